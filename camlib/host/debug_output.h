@@ -1,0 +1,16 @@
+// The debugger output: where trace lines go while no log file is open.
+// Silent by default; standard error when VANTREL_DEBUG_OUTPUT=stderr; a test
+// may install a capture that receives every line instead.
+#pragma once
+
+namespace vantrel::host {
+
+// Passes one complete line (it ends with '\n') to the debugger output.
+void DebugOutput(const char* line);
+
+using DebugCapture = void (*)(void* context, const char* line);
+// Installs a capture (null restores the default). Not for use while other
+// threads are tracing.
+void SetDebugOutputCapture(DebugCapture capture, void* context);
+
+}  // namespace vantrel::host
