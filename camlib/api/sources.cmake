@@ -1,5 +1,8 @@
 target_sources(vantrel_core PRIVATE
-  api/trace.cpp
+  api/banner.cpp
+  api/cpu_policy.cpp
+  api/dllcfg.cpp
   api/exports_identity.cpp
   api/library.cpp
+  api/trace.cpp
 )

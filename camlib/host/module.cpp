@@ -4,6 +4,7 @@
 
 #include "api/library.h"
 #include "api/trace.h"
+#include "host/registry.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ __attribute__((constructor)) void VantrelAttach() {
 __attribute__((destructor)) void VantrelDetach() {
   vantrel::FiniDll();
   vantrel::CloseLogFileAtUnload();
+  vantrel::host::ReleaseRegistryAtUnload();
 }
 
 }  // namespace
