@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/trace.h"
+#include "camera/catalogue.h"
 #include "host/registry.h"
 #include "api/library.h"
 
@@ -309,6 +310,7 @@ uint32_t ScaledUsbBlockSize(uint32_t percent, uint32_t oldSize, uint32_t unit) {
 void CfgUsbBlockSize(uint32_t percent) {
   if (percent == 100 || percent < 10 || percent > 1000) return;
   LOG_DEBUG("%s: %u", "CfgUsbBlockSize", percent);
+  ScaleUsbBlockSizes(percent);
 }
 
 }  // namespace vantrel

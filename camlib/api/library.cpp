@@ -12,6 +12,7 @@
 #include "api/dllcfg.h"
 #include "api/trace.h"
 #include "host/cpuid.h"
+#include "models/registry.h"
 #include "host/registry.h"
 #include "host/sysinfo.h"
 #include "version.h"
@@ -95,6 +96,7 @@ void InitDll(const std::string& modulePath) {
   log_print("simd: %s", LogFlags() & kFlagSimd ? "true" : "false");
   // Our own kernels stand in for image primitives, so there is no primitive
   // feature level to report.
+  RegisterCatalogueModels();  // the configuration may scale the models' block sizes
   ReadLibraryConfiguration(modulePath);
   WriteLevelLine();
   const uint32_t policy = Cfg().CpuPolicy;
