@@ -1,0 +1,197 @@
+// The per-camera pipeline object, in two instantiations of one template: 8-bit
+// samples with 256-entry tables and 16-bit samples with 65,536-entry tables.
+// It begins with its PipelineSettings and owns every derived table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "host/types.h"
+#include "pipeline/core/camera_facts.h"
+#include "pipeline/core/settings.h"
+#include "pipeline/core/tone_tables.h"
+#include "pipeline/core/workers.h"
+
+namespace vantrel::pl {
+
+// The creation record the camera fills; the pipeline copies it.
+struct PlNewParams {
+  std::function<void(unsigned code)> EventProc;
+  std::function<void(uint16_t gain)> ExpoGainProc;
+  std::function<void(int temp, int tint)> TempTintProc;
+  std::function<void(const int gains[3])> WbGainProc;
+  std::function<void(const uint16_t levels[3])> BlackLevelProc;
+  std::function<void()> FfcProc;
+  std::function<void()> DfcProc;
+  std::function<void()> FpncProc;
+  std::function<void(const double matrix[9])> IspMatrixProc;
+  std::function<void(const int gains[3])> IspWbProc;
+  std::function<void(const uint16_t levels[3])> IspBbProc;
+  std::function<void(const void* table)> IspGammaProc;
+  std::function<unsigned(unsigned time)> ExpoTimeProc;
+
+  uint8_t pixelFormat = 0;
+  uint8_t bayerPattern = 0;
+  uint32_t rgbMode = 0;
+  bool multithread = true;
+  bool colorBgr = true;
+  bool upsideDown = false;
+  uint32_t exposureKeyIndex = 0;
+  int32_t width = 0, height = 0;
+  bool ispSubtractsBlack = false;  // capability bit 17
+  bool hostLut = false;            // capability bit 2: the host applies the tone table
+  bool ispLutBit21 = false;        // capability bit 21
+  bool cameraMeters = false;       // capability bit 7
+  bool antiShutter = false;        // capability bit 8
+  bool darkFlagged = false;        // capability bit 25
+  uint32_t initialWbGains[3] = {256, 256, 256};
+  double colorMatrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const uint32_t* exposureRange = nullptr;  // {minimum, maximum, current} in µs
+  const PipelineSettings* settings = nullptr;
+  const uint8_t* rawTable8 = nullptr;
+  const uint16_t* rawTable16 = nullptr;
+  const PlModel* model = nullptr;
+  SettingsStore* store = nullptr;
+};
+
+uint8_t ChannelsOf(uint32_t rgbMode);
+
+template <typename T>
+struct Pipeline {
+  static constexpr size_t kTableSize = sizeof(T) == 1 ? 256 : 65536;
+  using Table = std::array<T, kTableSize>;
+
+  PipelineSettings settings{};
+  BandWorkers workers;
+
+  // Creation values.
+  uint8_t bitDepth = 8;
+  uint8_t pixelFormat = 0;
+  uint8_t bayerPattern = 0;
+  uint32_t rgbMode = 0;
+  uint8_t channels = 3;
+  bool multithread = true, upsideDown = false, colorBgr = true;
+  bool ispSubtractsBlack = false, hostLut = false, ispLutBit21 = false;
+  bool cameraMeters = false, antiShutter = false, darkFlagged = false;
+  bool simd = false, ipp = false, ippTables = false;
+  bool colorMatrixActive = false;
+  uint8_t bayerSites[16] = {};
+  const PlModel* model = nullptr;
+  SettingsStore* store = nullptr;
+  uint32_t exposureKeyIndex = 0;
+  int32_t width = 0, height = 0;
+
+  // State flags.
+  bool wbActive = false;
+  bool pseudoActive = false;
+  bool rectChanged[3] = {};  // AE, AWB, ABB
+
+  const uint8_t* userCurve8 = nullptr;
+  const uint16_t* userCurve16 = nullptr;
+  double colorMatrix[9] = {};
+  Rect aeRect{}, awbRect{}, abbRect{};
+  uint16_t usmStrength = 0;
+  uint8_t usmRadius = 0, usmThreshold = 0;
+
+  // Exposure and white balance.
+  int wbGains[3] = {256, 256, 256};
+  int initialWbGains[3] = {256, 256, 256};
+  uint16_t lastGain = 0;
+  uint32_t expoMin = 0, expoMax = 0, expoDefault = 0;
+  uint32_t aeMinTime = 0, aeMaxTime = 0;
+  uint16_t aeMinGain = 0, aeMaxGain = 0;
+  uint32_t lastTime = 0;
+  uint32_t aeCounter = 0, aeState = 0, aeThreshold = 5;
+
+  std::array<std::vector<uint8_t>, 32> defectCache[2];
+
+  // Owned buffers.
+  std::vector<int32_t> vignetDistance;
+  std::vector<double> vignetGain;
+  std::vector<uint16_t> work16;
+  HsbTables hsb{};
+
+  // Tables.
+  std::vector<uint8_t> curve8 = std::vector<uint8_t>(256);
+  std::vector<uint16_t> curve16;  // derived 16-bit curve (16-bit pipeline)
+  int32_t lumaExpand[256] = {};
+  const uint8_t* rawTable8 = nullptr;
+  const uint16_t* rawTable16 = nullptr;
+  uint32_t curveVersion = 0, toneVersion = 0, levelVersion = 0;
+  std::vector<int32_t> products = std::vector<int32_t>(9 * kTableSize);
+  Table wbTable[3]{}, toneTable{}, greyLevel{}, levelTable[3]{};
+  double lumaWeight[3][256] = {};
+
+  PlNewParams callbacks;  // only the thirteen callbacks are used
+  std::mutex aeMutex, histogramMutex, ffcMutex, dfcMutex, fpncMutex;
+
+  uint32_t SampleMax() const { return (1u << bitDepth) - 1; }
+  uint32_t TableLast() const { return kTableSize - 1; }
+};
+
+// Null for a width or height below 1.
+template <typename T>
+Pipeline<T>* PL_New(const PlNewParams& params);
+template <typename T>
+void PL_Delete(Pipeline<T>* pipeline);
+// Workers for a processor count (the library's, or a test's).
+template <typename T>
+void PL_Start(Pipeline<T>* pipeline);
+template <typename T>
+void PL_StartWith(Pipeline<T>* pipeline, uint32_t processors);
+template <typename T>
+void PL_Stop(Pipeline<T>* pipeline);
+template <typename T>
+void PL_SetByteOrder(Pipeline<T>* pipeline, bool bgr);
+template <typename T>
+void PL_DefectClear(Pipeline<T>* pipeline);
+
+// Settings (settings.cpp).
+template <typename T>
+void PL_DefaultSettings(Pipeline<T>* pipeline, PipelineSettings& record);
+template <typename T>
+void PL_LoadSettings(Pipeline<T>* pipeline);
+template <typename T>
+void PL_SaveSettings(Pipeline<T>* pipeline);
+template <typename T>
+void PL_ApplySettings(Pipeline<T>* pipeline, bool unpack);
+template <typename T>
+void PL_RestoreSettings(Pipeline<T>* pipeline, const PipelineSettings& record);
+template <typename T>
+void PL_UpdateLut(Pipeline<T>* pipeline);
+template <typename T>
+void PL_UpdateWBGain(Pipeline<T>* pipeline);
+template <typename T>
+void PL_UpdateCurve(Pipeline<T>* pipeline);
+template <typename T>
+void CalcLevelRangeLut(Pipeline<T>* pipeline);
+template <typename T>
+void CalcHsbMatrix(Pipeline<T>* pipeline);
+template <typename T>
+HRESULT PL_SetCurveTable(Pipeline<T>* pipeline, const uint8_t* curve8, const uint16_t* curve16);
+template <typename T>
+void PL_SetAutoExpoRange(Pipeline<T>* pipeline, uint32_t maxTime, uint32_t minTime, uint16_t maxGain,
+                         uint16_t minGain);
+template <typename T>
+HRESULT PL_SetVignet(Pipeline<T>* pipeline, double amount, double midpoint);
+template <typename T>
+HRESULT PL_SetHSB(Pipeline<T>* pipeline, int32_t hue, int32_t saturation, int32_t brightness);
+template <typename T>
+HRESULT PL_SetContrastGamma(Pipeline<T>* pipeline, int32_t contrast, int32_t gamma);
+template <typename T>
+HRESULT PL_SetExpoTime(Pipeline<T>* pipeline, uint32_t time);
+template <typename T>
+HRESULT PL_SetUSM(Pipeline<T>* pipeline, uint32_t packed);
+template <typename T>
+void PL_SetDefectEnable(Pipeline<T>* pipeline, bool on);
+template <typename T>
+void NotifyWhiteBalance(Pipeline<T>* pipeline);
+// The curve table the frame stages apply at `depth`, or null.
+template <typename T>
+const T* SelectCurveLut(const Pipeline<T>* pipeline, uint8_t depth);
+
+}  // namespace vantrel::pl

@@ -1,0 +1,129 @@
+#include "pipeline/core/stages.h"
+
+#include "pipeline/core/convert.h"
+#include "pipeline/kernels/simd.h"
+
+namespace vantrel::pl {
+namespace {
+
+// [pattern][row & 1][column & 1] -> colour.
+constexpr uint8_t kBayerSites[4][2][2] = {
+    {{1, 0}, {2, 1}},  // G R / B G
+    {{0, 1}, {1, 2}},  // R G / G B
+    {{2, 1}, {1, 0}},  // B G / G R
+    {{1, 2}, {0, 1}},  // G B / R G
+};
+
+template <typename T, typename Fn>
+void ForEachBayerSite(T* frame, int width, int height, uint8_t pattern, Fn fn) {
+  for (int r = 0; r < height; ++r) {
+    T* row = frame + size_t(r) * width;
+    const uint8_t* colours = kBayerSites[pattern & 3][r & 1];
+    for (int c = 0; c < width; ++c) row[c] = fn(row[c], colours[c & 1]);
+  }
+}
+
+template <typename T, typename Fn>
+void ForEachPixel(T* image, int width, int height, uint8_t spp, Fn fn) {
+  if (width <= 0 || height <= 0) return;
+  const size_t pitch = PaddedPitch<T>(size_t(width) * spp);
+  for (int r = 0; r < height; ++r) {
+    T* p = image + r * pitch;
+    for (int c = 0; c < width; ++c, p += spp) fn(p, size_t(r) * width + c);
+  }
+}
+
+template <typename T>
+T SubFloor(T v, uint32_t o) {
+  return v > o ? static_cast<T>(v - o) : 0;
+}
+
+template <typename T>
+uint32_t OffsetOf(uint16_t o) {
+  return sizeof(T) == 1 ? (o & 0xFFu) : o;
+}
+
+}  // namespace
+
+int BayerColour(uint8_t pattern, uint32_t row, uint32_t column) { return kBayerSites[pattern & 3][row & 1][column & 1]; }
+
+template <typename T>
+void SubtractBlackBayer(T* frame, int width, int height, uint8_t pattern, const uint16_t offsets[3]) {
+  ForEachBayerSite(frame, width, height, pattern, [&](T v, int colour) { return SubFloor(v, OffsetOf<T>(offsets[colour])); });
+}
+
+template <typename T>
+void SubtractBlackColor(T* image, int width, int height, const uint16_t offsets[3], uint8_t spp, bool bgr) {
+  const uint32_t o0 = OffsetOf<T>(offsets[bgr ? 2 : 0]), o1 = OffsetOf<T>(offsets[1]), o2 = OffsetOf<T>(offsets[bgr ? 0 : 2]);
+  ForEachPixel(image, width, height, spp, [&](T* p, size_t) {
+    p[0] = SubFloor(p[0], o0);
+    p[1] = SubFloor(p[1], o1);
+    p[2] = SubFloor(p[2], o2);
+  });
+}
+
+template <typename T>
+void ApplyChannelLutBayer(T* frame, int width, int height, uint8_t pattern, const LutRef<T> rgb[3]) {
+  ForEachBayerSite(frame, width, height, pattern, [&](T v, int colour) { return rgb[colour](v); });
+}
+
+template <typename T>
+void ApplyChannelLut3(T* image, int width, int height, const LutRef<T> rgb[3], uint8_t spp, bool bgr) {
+  const LutRef<T>& t0 = rgb[bgr ? 2 : 0];
+  const LutRef<T>& t2 = rgb[bgr ? 0 : 2];
+  ForEachPixel(image, width, height, spp, [&](T* p, size_t) {
+    p[0] = t0(p[0]);
+    p[1] = rgb[1](p[1]);
+    p[2] = t2(p[2]);
+  });
+}
+
+template <typename T>
+void ApplyGreyLut(T* image, int width, int height, LutRef<T> table, uint8_t spp) {
+  ForEachPixel(image, width, height, spp, [&](T* p, size_t) {
+    const T g = table(p[0]);
+    p[0] = g;
+    if (spp >= 3) p[1] = p[2] = g;
+  });
+}
+
+template <typename T>
+void ApplyCommonLut(T* image, int width, int height, LutRef<T> table, uint8_t spp) {
+  ForEachPixel(image, width, height, spp, [&](T* p, size_t) {
+    for (int k = 0; k < 3; ++k) p[k] = table(p[k]);
+  });
+}
+
+template <typename T>
+void ApplyVignet(T* image, int width, int height, const int32_t* distance, const double* gain, uint8_t depth,
+                 uint8_t spp) {
+  if (!distance || !gain || spp < 3) return;
+  const uint32_t max = SampleMax<T>(depth);
+  ForEachPixel(image, width, height, spp, [&](T* p, size_t index) {
+    const double k = gain[distance[index]];
+    const double r = p[0], g = p[1], b = p[2];
+    const double r2 = (0.29901792 * k + 0.70096) * r + (0.58697404 * k - 0.58701) * g +
+                      (0.11399476 * k - 0.11395) * b + 18.6304 * k - 18.634;
+    const double g2 = (0.29901792 * k - 0.299) * r + (0.58697404 * k + 0.41304) * g +
+                      (0.11399476 * k - 0.11403) * b + 18.6304 * k - 18.639;
+    const double b2 = (0.29901792 * k - 0.29895) * r + (0.58697404 * k - 0.58701) * g +
+                      (0.11399476 * k + 0.88595) * b + 18.6304 * k - 18.635;
+    p[0] = static_cast<T>(ClampTrunc(r2, max));
+    p[1] = static_cast<T>(ClampTrunc(g2, max));
+    p[2] = static_cast<T>(ClampTrunc(b2, max));
+  });
+}
+
+#define VANTREL_STAGES(T)                                                                          \
+  template void SubtractBlackBayer<T>(T*, int, int, uint8_t, const uint16_t[3]);                   \
+  template void SubtractBlackColor<T>(T*, int, int, const uint16_t[3], uint8_t, bool);             \
+  template void ApplyChannelLutBayer<T>(T*, int, int, uint8_t, const LutRef<T>[3]);                \
+  template void ApplyChannelLut3<T>(T*, int, int, const LutRef<T>[3], uint8_t, bool);              \
+  template void ApplyGreyLut<T>(T*, int, int, LutRef<T>, uint8_t);                                 \
+  template void ApplyCommonLut<T>(T*, int, int, LutRef<T>, uint8_t);                               \
+  template void ApplyVignet<T>(T*, int, int, const int32_t*, const double*, uint8_t, uint8_t);
+VANTREL_STAGES(uint8_t)
+VANTREL_STAGES(uint16_t)
+#undef VANTREL_STAGES
+
+}  // namespace vantrel::pl

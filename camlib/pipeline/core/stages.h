@@ -1,0 +1,47 @@
+// Small per-frame pixel stages: black level, per-channel and single table
+// look-ups, and vignetting. T is uint8_t or uint16_t; colour images have
+// 3 or 4 samples per pixel (`spp`) in rows padded to 4 bytes, raw frames
+// are packed. Colours are named R, G, B; `bgr` says sample 0 holds blue.
+//
+// Table look-ups clamp the sample to `last` (the table's last index): in a
+// 16-bit pipeline a sample may exceed 2^depth - 1 (zero padding moves the
+// bits up, a stray value passes a stage), and must never read past a table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vantrel::pl {
+
+// Colour (0 R, 1 G, 2 B) of the site at (row & 1, column & 1) of a Bayer
+// pattern 0..3 (G R / B G, R G / G B, B G / G R, G B / R G).
+int BayerColour(uint8_t pattern, uint32_t row, uint32_t column);
+
+template <typename T>
+struct LutRef {
+  const T* table;
+  uint32_t last;  // index of the table's last entry
+  T operator()(uint32_t v) const { return table[v < last ? v : last]; }
+};
+
+template <typename T>
+void SubtractBlackBayer(T* frame, int width, int height, uint8_t pattern, const uint16_t offsets[3]);
+template <typename T>
+void SubtractBlackColor(T* image, int width, int height, const uint16_t offsets[3], uint8_t spp, bool bgr);
+template <typename T>
+void ApplyChannelLutBayer(T* frame, int width, int height, uint8_t pattern, const LutRef<T> rgb[3]);
+template <typename T>
+void ApplyChannelLut3(T* image, int width, int height, const LutRef<T> rgb[3], uint8_t spp, bool bgr);
+// spp 1: each sample; spp 3 or 4: samples 0..2 all become T[sample 0].
+template <typename T>
+void ApplyGreyLut(T* image, int width, int height, LutRef<T> table, uint8_t spp);
+// Samples 0..2 each become T[own value].
+template <typename T>
+void ApplyCommonLut(T* image, int width, int height, LutRef<T> table, uint8_t spp);
+// Luma scaled by gain[distance[pixel]], chroma kept; spp 3 or 4. Nothing
+// without tables. `distance` has one entry per pixel, rows packed.
+template <typename T>
+void ApplyVignet(T* image, int width, int height, const int32_t* distance, const double* gain, uint8_t depth,
+                 uint8_t spp);
+
+}  // namespace vantrel::pl

@@ -1,0 +1,102 @@
+#include "pipeline/core/workers.h"
+
+#include <system_error>
+
+#include "api/trace.h"
+
+namespace vantrel::pl {
+namespace {
+
+bool LaunchThread(std::thread& out, std::function<void()> body) {
+  try {
+    out = std::thread(std::move(body));
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void AutoResetEvent::Set() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    signalled_ = true;
+  }
+  cv_.notify_one();
+}
+
+void AutoResetEvent::Wait() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  cv_.wait(lock, [this] { return signalled_; });
+  signalled_ = false;
+}
+
+void AutoResetEvent::Reset() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  signalled_ = false;
+}
+
+unsigned WorkerCountFor(uint32_t processors) { return processors < 4 ? 0 : (processors < 8 ? 1 : 3); }
+
+BandWorkers::BandWorkers(Launcher launcher) : launcher_(launcher ? launcher : &LaunchThread) {}
+
+BandWorkers::~BandWorkers() { Stop(); }
+
+// A worker that fails to start takes no index: the started ones are
+// numbered 0..count-1 without gaps, so every band the dispatcher hands out
+// has a thread, the done count is reached, and Stop releases all of them.
+unsigned BandWorkers::Start(unsigned n) {
+  if (running_) return count_;
+  running_ = true;
+  done_ = 0;
+  allDone_.Reset();  // the last Stop's wake-ups may have signalled it
+  count_ = 0;
+  for (unsigned i = 0; i < n && i < 3; ++i) {
+    const unsigned index = count_;
+    if (launcher_(threads_[index], [this, index] { Loop(index); })) ++count_;
+  }
+  return count_;
+}
+
+void BandWorkers::Stop() {
+  if (!running_) return;
+  running_ = false;
+  for (unsigned i = 0; i < count_; ++i) {
+    start_[i].Set();
+    if (threads_[i].joinable()) threads_[i].join();
+  }
+  count_ = 0;
+  done_ = 0;
+  job_ = nullptr;
+}
+
+void BandWorkers::Loop(unsigned index) {
+  LOG_DEBUG("%s: <--", "threadBottom");
+  while (running_) {
+    start_[index].Wait();
+    if (running_) (*job_)(index, bandStart_[index], bandRows_[index]);
+    if (done_.fetch_add(1) + 1 == count_) allDone_.Set();
+  }
+  LOG_DEBUG("%s: -->", "threadBottom");
+}
+
+void BandWorkers::Run(uint32_t rows, const BandJob& job) {
+  if (count_ == 0) {
+    job(0, 0, rows);
+    return;
+  }
+  const uint32_t per = rows / (count_ + 1);
+  job_ = &job;
+  done_ = 0;
+  for (unsigned i = 0; i < count_; ++i) {
+    bandStart_[i] = i * per;
+    bandRows_[i] = per;
+    start_[i].Set();
+  }
+  job(count_, count_ * per, rows - count_ * per);
+  allDone_.Wait();
+  job_ = nullptr;
+}
+
+}  // namespace vantrel::pl

@@ -1,0 +1,19 @@
+#include "pipeline/kernels/simd.h"
+
+#include "api/library.h"
+#include "api/trace.h"
+
+namespace vantrel::pl {
+
+SimdLevel SimdFor(bool enabled) {
+  if (!enabled) return SimdLevel::kScalar;
+  const CpuFeatures& cpu = Cpu();
+  if (cpu.avx2) return SimdLevel::kAvx2;
+  if (cpu.sse41) return SimdLevel::kSse41;
+  if (cpu.ssse3) return SimdLevel::kSsse3;
+  return SimdLevel::kSse2;
+}
+
+SimdLevel LibrarySimd() { return SimdFor((LogFlags() & kFlagSimd) != 0); }
+
+}  // namespace vantrel::pl

@@ -1,0 +1,60 @@
+// Vector bodies of the whole-frame sample kernels. Each one works from the
+// first sample on and returns how many samples it did; the caller's scalar
+// loop finishes the run with the same rule, so every result matches the
+// scalar rule sample for sample.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vantrel::pl::vec {
+
+// v = (v - k) modulo the sample width.
+size_t SubWrap8Sse2(uint8_t* p, size_t n, uint8_t k);
+size_t SubWrap8Avx2(uint8_t* p, size_t n, uint8_t k);
+size_t SubWrap16Sse2(uint16_t* p, size_t n, uint16_t k);
+size_t SubWrap16Avx2(uint16_t* p, size_t n, uint16_t k);
+// v = v << s modulo 65536.
+size_t Shl16Sse2(uint16_t* p, size_t n, unsigned s);
+size_t Shl16Avx2(uint16_t* p, size_t n, unsigned s);
+// v = (k - v) modulo the sample width (the negative image).
+size_t RevSub8Sse2(uint8_t* p, size_t n, uint8_t k);
+size_t RevSub8Avx2(uint8_t* p, size_t n, uint8_t k);
+size_t RevSub16Sse2(uint16_t* p, size_t n, uint16_t k);
+size_t RevSub16Avx2(uint16_t* p, size_t n, uint16_t k);
+// v = v > k ? v - k : 0.
+size_t SubSat8Sse2(uint8_t* p, size_t n, uint8_t k);
+size_t SubSat8Avx2(uint8_t* p, size_t n, uint8_t k);
+size_t SubSat16Sse2(uint16_t* p, size_t n, uint16_t k);
+size_t SubSat16Avx2(uint16_t* p, size_t n, uint16_t k);
+// v = v > d ? v - d : 0 with d from a second buffer.
+size_t SubSatBuf8Sse2(uint8_t* p, const uint8_t* d, size_t n);
+size_t SubSatBuf8Avx2(uint8_t* p, const uint8_t* d, size_t n);
+size_t SubSatBuf16Sse2(uint16_t* p, const uint16_t* d, size_t n);
+size_t SubSatBuf16Avx2(uint16_t* p, const uint16_t* d, size_t n);
+// v = min((v * g mod 2^32) >> 12, max).
+size_t FlatGain8Sse41(uint8_t* p, const uint32_t* g, size_t n);
+size_t FlatGain8Avx2(uint8_t* p, const uint32_t* g, size_t n);
+size_t FlatGain16Sse41(uint16_t* p, const uint32_t* g, size_t n, uint16_t max);
+size_t FlatGain16Avx2(uint16_t* p, const uint32_t* g, size_t n, uint16_t max);
+// d = low byte of (s >> shift).
+size_t Narrow16Ssse3(const uint16_t* s, uint8_t* d, size_t n, unsigned shift);
+size_t Narrow16Avx2(const uint16_t* s, uint8_t* d, size_t n, unsigned shift);
+// v = min(v, max).
+size_t Clamp16Sse41(uint16_t* p, size_t n, uint16_t max);
+size_t Clamp16Avx2(uint16_t* p, size_t n, uint16_t max);
+// Two-exposure merge (see HdrMerge16Simd).
+size_t HdrMerge16Sse41(uint16_t* f, const uint16_t* r, size_t n, int32_t k, int32_t b, uint16_t t);
+size_t HdrMerge16Avx2(uint16_t* f, const uint16_t* r, size_t n, int32_t k, int32_t b, uint16_t t);
+// Unsharp-mask combine of one row; with `skipFourth` every fourth sample of
+// `out` is left as it was.
+struct UsmArgs {
+  int32_t amount;
+  int32_t threshold;
+  int32_t max;
+  bool skipFourth;
+};
+size_t UsmCombine8Avx2(const uint8_t* in, const uint8_t* blur, uint8_t* out, size_t n, const UsmArgs& a);
+size_t UsmCombine16Avx2(const uint16_t* in, const uint16_t* blur, uint16_t* out, size_t n, const UsmArgs& a);
+
+}  // namespace vantrel::pl::vec

@@ -1,0 +1,254 @@
+#include "pipeline/core/pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace vantrel::pl {
+namespace {
+
+template <typename T>
+struct Deleter {
+  void operator()(Pipeline<T>* p) const { PL_Delete(p); }
+};
+template <typename T>
+using Owned = std::unique_ptr<Pipeline<T>, Deleter<T>>;
+
+struct Fixture {
+  PlModel model;
+  MemoryStore store;
+  uint32_t range[3] = {100, 1000000, 10000};
+  std::vector<int> ispWb;
+  PlNewParams params;
+
+  Fixture() {
+    model.gainMin = 100;
+    model.gainMax = 500;
+    model.gainDefault = 120;
+    params.model = &model;
+    params.store = &store;
+    params.exposureRange = range;
+    params.width = 1000;
+    params.height = 800;
+    params.IspWbProc = [this](const int g[3]) { ispWb.assign(g, g + 3); };
+    params.IspGammaProc = [](const void*) {};
+    params.IspMatrixProc = [](const double*) {};
+  }
+  template <typename T>
+  Owned<T> New() {
+    return Owned<T>(PL_New<T>(params));
+  }
+};
+
+TEST(Pipeline, RejectsEmptyFrames) {
+  Fixture f;
+  f.params.width = 0;
+  EXPECT_EQ(PL_New<uint8_t>(f.params), nullptr);
+  f.params.width = 10;
+  f.params.height = -1;
+  EXPECT_EQ(PL_New<uint16_t>(f.params), nullptr);
+}
+
+TEST(Pipeline, FreshStoreGivesTheDefaults) {
+  Fixture f;
+  auto p = f.New<uint8_t>();
+  const PipelineSettings& s = p->settings;
+  EXPECT_EQ(s.stageMask, 255);
+  EXPECT_EQ(s.AutoExposureTarget, 120);
+  EXPECT_EQ(s.ExposureTime, 10000u);
+  EXPECT_EQ(s.ExposureAGain, 120);
+  EXPECT_EQ(s.WhiteBalanceTemp, 6503u);
+  EXPECT_EQ(s.Gamma, 100);
+  EXPECT_EQ(s.flags, 0x1100u);
+  EXPECT_EQ(s.AePolicy, 1);
+  EXPECT_EQ(s.HZ50, 2);
+  EXPECT_EQ(s.vignetMidpoint, 0.125);
+  EXPECT_EQ(p->aeRect.left, 400);
+  EXPECT_EQ(p->aeRect.right, 600);
+  for (int i = 0; i < 256; ++i) ASSERT_EQ(p->toneTable[i], i);
+}
+
+TEST(Pipeline, LoadClampsStoredValues) {
+  const struct {
+    const char* key;
+    int64_t stored;
+  } kCases[] = {{"AutoExposureTarget", 10}, {"Gamma", 10}, {"ExposureTime", 50}, {"Rotate", 45},
+                {"ToneMapping", 1}, {"AePercent", 100}, {"PseudoStart", 0x01000000}};
+  Fixture f;
+  for (const auto& c : kCases) f.store.values[c.key] = c.stored;
+  auto p = f.New<uint8_t>();
+  const PipelineSettings& s = p->settings;
+  EXPECT_EQ(s.AutoExposureTarget, 120);  // below the minimum: the default
+  EXPECT_EQ(s.Gamma, 20);
+  EXPECT_EQ(s.ExposureTime, 10000u);
+  EXPECT_EQ(s.flags & (kFlagRotate90 | kFlagRotate180 | kFlagRotate270), 0u);
+  EXPECT_EQ(s.flags & (kFlagToneFixed | kFlagToneComputed), kFlagToneFixed | kFlagToneComputed);
+  EXPECT_EQ(s.AePercent, 0);
+  EXPECT_EQ(s.PseudoStart, 0u);
+  Fixture g;
+  g.store.values["AutoExposureTarget"] = 250;
+  EXPECT_EQ(g.New<uint8_t>()->settings.AutoExposureTarget, 220);
+}
+
+TEST(Pipeline, RgbGainModeSavesGainsMinus128) {
+  Fixture f;
+  f.store.tempTint = false;
+  f.store.values["WBGainR"] = -127;
+  auto p = f.New<uint8_t>();
+  EXPECT_EQ(p->wbGains[0], 1);
+  p->wbGains[1] = 200;
+  PL_SaveSettings(p.get());
+  EXPECT_EQ(f.store.values["WBGainR"], -127);
+  EXPECT_EQ(f.store.values["WBGainG"], 72);
+  EXPECT_EQ(f.store.values["ToneMapping"], 2);
+}
+
+TEST(Pipeline, RestoredRecordIsClamped) {
+  Fixture f;
+  auto donor = f.New<uint8_t>();
+  PipelineSettings record = donor->settings;
+  record.abbRect[0] = record.abbRect[2] = 5000000;
+  record.Gamma = 500;
+  record.MonochromeEnable = 0;
+  record.WhiteBalanceTemp = 3000;
+  f.model.flags |= kModelMono;
+  f.params.settings = &record;
+  auto p = f.New<uint16_t>();
+  EXPECT_EQ(p->settings.abbRect[0], 4000000);
+  EXPECT_EQ(p->settings.abbRect[2], 6000000);
+  EXPECT_EQ(p->settings.Gamma, 180);
+  EXPECT_EQ(p->settings.MonochromeEnable, 1);
+  EXPECT_EQ(p->settings.WhiteBalanceTemp, 6503u);
+}
+
+TEST(Pipeline, SettersAndTheirResults) {
+  Fixture f;
+  auto p = f.New<uint8_t>();
+  EXPECT_EQ(PL_SetContrastGamma(p.get(), 0, 100), S_FALSE);
+  EXPECT_EQ(PL_SetContrastGamma(p.get(), 0, 200), S_OK);  // clamped to 180
+  EXPECT_EQ(p->settings.Gamma, 180);
+  EXPECT_EQ(PL_SetContrastGamma(p.get(), 0, 180), S_FALSE);
+  EXPECT_EQ(PL_SetUSM(p.get(), 501), E_INVALIDARG);
+  EXPECT_EQ(PL_SetUSM(p.get(), 11u << 16), E_INVALIDARG);
+  EXPECT_EQ(PL_SetUSM(p.get(), 300), S_OK);
+  EXPECT_EQ(p->usmRadius, 2);
+  PL_SetExpoTime(p.get(), 5);
+  EXPECT_EQ(p->settings.ExposureTime, 100u);
+  const uint32_t before = p->aeMaxTime;
+  PL_SetAutoExpoRange(p.get(), 0, 0, 0, 0);
+  EXPECT_EQ(p->aeMaxTime, before);
+}
+
+TEST(Pipeline, EqualWhiteBalanceProductsLeaveTablesOff) {
+  Fixture f;
+  f.model.flags |= kModelIsp;
+  auto p = f.New<uint16_t>();
+  p->wbGains[0] = p->wbGains[1] = p->wbGains[2] = 300;
+  PL_UpdateWBGain(p.get());
+  EXPECT_FALSE(p->wbActive);
+  EXPECT_EQ(f.ispWb, (std::vector<int>{256, 256, 256}));
+  p->wbGains[0] = 600;
+  PL_UpdateWBGain(p.get());
+  EXPECT_TRUE(p->wbActive);
+  EXPECT_EQ(f.ispWb, (std::vector<int>{512, 256, 256}));
+}
+
+TEST(Pipeline, CurveSelectionByDepth) {
+  Fixture f;
+  f.params.pixelFormat = 2;  // RAW12: the 16-bit pipeline takes depth 12
+  f.model.toneCurve = 1;
+  auto p = f.New<uint16_t>();
+  EXPECT_EQ(p->bitDepth, 12);
+  p->settings.flags = (p->settings.flags & ~kFlagToneComputed) | kFlagToneFixed;
+  PL_UpdateCurve(p.get());
+  const uint16_t* c = SelectCurveLut(p.get(), 12);
+  ASSERT_NE(c, nullptr);
+  for (int i = 0; i < 4096; i += 97) ASSERT_EQ(c[i], FixedCurve16()[i * 16] >> 4);
+  std::vector<uint16_t> user(65536, 7);
+  PL_SetCurveTable<uint16_t>(p.get(), nullptr, user.data());
+  EXPECT_NE(SelectCurveLut(p.get(), 12), user.data());  // the resampled table
+  EXPECT_EQ(SelectCurveLut(p.get(), 12)[100], 7 >> 4);
+}
+
+TEST(Pipeline, WorkImageFitsBothOrientations) {
+  Fixture f;
+  f.params.pixelFormat = 2;
+  f.params.width = 3;
+  f.params.height = 5;  // upright 10 x 5 = 50, rotated 16 x 3 = 48
+  EXPECT_EQ(f.New<uint16_t>()->work16.size(), 50u);
+  f.params.width = 5;
+  f.params.height = 3;  // upright 16 x 3 = 48, rotated 10 x 5 = 50
+  EXPECT_EQ(f.New<uint16_t>()->work16.size(), 50u);
+}
+
+TEST(Pipeline, ByteOrderFillsTheSiteTable) {
+  Fixture f;
+  auto p = f.New<uint8_t>();
+  PL_SetByteOrder(p.get(), true);
+  EXPECT_EQ(p->bayerSites[4], 2);  // pattern 1, red site, BGR: byte 2
+  PL_SetByteOrder(p.get(), false);
+  EXPECT_EQ(p->bayerSites[4], 0);
+}
+
+TEST(Workers, CountsByProcessors) {
+  const uint32_t cpus[] = {3, 4, 7, 8, 64};
+  const unsigned expect[] = {0, 1, 1, 3, 3};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(WorkerCountFor(cpus[i]), expect[i]);
+}
+
+void ExpectBandsCoverRows(BandWorkers& w, uint32_t rows) {
+  std::vector<std::atomic<int>> seen(rows);
+  w.Run(rows, [&](unsigned, uint32_t first, uint32_t n) {
+    for (uint32_t r = first; r < first + n; ++r) seen[r]++;
+  });
+  for (uint32_t r = 0; r < rows; ++r) ASSERT_EQ(seen[r].load(), 1) << r;
+}
+
+TEST(Workers, BandsSplitRowsAndStopIsIdempotent) {
+  BandWorkers w;
+  ASSERT_EQ(w.Start(3), 3u);
+  std::vector<uint32_t> sizes(4);
+  w.Run(1001, [&](unsigned band, uint32_t, uint32_t n) { sizes[band] = n; });
+  EXPECT_EQ(sizes, (std::vector<uint32_t>{250, 250, 250, 251}));
+  for (int frame = 0; frame < 20; ++frame) ExpectBandsCoverRows(w, 97);
+  w.Stop();
+  w.Stop();
+  EXPECT_FALSE(w.running());
+  ASSERT_EQ(w.Start(1), 1u);  // a restart must not see the old done signal
+  ExpectBandsCoverRows(w, 10);
+}
+
+// The second of three workers cannot start: the others take contiguous
+// indices, every band is processed, and the dispatcher does not hang.
+TEST(Workers, FailedStartLeavesNoGap) {
+  static std::atomic<int> calls;
+  calls = 0;
+  BandWorkers w([](std::thread& out, std::function<void()> body) {
+    if (calls++ == 1) return false;
+    out = std::thread(std::move(body));
+    return true;
+  });
+  EXPECT_EQ(w.Start(3), 2u);
+  for (int frame = 0; frame < 10; ++frame) ExpectBandsCoverRows(w, 31);
+  w.Stop();
+}
+
+TEST(Pipeline, NoWorkersForMonoOrFewProcessors) {
+  Fixture f;
+  auto p = f.New<uint8_t>();
+  PL_StartWith(p.get(), 3);
+  EXPECT_FALSE(p->workers.running());
+  PL_StartWith(p.get(), 8);
+  EXPECT_EQ(p->workers.count(), 3u);
+  PL_Stop(p.get());
+  PL_Stop(p.get());
+  f.model.flags |= kModelMono;
+  auto mono = f.New<uint8_t>();
+  PL_StartWith(mono.get(), 8);
+  EXPECT_FALSE(mono->workers.running());
+}
+
+}  // namespace
+}  // namespace vantrel::pl
