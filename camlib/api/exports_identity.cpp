@@ -14,6 +14,13 @@ NERILUX_API const char* DllVersion(void) { return VANTREL_VERSION_TEXT; }
 
 NERILUX_API const nx_wchar* Nerilux_Version(void) { return VANTREL_VERSION_WIDE; }
 
+NERILUX_API const nx_wchar* DllCamName(void) { return u"Nerilux"; }
+
+// The same name under the manager's older export.
+NERILUX_API const nx_wchar* DllMmgrName(void) { return DllCamName(); }
+
+NERILUX_API const nx_wchar* DllCompany(void) { return u"Corvane"; }
+
 NERILUX_API HRESULT Nerilux_log_File(const nx_wchar* path) {
   if (LogFileOpen()) return E_UNEXPECTED;
   if (!path) return E_INVALIDARG;  // what the C run-time reports for a null name

@@ -110,10 +110,10 @@ constexpr unsigned kMaxResolutions = 16;
 #ifdef NERILUX_MODEL_RECORDS
 // nerilux.h holds the records for hosts; the library's records are exactly
 // those (classes rather than aliases, so `struct CamModel;` declarations stay
-// valid; a CamModel* converts to the export's NeriluxModel* implicitly).
-struct Resolution : ::NeriluxResolution {};
-struct CamModel : ::NeriluxModel {};
-struct CamModelV1 : ::NeriluxModelV1 {};
+// valid; a CamModel* converts to the export's NxModel* implicitly).
+using Resolution = ::NxResolution;
+struct CamModel : ::NxModel {};
+struct CamModelV1 : ::NxModelV1 {};
 #else
 struct Resolution {
   uint32_t width;

@@ -1,0 +1,25 @@
+// The API trace line that the setter-shaped exports write.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "api/exports.h"
+#include "host/wtext.h"
+
+namespace vantrel {
+
+void log_api(const char* name, const char* format, ...) {
+  char args[2048];
+  va_list ap;
+  va_start(ap, format);
+  std::vsnprintf(args, sizeof(args), format, ap);  // a longer text is cut
+  va_end(ap);
+  if (const char* tail = std::strchr(name, '_'))
+    log_print("%s%s: arg = (%s)", "Nerilux", tail, args);
+  else
+    log_print("%s: arg = (%s)", name, args);
+}
+
+std::string TraceText(const nx_wchar* text) { return text ? host::ToUtf8(text) : "(null)"; }
+
+}  // namespace vantrel

@@ -1,0 +1,75 @@
+// Exports that need no camera handle and whose services (enumeration and
+// open, transports, device nodes, stored names, the guide port, colour and
+// image conversions) are not part of this library yet. Each gives the answer
+// that means "nothing there": no device, no handle, E_NOTIMPL.
+#include "api/exports.h"
+#include "camera/catalogue.h"
+
+using namespace vantrel;
+
+extern "C" {
+
+NERILUX_API uint32_t Nerilux_EnumV2(NxCamDevice*) { return 0; }
+NERILUX_API uint32_t DllEnumV2(NxCamDevice*) { return 0; }
+NERILUX_API uint32_t Nerilux_Enum(NxCamDeviceV1*) { return 0; }
+NERILUX_API uint32_t Nerilux_EnumWithName(NxCamDevice*) { return 0; }
+NERILUX_API uint32_t DllEnumCamera(NxCamDevice*) { return 0; }
+
+NERILUX_API HNerilux Nerilux_Open(const nx_wchar* text) {
+  API_TRACE("%s", TraceText(text ? text : u"").c_str());
+  return nullptr;
+}
+
+NERILUX_API HNerilux DllOpen(const nx_wchar* text) {
+  API_TRACE_AS("Nerilux_Open", "%s", TraceText(text ? text : u"").c_str());
+  return nullptr;
+}
+
+NERILUX_API HNerilux Nerilux_OpenByIndex(uint32_t index) {
+  API_TRACE("%u", index);
+  return nullptr;
+}
+
+NERILUX_API HRESULT Nerilux_GigeEnable(NxHotplugCallback, void*) { return E_NOTIMPL; }
+NERILUX_API HRESULT DllGigeEnable(NxHotplugCallback, void*) { return E_NOTIMPL; }
+NERILUX_API HRESULT Nerilux_PciEnable(NxHotplugCallback, void*) { return E_NOTIMPL; }
+NERILUX_API HRESULT DllInitPci(NxHotplugCallback, void*) { return E_NOTIMPL; }
+NERILUX_API HRESULT Nerilux_CtiEnable(NxHotplugCallback, void*, const nx_wchar*) { return E_NOTIMPL; }
+NERILUX_API HRESULT DllInitCti(const nx_wchar*, NxHotplugCallback, void*) { return E_NOTIMPL; }
+NERILUX_API HRESULT DllGigeWriteId(const nx_wchar*, const char*, uint32_t, const void*) { return E_NOTIMPL; }
+NERILUX_API HRESULT DllGigeReadId(const nx_wchar*, const char*, uint32_t, void*) { return E_NOTIMPL; }
+NERILUX_API HRESULT Nerilux_Replug(const nx_wchar*) { return E_NOTIMPL; }
+NERILUX_API HRESULT DllReplug(const nx_wchar*) { return E_NOTIMPL; }
+NERILUX_API HRESULT Nerilux_Enable(const nx_wchar*, int32_t) { return E_NOTIMPL; }
+NERILUX_API void DllDumpStack(const nx_wchar*, nx_wchar**) {}
+NERILUX_API HRESULT Nerilux_put_Name(const nx_wchar*, const char*) { return E_NOTIMPL; }
+NERILUX_API HRESULT DllputName(const nx_wchar*, const char*) { return E_NOTIMPL; }
+NERILUX_API HRESULT Nerilux_get_Name(const nx_wchar*, char*) { return E_NOTIMPL; }
+NERILUX_API HRESULT DllgetName(const nx_wchar*, char*) { return E_NOTIMPL; }
+NERILUX_API HRESULT Nerilux_Update(const nx_wchar*, const nx_wchar*, NxProgressCallback, void*) { return E_NOTIMPL; }
+
+NERILUX_API int32_t DllST4Connect(int32_t connect) { return connect ? 0 : 1; }
+NERILUX_API void DllST4PlusGuide(uint32_t, uint32_t) {}
+NERILUX_API int32_t DllST4PlusGuideState(void) { return 0; }
+
+NERILUX_API void DllAppName(const char*) {}
+NERILUX_API const char* Nerilux_get_PixelFormatName(int32_t) { return nullptr; }
+NERILUX_API HRESULT Nerilux_get_ProcessMode(HNerilux, int32_t*) { return E_NOTIMPL; }
+NERILUX_API HRESULT Nerilux_put_ProcessMode(HNerilux, int32_t) { return E_NOTIMPL; }
+NERILUX_API HRESULT DllGetDefAE(int32_t*, int16_t*) { return E_NOTIMPL; }
+NERILUX_API int32_t DllAfStep(void) { return 0; }
+NERILUX_API const char* DllLensName(uint16_t) { return nullptr; }
+NERILUX_API const NxModel* Nerilux_get_Model(uint16_t vid, uint16_t pid) { return vantrel::FindModel(vid, pid); }
+NERILUX_API const NxModel* const* Nerilux_all_Model(void) {
+  // CamModel is NxModel with nothing added, so the list reads as the public records.
+  return reinterpret_cast<const NxModel* const*>(vantrel::AllModels());
+}
+NERILUX_API HRESULT Nerilux_Gain2TempTint(const int32_t*, int32_t*, int32_t*) { return E_NOTIMPL; }
+NERILUX_API HRESULT Nerilux_TempTint2Gain(int32_t, int32_t, int32_t*) { return E_NOTIMPL; }
+NERILUX_API double Nerilux_calc_ClarityFactor(const void*, int32_t, uint32_t, uint32_t) { return 0.0; }
+NERILUX_API double Nerilux_calc_ClarityFactorV2(const void*, int32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) { return 0.0; }
+NERILUX_API void Nerilux_deBayerV2(uint32_t, int32_t, int32_t, const void*, void*, uint8_t, uint8_t) {}
+NERILUX_API void Nerilux_deBayer(uint32_t, int32_t, int32_t, const void*, void*, uint8_t) {}
+NERILUX_API int32_t DllAwbOnce(uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return 1; }
+
+}  // extern "C"

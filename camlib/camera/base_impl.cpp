@@ -1,0 +1,99 @@
+// BaseImpl: construction, destruction and interface lookup.
+#include "camera/base_impl.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "api/dllcfg.h"
+#include "api/implcfg.h"
+#include "api/trace.h"
+#include "camera/catalogue.h"
+#include "camera/hresult.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr uint64_t kGigeKinds = modelflag::kGige;
+// The device runs software triggers itself: no trigger event is needed.
+constexpr uint64_t kDeviceTrigger = modelflag::kTriggerSoftware | modelflag::kTriggerExternal;
+
+uint64_t FlagsOf(const CamModel* model) { return model ? model->flag : 0; }
+
+Event* NewEvent(bool manualReset) { return new (std::nothrow) Event(manualReset, false); }
+
+}  // namespace
+
+void AlignedFree::operator()(uint8_t* p) const { std::free(p); }
+
+BaseImpl::BaseImpl(const CamModel* m, Implcfg* c)
+    : FrontBufferImpl(m, c),
+      callbackThreadOn((FlagsOf(m) & kGigeKinds) != 0),
+      zeroPadding(Cfg().ZeroPadding ? 1 : 0),
+      deviceEvent(NewEvent(true)),
+      grabInterruptEvent(NewEvent(true)) {
+  if ((FlagsOf(m) & kDeviceTrigger) == 0) triggerEvent.reset(NewEvent(false));
+  LOG_DEBUG("%s", "BaseImpl");
+}
+
+// Events, queues and buffers are members and go with the object; the store
+// is owned here. Threads are not stopped: Close stops streaming first.
+BaseImpl::~BaseImpl() {
+  LOG_DEBUG("%s", "~BaseImpl");
+  delete cfg;
+  cfg = nullptr;
+}
+
+HRESULT BaseImpl::QueryInterface(const GUID& iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  struct Entry {
+    const GUID* iid;
+    void* itf;
+  };
+  // Compared in this order; ICam and IUnknown give the handle itself.
+  const Entry table[] = {
+      {&IID_IStillImage, static_cast<IStillImage*>(this)},
+      {&IID_ICam, static_cast<ICam*>(this)},
+      {&IID_ISerialNumber, static_cast<ISerialNumber*>(this)},
+      {&IID_IInternal, static_cast<IInternal*>(this)},
+      {&IID_IPreset, static_cast<IPreset*>(this)},
+      {&IID_IUpdate, static_cast<IUpdate*>(this)},
+      {&IID_IVersion, static_cast<IVersion*>(this)},
+      {&IID_IST4, static_cast<IST4*>(this)},
+      {&IID_IUnknown, static_cast<ICam*>(this)},
+  };
+  for (const Entry& e : table) {
+    if (*e.iid == iid) {
+      *out = e.itf;
+      return S_OK;
+    }
+  }
+  return E_NOINTERFACE;
+}
+
+// No reference counting: the handle stays valid until Close.
+uint32_t BaseImpl::AddRef() { return 2; }
+uint32_t BaseImpl::Release() { return 2; }
+
+void BaseImpl::Delete() { delete this; }
+
+// A camera object without a model still-grab hook grabs nothing.
+StillGrabResult BaseImpl::GrabStill(void*, void*, int32_t, void*, uint32_t) {
+  StillGrabResult r{};
+  r.result = -1;
+  r.pixelFormat = kPixelFormatNone;
+  return r;
+}
+
+const ModelSlot* BaseImpl::slot() const { return SlotOf(model); }
+
+const ResolutionRow* BaseImpl::Row(uint32_t index) const {
+  const ModelSlot* s = slot();
+  if (!s || !s->resTable || index >= s->model.preview) return nullptr;
+  return &s->resTable[index];
+}
+
+bool BaseImpl::IsAccessory() const { return (FlagsOf(model) & modelflag::kNonCamera) != 0; }
+
+}  // namespace vantrel

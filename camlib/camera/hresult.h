@@ -1,0 +1,15 @@
+// Result codes of the camera object beyond the common ones of host/types.h.
+#pragma once
+
+#include "host/types.h"
+
+namespace vantrel {
+
+constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
+constexpr HRESULT E_PENDING = static_cast<HRESULT>(0x8000000Au);
+constexpr HRESULT RPC_E_WRONG_THREAD = static_cast<HRESULT>(0x8001010Eu);
+constexpr HRESULT RPC_E_TIMEOUT = static_cast<HRESULT>(0x8001011Fu);
+// The device did not answer its chip-identifier poll in time.
+constexpr HRESULT E_DEVICE_GONE = static_cast<HRESULT>(0x8007001Fu);
+
+}  // namespace vantrel
