@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libbz2-dev zlib1g-dev
   qtbase5-dev libqt5svg5-dev libudev-dev
+  libusb-1.0-0-dev libopencv-dev
 )
 
 missing=()
