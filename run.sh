@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and installs the library with its public
-# header under build/install.
+# Installs what is missing, builds, installs the library with its public
+# header and Mirovex under build/install, then starts Mirovex from the build
+# tree when a display is available.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,3 +10,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_
 cmake --build build/release -j "$(nproc)"
 cmake --install build/release
 echo "installed under $PWD/build/install"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "no display: Mirovex is built (build/release/bin/mirovex) but not started"
+  exit 0
+fi
+exec build/release/bin/mirovex "$@"

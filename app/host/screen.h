@@ -1,0 +1,3 @@
+#pragma once
+// Horizontal DPI of the primary screen (its logical DPI), 96 without a screen.
+int hostScreenDpi();

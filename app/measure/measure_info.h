@@ -1,0 +1,33 @@
+#pragma once
+// The measurement table panel of the bottom dock.
+
+#include <QWidget>
+
+#include "measure_types.h"
+
+class QKeyEvent;
+class QTableWidget;
+
+// Bit 0 while Ctrl is held, bit 1 while Shift is held.
+extern int measureKeyState;
+
+class OxMeasureInfo : public QWidget {
+  Q_OBJECT
+ public:
+  explicit OxMeasureInfo(QWidget* parent = nullptr);
+
+  int rowCount() const;
+  int columnCount() const;
+  bool isColumnVisible(int column) const;
+  void setColumnsVisible(const QList<bool>& visible);
+  void selectAll();
+  void clearSelection();
+  void handleKeyPress(QKeyEvent* event, bool fromTable);
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ signals:
+  void postTableMsg(eMMsg msg, int value);
+
+ private:
+  QTableWidget* m_table = nullptr;
+};

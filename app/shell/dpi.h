@@ -1,0 +1,16 @@
+#pragma once
+// Screen scale and the program-wide size tables.
+
+extern int g_dpi;            // horizontal DPI of the screen, 96 until measured
+extern int g_toolIconSize;   // tool-bar icons: 22 px at 96 DPI
+extern int g_largeIconSize;  // large panel buttons: 48 px at 96 DPI
+extern int g_langCount;
+extern int g_zoomCount;
+extern const int kZoomTable[13];
+
+// pixels × g_dpi / 96, rounded to nearest.
+int dpiScaled(int pixels);
+// a × b / c rounded to nearest, halves away from zero, in 64 bits.
+int mulDivRound(int a, int b, int c);
+// Stores the measured DPI and scales the two icon sizes from their 96-DPI values.
+void applyScreenDpi(int dpi);

@@ -1,0 +1,150 @@
+#pragma once
+// The application's one top-level window: tabs of image views in the middle,
+// the camera dock on the left, the measurement dock below, the tool bars on
+// top and the status bar. Reachable everywhere through g_mainWindow.
+
+#include <QFileInfo>
+#include <QMainWindow>
+
+#include "ctrl_panel.h"
+#include "main_settings.h"
+#include "measure/measure_types.h"
+#include "views/view.h"
+
+class QComboBox;
+class QDockWidget;
+class QToolButton;
+class QTabWidget;
+class OxAdvBar;
+class OxDockBar;
+class OxDeviceMonitor;
+class OxMeasureBar;
+class OxMeasureInfo;
+class OxStatusBarItem;
+class OxTabWidget;
+
+// Window message and parameter that announce a change of device nodes.
+constexpr uint32_t kWmDeviceChange = 0x219;
+constexpr uintptr_t kDbtDevNodesChanged = 7;
+// Native messages that the host layer hands to nativeEvent.
+struct HostWindowMessage {
+  uint32_t message;
+  uintptr_t wParam;
+};
+extern const char kHostMessageType[];
+
+void hotPlugCallback(void* context);
+void secondLibEventCallback(int event, int value, void* context);
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+
+  QSize sizeHint() const override { return QSize(1000, 800); }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  void addView(OxView* view, QString title, int width, int height, double resolution,
+               bool makeCurrent);
+  bool selectTabByTitle(const QString& title);
+  OxView* videoView() const;
+  OxView* currentView() const { return m_curView; }
+  void updateStatusBar();
+  bool handleShortcutKey(int key);
+
+  void loadSettings();
+  void saveSettings();
+  const MainSettings& settings() const { return m_settings; }
+
+  QString saveFolder() const { return m_settings.defaultWorkDir; }
+  void setSaveFolder(const QString& folder) { m_settings.defaultWorkDir = folder; }
+  QString saveFilter() const { return m_settings.defaultImgFmt; }
+  void setSaveFilter(const QString& filter) { m_settings.defaultImgFmt = filter; }
+
+  OxCtrlPanel* ctrlPanel() const { return m_ctrlPanel; }
+  OxTabWidget* tabWidget() const { return m_tabWidget; }
+  QComboBox* zoomBox() const { return m_zoomBox; }
+  QDockWidget* cameraDock() const { return m_cameraDock; }
+  QDockWidget* measureDock() const { return m_measureDock; }
+  OxMeasureBar* measureBar() const { return m_measureBar; }
+  OxMeasureInfo* measureInfo() const { return m_measureInfo; }
+  QList<QAction*> toolActions() const;
+
+ signals:
+  void velqnamEvent(uint event, uint value);
+
+ public slots:
+  void onCurZoomScaleIndexChanged(int index);
+  void onCurTabChanged(int index);
+  void onHideSideDocks();
+  void onShowSideDocks(bool folder);
+  void handleError(eErrors code);
+  void handleWarning(eWarnings code);
+  void onRecvCustomMsg(eMMsg msg, int value);
+  void onRecvProMsg(int* data, int row, bool gray);
+  void onRecvTableMsg(eMMsg msg, int value);
+  void onInfoBtnClicked();
+  void onCanUndoChanged(bool canUndo);
+  void onDevNodesChanged();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
+
+ private:
+  void buildStatusBar();
+  void buildDocks();
+  void buildCentralArea();
+  void buildToolBars();
+  void buildMainToolBar();
+  void buildMeasureBar();
+  void startLibraries();
+  QString numberedTitle(const QString& title);
+  bool zoomByWheel(int delta);
+  void keepDockSizes();
+  void refreshMeasureItems(bool all);
+  void showMessage(const QString& text);
+
+  MainSettings m_settings;
+  OxTabWidget* m_tabWidget = nullptr;
+  QTabWidget* m_measureTabs = nullptr;
+  OxCtrlPanel* m_ctrlPanel = nullptr;
+  QComboBox* m_zoomBox = nullptr;
+  QAction* m_openAct = nullptr;
+  QAction* m_saveAct = nullptr;
+  QAction* m_quickSaveAct = nullptr;
+  QAction* m_autoCapAct = nullptr;
+  QAction* m_settingsAct = nullptr;
+  QAction* m_aboutAct = nullptr;
+  OxStatusBarItem* m_recordItem = nullptr;
+  OxStatusBarItem* m_fpsItem = nullptr;
+  OxStatusBarItem* m_tempItem = nullptr;
+  OxStatusBarItem* m_sizeItem = nullptr;
+  OxStatusBarItem* m_resItem = nullptr;
+  OxStatusBarItem* m_autoCapItem = nullptr;
+  int m_imageCounter = 0;
+  int m_edfCounter = 0;
+  int m_stitchCounter = 0;
+  bool m_mouseDown = false;
+  bool m_wheelZoom = true;
+  int m_measureDockHeight = 0;
+  QDockWidget* m_cameraDock = nullptr;
+  QDockWidget* m_measureDock = nullptr;
+  OxDockBar* m_dockBar = nullptr;
+  OxView* m_curView = nullptr;
+  QToolButton* m_infoBtn = nullptr;
+  OxMeasureInfo* m_measureInfo = nullptr;
+  OxMeasureBar* m_measureBar = nullptr;
+  OxAdvBar* m_advBar = nullptr;
+  OxDeviceMonitor* m_deviceMonitor = nullptr;
+};
+
+extern MainWindow* g_mainWindow;
+
+// The message key of an error code; null for codes without a message.
+const char* errorMessageKey(int code);
+// Fills the exposure-range warning: each "%s" up to a following "<" takes the
+// minimum, every other "%s" the maximum.
+QString exposureWarningText(const QString& text, const QString& minimum, const QString& maximum);

@@ -1,0 +1,111 @@
+#include "tab_widget.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
+
+#include "lang.h"
+#include "message_box.h"
+#include "views/view.h"
+
+namespace {
+constexpr int kSingleButtons = kMsgYes | kMsgNo | kMsgCancel;             // 67
+constexpr int kSeveralButtons = kSingleButtons | kMsgYesToAll | kMsgNoToAll;  // 79
+}  // namespace
+
+QString markedTitle(const QString& title, bool modified) {
+  if (title.isEmpty()) return title;
+  if (modified) return title.endsWith('*') ? title : title + "*";
+  QString plain = title;
+  plain.remove('*');
+  return plain;
+}
+
+OxTabWidget::OxTabWidget(QWidget* parent) : QTabWidget(parent) {
+  setTabsClosable(true);
+  setStyleSheet("QStackedWidget{background-color:rgb(171,171,171);border:none;}");
+  setMovable(true);
+  tabBar()->installEventFilter(this);
+  connect(tabBar(), &QTabBar::tabCloseRequested, this, &OxTabWidget::closeWidgetAt);
+  m_menu = new QMenu(tabBar());
+  connect(m_menu->addAction(langText("nccls")), &QAction::triggered, this,
+          &OxTabWidget::onCloseAct);
+  connect(m_menu->addAction(langText("nccla")), &QAction::triggered, this,
+          &OxTabWidget::onCloseOtherAct);
+  tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tabBar(), &QWidget::customContextMenuRequested, this,
+          [this] { m_menu->exec(QCursor::pos()); });
+}
+
+bool OxTabWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabBar() && event->type() == QEvent::MouseButtonDblClick) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      closeWidgetAt(tabBar()->tabAt(mouse->localPos().toPoint()));
+      return true;
+    }
+  }
+  return QTabWidget::eventFilter(watched, event);
+}
+
+int OxTabWidget::askSave(int buttons) {
+  OxMessageBox box(this, langText("IDD_PROMTSAVE.com"), buttons, kMsgYes);
+  return box.execBox();
+}
+
+void OxTabWidget::removeView(int index, bool save) {
+  auto* view = qobject_cast<OxView*>(widget(index));
+  view->closeView(save);
+  removeTab(index);
+  delete view;
+}
+
+void OxTabWidget::closeWidgetAt(int index) {
+  auto* view = qobject_cast<OxView*>(widget(index));
+  if (!view) return;
+  bool save = false;
+  if (view->isModified()) {
+    const int answer = askSave(kSingleButtons);
+    if (answer == kMsgCancel) return;
+    save = answer == kMsgYes;
+  }
+  removeView(index, save);
+}
+
+void OxTabWidget::onCloseAct() { closeWidgetAt(currentIndex()); }
+
+void OxTabWidget::onCloseOtherAct() { closeAllExcept(currentIndex()); }
+
+bool OxTabWidget::closeAllExcept(int keep) {
+  int decision = 0;
+  bool cancelled = false;
+  for (int i = count() - 1; i >= 0; --i) {
+    if (i == keep) continue;
+    auto* view = qobject_cast<OxView*>(widget(i));
+    if (!view) continue;
+    bool save = false;
+    if (view->isModified() && decision == 0) {
+      const int answer = askSave(i == 0 ? kSingleButtons : kSeveralButtons);
+      if (answer == kMsgYes) {
+        save = true;
+      } else if (answer == kMsgCancel) {
+        cancelled = true;
+        decision = kMsgCancel;
+      } else if (answer == kMsgYesToAll || answer == kMsgNoToAll) {
+        decision = answer;
+      }
+    }
+    if (cancelled) continue;
+    removeView(i, save || decision == kMsgYesToAll);
+  }
+  return !cancelled;
+}
+
+void OxTabWidget::setCurrentModified(bool modified) {
+  const int index = currentIndex();
+  if (index < 0) return;
+  const QString title = tabText(index);
+  if (title.isEmpty()) return;
+  setTabText(index, markedTitle(title, modified));
+}

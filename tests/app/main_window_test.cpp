@@ -1,0 +1,312 @@
+#include <QComboBox>
+#include <QDockWidget>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <thread>
+
+#include "dialog_answer.h"
+#include "host/device_monitor.h"
+#include "host/settings_store.h"
+#include "shell/dpi.h"
+#include "shell/lang.h"
+#include "shell/main_window.h"
+#include "shell/tab_widget.h"
+#include "test_view.h"
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+  SdkFuncTable m_table;
+  LangTable m_lang;
+  std::unique_ptr<MainWindow> m_window;
+
+  MainWindow& window() { return *m_window; }
+  TestView* addView(const QString& title, bool modified = false, eViewType type = kViewStill) {
+    auto* view = new TestView(window().tabWidget(), type);
+    view->modified = modified;
+    view->setObjectName(title);
+    window().addView(view, title, 64, 48, 0.0, true);
+    return view;
+  }
+  QStringList tabTitles() {
+    QStringList titles;
+    for (int i = 0; i < window().tabWidget()->count(); ++i)
+      titles << window().tabWidget()->tabText(i);
+    return titles;
+  }
+
+ private slots:
+  void initTestCase() {
+    g_langCount = 21;
+    g_zoomCount = 13;
+    QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
+    initLangTable(m_lang);
+    auto store = openSettingsStore();
+    store->clear();
+    store->setValue("SettingLang", "en");
+    store->setValue("PanelWidth", 1000);
+  }
+
+  void init() { m_window = std::make_unique<MainWindow>(); }
+  void cleanup() {
+    while (window().tabWidget()->count() > 0) {
+      QWidget* w = window().tabWidget()->widget(0);
+      window().tabWidget()->removeTab(0);
+      delete w;
+    }
+    m_window.reset();
+  }
+
+  void windowIsBuiltWithItsParts() {
+    QCOMPARE(g_mainWindow, m_window.get());
+    QCOMPARE(window().sizeHint(), QSize(1000, 800));
+    QCOMPARE(window().settings().panelWidth, 640);
+    // The language file next to the program's folder was loaded: the texts are real.
+    QStringList texts;
+    for (QAction* a : window().toolActions()) texts << a->text();
+    QCOMPARE(texts, (QStringList{"Open", "Save As", "Quick Save", "Start Time-lapse", "Settings",
+                                 "About"}));
+    QVERIFY(window().toolActions().at(0)->isEnabled());
+    QVERIFY(!window().toolActions().at(1)->isEnabled());
+    QCOMPARE(window().toolActions().at(2)->shortcut(), QKeySequence(Qt::Key_F4));
+    QCOMPARE(window().cameraDock()->windowTitle(), QString("Camera"));
+    QCOMPARE(window().dockWidgetArea(window().cameraDock()), Qt::LeftDockWidgetArea);
+    QCOMPARE(window().dockWidgetArea(window().measureDock()), Qt::BottomDockWidgetArea);
+    QVERIFY(window().measureDock()->isHidden());
+    QCOMPARE(window().cameraDock()->widget(), static_cast<QWidget*>(window().ctrlPanel()));
+    QVERIFY(window().tabWidget()->tabsClosable());
+    QCOMPARE(window().findChildren<QToolBar*>().size(), 4);  // main, measurement, processing, side bar
+    QCOMPARE(window().ctrlPanel()->enumerationCount(), 1);
+  }
+
+  void viewsAreNumberedAndNotDuplicated() {
+    addView(QString());
+    addView(QString());
+    QCOMPARE(tabTitles(), (QStringList{"1", "2"}));
+    window().tabWidget()->removeTab(0);
+    addView(QString());
+    addView(QString(), true);
+    QCOMPARE(tabTitles(), (QStringList{"2", "3", "4*"}));
+    addView("Extended Depth of Field");
+    addView("Stitching");
+    addView("Extended Depth of Field");
+    QCOMPARE(tabTitles().mid(3), (QStringList{"Extended Depth of Field1", "Stitching1",
+                                              "Extended Depth of Field2"}));
+    auto* duplicate = new TestView;
+    window().tabWidget()->setCurrentIndex(0);
+    window().addView(duplicate, "3", 10, 10, 0.0, true);
+    QCOMPARE(window().tabWidget()->currentIndex(), 1);
+    QCOMPARE(window().tabWidget()->count(), 6);
+    delete duplicate;
+  }
+
+  void currentTabDrivesZoomAndStatus() {
+    window().show();
+    TestView* view = addView("image");
+    QCOMPARE(window().currentView(), view);
+    QCOMPARE(window().zoomBox()->count(), 13);
+    QVERIFY(view->fitted());
+    QCOMPARE(window().statusBar()->findChildren<QLabel*>().size(), 6);
+    bool sizeShown = false;
+    for (QLabel* l : window().statusBar()->findChildren<QLabel*>())
+      sizeShown = sizeShown || l->text() == "64 x 48";
+    QVERIFY(sizeShown);
+    QCOMPARE(window().videoView(), nullptr);
+    TestView* live = addView("live", false, kViewLive);
+    QCOMPARE(window().videoView(), live);
+  }
+
+  void wheelOverTabsSteps_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("consumed");
+    QTest::newRow("up at last stays") << 13 << 12 << 120 << 12 << true;
+    QTest::newRow("up steps") << 13 << 5 << 120 << 6 << true;
+    QTest::newRow("down steps") << 13 << 5 << -120 << 4 << true;
+    QTest::newRow("down at first stays") << 13 << 0 << -120 << 0 << true;
+    QTest::newRow("one entry passes") << 1 << 0 << 120 << 0 << false;
+  }
+  void wheelOverTabsSteps() {
+    QFETCH(int, entries);
+    QFETCH(int, start);
+    QFETCH(int, delta);
+    QFETCH(int, expected);
+    QFETCH(bool, consumed);
+    QComboBox* zoom = window().zoomBox();
+    zoom->clear();
+    for (int i = 0; i < entries; ++i) zoom->addItem(QString::number(i));
+    zoom->setCurrentIndex(start);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCOMPARE(window().eventFilter(window().tabWidget(), &wheel), consumed);
+    QCOMPARE(zoom->currentIndex(), expected);
+    QSlider slider;
+    QVERIFY(window().eventFilter(&slider, &wheel));
+  }
+
+  // Device changes of every origin reach the host's re-enumeration.
+  void deviceChangesReachTheHost() {
+    OxCtrlPanel* host = window().ctrlPanel();
+    const int before = host->enumerationCount();
+    auto* monitor = window().findChild<OxDeviceMonitor*>();
+    QVERIFY(monitor);
+    monitor->handleAction("add");
+    monitor->handleAction("remove");
+    monitor->handleAction("bind");
+    QCOMPARE(host->enumerationCount(), before + 2);
+    std::thread gige([&] { hotPlugCallback(m_window.get()); });
+    gige.join();
+    QTRY_COMPARE(host->enumerationCount(), before + 3);
+    QSignalSpy velqnam(m_window.get(), &MainWindow::velqnamEvent);
+    std::thread second([&] { secondLibEventCallback(1, 0, m_window.get()); });
+    second.join();
+    QTRY_COMPARE(velqnam.count(), 1);
+    QTRY_COMPARE(host->enumerationCount(), before + 4);
+  }
+
+  void errorsAndWarningsShowTheirBox_data() {
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("preview failed") << false << 0 << 1;
+    QTest::newRow("removed") << false << 2 << 1;
+    QTest::newRow("record failed") << false << 6 << 1;
+    QTest::newRow("unknown error") << false << 7 << 0;
+    QTest::newRow("negative error") << false << -1 << 0;
+    QTest::newRow("path warning") << true << 1 << 1;
+    QTest::newRow("unknown warning") << true << 2 << 1;
+  }
+  void errorsAndWarningsShowTheirBox() {
+    QFETCH(bool, warning);
+    QFETCH(int, code);
+    QFETCH(int, boxes);
+    DialogAnswerer answers(boxes ? QList<int>{128} : QList<int>{});
+    if (warning)
+      window().handleWarning(eWarnings(code));
+    else
+      window().handleError(eErrors(code));
+    QCOMPARE(answers.shown.size(), boxes);
+    if (boxes) QCOMPARE(answers.shown.at(0).buttons, QStringList{"OK"});
+    if (warning && code == 1) QCOMPARE(answers.shown.at(0).text, QString("Failed to make path"));
+    if (warning && code == 2) QVERIFY(answers.shown.at(0).text.isEmpty());
+  }
+
+  void exposureRangeFillsTheWarning_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("two placeholders") << "between %s and %s." << "between 1 ms and 2 s.";
+    QTest::newRow("after a tag") << "<b>%s</b> to <i>%s</i>" << "<b>1 ms</b> to <i>1 ms</i>";
+    QTest::newRow("none") << "out of range" << "out of range";
+  }
+  void exposureRangeFillsTheWarning() {
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QCOMPARE(exposureWarningText(text, "1 ms", "2 s"), result);
+    QCOMPARE(exposureWarningText("%s-%s", "\\1$0", "x"), QString("\\1$0-x"));
+  }
+
+  void closingSavesTheSettingsUnlessCancelled() {
+    TestView* modified = addView("a", true);
+    window().show();
+    {
+      DialogAnswerer answers({64});
+      QVERIFY(!window().close());
+      QCOMPARE(answers.shown.size(), 1);
+    }
+    QCOMPARE(window().tabWidget()->count(), 1);
+    QVERIFY(!openSettingsStore()->contains("DefaultImgFmt"));
+    window().setSaveFilter("*.png");
+    {
+      DialogAnswerer answers({1});
+      QVERIFY(window().close());
+      QCOMPARE(answers.shown.value(0).buttons.size(), 3);  // the only tab is tab 0
+    }
+    Q_UNUSED(modified);
+    QCOMPARE(window().tabWidget()->count(), 0);
+    auto store = openSettingsStore();
+    QCOMPARE(store->value("DefaultImgFmt").toString(), QString("*.png"));
+    QCOMPARE(store->value("PanelWidth").toInt(), 640);
+    QCOMPARE(store->value("SettingLang").toString(), QString("en"));
+    store->remove("DefaultImgFmt");
+  }
+
+  void tabsCloseWithPrompts() {
+    OxTabWidget* tabs = window().tabWidget();
+    TestView* first = addView("first", true);
+    addView("second", true);
+    addView("third", true);
+    tabs->setCurrentIndex(0);
+    {
+      // Closing the others prompts for the third with five buttons; "no to
+      // all" closes the second without asking.
+      DialogAnswerer answers({4});
+      QMetaObject::invokeMethod(tabs, "onCloseOtherAct");
+      QCOMPARE(answers.shown.size(), 1);
+      QCOMPARE(answers.shown.at(0).buttons.size(), 5);
+    }
+    QCOMPARE(tabTitles(), QStringList{"first*"});
+    {
+      DialogAnswerer answers({2});
+      QMetaObject::invokeMethod(tabs, "closeWidgetAt", Q_ARG(int, 0));
+      QCOMPARE(answers.shown.value(0).buttons.size(), 3);
+    }
+    QCOMPARE(tabs->count(), 0);
+    Q_UNUSED(first);
+
+    addView("x");
+    addView("y", true);
+    addView("z");
+    {
+      // "Yes to all" asks for saving also of the unmodified views after it.
+      DialogAnswerer answers({8});
+      QVERIFY(tabs->closeAllExcept(0));
+      QCOMPARE(answers.shown.size(), 1);
+    }
+    QCOMPARE(tabTitles(), QStringList{"x"});
+    {
+      DialogAnswerer none({});
+      QMetaObject::invokeMethod(tabs, "closeWidgetAt", Q_ARG(int, -1));
+      QMetaObject::invokeMethod(tabs, "closeWidgetAt", Q_ARG(int, 0));
+      QCOMPARE(none.shown.size(), 0);
+    }
+    QCOMPARE(tabs->count(), 0);
+  }
+
+  void closeAllRecordsTheSaveDecision() {
+    OxTabWidget* tabs = window().tabWidget();
+    QStringList closed;
+    TestView* a = addView("a", true);
+    for (const char* t : {"b", "c"}) addView(t, QByteArray(t) == "c");
+    for (int i = 0; i < tabs->count(); ++i)
+      static_cast<TestView*>(tabs->widget(i))->closeLog = &closed;
+    DialogAnswerer answers({2, 64});
+    QVERIFY(!tabs->closeAllExcept(-1));
+    // c saved, b closed unsaved, a cancelled and kept.
+    QCOMPARE(closed, (QStringList{"c:save", "b:nosave"}));
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->widget(0), a);
+  }
+
+  void titleMark_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("mark") << "a" << true << "a*";
+    QTest::newRow("no second mark") << "a*" << true << "a*";
+    QTest::newRow("unmark all") << "a**b*" << false << "ab";
+    QTest::newRow("empty") << "" << true << "";
+  }
+  void titleMark() {
+    QFETCH(QString, title);
+    QFETCH(bool, modified);
+    QFETCH(QString, result);
+    QCOMPARE(markedTitle(title, modified), result);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

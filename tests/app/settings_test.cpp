@@ -1,0 +1,156 @@
+#include <QDir>
+#include <QSettings>
+#include <QTest>
+
+#include "host/settings_store.h"
+#include "shell/dpi.h"
+#include "shell/lang.h"
+#include "shell/main_settings.h"
+
+class SettingsTest : public QObject {
+  Q_OBJECT
+
+  void clearStore() {
+    auto store = openSettingsStore();
+    store->clear();
+    store->sync();
+  }
+
+ private slots:
+  void init() {
+    applyScreenDpi(96);
+    clearStore();
+  }
+
+  void storeIsTheNativeFileOfTheApplication() {
+    auto store = openSettingsStore();
+    store->setValue("x", 1);
+    store->sync();
+    QCOMPARE(store->fileName(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/VESPRAN/Mirovex.conf");
+  }
+
+  void freshStoreGivesDefaults() {
+    auto store = openSettingsStore();
+    const MainSettings m = readMainSettings(*store);
+    QCOMPARE(m.panelWidth, 320);
+    QCOMPARE(m.calibrationIndex, 1);
+    QCOMPARE(m.save.image.nameRule, 4);
+    QCOMPARE(m.save.video.nameRule, 4);
+    QCOMPARE(m.language, QString("def"));
+    QCOMPARE(m.defaultImgFmt, QString("*.jpg"));
+    QCOMPARE(m.defaultWorkDir, QDir::homePath());
+    QVERIFY(m.measureWithLayer);
+    QCOMPARE(m.measureColumns.size(), 18);
+    QVERIFY(!m.measureColumns.contains(false));
+    QCOMPARE(m.defaultPens.size(), 25);
+    QCOMPARE(m.defaultPens.at(0).color, QColor("blue"));
+    QCOMPARE(m.defaultPens.at(24).color, QColor("red"));
+    QVERIFY(m.calibrations.isEmpty());
+  }
+
+  void storedValuesAreClampedAndChecked_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("read");
+    QTest::newRow("wide panel") << 96 << "PanelWidth" << QVariant(1000) << QVariant(640);
+    QTest::newRow("narrow panel") << 96 << "PanelWidth" << QVariant(100) << QVariant(320);
+    QTest::newRow("wide panel at 144 dpi") << 144 << "PanelWidth" << QVariant(1000) << QVariant(960);
+    QTest::newRow("panel as text") << 96 << "PanelWidth" << QVariant("wide") << QVariant(320);
+    QTest::newRow("upper-case language") << 96 << "SettingLang" << QVariant("EN") << QVariant("def");
+    QTest::newRow("unknown language") << 96 << "SettingLang" << QVariant("xx") << QVariant("def");
+    QTest::newRow("known language") << 96 << "SettingLang" << QVariant("ptbr") << QVariant("ptbr");
+    QTest::newRow("index as text") << 96 << "CalibrationIndex" << QVariant("two") << QVariant(0);
+  }
+  void storedValuesAreClampedAndChecked() {
+    QFETCH(int, dpi);
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, read);
+    applyScreenDpi(dpi);
+    auto store = openSettingsStore();
+    store->setValue(key, stored);
+    const MainSettings m = readMainSettings(*store);
+    const QVariant got = key == "PanelWidth"         ? QVariant(m.panelWidth)
+                         : key == "SettingLang"      ? QVariant(m.language)
+                                                     : QVariant(m.calibrationIndex);
+    QCOMPARE(got.toString(), read.toString());
+  }
+
+  void shortPenArrayStillGivesEveryPen() {
+    auto store = openSettingsStore();
+    store->beginWriteArray("Default_Property", 3);
+    for (int i = 0; i < 3; ++i) {
+      store->setArrayIndex(i);
+      store->setValue("DefaultColor", QColor(10 * i, 0, 0));
+      store->setValue("DefaultWidth", i + 1);
+      store->setValue("DefaultStyle", 2);
+    }
+    store->endArray();
+    const MainSettings m = readMainSettings(*store);
+    QCOMPARE(m.defaultPens.size(), 25);
+    QCOMPARE(m.defaultPens.at(2).color, QColor(20, 0, 0));
+    QCOMPARE(m.defaultPens.at(2).width, 3);
+    QCOMPARE(m.defaultPens.at(3).color, defaultShapeColor(3));
+    QCOMPARE(m.defaultPens.at(3).width, 0);
+    QCOMPARE(m.defaultPens.at(24).type, 24);
+  }
+
+  void writeAndReadBack() {
+    MainSettings m;
+    {
+      auto store = openSettingsStore();
+      m = readMainSettings(*store);
+    }
+    m.defaultWorkDir = "/data/images";
+    m.panelWidth = 500;
+    m.measureWithLayer = false;
+    m.save.image.prefix = "slide";
+    m.trigger.values[7] = 250;
+    m.trigger.values[14] = 9;
+    m.language = "fr";
+    m.measureColumns[3] = false;
+    m.defaultPens[5].width = 4;
+    m.calibrations = {{"10x", 1.5e6, 2}, {"40x", 6e6, 3}};
+    {
+      auto store = openSettingsStore();
+      writeMainSettings(*store, m, 2);
+    }
+    auto store = openSettingsStore();
+    const MainSettings r = readMainSettings(*store);
+    QCOMPARE(r.defaultWorkDir, m.defaultWorkDir);
+    QCOMPARE(r.panelWidth, 500);
+    QCOMPARE(r.measureWithLayer, false);
+    QCOMPARE(r.save.image.prefix, QString("slide"));
+    QCOMPARE(store->value("TriggerDelay").toInt(), 250);
+    QCOMPARE(r.trigger.values[14], 9);
+    QCOMPARE(r.language, QString("fr"));
+    QCOMPARE(r.calibrationIndex, 2);
+    QCOMPARE(r.measureColumns, m.measureColumns);
+    QCOMPARE(r.defaultPens.at(5).width, 4);
+    QCOMPARE(r.defaultPens.at(5).color, m.defaultPens.at(5).color);
+    QCOMPARE(r.calibrations.size(), 2);
+    QCOMPARE(r.calibrations.at(1).magnification, QString("40x"));
+    QCOMPARE(r.calibrations.at(1).resolution, 6e6);
+    QCOMPARE(r.calibrations.at(1).unit, 3);
+
+    // A removed calibration leaves the store: the array is rewritten whole.
+    MainSettings fewer = r;
+    fewer.calibrations.removeFirst();
+    writeMainSettings(*store, fewer, 1);
+    QCOMPARE(readMainSettings(*store).calibrations.size(), 1);
+    QVERIFY(!store->contains("Calibration/2/Magnification"));
+  }
+
+  void columnFlagsOfTheWrongLengthAreNotWritten() {
+    MainSettings m;
+    auto store = openSettingsStore();
+    m = readMainSettings(*store);
+    m.measureColumns = {false, false};
+    writeMainSettings(*store, m, 1);
+    QVERIFY(!store->contains("MeasureState_Visible"));
+  }
+};
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "settings_test.moc"
