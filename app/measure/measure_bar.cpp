@@ -49,6 +49,8 @@ void OxMeasureBar::setLayerMode(const bool& layer) {
   m_layer->setToolTip(layer ? "Layer Mode" : "Burn Mode");
 }
 
+void OxMeasureBar::setShapeActionsEnabled(bool on) { m_layer->setEnabled(on); }
+
 void OxMeasureBar::onLayerClicked() {
   setLayerMode(!m_layerMode);
   emit saveWithLayer(m_layerMode);

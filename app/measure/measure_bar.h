@@ -19,7 +19,10 @@ class OxMeasureBar : public QToolBar {
   void setMagnificationIndex(const int& index);
   void setUnitIndex(const int& index);
   void setLayerMode(const bool& layer);
+  // The actions that act on the shapes of the table, off while it is empty.
+  void setShapeActionsEnabled(bool on);
   bool layerMode() const { return m_layerMode; }
+  QAction* layerAction() const { return m_layer; }
 
  signals:
   void clicked(eActType type);

@@ -1,7 +1,8 @@
 #pragma once
 // The measurement state of one canvas. Shapes and their tools come with the
 // measurement subsystem; for now a canvas carries an empty shape list, the
-// current tool, the calibration resolution and the undo stack.
+// current tool, the calibration resolution and the undo stack, and takes the
+// canvas's mouse events without drawing anything from them.
 
 #include <QObject>
 #include <QPointF>
@@ -9,6 +10,7 @@
 
 #include "measure_types.h"
 
+class QMouseEvent;
 class QPainter;
 
 class OxMeasureManager : public QObject {
@@ -22,6 +24,8 @@ class OxMeasureManager : public QObject {
   void requestUpdate();
   double resolution() const { return m_resolution; }
   void setResolution(double resolution) { m_resolution = resolution; }
+  // 1 while a shape is being placed point by point: the canvas then gives
+  // presses and moves to the manager before anything else.
   int drawingStage() const { return m_stage; }
   int shapeCount() const { return 0; }
   void resetShapes();
@@ -29,13 +33,23 @@ class OxMeasureManager : public QObject {
   void moveSelectedShapes(int direction, int step);
   void paint(QPainter* painter);
 
+  // Mouse input from the canvas, positions already in image pixels. Virtual so
+  // that a test can watch what the canvas hands on.
+  virtual void mousePressEvent(QMouseEvent* event, const QPointF& pos);
+  virtual void mouseMoveEvent(const QPointF& pos);
+  virtual void mouseReleaseEvent(QMouseEvent* event, const QPointF& pos);
+  // True when the double click was taken (it opens a shape's properties).
+  virtual bool mouseDoubleClickEvent(QMouseEvent* event, const QPointF& pos);
+
  signals:
-  void postMeasureMsg(eMMsg msg, int v1, int v2);
-  void postProfileMsg(QPointF start, QPointF end);
+  void postMeasureMsg(eMMsg msg, int v1 = -1, int v2 = -1);
+  void postProfileMsg(QPointF start = QPointF(), QPointF end = QPointF());
+
+ protected:
+  int m_stage = 0;
 
  private:
   QUndoStack m_undoStack;
   int m_tool = 1;
-  int m_stage = 0;
   double m_resolution = 0.0;
 };

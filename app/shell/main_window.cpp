@@ -294,6 +294,14 @@ void MainWindow::onCanUndoChanged(bool canUndo) { m_tabWidget->setCurrentModifie
 
 void MainWindow::onRecvCustomMsg(eMMsg msg, int value) {
   if (int(msg) == 1) refreshMeasureItems(value == 0);
+  if (int(msg) == 4) updateMeasureItem(value);
+}
+
+// The row of a new shape joins the table with the shapes themselves; the
+// tool bar's list actions follow the table in every case.
+void MainWindow::updateMeasureItem(int index) {
+  (void)index;
+  m_measureBar->setShapeActionsEnabled(m_measureInfo->rowCount() > 0);
 }
 
 void MainWindow::onRecvProMsg(int*, int, bool) {}

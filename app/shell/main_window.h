@@ -50,6 +50,7 @@ class MainWindow : public QMainWindow {
   OxView* videoView() const;
   OxView* currentView() const { return m_curView; }
   void updateStatusBar();
+  void updateMeasureItem(int index);
   bool handleShortcutKey(int key);
 
   void loadSettings();

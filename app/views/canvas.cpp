@@ -184,3 +184,33 @@ void OxPresentWidget::paintEvent(QPaintEvent* event) {
   }
   painter.restore();
 }
+
+// Positions reach the manager in image pixels, from the event's position
+// rounded to whole widget pixels.
+QPointF OxPresentWidget::imagePoint(const QMouseEvent* event) const {
+  return mapToImage(QPointF(event->pos()));
+}
+
+// While a shape is being placed the manager has the mouse first; otherwise
+// the region frames of the live view take it first when they join the canvas,
+// and everything they leave goes to the manager. Either way the manager sees
+// each event once.
+void OxPresentWidget::mousePressEvent(QMouseEvent* event) {
+  m_manager->mousePressEvent(event, imagePoint(event));
+  QWidget::mousePressEvent(event);
+}
+
+void OxPresentWidget::mouseMoveEvent(QMouseEvent* event) {
+  m_manager->mouseMoveEvent(imagePoint(event));
+  event->ignore();
+}
+
+void OxPresentWidget::mouseReleaseEvent(QMouseEvent* event) {
+  m_manager->mouseReleaseEvent(event, imagePoint(event));
+  update();
+  event->ignore();
+}
+
+void OxPresentWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  m_manager->mouseDoubleClickEvent(event, imagePoint(event));
+}

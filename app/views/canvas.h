@@ -77,6 +77,13 @@ class OxPresentWidget : public OxWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QPointF imagePoint(const QMouseEvent* event) const;
 };
 
 // Draws text in bold into the lower-right corner of an image.

@@ -10,6 +10,8 @@
 #include "dialog_answer.h"
 #include "host/device_monitor.h"
 #include "host/settings_store.h"
+#include "measure/measure_bar.h"
+#include "measure/measure_manager.h"
 #include "shell/dpi.h"
 #include "shell/lang.h"
 #include "shell/main_window.h"
@@ -79,6 +81,15 @@ class MainWindowTest : public QObject {
     QVERIFY(window().tabWidget()->tabsClosable());
     QCOMPARE(window().findChildren<QToolBar*>().size(), 4);  // main, measurement, processing, side bar
     QCOMPARE(window().ctrlPanel()->enumerationCount(), 1);
+  }
+
+  // A new shape's message travels from the canvas through its view to the
+  // main window; with the table still empty the list actions go off.
+  void shapeAddedMessageSetsTheListActions() {
+    TestView* view = addView("image");
+    QVERIFY(window().measureBar()->layerAction()->isEnabled());
+    emit view->canvas()->measureManager()->postMeasureMsg(eMMsg(4), 0);
+    QVERIFY(!window().measureBar()->layerAction()->isEnabled());
   }
 
   void viewsAreNumberedAndNotDuplicated() {

@@ -12,6 +12,7 @@ class TestView : public OxView {
       : OxView(parent), m_type(type) {
     m_canvas = new OxPresentWidget(type == kViewLive, this);
     canvasRow()->insertWidget(0, m_canvas);
+    connect(m_canvas, &OxWidget::postCustomMsg, this, &OxView::customMeasureMsg);
   }
   void resetImage(int w, int h) override { m_canvas->resetImage(w, h); }
   OxMeasureManager* measureManager() override { return m_canvas->measureManager(); }

@@ -1,3 +1,5 @@
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -6,6 +8,34 @@
 #include "measure/measure_manager.h"
 #include "shell/dpi.h"
 #include "test_view.h"
+
+// Records what the canvas hands to its measurement manager.
+class RecordingManager : public OxMeasureManager {
+ public:
+  void mousePressEvent(QMouseEvent*, const QPointF& p) override { calls << Call{"press", p}; }
+  void mouseMoveEvent(const QPointF& p) override { calls << Call{"move", p}; }
+  void mouseReleaseEvent(QMouseEvent*, const QPointF& p) override { calls << Call{"release", p}; }
+  bool mouseDoubleClickEvent(QMouseEvent*, const QPointF& p) override {
+    calls << Call{"double", p};
+    return false;
+  }
+  void setStage(int stage) { m_stage = stage; }
+
+  struct Call {
+    QString what;
+    QPointF at;
+  };
+  QList<Call> calls;
+};
+
+class RecordingCanvas : public OxPresentWidget {
+ public:
+  explicit RecordingCanvas(bool live) : OxPresentWidget(live) {
+    delete m_manager;
+    m_manager = recorder = new RecordingManager;
+  }
+  RecordingManager* recorder;
+};
 
 class ViewTest : public QObject {
   Q_OBJECT
@@ -121,6 +151,146 @@ class ViewTest : public QObject {
     canvas.measureManager()->undoStack()->push(new QUndoCommand("edit"));
     QVERIFY(canvas.saveImage(dir.filePath("b.jpg"), &layer));
     QCOMPARE(canvas.measureManager()->undoStack()->count(), 0);
+  }
+
+  // Each mouse event reaches the manager once, at the image pixel under the
+  // event's position rounded to whole widget pixels, drawing or not; moves and
+  // releases are left to the parent, and presses get the default handling.
+  void mouseEventsReachTheManagerInImagePixels_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<bool>("accepted");
+    const int press = QEvent::MouseButtonPress, move = QEvent::MouseMove,
+              release = QEvent::MouseButtonRelease, dbl = QEvent::MouseButtonDblClick;
+    QTest::newRow("press") << press << "press" << false << 0 << false;
+    QTest::newRow("press while drawing") << press << "press" << true << 1 << false;
+    QTest::newRow("press on live canvas") << press << "press" << true << 0 << false;
+    QTest::newRow("move") << move << "move" << false << 0 << false;
+    QTest::newRow("move while drawing") << move << "move" << false << 1 << false;
+    QTest::newRow("release") << release << "release" << true << 0 << false;
+    QTest::newRow("double click") << dbl << "double" << false << 0 << true;
+  }
+  void mouseEventsReachTheManagerInImagePixels() {
+    QFETCH(int, type);
+    QFETCH(QString, call);
+    QFETCH(bool, live);
+    QFETCH(int, stage);
+    QFETCH(bool, accepted);
+    RecordingCanvas canvas(live);
+    canvas.resize(201, 101);
+    canvas.resetImage(101, 51);
+    canvas.setScale(2.0);
+    canvas.recorder->setStage(stage);
+    // (100.6, 50.4) rounds to (101, 50): half a pixel right of the widget's
+    // centre (100, 50) at 200 %, so x = 50.5 rounds up to 51.
+    QMouseEvent event(QEvent::Type(type), QPointF(100.6, 50.4), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &event);
+    QCOMPARE(canvas.recorder->calls.size(), 1);
+    QCOMPARE(canvas.recorder->calls.at(0).what, call);
+    QCOMPARE(canvas.recorder->calls.at(0).at, QPointF(51, 25));
+    QCOMPARE(event.isAccepted(), accepted);
+  }
+
+  void measureMessagesAreRelayedOrSetTheCursor_data() {
+    QTest::addColumn<int>("msg");
+    QTest::addColumn<int>("v1");
+    QTest::addColumn<int>("v2");
+    QTest::addColumn<bool>("relayed");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QPoint>("hotSpot");
+    const int cross = Qt::CrossCursor, bitmap = Qt::BitmapCursor;
+    QTest::newRow("0 does nothing") << 0 << 1 << 4 << false << cross << QPoint();
+    QTest::newRow("1 values changed") << 1 << 0 << -1 << true << cross << QPoint();
+    QTest::newRow("6 current shape") << 6 << -1 << -1 << true << cross << QPoint();
+    QTest::newRow("5 row removed") << 5 << 3 << -1 << true << cross << QPoint();
+    QTest::newRow("drag-move cursor") << 2 << 1 << 4 << false << bitmap << QPoint(12, 10);
+    QTest::newRow("label-move cursor") << 2 << 1 << 5 << false << bitmap << QPoint(-1, -1);
+    QTest::newRow("arrow") << 2 << 1 << 3 << false << int(Qt::ArrowCursor) << QPoint();
+    QTest::newRow("other own cursor") << 2 << 1 << 7 << false << cross << QPoint();
+    QTest::newRow("size-all shape") << 2 << 2 << 9 << false << int(Qt::SizeAllCursor) << QPoint();
+  }
+  void measureMessagesAreRelayedOrSetTheCursor() {
+    QFETCH(int, msg);
+    QFETCH(int, v1);
+    QFETCH(int, v2);
+    QFETCH(bool, relayed);
+    QFETCH(int, shape);
+    QFETCH(QPoint, hotSpot);
+    OxPresentWidget canvas(false);
+    canvas.setCursor(Qt::CrossCursor);
+    QSignalSpy spy(&canvas, &OxWidget::postCustomMsg);
+    emit canvas.measureManager()->postMeasureMsg(eMMsg(msg), v1, v2);
+    QCOMPARE(spy.count(), relayed ? 1 : 0);
+    if (relayed) {
+      QCOMPARE(spy.at(0).at(0).value<eMMsg>(), eMMsg(msg));
+      QCOMPARE(spy.at(0).at(1).toInt(), v1);
+    }
+    QCOMPARE(int(canvas.cursor().shape()), shape);
+    if (shape == Qt::BitmapCursor) {
+      const QPixmap pixmap = canvas.cursor().pixmap();
+      QVERIFY(!pixmap.isNull());
+      // Without a hot spot of its own the cursor's is the pixmap's centre.
+      const QPoint expected =
+          hotSpot.x() < 0 ? QPoint(pixmap.width() / 2, pixmap.height() / 2) : hotSpot;
+      QCOMPARE(canvas.cursor().hotSpot(), expected);
+    }
+  }
+
+  // Grey around the image, the image centred and scrolled, and the overlay
+  // text about 20 pixels inside the image's lower-right corner.
+  void paintingPlacesImageAndOverlay() {
+    OxPresentWidget canvas(false);
+    canvas.resize(500, 400);
+    QImage picture(400, 300, QImage::Format_RGB888);
+    picture.fill(Qt::black);
+    canvas.setImage(picture);
+    canvas.setOverlayText("Mirovex");
+    QImage shot = canvas.grab().toImage();
+    // Widget centre (249, 199) shows image point (199, 149): the left edge is at 50.
+    QCOMPARE(shot.pixelColor(49, 200), QColor(171, 171, 171));
+    QCOMPARE(shot.pixelColor(50, 60), QColor(Qt::black));
+    // The text's box runs from the image centre to 20 pixels short of the
+    // image's lower-right corner (428, 328), right- and bottom-aligned.
+    int greenNearCorner = 0, greenElsewhere = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c.green() < 128 || c.red() > 100 || c.blue() > 100) continue;
+        const bool inBox = x >= 249 && x <= 430 && y >= 199 && y <= 330;
+        if (!inBox) ++greenElsewhere;
+        if (inBox && x >= 405 && y >= 305) ++greenNearCorner;
+      }
+    }
+    QVERIFY(greenNearCorner > 0);
+    QCOMPARE(greenElsewhere, 0);
+    canvas.setScrollX(10);
+    shot = canvas.grab().toImage();
+    QCOMPARE(shot.pixelColor(40, 60), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(39, 60), QColor(171, 171, 171));
+  }
+
+  void toolChoiceSetsTheStage_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("select posts message 3") << 1 << 0 << 1;
+    QTest::newRow("line") << 8 << 0 << 0;
+    QTest::newRow("scale bar") << 23 << 2 << 0;
+    QTest::newRow("calibration") << 24 << 2 << 0;
+  }
+  void toolChoiceSetsTheStage() {
+    QFETCH(int, tool);
+    QFETCH(int, stage);
+    QFETCH(int, messages);
+    OxMeasureManager manager;
+    QSignalSpy spy(&manager, &OxMeasureManager::postMeasureMsg);
+    manager.setTool(tool);
+    QCOMPARE(manager.drawingStage(), stage);
+    QCOMPARE(spy.count(), messages);
+    if (messages) QCOMPARE(spy.at(0).at(0).value<eMMsg>(), eMMsg(3));
   }
 };
 
