@@ -34,13 +34,16 @@ void BM_BinRgb(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kPixels * 3));
 }
 
+// With the layout: the Bayer one of colour cameras (1) and the plain one of
+// mono cameras (0).
 void BinArgs(benchmark::internal::Benchmark* b, bool withLayout) {
   for (int k = 2; k <= 8; ++k)
     for (int mode : {0x00, 0x40, 0x80}) {
-      if (withLayout)
-        b->Args({k, mode, 1});
-      else
+      if (!withLayout) {
         b->Args({k, mode});
+        continue;
+      }
+      for (int bayer : {1, 0}) b->Args({k, mode, bayer});
     }
   b->ArgNames(withLayout ? std::vector<std::string>{"k", "mode", "bayer"} : std::vector<std::string>{"k", "mode"});
   b->Unit(benchmark::kMillisecond);

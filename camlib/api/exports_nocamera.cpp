@@ -4,6 +4,7 @@
 // that means "nothing there": no device, no handle, E_NOTIMPL.
 #include "api/exports.h"
 #include "camera/catalogue.h"
+#include "pipeline/kernels/debayer_raw.h"
 
 using namespace vantrel;
 
@@ -68,8 +69,16 @@ NERILUX_API HRESULT Nerilux_Gain2TempTint(const int32_t*, int32_t*, int32_t*) { 
 NERILUX_API HRESULT Nerilux_TempTint2Gain(int32_t, int32_t, int32_t*) { return E_NOTIMPL; }
 NERILUX_API double Nerilux_calc_ClarityFactor(const void*, int32_t, uint32_t, uint32_t) { return 0.0; }
 NERILUX_API double Nerilux_calc_ClarityFactorV2(const void*, int32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) { return 0.0; }
-NERILUX_API void Nerilux_deBayerV2(uint32_t, int32_t, int32_t, const void*, void*, uint8_t, uint8_t) {}
-NERILUX_API void Nerilux_deBayer(uint32_t, int32_t, int32_t, const void*, void*, uint8_t) {}
+NERILUX_API void Nerilux_deBayerV2(uint32_t fourcc, int32_t width, int32_t height, const void* in, void* out,
+                                   uint8_t bitsIn, uint8_t bitsOut) {
+  // The YUV and mono conversions are not part of this library yet.
+  if (fourcc == 0x32595559 || fourcc == 0x56595559 || fourcc == 0x4F4E4F4D || fourcc == 0x59595959) return;
+  vantrel::pl::DeBayerV2Raw(fourcc, width, height, in, out, bitsIn, bitsOut);
+}
+NERILUX_API void Nerilux_deBayer(uint32_t fourcc, int32_t width, int32_t height, const void* in, void* out,
+                                 uint8_t bitsIn) {
+  Nerilux_deBayerV2(fourcc, width, height, in, out, bitsIn, 24);
+}
 NERILUX_API int32_t DllAwbOnce(uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return 1; }
 
 }  // extern "C"

@@ -6,41 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "pipeline_fixture.h"
+
 namespace vantrel::pl {
 namespace {
 
-template <typename T>
-struct Deleter {
-  void operator()(Pipeline<T>* p) const { PL_Delete(p); }
-};
-template <typename T>
-using Owned = std::unique_ptr<Pipeline<T>, Deleter<T>>;
-
-struct Fixture {
-  PlModel model;
-  MemoryStore store;
-  uint32_t range[3] = {100, 1000000, 10000};
-  std::vector<int> ispWb;
-  PlNewParams params;
-
-  Fixture() {
-    model.gainMin = 100;
-    model.gainMax = 500;
-    model.gainDefault = 120;
-    params.model = &model;
-    params.store = &store;
-    params.exposureRange = range;
-    params.width = 1000;
-    params.height = 800;
-    params.IspWbProc = [this](const int g[3]) { ispWb.assign(g, g + 3); };
-    params.IspGammaProc = [](const void*) {};
-    params.IspMatrixProc = [](const double*) {};
-  }
-  template <typename T>
-  Owned<T> New() {
-    return Owned<T>(PL_New<T>(params));
-  }
-};
+using test::Fixture;
+using test::Owned;
 
 TEST(Pipeline, RejectsEmptyFrames) {
   Fixture f;
@@ -248,6 +220,29 @@ TEST(Pipeline, NoWorkersForMonoOrFewProcessors) {
   auto mono = f.New<uint8_t>();
   PL_StartWith(mono.get(), 8);
   EXPECT_FALSE(mono->workers.running());
+}
+
+// Every band counts into its own set while the bands run at once; the sum
+// of the sets is every row of the frame, for each worker count.
+TEST(Pipeline, BandHistogramsLoseNoCounts) {
+  for (uint32_t processors : {2u, 4u, 8u}) {
+    Fixture f;
+    auto p = f.New<uint8_t>();
+    PL_StartWith(p.get(), processors);
+    for (int frame = 0; frame < 10; ++frame) {
+      p->callerCounts.Clear();
+      for (HistogramCounts& c : p->workerCounts) c.Clear();
+      p->workers.Run(1001, [&](unsigned band, uint32_t, uint32_t rows) {
+        for (uint32_t r = 0; r < rows; ++r) ++p->BandCounts(band).bins[0][r % 256];
+      });
+      HistogramCounts total = p->callerCounts;
+      for (const HistogramCounts& c : p->workerCounts) total.Add(c);
+      uint32_t sum = 0;
+      for (uint32_t n : total.bins[0]) sum += n;
+      EXPECT_EQ(sum, 1001u) << processors;
+    }
+    PL_Stop(p.get());
+  }
 }
 
 }  // namespace

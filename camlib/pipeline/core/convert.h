@@ -8,14 +8,14 @@
 namespace vantrel::pl {
 
 // max when v > max, 0 when v < 0 or NaN, else v truncated toward zero.
-inline uint32_t ClampTrunc(double v, uint32_t max) {
+constexpr uint32_t ClampTrunc(double v, uint32_t max) {
   if (v > max) return max;
   if (!(v >= 0)) return 0;
   return static_cast<uint32_t>(v);
 }
 
 // v truncated toward zero, NaN as 0, saturated at the int32 range.
-inline int32_t TruncInt(double v) {
+constexpr int32_t TruncInt(double v) {
   if (!(v == v)) return 0;
   if (v >= 2147483647.0) return INT32_MAX;
   if (v <= -2147483648.0) return INT32_MIN;

@@ -1,8 +1,8 @@
 // The built-in tone-mapping curve with a toe and a shoulder, in its 8-bit
 // form and its 16-bit form.
 #include <cmath>
-#include <vector>
 
+#include "pipeline/core/convert.h"
 #include "pipeline/core/tone_tables.h"
 
 namespace vantrel::pl {
@@ -25,23 +25,21 @@ constexpr uint8_t kFixed8[256] = {
 
 // Monotone piecewise-cubic Hermite interpolation (Fritsch-Carlson) through
 // the knots (257k, 257 t8[k]), flat at both ends, rounded to the nearest.
-std::vector<uint16_t> BuildFixed16() {
+void BuildFixed16(uint16_t* out) {
   constexpr double h = 257;
   double delta[255], tangent[256];
   for (int k = 0; k < 255; ++k) delta[k] = (257.0 * kFixed8[k + 1] - 257.0 * kFixed8[k]) / h;
   tangent[0] = tangent[255] = 0;
   for (int k = 1; k < 255; ++k)
     tangent[k] = delta[k - 1] * delta[k] <= 0 ? 0 : 2 / (1 / delta[k - 1] + 1 / delta[k]);
-  std::vector<uint16_t> out(65536);
   for (int x = 0; x < 65536; ++x) {
     const int k = x / 257 < 255 ? x / 257 : 254;
     const double t = (x - 257.0 * k) / h;
     const double t2 = t * t, t3 = t2 * t;
     const double v = (2 * t3 - 3 * t2 + 1) * (257.0 * kFixed8[k]) + (t3 - 2 * t2 + t) * h * tangent[k] +
                      (-2 * t3 + 3 * t2) * (257.0 * kFixed8[k + 1]) + (t3 - t2) * h * tangent[k + 1];
-    out[x] = static_cast<uint16_t>(std::floor(v + 0.5));
+    out[x] = static_cast<uint16_t>(ClampTrunc(std::floor(v + 0.5), 65535));
   }
-  return out;
 }
 
 }  // namespace
@@ -49,8 +47,11 @@ std::vector<uint16_t> BuildFixed16() {
 const uint8_t* FixedCurve8() { return kFixed8; }
 
 const uint16_t* FixedCurve16() {
-  static const std::vector<uint16_t> table = BuildFixed16();
-  return table.data();
+  // Plain storage, filled once on first use: nothing to destroy at unload.
+  static uint16_t table[65536];
+  static const bool built = (BuildFixed16(table), true);
+  (void)built;
+  return table;
 }
 
 }  // namespace vantrel::pl

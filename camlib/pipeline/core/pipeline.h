@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,9 +13,11 @@
 
 #include "host/types.h"
 #include "pipeline/core/camera_facts.h"
+#include "pipeline/core/frame_hooks.h"
 #include "pipeline/core/settings.h"
 #include "pipeline/core/tone_tables.h"
 #include "pipeline/core/workers.h"
+#include "pipeline/kernels/demosaic_ahd.h"
 
 namespace vantrel::pl {
 
@@ -60,6 +63,39 @@ struct PlNewParams {
 
 uint8_t ChannelsOf(uint32_t rgbMode);
 
+// The host's histogram callbacks, each with its context; a null function
+// means none is installed.
+struct HistogramHook {
+  void (*fn)(const float* luma, const float* r, const float* g, const float* b, void* ctx) = nullptr;
+  void* ctx = nullptr;
+};
+struct HistogramV2Hook {
+  void (*fn)(const uint32_t* counts, uint32_t depth, void* ctx) = nullptr;
+  void* ctx = nullptr;
+};
+
+// Counters of one band's histograms: luma (or grey), R, G, B.
+struct HistogramCounts {
+  uint32_t bins[4][256];
+  void Clear() { *this = HistogramCounts{}; }
+  void Add(const HistogramCounts& other) {
+    for (int h = 0; h < 4; ++h)
+      for (int i = 0; i < 256; ++i) bins[h][i] += other.bins[h][i];
+  }
+};
+
+// A prepared table look-up of the imaging kit, keyed on its table's version
+// and region size. This build has no kit: no entry is ever prepared, the
+// handle stays empty and the stages apply the tables with their own loops.
+struct IppLutSpec {
+  int32_t version, width, height;
+};
+
+// A hot pixel found by dark-field calibration: column and buffer row.
+struct HotPixel {
+  uint16_t column, row;
+};
+
 template <typename T>
 struct Pipeline {
   static constexpr size_t kTableSize = sizeof(T) == 1 ? 256 : 65536;
@@ -85,14 +121,25 @@ struct Pipeline {
   uint32_t exposureKeyIndex = 0;
   int32_t width = 0, height = 0;
 
-  // State flags.
+  // State flags. The one-shot requests are written by the host's thread and
+  // consumed by the next frame without a lock.
+  std::atomic<bool> bbOnce{false}, wbOnce{false};
+  bool aeMarker = false;
   bool wbActive = false;
+  bool histogramThisFrame = false;
+  bool ffcOn = false, ffcCalibrating = false, ffcPresent = false;
+  bool dfcOn = false, dfcCalibrating = false, dfcPresent = false;
+  bool fpncOn = false, fpncCalibrating = false, fpncPresent = false;
   bool pseudoActive = false;
   bool rectChanged[3] = {};  // AE, AWB, ABB
 
   const uint8_t* userCurve8 = nullptr;
   const uint16_t* userCurve16 = nullptr;
   double colorMatrix[9] = {};
+  // The current frame's region of interest (or null) and bin factor, kept
+  // for the workers.
+  const Rect* frameRoi = nullptr;
+  uint32_t frameBin = 1;
   Rect aeRect{}, awbRect{}, abbRect{};
   uint16_t usmStrength = 0;
   uint8_t usmRadius = 0, usmThreshold = 0;
@@ -109,25 +156,51 @@ struct Pipeline {
 
   std::array<std::vector<uint8_t>, 32> defectCache[2];
 
+  // Histogram requests (any bit asks, bit 0 for one frame only) and the
+  // host's callbacks.
+  std::atomic<uint32_t> histogramRequest{0};
+  HistogramHook histogramHook;
+  HistogramV2Hook histogramV2Hook;
+
   // Owned buffers.
   std::vector<int32_t> vignetDistance;
   std::vector<double> vignetGain;
   std::vector<uint16_t> work16;
   HsbTables hsb{};
 
+  // Histograms: the published ones (luma or grey, R, G, B) and the counters
+  // of the bands. Every worker band counts into a set of its own, so bands
+  // running at once never lose counts; the calling thread's band has the
+  // index equal to the worker count.
+  float histogram[4][256] = {};
+  HistogramCounts callerCounts{};
+  HistogramCounts workerCounts[3]{};
+  HistogramCounts& BandCounts(unsigned band) { return band < workers.count() ? workerCounts[band] : callerCounts; }
+
   // Tables.
   std::vector<uint8_t> curve8 = std::vector<uint8_t>(256);
   std::vector<uint16_t> curve16;  // derived 16-bit curve (16-bit pipeline)
   int32_t lumaExpand[256] = {};
+  // Pseudo colour: 256 bytes per channel R, G, B, and in the 16-bit
+  // pipeline 2^depth samples per channel as well.
+  std::array<uint8_t, 256> pseudo8[3]{};
+  std::vector<uint16_t> pseudo16[3];
   const uint8_t* rawTable8 = nullptr;
   const uint16_t* rawTable16 = nullptr;
-  uint32_t curveVersion = 0, toneVersion = 0, levelVersion = 0;
+  uint32_t curveVersion = 0, toneVersion = 0, levelVersion = 0, rawVersion = 0;
   std::vector<int32_t> products = std::vector<int32_t>(9 * kTableSize);
   Table wbTable[3]{}, toneTable{}, greyLevel{}, levelTable[3]{};
   double lumaWeight[3][256] = {};
 
+  // Demosaic: host hooks and the work images of the AHD method.
+  FrameHooks hooks{};
+  AhdBuffers<T> ahd;
+
   PlNewParams callbacks;  // only the thirteen callbacks are used
   std::mutex aeMutex, histogramMutex, ffcMutex, dfcMutex, fpncMutex;
+
+  std::shared_ptr<const IppLutSpec> rawLutSpec;
+  std::vector<HotPixel> hotPixels;
 
   uint32_t SampleMax() const { return (1u << bitDepth) - 1; }
   uint32_t TableLast() const { return kTableSize - 1; }
@@ -190,6 +263,9 @@ template <typename T>
 void PL_SetDefectEnable(Pipeline<T>* pipeline, bool on);
 template <typename T>
 void NotifyWhiteBalance(Pipeline<T>* pipeline);
+// Pseudo-colour tables for the settings' choice (pseudo_color.cpp).
+template <typename T>
+void CalcPseudoColorLut(Pipeline<T>* pipeline);
 // The curve table the frame stages apply at `depth`, or null.
 template <typename T>
 const T* SelectCurveLut(const Pipeline<T>* pipeline, uint8_t depth);

@@ -167,7 +167,7 @@ void PL_ApplySettings(Pipeline<T>* p, bool unpack) {
   CalcHsbMatrix(p);
   PL_UpdateLut(p);
   if (s.vignetEnable) PL_SetVignet(p, s.vignetAmount, s.vignetMidpoint);
-  p->pseudoActive = false;  // the pseudo-colour tables are not built here
+  CalcPseudoColorLut(p);
 }
 
 template <typename T>

@@ -64,6 +64,12 @@ void ApplyNegative8(uint8_t* buffer, int width, int height, uint8_t channels, bo
 void ApplyNegative16(uint16_t* buffer, int width, int height, uint8_t channels, uint8_t bits, bool simd) {
   ApplyNegativeAt(SimdFor(simd), buffer, width, height, channels, bits);
 }
+void ApplyNegative8Simd(uint8_t* buffer, int width, int height, uint8_t channels) {
+  ApplyNegative8(buffer, width, height, channels, true);
+}
+void ApplyNegative16Simd(uint16_t* buffer, int width, int height, uint8_t channels, uint8_t bits) {
+  ApplyNegative16(buffer, width, height, channels, bits, true);
+}
 
 template <typename T>
 void SubtractBlackAt(SimdLevel level, size_t count, T* buffer, T black) {

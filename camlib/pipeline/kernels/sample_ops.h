@@ -19,6 +19,9 @@ namespace vantrel::pl {
 // Padded rows (pitch from PaddedPitch): every sample v becomes (max - v).
 void ApplyNegative8(uint8_t* buffer, int width, int height, uint8_t channels, bool simd);
 void ApplyNegative16(uint16_t* buffer, int width, int height, uint8_t channels, uint8_t bits, bool simd);
+// The vector forms alone: AVX2 where the processor has it, else SSE2.
+void ApplyNegative8Simd(uint8_t* buffer, int width, int height, uint8_t channels);
+void ApplyNegative16Simd(uint16_t* buffer, int width, int height, uint8_t channels, uint8_t bits);
 template <typename T>
 void ApplyNegativeAt(SimdLevel level, T* buffer, int width, int height, uint8_t channels, uint8_t bits);
 

@@ -1,0 +1,232 @@
+// Demosaic methods and the whole raw-frame stage order on a 20-megapixel
+// RGGB frame, beside OpenCV's Bayer conversions and memcpy of the output, on
+// one thread and on every core. Before the timings it checks the mapping of
+// Bayer patterns to OpenCV's names on a single-colour frame and prints the
+// PSNR of each method on a synthetic scene.
+#include <benchmark/benchmark.h>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "frame.h"
+#include "pipeline/core/process_raw.h"
+#include "pipeline/kernels/demosaic.h"
+#include "pipeline/kernels/demosaic_ahd.h"
+
+namespace vantrel::bench {
+namespace {
+
+constexpr uint8_t kRggb = 1;
+constexpr uint8_t kBgrSites[16] = {1, 0, 2, 1, 2, 1, 1, 0, 0, 1, 1, 2, 1, 2, 0, 1};
+// OpenCV names a pattern by the second row's second and third samples: the
+// R G / G B layout is its "BG".
+constexpr int kCvRggb = cv::COLOR_BayerBG2BGR, kCvRggbVng = cv::COLOR_BayerBG2BGR_VNG,
+              kCvRggbEa = cv::COLOR_BayerBG2BGR_EA;
+
+unsigned AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+pl::RowBands Bands(unsigned threads) {
+  if (threads <= 1) return {};
+  return [threads](int rows, const pl::RowBody& body) {
+    std::vector<std::thread> pool;
+    const int per = rows / int(threads);
+    for (unsigned t = 0; t + 1 < threads; ++t) pool.emplace_back([&body, t, per] { body(int(t) * per, per); });
+    body(int(threads - 1) * per, rows - int(threads - 1) * per);
+    for (auto& t : pool) t.join();
+  };
+}
+
+template <typename T>
+void Demosaic(int method, const pl::BayerFrame<T>& f, const pl::RowBands& bands, pl::AhdBuffers<T>& ahd) {
+  switch (method) {
+    case 0: return pl::DemosaicBilinear(f, bands);
+    case 1: return pl::DemosaicVng(f, bands);
+    case 2: return pl::DemosaicPpg(f, bands);
+    default: return pl::DemosaicAhd(f, ahd);
+  }
+}
+
+template <typename T>
+void Own(benchmark::State& state) {
+  const int method = int(state.range(0));
+  const unsigned threads = state.range(1) ? AllCores() : 1;
+  const uint8_t bits = sizeof(T) == 1 ? 8 : 12;
+  const std::vector<T> raw = Noise<T>(kPixels, (1u << bits) - 1);
+  std::vector<T> out(size_t(kWidth) * 3 * kHeight);
+  pl::AhdBuffers<T> ahd;
+  const pl::BayerFrame<T> f{kRggb, kBgrSites, int(kWidth), int(kHeight), raw.data(), out.data(), bits, 3, true};
+  for (auto _ : state) {
+    Demosaic(method, f, Bands(threads), ahd);
+    benchmark::ClobberMemory();
+  }
+}
+
+template <typename T>
+void OpenCv(benchmark::State& state) {
+  const int code = int(state.range(0));
+  cv::setNumThreads(state.range(1) ? int(AllCores()) : 1);
+  const std::vector<T> raw = Noise<T>(kPixels, sizeof(T) == 1 ? 255 : 4095);
+  const cv::Mat src(int(kHeight), int(kWidth), sizeof(T) == 1 ? CV_8UC1 : CV_16UC1, const_cast<T*>(raw.data()));
+  cv::Mat dst;
+  for (auto _ : state) {
+    cv::cvtColor(src, dst, code);
+    benchmark::ClobberMemory();
+  }
+}
+
+// Every stage of the raw order that has a switch is on.
+template <typename T>
+void StageOrder(benchmark::State& state) {
+  pl::PlModel model;
+  model.toneCurve = 1;
+  pl::MemoryStore store;
+  uint32_t range[3] = {100, 1000000, 10000};
+  std::vector<T> rawTable(pl::Pipeline<T>::kTableSize);
+  for (size_t i = 0; i < rawTable.size(); ++i) rawTable[i] = T(i);
+  pl::PlNewParams params;
+  params.model = &model;
+  params.store = &store;
+  params.exposureRange = range;
+  params.width = kWidth;
+  params.height = kHeight;
+  params.bayerPattern = kRggb;
+  params.upsideDown = true;
+  params.colorMatrix[1] = 0.1;
+  params.IspWbProc = [](const int*) {};
+  params.IspGammaProc = [](const void*) {};
+  params.IspMatrixProc = [](const double*) {};
+  if constexpr (sizeof(T) == 1) params.rawTable8 = rawTable.data(); else params.rawTable16 = rawTable.data();
+  pl::Pipeline<T>* p = pl::PL_New<T>(params);
+  pl::PipelineSettings& s = p->settings;
+  s.blackOffsets[0] = s.blackOffsets[1] = s.blackOffsets[2] = 4;
+  s.stageMask = 255;
+  s.flags |= pl::kFlagToneFixed | pl::kFlagNegative;
+  s.levelLow[0] = 2;
+  s.vignetEnable = 1;
+  s.VideoDemosaic = uint8_t(state.range(0));
+  p->wbActive = true;
+  pl::PL_SetHSB(p, 10, 140, 5);
+  pl::PL_SetContrastGamma(p, 10, 110);
+  pl::PL_SetVignet(p, 30, 50);
+  pl::CalcLevelRangeLut(p);
+  pl::PL_StartWith(p, state.range(1) ? AllCores() : 1);
+  const std::vector<T> raw = Noise<T>(kPixels, sizeof(T) == 1 ? 255 : 4095);
+  std::vector<T> in(raw);
+  std::vector<uint8_t> out(size_t(kWidth) * 3 * kHeight);
+  for (auto _ : state) {
+    state.PauseTiming();
+    in = raw;
+    state.ResumeTiming();
+    pl::PL_ProcessRaw<T>(p, in.data(), out.data(), nullptr, nullptr, 0, false);
+    benchmark::ClobberMemory();
+  }
+  pl::PL_Delete(p);
+}
+
+void Copy(benchmark::State& state) { CopyBytes(state, kPixels * 3 * size_t(state.range(0))); }
+
+// Threads: 0 = one, 1 = all cores.
+void Methods(benchmark::internal::Benchmark* b) {
+  for (int threads : {0, 1})
+    for (int m : {0, 1, 2, 3}) b->Args({m, threads});
+}
+void CvCodes(benchmark::internal::Benchmark* b) {
+  for (int threads : {0, 1})
+    for (int code : {kCvRggb, kCvRggbVng, kCvRggbEa}) b->Args({code, threads});
+}
+void CvCodes16(benchmark::internal::Benchmark* b) {
+  for (int threads : {0, 1})
+    for (int code : {kCvRggb, kCvRggbEa}) b->Args({code, threads});  // OpenCV's VNG takes 8-bit only
+}
+void StageArgs(benchmark::internal::Benchmark* b) {
+  for (int threads : {0, 1}) b->Args({0, threads});
+}
+
+BENCHMARK(Copy)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(Own, uint8_t)->Apply(Methods)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(OpenCv, uint8_t)->Apply(CvCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(StageOrder, uint8_t)->Apply(StageArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(Own, uint16_t)->Apply(Methods)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(OpenCv, uint16_t)->Apply(CvCodes16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(StageOrder, uint16_t)->Apply(StageArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A smooth scene with edges, in B, G, R order.
+cv::Mat Scene(int w, int h) {
+  cv::Mat img(h, w, CV_8UC3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double r = 128 + 100 * std::sin(x * 0.03) * std::cos(y * 0.02);
+      const double g = 128 + 90 * std::cos((x + y) * 0.015);
+      const double b = ((x / 64 + y / 64) % 2) ? 200 : 40;
+      img.at<cv::Vec3b>(y, x) = cv::Vec3b(cv::saturate_cast<uint8_t>(b), cv::saturate_cast<uint8_t>(g),
+                                          cv::saturate_cast<uint8_t>(r));
+    }
+  return img;
+}
+
+std::vector<uint8_t> Mosaic(const cv::Mat& bgr) {
+  std::vector<uint8_t> raw(size_t(bgr.rows) * bgr.cols);
+  for (int y = 0; y < bgr.rows; ++y)
+    for (int x = 0; x < bgr.cols; ++x) raw[size_t(y) * bgr.cols + x] = bgr.at<cv::Vec3b>(y, x)[kBgrSites[kRggb * 4 + (x & 1) * 2 + (y & 1)]];
+  return raw;
+}
+
+double Psnr(const cv::Mat& a, const cv::Mat& b) {
+  const cv::Rect inner(4, 4, a.cols - 8, a.rows - 8);
+  return cv::PSNR(a(inner), b(inner));
+}
+
+void QualityTable() {
+  const cv::Mat scene = Scene(1024, 768);
+  std::vector<uint8_t> raw = Mosaic(scene);
+  std::printf("PSNR on a %dx%d synthetic scene (dB, 4-pixel border excluded)\n", scene.cols, scene.rows);
+  const char* names[] = {"bilinear", "VNG", "PPG", "AHD"};
+  pl::AhdBuffers<uint8_t> ahd;
+  for (int m = 0; m < 4; ++m) {
+    cv::Mat out(scene.rows, scene.cols, CV_8UC3);
+    Demosaic<uint8_t>(m, {kRggb, kBgrSites, scene.cols, scene.rows, raw.data(), out.data, 8, 3, true}, {}, ahd);
+    std::printf("  vantrel %-9s %6.2f\n", names[m], Psnr(scene, out));
+  }
+  const cv::Mat src(scene.rows, scene.cols, CV_8UC1, raw.data());
+  const std::pair<const char*, int> cv[] = {{"bilinear", kCvRggb}, {"VNG", kCvRggbVng}, {"EA", kCvRggbEa}};
+  for (const auto& [name, code] : cv) {
+    cv::Mat out;
+    cv::cvtColor(src, out, code);
+    std::printf("  opencv  %-9s %6.2f\n", name, Psnr(scene, out));
+  }
+}
+
+// Red sites only: both libraries must put the light into red.
+bool MappingHolds() {
+  const int w = 64, h = 48;
+  std::vector<uint8_t> raw(size_t(w) * h, 0);
+  for (int y = 0; y < h; y += 2)
+    for (int x = 0; x < w; x += 2) raw[size_t(y) * w + x] = 200;  // R G / G B: red at even, even
+  const cv::Mat src(h, w, CV_8UC1, raw.data());
+  for (int code : {kCvRggb, kCvRggbVng, kCvRggbEa}) {
+    cv::Mat out;
+    cv::cvtColor(src, out, code);
+    const cv::Vec3b px = out.at<cv::Vec3b>(20, 20);
+    if (px[2] != 200 || px[0] != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace vantrel::bench
+
+int main(int argc, char** argv) {
+  if (!vantrel::bench::MappingHolds()) {
+    std::fprintf(stderr, "Bayer pattern mapping to OpenCV is wrong\n");
+    return 1;
+  }
+  vantrel::bench::QualityTable();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

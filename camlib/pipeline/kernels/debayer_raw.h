@@ -1,0 +1,15 @@
+// Demosaic of a host's own raw buffer, without a camera: bilinear, blue
+// green red order, top-down rows padded to 4 bytes.
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel::pl {
+
+// bitsIn 8 (byte samples) or 9..16 (16-bit samples); bitsOut 24 or 32 for
+// 8-bit output, 48 or 64 for 16-bit output (16-bit input only). Anything
+// else writes nothing. An unknown FourCC means "GBRG".
+void DeBayerV2Raw(uint32_t fourcc, int width, int height, const void* src, void* dst, uint8_t bitsIn,
+                  uint8_t bitsOut);
+
+}  // namespace vantrel::pl

@@ -1,0 +1,36 @@
+// Adaptive homogeneity-directed demosaic: a horizontal and a vertical
+// candidate image, each pixel taken from the candidate whose neighbourhood
+// is more homogeneous in YCbCr, then a median refinement of the colour
+// differences. Runs on one thread (the refinement reads pixels it has
+// already refined).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "pipeline/kernels/demosaic.h"
+
+namespace vantrel::pl {
+
+// Work images kept between frames so that no frame allocates once they have
+// grown to the largest frame; their contents carry nothing across frames.
+// All are top-down with 3 samples per pixel or one value per pixel.
+template <typename T>
+struct AhdBuffers {
+  std::vector<T> h, v, yh, yv;  // candidates and their YCbCr images
+  std::vector<T> lumaLimit;
+  std::vector<uint32_t> chromaLimit;  // up to about 1.25 x max: wider than a sample
+  std::vector<uint8_t> homoH, homoV;  // 1..5 per pixel
+};
+
+struct Ycc {
+  uint32_t y, cb, cr;
+};
+// BT.601 studio range scaled to the sample range of `depth` bits.
+template <typename T>
+Ycc RgbToYcc601(uint32_t r, uint32_t g, uint32_t b, uint8_t depth);
+
+template <typename T>
+void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& work);
+
+}  // namespace vantrel::pl

@@ -1,0 +1,48 @@
+#include "pipeline/kernels/demosaic_frame.h"
+
+namespace vantrel::pl {
+
+uint32_t BayerFourcc(uint8_t pattern) {
+  static constexpr uint32_t kFourcc[4] = {0x47524247, 0x42474752, 0x52474742, 0x47425247};
+  return kFourcc[pattern & 3];
+}
+
+template <typename T>
+RowBands WorkerBands(Pipeline<T>* p) {
+  if (!p->workers.running()) return {};
+  return [p](int rows, const RowBody& body) {
+    p->workers.Run(uint32_t(rows), [&](unsigned, uint32_t first, uint32_t count) { body(int(first), int(count)); });
+  };
+}
+
+template <typename T>
+void DemosaicFrame(Pipeline<T>* p, bool still, uint8_t pattern, const uint8_t* sites, uint8_t method, int width,
+                   int height, const T* src, T* dst) {
+  const FrameHooks& h = p->hooks;
+  if (h.stage) h.stage('D', still ? 1 : 0, kFourccYyyy, width, height, src, p->pixelFormat, h.stageCtx);
+  if (h.demosaic) {
+    h.demosaic(BayerFourcc(pattern), width, height, src, dst, p->bitDepth, h.demosaicCtx);
+    return;
+  }
+  const BayerFrame<T> f{uint8_t(pattern & 3), sites, width, height, src, dst, p->bitDepth, p->channels,
+                        p->upsideDown};
+  switch (static_cast<DemosaicMethod>(method)) {
+    case DemosaicMethod::kVng:
+      return DemosaicVng(f, WorkerBands(p));
+    case DemosaicMethod::kPpg:
+      return DemosaicPpg(f, WorkerBands(p));
+    case DemosaicMethod::kAhd:
+      return DemosaicAhd(f, p->ahd);
+    default:  // the CFA conversion of the image primitives is bilinear without them
+      return DemosaicBilinear(f, WorkerBands(p));
+  }
+}
+
+#define VANTREL_DEMOSAIC_FRAME(T)                                                                        \
+  template void DemosaicFrame<T>(Pipeline<T>*, bool, uint8_t, const uint8_t*, uint8_t, int, int, const T*, T*); \
+  template RowBands WorkerBands<T>(Pipeline<T>*);
+VANTREL_DEMOSAIC_FRAME(uint8_t)
+VANTREL_DEMOSAIC_FRAME(uint16_t)
+#undef VANTREL_DEMOSAIC_FRAME
+
+}  // namespace vantrel::pl

@@ -1,0 +1,189 @@
+#include "pipeline/kernels/demosaic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "pipeline/demosaic_helpers.h"
+#include "pipeline/kernels/demosaic_ahd.h"
+#include "pipeline/simd_levels.h"
+
+namespace vantrel::pl {
+namespace {
+
+using test::Job;
+
+// Every method of the library on one frame.
+template <typename T>
+void RunMethod(int method, const BayerFrame<T>& f, const RowBands& bands = {}) {
+  AhdBuffers<T> work;
+  switch (method) {
+    case 0: return DemosaicBilinear(f, bands);
+    case 1: return DemosaicVng(f, bands);
+    case 2: return DemosaicPpg(f, bands);
+    default: return DemosaicAhd(f, work);
+  }
+}
+
+template <typename T>
+void ExpectFlat(int method, T v, uint8_t bits) {
+  for (uint8_t pattern = 0; pattern < 4; ++pattern) {
+    Job<T> j(9, 8, pattern, 4, true, bits);
+    std::fill(j.raw.begin(), j.raw.end(), v);
+    RunMethod(method, j.frame);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 9; ++x) {
+        const T* p = j.Pixel(x, y);
+        ASSERT_TRUE(p[0] == v && p[1] == v && p[2] == v) << method << " " << int(pattern) << " " << x << "," << y;
+        ASSERT_EQ(p[3], T(0xA5));  // the fourth channel is never written
+      }
+  }
+}
+
+// A flat mosaic gives v everywhere (AHD: its green candidate
+// 3 (v >> 1) - 2 (v >> 2) is v when v is a multiple of 4).
+TEST(Demosaic, FlatFrameGivesItsValueByEveryMethod) {
+  for (int method = 0; method < 4; ++method) {
+    ExpectFlat<uint8_t>(method, 200, 8);
+    ExpectFlat<uint16_t>(method, 4000, 12);
+  }
+}
+
+TEST(Demosaic, BilinearGreenSiteAveragesWithUpperLeftGreen) {
+  Job<uint8_t> j(6, 6, 1, 3, true, 8);  // R G / G B: (3, 2) is green
+  std::fill(j.raw.begin(), j.raw.end(), 10);
+  j.raw[2 * 6 + 3] = 100;
+  j.raw[1 * 6 + 2] = 50;
+  DemosaicBilinear(j.frame);
+  EXPECT_EQ(j.Pixel(3, 2)[1], 75);
+}
+
+// A red site above a flat surround: all eight gradients are |v - c|, every
+// direction is kept, green = c + (8 v - 8 ((c + v) >> 1)) / 8.
+TEST(Demosaic, VngEqualGradientsKeepEveryDirection) {
+  Job<uint8_t> j(7, 7, 1, 3, true, 8);
+  std::fill(j.raw.begin(), j.raw.end(), 50);
+  j.raw[2 * 7 + 2] = 101;  // (2, 2) is red
+  DemosaicVng(j.frame);
+  EXPECT_EQ(j.Pixel(2, 2)[2], 101);  // own colour in BGR order
+  EXPECT_EQ(j.Pixel(2, 2)[1], 76);
+  EXPECT_EQ(j.Pixel(2, 2)[0], 76);
+}
+
+TEST(Demosaic, VngSixteenBitClampsInterpolatedButKeepsOwnSample) {
+  Job<uint16_t> j(8, 8, 1, 3, true, 12);
+  for (size_t i = 0; i < j.raw.size(); ++i) j.raw[i] = uint16_t(i % 3 ? 4095 : 100);
+  j.raw[3 * 8 + 3] = 5000;  // (3, 3) is a blue site above the depth
+  DemosaicVng(j.frame);
+  EXPECT_EQ(j.Pixel(3, 3)[0], 5000);
+  for (int y = 2; y < 6; ++y)
+    for (int x = 2; x < 6; ++x)
+      for (int c = 0; c < 3; ++c) {
+        if (x != 3 || y != 3) {
+          EXPECT_LE(j.Pixel(x, y)[c], 4095);
+        }
+      }
+}
+
+TEST(Demosaic, SmallFramesGetBorderOnlyOrNothing) {
+  for (int method = 0; method < 4; ++method) {
+    Job<uint8_t> four(4, 4, 2, 3, true, 8);
+    for (size_t i = 0; i < four.raw.size(); ++i) four.raw[i] = uint8_t(10 * i);
+    RunMethod(method, four.frame);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(four.Pixel(x, y)[four.frame.Site(x, y)], four.raw[y * 4 + x]);
+    // Corner (0, 0) of B G / G R: green is the mean of (1, 0) and (0, 1), red is (1, 1).
+    EXPECT_EQ(four.Pixel(0, 0)[1], (10 + 40) / 2);
+    EXPECT_EQ(four.Pixel(0, 0)[2], 50);
+    Job<uint8_t> thin(3, 8, 2, 3, true, 8);
+    RunMethod(method, thin.frame);
+    EXPECT_TRUE(std::all_of(thin.out.begin(), thin.out.end(), [](uint8_t v) { return v == 0xA5; }));
+  }
+}
+
+TEST(Demosaic, BottomUpOutputIsTheTopDownImageTurned) {
+  for (int method = 0; method < 4; ++method) {
+    Job<uint8_t> down(11, 9, 3, 3, true, 8), up(11, 9, 3, 3, false, 8);
+    down.SetRaw(test::RandomSamples<uint8_t>(down.raw.size(), 255, 7));
+    up.SetRaw(down.raw);
+    RunMethod(method, down.frame);
+    RunMethod(method, up.frame);
+    const size_t pitch = down.frame.Pitch();
+    for (int y = 0; y < 9; ++y)
+      ASSERT_TRUE(std::equal(down.out.begin() + y * pitch, down.out.begin() + (y + 1) * pitch,
+                             up.out.begin() + (8 - y) * pitch))
+          << method << " row " << y;
+  }
+}
+
+// The two byte orders give the same image with red and blue exchanged.
+TEST(Demosaic, RgbOrderSwapsRedAndBlue) {
+  for (int method = 0; method < 4; ++method) {
+    Job<uint16_t> bgr(10, 10, 0, 3, true, 10), rgb(10, 10, 0, 3, true, 10, 0xA5, test::kRgbSites);
+    bgr.SetRaw(test::RandomSamples<uint16_t>(bgr.raw.size(), 1023, 3));
+    rgb.SetRaw(bgr.raw);
+    RunMethod(method, bgr.frame);
+    RunMethod(method, rgb.frame);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x)
+        ASSERT_TRUE(bgr.Pixel(x, y)[0] == rgb.Pixel(x, y)[2] && bgr.Pixel(x, y)[2] == rgb.Pixel(x, y)[0] &&
+                    bgr.Pixel(x, y)[1] == rgb.Pixel(x, y)[1]);
+  }
+}
+
+template <typename T>
+void ExpectFastPathsMatch(uint8_t bits) {
+  for (uint8_t pattern = 0; pattern < 4; ++pattern)
+    for (uint8_t channels : {3, 4})
+      for (int vng = 0; vng < 2; ++vng) {
+        const int w = 157, h = 13;  // runs plus a scalar tail, odd sizes
+        Job<T> plain(w, h, pattern, channels, pattern & 1, bits);
+        plain.SetRaw(test::RandomSamples<T>(plain.raw.size(), SampleMax<T>(bits), pattern + 11));
+        (vng ? DemosaicVngAt<T> : DemosaicBilinearAt<T>)(SimdLevel::kScalar, plain.frame, {});
+        for (SimdLevel level : test::RunnableLevels()) {
+          Job<T> fast(w, h, pattern, channels, pattern & 1, bits);
+          fast.SetRaw(plain.raw);
+          (vng ? DemosaicVngAt<T> : DemosaicBilinearAt<T>)(level, fast.frame, test::ThreadBands(3));
+          ASSERT_EQ(fast.out, plain.out) << test::LevelName(level) << " vng " << vng << " pattern " << int(pattern);
+        }
+      }
+}
+
+TEST(Demosaic, VectorAndBandedPathsEqualThePlainOne) {
+  ExpectFastPathsMatch<uint8_t>(8);
+  ExpectFastPathsMatch<uint16_t>(16);
+  ExpectFastPathsMatch<uint16_t>(12);
+}
+
+TEST(Demosaic, PpgBandedEqualsSingleThreaded) {
+  Job<uint16_t> one(41, 37, 1, 4, false, 16), banded(41, 37, 1, 4, false, 16);
+  one.SetRaw(test::RandomSamples<uint16_t>(one.raw.size(), 65535, 5));  // large hue-transit products
+  banded.SetRaw(one.raw);
+  DemosaicPpg(one.frame);
+  DemosaicPpg(banded.frame, test::ThreadBands(4));
+  EXPECT_EQ(one.out, banded.out);
+}
+
+TEST(Demosaic, AhdYccOfBlackAndWhite) {
+  const Ycc black = RgbToYcc601<uint8_t>(0, 0, 0, 8), white = RgbToYcc601<uint8_t>(255, 255, 255, 8);
+  EXPECT_EQ(black.y, 16u);
+  EXPECT_EQ(black.cb, 128u);
+  EXPECT_EQ(black.cr, 128u);
+  EXPECT_EQ(white.y, 235u);
+  EXPECT_EQ(white.cb, 128u);
+  EXPECT_EQ(white.cr, 128u);
+  EXPECT_EQ(RgbToYcc601<uint16_t>(0, 0, 0, 12).y, 16u * 16);
+}
+
+TEST(Demosaic, PatternOfASubImage) {
+  const uint8_t expect[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
+  for (uint8_t p = 0; p < 4; ++p) {
+    EXPECT_EQ(BayerPatternAt(p, 2, 4), expect[p][0]);
+    EXPECT_EQ(BayerPatternAt(p, 1, 0), expect[p][1]);
+    EXPECT_EQ(BayerPatternAt(p, 0, 3), expect[p][2]);
+    EXPECT_EQ(BayerPatternAt(p, 5, 7), expect[p][3]);
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::pl
