@@ -10,12 +10,6 @@ using namespace vantrel;
 
 extern "C" {
 
-NERILUX_API uint32_t Nerilux_EnumV2(NxCamDevice*) { return 0; }
-NERILUX_API uint32_t DllEnumV2(NxCamDevice*) { return 0; }
-NERILUX_API uint32_t Nerilux_Enum(NxCamDeviceV1*) { return 0; }
-NERILUX_API uint32_t Nerilux_EnumWithName(NxCamDevice*) { return 0; }
-NERILUX_API uint32_t DllEnumCamera(NxCamDevice*) { return 0; }
-
 NERILUX_API HNerilux Nerilux_Open(const nx_wchar* text) {
   API_TRACE("%s", TraceText(text ? text : u"").c_str());
   return nullptr;

@@ -13,6 +13,7 @@
 #include "api/trace.h"
 #include "host/cpuid.h"
 #include "models/registry.h"
+#include "usb/handle_table.h"
 #include "host/registry.h"
 #include "host/sysinfo.h"
 #include "version.h"
@@ -98,6 +99,7 @@ void InitDll(const std::string& modulePath) {
   // feature level to report.
   RegisterCatalogueModels();  // the configuration may scale the models' block sizes
   ReadLibraryConfiguration(modulePath);
+  CreateUsbHandleTable();
   WriteLevelLine();
   const uint32_t policy = Cfg().CpuPolicy;
   g_policy = new CpuPolicy(policy, g_cpu.processors, policy == 1 ? host::BindPowerScheme() : nullptr);
@@ -107,6 +109,7 @@ void FiniDll() {
   if (g_policy) g_policy->Shutdown();
   delete g_policy;
   g_policy = nullptr;
+  DestroyUsbHandleTable();
 }
 
 void hold_cpu_policy(bool start, uint64_t modelFlags, int32_t cpuLatency) {

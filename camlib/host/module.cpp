@@ -5,6 +5,7 @@
 #include "api/library.h"
 #include "api/trace.h"
 #include "host/registry.h"
+#include "host/usb.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ __attribute__((constructor)) void VantrelAttach() {
 __attribute__((destructor)) void VantrelDetach() {
   vantrel::FiniDll();
   vantrel::CloseLogFileAtUnload();
+  vantrel::host::ReleaseUsbAtUnload();
   vantrel::host::ReleaseRegistryAtUnload();
 }
 

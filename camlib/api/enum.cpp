@@ -1,0 +1,127 @@
+#include "api/enum.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "api/exports.h"
+#include "api/trace.h"
+#include "camera/catalogue.h"
+#include "usb/discovery.h"
+
+namespace vantrel {
+namespace {
+
+// Callers allocate arrays of this many records, and so do the library's own uses.
+constexpr size_t kMaxDevices = 128;
+constexpr size_t kNameChars = 64;
+
+uint64_t Flags(const NxCamDevice& d) { return d.model ? d.model->flag : 0; }
+
+void AppendSuffix(NxCamDevice& d, unsigned n) {
+  char suffix[16];
+  const int len = std::snprintf(suffix, sizeof(suffix), " #%u", n);
+  size_t at = 0;
+  while (at < kNameChars - 1 && d.displayname[at]) ++at;
+  // A name too long for its suffix loses its end, so the suffix (what makes it unique) stays.
+  if (at + static_cast<size_t>(len) > kNameChars - 1) at = kNameChars - 1 - static_cast<size_t>(len);
+  for (int i = 0; i < len; ++i) d.displayname[at++] = static_cast<char16_t>(suffix[i]);
+  d.displayname[at] = 0;
+}
+
+uint32_t Finish(std::vector<NxCamDevice>& list, NxCamDevice* out) {
+  if (list.empty()) {
+    LOG_VERBOSE("%s: empty", "EnumBottomHalf");
+    return 0;
+  }
+  MakeNamesUnique(list);
+  const uint32_t n = HandOut(list, out);
+  LOG_VERBOSE("%s: %u", "EnumBottomHalf", n);
+  return n;
+}
+
+}  // namespace
+
+std::vector<NxCamDevice> EnumAllDevices() {
+  std::vector<NxCamDevice> list;
+  try {
+    EnumUsb(list);
+  } catch (const std::exception& e) {
+    LOG_ERROR("%s: err = %s", "EnumUsb", e.what());
+  }
+  // The network and frame-grabber transports add their cameras here once they exist.
+  LOG_VERBOSE("%s: %u", "EnumBottomHalf", static_cast<unsigned>(list.size()));
+  return list;
+}
+
+void RemoveNonCameras(std::vector<NxCamDevice>& list) {
+  std::vector<NxCamDevice> kept;
+  for (const NxCamDevice& d : list)
+    if (!(Flags(d) & modelflag::kNonCamera)) kept.push_back(d);
+  list.swap(kept);
+}
+
+void MakeNamesUnique(std::vector<NxCamDevice>& list) {
+  if (list.size() < 2) return;
+  const size_t n = list.size();
+  std::vector<unsigned> count(n, 0), rank(n, 0);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j)
+      if (std::u16string_view(list[i].displayname) == std::u16string_view(list[j].displayname)) {
+        ++count[i];
+        if (j < i) ++rank[i];
+      }
+  for (size_t i = 0; i < n; ++i)
+    if (count[i] >= 2) AppendSuffix(list[i], rank[i] + 1);
+}
+
+uint32_t HandOut(const std::vector<NxCamDevice>& list, NxCamDevice* out) {
+  const size_t n = list.size() < kMaxDevices ? list.size() : kMaxDevices;
+  if (out)
+    for (size_t i = 0; i < n; ++i) out[i] = list[i];
+  return static_cast<uint32_t>(n);
+}
+
+}  // namespace vantrel
+
+using namespace vantrel;
+
+namespace {
+
+uint32_t EnumV2(NxCamDevice* out, bool camerasOnly) {
+  try {
+    std::vector<NxCamDevice> list = EnumAllDevices();
+    if (camerasOnly) RemoveNonCameras(list);
+    return Finish(list, out);
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+NERILUX_API uint32_t Nerilux_EnumV2(NxCamDevice* list) { return EnumV2(list, false); }
+NERILUX_API uint32_t DllEnumV2(NxCamDevice* list) { return EnumV2(list, false); }
+NERILUX_API uint32_t DllEnumCamera(NxCamDevice* list) { return EnumV2(list, true); }
+
+NERILUX_API uint32_t Nerilux_EnumWithName(NxCamDevice* list) {
+  // The names stored in the cameras arrive with the device-memory services;
+  // until then the catalogue names stand.
+  return EnumV2(list, true);
+}
+
+NERILUX_API uint32_t Nerilux_Enum(NxCamDeviceV1* list) {
+  NxCamDevice all[128];
+  const uint32_t n = Nerilux_EnumV2(all);
+  for (uint32_t i = 0; list && i < n; ++i) {
+    std::copy(std::begin(all[i].displayname), std::end(all[i].displayname), list[i].displayname);
+    std::copy(std::begin(all[i].id), std::end(all[i].id), list[i].id);
+    const ModelSlot* slot = SlotOf(static_cast<const CamModel*>(all[i].model));
+    list[i].model = slot ? &slot->legacy : nullptr;
+  }
+  return n;
+}
+
+}  // extern "C"

@@ -1,0 +1,60 @@
+#include "host/usb_backends.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#include "api/trace.h"
+
+namespace vantrel::host {
+namespace {
+
+std::mutex g_simMutex;
+void* g_simModule = nullptr;
+const VantrelUsbOps* g_simOps = nullptr;
+
+bool SimRequested() {
+  const char* names = std::getenv("VANTREL_SIM");
+  return names && *names;
+}
+
+}  // namespace
+
+const VantrelUsbOps* SimUsbOps() {
+  if (!SimRequested()) return nullptr;
+  std::lock_guard<std::mutex> lock(g_simMutex);
+  if (g_simOps) return g_simOps;
+  if (!g_simModule) g_simModule = dlopen("libvantrel-sim.so", RTLD_NOW | RTLD_LOCAL);
+  if (!g_simModule) {
+    LOG_ERROR("%s: %s", "SimUsbOps", dlerror());
+    return nullptr;
+  }
+  auto entry = reinterpret_cast<VantrelSimUsbOpsFn>(dlsym(g_simModule, VANTREL_SIM_USB_OPS));
+  g_simOps = entry ? entry() : nullptr;
+  return g_simOps;
+}
+
+void ReleaseSimUsb() {
+  std::lock_guard<std::mutex> lock(g_simMutex);
+  g_simOps = nullptr;
+  if (g_simModule) dlclose(g_simModule);
+  g_simModule = nullptr;
+}
+
+uint32_t ListUsbDevices(UsbDeviceRef* out, uint32_t max) {
+  uint32_t count = 0;
+  const VantrelUsbOps* backends[] = {LibusbOps(), SimUsbOps()};
+  VantrelUsbDeviceInfo infos[kMaxUsbDevices];
+  for (const VantrelUsbOps* ops : backends) {
+    if (!ops || count >= max) continue;
+    const uint32_t found = ops->list(infos, kMaxUsbDevices);
+    for (uint32_t i = 0; i < found && i < kMaxUsbDevices && count < max; ++i) {
+      infos[i].instance[sizeof infos[i].instance - 1] = '\0';
+      out[count++] = {ops, infos[i]};
+    }
+  }
+  return count;
+}
+
+}  // namespace vantrel::host

@@ -1,0 +1,15 @@
+// The catalogue rows of model group 1, in registration order: one row per
+// model, or a USB 3.0 row followed by its USB 2.0 twin for the models that
+// come in both links.
+#pragma once
+
+#include <cstddef>
+
+#include "camera/catalogue.h"
+
+namespace vantrel {
+
+constexpr size_t kGroup01RowCount = 70;
+extern const ModelSlot kGroup01Rows[kGroup01RowCount];
+
+}  // namespace vantrel

@@ -1,0 +1,130 @@
+// CUsb: the USB transport below every USB camera model and accessory. It
+// opens the device through WinUSB (device-interface paths) or the maker's
+// kernel driver (index-product paths), sends vendor requests, and reads
+// frames as overlapped block reads.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/overlapped.h"
+#include "host/usb.h"
+#include "usb/cam.h"
+#include "usb/grab_plan.h"
+#include "usb/venreq.h"
+
+namespace vantrel {
+
+constexpr uint32_t kMaxRequestSlots = 26;
+constexpr size_t kUsbPathChars = 260;
+
+class CUsb : public Cam {
+ public:
+  // Family slots that CUsb answers.
+  bool IsOpened() override;
+  HRESULT DeviceReset() override;
+  HRESULT IspEn(bool on) override;
+  HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override;
+  HRESULT ReadEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) override;
+  HRESULT WriteEEPROM(uint32_t address, const uint8_t* data, uint32_t length) override;
+  HRESULT GetWord2B(uint16_t* word) override;
+  HRESULT Pause(bool pause) override;
+  HRESULT DdrFlush() override;
+  HRESULT FeedPipe(uint32_t count) override;
+  HRESULT ReadPipe(uint32_t pipe, void* buffer, uint32_t length, void* cancelEvent) override;
+  HRESULT WritePipe(uint32_t pipe, const void* data, uint32_t length) override;
+  HRESULT WriteUART(const uint8_t* data, uint32_t length) override;
+  HRESULT ReadUART(uint8_t* buffer, uint32_t length) override;
+  HRESULT ST4PlusGuide(uint32_t direction, uint32_t duration) override;
+  HRESULT ST4PlusGuideState() override;
+
+  // Device handle.
+  HRESULT NewHandle();
+  void DelHandle();
+  uint16_t GetRevision();
+  bool IsDeviceGone(DWORD error);
+  HRESULT AbortPipe();
+  void ResetPipe();
+  void ResetPort();
+
+  // Vendor requests and board registers.
+  HRESULT VenReq(const VenReqSetup& setup, void* buffer, uint32_t length, uint32_t* transferred,
+                 bool raiseEvent);
+  // A single write in the device's generation, masked or plain.
+  HRESULT SendWrite(uint8_t request, uint16_t value, uint16_t index, bool masked);
+  // Masked single writes in order; the first failure ends them.
+  HRESULT SendMaskedWrites(const VenReqSetup* writes, uint32_t count);
+  HRESULT bReadReg(uint16_t reg, uint16_t* value);
+  HRESULT bWriteReg(uint16_t reg, uint16_t value);
+  HRESULT bWriteRegTable(const uint16_t* table, uint16_t entries);
+  HRESULT bWriteRegBulk(uint32_t length, const void* pairs);
+  HRESULT bWriteSonyI2C(uint16_t reg, uint16_t value);
+  HRESULT bWriteSensor16(uint16_t address, uint16_t value);
+  HRESULT bFifoReset();
+  HRESULT ResetHW();
+  // An OUT list of pairs or records in pieces of at most `piece` bytes.
+  HRESULT SendBulkList(uint8_t request, uint32_t length, const void* data, uint32_t piece, const char* tag,
+                       uint32_t recordWords);
+
+  // Open, close and frame reads.
+  HRESULT bOpenUSB(bool legacyStart, bool selectInterface);
+  void CloseUSB();
+  virtual HRESULT bLegacyInit(uint8_t step);
+  virtual void bLegacyFini();
+  int UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t timeoutMs, uint32_t blocks,
+                   void* context);
+  virtual bool OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context);
+  // Copies an accepted block into the frame and traces the verdict.
+  bool TakeBlock(const GrabPlan& plan, uint32_t slot, const BlockVerdict& verdict);
+  virtual uint8_t EepromReadRequest() { return 0xEF; }
+  virtual uint8_t EepromWriteRequest() { return 0xEE; }
+
+  // Members, in this order.
+  uint32_t requestSlots = 0;
+  uint32_t blockSize = 0;
+  uint8_t endpoint = 0;
+  uint8_t blockPlan = 0;
+  uint8_t legacyOpen = 1;
+  uint8_t deviceGone = 0;
+  uint8_t powerSwitch = 0;
+  char16_t path[kUsbPathChars] = {};
+  uint16_t maskWord = 0;
+  uint16_t vid = 0;
+  uint16_t pid = 0;
+  uint16_t revision = 0;
+  uint16_t boardVersion = 0;
+  uint32_t blockRetries = 0;
+  uint32_t blocksReceived = 0;
+  uint32_t badBlocks = 0;
+  uint8_t kernelDriver = 1;
+  uint8_t shared = 0;
+  host::HANDLE device = host::INVALID_HANDLE_VALUE;
+  host::WINUSB_INTERFACE_HANDLE winusb = nullptr;
+  uint8_t* requestBuffer[kMaxRequestSlots] = {};
+  Event* pipeEvent = nullptr;
+  Event* requestEvent[kMaxRequestSlots] = {};
+  int32_t recoveryBudget = 1;
+  uint8_t usbWord = 0;
+  uint8_t fpgaVersion = 0;
+
+ protected:
+  // Model form: every model's constructor.
+  CUsb(const uint8_t* resIndex, uint8_t endpoint, const CamModel* model, Implcfg* cfg, const char16_t* path,
+       uint32_t requestSlots, uint8_t blockPlan);
+  // Path form: vendor requests on a device without a camera.
+  CUsb(const uint8_t* resIndex, const char16_t* path);
+  ~CUsb();
+
+ private:
+  void CtorCommon(const char16_t* path);
+  HRESULT OpenInterfacePath();
+  HRESULT OpenDriverPath();
+  HRESULT CreateOpenResources();
+  void FreeOpenResources();
+  HRESULT SelectInterface();
+  bool IoctlOk(DWORD code, void* in, DWORD inLength, void* out, DWORD outLength, DWORD* returned);
+  HRESULT ChunkedEeprom(uint8_t request, uint8_t direction, uint32_t address, uint8_t* buffer,
+                        uint32_t length, const char* tag);
+};
+
+}  // namespace vantrel

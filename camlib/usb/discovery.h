@@ -1,0 +1,27 @@
+// Finding attached USB cameras and turning an identifier into a camera
+// object.
+#pragma once
+
+#include <vector>
+
+#include "camera/catalogue.h"
+#include "host/types.h"
+#include "nerilux.h"
+
+namespace vantrel {
+
+using CamDevice = ::NxCamDevice;
+
+// Appends the attached USB cameras: kernel-driver names first, then the
+// devices of the interface classes.
+void EnumUsb(std::vector<CamDevice>& list);
+// Appends the devices of one device-interface class.
+void EnumUsbInterfaces(std::vector<CamDevice>& list, const GUID* interfaceClass, const char16_t* classText);
+// Builds the camera object of an identifier; null when nothing matches or
+// the model cannot be built.
+ICam* OpenUsb(const char16_t* id, const char16_t* params);
+
+// Fills a record; a text longer than the record's field is cut.
+CamDevice MakeCamDevice(const char16_t* name, const char16_t* id, size_t idLength, const CamModel* model);
+
+}  // namespace vantrel

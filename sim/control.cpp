@@ -1,0 +1,178 @@
+// The camera's answers to control transfers: vendor requests on the board's
+// registers and memories, and the standard device descriptor.
+#include <algorithm>
+#include <cstring>
+
+#include "device.h"
+#include "host/overlapped.h"
+#include "usb/mask.h"
+
+namespace vsim {
+namespace {
+
+using vantrel::host::kErrorGenFailure;
+
+struct Request {
+  bool in;
+  uint8_t type, code;
+  uint16_t value, index, length;
+  uint8_t* data;
+};
+
+void PutBig16(uint8_t* out, uint16_t v) {
+  out[0] = static_cast<uint8_t>(v >> 8);
+  out[1] = static_cast<uint8_t>(v);
+}
+
+// Settings are written at 0xECxx and read back at 0xEAxx.
+uint16_t ReadRegister(const Device& d, uint16_t reg) {
+  if ((reg & 0xFF00) == 0xEA00) reg = static_cast<uint16_t>(0xEC00 | (reg & 0xFF));
+  return d.registers[reg];
+}
+
+void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
+  d.registers[reg] = value;
+  VsimRecord r{};
+  r.kind = VSIM_RECORD_REGISTER;
+  r.request = code;
+  r.index = reg;
+  r.value = value;
+  d.Record(r);
+}
+
+// Pairs of little-endian uint16 {register, value}, as the bulk lists carry them.
+void WritePairs(Device& d, const Request& q) {
+  for (uint32_t i = 0; i + 4 <= q.length; i += 4)
+    WriteRegister(d, q.code, static_cast<uint16_t>(q.data[i] | q.data[i + 1] << 8),
+                  static_cast<uint16_t>(q.data[i + 2] | q.data[i + 3] << 8));
+}
+
+uint32_t Memory(std::vector<uint8_t>& memory, uint32_t address, const Request& q, uint32_t* transferred) {
+  if (address >= memory.size()) return kErrorGenFailure;
+  const uint32_t n = std::min<uint32_t>(q.length, static_cast<uint32_t>(memory.size() - address));
+  if (q.in)
+    std::memcpy(q.data, memory.data() + address, n);
+  else
+    std::memcpy(memory.data() + address, q.data, n);
+  *transferred = n;
+  return 0;
+}
+
+uint32_t FpgaRead(Device& d, const Request& q, uint32_t* transferred) {
+  if (q.length < 4) return kErrorGenFailure;
+  if (q.index == 0xFFF0 && d.config.fpgaVersion == 0) {
+    std::memset(q.data, 0x99, 4);  // no version on this board
+  } else if (q.index == 0xFFF0) {
+    const uint8_t v[4] = {0, 0, 0, d.config.fpgaVersion};
+    std::memcpy(q.data, v, 4);
+  } else if (d.config.sonyCcdFamily) {
+    const uint32_t v = d.fpga[q.index];
+    PutBig16(q.data, static_cast<uint16_t>(v >> 16));
+    PutBig16(q.data + 2, static_cast<uint16_t>(v));
+  } else {
+    PutBig16(q.data, static_cast<uint16_t>(d.fpga[q.index]));
+    q.data[2] = 8;  // "valid" marker of the CMOS family
+    q.data[3] = 0;
+  }
+  *transferred = 4;
+  return 0;
+}
+
+void FpgaWrite(Device& d, const Request& q) {
+  uint32_t& reg = d.fpga[q.index];
+  if (!d.config.sonyCcdFamily)
+    reg = q.value;
+  else if (q.code == 0x0D)
+    reg = (reg & 0xFFFFu) | static_cast<uint32_t>(q.value) << 16;
+  else
+    reg = (reg & 0xFFFF0000u) | q.value;
+  WriteRegister(d, q.code, q.index, q.value);
+}
+
+// IN replies of fixed content: {request, bytes}.
+uint32_t Reply(const Request& q, const uint8_t* bytes, uint32_t size, uint32_t* transferred) {
+  const uint32_t n = std::min<uint32_t>(size, q.length);
+  std::memcpy(q.data, bytes, n);
+  *transferred = n;
+  return 0;
+}
+
+uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
+  // Legacy single writes are IN transfers that return one status byte.
+  const uint8_t status[2] = {0, 0};
+  const uint8_t boardTemp[2] = {0x19, 0x00};  // 25.0 degrees
+  const uint8_t one[1] = {1};
+  switch (q.code) {
+    case 0x0A: {
+      if (q.length < 2) return kErrorGenFailure;
+      PutBig16(q.data, ReadRegister(d, q.index));
+      *transferred = 2;
+      return 0;
+    }
+    case 0x0B: WriteRegister(d, q.code, q.index, q.value); break;
+    case 0x0C: return FpgaRead(d, q, transferred);
+    case 0x0D:
+    case 0x0E: FpgaWrite(d, q); break;
+    case 0x10: return Reply(q, &d.config.fpgaVersion, 1, transferred);
+    case 0x20:
+    case 0x21: return Memory(d.defect, static_cast<uint32_t>(q.index) << 16 | q.value, q, transferred);
+    case 0xEE:
+    case 0xEF: return Memory(d.eeprom, q.value, q, transferred);
+    case 0xDA:
+    case 0xDB: WritePairs(d, q); *transferred = q.length; return 0;
+    case 0x28: return Reply(q, boardTemp, 2, transferred);
+    case 0x2E: return Reply(q, one, 1, transferred);
+    case 0x26: WriteRegister(d, q.code, q.index, q.value); break;
+    case 0x01: case 0x08: case 0x11: case 0x17: case 0x22: case 0x23: case 0x25: case 0x2A:
+    case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x81: case 0x82: case 0x83: case 0x84:
+    case 0x85: case 0x87: case 0x88: case 0x89: case 0xD9: case 0xEB: case 0xEC: case 0xED: break;
+    default: return kErrorGenFailure;  // the firmware stalls unknown requests
+  }
+  if (q.in) return Reply(q, status, 2, transferred);
+  *transferred = q.length;
+  return 0;
+}
+
+uint32_t Standard(Device& d, const Request& q, uint32_t* transferred) {
+  if (q.code != 6 || (q.value >> 8) != 1) return kErrorGenFailure;  // GET_DESCRIPTOR, device
+  uint8_t descriptor[18];
+  DeviceDescriptor(d, descriptor);
+  return Reply(q, descriptor, 18, transferred);
+}
+
+}  // namespace
+
+uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t* transferred) {
+  *transferred = 0;
+  Request q{(setup[0] & 0x80) != 0, setup[0], setup[1],
+            static_cast<uint16_t>(setup[2] | setup[3] << 8), static_cast<uint16_t>(setup[4] | setup[5] << 8),
+            static_cast<uint16_t>(setup[6] | setup[7] << 8), data};
+  const bool vendor = (q.type & 0x60) == 0x40;
+  const bool masked = vendor && vantrel::IsMaskedRequest(q.code, d.config.ccdFamily);
+  if (masked) {
+    q.value = vantrel::UnmaskField(q.value, d.maskWord);
+    q.index = vantrel::UnmaskField(q.index, d.maskWord);
+  }
+  uint32_t error = kErrorGenFailure;
+  if (!d.present) {
+    error = kErrorGenFailure;
+  } else if (d.faults.controlCount > 0) {
+    --d.faults.controlCount;
+    error = d.faults.controlError;
+  } else {
+    error = vendor ? Vendor(d, q, transferred) : Standard(d, q, transferred);
+  }
+  VsimRecord r{};
+  r.kind = VSIM_RECORD_CONTROL;
+  r.requestType = q.type;
+  r.request = q.code;
+  r.masked = masked;
+  r.value = q.value;
+  r.index = q.index;
+  r.length = q.length;
+  r.error = static_cast<uint16_t>(error);
+  d.Record(r);
+  return error;
+}
+
+}  // namespace vsim

@@ -1,0 +1,89 @@
+// One simulated USB camera: its memory (board and FPGA registers, EEPROM,
+// defect memory), its frame stream and the faults a test has programmed.
+// Every member is guarded by `mutex`; reads complete on the device's own
+// thread, outside the lock.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "host/usb_backend.h"
+#include "vantrel_sim.h"
+
+namespace vsim {
+
+struct PendingRead {
+  uint8_t endpoint;
+  uint8_t* buffer;
+  uint32_t length;
+  VantrelUsbComplete done;
+  void* context;
+};
+
+struct Faults {
+  uint32_t controlError = 0, controlCount = 0;
+  uint32_t timeoutCount = 0;
+  uint32_t shortBy = 0, shortCount = 0;
+  uint32_t unplugAfter = 0;  // 0 = not armed
+  bool busy = false;
+};
+
+struct Device {
+  explicit Device(const VsimConfig& config);
+  ~Device();
+
+  VsimConfig config;
+  int id = 0;
+  uint8_t driverIndex = 0;
+  char instance[48] = {};
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool present = true;
+  bool open = false;
+  bool alternateSelected = false;
+  uint16_t maskWord = 0;
+  Faults faults;
+  std::vector<uint16_t> registers;
+  std::vector<uint32_t> fpga;
+  std::vector<uint8_t> eeprom;
+  std::vector<uint8_t> defect;
+  std::vector<VsimRecord> transcript;
+
+  // Frame stream: the frame being sent and how far it got.
+  std::vector<uint8_t> frame;
+  uint32_t sent = 0;
+  uint32_t frameNumber = 0;
+  bool zeroLengthDue = false;
+  std::deque<PendingRead> reads;
+  uint32_t completing = 0;  // reads handed to their callback right now
+  bool stopping = false;
+  std::thread worker;
+
+  void Record(VsimRecord record);  // stamps the time
+  uint8_t FramePipe() const { return static_cast<uint8_t>(0x80 | config.frameEndpoint); }
+};
+
+// Vendor request or standard request on endpoint 0 (lock held).
+uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t* transferred);
+// The kernel driver's I/O-control codes (lock not held).
+uint32_t HandleIoctl(Device& d, uint32_t code, const void* in, uint32_t inLength, void* out, uint32_t outLength,
+                     uint32_t* returned);
+void DeviceDescriptor(const Device& d, uint8_t out[18]);
+
+// Stream: queue a read, end reads, the worker that answers them.
+uint32_t QueueRead(Device& d, const PendingRead& read);
+void AbortReads(Device& d, uint8_t endpoint);  // returns when every matching read has completed
+void StartWorker(Device& d);
+void StopWorker(Device& d);
+void RenderFrame(const VsimConfig& config, uint32_t number, uint8_t* out, uint32_t length);
+uint32_t FrameBytes(const VsimConfig& config);
+
+// Registry of devices (ops.cpp).
+Device* FindDevice(int id);
+
+}  // namespace vsim

@@ -1,0 +1,166 @@
+// The frame stream: frames of the configured window with their trailer, cut
+// into the reads the host queues. A read takes what is left of the frame up
+// to its length; a frame that ends exactly on a full read is followed by a
+// zero-length read, as a USB device ends such a transfer.
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "device.h"
+#include "host/overlapped.h"
+
+namespace vsim {
+namespace {
+
+using namespace vantrel::host;
+
+struct TrailerForm {
+  uint16_t size;
+  uint16_t frameNumberBack;  // bytes before the end
+  uint16_t ticksBack;
+};
+constexpr TrailerForm kTrailers[] = {{68, 20, 12}, {60, 4, 12}, {84, 36, 28}, {132, 84, 76}};
+
+void PutLittle(uint8_t* out, uint64_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Grey ramp across the width, or eight vertical colour bars laid out RGGB.
+uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
+  const uint32_t full = (1u << (c.bytesPerPixel == 1 ? 8 : c.bitDepth)) - 1;
+  if (c.mono) return c.width > 1 ? x * full / (c.width - 1u) : 0;
+  const uint32_t bar = x * 8 / c.width;  // white, yellow, cyan, green, magenta, red, blue, black
+  const bool r = bar == 0 || bar == 1 || bar == 4 || bar == 5;
+  const bool g = bar <= 3;
+  const bool b = bar == 0 || bar == 2 || bar == 4 || bar == 6;
+  const bool on = (y % 2 == 0) ? (x % 2 == 0 ? r : g) : (x % 2 == 0 ? g : b);
+  return on ? full : 0;
+}
+
+void Complete(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read, uint32_t error,
+              uint32_t count) {
+  ++d.completing;
+  lock.unlock();
+  read.done(read.context, error, count);
+  lock.lock();
+  --d.completing;
+  d.changed.notify_all();
+}
+
+// Next piece of the stream for a read of `length` bytes (lock held).
+uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
+  if (d.zeroLengthDue) {
+    d.zeroLengthDue = false;
+    d.frame.clear();
+    return 0;
+  }
+  if (d.frame.empty()) {
+    d.frame.resize(FrameBytes(d.config));
+    RenderFrame(d.config, d.frameNumber++, d.frame.data(), static_cast<uint32_t>(d.frame.size()));
+    d.sent = 0;
+  }
+  const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
+  std::memcpy(out, d.frame.data() + d.sent, n);
+  d.sent += n;
+  if (d.sent == d.frame.size()) {
+    if (n == length) d.zeroLengthDue = true;
+    else d.frame.clear();
+  }
+  return n;
+}
+
+void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read) {
+  if (!d.present) return Complete(d, lock, read, kErrorGenFailure, 0);
+  if (d.faults.timeoutCount > 0) {
+    --d.faults.timeoutCount;
+    return Complete(d, lock, read, kErrorSemTimeout, 0);
+  }
+  uint32_t n = NextPiece(d, read.buffer, read.length);
+  if (n > 0 && d.faults.shortCount > 0) {
+    --d.faults.shortCount;
+    n -= std::min(n, d.faults.shortBy);
+  }
+  if (d.faults.unplugAfter > 0 && --d.faults.unplugAfter == 0) d.present = false;
+  Complete(d, lock, read, 0, n);
+}
+
+void Run(Device* d) {
+  std::unique_lock<std::mutex> lock(d->mutex);
+  for (;;) {
+    d->changed.wait(lock, [d] { return d->stopping || !d->reads.empty(); });
+    if (d->stopping) return;
+    // Frame pacing: the read stays queued (abortable) while the device waits.
+    if (d->frame.empty() && !d->zeroLengthDue && d->config.frameIntervalMs) {
+      d->changed.wait_for(lock, std::chrono::milliseconds(d->config.frameIntervalMs),
+                          [d] { return d->stopping; });
+      if (d->stopping) return;
+      if (d->reads.empty()) continue;
+    }
+    const PendingRead read = d->reads.front();
+    d->reads.pop_front();
+    Answer(*d, lock, read);
+  }
+}
+
+}  // namespace
+
+uint32_t FrameBytes(const VsimConfig& c) {
+  return static_cast<uint32_t>(c.width) * c.height * c.bytesPerPixel + c.trailerBytes;
+}
+
+void RenderFrame(const VsimConfig& c, uint32_t number, uint8_t* out, uint32_t length) {
+  std::memset(out, 0, length);
+  const uint32_t samples = static_cast<uint32_t>(c.width) * c.height;
+  for (uint32_t i = 0; i < samples && (i + 1) * c.bytesPerPixel <= length; ++i)
+    PutLittle(out + i * c.bytesPerPixel, Sample(c, i % c.width, i / c.width), c.bytesPerPixel);
+  const uint32_t total = FrameBytes(c);
+  if (total > length) return;
+  for (const TrailerForm& t : kTrailers)
+    if (t.size == c.trailerBytes) {
+      PutLittle(out + total - t.frameNumberBack, number, 4);
+      PutLittle(out + total - t.ticksBack, static_cast<uint64_t>(number) * 1000000u, 8);
+    }
+}
+
+uint32_t QueueRead(Device& d, const PendingRead& read) {
+  std::lock_guard<std::mutex> lock(d.mutex);
+  if (!d.present) return kErrorGenFailure;
+  d.reads.push_back(read);
+  d.changed.notify_all();
+  return 0;
+}
+
+void AbortReads(Device& d, uint8_t endpoint) {
+  std::unique_lock<std::mutex> lock(d.mutex);
+  std::deque<PendingRead> ended;
+  for (auto it = d.reads.begin(); it != d.reads.end();) {
+    if (endpoint == 0 || it->endpoint == endpoint) {
+      ended.push_back(*it);
+      it = d.reads.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // The worker may be handing one back right now; it must be done first.
+  d.changed.wait(lock, [&] { return d.completing == 0; });
+  for (const PendingRead& read : ended) Complete(d, lock, read, kErrorOperationAborted, 0);
+  d.frame.clear();  // a new frame starts with the next read
+  d.zeroLengthDue = false;
+}
+
+void StartWorker(Device& d) {
+  std::lock_guard<std::mutex> lock(d.mutex);
+  d.stopping = false;
+  d.worker = std::thread(Run, &d);
+}
+
+void StopWorker(Device& d) {
+  {
+    std::lock_guard<std::mutex> lock(d.mutex);
+    d.stopping = true;
+    d.changed.notify_all();
+  }
+  if (d.worker.joinable()) d.worker.join();
+}
+
+}  // namespace vsim

@@ -1,0 +1,98 @@
+// The test interface of the simulator (vantrel_sim.h).
+#include <algorithm>
+#include <cstring>
+
+#include "device.h"
+#include "registry.h"
+
+using vsim::Device;
+
+extern "C" {
+
+int vsim_add(const VsimConfig* config) { return config ? vsim::AddDevice(*config) : 0; }
+int vsim_add_spec(const char* spec) { return vsim::AddDeviceSpec(spec); }
+void vsim_reset(void) { vsim::RemoveAll(); }
+
+int vsim_fault(int id, int fault, uint32_t value, uint32_t count) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  vsim::Faults& f = d->faults;
+  switch (fault) {
+    case VSIM_FAULT_CONTROL: f.controlError = value; f.controlCount = count; break;
+    case VSIM_FAULT_BULK_TIMEOUT: f.timeoutCount = count; break;
+    case VSIM_FAULT_BLOCK_LENGTH: f.shortBy = value; f.shortCount = count; break;
+    case VSIM_FAULT_UNPLUG_AFTER: f.unplugAfter = value; break;
+    case VSIM_FAULT_BUSY: f.busy = value != 0; break;
+    default: return 0;
+  }
+  d->changed.notify_all();
+  return 1;
+}
+
+int vsim_unplug(int id) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  d->present = false;
+  d->changed.notify_all();
+  return 1;
+}
+
+uint32_t vsim_transcript(int id, VsimRecord* out, uint32_t max) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  const auto count = static_cast<uint32_t>(d->transcript.size());
+  if (out) std::copy_n(d->transcript.begin(), std::min(count, max), out);
+  return count;
+}
+
+void vsim_clear_transcript(int id) {
+  if (Device* d = vsim::FindDevice(id)) {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->transcript.clear();
+  }
+}
+
+int vsim_register(int id, uint16_t reg, uint16_t* value) {
+  Device* d = vsim::FindDevice(id);
+  if (!d || !value) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  *value = d->registers[reg];
+  return 1;
+}
+
+int vsim_memory(int id, int defect, uint32_t address, void* data, uint32_t length, int write) {
+  Device* d = vsim::FindDevice(id);
+  if (!d || !data) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  std::vector<uint8_t>& memory = defect ? d->defect : d->eeprom;
+  if (address > memory.size() || length > memory.size() - address) return 0;
+  if (write)
+    std::memcpy(memory.data() + address, data, length);
+  else
+    std::memcpy(data, memory.data() + address, length);
+  return 1;
+}
+
+uint32_t vsim_pending_reads(int id) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return static_cast<uint32_t>(d->reads.size());
+}
+
+uint32_t vsim_frame_bytes(int id) {
+  Device* d = vsim::FindDevice(id);
+  return d ? vsim::FrameBytes(d->config) : 0;
+}
+
+int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length) {
+  Device* d = vsim::FindDevice(id);
+  if (!d || !buffer || length < vsim::FrameBytes(d->config)) return 0;
+  vsim::RenderFrame(d->config, number, static_cast<uint8_t*>(buffer), length);
+  return 1;
+}
+
+}  // extern "C"

@@ -1,0 +1,86 @@
+/* The simulated USB cameras' test interface. Tests add devices, program
+ * faults and read the transcript of what the library sent. Devices named in
+ * VANTREL_SIM ("usb:0547:1234" for a WinUSB device, "kd:0547:1234" for one
+ * behind the maker's kernel driver, comma-separated) exist from the first
+ * call on. Every function is safe to call from any thread. */
+#ifndef VANTREL_SIM_H
+#define VANTREL_SIM_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define VSIM_API __attribute__((visibility("default")))
+
+typedef struct VsimConfig {
+  uint16_t vendor;
+  uint16_t product;
+  uint16_t revision;        /* bcdDevice: below 256 the legacy protocol */
+  uint8_t kernelDriver;     /* 1: reached through the kernel driver's names */
+  uint8_t frameEndpoint;    /* 1 or 2 */
+  uint8_t ccdFamily;        /* request 0x0D travels plain */
+  uint8_t sonyCcdFamily;    /* 32-bit FPGA registers */
+  uint8_t fpgaVersion;      /* 0x10 reply; 0 = the board has none (0x99 bytes) */
+  uint8_t bytesPerPixel;    /* 1 or 2 */
+  uint8_t mono;             /* grey ramp; else colour bars in RGGB */
+  uint8_t bitDepth;
+  uint16_t chipId;          /* board register 0xFF00 */
+  uint16_t boardVersion;    /* board register 0xFE00 */
+  uint16_t width;
+  uint16_t height;
+  uint16_t trailerBytes;    /* 68, 60, 84, 132 carry frame number and ticks */
+  uint32_t frameIntervalMs; /* pause before each frame; 0 = none */
+} VsimConfig;
+
+/* The profile of a product identifier (a default one for unknown ids). */
+VSIM_API void vsim_default_config(uint16_t product, VsimConfig* out);
+/* Returns the new device's id (1, 2, ...), or 0. */
+VSIM_API int vsim_add(const VsimConfig* config);
+VSIM_API int vsim_add_spec(const char* spec);
+/* Removes every device; open ones are unplugged first. */
+VSIM_API void vsim_reset(void);
+
+enum {
+  VSIM_FAULT_CONTROL = 1,       /* next `count` control transfers fail with `value` (Win32 error) */
+  VSIM_FAULT_BULK_TIMEOUT = 2,  /* next `count` bulk reads end with 121 */
+  VSIM_FAULT_BLOCK_LENGTH = 3,  /* next `count` data reads come `value` bytes short */
+  VSIM_FAULT_UNPLUG_AFTER = 4,  /* unplug after `value` more completed reads */
+  VSIM_FAULT_BUSY = 5           /* opens fail with 5 while `value` is non-zero */
+};
+VSIM_API int vsim_fault(int id, int fault, uint32_t value, uint32_t count);
+VSIM_API int vsim_unplug(int id);
+
+enum { VSIM_RECORD_CONTROL = 0, VSIM_RECORD_REGISTER = 1, VSIM_RECORD_IOCTL = 2 };
+typedef struct VsimRecord {
+  uint64_t timeUs;      /* monotonic clock */
+  uint32_t code;        /* I/O-control code (ioctl records) */
+  uint8_t kind;
+  uint8_t requestType;  /* bmRequestType */
+  uint8_t request;
+  uint8_t masked;       /* value and index arrived masked (shown unmasked) */
+  uint16_t value;       /* register records: the value written */
+  uint16_t index;       /* register records: the register */
+  uint16_t length;
+  uint16_t error;       /* Win32 error the device answered */
+} VsimRecord;
+/* Copies up to max records; returns how many exist. */
+VSIM_API uint32_t vsim_transcript(int id, VsimRecord* out, uint32_t max);
+VSIM_API void vsim_clear_transcript(int id);
+
+VSIM_API int vsim_register(int id, uint16_t reg, uint16_t* value);
+/* Loads or reads back the EEPROM (64 KiB) and defect-memory (4 MiB) images. */
+VSIM_API int vsim_memory(int id, int defect, uint32_t address, void* data, uint32_t length, int write);
+/* Reads queued and not yet answered. */
+VSIM_API uint32_t vsim_pending_reads(int id);
+/* Bytes of one frame with its trailer, as the device sends it. */
+VSIM_API uint32_t vsim_frame_bytes(int id);
+/* Fills buffer with the scene of frame `number` as the device would send it. */
+VSIM_API int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
