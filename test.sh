@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test, then runs each fuzz target
-# briefly over its seeds.
+# UndefinedBehaviorSanitizer, runs every test, runs the threaded tests again
+# under ThreadSanitizer, then runs each fuzz target briefly over its seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,5 +13,13 @@ cmake --build build/asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/asan && ctest --output-on-failure -j "$jobs")
+
+# The tests that run threads again under ThreadSanitizer.
+tsan_tests=(usb_host_sim_test cpu_policy_test pipeline_core_test pipeline_demosaic_test)
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TSAN=ON -DVANTREL_BENCH=OFF
+cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]}"
+for t in "${tsan_tests[@]}"; do
+  TSAN_OPTIONS=halt_on_error=1 "$(find build/tsan/tests -name "$t" -type f -executable | head -n 1)" --gtest_brief=1
+done
 
 bash scripts/fuzz.sh
