@@ -30,6 +30,9 @@ struct PlModel {
   uint8_t cgDefault = 0;
   uint8_t lowNoiseDefault = 0;
   bool perResolutionExposure = false;
+  // Automatic exposure also steps on every N-th frame that does not yet show
+  // the last setting; 0 = only on frames taken with the last setting.
+  uint32_t aeStepInterval = 0;
 
   bool mono() const { return (flags & kModelMono) != 0; }
   bool isp() const { return (flags & kModelIsp) != 0; }

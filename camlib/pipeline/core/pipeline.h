@@ -63,6 +63,14 @@ struct PlNewParams {
 
 uint8_t ChannelsOf(uint32_t rgbMode);
 
+// Measured points of automatic exposure: brightness b, exposure time t and
+// gain g of up to four frames, and the brightness of the last frame that
+// updated one of them.
+struct AeReferences {
+  int32_t b[4], t[4], g[4];
+  int32_t last;
+};
+
 // The host's histogram callbacks, each with its context; a null function
 // means none is installed.
 struct HistogramHook {
@@ -153,6 +161,11 @@ struct Pipeline {
   uint16_t aeMinGain = 0, aeMaxGain = 0;
   uint32_t lastTime = 0;
   uint32_t aeCounter = 0, aeState = 0, aeThreshold = 5;
+  uint32_t aeOverPolicy = 0;  // 0 jump to the minimum, 1 no limit, 2+ per mille cap
+  int32_t aeStable = -1;      // -1 never measured, 1 last step stable, 0 otherwise
+  AeReferences aeRefs{};
+  std::vector<uint32_t> aeHistogram;  // work space of the peak meters
+  uint32_t aeMarkerFrames = 0;
 
   std::array<std::vector<uint8_t>, 32> defectCache[2];
 

@@ -1,10 +1,12 @@
 // The raw-frame stage order: corrections on the mosaic, demosaic, then the
-// colour stages in bands over the worker threads, then the output stages.
+// colour stages in bands over the worker threads, the AE-rectangle marker,
+// then the output stages.
 // Stages whose switch, table or buffer is absent are skipped.
 #include "pipeline/core/process_raw.h"
 
 #include "api/dllcfg.h"
 #include "pipeline/core/stages.h"
+#include "pipeline/isp/ae_marker.h"
 #include "pipeline/kernels/color_output.h"
 #include "pipeline/kernels/demosaic_frame.h"
 #include "pipeline/kernels/sample_ops.h"
@@ -127,6 +129,7 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   DemosaicFrame(p, still, f.pattern, p->bayerSites, still ? s.StillDemosaic : s.VideoDemosaic, f.w, f.h, f.in, f.work);
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
   p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) { ColourBand(p, f, mono, first, rows); });
+  if (p->aeMarker) MarkAeRect(p, f.work, f.w, f.h);
   if constexpr (sizeof(T) == 2) {
     const bool eight = p->rgbMode == 0 || p->rgbMode == 2;
     if (eight && out) Convert16To8(f.work, static_cast<uint8_t*>(out), f.w, f.h, p->channels, p->bitDepth, p->simd);
