@@ -106,6 +106,9 @@ class CUsb : public Cam {
   int32_t recoveryBudget = 1;
   uint8_t usbWord = 0;
   uint8_t fpgaVersion = 0;
+  // The records of the block reads, one per request slot. They live as long
+  // as the object: a read still in flight writes its result into live memory.
+  host::OVERLAPPED requestOverlapped[kMaxRequestSlots] = {};
 
  protected:
   // Model form: every model's constructor.

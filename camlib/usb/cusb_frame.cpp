@@ -24,7 +24,6 @@ struct FrameRead {
   uint32_t submitted = 0;
   bool busy[kMaxRequestSlots] = {};
   uint32_t read[kMaxRequestSlots] = {};
-  host::OVERLAPPED ov[kMaxRequestSlots] = {};
 };
 
 }  // namespace
@@ -63,17 +62,18 @@ int CUsb::UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t
   auto submit = [&]() -> bool {
     for (uint32_t s = 0; s < requestSlots && r.submitted < plan.blocks; ++s) {
       if (r.busy[s]) continue;
-      r.ov[s] = host::OVERLAPPED{};
-      r.ov[s].hEvent = requestEvent[s];
+      host::OVERLAPPED& ov = requestOverlapped[s];
+      ov = host::OVERLAPPED{};
+      ov.hEvent = requestEvent[s];
       requestEvent[s]->Reset();
       if (Cfg().SlowUsbGrab != 0xFFFFFFFFu) SleepMs(Cfg().SlowUsbGrab);
       DWORD got = 0;
       BOOL ok;
       if (kernelDriver)
-        ok = host::ReadFile(device, requestBuffer[s], blockSize, &got, &r.ov[s]);
+        ok = host::ReadFile(device, requestBuffer[s], blockSize, &got, &ov);
       else if (winusb)
         ok = WinUsb().ReadPipe(winusb, static_cast<uint8_t>(endpoint | 0x80), requestBuffer[s], blockSize, &got,
-                               &r.ov[s]);
+                               &ov);
       else {
         host::SetLastError(host::kErrorInvalidHandle);
         ok = 0;
@@ -92,8 +92,8 @@ int CUsb::UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t
   };
 
   auto fetch = [&](uint32_t s, DWORD* got) -> BOOL {
-    return kernelDriver ? host::GetOverlappedResult(device, &r.ov[s], got, 0)
-                        : WinUsb().GetOverlappedResult(winusb, &r.ov[s], got, 0);
+    return kernelDriver ? host::GetOverlappedResult(device, &requestOverlapped[s], got, 0)
+                        : WinUsb().GetOverlappedResult(winusb, &requestOverlapped[s], got, 0);
   };
 
   while (next == Next::kLoop && plan.done.load() < plan.blocks) {
@@ -195,7 +195,7 @@ int CUsb::UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t
 
   if (next == Next::kDrain) {
     bool first = true;
-    for (;;) {
+    for (bool draining = true; draining;) {
       std::vector<Event*> events;
       std::vector<uint32_t> slots;
       if (stop) events.push_back(stop);
@@ -209,7 +209,14 @@ int CUsb::UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t
       first = false;
       const DWORD w = host::WaitForEvents(events.data(), static_cast<DWORD>(events.size()), false, timeoutMs);
       const DWORD base = stop ? 1 : 0;
-      if (stop && w == host::WAIT_OBJECT_0) return 0;
+      if (stop && w == host::WAIT_OBJECT_0) {
+        // Stopped: the reads still in flight are ended here, so none outlives
+        // the call and the next frame starts on an idle pipe.
+        AbortPipe();
+        result = 0;
+        draining = false;
+        continue;
+      }
       if (w == host::WAIT_TIMEOUT || w >= base + slots.size()) {
         AbortPipe();
         return -1;

@@ -110,6 +110,8 @@ void CUsb::CloseUSB() {
       bLegacyFini();
     }
   }
+  // A read that a failed frame left in flight ends before its buffer and event go.
+  if (requestEvent[0]) AbortPipe();
   FreeOpenResources();
   blockRetries = blocksReceived = badBlocks = 0;
   counters[0] = counters[1] = 0;
