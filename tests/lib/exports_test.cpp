@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "nerilux.h"
+#include "support/library_copy.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -291,28 +292,20 @@ const char* const kExports[] = {
 class Exports : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(VANTREL_LIBRARY_PATH, dir_ / "libvantrel.so");
-    setenv("VANTREL_REGISTRY_ROOT", (dir_ / "registry").c_str(), 1);
     // A log file beside the library makes it trace verbosely into it.
     WriteFile(dir_ / "libvantrel.log", "");
-    handle_ = dlopen((dir_ / "libvantrel.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle_, nullptr) << dlerror();
-  }
-  void TearDown() override {
-    if (handle_) {
-      EXPECT_EQ(dlclose(handle_), 0);
-    }
+    ASSERT_TRUE(lib_.Load()) << dlerror();
+    handle_ = lib_.handle();
   }
 
   template <typename Fn>
   Fn* Bind(const char* name) {
-    auto* fn = reinterpret_cast<Fn*>(dlsym(handle_, name));
-    EXPECT_NE(fn, nullptr) << name;
-    return fn;
+    return lib_.Bind<Fn>(name);
   }
-  std::string Log() const { return ReadFile(dir_ / "libvantrel.log"); }
+  std::string Log() const { return lib_.Log(); }
 
-  TempDir dir_;
+  vantrel::test::LibraryCopy lib_;
+  const TempDir& dir_ = lib_.dir();
   void* handle_ = nullptr;
 };
 

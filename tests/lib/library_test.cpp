@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "nerilux.h"
+#include "support/library_copy.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -24,30 +25,15 @@ using ::testing::Not;
 
 class Library : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::filesystem::copy_file(VANTREL_LIBRARY_PATH, dir_ / "libvantrel.so");
-    setenv("VANTREL_REGISTRY_ROOT", (dir_ / "registry").c_str(), 1);
-  }
-  void TearDown() override {
-    if (handle_) {
-      EXPECT_EQ(dlclose(handle_), 0);
-    }
-  }
-
-  void Load() {
-    handle_ = dlopen((dir_ / "libvantrel.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle_, nullptr) << dlerror();
-  }
+  void Load() { ASSERT_TRUE(lib_.Load()) << dlerror(); }
   template <typename Fn>
   Fn* Bind(const char* name) {
-    auto* fn = reinterpret_cast<Fn*>(dlsym(handle_, name));
-    EXPECT_NE(fn, nullptr) << name;
-    return fn;
+    return lib_.Bind<Fn>(name);
   }
-  std::string Log() const { return ReadFile(dir_ / "libvantrel.log"); }
+  std::string Log() const { return lib_.Log(); }
 
-  TempDir dir_;
-  void* handle_ = nullptr;
+  vantrel::test::LibraryCopy lib_;
+  const TempDir& dir_ = lib_.dir();
 };
 
 TEST_F(Library, StartUpWritesBannerAndLevelIntoTheProbedLog) {
@@ -127,8 +113,7 @@ TEST_F(Library, IdentityTexts) {
 
 TEST_F(Library, UnloadsWithNothingOpen) {
   Load();
-  EXPECT_EQ(dlclose(handle_), 0);
-  handle_ = nullptr;
+  EXPECT_TRUE(lib_.Unload());
 }
 
 }  // namespace

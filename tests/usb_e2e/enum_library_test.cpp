@@ -11,6 +11,7 @@
 #include <string>
 
 #include "nerilux.h"
+#include "support/library_copy.h"
 #include "support/temp_dir.h"
 #include "vantrel_sim.h"
 
@@ -23,8 +24,6 @@ std::u16string Text(const char16_t* s) { return s; }
 class HostEnumeration : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(VANTREL_LIBRARY_PATH, dir_ / "libvantrel.so");
-    setenv("VANTREL_REGISTRY_ROOT", (dir_ / "registry").c_str(), 1);
     setenv("VANTREL_SIM", "usb:0547:132a,usb:0547:110f,usb:0547:132a", 1);
     // The library loads the simulator by its name; a simulator already in the
     // process under that name is the one it gets, so the test can read its
@@ -32,23 +31,22 @@ class HostEnumeration : public ::testing::Test {
     // It stays loaded for the life of the process, as its device list does.
     sim_ = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(sim_, nullptr) << dlerror();
-    library_ = dlopen((dir_ / "libvantrel.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library_, nullptr) << dlerror();
+    ASSERT_TRUE(lib_.Load()) << dlerror();
+    library_ = lib_.handle();
   }
   void TearDown() override {
     if (library_) {
-      EXPECT_EQ(dlclose(library_), 0);
+      EXPECT_TRUE(lib_.Unload());
     }
     unsetenv("VANTREL_SIM");
   }
   template <typename Fn>
   Fn* Bind(void* module, const char* name) {
-    auto* fn = reinterpret_cast<Fn*>(dlsym(module, name));
-    EXPECT_NE(fn, nullptr) << name;
-    return fn;
+    return vantrel::test::BindIn<Fn>(module, name);
   }
 
-  TempDir dir_;
+  vantrel::test::LibraryCopy lib_;
+  const TempDir& dir_ = lib_.dir();
   void* sim_ = nullptr;
   void* library_ = nullptr;
 };
