@@ -9,8 +9,11 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "frame.h"
 #include "pipeline/core/process_raw.h"
@@ -29,22 +32,88 @@ constexpr int kCvRggb = cv::COLOR_BayerBG2BGR, kCvRggbVng = cv::COLOR_BayerBG2BG
 
 unsigned AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-pl::RowBands Bands(unsigned threads) {
-  if (threads <= 1) return {};
-  return [threads](int rows, const pl::RowBody& body) {
-    std::vector<std::thread> pool;
-    const int per = rows / int(threads);
-    for (unsigned t = 0; t + 1 < threads; ++t) pool.emplace_back([&body, t, per] { body(int(t) * per, per); });
-    body(int(threads - 1) * per, rows - int(threads - 1) * per);
-    for (auto& t : pool) t.join();
-  };
+// Row bands over threads that live as long as the benchmark, as the
+// pipeline's workers do: starting threads per frame would be timed too.
+class BandPool {
+ public:
+  explicit BandPool(unsigned threads) : bands_(std::max(1u, threads)) {
+    for (unsigned t = 1; t < bands_; ++t) pool_.emplace_back([this, t] { Loop(t); });
+  }
+  ~BandPool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    start_.notify_all();
+    for (auto& t : pool_) t.join();
+  }
+  pl::RowBands Bands() {
+    if (bands_ == 1) return {};
+    return [this](int rows, const pl::RowBody& body) { Run(rows, body); };
+  }
+
+ private:
+  // Band t of `rows`: the last band takes the remainder.
+  void Band(unsigned t) {
+    const int per = rows_ / int(bands_), first = int(t) * per;
+    (*body_)(first, t + 1 == bands_ ? rows_ - first : per);
+  }
+  void Run(int rows, const pl::RowBody& body) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      rows_ = rows;
+      body_ = &body;
+      pending_ = bands_ - 1;
+      ++generation_;
+    }
+    start_.notify_all();
+    Band(0);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return pending_ == 0; });
+  }
+  void Loop(unsigned t) {
+    uint64_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        start_.wait(lock, [&] { return stop_ || generation_ != seen; });
+        if (stop_) return;
+        seen = generation_;
+      }
+      Band(t);
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (--pending_ == 0) done_.notify_one();
+    }
+  }
+
+  const unsigned bands_;
+  std::vector<std::thread> pool_;
+  std::mutex mutex_;
+  std::condition_variable start_, done_;
+  uint64_t generation_ = 0;
+  unsigned pending_ = 0;
+  bool stop_ = false;
+  int rows_ = 0;
+  const pl::RowBody* body_ = nullptr;
+};
+
+// The best vector form of this processor. The library reads its switch and
+// the processor's features when the shared library is loaded, which a
+// static link does not do: left to itself the bench would time the plain
+// path.
+pl::SimdLevel BestLevel() {
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return pl::SimdLevel::kAvx2;
+  if (__builtin_cpu_supports("sse4.1")) return pl::SimdLevel::kSse41;
+  if (__builtin_cpu_supports("ssse3")) return pl::SimdLevel::kSsse3;
+  return pl::SimdLevel::kSse2;
 }
 
 template <typename T>
 void Demosaic(int method, const pl::BayerFrame<T>& f, const pl::RowBands& bands, pl::AhdBuffers<T>& ahd) {
   switch (method) {
-    case 0: return pl::DemosaicBilinear(f, bands);
-    case 1: return pl::DemosaicVng(f, bands);
+    case 0: return pl::DemosaicBilinearAt(BestLevel(), f, bands);
+    case 1: return pl::DemosaicVngAt(BestLevel(), f, bands);
     case 2: return pl::DemosaicPpg(f, bands);
     default: return pl::DemosaicAhd(f, ahd);
   }
@@ -59,8 +128,10 @@ void Own(benchmark::State& state) {
   std::vector<T> out(size_t(kWidth) * 3 * kHeight);
   pl::AhdBuffers<T> ahd;
   const pl::BayerFrame<T> f{kRggb, kBgrSites, int(kWidth), int(kHeight), raw.data(), out.data(), bits, 3, true};
+  BandPool pool(threads);
+  const pl::RowBands bands = pool.Bands();
   for (auto _ : state) {
-    Demosaic(method, f, Bands(threads), ahd);
+    Demosaic(method, f, bands, ahd);
     benchmark::ClobberMemory();
   }
 }
@@ -224,6 +295,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Bayer pattern mapping to OpenCV is wrong\n");
     return 1;
   }
+  static const char* const kLevels[] = {"scalar", "sse2", "ssse3", "sse4.1", "avx2"};
+  std::printf("bilinear and VNG vector form: %s\n", kLevels[int(vantrel::bench::BestLevel())]);
   vantrel::bench::QualityTable();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -155,6 +155,51 @@ TEST(Demosaic, VectorAndBandedPathsEqualThePlainOne) {
   ExpectFastPathsMatch<uint16_t>(12);
 }
 
+// Frame sizes around the vector steps (16 and 8 pixels for bilinear, chunks
+// of 64 columns for VNG) and samples at the extremes: 16-bit raw samples
+// above the bit depth, and frames of only 0 and the largest sample, whose
+// gradients and sums are the largest the kernels meet.
+struct EdgeCase {
+  int width, height;
+  uint8_t bits;
+  uint32_t sampleMax;  // largest raw sample drawn
+  bool extremes;       // only 0 and sampleMax
+};
+
+template <typename T>
+void ExpectEdgeCaseMatches(const EdgeCase& c) {
+  for (uint8_t pattern = 0; pattern < 4; ++pattern)
+    for (int vng = 0; vng < 2; ++vng) {
+      std::vector<T> raw = test::RandomSamples<T>(size_t(c.width) * c.height, c.sampleMax, pattern + 5u * c.width);
+      if (c.extremes)
+        for (T& v : raw) v = v > c.sampleMax / 2 ? T(c.sampleMax) : T(0);
+      const uint8_t channels = (pattern & 2) ? 4 : 3;
+      Job<T> plain(c.width, c.height, pattern, channels, !(pattern & 1), c.bits);
+      plain.SetRaw(raw);
+      (vng ? DemosaicVngAt<T> : DemosaicBilinearAt<T>)(SimdLevel::kScalar, plain.frame, {});
+      for (SimdLevel level : test::RunnableLevels()) {
+        Job<T> fast(c.width, c.height, pattern, channels, !(pattern & 1), c.bits);
+        fast.SetRaw(raw);
+        (vng ? DemosaicVngAt<T> : DemosaicBilinearAt<T>)(level, fast.frame, test::ThreadBands(2));
+        ASSERT_EQ(fast.out, plain.out) << test::LevelName(level) << " vng " << vng << " pattern " << int(pattern)
+                                       << " " << c.width << "x" << c.height;
+      }
+    }
+}
+
+TEST(Demosaic, VectorPathsEqualThePlainOneAtEdgeSizesAndSamples) {
+  static const EdgeCase k8[] = {
+      {5, 5, 8, 255, false},   {20, 6, 8, 255, false},  {21, 7, 8, 255, true},
+      {69, 9, 8, 255, true},   {70, 8, 8, 255, false},  {134, 10, 8, 255, true},
+  };
+  static const EdgeCase k16[] = {
+      {19, 7, 12, 65535, false}, {69, 9, 12, 65535, true}, {70, 6, 16, 65535, true},
+      {133, 8, 16, 65535, false}, {134, 9, 10, 1023, true},
+  };
+  for (const EdgeCase& c : k8) ExpectEdgeCaseMatches<uint8_t>(c);
+  for (const EdgeCase& c : k16) ExpectEdgeCaseMatches<uint16_t>(c);
+}
+
 TEST(Demosaic, PpgBandedEqualsSingleThreaded) {
   Job<uint16_t> one(41, 37, 1, 4, false, 16), banded(41, 37, 1, 4, false, 16);
   one.SetRaw(test::RandomSamples<uint16_t>(one.raw.size(), 65535, 5));  // large hue-transit products

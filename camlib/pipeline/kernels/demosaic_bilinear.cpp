@@ -5,10 +5,17 @@
 // its upper-left green neighbour.
 //
 // A row of the interior alternates one red-or-blue column and one green
-// column. The vector body works on a fixed run of pixels: it computes every
-// candidate mean for every pixel of the run (plain element-wise loops the
-// compiler turns into vector code), then picks per column parity while it
-// stores. It returns how many pixels it did; the scalar loop finishes.
+// column. The vector bodies work on a fixed run of pixels: they compute every
+// candidate mean for every pixel of the run, pick per column parity, and
+// store whole interleaved pixels. They return how many pixels they did; the
+// scalar loop finishes.
+//
+// SSSE3 and up: eight pixels per step in 16-bit lanes (sixteen for 8-bit
+// samples), the channels interleaved with byte shuffles; a fourth channel is
+// merged back from what the buffer held. SSE2: element-wise loops over a run
+// that the compiler turns into vector code, stored pixel by pixel.
+#include <immintrin.h>
+
 #include <algorithm>
 
 #include "pipeline/kernels/demosaic.h"
@@ -114,13 +121,156 @@ size_t RowBodySse2(const BilinearRow<T>& r, int x0, int x1) {
   return RowBody(r, x0, x1);
 }
 
+#define VT_SHUF __attribute__((target("ssse3"), always_inline)) inline
+
+// Truncating means in 16-bit lanes; `Wide` for 16-bit samples, whose sums
+// must not overflow.
+template <bool Wide>
+VT_SHUF __m128i Mean2(__m128i a, __m128i b) {
+  if (!Wide) return _mm_srli_epi16(_mm_add_epi16(a, b), 1);
+  return _mm_add_epi16(_mm_and_si128(a, b), _mm_srli_epi16(_mm_xor_si128(a, b), 1));
+}
+
+template <bool Wide>
+VT_SHUF __m128i Mean4(__m128i a, __m128i b, __m128i c, __m128i d) {
+  if (!Wide) return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(a, b), _mm_add_epi16(c, d)), 2);
+  // sum >> 2 = sum of (v >> 2) + (sum of (v & 3)) >> 2, each part within 16 bits
+  const __m128i three = _mm_set1_epi16(3);
+  const __m128i q = _mm_add_epi16(_mm_add_epi16(_mm_srli_epi16(a, 2), _mm_srli_epi16(b, 2)),
+                                  _mm_add_epi16(_mm_srli_epi16(c, 2), _mm_srli_epi16(d, 2)));
+  const __m128i r = _mm_add_epi16(_mm_add_epi16(_mm_and_si128(a, three), _mm_and_si128(b, three)),
+                                  _mm_add_epi16(_mm_and_si128(c, three), _mm_and_si128(d, three)));
+  return _mm_add_epi16(q, _mm_srli_epi16(r, 2));
+}
+
+VT_SHUF __m128i Pick(__m128i rbMask, __m128i rb, __m128i g) {
+  return _mm_or_si128(_mm_and_si128(rbMask, rb), _mm_andnot_si128(rbMask, g));
+}
+
+// Eight pixels in 16-bit lanes from the nine neighbourhood vectors (u = row
+// above, c = own row, d = row below; l/0/r = one column left, same, right):
+// channels 0..2 in out[0..2].
+template <bool Wide>
+VT_SHUF void Bilinear8(__m128i ul, __m128i u0, __m128i ur, __m128i cl, __m128i c0, __m128i cr, __m128i dl,
+                       __m128i d0, __m128i dr, __m128i rbMask, uint8_t k, __m128i out[3]) {
+  const __m128i hpair = Mean2<Wide>(cl, cr), vpair = Mean2<Wide>(u0, d0);
+  const __m128i cross = Mean4<Wide>(u0, d0, cl, cr), diag = Mean4<Wide>(ul, ur, dl, dr);
+  out[k] = Pick(rbMask, c0, hpair);
+  out[1] = Pick(rbMask, cross, Mean2<Wide>(c0, ul));
+  out[2 - k] = Pick(rbMask, diag, vpair);
+}
+
+// Byte-shuffle masks that interleave three planar vectors into three
+// vectors of packed 3-sample pixels: kInterleave3[E][v][c] picks from
+// channel c the bytes of output vector v, for samples of E bytes.
+struct Interleave3 {
+  alignas(16) int8_t m[3][3][16];
+};
+
+constexpr Interleave3 MakeInterleave3(int bytes) {
+  Interleave3 t{};
+  for (int v = 0; v < 3; ++v)
+    for (int c = 0; c < 3; ++c)
+      for (int b = 0; b < 16; ++b) {
+        const int g = (16 * v + b) / bytes, pixel = g / 3;
+        t.m[v][c][b] = int8_t(g % 3 == c ? pixel * bytes + b % bytes : -128);
+      }
+  return t;
+}
+
+constexpr Interleave3 kInterleave8 = MakeInterleave3(1), kInterleave16 = MakeInterleave3(2);
+
+VT_SHUF void Store3(const Interleave3& t, const __m128i ch[3], __m128i* o) {
+  for (int v = 0; v < 3; ++v) {
+    const __m128i* m = reinterpret_cast<const __m128i*>(t.m[v]);
+    const __m128i a = _mm_shuffle_epi8(ch[0], _mm_load_si128(m + 0));
+    const __m128i b = _mm_shuffle_epi8(ch[1], _mm_load_si128(m + 1));
+    const __m128i c = _mm_shuffle_epi8(ch[2], _mm_load_si128(m + 2));
+    _mm_storeu_si128(o + v, _mm_or_si128(_mm_or_si128(a, b), c));
+  }
+}
+
+// Writes channels 0..2 of `fresh` and keeps what `o` held in channel 3.
+VT_SHUF void Merge4(__m128i* o, __m128i fresh, __m128i keep3) {
+  const __m128i old = _mm_loadu_si128(o);
+  _mm_storeu_si128(o, _mm_or_si128(_mm_andnot_si128(keep3, fresh), _mm_and_si128(keep3, old)));
+}
+
+// Four-sample pixels from the planar channels 0..2; channel 3 keeps what
+// the buffer held.
+template <typename T>
+VT_SHUF void Store4(const __m128i ch[3], __m128i* o) {
+  constexpr bool kByte = sizeof(T) == 1;
+  const __m128i keep3 =
+      kByte ? _mm_set1_epi32(int32_t(0xFF000000u)) : _mm_set1_epi64x(int64_t(0xFFFF000000000000ull));
+  const __m128i pairs[2] = {kByte ? _mm_unpacklo_epi8(ch[0], ch[1]) : _mm_unpacklo_epi16(ch[0], ch[1]),
+                            kByte ? _mm_unpackhi_epi8(ch[0], ch[1]) : _mm_unpackhi_epi16(ch[0], ch[1])};
+  const __m128i third[2] = {kByte ? _mm_unpacklo_epi8(ch[2], ch[2]) : _mm_unpacklo_epi16(ch[2], ch[2]),
+                            kByte ? _mm_unpackhi_epi8(ch[2], ch[2]) : _mm_unpackhi_epi16(ch[2], ch[2])};
+  for (int h = 0; h < 2; ++h) {
+    const __m128i a = pairs[h], b = third[h];
+    Merge4(o + 2 * h, kByte ? _mm_unpacklo_epi16(a, b) : _mm_unpacklo_epi32(a, b), keep3);
+    Merge4(o + 2 * h + 1, kByte ? _mm_unpackhi_epi16(a, b) : _mm_unpackhi_epi32(a, b), keep3);
+  }
+}
+
+template <typename T>
+VT_SHUF __m128i LoadWide(const T* p, int half) {
+  if constexpr (sizeof(T) == 2) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8 * half));
+  } else {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return half ? _mm_unpackhi_epi8(v, _mm_setzero_si128()) : _mm_unpacklo_epi8(v, _mm_setzero_si128());
+  }
+}
+
+// 16 pixels (8-bit samples) or 8 pixels (16-bit samples) per step. Raw
+// 16-bit samples may exceed the bit depth, so their means never take the
+// shortcut of plain 16-bit sums.
+template <typename T>
+VT_SHUF size_t RowBodyShuffle(const BilinearRow<T>& r, int x0, int x1) {
+  constexpr int kStep = 16 / sizeof(T), kHalves = 2 / sizeof(T);
+  constexpr bool Wide = sizeof(T) == 2;
+  const __m128i rbMask = r.q ? _mm_set1_epi32(int32_t(0xFFFF0000u)) : _mm_set1_epi32(0x0000FFFF);
+  int x = x0;
+  for (; x + kStep <= x1; x += kStep) {
+    const T *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
+    __m128i ch[kHalves][3];
+    for (int h = 0; h < kHalves; ++h)
+      Bilinear8<Wide>(LoadWide(u - 1, h), LoadWide(u, h), LoadWide(u + 1, h), LoadWide(c - 1, h), LoadWide(c, h),
+                      LoadWide(c + 1, h), LoadWide(d - 1, h), LoadWide(d, h), LoadWide(d + 1, h), rbMask, r.k,
+                      ch[h]);
+    __m128i packed[3];
+    for (int i = 0; i < 3; ++i) packed[i] = kHalves == 2 ? _mm_packus_epi16(ch[0][i], ch[kHalves - 1][i]) : ch[0][i];
+    __m128i* o = reinterpret_cast<__m128i*>(r.out + size_t(x) * r.channels);
+    if (r.channels == 3) {
+      Store3(sizeof(T) == 1 ? kInterleave8 : kInterleave16, packed, o);
+      continue;
+    }
+    Store4<T>(packed, o);
+  }
+  return size_t(x - x0);
+}
+
+template <typename T>
+__attribute__((target("ssse3"))) size_t RowBodySsse3(const BilinearRow<T>& r, int x0, int x1) {
+  return RowBodyShuffle(r, x0, x1);
+}
+template <typename T>
+__attribute__((target("avx2"))) size_t RowBodyShuffleAvx2(const BilinearRow<T>& r, int x0, int x1) {
+  return RowBodyShuffle(r, x0, x1);
+}
+
+#undef VT_SHUF
+
 template <typename T>
 using Body = size_t (*)(const BilinearRow<T>&, int, int);
 
 template <typename T>
 Body<T> BodyFor(SimdLevel level) {
   if (level == SimdLevel::kScalar) return nullptr;
-  return level == SimdLevel::kAvx2 ? RowBodyAvx2<T> : RowBodySse2<T>;
+  if (level == SimdLevel::kSse2) return RowBodySse2<T>;
+  return level == SimdLevel::kAvx2 ? RowBodyShuffleAvx2<T> : RowBodySsse3<T>;
 }
 
 }  // namespace

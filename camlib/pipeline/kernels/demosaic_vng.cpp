@@ -4,12 +4,11 @@
 // colour by the mean colour difference along the kept directions.
 //
 // Every term reads raw samples only, so rows and pixels are independent.
-// The vector body handles a fixed run of pixels with element-wise loops over
-// arrays (one per gradient and per slot), computing both site kinds and
-// picking by column parity; the scalar path does one pixel at a time with
-// the same tables.
+// The scalar path does one pixel at a time with the tables; the vector body
+// below uses the same tables on column-split planes.
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 #include "pipeline/kernels/demosaic.h"
 #include "pipeline/kernels/vng_tables.h"
@@ -77,63 +76,148 @@ void VngPixel(const VngPlan& P, const T* p, int kind, int32_t max, int32_t out[3
   out[2] = Moved(p[0], sum[0], sum[2], n, max);
 }
 
-constexpr int kRun = 32;  // even: lane parity is fixed within a run
+// The vector body works on chunks of 2 kRun columns starting at an even
+// column. It first splits the five raw rows around the chunk into even and
+// odd columns; in those planes a pixel's neighbour (dy, dx) sits at the same
+// place for every pixel of one column parity, so each parity (one site kind
+// per row) runs as plain element-wise loops over kRun pixels, with only its
+// own kind's gradients and terms. The compiler turns the loops into vector
+// code for each target.
+constexpr int kRun = 32;
+constexpr int kPlane = kRun + 2;  // samples per plane row
 
-struct VngRunOut {
-  int32_t slot[3][kRun];
+// Where the taps of one site kind lie in the planes, for the pixels of one
+// column parity of a chunk: offsets into Planes::at.
+struct RunPlan {
+  int16_t a[8][6], b[8][6];
+  uint8_t half[8][6], terms[8];
+  int16_t at[8][3][4];
+  uint8_t n[8][3], shift[8][3];
+  int16_t centre;
 };
 
-// Gradient d of kind k for every pixel of the run, added into g.
-template <typename T>
-__attribute__((always_inline)) inline void Gradient(const VngPlan& P, const T* p, int k, int d, int32_t* g) {
-  for (int i = 0; i < kRun; ++i) g[i] = 0;
-  for (int t = 0; t < 6; ++t) {
-    const T *a = p + P.a[k][d][t], *b = p + P.b[k][d][t];
-    const int h = P.half[k][d][t];
-    for (int i = 0; i < kRun; ++i) g[i] += std::abs(int32_t(a[i]) - int32_t(b[i])) >> h;
-  }
+// Plane 0 holds columns xs - 2 + 2j of the chunk starting at xs, plane 1
+// columns xs - 1 + 2j; row r is raw row y - 2 + r.
+template <typename W>
+struct Planes {
+  W at[2][5][kPlane];
+};
+
+// Offset of neighbour (dy, dx) of pixel 0 of parity p (column xs + p).
+constexpr int16_t TapAt(int p, int dy, int dx) {
+  const int column = p + dx + 2;  // relative to xs - 2
+  return int16_t(((column & 1) * 5 + dy + 2) * kPlane + (column >> 1));
 }
 
-template <typename T>
-__attribute__((always_inline)) inline void Mean(const VngPlan& P, const T* p, int k, int d, int s, int32_t* m) {
-  const int32_t* at = P.at[k][d][s];
-  const int n = P.n[k][d][s];
-  for (int i = 0; i < kRun; ++i) m[i] = p[at[0] + i];
-  for (int j = 1; j < n; ++j)
-    for (int i = 0; i < kRun; ++i) m[i] += p[at[j] + i];
-  const int sh = P.shift[k][d][s];
-  for (int i = 0; i < kRun; ++i) m[i] >>= sh;
-}
+struct ChunkPlans {
+  RunPlan plan[2][2];  // [column parity][site kind]
+};
 
-// rb[i] is 1 where lane i is a red or blue site.
-template <typename T>
-__attribute__((always_inline)) inline void VngRun(const VngPlan& P, const T* p, const int32_t* rb, int32_t max,
-                                                  VngRunOut& out) {
-  int32_t g[8][kRun], tmp[kRun], lo[kRun], hi[kRun], n[kRun] = {}, sum[3][kRun] = {};
-  for (int d = 0; d < 8; ++d) {
-    Gradient(P, p, 0, d, g[d]);
-    if (d < 4) continue;  // the axial gradients are the same at every site
-    Gradient(P, p, 1, d, tmp);
-    for (int i = 0; i < kRun; ++i) g[d][i] = rb[i] ? g[d][i] : tmp[i];
-  }
-  for (int i = 0; i < kRun; ++i) lo[i] = hi[i] = g[0][i];
-  for (int d = 1; d < 8; ++d)
-    for (int i = 0; i < kRun; ++i) lo[i] = std::min(lo[i], g[d][i]), hi[i] = std::max(hi[i], g[d][i]);
-  for (int i = 0; i < kRun; ++i) lo[i] += hi[i] >> 1;  // the threshold
-  for (int d = 0; d < 8; ++d) {
-    for (int i = 0; i < kRun; ++i) n[i] += g[d][i] <= lo[i];
-    for (int s = 0; s < 3; ++s) {
-      Mean(P, p, 0, d, s, hi);
-      Mean(P, p, 1, d, s, tmp);
-      for (int i = 0; i < kRun; ++i) sum[s][i] += g[d][i] <= lo[i] ? (rb[i] ? hi[i] : tmp[i]) : 0;
+constexpr ChunkPlans MakeChunkPlans() {
+  ChunkPlans c{};
+  for (int p = 0; p < 2; ++p)
+    for (int k = 0; k < 2; ++k) {
+      RunPlan& r = c.plan[p][k];
+      r.centre = TapAt(p, 0, 0);
+      for (int d = 0; d < 8; ++d) {
+        int t = 0;
+        for (const vng::Diff& g : vng::kGradient[k][d]) {
+          if (g.ay == g.by && g.ax == g.bx) continue;  // unused entry
+          r.a[d][t] = TapAt(p, g.ay, g.ax);
+          r.b[d][t] = TapAt(p, g.by, g.bx);
+          r.half[d][t] = g.half;
+          ++t;
+        }
+        r.terms[d] = uint8_t(t);
+        for (int s = 0; s < 3; ++s) {
+          const vng::Mean& m = vng::kTerm[k][d][s];
+          r.n[d][s] = m.n;
+          r.shift[d][s] = uint8_t(m.n == 4 ? 2 : m.n == 2 ? 1 : 0);
+          for (int i = 0; i < m.n; ++i) r.at[d][s][i] = TapAt(p, m.at[i][0], m.at[i][1]);
+        }
+      }
     }
-  }
-  for (int i = 0; i < kRun; ++i) {
-    out.slot[0][i] = p[i];
-    // Exact: |difference| < 2^20, so the double quotient truncates like the integer one.
+  return c;
+}
+
+constexpr ChunkPlans kChunkPlans = MakeChunkPlans();
+
+// Lane type: 16 bits hold every sum of 8-bit samples, 16-bit samples need 32.
+template <typename T>
+using Lane = std::conditional_t<sizeof(T) == 1, int16_t, int32_t>;
+
+// Vectors of lanes, in the compiler's generic vector types: each target
+// below turns them into its own instructions.
+template <typename W>
+struct Vec {
+  static constexpr int kLanes = 32 / int(sizeof(W));
+  typedef W V __attribute__((vector_size(32)));
+  typedef int32_t I __attribute__((vector_size(4 * kLanes)));
+  typedef float F __attribute__((vector_size(4 * kLanes)));
+};
+
+template <typename V, typename W>
+__attribute__((always_inline)) inline void Load(V& v, const W* p) {
+  __builtin_memcpy(&v, p, sizeof v);
+}
+
+// kRun pixels of one kind; slot[s][i] before the store.
+template <typename W>
+__attribute__((always_inline)) inline void VngKindRun(const RunPlan& P, const W* q, int32_t max,
+                                                      W slot[3][kRun]) {
+  using V = typename Vec<W>::V;
+  using I = typename Vec<W>::I;
+  using F = typename Vec<W>::F;
+  constexpr int L = Vec<W>::kLanes;
+  for (int i = 0; i < kRun; i += L) {
+    const W* p = q + i;
+    V g[8];
+    for (int d = 0; d < 8; ++d) {
+      V sum = V{} ;
+      for (int t = 0; t < P.terms[d]; ++t) {
+        V a, b;
+        Load(a, p + P.a[d][t]);
+        Load(b, p + P.b[d][t]);
+        const V diff = a - b;
+        sum += (diff < 0 ? -diff : diff) >> P.half[d][t];
+      }
+      g[d] = sum;
+    }
+    V lo = g[0], hi = g[0];
+    for (int d = 1; d < 8; ++d) {
+      lo = g[d] < lo ? g[d] : lo;
+      hi = g[d] > hi ? g[d] : hi;
+    }
+    const V threshold = lo + (hi >> 1);
+    V n = V{}, sums[3] = {V{}, V{}, V{}};
+    for (int d = 0; d < 8; ++d) {
+      const V keep = g[d] <= threshold;  // all ones where kept
+      n -= keep;
+      for (int s = 0; s < 3; ++s) {
+        const int16_t* at = P.at[d][s];
+        V m, m1;
+        Load(m, p + at[0]);
+        for (int j = 1; j < P.n[d][s]; ++j) {
+          Load(m1, p + at[j]);
+          m += m1;
+        }
+        sums[s] += (m >> P.shift[d][s]) & keep;
+      }
+    }
+    V c;
+    Load(c, p + P.centre);
+    __builtin_memcpy(slot[0] + i, &c, sizeof c);
+    // Exact: |difference| < 2^19 and n <= 8, so the float quotient is never
+    // rounded across an integer and truncates like the integer one.
+    const I ci = __builtin_convertvector(c, I), s0 = __builtin_convertvector(sums[0], I);
+    const F nf = __builtin_convertvector(__builtin_convertvector(n, I), F);
     for (int s = 1; s < 3; ++s) {
-      const int32_t v = p[i] + int32_t(double(sum[s][i] - sum[0][i]) / double(n[i]));
-      out.slot[s][i] = v < 0 ? 0 : v > max ? max : v;
+      const F diff = __builtin_convertvector(__builtin_convertvector(sums[s], I) - s0, F);
+      I v = ci + __builtin_convertvector(diff / nf, I);
+      v = v < 0 ? I{} : v;
+      v = v > max ? I{} + max : v;
+      const V out = __builtin_convertvector(v, V);
+      __builtin_memcpy(slot[s] + i, &out, sizeof out);
     }
   }
 }
@@ -157,22 +241,42 @@ void StorePixel(const VngRow<T>& r, int x, const int32_t slot[3]) {
 
 template <typename T>
 __attribute__((always_inline)) inline size_t RowBody(const VngRow<T>& r, int x0, int x1) {
-  int32_t rb[kRun];
-  for (int i = 0; i < kRun; ++i) rb[i] = ((x0 + i) & 1) == r.q;
-  VngRunOut out;
-  int x = x0;
-  for (; x + kRun <= x1; x += kRun) {
-    VngRun(*r.plan, r.f->Raw(r.y) + x, rb, r.f->Max(), out);
-    for (int i = 0; i < kRun; ++i) {
-      const int32_t slot[3] = {out.slot[0][i], out.slot[1][i], out.slot[2][i]};
-      StorePixel(r, x + i, slot);
+  using W = Lane<T>;
+  Planes<W> planes;
+  W slot[2][3][kRun];
+  const BayerFrame<T>& f = *r.f;
+  const int32_t max = f.Max();
+  const unsigned ch = f.channels;
+  T* out = f.Row(r.y);
+  // Column parity p of the chunk holds red-or-blue sites when p == q.
+  const uint8_t chan[2][3] = {{r.k, 1, uint8_t(2 - r.k)}, {1, r.k, uint8_t(2 - r.k)}};
+  int x = x0;  // even
+  for (; x + 2 * kRun <= x1; x += 2 * kRun) {
+    for (int row = 0; row < 5; ++row) {
+      const T* src = f.Raw(r.y - 2 + row) + x - 2;
+      W *even = planes.at[0][row], *odd = planes.at[1][row];
+      for (int j = 0; j < kPlane; ++j) even[j] = W(src[2 * j]), odd[j] = W(src[2 * j + 1]);
     }
+    for (int p = 0; p < 2; ++p) VngKindRun(kChunkPlans.plan[p][p == r.q ? 0 : 1], planes.at[0][0], max, slot[p]);
+    for (int i = 0; i < kRun; ++i)
+      for (int p = 0; p < 2; ++p) {
+        T* o = out + size_t(x + 2 * i + p) * ch;
+        const uint8_t* c = chan[p == r.q ? 0 : 1];
+        o[c[0]] = T(slot[p][0][i]);
+        o[c[1]] = T(slot[p][1][i]);
+        o[c[2]] = T(slot[p][2][i]);
+      }
   }
   return size_t(x - x0);
 }
 
 template <typename T>
 __attribute__((target("avx2"))) size_t RowBodyAvx2(const VngRow<T>& r, int x0, int x1) {
+  return RowBody(r, x0, x1);
+}
+
+template <typename T>
+__attribute__((target("sse4.1"))) size_t RowBodySse41(const VngRow<T>& r, int x0, int x1) {
   return RowBody(r, x0, x1);
 }
 
@@ -190,6 +294,7 @@ void DemosaicVngAt(SimdLevel level, const BayerFrame<T>& f, const RowBands& band
   const VngPlan plan = PlanFor(f.width);
   size_t (*body)(const VngRow<T>&, int, int) = level == SimdLevel::kScalar ? nullptr
                                                : level == SimdLevel::kAvx2  ? RowBodyAvx2<T>
+                                               : level == SimdLevel::kSse41 ? RowBodySse41<T>
                                                                             : RowBodySse2<T>;
   RunRows(bands, 2, f.height - 4, [&](int first, int count) {
     for (int y = first; y < first + count; ++y) {
