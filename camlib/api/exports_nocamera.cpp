@@ -4,6 +4,7 @@
 // that means "nothing there": no device, no handle, E_NOTIMPL.
 #include "api/exports.h"
 #include "camera/catalogue.h"
+#include "pipeline/filters/clarity.h"
 #include "pipeline/kernels/debayer_raw.h"
 
 using namespace vantrel;
@@ -61,8 +62,14 @@ NERILUX_API const NxModel* const* Nerilux_all_Model(void) {
 }
 NERILUX_API HRESULT Nerilux_Gain2TempTint(const int32_t*, int32_t*, int32_t*) { return E_NOTIMPL; }
 NERILUX_API HRESULT Nerilux_TempTint2Gain(int32_t, int32_t, int32_t*) { return E_NOTIMPL; }
-NERILUX_API double Nerilux_calc_ClarityFactor(const void*, int32_t, uint32_t, uint32_t) { return 0.0; }
-NERILUX_API double Nerilux_calc_ClarityFactorV2(const void*, int32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) { return 0.0; }
+NERILUX_API double Nerilux_calc_ClarityFactor(const void* image, int32_t bits, uint32_t width, uint32_t height) {
+  return vantrel::pl::CalcClarityFactor(image, bits, width, height, (width - width / 5) / 2, (height - height / 5) / 2,
+                                        width / 5, height / 5);
+}
+NERILUX_API double Nerilux_calc_ClarityFactorV2(const void* image, int32_t bits, uint32_t width, uint32_t height,
+                                                uint32_t left, uint32_t top, uint32_t rectWidth, uint32_t rectHeight) {
+  return vantrel::pl::CalcClarityFactor(image, bits, width, height, left, top, rectWidth, rectHeight);
+}
 NERILUX_API void Nerilux_deBayerV2(uint32_t fourcc, int32_t width, int32_t height, const void* in, void* out,
                                    uint8_t bitsIn, uint8_t bitsOut) {
   // The YUV and mono conversions are not part of this library yet.

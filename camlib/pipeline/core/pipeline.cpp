@@ -147,7 +147,7 @@ template <typename T>
 void PL_DefectClear(Pipeline<T>* p) {
   LOG_DEBUG("%s", "PL_DefectClear");
   for (auto& cache : p->defectCache)
-    for (auto& list : cache) std::vector<uint8_t>().swap(list);
+    for (auto& map : cache) map = DefectMap{};
 }
 
 #define VANTREL_PIPELINE(T)                                     \

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "host/types.h"
+#include "pipeline/calib/correction_state.h"
 #include "pipeline/core/camera_facts.h"
 #include "pipeline/core/frame_hooks.h"
 #include "pipeline/core/settings.h"
 #include "pipeline/core/tone_tables.h"
 #include "pipeline/core/workers.h"
+#include "pipeline/filters/defect_map.h"
+#include "pipeline/filters/usm.h"
 #include "pipeline/kernels/demosaic_ahd.h"
 
 namespace vantrel::pl {
@@ -135,9 +138,11 @@ struct Pipeline {
   bool aeMarker = false;
   bool wbActive = false;
   bool histogramThisFrame = false;
-  bool ffcOn = false, ffcCalibrating = false, ffcPresent = false;
-  bool dfcOn = false, dfcCalibrating = false, dfcPresent = false;
-  bool fpncOn = false, fpncCalibrating = false, fpncPresent = false;
+  // The correction flags are written under their lock on the host's thread
+  // and read without it by the frame stages and automatic exposure.
+  std::atomic<bool> ffcOn{false}, ffcCalibrating{false}, ffcPresent{false};
+  std::atomic<bool> dfcOn{false}, dfcCalibrating{false}, dfcPresent{false};
+  std::atomic<bool> fpncOn{false}, fpncCalibrating{false}, fpncPresent{false};
   bool pseudoActive = false;
   bool rectChanged[3] = {};  // AE, AWB, ABB
 
@@ -167,7 +172,9 @@ struct Pipeline {
   std::vector<uint32_t> aeHistogram;  // work space of the peak meters
   uint32_t aeMarkerFrames = 0;
 
-  std::array<std::vector<uint8_t>, 32> defectCache[2];
+  // Static defect maps: one group per raw flag of the stored lists, one map
+  // per list index.
+  std::array<DefectMap, 32> defectCache[2];
 
   // Histogram requests (any bit asks, bit 0 for one frame only) and the
   // host's callbacks.
@@ -208,12 +215,14 @@ struct Pipeline {
   // Demosaic: host hooks and the work images of the AHD method.
   FrameHooks hooks{};
   AhdBuffers<T> ahd;
+  UsmBuffers<T> usm;
 
   PlNewParams callbacks;  // only the thirteen callbacks are used
   std::mutex aeMutex, histogramMutex, ffcMutex, dfcMutex, fpncMutex;
 
   std::shared_ptr<const IppLutSpec> rawLutSpec;
   std::vector<HotPixel> hotPixels;
+  CorrectionStore<T> corrections;  // calibrations and tables of the three corrections
 
   uint32_t SampleMax() const { return (1u << bitDepth) - 1; }
   uint32_t TableLast() const { return kTableSize - 1; }
