@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "api/trace.h"
 #include "frame.h"
 #include "pipeline/core/process_raw.h"
 #include "pipeline/kernels/demosaic.h"
@@ -171,6 +172,9 @@ void StageOrder(benchmark::State& state) {
   params.IspGammaProc = [](const void*) {};
   params.IspMatrixProc = [](const double*) {};
   if constexpr (sizeof(T) == 1) params.rawTable8 = rawTable.data(); else params.rawTable16 = rawTable.data();
+  // The switches the library turns on when it loads: without them every
+  // stage would take its scalar form.
+  UpdateLogFlags(0, kFlagSimd | kFlagIpp);
   pl::Pipeline<T>* p = pl::PL_New<T>(params);
   pl::PipelineSettings& s = p->settings;
   s.blackOffsets[0] = s.blackOffsets[1] = s.blackOffsets[2] = 4;

@@ -4,6 +4,9 @@
 // Stages whose switch, table or buffer is absent are skipped.
 #include "pipeline/core/process_raw.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "api/dllcfg.h"
 #include "pipeline/core/stages.h"
 #include "pipeline/isp/ae_marker.h"
@@ -31,73 +34,175 @@ void Hook(Pipeline<T>* p, const RawFrame<T>& f, uint8_t stage) {
     p->hooks.stage(stage, f.still, kFourccYyyy, f.w, f.h, f.in, p->pixelFormat, p->hooks.stageCtx);
 }
 
+// Black level, white-balance tables and the raw table each map a site by its
+// colour alone, so one table per colour does all three in one banded pass.
 template <typename T>
 void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
   const PipelineSettings& s = p->settings;
   const bool anyBlack = s.blackOffsets[0] || s.blackOffsets[1] || s.blackOffsets[2];
-  if (!p->ispSubtractsBlack && anyBlack) {
-    const uint16_t mask = sizeof(T) == 1 ? 0xFF : 0xFFFF;
-    const uint16_t offsets[3] = {uint16_t(s.blackOffsets[0] & mask), uint16_t(s.blackOffsets[1] & mask),
-                                 uint16_t(s.blackOffsets[2] & mask)};
-    SubtractBlackBayer(f.in, f.w, f.h, f.pattern, offsets);
-  }
+  const bool black = !p->ispSubtractsBlack && anyBlack;
   const bool isp = p->model && p->model->isp();
-  if (Cfg().PipelineWB && !isp && p->wbActive) {
-    const LutRef<T> rgb[3] = {{p->wbTable[0].data(), p->TableLast()},
-                              {p->wbTable[1].data(), p->TableLast()},
-                              {p->wbTable[2].data(), p->TableLast()}};
-    ApplyChannelLutBayer(f.in, f.w, f.h, f.pattern, rgb);
-  }
+  const bool wb = Cfg().PipelineWB && !isp && p->wbActive;
   const T* raw = nullptr;
   if constexpr (sizeof(T) == 1) raw = p->rawTable8; else raw = p->rawTable16;
-  if (raw && (s.stageMask & 4)) {
-    const LutRef<T> table{raw, p->TableLast()};
-    for (size_t i = 0, n = size_t(f.w) * size_t(f.h); i < n; ++i) f.in[i] = table(f.in[i]);
+  if (!(s.stageMask & 4)) raw = nullptr;
+  if (!black && !wb && !raw) return;
+  constexpr size_t n = Pipeline<T>::kTableSize;
+  const uint32_t mask = sizeof(T) == 1 ? 0xFF : 0xFFFF, last = p->TableLast();
+  std::vector<T> tables(3 * n);
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t offset = black ? s.blackOffsets[c] & mask : 0;
+    const LutRef<T> wbTable{p->wbTable[c].data(), last}, rawTable{raw, last};
+    T* t = tables.data() + size_t(c) * n;
+    for (uint32_t v = 0; v < n; ++v) {
+      T x = v > offset ? T(v - offset) : T(0);
+      if (wb) x = wbTable(x);
+      if (raw) x = rawTable(x);
+      t[v] = x;
+    }
   }
+  const T* const rgb[3] = {tables.data(), tables.data() + n, tables.data() + 2 * n};
+  p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) {
+    ApplyBayerTables(f.in + size_t(first) * f.w, f.w, int(rows), f.pattern, first, rgb);
+  });
+}
+
+template <typename T>
+bool LevelRangeOn(const Pipeline<T>* p, bool mono) {
+  const PipelineSettings& s = p->settings;
+  if (p->model && (p->model->flags & kModelLevelInCamera)) return false;
+  if (mono) return s.levelLow[3] != 0 || s.levelHigh[3] != 255;
+  bool any = false;
+  for (int k = 0; k < 4; ++k) any = any || s.levelLow[k] != 0 || s.levelHigh[k] != 255;
+  return any;
 }
 
 template <typename T>
 void LevelRange(Pipeline<T>* p, T* band, int w, int rows, bool mono) {
-  const PipelineSettings& s = p->settings;
-  if (p->model && (p->model->flags & kModelLevelInCamera)) return;
+  if (!LevelRangeOn(p, mono)) return;
   const uint32_t last = p->TableLast();
-  if (mono) {
-    if (s.levelLow[3] != 0 || s.levelHigh[3] != 255) ApplyGreyLut(band, w, rows, {p->greyLevel.data(), last}, p->channels);
-    return;
-  }
-  bool any = false;
-  for (int k = 0; k < 4; ++k) any = any || s.levelLow[k] != 0 || s.levelHigh[k] != 255;
-  if (!any) return;
+  if (mono) return ApplyGreyLut(band, w, rows, {p->greyLevel.data(), last}, p->channels);
   const LutRef<T> rgb[3] = {{p->levelTable[0].data(), last}, {p->levelTable[1].data(), last},
                             {p->levelTable[2].data(), last}};
   ApplyChannelLut3(band, w, rows, rgb, p->channels, p->colorBgr);
 }
 
 template <typename T>
-void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, bool mono, uint32_t first, uint32_t rows) {
-  const PipelineSettings& s = p->settings;
-  T* band = f.work + size_t(first) * PaddedPitch<T>(size_t(f.w) * p->channels);
-  if (!f.roi && s.vignetEnable && !p->vignetDistance.empty() && !p->vignetGain.empty())
-    ApplyVignet(band, f.w, int(rows), p->vignetDistance.data() + size_t(first) * f.w, p->vignetGain.data(),
-                p->bitDepth, p->channels);
-  const ColorOutput<T> c{mono, p->model && p->model->isp(), p->hostLut, p->colorMatrixActive, p->hsb.hsb,
-                         p->toneTable.data(), p->products.data(), uint32_t(Pipeline<T>::kTableSize), f.w,
-                         int(rows), band, s.Contrast, s.Gamma, s.Hue, s.Saturation, s.Brightness, p->bitDepth,
-                         p->channels, p->colorBgr, Cfg().PipelineMatrix};
-  ApplyColorOutput(c);
-  LevelRange(p, band, f.w, int(rows), mono);
+const T* CurveOf(const Pipeline<T>* p) {
   const PlModel* m = p->model;
-  if (m && m->toneCurve && (!m->isp() || p->hostLut))
-    if (const T* curve = SelectCurveLut(p, p->bitDepth)) ApplyCommonLut(band, f.w, int(rows), {curve, p->TableLast()}, p->channels);
+  if (m && m->toneCurve && (!m->isp() || p->hostLut)) return SelectCurveLut(p, p->bitDepth);
+  return nullptr;
 }
 
 template <typename T>
-void OutputStages(Pipeline<T>* p, void* image, int w, int h, bool sixteen) {
-  if (!image || !(p->settings.flags & kFlagNegative)) return;
+ColorOutput<T> ColourArgs(Pipeline<T>* p, bool mono, int w, int rows, T* band) {
+  const PipelineSettings& s = p->settings;
+  return {mono, p->model && p->model->isp(), p->hostLut, p->colorMatrixActive, p->hsb.hsb,
+          p->toneTable.data(), p->products.data(), uint32_t(Pipeline<T>::kTableSize), w,
+          rows, band, s.Contrast, s.Gamma, s.Hue, s.Saturation, s.Brightness, p->bitDepth,
+          p->channels, p->colorBgr, Cfg().PipelineMatrix};
+}
+
+// What the colour stages of a frame need beyond the pipeline: the per-channel
+// tables of colour output, level range and curve folded into one (empty when
+// they cannot be).
+template <typename T>
+struct ColourPlan {
+  bool mono;
+  SimdLevel simd;
+  std::vector<T> post;  // R, G, B tables of kTableSize entries
+};
+
+template <typename T>
+ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono) {
+  ColourPlan<T> plan{mono, SimdFor(p->simd), {}};
+  const ColorOutput<T> c = ColourArgs(p, mono, 0, 0, static_cast<T*>(nullptr));
+  if (!ColorOutputEndsInTable(c)) return plan;
+  constexpr size_t n = Pipeline<T>::kTableSize;
+  const uint32_t last = p->TableLast();
+  const bool level = LevelRangeOn(p, mono);
+  const T* curve = CurveOf(p);
+  plan.post.resize(3 * n);
+  ColorOutputLastTable(c, plan.post.data());
+  for (int k = 0; k < 3; ++k) {
+    T* t = plan.post.data() + size_t(k) * n;
+    if (k > 0) std::copy(plan.post.begin(), plan.post.begin() + ptrdiff_t(n), t);
+    const LutRef<T> levelTable{p->levelTable[k].data(), last}, curveTable{curve, last};
+    for (size_t v = 0; v < n; ++v) {
+      if (level) t[v] = levelTable(t[v]);
+      if (curve) t[v] = curveTable(t[v]);
+    }
+  }
+  return plan;
+}
+
+template <typename T>
+void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, uint32_t first, uint32_t rows) {
+  const PipelineSettings& s = p->settings;
+  T* band = f.work + size_t(first) * PaddedPitch<T>(size_t(f.w) * p->channels);
+  if (!f.roi && s.vignetEnable && !p->vignetDistance.empty() && !p->vignetGain.empty())
+    ApplyVignetAt(plan.simd, band, f.w, int(rows), p->vignetDistance.data() + size_t(first) * f.w,
+                  p->vignetGain.data(), p->bitDepth, p->channels);
+  const ColorOutput<T> c = ColourArgs(p, plan.mono, f.w, int(rows), band);
+  if (!plan.post.empty()) {
+    constexpr size_t n = Pipeline<T>::kTableSize;
+    const T* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
+    ApplyColorOutputThrough(c, post);
+  } else {
+    ApplyColorOutput(c);
+    LevelRange(p, band, f.w, int(rows), plan.mono);
+    if (const T* curve = CurveOf(p)) ApplyCommonLut(band, f.w, int(rows), {curve, p->TableLast()}, p->channels);
+  }
+}
+
+// Rows at a time, so that every stage of a band finds its rows in cache.
+template <typename T>
+void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, uint32_t first, uint32_t rows) {
+  const size_t rowBytes = size_t(f.w) * p->channels * sizeof(T);
+  const uint32_t step = uint32_t(std::max<size_t>(1, (size_t(128) << 10) / std::max<size_t>(rowBytes, 1)));
+  for (uint32_t r = 0; r < rows; r += step) ColourRows(p, f, plan, first + r, std::min(step, rows - r));
+}
+
+template <typename T>
+void Negative(Pipeline<T>* p, void* image, int w, uint32_t first, uint32_t rows, bool sixteen) {
+  const size_t n = size_t(w) * p->channels;
   if (sixteen)
-    ApplyNegative16(static_cast<uint16_t*>(image), w, h, p->channels, p->bitDepth, p->simd);
+    ApplyNegative16(static_cast<uint16_t*>(image) + first * PaddedPitch16(n), w, int(rows), p->channels,
+                    p->bitDepth, p->simd);
   else
-    ApplyNegative8(static_cast<uint8_t*>(image), w, h, p->channels, p->simd);
+    ApplyNegative8(static_cast<uint8_t*>(image) + first * PaddedPitch8(n), w, int(rows), p->channels, p->simd);
+}
+
+// The 16-to-8 conversion and the negative, in bands; the conversion of an
+// image onto itself runs front to back on one thread.
+template <typename T>
+void OutputStages(Pipeline<T>* p, const RawFrame<T>& f, void* out, uint16_t* out2) {
+  const bool negative = (p->settings.flags & kFlagNegative) != 0;
+  const int w = f.w;
+  const size_t n = size_t(w) * p->channels;
+  if constexpr (sizeof(T) == 2) {
+    const bool eight = p->rgbMode == 0 || p->rgbMode == 2;
+    const bool convert = eight && out;
+    if (convert && static_cast<void*>(f.work) == out) {
+      Convert16To8(f.work, static_cast<uint8_t*>(out), w, f.h, p->channels, p->bitDepth, p->simd);
+      if (negative) Negative(p, out, w, 0, uint32_t(f.h), false);
+      if (negative && out2) Negative(p, out2, w, 0, uint32_t(f.h), true);
+      return;
+    }
+    if (!convert && !(negative && (out || out2))) return;
+    p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) {
+      if (convert)
+        Convert16To8(f.work + first * PaddedPitch16(n), static_cast<uint8_t*>(out) + first * PaddedPitch8(n), w,
+                     int(rows), p->channels, p->bitDepth, p->simd);
+      if (!negative) return;
+      if (out) Negative(p, out, w, first, rows, !eight);
+      if (eight && out2) Negative(p, out2, w, first, rows, true);
+    });
+  } else {
+    (void)out2;
+    if (!negative || !out) return;
+    p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) { Negative(p, out, w, first, rows, false); });
+  }
 }
 
 template <typename T>
@@ -128,16 +233,10 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   const PipelineSettings& s = p->settings;
   DemosaicFrame(p, still, f.pattern, p->bayerSites, still ? s.StillDemosaic : s.VideoDemosaic, f.w, f.h, f.in, f.work);
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
-  p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) { ColourBand(p, f, mono, first, rows); });
+  const ColourPlan<T> plan = PlanColour(p, mono);
+  p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) { ColourBand(p, f, plan, first, rows); });
   if (p->aeMarker) MarkAeRect(p, f.work, f.w, f.h);
-  if constexpr (sizeof(T) == 2) {
-    const bool eight = p->rgbMode == 0 || p->rgbMode == 2;
-    if (eight && out) Convert16To8(f.work, static_cast<uint8_t*>(out), f.w, f.h, p->channels, p->bitDepth, p->simd);
-    OutputStages(p, out, f.w, f.h, !eight);
-    if (eight) OutputStages(p, out2, f.w, f.h, true);
-  } else {
-    OutputStages(p, out, f.w, f.h, false);
-  }
+  OutputStages(p, f, out, out2);
 }
 
 template void PL_ProcessRaw<uint8_t>(Pipeline<uint8_t>*, uint8_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);

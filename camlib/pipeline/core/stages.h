@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pipeline/kernels/simd.h"
+
 namespace vantrel::pl {
 
 // Colour (0 R, 1 G, 2 B) of the site at (row & 1, column & 1) of a Bayer
@@ -43,5 +45,14 @@ void ApplyCommonLut(T* image, int width, int height, LutRef<T> table, uint8_t sp
 template <typename T>
 void ApplyVignet(T* image, int width, int height, const int32_t* distance, const double* gain, uint8_t depth,
                  uint8_t spp);
+// The same with the vector form `level` allows (the same samples result).
+template <typename T>
+void ApplyVignetAt(SimdLevel level, T* image, int width, int height, const int32_t* distance, const double* gain,
+                   uint8_t depth, uint8_t spp);
+// Rows of a packed Bayer frame whose first row is frame row `firstRow`: each
+// site becomes tables[colour][site], tables covering every sample value.
+// Several site stages in a row fold into one table per colour this way.
+template <typename T>
+void ApplyBayerTables(T* rows, int width, int height, uint8_t pattern, uint32_t firstRow, const T* const tables[3]);
 
 }  // namespace vantrel::pl

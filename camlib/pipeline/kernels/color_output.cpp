@@ -53,22 +53,34 @@ void MonoOutput(const ColorOutput<T>& c) {
   });
 }
 
-template <typename T>
-void MatrixOutput(const ColorOutput<T>& c, bool withTone) {
+// `last(k, v)` gives the sample of colour k for the clamped matrix sum v.
+template <typename T, typename Last>
+void MatrixOutput(const ColorOutput<T>& c, Last last) {
   const int64_t max = SampleMax<T>(c.depth);
-  const auto table = [&](int k, T v) -> int64_t { return c.products[size_t(k) * c.tableSize + v]; };
+  const int32_t* t = c.products;
+  const size_t n = c.tableSize;
   ForEachPixel(c, [&](T& r, T& g, T& b) {
     const T in[3] = {r, g, b};
     int64_t out[3];
     // Sums in 64 bits: strong settings on 16-bit samples leave the 32-bit range.
     for (int k = 0; k < 3; ++k) {
-      const int64_t s = (table(3 * k, in[0]) + table(3 * k + 1, in[1]) + table(3 * k + 2, in[2])) >> 14;
+      const int32_t* row = t + size_t(3 * k) * n;
+      const int64_t s = (int64_t{row[in[0]]} + row[n + in[1]] + row[2 * n + in[2]]) >> 14;
       out[k] = std::clamp<int64_t>(s, 0, max);
     }
-    r = withTone ? Tone(c, uint32_t(out[0])) : T(out[0]);
-    g = withTone ? Tone(c, uint32_t(out[1])) : T(out[1]);
-    b = withTone ? Tone(c, uint32_t(out[2])) : T(out[2]);
+    r = last(0, uint32_t(out[0]));
+    g = last(1, uint32_t(out[1]));
+    b = last(2, uint32_t(out[2]));
   });
+}
+
+template <typename T>
+bool HasTone(const ColorOutput<T>& c) {
+  return c.contrast != 0 || c.gamma != 100 || c.brightness != 0;
+}
+template <typename T>
+bool HasMatrix(const ColorOutput<T>& c) {
+  return c.colorMatrix || c.hue != 0 || c.saturation != 128;
 }
 
 }  // namespace
@@ -78,13 +90,40 @@ void ApplyColorOutput(const ColorOutput<T>& c) {
   if (!c.matrixSwitch) return;
   if (c.cameraIsp) return IspOutput(c);
   if (c.mono) return MonoOutput(c);
-  const bool tone = c.contrast != 0 || c.gamma != 100 || c.brightness != 0;
-  const bool matrix = c.colorMatrix || c.hue != 0 || c.saturation != 128;
-  if (matrix) return MatrixOutput(c, tone);
+  const bool tone = HasTone(c);
+  if (HasMatrix(c)) {
+    if (tone) return MatrixOutput(c, [&](int, uint32_t v) { return Tone(c, v); });
+    return MatrixOutput(c, [](int, uint32_t v) { return T(v); });
+  }
   if (tone) ForEachPixel(c, [&](T& r, T& g, T& b) { r = Tone(c, r), g = Tone(c, g), b = Tone(c, b); });
 }
 
-template void ApplyColorOutput<uint8_t>(const ColorOutput<uint8_t>&);
-template void ApplyColorOutput<uint16_t>(const ColorOutput<uint16_t>&);
+template <typename T>
+bool ColorOutputEndsInTable(const ColorOutput<T>& c) {
+  return c.matrixSwitch && !c.cameraIsp && !c.mono;
+}
+
+template <typename T>
+void ColorOutputLastTable(const ColorOutput<T>& c, T* table) {
+  const bool tone = HasTone(c);
+  for (uint32_t v = 0; v < c.tableSize; ++v) table[v] = tone ? Tone(c, v) : T(v);
+}
+
+template <typename T>
+void ApplyColorOutputThrough(const ColorOutput<T>& c, const T* const post[3]) {
+  // Sums are at most the sample maximum, every table covers the sample range.
+  if (HasMatrix(c)) return MatrixOutput(c, [&](int k, uint32_t v) { return post[k][v]; });
+  const T *pr = post[0], *pg = post[1], *pb = post[2];
+  ForEachPixel(c, [&](T& r, T& g, T& b) { r = pr[r], g = pg[g], b = pb[b]; });
+}
+
+#define VANTREL_COLOR_OUTPUT(T)                                                 \
+  template void ApplyColorOutput<T>(const ColorOutput<T>&);                     \
+  template bool ColorOutputEndsInTable<T>(const ColorOutput<T>&);               \
+  template void ColorOutputLastTable<T>(const ColorOutput<T>&, T*);             \
+  template void ApplyColorOutputThrough<T>(const ColorOutput<T>&, const T* const[3]);
+VANTREL_COLOR_OUTPUT(uint8_t)
+VANTREL_COLOR_OUTPUT(uint16_t)
+#undef VANTREL_COLOR_OUTPUT
 
 }  // namespace vantrel::pl

@@ -25,4 +25,18 @@ struct ColorOutput {
 template <typename T>
 void ApplyColorOutput(const ColorOutput<T>& c);
 
+// Grey and camera-ISP output mix the channels after their last table; every
+// other rendering ends in one table look-up per channel, so the tables of the
+// stages after it can be folded into that one.
+template <typename T>
+bool ColorOutputEndsInTable(const ColorOutput<T>& c);
+// That last table (tone or identity) over every sample value.
+template <typename T>
+void ColorOutputLastTable(const ColorOutput<T>& c, T* table);
+// ApplyColorOutput when it ends in a table, with post[k][v] (R, G, B; every
+// sample value) in place of the last table; the same samples result when
+// post[k] composes the last table with the later stages.
+template <typename T>
+void ApplyColorOutputThrough(const ColorOutput<T>& c, const T* const post[3]);
+
 }  // namespace vantrel::pl

@@ -1,0 +1,146 @@
+// The folded and vector forms of the raw-frame colour stages against the
+// plain stages they replace, on random frames of both depths with 3 and 4
+// samples per pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "pipeline/core/stages.h"
+#include "pipeline/kernels/color_output.h"
+#include "simd_levels.h"
+
+namespace vantrel::pl {
+namespace {
+
+struct Shape {
+  int width, height;
+  uint8_t spp;
+};
+// Odd widths leave a scalar tail and row padding; one row is narrower than a
+// vector step.
+constexpr Shape kShapes[] = {{37, 5, 3}, {37, 5, 4}, {64, 3, 3}, {3, 2, 4}, {1, 3, 3}};
+
+template <typename T>
+class StageFastTest : public ::testing::Test {
+ protected:
+  static constexpr uint32_t kValues = sizeof(T) == 1 ? 256 : 65536;
+  std::mt19937 rng{1234};
+
+  uint32_t Random(uint32_t max) { return std::uniform_int_distribution<uint32_t>(0, max)(rng); }
+  std::vector<T> Image(const Shape& s) {
+    std::vector<T> image(PaddedPitch<T>(size_t(s.width) * s.spp) * s.height);
+    for (T& v : image) v = T(Random(kValues - 1));
+    return image;
+  }
+  std::vector<T> Table() {
+    std::vector<T> t(kValues);
+    for (T& v : t) v = T(Random(kValues - 1));
+    return t;
+  }
+};
+using Depths = ::testing::Types<uint8_t, uint16_t>;
+TYPED_TEST_SUITE(StageFastTest, Depths);
+
+TYPED_TEST(StageFastTest, VignetVectorMatchesScalar) {
+  using T = TypeParam;
+  // Gains around 1, strong ones that clamp, negative, infinite and NaN.
+  const std::vector<double> special = {1.0, 0.0, -3.0, 40.0, std::numeric_limits<double>::infinity(),
+                                       std::numeric_limits<double>::quiet_NaN()};
+  for (const uint8_t depth : {uint8_t(sizeof(T) * 8), uint8_t(sizeof(T) == 1 ? 8 : 12)})
+    for (const Shape& s : kShapes) {
+      std::vector<double> gain(64);
+      for (size_t i = 0; i < gain.size(); ++i)
+        gain[i] = i < special.size() ? special[i] : 0.5 + double(this->Random(1000)) / 500.0;
+      std::vector<int32_t> distance(size_t(s.width) * s.height);
+      for (int32_t& d : distance) d = int32_t(this->Random(uint32_t(gain.size() - 1)));
+      const std::vector<T> image = this->Image(s);
+      std::vector<T> plain = image;
+      ApplyVignet(plain.data(), s.width, s.height, distance.data(), gain.data(), depth, s.spp);
+      for (const SimdLevel level : test::RunnableLevels()) {
+        std::vector<T> fast = image;
+        ApplyVignetAt(level, fast.data(), s.width, s.height, distance.data(), gain.data(), depth, s.spp);
+        EXPECT_EQ(fast, plain) << test::LevelName(level) << " width " << s.width << " spp " << int(s.spp);
+      }
+    }
+}
+
+TYPED_TEST(StageFastTest, BayerTablesMatchBlackWhiteBalanceAndRawTable) {
+  using T = TypeParam;
+  const uint32_t last = this->kValues - 1;
+  for (uint8_t pattern = 0; pattern < 4; ++pattern)
+    for (const uint32_t firstRow : {0u, 1u}) {
+      const int width = 11, height = 6;
+      std::vector<T> frame(size_t(width) * height);
+      for (T& v : frame) v = T(this->Random(last));
+      const uint16_t offsets[3] = {uint16_t(this->Random(40)), 0, uint16_t(this->Random(40))};
+      std::vector<T> wb[3] = {this->Table(), this->Table(), this->Table()};
+      const std::vector<T> raw = this->Table();
+      // The plain stages see the rows at their place in the whole frame.
+      const uint8_t bandPattern = firstRow ? uint8_t(pattern ^ 2) : pattern;
+      std::vector<T> plain = frame;
+      SubtractBlackBayer(plain.data(), width, height, bandPattern, offsets);
+      const LutRef<T> rgb[3] = {{wb[0].data(), last}, {wb[1].data(), last}, {wb[2].data(), last}};
+      ApplyChannelLutBayer(plain.data(), width, height, bandPattern, rgb);
+      for (T& v : plain) v = raw[v];
+
+      std::vector<T> folded[3];
+      for (int c = 0; c < 3; ++c) {
+        folded[c].resize(this->kValues);
+        for (uint32_t v = 0; v <= last; ++v) folded[c][v] = raw[wb[c][v > offsets[c] ? v - offsets[c] : 0]];
+      }
+      const T* const tables[3] = {folded[0].data(), folded[1].data(), folded[2].data()};
+      std::vector<T> fast = frame;
+      ApplyBayerTables(fast.data(), width, height, pattern, firstRow, tables);
+      EXPECT_EQ(fast, plain) << "pattern " << int(pattern) << " first row " << firstRow;
+    }
+}
+
+// Colour output, then per-channel level tables and a common curve, against
+// the same with the three folded into the output's last table.
+TYPED_TEST(StageFastTest, FoldedColourTablesMatchTheStagesInTurn) {
+  using T = TypeParam;
+  const uint32_t n = this->kValues, last = n - 1;
+  const std::vector<T> tone = this->Table(), curve = this->Table();
+  const std::vector<T> level[3] = {this->Table(), this->Table(), this->Table()};
+  std::vector<int32_t> products(9 * size_t(n));
+  for (int32_t& v : products) v = int32_t(this->Random(1u << 22)) - (1 << 20);
+  double hsb[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  struct Case {
+    bool matrix;
+    int contrast;
+    bool bgr;
+  };
+  for (const Case k : {Case{true, 10, false}, Case{true, 0, true}, Case{false, 10, true}, Case{false, 0, false}})
+    for (const Shape& s : kShapes) {
+      const std::vector<T> image = this->Image(s);
+      const uint8_t depth = sizeof(T) == 1 ? 8 : 12;
+      ColorOutput<T> c{false, false, false, k.matrix, hsb, tone.data(), products.data(), n, s.width, s.height,
+                       nullptr, k.contrast, 100, 0, 128, 0, depth, s.spp, k.bgr, true};
+      ASSERT_TRUE(ColorOutputEndsInTable(c));
+      std::vector<T> plain = image;
+      c.first = plain.data();
+      ApplyColorOutput(c);
+      const LutRef<T> rgb[3] = {{level[0].data(), last}, {level[1].data(), last}, {level[2].data(), last}};
+      ApplyChannelLut3(plain.data(), s.width, s.height, rgb, s.spp, k.bgr);
+      ApplyCommonLut(plain.data(), s.width, s.height, {curve.data(), last}, s.spp);
+
+      std::vector<T> post[3];
+      for (int ch = 0; ch < 3; ++ch) {
+        post[ch].resize(n);
+        ColorOutputLastTable(c, post[ch].data());
+        for (T& v : post[ch]) v = curve[level[ch][v]];
+      }
+      const T* const tables[3] = {post[0].data(), post[1].data(), post[2].data()};
+      std::vector<T> fast = image;
+      c.first = fast.data();
+      ApplyColorOutputThrough(c, tables);
+      EXPECT_EQ(fast, plain) << "matrix " << k.matrix << " contrast " << k.contrast << " width " << s.width
+                             << " spp " << int(s.spp);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::pl
