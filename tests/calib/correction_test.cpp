@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calib/calib_rig.h"
+#include "pipeline/core/process_raw.h"
 
 namespace vantrel::pl::test {
 namespace {
@@ -248,6 +249,30 @@ TEST(CorrectionGeometry, TablesBoundToTheirFrameSize) {
   EXPECT_EQ(p->corrections.dfc.one.size, (FrameSize{8, 6}));
   ApplyDfc(p.get(), roi.data(), 8, 6);
   EXPECT_TRUE(std::all_of(roi.begin(), roi.end(), [](uint8_t v) { return v == 193; }));
+}
+
+// The raw stage order calibrates and applies the dark field itself: a scene
+// with the dark pattern comes out as the same scene without it.
+TEST(DarkField, CalibratedAndAppliedByTheStageOrder) {
+  constexpr int w = 16, h = 12;
+  CalibRig rig(w, h);
+  auto p = rig.New<uint8_t>();
+  const auto pattern = [](int x, int) { return (x % 4) * 5; };
+  std::vector<uint8_t> out(PaddedPitch8(size_t(w) * 3) * h), plain(out.size());
+  ASSERT_EQ(PL_SetDfcStatus(p.get(), 0xFF000004u), S_OK);
+  PL_OnceDfc(p.get());
+  for (int k = 0; k < 4; ++k) {
+    auto dark = MakeFrame<uint8_t>(w, h, pattern);
+    PL_ProcessRaw(p.get(), dark.data(), out.data(), nullptr, nullptr, 0, false);
+  }
+  ASSERT_EQ(PL_SetDfcStatus(p.get(), 1), S_OK);
+  auto scene = MakeFrame<uint8_t>(w, h, [&](int x, int y) { return 100 + pattern(x, y); });
+  PL_ProcessRaw(p.get(), scene.data(), out.data(), nullptr, nullptr, 0, false);
+
+  ASSERT_EQ(PL_SetDfcStatus(p.get(), 0), S_OK);
+  auto flat = MakeFrame<uint8_t>(w, h, [](int, int) { return 100; });
+  PL_ProcessRaw(p.get(), flat.data(), plain.data(), nullptr, nullptr, 0, false);
+  EXPECT_EQ(out, plain);
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "api/dllcfg.h"
+#include "pipeline/calib/correction.h"
 #include "pipeline/core/stages.h"
+#include "pipeline/filters/dynamic_defect.h"
+#include "pipeline/filters/usm.h"
 #include "pipeline/isp/ae_marker.h"
 #include "pipeline/kernels/color_output.h"
 #include "pipeline/kernels/demosaic_frame.h"
@@ -205,6 +208,22 @@ void OutputStages(Pipeline<T>* p, const RawFrame<T>& f, void* out, uint16_t* out
   }
 }
 
+// Flat-field, dark-field and fixed-pattern-noise calibration and correction
+// on the raw frame. Frames carry no dark-frame flag here, so every frame
+// counts as dark while a dark-field calibration runs.
+template <typename T>
+void CorrectionStages(Pipeline<T>* p, const RawFrame<T>& f) {
+  if (p->ffcCalibrating) FfcAccumulateRaw(p, f.in, f.w, f.h, f.pattern);
+  if (p->ffcOn && p->ffcPresent) ApplyFfc(p, f.in, f.w, f.h);
+  if (p->dfcCalibrating) DfcAccumulateRaw(p, f.in, f.w, f.h, f.pattern);
+  if (p->dfcOn && p->dfcPresent) {
+    ApplyDfc(p, f.in, f.w, f.h);
+    RepairHotPixels(p, f.in, f.w, f.h);
+  }
+  if (p->fpncCalibrating) FpncAccumulateRaw(p, f.in, f.w, f.h, f.pattern);
+  if (p->fpncOn && p->fpncPresent) ApplyFpnc(p, f.in, f.w, f.h);
+}
+
 template <typename T>
 T* WorkImage(Pipeline<T>* p, void* out, uint16_t* out2) {
   if constexpr (sizeof(T) == 1) {
@@ -228,6 +247,7 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   if (bin > 1) f.w = (f.w / bin) & ~1, f.h = (f.h / bin) & ~1;
   if (!f.work || f.w < 1 || f.h < 1) return;
   Hook(p, f, 'F');
+  CorrectionStages(p, f);
   Hook(p, f, 'B');
   MosaicStages(p, f);
   const PipelineSettings& s = p->settings;
@@ -235,6 +255,8 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
   const ColourPlan<T> plan = PlanColour(p, mono);
   p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) { ColourBand(p, f, plan, first, rows); });
+  ApplyUsm(p, f.work, f.w, f.h);
+  if (!(p->model && p->model->mono())) DynamicDefectColor(p, f.work, f.w, f.h);
   if (p->aeMarker) MarkAeRect(p, f.work, f.w, f.h);
   OutputStages(p, f, out, out2);
 }
