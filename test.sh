@@ -14,6 +14,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/asan && ctest --output-on-failure -j "$jobs")
 
+# The optimised build that run.sh and the benchmarks use must build too:
+# optimisation turns on warnings that the test build does not see.
+cmake -S . -B build/release-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_TESTS=OFF -DVANTREL_BENCH=ON
+cmake --build build/release-check -j "$jobs"
+
 # The tests that run threads again under ThreadSanitizer.
 tsan_tests=(usb_host_sim_test usb_e2e_test cpu_policy_test pipeline_core_test pipeline_demosaic_test pipeline_stage_order_test)
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TSAN=ON -DVANTREL_BENCH=OFF

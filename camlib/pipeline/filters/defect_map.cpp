@@ -59,8 +59,12 @@ bool MapPoint(const Geometry& g, DefectEntry& e) {
     const int n = AutoNeighbours(g, e.x, e.y, list);
     return KeepInside(g, e, list, n, n == 4);
   }
-  for (int i = 0; i < e.kind; ++i) list[i] = {e.dx[i], e.dy[i]};
-  return KeepInside(g, e, list, e.kind, false);
+  // An interior entry carries four neighbours; a stored kind never makes the
+  // copy run past the four slots.
+  const bool interior = e.kind == kDefectInterior;
+  const int n = interior ? 4 : std::min<int>(e.kind, 4);
+  for (int i = 0; i < 4; ++i) list[i] = {e.dx[i], e.dy[i]};  // only the first n are read
+  return KeepInside(g, e, list, n, interior);
 }
 
 bool MapSegment(const Geometry& g, DefectEntry& e) {
