@@ -10,13 +10,15 @@
 #include <mutex>
 #include <thread>
 
+#include "camera/catalogue.h"
 #include "host/power.h"
 
 namespace vantrel {
 
-// Model flag bits the policy respects.
-constexpr uint64_t kModelOwnFrameMemory = 0x2000000;  // never touches the policy
-constexpr uint64_t kModelNoUsageThread = 0x1000000;   // no usage thread under policy 2
+// Model flag bits the policy respects: a camera with its own frame memory
+// never touches the policy, and bit 24 keeps the usage thread off.
+constexpr uint64_t kModelOwnFrameMemory = modelflag::kDdr;
+constexpr uint64_t kModelNoUsageThread = modelflag::kDdrAny;
 
 class CpuPolicy {
  public:
