@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "api/library.h"
 #include "api/trace.h"
 #include "frame.h"
 #include "pipeline/core/process_raw.h"
@@ -295,6 +296,9 @@ bool MappingHolds() {
 }  // namespace vantrel::bench
 
 int main(int argc, char** argv) {
+  // What the shared library does when it is loaded: read the processor's
+  // vector features, without which the stage order takes the plain forms.
+  vantrel::InitDll("");
   if (!vantrel::bench::MappingHolds()) {
     std::fprintf(stderr, "Bayer pattern mapping to OpenCV is wrong\n");
     return 1;

@@ -30,16 +30,6 @@ uint16_t ReadRegister(const Device& d, uint16_t reg) {
   return d.registers[reg];
 }
 
-void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
-  d.registers[reg] = value;
-  VsimRecord r{};
-  r.kind = VSIM_RECORD_REGISTER;
-  r.request = code;
-  r.index = reg;
-  r.value = value;
-  d.Record(r);
-}
-
 // Pairs of little-endian uint16 {register, value}, as the bulk lists carry them.
 void WritePairs(Device& d, const Request& q) {
   for (uint32_t i = 0; i + 4 <= q.length; i += 4)
@@ -55,6 +45,20 @@ uint32_t Memory(std::vector<uint8_t>& memory, uint32_t address, const Request& q
   else
     std::memcpy(memory.data() + address, q.data, n);
   *transferred = n;
+  return 0;
+}
+
+// The CMOS boards' sensor read: request 0x0A with three reply bytes and the
+// sensor register plain in the index field; {low byte, high byte, 8 = valid}.
+constexpr uint16_t kSensorReadBytes = 3;
+
+bool IsSensorRead(uint8_t code, uint16_t length) { return code == 0x0A && length == kSensorReadBytes; }
+
+uint32_t SensorRead(Device& d, const Request& q, uint32_t* transferred) {
+  const uint16_t v = d.registers[q.index];
+  const uint8_t reply[3] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), 8};
+  std::memcpy(q.data, reply, 3);
+  *transferred = 3;
   return 0;
 }
 
@@ -104,6 +108,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
   const uint8_t one[1] = {1};
   switch (q.code) {
     case 0x0A: {
+      if (q.length == kSensorReadBytes) return SensorRead(d, q, transferred);
       if (q.length < 2) return kErrorGenFailure;
       PutBig16(q.data, ReadRegister(d, q.index));
       *transferred = 2;
@@ -125,7 +130,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x26: WriteRegister(d, q.code, q.index, q.value); break;
     case 0x01: case 0x08: case 0x11: case 0x17: case 0x22: case 0x23: case 0x25: case 0x2A:
     case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x81: case 0x82: case 0x83: case 0x84:
-    case 0x85: case 0x87: case 0x88: case 0x89: case 0xD9: case 0xEB: case 0xEC: case 0xED: break;
+    case 0x85: case 0x87: case 0x88: case 0x89: case 0x8A: case 0x8B: case 0xD9: case 0xEB: case 0xEC: case 0xED: break;
     default: return kErrorGenFailure;  // the firmware stalls unknown requests
   }
   if (q.in) return Reply(q, status, 2, transferred);
@@ -148,7 +153,8 @@ uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t*
             static_cast<uint16_t>(setup[2] | setup[3] << 8), static_cast<uint16_t>(setup[4] | setup[5] << 8),
             static_cast<uint16_t>(setup[6] | setup[7] << 8), data};
   const bool vendor = (q.type & 0x60) == 0x40;
-  const bool masked = vendor && vantrel::IsMaskedRequest(q.code, d.config.ccdFamily);
+  const bool masked =
+      vendor && vantrel::IsMaskedRequest(q.code, d.config.ccdFamily) && !IsSensorRead(q.code, q.length);
   if (masked) {
     q.value = vantrel::UnmaskField(q.value, d.maskWord);
     q.index = vantrel::UnmaskField(q.index, d.maskWord);

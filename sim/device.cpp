@@ -1,22 +1,50 @@
 #include "device.h"
 
-#include <chrono>
-
 namespace vsim {
 
 Device::Device(const VsimConfig& c)
     : config(c), registers(0x10000, 0), fpga(0x10000, 0), eeprom(0x10000, 0xFF), defect(0x400000, 0) {
   registers[0xFE00] = c.boardVersion;
-  registers[0xFF00] = c.chipId;
+  fpga[0xFE00] = c.boardVersion;
+  const uint16_t chip = c.chipRegister ? c.chipRegister : 0xFF00;
+  registers[chip] = c.chipId;  // the board's register map, which is the sensor's for VSIM_CHIP_SENSOR
+  if (c.chipRead == VSIM_CHIP_FPGA) fpga[chip] = c.chipId;
 }
 
 Device::~Device() { StopWorker(*this); }
 
 void Device::Record(VsimRecord record) {
-  record.timeUs = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                            std::chrono::steady_clock::now().time_since_epoch())
-                                            .count());
+  record.timeUs = NowUs();
   transcript.push_back(record);
+}
+
+VsimConfig FrameGeometry(const Device& d) {
+  VsimConfig c = d.config;
+  if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
+  const uint32_t width = d.fpga[c.cropWidthRegister] * (c.cropWidthUnit ? c.cropWidthUnit : 1u);
+  const uint32_t height = d.fpga[c.cropHeightRegister];
+  if (width && height && width <= 0xFFFF && height <= 0xFFFF) {
+    c.width = static_cast<uint16_t>(width);
+    c.height = static_cast<uint16_t>(height);
+  }
+  return c;
+}
+
+void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
+  d.registers[reg] = value;
+  VsimRecord r{};
+  r.kind = VSIM_RECORD_REGISTER;
+  r.request = code;
+  r.index = reg;
+  r.value = value;
+  d.Record(r);
+  if (!d.config.bridgeBase || (reg & 0xFF00) != 0x1000) return;
+  const auto sensor = static_cast<uint16_t>(d.config.bridgeBase + (reg & 0xFF) * 0x100u + (value >> 8));
+  d.registers[sensor] = value & 0xFF;
+  r.kind = VSIM_RECORD_SENSOR;
+  r.index = sensor;
+  r.value = value & 0xFF;
+  d.Record(r);
 }
 
 void DeviceDescriptor(const Device& d, uint8_t out[18]) {

@@ -83,6 +83,17 @@ void StopWorker(Device& d);
 void RenderFrame(const VsimConfig& config, uint32_t number, uint8_t* out, uint32_t length);
 uint32_t FrameBytes(const VsimConfig& config);
 
+// The frame size in force: the configured window, or the board's crop once
+// the model has written it (lock held).
+VsimConfig FrameGeometry(const Device& d);
+// A board register write as the device takes it: stored, recorded, and
+// forwarded to the sensor when it is a bridge register (lock held).
+void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value);
+
+// The simulator's clock in microseconds (clock.cpp).
+uint64_t NowUs();
+void AdvanceUs(uint64_t us);
+
 // Registry of devices (ops.cpp).
 Device* FindDevice(int id);
 

@@ -21,9 +21,9 @@ struct Profile {
 
 constexpr Profile kProfiles[] = {
     // product revision endpoint mono bits width height chip trailer
-    {0x132A, 0x0200, 2, 1, 8, 720, 540, 0x0290, 68},
-    {0x110F, 0x0200, 2, 0, 8, 1280, 960, 0x0120, 68},
-    {0x1106, 0x0200, 2, 0, 8, 1920, 1080, 0x0290, 68},
+    {0x132A, 0x0200, 2, 1, 8, 720, 540, 0x307A, 0},
+    {0x110F, 0x0200, 2, 0, 8, 1280, 960, 0x0057, 0},
+    {0x1106, 0x0200, 2, 0, 8, 1920, 1080, 0x00B2, 0},
     {0x117E, 0x0300, 2, 1, 12, 720, 540, 0x0287, 68},
     {0x117F, 0x0300, 2, 1, 12, 720, 540, 0x0287, 68},
     {0x1152, 0x0300, 2, 1, 12, 1920, 1200, 0x0174, 68},
@@ -31,6 +31,25 @@ constexpr Profile kProfiles[] = {
 };
 // Unknown products: a small monochrome camera of the current protocol.
 constexpr Profile kFallback = {0, 0x0200, 2, 1, 8, 640, 480, 0x0001, 68};
+
+// How a model's board reaches its chip identifier and sensor, and which crop
+// registers size its frames. Products not listed keep the identifier in board
+// register 0xFF00, have no bridge and send the configured window.
+struct Board {
+  uint16_t product;
+  uint8_t chipRead;
+  uint16_t chipRegister;
+  uint16_t bridgeBase;
+  uint16_t cropWidth, cropHeight;
+  uint8_t cropUnit;
+};
+
+constexpr Board kBoards[] = {
+    // product chip read chip register bridge base crop width, height, unit
+    {0x132A, VSIM_CHIP_FPGA, 0xFF00, 0x2E00, 0xA200, 0xA400, 4},
+    {0x110F, VSIM_CHIP_SENSOR, 0x3382, 0, 0x8200, 0x8400, 1},
+    {0x1106, VSIM_CHIP_SENSOR, 0x301E, 0, 0x8200, 0x8400, 1},
+};
 
 }  // namespace
 
@@ -52,4 +71,13 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
   out->width = p.width;
   out->height = p.height;
   out->trailerBytes = p.trailerBytes;
+  for (const Board& b : kBoards) {
+    if (b.product != product) continue;
+    out->chipRead = b.chipRead;
+    out->chipRegister = b.chipRegister;
+    out->bridgeBase = b.bridgeBase;
+    out->cropWidthRegister = b.cropWidth;
+    out->cropHeightRegister = b.cropHeight;
+    out->cropWidthUnit = b.cropUnit;
+  }
 }

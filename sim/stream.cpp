@@ -55,8 +55,9 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     return 0;
   }
   if (d.frame.empty()) {
-    d.frame.resize(FrameBytes(d.config));
-    RenderFrame(d.config, d.frameNumber++, d.frame.data(), static_cast<uint32_t>(d.frame.size()));
+    const VsimConfig geometry = FrameGeometry(d);
+    d.frame.resize(FrameBytes(geometry));
+    RenderFrame(geometry, d.frameNumber++, d.frame.data(), static_cast<uint32_t>(d.frame.size()));
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);

@@ -63,6 +63,14 @@ int vsim_register(int id, uint16_t reg, uint16_t* value) {
   return 1;
 }
 
+int vsim_fpga_register(int id, uint16_t reg, uint32_t* value) {
+  Device* d = vsim::FindDevice(id);
+  if (!d || !value) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  *value = d->fpga[reg];
+  return 1;
+}
+
 int vsim_memory(int id, int defect, uint32_t address, void* data, uint32_t length, int write) {
   Device* d = vsim::FindDevice(id);
   if (!d || !data) return 0;
@@ -85,13 +93,19 @@ uint32_t vsim_pending_reads(int id) {
 
 uint32_t vsim_frame_bytes(int id) {
   Device* d = vsim::FindDevice(id);
-  return d ? vsim::FrameBytes(d->config) : 0;
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return vsim::FrameBytes(vsim::FrameGeometry(*d));
 }
 
 int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length) {
   Device* d = vsim::FindDevice(id);
-  if (!d || !buffer || length < vsim::FrameBytes(d->config)) return 0;
-  vsim::RenderFrame(d->config, number, static_cast<uint8_t*>(buffer), length);
+  if (!d || !buffer) return 0;
+  std::unique_lock<std::mutex> lock(d->mutex);
+  const VsimConfig geometry = vsim::FrameGeometry(*d);
+  lock.unlock();
+  if (length < vsim::FrameBytes(geometry)) return 0;
+  vsim::RenderFrame(geometry, number, static_cast<uint8_t*>(buffer), length);
   return 1;
 }
 

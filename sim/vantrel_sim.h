@@ -32,7 +32,22 @@ typedef struct VsimConfig {
   uint16_t height;
   uint16_t trailerBytes;    /* 68, 60, 84, 132 carry frame number and ticks */
   uint32_t frameIntervalMs; /* pause before each frame; 0 = none */
+  /* How a model's identity and frames follow its board (0 = not modelled). */
+  uint8_t chipRead;          /* VSIM_CHIP_*: where chipId is found */
+  uint16_t chipRegister;     /* its register; 0 = 0xFF00 */
+  uint16_t bridgeBase;       /* sensor register of bridge page 0: a write of board
+                                register 0x1000 + page = offset << 8 | data sets
+                                sensor register bridgeBase + page * 0x100 + offset */
+  uint16_t cropWidthRegister;  /* the board's crop: once both are non-zero the */
+  uint16_t cropHeightRegister; /* frames take their size from them */
+  uint8_t cropWidthUnit;     /* pixels per unit of the crop width (0 = 1) */
 } VsimConfig;
+
+enum {
+  VSIM_CHIP_BOARD = 0,  /* board register, request 0x0A */
+  VSIM_CHIP_FPGA = 1,   /* FPGA register, request 0x0C */
+  VSIM_CHIP_SENSOR = 2  /* sensor register, the 3-byte form of request 0x0A */
+};
 
 /* The profile of a product identifier (a default one for unknown ids). */
 VSIM_API void vsim_default_config(uint16_t product, VsimConfig* out);
@@ -52,9 +67,12 @@ enum {
 VSIM_API int vsim_fault(int id, int fault, uint32_t value, uint32_t count);
 VSIM_API int vsim_unplug(int id);
 
-enum { VSIM_RECORD_CONTROL = 0, VSIM_RECORD_REGISTER = 1, VSIM_RECORD_IOCTL = 2 };
+/* Register records: the board register a request wrote. Sensor records: the
+ * sensor register a bridge write reached (index) and its data byte (value);
+ * each follows the register record of its bridge write. */
+enum { VSIM_RECORD_CONTROL = 0, VSIM_RECORD_REGISTER = 1, VSIM_RECORD_IOCTL = 2, VSIM_RECORD_SENSOR = 3 };
 typedef struct VsimRecord {
-  uint64_t timeUs;      /* monotonic clock */
+  uint64_t timeUs;      /* the simulator's clock (vsim_clock_us) */
   uint32_t code;        /* I/O-control code (ioctl records) */
   uint8_t kind;
   uint8_t requestType;  /* bmRequestType */
@@ -70,6 +88,14 @@ VSIM_API uint32_t vsim_transcript(int id, VsimRecord* out, uint32_t max);
 VSIM_API void vsim_clear_transcript(int id);
 
 VSIM_API int vsim_register(int id, uint16_t reg, uint16_t* value);
+/* A board (FPGA) register written with requests 0x0D and 0x0E. */
+VSIM_API int vsim_fpga_register(int id, uint16_t reg, uint32_t* value);
+
+/* Virtual time: the monotonic clock plus every advance so far, in
+ * microseconds. Transcript stamps use it, so a library that sleeps by
+ * advancing it shows its pauses in the stamps without waiting for them. */
+VSIM_API uint64_t vsim_clock_us(void);
+VSIM_API void vsim_clock_advance(uint32_t ms);
 /* Loads or reads back the EEPROM (64 KiB) and defect-memory (4 MiB) images. */
 VSIM_API int vsim_memory(int id, int defect, uint32_t address, void* data, uint32_t length, int write);
 /* Reads queued and not yet answered. */

@@ -1,30 +1,16 @@
-// Exports that need no camera handle and whose services (enumeration and
-// open, transports, device nodes, stored names, the guide port, colour and
-// image conversions) are not part of this library yet. Each gives the answer
+// Exports that need no camera handle and whose services (transports, device
+// nodes, stored names, the guide port, colour and image conversions) are not
+// part of this library yet. Each gives the answer
 // that means "nothing there": no device, no handle, E_NOTIMPL.
 #include "api/exports.h"
 #include "camera/catalogue.h"
+#include "pipeline/core/temp_tint.h"
 #include "pipeline/filters/clarity.h"
 #include "pipeline/kernels/debayer_raw.h"
 
 using namespace vantrel;
 
 extern "C" {
-
-NERILUX_API HNerilux Nerilux_Open(const nx_wchar* text) {
-  API_TRACE("%s", TraceText(text ? text : u"").c_str());
-  return nullptr;
-}
-
-NERILUX_API HNerilux DllOpen(const nx_wchar* text) {
-  API_TRACE_AS("Nerilux_Open", "%s", TraceText(text ? text : u"").c_str());
-  return nullptr;
-}
-
-NERILUX_API HNerilux Nerilux_OpenByIndex(uint32_t index) {
-  API_TRACE("%u", index);
-  return nullptr;
-}
 
 NERILUX_API HRESULT Nerilux_GigeEnable(NxHotplugCallback, void*) { return E_NOTIMPL; }
 NERILUX_API HRESULT DllGigeEnable(NxHotplugCallback, void*) { return E_NOTIMPL; }
@@ -60,8 +46,16 @@ NERILUX_API const NxModel* const* Nerilux_all_Model(void) {
   // CamModel is NxModel with nothing added, so the list reads as the public records.
   return reinterpret_cast<const NxModel* const*>(vantrel::AllModels());
 }
-NERILUX_API HRESULT Nerilux_Gain2TempTint(const int32_t*, int32_t*, int32_t*) { return E_NOTIMPL; }
-NERILUX_API HRESULT Nerilux_TempTint2Gain(int32_t, int32_t, int32_t*) { return E_NOTIMPL; }
+// A null pointer would be written through: E_POINTER instead.
+NERILUX_API HRESULT Nerilux_Gain2TempTint(const int32_t* gains, int32_t* temp, int32_t* tint) {
+  if (!gains || !temp || !tint) return E_POINTER;
+  return vantrel::pl::Gain2TempTint(gains, temp, tint) ? S_OK : E_INVALIDARG;
+}
+NERILUX_API HRESULT Nerilux_TempTint2Gain(int32_t temp, int32_t tint, int32_t* gains) {
+  if (!gains) return E_POINTER;
+  vantrel::pl::TempTint2Gain(temp, tint, gains);
+  return S_OK;
+}
 NERILUX_API double Nerilux_calc_ClarityFactor(const void* image, int32_t bits, uint32_t width, uint32_t height) {
   return vantrel::pl::CalcClarityFactor(image, bits, width, height, (width - width / 5) / 2, (height - height / 5) / 2,
                                         width / 5, height / 5);
@@ -72,8 +66,10 @@ NERILUX_API double Nerilux_calc_ClarityFactorV2(const void* image, int32_t bits,
 }
 NERILUX_API void Nerilux_deBayerV2(uint32_t fourcc, int32_t width, int32_t height, const void* in, void* out,
                                    uint8_t bitsIn, uint8_t bitsOut) {
-  // The YUV and mono conversions are not part of this library yet.
-  if (fourcc == 0x32595559 || fourcc == 0x56595559 || fourcc == 0x4F4E4F4D || fourcc == 0x59595959) return;
+  // The YUV conversion is not part of this library yet.
+  if (fourcc == 0x32595559 || fourcc == 0x56595559) return;
+  if (fourcc == 0x4F4E4F4D || fourcc == 0x59595959)
+    return vantrel::pl::DeBayerMono(width, height, in, out, bitsIn, bitsOut);
   vantrel::pl::DeBayerV2Raw(fourcc, width, height, in, out, bitsIn, bitsOut);
 }
 NERILUX_API void Nerilux_deBayer(uint32_t fourcc, int32_t width, int32_t height, const void* in, void* out,

@@ -1,7 +1,6 @@
 // Pull exports. The slot fills a whole frame-information record of the
-// export's own; each form then hands out the part its callers know.
-#include <cstring>
-
+// export's own; each form then hands out the prefix its callers know, and the
+// library's internal words never leave it.
 #include "api/exports.h"
 
 using namespace vantrel;
@@ -26,17 +25,28 @@ HRESULT PullSize(HNerilux h, PullFn slot, void* buffer, int32_t bits, int32_t ro
   return hr;
 }
 
-// Copies the first sizeof(Out) bytes of the record on success. The record
-// reaches the slot only when the caller asked for it.
+// The form of the record a host's type stands for.
+template <typename Out>
+constexpr FrameInfoForm FormOf() {
+  static_assert(sizeof(Out) == kFrameInfoV2Bytes || sizeof(Out) == kFrameInfoV3Bytes ||
+                    sizeof(Out) == kFrameInfoV4Bytes || sizeof(Out) == sizeof(FrameInfo),
+                "a known form of the record");
+  return sizeof(Out) == kFrameInfoV2Bytes   ? FrameInfoForm::kV2
+         : sizeof(Out) == kFrameInfoV3Bytes ? FrameInfoForm::kV3
+         : sizeof(Out) == kFrameInfoV4Bytes ? FrameInfoForm::kV4
+                                            : FrameInfoForm::kFull;
+}
+
+// Copies the caller's form of the record on success. The record reaches the
+// slot only when the caller asked for it.
 template <typename Out>
 HRESULT PullInfo(HNerilux h, PullFn slot, uint32_t wait, void* buffer, int32_t bits,
                  int32_t rowPitch, Out* out) {
-  static_assert(sizeof(Out) <= sizeof(FrameInfo), "a prefix of the record");
   ICam* cam = CamOf(h);
   if (!cam) return E_INVALIDARG;
   FrameInfo info{};
   const HRESULT hr = (cam->*slot)(wait, buffer, bits, rowPitch, out ? &info : nullptr);
-  if (hr >= 0 && out) std::memcpy(out, &info, sizeof(Out));
+  if (hr >= 0) CopyFrameInfo(out, info, FormOf<Out>());
   return hr;
 }
 
@@ -156,12 +166,12 @@ NERILUX_API HRESULT Nerilux_WaitImageV4(HNerilux h, uint32_t wait, void* buffer,
   return WaitEither(__func__, h, wait, buffer, still, bits, rowPitch, info);
 }
 
-// The caller's record goes to the slot itself and receives all of it.
+// The caller receives the whole record; the library's own words in it stay
+// zero.
 NERILUX_API HRESULT DllPullImageExt(HNerilux h, void* buffer, int32_t still, int32_t bits,
                                     int32_t rowPitch, NxFrameInfo* info) {
   API_TRACE("%p, %p, %d, %d, %d, %p", h, buffer, still, bits, rowPitch, static_cast<void*>(info));
-  if (h && !buffer && !info) return E_INVALIDARG;
-  return Slot(h, PullSlot(still), 0u, buffer, bits, rowPitch, info);
+  return CheckedPullInfo(h, PullSlot(still), 0, buffer, bits, rowPitch, info);
 }
 
 NERILUX_API HRESULT Nerilux_TriggerSync(HNerilux h, uint32_t wait, void* buffer, int32_t bits,

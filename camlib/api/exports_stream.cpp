@@ -2,6 +2,8 @@
 // Every start form reaches the one start slot with its own callbacks in
 // their positions and null everywhere else.
 #include "api/exports.h"
+#include "camera/hresult.h"
+#include "camera/stream_thread.h"
 
 using namespace vantrel;
 
@@ -113,9 +115,12 @@ NERILUX_API HRESULT Nerilux_StartPullModeWithWndMsg(HNerilux h, NxPoster* window
   return Start(h, a);
 }
 
+// Stopping joins the camera's own threads, so a callback cannot stop the
+// camera it runs for.
 NERILUX_API HRESULT Nerilux_Stop(HNerilux h) {
   API_TRACE("%p", h);
   if (!h) return E_INVALIDARG;
+  if (StreamRoleOf(CamOf(h)) != StreamRole::kNone) return RPC_E_WRONG_THREAD;
   CamOf(h)->Stop();
   return S_OK;
 }

@@ -5,7 +5,8 @@
 //
 // Its operations are spread over one source file per group: construction and
 // interface lookup (base_impl.cpp), resolution and model properties
-// (base_props.cpp), still sizes (base_still.cpp), the secondary interfaces
+// (base_props.cpp), still sizes and requests (base_still.cpp), still grabs
+// (base_still_grab.cpp), pulls (base_pull.cpp), the secondary interfaces
 // (base_secondary.cpp) and the helpers of groups still to come
 // (base_pending.cpp). Operations not overridden here answer as ImplBase does.
 #pragma once
@@ -17,13 +18,30 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
+#include "camera/back_buffer.h"
 #include "camera/event.h"
+#include "camera/events.h"
 #include "camera/front_buffer.h"
 #include "camera/impl_base.h"
 #include "camera/interfaces.h"
+#include "camera/stream_thread.h"
+#include "host/start_gate.h"
 
 namespace vantrel {
+
+// Indices of BaseImpl::stats, the streaming statistics traced at stop.
+namespace stat {
+constexpr int kFrontFull = 0;     // "front(grab) full"
+constexpr int kBackFull = 1;      // "back(pipeline) full"
+constexpr int kPipeline = 2;      // "pipeline": pipeline runs
+constexpr int kEvtImage = 3;      // "evt image"
+constexpr int kPullImageOk = 4;   // "pull image ok"
+constexpr int kEvtStill = 5;      // "evt still"
+constexpr int kPullStillOk = 6;   // "pull still ok"
+constexpr int kPipelineMs = 7;    // milliseconds spent in pipeline runs
+}  // namespace stat
 
 class Cam;
 class CUsb;
@@ -33,6 +51,24 @@ struct IFILTERWHEEL;
 class AfLens;
 struct ModelSlot;
 struct ResolutionRow;
+
+struct StillTargets;
+struct BitmapInfoHeader;
+
+// One still request of Snap, queued in order of arrival under the snap mutex.
+struct SnapRequest {
+  uint64_t context;
+  uint32_t count;       // stills still to deliver
+  uint8_t resolution;
+  uint8_t flag;         // kSnapRaw: raw stills
+};
+constexpr uint8_t kSnapRaw = 1;
+
+// The still request the pipeline loop is serving, kept between its rounds.
+struct StillService {
+  SnapRequest request{};
+  bool streamStill = false;  // the request takes the next live frames
+};
 
 // An owned buffer aligned to 256 bytes.
 struct AlignedFree {
@@ -83,11 +119,24 @@ class BaseImpl : public ImplBase,
   HRESULT get_TECTarget(int32_t* target) override;                                 // 87
   HRESULT get_Field() override;                                                    // 89
   HRESULT get_FanMaxSpeed() override;                                              // 91
+  HRESULT get_FrameRate(uint32_t* frames, uint32_t* time, uint32_t* total) override;  // 92
   HRESULT put_Option(uint32_t option, int32_t value) override;                     // 93
   HRESULT put_PixelFormat(int32_t format) override;                                // 105
   HRESULT get_FinalSize(int32_t* width, int32_t* height) override;                 // 134
   HRESULT get_ModelFlag(uint64_t* flag) override;                                  // 139
   HRESULT put_RawCallback(RawCallback fn, void* ctx) override;                     // 165
+  // Region of interest and software binning (base_roi.cpp, base_binning.cpp).
+  HRESULT put_Roi(uint32_t xOffset, uint32_t yOffset, uint32_t xWidth, uint32_t yHeight) override;  // 80
+  HRESULT get_Roi(uint32_t* xOffset, uint32_t* yOffset, uint32_t* xWidth, uint32_t* yHeight) override;  // 81
+  HRESULT put_RoiN(const uint32_t* xOffset, const uint32_t* yOffset, const uint32_t* xWidth,
+                   const uint32_t* yHeight, uint32_t num) override;                 // 140
+  HRESULT get_BinningNumber() override;                                            // 153
+  HRESULT get_BinningValue(uint32_t index, const char** value) override;           // 154
+  HRESULT get_BinningMethod(uint32_t index, const char** method) override;         // 155
+  HRESULT get_Binning(const char** value, const char** method) override;           // 156
+  HRESULT put_Binning(const char* value, const char* method) override;             // 157
+  HRESULT get_FrameCounters(uint32_t* frames, uint32_t* time, uint32_t* total, uint32_t* delivered,
+                            uint32_t* totalDelivered) override;                    // 169
   const CamModel* query_Model() override;                                          // 171
   void Delete() override;                                                          // 193
   StillGrabResult GrabStill(void* destination, void* rawTarget, int32_t bits, void* waitEvent,
@@ -165,6 +214,115 @@ class BaseImpl : public ImplBase,
   HRESULT putOption(uint32_t option, int32_t value);
   // Opens the device once; every device operation calls it first.
   HRESULT EnsureOpen();
+  // Network cameras: the device's heartbeat time-out switch.
+  void ApplyHeartbeat();
+  // The stored region of the current resolution and binning, when the
+  // store keeps one (first open, resolution and binning changes).
+  void RestoreRoi();
+  // RPC_E_WRONG_THREAD while streaming on one of this camera's own threads.
+  HRESULT CheckWrongThread();
+  // Opens the device and restores the stored state; the model factory calls
+  // it once on the finished object.
+  void FirstOpen();
+
+  // Events and callbacks (base_events.cpp). EvtCallback dispatches one event
+  // from any thread: the extended callback, else the callback thread's queue,
+  // else the plain callback on the raising thread.
+  void EvtCallback(uint32_t event, uint32_t length = 0, const void* data = nullptr);
+  // The event callback of window-message mode; ctx is the camera object.
+  static void HWND_CALLBACK(uint32_t event, void* ctx);
+  // Start's choice of event delivery: the given callbacks, else the window
+  // target, else the stored delivery stays as it is.
+  void SetEventDelivery(EventCallback fn, EventCallbackExt fnExt, void* ctx, void* window,
+                        uint32_t msg);
+  // Thread bodies: the callback thread runs until events.Stop() and an empty
+  // queue; the event thread while eventRun.
+  void thread_callback();
+  void thread_event();
+  // One record of the device's event pipe: byte 0 the hardware code.
+  void OnHardwareEvent(const uint8_t* record);
+  // What the pipeline side and the device are given at start, and what the
+  // ImplCallback slots do: the event, then the host's callback.
+  void NotifyExpo();
+  void NotifyChrome();
+  void NotifyTempTint(int32_t temp, int32_t tint);
+  void NotifyWhiteBalanceGain(const int32_t gain[3]);
+  void NotifyBlackBalance(const uint16_t level[3]);
+  void NotifyFfcDone();
+  void NotifyDfcDone();
+  void NotifyFpncDone();
+
+  // Streaming (base_stream.cpp, base_control.cpp, base_grab.cpp,
+  // base_pipeline.cpp). start is slot 158; its eleven arguments in order.
+  HRESULT Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallbackV4 dataV4, DataCallbackExt dataExt,
+                BufferCallback buffer, void* dataCtx, EventCallback event, EventCallbackExt eventExt,
+                void* eventCtx, void* hwnd, uint32_t message) override;                 // 158
+  void Stop() override;                                                                 // 159
+  void Close() override;                                                                // 160
+  HRESULT Pause(uint8_t pause) override;                                                // 162
+  HRESULT Trigger(uint16_t count) override;                                             // 138
+  HRESULT Flush() override;                                                             // 115
+  HRESULT TriggerSync(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
+                      FrameInfo* info) override;                                        // 186
+  // Pulls (base_pull.cpp): slots 184 and 185 wait up to `wait` ms for a
+  // frame; pullimage and pullstillimage make one attempt.
+  HRESULT PullImage(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
+                    FrameInfo* info) override;                                          // 184
+  HRESULT PullStillImage(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
+                         FrameInfo* info) override;                                     // 185
+  HRESULT pullimage(void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info);
+  HRESULT pullstillimage(void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info);
+  // Stills (base_still.cpp). Snap queues a request; the pipeline thread
+  // serves it from the stream or by still_grab at the still resolution.
+  HRESULT Snap(uint32_t res, uint32_t count, uint32_t flag, uint64_t ctx) override;  // 161
+  // Pipeline thread: the first queued request (false when none is waiting),
+  // and a partly served stream request going back to the front.
+  bool TakeSnapRequest(SnapRequest* out);
+  void PutBackSnapRequest(const SnapRequest& request);
+  // The request needs a still grab rather than frames of the live stream.
+  bool NeedsStillGrab(const SnapRequest& request) const;
+  void still_grab(const SnapRequest& request);
+  void end_to_still_grab(uint8_t res, bool ddrFlush);
+  // One live frame delivered as a raw still of a raw stream request.
+  void DeliverRawStreamStill(FrontBuffer* front);
+  // The pipeline loop's side of still requests, once per round: take the
+  // next request unless one is served from the stream (true: it needs
+  // still_grab now); a live frame of a raw stream request goes as a raw
+  // still (true: the loop is done with it); each served frame counts off;
+  // without a frame the rest of the request waits first in the queue.
+  bool NextSnapRequest(StillService& s);
+  bool RawStreamStill(StillService& s, FrontBuffer* frame);
+  void CountStreamStill(StillService& s);
+  void HoldStreamStill(StillService& s);
+  HRESULT startStep(bool startCamera);
+  void stopStep();
+  void stopThread();
+  // Parks (enter) or releases (leave) the grab or pipeline loop; false when
+  // the loop was not running or the caller is that loop's own thread.
+  bool interrupt_grab(bool enter);
+  bool interrupt_pipeline(bool enter);
+  // Drops waiting frames (mode bit 1: the camera's frame memory, bit 2: the
+  // queues); the number of frames dropped, or the memory flush's failure.
+  int32_t flush(uint32_t mode, bool interrupt);
+  HRESULT SetDdrRealtime();
+  void saveResolutionCfg();
+  // True on this camera's grab, pipeline, callback or event thread: the
+  // operations that join those threads refuse to run there.
+  bool OnStreamThread() const;
+  bool PullMode() const;
+  // Thread bodies and the per-frame steps.
+  void thread_grab();
+  void thread_pipeline();
+  int PriPreviewFrame(FrontBuffer* frame, Event* wait);
+  void pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* destination, uint8_t* second,
+                       uint8_t* third, bool still);
+  // Frame preparation and pipeline runs that the region and binning group
+  // supplies: packed and complementary-colour samples, and the pipeline run.
+  void NormalizeFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
+  HRESULT DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* third, const RECT* region,
+                     bool still, FrameInfo* info);
+
+  host::StartGate startGate;  // the stream threads wait here until all exist
 
   // Parts that the model constructor fills in.
   CUsb* usb = nullptr;
@@ -173,27 +331,26 @@ class BaseImpl : public ImplBase,
   IFILTERWHEEL* filterWheel = nullptr;
   AfLens* afLens = nullptr;
 
-  bool started = false;
-  bool callbackRun = false;
-  bool eventRun = false;
-  uint8_t paused = 0;
-  int32_t triggerCount = 0;
-  bool deviceError = false;
-  bool triggerSyncWaiting = false;
+  std::atomic<bool> started{false};
+  std::atomic<bool> callbackRun{false};
+  std::atomic<bool> eventRun{false};
+  std::atomic<uint8_t> paused{0};
+  std::atomic<int32_t> triggerCount{0};
+  std::atomic<bool> deviceError{false};  // set from whichever thread raised 0x8007001F
+  std::atomic<bool> triggerSyncWaiting{false};
   bool callbackThreadOn;
   bool eventThreadOn = false;
   bool saveCfgAtStop = true;
   uint8_t zeroPadding;
   uint32_t noFrameTimeout = 0;
   uint32_t heartbeatMode = 0;
-  int32_t grabStatus = 1;
+  std::atomic<int32_t> grabStatus{1};
   uint8_t stillIndex = 0;
   std::unique_ptr<Event> deviceEvent;  // manual reset
   std::atomic<int32_t> grabState{0};
   std::unique_ptr<Event> grabInterruptEvent;  // manual reset
   std::atomic<int32_t> pipelineState{0};
-  std::mutex backMutex;
-  std::condition_variable backCond;
+  BackBufferQueues backBuffers{*this};  // the four back-buffer queues with their mutex
   std::atomic<int32_t> pullsInProgress{0};
   uint64_t hwnd = 0;
   int32_t message = 0;
@@ -204,14 +361,14 @@ class BaseImpl : public ImplBase,
   std::unique_ptr<Event> triggerSyncEvent;  // auto reset; created at the first TriggerSync
   bool histogramAuto = false;
   AlignedBuffer rawScratch, convScratch;
-  std::deque<uint32_t> snapQueue;  // the request records come with the still group
-  bool snapPending = false;
+  std::deque<SnapRequest> snapQueue;
+  std::atomic<bool> snapPending{false};
   std::mutex snapMutex;
   uint16_t focusPos = 0;
   int16_t cachedTemperature = 1001;  // outside the valid range: nothing cached
   uint32_t cachedTemperatureTime = 0;
   uint32_t grabOk = 0, grabRetry = 0, grabErr = 0, sequenceGap = 0, lastSeq = 0xFFFFFFFF;
-  uint32_t stats[8] = {};
+  std::atomic<uint32_t> stats[8] = {};  // indices in namespace stat
   DataCallbackV1 dataCallbackV1 = nullptr;
   DataCallbackV2 dataCallbackV2 = nullptr;
   DataCallbackV4 dataCallbackV4 = nullptr;
@@ -220,7 +377,6 @@ class BaseImpl : public ImplBase,
   void* dataCtx = nullptr;
   RawCallback rawCallback = nullptr;
   void* rawCallbackCtx = nullptr;
-  std::deque<void*> stillFront, stillBack, freeBack, usedBack;
   EventCallback eventCallback = nullptr;
   EventCallbackExt eventCallbackExt = nullptr;
   void* eventCtx = nullptr;
@@ -234,10 +390,8 @@ class BaseImpl : public ImplBase,
   void* wbGainCtx = nullptr;
   BlackBalanceCallback blackBalanceCallback = nullptr;
   void* blackBalanceCtx = nullptr;
-  uint32_t lastGrabMs = 0, lastFrameMs = 0;
-  std::deque<uint32_t> eventQueue;
-  std::mutex eventMutex;
-  std::unique_ptr<Event> callbackThreadEvent;  // auto reset; created with the callback thread
+  std::atomic<uint32_t> lastGrabMs{0}, lastFrameMs{0};
+  EventQueue events;  // the callback thread's queue, its mutex and callbackThreadEvent
 
  protected:
   const ModelSlot* slot() const;
@@ -250,6 +404,83 @@ class BaseImpl : public ImplBase,
   bool PipelineSwapsAxes() const;
   // The device's temperature read, serialised for cooled models.
   HRESULT ReadTemperature(int16_t* value);
+  // The binning byte a front buffer is prepared with (base_frames.cpp).
+  uint8_t FrontBinByte() const override;
+
+ private:
+  // First-open steps (base_open.cpp).
+  void PrepareLens();
+  void RestoreFromStore();
+  void RestoreIoLines();
+  void TraceOpen();
+  void TraceVersions();
+  void TraceTrigger(uint32_t caps);
+  void TraceAbilities(uint32_t caps);
+  // Streaming steps (base_stream.cpp, base_stop.cpp, base_control.cpp,
+  // base_grab.cpp, base_pipeline.cpp, base_accept.cpp).
+  void PreparePull();
+  void InstallNotifications();
+  void ResetStreamState();
+  void AllocConvScratch();
+  void ResetStreamEvents();
+  bool UsbCamera() const;
+  void ResendRegion();
+  HRESULT StartDevice();
+  HRESULT StartUsbTransport();
+  HRESULT CreateThreads();
+  void RunStreamThread(StreamRole role);
+  HRESULT StartEngineStep();
+  void WaitPulls();
+  void TraceStreamStats();
+  void StopDevice();
+  HRESULT FireTrigger(uint16_t n);
+  uint32_t TriggerSyncWaitMs() const;
+  bool SoftwareTrigger() const;
+  bool VideoMode() const;
+  bool GrabParked();
+  uint32_t NoFrameTimeoutMs() const;
+  void EmptyGrab(uint32_t now);
+  bool RawModeOn() const;
+  bool NewestOnly() const;
+  void EndOfStream();
+  uint8_t* PushScratch();
+  bool AllowFrame(bool still);
+  bool DeliverFrame(FrontBuffer* frame, bool still);
+  void CropFrame(FrontBuffer* frame, uint32_t* width, uint32_t* height);
+  void PreprocessFrame(FrontBuffer* frame, uint32_t* width, uint32_t* height);
+  bool RegionOf(const FrontBuffer* frame, RECT* out) const;
+  void DroppedFrame(FrontBuffer* frame);
+  void HandToPush(const uint8_t* data, const void* header, const FrameInfo* info, const uint8_t* second,
+                  const uint8_t* third, const RECT* region, uint32_t fourcc, bool still);
+  void HandToPull(FrontBuffer* front, BackBuffer& back, bool still);
+  // Region and binning steps (base_roi.cpp, base_binning.cpp).
+  bool RoiFlipped() const;
+  RECT RoiRect(uint32_t x, uint32_t y, uint32_t w, uint32_t h) const;
+  bool NetworkRoi() const;
+  void RoiKey(char* out, size_t size, const char* name);
+  void StoreRoiKeys(int32_t index, const uint32_t* values);
+  HRESULT RestartForRegion();
+  void WriteRegionNow();
+  HRESULT RoiNRects(const uint32_t* x, const uint32_t* y, const uint32_t* w, const uint32_t* h, uint32_t num,
+                    std::vector<RECT>& out);
+  static RECT BoundingOf(const std::vector<RECT>& rects);
+  bool AnyStreamThread() const;
+  void ApplyBinValue(uint8_t index, const char* text);
+  // Frame preparation steps (base_prepare.cpp).
+  bool UnpackFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
+  void ConvertGmcyFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
+  // Pull and still steps (base_pull.cpp, base_still.cpp).
+  HRESULT PullAttempt(bool still, void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info);
+  HRESULT WaitPull(bool still, uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
+                   FrameInfo* info);
+  HRESULT peekbuffer(bool still, FrameInfo* info);
+  HRESULT pullbuffer(bool still, BackBuffer* record, void* destination, int32_t bits,
+                     int32_t rowPitch, FrameInfo* info);
+  uint32_t OutputMode() const;
+  bool DdrFlushWanted(const SnapRequest& request) const;
+  // Hands a grabbed still on; true when the still queue keeps its buffer.
+  bool DeliverStill(const StillTargets& targets, const StillGrabResult& grabbed, const BitmapInfoHeader& header,
+                    bool raw);
 };
 
 }  // namespace vantrel

@@ -1,7 +1,6 @@
 // BaseImpl: helpers whose full behaviour comes with the option group, the
-// first open and the pipeline side. Until then they answer as a camera object
-// without those parts must: no option is known, the device counts as open
-// only when it says so, no software binning, no rotation.
+// pipeline side. Until then they answer as a camera object without those
+// parts must: no option is known, no software binning, no rotation.
 #include "camera/base_impl.h"
 #include "camera/catalogue.h"
 #include "usb/cam.h"
@@ -17,13 +16,7 @@ constexpr uint64_t kCooledFlags = 0x20000 | 0x80;  // cooler control and a coole
 
 HRESULT BaseImpl::putOption(uint32_t, int32_t) { return E_NOTIMPL; }
 
-HRESULT BaseImpl::EnsureOpen() {
-  if (!device) return E_UNEXPECTED;
-  if (device->IsOpened()) return S_OK;
-  return device->hropen < 0 ? device->hropen : E_UNEXPECTED;
-}
-
-uint8_t BaseImpl::DeviceBinByte() const { return kNoBinning; }
+uint8_t BaseImpl::DeviceBinByte() const { return device ? device->binning : kNoBinning; }
 
 bool BaseImpl::PipelineSwapsAxes() const { return false; }
 

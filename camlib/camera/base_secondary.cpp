@@ -1,6 +1,7 @@
 // BaseImpl: the secondary interfaces. The nominal frame rates read the model
-// record; the other operations need the device services, the preset store or
-// the event delivery and answer E_NOTIMPL (or nothing) until those exist.
+// record and the notifications go to the event delivery; the other
+// operations need the device services or the preset store and answer
+// E_NOTIMPL until those exist.
 #include "camera/base_impl.h"
 #include "camera/catalogue.h"
 
@@ -42,15 +43,17 @@ HRESULT BaseImpl::ApplyPreset(int32_t) { return E_NOTIMPL; }
 HRESULT BaseImpl::ReplacePreset(uint32_t, double, double) { return E_NOTIMPL; }
 HRESULT BaseImpl::SetPresets(const PresetRecord*, uint32_t) { return E_NOTIMPL; }
 
-// ImplCallback: the notifications become events with the event delivery.
-void BaseImpl::OnExpo() {}
-void BaseImpl::OnTempTint(int32_t, int32_t) {}
-void BaseImpl::OnWhiteBalanceGain(const int32_t*) {}
-void BaseImpl::OnChrome() {}
-void BaseImpl::OnBlackBalance(const uint16_t*) {}
-void BaseImpl::OnFfcDone() {}
-void BaseImpl::OnDfcDone() {}
-void BaseImpl::OnFpncDone() {}
+// ImplCallback: the device and pipeline layers report through the same
+// notifications that start installs, so each raises its event and then the
+// host's callback.
+void BaseImpl::OnExpo() { NotifyExpo(); }
+void BaseImpl::OnTempTint(int32_t temp, int32_t tint) { NotifyTempTint(temp, tint); }
+void BaseImpl::OnWhiteBalanceGain(const int32_t* gain) { NotifyWhiteBalanceGain(gain); }
+void BaseImpl::OnChrome() { NotifyChrome(); }
+void BaseImpl::OnBlackBalance(const uint16_t* level) { NotifyBlackBalance(level); }
+void BaseImpl::OnFfcDone() { NotifyFfcDone(); }
+void BaseImpl::OnDfcDone() { NotifyDfcDone(); }
+void BaseImpl::OnFpncDone() { NotifyFpncDone(); }
 
 // IVersion.
 HRESULT BaseImpl::get_FwVersion(char*) { return E_NOTIMPL; }

@@ -1,8 +1,12 @@
-// BaseImpl: IStillImage. The still resolutions are the first `still` rows of
-// the model's resolution table; none of these checks the streaming state.
+// BaseImpl: still sizes (IStillImage) and still requests. The still
+// resolutions are the first `still` rows of the model's resolution table;
+// the size slots do not check the streaming state. Snap only queues a
+// request: the pipeline thread serves it (base_still_grab.cpp).
 #include "api/trace.h"
 #include "camera/base_impl.h"
 #include "camera/catalogue.h"
+#include "usb/cam.h"
+#include "usb/pl_base.h"
 
 namespace vantrel {
 
@@ -11,7 +15,90 @@ namespace {
 uint32_t StillCount(const CamModel* m) { return m ? m->still : 0; }
 uint32_t PreviewCount(const CamModel* m) { return m ? m->preview : 0; }
 
+// Resolution words of Snap with a meaning of their own.
+constexpr uint32_t kSnapPreview = 0xFFFFFFFF;     // the current preview resolution
+constexpr uint32_t kSnapStillIndex = 0xEEEEEEEE;  // the chosen still size
+
 }  // namespace
+
+HRESULT BaseImpl::Snap(uint32_t res, uint32_t count, uint32_t flag, uint64_t ctx) {
+  if (count == 0) return E_INVALIDARG;
+  if (!started) return E_UNEXPECTED;
+  if (!VideoMode()) {
+    LOG_ERROR("%s: cannot snap in trigger mode", "snap");
+    return E_UNEXPECTED;
+  }
+  const uint32_t current = CurrentResolution();
+  const uint32_t stills = StillCount(model);
+  if (res == kSnapPreview) res = current;
+  if (res == kSnapStillIndex) res = stills ? stillIndex : current;
+  if (res != current) {
+    if (stills == 0) return E_NOTIMPL;
+    if (res >= stills) return E_INVALIDARG;
+  }
+  const SnapRequest request{ctx, count, static_cast<uint8_t>(res), static_cast<uint8_t>(flag & kSnapRaw)};
+  std::lock_guard<std::mutex> lock(snapMutex);
+  snapQueue.push_back(request);
+  snapPending = true;
+  return S_OK;
+}
+
+bool BaseImpl::TakeSnapRequest(SnapRequest* out) {
+  std::lock_guard<std::mutex> lock(snapMutex);
+  if (snapQueue.empty()) {
+    snapPending = false;
+    return false;
+  }
+  *out = snapQueue.front();
+  snapQueue.pop_front();
+  snapPending = !snapQueue.empty();
+  return true;
+}
+
+void BaseImpl::PutBackSnapRequest(const SnapRequest& request) {
+  std::lock_guard<std::mutex> lock(snapMutex);
+  snapQueue.push_front(request);
+  snapPending = true;
+}
+
+// A raw still of a camera whose on-board processor works on the frames is
+// grabbed by itself even at the preview resolution, since the stream's
+// frames are already processed; the frames the camera kept meanwhile are
+// stale afterwards and its frame memory is flushed.
+bool BaseImpl::DdrFlushWanted(const SnapRequest& request) const {
+  return (request.flag & kSnapRaw) && request.resolution == CurrentResolution() && model &&
+         (model->flag & modelflag::kIsp) && pl && pl->HasWordList() && pl->IspInUse();
+}
+
+bool BaseImpl::NeedsStillGrab(const SnapRequest& request) const {
+  return request.resolution != CurrentResolution() || DdrFlushWanted(request);
+}
+
+bool BaseImpl::NextSnapRequest(StillService& s) {
+  if (s.streamStill && s.request.count > 0) return false;
+  s.streamStill = false;
+  if (!snapPending.load() || !TakeSnapRequest(&s.request) || s.request.count == 0) return false;
+  if (NeedsStillGrab(s.request)) return true;
+  s.streamStill = true;
+  return false;
+}
+
+bool BaseImpl::RawStreamStill(StillService& s, FrontBuffer* frame) {
+  if (!s.streamStill || !(s.request.flag & kSnapRaw)) return false;
+  frame->info.flag |= kInfoStreamStill;
+  DeliverRawStreamStill(frame);
+  return true;
+}
+
+void BaseImpl::CountStreamStill(StillService& s) {
+  if (s.streamStill && s.request.count > 0 && --s.request.count > 0) return;
+  s.streamStill = false;
+}
+
+void BaseImpl::HoldStreamStill(StillService& s) {
+  if (s.streamStill && s.request.count > 0) PutBackSnapRequest(s.request);
+  s.streamStill = false;
+}
 
 HRESULT BaseImpl::put_StillSize(uint32_t width, uint32_t height) {
   const int32_t index = findResolution(width, height);

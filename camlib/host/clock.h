@@ -18,4 +18,17 @@ uint32_t ThreadId();
 // Gives up the rest of the time slice (Sleep(0)).
 void YieldThread();
 
+// Device waits: Sleep(ms) and the tick count (GetTickCount) that polls and
+// register programs measure their pauses and time-outs with. Both go through
+// replaceable functions, so a test on a simulated device can run a two-second
+// identifier poll on virtual time.
+void SleepMs(uint32_t ms);
+uint32_t TickCountMs();
+
+using SleepFunction = void (*)(uint32_t ms);
+using TickFunction = uint32_t (*)();
+// Replaces the two; null restores the real sleep or the monotonic clock.
+// Set them while no device operation runs.
+void SetDeviceClock(SleepFunction sleep, TickFunction ticks);
+
 }  // namespace vantrel::host

@@ -205,6 +205,8 @@ class Cam {
   bool SetRegionList(const RECT* rects, uint32_t count, const RECT& bounding);
 
   uint8_t switchByte = 1;
+  // Software binning byte as the store keeps it: 1..8, or with bit 7 set.
+  uint8_t binning = 1;
   uint8_t binIndex = 0;
   uint8_t binMethod = 0;
   uint8_t binX = 1;

@@ -37,6 +37,8 @@ class CUsb : public Cam {
   HRESULT ReadUART(uint8_t* buffer, uint32_t length) override;
   HRESULT ST4PlusGuide(uint32_t direction, uint32_t duration) override;
   HRESULT ST4PlusGuideState() override;
+  HRESULT ReadDefect(uint32_t count, void* buffer) override;
+  HRESULT ReadDefect(std::vector<uint8_t>& record) override;
 
   // Device handle.
   HRESULT NewHandle();
@@ -76,8 +78,19 @@ class CUsb : public Cam {
   virtual bool OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context);
   // Copies an accepted block into the frame and traces the verdict.
   bool TakeBlock(const GrabPlan& plan, uint32_t slot, const BlockVerdict& verdict);
+  // Defect memory: the bytes transferred, or 0 when the request fails or
+  // reports more than `size`.
+  uint32_t bDPRead(void* buffer, uint32_t size, uint32_t address);
+  // The serial number behind the defect table (at most 31 characters and a
+  // terminator, so `out` holds 32 bytes); E_FAIL when there is none.
+  HRESULT ReadSN(char* out);
   virtual uint8_t EepromReadRequest() { return 0xEF; }
   virtual uint8_t EepromWriteRequest() { return 0xEE; }
+  // The board's FPGA version word, for models that report one.
+  virtual HRESULT GetFpgaVersion(uint16_t*) { return E_NOTIMPL; }  // 146
+  // The model's window-register writers behind bWriteRoi; nothing by default.
+  virtual HRESULT WriteRoiN(const RECT*, uint32_t, const RECT*) { return 0; }  // 155
+  virtual HRESULT WriteRoi(const RECT*) { return 0; }                         // 156
 
   // Members, in this order.
   uint32_t requestSlots = 0;
@@ -105,7 +118,10 @@ class CUsb : public Cam {
   Event* requestEvent[kMaxRequestSlots] = {};
   int32_t recoveryBudget = 1;
   uint8_t usbWord = 0;
-  uint8_t fpgaVersion = 0;
+  uint16_t fpgaVersion = 0;  // read at open by the models that have one
+  // Set by model code whose defect table is read at the second start-up
+  // step rather than at the first open.
+  uint8_t deferDefect = 0;
   // The records of the block reads, one per request slot. They live as long
   // as the object: a read still in flight writes its result into live memory.
   host::OVERLAPPED requestOverlapped[kMaxRequestSlots] = {};

@@ -1,17 +1,17 @@
 #include "usb/families.h"
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "api/trace.h"
+#include "host/clock.h"
 #include "usb/mask.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
 namespace {
 
-void SleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// Device pauses run on the replaceable device clock (virtual time in tests).
+void SleepMs(uint32_t ms) { host::SleepMs(ms); }
 
 template <typename T, typename Write>
 HRESULT Walk(const T* table, uint32_t entries, Write&& write) {
@@ -86,7 +86,7 @@ HRESULT CCmos::bReadFPGA(uint16_t reg, uint16_t* value) {
   const HRESULT hr = VenReq({kIn, 0x0C, 0, reg}, reply, 4, nullptr, true);
   if (hr < 0) return hr;
   if (!blockPlan && reply[2] != 8) {
-    LOG_DEBUG("%s: err, 0x%02hhx", "bReadFPGA", reply[0]);
+    LOG_ERROR("%s: err, 0x%02hhx", "bReadFPGA", reply[0]);
     return E_FAIL;
   }
   if (value) *value = BigEndian16(reply);

@@ -40,7 +40,8 @@ class CCmos : public CUsb {
   HRESULT bWriteSensorTable(const uint16_t* table, uint16_t entries);
   bool bVenReq2E();
   HRESULT bVenReq2F(uint16_t, uint16_t value) { return SendWrite(0x2F, value, 0, false); }
-  virtual uint8_t GetRegWriteRequest() { return 0x0B; }
+  virtual uint8_t GetRegReadRequest() { return 0x0A; }   // 164
+  virtual uint8_t GetRegWriteRequest() { return 0x0B; }  // 165
 
  protected:
   using CUsb::CUsb;

@@ -254,8 +254,9 @@ TEST(CameraObjectTemperature, Refusals) {
   c.impl->deviceError = true;
   EXPECT_EQ(E_UNEXPECTED, c.handle()->get_Temperature(&t));
   c.impl->deviceError = false;
-  c.cam->opened = false;
-  EXPECT_EQ(E_UNEXPECTED, c.handle()->get_Temperature(&t));
+  // A device whose open failed reports that failure without being read.
+  c.cam->hropen = static_cast<HRESULT>(0x8007001Fu);
+  EXPECT_EQ(static_cast<HRESULT>(0x8007001Fu), c.handle()->get_Temperature(&t));
   EXPECT_EQ(0, c.cam->temperatureReads);
 }
 

@@ -78,6 +78,7 @@ class TestCam final : public Cam {
 struct TestCamera {
   explicit TestCamera(uint64_t flag = 0) : row(MakeRow(flag)) {
     cam = new TestCam(&row.model, &resolution);
+    cam->hropen = S_OK;  // the device's first open has succeeded
     impl = new BaseImpl(&row.model, new Implcfg(u"Test Camera", nullptr));
     impl->device = cam;
   }

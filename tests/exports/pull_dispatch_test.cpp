@@ -282,16 +282,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "PullStillImage", kPitch}),
     CaseName{});
 
-// The extended form hands the host's own record to the slot.
-TEST(ExtendedPull, TheHostsRecordGoesToTheSlotItself) {
+// The extended form asks the slot for a record of the export's own and hands
+// the host all of it, so the library's internal words never reach the host.
+TEST(ExtendedPull, TheSlotFillsARecordOfTheExportsOwn) {
   RecordingCamera cam;
   cam.log.results["PullStillImage"] = E_FAIL;
   NxFrameInfo info;
   uint8_t frame[16] = {};
   EXPECT_EQ(DllPullImageExt(cam.handle(), frame, 1, kBits, kPitch, &info), E_FAIL);
-  EXPECT_EQ(static_cast<void*>(cam.lastRecord), static_cast<void*>(&info));
+  EXPECT_NE(cam.lastRecord, nullptr);
+  EXPECT_NE(static_cast<void*>(cam.lastRecord), static_cast<void*>(&info));
   EXPECT_EQ(DllPullImageExt(cam.handle(), nullptr, 0, kBits, kPitch, &info), S_OK);
-  EXPECT_EQ(static_cast<void*>(cam.lastRecord), static_cast<void*>(&info));
+  EXPECT_NE(cam.lastRecord, nullptr);
   EXPECT_EQ(DllPullImageExt(cam.handle(), frame, 0, kBits, kPitch, nullptr), S_OK);
   EXPECT_EQ(cam.lastRecord, nullptr);
   EXPECT_THAT(cam.log.calls,

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "camera/catalogue.h"
+#include "models/group01/catalogue_rows.h"
 #include "usb/discovery.h"
 
 namespace vantrel {
@@ -55,7 +58,14 @@ TEST(OpenUsb, IdentifiersThatMatchNothingOpenNothing) {
   EXPECT_EQ(OpenUsb(u"3-0000", u""), nullptr);
   EXPECT_EQ(OpenUsb(u"\\\\?\\usb#vid_1234&pid_132a", u""), nullptr);  // foreign vendor
   EXPECT_EQ(OpenUsb(u"0-fffe", u""), nullptr);                          // not in the catalogue
-  EXPECT_EQ(OpenUsb(u"0-132a", u""), nullptr);  // listed model whose camera object is not built yet
+  // A listed model whose camera object is not built yet.
+  for (const ModelSlot& row : kGroup01Rows) {
+    if (row.factory) continue;
+    char text[16];
+    std::snprintf(text, sizeof text, "0-%04x", row.pid[0]);
+    EXPECT_EQ(OpenUsb(std::u16string(text, text + std::strlen(text)).c_str(), u""), nullptr);
+    break;
+  }
   EXPECT_EQ(OpenUsb(nullptr, u""), nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -79,10 +80,13 @@ TEST(Group01Rows, ModelConstants) {
 TEST(Group01Rows, NamesFollowTheCatalogueRules) {
   std::set<std::u16string> names;
   std::set<std::string> classes;
+  std::map<std::string, ModelFactory> factories;
   for (const ModelSlot& row : kGroup01Rows) {
     names.insert(row.model.name);
     classes.insert(row.internalName);
-    EXPECT_EQ(row.factory, nullptr);
+    // Both rows of one model build the same object, or neither builds one yet.
+    const auto known = factories.emplace(row.internalName, row.factory).first;
+    EXPECT_EQ(known->second, row.factory) << row.internalName;
   }
   // 70 rows; three groups of models share a display name (2, 3 and 2 models).
   EXPECT_EQ(names.size(), 70u - 1 - 2 - 1);

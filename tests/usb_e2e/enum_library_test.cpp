@@ -91,11 +91,16 @@ TEST_F(HostEnumeration, ThreeCamerasWithCatalogueNamesAndOpenableIdentifiers) {
   ASSERT_EQ(3u, enumAll(all));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Text(list[i].id), Text(all[i].id));
 
-  // The camera objects of these models are not part of the library yet: the
-  // open fails cleanly, without touching the device, and the list stands.
+  // Each identifier opens its own device through the model's camera object;
+  // closing it leaves the list as it was.
+  auto* close = Bind<void(HNerilux)>(library_, "Nerilux_Close");
+  ASSERT_NE(nullptr, close);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(nullptr, open(list[i].id));
-    EXPECT_EQ(0u, transcript(i + 1, nullptr, 0)) << "device " << i + 1 << " was spoken to";
+    const uint32_t before = transcript(i + 1, nullptr, 0);
+    HNerilux h = open(list[i].id);
+    ASSERT_NE(nullptr, h) << "device " << i + 1;
+    EXPECT_LT(before, transcript(i + 1, nullptr, 0)) << "device " << i + 1 << " was not opened";
+    close(h);
   }
   EXPECT_EQ(3u, enumCamera(nullptr));
 }

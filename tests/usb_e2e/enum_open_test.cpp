@@ -4,6 +4,7 @@
 #include <string>
 
 #include "api/enum.h"
+#include "camera/icam.h"
 #include "usb/discovery.h"
 #include "usb_camera.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 std::u16string Text(const char16_t* s) { return s; }
 
-TEST(UsbEnumOpen, EveryIdentifierOpensItsOwnDeviceAndNoCameraObjectIsBuilt) {
+TEST(UsbEnumOpen, EveryIdentifierOpensItsOwnDevice) {
   vsim_reset();  // only the devices of this test are present
   SimDevice a(0x132A), b(0x110F), c(0x132A), d(0x117E, true);
   a.Add();
@@ -36,9 +37,11 @@ TEST(UsbEnumOpen, EveryIdentifierOpensItsOwnDeviceAndNoCameraObjectIsBuilt) {
     EXPECT_EQ(dev.Id(), Text(list[i].id));
     ASSERT_EQ(ModelOf(dev.config.product), static_cast<const CamModel*>(list[i].model));
 
-    // The model factories are not part of the library yet: no camera object,
-    // and the device is left closed.
-    EXPECT_EQ(nullptr, OpenUsb(list[i].id, u""));
+    // A model with a camera object builds it (its open takes the device);
+    // the others build none and leave the device closed.
+    ICam* object = OpenUsb(list[i].id, u"");
+    EXPECT_EQ(SlotOf(ModelOf(dev.config.product))->factory != nullptr, object != nullptr);
+    if (object) object->Delete();
 
     UsbCamera<CSonyCmos> cam(ModelOf(dev.config.product), list[i].id, 4, dev.config.frameEndpoint);
     vsim_clear_transcript(dev.id);

@@ -3,9 +3,11 @@
 // product identifier gets two rows that differ only in the link bit (and the
 // default block size that the catalogue derives from it) and the name.
 //
-// The factories stay null until the group's model object exists: such a row
-// is listed by enumeration, and opening it fails cleanly.
+// A model without a camera object yet keeps a null factory: its row is listed
+// by enumeration, and opening it fails cleanly.
 #include "models/group01/catalogue_rows.h"
+
+#include "models/group01/factories.h"
 
 namespace vantrel {
 namespace {
@@ -184,11 +186,30 @@ constexpr Model k46 = {u"ITCMOS12300KMA", u"ITCMOS12300KMA USB2", "itcmos12300km
 // clang-format on
 #undef RES
 
+// The factories of the models whose camera object exists; the other rows
+// keep a null factory.
+struct ModelFactoryOf {
+  const Model* model;
+  ModelFactory create;
+};
+constexpr ModelFactoryOf kFactories[] = {
+    {&k01, CreateModel6_01},
+    {&k02, CreateModel6_02},
+    {&k03, CreateModel6_03},
+};
+
+constexpr ModelFactory FactoryOf(const Model& m) {
+  for (const ModelFactoryOf& f : kFactories)
+    if (f.model == &m) return f.create;
+  return nullptr;
+}
+
 enum class Link { kOnly, kUsb3, kUsb2 };
 
 // The values that every row of the group shares, then the model's own.
 constexpr ModelSlot Row(const Model& m, Link link = Link::kOnly) {
   ModelSlot s = ModelRow();
+  s.factory = FactoryOf(m);
   s.model.name = link == Link::kUsb2 ? m.name2 : m.name;
   s.model.flag = link == Link::kUsb2 ? (m.flag & ~f::kUsb3) | f::kUsb3OverUsb2 : m.flag;
   s.model.maxspeed = m.maxspeed;

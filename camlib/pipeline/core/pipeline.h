@@ -186,6 +186,7 @@ struct Pipeline {
   std::vector<int32_t> vignetDistance;
   std::vector<double> vignetGain;
   std::vector<uint16_t> work16;
+  std::vector<uint8_t> rotateWork;  // turns by 90 or 270 degrees; sized on first use
   HsbTables hsb{};
 
   // Histograms: the published ones (luma or grey, R, G, B) and the counters

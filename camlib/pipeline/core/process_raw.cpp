@@ -9,11 +9,13 @@
 
 #include "api/dllcfg.h"
 #include "pipeline/calib/correction.h"
+#include "pipeline/core/geometry.h"
 #include "pipeline/core/stages.h"
 #include "pipeline/filters/dynamic_defect.h"
 #include "pipeline/filters/usm.h"
 #include "pipeline/isp/ae_marker.h"
 #include "pipeline/kernels/color_output.h"
+#include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/demosaic_frame.h"
 #include "pipeline/kernels/sample_ops.h"
 
@@ -114,11 +116,12 @@ struct ColourPlan {
   bool mono;
   SimdLevel simd;
   std::vector<T> post;  // R, G, B tables of kTableSize entries
+  FusedColour fused;    // the one-pass vector form of the 8-bit stages
 };
 
 template <typename T>
 ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono) {
-  ColourPlan<T> plan{mono, SimdFor(p->simd), {}};
+  ColourPlan<T> plan{mono, SimdFor(p->simd), {}, {}};
   const ColorOutput<T> c = ColourArgs(p, mono, 0, 0, static_cast<T*>(nullptr));
   if (!ColorOutputEndsInTable(c)) return plan;
   constexpr size_t n = Pipeline<T>::kTableSize;
@@ -127,7 +130,8 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono) {
   const T* curve = CurveOf(p);
   plan.post.resize(3 * n);
   ColorOutputLastTable(c, plan.post.data());
-  for (int k = 0; k < 3; ++k) {
+  // Green and blue copy the last table before red's stages change it.
+  for (int k = 2; k >= 0; --k) {
     T* t = plan.post.data() + size_t(k) * n;
     if (k > 0) std::copy(plan.post.begin(), plan.post.begin() + ptrdiff_t(n), t);
     const LutRef<T> levelTable{p->levelTable[k].data(), last}, curveTable{curve, last};
@@ -136,6 +140,11 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono) {
       if (curve) t[v] = curveTable(t[v]);
     }
   }
+  if constexpr (sizeof(T) == 1) {
+    const uint8_t* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
+    const double* gain = p->vignetGain.empty() ? nullptr : p->vignetGain.data();
+    plan.fused = PlanFusedColour(plan.simd, c, post, gain, p->vignetGain.size());
+  }
   return plan;
 }
 
@@ -143,7 +152,16 @@ template <typename T>
 void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, uint32_t first, uint32_t rows) {
   const PipelineSettings& s = p->settings;
   T* band = f.work + size_t(first) * PaddedPitch<T>(size_t(f.w) * p->channels);
-  if (!f.roi && s.vignetEnable && !p->vignetDistance.empty() && !p->vignetGain.empty())
+  const bool vignet = !f.roi && s.vignetEnable && !p->vignetDistance.empty() && !p->vignetGain.empty();
+  if constexpr (sizeof(T) == 1) {
+    if (plan.fused.usable) {
+      constexpr size_t n = Pipeline<T>::kTableSize;
+      const T* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
+      const int32_t* distance = vignet ? p->vignetDistance.data() + size_t(first) * f.w : nullptr;
+      return ApplyFusedColour(plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance);
+    }
+  }
+  if (vignet)
     ApplyVignetAt(plan.simd, band, f.w, int(rows), p->vignetDistance.data() + size_t(first) * f.w,
                   p->vignetGain.data(), p->bitDepth, p->channels);
   const ColorOutput<T> c = ColourArgs(p, plan.mono, f.w, int(rows), band);
@@ -238,6 +256,23 @@ T* WorkImage(Pipeline<T>* p, void* out, uint16_t* out2) {
 }  // namespace
 
 template <typename T>
+T* FrameWorkImage(Pipeline<T>* p, void* out, uint16_t* out2) {
+  return WorkImage(p, out, out2);
+}
+template <typename T>
+void ApplyLevelRange(Pipeline<T>* p, T* image, int w, int rows, bool grey) {
+  LevelRange(p, image, w, rows, grey);
+}
+template <typename T>
+const T* ActiveCurve(const Pipeline<T>* p) {
+  return CurveOf(p);
+}
+template <typename T>
+ColorOutput<T> ColourOutputOf(Pipeline<T>* p, bool grey, int w, int rows, T* image) {
+  return ColourArgs(p, grey, w, rows, image);
+}
+
+template <typename T>
 void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32_t* roi, uint8_t bin, bool still) {
   RawFrame<T> f{in, WorkImage(p, out, out2), p->width, p->height, p->bayerPattern, roi != nullptr, still};
   if (roi) {
@@ -258,9 +293,20 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   ApplyUsm(p, f.work, f.w, f.h);
   if (!(p->model && p->model->mono())) DynamicDefectColor(p, f.work, f.w, f.h);
   if (p->aeMarker) MarkAeRect(p, f.work, f.w, f.h);
-  OutputStages(p, f, out, out2);
+  if (OutputGeometryOn(p))
+    FinishFrame(p, f.work, out, out2, f.w, f.h, mono, sizeof(T) == 2 && (p->rgbMode == 0 || p->rgbMode == 2));
+  else
+    OutputStages(p, f, out, out2);
 }
 
+#define VANTREL_SHARED_STAGES(T)                                                \
+  template T* FrameWorkImage<T>(Pipeline<T>*, void*, uint16_t*);                \
+  template void ApplyLevelRange<T>(Pipeline<T>*, T*, int, int, bool);           \
+  template const T* ActiveCurve<T>(const Pipeline<T>*);                         \
+  template ColorOutput<T> ColourOutputOf<T>(Pipeline<T>*, bool, int, int, T*);
+VANTREL_SHARED_STAGES(uint8_t)
+VANTREL_SHARED_STAGES(uint16_t)
+#undef VANTREL_SHARED_STAGES
 template void PL_ProcessRaw<uint8_t>(Pipeline<uint8_t>*, uint8_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
 template void PL_ProcessRaw<uint16_t>(Pipeline<uint16_t>*, uint16_t*, void*, uint16_t*, const int32_t*, uint8_t,
                                       bool);

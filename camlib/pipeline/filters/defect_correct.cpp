@@ -33,10 +33,10 @@ void Interior(const Plane<T>& p, const DefectEntry& e, int32_t s, int32_t c) {
 // away on both sides, or a copy of the one that exists. Lines outside the
 // frame are never read: a frame too small for either leaves the segment.
 template <typename T>
-void Segment(const Plane<T>& p, const DefectEntry& e, int32_t s, int32_t lines) {
+void Segment(const Plane<T>& p, const DefectEntry& e, int32_t s, int32_t lines, int32_t c = 0) {
   const bool row = e.kind == kDefectRow;
   const int32_t l = SegmentLine(e);
-  auto at = [&](int32_t along, int32_t line) -> T& { return row ? p.At(along, line) : p.At(line, along); };
+  auto at = [&](int32_t along, int32_t line) -> T& { return row ? p.At(along, line, c) : p.At(line, along, c); };
   const bool before = l - s >= 0, after = l + s < lines;
   if (!before && !after) return;
   for (int32_t a = e.x; a <= e.y; ++a) {
@@ -113,14 +113,16 @@ void CorrectDefectYuv(const DefectMap& map, uint8_t* data) {
   }
 }
 
-// Segments are not corrected here: a listed entry carries at most four
-// neighbours and the frame's three samples per pixel have no segment rule.
+// Three samples per pixel, each corrected from the same sample of its
+// neighbours; row and column segments take the lines one pixel away.
 void CorrectDefectRgb888(const DefectMap& map, uint8_t* data) {
   const Plane<uint8_t> p{data, size_t(map.Width()) * 3, 3};
   for (int32_t i = 0; i < map.count; ++i) {
     const DefectEntry& e = map.entries[size_t(i)];
-    for (int32_t c = 0; c < 3 && e.kind <= kDefectInterior; ++c) {
-      if (e.kind == kDefectInterior)
+    for (int32_t c = 0; c < 3; ++c) {
+      if (e.kind >= kDefectRow)
+        Segment(p, e, 1, e.kind == kDefectRow ? map.Height() : map.Width(), c);
+      else if (e.kind == kDefectInterior)
         Interior(p, e, 1, c);
       else
         Listed(p, e, c);

@@ -104,6 +104,11 @@ bool ColorOutputEndsInTable(const ColorOutput<T>& c) {
 }
 
 template <typename T>
+bool ColorOutputUsesMatrix(const ColorOutput<T>& c) {
+  return HasMatrix(c);
+}
+
+template <typename T>
 void ColorOutputLastTable(const ColorOutput<T>& c, T* table) {
   const bool tone = HasTone(c);
   for (uint32_t v = 0; v < c.tableSize; ++v) table[v] = tone ? Tone(c, v) : T(v);
@@ -120,6 +125,7 @@ void ApplyColorOutputThrough(const ColorOutput<T>& c, const T* const post[3]) {
 #define VANTREL_COLOR_OUTPUT(T)                                                 \
   template void ApplyColorOutput<T>(const ColorOutput<T>&);                     \
   template bool ColorOutputEndsInTable<T>(const ColorOutput<T>&);               \
+  template bool ColorOutputUsesMatrix<T>(const ColorOutput<T>&);                \
   template void ColorOutputLastTable<T>(const ColorOutput<T>&, T*);             \
   template void ApplyColorOutputThrough<T>(const ColorOutput<T>&, const T* const[3]);
 VANTREL_COLOR_OUTPUT(uint8_t)

@@ -30,6 +30,9 @@ void ApplyColorOutput(const ColorOutput<T>& c);
 // stages after it can be folded into that one.
 template <typename T>
 bool ColorOutputEndsInTable(const ColorOutput<T>& c);
+// Whether that rendering runs the hue/saturation and colour matrix first.
+template <typename T>
+bool ColorOutputUsesMatrix(const ColorOutput<T>& c);
 // That last table (tone or identity) over every sample value.
 template <typename T>
 void ColorOutputLastTable(const ColorOutput<T>& c, T* table);

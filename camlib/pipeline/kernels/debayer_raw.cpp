@@ -34,7 +34,36 @@ void Wide(uint8_t pattern, int width, int height, const uint16_t* src, void* dst
                LibrarySimd() != SimdLevel::kScalar);
 }
 
+// Each grey sample into channels 0..2, the fourth (when there is one) 0.
+template <typename In, typename Out>
+void Spread(int width, int height, const In* src, Out* dst, uint8_t channels, unsigned shift) {
+  const size_t pitch = PaddedPitch<Out>(size_t(width) * channels);
+  for (int y = 0; y < height; ++y) {
+    Out* p = dst + size_t(y) * pitch;
+    for (int x = 0; x < width; ++x, p += channels) {
+      p[0] = p[1] = p[2] = static_cast<Out>(*src++ >> shift);
+      if (channels == 4) p[3] = 0;
+    }
+  }
+}
+
 }  // namespace
+
+void DeBayerMono(int width, int height, const void* src, void* dst, uint8_t bitsIn, uint8_t bitsOut) {
+  if (width < 1 || height < 1 || !src || !dst) return;
+  const uint8_t channels = (bitsOut == 24 || bitsOut == 48) ? 3 : 4;
+  if (bitsIn <= 8) {
+    if (bitsOut == 24 || bitsOut == 32)
+      Spread(width, height, static_cast<const uint8_t*>(src), static_cast<uint8_t*>(dst), channels, 0);
+    return;
+  }
+  if (bitsIn > 15) return;
+  const auto* wide = static_cast<const uint16_t*>(src);
+  if (bitsOut == 24 || bitsOut == 32)
+    Spread(width, height, wide, static_cast<uint8_t*>(dst), channels, bitsIn - 8u);
+  else if (bitsOut == 48 || bitsOut == 64)
+    Spread(width, height, wide, static_cast<uint16_t*>(dst), channels, 0);
+}
 
 void DeBayerV2Raw(uint32_t fourcc, int width, int height, const void* src, void* dst, uint8_t bitsIn,
                   uint8_t bitsOut) {

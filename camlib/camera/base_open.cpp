@@ -1,0 +1,271 @@
+// BaseImpl: the device open, shared by every device operation, and the first
+// open that each model's constructor runs: open trace and the restore of what
+// the per-camera store remembers.
+#include <cstdio>
+
+#include "api/implcfg.h"
+#include "api/trace.h"
+#include "camera/base_impl.h"
+#include "camera/catalogue.h"
+#include "usb/cam.h"
+#include "usb/pl_base.h"
+
+namespace vantrel {
+namespace {
+
+using namespace modelflag;
+
+// I/O-line settings that the store keeps: {persisted, control code, minimum
+// (also the default), maximum}, restored in this order.
+struct IoRange {
+  bool persisted;
+  uint32_t code;
+  uint32_t min;
+  uint32_t max;
+};
+constexpr IoRange kIoRestore[] = {
+    {true, 4, 0, 1},         {true, 6, 0, 5},          {true, 8, 0, 1},        {true, 10, 0, 3},
+    {true, 12, 0, 20000},    {true, 16, 0, 5000000},   {true, 18, 1, 65535},   {true, 20, 0, 2},
+    {true, 22, 1, 65535},    {true, 56, 0, 65535},     {false, 58, 0, 1},      {true, 30, 0, 2},
+    {true, 32, 0, 5},        {true, 34, 0, 1},         {true, 36, 0, 5000000}, {true, 38, 0, 5000000},
+    {true, 40, 0, 7},        {true, 48, 0, 1},         {true, 54, 0, 1},       {true, 50, 0, 16384},
+    {true, 52, 0, 16384},    {false, 42, 0, 1},        {false, 46, 0, 1},      {false, 44, 0, 4},
+};
+static_assert(sizeof(kIoRestore) / sizeof(kIoRestore[0]) == 24, "one entry per I/O setting");
+
+// Codes that apply to the device as a whole; they live on line 0 only.
+constexpr uint32_t kCameraWideCodes[] = {9, 10, 17, 18, 19, 20, 21, 22, 55, 56, 29, 30, 47, 48, 53, 54, 51, 52};
+
+constexpr uint32_t kOptionHwEvent = 0x04000000;
+constexpr uint32_t kLensPortA = 0xF001;
+constexpr uint32_t kLensPortB = 0xF002;
+
+bool CameraWide(uint32_t code) {
+  for (uint32_t c : kCameraWideCodes)
+    if (c == code) return true;
+  return false;
+}
+
+// The store's EEPROM backend reads and writes through the camera object.
+class CamEeprom final : public ImplcfgEeprom {
+ public:
+  explicit CamEeprom(ICam& cam) : cam_(cam) {}
+  HRESULT read_EEPROM(int32_t address, uint8_t* buffer, uint32_t length) override {
+    return cam_.read_EEPROM(address, buffer, length);
+  }
+  HRESULT write_EEPROM(int32_t address, const uint8_t* buffer, uint32_t length) override {
+    return cam_.write_EEPROM(address, buffer, length);
+  }
+
+ private:
+  ICam& cam_;
+};
+
+// Whether a debugger watches the process. The host layer has no such query,
+// so the process counts as not debugged.
+bool DebuggerAttached() { return false; }
+
+const char* YesNo(bool on) { return on ? "yes" : "no"; }
+const char* TrueFalse(bool on) { return on ? "true" : "false"; }
+
+}  // namespace
+
+HRESULT BaseImpl::EnsureOpen() {
+  if (!device) return E_UNEXPECTED;
+  if (device->hropen != E_UNEXPECTED) return device->hropen;
+  const uint64_t flags = model ? model->flag : 0;
+  HRESULT hr = E_NOTIMPL;  // a camera object without a pipeline side has nothing to open
+  if (flags & kNetwork) {
+    hr = device->Acquire();
+    if (hr >= 0 && (flags & kGige)) ApplyHeartbeat();
+  } else if (pl) {
+    hr = pl->OpenUSB();
+  }
+  device->hropen = hr;
+  if (hr >= 0 && !(cfg && cfg->disableAf)) PrepareLens();
+  return hr;
+}
+
+// Lens models need the hardware events and two port bytes before their lens
+// controller talks to the device.
+void BaseImpl::PrepareLens() {
+  const uint64_t flags = model ? model->flag : 0;
+  if (!(flags & kAutoFocus) || afLens) return;
+  if (flags & kLensPorts) {
+    if (!(flags & kNonCamera)) putOption(kOptionHwEvent, 1);
+    device->SetPortByte(kLensPortA, 1, 1);
+    device->SetPortByte(kLensPortB, 1, 1);
+  }
+  // The lens controller itself is not part of the library yet: afLens stays
+  // null and the auto-focus operations answer E_NOTIMPL.
+}
+
+void BaseImpl::ApplyHeartbeat() {
+  if (!device) return;
+  int32_t value = 0;
+  if (heartbeatMode == 1)
+    value = 0;
+  else if (heartbeatMode == 2)
+    value = 1;
+  else
+    value = DebuggerAttached() ? 1 : 0;
+  device->PutNamedInfo("heartbeattimeout", &value, value);
+}
+
+void BaseImpl::FirstOpen() {
+  const HRESULT hr = EnsureOpen();
+  if (LogOn(kTraceDebug)) log_print("%s: hropen = 0x%08x", "FirstOpen", static_cast<unsigned>(hr));
+  if (hr >= 0 && !LogOn(kFlagBareOpen) && pl) RestoreFromStore();
+  if (device) device->GetCameraType();  // asked once at open; the answer is not needed
+}
+
+void BaseImpl::RestoreFromStore() {
+  pl->PlbFirstOpen1();
+  TraceOpen();
+  if (!model || (model->flag & kNonCamera)) return;
+  const bool store = cfg && cfg->active();
+  if (store) {
+    CamEeprom eeprom(*this);
+    cfg->init_eeprom(&eeprom);
+    if (model->still > 1)
+      stillIndex = cfg->GetByte("StillSize", stillIndex, 0, static_cast<uint8_t>(model->still - 1));
+  }
+  pl->PlbFirstOpen2();
+  // The region of interest comes back with the region group; nothing is
+  // stored for it yet.
+  if (store && model->ioctrol > 0 && io) RestoreIoLines();
+}
+
+// Every persisted I/O setting of every line, camera-wide ones on line 0 only;
+// a failing setting ends its line's restore.
+void BaseImpl::RestoreIoLines() {
+  for (uint32_t line = 0; line < model->ioctrol; ++line) {
+    for (const IoRange& e : kIoRestore) {
+      if (!e.persisted || (line != 0 && CameraWide(e.code))) continue;
+      char key[32];
+      std::snprintf(key, sizeof key, "Io%ux%u", line, e.code);
+      const uint32_t value = cfg->GetULong(key, e.min, e.min, e.max);
+      if (IoControl(line, e.code, static_cast<int32_t>(value), nullptr) < 0) break;
+    }
+  }
+}
+
+void BaseImpl::TraceOpen() {
+  if (!LogOn(kTraceDebug) || !model || (model->flag & kNonCamera)) return;
+  const uint64_t f = model->flag;
+  log_print("%s: sensor = %s", "log", (f & kMono) ? "mono" : "color");
+  log_print("%s: preview = %u, still = %u", "log", model->preview, model->still);
+  log_print("%s: revision = %d", "log", static_cast<int>(device->GetNamedInfo("revision", nullptr, 0)));
+  char sn[64] = {};
+  if (pl->CopySerialNumber(sn) >= 0) log_print("%s: sn = %s", "log", sn);
+  TraceVersions();
+  const uint32_t caps = device->GetCaps();
+  TraceTrigger(caps);
+  TraceAbilities(caps);
+}
+
+void BaseImpl::TraceVersions() {
+  char text[64] = {};
+  if (query_Name("productiondate", text, sizeof text) >= 0) log_print("%s: production date = %s", "log", text);
+  const struct {
+    const char* key;
+    const char* good;
+    const char* bad;
+  } kVersions[] = {
+      {"hwversion", "%s: hwver = %s", "%s: hwver, hr = 0x%08x"},
+      {"fwversion", "%s: fwver = %s", "%s: fwver, hr = 0x%08x"},
+      {"fpgaversion", "%s: fpgaver = %s", "%s: fpgaver, hr = 0x%08x"},
+  };
+  for (const auto& v : kVersions) {
+    text[0] = 0;
+    const HRESULT hr = query_Name(v.key, text, sizeof text);
+    if (hr >= 0)
+      log_print(v.good, "log", text);
+    else
+      log_print(v.bad, "log", static_cast<unsigned>(hr));
+  }
+}
+
+void BaseImpl::TraceTrigger(uint32_t caps) {
+  if (caps & 0x80000) {
+    uint32_t oem = 0;
+    const HRESULT hr = device->GetNamedInfo("oemid", &oem, 0);
+    if (hr >= 0)
+      log_print("%s: oemid = %u", "log", oem);
+    else
+      log_print("%s: oemid, hr = 0x%08x", "log", static_cast<unsigned>(hr));
+  }
+  const uint64_t f = model->flag;
+  const bool sw = (f & kTriggerSoftware) != 0, ext = (f & kTriggerExternal) != 0;
+  const char* kind = (f & kTriggerSingle) ? "single" : "multiple";
+  if (sw || ext) {
+    if (sw && ext)
+      log_print("%s: trigger = software, external, %s", "log", kind);
+    else
+      log_print(sw ? "%s: trigger = software, %s" : "%s: trigger = external, %s", "log", kind);
+    log_print("%s: loop trigger = %s", "log", TrueFalse(caps & 0x40));
+    if (ext) {
+      log_print("%s: ioctrol = %u", "log", model->ioctrol);
+      log_print("%s: triggermix = %s", "log", TrueFalse(caps & 0x2));
+      log_print("%s: uart = %s", "log", TrueFalse(caps & 0x20000000));
+    }
+  } else {
+    log_print("%s: trigger = na", "log");
+  }
+  log_print("%s: ddr = %s", "log", YesNo(f & kDdr));
+}
+
+void BaseImpl::TraceAbilities(uint32_t caps) {
+  const uint64_t f = model->flag;
+  if (f & kPreciseFrameRate)
+    log_print("%s: precise frame rate", "log");
+  else
+    log_print("%s: frame speed = [0, %u]", "log", model->maxspeed);
+  const ModelSlot* s = SlotOf(model);
+  log_print("%s: roi = %s", "log", (f & kRoiHardware) ? "hardware" : "software");
+  log_print("%s: max roin = %hu", "log", s->maxRoiN);
+  log_print("%s: isp = %s", "log", (f & kIsp) ? "hardware" : "software");
+  const WordList words = device->GetWordList();
+  log_print("%s: isp offset = %hu", "log", static_cast<uint16_t>(2 * (words.count & 0x7FFF)));
+  log_print("%s: lut = %s", "log", (!(f & kIsp) || (caps & 0x4)) ? "software" : "hardware");
+  log_print("%s: usm = %s", "log", (caps & 0x8) ? "hardware" : "software");
+  log_print("%s: denoise = %s", "log", (caps & 0x20) ? "hardware" : "na");
+  constexpr struct {
+    const char* format;
+    uint32_t bit;
+  } kCapLines[] = {
+      {"%s: reload = %s", 0x1},
+      {"%s: loop trigger = %s", 0x40},
+      {"%s: sequencer = %s", 0x10000000},
+      {"%s: sequencer expotime precise = %s", 0x800},
+      {"%s: hw percent = %s", 0x80},
+      {"%s: anti shutter = %s", 0x100},
+      {"%s: delay = %s", 0x200},
+      {"%s: global reset = %s", 0x400},
+      {"%s: low power = %s", 0x1000},
+      {"%s: readout = %s", 0x2000},
+      {"%s: hdrkb = %s", 0x4000},
+      {"%s: hwdefect = %s", 0x10000},
+      {"%s: hwfpnc = %s", 0x8000},
+      {"%s: expo active mode = %s", 0x40000},
+      {"%s: cds = %s", 0x100000},
+      {"%s: zero offset = %s", 0x400000},
+      {"%s: tail light = %s", 0x10},
+      {"%s: reset seq timestamp = %s", 0x800000},
+      {"%s: trigger cancel mode = %s", 0x1000000},
+      {"%s: mechanical shutter = %s", 0x2000000},
+      {"%s: uptime = %s", 0x4000000},
+      {"%s: bit range = %s", 0x8000000},
+  };
+  for (const auto& line : kCapLines) log_print(line.format, "log", TrueFalse(caps & line.bit));
+  if (f & kNetwork) return;
+  log_print("%s: 2630 = %s", "log", TrueFalse(pl->DeferDefectInit()));
+  const char* link = (f & kUsb32)           ? "USB3.2"
+                     : (f & kUsb32OverUsb30) ? "USB3.2 over USB3.0"
+                     : (f & kUsb3)           ? "USB3.0"
+                     : (f & kUsb3OverUsb2)   ? "USB3.0 over USB2.0"
+                                             : "USB2.0";
+  log_print("%s: %s", "log", link);
+}
+
+}  // namespace vantrel

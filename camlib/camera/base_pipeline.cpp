@@ -1,0 +1,141 @@
+// BaseImpl: the pipeline thread. It takes each filled front buffer, limits
+// the frame rate, finds the frame's destination (the host's buffer, a back
+// buffer in pull mode, or one scratch image) and hands the frame on through
+// pipeline_accept. After a fatal grab error it tells the host once.
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "api/implcfg.h"
+#include "api/trace.h"
+#include "camera/base_impl.h"
+#include "camera/catalogue.h"
+#include "camera/events.h"
+#include "host/clock.h"
+#include "host/overlapped.h"
+#include "usb/cam.h"
+#include "usb/pl_base.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int32_t kInterrupting = 1, kInterrupted = 2;
+constexpr uint32_t kFilledWaitMs = 1000;
+constexpr int kDeviceRemoved = -2;
+
+void Sleep2Ms() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+
+}  // namespace
+
+bool BaseImpl::RawModeOn() const { return cfg && cfg->rawMode; }
+
+bool BaseImpl::NewestOnly() const { return pl && pl->realtime != 0 && VideoMode(); }
+
+// The end of a stream that a grab error ended: one data callback without
+// data, then the removal or error event.
+void BaseImpl::EndOfStream() {
+  if (dataCallbackExt)
+    dataCallbackExt(nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr, 0, 0, dataCtx);
+  else if (dataCallbackV4)
+    dataCallbackV4(nullptr, nullptr, 0, dataCtx);
+  else if (dataCallbackV2)
+    dataCallbackV2(nullptr, nullptr, 0, dataCtx);
+  else if (dataCallbackV1)
+    dataCallbackV1(nullptr, nullptr, 0, dataCtx);
+  EvtCallback(grabStatus.load() == kDeviceRemoved ? evt::kDisconnected : evt::kError);
+}
+
+// The scratch image of push mode without a buffer callback, zeroed when it
+// is first made; null when it cannot be allocated.
+uint8_t* BaseImpl::PushScratch() {
+  if (!rawScratch && device) {
+    const uint32_t bytes = maxFrameBytes(device->BinnedWidth(), device->BinnedHeight(), pl ? pl->rgbMode : 0);
+    const size_t rounded = (size_t{bytes} + 255) & ~size_t{255};
+    uint8_t* p = static_cast<uint8_t*>(std::aligned_alloc(256, rounded ? rounded : 256));
+    if (p) std::memset(p, 0, rounded ? rounded : 256);
+    rawScratch.reset(p);
+  }
+  return rawScratch.get();
+}
+
+bool BaseImpl::AllowFrame(bool still) {
+  std::lock_guard<std::mutex> lock(rateMutex);
+  const uint32_t now = host::MonotonicMs();
+  if (!allowFrame(still || !VideoMode(), now)) return false;
+  addDelivered(now);
+  return true;
+}
+
+// One filled front buffer through delivery; false when the stream must end.
+bool BaseImpl::DeliverFrame(FrontBuffer* b, bool still) {
+  if (still) b->info.flag |= kInfoStreamStill;
+  if (!AllowFrame(still)) {
+    DroppedFrame(b);
+    putFree(b);
+    return true;
+  }
+  BackBuffer back{};
+  uint8_t *destination = nullptr, *second = nullptr, *third = nullptr;
+  if (PullMode()) {
+    uint32_t waits = 0;
+    const bool got = backBuffers.PopFree(&back, pipelineState, &waits);
+    if (waits) {
+      stats[stat::kBackFull] += waits;
+      LOG_DEBUG("%s: full back buffer, %u", "pop_backbuffer", waits);
+    }
+    if (!got) {
+      putFilledFront(b);
+      return true;
+    }
+    destination = back.data;
+  } else if (bufferCallback) {
+    void *first = nullptr, *raw = nullptr, *wide = nullptr;
+    bufferCallback(0, &first, &raw, &wide, b->pixelFormat, dataCtx);
+    destination = static_cast<uint8_t*>(first);
+    second = static_cast<uint8_t*>(raw);
+    third = static_cast<uint8_t*>(wide);
+  } else if (!RawModeOn()) {
+    destination = PushScratch();
+    if (!destination) {
+      LOG_DEBUG("%s: %d", "GrabError", -1);
+      grabStatus = -1;
+      stopThread();
+      putFree(b);
+      return false;
+    }
+  }
+  if (!destination && !RawModeOn()) {
+    putFree(b);
+    return true;
+  }
+  pipeline_accept(b, PullMode() ? &back : nullptr, destination, second, third, still);
+  if (!RawModeOn()) putFree(b);
+  return true;
+}
+
+void BaseImpl::thread_pipeline() {
+  LOG_DEBUG("%s: <--", "thread_pipeline");
+  Event* waits[2] = {filledEvent.get(), deviceEvent.get()};
+  for (;;) {
+    if (pipelineState.load() == 0 || grabStatus.load() < 0) {
+      if (grabStatus.load() < 0) EndOfStream();
+      break;
+    }
+    int32_t expected = kInterrupting;
+    if (pipelineState.compare_exchange_strong(expected, kInterrupted) || expected == kInterrupted) {
+      Sleep2Ms();
+      continue;
+    }
+    if (paused.load()) {
+      flushFilled();
+    } else if (FrontBuffer* b = NewestOnly() ? popFilledNewest() : popFilled()) {
+      DeliverFrame(b, false);
+      continue;
+    }
+    host::WaitForEvents(waits, waits[1] ? 2 : 1, false, kFilledWaitMs);
+  }
+  LOG_DEBUG("%s: -->", "thread_pipeline");
+}
+
+}  // namespace vantrel

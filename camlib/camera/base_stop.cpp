@@ -1,0 +1,181 @@
+// BaseImpl: stopping a stream and closing the camera. stopThread tells every
+// loop to end; stopStep joins the threads and releases the buffers; Stop
+// also stops the device and saves the resolution; Close frees the object.
+#include <chrono>
+#include <thread>
+
+#include "api/implcfg.h"
+#include "api/library.h"
+#include "api/trace.h"
+#include "camera/base_impl.h"
+#include "camera/catalogue.h"
+#include "camera/hresult.h"
+#include "usb/cusb.h"
+#include "usb/pl_pipeline.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint64_t kAccessoryFlags = 0x6100000000000ull;
+constexpr uint64_t kCooled = modelflag::kTec | modelflag::kTecOnOff;
+constexpr uint16_t kNewProtocol = 256;
+constexpr uint8_t kNewStopRequest = 0x8B;
+constexpr uint32_t kEventPipe = 2;
+constexpr uint32_t kCloseFlag = 0x80000;
+
+// The per-camera store's EEPROM backend, reached through the camera's slots.
+class StoreEeprom final : public ImplcfgEeprom {
+ public:
+  explicit StoreEeprom(ICam& cam) : cam_(cam) {}
+  HRESULT read_EEPROM(int32_t address, uint8_t* buffer, uint32_t length) override {
+    return cam_.read_EEPROM(address, buffer, length);
+  }
+  HRESULT write_EEPROM(int32_t address, const uint8_t* buffer, uint32_t length) override {
+    return cam_.write_EEPROM(address, buffer, length);
+  }
+
+ private:
+  ICam& cam_;
+};
+
+void Join(std::thread& t) {
+  if (t.joinable()) t.join();
+}
+
+}  // namespace
+
+void BaseImpl::stopThread() {
+  LOG_DEBUG("%s", "stopThread");
+  eventRun = false;
+  callbackRun = false;
+  pipelineState = 0;
+  grabState = 0;
+  triggerCount = 0;
+  for (Event* e : {freeEvent.get(), filledEvent.get(), triggerEvent.get(), triggerSyncEvent.get()})
+    if (e) e->Set();
+  backBuffers.Wake();
+  events.Stop();
+  for (Event* e : {grabInterruptEvent.get(), deviceEvent.get()})
+    if (e) e->Set();
+}
+
+void BaseImpl::stopStep() {
+  LOG_DEBUG("%s: <--", "stopStep");
+  if (device) device->StartEngine(nullptr, 0);
+  stopThread();
+  if (eventThread.joinable() && usb && EnsureOpen() >= 0) device->FeedPipe(kEventPipe);
+  std::thread* threads[] = {&grabThread, &pipelineThread, &callbackThread, &eventThread};
+  uint32_t count = 0;
+  for (std::thread* t : threads) count += t->joinable() ? 1 : 0;
+  LOG_VERBOSE("%s: begin to join thread: %u", "stopStep", count);
+  for (std::thread* t : threads) Join(*t);
+  LOG_VERBOSE("%s: finish to join thread: %u", "stopStep", count);
+  grabThreadId = pipelineThreadId = callbackThreadId = eventThreadId = 0;
+  if (PullMode()) WaitPulls();
+  backBuffers.reset_backbuffer(backCount);
+  fini_frontbuffer();
+  TraceStreamStats();
+  convScratch.reset();
+  LOG_DEBUG("%s: -->", "stopStep");
+}
+
+void BaseImpl::WaitPulls() {
+  LOG_DEBUG("%s: begin to wait pull, %d", "stopStep", pullsInProgress.load());
+  while (pullsInProgress.load() >= 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  LOG_DEBUG("%s: fini to wait pull, %d", "stopStep", pullsInProgress.load());
+  pullsInProgress = 0;
+}
+
+void BaseImpl::TraceStreamStats() {
+  LOG_DEBUG("%s: evt image = %u, pull image ok = %u, evt still = %u, pull still ok = %u, pipeline = %u, "
+            "front(grab) full = %u, back(pipeline) full = %u",
+            "stopStep", stats[stat::kEvtImage].load(), stats[stat::kPullImageOk].load(),
+            stats[stat::kEvtStill].load(), stats[stat::kPullStillOk].load(), stats[stat::kPipeline].load(),
+            stats[stat::kFrontFull].load(), stats[stat::kBackFull].load());
+  if (usb)
+    LOG_DEBUG("%s: grab ok = %u, retry = %u, err = %u, sequencegap = %u, directretry = %u, badpacket = %u",
+              "stopStep", grabOk, grabRetry, grabErr, sequenceGap, usb->blockRetries, usb->badBlocks);
+}
+
+void BaseImpl::Stop() {
+  LOG_DEBUG("%s: <--", "stop");
+  if (OnStreamThread()) {
+    LOG_ERROR("%s: wrong thread", "stop");
+    return;
+  }
+  const uint64_t flags = model ? model->flag : 0;
+  if (!(flags & kAccessoryFlags) && started) {
+    stopStep();
+    hold_cpu_policy(false, flags, cfg ? cfg->cpuLatency : 0);
+    saveResolutionCfg();
+    StopDevice();
+    rawScratch.reset();
+    backBuffers.FreeAll("stop");
+    {
+      std::lock_guard<std::mutex> lock(snapMutex);
+      snapQueue.clear();
+    }
+    snapPending = false;
+    started = false;
+  }
+  LOG_DEBUG("%s: -->", "stop");
+}
+
+void BaseImpl::StopDevice() {
+  const uint64_t flags = model ? model->flag : 0;
+  LOG_DEBUG("%s", "Fini");
+  if (pl) {
+    pl->opened = 0;
+    WithPipeline(*pl, [](auto* p) { pl::PL_Stop(p); });
+  }
+  if (saveCfgAtStop && cfg && cfg->active()) {
+    StoreEeprom eeprom(*this);
+    cfg->dump(&eeprom);
+  }
+  LOG_DEBUG("%s: StopCamera", "stop");
+  StopCamera();
+  if (!usb) return;
+  if (usb->revision < kNewProtocol) {
+    if (flags & modelflag::kFan) device->SetFan(0);
+    if ((flags & kCooled) == kCooled) device->SetTEC(0);
+    usb->CloseUSB();
+  } else {
+    LOG_DEBUG("%s", "bNewStop");
+    usb->VenReq({kOut, kNewStopRequest, 0, 0}, nullptr, 0, nullptr, true);
+  }
+}
+
+void BaseImpl::saveResolutionCfg() {
+  if (!cfg || !model) return;
+  if (model->preview > 1) cfg->PutByte("PreviewSize", static_cast<uint8_t>(CurrentResolution()));
+  if (model->still > 1) cfg->PutByte("StillSize", stillIndex);
+  if (device && device->GetBinValues().count > 1) {
+    cfg->PutByte("BinValue", device->binIndex);
+    if (device->GetBinMethods().count > 1) cfg->PutByte("BinMethod", device->binMethod);
+  }
+  if (pl) pl->FlushCfg();
+}
+
+void BaseImpl::Close() {
+  LOG_DEBUG("%s: <--", "close");
+  if (OnStreamThread()) {
+    LOG_ERROR("%s: wrong thread", "close");
+    return;
+  }
+  const uint64_t flags = model ? model->flag : 0;
+  if (flags & kAccessoryFlags) {
+    if (usb) usb->CloseUSB();
+  } else {
+    Stop();
+  }
+  if (usb) {
+    if (usb->revision > 255 || LogOn(kCloseFlag)) usb->CloseUSB();
+    usb->DelHandle();
+  } else if (device) {
+    device->Release();
+  }
+  Delete();
+  LOG_DEBUG("%s: -->", "close");
+}
+
+}  // namespace vantrel

@@ -1,0 +1,100 @@
+// Frame-rate statistics and the frame-rate limit of the camera object.
+#include <new>
+
+#include "camera/front_buffer.h"
+#include "camera/hresult.h"
+
+namespace vantrel {
+
+CFrameRate::CFrameRate() : rateRing(new (std::nothrow) FrameRateSample[kRateSamples]()) {}
+
+void CFrameRate::ResetFrameRate() {
+  firstFrameMs = 0;
+  grabbedCount = 0;
+  deliveredCount = 0;
+  std::lock_guard<std::mutex> lock(rateMutex);
+  rateFirst = 0;
+  rateSize = 0;
+}
+
+// Appends a sample when the newest is at least 100 ms old, overwriting the
+// oldest when the ring is full.
+void CFrameRate::AddSample(uint32_t now) {
+  if (!rateRing) return;
+  if (rateSize > 0) {
+    const FrameRateSample& newest = rateRing[(rateFirst + rateSize - 1) % kRateSamples];
+    if (now - newest.timeMs < kSampleSpacingMs) return;
+  }
+  const FrameRateSample s{now, grabbedCount.load(), deliveredCount.load()};
+  if (rateSize < kRateSamples) {
+    rateRing[(rateFirst + rateSize) % kRateSamples] = s;
+    ++rateSize;
+  } else {
+    rateRing[rateFirst] = s;
+    rateFirst = static_cast<uint8_t>((rateFirst + 1) % kRateSamples);
+  }
+}
+
+void CFrameRate::addGrab(uint32_t now) {
+  std::lock_guard<std::mutex> lock(rateMutex);
+  if (firstFrameMs == 0) firstFrameMs = now;
+  ++grabbedCount;
+  AddSample(now);
+}
+
+void CFrameRate::addDelivered(uint32_t now) {
+  ++deliveredCount;
+  AddSample(now);
+}
+
+// From the newest sample back, the first more than 999 ms old; else the oldest.
+const FrameRateSample* CFrameRate::sampleAt(uint32_t now) const {
+  if (!rateRing || rateSize == 0) return nullptr;
+  for (uint32_t i = rateSize; i-- > 0;) {
+    const FrameRateSample& s = rateRing[(rateFirst + i) % kRateSamples];
+    if (now - s.timeMs > 999) return &s;
+  }
+  return &rateRing[rateFirst];
+}
+
+bool CFrameRate::allowFrame(bool stillOrTrigger, uint32_t now) {
+  const uint32_t limit = frameRateLimit;
+  if (stillOrTrigger || framerateName != 0 || limit == 0) return true;
+  const FrameRateSample* s = sampleAt(now);
+  if (!s) return true;
+  return (deliveredCount - s->delivered) * 1000u < (now - s->timeMs) * limit;
+}
+
+// Frames over the last second or so when a sample old enough exists, else
+// since the first frame. A time of 0 becomes 1 so hosts can divide by it.
+CFrameRate::Window CFrameRate::Measure(uint32_t now) {
+  std::lock_guard<std::mutex> lock(rateMutex);
+  Window w{grabbedCount, 0, deliveredCount};
+  const FrameRateSample* s = sampleAt(now);
+  if (s && now - s->timeMs > 500) {
+    w = {grabbedCount - s->grabbed + 1, now - s->timeMs, deliveredCount - s->delivered + 1};
+  } else {
+    const uint32_t first = firstFrameMs;
+    w.time = first == 0 ? 1 : now - first;
+  }
+  if (w.time == 0) w.time = 1;
+  return w;
+}
+
+HRESULT CFrameRate::FrameRate(uint32_t* frames, uint32_t* time, uint32_t* total, uint32_t now) {
+  return FrameCounters(frames, time, total, nullptr, nullptr, now);
+}
+
+HRESULT CFrameRate::FrameCounters(uint32_t* frames, uint32_t* time, uint32_t* total,
+                                  uint32_t* delivered, uint32_t* totalDelivered, uint32_t now) {
+  if (!frames && !time && !total && !delivered && !totalDelivered) return E_POINTER;
+  if (total) *total = grabbedCount;
+  const Window w = Measure(now);
+  if (frames) *frames = w.frames;
+  if (time) *time = w.time;
+  if (delivered) *delivered = w.delivered;
+  if (totalDelivered) *totalDelivered = deliveredCount;
+  return S_OK;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,44 @@
+// One pass over a band of an 8-bit colour image for the colour stages that
+// end in one table per channel: vignetting, the hue/saturation and colour
+// matrix, and the tables folded after it (tone, level range, curve). The
+// vector body computes vignetting in single precision and falls back to the
+// double rule for any group of pixels whose truncated result it cannot
+// certify, so every sample equals what the separate stages store.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "pipeline/kernels/color_output.h"
+#include "pipeline/kernels/simd.h"
+
+namespace vantrel::pl {
+
+struct FusedColour {
+  bool usable = false;  // the vector pass applies to this frame
+  bool matrix = false;  // the matrix runs before the tables
+  bool bgr = false;
+  uint8_t spp = 3;
+  int32_t coef[9] = {};       // product per unit sample, output colour-major
+  const double* gain = nullptr;
+  std::vector<float> gainF;   // the vignetting gains in single precision
+  std::vector<uint8_t> post;  // R, G, B tables of 256 entries and 4 spare bytes
+};
+
+// Usable with AVX2 when the product tables are exact multiples of their
+// first entry (so a multiply replaces the look-up) whose sums stay in 32
+// bits; `gain` (count entries, may be null) is the vignetting gain table.
+FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
+                            const double* gain, size_t count);
+// ApplyVignet (when `distance` is given, one entry per pixel, rows of
+// c.width) then ApplyColorOutputThrough(c, post) over the band of c.
+void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
+                      const int32_t* distance);
+
+namespace vec {
+// Pixels done from the row's start; the caller finishes the row.
+size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
+}  // namespace vec
+
+}  // namespace vantrel::pl

@@ -1,0 +1,140 @@
+// AVX2 body of the fused colour pass: eight pixels per step, each held as
+// one 32-bit lane with samples 0, 1, 2 in its low three bytes.
+#include <immintrin.h>
+
+#include "pipeline/kernels/colour_fused.h"
+#include "pipeline/kernels/vignet_vec.h"
+
+#define VT_AVX2 __attribute__((target("avx2")))
+
+namespace vantrel::pl::vec {
+namespace {
+
+VT_AVX2 inline __m256 F(float v) { return _mm256_set1_ps(v); }
+VT_AVX2 inline __m256i I(int32_t v) { return _mm256_set1_epi32(v); }
+
+template <unsigned Spp>
+VT_AVX2 inline __m256i Load(const uint8_t* p) {
+  if constexpr (Spp == 4) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  } else {
+    const __m128i lo = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                                        _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
+    const __m128i hi = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)),
+                                        _mm_setr_epi8(4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1));
+    return _mm256_set_m128i(hi, lo);
+  }
+}
+
+// Writes samples 0..2 of the eight pixels; a fourth sample keeps its value.
+template <unsigned Spp>
+VT_AVX2 inline void Store(uint8_t* p, __m256i v, __m256i old) {
+  if constexpr (Spp == 4) {
+    const __m256i kept = _mm256_and_si256(old, I(int32_t(0xFF000000u)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_or_si256(v, kept));
+  } else {
+    const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const __m128i lo = _mm_shuffle_epi8(_mm256_castsi256_si128(v), pack);
+    const __m128i hi = _mm_shuffle_epi8(_mm256_extracti128_si256(v, 1), pack);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(lo, _mm_slli_si128(hi, 12)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), _mm_srli_si128(hi, 4));
+  }
+}
+
+VT_AVX2 inline __m256i Sample(__m256i v, int shift) {
+  return _mm256_and_si256(_mm256_srli_epi32(v, shift), I(0xFF));
+}
+
+// ClampTrunc(v, 255) in single precision.
+VT_AVX2 inline __m256i ToSample(__m256 v) {
+  return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), F(255.0f)));
+}
+
+// The double rule (k times a luma of sample 0, 1, 2 as R, G, B plus fixed
+// chroma terms) rearranged as k * y + chroma and rounded in single
+// precision. Its distance from the double result is below
+// 2^-20 * (k * 274 + 471) for 8-bit samples (about 7 roundings of at most
+// 2^-24 relative each, doubled); where that interval holds one truncated
+// value, the double rule gives it too. False when any lane is uncertain.
+VT_AVX2 inline bool VignetSingle(__m256i& s0, __m256i& s1, __m256i& s2, __m256 k) {
+  const __m256 r = _mm256_cvtepi32_ps(s0), g = _mm256_cvtepi32_ps(s1), b = _mm256_cvtepi32_ps(s2);
+  const __m256 y = _mm256_add_ps(
+      _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(F(0.29901792f), r), _mm256_mul_ps(F(0.58697404f), g)),
+                    _mm256_mul_ps(F(0.11399476f), b)),
+      F(18.6304f));
+  const __m256 ky = _mm256_mul_ps(k, y);
+  const __m256 x[3] = {
+      _mm256_add_ps(ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.70096f), r),
+                                                                  _mm256_mul_ps(F(0.58701f), g)),
+                                                    _mm256_mul_ps(F(0.11395f), b)),
+                                      F(18.634f))),
+      _mm256_add_ps(ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.41304f), g),
+                                                                  _mm256_mul_ps(F(0.299f), r)),
+                                                    _mm256_mul_ps(F(0.11403f), b)),
+                                      F(18.639f))),
+      _mm256_add_ps(ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.88595f), b),
+                                                                  _mm256_mul_ps(F(0.29895f), r)),
+                                                    _mm256_mul_ps(F(0.58701f), g)),
+                                      F(18.635f)))};
+  const __m256 absK = _mm256_and_ps(k, _mm256_castsi256_ps(I(0x7FFFFFFF)));
+  const __m256 tol = _mm256_add_ps(_mm256_mul_ps(absK, F(274.0f / 1048576)), F(472.0f / 1048576));
+  // The bound holds for any finite gain; below this limit nothing above
+  // overflows. A NaN or infinite gain fails here and takes the double rule.
+  __m256i ok = _mm256_castps_si256(_mm256_cmp_ps(tol, F(1e30f), _CMP_LT_OQ));
+  __m256i out[3];
+  for (int c = 0; c < 3; ++c) {
+    const __m256i lo = ToSample(_mm256_sub_ps(x[c], tol)), hi = ToSample(_mm256_add_ps(x[c], tol));
+    ok = _mm256_and_si256(ok, _mm256_cmpeq_epi32(lo, hi));
+    out[c] = lo;
+  }
+  s0 = out[0], s1 = out[1], s2 = out[2];
+  return _mm256_movemask_ps(_mm256_castsi256_ps(ok)) == 0xFF;
+}
+
+VT_AVX2 inline __m256i MatrixRow(const int32_t* c, __m256i r, __m256i g, __m256i b) {
+  const __m256i s = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(I(c[0]), r), _mm256_mullo_epi32(I(c[1]), g)),
+                                     _mm256_mullo_epi32(I(c[2]), b));
+  return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(s, 14), _mm256_setzero_si256()), I(255));
+}
+
+VT_AVX2 inline __m256i Table(const uint8_t* t, __m256i v) {
+  return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(t), v, 1), I(0xFF));
+}
+
+template <unsigned Spp>
+VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
+  const uint8_t* post = f.post.data();
+  size_t x = 0;
+  for (; x + 8 <= pixels; x += 8) {
+    uint8_t* p = row + x * Spp;
+    const __m256i old = Load<Spp>(p);
+    __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
+    if (distance) {
+      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(distance + x));
+      if (!VignetSingle(s0, s1, s2, _mm256_i32gather_ps(f.gainF.data(), d, 4))) {
+        Vignet(p, 8, distance + x, f.gain, 255, Spp);  // the double rule, four lanes at a time
+        const __m256i exact = Load<Spp>(p);
+        s0 = Sample(exact, 0), s1 = Sample(exact, 8), s2 = Sample(exact, 16);
+      }
+    }
+    __m256i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
+    if (f.matrix) {
+      const __m256i r2 = MatrixRow(f.coef, r, g, b), g2 = MatrixRow(f.coef + 3, r, g, b),
+                    b2 = MatrixRow(f.coef + 6, r, g, b);
+      r = r2, g = g2, b = b2;
+    }
+    r = Table(post, r), g = Table(post + 256, g), b = Table(post + 512, b);
+    const __m256i first = f.bgr ? b : r, third = f.bgr ? r : b;
+    const __m256i v = _mm256_or_si256(_mm256_or_si256(first, _mm256_slli_epi32(g, 8)), _mm256_slli_epi32(third, 16));
+    Store<Spp>(p, v, old);
+  }
+  return x;
+}
+
+}  // namespace
+
+VT_AVX2 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
+  return f.spp == 4 ? Body<4>(row, pixels, distance, f) : Body<3>(row, pixels, distance, f);
+}
+
+}  // namespace vantrel::pl::vec

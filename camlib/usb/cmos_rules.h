@@ -1,0 +1,177 @@
+// The rules that the CMOS sensor models share, each written once and driven
+// by the model's constants: register programs walked in one routine, the
+// exposure-to-lines and frame-length/shutter rule, gain codes, chip and
+// sensor identifier polls, and the normalisation of a region of interest.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "camera/cam_types.h"
+#include "host/clock.h"
+#include "host/types.h"
+#include "usb/reg_table.h"
+
+namespace vantrel {
+
+class CCmos;
+class CUsb;
+
+// ---------------------------------------------------------------------------
+// Register programs: constexpr tables of {register, value} pairs, register
+// 0xFFFF being a pause of value milliseconds.
+
+enum class ProgramTarget : uint8_t {
+  kBoard,   // CCmos::bWriteFPGA, request 0x0D
+  kSensor,  // CCmos::bWriteSensor, the family's register-write request
+};
+
+enum class ProgramEnd : uint8_t {
+  kStops,  // ends at the first failing write, whose result the program returns
+  kQuiet,  // ends at the first failing write; the caller goes on regardless
+  kEach,   // every write and pause runs; failures are ignored
+};
+
+struct RegProgram {
+  ProgramTarget target;
+  ProgramEnd end;
+  const uint16_t* words;
+  uint16_t entries;  // 16-bit words, twice the pairs
+};
+
+template <size_t N>
+constexpr RegProgram Program(ProgramTarget target, ProgramEnd end, const uint16_t (&words)[N]) {
+  static_assert(N % 2 == 0 && N < 0x10000, "a program is a list of pairs");
+  return {target, end, words, static_cast<uint16_t>(N)};
+}
+
+// Runs one program on the device. kStops returns the failing write's result
+// (S_OK when all were written); kQuiet and kEach return S_OK.
+HRESULT RunProgram(CCmos& cam, const RegProgram& program);
+
+// Runs programs in order; the first failure of a kStops program ends them.
+template <size_t N>
+HRESULT RunPrograms(CCmos& cam, const RegProgram (&programs)[N]) {
+  for (const RegProgram& p : programs) {
+    const HRESULT hr = RunProgram(cam, p);
+    if (hr < 0) return hr;
+  }
+  return 0;
+}
+
+// The stream gate of the CMOS boards: closed first, then opened without end;
+// the result of the opening write.
+HRESULT OpenStreamGate(CCmos& cam);
+
+// ---------------------------------------------------------------------------
+// Exposure.
+
+// Lines of an exposure of `timeUs` microseconds at `clockMHz` with a line of
+// `lineLength` clocks: trunc(t x clock / L + 0.5) in double precision; 0 when
+// the value does not fit 32 bits (or is not a number).
+uint32_t ExposureLines(uint32_t timeUs, double clockMHz, int32_t lineLength);
+
+// How a sensor turns lines into its shutter register and the board's frame
+// length, given the frame length V0 of the window: while N < V0 - margin the
+// frame keeps V0 lines and the shutter is V0 - startOffset - N; a longer
+// exposure sets the shutter to longShutter and stretches the frame to
+// N + longExtra lines (all-ones when that overflows). N is taken as at least 1.
+struct ShutterRule {
+  uint32_t margin;
+  uint32_t startOffset;
+  uint32_t longShutter;
+  uint32_t longExtra;
+};
+
+struct FrameShutter {
+  uint32_t shutter;
+  uint32_t frameLength;
+};
+
+FrameShutter ApplyShutterRule(uint32_t lines, uint32_t baseFrame, const ShutterRule& rule);
+
+// Gain in percent (100 = unity) as a sensor code in steps of 20 / stepsPerDecade
+// dB: trunc(stepsPerDecade x log10(g / 100)), kept as 16 bits.
+uint16_t GainCode(uint16_t percent, double stepsPerDecade);
+constexpr double kGainSteps03dB = 200.0 / 3.0;  // 0.3 dB per step
+constexpr double kGainSteps01dB = 200.0;        // 0.1 dB per step
+
+// ---------------------------------------------------------------------------
+// Identifier polls.
+
+struct IdPoll {
+  uint16_t id;
+  uint32_t tries;             // 0: no limit by count
+  uint32_t timeoutMs;         // 0: no limit by time (from a tick count noted first)
+  uint32_t sleepBeforeMs;     // before every read
+  uint32_t sleepAfterMissMs;  // after every read that missed, unless the poll ends
+};
+
+// Reads with `read(&value)` until the value is the identifier. True when it
+// appeared; `last` holds the last value read (0 for a failed read). The poll
+// ends at whichever limit comes first; with neither it reads once.
+template <typename Read>
+bool PollForId(const IdPoll& poll, Read&& read, uint16_t* last);
+
+// One read of the CMOS boards' chip register (request 0x0C, like
+// CCmos::bReadFPGA): the identifier, or 0 when the read fails or is invalid.
+uint16_t ReadChipId(CCmos& cam, uint16_t reg);
+
+// The chip poll of an open: ReadChipId of `reg` until the identifier shows;
+// S_OK then, else the trace "chipid timeout" (error level) and 0x8007001F.
+// The global flag 0x80000 (bare open) accepts whatever the first read gives.
+HRESULT ChipPollAtOpen(CCmos& cam, uint16_t reg, const IdPoll& poll);
+constexpr HRESULT kChipIdTimeout = static_cast<HRESULT>(0x8007001Fu);
+
+// One sensor-register read through the family's read request, value 0 and
+// the register in the index field, both plain, three reply bytes; bytes 0
+// and 1 as {byte 0 << 8 | byte 1}, or 0 when the request fails.
+uint16_t ReadSensorId(CCmos& cam, uint16_t reg);
+
+// The FPGA version word that the model's open stored, without a transfer.
+HRESULT GetStoredFpgaVersion(const CUsb& cam, uint16_t* version);
+
+// ---------------------------------------------------------------------------
+// Regions of interest.
+
+// Without model flag bit 3 (region of interest in hardware) the whole frame
+// (all zero); with it the rectangle with an odd left or top lowered by one and
+// an odd right or bottom raised by one.
+void NormalizeRoiEven(RECT* rect, uint64_t modelFlags);
+
+// A model's normalisation of a requested window.
+struct RoiRule {
+  int32_t alignX, alignY;    // left/right and top/bottom multiples
+  uint32_t normalisedMask;   // bit i: resolution index i is normalised
+  uint32_t fixedWidth, fixedHeight;  // the full window; 0: the current row's size
+  int32_t minWidth, minHeight;
+  bool centreVertically;
+};
+constexpr uint32_t kAllResolutions = 0xFFFFFFFFu;
+
+// Normalises in place. rowWidth and rowHeight: the current resolution row.
+void NormalizeRoiRule(RECT* rect, const RoiRule& rule, uint32_t resIndex, uint32_t rowWidth,
+                      uint32_t rowHeight);
+
+// An all-zero rectangle as the whole window of the current resolution.
+RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight);
+
+// ---------------------------------------------------------------------------
+
+template <typename Read>
+bool PollForId(const IdPoll& poll, Read&& read, uint16_t* last) {
+  const uint32_t start = host::TickCountMs();
+  for (uint32_t attempt = 1;; ++attempt) {
+    if (poll.sleepBeforeMs) host::SleepMs(poll.sleepBeforeMs);
+    uint16_t value = 0;
+    read(&value);
+    if (last) *last = value;
+    if (value == poll.id) return true;
+    const bool outOfTries = poll.tries != 0 && attempt >= poll.tries;
+    const bool outOfTime = poll.timeoutMs != 0 && host::TickCountMs() - start >= poll.timeoutMs;
+    if (outOfTries || outOfTime || (poll.tries == 0 && poll.timeoutMs == 0)) return false;
+    if (poll.sleepAfterMissMs) host::SleepMs(poll.sleepAfterMissMs);
+  }
+}
+
+}  // namespace vantrel

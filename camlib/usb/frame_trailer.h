@@ -1,0 +1,61 @@
+// The trailer a USB camera appends to every frame (frame number, device tick
+// counter, and on GPS models a block of UTC times and a position), and the
+// byte count of one frame read. Pure functions over the received bytes.
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel {
+
+struct FrameInfo;
+struct FrontBuffer;
+
+// Where a trailer form keeps its fields, in bytes before the end of the frame.
+struct TrailerForm {
+  uint16_t bytes;
+  uint16_t seqBack;    // uint32 frame number
+  uint16_t ticksBack;  // uint64 tick counter
+  bool gps;            // the last kGpsBlockBytes are the GPS block
+};
+constexpr uint32_t kGpsBlockBytes = 68;
+
+// The form of a trailer size, or null for sizes without frame number and
+// ticks (level-range data, model-specific forms, none).
+const TrailerForm* FindTrailerForm(uint32_t trailerBytes);
+
+// Bytes to read for one frame of w x h (or of the second rectangle while it
+// is active), by the frame's pixel format, plus its trailer.
+uint32_t CalcFrameBytes(const FrontBuffer& frame, uint32_t width, uint32_t height);
+
+// Ticks of a clock in MHz as microseconds (double precision, every uint64
+// result representable).
+uint64_t TicksToMicroseconds(uint64_t ticks, double clockMHz);
+
+// Decodes the trailer that ends at `frameEnd` into `info` (sequence number,
+// time stamp and, for a valid GPS block, times and position). False, and
+// `info` untouched, for a form without those fields.
+bool ParseTrailer(const uint8_t* frameEnd, uint32_t trailerBytes, double clockMHz, FrameInfo& info);
+
+// A broken-down UTC time; month 0..11 (others move whole years first).
+struct UtcTime {
+  int64_t year;
+  int64_t month;
+  int64_t day;
+  int64_t hour, minute, second;
+};
+// Seconds since 1970-01-01 00:00:00 UTC, proleptic Gregorian calendar.
+int64_t TimeGm(const UtcTime& t);
+// The 15-byte UTC form of the GPS block as nanoseconds since 1970.
+uint64_t UtcFromDigits(const uint8_t digits[15]);
+// The 68-byte GPS block; false when the block says it holds no data.
+bool ParseGpsInfo(const uint8_t block[kGpsBlockBytes], FrameInfo& info);
+
+// Nanoseconds since 1970 broken down for traces; false when the C run
+// time cannot convert them.
+struct UtcDateTime {
+  uint16_t year, month, day, hour, minute, second;
+  uint16_t millisecond, microsecond, nanosecond;
+};
+bool UtcToDateTime(uint64_t nanoseconds, UtcDateTime& out);
+
+}  // namespace vantrel

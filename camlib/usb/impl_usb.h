@@ -1,0 +1,65 @@
+// ImplUsb<CModel>: the camera object of a USB model, joining the camera
+// object (BaseImpl) and the model class (its sensor family and PlUsb). It
+// wires the parts together and answers the camera object's model hooks:
+// start-up, stop, still-resolution switch and still grab.
+//
+// Build one with MakeUsbCamera<ImplUsb<CModel>> (or a class derived from
+// it): the object is built first and opened afterwards, so every hook the
+// open calls runs on a complete object.
+#pragma once
+
+#include <cstdint>
+#include <new>
+
+#include "camera/base_impl.h"
+#include "usb/pl_usb.h"
+
+namespace vantrel {
+
+template <class CModel>
+class ImplUsb : public BaseImpl, public CModel {
+ public:
+  ImplUsb(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : BaseImpl(model, cfg), CModel(model, cfg, path) {
+    this->Cam::resIndex = &this->PlBase::resolution;
+    PlBase::device = static_cast<CUsb*>(this);
+    BaseImpl::device = static_cast<CUsb*>(this);
+    BaseImpl::usb = static_cast<CUsb*>(this);
+    BaseImpl::pl = static_cast<PlBase*>(this);
+  }
+  ~ImplUsb() override = default;
+
+  // The camera object and its device are one object.
+  void Destroy() override { delete this; }
+  void Delete() override { delete this; }
+
+  HRESULT StartCamera(uint32_t res) override {
+    PlBase::InitPipeLineStep1(static_cast<uint8_t>(res));
+    return CModel::SensorInit(res);
+  }
+  HRESULT StopCamera() override { return CModel::Standby(); }
+  HRESULT SwitchStillResolution(uint32_t res, int32_t entering, int32_t raw) override {
+    return CModel::StillSwitch(res, entering, raw);
+  }
+  StillGrabResult GrabStill(void* destination, void* rawTarget, int32_t bits, void* waitEvent,
+                            uint32_t res) override {
+    return BaseImpl::GrabStill(destination, rawTarget, bits, waitEvent, res);
+  }
+};
+
+// The factory body: builds the object, then opens it. Construction failures
+// free the memory; a failed open still returns the object (every device
+// operation then reports the open's result).
+template <class Impl>
+ICam* MakeUsbCamera(const char16_t* path, Implcfg* cfg, const CamModel* model) {
+  Impl* camera = nullptr;
+  try {
+    camera = new Impl(model, cfg, path);
+  } catch (...) {
+    return nullptr;
+  }
+  camera->FirstOpen();
+  return static_cast<ICam*>(static_cast<BaseImpl*>(camera));
+}
+
+}  // namespace vantrel

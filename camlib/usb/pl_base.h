@@ -1,0 +1,320 @@
+// PlBase: the pipeline side of a camera object. It owns the image pipeline
+// (one of 8-bit or 16-bit samples), keeps every per-camera setting that has
+// to survive a pipeline re-creation, reads those settings from the
+// per-camera store at the first open and writes them back on request.
+//
+// Construction is two-phase: the model's constructor builds the object
+// (plain field initialisation, no virtual call), then the camera object's
+// first open calls OpenUSB, PlbFirstOpen1 and PlbFirstOpen2. Every start of
+// streaming runs InitPipeLineStep1 (from the model's start-up hook) and
+// InitPipeLineStep2 (from the camera object, before the threads start).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "host/types.h"
+#include "pipeline/core/camera_facts.h"
+#include "pipeline/core/frame_hooks.h"
+#include "usb/defect_table.h"
+#include "usb/preset.h"
+
+namespace vantrel {
+
+class Cam;
+class Event;
+class Implcfg;
+struct CamModel;
+struct ModelSlot;
+struct FrameInfo;
+struct FrontBuffer;
+struct StillGrabResult;
+
+namespace pl {
+template <typename T>
+struct Pipeline;
+struct PipelineSettings;
+struct PlNewParams;
+class SettingsStore;
+}  // namespace pl
+
+constexpr uint8_t kPixelFormatCount = 20;
+
+// Sample depth and name of a pixel-format code (RAW8 .. RAW10PACK); 8 and
+// "?" outside the list.
+uint8_t PixelFormatBits(uint8_t format);
+const char* PixelFormatName(uint8_t format);
+
+// The black level's unit: every stored, set and restored black level is in
+// the units of the deepest sample format the model offers, and its ceiling is
+// 31 in 8-bit units scaled to that depth.
+BlackLevelDepth BlackLevelDepthOf(uint64_t modelFlags);
+uint16_t BlackLevelScaleOf(uint64_t modelFlags);
+uint16_t BlackLevelMaxOf(uint64_t modelFlags);
+
+class PlBase : public PresetHost, public Preset {
+ public:
+  using Notify = std::function<void()>;
+  using EventSink = std::function<void(uint32_t code, uint32_t length, const void* data)>;
+
+  // The model record and store are borrowed; `device` is set by the model
+  // right after construction.
+  PlBase(const CamModel* model, Implcfg* cfg);
+  PlBase(const PlBase&) = delete;
+  PlBase& operator=(const PlBase&) = delete;
+
+  // Virtual operations, in table order.
+  virtual ~PlBase();                                                            // 1
+  virtual HRESULT OpenUSB();                                                    // 2
+  virtual HRESULT SetSpeed(uint16_t level, bool force);                         // 3
+  // > 0 a frame was read, 0 none within the time-out, < 0 error.
+  virtual int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);  // 4
+  virtual void IspEnable();                                                     // 5
+  virtual bool DeferDefectInit();                                               // 6
+  virtual void SetLightFrequency(int32_t value);                                // 7
+  virtual void OnDefectData(const uint8_t* data, uint32_t length);              // 8
+  virtual void QueryStartRecord(uint8_t record[28]);                            // 9
+  virtual const char* SerialNumber();                                           // 10
+  virtual HRESULT CopySerialNumber(char* destination);                          // 11
+
+  // Pipeline creation and start-up.
+  void PlbNew(const pl::PipelineSettings* settings);
+  bool PlbInit(uint8_t newFormat, bool preload);
+  void PlbSwitchPipeline(uint8_t newFormat, bool preload, bool streaming);
+  void PutPixelFormat(uint8_t newFormat, bool streaming);
+  void EpfPixelFormat(uint32_t resolutionIndex);
+  void PlbFirstOpen1();
+  void PlbFirstOpen2();
+  void InitPipeLineStep1(uint8_t resolutionIndex);
+  void InitPipeLineStep2();
+  void FlushCfg();
+  void PlbInitIsp();
+  // Reads the defect table and the serial number behind it from the device.
+  void PlbInitDefect();
+  void SaveBlackBalance(uint8_t format);
+  void LoadBlackBalance(uint16_t destination[3], uint8_t format);
+  void PutBlackBalance(const uint16_t values[3], uint8_t format);
+
+  // Small queries.
+  bool HasPipeline() override { return pipeline8 != nullptr || pipeline16 != nullptr; }
+  bool HasPixelFormatList();
+  bool HasWordList();
+  bool HasHdrFormat() const;
+  bool FormatEnabled(uint8_t format) const { return format < kPixelFormatCount && formatEnabled[format] != 0; }
+  // The device lists the format as not available at that resolution.
+  bool FormatExcluded(uint8_t format, uint32_t res);
+  uint8_t LowestFormat() const;
+  // The pipeline's three black-balance values; false without a pipeline.
+  bool PipelineBlackBalance(uint16_t out[3]) const;
+  void SetPipelineBlackBalance(const uint16_t values[3]);
+
+  // The frame path of the grab thread: a front buffer prepared for a grab,
+  // the model's frame read with its counting, and the per-frame step after
+  // a frame arrived (defect correction, statistics, automatic exposure).
+  void PlbPrepareFrame(FrontBuffer* frame);
+  int GrabFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
+  void PlbAutoExposure(FrontBuffer* frame);
+  // Static defect correction of a frame (the pipeline thread runs it on
+  // RAW12PACK and RAW10PACK frames once their samples are unpacked).
+  void PlbDefectCorrect(FrontBuffer* frame);
+  // The stored defect list for resolution `res`; `adjusted` asks for the
+  // list shifted by the device's window offsets when the model has them.
+  const DefectRecord& DefectListFor(uint32_t res, bool adjusted);
+  void BuildAdjustedDefects(uint32_t res);
+  // One still at resolution `res` while the grab loop is parked: raw copy
+  // and/or processed image (bits per pixel `bits`); result 1 with the
+  // frame's information, 0 when `abort` ended the wait, negative on error.
+  StillGrabResult PlbGrabStill(void* processed, void* raw, int32_t bits, Event* abort, uint32_t res);
+
+  // The frame path's sizes and the 8-bit frame entry into the pipeline.
+  // Output size after region, hardware and software binning.
+  void GetOutputSize(int32_t* width, int32_t* height);
+  // The camera currently delivers more than 8 bits per sample.
+  bool IsHighBitDepth();
+  // One frame of 8 bits or fewer per sample into `destination`: packed
+  // colour formats become RGB first. `region` {left, top, right, bottom}
+  // or null.
+  void PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor,
+                       bool still, FrameInfo* info);
+
+  // Device and pipeline setters that start-up replays; each applies what it
+  // can now and keeps the value for the next start.
+  HRESULT SetBlackLevel(uint16_t level);
+  HRESULT SetUSM(uint32_t packed, bool force);
+  HRESULT SetAutoExpoEnable(int32_t mode);
+  void SetMaxAutoExpoTimeGain(uint32_t maxTime, uint16_t maxGain);
+  // Automatic exposure chose `gain` (and the pipeline's time): both go to
+  // the device; CallExpoProcBoth sends the current pair unconditionally.
+  void ExpoProcBoth(uint16_t gain);
+  void CallExpoProcBoth();
+  // The pipeline's settings block (zero without a pipeline).
+  pl::PipelineSettings CurrentSettings() const;
+  // The store's processor mode lets the on-board processor work.
+  bool IspInUse() const;
+  void PushIspGamma(const void* table);
+  // Fan, cooler, heater, light source and black level to the device.
+  void ReplayDeviceLevels();
+
+  // PresetHost.
+  bool CaptureSettings(pl::PipelineSettings* out) override;
+  bool DefaultSettings(pl::PipelineSettings* out) override;
+  void ApplySettings(const pl::PipelineSettings& block) override;
+  void CaptureDevice(PresetRecord* rec) override;
+  void ApplyDevice(const PresetRecord& rec) override;
+  PresetModel Model(bool defaultRecord) override;
+  int32_t PixelFormatListIndex() override;
+  uint8_t PixelFormat() override { return pixelFormat; }
+  void SetPixelFormat(uint8_t format) override;
+
+  // Fields.
+  const uint8_t* linearTable8 = nullptr;
+  const uint16_t* linearTable16 = nullptr;
+  const uint8_t* curveTable8 = nullptr;
+  const uint16_t* curveTable16 = nullptr;
+  const CamModel* model;
+  uint8_t tecBusy = 0;
+  Cam* device = nullptr;
+  Implcfg* cfg;
+  uint8_t defectOffsets = 0;
+  uint8_t formatEnabled[kPixelFormatCount] = {};
+  uint8_t formatCount = 0;
+  uint8_t pixelFormat = 0;
+  uint8_t extFeature = 0;
+  uint8_t aeInTrigger = 0;
+  uint8_t precise = 0;
+  uint8_t defectLoaded = 0;
+  uint8_t highFullwell = 0;
+  uint8_t globalReset = 0;
+  uint8_t lowPower = 0;
+  uint8_t readoutMode = 0;
+  uint8_t triggerCancelMode = 0;
+  uint8_t mechanicalShutter = 0;
+  uint8_t zeroOffset = 0;
+  uint8_t zeroOffsetApplied = 0;
+  char serialNumber[32] = {};
+  int32_t serialLength = 0;
+  int32_t initWbGain[3] = {256, 256, 256};
+  double colorMatrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  uint32_t expoMin = 0, expoMax = 0, expoDefault = 0;
+  EventSink eventSink;
+  Notify exposureNotify, chromeNotify, ffcDoneNotify, dfcDoneNotify, fpncDoneNotify;
+  void (*awbOnceFn)(int32_t temp, int32_t tint, void* ctx) = nullptr;
+  void* awbOnceCtx = nullptr;
+  void (*histogramFn)(const float* luma, const float* r, const float* g, const float* b, void* ctx) = nullptr;
+  void* histogramCtx = nullptr;
+  int32_t histogramCount = 0;
+  void (*awbInitFn)(const int32_t gains[3], void* ctx) = nullptr;
+  void* awbInitCtx = nullptr;
+  void (*abbOnceFn)(const uint16_t levels[3], void* ctx) = nullptr;
+  void* abbOnceCtx = nullptr;
+  uint8_t bayerPattern = 0;
+  void (*histogramV2Fn)(const uint32_t* counts, uint32_t depth, void* ctx) = nullptr;
+  void* histogramV2Ctx = nullptr;
+  pl::DemosaicCallback demosaicFn = nullptr;
+  void* demosaicCtx = nullptr;
+  pl::StageHook processFn = nullptr;
+  void* processCtx = nullptr;
+  uint8_t resolution = 0;
+  uint32_t rgbMode = 0;
+  uint8_t bgr = 1;
+  uint8_t initWbEnabled = 1;
+  uint8_t colorMatrixEnabled = 1;
+  uint8_t multithread = 1;
+  uint8_t upsideDown = 1;
+  uint8_t opened = 0;
+  uint8_t ispActive = 0;
+  uint16_t blackLevel = 0;
+  uint16_t fan = 0;
+  uint16_t speed = 0;
+  uint16_t lastGain = 0;
+  uint16_t voltageBias = 0;
+  uint16_t voltageBiasDefault = 0;
+  uint8_t denoise = 0;
+  uint8_t bandwidth = 100;
+  uint8_t overclock = 0;
+  uint8_t bitRange = 0;
+  uint8_t modeSeqTimestamp = 0;
+  uint8_t cds = 0;
+  uint8_t taillight = 1;
+  uint8_t lane = 0;
+  uint32_t realtime = 0;
+  int32_t ddrDepth = 0;
+  uint32_t preciseRate = 0;
+  uint8_t usmRadius = 2;
+  uint8_t usmThreshold = 0;
+  uint16_t usmStrength = 0;
+  uint32_t tec = 0;
+  uint32_t skip = 0;
+  uint32_t testPattern = 0;
+  int32_t tecTarget = 0;
+  uint16_t tecVoltageMax = 0;
+  uint16_t heat = 0;
+  uint16_t lightSource = 0;
+  uint32_t lastExpoTime = 0;
+  uint32_t triggerExpoTime = 0;
+  uint32_t videoExpoTime = 0;
+  uint32_t aeMaxTime = 0;
+  uint32_t aeMinTime = 0;
+  uint16_t aeMaxGain = 0;
+  uint16_t aeMinGain = 0;
+  int16_t levelRangeMode = 0;
+  uint16_t levelRangeSaveCount = 0;
+  int32_t levelRangeRect[4] = {};
+  uint16_t hdrKDefault = 0, hdrBDefault = 0, hdrThresholdDefault = 0;
+  uint16_t hdrK = 0, hdrB = 0, hdrThreshold = 0;
+  uint32_t lowPowerTime = 0;
+  uint32_t framesGrabbed = 0;
+  uint8_t selfTrigger[36] = {};
+  std::vector<uint32_t> seqExpoTimes;
+  std::vector<uint16_t> seqGains;
+  std::vector<uint64_t> timedTriggers;
+  std::vector<int32_t> motorPositions;
+  DefectTables defects{};
+  DefectTables adjustedDefects{};
+  uint8_t* stillBuffer = nullptr;
+  pl::Pipeline<uint8_t>* pipeline8 = nullptr;
+  pl::Pipeline<uint16_t>* pipeline16 = nullptr;
+
+  // The store view that the pipeline reads and writes its own keys through,
+  // and the model facts it is built with (a model may adjust them in its
+  // constructor, e.g. the automatic-exposure step interval).
+  std::unique_ptr<pl::SettingsStore> settingsStore;
+  pl::PlModel plModel;
+
+ protected:
+  // Device capability bits (0 without a device).
+  uint32_t Caps() const;
+  uint64_t Flags() const;
+  bool Store() const;
+  // Index of the defect record of resolution `res` (skip models keep two per
+  // resolution above the first).
+  uint32_t DefectIndex(uint32_t res) const;
+
+ private:
+  void InitFromRow(const ModelSlot& row);
+  void InitFormats();
+  void InitExposureLimits();
+  void FillNewParams(pl::PlNewParams& p, const pl::PipelineSettings* settings);
+  void BindCallbacks(pl::PlNewParams& p);
+  void BindIspCallbacks(pl::PlNewParams& p);
+  bool EightBitPipeline(uint8_t format) const;
+  bool PipelineMatches(uint8_t format) const;
+  void StoreFormatChoice(uint8_t format);
+  void RestoreBinning();
+  void RestoreModeTimes();
+  void RestoreFirstOpenKeys();
+  void RestoreSharpening();
+  void RestoreDeviceLevels(uint32_t caps, const ModelSlot* row);
+  void RestoreNetworkDevice();
+  void ChooseStoredFormat();
+  void ReadPrecise(uint8_t format);
+  void StartFrameRate();
+  void RestoreLevelRange();
+  void RestoreAeLimits();
+  void ModelDefaults(const ModelSlot& row, PresetModel& m) const;
+  void SyncDevice(PresetRecord& r, bool capture);
+};
+
+}  // namespace vantrel

@@ -1,0 +1,65 @@
+// Internal helpers of the pipeline side: reaching whichever pipeline exists,
+// and the model row behind the public record.
+#pragma once
+
+#include <utility>
+
+#include "camera/catalogue.h"
+#include "pipeline/core/pipeline.h"
+#include "usb/cam.h"
+#include "usb/pl_base.h"
+
+namespace vantrel {
+
+// Calls `f` with the pipeline that exists (8-bit first); false when none does.
+template <class F>
+bool WithPipeline(PlBase& pl, F&& f) {
+  if (pl.pipeline8) {
+    f(pl.pipeline8);
+    return true;
+  }
+  if (pl.pipeline16) {
+    f(pl.pipeline16);
+    return true;
+  }
+  return false;
+}
+template <class F>
+bool WithPipeline(const PlBase& pl, F&& f) {
+  return WithPipeline(const_cast<PlBase&>(pl), std::forward<F>(f));
+}
+
+// The catalogue row holding the model record (null for a null record).
+inline const ModelSlot* RowOf(const CamModel* model) { return SlotOf(model); }
+
+// Model flag bits of the pipeline side that the catalogue does not name.
+namespace plflag {
+constexpr uint64_t kMono = 0x10;
+constexpr uint64_t kSkip = 0x20;
+constexpr uint64_t kTrigger = 0x180000;
+constexpr uint64_t kGige = modelflag::kGige;
+constexpr uint64_t kPcieGrabber = modelflag::kPcie | modelflag::kGrabber;
+}  // namespace plflag
+
+// Device capability bits.
+namespace plcap {
+constexpr uint32_t kHostLut = 0x4;
+constexpr uint32_t kHwUsm = 0x8;
+constexpr uint32_t kTailLight = 0x10;
+constexpr uint32_t kDenoise = 0x20;
+constexpr uint32_t kExpoBoth = 0x80;
+constexpr uint32_t kAntiShutter = 0x100;
+constexpr uint32_t kGlobalReset = 0x400;
+constexpr uint32_t kLowPower = 0x1000;
+constexpr uint32_t kReadout = 0x2000;
+constexpr uint32_t kHdrKb = 0x4000;
+constexpr uint32_t kHwDefect = 0x10000;
+constexpr uint32_t kIspBlack = 0x20000;
+constexpr uint32_t kCds = 0x100000;
+constexpr uint32_t kIspLut21 = 0x200000;
+constexpr uint32_t kDarkFlag = 0x2000000;
+constexpr uint32_t kBitRange = 0x8000000;
+constexpr uint32_t kSeqTimestamp = 0x40800000;
+}  // namespace plcap
+
+}  // namespace vantrel

@@ -1,0 +1,91 @@
+// The bodies that every USB model shares through PlUsb<CModel>, taking the
+// model's constants as data.
+#include "usb/pl_usb.h"
+
+#include <algorithm>
+
+#include "api/trace.h"
+#include "camera/front_buffer.h"
+#include "host/clock.h"
+#include "pipeline/core/pipeline.h"
+#include "usb/frame_trailer.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint16_t kChipIdRegister = 0xFF00;
+constexpr uint32_t kChipPollMs = 100;
+constexpr uint32_t kChipTimeoutMs = 2000;
+constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
+constexpr uint32_t kFrameTimeoutMarginMs = 3000;
+constexpr uint32_t kInfinite = 0xFFFFFFFF;
+
+bool ChipMatches(uint16_t value, const UsbModelConsts& c) {
+  return value == c.chipId || (c.chipIdAlt != 0 && value == c.chipIdAlt);
+}
+
+}  // namespace
+
+HRESULT UsbOpenWithChipId(CUsb& usb, const UsbModelConsts& consts) {
+  const HRESULT hr = usb.bOpenUSB(consts.legacyStart, consts.selectInterface);
+  if (hr < 0) return hr;
+  const uint32_t start = host::TickCountMs();
+  uint16_t value = 0;
+  for (;;) {
+    host::SleepMs(kChipPollMs);
+    value = 0;
+    usb.bReadReg(kChipIdRegister, &value);
+    if (ChipMatches(value, consts) || LogOn(kFlagBareOpen)) return S_OK;
+    if (host::TickCountMs() - start > kChipTimeoutMs - 1) break;
+    LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx", "OpenUSB", value, consts.chipId);
+  }
+  LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", "OpenUSB", value, consts.chipId);
+  return kChipTimeout;
+}
+
+void UsbIspEnable(CUsb& usb, const UsbModelConsts& consts) {
+  struct Stage {
+    uint8_t bit;
+    const char* name;
+  };
+  static constexpr Stage kStages[] = {{ispstage::kWb, "IspEnWB"}, {ispstage::kMatrix, "IspEnMatrix"},
+                                      {ispstage::kGamma, "IspEnGamma"}};
+  for (const Stage& s : kStages) {
+    if (!(consts.ispStages & s.bit)) continue;
+    const uint16_t reg = s.bit == ispstage::kWb ? 0xFC00 : s.bit == ispstage::kMatrix ? 0xF800 : consts.gammaReg;
+    LOG_DEBUG("%s = %s", s.name, "true");
+    usb.bWriteReg(reg, 1);
+  }
+}
+
+uint32_t UsbFrameTimeoutMs(const Cam& device, uint32_t expoMax) {
+  return device.triggerMode != 0 ? kInfinite : expoMax / 1000 + kFrameTimeoutMarginMs;
+}
+
+int UsbReadFrame(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffer* frame, uint32_t width,
+                 uint32_t height, Event* abort) {
+  if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
+  frame->trailerBytes = consts.trailerBytes;
+  const uint32_t bytes = CalcFrameBytes(*frame, width, height);
+  // The read must fit behind the frame's start in its allocation.
+  const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
+  if (bytes == 0 || bytes < consts.trailerBytes || bytes > room) {
+    LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", bytes, room);
+    return -1;
+  }
+  const int result = usb.UsbGrabFrame(frame->data, abort, bytes, UsbFrameTimeoutMs(usb, pl.expoMax), 0, nullptr);
+  if (result == 1) ParseTrailer(frame->data + bytes, consts.trailerBytes, consts.tickMHz, frame->info);
+  return result;
+}
+
+// The pipeline's flicker setting; the pipeline keeps it in its settings.
+void UsbLightFrequency(PlBase& pl, int32_t value) {
+  const auto apply = [value](auto* p) {
+    std::lock_guard<std::mutex> lock(p->aeMutex);
+    p->settings.HZ50 = static_cast<uint8_t>(value);
+  };
+  if (pl.pipeline8) apply(pl.pipeline8);
+  if (pl.pipeline16) apply(pl.pipeline16);
+}
+
+}  // namespace vantrel

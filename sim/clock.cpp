@@ -1,0 +1,33 @@
+// The simulator's clock: the monotonic clock plus the virtual time that tests
+// advance instead of sleeping.
+#include <atomic>
+#include <chrono>
+
+#include "device.h"
+
+namespace vsim {
+namespace {
+
+std::atomic<uint64_t> g_advancedUs{0};
+
+}  // namespace
+
+void AdvanceUs(uint64_t us) { g_advancedUs.fetch_add(us, std::memory_order_relaxed); }
+
+uint64_t NowUs() {
+  const auto real = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  return static_cast<uint64_t>(real.count()) + g_advancedUs.load(std::memory_order_relaxed);
+}
+
+}  // namespace vsim
+
+extern "C" {
+
+uint64_t vsim_clock_us(void) { return vsim::NowUs(); }
+
+void vsim_clock_advance(uint32_t ms) {
+  vsim::AdvanceUs(static_cast<uint64_t>(ms) * 1000u);
+}
+
+}  // extern "C"

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "camera/back_buffer.h"
+#include "camera/front_buffer.h"
+#include "camera/test_camera.h"
+
+namespace vantrel {
+namespace {
+
+using test::TestCamera;
+
+class Queues : public ::testing::Test {
+ protected:
+  Queues() {
+    c.row.frameBytes = 4096;
+    c.impl->init_frontbuffer(0, 0);
+  }
+  BackBuffer Filled(uint32_t seq) {
+    BackBuffer e{};
+    EXPECT_TRUE(q.PopFree(&e, run, nullptr));
+    e.info.seq = seq;
+    e.info.width = e.info.height = 1;
+    return e;
+  }
+
+  TestCamera c;
+  BackBufferQueues q{*c.impl};
+  std::atomic<int32_t> run{3};
+};
+
+TEST_F(Queues, PulledFramesComeOutOldestFirstAndGoBackToThePool) {
+  EXPECT_EQ(3u, q.Create(3, 1000, false));
+  q.PushUsed(Filled(1), false);
+  q.PushUsed(Filled(2), false);
+  EXPECT_EQ(1u, q.FreeSize());
+  FrameInfo peek{};
+  EXPECT_TRUE(q.PeekInfo(false, &peek));
+  EXPECT_EQ(1u, peek.seq);
+  EXPECT_EQ(2u, q.UsedSize());  // a peek takes nothing
+  BackBuffer e{};
+  ASSERT_TRUE(q.TakeFirst(false, &e));
+  EXPECT_EQ(1u, e.info.seq);
+  EXPECT_NE(nullptr, e.data);
+  q.GiveBack(e);
+  EXPECT_EQ(2u, q.FreeSize());
+  EXPECT_FALSE(q.TakeFirst(true, &e));  // no still waiting
+  EXPECT_FALSE(q.PeekInfo(true, &peek));
+}
+
+TEST_F(Queues, KeepNewestReturnsWaitingFramesFirst) {
+  q.Create(3, 1000, false);
+  q.PushUsed(Filled(1), false);
+  q.PushUsed(Filled(2), false);
+  q.PushUsed(Filled(3), true);
+  EXPECT_EQ(1u, q.UsedSize());
+  EXPECT_EQ(2u, q.FreeSize());
+  BackBuffer e{};
+  ASSERT_TRUE(q.TakeFirst(false, &e));
+  EXPECT_EQ(3u, e.info.seq);
+  q.GiveBack(e);
+}
+
+TEST_F(Queues, RawEntriesHandTheirFrontBufferBackToThePool) {
+  q.Create(2, 0, true);
+  FrontBufferImpl& f = *c.impl;
+  BackBuffer e = Filled(1);
+  EXPECT_EQ(nullptr, e.data);
+  e.front = f.getFree();
+  e.raw = 1;
+  q.PushUsed(e, false);
+  BackBuffer s = Filled(2);
+  s.front = f.getFree();
+  s.kind = kBackStreamStill;
+  q.PushStill(s);
+  EXPECT_EQ(2u, f.freeCount());
+  BackBuffer taken{};
+  ASSERT_TRUE(q.TakeFirst(false, &taken));
+  q.GiveBack(taken);
+  EXPECT_EQ(3u, f.freeCount());
+  EXPECT_EQ(1u, q.FreeSize());
+  q.reset_backbuffer(f.backCount);  // releases the stream still's buffer too
+  EXPECT_EQ(4u, f.freeCount());
+  EXPECT_EQ(0u, q.StillSize());
+  EXPECT_EQ(1u, q.FreeSize());  // a stream still is not a pool entry
+}
+
+TEST_F(Queues, StillBuffersAreRecycledAndResetFreesThem) {
+  q.Create(1, 1000, false);
+  BackBuffer s{};
+  s.kind = kBackStill;
+  s.data = static_cast<uint8_t*>(std::aligned_alloc(256, 256));
+  s.info.width = 1;
+  q.PushStill(s);
+  BackBuffer taken{};
+  ASSERT_TRUE(q.TakeFirst(true, &taken));
+  q.GiveBack(taken);
+  EXPECT_EQ(s.data, q.TakeStillFront());
+  EXPECT_EQ(nullptr, q.TakeStillFront());
+  q.PushStill(s);  // pending at stop: its buffer is freed
+  q.PushUsed(Filled(1), false);
+  q.reset_backbuffer(3);
+  EXPECT_EQ(0u, q.StillSize());
+  EXPECT_EQ(0u, q.UsedSize());
+  EXPECT_EQ(1u, q.FreeSize());
+  q.FreeAll("stop");
+  EXPECT_EQ(0u, q.FreeSize());
+}
+
+TEST_F(Queues, FlushCountsTheWaitingFrames) {
+  q.Create(3, 1000, false);
+  q.PushUsed(Filled(1), false);
+  q.PushUsed(Filled(2), false);
+  EXPECT_EQ(2u, q.FlushUsed());
+  EXPECT_EQ(3u, q.FreeSize());
+  EXPECT_EQ(0u, q.FlushUsed());
+}
+
+// The pipeline thread waits while the host holds every back buffer and goes
+// on when a pull gives one back; a stop wakes it with nothing.
+TEST_F(Queues, PipelineWaitsForAPullAndLeavesAtStop) {
+  q.Create(1, 1000, false);
+  q.PushUsed(Filled(1), false);
+  uint32_t waits = 0;
+  BackBuffer got{};
+  std::thread pipeline([&] { EXPECT_TRUE(q.PopFree(&got, run, &waits)); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  BackBuffer pulled{};
+  ASSERT_TRUE(q.TakeFirst(false, &pulled));
+  q.GiveBack(pulled);
+  pipeline.join();
+  EXPECT_GE(waits, 1u);
+  EXPECT_EQ(pulled.data, got.data);
+
+  std::thread stopped([&] { EXPECT_FALSE(q.PopFree(&got, run, nullptr)); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  run = 0;
+  q.Wake();
+  stopped.join();
+  q.PushUsed(got, false);
+}
+
+TEST(MaxFrameBytes, LargerOrientationWithRowsPaddedToFourBytes) {
+  const struct {
+    uint32_t w, h, mode, expected;
+  } cases[] = {
+      {3, 2, 0, 24},            // RGB24: 9-byte rows pad to 12
+      {640, 480, 3, 307200},    // grey 8-bit, no padding
+      {5, 5, 2, 100},           // RGB32
+      {2, 3, 4, 16},            // grey 16-bit: the turned frame is larger
+      {2, 3, 3, 12},            // grey 8-bit: 2-byte rows pad to 4
+      {1, 1, 6, 0},             // no such output format
+  };
+  for (const auto& t : cases)
+    EXPECT_EQ(t.expected, maxFrameBytes(t.w, t.h, t.mode)) << t.w << "x" << t.h << " mode " << t.mode;
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,182 @@
+// The model contract on a simulated USB camera: a model class built on
+// PlUsb and ImplUsb opens by its chip identifier, its hooks run in order on
+// the finished object and never from a constructor.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "api/implcfg.h"
+#include "camera/front_buffer.h"
+#include "host/clock.h"
+#include "plbase/pl_fixture.h"
+#include "usb/families.h"
+#include "usb/impl_usb.h"
+#include "usb_e2e/usb_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
+
+constexpr uint16_t kProduct = 0x0001;
+
+std::vector<std::string>* g_hooks = nullptr;
+uint16_t g_chipId = 0;
+
+void Hook(const char* name) {
+  if (g_hooks) g_hooks->push_back(name);
+}
+
+// A model of the CMOS family: its constants and the two hooks every model has.
+class CTestModel : public CamStubs<CCmos>, public PlUsb<CTestModel> {
+ public:
+  static constexpr UsbModelConsts kUsb = [] {
+    UsbModelConsts c;
+    c.chipId = 0x5A5A;
+    c.ispStages = ispstage::kWb | ispstage::kMatrix;
+    return c;
+  }();
+
+  CTestModel(const CamModel* m, Implcfg* c, const char16_t* path)
+      : CamStubs<CCmos>(nullptr, 2, m, c, path, 4, 0), PlUsb<CTestModel>(m, c) {
+    Hook("ctor");
+  }
+
+  HRESULT OpenUSB() override {
+    Hook("OpenUSB");
+    return PlUsb<CTestModel>::OpenUSB();
+  }
+  HRESULT SensorInit(uint32_t res) override {
+    Hook(opened ? "SensorInit(opened)" : "SensorInit");
+    return res == 0 ? S_OK : E_INVALIDARG;
+  }
+  HRESULT Standby() override {
+    Hook("Standby");
+    return S_OK;
+  }
+};
+
+using Camera = ImplUsb<CTestModel>;
+
+// Polls run on virtual time: every sleep advances the tick count.
+uint32_t g_ticks = 0;
+void VirtualSleep(uint32_t ms) { g_ticks += ms; }
+uint32_t VirtualTicks() { return g_ticks; }
+
+class PlUsbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_hooks = &hooks;
+    g_ticks = 0;
+    host::SetDeviceClock(VirtualSleep, VirtualTicks);
+    row = PlRowFor();
+  }
+  void TearDown() override {
+    host::SetDeviceClock(nullptr, nullptr);
+    g_hooks = nullptr;
+  }
+  static ModelSlot PlRowFor() {
+    ModelSlot s = MakeRow(modelflag::kRaw8 | modelflag::kRaw12 | modelflag::kIsp);
+    s.expoMin = 100, s.expoMax = 1000000, s.expoDef = 10000;
+    s.blockSize = 4096;
+    return s;
+  }
+  ICam* Make(SimDevice& device) {
+    device.config.chipId = g_chipId;
+    if (!device.config.width) device.Window(64, 48);
+    device.Add();
+    const std::u16string path = device.Id();
+    return MakeUsbCamera<Camera>(path.c_str(), new Implcfg(u"Model", u"eeprom"), &row.model);
+  }
+
+  std::vector<std::string> hooks;
+  ModelSlot row;
+};
+
+TEST_F(PlUsbTest, OpensByChipIdAndRunsHooksOnTheFinishedObject) {
+  g_chipId = CTestModel::kUsb.chipId;
+  SimDevice device(kProduct);
+  ICam* handle = Make(device);
+  ASSERT_NE(handle, nullptr);
+  auto* camera = static_cast<Camera*>(static_cast<BaseImpl*>(handle));
+  EXPECT_EQ(camera->Cam::hropen, S_OK);
+  ASSERT_GE(hooks.size(), 2u);
+  EXPECT_EQ(hooks[0], "ctor");
+  EXPECT_EQ(hooks[1], "OpenUSB");
+  EXPECT_TRUE(camera->HasPipeline());  // the first open made it
+  EXPECT_EQ(camera->pl, static_cast<PlBase*>(camera));
+  EXPECT_EQ(camera->BaseImpl::device, static_cast<Cam*>(camera));
+  EXPECT_EQ(g_ticks, 100u);  // one poll
+
+  hooks.clear();
+  EXPECT_EQ(handle->StartCamera(0), S_OK);
+  EXPECT_EQ(handle->StartCamera(1), E_INVALIDARG);  // the sensor's result is the start's
+  EXPECT_EQ(handle->StopCamera(), S_OK);
+  EXPECT_EQ(hooks, (std::vector<std::string>{"SensorInit(opened)", "SensorInit(opened)", "Standby"}));
+  EXPECT_EQ(camera->resolution, 1);
+  EXPECT_EQ(camera->CurrentResolution(), 1u);
+  handle->Delete();
+}
+
+TEST_F(PlUsbTest, WrongChipIdTimesOutAfterTwoSeconds) {
+  g_chipId = 0x1111;
+  SimDevice device(kProduct);
+  ICam* handle = Make(device);
+  ASSERT_NE(handle, nullptr);
+  auto* camera = static_cast<Camera*>(static_cast<BaseImpl*>(handle));
+  EXPECT_EQ(camera->Cam::hropen, static_cast<HRESULT>(0x8007001Fu));
+  EXPECT_GE(g_ticks, 2000u);
+  EXPECT_LE(g_ticks, 2100u);
+  EXPECT_FALSE(camera->HasPipeline());  // nothing restored after a failed open
+  handle->Delete();
+}
+
+TEST_F(PlUsbTest, IspEnableWritesTheStagesTheModelHas) {
+  g_chipId = CTestModel::kUsb.chipId;
+  SimDevice device(kProduct);
+  ICam* handle = Make(device);
+  auto* camera = static_cast<Camera*>(static_cast<BaseImpl*>(handle));
+  camera->IspEnable();
+  uint16_t wb = 0, matrix = 0;
+  ASSERT_EQ(vsim_register(device.id, 0xFC00, &wb), 1);
+  ASSERT_EQ(vsim_register(device.id, 0xF800, &matrix), 1);
+  EXPECT_EQ(wb, 1);
+  EXPECT_EQ(matrix, 1);
+  EXPECT_EQ(UsbFrameTimeoutMs(*camera, 1000000), 4000u);
+  camera->triggerMode = 1;
+  EXPECT_EQ(UsbFrameTimeoutMs(*camera, 1000000), 0xFFFFFFFFu);
+  handle->Delete();
+}
+
+TEST_F(PlUsbTest, ReadFrameReadsSamplesAndTrailerIntoTheFrontBuffer) {
+  g_chipId = CTestModel::kUsb.chipId;
+  SimDevice device(kProduct);
+  device.Window(64, 48);
+  device.config.trailerBytes = CTestModel::kUsb.trailerBytes;
+  ICam* handle = Make(device);
+  auto* camera = static_cast<Camera*>(static_cast<BaseImpl*>(handle));
+  ASSERT_EQ(camera->Cam::hropen, S_OK);
+  const uint32_t bytes = vsim_frame_bytes(device.id);
+  ASSERT_EQ(bytes, 64u * 48 + 68);
+  std::vector<uint8_t> storage(bytes + 16, 0xEE);
+  FrontBuffer frame{};
+  frame.buffer = frame.data = storage.data();
+  frame.size = static_cast<uint32_t>(storage.size());
+  frame.pixelFormat = 0;
+  Event stop(true, false);
+  ASSERT_EQ(camera->ReadFrame(&frame, 64, 48, &stop), 1);
+  EXPECT_EQ(frame.trailerBytes, 68u);
+  EXPECT_EQ(frame.info.flag & 3u, 3u);
+  std::vector<uint8_t> expected(bytes);
+  vsim_render_frame(device.id, frame.info.seq, expected.data(), bytes);
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end() - 68, storage.begin()));
+
+  frame.size = bytes - 1;  // no room for the whole frame: refused before any read
+  EXPECT_EQ(camera->ReadFrame(&frame, 64, 48, &stop), -1);
+  handle->Delete();
+}
+
+}  // namespace
+}  // namespace vantrel::test

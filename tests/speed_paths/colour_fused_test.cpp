@@ -1,0 +1,130 @@
+// The one-pass vector form of the 8-bit colour stages (vignetting, matrix,
+// folded tables) against the stages run one after the other.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "pipeline/core/stages.h"
+#include "pipeline/core/tone_tables.h"
+#include "pipeline/kernels/colour_fused.h"
+
+namespace vantrel::pl {
+namespace {
+
+bool HasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+class ColourFusedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HasAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
+    for (auto& t : post_)
+      for (uint8_t& v : t) v = uint8_t(rng_() & 0xFF);
+  }
+  // Products of a hue/saturation setting and colour matrix, built the way
+  // the pipeline builds them.
+  void Products(int hue, int saturation, const double matrix[9]) {
+    HsbTables hsb;
+    CalcHsbMatrix(hue, saturation, matrix, hsb);
+    int32_t* tables[9];
+    for (int k = 0; k < 9; ++k) tables[k] = products_.data() + 256 * k;
+    FillProductTables(hsb.combined, 256, tables);
+  }
+  std::vector<uint8_t> Image(int width, int height, uint8_t spp) {
+    std::vector<uint8_t> image(PaddedPitch8(size_t(width) * spp) * height);
+    for (uint8_t& v : image) v = uint8_t(rng_() & 0xFF);
+    return image;
+  }
+  // Both forms on one image; the plain one with the stages in turn.
+  void ExpectSame(ColorOutput<uint8_t> c, const double* gain, size_t gains, bool vignet, const char* what) {
+    const uint8_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+    std::vector<int32_t> distance(size_t(c.width) * c.rows);
+    for (int32_t& d : distance) d = int32_t(rng_() % gains);
+    const std::vector<uint8_t> image = Image(c.width, c.rows, c.spp);
+    std::vector<uint8_t> plain = image, fast = image;
+    if (vignet) ApplyVignet(plain.data(), c.width, c.rows, distance.data(), gain, 8, c.spp);
+    c.first = plain.data();
+    ApplyColorOutputThrough(c, post);
+    const FusedColour f = PlanFusedColour(SimdLevel::kAvx2, c, post, gain, gains);
+    ASSERT_TRUE(f.usable) << what;
+    c.first = fast.data();
+    ApplyFusedColour(f, c, post, vignet ? distance.data() : nullptr);
+    EXPECT_EQ(fast, plain) << what << ", width " << c.width << ", spp " << int(c.spp) << ", bgr " << c.bgr;
+  }
+
+  std::mt19937 rng_{77};
+  std::vector<uint8_t> post_[3] = {std::vector<uint8_t>(256), std::vector<uint8_t>(256), std::vector<uint8_t>(256)};
+  std::vector<int32_t> products_ = std::vector<int32_t>(9 * 256);
+  double hsb_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+};
+
+ColorOutput<uint8_t> Output(const int32_t* products, const double* hsb, const uint8_t* tone, bool matrix, int width,
+                            int rows, uint8_t spp, bool bgr) {
+  return {false, false, false, matrix, hsb, tone, products, 256, width, rows, nullptr, 0, 100, 0, 128, 0, 8, spp, bgr,
+          true};
+}
+
+// Gains around 1 (where the truncation sits close to whole numbers), exact
+// 1, strong ones that clamp, zero, negative, infinite and NaN: the last
+// ones take the double rule.
+TEST_F(ColourFusedTest, MatchesVignettingMatrixAndTablesInTurn) {
+  std::vector<double> gain = {1.0, 0.0, -3.0, 40.0, std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN(), 1.0 + 1e-9, 0.9999999};
+  for (int i = 0; i < 300; ++i) gain.push_back(0.5 + double(rng_() % 100000) / 50000.0);
+  const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
+  struct Case {
+    int hue, saturation;
+    bool matrix, vignet;
+  };
+  for (const Case k : {Case{10, 140, true, true}, Case{0, 128, false, true}, Case{-30, 200, true, false},
+                       Case{0, 128, true, true}})
+    for (const int width : {1, 7, 8, 37, 64})
+      for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
+        for (const bool bgr : {false, true}) {
+          Products(k.hue, k.saturation, k.hue == 0 ? warm : hsb_);
+          const uint8_t* tone = post_[0].data();
+          ExpectSame(Output(products_.data(), hsb_, tone, k.matrix, width, 5, spp, bgr), gain.data(), gain.size(),
+                     k.vignet, k.matrix ? "matrix" : "tables only");
+        }
+}
+
+// A flat gain of exactly 1 over a whole grey ramp: results one step under
+// the input, the case where single precision alone would go wrong.
+TEST_F(ColourFusedTest, UnitGainOverEveryGreyLevel) {
+  const double gain[1] = {1.0};
+  Products(0, 128, hsb_);
+  for (auto& t : post_)
+    for (int v = 0; v < 256; ++v) t[v] = uint8_t(v);
+  const uint8_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  std::vector<uint8_t> image(256 * 3);
+  for (int v = 0; v < 256; ++v) image[3 * v] = image[3 * v + 1] = image[3 * v + 2] = uint8_t(v);
+  const std::vector<int32_t> distance(256, 0);
+  std::vector<uint8_t> plain = image, fast = image;
+  ApplyVignet(plain.data(), 256, 1, distance.data(), gain, 8, 3);
+  ColorOutput<uint8_t> c = Output(products_.data(), hsb_, post_[0].data(), false, 256, 1, 3, false);
+  const FusedColour f = PlanFusedColour(SimdLevel::kAvx2, c, post, gain, 1);
+  ASSERT_TRUE(f.usable);
+  c.first = fast.data();
+  ApplyFusedColour(f, c, post, distance.data());
+  EXPECT_EQ(fast, plain);
+}
+
+TEST_F(ColourFusedTest, SaturatedProductsOrScalarLevelKeepThePlainStages) {
+  const uint8_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  Products(10, 140, hsb_);
+  ColorOutput<uint8_t> c = Output(products_.data(), hsb_, post_[0].data(), true, 8, 1, 3, false);
+  EXPECT_TRUE(PlanFusedColour(SimdLevel::kAvx2, c, post, nullptr, 0).usable);
+  EXPECT_FALSE(PlanFusedColour(SimdLevel::kSse41, c, post, nullptr, 0).usable);
+  products_[255] = std::numeric_limits<int32_t>::max();  // a saturated entry of table 0
+  EXPECT_FALSE(PlanFusedColour(SimdLevel::kAvx2, c, post, nullptr, 0).usable);
+  const double huge[9] = {9000, 0, 0, 0, 1, 0, 0, 0, 1};  // sums beyond 32 bits
+  Products(0, 128, huge);
+  EXPECT_FALSE(PlanFusedColour(SimdLevel::kAvx2, c, post, nullptr, 0).usable);
+}
+
+}  // namespace
+}  // namespace vantrel::pl
