@@ -15,4 +15,19 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "no display: Mirovex is built (build/release/bin/mirovex) but not started"
   exit 0
 fi
-exec build/release/bin/mirovex "$@"
+# Without VANTREL_SIM one simulated colour camera (UCMOS01200KPA) is present,
+# so the live picture shows at once; --no-sim lists only real cameras.
+args=()
+sim="usb:0547:110f"
+for a in "$@"; do
+  if [ "$a" = "--no-sim" ]; then sim=""; else args+=("$a"); fi
+done
+if [ -z "$sim" ]; then
+  unset VANTREL_SIM
+elif [ -z "${VANTREL_SIM:-}" ]; then
+  export VANTREL_SIM="$sim"
+fi
+if [ -n "${VANTREL_SIM:-}" ]; then
+  export LD_LIBRARY_PATH="$PWD/build/release/sim${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+fi
+exec build/release/bin/mirovex "${args[@]}"

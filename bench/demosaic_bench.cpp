@@ -117,7 +117,7 @@ void Demosaic(int method, const pl::BayerFrame<T>& f, const pl::RowBands& bands,
     case 0: return pl::DemosaicBilinearAt(BestLevel(), f, bands);
     case 1: return pl::DemosaicVngAt(BestLevel(), f, bands);
     case 2: return pl::DemosaicPpg(f, bands);
-    default: return pl::DemosaicAhd(f, ahd);
+    default: return pl::DemosaicAhd(f, ahd, bands);
   }
 }
 

@@ -25,10 +25,19 @@ void PutLittle(uint8_t* out, uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
+// The card covers the centre fifth of the picture: columns 2W/5 .. 3W/5 and
+// rows 2H/5 .. 3H/5, the default balance rectangles.
+bool OnGreyCard(const VsimConfig& c, uint32_t x, uint32_t y) {
+  if (!c.greyCard[0] && !c.greyCard[1] && !c.greyCard[2]) return false;
+  const uint32_t left = 2u * c.width / 5, top = 2u * c.height / 5;
+  return x >= left && x < left + c.width / 5u && y >= top && y < top + c.height / 5u;
+}
+
 // Grey ramp across the width, or eight vertical colour bars laid out RGGB.
 uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
   const uint32_t full = (1u << (c.bytesPerPixel == 1 ? 8 : c.bitDepth)) - 1;
   if (c.mono) return c.width > 1 ? x * full / (c.width - 1u) : 0;
+  if (OnGreyCard(c, x, y)) return c.greyCard[(y % 2) + (x % 2)];
   const uint32_t bar = x * 8 / c.width;  // white, yellow, cyan, green, magenta, red, blue, black
   const bool r = bar == 0 || bar == 1 || bar == 4 || bar == 5;
   const bool g = bar <= 3;

@@ -41,6 +41,8 @@ typedef struct VsimConfig {
   uint16_t cropWidthRegister;  /* the board's crop: once both are non-zero the */
   uint16_t cropHeightRegister; /* frames take their size from them */
   uint8_t cropWidthUnit;     /* pixels per unit of the crop width (0 = 1) */
+  uint16_t greyCard[3];      /* colour scenes: R, G, B samples of a card over the
+                                centre fifth of the picture (all 0 = no card) */
 } VsimConfig;
 
 enum {

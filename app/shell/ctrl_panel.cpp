@@ -1,37 +1,281 @@
 #include "ctrl_panel.h"
 
-#include <vector>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "camera/ucamera.h"
+#include "dpi.h"
+#include "lang.h"
+#include "main_window.h"
+#include "panels/capture_panel.h"
+#include "measure/measure_manager.h"
+#include "views/image_view.h"
+#include "views/live_view.h"
 
 namespace {
-constexpr int kMaxCameras = 128;
 constexpr uint kSecondLibDeviceListChanged = 1;
+
+// A zero-terminated UTF-16 name of at most 64 units.
+QString recordName(const CamWchar* text) {
+  int n = 0;
+  while (n < 64 && text[n] != 0) ++n;
+  return QString::fromUtf16(text, n);
+}
+
+QString secondRecordName(const PalvoDevice& record) {
+  return QString::fromUtf8(record.displayName, int(strnlen(record.displayName, 128)));
+}
+
+bool isPlaceholderOnly(const QList<OXCamList>& list) {
+  return list.size() == 1 && list.first().kind == 0;
+}
 }  // namespace
 
 OxCtrlPanel::OxCtrlPanel(QWidget* parent) : QWidget(parent) {
+  buildPanels();
+  buildLayout();
+  enablePanels(false);
+  enumCameras(true);
   connect(this, &OxCtrlPanel::eventHotPlug, this, &OxCtrlPanel::onEventHotPlug);
-  enumCameras();
 }
 
-void OxCtrlPanel::getExpTimeRange(QString& minimum, QString& maximum) const {
-  minimum.clear();
-  maximum.clear();
+// The camera is closed by its live view before the window goes; this only
+// catches a host destroyed with a camera still open.
+OxCtrlPanel::~OxCtrlPanel() {
+  if (m_camera) {
+    m_camera->close();
+    delete m_camera;
+  }
 }
 
-void OxCtrlPanel::enumCameras() {
-  std::vector<CamDevice> records(kMaxCameras);
-  const unsigned n = sdkCall<kSlotDllEnumCamera>(records.data());
-  m_cameraCount = int(qMin<unsigned>(n, kMaxCameras));
+void OxCtrlPanel::buildPanels() {
+  m_camListPanel = new OxCamListPanel(this);
+  connect(m_camListPanel, &OxCamListPanel::camClicked, this, &OxCtrlPanel::onCamClicked);
+  m_normalCapturePanel = new OxNCapturePanel(this);
+  m_capturePanel = m_normalCapturePanel;
+  m_allPanels = {m_camListPanel, m_normalCapturePanel};
+  m_layoutPanels = {m_camListPanel, m_capturePanel};
+}
+
+void OxCtrlPanel::buildLayout() {
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  scroll->setMinimumWidth(dpiScaled(320));
+  auto* inner = new QWidget;
+  m_panelLayout = new QVBoxLayout(inner);
+  for (OxPanel* panel : m_allPanels) m_panelLayout->addWidget(panel, 0);
+  m_panelLayout->addStretch(1);
+  m_panelLayout->setSizeConstraint(QLayout::SetMinimumSize);
+  m_panelLayout->setContentsMargins(1, 1, 1, 1);
+  m_panelLayout->setSpacing(1);
+  scroll->setWidget(inner);
+  connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, inner,
+          qOverload<>(&QWidget::repaint));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(1, 1, 1, 1);
+  outer->addWidget(scroll);
+  setMaximumWidth(dpiScaled(640));
+}
+
+void OxCtrlPanel::restorePanels() {
+  for (int i = 0; i < m_allPanels.size(); ++i) m_panelLayout->insertWidget(i, m_allPanels[i], 0);
+  for (OxPanel* panel : m_layoutPanels) panel->show();
+}
+
+// Camera-library cameras first, then second-library ones; a lone placeholder
+// gives way to the latter.
+void OxCtrlPanel::enumCameras(bool skipSecond) {
   ++m_enumerations;
+  m_camListPanel->clearCameras();
+  m_libraryDevices.fill(CamDevice{});
+  const unsigned found = sdkCall<kSlotDllEnumCamera>(m_libraryDevices.data());
+  m_cameraCount = int(qMin<unsigned>(found, kMaxLibraryDevices));
+  for (int i = 0; i < m_cameraCount; ++i)
+    m_camListPanel->addCamera(recordName(m_libraryDevices[i].displayName), kCameraLibrary, i);
+  if (!skipSecond) addSecondLibraryCameras();
+  if (m_camListPanel->cameras().isEmpty())
+    m_camListPanel->addCamera(langText("ids_nodevice"), 0, 0);
 }
 
-void OxCtrlPanel::onEventHotPlug(QString) { enumCameras(); }
+void OxCtrlPanel::addSecondLibraryCameras() {
+  const unsigned m =
+      qMin<unsigned>(sdkCall<kSlotPalvoEnum>(m_secondDevices.data(), kMaxSecondDevices),
+                     kMaxSecondDevices);
+  if (m == 0) return;
+  if (isPlaceholderOnly(m_camListPanel->cameras())) m_camListPanel->clearCameras();
+  for (unsigned i = 0; i < m; ++i) {
+    m_currentSecondDevice = m_secondDevices[i];
+    m_camListPanel->addCamera(secondRecordName(m_secondDevices[i]), kCameraSecondLib, int(i));
+  }
+}
+
+OxCamera* OxCtrlPanel::createCamera(const OXCamList& entry) {
+  if (entry.kind != kCameraLibrary) return nullptr;
+  if (entry.index < 0 || entry.index >= m_cameraCount) return nullptr;
+  m_currentLibraryDevice = m_libraryDevices[entry.index];
+  return new OxUCamera(m_currentLibraryDevice);
+}
+
+void OxCtrlPanel::onCamClicked(OXCamList entry) {
+  if (m_camera || entry.kind < kCameraLibrary || entry.kind > kCameraDirectShow) return;
+  m_camera = createCamera(entry);
+  // A listed camera of a kind this build cannot drive fails like any other
+  // camera that does not open, so the click is never silently lost.
+  if (!m_camera) {
+    emit errorOccured(eErrors(0));
+    return;
+  }
+  openCamera();
+}
+
+void OxCtrlPanel::openCamera() {
+  if (!m_camera) return;
+  m_infoTimer = new QTimer(this);
+  m_infoTimer->setInterval(1000);
+  connect(m_infoTimer, &QTimer::timeout, this, &OxCtrlPanel::onShowVideoInfo);
+  MainWindow* window = g_mainWindow;
+  OxVideoView* view = window ? window->createVideoView() : nullptr;
+  if (!view || m_camera->open() != 0) {
+    delete view;
+    failOpen();
+    return;
+  }
+  const FrameHeader& header = m_camera->frameHeader();
+  window->addView(view, m_camera->getTitle(), header.width, header.height,
+                  window->getCurCalibration().resolution, true);
+  window->setAdvBarEnabled(true);
+  window->enableAutoCapAction(true);
+  setupPanels();
+  onAuxRectChanged();
+  connect(view, &OxVideoView::auxRectChanged, m_camera, &OxCamera::onAuxRectChanged);
+  connect(view, &OxVideoView::auxRectChangedFini, m_camera, &OxCamera::onAuxRectChangedFini);
+  m_infoTimer->start(1000);
+}
+
+void OxCtrlPanel::failOpen() {
+  closeCamera();
+  emit errorOccured(eErrors(0));
+}
+
+void OxCtrlPanel::closeCamera() {
+  savePanelStatus();
+  m_capturePanel->resetTriggerButtons();
+  if (MainWindow* window = g_mainWindow) {
+    window->setAdvBarEnabled(false);
+    window->enableAutoCapAction(false);
+  }
+  delete m_infoTimer;
+  m_infoTimer = nullptr;
+  if (m_camera) {
+    m_camera->close();
+    disconnectCamera();
+    delete m_camera;
+    m_camera = nullptr;
+  }
+  enablePanels(false);
+}
+
+void OxCtrlPanel::onViewClosed(eViewType type) {
+  if (type == kViewLive) {
+    closeCamera();
+    m_capturePanel->clearResolutions();
+  } else if (type == kViewProcessed && g_mainWindow) {
+    g_mainWindow->setAdvBarEnabled(m_camera != nullptr);
+  }
+}
+
+// The open camera is closed whenever the list shrank, whichever device left.
+void OxCtrlPanel::onEventHotPlug(QString) {
+  const QList<OXCamList> before = m_camListPanel->cameras();
+  enumCameras(false);
+  const QList<OXCamList> after = m_camListPanel->cameras();
+  const bool gone = after.size() < before.size() ||
+                    (before.size() == 1 && isPlaceholderOnly(after) && before.first().kind != 0);
+  if (m_camera && gone) {
+    closeCamera();
+    emit errorOccured(eErrors(2));
+  }
+}
+
+void OxCtrlPanel::onEventEnum() {
+  if (m_camera && m_camera->type() == kCameraSecondLib) {
+    const unsigned n =
+        qMin<unsigned>(sdkCall<kSlotPalvoEnum>(m_secondDevices.data(), kMaxSecondDevices),
+                       kMaxSecondDevices);
+    bool present = false;
+    for (unsigned i = 0; i < n && !present; ++i)
+      present = strncmp(m_secondDevices[i].identity, m_currentSecondDevice.identity, 128) == 0;
+    if (!present) {
+      closeCamera();
+      emit errorOccured(eErrors(2));
+    }
+  }
+  enumCameras(false);
+}
 
 void OxCtrlPanel::onSecondLibEvent(uint event, uint) {
-  if (event == kSecondLibDeviceListChanged) enumCameras();
+  if (event == kSecondLibDeviceListChanged) onEventEnum();
 }
 
-void OxCtrlPanel::onQuickSaveImage() {}
+void OxCtrlPanel::setTriggerOption(const TriggerOption& option) {
+  if (m_camera) m_camera->setTriggerOption(option);
+}
+
+QString OxCtrlPanel::fpsInfoText() const { return m_camera ? m_camera->getFpsInfo() : QString(); }
+
+void OxCtrlPanel::getExpTimeRange(QString&, QString&) const {}
+
+void OxCtrlPanel::onShowVideoInfo() {
+  if (!m_camera || !g_mainWindow || !g_mainWindow->videoView()) return;
+  emit notifyFpsInfo(m_camera->getFpsInfo());
+  emit notifyTempInfo(m_camera->getTempText(true));
+  emit notifyRecordInfo(m_camera->getRecordText());
+  emit notifyProfileInfo();
+}
+
+// Places the camera's regions on the live view. The panels that show them
+// (exposure, white and black balance) are not in this build, so the frames
+// stay hidden.
+void OxCtrlPanel::onAuxRectChanged() {
+  if (!m_camera || !g_mainWindow) return;
+  auto* view = qobject_cast<OxVideoView*>(g_mainWindow->videoView());
+  if (!view) return;
+  QRect blackBalance, exposure, whiteBalance;
+  m_camera->getAuxRects(&blackBalance, &exposure, &whiteBalance);
+  view->setAuxRect(kAuxRectExposure, exposure);
+  view->setAuxRect(kAuxRectWhiteBalance, whiteBalance);
+  view->setAuxRect(kAuxRectBlackBalance, blackBalance);
+  for (int type : {kAuxRectExposure, kAuxRectWhiteBalance, kAuxRectBlackBalance})
+    view->setAuxRectHidden(type, true);
+}
+
+// A still from the capture button opens in a tab of its own, unsaved. At
+// another still resolution its calibration scales by the resolutions' ratio.
+void OxCtrlPanel::onImageCaptured(QImage img) {
+  MainWindow* window = g_mainWindow;
+  OxImageView* view = window ? window->createImageView(true) : nullptr;
+  if (!view) return;
+  double resolution = window->getCurCalibration().resolution;
+  if (OxView* live = window->videoView(); live && m_camera) {
+    const ParamsCfg& cfg = m_camera->currentParams();
+    const int preview = int(cfg[kParamPreviewRes].value);
+    const int still = int(cfg[kParamSnapRes].value);
+    if (preview != still) {
+      const double ratio = m_camera->getResolutionRatio(preview);
+      if (ratio != 0) resolution *= m_camera->getResolutionRatio(still) / ratio;
+    }
+    view->setOverlayText(live->overlayText());
+  }
+  window->addView(view, QString(), img.width(), img.height(), resolution, false);
+  view->setImage(img);
+}
+
+void OxCtrlPanel::onQuickSaveImage() {
+  if (m_camera) m_camera->snap(true);
+}
 
 void OxCtrlPanel::onProcess(eAdvMode) {}
-
-void OxCtrlPanel::onViewClosed(eViewType) {}

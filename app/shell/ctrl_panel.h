@@ -1,54 +1,137 @@
 #pragma once
-// The control-panel host of the side dock. This build holds the device-change
-// handling and the enumeration of camera-library devices; the camera list,
-// the panels and the open camera join it with the camera layer.
+// The control-panel host of the side dock. It builds every camera panel once,
+// lists the connected cameras, opens the one the user picks (one at a time),
+// wires it to the panels and closes it again when its live view closes, its
+// device leaves or it reports an error.
 
+#include <QList>
 #include <QWidget>
+#include <array>
 
+#include "camera/camera_params.h"
+#include "camera/camera_types.h"
+#include "frame_widgets.h"
+#include "panels/cam_list_panel.h"
 #include "sdk_table.h"
 #include "views/view.h"
-#include "frame_widgets.h"
+
+class OxCamera;
+class OxCapturePanel;
+class OxNCapturePanel;
+class OxPanel;
+class QTimer;
+class QVBoxLayout;
+struct TriggerOption;
 
 enum eErrors : int {};
 enum eWarnings : int {};
 Q_DECLARE_METATYPE(eErrors)
 Q_DECLARE_METATYPE(eWarnings)
 
+// Panel groups whose collapsed state is stored in "PanelStatus", in the
+// order of their keys.
+enum PanelGroup : int {
+  kGroupCamList, kGroupCapture, kGroupExposure, kGroupBb, kGroupBlacklevel, kGroupWb,
+  kGroupColor, kGroupChroma, kGroupFrameSpeed, kGroupFlip, kGroupPower, kGroupSample,
+  kGroupBitdepth, kGroupHist, kGroupDfc, kGroupFfc, kGroupFpnc, kGroupMisc, kGroupTec,
+  kGroupHeat, kGroupGain, kGroupCount
+};
+
 class OxCtrlPanel : public QWidget {
   Q_OBJECT
  public:
+  static constexpr int kMaxLibraryDevices = 128;
+  static constexpr int kMaxSecondDevices = 64;
+
   explicit OxCtrlPanel(QWidget* parent = nullptr);
+  ~OxCtrlPanel() override;
 
   int enumerationCount() const { return m_enumerations; }
   int cameraCount() const { return m_cameraCount; }
-  QString fpsInfoText() const { return QString(); }
-  // Exposure range of the open camera as texts; empty without a camera.
+  QString fpsInfoText() const;
+  // Trigger exposure range of the open camera as texts; unchanged without a camera.
   void getExpTimeRange(QString& minimum, QString& maximum) const;
+
+  void enumCameras(bool skipSecond);
+  void openCamera();
+  void closeCamera();
+  // The camera and panel connections; made when a camera's panels are set up.
+  void connectCamera();
+  void disconnectCamera();
+  void restorePanels();
+  void setTriggerOption(const TriggerOption& option);
+
+  // Which panels suit the open camera, their values, enabled and collapsed states.
+  void setupPanels();
+  void fillPanels();
+  void enablePanels(bool on);
+  void loadPanelStatus();
+  void savePanelStatus();
+  // The panel that stands for a group now; null for groups this build lacks.
+  OxPanel* groupPanel(int group) const;
+
+  OxCamera* camera() const { return m_camera; }
+  OxCamListPanel* camListPanel() const { return m_camListPanel; }
+  OxCapturePanel* capturePanel() const { return m_capturePanel; }
+  OxNCapturePanel* normalCapturePanel() const { return m_normalCapturePanel; }
+  const QList<OxPanel*>& layoutPanels() const { return m_layoutPanels; }
+  const QList<OxPanel*>& allPanels() const { return m_allPanels; }
+  bool isTriggerCamera() const { return m_triggerCamera; }
 
  signals:
   void notifyFpsInfo(const QString& text);
+  void notifyTempInfo(const QString& text);
   void notifyRecordInfo(const QString& text);
   void notifyAutoCapInfo(const QString& text);
-  void notifyTempInfo(const QString& text);
   void notifyProfileInfo();
+  void eventHotPlug(QString str = QString());
+  void eventTrigger(eTriggerType type);
   void errorOccured(eErrors code);
   void warnOccured(eWarnings code);
   void openTriggerOptionDlg();
   void autoCaptureFinished();
-  void eventHotPlug(QString str = QString());
 
  public slots:
   void onQuickSaveImage();
+  void handleEvent(eEvent event, int value);
   void onProcess(eAdvMode mode);
   void onViewClosed(eViewType type);
   void onSecondLibEvent(uint event, uint value);
 
  private slots:
+  void onCamClicked(OXCamList entry);
+  void onShowVideoInfo();
+  void onEventEnum();
   void onEventHotPlug(QString str);
+  void onAuxRectChanged();
+  void onImageCaptured(QImage img);
 
  private:
-  void enumCameras();
+  void buildPanels();
+  void buildLayout();
+  void addSecondLibraryCameras();
+  OxCamera* createCamera(const OXCamList& entry);
+  void failOpen();
+  // Camera events that move several controls.
+  void showAutoExposureTime(uint32_t microseconds);
+  void onParamsReloaded();
 
+  QList<OxPanel*> m_layoutPanels;
+  QList<OxPanel*> m_allPanels;
+  QVBoxLayout* m_panelLayout = nullptr;
+  OxCamListPanel* m_camListPanel = nullptr;
+  OxCapturePanel* m_capturePanel = nullptr;
+  OxNCapturePanel* m_normalCapturePanel = nullptr;
+  OxCamera* m_camera = nullptr;
+  uint32_t m_lastExpTime = 0;
+  QTimer* m_infoTimer = nullptr;
+  std::array<CamDevice, kMaxLibraryDevices> m_libraryDevices{};
+  CamDevice m_currentLibraryDevice{};
+  std::array<PalvoDevice, kMaxSecondDevices> m_secondDevices{};
+  PalvoDevice m_currentSecondDevice{};
+  bool m_greyBlackBalance = false;
+  bool m_triggerCamera = false;
+  int32_t m_expStep = 1;
   int m_enumerations = 0;
   int m_cameraCount = 0;
 };

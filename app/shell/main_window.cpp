@@ -16,6 +16,8 @@
 #include "measure/measure_info.h"
 #include "measure/measure_manager.h"
 #include "tab_widget.h"
+#include "views/image_view.h"
+#include "views/live_view.h"
 
 MainWindow* g_mainWindow = nullptr;
 
@@ -209,6 +211,26 @@ OxView* MainWindow::videoView() const {
   }
   return nullptr;
 }
+
+OxVideoView* MainWindow::createVideoView() { return new OxVideoView(m_tabWidget); }
+
+OxImageView* MainWindow::createImageView(bool unsaved) {
+  return new OxImageView(unsaved, m_tabWidget);
+}
+
+// Entry 0 of the magnification box is "NA": no calibration.
+Calibration MainWindow::getCurCalibration() const {
+  const int i = m_measureBar ? m_measureBar->magnifyBox()->currentIndex() : 0;
+  if (i < 1 || i > m_settings.calibrations.size()) return Calibration();
+  return m_settings.calibrations.at(i - 1);
+}
+
+void MainWindow::setAdvBarEnabled(bool on) {
+  m_advBar->stopProcess();
+  m_advBar->setActionsEnabled(on);
+}
+
+void MainWindow::enableAutoCapAction(bool on) { m_autoCapAct->setEnabled(on); }
 
 QString MainWindow::numberedTitle(const QString& title) {
   if (title.isEmpty()) return QString::number(++m_imageCounter);

@@ -22,6 +22,8 @@ class OxMeasureBar;
 class OxMeasureInfo;
 class OxStatusBarItem;
 class OxTabWidget;
+class OxImageView;
+class OxVideoView;
 
 // Window message and parameter that announce a change of device nodes.
 constexpr uint32_t kWmDeviceChange = 0x219;
@@ -48,6 +50,12 @@ class MainWindow : public QMainWindow {
                bool makeCurrent);
   bool selectTabByTitle(const QString& title);
   OxView* videoView() const;
+  // New views whose parent is the tab widget; the caller hands them to addView.
+  OxVideoView* createVideoView();
+  OxImageView* createImageView(bool unsaved);
+  Calibration getCurCalibration() const;
+  void setAdvBarEnabled(bool on);
+  void enableAutoCapAction(bool on);
   OxView* currentView() const { return m_curView; }
   void updateStatusBar();
   void updateMeasureItem(int index);

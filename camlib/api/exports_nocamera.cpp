@@ -6,6 +6,7 @@
 #include "camera/catalogue.h"
 #include "pipeline/core/temp_tint.h"
 #include "pipeline/filters/clarity.h"
+#include "pipeline/isp/balance.h"
 #include "pipeline/kernels/debayer_raw.h"
 
 using namespace vantrel;
@@ -76,6 +77,9 @@ NERILUX_API void Nerilux_deBayer(uint32_t fourcc, int32_t width, int32_t height,
                                  uint8_t bitsIn) {
   Nerilux_deBayerV2(fourcc, width, height, in, out, bitsIn, 24);
 }
-NERILUX_API int32_t DllAwbOnce(uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return 1; }
+NERILUX_API int32_t DllAwbOnce(uint8_t* data, int32_t width, int32_t height, int32_t left, int32_t top,
+                               int32_t right, int32_t bottom, int32_t bits) {
+  return pl::AwbOnceImage(data, width, height, left, top, right, bottom, bits);
+}
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 
 #include "api/trace.h"
 #include "camera/base_impl.h"
+#include "camera/bitmap_header.h"
 #include "camera/catalogue.h"
 #include "camera/events.h"
 #include "pipeline/binning/binning.h"
@@ -19,21 +20,6 @@ namespace {
 constexpr int32_t kRun = 3, kStop = 0;
 constexpr uint32_t kSimdTraceFlag = 0x4000;
 
-// The 40-byte BITMAPINFOHEADER handed to the first push form.
-struct BitmapHeader {
-  uint32_t size;
-  int32_t width;
-  int32_t height;
-  uint16_t planes;
-  uint16_t bitCount;
-  uint32_t compression;
-  uint32_t sizeImage;
-  int32_t xPelsPerMeter;
-  int32_t yPelsPerMeter;
-  uint32_t clrUsed;
-  uint32_t clrImportant;
-};
-static_assert(sizeof(BitmapHeader) == 40, "BITMAPINFOHEADER is 40 bytes");
 
 // Output bits per pixel by the pipeline's output mode.
 constexpr uint16_t kOutputBits[] = {24, 48, 32, 8, 16, 64};
@@ -137,7 +123,7 @@ void BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* de
                                uint8_t* third, bool still) {
   const bool raw = RawModeOn();
   const uint8_t format = front->pixelFormat;
-  BitmapHeader header{};
+  BitmapInfoHeader header{};
   header.size = sizeof header;
   header.planes = 1;
   uint32_t w = 0, h = 0;
@@ -181,7 +167,7 @@ void BaseImpl::HandToPush(const uint8_t* data, const void* header, const FrameIn
   if (pipelineState.load() != kRun) return;
   const int32_t s = still ? 1 : 0;
   if (dataCallbackExt) {
-    const uint16_t bits = static_cast<const BitmapHeader*>(header)->bitCount;
+    const uint16_t bits = static_cast<const BitmapInfoHeader*>(header)->bitCount;
     dataCallbackExt(data, info, s, second, region, static_cast<int32_t>(fourcc), third, bits, 0, dataCtx);
     return;
   }
@@ -202,12 +188,13 @@ void BaseImpl::HandToPull(FrontBuffer* front, BackBuffer& back, bool still) {
   const bool raw = RawModeOn();
   back.raw = raw ? 1 : 0;
   if (raw) back.front = front;
+  // A raw pull copies by the sample width of this format, stills included.
+  back.format = front->pixelFormat;
   if (still) {
     backBuffers.PushStill(back);
     if (pipelineState.load() != kStop) EvtCallback(evt::kStillImage);
     return;
   }
-  back.format = front->pixelFormat;
   const bool keepNewest = pl && static_cast<int32_t>(pl->realtime) < 0 && VideoMode();
   backBuffers.PushUsed(back, keepNewest);
   if (triggerSyncWaiting.load()) {

@@ -125,6 +125,51 @@ class BaseImpl : public ImplBase,
   HRESULT get_FinalSize(int32_t* width, int32_t* height) override;                 // 134
   HRESULT get_ModelFlag(uint64_t* flag) override;                                  // 139
   HRESULT put_RawCallback(RawCallback fn, void* ctx) override;                     // 165
+  // One-push balance, black balance and level range (base_balance.cpp).
+  HRESULT LevelRangeAuto() override;                                               // 7
+  HRESULT AwbInit(WhiteBalanceCallback fn, void* ctx) override;                    // 14
+  HRESULT put_LevelRange(const uint16_t low[4], const uint16_t high[4]) override;  // 37
+  HRESULT get_LevelRange(uint16_t low[4], uint16_t high[4]) override;              // 38
+  HRESULT AwbOnce(TempTintCallback fn, void* ctx) override;                        // 67
+  HRESULT put_BlackBalance(const uint16_t level[3]) override;                      // 99
+  HRESULT get_BlackBalance(uint16_t level[3]) override;                            // 100
+  HRESULT AbbOnce(BlackBalanceCallback fn, void* ctx) override;                    // 101
+  HRESULT put_LevelRangeV2(uint16_t mode, const RECT* roi, const uint16_t low[4],
+                           const uint16_t high[4]) override;                       // 135
+  HRESULT get_LevelRangeV2(uint16_t* mode, RECT* roi, uint16_t low[4], uint16_t high[4]) override;  // 136
+  // Option 0x80000015: the black level in the sensor's native width.
+  HRESULT putNativeBlackLevel(int32_t value);
+  HRESULT getNativeBlackLevel(int32_t* value);
+  // Colour and tone (base_colour.cpp).
+  HRESULT put_WhiteBalanceGain(const int32_t gain[3]) override;                    // 25
+  HRESULT get_WhiteBalanceGain(int32_t gain[3]) override;                          // 26
+  HRESULT put_Hue(int32_t hue) override;                                           // 27
+  HRESULT get_Hue(int32_t* hue) override;                                          // 28
+  HRESULT put_Saturation(int32_t saturation) override;                             // 29
+  HRESULT get_Saturation(int32_t* saturation) override;                            // 30
+  HRESULT put_Brightness(int32_t brightness) override;                             // 31
+  HRESULT get_Brightness(int32_t* brightness) override;                            // 32
+  HRESULT get_Contrast(int32_t* contrast) override;                                // 39
+  HRESULT put_Contrast(int32_t contrast) override;                                 // 40
+  HRESULT get_Gamma(int32_t* gamma) override;                                      // 41
+  HRESULT put_Gamma(int32_t gamma) override;                                       // 42
+  HRESULT get_Chrome(int32_t* mono) override;                                      // 43
+  HRESULT put_Chrome(int32_t mono) override;                                       // 44
+  HRESULT put_TempTint(int32_t temp, int32_t tint) override;                       // 61
+  HRESULT get_TempTint(int32_t* temp, int32_t* tint) override;                     // 62
+  HRESULT put_Linear(const uint8_t* v8, const uint16_t* v16) override;             // 95
+  HRESULT put_Curve(const uint8_t* v8, const uint16_t* v16) override;              // 96
+  HRESULT put_ColorMatrix(const double matrix[9]) override;                        // 97
+  HRESULT put_InitWBGain(const uint16_t gain[3]) override;                         // 98
+  HRESULT put_Negative(int32_t negative) override;                                 // 116
+  HRESULT get_Negative(int32_t* negative) override;                                // 117
+  // The metering rectangles (base_rects.cpp).
+  HRESULT put_AWBAuxRect(const RECT* rect) override;                               // 68
+  HRESULT get_AWBAuxRect(RECT* rect) override;                                     // 69
+  HRESULT put_AEAuxRect(const RECT* rect) override;                                // 70
+  HRESULT get_AEAuxRect(RECT* rect) override;                                      // 71
+  HRESULT put_ABBAuxRect(const RECT* rect) override;                               // 102
+  HRESULT get_ABBAuxRect(RECT* rect) override;                                     // 103
   // Region of interest and software binning (base_roi.cpp, base_binning.cpp).
   HRESULT put_Roi(uint32_t xOffset, uint32_t yOffset, uint32_t xWidth, uint32_t yHeight) override;  // 80
   HRESULT get_Roi(uint32_t* xOffset, uint32_t* yOffset, uint32_t* xWidth, uint32_t* yHeight) override;  // 81
@@ -141,6 +186,27 @@ class BaseImpl : public ImplBase,
   void Delete() override;                                                          // 193
   StillGrabResult GrabStill(void* destination, void* rawTarget, int32_t bits, void* waitEvent,
                             uint32_t res) override;                                // 197
+  // Exposure, gain, automatic exposure and histogram (base_exposure.cpp).
+  HRESULT GetHistogram(HistogramCallback fn, void* ctx) override;                  // 8
+  HRESULT get_AutoExpoEnable(int32_t* mode) override;                              // 10
+  HRESULT put_AutoExpoEnable(int32_t mode) override;                               // 11
+  HRESULT get_AutoExpoTarget(uint16_t* target) override;                           // 12
+  HRESULT put_AutoExpoTarget(int32_t target) override;                             // 13
+  HRESULT get_ExpoTime(uint32_t* time) override;                                   // 33
+  HRESULT put_ExpoTime(uint32_t time) override;                                    // 34
+  HRESULT get_ExpoAGain(uint16_t* gain) override;                                  // 35
+  HRESULT put_ExpoAGain(uint16_t gain) override;                                   // 36
+  HRESULT put_MaxAutoExpoTimeAGain(uint32_t time, uint16_t gain) override;         // 73
+  HRESULT get_RealExpoTime(uint32_t* time) override;                               // 74
+  HRESULT get_MaxAutoExpoTimeAGain(uint32_t* time, uint16_t* gain) override;       // 130
+  HRESULT put_MinAutoExpoTimeAGain(uint32_t time, uint16_t gain) override;         // 131
+  HRESULT get_MinAutoExpoTimeAGain(uint32_t* time, uint16_t* gain) override;       // 132
+  HRESULT put_AutoExpoRange(uint32_t maxTime, uint32_t minTime, uint16_t maxGain,
+                            uint16_t minGain) override;                            // 141
+  HRESULT get_AutoExpoRange(uint32_t* maxTime, uint32_t* minTime, uint16_t* maxGain,
+                            uint16_t* minGain) override;                           // 142
+  // The histogram callback with the number of histograms it wants.
+  HRESULT InstallHistogram(HistogramCallback fn, void* ctx, int32_t count);
 
   // IStillImage.
   HRESULT put_StillSize(uint32_t width, uint32_t height) override;                 // 3
@@ -398,6 +464,9 @@ class BaseImpl : public ImplBase,
   // The preview row at index, or null when the index is out of range.
   const ResolutionRow* Row(uint32_t index) const;
   bool IsAccessory() const;
+  bool MonoModel() const;
+  // The largest black-balance value put_BlackBalance accepts.
+  uint32_t BlackBalanceCeiling() const;
   // The device's binning byte and the pipeline's rotation, as far as the
   // pipeline side has them.
   uint8_t DeviceBinByte() const;
@@ -482,5 +551,8 @@ class BaseImpl : public ImplBase,
   bool DeliverStill(const StillTargets& targets, const StillGrabResult& grabbed, const BitmapInfoHeader& header,
                     bool raw);
 };
+
+// Option 0x80000015 of a camera handle: put (value) or get (out).
+HRESULT NativeBlackLevelOption(ICam* cam, bool put, int32_t value, int32_t* out);
 
 }  // namespace vantrel

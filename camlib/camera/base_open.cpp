@@ -5,6 +5,7 @@
 
 #include "api/implcfg.h"
 #include "api/trace.h"
+#include "camera/cam_eeprom.h"
 #include "camera/base_impl.h"
 #include "camera/catalogue.h"
 #include "usb/cam.h"
@@ -45,21 +46,6 @@ bool CameraWide(uint32_t code) {
     if (c == code) return true;
   return false;
 }
-
-// The store's EEPROM backend reads and writes through the camera object.
-class CamEeprom final : public ImplcfgEeprom {
- public:
-  explicit CamEeprom(ICam& cam) : cam_(cam) {}
-  HRESULT read_EEPROM(int32_t address, uint8_t* buffer, uint32_t length) override {
-    return cam_.read_EEPROM(address, buffer, length);
-  }
-  HRESULT write_EEPROM(int32_t address, const uint8_t* buffer, uint32_t length) override {
-    return cam_.write_EEPROM(address, buffer, length);
-  }
-
- private:
-  ICam& cam_;
-};
 
 // Whether a debugger watches the process. The host layer has no such query,
 // so the process counts as not debugged.
@@ -131,8 +117,7 @@ void BaseImpl::RestoreFromStore() {
       stillIndex = cfg->GetByte("StillSize", stillIndex, 0, static_cast<uint8_t>(model->still - 1));
   }
   pl->PlbFirstOpen2();
-  // The region of interest comes back with the region group; nothing is
-  // stored for it yet.
+  RestoreRoi();
   if (store && model->ioctrol > 0 && io) RestoreIoLines();
 }
 

@@ -117,6 +117,7 @@ bool BaseImpl::DeliverFrame(FrontBuffer* b, bool still) {
 void BaseImpl::thread_pipeline() {
   LOG_DEBUG("%s: <--", "thread_pipeline");
   Event* waits[2] = {filledEvent.get(), deviceEvent.get()};
+  StillService still;
   for (;;) {
     if (pipelineState.load() == 0 || grabStatus.load() < 0) {
       if (grabStatus.load() < 0) EndOfStream();
@@ -127,11 +128,21 @@ void BaseImpl::thread_pipeline() {
       Sleep2Ms();
       continue;
     }
-    if (paused.load()) {
+    // A snap parks live delivery: the still grab owns the device until it
+    // returns.
+    const bool stillGrab = NextSnapRequest(still);
+    if (paused.load() || stillGrab) {
       flushFilled();
+      if (stillGrab) {
+        still_grab(still.request);
+        continue;
+      }
     } else if (FrontBuffer* b = NewestOnly() ? popFilledNewest() : popFilled()) {
-      DeliverFrame(b, false);
+      if (!RawStreamStill(still, b)) DeliverFrame(b, still.streamStill);
+      CountStreamStill(still);
       continue;
+    } else {
+      HoldStreamStill(still);
     }
     host::WaitForEvents(waits, waits[1] ? 2 : 1, false, kFilledWaitMs);
   }

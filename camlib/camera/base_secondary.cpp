@@ -24,7 +24,7 @@ HRESULT BaseImpl::get_NominalFrameRateOf(uint32_t index) {
   return static_cast<HRESULT>(fps ? fps : kDefaultFrameRate);
 }
 
-HRESULT BaseImpl::GetHistogramN(HistogramCallback, void*, int32_t) { return E_NOTIMPL; }
+HRESULT BaseImpl::GetHistogramN(HistogramCallback fn, void* ctx, int32_t count) { return InstallHistogram(fn, ctx, count); }
 HRESULT BaseImpl::put_ModeExpoTime(int32_t, uint32_t) { return E_NOTIMPL; }
 HRESULT BaseImpl::get_ModeExpoTime(int32_t, int32_t*) { return E_NOTIMPL; }
 HRESULT BaseImpl::put_PipelineByte(int32_t) { return E_NOTIMPL; }

@@ -7,6 +7,7 @@
 #include "api/implcfg.h"
 #include "api/library.h"
 #include "api/trace.h"
+#include "camera/cam_eeprom.h"
 #include "camera/base_impl.h"
 #include "camera/catalogue.h"
 #include "camera/hresult.h"
@@ -22,21 +23,6 @@ constexpr uint16_t kNewProtocol = 256;
 constexpr uint8_t kNewStopRequest = 0x8B;
 constexpr uint32_t kEventPipe = 2;
 constexpr uint32_t kCloseFlag = 0x80000;
-
-// The per-camera store's EEPROM backend, reached through the camera's slots.
-class StoreEeprom final : public ImplcfgEeprom {
- public:
-  explicit StoreEeprom(ICam& cam) : cam_(cam) {}
-  HRESULT read_EEPROM(int32_t address, uint8_t* buffer, uint32_t length) override {
-    return cam_.read_EEPROM(address, buffer, length);
-  }
-  HRESULT write_EEPROM(int32_t address, const uint8_t* buffer, uint32_t length) override {
-    return cam_.write_EEPROM(address, buffer, length);
-  }
-
- private:
-  ICam& cam_;
-};
 
 void Join(std::thread& t) {
   if (t.joinable()) t.join();
@@ -129,7 +115,7 @@ void BaseImpl::StopDevice() {
     WithPipeline(*pl, [](auto* p) { pl::PL_Stop(p); });
   }
   if (saveCfgAtStop && cfg && cfg->active()) {
-    StoreEeprom eeprom(*this);
+    CamEeprom eeprom(*this);
     cfg->dump(&eeprom);
   }
   LOG_DEBUG("%s: StopCamera", "stop");

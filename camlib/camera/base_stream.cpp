@@ -69,7 +69,6 @@ HRESULT BaseImpl::Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallba
     LOG_DEBUG("%s: already start", "start");
     return E_UNEXPECTED;
   }
-  if (OnStreamThread()) return RPC_E_WRONG_THREAD;
   if (device && device->hropen < 0 && device->hropen != E_UNEXPECTED) {
     LOG_DEBUG("%s: hropen = 0x%08x", "start", static_cast<unsigned>(device->hropen));
     return device->hropen;

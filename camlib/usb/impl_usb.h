@@ -43,7 +43,7 @@ class ImplUsb : public BaseImpl, public CModel {
   }
   StillGrabResult GrabStill(void* destination, void* rawTarget, int32_t bits, void* waitEvent,
                             uint32_t res) override {
-    return BaseImpl::GrabStill(destination, rawTarget, bits, waitEvent, res);
+    return PlBase::PlbGrabStill(destination, rawTarget, bits, static_cast<Event*>(waitEvent), res);
   }
 };
 

@@ -10,6 +10,7 @@
 // InitPipeLineStep2 (from the camera object, before the threads start).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@ struct ModelSlot;
 struct FrameInfo;
 struct FrontBuffer;
 struct StillGrabResult;
+struct RECT;
 
 namespace pl {
 template <typename T>
@@ -142,13 +144,52 @@ class PlBase : public PresetHost, public Preset {
   // Device and pipeline setters that start-up replays; each applies what it
   // can now and keeps the value for the next start.
   HRESULT SetBlackLevel(uint16_t level);
+  // The black level in the current pixel format's units (the stored value
+  // is in the units of the deepest format), and its write to the device.
+  HRESULT GetBlackLevel(int32_t* out);
+  HRESULT ApplyBlackLevel();
+  uint16_t ScaledBlackLevel() const;
+
+  // Level range (pl_level.cpp): automatic from the pipeline's histograms, set
+  // by mode (0 manual, -2 manual in software only, 1 once and 2 continuous
+  // in the device, -1 as is), and read back; each out pointer may be null.
+  void PlbLevelRangeAuto();
+  HRESULT SetLevelRangeV2(int16_t mode, const RECT* region, const uint16_t* low, const uint16_t* high);
+  void GetHwLevelRange(int16_t* mode, RECT* region, uint16_t* low, uint16_t* high);
+  // The four low and four high levels into the pipeline (a channel whose low
+  // is not below its high becomes 0..255) and its table rebuilt; false
+  // without a pipeline.
+  bool StoreLevels(const uint16_t* low, const uint16_t* high, bool rebuild);
   HRESULT SetUSM(uint32_t packed, bool force);
+  // Exposure and gain (pl_exposure.cpp). The pipeline's values are the
+  // truth; the ExpoProc operations derive what the device gets (snapped,
+  // clamped), send it when it changed or when forced, and notify.
+  HRESULT ExpoProcTime(bool force);
+  HRESULT ExpoProcGain(uint16_t gain, bool force);
+  // Automatic exposure chose `gain` (and the pipeline's time); S_FALSE when
+  // the device already has both.
+  HRESULT ExpoProcBoth(uint16_t gain);
+  // One value to the device when the sensor is driven here and open.
+  HRESULT PlbSetExpoTime(uint32_t time);
+  HRESULT PlbSetExpoGain(uint16_t gain);
+  HRESULT CallExpoProcTime();
+  HRESULT CallExpoProcGain();
+  HRESULT CallExpoProcBoth();
+  HRESULT SetExpoTime(uint32_t time);
+  HRESULT SetExpoGain(uint16_t gain);
   HRESULT SetAutoExpoEnable(int32_t mode);
-  void SetMaxAutoExpoTimeGain(uint32_t maxTime, uint16_t maxGain);
-  // Automatic exposure chose `gain` (and the pipeline's time): both go to
-  // the device; CallExpoProcBoth sends the current pair unconditionally.
-  void ExpoProcBoth(uint16_t gain);
-  void CallExpoProcBoth();
+  HRESULT SetAutoExpoTarget(uint8_t target);
+  HRESULT SetAutoExpoRange(uint32_t maxTime, uint32_t minTime, uint16_t maxGain, uint16_t minGain);
+  HRESULT SetMaxAutoExpoTimeGain(uint32_t maxTime, uint16_t maxGain);
+  HRESULT SetMinAutoExpoTimeGain(uint32_t minTime, uint16_t minGain);
+  HRESULT PL_SetLightFrquency(uint8_t frequency);
+  // The effective time (expoMin without a pipeline).
+  uint32_t CurExpoTime() const;
+  HRESULT GetExpoTime(uint32_t* time) const;
+  // Re-sets the stored time of the current mode (video or trigger).
+  void ReapplyExpoTime();
+  // The host's histogram callback and request word into the pipeline.
+  void BindHistogram();
   // The pipeline's settings block (zero without a pipeline).
   pl::PipelineSettings CurrentSettings() const;
   // The store's processor mode lets the on-board processor work.
@@ -156,6 +197,43 @@ class PlBase : public PresetHost, public Preset {
   void PushIspGamma(const void* table);
   // Fan, cooler, heater, light source and black level to the device.
   void ReplayDeviceLevels();
+  // Colour (pl_colour.cpp): the initial white-balance gains and the colour
+  // matrix handed to the pipeline, white balance by temperature and tint,
+  // vignetting, rotation and conversion gain.
+  void ApplyInitWBGain();
+  void ApplyColorMatrix();
+  // Rows whose sum is off 1 by more than 1 % are scaled to sum to 1.
+  static void NormaliseMatrixRows(double m[9]);
+  HRESULT SetTempTint(int32_t temp, int32_t tint);
+  HRESULT SetVignetEnable(bool on);
+  HRESULT PL_SetRotate(int32_t degrees);
+  bool IsRotate90();
+  uint8_t GetCG();
+  HRESULT PL_SetCG(uint8_t value);
+  HRESULT PlbCG(uint8_t value);
+  // The automatic-exposure, white-balance and black-balance rectangles
+  // (pl_rects.cpp), in pixels of the pipeline's frame, and their copies in
+  // the on-board processor.
+  HRESULT SetAuxRect(const RECT& rect);
+  HRESULT SetAEAuxRect(const RECT& rect);
+  HRESULT SetAWBAuxRect(const RECT& rect);
+  HRESULT SetABBAuxRect(const RECT& rect);
+  void PushAERect();
+  void PushAWBRect();
+  void PushABBRect();
+  void PushAuxRects();
+  // Switches that go straight to the device (pl_switches.cpp); a value set
+  // while the device is closed is kept and sent at the next start (S_FALSE).
+  bool GetLowNoise();
+  HRESULT PL_SetLowNoise(uint8_t on);
+  HRESULT SetLowPower(uint8_t on);
+  HRESULT SetReadoutMode(uint8_t mode);
+  HRESULT SetTriggerCancelMode(uint8_t mode);
+  HRESULT SetFan(uint16_t level);
+  HRESULT SetHeat(uint16_t level);
+  HRESULT SetLightSource(uint16_t level);
+  HRESULT SetTEC(uint32_t on);
+  HRESULT SetTECTarget(int32_t target);
 
   // PresetHost.
   bool CaptureSettings(pl::PipelineSettings* out) override;
@@ -174,7 +252,7 @@ class PlBase : public PresetHost, public Preset {
   const uint8_t* curveTable8 = nullptr;
   const uint16_t* curveTable16 = nullptr;
   const CamModel* model;
-  uint8_t tecBusy = 0;
+  std::atomic<uint8_t> tecBusy{0};  // one cooler switch at a time
   Cam* device = nullptr;
   Implcfg* cfg;
   uint8_t defectOffsets = 0;
@@ -228,7 +306,9 @@ class PlBase : public PresetHost, public Preset {
   uint16_t blackLevel = 0;
   uint16_t fan = 0;
   uint16_t speed = 0;
-  uint16_t lastGain = 0;
+  // What the device last got: written by the grab thread (automatic
+  // exposure) and by the host's setters.
+  std::atomic<uint16_t> lastGain{0};
   uint16_t voltageBias = 0;
   uint16_t voltageBiasDefault = 0;
   uint8_t denoise = 0;
@@ -252,7 +332,7 @@ class PlBase : public PresetHost, public Preset {
   uint16_t tecVoltageMax = 0;
   uint16_t heat = 0;
   uint16_t lightSource = 0;
-  uint32_t lastExpoTime = 0;
+  std::atomic<uint32_t> lastExpoTime{0};
   uint32_t triggerExpoTime = 0;
   uint32_t videoExpoTime = 0;
   uint32_t aeMaxTime = 0;
@@ -313,6 +393,11 @@ class PlBase : public PresetHost, public Preset {
   void StartFrameRate();
   void RestoreLevelRange();
   void RestoreAeLimits();
+  // The effective time clamped to the range (never 0) and the gain clamped
+  // to the model's range, as the device gets them.
+  uint32_t DeviceTime() const;
+  uint16_t ClampGain(uint16_t gain) const;
+  HRESULT SendBoth(uint32_t time, uint16_t gain);
   void ModelDefaults(const ModelSlot& row, PresetModel& m) const;
   void SyncDevice(PresetRecord& r, bool capture);
 };

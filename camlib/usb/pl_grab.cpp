@@ -111,6 +111,11 @@ void PlBase::PlbAutoExposure(FrontBuffer* frame) {
     }
     roi = region;
   }
+  // A frame whose trailer reports no exposure was taken with what the
+  // device last got; automatic exposure steps on frames that show its choice.
+  FrameInfo& info = frame->info;
+  if (!(info.flag & kInfoExpoTime)) info.expoTime = lastExpoTime;
+  if (!(info.flag & kInfoExpoGain)) info.expoGain = lastGain;
   const bool wide = SampleBits(frame->pixelFormat) > 8;
   const ModelSlot* row = RowOf(model);
   if (wide && pipeline16 && row && row->bitdepth > 8)

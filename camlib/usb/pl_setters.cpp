@@ -1,5 +1,4 @@
-// PlBase: the setters that start-up replays, and the way automatic
-// exposure's choice reaches the device.
+// PlBase: the setters that start-up replays.
 #include <algorithm>
 
 #include "api/trace.h"
@@ -15,7 +14,7 @@ HRESULT PlBase::SetBlackLevel(uint16_t level) {
   if (!(flags & modelflag::kBlackLevel)) return E_NOTIMPL;
   if (level > BlackLevelMaxOf(flags)) return E_INVALIDARG;
   blackLevel = level;
-  return opened && device ? device->SetBlackLevel(level) : S_OK;
+  return ApplyBlackLevel();
 }
 
 HRESULT PlBase::SetUSM(uint32_t packed, bool force) {
@@ -30,48 +29,6 @@ HRESULT PlBase::SetUSM(uint32_t packed, bool force) {
   HRESULT hr = E_UNEXPECTED;
   WithPipeline(*this, [&](auto* p) { hr = pl::PL_SetUSM(p, word); });
   return hr;
-}
-
-HRESULT PlBase::SetAutoExpoEnable(int32_t mode) {
-  if (mode < 0 || mode > 2) return E_INVALIDARG;
-  const bool found = WithPipeline(*this, [&](auto* p) {
-    std::lock_guard<std::mutex> lock(p->aeMutex);
-    p->settings.AutoExposureEnable = static_cast<uint32_t>(mode);
-  });
-  return found ? S_OK : E_UNEXPECTED;
-}
-
-void PlBase::SetMaxAutoExpoTimeGain(uint32_t maxTime, uint16_t maxGain) {
-  aeMaxTime = maxTime;
-  aeMaxGain = maxGain;
-  WithPipeline(*this, [&](auto* p) { pl::PL_SetAutoExpoRange(p, maxTime, 0, maxGain, 0); });
-}
-
-// The pipeline's current time and gain to the device: together when the
-// device takes both at once, else each one that changed.
-void PlBase::ExpoProcBoth(uint16_t gain) {
-  uint32_t time = 0;
-  if (!WithPipeline(*this, [&](auto* p) { time = p->settings.ExposureTime; })) return;
-  if (device && opened) {
-    if (Caps() & plcap::kExpoBoth) {
-      device->SetExpoBoth(time, gain);
-    } else {
-      if (time != lastExpoTime) device->SetExpoTime(time);
-      if (gain != lastGain) device->SetExpoGain(gain);
-    }
-  }
-  lastExpoTime = time;
-  lastGain = gain;
-  if (exposureNotify) exposureNotify();
-}
-
-void PlBase::CallExpoProcBoth() {
-  uint16_t gain = 0;
-  if (!WithPipeline(*this, [&](auto* p) { gain = p->settings.ExposureAGain; })) return;
-  // Start-up sends both values whatever was sent before.
-  lastExpoTime = ~uint32_t{0};
-  lastGain = static_cast<uint16_t>(~gain);
-  ExpoProcBoth(gain);
 }
 
 }  // namespace vantrel

@@ -116,7 +116,8 @@ void PlBase::ReplayDeviceLevels() {
 }
 
 void PlBase::RestoreLevelRange() {
-  const int32_t mode = cfg->GetInt("LevelRange", 0);
+  // The mode is stored as an unsigned 16-bit value: -2 reads back as 65534.
+  const int32_t mode = static_cast<int16_t>(static_cast<uint16_t>(cfg->GetInt("LevelRange", 0)));
   levelRangeMode = static_cast<int16_t>(mode == 2 || mode == -2 ? mode : 0);
   const uint32_t lowWord = cfg->GetUInt("LevelRangeLow", 0);
   const uint32_t highWord = cfg->GetUInt("LevelRangeHigh", 0xFFFFFFFF);
@@ -129,7 +130,7 @@ void PlBase::RestoreLevelRange() {
   LOG_DEBUG("%s: levelrange = %hu, low = (%hu, %hu, %hu, %hu), high = (%hu, %hu, %hu, %hu)", "InitPipeLineStep2",
             static_cast<uint16_t>(levelRangeMode), low[0], low[1], low[2], low[3], high[0], high[1], high[2],
             high[3]);
-  device->bWriteLevelRange(static_cast<uint16_t>(levelRangeMode), nullptr, low, high);
+  SetLevelRangeV2(levelRangeMode, nullptr, low, high);
 }
 
 void PlBase::RestoreAeLimits() {

@@ -79,7 +79,7 @@ class MainWindowTest : public QObject {
     QVERIFY(window().measureDock()->isHidden());
     QCOMPARE(window().cameraDock()->widget(), static_cast<QWidget*>(window().ctrlPanel()));
     QVERIFY(window().tabWidget()->tabsClosable());
-    QCOMPARE(window().findChildren<QToolBar*>().size(), 4);  // main, measurement, processing, side bar
+    QCOMPARE(window().findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly).size(), 4);  // main, measurement, processing, side bar
     QCOMPARE(window().ctrlPanel()->enumerationCount(), 1);
   }
 

@@ -21,7 +21,7 @@ void RunMethod(int method, const BayerFrame<T>& f, const RowBands& bands = {}) {
     case 0: return DemosaicBilinear(f, bands);
     case 1: return DemosaicVng(f, bands);
     case 2: return DemosaicPpg(f, bands);
-    default: return DemosaicAhd(f, work);
+    default: return DemosaicAhd(f, work, bands);
   }
 }
 
@@ -207,6 +207,27 @@ TEST(Demosaic, PpgBandedEqualsSingleThreaded) {
   DemosaicPpg(one.frame);
   DemosaicPpg(banded.frame, test::ThreadBands(4));
   EXPECT_EQ(one.out, banded.out);
+}
+
+// Every AHD pass but the refinement runs in bands; uneven bands, both
+// depths, every pattern and both row orders give the one-thread image.
+template <typename T>
+void ExpectAhdBandedSame(uint8_t pattern, bool topDown, uint8_t bits) {
+  Job<T> one(37, 29, pattern, 3, topDown, bits), banded(37, 29, pattern, 3, topDown, bits);
+  one.SetRaw(test::RandomSamples<T>(one.raw.size(), SampleMax<T>(bits), 11 + pattern));
+  banded.SetRaw(one.raw);
+  AhdBuffers<T> a, b;
+  DemosaicAhd(one.frame, a);
+  DemosaicAhd(banded.frame, b, test::ThreadBands(4));
+  EXPECT_EQ(one.out, banded.out) << "pattern " << int(pattern) << ", top-down " << topDown << ", bits " << int(bits);
+}
+
+TEST(Demosaic, AhdBandedEqualsSingleThreaded) {
+  for (uint8_t pattern = 0; pattern < 4; ++pattern)
+    for (const bool topDown : {false, true}) {
+      ExpectAhdBandedSame<uint8_t>(pattern, topDown, 8);
+      ExpectAhdBandedSame<uint16_t>(pattern, topDown, 12);
+    }
 }
 
 TEST(Demosaic, AhdYccOfBlackAndWhite) {

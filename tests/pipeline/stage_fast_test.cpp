@@ -57,12 +57,15 @@ TYPED_TEST(StageFastTest, VignetVectorMatchesScalar) {
       std::vector<int32_t> distance(size_t(s.width) * s.height);
       for (int32_t& d : distance) d = int32_t(this->Random(uint32_t(gain.size() - 1)));
       const std::vector<T> image = this->Image(s);
-      std::vector<T> plain = image;
-      ApplyVignet(plain.data(), s.width, s.height, distance.data(), gain.data(), depth, s.spp);
-      for (const SimdLevel level : test::RunnableLevels()) {
-        std::vector<T> fast = image;
-        ApplyVignetAt(level, fast.data(), s.width, s.height, distance.data(), gain.data(), depth, s.spp);
-        EXPECT_EQ(fast, plain) << test::LevelName(level) << " width " << s.width << " spp " << int(s.spp);
+      for (const bool bgr : {false, true}) {
+        std::vector<T> plain = image;
+        ApplyVignet(plain.data(), s.width, s.height, distance.data(), gain.data(), depth, s.spp, bgr);
+        for (const SimdLevel level : test::RunnableLevels()) {
+          std::vector<T> fast = image;
+          ApplyVignetAt(level, fast.data(), s.width, s.height, distance.data(), gain.data(), depth, s.spp, bgr);
+          EXPECT_EQ(fast, plain) << test::LevelName(level) << " width " << s.width << " spp " << int(s.spp)
+                                 << " bgr " << bgr;
+        }
       }
     }
 }

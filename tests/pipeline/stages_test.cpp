@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "pipeline/core/tone_tables.h"
@@ -71,15 +72,35 @@ TEST(Stages, VignettingAtUnitGain) {
   CalcVignetTable(0, 0.125, 2, 2, dist.data(), gain.data());
   std::vector<uint8_t> img(8 * 2, 0);  // 2 x 2 pixels, 3 samples, rows of 8 bytes
   for (int i : {0, 1, 2}) img[i] = 100;
-  ApplyVignet<uint8_t>(img.data(), 2, 2, dist.data(), gain.data(), 8, 3);
+  ApplyVignet<uint8_t>(img.data(), 2, 2, dist.data(), gain.data(), 8, 3, false);
   EXPECT_EQ(img[0], 99);
   EXPECT_EQ(img[1], 99);
   EXPECT_EQ(img[2], 99);
   EXPECT_EQ(img[3], 0);  // black stays black
   EXPECT_EQ(img[6], 0);  // row padding untouched
   const std::vector<uint8_t> before = img;
-  ApplyVignet<uint8_t>(img.data(), 2, 2, nullptr, gain.data(), 8, 3);
+  ApplyVignet<uint8_t>(img.data(), 2, 2, nullptr, gain.data(), 8, 3, false);
   EXPECT_EQ(img, before);
+}
+
+// Red and blue weigh differently in the luma that vignetting scales: the
+// colour (R 200, G 100, B 20) at gain 0.5 becomes (130, 30, 0) whichever
+// sample holds red.
+TEST(Stages, VignettingFindsRedByByteOrder) {
+  const int32_t distance[1] = {0};
+  const double gain[1] = {0.5};
+  for (const bool bgr : {false, true}) {
+    std::vector<uint8_t> img = {200, 100, 20, 7};  // R, G, B; a fourth sample kept
+    if (bgr) std::swap(img[0], img[2]);
+    ApplyVignet<uint8_t>(img.data(), 1, 1, distance, gain, 8, 4, bgr);
+    const std::vector<uint8_t> want = bgr ? std::vector<uint8_t>{0, 30, 130, 7} : std::vector<uint8_t>{130, 30, 0, 7};
+    EXPECT_EQ(img, want) << "bgr " << bgr;
+    std::vector<uint16_t> deep = {800, 400, 80};  // the same colour at 10 bits: scaled by four
+    if (bgr) std::swap(deep[0], deep[2]);
+    ApplyVignet<uint16_t>(deep.data(), 1, 1, distance, gain, 10, 3, bgr);
+    const std::vector<uint16_t> deepWant = bgr ? std::vector<uint16_t>{0, 149, 549} : std::vector<uint16_t>{549, 149, 0};
+    EXPECT_EQ(deep, deepWant) << "bgr " << bgr;
+  }
 }
 
 }  // namespace

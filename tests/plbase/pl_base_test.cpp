@@ -213,7 +213,7 @@ TEST(PlBaseStart, AeLimitsFromStoreWithinRange) {
 }
 
 TEST(PlBaseStart, StartSendsExposureAndAutoExposureReachesTheDevice) {
-  PlCamera cam(kRaw8);
+  PlCamera cam(kRaw8 | modelflag::kVariant1);  // a sensor kind: exposure goes to the device
   cam.FirstOpen();
   cam.pl->InitPipeLineStep1(0);
   cam.pl->InitPipeLineStep2();

@@ -39,12 +39,11 @@ class CamStubs : public Base {
   HRESULT SetTestPattern(int32_t) override { return S_OK; }
 };
 
-// A device that answers what the test sets and records the setters called.
-class RecordingCam final : public CamStubs<Cam> {
+// A bare device: the stubs above plus the plain device operations that a
+// device without a transport answers with success.
+class DeviceStubs : public CamStubs<Cam> {
  public:
-  RecordingCam(const CamModel* m, const uint8_t* res) : CamStubs<Cam>(m, nullptr, res) {}
-  void Destroy() override { delete this; }
-  bool IsOpened() override { return true; }
+  using CamStubs<Cam>::CamStubs;
   HRESULT DeviceReset() override { return S_OK; }
   HRESULT IspEn(bool) override { return S_OK; }
   HRESULT SetLEDState(uint16_t, uint16_t, uint16_t) override { return S_OK; }
@@ -53,6 +52,14 @@ class RecordingCam final : public CamStubs<Cam> {
   HRESULT GetWord2B(uint16_t*) override { return S_OK; }
   HRESULT Pause(bool) override { return S_OK; }
   HRESULT DdrFlush() override { return S_OK; }
+};
+
+// A device that answers what the test sets and records the setters called.
+class RecordingCam final : public DeviceStubs {
+ public:
+  RecordingCam(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
+  void Destroy() override { delete this; }
+  bool IsOpened() override { return true; }
 
   uint32_t GetCaps() override { return caps; }
   ByteList GetPixelFormats(uint32_t res) override { return res < 3 ? excluded[res] : ByteList{}; }

@@ -46,7 +46,7 @@ class ColourFusedTest : public ::testing::Test {
     for (int32_t& d : distance) d = int32_t(rng_() % gains);
     const std::vector<uint8_t> image = Image(c.width, c.rows, c.spp);
     std::vector<uint8_t> plain = image, fast = image;
-    if (vignet) ApplyVignet(plain.data(), c.width, c.rows, distance.data(), gain, 8, c.spp);
+    if (vignet) ApplyVignet(plain.data(), c.width, c.rows, distance.data(), gain, 8, c.spp, c.bgr);
     c.first = plain.data();
     ApplyColorOutputThrough(c, post);
     const FusedColour f = PlanFusedColour(SimdLevel::kAvx2, c, post, gain, gains);
@@ -104,7 +104,7 @@ TEST_F(ColourFusedTest, UnitGainOverEveryGreyLevel) {
   for (int v = 0; v < 256; ++v) image[3 * v] = image[3 * v + 1] = image[3 * v + 2] = uint8_t(v);
   const std::vector<int32_t> distance(256, 0);
   std::vector<uint8_t> plain = image, fast = image;
-  ApplyVignet(plain.data(), 256, 1, distance.data(), gain, 8, 3);
+  ApplyVignet(plain.data(), 256, 1, distance.data(), gain, 8, 3, false);
   ColorOutput<uint8_t> c = Output(products_.data(), hsb_, post_[0].data(), false, 256, 1, 3, false);
   const FusedColour f = PlanFusedColour(SimdLevel::kAvx2, c, post, gain, 1);
   ASSERT_TRUE(f.usable);

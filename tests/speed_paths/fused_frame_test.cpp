@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "api/library.h"
@@ -19,7 +20,7 @@ struct Form {
   uint32_t processors;  // 1: no workers, 8: three workers
 };
 
-std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr) {
+std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int levelIndex = 0) {
   test::Fixture fx;
   fx.model.toneCurve = 1;
   fx.params.width = 203;  // a remainder after the vector steps and the bands
@@ -33,7 +34,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr) {
   p->simd = form.simd;
   PipelineSettings& s = p->settings;
   s.flags |= kFlagToneFixed;
-  s.levelLow[0] = 2;
+  s.levelLow[levelIndex] = 2;
   s.vignetEnable = 1;
   PL_SetHSB(p.get(), 10, 140, 5);
   PL_SetContrastGamma(p.get(), 10, 110);
@@ -48,8 +49,15 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr) {
   return out;
 }
 
-TEST(FusedFrameTest, VectorAndBandedRunsMatchThePlainOne) {
-  InitDll("");  // reads the processor's vector features, as loading the library does
+// Loads the library once for the suite: it reads the processor's vector
+// features, as loading the shared library does.
+class FusedFrameTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { InitDll(""); }
+  static void TearDownTestSuite() { FiniDll(); }
+};
+
+TEST_F(FusedFrameTest, VectorAndBandedRunsMatchThePlainOne) {
   for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
     for (const bool bgr : {false, true}) {
       const std::vector<uint8_t> plain = Process({false, 1}, channels, bgr);
@@ -57,6 +65,23 @@ TEST(FusedFrameTest, VectorAndBandedRunsMatchThePlainOne) {
         EXPECT_EQ(Process(form, channels, bgr), plain)
             << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels)
             << ", bgr " << bgr;
+    }
+}
+
+// The byte order only says where red and blue go: a BGR frame is the RGB
+// frame with samples 0 and 2 exchanged, in every form. The level range is
+// set on green here: the red and blue level tables are stored by memory
+// channel and are not part of this check.
+TEST_F(FusedFrameTest, ByteOrderOnlyExchangesRedAndBlue) {
+  for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
+    for (const Form form : {Form{false, 1}, Form{true, 1}, Form{true, 8}}) {
+      const std::vector<uint8_t> rgb = Process(form, channels, false, 1);
+      std::vector<uint8_t> bgr = Process(form, channels, true, 1);
+      const size_t pitch = PaddedPitch8(203 * size_t(channels));
+      for (size_t y = 0; y < 61; ++y)
+        for (size_t x = 0; x < 203; ++x) std::swap(bgr[y * pitch + x * channels], bgr[y * pitch + x * channels + 2]);
+      EXPECT_EQ(bgr, rgb) << "simd " << form.simd << ", processors " << form.processors << ", channels "
+                          << int(channels);
     }
 }
 

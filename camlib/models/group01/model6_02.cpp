@@ -79,7 +79,7 @@ class CModel6_02 : public Group1Cmos<CModel6_02> {
 
   HRESULT SetBinSkipMode(int32_t) override {  // 31: the clock of SetExpoTime follows the flag
     RunProgram(*this, BinSkipProgram(PlBase::skip != 0));
-    return ReapplyExposureTime();
+    return PlBase::ExpoProcTime(true);
   }
 
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {

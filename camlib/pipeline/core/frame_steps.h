@@ -74,7 +74,7 @@ void ApplyVignetWhole(const Pipeline<T>* p, T* image, int w, int h, bool roi) {
   if (roi || !p->settings.vignetEnable || p->vignetDistance.empty() || p->vignetGain.empty()) return;
   if (size_t(w) * size_t(h) > p->vignetDistance.size()) return;
   ApplyVignetAt(SimdFor(p->simd), image, w, h, p->vignetDistance.data(), p->vignetGain.data(), p->bitDepth,
-                p->channels);
+                p->channels, p->colorBgr);
 }
 
 }  // namespace vantrel::pl

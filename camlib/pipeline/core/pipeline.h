@@ -135,6 +135,9 @@ struct Pipeline {
   // State flags. The one-shot requests are written by the host's thread and
   // consumed by the next frame without a lock.
   std::atomic<bool> bbOnce{false}, wbOnce{false};
+  // Last white-balance run: milliseconds, or a frame count while
+  // AwbContinuous is negative.
+  uint32_t awbMark = 0;
   bool aeMarker = false;
   bool wbActive = false;
   bool histogramThisFrame = false;

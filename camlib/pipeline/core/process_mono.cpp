@@ -5,12 +5,14 @@
 #include "pipeline/calib/correction.h"
 #include "pipeline/core/frame_steps.h"
 #include "pipeline/core/geometry.h"
+#include "pipeline/core/histogram.h"
 #include "pipeline/core/mono_output.h"
 #include "pipeline/core/process_frames.h"
 #include "pipeline/core/process_raw.h"
 #include "pipeline/filters/dynamic_defect.h"
 #include "pipeline/filters/usm.h"
 #include "pipeline/isp/ae_marker.h"
+#include "pipeline/isp/balance.h"
 #include "pipeline/kernels/sample_ops.h"
 
 namespace vantrel::pl {
@@ -46,6 +48,7 @@ void GreyStages(Pipeline<T>* p, T* work, int w, int h, bool roi) {
   const bool isp = p->model && p->model->isp();
   if ((!isp || p->hostLut) && ToneSettingsOn(p->settings))
     ApplyGreyLut(work, w, h, {p->toneTable.data(), p->TableLast()}, p->channels);
+  HistogramPoint(p, work, w, h, true);
   ApplyLevelRange(p, work, w, h, true);
   ApplyUsm(p, work, w, h);
   if (p->aeMarker) MarkAeRect(p, work, w, h);
@@ -62,6 +65,7 @@ void PL_ProcessMono(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int3
   const size_t count = size_t(w) * size_t(h);
   CallStageHook(p, 'F', still, w, h, in);
   Corrections(p, in, w, h);
+  MonoBalanceSteps(p, in, roi, bin);
   CallStageHook(p, 'B', still, w, h, in);
   BlackLevel(p, in, count);
   if (const T* raw = RawTable(p)) ApplyTablePacked(p, in, count, raw);

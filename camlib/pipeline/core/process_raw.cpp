@@ -14,6 +14,7 @@
 #include "pipeline/filters/dynamic_defect.h"
 #include "pipeline/filters/usm.h"
 #include "pipeline/isp/ae_marker.h"
+#include "pipeline/isp/balance.h"
 #include "pipeline/kernels/color_output.h"
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/demosaic_frame.h"
@@ -163,7 +164,7 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
   }
   if (vignet)
     ApplyVignetAt(plan.simd, band, f.w, int(rows), p->vignetDistance.data() + size_t(first) * f.w,
-                  p->vignetGain.data(), p->bitDepth, p->channels);
+                  p->vignetGain.data(), p->bitDepth, p->channels, p->colorBgr);
   const ColorOutput<T> c = ColourArgs(p, plan.mono, f.w, int(rows), band);
   if (!plan.post.empty()) {
     constexpr size_t n = Pipeline<T>::kTableSize;
@@ -284,6 +285,7 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   Hook(p, f, 'F');
   CorrectionStages(p, f);
   Hook(p, f, 'B');
+  RawBalanceSteps(p, f.in, roi, bin, f.pattern);
   MosaicStages(p, f);
   const PipelineSettings& s = p->settings;
   DemosaicFrame(p, still, f.pattern, p->bayerSites, still ? s.StillDemosaic : s.VideoDemosaic, f.w, f.h, f.in, f.work);

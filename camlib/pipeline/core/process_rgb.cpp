@@ -11,6 +11,7 @@
 #include "pipeline/filters/dynamic_defect.h"
 #include "pipeline/filters/usm.h"
 #include "pipeline/isp/ae_marker.h"
+#include "pipeline/isp/balance.h"
 
 namespace vantrel::pl {
 namespace {
@@ -58,6 +59,7 @@ void PL_ProcessRgb(P* p, uint8_t* image, const int32_t* roi, uint8_t bin) {
   if (!image || w < 1 || h < 1 || p->channels < 3) return;
   const bool grey = p->settings.MonochromeEnable != 0;
   Corrections(p, image, w, h);
+  RgbBalanceSteps(p, image, roi, bin);
   ChannelStages(p, image, w, h);
   ColourStages(p, image, w, h, roi != nullptr, grey);
   OutputTransform(p, image, nullptr, w, h, grey);

@@ -67,7 +67,7 @@ void Vignet(Pipeline<T>* p, const Still<T>& f) {
     std::vector<int32_t> distance(size_t(f.w) * size_t(f.h));
     std::vector<double> gain(size_t(VignetGainCount(f.w, f.h)) + 1);
     CalcVignetTable(s.vignetAmount, s.vignetMidpoint, f.w, f.h, distance.data(), gain.data());
-    ApplyVignet(f.work, f.w, f.h, distance.data(), gain.data(), p->bitDepth, p->channels);
+    ApplyVignet(f.work, f.w, f.h, distance.data(), gain.data(), p->bitDepth, p->channels, p->colorBgr);
   } catch (const std::bad_alloc&) {
     // No memory for the tables: the still goes out without vignetting.
   }

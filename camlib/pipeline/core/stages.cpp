@@ -97,35 +97,36 @@ void ApplyCommonLut(T* image, int width, int height, LutRef<T> table, uint8_t sp
 
 template <typename T>
 void ApplyVignetAt(SimdLevel level, T* image, int width, int height, const int32_t* distance, const double* gain,
-                   uint8_t depth, uint8_t spp) {
+                   uint8_t depth, uint8_t spp, bool bgr) {
   if (!distance || !gain || spp < 3 || width <= 0 || height <= 0) return;
   const uint32_t max = SampleMax<T>(depth);
   const size_t pitch = PaddedPitch<T>(size_t(width) * spp);
   const bool avx2 = level >= SimdLevel::kAvx2;
+  const int ri = bgr ? 2 : 0, bi = 2 - ri;  // samples holding red and blue
   for (int y = 0; y < height; ++y) {
     T* row = image + size_t(y) * pitch;
     const int32_t* d = distance + size_t(y) * width;
-    size_t x = avx2 ? vec::Vignet(row, size_t(width), d, gain, max, spp) : 0;
+    size_t x = avx2 ? vec::Vignet(row, size_t(width), d, gain, max, spp, bgr) : 0;
     for (T* p = row + x * spp; x < size_t(width); ++x, p += spp) {
       const double k = gain[d[x]];
-      const double r = p[0], g = p[1], b = p[2];
+      const double r = p[ri], g = p[1], b = p[bi];
       const double r2 = (0.29901792 * k + 0.70096) * r + (0.58697404 * k - 0.58701) * g +
                         (0.11399476 * k - 0.11395) * b + 18.6304 * k - 18.634;
       const double g2 = (0.29901792 * k - 0.299) * r + (0.58697404 * k + 0.41304) * g +
                         (0.11399476 * k - 0.11403) * b + 18.6304 * k - 18.639;
       const double b2 = (0.29901792 * k - 0.29895) * r + (0.58697404 * k - 0.58701) * g +
                         (0.11399476 * k + 0.88595) * b + 18.6304 * k - 18.635;
-      p[0] = static_cast<T>(ClampTrunc(r2, max));
+      p[ri] = static_cast<T>(ClampTrunc(r2, max));
       p[1] = static_cast<T>(ClampTrunc(g2, max));
-      p[2] = static_cast<T>(ClampTrunc(b2, max));
+      p[bi] = static_cast<T>(ClampTrunc(b2, max));
     }
   }
 }
 
 template <typename T>
 void ApplyVignet(T* image, int width, int height, const int32_t* distance, const double* gain, uint8_t depth,
-                 uint8_t spp) {
-  ApplyVignetAt(SimdLevel::kScalar, image, width, height, distance, gain, depth, spp);
+                 uint8_t spp, bool bgr) {
+  ApplyVignetAt(SimdLevel::kScalar, image, width, height, distance, gain, depth, spp, bgr);
 }
 
 template <typename T>
@@ -150,8 +151,8 @@ void ApplyBayerTables(T* rows, int width, int height, uint8_t pattern, uint32_t 
   template void ApplyChannelLut3<T>(T*, int, int, const LutRef<T>[3], uint8_t, bool);              \
   template void ApplyGreyLut<T>(T*, int, int, LutRef<T>, uint8_t);                                 \
   template void ApplyCommonLut<T>(T*, int, int, LutRef<T>, uint8_t);                               \
-  template void ApplyVignet<T>(T*, int, int, const int32_t*, const double*, uint8_t, uint8_t);                \
-  template void ApplyVignetAt<T>(SimdLevel, T*, int, int, const int32_t*, const double*, uint8_t, uint8_t);   \
+  template void ApplyVignet<T>(T*, int, int, const int32_t*, const double*, uint8_t, uint8_t, bool);          \
+  template void ApplyVignetAt<T>(SimdLevel, T*, int, int, const int32_t*, const double*, uint8_t, uint8_t, bool); \
   template void ApplyBayerTables<T>(T*, int, int, uint8_t, uint32_t, const T* const[3]);
 VANTREL_STAGES(uint8_t)
 VANTREL_STAGES(uint16_t)

@@ -41,14 +41,15 @@ void ApplyGreyLut(T* image, int width, int height, LutRef<T> table, uint8_t spp)
 template <typename T>
 void ApplyCommonLut(T* image, int width, int height, LutRef<T> table, uint8_t spp);
 // Luma scaled by gain[distance[pixel]], chroma kept; spp 3 or 4. Nothing
-// without tables. `distance` has one entry per pixel, rows packed.
+// without tables. `distance` has one entry per pixel, rows packed. Red and
+// blue weigh differently in the luma, so `bgr` (red in sample 2) matters.
 template <typename T>
 void ApplyVignet(T* image, int width, int height, const int32_t* distance, const double* gain, uint8_t depth,
-                 uint8_t spp);
+                 uint8_t spp, bool bgr);
 // The same with the vector form `level` allows (the same samples result).
 template <typename T>
 void ApplyVignetAt(SimdLevel level, T* image, int width, int height, const int32_t* distance, const double* gain,
-                   uint8_t depth, uint8_t spp);
+                   uint8_t depth, uint8_t spp, bool bgr);
 // Rows of a packed Bayer frame whose first row is frame row `firstRow`: each
 // site becomes tables[colour][site], tables covering every sample value.
 // Several site stages in a row fold into one table per colour this way.

@@ -54,7 +54,7 @@ void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const
     tail.first = row + done * c.spp;
     tail.width = c.width - int(done);
     tail.rows = 1;
-    if (d) ApplyVignet(tail.first, tail.width, 1, d + done, f.gain, 8, c.spp);
+    if (d) ApplyVignet(tail.first, tail.width, 1, d + done, f.gain, 8, c.spp, c.bgr);
     ApplyColorOutputThrough(tail, post);
   }
 }

@@ -50,14 +50,14 @@ VT_AVX2 inline __m256i ToSample(__m256 v) {
   return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), F(255.0f)));
 }
 
-// The double rule (k times a luma of sample 0, 1, 2 as R, G, B plus fixed
+// The double rule (k times a luma of R, G, B plus fixed
 // chroma terms) rearranged as k * y + chroma and rounded in single
 // precision. Its distance from the double result is below
 // 2^-20 * (k * 274 + 471) for 8-bit samples (about 7 roundings of at most
 // 2^-24 relative each, doubled); where that interval holds one truncated
 // value, the double rule gives it too. False when any lane is uncertain.
-VT_AVX2 inline bool VignetSingle(__m256i& s0, __m256i& s1, __m256i& s2, __m256 k) {
-  const __m256 r = _mm256_cvtepi32_ps(s0), g = _mm256_cvtepi32_ps(s1), b = _mm256_cvtepi32_ps(s2);
+VT_AVX2 inline bool VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k) {
+  const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
   const __m256 y = _mm256_add_ps(
       _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(F(0.29901792f), r), _mm256_mul_ps(F(0.58697404f), g)),
                     _mm256_mul_ps(F(0.11399476f), b)),
@@ -87,7 +87,7 @@ VT_AVX2 inline bool VignetSingle(__m256i& s0, __m256i& s1, __m256i& s2, __m256 k
     ok = _mm256_and_si256(ok, _mm256_cmpeq_epi32(lo, hi));
     out[c] = lo;
   }
-  s0 = out[0], s1 = out[1], s2 = out[2];
+  sr = out[0], sg = out[1], sb = out[2];
   return _mm256_movemask_ps(_mm256_castsi256_ps(ok)) == 0xFF;
 }
 
@@ -111,8 +111,9 @@ VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const 
     __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
     if (distance) {
       const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(distance + x));
-      if (!VignetSingle(s0, s1, s2, _mm256_i32gather_ps(f.gainF.data(), d, 4))) {
-        Vignet(p, 8, distance + x, f.gain, 255, Spp);  // the double rule, four lanes at a time
+      const __m256 k = _mm256_i32gather_ps(f.gainF.data(), d, 4);
+      if (!(f.bgr ? VignetSingle(s2, s1, s0, k) : VignetSingle(s0, s1, s2, k))) {
+        Vignet(p, 8, distance + x, f.gain, 255, Spp, f.bgr);  // the double rule, four lanes at a time
         const __m256i exact = Load<Spp>(p);
         s0 = Sample(exact, 0), s1 = Sample(exact, 8), s2 = Sample(exact, 16);
       }

@@ -34,15 +34,26 @@ struct AhdJob {
 };
 
 template <typename T>
-void ForInterior(const BayerFrame<T>& f, void (*fn)(const AhdJob<T>&, int, int), const AhdJob<T>& job) {
-  for (int y = 2; y < f.height - 2; ++y)
-    for (int x = 2; x < f.width - 2; ++x) fn(job, x, y);
+using PixelFn = void (*)(const AhdJob<T>&, int, int);
+
+// One pass over rows [y0, y1) and columns [x0, width - x0), in bands.
+template <typename T>
+void ForRows(const RowBands& bands, int y0, int y1, int x0, PixelFn<T> fn, const AhdJob<T>& job) {
+  const int x1 = job.f.width - x0;
+  RunRows(bands, y0, y1 - y0, [&](int first, int count) {
+    for (int y = first; y < first + count; ++y)
+      for (int x = x0; x < x1; ++x) fn(job, x, y);
+  });
 }
 
 template <typename T>
-void ForAll(const BayerFrame<T>& f, void (*fn)(const AhdJob<T>&, int, int), const AhdJob<T>& job) {
-  for (int y = 0; y < f.height; ++y)
-    for (int x = 0; x < f.width; ++x) fn(job, x, y);
+void ForInterior(const RowBands& bands, PixelFn<T> fn, const AhdJob<T>& job) {
+  ForRows(bands, 2, job.f.height - 2, 2, fn, job);
+}
+
+template <typename T>
+void ForAll(const RowBands& bands, PixelFn<T> fn, const AhdJob<T>& job) {
+  ForRows(bands, 0, job.f.height, 0, fn, job);
 }
 
 // Both candidates start as the border-filled output, which gives the ring
@@ -147,16 +158,35 @@ void Choose(const AhdJob<T>& j, int x, int y) {
   std::copy(from, from + 3, j.f.Row(y) + size_t(x) * j.f.channels);
 }
 
+// Sorting networks of 4 and 8 values: a fixed, branch-free order of
+// compare-exchanges that sorts every input (the refinement's hot spot).
+using Exchange = std::pair<uint8_t, uint8_t>;
+constexpr std::array<Exchange, 5> kSort4 = {{{0, 1}, {2, 3}, {0, 2}, {1, 3}, {1, 2}}};
+constexpr std::array<Exchange, 19> kSort8 = {{{0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6},
+                                              {3, 7}, {0, 1}, {2, 3}, {4, 5}, {6, 7}, {2, 4}, {3, 5},
+                                              {1, 4}, {3, 6}, {1, 2}, {3, 4}, {5, 6}}};
+
+template <size_t N>
+constexpr const auto& SortNetwork() {
+  static_assert(N == 4 || N == 8, "a network for 4 or 8 values");
+  if constexpr (N == 4) return kSort4; else return kSort8;
+}
+
 // Mean of the two middle values of the sorted differences, truncated.
 template <size_t N>
 int32_t MiddleMean(std::array<int32_t, N> d) {
-  std::sort(d.begin(), d.end());
+  for (const auto& [i, j] : SortNetwork<N>()) {
+    const int32_t lo = std::min(d[i], d[j]), hi = std::max(d[i], d[j]);
+    d[i] = lo, d[j] = hi;
+  }
   return (d[N / 2 - 1] + d[N / 2]) / 2;
 }
 
 template <typename T>
 void Refine(const AhdJob<T>& j, int x, int y) {
-  const auto at = [&](int dx, int dy) { return j.f.Row(y + dy) + size_t(x + dx) * j.f.channels; };
+  const ptrdiff_t ch = j.f.channels;
+  T* const rows[3] = {j.f.Row(y - 1) + x * ch, j.f.Row(y) + x * ch, j.f.Row(y + 1) + x * ch};
+  const auto at = [&](int dx, int dy) { return rows[dy + 1] + dx * ch; };
   T* o = at(0, 0);
   const int32_t g = o[1];
   for (int c : {int(j.red), 2 - j.red}) {
@@ -200,7 +230,7 @@ Ycc RgbToYcc601(uint32_t r, uint32_t g, uint32_t b, uint8_t depth) {
 }
 
 template <typename T>
-void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& w) {
+void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& bands) {
   DemosaicBorder(f);
   if (f.width < 5 || f.height < 5) return;
   const size_t pixels = size_t(f.width) * size_t(f.height);
@@ -209,19 +239,19 @@ void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& w) {
   std::fill(w.homoV.begin(), w.homoV.begin() + pixels, 0);
   const AhdJob<T> j{f, w, {w.h.data(), f.width}, {w.v.data(), f.width}, {w.yh.data(), f.width},
                     {w.yv.data(), f.width}, f.Max(), f.sites[(1 * 4) + 0]};  // pattern 1 starts with red
-  ForAll(f, SeedCandidates<T>, j);
-  ForInterior(f, Greens<T>, j);
-  ForInterior(f, RedBlue<T>, j);
-  ForAll(f, ToYcc<T>, j);
-  ForInterior(f, Thresholds<T>, j);
-  ForInterior(f, Homogeneities<T>, j);
-  ForInterior(f, Choose<T>, j);
-  ForInterior(f, Refine<T>, j);
+  ForAll(bands, SeedCandidates<T>, j);
+  ForInterior(bands, Greens<T>, j);
+  ForInterior(bands, RedBlue<T>, j);
+  ForAll(bands, ToYcc<T>, j);
+  ForInterior(bands, Thresholds<T>, j);
+  ForInterior(bands, Homogeneities<T>, j);
+  ForInterior(bands, Choose<T>, j);
+  ForInterior({}, Refine<T>, j);  // reads its own results above and to the left
 }
 
 template Ycc RgbToYcc601<uint8_t>(uint32_t, uint32_t, uint32_t, uint8_t);
 template Ycc RgbToYcc601<uint16_t>(uint32_t, uint32_t, uint32_t, uint8_t);
-template void DemosaicAhd<uint8_t>(const BayerFrame<uint8_t>&, AhdBuffers<uint8_t>&);
-template void DemosaicAhd<uint16_t>(const BayerFrame<uint16_t>&, AhdBuffers<uint16_t>&);
+template void DemosaicAhd<uint8_t>(const BayerFrame<uint8_t>&, AhdBuffers<uint8_t>&, const RowBands&);
+template void DemosaicAhd<uint16_t>(const BayerFrame<uint16_t>&, AhdBuffers<uint16_t>&, const RowBands&);
 
 }  // namespace vantrel::pl

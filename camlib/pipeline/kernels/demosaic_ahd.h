@@ -1,8 +1,9 @@
 // Adaptive homogeneity-directed demosaic: a horizontal and a vertical
 // candidate image, each pixel taken from the candidate whose neighbourhood
 // is more homogeneous in YCbCr, then a median refinement of the colour
-// differences. Runs on one thread (the refinement reads pixels it has
-// already refined).
+// differences. Every pass but the refinement reads only what earlier passes
+// wrote, so those run in row bands; the refinement reads pixels it has
+// already refined and runs on one thread.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,6 @@ template <typename T>
 Ycc RgbToYcc601(uint32_t r, uint32_t g, uint32_t b, uint8_t depth);
 
 template <typename T>
-void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& work);
+void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& work, const RowBands& bands = {});
 
 }  // namespace vantrel::pl

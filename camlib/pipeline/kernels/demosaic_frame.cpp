@@ -32,7 +32,7 @@ void DemosaicFrame(Pipeline<T>* p, bool still, uint8_t pattern, const uint8_t* s
     case DemosaicMethod::kPpg:
       return DemosaicPpg(f, WorkerBands(p));
     case DemosaicMethod::kAhd:
-      return DemosaicAhd(f, p->ahd);
+      return DemosaicAhd(f, p->ahd, WorkerBands(p));
     default:  // the CFA conversion of the image primitives is bilinear without them
       return DemosaicBilinear(f, WorkerBands(p));
   }

@@ -36,7 +36,9 @@ VT_AVX2 inline void Put(T* p, unsigned spp, __m128i v) {
 }
 
 template <typename T>
-VT_AVX2 size_t Body(T* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, unsigned spp) {
+VT_AVX2 size_t Body(T* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, unsigned spp,
+                    bool bgr) {
+  const unsigned ri = bgr ? 2 : 0, bi = 2 - ri;  // samples holding red and blue
   const __m256d top = _mm256_set1_pd(double(max));
   const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
   size_t x = 0;
@@ -45,7 +47,7 @@ VT_AVX2 size_t Body(T* row, size_t pixels, const int32_t* distance, const double
     // The masked form: the plain one reads an undefined start value.
     const __m256d k = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), gain, d, all, 8);
     T* p = row + x * spp;
-    const __m256d r = Channel(p, spp), g = Channel(p + 1, spp), b = Channel(p + 2, spp);
+    const __m256d r = Channel(p + ri, spp), g = Channel(p + 1, spp), b = Channel(p + bi, spp);
     const __m256d kr = _mm256_mul_pd(K(0.29901792), k), kg = _mm256_mul_pd(K(0.58697404), k),
                   kb = _mm256_mul_pd(K(0.11399476), k), k18 = _mm256_mul_pd(K(18.6304), k);
     const __m256d r2 = Mix(_mm256_add_pd(kr, K(0.70096)), r, _mm256_sub_pd(kg, K(0.58701)), g,
@@ -54,9 +56,9 @@ VT_AVX2 size_t Body(T* row, size_t pixels, const int32_t* distance, const double
                            _mm256_sub_pd(kb, K(0.11403)), b, k18, 18.639);
     const __m256d b2 = Mix(_mm256_sub_pd(kr, K(0.29895)), r, _mm256_sub_pd(kg, K(0.58701)), g,
                            _mm256_add_pd(kb, K(0.88595)), b, k18, 18.635);
-    Put(p, spp, Clamp(r2, top));
+    Put(p + ri, spp, Clamp(r2, top));
     Put(p + 1, spp, Clamp(g2, top));
-    Put(p + 2, spp, Clamp(b2, top));
+    Put(p + bi, spp, Clamp(b2, top));
   }
   return x;
 }
@@ -64,12 +66,12 @@ VT_AVX2 size_t Body(T* row, size_t pixels, const int32_t* distance, const double
 }  // namespace
 
 VT_AVX2 size_t Vignet(uint8_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max,
-                      unsigned spp) {
-  return Body(row, pixels, distance, gain, max, spp);
+                      unsigned spp, bool bgr) {
+  return Body(row, pixels, distance, gain, max, spp, bgr);
 }
 VT_AVX2 size_t Vignet(uint16_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max,
-                      unsigned spp) {
-  return Body(row, pixels, distance, gain, max, spp);
+                      unsigned spp, bool bgr) {
+  return Body(row, pixels, distance, gain, max, spp, bgr);
 }
 
 }  // namespace vantrel::pl::vec

@@ -1,0 +1,48 @@
+// Recording through the second library, shared by the kinds whose frames
+// reach the GUI thread as pulled buffers.
+#include <QTime>
+
+#include "camera/camera.h"
+#include "shell/sdk_table.h"
+
+void OxCamera::startRecord(int width, int height) {
+  if (m_recording) {
+    stopRecord();
+    return;
+  }
+  const QString path = getRecordFilePath();
+  if (path.isEmpty()) return;
+  void* video = sdkCall<kSlotPalvoOpenVideo>(width, height, int(m_recordFps), 10000000, 100,
+                                              path.toUtf8().constData(), 0);
+  if (!video) {
+    emit startedRecVideo(1);
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(m_recordMutex);
+    m_video = video;
+    m_recordStartMs = QTime::currentTime().msecsSinceStartOfDay();
+    m_recording = true;
+  }
+  emit startedRecVideo(0);
+  m_recordFile = path;
+}
+
+void OxCamera::writeVideoFrame(const uchar* frame) {
+  std::lock_guard<std::mutex> lock(m_recordMutex);
+  if (m_recording && m_video)
+    sdkCall<kSlotPalvoWriteVideo>(m_video, frame, int64_t(m_frameClock.isValid() ? m_frameClock.elapsed() : 0));
+}
+
+void OxCamera::stopRecord() {
+  std::lock_guard<std::mutex> lock(m_recordMutex);
+  m_recording = false;
+  if (!m_video) return;
+  sdkCall<kSlotPalvoCloseVideo>(m_video);
+  m_video = nullptr;
+  emit stopedRecVideo(0, m_recordFile);
+}
+
+// The main window names video files once it offers automatic save paths;
+// until then no recording starts.
+QString OxCamera::getRecordFilePath() const { return QString(); }

@@ -1,0 +1,15 @@
+#pragma once
+// Small enumerations that the camera, the panels and the live view share.
+
+#include <QMetaType>
+
+// A software trigger command of the capture panels.
+enum eTriggerType : int { kTriggerStop = 0, kTriggerSingle = 1, kTriggerSequence = 2, kTriggerLoop = 3 };
+Q_DECLARE_METATYPE(eTriggerType)
+
+// The regions of interest drawn on the live view.
+enum eAuxRectType : int { kAuxRectWhiteBalance = 1, kAuxRectBlackBalance = 2, kAuxRectExposure = 3 };
+Q_DECLARE_METATYPE(eAuxRectType)
+
+// The camera kinds that OxCamera::type reports.
+enum CameraKind : int { kCameraBase = 0, kCameraLibrary = 1, kCameraSecondLib = 2, kCameraDirectShow = 3 };

@@ -1,0 +1,19 @@
+#include "camera/frame_rgb.h"
+
+#include <algorithm>
+
+void flipVerticalRgb24(uchar* data, int width, int height) {
+  const int row = rgb24RowBytes(width);
+  for (int i = 0; i < height / 2; ++i)
+    std::swap_ranges(data + i * row, data + (i + 1) * row, data + (height - 1 - i) * row);
+}
+
+void swapRedBlue(uchar* data, int byteCount) {
+  for (int i = 0; i + 2 < byteCount; i += 3) std::swap(data[i], data[i + 2]);
+}
+
+void pulledToTopDownRgb(uchar* data, int width, int height) {
+  flipVerticalRgb24(data, width, height);
+  const int row = rgb24RowBytes(width);
+  for (int y = 0; y < height; ++y) swapRedBlue(data + y * row, width * 3);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// 24-bit frames with rows padded to a multiple of 4 bytes, as the camera
+// library pulls them: bottom row first, blue first in each pixel.
+
+#include <QtGlobal>
+
+inline int rgb24RowBytes(int width) { return ((width * 24 + 31) / 32) * 4; }
+
+// Swaps row i with row height - 1 - i in place.
+void flipVerticalRgb24(uchar* data, int width, int height);
+// Swaps bytes 0 and 2 of every 3-byte group of the first byteCount bytes.
+void swapRedBlue(uchar* data, int byteCount);
+// Turns a pulled frame top-down RGB; the row padding stays untouched.
+void pulledToTopDownRgb(uchar* data, int width, int height);

@@ -1,0 +1,209 @@
+#include "camera/ucamera.h"
+
+#include <QPointer>
+#include <cstdlib>
+
+#include "camera/frame_rgb.h"
+#include "shell/lang.h"
+
+namespace {
+
+// Library events this camera handles.
+constexpr unsigned kEventAutoExposure = 1;
+constexpr unsigned kEventWhiteBalance = 2;
+constexpr unsigned kEventImage = 4;
+constexpr unsigned kEventStill = 5;
+constexpr unsigned kEventBlackBalance = 8;
+constexpr unsigned kEventFfcStep = 9;
+constexpr unsigned kEventFpncStep = 15;
+constexpr unsigned kEventError = 0x80;
+constexpr unsigned kEventRemoved = 0x81;
+
+constexpr unsigned kOptFrameRate = 17;
+constexpr unsigned kOptBitDepth = 6;
+constexpr unsigned kOptFfc = 27;
+constexpr unsigned kOptFpnc = 103;
+
+}  // namespace
+
+OxUCamera::OxUCamera(const CamDevice& device) : m_device(device) {
+  m_model = readModelInfo(device.model);
+}
+
+OxUCamera::~OxUCamera() { close(); }
+
+QString OxUCamera::displayName() const { return deviceText(m_device.displayName); }
+
+QString OxUCamera::getTitle() const {
+  return langText("ids_video") + "[" + displayName() + "]";
+}
+
+bool OxUCamera::isSoftwareSource() const {
+  const int64_t source = m_current[kParamTriggerSource].value;
+  return m_model.ioLines ? source == 5 : source == 0;
+}
+
+QString OxUCamera::getFpsInfo() const {
+  QString text = OxCamera::getFpsInfo();
+  if (m_triggerKind != kTriggerSequence || !isSoftwareSource()) return text;
+  const int colon = text.indexOf(':');
+  if (colon < 0) return text;
+  const QString progress = QString("%1 / %2, ").arg(m_triggerFrames).arg(
+      m_current[kParamTriggerNumber].value);
+  return text.insert(qMin(colon + 2, text.size()), progress);
+}
+
+int OxUCamera::frameRateLimit(int64_t pixels) {
+  if (pixels >= 15200000) return 15;
+  if (pixels >= 12000000) return 25;
+  if (pixels < 4920320) return 50;
+  return 35;
+}
+
+int OxUCamera::option(unsigned code, int fallback) const {
+  int v = fallback;
+  return sdkCall<kSlotGetOption>(m_handle, code, &v) == kENotImpl ? fallback : v;
+}
+
+void OxUCamera::putOption(unsigned code, int value) { sdkCall<kSlotPutOption>(m_handle, code, value); }
+
+void OxUCamera::eventCallback(unsigned event, void* context) {
+  emit static_cast<OxUCamera*>(context)->eventOccurred(event, 0);
+}
+
+int OxUCamera::open() {
+  close();
+  m_handle = sdkCall<kSlotOpen>(m_device.identifier);
+  if (!m_handle) return 1;
+  int width = 0, height = 0;
+  sdkCall<kSlotGetSize>(m_handle, &width, &height);
+  allocFrame(width, height);
+  putOption(kOptFrameRate, frameRateLimit(int64_t(width) * height));
+  const HRESULT rc = sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this);
+  ParamsCfg* cfg = loadParamsCfg();
+  const bool pixelFormats = cfg && cfg->entries[kParamPixelFormat].enabled;
+  applyParams(cfg);
+  if (rc >= 0)
+    connect(this, &OxCamera::eventOccurred, this, &OxUCamera::onEventCome, Qt::UniqueConnection);
+  loadResolutions();
+  loadAuxRects();
+  m_frameClock.start();
+  int bitDepth = -1;
+  sdkCall<kSlotGetOption>(m_handle, kOptBitDepth, &bitDepth);
+  emit getBitdepth(sdkCall<kSlotGetMaxBitDepth>(m_handle), bitDepth, pixelFormats);
+  return rc;
+}
+
+void OxUCamera::close() {
+  if (!m_handle) return;
+  if (m_recording) stopRecord();
+  saveParamsCfg();
+  if (m_triggerTimer) killTimer(m_triggerTimer);
+  m_triggerTimer = 0;
+  sdkCall<kSlotClose>(m_handle);
+  freeFrame();
+  m_handle = nullptr;
+  m_frameCount = 0;
+  m_pulled = 0;
+  m_triggerMode = false;
+  m_triggerKind = kTriggerStop;
+}
+
+void OxUCamera::loadResolutions() { m_resolutions = m_model.resolutions; }
+
+bool OxUCamera::isColor() const { return m_handle && m_current[kParamMonochrome].enabled; }
+
+void OxUCamera::onEventCome(uint flag, uint) {
+  if (!m_handle) return;
+  switch (flag) {
+    case kEventAutoExposure: onAutoExposureStep(); break;
+    case kEventWhiteBalance: onWhiteBalanceChanged(); break;
+    case kEventImage: onImageReady(); break;
+    case kEventStill: onStillReady(); break;
+    case kEventBlackBalance:
+      if (sdkCall<kSlotGetBlackBalance>(m_handle, m_blackBalance) >= 0) emit setBbVal(m_blackBalance);
+      break;
+    case kEventFfcStep: onCorrectionStep(kOptFfc, false); break;
+    case kEventFpncStep: onCorrectionStep(kOptFpnc, true); break;
+    case kEventError: reportPreviewFailure(); break;
+    case kEventRemoved: reportRemoved(); break;
+    default: break;
+  }
+}
+
+void OxUCamera::onAutoExposureStep() {
+  if (m_triggerMode || !m_current[kParamAutoExpo].value) return;
+  unsigned short gain = 0;
+  sdkCall<kSlotGetExpoAGain>(m_handle, &gain);
+  emit sendEvent(kEvtAutoGain, gain);
+  unsigned t = 0;
+  sdkCall<kSlotGetExpoTime>(m_handle, &t);
+  m_current[kParamExpoTime].value = t;
+  emit sendEvent(kEvtAutoExpoTime, int(t));
+}
+
+void OxUCamera::onWhiteBalanceChanged() {
+  int temperature = 6503, tint = 1000;
+  sdkCall<kSlotGetTempTint>(m_handle, &temperature, &tint);
+  emit sendEvent(kEvtWbTint, tint);
+  emit sendEvent(kEvtWbTemp, temperature);
+}
+
+void OxUCamera::onCorrectionStep(unsigned code, bool fixedPattern) {
+  int v = -1;
+  if (sdkCall<kSlotGetOption>(m_handle, code, &v) < 0) return;
+  const int done = (v >> 8) & 0xFF, wanted = (v >> 16) & 0xFF;
+  if (fixedPattern)
+    emit fpncCapture(done, wanted);
+  else
+    emit ffcCapture(done, wanted);
+}
+
+void OxUCamera::onImageReady() {
+  unsigned width = 0, height = 0;
+  if (sdkCall<kSlotPullImage>(m_handle, m_frame, 24, &width, &height) != 0) return;
+  // A frame of another size than the buffer was made for is not shown.
+  if (int(width) != m_header.width || int(height) != m_header.height) return;
+  unsigned frames = 0, ms = 0, total = m_frameCount;
+  sdkCall<kSlotGetFrameRate>(m_handle, &frames, &ms, &total);
+  m_displayFps = ms ? float(frames) * 1000.0f / float(ms) : 0.0f;
+  m_frameCount = total;
+  ++m_pulled;
+  const qint64 elapsed = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
+  if (elapsed > 0) m_recordFps = float(m_pulled) * 1000.0f / float(elapsed);
+  if (m_recording) writeVideoFrame(m_frame);
+  pulledToTopDownRgb(m_frame, int(width), int(height));
+  showLiveFrame(m_frame, int(width), int(height));
+  // Receivers of the signals below may open modal dialogs, and a removal
+  // event can close this camera inside them: stop once the handle is gone.
+  QPointer<OxUCamera> self(this);
+  if (m_current[kParamSnapRes].value == m_current[kParamPreviewRes].value)
+    deliverCapture(m_frame, int(width), int(height));
+  if (!self || !m_handle || !m_triggerMode) return;
+  if (m_triggerKind == kTriggerSequence) {
+    ++m_triggerFrames;
+    emit multiTriggerd(frameToImage(m_frame, int(width), int(height)));
+    if (!self || !m_handle) return;
+    if (m_triggerFrames == m_current[kParamTriggerNumber].value && isSoftwareSource()) {
+      if (m_triggerTimer) killTimer(m_triggerTimer);
+      m_triggerTimer = 0;
+      emit sendEvent(kEvtTriggerEnded, 0);
+    }
+  } else if (m_triggerKind != kTriggerLoop) {
+    emit sendEvent(kEvtTriggerEnded, 0);
+  }
+}
+
+void OxUCamera::onStillReady() {
+  unsigned width = 0, height = 0;
+  if (sdkCall<kSlotPullStillImage>(m_handle, nullptr, 24, &width, &height) != 0) return;
+  const size_t bytes = size_t(rgb24RowBytes(int(width))) * height;
+  auto* still = static_cast<uchar*>(std::malloc(bytes ? bytes : 1));
+  if (!still) return;
+  if (sdkCall<kSlotPullStillImage>(m_handle, still, 24, nullptr, nullptr) == 0) {
+    pulledToTopDownRgb(still, int(width), int(height));
+    if (m_current[kParamSnapRes].value != m_current[kParamPreviewRes].value)
+      deliverCapture(still, int(width), int(height));
+  }
+  std::free(still);
+}

@@ -1,0 +1,145 @@
+// The camera-library camera's panel slots: each writes one change to the
+// library, keeps the current parameter record in step and tells the panels
+// what else must follow. Every slot does nothing while the camera is closed.
+#include "camera/ucamera.h"
+#include "shell/main_window.h"
+
+namespace {
+constexpr unsigned kOptLevel = 21, kOptFocus = 36, kOptLight = 67;
+constexpr int kRepaintWhiteBalance = 2;
+
+bool inRange(const ParamEntry& e, int v) { return v >= e.minimum && v <= e.maximum; }
+}  // namespace
+
+void OxUCamera::onExpTimeValueChanged(int value) {
+  if (!m_handle) return;
+  sdkCall<kSlotPutExpoTime>(m_handle, unsigned(value));
+  emit sendEvent(kEvtExpoTime, value);
+  m_current[kParamExpoTime].value = value;
+}
+
+void OxUCamera::onExpTgtValueChanged(int value) {
+  if (!m_handle) return;
+  sdkCall<kSlotPutAutoExpoTarget>(m_handle, (unsigned short)value);
+  emit sendEvent(kEvtExpoTarget, value);
+  m_current[kParamAutoExpoTarget].value = value;
+}
+
+void OxUCamera::onExpGainValueChanged(int value) {
+  if (!m_handle) return;
+  sdkCall<kSlotPutExpoAGain>(m_handle, (unsigned short)value);
+  emit sendEvent(kEvtExpoGain, value);
+  m_current[kParamExpoGain].value = value;
+}
+
+void OxUCamera::onAutoExpStateChanged(int state) {
+  if (!m_handle) return;
+  const bool on = state == Qt::Checked;
+  sdkCall<kSlotPutAutoExpoEnable>(m_handle, on ? 1 : 0);
+  m_current[kParamAutoExpo].value = on;
+  OxView* view = g_mainWindow ? g_mainWindow->currentView() : nullptr;
+  if (view && view->viewType() == kViewLive)
+    QMetaObject::invokeMethod(view, "setAuxRectVisible", Q_ARG(int, kAuxRectExposure),
+                              Q_ARG(bool, !on));
+}
+
+void OxUCamera::onFocusValueChanged(int value) {
+  if (!m_handle) return;
+  if (!inRange(m_current[kParamFocus], value)) return;
+  putOption(kOptFocus, value);
+  m_current[kParamFocus].value = value;
+}
+
+void OxUCamera::onLightValueChanged(int value) {
+  if (!m_handle) return;
+  if (!inRange(m_current[kParamLight], value)) return;
+  putOption(kOptLight, value);
+  m_current[kParamLight].value = value;
+}
+
+void OxUCamera::onLevelChanged(ushort* low, ushort* high) {
+  if (m_handle && low && high) sdkCall<kSlotPutLevelRange>(m_handle, low, high);
+}
+
+void OxUCamera::onHistDftClicked(bool) {
+  if (!m_handle) return;
+  ushort low[4] = {0, 0, 0, 0}, high[4] = {255, 255, 255, 255};
+  emit histLevelChanged(low, high);
+  sdkCall<kSlotPutLevelRange>(m_handle, low, high);
+}
+
+void OxUCamera::onHistAutoClicked(bool) {
+  if (!m_handle) return;
+  ushort low[4] = {}, high[4] = {};
+  sdkCall<kSlotLevelRangeAuto>(m_handle);
+  sdkCall<kSlotGetLevelRange>(m_handle, low, high);
+  emit histLevelChanged(low, high);
+}
+
+void OxUCamera::onCurHistChanneltIndexChanged(int index) {
+  if (!m_handle || index < 0) return;
+  int mono = 0;
+  sdkCall<kSlotGetChrome>(m_handle, &mono);
+  emit sendEvent(kEvtHistChannel, mono ? 4 : index);
+}
+
+void OxUCamera::tempTintCallback(int temperature, int tint, void* context) {
+  auto* camera = static_cast<OxUCamera*>(context);
+  emit camera->sendEvent(kEvtWbTint, tint);
+  emit camera->sendEvent(kEvtWbTemp, temperature);
+  camera->m_current[kParamWbTint].value = tint;
+  camera->m_current[kParamWbTemp].value = temperature;
+}
+
+void OxUCamera::onWBClicked(bool) {
+  if (m_handle) sdkCall<kSlotAwbOnce>(m_handle, &tempTintCallback, this);
+}
+
+void OxUCamera::onWBDftClicked(bool) {
+  if (!m_handle) return;
+  const int temperature = int(m_defaults[kParamWbTemp].value), tint = int(m_defaults[kParamWbTint].value);
+  sdkCall<kSlotPutTempTint>(m_handle, temperature, tint);
+  emit sendEvent(kEvtWbTint, tint);
+  emit sendEvent(kEvtWbTemp, temperature);
+  emit sendEvent(kEvtRepaintPanel, kRepaintWhiteBalance);
+}
+
+void OxUCamera::onWBTempValueChanged(int value) {
+  if (!m_handle) return;
+  int temperature = 0, tint = int(m_current[kParamWbTint].value);
+  sdkCall<kSlotGetTempTint>(m_handle, &temperature, &tint);
+  sdkCall<kSlotPutTempTint>(m_handle, value, tint);
+  emit sendEvent(kEvtWbTemp, value);
+  m_current[kParamWbTemp].value = value;
+}
+
+void OxUCamera::onWBTintValueChanged(int value) {
+  if (!m_handle) return;
+  int temperature = int(m_current[kParamWbTemp].value), tint = 0;
+  sdkCall<kSlotGetTempTint>(m_handle, &temperature, &tint);
+  sdkCall<kSlotPutTempTint>(m_handle, temperature, value);
+  emit sendEvent(kEvtWbTint, value);
+  m_current[kParamWbTint].value = value;
+}
+
+void OxUCamera::onBBClicked(bool) {
+  if (m_handle) sdkCall<kSlotAbbOnce>(m_handle, nullptr, this);
+}
+
+// Sets the black-balance channels of mask (bit 0 red, 1 green, 2 blue).
+void OxUCamera::putBlackBalance(int mask, int value) {
+  if (!m_handle) return;
+  sdkCall<kSlotGetBlackBalance>(m_handle, m_blackBalance);
+  for (int i = 0; i < 3; ++i)
+    if (mask & (1 << i)) m_blackBalance[i] = (unsigned short)value;
+  sdkCall<kSlotPutBlackBalance>(m_handle, m_blackBalance);
+}
+
+void OxUCamera::onBBRedValueChanged(int value) { putBlackBalance(1, value); }
+void OxUCamera::onBBGreenValueChanged(int value) { putBlackBalance(2, value); }
+void OxUCamera::onBBBlueValueChanged(int value) { putBlackBalance(4, value); }
+void OxUCamera::onBBGrayValueChanged(int value) { putBlackBalance(7, value); }
+
+void OxUCamera::onBlackBlanceValueChanged(int value) {
+  if (m_handle) putOption(kOptLevel, value);
+}

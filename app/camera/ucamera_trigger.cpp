@@ -1,0 +1,118 @@
+// The camera-library camera's video and trigger modes and its trigger runs.
+#include <QTimerEvent>
+
+#include "camera/ucamera.h"
+#include "shell/main_settings.h"
+#include "shell/main_window.h"
+
+namespace {
+constexpr unsigned kOptFrameRate = 17, kOptTriggerMode = 11;
+constexpr unsigned kIoTriggerSource = 14, kIoBurstCount = 18;
+constexpr unsigned short kTriggerContinuous = 0xFFFF;
+}  // namespace
+
+bool OxUCamera::triggerReady() const {
+  return m_handle && m_current[kParamTriggerExpo].enabled;
+}
+
+void OxUCamera::stopTriggerTimer() {
+  if (m_triggerTimer) killTimer(m_triggerTimer);
+  m_triggerTimer = 0;
+}
+
+// An external trigger on a model with I/O lines takes its source, burst
+// count and exposure from the record.
+void OxUCamera::armExternalTrigger() {
+  if (!m_model.ioLines || !m_model.has(kModelExtTrigger)) return;
+  m_triggerKind = kTriggerSequence;
+  sdkCall<kSlotIoControl>(m_handle, 0u, kIoTriggerSource, int(m_current[kParamTriggerSource].value), nullptr);
+  sdkCall<kSlotIoControl>(m_handle, 0u, kIoBurstCount, int(m_current[kParamTriggerNumber].value), nullptr);
+  sdkCall<kSlotPutExpoTime>(m_handle, unsigned(m_current[kParamTriggerExpo].value));
+}
+
+void OxUCamera::onCaptureModeChanged(bool videoMode) {
+  if (!triggerReady()) return;
+  m_triggerMode = !videoMode;
+  if (videoMode) {
+    putOption(kOptFrameRate, frameRateLimit(int64_t(m_header.width) * m_header.height));
+    putOption(kOptTriggerMode, 0);
+    sdkCall<kSlotPutExpoTime>(m_handle, unsigned(m_current[kParamExpoTime].value));
+    sdkCall<kSlotPutAutoExpoEnable>(m_handle, int(m_current[kParamAutoExpo].value));
+    return;
+  }
+  putOption(kOptFrameRate, 0);
+  sdkCall<kSlotPutAutoExpoEnable>(m_handle, 0);
+  const bool software = m_model.ioLines ? !m_model.has(kModelExtTrigger)
+                                        : m_current[kParamTriggerSource].value == 0;
+  putOption(kOptTriggerMode, software ? 1 : 2);
+  if (g_mainWindow) setTriggerOption(g_mainWindow->settings().trigger);
+  armExternalTrigger();
+}
+
+void OxUCamera::onEventTrigger(eTriggerType type) {
+  if (!triggerReady() || !m_current[kParamTriggerExpo].value || !m_triggerMode) return;
+  m_triggerKind = type;
+  stopTriggerTimer();
+  if (type == kTriggerStop) {
+    sdkCall<kSlotTrigger>(m_handle, (unsigned short)0);
+    return;
+  }
+  sdkCall<kSlotPutExpoTime>(m_handle, unsigned(m_current[kParamTriggerExpo].value));
+  if (type == kTriggerSingle) {
+    sdkCall<kSlotTrigger>(m_handle, (unsigned short)1);
+    return;
+  }
+  if (type == kTriggerSequence) m_triggerFrames = 0;
+  if (m_current[kParamTriggerNumber].enabled) {
+    const auto count = type == kTriggerSequence
+                           ? (unsigned short)m_current[kParamTriggerNumber].value
+                           : kTriggerContinuous;
+    sdkCall<kSlotTrigger>(m_handle, count);
+    return;
+  }
+  // Without a settable count the camera is fired once per period.
+  m_triggerTimer = startTimer(int(m_current[kParamTriggerExpo].value / 1000 + 500), Qt::CoarseTimer);
+  sdkCall<kSlotTrigger>(m_handle, (unsigned short)1);
+}
+
+void OxUCamera::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != m_triggerTimer) return OxCamera::timerEvent(event);
+  if (!m_handle || (m_triggerKind != kTriggerSequence && m_triggerKind != kTriggerLoop)) return;
+  if (sdkCall<kSlotTrigger>(m_handle, (unsigned short)1) != 0) {
+    stopTriggerTimer();
+    emit sendEvent(kEvtTriggerEnded, 0);
+  }
+}
+
+void OxUCamera::onTriggerSourceChanged(int source) {
+  if (!m_handle || !m_current[kParamTriggerSource].enabled || !m_triggerMode) return;
+  stopTriggerTimer();
+  m_current[kParamTriggerSource].value = source;
+  if (!m_model.ioLines) {
+    putOption(kOptTriggerMode, source != 0 ? 2 : 1);
+  } else if (option(kOptTriggerMode, 0) == 2) {
+    m_triggerKind = kTriggerSequence;
+    sdkCall<kSlotIoControl>(m_handle, 0u, kIoTriggerSource, source, nullptr);
+  }
+}
+
+void OxUCamera::onTriggerNumberChanged(int n) {
+  if (!m_handle || !m_triggerMode) return;
+  const ParamEntry& e = m_current[kParamTriggerNumber];
+  const int clamped = int(qBound<int64_t>(e.minimum, n, qMax(e.minimum, e.maximum)));
+  m_current[kParamTriggerNumber].value = clamped;
+  if (!isSoftwareSource()) sdkCall<kSlotIoControl>(m_handle, 0u, kIoBurstCount, clamped, nullptr);
+}
+
+void OxUCamera::onTriggerTimeChanged(qulonglong t) {
+  if (!triggerReady() || !m_triggerMode) return;
+  ParamEntry& e = m_current[kParamTriggerExpo];
+  if (t < qulonglong(qMax<int64_t>(e.minimum, 0)) || t > qulonglong(qMax<int64_t>(e.maximum, 0))) {
+    emit sendEvent(kEvtWarning, 0);
+    const bool external = m_model.ioLines ? option(kOptTriggerMode, 0) == 2
+                                          : m_current[kParamTriggerSource].value != 0;
+    if (external) return;
+  }
+  e.value = int64_t(t);
+  if (!isSoftwareSource()) sdkCall<kSlotPutExpoTime>(m_handle, unsigned(t));
+}

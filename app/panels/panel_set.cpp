@@ -1,0 +1,140 @@
+// The host's panel set: which panels suit the open camera, their values from
+// the camera's record, their enabled state and their stored collapsed state.
+
+#include "camera/camera.h"
+#include "capture_panel.h"
+#include "shell/ctrl_panel.h"
+
+namespace {
+const char kStatusGroup[] = "PanelStatus";
+
+struct GroupKey {
+  const char* key;
+  int collapsedByDefault;
+};
+
+// In the order of PanelGroup.
+constexpr GroupKey kGroupKeys[kGroupCount] = {
+    {"PanelCamList", 0},  {"PanelCapture", 0},    {"PanelExposure", 1}, {"PanelBb", 1},
+    {"PanelBlacklevel", 1}, {"PanelWb", 1},       {"PanelColor", 1},    {"PanelChroma", 1},
+    {"PanelFrameSpeed", 1}, {"PanelFlip", 1},     {"PanelPower", 1},    {"PanelSample", 1},
+    {"PanelBitdepth", 1}, {"PanelHist", 1},       {"PanelDfc", 1},      {"PanelFfc", 1},
+    {"PanelFpnc", 1},     {"PanelMisc", 1},       {"PanelTec", 1},      {"PanelHeat", 1},
+    {"PanelGain", 1}};
+
+// Capture items that follow the panels' enabled state.
+constexpr int kEnabledItems[] = {kItemCapture, kItemRecord, kItemPreviewCombo, kItemModeRadios,
+                                 kItemTarget,  kItemExpTime, kItemGain, kItemCustomer};
+
+bool isCorrectionGroup(int group) {
+  return group == kGroupDfc || group == kGroupFfc || group == kGroupFpnc;
+}
+}  // namespace
+
+OxPanel* OxCtrlPanel::groupPanel(int group) const {
+  switch (group) {
+    case kGroupCamList: return m_camListPanel;
+    case kGroupCapture: return m_capturePanel;
+    default: return nullptr;
+  }
+}
+
+void OxCtrlPanel::setupPanels() {
+  const ParamsCfg cfg = m_camera ? m_camera->currentParams() : ParamsCfg{};
+  const int kind = m_camera ? m_camera->type() : kCameraBase;
+  if (kind >= kCameraLibrary && kind <= 6) {
+    m_normalCapturePanel->hide();
+    m_capturePanel = m_normalCapturePanel;
+    m_triggerCamera = cfg[kParamTriggerExpo].enabled != 0;
+  }
+  m_camListPanel->show();
+  m_capturePanel->show();
+
+  m_capturePanel->clearResolutions();
+  if (m_camera) {
+    for (const QSize& size : m_camera->resolutions()) {
+      const QString text = QString("%1 x %2").arg(size.width()).arg(size.height());
+      m_capturePanel->addPreviewResolution(text);
+      m_capturePanel->addSnapResolution(text);
+    }
+  }
+  m_layoutPanels.clear();
+  for (OxPanel* panel : m_allPanels)
+    if (!panel->isHidden()) m_layoutPanels.append(panel);
+  loadPanelStatus();
+  connectCamera();
+  fillPanels();
+}
+
+void OxCtrlPanel::fillPanels() {
+  if (!m_camera) return;
+  const ParamsCfg& cfg = m_camera->currentParams();
+  OxCapturePanel* capture = m_capturePanel;
+  const ParamEntry& target = cfg[kParamAutoExpoTarget];
+  const ParamEntry& time = cfg[kParamExpoTime];
+  const ParamEntry& gain = cfg[kParamExpoGain];
+  const bool autoExpo = cfg[kParamAutoExpo].value != 0;
+  capture->expTimeEntryAllowed = cfg[kParamExpoTimeTyped].enabled != 0;
+  capture->setItemEnabled(kItemCapture, true);
+  capture->setItemEnabled(kItemRecord, true);
+  capture->setPreviewResolutionIndex(int(cfg[kParamPreviewRes].value));
+  capture->setSnapResolutionIndex(int(cfg[kParamSnapRes].value));
+  capture->setVideoMode(true);
+  capture->setRecordState(false);
+  capture->setItemEnabled(kItemModeRadios, true);
+  capture->setItemEnabled(kItemCustomer, true);
+  capture->setItemEnabled(kItemTarget, target.enabled && autoExpo);
+  capture->setItemEnabled(kItemExpTime, time.enabled);
+  capture->setItemEnabled(kItemGain, gain.enabled);
+
+  const ParamEntry& trigger = cfg[kParamTriggerExpo];
+  const int top = trigger.enabled ? 5000000 : int(time.maximum);
+  int sliderMin = 0, sliderMax = 0;
+  m_camera->setExpTimeRange(int(time.minimum), top, &sliderMin, &sliderMax);
+  const int position = m_camera->expTimeToSlider(int(time.value));
+  capture->setTarget(int(target.value), int(target.minimum), int(target.maximum));
+  capture->setExposureTime(position, sliderMin, sliderMax);
+  capture->setExposureTimeText(uint32_t(time.value));
+  capture->setGain(int(gain.value), int(gain.minimum), int(gain.maximum));
+  capture->setAutoExposure(autoExpo);
+  capture->setTriggerTime(uint64_t(trigger.value), uint64_t(trigger.maximum));
+  const ParamEntry& count = cfg[kParamTriggerNumber];
+  capture->setTriggerCount(int(count.value), count.enabled);
+  const ParamEntry& flags = cfg[kParamModelFlags];
+  capture->setTriggerSources(uint64_t(flags.value), flags.enabled);
+  const ParamEntry& source = cfg[kParamTriggerSource];
+  capture->setTriggerSource(int(source.value), source.enabled);
+  const ParamEntry& focus = cfg[kParamFocus];
+  capture->setFocusPosition(int(focus.value), int(focus.minimum), int(focus.maximum));
+  const ParamEntry& light = cfg[kParamLight];
+  capture->setLightLevel(int(light.value), int(light.minimum), int(light.maximum));
+}
+
+void OxCtrlPanel::enablePanels(bool on) {
+  for (int item : kEnabledItems) m_capturePanel->setItemEnabled(item, on);
+  m_capturePanel->setItemEnabled(kItemSnapCombo,
+                                 on && m_camera && m_camera->previewEqualsStill());
+  const bool triggerMode = m_capturePanel->isTriggerMode();
+  for (int group = kGroupExposure; group < kGroupCount; ++group) {
+    if (OxPanel* panel = groupPanel(group))
+      panel->setBodyEnabled(on && !(isCorrectionGroup(group) && triggerMode));
+  }
+}
+
+void OxCtrlPanel::loadPanelStatus() {
+  for (int group = 0; group < kGroupCount; ++group) {
+    OxPanel* panel = groupPanel(group);
+    if (!panel) continue;
+    const GroupKey& k = kGroupKeys[group];
+    const int v = readCameraSettingClamped(kStatusGroup, k.key, k.collapsedByDefault, 0, 1);
+    if ((v != 0) != panel->isGroupBoxHidden()) panel->hideGroupBox();
+  }
+  enablePanels(true);
+}
+
+void OxCtrlPanel::savePanelStatus() {
+  for (int group = 0; group < kGroupCount; ++group) {
+    if (OxPanel* panel = groupPanel(group))
+      writeCameraSetting(kStatusGroup, kGroupKeys[group].key, panel->isGroupBoxHidden() ? 1 : 0);
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A still image in a tab of its own: a captured frame or an opened file. A
+// capture that was never written to a file counts as modified.
+
+#include "canvas_view.h"
+
+class OxImageView : public OxCanvasView {
+  Q_OBJECT
+ public:
+  explicit OxImageView(bool unsaved, QWidget* parent = nullptr);
+
+  void updateFrame(const void*, int, int) override {}
+  eViewType viewType() const override { return kViewStill; }
+  bool isModified() const override;
+  QImage image() const override;
+  bool writeImage(const QString& path, const bool& withLayer) override;
+  void closeView(bool save) override;
+
+  void setImage(const QImage& image);
+  bool unsaved() const { return m_unsaved; }
+
+ private:
+  OxPresentWidget* m_canvas = nullptr;
+  bool m_unsaved;
+};

@@ -1,0 +1,24 @@
+#include "live_view.h"
+
+#include "live_canvas.h"
+
+OxVideoView::OxVideoView(QWidget* parent) : OxCanvasView(parent) {
+  m_canvas = new OxLiveCanvas(this);
+  adoptCanvas(m_canvas);
+  connect(m_canvas, &OxLiveCanvas::auxRectChanged, this, &OxVideoView::auxRectChanged);
+  connect(m_canvas, &OxLiveCanvas::auxRectChangedFini, this, &OxVideoView::auxRectChangedFini);
+}
+
+void OxVideoView::closeView(bool) { emit close(kViewLive); }
+
+// Frames are copied into the canvas picture row by row as 24-bit RGB, so the
+// picture is kept in that format whatever the caller hands in.
+void OxVideoView::setImage(const QImage& image) {
+  m_canvas->setImage(image.convertToFormat(QImage::Format_RGB888));
+}
+
+void OxVideoView::setAuxRect(int type, const QRect& r) { m_canvas->setAuxRect(type, r); }
+
+void OxVideoView::setAuxRectHidden(int type, const bool& hidden) {
+  m_canvas->setAuxRectHidden(type, hidden);
+}

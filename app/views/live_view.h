@@ -1,0 +1,30 @@
+#pragma once
+// The live view: one tab showing the open camera's picture frame by frame,
+// with the region frames that the camera panels place and the user drags.
+
+#include "camera/camera_types.h"
+#include "canvas_view.h"
+
+class OxLiveCanvas;
+
+class OxVideoView : public OxCanvasView {
+  Q_OBJECT
+ public:
+  explicit OxVideoView(QWidget* parent = nullptr);
+
+  bool isLive() const override { return true; }
+  eViewType viewType() const override { return kViewLive; }
+  void closeView(bool save) override;
+
+  void setImage(const QImage& image);
+  void setAuxRect(int type, const QRect& r);
+  void setAuxRectHidden(int type, const bool& hidden);
+  OxLiveCanvas* canvas() const { return m_canvas; }
+
+ signals:
+  void auxRectChanged(QRect rect, eAuxRectType type);
+  void auxRectChangedFini(QRect rect, eAuxRectType type);
+
+ private:
+  OxLiveCanvas* m_canvas = nullptr;
+};

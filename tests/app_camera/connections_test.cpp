@@ -1,0 +1,64 @@
+// The camera connection table: rows are made only where both ends declare
+// their side, never twice, and the removable ones go on close.
+#include <QTest>
+
+#include "camera/camera_connections.h"
+#include "camera/ucamera.h"
+
+class FakeHost : public QObject {
+  Q_OBJECT
+ public:
+  QList<int> events;
+  int frameRanges = 0;
+ public slots:
+  void handleEvent(eEvent event, int) { events << int(event); }
+  void UpdateFrameRange(int, int, int) { ++frameRanges; }
+};
+
+class CameraConnectionsTest : public QObject {
+  Q_OBJECT
+
+  static std::function<QObject*(int)> resolver(QObject* camera, QObject* host) {
+    return [camera, host](int role) -> QObject* {
+      if (role == kRoleCamera) return camera;
+      if (role == kRoleHost) return host;
+      return nullptr;
+    };
+  }
+
+ private slots:
+  void tableHoldsEveryRowOnce() {
+    QCOMPARE(kCameraConnectionCount, 117);
+    int kept = 0;
+    for (int i = 0; i < kCameraConnectionCount; ++i)
+      if (!kCameraConnections[i].removedOnClose) ++kept;
+    QCOMPARE(kept, 2);  // the heater row and the host's trigger command
+  }
+
+  void libraryOnlyRowsNeedALibraryCamera_data() {
+    QTest::addColumn<bool>("libraryCamera");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("camera-library camera") << true << 2;
+    QTest::newRow("other kind") << false << 1;
+  }
+  void libraryOnlyRowsNeedALibraryCamera() {
+    QFETCH(bool, libraryCamera);
+    QFETCH(int, rows);
+    CamDevice device{};
+    std::unique_ptr<OxCamera> camera(libraryCamera ? new OxUCamera(device) : new OxCamera);
+    FakeHost host;
+    QCOMPARE(applyCameraConnections(resolver(camera.get(), &host), true), rows);
+    QCOMPARE(applyCameraConnections(resolver(camera.get(), &host), true), rows);
+    emit camera->sendEvent(kEvtHue, 3);
+    QCOMPARE(host.events, QList<int>{kEvtHue});  // made twice, delivered once
+    if (auto* u = qobject_cast<OxUCamera*>(camera.get())) emit u->preciseFramerate(1, 2, 3);
+    QCOMPARE(host.frameRanges, libraryCamera ? 1 : 0);
+
+    applyCameraConnections(resolver(camera.get(), &host), false);
+    emit camera->sendEvent(kEvtHue, 4);
+    QCOMPARE(host.events.size(), 1);
+  }
+};
+
+QTEST_MAIN(CameraConnectionsTest)
+#include "connections_test.moc"

@@ -1,0 +1,198 @@
+// The camera-library camera against simulated cameras through the real
+// libvantrel.so: open and stream, frames and captures, removal, and the
+// per-camera settings kept across a restart.
+#include <QEventLoop>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "camera/frame_rgb.h"
+#include "camera/ucamera.h"
+#include "host/settings_store.h"
+#include "shell/sdk_table.h"
+#include "vantrel_sim.h"
+
+namespace {
+constexpr uint16_t kColourModel = 0x110F;
+
+bool hasEvent(const QSignalSpy& spy, int event, int value) {
+  for (const QList<QVariant>& args : spy)
+    if (args[0].toInt() == event && args[1].toInt() == value) return true;
+  return false;
+}
+}  // namespace
+
+class CameraSimTest : public QObject {
+  Q_OBJECT
+  SdkFuncTable m_table;
+  int m_device = 0;
+
+  // The enumeration record of the one simulated camera.
+  CamDevice firstDevice() {
+    std::vector<CamDevice> records(128);
+    const unsigned n = sdkCall<kSlotDllEnumCamera>(records.data());
+    return n ? records[0] : CamDevice{};
+  }
+  std::unique_ptr<OxUCamera> openCamera() {
+    auto camera = std::make_unique<OxUCamera>(firstDevice());
+    if (camera->open() != 0) return nullptr;
+    return camera;
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("VANTREL_SIM", "usb:0547:110f");
+    QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
+    openSettingsStore()->clear();
+  }
+
+  void init() {
+    vsim_reset();
+    VsimConfig config{};
+    vsim_default_config(kColourModel, &config);
+    config.frameIntervalMs = 5;
+    m_device = vsim_add(&config);
+    QVERIFY(m_device > 0);
+  }
+
+  void openStreamsAndDeliversTopDownRgbCaptures() {
+    auto camera = openCamera();
+    QVERIFY(camera);
+    QVERIFY(camera->isOpen());
+    QCOMPARE(camera->type(), int(kCameraLibrary));
+    const FrameHeader& header = camera->frameHeader();
+    QVERIFY(header.width > 0 && header.height > 0);
+    QCOMPARE(header.imageSize, uint32_t(rgb24RowBytes(header.width) * header.height));
+    QCOMPARE(camera->resolutions().value(0), QSize(header.width, header.height));
+    QSignalSpy captured(camera.get(), &OxCamera::imageCaptured);
+    camera->onCaptureImageClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(captured.count(), 1, 5000);
+    const QImage image = captured[0][0].value<QImage>();
+    QCOMPARE(image.size(), QSize(header.width, header.height));
+    QCOMPARE(image.format(), QImage::Format_RGB888);
+    QTRY_VERIFY_WITH_TIMEOUT(camera->frameCount() > 0, 5000);
+    QVERIFY(camera->getFpsInfo().contains(QString::number(camera->frameCount())));
+  }
+
+  void aDeviceThatCannotOpenLeavesTheCameraClosed() {
+    CamDevice missing = firstDevice();
+    const char16_t bogus[] = u"usb:none";
+    std::copy(std::begin(bogus), std::end(bogus), missing.identifier);
+    OxUCamera camera(missing);
+    QCOMPARE(camera.open(), 1);
+    QVERIFY(!camera.isOpen());
+    QVERIFY(camera.loadParamsCfg() == nullptr);
+  }
+
+  // Every slot is inert while closed: nothing reaches the panels.
+  void slotsDoNothingWhileClosed() {
+    OxUCamera camera(firstDevice());
+    QSignalSpy events(&camera, &OxCamera::sendEvent);
+    camera.onExpTimeValueChanged(1000);
+    camera.onHueValueChanged(5);
+    camera.onColorDftClicked();
+    camera.onWBDftClicked();
+    camera.onMiscDftClicked();
+    camera.onCaptureImageClicked();
+    camera.onCurPreviewResIndexChanged(1);
+    camera.onEventCome(4, 0);
+    camera.onEventCome(0x81, 0);
+    camera.onCaptureModeChanged(false);
+    camera.onEventTrigger(kTriggerSingle);
+    camera.onTriggerTimeChanged(5);
+    QCOMPARE(events.count(), 0);
+    QCOMPARE(camera.currentParams()[kParamExpoTime].value, int64_t(0));
+  }
+
+  void unplugClosesTheCameraWithTheRemovalCode() {
+    auto camera = openCamera();
+    QVERIFY(camera);
+    QSignalSpy events(camera.get(), &OxCamera::sendEvent);
+    QVERIFY(vsim_unplug(m_device));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(events, kEvtError, kCamErrRemoved), 5000);
+    camera->close();
+    QVERIFY(!camera->isOpen());
+  }
+
+  // A receiver of a frame's capture may run a modal loop in which the
+  // removal closes and deletes the camera; the frame handler must stop.
+  void removalDuringAModalFrameHandlerDeletesSafely_data() {
+    QTest::addColumn<bool>("deleteAtOnce");
+    QTest::newRow("deleted later") << false;
+    QTest::newRow("deleted at once") << true;
+  }
+  void removalDuringAModalFrameHandlerDeletesSafely() {
+    QFETCH(bool, deleteAtOnce);
+    auto* camera = new OxUCamera(firstDevice());
+    QCOMPARE(camera->open(), 0);
+    QPointer<OxUCamera> guard(camera);
+    bool closedInside = false;
+    QObject host;
+    connect(camera, &OxCamera::sendEvent, &host, [camera, deleteAtOnce](eEvent event, int) {
+      if (event != kEvtError) return;
+      camera->close();
+      if (deleteAtOnce)
+        delete camera;
+      else
+        camera->deleteLater();
+    });
+    connect(camera, &OxCamera::imageCaptured, this, [&](const QImage&) {
+      vsim_unplug(m_device);
+      QEventLoop modal;
+      QTimer::singleShot(5000, &modal, &QEventLoop::quit);
+      QTimer poll;
+      connect(&poll, &QTimer::timeout, &modal, [&] {
+        if (!guard || !guard->isOpen()) modal.quit();
+      });
+      poll.start(5);
+      modal.exec();
+      closedInside = !guard || !guard->isOpen();
+    });
+    camera->onCaptureImageClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(closedInside, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 5000);
+  }
+
+  void settingsAreStoredAndAppliedOnTheNextOpen() {
+    QString group;
+    int exposure = 0;
+    {
+      auto camera = openCamera();
+      QVERIFY(camera);
+      group = camera->displayName();
+      unsigned current = 0;
+      QCOMPARE(sdkCall<kSlotGetExpoTime>(camera->handle(), &current), 0);
+      exposure = int(current) * 2 + 1000;
+      QSignalSpy events(camera.get(), &OxCamera::sendEvent);
+      camera->onAutoExpStateChanged(Qt::Unchecked);
+      camera->onExpTimeValueChanged(exposure);
+      camera->onGammaValueChanged(150);
+      QVERIFY(hasEvent(events, kEvtExpoTime, exposure));
+      QVERIFY(hasEvent(events, kEvtGamma, 150));
+      camera->close();
+    }
+    auto store = openSettingsStore();
+    QCOMPARE(store->value(group + "/ExposureTime").toInt(), exposure);
+    QCOMPARE(store->value(group + "/Gamma").toInt(), 150);
+    QCOMPARE(store->value(group + "/AutoExposureEnable").toInt(), 0);
+    QVERIFY(store->contains(group + "/ExpRectRightP"));
+
+    auto camera = openCamera();
+    QVERIFY(camera);
+    QCOMPARE(camera->currentParams()[kParamExpoTime].value, int64_t(exposure));
+    unsigned applied = 0;
+    QCOMPARE(sdkCall<kSlotGetExpoTime>(camera->handle(), &applied), 0);
+    QVERIFY2(qAbs(int(applied) - exposure) <= exposure / 50 + 1,
+             qPrintable(QString("library exposure %1, stored %2").arg(applied).arg(exposure)));
+    int gamma = 0;
+    QCOMPARE(sdkCall<kSlotGetGamma>(camera->handle(), &gamma), 0);
+    QCOMPARE(gamma, 150);
+    openSettingsStore()->clear();
+  }
+};
+
+QTEST_MAIN(CameraSimTest)
+#include "sim_test.moc"

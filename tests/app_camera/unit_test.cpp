@@ -1,0 +1,132 @@
+// The camera layer's pure parts: the frame turn, stored settings with their
+// clamps, the region mapping with flips and the exposure slider.
+#include <QTest>
+#include <vector>
+
+#include "camera/camera.h"
+#include "camera/frame_rgb.h"
+#include "camera/ucamera.h"
+#include "host/settings_store.h"
+
+class CameraUnitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { openSettingsStore()->clear(); }
+
+  void pulledFrameBecomesTopDownRgb_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("one pixel") << 1 << 1;
+    QTest::newRow("padded 2x3") << 2 << 3;
+    QTest::newRow("odd 3x2") << 3 << 2;
+    QTest::newRow("odd wide 641x5") << 641 << 5;
+    QTest::newRow("unpadded 4x4") << 4 << 4;
+  }
+  void pulledFrameBecomesTopDownRgb() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const int row = rgb24RowBytes(width);
+    QCOMPARE(row % 4, 0);
+    QVERIFY(row >= width * 3 && row < width * 3 + 4);
+    // Bottom-up BGR as pulled; the padding holds a marker that must survive.
+    std::vector<uchar> buf(size_t(row) * height, 0xEE);
+    auto pixel = [](int x, int y, int c) { return uchar((x * 7 + y * 13 + c * 29) & 0xFF); };
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 3; ++c)
+          buf[size_t(height - 1 - y) * row + x * 3 + (2 - c)] = pixel(x, y, c);
+    pulledToTopDownRgb(buf.data(), width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 3; ++c) QCOMPARE(buf[size_t(y) * row + x * 3 + c], pixel(x, y, c));
+      for (int p = width * 3; p < row; ++p) QCOMPARE(buf[size_t(y) * row + p], uchar(0xEE));
+    }
+    const QImage image = OxCamera::frameToImage(buf.data(), width, height);
+    QCOMPARE(image.size(), QSize(width, height));
+    QCOMPARE(image.pixel(width - 1, 0),
+             qRgb(pixel(width - 1, 0, 0), pixel(width - 1, 0, 1), pixel(width - 1, 0, 2)));
+  }
+
+  void storedSettingsAreClampedIntoTheirEntries_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("expected");
+    // Entries: preview {1, 0..3}, exposure {5000, 100..10000}, gamma {100, 20..180}.
+    QTest::newRow("inside") << int(kParamExpoTime) << 7000 << 7000;
+    QTest::newRow("above") << int(kParamExpoTime) << 99999 << 10000;
+    QTest::newRow("below") << int(kParamGamma) << 3 << 20;
+    QTest::newRow("valid resolution") << int(kParamPreviewRes) << 2 << 2;
+    QTest::newRow("resolution equal to the count") << int(kParamPreviewRes) << 3 << 1;
+    QTest::newRow("resolution beyond the count") << int(kParamPreviewRes) << 9 << 1;
+    // Debayer {0, 0..0}: no range to clamp to, the stored choice stays.
+    QTest::newRow("entry without a range") << int(kParamDebayer) << 2 << 2;
+  }
+  void storedSettingsAreClampedIntoTheirEntries() {
+    QFETCH(int, index);
+    QFETCH(int, stored);
+    QFETCH(int, expected);
+    ParamsCfg cfg{};
+    cfg[kParamPreviewRes] = {1, 0, 3, 1};
+    cfg[kParamExpoTime] = {5000, 100, 10000, 1};
+    cfg[kParamGamma] = {100, 20, 180, 1};
+    cfg[kParamDebayer] = {0, 0, 0, 1};
+    writeCameraSetting("Cam \u00e9/1", paramSettingsKey(index), stored);
+    OxCamera::readStoredParams("Cam \u00e9/1", cfg);
+    QCOMPARE(int(cfg[index].value), expected);
+    openSettingsStore()->clear();
+  }
+
+  void regionsRoundTripThroughTheLibrary_data() {
+    QTest::addColumn<bool>("hflip");
+    QTest::addColumn<bool>("vflip");
+    QTest::addColumn<QRect>("expectedLibrary");  // left, top, right+1, bottom+1 as a rect of corners
+    // A 320x240 region at the top-left corner of a 720x540 frame.
+    QTest::newRow("no flip") << false << false << QRect(QPoint(0, 0), QPoint(320, 240));
+    QTest::newRow("horizontal") << true << false << QRect(QPoint(400, 0), QPoint(720, 240));
+    QTest::newRow("vertical") << false << true << QRect(QPoint(0, 300), QPoint(320, 540));
+    QTest::newRow("both") << true << true << QRect(QPoint(400, 300), QPoint(720, 540));
+  }
+  void regionsRoundTripThroughTheLibrary() {
+    QFETCH(bool, hflip);
+    QFETCH(bool, vflip);
+    QFETCH(QRect, expectedLibrary);
+    const QRect region(0, 0, 320, 240);
+    const CamRect c = regionToLibrary(region, 720, 540, hflip, vflip);
+    QCOMPARE(QRect(QPoint(c.left, c.top), QPoint(c.right, c.bottom)), expectedLibrary);
+    QCOMPARE(regionFromLibrary(c, 720, 540, hflip, vflip), region);
+  }
+
+  void exposureSliderEndsAreExactAndInsideIsClamped() {
+    OxCamera camera;
+    int smin = 0, smax = 0;
+    camera.setExpTimeRange(100, 2000000, &smin, &smax);
+    QCOMPARE(smax, 2000);
+    QCOMPARE(camera.sliderToExpTime(smin), 100);
+    QCOMPARE(camera.sliderToExpTime(smax), 2000000);
+    for (int s = smin; s <= smax; s += 97) {
+      const int t = camera.sliderToExpTime(s);
+      QVERIFY(t >= 100 && t <= 2000000);
+    }
+    QCOMPARE(camera.expTimeToSlider(5), smin);
+    QCOMPARE(camera.expTimeToSlider(99999999), smax);
+  }
+
+  void frameRateLimitFollowsThePixelCount_data() {
+    QTest::addColumn<qint64>("pixels");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("15.2 MP") << qint64(15200000) << 15;
+    QTest::newRow("12 MP") << qint64(12000000) << 25;
+    QTest::newRow("just below 12 MP") << qint64(11999999) << 35;
+    QTest::newRow("4920320") << qint64(4920320) << 35;
+    QTest::newRow("below") << qint64(4920319) << 50;
+  }
+  void frameRateLimitFollowsThePixelCount() {
+    QFETCH(qint64, pixels);
+    QFETCH(int, limit);
+    QCOMPARE(OxUCamera::frameRateLimit(pixels), limit);
+  }
+};
+
+QTEST_MAIN(CameraUnitTest)
+#include "unit_test.moc"

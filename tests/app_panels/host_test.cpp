@@ -1,0 +1,186 @@
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+
+#include "../app/dialog_answer.h"
+#include "camera/camera.h"
+#include "host/settings_store.h"
+#include "panels/capture_panel.h"
+#include "shell/dpi.h"
+#include "shell/lang.h"
+#include "shell/main_window.h"
+#include "shell/tab_widget.h"
+#include "views/image_view.h"
+#include "views/live_canvas.h"
+#include "views/live_view.h"
+
+// The host on the simulated cameras of VANTREL_SIM: a colour UCMOS01200KPA
+// and a monochrome UCMOS00390KMA.
+class HostTest : public QObject {
+  Q_OBJECT
+  SdkFuncTable m_table;
+  LangTable m_lang;
+  std::unique_ptr<MainWindow> m_window;
+  QByteArray m_sim;
+
+  OxCtrlPanel* host() { return m_window->ctrlPanel(); }
+  OxTabWidget* tabs() { return m_window->tabWidget(); }
+  QStringList listedNames() {
+    QStringList names;
+    for (const OXCamList& e : host()->camListPanel()->cameras()) names << e.name;
+    return names;
+  }
+  // Clicks the line of the camera, as the user does.
+  void openCamera(const QString& name) {
+    const QList<OXCamList> list = host()->camListPanel()->cameras();
+    for (int i = 0; i < list.size(); ++i)
+      if (list[i].name == name) host()->camListPanel()->onCamClicked(i);
+  }
+  static QString liveTitle(const QString& name) { return langText("ids_video") + "[" + name + "]"; }
+
+ private slots:
+  void initTestCase() {
+    m_sim = qgetenv("VANTREL_SIM");
+    QVERIFY(!m_sim.isEmpty());
+    g_langCount = 21;
+    g_zoomCount = 13;
+    qRegisterMetaType<eViewType>("eViewType");
+    qRegisterMetaType<eErrors>("eErrors");
+    QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
+    initLangTable(m_lang);
+  }
+  void init() {
+    qputenv("VANTREL_SIM", m_sim);
+    auto store = openSettingsStore();
+    store->clear();
+    store->setValue("SettingLang", "en");
+    store->sync();
+    m_window = std::make_unique<MainWindow>();
+  }
+  void cleanup() {
+    DialogAnswerer no({kMsgNo, kMsgNo});
+    m_window->close();
+    m_window.reset();
+  }
+
+  void listShowsTheCatalogueNames() {
+    QStringList names = listedNames();
+    names.sort();
+    QCOMPARE(names, (QStringList{"UCMOS00390KMA", "UCMOS01200KPA"}));
+    for (const OXCamList& e : host()->camListPanel()->cameras()) QCOMPARE(e.kind, 1);
+    QVERIFY(!host()->capturePanel()->captureButton()->isEnabled());
+  }
+
+  // Without devices the list holds the placeholder, which opens nothing.
+  void placeholderWithoutDevices() {
+    qunsetenv("VANTREL_SIM");
+    host()->enumCameras(false);
+    const QList<OXCamList> list = host()->camListPanel()->cameras();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().kind, 0);
+    QCOMPARE(list.first().name, langText("ids_nodevice"));
+    openCamera(langText("ids_nodevice"));
+    QVERIFY(!host()->camera());
+    QCOMPARE(tabs()->count(), 0);
+  }
+
+  // Opening shows the live tab with the camera's pictures; a second click
+  // while one is open changes nothing.
+  void openingCreatesTheLiveTab() {
+    openCamera("UCMOS01200KPA");
+    QVERIFY(host()->camera());
+    QCOMPARE(tabs()->count(), 1);
+    QCOMPARE(tabs()->tabText(0), liveTitle("UCMOS01200KPA"));
+    QCOMPARE(tabs()->tabText(0), QString("Live[UCMOS01200KPA]"));
+    auto* view = qobject_cast<OxVideoView*>(m_window->videoView());
+    QVERIFY(view);
+    QCOMPARE(view->imageSize(), QSize(host()->camera()->frameHeader().width,
+                                      host()->camera()->frameHeader().height));
+    const QImage blank = view->canvas()->image();
+    QTRY_VERIFY_WITH_TIMEOUT(view->canvas()->image() != blank, 10000);
+    QVERIFY(host()->capturePanel()->captureButton()->isEnabled());
+    QCOMPARE(host()->capturePanel()->previewCombo()->count(),
+             host()->camera()->resolutions().size());
+    QCOMPARE(host()->layoutPanels().size(), 2);
+
+    OxCamera* first = host()->camera();
+    openCamera("UCMOS00390KMA");
+    QCOMPARE(host()->camera(), first);
+    QCOMPARE(tabs()->count(), 1);
+  }
+
+  // A snap opens an unsaved still tab with the pixels the camera captured.
+  void snapCreatesAStillTab() {
+    openCamera("UCMOS01200KPA");
+    QVERIFY(host()->camera());
+    QSignalSpy captured(host()->camera(), &OxCamera::imageCaptured);
+    QTest::qWait(300);
+    host()->capturePanel()->captureButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tabs()->count(), 2, 10000);
+    QCOMPARE(captured.count(), 1);
+    auto* still = qobject_cast<OxImageView*>(tabs()->widget(1));
+    QVERIFY(still);
+    QCOMPARE(tabs()->tabText(1), QString("1*"));
+    QVERIFY(still->isModified());
+    const QImage img = captured.at(0).at(0).value<QImage>();
+    QVERIFY(!img.isNull());
+    QCOMPARE(still->image().convertToFormat(QImage::Format_RGB888),
+             img.convertToFormat(QImage::Format_RGB888));
+    QCOMPARE(tabs()->currentIndex(), 0);
+  }
+
+  // Closing the window closes the live view, which closes the camera and
+  // stores the panel states and the camera's settings.
+  void closingWritesPanelStatusAndCameraSettings() {
+    openCamera("UCMOS01200KPA");
+    QVERIFY(host()->camera());
+    host()->capturePanel()->hideGroupBox();
+    {
+      DialogAnswerer no({kMsgNo});
+      QVERIFY(m_window->close());
+    }
+    QVERIFY(!host()->camera());
+    auto store = openSettingsStore();
+    store->sync();
+    QVERIFY(store->childGroups().contains("PanelStatus"));
+    QCOMPARE(store->value("PanelStatus/PanelCapture").toInt(), 1);
+    QCOMPARE(store->value("PanelStatus/PanelCamList").toInt(), 0);
+    QVERIFY(store->childGroups().contains("UCMOS01200KPA"));
+    QVERIFY(!host()->capturePanel()->captureButton()->isEnabled());
+    QCOMPARE(host()->capturePanel()->previewCombo()->count(), 0);
+  }
+
+  // A stored collapsed state comes back when the next camera opens.
+  void storedStatesComeBack() {
+    writeCameraSetting("PanelStatus", "PanelCapture", 1);
+    writeCameraSetting("PanelStatus", "PanelCamList", 7);  // clamped to 1
+    QVERIFY(!host()->capturePanel()->isGroupBoxHidden());
+    openCamera("UCMOS00390KMA");
+    QVERIFY(host()->camera());
+    QVERIFY(host()->capturePanel()->isGroupBoxHidden());
+    QVERIFY(host()->camListPanel()->isGroupBoxHidden());
+  }
+
+  // A device that leaves while its camera is open closes the camera and
+  // reports the removal.
+  void unplugClosesTheCamera() {
+    openCamera("UCMOS01200KPA");
+    QVERIFY(host()->camera());
+    QSignalSpy errors(host(), &OxCtrlPanel::errorOccured);
+    qunsetenv("VANTREL_SIM");
+    DialogAnswerer ok({kMsgOk});
+    emit host()->eventHotPlug();
+    QTRY_COMPARE(errors.count(), 1);
+    QCOMPARE(int(errors.at(0).at(0).value<eErrors>()), 2);
+    QVERIFY(!host()->camera());
+    QCOMPARE(listedNames(), QStringList{langText("ids_nodevice")});
+    QCOMPARE(ok.shown.size(), 1);
+    QCOMPARE(ok.shown.first().text, langText("ids_surpriseremoval"));
+  }
+};
+
+QTEST_MAIN(HostTest)
+#include "host_test.moc"
