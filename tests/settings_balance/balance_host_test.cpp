@@ -2,7 +2,9 @@
 // libvantrel.so, a simulated colour camera (model 6.02) whose scene carries a
 // grey card with a colour cast over the centre fifth, pull mode with events.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "streaming/stream_host.h"
 
@@ -29,6 +31,17 @@ struct Pushed {
     auto* self = static_cast<Pushed*>(ctx);
     std::lock_guard<std::mutex> lock(self->mutex);
     self->levels.assign(l, l + 3);
+  }
+  // The host callback may run on another thread than the event, after it.
+  bool WaitFilled(const std::vector<int32_t>& g, const std::vector<uint16_t>& l) {
+    for (int i = 0; i < 500; ++i) {
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!g.empty() || !l.empty()) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
   }
 };
 
@@ -121,6 +134,7 @@ TEST_F(BalanceHost, OnePushWhiteBalanceMakesTheCardNeutral) {
   {
     // Gains as offsets from 128, the largest at 0; the model's initial gains
     // weight the measurement, so the values are the model's own.
+    ASSERT_TRUE(pushed.WaitFilled(pushed.gains, {}));
     std::lock_guard<std::mutex> lock(pushed.mutex);
     ASSERT_EQ(pushed.gains.size(), 3u);
     EXPECT_EQ(*std::max_element(pushed.gains.begin(), pushed.gains.end()), 0);
@@ -143,6 +157,7 @@ TEST_F(BalanceHost, OnePushBlackBalanceRaisesItsEvent) {
   ASSERT_TRUE(rec.WaitFor([](Recorder& r) { return r.Saw(kEventBlackBalance); }));
   const std::vector<uint16_t> card(kCard, kCard + 3);
   {
+    ASSERT_TRUE(pushed.WaitFilled({}, pushed.levels));
     std::lock_guard<std::mutex> lock(pushed.mutex);
     EXPECT_EQ(pushed.levels, card) << "the balance rectangle lies on the card";
   }

@@ -69,14 +69,13 @@ TEST_F(FusedFrameTest, VectorAndBandedRunsMatchThePlainOne) {
 }
 
 // The byte order only says where red and blue go: a BGR frame is the RGB
-// frame with samples 0 and 2 exchanged, in every form. The level range is
-// set on green here: the red and blue level tables are stored by memory
-// channel and are not part of this check.
+// frame with samples 0 and 2 exchanged, in every form, with a level range
+// that differs between red and blue (set on red here).
 TEST_F(FusedFrameTest, ByteOrderOnlyExchangesRedAndBlue) {
   for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
     for (const Form form : {Form{false, 1}, Form{true, 1}, Form{true, 8}}) {
-      const std::vector<uint8_t> rgb = Process(form, channels, false, 1);
-      std::vector<uint8_t> bgr = Process(form, channels, true, 1);
+      const std::vector<uint8_t> rgb = Process(form, channels, false, 0);
+      std::vector<uint8_t> bgr = Process(form, channels, true, 0);
       const size_t pitch = PaddedPitch8(203 * size_t(channels));
       for (size_t y = 0; y < 61; ++y)
         for (size_t x = 0; x < 203; ++x) std::swap(bgr[y * pitch + x * channels], bgr[y * pitch + x * channels + 2]);

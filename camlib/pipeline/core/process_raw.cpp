@@ -88,9 +88,10 @@ void LevelRange(Pipeline<T>* p, T* band, int w, int rows, bool mono) {
   if (!LevelRangeOn(p, mono)) return;
   const uint32_t last = p->TableLast();
   if (mono) return ApplyGreyLut(band, w, rows, {p->greyLevel.data(), last}, p->channels);
-  const LutRef<T> rgb[3] = {{p->levelTable[0].data(), last}, {p->levelTable[1].data(), last},
-                            {p->levelTable[2].data(), last}};
-  ApplyChannelLut3(band, w, rows, rgb, p->channels, p->colorBgr);
+  // The level tables are kept by memory channel, so no byte-order swap here.
+  const LutRef<T> byChannel[3] = {{p->levelTable[0].data(), last}, {p->levelTable[1].data(), last},
+                                  {p->levelTable[2].data(), last}};
+  ApplyChannelLut3(band, w, rows, byChannel, p->channels, false);
 }
 
 template <typename T>
@@ -135,7 +136,9 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono) {
   for (int k = 2; k >= 0; --k) {
     T* t = plan.post.data() + size_t(k) * n;
     if (k > 0) std::copy(plan.post.begin(), plan.post.begin() + ptrdiff_t(n), t);
-    const LutRef<T> levelTable{p->levelTable[k].data(), last}, curveTable{curve, last};
+    // The tables here go red, green, blue; the level tables by memory channel.
+    const int channel = p->colorBgr ? 2 - k : k;
+    const LutRef<T> levelTable{p->levelTable[channel].data(), last}, curveTable{curve, last};
     for (size_t v = 0; v < n; ++v) {
       if (level) t[v] = levelTable(t[v]);
       if (curve) t[v] = curveTable(t[v]);
