@@ -39,6 +39,19 @@ class CUsb : public Cam {
   HRESULT ST4PlusGuideState() override;
   HRESULT ReadDefect(uint32_t count, void* buffer) override;
   HRESULT ReadDefect(std::vector<uint8_t>& record) override;
+  // A board without an image processor, sequencer, hardware-event port or
+  // test pattern: the models that have one replace these.
+  HRESULT IspSetWB(const int32_t*) override { return E_NOTIMPL; }
+  HRESULT IspSetBB(const uint16_t*) override { return E_NOTIMPL; }
+  HRESULT IspSetMatrix(const double*) override { return E_NOTIMPL; }
+  HRESULT IspSetAWBRect(const RECT*) override { return E_NOTIMPL; }
+  HRESULT IspSetAERect(const RECT*) override { return E_NOTIMPL; }
+  HRESULT IspSetABBRect(const RECT*) override { return E_NOTIMPL; }
+  HRESULT IspSetGamma(const uint16_t*, uint32_t) override { return E_NOTIMPL; }
+  HRESULT SetSequencerNumber(uint32_t) override { return E_NOTIMPL; }
+  HRESULT GetHwEvent(uint32_t*) override { return E_NOTIMPL; }
+  HRESULT SetPortByte(uint32_t, uint8_t, uint32_t) override { return E_NOTIMPL; }
+  HRESULT SetTestPattern(int32_t) override { return E_NOTIMPL; }
 
   // Device handle.
   HRESULT NewHandle();

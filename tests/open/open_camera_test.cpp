@@ -40,18 +40,7 @@ class OpenTestModel : public CCmos, public PlUsb<OpenTestModel> {
   HRESULT SensorInit(uint32_t) override { return S_OK; }
   HRESULT Standby() override { return S_OK; }
   HRESULT NormalizeRoi(RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetWB(const int32_t*) override { return E_NOTIMPL; }
-  HRESULT IspSetBB(const uint16_t*) override { return E_NOTIMPL; }
-  HRESULT IspSetMatrix(const double*) override { return E_NOTIMPL; }
-  HRESULT IspSetAWBRect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetAERect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetABBRect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetGamma(const uint16_t*, uint32_t) override { return E_NOTIMPL; }
   HRESULT SetRealtime(bool) override { return E_NOTIMPL; }
-  HRESULT SetSequencerNumber(uint32_t) override { return E_NOTIMPL; }
-  HRESULT GetHwEvent(uint32_t*) override { return E_NOTIMPL; }
-  HRESULT SetPortByte(uint32_t, uint8_t, uint32_t) override { return E_NOTIMPL; }
-  HRESULT SetTestPattern(int32_t) override { return E_NOTIMPL; }
 };
 
 constexpr ResolutionRow kRes[] = {{640, 480, 30, 1, 1}};

@@ -74,17 +74,6 @@ class Group1Cmos : public CCmos, public PlUsb<CModel> {
       return S_OK;
   }
   HRESULT SetRealtime(bool on) override { return bWriteReg(0xB000, on ? 1 : 0); }  // 50
-  HRESULT IspSetWB(const int32_t*) override { return E_NOTIMPL; }
-  HRESULT IspSetBB(const uint16_t*) override { return E_NOTIMPL; }
-  HRESULT IspSetMatrix(const double*) override { return E_NOTIMPL; }
-  HRESULT IspSetAWBRect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetAERect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetABBRect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetGamma(const uint16_t*, uint32_t) override { return E_NOTIMPL; }
-  HRESULT SetSequencerNumber(uint32_t) override { return E_NOTIMPL; }
-  HRESULT GetHwEvent(uint32_t*) override { return E_NOTIMPL; }
-  HRESULT SetPortByte(uint32_t, uint8_t, uint32_t) override { return E_NOTIMPL; }
-  HRESULT SetTestPattern(int32_t) override { return E_NOTIMPL; }
 
   // Stop: the model's stop programs (each runs all its rows, failing or not).
   HRESULT Standby() override {
