@@ -47,6 +47,17 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   d.Record(r);
 }
 
+uint32_t ProgrammedLines(const Device& d) {
+  const uint32_t reg = d.config.shutterRegister;
+  if (!reg || reg + 2 >= d.registers.size()) return 0;
+  const uint32_t shutter =
+      (d.registers[reg] & 0xFFu) | (d.registers[reg + 1] & 0xFFu) << 8 | (d.registers[reg + 2] & 0xFFu) << 16;
+  const uint16_t* frame = d.config.frameLengthRegisters;
+  if (!frame[0] && !frame[1]) return shutter;
+  const uint32_t length = uint32_t{d.registers[frame[0]]} << 16 | d.registers[frame[1]];
+  return length > shutter ? length - shutter : 0;
+}
+
 void DeviceDescriptor(const Device& d, uint8_t out[18]) {
   const VsimConfig& c = d.config;
   const uint8_t bytes[18] = {18, 1, 0x00, 0x02, 0xFF, 0xFF, 0xFF, 64,

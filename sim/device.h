@@ -80,7 +80,10 @@ uint32_t QueueRead(Device& d, const PendingRead& read);
 void AbortReads(Device& d, uint8_t endpoint);  // returns when every matching read has completed
 void StartWorker(Device& d);
 void StopWorker(Device& d);
-void RenderFrame(const VsimConfig& config, uint32_t number, uint8_t* out, uint32_t length);
+// `lines` of exposure scale the scene when the configuration asks for it.
+void RenderFrame(const VsimConfig& config, uint32_t number, uint8_t* out, uint32_t length, uint32_t lines = 0);
+// The exposure in lines the model programmed, for a scene lit by it (lock held).
+uint32_t ProgrammedLines(const Device& d);
 uint32_t FrameBytes(const VsimConfig& config);
 
 // The frame size in force: the configured window, or the board's crop once

@@ -46,6 +46,13 @@ uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
   return on ? full : 0;
 }
 
+// The exposure scales the light the scene sends, up to the sensor's full scale.
+uint32_t Lit(const VsimConfig& c, uint32_t sample, uint32_t lines) {
+  if (!c.shutterRegister || !c.exposureUnity) return sample;
+  const uint64_t full = (1u << (c.bytesPerPixel == 1 ? 8 : c.bitDepth)) - 1;
+  return static_cast<uint32_t>(std::min<uint64_t>(full, uint64_t{sample} * lines / c.exposureUnity));
+}
+
 void Complete(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read, uint32_t error,
               uint32_t count) {
   ++d.completing;
@@ -66,7 +73,8 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
   if (d.frame.empty()) {
     const VsimConfig geometry = FrameGeometry(d);
     d.frame.resize(FrameBytes(geometry));
-    RenderFrame(geometry, d.frameNumber++, d.frame.data(), static_cast<uint32_t>(d.frame.size()));
+    RenderFrame(geometry, d.frameNumber++, d.frame.data(), static_cast<uint32_t>(d.frame.size()),
+                ProgrammedLines(d));
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
@@ -118,11 +126,11 @@ uint32_t FrameBytes(const VsimConfig& c) {
   return static_cast<uint32_t>(c.width) * c.height * c.bytesPerPixel + c.trailerBytes;
 }
 
-void RenderFrame(const VsimConfig& c, uint32_t number, uint8_t* out, uint32_t length) {
+void RenderFrame(const VsimConfig& c, uint32_t number, uint8_t* out, uint32_t length, uint32_t lines) {
   std::memset(out, 0, length);
   const uint32_t samples = static_cast<uint32_t>(c.width) * c.height;
   for (uint32_t i = 0; i < samples && (i + 1) * c.bytesPerPixel <= length; ++i)
-    PutLittle(out + i * c.bytesPerPixel, Sample(c, i % c.width, i / c.width), c.bytesPerPixel);
+    PutLittle(out + i * c.bytesPerPixel, Lit(c, Sample(c, i % c.width, i / c.width), lines), c.bytesPerPixel);
   const uint32_t total = FrameBytes(c);
   if (total > length) return;
   for (const TrailerForm& t : kTrailers)

@@ -43,6 +43,16 @@ typedef struct VsimConfig {
   uint8_t cropWidthUnit;     /* pixels per unit of the crop width (0 = 1) */
   uint16_t greyCard[3];      /* colour scenes: R, G, B samples of a card over the
                                 centre fifth of the picture (all 0 = no card) */
+  /* A scene lit by the exposure: every sample scales by lines / exposureUnity
+     (clipped at full scale), lines being the exposure the model programmed:
+     the shutter in the three sensor registers from shutterRegister on (low
+     byte first), or, once frameLengthRegisters (the board registers of the
+     frame length's high and low 16 bits) are named, the frame length minus
+     that shutter, for sensors that count their shutter from the frame's end.
+     shutterRegister 0 = the scene keeps its brightness whatever the exposure. */
+  uint16_t shutterRegister;
+  uint16_t frameLengthRegisters[2];
+  uint32_t exposureUnity;
 } VsimConfig;
 
 enum {

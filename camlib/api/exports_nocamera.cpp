@@ -1,13 +1,14 @@
-// Exports that need no camera handle and whose services (transports, device
-// nodes, stored names, the guide port, colour and image conversions) are not
-// part of this library yet. Each gives the answer
-// that means "nothing there": no device, no handle, E_NOTIMPL.
+// Exports that need no camera handle. Those whose services (transports, device
+// nodes, stored names, the guide port) are not part of this library yet give
+// the answer that means "nothing there": no device, no handle, E_NOTIMPL; the
+// colour and image conversions run here.
 #include "api/exports.h"
 #include "camera/catalogue.h"
 #include "pipeline/core/temp_tint.h"
 #include "pipeline/filters/clarity.h"
 #include "pipeline/isp/balance.h"
 #include "pipeline/kernels/debayer_raw.h"
+#include "usb/yuv422.h"
 
 using namespace vantrel;
 
@@ -67,8 +68,13 @@ NERILUX_API double Nerilux_calc_ClarityFactorV2(const void* image, int32_t bits,
 }
 NERILUX_API void Nerilux_deBayerV2(uint32_t fourcc, int32_t width, int32_t height, const void* in, void* out,
                                    uint8_t bitsIn, uint8_t bitsOut) {
-  // The YUV conversion is not part of this library yet.
-  if (fourcc == 0x32595559 || fourcc == 0x56595559) return;
+  // Packed 4:2:2 ({Cr, Y0, Cb, Y1} per pair) always becomes packed 24-bit RGB,
+  // whatever bit counts the host passed; an odd last pixel has no pair and is left.
+  if (fourcc == 0x32595559 || fourcc == 0x56595559) {
+    if (width < 1 || height < 1 || !in || !out) return;
+    return vantrel::Yuv422ToRgb24(static_cast<const uint8_t*>(in), static_cast<uint8_t*>(out), uint32_t(width),
+                                  uint32_t(height), vantrel::Yuv422Layout::kCrYCbY);
+  }
   if (fourcc == 0x4F4E4F4D || fourcc == 0x59595959)
     return vantrel::pl::DeBayerMono(width, height, in, out, bitsIn, bitsOut);
   vantrel::pl::DeBayerV2Raw(fourcc, width, height, in, out, bitsIn, bitsOut);

@@ -12,7 +12,6 @@ namespace {
 constexpr uint32_t kOptionGvspLost = 0x1007;
 constexpr uint32_t kOptionGvcpLost = 0x1008;
 constexpr uint32_t kMaxLost = 10000;
-constexpr uint32_t kOptionNativeBlackLevel = 0x80000015;
 
 std::atomic<uint16_t>* GlobalOption(uint32_t option) {
   if (option == kOptionGvspLost) return &g_GvspLost;
@@ -48,13 +47,11 @@ extern "C" {
 NERILUX_API HRESULT Nerilux_put_Option(HNerilux h, uint32_t option, int32_t value) {
   API_TRACE("%p, 0x%02x, %d", h, option, value);
   if (!h) return PutGlobalOption(option, value);
-  if (option == kOptionNativeBlackLevel) return NativeBlackLevelOption(CamOf(h), true, value, nullptr);
   return Slot(h, &ICam::put_Option, option, value);
 }
 
 NERILUX_API HRESULT Nerilux_get_Option(HNerilux h, uint32_t option, int32_t* value) {
   if (!h) return GetGlobalOption(option, value);
-  if (option == kOptionNativeBlackLevel) return NativeBlackLevelOption(CamOf(h), false, 0, value);
   return Slot(h, &ICam::get_Option, option, value);
 }
 

@@ -97,6 +97,15 @@ HRESULT BaseImpl::get_MinAutoExpoTimeAGain(uint32_t* time, uint16_t* gain) {
   return get_AutoExpoRange(nullptr, time, nullptr, gain);
 }
 
+// The range of the current resolution, as the pipeline side keeps it.
+HRESULT BaseImpl::get_ExpTimeRange(uint32_t* min, uint32_t* max, uint32_t* def) {
+  if (!pl) return E_UNEXPECTED;
+  if (min) *min = pl->expoMin;
+  if (max) *max = pl->expoMax;
+  if (def) *def = pl->expoDefault;
+  return S_OK;
+}
+
 HRESULT BaseImpl::InstallHistogram(HistogramCallback fn, void* ctx, int32_t count) {
   if (!started || !pl) return E_UNEXPECTED;
   pl->histogramFn = fn;

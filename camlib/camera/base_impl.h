@@ -121,6 +121,7 @@ class BaseImpl : public ImplBase,
   HRESULT get_FanMaxSpeed() override;                                              // 91
   HRESULT get_FrameRate(uint32_t* frames, uint32_t* time, uint32_t* total) override;  // 92
   HRESULT put_Option(uint32_t option, int32_t value) override;                     // 93
+  HRESULT get_Option(uint32_t option, int32_t* value) override;                    // 94
   HRESULT put_PixelFormat(int32_t format) override;                                // 105
   HRESULT get_FinalSize(int32_t* width, int32_t* height) override;                 // 134
   HRESULT get_ModelFlag(uint64_t* flag) override;                                  // 139
@@ -180,6 +181,9 @@ class BaseImpl : public ImplBase,
   HRESULT get_BinningMethod(uint32_t index, const char** method) override;         // 155
   HRESULT get_Binning(const char** value, const char** method) override;           // 156
   HRESULT put_Binning(const char* value, const char* method) override;             // 157
+  // Self trigger (base_self_trigger.cpp).
+  HRESULT put_SelfTrigger(const SelfTriggerRecord* record) override;              // 144
+  HRESULT get_SelfTrigger(SelfTriggerRecord* record) override;                    // 145
   HRESULT get_FrameCounters(uint32_t* frames, uint32_t* time, uint32_t* total, uint32_t* delivered,
                             uint32_t* totalDelivered) override;                    // 169
   const CamModel* query_Model() override;                                          // 171
@@ -198,6 +202,7 @@ class BaseImpl : public ImplBase,
   HRESULT put_ExpoAGain(uint16_t gain) override;                                   // 36
   HRESULT put_MaxAutoExpoTimeAGain(uint32_t time, uint16_t gain) override;         // 73
   HRESULT get_RealExpoTime(uint32_t* time) override;                               // 74
+  HRESULT get_ExpTimeRange(uint32_t* min, uint32_t* max, uint32_t* def) override;  // 57
   HRESULT get_MaxAutoExpoTimeAGain(uint32_t* time, uint16_t* gain) override;       // 130
   HRESULT put_MinAutoExpoTimeAGain(uint32_t time, uint16_t gain) override;         // 131
   HRESULT get_MinAutoExpoTimeAGain(uint32_t* time, uint16_t* gain) override;       // 132
@@ -207,6 +212,48 @@ class BaseImpl : public ImplBase,
                             uint16_t* minGain) override;                           // 142
   // The histogram callback with the number of histograms it wants.
   HRESULT InstallHistogram(HistogramCallback fn, void* ctx, int32_t count);
+  // Resolution, orientation, sampling and vignetting (base_geometry.cpp).
+  HRESULT put_eSize(uint32_t res) override;                                        // 5
+  HRESULT put_CommonAuxRect(const RECT* rect) override;                            // 15
+  HRESULT get_CommonAuxRect(RECT* rect) override;                                  // 16
+  HRESULT put_AuxRectBlink(int32_t show) override;                                 // 17
+  HRESULT get_AuxRectBlink(int32_t* show) override;                                // 18
+  HRESULT put_VignetEnable(int32_t enable) override;                               // 19
+  HRESULT get_VignetEnable(int32_t* enable) override;                              // 20
+  HRESULT put_VignetAmountReal(double amount) override;                            // 21
+  HRESULT get_VignetAmountReal(double* amount) override;                           // 22
+  HRESULT put_VignetMidPointReal(double midpoint) override;                        // 23
+  HRESULT get_VignetMidPointReal(double* midpoint) override;                       // 24
+  HRESULT get_VFlip(int32_t* flip) override;                                       // 45
+  HRESULT put_VFlip(int32_t flip) override;                                        // 46
+  HRESULT get_HFlip(int32_t* flip) override;                                       // 47
+  HRESULT put_HFlip(int32_t flip) override;                                        // 48
+  HRESULT put_HZ(int32_t frequency) override;                                      // 52
+  HRESULT get_HZ(int32_t* frequency) override;                                     // 53
+  HRESULT put_Mode(int32_t skip) override;                                         // 54
+  HRESULT get_Mode(int32_t* skip) override;                                        // 55
+  // Device settings (base_device.cpp).
+  HRESULT put_Speed(uint16_t level) override;                                      // 49
+  HRESULT get_Speed(uint16_t* level) override;                                     // 50
+  HRESULT get_HighBitDepth(int32_t* high) override;                                // 76
+  HRESULT put_Fan(int32_t speed) override;                                         // 83
+  HRESULT put_TEC(int32_t on) override;                                            // 85
+  HRESULT put_TECTarget(int32_t target) override;                                  // 88
+  HRESULT get_PixelFormat(int32_t* format) override;                               // 104
+  HRESULT put_RealTime(int32_t mode) override;                                     // 113
+  HRESULT get_RealTime(int32_t* mode) override;                                    // 114
+  HRESULT get_FocusMotor(FocusMotorRecord* record) override;                       // 133
+  HRESULT get_RawFormat(uint32_t* fourCC, uint32_t* bitsPerPixel) override;        // 137
+  HRESULT get_PixelFormatSupport(int8_t index, int32_t* format) override;          // 146
+  HRESULT put_XY(int32_t x, int32_t y, int32_t z) override;                        // 147
+  HRESULT DllResetDefect() override;                                               // 173
+  HRESULT get_DeviceList(int8_t index, uint32_t* value) override;                  // 175
+  // Every setting back to the model's defaults, then event 0x8001 (option
+  // 31 and the preset interface).
+  HRESULT RestoreDefaults();
+  // Forgets the loaded flat-field, dark-field and fixed-pattern-noise
+  // tables: they were taken at a geometry that no longer holds.
+  void DropCorrectionTables();
 
   // IStillImage.
   HRESULT put_StillSize(uint32_t width, uint32_t height) override;                 // 3
@@ -276,8 +323,9 @@ class BaseImpl : public ImplBase,
   int32_t findResolution(uint32_t width, uint32_t height) const;
   // The current preview resolution index, as the device part keeps it.
   uint32_t CurrentResolution() const;
-  // The camera object's generic option setter (the option group fills it).
+  // The camera object's generic option setter and getter (base_option.cpp).
   HRESULT putOption(uint32_t option, int32_t value);
+  HRESULT getOption(uint32_t option, int32_t* value);
   // Opens the device once; every device operation calls it first.
   HRESULT EnsureOpen();
   // Network cameras: the device's heartbeat time-out switch.
@@ -431,6 +479,7 @@ class BaseImpl : public ImplBase,
   std::atomic<bool> snapPending{false};
   std::mutex snapMutex;
   uint16_t focusPos = 0;
+  uint32_t deviceDelays[4] = {};  // options 78, 79, 82, 83 as the device last took them
   int16_t cachedTemperature = 1001;  // outside the valid range: nothing cached
   uint32_t cachedTemperatureTime = 0;
   uint32_t grabOk = 0, grabRetry = 0, grabErr = 0, sequenceGap = 0, lastSeq = 0xFFFFFFFF;
@@ -528,13 +577,15 @@ class BaseImpl : public ImplBase,
   bool NetworkRoi() const;
   void RoiKey(char* out, size_t size, const char* name);
   void StoreRoiKeys(int32_t index, const uint32_t* values);
-  HRESULT RestartForRegion();
+  bool PauseForRegion();
+  HRESULT ResumeAfterRegion();
   void WriteRegionNow();
   HRESULT RoiNRects(const uint32_t* x, const uint32_t* y, const uint32_t* w, const uint32_t* h, uint32_t num,
                     std::vector<RECT>& out);
   static RECT BoundingOf(const std::vector<RECT>& rects);
   bool AnyStreamThread() const;
   void ApplyBinValue(uint8_t index, const char* text);
+  bool StreamStepRunning() const;
   // Frame preparation steps (base_prepare.cpp).
   bool UnpackFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
   void ConvertGmcyFrame(FrontBuffer* frame, uint32_t width, uint32_t height);

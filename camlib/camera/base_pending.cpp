@@ -1,9 +1,9 @@
-// BaseImpl: helpers whose full behaviour comes with the option group, the
-// pipeline side. Until then they answer as a camera object without those
-// parts must: no option is known, no software binning, no rotation.
+// BaseImpl: small helpers over the device and pipeline sides: the binning
+// byte, the pipeline's rotation, the temperature read.
 #include "camera/base_impl.h"
 #include "camera/catalogue.h"
 #include "usb/cam.h"
+#include "usb/pl_base.h"
 
 namespace vantrel {
 
@@ -14,11 +14,9 @@ constexpr uint64_t kCooledFlags = 0x20000 | 0x80;  // cooler control and a coole
 
 }  // namespace
 
-HRESULT BaseImpl::putOption(uint32_t, int32_t) { return E_NOTIMPL; }
-
 uint8_t BaseImpl::DeviceBinByte() const { return device ? device->binning : kNoBinning; }
 
-bool BaseImpl::PipelineSwapsAxes() const { return false; }
+bool BaseImpl::PipelineSwapsAxes() const { return pl && pl->IsRotate90(); }
 
 // Cooled models serialise the read on the pipeline side.
 HRESULT BaseImpl::ReadTemperature(int16_t* value) {

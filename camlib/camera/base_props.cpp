@@ -8,6 +8,7 @@
 #include "camera/hresult.h"
 #include "host/clock.h"
 #include "usb/cam.h"
+#include "usb/pl_base.h"
 
 namespace vantrel {
 
@@ -151,7 +152,8 @@ HRESULT BaseImpl::put_Temperature(int16_t temperature) { return put_TECTarget(te
 HRESULT BaseImpl::get_Fan(int16_t* speed) {
   if (!model || !(model->flag & modelflag::kFan)) return E_NOTIMPL;
   if (!speed) return E_POINTER;
-  return E_NOTIMPL;  // the fan value lives on the pipeline side
+  *speed = pl ? static_cast<int16_t>(pl->fan) : 0;
+  return S_OK;
 }
 
 HRESULT BaseImpl::get_TEC(int32_t* on) {
@@ -161,13 +163,16 @@ HRESULT BaseImpl::get_TEC(int32_t* on) {
     *on = 0;
     return S_OK;
   }
-  return E_NOTIMPL;  // the cooler state lives on the pipeline side
+  *on = pl ? static_cast<int32_t>(pl->tec) : 1;
+  return S_OK;
 }
 
 HRESULT BaseImpl::get_TECTarget(int32_t* target) {
   if (!model || !(model->flag & modelflag::kTecOnOff)) return E_NOTIMPL;
   if (!target) return E_POINTER;
-  return E_NOTIMPL;  // read from the USB part or the pipeline side
+  if (!pl) return E_UNEXPECTED;
+  *target = pl->tecTarget;
+  return S_OK;
 }
 
 HRESULT BaseImpl::get_Temperature(int16_t* temperature) {

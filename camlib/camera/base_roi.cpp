@@ -82,17 +82,31 @@ void BaseImpl::StoreRoiKeys(int32_t index, const uint32_t* values) {
   }
 }
 
-// A running stream is restarted around a geometry change; the loaded
-// correction tables were taken at the old geometry and are dropped. A
-// restart that fails is the caller's result: the stream has ended.
-HRESULT BaseImpl::RestartForRegion() {
-  stopStep();
+void BaseImpl::DropCorrectionTables() {
   if (pl)
     WithPipeline(*pl, [](auto* p) {
       pl::PL_SetFfcStatus(p, kDiscardCorrection);
       pl::PL_SetDfcStatus(p, kDiscardCorrection);
       pl::PL_SetFpncStatus(p, kDiscardCorrection);
     });
+}
+
+// While a geometry change holds the stream step stopped (binning), a region
+// change only waits for the next start, which writes it.
+bool BaseImpl::StreamStepRunning() const { return started.load() && AnyStreamThread(); }
+
+// A running stream stops before the region changes under its threads and
+// starts again afterwards; the loaded correction tables were taken at the
+// old geometry and are dropped. A restart that fails is the caller's
+// result: the stream has ended.
+bool BaseImpl::PauseForRegion() {
+  if (!StreamStepRunning()) return false;
+  stopStep();
+  return true;
+}
+
+HRESULT BaseImpl::ResumeAfterRegion() {
+  DropCorrectionTables();
   const HRESULT hr = startStep(false);
   if (hr < 0) LOG_ERROR("%s: restart, 0x%08x", "RestartForRegion", static_cast<unsigned>(hr));
   return hr;
@@ -130,6 +144,7 @@ HRESULT BaseImpl::put_Roi(uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
     StoreRoiKeys(int32_t(CurrentResolution()), values);
   }
   if (SameRect(device->roi, r)) return S_FALSE;
+  const bool restart = PauseForRegion();
   const int32_t edges[4] = {r.left, r.top, r.right, r.bottom};
   for (int i = 0; i < 4; ++i) device->roi[i] = uint32_t(edges[i]);
   RECT normal = r;
@@ -137,8 +152,8 @@ HRESULT BaseImpl::put_Roi(uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
   const int32_t normalEdges[4] = {normal.left, normal.top, normal.right, normal.bottom};
   std::memcpy(device->roiDevice, normalEdges, sizeof normalEdges);
   device->roiChanged = 1;
-  if (started.load()) {
-    const HRESULT restarted = RestartForRegion();
+  if (restart) {
+    const HRESULT restarted = ResumeAfterRegion();
     if (restarted < 0) return restarted;
   } else if (NetworkRoi()) {
     WriteRegionNow();
@@ -201,9 +216,14 @@ HRESULT BaseImpl::put_RoiN(const uint32_t* x, const uint32_t* y, const uint32_t*
   }
   const HRESULT hr = CheckWrongThread();
   if (hr < 0) return hr;
-  if (!device->SetRegionList(rects.data(), num, bounding)) return S_FALSE;
-  if (started.load()) {
-    const HRESULT restarted = RestartForRegion();
+  const bool restart = PauseForRegion();
+  if (!device->SetRegionList(rects.data(), num, bounding)) {
+    // Nothing changed: the stream goes on as it was, tables and all.
+    const HRESULT resumed = restart ? startStep(false) : S_OK;
+    return resumed < 0 ? resumed : S_FALSE;
+  }
+  if (restart) {
+    const HRESULT restarted = ResumeAfterRegion();
     if (restarted < 0) return restarted;
     LOG_DEBUG("%s: ok", "put_RoiN");
   }

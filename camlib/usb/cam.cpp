@@ -160,7 +160,7 @@ HRESULT Cam::SetBitRange(uint32_t) { return E_NOTIMPL; }
 HRESULT Cam::SetModeSeqTimestamp(uint32_t) { return E_NOTIMPL; }
 uint32_t Cam::GetOverClockMax() { return 0; }
 HRESULT Cam::ResetSensor() { return E_NOTIMPL; }
-HRESULT Cam::ResetSeqTimestamp() { return E_NOTIMPL; }
+HRESULT Cam::ResetSeqTimestamp(int32_t) { return E_NOTIMPL; }
 ByteList Cam::GetPixelFormats(uint32_t) { return ByteList{}; }
 ByteList Cam::GetDeviceList() { return ByteList{}; }
 HRESULT Cam::SetMotorNumber(uint32_t) { return E_NOTIMPL; }
@@ -190,7 +190,7 @@ TextList Cam::GetBinValues() { return TextList{}; }
 TextList Cam::GetBinMethods() { return TextList{}; }
 HRESULT Cam::SetBinning(bool) { return E_NOTIMPL; }
 HRESULT Cam::OptionHook(uint32_t, int32_t) { return E_NOTIMPL; }
-HRESULT Cam::SetTimedTrigger(uint32_t, uint32_t) { return E_NOTIMPL; }
+HRESULT Cam::SetTimedTrigger(uint32_t, const DateTime*) { return E_NOTIMPL; }
 ByteList Cam::GetLaneList() { return ByteList{}; }
 HRESULT Cam::SetLane(uint32_t) { return E_NOTIMPL; }
 HRESULT Cam::SetVoltageBias(uint32_t) { return E_NOTIMPL; }

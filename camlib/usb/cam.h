@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "camera/cam_types.h"
+#include "camera/date_time.h"
 #include "host/types.h"
 
 namespace vantrel {
@@ -155,7 +156,7 @@ class Cam {
   virtual HRESULT SetModeSeqTimestamp(uint32_t mode);                             // 105
   virtual uint32_t GetOverClockMax();                                             // 106
   virtual HRESULT ResetSensor();                                                  // 107
-  virtual HRESULT ResetSeqTimestamp();                                            // 108
+  virtual HRESULT ResetSeqTimestamp(int32_t value);                               // 108
   virtual ByteList GetPixelFormats(uint32_t res);                                 // 109
   virtual ByteList GetDeviceList();                                               // 110
   virtual HRESULT SetMotorNumber(uint32_t number);                                // 111
@@ -185,7 +186,8 @@ class Cam {
   virtual TextList GetBinMethods();                                               // 135
   virtual HRESULT SetBinning(bool set);                                           // 136
   virtual HRESULT OptionHook(uint32_t option, int32_t value);                     // 137
-  virtual HRESULT SetTimedTrigger(uint32_t index, uint32_t value);                // 138
+  // The record's year counts from 2000; an all-zero record clears the entry.
+  virtual HRESULT SetTimedTrigger(uint32_t index, const DateTime* record);        // 138
   virtual ByteList GetLaneList();                                                 // 139
   virtual HRESULT SetLane(uint32_t lanes);                                        // 140
   virtual HRESULT SetVoltageBias(uint32_t value);                                 // 141

@@ -101,6 +101,8 @@ class CUsb : public Cam {
   virtual uint8_t EepromWriteRequest() { return 0xEE; }
   // The board's FPGA version word, for models that report one.
   virtual HRESULT GetFpgaVersion(uint16_t*) { return E_NOTIMPL; }  // 146
+  // The cooler target as the device reports it, for models that read it back.
+  virtual HRESULT GetTECTarget(int32_t*) { return E_NOTIMPL; }  // 147
   // The model's window-register writers behind bWriteRoi; nothing by default.
   virtual HRESULT WriteRoiN(const RECT*, uint32_t, const RECT*) { return 0; }  // 155
   virtual HRESULT WriteRoi(const RECT*) { return 0; }                         // 156

@@ -173,10 +173,6 @@ PlBase::~PlBase() {
 }
 
 HRESULT PlBase::OpenUSB() { return E_NOTIMPL; }
-HRESULT PlBase::SetSpeed(uint16_t level, bool) {
-  speed = level;
-  return device && opened ? device->SetSpeed(level) : S_OK;
-}
 int PlBase::ReadFrame(FrontBuffer*, uint32_t, uint32_t, Event*) { return -1; }
 void PlBase::IspEnable() {}
 bool PlBase::DeferDefectInit() { return false; }

@@ -33,6 +33,7 @@ struct FrameInfo;
 struct FrontBuffer;
 struct StillGrabResult;
 struct RECT;
+struct SelfTriggerRecord;
 
 namespace pl {
 template <typename T>
@@ -93,8 +94,9 @@ class PlBase : public PresetHost, public Preset {
   void InitPipeLineStep2();
   void FlushCfg();
   void PlbInitIsp();
-  // Reads the defect table and the serial number behind it from the device.
-  void PlbInitDefect();
+  // Reads the defect table and the serial number behind it from the device:
+  // S_FALSE when it is loaded already, S_OK once loaded, else E_FAIL.
+  HRESULT PlbInitDefect();
   void SaveBlackBalance(uint8_t format);
   void LoadBlackBalance(uint16_t destination[3], uint8_t format);
   void PutBlackBalance(const uint16_t values[3], uint8_t format);
@@ -234,6 +236,64 @@ class PlBase : public PresetHost, public Preset {
   HRESULT SetLightSource(uint16_t level);
   HRESULT SetTEC(uint32_t on);
   HRESULT SetTECTarget(int32_t target);
+  // Frame rate, bandwidth and sampling (pl_framerate.cpp). The precise
+  // range is the device's, its minimum at least 1 and its maximum above it.
+  uint32_t GetPreciseMin();
+  uint32_t GetPreciseMax();
+  // The precise value to use at start: 0 means 90 % of the maximum.
+  uint32_t FixPrecise(uint32_t value);
+  // Clamps, keeps and applies a precise value; 0 changes nothing.
+  void SetPrecise(uint32_t value);
+  // Bandwidth in percent (1..100, low byte taken): the host's setter writes
+  // the store, the start-up and preset one only the device.
+  HRESULT SetBandwidthLoose(uint32_t value);
+  void PlbSetBandwidth(uint32_t value, bool precise);
+  HRESULT SetBinSkipMode(int32_t mode);
+
+  // Correction and processing switches (pl_processing*.cpp). The one-shot
+  // calibrations and status switches of the flat-field, dark-field and
+  // fixed-pattern-noise corrections take the pipeline's lock of their kind;
+  // a status code is 0 off, 1 on, -1 delete, 0xFF0000nn frames to average.
+  HRESULT OnceFfc();
+  HRESULT OnceDfc();
+  HRESULT OnceFpnc();
+  HRESULT SetFfcStatus(int32_t code);
+  HRESULT SetDfcStatus(int32_t code);
+  HRESULT SetFpncStatus(int32_t code);
+  // Bits 0..7: 0 no table, 1 in use, 2 present but off; while calibrating
+  // bits 8..15 the frames taken and 16..23 the frames to take. 0 without a
+  // pipeline.
+  uint32_t GetFfcStatus();
+  uint32_t GetDfcStatus();
+  uint32_t GetFpncStatus();
+  HRESULT SetAePercent(uint32_t percent);
+  HRESULT SetAntiShutter(uint32_t value);
+  HRESULT PlbSetAntiShutter(uint32_t value);
+  // The tone curve of models with the camera-side curve switch: 0 none,
+  // 1 fixed, 2 computed.
+  int32_t GetCurve();
+  HRESULT PL_SetCurve(int32_t curve);
+  HRESULT SetDenoise(uint32_t level);
+  HRESULT PlbSetDenoise(uint32_t level);
+  HRESULT PlbSetHdrKb(uint16_t k, uint16_t b);
+  HRESULT PlbSetHdrThreshold(uint16_t threshold);
+  // The model's HDR defaults, which also become the current values.
+  void SetDefHdr(uint16_t k, uint16_t b, uint16_t threshold);
+  HRESULT SetGlobalReset(int32_t on);
+  HRESULT SetOverclock(uint32_t value);
+  HRESULT SetBitRange(uint32_t value);
+  HRESULT SetCDS(uint32_t value);
+  // The 36-byte self-trigger record; S_FALSE when it equals the kept copy.
+  HRESULT SetSelfTrigger(const SelfTriggerRecord* record);
+  // *value selects on entry: 0xFF000000 or more the lane count,
+  // 0xFE0000nn lane value nn, anything else the current lane index.
+  HRESULT GetLaneValue(int32_t* value);
+  HRESULT SetLane(int32_t index);
+  HRESULT SetVoltageBias(uint32_t value);
+  HRESULT GetTemperature(int16_t* temperature);
+  // The level range a frame carried, stored once per setting of the save
+  // mode (pipeline thread).
+  void SaveLevelRange(const uint8_t low[4], const uint8_t high[4]);
 
   // PresetHost.
   bool CaptureSettings(pl::PipelineSettings* out) override;

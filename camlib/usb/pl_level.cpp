@@ -145,9 +145,10 @@ HRESULT PlBase::GetBlackLevel(int32_t* out) {
   return S_OK;
 }
 
+// A closed device takes the level at the next start.
 HRESULT PlBase::ApplyBlackLevel() {
   const uint16_t b = ScaledBlackLevel();
-  return opened && device ? device->SetBlackLevel(b) : S_OK;
+  return opened && device ? device->SetBlackLevel(b) : S_FALSE;
 }
 
 }  // namespace vantrel

@@ -178,11 +178,12 @@ void PlBase::RestoreNetworkDevice() {
 }
 
 // The defect table the device keeps, with the serial number behind it.
-void PlBase::PlbInitDefect() {
-  if (!device || !model) return;
+HRESULT PlBase::PlbInitDefect() {
+  if (defectLoaded) return S_FALSE;
+  if (!device || !model) return E_FAIL;
   std::vector<uint8_t> image;
   const HRESULT size = device->ReadDefect(image);
-  defectLoaded = 0;
+  LOG_DEBUG("%s: %u", "PlbInitDefect", static_cast<uint32_t>(std::max<HRESULT>(size, 0)));
   if (size > 0 && static_cast<size_t>(size) <= image.size()) {
     const HRESULT hr = ReadDefectMemory(image.data(), static_cast<size_t>(size), *model, defects, serialNumber,
                                         serialLength);
@@ -190,6 +191,7 @@ void PlBase::PlbInitDefect() {
                                           [](const DefectRecord& r) { return r.count() > 0; });
   }
   OnDefectData(defectLoaded ? image.data() : nullptr, defectLoaded ? static_cast<uint32_t>(size) : 0);
+  return defectLoaded ? S_OK : E_FAIL;
 }
 
 }  // namespace vantrel

@@ -220,9 +220,10 @@ void PlBase::BindIspCallbacks(pl::PlNewParams& p) {
   p.ExpoTimeProc = [this](unsigned time) { return device ? device->GetActualExposureTime(time) : time; };
 }
 
-// The tone table of the on-board processor, one 16-bit entry per sensor level.
+// The tone table of the on-board processor, one 16-bit entry per sensor level;
+// a device whose host applies the tone table (cap 0x4) gets none.
 void PlBase::PushIspGamma(const void* table) {
-  if (!device || !table || !ispActive) return;
+  if (!device || !table || !ispActive || (Caps() & plcap::kHostLut)) return;
   device->IspSetGamma(static_cast<const uint16_t*>(table), std::min<uint8_t>(plModel.sensorBits, 16));
 }
 

@@ -60,7 +60,7 @@ TEST(PlBaseBlackLevel, DeepestFormatSetsUnitAndCeiling) {
     cam.row.defblacklevel = 2;
     cam.Build();
     EXPECT_EQ(cam.pl->blackLevel, 2 * c.scale);
-    EXPECT_EQ(cam.pl->SetBlackLevel(c.max), S_OK);
+    EXPECT_EQ(cam.pl->SetBlackLevel(c.max), S_FALSE);  // kept; the device gets it at the next start
     EXPECT_EQ(cam.pl->SetBlackLevel(static_cast<uint16_t>(c.max + 1)), E_INVALIDARG);
     EXPECT_EQ(cam.pl->blackLevel, c.max);
   }
@@ -69,7 +69,7 @@ TEST(PlBaseBlackLevel, DeepestFormatSetsUnitAndCeiling) {
 TEST(PlBaseBlackLevel, SavedValueSurvivesTheNextOpen) {
   PlCamera cam(kRaw10 | kRaw16 | modelflag::kBlackLevel);
   cam.FirstOpen();
-  ASSERT_EQ(cam.pl->SetBlackLevel(7000), S_OK);
+  ASSERT_EQ(cam.pl->SetBlackLevel(7000), S_FALSE);  // kept while the device is closed
   cam.pl->FlushCfg();
   cam.Reopen();
   EXPECT_EQ(cam.pl->blackLevel, 7000);

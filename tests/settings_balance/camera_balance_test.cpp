@@ -3,6 +3,9 @@
 // black-level setting.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "camera/base_impl.h"
 #include "plbase/pl_fixture.h"
 
@@ -50,6 +53,7 @@ TEST(CameraBlackBalance, MonoModelsTakeOneLevel) {
 TEST(CameraNativeBlackLevel, StoredUnscaledWhateverTheFormat) {
   BalanceCamera c(kFlags);
   ICam* cam = c.camera.handle();
+  c.side.pl->opened = 1;       // started: the device takes the level at once
   c.side.pl->pixelFormat = 0;  // RAW8: the native value is still in 12-bit units
   EXPECT_EQ(NativeBlackLevelOption(cam, true, 160, nullptr), S_OK);
   EXPECT_EQ(NativeBlackLevelOption(cam, true, 160, nullptr), S_FALSE);
@@ -67,6 +71,30 @@ TEST(CameraNativeBlackLevel, StoredUnscaledWhateverTheFormat) {
   BalanceCamera plain(kRaw8 | kRaw12);
   EXPECT_EQ(NativeBlackLevelOption(plain.camera.handle(), true, 1, nullptr), E_NOTIMPL);
   EXPECT_EQ(NativeBlackLevelOption(plain.camera.handle(), false, 0, &value), E_NOTIMPL);
+}
+
+// A started device gets the level scaled to the current format; a closed
+// one gets nothing and the setter answers S_FALSE, the level kept for the
+// next start.
+TEST(CameraNativeBlackLevel, ReachesTheDeviceOnceStarted) {
+  struct Case {
+    uint8_t opened, format;
+    HRESULT expected;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {{0, 0, S_FALSE, {}}, {1, 0, S_OK, {"SetBlackLevel(10)"}}, {1, 2, S_OK, {"SetBlackLevel(160)"}}};
+  for (const Case& k : cases) {
+    BalanceCamera c(kFlags);
+    c.side.pl->opened = k.opened;
+    c.side.pl->pixelFormat = k.format;
+    c.side.cam->calls.clear();
+    EXPECT_EQ(NativeBlackLevelOption(c.camera.handle(), true, 160, nullptr), k.expected) << int(k.opened);
+    EXPECT_EQ(c.side.cam->calls, k.sent) << int(k.opened) << " " << int(k.format);
+    int32_t value = 0;
+    ASSERT_EQ(NativeBlackLevelOption(c.camera.handle(), false, 0, &value), S_OK);
+    EXPECT_EQ(value, 160) << "read back unscaled";
+    EXPECT_EQ(c.side.pl->ApplyBlackLevel(), k.expected) << "the start's re-send";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // folded tables) against the stages run one after the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <vector>
@@ -124,6 +125,89 @@ TEST_F(ColourFusedTest, SaturatedProductsOrScalarLevelKeepThePlainStages) {
   const double huge[9] = {9000, 0, 0, 0, 1, 0, 0, 0, 1};  // sums beyond 32 bits
   Products(0, 128, huge);
   EXPECT_FALSE(PlanFusedColour(SimdLevel::kAvx2, c, post, nullptr, 0).usable);
+}
+
+// The 16-bit pass: nine product tables of 65,536 entries, filled up to the
+// sample maximum the way the pipeline fills them.
+class ColourFused16Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HasAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
+    for (auto& t : post_)
+      for (uint16_t& v : t) v = uint16_t(rng_());
+  }
+  ColorOutput<uint16_t> Output(int hue, int saturation, const double matrix[9], uint8_t depth, int width, int rows,
+                               uint8_t spp, bool bgr) {
+    HsbTables hsb;
+    CalcHsbMatrix(hue, saturation, matrix, hsb);
+    int32_t* tables[9];
+    for (int k = 0; k < 9; ++k) tables[k] = products_.data() + 65536 * k;
+    std::fill(products_.begin(), products_.end(), 0);
+    FillProductTables(hsb.combined, SampleMax<uint16_t>(depth) + 1, tables);
+    return {false, false, false, true, identity_, post_[0].data(), products_.data(), 65536, width, rows, nullptr,
+            0, 100, hue, saturation, 0, depth, spp, bgr, true};
+  }
+  // Samples over the depth's range, every 13th one a stray above it (for
+  // depths below 16).
+  std::vector<uint16_t> Image(const ColorOutput<uint16_t>& c) {
+    std::vector<uint16_t> image(PaddedPitch16(size_t(c.width) * c.spp) * c.rows);
+    const uint32_t max = SampleMax<uint16_t>(c.depth);
+    for (size_t i = 0; i < image.size(); ++i)
+      image[i] = uint16_t(i % 13 == 5 ? rng_() : rng_() % (max + 1));
+    return image;
+  }
+
+  std::mt19937 rng_{78};
+  std::vector<uint16_t> post_[3] = {std::vector<uint16_t>(65536), std::vector<uint16_t>(65536),
+                                    std::vector<uint16_t>(65536)};
+  std::vector<int32_t> products_ = std::vector<int32_t>(9 * 65536);
+  const double identity_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+};
+
+TEST_F(ColourFused16Test, MatchesTheMatrixAndTablesOfThePlainRule) {
+  const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
+  struct Case {
+    int hue, saturation;
+    const double* matrix;
+    uint8_t depth;
+  };
+  for (const Case k : {Case{10, 140, identity_, 12}, Case{0, 128, warm, 12}, Case{-30, 200, warm, 10},
+                       Case{25, 90, identity_, 16}})
+    for (const int width : {1, 7, 8, 9, 37, 64})
+      for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
+        for (const bool bgr : {false, true}) {
+          ColorOutput<uint16_t> c = Output(k.hue, k.saturation, k.matrix, k.depth, width, 5, spp, bgr);
+          const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
+          ASSERT_TRUE(f.usable) << "depth " << int(k.depth) << ", hue " << k.hue;
+          const std::vector<uint16_t> image = Image(c);
+          std::vector<uint16_t> plain = image, fast = image;
+          c.first = plain.data();
+          ApplyColorOutputThrough(c, post);
+          c.first = fast.data();
+          ApplyColourThrough(f, c, post);
+          EXPECT_EQ(fast, plain) << "depth " << int(k.depth) << ", hue " << k.hue << ", width " << width << ", spp "
+                                 << int(spp) << ", bgr " << bgr;
+        }
+}
+
+// Without the matrix, with a saturated entry inside the sample range, with
+// sums that leave 32 bits or without AVX2 the plain rule stays.
+TEST_F(ColourFused16Test, UnusableSettingsKeepThePlainRule) {
+  ColorOutput<uint16_t> c = Output(10, 140, identity_, 12, 8, 1, 3, false);
+  EXPECT_TRUE(PlanFusedColour16(SimdLevel::kAvx2, c).usable);
+  EXPECT_FALSE(PlanFusedColour16(SimdLevel::kSse41, c).usable);
+  products_[4095] = std::numeric_limits<int32_t>::max();
+  EXPECT_FALSE(PlanFusedColour16(SimdLevel::kAvx2, c).usable);
+  products_[4096] = 12345;  // beyond the 12-bit range: never read by the vector pass
+  products_[4095] = 4095 * products_[1];
+  EXPECT_TRUE(PlanFusedColour16(SimdLevel::kAvx2, c).usable);
+  const double strong[9] = {3, 0, 0, 0, 1, 0, 0, 0, 1};  // 65535 x 3 x 2^14 leaves 32 bits
+  EXPECT_FALSE(PlanFusedColour16(SimdLevel::kAvx2, Output(0, 128, strong, 16, 8, 1, 3, false)).usable);
+  EXPECT_TRUE(PlanFusedColour16(SimdLevel::kAvx2, Output(0, 128, strong, 12, 8, 1, 3, false)).usable);
+  c = Output(0, 128, identity_, 12, 8, 1, 3, false);
+  c.colorMatrix = false;
+  EXPECT_FALSE(PlanFusedColour16(SimdLevel::kAvx2, c).usable);
 }
 
 }  // namespace

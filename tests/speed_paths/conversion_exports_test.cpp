@@ -16,7 +16,7 @@ using Gain2TempTint = int32_t(const int32_t*, int32_t*, int32_t*);
 using DeBayerV2 = void(uint32_t, int32_t, int32_t, const void*, void*, uint8_t, uint8_t);
 
 constexpr int32_t kOk = 0, kInvalidArg = int32_t(0x80070057), kPointer = int32_t(0x80004003);
-constexpr uint32_t kMono = 0x4F4E4F4D, kGrey = 0x59595959, kYuy2 = 0x32595559;
+constexpr uint32_t kMono = 0x4F4E4F4D, kGrey = 0x59595959;
 
 class ConversionExports : public ::testing::Test {
  protected:
@@ -105,13 +105,13 @@ TEST_F(ConversionExports, GreySpreadsIntoEveryOutputDepth) {
   }
 }
 
-TEST_F(ConversionExports, UnsupportedGreyDepthsAndYuvWriteNothing) {
+TEST_F(ConversionExports, UnsupportedGreyDepthsWriteNothing) {
   const uint16_t grey[4] = {1, 2, 3, 4};
   struct Case {
     uint32_t fourcc;
     uint8_t bitsIn, bitsOut;
   };
-  for (const Case c : {Case{kMono, 8, 48}, Case{kMono, 16, 24}, Case{kGrey, 12, 16}, Case{kYuy2, 8, 24}}) {
+  for (const Case c : {Case{kMono, 8, 48}, Case{kMono, 16, 24}, Case{kGrey, 12, 16}}) {
     std::vector<uint8_t> out(64, 0xEE);
     deBayer_(c.fourcc, 2, 2, grey, out.data(), c.bitsIn, c.bitsOut);
     EXPECT_EQ(out, std::vector<uint8_t>(64, 0xEE)) << int(c.bitsIn) << " -> " << int(c.bitsOut);

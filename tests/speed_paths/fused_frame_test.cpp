@@ -1,6 +1,7 @@
-// A whole 8-bit raw frame with vignetting, a colour matrix, tone, level and
-// curve tables: the vector form of the colour stages and the banded run give
-// the same image as the plain stages on one thread.
+// A whole raw frame (8-bit, and 12-bit in a 16-bit pipeline) with
+// vignetting, a colour matrix, tone, level and curve tables: the vector form
+// of the colour stages and the banded run give the same image as the plain
+// stages on one thread.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -20,8 +21,40 @@ struct Form {
   uint32_t processors;  // 1: no workers, 8: three workers
 };
 
+// The frame's samples: noise over the sample range, and in a 16-bit
+// pipeline a few stray samples above its maximum.
+template <typename T>
+std::vector<T> RawFrame() {
+  std::mt19937 rng(5);
+  std::vector<T> raw(203 * 61);
+  for (size_t i = 0; i < raw.size(); ++i) {
+    raw[i] = T(rng() & (sizeof(T) == 1 ? 0xFF : 0xFFF));
+    if (sizeof(T) == 2 && i % 97 == 0) raw[i] = T(0x1000 + (rng() & 0xEFFF));
+  }
+  return raw;
+}
+
+// The 16-bit colour image (out2) and the 8-bit output, one after the other.
+std::vector<uint8_t> Run(Pipeline<uint8_t>* p, uint8_t channels) {
+  std::vector<uint8_t> raw = RawFrame<uint8_t>();
+  std::vector<uint8_t> out(PaddedPitch8(203 * size_t(channels)) * 61, 0x5A);
+  PL_ProcessRaw<uint8_t>(p, raw.data(), out.data(), nullptr, nullptr, 0, false);
+  return out;
+}
+std::vector<uint8_t> Run(Pipeline<uint16_t>* p, uint8_t channels) {
+  std::vector<uint16_t> raw = RawFrame<uint16_t>();
+  std::vector<uint16_t> wide(PaddedPitch16(203 * size_t(channels)) * 61, 0x5A5A);
+  std::vector<uint8_t> out(PaddedPitch8(203 * size_t(channels)) * 61, 0x5A);
+  PL_ProcessRaw<uint16_t>(p, raw.data(), out.data(), wide.data(), nullptr, 0, false);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(wide.data());
+  out.insert(out.begin(), bytes, bytes + wide.size() * 2);
+  return out;
+}
+
+template <typename T = uint8_t>
 std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int levelIndex = 0) {
   test::Fixture fx;
+  if (sizeof(T) == 2) fx.params.pixelFormat = 2;  // RAW12: a 12-bit pipeline
   fx.model.toneCurve = 1;
   fx.params.width = 203;  // a remainder after the vector steps and the bands
   fx.params.height = 61;
@@ -30,7 +63,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   fx.params.colorBgr = bgr;
   fx.params.rgbMode = channels == 4 ? 2 : 0;
   fx.params.colorMatrix[1] = 0.1;
-  auto p = fx.New<uint8_t>();
+  auto p = fx.New<T>();
   p->simd = form.simd;
   PipelineSettings& s = p->settings;
   s.flags |= kFlagToneFixed;
@@ -41,12 +74,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   PL_SetVignet(p.get(), 30, 0.1);
   CalcLevelRangeLut(p.get());
   PL_StartWith(p.get(), form.processors);
-  std::mt19937 rng(5);
-  std::vector<uint8_t> raw(203 * 61);
-  for (uint8_t& v : raw) v = uint8_t(rng() & 0xFF);
-  std::vector<uint8_t> out(PaddedPitch8(203 * size_t(channels)) * 61, 0x5A);
-  PL_ProcessRaw<uint8_t>(p.get(), raw.data(), out.data(), nullptr, nullptr, 0, false);
-  return out;
+  return Run(p.get(), channels);
 }
 
 // Loads the library once for the suite: it reads the processor's vector
@@ -63,6 +91,19 @@ TEST_F(FusedFrameTest, VectorAndBandedRunsMatchThePlainOne) {
       const std::vector<uint8_t> plain = Process({false, 1}, channels, bgr);
       for (const Form form : {Form{true, 1}, Form{true, 8}, Form{false, 8}})
         EXPECT_EQ(Process(form, channels, bgr), plain)
+            << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels)
+            << ", bgr " << bgr;
+    }
+}
+
+// The 16-bit colour image and its 8-bit output; stray samples above the
+// 12-bit maximum send their pixels down the plain rule inside the vector pass.
+TEST_F(FusedFrameTest, SixteenBitVectorAndBandedRunsMatchThePlainOne) {
+  for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
+    for (const bool bgr : {false, true}) {
+      const std::vector<uint8_t> plain = Process<uint16_t>({false, 1}, channels, bgr);
+      for (const Form form : {Form{true, 1}, Form{true, 8}})
+        EXPECT_EQ(Process<uint16_t>(form, channels, bgr), plain)
             << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels)
             << ", bgr " << bgr;
     }

@@ -92,11 +92,29 @@ void CalcHistogramV2(Pipeline<T>* p, const T* image, int width, int rows, bool g
 }
 
 template <typename T>
+bool TakeHistogramRequest(Pipeline<T>* p) {
+  return p->histogramRequest.fetch_and(~1u) != 0;
+}
+
+template <typename T>
+void PublishBandHistograms(Pipeline<T>* p, bool grey) {
+  HistogramCounts workers{};
+  for (unsigned k = 0; k < p->workers.count(); ++k) workers.Add(p->workerCounts[k]);
+  PublishHistogram(p, p->callerCounts, workers, grey);
+}
+
+// Called outside the histogram lock: the host may read anything it likes.
+template <typename T>
+void CallHistogramHook(Pipeline<T>* p) {
+  const HistogramHook hook = p->histogramHook;
+  if (hook.fn) hook.fn(p->histogram[0], p->histogram[1], p->histogram[2], p->histogram[3], hook.ctx);
+}
+
+template <typename T>
 void HistogramPoint(Pipeline<T>* p, const T* image, int width, int rows, bool grey) {
-  if (p->histogramRequest.fetch_and(~1u) != 0) {
+  if (TakeHistogramRequest(p)) {
     CalcHistogram(p, grey, image, width, rows, true, p->callerCounts, p->colorBgr);
-    const HistogramHook hook = p->histogramHook;
-    if (hook.fn) hook.fn(p->histogram[0], p->histogram[1], p->histogram[2], p->histogram[3], hook.ctx);
+    CallHistogramHook(p);
   }
   CalcHistogramV2(p, image, width, rows, grey, p->colorBgr);
 }
@@ -105,7 +123,10 @@ void HistogramPoint(Pipeline<T>* p, const T* image, int width, int rows, bool gr
   template void CalcHistogram<T>(Pipeline<T>*, bool, const T*, int, int, bool, HistogramCounts&, bool); \
   template void CalcHistogramV2<T>(Pipeline<T>*, const T*, int, int, bool, bool);                      \
   template void PublishHistogram<T>(Pipeline<T>*, const HistogramCounts&, const HistogramCounts&, bool); \
-  template void HistogramPoint<T>(Pipeline<T>*, const T*, int, int, bool);
+  template void HistogramPoint<T>(Pipeline<T>*, const T*, int, int, bool);                        \
+  template bool TakeHistogramRequest<T>(Pipeline<T>*);                                            \
+  template void PublishBandHistograms<T>(Pipeline<T>*, bool);                                     \
+  template void CallHistogramHook<T>(Pipeline<T>*);
 VANTREL_HISTOGRAM(uint8_t)
 VANTREL_HISTOGRAM(uint16_t)
 #undef VANTREL_HISTOGRAM

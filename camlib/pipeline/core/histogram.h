@@ -24,6 +24,17 @@ void CalcHistogramV2(Pipeline<T>* p, const T* image, int width, int rows, bool g
 template <typename T>
 void PublishHistogram(Pipeline<T>* p, const HistogramCounts& a, const HistogramCounts& b, bool grey);
 
+// Latches a frame's histogram request: true when one is pending; bit 0 is
+// consumed (it asks for one frame only, the other bits for every frame).
+template <typename T>
+bool TakeHistogramRequest(Pipeline<T>* p);
+// Publishes the sum of the calling thread's and every worker's band counts.
+template <typename T>
+void PublishBandHistograms(Pipeline<T>* p, bool grey);
+// Hands the published histogram to the host's callback, when one is set.
+template <typename T>
+void CallHistogramHook(Pipeline<T>* p);
+
 // A frame's histogram point on one whole image: when a histogram is asked
 // for, bit 0 of the request is consumed, the image is counted and published
 // and the host's callback called; the full-depth callback runs whenever it

@@ -10,6 +10,7 @@
 #include "api/dllcfg.h"
 #include "pipeline/calib/correction.h"
 #include "pipeline/core/geometry.h"
+#include "pipeline/core/histogram.h"
 #include "pipeline/core/stages.h"
 #include "pipeline/filters/dynamic_defect.h"
 #include "pipeline/filters/usm.h"
@@ -118,18 +119,23 @@ struct ColourPlan {
   bool mono;
   SimdLevel simd;
   std::vector<T> post;  // R, G, B tables of kTableSize entries
-  FusedColour fused;    // the one-pass vector form of the 8-bit stages
+  FusedColour fused;    // the one-pass vector form of the colour output
+  // The histogram counts the colour output before level range and curve,
+  // so on a counted frame those two stay out of the folded tables.
+  bool count = false;
+  bool folded = false;  // level range and curve are inside `post`
 };
 
 template <typename T>
-ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono) {
-  ColourPlan<T> plan{mono, SimdFor(p->simd), {}, {}};
+ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count) {
+  ColourPlan<T> plan{mono, SimdFor(p->simd), {}, {}, count, false};
   const ColorOutput<T> c = ColourArgs(p, mono, 0, 0, static_cast<T*>(nullptr));
   if (!ColorOutputEndsInTable(c)) return plan;
   constexpr size_t n = Pipeline<T>::kTableSize;
   const uint32_t last = p->TableLast();
-  const bool level = LevelRangeOn(p, mono);
-  const T* curve = CurveOf(p);
+  plan.folded = !count;
+  const bool level = plan.folded && LevelRangeOn(p, mono);
+  const T* curve = plan.folded ? CurveOf(p) : nullptr;
   plan.post.resize(3 * n);
   ColorOutputLastTable(c, plan.post.data());
   // Green and blue copy the last table before red's stages change it.
@@ -148,12 +154,30 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono) {
     const uint8_t* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
     const double* gain = p->vignetGain.empty() ? nullptr : p->vignetGain.data();
     plan.fused = PlanFusedColour(plan.simd, c, post, gain, p->vignetGain.size());
+  } else {
+    plan.fused = PlanFusedColour16(plan.simd, c);
   }
   return plan;
 }
 
+// The histogram point of the colour stages (into the band's own counts, so
+// bands never share counters), then level range and curve unless folded.
 template <typename T>
-void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, uint32_t first, uint32_t rows) {
+void AfterColourOutput(Pipeline<T>* p, const ColourPlan<T>& plan, T* band, int w, uint32_t rows,
+                       HistogramCounts* counts) {
+  if (counts) {
+    HistogramCounts rowsCounted{};
+    CalcHistogram(p, plan.mono, band, w, int(rows), false, rowsCounted, p->colorBgr);
+    counts->Add(rowsCounted);
+  }
+  if (plan.folded) return;
+  LevelRange(p, band, w, int(rows), plan.mono);
+  if (const T* curve = CurveOf(p)) ApplyCommonLut(band, w, int(rows), {curve, p->TableLast()}, p->channels);
+}
+
+template <typename T>
+void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, uint32_t first, uint32_t rows,
+                HistogramCounts* counts) {
   const PipelineSettings& s = p->settings;
   T* band = f.work + size_t(first) * PaddedPitch<T>(size_t(f.w) * p->channels);
   const bool vignet = !f.roi && s.vignetEnable && !p->vignetDistance.empty() && !p->vignetGain.empty();
@@ -162,7 +186,8 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
       constexpr size_t n = Pipeline<T>::kTableSize;
       const T* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
       const int32_t* distance = vignet ? p->vignetDistance.data() + size_t(first) * f.w : nullptr;
-      return ApplyFusedColour(plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance);
+      ApplyFusedColour(plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance);
+      return AfterColourOutput(p, plan, band, f.w, rows, counts);
     }
   }
   if (vignet)
@@ -172,20 +197,22 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
   if (!plan.post.empty()) {
     constexpr size_t n = Pipeline<T>::kTableSize;
     const T* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
-    ApplyColorOutputThrough(c, post);
+    ApplyColourThrough(plan.fused, c, post);
   } else {
     ApplyColorOutput(c);
-    LevelRange(p, band, f.w, int(rows), plan.mono);
-    if (const T* curve = CurveOf(p)) ApplyCommonLut(band, f.w, int(rows), {curve, p->TableLast()}, p->channels);
   }
+  AfterColourOutput(p, plan, band, f.w, rows, counts);
 }
 
 // Rows at a time, so that every stage of a band finds its rows in cache.
 template <typename T>
-void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, uint32_t first, uint32_t rows) {
+void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, unsigned index, uint32_t first,
+                uint32_t rows) {
+  HistogramCounts* counts = plan.count ? &p->BandCounts(index) : nullptr;
+  if (counts) counts->Clear();
   const size_t rowBytes = size_t(f.w) * p->channels * sizeof(T);
   const uint32_t step = uint32_t(std::max<size_t>(1, (size_t(128) << 10) / std::max<size_t>(rowBytes, 1)));
-  for (uint32_t r = 0; r < rows; r += step) ColourRows(p, f, plan, first + r, std::min(step, rows - r));
+  for (uint32_t r = 0; r < rows; r += step) ColourRows(p, f, plan, first + r, std::min(step, rows - r), counts);
 }
 
 template <typename T>
@@ -278,6 +305,7 @@ ColorOutput<T> ColourOutputOf(Pipeline<T>* p, bool grey, int w, int rows, T* ima
 
 template <typename T>
 void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32_t* roi, uint8_t bin, bool still) {
+  const bool histogram = TakeHistogramRequest(p);
   RawFrame<T> f{in, WorkImage(p, out, out2), p->width, p->height, p->bayerPattern, roi != nullptr, still};
   if (roi) {
     f.w = roi[2] - roi[0], f.h = roi[3] - roi[1];
@@ -293,8 +321,15 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   const PipelineSettings& s = p->settings;
   DemosaicFrame(p, still, f.pattern, p->bayerSites, still ? s.StillDemosaic : s.VideoDemosaic, f.w, f.h, f.in, f.work);
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
-  const ColourPlan<T> plan = PlanColour(p, mono);
-  p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) { ColourBand(p, f, plan, first, rows); });
+  const ColourPlan<T> plan = PlanColour(p, mono, histogram);
+  p->workers.Run(uint32_t(f.h), [&](unsigned band, uint32_t first, uint32_t rows) {
+    ColourBand(p, f, plan, band, first, rows);
+  });
+  if (histogram) {
+    PublishBandHistograms(p, mono);
+    CallHistogramHook(p);
+  }
+  CalcHistogramV2(p, f.work, f.w, f.h, mono, p->colorBgr);
   ApplyUsm(p, f.work, f.w, f.h);
   if (!(p->model && p->model->mono())) DynamicDefectColor(p, f.work, f.w, f.h);
   if (p->aeMarker) MarkAeRect(p, f.work, f.w, f.h);

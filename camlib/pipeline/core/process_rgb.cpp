@@ -1,11 +1,12 @@
 // The stage order of 8-bit colour video frames (RGB888, or YUV turned into
 // colour before the call): corrections, black level, white balance and
-// the raw table per channel, then vignetting, colour output, level range,
-// curve, sharpening, defect removal, the AE marker and the output stages,
-// all in place in the caller's image on one thread.
+// the raw table per channel, then vignetting, colour output, the histogram,
+// level range, curve, sharpening, defect removal, the AE marker and the
+// output stages, all in place in the caller's image on one thread.
 #include "pipeline/calib/correction_rgb.h"
 #include "pipeline/core/frame_steps.h"
 #include "pipeline/core/geometry.h"
+#include "pipeline/core/histogram.h"
 #include "pipeline/core/process_frames.h"
 #include "pipeline/core/process_raw.h"
 #include "pipeline/filters/dynamic_defect.h"
@@ -43,6 +44,7 @@ void ChannelStages(P* p, uint8_t* image, int w, int h) {
 void ColourStages(P* p, uint8_t* image, int w, int h, bool roi, bool grey) {
   ApplyVignetWhole(p, image, w, h, roi);
   ApplyColorOutput(ColourOutputOf(p, grey, w, h, image));
+  HistogramPoint(p, image, w, h, grey);
   ApplyLevelRange(p, image, w, h, false);
   if (const uint8_t* curve = ActiveCurve(p)) ApplyTableAll(p, image, w, h, curve);
   ApplyUsm(p, image, w, h);

@@ -8,17 +8,20 @@
 namespace vantrel::pl {
 namespace {
 
-// Coefficient k is products[k][1] when every entry is v times it; false
-// when any is not (a saturated entry) or a row's sum can leave 32 bits.
-bool LinearProducts(const ColorOutput<uint8_t>& c, int32_t coef[9]) {
+// Coefficient k is products[k][1] when each of the first `entries` entries
+// is v times it; false when any is not (a saturated entry) or a row's sum
+// over samples below `entries` can leave 32 bits.
+template <typename T>
+bool LinearProducts(const ColorOutput<T>& c, uint32_t entries, int32_t coef[9]) {
   for (int k = 0; k < 9; ++k) {
     const int32_t* t = c.products + size_t(k) * c.tableSize;
     coef[k] = t[1];
-    for (uint32_t v = 0; v < 256; ++v)
+    for (uint32_t v = 0; v < entries; ++v)
       if (t[v] != int64_t{v} * coef[k]) return false;
   }
   for (int k = 0; k < 3; ++k) {
-    const int64_t span = 255 * (std::llabs(coef[3 * k]) + std::llabs(coef[3 * k + 1]) + std::llabs(coef[3 * k + 2]));
+    const int64_t span = int64_t{entries - 1} *
+                         (std::llabs(coef[3 * k]) + std::llabs(coef[3 * k + 1]) + std::llabs(coef[3 * k + 2]));
     if (span > INT32_MAX) return false;
   }
   return true;
@@ -31,7 +34,7 @@ FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, cons
   FusedColour f;
   if (level < SimdLevel::kAvx2 || c.spp < 3 || c.tableSize < 256) return f;
   f.matrix = ColorOutputUsesMatrix(c);
-  if (f.matrix && !LinearProducts(c, f.coef)) return f;
+  if (f.matrix && !LinearProducts(c, 256, f.coef)) return f;
   f.bgr = c.bgr;
   f.spp = c.spp;
   f.post.assign(3 * 256 + 4, 0);
@@ -56,6 +59,41 @@ void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const
     tail.rows = 1;
     if (d) ApplyVignet(tail.first, tail.width, 1, d + done, f.gain, 8, c.spp, c.bgr);
     ApplyColorOutputThrough(tail, post);
+  }
+}
+
+FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c) {
+  FusedColour f;
+  const uint32_t max = SampleMax<uint16_t>(c.depth);
+  if (level < SimdLevel::kAvx2 || c.spp < 3 || c.tableSize <= max || !ColorOutputUsesMatrix(c)) return f;
+  // The tables are filled up to the sample maximum; a stray sample above it
+  // sends its group of pixels down the plain rule.
+  if (!LinearProducts(c, max + 1, f.coef)) return f;
+  f.matrix = true;
+  f.bgr = c.bgr;
+  f.spp = c.spp;
+  f.usable = true;
+  return f;
+}
+
+void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3]) {
+  if (!f.usable) return ApplyColorOutputThrough(c, post);
+  const size_t pitch = PaddedPitch16(size_t(c.width) * c.spp), width = size_t(c.width);
+  const uint32_t max = SampleMax<uint16_t>(c.depth);
+  ColorOutput<uint16_t> plain = c;
+  plain.rows = 1;
+  for (int y = 0; y < c.rows; ++y) {
+    uint16_t* row = c.first + size_t(y) * pitch;
+    // The vector body stops before a group it cannot take or the row's last
+    // few pixels; the plain rule does that group and the body goes on.
+    for (size_t x = 0; x < width;) {
+      x += vec::FusedColour16Avx2(row + x * c.spp, width - x, f, post, max);
+      if (x >= width) break;
+      plain.first = row + x * c.spp;
+      plain.width = int(std::min<size_t>(8, width - x));
+      ApplyColorOutputThrough(plain, post);
+      x += size_t(plain.width);
+    }
   }
 }
 

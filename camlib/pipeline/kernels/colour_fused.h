@@ -36,9 +36,25 @@ FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, cons
 void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
                       const int32_t* distance);
 
+// 16-bit samples: the matrix and the tables after it in one vector pass
+// (vignetting keeps its exact stage before it). Usable with AVX2 when the
+// rendering runs the matrix and its product tables are exact multiples up
+// to the sample maximum whose sums stay in 32 bits; then every sample equals
+// what ApplyColorOutputThrough stores, without its nine large table look-ups.
+FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c);
+// ApplyColorOutputThrough(c, post), in that vector pass when `f` (from
+// PlanFusedColour16) is usable. 8-bit samples take their own fused pass
+// above, so here they always take the plain one.
+void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3]);
+inline void ApplyColourThrough(const FusedColour&, const ColorOutput<uint8_t>& c, const uint8_t* const post[3]) {
+  ApplyColorOutputThrough(c, post);
+}
+
 namespace vec {
 // Pixels done from the row's start; the caller finishes the row.
 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
+size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
+                         uint32_t max);
 }  // namespace vec
 
 }  // namespace vantrel::pl

@@ -26,21 +26,6 @@ VT_AVX2 inline __m256i Load(const uint8_t* p) {
   }
 }
 
-// Writes samples 0..2 of the eight pixels; a fourth sample keeps its value.
-template <unsigned Spp>
-VT_AVX2 inline void Store(uint8_t* p, __m256i v, __m256i old) {
-  if constexpr (Spp == 4) {
-    const __m256i kept = _mm256_and_si256(old, I(int32_t(0xFF000000u)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_or_si256(v, kept));
-  } else {
-    const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    const __m128i lo = _mm_shuffle_epi8(_mm256_castsi256_si128(v), pack);
-    const __m128i hi = _mm_shuffle_epi8(_mm256_extracti128_si256(v, 1), pack);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_or_si128(lo, _mm_slli_si128(hi, 12)));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), _mm_srli_si128(hi, 4));
-  }
-}
-
 VT_AVX2 inline __m256i Sample(__m256i v, int shift) {
   return _mm256_and_si256(_mm256_srli_epi32(v, shift), I(0xFF));
 }
@@ -97,8 +82,27 @@ VT_AVX2 inline __m256i MatrixRow(const int32_t* c, __m256i r, __m256i g, __m256i
   return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(s, 14), _mm256_setzero_si256()), I(255));
 }
 
-VT_AVX2 inline __m256i Table(const uint8_t* t, __m256i v) {
-  return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(t), v, 1), I(0xFF));
+// The gain of each pixel's distance. Eight scalar loads beat a gather on
+// processors whose gathers are microcoded, and cost little elsewhere.
+VT_AVX2 inline __m256 Gains(const float* gain, const int32_t* d) {
+  return _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]],
+                        gain[d[7]]);
+}
+
+// Samples 0, 1, 2 of each lane (bytes 0..2) through their channel's table,
+// written to the eight pixels at `p`; a fourth sample is not touched. Byte
+// loads from a 768-byte table stay in L1 and run several per cycle, where
+// three gathers would serialise.
+template <unsigned Spp>
+VT_AVX2 inline void TablesInto(uint8_t* p, __m256i v, const uint8_t* t0, const uint8_t* t1, const uint8_t* t2) {
+  alignas(32) uint32_t lane[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lane), v);
+  for (unsigned i = 0; i < 8; ++i, p += Spp) {
+    const uint32_t l = lane[i];
+    p[0] = t0[l & 0xFF];
+    p[1] = t1[(l >> 8) & 0xFF];
+    p[2] = t2[(l >> 16) & 0xFF];
+  }
 }
 
 template <unsigned Spp>
@@ -110,8 +114,7 @@ VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const 
     const __m256i old = Load<Spp>(p);
     __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
     if (distance) {
-      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(distance + x));
-      const __m256 k = _mm256_i32gather_ps(f.gainF.data(), d, 4);
+      const __m256 k = Gains(f.gainF.data(), distance + x);
       if (!(f.bgr ? VignetSingle(s2, s1, s0, k) : VignetSingle(s0, s1, s2, k))) {
         Vignet(p, 8, distance + x, f.gain, 255, Spp, f.bgr);  // the double rule, four lanes at a time
         const __m256i exact = Load<Spp>(p);
@@ -124,10 +127,9 @@ VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const 
                     b2 = MatrixRow(f.coef + 6, r, g, b);
       r = r2, g = g2, b = b2;
     }
-    r = Table(post, r), g = Table(post + 256, g), b = Table(post + 512, b);
     const __m256i first = f.bgr ? b : r, third = f.bgr ? r : b;
     const __m256i v = _mm256_or_si256(_mm256_or_si256(first, _mm256_slli_epi32(g, 8)), _mm256_slli_epi32(third, 16));
-    Store<Spp>(p, v, old);
+    TablesInto<Spp>(p, v, f.bgr ? post + 512 : post, post + 256, f.bgr ? post : post + 512);
   }
   return x;
 }

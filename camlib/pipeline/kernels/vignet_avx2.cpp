@@ -40,12 +40,11 @@ VT_AVX2 size_t Body(T* row, size_t pixels, const int32_t* distance, const double
                     bool bgr) {
   const unsigned ri = bgr ? 2 : 0, bi = 2 - ri;  // samples holding red and blue
   const __m256d top = _mm256_set1_pd(double(max));
-  const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
   size_t x = 0;
   for (; x + 4 <= pixels; x += 4) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distance + x));
-    // The masked form: the plain one reads an undefined start value.
-    const __m256d k = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), gain, d, all, 8);
+    // Four scalar loads: cheaper than a gather where gathers are microcoded.
+    const int32_t* d = distance + x;
+    const __m256d k = _mm256_setr_pd(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]]);
     T* p = row + x * spp;
     const __m256d r = Channel(p + ri, spp), g = Channel(p + 1, spp), b = Channel(p + bi, spp);
     const __m256d kr = _mm256_mul_pd(K(0.29901792), k), kg = _mm256_mul_pd(K(0.58697404), k),

@@ -1,0 +1,103 @@
+// BaseImpl: the generic option interface. The code word is decoded here and
+// looked up in every family of codes; each family's file holds its rules.
+// The native black level is a code of its own, taken before the high-byte
+// forms. A few reads answer straight from the device, and accessory devices
+// know only the filter-wheel codes.
+#include "api/trace.h"
+#include "camera/base_impl.h"
+#include "camera/catalogue.h"
+#include "camera/option_rules.h"
+#include "camera/options.h"
+#include "usb/cam.h"
+#include "usb/pl_base.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint32_t kNativeBlackLevel = 0x80000015;
+constexpr uint32_t kHighByte = 0xFF000000;
+constexpr uint32_t kHardwareEvent = 0x04000000;
+constexpr uint32_t kOpenResult = 59;
+constexpr uint32_t kDeviceWord = 91;
+constexpr uint32_t kUptime = 121;
+constexpr uint32_t kExtFeature = 0x1002;
+constexpr uint32_t kCapUptime = 0x4000000;
+
+using FamilyFn = option::Family (*)();
+constexpr FamilyFn kFamilies[] = {
+    option::StreamOptions,  option::OutputOptions,   option::TuningOptions,    option::ProcessingOptions,
+    option::DeviceOptions,  option::NetworkOptions,  option::ReadOnlyOptions, option::FrameRateOptions,
+};
+
+const option::Row* FindRow(uint32_t code) {
+  for (FamilyFn family : kFamilies) {
+    const option::Family f = family();
+    for (size_t i = 0; i < f.count; ++i)
+      if (f.rows[i].code == code) return &f.rows[i];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+HRESULT BaseImpl::putOption(uint32_t code, int32_t value) {
+  if (code == kNativeBlackLevel) return putNativeBlackLevel(value);
+  if (code & kHighByte) {
+    const uint32_t index = code & ~kHighByte;
+    if ((code & kHighByte) == kHardwareEvent) return option::PutHardwareEvent(*this, index, value);
+    return option::PutIndexed(*this, code & kHighByte, index, value);
+  }
+  const option::Row* row = FindRow(code);
+  if (!row) {
+    LOG_ERROR("%s: unknown option 0x%08x", "putOption", code);
+    return E_INVALIDARG;
+  }
+  return row->put ? row->put(*this, value) : E_NOTIMPL;
+}
+
+HRESULT BaseImpl::getOption(uint32_t code, int32_t* value) {
+  if (code == kNativeBlackLevel) return getNativeBlackLevel(value);
+  if (code & kHighByte) {
+    const uint32_t index = code & ~kHighByte;
+    if ((code & kHighByte) == kHardwareEvent) return option::GetHardwareEvent(*this, index, value);
+    return option::GetIndexed(*this, code & kHighByte, index, value);
+  }
+  const option::Row* row = FindRow(code);
+  if (!row) return E_INVALIDARG;
+  return row->get ? row->get(*this, value) : E_NOTIMPL;
+}
+
+HRESULT BaseImpl::get_Option(uint32_t code, int32_t* value) {
+  // Accessory devices: only the filter wheel knows codes 72 and 73, and its
+  // own interface answers them once one is attached.
+  if (IsAccessory()) return E_NOTIMPL;
+  switch (code) {
+    case kOpenResult:
+      if (!device || device->hropen == E_UNEXPECTED) return E_UNEXPECTED;
+      return option::Out(value, device->hropen);
+    case kDeviceWord: {
+      if (!device) return E_UNEXPECTED;
+      if (!value) return E_POINTER;
+      uint16_t word = 0;
+      const HRESULT hr = device->GetWord2B(&word);
+      if (hr < 0) return hr;
+      *value = word;
+      return S_OK;
+    }
+    case kUptime: {
+      if (!(option::Caps(*this) & kCapUptime)) return E_NOTIMPL;
+      if (!value) return E_POINTER;
+      uint64_t uptime = 0;
+      const HRESULT hr = device->GetUptime(&uptime);
+      if (hr < 0) return hr;
+      *value = static_cast<int32_t>(uptime);
+      return S_OK;
+    }
+    case kExtFeature:
+      return pl && pl->extFeature ? S_OK : E_NOTIMPL;
+    default:
+      return getOption(code, value);
+  }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,95 @@
+// AVX2 body of the 16-bit matrix-and-tables pass: eight pixels per step,
+// each colour widened to one 32-bit lane per pixel; it stops at the first
+// group holding a sample above the maximum. The matrix sums are the
+// scalar rule's exactly (the planner checked they stay in 32 bits); the
+// tables are read by plain loads, which beat gathers and keep the work set
+// to the three tables actually used.
+#include <immintrin.h>
+
+#include "pipeline/kernels/colour_fused.h"
+
+#define VT_AVX2 __attribute__((target("avx2")))
+
+namespace vantrel::pl::vec {
+namespace {
+
+// Byte shuffles that pick sample `c` of eight pixels of `Spp` 16-bit samples
+// out of the Spp 16-byte pieces they span: piece v gives the lanes whose
+// sample lies in it, every other lane is zeroed.
+template <unsigned Spp>
+struct Picks {
+  uint8_t mask[3][Spp][16];
+};
+
+template <unsigned Spp>
+constexpr Picks<Spp> MakePicks() {
+  Picks<Spp> p{};
+  for (unsigned c = 0; c < 3; ++c)
+    for (unsigned v = 0; v < Spp; ++v)
+      for (unsigned i = 0; i < 8; ++i) {
+        const unsigned at = i * Spp + c;
+        const bool here = at / 8 == v;
+        p.mask[c][v][2 * i] = here ? uint8_t(2 * (at % 8)) : 0x80;
+        p.mask[c][v][2 * i + 1] = here ? uint8_t(2 * (at % 8) + 1) : 0x80;
+      }
+  return p;
+}
+
+template <unsigned Spp>
+constexpr Picks<Spp> kPicks = MakePicks<Spp>();
+
+template <unsigned Spp>
+VT_AVX2 inline void Samples(const uint16_t* p, __m256i s[3]) {
+  __m128i piece[Spp];
+  for (unsigned v = 0; v < Spp; ++v) piece[v] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8 * v));
+  for (unsigned c = 0; c < 3; ++c) {
+    __m128i lanes = _mm_setzero_si128();
+    for (unsigned v = 0; v < Spp; ++v)
+      lanes = _mm_or_si128(lanes, _mm_shuffle_epi8(piece[v], _mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                                                                  kPicks<Spp>.mask[c][v]))));
+    s[c] = _mm256_cvtepu16_epi32(lanes);
+  }
+}
+
+VT_AVX2 inline __m256i MatrixRow(const int32_t* k, __m256i r, __m256i g, __m256i b, __m256i max) {
+  const __m256i sum = _mm256_add_epi32(
+      _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(k[0]), r), _mm256_mullo_epi32(_mm256_set1_epi32(k[1]), g)),
+      _mm256_mullo_epi32(_mm256_set1_epi32(k[2]), b));
+  return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sum, 14), _mm256_setzero_si256()), max);
+}
+
+template <unsigned Spp>
+VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
+                    uint32_t max) {
+  const __m256i top = _mm256_set1_epi32(int32_t(max));
+  const unsigned red = f.bgr ? 2 : 0, blue = 2 - red;
+  size_t x = 0;
+  for (; x + 8 <= pixels; x += 8) {
+    uint16_t* p = row + x * Spp;
+    __m256i s[3];
+    Samples<Spp>(p, s);
+    // A sample above the maximum has no linear product: the caller's plain rule takes the group.
+    const __m256i above = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(s[0], top), _mm256_cmpgt_epi32(s[1], top)),
+                                          _mm256_cmpgt_epi32(s[2], top));
+    if (!_mm256_testz_si256(above, above)) break;
+    const __m256i r = s[red], g = s[1], b = s[blue];
+    alignas(32) uint32_t out[3][8];
+    for (int k = 0; k < 3; ++k)
+      _mm256_store_si256(reinterpret_cast<__m256i*>(out[k]), MatrixRow(f.coef + 3 * k, r, g, b, top));
+    for (unsigned i = 0; i < 8; ++i, p += Spp) {
+      p[red] = post[0][out[0][i]];
+      p[1] = post[1][out[1][i]];
+      p[blue] = post[2][out[2][i]];
+    }
+  }
+  return x;
+}
+
+}  // namespace
+
+VT_AVX2 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
+                                 uint32_t max) {
+  return f.spp == 4 ? Body<4>(row, pixels, f, post, max) : Body<3>(row, pixels, f, post, max);
+}
+
+}  // namespace vantrel::pl::vec
