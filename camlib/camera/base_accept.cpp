@@ -12,7 +12,7 @@
 #include "pipeline/binning/binning.h"
 #include "pipeline/binning/packed.h"
 #include "usb/cam.h"
-#include "usb/pl_base.h"
+#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace {
@@ -111,11 +111,13 @@ bool BaseImpl::RegionOf(const FrontBuffer* b, RECT* out) const {
 // A frame the frame-rate limit refused still reaches the raw callback.
 void BaseImpl::DroppedFrame(FrontBuffer* b) {
   if (!rawCallback) return;
+  FrameSettingsLock settings(pl);
   uint32_t w = 0, h = 0;
   CropFrame(b, &w, &h);
   PreprocessFrame(b, &w, &h);
   RECT region{};
   const bool hasRegion = RegionOf(b, &region);
+  settings.Release();
   rawCallback(b->data, hasRegion ? &region : nullptr, b->pixelFormat, rawCallbackCtx);
 }
 
@@ -123,6 +125,9 @@ void BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* de
                                uint8_t* third, bool still) {
   const bool raw = RawModeOn();
   const uint8_t format = front->pixelFormat;
+  // Setters wait while this frame reads the settings; the host's own
+  // callbacks below run without the lock.
+  FrameSettingsLock settings(pl);
   BitmapInfoHeader header{};
   header.size = sizeof header;
   header.planes = 1;
@@ -138,7 +143,11 @@ void BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* de
     header.compression = fourcc;
     header.sizeImage = w * h * SampleBytes(format);
   } else {
-    if (rawCallback) rawCallback(front->data, hasRegion ? &region : nullptr, format, rawCallbackCtx);
+    if (rawCallback) {
+      settings.Release();
+      rawCallback(front->data, hasRegion ? &region : nullptr, format, rawCallbackCtx);
+      settings.Take();
+    }
     if (second) std::memcpy(second, front->data, size_t{w} * h * SampleBytes(format));
     const uint32_t mode = pl ? pl->rgbMode : 0;
     header.bitCount = mode < sizeof kOutputBits / sizeof kOutputBits[0] ? kOutputBits[mode] : 24;
@@ -146,6 +155,7 @@ void BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* de
     DoPipeLine(front, destination, third, hasRegion ? &region : nullptr, still, &front->info);
   }
   if (PipelineSwapsAxes()) std::swap(w, h);
+  settings.Release();
   header.width = static_cast<int32_t>(w);
   header.height = static_cast<int32_t>(h);
   BackBuffer local{};

@@ -15,7 +15,7 @@
 #include "camera/events.h"
 #include "camera/pull_convert.h"
 #include "usb/cam.h"
-#include "usb/pl_base.h"
+#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 
@@ -188,12 +188,14 @@ void BaseImpl::end_to_still_grab(uint8_t res, bool ddrFlush) {
 }
 
 void BaseImpl::DeliverRawStreamStill(FrontBuffer* front) {
+  FrameSettingsLock settings(pl);
   uint32_t w = 0, h = 0;
   CropFrame(front, &w, &h);
   PreprocessFrame(front, &w, &h);
   uint32_t fourcc = 0, rawBits = 0;
   get_RawFormat(&fourcc, &rawBits);
   const BitmapInfoHeader header = OutputHeader(w, h, OutputBits(OutputMode()));
+  settings.Release();
   front->info.width = w;
   front->info.height = h;
   const FrameInfo& info = front->info;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "host/types.h"
@@ -294,6 +295,10 @@ class PlBase : public PresetHost, public Preset {
   // The level range a frame carried, stored once per setting of the save
   // mode (pipeline thread).
   void SaveLevelRange(const uint8_t low[4], const uint8_t high[4]);
+  // The level range some models send behind a frame's samples (pipeline
+  // thread): `bytes` is what the frame buffer holds, `wide` 16-bit samples.
+  void LevelRangeFromFrame(const uint8_t* frame, size_t bytes, const RECT* region, uint32_t width,
+                           uint32_t height, bool wide);
 
   // PresetHost.
   bool CaptureSettings(pl::PipelineSettings* out) override;
@@ -416,6 +421,12 @@ class PlBase : public PresetHost, public Preset {
   uint8_t* stillBuffer = nullptr;
   pl::Pipeline<uint8_t>* pipeline8 = nullptr;
   pl::Pipeline<uint16_t>* pipeline16 = nullptr;
+  // Held by every setter that reaches the pipeline (WithPipeline) and by the
+  // camera's threads around each frame's pipeline work, so a setting changes
+  // between frames, never while a frame reads it. Recursive: the pipeline's
+  // own notifications (histogram, automatic exposure) run on the thread that
+  // holds it, and a host may call a setter from them.
+  mutable std::recursive_mutex settingsMutex;
 
   // The store view that the pipeline reads and writes its own keys through,
   // and the model facts it is built with (a model may adjust them in its

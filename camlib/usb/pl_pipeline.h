@@ -2,6 +2,7 @@
 // and the model row behind the public record.
 #pragma once
 
+#include <mutex>
 #include <utility>
 
 #include "camera/catalogue.h"
@@ -12,8 +13,10 @@
 namespace vantrel {
 
 // Calls `f` with the pipeline that exists (8-bit first); false when none does.
+// `f` runs under the camera's settings lock, so it never races a frame.
 template <class F>
 bool WithPipeline(PlBase& pl, F&& f) {
+  std::lock_guard<std::recursive_mutex> lock(pl.settingsMutex);
   if (pl.pipeline8) {
     f(pl.pipeline8);
     return true;
@@ -28,6 +31,28 @@ template <class F>
 bool WithPipeline(const PlBase& pl, F&& f) {
   return WithPipeline(const_cast<PlBase&>(pl), std::forward<F>(f));
 }
+
+// The settings lock a camera thread holds around one frame's pipeline work.
+// It is let go around host callbacks that are no part of the pipeline run
+// (raw and data callbacks), so a host that blocks there stalls no setter;
+// without a pipeline side there is nothing to hold.
+class FrameSettingsLock {
+ public:
+  explicit FrameSettingsLock(PlBase* pl) : mutex_(pl ? &pl->settingsMutex : nullptr) { Take(); }
+  ~FrameSettingsLock() { Release(); }
+  FrameSettingsLock(const FrameSettingsLock&) = delete;
+  FrameSettingsLock& operator=(const FrameSettingsLock&) = delete;
+  void Take() {
+    if (mutex_ && !held_) mutex_->lock(), held_ = true;
+  }
+  void Release() {
+    if (held_) mutex_->unlock(), held_ = false;
+  }
+
+ private:
+  std::recursive_mutex* mutex_;
+  bool held_ = false;
+};
 
 // The catalogue row holding the model record (null for a null record).
 inline const ModelSlot* RowOf(const CamModel* model) { return SlotOf(model); }

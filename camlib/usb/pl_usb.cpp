@@ -9,6 +9,7 @@
 #include "host/clock.h"
 #include "pipeline/core/pipeline.h"
 #include "usb/frame_trailer.h"
+#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace {
@@ -84,8 +85,7 @@ void UsbLightFrequency(PlBase& pl, int32_t value) {
     std::lock_guard<std::mutex> lock(p->aeMutex);
     p->settings.HZ50 = static_cast<uint8_t>(value);
   };
-  if (pl.pipeline8) apply(pl.pipeline8);
-  if (pl.pipeline16) apply(pl.pipeline16);
+  WithPipeline(pl, apply);
 }
 
 }  // namespace vantrel

@@ -277,6 +277,7 @@ TEST_F(ColourHost, PulledFramesFollowTheSettings) {
 
 // Settings made before streaming are in the first frames.
 TEST_F(ColourHost, SettingsMadeWhileStoppedReachTheFirstFrames) {
+  Recorder rec;  // outlives the camera: events arrive until the close has joined its threads
   HNerilux h = Open(kModel602);
   ASSERT_NE(nullptr, h);
   CloseAtExit guard{close_, h};
@@ -285,7 +286,6 @@ TEST_F(ColourHost, SettingsMadeWhileStoppedReachTheFirstFrames) {
   int32_t w = 0, hgt = 0;
   Export<HRESULT(HNerilux, int32_t*, int32_t*)>("Nerilux_get_Size")(h, &w, &hgt);
   width_ = uint32_t(w), height_ = uint32_t(hgt);
-  Recorder rec;
   ASSERT_EQ(S_OK, startPull_(h, Recorder::OnEvent, &rec));
   ASSERT_TRUE(rec.WaitFor([](Recorder& r) { return r.Saw(kEventImage); }));
   Frame f;

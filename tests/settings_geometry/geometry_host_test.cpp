@@ -56,11 +56,11 @@ class GeometryHost : public StreamHost {
 };
 
 TEST_F(GeometryHost, FactoryDefaultsWhileStreamingRaiseTheEventAndComeBack) {
+  Recorder rec;  // outlives the camera: events arrive until the close has joined its threads
   HNerilux h = OpenNew();
   ASSERT_NE(nullptr, h);
   CloseAtExit closer{close_, h};
   const Settings defaults = Read(h);
-  Recorder rec;
   ASSERT_EQ(S_OK, startPull_(h, Recorder::OnEvent, &rec));
   ASSERT_TRUE(rec.WaitFor([](Recorder& r) { return r.Saw(kEventImage); }));
 

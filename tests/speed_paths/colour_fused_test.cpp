@@ -46,15 +46,23 @@ class ColourFusedTest : public ::testing::Test {
     std::vector<int32_t> distance(size_t(c.width) * c.rows);
     for (int32_t& d : distance) d = int32_t(rng_() % gains);
     const std::vector<uint8_t> image = Image(c.width, c.rows, c.spp);
-    std::vector<uint8_t> plain = image, fast = image;
+    std::vector<uint8_t> plain = image;
     if (vignet) ApplyVignet(plain.data(), c.width, c.rows, distance.data(), gain, 8, c.spp, c.bgr);
     c.first = plain.data();
     ApplyColorOutputThrough(c, post);
-    const FusedColour f = PlanFusedColour(SimdLevel::kAvx2, c, post, gain, gains);
+    FusedColour f = PlanFusedColour(SimdLevel::kAvx2, c, post, gain, gains);
     ASSERT_TRUE(f.usable) << what;
-    c.first = fast.data();
-    ApplyFusedColour(f, c, post, vignet ? distance.data() : nullptr);
-    EXPECT_EQ(fast, plain) << what << ", width " << c.width << ", spp " << int(c.spp) << ", bgr " << c.bgr;
+    EXPECT_EQ(f.bytePermute, vec::HasBytePermute());
+    // The tables byte by byte, and as permutes where the processor has them.
+    for (const bool permute : {false, true}) {
+      if (permute && !vec::HasBytePermute()) continue;
+      f.bytePermute = permute;
+      std::vector<uint8_t> fast = image;
+      c.first = fast.data();
+      ApplyFusedColour(f, c, post, vignet ? distance.data() : nullptr);
+      EXPECT_EQ(fast, plain) << what << ", width " << c.width << ", spp " << int(c.spp) << ", bgr " << c.bgr
+                             << ", permute " << permute;
+    }
   }
 
   std::mt19937 rng_{77};
@@ -83,7 +91,7 @@ TEST_F(ColourFusedTest, MatchesVignettingMatrixAndTablesInTurn) {
   };
   for (const Case k : {Case{10, 140, true, true}, Case{0, 128, false, true}, Case{-30, 200, true, false},
                        Case{0, 128, true, true}})
-    for (const int width : {1, 7, 8, 37, 64})
+    for (const int width : {1, 7, 8, 37, 64, 300})  // 300: more than one run of the permute pass
       for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
         for (const bool bgr : {false, true}) {
           Products(k.hue, k.saturation, k.hue == 0 ? warm : hsb_);
@@ -125,6 +133,23 @@ TEST_F(ColourFusedTest, SaturatedProductsOrScalarLevelKeepThePlainStages) {
   const double huge[9] = {9000, 0, 0, 0, 1, 0, 0, 0, 1};  // sums beyond 32 bits
   Products(0, 128, huge);
   EXPECT_FALSE(PlanFusedColour(SimdLevel::kAvx2, c, post, nullptr, 0).usable);
+}
+
+// The permute pass alone, against the table of each byte's channel: runs
+// ending inside, at and past a 64-byte vector and across the three phases
+// of three-sample pixels; bytes past the run stay untouched.
+TEST_F(ColourFusedTest, PermuteTablesMatchTheByteLookUps) {
+  if (!vec::HasBytePermute()) GTEST_SKIP() << "no AVX-512 VBMI on this processor";
+  const uint8_t* const tables[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  for (const unsigned spp : {3u, 4u})
+    for (const size_t bytes : {size_t(1), size_t(63), size_t(64), size_t(65), size_t(192), size_t(200), size_t(768)}) {
+      std::vector<uint8_t> src(bytes), dst(bytes + 64, 0xA5);
+      for (uint8_t& v : src) v = uint8_t(rng_());
+      std::vector<uint8_t> want = dst;
+      for (size_t i = 0; i < bytes; ++i) want[i] = i % spp < 3 ? tables[i % spp][src[i]] : src[i];
+      vec::TablesByPermute(dst.data(), src.data(), bytes, spp, tables);
+      EXPECT_EQ(dst, want) << "spp " << spp << ", bytes " << bytes;
+    }
 }
 
 // The 16-bit pass: nine product tables of 65,536 entries, filled up to the

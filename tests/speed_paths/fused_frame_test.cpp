@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "api/library.h"
 #include "api/trace.h"
 #include "pipeline/core/process_raw.h"
+#include "pipeline/kernels/demosaic.h"
+#include "pipeline/kernels/demosaic_frame.h"
 #include "pipeline_fixture.h"
 
 namespace vantrel::pl {
@@ -24,9 +27,9 @@ struct Form {
 // The frame's samples: noise over the sample range, and in a 16-bit
 // pipeline a few stray samples above its maximum.
 template <typename T>
-std::vector<T> RawFrame() {
+std::vector<T> RawFrame(int width) {
   std::mt19937 rng(5);
-  std::vector<T> raw(203 * 61);
+  std::vector<T> raw(size_t(width) * 61);
   for (size_t i = 0; i < raw.size(); ++i) {
     raw[i] = T(rng() & (sizeof(T) == 1 ? 0xFF : 0xFFF));
     if (sizeof(T) == 2 && i % 97 == 0) raw[i] = T(0x1000 + (rng() & 0xEFFF));
@@ -35,31 +38,50 @@ std::vector<T> RawFrame() {
 }
 
 // The 16-bit colour image (out2) and the 8-bit output, one after the other.
-std::vector<uint8_t> Run(Pipeline<uint8_t>* p, uint8_t channels) {
-  std::vector<uint8_t> raw = RawFrame<uint8_t>();
-  std::vector<uint8_t> out(PaddedPitch8(203 * size_t(channels)) * 61, 0x5A);
+std::vector<uint8_t> Run(Pipeline<uint8_t>* p, uint8_t channels, int width) {
+  std::vector<uint8_t> raw = RawFrame<uint8_t>(width);
+  std::vector<uint8_t> out(PaddedPitch8(width * size_t(channels)) * 61, 0x5A);
   PL_ProcessRaw<uint8_t>(p, raw.data(), out.data(), nullptr, nullptr, 0, false);
   return out;
 }
-std::vector<uint8_t> Run(Pipeline<uint16_t>* p, uint8_t channels) {
-  std::vector<uint16_t> raw = RawFrame<uint16_t>();
-  std::vector<uint16_t> wide(PaddedPitch16(203 * size_t(channels)) * 61, 0x5A5A);
-  std::vector<uint8_t> out(PaddedPitch8(203 * size_t(channels)) * 61, 0x5A);
+std::vector<uint8_t> Run(Pipeline<uint16_t>* p, uint8_t channels, int width) {
+  std::vector<uint16_t> raw = RawFrame<uint16_t>(width);
+  std::vector<uint16_t> wide(PaddedPitch16(width * size_t(channels)) * 61, 0x5A5A);
+  std::vector<uint8_t> out(PaddedPitch8(width * size_t(channels)) * 61, 0x5A);
   PL_ProcessRaw<uint16_t>(p, raw.data(), out.data(), wide.data(), nullptr, 0, false);
   const auto* bytes = reinterpret_cast<const uint8_t*>(wide.data());
   out.insert(out.begin(), bytes, bytes + wide.size() * 2);
   return out;
 }
 
+// The library's bilinear kernel on the whole frame, through the host's
+// demosaic callback: the order the stages had before the demosaic moved
+// into the colour bands.
+template <typename T>
+void WholeFrameBilinear(uint32_t, int32_t w, int32_t h, const void* raw, void* out, uint8_t bits, void* ctx) {
+  auto* p = static_cast<Pipeline<T>*>(ctx);
+  const BayerFrame<T> f{uint8_t(p->bayerPattern & 3), p->bayerSites, w, h, static_cast<const T*>(raw),
+                        static_cast<T*>(out), bits, p->channels, p->upsideDown};
+  DemosaicBilinear(f, WorkerBands(p));
+}
+
+// How a frame is laid out and demosaiced beyond the vector form.
+struct Layout {
+  int width = 203;  // a remainder after the vector steps and the bands
+  bool topDown = true;
+  bool wholeFrame = false;  // demosaic the whole frame before the colour stages
+};
+
 template <typename T = uint8_t>
-std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int levelIndex = 0) {
+std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int levelIndex = 0,
+                             const Layout& layout = {}) {
   test::Fixture fx;
   if (sizeof(T) == 2) fx.params.pixelFormat = 2;  // RAW12: a 12-bit pipeline
   fx.model.toneCurve = 1;
-  fx.params.width = 203;  // a remainder after the vector steps and the bands
+  fx.params.width = layout.width;
   fx.params.height = 61;
   fx.params.bayerPattern = 1;
-  fx.params.upsideDown = true;
+  fx.params.upsideDown = layout.topDown;
   fx.params.colorBgr = bgr;
   fx.params.rgbMode = channels == 4 ? 2 : 0;
   fx.params.colorMatrix[1] = 0.1;
@@ -74,7 +96,11 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   PL_SetVignet(p.get(), 30, 0.1);
   CalcLevelRangeLut(p.get());
   PL_StartWith(p.get(), form.processors);
-  return Run(p.get(), channels);
+  if (layout.wholeFrame) {
+    p->hooks.demosaic = WholeFrameBilinear<T>;
+    p->hooks.demosaicCtx = p.get();
+  }
+  return Run(p.get(), channels, layout.width);
 }
 
 // Loads the library once for the suite: it reads the processor's vector
@@ -107,6 +133,23 @@ TEST_F(FusedFrameTest, SixteenBitVectorAndBandedRunsMatchThePlainOne) {
             << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels)
             << ", bgr " << bgr;
     }
+}
+
+// The 8-bit bilinear demosaic fills a block of rows at a time inside the
+// colour bands; the whole-frame kernel run before the colour stages gives the same
+// image, top-down and bottom-up, in every form. The wide frame makes
+// several blocks per band.
+TEST_F(FusedFrameTest, DemosaicByBlocksMatchesTheWholeFrame) {
+  for (const int width : {203, 6001})
+    for (const bool topDown : {true, false})
+      for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
+        for (const Form form : {Form{false, 1}, Form{true, 1}, Form{true, 8}}) {
+          const Layout blocks{width, topDown, false}, whole{width, topDown, true};
+          const std::string what = "width " + std::to_string(width) + ", top-down " + std::to_string(topDown) +
+                                   ", channels " + std::to_string(channels) + ", simd " +
+                                   std::to_string(form.simd) + ", processors " + std::to_string(form.processors);
+          EXPECT_EQ(Process(form, channels, false, 0, blocks), Process(form, channels, false, 0, whole)) << what;
+        }
 }
 
 // The byte order only says where red and blue go: a BGR frame is the RGB

@@ -204,15 +204,27 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
   AfterColourOutput(p, plan, band, f.w, rows, counts);
 }
 
-// Rows at a time, so that every stage of a band finds its rows in cache.
+// A demosaic that fills output rows one block at a time (else null).
+template <typename T>
+struct RowDemosaic {
+  SimdLevel level;
+  BayerFrame<T> frame;
+};
+
+// Rows at a time, so that every stage of a band finds its rows in cache;
+// with `demosaic`, the block's rows are demosaiced just before.
 template <typename T>
 void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, unsigned index, uint32_t first,
-                uint32_t rows) {
+                uint32_t rows, const RowDemosaic<T>* demosaic) {
   HistogramCounts* counts = plan.count ? &p->BandCounts(index) : nullptr;
   if (counts) counts->Clear();
   const size_t rowBytes = size_t(f.w) * p->channels * sizeof(T);
   const uint32_t step = uint32_t(std::max<size_t>(1, (size_t(128) << 10) / std::max<size_t>(rowBytes, 1)));
-  for (uint32_t r = 0; r < rows; r += step) ColourRows(p, f, plan, first + r, std::min(step, rows - r), counts);
+  for (uint32_t r = 0; r < rows; r += step) {
+    const uint32_t n = std::min(step, rows - r);
+    if (demosaic) DemosaicBilinearOutputRows(demosaic->level, demosaic->frame, int(first + r), int(n));
+    ColourRows(p, f, plan, first + r, n, counts);
+  }
 }
 
 template <typename T>
@@ -319,11 +331,19 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   RawBalanceSteps(p, f.in, roi, bin, f.pattern);
   MosaicStages(p, f);
   const PipelineSettings& s = p->settings;
-  DemosaicFrame(p, still, f.pattern, p->bayerSites, still ? s.StillDemosaic : s.VideoDemosaic, f.w, f.h, f.in, f.work);
+  const uint8_t method = still ? s.StillDemosaic : s.VideoDemosaic;
+  // The 8-bit bilinear demosaic runs inside the colour bands, a block of
+  // rows at a time, instead of as a pass of its own over the whole frame.
+  // 16-bit colour stages read tables of 65,536 entries that the demosaic
+  // between blocks would push out of cache: there the frame pass is faster.
+  RowDemosaic<T> rowDemosaic{LibrarySimd(), {}};
+  const bool byRows = sizeof(T) == 1 && BeginRowDemosaic(p, still, f.pattern, p->bayerSites, method, f.w, f.h,
+                                                          f.in, f.work, rowDemosaic.frame);
+  if (!byRows) DemosaicFrame(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work);
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
   const ColourPlan<T> plan = PlanColour(p, mono, histogram);
   p->workers.Run(uint32_t(f.h), [&](unsigned band, uint32_t first, uint32_t rows) {
-    ColourBand(p, f, plan, band, first, rows);
+    ColourBand(p, f, plan, band, first, rows, byRows ? &rowDemosaic : nullptr);
   });
   if (histogram) {
     PublishBandHistograms(p, mono);

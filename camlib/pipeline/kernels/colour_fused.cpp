@@ -37,6 +37,7 @@ FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, cons
   if (f.matrix && !LinearProducts(c, 256, f.coef)) return f;
   f.bgr = c.bgr;
   f.spp = c.spp;
+  f.bytePermute = vec::HasBytePermute();
   f.post.assign(3 * 256 + 4, 0);
   for (int k = 0; k < 3; ++k) std::copy(post[k], post[k] + 256, f.post.begin() + k * 256);
   f.gain = gain;

@@ -19,6 +19,9 @@ struct FusedColour {
   bool usable = false;  // the vector pass applies to this frame
   bool matrix = false;  // the matrix runs before the tables
   bool bgr = false;
+  // The tables run as 64-byte permutes over a few hundred pixels at a time
+  // (processors with AVX-512 VBMI) instead of byte by byte.
+  bool bytePermute = false;
   uint8_t spp = 3;
   int32_t coef[9] = {};       // product per unit sample, output colour-major
   const double* gain = nullptr;
@@ -53,6 +56,11 @@ inline void ApplyColourThrough(const FusedColour&, const ColorOutput<uint8_t>& c
 namespace vec {
 // Pixels done from the row's start; the caller finishes the row.
 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
+// Byte i of `src` (`bytes` bytes, samples interleaved `spp` to a pixel from
+// a pixel's first sample) through tables[i % spp] into dst[i]; a fourth
+// sample is copied. Only when HasBytePermute().
+bool HasBytePermute();
+void TablesByPermute(uint8_t* dst, const uint8_t* src, size_t bytes, unsigned spp, const uint8_t* const tables[3]);
 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
                          uint32_t max);
 }  // namespace vec

@@ -2,6 +2,8 @@
 // one 32-bit lane with samples 0, 1, 2 in its low three bytes.
 #include <immintrin.h>
 
+#include <algorithm>
+
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/vignet_vec.h"
 
@@ -105,31 +107,75 @@ VT_AVX2 inline void TablesInto(uint8_t* p, __m256i v, const uint8_t* t0, const u
   }
 }
 
+// The eight pixels at `p` through vignetting and the matrix: lane i holds
+// pixel i's table indices for samples 0, 1, 2 in its low three bytes.
+template <unsigned Spp>
+VT_AVX2 inline __m256i Group(uint8_t* p, const int32_t* distance, const FusedColour& f) {
+  const __m256i old = Load<Spp>(p);
+  __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
+  if (distance) {
+    const __m256 k = Gains(f.gainF.data(), distance);
+    if (!(f.bgr ? VignetSingle(s2, s1, s0, k) : VignetSingle(s0, s1, s2, k))) {
+      Vignet(p, 8, distance, f.gain, 255, Spp, f.bgr);  // the double rule, four lanes at a time
+      const __m256i exact = Load<Spp>(p);
+      s0 = Sample(exact, 0), s1 = Sample(exact, 8), s2 = Sample(exact, 16);
+    }
+  }
+  __m256i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
+  if (f.matrix) {
+    const __m256i r2 = MatrixRow(f.coef, r, g, b), g2 = MatrixRow(f.coef + 3, r, g, b),
+                  b2 = MatrixRow(f.coef + 6, r, g, b);
+    r = r2, g = g2, b = b2;
+  }
+  const __m256i first = f.bgr ? b : r, third = f.bgr ? r : b;
+  return _mm256_or_si256(_mm256_or_si256(first, _mm256_slli_epi32(g, 8)), _mm256_slli_epi32(third, 16));
+}
+
+// The lanes of `v` back as eight pixels at `s`, the fourth sample taken
+// from the pixels at `p`. Three samples a pixel write 28 bytes.
+template <unsigned Spp>
+VT_AVX2 inline void Pack(uint8_t* s, __m256i v, const uint8_t* p) {
+  if constexpr (Spp == 4) {
+    const __m256i fourth = _mm256_and_si256(Load<4>(p), I(int32_t(0xFF000000u)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s), _mm256_or_si256(v, fourth));
+  } else {
+    const __m256i packed = _mm256_shuffle_epi8(
+        v, _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8, 9, 10, 12,
+                            13, 14, -1, -1, -1, -1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s), _mm256_castsi256_si128(packed));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s + 12), _mm256_extracti128_si256(packed, 1));
+  }
+}
+
+// Groups of a few hundred pixels: their table indices go to a buffer on
+// the stack, then one permute pass writes the pixels, still in cache.
+template <unsigned Spp>
+VT_AVX2 size_t BodyByPermute(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f,
+                             const uint8_t* const tables[3]) {
+  constexpr size_t kChunk = 256;
+  alignas(64) uint8_t scratch[kChunk * Spp + 32];
+  size_t x = 0;
+  while (x + 8 <= pixels) {
+    const size_t n = std::min(kChunk, (pixels - x) & ~size_t{7});
+    for (size_t i = 0; i < n; i += 8) {
+      uint8_t* p = row + (x + i) * Spp;
+      Pack<Spp>(scratch + i * Spp, Group<Spp>(p, distance ? distance + x + i : nullptr, f), p);
+    }
+    TablesByPermute(row + x * Spp, scratch, n * Spp, Spp, tables);
+    x += n;
+  }
+  return x;
+}
+
 template <unsigned Spp>
 VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
   const uint8_t* post = f.post.data();
+  const uint8_t* const tables[3] = {f.bgr ? post + 512 : post, post + 256, f.bgr ? post : post + 512};
+  if (f.bytePermute) return BodyByPermute<Spp>(row, pixels, distance, f, tables);
   size_t x = 0;
   for (; x + 8 <= pixels; x += 8) {
     uint8_t* p = row + x * Spp;
-    const __m256i old = Load<Spp>(p);
-    __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
-    if (distance) {
-      const __m256 k = Gains(f.gainF.data(), distance + x);
-      if (!(f.bgr ? VignetSingle(s2, s1, s0, k) : VignetSingle(s0, s1, s2, k))) {
-        Vignet(p, 8, distance + x, f.gain, 255, Spp, f.bgr);  // the double rule, four lanes at a time
-        const __m256i exact = Load<Spp>(p);
-        s0 = Sample(exact, 0), s1 = Sample(exact, 8), s2 = Sample(exact, 16);
-      }
-    }
-    __m256i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
-    if (f.matrix) {
-      const __m256i r2 = MatrixRow(f.coef, r, g, b), g2 = MatrixRow(f.coef + 3, r, g, b),
-                    b2 = MatrixRow(f.coef + 6, r, g, b);
-      r = r2, g = g2, b = b2;
-    }
-    const __m256i first = f.bgr ? b : r, third = f.bgr ? r : b;
-    const __m256i v = _mm256_or_si256(_mm256_or_si256(first, _mm256_slli_epi32(g, 8)), _mm256_slli_epi32(third, 16));
-    TablesInto<Spp>(p, v, f.bgr ? post + 512 : post, post + 256, f.bgr ? post : post + 512);
+    TablesInto<Spp>(p, Group<Spp>(p, distance ? distance + x : nullptr, f), tables[0], tables[1], tables[2]);
   }
   return x;
 }

@@ -56,6 +56,11 @@ template <typename T>
 void DemosaicBilinear(const BayerFrame<T>& f, const RowBands& bands = {});
 template <typename T>
 void DemosaicBilinearAt(SimdLevel level, const BayerFrame<T>& f, const RowBands& bands = {});
+// The interior of output rows [first, first + count) (memory order) of the
+// bilinear kernel, once DemosaicBorder has run: each row depends on the raw
+// frame alone, so a caller may fill a few rows and use them while cached.
+template <typename T>
+void DemosaicBilinearOutputRows(SimdLevel level, const BayerFrame<T>& f, int first, int count);
 template <typename T>
 void DemosaicVng(const BayerFrame<T>& f, const RowBands& bands = {});
 template <typename T>

@@ -273,23 +273,40 @@ Body<T> BodyFor(SimdLevel level) {
   return level == SimdLevel::kAvx2 ? RowBodyShuffleAvx2<T> : RowBodySsse3<T>;
 }
 
+// Pairs of rows and columns from 2 on: with an odd size the last pair
+// reaches row or column size - 2, over the border fill.
+inline int InteriorRows(int height) { return 2 * (((height - 5) >> 1) + 1); }
+
+template <typename T>
+void InteriorRowsAt(SimdLevel level, const BayerFrame<T>& f, int first, int count) {
+  const int x1 = 2 + 2 * (((f.width - 5) >> 1) + 1);
+  const Body<T> body = BodyFor<T>(level);
+  for (int y = first; y < first + count; ++y) {
+    const BilinearRow<T> r = RowOf(f, y);
+    int x = 2 + (body ? int(body(r, 2, x1)) : 0);
+    for (; x < x1; ++x) BilinearPixel(r, x);
+  }
+}
+
 }  // namespace
 
 template <typename T>
 void DemosaicBilinearAt(SimdLevel level, const BayerFrame<T>& f, const RowBands& bands) {
   DemosaicBorder(f);
   if (f.width < 5 || f.height < 5) return;
-  // Pairs of rows and columns from 2 on: with an odd size the last pair
-  // reaches row or column size - 2, over the border fill.
-  const int rows = 2 * (((f.height - 5) >> 1) + 1), x1 = 2 + 2 * (((f.width - 5) >> 1) + 1);
-  const Body<T> body = BodyFor<T>(level);
-  RunRows(bands, 2, rows, [&](int first, int count) {
-    for (int y = first; y < first + count; ++y) {
-      const BilinearRow<T> r = RowOf(f, y);
-      int x = 2 + (body ? int(body(r, 2, x1)) : 0);
-      for (; x < x1; ++x) BilinearPixel(r, x);
-    }
-  });
+  RunRows(bands, 2, InteriorRows(f.height),
+          [&](int first, int count) { InteriorRowsAt(level, f, first, count); });
+}
+
+template <typename T>
+void DemosaicBilinearOutputRows(SimdLevel level, const BayerFrame<T>& f, int first, int count) {
+  if (f.width < 5 || f.height < 5 || count <= 0) return;
+  // Output row r holds image row r top-down, else row height - 1 - r.
+  int y0 = f.topDown ? first : f.height - first - count;
+  int y1 = y0 + count;
+  y0 = std::max(y0, 2);
+  y1 = std::min(y1, 2 + InteriorRows(f.height));
+  if (y0 < y1) InteriorRowsAt(level, f, y0, y1 - y0);
 }
 
 template <typename T>
@@ -301,5 +318,7 @@ template void DemosaicBilinear<uint8_t>(const BayerFrame<uint8_t>&, const RowBan
 template void DemosaicBilinear<uint16_t>(const BayerFrame<uint16_t>&, const RowBands&);
 template void DemosaicBilinearAt<uint8_t>(SimdLevel, const BayerFrame<uint8_t>&, const RowBands&);
 template void DemosaicBilinearAt<uint16_t>(SimdLevel, const BayerFrame<uint16_t>&, const RowBands&);
+template void DemosaicBilinearOutputRows<uint8_t>(SimdLevel, const BayerFrame<uint8_t>&, int, int);
+template void DemosaicBilinearOutputRows<uint16_t>(SimdLevel, const BayerFrame<uint16_t>&, int, int);
 
 }  // namespace vantrel::pl

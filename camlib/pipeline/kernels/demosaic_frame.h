@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "pipeline/core/pipeline.h"
+#include "pipeline/kernels/demosaic.h"
 
 namespace vantrel::pl {
 
@@ -16,6 +17,15 @@ uint32_t BayerFourcc(uint8_t pattern);
 template <typename T>
 void DemosaicFrame(Pipeline<T>* p, bool still, uint8_t pattern, const uint8_t* sites, uint8_t method, int width,
                    int height, const T* src, T* dst);
+
+// The frame's demosaic a few rows at a time, so that the next stages find
+// them in cache: when the method is bilinear and no host callback replaces
+// it, runs the stage hook and the border, sets `frame` for
+// DemosaicBilinearOutputRows and returns true; else does nothing and
+// returns false (DemosaicFrame then does the whole frame).
+template <typename T>
+bool BeginRowDemosaic(Pipeline<T>* p, bool still, uint8_t pattern, const uint8_t* sites, uint8_t method, int width,
+                      int height, const T* src, T* dst, BayerFrame<T>& frame);
 
 // Row bands over the pipeline's worker threads (one band when none run).
 template <typename T>

@@ -1,0 +1,71 @@
+// A host that changes a setting from the histogram callback, which the
+// pipeline thread calls in the middle of a frame, while another host thread
+// changes the same setting: every call returns, and the stream goes on.
+#include <atomic>
+#include <numeric>
+
+#include "settings_more/more_host.h"
+
+namespace vantrel::test {
+namespace {
+
+constexpr uint16_t kModel602 = 0x110F;
+constexpr int kRounds = 5;
+
+struct CurveChanger {
+  HRESULT (*putCurve)(HNerilux, const uint8_t*, const uint16_t*) = nullptr;
+  HNerilux h = nullptr;
+  std::vector<uint8_t> c8 = std::vector<uint8_t>(256);
+  std::vector<uint16_t> c16 = std::vector<uint16_t>(65536);
+  std::atomic<int> calls{0};
+  std::atomic<HRESULT> last{E_FAIL};
+
+  CurveChanger() {
+    std::iota(c8.begin(), c8.end(), uint8_t{0});
+    std::iota(c16.begin(), c16.end(), uint16_t{0});
+  }
+  static void OnHistogram(const float*, const float*, const float*, const float*, void* ctx) {
+    auto* self = static_cast<CurveChanger*>(ctx);
+    self->last = self->putCurve(self->h, self->c8.data(), self->c16.data());
+    ++self->calls;
+  }
+};
+
+class SetterReentry : public MoreHost {};
+
+TEST_F(SetterReentry, SetterFromHistogramCallbackWhileAnotherThreadSets) {
+  CurveChanger changer;
+  changer.putCurve = lib_.Bind<HRESULT(HNerilux, const uint8_t*, const uint16_t*)>("Nerilux_put_Curve");
+  Recorder rec;
+  HNerilux h = OpenModel(kModel602);
+  ASSERT_NE(nullptr, h);
+  changer.h = h;
+  StartPulling(h, rec);
+  std::atomic<bool> run{true};
+  std::atomic<int> hostSets{0};
+  std::thread other([&] {
+    while (run.load()) {
+      if (changer.putCurve(h, changer.c8.data(), changer.c16.data()) == S_OK) ++hostSets;
+    }
+  });
+  // Failures end the rounds rather than the test, so the setter thread is
+  // always joined and the camera closed.
+  for (int round = 0; round < kRounds; ++round) {
+    const int before = changer.calls.load();
+    EXPECT_EQ(S_OK, histogram_(h, CurveChanger::OnHistogram, &changer));
+    for (int i = 0; i < 200 && changer.calls.load() == before; ++i) Pull(h);
+    const bool arrived = changer.calls.load() > before;
+    EXPECT_TRUE(arrived) << "round " << round << ": no histogram arrived";
+    EXPECT_EQ(S_OK, changer.last.load()) << "round " << round;
+    if (!arrived) break;
+  }
+  run = false;
+  other.join();
+  EXPECT_GT(hostSets.load(), 0);
+  const Picture after = Pull(h);
+  EXPECT_FALSE(after.bgr.empty());
+  close_(h);
+}
+
+}  // namespace
+}  // namespace vantrel::test
