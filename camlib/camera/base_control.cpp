@@ -8,6 +8,7 @@
 #include "api/trace.h"
 #include "camera/base_impl.h"
 #include "camera/catalogue.h"
+#include "camera/frame_work.h"
 #include "camera/hresult.h"
 #include "camera/stream_thread.h"
 #include "usb/cam.h"
@@ -65,7 +66,7 @@ void WakePipeline(BaseImpl& self) {
 
 bool BaseImpl::interrupt_grab(bool enter) {
   if (model && (model->flag & modelflag::kNetwork)) return device && device->InterruptEngine(enter);
-  if (StreamRoleOf(this) == StreamRole::kGrab) {
+  if (StreamRoleOf(this) == StreamRole::kGrab || InsideFrameWork()) {
     LOG_DEBUG("%s: ignore, wrong thread", "interrupt_grab");
     return false;
   }
@@ -74,7 +75,7 @@ bool BaseImpl::interrupt_grab(bool enter) {
 }
 
 bool BaseImpl::interrupt_pipeline(bool enter) {
-  if (StreamRoleOf(this) == StreamRole::kPipeline) {
+  if (StreamRoleOf(this) == StreamRole::kPipeline || InsideFrameWork()) {
     LOG_DEBUG("%s: ignore, wrong thread", "interrupt_pipeline");
     return false;
   }

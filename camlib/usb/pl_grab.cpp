@@ -95,7 +95,7 @@ int PlBase::GrabFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event
 void PlBase::PlbAutoExposure(FrontBuffer* frame) {
   if (!frame) return;
   // Defect correction and automatic exposure read the pipeline's settings.
-  std::lock_guard<std::recursive_mutex> settings(settingsMutex);
+  const FrameWorkLock settings(*this);
   if (!Packed(frame->pixelFormat)) PlbDefectCorrect(frame);
   if (device && device->triggerMode != 0 && !aeInTrigger) return;
   int32_t region[4];

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "camera/catalogue.h"
+#include "camera/frame_work.h"
 #include "pipeline/core/pipeline.h"
 #include "usb/cam.h"
 #include "usb/pl_base.h"
@@ -43,15 +44,25 @@ class FrameSettingsLock {
   FrameSettingsLock(const FrameSettingsLock&) = delete;
   FrameSettingsLock& operator=(const FrameSettingsLock&) = delete;
   void Take() {
-    if (mutex_ && !held_) mutex_->lock(), held_ = true;
+    if (mutex_ && !held_) mutex_->lock(), held_ = true, ++FrameWorkDepth();
   }
   void Release() {
-    if (held_) mutex_->unlock(), held_ = false;
+    if (held_) mutex_->unlock(), held_ = false, --FrameWorkDepth();
   }
 
  private:
   std::recursive_mutex* mutex_;
   bool held_ = false;
+};
+
+// The settings lock for the rest of a scope of frame work.
+class FrameWorkLock {
+ public:
+  explicit FrameWorkLock(PlBase& pl) : lock_(pl.settingsMutex) {}
+
+ private:
+  std::lock_guard<std::recursive_mutex> lock_;
+  FrameWorkMark mark_;
 };
 
 // The catalogue row holding the model record (null for a null record).

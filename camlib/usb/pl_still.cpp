@@ -60,7 +60,7 @@ StillGrabResult PlBase::PlbGrabStill(void* processed, void* raw, int32_t bits, E
   result.result = d;
   if (d <= 0) return result;
   // The grab above waits without the settings lock; the processing reads them.
-  std::lock_guard<std::recursive_mutex> settings(settingsMutex);
+  const FrameWorkLock settings(*this);
 
   const bool wide = SampleBits(pixelFormat) > 8;
   const pl::DefectList list = DefectListFor(res, raw != nullptr).List(raw != nullptr);

@@ -1,6 +1,8 @@
 // A host that changes a setting from the histogram callback, which the
 // pipeline thread calls in the middle of a frame, while another host thread
-// changes the same setting: every call returns, and the stream goes on.
+// changes the same setting: every call returns, and the stream goes on. The
+// same callback may pause, resume and flush the stream without waiting for
+// the grab thread, which may be waiting for the frame's settings lock.
 #include <atomic>
 #include <numeric>
 
@@ -64,6 +66,42 @@ TEST_F(SetterReentry, SetterFromHistogramCallbackWhileAnotherThreadSets) {
   EXPECT_GT(hostSets.load(), 0);
   const Picture after = Pull(h);
   EXPECT_FALSE(after.bgr.empty());
+  close_(h);
+}
+
+struct StreamControl {
+  HRESULT (*pause)(HNerilux, int32_t) = nullptr;
+  HRESULT (*flush)(HNerilux) = nullptr;
+  HNerilux h = nullptr;
+  std::atomic<int> calls{0};
+  std::atomic<bool> allReturned{true};
+  static void OnHistogram(const float*, const float*, const float*, const float*, void* ctx) {
+    auto* self = static_cast<StreamControl*>(ctx);
+    const bool ok = self->pause(self->h, 1) == S_OK && self->pause(self->h, 0) == S_OK && self->flush(self->h) >= 0;
+    if (!ok) self->allReturned = false;
+    ++self->calls;
+  }
+};
+
+TEST_F(SetterReentry, PauseAndFlushFromHistogramCallbackReturn) {
+  StreamControl control;
+  control.pause = lib_.Bind<HRESULT(HNerilux, int32_t)>("Nerilux_Pause");
+  control.flush = lib_.Bind<HRESULT(HNerilux)>("Nerilux_Flush");
+  Recorder rec;
+  HNerilux h = OpenModel(kModel602);
+  ASSERT_NE(nullptr, h);
+  control.h = h;
+  StartPulling(h, rec);
+  for (int round = 0; round < kRounds; ++round) {
+    const int before = control.calls.load();
+    EXPECT_EQ(S_OK, histogram_(h, StreamControl::OnHistogram, &control));
+    for (int i = 0; i < 200 && control.calls.load() == before; ++i) Pull(h);
+    const bool arrived = control.calls.load() > before;
+    EXPECT_TRUE(arrived) << "round " << round << ": no histogram arrived";
+    if (!arrived) break;
+  }
+  EXPECT_TRUE(control.allReturned.load());
+  EXPECT_FALSE(Pull(h).bgr.empty()) << "the stream goes on";
   close_(h);
 }
 
