@@ -170,7 +170,7 @@ constexpr Row kRows[] = {
     {8, PutTec, GetTec},
     {15, PutTecTarget, GetTecTarget},
     {33, PutTecVoltageMax, GetStored<FlagGuard<kTecOnOff>, &PlBase::tecVoltageMax>},
-    {34, PutDeviceReset, RefuseGet},
+    {34, PutDeviceReset, NoValue},
     {36, PutFocusPos, GetFocusPos},
     {37, PutAfMode, GetAfMode},
     {40, PutTestPattern, GetTestPattern},
@@ -185,13 +185,13 @@ constexpr Row kRows[] = {
     {82, PutDelay<2>, GetDelay<2>},
     {83, PutDelay<3>, GetDelay<3>},
     {85, PutHighFullwell, GetStored<FlagGuard<kHighFullwell>, &PlBase::highFullwell>},
-    {94, PutResetSensor, RefuseGet},
+    {94, PutResetSensor, NoValue},
     {95, PutIsp, GetIsp},
     {98, PutMotorNumber, GetMotorNumber},
     {102, PutLowPower, GetStored<CapGuard<kCapLowPower>, &PlBase::lowPower>},
     {105, PutReadout, GetStored<CapGuard<kCapReadout>, &PlBase::readoutMode>},
     {106, PutTaillight, GetStored<CapGuard<kCapTailLight>, &PlBase::taillight>},
-    {107, PutLensState, RefuseGet},
+    {107, PutLensState, NoValue},
     {111, PutLowPowerTime, GetStored<HasLowPowerTime, &PlBase::lowPowerTime>},
     {112, PutZeroOffset, GetStored<HasZeroOffset, &PlBase::zeroOffset>},
     {116, PutResetSeqTimestamp, GetResetSeqTimestamp},
@@ -201,7 +201,7 @@ constexpr Row kRows[] = {
     {124, PutTimedTriggerNum, GetTimedTriggerNum},
     {0x1001, PutDigitalGain, GetDigitalGain},
     {0x1003, PutFpncHw, GetFpncHw},
-    {0x1004, PutHdrGain, RefuseGet},
+    {0x1004, PutHdrGain, NoValue},
 };
 
 }  // namespace

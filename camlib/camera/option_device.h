@@ -44,10 +44,6 @@ HRESULT GetStored(BaseImpl& cam, int32_t* value) {
   return Out(value, static_cast<int32_t>(cam.pl->*kField));
 }
 
-// A put or get that the code does not have at all.
-inline HRESULT RefusePut(BaseImpl&, int32_t) { return E_INVALIDARG; }
-inline HRESULT RefuseGet(BaseImpl&, int32_t*) { return E_INVALIDARG; }
-
 // Device switches that go straight to the device (option_device_switches.cpp).
 HRESULT PutDeviceReset(BaseImpl& cam, int32_t value);      // 34
 HRESULT PutFocusPos(BaseImpl& cam, int32_t value);         // 36

@@ -16,9 +16,6 @@ constexpr int32_t kBandwidthMin = 1, kBandwidthMax = 100;
 bool Precise(const BaseImpl& cam) { return HasFlag(cam, modelflag::kPreciseFrameRate) && cam.pl; }
 bool BandwidthModel(const BaseImpl& cam) { return Precise(cam) && !HasFlag(cam, kOtherNetwork); }
 
-// Codes that are only read.
-HRESULT PutReadOnly(BaseImpl&, int32_t) { return E_INVALIDARG; }
-
 // Pipeline and device settings back to the model's defaults, then the
 // camera object's own state. The defaults may change resolution, binning
 // and pixel format, so a running stream is stopped completely and started
@@ -87,10 +84,10 @@ HRESULT GetStreamingBound(BaseImpl& cam, int32_t* value) {
 
 constexpr Row kRows[] = {
     {31, PutFactory, nullptr},
-    {44, PutReadOnly, GetStreamingBound<&PlBase::GetPreciseMax>},
+    {44, RefusePut, GetStreamingBound<&PlBase::GetPreciseMax>},
     {45, PutPrecise, GetPrecise},
     {46, PutBandwidth, GetBandwidth},
-    {50, PutReadOnly, GetStreamingBound<&PlBase::GetPreciseMin>},
+    {50, RefusePut, GetStreamingBound<&PlBase::GetPreciseMin>},
 };
 
 }  // namespace

@@ -134,14 +134,14 @@ HRESULT GetDeviceQuery(BaseImpl& cam, int32_t* value) {
 // 59, 91, 121 and 0x1002 are read by the get_Option slot itself; 72 and 73
 // belong to the filter wheel and answer nothing on a camera.
 constexpr Row kRows[] = {
-    {3, RefusePut, RefuseGet},
+    {3, RefusePut, NoValue},
     {32, nullptr, GetTecVoltage},
-    {38, RefusePut, RefuseGet},
+    {38, RefusePut, NoValue},
     {39, nullptr, GetLensValue},
     {54, RefusePut, GetHeatMax},
     {57, nullptr, GetPower},
     {59, RefusePut, nullptr},
-    {60, RefusePut, RefuseGet},
+    {60, RefusePut, NoValue},
     {62, RefusePut, GetFramesInFlight},
     {66, nullptr, GetLightSourceMax},
     {69, nullptr, GetEventsWaiting},
@@ -153,7 +153,7 @@ constexpr Row kRows[] = {
     {77, nullptr, GetEnvironment},
     {80, nullptr, GetAeState},
     {84, RefusePut, GetTecVoltageRange},
-    {89, RefusePut, RefuseGet},
+    {89, RefusePut, NoValue},
     {91, RefusePut, nullptr},
     {92, nullptr, GetOverclockMax},
     {109, RefusePut, GetTecTargetRange},

@@ -23,8 +23,9 @@ inline HRESULT Out(int32_t* value, int32_t v) {
   return S_OK;
 }
 
-// The read of a code that is only written.
+// The read of a code that is only written, and the put of one only read.
 inline HRESULT NoValue(BaseImpl&, int32_t*) { return E_INVALIDARG; }
+inline HRESULT RefusePut(BaseImpl&, int32_t) { return E_INVALIDARG; }
 
 inline uint64_t Flags(const BaseImpl& cam) { return cam.model ? cam.model->flag : 0; }
 inline bool HasFlag(const BaseImpl& cam, uint64_t bits) { return (Flags(cam) & bits) != 0; }

@@ -14,7 +14,6 @@
 namespace vantrel {
 namespace {
 
-constexpr uint64_t kHwLevelRange = modelflag::kMono16Range;
 constexpr double kTail = 0.006;  // share of the samples cut at each end
 
 // Low point of one histogram: the first bin where adding the next one moves
@@ -57,7 +56,7 @@ bool PlBase::StoreLevels(const uint16_t* low, const uint16_t* high, bool rebuild
 }
 
 void PlBase::PlbLevelRangeAuto() {
-  if (Flags() & kHwLevelRange) return;
+  if (Flags() & plflag::kHwLevelRange) return;
   float h[4][256];
   const bool found = WithPipeline(*this, [&](auto* p) {
     std::lock_guard<std::mutex> lock(p->histogramMutex);
@@ -75,7 +74,7 @@ void PlBase::PlbLevelRangeAuto() {
 }
 
 HRESULT PlBase::SetLevelRangeV2(int16_t mode, const RECT* region, const uint16_t* low, const uint16_t* high) {
-  if (!(Flags() & kHwLevelRange)) {
+  if (!(Flags() & plflag::kHwLevelRange)) {
     if (mode == 1) return PlbLevelRangeAuto(), S_OK;
     if (mode != 0) return E_INVALIDARG;
     if (!low || !high) return E_POINTER;
@@ -113,7 +112,7 @@ HRESULT PlBase::SetLevelRangeV2(int16_t mode, const RECT* region, const uint16_t
 }
 
 void PlBase::GetHwLevelRange(int16_t* mode, RECT* region, uint16_t* low, uint16_t* high) {
-  const bool hw = (Flags() & kHwLevelRange) != 0;
+  const bool hw = (Flags() & plflag::kHwLevelRange) != 0;
   if (mode) *mode = hw ? levelRangeMode : 0;
   if (region) *region = hw ? RECT{levelRangeRect[0], levelRangeRect[1], levelRangeRect[2], levelRangeRect[3]} : RECT{};
   uint8_t lo[4] = {}, hi[4] = {};

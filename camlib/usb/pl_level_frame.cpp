@@ -14,7 +14,6 @@ constexpr size_t kLowAt = 2112;    // after the samples: the low level
 constexpr size_t kHighAt = 2120;   // the high level
 constexpr size_t kValidAt = 2129;  // bit 0: the frame carries a level range
 constexpr uint32_t kLevelRangeEvent = 12;
-constexpr uint64_t kHwLevelRange = modelflag::kMono16Range;
 
 }  // namespace
 
@@ -35,7 +34,7 @@ void PlBase::LevelRangeFromFrame(const uint8_t* frame, size_t bytes, const RECT*
   if (!(frame[n + kValidAt] & 1)) return;
   const uint8_t low = frame[n + kLowAt], high = frame[n + kHighAt];
   const uint16_t lows[4] = {low, low, low, low}, highs[4] = {high, high, high, high};
-  StoreLevels(lows, highs, !(Flags() & kHwLevelRange));
+  StoreLevels(lows, highs, !(Flags() & plflag::kHwLevelRange));
   if (eventSink) eventSink(kLevelRangeEvent, 0, nullptr);
   const uint8_t lo[4] = {low, low, low, low}, hi[4] = {high, high, high, high};
   SaveLevelRange(lo, hi);

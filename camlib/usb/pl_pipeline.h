@@ -75,6 +75,7 @@ constexpr uint64_t kSkip = 0x20;
 constexpr uint64_t kTrigger = 0x180000;
 constexpr uint64_t kGige = modelflag::kGige;
 constexpr uint64_t kPcieGrabber = modelflag::kPcie | modelflag::kGrabber;
+constexpr uint64_t kHwLevelRange = modelflag::kMono16Range;  // the device applies the level range
 }  // namespace plflag
 
 // Device capability bits.
