@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "api/library.h"
-#include "api/trace.h"
+#include "base/trace.h"
 #include "frame.h"
 #include "pipeline/core/process_raw.h"
 #include "pipeline/kernels/demosaic.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "api/trace.h"
-#include "usb/stored_config.h"
+#include "base/trace.h"
+#include "device/stored_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vantrel::g_logFlags.store(vantrel::kTraceDebug);

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "api/trace.h"
-#include "camera/catalogue.h"
-#include "usb/defect_table.h"
+#include "base/trace.h"
+#include "device/catalogue.h"
+#include "device/defect_table.h"
 
 namespace {
 

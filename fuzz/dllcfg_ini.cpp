@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <sstream>
 
-#include "api/dllcfg.h"
-#include "api/trace.h"
+#include "base/dllcfg.h"
+#include "base/trace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vantrel::MutableCfg() = vantrel::DllCfg{};

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 
 namespace {
 

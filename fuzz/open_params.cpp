@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "api/implcfg.h"
-#include "api/open_params.h"
-#include "api/trace.h"
+#include "base/implcfg.h"
+#include "base/open_params.h"
+#include "base/trace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vantrel::g_logFlags.store(vantrel::kTraceDebug | vantrel::kFlagBareOpen);

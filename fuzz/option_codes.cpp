@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "../tests/camera/test_camera.h"
-#include "usb/pl_base.h"
+#include "device/pl_base.h"
 
 namespace {
 

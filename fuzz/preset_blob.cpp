@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "usb/preset_blob.h"
+#include "device/preset_blob.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<vantrel::PresetRecord> table;

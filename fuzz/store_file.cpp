@@ -6,10 +6,10 @@
 #include <exception>
 #include <string>
 
-#include "api/hexblob.h"
-#include "api/implcfg.h"
-#include "api/implcfg_text.h"
-#include "api/trace.h"
+#include "base/hexblob.h"
+#include "base/implcfg.h"
+#include "base/implcfg_text.h"
+#include "base/trace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

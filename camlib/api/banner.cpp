@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "api/trace.h"
+#include "base/trace.h"
 
 namespace vantrel {
 namespace {

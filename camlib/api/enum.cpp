@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "api/exports.h"
-#include "api/trace.h"
-#include "camera/catalogue.h"
+#include "base/trace.h"
+#include "device/catalogue.h"
 #include "usb/discovery.h"
 
 namespace vantrel {

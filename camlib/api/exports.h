@@ -11,7 +11,7 @@
 #include <string>
 #include <type_traits>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "camera/icam.h"
 #include "camera/interfaces.h"
 #include "host/types.h"
@@ -23,9 +23,6 @@ namespace vantrel {
 // "<name>: arg = (<args>)" for a name without '_'. The argument text is cut
 // at 2,048 bytes. Callers test the flag word first (API_TRACE does).
 void log_api(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-// A UTF-16 argument as the trace prints it ("(null)" for a null text).
-std::string TraceText(const nx_wchar* text);
 
 inline ICam* CamOf(HNerilux h) { return reinterpret_cast<ICam*>(h); }
 

@@ -20,6 +20,4 @@ void log_api(const char* name, const char* format, ...) {
     log_print("%s: arg = (%s)", name, args);
 }
 
-std::string TraceText(const nx_wchar* text) { return text ? host::ToUtf8(text) : "(null)"; }
-
 }  // namespace vantrel

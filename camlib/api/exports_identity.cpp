@@ -1,6 +1,6 @@
 // Exports that need no camera: the library's identity, the trace log and the
 // global flag word.
-#include "api/trace.h"
+#include "base/trace.h"
 #include "host/wtext.h"
 #include "version.h"
 

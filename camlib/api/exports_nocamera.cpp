@@ -3,12 +3,12 @@
 // the answer that means "nothing there": no device, no handle, E_NOTIMPL; the
 // colour and image conversions run here.
 #include "api/exports.h"
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
+#include "device/yuv422.h"
 #include "pipeline/core/temp_tint.h"
 #include "pipeline/filters/clarity.h"
 #include "pipeline/isp/balance.h"
 #include "pipeline/kernels/debayer_raw.h"
-#include "usb/yuv422.h"
 
 using namespace vantrel;
 

@@ -1,8 +1,8 @@
 // The option exports. With a camera handle they reach the camera's option
 // slots; with a null handle they set and read the library-wide network loss
 // settings that every GigE camera shares.
-#include "api/dllcfg.h"
 #include "api/exports.h"
+#include "base/dllcfg.h"
 #include "camera/base_impl.h"
 
 using namespace vantrel;

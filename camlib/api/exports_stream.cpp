@@ -2,7 +2,7 @@
 // Every start form reaches the one start slot with its own callbacks in
 // their positions and null everywhere else.
 #include "api/exports.h"
-#include "camera/hresult.h"
+#include "base/hresult.h"
 #include "camera/stream_thread.h"
 
 using namespace vantrel;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "api/exports.h"
-#include "api/trace.h"
+#include "base/trace.h"
 #include "host/wtext.h"
 #include "usb/cusb.h"
 #include "usb/discovery.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "api/trace.h"
-#include "camera/front_buffer.h"
+#include "base/trace.h"
+#include "device/front_buffer.h"
 
 namespace vantrel {
 

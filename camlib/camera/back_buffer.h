@@ -10,7 +10,7 @@
 #include <deque>
 #include <mutex>
 
-#include "camera/frame_info.h"
+#include "base/frame_info.h"
 
 namespace vantrel {
 

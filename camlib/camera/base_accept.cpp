@@ -4,15 +4,15 @@
 // pull queues with its event.
 #include <cstring>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
 #include "camera/bitmap_header.h"
-#include "camera/catalogue.h"
 #include "camera/events.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_pipeline.h"
 #include "pipeline/binning/binning.h"
 #include "pipeline/binning/packed.h"
-#include "usb/cam.h"
-#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace {

@@ -1,13 +1,13 @@
 // BaseImpl: one-push white and black balance, black balance, the level range
 // and the black level in the sensor's native width.
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/hresult.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "camera/hresult.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_pipeline.h"
 #include "pipeline/isp/balance.h"
-#include "usb/cam.h"
-#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace {

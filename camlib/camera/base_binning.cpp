@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
+#include "device/cam.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 namespace {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "api/dllcfg.h"
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/dllcfg.h"
+#include "base/hresult.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/hresult.h"
-#include "usb/pl_pipeline.h"
+#include "device/pl_pipeline.h"
 
 namespace vantrel {
 

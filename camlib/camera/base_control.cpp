@@ -4,15 +4,15 @@
 #include <new>
 #include <thread>
 
-#include "api/dllcfg.h"
-#include "api/trace.h"
+#include "base/dllcfg.h"
+#include "base/hresult.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "camera/frame_work.h"
-#include "camera/hresult.h"
 #include "camera/stream_thread.h"
-#include "usb/cam.h"
-#include "usb/pl_pipeline.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/frame_work.h"
+#include "device/pl_pipeline.h"
 
 namespace vantrel {
 namespace {

@@ -4,13 +4,13 @@
 // queries, the defect reset and the restore of the model's defaults.
 #include <cstring>
 
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/hresult.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "camera/hresult.h"
+#include "device/catalogue.h"
+#include "device/pl_pipeline.h"
 #include "pipeline/kernels/demosaic.h"
-#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace {

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <thread>
 
-#include "api/trace.h"
+#include "base/hresult.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "camera/hresult.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
 #include "host/window_message.h"
-#include "usb/cam.h"
 
 namespace vantrel {
 

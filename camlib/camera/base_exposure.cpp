@@ -3,8 +3,8 @@
 // to the pipeline side; the getters read the pipeline's fields directly
 // (single aligned loads the pipeline thread may update between frames).
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "usb/pl_pipeline.h"
+#include "device/catalogue.h"
+#include "device/pl_pipeline.h"
 
 namespace vantrel {
 namespace {

@@ -2,11 +2,11 @@
 // (flips, bin/skip mode), the mains frequency, vignetting and the common
 // metering rectangle with its blinking display. Pipeline settings are
 // written in place; the pipeline thread reads them with its next frame.
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/hresult.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/hresult.h"
-#include "usb/pl_pipeline.h"
+#include "device/pl_pipeline.h"
 
 namespace vantrel {
 namespace {

@@ -4,14 +4,14 @@
 #include <chrono>
 #include <thread>
 
-#include "api/dllcfg.h"
-#include "api/trace.h"
+#include "base/dllcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
 #include "camera/events.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
 #include "host/clock.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
 
 namespace vantrel {
 namespace {

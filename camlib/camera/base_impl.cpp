@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <new>
 
-#include "api/dllcfg.h"
-#include "api/implcfg.h"
-#include "api/trace.h"
-#include "camera/catalogue.h"
-#include "camera/hresult.h"
+#include "base/dllcfg.h"
+#include "base/hresult.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
+#include "device/catalogue.h"
 
 namespace vantrel {
 

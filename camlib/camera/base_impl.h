@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "camera/back_buffer.h"
-#include "camera/event.h"
 #include "camera/events.h"
-#include "camera/front_buffer.h"
 #include "camera/impl_base.h"
 #include "camera/interfaces.h"
 #include "camera/stream_thread.h"
+#include "device/front_buffer.h"
+#include "host/event.h"
 #include "host/start_gate.h"
 
 namespace vantrel {
@@ -508,6 +508,10 @@ class BaseImpl : public ImplBase,
   std::atomic<uint32_t> lastGrabMs{0}, lastFrameMs{0};
   EventQueue events;  // the callback thread's queue, its mutex and callbackThreadEvent
 
+  // What the option tables read of a USB board (usb/usb_camera_steps.cpp); `usb` is set.
+  HRESULT UsbTecTarget(int32_t* target) const;
+  uint32_t UsbBlocksReceived() const;
+
  protected:
   const ModelSlot* slot() const;
   // The preview row at index, or null when the index is out of range.
@@ -544,7 +548,12 @@ class BaseImpl : public ImplBase,
   bool UsbCamera() const;
   void ResendRegion();
   HRESULT StartDevice();
+  // The USB board's own steps (usb/usb_camera_steps.cpp); `usb` is set.
   HRESULT StartUsbTransport();
+  void StopUsbTransport(uint64_t flags);
+  void TraceUsbStats() const;
+  void CloseUsbDevice();
+  void ReleaseUsbDevice();
   HRESULT CreateThreads();
   void RunStreamThread(StreamRole role);
   HRESULT StartEngineStep();

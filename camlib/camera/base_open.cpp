@@ -3,13 +3,13 @@
 // the per-camera store remembers.
 #include <cstdio>
 
-#include "api/implcfg.h"
-#include "api/trace.h"
-#include "camera/cam_eeprom.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
+#include "camera/cam_eeprom.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 namespace {

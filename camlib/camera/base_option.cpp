@@ -3,13 +3,13 @@
 // The native black level is a code of its own, taken before the high-byte
 // forms. A few reads answer straight from the device, and accessory devices
 // know only the filter-wheel codes.
-#include "api/trace.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
 #include "camera/option_rules.h"
 #include "camera/options.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 namespace {

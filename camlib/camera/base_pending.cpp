@@ -1,9 +1,9 @@
 // BaseImpl: small helpers over the device and pipeline sides: the binning
 // byte, the pipeline's rotation, the temperature read.
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 

@@ -7,15 +7,15 @@
 #include <cstring>
 #include <thread>
 
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
 #include "camera/events.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
 #include "host/clock.h"
 #include "host/overlapped.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
 
 namespace vantrel {
 namespace {

@@ -3,17 +3,17 @@
 // pipeline run itself, 8-bit or 16-bit by the frame's sample depth.
 #include <cstring>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
 #include "camera/gmcy_bayer.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
 #include "host/clock.h"
 #include "pipeline/binning/packed.h"
 #include "pipeline/core/pixel_format.h"
 #include "pipeline/core/process_frames.h"
 #include "pipeline/core/process_raw.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
 
 namespace vantrel {
 namespace {

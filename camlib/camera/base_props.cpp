@@ -2,13 +2,13 @@
 // resolution state.
 #include <utility>
 
-#include "api/trace.h"
+#include "base/hresult.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "camera/hresult.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
 #include "host/clock.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
 
 namespace vantrel {
 

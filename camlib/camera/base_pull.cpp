@@ -4,13 +4,13 @@
 #include <chrono>
 #include <thread>
 
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/hresult.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/hresult.h"
-#include "camera/front_buffer.h"
 #include "camera/pull_convert.h"
-#include "usb/pl_base.h"
+#include "device/front_buffer.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 

@@ -1,9 +1,9 @@
 // BaseImpl: the automatic-exposure, white-balance and black-balance
 // rectangles, in pixels of the pipeline's frame. The pipeline side checks
 // and keeps them and copies them to an on-board processor.
+#include "base/hresult.h"
 #include "camera/base_impl.h"
-#include "camera/hresult.h"
-#include "usb/pl_pipeline.h"
+#include "device/pl_pipeline.h"
 
 namespace vantrel {
 

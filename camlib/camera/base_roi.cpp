@@ -8,15 +8,15 @@
 #include <cstring>
 #include <vector>
 
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/hresult.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "camera/hresult.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
+#include "device/pl_pipeline.h"
 #include "pipeline/calib/correction.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
-#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace {

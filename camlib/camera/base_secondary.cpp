@@ -3,7 +3,7 @@
 // operations need the device services or the preset store and answer
 // E_NOTIMPL until those exist.
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
 
 namespace vantrel {
 

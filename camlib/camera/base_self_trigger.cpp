@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "usb/pl_base.h"
-#include "usb/self_trigger.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
+#include "device/self_trigger.h"
 
 namespace vantrel {
 namespace {

@@ -2,11 +2,11 @@
 // resolutions are the first `still` rows of the model's resolution table;
 // the size slots do not check the streaming state. Snap only queues a
 // request: the pipeline thread serves it (base_still_grab.cpp).
-#include "api/trace.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 

@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
 #include "camera/bitmap_header.h"
-#include "camera/catalogue.h"
 #include "camera/events.h"
 #include "camera/pull_convert.h"
-#include "usb/cam.h"
-#include "usb/pl_pipeline.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_pipeline.h"
 
 namespace vantrel {
 

@@ -4,25 +4,20 @@
 #include <chrono>
 #include <thread>
 
-#include "api/implcfg.h"
-#include "api/library.h"
-#include "api/trace.h"
-#include "camera/cam_eeprom.h"
+#include "base/hresult.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "camera/hresult.h"
-#include "usb/cusb.h"
-#include "usb/pl_pipeline.h"
+#include "camera/cam_eeprom.h"
+#include "device/catalogue.h"
+#include "device/cpu_policy.h"
+#include "device/pl_pipeline.h"
 
 namespace vantrel {
 namespace {
 
 constexpr uint64_t kAccessoryFlags = 0x6100000000000ull;
-constexpr uint64_t kCooled = modelflag::kTec | modelflag::kTecOnOff;
-constexpr uint16_t kNewProtocol = 256;
-constexpr uint8_t kNewStopRequest = 0x8B;
 constexpr uint32_t kEventPipe = 2;
-constexpr uint32_t kCloseFlag = 0x80000;
 
 void Join(std::thread& t) {
   if (t.joinable()) t.join();
@@ -78,9 +73,7 @@ void BaseImpl::TraceStreamStats() {
             "stopStep", stats[stat::kEvtImage].load(), stats[stat::kPullImageOk].load(),
             stats[stat::kEvtStill].load(), stats[stat::kPullStillOk].load(), stats[stat::kPipeline].load(),
             stats[stat::kFrontFull].load(), stats[stat::kBackFull].load());
-  if (usb)
-    LOG_DEBUG("%s: grab ok = %u, retry = %u, err = %u, sequencegap = %u, directretry = %u, badpacket = %u",
-              "stopStep", grabOk, grabRetry, grabErr, sequenceGap, usb->blockRetries, usb->badBlocks);
+  if (usb) TraceUsbStats();
 }
 
 void BaseImpl::Stop() {
@@ -120,15 +113,7 @@ void BaseImpl::StopDevice() {
   }
   LOG_DEBUG("%s: StopCamera", "stop");
   StopCamera();
-  if (!usb) return;
-  if (usb->revision < kNewProtocol) {
-    if (flags & modelflag::kFan) device->SetFan(0);
-    if ((flags & kCooled) == kCooled) device->SetTEC(0);
-    usb->CloseUSB();
-  } else {
-    LOG_DEBUG("%s", "bNewStop");
-    usb->VenReq({kOut, kNewStopRequest, 0, 0}, nullptr, 0, nullptr, true);
-  }
+  if (usb) StopUsbTransport(flags);
 }
 
 void BaseImpl::saveResolutionCfg() {
@@ -150,13 +135,12 @@ void BaseImpl::Close() {
   }
   const uint64_t flags = model ? model->flag : 0;
   if (flags & kAccessoryFlags) {
-    if (usb) usb->CloseUSB();
+    if (usb) CloseUsbDevice();
   } else {
     Stop();
   }
   if (usb) {
-    if (usb->revision > 255 || LogOn(kCloseFlag)) usb->CloseUSB();
-    usb->DelHandle();
+    ReleaseUsbDevice();
   } else if (device) {
     device->Release();
   }

@@ -5,16 +5,15 @@
 #include <cstring>
 #include <system_error>
 
-#include "api/implcfg.h"
-#include "api/library.h"
-#include "api/trace.h"
+#include "base/hresult.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "camera/hresult.h"
 #include "camera/stream_thread.h"
+#include "device/catalogue.h"
+#include "device/cpu_policy.h"
+#include "device/pl_pipeline.h"
 #include "host/clock.h"
-#include "usb/cusb.h"
-#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace {
@@ -24,12 +23,6 @@ constexpr uint64_t kAccessoryFlags = 0x6100000000000ull;
 constexpr uint64_t kNoGrabThread = 0x19E00000000000ull;
 constexpr uint64_t kOneSampleScratch = modelflag::kGmcy8;
 constexpr uint64_t kTwoSampleScratch = modelflag::kGmcy12;
-constexpr uint32_t kCapTriggerInput = 0x4;
-constexpr uint8_t kTriggerExternalMode = 2;
-constexpr uint16_t kTriggerInputRegister = 0xEC29;
-constexpr uint16_t kNewProtocol = 256;
-constexpr uint8_t kNewStartRequest = 0x8A;
-constexpr uint8_t kLegacyStartStep = 3;
 
 thread_local const ICam* t_streamCamera = nullptr;
 thread_local StreamRole t_streamRole = StreamRole::kNone;
@@ -209,14 +202,6 @@ HRESULT BaseImpl::StartDevice() {
     return hr;
   }
   return usb ? StartUsbTransport() : S_OK;
-}
-
-HRESULT BaseImpl::StartUsbTransport() {
-  if ((device->GetCaps() & kCapTriggerInput) && device->triggerMode == kTriggerExternalMode)
-    usb->bWriteReg(kTriggerInputRegister, device->triggerParam ? 1 : 0);
-  if (usb->revision < kNewProtocol) return usb->bLegacyInit(kLegacyStartStep);
-  LOG_DEBUG("%s", "bNewStart");
-  return usb->VenReq({kOut, kNewStartRequest, 0, 0}, nullptr, 0, nullptr, true);
 }
 
 HRESULT BaseImpl::startStep(bool startCamera) {

@@ -2,7 +2,7 @@
 // adapter lends it the camera object's EEPROM operations for one call.
 #pragma once
 
-#include "api/implcfg.h"
+#include "base/implcfg.h"
 #include "camera/icam.h"
 
 namespace vantrel {

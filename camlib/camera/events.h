@@ -6,7 +6,7 @@
 #include <deque>
 #include <mutex>
 
-#include "camera/event.h"
+#include "host/event.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 // Frame-rate statistics and the frame-rate limit of the camera object.
 #include <new>
 
-#include "camera/front_buffer.h"
-#include "camera/hresult.h"
+#include "base/hresult.h"
+#include "device/front_buffer.h"
 
 namespace vantrel {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "camera/cam_types.h"
 #include "camera/iunknown.h"
+#include "device/cam_types.h"
 
 namespace vantrel {
 

@@ -4,8 +4,7 @@
 // go straight to the device and the list lengths live in the files beside it.
 #include "camera/option_device.h"
 
-#include "usb/cusb.h"
-#include "usb/pl_base.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 namespace option {
@@ -43,7 +42,7 @@ HRESULT GetTecTarget(BaseImpl& cam, int32_t* value) {
   if (!HasFlag(cam, kTecOnOff)) return E_NOTIMPL;
   if (!value) return E_POINTER;
   int32_t target = 0;
-  if (cam.usb && cam.usb->GetTECTarget(&target) >= 0) return Out(value, target);
+  if (cam.usb && cam.UsbTecTarget(&target) >= 0) return Out(value, target);
   if (!cam.pl) return E_UNEXPECTED;
   return Out(value, cam.pl->tecTarget);
 }

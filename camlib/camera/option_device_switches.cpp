@@ -1,9 +1,9 @@
 // Device switches of the device family that go straight to the device: reset,
 // focus, lens, test pattern, heartbeat, the on-board processor, tail light,
 // zero offset, time stamps, shutter, delays and the gain words.
-#include "api/implcfg.h"
+#include "base/implcfg.h"
 #include "camera/option_device.h"
-#include "usb/pl_base.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 namespace option {

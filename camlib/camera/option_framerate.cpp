@@ -2,9 +2,9 @@
 // range while streaming, and the restore of the factory defaults.
 #include <cstdint>
 
-#include "api/implcfg.h"
+#include "base/implcfg.h"
 #include "camera/option_rules.h"
-#include "usb/pl_base.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 namespace option {

@@ -3,9 +3,9 @@
 // device-family codes that set the length of those lists.
 #include <new>
 
-#include "camera/date_time.h"
 #include "camera/option_device.h"
-#include "usb/pl_base.h"
+#include "device/date_time.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 namespace option {

@@ -2,15 +2,15 @@
 // pixel format, binning, rotation, byte order, output mode, tone and colour
 // switches, demosaicing, black level, automatic-exposure tuning, defect
 // correction and pseudo colour.
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/option_rules.h"
+#include "device/cam.h"
+#include "device/pl_base.h"
+#include "device/pl_pipeline.h"
 #include "pipeline/calib/correction.h"
 #include "pipeline/core/pixel_format.h"
 #include "pipeline/isp/auto_exposure.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
-#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace option {

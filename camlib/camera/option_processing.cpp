@@ -4,14 +4,14 @@
 // threshold, overclock, CDS, bit range, lane and voltage bias. Each handler
 // checks the model's or device's support first, then the value, and leaves
 // the rest to the PlBase setter.
-#include "api/trace.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
 #include "camera/option_rules.h"
 #include "camera/options.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
-#include "usb/pl_pipeline.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
+#include "device/pl_pipeline.h"
 
 namespace vantrel {
 namespace option {

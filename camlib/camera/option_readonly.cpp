@@ -4,8 +4,7 @@
 #include <mutex>
 
 #include "camera/option_device.h"
-#include "usb/cusb.h"
-#include "usb/pl_pipeline.h"
+#include "device/pl_pipeline.h"
 
 namespace vantrel {
 namespace option {
@@ -97,7 +96,7 @@ HRESULT GetFramesWaiting(BaseImpl& cam, int32_t* value) {
 // 71: packets the USB transport received.
 HRESULT GetUsbPackets(BaseImpl& cam, int32_t* value) {
   if (!cam.usb) return E_NOTIMPL;
-  return Out(value, static_cast<int32_t>(cam.usb->blocksReceived));
+  return Out(value, static_cast<int32_t>(cam.UsbBlocksReceived()));
 }
 
 // 76, 77: humidity in the high half, temperature in the low half.

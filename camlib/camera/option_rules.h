@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
 #include "camera/options.h"
+#include "device/catalogue.h"
+#include "device/pl_pipeline.h"
 #include "host/types.h"
-#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace option {

@@ -3,12 +3,12 @@
 // saving of the per-camera store.
 #include <mutex>
 
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/cam_eeprom.h"
 #include "camera/option_rules.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
+#include "device/cam.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 namespace option {

@@ -2,13 +2,13 @@
 // automatic-exposure policy, thresholds and damping, static and dynamic
 // defect correction, and pseudo colour. The pipeline thread reads these
 // settings at its next frame.
-#include "api/trace.h"
+#include "base/trace.h"
 #include "camera/option_rules.h"
+#include "device/cam.h"
+#include "device/pl_base.h"
+#include "device/pl_pipeline.h"
 #include "pipeline/core/pipeline.h"
 #include "pipeline/isp/auto_exposure.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
-#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace option {

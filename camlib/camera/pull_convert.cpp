@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "api/trace.h"
+#include "base/trace.h"
 
 namespace vantrel {
 

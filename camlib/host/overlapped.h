@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "camera/event.h"
+#include "host/event.h"
 #include "host/types.h"
 
 namespace vantrel::host {

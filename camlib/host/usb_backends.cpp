@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "api/trace.h"
+#include "base/trace.h"
 
 namespace vantrel::host {
 namespace {

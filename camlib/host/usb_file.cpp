@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "host/usb.h"
 #include "host/usb_backends.h"
 #include "host/usb_file.h"
 #include "host/usb_path.h"
-#include "host/usb.h"
 
 namespace vantrel::host {
 namespace {

@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "api/trace.h"
 #include "host/overlapped.h"
 #include "host/usb_backends.h"
 #include "host/usb_libusb_wire.h"

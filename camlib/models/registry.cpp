@@ -1,6 +1,6 @@
 #include "models/registry.h"
 
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
 #include "models/group01/catalogue_rows.h"
 
 namespace vantrel {

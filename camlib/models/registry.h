@@ -29,8 +29,4 @@ const ModelGroup* CatalogueGroups(size_t* count);
 // applied; since ScaleUsbBlockSizes goes through Catalogue(), it does.
 void RegisterCatalogueModels();
 
-// Registers every group's rows, in order, into the given catalogue (each call
-// registers them again). Returns the number of rows registered.
-size_t RegisterCatalogueModels(ModelCatalogue& catalogue);
-
 }  // namespace vantrel

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "api/trace.h"
-#include "camera/catalogue.h"
+#include "base/trace.h"
+#include "device/catalogue.h"
 #include "usb/families.h"
 #include "usb/reg_table.h"
 #include "usb/venreq.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "camera/cam_types.h"
+#include "device/cam_types.h"
 #include "host/clock.h"
 #include "host/types.h"
 #include "usb/reg_table.h"

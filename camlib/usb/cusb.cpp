@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "api/exports.h"
-#include "api/implcfg.h"
-#include "api/trace.h"
-#include "camera/catalogue.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
+#include "base/trace.h"
+#include "device/catalogue.h"
 #include "host/usb_driver.h"
 #include "usb/handle_table.h"
 #include "usb/usb_path.h"

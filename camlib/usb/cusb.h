@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "device/cam.h"
 #include "host/overlapped.h"
 #include "host/usb.h"
-#include "usb/cam.h"
 #include "usb/grab_plan.h"
 #include "usb/venreq.h"
 

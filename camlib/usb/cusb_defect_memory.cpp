@@ -2,9 +2,9 @@
 // number behind it. The memory holds up to 4 MiB and is read in 4 KiB pieces.
 #include <algorithm>
 
-#include "api/trace.h"
+#include "base/trace.h"
+#include "device/serial_number.h"
 #include "usb/cusb.h"
-#include "usb/serial_number.h"
 
 namespace vantrel {
 namespace {

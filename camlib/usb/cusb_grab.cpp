@@ -6,9 +6,9 @@
 #include <random>
 #include <thread>
 
-#include "api/dllcfg.h"
-#include "api/trace.h"
-#include "camera/catalogue.h"
+#include "base/dllcfg.h"
+#include "base/trace.h"
+#include "device/catalogue.h"
 #include "host/usb_driver.h"
 #include "usb/cusb.h"
 #include "usb/handle_table.h"

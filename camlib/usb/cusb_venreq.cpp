@@ -4,8 +4,8 @@
 #include <cstring>
 #include <thread>
 
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "host/usb_driver.h"
 #include "usb/cusb.h"
 #include "usb/handle_table.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "api/exports.h"
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
+#include "base/trace.h"
 #include "host/usb.h"
 #include "usb/usb_path.h"
 

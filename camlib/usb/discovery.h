@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
 #include "host/types.h"
 #include "nerilux.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "host/clock.h"
 #include "usb/mask.h"
 #include "usb/reg_table.h"

@@ -1,7 +1,7 @@
 #include "usb/grab_plan.h"
 
-#include "api/dllcfg.h"
-#include "api/trace.h"
+#include "base/dllcfg.h"
+#include "base/trace.h"
 
 namespace vantrel {
 

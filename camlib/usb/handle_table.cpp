@@ -4,8 +4,8 @@
 #include <mutex>
 #include <string>
 
-#include "api/exports.h"
-#include "api/trace.h"
+#include "base/trace.h"
+#include "base/trace.h"
 #include "host/usb_driver.h"
 
 namespace vantrel {

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "api/trace.h"
-#include "camera/front_buffer.h"
+#include "base/trace.h"
+#include "device/frame_trailer.h"
+#include "device/front_buffer.h"
+#include "device/pl_pipeline.h"
 #include "host/clock.h"
 #include "pipeline/core/pipeline.h"
-#include "usb/frame_trailer.h"
-#include "usb/pl_pipeline.h"
 
 namespace vantrel {
 namespace {

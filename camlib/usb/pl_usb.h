@@ -20,8 +20,8 @@
 
 #include <cstdint>
 
+#include "device/pl_base.h"
 #include "usb/cusb.h"
-#include "usb/pl_base.h"
 
 namespace vantrel {
 

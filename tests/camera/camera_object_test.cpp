@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "camera/hresult.h"
+#include "base/hresult.h"
 #include "test_camera.h"
 
 namespace vantrel {

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "api/implcfg.h"
+#include "base/implcfg.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
-#include "usb/cam.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
 
 namespace vantrel::test {
 

@@ -1,4 +1,4 @@
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/dllcfg.h"
 #include "models/registry.h"
 
 namespace vantrel {

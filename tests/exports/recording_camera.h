@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "camera/frame_info.h"
-#include "camera/hresult.h"
+#include "base/frame_info.h"
+#include "base/hresult.h"
 #include "camera/impl_base.h"
 #include "camera/interfaces.h"
 #include "nerilux.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "api/dllcfg.h"
+#include "base/dllcfg.h"
 #include "pipeline/filters/defect_correct.h"
 #include "pipeline/pipeline_fixture.h"
 

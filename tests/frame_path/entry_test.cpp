@@ -3,10 +3,10 @@
 // camera through the entry into the pipeline.
 #include <cstring>
 
+#include "device/yuv422.h"
 #include "frame_path/frame_camera.h"
 #include "pipeline/binning/binning.h"
 #include "pipeline/core/pixel_format.h"
-#include "usb/yuv422.h"
 
 namespace vantrel::test {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "api/implcfg.h"
-#include "camera/front_buffer.h"
+#include "base/implcfg.h"
+#include "device/front_buffer.h"
 #include "plbase/pl_fixture.h"
 #include "usb/families.h"
 #include "usb/impl_usb.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "camera/hresult.h"
+#include "base/hresult.h"
 #include "frame_path/frame_camera.h"
 
 namespace vantrel::test {

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "camera/frame_info.h"
-#include "camera/front_buffer.h"
+#include "base/frame_info.h"
+#include "device/frame_trailer.h"
+#include "device/front_buffer.h"
 #include "pipeline/core/pixel_format.h"
-#include "usb/frame_trailer.h"
 
 namespace vantrel::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "camera/back_buffer.h"
-#include "camera/front_buffer.h"
 #include "camera/test_camera.h"
+#include "device/front_buffer.h"
 
 namespace vantrel {
 namespace {

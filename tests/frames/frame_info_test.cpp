@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "camera/frame_info.h"
+#include "base/frame_info.h"
 #include "nerilux.h"
 
 namespace vantrel {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "camera/front_buffer.h"
-#include "camera/hresult.h"
+#include "base/hresult.h"
+#include "device/front_buffer.h"
 
 namespace vantrel {
 namespace {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "camera/base_impl.h"
+#include "device/pl_base.h"
 #include "host/clock.h"
 #include "host/usb.h"
 #include "nerilux.h"
 #include "usb/cusb.h"
 #include "usb/handle_table.h"
-#include "usb/pl_base.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "camera/catalogue.h"
-#include "camera/front_buffer.h"
+#include "device/catalogue.h"
+#include "device/front_buffer.h"
 #include "g1_fixture.h"
 
 namespace vantrel::test {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "camera/base_impl.h"
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
 #include "host/usb.h"
 #include "nerilux.h"
 #include "support/debug_capture.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "camera/date_time.h"
+#include "device/date_time.h"
 
 namespace vantrel {
 namespace {

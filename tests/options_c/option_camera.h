@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "camera/base_impl.h"
-#include "camera/date_time.h"
+#include "device/date_time.h"
 #include "plbase/pl_fixture.h"
 
 namespace vantrel::test {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "camera/frame_info.h"
+#include "base/frame_info.h"
 #include "pipeline/core/pixel_format.h"
 #include "pipeline/isp/ae_meters.h"
 #include "pipeline/isp/ae_step.h"

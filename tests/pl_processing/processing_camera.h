@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "camera/base_impl.h"
+#include "device/self_trigger.h"
 #include "plbase/pl_fixture.h"
-#include "usb/self_trigger.h"
 
 namespace vantrel::test {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "api/implcfg.h"
-#include "camera/catalogue.h"
+#include "base/implcfg.h"
 #include "camera/test_camera.h"
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
 #include "pipeline/core/pipeline.h"
-#include "usb/cam.h"
-#include "usb/pl_base.h"
 
 namespace vantrel::test {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "api/implcfg.h"
-#include "camera/front_buffer.h"
+#include "base/implcfg.h"
+#include "device/front_buffer.h"
 #include "host/clock.h"
 #include "plbase/pl_fixture.h"
 #include "usb/families.h"

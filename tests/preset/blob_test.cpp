@@ -5,8 +5,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "device/preset_blob.h"
 #include "preset/preset_blob_builder.h"
-#include "usb/preset_blob.h"
 
 namespace vantrel {
 namespace {

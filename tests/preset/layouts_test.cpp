@@ -5,8 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "device/preset_blob.h"
 #include "preset/preset_blob_builder.h"
-#include "usb/preset_blob.h"
 
 namespace vantrel {
 namespace {

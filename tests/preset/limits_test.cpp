@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "usb/preset_limits.h"
+#include "device/preset_limits.h"
 
 namespace vantrel {
 namespace {

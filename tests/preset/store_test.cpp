@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "api/implcfg.h"
-#include "usb/preset.h"
+#include "base/implcfg.h"
+#include "device/preset.h"
 
 namespace vantrel {
 namespace {

@@ -2,7 +2,7 @@
 // the frame information each form hands out, and the exports' own checks.
 #include <functional>
 
-#include "camera/hresult.h"
+#include "base/hresult.h"
 #include "nerilux.h"
 #include "pull/pull_fixture.h"
 

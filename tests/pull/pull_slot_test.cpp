@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "camera/hresult.h"
+#include "base/hresult.h"
 #include "pull/pull_fixture.h"
 
 namespace vantrel {

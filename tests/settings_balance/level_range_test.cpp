@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "device/pl_pipeline.h"
 #include "plbase/pl_fixture.h"
-#include "usb/pl_pipeline.h"
 
 namespace vantrel::test {
 namespace {

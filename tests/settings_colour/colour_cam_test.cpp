@@ -1,7 +1,7 @@
 // White balance, initial gains, the colour matrix, curves and linear tables
 // on a simulated model 6.02, read back from the pipeline they reach and from
 // the camera's store.
-#include "api/implcfg.h"
+#include "base/implcfg.h"
 #include "models_g1/g1_fixture.h"
 #include "pipeline/core/pipeline.h"
 #include "pipeline/core/temp_tint.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "camera/hresult.h"
+#include "base/hresult.h"
 #include "frame_path/frame_camera.h"
 
 namespace vantrel::test {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "api/library.h"
-#include "api/trace.h"
+#include "base/trace.h"
 #include "pipeline/core/process_raw.h"
 #include "pipeline/kernels/demosaic.h"
 #include "pipeline/kernels/demosaic_frame.h"

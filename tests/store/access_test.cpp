@@ -1,7 +1,7 @@
 // Typed keys, byte strings and the registry fall-back.
 #include <boost/property_tree/ptree.hpp>
 
-#include "api/hexblob.h"
+#include "base/hexblob.h"
 #include "store/store_fixture.h"
 
 namespace vantrel::test {

@@ -2,7 +2,7 @@
 #include <climits>
 #include <string>
 
-#include "api/open_params.h"
+#include "base/open_params.h"
 #include "store/store_fixture.h"
 
 namespace vantrel::test {

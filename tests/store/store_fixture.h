@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "api/dllcfg.h"
-#include "api/implcfg.h"
-#include "api/trace.h"
+#include "base/dllcfg.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
 #include "host/registry.h"
 #include "host/wtext.h"
 #include "support/debug_capture.h"

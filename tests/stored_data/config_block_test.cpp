@@ -5,8 +5,8 @@
 
 #include <numeric>
 
+#include "device/stored_config.h"
 #include "support/device_images.h"
-#include "usb/stored_config.h"
 
 namespace vantrel::test {
 namespace {

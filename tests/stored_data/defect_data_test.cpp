@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "api/trace.h"
+#include "base/trace.h"
+#include "device/defect_table.h"
 #include "stored_data_model.h"
 #include "support/debug_capture.h"
 #include "support/device_images.h"
-#include "usb/defect_table.h"
 
 namespace vantrel::test {
 namespace {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "device/defect_table.h"
+#include "device/stored_config.h"
 #include "support/device_images.h"
-#include "usb/defect_table.h"
-#include "usb/stored_config.h"
 #include "usb_e2e/usb_camera.h"
 
 namespace vantrel::test {

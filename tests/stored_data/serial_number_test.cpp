@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "api/trace.h"
+#include "base/trace.h"
+#include "device/serial_number.h"
 #include "support/debug_capture.h"
 #include "support/device_images.h"
-#include "usb/serial_number.h"
 
 namespace vantrel::test {
 namespace {

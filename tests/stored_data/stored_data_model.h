@@ -2,7 +2,7 @@
 // the paired-table flag are what the readers take from a model.
 #pragma once
 
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
 
 namespace vantrel::test {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "camera/hresult.h"
+#include "base/hresult.h"
 #include "nerilux.h"
 #include "support/library_copy.h"
 #include "vantrel_sim.h"

@@ -5,8 +5,8 @@
 #include <map>
 #include <mutex>
 
-#include "api/cpu_policy.h"
-#include "api/trace.h"
+#include "base/trace.h"
+#include "device/cpu_policy.h"
 #include "support/debug_capture.h"
 
 namespace vantrel {

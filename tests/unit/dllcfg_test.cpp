@@ -3,9 +3,10 @@
 
 #include <cstring>
 
-#include "api/dllcfg.h"
 #include "api/library.h"
-#include "api/trace.h"
+#include "base/cpu.h"
+#include "base/dllcfg.h"
+#include "base/trace.h"
 #include "host/registry.h"
 #include "support/debug_capture.h"
 #include "support/temp_dir.h"

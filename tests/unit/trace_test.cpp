@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "support/debug_capture.h"
 #include "support/temp_dir.h"
 

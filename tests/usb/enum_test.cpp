@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
 #include "models/group01/catalogue_rows.h"
 #include "usb/discovery.h"
 

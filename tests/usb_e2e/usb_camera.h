@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
 #include "host/usb.h"
 #include "usb/cusb.h"
 #include "usb/families.h"

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
 
 namespace vantrel {
 

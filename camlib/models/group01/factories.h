@@ -3,7 +3,7 @@
 // the same factory.
 #pragma once
 
-#include "camera/catalogue.h"
+#include "device/catalogue.h"
 
 namespace vantrel {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "api/trace.h"
-#include "camera/catalogue.h"
+#include "base/trace.h"
+#include "device/catalogue.h"
 #include "models/group01/factories.h"
 #include "usb/cmos_rules.h"
 #include "usb/families.h"

@@ -1,4 +1,4 @@
-#include "api/trace.h"
+#include "base/trace.h"
 #include "pipeline/calib/correction.h"
 #include "pipeline/calib/correction_slot.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "pipeline/calib/correction_io.h"
 #include "pipeline/calib/correction_slot.h"
 #include "pipeline/core/pixel_format.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "api/dllcfg.h"
+#include "base/dllcfg.h"
 #include "pipeline/calib/correction_slot.h"
 #include "pipeline/calib/correction_tables.h"
 #include "pipeline/kernels/simd.h"

@@ -2,7 +2,7 @@
 // and mono frames (one sample per pixel, packed rows).
 #include <algorithm>
 
-#include "api/dllcfg.h"
+#include "base/dllcfg.h"
 #include "pipeline/calib/correction.h"
 #include "pipeline/calib/correction_slot.h"
 #include "pipeline/calib/correction_tables.h"

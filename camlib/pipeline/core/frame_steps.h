@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "api/dllcfg.h"
+#include "base/dllcfg.h"
 #include "pipeline/core/pipeline.h"
 #include "pipeline/core/stages.h"
 #include "pipeline/kernels/color_output.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "api/library.h"
-#include "api/trace.h"
+#include "base/cpu.h"
+#include "base/trace.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel::pl {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "api/dllcfg.h"
+#include "base/dllcfg.h"
 #include "pipeline/calib/correction.h"
 #include "pipeline/core/geometry.h"
 #include "pipeline/core/histogram.h"

@@ -1,7 +1,7 @@
 // Rebuilding the derived tables from the settings, and the single setters.
 #include <algorithm>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "pipeline/core/pipeline.h"
 #include "pipeline/core/temp_tint.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "pipeline/core/convert.h"
 
 namespace vantrel::pl {

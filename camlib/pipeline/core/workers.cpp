@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "api/trace.h"
+#include "base/trace.h"
 
 namespace vantrel::pl {
 namespace {

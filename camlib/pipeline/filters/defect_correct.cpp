@@ -1,6 +1,6 @@
 #include "pipeline/filters/defect_correct.h"
 
-#include "api/dllcfg.h"
+#include "base/dllcfg.h"
 #include "pipeline/core/pipeline.h"
 
 namespace vantrel::pl {

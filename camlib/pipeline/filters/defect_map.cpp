@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "api/trace.h"
+#include "base/trace.h"
 
 namespace vantrel::pl {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel::pl {

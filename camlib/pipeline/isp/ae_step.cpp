@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "api/trace.h"
-#include "camera/frame_info.h"
+#include "base/frame_info.h"
+#include "base/trace.h"
 #include "pipeline/core/convert.h"
 #include "pipeline/isp/expo_time.h"
 

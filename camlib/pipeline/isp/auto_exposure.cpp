@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "api/trace.h"
-#include "camera/frame_info.h"
+#include "base/frame_info.h"
+#include "base/trace.h"
 #include "pipeline/core/pixel_format.h"
 #include "pipeline/isp/ae_meters.h"
 #include "pipeline/isp/ae_step.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "host/clock.h"
 #include "pipeline/core/convert.h"
 #include "pipeline/core/pixel_format.h"

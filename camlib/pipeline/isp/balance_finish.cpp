@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "pipeline/core/convert.h"
 #include "pipeline/core/temp_tint.h"
 #include "pipeline/isp/balance.h"

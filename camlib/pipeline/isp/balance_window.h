@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "api/trace.h"
+#include "base/trace.h"
 #include "pipeline/core/tone_tables.h"
 
 namespace vantrel::pl {

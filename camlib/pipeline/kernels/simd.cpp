@@ -1,7 +1,7 @@
 #include "pipeline/kernels/simd.h"
 
-#include "api/library.h"
-#include "api/trace.h"
+#include "base/cpu.h"
+#include "base/trace.h"
 
 namespace vantrel::pl {
 

@@ -1,0 +1,219 @@
+// PlBase: construction from the model record, destruction, the base
+// behaviour of the model hooks and the small queries.
+#include "device/pl_base.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/dllcfg.h"
+#include "base/implcfg.h"
+#include "base/trace.h"
+#include "device/cam.h"
+#include "device/pl_pipeline.h"
+#include "device/pl_store.h"
+#include "pipeline/core/pixel_format.h"
+
+namespace vantrel {
+namespace {
+
+struct FormatBit {
+  uint8_t bit;
+  uint8_t format;
+};
+// Model flag bit offering each pixel format.
+constexpr FormatBit kFormatBits[] = {{31, 0}, {12, 1}, {55, 13}, {13, 2},  {53, 12}, {57, 19}, {14, 3}, {15, 4},
+                                     {27, 5}, {28, 6}, {29, 7},  {30, 8},  {32, 9},  {33, 10}, {34, 11}};
+
+struct DepthBits {
+  uint64_t flags;
+  BlackLevelDepth depth;
+  uint8_t bits;
+};
+// Deepest first: the deepest format the model offers sets the black level's unit.
+constexpr DepthBits kBlackLevelDepths[] = {
+    {modelflag::kRaw16, BlackLevelDepth::kRaw16, 16},
+    {modelflag::kRaw14, BlackLevelDepth::kRaw14, 14},
+    {modelflag::kRaw12 | modelflag::kGmcy12 | modelflag::kRaw12Pack, BlackLevelDepth::kRaw12, 12},
+    {modelflag::kRaw11, BlackLevelDepth::kRaw11, 11},
+    {modelflag::kRaw10 | modelflag::kRaw10Pack, BlackLevelDepth::kRaw10, 10},
+};
+constexpr uint16_t kBlackLevelUnitMax = 31;
+
+const DepthBits* DeepestOf(uint64_t flags) {
+  for (const DepthBits& d : kBlackLevelDepths)
+    if (flags & d.flags) return &d;
+  return nullptr;
+}
+
+pl::PlModel MakePlModel(const ModelSlot* row) {
+  pl::PlModel m;
+  if (!row) return m;
+  m.flags = row->model.flag;
+  m.gainMin = row->gainMin;
+  m.gainMax = row->gainMax;
+  m.gainDefault = row->gainDef;
+  m.maxWidth = static_cast<int32_t>(row->maxWidth);
+  m.maxHeight = static_cast<int32_t>(row->maxHeight);
+  m.resolutions = row->model.preview;
+  m.sensorBits = row->bitdepth ? row->bitdepth : 8;
+  m.ispBits = m.sensorBits;
+  m.toneCurve = row->curve;
+  m.antiShutterDefault = row->defAntiShutter;
+  m.cgDefault = row->defcg;
+  m.lowNoiseDefault = row->deflownoise;
+  return m;
+}
+
+}  // namespace
+
+uint8_t PixelFormatBits(uint8_t format) {
+  const pl::PixelFormatInfo* info = pl::FormatInfo(format);
+  return info ? info->pipelineBits : 8;
+}
+
+const char* PixelFormatName(uint8_t format) {
+  const pl::PixelFormatInfo* info = pl::FormatInfo(format);
+  return info ? info->name : "?";
+}
+
+BlackLevelDepth BlackLevelDepthOf(uint64_t flags) {
+  const DepthBits* d = DeepestOf(flags);
+  return d ? d->depth : BlackLevelDepth::kNone;
+}
+
+uint16_t BlackLevelScaleOf(uint64_t flags) {
+  const DepthBits* d = DeepestOf(flags);
+  return static_cast<uint16_t>(d ? 1u << (d->bits - 8) : 1u);
+}
+
+uint16_t BlackLevelMaxOf(uint64_t flags) { return static_cast<uint16_t>(kBlackLevelUnitMax * BlackLevelScaleOf(flags)); }
+
+PlBase::PlBase(const CamModel* m, Implcfg* c)
+    : Preset(c, this, c->modelName()), model(m), cfg(c), settingsStore(std::make_unique<CfgSettingsStore>(c)) {
+  LoadPresets();
+  LOG_DEBUG("%s", "PlBase");
+  const ModelSlot* row = RowOf(model);
+  plModel = MakePlModel(row);
+  realtime = Cfg().RealTime;
+  if (!row) return;
+  InitFromRow(*row);
+  InitFormats();
+  InitExposureLimits();
+}
+
+void PlBase::InitFromRow(const ModelSlot& row) {
+  const uint64_t flags = row.model.flag;
+  for (int k = 0; k < 3; ++k) initWbGain[k] = static_cast<int32_t>(row.wbGain[k]);
+  if (Cfg().ThisMatrix) std::copy(row.colorMatrix, row.colorMatrix + 9, colorMatrix);
+  skip = (flags & plflag::kSkip) ? row.defskip != 0 : 0;
+  tec = (flags & modelflag::kTecOnOff) ? row.deftec != 0 : 0;
+  precise = (flags & modelflag::kPreciseFrameRate) ? 1 : 0;
+  if (flags & modelflag::kBlackLevel)
+    blackLevel = static_cast<uint16_t>(std::min<uint32_t>(row.defblacklevel * BlackLevelScaleOf(flags),
+                                                          BlackLevelMaxOf(flags)));
+  aeMaxGain = std::min<uint16_t>(500, row.gainMax);
+  aeMinGain = std::min<uint16_t>(100, row.gainMin);
+  highFullwell = row.defhighfullwell;
+  lowPower = row.deflowpower;
+  readoutMode = row.defReadoutMode;
+  triggerCancelMode = row.deftriggercancelmode;
+  bayerPattern = row.modeByteA;
+  resolution = row.model.preview && row.defres < row.model.preview ? row.defres : 0;
+  fan = row.deffanspeed;
+  speed = row.defspeed;
+  voltageBias = voltageBiasDefault = row.defvoltagebias;
+  denoise = row.defdenoise;
+  cds = row.defCDS;
+  usmStrength = row.defusm;
+  tecTarget = row.deftectarget;
+  tecVoltageMax = row.levelA;
+  heat = row.defheat;
+  lightSource = static_cast<uint16_t>(row.lightSourceMax / 2);
+  lowPowerTime = row.lowpowertime;
+}
+
+void PlBase::InitFormats() {
+  const uint64_t flags = Flags();
+  for (const FormatBit& f : kFormatBits) {
+    if (!(flags & modelflag::Bit(f.bit))) continue;
+    formatEnabled[f.format] = 1;
+    ++formatCount;
+  }
+  const ModelSlot* row = RowOf(model);
+  const uint8_t def = row ? row->defpixelformat : 0;
+  pixelFormat = FormatEnabled(def) ? def : LowestFormat();
+}
+
+uint8_t PlBase::LowestFormat() const {
+  for (uint8_t f = 0; f < kPixelFormatCount; ++f)
+    if (formatEnabled[f]) return f;
+  return 0;
+}
+
+void PlBase::InitExposureLimits() {
+  const ModelSlot* row = RowOf(model);
+  expoMin = row->expoMin;
+  expoMax = row->expoMax;
+  expoDefault = row->expoDef;
+  aeMaxTime = std::min<uint32_t>(350000, expoMax);
+  aeMinTime = expoMin;
+  videoExpoTime = expoDefault;
+  triggerExpoTime = std::min<uint32_t>(5000000, expoMax);
+}
+
+PlBase::~PlBase() {
+  LOG_DEBUG("%s", "~PlBase");
+  pl::PL_Delete(pipeline8);
+  pipeline8 = nullptr;
+  pl::PL_Delete(pipeline16);
+  pipeline16 = nullptr;
+  std::free(stillBuffer);
+  stillBuffer = nullptr;
+}
+
+HRESULT PlBase::OpenUSB() { return E_NOTIMPL; }
+int PlBase::ReadFrame(FrontBuffer*, uint32_t, uint32_t, Event*) { return -1; }
+void PlBase::IspEnable() {}
+bool PlBase::DeferDefectInit() { return false; }
+void PlBase::SetLightFrequency(int32_t) {}
+void PlBase::OnDefectData(const uint8_t*, uint32_t) {}
+void PlBase::QueryStartRecord(uint8_t record[28]) { std::memset(record, 0, 28); }
+
+const char* PlBase::SerialNumber() { return serialLength > 0 ? serialNumber : nullptr; }
+
+HRESULT PlBase::CopySerialNumber(char* destination) {
+  if (serialLength <= 0) return E_NOTIMPL;
+  if (!destination) return E_POINTER;
+  const size_t n = std::min<size_t>(static_cast<size_t>(serialLength), sizeof(serialNumber));
+  std::memcpy(destination, serialNumber, n);
+  return S_OK;
+}
+
+uint32_t PlBase::Caps() const { return device ? device->GetCaps() : 0; }
+uint64_t PlBase::Flags() const { return model ? model->flag : 0; }
+bool PlBase::Store() const { return cfg && cfg->active(); }
+
+bool PlBase::HasPixelFormatList() {
+  if (!device || !model) return false;
+  for (uint32_t res = 0; res < model->preview && res < kMaxResolutions; ++res)
+    if (device->GetPixelFormats(res).count != 0) return true;
+  return false;
+}
+
+bool PlBase::HasWordList() { return device && (device->GetWordList().count & 0x7FFF) != 0; }
+
+bool PlBase::HasHdrFormat() const {
+  for (uint8_t f = 14; f <= 18; ++f)
+    if (formatEnabled[f]) return true;
+  return false;
+}
+
+bool PlBase::FormatExcluded(uint8_t format, uint32_t res) {
+  if (!device) return false;
+  const ByteList list = device->GetPixelFormats(res);
+  const uint16_t n = std::min<uint16_t>(list.count, sizeof(list.value));
+  return std::find(list.value, list.value + n, format) != list.value + n;
+}
+
+}  // namespace vantrel

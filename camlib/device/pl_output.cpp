@@ -1,0 +1,86 @@
+// PlBase: the size of the image that leaves the pipeline, the bit-depth
+// test, and the entry of an 8-bit frame into the pipeline (packed colour
+// formats become RGB first).
+#include "device/cam.h"
+#include "device/catalogue.h"
+#include "device/front_buffer.h"
+#include "device/pl_pipeline.h"
+#include "device/yuv422.h"
+#include "pipeline/core/pixel_format.h"
+#include "pipeline/core/process_frames.h"
+#include "pipeline/core/process_raw.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint8_t kSoftwareBinMask = 0x7F;
+
+// Divided by a bin factor and rounded down to even; 0 and 1 keep the size.
+int32_t Binned(uint32_t size, uint32_t factor) {
+  return static_cast<int32_t>(factor > 1 ? (size / factor) & ~1u : size);
+}
+
+bool RgbInput(uint8_t format) {
+  switch (format) {
+    case pl::kYuv411:
+    case pl::kVuyy:
+    case pl::kYuv444:
+    case pl::kRgb888:
+    case pl::kUyvy: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void PlBase::GetOutputSize(int32_t* width, int32_t* height) {
+  int32_t w = 0, h = 0;
+  if (device && model && resolution < kMaxResolutions) {
+    const uint32_t* r = device->roi;
+    if (r[0] || r[1] || r[2] || r[3]) {
+      w = static_cast<int32_t>(r[2] - r[0]);
+      h = static_cast<int32_t>(r[3] - r[1]);
+    } else {
+      w = Binned(model->res[resolution].width, device->binX);
+      h = Binned(model->res[resolution].height, device->binY);
+    }
+    const uint8_t soft = device->binning & kSoftwareBinMask;
+    w = Binned(static_cast<uint32_t>(w), soft);
+    h = Binned(static_cast<uint32_t>(h), soft);
+  }
+  if (width) *width = w;
+  if (height) *height = h;
+}
+
+bool PlBase::IsHighBitDepth() {
+  const ModelSlot* row = RowOf(model);
+  if (!row || row->bitdepth <= 8) return false;
+  return SampleBits(pixelFormat) > 8;
+}
+
+void PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor,
+                             bool still, FrameInfo*) {
+  if (!pipeline8 || !frame || !destination) return;
+  if (Flags() & plflag::kMono) {
+    pl::PL_ProcessMono(pipeline8, frame, destination, nullptr, region, binFactor, still);
+    return;
+  }
+  if (!RgbInput(pixelFormat)) {
+    pl::PL_ProcessRaw(pipeline8, frame, destination, nullptr, region, binFactor, still);
+    return;
+  }
+  uint32_t w = 0, h = 0;
+  if (region) {
+    w = static_cast<uint32_t>(region[2] - region[0]);
+    h = static_cast<uint32_t>(region[3] - region[1]);
+  } else if (device && model && resolution < kMaxResolutions) {
+    w = static_cast<uint32_t>(Binned(model->res[resolution].width, device->binX));
+    h = static_cast<uint32_t>(Binned(model->res[resolution].height, device->binY));
+  }
+  w = static_cast<uint32_t>(Binned(w, binFactor));
+  h = static_cast<uint32_t>(Binned(h, binFactor));
+  ColourFrameToRgb24(pixelFormat, frame, destination, w, h);
+  pl::PL_ProcessRgb(pipeline8, destination, region, binFactor);
+}
+
+}  // namespace vantrel
