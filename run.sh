@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 bash scripts/install-deps.sh
+source scripts/ccache-env.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_TESTS=OFF -DVANTREL_BENCH=OFF -DCMAKE_INSTALL_PREFIX="$PWD/build/install"
 cmake --build build/release -j "$(nproc)"
 cmake --install build/release

@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test, runs the threaded tests again
-# under ThreadSanitizer, then runs each fuzz target briefly over its seeds.
+# Installs what is missing, then builds each tree once and runs it:
+#   build/asan  AddressSanitizer + UndefinedBehaviorSanitizer: the library,
+#               Mirovex, every test (run by ctest) and the benchmarks (built
+#               only, so they keep compiling);
+#   build/tsan  ThreadSanitizer: only the tests that run threads, run again;
+#   build/fuzz  clang's libFuzzer: each fuzz target briefly over its seeds.
+# Every compile goes through ccache (scripts/ccache-env.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 bash scripts/install-deps.sh
+source scripts/ccache-env.sh
 
 jobs=$(nproc)
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON -DVANTREL_BENCH=OFF
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON -DVANTREL_BENCH=ON
 cmake --build build/asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/asan && ctest --output-on-failure -j "$jobs")
-
-# The optimised build that run.sh and the benchmarks use must build too:
-# optimisation turns on warnings that the test build does not see.
-cmake -S . -B build/release-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_TESTS=OFF -DVANTREL_BENCH=ON
-cmake --build build/release-check -j "$jobs"
 
 # The tests that run threads again under ThreadSanitizer.
 tsan_tests=(usb_host_sim_test usb_e2e_test cpu_policy_test pipeline_core_test pipeline_demosaic_test pipeline_stage_order_test frame_buffer_test frame_events_test stream_host_test stream_cycles_test pull_test settings_geometry_test pl_processing_stream_test options_a_host_test settings_more_host_test settings_reentry_host_test)

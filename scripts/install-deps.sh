@@ -4,11 +4,11 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libbz2-dev zlib1g-dev
   qtbase5-dev libqt5svg5-dev libudev-dev libusb-1.0-0-dev
-  libusb-1.0-0-dev libopencv-dev
+  libopencv-dev
 )
 
 missing=()
