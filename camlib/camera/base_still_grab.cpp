@@ -14,6 +14,7 @@
 #include "camera/catalogue.h"
 #include "camera/events.h"
 #include "camera/pull_convert.h"
+#include "pipeline/kernels/sample_ops.h"
 #include "usb/cam.h"
 #include "usb/pl_pipeline.h"
 
@@ -132,6 +133,7 @@ void BaseImpl::still_grab(const SnapRequest& request) {
       }
     } else {
       LOG_DEBUG("%s: ret = %d", "still_grab", r.result);
+      if (!raw) pl::ClearFourthSample(t.destination, static_cast<uint32_t>(t.bits), size_t{w} * h);
       kept = DeliverStill(t, r, header, raw);
     }
     // A still buffer the still queue did not keep is reused by the next still.
