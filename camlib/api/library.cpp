@@ -12,6 +12,7 @@
 #include "base/dllcfg.h"
 #include "base/trace.h"
 #include "device/cpu_policy.h"
+#include "host/debug_output.h"
 #include "host/registry.h"
 #include "host/sysinfo.h"
 #include "models/registry.h"
@@ -64,6 +65,7 @@ void ReadLibraryConfiguration(const std::string& modulePath) {
 }
 
 void InitDll(const std::string& modulePath) {
+  host::SetErrorTrace([](const char* where, const char* what) { LOG_ERROR("%s: %s", where, what); });
   std::setlocale(LC_ALL, "");
   if (!modulePath.empty()) ProbeLogFile(modulePath);
   ReadCpuFeatures();

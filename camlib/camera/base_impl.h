@@ -118,6 +118,7 @@ class BaseImpl : public ImplBase,
   HRESULT get_ResolutionRatio(uint32_t index, int32_t* num, int32_t* den) override;  // 86
   HRESULT get_TECTarget(int32_t* target) override;                                 // 87
   HRESULT get_Field() override;                                                    // 89
+  HRESULT get_PixelSize(uint32_t index, float* x, float* y) override;              // 90
   HRESULT get_FanMaxSpeed() override;                                              // 91
   HRESULT get_FrameRate(uint32_t* frames, uint32_t* time, uint32_t* total) override;  // 92
   HRESULT put_Option(uint32_t option, int32_t value) override;                     // 93

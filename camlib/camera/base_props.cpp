@@ -78,6 +78,19 @@ HRESULT BaseImpl::get_ResolutionRatio(uint32_t index, int32_t* num, int32_t* den
   return S_OK;
 }
 
+// The pitch of resolution `index` scaled by the software binning.
+HRESULT BaseImpl::get_PixelSize(uint32_t index, float* x, float* y) {
+  if (!model || index >= model->preview) return E_INVALIDARG;
+  if (!x && !y) return E_POINTER;
+  const ResolutionRow* row = Row(index);
+  if (!row || row->pitchDen == 0) return E_UNEXPECTED;
+  const float num = static_cast<float>(row->pitchNum), den = static_cast<float>(row->pitchDen);
+  const float binX = device ? device->binX : 1, binY = device ? device->binY : 1;
+  if (x) *x = model->xpixsz * num / den * binX;
+  if (y) *y = model->ypixsz * num / den * binY;
+  return S_OK;
+}
+
 HRESULT BaseImpl::put_ExpoCallback(ExpoCallback fn, void* ctx) {
   expoCallback = fn;
   expoCallbackCtx = ctx;

@@ -16,6 +16,7 @@
 #include "device/cam.h"
 #include "device/catalogue.h"
 #include "device/pl_pipeline.h"
+#include "pipeline/kernels/sample_ops.h"
 
 namespace vantrel {
 
@@ -132,6 +133,7 @@ void BaseImpl::still_grab(const SnapRequest& request) {
       }
     } else {
       LOG_DEBUG("%s: ret = %d", "still_grab", r.result);
+      if (!raw) pl::ClearFourthSample(t.destination, static_cast<uint32_t>(t.bits), size_t{w} * h);
       kept = DeliverStill(t, r, header, raw);
     }
     // A still buffer the still queue did not keep is reused by the next still.

@@ -84,10 +84,10 @@ HRESULT GetStreamingBound(BaseImpl& cam, int32_t* value) {
 
 constexpr Row kRows[] = {
     {31, PutFactory, nullptr},
-    {44, RefusePut, GetStreamingBound<&PlBase::GetPreciseMax>},
+    {44, nullptr, GetStreamingBound<&PlBase::GetPreciseMax>},
     {45, PutPrecise, GetPrecise},
     {46, PutBandwidth, GetBandwidth},
-    {50, RefusePut, GetStreamingBound<&PlBase::GetPreciseMin>},
+    {50, nullptr, GetStreamingBound<&PlBase::GetPreciseMin>},
 };
 
 }  // namespace

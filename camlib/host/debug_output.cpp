@@ -10,6 +10,7 @@ namespace {
 
 std::atomic<DebugCapture> g_capture{nullptr};
 std::atomic<void*> g_captureContext{nullptr};
+std::atomic<ErrorTrace> g_errorTrace{nullptr};
 
 bool ToStandardError() {
   // Read once: the environment is not expected to change while the library runs.
@@ -33,6 +34,12 @@ void DebugOutput(const char* line) {
 void SetDebugOutputCapture(DebugCapture capture, void* context) {
   g_captureContext.store(context, std::memory_order_relaxed);
   g_capture.store(capture, std::memory_order_release);
+}
+
+void SetErrorTrace(ErrorTrace hook) { g_errorTrace.store(hook, std::memory_order_release); }
+
+void TraceError(const char* where, const char* what) {
+  if (ErrorTrace hook = g_errorTrace.load(std::memory_order_acquire)) hook(where, what ? what : "");
 }
 
 }  // namespace vantrel::host

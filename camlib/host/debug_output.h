@@ -13,4 +13,11 @@ using DebugCapture = void (*)(void* context, const char* line);
 // threads are tracing.
 void SetDebugOutputCapture(DebugCapture capture, void* context);
 
+// Errors the platform layer meets (a module that will not load) reach the
+// library's trace through this hook, which start-up installs: the layer
+// itself knows nothing of trace flags or log files. Unset, they are dropped.
+using ErrorTrace = void (*)(const char* where, const char* what);
+void SetErrorTrace(ErrorTrace hook);
+void TraceError(const char* where, const char* what);
+
 }  // namespace vantrel::host

@@ -2,8 +2,8 @@
 // USB devices, as the USB transport calls them on Windows.
 //
 // Back ends: real devices through libusb-1.0, simulated devices through
-// libvantrel-sim.so, which is loaded by name only when the environment
-// variable VANTREL_SIM names simulated devices (e.g.
+// libvantrel-sim.so, which is loaded from beside the library (else by name)
+// only when the environment variable VANTREL_SIM names simulated devices (e.g.
 // "usb:0547:1234,kd:0547:1235"). Both back ends answer the same calls; which
 // one serves a device follows from its path, never from the caller.
 //

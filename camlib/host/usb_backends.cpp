@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
-#include "base/trace.h"
+#include "host/debug_output.h"
+#include "host/module_path.h"
 
 namespace vantrel::host {
 namespace {
@@ -14,9 +16,21 @@ std::mutex g_simMutex;
 void* g_simModule = nullptr;
 const VantrelUsbOps* g_simOps = nullptr;
 
+constexpr char kSimLibrary[] = "libvantrel-sim.so";
+
 bool SimRequested() {
   const char* names = std::getenv("VANTREL_SIM");
   return names && *names;
+}
+
+// The simulator beside the library first, as it is installed; else by name,
+// which finds one already in the process or on the loader's search path.
+void* OpenSimModule() {
+  const std::string beside = BesideModule(kSimLibrary);
+  if (!beside.empty()) {
+    if (void* module = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
+  }
+  return dlopen(kSimLibrary, RTLD_NOW | RTLD_LOCAL);
 }
 
 }  // namespace
@@ -25,9 +39,9 @@ const VantrelUsbOps* SimUsbOps() {
   if (!SimRequested()) return nullptr;
   std::lock_guard<std::mutex> lock(g_simMutex);
   if (g_simOps) return g_simOps;
-  if (!g_simModule) g_simModule = dlopen("libvantrel-sim.so", RTLD_NOW | RTLD_LOCAL);
+  if (!g_simModule) g_simModule = OpenSimModule();
   if (!g_simModule) {
-    LOG_ERROR("%s: %s", "SimUsbOps", dlerror());
+    TraceError("SimUsbOps", dlerror());
     return nullptr;
   }
   auto entry = reinterpret_cast<VantrelSimUsbOpsFn>(dlsym(g_simModule, VANTREL_SIM_USB_OPS));

@@ -21,9 +21,9 @@ TEST(PseudoMaps, RowsByNumber) {
   };
   const Row rows[] = {
       {1, "Spot", 256, true},     {2, "Spring", 64, true},     {5, "Winter", 11, true},   {7, "Jet", 256, true},
-      {15, "Parula", 9, true},    {16, "Magma", 256, false},   {17, "Inferno", 256, false}, {18, "Plasma", 256, false},
-      {19, "Viridis", 256, false}, {20, "Cividis", 256, false}, {21, "Twilight", 510, false},
-      {22, "Twshifted", 510, false}, {23, "Turbo", 256, false}, {24, "Red", 2, true},      {26, "Blue", 2, true},
+      {15, "Parula", 9, true},    {16, "Magma", 256, true},    {17, "Inferno", 256, true}, {18, "Plasma", 256, true},
+      {19, "Viridis", 256, true}, {20, "Cividis", 256, true},  {21, "Twilight", 510, true},
+      {22, "Twshifted", 510, true}, {23, "Turbo", 256, true},  {24, "Red", 2, true},      {26, "Blue", 2, true},
   };
   for (const Row& r : rows) {
     const PseudoColorMap* m = PseudoColorMapAt(r.number);
@@ -162,8 +162,8 @@ TEST(CalcPseudoColorLut, NothingToBuildTurnsItOffAndKeepsTheTables) {
     uint32_t start, end;
   };
   const Case cases[] = {
-      {0, 0, 0}, {27, 0, 0}, {254, 0, 0}, {16, 0, 0}, {23, 0, 0},  // off, out of range, not carried
-      {255, 0x800000FF, 0x00FF0000},                             // ramp end never set
+      {0, 0, 0}, {27, 0, 0}, {254, 0, 0},  // off, out of range
+      {255, 0x800000FF, 0x00FF0000},       // ramp end never set
   };
   for (const Case& c : cases) {
     Fixture f;

@@ -222,8 +222,8 @@ TEST(FrameRateOptions, DeviceRangeIsReadOnlyAndOnlyWhileStreaming) {
   EXPECT_EQ(1, value);
   EXPECT_EQ(E_POINTER, h->get_Option(44, nullptr));
   c.camera->started = false;
-  EXPECT_EQ(E_INVALIDARG, h->put_Option(44, 75));
-  EXPECT_EQ(E_INVALIDARG, h->put_Option(50, 1));
+  EXPECT_EQ(E_NOTIMPL, h->put_Option(44, 75));
+  EXPECT_EQ(E_NOTIMPL, h->put_Option(50, 1));
 }
 
 TEST(FrameRateOptions, ModelsWithoutPreciseRateLackThem) {

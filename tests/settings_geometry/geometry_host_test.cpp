@@ -93,7 +93,7 @@ TEST_F(GeometryHost, FeaturesTheModelLacksAndRefusedValues) {
   for (uint32_t code : {44u, 45u, 46u, 50u}) EXPECT_EQ(E_NOTIMPL, getOption_(h, code, &value)) << code;
   EXPECT_EQ(E_NOTIMPL, putOption_(h, 45, 10));
   EXPECT_EQ(E_NOTIMPL, putOption_(h, 46, 50));
-  EXPECT_EQ(E_INVALIDARG, putOption_(h, 44, 1)) << "only read";
+  EXPECT_EQ(E_NOTIMPL, putOption_(h, 44, 1)) << "only read";
   EXPECT_EQ(E_NOTIMPL, putMode_(h, 1));
   EXPECT_EQ(E_INVALIDARG, putRealTime_(h, 3));
   EXPECT_EQ(S_OK, putRealTime_(h, -1));

@@ -9,7 +9,8 @@
 namespace vantrel::pl {
 
 // One built-in map: `count` control points per channel, fractions of full
-// scale. A map whose values this build does not carry has null pointers.
+// scale; null pointers (and no count) only for a published map whose table
+// is missing.
 struct PseudoColorMap {
   const float* r;
   const float* g;

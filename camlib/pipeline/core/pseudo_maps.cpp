@@ -1,18 +1,20 @@
 // The 26 built-in pseudo-colour maps. Most are defined by a formula or by
-// knots joined by straight lines over their control points; their values are
-// computed once, on first use, into plain storage. The perceptually uniform
-// maps (magma, inferno, plasma, viridis, cividis, twilight and its shifted
-// form, turbo) are published data tables that this build does not carry:
-// their rows have no values, and choosing one leaves pseudo colour off.
+// knots joined by straight lines over their control points; the perceptually
+// uniform maps (magma, inferno, plasma, viridis, cividis, twilight, turbo)
+// are their published tables, and "Twshifted" is twilight shifted by half a
+// turn and reversed. Their values are laid out once, on first use, into
+// plain storage.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "pipeline/core/pseudo_color.h"
+#include "pipeline/core/pseudo_published.h"
 
 namespace vantrel::pl {
 namespace {
 
-constexpr int kMaxPoints = 256;
+constexpr int kMaxPoints = 510;  // twilight
 
 struct Knot {
   int entry;
@@ -26,7 +28,7 @@ struct ChannelDef {
   int knotCount;
 };
 
-enum class Source : uint8_t { kChannels, kParula, kSpot, kPublished };
+enum class Source : uint8_t { kChannels, kParula, kSpot, kPublished, kShiftedTwilight };
 
 struct MapDef {
   const char* name;
@@ -90,7 +92,8 @@ constexpr uint8_t kSpotColours[127][3] = {
 };
 
 constexpr ChannelDef kNone{};
-constexpr MapDef Published(const char* name, int32_t count) { return {name, count, Source::kPublished, {kNone, kNone, kNone}}; }
+// A published map takes its count of points from its table.
+constexpr MapDef Published(const char* name) { return {name, 0, Source::kPublished, {kNone, kNone, kNone}}; }
 
 constexpr MapDef kMaps[kPseudoMapCount] = {
     {"Spot", 256, Source::kSpot, {kNone, kNone, kNone}},
@@ -117,14 +120,14 @@ constexpr MapDef kMaps[kPseudoMapCount] = {
      {F([](double x) { return Clamp01(2.5 * x); }), F([](double x) { return Clamp01(2.5 * x - 1); }),
       F([](double x) { return Clamp01(5 * x - 4); })}},
     {"Parula", 9, Source::kParula, {kNone, kNone, kNone}},
-    Published("Magma", 256),
-    Published("Inferno", 256),
-    Published("Plasma", 256),
-    Published("Viridis", 256),
-    Published("Cividis", 256),
-    Published("Twilight", 510),
-    Published("Twshifted", 510),
-    Published("Turbo", 256),
+    Published("Magma"),
+    Published("Inferno"),
+    Published("Plasma"),
+    Published("Viridis"),
+    Published("Cividis"),
+    Published("Twilight"),
+    {"Twshifted", 0, Source::kShiftedTwilight, {kNone, kNone, kNone}},
+    Published("Turbo"),
     {"Red", 2, Source::kChannels, {F([](double x) { return x; }), F([](double) { return 0.0; }), F([](double) { return 0.0; })}},
     {"Green", 2, Source::kChannels, {F([](double) { return 0.0; }), F([](double x) { return x; }), F([](double) { return 0.0; })}},
     {"Blue", 2, Source::kChannels, {F([](double) { return 0.0; }), F([](double) { return 0.0; }), F([](double x) { return x; })}},
@@ -154,6 +157,24 @@ void FillSpot(float (*out)[kMaxPoints]) {
   }
 }
 
+// The published table named `name` that fits the storage; null when none.
+const PublishedMap* PublishedNamed(const char* name) {
+  for (const PublishedMap& m : kPublishedMaps)
+    if (std::strcmp(m.name, name) == 0) return m.count >= 2 && m.count <= kMaxPoints ? &m : nullptr;
+  return nullptr;
+}
+
+// Entry k of the table, or with `shifted` entry (764 - k) mod 510 of
+// twilight: the second half of the turn first, read backwards. Returns the
+// count of points, 0 when there is no table.
+int32_t FillPublished(const PublishedMap* m, bool shifted, float (*out)[kMaxPoints]) {
+  if (!m) return 0;
+  const int32_t n = m->count;
+  for (int ch = 0; ch < 3; ++ch)
+    for (int32_t k = 0; k < n; ++k) out[ch][k] = m->rgb[shifted ? (n + n / 2 - 1 - k) % n : k][ch];
+  return n;
+}
+
 // Plain storage, filled once on first use: nothing to destroy at unload.
 struct MapStore {
   float values[kPseudoMapCount][3][kMaxPoints];
@@ -168,8 +189,11 @@ bool Fill(MapStore& s) {
     if (def.source == Source::kSpot) FillSpot(v);
     if (def.source == Source::kParula)
       for (int ch = 0; ch < 3; ++ch) std::copy(kParula[ch], kParula[ch] + 9, v[ch]);
-    const bool built = def.source != Source::kPublished;
-    s.rows[m] = {built ? v[0] : nullptr, built ? v[1] : nullptr, built ? v[2] : nullptr, def.count, def.name};
+    int32_t count = def.count;
+    if (def.source == Source::kPublished) count = FillPublished(PublishedNamed(def.name), false, v);
+    if (def.source == Source::kShiftedTwilight) count = FillPublished(PublishedNamed("Twilight"), true, v);
+    const bool built = count > 0;
+    s.rows[m] = {built ? v[0] : nullptr, built ? v[1] : nullptr, built ? v[2] : nullptr, count, def.name};
   }
   return true;
 }

@@ -253,6 +253,35 @@ void ClampSamples16Simd(uint16_t* buffer, int width, int height, uint8_t channel
   ClampSamples16At(SimdFor(true), buffer, width, height, channels, bits);
 }
 
+template <typename T>
+void ClearFourthSampleAt(SimdLevel level, T* image, size_t pixels) {
+  const size_t n = pixels * 4;
+  size_t i = 0;
+  // A pixel read as one little-endian word: the mask keeps samples 0..2.
+  if constexpr (sizeof(T) == 1) {
+    constexpr uint32_t kKeep = 0x00FFFFFFu;
+    if (AtLeast(level, SimdLevel::kAvx2))
+      i = vec::AndPixel8Avx2(image, n, kKeep);
+    else if (AtLeast(level, SimdLevel::kSse2))
+      i = vec::AndPixel8Sse2(image, n, kKeep);
+  } else {
+    constexpr uint64_t kKeep = 0x0000FFFFFFFFFFFFu;
+    if (AtLeast(level, SimdLevel::kAvx2))
+      i = vec::AndPixel16Avx2(image, n, kKeep);
+    else if (AtLeast(level, SimdLevel::kSse2))
+      i = vec::AndPixel16Sse2(image, n, kKeep);
+  }
+  for (; i < n; i += 4) image[i + 3] = 0;
+}
+template void ClearFourthSampleAt<uint8_t>(SimdLevel, uint8_t*, size_t);
+template void ClearFourthSampleAt<uint16_t>(SimdLevel, uint16_t*, size_t);
+
+void ClearFourthSample(void* image, uint32_t bitsPerPixel, size_t pixels) {
+  if (!image) return;
+  if (bitsPerPixel == 32) ClearFourthSampleAt(LibrarySimd(), static_cast<uint8_t*>(image), pixels);
+  if (bitsPerPixel == 64) ClearFourthSampleAt(LibrarySimd(), static_cast<uint16_t*>(image), pixels);
+}
+
 void HistogramFromFrame(const uint8_t* block, float* h0, float* h1, float* h2, float* h3) {
   if ((block[2064] & 1) == 0) return;
   for (int i = 0; i < 256; ++i) {

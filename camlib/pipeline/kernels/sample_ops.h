@@ -77,6 +77,14 @@ void HdrMerge16At(SimdLevel level, uint16_t* frame, const uint16_t* reference, s
 void ClampSamples16Simd(uint16_t* buffer, int width, int height, uint8_t channels, uint8_t bits);
 void ClampSamples16At(SimdLevel level, uint16_t* buffer, int width, int height, uint8_t channels, uint8_t bits);
 
+// Pixels of four samples (RGB32, RGB64), rows without padding: no stage
+// computes the fourth sample, so it becomes 0 and nothing that the buffer
+// held before shows through. The named form takes the output depth, 32 or
+// 64 bits a pixel, and leaves any other depth alone.
+template <typename T>
+void ClearFourthSampleAt(SimdLevel level, T* image, size_t pixels);
+void ClearFourthSample(void* image, uint32_t bitsPerPixel, size_t pixels);
+
 // The histogram block some cameras append to a mono frame (64 bytes behind
 // the samples): 256 little-endian 64-bit counts, 16 unread bytes, a flags
 // byte whose bit 0 marks it valid. Copies the counts into all four arrays.

@@ -26,6 +26,8 @@ VANTREL_AVX2_LOOP(RevSub16Avx2, uint16_t, uint16_t, _mm256_set1_epi16(short(k)),
 VANTREL_AVX2_LOOP(SubSat8Avx2, uint8_t, uint8_t, _mm256_set1_epi8(char(k)), _mm256_subs_epu8(v, kv))
 VANTREL_AVX2_LOOP(SubSat16Avx2, uint16_t, uint16_t, _mm256_set1_epi16(short(k)), _mm256_subs_epu16(v, kv))
 VANTREL_AVX2_LOOP(Clamp16Avx2, uint16_t, uint16_t, _mm256_set1_epi16(short(k)), _mm256_min_epu16(v, kv))
+VANTREL_AVX2_LOOP(AndPixel8Avx2, uint8_t, uint32_t, _mm256_set1_epi32(int(k)), _mm256_and_si256(v, kv))
+VANTREL_AVX2_LOOP(AndPixel16Avx2, uint16_t, uint64_t, _mm256_set1_epi64x((long long)(k)), _mm256_and_si256(v, kv))
 VANTREL_AVX2_BUF_LOOP(SubSatBuf8Avx2, uint8_t, _mm256_subs_epu8(v, dv))
 VANTREL_AVX2_BUF_LOOP(SubSatBuf16Avx2, uint16_t, _mm256_subs_epu16(v, dv))
 
