@@ -3,6 +3,7 @@
 #include "camera/back_buffer.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "base/trace.h"
@@ -30,6 +31,10 @@ uint32_t BackBufferQueues::Create(uint32_t count, uint32_t bytes, bool raw) {
     if (!raw) {
       e.data = static_cast<uint8_t*>(std::aligned_alloc(FrontBufferImpl::kAlignment, rounded ? rounded : 256));
       if (!e.data) break;
+      // No stage computes the fourth sample of four-sample output and every
+      // stage carries it along, so a buffer that starts at 0 hands out 0
+      // there frame after frame.
+      std::memset(e.data, 0, rounded ? rounded : 256);
     }
     free_.push_back(e);
   }

@@ -13,7 +13,6 @@
 #include "device/pl_pipeline.h"
 #include "pipeline/binning/binning.h"
 #include "pipeline/binning/packed.h"
-#include "pipeline/kernels/sample_ops.h"
 
 namespace vantrel {
 namespace {
@@ -154,7 +153,6 @@ void BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* de
     header.bitCount = mode < sizeof kOutputBits / sizeof kOutputBits[0] ? kOutputBits[mode] : 24;
     header.sizeImage = ((w * header.bitCount + 31) / 32) * 4 * h;
     DoPipeLine(front, destination, third, hasRegion ? &region : nullptr, still, &front->info);
-    pl::ClearFourthSample(destination, header.bitCount, size_t{w} * h);
   }
   if (PipelineSwapsAxes()) std::swap(w, h);
   settings.Release();

@@ -133,6 +133,7 @@ void BaseImpl::still_grab(const SnapRequest& request) {
       }
     } else {
       LOG_DEBUG("%s: ret = %d", "still_grab", r.result);
+      // A still buffer goes round between raw and processed stills.
       if (!raw) pl::ClearFourthSample(t.destination, static_cast<uint32_t>(t.bits), size_t{w} * h);
       kept = DeliverStill(t, r, header, raw);
     }

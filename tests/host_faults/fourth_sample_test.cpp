@@ -1,5 +1,6 @@
-// The fourth sample of four-sample pixels cleared on every vector path as on
-// the scalar one, and nothing else touched.
+// The fourth sample of four-sample pixels: cleared on every vector path as
+// on the scalar one with nothing else touched, and carried through the
+// negative image as through every other stage.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,6 +48,33 @@ TEST(ClearFourthSample, OnlyFourSampleDepths) {
     EXPECT_EQ(0xA5, image[fourth - 1]) << c.bits;
   }
   ClearFourthSample(nullptr, 32, 4);  // no buffer: nothing to do
+}
+
+template <typename T>
+void CheckNegative(uint8_t bits) {
+  std::mt19937 random(11);
+  const T max = static_cast<T>(sizeof(T) == 1 ? 255 : (1u << bits) - 1);
+  for (int width : {1, 5, 8, 37}) {
+    const int height = 3;
+    std::vector<T> before(size_t(width) * height * 4);
+    // A few samples above the depth's maximum wrap as the plain rule does.
+    for (T& v : before) v = static_cast<T>(random() % (uint32_t{max} + 3));
+    std::vector<T> expected = before;
+    for (size_t i = 0; i < expected.size(); ++i)
+      if (i % 4 != 3) expected[i] = static_cast<T>(max - expected[i]);
+    for (SimdLevel level : {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kSse41, SimdLevel::kAvx2}) {
+      if (level != SimdLevel::kScalar && SimdFor(true) < level) continue;
+      std::vector<T> image = before;
+      ApplyNegativeAt(level, image.data(), width, height, 4, bits);
+      EXPECT_EQ(expected, image) << width << " wide at level " << int(level);
+    }
+  }
+}
+
+TEST(FourSampleNegative, InvertsTheColourAndCarriesTheFourthSample) {
+  CheckNegative<uint8_t>(8);
+  CheckNegative<uint16_t>(12);
+  CheckNegative<uint16_t>(16);
 }
 
 }  // namespace

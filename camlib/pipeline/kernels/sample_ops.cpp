@@ -50,9 +50,32 @@ InPlaceBody<T> BlackBody(SimdLevel level) {
 
 }  // namespace
 
+// Pixels of four samples (rows without padding): the negative of samples
+// 0..2, the fourth carried along as every other stage carries it.
+template <typename T>
+void NegativeOfPixels(SimdLevel level, T* image, size_t pixels, T max) {
+  const size_t n = pixels * 4;
+  size_t i = 0;
+  if constexpr (sizeof(T) == 1) {
+    constexpr uint32_t kFirstThree = 0x00FFFFFFu;  // 255 - v flips every bit of v
+    if (AtLeast(level, SimdLevel::kAvx2))
+      i = vec::XorPixel8Avx2(image, n, kFirstThree);
+    else if (AtLeast(level, SimdLevel::kSse2))
+      i = vec::XorPixel8Sse2(image, n, kFirstThree);
+  } else {
+    if (AtLeast(level, SimdLevel::kAvx2))
+      i = vec::RevSubPixel16Avx2(image, n, max);
+    else if (AtLeast(level, SimdLevel::kSse41))
+      i = vec::RevSubPixel16Sse41(image, n, max);
+  }
+  for (; i < n; ++i)
+    if (i % 4 != 3) image[i] = static_cast<T>(max - image[i]);
+}
+
 template <typename T>
 void ApplyNegativeAt(SimdLevel level, T* buffer, int width, int height, uint8_t channels, uint8_t bits) {
   const T max = static_cast<T>(SampleMax<T>(sizeof(T) == 1 ? 8 : bits));
+  if (channels == 4) return NegativeOfPixels(level, buffer, Count(width, height), max);
   RunInPlace(buffer, width, height, channels, NegativeBody<T>(level), max, [=](T v) { return max - v; });
 }
 template void ApplyNegativeAt<uint8_t>(SimdLevel, uint8_t*, int, int, uint8_t, uint8_t);

@@ -16,7 +16,8 @@
 
 namespace vantrel::pl {
 
-// Padded rows (pitch from PaddedPitch): every sample v becomes (max - v).
+// Padded rows (pitch from PaddedPitch): every sample v becomes (max - v),
+// except the fourth of four-sample pixels, which no stage computes.
 void ApplyNegative8(uint8_t* buffer, int width, int height, uint8_t channels, bool simd);
 void ApplyNegative16(uint16_t* buffer, int width, int height, uint8_t channels, uint8_t bits, bool simd);
 // The vector forms alone: AVX2 where the processor has it, else SSE2.
@@ -79,8 +80,9 @@ void ClampSamples16At(SimdLevel level, uint16_t* buffer, int width, int height, 
 
 // Pixels of four samples (RGB32, RGB64), rows without padding: no stage
 // computes the fourth sample, so it becomes 0 and nothing that the buffer
-// held before shows through. The named form takes the output depth, 32 or
-// 64 bits a pixel, and leaves any other depth alone.
+// held before shows through (for a buffer that did not start at 0). The
+// named form takes the output depth, 32 or 64 bits a pixel, and leaves any
+// other depth alone.
 template <typename T>
 void ClearFourthSampleAt(SimdLevel level, T* image, size_t pixels);
 void ClearFourthSample(void* image, uint32_t bitsPerPixel, size_t pixels);

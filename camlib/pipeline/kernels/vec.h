@@ -46,11 +46,17 @@ size_t Clamp16Avx2(uint16_t* p, size_t n, uint16_t max);
 // Two-exposure merge (see HdrMerge16Simd).
 size_t HdrMerge16Sse41(uint16_t* f, const uint16_t* r, size_t n, int32_t k, int32_t b, uint16_t t);
 size_t HdrMerge16Avx2(uint16_t* f, const uint16_t* r, size_t n, int32_t k, int32_t b, uint16_t t);
-// v = v & k for every pixel of four samples (k spans one pixel).
+// v = v & k, v = v ^ k for every pixel of four samples (k spans one pixel).
 size_t AndPixel8Sse2(uint8_t* p, size_t n, uint32_t k);
 size_t AndPixel8Avx2(uint8_t* p, size_t n, uint32_t k);
 size_t AndPixel16Sse2(uint16_t* p, size_t n, uint64_t k);
 size_t AndPixel16Avx2(uint16_t* p, size_t n, uint64_t k);
+size_t XorPixel8Sse2(uint8_t* p, size_t n, uint32_t k);
+size_t XorPixel8Avx2(uint8_t* p, size_t n, uint32_t k);
+// Pixels of four samples: samples 0..2 become (k - v) modulo 65536, the
+// fourth stays.
+size_t RevSubPixel16Sse41(uint16_t* p, size_t n, uint16_t k);
+size_t RevSubPixel16Avx2(uint16_t* p, size_t n, uint16_t k);
 // Unsharp-mask combine of one row; with `skipFourth` every fourth sample of
 // `out` is left as it was.
 struct UsmArgs {

@@ -28,6 +28,9 @@ VANTREL_AVX2_LOOP(SubSat16Avx2, uint16_t, uint16_t, _mm256_set1_epi16(short(k)),
 VANTREL_AVX2_LOOP(Clamp16Avx2, uint16_t, uint16_t, _mm256_set1_epi16(short(k)), _mm256_min_epu16(v, kv))
 VANTREL_AVX2_LOOP(AndPixel8Avx2, uint8_t, uint32_t, _mm256_set1_epi32(int(k)), _mm256_and_si256(v, kv))
 VANTREL_AVX2_LOOP(AndPixel16Avx2, uint16_t, uint64_t, _mm256_set1_epi64x((long long)(k)), _mm256_and_si256(v, kv))
+VANTREL_AVX2_LOOP(XorPixel8Avx2, uint8_t, uint32_t, _mm256_set1_epi32(int(k)), _mm256_xor_si256(v, kv))
+VANTREL_AVX2_LOOP(RevSubPixel16Avx2, uint16_t, uint16_t, _mm256_set1_epi16(short(k)),
+                  _mm256_blend_epi16(_mm256_sub_epi16(kv, v), v, 0x88))
 VANTREL_AVX2_BUF_LOOP(SubSatBuf8Avx2, uint8_t, _mm256_subs_epu8(v, dv))
 VANTREL_AVX2_BUF_LOOP(SubSatBuf16Avx2, uint16_t, _mm256_subs_epu16(v, dv))
 

@@ -27,6 +27,9 @@ VANTREL_SSE_LOOP(SubSat8Sse2, uint8_t, uint8_t, _mm_set1_epi8(char(k)), _mm_subs
 VANTREL_SSE_LOOP(SubSat16Sse2, uint16_t, uint16_t, _mm_set1_epi16(short(k)), _mm_subs_epu16(v, kv))
 VANTREL_SSE_LOOP(AndPixel8Sse2, uint8_t, uint32_t, _mm_set1_epi32(int(k)), _mm_and_si128(v, kv))
 VANTREL_SSE_LOOP(AndPixel16Sse2, uint16_t, uint64_t, _mm_set1_epi64x((long long)(k)), _mm_and_si128(v, kv))
+VANTREL_SSE_LOOP(XorPixel8Sse2, uint8_t, uint32_t, _mm_set1_epi32(int(k)), _mm_xor_si128(v, kv))
+VANTREL_VEC_LOOP(VT_SSE41, __m128i, 16, RevSubPixel16Sse41, uint16_t, uint16_t, _mm_set1_epi16(short(k)),
+                 _mm_blend_epi16(_mm_sub_epi16(kv, v), v, 0x88))
 VANTREL_SSE_BUF_LOOP(SubSatBuf8Sse2, uint8_t, _mm_subs_epu8(v, dv))
 VANTREL_SSE_BUF_LOOP(SubSatBuf16Sse2, uint16_t, _mm_subs_epu16(v, dv))
 
