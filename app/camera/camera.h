@@ -90,8 +90,6 @@ class OxCamera : public QObject {
   QString getTempText(bool label);
 
   static constexpr float kNoTemperature = -999.0f;
-  // A deep copy of a top-down RGB frame with rows padded to 4 bytes.
-  static QImage frameToImage(const uchar* buffer, int width, int height);
 
  signals:
   void sendEvent(eEvent event, int value);

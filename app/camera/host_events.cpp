@@ -1,7 +1,7 @@
 // What the control-panel host does with each event a camera reports. Codes
 // for panels this build does not hold change nothing.
 #include "camera/camera.h"
-#include "measure/measure_manager.h"
+#include "views/measure_manager.h"
 #include "panels/capture_panel.h"
 #include "panels/panel.h"
 #include "shell/ctrl_panel.h"

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <cstdlib>
 
-#include "camera/frame_rgb.h"
+#include "imagepro/frame_rgb.h"
 #include "shell/lang.h"
 
 namespace {
@@ -182,7 +182,7 @@ void OxUCamera::onImageReady() {
   if (!self || !m_handle || !m_triggerMode) return;
   if (m_triggerKind == kTriggerSequence) {
     ++m_triggerFrames;
-    emit multiTriggerd(frameToImage(m_frame, int(width), int(height)));
+    emit multiTriggerd(rgbFrameToImage(m_frame, int(width), int(height)));
     if (!self || !m_handle) return;
     if (m_triggerFrames == m_current[kParamTriggerNumber].value && isSoftwareSource()) {
       if (m_triggerTimer) killTimer(m_triggerTimer);

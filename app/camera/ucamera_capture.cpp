@@ -1,13 +1,14 @@
 // The camera-library camera's captures, resolution changes and device
 // services (histogram, trigger lines, light, temperature).
 #include "camera/ucamera.h"
+#include "imagepro/frame_rgb.h"
 #include "shell/main_settings.h"
 #include "shell/main_window.h"
 
 void OxUCamera::onCaptureImageClicked(bool) {
   if (!m_handle) return;
   if (m_triggerMode) {
-    emit imageCaptured(frameToImage(m_frame, m_header.width, m_header.height));
+    emit imageCaptured(rgbFrameToImage(m_frame, m_header.width, m_header.height));
     return;
   }
   m_capturePending = true;

@@ -11,7 +11,7 @@
 #include "lang.h"
 #include "main_window.h"
 #include "panels/capture_panel.h"
-#include "measure/measure_manager.h"
+#include "views/measure_manager.h"
 #include "views/image_view.h"
 #include "views/live_view.h"
 

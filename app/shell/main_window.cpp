@@ -12,9 +12,9 @@
 #include "host/device_monitor.h"
 #include "host/settings_store.h"
 #include "lang.h"
-#include "measure/measure_bar.h"
-#include "measure/measure_info.h"
-#include "measure/measure_manager.h"
+#include "views/measure_bar.h"
+#include "views/measure_info.h"
+#include "views/measure_manager.h"
 #include "tab_widget.h"
 #include "views/image_view.h"
 #include "views/live_view.h"
@@ -283,7 +283,6 @@ void MainWindow::onCurTabChanged(int index) {
   QSignalBlocker block(m_zoomBox);
   m_zoomBox->clear();
   if (m_curView) {
-    m_curView->syncImageSize();
     for (int i = 0; i < g_zoomCount; ++i) m_zoomBox->addItem(QString("%1%").arg(kZoomTable[i]));
     if (!m_curView->fitted()) m_curView->zoomToFit();
     m_zoomBox->setCurrentIndex(m_curView->scaleIndex());

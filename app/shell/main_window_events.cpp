@@ -7,8 +7,8 @@
 
 #include "lang.h"
 #include "main_window.h"
-#include "measure/measure_info.h"
-#include "measure/measure_manager.h"
+#include "views/measure_info.h"
+#include "views/measure_manager.h"
 #include "message_box.h"
 #include "tab_widget.h"
 

@@ -4,7 +4,7 @@
 #include <QUndoStack>
 
 #include "canvas.h"
-#include "measure/measure_manager.h"
+#include "measure_manager.h"
 
 OxCanvasView::OxCanvasView(QWidget* parent) : OxView(parent) {}
 
@@ -18,7 +18,6 @@ void OxCanvasView::adoptCanvas(OxPresentWidget* canvas) {
 }
 
 void OxCanvasView::resetImage(int w, int h) { m_present->resetImage(w, h); }
-void OxCanvasView::syncImageSize() { m_present->syncImageSize(); }
 OxMeasureManager* OxCanvasView::measureManager() { return m_present->measureManager(); }
 QPointF OxCanvasView::viewCentre() const { return m_present->viewCentre(); }
 double OxCanvasView::scale() const { return m_present->scale(); }

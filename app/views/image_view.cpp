@@ -3,7 +3,7 @@
 #include <QUndoStack>
 
 #include "canvas.h"
-#include "measure/measure_manager.h"
+#include "measure_manager.h"
 #include "shell/main_window.h"
 
 OxImageView::OxImageView(bool unsaved, QWidget* parent)

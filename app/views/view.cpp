@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "imagepro/image_files.h"
 #include "shell/dpi.h"
 #include "shell/lang.h"
 #include "shell/main_window.h"
@@ -13,11 +14,6 @@
 
 namespace {
 constexpr int kZoom100Index = 8;
-}
-
-bool isLayerImageSuffix(const QString& suffix) {
-  static const QStringList kLayerSuffixes = {"jpg", "jpeg", "png", "tiff", "tif"};
-  return kLayerSuffixes.contains(suffix);
 }
 
 OxView::OxView(QWidget* parent) : QWidget(parent) {
@@ -45,7 +41,6 @@ OxView::OxView(QWidget* parent) : QWidget(parent) {
 }
 
 void OxView::resetImage(int, int) {}
-void OxView::syncImageSize() {}
 OxMeasureManager* OxView::measureManager() { return nullptr; }
 QPointF OxView::viewCentre() const { return QPointF(0, 0); }
 

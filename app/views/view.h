@@ -20,7 +20,6 @@ class OxView : public QWidget {
   explicit OxView(QWidget* parent = nullptr);
 
   virtual void resetImage(int w, int h);
-  virtual void syncImageSize();
   virtual OxMeasureManager* measureManager();
   virtual QPointF viewCentre() const;
   virtual double visibleWidth() const;
@@ -82,6 +81,3 @@ class OxView : public QWidget {
   QScrollBar* m_vScrollBar = nullptr;
   QScrollBar* m_hScrollBar = nullptr;
 };
-
-// Suffixes whose files can carry the measurement layer.
-bool isLayerImageSuffix(const QString& suffix);

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "camera/frame_rgb.h"
+#include "imagepro/frame_rgb.h"
 #include "camera/ucamera.h"
 #include "host/settings_store.h"
 #include "shell/sdk_table.h"
