@@ -7,7 +7,6 @@
 
 #include "imagepro/frame_rgb.h"
 #include "shell/lang.h"
-#include "shell/main_window.h"
 #include "shell/sdk_table.h"
 
 namespace {
@@ -96,11 +95,6 @@ void OxCamera::writeStoredParams(const QString& group) const {
     writeCameraSetting(group, paramSettingsKey(index), int(m_current[index].value));
   writeCameraSetting(group, paramSettingsKey(kParamToneMapping),
                      int(m_current[kParamToneMapping].value));
-}
-
-void OxCamera::showLiveFrame(const uchar* buffer, int width, int height) {
-  OxView* view = g_mainWindow ? g_mainWindow->currentView() : nullptr;
-  if (view && view->viewType() != kViewStill) view->updateFrame(buffer, width, height);
 }
 
 void OxCamera::deliverCapture(const uchar* buffer, int width, int height) {

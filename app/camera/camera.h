@@ -1,7 +1,9 @@
 #pragma once
 // OxCamera: the base of every camera the application can open. The control-
 // panel host creates one, opens it, connects the panels to its slots and its
-// signals to the panels, and deletes it only after close() has returned.
+// signals to the panels, and deletes it only after close() has returned. The
+// camera knows no view: it emits each live frame, and whoever shows it (its
+// live view, a processor) connects to frameReady.
 // Every slot and operation but open() does nothing while the camera is closed.
 
 #include <QElapsedTimer>
@@ -13,11 +15,11 @@
 #include <QString>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
 
-struct TriggerOption;
 using CameraHistogramCallback = void (*)(const float*, const float*, const float*, const float*,
                                          void*);
 
@@ -60,7 +62,10 @@ class OxCamera : public QObject {
   virtual void setHistogramCallback(CameraHistogramCallback, void*) {}
   virtual void getAuxRects(QRect*, QRect*, QRect*) const {}
   virtual double getResolutionRatio(int) { return 1.0; }
+  // Writes the trigger settings to the device at once.
   virtual void setTriggerOption(const TriggerOption&) {}
+  // Keeps the trigger settings that entering trigger mode writes.
+  void keepTriggerOption(const TriggerOption& option) { m_triggerOption = option; }
   virtual void resetCounter() {}
   virtual void switchLight(bool) {}
   virtual void loadResolutions() {}
@@ -92,6 +97,10 @@ class OxCamera : public QObject {
   static constexpr float kNoTemperature = -999.0f;
 
  signals:
+  // A live frame, top-down RGB with rows padded to 4 bytes. The buffer is the
+  // camera's and valid only during the emission: receivers are connected
+  // directly on the GUI thread and copy what they keep.
+  void frameReady(const uchar* rgb, int width, int height);
   void sendEvent(eEvent event, int value);
   void startedRecVideo(int flag);
   void stopedRecVideo(int flag, QString info);
@@ -190,7 +199,6 @@ class OxCamera : public QObject {
  protected:
   // Frame handling shared by the kinds; the buffer is top-down RGB.
   void writeVideoFrame(const uchar* frame);
-  void showLiveFrame(const uchar* buffer, int width, int height);
   void deliverCapture(const uchar* buffer, int width, int height);
   void reportRemoved() { emit sendEvent(kEvtError, kCamErrRemoved); }
   void reportPreviewFailure() { emit sendEvent(kEvtError, kCamErrPreview); }
@@ -221,5 +229,6 @@ class OxCamera : public QObject {
   void* m_video = nullptr;
   int m_recordStartMs = -1;
   QString m_recordFile;
+  std::optional<TriggerOption> m_triggerOption;
   std::mutex m_recordMutex;
 };

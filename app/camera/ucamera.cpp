@@ -173,7 +173,7 @@ void OxUCamera::onImageReady() {
   if (elapsed > 0) m_recordFps = float(m_pulled) * 1000.0f / float(elapsed);
   if (m_recording) writeVideoFrame(m_frame);
   pulledToTopDownRgb(m_frame, int(width), int(height));
-  showLiveFrame(m_frame, int(width), int(height));
+  emit frameReady(m_frame, int(width), int(height));
   // Receivers of the signals below may open modal dialogs, and a removal
   // event can close this camera inside them: stop once the handle is gone.
   QPointer<OxUCamera> self(this);

@@ -2,8 +2,6 @@
 // services (histogram, trigger lines, light, temperature).
 #include "camera/ucamera.h"
 #include "imagepro/frame_rgb.h"
-#include "shell/main_settings.h"
-#include "shell/main_window.h"
 
 void OxUCamera::onCaptureImageClicked(bool) {
   if (!m_handle) return;

@@ -2,7 +2,6 @@
 // library, keeps the current parameter record in step and tells the panels
 // what else must follow. Every slot does nothing while the camera is closed.
 #include "camera/ucamera.h"
-#include "shell/main_window.h"
 
 namespace {
 constexpr unsigned kOptLevel = 21, kOptFocus = 36, kOptLight = 67;
@@ -37,10 +36,6 @@ void OxUCamera::onAutoExpStateChanged(int state) {
   const bool on = state == Qt::Checked;
   sdkCall<kSlotPutAutoExpoEnable>(m_handle, on ? 1 : 0);
   m_current[kParamAutoExpo].value = on;
-  OxView* view = g_mainWindow ? g_mainWindow->currentView() : nullptr;
-  if (view && view->viewType() == kViewLive)
-    QMetaObject::invokeMethod(view, "setAuxRectVisible", Q_ARG(int, kAuxRectExposure),
-                              Q_ARG(bool, !on));
 }
 
 void OxUCamera::onFocusValueChanged(int value) {

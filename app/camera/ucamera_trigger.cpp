@@ -2,8 +2,6 @@
 #include <QTimerEvent>
 
 #include "camera/ucamera.h"
-#include "shell/main_settings.h"
-#include "shell/main_window.h"
 
 namespace {
 constexpr unsigned kOptFrameRate = 17, kOptTriggerMode = 11;
@@ -45,7 +43,7 @@ void OxUCamera::onCaptureModeChanged(bool videoMode) {
   const bool software = m_model.ioLines ? !m_model.has(kModelExtTrigger)
                                         : m_current[kParamTriggerSource].value == 0;
   putOption(kOptTriggerMode, software ? 1 : 2);
-  if (g_mainWindow) setTriggerOption(g_mainWindow->settings().trigger);
+  if (m_triggerOption) setTriggerOption(*m_triggerOption);
   armExternalTrigger();
 }
 

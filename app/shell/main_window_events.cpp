@@ -93,10 +93,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MainWindow::handleShortcutKey(int key) {
-  OxMeasureManager* manager = m_curView ? m_curView->measureManager() : nullptr;
+  OxView* view = currentView();
+  OxMeasureManager* manager = view ? view->measureManager() : nullptr;
   switch (key) {
     case Qt::Key_Delete:
-      if (m_curView) {
+      if (view) {
         OxMessageBox box(this, langText("ids_deleteitem"), kMsgOk | kMsgCancel, kMsgOk);
         if (box.execBox() == kMsgOk && manager) manager->deleteSelectedShapes();
       }

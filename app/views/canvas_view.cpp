@@ -17,7 +17,11 @@ void OxCanvasView::adoptCanvas(OxPresentWidget* canvas) {
           &OxView::canUndoChanged);
 }
 
-void OxCanvasView::resetImage(int w, int h) { m_present->resetImage(w, h); }
+// A new image size changes what the status bar shows for the view.
+void OxCanvasView::resetImage(int w, int h) {
+  m_present->resetImage(w, h);
+  emit canvChanged();
+}
 OxMeasureManager* OxCanvasView::measureManager() { return m_present->measureManager(); }
 QPointF OxCanvasView::viewCentre() const { return m_present->viewCentre(); }
 double OxCanvasView::scale() const { return m_present->scale(); }

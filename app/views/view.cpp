@@ -9,7 +9,7 @@
 #include "imagepro/image_files.h"
 #include "shell/dpi.h"
 #include "shell/lang.h"
-#include "shell/main_window.h"
+#include "context/context.h"
 #include "shell/message_box.h"
 
 namespace {
@@ -154,9 +154,8 @@ void OxView::resizeEvent(QResizeEvent* event) {
 }
 
 QString OxView::getSaveFileName() {
-  MainWindow* main = g_mainWindow;
-  QString folder = main ? main->saveFolder() : QString();
-  QString filter = main ? main->saveFilter() : QString();
+  const QString folder = m_context ? m_context->saveChoices().folder : QString();
+  QString filter = m_context ? m_context->saveChoices().filter : QString();
   const QString filters =
       "*.png;;*.jpg;;*.tif;;*.tiff;;*.fits;;" + langText("ids_allsupported") + "(*.*)";
   const QString path = QFileDialog::getSaveFileName(this, QString(), folder, filters, &filter,
@@ -165,7 +164,7 @@ QString OxView::getSaveFileName() {
     const QString suffix = QFileInfo(path).suffix();
     if (!isLayerImageSuffix(suffix)) {
       filter = "*." + suffix;
-      OxMessageBox box(main, langText("IDD_SFT.com") + "<p>  JPEG(*.jpg;*.jpeg)" +
+      OxMessageBox box(window(), langText("IDD_SFT.com") + "<p>  JPEG(*.jpg;*.jpeg)" +
                                  "<p>  PNG(*.png)" + "<p>  TIFF(*.tif;*.tiff)",
                        kMsgContinue | kMsgCancel | kMsgReselect, kMsgContinue);
       const int answer = box.execBox();
@@ -173,12 +172,12 @@ QString OxView::getSaveFileName() {
       if (answer != kMsgContinue) return QString();
     }
   }
-  if (main) main->setSaveFilter(filter);
+  if (m_context) m_context->setSaveFilter(filter);
   return path;
 }
 
 void OxView::showSaveFailure(const QString& path) {
-  OxMessageBox box(g_mainWindow, formatLangText(langText("ids_savefilefail2"), {path}), kMsgOk,
+  OxMessageBox box(window(), formatLangText(langText("ids_savefilefail2"), {path}), kMsgOk,
                    kMsgOk);
   box.execBox();
 }
@@ -194,7 +193,7 @@ QString OxView::saveImage(bool quick, bool withLayer) {
     return QString();
   }
   const int slash = path.lastIndexOf('/');
-  if (slash > 0 && g_mainWindow) g_mainWindow->setSaveFolder(path.left(slash));
+  if (slash > 0 && m_context) m_context->setSaveFolder(path.left(slash));
   const QString name = path.mid(slash + 1);
   return name.isEmpty() ? path : name;
 }

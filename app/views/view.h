@@ -7,6 +7,7 @@
 
 #include "measure/measure_types.h"
 
+class OxContext;
 class OxMeasureManager;
 class QHBoxLayout;
 class QScrollBar;
@@ -18,6 +19,11 @@ class OxView : public QWidget {
   Q_OBJECT
  public:
   explicit OxView(QWidget* parent = nullptr);
+
+  // The context the view saves through (folder, filter, layer mode); set
+  // when the shell shows the view. Without one a save starts from nothing.
+  OxContext* context() const { return m_context; }
+  void setContext(OxContext* context) { m_context = context; }
 
   virtual void resetImage(int w, int h);
   virtual OxMeasureManager* measureManager();
@@ -75,6 +81,7 @@ class OxView : public QWidget {
   void showSaveFailure(const QString& path);
   static bool updateBar(QScrollBar* bar, int imageLength, int viewLength, int value);
 
+  OxContext* m_context = nullptr;
   bool m_fitted = false;
   bool m_processing = false;
   QHBoxLayout* m_canvasRow = nullptr;

@@ -62,7 +62,8 @@ class MainWindowTest : public QObject {
   }
 
   void windowIsBuiltWithItsParts() {
-    QCOMPARE(g_mainWindow, m_window.get());
+    QVERIFY(window().context());
+    QCOMPARE(window().ctrlPanel()->context(), window().context());
     QCOMPARE(window().sizeHint(), QSize(1000, 800));
     QCOMPARE(window().settings().panelWidth, 640);
     // The language file next to the program's folder was loaded: the texts are real.

@@ -2,7 +2,7 @@
 // their side, never twice, and the removable ones go on close.
 #include <QTest>
 
-#include "camera/camera_connections.h"
+#include "ctrlpanel/camera_connections.h"
 #include "camera/ucamera.h"
 
 class FakeHost : public QObject {

@@ -1,9 +1,9 @@
-#include "camera/camera_connections.h"
+#include "ctrlpanel/camera_connections.h"
 
 #include <QMetaObject>
 #include <QObject>
 
-#include "shell/ctrl_panel.h"
+#include "ctrlpanel/ctrl_panel.h"
 
 // One row per connection, in the order they are made. The camera signals of
 // the first rows exist only on camera-library cameras; rows whose sender
@@ -20,7 +20,7 @@ const CameraConnection kCameraConnections[] = {
     {kRoleCamera, "startedRecVideo(int)", kRoleHost, "onStartedRecVideo(int)", false, true},
     {kRoleCamera, "stopedRecVideo(int,QString)", kRoleHost, "onStopedRecVideo(int,QString)", false, true},
     {kRoleCamera, "auxRectChanged()", kRoleHost, "onAuxRectChanged()", false, true},
-    {kRoleCamera, "multiTriggerd(QImage)", kRoleMainWindow, "onMultiTrigger(QImage)", false, true},
+    {kRoleCamera, "multiTriggerd(QImage)", kRoleHost, "onMultiTrigger(QImage)", false, true},
     {kRoleCamera, "dfcCaptureCallback(int,int)", kRoleHost, "onDfcCaptureCallback(int,int)", false, true},
     {kRoleCamera, "ffcCapture(int,int)", kRoleHost, "onFfcCapture(int,int)", false, true},
     {kRoleCamera, "fpncCapture(int,int)", kRoleHost, "onFpncCapture(int,int)", false, true},
