@@ -59,6 +59,10 @@ class OxCamera : public QObject {
   virtual void close() {}
   // Applies the record and frees it.
   virtual void applyParams(ParamsCfg* cfg) { delete cfg; }
+  // The record built from the device and the stored settings (the caller
+  // frees it; null while closed), and the storing of the current one.
+  virtual pCameraParam loadParamsCfg() { return nullptr; }
+  virtual void saveParamsCfg() {}
   virtual void setHistogramCallback(CameraHistogramCallback, void*) {}
   virtual void getAuxRects(QRect*, QRect*, QRect*) const {}
   virtual double getResolutionRatio(int) { return 1.0; }
@@ -110,91 +114,110 @@ class OxCamera : public QObject {
   void multiTriggerd(QImage img);
   void dfcCaptureCallback(int step, int total);
   void auxRectChanged();
-  // Raised on the library's thread; reaches onEventCome queued.
+  // Raised on the library's thread; reaches handleDeviceEvent queued.
   void eventOccurred(uint event, uint value);
 
  public slots:
-  virtual void onAuxRectChanged(QRect, eAuxRectType) {}
-  virtual void onAuxRectChangedFini(QRect, eAuxRectType) {}
-  virtual void onLevelChanged(ushort*, ushort*) {}
-  virtual void onCurHistChanneltIndexChanged(int) {}
-  virtual void onHistDftClicked(bool = false) {}
-  virtual void onHistAutoClicked(bool = false) {}
-  virtual void onExpTimeValueChanged(int) {}
-  virtual void onFocusValueChanged(int) {}
-  virtual void onLightValueChanged(int) {}
-  virtual pCameraParam loadParamsCfg() { return nullptr; }
-  virtual void saveParamsCfg() {}
-  virtual void onSliderPressed() { m_sliderHeld = true; }
-  virtual void onSliderReleased() { m_sliderHeld = false; }
-  virtual void onCurPreviewResIndexChanged(int) {}
-  virtual void onCurSnapResIndexChanged(int) {}
-  virtual void onRecordVideoClicked(bool = false) {}
-  virtual void onCaptureImageClicked(bool = false) {}
-  virtual void onAutoExpStateChanged(int) {}
-  virtual void onLowLightCompStateChanged(int) {}
-  virtual void onExpDftClicked(bool = false) {}
-  virtual void onExpTgtValueChanged(int) {}
-  virtual void onExpGainValueChanged(int) {}
-  virtual void onPanelHideStatusChanged(int) {}
-  virtual void onAWBStateChanged(int) {}
-  virtual void onWBClicked(bool = false) {}
-  virtual void onWBDftClicked(bool = false) {}
-  virtual void onWBTempValueChanged(int) {}
-  virtual void onWBTintValueChanged(int) {}
-  virtual void onWBRValueChanged(int) {}
-  virtual void onWBGValueChanged(int) {}
-  virtual void onWBBValueChanged(int) {}
-  virtual void onBBClicked(bool = false) {}
-  virtual void onBBRedValueChanged(int) {}
-  virtual void onBBGreenValueChanged(int) {}
-  virtual void onBBBlueValueChanged(int) {}
-  virtual void onBBGrayValueChanged(int) {}
-  virtual void onBlackBlanceValueChanged(int) {}
-  virtual void onWBMode(int) {}
-  virtual void onColorDftClicked(bool = false) {}
-  virtual void onHueValueChanged(int) {}
-  virtual void onSatValueChanged(int) {}
-  virtual void onBriValueChanged(int) {}
-  virtual void onContrastValueChanged(int) {}
-  virtual void onGammaValueChanged(int) {}
-  virtual void onLightFrequencyClicked(int, bool) {}
-  virtual void onFrameSpeedLevelChanged(int) {}
-  virtual void onBandWidthValueChanged(int) {}
-  virtual void onPFRValueChange(int) {}
-  virtual void onColorModeClicked(int, bool) {}
-  virtual void onSubsampleClicked(int, bool) {}
-  virtual void onBitdepthClicked(int, bool) {}
-  virtual void onShowPixelFormatName() {}
-  virtual void onSetPixelFormat(int) {}
-  virtual void onGainClicked(int, bool) {}
-  virtual void onVFlipClicked(bool) {}
-  virtual void onHFlipClicked(bool) {}
-  virtual void onSharpnessValueChanged(int) {}
-  virtual void onDenoiseValueChanged(int) {}
-  virtual void onMiscDftClicked() {}
-  virtual void onEnableLowNoise(int) {}
-  virtual void onSetAntiShutter(int) {}
-  virtual void onDebayerCbbIndexChanged(int) {}
-  virtual void onToneMappingCbbIndexChanged(int) {}
-  virtual void onShutterCbbIndexChanged(int) {}
-  virtual void onCurTabWidgetIndexChanged(int) {}
-  virtual void onImageCaptured(QImage) {}
-  virtual void onReceiveFrame(unsigned char*) {}
-  virtual void onCaptureModeChanged(bool) {}
-  virtual void onTecStatusChanged(bool, int) {}
-  virtual void onTecTempChanged(int) {}
-  virtual void onFanSpeedLevelChanged(int) {}
-  virtual void onHeatLevelChanged(int) {}
-  virtual void onEventTrigger(eTriggerType) {}
-  virtual void onTriggerTimeChanged(qulonglong) {}
-  virtual void onTriggerSourceChanged(int) {}
-  virtual void onTriggerNumberChanged(int) {}
-  virtual void onEventCome(uint, uint) {}
-  virtual void onCaptureFfc(int) {}
-  virtual void onFfcEnabled(bool) {}
-  virtual void onCaptureFpnc(int) {}
-  virtual void onFpncEnabled(bool) {}
+  // What the user asks of the camera, in the camera's own terms: the panels
+  // and views reach these through the host's connection table or directly,
+  // and each kind overrides those it can do. The base does nothing.
+
+  // Regions (live-view pixels) and histogram levels.
+  virtual void setRegion(QRect, eAuxRectType) {}
+  virtual void finishRegion(QRect, eAuxRectType) {}
+  // Re-reads the regions after a panel that shows one (codes 1, 2, 12) was
+  // collapsed or expanded.
+  virtual void refreshRegions(int) {}
+  virtual void setLevelRange(ushort*, ushort*) {}
+  virtual void setHistogramChannel(int) {}
+  virtual void resetLevelRange() {}
+  virtual void autoLevelRange() {}
+
+  // Exposure, focus and light.
+  virtual void setExposureTime(int) {}
+  virtual void setExposureTarget(int) {}
+  virtual void setExposureGain(int) {}
+  virtual void setAutoExposure(bool) {}
+  virtual void setLowLightCompensation(bool) {}
+  virtual void resetExposure() {}
+  // The user holds the exposure control while dragging it.
+  virtual void beginExposureChange() { m_exposureHeld = true; }
+  virtual void endExposureChange() { m_exposureHeld = false; }
+  virtual void setFocusPosition(int) {}
+  virtual void setLightLevel(int) {}
+
+  // White and black balance.
+  virtual void setAutoWhiteBalance(bool) {}
+  virtual void whiteBalanceOnce() {}
+  virtual void resetWhiteBalance() {}
+  virtual void setColourTemperature(int) {}
+  virtual void setTint(int) {}
+  virtual void setWhiteBalanceRed(int) {}
+  virtual void setWhiteBalanceGreen(int) {}
+  virtual void setWhiteBalanceBlue(int) {}
+  virtual void setWhiteBalanceMode(int) {}
+  virtual void blackBalanceOnce() {}
+  virtual void setBlackBalanceRed(int) {}
+  virtual void setBlackBalanceGreen(int) {}
+  virtual void setBlackBalanceBlue(int) {}
+  virtual void setBlackBalanceGrey(int) {}
+  virtual void setBlackLevel(int) {}
+
+  // Colour and image processing.
+  virtual void resetColour() {}
+  virtual void setHue(int) {}
+  virtual void setSaturation(int) {}
+  virtual void setBrightness(int) {}
+  virtual void setContrast(int) {}
+  virtual void setGamma(int) {}
+  virtual void setColour(bool) {}
+  virtual void setSharpness(int) {}
+  virtual void setDenoise(int) {}
+  virtual void resetProcessing() {}
+  virtual void setLowNoise(int) {}
+  virtual void setDemosaic(int) {}
+  virtual void setToneMapping(int) {}
+
+  // Sensor and readout.
+  virtual void setPreviewResolution(int) {}
+  virtual void setStillResolution(int) {}
+  virtual void setPowerFrequency(int) {}
+  virtual void setFrameSpeed(int) {}
+  virtual void setBandwidth(int) {}
+  virtual void setPreciseFrameRate(int) {}
+  virtual void setBinning(int) {}
+  virtual void setBitDepth(int) {}
+  virtual void listPixelFormats() {}
+  virtual void setPixelFormat(int) {}
+  virtual void setConversionGain(int) {}
+  virtual void setHFlip(bool) {}
+  virtual void setVFlip(bool) {}
+  virtual void setAntiShutter(int) {}
+  virtual void setShutterMode(int) {}
+
+  // Cooling.
+  virtual void setCooling(bool, int) {}
+  virtual void setCoolingTarget(int) {}
+  virtual void setFanSpeed(int) {}
+  virtual void setHeating(int) {}
+
+  // Captures, recording and triggers.
+  virtual void captureImage() {}
+  virtual void toggleRecording() {}
+  virtual void setVideoMode(bool) {}
+  virtual void trigger(eTriggerType) {}
+  virtual void setTriggerExposure(qulonglong) {}
+  virtual void setTriggerSource(int) {}
+  virtual void setTriggerCount(int) {}
+
+  // Flat-field and fixed-pattern-noise corrections.
+  virtual void captureFlatField(int) {}
+  virtual void setFlatField(bool) {}
+  virtual void captureFixedPattern(int) {}
+  virtual void setFixedPattern(bool) {}
+
+  // An event of the device, after it crossed to the GUI thread.
+  virtual void handleDeviceEvent(uint, uint) {}
 
  protected:
   // Frame handling shared by the kinds; the buffer is top-down RGB.
@@ -220,7 +243,7 @@ class OxCamera : public QObject {
   bool m_capturePending = false;
   bool m_recording = false;
   bool m_snapPending = false;
-  bool m_sliderHeld = false;
+  bool m_exposureHeld = false;
   int m_expMin = 0;
   int m_expMax = 0;
   int m_sliderMin = 0;

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "camera/ucamera.h"
+#include "camera/ucamera/ucamera.h"
 #include "context/context.h"
 #include "panels/capture_panel.h"
 #include "shell/dpi.h"

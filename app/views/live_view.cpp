@@ -20,8 +20,8 @@ void OxVideoView::showCamera(OxCamera* camera) {
   connect(camera, &OxCamera::frameReady, this,
           [this](const uchar* rgb, int width, int height) { updateFrame(rgb, width, height); },
           Qt::DirectConnection);
-  connect(this, &OxVideoView::auxRectChanged, camera, &OxCamera::onAuxRectChanged);
-  connect(this, &OxVideoView::auxRectChangedFini, camera, &OxCamera::onAuxRectChangedFini);
+  connect(this, &OxVideoView::auxRectChanged, camera, &OxCamera::setRegion);
+  connect(this, &OxVideoView::auxRectChangedFini, camera, &OxCamera::finishRegion);
 }
 
 OxCamera* OxVideoView::camera() const { return m_camera; }

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "camera/camera.h"
-#include "camera/ucamera.h"
+#include "camera/ucamera/ucamera.h"
 #include "host/settings_store.h"
 
 class CameraUnitTest : public QObject {

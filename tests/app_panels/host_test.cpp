@@ -8,7 +8,7 @@
 
 #include "../app/dialog_answer.h"
 #include "camera/camera.h"
-#include "camera/ucamera.h"
+#include "camera/ucamera/ucamera.h"
 #include "context/context.h"
 #include "host/settings_store.h"
 #include "panels/capture_panel.h"

@@ -1,9 +1,9 @@
 // The camera-library camera's captures, resolution changes and device
 // services (histogram, trigger lines, light, temperature).
-#include "camera/ucamera.h"
+#include "camera/ucamera/ucamera.h"
 #include "imagepro/frame_rgb.h"
 
-void OxUCamera::onCaptureImageClicked(bool) {
+void OxUCamera::captureImage() {
   if (!m_handle) return;
   if (m_triggerMode) {
     emit imageCaptured(rgbFrameToImage(m_frame, m_header.width, m_header.height));
@@ -18,7 +18,7 @@ void OxUCamera::onCaptureImageClicked(bool) {
   }
 }
 
-void OxUCamera::onCurPreviewResIndexChanged(int index) {
+void OxUCamera::setPreviewResolution(int index) {
   if (!m_handle || index < 0 || index == m_current[kParamPreviewRes].value) return;
   m_current[kParamPreviewRes].value = index;
   if (!m_sameResolutions) m_current[kParamSnapRes].value = index;
@@ -44,7 +44,7 @@ bool OxUCamera::restartAtResolution(unsigned index) {
   return sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this) == 0;
 }
 
-void OxUCamera::onCurSnapResIndexChanged(int index) {
+void OxUCamera::setStillResolution(int index) {
   if (m_handle && index >= 0 && m_sameResolutions) m_current[kParamSnapRes].value = index;
 }
 

@@ -1,4 +1,4 @@
-#include "camera/ucamera.h"
+#include "camera/ucamera/ucamera.h"
 
 #include <QPointer>
 #include <cstdlib>
@@ -84,7 +84,7 @@ int OxUCamera::open() {
   const bool pixelFormats = cfg && cfg->entries[kParamPixelFormat].enabled;
   applyParams(cfg);
   if (rc >= 0)
-    connect(this, &OxCamera::eventOccurred, this, &OxUCamera::onEventCome, Qt::UniqueConnection);
+    connect(this, &OxCamera::eventOccurred, this, &OxUCamera::handleDeviceEvent, Qt::UniqueConnection);
   loadResolutions();
   loadAuxRects();
   m_frameClock.start();
@@ -113,7 +113,7 @@ void OxUCamera::loadResolutions() { m_resolutions = m_model.resolutions; }
 
 bool OxUCamera::isColor() const { return m_handle && m_current[kParamMonochrome].enabled; }
 
-void OxUCamera::onEventCome(uint flag, uint) {
+void OxUCamera::handleDeviceEvent(uint flag, uint) {
   if (!m_handle) return;
   switch (flag) {
     case kEventAutoExposure: onAutoExposureStep(); break;
