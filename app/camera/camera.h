@@ -1,10 +1,11 @@
 #pragma once
 // OxCamera: the base of every camera the application can open. The control-
-// panel host creates one, opens it, connects the panels to its slots and its
-// signals to the panels, and deletes it only after close() has returned. The
-// camera knows no view: it emits each live frame, and whoever shows it (its
-// live view, a processor) connects to frameReady.
-// Every slot and operation but open() does nothing while the camera is closed.
+// panel host creates one, opens it, connects the panels' signals to its
+// intents and its signals to the panels, and deletes it only after close()
+// has returned. The camera knows no view or panel: it emits each live frame,
+// and whoever shows it (its live view, a processor) connects to frameReady.
+// Every intent and operation but open() does nothing while the camera is
+// closed.
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -141,12 +141,13 @@ void OxCtrlPanel::openCamera() {
     failOpen();
     return;
   }
-  auto* view = new OxVideoView;
+  const QString title = m_camera->getTitle();
+  const QSize size(m_camera->frameHeader().width, m_camera->frameHeader().height);
+  OxVideoView* view = liveViewFor(title);
   view->showCamera(m_camera);
-  connect(view, &OxView::close, this, &OxCtrlPanel::onViewClosed);
+  if (view->parent() && view->imageSize() != size) view->resetImage(size.width(), size.height());
   m_liveView = view;
-  const FrameHeader& header = m_camera->frameHeader();
-  if (!m_context->openView(view, {m_camera->getTitle(), QSize(header.width, header.height), 1.0, true})) {
+  if (!m_context->openView(view, {title, size, 1.0, true})) {
     failOpen();
     return;
   }
@@ -155,6 +156,20 @@ void OxCtrlPanel::openCamera() {
   m_infoTimer = new QTimer(this);
   connect(m_infoTimer, &QTimer::timeout, this, &OxCtrlPanel::onShowVideoInfo);
   m_infoTimer->start(1000);
+}
+
+// A camera that went away (an error, its device left) leaves its live view
+// open; opened again, it shows there once more. Closing a live view closes
+// the camera only while the view is the open camera's.
+OxVideoView* OxCtrlPanel::liveViewFor(const QString& title) {
+  QPointer<OxVideoView>& kept = m_liveViews[title];
+  if (kept) return kept;
+  auto* view = new OxVideoView;
+  connect(view, &OxView::close, this, [this, view](eViewType type) {
+    if (view == m_liveView) onViewClosed(type);
+  });
+  kept = view;
+  return view;
 }
 
 void OxCtrlPanel::onCurrentCameraChanged(OxCamera* camera) {
@@ -186,7 +201,7 @@ void OxCtrlPanel::closeCamera() {
   enablePanels(false);
 }
 
-// Only the live view of the open camera is connected here.
+// The open camera's live view closed.
 void OxCtrlPanel::onViewClosed(eViewType type) {
   if (type != kViewLive) return;
   closeCamera();

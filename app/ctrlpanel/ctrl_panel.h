@@ -6,6 +6,7 @@
 // leaves or it reports an error. It reaches the rest of the application only
 // through the context and the camera abstraction.
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -123,6 +124,9 @@ class OxCtrlPanel : public QWidget {
   void addSecondLibraryCameras();
   OxCamera* createCamera(const OXCamList& entry);
   void failOpen();
+  // The live view for a camera's title: the one left open by an earlier
+  // camera of that title, or a new one.
+  OxVideoView* liveViewFor(const QString& title);
   // Camera events that move several controls.
   void showAutoExposureTime(uint32_t microseconds);
   void onParamsReloaded();
@@ -135,7 +139,8 @@ class OxCtrlPanel : public QWidget {
   OxCapturePanel* m_capturePanel = nullptr;
   OxNCapturePanel* m_normalCapturePanel = nullptr;
   OxCamera* m_camera = nullptr;
-  QPointer<OxVideoView> m_liveView;
+  QPointer<OxVideoView> m_liveView;  // the open camera's
+  QHash<QString, QPointer<OxVideoView>> m_liveViews;  // by title, with those left open
   TriggerOption m_triggerOption;
   uint32_t m_lastExpTime = 0;
   QTimer* m_infoTimer = nullptr;

@@ -255,6 +255,39 @@ class HostTest : public QObject {
     QCOMPARE(ok.shown.size(), 1);
     QCOMPARE(ok.shown.first().text, langText("ids_surpriseremoval"));
   }
+
+  // The live tab of a camera whose device left stays open; the camera
+  // plugged in and opened again shows in that tab once more, and closing
+  // the tab closes it.
+  void reopenedCameraShowsInItsTab() {
+    openCamera("UCMOS01200KPA");
+    auto* live = qobject_cast<OxVideoView*>(m_window->videoView());
+    QVERIFY(live);
+    qunsetenv("VANTREL_SIM");
+    {
+      DialogAnswerer ok({kMsgOk});
+      emit host()->eventHotPlug();
+      QTRY_VERIFY(!host()->camera());
+    }
+    QCOMPARE(tabs()->count(), 1);
+    qputenv("VANTREL_SIM", m_sim);
+    emit host()->eventHotPlug();
+    QTRY_VERIFY(listedNames().contains("UCMOS01200KPA"));
+    {
+      DialogAnswerer errors({kMsgOk});
+      openCamera("UCMOS01200KPA");
+      QTest::qWait(50);
+      QCOMPARE(errors.shown.size(), 0);
+    }
+    QVERIFY(host()->camera());
+    QCOMPARE(tabs()->count(), 1);
+    QCOMPARE(m_window->currentView(), static_cast<OxView*>(live));
+    QCOMPARE(live->camera(), host()->camera());
+    QSignalSpy frames(host()->camera(), &OxCamera::frameReady);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 10000);
+    QMetaObject::invokeMethod(tabs(), "closeWidgetAt", Q_ARG(int, 0));
+    QVERIFY(!host()->camera());
+  }
 };
 
 QTEST_MAIN(HostTest)
