@@ -5,9 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "camera/frame_rgb.h"
+#include "imagepro/frame_rgb.h"
 #include "shell/lang.h"
-#include "shell/main_window.h"
 #include "shell/sdk_table.h"
 
 namespace {
@@ -98,20 +97,10 @@ void OxCamera::writeStoredParams(const QString& group) const {
                      int(m_current[kParamToneMapping].value));
 }
 
-QImage OxCamera::frameToImage(const uchar* buffer, int width, int height) {
-  if (!buffer || width <= 0 || height <= 0) return QImage();
-  return QImage(buffer, width, height, rgb24RowBytes(width), QImage::Format_RGB888).copy();
-}
-
-void OxCamera::showLiveFrame(const uchar* buffer, int width, int height) {
-  OxView* view = g_mainWindow ? g_mainWindow->currentView() : nullptr;
-  if (view && view->viewType() != kViewStill) view->updateFrame(buffer, width, height);
-}
-
 void OxCamera::deliverCapture(const uchar* buffer, int width, int height) {
   if (!m_capturePending) return;
   m_capturePending = false;
-  emit imageCaptured(frameToImage(buffer, width, height));
+  emit imageCaptured(rgbFrameToImage(buffer, width, height));
 }
 
 void OxCamera::allocFrame(int width, int height) {

@@ -1,8 +1,11 @@
 #pragma once
 // OxCamera: the base of every camera the application can open. The control-
-// panel host creates one, opens it, connects the panels to its slots and its
-// signals to the panels, and deletes it only after close() has returned.
-// Every slot and operation but open() does nothing while the camera is closed.
+// panel host creates one, opens it, connects the panels' signals to its
+// intents and its signals to the panels, and deletes it only after close()
+// has returned. The camera knows no view or panel: it emits each live frame,
+// and whoever shows it (its live view, a processor) connects to frameReady.
+// Every intent and operation but open() does nothing while the camera is
+// closed.
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -13,11 +16,11 @@
 #include <QString>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
 
-struct TriggerOption;
 using CameraHistogramCallback = void (*)(const float*, const float*, const float*, const float*,
                                          void*);
 
@@ -57,10 +60,17 @@ class OxCamera : public QObject {
   virtual void close() {}
   // Applies the record and frees it.
   virtual void applyParams(ParamsCfg* cfg) { delete cfg; }
+  // The record built from the device and the stored settings (the caller
+  // frees it; null while closed), and the storing of the current one.
+  virtual pCameraParam loadParamsCfg() { return nullptr; }
+  virtual void saveParamsCfg() {}
   virtual void setHistogramCallback(CameraHistogramCallback, void*) {}
   virtual void getAuxRects(QRect*, QRect*, QRect*) const {}
   virtual double getResolutionRatio(int) { return 1.0; }
+  // Writes the trigger settings to the device at once.
   virtual void setTriggerOption(const TriggerOption&) {}
+  // Keeps the trigger settings that entering trigger mode writes.
+  void keepTriggerOption(const TriggerOption& option) { m_triggerOption = option; }
   virtual void resetCounter() {}
   virtual void switchLight(bool) {}
   virtual void loadResolutions() {}
@@ -90,10 +100,12 @@ class OxCamera : public QObject {
   QString getTempText(bool label);
 
   static constexpr float kNoTemperature = -999.0f;
-  // A deep copy of a top-down RGB frame with rows padded to 4 bytes.
-  static QImage frameToImage(const uchar* buffer, int width, int height);
 
  signals:
+  // A live frame, top-down RGB with rows padded to 4 bytes. The buffer is the
+  // camera's and valid only during the emission: receivers are connected
+  // directly on the GUI thread and copy what they keep.
+  void frameReady(const uchar* rgb, int width, int height);
   void sendEvent(eEvent event, int value);
   void startedRecVideo(int flag);
   void stopedRecVideo(int flag, QString info);
@@ -103,96 +115,114 @@ class OxCamera : public QObject {
   void multiTriggerd(QImage img);
   void dfcCaptureCallback(int step, int total);
   void auxRectChanged();
-  // Raised on the library's thread; reaches onEventCome queued.
+  // Raised on the library's thread; reaches handleDeviceEvent queued.
   void eventOccurred(uint event, uint value);
 
  public slots:
-  virtual void onAuxRectChanged(QRect, eAuxRectType) {}
-  virtual void onAuxRectChangedFini(QRect, eAuxRectType) {}
-  virtual void onLevelChanged(ushort*, ushort*) {}
-  virtual void onCurHistChanneltIndexChanged(int) {}
-  virtual void onHistDftClicked(bool = false) {}
-  virtual void onHistAutoClicked(bool = false) {}
-  virtual void onExpTimeValueChanged(int) {}
-  virtual void onFocusValueChanged(int) {}
-  virtual void onLightValueChanged(int) {}
-  virtual pCameraParam loadParamsCfg() { return nullptr; }
-  virtual void saveParamsCfg() {}
-  virtual void onSliderPressed() { m_sliderHeld = true; }
-  virtual void onSliderReleased() { m_sliderHeld = false; }
-  virtual void onCurPreviewResIndexChanged(int) {}
-  virtual void onCurSnapResIndexChanged(int) {}
-  virtual void onRecordVideoClicked(bool = false) {}
-  virtual void onCaptureImageClicked(bool = false) {}
-  virtual void onAutoExpStateChanged(int) {}
-  virtual void onLowLightCompStateChanged(int) {}
-  virtual void onExpDftClicked(bool = false) {}
-  virtual void onExpTgtValueChanged(int) {}
-  virtual void onExpGainValueChanged(int) {}
-  virtual void onPanelHideStatusChanged(int) {}
-  virtual void onAWBStateChanged(int) {}
-  virtual void onWBClicked(bool = false) {}
-  virtual void onWBDftClicked(bool = false) {}
-  virtual void onWBTempValueChanged(int) {}
-  virtual void onWBTintValueChanged(int) {}
-  virtual void onWBRValueChanged(int) {}
-  virtual void onWBGValueChanged(int) {}
-  virtual void onWBBValueChanged(int) {}
-  virtual void onBBClicked(bool = false) {}
-  virtual void onBBRedValueChanged(int) {}
-  virtual void onBBGreenValueChanged(int) {}
-  virtual void onBBBlueValueChanged(int) {}
-  virtual void onBBGrayValueChanged(int) {}
-  virtual void onBlackBlanceValueChanged(int) {}
-  virtual void onWBMode(int) {}
-  virtual void onColorDftClicked(bool = false) {}
-  virtual void onHueValueChanged(int) {}
-  virtual void onSatValueChanged(int) {}
-  virtual void onBriValueChanged(int) {}
-  virtual void onContrastValueChanged(int) {}
-  virtual void onGammaValueChanged(int) {}
-  virtual void onLightFrequencyClicked(int, bool) {}
-  virtual void onFrameSpeedLevelChanged(int) {}
-  virtual void onBandWidthValueChanged(int) {}
-  virtual void onPFRValueChange(int) {}
-  virtual void onColorModeClicked(int, bool) {}
-  virtual void onSubsampleClicked(int, bool) {}
-  virtual void onBitdepthClicked(int, bool) {}
-  virtual void onShowPixelFormatName() {}
-  virtual void onSetPixelFormat(int) {}
-  virtual void onGainClicked(int, bool) {}
-  virtual void onVFlipClicked(bool) {}
-  virtual void onHFlipClicked(bool) {}
-  virtual void onSharpnessValueChanged(int) {}
-  virtual void onDenoiseValueChanged(int) {}
-  virtual void onMiscDftClicked() {}
-  virtual void onEnableLowNoise(int) {}
-  virtual void onSetAntiShutter(int) {}
-  virtual void onDebayerCbbIndexChanged(int) {}
-  virtual void onToneMappingCbbIndexChanged(int) {}
-  virtual void onShutterCbbIndexChanged(int) {}
-  virtual void onCurTabWidgetIndexChanged(int) {}
-  virtual void onImageCaptured(QImage) {}
-  virtual void onReceiveFrame(unsigned char*) {}
-  virtual void onCaptureModeChanged(bool) {}
-  virtual void onTecStatusChanged(bool, int) {}
-  virtual void onTecTempChanged(int) {}
-  virtual void onFanSpeedLevelChanged(int) {}
-  virtual void onHeatLevelChanged(int) {}
-  virtual void onEventTrigger(eTriggerType) {}
-  virtual void onTriggerTimeChanged(qulonglong) {}
-  virtual void onTriggerSourceChanged(int) {}
-  virtual void onTriggerNumberChanged(int) {}
-  virtual void onEventCome(uint, uint) {}
-  virtual void onCaptureFfc(int) {}
-  virtual void onFfcEnabled(bool) {}
-  virtual void onCaptureFpnc(int) {}
-  virtual void onFpncEnabled(bool) {}
+  // What the user asks of the camera, in the camera's own terms: the panels
+  // and views reach these through the host's connection table or directly,
+  // and each kind overrides those it can do. The base does nothing.
+
+  // Regions (live-view pixels) and histogram levels.
+  virtual void setRegion(QRect, eAuxRectType) {}
+  virtual void finishRegion(QRect, eAuxRectType) {}
+  // Re-reads the regions after a panel that shows one (codes 1, 2, 12) was
+  // collapsed or expanded.
+  virtual void refreshRegions(int) {}
+  virtual void setLevelRange(ushort*, ushort*) {}
+  virtual void setHistogramChannel(int) {}
+  virtual void resetLevelRange() {}
+  virtual void autoLevelRange() {}
+
+  // Exposure, focus and light.
+  virtual void setExposureTime(int) {}
+  virtual void setExposureTarget(int) {}
+  virtual void setExposureGain(int) {}
+  virtual void setAutoExposure(bool) {}
+  virtual void setLowLightCompensation(bool) {}
+  virtual void resetExposure() {}
+  // The user holds the exposure control while dragging it.
+  virtual void beginExposureChange() { m_exposureHeld = true; }
+  virtual void endExposureChange() { m_exposureHeld = false; }
+  virtual void setFocusPosition(int) {}
+  virtual void setLightLevel(int) {}
+
+  // White and black balance.
+  virtual void setAutoWhiteBalance(bool) {}
+  virtual void whiteBalanceOnce() {}
+  virtual void resetWhiteBalance() {}
+  virtual void setColourTemperature(int) {}
+  virtual void setTint(int) {}
+  virtual void setWhiteBalanceRed(int) {}
+  virtual void setWhiteBalanceGreen(int) {}
+  virtual void setWhiteBalanceBlue(int) {}
+  virtual void setWhiteBalanceMode(int) {}
+  virtual void blackBalanceOnce() {}
+  virtual void setBlackBalanceRed(int) {}
+  virtual void setBlackBalanceGreen(int) {}
+  virtual void setBlackBalanceBlue(int) {}
+  virtual void setBlackBalanceGrey(int) {}
+  virtual void setBlackLevel(int) {}
+
+  // Colour and image processing.
+  virtual void resetColour() {}
+  virtual void setHue(int) {}
+  virtual void setSaturation(int) {}
+  virtual void setBrightness(int) {}
+  virtual void setContrast(int) {}
+  virtual void setGamma(int) {}
+  virtual void setColour(bool) {}
+  virtual void setSharpness(int) {}
+  virtual void setDenoise(int) {}
+  virtual void resetProcessing() {}
+  virtual void setLowNoise(int) {}
+  virtual void setDemosaic(int) {}
+  virtual void setToneMapping(int) {}
+
+  // Sensor and readout.
+  virtual void setPreviewResolution(int) {}
+  virtual void setStillResolution(int) {}
+  virtual void setPowerFrequency(int) {}
+  virtual void setFrameSpeed(int) {}
+  virtual void setBandwidth(int) {}
+  virtual void setPreciseFrameRate(int) {}
+  virtual void setBinning(int) {}
+  virtual void setBitDepth(int) {}
+  virtual void listPixelFormats() {}
+  virtual void setPixelFormat(int) {}
+  virtual void setConversionGain(int) {}
+  virtual void setHFlip(bool) {}
+  virtual void setVFlip(bool) {}
+  virtual void setAntiShutter(int) {}
+  virtual void setShutterMode(int) {}
+
+  // Cooling.
+  virtual void setCooling(bool, int) {}
+  virtual void setCoolingTarget(int) {}
+  virtual void setFanSpeed(int) {}
+  virtual void setHeating(int) {}
+
+  // Captures, recording and triggers.
+  virtual void captureImage() {}
+  virtual void toggleRecording() {}
+  virtual void setVideoMode(bool) {}
+  virtual void trigger(eTriggerType) {}
+  virtual void setTriggerExposure(qulonglong) {}
+  virtual void setTriggerSource(int) {}
+  virtual void setTriggerCount(int) {}
+
+  // Flat-field and fixed-pattern-noise corrections.
+  virtual void captureFlatField(int) {}
+  virtual void setFlatField(bool) {}
+  virtual void captureFixedPattern(int) {}
+  virtual void setFixedPattern(bool) {}
+
+  // An event of the device, after it crossed to the GUI thread.
+  virtual void handleDeviceEvent(uint, uint) {}
 
  protected:
   // Frame handling shared by the kinds; the buffer is top-down RGB.
   void writeVideoFrame(const uchar* frame);
-  void showLiveFrame(const uchar* buffer, int width, int height);
   void deliverCapture(const uchar* buffer, int width, int height);
   void reportRemoved() { emit sendEvent(kEvtError, kCamErrRemoved); }
   void reportPreviewFailure() { emit sendEvent(kEvtError, kCamErrPreview); }
@@ -214,7 +244,7 @@ class OxCamera : public QObject {
   bool m_capturePending = false;
   bool m_recording = false;
   bool m_snapPending = false;
-  bool m_sliderHeld = false;
+  bool m_exposureHeld = false;
   int m_expMin = 0;
   int m_expMax = 0;
   int m_sliderMin = 0;
@@ -223,5 +253,6 @@ class OxCamera : public QObject {
   void* m_video = nullptr;
   int m_recordStartMs = -1;
   QString m_recordFile;
+  std::optional<TriggerOption> m_triggerOption;
   std::mutex m_recordMutex;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Shared measurement vocabulary used by the shell.
+// The measurement vocabulary shared by the shell, the views and the settings.
 
 #include <QColor>
 #include <QMetaType>
@@ -26,9 +26,10 @@ struct ShapePen {
 constexpr int kShapeTypeCount = 25;
 
 QColor defaultShapeColor(int type);
-// Column titles of the measurement table (translated) or the fixed keys the
-// settings use.
-QStringList measureColumnNames(bool translated);
+// The fixed keys of the measurement table's columns, as the settings use them.
+QStringList measureColumnKeys();
+// The language keys of the table's column titles, in column order.
+QStringList measureColumnTitleKeys();
 
 Q_DECLARE_METATYPE(eMMsg)
 Q_DECLARE_METATYPE(eActType)

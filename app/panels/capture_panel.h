@@ -90,7 +90,7 @@ class OxCapturePanel : public OxPanel {
   void sliderPressed();
   void sliderReleased();
   void expTimeSliderReleased();
-  void aexpStateChanged(int state);
+  void aexpStateChanged(bool on);
   void expTgtValueChanged(int value);
   void expTimeValueChanged(int value);
   void expGainValueChanged(int value);

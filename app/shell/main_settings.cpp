@@ -103,7 +103,7 @@ MainSettings readMainSettings(QSettings& s) {
            m.save.video);
   for (const TriggerKey& t : kTriggerKeys) m.trigger.values[t.index] = s.value(t.key, 0).toInt();
   m.language = knownLanguage(s.value("SettingLang", QString()).toString());
-  for (const QString& key : measureColumnNames(false))
+  for (const QString& key : measureColumnKeys())
     m.measureColumns << s.value("MeasureState_" + key, true).toBool();
   m.defaultPens = readPens(s);
   m.calibrations = readCalibrations(s);
@@ -121,7 +121,7 @@ void writeMainSettings(QSettings& s, const MainSettings& m, int calibrationIndex
   writeRule(s, "Video", m.save.video);
   for (const TriggerKey& t : kTriggerKeys) s.setValue(t.key, m.trigger.values[t.index]);
   s.setValue("SettingLang", m.language);
-  const QStringList columns = measureColumnNames(false);
+  const QStringList columns = measureColumnKeys();
   if (m.measureColumns.size() == columns.size())
     for (int i = 0; i < columns.size(); ++i)
       s.setValue("MeasureState_" + columns.at(i), m.measureColumns.at(i));

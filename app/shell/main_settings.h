@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+#include "camera/camera_types.h"
 #include "measure/measure_types.h"
 
 class QSettings;
@@ -21,10 +22,6 @@ struct SaveRule {
 struct SaveSettings {
   SaveRule image;
   SaveRule video;
-};
-
-struct TriggerOption {
-  std::array<int, 16> values{};
 };
 
 struct MainSettings {

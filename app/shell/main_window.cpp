@@ -12,18 +12,19 @@
 #include "host/device_monitor.h"
 #include "host/settings_store.h"
 #include "lang.h"
-#include "measure/measure_bar.h"
-#include "measure/measure_info.h"
-#include "measure/measure_manager.h"
 #include "tab_widget.h"
-#include "views/image_view.h"
-#include "views/live_view.h"
-
-MainWindow* g_mainWindow = nullptr;
+#include "views/measure_bar.h"
+#include "views/measure_info.h"
+#include "views/measure_manager.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   loadSettings();
-  g_mainWindow = this;
+  m_context = new OxContext(this);
+  m_context->setSaveChoices(
+      {m_settings.defaultWorkDir, m_settings.defaultImgFmt, m_settings.measureWithLayer});
+  connect(m_context, &OxContext::viewOpened, this, &MainWindow::onViewOpened);
+  connect(m_context, &OxContext::currentViewChanged, this, &MainWindow::onCurrentViewChanged);
+  connect(m_context, &OxContext::currentCameraChanged, this, &MainWindow::onCurrentCameraChanged);
   loadLanguage(g_langTable, m_settings.language);
   buildStatusBar();
   buildDocks();
@@ -35,12 +36,22 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
 }
 
+// The context is the first child and goes first: the tabs must not report
+// their removal to it while the children are deleted.
+MainWindow::~MainWindow() {
+  if (m_tabWidget) disconnect(m_tabWidget, nullptr, this, nullptr);
+}
+
 void MainWindow::loadSettings() {
   const auto store = openSettingsStore();
   m_settings = readMainSettings(*store);
 }
 
 void MainWindow::saveSettings() {
+  const SaveChoices& save = m_context->saveChoices();
+  m_settings.defaultWorkDir = save.folder;
+  m_settings.defaultImgFmt = save.filter;
+  m_settings.measureWithLayer = save.withLayer;
   const auto store = openSettingsStore();
   const int calibrationIndex =
       m_measureBar ? m_measureBar->magnifyBox()->currentIndex() : m_settings.calibrationIndex;
@@ -73,7 +84,8 @@ void MainWindow::buildDocks() {
   m_cameraDock->setTitleBarWidget(title);
   addDockWidget(Qt::LeftDockWidgetArea, m_cameraDock);
 
-  m_ctrlPanel = new OxCtrlPanel(this);
+  m_ctrlPanel = new OxCtrlPanel(m_context, this);
+  m_ctrlPanel->setTriggerOption(m_settings.trigger);
   connect(m_ctrlPanel, &OxCtrlPanel::notifyFpsInfo, m_fpsItem, &OxStatusBarItem::setItemText);
   connect(m_ctrlPanel, &OxCtrlPanel::notifyRecordInfo, m_recordItem,
           &OxStatusBarItem::setItemText);
@@ -172,8 +184,7 @@ void MainWindow::buildMeasureBar() {
   m_measureBar = new OxMeasureBar;
   m_measureBar->setParent(this);
   addToolBar(Qt::TopToolBarArea, m_measureBar);
-  connect(m_measureBar, &OxMeasureBar::saveWithLayer, this,
-          [this](bool layer) { m_settings.measureWithLayer = layer; });
+  connect(m_measureBar, &OxMeasureBar::saveWithLayer, m_context, &OxContext::setSaveWithLayer);
   m_measureBar->setMagnifications(m_settings.calibrations);
   m_measureBar->setLayerMode(m_settings.measureWithLayer);
   m_measureBar->setMagnificationIndex(m_settings.calibrationIndex);
@@ -212,12 +223,6 @@ OxView* MainWindow::videoView() const {
   return nullptr;
 }
 
-OxVideoView* MainWindow::createVideoView() { return new OxVideoView(m_tabWidget); }
-
-OxImageView* MainWindow::createImageView(bool unsaved) {
-  return new OxImageView(unsaved, m_tabWidget);
-}
-
 // Entry 0 of the magnification box is "NA": no calibration.
 Calibration MainWindow::getCurCalibration() const {
   const int i = m_measureBar ? m_measureBar->magnifyBox()->currentIndex() : 0;
@@ -239,15 +244,23 @@ QString MainWindow::numberedTitle(const QString& title) {
   return title;
 }
 
+void MainWindow::onViewOpened(OxView* view, const ViewPlacement& placement) {
+  const QSize size = placement.imageSize;
+  addView(view, placement.title, size.width(), size.height(),
+          getCurCalibration().resolution * placement.resolutionScale, placement.makeCurrent);
+}
+
 void MainWindow::addView(OxView* view, QString title, int width, int height, double resolution,
                          bool makeCurrent) {
   if (!view || selectTabByTitle(title)) return;
-  if (m_curView && m_curView->measureManager()) m_curView->measureManager()->setTool(1);
+  OxView* current = currentView();
+  if (current && current->measureManager()) current->measureManager()->setTool(1);
   setUpdatesEnabled(false);
+  view->setContext(m_context);
   connect(view, &OxView::customMeasureMsg, this, &MainWindow::onRecvCustomMsg);
   connect(view, &OxView::profileMsg, this, &MainWindow::onRecvProMsg);
   connect(view, &OxView::scaleIndexChanged, m_zoomBox, &QComboBox::setCurrentIndex);
-  connect(view, &OxView::close, m_ctrlPanel, &OxCtrlPanel::onViewClosed);
+  connect(view, &OxView::close, this, &MainWindow::onViewClosed);
   connect(view, &OxView::canvChanged, this, &MainWindow::updateStatusBar);
   connect(view, &OxView::canUndoChanged, this, &MainWindow::onCanUndoChanged);
   title = numberedTitle(title);
@@ -263,37 +276,53 @@ void MainWindow::addView(OxView* view, QString title, int width, int height, dou
 }
 
 void MainWindow::updateStatusBar() {
-  if (!m_curView) {
+  const OxView* view = currentView();
+  if (!view) {
     for (OxStatusBarItem* i : {m_recordItem, m_tempItem, m_fpsItem, m_sizeItem, m_resItem})
       i->setItemText(QString());
     return;
   }
-  m_sizeItem->setItemText(m_curView->sizeText());
-  m_resItem->setItemText(m_curView->resolutionText());
-  if (m_curView->viewType() == kViewLive) {
+  m_sizeItem->setItemText(view->sizeText());
+  m_resItem->setItemText(view->resolutionText());
+  if (view->viewType() == kViewLive) {
     m_fpsItem->setItemText(m_ctrlPanel->fpsInfoText());
   } else {
     for (OxStatusBarItem* i : {m_recordItem, m_tempItem, m_fpsItem}) i->setItemText(QString());
   }
 }
 
-// Follows the current tab: the zoom steps, the save action and the status bar.
+// The current tab is the context's current view.
 void MainWindow::onCurTabChanged(int index) {
-  m_curView = qobject_cast<OxView*>(m_tabWidget->widget(index));
+  m_context->setCurrentView(qobject_cast<OxView*>(m_tabWidget->widget(index)));
+}
+
+// Follows the current view: the zoom steps, the save action and the status bar.
+void MainWindow::onCurrentViewChanged(OxView* view) {
   QSignalBlocker block(m_zoomBox);
   m_zoomBox->clear();
-  if (m_curView) {
-    m_curView->syncImageSize();
+  if (view) {
     for (int i = 0; i < g_zoomCount; ++i) m_zoomBox->addItem(QString("%1%").arg(kZoomTable[i]));
-    if (!m_curView->fitted()) m_curView->zoomToFit();
-    m_zoomBox->setCurrentIndex(m_curView->scaleIndex());
+    if (!view->fitted()) view->zoomToFit();
+    m_zoomBox->setCurrentIndex(view->scaleIndex());
   }
-  m_saveAct->setEnabled(m_curView && !m_curView->processing());
+  m_saveAct->setEnabled(view && !view->processing());
   updateStatusBar();
 }
 
+// The processing and time-lapse actions need a camera.
+void MainWindow::onCurrentCameraChanged(OxCamera* camera) {
+  setAdvBarEnabled(camera != nullptr);
+  enableAutoCapAction(camera != nullptr);
+}
+
+// A processed view that closes stops the processing bar's run.
+void MainWindow::onViewClosed(eViewType type) {
+  if (type == kViewProcessed) setAdvBarEnabled(m_context->currentCamera() != nullptr);
+}
+
 void MainWindow::onCurZoomScaleIndexChanged(int index) {
-  if (m_curView && index >= 0 && index < g_zoomCount) m_curView->setZoomPercent(kZoomTable[index]);
+  OxView* view = currentView();
+  if (view && index >= 0 && index < g_zoomCount) view->setZoomPercent(kZoomTable[index]);
 }
 
 void MainWindow::onHideSideDocks() {

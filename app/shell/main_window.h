@@ -1,12 +1,15 @@
 #pragma once
 // The application's one top-level window: tabs of image views in the middle,
 // the camera dock on the left, the measurement dock below, the tool bars on
-// top and the status bar. Reachable everywhere through g_mainWindow.
+// top and the status bar. It owns the context through which the other parts
+// talk, shows the views offered to the context, and follows the context's
+// current camera and view with its bars; nothing reaches into it.
 
 #include <QFileInfo>
 #include <QMainWindow>
 
-#include "ctrl_panel.h"
+#include "context/context.h"
+#include "ctrlpanel/ctrl_panel.h"
 #include "main_settings.h"
 #include "measure/measure_types.h"
 #include "views/view.h"
@@ -42,6 +45,7 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   QSize sizeHint() const override { return QSize(1000, 800); }
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,13 +54,11 @@ class MainWindow : public QMainWindow {
                bool makeCurrent);
   bool selectTabByTitle(const QString& title);
   OxView* videoView() const;
-  // New views whose parent is the tab widget; the caller hands them to addView.
-  OxVideoView* createVideoView();
-  OxImageView* createImageView(bool unsaved);
   Calibration getCurCalibration() const;
   void setAdvBarEnabled(bool on);
   void enableAutoCapAction(bool on);
-  OxView* currentView() const { return m_curView; }
+  OxContext* context() const { return m_context; }
+  OxView* currentView() const { return m_context->currentView(); }
   void updateStatusBar();
   void updateMeasureItem(int index);
   bool handleShortcutKey(int key);
@@ -65,10 +67,11 @@ class MainWindow : public QMainWindow {
   void saveSettings();
   const MainSettings& settings() const { return m_settings; }
 
-  QString saveFolder() const { return m_settings.defaultWorkDir; }
-  void setSaveFolder(const QString& folder) { m_settings.defaultWorkDir = folder; }
-  QString saveFilter() const { return m_settings.defaultImgFmt; }
-  void setSaveFilter(const QString& filter) { m_settings.defaultImgFmt = filter; }
+  // The save choices live in the context while the window is open.
+  QString saveFolder() const { return m_context->saveChoices().folder; }
+  void setSaveFolder(const QString& folder) { m_context->setSaveFolder(folder); }
+  QString saveFilter() const { return m_context->saveChoices().filter; }
+  void setSaveFilter(const QString& filter) { m_context->setSaveFilter(filter); }
 
   OxCtrlPanel* ctrlPanel() const { return m_ctrlPanel; }
   OxTabWidget* tabWidget() const { return m_tabWidget; }
@@ -85,6 +88,10 @@ class MainWindow : public QMainWindow {
  public slots:
   void onCurZoomScaleIndexChanged(int index);
   void onCurTabChanged(int index);
+  void onCurrentViewChanged(OxView* view);
+  void onCurrentCameraChanged(OxCamera* camera);
+  void onViewOpened(OxView* view, const ViewPlacement& placement);
+  void onViewClosed(eViewType type);
   void onHideSideDocks();
   void onShowSideDocks(bool folder);
   void handleError(eErrors code);
@@ -117,6 +124,7 @@ class MainWindow : public QMainWindow {
   void showMessage(const QString& text);
 
   MainSettings m_settings;
+  OxContext* m_context = nullptr;
   OxTabWidget* m_tabWidget = nullptr;
   QTabWidget* m_measureTabs = nullptr;
   OxCtrlPanel* m_ctrlPanel = nullptr;
@@ -142,15 +150,12 @@ class MainWindow : public QMainWindow {
   QDockWidget* m_cameraDock = nullptr;
   QDockWidget* m_measureDock = nullptr;
   OxDockBar* m_dockBar = nullptr;
-  OxView* m_curView = nullptr;
   QToolButton* m_infoBtn = nullptr;
   OxMeasureInfo* m_measureInfo = nullptr;
   OxMeasureBar* m_measureBar = nullptr;
   OxAdvBar* m_advBar = nullptr;
   OxDeviceMonitor* m_deviceMonitor = nullptr;
 };
-
-extern MainWindow* g_mainWindow;
 
 // The message key of an error code; null for codes without a message.
 const char* errorMessageKey(int code);

@@ -7,8 +7,8 @@
 
 #include "lang.h"
 #include "main_window.h"
-#include "measure/measure_info.h"
-#include "measure/measure_manager.h"
+#include "views/measure_info.h"
+#include "views/measure_manager.h"
 #include "message_box.h"
 #include "tab_widget.h"
 
@@ -93,10 +93,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MainWindow::handleShortcutKey(int key) {
-  OxMeasureManager* manager = m_curView ? m_curView->measureManager() : nullptr;
+  OxView* view = currentView();
+  OxMeasureManager* manager = view ? view->measureManager() : nullptr;
   switch (key) {
     case Qt::Key_Delete:
-      if (m_curView) {
+      if (view) {
         OxMessageBox box(this, langText("ids_deleteitem"), kMsgOk | kMsgCancel, kMsgOk);
         if (box.execBox() == kMsgOk && manager) manager->deleteSelectedShapes();
       }

@@ -12,6 +12,8 @@ constexpr int kEdgeMargin = 5;
 bool near(int coordinate, int v) {
   return v - kHitTolerance < coordinate && coordinate < v + kHitTolerance;
 }
+
+const CanvasGeometry kNoCanvas;
 }  // namespace
 
 OxAuxRect::OxAuxRect(const QString& title, const QColor& colour, int type,
@@ -52,14 +54,19 @@ int OxAuxRect::hitCodeAt(const QPointF& p) const {
   return m_hidden ? kPosNone : hitTest(p, m_rect);
 }
 
+const CanvasGeometry& OxAuxRect::canvas() const {
+  return m_owner ? m_owner->geometry() : kNoCanvas;
+}
+
 // A frame keeps a minimum size, a margin to the image edges and room above it
-// for its title.
-bool OxAuxRect::acceptable(const QRect& r) {
-  const double titleRoom = g_liveScale > 0 ? 10 / g_liveScale : 10;
+// for its title, all on the canvas it is drawn on.
+bool OxAuxRect::acceptable(const QRect& r) const {
+  const CanvasGeometry& g = canvas();
+  const double titleRoom = g.scale > 0 ? 10 / g.scale : 10;
   return r.right() - r.left() >= kMinSize && r.bottom() - r.top() >= kMinSize &&
          r.left() >= kEdgeMargin && r.top() >= titleRoom + kEdgeMargin &&
-         r.right() <= g_liveImageWidth - kEdgeMargin &&
-         r.bottom() <= g_liveImageHeight - kEdgeMargin;
+         r.right() <= g.imageSize.width() - kEdgeMargin &&
+         r.bottom() <= g.imageSize.height() - kEdgeMargin;
 }
 
 void OxAuxRect::dragTo(const QPointF& p) {
@@ -100,7 +107,8 @@ void OxAuxRect::paint(QPainter* painter, const QPoint& centre) const {
   painter->setBrush(Qt::NoBrush);
   painter->drawRect(display);
   QFont font = painter->font();
-  if (g_liveScale > 0) font.setPointSizeF(15 / g_liveScale);
+  const double scale = canvas().scale;
+  if (scale > 0) font.setPointSizeF(15 / scale);
   painter->setFont(font);
   painter->drawText(display.left() + 10, display.top() - 10, m_title);
   paintHandles(painter, display, centre);
@@ -110,7 +118,8 @@ void OxAuxRect::paint(QPainter* painter, const QPoint& centre) const {
 // Each handle takes the inverse of the picture's blue under it, so that it
 // stands out whatever the picture.
 void OxAuxRect::paintHandles(QPainter* painter, const QRect& d, const QPoint& centre) const {
-  const int a = g_liveScale > 0 ? int(5 / g_liveScale) : 5;
+  const double scale = canvas().scale;
+  const int a = scale > 0 ? int(5 / scale) : 5;
   const int xm = d.left() + (d.right() - d.left() + 1) / 2;
   const int ym = d.top() + (d.bottom() - d.top() + 1) / 2;
   const QPoint handles[] = {{d.left(), d.top()},    {xm, d.top()},    {d.right(), d.top()},

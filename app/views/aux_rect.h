@@ -10,6 +10,7 @@
 
 #include "camera/camera_types.h"
 
+struct CanvasGeometry;
 class OxPresentWidget;
 class QPainter;
 
@@ -54,7 +55,9 @@ class OxAuxRect : public QObject {
   void sizeChangedFini(QRect newRect, eAuxRectType type);
 
  private:
-  static bool acceptable(const QRect& r);
+  // The geometry of the owner's canvas; an empty one without an owner.
+  const CanvasGeometry& canvas() const;
+  bool acceptable(const QRect& r) const;
 
   int m_type;
   QString m_title;

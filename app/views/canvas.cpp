@@ -8,26 +8,29 @@
 #include <cmath>
 #include <cstring>
 
-#include "measure/measure_manager.h"
-
-double g_imageWidth = 0;
-double g_imageHeight = 0;
-double g_drawOffsetX = 0;
-double g_drawOffsetY = 0;
-int g_liveImageWidth = 0;
-int g_liveImageHeight = 0;
-double g_liveScale = 1.0;
+#include "imagepro/image_text.h"
+#include "measure_manager.h"
 
 namespace {
 const QColor kCanvasGrey(171, 171, 171);
-
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
 }  // namespace
 
 OxWidget::OxWidget(QWidget* parent, bool live) : QWidget(parent), m_live(live) {
   setMouseTracking(true);
   setAutoFillBackground(false);
-  m_manager = new OxMeasureManager;
+  setMeasureManager(new OxMeasureManager);
+}
+
+OxWidget::~OxWidget() { delete m_manager; }
+
+void OxWidget::setMeasureManager(OxMeasureManager* manager) {
+  for (QAction* action : actions()) {
+    removeAction(action);
+    delete action;
+  }
+  delete m_manager;
+  m_manager = manager;
+  m_manager->setGeometry(&m_geometry);
   connect(m_manager, &OxMeasureManager::postMeasureMsg, this, &OxWidget::onRecvMeasureMsg);
   connect(m_manager, &OxMeasureManager::postProfileMsg, this, &OxWidget::onRecvProfileMsg);
   QAction* undo = m_manager->undoStack()->createUndoAction(this, QString());
@@ -38,37 +41,16 @@ OxWidget::OxWidget(QWidget* parent, bool live) : QWidget(parent), m_live(live) {
   addAction(redo);
 }
 
-OxWidget::~OxWidget() { delete m_manager; }
-
-QPointF OxWidget::mapToImage(QPointF p) const {
-  const QPoint c = rect().center();
-  double x = (p.x() - c.x()) / m_scale + m_scrollOffset.x() + m_centre.x();
-  double y = (p.y() - c.y()) / m_scale + m_scrollOffset.y() + m_centre.y();
-  x = qBound(0.0, x, g_imageWidth);
-  y = qBound(0.0, y, g_imageHeight);
-  return QPointF(roundHalfUp(x), roundHalfUp(y));
-}
-
-void OxWidget::adoptSize(QSize size) {
-  m_imageSize = size;
-  m_centre = QPoint((size.width() - 1) / 2, (size.height() - 1) / 2);
-  m_scrollOffset = QPoint(0, 0);
-  g_imageWidth = size.width();
-  g_imageHeight = size.height();
-  if (m_live) {
-    g_liveImageWidth = size.width();
-    g_liveImageHeight = size.height();
-  }
-}
+QPointF OxWidget::mapToImage(QPointF p) const { return m_geometry.mapToImage(p, rect().center()); }
 
 void OxWidget::setImage(const QImage& img) {
-  if (img.size() != m_imageSize) adoptSize(img.size());
+  if (img.size() != m_geometry.imageSize) m_geometry.setImageSize(img.size());
   m_image = img.copy();
   update();
 }
 
 void OxWidget::updateFrame(const void* data, int width, int height) {
-  if (!data || QSize(width, height) != m_imageSize || m_image.isNull()) return;
+  if (!data || QSize(width, height) != m_geometry.imageSize || m_image.isNull()) return;
   std::memcpy(m_image.bits(), data, size_t(height) * size_t(m_image.bytesPerLine()));
   update();
 }
@@ -76,7 +58,7 @@ void OxWidget::updateFrame(const void* data, int width, int height) {
 void OxWidget::resetImage(int width, int height) {
   m_image = QImage(qMax(width, 0), qMax(height, 0), QImage::Format_RGB888);
   m_image.fill(kCanvasGrey);
-  adoptSize(QSize(width, height));
+  m_geometry.setImageSize(QSize(width, height));
 }
 
 void OxWidget::setOverlayText(const QString& text) {
@@ -85,17 +67,9 @@ void OxWidget::setOverlayText(const QString& text) {
 }
 
 void OxWidget::setScale(double scale) {
-  if (std::fabs(m_scale - scale) <= 1e-6) return;
-  m_scale = scale;
-  if (m_live) g_liveScale = scale;
+  if (std::fabs(m_geometry.scale - scale) <= 1e-6) return;
+  m_geometry.scale = scale;
   update();
-}
-
-void OxWidget::syncImageSize() {
-  if (m_imageSize != QSize(qRound(g_imageWidth), qRound(g_imageHeight))) {
-    g_imageWidth = m_imageSize.width();
-    g_imageHeight = m_imageSize.height();
-  }
 }
 
 QRgb OxWidget::pixelAt(int x, int y) const {
@@ -141,20 +115,6 @@ void OxWidget::onRecvMeasureMsg(eMMsg msg, int v1, int v2) {
 
 void OxWidget::onRecvProfileMsg(QPointF, QPointF) {}
 
-void burnText(const QString& text, QImage* image) {
-  if (text.isEmpty() || !image || image->isNull()) return;
-  QPainter painter(image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  QFont font = painter.font();
-  font.setBold(true);
-  font.setPixelSize(20);
-  painter.setFont(font);
-  painter.setPen(Qt::green);
-  painter.drawText(image->rect().adjusted(20, 20, -20, -20), Qt::AlignRight | Qt::AlignBottom,
-                   text);
-}
-
 OxPresentWidget::OxPresentWidget(bool live, QWidget* parent) : OxWidget(parent, live) {}
 
 void OxPresentWidget::paintEvent(QPaintEvent* event) {
@@ -162,24 +122,22 @@ void OxPresentWidget::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(event->rect(), kCanvasGrey);
   painter.save();
+  const CanvasGeometry& g = m_geometry;
   painter.translate(rect().center());
-  painter.scale(m_scale, m_scale);
-  painter.translate(-m_scrollOffset);
-  painter.drawImage(QRect(-m_centre, m_imageSize), m_image);
-  g_drawOffsetX = -m_centre.x();
-  g_drawOffsetY = -m_centre.y();
-  painter.setClipRect(QRect(QPoint(-m_centre.x(), -m_centre.y()),
-                            QPoint(m_imageSize.width() - m_centre.x() - 1,
-                                   m_imageSize.height() - m_centre.y() - 1)));
+  painter.scale(g.scale, g.scale);
+  painter.translate(-g.scrollOffset);
+  painter.drawImage(QRect(-g.centre, g.imageSize), m_image);
+  painter.setClipRect(QRect(-g.centre, QPoint(g.imageSize.width() - g.centre.x() - 1,
+                                              g.imageSize.height() - g.centre.y() - 1)));
   m_manager->paint(&painter);
-  if (!m_overlayText.isEmpty() && m_scale > 0) {
+  if (!m_overlayText.isEmpty() && g.scale > 0) {
     painter.setPen(Qt::green);
     QFont font = painter.font();
     font.setWeight(QFont::Bold);
-    font.setPointSizeF(10 / m_scale);
+    font.setPointSizeF(10 / g.scale);
     painter.setFont(font);
-    const int u = int(20 / m_scale);
-    painter.drawText(QRect(0, 0, m_centre.x() - u, m_centre.y() - u),
+    const int u = int(20 / g.scale);
+    painter.drawText(QRect(0, 0, g.centre.x() - u, g.centre.y() - u),
                      Qt::AlignRight | Qt::AlignBottom, m_overlayText);
   }
   painter.restore();

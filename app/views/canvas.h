@@ -6,19 +6,10 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "measure/canvas_geometry.h"
 #include "measure/measure_types.h"
 
 class OxMeasureManager;
-
-// Size of the image being measured; shapes clamp to it.
-extern double g_imageWidth;
-extern double g_imageHeight;
-// Offset added to every coordinate a shape draws.
-extern double g_drawOffsetX;
-extern double g_drawOffsetY;
-extern int g_liveImageWidth;
-extern int g_liveImageHeight;
-extern double g_liveScale;
 
 class OxWidget : public QWidget {
   Q_OBJECT
@@ -32,19 +23,20 @@ class OxWidget : public QWidget {
   void resetImage(int width, int height);
   void setOverlayText(const QString& text);
   void setScale(double scale);
-  void syncImageSize();
   bool saveImage(const QString& path, const bool* withLayer);
 
-  double scale() const { return m_scale; }
+  // This canvas's own image size, zoom and scroll.
+  const CanvasGeometry& geometry() const { return m_geometry; }
+  double scale() const { return m_geometry.scale; }
   OxMeasureManager* measureManager() const { return m_manager; }
-  QPoint scrollOffset() const { return m_scrollOffset; }
-  void setScrollX(int x) { m_scrollOffset.setX(x); }
-  void setScrollY(int y) { m_scrollOffset.setY(y); }
-  QPointF viewCentre() const { return QPointF(m_scrollOffset + m_centre); }
-  QSize imageSize() const { return m_imageSize; }
+  QPoint scrollOffset() const { return m_geometry.scrollOffset; }
+  void setScrollX(int x) { m_geometry.scrollOffset.setX(x); }
+  void setScrollY(int y) { m_geometry.scrollOffset.setY(y); }
+  QPointF viewCentre() const { return QPointF(m_geometry.scrollOffset + m_geometry.centre); }
+  QSize imageSize() const { return m_geometry.imageSize; }
   const QImage& image() const { return m_image; }
   QString overlayText() const { return m_overlayText; }
-  QPoint centre() const { return m_centre; }
+  QPoint centre() const { return m_geometry.centre; }
   bool isLive() const { return m_live; }
   QRgb pixelAt(int x, int y) const;
 
@@ -58,14 +50,13 @@ class OxWidget : public QWidget {
   void onRecvProfileMsg(QPointF startPt, QPointF endPt);
 
  protected:
-  void adoptSize(QSize size);
+  // The manager a canvas hands its mouse to and lets paint the shapes; it
+  // reads this canvas's geometry.
+  void setMeasureManager(OxMeasureManager* manager);
 
-  double m_scale = 1.0;
+  CanvasGeometry m_geometry;
   OxMeasureManager* m_manager = nullptr;
   QImage m_image;
-  QSize m_imageSize{-1, -1};
-  QPoint m_scrollOffset{0, 0};
-  QPoint m_centre{0, 0};
   QString m_overlayText;
   bool m_live = false;
 };
@@ -85,6 +76,3 @@ class OxPresentWidget : public OxWidget {
  private:
   QPointF imagePoint(const QMouseEvent* event) const;
 };
-
-// Draws text in bold into the lower-right corner of an image.
-void burnText(const QString& text, QImage* image);

@@ -4,7 +4,7 @@
 #include <QUndoStack>
 
 #include "canvas.h"
-#include "measure/measure_manager.h"
+#include "measure_manager.h"
 
 OxCanvasView::OxCanvasView(QWidget* parent) : OxView(parent) {}
 
@@ -17,8 +17,11 @@ void OxCanvasView::adoptCanvas(OxPresentWidget* canvas) {
           &OxView::canUndoChanged);
 }
 
-void OxCanvasView::resetImage(int w, int h) { m_present->resetImage(w, h); }
-void OxCanvasView::syncImageSize() { m_present->syncImageSize(); }
+// A new image size changes what the status bar shows for the view.
+void OxCanvasView::resetImage(int w, int h) {
+  m_present->resetImage(w, h);
+  emit canvChanged();
+}
 OxMeasureManager* OxCanvasView::measureManager() { return m_present->measureManager(); }
 QPointF OxCanvasView::viewCentre() const { return m_present->viewCentre(); }
 double OxCanvasView::scale() const { return m_present->scale(); }

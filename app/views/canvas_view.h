@@ -12,7 +12,6 @@ class OxCanvasView : public OxView {
   explicit OxCanvasView(QWidget* parent = nullptr);
 
   void resetImage(int w, int h) override;
-  void syncImageSize() override;
   OxMeasureManager* measureManager() override;
   QPointF viewCentre() const override;
   double scale() const override;

@@ -3,8 +3,8 @@
 #include <QUndoStack>
 
 #include "canvas.h"
-#include "measure/measure_manager.h"
-#include "shell/main_window.h"
+#include "measure_manager.h"
+#include "context/context.h"
 
 OxImageView::OxImageView(bool unsaved, QWidget* parent)
     : OxCanvasView(parent), m_unsaved(unsaved) {
@@ -28,5 +28,5 @@ bool OxImageView::writeImage(const QString& path, const bool& withLayer) {
 
 // Asked to save on close: the user picks the file, so nothing is lost.
 void OxImageView::closeView(bool save) {
-  if (save) saveImage(false, g_mainWindow && g_mainWindow->settings().measureWithLayer);
+  if (save) saveImage(false, context() && context()->saveChoices().withLayer);
 }

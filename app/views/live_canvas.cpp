@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "measure/measure_manager.h"
+#include "measure_manager.h"
 #include "shell/lang.h"
 
 OxLiveCanvas::OxLiveCanvas(QWidget* parent) : OxPresentWidget(true, parent) {
@@ -43,10 +43,10 @@ void OxLiveCanvas::paintEvent(QPaintEvent* event) {
   OxPresentWidget::paintEvent(event);
   QPainter painter(this);
   painter.translate(rect().center());
-  painter.scale(m_scale, m_scale);
-  painter.translate(-m_scrollOffset);
+  painter.scale(m_geometry.scale, m_geometry.scale);
+  painter.translate(-m_geometry.scrollOffset);
   for (const OxAuxRect* frame : {m_blackBalanceRect, m_whiteBalanceRect, m_autoExposureRect})
-    frame->paint(&painter, m_centre);
+    frame->paint(&painter, m_geometry.centre);
 }
 
 // The cursor tells what a drag would do to the frame under the pointer.

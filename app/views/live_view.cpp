@@ -1,5 +1,6 @@
 #include "live_view.h"
 
+#include "camera/camera.h"
 #include "live_canvas.h"
 
 OxVideoView::OxVideoView(QWidget* parent) : OxCanvasView(parent) {
@@ -8,6 +9,22 @@ OxVideoView::OxVideoView(QWidget* parent) : OxCanvasView(parent) {
   connect(m_canvas, &OxLiveCanvas::auxRectChanged, this, &OxVideoView::auxRectChanged);
   connect(m_canvas, &OxLiveCanvas::auxRectChangedFini, this, &OxVideoView::auxRectChangedFini);
 }
+
+void OxVideoView::showCamera(OxCamera* camera) {
+  if (m_camera) {
+    disconnect(m_camera, nullptr, this, nullptr);
+    disconnect(this, nullptr, m_camera, nullptr);
+  }
+  m_camera = camera;
+  if (!camera) return;
+  connect(camera, &OxCamera::frameReady, this,
+          [this](const uchar* rgb, int width, int height) { updateFrame(rgb, width, height); },
+          Qt::DirectConnection);
+  connect(this, &OxVideoView::auxRectChanged, camera, &OxCamera::setRegion);
+  connect(this, &OxVideoView::auxRectChangedFini, camera, &OxCamera::finishRegion);
+}
+
+OxCamera* OxVideoView::camera() const { return m_camera; }
 
 void OxVideoView::closeView(bool) { emit close(kViewLive); }
 

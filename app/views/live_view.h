@@ -1,10 +1,14 @@
 #pragma once
-// The live view: one tab showing the open camera's picture frame by frame,
-// with the region frames that the camera panels place and the user drags.
+// The live view: one tab showing one camera's picture frame by frame, with
+// the region frames that the camera panels place and the user drags. It takes
+// the frames of its own camera only, whichever view is current.
+
+#include <QPointer>
 
 #include "camera/camera_types.h"
 #include "canvas_view.h"
 
+class OxCamera;
 class OxLiveCanvas;
 
 class OxVideoView : public OxCanvasView {
@@ -15,6 +19,10 @@ class OxVideoView : public OxCanvasView {
   bool isLive() const override { return true; }
   eViewType viewType() const override { return kViewLive; }
   void closeView(bool save) override;
+
+  // Shows this camera's frames and hands it the regions the user drags.
+  void showCamera(OxCamera* camera);
+  OxCamera* camera() const;
 
   void setImage(const QImage& image);
   void setAuxRect(int type, const QRect& r);
@@ -27,4 +35,5 @@ class OxVideoView : public OxCanvasView {
 
  private:
   OxLiveCanvas* m_canvas = nullptr;
+  QPointer<OxCamera> m_camera;
 };

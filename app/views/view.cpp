@@ -6,18 +6,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "imagepro/image_files.h"
 #include "shell/dpi.h"
 #include "shell/lang.h"
-#include "shell/main_window.h"
+#include "context/context.h"
 #include "shell/message_box.h"
 
 namespace {
 constexpr int kZoom100Index = 8;
-}
-
-bool isLayerImageSuffix(const QString& suffix) {
-  static const QStringList kLayerSuffixes = {"jpg", "jpeg", "png", "tiff", "tif"};
-  return kLayerSuffixes.contains(suffix);
 }
 
 OxView::OxView(QWidget* parent) : QWidget(parent) {
@@ -45,7 +41,6 @@ OxView::OxView(QWidget* parent) : QWidget(parent) {
 }
 
 void OxView::resetImage(int, int) {}
-void OxView::syncImageSize() {}
 OxMeasureManager* OxView::measureManager() { return nullptr; }
 QPointF OxView::viewCentre() const { return QPointF(0, 0); }
 
@@ -159,9 +154,8 @@ void OxView::resizeEvent(QResizeEvent* event) {
 }
 
 QString OxView::getSaveFileName() {
-  MainWindow* main = g_mainWindow;
-  QString folder = main ? main->saveFolder() : QString();
-  QString filter = main ? main->saveFilter() : QString();
+  const QString folder = m_context ? m_context->saveChoices().folder : QString();
+  QString filter = m_context ? m_context->saveChoices().filter : QString();
   const QString filters =
       "*.png;;*.jpg;;*.tif;;*.tiff;;*.fits;;" + langText("ids_allsupported") + "(*.*)";
   const QString path = QFileDialog::getSaveFileName(this, QString(), folder, filters, &filter,
@@ -170,7 +164,7 @@ QString OxView::getSaveFileName() {
     const QString suffix = QFileInfo(path).suffix();
     if (!isLayerImageSuffix(suffix)) {
       filter = "*." + suffix;
-      OxMessageBox box(main, langText("IDD_SFT.com") + "<p>  JPEG(*.jpg;*.jpeg)" +
+      OxMessageBox box(window(), langText("IDD_SFT.com") + "<p>  JPEG(*.jpg;*.jpeg)" +
                                  "<p>  PNG(*.png)" + "<p>  TIFF(*.tif;*.tiff)",
                        kMsgContinue | kMsgCancel | kMsgReselect, kMsgContinue);
       const int answer = box.execBox();
@@ -178,12 +172,12 @@ QString OxView::getSaveFileName() {
       if (answer != kMsgContinue) return QString();
     }
   }
-  if (main) main->setSaveFilter(filter);
+  if (m_context) m_context->setSaveFilter(filter);
   return path;
 }
 
 void OxView::showSaveFailure(const QString& path) {
-  OxMessageBox box(g_mainWindow, formatLangText(langText("ids_savefilefail2"), {path}), kMsgOk,
+  OxMessageBox box(window(), formatLangText(langText("ids_savefilefail2"), {path}), kMsgOk,
                    kMsgOk);
   box.execBox();
 }
@@ -199,7 +193,7 @@ QString OxView::saveImage(bool quick, bool withLayer) {
     return QString();
   }
   const int slash = path.lastIndexOf('/');
-  if (slash > 0 && g_mainWindow) g_mainWindow->setSaveFolder(path.left(slash));
+  if (slash > 0 && m_context) m_context->setSaveFolder(path.left(slash));
   const QString name = path.mid(slash + 1);
   return name.isEmpty() ? path : name;
 }

@@ -7,6 +7,7 @@
 
 #include "measure/measure_types.h"
 
+class OxContext;
 class OxMeasureManager;
 class QHBoxLayout;
 class QScrollBar;
@@ -19,8 +20,12 @@ class OxView : public QWidget {
  public:
   explicit OxView(QWidget* parent = nullptr);
 
+  // The context the view saves through (folder, filter, layer mode); set
+  // when the shell shows the view. Without one a save starts from nothing.
+  OxContext* context() const { return m_context; }
+  void setContext(OxContext* context) { m_context = context; }
+
   virtual void resetImage(int w, int h);
-  virtual void syncImageSize();
   virtual OxMeasureManager* measureManager();
   virtual QPointF viewCentre() const;
   virtual double visibleWidth() const;
@@ -76,12 +81,10 @@ class OxView : public QWidget {
   void showSaveFailure(const QString& path);
   static bool updateBar(QScrollBar* bar, int imageLength, int viewLength, int value);
 
+  OxContext* m_context = nullptr;
   bool m_fitted = false;
   bool m_processing = false;
   QHBoxLayout* m_canvasRow = nullptr;
   QScrollBar* m_vScrollBar = nullptr;
   QScrollBar* m_hScrollBar = nullptr;
 };
-
-// Suffixes whose files can carry the measurement layer.
-bool isLayerImageSuffix(const QString& suffix);

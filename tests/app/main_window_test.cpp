@@ -10,8 +10,8 @@
 #include "dialog_answer.h"
 #include "host/device_monitor.h"
 #include "host/settings_store.h"
-#include "measure/measure_bar.h"
-#include "measure/measure_manager.h"
+#include "views/measure_bar.h"
+#include "views/measure_manager.h"
 #include "shell/dpi.h"
 #include "shell/lang.h"
 #include "shell/main_window.h"
@@ -62,7 +62,8 @@ class MainWindowTest : public QObject {
   }
 
   void windowIsBuiltWithItsParts() {
-    QCOMPARE(g_mainWindow, m_window.get());
+    QVERIFY(window().context());
+    QCOMPARE(window().ctrlPanel()->context(), window().context());
     QCOMPARE(window().sizeHint(), QSize(1000, 800));
     QCOMPARE(window().settings().panelWidth, 640);
     // The language file next to the program's folder was loaded: the texts are real.

@@ -1,3 +1,4 @@
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -5,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "measure/measure_manager.h"
 #include "shell/dpi.h"
+#include "views/measure_manager.h"
 #include "test_view.h"
 
 // Records what the canvas hands to its measurement manager.
@@ -31,8 +32,7 @@ class RecordingManager : public OxMeasureManager {
 class RecordingCanvas : public OxPresentWidget {
  public:
   explicit RecordingCanvas(bool live) : OxPresentWidget(live) {
-    delete m_manager;
-    m_manager = recorder = new RecordingManager;
+    setMeasureManager(recorder = new RecordingManager);
   }
   RecordingManager* recorder;
 };
@@ -112,7 +112,7 @@ class ViewTest : public QObject {
     QCOMPARE(canvas.centre(), QPoint(50, 25));
     canvas.resetImage(100, 50);
     QCOMPARE(canvas.centre(), QPoint(49, 24));
-    QCOMPARE(g_imageWidth, 100.0);
+    QCOMPARE(canvas.imageSize(), QSize(100, 50));
     // Beyond the right edge maps to the width itself; left of the image to 0.
     QCOMPARE(canvas.mapToImage(QPointF(200, 50)).x(), 100.0);
     QCOMPARE(canvas.mapToImage(QPointF(0, 50)).x(), 0.0);
@@ -122,13 +122,54 @@ class ViewTest : public QObject {
     QCOMPARE(canvas.scale(), 2.0);
   }
 
+  // Two canvases of different sizes open side by side: the same point on
+  // each reaches that canvas's manager as a pixel of its own image, clamped
+  // to its own edges, whichever canvas took its image last.
+  void sideBySideCanvasesMapToTheirOwnImages_data() {
+    QTest::addColumn<bool>("smallLast");
+    QTest::newRow("small image taken last") << true;
+    QTest::newRow("large image taken last") << false;
+  }
+  void sideBySideCanvasesMapToTheirOwnImages() {
+    QFETCH(bool, smallLast);
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* large = new RecordingCanvas(false);
+    auto* small = new RecordingCanvas(true);
+    for (RecordingCanvas* canvas : {large, small}) {
+      canvas->setFixedSize(201, 101);  // centre point (100, 50)
+      row->addWidget(canvas);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (smallLast) large->resetImage(400, 300);
+    small->resetImage(60, 40);
+    if (!smallLast) large->resetImage(400, 300);
+
+    // (110, 55) lies 10 right and 5 below each canvas's centre: inside both
+    // images. (190, 90) lies beyond the small image's corner.
+    for (QPoint at : {QPoint(110, 55), QPoint(190, 90)}) {
+      QTest::mousePress(large, Qt::LeftButton, {}, at);
+      QTest::mousePress(small, Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(large->recorder->calls.size(), 2);
+    QCOMPARE(small->recorder->calls.size(), 2);
+    QCOMPARE(large->recorder->calls.at(0).at, QPointF(209, 154));  // centre (199, 149)
+    QCOMPARE(large->recorder->calls.at(1).at, QPointF(289, 189));
+    QCOMPARE(small->recorder->calls.at(0).at, QPointF(39, 24));  // centre (29, 19)
+    QCOMPARE(small->recorder->calls.at(1).at, QPointF(60, 40));
+    // The shapes each manager will hold clamp to its own canvas.
+    QCOMPARE(large->recorder->geometry().imageSize, QSize(400, 300));
+    QCOMPARE(small->recorder->geometry().imageSize, QSize(60, 40));
+  }
+
   void framesOfAnotherSizeAreDropped() {
     OxPresentWidget canvas(true);
     const QByteArray frame(12 * 2, char(0x40));
     canvas.updateFrame(frame.constData(), 4, 2);  // no image yet
     QVERIFY(canvas.image().isNull());
     canvas.resetImage(4, 2);
-    QCOMPARE(g_liveImageWidth, 4);
+    QCOMPARE(canvas.imageSize(), QSize(4, 2));
     canvas.updateFrame(frame.constData(), 4, 2);
     QCOMPARE(qRed(canvas.pixelAt(0, 0)), 0x40);
     canvas.updateFrame(frame.constData(), 2, 4);

@@ -2,8 +2,8 @@
 // their side, never twice, and the removable ones go on close.
 #include <QTest>
 
-#include "camera/camera_connections.h"
-#include "camera/ucamera.h"
+#include "ctrlpanel/camera_connections.h"
+#include "camera/ucamera/ucamera.h"
 
 class FakeHost : public QObject {
   Q_OBJECT
@@ -33,6 +33,24 @@ class CameraConnectionsTest : public QObject {
     for (int i = 0; i < kCameraConnectionCount; ++i)
       if (!kCameraConnections[i].removedOnClose) ++kept;
     QCOMPARE(kept, 2);  // the heater row and the host's trigger command
+  }
+
+  // A row whose method the camera lacks would be skipped without a word:
+  // every row into the camera names an intent that every camera declares,
+  // and its signal's arguments can feed it.
+  void rowsIntoTheCameraNameItsIntents() {
+    const QMetaObject& camera = OxCamera::staticMetaObject;
+    int rows = 0;
+    for (int i = 0; i < kCameraConnectionCount; ++i) {
+      const CameraConnection& row = kCameraConnections[i];
+      if (row.receiver != kRoleCamera) continue;
+      ++rows;
+      const QByteArray method = QMetaObject::normalizedSignature(row.method);
+      const QByteArray signal = QMetaObject::normalizedSignature(row.signal);
+      QVERIFY2(camera.indexOfSlot(method) >= 0, row.method);
+      QVERIFY2(QMetaObject::checkConnectArgs(signal, method), row.signal);
+    }
+    QCOMPARE(rows, 78);
   }
 
   void libraryOnlyRowsNeedALibraryCamera_data() {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "camera/frame_rgb.h"
-#include "camera/ucamera.h"
+#include "imagepro/frame_rgb.h"
+#include "camera/ucamera/ucamera.h"
 #include "host/settings_store.h"
 #include "shell/sdk_table.h"
 #include "vantrel_sim.h"
@@ -68,7 +68,7 @@ class CameraSimTest : public QObject {
     QCOMPARE(header.imageSize, uint32_t(rgb24RowBytes(header.width) * header.height));
     QCOMPARE(camera->resolutions().value(0), QSize(header.width, header.height));
     QSignalSpy captured(camera.get(), &OxCamera::imageCaptured);
-    camera->onCaptureImageClicked();
+    camera->captureImage();
     QTRY_COMPARE_WITH_TIMEOUT(captured.count(), 1, 5000);
     const QImage image = captured[0][0].value<QImage>();
     QCOMPARE(image.size(), QSize(header.width, header.height));
@@ -87,22 +87,22 @@ class CameraSimTest : public QObject {
     QVERIFY(camera.loadParamsCfg() == nullptr);
   }
 
-  // Every slot is inert while closed: nothing reaches the panels.
-  void slotsDoNothingWhileClosed() {
+  // Every intent is inert while closed: nothing reaches the panels.
+  void intentsDoNothingWhileClosed() {
     OxUCamera camera(firstDevice());
     QSignalSpy events(&camera, &OxCamera::sendEvent);
-    camera.onExpTimeValueChanged(1000);
-    camera.onHueValueChanged(5);
-    camera.onColorDftClicked();
-    camera.onWBDftClicked();
-    camera.onMiscDftClicked();
-    camera.onCaptureImageClicked();
-    camera.onCurPreviewResIndexChanged(1);
-    camera.onEventCome(4, 0);
-    camera.onEventCome(0x81, 0);
-    camera.onCaptureModeChanged(false);
-    camera.onEventTrigger(kTriggerSingle);
-    camera.onTriggerTimeChanged(5);
+    camera.setExposureTime(1000);
+    camera.setHue(5);
+    camera.resetColour();
+    camera.resetWhiteBalance();
+    camera.resetProcessing();
+    camera.captureImage();
+    camera.setPreviewResolution(1);
+    camera.handleDeviceEvent(4, 0);
+    camera.handleDeviceEvent(0x81, 0);
+    camera.setVideoMode(false);
+    camera.trigger(kTriggerSingle);
+    camera.setTriggerExposure(5);
     QCOMPARE(events.count(), 0);
     QCOMPARE(camera.currentParams()[kParamExpoTime].value, int64_t(0));
   }
@@ -151,7 +151,7 @@ class CameraSimTest : public QObject {
       modal.exec();
       closedInside = !guard || !guard->isOpen();
     });
-    camera->onCaptureImageClicked();
+    camera->captureImage();
     QTRY_VERIFY_WITH_TIMEOUT(closedInside, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 5000);
   }
@@ -167,9 +167,9 @@ class CameraSimTest : public QObject {
       QCOMPARE(sdkCall<kSlotGetExpoTime>(camera->handle(), &current), 0);
       exposure = int(current) * 2 + 1000;
       QSignalSpy events(camera.get(), &OxCamera::sendEvent);
-      camera->onAutoExpStateChanged(Qt::Unchecked);
-      camera->onExpTimeValueChanged(exposure);
-      camera->onGammaValueChanged(150);
+      camera->setAutoExposure(false);
+      camera->setExposureTime(exposure);
+      camera->setGamma(150);
       QVERIFY(hasEvent(events, kEvtExpoTime, exposure));
       QVERIFY(hasEvent(events, kEvtGamma, 150));
       camera->close();

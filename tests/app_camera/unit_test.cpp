@@ -1,11 +1,9 @@
-// The camera layer's pure parts: the frame turn, stored settings with their
-// clamps, the region mapping with flips and the exposure slider.
+// The camera layer's pure parts: stored settings with their clamps, the
+// region mapping with flips and the exposure slider.
 #include <QTest>
-#include <vector>
 
 #include "camera/camera.h"
-#include "camera/frame_rgb.h"
-#include "camera/ucamera.h"
+#include "camera/ucamera/ucamera.h"
 #include "host/settings_store.h"
 
 class CameraUnitTest : public QObject {
@@ -13,40 +11,6 @@ class CameraUnitTest : public QObject {
 
  private slots:
   void initTestCase() { openSettingsStore()->clear(); }
-
-  void pulledFrameBecomesTopDownRgb_data() {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::newRow("one pixel") << 1 << 1;
-    QTest::newRow("padded 2x3") << 2 << 3;
-    QTest::newRow("odd 3x2") << 3 << 2;
-    QTest::newRow("odd wide 641x5") << 641 << 5;
-    QTest::newRow("unpadded 4x4") << 4 << 4;
-  }
-  void pulledFrameBecomesTopDownRgb() {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    const int row = rgb24RowBytes(width);
-    QCOMPARE(row % 4, 0);
-    QVERIFY(row >= width * 3 && row < width * 3 + 4);
-    // Bottom-up BGR as pulled; the padding holds a marker that must survive.
-    std::vector<uchar> buf(size_t(row) * height, 0xEE);
-    auto pixel = [](int x, int y, int c) { return uchar((x * 7 + y * 13 + c * 29) & 0xFF); };
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x)
-        for (int c = 0; c < 3; ++c)
-          buf[size_t(height - 1 - y) * row + x * 3 + (2 - c)] = pixel(x, y, c);
-    pulledToTopDownRgb(buf.data(), width, height);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x)
-        for (int c = 0; c < 3; ++c) QCOMPARE(buf[size_t(y) * row + x * 3 + c], pixel(x, y, c));
-      for (int p = width * 3; p < row; ++p) QCOMPARE(buf[size_t(y) * row + p], uchar(0xEE));
-    }
-    const QImage image = OxCamera::frameToImage(buf.data(), width, height);
-    QCOMPARE(image.size(), QSize(width, height));
-    QCOMPARE(image.pixel(width - 1, 0),
-             qRgb(pixel(width - 1, 0, 0), pixel(width - 1, 0, 1), pixel(width - 1, 0, 2)));
-  }
 
   void storedSettingsAreClampedIntoTheirEntries_data() {
     QTest::addColumn<int>("index");

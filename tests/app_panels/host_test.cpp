@@ -4,9 +4,12 @@
 #include <QTest>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "../app/dialog_answer.h"
 #include "camera/camera.h"
+#include "camera/ucamera/ucamera.h"
+#include "context/context.h"
 #include "host/settings_store.h"
 #include "panels/capture_panel.h"
 #include "shell/dpi.h"
@@ -16,6 +19,18 @@
 #include "views/image_view.h"
 #include "views/live_canvas.h"
 #include "views/live_view.h"
+
+namespace {
+// A live view that notes the size of every frame it is handed.
+class RecordingLiveView : public OxVideoView {
+ public:
+  void updateFrame(const void* data, int w, int h) override {
+    sizes << QSize(w, h);
+    OxVideoView::updateFrame(data, w, h);
+  }
+  QList<QSize> sizes;
+};
+}  // namespace
 
 // The host on the simulated cameras of VANTREL_SIM: a colour UCMOS01200KPA
 // and a monochrome UCMOS00390KMA.
@@ -164,6 +179,66 @@ class HostTest : public QObject {
     QVERIFY(host()->camListPanel()->isGroupBoxHidden());
   }
 
+  // Closing the current live view as the user does closes its camera: the
+  // context moves to the next view and drops the camera, and the panels and
+  // the window's bars follow it.
+  void closingTheCurrentViewMovesTheContext() {
+    OxContext* context = m_window->context();
+    openCamera("UCMOS01200KPA");
+    OxCamera* camera = host()->camera();
+    QVERIFY(camera);
+    OxView* live = m_window->videoView();
+    QCOMPARE(context->currentCamera(), camera);
+    QCOMPARE(context->currentView(), live);
+    QTest::qWait(300);
+    host()->capturePanel()->captureButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tabs()->count(), 2, 10000);
+    auto* still = qobject_cast<OxImageView*>(tabs()->widget(1));
+    QVERIFY(still);
+    QCOMPARE(context->currentView(), live);  // the still opened behind
+
+    QSignalSpy views(context, &OxContext::currentViewChanged);
+    QSignalSpy cameras(context, &OxContext::currentCameraChanged);
+    QMetaObject::invokeMethod(tabs(), "closeWidgetAt", Q_ARG(int, 0));
+    QCOMPARE(tabs()->count(), 1);
+    QCOMPARE(views.count(), 1);
+    QCOMPARE(views.at(0).at(0).value<OxView*>(), static_cast<OxView*>(still));
+    QCOMPARE(context->currentView(), static_cast<OxView*>(still));
+    QCOMPARE(m_window->currentView(), static_cast<OxView*>(still));
+    QCOMPARE(cameras.count(), 1);
+    QCOMPARE(context->currentCamera(), nullptr);
+    QVERIFY(!host()->camera());
+    QVERIFY(!host()->capturePanel()->captureButton()->isEnabled());
+    QCOMPARE(host()->capturePanel()->previewCombo()->count(), 0);
+    QVERIFY(!m_window->toolActions().at(3)->isEnabled());  // time-lapse needs a camera
+    QCOMPARE(m_window->zoomBox()->currentIndex(), still->scaleIndex());
+  }
+
+  // Two cameras stream at once, each to a live view of its own: a frame of
+  // one never reaches the other's view, whichever view is current.
+  void framesReachOnlyTheirOwnCamerasView() {
+    std::vector<CamDevice> records(128);
+    QCOMPARE(sdkCall<kSlotDllEnumCamera>(records.data()), 2u);
+    std::unique_ptr<OxUCamera> cameras[2];
+    RecordingLiveView* views[2] = {};
+    QSize sizes[2];
+    for (int i = 0; i < 2; ++i) {
+      cameras[i] = std::make_unique<OxUCamera>(records[i]);
+      QCOMPARE(cameras[i]->open(), 0);
+      sizes[i] = QSize(cameras[i]->frameHeader().width, cameras[i]->frameHeader().height);
+      views[i] = new RecordingLiveView;
+      views[i]->showCamera(cameras[i].get());
+      QVERIFY(m_window->context()->openView(views[i], {cameras[i]->getTitle(), sizes[i], 1.0, true}));
+    }
+    QVERIFY(sizes[0] != sizes[1]);
+    QCOMPARE(m_window->currentView(), static_cast<OxView*>(views[1]));
+    QTRY_VERIFY_WITH_TIMEOUT(views[0]->sizes.size() >= 3 && views[1]->sizes.size() >= 3, 10000);
+    for (int i = 0; i < 2; ++i) {
+      cameras[i]->close();
+      for (const QSize& size : views[i]->sizes) QCOMPARE(size, sizes[i]);
+    }
+  }
+
   // A device that leaves while its camera is open closes the camera and
   // reports the removal.
   void unplugClosesTheCamera() {
@@ -179,6 +254,39 @@ class HostTest : public QObject {
     QCOMPARE(listedNames(), QStringList{langText("ids_nodevice")});
     QCOMPARE(ok.shown.size(), 1);
     QCOMPARE(ok.shown.first().text, langText("ids_surpriseremoval"));
+  }
+
+  // The live tab of a camera whose device left stays open; the camera
+  // plugged in and opened again shows in that tab once more, and closing
+  // the tab closes it.
+  void reopenedCameraShowsInItsTab() {
+    openCamera("UCMOS01200KPA");
+    auto* live = qobject_cast<OxVideoView*>(m_window->videoView());
+    QVERIFY(live);
+    qunsetenv("VANTREL_SIM");
+    {
+      DialogAnswerer ok({kMsgOk});
+      emit host()->eventHotPlug();
+      QTRY_VERIFY(!host()->camera());
+    }
+    QCOMPARE(tabs()->count(), 1);
+    qputenv("VANTREL_SIM", m_sim);
+    emit host()->eventHotPlug();
+    QTRY_VERIFY(listedNames().contains("UCMOS01200KPA"));
+    {
+      DialogAnswerer errors({kMsgOk});
+      openCamera("UCMOS01200KPA");
+      QTest::qWait(50);
+      QCOMPARE(errors.shown.size(), 0);
+    }
+    QVERIFY(host()->camera());
+    QCOMPARE(tabs()->count(), 1);
+    QCOMPARE(m_window->currentView(), static_cast<OxView*>(live));
+    QCOMPARE(live->camera(), host()->camera());
+    QSignalSpy frames(host()->camera(), &OxCamera::frameReady);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 10000);
+    QMetaObject::invokeMethod(tabs(), "closeWidgetAt", Q_ARG(int, 0));
+    QVERIFY(!host()->camera());
   }
 };
 

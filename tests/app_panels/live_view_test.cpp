@@ -40,7 +40,6 @@ class LiveViewTest : public QObject {
     initLangTable(m_lang);
     loadLanguageFrom(g_langTable, "en", QCoreApplication::applicationDirPath() + "/../i18n/");
   }
-  void init() { g_liveScale = 1.0; }
 
   void framesShowTheirPixels_data() {
     QTest::addColumn<int>("width");
@@ -149,7 +148,7 @@ class LiveViewTest : public QObject {
     QFETCH(QRect, expected);
     OxLiveCanvas canvas;
     canvas.resetImage(400, 300);
-    g_liveScale = scale;
+    canvas.setScale(scale);
     OxAuxRect* frame = canvas.auxRect(kAuxRectExposure);
     frame->setRect(kFrame);
     frame->setHidden(false);
@@ -163,6 +162,42 @@ class LiveViewTest : public QObject {
     frame->finishDrag();
     QCOMPARE(done.count(), 1);
     QCOMPARE(frame->hitCode(), int(kPosNone));
+  }
+
+  // The region frames of two live canvases keep to the edges of their own
+  // image, whichever canvas took its image last.
+  void framesKeepToTheirOwnCanvas_data() {
+    QTest::addColumn<bool>("smallLast");
+    QTest::newRow("small image taken last") << true;
+    QTest::newRow("large image taken last") << false;
+  }
+  void framesKeepToTheirOwnCanvas() {
+    QFETCH(bool, smallLast);
+    OxLiveCanvas large, small;
+    if (smallLast) large.resetImage(400, 300);
+    small.resetImage(150, 120);
+    if (!smallLast) large.resetImage(400, 300);
+    struct Case {
+      OxLiveCanvas* canvas;
+      QRect start;
+      int rightEdge;  // dragged to
+      bool accepted;
+    };
+    const Case cases[] = {
+        {&large, kFrame, 395, true},  // 400 - 5
+        {&small, QRect(QPoint(20, 20), QPoint(69, 69)), 145, true},  // 150 - 5
+        {&small, QRect(QPoint(20, 20), QPoint(69, 69)), 146, false},
+    };
+    for (const Case& c : cases) {
+      OxAuxRect* frame = c.canvas->auxRect(kAuxRectExposure);
+      frame->setRect(c.start);
+      frame->setHidden(false);
+      const QPointF corner = c.start.bottomRight();
+      QVERIFY(frame->contains(corner));
+      frame->setPressPoint(corner);
+      frame->dragTo(QPointF(c.rightEdge, corner.y()));
+      QCOMPARE(frame->rect().right(), c.accepted ? c.rightEdge : c.start.right());
+    }
   }
 
   // A frame 10 pixels wide is not drawn; one of 11 is.

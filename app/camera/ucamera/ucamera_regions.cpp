@@ -1,6 +1,6 @@
 // The camera-library camera's regions (black balance, white balance,
 // automatic exposure) and the saving of its settings with them.
-#include "camera/ucamera.h"
+#include "camera/ucamera/ucamera.h"
 
 namespace {
 
@@ -73,11 +73,11 @@ void OxUCamera::loadAuxRects() {
     const int bottom = readCameraSettingClamped(group, k.bottom, t0 + 240, 0, h) - 1;
     const QRect rect(QPoint(left, top), QPoint(right, bottom));
     *region(type) = rect;
-    onAuxRectChanged(rect, type);
+    setRegion(rect, type);
   }
 }
 
-void OxUCamera::onAuxRectChanged(QRect rect, eAuxRectType type) {
+void OxUCamera::setRegion(QRect rect, eAuxRectType type) {
   int w = 0, h = 0;
   QRect* kept = region(type);
   if (!m_handle || !kept) return;

@@ -1,27 +1,32 @@
 #pragma once
 // The control-panel host of the side dock. It builds every camera panel once,
-// lists the connected cameras, opens the one the user picks (one at a time),
-// wires it to the panels and closes it again when its live view closes, its
-// device leaves or it reports an error.
+// lists the connected cameras, opens the one the user picks (one at a time)
+// with a live view of its own, makes it the context's current camera, wires
+// it to the panels and closes it again when its live view closes, its device
+// leaves or it reports an error. It reaches the rest of the application only
+// through the context and the camera abstraction.
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
-#include "frame_widgets.h"
 #include "panels/cam_list_panel.h"
-#include "sdk_table.h"
+#include "shell/frame_widgets.h"
+#include "shell/sdk_table.h"
 #include "views/view.h"
 
 class OxCamera;
 class OxCapturePanel;
+class OxContext;
 class OxNCapturePanel;
 class OxPanel;
+class OxVideoView;
 class QTimer;
 class QVBoxLayout;
-struct TriggerOption;
 
 enum eErrors : int {};
 enum eWarnings : int {};
@@ -43,8 +48,10 @@ class OxCtrlPanel : public QWidget {
   static constexpr int kMaxLibraryDevices = 128;
   static constexpr int kMaxSecondDevices = 64;
 
-  explicit OxCtrlPanel(QWidget* parent = nullptr);
+  OxCtrlPanel(OxContext* context, QWidget* parent = nullptr);
   ~OxCtrlPanel() override;
+
+  OxContext* context() const { return m_context; }
 
   int enumerationCount() const { return m_enumerations; }
   int cameraCount() const { return m_cameraCount; }
@@ -59,6 +66,8 @@ class OxCtrlPanel : public QWidget {
   void connectCamera();
   void disconnectCamera();
   void restorePanels();
+  // The I/O-line trigger settings: kept for the cameras that open later and
+  // written to the open one.
   void setTriggerOption(const TriggerOption& option);
 
   // Which panels suit the open camera, their values, enabled and collapsed states.
@@ -71,6 +80,7 @@ class OxCtrlPanel : public QWidget {
   OxPanel* groupPanel(int group) const;
 
   OxCamera* camera() const { return m_camera; }
+  OxVideoView* liveView() const;
   OxCamListPanel* camListPanel() const { return m_camListPanel; }
   OxCapturePanel* capturePanel() const { return m_capturePanel; }
   OxNCapturePanel* normalCapturePanel() const { return m_normalCapturePanel; }
@@ -96,6 +106,8 @@ class OxCtrlPanel : public QWidget {
   void handleEvent(eEvent event, int value);
   void onProcess(eAdvMode mode);
   void onViewClosed(eViewType type);
+  // The panels follow the context's camera: set up for it, or off without one.
+  void onCurrentCameraChanged(OxCamera* camera);
   void onSecondLibEvent(uint event, uint value);
 
  private slots:
@@ -112,17 +124,24 @@ class OxCtrlPanel : public QWidget {
   void addSecondLibraryCameras();
   OxCamera* createCamera(const OXCamList& entry);
   void failOpen();
+  // The live view for a camera's title: the one left open by an earlier
+  // camera of that title, or a new one.
+  OxVideoView* liveViewFor(const QString& title);
   // Camera events that move several controls.
   void showAutoExposureTime(uint32_t microseconds);
   void onParamsReloaded();
 
   QList<OxPanel*> m_layoutPanels;
   QList<OxPanel*> m_allPanels;
+  OxContext* m_context;
   QVBoxLayout* m_panelLayout = nullptr;
   OxCamListPanel* m_camListPanel = nullptr;
   OxCapturePanel* m_capturePanel = nullptr;
   OxNCapturePanel* m_normalCapturePanel = nullptr;
   OxCamera* m_camera = nullptr;
+  QPointer<OxVideoView> m_liveView;  // the open camera's
+  QHash<QString, QPointer<OxVideoView>> m_liveViews;  // by title, with those left open
+  TriggerOption m_triggerOption;
   uint32_t m_lastExpTime = 0;
   QTimer* m_infoTimer = nullptr;
   std::array<CamDevice, kMaxLibraryDevices> m_libraryDevices{};

@@ -1,4 +1,4 @@
-#include "camera/model_record.h"
+#include "camera/ucamera/model_record.h"
 
 #include <QtGlobal>
 

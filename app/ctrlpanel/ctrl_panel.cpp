@@ -6,12 +6,11 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "camera/ucamera.h"
-#include "dpi.h"
-#include "lang.h"
-#include "main_window.h"
+#include "camera/ucamera/ucamera.h"
+#include "context/context.h"
 #include "panels/capture_panel.h"
-#include "measure/measure_manager.h"
+#include "shell/dpi.h"
+#include "shell/lang.h"
 #include "views/image_view.h"
 #include "views/live_view.h"
 
@@ -34,12 +33,14 @@ bool isPlaceholderOnly(const QList<OXCamList>& list) {
 }
 }  // namespace
 
-OxCtrlPanel::OxCtrlPanel(QWidget* parent) : QWidget(parent) {
+OxCtrlPanel::OxCtrlPanel(OxContext* context, QWidget* parent)
+    : QWidget(parent), m_context(context) {
   buildPanels();
   buildLayout();
   enablePanels(false);
   enumCameras(true);
   connect(this, &OxCtrlPanel::eventHotPlug, this, &OxCtrlPanel::onEventHotPlug);
+  connect(m_context, &OxContext::currentCameraChanged, this, &OxCtrlPanel::onCurrentCameraChanged);
 }
 
 // The camera is closed by its live view before the window goes; this only
@@ -132,28 +133,52 @@ void OxCtrlPanel::onCamClicked(OXCamList entry) {
   openCamera();
 }
 
+// The camera gets a live view of its own, which the shell shows as the
+// current tab; then it becomes the context's camera and the panels follow.
 void OxCtrlPanel::openCamera() {
   if (!m_camera) return;
-  m_infoTimer = new QTimer(this);
-  m_infoTimer->setInterval(1000);
-  connect(m_infoTimer, &QTimer::timeout, this, &OxCtrlPanel::onShowVideoInfo);
-  MainWindow* window = g_mainWindow;
-  OxVideoView* view = window ? window->createVideoView() : nullptr;
-  if (!view || m_camera->open() != 0) {
-    delete view;
+  if (m_camera->open() != 0) {
     failOpen();
     return;
   }
-  const FrameHeader& header = m_camera->frameHeader();
-  window->addView(view, m_camera->getTitle(), header.width, header.height,
-                  window->getCurCalibration().resolution, true);
-  window->setAdvBarEnabled(true);
-  window->enableAutoCapAction(true);
+  const QString title = m_camera->getTitle();
+  const QSize size(m_camera->frameHeader().width, m_camera->frameHeader().height);
+  OxVideoView* view = liveViewFor(title);
+  view->showCamera(m_camera);
+  if (view->parent() && view->imageSize() != size) view->resetImage(size.width(), size.height());
+  m_liveView = view;
+  if (!m_context->openView(view, {title, size, 1.0, true})) {
+    failOpen();
+    return;
+  }
+  m_camera->keepTriggerOption(m_triggerOption);
+  m_context->setCurrentCamera(m_camera);
+  m_infoTimer = new QTimer(this);
+  connect(m_infoTimer, &QTimer::timeout, this, &OxCtrlPanel::onShowVideoInfo);
+  m_infoTimer->start(1000);
+}
+
+// A camera that went away (an error, its device left) leaves its live view
+// open; opened again, it shows there once more. Closing a live view closes
+// the camera only while the view is the open camera's.
+OxVideoView* OxCtrlPanel::liveViewFor(const QString& title) {
+  QPointer<OxVideoView>& kept = m_liveViews[title];
+  if (kept) return kept;
+  auto* view = new OxVideoView;
+  connect(view, &OxView::close, this, [this, view](eViewType type) {
+    if (view == m_liveView) onViewClosed(type);
+  });
+  kept = view;
+  return view;
+}
+
+void OxCtrlPanel::onCurrentCameraChanged(OxCamera* camera) {
+  if (!camera) {
+    enablePanels(false);
+    return;
+  }
   setupPanels();
   onAuxRectChanged();
-  connect(view, &OxVideoView::auxRectChanged, m_camera, &OxCamera::onAuxRectChanged);
-  connect(view, &OxVideoView::auxRectChangedFini, m_camera, &OxCamera::onAuxRectChangedFini);
-  m_infoTimer->start(1000);
 }
 
 void OxCtrlPanel::failOpen() {
@@ -164,28 +189,23 @@ void OxCtrlPanel::failOpen() {
 void OxCtrlPanel::closeCamera() {
   savePanelStatus();
   m_capturePanel->resetTriggerButtons();
-  if (MainWindow* window = g_mainWindow) {
-    window->setAdvBarEnabled(false);
-    window->enableAutoCapAction(false);
-  }
   delete m_infoTimer;
   m_infoTimer = nullptr;
   if (m_camera) {
     m_camera->close();
     disconnectCamera();
+    if (m_context->currentCamera() == m_camera) m_context->setCurrentCamera(nullptr);
     delete m_camera;
     m_camera = nullptr;
   }
   enablePanels(false);
 }
 
+// The open camera's live view closed.
 void OxCtrlPanel::onViewClosed(eViewType type) {
-  if (type == kViewLive) {
-    closeCamera();
-    m_capturePanel->clearResolutions();
-  } else if (type == kViewProcessed && g_mainWindow) {
-    g_mainWindow->setAdvBarEnabled(m_camera != nullptr);
-  }
+  if (type != kViewLive) return;
+  closeCamera();
+  m_capturePanel->clearResolutions();
 }
 
 // The open camera is closed whenever the list shrank, whichever device left.
@@ -222,15 +242,20 @@ void OxCtrlPanel::onSecondLibEvent(uint event, uint) {
 }
 
 void OxCtrlPanel::setTriggerOption(const TriggerOption& option) {
-  if (m_camera) m_camera->setTriggerOption(option);
+  m_triggerOption = option;
+  if (!m_camera) return;
+  m_camera->keepTriggerOption(option);
+  m_camera->setTriggerOption(option);
 }
+
+OxVideoView* OxCtrlPanel::liveView() const { return m_liveView; }
 
 QString OxCtrlPanel::fpsInfoText() const { return m_camera ? m_camera->getFpsInfo() : QString(); }
 
 void OxCtrlPanel::getExpTimeRange(QString&, QString&) const {}
 
 void OxCtrlPanel::onShowVideoInfo() {
-  if (!m_camera || !g_mainWindow || !g_mainWindow->videoView()) return;
+  if (!m_camera || !m_liveView) return;
   emit notifyFpsInfo(m_camera->getFpsInfo());
   emit notifyTempInfo(m_camera->getTempText(true));
   emit notifyRecordInfo(m_camera->getRecordText());
@@ -241,9 +266,8 @@ void OxCtrlPanel::onShowVideoInfo() {
 // (exposure, white and black balance) are not in this build, so the frames
 // stay hidden.
 void OxCtrlPanel::onAuxRectChanged() {
-  if (!m_camera || !g_mainWindow) return;
-  auto* view = qobject_cast<OxVideoView*>(g_mainWindow->videoView());
-  if (!view) return;
+  OxVideoView* view = m_liveView;
+  if (!m_camera || !view) return;
   QRect blackBalance, exposure, whiteBalance;
   m_camera->getAuxRects(&blackBalance, &exposure, &whiteBalance);
   view->setAuxRect(kAuxRectExposure, exposure);
@@ -256,22 +280,19 @@ void OxCtrlPanel::onAuxRectChanged() {
 // A still from the capture button opens in a tab of its own, unsaved. At
 // another still resolution its calibration scales by the resolutions' ratio.
 void OxCtrlPanel::onImageCaptured(QImage img) {
-  MainWindow* window = g_mainWindow;
-  OxImageView* view = window ? window->createImageView(true) : nullptr;
-  if (!view) return;
-  double resolution = window->getCurCalibration().resolution;
-  if (OxView* live = window->videoView(); live && m_camera) {
+  auto* view = new OxImageView(true);
+  double scale = 1.0;
+  if (OxView* live = m_liveView; live && m_camera) {
     const ParamsCfg& cfg = m_camera->currentParams();
     const int preview = int(cfg[kParamPreviewRes].value);
     const int still = int(cfg[kParamSnapRes].value);
     if (preview != still) {
       const double ratio = m_camera->getResolutionRatio(preview);
-      if (ratio != 0) resolution *= m_camera->getResolutionRatio(still) / ratio;
+      if (ratio != 0) scale = m_camera->getResolutionRatio(still) / ratio;
     }
     view->setOverlayText(live->overlayText());
   }
-  window->addView(view, QString(), img.width(), img.height(), resolution, false);
-  view->setImage(img);
+  if (m_context->openView(view, {QString(), img.size(), scale, false})) view->setImage(img);
 }
 
 void OxCtrlPanel::onQuickSaveImage() {

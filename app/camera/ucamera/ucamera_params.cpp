@@ -1,6 +1,6 @@
 // The camera-library camera's parameter record: built from the library's
 // ranges and capabilities and the stored settings, applied, and stored back.
-#include "camera/ucamera.h"
+#include "camera/ucamera/ucamera.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QVector>
 
 #include "camera/camera.h"
-#include "camera/model_record.h"
+#include "camera/ucamera/model_record.h"
 #include "shell/sdk_table.h"
 
 // Regions in live-view pixels (right and bottom inclusive) and the library's
@@ -27,6 +27,8 @@ class OxUCamera : public OxCamera {
   bool isOpen() const override { return m_handle != nullptr; }
   void close() override;
   void applyParams(ParamsCfg* cfg) override;
+  pCameraParam loadParamsCfg() override;
+  void saveParamsCfg() override;
   void loadResolutions() override;
   bool isColor() const override;
   bool hasWBRoi() const override { return true; }
@@ -58,74 +60,72 @@ class OxUCamera : public OxCamera {
   void setPrePixelFormat(int index);
 
  public slots:
-  void onAuxRectChanged(QRect rect, eAuxRectType type) override;
-  void onLevelChanged(ushort* low, ushort* high) override;
-  void onCurHistChanneltIndexChanged(int index) override;
-  void onHistDftClicked(bool = false) override;
-  void onHistAutoClicked(bool = false) override;
-  void onExpTimeValueChanged(int value) override;
-  void onFocusValueChanged(int value) override;
-  void onLightValueChanged(int value) override;
-  pCameraParam loadParamsCfg() override;
-  void saveParamsCfg() override;
-  void onCurPreviewResIndexChanged(int index) override;
-  void onCurSnapResIndexChanged(int index) override;
-  void onRecordVideoClicked(bool = false) override;
-  void onCaptureImageClicked(bool = false) override;
-  void onAutoExpStateChanged(int state) override;
-  void onExpTgtValueChanged(int value) override;
-  void onExpGainValueChanged(int value) override;
-  void onPanelHideStatusChanged(int type) override;
-  void onWBClicked(bool = false) override;
-  void onWBDftClicked(bool = false) override;
-  void onWBTempValueChanged(int value) override;
-  void onWBTintValueChanged(int value) override;
-  void onBBClicked(bool = false) override;
-  void onBBRedValueChanged(int value) override;
-  void onBBGreenValueChanged(int value) override;
-  void onBBBlueValueChanged(int value) override;
-  void onBBGrayValueChanged(int value) override;
-  void onBlackBlanceValueChanged(int value) override;
-  void onColorDftClicked(bool = false) override;
-  void onHueValueChanged(int value) override;
-  void onSatValueChanged(int value) override;
-  void onBriValueChanged(int value) override;
-  void onContrastValueChanged(int value) override;
-  void onGammaValueChanged(int value) override;
-  void onLightFrequencyClicked(int index, bool checked) override;
-  void onFrameSpeedLevelChanged(int value) override;
-  void onBandWidthValueChanged(int value) override;
-  void onPFRValueChange(int value) override;
-  void onColorModeClicked(int mode, bool checked) override;
-  void onSubsampleClicked(int mode, bool checked) override;
-  void onBitdepthClicked(int mode, bool checked) override;
-  void onShowPixelFormatName() override;
-  void onSetPixelFormat(int index) override;
-  void onGainClicked(int mode, bool checked) override;
-  void onVFlipClicked(bool checked) override;
-  void onHFlipClicked(bool checked) override;
-  void onSharpnessValueChanged(int value) override;
-  void onDenoiseValueChanged(int value) override;
-  void onMiscDftClicked() override;
-  void onEnableLowNoise(int value) override;
-  void onSetAntiShutter(int value) override;
-  void onDebayerCbbIndexChanged(int value) override;
-  void onToneMappingCbbIndexChanged(int value) override;
-  void onShutterCbbIndexChanged(int value) override;
-  void onTecStatusChanged(bool checked, int value) override;
-  void onTecTempChanged(int value) override;
-  void onFanSpeedLevelChanged(int value) override;
-  void onHeatLevelChanged(int value) override;
-  void onCaptureFfc(int frames) override;
-  void onFfcEnabled(bool enable) override;
-  void onCaptureFpnc(int frames) override;
-  void onFpncEnabled(bool enable) override;
-  void onEventCome(uint flag, uint param) override;
-  void onCaptureModeChanged(bool videoMode) override;
-  void onEventTrigger(eTriggerType type) override;
-  void onTriggerSourceChanged(int source) override;
-  void onTriggerNumberChanged(int n) override;
-  void onTriggerTimeChanged(qulonglong t) override;
+  void setRegion(QRect rect, eAuxRectType type) override;
+  void refreshRegions(int panel) override;
+  void setLevelRange(ushort* low, ushort* high) override;
+  void setHistogramChannel(int index) override;
+  void resetLevelRange() override;
+  void autoLevelRange() override;
+  void setExposureTime(int value) override;
+  void setExposureTarget(int value) override;
+  void setExposureGain(int value) override;
+  void setAutoExposure(bool on) override;
+  void setFocusPosition(int value) override;
+  void setLightLevel(int value) override;
+  void whiteBalanceOnce() override;
+  void resetWhiteBalance() override;
+  void setColourTemperature(int value) override;
+  void setTint(int value) override;
+  void blackBalanceOnce() override;
+  void setBlackBalanceRed(int value) override;
+  void setBlackBalanceGreen(int value) override;
+  void setBlackBalanceBlue(int value) override;
+  void setBlackBalanceGrey(int value) override;
+  void setBlackLevel(int value) override;
+  void resetColour() override;
+  void setHue(int value) override;
+  void setSaturation(int value) override;
+  void setBrightness(int value) override;
+  void setContrast(int value) override;
+  void setGamma(int value) override;
+  void setColour(bool colour) override;
+  void setSharpness(int value) override;
+  void setDenoise(int value) override;
+  void resetProcessing() override;
+  void setLowNoise(int value) override;
+  void setDemosaic(int value) override;
+  void setToneMapping(int value) override;
+  void setPreviewResolution(int index) override;
+  void setStillResolution(int index) override;
+  void setPowerFrequency(int index) override;
+  void setFrameSpeed(int value) override;
+  void setBandwidth(int value) override;
+  void setPreciseFrameRate(int value) override;
+  void setBinning(int mode) override;
+  void setBitDepth(int mode) override;
+  void listPixelFormats() override;
+  void setPixelFormat(int index) override;
+  void setConversionGain(int mode) override;
+  void setHFlip(bool on) override;
+  void setVFlip(bool on) override;
+  void setAntiShutter(int value) override;
+  void setShutterMode(int value) override;
+  void setCooling(bool on, int target) override;
+  void setCoolingTarget(int value) override;
+  void setFanSpeed(int value) override;
+  void setHeating(int value) override;
+  void captureImage() override;
+  void toggleRecording() override;
+  void setVideoMode(bool videoMode) override;
+  void trigger(eTriggerType type) override;
+  void setTriggerExposure(qulonglong microseconds) override;
+  void setTriggerSource(int source) override;
+  void setTriggerCount(int n) override;
+  void captureFlatField(int frames) override;
+  void setFlatField(bool enable) override;
+  void captureFixedPattern(int frames) override;
+  void setFixedPattern(bool enable) override;
+  void handleDeviceEvent(uint flag, uint param) override;
 
  protected:
   void timerEvent(QTimerEvent* event) override;

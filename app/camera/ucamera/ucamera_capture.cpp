@@ -1,13 +1,12 @@
 // The camera-library camera's captures, resolution changes and device
 // services (histogram, trigger lines, light, temperature).
-#include "camera/ucamera.h"
-#include "shell/main_settings.h"
-#include "shell/main_window.h"
+#include "camera/ucamera/ucamera.h"
+#include "imagepro/frame_rgb.h"
 
-void OxUCamera::onCaptureImageClicked(bool) {
+void OxUCamera::captureImage() {
   if (!m_handle) return;
   if (m_triggerMode) {
-    emit imageCaptured(frameToImage(m_frame, m_header.width, m_header.height));
+    emit imageCaptured(rgbFrameToImage(m_frame, m_header.width, m_header.height));
     return;
   }
   m_capturePending = true;
@@ -19,7 +18,7 @@ void OxUCamera::onCaptureImageClicked(bool) {
   }
 }
 
-void OxUCamera::onCurPreviewResIndexChanged(int index) {
+void OxUCamera::setPreviewResolution(int index) {
   if (!m_handle || index < 0 || index == m_current[kParamPreviewRes].value) return;
   m_current[kParamPreviewRes].value = index;
   if (!m_sameResolutions) m_current[kParamSnapRes].value = index;
@@ -45,7 +44,7 @@ bool OxUCamera::restartAtResolution(unsigned index) {
   return sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this) == 0;
 }
 
-void OxUCamera::onCurSnapResIndexChanged(int index) {
+void OxUCamera::setStillResolution(int index) {
   if (m_handle && index >= 0 && m_sameResolutions) m_current[kParamSnapRes].value = index;
 }
 

@@ -1,9 +1,9 @@
-#include "camera/ucamera.h"
+#include "camera/ucamera/ucamera.h"
 
 #include <QPointer>
 #include <cstdlib>
 
-#include "camera/frame_rgb.h"
+#include "imagepro/frame_rgb.h"
 #include "shell/lang.h"
 
 namespace {
@@ -84,7 +84,7 @@ int OxUCamera::open() {
   const bool pixelFormats = cfg && cfg->entries[kParamPixelFormat].enabled;
   applyParams(cfg);
   if (rc >= 0)
-    connect(this, &OxCamera::eventOccurred, this, &OxUCamera::onEventCome, Qt::UniqueConnection);
+    connect(this, &OxCamera::eventOccurred, this, &OxUCamera::handleDeviceEvent, Qt::UniqueConnection);
   loadResolutions();
   loadAuxRects();
   m_frameClock.start();
@@ -113,7 +113,7 @@ void OxUCamera::loadResolutions() { m_resolutions = m_model.resolutions; }
 
 bool OxUCamera::isColor() const { return m_handle && m_current[kParamMonochrome].enabled; }
 
-void OxUCamera::onEventCome(uint flag, uint) {
+void OxUCamera::handleDeviceEvent(uint flag, uint) {
   if (!m_handle) return;
   switch (flag) {
     case kEventAutoExposure: onAutoExposureStep(); break;
@@ -173,7 +173,7 @@ void OxUCamera::onImageReady() {
   if (elapsed > 0) m_recordFps = float(m_pulled) * 1000.0f / float(elapsed);
   if (m_recording) writeVideoFrame(m_frame);
   pulledToTopDownRgb(m_frame, int(width), int(height));
-  showLiveFrame(m_frame, int(width), int(height));
+  emit frameReady(m_frame, int(width), int(height));
   // Receivers of the signals below may open modal dialogs, and a removal
   // event can close this camera inside them: stop once the handle is gone.
   QPointer<OxUCamera> self(this);
@@ -182,7 +182,7 @@ void OxUCamera::onImageReady() {
   if (!self || !m_handle || !m_triggerMode) return;
   if (m_triggerKind == kTriggerSequence) {
     ++m_triggerFrames;
-    emit multiTriggerd(frameToImage(m_frame, int(width), int(height)));
+    emit multiTriggerd(rgbFrameToImage(m_frame, int(width), int(height)));
     if (!self || !m_handle) return;
     if (m_triggerFrames == m_current[kParamTriggerNumber].value && isSoftwareSource()) {
       if (m_triggerTimer) killTimer(m_triggerTimer);

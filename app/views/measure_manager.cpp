@@ -1,5 +1,7 @@
 #include "measure_manager.h"
 
+const CanvasGeometry OxMeasureManager::kNoGeometry;
+
 OxMeasureManager::OxMeasureManager(QObject* parent) : QObject(parent) {}
 
 void OxMeasureManager::setTool(int tool) {

@@ -1,11 +1,11 @@
 // What the control-panel host does with each event a camera reports. Codes
 // for panels this build does not hold change nothing.
 #include "camera/camera.h"
-#include "measure/measure_manager.h"
+#include "ctrlpanel/ctrl_panel.h"
 #include "panels/capture_panel.h"
 #include "panels/panel.h"
-#include "shell/ctrl_panel.h"
-#include "shell/main_window.h"
+#include "views/live_view.h"
+#include "views/measure_manager.h"
 
 namespace {
 
@@ -58,12 +58,11 @@ void OxCtrlPanel::onParamsReloaded() {
   const ParamsCfg& cfg = m_camera->currentParams();
   if (!m_camera->previewEqualsStill())
     m_capturePanel->setSnapResolutionIndex(int(cfg[kParamPreviewRes].value));
-  OxView* view = g_mainWindow ? g_mainWindow->videoView() : nullptr;
+  OxView* view = m_liveView;
   if (!view) return;
   if (OxMeasureManager* manager = view->measureManager()) manager->resetShapes();
   const FrameHeader& header = m_camera->frameHeader();
-  view->resetImage(header.width, header.height);
+  view->resetImage(header.width, header.height);  // the status bar follows the view
   view->zoomToFit();
-  g_mainWindow->updateStatusBar();
   onAuxRectChanged();
 }

@@ -1,13 +1,13 @@
 #pragma once
-// The fixed table of connections between the open camera, the panels that
-// are current for it, the control-panel host and the main window.
+// The control-panel host's fixed table of connections between the open
+// camera, the panels that are current for it and the host itself.
 
 #include <functional>
 
 class QObject;
 
 // Endpoints that are no panel; panels are named by their group (>= 0).
-enum ConnectionRole : int { kRoleCamera = -1, kRoleHost = -2, kRoleMainWindow = -3 };
+enum ConnectionRole : int { kRoleCamera = -1, kRoleHost = -2 };
 
 struct CameraConnection {
   int sender;

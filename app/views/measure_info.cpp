@@ -5,10 +5,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-int measureKeyState = 0;
+#include "shell/lang.h"
 
 OxMeasureInfo::OxMeasureInfo(QWidget* parent) : QWidget(parent) {
-  const QStringList titles = measureColumnNames(true);
+  QStringList titles;
+  for (const QString& key : measureColumnTitleKeys()) titles << langText(qPrintable(key));
   m_table = new QTableWidget(0, titles.size(), this);
   m_table->setHorizontalHeaderLabels(titles);
   m_table->verticalHeader()->hide();
@@ -41,13 +42,13 @@ void OxMeasureInfo::clearSelection() {
 
 void OxMeasureInfo::handleKeyPress(QKeyEvent* event, bool fromTable) {
   (void)fromTable;
-  if (event->key() == Qt::Key_Control) measureKeyState |= 1;
-  if (event->key() == Qt::Key_Shift) measureKeyState |= 2;
+  if (event->key() == Qt::Key_Control) m_keyState |= 1;
+  if (event->key() == Qt::Key_Shift) m_keyState |= 2;
   if (event->key() == Qt::Key_A && (event->modifiers() & Qt::ControlModifier)) selectAll();
   if (event->key() == Qt::Key_Escape) clearSelection();
 }
 
 void OxMeasureInfo::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Control) measureKeyState &= ~1;
-  if (event->key() == Qt::Key_Shift) measureKeyState &= ~2;
+  if (event->key() == Qt::Key_Control) m_keyState &= ~1;
+  if (event->key() == Qt::Key_Shift) m_keyState &= ~2;
 }

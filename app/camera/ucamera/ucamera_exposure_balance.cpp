@@ -1,8 +1,8 @@
-// The camera-library camera's panel slots: each writes one change to the
-// library, keeps the current parameter record in step and tells the panels
-// what else must follow. Every slot does nothing while the camera is closed.
-#include "camera/ucamera.h"
-#include "shell/main_window.h"
+// The camera-library camera's exposure, focus, light, level and balance
+// intents: each writes one change to the library, keeps the current
+// parameter record in step and tells the panels what else must follow.
+// Every intent does nothing while the camera is closed.
+#include "camera/ucamera/ucamera.h"
 
 namespace {
 constexpr unsigned kOptLevel = 21, kOptFocus = 36, kOptLight = 67;
@@ -11,64 +11,59 @@ constexpr int kRepaintWhiteBalance = 2;
 bool inRange(const ParamEntry& e, int v) { return v >= e.minimum && v <= e.maximum; }
 }  // namespace
 
-void OxUCamera::onExpTimeValueChanged(int value) {
+void OxUCamera::setExposureTime(int value) {
   if (!m_handle) return;
   sdkCall<kSlotPutExpoTime>(m_handle, unsigned(value));
   emit sendEvent(kEvtExpoTime, value);
   m_current[kParamExpoTime].value = value;
 }
 
-void OxUCamera::onExpTgtValueChanged(int value) {
+void OxUCamera::setExposureTarget(int value) {
   if (!m_handle) return;
   sdkCall<kSlotPutAutoExpoTarget>(m_handle, (unsigned short)value);
   emit sendEvent(kEvtExpoTarget, value);
   m_current[kParamAutoExpoTarget].value = value;
 }
 
-void OxUCamera::onExpGainValueChanged(int value) {
+void OxUCamera::setExposureGain(int value) {
   if (!m_handle) return;
   sdkCall<kSlotPutExpoAGain>(m_handle, (unsigned short)value);
   emit sendEvent(kEvtExpoGain, value);
   m_current[kParamExpoGain].value = value;
 }
 
-void OxUCamera::onAutoExpStateChanged(int state) {
+void OxUCamera::setAutoExposure(bool on) {
   if (!m_handle) return;
-  const bool on = state == Qt::Checked;
   sdkCall<kSlotPutAutoExpoEnable>(m_handle, on ? 1 : 0);
   m_current[kParamAutoExpo].value = on;
-  OxView* view = g_mainWindow ? g_mainWindow->currentView() : nullptr;
-  if (view && view->viewType() == kViewLive)
-    QMetaObject::invokeMethod(view, "setAuxRectVisible", Q_ARG(int, kAuxRectExposure),
-                              Q_ARG(bool, !on));
 }
 
-void OxUCamera::onFocusValueChanged(int value) {
+void OxUCamera::setFocusPosition(int value) {
   if (!m_handle) return;
   if (!inRange(m_current[kParamFocus], value)) return;
   putOption(kOptFocus, value);
   m_current[kParamFocus].value = value;
 }
 
-void OxUCamera::onLightValueChanged(int value) {
+void OxUCamera::setLightLevel(int value) {
   if (!m_handle) return;
   if (!inRange(m_current[kParamLight], value)) return;
   putOption(kOptLight, value);
   m_current[kParamLight].value = value;
 }
 
-void OxUCamera::onLevelChanged(ushort* low, ushort* high) {
+void OxUCamera::setLevelRange(ushort* low, ushort* high) {
   if (m_handle && low && high) sdkCall<kSlotPutLevelRange>(m_handle, low, high);
 }
 
-void OxUCamera::onHistDftClicked(bool) {
+void OxUCamera::resetLevelRange() {
   if (!m_handle) return;
   ushort low[4] = {0, 0, 0, 0}, high[4] = {255, 255, 255, 255};
   emit histLevelChanged(low, high);
   sdkCall<kSlotPutLevelRange>(m_handle, low, high);
 }
 
-void OxUCamera::onHistAutoClicked(bool) {
+void OxUCamera::autoLevelRange() {
   if (!m_handle) return;
   ushort low[4] = {}, high[4] = {};
   sdkCall<kSlotLevelRangeAuto>(m_handle);
@@ -76,7 +71,7 @@ void OxUCamera::onHistAutoClicked(bool) {
   emit histLevelChanged(low, high);
 }
 
-void OxUCamera::onCurHistChanneltIndexChanged(int index) {
+void OxUCamera::setHistogramChannel(int index) {
   if (!m_handle || index < 0) return;
   int mono = 0;
   sdkCall<kSlotGetChrome>(m_handle, &mono);
@@ -91,11 +86,11 @@ void OxUCamera::tempTintCallback(int temperature, int tint, void* context) {
   camera->m_current[kParamWbTemp].value = temperature;
 }
 
-void OxUCamera::onWBClicked(bool) {
+void OxUCamera::whiteBalanceOnce() {
   if (m_handle) sdkCall<kSlotAwbOnce>(m_handle, &tempTintCallback, this);
 }
 
-void OxUCamera::onWBDftClicked(bool) {
+void OxUCamera::resetWhiteBalance() {
   if (!m_handle) return;
   const int temperature = int(m_defaults[kParamWbTemp].value), tint = int(m_defaults[kParamWbTint].value);
   sdkCall<kSlotPutTempTint>(m_handle, temperature, tint);
@@ -104,7 +99,7 @@ void OxUCamera::onWBDftClicked(bool) {
   emit sendEvent(kEvtRepaintPanel, kRepaintWhiteBalance);
 }
 
-void OxUCamera::onWBTempValueChanged(int value) {
+void OxUCamera::setColourTemperature(int value) {
   if (!m_handle) return;
   int temperature = 0, tint = int(m_current[kParamWbTint].value);
   sdkCall<kSlotGetTempTint>(m_handle, &temperature, &tint);
@@ -113,7 +108,7 @@ void OxUCamera::onWBTempValueChanged(int value) {
   m_current[kParamWbTemp].value = value;
 }
 
-void OxUCamera::onWBTintValueChanged(int value) {
+void OxUCamera::setTint(int value) {
   if (!m_handle) return;
   int temperature = int(m_current[kParamWbTemp].value), tint = 0;
   sdkCall<kSlotGetTempTint>(m_handle, &temperature, &tint);
@@ -122,7 +117,7 @@ void OxUCamera::onWBTintValueChanged(int value) {
   m_current[kParamWbTint].value = value;
 }
 
-void OxUCamera::onBBClicked(bool) {
+void OxUCamera::blackBalanceOnce() {
   if (m_handle) sdkCall<kSlotAbbOnce>(m_handle, nullptr, this);
 }
 
@@ -135,11 +130,11 @@ void OxUCamera::putBlackBalance(int mask, int value) {
   sdkCall<kSlotPutBlackBalance>(m_handle, m_blackBalance);
 }
 
-void OxUCamera::onBBRedValueChanged(int value) { putBlackBalance(1, value); }
-void OxUCamera::onBBGreenValueChanged(int value) { putBlackBalance(2, value); }
-void OxUCamera::onBBBlueValueChanged(int value) { putBlackBalance(4, value); }
-void OxUCamera::onBBGrayValueChanged(int value) { putBlackBalance(7, value); }
+void OxUCamera::setBlackBalanceRed(int value) { putBlackBalance(1, value); }
+void OxUCamera::setBlackBalanceGreen(int value) { putBlackBalance(2, value); }
+void OxUCamera::setBlackBalanceBlue(int value) { putBlackBalance(4, value); }
+void OxUCamera::setBlackBalanceGrey(int value) { putBlackBalance(7, value); }
 
-void OxUCamera::onBlackBlanceValueChanged(int value) {
+void OxUCamera::setBlackLevel(int value) {
   if (m_handle) putOption(kOptLevel, value);
 }

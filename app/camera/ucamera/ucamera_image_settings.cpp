@@ -1,6 +1,6 @@
-// The camera-library camera's slots for colour, frame speed, modes, flips,
+// The camera-library camera's intents for colour, frame speed, modes, flips,
 // image processing, cooling and corrections.
-#include "camera/ucamera.h"
+#include "camera/ucamera/ucamera.h"
 
 namespace {
 
@@ -42,20 +42,20 @@ void OxUCamera::putColour(int param, int value) {
   m_current[param].value = value;
 }
 
-void OxUCamera::onHueValueChanged(int value) { putColour(kParamHue, value); }
-void OxUCamera::onSatValueChanged(int value) { putColour(kParamSaturation, value); }
-void OxUCamera::onBriValueChanged(int value) { putColour(kParamBrightness, value); }
-void OxUCamera::onContrastValueChanged(int value) { putColour(kParamContrast, value); }
-void OxUCamera::onGammaValueChanged(int value) { putColour(kParamGamma, value); }
+void OxUCamera::setHue(int value) { putColour(kParamHue, value); }
+void OxUCamera::setSaturation(int value) { putColour(kParamSaturation, value); }
+void OxUCamera::setBrightness(int value) { putColour(kParamBrightness, value); }
+void OxUCamera::setContrast(int value) { putColour(kParamContrast, value); }
+void OxUCamera::setGamma(int value) { putColour(kParamGamma, value); }
 
-void OxUCamera::onColorDftClicked(bool) {
+void OxUCamera::resetColour() {
   if (!m_handle) return;
   for (const ColourRow& row : kColourRows) row.put(m_handle, int(m_defaults[row.param].value));
   for (const ColourRow& row : kColourRows) emit sendEvent(row.event, int(m_defaults[row.param].value));
   emit sendEvent(kEvtRepaintPanel, kRepaintColour);
 }
 
-void OxUCamera::onLightFrequencyClicked(int index, bool) {
+void OxUCamera::setPowerFrequency(int index) {
   if (!m_handle || index == -1) return;
   sdkCall<kSlotPutHZ>(m_handle, index);
   m_current[kParamPowerFreq].value = index;
@@ -65,45 +65,45 @@ void OxUCamera::readFrameRateOptions() {
   emit preciseFramerate(option(50, 0), option(44, 0), option(45, 0));
 }
 
-void OxUCamera::onFrameSpeedLevelChanged(int value) {
+void OxUCamera::setFrameSpeed(int value) {
   if (!m_handle) return;
   sdkCall<kSlotPutSpeed>(m_handle, (unsigned short)value);
   m_current[kParamFrameSpeed].value = value;
   readFrameRateOptions();
 }
 
-void OxUCamera::onBandWidthValueChanged(int value) {
+void OxUCamera::setBandwidth(int value) {
   constexpr HRESULT kEFail = HRESULT(0x80004005u);
   if (!m_handle) return;
   if (sdkCall<kSlotPutOption>(m_handle, 46u, value) != kEFail) readFrameRateOptions();
 }
 
-void OxUCamera::onPFRValueChange(int value) {
+void OxUCamera::setPreciseFrameRate(int value) {
   if (m_handle) putOption(45, value);
 }
 
-void OxUCamera::onColorModeClicked(int, bool checked) {
+void OxUCamera::setColour(bool colour) {
   if (!m_handle) return;
-  const int mono = checked ? 0 : 1;
+  const int mono = colour ? 0 : 1;
   sdkCall<kSlotPutChrome>(m_handle, mono);
   emit sendEvent(kEvtMonochrome, mono);
   m_current[kParamMonochrome].value = mono;
 }
 
-void OxUCamera::onSubsampleClicked(int mode, bool) {
+void OxUCamera::setBinning(int mode) {
   if (!m_handle || mode == -1) return;
   sdkCall<kSlotPutMode>(m_handle, mode);
   m_current[kParamBinSkip].value = mode;
 }
 
-void OxUCamera::onBitdepthClicked(int mode, bool) {
+void OxUCamera::setBitDepth(int mode) {
   if (!m_handle || mode == -1) return;
   putOption(kOptBitDepth, mode);
   m_current[kParamBitDepth].value = mode;
   emit getBitdepth(sdkCall<kSlotGetMaxBitDepth>(m_handle), mode, false);
 }
 
-void OxUCamera::onShowPixelFormatName() {
+void OxUCamera::listPixelFormats() {
   if (!m_handle) return;
   int count = 0;
   sdkCall<kSlotGetPixelFormatSupport>(m_handle, char(-1), &count);
@@ -120,48 +120,48 @@ void OxUCamera::onShowPixelFormatName() {
   emit setPrePixelFormat(current);
 }
 
-void OxUCamera::onSetPixelFormat(int index) {
+void OxUCamera::setPixelFormat(int index) {
   if (!m_handle || index < 0 || index >= m_pixelFormats.size()) return;
   const int code = m_pixelFormats[index];
   putOption(kOptPixelFormat, code);
   emit getBitdepth(sdkCall<kSlotGetMaxBitDepth>(m_handle), code, true);
 }
 
-void OxUCamera::onGainClicked(int mode, bool) {
+void OxUCamera::setConversionGain(int mode) {
   if (!m_handle || mode == -1) return;
   putOption(25, mode);
   m_current[kParamConvGain].value = mode;
 }
 
-void OxUCamera::onVFlipClicked(bool checked) {
+void OxUCamera::setVFlip(bool on) {
   if (!m_handle) return;
-  m_current[kParamVFlip].value = checked;
-  sdkCall<kSlotPutVFlip>(m_handle, checked ? 1 : 0);
+  m_current[kParamVFlip].value = on;
+  sdkCall<kSlotPutVFlip>(m_handle, on ? 1 : 0);
   refreshAuxRects();
 }
 
-void OxUCamera::onHFlipClicked(bool checked) {
+void OxUCamera::setHFlip(bool on) {
   if (!m_handle) return;
-  m_current[kParamHFlip].value = checked;
-  sdkCall<kSlotPutHFlip>(m_handle, checked ? 1 : 0);
+  m_current[kParamHFlip].value = on;
+  sdkCall<kSlotPutHFlip>(m_handle, on ? 1 : 0);
   refreshAuxRects();
 }
 
-void OxUCamera::onSharpnessValueChanged(int value) {
+void OxUCamera::setSharpness(int value) {
   if (!m_handle || !m_current[kParamSharpness].enabled) return;
   putSharpening(value);
   emit sendEvent(kEvtSharpness, value);
   m_current[kParamSharpness].value = value;
 }
 
-void OxUCamera::onDenoiseValueChanged(int value) {
+void OxUCamera::setDenoise(int value) {
   if (!m_handle || !m_current[kParamDenoise].enabled) return;
   putOption(kOptDenoise, value);
   emit sendEvent(kEvtDenoise, value);
   m_current[kParamDenoise].value = value;
 }
 
-void OxUCamera::onMiscDftClicked() {
+void OxUCamera::resetProcessing() {
   if (!m_handle) return;
   const int sharpen = int(m_defaults[kParamSharpness].value);
   const int denoise = int(m_defaults[kParamDenoise].value);
@@ -174,49 +174,49 @@ void OxUCamera::onMiscDftClicked() {
   emit sendEvent(kEvtDebayer, 0);
 }
 
-void OxUCamera::onEnableLowNoise(int value) {
+void OxUCamera::setLowNoise(int value) {
   if (m_handle) putOption(56, value);
 }
-void OxUCamera::onSetAntiShutter(int value) {
+void OxUCamera::setAntiShutter(int value) {
   if (m_handle) putOption(75, value);
 }
-void OxUCamera::onDebayerCbbIndexChanged(int value) {
+void OxUCamera::setDemosaic(int value) {
   if (m_handle) putOption(18, value);
 }
-void OxUCamera::onToneMappingCbbIndexChanged(int value) {
+void OxUCamera::setToneMapping(int value) {
   if (m_handle) putOption(10, value);
 }
-void OxUCamera::onShutterCbbIndexChanged(int value) {
+void OxUCamera::setShutterMode(int value) {
   if (m_handle) putOption(58, value);
 }
 
-void OxUCamera::onTecStatusChanged(bool checked, int value) {
+void OxUCamera::setCooling(bool on, int target) {
   if (!m_handle || !m_current[kParamTecSwitch].enabled) return;
-  putOption(8, checked ? 1 : 0);
-  if (checked) sdkCall<kSlotPutTemperature>(m_handle, short(value * 10));
-  m_current[kParamTecSwitch].value = checked ? 1 : 0;
-  m_current[kParamTecTarget].value = value * 10;
+  putOption(8, on ? 1 : 0);
+  if (on) sdkCall<kSlotPutTemperature>(m_handle, short(target * 10));
+  m_current[kParamTecSwitch].value = on ? 1 : 0;
+  m_current[kParamTecTarget].value = target * 10;
 }
 
-void OxUCamera::onTecTempChanged(int value) {
+void OxUCamera::setCoolingTarget(int value) {
   if (!m_handle || !m_current[kParamTecSwitch].enabled) return;
   sdkCall<kSlotPutTemperature>(m_handle, short(value * 10));
   m_current[kParamTecTarget].value = value * 10;
 }
 
-void OxUCamera::onFanSpeedLevelChanged(int value) {
+void OxUCamera::setFanSpeed(int value) {
   if (!m_handle || !m_current[kParamFanSpeed].enabled) return;
   putOption(7, value);
   m_current[kParamFanSpeed].value = value;
 }
 
-void OxUCamera::onHeatLevelChanged(int value) {
+void OxUCamera::setHeating(int value) {
   if (!m_handle || !m_current[kParamHeat].enabled) return;
   putOption(55, value);
   m_current[kParamHeat].value = value;
 }
 
-void OxUCamera::onRecordVideoClicked(bool) {
+void OxUCamera::toggleRecording() {
   if (!m_handle) return;
   int w = 0, h = 0;
   sdkCall<kSlotGetSize>(m_handle, &w, &h);
@@ -224,26 +224,26 @@ void OxUCamera::onRecordVideoClicked(bool) {
   emit sendEvent(kEvtRepaintPanel, kRepaintCapture);
 }
 
-void OxUCamera::onPanelHideStatusChanged(int type) {
-  if (m_handle && (type == 1 || type == 2 || type == 12)) refreshAuxRects();
+void OxUCamera::refreshRegions(int panel) {
+  if (m_handle && (panel == 1 || panel == 2 || panel == 12)) refreshAuxRects();
 }
 
-void OxUCamera::onCaptureFfc(int frames) {
+void OxUCamera::captureFlatField(int frames) {
   if (!m_handle) return;
   putOption(27, int(unsigned(frames) | 0xFF000000u));
   sdkCall<kSlotFfcOnce>(m_handle);
 }
 
-void OxUCamera::onFfcEnabled(bool enable) {
+void OxUCamera::setFlatField(bool enable) {
   if (m_handle) putOption(27, enable ? 1 : 0);
 }
 
-void OxUCamera::onCaptureFpnc(int frames) {
+void OxUCamera::captureFixedPattern(int frames) {
   if (!m_handle) return;
   putOption(103, int(unsigned(frames) | 0xFF000000u));
   sdkCall<kSlotFpncOnce>(m_handle);
 }
 
-void OxUCamera::onFpncEnabled(bool enable) {
+void OxUCamera::setFixedPattern(bool enable) {
   if (m_handle) putOption(103, enable ? 1 : 0);
 }

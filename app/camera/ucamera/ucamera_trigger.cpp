@@ -1,9 +1,7 @@
 // The camera-library camera's video and trigger modes and its trigger runs.
 #include <QTimerEvent>
 
-#include "camera/ucamera.h"
-#include "shell/main_settings.h"
-#include "shell/main_window.h"
+#include "camera/ucamera/ucamera.h"
 
 namespace {
 constexpr unsigned kOptFrameRate = 17, kOptTriggerMode = 11;
@@ -30,7 +28,7 @@ void OxUCamera::armExternalTrigger() {
   sdkCall<kSlotPutExpoTime>(m_handle, unsigned(m_current[kParamTriggerExpo].value));
 }
 
-void OxUCamera::onCaptureModeChanged(bool videoMode) {
+void OxUCamera::setVideoMode(bool videoMode) {
   if (!triggerReady()) return;
   m_triggerMode = !videoMode;
   if (videoMode) {
@@ -45,11 +43,11 @@ void OxUCamera::onCaptureModeChanged(bool videoMode) {
   const bool software = m_model.ioLines ? !m_model.has(kModelExtTrigger)
                                         : m_current[kParamTriggerSource].value == 0;
   putOption(kOptTriggerMode, software ? 1 : 2);
-  if (g_mainWindow) setTriggerOption(g_mainWindow->settings().trigger);
+  if (m_triggerOption) setTriggerOption(*m_triggerOption);
   armExternalTrigger();
 }
 
-void OxUCamera::onEventTrigger(eTriggerType type) {
+void OxUCamera::trigger(eTriggerType type) {
   if (!triggerReady() || !m_current[kParamTriggerExpo].value || !m_triggerMode) return;
   m_triggerKind = type;
   stopTriggerTimer();
@@ -84,7 +82,7 @@ void OxUCamera::timerEvent(QTimerEvent* event) {
   }
 }
 
-void OxUCamera::onTriggerSourceChanged(int source) {
+void OxUCamera::setTriggerSource(int source) {
   if (!m_handle || !m_current[kParamTriggerSource].enabled || !m_triggerMode) return;
   stopTriggerTimer();
   m_current[kParamTriggerSource].value = source;
@@ -96,7 +94,7 @@ void OxUCamera::onTriggerSourceChanged(int source) {
   }
 }
 
-void OxUCamera::onTriggerNumberChanged(int n) {
+void OxUCamera::setTriggerCount(int n) {
   if (!m_handle || !m_triggerMode) return;
   const ParamEntry& e = m_current[kParamTriggerNumber];
   const int clamped = int(qBound<int64_t>(e.minimum, n, qMax(e.minimum, e.maximum)));
@@ -104,15 +102,15 @@ void OxUCamera::onTriggerNumberChanged(int n) {
   if (!isSoftwareSource()) sdkCall<kSlotIoControl>(m_handle, 0u, kIoBurstCount, clamped, nullptr);
 }
 
-void OxUCamera::onTriggerTimeChanged(qulonglong t) {
+void OxUCamera::setTriggerExposure(qulonglong microseconds) {
   if (!triggerReady() || !m_triggerMode) return;
   ParamEntry& e = m_current[kParamTriggerExpo];
-  if (t < qulonglong(qMax<int64_t>(e.minimum, 0)) || t > qulonglong(qMax<int64_t>(e.maximum, 0))) {
+  if (microseconds < qulonglong(qMax<int64_t>(e.minimum, 0)) || microseconds > qulonglong(qMax<int64_t>(e.maximum, 0))) {
     emit sendEvent(kEvtWarning, 0);
     const bool external = m_model.ioLines ? option(kOptTriggerMode, 0) == 2
                                           : m_current[kParamTriggerSource].value != 0;
     if (external) return;
   }
-  e.value = int64_t(t);
-  if (!isSoftwareSource()) sdkCall<kSlotPutExpoTime>(m_handle, unsigned(t));
+  e.value = int64_t(microseconds);
+  if (!isSoftwareSource()) sdkCall<kSlotPutExpoTime>(m_handle, unsigned(microseconds));
 }

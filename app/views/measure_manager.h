@@ -8,7 +8,8 @@
 #include <QPointF>
 #include <QUndoStack>
 
-#include "measure_types.h"
+#include "measure/canvas_geometry.h"
+#include "measure/measure_types.h"
 
 class QMouseEvent;
 class QPainter;
@@ -24,6 +25,10 @@ class OxMeasureManager : public QObject {
   void requestUpdate();
   double resolution() const { return m_resolution; }
   void setResolution(double resolution) { m_resolution = resolution; }
+  // The geometry of the canvas the shapes are on: they clamp to its image
+  // and draw at its offset. Set by the canvas that owns the manager.
+  const CanvasGeometry& geometry() const { return m_geometry ? *m_geometry : kNoGeometry; }
+  void setGeometry(const CanvasGeometry* geometry) { m_geometry = geometry; }
   // 1 while a shape is being placed point by point: the canvas then gives
   // presses and moves to the manager before anything else.
   int drawingStage() const { return m_stage; }
@@ -49,6 +54,8 @@ class OxMeasureManager : public QObject {
   int m_stage = 0;
 
  private:
+  static const CanvasGeometry kNoGeometry;
+  const CanvasGeometry* m_geometry = nullptr;
   QUndoStack m_undoStack;
   int m_tool = 1;
   double m_resolution = 0.0;

@@ -1,4 +1,4 @@
-#include "camera/frame_rgb.h"
+#include "imagepro/frame_rgb.h"
 
 #include <algorithm>
 
@@ -16,4 +16,9 @@ void pulledToTopDownRgb(uchar* data, int width, int height) {
   flipVerticalRgb24(data, width, height);
   const int row = rgb24RowBytes(width);
   for (int y = 0; y < height; ++y) swapRedBlue(data + y * row, width * 3);
+}
+
+QImage rgbFrameToImage(const uchar* buffer, int width, int height) {
+  if (!buffer || width <= 0 || height <= 0) return QImage();
+  return QImage(buffer, width, height, rgb24RowBytes(width), QImage::Format_RGB888).copy();
 }

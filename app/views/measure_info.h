@@ -3,13 +3,10 @@
 
 #include <QWidget>
 
-#include "measure_types.h"
+#include "measure/measure_types.h"
 
 class QKeyEvent;
 class QTableWidget;
-
-// Bit 0 while Ctrl is held, bit 1 while Shift is held.
-extern int measureKeyState;
 
 class OxMeasureInfo : public QWidget {
   Q_OBJECT
@@ -24,10 +21,14 @@ class OxMeasureInfo : public QWidget {
   void clearSelection();
   void handleKeyPress(QKeyEvent* event, bool fromTable);
   void keyReleaseEvent(QKeyEvent* event) override;
+  // Bit 0 while Ctrl is held, bit 1 while Shift is held, as the keys reach
+  // the table or the main window.
+  int keyState() const { return m_keyState; }
 
  signals:
   void postTableMsg(eMMsg msg, int value);
 
  private:
   QTableWidget* m_table = nullptr;
+  int m_keyState = 0;
 };

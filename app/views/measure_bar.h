@@ -4,7 +4,7 @@
 
 #include <QToolBar>
 
-#include "measure_types.h"
+#include "measure/measure_types.h"
 
 class QComboBox;
 

@@ -1,9 +1,8 @@
 // The control-panel host's side of the camera connections.
 #include "camera/camera.h"
-#include "camera/camera_connections.h"
+#include "ctrlpanel/camera_connections.h"
+#include "ctrlpanel/ctrl_panel.h"
 #include "panels/panel.h"
-#include "shell/ctrl_panel.h"
-#include "shell/main_window.h"
 
 namespace {
 
@@ -11,7 +10,6 @@ QObject* resolveRole(OxCtrlPanel* host, int role) {
   switch (role) {
     case kRoleCamera: return host->camera();
     case kRoleHost: return host;
-    case kRoleMainWindow: return g_mainWindow;
     default: return host->groupPanel(role);
   }
 }

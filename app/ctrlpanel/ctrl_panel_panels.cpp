@@ -2,8 +2,8 @@
 // the camera's record, their enabled state and their stored collapsed state.
 
 #include "camera/camera.h"
-#include "capture_panel.h"
-#include "shell/ctrl_panel.h"
+#include "ctrlpanel/ctrl_panel.h"
+#include "panels/capture_panel.h"
 
 namespace {
 const char kStatusGroup[] = "PanelStatus";
