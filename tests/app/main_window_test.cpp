@@ -10,13 +10,13 @@
 #include "dialog_answer.h"
 #include "host/device_monitor.h"
 #include "host/settings_store.h"
-#include "views/measure_bar.h"
-#include "views/measure_manager.h"
 #include "shell/dpi.h"
 #include "shell/lang.h"
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
 #include "test_view.h"
+#include "views/measure_bar.h"
+#include "views/measure_manager.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "shell/dpi.h"
-#include "views/measure_manager.h"
 #include "test_view.h"
+#include "views/measure_manager.h"
 
 // Records what the canvas hands to its measurement manager.
 class RecordingManager : public OxMeasureManager {

@@ -2,8 +2,8 @@
 // their side, never twice, and the removable ones go on close.
 #include <QTest>
 
-#include "ctrlpanel/camera_connections.h"
 #include "camera/ucamera/ucamera.h"
+#include "ctrlpanel/camera_connections.h"
 
 class FakeHost : public QObject {
   Q_OBJECT

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "imagepro/frame_rgb.h"
 #include "camera/ucamera/ucamera.h"
 #include "host/settings_store.h"
+#include "imagepro/frame_rgb.h"
 #include "shell/sdk_table.h"
 #include "vantrel_sim.h"
 

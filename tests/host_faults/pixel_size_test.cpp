@@ -2,7 +2,7 @@
 // row's pitch ratio and by the software binning of that axis.
 #include <gtest/gtest.h>
 
-#include "camera/hresult.h"
+#include "base/hresult.h"
 #include "camera/test_camera.h"
 
 namespace vantrel::test {
