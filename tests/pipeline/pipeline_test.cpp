@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "pipeline_fixture.h"
@@ -204,6 +207,28 @@ TEST(Workers, FailedStartLeavesNoGap) {
   });
   EXPECT_EQ(w.Start(3), 2u);
   for (int frame = 0; frame < 10; ++frame) ExpectBandsCoverRows(w, 31);
+  w.Stop();
+}
+
+// A stop that reaches a worker before its first wait leaves that worker's
+// wake-up signalled; the worker of the next start must not take it for a band
+// (there is no job yet) but wait for the first real one.
+TEST(Workers, RestartAfterAStopBeforeTheFirstWait) {
+  static std::atomic<int> calls;
+  calls = 0;
+  BandWorkers w([](std::thread& out, std::function<void()> body) {
+    const bool late = calls++ == 0;
+    out = std::thread([late, body = std::move(body)] {
+      if (late) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      body();
+    });
+    return true;
+  });
+  ASSERT_EQ(w.Start(1), 1u);
+  w.Stop();  // the first worker is still asleep: it sees the stop, never waits
+  ASSERT_EQ(w.Start(1), 1u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int frame = 0; frame < 5; ++frame) ExpectBandsCoverRows(w, 31);
   w.Stop();
 }
 

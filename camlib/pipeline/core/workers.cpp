@@ -50,7 +50,11 @@ unsigned BandWorkers::Start(unsigned n) {
   if (running_) return count_;
   running_ = true;
   done_ = 0;
-  allDone_.Reset();  // the last Stop's wake-ups may have signalled it
+  // The last Stop's wake-ups may still be signalled: a worker that saw the
+  // stop before it waited never consumed its own, and a new worker would
+  // take it for a band with no job.
+  allDone_.Reset();
+  for (AutoResetEvent& e : start_) e.Reset();
   count_ = 0;
   for (unsigned i = 0; i < n && i < 3; ++i) {
     const unsigned index = count_;
