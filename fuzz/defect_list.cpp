@@ -17,7 +17,7 @@ vantrel::ModelSlot ModelFor(uint8_t selector) {
   s.model.name = u"Fuzz";
   s.model.preview = 1 + (selector & 3);
   const bool pairs = selector & 4;
-  s.model.flag = pairs ? vantrel::modelflag::kDefectPairs : 0;
+  s.model.flag = pairs ? vantrel::modelflag::kBinSkip : 0;
   s.defectnum = pairs ? 2 * s.model.preview - 1 : s.model.preview;
   for (uint32_t i = 0; i < s.model.preview; ++i) s.model.res[i] = {640u >> i, 480u >> i};
   return s;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "../tests/camera/test_camera.h"
+#include "camera/test_camera.h"
 #include "device/pl_base.h"
 
 namespace {
@@ -21,44 +21,15 @@ constexpr uint64_t kFlagSets[] = {
         modelflag::kTriggerSoftware | modelflag::kTriggerExternal | modelflag::kLensPorts,
     ~(modelflag::kNonCamera | modelflag::kNetwork),
 };
-constexpr uint32_t kCapSets[] = {0, 0x1 | 0x2 | 0x10000, 0xFFFFFFFFu};
+constexpr uint32_t kCapSets[] = {0, devcap::kReload | devcap::kMixedTrigger | devcap::kHwDefect, 0xFFFFFFFFu};
 
 // The device: every operation succeeds, with a capability word of the
 // input's choosing.
-class CapsCam final : public Cam {
+class CapsCam final : public test::DeviceStubs {
  public:
-  CapsCam(const CamModel* m, const uint8_t* res, uint32_t caps) : Cam(m, nullptr, res), caps_(caps) {}
+  CapsCam(const CamModel* m, const uint8_t* res, uint32_t caps) : DeviceStubs(m, nullptr, res), caps_(caps) {}
   void Destroy() override { delete this; }
-  bool IsOpened() override { return true; }
   uint32_t GetCaps() override { return caps_; }
-  HRESULT DeviceReset() override { return S_OK; }
-  HRESULT IspEn(bool) override { return S_OK; }
-  HRESULT ReadDefect(std::vector<uint8_t>&) override { return S_OK; }
-  HRESULT NormalizeRoi(RECT*) override { return S_OK; }
-  HRESULT SetLEDState(uint16_t, uint16_t, uint16_t) override { return S_OK; }
-  HRESULT ReadEEPROM(uint32_t, uint8_t*, uint32_t) override { return S_OK; }
-  HRESULT WriteEEPROM(uint32_t, const uint8_t*, uint32_t) override { return S_OK; }
-  HRESULT GetWord2B(uint16_t* w) override {
-    *w = 0;
-    return S_OK;
-  }
-  HRESULT IspSetWB(const int32_t*) override { return S_OK; }
-  HRESULT IspSetBB(const uint16_t*) override { return S_OK; }
-  HRESULT IspSetMatrix(const double*) override { return S_OK; }
-  HRESULT IspSetAWBRect(const RECT*) override { return S_OK; }
-  HRESULT IspSetAERect(const RECT*) override { return S_OK; }
-  HRESULT IspSetABBRect(const RECT*) override { return S_OK; }
-  HRESULT IspSetGamma(const uint16_t*, uint32_t) override { return S_OK; }
-  HRESULT Pause(bool) override { return S_OK; }
-  HRESULT DdrFlush() override { return S_OK; }
-  HRESULT SetRealtime(bool) override { return S_OK; }
-  HRESULT SetSequencerNumber(uint32_t) override { return S_OK; }
-  HRESULT GetHwEvent(uint32_t* s) override {
-    *s = 0;
-    return S_OK;
-  }
-  HRESULT SetPortByte(uint32_t, uint8_t, uint32_t) override { return S_OK; }
-  HRESULT SetTestPattern(int32_t) override { return S_OK; }
 
  private:
   uint32_t caps_;

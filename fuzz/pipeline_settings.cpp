@@ -13,7 +13,7 @@ void Restore(const vantrel::pl::PipelineSettings& record, uint8_t pixelFormat, b
   using namespace vantrel::pl;
   PlModel model;
   model.gainMax = 400;
-  model.flags = mono ? kModelMono : 0;
+  model.flags = mono ? vantrel::modelflag::kMono : 0;
   MemoryStore store;
   store.tempTint = tempTint;
   const uint32_t range[3] = {10, 1000000, 1000};

@@ -48,9 +48,274 @@ typedef char16_t nx_wchar;
 #define NX_E_OUTOFMEMORY ((HRESULT)0x8007000E)
 #define NX_E_INVALIDARG ((HRESULT)0x80070057)
 
+/* ------------------------------------------------------------------------
+ * Event codes: the first argument of the event callbacks, and the wParam of
+ * the window messages posted in window-message mode.
+ */
+#define NX_EVENT_EXPOSURE 0x0001         /* automatic exposure changed the exposure */
+#define NX_EVENT_TEMPTINT 0x0002         /* white-balance one-push done (temperature and tint) */
+#define NX_EVENT_CHROME 0x0003           /* colour or monochrome output changed */
+#define NX_EVENT_IMAGE 0x0004            /* a live frame is ready to pull */
+#define NX_EVENT_STILLIMAGE 0x0005       /* a still is ready to pull */
+#define NX_EVENT_WBGAIN 0x0006           /* white-balance one-push done (gains) */
+#define NX_EVENT_BLACK 0x0008            /* black-balance one-push done */
+#define NX_EVENT_FFC 0x0009              /* flat-field correction done */
+#define NX_EVENT_DFC 0x000A              /* dark-field correction done */
+#define NX_EVENT_ROI 0x000B              /* region of interest changed */
+#define NX_EVENT_LEVELRANGE 0x000C       /* level range changed (taken from the frame) */
+#define NX_EVENT_AUTOEXPO_CONV 0x000D    /* automatic exposure reached its target band */
+#define NX_EVENT_AUTOEXPO_CONVFAIL 0x000E /* one-shot automatic exposure gave up */
+#define NX_EVENT_FPNC 0x000F             /* fixed-pattern-noise correction done */
+#define NX_EVENT_ERROR 0x0080            /* streaming ended on an error */
+#define NX_EVENT_DISCONNECTED 0x0081     /* the camera was removed */
+#define NX_EVENT_NOFRAMETIMEOUT 0x0082   /* no frame within NX_OPTION_NOFRAME_TIMEOUT */
+#define NX_EVENT_FOCUSPOS 0x0084         /* focus position changed */
+#define NX_EVENT_NOPACKETTIMEOUT 0x0085  /* no packet within NX_OPTION_NOPACKET_TIMEOUT */
+/* Hardware events, each switched on with NX_OPTION_EVENT_HARDWARE + code. */
+#define NX_EVENT_EXPO_START 0x4000
+#define NX_EVENT_EXPO_STOP 0x4001
+#define NX_EVENT_TRIGGER_ALLOW 0x4002
+#define NX_EVENT_HWEVENT_238 0x4003 /* the device's hardware event 238 */
+#define NX_EVENT_TRIGGER_IN 0x4004
+#define NX_EVENT_FACTORY 0x8001 /* settings restored to their defaults */
+/* Codes above this one stay inside the library. */
+#define NX_EVENT_LAST_PUBLIC 0xFFFFFF
+
+/* ------------------------------------------------------------------------
+ * Option codes of Nerilux_put_Option and Nerilux_get_Option.
+ */
+#define NX_OPTION_NOFRAME_TIMEOUT 0x01 /* ms: 0 off, 1 automatic, 500 or more */
+#define NX_OPTION_THREAD_PRIORITY 0x02 /* 0..3 */
+#define NX_OPTION_RAW 0x04             /* 1: pulls hand out the sensor's data */
+#define NX_OPTION_HISTOGRAM 0x05       /* 1: one histogram per colour channel */
+#define NX_OPTION_BITDEPTH 0x06        /* 0: 8 bits; 1: the deepest raw format */
+#define NX_OPTION_FAN 0x07
+#define NX_OPTION_TEC 0x08
+#define NX_OPTION_LINEAR 0x09
+#define NX_OPTION_CURVE 0x0A
+#define NX_OPTION_TRIGGER 0x0B /* 0 video, 1 software, 2 external, 3 both, 4 self */
+#define NX_OPTION_RGB 0x0C
+#define NX_OPTION_COLORMATRIX 0x0D
+#define NX_OPTION_WBGAIN 0x0E
+#define NX_OPTION_TECTARGET 0x0F /* 0.1 degree units */
+#define NX_OPTION_AUTOEXP_POLICY 0x10
+#define NX_OPTION_FRAMERATE 0x11 /* frames per second, 0 = no limit */
+#define NX_OPTION_DEMOSAIC 0x12
+#define NX_OPTION_DEMOSAIC_VIDEO 0x13
+#define NX_OPTION_DEMOSAIC_STILL 0x14
+#define NX_OPTION_BLACKLEVEL 0x15
+#define NX_OPTION_MULTITHREAD 0x16
+#define NX_OPTION_BINNING 0x17
+#define NX_OPTION_ROTATE 0x18
+#define NX_OPTION_CG 0x19
+#define NX_OPTION_PIXEL_FORMAT 0x1A /* NX_PIXELFORMAT_* */
+/* Correction control: 0 off, 1 on, -1 delete, 0xFF0000nn average nn frames. */
+#define NX_OPTION_FFC 0x1B
+#define NX_OPTION_DDR_DEPTH 0x1C
+#define NX_OPTION_DFC 0x1D
+#define NX_OPTION_SHARPENING 0x1E
+#define NX_OPTION_FACTORY 0x1F
+#define NX_OPTION_TEC_VOLTAGE 0x20
+#define NX_OPTION_TEC_VOLTAGE_MAX 0x21
+#define NX_OPTION_DEVICE_RESET 0x22
+#define NX_OPTION_UPSIDE_DOWN 0x23
+#define NX_OPTION_FOCUSPOS 0x24
+#define NX_OPTION_AFMODE 0x25
+#define NX_OPTION_LENS_VALUE 0x27 /* the lens controller's state */
+#define NX_OPTION_TESTPATTERN 0x28
+#define NX_OPTION_AUTOEXP_THRESHOLD 0x29
+#define NX_OPTION_BYTEORDER 0x2A
+#define NX_OPTION_NOPACKET_TIMEOUT 0x2B
+#define NX_OPTION_MAX_PRECISE_FRAMERATE 0x2C
+#define NX_OPTION_PRECISE_FRAMERATE 0x2D
+#define NX_OPTION_BANDWIDTH 0x2E
+#define NX_OPTION_RELOAD 0x2F
+#define NX_OPTION_CALLBACK_THREAD 0x30
+#define NX_OPTION_FRONTEND_DEQUE_LENGTH 0x31
+#define NX_OPTION_MIN_PRECISE_FRAMERATE 0x32
+#define NX_OPTION_SEQUENCER_ONOFF 0x33
+#define NX_OPTION_SEQUENCER_NUMBER 0x34
+#define NX_OPTION_DENOISE 0x35
+#define NX_OPTION_HEAT_MAX 0x36
+#define NX_OPTION_HEAT 0x37
+#define NX_OPTION_LOW_NOISE 0x38
+#define NX_OPTION_POWER 0x39
+#define NX_OPTION_GLOBAL_RESET 0x3A
+#define NX_OPTION_OPEN_RESULT 0x3B /* the result of the device's first open */
+#define NX_OPTION_FLUSH 0x3D
+#define NX_OPTION_FRAMES_IN_FLIGHT 0x3E /* frames grabbed but not yet handed on */
+#define NX_OPTION_DUMP_CFG 0x3F
+#define NX_OPTION_DEFECT_PIXEL 0x40
+#define NX_OPTION_BACKEND_DEQUE_LENGTH 0x41
+#define NX_OPTION_LIGHTSOURCE_MAX 0x42
+#define NX_OPTION_LIGHTSOURCE 0x43
+#define NX_OPTION_HEARTBEAT 0x44
+#define NX_OPTION_EVENTS_WAITING 0x45 /* events waiting for the callback thread */
+#define NX_OPTION_FRAMES_WAITING 0x46 /* frames waiting for a pull */
+#define NX_OPTION_PACKETS_RECEIVED 0x47 /* packets received (USB) */
+#define NX_OPTION_FILTERWHEEL_SLOT 0x48
+#define NX_OPTION_FILTERWHEEL_POSITION 0x49
+#define NX_OPTION_AUTOEXP_PERCENT 0x4A
+#define NX_OPTION_ANTI_SHUTTER 0x4B
+#define NX_OPTION_CHAMBER_HT 0x4C /* humidity high half, temperature low half */
+#define NX_OPTION_ENV_HT 0x4D
+#define NX_OPTION_EXPOSURE_PRE_DELAY 0x4E
+#define NX_OPTION_EXPOSURE_POST_DELAY 0x4F
+#define NX_OPTION_AUTOEXP_STATE 0x50 /* -1 unknown, 1 converged, 0 not */
+#define NX_OPTION_AUTOEXP_TRIGGER 0x51 /* 1: automatic exposure also in trigger mode */
+#define NX_OPTION_LINE_PRE_DELAY 0x52
+#define NX_OPTION_LINE_POST_DELAY 0x53
+#define NX_OPTION_TEC_VOLTAGE_MAX_RANGE 0x54
+#define NX_OPTION_HIGH_FULLWELL 0x55
+#define NX_OPTION_DYNAMIC_DEFECT 0x56
+#define NX_OPTION_HDR_KB 0x57
+#define NX_OPTION_HDR_THRESHOLD 0x58
+#define NX_OPTION_GIGE_TIMEOUT 0x5A
+#define NX_OPTION_DEVICE_WORD 0x5B
+#define NX_OPTION_OVERCLOCK_MAX 0x5C
+#define NX_OPTION_OVERCLOCK 0x5D
+#define NX_OPTION_RESET_SENSOR 0x5E
+#define NX_OPTION_ISP 0x5F
+#define NX_OPTION_AUTOEXP_EXPOTIME_DAMP 0x60
+#define NX_OPTION_AUTOEXP_GAIN_DAMP 0x61
+#define NX_OPTION_MOTOR_NUMBER 0x62
+#define NX_OPTION_PSEUDO_COLOR_START 0x63
+#define NX_OPTION_PSEUDO_COLOR_END 0x64
+#define NX_OPTION_PSEUDO_COLOR_ENABLE 0x65
+#define NX_OPTION_LOW_POWERCONSUMPTION 0x66
+#define NX_OPTION_FPNC 0x67
+#define NX_OPTION_OVEREXP_POLICY 0x68
+#define NX_OPTION_READOUT_MODE 0x69
+#define NX_OPTION_TAILLIGHT 0x6A
+#define NX_OPTION_LENSSTATE 0x6B
+#define NX_OPTION_AWB_CONTINUOUS 0x6C
+#define NX_OPTION_TECTARGET_RANGE 0x6D
+#define NX_OPTION_CDS 0x6E
+#define NX_OPTION_LOW_POWER_EXPOTIME 0x6F
+#define NX_OPTION_ZERO_OFFSET 0x70
+#define NX_OPTION_GVCP_TIMEOUT 0x71
+#define NX_OPTION_GVCP_RETRY 0x72
+#define NX_OPTION_GVSP_WAIT_PERCENT 0x73
+#define NX_OPTION_RESET_SEQ_TIMESTAMP 0x74
+#define NX_OPTION_TRIGGER_CANCEL_MODE 0x75
+#define NX_OPTION_MECHANICAL_SHUTTER 0x76
+#define NX_OPTION_DEVICE_QUERY 0x77
+#define NX_OPTION_ZERO_PADDING 0x78
+#define NX_OPTION_UPTIME 0x79
+#define NX_OPTION_BITRANGE 0x7A
+#define NX_OPTION_MODE_SEQ_TIMESTAMP 0x7B
+#define NX_OPTION_TIMED_TRIGGER_NUM 0x7C
+#define NX_OPTION_AUTOEXP_THRESHOLD_TRIGGER 0x7D
+#define NX_OPTION_LANE 0x7E
+#define NX_OPTION_VOLTAGE_BIAS 0x7F
+#define NX_OPTION_VOLTAGE_BIAS_RANGE 0x80
+#define NX_OPTION_DIGITAL_GAIN 0x1001
+#define NX_OPTION_EXT_FEATURE 0x1002
+#define NX_OPTION_FPNC_HW 0x1003
+#define NX_OPTION_HDR_GAIN 0x1004
+#define NX_OPTION_DEFECT_HW 0x1005
+#define NX_OPTION_DEFECT_SW 0x1006
 /* Library-wide options, set and read with a null handle (0 to 10000). */
 #define NX_OPTION_GVSP_LOST 0x1007
 #define NX_OPTION_GVCP_LOST 0x1008
+/* Indexed forms: the code plus an index or type in the low 24 bits. */
+#define NX_OPTION_SEQUENCER_EXPOTIME 0x01000000
+#define NX_OPTION_SEQUENCER_EXPOGAIN 0x02000000
+#define NX_OPTION_EVENT_HARDWARE 0x04000000 /* + 0 switches hardware events; + NX_EVENT_* one */
+#define NX_OPTION_MOTOR_POS 0x10000000
+#define NX_OPTION_TIMED_TRIGGER_LOW 0x20000000
+#define NX_OPTION_TIMED_TRIGGER_HIGH 0x40000000
+/* The black level in the sensor's native width, whatever the pixel format. */
+#define NX_OPTION_BLACKLEVEL_NATIVE 0x80000015u
+
+/* ------------------------------------------------------------------------
+ * Pixel formats (NX_OPTION_PIXEL_FORMAT, Nerilux_get_PixelFormatSupport,
+ * Nerilux_get_PixelFormatName).
+ */
+#define NX_PIXELFORMAT_RAW8 0x00
+#define NX_PIXELFORMAT_RAW10 0x01
+#define NX_PIXELFORMAT_RAW12 0x02
+#define NX_PIXELFORMAT_RAW14 0x03
+#define NX_PIXELFORMAT_RAW16 0x04
+#define NX_PIXELFORMAT_YUV411 0x05
+#define NX_PIXELFORMAT_VUYY 0x06
+#define NX_PIXELFORMAT_YUV444 0x07
+#define NX_PIXELFORMAT_RGB888 0x08
+#define NX_PIXELFORMAT_GMCY8 0x09
+#define NX_PIXELFORMAT_GMCY12 0x0A
+#define NX_PIXELFORMAT_UYVY 0x0B
+#define NX_PIXELFORMAT_RAW12PACK 0x0C
+#define NX_PIXELFORMAT_RAW11 0x0D
+#define NX_PIXELFORMAT_HDR8HL 0x0E
+#define NX_PIXELFORMAT_HDR10HL 0x0F
+#define NX_PIXELFORMAT_HDR11HL 0x10
+#define NX_PIXELFORMAT_HDR12HL 0x11
+#define NX_PIXELFORMAT_HDR14HL 0x12
+#define NX_PIXELFORMAT_RAW10PACK 0x13
+
+/* ------------------------------------------------------------------------
+ * Model flag bits (NxModel.flag; NxModelV1.flag holds the low 32).
+ */
+#define NX_MODEL_FLAG_VARIANT0 0x0000000000000001ULL /* sensor kind: exactly one of */
+#define NX_MODEL_FLAG_VARIANT1 0x0000000000000002ULL /* VARIANT0 to VARIANT2 is set */
+#define NX_MODEL_FLAG_VARIANT2 0x0000000000000004ULL
+#define NX_MODEL_FLAG_ROI_HARDWARE 0x0000000000000008ULL
+#define NX_MODEL_FLAG_MONO 0x0000000000000010ULL
+#define NX_MODEL_FLAG_BINSKIP 0x0000000000000020ULL /* bin and skip modes (Nerilux_put_Mode) */
+#define NX_MODEL_FLAG_USB30 0x0000000000000040ULL
+#define NX_MODEL_FLAG_TEC 0x0000000000000080ULL /* cooled sensor */
+#define NX_MODEL_FLAG_USB30_OVER_USB20 0x0000000000000100ULL
+#define NX_MODEL_FLAG_ST4 0x0000000000000200ULL
+#define NX_MODEL_FLAG_GETTEMPERATURE 0x0000000000000400ULL /* sensor temperature readable */
+#define NX_MODEL_FLAG_HIGH_FULLWELL 0x0000000000000800ULL
+#define NX_MODEL_FLAG_RAW10 0x0000000000001000ULL
+#define NX_MODEL_FLAG_RAW12 0x0000000000002000ULL
+#define NX_MODEL_FLAG_RAW14 0x0000000000004000ULL
+#define NX_MODEL_FLAG_RAW16 0x0000000000008000ULL
+#define NX_MODEL_FLAG_FAN 0x0000000000010000ULL
+#define NX_MODEL_FLAG_TEC_ONOFF 0x0000000000020000ULL /* cooler switch and target */
+#define NX_MODEL_FLAG_ISP 0x0000000000040000ULL
+#define NX_MODEL_FLAG_TRIGGER_SOFTWARE 0x0000000000080000ULL
+#define NX_MODEL_FLAG_TRIGGER_EXTERNAL 0x0000000000100000ULL
+#define NX_MODEL_FLAG_TRIGGER_SINGLE 0x0000000000200000ULL
+#define NX_MODEL_FLAG_BLACKLEVEL 0x0000000000400000ULL
+#define NX_MODEL_FLAG_AUTOFOCUS 0x0000000000800000ULL
+#define NX_MODEL_FLAG_DDR_ANY 0x0000000001000000ULL /* set whenever DDR is */
+#define NX_MODEL_FLAG_DDR 0x0000000002000000ULL    /* frame memory on the camera */
+#define NX_MODEL_FLAG_CG 0x0000000004000000ULL     /* conversion gain */
+#define NX_MODEL_FLAG_YUV411 0x0000000008000000ULL
+#define NX_MODEL_FLAG_VUYY 0x0000000010000000ULL
+#define NX_MODEL_FLAG_YUV444 0x0000000020000000ULL
+#define NX_MODEL_FLAG_RGB888 0x0000000040000000ULL
+#define NX_MODEL_FLAG_RAW8 0x0000000080000000ULL
+#define NX_MODEL_FLAG_GMCY8 0x0000000100000000ULL
+#define NX_MODEL_FLAG_GMCY12 0x0000000200000000ULL
+#define NX_MODEL_FLAG_UYVY 0x0000000400000000ULL
+#define NX_MODEL_FLAG_CGHDR 0x0000000800000000ULL /* HDR conversion gain; implies CG */
+#define NX_MODEL_FLAG_VARIANT_ANY 0x0000001000000000ULL /* set with VARIANT1 or VARIANT2 */
+#define NX_MODEL_FLAG_FOCUSMOTOR 0x0000002000000000ULL
+#define NX_MODEL_FLAG_PRECISE_FRAMERATE 0x0000004000000000ULL
+#define NX_MODEL_FLAG_HEAT 0x0000008000000000ULL
+#define NX_MODEL_FLAG_LOW_NOISE 0x0000010000000000ULL
+#define NX_MODEL_FLAG_LEVELRANGE_HARDWARE 0x0000020000000000ULL
+#define NX_MODEL_FLAG_EVENT_HARDWARE 0x0000040000000000ULL /* hardware events, heartbeat */
+#define NX_MODEL_FLAG_LIGHTSOURCE 0x0000080000000000ULL
+#define NX_MODEL_FLAG_FILTERWHEEL 0x0000100000000000ULL /* not a camera */
+#define NX_MODEL_FLAG_GIGE1 0x0000200000000000ULL
+#define NX_MODEL_FLAG_GIGE2 0x0000400000000000ULL
+#define NX_MODEL_FLAG_GIGE3 0x0000800000000000ULL
+#define NX_MODEL_FLAG_GIGE4 0x0001000000000000ULL
+#define NX_MODEL_FLAG_AUTOFOCUS_ADAPTER 0x0002000000000000ULL /* not a camera */
+#define NX_MODEL_FLAG_ACCESSORY 0x0004000000000000ULL         /* not a camera */
+#define NX_MODEL_FLAG_PCIE 0x0008000000000000ULL
+#define NX_MODEL_FLAG_GRABBER 0x0010000000000000ULL
+#define NX_MODEL_FLAG_RAW12PACK 0x0020000000000000ULL
+#define NX_MODEL_FLAG_SELF_TRIGGER 0x0040000000000000ULL
+#define NX_MODEL_FLAG_RAW11 0x0080000000000000ULL
+#define NX_MODEL_FLAG_CG3 0x0100000000000000ULL /* three conversion-gain values */
+#define NX_MODEL_FLAG_RAW10PACK 0x0200000000000000ULL
+#define NX_MODEL_FLAG_USB32 0x0400000000000000ULL
+#define NX_MODEL_FLAG_USB32_OVER_USB30 0x0800000000000000ULL
 
 /* ------------------------------------------------------------------------
  * Handles and records
@@ -64,7 +329,7 @@ typedef struct NxResolution {
 } NxResolution;
 typedef struct NxModel {
   const nx_wchar* name; /* display name */
-  uint64_t flag;        /* model flag bits */
+  uint64_t flag;        /* NX_MODEL_FLAG_* bits */
   uint32_t maxspeed;    /* highest speed level; 0 = no speed setting */
   uint32_t preview;     /* number of preview resolutions */
   uint32_t still;       /* number of still resolutions */

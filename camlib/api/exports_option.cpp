@@ -9,13 +9,11 @@ using namespace vantrel;
 
 namespace {
 
-constexpr uint32_t kOptionGvspLost = 0x1007;
-constexpr uint32_t kOptionGvcpLost = 0x1008;
 constexpr uint32_t kMaxLost = 10000;
 
 std::atomic<uint16_t>* GlobalOption(uint32_t option) {
-  if (option == kOptionGvspLost) return &g_GvspLost;
-  if (option == kOptionGvcpLost) return &g_GvcpLost;
+  if (option == NX_OPTION_GVSP_LOST) return &g_GvspLost;
+  if (option == NX_OPTION_GVCP_LOST) return &g_GvcpLost;
   return nullptr;
 }
 
@@ -25,7 +23,7 @@ HRESULT PutGlobalOption(uint32_t option, int32_t value) {
   if (!target || static_cast<uint32_t>(value) > kMaxLost) return E_INVALIDARG;
   const auto lost = static_cast<uint16_t>(value);
   target->store(lost, std::memory_order_relaxed);
-  if (option == kOptionGvspLost)
+  if (option == NX_OPTION_GVSP_LOST)
     LOG_DEBUG("%s: GvspLost = %hu", "GlobalOpton", lost);
   else
     LOG_DEBUG("%s: GvcpLost = %hu", "GlobalOpton", lost);
@@ -57,7 +55,7 @@ NERILUX_API HRESULT Nerilux_get_Option(HNerilux h, uint32_t option, int32_t* val
 
 // The on-board image processor switch under a name of its own.
 NERILUX_API HRESULT DllIspEnable(HNerilux h, int32_t value) {
-  return Slot(h, &ICam::put_Option, uint32_t{95}, value);
+  return Slot(h, &ICam::put_Option, uint32_t{NX_OPTION_ISP}, value);
 }
 
 }  // extern "C"

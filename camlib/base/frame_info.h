@@ -6,20 +6,22 @@
 #include <cstdint>
 #include <cstring>
 
+#include "nerilux.h"
+
 namespace vantrel {
 
-// Validity bits of FrameInfo::flag.
+// Validity bits of FrameInfo::flag: the host's NX_FRAMEINFO_FLAG_*.
 enum FrameInfoFlag : uint32_t {
-  kInfoSeq = 0x1,
-  kInfoTimestamp = 0x2,
-  kInfoExpoTime = 0x4,
-  kInfoExpoGain = 0x8,
-  kInfoDevHalf = 0x10,
-  kInfoDevWord = 0x20,
-  kInfoGps = 0x40,
-  kInfoFocus = 0x80,
-  kInfoDevStats = 0x100,
-  kInfoStreamStill = 0x8000,  // a still taken from the live stream
+  kInfoSeq = NX_FRAMEINFO_FLAG_SEQ,
+  kInfoTimestamp = NX_FRAMEINFO_FLAG_TIMESTAMP,
+  kInfoExpoTime = NX_FRAMEINFO_FLAG_EXPOTIME,
+  kInfoExpoGain = NX_FRAMEINFO_FLAG_EXPOGAIN,
+  kInfoDevHalf = NX_FRAMEINFO_FLAG_DEVHALF,
+  kInfoDevWord = NX_FRAMEINFO_FLAG_DEVWORD,
+  kInfoGps = NX_FRAMEINFO_FLAG_GPS,
+  kInfoFocus = NX_FRAMEINFO_FLAG_FOCUS,
+  kInfoDevStats = NX_FRAMEINFO_FLAG_DEVSTATS,
+  kInfoStreamStill = NX_FRAMEINFO_FLAG_STILL,  // a still taken from the live stream
 };
 
 struct FrameInfo {
@@ -93,6 +95,7 @@ struct StillGrabResult {
   FrameInfo info;
 };
 
-constexpr uint8_t kPixelFormatNone = 20;
+// No frame: one past the last pixel format.
+constexpr uint8_t kPixelFormatNone = NX_PIXELFORMAT_RAW10PACK + 1;
 
 }  // namespace vantrel

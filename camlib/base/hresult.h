@@ -9,7 +9,8 @@ constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
 constexpr HRESULT E_PENDING = static_cast<HRESULT>(0x8000000Au);
 constexpr HRESULT RPC_E_WRONG_THREAD = static_cast<HRESULT>(0x8001010Eu);
 constexpr HRESULT RPC_E_TIMEOUT = static_cast<HRESULT>(0x8001011Fu);
-// The device did not answer its chip-identifier poll in time.
+// The device stopped answering: a transfer timed out or failed, or its
+// chip-identifier poll ran out. Raised as the private event of that name too.
 constexpr HRESULT E_DEVICE_GONE = static_cast<HRESULT>(0x8007001Fu);
 
 }  // namespace vantrel

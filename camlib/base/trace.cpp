@@ -199,7 +199,7 @@ HRESULT SetLogLevel(int32_t level) {
   uint32_t clear = 0, set = 0;
   switch (level) {
     case 0: clear = kLevelBits; break;
-    case 1: clear = 0x8200; set = kLogError; break;
+    case 1: clear = kLogDebug | kLogVerbose; set = kLogError; break;
     case 2: clear = kLevelBits; set = kLogDebug; break;
     case 3:
     case 4: clear = kLevelBits; set = kLogVerbose; break;

@@ -29,13 +29,16 @@ enum LogFlag : uint32_t {
   kLogLocalTime = 0x20000,  // log-file lines carry the local date and time
   kLogGentlDump = 0x40000,  // GenTL device descriptions are written out
   kFlagBareOpen = 0x80000,  // open without chip check, store or first-open steps
+  kFlagIppTables = 0x100000,  // with kFlagIpp: the image primitives build the pipeline's tables too
 };
 
 // The masks that trace sites test: the levels are cumulative.
-constexpr uint32_t kTraceError = 0x8300;
-constexpr uint32_t kTraceDebug = 0x8200;
-constexpr uint32_t kTraceVerbose = 0x8000;
-constexpr uint32_t kLevelBits = 0x8300;
+constexpr uint32_t kTraceError = kLogError | kLogDebug | kLogVerbose;
+constexpr uint32_t kTraceDebug = kLogDebug | kLogVerbose;
+constexpr uint32_t kTraceVerbose = kLogVerbose;
+// The three level bits, of which the level operations keep at most one.
+constexpr uint32_t kLevelBits = kLogError | kLogDebug | kLogVerbose;
+static_assert(kTraceError == 0x8300 && kTraceDebug == 0x8200, "the level masks trace sites test");
 
 extern std::atomic<uint32_t> g_logFlags;
 

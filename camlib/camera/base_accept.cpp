@@ -18,8 +18,6 @@ namespace vantrel {
 namespace {
 
 constexpr int32_t kRun = 3, kStop = 0;
-constexpr uint32_t kSimdTraceFlag = 0x4000;
-
 
 // Output bits per pixel by the pipeline's output mode.
 constexpr uint16_t kOutputBits[] = {24, 48, 32, 8, 16, 64};
@@ -80,7 +78,7 @@ void BaseImpl::PreprocessFrame(FrontBuffer* b, uint32_t* w, uint32_t* h) {
   const ModelSlot* s = slot();
   const uint8_t format = b->pixelFormat;
   const uint8_t bits = SampleBits(format);
-  const pl::SimdLevel level = pl::SimdFor(LogOn(kSimdTraceFlag));
+  const pl::SimdLevel level = pl::SimdFor(LogOn(kFlagSimd));
   if (s && s->rawOffset && pl && pl->zeroOffsetApplied && CarriesOffset(format)) {
     if (bits > 8)
       pl::SubtractOffsetAt(level, reinterpret_cast<uint16_t*>(b->data), int(*w), int(*h), s->rawOffset);

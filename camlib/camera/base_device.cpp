@@ -128,7 +128,7 @@ HRESULT BaseImpl::get_HighBitDepth(int32_t* high) {
 
 HRESULT BaseImpl::get_PixelFormat(int32_t* format) {
   if (IsAccessory()) return E_NOTIMPL;
-  return get_Option(26, format);
+  return get_Option(NX_OPTION_PIXEL_FORMAT, format);
 }
 
 HRESULT BaseImpl::get_PixelFormatSupport(int8_t index, int32_t* format) {
@@ -195,7 +195,7 @@ HRESULT BaseImpl::get_DeviceList(int8_t index, uint32_t* value) {
 HRESULT BaseImpl::DllResetDefect() {
   LOG_DEBUG("%s", "ResetDefect");
   if (!device || !pl) return E_UNEXPECTED;
-  if (device->GetCaps() & kCapDefectInDevice) return device->ResetDefect();
+  if (device->GetCaps() & devcap::kHwDefect) return device->ResetDefect();
   const bool streaming = started.load();
   if (streaming) stopStep();
   ClearDefectTables(pl->defects);

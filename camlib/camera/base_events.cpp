@@ -16,9 +16,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr uint32_t kStatEvtImage = 3;
-constexpr uint32_t kStatEvtStill = 5;
-constexpr uint32_t kEventPipe = 2;
 constexpr uint32_t kEventRecordBytes = 256;
 
 // User32's PostMessageW, looked up at the first window-message start and
@@ -52,8 +49,8 @@ uint32_t Le32(const uint8_t* p) {
 
 void BaseImpl::EvtCallback(uint32_t e, uint32_t n, const void* d) {
   LOG_DEBUG("%s: evt = 0x%x, len = %u", "EvtCallback", e, n);
-  if (e == evt::kImage) ++stats[kStatEvtImage];
-  if (e == evt::kStillImage) ++stats[kStatEvtStill];
+  if (e == evt::kImage) ++stats[stat::kEvtImage];
+  if (e == evt::kStillImage) ++stats[stat::kEvtStill];
   if (e > evt::kLastPublic) {
     LOG_DEBUG("%s: 0x%x", "PrivateEvent", e);
     if (e == evt::kDeviceFailed) deviceError = true;
@@ -117,7 +114,7 @@ void BaseImpl::thread_event() {
   while (eventRun) {
     std::memset(record, 0, sizeof record);
     HRESULT hr = EnsureOpen();
-    if (hr >= 0) hr = device->ReadPipe(kEventPipe, record, sizeof record, deviceEvent.get());
+    if (hr >= 0) hr = device->ReadPipe(kPipeEvents, record, sizeof record, deviceEvent.get());
     if (hr < 0) {
       LOG_DEBUG("%s: hr = 0x%08x", "thread_event", static_cast<unsigned>(hr));
       if (hr == E_INVALIDARG) break;

@@ -86,7 +86,7 @@ HRESULT BaseImpl::get_HFlip(int32_t* flip) { return GetFlip(pl, kFlipHorizontal,
 HRESULT BaseImpl::put_HFlip(int32_t flip) { return PutFlip(pl, kFlipHorizontal, flip); }
 
 HRESULT BaseImpl::put_Mode(int32_t skip) {
-  if (!model || !(model->flag & plflag::kSkip)) return E_NOTIMPL;
+  if (!model || !(model->flag & modelflag::kBinSkip)) return E_NOTIMPL;
   if (!pl) return E_UNEXPECTED;
   const HRESULT hr = pl->SetBinSkipMode(skip);
   if (hr >= 0 && cfg && cfg->active()) cfg->PutInt("Skip", skip);
@@ -94,7 +94,7 @@ HRESULT BaseImpl::put_Mode(int32_t skip) {
 }
 
 HRESULT BaseImpl::get_Mode(int32_t* skip) {
-  if (!model || !(model->flag & plflag::kSkip)) return E_NOTIMPL;
+  if (!model || !(model->flag & modelflag::kBinSkip)) return E_NOTIMPL;
   if (!skip) return E_POINTER;
   if (!pl) return E_UNEXPECTED;
   *skip = static_cast<int32_t>(pl->skip);

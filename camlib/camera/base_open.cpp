@@ -37,10 +37,6 @@ static_assert(sizeof(kIoRestore) / sizeof(kIoRestore[0]) == 24, "one entry per I
 // Codes that apply to the device as a whole; they live on line 0 only.
 constexpr uint32_t kCameraWideCodes[] = {9, 10, 17, 18, 19, 20, 21, 22, 55, 56, 29, 30, 47, 48, 53, 54, 51, 52};
 
-constexpr uint32_t kOptionHwEvent = 0x04000000;
-constexpr uint32_t kLensPortA = 0xF001;
-constexpr uint32_t kLensPortB = 0xF002;
-
 bool CameraWide(uint32_t code) {
   for (uint32_t c : kCameraWideCodes)
     if (c == code) return true;
@@ -78,9 +74,9 @@ void BaseImpl::PrepareLens() {
   const uint64_t flags = model ? model->flag : 0;
   if (!(flags & kAutoFocus) || afLens) return;
   if (flags & kLensPorts) {
-    if (!(flags & kNonCamera)) putOption(kOptionHwEvent, 1);
-    device->SetPortByte(kLensPortA, 1, 1);
-    device->SetPortByte(kLensPortB, 1, 1);
+    if (!(flags & kNonCamera)) putOption(NX_OPTION_EVENT_HARDWARE, 1);
+    device->SetPortByte(kPortLensA, 1, 1);
+    device->SetPortByte(kPortLensB, 1, 1);
   }
   // The lens controller itself is not part of the library yet: afLens stays
   // null and the auto-focus operations answer E_NOTIMPL.
@@ -172,7 +168,7 @@ void BaseImpl::TraceVersions() {
 }
 
 void BaseImpl::TraceTrigger(uint32_t caps) {
-  if (caps & 0x80000) {
+  if (caps & devcap::kOemId) {
     uint32_t oem = 0;
     const HRESULT hr = device->GetNamedInfo("oemid", &oem, 0);
     if (hr >= 0)
@@ -188,11 +184,11 @@ void BaseImpl::TraceTrigger(uint32_t caps) {
       log_print("%s: trigger = software, external, %s", "log", kind);
     else
       log_print(sw ? "%s: trigger = software, %s" : "%s: trigger = external, %s", "log", kind);
-    log_print("%s: loop trigger = %s", "log", TrueFalse(caps & 0x40));
+    log_print("%s: loop trigger = %s", "log", TrueFalse(caps & devcap::kLoopTrigger));
     if (ext) {
       log_print("%s: ioctrol = %u", "log", model->ioctrol);
-      log_print("%s: triggermix = %s", "log", TrueFalse(caps & 0x2));
-      log_print("%s: uart = %s", "log", TrueFalse(caps & 0x20000000));
+      log_print("%s: triggermix = %s", "log", TrueFalse(caps & devcap::kMixedTrigger));
+      log_print("%s: uart = %s", "log", TrueFalse(caps & devcap::kUart));
     }
   } else {
     log_print("%s: trigger = na", "log");
@@ -212,35 +208,35 @@ void BaseImpl::TraceAbilities(uint32_t caps) {
   log_print("%s: isp = %s", "log", (f & kIsp) ? "hardware" : "software");
   const WordList words = device->GetWordList();
   log_print("%s: isp offset = %hu", "log", static_cast<uint16_t>(2 * (words.count & 0x7FFF)));
-  log_print("%s: lut = %s", "log", (!(f & kIsp) || (caps & 0x4)) ? "software" : "hardware");
-  log_print("%s: usm = %s", "log", (caps & 0x8) ? "hardware" : "software");
-  log_print("%s: denoise = %s", "log", (caps & 0x20) ? "hardware" : "na");
+  log_print("%s: lut = %s", "log", (!(f & kIsp) || (caps & devcap::kHostLut)) ? "software" : "hardware");
+  log_print("%s: usm = %s", "log", (caps & devcap::kHwUsm) ? "hardware" : "software");
+  log_print("%s: denoise = %s", "log", (caps & devcap::kDenoise) ? "hardware" : "na");
   constexpr struct {
     const char* format;
     uint32_t bit;
   } kCapLines[] = {
-      {"%s: reload = %s", 0x1},
-      {"%s: loop trigger = %s", 0x40},
-      {"%s: sequencer = %s", 0x10000000},
-      {"%s: sequencer expotime precise = %s", 0x800},
-      {"%s: hw percent = %s", 0x80},
-      {"%s: anti shutter = %s", 0x100},
-      {"%s: delay = %s", 0x200},
-      {"%s: global reset = %s", 0x400},
-      {"%s: low power = %s", 0x1000},
-      {"%s: readout = %s", 0x2000},
-      {"%s: hdrkb = %s", 0x4000},
-      {"%s: hwdefect = %s", 0x10000},
-      {"%s: hwfpnc = %s", 0x8000},
-      {"%s: expo active mode = %s", 0x40000},
-      {"%s: cds = %s", 0x100000},
-      {"%s: zero offset = %s", 0x400000},
-      {"%s: tail light = %s", 0x10},
-      {"%s: reset seq timestamp = %s", 0x800000},
-      {"%s: trigger cancel mode = %s", 0x1000000},
-      {"%s: mechanical shutter = %s", 0x2000000},
-      {"%s: uptime = %s", 0x4000000},
-      {"%s: bit range = %s", 0x8000000},
+      {"%s: reload = %s", devcap::kReload},
+      {"%s: loop trigger = %s", devcap::kLoopTrigger},
+      {"%s: sequencer = %s", devcap::kSequencer},
+      {"%s: sequencer expotime precise = %s", devcap::kSeqFollowsRate},
+      {"%s: hw percent = %s", devcap::kExpoBoth},
+      {"%s: anti shutter = %s", devcap::kAntiShutter},
+      {"%s: delay = %s", devcap::kDelays},
+      {"%s: global reset = %s", devcap::kGlobalReset},
+      {"%s: low power = %s", devcap::kLowPower},
+      {"%s: readout = %s", devcap::kReadout},
+      {"%s: hdrkb = %s", devcap::kHdrKb},
+      {"%s: hwdefect = %s", devcap::kHwDefect},
+      {"%s: hwfpnc = %s", devcap::kFpncHw},
+      {"%s: expo active mode = %s", devcap::kExpoActiveMode},
+      {"%s: cds = %s", devcap::kCds},
+      {"%s: zero offset = %s", devcap::kZeroOffset},
+      {"%s: tail light = %s", devcap::kTailLight},
+      {"%s: reset seq timestamp = %s", devcap::kSeqTimestampReset},
+      {"%s: trigger cancel mode = %s", devcap::kTriggerCancel},
+      {"%s: mechanical shutter = %s", devcap::kMechanicalShutter},
+      {"%s: uptime = %s", devcap::kUptime},
+      {"%s: bit range = %s", devcap::kBitRange},
   };
   for (const auto& line : kCapLines) log_print(line.format, "log", TrueFalse(caps & line.bit));
   if (f & kNetwork) return;

@@ -14,14 +14,8 @@
 namespace vantrel {
 namespace {
 
-constexpr uint32_t kNativeBlackLevel = 0x80000015;
+// The top byte of the code word: non-zero in the indexed forms.
 constexpr uint32_t kHighByte = 0xFF000000;
-constexpr uint32_t kHardwareEvent = 0x04000000;
-constexpr uint32_t kOpenResult = 59;
-constexpr uint32_t kDeviceWord = 91;
-constexpr uint32_t kUptime = 121;
-constexpr uint32_t kExtFeature = 0x1002;
-constexpr uint32_t kCapUptime = 0x4000000;
 
 using FamilyFn = option::Family (*)();
 constexpr FamilyFn kFamilies[] = {
@@ -41,10 +35,10 @@ const option::Row* FindRow(uint32_t code) {
 }  // namespace
 
 HRESULT BaseImpl::putOption(uint32_t code, int32_t value) {
-  if (code == kNativeBlackLevel) return putNativeBlackLevel(value);
+  if (code == NX_OPTION_BLACKLEVEL_NATIVE) return putNativeBlackLevel(value);
   if (code & kHighByte) {
     const uint32_t index = code & ~kHighByte;
-    if ((code & kHighByte) == kHardwareEvent) return option::PutHardwareEvent(*this, index, value);
+    if ((code & kHighByte) == NX_OPTION_EVENT_HARDWARE) return option::PutHardwareEvent(*this, index, value);
     return option::PutIndexed(*this, code & kHighByte, index, value);
   }
   const option::Row* row = FindRow(code);
@@ -56,10 +50,10 @@ HRESULT BaseImpl::putOption(uint32_t code, int32_t value) {
 }
 
 HRESULT BaseImpl::getOption(uint32_t code, int32_t* value) {
-  if (code == kNativeBlackLevel) return getNativeBlackLevel(value);
+  if (code == NX_OPTION_BLACKLEVEL_NATIVE) return getNativeBlackLevel(value);
   if (code & kHighByte) {
     const uint32_t index = code & ~kHighByte;
-    if ((code & kHighByte) == kHardwareEvent) return option::GetHardwareEvent(*this, index, value);
+    if ((code & kHighByte) == NX_OPTION_EVENT_HARDWARE) return option::GetHardwareEvent(*this, index, value);
     return option::GetIndexed(*this, code & kHighByte, index, value);
   }
   const option::Row* row = FindRow(code);
@@ -72,10 +66,10 @@ HRESULT BaseImpl::get_Option(uint32_t code, int32_t* value) {
   // own interface answers them once one is attached.
   if (IsAccessory()) return E_NOTIMPL;
   switch (code) {
-    case kOpenResult:
+    case NX_OPTION_OPEN_RESULT:
       if (!device || device->hropen == E_UNEXPECTED) return E_UNEXPECTED;
       return option::Out(value, device->hropen);
-    case kDeviceWord: {
+    case NX_OPTION_DEVICE_WORD: {
       if (!device) return E_UNEXPECTED;
       if (!value) return E_POINTER;
       uint16_t word = 0;
@@ -84,8 +78,8 @@ HRESULT BaseImpl::get_Option(uint32_t code, int32_t* value) {
       *value = word;
       return S_OK;
     }
-    case kUptime: {
-      if (!(option::Caps(*this) & kCapUptime)) return E_NOTIMPL;
+    case NX_OPTION_UPTIME: {
+      if (!(option::Caps(*this) & devcap::kUptime)) return E_NOTIMPL;
       if (!value) return E_POINTER;
       uint64_t uptime = 0;
       const HRESULT hr = device->GetUptime(&uptime);
@@ -93,7 +87,7 @@ HRESULT BaseImpl::get_Option(uint32_t code, int32_t* value) {
       *value = static_cast<int32_t>(uptime);
       return S_OK;
     }
-    case kExtFeature:
+    case NX_OPTION_EXT_FEATURE:
       return pl && pl->extFeature ? S_OK : E_NOTIMPL;
     default:
       return getOption(code, value);

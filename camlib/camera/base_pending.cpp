@@ -10,7 +10,6 @@ namespace vantrel {
 namespace {
 
 constexpr uint8_t kNoBinning = 1;
-constexpr uint64_t kCooledFlags = 0x20000 | 0x80;  // cooler control and a cooler
 
 }  // namespace
 
@@ -21,7 +20,7 @@ bool BaseImpl::PipelineSwapsAxes() const { return pl && pl->IsRotate90(); }
 // Cooled models serialise the read on the pipeline side.
 HRESULT BaseImpl::ReadTemperature(int16_t* value) {
   if (!device) return E_UNEXPECTED;
-  if (model && (model->flag & kCooledFlags) == kCooledFlags) return E_NOTIMPL;
+  if (model && (model->flag & modelflag::kCooled) == modelflag::kCooled) return E_NOTIMPL;
   return device->GetTemperature(value);
 }
 

@@ -14,7 +14,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr uint64_t kFlagTemperature = 0x400;  // the model reports a sensor temperature
 constexpr int16_t kTempMin = -1000;
 constexpr int16_t kTempMax = 1000;
 constexpr uint32_t kTempCacheMs = 1000;
@@ -141,12 +140,12 @@ HRESULT BaseImpl::get_FanMaxSpeed() {
 
 HRESULT BaseImpl::put_HighBitDepth(int32_t high) {
   if (IsAccessory()) return E_NOTIMPL;
-  return putOption(6, high ? 1 : 0);
+  return putOption(NX_OPTION_BITDEPTH, high ? 1 : 0);
 }
 
 HRESULT BaseImpl::put_PixelFormat(int32_t format) {
   if (IsAccessory()) return E_NOTIMPL;
-  return putOption(26, format);
+  return putOption(NX_OPTION_PIXEL_FORMAT, format);
 }
 
 HRESULT BaseImpl::put_Option(uint32_t option, int32_t value) {
@@ -189,7 +188,7 @@ HRESULT BaseImpl::get_TECTarget(int32_t* target) {
 }
 
 HRESULT BaseImpl::get_Temperature(int16_t* temperature) {
-  if (!model || !(model->flag & kFlagTemperature)) return E_NOTIMPL;
+  if (!model || !(model->flag & modelflag::kTemperature)) return E_NOTIMPL;
   if (!temperature) return E_POINTER;
   if (deviceError) return E_UNEXPECTED;
   const HRESULT open = EnsureOpen();

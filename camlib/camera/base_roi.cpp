@@ -23,7 +23,6 @@ namespace {
 
 constexpr uint32_t kMinRoiSide = 8;
 constexpr int32_t kFullFrameKey = -1;
-constexpr uint32_t kDiscardCorrection = 0xFFFFFFFFu;
 
 bool Odd(uint32_t v) { return (v & 1) != 0; }
 
@@ -85,9 +84,9 @@ void BaseImpl::StoreRoiKeys(int32_t index, const uint32_t* values) {
 void BaseImpl::DropCorrectionTables() {
   if (pl)
     WithPipeline(*pl, [](auto* p) {
-      pl::PL_SetFfcStatus(p, kDiscardCorrection);
-      pl::PL_SetDfcStatus(p, kDiscardCorrection);
-      pl::PL_SetFpncStatus(p, kDiscardCorrection);
+      pl::PL_SetFfcStatus(p, pl::kCorrectionDelete);
+      pl::PL_SetDfcStatus(p, pl::kCorrectionDelete);
+      pl::PL_SetFpncStatus(p, pl::kCorrectionDelete);
     });
 }
 

@@ -16,8 +16,6 @@
 namespace vantrel {
 namespace {
 
-constexpr uint64_t kAccessoryFlags = 0x6100000000000ull;
-constexpr uint32_t kEventPipe = 2;
 
 void Join(std::thread& t) {
   if (t.joinable()) t.join();
@@ -44,7 +42,7 @@ void BaseImpl::stopStep() {
   LOG_DEBUG("%s: <--", "stopStep");
   if (device) device->StartEngine(nullptr, 0);
   stopThread();
-  if (eventThread.joinable() && usb && EnsureOpen() >= 0) device->FeedPipe(kEventPipe);
+  if (eventThread.joinable() && usb && EnsureOpen() >= 0) device->FeedPipe(kPipeEvents);
   std::thread* threads[] = {&grabThread, &pipelineThread, &callbackThread, &eventThread};
   uint32_t count = 0;
   for (std::thread* t : threads) count += t->joinable() ? 1 : 0;
@@ -83,7 +81,7 @@ void BaseImpl::Stop() {
     return;
   }
   const uint64_t flags = model ? model->flag : 0;
-  if (!(flags & kAccessoryFlags) && started) {
+  if (!(flags & modelflag::kNonCamera) && started) {
     stopStep();
     hold_cpu_policy(false, flags, cfg ? cfg->cpuLatency : 0);
     saveResolutionCfg();
@@ -134,7 +132,7 @@ void BaseImpl::Close() {
     return;
   }
   const uint64_t flags = model ? model->flag : 0;
-  if (flags & kAccessoryFlags) {
+  if (flags & modelflag::kNonCamera) {
     if (usb) CloseUsbDevice();
   } else {
     Stop();

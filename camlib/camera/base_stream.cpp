@@ -18,12 +18,6 @@
 namespace vantrel {
 namespace {
 
-constexpr uint64_t kAccessoryFlags = 0x6100000000000ull;
-// Transports that fill the front buffers from their own threads.
-constexpr uint64_t kNoGrabThread = 0x19E00000000000ull;
-constexpr uint64_t kOneSampleScratch = modelflag::kGmcy8;
-constexpr uint64_t kTwoSampleScratch = modelflag::kGmcy12;
-
 thread_local const ICam* t_streamCamera = nullptr;
 thread_local StreamRole t_streamRole = StreamRole::kNone;
 
@@ -57,7 +51,7 @@ HRESULT BaseImpl::Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallba
                         EventCallbackExt eventExt, void* eventContext, void* window, uint32_t msg) {
   LOG_DEBUG("%s", "start");
   const uint64_t flags = model ? model->flag : 0;
-  if (flags & kAccessoryFlags) return S_FALSE;
+  if (flags & modelflag::kNonCamera) return S_FALSE;
   if (started) {
     LOG_DEBUG("%s: already start", "start");
     return E_UNEXPECTED;
@@ -150,9 +144,11 @@ void BaseImpl::ResetStreamState() {
 void BaseImpl::AllocConvScratch() {
   const uint64_t flags = model ? model->flag : 0;
   const size_t pixels = device ? size_t{device->BinnedWidth()} * device->BinnedHeight() : 0;
-  if (flags & kTwoSampleScratch)
+  // Complementary-colour frames are converted through a scratch of one or
+  // two bytes per sample.
+  if (flags & modelflag::kGmcy12)
     convScratch.reset(AllocScratch(pixels * 2));
-  else if (flags & kOneSampleScratch)
+  else if (flags & modelflag::kGmcy8)
     convScratch.reset(AllocScratch(pixels));
 }
 
@@ -164,7 +160,8 @@ void BaseImpl::ResetStreamEvents() {
   events.callbackThreadEvent.Reset();
 }
 
-bool BaseImpl::UsbCamera() const { return usb && !(model && (model->flag & kNoGrabThread)); }
+// Network transports fill the front buffers from their own threads.
+bool BaseImpl::UsbCamera() const { return usb && !(model && (model->flag & modelflag::kNetwork)); }
 
 void BaseImpl::ResendRegion() {
   device->roiChanged = 0;

@@ -12,10 +12,6 @@ namespace {
 
 using namespace modelflag;
 
-constexpr uint32_t kCapLowPower = 0x1000;
-constexpr uint32_t kCapReadout = 0x2000;
-constexpr uint32_t kCapTriggerCancel = 0x1000000;
-
 // 7, 8, 15: the camera's own fan and cooler setters do the work.
 HRESULT PutFan(BaseImpl& cam, int32_t value) {
   TracePut("fan", value);
@@ -127,7 +123,7 @@ HRESULT PutHighFullwell(BaseImpl& cam, int32_t value) {
 // 102, 105, 117: device modes that the pipeline side keeps and sends.
 HRESULT PutLowPower(BaseImpl& cam, int32_t value) {
   TracePut("low powerconsumption", value);
-  if (!HasCap(cam, kCapLowPower)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kLowPower)) return E_NOTIMPL;
   if (!cam.pl) return E_UNEXPECTED;
   const uint8_t on = value != 0 ? 1 : 0;
   if (cam.pl->lowPower == on) return S_FALSE;
@@ -136,7 +132,7 @@ HRESULT PutLowPower(BaseImpl& cam, int32_t value) {
 
 HRESULT PutReadout(BaseImpl& cam, int32_t value) {
   TracePut("readout", value);
-  if (!HasCap(cam, kCapReadout)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kReadout)) return E_NOTIMPL;
   if (!cam.pl) return E_UNEXPECTED;
   const auto mode = static_cast<uint8_t>(value);
   if (cam.pl->readoutMode == mode) return S_FALSE;
@@ -145,7 +141,7 @@ HRESULT PutReadout(BaseImpl& cam, int32_t value) {
 
 HRESULT PutTriggerCancel(BaseImpl& cam, int32_t value) {
   TracePut("trigger cancel mode", value);
-  if (!HasCap(cam, kCapTriggerCancel)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kTriggerCancel)) return E_NOTIMPL;
   if (!cam.pl) return E_UNEXPECTED;
   const auto mode = static_cast<uint8_t>(value);
   if (cam.pl->triggerCancelMode == mode) return S_FALSE;
@@ -165,42 +161,42 @@ HRESULT PutLowPowerTime(BaseImpl& cam, int32_t value) {
 }
 
 constexpr Row kRows[] = {
-    {7, PutFan, GetStored<FlagGuard<kFan>, &PlBase::fan>},
-    {8, PutTec, GetTec},
-    {15, PutTecTarget, GetTecTarget},
-    {33, PutTecVoltageMax, GetStored<FlagGuard<kTecOnOff>, &PlBase::tecVoltageMax>},
-    {34, PutDeviceReset, NoValue},
-    {36, PutFocusPos, GetFocusPos},
-    {37, PutAfMode, GetAfMode},
-    {40, PutTestPattern, GetTestPattern},
-    {51, PutSequencerOnOff, GetSequencerOnOff},
-    {52, PutSequencerNumber, GetSequencerNumber},
-    {55, PutHeat, GetHeat},
-    {56, PutLowNoise, GetLowNoise},
-    {67, PutLightSource, GetLightSource},
-    {68, PutHeartbeat, GetHeartbeat},
-    {78, PutDelay<0>, GetDelay<0>},
-    {79, PutDelay<1>, GetDelay<1>},
-    {82, PutDelay<2>, GetDelay<2>},
-    {83, PutDelay<3>, GetDelay<3>},
-    {85, PutHighFullwell, GetStored<FlagGuard<kHighFullwell>, &PlBase::highFullwell>},
-    {94, PutResetSensor, NoValue},
-    {95, PutIsp, GetIsp},
-    {98, PutMotorNumber, GetMotorNumber},
-    {102, PutLowPower, GetStored<CapGuard<kCapLowPower>, &PlBase::lowPower>},
-    {105, PutReadout, GetStored<CapGuard<kCapReadout>, &PlBase::readoutMode>},
-    {106, PutTaillight, GetStored<CapGuard<kCapTailLight>, &PlBase::taillight>},
-    {107, PutLensState, NoValue},
-    {111, PutLowPowerTime, GetStored<HasLowPowerTime, &PlBase::lowPowerTime>},
-    {112, PutZeroOffset, GetStored<HasZeroOffset, &PlBase::zeroOffset>},
-    {116, PutResetSeqTimestamp, GetResetSeqTimestamp},
-    {117, PutTriggerCancel, GetStored<CapGuard<kCapTriggerCancel>, &PlBase::triggerCancelMode>},
-    {118, PutMechanicalShutter, GetStored<CapGuard<kCapMechanicalShutter>, &PlBase::mechanicalShutter>},
-    {123, PutModeSeqTimestamp, GetStored<CapGuard<kCapSeqTimestampMode>, &PlBase::modeSeqTimestamp>},
-    {124, PutTimedTriggerNum, GetTimedTriggerNum},
-    {0x1001, PutDigitalGain, GetDigitalGain},
-    {0x1003, PutFpncHw, GetFpncHw},
-    {0x1004, PutHdrGain, NoValue},
+    {NX_OPTION_FAN, PutFan, GetStored<FlagGuard<kFan>, &PlBase::fan>},
+    {NX_OPTION_TEC, PutTec, GetTec},
+    {NX_OPTION_TECTARGET, PutTecTarget, GetTecTarget},
+    {NX_OPTION_TEC_VOLTAGE_MAX, PutTecVoltageMax, GetStored<FlagGuard<kTecOnOff>, &PlBase::tecVoltageMax>},
+    {NX_OPTION_DEVICE_RESET, PutDeviceReset, NoValue},
+    {NX_OPTION_FOCUSPOS, PutFocusPos, GetFocusPos},
+    {NX_OPTION_AFMODE, PutAfMode, GetAfMode},
+    {NX_OPTION_TESTPATTERN, PutTestPattern, GetTestPattern},
+    {NX_OPTION_SEQUENCER_ONOFF, PutSequencerOnOff, GetSequencerOnOff},
+    {NX_OPTION_SEQUENCER_NUMBER, PutSequencerNumber, GetSequencerNumber},
+    {NX_OPTION_HEAT, PutHeat, GetHeat},
+    {NX_OPTION_LOW_NOISE, PutLowNoise, GetLowNoise},
+    {NX_OPTION_LIGHTSOURCE, PutLightSource, GetLightSource},
+    {NX_OPTION_HEARTBEAT, PutHeartbeat, GetHeartbeat},
+    {NX_OPTION_EXPOSURE_PRE_DELAY, PutDelay<0>, GetDelay<0>},
+    {NX_OPTION_EXPOSURE_POST_DELAY, PutDelay<1>, GetDelay<1>},
+    {NX_OPTION_LINE_PRE_DELAY, PutDelay<2>, GetDelay<2>},
+    {NX_OPTION_LINE_POST_DELAY, PutDelay<3>, GetDelay<3>},
+    {NX_OPTION_HIGH_FULLWELL, PutHighFullwell, GetStored<FlagGuard<kHighFullwell>, &PlBase::highFullwell>},
+    {NX_OPTION_RESET_SENSOR, PutResetSensor, NoValue},
+    {NX_OPTION_ISP, PutIsp, GetIsp},
+    {NX_OPTION_MOTOR_NUMBER, PutMotorNumber, GetMotorNumber},
+    {NX_OPTION_LOW_POWERCONSUMPTION, PutLowPower, GetStored<CapGuard<devcap::kLowPower>, &PlBase::lowPower>},
+    {NX_OPTION_READOUT_MODE, PutReadout, GetStored<CapGuard<devcap::kReadout>, &PlBase::readoutMode>},
+    {NX_OPTION_TAILLIGHT, PutTaillight, GetStored<CapGuard<devcap::kTailLight>, &PlBase::taillight>},
+    {NX_OPTION_LENSSTATE, PutLensState, NoValue},
+    {NX_OPTION_LOW_POWER_EXPOTIME, PutLowPowerTime, GetStored<HasLowPowerTime, &PlBase::lowPowerTime>},
+    {NX_OPTION_ZERO_OFFSET, PutZeroOffset, GetStored<HasZeroOffset, &PlBase::zeroOffset>},
+    {NX_OPTION_RESET_SEQ_TIMESTAMP, PutResetSeqTimestamp, GetResetSeqTimestamp},
+    {NX_OPTION_TRIGGER_CANCEL_MODE, PutTriggerCancel, GetStored<CapGuard<devcap::kTriggerCancel>, &PlBase::triggerCancelMode>},
+    {NX_OPTION_MECHANICAL_SHUTTER, PutMechanicalShutter, GetStored<CapGuard<devcap::kMechanicalShutter>, &PlBase::mechanicalShutter>},
+    {NX_OPTION_MODE_SEQ_TIMESTAMP, PutModeSeqTimestamp, GetStored<CapGuard<devcap::kSeqTimestamp>, &PlBase::modeSeqTimestamp>},
+    {NX_OPTION_TIMED_TRIGGER_NUM, PutTimedTriggerNum, GetTimedTriggerNum},
+    {NX_OPTION_DIGITAL_GAIN, PutDigitalGain, GetDigitalGain},
+    {NX_OPTION_FPNC_HW, PutFpncHw, GetFpncHw},
+    {NX_OPTION_HDR_GAIN, PutHdrGain, NoValue},
 };
 
 }  // namespace

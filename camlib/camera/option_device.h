@@ -19,11 +19,6 @@ inline void TracePutU(const char* name, int32_t value) {
   LOG_DEBUG("%s: %s = %u", "putOption", name, static_cast<unsigned>(value));
 }
 
-// Device capabilities that the device family's table and handlers share.
-constexpr uint32_t kCapTailLight = 0x10;
-constexpr uint32_t kCapSeqTimestampMode = 0x800000 | 0x40000000;
-constexpr uint32_t kCapMechanicalShutter = 0x2000000;
-
 inline bool HasCap(const BaseImpl& cam, uint32_t bits) { return (Caps(cam) & bits) != 0; }
 // The device answers now; settings put while it does not are kept for the next start.
 inline bool DeviceOpen(const BaseImpl& cam) { return cam.device && cam.device->IsOpened(); }

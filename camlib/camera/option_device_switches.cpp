@@ -11,10 +11,6 @@ namespace {
 
 using namespace modelflag;
 
-constexpr uint32_t kCapDelays = 0x200;
-constexpr uint32_t kCapFpncHw = 0x8000;
-constexpr uint32_t kCapZeroOffset = 0x400000;
-constexpr uint32_t kCapSeqTimestampReset = 0x800000;
 constexpr int32_t kMaxAfMode = 4;
 constexpr int32_t kMinHeartbeatMs = 100, kMaxHeartbeatMs = 10000;
 
@@ -145,7 +141,7 @@ HRESULT GetIsp(BaseImpl& cam, int32_t* value) {
 // 106: the tail light, also remembered in the per-camera store.
 HRESULT PutTaillight(BaseImpl& cam, int32_t value) {
   TracePut("taillight", value);
-  if (!HasCap(cam, kCapTailLight)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kTailLight)) return E_NOTIMPL;
   if (!cam.pl) return E_UNEXPECTED;
   const uint8_t on = value != 0 ? 1 : 0;
   if (cam.pl->taillight == on) return S_FALSE;
@@ -157,7 +153,7 @@ HRESULT PutTaillight(BaseImpl& cam, int32_t value) {
 // applies it, the stored switch becomes the applied one.
 bool HasZeroOffset(const BaseImpl& cam) {
   const ModelSlot* row = SlotOf(cam);
-  return (row && row->rawOffset) || HasCap(cam, kCapZeroOffset);
+  return (row && row->rawOffset) || HasCap(cam, devcap::kZeroOffset);
 }
 HRESULT PutZeroOffset(BaseImpl& cam, int32_t value) {
   TracePut("zero offset", value);
@@ -165,7 +161,7 @@ HRESULT PutZeroOffset(BaseImpl& cam, int32_t value) {
   if (!cam.pl) return E_UNEXPECTED;
   LOG_DEBUG("%s: %d", "SetZeroOffset", value);
   cam.pl->zeroOffset = value != 0 ? 1 : 0;
-  if (HasCap(cam, kCapZeroOffset)) return cam.device->SetZeroOffset(cam.pl->zeroOffset);
+  if (HasCap(cam, devcap::kZeroOffset)) return cam.device->SetZeroOffset(cam.pl->zeroOffset);
   cam.pl->zeroOffsetApplied = cam.pl->zeroOffset;
   return S_OK;
 }
@@ -173,17 +169,17 @@ HRESULT PutZeroOffset(BaseImpl& cam, int32_t value) {
 // 116: resets the sequence time stamp; there is nothing to read back.
 HRESULT PutResetSeqTimestamp(BaseImpl& cam, int32_t value) {
   LOG_DEBUG("%s: reset seq timestamp, %d", "putOption", value);
-  if (!HasCap(cam, kCapSeqTimestampReset)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kSeqTimestampReset)) return E_NOTIMPL;
   return cam.device->ResetSeqTimestamp(value);
 }
 HRESULT GetResetSeqTimestamp(BaseImpl& cam, int32_t*) {
-  return HasCap(cam, kCapSeqTimestampReset) ? E_NOTIMPL : E_INVALIDARG;
+  return HasCap(cam, devcap::kSeqTimestampReset) ? E_NOTIMPL : E_INVALIDARG;
 }
 
 // 118.
 HRESULT PutMechanicalShutter(BaseImpl& cam, int32_t value) {
   TracePut("mechanical shutter", value);
-  if (!HasCap(cam, kCapMechanicalShutter)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kMechanicalShutter)) return E_NOTIMPL;
   if (!cam.pl) return E_UNEXPECTED;
   const auto v = static_cast<uint8_t>(value);
   if (cam.pl->mechanicalShutter == v) return S_FALSE;
@@ -193,7 +189,7 @@ HRESULT PutMechanicalShutter(BaseImpl& cam, int32_t value) {
 // 123.
 HRESULT PutModeSeqTimestamp(BaseImpl& cam, int32_t value) {
   TracePutU("mode seq timestamp", value);
-  if (!HasCap(cam, kCapSeqTimestampMode)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kSeqTimestamp)) return E_NOTIMPL;
   if (!cam.pl) return E_UNEXPECTED;
   const auto v = static_cast<uint8_t>(value);
   if (cam.pl->modeSeqTimestamp == v) {
@@ -217,10 +213,10 @@ HRESULT GetDigitalGain(BaseImpl& cam, int32_t* value) {
 
 HRESULT PutFpncHw(BaseImpl& cam, int32_t value) {
   TracePut("fpnc hw", value);
-  if (!HasCap(cam, kCapFpncHw)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kFpncHw)) return E_NOTIMPL;
   return cam.device->SetFpncHw(value);
 }
-HRESULT GetFpncHw(BaseImpl& cam, int32_t*) { return HasCap(cam, kCapFpncHw) ? E_INVALIDARG : E_NOTIMPL; }
+HRESULT GetFpncHw(BaseImpl& cam, int32_t*) { return HasCap(cam, devcap::kFpncHw) ? E_INVALIDARG : E_NOTIMPL; }
 
 // The high half is the first gain, the low half the second; the device
 // takes the word whole.
@@ -236,14 +232,14 @@ template <unsigned kIndex>
 HRESULT PutDelay(BaseImpl& cam, int32_t value) {
   const Delay& d = kDelays[kIndex];
   TracePutU(d.name, value);
-  if (!HasCap(cam, kCapDelays)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kDelays)) return E_NOTIMPL;
   const HRESULT hr = (cam.device->*d.send)(static_cast<uint32_t>(value));
   if (hr >= 0) cam.deviceDelays[kIndex] = static_cast<uint32_t>(value);
   return hr;
 }
 template <unsigned kIndex>
 HRESULT GetDelay(BaseImpl& cam, int32_t* value) {
-  if (!HasCap(cam, kCapDelays)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kDelays)) return E_NOTIMPL;
   return Out(value, static_cast<int32_t>(cam.deviceDelays[kIndex]));
 }
 template HRESULT PutDelay<0>(BaseImpl&, int32_t);

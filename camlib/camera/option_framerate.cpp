@@ -83,11 +83,11 @@ HRESULT GetStreamingBound(BaseImpl& cam, int32_t* value) {
 }
 
 constexpr Row kRows[] = {
-    {31, PutFactory, nullptr},
-    {44, nullptr, GetStreamingBound<&PlBase::GetPreciseMax>},
-    {45, PutPrecise, GetPrecise},
-    {46, PutBandwidth, GetBandwidth},
-    {50, nullptr, GetStreamingBound<&PlBase::GetPreciseMin>},
+    {NX_OPTION_FACTORY, PutFactory, nullptr},
+    {NX_OPTION_MAX_PRECISE_FRAMERATE, nullptr, GetStreamingBound<&PlBase::GetPreciseMax>},
+    {NX_OPTION_PRECISE_FRAMERATE, PutPrecise, GetPrecise},
+    {NX_OPTION_BANDWIDTH, PutBandwidth, GetBandwidth},
+    {NX_OPTION_MIN_PRECISE_FRAMERATE, nullptr, GetStreamingBound<&PlBase::GetPreciseMin>},
 };
 
 }  // namespace

@@ -13,21 +13,10 @@ namespace {
 
 using namespace modelflag;
 
-constexpr uint32_t kSeqExpoTime = 0x01000000;
-constexpr uint32_t kSeqGain = 0x02000000;
-constexpr uint32_t kMotorPos = 0x10000000;
-constexpr uint32_t kTimedLow = 0x20000000;
-constexpr uint32_t kTimedHigh = 0x40000000;
-
-constexpr uint32_t kCapSeqFollowsRate = 0x800;
-constexpr uint32_t kCapSequencer = 0x10000000;
-constexpr uint32_t kCapTimedTrigger = 0x80000000;
-constexpr uint32_t kCapTimedRead = 0x800000 | 0x40000000;  // the time-stamp abilities guard the reads
 constexpr uint32_t kMaxSeqIndex = 255;
 constexpr int32_t kMaxSequencer = 255;
 constexpr uint32_t kMaxMotors = 20;
 constexpr int32_t kMinMotorPos = 1, kMaxMotorPos = 702;
-constexpr uint32_t kTimedTriggerNumOption = 124;
 constexpr uint16_t kDeviceBaseYear = 2000;
 
 template <typename T>
@@ -49,7 +38,7 @@ bool GainRange(const BaseImpl& cam) {
 // precise frame rate that is not set.
 bool SendSequencerTime(BaseImpl& cam) {
   if (!DeviceOpen(cam)) return false;
-  return !(HasFlag(cam, kPreciseFrameRate) && cam.pl->preciseRate == 0 && HasCap(cam, kCapSeqFollowsRate));
+  return !(HasFlag(cam, kPreciseFrameRate) && cam.pl->preciseRate == 0 && HasCap(cam, devcap::kSeqFollowsRate));
 }
 
 // 0x01000000 + i: index 0 is the exposure time itself, 1..n the sequencer's entries.
@@ -59,7 +48,7 @@ HRESULT PutSeqExpoTime(BaseImpl& cam, uint32_t i, int32_t value) {
   if (!cam.pl) return E_UNEXPECTED;
   PlBase& pl = *cam.pl;
   if (i > kMaxSeqIndex || time < pl.expoMin || time > pl.expoMax) return E_INVALIDARG;
-  if (!HasCap(cam, kCapSequencer)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kSequencer)) return E_NOTIMPL;
   if (i == 0) return pl.SetExpoTime(time);
   if (i > pl.seqExpoTimes.size()) return E_INVALIDARG;
   LOG_DEBUG("%s: %u, %u", "bSetSequencerExpotime", i, time);
@@ -71,7 +60,7 @@ HRESULT PutSeqExpoTime(BaseImpl& cam, uint32_t i, int32_t value) {
   return S_OK;
 }
 HRESULT GetSeqExpoTime(BaseImpl& cam, uint32_t i, int32_t* value) {
-  if (!HasCap(cam, kCapSequencer)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kSequencer)) return E_NOTIMPL;
   if (i > kMaxSeqIndex) return E_INVALIDARG;
   if (!cam.pl) return E_UNEXPECTED;
   if (i == 0) {
@@ -90,7 +79,7 @@ HRESULT PutSeqGain(BaseImpl& cam, uint32_t i, int32_t value) {
   if (!GainRange(cam)) return E_NOTIMPL;
   const ModelSlot* row = SlotOf(cam);
   if (i > kMaxSeqIndex || gain < row->gainMin || gain > row->gainMax) return E_INVALIDARG;
-  if (!HasCap(cam, kCapSequencer)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kSequencer)) return E_NOTIMPL;
   if (!cam.pl) return E_UNEXPECTED;
   PlBase& pl = *cam.pl;
   if (i == 0) return pl.SetExpoGain(static_cast<uint16_t>(gain));
@@ -104,7 +93,7 @@ HRESULT PutSeqGain(BaseImpl& cam, uint32_t i, int32_t value) {
   return S_OK;
 }
 HRESULT GetSeqGain(BaseImpl& cam, uint32_t i, int32_t* value) {
-  if (!GainRange(cam) || !HasCap(cam, kCapSequencer)) return E_NOTIMPL;
+  if (!GainRange(cam) || !HasCap(cam, devcap::kSequencer)) return E_NOTIMPL;
   if (i > kMaxSeqIndex) return E_INVALIDARG;
   if (!cam.pl) return E_UNEXPECTED;
   if (i == 0) {
@@ -147,14 +136,14 @@ HRESULT TimedEntry(BaseImpl& cam, uint32_t i, uint32_t cap, uint64_t** entry) {
 HRESULT PutTimedLow(BaseImpl& cam, uint32_t i, int32_t value) {
   LOG_DEBUG("%s: timed trigger low = %u", "putOption", static_cast<unsigned>(value));
   uint64_t* entry = nullptr;
-  const HRESULT hr = TimedEntry(cam, i, kCapTimedTrigger, &entry);
+  const HRESULT hr = TimedEntry(cam, i, devcap::kTimedTrigger, &entry);
   if (hr < 0) return hr;
   *entry = static_cast<uint32_t>(value);
   return S_OK;
 }
 HRESULT GetTimedLow(BaseImpl& cam, uint32_t i, int32_t* value) {
   uint64_t* entry = nullptr;
-  const HRESULT hr = TimedEntry(cam, i, kCapTimedRead, &entry);
+  const HRESULT hr = TimedEntry(cam, i, devcap::kSeqTimestamp, &entry);
   return hr < 0 ? hr : Out(value, static_cast<int32_t>(static_cast<uint32_t>(*entry)));
 }
 
@@ -180,7 +169,7 @@ HRESULT DeviceRecord(uint32_t i, uint64_t time, DateTime* out) {
 HRESULT PutTimedHigh(BaseImpl& cam, uint32_t i, int32_t value) {
   LOG_DEBUG("%s: timed trigger high = %u", "putOption", static_cast<unsigned>(value));
   uint64_t* entry = nullptr;
-  HRESULT hr = TimedEntry(cam, i, kCapTimedTrigger, &entry);
+  HRESULT hr = TimedEntry(cam, i, devcap::kTimedTrigger, &entry);
   if (hr < 0) return hr;
   // The high half is replaced, so putting it twice keeps the later value.
   const uint64_t time = (*entry & 0xFFFFFFFFull) | uint64_t{static_cast<uint32_t>(value)} << 32;
@@ -192,7 +181,7 @@ HRESULT PutTimedHigh(BaseImpl& cam, uint32_t i, int32_t value) {
 }
 HRESULT GetTimedHigh(BaseImpl& cam, uint32_t i, int32_t* value) {
   uint64_t* entry = nullptr;
-  const HRESULT hr = TimedEntry(cam, i, kCapTimedRead, &entry);
+  const HRESULT hr = TimedEntry(cam, i, devcap::kSeqTimestamp, &entry);
   return hr < 0 ? hr : Out(value, static_cast<int32_t>(static_cast<uint32_t>(*entry >> 32)));
 }
 
@@ -202,9 +191,11 @@ struct IndexedRow {
   HRESULT (*get)(BaseImpl& cam, uint32_t index, int32_t* value);
 };
 constexpr IndexedRow kIndexed[] = {
-    {kSeqExpoTime, PutSeqExpoTime, GetSeqExpoTime}, {kSeqGain, PutSeqGain, GetSeqGain},
-    {kMotorPos, PutMotorPos, GetMotorPos},          {kTimedLow, PutTimedLow, GetTimedLow},
-    {kTimedHigh, PutTimedHigh, GetTimedHigh},
+    {NX_OPTION_SEQUENCER_EXPOTIME, PutSeqExpoTime, GetSeqExpoTime},
+    {NX_OPTION_SEQUENCER_EXPOGAIN, PutSeqGain, GetSeqGain},
+    {NX_OPTION_MOTOR_POS, PutMotorPos, GetMotorPos},
+    {NX_OPTION_TIMED_TRIGGER_LOW, PutTimedLow, GetTimedLow},
+    {NX_OPTION_TIMED_TRIGGER_HIGH, PutTimedHigh, GetTimedHigh},
 };
 
 const IndexedRow* FindIndexed(uint32_t code) {
@@ -228,11 +219,11 @@ HRESULT GetIndexed(BaseImpl& cam, uint32_t code, uint32_t index, int32_t* value)
 // 51: the sequencer on or off.
 HRESULT PutSequencerOnOff(BaseImpl& cam, int32_t value) {
   TracePut("sequencer onoff", value);
-  if (!HasCap(cam, kCapSequencer)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kSequencer)) return E_NOTIMPL;
   return cam.device->SetSequencerMode(value != 0 ? 1 : 0);
 }
 HRESULT GetSequencerOnOff(BaseImpl& cam, int32_t* value) {
-  if (!HasCap(cam, kCapSequencer)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kSequencer)) return E_NOTIMPL;
   if (!value) return E_POINTER;
   int32_t mode = 0;
   const HRESULT hr = cam.device->GetSequencerMode(&mode);
@@ -243,7 +234,7 @@ HRESULT GetSequencerOnOff(BaseImpl& cam, int32_t* value) {
 HRESULT PutSequencerNumber(BaseImpl& cam, int32_t value) {
   TracePut("sequencer number", value);
   if (value < 1 || value > kMaxSequencer) return E_INVALIDARG;
-  if (!HasCap(cam, kCapSequencer)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kSequencer)) return E_NOTIMPL;
   if (!cam.pl) return E_UNEXPECTED;
   LOG_DEBUG("%s: %u", "bSetSequencerNumber", static_cast<unsigned>(value));
   cam.pl->seqExpoTimes.resize(static_cast<size_t>(value - 1));
@@ -251,7 +242,7 @@ HRESULT PutSequencerNumber(BaseImpl& cam, int32_t value) {
   return cam.device->SetSequencerNumber(static_cast<uint32_t>(value));
 }
 HRESULT GetSequencerNumber(BaseImpl& cam, int32_t* value) {
-  if (!HasCap(cam, kCapSequencer)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kSequencer)) return E_NOTIMPL;
   if (!cam.pl) return E_UNEXPECTED;
   return Out(value, static_cast<int32_t>(cam.pl->seqExpoTimes.size() + 1));
 }
@@ -273,17 +264,17 @@ HRESULT GetMotorNumber(BaseImpl& cam, int32_t* value) {
 // 124: the number of timed-trigger entries.
 HRESULT PutTimedTriggerNum(BaseImpl& cam, int32_t value) {
   TracePutU("timed trigger num", value);
-  if (!HasCap(cam, kCapTimedTrigger)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kTimedTrigger)) return E_NOTIMPL;
   if (value < 0) return E_INVALIDARG;
   if (!cam.pl) return E_UNEXPECTED;
   // The device sets the limit: a count it refuses allocates nothing.
-  const HRESULT hr = cam.device->OptionHook(kTimedTriggerNumOption, value);
+  const HRESULT hr = cam.device->OptionHook(NX_OPTION_TIMED_TRIGGER_NUM, value);
   if (hr < 0) return hr;
   const HRESULT resized = Resize(cam.pl->timedTriggers, static_cast<size_t>(value));
   return resized < 0 ? resized : hr;
 }
 HRESULT GetTimedTriggerNum(BaseImpl& cam, int32_t* value) {
-  if (!HasCap(cam, kCapTimedRead)) return E_NOTIMPL;
+  if (!HasCap(cam, devcap::kSeqTimestamp)) return E_NOTIMPL;
   if (!cam.pl) return E_UNEXPECTED;
   return Out(value, static_cast<int32_t>(cam.pl->timedTriggers.size()));
 }

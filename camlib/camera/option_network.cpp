@@ -62,12 +62,12 @@ HRESULT GetHeartbeatMode(BaseImpl& cam, int32_t* value) {
 }
 
 constexpr Row kRows[] = {
-    {90, PutHeartbeatMode, GetHeartbeatMode},
-    {113, PutNamedValue<kGvcpTimeout>, GetNamedValue<kGvcpTimeout>},
-    {114, PutNamedValue<kGvcpRetry>, GetNamedValue<kGvcpRetry>},
-    {115, PutNamedValue<kGvspWait>, GetNamedValue<kGvspWait>},
-    {0x1007, PutNamedValue<kGvspLost>, GetNamedValue<kGvspLost>},
-    {0x1008, PutNamedValue<kGvcpLost>, GetNamedValue<kGvcpLost>},
+    {NX_OPTION_GIGE_TIMEOUT, PutHeartbeatMode, GetHeartbeatMode},
+    {NX_OPTION_GVCP_TIMEOUT, PutNamedValue<kGvcpTimeout>, GetNamedValue<kGvcpTimeout>},
+    {NX_OPTION_GVCP_RETRY, PutNamedValue<kGvcpRetry>, GetNamedValue<kGvcpRetry>},
+    {NX_OPTION_GVSP_WAIT_PERCENT, PutNamedValue<kGvspWait>, GetNamedValue<kGvspWait>},
+    {NX_OPTION_GVSP_LOST, PutNamedValue<kGvspLost>, GetNamedValue<kGvspLost>},
+    {NX_OPTION_GVCP_LOST, PutNamedValue<kGvcpLost>, GetNamedValue<kGvcpLost>},
 };
 
 }  // namespace

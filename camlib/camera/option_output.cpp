@@ -16,9 +16,6 @@ namespace vantrel {
 namespace option {
 namespace {
 
-constexpr uint32_t kDiscardCorrection = 0xFFFFFFFFu;
-constexpr uint8_t kLinearBit = 0x4;
-
 uint8_t CurrentFormat(const BaseImpl& cam) { return cam.pl ? cam.pl->pixelFormat : 0; }
 uint8_t MaxBits(const BaseImpl& cam) {
   const ModelSlot* s = SlotOf(cam);
@@ -139,9 +136,9 @@ HRESULT PutBinning(BaseImpl& cam, int32_t value) {
     cam.device->binning = static_cast<uint8_t>(byte);
     // The correction tables were taken at the old frame size.
     OnPipeline(cam, [](auto* p) {
-      pl::PL_SetFfcStatus(p, kDiscardCorrection);
-      pl::PL_SetDfcStatus(p, kDiscardCorrection);
-      pl::PL_SetFpncStatus(p, kDiscardCorrection);
+      pl::PL_SetFfcStatus(p, pl::kCorrectionDelete);
+      pl::PL_SetDfcStatus(p, pl::kCorrectionDelete);
+      pl::PL_SetFpncStatus(p, pl::kCorrectionDelete);
       return S_OK;
     });
     return S_OK;
@@ -229,7 +226,7 @@ HRESULT PutLinear(BaseImpl& cam, int32_t value) {
   const bool mono = Mono(cam);
   return OnPipeline(cam, [&](auto* p) {
     uint8_t& mask = p->settings.stageMask;
-    mask = static_cast<uint8_t>(value ? (mask | kLinearBit) : (mask & ~kLinearBit));
+    mask = static_cast<uint8_t>(value ? (mask | pl::kStageLinear) : (mask & ~pl::kStageLinear));
     pl::PL_UpdateLut(p);
     if (!mono) pl::PL_UpdateWBGain(p);
     return S_OK;
@@ -238,7 +235,7 @@ HRESULT PutLinear(BaseImpl& cam, int32_t value) {
 HRESULT GetLinear(BaseImpl& cam, int32_t* value) {
   if (!value) return E_POINTER;
   *value = 0;
-  FromPipeline(cam, value, [](auto* p) { return (p->settings.stageMask & kLinearBit) ? 1 : 0; });
+  FromPipeline(cam, value, [](auto* p) { return (p->settings.stageMask & pl::kStageLinear) ? 1 : 0; });
   return S_OK;
 }
 
@@ -334,22 +331,22 @@ HRESULT GetAwbContinuous(BaseImpl& cam, int32_t* value) {
 }
 
 constexpr Row kRows[] = {
-    {6, PutBitDepth, GetBitDepth},
-    {9, PutLinear, GetLinear},
-    {10, PutCurve, GetCurve},
-    {12, PutRgbMode, GetRgbMode},
-    {13, PutColorMatrix, GetColorMatrix},
-    {14, PutInitWbGain, GetInitWbGain},
-    {18, PutDemosaicBoth, GetDemosaicBoth},
-    {19, PutDemosaicVideo, GetDemosaicVideo},
-    {20, PutDemosaicStill, GetDemosaicStill},
-    {21, PutBlackLevel, GetBlackLevel},
-    {23, PutBinning, GetBinning},
-    {24, PutRotate, GetRotate},
-    {26, PutPixelFormat, GetPixelFormat},
-    {35, PutUpsideDown, GetUpsideDown},
-    {42, PutByteOrder, GetByteOrder},
-    {108, PutAwbContinuous, GetAwbContinuous},
+    {NX_OPTION_BITDEPTH, PutBitDepth, GetBitDepth},
+    {NX_OPTION_LINEAR, PutLinear, GetLinear},
+    {NX_OPTION_CURVE, PutCurve, GetCurve},
+    {NX_OPTION_RGB, PutRgbMode, GetRgbMode},
+    {NX_OPTION_COLORMATRIX, PutColorMatrix, GetColorMatrix},
+    {NX_OPTION_WBGAIN, PutInitWbGain, GetInitWbGain},
+    {NX_OPTION_DEMOSAIC, PutDemosaicBoth, GetDemosaicBoth},
+    {NX_OPTION_DEMOSAIC_VIDEO, PutDemosaicVideo, GetDemosaicVideo},
+    {NX_OPTION_DEMOSAIC_STILL, PutDemosaicStill, GetDemosaicStill},
+    {NX_OPTION_BLACKLEVEL, PutBlackLevel, GetBlackLevel},
+    {NX_OPTION_BINNING, PutBinning, GetBinning},
+    {NX_OPTION_ROTATE, PutRotate, GetRotate},
+    {NX_OPTION_PIXEL_FORMAT, PutPixelFormat, GetPixelFormat},
+    {NX_OPTION_UPSIDE_DOWN, PutUpsideDown, GetUpsideDown},
+    {NX_OPTION_BYTEORDER, PutByteOrder, GetByteOrder},
+    {NX_OPTION_AWB_CONTINUOUS, PutAwbContinuous, GetAwbContinuous},
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ HRESULT NeedCap(const BaseImpl& cam, uint32_t cap) {
 HRESULT NeedCg(const BaseImpl& cam) { return cam.pl && (Flags(cam) & modelflag::kCg) ? S_OK : E_NOTIMPL; }
 
 HRESULT NeedHdr(const BaseImpl& cam) {
-  if (!cam.pl || !(Caps(cam) & plcap::kHdrKb)) return E_NOTIMPL;
+  if (!cam.pl || !(Caps(cam) & devcap::kHdrKb)) return E_NOTIMPL;
   return (Flags(cam) & modelflag::kCgHdr) || cam.pl->HasHdrFormat() ? S_OK : E_NOTIMPL;
 }
 
@@ -98,7 +98,7 @@ int32_t SharpeningOf(BaseImpl& cam) {
 
 // --- Denoise (53). ---
 
-HRESULT NeedDenoise(const BaseImpl& cam) { return NeedCap(cam, plcap::kDenoise); }
+HRESULT NeedDenoise(const BaseImpl& cam) { return NeedCap(cam, devcap::kDenoise); }
 
 HRESULT PutDenoise(BaseImpl& cam, int32_t value) {
   if (NeedDenoise(cam) < 0) return E_NOTIMPL;
@@ -127,7 +127,7 @@ HRESULT PutAePercent(BaseImpl& cam, int32_t value) {
 
 int32_t AePercentOf(BaseImpl& cam) { return cam.pl->CurrentSettings().AePercent; }
 
-HRESULT NeedAntiShutter(const BaseImpl& cam) { return NeedCap(cam, plcap::kAntiShutter); }
+HRESULT NeedAntiShutter(const BaseImpl& cam) { return NeedCap(cam, devcap::kAntiShutter); }
 
 HRESULT PutAntiShutter(BaseImpl& cam, int32_t value) {
   if (NeedAntiShutter(cam) < 0) return E_NOTIMPL;
@@ -141,7 +141,7 @@ int32_t AntiShutterOf(BaseImpl& cam) { return cam.pl->CurrentSettings().AntiShut
 
 // The put is guarded like the get: a device without global reset would
 // otherwise keep a switch it never applies and answer S_FALSE to the next put.
-HRESULT NeedGlobalReset(const BaseImpl& cam) { return NeedCap(cam, plcap::kGlobalReset); }
+HRESULT NeedGlobalReset(const BaseImpl& cam) { return NeedCap(cam, devcap::kGlobalReset); }
 
 HRESULT PutGlobalReset(BaseImpl& cam, int32_t value) {
   if (NeedGlobalReset(cam) < 0) return E_NOTIMPL;
@@ -213,7 +213,7 @@ HRESULT PutOverclock(BaseImpl& cam, int32_t value) {
 
 int32_t OverclockOf(BaseImpl& cam) { return cam.pl->overclock; }
 
-HRESULT NeedCds(const BaseImpl& cam) { return NeedCap(cam, plcap::kCds); }
+HRESULT NeedCds(const BaseImpl& cam) { return NeedCap(cam, devcap::kCds); }
 
 HRESULT PutCds(BaseImpl& cam, int32_t value) {
   if (NeedCds(cam) < 0) return E_NOTIMPL;
@@ -224,7 +224,7 @@ HRESULT PutCds(BaseImpl& cam, int32_t value) {
 
 int32_t CdsOf(BaseImpl& cam) { return cam.pl->cds; }
 
-HRESULT NeedBitRange(const BaseImpl& cam) { return NeedCap(cam, plcap::kBitRange); }
+HRESULT NeedBitRange(const BaseImpl& cam) { return NeedCap(cam, devcap::kBitRange); }
 
 HRESULT PutBitRange(BaseImpl& cam, int32_t value) {
   if (NeedBitRange(cam) < 0) return E_NOTIMPL;
@@ -258,22 +258,22 @@ HRESULT PutVoltageBias(BaseImpl& cam, int32_t value) {
 int32_t VoltageBiasOf(BaseImpl& cam) { return cam.pl->voltageBias; }
 
 constexpr Row kRows[] = {
-    {25, &PutCg, &GetGuarded<&NeedCg, &CgOf>},
-    {27, &PutCorrection<&PlBase::SetFfcStatus>, &GetCorrection<&PlBase::GetFfcStatus>},
-    {29, &PutCorrection<&PlBase::SetDfcStatus>, &GetCorrection<&PlBase::GetDfcStatus>},
-    {103, &PutCorrection<&PlBase::SetFpncStatus>, &GetCorrection<&PlBase::GetFpncStatus>},
-    {30, &PutSharpening, &GetGuarded<&NeedPl, &SharpeningOf>},
-    {53, &PutDenoise, &GetGuarded<&NeedDenoise, &DenoiseOf>},
-    {74, &PutAePercent, &GetGuarded<&NeedPipeline, &AePercentOf>},
-    {75, &PutAntiShutter, &GetGuarded<&NeedAntiShutter, &AntiShutterOf>},
-    {58, &PutGlobalReset, &GetGuarded<&NeedGlobalReset, &GlobalResetOf>},
-    {87, &PutHdrKb, &GetGuarded<&NeedHdr, &HdrKbOf>},
-    {88, &PutHdrThreshold, &GetGuarded<&NeedHdr, &HdrThresholdOf>},
-    {93, &PutOverclock, &GetGuarded<&NeedOverclock, &OverclockOf>},
-    {110, &PutCds, &GetGuarded<&NeedCds, &CdsOf>},
-    {122, &PutBitRange, &GetGuarded<&NeedBitRange, &BitRangeOf>},
-    {126, &PutLane, &GetLane},
-    {127, &PutVoltageBias, &GetGuarded<&NeedVoltageBias, &VoltageBiasOf>},
+    {NX_OPTION_CG, &PutCg, &GetGuarded<&NeedCg, &CgOf>},
+    {NX_OPTION_FFC, &PutCorrection<&PlBase::SetFfcStatus>, &GetCorrection<&PlBase::GetFfcStatus>},
+    {NX_OPTION_DFC, &PutCorrection<&PlBase::SetDfcStatus>, &GetCorrection<&PlBase::GetDfcStatus>},
+    {NX_OPTION_FPNC, &PutCorrection<&PlBase::SetFpncStatus>, &GetCorrection<&PlBase::GetFpncStatus>},
+    {NX_OPTION_SHARPENING, &PutSharpening, &GetGuarded<&NeedPl, &SharpeningOf>},
+    {NX_OPTION_DENOISE, &PutDenoise, &GetGuarded<&NeedDenoise, &DenoiseOf>},
+    {NX_OPTION_AUTOEXP_PERCENT, &PutAePercent, &GetGuarded<&NeedPipeline, &AePercentOf>},
+    {NX_OPTION_ANTI_SHUTTER, &PutAntiShutter, &GetGuarded<&NeedAntiShutter, &AntiShutterOf>},
+    {NX_OPTION_GLOBAL_RESET, &PutGlobalReset, &GetGuarded<&NeedGlobalReset, &GlobalResetOf>},
+    {NX_OPTION_HDR_KB, &PutHdrKb, &GetGuarded<&NeedHdr, &HdrKbOf>},
+    {NX_OPTION_HDR_THRESHOLD, &PutHdrThreshold, &GetGuarded<&NeedHdr, &HdrThresholdOf>},
+    {NX_OPTION_OVERCLOCK, &PutOverclock, &GetGuarded<&NeedOverclock, &OverclockOf>},
+    {NX_OPTION_CDS, &PutCds, &GetGuarded<&NeedCds, &CdsOf>},
+    {NX_OPTION_BITRANGE, &PutBitRange, &GetGuarded<&NeedBitRange, &BitRangeOf>},
+    {NX_OPTION_LANE, &PutLane, &GetLane},
+    {NX_OPTION_VOLTAGE_BIAS, &PutVoltageBias, &GetGuarded<&NeedVoltageBias, &VoltageBiasOf>},
 };
 
 }  // namespace

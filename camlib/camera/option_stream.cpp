@@ -6,6 +6,7 @@
 #include "base/implcfg.h"
 #include "base/trace.h"
 #include "camera/cam_eeprom.h"
+#include "camera/events.h"
 #include "camera/option_rules.h"
 #include "device/cam.h"
 #include "device/pl_base.h"
@@ -18,8 +19,6 @@ constexpr uint32_t kMinTimeout = 500;
 constexpr uint32_t kMaxThreadPriority = 3;
 constexpr uint32_t kMaxFrameRate = 63;
 constexpr uint32_t kMinDeque = 2, kMaxDeque = 1024;
-constexpr uint32_t kCapReload = 0x1;
-constexpr uint32_t kCapMixedTrigger = 0x2;
 
 // 1: noframe timeout, ms; 0 off, 1 derived from the longest exposure.
 HRESULT PutNoFrameTimeout(BaseImpl& cam, int32_t value) {
@@ -113,11 +112,11 @@ HRESULT GetNoPacketTimeout(BaseImpl& cam, int32_t* value) {
 // 47: re-arms the device's trigger.
 HRESULT PutReload(BaseImpl& cam, int32_t value) {
   LOG_DEBUG("%s: reload = %d", "putOption", value);
-  if (!(Caps(cam) & kCapReload)) return E_NOTIMPL;
+  if (!(Caps(cam) & devcap::kReload)) return E_NOTIMPL;
   if (cam.device->triggerMode == 0) return E_UNEXPECTED;
   return cam.device->ResetTrigger();
 }
-HRESULT GetReload(BaseImpl& cam, int32_t*) { return Caps(cam) & kCapReload ? S_OK : E_NOTIMPL; }
+HRESULT GetReload(BaseImpl& cam, int32_t*) { return Caps(cam) & devcap::kReload ? S_OK : E_NOTIMPL; }
 
 // 48: events through the callback thread.
 HRESULT PutCallbackThread(BaseImpl& cam, int32_t value) {
@@ -184,7 +183,7 @@ HRESULT CheckTrigger(const BaseImpl& cam, int32_t mode) {
     LOG_ERROR("%s: trigger, invalidarg, %d", "putOption", mode);
     return E_INVALIDARG;
   }
-  if (mode == 3 && (!cam.model->ioctrol || !(Caps(cam) & kCapMixedTrigger))) {
+  if (mode == 3 && (!cam.model->ioctrol || !(Caps(cam) & devcap::kMixedTrigger))) {
     LOG_ERROR("%s: trigger, mix not support", "putOption");
     return E_NOTIMPL;
   }
@@ -230,30 +229,29 @@ HRESULT GetTrigger(BaseImpl& cam, int32_t* value) {
 }
 
 constexpr Row kRows[] = {
-    {1, PutNoFrameTimeout, GetNoFrameTimeout},
-    {2, PutThreadPriority, GetThreadPriority},
-    {4, PutRaw, GetRaw},
-    {5, PutHistogram, GetHistogram},
-    {11, PutTrigger, GetTrigger},
-    {17, PutFrameRateLimit, GetFrameRateLimit},
-    {22, PutMultithread, GetMultithread},
-    {28, PutDdrDepth, GetDdrDepth},
-    {43, PutNoPacketTimeout, GetNoPacketTimeout},
-    {47, PutReload, GetReload},
-    {48, PutCallbackThread, GetCallbackThread},
-    {49, PutFrontDeque, GetFrontDeque},
-    {61, PutFlush, NoValue},
-    {63, PutDumpCfg, GetDumpCfg},
-    {65, PutBackDeque, GetBackDeque},
-    {81, PutAeInTrigger, GetAeInTrigger},
-    {120, PutZeroPadding, GetZeroPadding},
+    {NX_OPTION_NOFRAME_TIMEOUT, PutNoFrameTimeout, GetNoFrameTimeout},
+    {NX_OPTION_THREAD_PRIORITY, PutThreadPriority, GetThreadPriority},
+    {NX_OPTION_RAW, PutRaw, GetRaw},
+    {NX_OPTION_HISTOGRAM, PutHistogram, GetHistogram},
+    {NX_OPTION_TRIGGER, PutTrigger, GetTrigger},
+    {NX_OPTION_FRAMERATE, PutFrameRateLimit, GetFrameRateLimit},
+    {NX_OPTION_MULTITHREAD, PutMultithread, GetMultithread},
+    {NX_OPTION_DDR_DEPTH, PutDdrDepth, GetDdrDepth},
+    {NX_OPTION_NOPACKET_TIMEOUT, PutNoPacketTimeout, GetNoPacketTimeout},
+    {NX_OPTION_RELOAD, PutReload, GetReload},
+    {NX_OPTION_CALLBACK_THREAD, PutCallbackThread, GetCallbackThread},
+    {NX_OPTION_FRONTEND_DEQUE_LENGTH, PutFrontDeque, GetFrontDeque},
+    {NX_OPTION_FLUSH, PutFlush, NoValue},
+    {NX_OPTION_DUMP_CFG, PutDumpCfg, GetDumpCfg},
+    {NX_OPTION_BACKEND_DEQUE_LENGTH, PutBackDeque, GetBackDeque},
+    {NX_OPTION_AUTOEXP_TRIGGER, PutAeInTrigger, GetAeInTrigger},
+    {NX_OPTION_ZERO_PADDING, PutZeroPadding, GetZeroPadding},
 };
 
 // Hardware-event types beside the switch itself (type 0).
-constexpr uint32_t kLensPortA = 0xF001;
-constexpr uint32_t kFirstHwEvent = 0x4000, kLastHwEvent = 0x4004;
-
-bool PortType(uint32_t type) { return type == kLensPortA || (type >= kFirstHwEvent && type <= kLastHwEvent); }
+bool PortType(uint32_t type) {
+  return type == kPortLensA || (type >= evt::kExpoStart && type <= evt::kTriggerIn);
+}
 
 }  // namespace
 

@@ -16,7 +16,6 @@ namespace {
 
 using Settings = pl::PipelineSettings;
 
-constexpr uint32_t kCapHwDefect = 0x10000;
 constexpr uint32_t kColourSet = 0x80000000u;  // marks a pseudo colour as set
 constexpr uint8_t kPseudoMaps = 26, kPseudoCustom = 255;
 
@@ -104,7 +103,7 @@ HRESULT GetOverPolicy(BaseImpl& cam, int32_t* value) {
 // 64, 0x1006, 0x1005: static defect correction in the pipeline and, where
 // the device has it, in the device.
 bool HwDefect(const BaseImpl& cam) {
-  return (Caps(cam) & kCapHwDefect) && cam.device && cam.device->IsOpened();
+  return (Caps(cam) & devcap::kHwDefect) && cam.device && cam.device->IsOpened();
 }
 HRESULT SoftwareDefect(BaseImpl& cam, int32_t value) {
   return OnPipeline(cam, [&](auto* p) {
@@ -133,7 +132,7 @@ HRESULT PutDefectSw(BaseImpl& cam, int32_t value) {
   return SoftwareDefect(cam, value);
 }
 HRESULT PutDefectHw(BaseImpl& cam, int32_t value) {
-  if (!(Caps(cam) & kCapHwDefect)) return E_NOTIMPL;
+  if (!(Caps(cam) & devcap::kHwDefect)) return E_NOTIMPL;
   LOG_DEBUG("%s: %d", "SetDefectHW", value);
   return HwDefect(cam) ? cam.device->SetHwDefect(value != 0) : E_UNEXPECTED;
 }
@@ -206,19 +205,19 @@ HRESULT GetPseudoEnable(BaseImpl& cam, int32_t* value) {
 }
 
 constexpr Row kRows[] = {
-    {16, PutAePolicy, GetAePolicy},
-    {41, PutAeThreshold, GetAeThreshold},
-    {64, PutDefect, GetDefect},
-    {86, PutDynamicDefect, GetDynamicDefect},
-    {96, PutTimeDamp, GetTimeDamp},
-    {97, PutGainDamp, GetGainDamp},
-    {99, PutPseudoStart, GetPseudoStart},
-    {100, PutPseudoEnd, GetPseudoEnd},
-    {101, PutPseudoEnable, GetPseudoEnable},
-    {104, PutOverPolicy, GetOverPolicy},
-    {125, PutAeThldTrigger, GetAeThldTrigger},
-    {0x1005, PutDefectHw, NoValue},
-    {0x1006, PutDefectSw, NoValue},
+    {NX_OPTION_AUTOEXP_POLICY, PutAePolicy, GetAePolicy},
+    {NX_OPTION_AUTOEXP_THRESHOLD, PutAeThreshold, GetAeThreshold},
+    {NX_OPTION_DEFECT_PIXEL, PutDefect, GetDefect},
+    {NX_OPTION_DYNAMIC_DEFECT, PutDynamicDefect, GetDynamicDefect},
+    {NX_OPTION_AUTOEXP_EXPOTIME_DAMP, PutTimeDamp, GetTimeDamp},
+    {NX_OPTION_AUTOEXP_GAIN_DAMP, PutGainDamp, GetGainDamp},
+    {NX_OPTION_PSEUDO_COLOR_START, PutPseudoStart, GetPseudoStart},
+    {NX_OPTION_PSEUDO_COLOR_END, PutPseudoEnd, GetPseudoEnd},
+    {NX_OPTION_PSEUDO_COLOR_ENABLE, PutPseudoEnable, GetPseudoEnable},
+    {NX_OPTION_OVEREXP_POLICY, PutOverPolicy, GetOverPolicy},
+    {NX_OPTION_AUTOEXP_THRESHOLD_TRIGGER, PutAeThldTrigger, GetAeThldTrigger},
+    {NX_OPTION_DEFECT_HW, PutDefectHw, NoValue},
+    {NX_OPTION_DEFECT_SW, PutDefectSw, NoValue},
 };
 
 }  // namespace

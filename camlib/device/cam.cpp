@@ -11,8 +11,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr uint64_t kFlagDefectInDevice = modelflag::Bit(56);
-
 // Divides by the bin factor and rounds down to even; factor 1 keeps the size.
 uint32_t Binned(uint32_t size, uint8_t factor) {
   if (factor <= 1) return size;
@@ -75,7 +73,7 @@ bool Cam::SetRegionList(const RECT* rects, uint32_t count, const RECT& bounding)
 HRESULT Cam::bWriteRoi(const RECT*, uint32_t, const RECT*) { return E_NOTIMPL; }
 HRESULT Cam::bWriteRoi(const RECT*) { return E_NOTIMPL; }
 uint32_t Cam::GetCaps() {
-  return model && (model->flag & kFlagDefectInDevice) ? kCapDefectInDevice : 0;
+  return model && (model->flag & modelflag::kCg3) ? devcap::kHwDefect : 0;
 }
 HRESULT Cam::Acquire() { return E_NOTIMPL; }
 uint32_t Cam::GetCameraType() { return 0; }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "device/cam_types.h"
+#include "device/caps.h"
 #include "device/date_time.h"
 #include "host/types.h"
 
@@ -39,9 +40,12 @@ struct WordList {
   uint16_t count;
 };
 
-// Device capability bits that the camera layer itself tests.
-constexpr uint32_t kCapDefectInDevice = 0x10000;
-constexpr uint32_t kCapOnboardStats = 0x20000;
+// Port types of SetPortByte and GetHwEvent: the hardware-event types
+// (NX_EVENT_EXPO_START to NX_EVENT_TRIGGER_IN) and the two ports a lens needs.
+constexpr uint32_t kPortLensA = 0xF001;
+constexpr uint32_t kPortLensB = 0xF002;
+// The pipe on which a device's hardware events arrive (ReadPipe, FeedPipe).
+constexpr uint32_t kPipeEvents = 2;
 
 class Cam {
  public:

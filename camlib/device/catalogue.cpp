@@ -53,7 +53,7 @@ void ModelSlot::Finish(bool highBitDevice) {
   if (model.flag & (f::kVariant1 | f::kVariant2)) model.flag |= f::kVariantAny;
 
   // 6. Defect tables.
-  defectnum = (model.flag & f::kDefectPairs) ? 2 * model.preview - 1 : model.preview;
+  defectnum = (model.flag & f::kBinSkip) ? 2 * model.preview - 1 : model.preview;
 
   // 7. Legacy record.
   legacy.name = model.name;

@@ -14,90 +14,13 @@
 #include <cstdint>
 #include <mutex>
 
+#include "base/model_flags.h"
 #include "nerilux.h"
 
 namespace vantrel {
 
 class Implcfg;  // the per-camera configuration store (api/implcfg.h)
 struct ICam;    // the camera object's interface
-
-// ---------------------------------------------------------------------------
-// Model flag bits (`CamModel.flag`). Bit n is the mask 1 << n; these are the
-// only definitions of their meaning.
-namespace modelflag {
-
-constexpr uint64_t Bit(unsigned n) { return uint64_t{1} << n; }
-
-constexpr uint64_t kVariant1 = Bit(1);          // sensor variant; Finish sets kVariantAny
-constexpr uint64_t kVariant2 = Bit(2);          // sensor variant; Finish sets kVariantAny
-constexpr uint64_t kRoiHardware = Bit(3);       // ROI in hardware, bounds normalised to even values
-constexpr uint64_t kMono = Bit(4);              // monochrome sensor
-constexpr uint64_t kDefectPairs = Bit(5);       // two defect tables per resolution but the first
-constexpr uint64_t kUsb3 = Bit(6);              // USB 3 device; doubles the default block size at >= 1024 wide
-constexpr uint64_t kTec = Bit(7);               // cooler present
-constexpr uint64_t kUsb3OverUsb2 = Bit(8);      // USB 3 device on a USB 2 link
-constexpr uint64_t kSt4 = Bit(9);               // ST4 guide port
-constexpr uint64_t kHighFullwell = Bit(11);     // high full-well mode
-constexpr uint64_t kRaw10 = Bit(12);            // RAW10, 10-bit samples
-constexpr uint64_t kRaw12 = Bit(13);            // RAW12, 12-bit samples
-constexpr uint64_t kRaw14 = Bit(14);            // RAW14, 14-bit samples
-constexpr uint64_t kRaw16 = Bit(15);            // RAW16, 16-bit samples
-constexpr uint64_t kFan = Bit(16);              // fan control
-constexpr uint64_t kTecOnOff = Bit(17);         // cooler on/off and target control
-constexpr uint64_t kIsp = Bit(18);              // on-board image signal processor
-constexpr uint64_t kTriggerSoftware = Bit(19);  // software trigger
-constexpr uint64_t kTriggerExternal = Bit(20);  // external trigger (I/O lines, triggermix, UART traced)
-constexpr uint64_t kTriggerSingle = Bit(21);    // single trigger only
-constexpr uint64_t kBlackLevel = Bit(22);       // black-level setting; defblacklevel scaled to the depth
-constexpr uint64_t kAutoFocus = Bit(23);        // motorised lens: lens controller created at open
-constexpr uint64_t kDdrAny = Bit(24);           // set by Finish whenever kDdr is set
-constexpr uint64_t kDdr = Bit(25);              // frame memory on the camera
-constexpr uint64_t kCg = Bit(26);               // conversion gain; set by Finish from kCgHdr (not high-bit)
-constexpr uint64_t kTwoBytesA = Bit(27);        // two bytes per sample in the raw frame
-constexpr uint64_t kTwoBytesB = Bit(28);        // two bytes per sample in the raw frame
-constexpr uint64_t kThreeBytesA = Bit(29);      // three bytes per pixel in the raw frame
-constexpr uint64_t kThreeBytesB = Bit(30);      // three bytes per pixel in the raw frame
-constexpr uint64_t kRaw8 = Bit(31);             // RAW8 offered
-constexpr uint64_t kGmcy8 = Bit(32);            // complementary-colour GMCY8, converted to Bayer
-constexpr uint64_t kGmcy12 = Bit(33);           // complementary-colour GMCY12, 12-bit samples
-constexpr uint64_t kTwoBytesC = Bit(34);        // two bytes per sample in the raw frame
-constexpr uint64_t kCgHdr = Bit(35);            // HDR K/B settings; implies kCg
-constexpr uint64_t kVariantAny = Bit(36);       // set by Finish from kVariant1 / kVariant2
-constexpr uint64_t kFocusMotor = Bit(37);       // focus motor
-constexpr uint64_t kPreciseFrameRate = Bit(38); // precise frame-rate control
-constexpr uint64_t kHeat = Bit(39);             // heater (option 55)
-constexpr uint64_t kLowNoise = Bit(40);         // low-noise mode
-constexpr uint64_t kMono16Range = Bit(41);      // 16-bit mono path with a level-range step around ROI writes
-constexpr uint64_t kLensPorts = Bit(42);        // lens needs ports 0xF001/0xF002 = 1 and the event thread
-constexpr uint64_t kLight = Bit(43);            // light source (option 67)
-constexpr uint64_t kFilterWheel = Bit(44);      // filter wheel device (not a camera)
-constexpr uint64_t kGige1 = Bit(45);            // GigE camera kinds: bits 45-48
-constexpr uint64_t kGige2 = Bit(46);
-constexpr uint64_t kGige3 = Bit(47);
-constexpr uint64_t kGige4 = Bit(48);
-constexpr uint64_t kAaf = Bit(49);              // auto-focus adapter device (not a camera)
-constexpr uint64_t kAccessory = Bit(50);        // accessory device (not a camera)
-constexpr uint64_t kPcie = Bit(51);             // PCIe camera kind
-constexpr uint64_t kGrabber = Bit(52);          // frame-grabber camera kind
-constexpr uint64_t kRaw12Pack = Bit(53);        // RAW12PACK, 12-bit samples
-constexpr uint64_t kSelfTrigger = Bit(54);      // self-trigger; trigger mode 4
-constexpr uint64_t kRaw11 = Bit(55);            // RAW11, 11-bit samples
-constexpr uint64_t kCg3 = Bit(56);              // with kCgHdr: three conversion-gain values
-constexpr uint64_t kRaw10Pack = Bit(57);        // RAW10PACK, 10-bit samples
-constexpr uint64_t kUsb32 = Bit(58);            // USB 3.2 device
-constexpr uint64_t kUsb32OverUsb30 = Bit(59);   // USB 3.2 device on a USB 3.0 link
-
-// Non-camera devices: no geometry work, hidden by the enumerations.
-constexpr uint64_t kNonCamera = kFilterWheel | kAaf | kAccessory;
-// Network kinds: opened through Cam::Acquire, not the USB open; no block size.
-constexpr uint64_t kGige = kGige1 | kGige2 | kGige3 | kGige4;
-constexpr uint64_t kNetwork = kGige | kPcie | kGrabber;
-// Frame size rule: three bytes per pixel, or two bytes per sample.
-constexpr uint64_t kThreeBytes = kThreeBytesA | kThreeBytesB;
-constexpr uint64_t kTwoBytes = kRaw10 | kRaw12 | kRaw14 | kRaw16 | kTwoBytesA | kTwoBytesB | kGmcy12 |
-                               kTwoBytesC | kRaw12Pack | kRaw10Pack;
-
-}  // namespace modelflag
 
 // ---------------------------------------------------------------------------
 // Public records. Hosts read CamModel and CamModelV1 through the exports, so
@@ -122,7 +45,7 @@ struct Resolution {
 
 struct CamModel {
   const char16_t* name;  // display name; null marks a free slot
-  uint64_t flag;         // modelflag bits
+  uint64_t flag;         // modelflag bits (base/model_flags.h)
   uint32_t maxspeed;     // highest speed level; 0 = no speed setting
   uint32_t preview;      // number of preview resolutions (rows of resTable, at most 16)
   uint32_t still;        // number of still resolutions

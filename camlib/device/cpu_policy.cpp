@@ -42,7 +42,8 @@ CpuPolicy::CpuPolicy(uint32_t policy, uint32_t processors, std::unique_ptr<host:
 CpuPolicy::~CpuPolicy() { Shutdown(); }
 
 void CpuPolicy::Hold(bool start, uint64_t modelFlags, int32_t cpuLatency) {
-  if ((modelFlags & kModelOwnFrameMemory) || cpuLatency < 0) return;
+  // A camera with its own frame memory never touches the policy.
+  if ((modelFlags & modelflag::kDdr) || cpuLatency < 0) return;
   if (policy_ == 1) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (start) {
@@ -52,7 +53,8 @@ void CpuPolicy::Hold(bool start, uint64_t modelFlags, int32_t cpuLatency) {
       RestorePowerScheme();
     }
   } else if (policy_ == 2) {
-    if (processors_ < 2 || (modelFlags & kModelNoUsageThread)) return;
+    // Frame memory on the camera keeps the usage thread off as well.
+    if (processors_ < 2 || (modelFlags & modelflag::kDdrAny)) return;
     std::lock_guard<std::mutex> lock(mutex_);
     if (start) {
       if (streaming_++ == 0) usageThread_ = std::thread(&CpuPolicy::UsageThread, this);

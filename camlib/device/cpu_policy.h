@@ -15,11 +15,6 @@
 
 namespace vantrel {
 
-// Model flag bits the policy respects: a camera with its own frame memory
-// never touches the policy, and bit 24 keeps the usage thread off.
-constexpr uint64_t kModelOwnFrameMemory = modelflag::kDdr;
-constexpr uint64_t kModelNoUsageThread = modelflag::kDdrAny;
-
 class CpuPolicy {
  public:
   // `power` null with policy 1 falls back to policy 2, as when the power

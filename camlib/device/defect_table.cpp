@@ -130,7 +130,7 @@ uint16_t SecondIndex(uint32_t table, bool pairs) {
 
 void DumpTables(const DefectTables& tables, const CamModel& model, uint32_t count) {
   if (!LogOn(kLogDefect) || !LogOn(kLogVerbose)) return;
-  const bool pairs = (model.flag & modelflag::kDefectPairs) != 0;
+  const bool pairs = (model.flag & modelflag::kBinSkip) != 0;
   for (uint32_t i = 0; i < count; ++i) {
     const DefectRecord& r = tables[i];
     if (r.entries.empty()) continue;
@@ -221,7 +221,7 @@ HRESULT ParseDefectData(const uint8_t* data, size_t size, const CamModel& model,
       return kDefectInvalid;
     }
   }
-  const bool pairs = (model.flag & modelflag::kDefectPairs) != 0;
+  const bool pairs = (model.flag & modelflag::kBinSkip) != 0;
   for (uint16_t i = 0; i < lists; ++i) {
     tables[i].table = i;
     tables[i].index = SecondIndex(i, pairs);

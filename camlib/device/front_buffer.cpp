@@ -24,9 +24,10 @@ constexpr uint8_t kHeaderBits[] = {8, 10, 12, 14, 16, 12, 16, 24, 24, 8,
 // Output bits per pixel by RgbMode.
 constexpr uint32_t kOutputBits[] = {24, 48, 32, 8, 16, 64};
 
-// Catalogue frame-byte counts that mean "size the buffer from the resolution".
-constexpr uint64_t kThreeByteFlags = 0x60000000;
-constexpr uint64_t kTwoByteFlags = 0x2A000061800F000;
+// Catalogue frame-byte counts that mean "size the buffer from the resolution":
+// the completion's rule, with RAW11 counted among the two-byte formats too.
+constexpr uint64_t kTwoByteFlags = modelflag::kTwoBytes | modelflag::kRaw11;
+static_assert(kTwoByteFlags == 0x2A000061800F000ull, "two-byte formats of the buffer rule");
 
 uint32_t HalfEven(uint32_t size, uint8_t factor) { return factor > 1 ? (size / factor) & ~1u : size; }
 
@@ -127,7 +128,7 @@ uint32_t FrontBufferImpl::FrontBufferBytes(uint32_t r, uint8_t format) const {
   }
   const uint64_t count = s ? s->frameBytes : 0;
   const uint64_t w0 = model->res[0].width, h0 = model->res[0].height;
-  if ((flags & kThreeByteFlags) && count == w0 * h0 * 3 + 0x6000) return static_cast<uint32_t>(computed);
+  if ((flags & modelflag::kThreeBytes) && count == w0 * h0 * 3 + 0x6000) return static_cast<uint32_t>(computed);
   if ((flags & kTwoByteFlags) && count == w0 * h0 * 2 + 0x4000) return static_cast<uint32_t>(computed);
   if (r != 0 && count == w0 * h0 + 8192) return static_cast<uint32_t>(w * h + 8192);
   return static_cast<uint32_t>(count);

@@ -18,12 +18,17 @@ namespace vantrel {
 namespace {
 
 struct FormatBit {
-  uint8_t bit;
+  uint64_t flag;
   uint8_t format;
 };
-// Model flag bit offering each pixel format.
-constexpr FormatBit kFormatBits[] = {{31, 0}, {12, 1}, {55, 13}, {13, 2},  {53, 12}, {57, 19}, {14, 3}, {15, 4},
-                                     {27, 5}, {28, 6}, {29, 7},  {30, 8},  {32, 9},  {33, 10}, {34, 11}};
+// The model flag offering each pixel format.
+constexpr FormatBit kFormatBits[] = {
+    {modelflag::kRaw8, pl::kRaw8},         {modelflag::kRaw10, pl::kRaw10},   {modelflag::kRaw11, pl::kRaw11},
+    {modelflag::kRaw12, pl::kRaw12},       {modelflag::kRaw12Pack, pl::kRaw12Pack},
+    {modelflag::kRaw10Pack, pl::kRaw10Pack}, {modelflag::kRaw14, pl::kRaw14}, {modelflag::kRaw16, pl::kRaw16},
+    {modelflag::kYuv411, pl::kYuv411},     {modelflag::kVuyy, pl::kVuyy},     {modelflag::kYuv444, pl::kYuv444},
+    {modelflag::kRgb888, pl::kRgb888},     {modelflag::kGmcy8, pl::kGmcy8},   {modelflag::kGmcy12, pl::kGmcy12},
+    {modelflag::kUyvy, pl::kUyvy}};
 
 struct DepthBits {
   uint64_t flags;
@@ -106,7 +111,7 @@ void PlBase::InitFromRow(const ModelSlot& row) {
   const uint64_t flags = row.model.flag;
   for (int k = 0; k < 3; ++k) initWbGain[k] = static_cast<int32_t>(row.wbGain[k]);
   if (Cfg().ThisMatrix) std::copy(row.colorMatrix, row.colorMatrix + 9, colorMatrix);
-  skip = (flags & plflag::kSkip) ? row.defskip != 0 : 0;
+  skip = (flags & modelflag::kBinSkip) ? row.defskip != 0 : 0;
   tec = (flags & modelflag::kTecOnOff) ? row.deftec != 0 : 0;
   precise = (flags & modelflag::kPreciseFrameRate) ? 1 : 0;
   if (flags & modelflag::kBlackLevel)
@@ -136,7 +141,7 @@ void PlBase::InitFromRow(const ModelSlot& row) {
 void PlBase::InitFormats() {
   const uint64_t flags = Flags();
   for (const FormatBit& f : kFormatBits) {
-    if (!(flags & modelflag::Bit(f.bit))) continue;
+    if (!(flags & f.flag)) continue;
     formatEnabled[f.format] = 1;
     ++formatCount;
   }

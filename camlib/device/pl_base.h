@@ -22,6 +22,7 @@
 #include "host/types.h"
 #include "pipeline/core/camera_facts.h"
 #include "pipeline/core/frame_hooks.h"
+#include "pipeline/core/pixel_format.h"
 
 namespace vantrel {
 
@@ -44,7 +45,7 @@ struct PlNewParams;
 class SettingsStore;
 }  // namespace pl
 
-constexpr uint8_t kPixelFormatCount = 20;
+using pl::kPixelFormatCount;
 
 // Sample depth and name of a pixel-format code (RAW8 .. RAW10PACK); 8 and
 // "?" outside the list.

@@ -77,7 +77,7 @@ HRESULT PlBase::SetTempTint(int32_t temp, int32_t tint) {
   if (temp < kTempMin || temp > kTempMax || tint < kTintMin || tint > kTintMax) return E_INVALIDARG;
   if (!HasPipeline()) return E_UNEXPECTED;
   LOG_DEBUG("%s: %d, %d", "PL_SetWhiteBalanceTempTint", temp, tint);
-  if (Flags() & plflag::kMono) return E_NOTIMPL;
+  if (Flags() & modelflag::kMono) return E_NOTIMPL;
   HRESULT hr = S_OK;
   WithPipeline(*this, [&](auto* p) {
     pl::PipelineSettings& s = p->settings;

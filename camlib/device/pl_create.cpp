@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "base/event_codes.h"
 #include "base/implcfg.h"
 #include "base/trace.h"
 #include "device/cam.h"
@@ -64,14 +65,14 @@ void PlBase::BindCallbacks(pl::PlNewParams& p) {
     void* ctx = awbOnceCtx;
     awbOnceFn = nullptr, awbOnceCtx = nullptr;
     if (fn) fn(temp, tint, ctx);
-    if (eventSink) eventSink(2, 0, nullptr);
+    if (eventSink) eventSink(evt::kTempTint, 0, nullptr);
   };
   p.WbGainProc = [this](const int gains[3]) {
     auto fn = awbInitFn;
     void* ctx = awbInitCtx;
     awbInitFn = nullptr, awbInitCtx = nullptr;
     if (fn) fn(gains, ctx);
-    if (eventSink) eventSink(6, 0, nullptr);
+    if (eventSink) eventSink(evt::kWhiteBalance, 0, nullptr);
   };
   p.BlackLevelProc = [this](const uint16_t levels[3]) {
     auto fn = abbOnceFn;
@@ -98,12 +99,12 @@ void PlBase::FillNewParams(pl::PlNewParams& p, const pl::PipelineSettings* setti
   p.height = device ? static_cast<int32_t>(device->BinnedHeight()) : 0;
   const uint32_t caps = Caps();
   const bool isp = (Flags() & modelflag::kIsp) != 0;
-  p.ispSubtractsBlack = isp && (caps & plcap::kIspBlack);
-  p.hostLut = isp && (caps & plcap::kHostLut);
-  p.ispLutBit21 = isp && !(caps & plcap::kHostLut) && (caps & plcap::kIspLut21);
-  p.cameraMeters = caps & plcap::kExpoBoth;
-  p.antiShutter = caps & plcap::kAntiShutter;
-  p.darkFlagged = caps & plcap::kDarkFlag;
+  p.ispSubtractsBlack = isp && (caps & devcap::kIspBlack);
+  p.hostLut = isp && (caps & devcap::kHostLut);
+  p.ispLutBit21 = isp && !(caps & devcap::kHostLut) && (caps & devcap::kIspLut21);
+  p.cameraMeters = caps & devcap::kExpoBoth;
+  p.antiShutter = caps & devcap::kAntiShutter;
+  p.darkFlagged = caps & devcap::kMechanicalShutter;
   if (initWbEnabled && initWbGain[0] > 0)
     for (int k = 0; k < 3; ++k) p.initialWbGains[k] = static_cast<uint32_t>(initWbGain[k]);
   if (colorMatrixEnabled && colorMatrix[0] > 1.0 / (1 << 23)) {
@@ -133,7 +134,7 @@ void PlBase::PlbNew(const pl::PipelineSettings* settings) {
   else
     pipeline16 = pl::PL_New<uint16_t>(params);
   const uint32_t usm = ((uint32_t{usmThreshold} << 8 | usmRadius) << 16) | usmStrength;
-  const bool hwUsm = (Caps() & plcap::kHwUsm) != 0;
+  const bool hwUsm = (Caps() & devcap::kHwUsm) != 0;
   WithPipeline(*this, [&](auto* p) {
     pl::PL_SetAutoExpoRange(p, aeMaxTime, aeMinTime, aeMaxGain, aeMinGain);
     p->histogramV2Hook = {histogramV2Fn, histogramV2Ctx};
@@ -286,7 +287,7 @@ void PlBase::SaveBlackBalance(uint8_t format) {
 void PlBase::LoadBlackBalance(uint16_t destination[3], uint8_t format) {
   const uint16_t max = BlackBalanceMax(format);
   char key[16];
-  const bool mono = (Flags() & plflag::kMono) != 0;
+  const bool mono = (Flags() & modelflag::kMono) != 0;
   for (int k = 0; k < 3; ++k) {
     KeyOf(key, mono ? 1 : k, format);
     destination[k] = cfg ? cfg->GetUShort(key, 0, 0, max) : 0;
@@ -296,7 +297,7 @@ void PlBase::LoadBlackBalance(uint16_t destination[3], uint8_t format) {
 void PlBase::PutBlackBalance(const uint16_t values[3], uint8_t format) {
   if (!cfg) return;
   char key[16];
-  const bool mono = (Flags() & plflag::kMono) != 0;
+  const bool mono = (Flags() & modelflag::kMono) != 0;
   for (int k = mono ? 1 : 0; k < (mono ? 2 : 3); ++k) {
     KeyOf(key, k, format);
     cfg->PutUShort(key, values[k]);

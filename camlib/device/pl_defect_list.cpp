@@ -24,7 +24,7 @@ int16_t Clamp(int32_t v, uint32_t size) {
 // Models that can skip keep two lists per resolution above the first: the
 // binned one, then the skipped one.
 uint32_t PlBase::DefectIndex(uint32_t res) const {
-  const bool canSkip = (Flags() & plflag::kSkip) != 0;
+  const bool canSkip = (Flags() & modelflag::kBinSkip) != 0;
   uint32_t i = res;
   if (canSkip && res > 0) i = skip == 0 ? 2 * res - 1 : 2 * res;
   return i < kDefectTables ? i : kDefectTables - 1;

@@ -14,8 +14,6 @@
 namespace vantrel {
 namespace {
 
-constexpr uint64_t kSensorKind = 0x7;
-constexpr uint32_t kCapSequencer = 0x10000000;
 constexpr uint32_t kAeTimeCeiling = 5000000;
 constexpr uint32_t kAeTimeDefault = 350000;
 constexpr uint16_t kAeGainCeiling = 5000;
@@ -70,7 +68,7 @@ uint16_t PlBase::ClampGain(uint16_t gain) const {
 }
 
 HRESULT PlBase::PlbSetExpoTime(uint32_t time) {
-  if (!(Flags() & kSensorKind)) return S_OK;
+  if (!(Flags() & modelflag::kSensorKind)) return S_OK;
   LOG_DEBUG("%s: %u", "PlbSetExpoTime", time);
   if ((Flags() & modelflag::kPreciseFrameRate) && preciseRate == 0) {
     LOG_DEBUG("%s: sfalse, precise is zero", "PlbSetExpoTime");
@@ -79,17 +77,17 @@ HRESULT PlBase::PlbSetExpoTime(uint32_t time) {
   if (!opened || !device) return S_OK;
   HRESULT hr = device->SetExpoTime(time);
   if (hr < 0) return hr;
-  if (Caps() & kCapSequencer) hr = device->SetSequencerExpoTime(0, time);
+  if (Caps() & devcap::kSequencer) hr = device->SetSequencerExpoTime(0, time);
   return hr < 0 ? hr : S_OK;
 }
 
 HRESULT PlBase::PlbSetExpoGain(uint16_t gain) {
-  if (!(Flags() & kSensorKind)) return S_OK;
+  if (!(Flags() & modelflag::kSensorKind)) return S_OK;
   LOG_DEBUG("%s: %hu", "PlbSetExpoGain", gain);
   if (!opened || !device) return S_OK;
   HRESULT hr = device->SetExpoGain(gain);
   if (hr < 0) return hr;
-  if (Caps() & kCapSequencer) hr = device->SetSequencerGain(0, gain);
+  if (Caps() & devcap::kSequencer) hr = device->SetSequencerGain(0, gain);
   return hr < 0 ? hr : S_OK;
 }
 
@@ -123,7 +121,7 @@ HRESULT PlBase::SendBoth(uint32_t t, uint16_t g) {
   LOG_DEBUG("%s: %u, %hu", "PlbSetExpoBoth", t, g);
   if (!opened || !device) return S_OK;
   HRESULT hr = device->SetExpoBoth(t, g);
-  if (hr < 0 || !(Caps() & kCapSequencer)) return hr;
+  if (hr < 0 || !(Caps() & devcap::kSequencer)) return hr;
   hr = device->SetSequencerExpoTime(0, t);
   if (hr < 0) return hr;
   return device->SetSequencerGain(0, g);
@@ -138,7 +136,7 @@ HRESULT PlBase::ExpoProcBoth(uint16_t gain) {
   const bool timeChanged = t != lastExpoTime, gainChanged = g != lastGain;
   lastGain = g, lastExpoTime = t;
   HRESULT hr = S_OK;
-  if (Caps() & plcap::kExpoBoth) {
+  if (Caps() & devcap::kExpoBoth) {
     hr = SendBoth(t, g);
   } else {
     if (timeChanged) {

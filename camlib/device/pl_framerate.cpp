@@ -120,7 +120,7 @@ HRESULT PlBase::SetSpeed(uint16_t level, bool force) {
 
 HRESULT PlBase::SetBinSkipMode(int32_t mode) {
   LOG_DEBUG("%s: %d", "SetBinSkipMode", mode);
-  if (!(Flags() & plflag::kSkip)) return E_NOTIMPL;
+  if (!(Flags() & modelflag::kBinSkip)) return E_NOTIMPL;
   if ((mode != 0) == (skip != 0)) return S_FALSE;
   skip = static_cast<uint32_t>(mode);
   if (resolution != 0 && device && opened) device->SetBinSkipMode(static_cast<int32_t>(skip));

@@ -56,7 +56,7 @@ bool PlBase::StoreLevels(const uint16_t* low, const uint16_t* high, bool rebuild
 }
 
 void PlBase::PlbLevelRangeAuto() {
-  if (Flags() & plflag::kHwLevelRange) return;
+  if (Flags() & modelflag::kMono16Range) return;
   float h[4][256];
   const bool found = WithPipeline(*this, [&](auto* p) {
     std::lock_guard<std::mutex> lock(p->histogramMutex);
@@ -74,7 +74,7 @@ void PlBase::PlbLevelRangeAuto() {
 }
 
 HRESULT PlBase::SetLevelRangeV2(int16_t mode, const RECT* region, const uint16_t* low, const uint16_t* high) {
-  if (!(Flags() & plflag::kHwLevelRange)) {
+  if (!(Flags() & modelflag::kMono16Range)) {
     if (mode == 1) return PlbLevelRangeAuto(), S_OK;
     if (mode != 0) return E_INVALIDARG;
     if (!low || !high) return E_POINTER;
@@ -112,7 +112,7 @@ HRESULT PlBase::SetLevelRangeV2(int16_t mode, const RECT* region, const uint16_t
 }
 
 void PlBase::GetHwLevelRange(int16_t* mode, RECT* region, uint16_t* low, uint16_t* high) {
-  const bool hw = (Flags() & plflag::kHwLevelRange) != 0;
+  const bool hw = (Flags() & modelflag::kMono16Range) != 0;
   if (mode) *mode = hw ? levelRangeMode : 0;
   if (region) *region = hw ? RECT{levelRangeRect[0], levelRangeRect[1], levelRangeRect[2], levelRangeRect[3]} : RECT{};
   uint8_t lo[4] = {}, hi[4] = {};

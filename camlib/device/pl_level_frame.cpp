@@ -4,6 +4,7 @@
 // are written to the store.
 #include "device/pl_base.h"
 
+#include "base/event_codes.h"
 #include "base/trace.h"
 #include "device/pl_pipeline.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr size_t kLowAt = 2112;    // after the samples: the low level
 constexpr size_t kHighAt = 2120;   // the high level
 constexpr size_t kValidAt = 2129;  // bit 0: the frame carries a level range
-constexpr uint32_t kLevelRangeEvent = 12;
 
 }  // namespace
 
@@ -34,8 +34,8 @@ void PlBase::LevelRangeFromFrame(const uint8_t* frame, size_t bytes, const RECT*
   if (!(frame[n + kValidAt] & 1)) return;
   const uint8_t low = frame[n + kLowAt], high = frame[n + kHighAt];
   const uint16_t lows[4] = {low, low, low, low}, highs[4] = {high, high, high, high};
-  StoreLevels(lows, highs, !(Flags() & plflag::kHwLevelRange));
-  if (eventSink) eventSink(kLevelRangeEvent, 0, nullptr);
+  StoreLevels(lows, highs, !(Flags() & modelflag::kMono16Range));
+  if (eventSink) eventSink(evt::kLevelRange, 0, nullptr);
   const uint8_t lo[4] = {low, low, low, low}, hi[4] = {high, high, high, high};
   SaveLevelRange(lo, hi);
 }

@@ -70,18 +70,18 @@ void PlBase::PlbFirstOpen2() {
   PlbNew(nullptr);
   if (Store()) {
     ReadPrecise(pixelFormat);
-    if ((Flags() & modelflag::kPreciseFrameRate) && !(Flags() & plflag::kPcieGrabber))
+    if ((Flags() & modelflag::kPreciseFrameRate) && !(Flags() & modelflag::kPcieGrabber))
       bandwidth = cfg->GetByte("Bandwidth", bandwidth, 1, 100);
     uint16_t black[3];
     LoadBlackBalance(black, pixelFormat);
     LOG_DEBUG("%s: %d, %d, %d", "PL_SetBlackBalance", black[0], black[1], black[2]);
     SetPipelineBlackBalance(black);
   }
-  if (Flags() & (plflag::kGige | plflag::kPcieGrabber)) RestoreNetworkDevice();
+  if (Flags() & (modelflag::kGige | modelflag::kPcieGrabber)) RestoreNetworkDevice();
 }
 
 void PlBase::RestoreModeTimes() {
-  if (!(Flags() & plflag::kTrigger)) return;
+  if (!(Flags() & modelflag::kTrigger)) return;
   const uint32_t ceiling = std::min(expoMax, kTimeCeiling);
   if (expoMin > ceiling) return;
   triggerExpoTime = cfg->GetUIntRange("TriggerModeTime", std::clamp(triggerExpoTime, expoMin, ceiling), expoMin, ceiling);
@@ -94,7 +94,7 @@ void PlBase::RestoreFirstOpenKeys() {
   const ModelSlot* row = RowOf(model);
   RestoreModeTimes();
   speed = cfg->GetUShort("FrameRate", speed, 0, static_cast<uint16_t>(std::min<uint32_t>(model->maxspeed, 0xFFFF)));
-  if (flags & plflag::kSkip) skip = cfg->GetByte("Skip", static_cast<uint8_t>(skip), 0, 1);
+  if (flags & modelflag::kBinSkip) skip = cfg->GetByte("Skip", static_cast<uint8_t>(skip), 0, 1);
   device->binning = BinningFromStore(cfg->GetByte("Binning", 1, 1, 255));
   if (flags & modelflag::kFan)
     fan = cfg->GetUShort("Fan", fan, 0, static_cast<uint16_t>(std::min<uint32_t>(model->maxfanspeed, 0xFFFF)));
@@ -108,18 +108,18 @@ void PlBase::RestoreFirstOpenKeys() {
   if (flags & modelflag::kBlackLevel)
     blackLevel = cfg->GetUShort("BlackLevel", std::min(blackLevel, BlackLevelMaxOf(flags)), 0, BlackLevelMaxOf(flags));
   if (flags & modelflag::kHighFullwell) highFullwell = cfg->GetByte("HighFullwell", highFullwell, 0, 1);
-  if (caps & plcap::kLowPower) {
+  if (caps & devcap::kLowPower) {
     lowPower = cfg->GetByte("LowPower", lowPower, 0, 1);
     if (lowPowerTime) lowPowerTime = cfg->GetUInt("LowPowerTime", lowPowerTime);
   }
-  if (caps & plcap::kDenoise) denoise = cfg->GetByte("Denoise", std::min<uint8_t>(denoise, 100), 0, 100);
+  if (caps & devcap::kDenoise) denoise = cfg->GetByte("Denoise", std::min<uint8_t>(denoise, 100), 0, 100);
   RestoreSharpening();
-  if (caps & plcap::kHdrKb) {
+  if (caps & devcap::kHdrKb) {
     hdrK = cfg->GetUShort("HdrK", std::clamp<uint16_t>(hdrK, 1, 25500), 1, 25500);
     hdrB = cfg->GetUShort("HdrB", hdrB, 0, 65535);
     hdrThreshold = cfg->GetUShort("HdrThreshold", std::min<uint16_t>(hdrThreshold, 4094), 0, 4094);
   }
-  if (caps & plcap::kGlobalReset) globalReset = cfg->GetByte("GlobalResetMode", globalReset, 0, 1);
+  if (caps & devcap::kGlobalReset) globalReset = cfg->GetByte("GlobalResetMode", globalReset, 0, 1);
   RestoreDeviceLevels(caps, row);
 }
 
@@ -133,13 +133,13 @@ void PlBase::RestoreDeviceLevels(uint32_t caps, const ModelSlot* row) {
   const uint32_t overclockMax = std::min<uint32_t>(device->GetOverClockMax(), 255);
   if (overclockMax > 0)
     overclock = cfg->GetByte("Overclock", std::min<uint8_t>(overclock, overclockMax), 0, static_cast<uint8_t>(overclockMax));
-  if (caps & plcap::kBitRange) bitRange = cfg->GetByte("BitRange", std::min<uint8_t>(bitRange, 16), 0, 16);
-  if (caps & plcap::kCds) cds = cfg->GetByte("CDS", std::min<uint8_t>(cds, 100), 0, 100);
+  if (caps & devcap::kBitRange) bitRange = cfg->GetByte("BitRange", std::min<uint8_t>(bitRange, 16), 0, 16);
+  if (caps & devcap::kCds) cds = cfg->GetByte("CDS", std::min<uint8_t>(cds, 100), 0, 100);
   const uint8_t lanes = LaneCount(device->GetLaneList());
   if (lanes > 0) lane = cfg->GetByte("Lane", std::min<uint8_t>(lane, lanes - 1), 0, lanes - 1);
   if (row && row->voltagebias > 0)
     voltageBias = cfg->GetUShort("VoltageBias", std::min(voltageBiasDefault, row->voltagebias), 0, row->voltagebias);
-  if (caps & plcap::kTailLight) {
+  if (caps & devcap::kTailLight) {
     taillight = cfg->GetByte("Taillight", taillight, 0, 1);
     device->SetTailLight(taillight);
   }
@@ -166,11 +166,11 @@ void PlBase::RestoreNetworkDevice() {
   const uint32_t caps = Caps();
   if (device->GetOverClockMax() > 0) device->SetOverClock(overclock);
   if (flags & modelflag::kLowNoise) device->SetLowNoise(0);
-  if (caps & plcap::kLowPower) device->SetLowPower(lowPower);
-  if (caps & plcap::kCds) device->SetCDS(cds);
-  if (caps & plcap::kBitRange) device->SetBitRange(bitRange);
-  if (caps & plcap::kTailLight) device->SetTailLight(taillight);
-  if (caps & plcap::kSeqTimestamp) device->SetModeSeqTimestamp(modeSeqTimestamp);
+  if (caps & devcap::kLowPower) device->SetLowPower(lowPower);
+  if (caps & devcap::kCds) device->SetCDS(cds);
+  if (caps & devcap::kBitRange) device->SetBitRange(bitRange);
+  if (caps & devcap::kTailLight) device->SetTailLight(taillight);
+  if (caps & devcap::kSeqTimestamp) device->SetModeSeqTimestamp(modeSeqTimestamp);
   const ByteList lanes = device->GetLaneList();
   if (LaneCount(lanes) > 0) device->SetLane(lanes.value[std::min<uint8_t>(lane, LaneCount(lanes) - 1)]);
   const ModelSlot* row = RowOf(model);

@@ -61,7 +61,7 @@ bool PlBase::IsHighBitDepth() {
 void PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor,
                              bool still, FrameInfo*) {
   if (!pipeline8 || !frame || !destination) return;
-  if (Flags() & plflag::kMono) {
+  if (Flags() & modelflag::kMono) {
     pl::PL_ProcessMono(pipeline8, frame, destination, nullptr, region, binFactor, still);
     return;
   }

@@ -68,35 +68,4 @@ class FrameWorkLock {
 // The catalogue row holding the model record (null for a null record).
 inline const ModelSlot* RowOf(const CamModel* model) { return SlotOf(model); }
 
-// Model flag bits of the pipeline side that the catalogue does not name.
-namespace plflag {
-constexpr uint64_t kMono = 0x10;
-constexpr uint64_t kSkip = 0x20;
-constexpr uint64_t kTrigger = 0x180000;
-constexpr uint64_t kGige = modelflag::kGige;
-constexpr uint64_t kPcieGrabber = modelflag::kPcie | modelflag::kGrabber;
-constexpr uint64_t kHwLevelRange = modelflag::kMono16Range;  // the device applies the level range
-}  // namespace plflag
-
-// Device capability bits.
-namespace plcap {
-constexpr uint32_t kHostLut = 0x4;
-constexpr uint32_t kHwUsm = 0x8;
-constexpr uint32_t kTailLight = 0x10;
-constexpr uint32_t kDenoise = 0x20;
-constexpr uint32_t kExpoBoth = 0x80;
-constexpr uint32_t kAntiShutter = 0x100;
-constexpr uint32_t kGlobalReset = 0x400;
-constexpr uint32_t kLowPower = 0x1000;
-constexpr uint32_t kReadout = 0x2000;
-constexpr uint32_t kHdrKb = 0x4000;
-constexpr uint32_t kHwDefect = 0x10000;
-constexpr uint32_t kIspBlack = 0x20000;
-constexpr uint32_t kCds = 0x100000;
-constexpr uint32_t kIspLut21 = 0x200000;
-constexpr uint32_t kDarkFlag = 0x2000000;
-constexpr uint32_t kBitRange = 0x8000000;
-constexpr uint32_t kSeqTimestamp = 0x40800000;
-}  // namespace plcap
-
 }  // namespace vantrel

@@ -100,8 +100,8 @@ PresetModel PlBase::Model(bool defaultRecord) {
   PresetModel m;
   const ModelSlot* row = RowOf(model);
   const uint64_t flags = Flags();
-  m.mono = flags & plflag::kMono;
-  m.skip = flags & plflag::kSkip;
+  m.mono = flags & modelflag::kMono;
+  m.skip = flags & modelflag::kBinSkip;
   m.tecOnOff = flags & modelflag::kTecOnOff;
   m.blackLevel = flags & modelflag::kBlackLevel;
   m.heater = flags & modelflag::kHeat;

@@ -88,7 +88,7 @@ HRESULT PlBase::SetAePercent(uint32_t percent) {
   const uint8_t value = static_cast<uint8_t>(percent);
   LOG_DEBUG("%s: %hhu", "SetAePercent", value);
   if (value <= 100) WithPipeline(*this, [&](auto* p) { p->settings.AePercent = value; });
-  if (!(Caps() & plcap::kExpoBoth)) return S_OK;
+  if (!(Caps() & devcap::kExpoBoth)) return S_OK;
   if (!opened || !device) return S_FALSE;
   return device->SetHwPercent(value);
 }

@@ -124,7 +124,7 @@ void PlBase::PushAWBRect() {
 }
 
 void PlBase::PushABBRect() {
-  if (!ispActive || !(Caps() & plcap::kIspBlack)) return;
+  if (!ispActive || !(Caps() & devcap::kIspBlack)) return;
   PushRect(*this, kAbb, [&](const RECT* r) { device->IspSetABBRect(r); });
 }
 
@@ -132,7 +132,7 @@ void PlBase::PushAuxRects() {
   const uint64_t flags = Flags();
   if (flags & modelflag::kIsp) {
     PushAERect();
-    if (flags & plflag::kMono) return;
+    if (flags & modelflag::kMono) return;
     PushAWBRect();
     PushABBRect();
   } else if (flags & kPackedRaw) {

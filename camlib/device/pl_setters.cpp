@@ -41,7 +41,7 @@ HRESULT PlBase::SetUSM(uint32_t packed, bool force) {
     cfg->PutByte("UsmThreshold", usmThreshold);
   }
   const uint32_t word = (threshold << 24) | (radius << 16) | strength;
-  if (Caps() & plcap::kHwUsm) return opened && device ? device->SetSharpen(static_cast<int32_t>(word)) : S_FALSE;
+  if (Caps() & devcap::kHwUsm) return opened && device ? device->SetSharpen(static_cast<int32_t>(word)) : S_FALSE;
   HRESULT hr = E_UNEXPECTED;
   WithPipeline(*this, [&](auto* p) { hr = pl::PL_SetUSM(p, word); });
   return hr;

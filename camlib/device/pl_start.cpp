@@ -40,7 +40,7 @@ void PlBase::InitPipeLineStep1(uint8_t res) {
   if (preciseRate == 0) ReadPrecise(pixelFormat);
   PlbInit(pixelFormat, false);
   const uint64_t flags = Flags();
-  if (Store() && cfg->god && (flags & plflag::kTrigger) && device && device->triggerMode == 0) {
+  if (Store() && cfg->god && (flags & modelflag::kTrigger) && device && device->triggerMode == 0) {
     const uint32_t ceiling = std::min(expoMax, kTimeCeiling);
     if (expoMin <= ceiling) {
       const uint32_t t = cfg->GetUIntRange("VideoModeTime", std::clamp(expoDefault, expoMin, ceiling), expoMin, ceiling);
@@ -50,11 +50,11 @@ void PlBase::InitPipeLineStep1(uint8_t res) {
   if (flags & modelflag::kIsp) IspEnable();
   const uint32_t caps = Caps();
   const pl::PipelineSettings s = CurrentSettings();
-  if (caps & plcap::kAntiShutter) {
+  if (caps & devcap::kAntiShutter) {
     LOG_DEBUG("%s: %hhu", "PlbSetAntiShutter", s.AntiShutterEffect);
     if (opened && device) device->SetAntiShutter(s.AntiShutterEffect);
   }
-  if ((caps & plcap::kHwDefect) && device)
+  if ((caps & devcap::kHwDefect) && device)
     device->SetHwDefect(static_cast<int32_t>(((s.flags >> 20) << 8) | ((s.flags >> 12) & 1)));
 }
 
@@ -64,21 +64,21 @@ void PlBase::InitPipeLineStep2() {
   const uint32_t caps = Caps();
   if (flags & modelflag::kIsp) ispActive = 1;
   if (!device) return;
-  if (caps & plcap::kReadout) device->SetReadoutMode(readoutMode);
+  if (caps & devcap::kReadout) device->SetReadoutMode(readoutMode);
   StartFrameRate();
-  if ((caps & plcap::kDenoise) && denoise) device->SetDenoise(denoise);
+  if ((caps & devcap::kDenoise) && denoise) device->SetDenoise(denoise);
   SetUSM(((uint32_t{usmThreshold} << 8 | usmRadius) << 16) | usmStrength, true);
   WithPipeline(*this, [](auto* p) { pl::PL_Start(p); });
   const pl::PipelineSettings s = CurrentSettings();
   SetAutoExpoEnable(static_cast<int32_t>(s.AutoExposureEnable));
   LOG_DEBUG("%s: %hhu", "PlbSetHwPercent", s.AePercent);
-  if (s.AePercent <= 100 && !(caps & plcap::kExpoBoth) && opened) device->SetHwPercent(s.AePercent);
+  if (s.AePercent <= 100 && !(caps & devcap::kExpoBoth) && opened) device->SetHwPercent(s.AePercent);
   if (testPattern) device->SetTestPattern(static_cast<int32_t>(testPattern));
-  if (caps & plcap::kHdrKb) {
+  if (caps & devcap::kHdrKb) {
     device->SetHdrKb(hdrK, hdrB);
     device->SetHdrThreshold(hdrThreshold);
   }
-  if (caps & plcap::kGlobalReset) device->SetGlobalReset(globalReset);
+  if (caps & devcap::kGlobalReset) device->SetGlobalReset(globalReset);
   PlbInitIsp();
   CallExpoProcBoth();
   if (DeferDefectInit()) PlbInitDefect();
@@ -90,7 +90,7 @@ void PlBase::InitPipeLineStep2() {
 // Precise-rate models get their bandwidth and rate; GigE cameras their speed.
 void PlBase::StartFrameRate() {
   const uint64_t flags = Flags();
-  if ((flags & modelflag::kPreciseFrameRate) && !(flags & plflag::kPcieGrabber)) {
+  if ((flags & modelflag::kPreciseFrameRate) && !(flags & modelflag::kPcieGrabber)) {
     const uint32_t maxSpeed = model ? model->maxspeed : 0;
     const uint32_t percent = precise ? bandwidth : (uint32_t{speed} + 1) * 100 / (maxSpeed + 1);
     device->SetBandwidth(std::clamp<uint32_t>(percent, 1, 100));
@@ -98,7 +98,7 @@ void PlBase::StartFrameRate() {
     uint32_t rate = high;
     if (precise && preciseRate != 0 && low <= high) rate = std::clamp(preciseRate, low, high);
     device->SetFrameRate(rate);
-  } else if (flags & plflag::kGige) {
+  } else if (flags & modelflag::kGige) {
     device->SetSpeed(speed);
   }
 }
@@ -149,11 +149,11 @@ void PlBase::FlushCfg() {
   const uint64_t flags = Flags();
   const uint32_t caps = Caps();
   if (device) cfg->PutByte("Binning", device->binning);
-  if (flags & plflag::kSkip) cfg->PutByte("Skip", static_cast<uint8_t>(skip != 0));
+  if (flags & modelflag::kBinSkip) cfg->PutByte("Skip", static_cast<uint8_t>(skip != 0));
   cfg->PutUShort("FrameRate", speed);
   if (flags & modelflag::kPreciseFrameRate) {
     cfg->PutPrecise(preciseRate, resolution, pixelFormat);
-    if (!(flags & plflag::kPcieGrabber)) cfg->PutByte("Bandwidth", bandwidth);
+    if (!(flags & modelflag::kPcieGrabber)) cfg->PutByte("Bandwidth", bandwidth);
   }
   if (flags & modelflag::kFan) cfg->PutUShort("Fan", fan);
   if (flags & modelflag::kTecOnOff) {
@@ -164,7 +164,7 @@ void PlBase::FlushCfg() {
   if (flags & modelflag::kLight) cfg->PutUShort("LightSource", lightSource);
   if (flags & modelflag::kBlackLevel) cfg->PutUShort("BlackLevel", blackLevel);
   if (flags & modelflag::kHighFullwell) cfg->PutByte("HighFullwell", highFullwell);
-  if (caps & plcap::kLowPower) {
+  if (caps & devcap::kLowPower) {
     cfg->PutByte("LowPower", lowPower);
     if (lowPowerTime) cfg->PutUInt("LowPowerTime", lowPowerTime);
   }
@@ -188,7 +188,7 @@ void PlBase::PlbInitIsp() {
     if (software) device->IspSetBB(kNoBlack);
     if (software || !lib.IspMatrix) device->IspSetMatrix(kIdentity);
   }
-  if (!(Caps() & plcap::kHostLut) && (software || !lib.IspGamma) && ispActive) {
+  if (!(Caps() & devcap::kHostLut) && (software || !lib.IspGamma) && ispActive) {
     const uint8_t bits = std::min<uint8_t>(plModel.sensorBits, 16);
     std::vector<uint16_t> identity(size_t{1} << bits);
     for (size_t i = 0; i < identity.size(); ++i) identity[i] = static_cast<uint16_t>(i);
@@ -223,7 +223,7 @@ void PlBase::BindIspCallbacks(pl::PlNewParams& p) {
 // The tone table of the on-board processor, one 16-bit entry per sensor level;
 // a device whose host applies the tone table (cap 0x4) gets none.
 void PlBase::PushIspGamma(const void* table) {
-  if (!device || !table || !ispActive || (Caps() & plcap::kHostLut)) return;
+  if (!device || !table || !ispActive || (Caps() & devcap::kHostLut)) return;
   device->IspSetGamma(static_cast<const uint16_t*>(table), std::min<uint8_t>(plModel.sensorBits, 16));
 }
 

@@ -12,8 +12,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr uint64_t kCooled = modelflag::kTecOnOff | 0x80;  // cooler control and a cooler
-constexpr uint32_t kCapTriggerCancel = 0x1000000;
 constexpr auto kTecBusyPoll = std::chrono::milliseconds(10);
 
 bool DeviceOpen(Cam* device) { return device && device->IsOpened(); }
@@ -80,7 +78,7 @@ HRESULT PlBase::PL_SetLowNoise(uint8_t on) {
 
 HRESULT PlBase::SetLowPower(uint8_t on) {
   LOG_DEBUG("%s: %d", "SetLowPower", int{on});
-  if (!(Caps() & plcap::kLowPower)) return E_NOTIMPL;
+  if (!(Caps() & devcap::kLowPower)) return E_NOTIMPL;
   lowPower = on;
   const ModelSlot* row = RowOf(model);
   const bool timer = row && row->lowpowertime != 0;
@@ -90,7 +88,7 @@ HRESULT PlBase::SetLowPower(uint8_t on) {
 
 HRESULT PlBase::SetReadoutMode(uint8_t mode) {
   LOG_DEBUG("%s: %hhu", "SetReadoutMode", mode);
-  if (!(Caps() & plcap::kReadout)) return E_NOTIMPL;
+  if (!(Caps() & devcap::kReadout)) return E_NOTIMPL;
   readoutMode = mode;
   if (!opened || !device) return S_FALSE;
   return device->SetReadoutMode(mode);
@@ -98,7 +96,7 @@ HRESULT PlBase::SetReadoutMode(uint8_t mode) {
 
 HRESULT PlBase::SetTriggerCancelMode(uint8_t mode) {
   LOG_DEBUG("%s: %hhu", "SetTriggerCancelMode", mode);
-  if (!(Caps() & kCapTriggerCancel)) return E_NOTIMPL;
+  if (!(Caps() & devcap::kTriggerCancel)) return E_NOTIMPL;
   triggerCancelMode = mode;
   if (!opened || !device) return S_FALSE;
   return device->SetTriggerCancelMode(mode);
@@ -114,7 +112,7 @@ HRESULT PlBase::SetFan(uint16_t level) {
 }
 
 HRESULT PlBase::SetTEC(uint32_t on) {
-  if ((Flags() & kCooled) != kCooled) return E_NOTIMPL;
+  if ((Flags() & modelflag::kCooled) != modelflag::kCooled) return E_NOTIMPL;
   tec = on;
   // A cooler without airflow overheats: the fan comes on first.
   if (on && fan == 0) SetFan(static_cast<uint16_t>(model->maxfanspeed));
@@ -124,7 +122,7 @@ HRESULT PlBase::SetTEC(uint32_t on) {
 }
 
 HRESULT PlBase::SetTECTarget(int32_t target) {
-  if ((Flags() & kCooled) != kCooled) return E_NOTIMPL;
+  if ((Flags() & modelflag::kCooled) != modelflag::kCooled) return E_NOTIMPL;
   const ModelSlot* row = RowOf(model);
   if (!row || target < row->tecTargetMin || target > row->tecTargetMax) {
     LOG_ERROR("%s: target = %d, out of range [%hd, %hd]", "SetTECTarget", target,

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <iterator>
 
+#include "device/caps.h"
+#include "pipeline/core/pixel_format.h"
+
 namespace vantrel {
 namespace {
 
-constexpr uint8_t kFormatCodes = 20;
+constexpr uint8_t kFormatCodes = pl::kPixelFormatCount;
 constexpr char16_t kDefaultName[] = u"default";
 
 // Black levels are kept in 8-bit units scaled to the deepest format offered;
@@ -66,7 +69,7 @@ void DefaultModes(const PresetModel& m, PresetRecord& r) {
   r.hdrThreshold = m.hdrThresholdDefault;
   r.lowPower = m.defLowPower != 0;
   r.readoutMode = m.defReadoutMode;
-  if (m.caps & presetcap::kCds) r.cds = m.defCds;
+  if (m.caps & devcap::kCds) r.cds = m.defCds;
   r.triggerCancel = m.defTriggerCancel;
   r.lowPowerTime = m.lowPowerTime;
   r.tailLightOff = 0;
@@ -139,11 +142,11 @@ void LimitDevice(const PresetModel& m, PresetRecord& r) {
 }
 
 void LimitModes(const PresetModel& m, PresetRecord& r) {
-  if (!(m.caps & presetcap::kLowPower)) r.lowPower = 0;
-  if (!(m.caps & presetcap::kLowPower) || m.lowPowerTime == 0) r.lowPowerTime = 0;
+  if (!(m.caps & devcap::kLowPower)) r.lowPower = 0;
+  if (!(m.caps & devcap::kLowPower) || m.lowPowerTime == 0) r.lowPowerTime = 0;
   AtMost(r.overclock, m.overclockMax);
-  r.cds = (m.caps & presetcap::kCds) ? std::min<uint8_t>(r.cds, 100) : 0;
-  r.tailLightOff = (m.caps & presetcap::kTailLight) ? std::min<uint8_t>(r.tailLightOff, 1) : 0;
+  r.cds = (m.caps & devcap::kCds) ? std::min<uint8_t>(r.cds, 100) : 0;
+  r.tailLightOff = (m.caps & devcap::kTailLight) ? std::min<uint8_t>(r.tailLightOff, 1) : 0;
   r.lane = m.laneCount == 0 ? 0 : std::min<uint8_t>(r.lane, static_cast<uint8_t>(m.laneCount - 1));
   Clamp(r.voltageBias, m.voltageBiasMin, m.voltageBiasMax);
 }

@@ -31,7 +31,7 @@ struct PresetModel {
   bool levelRange = false;
   bool gainRange = false;
   bool tempTint = true;       // white balance as temperature/tint, else RGB gains
-  uint32_t caps = 0;          // device capability bits
+  uint32_t caps = 0;          // device capability bits (devcap)
   uint32_t enabledFormats = 0;   // bit n: pixel format n is offered (n < 20)
   uint32_t excludedFormats = 0;  // bit n: format n is not offered at the resolution used
   BlackLevelDepth depth = BlackLevelDepth::kNone;
@@ -71,13 +71,6 @@ struct PresetModel {
   uint8_t overclockMax = 0;
   uint8_t laneCount = 0;
 };
-
-// Device capability bits the rules look at.
-namespace presetcap {
-constexpr uint32_t kTailLight = 0x10;
-constexpr uint32_t kLowPower = 0x1000;
-constexpr uint32_t kCds = 0x100000;
-}  // namespace presetcap
 
 // The camera's default record; `pipelineDefaults` is null without a pipeline.
 void DefaultPreset(const PresetModel& model, const pl::PipelineSettings* pipelineDefaults, PresetRecord* rec);

@@ -5,19 +5,12 @@
 
 #include "base/implcfg.h"
 #include "base/trace.h"
-#include "base/trace.h"
 #include "device/catalogue.h"
 #include "host/usb_driver.h"
 #include "usb/handle_table.h"
 #include "usb/usb_path.h"
 
 namespace vantrel {
-namespace {
-
-// Accessory devices share the device with one camera.
-constexpr uint64_t kSharedUserBits = 0x6100000000000ull;
-
-}  // namespace
 
 CUsb::CUsb(const uint8_t* res, uint8_t ep, const CamModel* m, Implcfg* c, const char16_t* p, uint32_t slots,
            uint8_t plan)
@@ -40,7 +33,8 @@ void CUsb::CtorCommon(const char16_t* p) {
   legacyOpen = 1;
   kernelDriver = 1;
   recoveryBudget = static_cast<int32_t>(requestSlots) + 1;
-  shared = !model || (model->flag & kSharedUserBits) ? 1 : 0;
+  // Accessory devices share the device with one camera.
+  shared = !model || (model->flag & modelflag::kNonCamera) ? 1 : 0;
   // A path that does not fit is cut; opening it then fails to parse or to find the device.
   const size_t n = p ? WideLength(p, kUsbPathChars - 1) : 0;
   for (size_t i = 0; i < n; ++i) path[i] = p[i];

@@ -4,9 +4,12 @@
 #include <cstring>
 #include <thread>
 
+#include "base/event_codes.h"
+#include "base/hresult.h"
 #include "base/implcfg.h"
 #include "base/trace.h"
 #include "host/usb_driver.h"
+#include "usb/board_registers.h"
 #include "usb/cusb.h"
 #include "usb/handle_table.h"
 #include "usb/reg_table.h"
@@ -57,7 +60,7 @@ HRESULT CUsb::VenReq(const VenReqSetup& s, void* buffer, uint32_t length, uint32
   else if (error)
     LOG_ERROR("%s: 0x%02hhx, errno = %u", "VenReq", s.request, error);
   const HRESULT hr = VenReqResult(error);
-  if (hr == static_cast<HRESULT>(0x8007001Fu) && raiseEvent && cfg && cfg->god) EvtCallback(0x8007001Fu);
+  if (hr == E_DEVICE_GONE && raiseEvent && cfg && cfg->god) EvtCallback(evt::kDeviceFailed);
   return hr;
 }
 
@@ -188,17 +191,17 @@ HRESULT CUsb::Pause(bool pause) {
 
 HRESULT CUsb::IspEn(bool on) {
   LOG_DEBUG("%s = %s", "IspEn", on ? "true" : "false");
-  return bWriteReg(0xF200, on ? 1 : 0);
+  return bWriteReg(boardreg::kIspEnable, on ? 1 : 0);
 }
 
 HRESULT CUsb::DdrFlush() {
   LOG_DEBUG("%s", "DdrFlush");
-  HRESULT hr = bWriteReg(0xB200, 1);
+  HRESULT hr = bWriteReg(boardreg::kDdrFlush, 1);
   if (hr < 0) return hr;
   SleepMs(1);
   if ((hr = bFifoReset()) < 0) return hr;
   SleepMs(30);
-  if ((hr = bWriteReg(0xB200, 0)) < 0) return hr;
+  if ((hr = bWriteReg(boardreg::kDdrFlush, 0)) < 0) return hr;
   SleepMs(1);
   return 0;
 }

@@ -4,20 +4,20 @@
 
 #include <algorithm>
 
+#include "base/hresult.h"
 #include "base/trace.h"
 #include "device/frame_trailer.h"
 #include "device/front_buffer.h"
 #include "device/pl_pipeline.h"
 #include "host/clock.h"
 #include "pipeline/core/pipeline.h"
+#include "usb/board_registers.h"
 
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kChipIdRegister = 0xFF00;
 constexpr uint32_t kChipPollMs = 100;
 constexpr uint32_t kChipTimeoutMs = 2000;
-constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
 constexpr uint32_t kFrameTimeoutMarginMs = 3000;
 constexpr uint32_t kInfinite = 0xFFFFFFFF;
 
@@ -35,13 +35,13 @@ HRESULT UsbOpenWithChipId(CUsb& usb, const UsbModelConsts& consts) {
   for (;;) {
     host::SleepMs(kChipPollMs);
     value = 0;
-    usb.bReadReg(kChipIdRegister, &value);
+    usb.bReadReg(boardreg::kChipId, &value);
     if (ChipMatches(value, consts) || LogOn(kFlagBareOpen)) return S_OK;
     if (host::TickCountMs() - start > kChipTimeoutMs - 1) break;
     LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx", "OpenUSB", value, consts.chipId);
   }
   LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", "OpenUSB", value, consts.chipId);
-  return kChipTimeout;
+  return E_DEVICE_GONE;
 }
 
 void UsbIspEnable(CUsb& usb, const UsbModelConsts& consts) {
@@ -53,7 +53,9 @@ void UsbIspEnable(CUsb& usb, const UsbModelConsts& consts) {
                                       {ispstage::kGamma, "IspEnGamma"}};
   for (const Stage& s : kStages) {
     if (!(consts.ispStages & s.bit)) continue;
-    const uint16_t reg = s.bit == ispstage::kWb ? 0xFC00 : s.bit == ispstage::kMatrix ? 0xF800 : consts.gammaReg;
+    const uint16_t reg = s.bit == ispstage::kWb       ? boardreg::kIspWbEnable
+                         : s.bit == ispstage::kMatrix ? boardreg::kIspMatrixEnable
+                                                      : consts.gammaReg;
     LOG_DEBUG("%s = %s", s.name, "true");
     usb.bWriteReg(reg, 1);
   }

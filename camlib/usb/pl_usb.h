@@ -27,14 +27,14 @@ namespace vantrel {
 
 // Stages of the on-board image processor that IspEnable switches on.
 namespace ispstage {
-constexpr uint8_t kWb = 0x1;      // board register 0xFC00
-constexpr uint8_t kMatrix = 0x2;  // board register 0xF800
+constexpr uint8_t kWb = 0x1;      // boardreg::kIspWbEnable
+constexpr uint8_t kMatrix = 0x2;  // boardreg::kIspMatrixEnable
 constexpr uint8_t kGamma = 0x4;   // the model's gamma enable register (UsbModelConsts::gammaReg)
 }  // namespace ispstage
 
 // The per-model constants that the shared bodies read.
 struct UsbModelConsts {
-  uint16_t chipId = 0;          // value of board register 0xFF00
+  uint16_t chipId = 0;          // value of boardreg::kChipId
   uint16_t chipIdAlt = 0;       // a second accepted value; 0 = none
   uint16_t trailerBytes = 68;   // frame trailer size
   uint8_t ispStages = 0;        // ispstage bits

@@ -6,27 +6,24 @@
 #include "base/trace.h"
 #include "camera/base_impl.h"
 #include "device/catalogue.h"
+#include "usb/board_registers.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
 namespace {
 
-constexpr uint64_t kCooled = modelflag::kTec | modelflag::kTecOnOff;
 // Boards from this firmware revision on start and stop by one request.
 constexpr uint16_t kNewProtocol = 256;
 constexpr uint8_t kNewStartRequest = 0x8A;
 constexpr uint8_t kNewStopRequest = 0x8B;
 constexpr uint8_t kLegacyStartStep = 3;
-constexpr uint32_t kCapTriggerInput = 0x4;
 constexpr uint8_t kTriggerExternalMode = 2;
-constexpr uint16_t kTriggerInputRegister = 0xEC29;
-constexpr uint32_t kCloseFlag = 0x80000;
 
 }  // namespace
 
 HRESULT BaseImpl::StartUsbTransport() {
-  if ((device->GetCaps() & kCapTriggerInput) && device->triggerMode == kTriggerExternalMode)
-    usb->bWriteReg(kTriggerInputRegister, device->triggerParam ? 1 : 0);
+  if ((device->GetCaps() & devcap::kHostLut) && device->triggerMode == kTriggerExternalMode)
+    usb->bWriteReg(boardreg::kTriggerInput, device->triggerParam ? 1 : 0);
   if (usb->revision < kNewProtocol) return usb->bLegacyInit(kLegacyStartStep);
   LOG_DEBUG("%s", "bNewStart");
   return usb->VenReq({kOut, kNewStartRequest, 0, 0}, nullptr, 0, nullptr, true);
@@ -35,7 +32,7 @@ HRESULT BaseImpl::StartUsbTransport() {
 void BaseImpl::StopUsbTransport(uint64_t flags) {
   if (usb->revision < kNewProtocol) {
     if (flags & modelflag::kFan) device->SetFan(0);
-    if ((flags & kCooled) == kCooled) device->SetTEC(0);
+    if ((flags & modelflag::kCooled) == modelflag::kCooled) device->SetTEC(0);
     usb->CloseUSB();
   } else {
     LOG_DEBUG("%s", "bNewStop");
@@ -51,7 +48,7 @@ void BaseImpl::TraceUsbStats() const {
 void BaseImpl::CloseUsbDevice() { usb->CloseUSB(); }
 
 void BaseImpl::ReleaseUsbDevice() {
-  if (usb->revision > 255 || LogOn(kCloseFlag)) usb->CloseUSB();
+  if (usb->revision > 255 || LogOn(kFlagBareOpen)) usb->CloseUSB();
   usb->DelHandle();
 }
 

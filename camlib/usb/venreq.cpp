@@ -1,5 +1,6 @@
 #include "usb/venreq.h"
 
+#include "base/hresult.h"
 #include "usb/mask.h"
 
 namespace vantrel {
@@ -63,7 +64,7 @@ HRESULT ErrorToHresult(DWORD error) {
 HRESULT VenReqResult(DWORD error) {
   if (error == 0) return 0;
   if (error == host::kErrorSemTimeout || error == host::kErrorGenFailure)
-    return static_cast<HRESULT>(0x8007001Fu);
+    return E_DEVICE_GONE;
   return ErrorToHresult(error);
 }
 

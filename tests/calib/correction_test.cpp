@@ -161,7 +161,7 @@ TEST(FlatField, EvensVignettedScene) {
 TEST(DarkField, RemovesFixedPatternAndHotPixel) {
   constexpr int w = 32, h = 24;
   CalibRig rig(w, h, 2);
-  rig.model.flags = kModelMono;
+  rig.model.flags = modelflag::kMono;
   auto p = rig.New<uint16_t>();
   const auto pattern = [](int x, int y) { return 40 + (x % 4) * 12 + (x == 9 && y == 7 ? 900 : 0); };
   ASSERT_EQ(PL_SetDfcStatus(p.get(), 0xFF000008u), S_OK);
@@ -183,7 +183,7 @@ TEST(DarkField, RemovesFixedPatternAndHotPixel) {
 
 TEST(DarkField, BrightFrameHasNoHotPixelsAndRepairAverages) {
   CalibRig rig(16, 16);
-  rig.model.flags = kModelMono;
+  rig.model.flags = modelflag::kMono;
   auto p = rig.New<uint8_t>();
   const auto bright = MakeFrame<uint8_t>(16, 16, [](int x, int y) { return x == 5 && y == 5 ? 255 : 150; });  // weighted mean 84
   PL_OnceDfc(p.get());
@@ -200,7 +200,7 @@ TEST(DarkField, BrightFrameHasNoHotPixelsAndRepairAverages) {
 
 TEST(FixedPattern, OffsetsFromClassMeans) {
   CalibRig rig(4, 4);
-  rig.model.flags = kModelMono;
+  rig.model.flags = modelflag::kMono;
   auto p = rig.New<uint8_t>();
   auto frame = MakeFrame<uint8_t>(4, 4, [](int, int) { return 20; });
   PL_OnceFpnc(p.get());
@@ -226,7 +226,7 @@ TEST(FixedPattern, OffsetsFromClassMeans) {
 // calibration whose frame size changes starts its sums again.
 TEST(CorrectionGeometry, TablesBoundToTheirFrameSize) {
   CalibRig rig(16, 12);
-  rig.model.flags = kModelMono;
+  rig.model.flags = modelflag::kMono;
   auto p = rig.New<uint8_t>();
   const auto full = MakeFrame<uint8_t>(16, 12, [](int x, int) { return 10 + x; });
   PL_OnceDfc(p.get());

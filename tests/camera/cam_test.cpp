@@ -45,10 +45,10 @@ TEST_F(CamFixture, DefaultAnswers) {
 }
 
 TEST(CamCaps, DefectInDeviceBit) {
-  ModelSlot row = MakeRow(uint64_t{1} << 56);
+  ModelSlot row = MakeRow(modelflag::kCg3);
   uint8_t res = 0;
   TestCam* cam = new TestCam(&row.model, &res);
-  EXPECT_EQ(0x10000u, cam->GetCaps());
+  EXPECT_EQ(devcap::kHwDefect, cam->GetCaps());
   cam->Destroy();
 }
 

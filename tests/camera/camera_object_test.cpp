@@ -9,14 +9,7 @@ namespace vantrel {
 namespace {
 
 using test::TestCamera;
-
-constexpr uint64_t kMono = 0x10;
-constexpr uint64_t kFan = 0x10000;
-constexpr uint64_t kTecOnOff = 0x20000;
-constexpr uint64_t kTemperature = 0x400;
-constexpr uint64_t kGige = uint64_t{1} << 45;
-constexpr uint64_t kFilterWheel = uint64_t{1} << 44;
-constexpr uint64_t kSoftTrigger = 0x80000;
+using namespace modelflag;
 
 TEST(CameraObjectQuery, EachIdentifierGivesItsTable) {
   TestCamera c;
@@ -99,9 +92,9 @@ TEST(CameraObjectConstruction, Defaults) {
 }
 
 TEST(CameraObjectConstruction, ModelFlagsChooseThreadAndTriggerDefaults) {
-  TestCamera gige(kGige);
+  TestCamera gige(kGige1);
   EXPECT_TRUE(gige.impl->callbackThreadOn);
-  TestCamera triggers(kSoftTrigger);
+  TestCamera triggers(kTriggerSoftware);
   EXPECT_EQ(nullptr, triggers.impl->triggerEvent);
 }
 

@@ -7,6 +7,7 @@
 #include "camera/base_impl.h"
 #include "device/cam.h"
 #include "device/catalogue.h"
+#include "support/stub_device.h"
 
 namespace vantrel::test {
 
@@ -35,40 +36,17 @@ inline ModelSlot MakeRow(uint64_t flag) {
   return s;
 }
 
-class TestCam final : public Cam {
+// A bare device whose sensor temperature the test sets.
+class TestCam final : public DeviceStubs {
  public:
-  TestCam(const CamModel* m, const uint8_t* res) : Cam(m, nullptr, res) {}
+  TestCam(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
   void Destroy() override { delete this; }
-  bool IsOpened() override { return opened; }
-  HRESULT DeviceReset() override { return S_OK; }
-  HRESULT IspEn(bool) override { return S_OK; }
-  HRESULT ReadDefect(std::vector<uint8_t>&) override { return S_OK; }
-  HRESULT NormalizeRoi(RECT*) override { return S_OK; }
-  HRESULT SetLEDState(uint16_t, uint16_t, uint16_t) override { return S_OK; }
-  HRESULT ReadEEPROM(uint32_t, uint8_t*, uint32_t) override { return S_OK; }
-  HRESULT WriteEEPROM(uint32_t, const uint8_t*, uint32_t) override { return S_OK; }
-  HRESULT GetWord2B(uint16_t*) override { return S_OK; }
-  HRESULT IspSetWB(const int32_t*) override { return S_OK; }
-  HRESULT IspSetBB(const uint16_t*) override { return S_OK; }
-  HRESULT IspSetMatrix(const double*) override { return S_OK; }
-  HRESULT IspSetAWBRect(const RECT*) override { return S_OK; }
-  HRESULT IspSetAERect(const RECT*) override { return S_OK; }
-  HRESULT IspSetABBRect(const RECT*) override { return S_OK; }
-  HRESULT IspSetGamma(const uint16_t*, uint32_t) override { return S_OK; }
-  HRESULT Pause(bool) override { return S_OK; }
-  HRESULT DdrFlush() override { return S_OK; }
-  HRESULT SetRealtime(bool) override { return S_OK; }
-  HRESULT SetSequencerNumber(uint32_t) override { return S_OK; }
-  HRESULT GetHwEvent(uint32_t*) override { return S_OK; }
-  HRESULT SetPortByte(uint32_t, uint8_t, uint32_t) override { return S_OK; }
-  HRESULT SetTestPattern(int32_t) override { return S_OK; }
   HRESULT GetTemperature(int16_t* t) override {
     ++temperatureReads;
     if (temperatureResult >= 0) *t = temperature;
     return temperatureResult;
   }
 
-  bool opened = true;
   int16_t temperature = 250;
   HRESULT temperatureResult = S_OK;
   int temperatureReads = 0;

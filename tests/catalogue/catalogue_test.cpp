@@ -115,9 +115,9 @@ TEST(Finish, FrameBytes) {
   auto cat = Fresh();
   EXPECT_EQ(Completed(*cat, Row(u"plain", 0, kRes4000, 1)).frameBytes, 12008192u);
   EXPECT_EQ(Completed(*cat, Row(u"raw16", f::kRaw16, kRes4000, 1)).frameBytes, 24016384u);
-  EXPECT_EQ(Completed(*cat, Row(u"rgb", f::kThreeBytesA, kRes4000, 1)).frameBytes, 36024576u);
-  EXPECT_EQ(Completed(*cat, Row(u"rgb2", f::kThreeBytesB | f::kRaw16, kRes4000, 1)).frameBytes, 36024576u);
-  for (uint64_t bit : {f::kRaw10, f::kRaw12, f::kRaw14, f::kTwoBytesA, f::kTwoBytesB, f::kGmcy12, f::kTwoBytesC,
+  EXPECT_EQ(Completed(*cat, Row(u"rgb", f::kYuv444, kRes4000, 1)).frameBytes, 36024576u);
+  EXPECT_EQ(Completed(*cat, Row(u"rgb2", f::kRgb888 | f::kRaw16, kRes4000, 1)).frameBytes, 36024576u);
+  for (uint64_t bit : {f::kRaw10, f::kRaw12, f::kRaw14, f::kYuv411, f::kVuyy, f::kGmcy12, f::kUyvy,
                        f::kRaw12Pack, f::kRaw10Pack})
     EXPECT_EQ(Completed(*cat, Row(u"two", bit, kRes4000, 1)).frameBytes, 24016384u) << std::hex << bit;
   ModelSlot given = Row(u"given", f::kRaw16, kRes4000, 1);
@@ -186,14 +186,14 @@ TEST(Finish, DerivedFlagsAndLegacy) {
 
 TEST(Finish, DefectTables) {
   auto cat = Fresh();
-  EXPECT_EQ(Completed(*cat, Row(u"pairs", f::kDefectPairs, kResFour, 4)).defectnum, 7u);
+  EXPECT_EQ(Completed(*cat, Row(u"pairs", f::kBinSkip, kResFour, 4)).defectnum, 7u);
   EXPECT_EQ(Completed(*cat, Row(u"single", 0, kResFour, 4)).defectnum, 4u);
 }
 
 TEST(Finish, NonCameraDeviceSkipsGeometry) {
   auto cat = Fresh();
   for (uint64_t bit : {f::kFilterWheel, f::kAaf, f::kAccessory}) {
-    const ModelSlot& s = Completed(*cat, Row(u"device", bit | f::kDefectPairs, kRes1024, 2));
+    const ModelSlot& s = Completed(*cat, Row(u"device", bit | f::kBinSkip, kRes1024, 2));
     EXPECT_EQ(s.model.res[0].width, 0u);
     EXPECT_EQ(s.maxWidth, 0u);
     EXPECT_EQ(s.frameBytes, 0u);

@@ -278,8 +278,6 @@ class RecordingCamera final : public ImplBase {
     return model;
   }
 
-  StillGrabResult GrabStill(void*, void*, int32_t, void*, uint32_t) override { return {}; }
-
   CallLog log;
   const CamModel* model = nullptr;  // what query_Model answers
   FrameInfo* lastRecord = nullptr;  // the record the last pull slot received

@@ -219,7 +219,7 @@ TEST_F(Events, HardwareEventRecordsRaiseTheirEvents) {
 }
 
 TEST(EventsFocus, FocusMotorRaisesOnlyOnAChange) {
-  TestCamera c(uint64_t{1} << 37);
+  TestCamera c(modelflag::kFocusMotor);
   Log log;
   c.impl->SetEventDelivery(&OnEvent, nullptr, &log, nullptr, 0);
   c.impl->focusPos = 5;  // the device reports 0

@@ -122,7 +122,6 @@ void NoLines(ModelSlot& s) { s.model.ioctrol = 0; }
 constexpr uint64_t kSoftware = f::kRaw8 | f::kTriggerSoftware;
 constexpr uint64_t kExternal = f::kRaw8 | f::kTriggerExternal;
 constexpr uint64_t kBoth = kSoftware | kExternal;
-constexpr uint32_t kCapMixed = 0x2;
 
 TEST(TriggerOption, ModesFollowTheModelFlagsAndTheDevice) {
   const struct {
@@ -137,8 +136,8 @@ TEST(TriggerOption, ModesFollowTheModelFlagsAndTheDevice) {
       {kSoftware, 0, nullptr, 2, E_NOTIMPL, 0},
       {kExternal, 0, nullptr, 1, E_NOTIMPL, 0},
       {kExternal, 0, nullptr, 2, S_OK, 2},
-      {kBoth, kCapMixed, OneLine, 3, S_OK, 3},
-      {kBoth, kCapMixed, NoLines, 3, E_NOTIMPL, 0},
+      {kBoth, devcap::kMixedTrigger, OneLine, 3, S_OK, 3},
+      {kBoth, devcap::kMixedTrigger, NoLines, 3, E_NOTIMPL, 0},
       {kBoth, 0, OneLine, 3, E_NOTIMPL, 0},
       {kBoth, 0, nullptr, 4, E_INVALIDARG, 0},
       {kBoth | f::kSelfTrigger, 0, nullptr, 4, S_OK, 4},
@@ -155,7 +154,7 @@ TEST(TriggerOption, ModesFollowTheModelFlagsAndTheDevice) {
 }
 
 TEST(TriggerOption, TheMixedMarkIsPartOfTheMode) {
-  OptionCamera cam(kBoth, kCapMixed, OneLine);
+  OptionCamera cam(kBoth, devcap::kMixedTrigger, OneLine);
   ASSERT_EQ(S_OK, cam.Put(11, 2));
   EXPECT_EQ(S_OK, cam.Put(11, 3)) << "mixed differs from plain external";
   EXPECT_EQ(3, cam.Get(11));

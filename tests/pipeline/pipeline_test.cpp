@@ -88,7 +88,7 @@ TEST(Pipeline, RestoredRecordIsClamped) {
   record.Gamma = 500;
   record.MonochromeEnable = 0;
   record.WhiteBalanceTemp = 3000;
-  f.model.flags |= kModelMono;
+  f.model.flags |= modelflag::kMono;
   f.params.settings = &record;
   auto p = f.New<uint16_t>();
   EXPECT_EQ(p->settings.abbRect[0], 4000000);
@@ -118,7 +118,7 @@ TEST(Pipeline, SettersAndTheirResults) {
 
 TEST(Pipeline, EqualWhiteBalanceProductsLeaveTablesOff) {
   Fixture f;
-  f.model.flags |= kModelIsp;
+  f.model.flags |= modelflag::kIsp;
   auto p = f.New<uint16_t>();
   p->wbGains[0] = p->wbGains[1] = p->wbGains[2] = 300;
   PL_UpdateWBGain(p.get());
@@ -241,7 +241,7 @@ TEST(Pipeline, NoWorkersForMonoOrFewProcessors) {
   EXPECT_EQ(p->workers.count(), 3u);
   PL_Stop(p.get());
   PL_Stop(p.get());
-  f.model.flags |= kModelMono;
+  f.model.flags |= modelflag::kMono;
   auto mono = f.New<uint8_t>();
   PL_StartWith(mono.get(), 8);
   EXPECT_FALSE(mono->workers.running());

@@ -19,7 +19,7 @@ constexpr int kW = 4, kH = 2;
 struct MonoFrame : ::testing::Test {
   Fixture fx;
   void SetUp() override {
-    fx.model.flags = kModelMono;
+    fx.model.flags = modelflag::kMono;
     fx.params.width = kW, fx.params.height = kH;
     fx.params.upsideDown = true;  // buffer rows in picture order
     fx.params.colorBgr = false;

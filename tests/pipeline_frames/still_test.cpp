@@ -133,7 +133,7 @@ TEST_F(Still, ColourStillIsBalancedInPlace) {
 }
 
 TEST_F(Still, MonoStillIsAGreyImage) {
-  fx.model.flags = kModelMono;
+  fx.model.flags = modelflag::kMono;
   fx.params.pixelFormat = kRaw8;
   fx.params.upsideDown = true;
   auto p = fx.New<uint8_t>();

@@ -10,7 +10,6 @@ namespace vantrel::test {
 namespace {
 
 namespace f = modelflag;
-constexpr uint32_t kCapHwUsm = 0x8, kCapAePercent = 0x80, kCapHostLut = 0x4;
 
 // --- Sharpening ---
 
@@ -43,7 +42,7 @@ TEST(Sharpening, UnchangedWritesNothingUnlessForced) {
 }
 
 TEST(Sharpening, DeviceSharpensWithItsCapability) {
-  ProcessingCamera c(0, kCapHwUsm);
+  ProcessingCamera c(0, devcap::kHwUsm);
   EXPECT_EQ(S_OK, c.pl->SetUSM(0x07000000u | 20, false));
   EXPECT_EQ(Calls{"SetSharpen(" + std::to_string(0x07020000 | 20) + ")"}, c.cam->Take());
   EXPECT_EQ(0, c.pl->pipeline8->usmStrength) << "the pipeline does not sharpen twice";
@@ -113,7 +112,7 @@ TEST(AePercent, PipelineTakesOnlyPercentsAndTheDeviceMetersWithItsCapability) {
   EXPECT_EQ(40, c.pl->pipeline8->settings.AePercent) << "above 100 the pipeline keeps its value";
   EXPECT_TRUE(c.cam->Take().empty());
 
-  ProcessingCamera hw(0, kCapAePercent);
+  ProcessingCamera hw(0, devcap::kExpoBoth);
   EXPECT_EQ(S_OK, hw.pl->SetAePercent(60));
   EXPECT_EQ(Calls{"SetHwPercent(60)"}, hw.cam->Take());
   hw.Close();
@@ -396,7 +395,7 @@ TEST(IspGamma, GoesToTheDeviceOnlyWhenItsProcessorAppliesTheTable) {
   isp.pl->PushIspGamma(table);
   EXPECT_EQ(1u, isp.cam->Take().size());
 
-  ProcessingCamera host(f::kIsp, kCapHostLut);
+  ProcessingCamera host(f::kIsp, devcap::kHostLut);
   host.pl->ispActive = 1;
   host.pl->PushIspGamma(table);
   EXPECT_TRUE(host.cam->Take().empty()) << "the host applies the table itself";

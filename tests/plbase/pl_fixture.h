@@ -17,49 +17,11 @@
 
 namespace vantrel::test {
 
-// The device operations that every device class must have and these tests
-// do not look at.
-template <class Base>
-class CamStubs : public Base {
- public:
-  using Base::Base;
-  HRESULT ReadDefect(std::vector<uint8_t>&) override { return 0; }
-  HRESULT NormalizeRoi(RECT*) override { return S_OK; }
-  HRESULT IspSetWB(const int32_t*) override { return S_OK; }
-  HRESULT IspSetBB(const uint16_t*) override { return S_OK; }
-  HRESULT IspSetMatrix(const double*) override { return S_OK; }
-  HRESULT IspSetAWBRect(const RECT*) override { return S_OK; }
-  HRESULT IspSetAERect(const RECT*) override { return S_OK; }
-  HRESULT IspSetABBRect(const RECT*) override { return S_OK; }
-  HRESULT IspSetGamma(const uint16_t*, uint32_t) override { return S_OK; }
-  HRESULT SetRealtime(bool) override { return S_OK; }
-  HRESULT SetSequencerNumber(uint32_t) override { return S_OK; }
-  HRESULT GetHwEvent(uint32_t*) override { return S_OK; }
-  HRESULT SetPortByte(uint32_t, uint8_t, uint32_t) override { return S_OK; }
-  HRESULT SetTestPattern(int32_t) override { return S_OK; }
-};
-
-// A bare device: the stubs above plus the plain device operations that a
-// device without a transport answers with success.
-class DeviceStubs : public CamStubs<Cam> {
- public:
-  using CamStubs<Cam>::CamStubs;
-  HRESULT DeviceReset() override { return S_OK; }
-  HRESULT IspEn(bool) override { return S_OK; }
-  HRESULT SetLEDState(uint16_t, uint16_t, uint16_t) override { return S_OK; }
-  HRESULT ReadEEPROM(uint32_t, uint8_t*, uint32_t) override { return S_OK; }
-  HRESULT WriteEEPROM(uint32_t, const uint8_t*, uint32_t) override { return S_OK; }
-  HRESULT GetWord2B(uint16_t*) override { return S_OK; }
-  HRESULT Pause(bool) override { return S_OK; }
-  HRESULT DdrFlush() override { return S_OK; }
-};
-
 // A device that answers what the test sets and records the setters called.
 class RecordingCam final : public DeviceStubs {
  public:
   RecordingCam(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
   void Destroy() override { delete this; }
-  bool IsOpened() override { return true; }
 
   uint32_t GetCaps() override { return caps; }
   ByteList GetPixelFormats(uint32_t res) override { return res < 3 ? excluded[res] : ByteList{}; }

@@ -131,7 +131,7 @@ TEST(BalanceCadence, ContinuousAndOnceRequests) {
 
   p->settings.AwbContinuous = 0;
   EXPECT_FALSE(IsAwbDue(p.get(), 5000));
-  f.model.flags = kModelMono;
+  f.model.flags = modelflag::kMono;
   EXPECT_EQ(PL_AwbOnce(p.get()), E_NOTIMPL);
   EXPECT_EQ(PL_AwbInit(p.get()), E_NOTIMPL);
   EXPECT_FALSE(IsAwbDue(p.get(), 6000)) << "a refused request leaves nothing pending";
@@ -194,7 +194,7 @@ TEST(BalanceRaw, OnePushBlackBalanceReportsEveryOutcome) {
 
 TEST(BalanceMono, OnePushBlackBalanceFillsAllThree) {
   BalanceFixture f;
-  f.model.flags = kModelMono;
+  f.model.flags = modelflag::kMono;
   auto p = f.New<uint16_t>();
   std::vector<uint16_t> frame(size_t(kW) * kH, 300);
   frame[size_t(kH / 2) * kW + kW / 2] = 300 + 640;  // lifts the 320-sample mean by 2

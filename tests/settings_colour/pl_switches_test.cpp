@@ -10,9 +10,7 @@ namespace vantrel::test {
 namespace {
 
 namespace f = modelflag;
-constexpr uint64_t kCooled = f::kRaw8 | f::kFan | f::kTecOnOff | 0x80;
-constexpr uint32_t kCapLowPower = 0x1000, kCapReadout = 0x2000, kCapTriggerCancel = 0x1000000;
-constexpr uint32_t kCapIspBlack = 0x20000;
+constexpr uint64_t kCooled = f::kRaw8 | f::kFan | f::kTecOnOff | f::kTec;
 
 void CoolerLimits(ModelSlot& s) {
   s.model.maxfanspeed = 3;
@@ -93,9 +91,9 @@ TEST(Modes, CapabilityGatedSwitches) {
     HRESULT (PlBase::*set)(uint8_t);
     uint8_t PlBase::*field;
   } cases[] = {
-      {"SetLowPower", kCapLowPower, &PlBase::SetLowPower, &PlBase::lowPower},
-      {"SetReadoutMode", kCapReadout, &PlBase::SetReadoutMode, &PlBase::readoutMode},
-      {"SetTriggerCancelMode", kCapTriggerCancel, &PlBase::SetTriggerCancelMode, &PlBase::triggerCancelMode},
+      {"SetLowPower", devcap::kLowPower, &PlBase::SetLowPower, &PlBase::lowPower},
+      {"SetReadoutMode", devcap::kReadout, &PlBase::SetReadoutMode, &PlBase::readoutMode},
+      {"SetTriggerCancelMode", devcap::kTriggerCancel, &PlBase::SetTriggerCancelMode, &PlBase::triggerCancelMode},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -183,7 +181,7 @@ TEST(Rects, ValidatedAgainstTheFrame) {
 // A camera with its own processor gets each rectangle as x offset, width,
 // offset from the device region's bottom and height.
 TEST(Rects, ProcessorCopiesStayInsideTheDeviceRegion) {
-  SwitchCamera c(f::kRaw8 | f::kIsp, kCapIspBlack);
+  SwitchCamera c(f::kRaw8 | f::kIsp, devcap::kIspBlack);
   c.pl->ispActive = 1;
   c.pl->upsideDown = 0;
   c.cam->roi[0] = 100, c.cam->roi[1] = 100, c.cam->roi[2] = 1100, c.cam->roi[3] = 900;

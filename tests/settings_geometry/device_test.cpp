@@ -247,7 +247,7 @@ TEST(DefectReset, DeviceCorrectionOrAFreshTable) {
   EXPECT_EQ((std::vector<std::string>{"ReadDefect(0)"}), c.dev().Take({"ReadDefect", "ResetDefect"}));
   EXPECT_EQ(0, c.pl().defectLoaded);
 
-  c.dev().caps = kCapDefectInDevice;
+  c.dev().caps = devcap::kHwDefect;
   c.pl().defectLoaded = 1;
   EXPECT_EQ(S_OK, c.handle->DllResetDefect());
   EXPECT_EQ((std::vector<std::string>{"ResetDefect(0)"}), c.dev().Take({"ReadDefect", "ResetDefect"}));

@@ -10,7 +10,7 @@ inline ModelSlot DefectModel(uint32_t resolutions, bool pairs, uint64_t extraFla
   ModelSlot s = ModelRow();
   s.model.name = u"DefectModel";
   s.model.preview = resolutions;
-  s.model.flag = (pairs ? modelflag::kDefectPairs : 0) | extraFlags;
+  s.model.flag = (pairs ? modelflag::kBinSkip : 0) | extraFlags;
   s.defectnum = pairs ? 2 * resolutions - 1 : resolutions;
   for (uint32_t i = 0; i < resolutions && i < kMaxResolutions; ++i) s.model.res[i] = {4000u >> i, 3000u >> i};
   return s;

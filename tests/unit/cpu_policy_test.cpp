@@ -119,7 +119,7 @@ TEST_F(PowerPolicy, ASchemeTheUserChoseStaysActive) {
 
 TEST_F(PowerPolicy, OwnFrameMemoryOrNegativeLatencyNeverCounts) {
   CpuPolicy policy = MakePolicy();
-  policy.Hold(true, kModelOwnFrameMemory, 0);
+  policy.Hold(true, modelflag::kDdr, 0);
   policy.Hold(true, 0, -1);
   EXPECT_EQ(policy.streaming(), 0);
   EXPECT_EQ(state_.writes, 0);
@@ -159,7 +159,7 @@ TEST(UsagePolicy, NoThreadOnOneProcessorOrForFlaggedModels) {
   single.Hold(true, 0, 0);
   EXPECT_FALSE(single.usageThreadRunning());
   CpuPolicy flagged(2, 4, nullptr);
-  flagged.Hold(true, kModelNoUsageThread, 0);
+  flagged.Hold(true, modelflag::kDdrAny, 0);
   EXPECT_FALSE(flagged.usageThreadRunning());
   CpuPolicy none(0, 4, nullptr);
   none.Hold(true, 0, 0);

@@ -9,7 +9,8 @@
 
 namespace vantrel::pl {
 
-// Status codes: 0 off, 1 on, 0xFFFFFFFF delete, 0xFF0000nn frames to average.
+// Status codes: 0 off, 1 on, kCorrectionDelete, 0xFF0000nn frames to average.
+constexpr uint32_t kCorrectionDelete = 0xFFFFFFFFu;
 template <typename T>
 HRESULT PL_SetFfcStatus(Pipeline<T>* p, uint32_t code);
 template <typename T>

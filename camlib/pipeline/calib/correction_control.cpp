@@ -5,7 +5,6 @@
 namespace vantrel::pl {
 namespace {
 
-constexpr uint32_t kDelete = 0xFFFFFFFFu;
 
 template <typename T>
 HRESULT SetStatus(Pipeline<T>* p, CorrectionKind kind, uint32_t code) {
@@ -21,7 +20,7 @@ HRESULT SetStatus(Pipeline<T>* p, CorrectionKind kind, uint32_t code) {
     s.on = true;
     return S_OK;
   }
-  if (code == kDelete) {
+  if (code == kCorrectionDelete) {
     if (!s.present) return S_FALSE;
     // A delete also ends a running calibration: its next frame would
     // otherwise compute a table against a target of 0 and bring the

@@ -8,17 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "base/model_flags.h"
+
 namespace vantrel::pl {
 
-constexpr uint64_t kModelMono = 0x10;
-constexpr uint64_t kModelIsp = 0x40000;  // the camera colours and applies the tone table itself
-constexpr uint64_t kModelCg = 1ull << 26;
-constexpr uint64_t kModelCg3 = 1ull << 35;
-constexpr uint64_t kModelLowNoise = 1ull << 40;
-constexpr uint64_t kModelCg3b = 1ull << 56;
-
 struct PlModel {
-  uint64_t flags = 0;
+  uint64_t flags = 0;  // modelflag bits
   uint16_t gainMin = 100, gainMax = 100, gainDefault = 100;
   int32_t maxWidth = 0, maxHeight = 0;
   uint32_t resolutions = 1;
@@ -34,8 +29,8 @@ struct PlModel {
   // the last setting; 0 = only on frames taken with the last setting.
   uint32_t aeStepInterval = 0;
 
-  bool mono() const { return (flags & kModelMono) != 0; }
-  bool isp() const { return (flags & kModelIsp) != 0; }
+  bool mono() const { return (flags & modelflag::kMono) != 0; }
+  bool isp() const { return (flags & modelflag::kIsp) != 0; }
   bool gainRange() const { return gainMax > gainMin; }
 };
 

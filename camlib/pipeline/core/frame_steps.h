@@ -46,7 +46,7 @@ LutRef<T> WbTable(const Pipeline<T>* p, int k) {
 // The camera's raw linearisation table, when present and switched on.
 template <typename T>
 const T* RawTable(const Pipeline<T>* p) {
-  if (!(p->settings.stageMask & 4)) return nullptr;
+  if (!(p->settings.stageMask & kStageLinear)) return nullptr;
   if constexpr (sizeof(T) == 1) return p->rawTable8; else return p->rawTable16;
 }
 

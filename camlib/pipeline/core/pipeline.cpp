@@ -9,8 +9,6 @@
 namespace vantrel::pl {
 namespace {
 
-constexpr uint32_t kFlagIppTables = 0x100000;
-
 template <typename T>
 void CopyCreationValues(Pipeline<T>* p, const PlNewParams& in) {
   const uint32_t flags = LogFlags();

@@ -3,13 +3,35 @@
 
 #include <cstdint>
 
+#include "nerilux.h"
+
 namespace vantrel::pl {
 
+// The codes are the host's (NX_PIXELFORMAT_*).
 enum PixelFormat : uint8_t {
-  kRaw8 = 0, kRaw10, kRaw12, kRaw14, kRaw16, kYuv411, kVuyy, kYuv444, kRgb888, kGmcy8, kGmcy12, kUyvy,
-  kRaw12Pack, kRaw11, kHdr8HL, kHdr10HL, kHdr11HL, kHdr12HL, kHdr14HL, kRaw10Pack,
+  kRaw8 = NX_PIXELFORMAT_RAW8,
+  kRaw10 = NX_PIXELFORMAT_RAW10,
+  kRaw12 = NX_PIXELFORMAT_RAW12,
+  kRaw14 = NX_PIXELFORMAT_RAW14,
+  kRaw16 = NX_PIXELFORMAT_RAW16,
+  kYuv411 = NX_PIXELFORMAT_YUV411,
+  kVuyy = NX_PIXELFORMAT_VUYY,
+  kYuv444 = NX_PIXELFORMAT_YUV444,
+  kRgb888 = NX_PIXELFORMAT_RGB888,
+  kGmcy8 = NX_PIXELFORMAT_GMCY8,
+  kGmcy12 = NX_PIXELFORMAT_GMCY12,
+  kUyvy = NX_PIXELFORMAT_UYVY,
+  kRaw12Pack = NX_PIXELFORMAT_RAW12PACK,
+  kRaw11 = NX_PIXELFORMAT_RAW11,
+  kHdr8HL = NX_PIXELFORMAT_HDR8HL,
+  kHdr10HL = NX_PIXELFORMAT_HDR10HL,
+  kHdr11HL = NX_PIXELFORMAT_HDR11HL,
+  kHdr12HL = NX_PIXELFORMAT_HDR12HL,
+  kHdr14HL = NX_PIXELFORMAT_HDR14HL,
+  kRaw10Pack = NX_PIXELFORMAT_RAW10PACK,
   kPixelFormatCount
 };
+static_assert(kPixelFormatCount == NX_PIXELFORMAT_RAW10PACK + 1, "pixel formats are numbered from 0 without gaps");
 
 enum class FormatKind : uint8_t { kRaw, kYuv, kColour, kOther };
 

@@ -24,8 +24,6 @@
 namespace vantrel::pl {
 namespace {
 
-constexpr uint64_t kModelLevelInCamera = 1ull << 41;
-
 template <typename T>
 struct RawFrame {
   T* in;
@@ -52,7 +50,7 @@ void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
   const bool wb = Cfg().PipelineWB && !isp && p->wbActive;
   const T* raw = nullptr;
   if constexpr (sizeof(T) == 1) raw = p->rawTable8; else raw = p->rawTable16;
-  if (!(s.stageMask & 4)) raw = nullptr;
+  if (!(s.stageMask & kStageLinear)) raw = nullptr;
   if (!black && !wb && !raw) return;
   constexpr size_t n = Pipeline<T>::kTableSize;
   const uint32_t mask = sizeof(T) == 1 ? 0xFF : 0xFFFF, last = p->TableLast();
@@ -77,7 +75,7 @@ void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
 template <typename T>
 bool LevelRangeOn(const Pipeline<T>* p, bool mono) {
   const PipelineSettings& s = p->settings;
-  if (p->model && (p->model->flags & kModelLevelInCamera)) return false;
+  if (p->model && (p->model->flags & modelflag::kMono16Range)) return false;
   if (mono) return s.levelLow[3] != 0 || s.levelHigh[3] != 255;
   bool any = false;
   for (int k = 0; k < 4; ++k) any = any || s.levelLow[k] != 0 || s.levelHigh[k] != 255;

@@ -9,7 +9,7 @@
 namespace vantrel::pl {
 
 struct PipelineSettings {
-  uint8_t stageMask;  // bit 2: apply the camera's raw linearisation table
+  uint8_t stageMask;  // kStageLinear: apply the camera's raw linearisation table
   uint8_t AutoExposureTarget;
   uint16_t ExposureAGain;
   uint32_t AutoExposureEnable;
@@ -67,6 +67,9 @@ static_assert(offsetof(PipelineSettings, blackOffsets) == 136, "layout");
 static_assert(offsetof(PipelineSettings, AeThreshold) == 152, "layout");
 static_assert(offsetof(PipelineSettings, PseudoStart) == 168, "layout");
 static_assert(offsetof(PipelineSettings, AwbContinuous) == 180, "layout");
+
+// Bits of PipelineSettings::stageMask.
+constexpr uint8_t kStageLinear = 0x4;
 
 // Bits of PipelineSettings::flags.
 constexpr uint32_t kFlagNegative = 0x1;

@@ -91,9 +91,9 @@ void LoadFlags(Pipeline<T>* p, const Reader& in) {
   s.HZ50 = uint8_t(in.Lenient("HZ50", s.HZ50, 0, 2));
   const auto setFlag = [&s](uint32_t bit, bool on) { s.flags = on ? (s.flags | bit) : (s.flags & ~bit); };
   setFlag(kFlagNegative, in.Lenient("Negative", s.flags & kFlagNegative, 0, 1) != 0);
-  if (m && (m->flags & kModelLowNoise)) setFlag(kFlagLowNoise, in.Lenient("LowNoise", m->lowNoiseDefault ? 1 : 0, 0, 1));
-  if (m && (m->flags & (kModelCg | kModelCg3))) {
-    const int64_t maxCg = (m->flags & (kModelCg3 | kModelCg3b)) ? 2 : 1;
+  if (m && (m->flags & modelflag::kLowNoise)) setFlag(kFlagLowNoise, in.Lenient("LowNoise", m->lowNoiseDefault ? 1 : 0, 0, 1));
+  if (m && (m->flags & (modelflag::kCg | modelflag::kCgHdr))) {
+    const int64_t maxCg = (m->flags & (modelflag::kCgHdr | modelflag::kCg3)) ? 2 : 1;
     const int64_t cg = in.Lenient("CG", m->cgDefault, 0, maxCg);
     s.flags &= ~(kFlagCgBit0 | kFlagCgBit1);
     setFlag(kFlagCgBit0, cg & 1);
@@ -138,8 +138,8 @@ void PL_DefaultSettings(Pipeline<T>* p, PipelineSettings& s) {
   SetDefaultRect(s.awbRect);
   SetDefaultRect(s.abbRect);
   s.HZ50 = 2;
-  if (m && (m->flags & kModelCg)) s.flags |= ((m->cgDefault & 1) ? kFlagCgBit0 : 0) | ((m->cgDefault & 2) ? kFlagCgBit1 : 0);
-  if (m && (m->flags & kModelLowNoise) && m->lowNoiseDefault) s.flags |= kFlagLowNoise;
+  if (m && (m->flags & modelflag::kCg)) s.flags |= ((m->cgDefault & 1) ? kFlagCgBit0 : 0) | ((m->cgDefault & 2) ? kFlagCgBit1 : 0);
+  if (m && (m->flags & modelflag::kLowNoise) && m->lowNoiseDefault) s.flags |= kFlagLowNoise;
   s.flags |= kFlagToneComputed | kFlagDefect;
   std::fill(s.levelHigh, s.levelHigh + 4, 255);
   if (p->antiShutter && m) s.AntiShutterEffect = m->antiShutterDefault;
@@ -239,11 +239,11 @@ void PL_SaveSettings(Pipeline<T>* p) {
   }
   out->Put("HZ50", s.HZ50);
   out->Put("Negative", (s.flags & kFlagNegative) ? 1 : 0);
-  if (m && (m->flags & kModelLowNoise)) out->Put("LowNoise", (s.flags & kFlagLowNoise) ? 1 : 0);
+  if (m && (m->flags & modelflag::kLowNoise)) out->Put("LowNoise", (s.flags & kFlagLowNoise) ? 1 : 0);
   const uint32_t rot = s.flags & kFlagRotate90 ? 90 : s.flags & kFlagRotate180 ? 180 : s.flags & kFlagRotate270 ? 270 : 0;
   out->Put("Rotate", rot);
   out->Put("ToneMapping", s.flags & kFlagToneFixed ? 1 : (s.flags & kFlagToneComputed ? 2 : 0));
-  if (m && (m->flags & kModelCg)) out->Put("CG", (s.flags & kFlagCgBit1 ? 2 : 0) + (s.flags & kFlagCgBit0 ? 1 : 0));
+  if (m && (m->flags & modelflag::kCg)) out->Put("CG", (s.flags & kFlagCgBit1 ? 2 : 0) + (s.flags & kFlagCgBit0 ? 1 : 0));
   out->Put("DefectT1", s.DefectT1);
   out->Put("DefectT2", s.DefectT2);
   out->Put("PseudoStart", s.PseudoStart);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "base/event_codes.h"
 #include "base/frame_info.h"
 #include "base/trace.h"
 #include "pipeline/core/pixel_format.h"
@@ -13,7 +14,7 @@ namespace vantrel::pl {
 namespace {
 
 // Models whose ISP appends statistics sums behind each frame.
-constexpr uint64_t kModelIspSums = (1ull << 18) | (1ull << 53) | (1ull << 57);
+constexpr uint64_t kModelIspSums = modelflag::kIsp | modelflag::kRaw12Pack | modelflag::kRaw10Pack;
 
 enum class MeterClass { kRaw, kYuv, kGmcy, kOther };
 
@@ -102,9 +103,9 @@ unsigned AutoExposure(Pipeline<T>* p, const void* data, const int32_t* roi, cons
   if (s.AutoExposureEnable == 2) {
     if (rc == 0 || rc == -2) return 0;
     s.AutoExposureEnable = 0;
-    return rc == 1 ? 13 : 14;
+    return rc == 1 ? evt::kAeStable : evt::kAeGaveUp;
   }
-  return rc == 1 ? 13 : 0;
+  return rc == 1 ? evt::kAeStable : 0;
 }
 
 template <typename T>
