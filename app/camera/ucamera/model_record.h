@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "nerilux.h"
 #include "shell/sdk_table.h"
 
 constexpr int kModelMaxResolutions = 16;
@@ -30,26 +31,8 @@ struct CamModel {
   CamResolution res[kModelMaxResolutions];
 };
 
-// Model flag bits the application tests.
-constexpr uint64_t kModelMono = 0x10;
-constexpr uint64_t kModelBinSkip = 0x20;
-constexpr uint64_t kModelTecTarget = 0x80;
-constexpr uint64_t kModelFan = 0x10000;
-constexpr uint64_t kModelTecSwitch = 0x20000;
-constexpr uint64_t kModelSoftTrigger = 0x80000;
-constexpr uint64_t kModelExtTrigger = 0x100000;
-constexpr uint64_t kModelFixedTriggerNumber = 0x200000;
-constexpr uint64_t kModelCap11 = 0x400000;
-constexpr uint64_t kModelLens = 0x800000;
-constexpr uint64_t kModelConvGain = 0x4000000;
-constexpr uint64_t kModelConvGainAlt1 = 1ull << 35;
-constexpr uint64_t kModelCap38 = 1ull << 36;
-constexpr uint64_t kModelFocusMotor = 1ull << 37;
-constexpr uint64_t kModelPreciseFps = 1ull << 38;
-constexpr uint64_t kModelHeater = 1ull << 39;
-constexpr uint64_t kModelCap34 = 1ull << 40;
-constexpr uint64_t kModelLight = 1ull << 43;
-constexpr uint64_t kModelConvGainAlt2 = 1ull << 56;
+// The model flag bits the application tests are the library's own
+// (NX_MODEL_FLAG_* of nerilux.h).
 
 // What the application reads of a model, copied so that a missing record
 // leaves a camera without features rather than a dangling pointer.

@@ -4,27 +4,8 @@
 #include <cstdlib>
 
 #include "imagepro/frame_rgb.h"
+#include "nerilux.h"
 #include "shell/lang.h"
-
-namespace {
-
-// Library events this camera handles.
-constexpr unsigned kEventAutoExposure = 1;
-constexpr unsigned kEventWhiteBalance = 2;
-constexpr unsigned kEventImage = 4;
-constexpr unsigned kEventStill = 5;
-constexpr unsigned kEventBlackBalance = 8;
-constexpr unsigned kEventFfcStep = 9;
-constexpr unsigned kEventFpncStep = 15;
-constexpr unsigned kEventError = 0x80;
-constexpr unsigned kEventRemoved = 0x81;
-
-constexpr unsigned kOptFrameRate = 17;
-constexpr unsigned kOptBitDepth = 6;
-constexpr unsigned kOptFfc = 27;
-constexpr unsigned kOptFpnc = 103;
-
-}  // namespace
 
 OxUCamera::OxUCamera(const CamDevice& device) : m_device(device) {
   m_model = readModelInfo(device.model);
@@ -78,7 +59,7 @@ int OxUCamera::open() {
   int width = 0, height = 0;
   sdkCall<kSlotGetSize>(m_handle, &width, &height);
   allocFrame(width, height);
-  putOption(kOptFrameRate, frameRateLimit(int64_t(width) * height));
+  putOption(NX_OPTION_FRAMERATE, frameRateLimit(int64_t(width) * height));
   const HRESULT rc = sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this);
   ParamsCfg* cfg = loadParamsCfg();
   const bool pixelFormats = cfg && cfg->entries[kParamPixelFormat].enabled;
@@ -89,7 +70,7 @@ int OxUCamera::open() {
   loadAuxRects();
   m_frameClock.start();
   int bitDepth = -1;
-  sdkCall<kSlotGetOption>(m_handle, kOptBitDepth, &bitDepth);
+  sdkCall<kSlotGetOption>(m_handle, NX_OPTION_BITDEPTH, &bitDepth);
   emit getBitdepth(sdkCall<kSlotGetMaxBitDepth>(m_handle), bitDepth, pixelFormats);
   return rc;
 }
@@ -116,17 +97,17 @@ bool OxUCamera::isColor() const { return m_handle && m_current[kParamMonochrome]
 void OxUCamera::handleDeviceEvent(uint flag, uint) {
   if (!m_handle) return;
   switch (flag) {
-    case kEventAutoExposure: onAutoExposureStep(); break;
-    case kEventWhiteBalance: onWhiteBalanceChanged(); break;
-    case kEventImage: onImageReady(); break;
-    case kEventStill: onStillReady(); break;
-    case kEventBlackBalance:
+    case NX_EVENT_EXPOSURE: onAutoExposureStep(); break;
+    case NX_EVENT_TEMPTINT: onWhiteBalanceChanged(); break;
+    case NX_EVENT_IMAGE: onImageReady(); break;
+    case NX_EVENT_STILLIMAGE: onStillReady(); break;
+    case NX_EVENT_BLACK:
       if (sdkCall<kSlotGetBlackBalance>(m_handle, m_blackBalance) >= 0) emit setBbVal(m_blackBalance);
       break;
-    case kEventFfcStep: onCorrectionStep(kOptFfc, false); break;
-    case kEventFpncStep: onCorrectionStep(kOptFpnc, true); break;
-    case kEventError: reportPreviewFailure(); break;
-    case kEventRemoved: reportRemoved(); break;
+    case NX_EVENT_FFC: onCorrectionStep(NX_OPTION_FFC, false); break;
+    case NX_EVENT_FPNC: onCorrectionStep(NX_OPTION_FPNC, true); break;
+    case NX_EVENT_ERROR: reportPreviewFailure(); break;
+    case NX_EVENT_DISCONNECTED: reportRemoved(); break;
     default: break;
   }
 }

@@ -3,9 +3,9 @@
 // parameter record in step and tells the panels what else must follow.
 // Every intent does nothing while the camera is closed.
 #include "camera/ucamera/ucamera.h"
+#include "nerilux.h"
 
 namespace {
-constexpr unsigned kOptLevel = 21, kOptFocus = 36, kOptLight = 67;
 constexpr int kRepaintWhiteBalance = 2;
 
 bool inRange(const ParamEntry& e, int v) { return v >= e.minimum && v <= e.maximum; }
@@ -41,14 +41,14 @@ void OxUCamera::setAutoExposure(bool on) {
 void OxUCamera::setFocusPosition(int value) {
   if (!m_handle) return;
   if (!inRange(m_current[kParamFocus], value)) return;
-  putOption(kOptFocus, value);
+  putOption(NX_OPTION_FOCUSPOS, value);
   m_current[kParamFocus].value = value;
 }
 
 void OxUCamera::setLightLevel(int value) {
   if (!m_handle) return;
   if (!inRange(m_current[kParamLight], value)) return;
-  putOption(kOptLight, value);
+  putOption(NX_OPTION_LIGHTSOURCE, value);
   m_current[kParamLight].value = value;
 }
 
@@ -136,5 +136,5 @@ void OxUCamera::setBlackBalanceBlue(int value) { putBlackBalance(4, value); }
 void OxUCamera::setBlackBalanceGrey(int value) { putBlackBalance(7, value); }
 
 void OxUCamera::setBlackLevel(int value) {
-  if (m_handle) putOption(kOptLevel, value);
+  if (m_handle) putOption(NX_OPTION_BLACKLEVEL, value);
 }

@@ -1,10 +1,10 @@
 // The camera-library camera's intents for colour, frame speed, modes, flips,
 // image processing, cooling and corrections.
 #include "camera/ucamera/ucamera.h"
+#include "nerilux.h"
 
 namespace {
 
-constexpr unsigned kOptDenoise = 53, kOptBitDepth = 6, kOptPixelFormat = 26;
 constexpr int kRepaintColour = 3, kRepaintCapture = 0;
 
 using IntSetter = HRESULT (*)(CamHandle, int);
@@ -98,7 +98,7 @@ void OxUCamera::setBinning(int mode) {
 
 void OxUCamera::setBitDepth(int mode) {
   if (!m_handle || mode == -1) return;
-  putOption(kOptBitDepth, mode);
+  putOption(NX_OPTION_BITDEPTH, mode);
   m_current[kParamBitDepth].value = mode;
   emit getBitdepth(sdkCall<kSlotGetMaxBitDepth>(m_handle), mode, false);
 }
@@ -116,14 +116,14 @@ void OxUCamera::listPixelFormats() {
     emit setPixelFormatName(sdkCall<kSlotGetPixelFormatName>(code));
   }
   int current = 0;
-  sdkCall<kSlotGetOption>(m_handle, kOptPixelFormat, &current);
+  sdkCall<kSlotGetOption>(m_handle, NX_OPTION_PIXEL_FORMAT, &current);
   emit setPrePixelFormat(current);
 }
 
 void OxUCamera::setPixelFormat(int index) {
   if (!m_handle || index < 0 || index >= m_pixelFormats.size()) return;
   const int code = m_pixelFormats[index];
-  putOption(kOptPixelFormat, code);
+  putOption(NX_OPTION_PIXEL_FORMAT, code);
   emit getBitdepth(sdkCall<kSlotGetMaxBitDepth>(m_handle), code, true);
 }
 
@@ -156,7 +156,7 @@ void OxUCamera::setSharpness(int value) {
 
 void OxUCamera::setDenoise(int value) {
   if (!m_handle || !m_current[kParamDenoise].enabled) return;
-  putOption(kOptDenoise, value);
+  putOption(NX_OPTION_DENOISE, value);
   emit sendEvent(kEvtDenoise, value);
   m_current[kParamDenoise].value = value;
 }
@@ -166,7 +166,7 @@ void OxUCamera::resetProcessing() {
   const int sharpen = int(m_defaults[kParamSharpness].value);
   const int denoise = int(m_defaults[kParamDenoise].value);
   if (m_current[kParamSharpness].enabled) putSharpening(sharpen);
-  if (m_current[kParamDenoise].enabled) putOption(kOptDenoise, denoise);
+  if (m_current[kParamDenoise].enabled) putOption(NX_OPTION_DENOISE, denoise);
   emit sendEvent(kEvtSharpness, sharpen);
   emit sendEvent(kEvtDenoise, denoise);
   if (m_current[kParamToneMapping].enabled) emit sendEvent(kEvtToneMapping, 2);

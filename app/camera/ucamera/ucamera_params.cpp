@@ -1,6 +1,7 @@
 // The camera-library camera's parameter record: built from the library's
 // ranges and capabilities and the stored settings, applied, and stored back.
 #include "camera/ucamera/ucamera.h"
+#include "nerilux.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr DefaultRow kDefaults[] = {
 };
 
 // Entries that the library's settings export mirrors, for saving.
-constexpr unsigned kOptSharpen = 30, kOptDenoise = 53;
 
 void setEntry(ParamEntry& e, int64_t value, int64_t minimum, int64_t maximum, bool enabled) {
   e = ParamEntry{value, minimum, maximum, uint8_t(enabled)};
@@ -44,15 +44,15 @@ pCameraParam OxUCamera::loadParamsCfg() {
   if (!m_handle) return nullptr;
   auto* cfg = new ParamsCfg{};
   ParamsCfg& p = *cfg;
-  const bool colour = !m_model.has(kModelMono);
+  const bool colour = !m_model.has(NX_MODEL_FLAG_MONO);
   for (const DefaultRow& r : kDefaults)
     setEntry(p[r.index], r.value, r.minimum, r.maximum, r.enabled == kYes || (r.enabled == kColour && colour));
   setEntry(p[kParamPreviewRes], 0, 0, m_model.preview, true);
   setEntry(p[kParamSnapRes], 0, 0, m_model.still, false);
-  setEntry(p[kParamCap11], 0, 0, 0, m_model.has(kModelCap11));
+  setEntry(p[kParamCap11], 0, 0, 0, m_model.has(NX_MODEL_FLAG_BLACKLEVEL));
   setEntry(p[kParamFrameSpeed], m_model.maxSpeed, 0, m_model.maxSpeed, true);
-  p[kParamTriggerNumber].enabled = !m_model.has(kModelFixedTriggerNumber);
-  p[kParamCap34].enabled = m_model.has(kModelCap34);
+  p[kParamTriggerNumber].enabled = !m_model.has(NX_MODEL_FLAG_TRIGGER_SINGLE);
+  p[kParamCap34].enabled = m_model.has(NX_MODEL_FLAG_LOW_NOISE);
   p[kParamModelFlags].enabled = m_model.ioLines != 0;
   loadLibraryRanges(p);
   loadCapabilities(p);
@@ -80,7 +80,7 @@ void OxUCamera::loadLibraryRanges(ParamsCfg& p) {
     setEntry(p[kParamExpoGain], gDef, gMin, gMax, true);
   int v = 0;
   if (sdkCall<kSlotGetChrome>(m_handle, &v) != kENotImpl) p[kParamMonochrome].value = v;
-  if (m_model.has(kModelBinSkip) && sdkCall<kSlotGetMode>(m_handle, &v) >= 0) {
+  if (m_model.has(NX_MODEL_FLAG_BINSKIP) && sdkCall<kSlotGetMode>(m_handle, &v) >= 0) {
     p[kParamBinSkip].enabled = 1;
     p[kParamBinSkip].value = v;
   }
@@ -96,13 +96,13 @@ bool OxUCamera::answers(unsigned code, int* value) const {
 
 void OxUCamera::loadCapabilities(ParamsCfg& p) {
   int v = 0, w = 0;
-  p[kParamSharpness].enabled = answers(kOptSharpen, &v);
-  p[kParamDenoise].enabled = answers(kOptDenoise, &v);
+  p[kParamSharpness].enabled = answers(NX_OPTION_SHARPENING, &v);
+  p[kParamDenoise].enabled = answers(NX_OPTION_DENOISE, &v);
   p[kParamAntiShutter].enabled = answers(75, &v);
   p[kParamShutterMode].enabled = answers(58, &v);
   if (answers(18, &v)) setEntry(p[kParamDebayer], v, 0, 0, true);
   if (answers(10, &v)) setEntry(p[kParamToneMapping], v, 0, 0, true);
-  p[m_model.has(kModelCap38) ? kParamCap38 : kParamCap39].enabled = 1;
+  p[m_model.has(NX_MODEL_FLAG_VARIANT_ANY) ? kParamCap38 : kParamCap39].enabled = 1;
   int formats = 0;
   const bool hasFormats = sdkCall<kSlotGetPixelFormatSupport>(m_handle, char(-1), &formats) != kENotImpl;
   if (hasFormats && formats == 2 && answers(6, &v))
@@ -111,27 +111,27 @@ void OxUCamera::loadCapabilities(ParamsCfg& p) {
     setEntry(p[kParamPixelFormat], option(26, 0), 0, formats, true);
     m_pixelFormats.clear();
   }
-  if (m_model.has(kModelTecTarget) && m_model.has(kModelTecSwitch))
+  if (m_model.has(NX_MODEL_FLAG_TEC) && m_model.has(NX_MODEL_FLAG_TEC_ONOFF))
     setEntry(p[kParamTecSwitch], option(8, 0), 0, 1, true);
-  if (m_model.has(kModelTecTarget)) {
+  if (m_model.has(NX_MODEL_FLAG_TEC)) {
     const int range = option(109, 0);
-    setEntry(p[kParamTecTarget], option(15, 0), int16_t(range & 0xFFFF), range >> 16, true);
+    setEntry(p[kParamTecTarget], option(NX_OPTION_TECTARGET, 0), int16_t(range & 0xFFFF), range >> 16, true);
   }
-  if (m_model.has(kModelFan))
+  if (m_model.has(NX_MODEL_FLAG_FAN))
     setEntry(p[kParamFanSpeed], option(7, 0), 0, sdkCall<kSlotGetFanMaxSpeed>(m_handle), true);
-  if (m_model.has(kModelHeater)) setEntry(p[kParamHeat], option(55, 0), 0, option(54, 0), true);
-  if (m_model.has(kModelConvGain)) {
+  if (m_model.has(NX_MODEL_FLAG_HEAT)) setEntry(p[kParamHeat], option(55, 0), 0, option(54, 0), true);
+  if (m_model.has(NX_MODEL_FLAG_CG)) {
     answers(25, &v);
     setEntry(p[kParamConvGain], v, 0, 0, true);
-    if (m_model.has(kModelConvGainAlt1)) setEntry(p[kParamConvGainAlt1], v, 0, 0, true);
-    if (m_model.has(kModelConvGainAlt2)) setEntry(p[kParamConvGainAlt2], v, 0, 0, true);
+    if (m_model.has(NX_MODEL_FLAG_CGHDR)) setEntry(p[kParamConvGainAlt1], v, 0, 0, true);
+    if (m_model.has(NX_MODEL_FLAG_CG3)) setEntry(p[kParamConvGainAlt2], v, 0, 0, true);
   }
   int32_t motor[8] = {};
-  if (m_model.has(kModelFocusMotor | kModelLens) && sdkCall<kSlotGetFocusMotor>(m_handle, motor) >= 0)
+  if (m_model.has(NX_MODEL_FLAG_FOCUSMOTOR | NX_MODEL_FLAG_AUTOFOCUS) && sdkCall<kSlotGetFocusMotor>(m_handle, motor) >= 0)
     setEntry(p[kParamFocus], motor[2], motor[1], motor[0], true);
-  if (m_model.has(kModelLens)) setEntry(p[kParamLensMode], 0, 0, 3, true);
-  if (m_model.has(kModelLight)) setEntry(p[kParamLight], option(67, 0), 0, option(66, 0), true);
-  if (m_model.has(kModelPreciseFps)) {
+  if (m_model.has(NX_MODEL_FLAG_AUTOFOCUS)) setEntry(p[kParamLensMode], 0, 0, 3, true);
+  if (m_model.has(NX_MODEL_FLAG_LIGHTSOURCE)) setEntry(p[kParamLight], option(67, 0), 0, option(66, 0), true);
+  if (m_model.has(NX_MODEL_FLAG_PRECISE_FRAMERATE)) {
     answers(45, &w);
     setEntry(p[kParamPreciseFps], w, 0, 0, true);
     p[kParamBandwidth].value = option(46, 0);
@@ -186,7 +186,7 @@ void OxUCamera::applyEntries(const ParamsCfg& p) {
     sdkCall<kSlotPutTempTint>(m_handle, val(kParamWbTemp), val(kParamWbTint));
   if (on(kParamSharpness)) putSharpening(val(kParamSharpness));
   const struct { int index; unsigned code; } late[] = {
-      {kParamDenoise, kOptDenoise}, {kParamAntiShutter, 75}, {kParamDebayer, 18}, {kParamToneMapping, 10}};
+      {kParamDenoise, NX_OPTION_DENOISE}, {kParamAntiShutter, 75}, {kParamDebayer, 18}, {kParamToneMapping, 10}};
   for (const auto& o : late)
     if (on(o.index)) putOption(o.code, val(o.index));
 }
@@ -212,6 +212,6 @@ void OxUCamera::applyIntSetters(const ParamsCfg& p) {
 }
 
 void OxUCamera::putSharpening(int strength) {
-  const int old = option(kOptSharpen, 0);
-  putOption(kOptSharpen, int((unsigned(old) & 0xFFFF0000u) | (unsigned(strength) & 0xFFFFu)));
+  const int old = option(NX_OPTION_SHARPENING, 0);
+  putOption(NX_OPTION_SHARPENING, int((unsigned(old) & 0xFFFF0000u) | (unsigned(strength) & 0xFFFFu)));
 }

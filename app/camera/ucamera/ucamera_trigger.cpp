@@ -2,9 +2,9 @@
 #include <QTimerEvent>
 
 #include "camera/ucamera/ucamera.h"
+#include "nerilux.h"
 
 namespace {
-constexpr unsigned kOptFrameRate = 17, kOptTriggerMode = 11;
 constexpr unsigned kIoTriggerSource = 14, kIoBurstCount = 18;
 constexpr unsigned short kTriggerContinuous = 0xFFFF;
 }  // namespace
@@ -21,7 +21,7 @@ void OxUCamera::stopTriggerTimer() {
 // An external trigger on a model with I/O lines takes its source, burst
 // count and exposure from the record.
 void OxUCamera::armExternalTrigger() {
-  if (!m_model.ioLines || !m_model.has(kModelExtTrigger)) return;
+  if (!m_model.ioLines || !m_model.has(NX_MODEL_FLAG_TRIGGER_EXTERNAL)) return;
   m_triggerKind = kTriggerSequence;
   sdkCall<kSlotIoControl>(m_handle, 0u, kIoTriggerSource, int(m_current[kParamTriggerSource].value), nullptr);
   sdkCall<kSlotIoControl>(m_handle, 0u, kIoBurstCount, int(m_current[kParamTriggerNumber].value), nullptr);
@@ -32,17 +32,17 @@ void OxUCamera::setVideoMode(bool videoMode) {
   if (!triggerReady()) return;
   m_triggerMode = !videoMode;
   if (videoMode) {
-    putOption(kOptFrameRate, frameRateLimit(int64_t(m_header.width) * m_header.height));
-    putOption(kOptTriggerMode, 0);
+    putOption(NX_OPTION_FRAMERATE, frameRateLimit(int64_t(m_header.width) * m_header.height));
+    putOption(NX_OPTION_TRIGGER, 0);
     sdkCall<kSlotPutExpoTime>(m_handle, unsigned(m_current[kParamExpoTime].value));
     sdkCall<kSlotPutAutoExpoEnable>(m_handle, int(m_current[kParamAutoExpo].value));
     return;
   }
-  putOption(kOptFrameRate, 0);
+  putOption(NX_OPTION_FRAMERATE, 0);
   sdkCall<kSlotPutAutoExpoEnable>(m_handle, 0);
-  const bool software = m_model.ioLines ? !m_model.has(kModelExtTrigger)
+  const bool software = m_model.ioLines ? !m_model.has(NX_MODEL_FLAG_TRIGGER_EXTERNAL)
                                         : m_current[kParamTriggerSource].value == 0;
-  putOption(kOptTriggerMode, software ? 1 : 2);
+  putOption(NX_OPTION_TRIGGER, software ? 1 : 2);
   if (m_triggerOption) setTriggerOption(*m_triggerOption);
   armExternalTrigger();
 }
@@ -87,8 +87,8 @@ void OxUCamera::setTriggerSource(int source) {
   stopTriggerTimer();
   m_current[kParamTriggerSource].value = source;
   if (!m_model.ioLines) {
-    putOption(kOptTriggerMode, source != 0 ? 2 : 1);
-  } else if (option(kOptTriggerMode, 0) == 2) {
+    putOption(NX_OPTION_TRIGGER, source != 0 ? 2 : 1);
+  } else if (option(NX_OPTION_TRIGGER, 0) == 2) {
     m_triggerKind = kTriggerSequence;
     sdkCall<kSlotIoControl>(m_handle, 0u, kIoTriggerSource, source, nullptr);
   }
@@ -107,7 +107,7 @@ void OxUCamera::setTriggerExposure(qulonglong microseconds) {
   ParamEntry& e = m_current[kParamTriggerExpo];
   if (microseconds < qulonglong(qMax<int64_t>(e.minimum, 0)) || microseconds > qulonglong(qMax<int64_t>(e.maximum, 0))) {
     emit sendEvent(kEvtWarning, 0);
-    const bool external = m_model.ioLines ? option(kOptTriggerMode, 0) == 2
+    const bool external = m_model.ioLines ? option(NX_OPTION_TRIGGER, 0) == 2
                                           : m_current[kParamTriggerSource].value != 0;
     if (external) return;
   }
