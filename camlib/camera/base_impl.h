@@ -571,6 +571,7 @@ class BaseImpl : public ImplBase,
   bool GrabParked();
   uint32_t NoFrameTimeoutMs() const;
   void EmptyGrab(uint32_t now);
+  bool ReadsKeepFailing() const;
   bool RawModeOn() const;
   bool NewestOnly() const;
   void EndOfStream();
