@@ -138,6 +138,12 @@ struct CmosSensor {
   RegProgram stop{};            // after the stream gate closed
 };
 
+// A description the family can run: a clock, line and frame lengths and a
+// window rule for every resolution, the crop registers.
+constexpr bool Whole(const CmosSensor& s) {
+  return s.clockMHz > 0 && s.lines.count && s.frameLines.count && s.windows.count && s.crop.width && s.crop.height;
+}
+
 // Shared model constants: the frames carry no trailer; the on-board
 // processor's white balance and matrix are switched on when the catalogue
 // says the board has one.
@@ -220,6 +226,8 @@ class CmosBoard : public CmosBoardBase, public PlUsb<CModel> {
 // A model that is its description alone.
 template <const CmosSensor& kSensor>
 class CmosModel : public CmosBoard<CmosModel<kSensor>> {
+  static_assert(Whole(kSensor), "a model's description names its clock, tables, windows and crop");
+
  public:
   CmosModel(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : CmosBoard<CmosModel>(kSensor, model, cfg, path) {}

@@ -84,6 +84,7 @@ constexpr CmosSensor kUcmos01200kpa = [] {
   s.stop = Program(T::kSensor, E::kEach, kReset);
   return s;
 }();
+static_assert(Whole(kUcmos01200kpa), "the description is complete");
 
 // Binned resolutions count exposure lines at half the clock in skip
 // sampling and a quarter in bin sampling.
