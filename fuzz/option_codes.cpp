@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "camera/test_camera.h"
 #include "device/pl_base.h"
@@ -48,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ModelSlot row = test::MakeRow(kFlagSets[data[0] % std::size(kFlagSets)]);
   row.model.ioctrol = 2;
   row.curve = 1;
-  auto* cfg = new Implcfg(u"Fuzz", nullptr);
-  auto* impl = new BaseImpl(&row.model, cfg);
-  auto* pl = new PlBase(&row.model, cfg);
+  auto* impl = new BaseImpl(&row.model, std::make_unique<Implcfg>(u"Fuzz", nullptr));
+  auto* pl = new PlBase(&row.model, impl->cfg);
   auto* dev = new CapsCam(&row.model, &pl->resolution, kCapSets[data[1] % std::size(kCapSets)]);
   dev->hropen = S_OK;
   pl->device = dev;

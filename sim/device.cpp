@@ -30,8 +30,32 @@ VsimConfig FrameGeometry(const Device& d) {
   return c;
 }
 
+SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry) {
+  const VsimConfig& c = d.config;
+  if (!d.windowSet || !c.windowLeftRegister || !c.windowTopRegister) return {geometry.width, geometry.height, 0, 0};
+  const auto corner = [&d](uint16_t reg, uint16_t bias) {
+    const uint32_t v = (d.registers[reg] & 0xFFu) | (d.registers[(reg + 1) & 0xFFFF] & 0xFFu) << 8;
+    return v > bias ? v - bias : 0u;
+  };
+  return {c.width, c.height, corner(c.windowLeftRegister, c.windowLeftBias),
+          corner(c.windowTopRegister, c.windowTopBias)};
+}
+
+namespace {
+
+// A sensor register the model wrote: the window's corner places the frames,
+// a reset forgets it.
+void SensorWrite(Device& d, uint16_t reg, uint16_t value) {
+  const VsimConfig& c = d.config;
+  if (c.windowLeftRegister && (reg == c.windowLeftRegister || reg == c.windowTopRegister)) d.windowSet = true;
+  if (c.sensorResetRegister && reg == c.sensorResetRegister && (value & 1)) d.windowSet = false;
+}
+
+}  // namespace
+
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   d.registers[reg] = value;
+  SensorWrite(d, reg, value);
   VsimRecord r{};
   r.kind = VSIM_RECORD_REGISTER;
   r.request = code;
@@ -41,6 +65,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   if (!d.config.bridgeBase || (reg & 0xFF00) != 0x1000) return;
   const auto sensor = static_cast<uint16_t>(d.config.bridgeBase + (reg & 0xFF) * 0x100u + (value >> 8));
   d.registers[sensor] = value & 0xFF;
+  SensorWrite(d, sensor, value & 0xFF);
   r.kind = VSIM_RECORD_SENSOR;
   r.index = sensor;
   r.value = value & 0xFF;

@@ -59,6 +59,7 @@ struct Device {
   uint32_t sent = 0;
   uint32_t frameNumber = 0;
   bool zeroLengthDue = false;
+  bool windowSet = false;  // the sensor's window corner written since its last reset
   std::deque<PendingRead> reads;
   uint32_t completing = 0;  // reads handed to their callback right now
   bool stopping = false;
@@ -80,8 +81,18 @@ uint32_t QueueRead(Device& d, const PendingRead& read);
 void AbortReads(Device& d, uint8_t endpoint);  // returns when every matching read has completed
 void StartWorker(Device& d);
 void StopWorker(Device& d);
-// `lines` of exposure scale the scene when the configuration asks for it.
-void RenderFrame(const VsimConfig& config, uint32_t number, uint8_t* out, uint32_t length, uint32_t lines = 0);
+// Where a frame lies in the scene: the scene's size and the frame's corner.
+struct SceneWindow {
+  uint32_t width, height;
+  uint32_t x, y;
+};
+// The whole sensor from the sensor window's corner, once the model has set
+// it; else the scene laid over the frame `geometry` describes (lock held).
+SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry);
+// The frame `frame` describes, cut from the scene at `scene`; `lines` of
+// exposure scale the scene when the configuration asks for it.
+void RenderFrame(const VsimConfig& frame, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,
+                 uint32_t lines = 0);
 // The exposure in lines the model programmed, for a scene lit by it (lock held).
 uint32_t ProgrammedLines(const Device& d);
 uint32_t FrameBytes(const VsimConfig& config);

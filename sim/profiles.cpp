@@ -32,9 +32,11 @@ constexpr Profile kProfiles[] = {
 // Unknown products: a small monochrome camera of the current protocol.
 constexpr Profile kFallback = {0, 0x0200, 2, 1, 8, 640, 480, 0x0001, 68};
 
-// How a model's board reaches its chip identifier and sensor, and which crop
-// registers size its frames. Products not listed keep the identifier in board
-// register 0xFF00, have no bridge and send the configured window.
+// How a model's board reaches its chip identifier and sensor, which crop
+// registers size its frames, and where the sensor's own window places them in
+// the scene (its corner registers, their values at the scene's corner, the
+// sensor's reset). Products not listed keep the identifier in board register
+// 0xFF00, have no bridge and send the configured window.
 struct Board {
   uint16_t product;
   uint8_t chipRead;
@@ -42,13 +44,16 @@ struct Board {
   uint16_t bridgeBase;
   uint16_t cropWidth, cropHeight;
   uint8_t cropUnit;
+  uint16_t windowLeft, windowTop;
+  uint16_t leftBias, topBias;
+  uint16_t reset;
 };
 
 constexpr Board kBoards[] = {
-    // product chip read chip register bridge base crop width, height, unit
-    {0x132A, VSIM_CHIP_FPGA, 0xFF00, 0x2E00, 0xA200, 0xA400, 4},
-    {0x110F, VSIM_CHIP_SENSOR, 0x3382, 0, 0x8200, 0x8400, 1},
-    {0x1106, VSIM_CHIP_SENSOR, 0x301E, 0, 0x8200, 0x8400, 1},
+    // product chip read chip register bridge base crop width, height, unit window left, top bias reset
+    {0x132A, VSIM_CHIP_FPGA, 0xFF00, 0x2E00, 0xA200, 0xA400, 4, 0, 0, 0, 0, 0},
+    {0x110F, VSIM_CHIP_SENSOR, 0x3382, 0, 0x8200, 0x8400, 1, 0x303C, 0x3038, 12, 8, 0x3003},
+    {0x1106, VSIM_CHIP_SENSOR, 0x301E, 0, 0x8200, 0x8400, 1, 0x3040, 0x303C, 12, 8, 0x3003},
 };
 
 }  // namespace
@@ -79,5 +84,10 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
     out->cropWidthRegister = b.cropWidth;
     out->cropHeightRegister = b.cropHeight;
     out->cropWidthUnit = b.cropUnit;
+    out->windowLeftRegister = b.windowLeft;
+    out->windowTopRegister = b.windowTop;
+    out->windowLeftBias = b.leftBias;
+    out->windowTopBias = b.topBias;
+    out->sensorResetRegister = b.reset;
   }
 }

@@ -33,11 +33,12 @@ bool OnGreyCard(const VsimConfig& c, uint32_t x, uint32_t y) {
   return x >= left && x < left + c.width / 5u && y >= top && y < top + c.height / 5u;
 }
 
-// Grey ramp across the width, or eight vertical colour bars laid out RGGB.
+// Grey ramp across the width, or eight vertical colour bars laid out RGGB;
+// the grey card over both (its green sample in a monochrome scene).
 uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
   const uint32_t full = (1u << (c.bytesPerPixel == 1 ? 8 : c.bitDepth)) - 1;
-  if (c.mono) return c.width > 1 ? x * full / (c.width - 1u) : 0;
-  if (OnGreyCard(c, x, y)) return c.greyCard[(y % 2) + (x % 2)];
+  if (OnGreyCard(c, x, y)) return c.greyCard[c.mono ? 1 : (y % 2) + (x % 2)];
+  if (c.mono) return c.width > 1 ? std::min(full, x * full / (c.width - 1u)) : 0;
   const uint32_t bar = x * 8 / c.width;  // white, yellow, cyan, green, magenta, red, blue, black
   const bool r = bar == 0 || bar == 1 || bar == 4 || bar == 5;
   const bool g = bar <= 3;
@@ -73,8 +74,8 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
   if (d.frame.empty()) {
     const VsimConfig geometry = FrameGeometry(d);
     d.frame.resize(FrameBytes(geometry));
-    RenderFrame(geometry, d.frameNumber++, d.frame.data(), static_cast<uint32_t>(d.frame.size()),
-                ProgrammedLines(d));
+    RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
+                static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d));
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
@@ -126,11 +127,17 @@ uint32_t FrameBytes(const VsimConfig& c) {
   return static_cast<uint32_t>(c.width) * c.height * c.bytesPerPixel + c.trailerBytes;
 }
 
-void RenderFrame(const VsimConfig& c, uint32_t number, uint8_t* out, uint32_t length, uint32_t lines) {
+void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,
+                 uint32_t lines) {
   std::memset(out, 0, length);
+  VsimConfig whole = c;
+  whole.width = static_cast<uint16_t>(scene.width);
+  whole.height = static_cast<uint16_t>(scene.height);
   const uint32_t samples = static_cast<uint32_t>(c.width) * c.height;
-  for (uint32_t i = 0; i < samples && (i + 1) * c.bytesPerPixel <= length; ++i)
-    PutLittle(out + i * c.bytesPerPixel, Lit(c, Sample(c, i % c.width, i / c.width), lines), c.bytesPerPixel);
+  for (uint32_t i = 0; i < samples && (i + 1) * c.bytesPerPixel <= length; ++i) {
+    const uint32_t x = scene.x + i % c.width, y = scene.y + i / c.width;
+    PutLittle(out + i * c.bytesPerPixel, Lit(c, Sample(whole, x, y), lines), c.bytesPerPixel);
+  }
   const uint32_t total = FrameBytes(c);
   if (total > length) return;
   for (const TrailerForm& t : kTrailers)

@@ -103,10 +103,11 @@ int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length) {
   if (!d || !buffer) return 0;
   std::unique_lock<std::mutex> lock(d->mutex);
   const VsimConfig geometry = vsim::FrameGeometry(*d);
+  const vsim::SceneWindow scene = vsim::FrameWindow(*d, geometry);
   const uint32_t lines = vsim::ProgrammedLines(*d);
   lock.unlock();
   if (length < vsim::FrameBytes(geometry)) return 0;
-  vsim::RenderFrame(geometry, number, static_cast<uint8_t*>(buffer), length, lines);
+  vsim::RenderFrame(geometry, scene, number, static_cast<uint8_t*>(buffer), length, lines);
   return 1;
 }
 

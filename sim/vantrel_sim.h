@@ -41,8 +41,9 @@ typedef struct VsimConfig {
   uint16_t cropWidthRegister;  /* the board's crop: once both are non-zero the */
   uint16_t cropHeightRegister; /* frames take their size from them */
   uint8_t cropWidthUnit;     /* pixels per unit of the crop width (0 = 1) */
-  uint16_t greyCard[3];      /* colour scenes: R, G, B samples of a card over the
-                                centre fifth of the picture (all 0 = no card) */
+  uint16_t greyCard[3];      /* R, G, B samples of a card over the centre fifth
+                                of the picture, G alone in a monochrome scene
+                                (all 0 = no card) */
   /* A scene lit by the exposure: every sample scales by lines / exposureUnity
      (clipped at full scale), lines being the exposure the model programmed:
      the shutter in the three sensor registers from shutterRegister on (low
@@ -53,6 +54,17 @@ typedef struct VsimConfig {
   uint16_t shutterRegister;
   uint16_t frameLengthRegisters[2];
   uint32_t exposureUnity;
+  /* The sensor's own window: once the model has written the registers of its
+     corner (each the low byte, the high byte in the register after it) since
+     the last write of 1 to sensorResetRegister, a frame shows the scene of the
+     whole sensor (width x height) from that corner, each register's bias
+     taken off; before that the scene is laid over the frame itself.
+     0 = not modelled. */
+  uint16_t windowLeftRegister;
+  uint16_t windowTopRegister;
+  uint16_t windowLeftBias;
+  uint16_t windowTopBias;
+  uint16_t sensorResetRegister;
 } VsimConfig;
 
 enum {

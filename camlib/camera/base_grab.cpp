@@ -104,6 +104,10 @@ void BaseImpl::EmptyGrab(uint32_t now) {
   }
 }
 
+// A read gave up on its frame after the whole restart budget, and the host
+// has no no-frame time-out that would report it.
+bool BaseImpl::ReadsKeepFailing() const { return noFrameTimeout == 0 && device && device->readsGivenUp > 0; }
+
 int BaseImpl::PriPreviewFrame(FrontBuffer* frame, Event* wait) {
   LOG_VERBOSE("%s: <--", "PriPreviewFrame");
   const uint32_t now = host::MonotonicMs();
@@ -125,6 +129,13 @@ int BaseImpl::PriPreviewFrame(FrontBuffer* frame, Event* wait) {
     ++grabErr;
     LOG_ERROR("%s: -->, %d, grab err = %u", "PriPreviewFrame", r, grabErr);
     return r;
+  } else if (r == 0 && ReadsKeepFailing()) {
+    // A device whose frames cannot be read would otherwise leave the host
+    // waiting in silence; without a frame time-out of its own the stream
+    // ends with the error event.
+    ++grabErr;
+    LOG_ERROR("%s: -->, frames keep failing, %u, grab err = %u", "PriPreviewFrame", device->readsGivenUp, grabErr);
+    return -1;
   } else if (r == 0) {
     EmptyGrab(now);
     ++grabRetry;

@@ -26,8 +26,9 @@ Event* NewEvent(bool manualReset) { return new (std::nothrow) Event(manualReset,
 
 void AlignedFree::operator()(uint8_t* p) const { std::free(p); }
 
-BaseImpl::BaseImpl(const CamModel* m, Implcfg* c)
-    : FrontBufferImpl(m, c),
+BaseImpl::BaseImpl(const CamModel* m, std::unique_ptr<Implcfg> c)
+    : FrontBufferImpl(m, c.get()),
+      ownedCfg(std::move(c)),
       callbackThreadOn((FlagsOf(m) & kGigeKinds) != 0),
       zeroPadding(Cfg().ZeroPadding ? 1 : 0),
       deviceEvent(NewEvent(true)),
@@ -36,13 +37,9 @@ BaseImpl::BaseImpl(const CamModel* m, Implcfg* c)
   LOG_DEBUG("%s", "BaseImpl");
 }
 
-// Events, queues and buffers are members and go with the object; the store
-// is owned here. Threads are not stopped: Close stops streaming first.
-BaseImpl::~BaseImpl() {
-  LOG_DEBUG("%s", "~BaseImpl");
-  delete cfg;
-  cfg = nullptr;
-}
+// Events, queues, buffers and the store are members and go with the object.
+// Threads are not stopped: Close stops streaming first.
+BaseImpl::~BaseImpl() { LOG_DEBUG("%s", "~BaseImpl"); }
 
 HRESULT BaseImpl::QueryInterface(const GUID& iid, void** out) {
   if (!out) return E_POINTER;

@@ -88,7 +88,9 @@ class BaseImpl : public ImplBase,
                  public IUpdate,
                  public IAF {
  public:
-  BaseImpl(const CamModel* model, Implcfg* cfg);
+  // The camera object owns the per-camera store from here on (FrontBufferImpl::cfg
+  // is its view); a construction that throws frees it once, with the object.
+  BaseImpl(const CamModel* model, std::unique_ptr<Implcfg> cfg);
   BaseImpl(const BaseImpl&) = delete;
   BaseImpl& operator=(const BaseImpl&) = delete;
   virtual ~BaseImpl();
@@ -437,6 +439,8 @@ class BaseImpl : public ImplBase,
   HRESULT DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* third, const RECT* region,
                      bool still, FrameInfo* info);
 
+  // The per-camera store, first of the members so that it goes last.
+  std::unique_ptr<Implcfg> ownedCfg;
   host::StartGate startGate;  // the stream threads wait here until all exist
 
   // Parts that the model constructor fills in.
@@ -568,6 +572,7 @@ class BaseImpl : public ImplBase,
   bool GrabParked();
   uint32_t NoFrameTimeoutMs() const;
   void EmptyGrab(uint32_t now);
+  bool ReadsKeepFailing() const;
   bool RawModeOn() const;
   bool NewestOnly() const;
   void EndOfStream();

@@ -134,6 +134,7 @@ void BaseImpl::ResetStreamState() {
   }
   triggerSyncWaiting = false;
   snapPending = false;
+  if (device) device->readsGivenUp = 0;
   triggerCount = 0;
   lastGrabMs = 0;
   lastFrameMs = 0;

@@ -221,6 +221,9 @@ class Cam {
   uint8_t spareByte = 0;
   uint8_t triggerParam = 0;
   uint32_t noPacketTimeout = 0;  // milliseconds, 0 = off
+  // Frames in a row whose read used up its whole restart budget on bad
+  // blocks; 0 again after a whole frame (grab thread).
+  uint32_t readsGivenUp = 0;
   HRESULT hropen = E_UNEXPECTED;
   uint8_t roiChanged = 0;
   uint32_t roi[4] = {};        // {left, top, right, bottom}, binned sensor pixels; 0 = whole

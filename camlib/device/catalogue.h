@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "base/model_flags.h"
@@ -87,8 +88,9 @@ struct ResolutionRow {
 };
 
 // Builds the camera object of one model: device path, the per-camera store
-// prepared for this open, the slot's record. Returns the ICam handle or null.
-using ModelFactory = ICam* (*)(const char16_t* path, Implcfg* cfg, const CamModel* model);
+// prepared for this open (the object owns it from then on), the slot's
+// record. Returns the ICam handle or null; may throw.
+using ModelFactory = ICam* (*)(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // ---------------------------------------------------------------------------
 // One catalogue row. An aggregate of plain data, zero when free. Rows are

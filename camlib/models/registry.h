@@ -1,19 +1,24 @@
-// The registration lists of the static camera models: one explicit, ordered
-// list of catalogue rows per model group, registered group by group in the
-// groups' order. No model registers itself from a static initialiser.
+// The registration of the static camera models: each model group's array of
+// catalogue rows, registered group by group in the groups' order, each array
+// walked from its first row to its last. No model registers itself from a
+// static initialiser.
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
+
+#include "device/catalogue.h"
 
 namespace vantrel {
 
-class ModelCatalogue;
-struct ModelSlot;
+// One group's rows, in the order of the group's catalogue.
+struct ModelGroupRows {
+  const ModelSlot* first = nullptr;
+  size_t count = 0;
 
-// One group's rows, in the order of the group's catalogue. A row is a
-// constexpr ModelSlot defined in its model's source file.
-using ModelGroupRows = std::initializer_list<const ModelSlot*>;
+  const ModelSlot* begin() const { return first; }
+  const ModelSlot* end() const { return first + count; }
+  size_t size() const { return count; }
+};
 
 struct ModelGroup {
   const char* name;  // "group 1" ...

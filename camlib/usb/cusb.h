@@ -21,6 +21,10 @@ constexpr size_t kUsbPathChars = 260;
 class CUsb : public Cam {
  public:
   // Family slots that CUsb answers.
+  // The region of interest: the model's window writers (WriteRoi, WriteRoiN)
+  // program it, then the host hears of it (event 11).
+  HRESULT bWriteRoi(const RECT* rects, uint32_t count, const RECT* bounding) override;  // 1
+  HRESULT bWriteRoi(const RECT* rect) override;                                         // 2
   bool IsOpened() override;
   HRESULT DeviceReset() override;
   HRESULT IspEn(bool on) override;
@@ -150,6 +154,8 @@ class CUsb : public Cam {
   ~CUsb();
 
  private:
+  template <typename WriteWindow>
+  HRESULT WriteRegion(WriteWindow&& write);
   void CtorCommon(const char16_t* path);
   HRESULT OpenInterfacePath();
   HRESULT OpenDriverPath();

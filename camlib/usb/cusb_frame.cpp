@@ -159,6 +159,7 @@ int CUsb::UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t
       }
       LOG_ERROR("%s: retry give up, %d >= %d", "UsbGrabFrame", static_cast<int>(retries),
                 static_cast<int>(retryLimit));
+      ++readsGivenUp;
       result = 0;
       next = Next::kDrain;
     }
@@ -226,7 +227,10 @@ int CUsb::UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t
   }
 
   // Finish: a complete frame, or wait for what is still in flight.
-  if (next == Next::kLoop && result == 1) return 1;
+  if (next == Next::kLoop && result == 1) {
+    readsGivenUp = 0;
+    return 1;
+  }
   std::vector<Event*> outstanding;
   for (uint32_t s = 0; s < requestSlots; ++s)
     if (r.busy[s]) outstanding.push_back(requestEvent[s]);

@@ -112,12 +112,11 @@ ICam* OpenUsb(const char16_t* id, const char16_t* params) {
   if (!slot->factory) return nullptr;
   ICam* h = nullptr;
   try {
-    auto cfg = std::make_unique<Implcfg>(slot->model.name, params);
-    h = slot->factory(id, cfg.get(), &slot->model);
-    if (h) cfg.release();  // the camera object owns the store now
+    h = slot->factory(id, std::make_unique<Implcfg>(slot->model.name, params), &slot->model);
   } catch (const std::exception& e) {
     LOG_ERROR("%s: err = %s", "OpenUsb", e.what());
-    h = nullptr;
+  } catch (...) {
+    LOG_ERROR("%s: err", "OpenUsb");
   }
   LOG_DEBUG("%s: h = %p", "OpenUsb", static_cast<void*>(h));
   return h;

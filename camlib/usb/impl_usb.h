@@ -5,12 +5,16 @@
 //
 // Build one with MakeUsbCamera<ImplUsb<CModel>> (or a class derived from
 // it): the object is built first and opened afterwards, so every hook the
-// open calls runs on a complete object.
+// open calls runs on a complete object. The per-camera store passes to the
+// object once, by unique_ptr: whoever holds it when a constructor throws
+// frees it.
 #pragma once
 
 #include <cstdint>
-#include <new>
+#include <memory>
+#include <utility>
 
+#include "base/implcfg.h"
 #include "camera/base_impl.h"
 #include "usb/pl_usb.h"
 
@@ -19,8 +23,8 @@ namespace vantrel {
 template <class CModel>
 class ImplUsb : public BaseImpl, public CModel {
  public:
-  ImplUsb(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : BaseImpl(model, cfg), CModel(model, cfg, path) {
+  ImplUsb(const CamModel* model, std::unique_ptr<Implcfg> cfg, const char16_t* path)
+      : BaseImpl(model, std::move(cfg)), CModel(model, BaseImpl::cfg, path) {
     this->Cam::resIndex = &this->PlBase::resolution;
     PlBase::device = static_cast<CUsb*>(this);
     BaseImpl::device = static_cast<CUsb*>(this);
@@ -47,17 +51,13 @@ class ImplUsb : public BaseImpl, public CModel {
   }
 };
 
-// The factory body: builds the object, then opens it. Construction failures
-// free the memory; a failed open still returns the object (every device
-// operation then reports the open's result).
+// The factory body: builds the object, then opens it. A constructor that
+// throws frees the memory and the store once and the exception goes on to
+// the caller; a failed open still returns the object (every device operation
+// then reports the open's result).
 template <class Impl>
-ICam* MakeUsbCamera(const char16_t* path, Implcfg* cfg, const CamModel* model) {
-  Impl* camera = nullptr;
-  try {
-    camera = new Impl(model, cfg, path);
-  } catch (...) {
-    return nullptr;
-  }
+ICam* MakeUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  Impl* camera = new Impl(model, std::move(cfg), path);
   camera->FirstOpen();
   return static_cast<ICam*>(static_cast<BaseImpl*>(camera));
 }

@@ -2,15 +2,15 @@
 // pipeline side. A model class derives from its sensor family (the device
 // part) and from PlUsb<itself>:
 //
-//   class CG01Foo : public CCmos, public PlUsb<CG01Foo> {
+//   class CFoo : public CCmos, public PlUsb<CFoo> {
 //    public:
 //     static constexpr UsbModelConsts kUsb = {...};
-//     CG01Foo(const CamModel* model, Implcfg* cfg, const char16_t* path);
+//     CFoo(const CamModel* model, Implcfg* cfg, const char16_t* path);
 //     HRESULT SensorInit(uint32_t res) override;   // start-up, after InitPipeLineStep1
 //     HRESULT Standby() override;                  // stop
 //   };
 //
-// and the factory is MakeUsbCamera<ImplUsb<CG01Foo>> (impl_usb.h). The
+// and the factory is MakeUsbCamera<ImplUsb<CFoo>> (impl_usb.h). The
 // model constructor passes a null resolution pointer to its family (ImplUsb
 // points it at PlBase::resolution) and only stores values: no hook runs
 // before the object is complete.

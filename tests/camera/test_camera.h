@@ -57,7 +57,7 @@ struct TestCamera {
   explicit TestCamera(uint64_t flag = 0) : row(MakeRow(flag)) {
     cam = new TestCam(&row.model, &resolution);
     cam->hropen = S_OK;  // the device's first open has succeeded
-    impl = new BaseImpl(&row.model, new Implcfg(u"Test Camera", nullptr));
+    impl = new BaseImpl(&row.model, std::make_unique<Implcfg>(u"Test Camera", nullptr));
     impl->device = cam;
   }
   ~TestCamera() {

@@ -13,7 +13,7 @@
 #include "base/implcfg.h"
 #include "device/front_buffer.h"
 #include "plbase/pl_fixture.h"
-#include "usb/families.h"
+#include "models/cmos/cmos.h"
 #include "usb/impl_usb.h"
 #include "usb_e2e/usb_camera.h"
 
@@ -97,8 +97,9 @@ struct FrameCamera {
     device.config.frameIntervalMs = intervalMs;
     device.Add();
     const std::u16string path = device.Id();
-    cfg = new Implcfg(u"Model", u"eeprom");
-    handle = MakeUsbCamera<Impl>(path.c_str(), cfg, &row.model);
+    auto store = std::make_unique<Implcfg>(u"Model", u"eeprom");
+    cfg = store.get();
+    handle = MakeUsbCamera<Impl>(path.c_str(), std::move(store), &row.model);
     camera = static_cast<Impl*>(static_cast<BaseImpl*>(handle));
   }
   ~FrameCamera() {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "host/usb.h"
 #include "nerilux.h"
 #include "support/debug_capture.h"
-#include "usb/families.h"
+#include "models/cmos/cmos.h"
 #include "usb/handle_table.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
@@ -64,12 +65,33 @@ constexpr ModelSlot kRow = [] {
   return s;
 }();
 
+// A model whose own part throws while the camera object is built, after the
+// camera object's part, which owns the per-camera store, exists.
+class ThrowingTestModel : public OpenTestModel {
+ public:
+  ThrowingTestModel(const CamModel* model, Implcfg* cfg, const char16_t* path) : OpenTestModel(model, cfg, path) {
+    throw std::runtime_error("the sensor part failed");
+  }
+};
+
+constexpr uint16_t kThrowingPid = 0x7F32;  // no catalogue model has it
+
+constexpr ModelSlot kThrowingRow = [] {
+  ModelSlot s = kRow;
+  s.factory = &MakeUsbCamera<ImplUsb<ThrowingTestModel>>;
+  s.model.name = u"THROWTEST";
+  s.pid[0] = kThrowingPid;
+  s.internalName = "ThrowingTestModel";
+  return s;
+}();
+
 class OpenEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     setenv("VANTREL_SIM", "usb:0547:0001", 1);
     CreateUsbHandleTable();
     ASSERT_NE(nullptr, Catalogue().Register(kRow));
+    ASSERT_NE(nullptr, Catalogue().Register(kThrowingRow));
   }
   void TearDown() override {
     DestroyUsbHandleTable();
@@ -95,9 +117,9 @@ int AddDevice(const char* sn = nullptr) {
   return id;
 }
 
-std::u16string Path(int id) {
+std::u16string Path(int id, uint16_t pid = kPid) {
   char text[64];
-  std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", kPid, id);
+  std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", pid, id);
   return std::u16string(text, text + std::strlen(text));
 }
 
@@ -161,6 +183,20 @@ TEST_F(CameraOpen, BusyDeviceKeepsItsOpenFailure) {
   vsim_fault(id, VSIM_FAULT_BUSY, 0, 0);
   EXPECT_EQ(kBusy, Camera(h_)->EnsureOpen());
   EXPECT_EQ(0u, vsim_transcript(id, nullptr, 0)) << "the busy device was spoken to";
+}
+
+// The per-camera store passes to the camera object once: a model whose
+// construction throws frees it exactly once (a second free, or none, shows
+// under the address sanitizer), opens nothing, and leaves the device free
+// for the next open.
+TEST_F(CameraOpen, ModelThatThrowsWhileBuiltFreesItsStoreOnce) {
+  VsimConfig config;
+  vsim_default_config(kThrowingPid, &config);
+  const int id = vsim_add(&config);
+  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(nullptr, Nerilux_Open(Path(id, kThrowingPid).c_str()));
+  h_ = Nerilux_Open(Path(AddDevice()).c_str());
+  ASSERT_NE(nullptr, h_);
+  EXPECT_EQ(S_OK, Camera(h_)->EnsureOpen());
 }
 
 TEST_F(CameraOpen, SerialNumberSearchOpensTheMatchingDevice) {

@@ -3,6 +3,7 @@
 // and whose device records what it is asked to do.
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,8 @@ struct OptionCamera {
                         const char16_t* params = u"eeprom")
       : row(PlRow(flag)) {
     if (shape) shape(row);
-    auto* cfg = new Implcfg(u"Model", params);  // the camera object owns it
-    impl = new BaseImpl(&row.model, cfg);
-    pl = std::make_unique<PlBase>(&row.model, cfg);
+    impl = new BaseImpl(&row.model, std::make_unique<Implcfg>(u"Model", params));
+    pl = std::make_unique<PlBase>(&row.model, impl->cfg);
     dev = new OptionDevice(&row.model, &pl->resolution);
     dev->caps = caps;
     dev->hropen = S_OK;

@@ -118,8 +118,9 @@ struct OptionCamera {
   explicit OptionCamera(uint64_t flag, uint32_t caps = 0, void (*shape)(ModelSlot&) = nullptr)
       : row(PlRow(flag)) {
     if (shape) shape(row);
-    cfg = new Implcfg(u"Model", u"eeprom");
-    impl = new BaseImpl(&row.model, cfg);
+    auto store = std::make_unique<Implcfg>(u"Model", u"eeprom");
+    cfg = store.get();
+    impl = new BaseImpl(&row.model, std::move(store));
     pl = std::make_unique<PlBase>(&row.model, cfg);
     dev = new OptionDevice(&row.model, &pl->resolution);
     dev->caps = caps;

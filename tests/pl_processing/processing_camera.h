@@ -77,7 +77,7 @@ struct ProcessingCamera {
   explicit ProcessingCamera(uint64_t flag, uint32_t caps = 0, void (*shape)(ModelSlot&) = nullptr)
       : row(PlRow(modelflag::kRaw8 | flag)) {
     if (shape) shape(row);
-    impl = new BaseImpl(&row.model, new Implcfg(u"Model", u"eeprom"));
+    impl = new BaseImpl(&row.model, std::make_unique<Implcfg>(u"Model", u"eeprom"));
     pl = std::make_unique<PlBase>(&row.model, impl->cfg);
     cam.reset(new ProcessingCam(&row.model, &pl->resolution));
     cam->caps = caps;

@@ -5,14 +5,14 @@
 #include <chrono>
 #include <thread>
 
-#include "models_g1/g1_fixture.h"
+#include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
 namespace {
 
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new G1Environment);
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
-constexpr uint16_t kPid02 = 0x110F;
+constexpr uint16_t kUcmos01200kpa = 0x110F;
 
 void OnFrame(const void* data, const FrameInfo*, int32_t, void* ctx) {
   if (data) ++*static_cast<std::atomic<uint32_t>*>(ctx);
@@ -40,7 +40,7 @@ struct Kind {
 
 TEST(OneShotCorrection, CalibratesOnLiveFramesAndSwitchesTheTable) {
   const Kind kinds[] = {{27, &PlBase::OnceFfc}, {29, &PlBase::OnceDfc}, {103, &PlBase::OnceFpnc}};
-  G1Camera cam(kPid02);
+  CmosCamera cam(kUcmos01200kpa);
   ASSERT_NE(nullptr, cam.handle);
   std::atomic<uint32_t> frames{0};
   ASSERT_EQ(S_OK, cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, &frames, nullptr, nullptr, nullptr,

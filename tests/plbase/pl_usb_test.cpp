@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "device/front_buffer.h"
 #include "host/clock.h"
 #include "plbase/pl_fixture.h"
-#include "usb/families.h"
+#include "models/cmos/cmos.h"
 #include "usb/impl_usb.h"
 #include "usb_e2e/usb_camera.h"
 
@@ -88,7 +89,7 @@ class PlUsbTest : public ::testing::Test {
     if (!device.config.width) device.Window(64, 48);
     device.Add();
     const std::u16string path = device.Id();
-    return MakeUsbCamera<Camera>(path.c_str(), new Implcfg(u"Model", u"eeprom"), &row.model);
+    return MakeUsbCamera<Camera>(path.c_str(), std::make_unique<Implcfg>(u"Model", u"eeprom"), &row.model);
   }
 
   std::vector<std::string> hooks;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -115,7 +116,7 @@ class StillGrabs : public ::testing::Test {
     row.model.res[0] = {8, 6};
     row.model.res[1] = {4, 2};
     cam = new test::TestCam(&row.model, &resolution);
-    o = new StillCamera(&row.model, new Implcfg(u"Test Camera", nullptr));
+    o = new StillCamera(&row.model, std::make_unique<Implcfg>(u"Test Camera", nullptr));
     o->device = cam;
     o->started = true;
     o->callbackRun = o->eventRun = true;

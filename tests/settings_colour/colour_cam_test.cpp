@@ -1,22 +1,22 @@
 // White balance, initial gains, the colour matrix, curves and linear tables
-// on a simulated model 6.02, read back from the pipeline they reach and from
+// on a simulated UCMOS01200KPA, read back from the pipeline they reach and from
 // the camera's store.
 #include "base/implcfg.h"
-#include "models_g1/g1_fixture.h"
+#include "models_cmos/cmos_camera.h"
 #include "pipeline/core/pipeline.h"
 #include "pipeline/core/temp_tint.h"
 
 namespace vantrel::test {
 namespace {
 
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new G1Environment);
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
-constexpr uint16_t kPid02 = 0x110F;
+constexpr uint16_t kUcmos01200kpa = 0x110F;
 
 // The model's own initial gains set to unity, so that equal current gains
 // mean no white-balance tables.
-struct ColourCamera : G1Camera {
-  ColourCamera() : G1Camera(kPid02) {
+struct ColourCamera : CmosCamera {
+  ColourCamera() : CmosCamera(kUcmos01200kpa) {
     const uint16_t unity[3] = {256, 256, 256};
     if (handle) Api()->put_InitWBGain(unity);
   }

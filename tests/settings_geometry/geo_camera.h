@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -107,8 +108,9 @@ struct GeoCamera {
     device.config.cropHeightRegister = kCropHeightRegister;
     device.Add();
     const std::u16string path = device.Id();
-    cfg = new Implcfg(u"Model", u"eeprom");
-    handle = MakeUsbCamera<Impl>(path.c_str(), cfg, &row.model);
+    auto store = std::make_unique<Implcfg>(u"Model", u"eeprom");
+    cfg = store.get();
+    handle = MakeUsbCamera<Impl>(path.c_str(), std::move(store), &row.model);
     camera = static_cast<Impl*>(static_cast<BaseImpl*>(handle));
     // The sensor counts as programmed, as after a start: setters reach the
     // device at once instead of waiting for the next start.

@@ -1,5 +1,5 @@
-// The camera object's streaming threads in process, on a simulated model
-// 6.01 with device pauses on virtual time: many start/stop cycles in every
+// The camera object's streaming threads in process, on a simulated
+// UCMOS00390KMA with device pauses on virtual time: many start/stop cycles in every
 // delivery mode, the no-frame time-out, software triggers and the loop
 // handshake of pause and flush.
 #include <atomic>
@@ -7,14 +7,14 @@
 #include <thread>
 
 #include "camera/events.h"
-#include "models_g1/g1_fixture.h"
+#include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
 namespace {
 
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new G1Environment);
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
-constexpr uint16_t kPid01 = 0x132A;
+constexpr uint16_t kUcmos00390kma = 0x132A;
 
 struct Counts {
   std::atomic<uint32_t> frames{0};
@@ -62,7 +62,7 @@ HRESULT StartPull(ICam* cam, Counts& c) {
 // Start and stop race every thread's start-up and wind-down; some cycles
 // stop at once, some after frames arrived, some paused or after a flush.
 TEST(StreamCycles, ThousandStartStopCyclesInEveryMode) {
-  G1Camera cam(kPid01);
+  CmosCamera cam(kUcmos00390kma);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   Counts c;
@@ -84,7 +84,7 @@ TEST(StreamCycles, ThousandStartStopCyclesInEveryMode) {
 }
 
 TEST(StreamCycles, EmptyGrabsPastTheTimeoutRaiseNoFrameEvents) {
-  G1Camera cam(kPid01);
+  CmosCamera cam(kUcmos00390kma);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   cam.Impl()->noFrameTimeout = 30;
@@ -100,7 +100,7 @@ TEST(StreamCycles, EmptyGrabsPastTheTimeoutRaiseNoFrameEvents) {
 }
 
 TEST(StreamCycles, PausedStreamRaisesNoTimeout) {
-  G1Camera cam(kPid01);
+  CmosCamera cam(kUcmos00390kma);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   cam.Impl()->noFrameTimeout = 200;
@@ -118,7 +118,7 @@ TEST(StreamCycles, PausedStreamRaisesNoTimeout) {
 // In software trigger mode the grab thread reads one frame per trigger;
 // 0xFFFF grabs without limit and 0 cancels what is left.
 TEST(StreamCycles, SoftwareTriggersCountFrames) {
-  G1Camera cam(kPid01);
+  CmosCamera cam(kUcmos00390kma);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   cam.Dev().triggerMode = 1;
@@ -147,7 +147,7 @@ TEST(StreamCycles, SoftwareTriggersCountFrames) {
 }
 
 TEST(StreamCycles, LoopHandshakeParksAndReleasesTheGrab) {
-  G1Camera cam(kPid01);
+  CmosCamera cam(kUcmos00390kma);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   Counts c;
@@ -167,7 +167,7 @@ TEST(StreamCycles, LoopHandshakeParksAndReleasesTheGrab) {
 }
 
 TEST(StreamCycles, PullModeRaisesImageEvents) {
-  G1Camera cam(kPid01);
+  CmosCamera cam(kUcmos00390kma);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   Counts c;
@@ -177,7 +177,7 @@ TEST(StreamCycles, PullModeRaisesImageEvents) {
 }
 
 TEST(StreamCycles, TriggerSyncNeedsPullMode) {
-  G1Camera cam(kPid01);
+  CmosCamera cam(kUcmos00390kma);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   Counts c;

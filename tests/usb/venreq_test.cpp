@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "usb/families.h"
+#include "models/families.h"
 #include "usb/mask.h"
 #include "usb/reg_table.h"
 

@@ -14,7 +14,7 @@
 #include "device/catalogue.h"
 #include "host/usb.h"
 #include "usb/cusb.h"
-#include "usb/families.h"
+#include "models/families.h"
 #include "usb/handle_table.h"
 #include "vantrel_sim.h"
 

@@ -3,6 +3,7 @@
 // come in both links.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
@@ -10,6 +11,6 @@
 namespace vantrel {
 
 constexpr size_t kGroup01RowCount = 70;
-extern const ModelSlot kGroup01Rows[kGroup01RowCount];
+extern const std::array<ModelSlot, kGroup01RowCount> kGroup01Rows;
 
 }  // namespace vantrel

@@ -1,14 +1,16 @@
-// The camera-object factories of the group's models, one per model: each
-// builds the model's object and opens it. Both catalogue rows of a model hold
-// the same factory.
+// The camera-object factories of the group's models, one per model, named
+// after the product: each builds the model's object and opens it. Both
+// catalogue rows of a model hold the same factory.
 #pragma once
+
+#include <memory>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-ICam* CreateModel6_01(const char16_t* path, Implcfg* cfg, const CamModel* model);
-ICam* CreateModel6_02(const char16_t* path, Implcfg* cfg, const CamModel* model);
-ICam* CreateModel6_03(const char16_t* path, Implcfg* cfg, const CamModel* model);
+ICam* CreateUcmos00390kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateUcmos01200kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateUcmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 }  // namespace vantrel

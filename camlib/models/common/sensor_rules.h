@@ -1,67 +1,18 @@
-// The rules that the CMOS sensor models share, each written once and driven
-// by the model's constants: register programs walked in one routine, the
-// exposure-to-lines and frame-length/shutter rule, gain codes, chip and
-// sensor identifier polls, and the normalisation of a region of interest.
+// The rules that the sensor models share, each written once and driven by the
+// model's constants: exposure time to lines, the frame-length/shutter rule,
+// gain codes, identifier polls and the normalisation of a region of interest.
+// Pure functions, apart from the device clock of the polls.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "device/cam_types.h"
 #include "host/clock.h"
 #include "host/types.h"
-#include "usb/reg_table.h"
 
 namespace vantrel {
 
-class CCmos;
 class CUsb;
-
-// ---------------------------------------------------------------------------
-// Register programs: constexpr tables of {register, value} pairs, register
-// 0xFFFF being a pause of value milliseconds.
-
-enum class ProgramTarget : uint8_t {
-  kBoard,   // CCmos::bWriteFPGA, request 0x0D
-  kSensor,  // CCmos::bWriteSensor, the family's register-write request
-};
-
-enum class ProgramEnd : uint8_t {
-  kStops,  // ends at the first failing write, whose result the program returns
-  kQuiet,  // ends at the first failing write; the caller goes on regardless
-  kEach,   // every write and pause runs; failures are ignored
-};
-
-struct RegProgram {
-  ProgramTarget target;
-  ProgramEnd end;
-  const uint16_t* words;
-  uint16_t entries;  // 16-bit words, twice the pairs
-};
-
-template <size_t N>
-constexpr RegProgram Program(ProgramTarget target, ProgramEnd end, const uint16_t (&words)[N]) {
-  static_assert(N % 2 == 0 && N < 0x10000, "a program is a list of pairs");
-  return {target, end, words, static_cast<uint16_t>(N)};
-}
-
-// Runs one program on the device. kStops returns the failing write's result
-// (S_OK when all were written); kQuiet and kEach return S_OK.
-HRESULT RunProgram(CCmos& cam, const RegProgram& program);
-
-// Runs programs in order; the first failure of a kStops program ends them.
-template <size_t N>
-HRESULT RunPrograms(CCmos& cam, const RegProgram (&programs)[N]) {
-  for (const RegProgram& p : programs) {
-    const HRESULT hr = RunProgram(cam, p);
-    if (hr < 0) return hr;
-  }
-  return 0;
-}
-
-// The stream gate of the CMOS boards: closed first, then opened without end;
-// the result of the opening write.
-HRESULT OpenStreamGate(CCmos& cam);
 
 // ---------------------------------------------------------------------------
 // Exposure.
@@ -113,21 +64,6 @@ struct IdPoll {
 template <typename Read>
 bool PollForId(const IdPoll& poll, Read&& read, uint16_t* last);
 
-// One read of the CMOS boards' chip register (request 0x0C, like
-// CCmos::bReadFPGA): the identifier, or 0 when the read fails or is invalid.
-uint16_t ReadChipId(CCmos& cam, uint16_t reg);
-
-// The chip poll of an open: ReadChipId of `reg` until the identifier shows;
-// S_OK then, else the trace "chipid timeout" (error level) and 0x8007001F.
-// The global flag 0x80000 (bare open) accepts whatever the first read gives.
-HRESULT ChipPollAtOpen(CCmos& cam, uint16_t reg, const IdPoll& poll);
-constexpr HRESULT kChipIdTimeout = static_cast<HRESULT>(0x8007001Fu);
-
-// One sensor-register read through the family's read request, value 0 and
-// the register in the index field, both plain, three reply bytes; bytes 0
-// and 1 as {byte 0 << 8 | byte 1}, or 0 when the request fails.
-uint16_t ReadSensorId(CCmos& cam, uint16_t reg);
-
 // The FPGA version word that the model's open stored, without a transfer.
 HRESULT GetStoredFpgaVersion(const CUsb& cam, uint16_t* version);
 
@@ -141,8 +77,8 @@ void NormalizeRoiEven(RECT* rect, uint64_t modelFlags);
 
 // A model's normalisation of a requested window.
 struct RoiRule {
-  int32_t alignX, alignY;    // left/right and top/bottom multiples
-  uint32_t normalisedMask;   // bit i: resolution index i is normalised
+  int32_t alignX, alignY;            // left/right and top/bottom multiples
+  uint32_t normalisedMask;           // bit i: resolution index i is normalised
   uint32_t fixedWidth, fixedHeight;  // the full window; 0: the current row's size
   int32_t minWidth, minHeight;
   bool centreVertically;

@@ -1,11 +1,15 @@
-// The shared CMOS rules where a model test cannot reach their edges: the
-// identifier poll's limits and the exposure rule's saturation.
+// The shared sensor rules where a model test cannot reach their edges: the
+// identifier poll's limits, the exposure rule's saturation, and the register
+// rows and program walk.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "host/clock.h"
-#include "usb/cmos_rules.h"
+#include "models/cmos/cmos.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
 
 namespace vantrel {
 namespace {
@@ -78,6 +82,64 @@ TEST(GainCode, ZeroGainSaturatesInsteadOfOverflowing) {
   EXPECT_EQ(0u, GainCode(100, kGainSteps01dB));
   EXPECT_EQ(static_cast<uint16_t>(-60), GainCode(50, kGainSteps01dB));  // -6 dB
   EXPECT_EQ(0u, GainCode(0, kGainSteps03dB));  // the lowest code, kept to 16 bits
+}
+
+// A row names the sensor register it reaches: the bridge's page and offset,
+// the data added to the word in 16 bits; a wide value low byte first with its
+// top bits masked.
+TEST(RegisterRows, BridgeAndWideRows) {
+  const struct {
+    RegRow row, expected;
+  } cases[] = {
+      {Bridge(0x305C, 0x18), {0x1002, 0x5C18}},
+      {Bridge(0x315E, 0x1A), {0x1003, 0x5E1A}},
+      {Bridge(0x3480, 0x49), {0x1006, 0x8049}},
+      {Bridge(0x3014, 0xFFEC), {0x1002, 0x13EC}},  // a negative gain code borrows from the offset
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.expected.reg, c.row.reg);
+    EXPECT_EQ(c.expected.value, c.row.value);
+  }
+  const WideRows w = Wide(0x3020, 0x3ABCD, 3, 0x01);
+  ASSERT_EQ(3, w.count);
+  const RegRow expected[] = {{0x3020, 0xCD}, {0x3021, 0xAB}, {0x3022, 0x01}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(expected[i].reg, w.row[i].reg);
+    EXPECT_EQ(expected[i].value, w.row[i].value);
+  }
+  const RowList<8> list(RegRow{0x3001, 1}, Wide(0x3014, 0xFFC4, 2, 0x03), RegRow{0x3001, 0});
+  ASSERT_EQ(4, list.size());
+  EXPECT_EQ(0x03, list.data()[2].value);
+}
+
+// Each end policy over one failing write; unknown rows are never sent and
+// pauses sleep on the device clock.
+TEST(RegisterRows, EndPoliciesUnknownRowsAndPauses) {
+  FakeClock clock;
+  constexpr uint16_t kFailing = 0x0BAD;
+  constexpr RegRow kRows[] = {{0x10, 1}, Unknown(3), Pause(20), {kFailing, 2}, {0x20, 3}};
+  const struct {
+    ProgramEnd end;
+    HRESULT result;
+    std::vector<uint16_t> written;
+  } cases[] = {
+      {ProgramEnd::kStops, E_FAIL, {0x10, kFailing}},
+      {ProgramEnd::kQuiet, S_OK, {0x10, kFailing}},
+      {ProgramEnd::kEach, S_OK, {0x10, kFailing, 0x20}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.end));
+    g_slept = 0;
+    std::vector<uint16_t> written;
+    const HRESULT hr = RunProgramWith(Program(ProgramTarget::kBoard, c.end, kRows),
+                                      [&](ProgramTarget, uint16_t reg, uint16_t) {
+                                        written.push_back(reg);
+                                        return reg == kFailing ? E_FAIL : S_OK;
+                                      });
+    EXPECT_EQ(c.result, hr);
+    EXPECT_EQ(c.written, written);
+    EXPECT_EQ(20u, g_slept);
+  }
 }
 
 }  // namespace

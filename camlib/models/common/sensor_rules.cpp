@@ -1,22 +1,14 @@
-#include "usb/cmos_rules.h"
+#include "models/common/sensor_rules.h"
 
 #include <cmath>
 
-#include "base/trace.h"
 #include "device/catalogue.h"
-#include "usb/families.h"
-#include "usb/reg_table.h"
-#include "usb/venreq.h"
+#include "usb/cusb.h"
 
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kStreamGate = 0x0A00;
 constexpr double kTwoTo32 = 4294967296.0;
-
-HRESULT WriteTo(CCmos& cam, ProgramTarget target, uint16_t reg, uint16_t value) {
-  return target == ProgramTarget::kBoard ? cam.bWriteFPGA(reg, value) : cam.bWriteSensor(reg, value);
-}
 
 // Rounding as the boards' window rules do it, with division truncating toward zero.
 int32_t RoundDown(int32_t v, int32_t a) { return a > 1 ? v - v % a : v; }
@@ -27,23 +19,6 @@ bool Normalised(uint32_t mask, uint32_t index) {
 }
 
 }  // namespace
-
-HRESULT RunProgram(CCmos& cam, const RegProgram& p) {
-  const bool each = p.end == ProgramEnd::kEach;
-  const HRESULT hr = WalkRegTable(
-      p.words, p.entries,
-      [&](uint16_t reg, uint16_t value) {
-        const HRESULT w = WriteTo(cam, p.target, reg, value);
-        return each ? 0 : w;
-      },
-      host::SleepMs);
-  return p.end == ProgramEnd::kStops ? hr : 0;
-}
-
-HRESULT OpenStreamGate(CCmos& cam) {
-  cam.bWriteFPGA(kStreamGate, 0);
-  return cam.bWriteFPGA(kStreamGate, 0xFFFF);
-}
 
 uint32_t ExposureLines(uint32_t timeUs, double clockMHz, int32_t lineLength) {
   const double lines = std::trunc(static_cast<double>(timeUs) * clockMHz / static_cast<double>(lineLength) + 0.5);
@@ -66,32 +41,6 @@ uint16_t GainCode(uint16_t percent, double stepsPerDecade) {
   if (!(code >= -2147483648.0)) code = -2147483648.0;
   if (code > 2147483647.0) code = 2147483647.0;
   return static_cast<uint16_t>(static_cast<int32_t>(code));
-}
-
-uint16_t ReadChipId(CCmos& cam, uint16_t reg) {
-  uint16_t value = 0;
-  return cam.bReadFPGA(reg, &value) < 0 ? 0 : value;
-}
-
-HRESULT ChipPollAtOpen(CCmos& cam, uint16_t reg, const IdPoll& poll) {
-  const bool bare = LogOn(kFlagBareOpen);
-  uint16_t last = 0;
-  const bool found = PollForId(
-      poll,
-      [&](uint16_t* value) {
-        *value = ReadChipId(cam, reg);
-        if (bare) *value = poll.id;
-      },
-      &last);
-  if (found) return S_OK;
-  LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", "OpenUSB", last);
-  return kChipIdTimeout;
-}
-
-uint16_t ReadSensorId(CCmos& cam, uint16_t reg) {
-  uint8_t reply[3] = {};
-  if (cam.VenReq({kIn, cam.GetRegReadRequest(), 0, reg}, reply, 3, nullptr, true) < 0) return 0;
-  return BigEndian16(reply);
 }
 
 HRESULT GetStoredFpgaVersion(const CUsb& cam, uint16_t* version) {

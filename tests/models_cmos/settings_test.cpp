@@ -1,15 +1,15 @@
 // Exposure, gain, speed, window and bin/skip settings of the three models as
 // they reach the registers, table by table.
-#include "g1_fixture.h"
+#include "cmos_camera.h"
 
 namespace vantrel::test {
 namespace {
 
-constexpr uint16_t kPid01 = 0x132A, kPid02 = 0x110F, kPid03 = 0x1106;
+constexpr uint16_t kUcmos00390kma = 0x132A, kUcmos01200kpa = 0x110F, kUcmos02000kpa = 0x1106;
 
 // A started camera at a resolution and speed, its transcript cleared.
-struct Started : G1Camera {
-  Started(uint16_t pid, uint32_t res, uint16_t speed, uint32_t skip = 0) : G1Camera(pid) {
+struct Started : CmosCamera {
+  Started(uint16_t pid, uint32_t res, uint16_t speed, uint32_t skip = 0) : CmosCamera(pid) {
     Pl().speed = speed;
     Pl().skip = skip;
     EXPECT_EQ(S_OK, Api()->StartCamera(res));
@@ -37,8 +37,8 @@ std::vector<W> HeldExposure(uint32_t s, uint32_t v) {
           {'S', 0x3001, 0}};
 }
 
-TEST(Exposure, Model01ShutterAndFrameLength) {
-  Started cam(kPid01, 0, 4);  // line length 432 clocks of 27 MHz
+TEST(Exposure, Ucmos00390kmaShutterAndFrameLength) {
+  Started cam(kUcmos00390kma, 0, 4);  // line length 432 clocks of 27 MHz
   const struct {
     uint32_t time, shutter, frame;
   } cases[] = {
@@ -60,7 +60,7 @@ TEST(Exposure, Model01ShutterAndFrameLength) {
   EXPECT_EQ(held, sensor);
 }
 
-TEST(Exposure, Model02FollowsResolutionWindowAndSkip) {
+TEST(Exposure, Ucmos01200kpaFollowsResolutionWindowAndSkip) {
   const struct {
     uint32_t res, skip, time, shutter, frame;
   } cases[] = {
@@ -72,14 +72,14 @@ TEST(Exposure, Model02FollowsResolutionWindowAndSkip) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.res << ", " << c.skip << ", " << c.time);
-    Started cam(kPid02, c.res, 0, c.skip);
+    Started cam(kUcmos01200kpa, c.res, 0, c.skip);
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.time));
     EXPECT_EQ(HeldExposure(c.shutter, c.frame), cam.Plain());
   }
 }
 
-TEST(Exposure, Model03FrameFollowsTheWindow) {
-  Started cam(kPid03, 0, 0);  // 6800 clocks of 66.5 MHz, window 1080: 1125 lines
+TEST(Exposure, Ucmos02000kpaFrameFollowsTheWindow) {
+  Started cam(kUcmos02000kpa, 0, 0);  // 6800 clocks of 66.5 MHz, window 1080: 1125 lines
   const struct {
     uint32_t time, shutter, frame;
   } cases[] = {{114220, 7, 1125}, {114320, 7, 1126}, {1000, 1114, 1125}};
@@ -101,18 +101,21 @@ TEST(Gain, CodesInEachModelsSteps) {
     uint16_t pid, gain;
     std::vector<W> writes;
   } cases[] = {
-      {kPid01, 100, {{'F', 0x1002, 0x1400}}},
-      {kPid01, 200, {{'F', 0x1002, 0x1414}}},  // 0.3 dB steps
-      {kPid01, 10000, {{'F', 0x1002, 0x1485}}},
-      {kPid02, 100, {{'S', 0x3001, 1}, {'S', 0x3014, 0}, {'S', 0x3015, 0}, {'S', 0x3001, 0}}},
-      {kPid02, 200, {{'S', 0x3001, 1}, {'S', 0x3014, 60}, {'S', 0x3015, 0}, {'S', 0x3001, 0}}},  // 0.1 dB
-      {kPid02, 5000, {{'S', 0x3001, 1}, {'S', 0x3014, 0x53}, {'S', 0x3015, 1}, {'S', 0x3001, 0}}},
-      {kPid03, 100, {{'S', 0x3014, 0}}},
-      {kPid03, 200, {{'S', 0x3014, 20}}},
+      {kUcmos00390kma, 100, {{'F', 0x1002, 0x1400}}},
+      {kUcmos00390kma, 200, {{'F', 0x1002, 0x1414}}},  // 0.3 dB steps
+      {kUcmos00390kma, 10000, {{'F', 0x1002, 0x1485}}},
+      {kUcmos00390kma, 50, {{'F', 0x1002, 0x13EC}}},  // a negative code borrows from the bridge word
+      {kUcmos01200kpa, 100, {{'S', 0x3001, 1}, {'S', 0x3014, 0}, {'S', 0x3015, 0}, {'S', 0x3001, 0}}},
+      {kUcmos01200kpa, 200, {{'S', 0x3001, 1}, {'S', 0x3014, 60}, {'S', 0x3015, 0}, {'S', 0x3001, 0}}},  // 0.1 dB
+      {kUcmos01200kpa, 5000, {{'S', 0x3001, 1}, {'S', 0x3014, 0x53}, {'S', 0x3015, 1}, {'S', 0x3001, 0}}},
+      {kUcmos01200kpa, 50, {{'S', 0x3001, 1}, {'S', 0x3014, 0xC4}, {'S', 0x3015, 3}, {'S', 0x3001, 0}}},
+      {kUcmos02000kpa, 100, {{'S', 0x3014, 0}}},
+      {kUcmos02000kpa, 200, {{'S', 0x3014, 20}}},
+      {kUcmos02000kpa, 50, {{'S', 0x3014, 0xFFEC}}},  // the whole code, one write
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pid << ": " << c.gain);
-    G1Camera cam(c.pid);
+    CmosCamera cam(c.pid);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetExpoGain(c.gain));
@@ -126,10 +129,10 @@ TEST(Speed, LineLengthBySpeedIndex) {
     uint32_t res;
     uint16_t speed, line;
   } cases[] = {
-      {kPid01, 0, 0, 360}, {kPid01, 0, 1, 1080}, {kPid01, 0, 2, 720}, {kPid01, 0, 3, 540}, {kPid01, 0, 9, 432},
-      {kPid02, 0, 1, 2500}, {kPid02, 0, 2, 1900}, {kPid02, 0, 0, 3600}, {kPid02, 0, 7, 3600},
-      {kPid02, 1, 1, 1250}, {kPid02, 1, 2, 950}, {kPid02, 1, 7, 1900},
-      {kPid03, 0, 1, 5100}, {kPid03, 0, 2, 3400}, {kPid03, 0, 0, 6800}, {kPid03, 0, 5, 6800},
+      {kUcmos00390kma, 0, 0, 360}, {kUcmos00390kma, 0, 1, 1080}, {kUcmos00390kma, 0, 2, 720}, {kUcmos00390kma, 0, 3, 540}, {kUcmos00390kma, 0, 9, 432},
+      {kUcmos01200kpa, 0, 1, 2500}, {kUcmos01200kpa, 0, 2, 1900}, {kUcmos01200kpa, 0, 0, 3600}, {kUcmos01200kpa, 0, 7, 3600},
+      {kUcmos01200kpa, 1, 1, 1250}, {kUcmos01200kpa, 1, 2, 950}, {kUcmos01200kpa, 1, 7, 1900},
+      {kUcmos02000kpa, 0, 1, 5100}, {kUcmos02000kpa, 0, 2, 3400}, {kUcmos02000kpa, 0, 0, 6800}, {kUcmos02000kpa, 0, 5, 6800},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pid << ", res " << c.res << ", speed " << c.speed);
@@ -139,10 +142,10 @@ TEST(Speed, LineLengthBySpeedIndex) {
   }
 }
 
-// A window at resolution 0 shortens model 6.02's line by the columns it
+// A window at resolution 0 shortens UCMOS01200KPA's line by the columns it
 // leaves out, through the speed re-applied after the window.
-TEST(Window, Model02WindowAndLineReduction) {
-  Started cam(kPid02, 0, 1);
+TEST(Window, Ucmos01200kpaWindowAndLineReduction) {
+  Started cam(kUcmos01200kpa, 0, 1);
   RECT r{100, 50, 500, 370};
   ASSERT_EQ(S_OK, cam.Dev().WriteRoi(&r));
   const std::vector<W> expected = {
@@ -164,8 +167,8 @@ TEST(Window, AllZeroIsTheWholeWindowOfTheResolution) {
     uint32_t res;
     std::vector<W> crop;
   } cases[] = {
-      {kPid02, 1, {{'F', 0x8200, 640}, {'F', 0x8400, 480}, {'F', 0x8600, 8}, {'F', 0x8800, 13}}},
-      {kPid03, 0, {{'F', 0x8200, 1920}, {'F', 0x8400, 1080}, {'F', 0x8600, 0}, {'F', 0x8800, 13}}},
+      {kUcmos01200kpa, 1, {{'F', 0x8200, 640}, {'F', 0x8400, 480}, {'F', 0x8600, 8}, {'F', 0x8800, 13}}},
+      {kUcmos02000kpa, 0, {{'F', 0x8200, 1920}, {'F', 0x8400, 1080}, {'F', 0x8600, 0}, {'F', 0x8800, 13}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pid);
@@ -179,8 +182,8 @@ TEST(Window, AllZeroIsTheWholeWindowOfTheResolution) {
   }
 }
 
-TEST(Window, Model03SensorWindowStartsEightRowsAndTwelveColumnsIn) {
-  Started cam(kPid03, 0, 2);
+TEST(Window, Ucmos02000kpaSensorWindowStartsEightRowsAndTwelveColumnsIn) {
+  Started cam(kUcmos02000kpa, 0, 2);
   RECT r{4, 8, 1004, 608};
   ASSERT_EQ(S_OK, cam.Dev().WriteRoi(&r));
   const std::vector<W> expected = {
@@ -198,22 +201,22 @@ TEST(Normalise, RectanglesOfEachModel) {
     uint32_t res;
     RECT in, out;
   } cases[] = {
-      {kPid02, 0, {0, 0, 0, 0}, {0, 0, 1280, 960}},
-      {kPid02, 0, {0, 0, 100, 400}, {0, 0, 368, 400}},        // grows to the right
-      {kPid02, 0, {1200, 0, 1280, 400}, {912, 0, 1280, 400}},  // at the right edge: grows to the left
-      {kPid02, 0, {3, 5, 401, 307}, {2, 4, 402, 308}},
-      {kPid02, 0, {0, 900, 400, 960}, {0, 656, 400, 960}},    // too low at the bottom edge
-      {kPid02, 1, {3, 5, 401, 307}, {2, 4, 402, 308}},        // only aligned at the binned resolution
-      {kPid02, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
-      {kPid03, 0, {0, 0, 0, 0}, {0, 0, 1920, 1080}},
-      {kPid03, 0, {3, 5, 401, 307}, {0, 4, 404, 308}},
-      {kPid03, 0, {0, 1000, 400, 1080}, {0, 776, 400, 1080}},
-      {kPid01, 0, {2, 4, 100, 100}, {0, 0, 0, 0}},  // no hardware region: the whole frame
+      {kUcmos01200kpa, 0, {0, 0, 0, 0}, {0, 0, 1280, 960}},
+      {kUcmos01200kpa, 0, {0, 0, 100, 400}, {0, 0, 368, 400}},        // grows to the right
+      {kUcmos01200kpa, 0, {1200, 0, 1280, 400}, {912, 0, 1280, 400}},  // at the right edge: grows to the left
+      {kUcmos01200kpa, 0, {3, 5, 401, 307}, {2, 4, 402, 308}},
+      {kUcmos01200kpa, 0, {0, 900, 400, 960}, {0, 656, 400, 960}},    // too low at the bottom edge
+      {kUcmos01200kpa, 1, {3, 5, 401, 307}, {2, 4, 402, 308}},        // only aligned at the binned resolution
+      {kUcmos01200kpa, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {kUcmos02000kpa, 0, {0, 0, 0, 0}, {0, 0, 1920, 1080}},
+      {kUcmos02000kpa, 0, {3, 5, 401, 307}, {0, 4, 404, 308}},
+      {kUcmos02000kpa, 0, {0, 1000, 400, 1080}, {0, 776, 400, 1080}},
+      {kUcmos00390kma, 0, {2, 4, 100, 100}, {0, 0, 0, 0}},  // no hardware region: the whole frame
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pid << " res " << c.res << ": " << c.in.left << ", " << c.in.top << ", "
                                     << c.in.right << ", " << c.in.bottom);
-    G1Camera cam(c.pid);
+    CmosCamera cam(c.pid);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     cam.Pl().resolution = static_cast<uint8_t>(c.res);
     RECT r = c.in;
@@ -225,10 +228,10 @@ TEST(Normalise, RectanglesOfEachModel) {
   }
 }
 
-// Model 6.02 at the binned resolution: a new skip flag switches the readout
+// UCMOS01200KPA at the binned resolution: a new skip flag switches the readout
 // and re-applies the exposure with the other clock at once.
-TEST(BinSkip, Model02SwitchesReadoutAndReappliesExposure) {
-  Started cam(kPid02, 1, 0);
+TEST(BinSkip, Ucmos01200kpaSwitchesReadoutAndReappliesExposure) {
+  Started cam(kUcmos01200kpa, 1, 0);
   cam.Pl().lastExpoTime = 10000;
   const struct {
     uint32_t skip;

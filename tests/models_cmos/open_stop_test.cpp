@@ -5,18 +5,18 @@
 
 #include "device/catalogue.h"
 #include "device/front_buffer.h"
-#include "g1_fixture.h"
+#include "cmos_camera.h"
 
 namespace vantrel::test {
 namespace {
 
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new G1Environment);
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
-constexpr uint16_t kPid01 = 0x132A, kPid02 = 0x110F, kPid03 = 0x1106;
+constexpr uint16_t kUcmos00390kma = 0x132A, kUcmos01200kpa = 0x110F, kUcmos02000kpa = 0x1106;
 constexpr HRESULT kNotFunctioning = static_cast<HRESULT>(0x8007001Fu);
 
-TEST(Open, Model01ReadsItsChipThenTheFpgaVersion) {
-  G1Camera cam(kPid01, [](VsimConfig& c) { c.boardVersion = 0x0217; });
+TEST(Open, Ucmos00390kmaReadsItsChipThenTheFpgaVersion) {
+  CmosCamera cam(kUcmos00390kma, [](VsimConfig& c) { c.boardVersion = 0x0217; });
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   EXPECT_EQ((std::vector<uint16_t>{0xFF00, 0xFE00}), cam.Reads(0x0C, 4));
@@ -28,10 +28,10 @@ TEST(Open, Model01ReadsItsChipThenTheFpgaVersion) {
 
 // Thirty misses, 50 ms apart, on the virtual clock: the open fails as a
 // device that does not function, and the object stays.
-TEST(Open, Model01WithoutItsChipFailsAfterThePoll) {
+TEST(Open, Ucmos00390kmaWithoutItsChipFailsAfterThePoll) {
   const auto start = std::chrono::steady_clock::now();
   const uint64_t virtualStart = vsim_clock_us();
-  G1Camera cam(kPid01, [](VsimConfig& c) { c.chipId = 0x3079; });
+  CmosCamera cam(kUcmos00390kma, [](VsimConfig& c) { c.chipId = 0x3079; });
   ASSERT_NE(nullptr, cam.handle);
   EXPECT_EQ(kNotFunctioning, cam.Impl()->EnsureOpen());
   EXPECT_EQ(std::vector<uint16_t>(30, 0xFF00), cam.Reads(0x0C, 4));
@@ -39,10 +39,10 @@ TEST(Open, Model01WithoutItsChipFailsAfterThePoll) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << "slept in real time";
 }
 
-TEST(Open, Models02And03ReadNoIdentifier) {
-  for (uint16_t pid : {kPid02, kPid03}) {
+TEST(Open, Ucmos01200kpaAndUcmos02000kpaReadNoIdentifier) {
+  for (uint16_t pid : {kUcmos01200kpa, kUcmos02000kpa}) {
     SCOPED_TRACE(pid);
-    G1Camera cam(pid, [](VsimConfig& c) { c.chipId = 0; });
+    CmosCamera cam(pid, [](VsimConfig& c) { c.chipId = 0; });
     ASSERT_NE(nullptr, cam.handle);
     EXPECT_EQ(S_OK, cam.Impl()->EnsureOpen());
     EXPECT_TRUE(cam.Reads(0x0C, 4).empty());
@@ -51,7 +51,7 @@ TEST(Open, Models02And03ReadNoIdentifier) {
 }
 
 TEST(Open, RowsOfTheThreeModelsBuildTheirObjects) {
-  for (uint16_t pid : {kPid01, kPid02, kPid03}) {
+  for (uint16_t pid : {kUcmos00390kma, kUcmos01200kpa, kUcmos02000kpa}) {
     const ModelSlot* slot = Catalogue().FindSlot(pid);
     ASSERT_NE(nullptr, slot);
     EXPECT_NE(nullptr, slot->factory) << std::hex << pid;
@@ -63,13 +63,13 @@ TEST(Stop, GateClosedTwiceThenSensorReset) {
     uint16_t pid;
     std::vector<W> writes;
   } cases[] = {
-      {kPid01, {{'F', 0x0A00, 0}, {'F', 0x0A00, 0}, {'F', 0x1002, 0x0301}}},
-      {kPid02, {{'F', 0x0A00, 0}, {'F', 0x0A00, 0}, {'S', 0x3003, 1}}},
-      {kPid03, {{'F', 0x0A00, 0}, {'F', 0x0A00, 0}, {'S', 0x3003, 1}}},
+      {kUcmos00390kma, {{'F', 0x0A00, 0}, {'F', 0x0A00, 0}, {'F', 0x1002, 0x0301}}},
+      {kUcmos01200kpa, {{'F', 0x0A00, 0}, {'F', 0x0A00, 0}, {'S', 0x3003, 1}}},
+      {kUcmos02000kpa, {{'F', 0x0A00, 0}, {'F', 0x0A00, 0}, {'S', 0x3003, 1}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pid);
-    G1Camera cam(c.pid);
+    CmosCamera cam(c.pid);
     ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
     cam.Clear();
     const uint64_t before = vsim_clock_us();
@@ -81,7 +81,7 @@ TEST(Stop, GateClosedTwiceThenSensorReset) {
 
 // Stop ignores failing writes and still resets the sensor.
 TEST(Stop, FailuresDoNotEndTheStop) {
-  G1Camera cam(kPid02);
+  CmosCamera cam(kUcmos01200kpa);
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
   cam.Clear();
   vsim_fault(cam.id, VSIM_FAULT_CONTROL, 31, 2);
@@ -94,10 +94,10 @@ TEST(Frames, EachModelReadsWholeFramesOfItsWindow) {
   const struct {
     uint16_t pid;
     uint32_t res, width, height;
-  } cases[] = {{kPid01, 0, 720, 540}, {kPid02, 1, 640, 480}, {kPid03, 0, 1920, 1080}};
+  } cases[] = {{kUcmos00390kma, 0, 720, 540}, {kUcmos01200kpa, 1, 640, 480}, {kUcmos02000kpa, 0, 1920, 1080}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pid);
-    G1Camera cam(c.pid);
+    CmosCamera cam(c.pid);
     ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.res));
     std::vector<uint8_t> memory(c.width * c.height + 4096);
     FrontBuffer frame{};

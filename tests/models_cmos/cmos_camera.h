@@ -1,4 +1,4 @@
-// A model of the group opened on a simulated camera through Nerilux_Open, on
+// A CMOS-board model opened on a simulated camera through Nerilux_Open, on
 // the simulator's virtual clock, with its register writes read back from the
 // transcript as {F|S, register, value} rows.
 #pragma once
@@ -25,7 +25,7 @@ namespace vantrel::test {
 inline void VirtualSleep(uint32_t ms) { vsim_clock_advance(ms); }
 inline uint32_t VirtualTicks() { return static_cast<uint32_t>(vsim_clock_us() / 1000u); }
 
-class G1Environment : public ::testing::Environment {
+class CmosEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     setenv("VANTREL_SIM", "usb:0547:0001", 1);
@@ -39,7 +39,7 @@ class G1Environment : public ::testing::Environment {
   }
 };
 
-// One write as the Part lists it: 'F' board (request 0x0D), 'S' sensor
+// One write as a program lists it: 'F' board (request 0x0D), 'S' sensor
 // (request 0x0B), 'P' a pause of `value` ms, 'X' where the pipeline side's
 // exposure re-apply may write (any writes up to the next expected row).
 struct W {
@@ -61,9 +61,9 @@ struct Stamped {
   uint64_t timeUs;
 };
 
-class G1Camera {
+class CmosCamera {
  public:
-  explicit G1Camera(uint16_t product, void (*tweak)(VsimConfig&) = nullptr) {
+  explicit CmosCamera(uint16_t product, void (*tweak)(VsimConfig&) = nullptr) {
     vsim_default_config(product, &config);
     if (tweak) tweak(config);
     id = vsim_add(&config);
@@ -72,12 +72,12 @@ class G1Camera {
     const std::string narrow(text);
     handle = Nerilux_Open(std::u16string(narrow.begin(), narrow.end()).c_str());
   }
-  ~G1Camera() {
+  ~CmosCamera() {
     if (handle) Impl()->Delete();
     if (id) vsim_unplug(id);
   }
-  G1Camera(const G1Camera&) = delete;
-  G1Camera& operator=(const G1Camera&) = delete;
+  CmosCamera(const CmosCamera&) = delete;
+  CmosCamera& operator=(const CmosCamera&) = delete;
 
   BaseImpl* Impl() const { return static_cast<BaseImpl*>(reinterpret_cast<ICam*>(handle)); }
   ICam* Api() const { return reinterpret_cast<ICam*>(handle); }

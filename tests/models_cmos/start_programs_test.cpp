@@ -1,11 +1,11 @@
 // The start-up programs as the simulated camera receives them, compared row
 // by row with the sensor programs of the three models.
-#include "g1_fixture.h"
+#include "cmos_camera.h"
 
 namespace vantrel::test {
 namespace {
 
-constexpr uint16_t kPid01 = 0x132A, kPid02 = 0x110F, kPid03 = 0x1106;
+constexpr uint16_t kUcmos00390kma = 0x132A, kUcmos01200kpa = 0x110F, kUcmos02000kpa = 0x1106;
 
 std::vector<W> Concat(std::initializer_list<std::vector<W>> parts) {
   std::vector<W> out;
@@ -62,7 +62,7 @@ const std::vector<W> kMode03 = S({
     {0x300A, 0x00}, {0x300B, 0x00}, {0x3129, 0x00}, {0x317C, 0x00}, {0x31EC, 0x0E}});
 
 // Start-up at a resolution and speed; the writes from the start on.
-std::vector<Stamped> Start(G1Camera& cam, uint32_t res, uint16_t speed, uint32_t skip = 0) {
+std::vector<Stamped> Start(CmosCamera& cam, uint32_t res, uint16_t speed, uint32_t skip = 0) {
   cam.Pl().speed = speed;
   cam.Pl().skip = skip;
   cam.Clear();
@@ -70,13 +70,13 @@ std::vector<Stamped> Start(G1Camera& cam, uint32_t res, uint16_t speed, uint32_t
   return cam.Writes();
 }
 
-TEST(StartPrograms, Model01ThroughTheBridgeWithSpeedAndGateLast) {
+TEST(StartPrograms, Ucmos00390kmaThroughTheBridgeWithSpeedAndGateLast) {
   const struct {
     uint16_t speed, line;
   } cases[] = {{0, 360}, {2, 720}, {4, 432}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.speed);
-    G1Camera cam(kPid01);
+    CmosCamera cam(kUcmos00390kma);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     const auto writes = Start(cam, 0, c.speed);
     ExpectProgram(writes, Concat({kStart01, {{'F', 0x8000, c.line}, {'X', 0, 0}, {'F', 0x1002, 0}, {'P', 0, 30}},
@@ -84,8 +84,8 @@ TEST(StartPrograms, Model01ThroughTheBridgeWithSpeedAndGateLast) {
   }
 }
 
-TEST(StartPrograms, Model01BridgeReachesTheSensorRegistersNamed) {
-  G1Camera cam(kPid01);
+TEST(StartPrograms, Ucmos00390kmaBridgeReachesTheSensorRegistersNamed) {
+  CmosCamera cam(kUcmos00390kma);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   Start(cam, 0, 4);
   const auto sensor = cam.SensorWrites();
@@ -100,7 +100,7 @@ TEST(StartPrograms, Model01BridgeReachesTheSensorRegistersNamed) {
   EXPECT_EQ(720u * 540u, vsim_frame_bytes(cam.id)) << "the board crops 180 x 4 by 540";
 }
 
-TEST(StartPrograms, Model02AtEachResolutionAndSkipState) {
+TEST(StartPrograms, Ucmos01200kpaAtEachResolutionAndSkipState) {
   const std::vector<W> window0 = Concat(
       {S({{0x3036, 0x10}, {0x3038, 8}, {0x3039, 0}, {0x303A, 0xC0}, {0x303B, 3}, {0x303C, 12}, {0x303D, 0},
           {0x303E, 0x00}, {0x303F, 5}}),
@@ -118,7 +118,7 @@ TEST(StartPrograms, Model02AtEachResolutionAndSkipState) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "res " << c.res << " skip " << c.skip);
-    G1Camera cam(kPid02);
+    CmosCamera cam(kUcmos01200kpa);
     const auto writes = Start(cam, c.res, 0, c.skip);
     ExpectProgram(writes, Concat({S({{0x3003, 1}}), {{'P', 0, 10}}, kSetup02, {{'P', 0, 10}}, kSetup02b,
                                   {{'F', 0x0200, 0}}, c.readout, c.window, {{'F', 0x8000, c.line}, {'X', 0, 0}},
@@ -128,8 +128,8 @@ TEST(StartPrograms, Model02AtEachResolutionAndSkipState) {
   }
 }
 
-TEST(StartPrograms, Model03FullProgram) {
-  G1Camera cam(kPid03);
+TEST(StartPrograms, Ucmos02000kpaFullProgram) {
+  CmosCamera cam(kUcmos02000kpa);
   const auto writes = Start(cam, 0, 1);
   const std::vector<W> window = Concat(
       {S({{0x303C, 8}, {0x303D, 0}, {0x303E, 0x38}, {0x303F, 4}, {0x3040, 12}, {0x3041, 0}, {0x3042, 0x80},
@@ -149,10 +149,10 @@ TEST(StartPrograms, MissingSensorIdentifierOnlyEndsThePoll) {
     uint16_t pid, reg;
     size_t tries;
     uint32_t pauseMs;
-  } cases[] = {{kPid02, 0x3382, 5, 20}, {kPid03, 0x301E, 30, 30}};
+  } cases[] = {{kUcmos01200kpa, 0x3382, 5, 20}, {kUcmos02000kpa, 0x301E, 30, 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pid);
-    G1Camera cam(c.pid, [](VsimConfig& v) { v.chipId = 0x0011; });
+    CmosCamera cam(c.pid, [](VsimConfig& v) { v.chipId = 0x0011; });
     const uint64_t before = vsim_clock_us();
     Start(cam, 0, 0);
     EXPECT_EQ(std::vector<uint16_t>(c.tries, c.reg), cam.Reads(0x0A, 3));
@@ -164,12 +164,12 @@ TEST(StartPrograms, MissingSensorIdentifierOnlyEndsThePoll) {
 }
 
 // A program that stops ends the start-up with the failure; the gate stays
-// closed. Every transfer fails: model 6.03's identifier reads and unchecked
+// closed. Every transfer fails: UCMOS02000KPA's identifier reads and unchecked
 // reset go by, and its first checked write ends the start-up.
 TEST(StartPrograms, FailingWriteEndsTheStartUpBeforeTheGate) {
-  for (uint16_t pid : {kPid01, kPid03}) {
+  for (uint16_t pid : {kUcmos00390kma, kUcmos02000kpa}) {
     SCOPED_TRACE(pid);
-    G1Camera cam(pid);
+    CmosCamera cam(pid);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     cam.Pl().speed = 0;
     cam.Clear();
@@ -183,7 +183,7 @@ TEST(StartPrograms, FailingWriteEndsTheStartUpBeforeTheGate) {
       gate += r.index == 0x0A00;
     }
     EXPECT_EQ(0u, gate) << "the stream gate was asked for";
-    EXPECT_EQ(pid == kPid01 ? 1u : 0u, board);  // model 6.01's first write is a board write
+    EXPECT_EQ(pid == kUcmos00390kma ? 1u : 0u, board);  // UCMOS00390KMA's first write is a board write
   }
 }
 

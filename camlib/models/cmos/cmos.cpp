@@ -1,0 +1,93 @@
+#include "models/cmos/cmos.h"
+
+#include "base/trace.h"
+#include "device/catalogue.h"
+#include "host/clock.h"
+#include "usb/reg_table.h"
+#include "usb/venreq.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint16_t kStreamGate = 0x0A00;
+constexpr RegRow kGateClosedRows[] = {{kStreamGate, 0}, {kStreamGate, 0}};
+
+}  // namespace
+
+const RegProgram kGateClosed = Program(ProgramTarget::kBoard, ProgramEnd::kEach, kGateClosedRows);
+
+HRESULT CCmos::bWriteFPGATable(const uint16_t* t, uint16_t n) {
+  return WalkRegTable(t, n, [this](uint16_t r, uint16_t v) { return bWriteFPGA(r, v); }, host::SleepMs);
+}
+
+HRESULT CCmos::bWriteSensorTable(const uint16_t* t, uint16_t n) {
+  return WalkRegTable(t, n, [this](uint16_t r, uint16_t v) { return bWriteSensor(r, v); }, host::SleepMs);
+}
+
+HRESULT CCmos::bReadFPGA(uint16_t reg, uint16_t* value) {
+  uint8_t reply[4] = {};
+  const HRESULT hr = VenReq({kIn, 0x0C, 0, reg}, reply, 4, nullptr, true);
+  if (hr < 0) return hr;
+  if (!blockPlan && reply[2] != 8) {
+    LOG_ERROR("%s: err, 0x%02hhx", "bReadFPGA", reply[0]);
+    return E_FAIL;
+  }
+  if (value) *value = BigEndian16(reply);
+  return 0;
+}
+
+bool CCmos::bVenReq2E() {
+  uint8_t b = 0;
+  return VenReq({kIn, 0x2E, 0, 0}, &b, 1, nullptr, true) >= 0 && b;
+}
+
+HRESULT RunProgram(CCmos& cam, const RegProgram& p) {
+  return RunProgramWith(p, [&cam](ProgramTarget target, uint16_t reg, uint16_t value) {
+    return target == ProgramTarget::kBoard ? cam.bWriteFPGA(reg, value) : cam.bWriteSensor(reg, value);
+  });
+}
+
+HRESULT RunPrograms(CCmos& cam, const ProgramList& programs) {
+  for (const RegProgram& p : programs) {
+    const HRESULT hr = RunProgram(cam, p);
+    if (hr < 0) return hr;
+  }
+  return 0;
+}
+
+HRESULT OpenStreamGate(CCmos& cam) {
+  cam.bWriteFPGA(kStreamGate, 0);
+  return cam.bWriteFPGA(kStreamGate, 0xFFFF);
+}
+
+uint16_t ReadChipId(CCmos& cam, uint16_t reg) {
+  uint16_t value = 0;
+  return cam.bReadFPGA(reg, &value) < 0 ? 0 : value;
+}
+
+HRESULT ChipPollAtOpen(CCmos& cam, uint16_t reg, const IdPoll& poll) {
+  const bool bare = LogOn(kFlagBareOpen);
+  uint16_t last = 0;
+  const bool found = PollForId(
+      poll,
+      [&](uint16_t* value) {
+        *value = ReadChipId(cam, reg);
+        if (bare) *value = poll.id;
+      },
+      &last);
+  if (found) return S_OK;
+  LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", "OpenUSB", last);
+  return kChipIdTimeout;
+}
+
+uint16_t ReadSensorId(CCmos& cam, uint16_t reg) {
+  uint8_t reply[3] = {};
+  if (cam.VenReq({kIn, cam.GetRegReadRequest(), 0, reg}, reply, 3, nullptr, true) < 0) return 0;
+  return BigEndian16(reply);
+}
+
+void PollSensorId(CCmos& cam, uint16_t reg, const IdPoll& poll) {
+  PollForId(poll, [&](uint16_t* value) { *value = ReadSensorId(cam, reg); }, nullptr);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,70 @@
+// The CMOS family: board registers written with request 0x0D, sensor
+// registers with the family's register-write request, and the bodies that
+// every model of the family shares: its register programs, the stream gate,
+// the chip and sensor identifier polls and the board's bridge to the sensor.
+#pragma once
+
+#include <cstdint>
+
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+#include "usb/cusb.h"
+
+namespace vantrel {
+
+class CCmos : public CUsb {
+ public:
+  HRESULT bWriteFPGA(uint16_t reg, uint16_t value) { return SendWrite(0x0D, value, reg, true); }
+  HRESULT bWriteFPGATable(const uint16_t* table, uint16_t entries);
+  HRESULT bReadFPGA(uint16_t reg, uint16_t* value);
+  HRESULT bWriteSensor(uint16_t reg, uint16_t value) { return SendWrite(GetRegWriteRequest(), value, reg, true); }
+  HRESULT bWriteSensorTable(const uint16_t* table, uint16_t entries);
+  bool bVenReq2E();
+  HRESULT bVenReq2F(uint16_t, uint16_t value) { return SendWrite(0x2F, value, 0, false); }
+  virtual uint8_t GetRegReadRequest() { return 0x0A; }   // 164
+  virtual uint8_t GetRegWriteRequest() { return 0x0B; }  // 165
+
+ protected:
+  using CUsb::CUsb;
+};
+
+// The board's bridge to the sensor: board register 0x1000 + page carries
+// (offset << 8) + data for sensor register 0x2E00 + page x 0x100 + offset, so
+// page 2 holds 0x3000-0x30FF, page 3 0x3100-0x31FF, page 6 0x3400-0x34FF. A
+// row names the sensor register it reaches. The data is added to the word in
+// 16 bits, as the board takes it.
+constexpr RegRow Bridge(uint16_t sensorRegister, uint16_t data) {
+  const uint16_t page = static_cast<uint16_t>((sensorRegister >> 8) - 0x2E);
+  return {static_cast<uint16_t>(0x1000 + page), static_cast<uint16_t>(((sensorRegister & 0xFF) << 8) + data)};
+}
+
+// Runs one program on the device (board rows with bWriteFPGA, sensor rows
+// with bWriteSensor); results as RunProgramWith.
+HRESULT RunProgram(CCmos& cam, const RegProgram& program);
+// Runs programs in order; the first failure of a kStops program ends them.
+HRESULT RunPrograms(CCmos& cam, const ProgramList& programs);
+
+// The stream gate of the CMOS boards: closed first, then opened without end;
+// the result of the opening write.
+HRESULT OpenStreamGate(CCmos& cam);
+// The stream gate closed, twice; failures ignored.
+extern const RegProgram kGateClosed;
+
+// One read of the CMOS boards' chip register (request 0x0C, like
+// CCmos::bReadFPGA): the identifier, or 0 when the read fails or is invalid.
+uint16_t ReadChipId(CCmos& cam, uint16_t reg);
+
+// The chip poll of an open: ReadChipId of `reg` until the identifier shows;
+// S_OK then, else the trace "chipid timeout" (error level) and 0x8007001F.
+// The global flag 0x80000 (bare open) accepts whatever the first read gives.
+HRESULT ChipPollAtOpen(CCmos& cam, uint16_t reg, const IdPoll& poll);
+constexpr HRESULT kChipIdTimeout = static_cast<HRESULT>(0x8007001Fu);
+
+// One sensor-register read through the family's read request, value 0 and
+// the register in the index field, both plain, three reply bytes; bytes 0
+// and 1 as {byte 0 << 8 | byte 1}, or 0 when the request fails.
+uint16_t ReadSensorId(CCmos& cam, uint16_t reg);
+// The sensor's identifier poll of a start-up: it never fails the start-up.
+void PollSensorId(CCmos& cam, uint16_t reg, const IdPoll& poll);
+
+}  // namespace vantrel

@@ -1,0 +1,36 @@
+// The Sony CMOS family: sensor registers over the board's I2C and direct
+// requests, bulk register lists, the power register and the board
+// temperature.
+#pragma once
+
+#include <cstdint>
+
+#include "usb/cusb.h"
+
+namespace vantrel {
+
+class CSony : public CUsb {
+ protected:
+  using CUsb::CUsb;
+};
+
+class CSonyCmos : public CSony {
+ public:
+  HRESULT bWriteSonyI2CTable(const uint16_t* table, uint16_t entries);
+  HRESULT bWriteSonyI2CBulk(uint32_t length, const void* pairs);
+  HRESULT bWriteHwBulk(uint32_t length, const void* records);
+  HRESULT bWriteSensor8(uint16_t address, uint8_t value);
+  HRESULT bWriteSensor8Table(const uint16_t* table, uint16_t entries);
+  HRESULT bWriteSensor16Table(const uint16_t* table, uint16_t entries);
+  HRESULT bWriteSensorDirect(uint16_t n, uint16_t value);
+  HRESULT bSetHighBitDepth(uint16_t, uint16_t value) { return bWriteReg(0x0200, value); }
+  HRESULT bWriteReg2000(uint16_t, uint16_t value) { return bWriteReg(0x2000, value); }
+  HRESULT bWritePowerReg(uint16_t value, uint16_t reg);
+  uint32_t bReadRegLatched(uint16_t reg);
+  float GetBoardTemp();
+
+ protected:
+  using CSony::CSony;
+};
+
+}  // namespace vantrel
