@@ -38,10 +38,10 @@ Pipeline<T>* Calibrated(uint8_t pixelFormat) {
 template <typename T>
 void Import(Pipeline<T>* p, const uint8_t* data, size_t size, int w, int h) {
   for (CorrectionKind kind : {CorrectionKind::kFfc, CorrectionKind::kDfc, CorrectionKind::kFpnc}) {
-    const CorrectionStore<T> before = p->corrections;
+    const CorrectionStore<T> before = p->corrections->store;
     MemorySource source(data, size);
     const HRESULT hr = ImportCorrection(p, kind, &source, w, h);
-    const CorrectionStore<T>& after = p->corrections;
+    const CorrectionStore<T>& after = p->corrections->store;
     const bool same = after.ffc.one.data == before.ffc.one.data && after.ffc.rgb.data == before.ffc.rgb.data &&
                       after.dfc.one.data == before.dfc.one.data && after.fpnc.one.data == before.fpnc.one.data &&
                       after.ffc.one.size == before.ffc.one.size && after.dfc.one.size == before.dfc.one.size &&

@@ -108,24 +108,22 @@ bool BaseImpl::RegionOf(const FrontBuffer* b, RECT* out) const {
 
 // A frame the frame-rate limit refused still reaches the raw callback.
 void BaseImpl::DroppedFrame(FrontBuffer* b) {
-  if (!rawCallback) return;
-  FrameSettingsLock settings(pl);
+  const auto raw = rawCallback.Get();
+  if (!raw) return;
   uint32_t w = 0, h = 0;
   CropFrame(b, &w, &h);
   PreprocessFrame(b, &w, &h);
   RECT region{};
   const bool hasRegion = RegionOf(b, &region);
-  settings.Release();
-  rawCallback(b->data, hasRegion ? &region : nullptr, b->pixelFormat, rawCallbackCtx);
+  raw.fn(b->data, hasRegion ? &region : nullptr, b->pixelFormat, raw.ctx);
 }
 
 void BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* destination, uint8_t* second,
                                uint8_t* third, bool still) {
   const bool raw = RawModeOn();
   const uint8_t format = front->pixelFormat;
-  // Setters wait while this frame reads the settings; the host's own
-  // callbacks below run without the lock.
-  FrameSettingsLock settings(pl);
+  // The pipeline run takes the settings it reads under the settings lock and
+  // runs without it; the host's callbacks here run without any lock.
   BitmapInfoHeader header{};
   header.size = sizeof header;
   header.planes = 1;
@@ -141,19 +139,16 @@ void BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* de
     header.compression = fourcc;
     header.sizeImage = w * h * SampleBytes(format);
   } else {
-    if (rawCallback) {
-      settings.Release();
-      rawCallback(front->data, hasRegion ? &region : nullptr, format, rawCallbackCtx);
-      settings.Take();
-    }
+    if (const auto cb = rawCallback.Get()) cb.fn(front->data, hasRegion ? &region : nullptr, format, cb.ctx);
     if (second) std::memcpy(second, front->data, size_t{w} * h * SampleBytes(format));
     const uint32_t mode = pl ? pl->rgbMode : 0;
     header.bitCount = mode < sizeof kOutputBits / sizeof kOutputBits[0] ? kOutputBits[mode] : 24;
     header.sizeImage = ((w * header.bitCount + 31) / 32) * 4 * h;
     DoPipeLine(front, destination, third, hasRegion ? &region : nullptr, still, &front->info);
   }
-  if (PipelineSwapsAxes()) std::swap(w, h);
-  settings.Release();
+  // A processed frame has the turn it was processed with, whatever a setter
+  // did meanwhile.
+  if (raw ? PipelineSwapsAxes() : pl && pl->FrameCopyTurned()) std::swap(w, h);
   header.width = static_cast<int32_t>(w);
   header.height = static_cast<int32_t>(h);
   BackBuffer local{};

@@ -47,10 +47,10 @@ uint32_t BaseImpl::BlackBalanceCeiling() const {
 HRESULT BaseImpl::AwbOnce(TempTintCallback fn, void* ctx) {
   if (MonoModel()) return E_NOTIMPL;
   if (!started || !pl) return E_UNEXPECTED;
-  tempTintCallback = fn, tempTintCtx = ctx;
+  tempTintCallback.Set(fn, ctx);
   LOG_DEBUG("%s", "AwbOnce");
   if (!cfg || !cfg->tempTint) return E_NOTIMPL;
-  pl->awbOnceFn = TempTintDone, pl->awbOnceCtx = static_cast<ImplCallback*>(this);
+  pl->awbOnceDone.Set(TempTintDone, static_cast<ImplCallback*>(this));
   HRESULT hr = E_UNEXPECTED;
   WithPipeline(*pl, [&](auto* p) { hr = pl::PL_AwbOnce(p); });
   return hr;
@@ -59,10 +59,10 @@ HRESULT BaseImpl::AwbOnce(TempTintCallback fn, void* ctx) {
 HRESULT BaseImpl::AwbInit(WhiteBalanceCallback fn, void* ctx) {
   if (MonoModel()) return E_NOTIMPL;
   if (!started || !pl) return E_UNEXPECTED;
-  wbGainCallback = fn, wbGainCtx = ctx;
+  wbGainCallback.Set(fn, ctx);
   LOG_DEBUG("%s", "AwbInit");
   if (cfg && cfg->tempTint) return E_NOTIMPL;
-  pl->awbInitFn = GainsDone, pl->awbInitCtx = static_cast<ImplCallback*>(this);
+  pl->awbInitDone.Set(GainsDone, static_cast<ImplCallback*>(this));
   HRESULT hr = E_UNEXPECTED;
   WithPipeline(*pl, [&](auto* p) { hr = pl::PL_AwbInit(p); });
   return hr;
@@ -70,9 +70,9 @@ HRESULT BaseImpl::AwbInit(WhiteBalanceCallback fn, void* ctx) {
 
 HRESULT BaseImpl::AbbOnce(BlackBalanceCallback fn, void* ctx) {
   if (!started || !pl) return E_UNEXPECTED;
-  blackBalanceCallback = fn, blackBalanceCtx = ctx;
+  blackBalanceCallback.Set(fn, ctx);
   LOG_DEBUG("%s", "AbbOnce");
-  pl->abbOnceFn = BlackDone, pl->abbOnceCtx = static_cast<ImplCallback*>(this);
+  pl->abbOnceDone.Set(BlackDone, static_cast<ImplCallback*>(this));
   HRESULT hr = E_UNEXPECTED;
   WithPipeline(*pl, [&](auto* p) { hr = pl::PL_AbbOnce(p); });
   return hr;

@@ -187,7 +187,7 @@ HRESULT BaseImpl::get_Negative(int32_t* negative) {
 HRESULT BaseImpl::put_Linear(const uint8_t* v8, const uint16_t* v16) {
   if (!pl) return E_UNEXPECTED;
   if (get_MaxBitDepth() > 8 && (!v8 != !v16)) return E_POINTER;
-  std::lock_guard<std::recursive_mutex> settings(pl->settingsMutex);
+  const SettingsLock settings(*pl);
   pl->linearTable8 = v8;
   pl->linearTable16 = v16;
   if (pl->pipeline8 && v8) {
@@ -204,9 +204,12 @@ HRESULT BaseImpl::put_Curve(const uint8_t* v8, const uint16_t* v16) {
   const ModelSlot* row = slot();
   if (!pl || !row || !row->curve) return E_NOTIMPL;
   if (get_MaxBitDepth() > 8 && (!v8 != !v16)) return E_POINTER;
-  std::lock_guard<std::recursive_mutex> settings(pl->settingsMutex);
-  pl->curveTable8 = v8;
-  pl->curveTable16 = v16;
+  {
+    // A pipeline made later takes the kept tables (PlbNew).
+    const SettingsLock settings(*pl);
+    pl->curveTable8 = v8;
+    pl->curveTable16 = v16;
+  }
   WithPipeline(*pl, [&](auto* p) { pl::PL_SetCurveTable(p, v8, v16); });
   return S_OK;
 }

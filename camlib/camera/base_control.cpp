@@ -11,7 +11,6 @@
 #include "camera/stream_thread.h"
 #include "device/cam.h"
 #include "device/catalogue.h"
-#include "device/frame_work.h"
 #include "device/pl_pipeline.h"
 
 namespace vantrel {
@@ -66,7 +65,7 @@ void WakePipeline(BaseImpl& self) {
 
 bool BaseImpl::interrupt_grab(bool enter) {
   if (model && (model->flag & modelflag::kNetwork)) return device && device->InterruptEngine(enter);
-  if (StreamRoleOf(this) == StreamRole::kGrab || InsideFrameWork()) {
+  if (StreamRoleOf(this) == StreamRole::kGrab) {
     LOG_DEBUG("%s: ignore, wrong thread", "interrupt_grab");
     return false;
   }
@@ -75,7 +74,7 @@ bool BaseImpl::interrupt_grab(bool enter) {
 }
 
 bool BaseImpl::interrupt_pipeline(bool enter) {
-  if (StreamRoleOf(this) == StreamRole::kPipeline || InsideFrameWork()) {
+  if (StreamRoleOf(this) == StreamRole::kPipeline) {
     LOG_DEBUG("%s: ignore, wrong thread", "interrupt_pipeline");
     return false;
   }

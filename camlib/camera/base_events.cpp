@@ -150,26 +150,26 @@ void BaseImpl::OnHardwareEvent(const uint8_t* record) {
 
 void BaseImpl::NotifyExpo() {
   EvtCallback(evt::kExpo);
-  if (expoCallback) expoCallback(expoCallbackCtx);
+  if (const auto cb = expoCallback.Get()) cb.fn(cb.ctx);
 }
 
 void BaseImpl::NotifyChrome() {
   EvtCallback(evt::kChrome);
-  if (chromeCallback) chromeCallback(chromeCallbackCtx);
+  if (const auto cb = chromeCallback.Get()) cb.fn(cb.ctx);
 }
 
 void BaseImpl::NotifyTempTint(int32_t temp, int32_t tint) {
-  if (tempTintCallback) tempTintCallback(temp, tint, tempTintCtx);
+  if (const auto cb = tempTintCallback.Get()) cb.fn(temp, tint, cb.ctx);
 }
 
 void BaseImpl::NotifyWhiteBalanceGain(const int32_t gain[3]) {
   EvtCallback(evt::kWhiteBalance);
-  if (wbGainCallback) wbGainCallback(gain, wbGainCtx);
+  if (const auto cb = wbGainCallback.Get()) cb.fn(gain, cb.ctx);
 }
 
 void BaseImpl::NotifyBlackBalance(const uint16_t level[3]) {
   EvtCallback(evt::kBlackBalance);
-  if (blackBalanceCallback) blackBalanceCallback(level, blackBalanceCtx);
+  if (const auto cb = blackBalanceCallback.Get()) cb.fn(level, cb.ctx);
 }
 
 void BaseImpl::NotifyFfcDone() { EvtCallback(evt::kFfc); }

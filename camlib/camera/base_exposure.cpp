@@ -108,10 +108,7 @@ HRESULT BaseImpl::get_ExpTimeRange(uint32_t* min, uint32_t* max, uint32_t* def) 
 
 HRESULT BaseImpl::InstallHistogram(HistogramCallback fn, void* ctx, int32_t count) {
   if (!started || !pl) return E_UNEXPECTED;
-  pl->histogramFn = fn;
-  pl->histogramCtx = ctx;
-  pl->histogramCount = count;
-  pl->BindHistogram();
+  pl->BindHistogram(fn, ctx, count);
   return S_OK;
 }
 

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/host_callback.h"
 #include "camera/back_buffer.h"
 #include "camera/events.h"
 #include "camera/impl_base.h"
@@ -495,21 +496,17 @@ class BaseImpl : public ImplBase,
   DataCallbackExt dataCallbackExt = nullptr;
   BufferCallback bufferCallback = nullptr;
   void* dataCtx = nullptr;
-  RawCallback rawCallback = nullptr;
-  void* rawCallbackCtx = nullptr;
   EventCallback eventCallback = nullptr;
   EventCallbackExt eventCallbackExt = nullptr;
   void* eventCtx = nullptr;
-  ExpoCallback expoCallback = nullptr;
-  void* expoCallbackCtx = nullptr;
-  ChromeCallback chromeCallback = nullptr;
-  void* chromeCallbackCtx = nullptr;
-  TempTintCallback tempTintCallback = nullptr;
-  void* tempTintCtx = nullptr;
-  WhiteBalanceCallback wbGainCallback = nullptr;
-  void* wbGainCtx = nullptr;
-  BlackBalanceCallback blackBalanceCallback = nullptr;
-  void* blackBalanceCtx = nullptr;
+  // The data and event callbacks above change only at Start, while no
+  // camera thread runs; the ones below may change while the camera streams.
+  HostCallback<RawCallback> rawCallback;
+  HostCallback<ExpoCallback> expoCallback;
+  HostCallback<ChromeCallback> chromeCallback;
+  HostCallback<TempTintCallback> tempTintCallback;
+  HostCallback<WhiteBalanceCallback> wbGainCallback;
+  HostCallback<BlackBalanceCallback> blackBalanceCallback;
   std::atomic<uint32_t> lastGrabMs{0}, lastFrameMs{0};
   EventQueue events;  // the callback thread's queue, its mutex and callbackThreadEvent
 

@@ -12,8 +12,6 @@
 #include "host/clock.h"
 #include "pipeline/binning/packed.h"
 #include "pipeline/core/pixel_format.h"
-#include "pipeline/core/process_frames.h"
-#include "pipeline/core/process_raw.h"
 
 namespace vantrel {
 namespace {
@@ -71,13 +69,9 @@ HRESULT BaseImpl::DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* 
   const ModelSlot* s = slot();
   if (SampleBits(frame->pixelFormat) <= 8) {
     pl->PreConvertFrame(frame->data, destination, roi, frame->binFactor, still, info);
-  } else if (s && s->bitdepth > 8 && pl->pipeline16) {
-    auto* samples = reinterpret_cast<uint16_t*>(frame->data);
-    auto* wide = reinterpret_cast<uint16_t*>(third);
-    if (model && (model->flag & modelflag::kMono))
-      pl::PL_ProcessMono(pl->pipeline16, samples, destination, wide, roi, frame->binFactor, still);
-    else
-      pl::PL_ProcessRaw(pl->pipeline16, samples, destination, wide, roi, frame->binFactor, still);
+  } else if (s && s->bitdepth > 8) {
+    pl->ProcessWideFrame(reinterpret_cast<uint16_t*>(frame->data), destination, reinterpret_cast<uint16_t*>(third),
+                         roi, frame->binFactor, still);
   }
   const uint32_t runs = ++stats[stat::kPipeline];
   if (timed) {

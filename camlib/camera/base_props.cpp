@@ -91,20 +91,17 @@ HRESULT BaseImpl::get_PixelSize(uint32_t index, float* x, float* y) {
 }
 
 HRESULT BaseImpl::put_ExpoCallback(ExpoCallback fn, void* ctx) {
-  expoCallback = fn;
-  expoCallbackCtx = ctx;
+  expoCallback.Set(fn, ctx);
   return S_OK;
 }
 
 HRESULT BaseImpl::put_ChromeCallback(ChromeCallback fn, void* ctx) {
-  chromeCallback = fn;
-  chromeCallbackCtx = ctx;
+  chromeCallback.Set(fn, ctx);
   return S_OK;
 }
 
 HRESULT BaseImpl::put_RawCallback(RawCallback fn, void* ctx) {
-  rawCallback = fn;
-  rawCallbackCtx = ctx;
+  rawCallback.Set(fn, ctx);
   return S_OK;
 }
 

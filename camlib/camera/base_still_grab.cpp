@@ -146,7 +146,8 @@ void BaseImpl::still_grab(const SnapRequest& request) {
 bool BaseImpl::DeliverStill(const StillTargets& t, const StillGrabResult& grabbed, const BitmapInfoHeader& h,
                             bool raw) {
   BitmapInfoHeader header = h;
-  if (PipelineSwapsAxes()) std::swap(header.width, header.height);
+  // A processed still has the turn it was processed with.
+  if (raw ? PipelineSwapsAxes() : pl && pl->FrameCopyTurned()) std::swap(header.width, header.height);
   FrameInfo info = grabbed.info;
   info.width = static_cast<uint32_t>(header.width);
   info.height = static_cast<uint32_t>(header.height);
@@ -191,14 +192,12 @@ void BaseImpl::end_to_still_grab(uint8_t res, bool ddrFlush) {
 }
 
 void BaseImpl::DeliverRawStreamStill(FrontBuffer* front) {
-  FrameSettingsLock settings(pl);
   uint32_t w = 0, h = 0;
   CropFrame(front, &w, &h);
   PreprocessFrame(front, &w, &h);
   uint32_t fourcc = 0, rawBits = 0;
   get_RawFormat(&fourcc, &rawBits);
   const BitmapInfoHeader header = OutputHeader(w, h, OutputBits(OutputMode()));
-  settings.Release();
   front->info.width = w;
   front->info.height = h;
   const FrameInfo& info = front->info;

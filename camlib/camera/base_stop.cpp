@@ -103,7 +103,7 @@ void BaseImpl::StopDevice() {
   LOG_DEBUG("%s", "Fini");
   if (pl) {
     pl->opened = 0;
-    WithPipeline(*pl, [](auto* p) { pl::PL_Stop(p); });
+    pl->StopFrameWorkers();
   }
   if (saveCfgAtStop && cfg && cfg->active()) {
     CamEeprom eeprom(*this);

@@ -81,10 +81,8 @@ HRESULT BaseImpl::Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallba
   dataCallbackExt = dataExt;
   bufferCallback = buffer;
   dataCtx = ctx;
-  tempTintCallback = nullptr;
-  tempTintCtx = nullptr;
-  wbGainCallback = nullptr;
-  wbGainCtx = nullptr;
+  tempTintCallback.Set(nullptr, nullptr);
+  wbGainCallback.Set(nullptr, nullptr);
   SetEventDelivery(event, eventExt, eventContext, window, msg);
   if (PullMode()) PreparePull();
   InstallNotifications();
@@ -100,10 +98,8 @@ HRESULT BaseImpl::Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallba
 }
 
 void BaseImpl::PreparePull() {
-  expoCallback = nullptr;
-  expoCallbackCtx = nullptr;
-  chromeCallback = nullptr;
-  chromeCallbackCtx = nullptr;
+  expoCallback.Set(nullptr, nullptr);
+  chromeCallback.Set(nullptr, nullptr);
   const uint32_t res = CurrentResolution();
   const uint32_t w = model && res < kMaxResolutions ? model->res[res].width : 0;
   const uint32_t h = model && res < kMaxResolutions ? model->res[res].height : 0;
@@ -122,7 +118,14 @@ void BaseImpl::InstallNotifications() {
     pl->fpncDoneNotify = [this] { NotifyFpncDone(); };
     pl->eventSink = [this](uint32_t e, uint32_t n, const void* d) { EvtCallback(e, n, d); };
   }
-  if (device) device->evtSink = [this](uint32_t e, uint32_t n, const void* d) { EvtCallback(e, n, d); };
+  // An event the device raises while its thread holds the settings lock (a
+  // setter's write failed) waits for the unlock, as the pipeline's own do.
+  if (device) device->evtSink = [this](uint32_t e, uint32_t n, const void* d) {
+    if (pl && n == 0 && !d)
+      pl->Raise({PipelineNotice::Kind::kEvent, {static_cast<int32_t>(e)}});
+    else
+      EvtCallback(e, n, d);
+  };
 }
 
 // Everything of a start that must be redone when a restarting setting

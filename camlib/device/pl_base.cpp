@@ -169,6 +169,7 @@ void PlBase::InitExposureLimits() {
 
 PlBase::~PlBase() {
   LOG_DEBUG("%s", "~PlBase");
+  DeleteFrameCopy();
   pl::PL_Delete(pipeline8);
   pipeline8 = nullptr;
   pl::PL_Delete(pipeline16);

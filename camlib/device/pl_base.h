@@ -17,10 +17,13 @@
 #include <mutex>
 #include <vector>
 
+#include "base/host_callback.h"
 #include "device/defect_table.h"
 #include "device/preset.h"
+#include "device/settings_lock.h"
 #include "host/types.h"
 #include "pipeline/core/camera_facts.h"
+#include "pipeline/core/frame_copy.h"
 #include "pipeline/core/frame_hooks.h"
 #include "pipeline/core/pixel_format.h"
 
@@ -40,6 +43,7 @@ struct SelfTriggerRecord;
 namespace pl {
 template <typename T>
 struct Pipeline;
+struct HistogramHook;
 struct PipelineSettings;
 struct PlNewParams;
 class SettingsStore;
@@ -63,6 +67,7 @@ class PlBase : public PresetHost, public Preset {
  public:
   using Notify = std::function<void()>;
   using EventSink = std::function<void(uint32_t code, uint32_t length, const void* data)>;
+  using HistogramFn = void (*)(const float* luma, const float* r, const float* g, const float* b, void* ctx);
 
   // The model record and store are borrowed; `device` is set by the model
   // right after construction.
@@ -122,8 +127,9 @@ class PlBase : public PresetHost, public Preset {
   void PlbPrepareFrame(FrontBuffer* frame);
   int GrabFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
   void PlbAutoExposure(FrontBuffer* frame);
-  // Static defect correction of a frame (the pipeline thread runs it on
-  // RAW12PACK and RAW10PACK frames once their samples are unpacked).
+  // Static defect correction of a frame, under the settings lock (the
+  // pipeline thread runs it on RAW12PACK and RAW10PACK frames once their
+  // samples are unpacked).
   void PlbDefectCorrect(FrontBuffer* frame);
   // The stored defect list for resolution `res`; `adjusted` asks for the
   // list shifted by the device's window offsets when the model has them.
@@ -144,6 +150,33 @@ class PlBase : public PresetHost, public Preset {
   // or null.
   void PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor,
                        bool still, FrameInfo* info);
+  // One frame of more than 8 bits per sample into `destination` (and the
+  // 16-bit image into `wide` when given); arguments as above.
+  void ProcessWideFrame(uint16_t* frame, uint8_t* destination, uint16_t* wide, const int32_t* region,
+                        uint8_t binFactor, bool still);
+
+  // The frame copy (pl_frame.cpp): made with the pipeline, gone with it; its
+  // band workers run while the camera streams.
+  void NewFrameCopy();
+  void DeleteFrameCopy();
+  void StartFrameWorkers();
+  void StopFrameWorkers();
+  // The last frame through the copy was turned by 90 or 270 degrees (for
+  // the thread that runs the frames).
+  bool FrameCopyTurned() const;
+
+  // Notifications of the pipeline to the camera object and the host
+  // (pl_frame.cpp). Raise queues one while this thread holds the settings
+  // lock (it is delivered at the unlock) and delivers it at once otherwise.
+  void Raise(const PipelineNotice& notice);
+  void Deliver(const PipelineNotice& notice);
+  // The frame copy's notifications wait for the end of their frame, after
+  // what the frame changed went back to the pipeline, so that a host told
+  // of a result reads that result back; so does the host's histogram
+  // callback of the frame (DeferHistogram swaps it for one that queues).
+  void QueueFrameNotice(const PipelineNotice& notice) { frameNotices.Push(notice); }
+  void DeliverFrameNotices();
+  pl::HistogramHook DeferHistogram(const pl::HistogramHook& host);
 
   // Device and pipeline setters that start-up replays; each applies what it
   // can now and keeps the value for the next start.
@@ -192,8 +225,9 @@ class PlBase : public PresetHost, public Preset {
   HRESULT GetExpoTime(uint32_t* time) const;
   // Re-sets the stored time of the current mode (video or trigger).
   void ReapplyExpoTime();
-  // The host's histogram callback and request word into the pipeline.
-  void BindHistogram();
+  // The host's histogram callback (one unit with its context) and request
+  // word into the pipeline.
+  void BindHistogram(HistogramFn fn, void* ctx, int32_t count);
   // The pipeline's settings block (zero without a pipeline).
   pl::PipelineSettings CurrentSettings() const;
   // The store's processor mode lets the on-board processor work.
@@ -342,17 +376,18 @@ class PlBase : public PresetHost, public Preset {
   int32_t initWbGain[3] = {256, 256, 256};
   double colorMatrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   uint32_t expoMin = 0, expoMax = 0, expoDefault = 0;
+  // Set at start, before the camera threads run.
   EventSink eventSink;
   Notify exposureNotify, chromeNotify, ffcDoneNotify, dfcDoneNotify, fpncDoneNotify;
-  void (*awbOnceFn)(int32_t temp, int32_t tint, void* ctx) = nullptr;
-  void* awbOnceCtx = nullptr;
-  void (*histogramFn)(const float* luma, const float* r, const float* g, const float* b, void* ctx) = nullptr;
+  // Each answers one balance request of the host: set with the request,
+  // taken by its result.
+  HostCallback<void (*)(int32_t temp, int32_t tint, void* ctx)> awbOnceDone;
+  HostCallback<void (*)(const int32_t gains[3], void* ctx)> awbInitDone;
+  HostCallback<void (*)(const uint16_t levels[3], void* ctx)> abbOnceDone;
+  // Written under the settings lock (BindHistogram).
+  HistogramFn histogramFn = nullptr;
   void* histogramCtx = nullptr;
   int32_t histogramCount = 0;
-  void (*awbInitFn)(const int32_t gains[3], void* ctx) = nullptr;
-  void* awbInitCtx = nullptr;
-  void (*abbOnceFn)(const uint16_t levels[3], void* ctx) = nullptr;
-  void* abbOnceCtx = nullptr;
   uint8_t bayerPattern = 0;
   void (*histogramV2Fn)(const uint32_t* counts, uint32_t depth, void* ctx) = nullptr;
   void* histogramV2Ctx = nullptr;
@@ -422,12 +457,21 @@ class PlBase : public PresetHost, public Preset {
   uint8_t* stillBuffer = nullptr;
   pl::Pipeline<uint8_t>* pipeline8 = nullptr;
   pl::Pipeline<uint16_t>* pipeline16 = nullptr;
-  // Held by every setter that reaches the pipeline (WithPipeline) and by the
-  // camera's threads around each frame's pipeline work, so a setting changes
-  // between frames, never while a frame reads it. Recursive: the pipeline's
-  // own notifications (histogram, automatic exposure) run on the thread that
-  // holds it, and a host may call a setter from them.
-  mutable std::recursive_mutex settingsMutex;
+  // The frame copy of whichever pipeline exists (pl_frame.cpp): frames run
+  // through it, and it takes the pipeline's settings before each frame.
+  pl::Pipeline<uint8_t>* frame8 = nullptr;
+  pl::Pipeline<uint16_t>* frame16 = nullptr;
+  pl::FrameCopyMark frameMark;
+  // Used by the thread that runs the frames only.
+  NoticeQueue frameNotices;
+  HistogramFn frameHistogramFn = nullptr;
+  void* frameHistogramCtx = nullptr;
+  const float* frameHistogram[4] = {};
+  // Held by every setter that reaches the pipeline (WithPipeline, through a
+  // SettingsLock) and by the camera threads for the steps that read or
+  // write the pipeline's settings; never while a frame runs or a host
+  // callback is called.
+  mutable SettingsMutex settingsMutex;
 
   // The store view that the pipeline reads and writes its own keys through,
   // and the model facts it is built with (a model may adjust them in its
@@ -449,7 +493,9 @@ class PlBase : public PresetHost, public Preset {
   void InitFormats();
   void InitExposureLimits();
   void FillNewParams(pl::PlNewParams& p, const pl::PipelineSettings* settings);
-  void BindCallbacks(pl::PlNewParams& p);
+  // The pipeline's notifications through `sink` (Raise, or for the frame
+  // copy QueueFrameNotice).
+  void BindCallbacks(pl::PlNewParams& p, void (PlBase::*sink)(const PipelineNotice&));
   void BindIspCallbacks(pl::PlNewParams& p);
   bool EightBitPipeline(uint8_t format) const;
   bool PipelineMatches(uint8_t format) const;

@@ -100,13 +100,8 @@ HRESULT PlBase::SetTempTint(int32_t temp, int32_t tint) {
 HRESULT PlBase::SetVignetEnable(bool on) {
   const bool found = WithPipeline(*this, [&](auto* p) {
     pl::PipelineSettings& s = p->settings;
-    if (on) {
-      // The tables are complete before the frame stages see the switch.
-      p->vignetDistance.resize(size_t(p->width) * size_t(p->height));
-      p->vignetGain.resize(size_t(pl::VignetGainCount(p->width, p->height)) + 1);
-      pl::CalcVignetTable(s.vignetAmount, s.vignetMidpoint, p->width, p->height, p->vignetDistance.data(),
-                          p->vignetGain.data());
-    }
+    // The tables are complete before the frame stages see the switch.
+    if (on) pl::PL_BuildVignet(p);
     s.vignetEnable = on ? 1 : 0;
   });
   return found ? S_OK : E_UNEXPECTED;

@@ -54,40 +54,28 @@ uint16_t Rescale(uint16_t value, uint8_t fromBits, uint8_t toBits) {
 
 }  // namespace
 
-void PlBase::BindCallbacks(pl::PlNewParams& p) {
-  p.EventProc = [this](unsigned code) {
+void PlBase::BindCallbacks(pl::PlNewParams& p, void (PlBase::*sink)(const PipelineNotice&)) {
+  using Kind = PipelineNotice::Kind;
+  p.EventProc = [this, sink](unsigned code) {
     LOG_DEBUG("%s: 0x%x", "EventProc", code);
-    if (eventSink) eventSink(code, 0, nullptr);
+    (this->*sink)({Kind::kEvent, {static_cast<int32_t>(code)}});
   };
-  p.ExpoGainProc = [this](uint16_t gain) { ExpoProcBoth(gain); };
-  p.TempTintProc = [this](int temp, int tint) {
-    auto fn = awbOnceFn;
-    void* ctx = awbOnceCtx;
-    awbOnceFn = nullptr, awbOnceCtx = nullptr;
-    if (fn) fn(temp, tint, ctx);
-    if (eventSink) eventSink(evt::kTempTint, 0, nullptr);
+  p.ExpoGainProc = [this, sink](uint16_t gain) { (this->*sink)({Kind::kExposure, {gain}}); };
+  p.TempTintProc = [this, sink](int temp, int tint) { (this->*sink)({Kind::kTempTint, {temp, tint}}); };
+  p.WbGainProc = [this, sink](const int gains[3]) {
+    (this->*sink)({Kind::kWbGains, {gains[0], gains[1], gains[2]}});
   };
-  p.WbGainProc = [this](const int gains[3]) {
-    auto fn = awbInitFn;
-    void* ctx = awbInitCtx;
-    awbInitFn = nullptr, awbInitCtx = nullptr;
-    if (fn) fn(gains, ctx);
-    if (eventSink) eventSink(evt::kWhiteBalance, 0, nullptr);
+  p.BlackLevelProc = [this, sink](const uint16_t levels[3]) {
+    (this->*sink)({Kind::kBlackLevels, {levels[0], levels[1], levels[2]}});
   };
-  p.BlackLevelProc = [this](const uint16_t levels[3]) {
-    auto fn = abbOnceFn;
-    void* ctx = abbOnceCtx;
-    abbOnceFn = nullptr, abbOnceCtx = nullptr;
-    if (fn) fn(levels, ctx);
-  };
-  p.FfcProc = [this] { if (ffcDoneNotify) ffcDoneNotify(); };
-  p.DfcProc = [this] { if (dfcDoneNotify) dfcDoneNotify(); };
-  p.FpncProc = [this] { if (fpncDoneNotify) fpncDoneNotify(); };
+  p.FfcProc = [this, sink] { (this->*sink)({Kind::kFfcDone, {}}); };
+  p.DfcProc = [this, sink] { (this->*sink)({Kind::kDfcDone, {}}); };
+  p.FpncProc = [this, sink] { (this->*sink)({Kind::kFpncDone, {}}); };
   BindIspCallbacks(p);
 }
 
 void PlBase::FillNewParams(pl::PlNewParams& p, const pl::PipelineSettings* settings) {
-  BindCallbacks(p);
+  BindCallbacks(p, &PlBase::Raise);
   p.pixelFormat = pixelFormat;
   p.bayerPattern = bayerPattern;
   p.rgbMode = rgbMode;
@@ -144,6 +132,7 @@ void PlBase::PlbNew(const pl::PipelineSettings* settings) {
     p->histogramHook = {histogramFn, histogramCtx};
     if (!hwUsm) pl::PL_SetUSM(p, usm);
   });
+  NewFrameCopy();
 }
 
 bool PlBase::PipelineMatches(uint8_t format) const {
@@ -177,6 +166,7 @@ bool PlBase::PlbInit(uint8_t newFormat, bool preload) {
     const uint8_t newBits = EightBitPipeline(newFormat) ? 8 : PixelFormatBits(newFormat);
     for (uint16_t& v : black) v = Rescale(v, oldBits, newBits);
   }
+  DeleteFrameCopy();
   WithPipeline(*this, [](auto* p) {
     pl::PL_SaveSettings(p);
     pl::PL_Delete(p);

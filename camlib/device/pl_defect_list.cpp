@@ -71,6 +71,8 @@ void PlBase::BuildAdjustedDefects(uint32_t res) {
 
 void PlBase::PlbDefectCorrect(FrontBuffer* frame) {
   if (!frame || !model || resolution >= kMaxResolutions) return;
+  // The stored lists and the defect maps the pipeline keeps from them.
+  const SettingsLock settings(*this);
   const bool raw = cfg && cfg->rawMode;
   const pl::DefectList list = DefectListFor(resolution, raw).List(raw);
   const int32_t w = static_cast<int32_t>(model->res[resolution].width);

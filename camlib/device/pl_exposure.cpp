@@ -337,11 +337,19 @@ void PlBase::ReapplyExpoTime() {
   SetExpoTime(device && device->triggerMode != 0 ? triggerExpoTime : videoExpoTime);
 }
 
-void PlBase::BindHistogram() {
-  WithPipeline(*this, [&](auto* p) {
-    p->histogramHook = {histogramFn, histogramCtx};
-    p->histogramRequest.store(static_cast<uint32_t>(histogramCount));
-  });
+void PlBase::BindHistogram(void (*fn)(const float*, const float*, const float*, const float*, void*), void* ctx,
+                           int32_t count) {
+  const auto bind = [&](auto* p) {
+    p->histogramHook = {fn, ctx};
+    p->histogramRequest.store(static_cast<uint32_t>(count));
+  };
+  // A pipeline made later takes the kept pair (PlbNew).
+  SettingsLock lock(*this);
+  histogramFn = fn;
+  histogramCtx = ctx;
+  histogramCount = count;
+  if (pipeline8) bind(pipeline8);
+  if (pipeline16) bind(pipeline16);
 }
 
 }  // namespace vantrel

@@ -94,8 +94,6 @@ int PlBase::GrabFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event
 
 void PlBase::PlbAutoExposure(FrontBuffer* frame) {
   if (!frame) return;
-  // Defect correction and automatic exposure read the pipeline's settings.
-  const FrameWorkLock settings(*this);
   if (!Packed(frame->pixelFormat)) PlbDefectCorrect(frame);
   if (device && device->triggerMode != 0 && !aeInTrigger) return;
   int32_t region[4];
@@ -120,6 +118,10 @@ void PlBase::PlbAutoExposure(FrontBuffer* frame) {
   if (!(info.flag & kInfoExpoGain)) info.expoGain = lastGain;
   const bool wide = SampleBits(frame->pixelFormat) > 8;
   const ModelSlot* row = RowOf(model);
+  // The meter reads, and the step writes, the pipeline's exposure state; the
+  // new time and gain reach the device (and the host hears of them) after
+  // the unlock.
+  const SettingsLock settings(*this);
   if (wide && pipeline16 && row && row->bitdepth > 8)
     pl::PL_AutoExposure(pipeline16, frame->data, roi, frame->info);
   else if (!wide && pipeline8)

@@ -60,13 +60,17 @@ bool PlBase::IsHighBitDepth() {
 
 void PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor,
                              bool still, FrameInfo*) {
-  if (!pipeline8 || !frame || !destination) return;
+  if (!pipeline8 || !frame8 || !frame || !destination) return;
   if (Flags() & modelflag::kMono) {
-    pl::PL_ProcessMono(pipeline8, frame, destination, nullptr, region, binFactor, still);
+    RunOnFrameCopy(*this, *pipeline8, *frame8, [&](pl::Pipeline<uint8_t>* p) {
+      pl::PL_ProcessMono(p, frame, destination, nullptr, region, binFactor, still);
+    });
     return;
   }
   if (!RgbInput(pixelFormat)) {
-    pl::PL_ProcessRaw(pipeline8, frame, destination, nullptr, region, binFactor, still);
+    RunOnFrameCopy(*this, *pipeline8, *frame8, [&](pl::Pipeline<uint8_t>* p) {
+      pl::PL_ProcessRaw(p, frame, destination, nullptr, region, binFactor, still);
+    });
     return;
   }
   uint32_t w = 0, h = 0;
@@ -80,7 +84,20 @@ void PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t
   w = static_cast<uint32_t>(Binned(w, binFactor));
   h = static_cast<uint32_t>(Binned(h, binFactor));
   ColourFrameToRgb24(pixelFormat, frame, destination, w, h);
-  pl::PL_ProcessRgb(pipeline8, destination, region, binFactor);
+  RunOnFrameCopy(*this, *pipeline8, *frame8,
+                 [&](pl::Pipeline<uint8_t>* p) { pl::PL_ProcessRgb(p, destination, region, binFactor); });
+}
+
+void PlBase::ProcessWideFrame(uint16_t* frame, uint8_t* destination, uint16_t* wide, const int32_t* region,
+                              uint8_t binFactor, bool still) {
+  if (!pipeline16 || !frame16 || !frame) return;
+  const bool mono = (Flags() & modelflag::kMono) != 0;
+  RunOnFrameCopy(*this, *pipeline16, *frame16, [&](pl::Pipeline<uint16_t>* p) {
+    if (mono)
+      pl::PL_ProcessMono(p, frame, destination, wide, region, binFactor, still);
+    else
+      pl::PL_ProcessRaw(p, frame, destination, wide, region, binFactor, still);
+  });
 }
 
 }  // namespace vantrel

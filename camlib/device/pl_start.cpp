@@ -68,7 +68,7 @@ void PlBase::InitPipeLineStep2() {
   StartFrameRate();
   if ((caps & devcap::kDenoise) && denoise) device->SetDenoise(denoise);
   SetUSM(((uint32_t{usmThreshold} << 8 | usmRadius) << 16) | usmStrength, true);
-  WithPipeline(*this, [](auto* p) { pl::PL_Start(p); });
+  StartFrameWorkers();
   const pl::PipelineSettings s = CurrentSettings();
   SetAutoExpoEnable(static_cast<int32_t>(s.AutoExposureEnable));
   LOG_DEBUG("%s: %hhu", "PlbSetHwPercent", s.AePercent);

@@ -59,15 +59,17 @@ StillGrabResult PlBase::PlbGrabStill(void* processed, void* raw, int32_t bits, E
   const int d = GrabUntilFrame(*this, frame, abort);
   result.result = d;
   if (d <= 0) return result;
-  // The grab above waits without the settings lock; the processing reads them.
-  const FrameWorkLock settings(*this);
-
+  // The grab above waits without the settings lock; the defect maps are
+  // kept in the pipeline, and the processing runs on the frame copy.
   const bool wide = SampleBits(pixelFormat) > 8;
-  const pl::DefectList list = DefectListFor(res, raw != nullptr).List(raw != nullptr);
-  if (wide && pipeline16)
-    pl::PL_DefectCorrect(pipeline16, list, int32_t(w), int32_t(h), frame.data, nullptr);
-  else if (!wide && pipeline8)
-    pl::PL_DefectCorrect(pipeline8, list, int32_t(w), int32_t(h), frame.data, nullptr);
+  {
+    const SettingsLock settings(*this);
+    const pl::DefectList list = DefectListFor(res, raw != nullptr).List(raw != nullptr);
+    if (wide && pipeline16)
+      pl::PL_DefectCorrect(pipeline16, list, int32_t(w), int32_t(h), frame.data, nullptr);
+    else if (!wide && pipeline8)
+      pl::PL_DefectCorrect(pipeline8, list, int32_t(w), int32_t(h), frame.data, nullptr);
+  }
 
   // The raw copy never reads past what the still buffer holds.
   const size_t rawBytes = std::min<size_t>(size_t{h} * SampleBytes(pixelFormat) * w, frame.size);
@@ -78,16 +80,17 @@ StillGrabResult PlBase::PlbGrabStill(void* processed, void* raw, int32_t bits, E
     const uint8_t outBits = static_cast<uint8_t>(bits);
     if (pixelFormat == pl::kRgb888 || pixelFormat == pl::kVuyy || pixelFormat == pl::kUyvy)
       ColourFrameToRgb24(pixelFormat, frame.data, out, w, h);
-    if (pixelFormat == pl::kRgb888 || Yuv(pixelFormat)) {
-      if (pipeline8)
-        pl::PL_ProcessStill(pipeline8, out, out, outBits, int(w), int(h));
-      else if (pipeline16)
-        pl::PL_ProcessStill(pipeline16, reinterpret_cast<uint16_t*>(out), out, outBits, int(w), int(h));
-    } else if (!wide && pipeline8) {
-      if (!pl::PL_ProcessStill(pipeline8, frame.data, out, outBits, int(w), int(h))) return result;
-    } else if (wide && pipeline16) {
-      if (!pl::PL_ProcessStill(pipeline16, reinterpret_cast<uint16_t*>(frame.data), out, outBits, int(w), int(h)))
-        return result;
+    // Colour formats are processed in the output image, raw ones from the
+    // still buffer.
+    const bool colour = pixelFormat == pl::kRgb888 || Yuv(pixelFormat);
+    uint8_t* in = colour ? out : frame.data;
+    if (pipeline8 && frame8 && (colour || !wide)) {
+      RunOnFrameCopy(*this, *pipeline8, *frame8,
+                     [&](pl::Pipeline<uint8_t>* p) { pl::PL_ProcessStill(p, in, out, outBits, int(w), int(h)); });
+    } else if (pipeline16 && frame16 && (colour || wide)) {
+      RunOnFrameCopy(*this, *pipeline16, *frame16, [&](pl::Pipeline<uint16_t>* p) {
+        pl::PL_ProcessStill(p, reinterpret_cast<uint16_t*>(in), out, outBits, int(w), int(h));
+      });
     }
   }
   result.result = 1;

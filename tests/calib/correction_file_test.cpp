@@ -99,7 +99,7 @@ TEST_F(CorrectionFile, ImportOnceThenAgain) {
   EXPECT_EQ(PL_GetFfcStatus(p.get()), 2u);
   EXPECT_EQ(PL_FfcImport(p.get(), Path("f").c_str(), 640, 480), S_FALSE);
   EXPECT_EQ(rig.ffcEvents, 1);
-  EXPECT_EQ(p->corrections.ffc.one.data, source->corrections.ffc.one.data);
+  EXPECT_EQ(p->corrections->store.ffc.one.data, source->corrections->store.ffc.one.data);
 }
 
 // Every refused file leaves the live table as it was.
@@ -116,7 +116,7 @@ TEST_F(CorrectionFile, RefusedFilesLeaveTheTable) {
   auto hot = d16;
   hot[25 + 1] = 0x10;  // 4096 in a 12-bit dark table
   Write("range", hot);
-  const auto before = p16->corrections.dfc.one.data;
+  const auto before = p16->corrections->store.dfc.one.data;
   struct Case {
     const char* file;
     int w, h;
@@ -125,7 +125,7 @@ TEST_F(CorrectionFile, RefusedFilesLeaveTheTable) {
                              {"range", 640, 480}, {"missing", 640, 480}, {"d16", 320, 480}};
   for (const Case& c : kCases) {
     EXPECT_EQ(PL_DfcImport(p16.get(), Path(c.file).c_str(), c.w, c.h), E_INVALIDARG) << c.file;
-    EXPECT_EQ(p16->corrections.dfc.one.data, before) << c.file;
+    EXPECT_EQ(p16->corrections->store.dfc.one.data, before) << c.file;
   }
   EXPECT_EQ(PL_DfcImport(p8.get(), Path("d16").c_str(), 640, 480), E_INVALIDARG);
   EXPECT_EQ(rig16.dfcEvents, 1);  // the calibration's only

@@ -52,7 +52,7 @@ TEST(CorrectionStatus, OnceWithoutCountAveragesOneFrame) {
   PL_OnceDfc(p.get());
   DfcAccumulateRaw(p.get(), frame.data(), 8, 8, 1);
   EXPECT_EQ(PL_GetDfcStatus(p.get()), 2u);
-  EXPECT_EQ(p->corrections.dfc.one.data[3], 13);
+  EXPECT_EQ(p->corrections->store.dfc.one.data[3], 13);
 }
 
 // A delete during a calibration ends it: the next frame neither divides by
@@ -86,7 +86,7 @@ TEST(CorrectionStatus, DeleteDuringCalibrationStaysDeleted) {
     EXPECT_EQ(k.get(p.get()), 0u);
     EXPECT_EQ(k.set(p.get(), 1), E_UNEXPECTED);
   }
-  EXPECT_FALSE(p->ffcCalibrating || p->dfcCalibrating || p->fpncCalibrating);
+  EXPECT_FALSE(p->corrections->Calibrating());
 }
 
 TEST(FlatField, GainsFromClassMeans) {
@@ -96,7 +96,7 @@ TEST(FlatField, GainsFromClassMeans) {
   auto frame = MakeFrame<uint8_t>(4, 4, [](int, int) { return 100; });
   PL_OnceFfc(p.get());
   FfcAccumulateRaw(p.get(), frame.data(), 4, 4, 1);
-  const auto& gains = p->corrections.ffc.one.data;
+  const auto& gains = p->corrections->store.ffc.one.data;
   EXPECT_TRUE(std::all_of(gains.begin(), gains.begin() + 16, [](uint32_t g) { return g == 4096; }));
   // Pattern 1 (RGGB): greens at odd x of even rows and even x of odd rows.
   // Greens 100 but one at 50 and one at 150: class mean 100, gain 8192.
@@ -120,7 +120,7 @@ TEST(FlatField, ZeroClassKeepsEarlierState) {
   PL_OnceFfc(p.get());
   FfcAccumulateRaw(p.get(), noRed.data(), 4, 4, 1);
   EXPECT_EQ(PL_GetFfcStatus(p.get()), 1u);
-  EXPECT_EQ(p->corrections.ffc.one.data[5], 4096u);
+  EXPECT_EQ(p->corrections->store.ffc.one.data[5], 4096u);
 }
 
 // A vignetted scene: brightness falls towards the edges, differently per
@@ -170,9 +170,9 @@ TEST(DarkField, RemovesFixedPatternAndHotPixel) {
     const auto dark = MakeFrame<uint16_t>(w, h, [&](int x, int y) { return pattern(x, y) + ((x + y + k) % 2 ? 3 : -3); });
     DfcAccumulateRaw(p.get(), dark.data(), w, h, 0);
   }
-  ASSERT_EQ(p->hotPixels.size(), 1u);
-  EXPECT_EQ(p->hotPixels[0].column, 9);
-  EXPECT_EQ(p->hotPixels[0].row, 7);
+  ASSERT_EQ(p->corrections->hotPixels.size(), 1u);
+  EXPECT_EQ(p->corrections->hotPixels[0].column, 9);
+  EXPECT_EQ(p->corrections->hotPixels[0].row, 7);
   ASSERT_EQ(PL_SetDfcStatus(p.get(), 1), S_OK);
   p->settings.flags |= kFlagDefect;
   auto scene = MakeFrame<uint16_t>(w, h, [&](int x, int y) { return 1000 + pattern(x, y); });
@@ -189,8 +189,8 @@ TEST(DarkField, BrightFrameHasNoHotPixelsAndRepairAverages) {
   PL_OnceDfc(p.get());
   DfcAccumulateRaw(p.get(), bright.data(), 16, 16, 0);
   EXPECT_EQ(PL_GetDfcStatus(p.get()), 2u);
-  EXPECT_TRUE(p->hotPixels.empty());
-  p->hotPixels = {{5, 5}};
+  EXPECT_TRUE(p->corrections->hotPixels.empty());
+  p->corrections->hotPixels = {{5, 5}};
   p->settings.flags |= kFlagDefect;
   auto frame = MakeFrame<uint8_t>(16, 16, [](int, int) { return 0; });
   frame[4 * 16 + 5] = 10, frame[6 * 16 + 5] = 20, frame[5 * 16 + 4] = 30, frame[5 * 16 + 6] = 41;
@@ -205,7 +205,7 @@ TEST(FixedPattern, OffsetsFromClassMeans) {
   auto frame = MakeFrame<uint8_t>(4, 4, [](int, int) { return 20; });
   PL_OnceFpnc(p.get());
   FpncAccumulateMono(p.get(), frame.data(), 4, 4);
-  const auto& off = p->corrections.fpnc.one.data;
+  const auto& off = p->corrections->store.fpnc.one.data;
   EXPECT_TRUE(std::all_of(off.begin(), off.begin() + 16, [](int32_t o) { return o == 0; }));
   frame.assign(16, 15);
   frame[0] = 95;  // mean (95 + 15 x 15) / 16 = 20: offsets 75 and -5
@@ -246,7 +246,7 @@ TEST(CorrectionGeometry, TablesBoundToTheirFrameSize) {
   DfcAccumulateRaw(p.get(), small.data(), 8, 6, 0);  // restarts the sums at 8 x 6
   EXPECT_EQ(PL_GetDfcStatus(p.get()), 0x020101u);
   DfcAccumulateRaw(p.get(), small.data(), 8, 6, 0);
-  EXPECT_EQ(p->corrections.dfc.one.size, (FrameSize{8, 6}));
+  EXPECT_EQ(p->corrections->store.dfc.one.size, (FrameSize{8, 6}));
   ApplyDfc(p.get(), roi.data(), 8, 6);
   EXPECT_TRUE(std::all_of(roi.begin(), roi.end(), [](uint8_t v) { return v == 193; }));
 }

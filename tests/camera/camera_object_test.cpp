@@ -174,10 +174,10 @@ TEST(CameraObjectProperties, CallbacksAreStored) {
   EXPECT_EQ(S_OK, c.handle()->put_ExpoCallback(expo, &ctx));
   EXPECT_EQ(S_OK, c.handle()->put_ChromeCallback(expo, &ctx));
   EXPECT_EQ(S_OK, c.handle()->put_RawCallback(nullptr, &ctx));
-  EXPECT_EQ(static_cast<ExpoCallback>(expo), c.impl->expoCallback);
-  EXPECT_EQ(&ctx, c.impl->expoCallbackCtx);
-  EXPECT_EQ(static_cast<ChromeCallback>(expo), c.impl->chromeCallback);
-  EXPECT_EQ(&ctx, c.impl->rawCallbackCtx);
+  EXPECT_EQ(static_cast<ExpoCallback>(expo), c.impl->expoCallback.Get().fn);
+  EXPECT_EQ(&ctx, c.impl->expoCallback.Get().ctx);
+  EXPECT_EQ(static_cast<ChromeCallback>(expo), c.impl->chromeCallback.Get().fn);
+  EXPECT_EQ(&ctx, c.impl->rawCallback.Get().ctx);
 }
 
 TEST(CameraObjectProperties, CoolerAndFanChecksComeFirst) {

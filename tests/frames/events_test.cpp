@@ -232,16 +232,11 @@ TEST(EventsFocus, FocusMotorRaisesOnlyOnAChange) {
 
 TEST_F(Events, NotificationsRaiseTheEventBeforeTheHostCallback) {
   o.SetEventDelivery(&OnEvent, nullptr, &log, nullptr, 0);
-  o.expoCallback = &OnExpo;
-  o.expoCallbackCtx = &log;
-  o.chromeCallback = &OnChrome;
-  o.chromeCallbackCtx = &log;
-  o.wbGainCallback = &OnGain;
-  o.wbGainCtx = &log;
-  o.tempTintCallback = &OnTint;
-  o.tempTintCtx = &log;
-  o.blackBalanceCallback = &OnBlack;
-  o.blackBalanceCtx = &log;
+  o.expoCallback.Set(&OnExpo, &log);
+  o.chromeCallback.Set(&OnChrome, &log);
+  o.wbGainCallback.Set(&OnGain, &log);
+  o.tempTintCallback.Set(&OnTint, &log);
+  o.blackBalanceCallback.Set(&OnBlack, &log);
   const int32_t gain[3] = {2, 0, 0};
   const uint16_t level[3] = {0, 0, 3};
   o.NotifyExpo();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "cmos_camera.h"
 #include "device/catalogue.h"
 #include "device/front_buffer.h"
-#include "cmos_camera.h"
 
 namespace vantrel::test {
 namespace {

@@ -235,7 +235,7 @@ TEST(DefectOption, DeviceHalfNeedsTheCapability) {
 
 TEST(BinningOption, DropsTheCorrectionTablesOfTheOldSize) {
   OptionCamera cam(f::kRaw8);
-  pl::Pipeline<uint8_t>& p = *cam.pl->pipeline8;
+  pl::Corrections<uint8_t>& p = *cam.pl->pipeline8->corrections;
   p.ffcPresent = p.ffcOn = true;
   p.dfcPresent = true;
   p.fpncPresent = p.fpncOn = true;

@@ -241,10 +241,10 @@ TEST(AutoExposure, StableBandWidensAfterAStableStep) {
 
 TEST(AutoExposure, SkippedWhileCalibratingOrOutsideTheRoi) {
   AeRig rig(0);
-  rig.p->dfcCalibrating = true;
+  rig.p->corrections->dfcCalibrating = true;
   rig.Frame(30);
   EXPECT_EQ(rig.p->settings.ExposureTime, 10000u);
-  rig.p->dfcCalibrating = false;
+  rig.p->corrections->dfcCalibrating = false;
   std::vector<uint8_t> frame(64, 30);
   FrameInfo info{};
   info.expoTime = 10000, info.expoGain = 200;

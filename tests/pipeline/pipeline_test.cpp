@@ -152,10 +152,10 @@ TEST(Pipeline, WorkImageFitsBothOrientations) {
   f.params.pixelFormat = 2;
   f.params.width = 3;
   f.params.height = 5;  // upright 10 x 5 = 50, rotated 16 x 3 = 48
-  EXPECT_EQ(f.New<uint16_t>()->work16.size(), 50u);
+  EXPECT_EQ(f.New<uint16_t>()->work16Size, 50u);
   f.params.width = 5;
   f.params.height = 3;  // upright 16 x 3 = 48, rotated 10 x 5 = 50
-  EXPECT_EQ(f.New<uint16_t>()->work16.size(), 50u);
+  EXPECT_EQ(f.New<uint16_t>()->work16Size, 50u);
 }
 
 TEST(Pipeline, ByteOrderFillsTheSiteTable) {

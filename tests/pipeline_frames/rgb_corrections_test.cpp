@@ -48,7 +48,7 @@ TEST_F(RgbCorrection, FlatFieldEvensOutEachChannel) {
   Run(p.get(), Pixels({100, 80, 50}, {100, 120, 150}));
   EXPECT_EQ(notices, 1);
   ASSERT_EQ(PL_SetFfcStatus(p.get(), 1), S_OK);
-  const auto& planes = p->corrections.ffc.rgb.data;  // red, green, blue planes
+  const auto& planes = p->corrections->store.ffc.rgb.data;  // red, green, blue planes
   EXPECT_EQ(planes[0], 8192u);
   EXPECT_EQ(planes[1], 2730u);
   EXPECT_EQ(planes[4], 4096u);

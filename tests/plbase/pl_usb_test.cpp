@@ -11,8 +11,8 @@
 #include "base/implcfg.h"
 #include "device/front_buffer.h"
 #include "host/clock.h"
-#include "plbase/pl_fixture.h"
 #include "models/cmos/cmos.h"
+#include "plbase/pl_fixture.h"
 #include "usb/impl_usb.h"
 #include "usb_e2e/usb_camera.h"
 

@@ -280,11 +280,9 @@ TEST(ImplCallbackSlots, EachNotificationRaisesItsEvent) {
   o.eventCallback = [](uint32_t e, void* ctx) { static_cast<std::vector<uint32_t>*>(ctx)->push_back(e); };
   o.eventCtx = &codes;
   int expo = 0;
-  o.expoCallback = [](void* ctx) { ++*static_cast<int*>(ctx); };
-  o.expoCallbackCtx = &expo;
+  o.expoCallback.Set([](void* ctx) { ++*static_cast<int*>(ctx); }, &expo);
   int32_t temp = 0;
-  o.tempTintCallback = [](int32_t t, int32_t, void* ctx) { *static_cast<int32_t*>(ctx) = t; };
-  o.tempTintCtx = &temp;
+  o.tempTintCallback.Set([](int32_t t, int32_t, void* ctx) { *static_cast<int32_t*>(ctx) = t; }, &temp);
   ImplCallback& n = o;
   const int32_t gains[3] = {1, 2, 3};
   const uint16_t levels[3] = {4, 5, 6};

@@ -313,7 +313,7 @@ TEST(RestoreDefaults, FactoryOptionRaisesTheEventAndEverySettingReadsItsDefault)
   ASSERT_EQ(S_OK, h->put_VignetEnable(1));
   c.cam().switchByte = 0;
   c.cam().triggerMode = 1;
-  c.pl().pipeline8->ffcPresent = true;
+  c.pl().pipeline8->corrections->ffcPresent = true;
   ASSERT_FALSE(Read(c) == defaults);
 
   EXPECT_EQ(E_INVALIDARG, h->put_Option(31, 1));
@@ -321,7 +321,7 @@ TEST(RestoreDefaults, FactoryOptionRaisesTheEventAndEverySettingReadsItsDefault)
   EXPECT_EQ(S_OK, h->put_Option(31, 0));
   EXPECT_TRUE(probe.Saw(evt::kFactory));
   EXPECT_EQ(defaults, Read(c));
-  EXPECT_FALSE(c.pl().pipeline8->ffcPresent.load()) << "tables of the old geometry are gone";
+  EXPECT_FALSE(c.pl().pipeline8->corrections->ffcPresent.load()) << "tables of the old geometry are gone";
   int32_t value = 0;
   EXPECT_EQ(E_NOTIMPL, h->get_Option(31, &value));
 }

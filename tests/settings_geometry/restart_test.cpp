@@ -17,18 +17,18 @@ class StreamingRestart : public ::testing::Test {
                                     StreamProbe::OnEvent, nullptr, &probe, nullptr, 0));
     ASSERT_EQ(Size(64, 48), probe.WaitFrames(2));
     // Correction tables as if taken at the current geometry.
-    c.pl().pipeline8->ffcPresent = true;
-    c.pl().pipeline8->ffcOn = true;
-    c.pl().pipeline8->dfcPresent = true;
-    c.pl().pipeline8->dfcOn = true;
+    c.pl().pipeline8->corrections->ffcPresent = true;
+    c.pl().pipeline8->corrections->ffcOn = true;
+    c.pl().pipeline8->corrections->dfcPresent = true;
+    c.pl().pipeline8->corrections->dfcOn = true;
   }
   void TearDown() override { c.camera->Stop(); }
 
   void ExpectRestarted(Size size) {
     EXPECT_TRUE(c.camera->started.load());
     EXPECT_TRUE(c.camera->grabThread.joinable());
-    EXPECT_FALSE(c.pl().pipeline8->ffcPresent.load()) << "taken at the old geometry";
-    EXPECT_FALSE(c.pl().pipeline8->dfcPresent.load());
+    EXPECT_FALSE(c.pl().pipeline8->corrections->ffcPresent.load()) << "taken at the old geometry";
+    EXPECT_FALSE(c.pl().pipeline8->corrections->dfcPresent.load());
     // Frames still in flight may have the old size; the stream settles on the new one.
     EXPECT_EQ(size, probe.WaitFrames(6));
   }

@@ -1,8 +1,8 @@
 // A host that changes a setting from the histogram callback, which the
-// pipeline thread calls in the middle of a frame, while another host thread
-// changes the same setting: every call returns, and the stream goes on. The
-// same callback may pause, resume and flush the stream without waiting for
-// the grab thread, which may be waiting for the frame's settings lock.
+// pipeline thread calls for a frame, while another host thread changes the
+// same setting: every call returns, and the stream goes on. The same
+// callback may pause, resume and flush the stream: it holds no lock the
+// grab thread could be waiting for.
 #include <atomic>
 #include <numeric>
 

@@ -13,8 +13,8 @@
 
 #include "device/catalogue.h"
 #include "host/usb.h"
-#include "usb/cusb.h"
 #include "models/families.h"
+#include "usb/cusb.h"
 #include "usb/handle_table.h"
 #include "vantrel_sim.h"
 

@@ -220,7 +220,7 @@ constexpr Model kModels[] = {
         .Resolutions(kRes720).PixelSize(2.9f).Mosaic(kMono).MaxGain(10000).Exposure(105, 5000000, 10000)
         .Factory(CreateUcmos00390kma),
     Model(u"UCMOS01200KPA", "ucmos01200kpa").Usb(0x110F)
-        .Flags(kCmos | f::kRoiHardware | f::kDefectPairs | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes1280)
+        .Flags(kCmos | f::kRoiHardware | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes1280)
         .PixelSize(3.75f).Mosaic(kRGGB).Curve().Skipping().Colour(kColour02).MaxGain(5000)
         .Exposure(105, 15000000, 10000).Factory(CreateUcmos01200kpa),
     Model(u"UCMOS02000KPA", "ucmos02000kpa").Usb(0x1106).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
@@ -374,7 +374,7 @@ constexpr Model kModels[] = {
         .ModelWords(393u | (47u << 16), 4000)
         .MaxGain(5000).Exposure(1, 15000000, 2000),
     Model(u"ITCMOS02300KMA", "itcmos02300kma").Usb3(0x14E5, 0x14E6, u"ITCMOS02300KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kDefectPairs | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
+        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kBinSkip | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
                f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1920x1200at82).IoLines(3)
         .PixelSize(5.86f).Mosaic(kMono).Skipping().ZeroOffset().Regions(4).BlackLevel(1).MaxGain(4800)

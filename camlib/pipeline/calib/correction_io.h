@@ -41,7 +41,7 @@ struct ValueRange {
 template <typename T, typename F>
 HRESULT WithTable(Pipeline<T>* p, CorrectionKind kind, F f) {
   const int64_t top = (int64_t{1} << p->bitDepth) - 1;
-  CorrectionStore<T>& c = p->corrections;
+  CorrectionStore<T>& c = p->corrections->store;
   switch (kind) {
     case CorrectionKind::kFfc:
       return f(c.ffc, ValueRange{0, int64_t{0xFFFFFFFFu >> p->bitDepth}});

@@ -83,9 +83,11 @@ const S* TableFor(const TablePlanes<S>& t, int w, int h) {
   return t.size == FrameSize{w, h} ? t.data.data() : nullptr;
 }
 
-// Applies `fn(sample, plane value)` to every red, green and blue sample.
+// Applies `fn(sample, plane value)` to every red, green and blue sample,
+// under the correction's lock: the host may replace the table meanwhile.
 template <typename S, typename Fn>
-void ApplyPlanes(P* p, uint8_t* image, int w, int h, const TablePlanes<S>& table, Fn fn) {
+void ApplyPlanes(P* p, uint8_t* image, int w, int h, std::mutex& lock, const TablePlanes<S>& table, Fn fn) {
+  const std::lock_guard<std::mutex> guard(lock);
   const S* planes = image && p->channels >= 3 ? TableFor(table, w, h) : nullptr;
   if (!planes) return;
   const size_t n = size_t(w) * size_t(h);
@@ -99,7 +101,7 @@ void ApplyPlanes(P* p, uint8_t* image, int w, int h, const TablePlanes<S>& table
 
 void FfcAccumulateRgb(P* p, const uint8_t* image, int w, int h) {
   Accumulate(p, CorrectionKind::kFfc, image, w, h, [&](const Calibration& cal) {
-    return ComputePlanes(p->corrections.ffc.rgb, cal, [&](const uint32_t* sums, uint32_t* out) {
+    return ComputePlanes(p->corrections->store.ffc.rgb, cal, [&](const uint32_t* sums, uint32_t* out) {
       return ComputeGains(sums, cal.size, SampleClass{}, 8, out);
     });
   });
@@ -107,7 +109,7 @@ void FfcAccumulateRgb(P* p, const uint8_t* image, int w, int h) {
 
 void DfcAccumulateRgb(P* p, const uint8_t* image, int w, int h) {
   Accumulate(p, CorrectionKind::kDfc, image, w, h, [&](const Calibration& cal) {
-    return ComputePlanes(p->corrections.dfc.rgb, cal, [&](const uint32_t* sums, uint8_t* out) {
+    return ComputePlanes(p->corrections->store.dfc.rgb, cal, [&](const uint32_t* sums, uint8_t* out) {
       ComputeDark(sums, cal.size.Pixels(), cal.target, out);
       return true;
     });
@@ -116,24 +118,27 @@ void DfcAccumulateRgb(P* p, const uint8_t* image, int w, int h) {
 
 void FpncAccumulateRgb(P* p, const uint8_t* image, int w, int h) {
   Accumulate(p, CorrectionKind::kFpnc, image, w, h, [&](const Calibration& cal) {
-    return ComputePlanes(p->corrections.fpnc.rgb, cal, [&](const uint32_t* sums, int32_t* out) {
+    return ComputePlanes(p->corrections->store.fpnc.rgb, cal, [&](const uint32_t* sums, int32_t* out) {
       return ComputeOffsets(sums, cal.size, SampleClass{}, cal.target, out);
     });
   });
 }
 
 void ApplyFfcRgb(P* p, uint8_t* image, int w, int h) {
-  ApplyPlanes(p, image, w, h, p->corrections.ffc.rgb,
+  Corrections<uint8_t>& c = *p->corrections;
+  ApplyPlanes(p, image, w, h, c.ffcMutex, c.store.ffc.rgb,
               [](uint8_t v, uint32_t gain) { return uint8_t(std::min<uint32_t>(255, (uint32_t(v) * gain) >> 12)); });
 }
 
 void ApplyDfcRgb(P* p, uint8_t* image, int w, int h) {
-  ApplyPlanes(p, image, w, h, p->corrections.dfc.rgb,
+  Corrections<uint8_t>& c = *p->corrections;
+  ApplyPlanes(p, image, w, h, c.dfcMutex, c.store.dfc.rgb,
               [](uint8_t v, uint8_t dark) { return v > dark ? uint8_t(v - dark) : uint8_t(0); });
 }
 
 void ApplyFpncRgb(P* p, uint8_t* image, int w, int h) {
-  ApplyPlanes(p, image, w, h, p->corrections.fpnc.rgb, [](uint8_t v, int32_t offset) {
+  Corrections<uint8_t>& c = *p->corrections;
+  ApplyPlanes(p, image, w, h, c.fpncMutex, c.store.fpnc.rgb, [](uint8_t v, int32_t offset) {
     return uint8_t(std::clamp<int64_t>(int64_t{v} - offset, 0, 255));
   });
 }
@@ -142,9 +147,11 @@ void ApplyFpncRgb(P* p, uint8_t* image, int w, int h) {
 // its four neighbours; pixels at the border have no four and are kept.
 void RepairHotPixelsRgb(P* p, uint8_t* image, int w, int h) {
   if (!image || p->channels < 3 || !Cfg().EnableDefect || !(p->settings.flags & kFlagDefect)) return;
-  if (p->corrections.hotSize != FrameSize{w, h}) return;
+  Corrections<uint8_t>& c = *p->corrections;
+  const std::lock_guard<std::mutex> lock(c.dfcMutex);
+  if (c.store.hotSize != FrameSize{w, h}) return;
   const ptrdiff_t spp = p->channels, pitch = ptrdiff_t(PaddedPitch8(size_t(w) * p->channels));
-  for (const HotPixel& hp : p->hotPixels) {
+  for (const HotPixel& hp : c.hotPixels) {
     const int x = hp.column, y = hp.row;
     if (x < 1 || y < 1 || x + 1 >= w || y + 1 >= h) continue;
     uint8_t* at = image + y * pitch + x * spp;

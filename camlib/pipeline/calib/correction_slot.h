@@ -26,16 +26,16 @@ struct CorrectionSlot {
 
 template <typename T>
 CorrectionSlot SlotOf(Pipeline<T>* p, CorrectionKind kind) {
-  CorrectionStore<T>& c = p->corrections;
+  Corrections<T>& c = *p->corrections;
   switch (kind) {
     case CorrectionKind::kFfc:
-      return {p->ffcMutex, p->ffcOn, p->ffcCalibrating, p->ffcPresent, c.ffcCal, p->callbacks.FfcProc,
+      return {c.ffcMutex, c.ffcOn, c.ffcCalibrating, c.ffcPresent, c.store.ffcCal, p->callbacks.FfcProc,
               "PL_SetFfcStatus"};
     case CorrectionKind::kDfc:
-      return {p->dfcMutex, p->dfcOn, p->dfcCalibrating, p->dfcPresent, c.dfcCal, p->callbacks.DfcProc,
+      return {c.dfcMutex, c.dfcOn, c.dfcCalibrating, c.dfcPresent, c.store.dfcCal, p->callbacks.DfcProc,
               "PL_SetDfcStatus"};
     default:
-      return {p->fpncMutex, p->fpncOn, p->fpncCalibrating, p->fpncPresent, c.fpncCal, p->callbacks.FpncProc,
+      return {c.fpncMutex, c.fpncOn, c.fpncCalibrating, c.fpncPresent, c.store.fpncCal, p->callbacks.FpncProc,
               "PL_SetFpncStatus"};
   }
 }

@@ -69,7 +69,7 @@ size_t Capacity(const Pipeline<T>* p) {
 template <typename T>
 void FfcAccumulate(Pipeline<T>* p, const T* frame, int w, int h, SampleClass cls) {
   Accumulate(p, CorrectionKind::kFfc, frame, w, h, [&](const Calibration& cal) {
-    TablePlanes<uint32_t>& t = p->corrections.ffc.one;
+    TablePlanes<uint32_t>& t = p->corrections->store.ffc.one;
     if (!ComputeGains(cal.sums.data(), cal.size, cls, p->bitDepth, PlaneFor(t, Capacity(p)))) return false;
     t.size = cal.size;
     return true;
@@ -79,7 +79,7 @@ void FfcAccumulate(Pipeline<T>* p, const T* frame, int w, int h, SampleClass cls
 template <typename T>
 void FpncAccumulate(Pipeline<T>* p, const T* frame, int w, int h, SampleClass cls) {
   Accumulate(p, CorrectionKind::kFpnc, frame, w, h, [&](const Calibration& cal) {
-    TablePlanes<int32_t>& t = p->corrections.fpnc.one;
+    TablePlanes<int32_t>& t = p->corrections->store.fpnc.one;
     if (!ComputeOffsets(cal.sums.data(), cal.size, cls, cal.target, PlaneFor(t, Capacity(p)))) return false;
     t.size = cal.size;
     return true;
@@ -124,21 +124,24 @@ void DfcAccumulateRaw(Pipeline<T>* p, const T* frame, int w, int h, uint8_t patt
   const bool mono = p->model && p->model->mono();
   const SampleClass cls = mono ? SampleClass{} : RawClass(p, pattern);
   Accumulate(p, CorrectionKind::kDfc, frame, w, h, [&](const Calibration& cal) {
-    CorrectionStore<T>& c = p->corrections;
-    T* dark = PlaneFor(c.dfc.one, Capacity(p));
+    Corrections<T>& c = *p->corrections;
+    T* dark = PlaneFor(c.store.dfc.one, Capacity(p));
     ComputeDark(cal.sums.data(), cal.size.Pixels(), cal.target, dark);
-    c.dfc.one.size = cal.size;
+    c.store.dfc.one.size = cal.size;
     // The list describes the new dark table only.
-    p->hotPixels.clear();
-    c.hotSize = cal.size;
-    FindHotPixels(dark, cal.size, cls, mono, p->colorBgr ? 2u : 0u, p->bitDepth, p->hotPixels);
+    c.hotPixels.clear();
+    c.store.hotSize = cal.size;
+    FindHotPixels(dark, cal.size, cls, mono, p->colorBgr ? 2u : 0u, p->bitDepth, c.hotPixels);
     return true;
   });
 }
 
+// The host may replace a table while frames run: each application holds
+// its correction's lock.
 template <typename T>
 void ApplyFfc(Pipeline<T>* p, T* frame, int w, int h) {
-  const uint32_t* gains = TableFor(p->corrections.ffc.one, w, h);
+  std::lock_guard<std::mutex> lock(p->corrections->ffcMutex);
+  const uint32_t* gains = TableFor(p->corrections->store.ffc.one, w, h);
   if (!gains) return;
   if (p->simd) {
     if constexpr (sizeof(T) == 1) {
@@ -154,7 +157,8 @@ void ApplyFfc(Pipeline<T>* p, T* frame, int w, int h) {
 
 template <typename T>
 void ApplyDfc(Pipeline<T>* p, T* frame, int w, int h) {
-  const T* dark = TableFor(p->corrections.dfc.one, w, h);
+  std::lock_guard<std::mutex> lock(p->corrections->dfcMutex);
+  const T* dark = TableFor(p->corrections->store.dfc.one, w, h);
   if (!dark) return;
   if (p->simd) {
     if constexpr (sizeof(T) == 1) {
@@ -169,10 +173,12 @@ void ApplyDfc(Pipeline<T>* p, T* frame, int w, int h) {
 template <typename T>
 void RepairHotPixels(Pipeline<T>* p, T* frame, int w, int h) {
   if (!Cfg().EnableDefect || !(p->settings.flags & kFlagDefect)) return;
-  if (p->corrections.hotSize != FrameSize{w, h}) return;
+  Corrections<T>& c = *p->corrections;
+  const std::lock_guard<std::mutex> lock(c.dfcMutex);
+  if (c.store.hotSize != FrameSize{w, h}) return;
   const int d = p->model && p->model->mono() ? 1 : 2;
   const size_t pitch = size_t(w);
-  for (const HotPixel& hp : p->hotPixels) {
+  for (const HotPixel& hp : c.hotPixels) {
     const int x = hp.column, y = hp.row;
     if (x < d || y < d || x + d >= w || y + d >= h) continue;
     T* at = frame + size_t(y) * pitch + size_t(x);
@@ -183,7 +189,8 @@ void RepairHotPixels(Pipeline<T>* p, T* frame, int w, int h) {
 
 template <typename T>
 void ApplyFpnc(Pipeline<T>* p, T* frame, int w, int h) {
-  const int32_t* offsets = TableFor(p->corrections.fpnc.one, w, h);
+  std::lock_guard<std::mutex> lock(p->corrections->fpncMutex);
+  const int32_t* offsets = TableFor(p->corrections->store.fpnc.one, w, h);
   if (!offsets) return;
   if constexpr (sizeof(T) == 2) {
     SubtractFpn16(w, h, frame, offsets, p->bitDepth);

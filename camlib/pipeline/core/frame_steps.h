@@ -71,9 +71,10 @@ void ApplyTableAll(const Pipeline<T>* p, T* image, int w, int h, const T* table)
 
 template <typename T>
 void ApplyVignetWhole(const Pipeline<T>* p, T* image, int w, int h, bool roi) {
-  if (roi || !p->settings.vignetEnable || p->vignetDistance.empty() || p->vignetGain.empty()) return;
-  if (size_t(w) * size_t(h) > p->vignetDistance.size()) return;
-  ApplyVignetAt(SimdFor(p->simd), image, w, h, p->vignetDistance.data(), p->vignetGain.data(), p->bitDepth,
+  const VignetTables* t = p->vignet.get();
+  if (roi || !p->settings.vignetEnable || !t || t->distance.empty() || t->gain.empty()) return;
+  if (size_t(w) * size_t(h) > t->distance.size()) return;
+  ApplyVignetAt(SimdFor(p->simd), image, w, h, t->distance.data(), t->gain.data(), p->bitDepth,
                 p->channels, p->colorBgr);
 }
 

@@ -72,7 +72,7 @@ void InitTables(Pipeline<T>* p) {
     // padding: the image is sized for whichever orientation needs more.
     const auto rows = [p](size_t w, size_t h) { return ((w * p->channels + 1) & ~size_t{1}) * h; };
     if (!(p->rgbMode == 1 || p->rgbMode == 5 || (p->rgbMode == 4 && mono)))
-      p->work16.assign(std::max(rows(p->width, p->height), rows(p->height, p->width)), 0);
+      p->work16Size = std::max(rows(p->width, p->height), rows(p->height, p->width));
   }
   const PlModel* m = p->model;
   if (m && m->toneCurve && (!m->isp() || p->hostLut)) PL_UpdateCurve(p);

@@ -102,9 +102,32 @@ struct IppLutSpec {
   int32_t version, width, height;
 };
 
+// Vignetting tables for the pipeline's frame size: each pixel's distance
+// code and the gain of each code. A set is built whole and never changed
+// afterwards, so a frame copy shares it rather than copying it.
+struct VignetTables {
+  std::vector<int32_t> distance;
+  std::vector<double> gain;
+};
+
 // A hot pixel found by dark-field calibration: column and buffer row.
 struct HotPixel {
   uint16_t column, row;
+};
+
+// The three corrections' switches, locks, running calibrations, tables and
+// hot pixels. The host's thread commands them and the frames apply them,
+// each under the correction's own lock; the switches are also read without
+// it. A camera's frame copy of its pipeline shares the pipeline's.
+template <typename T>
+struct Corrections {
+  std::mutex ffcMutex, dfcMutex, fpncMutex;
+  std::atomic<bool> ffcOn{false}, ffcCalibrating{false}, ffcPresent{false};
+  std::atomic<bool> dfcOn{false}, dfcCalibrating{false}, dfcPresent{false};
+  std::atomic<bool> fpncOn{false}, fpncCalibrating{false}, fpncPresent{false};
+  CorrectionStore<T> store;  // calibrations and tables
+  std::vector<HotPixel> hotPixels;
+  bool Calibrating() const { return ffcCalibrating || dfcCalibrating || fpncCalibrating; }
 };
 
 template <typename T>
@@ -141,11 +164,6 @@ struct Pipeline {
   bool aeMarker = false;
   bool wbActive = false;
   bool histogramThisFrame = false;
-  // The correction flags are written under their lock on the host's thread
-  // and read without it by the frame stages and automatic exposure.
-  std::atomic<bool> ffcOn{false}, ffcCalibrating{false}, ffcPresent{false};
-  std::atomic<bool> dfcOn{false}, dfcCalibrating{false}, dfcPresent{false};
-  std::atomic<bool> fpncOn{false}, fpncCalibrating{false}, fpncPresent{false};
   bool pseudoActive = false;
   bool rectChanged[3] = {};  // AE, AWB, ABB
 
@@ -185,9 +203,10 @@ struct Pipeline {
   HistogramHook histogramHook;
   HistogramV2Hook histogramV2Hook;
 
-  // Owned buffers.
-  std::vector<int32_t> vignetDistance;
-  std::vector<double> vignetGain;
+  // Owned buffers. The 16-bit work image of `work16Size` samples is made at
+  // the first frame that needs it (none when 0).
+  std::shared_ptr<const VignetTables> vignet;
+  size_t work16Size = 0;
   std::vector<uint16_t> work16;
   std::vector<uint8_t> rotateWork;  // turns by 90 or 270 degrees; sized on first use
   HsbTables hsb{};
@@ -211,7 +230,10 @@ struct Pipeline {
   std::vector<uint16_t> pseudo16[3];
   const uint8_t* rawTable8 = nullptr;
   const uint16_t* rawTable16 = nullptr;
+  // Each rebuild of a derived table moves its version; a frame copy takes
+  // the tables whose version moved since it last took them.
   uint32_t curveVersion = 0, toneVersion = 0, levelVersion = 0, rawVersion = 0;
+  uint32_t wbVersion = 0, colourVersion = 0, vignetVersion = 0, pseudoVersion = 0;
   std::vector<int32_t> products = std::vector<int32_t>(9 * kTableSize);
   Table wbTable[3]{}, toneTable{}, greyLevel{}, levelTable[3]{};
   double lumaWeight[3][256] = {};
@@ -222,11 +244,10 @@ struct Pipeline {
   UsmBuffers<T> usm;
 
   PlNewParams callbacks;  // only the thirteen callbacks are used
-  std::mutex aeMutex, histogramMutex, ffcMutex, dfcMutex, fpncMutex;
+  std::mutex aeMutex, histogramMutex;
 
   std::shared_ptr<const IppLutSpec> rawLutSpec;
-  std::vector<HotPixel> hotPixels;
-  CorrectionStore<T> corrections;  // calibrations and tables of the three corrections
+  std::shared_ptr<Corrections<T>> corrections = std::make_shared<Corrections<T>>();
 
   uint32_t SampleMax() const { return (1u << bitDepth) - 1; }
   uint32_t TableLast() const { return kTableSize - 1; }
@@ -277,6 +298,9 @@ void PL_SetAutoExpoRange(Pipeline<T>* pipeline, uint32_t maxTime, uint32_t minTi
                          uint16_t minGain);
 template <typename T>
 HRESULT PL_SetVignet(Pipeline<T>* pipeline, double amount, double midpoint);
+// Vignetting tables for the settings' amount and midpoint.
+template <typename T>
+void PL_BuildVignet(Pipeline<T>* pipeline);
 template <typename T>
 HRESULT PL_SetHSB(Pipeline<T>* pipeline, int32_t hue, int32_t saturation, int32_t brightness);
 template <typename T>

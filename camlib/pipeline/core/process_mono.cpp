@@ -22,16 +22,17 @@ namespace {
 constexpr uint8_t kNoPattern = 4;
 
 template <typename T>
-void Corrections(Pipeline<T>* p, T* in, int w, int h) {
-  if (p->ffcCalibrating) FfcAccumulateMono(p, in, w, h);
-  if (p->ffcOn && p->ffcPresent) ApplyFfc(p, in, w, h);
-  if (p->dfcCalibrating) DfcAccumulateRaw(p, in, w, h, kNoPattern);
-  if (p->dfcOn && p->dfcPresent) {
+void CorrectionStages(Pipeline<T>* p, T* in, int w, int h) {
+  const Corrections<T>& c = *p->corrections;
+  if (c.ffcCalibrating) FfcAccumulateMono(p, in, w, h);
+  if (c.ffcOn && c.ffcPresent) ApplyFfc(p, in, w, h);
+  if (c.dfcCalibrating) DfcAccumulateRaw(p, in, w, h, kNoPattern);
+  if (c.dfcOn && c.dfcPresent) {
     ApplyDfc(p, in, w, h);
     RepairHotPixels(p, in, w, h);
   }
-  if (p->fpncCalibrating) FpncAccumulateMono(p, in, w, h);
-  if (p->fpncOn && p->fpncPresent) ApplyFpnc(p, in, w, h);
+  if (c.fpncCalibrating) FpncAccumulateMono(p, in, w, h);
+  if (c.fpncOn && c.fpncPresent) ApplyFpnc(p, in, w, h);
 }
 
 // Only the first black-balance offset applies to grey samples.
@@ -64,7 +65,7 @@ void PL_ProcessMono(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int3
   if (!in || !work || w < 1 || h < 1) return;
   const size_t count = size_t(w) * size_t(h);
   CallStageHook(p, 'F', still, w, h, in);
-  Corrections(p, in, w, h);
+  CorrectionStages(p, in, w, h);
   MonoBalanceSteps(p, in, roi, bin);
   CallStageHook(p, 'B', still, w, h, in);
   BlackLevel(p, in, count);

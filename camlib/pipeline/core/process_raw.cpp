@@ -5,6 +5,7 @@
 #include "pipeline/core/process_raw.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "base/dllcfg.h"
@@ -150,8 +151,9 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count) {
   }
   if constexpr (sizeof(T) == 1) {
     const uint8_t* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
-    const double* gain = p->vignetGain.empty() ? nullptr : p->vignetGain.data();
-    plan.fused = PlanFusedColour(plan.simd, c, post, gain, p->vignetGain.size());
+    const VignetTables* v = p->vignet.get();
+    const double* gain = !v || v->gain.empty() ? nullptr : v->gain.data();
+    plan.fused = PlanFusedColour(plan.simd, c, post, gain, v ? v->gain.size() : 0);
   } else {
     plan.fused = PlanFusedColour16(plan.simd, c);
   }
@@ -178,19 +180,20 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
                 HistogramCounts* counts) {
   const PipelineSettings& s = p->settings;
   T* band = f.work + size_t(first) * PaddedPitch<T>(size_t(f.w) * p->channels);
-  const bool vignet = !f.roi && s.vignetEnable && !p->vignetDistance.empty() && !p->vignetGain.empty();
+  const VignetTables* v = p->vignet.get();
+  const bool vignet = !f.roi && s.vignetEnable && v && !v->distance.empty() && !v->gain.empty();
   if constexpr (sizeof(T) == 1) {
     if (plan.fused.usable) {
       constexpr size_t n = Pipeline<T>::kTableSize;
       const T* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
-      const int32_t* distance = vignet ? p->vignetDistance.data() + size_t(first) * f.w : nullptr;
+      const int32_t* distance = vignet ? v->distance.data() + size_t(first) * f.w : nullptr;
       ApplyFusedColour(plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance);
       return AfterColourOutput(p, plan, band, f.w, rows, counts);
     }
   }
   if (vignet)
-    ApplyVignetAt(plan.simd, band, f.w, int(rows), p->vignetDistance.data() + size_t(first) * f.w,
-                  p->vignetGain.data(), p->bitDepth, p->channels, p->colorBgr);
+    ApplyVignetAt(plan.simd, band, f.w, int(rows), v->distance.data() + size_t(first) * f.w, v->gain.data(),
+                  p->bitDepth, p->channels, p->colorBgr);
   const ColorOutput<T> c = ColourArgs(p, plan.mono, f.w, int(rows), band);
   if (!plan.post.empty()) {
     constexpr size_t n = Pipeline<T>::kTableSize;
@@ -272,15 +275,16 @@ void OutputStages(Pipeline<T>* p, const RawFrame<T>& f, void* out, uint16_t* out
 // counts as dark while a dark-field calibration runs.
 template <typename T>
 void CorrectionStages(Pipeline<T>* p, const RawFrame<T>& f) {
-  if (p->ffcCalibrating) FfcAccumulateRaw(p, f.in, f.w, f.h, f.pattern);
-  if (p->ffcOn && p->ffcPresent) ApplyFfc(p, f.in, f.w, f.h);
-  if (p->dfcCalibrating) DfcAccumulateRaw(p, f.in, f.w, f.h, f.pattern);
-  if (p->dfcOn && p->dfcPresent) {
+  const Corrections<T>& c = *p->corrections;
+  if (c.ffcCalibrating) FfcAccumulateRaw(p, f.in, f.w, f.h, f.pattern);
+  if (c.ffcOn && c.ffcPresent) ApplyFfc(p, f.in, f.w, f.h);
+  if (c.dfcCalibrating) DfcAccumulateRaw(p, f.in, f.w, f.h, f.pattern);
+  if (c.dfcOn && c.dfcPresent) {
     ApplyDfc(p, f.in, f.w, f.h);
     RepairHotPixels(p, f.in, f.w, f.h);
   }
-  if (p->fpncCalibrating) FpncAccumulateRaw(p, f.in, f.w, f.h, f.pattern);
-  if (p->fpncOn && p->fpncPresent) ApplyFpnc(p, f.in, f.w, f.h);
+  if (c.fpncCalibrating) FpncAccumulateRaw(p, f.in, f.w, f.h, f.pattern);
+  if (c.fpncOn && c.fpncPresent) ApplyFpnc(p, f.in, f.w, f.h);
 }
 
 template <typename T>
@@ -289,8 +293,15 @@ T* WorkImage(Pipeline<T>* p, void* out, uint16_t* out2) {
     return static_cast<T*>(out);
   } else {
     if (out2) return out2;
-    if (!p->work16.empty()) return p->work16.data();
-    return static_cast<T*>(out);
+    if (p->work16Size == 0) return static_cast<T*>(out);
+    if (p->work16.size() < p->work16Size) {
+      try {
+        p->work16.assign(p->work16Size, 0);
+      } catch (const std::bad_alloc&) {
+        return nullptr;  // the frame is dropped
+      }
+    }
+    return p->work16.data();
   }
 }
 

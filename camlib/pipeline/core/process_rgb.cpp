@@ -19,16 +19,17 @@ namespace {
 
 using P = Pipeline<uint8_t>;
 
-void Corrections(P* p, uint8_t* image, int w, int h) {
-  if (p->ffcCalibrating) FfcAccumulateRgb(p, image, w, h);
-  if (p->ffcOn && p->ffcPresent) ApplyFfcRgb(p, image, w, h);
-  if (p->dfcCalibrating) DfcAccumulateRgb(p, image, w, h);
-  if (p->dfcOn && p->dfcPresent) {
+void CorrectionStages(P* p, uint8_t* image, int w, int h) {
+  const Corrections<uint8_t>& c = *p->corrections;
+  if (c.ffcCalibrating) FfcAccumulateRgb(p, image, w, h);
+  if (c.ffcOn && c.ffcPresent) ApplyFfcRgb(p, image, w, h);
+  if (c.dfcCalibrating) DfcAccumulateRgb(p, image, w, h);
+  if (c.dfcOn && c.dfcPresent) {
     ApplyDfcRgb(p, image, w, h);
     RepairHotPixelsRgb(p, image, w, h);
   }
-  if (p->fpncCalibrating) FpncAccumulateRgb(p, image, w, h);
-  if (p->fpncOn && p->fpncPresent) ApplyFpncRgb(p, image, w, h);
+  if (c.fpncCalibrating) FpncAccumulateRgb(p, image, w, h);
+  if (c.fpncOn && c.fpncPresent) ApplyFpncRgb(p, image, w, h);
 }
 
 void ChannelStages(P* p, uint8_t* image, int w, int h) {
@@ -60,7 +61,7 @@ void PL_ProcessRgb(P* p, uint8_t* image, const int32_t* roi, uint8_t bin) {
   // Every stage here reads three colour samples per pixel.
   if (!image || w < 1 || h < 1 || p->channels < 3) return;
   const bool grey = p->settings.MonochromeEnable != 0;
-  Corrections(p, image, w, h);
+  CorrectionStages(p, image, w, h);
   RgbBalanceSteps(p, image, roi, bin);
   ChannelStages(p, image, w, h);
   ColourStages(p, image, w, h, roi != nullptr, grey);

@@ -139,6 +139,7 @@ void CalcPseudoColorLut(Pipeline<T>* p) {
   const uint32_t entries = sizeof(T) == 2 ? p->SampleMax() + 1 : 0;
   std::vector<uint8_t> t8;
   std::vector<uint16_t> t16;
+  ++p->pseudoVersion;
   if (p->channels == 1 || !BuildPseudoTables(s.PseudoEnable, s.PseudoStart, s.PseudoEnd, entries, p->SampleMax(), t8, t16)) {
     p->pseudoActive = false;
     return;

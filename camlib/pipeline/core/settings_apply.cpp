@@ -68,6 +68,7 @@ template <typename T>
 void PL_UpdateWBGain(Pipeline<T>* p) {
   const int prod[3] = {p->wbGains[0] * p->initialWbGains[0], p->wbGains[1] * p->initialWbGains[1],
                        p->wbGains[2] * p->initialWbGains[2]};
+  ++p->wbVersion;
   if (prod[0] == prod[1] && prod[1] == prod[2]) {
     p->wbActive = false;
     const int unity[3] = {256, 256, 256};
@@ -136,6 +137,7 @@ void CalcHsbMatrix(Pipeline<T>* p) {
   int32_t* tables[9];
   for (int k = 0; k < 9; ++k) tables[k] = p->products.data() + k * Pipeline<T>::kTableSize;
   FillProductTables(p->hsb.combined, p->SampleMax() + 1, tables);
+  ++p->colourVersion;
   if (Isp(p)) {
     double m[9];
     for (int k = 0; k < 9; ++k) m[k] = p->hsb.combined[k] / 16384.0;
@@ -195,16 +197,23 @@ void PL_SetAutoExpoRange(Pipeline<T>* p, uint32_t maxTime, uint32_t minTime, uin
 }
 
 template <typename T>
+void PL_BuildVignet(Pipeline<T>* p) {
+  const PipelineSettings& s = p->settings;
+  auto tables = std::make_shared<VignetTables>();
+  tables->distance.resize(size_t(p->width) * size_t(p->height));
+  tables->gain.resize(size_t(VignetGainCount(p->width, p->height)) + 1);
+  CalcVignetTable(s.vignetAmount, s.vignetMidpoint, p->width, p->height, tables->distance.data(),
+                  tables->gain.data());
+  p->vignet = std::move(tables);
+  ++p->vignetVersion;
+}
+
+template <typename T>
 HRESULT PL_SetVignet(Pipeline<T>* p, double amount, double midpoint) {
   PipelineSettings& s = p->settings;
   s.vignetAmount = std::clamp(amount, -100.0, 100.0);
   s.vignetMidpoint = std::clamp(midpoint, 0.0, 0.25);
-  if (s.vignetEnable) {
-    p->vignetDistance.resize(size_t(p->width) * p->height);
-    p->vignetGain.resize(size_t(VignetGainCount(p->width, p->height)) + 1);
-    CalcVignetTable(s.vignetAmount, s.vignetMidpoint, p->width, p->height, p->vignetDistance.data(),
-                    p->vignetGain.data());
-  }
+  if (s.vignetEnable) PL_BuildVignet(p);
   return S_OK;
 }
 
@@ -285,6 +294,7 @@ void NotifyWhiteBalance(Pipeline<T>* p) {
   template void PL_ApplySettings<T>(Pipeline<T>*, bool);                                   \
   template HRESULT PL_SetCurveTable<T>(Pipeline<T>*, const uint8_t*, const uint16_t*);     \
   template void PL_SetAutoExpoRange<T>(Pipeline<T>*, uint32_t, uint32_t, uint16_t, uint16_t); \
+  template void PL_BuildVignet<T>(Pipeline<T>*);                                           \
   template HRESULT PL_SetVignet<T>(Pipeline<T>*, double, double);                          \
   template HRESULT PL_SetHSB<T>(Pipeline<T>*, int32_t, int32_t, int32_t);                  \
   template HRESULT PL_SetContrastGamma<T>(Pipeline<T>*, int32_t, int32_t);                 \

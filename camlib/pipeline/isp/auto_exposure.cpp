@@ -111,7 +111,7 @@ unsigned AutoExposure(Pipeline<T>* p, const void* data, const int32_t* roi, cons
 template <typename T>
 void PL_AutoExposure(Pipeline<T>* p, const void* data, const int32_t* roi, const FrameInfo& info) {
   if (!p || p->settings.AutoExposureEnable == 0) return;
-  if (p->ffcCalibrating || p->dfcCalibrating || p->fpncCalibrating) return;
+  if (p->corrections->Calibrating()) return;
   const uint32_t before = p->aeState;
   const unsigned code = AutoExposure(p, data, roi, info);
   bool changed = false;
