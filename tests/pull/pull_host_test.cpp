@@ -1,5 +1,5 @@
 // Pulls as a host makes them: a copy of libvantrel.so, a simulated model
-// 6.01 (a monochrome camera whose scene is a grey ramp across the width),
+// UCMOS00390KMA (a monochrome camera whose scene is a grey ramp across the width),
 // pull mode with its image event, and the pulled pixels checked against the
 // scene after the pipeline.
 #include "streaming/stream_host.h"

@@ -1,5 +1,5 @@
 // One-push balance and level range as a host sees them: a copy of
-// libvantrel.so, a simulated colour camera (model 6.02) whose scene carries a
+// libvantrel.so, a simulated colour camera (UCMOS01200KPA) whose scene carries a
 // grey card with a colour cast over the centre fifth, pull mode with events.
 #include <algorithm>
 #include <chrono>
@@ -11,7 +11,7 @@
 namespace vantrel::test {
 namespace {
 
-constexpr uint16_t kModel602 = 0x110F;
+constexpr uint16_t kUcmos01200kpa = 0x110F;
 constexpr uint32_t kWidth = 1280, kHeight = 960;
 constexpr uint32_t kEventWhiteBalance = 6, kEventBlackBalance = 8;
 constexpr uint16_t kCard[3] = {100, 160, 200};  // R, G, B as the sensor sees it
@@ -65,14 +65,14 @@ class BalanceHost : public StreamHost {
     pull_ = lib_.Bind<HRESULT(HNerilux, void*, int32_t, int32_t, NxFrameInfoV2*)>("Nerilux_PullImageWithRowPitchV2");
   }
 
-  // A model 6.02 with the grey card, opened with white balance by RGB gains.
+  // A UCMOS01200KPA with the grey card, opened with white balance by RGB gains.
   HNerilux OpenColour() {
     VsimConfig c{};
-    config_(kModel602, &c);
+    config_(kUcmos01200kpa, &c);
     std::copy(kCard, kCard + 3, c.greyCard);
     const int added = add_(&c);
     char text[96];
-    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d;wb=rgb", kModel602, added);
+    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d;wb=rgb", kUcmos01200kpa, added);
     const std::string narrow(text);
     const std::u16string wide(narrow.begin(), narrow.end());
     return open_(reinterpret_cast<const nx_wchar*>(wide.c_str()));

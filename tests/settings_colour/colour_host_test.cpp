@@ -1,5 +1,5 @@
 // Colour and tone settings as a host makes them: a copy of libvantrel.so,
-// simulated models 6.01 (monochrome) and 6.02 (colour bars laid out RGGB),
+// simulated UCMOS00390KMA (monochrome) and UCMOS01200KPA (colour bars laid out RGGB),
 // the setters' ranges and answers, and pulled frames that show each setting.
 #include <cmath>
 #include <functional>
@@ -9,7 +9,7 @@
 namespace vantrel::test {
 namespace {
 
-constexpr uint16_t kModel602 = 0x110F;
+constexpr uint16_t kUcmos01200kpa = 0x110F;
 constexpr uint32_t kEventChrome = 3;
 
 using Put1 = HRESULT(HNerilux, int32_t);
@@ -76,7 +76,7 @@ class ColourHost : public StreamHost {
   }
   // Streams a colour camera in pull mode until its first image.
   HNerilux StartColour(Recorder& rec, const char* params = "") {
-    HNerilux h = Open(kModel602, params);
+    HNerilux h = Open(kUcmos01200kpa, params);
     EXPECT_NE(nullptr, h);
     if (!h) return nullptr;
     int32_t w = 0, hgt = 0;
@@ -95,7 +95,7 @@ class ColourHost : public StreamHost {
 // value it already has answers (hue, saturation and brightness are sent as one
 // set and always answer S_OK).
 TEST_F(ColourHost, IntegerSettingsKeepTheirRanges) {
-  HNerilux h = Open(kModel602);
+  HNerilux h = Open(kUcmos01200kpa);
   ASSERT_NE(nullptr, h);
   CloseAtExit guard{close_, h};
   const struct {
@@ -128,7 +128,7 @@ TEST_F(ColourHost, IntegerSettingsKeepTheirRanges) {
 }
 
 TEST_F(ColourHost, MonochromeModelsRefuseColourSettings) {
-  HNerilux h = Open(kModel601);
+  HNerilux h = Open(kUcmos00390kma);
   ASSERT_NE(nullptr, h);
   CloseAtExit guard{close_, h};
   for (const char* name : {"Nerilux_put_Hue", "Nerilux_put_Saturation", "Nerilux_put_Brightness",
@@ -152,7 +152,7 @@ TEST_F(ColourHost, MonochromeModelsRefuseColourSettings) {
 }
 
 TEST_F(ColourHost, TemperatureAndTintMode) {
-  HNerilux h = Open(kModel602);
+  HNerilux h = Open(kUcmos01200kpa);
   ASSERT_NE(nullptr, h);
   CloseAtExit guard{close_, h};
   auto put = Export<HRESULT(HNerilux, int32_t, int32_t)>("Nerilux_put_TempTint");
@@ -177,7 +177,7 @@ TEST_F(ColourHost, TemperatureAndTintMode) {
 }
 
 TEST_F(ColourHost, GainModeClampsAndRoundTrips) {
-  HNerilux h = Open(kModel602, ";wb=rgb");
+  HNerilux h = Open(kUcmos01200kpa, ";wb=rgb");
   ASSERT_NE(nullptr, h);
   CloseAtExit guard{close_, h};
   auto put = Export<HRESULT(HNerilux, const int32_t*)>("Nerilux_put_WhiteBalanceGain");
@@ -198,9 +198,9 @@ TEST_F(ColourHost, GainModeClampsAndRoundTrips) {
   EXPECT_EQ(E_NOTIMPL, Export<HRESULT(HNerilux, int32_t*, int32_t*)>("Nerilux_get_TempTint")(h, &temp, &temp));
 }
 
-// The metering rectangles lie inside the frame (1280 x 960 on model 6.02).
+// The metering rectangles lie inside the frame (1280 x 960 on UCMOS01200KPA).
 TEST_F(ColourHost, RectanglesAreCheckedAgainstTheFrame) {
-  HNerilux h = Open(kModel602);
+  HNerilux h = Open(kUcmos01200kpa);
   ASSERT_NE(nullptr, h);
   CloseAtExit guard{close_, h};
   using PutRect = HRESULT(HNerilux, const NxRect*);
@@ -222,7 +222,7 @@ TEST_F(ColourHost, RectanglesAreCheckedAgainstTheFrame) {
     EXPECT_EQ(E_POINTER, get(h, nullptr));
   }
 
-  HNerilux mono = Open(kModel601);
+  HNerilux mono = Open(kUcmos00390kma);
   ASSERT_NE(nullptr, mono);
   CloseAtExit monoGuard{close_, mono};
   const NxRect small = {0, 0, 16, 16};
@@ -278,7 +278,7 @@ TEST_F(ColourHost, PulledFramesFollowTheSettings) {
 // Settings made before streaming are in the first frames.
 TEST_F(ColourHost, SettingsMadeWhileStoppedReachTheFirstFrames) {
   Recorder rec;  // outlives the camera: events arrive until the close has joined its threads
-  HNerilux h = Open(kModel602);
+  HNerilux h = Open(kUcmos01200kpa);
   ASSERT_NE(nullptr, h);
   CloseAtExit guard{close_, h};
   EXPECT_EQ(S_OK, Export<Put1>("Nerilux_put_Chrome")(h, 1));

@@ -1,5 +1,5 @@
 // Exposure and gain as a host sets them: a copy of libvantrel.so, a
-// simulated model 6.01 (grey ramp across the width), the exports bound by
+// simulated UCMOS00390KMA (grey ramp across the width), the exports bound by
 // name and the sensor registers read from the simulator's transcript.
 #include <algorithm>
 

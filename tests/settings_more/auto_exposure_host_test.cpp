@@ -1,4 +1,4 @@
-// Automatic exposure on a scene lit by the exposure: model 6.01 (grey ramp
+// Automatic exposure on a scene lit by the exposure: UCMOS00390KMA (grey ramp
 // across the width) whose simulated sensor scales every sample by the lines
 // it exposes (the board's frame length less the shutter in sensor registers
 // 0x3020-0x3022), so a longer time brightens the picture and automatic
@@ -37,10 +37,10 @@ class AutoExposure : public MoreHost {
     timeRange_ = lib_.Bind<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange");
   }
 
-  // Model 6.01 on the lit scene, streaming with automatic exposure off (the
+  // UCMOS00390KMA on the lit scene, streaming with automatic exposure off (the
   // start may bring back a stored mode, hence the second switch).
   HNerilux StartLit(Recorder& rec) {
-    HNerilux h = OpenModel(kModel601, LitByExposure);
+    HNerilux h = OpenModel(kUcmos00390kma, LitByExposure);
     if (!h) return nullptr;
     EXPECT_EQ(S_OK, putAe_(h, 0));
     StartPulling(h, rec);
@@ -128,7 +128,7 @@ TEST_F(AutoExposure, ReachesTheTargetAndAnnouncesEachChange) {
 // The range is the model's for its resolution, and it is the range that the
 // exposure setter accepts.
 TEST_F(AutoExposure, ExposureRangeBoundsTheAcceptedTimes) {
-  HNerilux h = OpenModel(kModel601);
+  HNerilux h = OpenModel(kUcmos00390kma);
   ASSERT_NE(nullptr, h);
   CloseAtExit closer{close_, h};
   uint32_t mn = 0, mx = 0, def = 0;

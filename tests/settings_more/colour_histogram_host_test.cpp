@@ -1,4 +1,4 @@
-// The host's histogram of a colour camera (model 6.02, colour bars laid out
+// The host's histogram of a colour camera (UCMOS01200KPA, colour bars laid out
 // RGGB): the counts are taken after demosaicing and colour output, before
 // level range and curve, over every band of the frame.
 #include <numeric>
@@ -8,7 +8,7 @@
 namespace vantrel::test {
 namespace {
 
-constexpr uint16_t kModel602 = 0x110F;
+constexpr uint16_t kUcmos01200kpa = 0x110F;
 
 // Host curves: the identity, and the reversal (a one-to-one map, so that the
 // counts can be followed through it).
@@ -33,7 +33,7 @@ class ColourHistogram : public MoreHost {
   // A colour camera streaming with the identity curve, so that the picture
   // shows the colour output as it was counted.
   HNerilux StartPlain(Recorder& rec) {
-    HNerilux h = OpenModel(kModel602);
+    HNerilux h = OpenModel(kUcmos01200kpa);
     if (!h) return nullptr;
     EXPECT_EQ(S_OK, putCurve_(h, curves_.same8.data(), curves_.same16.data()));
     return StartPulling(h, rec);

@@ -11,7 +11,7 @@
 namespace vantrel::test {
 namespace {
 
-constexpr uint16_t kModel602 = 0x110F;
+constexpr uint16_t kUcmos01200kpa = 0x110F;
 constexpr int kRounds = 5;
 
 struct CurveChanger {
@@ -39,7 +39,7 @@ TEST_F(SetterReentry, SetterFromHistogramCallbackWhileAnotherThreadSets) {
   CurveChanger changer;
   changer.putCurve = lib_.Bind<HRESULT(HNerilux, const uint8_t*, const uint16_t*)>("Nerilux_put_Curve");
   Recorder rec;
-  HNerilux h = OpenModel(kModel602);
+  HNerilux h = OpenModel(kUcmos01200kpa);
   ASSERT_NE(nullptr, h);
   changer.h = h;
   StartPulling(h, rec);
@@ -88,7 +88,7 @@ TEST_F(SetterReentry, PauseAndFlushFromHistogramCallbackReturn) {
   control.pause = lib_.Bind<HRESULT(HNerilux, int32_t)>("Nerilux_Pause");
   control.flush = lib_.Bind<HRESULT(HNerilux)>("Nerilux_Flush");
   Recorder rec;
-  HNerilux h = OpenModel(kModel602);
+  HNerilux h = OpenModel(kUcmos01200kpa);
   ASSERT_NE(nullptr, h);
   control.h = h;
   StartPulling(h, rec);

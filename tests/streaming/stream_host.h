@@ -1,5 +1,5 @@
 // Streaming as a host sees it: libvantrel.so copied into a folder of its
-// own, a simulated UCMOS00390KMA (model 6.01) added per test, exports bound
+// own, a simulated UCMOS00390KMA added per test, exports bound
 // by name, and a recorder of what the callbacks were handed.
 #pragma once
 
@@ -25,7 +25,7 @@
 
 namespace vantrel::test {
 
-constexpr uint16_t kModel601 = 0x132A;
+constexpr uint16_t kUcmos00390kma = 0x132A;
 constexpr HRESULT kWrongThread = static_cast<HRESULT>(0x8001010Eu);
 constexpr uint32_t kEventImage = 4, kEventError = 0x80, kEventRemoved = 0x81, kEventNoFrame = 0x82;
 
@@ -132,14 +132,14 @@ class StreamHost : public ::testing::Test {
   }
   void TearDown() override { unsetenv("VANTREL_SIM"); }
 
-  // A new simulated camera of model 6.01, opened; null when the open failed.
+  // A new simulated camera of UCMOS00390KMA, opened; null when the open failed.
   HNerilux OpenNew(int* id = nullptr) {
     VsimConfig c{};
-    config_(kModel601, &c);
+    config_(kUcmos00390kma, &c);
     const int added = add_(&c);
     if (id) *id = added;
     char text[80];
-    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", kModel601, added);
+    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", kUcmos00390kma, added);
     const std::string narrow(text);
     const std::u16string wide(narrow.begin(), narrow.end());
     return open_(reinterpret_cast<const nx_wchar*>(wide.c_str()));

@@ -1,4 +1,4 @@
-// Start, stop and close through the exports on a simulated model 6.01:
+// Start, stop and close through the exports on a simulated UCMOS00390KMA:
 // frames reach push callbacks, pull mode raises image events, a second start
 // is refused, a callback cannot stop its camera, and a camera unplugged
 // mid-stream ends with one empty frame and the removal event.
