@@ -75,14 +75,6 @@ uint32_t BaseImpl::Release() { return 2; }
 
 void BaseImpl::Delete() { delete this; }
 
-// A camera object without a model still-grab hook grabs nothing.
-StillGrabResult BaseImpl::GrabStill(void*, void*, int32_t, void*, uint32_t) {
-  StillGrabResult r{};
-  r.result = -1;
-  r.pixelFormat = kPixelFormatNone;
-  return r;
-}
-
 const ModelSlot* BaseImpl::slot() const { return SlotOf(model); }
 
 const ResolutionRow* BaseImpl::Row(uint32_t index) const {

@@ -192,8 +192,6 @@ class BaseImpl : public ImplBase,
                             uint32_t* totalDelivered) override;                    // 169
   const CamModel* query_Model() override;                                          // 171
   void Delete() override;                                                          // 193
-  StillGrabResult GrabStill(void* destination, void* rawTarget, int32_t bits, void* waitEvent,
-                            uint32_t res) override;                                // 197
   // Exposure, gain, automatic exposure and histogram (base_exposure.cpp).
   HRESULT GetHistogram(HistogramCallback fn, void* ctx) override;                  // 8
   HRESULT get_AutoExpoEnable(int32_t* mode) override;                              // 10

@@ -125,8 +125,15 @@ TEST_F(Queues, PipelineWaitsForAPullAndLeavesAtStop) {
   q.PushUsed(Filled(1), false);
   uint32_t waits = 0;
   BackBuffer got{};
-  std::thread pipeline([&] { EXPECT_TRUE(q.PopFree(&got, run, &waits)); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Under a loaded machine a new thread can start late: give back only once
+  // it runs, and then after a pause long enough for it to reach the wait.
+  std::atomic<bool> started{false};
+  std::thread pipeline([&] {
+    started = true;
+    EXPECT_TRUE(q.PopFree(&got, run, &waits));
+  });
+  while (!started) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   BackBuffer pulled{};
   ASSERT_TRUE(q.TakeFirst(false, &pulled));
   q.GiveBack(pulled);
