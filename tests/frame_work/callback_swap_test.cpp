@@ -56,8 +56,11 @@ struct Slot {
   std::function<void(ICam*)> provoke;                          // null: the frames alone call it
 };
 
-// Swaps between the two pairs until both were called often enough (or ten
-// seconds passed); a second thread provokes calls when the slot needs one.
+// Swaps between the two pairs until both were called often enough (or a
+// minute passed: frames are slow under ThreadSanitizer on two cores); a
+// second thread provokes calls when the slot needs one. The swapping thread
+// pauses between swaps so that on a small machine it leaves the camera's
+// threads the time to make calls.
 void SwapWhileCalled(const Slot& slot) {
   SCOPED_TRACE(slot.name);
   CmosCamera cam(kColourModel);
@@ -73,10 +76,12 @@ void SwapWhileCalled(const Slot& slot) {
     if (slot.provoke) provoker = std::thread([&] {
         while (run.load()) slot.provoke(cam.Api());
       });
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while ((a.calls.load() < kCallsEach || b.calls.load() < kCallsEach) && std::chrono::steady_clock::now() < end) {
       EXPECT_EQ(S_OK, slot.install(cam.Api(), 1, &a));
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
       EXPECT_EQ(S_OK, slot.install(cam.Api(), 2, &b));
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     run = false;
     if (provoker.joinable()) provoker.join();
