@@ -25,7 +25,7 @@ inline std::vector<uint8_t> MagicBytes(const std::string& guid) {
 }
 
 struct BlobSpec {
-  std::string guid;
+  const char* guid;  // a literal: a string member in a static table trips a false GCC 12 warning at -O3
   size_t nameBytes;
   size_t recordBytes;
 };
