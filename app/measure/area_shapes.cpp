@@ -50,8 +50,9 @@ void OxBoxShape::dragHandle(int i, const QPointF& p) {
     case 5: p0.setY(p.y()); p1.setX(p.x()); break;
     case 6: p1.setX(p.x()); break;
     case 7: p1 = p; break;
-    default: break;
+    default: return;
   }
+  hitRegionDirty = true;
 }
 
 QRect OxBoxShape::outerFrame(int m) const {

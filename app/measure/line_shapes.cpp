@@ -64,6 +64,7 @@ void OxAxisLine::setPoint(int i, const QPointF& p) {
   } else {
     points.append(m_horizontal ? QPointF(p.x(), points[0].y()) : QPointF(points[0].x(), p.y()));
   }
+  hitRegionDirty = true;
 }
 
 OxArbLine::OxArbLine() : OxLineShape(kShapeArbLine) { labelItems = labelShown = kLabelLength; }

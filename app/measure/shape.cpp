@@ -154,6 +154,7 @@ void OxShape::moveBy(const QPointF& delta, const ShapeEnv& env) {
   const double dx = clampShift(r.x(), r.width(), delta.x(), env.imageWidth);
   const double dy = clampShift(r.y(), r.height(), delta.y(), env.imageHeight);
   for (QPointF& p : points) p += QPointF(dx, dy);
+  hitRegionDirty = true;
   updateDecoration();
   updateConstruction();
   keepLabelInImage(env);
@@ -165,6 +166,7 @@ void OxShape::setPoint(int i, const QPointF& p) {
     points.append(p);
   else
     points[i] = p;
+  hitRegionDirty = true;
 }
 
 QRectF OxShape::boundingRect() const { return boundingRectOf(points); }
@@ -213,20 +215,21 @@ void OxShape::savePoints() {
 
 void OxShape::removeLastPoint() {
   if (!points.isEmpty()) points.removeLast();
+  hitRegionDirty = true;
 }
 
 void OxShape::flipHorizontal(const ShapeEnv& env) {
   for (QPointF& p : points) p.setX(mirrored(p.x(), env.imageWidth));
   updateDecoration();
   updateConstruction();
-  if (editable()) hitRegionDirty = true;
+  hitRegionDirty = true;
 }
 
 void OxShape::flipVertical(const ShapeEnv& env) {
   for (QPointF& p : points) p.setY(mirrored(p.y(), env.imageHeight));
   updateDecoration();
   updateConstruction();
-  if (editable()) hitRegionDirty = true;
+  hitRegionDirty = true;
 }
 
 QPen OxShape::pen(const ShapeEnv& env) const {

@@ -174,6 +174,8 @@ class OxShape {
   QPointF labelOffset;
   QString name;
   int penStyle = 0;
+  // Set by every change of the points, so that a hit test never answers for
+  // where the shape was; the region is rebuilt at the next hit test.
   bool hitRegionDirty = true;
   bool visible = true;
   bool locked = false;

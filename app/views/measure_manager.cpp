@@ -260,7 +260,7 @@ void OxMeasureManager::setShapePoints(OxShape* s, const QList<QPointF>& points) 
   s->points = points;
   s->updateDecoration();
   s->updateConstruction();
-  if (s->editable()) s->hitRegionDirty = true;
+  s->hitRegionDirty = true;
   post(kMsgValues);
 }
 
@@ -344,17 +344,27 @@ void OxMeasureManager::destroyAllShapes() {
   post(kMsgValues);
 }
 
-void OxMeasureManager::flipShapesHorizontally() {
+// A flip is one step of the history like any move: every shape's points
+// before and after it.
+void OxMeasureManager::flipShapes(bool horizontal) {
+  if (m_shapes.isEmpty()) return;
   const ShapeEnv e = env();
-  for (OxShape* s : m_shapes) s->flipHorizontal(e);
+  m_undoStack.beginMacro("update pts");
+  for (OxShape* s : m_shapes) {
+    s->savePoints();
+    if (horizontal)
+      s->flipHorizontal(e);
+    else
+      s->flipVertical(e);
+    m_undoStack.push(new SetPtsCommand(this, s, s->points));
+  }
+  m_undoStack.endMacro();
   post(kMsgValues);
 }
 
-void OxMeasureManager::flipShapesVertically() {
-  const ShapeEnv e = env();
-  for (OxShape* s : m_shapes) s->flipVertical(e);
-  post(kMsgValues);
-}
+void OxMeasureManager::flipShapesHorizontally() { flipShapes(true); }
+
+void OxMeasureManager::flipShapesVertically() { flipShapes(false); }
 
 void OxMeasureManager::postCurrentProfile() {
   const int type = m_current ? m_current->type : -1;

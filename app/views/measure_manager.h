@@ -143,6 +143,7 @@ class OxMeasureManager : public QObject {
   void post(int msg, int v1 = -1, int v2 = -1) { emit postMeasureMsg(eMMsg(msg), v1, v2); }
   void makeCurrent(OxShape* s);
   void lastShapeRule();
+  void flipShapes(bool horizontal);
   void setShapePoint(OxShape* s, int i, const QPointF& p);
   // Mouse work (measure_mouse.cpp).
   OxShape* shapeAt(const QPointF& p);
