@@ -2,6 +2,8 @@
 // events: drawing with each tool, dragging handles and bodies, and undo and
 // redo of every edit against a model of the shape list.
 #include <QApplication>
+#include <QComboBox>
+#include <QMenu>
 #include <algorithm>
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -10,7 +12,10 @@
 #include <QUndoStack>
 
 #include "measure/shape.h"
+#include "shell/dpi.h"
 #include "views/canvas.h"
+#include "views/measure_bar.h"
+#include "views/tool_action.h"
 #include "views/measure_manager.h"
 
 using Points = QList<QPointF>;
@@ -466,6 +471,57 @@ class MeasureTest : public QObject {
     QCOMPARE(m->undoStack()->index(), at);
     QVERIFY2(log.size() == 50 && log.count("undo") >= 3 && log.count("redo") >= 1,
              qPrintable(log.join("; ")));
+  }
+
+  void toolBarAnnouncesToolsAndVariants() {
+    OxMeasureBar bar;
+    QSignalSpy clicked(&bar, &OxMeasureBar::clicked);
+    const QList<OxAction*> tools = bar.toolActions();
+    QCOMPARE(tools.size(), 16);
+    QVERIFY(std::none_of(tools.begin(), tools.end(), [](OxAction* a) { return a->isChecked(); }));
+    OxAction* rectangle = tools[9];
+    rectangle->trigger();
+    QCOMPARE(clicked.takeFirst().value(0).value<eActType>(), eActType(14));
+    QCOMPARE(toolOfActType(14), int(kToolRect));
+    // The circle's third variant: announced at once, and again by the action.
+    OxAction* circle = tools[11];
+    circle->menu()->actions().at(2)->trigger();
+    QCOMPARE(clicked.takeFirst().value(0).value<eActType>(), eActType(18));
+    QVERIFY(circle->isChecked() && !rectangle->isChecked());
+    QVERIFY(circle->menu()->actions().at(2)->isChecked());
+    circle->trigger();
+    QCOMPARE(clicked.takeFirst().value(0).value<eActType>(), eActType(18));
+    bar.checkSelectTool();
+    QVERIFY(tools[0]->isChecked());
+    QCOMPARE(clicked.count(), 0);
+  }
+
+  void toolBarListsAndLayerMode() {
+    OxMeasureBar bar;
+    QVERIFY(!bar.isEnabled());
+    QCOMPARE(bar.unitBox()->count(), 7);
+    bar.setMagnificationIndex(-3);
+    QCOMPARE(bar.magnifyBox()->currentText(), QString("NA"));
+    QList<Calibration> five;
+    for (const char* name : {"4x", "10x", "20x", "40x", "100x"}) five.append({name, 1e6, 2});
+    bar.setMagnifications(five);
+    bar.setMagnificationIndex(99);
+    QCOMPARE(bar.magnifyBox()->currentText(), QString("100x"));
+    bar.setMagnifications(five.mid(0, 3));
+    QCOMPARE(bar.magnifyBox()->currentText(), QString("20x"));
+    bar.setMagnifications({});
+    QCOMPARE(bar.magnifyBox()->count(), 1);
+    QCOMPARE(bar.magnifyBox()->currentIndex(), 0);
+    QSignalSpy layer(&bar, &OxMeasureBar::saveWithLayer);
+    bar.layerAction()->trigger();
+    bar.layerAction()->trigger();
+    QCOMPARE(layer.count(), 2);
+    QCOMPARE(layer[0].value(0).toBool(), false);
+    QCOMPARE(layer[1].value(0).toBool(), true);
+    QCOMPARE(bar.layerAction()->toolTip(), QString("Layer Mode"));
+    QVERIFY(!bar.exportAction()->isEnabled());
+    bar.setShapeActionsEnabled(true);
+    QVERIFY(bar.exportAction()->isEnabled() && bar.deleteAction()->isEnabled());
   }
 };
 
