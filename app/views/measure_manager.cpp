@@ -54,8 +54,10 @@ const CanvasGeometry OxMeasureManager::kNoGeometry;
 OxMeasureManager::OxMeasureManager(QObject* parent) : QObject(parent) {}
 
 // The history goes first: its commands free the shapes they hold, which the
-// list does not; then the list's shapes, last first.
+// list does not; then the list's shapes, last first. The stack announces
+// nothing while it goes: its listeners may be half destroyed already.
 OxMeasureManager::~OxMeasureManager() {
+  m_undoStack.blockSignals(true);
   m_undoStack.clear();
   while (!m_shapes.isEmpty()) delete m_shapes.takeLast();
 }
