@@ -296,6 +296,7 @@ void MainWindow::addView(OxView* view, QString title, int width, int height, dou
   if (OxMeasureManager* manager = view->measureManager()) {
     manager->setResolution(resolution);
     manager->setUnit(m_measureBar->unitBox()->currentIndex());
+    manager->setDefaultPens(m_settings.defaultPens);
     manager->requestUpdate();
   }
   const int index = m_tabWidget->addTab(view, title);

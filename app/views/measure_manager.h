@@ -68,6 +68,8 @@ class OxMeasureManager : public QObject {
   void setResolution(double resolution);
   int unit() const { return m_unit; }
   void setUnit(int unit);
+  // The pens new shapes start with, one per shape type (by index).
+  void setDefaultPens(const QList<ShapePen>& pens) { m_defaultPens = pens; }
   // The geometry of the canvas the shapes are on: they clamp to its image
   // and draw at its offset. Set by the canvas that owns the manager.
   const CanvasGeometry& geometry() const { return m_geometry ? *m_geometry : kNoGeometry; }
@@ -155,6 +157,8 @@ class OxMeasureManager : public QObject {
   void pressRight();
   void dragHandleTo(const QPointF& p);
   void finishDrag();
+  // A new empty shape of a type, with the type's default pen.
+  OxShape* newShape(int type) const;
   // The shape being placed, while it is still the current shape.
   OxShape* placingShape() const;
 
@@ -177,4 +181,5 @@ class OxMeasureManager : public QObject {
   int m_dragHandle = -1;
   double m_resolution = 0.0;
   int m_unit = 0;
+  QList<ShapePen> m_defaultPens;
 };

@@ -30,6 +30,17 @@ int boxHandleCursor(int handle, double d) {
 
 }  // namespace
 
+OxShape* OxMeasureManager::newShape(int type) const {
+  OxShape* s = createShape(type);
+  if (s && type < m_defaultPens.size()) {
+    const ShapePen& pen = m_defaultPens.at(type);
+    if (pen.color.isValid()) s->penColor = pen.color;
+    s->penWidth = qMax(0, pen.width);
+    s->penStyle = pen.style;
+  }
+  return s;
+}
+
 OxShape* OxMeasureManager::placingShape() const {
   return m_placing && m_placing == m_current && m_shapes.contains(m_placing) ? m_placing : nullptr;
 }
@@ -124,7 +135,7 @@ void OxMeasureManager::pressDraw(const QPointF& p) {
   if (type < 0) return;
   const bool polygon = m_tool == kToolPolygon;
   if (m_tool == kToolPoint || m_tool == kToolCurve || m_stage == 0) {
-    OxShape* s = createShape(type);
+    OxShape* s = newShape(type);
     if (!s) return;
     m_pointCount = 0;
     setShapePoint(s, m_pointCount++, p);

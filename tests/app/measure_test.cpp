@@ -14,6 +14,7 @@
 #include "measure/shape.h"
 #include "shell/dpi.h"
 #include "views/canvas.h"
+#include "views/image_view.h"
 #include "views/measure_bar.h"
 #include "views/tool_action.h"
 #include "views/measure_manager.h"
@@ -471,6 +472,122 @@ class MeasureTest : public QObject {
     QCOMPARE(m->undoStack()->index(), at);
     QVERIFY2(log.size() == 50 && log.count("undo") >= 3 && log.count("redo") >= 1,
              qPrintable(log.join("; ")));
+  }
+
+  void labelDragIsOneStep() {
+    Canvas c;
+    c.manager()->setTool(kToolLine);
+    click(&c.widget, QPoint(20, 200));
+    click(&c.widget, QPoint(220, 200));
+    c.manager()->setTool(kToolSelect);
+    OxShape* line = c.manager()->shapes()[0];
+    const QRectF label = line->labelRect(c.manager()->env());
+    QVERIFY(label.bottom() <= 200 && label.height() > 10);
+    const QPoint on = QPointF(label.center().x(), label.top() + 3).toPoint();
+    const int steps = c.manager()->undoStack()->index();
+    click(&c.widget, on);
+    QCOMPARE(c.manager()->undoStack()->index(), steps);
+    drag(&c.widget, on, on + QPoint(30, -20));
+    QCOMPARE(line->labelOffset, QPointF(30, -20));
+    QCOMPARE(line->points, (Points{{20, 200}, {220, 200}}));
+    QCOMPARE(c.manager()->undoStack()->index(), steps + 1);
+    c.manager()->undoStack()->undo();
+    QCOMPARE(line->labelOffset, QPointF(0, 0));
+    c.manager()->undoStack()->redo();
+    QCOMPARE(line->labelOffset, QPointF(30, -20));
+  }
+
+  void cursorFollowsWhatIsUnderThePointer_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("drawing tool") << int(kToolLine) << QPoint(300, 250) << 2 << int(Qt::CrossCursor);
+    QTest::newRow("nothing") << int(kToolSelect) << QPoint(300, 250) << 1 << 3;
+    QTest::newRow("corner handle") << int(kToolSelect) << QPoint(10, 10) << 2 << int(Qt::SizeFDiagCursor);
+    QTest::newRow("other corner") << int(kToolSelect) << QPoint(10, 80) << 2 << int(Qt::SizeBDiagCursor);
+    QTest::newRow("edge handle") << int(kToolSelect) << QPoint(55, 80) << 2 << int(Qt::SizeVerCursor);
+    QTest::newRow("outline") << int(kToolSelect) << QPoint(30, 80) << 1 << 4;
+  }
+  void cursorFollowsWhatIsUnderThePointer() {
+    QFETCH(int, tool);
+    QFETCH(QPoint, at);
+    QFETCH(int, kind);
+    QFETCH(int, cursor);
+    Canvas c;
+    c.manager()->setTool(kToolRect);
+    click(&c.widget, QPoint(10, 10));
+    click(&c.widget, QPoint(100, 80));
+    c.manager()->setTool(tool);
+    QSignalSpy messages(c.manager(), &OxMeasureManager::postMeasureMsg);
+    move(&c.widget, at);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].value(0).toInt(), int(kMsgCursor));
+    QCOMPARE(messages[0].value(1).toInt(), kind);
+    QCOMPARE(messages[0].value(2).toInt(), cursor);
+  }
+
+  void editedRecordIsOneStep() {
+    Canvas c;
+    c.manager()->setTool(kToolArrow);
+    click(&c.widget, QPoint(20, 20));
+    click(&c.widget, QPoint(120, 20));
+    OxShape* arrow = c.manager()->shapes()[0];
+    QList<OxShapeInfo> infos;
+    c.manager()->shapeInfos(infos);
+    QCOMPARE(infos.size(), 1);
+    QCOMPARE(infos[0].name, QString("Ao1"));
+    QCOMPARE(infos[0].lengthText, QString("100"));
+    const int steps = c.manager()->undoStack()->index();
+    c.manager()->applyShapeInfo(infos[0]);
+    QCOMPARE(c.manager()->undoStack()->index(), steps + 1);
+    QCOMPARE(c.manager()->undoStack()->command(steps)->childCount(), 1);
+    OxShapeInfo edited = infos[0];
+    edited.name = "tip";
+    edited.penStyle = 2;
+    edited.end = QPointF(120, 60);
+    edited.center = QPointF();  // the centre would move the shape back
+    c.manager()->applyShapeInfo(edited);
+    QCOMPARE(arrow->name, QString("tip"));
+    QCOMPARE(arrow->point(1), QPointF(120, 60));
+    QCOMPARE(arrow->decorationPoints.size(), 2);
+    c.manager()->undoStack()->undo();
+    QCOMPARE(arrow->name, QString("Ao1"));
+    QCOMPARE(arrow->penStyle, 0);
+    QCOMPARE(arrow->point(1), QPointF(120, 20));
+    // Setting an unchanged style says nothing.
+    QSignalSpy messages(c.manager(), &OxMeasureManager::postMeasureMsg);
+    c.manager()->setShapeStyle(arrow, 0);
+    QCOMPARE(messages.count(), 0);
+  }
+
+  void newShapesTakeTheDefaultPens() {
+    Canvas c;
+    QList<ShapePen> pens;
+    for (int type = 0; type < kShapeTypeCount; ++type) pens.append({type, QColor(Qt::cyan), type, 1});
+    c.manager()->setDefaultPens(pens);
+    c.manager()->setTool(kToolPoint);
+    click(&c.widget, QPoint(50, 50));
+    OxShape* point = c.manager()->shapes()[0];
+    QCOMPARE(point->penColor, QColor(Qt::cyan));
+    QCOMPARE(point->penWidth, int(kShapePoint));
+    QCOMPARE(point->penStyle, 1);
+  }
+
+  // A view closed with shapes and history behind it takes them along
+  // without announcing anything to its half-destroyed self.
+  void closingAViewWithHistory() {
+    auto* parent = new QWidget;
+    auto* view = new OxImageView(false, parent);
+    view->resetImage(kWidth, kHeight);
+    auto* canvas = view->findChild<OxPresentWidget*>();
+    canvas->resize(kWidth, kHeight);
+    view->measureManager()->setTool(kToolLine);
+    click(canvas, QPoint(10, 10));
+    click(canvas, QPoint(100, 80));
+    view->measureManager()->deleteAllShapes();
+    QVERIFY(view->measureManager()->undoStack()->canUndo());
+    delete parent;
   }
 
   void toolBarAnnouncesToolsAndVariants() {
