@@ -229,28 +229,28 @@ void OxMeasureManager::removeAllShapes() {
   post(kMsgValues);
 }
 
-void OxMeasureManager::setShapeColor(OxShape* s, const QColor& color) {
+// One property of one shape from an undo command; each posts message 1.
+template <typename T>
+void OxMeasureManager::setField(OxShape* s, T OxShape::*field, const T& value) {
   if (!s) return;
-  s->penColor = color;
+  s->*field = value;
   post(kMsgValues);
+}
+
+void OxMeasureManager::setShapeColor(OxShape* s, const QColor& color) {
+  setField(s, &OxShape::penColor, color);
 }
 
 void OxMeasureManager::setShapeLabelOffset(OxShape* s, const QPointF& offset) {
-  if (!s || !isFinitePoint(offset)) return;
-  s->labelOffset = offset;
-  post(kMsgValues);
+  if (isFinitePoint(offset)) setField(s, &OxShape::labelOffset, offset);
 }
 
 void OxMeasureManager::setShapeLocked(OxShape* s, const bool& locked) {
-  if (!s) return;
-  s->locked = locked;
-  post(kMsgValues);
+  setField(s, &OxShape::locked, locked);
 }
 
 void OxMeasureManager::setShapeName(OxShape* s, const QString& name) {
-  if (!s) return;
-  s->name = name;
-  post(kMsgValues);
+  setField(s, &OxShape::name, name);
 }
 
 // The points are put back whole: a horizontal or vertical line's own
@@ -267,9 +267,8 @@ void OxMeasureManager::setShapePoints(OxShape* s, const QList<QPointF>& points) 
 }
 
 void OxMeasureManager::setShapeStyle(OxShape* s, const int& style) {
-  if (!s || s->penStyle == style) return;
-  s->penStyle = style;
-  post(kMsgValues);
+  if (s && s->penStyle == style) return;
+  setField(s, &OxShape::penStyle, style);
 }
 
 void OxMeasureManager::setShapeText(OxShape* s, const QString& text) {
@@ -279,15 +278,11 @@ void OxMeasureManager::setShapeText(OxShape* s, const QString& text) {
 }
 
 void OxMeasureManager::setShapeVisible(OxShape* s, const bool& visible) {
-  if (!s) return;
-  s->visible = visible;
-  post(kMsgValues);
+  setField(s, &OxShape::visible, visible);
 }
 
 void OxMeasureManager::setShapeWidth(OxShape* s, const int& width) {
-  if (!s) return;
-  s->penWidth = width;
-  post(kMsgValues);
+  setField(s, &OxShape::penWidth, width);
 }
 
 // Placing a point where the shape has none yet always takes it, also at the

@@ -146,6 +146,8 @@ class OxMeasureManager : public QObject {
   void makeCurrent(OxShape* s);
   void lastShapeRule();
   void flipShapes(bool horizontal);
+  template <typename T>
+  void setField(OxShape* s, T OxShape::*field, const T& value);
   void setShapePoint(OxShape* s, int i, const QPointF& p);
   // Mouse work (measure_mouse.cpp).
   OxShape* shapeAt(const QPointF& p);

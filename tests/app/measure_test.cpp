@@ -67,6 +67,12 @@ struct Canvas {
   OxPresentWidget widget{false};
 };
 
+// Draws with a tool by clicks alone.
+void draw(Canvas& c, int tool, const QList<QPoint>& clicks) {
+  c.manager()->setTool(tool);
+  for (const QPoint& p : clicks) click(&c.widget, p);
+}
+
 // One shape as the model sees it.
 struct ModelShape {
   int type;
@@ -303,9 +309,7 @@ class MeasureTest : public QObject {
 
   void pressAndReleaseWithoutMoveRecordsNothing() {
     Canvas c;
-    c.manager()->setTool(kToolLine);
-    click(&c.widget, QPoint(10, 10));
-    click(&c.widget, QPoint(100, 10));
+    draw(c, kToolLine, {{10, 10}, {100, 10}});
     c.manager()->setTool(kToolSelect);
     const int steps = c.manager()->undoStack()->count();
     click(&c.widget, QPoint(50, 10));
@@ -338,12 +342,8 @@ class MeasureTest : public QObject {
 
   void defaultNamesCountByAbbreviation() {
     Canvas c;
-    c.manager()->setTool(kToolVLine);
-    click(&c.widget, QPoint(10, 10));
-    click(&c.widget, QPoint(10, 50));
-    c.manager()->setTool(kToolHLine);
-    click(&c.widget, QPoint(20, 10));
-    click(&c.widget, QPoint(60, 10));
+    draw(c, kToolVLine, {{10, 10}, {10, 50}});
+    draw(c, kToolHLine, {{20, 10}, {60, 10}});
     QCOMPARE(c.manager()->shapes()[1]->name, QString("L2"));
     QCOMPARE(c.manager()->nextShapeName(kShapeArrow), QString("Ao1"));
   }
@@ -476,9 +476,7 @@ class MeasureTest : public QObject {
 
   void labelDragIsOneStep() {
     Canvas c;
-    c.manager()->setTool(kToolLine);
-    click(&c.widget, QPoint(20, 200));
-    click(&c.widget, QPoint(220, 200));
+    draw(c, kToolLine, {{20, 200}, {220, 200}});
     c.manager()->setTool(kToolSelect);
     OxShape* line = c.manager()->shapes()[0];
     const QRectF label = line->labelRect(c.manager()->env());
@@ -515,9 +513,7 @@ class MeasureTest : public QObject {
     QFETCH(int, kind);
     QFETCH(int, cursor);
     Canvas c;
-    c.manager()->setTool(kToolRect);
-    click(&c.widget, QPoint(10, 10));
-    click(&c.widget, QPoint(100, 80));
+    draw(c, kToolRect, {{10, 10}, {100, 80}});
     c.manager()->setTool(tool);
     QSignalSpy messages(c.manager(), &OxMeasureManager::postMeasureMsg);
     move(&c.widget, at);
@@ -529,9 +525,7 @@ class MeasureTest : public QObject {
 
   void editedRecordIsOneStep() {
     Canvas c;
-    c.manager()->setTool(kToolArrow);
-    click(&c.widget, QPoint(20, 20));
-    click(&c.widget, QPoint(120, 20));
+    draw(c, kToolArrow, {{20, 20}, {120, 20}});
     OxShape* arrow = c.manager()->shapes()[0];
     QList<OxShapeInfo> infos;
     c.manager()->shapeInfos(infos);
