@@ -134,6 +134,9 @@ void OxMeasureManager::pressDraw(const QPointF& p) {
   const int type = toolShapeType(m_tool);
   if (type < 0) return;
   const bool polygon = m_tool == kToolPolygon;
+  // A shape whose placing was undone or deleted meanwhile is over: the press
+  // begins the next one.
+  if (m_stage == 1 && !placingShape()) m_stage = 0;
   if (m_tool == kToolPoint || m_tool == kToolCurve || m_stage == 0) {
     OxShape* s = newShape(type);
     if (!s) return;

@@ -222,6 +222,37 @@ class MeasureTest : public QObject {
     QCOMPARE(c.manager()->tool(), int(kToolSelect));
   }
 
+  // Points go only to the shape being placed; other steps in between do not
+  // make a right press undo the wrong thing.
+  void placingSurvivesOtherSteps() {
+    Canvas c;
+    draw(c, kToolPoint, {{300, 250}});
+    OxShape* point = c.manager()->shapes()[0];
+    c.manager()->setTool(kToolRect);
+    click(&c.widget, QPoint(10, 10));
+    move(&c.widget, QPoint(40, 40));
+    OxShape* rect = c.manager()->shapes()[1];
+    c.manager()->moveSelectedShapes(2, 5);
+    QCOMPARE(rect->points, (Points{{15, 10}, {45, 40}}));
+    press(&c.widget, QPoint(40, 40), Qt::RightButton);
+    QCOMPARE(c.manager()->shapes(), QList<OxShape*>{point});
+    c.manager()->undoStack()->undo();
+    QCOMPARE(c.manager()->shapes(), (QList<OxShape*>{point, rect}));
+    // Deleted while placed: the next press reaches no other shape, it
+    // begins a new line.
+    c.manager()->setTool(kToolLine);
+    click(&c.widget, QPoint(100, 100));
+    c.manager()->deleteSelectedShapes();
+    c.manager()->setCurrentShape(point);
+    move(&c.widget, QPoint(150, 150));
+    QCOMPARE(point->points, (Points{{300, 250}}));
+    click(&c.widget, QPoint(150, 150));
+    QCOMPARE(point->points, (Points{{300, 250}}));
+    QCOMPARE(c.manager()->shapeCount(), 3);
+    QCOMPARE(c.manager()->shapes().last()->points, (Points{{150, 150}}));
+    QCOMPARE(c.manager()->drawingStage(), 1);
+  }
+
   void draggingAHandleChangesExactlyThatPoint_data() {
     QTest::addColumn<int>("tool");
     QTest::addColumn<Points>("drawn");
