@@ -192,6 +192,8 @@ void MainWindow::buildMeasureBar() {
   connect(m_measureBar, &OxMeasureBar::clicked, this, &MainWindow::onMeasureToolClicked);
   connect(m_measureBar, &OxMeasureBar::curUnitChanged, this, &MainWindow::onMeasureUnitChanged);
   connect(m_measureBar, &OxMeasureBar::deleteAllClicked, this, &MainWindow::onDeleteAllClicked);
+  connect(m_measureBar, &OxMeasureBar::curMagnifyChanged, this,
+          &MainWindow::onMeasureMagnifyChanged);
 }
 
 // The tool bar's kind becomes the tool of the current canvas's manager.
@@ -211,6 +213,16 @@ void MainWindow::onMeasureUnitChanged(int index) {
     manager->setUnit(index);
     manager->requestUpdate();
   }
+}
+
+// The live picture is measured with the calibration in use; still images
+// keep the resolution they were taken or opened with.
+void MainWindow::onMeasureMagnifyChanged(int) {
+  OxView* live = videoView();
+  OxMeasureManager* manager = live ? live->measureManager() : nullptr;
+  if (!manager) return;
+  manager->setResolution(getCurCalibration().resolution);
+  manager->requestUpdate();
 }
 
 void MainWindow::onDeleteAllClicked() {

@@ -104,6 +104,7 @@ class MainWindow : public QMainWindow {
   void onDevNodesChanged();
   void onMeasureToolClicked(eActType type);
   void onMeasureUnitChanged(int index);
+  void onMeasureMagnifyChanged(int index);
   void onDeleteAllClicked();
 
  protected:
