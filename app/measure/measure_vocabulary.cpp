@@ -147,3 +147,29 @@ QString shapeInfoCsvRow(const OxShapeInfo& i, LangLookup translate) {
       formatMeasureValue(i.width)};
   return fields.join(",");
 }
+
+int columnItemKind(const QString& title, LangLookup translate) {
+  static const struct {
+    const char* key;
+    int kind;
+  } kKinds[] = {{"ids_layer0", 0},    {"ids_lock", 1},      {"ids_label", 2},
+                {"ids_linewidth", 3}, {"ids_linecolor", 4}, {"ids_linestyle", 5},
+                {"ids_text", 7},      {"ids_type", 6},      {"ids_name", 6},
+                {"ids_sheet5", 6},    {"ids_sheet2", 9},    {"ids_sheet7", 9},
+                {"ids_sheet8", 9}};
+  for (const auto& k : kKinds)
+    if (title == lookUp(k.key, translate)) return k.kind;
+  return 8;
+}
+
+QString fullWidthToAscii(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    const ushort u = c.unicode();
+    if (u == 0x3000)
+      c = QChar(' ');
+    else if (u >= 0xFF01 && u <= 0xFF5E)
+      c = QChar(ushort(u - 0xFEE0));
+  }
+  return out;
+}

@@ -37,3 +37,11 @@ QString nonNullString(const QString& s);
 QStringList measureCsvHeader(bool translated, LangLookup translate);
 // One line of the measurement export, without its line end.
 QString shapeInfoCsvRow(const OxShapeInfo& info, LangLookup translate);
+
+// The kind of table cell for a column title (translated): 0 visibility,
+// 1 lock, 2 label contents, 3 line width, 4 line colour, 5 line style,
+// 6 plain text, 7 editable text, 8 number, 9 point.
+int columnItemKind(const QString& title, LangLookup translate);
+// Full-width forms (U+FF01 to U+FF5E) and the ideographic space typed into
+// number fields, made ASCII.
+QString fullWidthToAscii(const QString& text);

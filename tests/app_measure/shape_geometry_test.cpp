@@ -348,6 +348,16 @@ class ShapeGeometryTest : public QObject {
     QCOMPARE(shapeAbbreviation(24), QString(""));
   }
 
+  void tableColumnsAndTypedNumbers() {
+    QCOMPARE(columnItemKind("ids_sheet5", nullptr), 6);
+    QCOMPARE(columnItemKind("ids_text", nullptr), 7);
+    QCOMPARE(columnItemKind("ids_sheet7", nullptr), 9);
+    QCOMPARE(columnItemKind("ids_sheet4", nullptr), 8);
+    QCOMPARE(fullWidthToAscii(QString::fromUtf8("１２．５")), QString("12.5"));
+    QCOMPARE(fullWidthToAscii(QString::fromUtf8("－３") + QChar(0x3000) + QString::fromUtf8("ｍｍ")), QString("-3 mm"));
+    QCOMPARE(fullWidthToAscii(QString::fromUtf8("µm 7")), QString::fromUtf8("µm 7"));
+  }
+
   void copiesKeepEverythingButTheDragSnapshot() {
     auto s = makeShape(kShapeArrow, {{0, 0}, {100, 0}});
     s->name = "Ao1";
