@@ -7,6 +7,7 @@
 
 #include "measure/area_shapes.h"
 #include "measure/line_shapes.h"
+#include "measure/measure_types.h"
 #include "measure/measure_vocabulary.h"
 #include "measure/shape_factory.h"
 
@@ -344,6 +345,10 @@ class ShapeGeometryTest : public QObject {
     QCOMPARE(formatMeasureValue(-0.5), QString(""));
     QCOMPARE(measureValueNames(false, nullptr).size(), 11);
     QCOMPARE(measureValueNames(true, nullptr).size(), 12);
+    QCOMPARE(measureColumnKeys().size(), 18);
+    QCOMPARE(measureColumnTitleKeys().size(), 19);
+    QCOMPARE(measureColumnKeys().at(10), QString("Area"));
+    QCOMPARE(measureColumnTitleKeys().at(10), QString("ids_perimeter"));
     QVERIFY(shapeShortName(24, nullptr).isNull());
     QCOMPARE(shapeAbbreviation(24), QString(""));
   }
