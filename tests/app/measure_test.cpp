@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -636,6 +637,12 @@ class MeasureTest : public QObject {
     bar.checkSelectTool();
     QVERIFY(tools[0]->isChecked());
     QCOMPARE(clicked.count(), 0);
+    // The variant menu shows icons only, in items half again as wide as high.
+    IconProxyStyle style;
+    QStyleOptionMenuItem item;
+    const QSize size = style.sizeFromContents(QStyle::CT_MenuItem, &item, QSize(80, 30), nullptr);
+    QCOMPARE(size.width(), int(size.height() * 1.5));
+    QCOMPARE(style.pixelMetric(QStyle::PM_SmallIconSize), 24);
   }
 
   void toolBarListsAndLayerMode() {
