@@ -1,5 +1,7 @@
 #include "measure/measure_types.h"
 
+#include "measure/measure_vocabulary.h"
+
 QColor defaultShapeColor(int type) {
   static const char* const kColors[kShapeTypeCount] = {
       "blue",  "darkred",   "darkgreen",  "pink",      "deeppink",    "red",    "brown",
@@ -10,15 +12,15 @@ QColor defaultShapeColor(int type) {
   return QColor(QString::fromLatin1(kColors[type]));
 }
 
+// The table's columns: visibility, lock, type and name, the measured
+// values, then the pen.
 QStringList measureColumnKeys() {
-  return {"Visible", "Lock",     "Type",  "Name",     "Label",     "Text",
-          "Center",  "Start",    "End",   "Diameter", "Area",      "Length",
-          "Angle",   "Distance", "Width", "LineWidth", "LineColor", "LineStyle"};
+  return QStringList{"Visible", "Lock", "Type", "Name"} + measureValueNames(false, nullptr) +
+         QStringList{"LineWidth", "LineColor", "LineStyle"};
 }
 
 QStringList measureColumnTitleKeys() {
-  return {"ids_layer0", "ids_lock",   "ids_type",   "ids_name",   "ids_label",     "ids_text",
-          "ids_sheet2", "ids_sheet7", "ids_sheet8", "ids_sheet3", "ids_perimeter", "ids_sheet4",
-          "ids_sheet5", "ids_angle",  "ids_sheet9", "ids_width",  "ids_linewidth", "ids_linecolor",
-          "ids_linestyle"};
+  return QStringList{"ids_layer0", "ids_lock", "ids_type", "ids_name"} +
+         measureValueNames(true, nullptr) +
+         QStringList{"ids_linewidth", "ids_linecolor", "ids_linestyle"};
 }

@@ -189,6 +189,45 @@ void MainWindow::buildMeasureBar() {
   m_measureBar->setLayerMode(m_settings.measureWithLayer);
   m_measureBar->setMagnificationIndex(m_settings.calibrationIndex);
   m_measureBar->setUnitIndex(0);
+  connect(m_measureBar, &OxMeasureBar::clicked, this, &MainWindow::onMeasureToolClicked);
+  connect(m_measureBar, &OxMeasureBar::curUnitChanged, this, &MainWindow::onMeasureUnitChanged);
+  connect(m_measureBar, &OxMeasureBar::deleteAllClicked, this, &MainWindow::onDeleteAllClicked);
+  connect(m_measureBar, &OxMeasureBar::curMagnifyChanged, this,
+          &MainWindow::onMeasureMagnifyChanged);
+}
+
+// The tool bar's kind becomes the tool of the current canvas's manager.
+void MainWindow::onMeasureToolClicked(eActType type) {
+  OxView* view = currentView();
+  OxMeasureManager* manager = view ? view->measureManager() : nullptr;
+  const int tool = toolOfActType(int(type));
+  if (manager && tool > 0) manager->setTool(tool);
+}
+
+// Every canvas shows its values in the unit of the tool bar.
+void MainWindow::onMeasureUnitChanged(int index) {
+  for (int i = 0; i < m_tabWidget->count(); ++i) {
+    auto* view = qobject_cast<OxView*>(m_tabWidget->widget(i));
+    OxMeasureManager* manager = view ? view->measureManager() : nullptr;
+    if (!manager) continue;
+    manager->setUnit(index);
+    manager->requestUpdate();
+  }
+}
+
+// The live picture is measured with the calibration in use; still images
+// keep the resolution they were taken or opened with.
+void MainWindow::onMeasureMagnifyChanged(int) {
+  OxView* live = videoView();
+  OxMeasureManager* manager = live ? live->measureManager() : nullptr;
+  if (!manager) return;
+  manager->setResolution(getCurCalibration().resolution);
+  manager->requestUpdate();
+}
+
+void MainWindow::onDeleteAllClicked() {
+  OxView* view = currentView();
+  if (OxMeasureManager* manager = view ? view->measureManager() : nullptr) manager->deleteAllShapes();
 }
 
 void MainWindow::startLibraries() {
@@ -268,6 +307,8 @@ void MainWindow::addView(OxView* view, QString title, int width, int height, dou
   view->resetImage(width, height);
   if (OxMeasureManager* manager = view->measureManager()) {
     manager->setResolution(resolution);
+    manager->setUnit(m_measureBar->unitBox()->currentIndex());
+    manager->setDefaultPens(m_settings.defaultPens);
     manager->requestUpdate();
   }
   const int index = m_tabWidget->addTab(view, title);
@@ -306,6 +347,7 @@ void MainWindow::onCurrentViewChanged(OxView* view) {
     m_zoomBox->setCurrentIndex(view->scaleIndex());
   }
   m_saveAct->setEnabled(view && !view->processing());
+  m_measureBar->setEnabled(view && view->supportsLayer());
   updateStatusBar();
 }
 
@@ -345,6 +387,7 @@ void MainWindow::onCanUndoChanged(bool canUndo) { m_tabWidget->setCurrentModifie
 
 void MainWindow::onRecvCustomMsg(eMMsg msg, int value) {
   if (int(msg) == 1) refreshMeasureItems(value == 0);
+  if (int(msg) == kMsgToolSelect) m_measureBar->checkSelectTool();
   if (int(msg) == 4) updateMeasureItem(value);
 }
 

@@ -102,6 +102,10 @@ class MainWindow : public QMainWindow {
   void onInfoBtnClicked();
   void onCanUndoChanged(bool canUndo);
   void onDevNodesChanged();
+  void onMeasureToolClicked(eActType type);
+  void onMeasureUnitChanged(int index);
+  void onMeasureMagnifyChanged(int index);
+  void onDeleteAllClicked();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -17,6 +17,7 @@
 #include "test_view.h"
 #include "views/measure_bar.h"
 #include "views/measure_manager.h"
+#include "views/tool_action.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -91,6 +92,43 @@ class MainWindowTest : public QObject {
     QVERIFY(window().measureBar()->layerAction()->isEnabled());
     emit view->canvas()->measureManager()->postMeasureMsg(eMMsg(4), 0);
     QVERIFY(!window().measureBar()->layerAction()->isEnabled());
+  }
+
+  // The measurement bar acts on the current canvas: its tool, its unit, and
+  // the live canvas's calibration; a canvas back at selecting checks the
+  // bar's select tool.
+  void measureBarDrivesTheCurrentCanvas() {
+    {
+      auto store = openSettingsStore();
+      store->beginWriteArray("Calibration", 1);
+      store->setArrayIndex(0);
+      store->setValue("Magnification", "10x");
+      store->setValue("Resolution", 4e5);
+      store->setValue("Unit", 2);
+      store->endArray();
+      store->setValue("CalibrationIndex", 0);
+    }
+    m_window = std::make_unique<MainWindow>();
+    TestView* live = addView("live", false, kViewLive);
+    TestView* still = addView("still");
+    OxMeasureBar* bar = window().measureBar();
+    QVERIFY(bar->isEnabled());
+    OxMeasureManager* manager = still->measureManager();
+    bar->toolActions().at(9)->trigger();
+    QCOMPARE(manager->tool(), int(kToolRect));
+    QCOMPARE(live->measureManager()->tool(), int(kToolSelect));
+    manager->setTool(kToolSelect);
+    QVERIFY(bar->toolActions().at(0)->isChecked());
+    bar->unitBox()->setCurrentIndex(3);
+    QCOMPARE(manager->unit(), 3);
+    QCOMPARE(live->measureManager()->unit(), 3);
+    QCOMPARE(live->measureManager()->resolution(), 0.0);
+    bar->setMagnificationIndex(1);
+    QCOMPARE(live->measureManager()->resolution(), 4e5);
+    QCOMPARE(manager->resolution(), 0.0);
+    auto store = openSettingsStore();
+    store->remove("Calibration");
+    store->remove("CalibrationIndex");
   }
 
   void viewsAreNumberedAndNotDuplicated() {
