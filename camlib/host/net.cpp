@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if_arp.h>
+#include <linux/ethtool.h>
 #include <linux/netlink.h>
+#include <linux/sockios.h>
 #include <linux/rtnetlink.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -19,7 +21,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <map>
 
 namespace vantrel::host {
@@ -33,23 +34,41 @@ sockaddr_in ToSockaddr(const NetAddr& a) {
   return s;
 }
 
-std::string ReadSys(const std::string& name, const char* what) {
-  std::ifstream in("/sys/class/net/" + name + "/" + what);
-  std::string value;
-  std::getline(in, value);
-  return value;
+// Interface facts through ioctl on a socket: they answer for the network
+// namespace of the caller (sysfs shows the namespace it was mounted in).
+bool InterfaceIoctl(unsigned long request, ifreq& req) {
+  const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return false;
+  const bool ok = ioctl(s, request, &req) == 0;
+  close(s);
+  return ok;
 }
 
-bool SysExists(const std::string& name, const char* what) {
-  struct stat st{};
-  return stat(("/sys/class/net/" + name + "/" + what).c_str(), &st) == 0;
+ifreq Request(const std::string& name) {
+  ifreq req{};
+  std::strncpy(req.ifr_name, name.c_str(), IFNAMSIZ - 1);
+  return req;
 }
 
-int32_t SysSpeed(const std::string& name) {
-  const std::string text = ReadSys(name, "speed");
-  char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  return (end != text.c_str() && v > 0 && v < 10000000) ? static_cast<int32_t>(v) : 0;
+uint32_t Mtu(const std::string& name) {
+  ifreq req = Request(name);
+  return InterfaceIoctl(SIOCGIFMTU, req) && req.ifr_mtu > 0 ? static_cast<uint32_t>(req.ifr_mtu) : 0;
+}
+
+// Wireless interfaces answer the wireless-extensions name query.
+bool Wireless(const std::string& name) {
+  ifreq req = Request(name);
+  return InterfaceIoctl(0x8B01 /* SIOCGIWNAME */, req);
+}
+
+int32_t Speed(const std::string& name) {
+  ethtool_cmd cmd{};
+  cmd.cmd = ETHTOOL_GSET;
+  ifreq req = Request(name);
+  req.ifr_data = reinterpret_cast<char*>(&cmd);
+  if (!InterfaceIoctl(SIOCETHTOOL, req)) return 0;
+  const uint32_t speed = ethtool_cmd_speed(&cmd);
+  return (speed > 0 && speed < 10000000) ? static_cast<int32_t>(speed) : 0;
 }
 
 }  // namespace
@@ -172,9 +191,9 @@ std::vector<Interface> ListInterfaces() {
     if (!i.ifindex) i.ifindex = if_nametoindex(a->ifa_name);
     i.addr = reinterpret_cast<const sockaddr_in*>(a->ifa_addr)->sin_addr.s_addr;
     i.up = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING);
-    i.mtu = static_cast<uint32_t>(std::strtoul(ReadSys(i.name, "mtu").c_str(), nullptr, 10));
-    i.wireless = SysExists(i.name, "wireless") || SysExists(i.name, "phy80211");
-    i.speed = SysSpeed(i.name);
+    i.mtu = Mtu(i.name);
+    i.wireless = Wireless(i.name);
+    i.speed = Speed(i.name);
     out.push_back(i);
   }
   freeifaddrs(all);
