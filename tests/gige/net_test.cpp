@@ -128,6 +128,25 @@ TEST_F(GigeNet, CamerasAreListedAndOpenByEveryForm) {
   EXPECT_EQ("stat 0 open=0", sim_->Order("stat 0").substr(0, 13));
 }
 
+TEST_F(GigeNet, ARenamedCameraIsListedUnderItsNewNameAndTwinsByAddress) {
+  const int hotplugs = g_hotplugs.load();
+  ASSERT_EQ("ok", sim_->Order("name 1 Left"));
+  ASSERT_TRUE(Eventually([] {
+    const std::vector<NxCamDevice> list = Listed();
+    return list.size() == 2 && std::u16string(list[0].displayname).rfind(u"Left", 0) == 0;
+  }));
+  EXPECT_EQ(hotplugs + 1, g_hotplugs.load()) << "one rename, one call";
+  const std::vector<NxCamDevice> list = Listed();
+  EXPECT_EQ(std::u16string(u"Left(10.77.0.3)"), std::u16string(list[0].displayname));
+  EXPECT_EQ(std::u16string(u"Left(10.77.0.2)"), std::u16string(list[1].displayname));
+  HNerilux h = Nerilux_Open(u"name:Left");
+  ASSERT_NE(nullptr, h);
+  Nerilux_Close(h);
+
+  ASSERT_EQ("ok", sim_->Order("name 1 Right"));
+  ASSERT_TRUE(Eventually([] { return std::u16string(Listed()[0].displayname) == u"Right"; }));
+}
+
 TEST_F(GigeNet, RegistersEventsAndKeepAliveGoThroughTheChannel) {
   std::shared_ptr<GCam> cam = gige_lookup("sn:SN1");
   ASSERT_TRUE(cam);
