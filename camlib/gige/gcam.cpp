@@ -41,6 +41,20 @@ uint8_t LoopShared::NextSession() {
   }
 }
 
+HRESULT LoopShared::PutIdentity(const std::shared_ptr<GCmd>& cmd, const GAdapter& adapter) {
+  IdentityPut put;
+  {
+    std::lock_guard<std::mutex> lock(identityLock_);
+    put = identity_;
+  }
+  return put ? put(cmd, adapter) : E_INVALIDARG;
+}
+
+void LoopShared::SetIdentity(IdentityPut put) {
+  std::lock_guard<std::mutex> lock(identityLock_);
+  identity_ = std::move(put);
+}
+
 GQueue::GQueue() : timeout_(cfg_timeout()), retryLimit_(cfg_retry()) {}
 
 GCam::GCam(std::shared_ptr<LoopShared> shared, const GAdapter& adapter, int headerSize, int payloadSize,
@@ -225,7 +239,26 @@ HRESULT GCam::getInt(uint32_t code, uint32_t value, int32_t* out) {
 HRESULT GCam::putData(uint32_t code, const void* data, uint32_t length, uint16_t extraTimeout) {
   if (length && !data) return E_POINTER;
   const auto* bytes = static_cast<const uint8_t*>(data);
-  if (code == kCodeSetMac || code == kCodeSetIp) return E_NOTIMPL;  // identity commands go through the manager
+  if (code == kCodeSetMac || code == kCodeSetIp) {
+    auto cmd = make_gcmd(code);
+    cmd->timeout = cmdTimeout(extraTimeout);
+    if (code == kCodeSetMac) {
+      if (length < 6) return E_INVALIDARG;
+      cmd->data.assign(bytes, bytes + 6);
+      cmd->data.insert(cmd->data.end(), desc_.mac, desc_.mac + 6);
+    } else {
+      if (length < 37) return E_INVALIDARG;
+      uint32_t addr = 0, gateway = 0;
+      std::memcpy(&addr, bytes + 1, 4);
+      std::memcpy(&gateway, bytes + 33, 4);
+      cmd->data.resize(15);
+      for (int i = 0; i < 4; ++i) cmd->data[i] = static_cast<uint8_t>(addr >> (24 - 8 * i));  // network order
+      std::memcpy(cmd->data.data() + 4, desc_.mac, 6);
+      for (int i = 0; i < 4; ++i) cmd->data[10 + i] = static_cast<uint8_t>(gateway >> (24 - 8 * i));
+      cmd->data[14] = bytes[0];
+    }
+    return shared_->PutIdentity(cmd, adapter_);
+  }
   if (length > kDataBlock && code != 0x4008) {
     const uint32_t n = (length + kDataBlock - 1) / kDataBlock;
     for (uint32_t i = 0; i < n; ++i) {

@@ -30,10 +30,19 @@ namespace vantrel::gige {
 // What a camera connection shares with its manager and outlives it with: the
 // loop's wake-up and the session counter of every process of this user.
 struct LoopShared {
+  using IdentityPut = std::function<HRESULT(const std::shared_ptr<GCmd>& cmd, const GAdapter& adapter)>;
+
   host::WakePipe wake;
   host::SharedCounter sessions;
   // The next session byte: never 0.
   uint8_t NextSession();
+  // Identity commands go by broadcast through the manager while it runs.
+  HRESULT PutIdentity(const std::shared_ptr<GCmd>& cmd, const GAdapter& adapter);
+  void SetIdentity(IdentityPut put);
+
+ private:
+  std::mutex identityLock_;
+  IdentityPut identity_;
 };
 
 // The command queue of the manager and of every camera.
@@ -50,6 +59,7 @@ class GQueue {
   uint32_t seq_ = 0;
   uint16_t timeout_;
   uint16_t retryLimit_;
+  friend class GMngr;
 };
 
 class GCam : public GQueue {
@@ -93,6 +103,7 @@ class GCam : public GQueue {
   std::string name() const;
   void rename(const std::string& name);  // loop thread, with the display name
   int payloadSize() const { return payloadSize_; }
+  int packetSize() const { return packetSize_; }  // header plus payload
   bool unreachable() const { return unreachable_; }
 
  private:

@@ -1,5 +1,6 @@
 #include "gige/manager.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "base/dllcfg.h"
@@ -54,11 +55,13 @@ GMngr::GMngr(Hotplug callback) : shared_(std::make_shared<LoopShared>()) {
   std::string error;
   if (!shared_->sessions.Open(kSessionObject, &error)) LOG_ERROR("%s: shm exception, %s", "GMngr", error.c_str());
   LOG_DEBUG("%s: ok, sid = %u", "GMngr", shared_->sessions.Load());
+  shared_->SetIdentity([this](const std::shared_ptr<GCmd>& cmd, const GAdapter& a) { return put(cmd, a); });
   loopThread_ = std::thread([this] { loop(); });
 }
 
 GMngr::~GMngr() {
   LOG_DEBUG("%s: <--", "~GMngr");
+  shared_->SetIdentity(nullptr);
   running_ = false;
   shared_->wake.Wake();
   if (loopThread_.joinable()) loopThread_.join();
@@ -233,6 +236,7 @@ void GMngr::pass(std::vector<int>& socks, std::vector<bool>& readable, uint32_t&
     }
   host::WaitReadable(socks, kLoopMs, readable);
   if (!running_) return;
+  nextIdentity();
   for (const auto& c : cams) c->next();
   if (readable[0]) shared_->wake.Drain();
   for (size_t i = 0, s = 1; i < adapters_.size(); ++i)
@@ -248,6 +252,7 @@ void GMngr::pass(std::vector<int>& socks, std::vector<bool>& readable, uint32_t&
     discoveryRound();
     lastRound = now;
   }
+  timeoutIdentity();
   if (notify_.exchange(0)) notifyproc();
 }
 
@@ -263,7 +268,11 @@ void GMngr::readAdapter(size_t index) {
       const GAdapter adapter = adapters_[index];  // discovery may run long; the list may not change meanwhile
       discovery(buffer + 4, static_cast<size_t>(n) - 4, adapter, from.addr);
     }
-    // Answers to identity commands ("R") have no waiting command here yet.
+    if (buffer[3] == 'R' && n >= 12 && pending_ && read_datagram(buffer, static_cast<size_t>(n)).seq == pending_->seq) {
+      if (pending_->response) gres_res(*pending_->response, S_OK);
+      pending_.reset();
+      nextIdentity();
+    }
   }
 }
 
@@ -303,6 +312,85 @@ void GMngr::discoveryRound() {
     if (a.sendSock < 0) continue;
     if (socksendto(a.sendSock, request, sizeof(request), a.broadcast) > 0) ++a.sendCount;
   }
+}
+
+HRESULT GMngr::put(const std::shared_ptr<GCmd>& cmd, const GAdapter& cameraAdapter) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    bool listed = false;
+    for (const GAdapter& a : adapters_) listed = listed || same_adapter(a, cameraAdapter);
+    if (!listed) return E_INVALIDARG;
+  }
+  std::memcpy(&cmd->values[0], cameraAdapter.mac, 4);
+  cmd->values[1] = uint32_t{cameraAdapter.mac[4]} | uint32_t{cameraAdapter.mac[5]} << 8;
+  cmd->type = 'P';
+  cmd->wait = true;
+  cmd->response = make_gres();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    cmd->seq = ++seq_;
+    queue_.push_back(cmd);
+  }
+  const uint32_t retries = debug_doubling() ? 2u * retryLimit_ : retryLimit_;
+  const uint32_t waitMs = retries * cmd->timeout + 15;
+  LOG_VERBOSE("%s: seq = 0x%08x, para = 0x%08x, val = [%d, %d], timeout = %hu, retry = %hu, resend = %hu, "
+              "waittime = %hu",
+              "put", cmd->seq, cmd->code, static_cast<int>(cmd->values[0]), static_cast<int>(cmd->values[1]),
+              cmd->timeout, retryLimit_, cmd->sendCount, static_cast<uint16_t>(waitMs));
+  shared_->wake.Wake();
+  GRes& r = *cmd->response;
+  std::unique_lock<std::mutex> lock(r.mutex);
+  if (!r.cv.wait_for(lock, std::chrono::milliseconds(waitMs), [&r] { return r.done; })) {
+    cmd->wait = false;
+    return static_cast<HRESULT>(0x8001011F);
+  }
+  return r.result < 0 ? r.result : S_OK;
+}
+
+void GMngr::nextIdentity() {
+  if (pending_) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (queue_.empty()) return;
+    pending_ = queue_.front();
+    queue_.pop_front();
+  }
+  pending_->lastSend = pending_->firstSend = host::MonotonicMs();
+  reqIdentity();
+}
+
+void GMngr::reqIdentity() {
+  const GCmd& c = *pending_;
+  std::vector<uint8_t> d = {'X', 'W', 0, 'P', 0, 0, 0, 0, 0, 0, 0, 0};
+  std::memcpy(d.data() + 4, &c.seq, 4);
+  std::memcpy(d.data() + 8, &c.code, 4);
+  d.insert(d.end(), c.data.begin(), c.data.end());
+  uint8_t mac[6];
+  std::memcpy(mac, &c.values[0], 4);
+  mac[4] = static_cast<uint8_t>(c.values[1]);
+  mac[5] = static_cast<uint8_t>(c.values[1] >> 8);
+  for (GAdapter& a : adapters_) {
+    if (std::memcmp(a.mac, mac, 6) != 0 || a.sendSock < 0) continue;
+    if (socksendto(a.sendSock, d.data(), d.size(), a.broadcast) > 0) ++a.sendCount;
+    return;
+  }
+}
+
+void GMngr::timeoutIdentity() {
+  if (!pending_) return;
+  const uint32_t now = host::MonotonicMs();
+  if (now - pending_->lastSend < pending_->timeout) return;
+  const uint32_t limit = debug_doubling() ? 2u * retryLimit_ : retryLimit_;
+  if (pending_->wait && ++pending_->retry < limit) {
+    LOG_DEBUG("%s: retry = %u, para = 0x%08x, delta = %u", "timeout", pending_->retry, pending_->code,
+              now - pending_->firstSend);
+    pending_->lastSend = now;
+    reqIdentity();
+    return;
+  }
+  LOG_ERROR("%s: give up, para = 0x%08x, delta = %u", "timeout", pending_->code, now - pending_->firstSend);
+  pending_.reset();
+  nextIdentity();
 }
 
 void GMngr::notifyloop() {
@@ -432,6 +520,44 @@ std::shared_ptr<GCam> gige_lookup(const std::string& id) {
   if (Starts(id, "name:")) return m->find_name(id.substr(5));
   if (id.size() >= 4) return m->find_sn(id.substr(4));
   return nullptr;
+}
+
+HRESULT gige_write_id(const std::string& id, const char* kind, uint32_t length, const void* record) {
+  if (!kind) return E_INVALIDARG;
+  const std::string k = kind;
+  if (k != "ip" && k != "mac") return E_INVALIDARG;
+  if (length != (k == "ip" ? 49u : 6u)) return E_INVALIDARG;
+  if (!record) return E_POINTER;
+  const auto c = gige_lookup(id);
+  if (!c) return E_INVALIDARG;
+  // The camera's base time-out plus 40 ms.
+  return c->putData(k == "ip" ? kCodeSetIp : kCodeSetMac, record, length, 40);
+}
+
+HRESULT gige_read_id(const std::string& id, const char* kind, uint32_t length, void* buffer) {
+  if (!kind) return E_INVALIDARG;
+  const std::string k = kind;
+  if (k != "ip" && k != "mac") return E_INVALIDARG;
+  if (length < (k == "ip" ? 49u : 6u)) return E_INVALIDARG;
+  if (!buffer) return E_POINTER;
+  const auto c = gige_lookup(id);
+  if (!c) return E_INVALIDARG;
+  auto* out = static_cast<uint8_t*>(buffer);
+  const GDesc& d = c->desc();
+  if (k == "mac") {
+    std::memcpy(out, d.mac, 6);
+    return 6;
+  }
+  std::memset(out, 0, 49);
+  out[0] = d.ipmode;
+  const std::string* texts[] = {&d.addr, &d.maskText, &d.gatewayText};
+  for (int i = 0; i < 3; ++i) {
+    uint32_t a = 0;
+    if (texts[i]->empty() || !host::ParseAddr(*texts[i], &a)) continue;
+    const uint32_t hostOrder = (a >> 24) | ((a >> 8) & 0xFF00) | ((a << 8) & 0xFF0000) | (a << 24);
+    std::memcpy(out + 1 + 16 * i, &hostOrder, 4);
+  }
+  return 49;
 }
 
 HRESULT gige_ip(const char16_t* id, char (&text)[64]) {

@@ -39,6 +39,11 @@ class GMngr : public GQueue {
   std::shared_ptr<GCam> find_sid(const std::string& sid) const;
   void enumerate(std::vector<NxCamDevice>& list) const;
 
+  // An identity command (set MAC, set IP configuration) by broadcast on the
+  // camera's adapter; waits for its answer. E_INVALIDARG when that adapter
+  // is no longer listed.
+  HRESULT put(const std::shared_ptr<GCmd>& cmd, const GAdapter& cameraAdapter);
+
   // One discovery reply (the bytes behind its 4-byte header), on the loop thread.
   void discovery(const uint8_t* data, size_t length, const GAdapter& adapter, uint32_t sender);
 
@@ -50,6 +55,9 @@ class GMngr : public GQueue {
   void readCamera(const std::shared_ptr<GCam>& cam);
   void dropGone();
   void discoveryRound();
+  void nextIdentity();
+  void reqIdentity();
+  void timeoutIdentity();
   void notifyloop();
   void notifyproc();
   void cleanadapter(bool retry);
@@ -74,6 +82,13 @@ class GMngr : public GQueue {
 // later call installs `callback` when the manager runs without one and the
 // callback is not empty (0), else answers 1.
 int32_t gige_init(GMngr::Hotplug callback);
+// The identity of a camera, as the identity exports write and read it:
+// kind "ip" (a 49-byte record: mode byte, then three 16-byte slots, each
+// starting with an IPv4 value in host order: address, mask, gateway) or
+// "mac" (6 bytes). Write: its HRESULT; read: the bytes written (49 or 6) or
+// an HRESULT. E_INVALIDARG for an unknown camera or kind or a wrong length.
+HRESULT gige_write_id(const std::string& id, const char* kind, uint32_t length, const void* record);
+HRESULT gige_read_id(const std::string& id, const char* kind, uint32_t length, void* buffer);
 // Destroys the manager (library unload).
 void gige_fini();
 // Appends the record of every camera in the map, in sid order.

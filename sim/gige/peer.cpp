@@ -11,6 +11,7 @@
 //   mute <i> <0|1>        a muted camera answers nothing; "ok"
 //   name <i> <text>       "ok"
 //   ip <i> <address>      the camera answers from the new address; "ok"
+// Identity commands (set MAC, set address) by broadcast are answered too.
 //   quit
 // Usage: vantrel-gige-sim <ip>,<sn>,<name>,<model> ...  (sn and name may be "-" for none)
 #include <arpa/inet.h>
@@ -131,6 +132,25 @@ void Rebind(Camera& c, const std::string& ip) {
   c.sock = Bound(ip.c_str(), kCommandPort, true);
 }
 
+// Identity commands arrive by broadcast and name the camera by its MAC:
+// code 0 {new MAC, MAC}, code 1 {address (network order), MAC, gateway, mode}.
+void Identity(std::vector<Camera>& cams, const uint8_t* d, size_t n, const sockaddr_in& from) {
+  const uint32_t code = Get32(d + 8);
+  const size_t macAt = code == 0 ? 18 : 16;
+  if ((code != 0 && code != 1) || n < macAt + 6) return;
+  for (Camera& c : cams) {
+    if (c.muted || std::memcmp(c.record.mac, d + macAt, 6) != 0) continue;
+    if (code == 0) {
+      std::memcpy(c.record.mac, d + 12, 6);
+    } else {
+      char text[INET_ADDRSTRLEN] = {};
+      inet_ntop(AF_INET, d + 12, text, sizeof(text));
+      Rebind(c, text);
+    }
+    SendTo(c, Header(0, 'R', Get32(d + 4), code), from);
+  }
+}
+
 std::string Order(std::vector<Camera>& cams, const std::string& line) {
   std::istringstream in(line);
   std::string verb;
@@ -228,6 +248,7 @@ int main(int argc, char** argv) {
       if (n >= 4 && d[0] == 'X' && d[1] == 'W' && d[3] == 'B')
         for (Camera& c : cams)
           if (!c.muted && c.sock >= 0) SendTo(c, vantrel::gigesim::Reply(c.record), from);
+      if (n >= 12 && d[0] == 'X' && d[1] == 'W' && d[3] == 'P' && d[2] == 0) Identity(cams, d, static_cast<size_t>(n), from);
     }
     for (size_t k = 2; k < fds.size(); ++k) {
       if (!fds[k].revents) continue;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -224,6 +225,22 @@ TEST_F(GigeNet, AddressChangesAreFollowed) {
   ASSERT_EQ(S_OK, moved->open(false, nullptr));
   EXPECT_EQ(S_OK, moved->putValue(0x1236, 9));
   moved->close();
+
+  // The host gives the camera its address through an identity command.
+  ASSERT_EQ(0, sim_->InCameraNet({"addr", "add", "10.77.0.20/24", "dev", "vb"}));
+  uint8_t record[49] = {};
+  record[4] = 10, record[3] = 77, record[2] = 0, record[1] = 20;  // 10.77.0.20 as a host-order value
+  EXPECT_EQ(E_INVALIDARG, gige::gige_write_id("sn:SN1", "ip", 48, record));
+  ASSERT_EQ(S_OK, gige::gige_write_id("sn:SN1", "ip", 49, record));
+  ASSERT_TRUE(Eventually([] { return gige_lookup("ip:10.77.0.20") != nullptr; }));
+  uint8_t mac[10] = {};
+  EXPECT_EQ(6, gige::gige_read_id("ip:10.77.0.20", "mac", sizeof(mac), mac));
+  EXPECT_EQ(0x02, mac[0]);
+  EXPECT_EQ(0x01, mac[5]);
+  EXPECT_EQ(E_INVALIDARG, gige::gige_read_id("ip:10.77.0.20", "mac", 5, mac));
+  uint8_t read[49] = {};
+  ASSERT_EQ(49, gige::gige_read_id("ip:10.77.0.20", "ip", sizeof(read), read));
+  EXPECT_EQ(0, std::memcmp(record + 1, read + 1, 4));
 
   // The adapter itself is given another address: it is listed afresh and
   // the cameras are reached through it.
