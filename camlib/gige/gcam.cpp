@@ -68,7 +68,7 @@ GCam::GCam(std::shared_ptr<LoopShared> shared, const GAdapter& adapter, int head
       lastReceive_(Now()),
       random_(static_cast<uint32_t>(host::MonotonicNs())) {
   loss_ = g_GvcpLost.load();
-  lossThreshold_ = uint32_t{loss_} * 65535u;
+  lossThreshold_ = uint32_t{loss_.load()} * 65535u;
   LOG_DEBUG("%s: sid = %s, model = %s, hsize = %d, dsize = %d", "GCam", desc_.sid.c_str(), desc_.model.c_str(),
             headerSize_, payloadSize_);
   SetWide(device_.id, "~" + desc_.sid);
@@ -102,6 +102,11 @@ GCam::~GCam() {
   host::CloseSocket(broadcast_);
 }
 
+NxCamDevice GCam::device() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return device_;
+}
+
 std::string GCam::name() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return desc_.name;
@@ -114,7 +119,7 @@ void GCam::rename(const std::string& name) {
 }
 
 uint16_t GCam::cmdTimeout(uint16_t extra) const {
-  const uint32_t t = uint32_t{extra} + timeout_;
+  const uint32_t t = uint32_t{extra} + timeout_.load();
   return static_cast<uint16_t>(debug_doubling() ? 2 * t : t);
 }
 
@@ -221,7 +226,7 @@ HRESULT GCam::getValue(uint32_t code, uint32_t* out) {
   switch (code) {
     case kCodeTimeout: *out = cfg_raw_timeout(); return S_OK;
     case kCodeRetry: *out = cfg_raw_retry(); return S_OK;
-    case kCodeLoss: *out = loss_; return S_OK;
+    case kCodeLoss: *out = loss_.load(); return S_OK;
     default: return E_INVALIDARG;
   }
 }
@@ -320,7 +325,7 @@ HRESULT GCam::open(bool busyCheck, EventCallback events) {
       sequencingDue_ = false;
       if (!block.empty()) commandSequencing_ = block[0] != 0;
     }
-    LOG_DEBUG("%s: cmdseq = %d, sid = %s", "open", commandSequencing_ ? 1 : 0, desc_.sid.c_str());
+    LOG_DEBUG("%s: cmdseq = %d, sid = %s", "open", commandSequencing_.load() ? 1 : 0, desc_.sid.c_str());
   }
   return S_OK;
 }
@@ -370,7 +375,7 @@ void GCam::keepalive() {
   const uint8_t s = keepAliveSession_.load();
   if (!s || !session_.load()) return;
   const uint32_t now = Now();
-  if (now - lastKeepAlive_ <= kKeepAliveMs) return;
+  if (now - lastKeepAlive_.load() <= kKeepAliveMs) return;
   lastKeepAlive_ = now;
   keepAlive_[2] = s;
   socksend(unicast_, keepAlive_, sizeof(keepAlive_));
@@ -417,7 +422,7 @@ void GCam::req() {
       }
       case kCodeTimeout:
         timeout_ = static_cast<uint16_t>(c.values[0]);
-        LOG_DEBUG("%s: gvcptimeout = %hu", "req", timeout_);
+        LOG_DEBUG("%s: gvcptimeout = %hu", "req", timeout_.load());
         break;
       case kCodeRetry:
         set_cfg_retry(static_cast<uint16_t>(c.values[0]));
@@ -425,8 +430,8 @@ void GCam::req() {
         break;
       case kCodeLoss:
         loss_ = static_cast<uint16_t>(std::min<uint32_t>(c.values[0] & 0xFFFF, 10000));
-        lossThreshold_ = uint32_t{loss_} * 65535u;
-        LOG_DEBUG("%s: gvcplost = %hu", "req", loss_);
+        lossThreshold_ = uint32_t{loss_.load()} * 65535u;
+        LOG_DEBUG("%s: gvcplost = %hu", "req", loss_.load());
         break;
       default:
         break;

@@ -57,7 +57,7 @@ class GQueue {
   std::deque<std::shared_ptr<GCmd>> queue_;
   std::shared_ptr<GCmd> pending_;  // the loop thread's only
   uint32_t seq_ = 0;
-  uint16_t timeout_;
+  std::atomic<uint16_t> timeout_;  // changed by the loop thread, read by issuers
   uint16_t retryLimit_;
   friend class GMngr;
 };
@@ -98,7 +98,7 @@ class GCam : public GQueue {
   int unicast() const { return unicast_; }
   const GDesc& desc() const { return desc_; }
   const GAdapter& adapter() const { return adapter_; }
-  const NxCamDevice& device() const { return device_; }
+  NxCamDevice device() const;  // a copy: a rename may change its display name
   const CamModel* model() const { return model_; }
   std::string name() const;
   void rename(const std::string& name);  // loop thread, with the display name
@@ -131,16 +131,16 @@ class GCam : public GQueue {
   mutable std::mutex mutex_;  // queue, sequence, notified values, name
   std::map<uint32_t, uint32_t> notifiedValues_;
   std::atomic<uint32_t> lastReceive_;
-  uint32_t lastKeepAlive_ = 0;
+  std::atomic<uint32_t> lastKeepAlive_{0};
   uint32_t lastEventSeq_ = 0;
   bool unreachable_ = false;
   std::atomic<bool> removedReported_{false};
-  bool commandSequencing_ = false;
+  std::atomic<bool> commandSequencing_{false};
   bool sequencingDue_ = true;
   std::atomic<uint8_t> session_{0};
   std::atomic<uint8_t> keepAliveSession_{0};
-  uint16_t loss_ = 0;
-  uint32_t lossThreshold_ = 0;
+  std::atomic<uint16_t> loss_{0};
+  std::atomic<uint32_t> lossThreshold_{0};
   uint8_t keepAlive_[12] = {};
   std::atomic<int32_t> callbackBusy_{0};
   std::mutex callbackMutex_;  // the event callback as one unit

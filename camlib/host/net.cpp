@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -69,6 +70,23 @@ int32_t Speed(const std::string& name) {
   if (!InterfaceIoctl(SIOCETHTOOL, req)) return 0;
   const uint32_t speed = ethtool_cmd_speed(&cmd);
   return (speed > 0 && speed < 10000000) ? static_cast<int32_t>(speed) : 0;
+}
+
+// VANTREL_NET_INTERFACES, when set, names the only interfaces that are
+// listed (separated by ',' or ':'; "none" lists none). Test programs set it so
+// that the GigE transport never sends on a real network.
+bool Admitted(const std::string& name) {
+  const char* only = std::getenv("VANTREL_NET_INTERFACES");
+  if (!only) return true;
+  const std::string list = only;
+  size_t at = 0;
+  while (at <= list.size()) {
+    const size_t end = list.find_first_of(",:", at);
+    if (list.substr(at, end == std::string::npos ? std::string::npos : end - at) == name) return true;
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return false;
 }
 
 }  // namespace
@@ -182,7 +200,7 @@ std::vector<Interface> ListInterfaces() {
     std::memcpy(i.mac, ll->sll_addr, ll->sll_halen < 6 ? ll->sll_halen : 6);
   }
   for (ifaddrs* a = all; a; a = a->ifa_next) {
-    if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
+    if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET || !Admitted(a->ifa_name)) continue;
     bool seen = false;
     for (const Interface& i : out) seen = seen || i.name == a->ifa_name;
     if (seen) continue;  // the first IPv4 address only

@@ -57,7 +57,9 @@ struct Interface {
   int32_t speed = 0;        // Mbit/s, 0 when unknown
   uint32_t addr = 0;        // first IPv4 address, network order
 };
-// Every interface with at least one IPv4 address, in the system's order.
+// Every interface with at least one IPv4 address, in the system's order;
+// only those VANTREL_NET_INTERFACES names when it is set (the test seam that
+// keeps test programs off real networks).
 std::vector<Interface> ListInterfaces();
 
 // Address changes of the machine: a netlink socket subscribed to IPv4

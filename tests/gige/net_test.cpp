@@ -79,8 +79,14 @@ class GigeNet : public ::testing::Test {
       skip_ = "the simulated cameras' network could not be built";
       return;
     }
+    // Only the test's own adapter, whatever the environment allowed.
+    setenv("VANTREL_NET_INTERFACES", "va", 1);
     if (getenv("GIGE_TRACE")) vantrel::g_logFlags.store(0x8300);
-    ASSERT_EQ(0, Nerilux_GigeEnable(Hotplug, nullptr));
+    // The first start runs without a callback; the next installs one; then
+    // nothing more changes.
+    ASSERT_EQ(0, Nerilux_GigeEnable(nullptr, nullptr));
+    ASSERT_EQ(0, DllGigeEnable(Hotplug, nullptr));
+    ASSERT_EQ(1, Nerilux_GigeEnable(Hotplug, nullptr));
   }
   static void TearDownTestSuite() {
     delete sim_;
