@@ -21,6 +21,16 @@ long Traced(long sent, const char* tag, size_t length) {
   return sent;
 }
 
+// Sends one datagram, padded with zeros to the 30-byte minimum; a failure is
+// traced with the unpadded length.
+template <typename SendFn>
+long Padded(const void* data, size_t length, const char* tag, SendFn send) {
+  uint8_t padded[kMinDatagram] = {};
+  if (length >= kMinDatagram) return Traced(send(data, length), tag, length);
+  std::memcpy(padded, data, length);
+  return Traced(send(padded, kMinDatagram), tag, length);
+}
+
 }  // namespace
 
 bool same_adapter(const GAdapter& a, const GAdapter& b) {
@@ -81,21 +91,11 @@ bool openadapter(GAdapter& a) {
 }
 
 long socksendto(int sock, const void* data, size_t length, const host::NetAddr& to) {
-  uint8_t padded[kMinDatagram] = {};
-  if (length < kMinDatagram) {
-    std::memcpy(padded, data, length);
-    return Traced(host::SendTo(sock, padded, kMinDatagram, to), "socksendto", length);
-  }
-  return Traced(host::SendTo(sock, data, length, to), "socksendto", length);
+  return Padded(data, length, "socksendto", [&](const void* d, size_t n) { return host::SendTo(sock, d, n, to); });
 }
 
 long socksend(int sock, const void* data, size_t length) {
-  uint8_t padded[kMinDatagram] = {};
-  if (length < kMinDatagram) {
-    std::memcpy(padded, data, length);
-    return Traced(host::Send(sock, padded, kMinDatagram), "socksend", length);
-  }
-  return Traced(host::Send(sock, data, length), "socksend", length);
+  return Padded(data, length, "socksend", [&](const void* d, size_t n) { return host::Send(sock, d, n); });
 }
 
 uint16_t cfg_raw_timeout() { return Cfg().GvcpTimeout; }

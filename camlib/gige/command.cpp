@@ -1,6 +1,7 @@
 #include "gige/command.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "base/trace.h"
@@ -51,6 +52,18 @@ void gres_res(GRes& r, int32_t result) {
     r.done = true;
   }
   r.cv.notify_all();
+}
+
+HRESULT wait_result(GCmd& cmd, uint32_t waitMs) {
+  GRes& r = *cmd.response;
+  std::unique_lock<std::mutex> lock(r.mutex);
+  while (!r.done)
+    if (!r.cv.wait_for(lock, std::chrono::milliseconds(waitMs), [&r] { return r.done; })) break;
+  if (!r.done) {
+    cmd.wait = false;
+    return static_cast<HRESULT>(0x8001011F);
+  }
+  return r.result < 0 ? r.result : S_OK;
 }
 
 bool coalesced(uint32_t code) { return std::find(std::begin(kCoalesced), std::end(kCoalesced), code) != std::end(kCoalesced); }

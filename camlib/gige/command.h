@@ -66,6 +66,12 @@ std::shared_ptr<GRes> make_gres();
 // Completes a waiting caller's result (traced when negative).
 void gres_res(GRes& response, int32_t result);
 
+// Waits for the command's result at most `waitMs` (a wake-up without the
+// done flag waits the full time again). On expiry the command's wait flag is
+// cleared, so it is not retried any more, and the result is RPC_E_TIMEOUT;
+// else the result when negative, S_OK otherwise.
+HRESULT wait_result(GCmd& cmd, uint32_t waitMs);
+
 // Coalesced codes: a later unsent put of the same code supersedes an earlier one.
 bool coalesced(uint32_t code);
 // Codes whose values the camera pushes ("N") and the library reads from its table.

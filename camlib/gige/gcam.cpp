@@ -128,19 +128,6 @@ uint32_t GCam::waitTime(const GCmd& cmd) const {
   return retries * cmd.timeout + 15;
 }
 
-HRESULT GCam::waitFor(const std::shared_ptr<GCmd>& cmd, uint32_t waitMs) {
-  GRes& r = *cmd->response;
-  std::unique_lock<std::mutex> lock(r.mutex);
-  // A wake-up without the done flag waits the full time again.
-  while (!r.done)
-    if (!r.cv.wait_for(lock, std::chrono::milliseconds(waitMs), [&r] { return r.done; })) break;
-  if (!r.done) {
-    cmd->wait = false;  // no more retries for a caller who stopped waiting
-    return kTimeout;
-  }
-  return r.result < 0 ? r.result : S_OK;
-}
-
 HRESULT GCam::put(const std::shared_ptr<GCmd>& cmd, bool wait, uint16_t extraTimeout) {
   cmd->limit = 0;
   cmd->timeout = cmdTimeout(extraTimeout);
@@ -165,7 +152,7 @@ HRESULT GCam::put(const std::shared_ptr<GCmd>& cmd, bool wait, uint16_t extraTim
               "put", cmd->seq, cmd->code, static_cast<int>(cmd->values[0]), static_cast<int>(cmd->values[1]),
               cmd->timeout, retryLimit_, cmd->sendCount, waitMs);
   shared_->wake.Wake();
-  return wait ? waitFor(cmd, waitMs) : S_OK;
+  return wait ? wait_result(*cmd, waitMs) : S_OK;
 }
 
 HRESULT GCam::get(uint32_t code, const uint32_t values[4], std::vector<uint8_t>* block, uint32_t limit,
@@ -189,7 +176,7 @@ HRESULT GCam::get(uint32_t code, const uint32_t values[4], std::vector<uint8_t>*
               "get", cmd->seq, code, static_cast<int>(values[0]), static_cast<int>(values[1]), cmd->timeout,
               retryLimit_, cmd->sendCount, waitMs);
   shared_->wake.Wake();
-  const HRESULT hr = waitFor(cmd, waitMs);
+  const HRESULT hr = wait_result(*cmd, waitMs);
   if (hr < 0) return hr;
   std::lock_guard<std::mutex> lock(cmd->response->mutex);
   *block = extract_response(code, cmd->data, values[0]);
@@ -490,7 +477,10 @@ void GCam::onread(const uint8_t* data, size_t length) {
     next();
     return;
   }
-  if (length < 12) return;
+  if (length < 12) {
+    LOG_ERROR("%s: short, sid = %s, len = %u", "onread", desc_.sid.c_str(), static_cast<unsigned>(length));
+    return;
+  }
   if (d.type == 'E') {
     ack(data);
     if (d.seq > lastEventSeq_) {

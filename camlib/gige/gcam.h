@@ -114,7 +114,6 @@ class GCam : public GQueue {
   void onNotify(const uint8_t* data, size_t length);
   void ack(const uint8_t* data);
   void complete(std::shared_ptr<GCmd>& cmd, int32_t result);
-  HRESULT waitFor(const std::shared_ptr<GCmd>& cmd, uint32_t waitMs);
   uint32_t waitTime(const GCmd& cmd) const;
   uint16_t cmdTimeout(uint16_t extra) const;
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <exception>
 
 #include "base/dllcfg.h"
 #include "base/model_flags.h"
@@ -17,16 +18,30 @@ constexpr size_t kMaxSockets = 64;
 constexpr uint32_t kLoopMs = 5;
 constexpr uint32_t kRoundMs = 1000;
 constexpr uint32_t kNotifyPollMs = 100;
+// Every camera holds two sockets: a peer may not take more than a few, and
+// all cameras together no more than the loop watches.
+constexpr size_t kCamerasPerPeer = 4;
+constexpr size_t kMaxCameras = 60;
 // The session counter shared by every process of this user.
 constexpr const char* kSessionObject = "vantrel-gige-7c494dbc-b9b8-4e42-89ed-157256c67516";
 
 std::atomic<uint64_t> g_start{0};
-std::mutex g_managerLock;
-std::shared_ptr<GMngr> g_manager;
+
+// The process's manager. Never destroyed by the C++ run-time: the library's
+// unload step releases the manager, and that runs after static destructors
+// at process exit.
+struct ManagerSlot {
+  std::mutex lock;
+  std::shared_ptr<GMngr> manager;
+};
+ManagerSlot& Slot() {
+  static ManagerSlot* slot = new ManagerSlot;
+  return *slot;
+}
 
 std::shared_ptr<GMngr> Manager() {
-  std::lock_guard<std::mutex> lock(g_managerLock);
-  return g_manager;
+  std::lock_guard<std::mutex> lock(Slot().lock);
+  return Slot().manager;
 }
 
 std::string SpeedText(int32_t speed) {
@@ -134,9 +149,21 @@ void GMngr::enumerate(std::vector<NxCamDevice>& list) const {
     if (cam->model()) list.push_back(cam->device());
 }
 
+bool GMngr::admissible(const std::string& peer) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (cams_.size() >= kMaxCameras) return false;
+  size_t fromPeer = 0;
+  for (const auto& [sid, cam] : cams_) fromPeer += cam->desc().addr == peer;
+  return fromPeer < kCamerasPerPeer;
+}
+
 void GMngr::discovery(const uint8_t* data, size_t length, const GAdapter& adapter, uint32_t sender) {
   GDesc d;
-  if (unpack_head(data, length, d) <= 0) return;
+  if (unpack_head(data, length, d) <= 0) {
+    LOG_ERROR("%s: short, ip = %s, len = %u", "discovery", host::AddrText(sender).c_str(),
+              static_cast<unsigned>(length));
+    return;
+  }
   make_sid(d, sender, adapter.ifindex);
   std::shared_ptr<GCam> known = find_sid(d.sid);
   if (known) {
@@ -163,6 +190,10 @@ void GMngr::discovery(const uint8_t* data, size_t length, const GAdapter& adapte
       hotplug();
       return;
     }
+  }
+  if (!admissible(d.addr)) {
+    LOG_ERROR("%s: too many, ip = %s", "discovery", d.addr.c_str());
+    return;
   }
   int hsize = 0;
   bool ok = false;
@@ -338,13 +369,7 @@ HRESULT GMngr::put(const std::shared_ptr<GCmd>& cmd, const GAdapter& cameraAdapt
               "put", cmd->seq, cmd->code, static_cast<int>(cmd->values[0]), static_cast<int>(cmd->values[1]),
               cmd->timeout, retryLimit_, cmd->sendCount, static_cast<uint16_t>(waitMs));
   shared_->wake.Wake();
-  GRes& r = *cmd->response;
-  std::unique_lock<std::mutex> lock(r.mutex);
-  if (!r.cv.wait_for(lock, std::chrono::milliseconds(waitMs), [&r] { return r.done; })) {
-    cmd->wait = false;
-    return static_cast<HRESULT>(0x8001011F);
-  }
-  return r.result < 0 ? r.result : S_OK;
+  return wait_result(*cmd, waitMs);
 }
 
 void GMngr::nextIdentity() {
@@ -483,10 +508,16 @@ int32_t gige_init(GMngr::Hotplug callback) {
     LOG_DEBUG("%s", "gige_init");
     LOG_DEBUG("%s: resendTrigger = %hu, timeout = %hu, retry = %hu", "ginit", cfg_resend_trigger(), cfg_timeout(),
               cfg_retry());
-    auto manager = std::make_shared<GMngr>(std::move(callback));
-    std::lock_guard<std::mutex> lock(g_managerLock);
-    g_manager = std::move(manager);
-    return 0;
+    try {
+      auto manager = std::make_shared<GMngr>(std::move(callback));
+      std::lock_guard<std::mutex> lock(Slot().lock);
+      Slot().manager = std::move(manager);
+      return 0;
+    } catch (const std::exception& e) {
+      // No thread could be started (or no memory): the transport stays off.
+      LOG_ERROR("%s: err = %s", "ginit", e.what());
+      return E_FAIL;
+    }
   }
   const std::shared_ptr<GMngr> m = Manager();
   if (!m || !callback) return 1;
@@ -496,8 +527,8 @@ int32_t gige_init(GMngr::Hotplug callback) {
 void gige_fini() {
   std::shared_ptr<GMngr> m;
   {
-    std::lock_guard<std::mutex> lock(g_managerLock);
-    m.swap(g_manager);
+    std::lock_guard<std::mutex> lock(Slot().lock);
+    m.swap(Slot().manager);
   }
   if (m) LOG_DEBUG("%s", "gige_fini");
   m.reset();  // stops the threads when this was the last reference

@@ -63,6 +63,8 @@ class GMngr : public GQueue {
   void cleanadapter(bool retry);
   void release();
   std::shared_ptr<GCam> find(const std::function<bool(const GCam&)>& match) const;
+  // Room for one more camera of this peer.
+  bool admissible(const std::string& peer) const;
   std::vector<std::shared_ptr<GCam>> cameras() const;
 
   Hotplug callback_;

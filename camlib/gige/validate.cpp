@@ -196,14 +196,17 @@ bool CheckContent(GDesc& d) {
 }
 
 // The texts and tables of run-time catalogue rows: the slots point into them
-// for the life of the library.
+// for the life of the library, so the C++ run-time never frees them.
 struct ModelStore {
   std::u16string name;
   std::string internalName;
   ResolutionRow rows[kMaxResolutions];
 };
 std::mutex g_modelLock;
-std::deque<ModelStore> g_models;
+std::deque<ModelStore>& Stores() {
+  static auto* stores = new std::deque<ModelStore>;
+  return *stores;
+}
 
 int32_t Def(const GDesc& d, uint32_t code, int32_t otherwise) {
   const GPara* p = Para(d, code);
@@ -334,11 +337,11 @@ const CamModel* gige_model(const GDesc& d) {
     const ModelSlot& slot = catalogue.slot(i);
     if (slot.internalName && d.model == slot.internalName) return &slot.model;
   }
-  g_models.emplace_back();
-  const ModelSlot row = BuildRow(d, g_models.back());
+  Stores().emplace_back();
+  const ModelSlot row = BuildRow(d, Stores().back());
   const ModelSlot* added = catalogue.Add(row, HasHdrFormat(d));
   if (!added) {
-    g_models.pop_back();
+    Stores().pop_back();
     LOG_ERROR("%s: catalogue full, model = %s", "gige_model", d.model.c_str());
     return nullptr;
   }

@@ -5,6 +5,7 @@
 #include "device/catalogue.h"
 #include "gige/adapter.h"
 #include "gige/desc.h"
+#include "gige/manager.h"
 #include "gige/record.h"
 #include "gige/validate.h"
 #include "host/net.h"
@@ -138,6 +139,44 @@ TEST(GigeAdmission, OneCatalogueRecordPerModel) {
   EXPECT_EQ(1280u, first->res[0].width);
   EXPECT_EQ(10000u, slot->expoDef);
   EXPECT_EQ(nullptr, slot->factory);
+}
+
+}  // namespace
+}  // namespace vantrel::gige
+
+namespace vantrel::gige {
+namespace {
+
+// Discovery admits a bounded number of cameras per answering peer (each
+// holds sockets), and drops answers too short for their header. The manager
+// here lists no adapter, so it sends nothing anywhere.
+TEST(GigeAdmission, APeerGetsOnlyAFewCameras) {
+  setenv("VANTREL_NET_INTERFACES", "none", 1);
+  GMngr manager(nullptr);
+  GAdapter loopback;
+  loopback.local = {0x0100007Fu, 0};  // 127.0.0.1
+  loopback.ifindex = 1;
+  loopback.mtu = 1500;
+  auto answer = [&](const std::string& sid, uint32_t sender) {
+    Record r;
+    r.sid = sid;
+    const std::vector<uint8_t> body = gigesim::Encode(r);
+    manager.discovery(body.data(), body.size(), loopback, sender);
+  };
+  for (int i = 0; i < 6; ++i) answer("peer-a-" + std::to_string(i), 0x0200007Fu);
+  std::vector<NxCamDevice> list;
+  manager.enumerate(list);
+  EXPECT_EQ(4u, list.size()) << "one peer, at most four cameras";
+  answer("peer-b-0", 0x0300007Fu);
+  list.clear();
+  manager.enumerate(list);
+  EXPECT_EQ(5u, list.size()) << "another peer still gets its camera";
+
+  const uint8_t shortAnswer[] = {1, 64};
+  manager.discovery(shortAnswer, sizeof(shortAnswer), loopback, 0x0400007Fu);
+  list.clear();
+  manager.enumerate(list);
+  EXPECT_EQ(5u, list.size());
 }
 
 }  // namespace
