@@ -5,7 +5,7 @@
 // It takes orders on standard input, one per line, and answers each with
 // one line on standard output:
 //   up                    binds every camera to its address; "ok"
-//   stat <i>              "stat <i> open=<0|1> keepalive=<n> acks=<n> commands=<n>"
+//   stat <i>              "stat <i> open=<0|1> keepalive=<n> acks=<n> commands=<puts and gets>"
 //   reg <i> <code>        "reg <i> <value>"
 //   event <i> <code> [n]  sends event <code> n times with one sequence (n = 1); "ok"
 //   mute <i> <0|1>        a muted camera answers nothing; "ok"
@@ -98,7 +98,6 @@ void Command(Camera& c, const uint8_t* d, size_t n, const sockaddr_in& from) {
     return;
   }
   if (!c.session || d[2] != c.session || n < 12) return;
-  ++c.commands;
   if (type == 'C') {
     c.session = 0;
     SendTo(c, {'X', 'W', d[2], 'C'}, c.host);
@@ -113,6 +112,7 @@ void Command(Camera& c, const uint8_t* d, size_t n, const sockaddr_in& from) {
     ++c.keepalives;
     return;
   }
+  ++c.commands;  // puts and gets, keep-alives not counted
   std::vector<uint8_t> r = Header(c.session, 'R', seq, code);
   if (type == 'P' && n >= 16) {
     c.regs[code] = Get32(d + 12);

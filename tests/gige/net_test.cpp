@@ -192,6 +192,35 @@ TEST_F(GigeNet, RegistersEventsAndKeepAliveGoThroughTheChannel) {
   EXPECT_EQ(0u, events.count(0x81));
 }
 
+TEST_F(GigeNet, RepeatedSettingsCostOneDatagramAndLocalSettingsStayLocal) {
+  std::shared_ptr<GCam> cam = gige_lookup("sn:SN1");
+  ASSERT_TRUE(cam);
+  ASSERT_EQ(S_OK, cam->open(false, nullptr));
+  auto commands = [this] {
+    const std::string s = sim_->Order("stat 0");
+    return std::stoi(s.substr(s.find("commands=") + 9));
+  };
+  // Exposure (a coalesced code) set ten times without waiting: the camera
+  // sees the first and the last, then the waited setting behind them.
+  const int before = commands();
+  for (uint32_t v = 1; v <= 10; ++v) {
+    auto cmd = gige::make_gcmd(0x9);
+    cmd->values[0] = v;
+    ASSERT_EQ(S_OK, cam->put(cmd, false, 0));
+  }
+  ASSERT_EQ(S_OK, cam->putValue(0x1238, 1));
+  EXPECT_EQ("reg 0 10", sim_->Order("reg 0 9"));
+  EXPECT_LE(commands() - before, 3);
+
+  // The time-out set on one camera is its own; reading gives the library's setting.
+  EXPECT_EQ(S_OK, cam->putValue(gige::kCodeTimeout, 40));
+  uint32_t value = 1;
+  EXPECT_EQ(S_OK, cam->getValue(gige::kCodeTimeout, &value));
+  EXPECT_EQ(0u, value);
+  EXPECT_EQ(E_INVALIDARG, cam->getValue(0x1023, &value)) << "a pushed value not pushed yet";
+  cam->close();
+}
+
 TEST_F(GigeNet, ACameraThatStopsAnsweringIsReportedGone) {
   std::shared_ptr<GCam> cam = gige_lookup("ip:10.77.0.3");
   ASSERT_TRUE(cam);
