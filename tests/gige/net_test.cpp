@@ -212,6 +212,14 @@ TEST_F(GigeNet, RepeatedSettingsCostOneDatagramAndLocalSettingsStayLocal) {
   EXPECT_EQ("reg 0 10", sim_->Order("reg 0 9"));
   EXPECT_LE(commands() - before, 3);
 
+  // A 2500-byte block goes as three numbered parts, queued at once.
+  const std::vector<uint8_t> block(2500, 0xAB);
+  const int parts = commands();
+  ASSERT_EQ(S_OK, cam->putData(0x77, block.data(), static_cast<uint32_t>(block.size()), 0));
+  ASSERT_EQ(S_OK, cam->putValue(0x1239, 1));  // answered after the parts before it
+  EXPECT_EQ(4, commands() - parts);
+  EXPECT_EQ("reg 0 2880111362", sim_->Order("reg 0 77")) << "the last part: 2 of 3, then its data";
+
   // The time-out set on one camera is its own; reading gives the library's setting.
   EXPECT_EQ(S_OK, cam->putValue(gige::kCodeTimeout, 40));
   uint32_t value = 1;
