@@ -332,6 +332,41 @@ void GCam::close() {
   session_ = 0;
 }
 
+HRESULT GCam::namedinfo(const char* name, uint32_t size, void* out) const {
+  if (!name || !out) return E_POINTER;
+  const std::string n = name;
+  if (n == "stat") {
+    std::memcpy(out, streamStats_, sizeof(streamStats_));  // no stream engine runs: the kept copy
+    return sizeof(streamStats_);
+  }
+  if (n == "gigepdrv" || n == "gigepapi" || n == "gvsplost") return E_UNEXPECTED;  // no stream engine
+  if (n == "packetsize") {
+    const uint32_t v = static_cast<uint32_t>(payloadSize_);
+    std::memcpy(out, &v, 4);
+    return S_OK;
+  }
+  if (n == "hostip") {
+    const std::string& text = adapter_.addrText;
+    if (size < text.size() + 1) return static_cast<HRESULT>(0x800700EA);
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return static_cast<HRESULT>(text.size() + 1);
+  }
+  if (n == "nic") {
+    // The caller gives room for the description; the size given bounds it.
+    const std::string& text = adapter_.description;
+    if (size < text.size() + 1) return static_cast<HRESULT>(0x800700EA);
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return S_OK;
+  }
+  if (n == "mbps") {
+    if (adapter_.speed < 1) return E_NOTIMPL;
+    const uint32_t v = static_cast<uint32_t>(adapter_.speed);
+    std::memcpy(out, &v, 4);
+    return S_OK;
+  }
+  return E_INVALIDARG;
+}
+
 void GCam::raiseEvent(uint32_t code, uint32_t value, const void* data) {
   if (!isOpen()) return;
   ++callbackBusy_;

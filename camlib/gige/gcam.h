@@ -94,6 +94,11 @@ class GCam : public GQueue {
   void lost(const char* why);
   bool drawLoss();  // the simulated control loss drops the next datagram
 
+  // Named queries of the connection ("stat", "gigepdrv", "gigepapi",
+  // "gvsplost", "packetsize", "hostip", "nic", "mbps"); `size` is the room
+  // at `out` for the texts.
+  HRESULT namedinfo(const char* name, uint32_t size, void* out) const;
+
   bool isOpen() const { return session_.load() != 0; }
   int unicast() const { return unicast_; }
   const GDesc& desc() const { return desc_; }
@@ -145,6 +150,7 @@ class GCam : public GQueue {
   std::mutex callbackMutex_;  // the event callback as one unit
   EventCallback events_;
   std::mt19937 random_;
+  uint8_t streamStats_[40] = {};  // kept when a stream stops
 };
 
 }  // namespace vantrel::gige

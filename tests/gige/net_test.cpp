@@ -226,6 +226,15 @@ TEST_F(GigeNet, RepeatedSettingsCostOneDatagramAndLocalSettingsStayLocal) {
   EXPECT_EQ(S_OK, cam->getValue(gige::kCodeTimeout, &value));
   EXPECT_EQ(0u, value);
   EXPECT_EQ(E_INVALIDARG, cam->getValue(0x1023, &value)) << "a pushed value not pushed yet";
+
+  // What the connection tells of itself.
+  char text[16] = {};
+  EXPECT_EQ(10, cam->namedinfo("hostip", sizeof(text), text)) << "the text and its NUL";
+  EXPECT_STREQ("10.77.0.1", text);
+  EXPECT_EQ(static_cast<HRESULT>(0x800700EA), cam->namedinfo("hostip", 9, text)) << "one byte too short";
+  EXPECT_EQ(S_OK, cam->namedinfo("packetsize", 4, &value));
+  EXPECT_EQ(1408u, value) << "MTU 1500";
+  EXPECT_EQ(E_INVALIDARG, cam->namedinfo("nosuch", 4, &value));
   cam->close();
 }
 
