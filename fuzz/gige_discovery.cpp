@@ -1,11 +1,12 @@
 // A GigE discovery answer as it arrives from the network: the header read,
 // the self-description read whole, the usability check and the validation
-// with its repairs. Any input gives a record or a refusal, never a read
+// with its repairs, and the frame-end values its entries describe. Any input gives a record or a refusal, never a read
 // beyond the datagram or a crash. The catalogue is not touched.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "base/frame_info.h"
 #include "base/trace.h"
 #include "gige/desc.h"
 #include "gige/validate.h"
@@ -26,5 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (d.sid.empty() || d.sid.size() >= vantrel::gige::kTextBytes || d.res.empty()) __builtin_trap();
     vantrel::gige::payload_size(1500, hsize ? hsize : 16, true);
   }
+  // The record's frame-information entries, applied to the datagram as if
+  // it were a frame: every value read stays inside it.
+  vantrel::FrameInfo info{};
+  vantrel::gige::parse_frameinfo(info, d, datagram.data(), datagram.size());
   return 0;
 }

@@ -106,3 +106,16 @@ int payload_size(uint32_t mtu, int h, bool gige1Kind);
 int find_para(const GDesc& desc, uint32_t code);
 
 }  // namespace vantrel::gige
+
+namespace vantrel {
+struct FrameInfo;
+}
+
+namespace vantrel::gige {
+
+// The per-frame values at the end of a received frame, where the camera's
+// frame-information entries place them (offsets counted back from the end).
+// An entry whose value would lie outside the frame is skipped.
+void parse_frameinfo(FrameInfo& info, const GDesc& desc, const uint8_t* frame, size_t length);
+
+}  // namespace vantrel::gige

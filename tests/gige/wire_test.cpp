@@ -253,3 +253,33 @@ TEST(GigeCommand, CoalescedAndNotifiedCodes) {
 
 }  // namespace
 }  // namespace vantrel::gige
+
+#include "base/frame_info.h"
+
+namespace vantrel::gige {
+namespace {
+
+TEST(GigeFrameInfo, ValuesAreTakenFromTheFrameEnd) {
+  GDesc d;
+  d.tsclock = 2.0;  // two ticks per microsecond
+  d.frameinfo = {{0, 4}, {1, 12}, {3, 14}, {9, 18}, {5, 40}};  // the last lies before the frame
+  std::vector<uint8_t> frame(32, 0);
+  const uint32_t seq = 77;
+  const uint64_t ticks = 2000;
+  const int16_t gain = 150;
+  const uint32_t peak = 9;
+  std::memcpy(frame.data() + 28, &seq, 4);
+  std::memcpy(frame.data() + 20, &ticks, 8);
+  std::memcpy(frame.data() + 18, &gain, 2);
+  std::memcpy(frame.data() + 14, &peak, 4);
+  FrameInfo info{};
+  parse_frameinfo(info, d, frame.data(), frame.size());
+  EXPECT_EQ(77u, info.seq);
+  EXPECT_EQ(1000u, info.timestamp);
+  EXPECT_EQ(150, info.expoGain);
+  EXPECT_EQ(9u, info.hwBrightness2);
+  EXPECT_EQ(uint32_t{kInfoSeq | kInfoTimestamp | kInfoExpoGain}, info.flag) << "no flag for the value outside";
+}
+
+}  // namespace
+}  // namespace vantrel::gige
