@@ -9,6 +9,8 @@
 //   reg <i> <code>        "reg <i> <value>"
 //   event <i> <code> [n]  sends event <code> n times with one sequence (n = 1); "ok"
 //   mute <i> <0|1>        a muted camera answers nothing; "ok"
+//   hold <i> <0|1>        a held camera takes puts and gets but answers none; "ok"
+//   count <i> <code>      "count <i> <puts and gets of that code>"
 //   name <i> <text>       "ok"
 //   ip <i> <address>      the camera answers from the new address; "ok"
 // Identity commands (set MAC, set address) by broadcast are answered too.
@@ -43,6 +45,8 @@ struct Camera {
   std::string ip;
   int sock = -1;
   bool muted = false;
+  bool held = false;  // takes commands but answers none
+  std::map<uint32_t, unsigned> perCode;  // put and get datagrams by code
   uint8_t session = 0;
   sockaddr_in host{};
   unsigned keepalives = 0, acks = 0, commands = 0;
@@ -113,6 +117,7 @@ void Command(Camera& c, const uint8_t* d, size_t n, const sockaddr_in& from) {
     return;
   }
   ++c.commands;  // puts and gets, keep-alives not counted
+  ++c.perCode[code];
   std::vector<uint8_t> r = Header(c.session, 'R', seq, code);
   if (type == 'P' && n >= 16) {
     c.regs[code] = Get32(d + 12);
@@ -123,7 +128,7 @@ void Command(Camera& c, const uint8_t* d, size_t n, const sockaddr_in& from) {
     // A short answer is padded by the wire to 30 bytes; the host reads only
     // what the get asked for.
   }
-  SendTo(c, r, c.host);
+  if (!c.held) SendTo(c, r, c.host);
 }
 
 void Rebind(Camera& c, const std::string& ip) {
@@ -179,6 +184,15 @@ std::string Order(std::vector<Camera>& cams, const std::string& line) {
     std::vector<uint8_t> e = Header(c.session, 'E', c.eventSeq, code);
     for (uint8_t b : {0xDE, 0xAD}) e.push_back(b);
     for (uint32_t k = 0; k < (times ? times : 1); ++k) SendTo(c, e, c.host);
+    out << "ok";
+  } else if (verb == "count") {
+    uint32_t code = 0;
+    in >> std::hex >> code;
+    out << "count " << i << " " << c.perCode[code];
+  } else if (verb == "hold") {
+    int on = 0;
+    in >> on;
+    c.held = on != 0;
     out << "ok";
   } else if (verb == "mute") {
     int on = 0;

@@ -200,17 +200,26 @@ TEST_F(GigeNet, RepeatedSettingsCostOneDatagramAndLocalSettingsStayLocal) {
     const std::string s = sim_->Order("stat 0");
     return std::stoi(s.substr(s.find("commands=") + 9));
   };
-  // Exposure (a coalesced code) set ten times without waiting: the camera
-  // sees the first and the last, then the waited setting behind them.
-  const int before = commands();
+  // Exposure (a coalesced code) set ten times without waiting while another
+  // command waits for its answer: only the last value goes out after it.
+  ASSERT_EQ("ok", sim_->Order("hold 0 1"));
+  std::thread waiting([&cam] {
+    auto cmd = gige::make_gcmd(0x1240);
+    EXPECT_EQ(kTimeout, cam->put(cmd, true, 100));  // retried for about half a second, then given up
+  });
+  std::this_thread::sleep_for(30ms);
   for (uint32_t v = 1; v <= 10; ++v) {
     auto cmd = gige::make_gcmd(0x9);
     cmd->values[0] = v;
     ASSERT_EQ(S_OK, cam->put(cmd, false, 0));
   }
-  ASSERT_EQ(S_OK, cam->putValue(0x1238, 1));
+  waiting.join();
+  ASSERT_EQ("ok", sim_->Order("hold 0 0"));
+  ASSERT_EQ(S_OK, cam->putValue(0x1238, 1));  // answered once the exposure went out
   EXPECT_EQ("reg 0 10", sim_->Order("reg 0 9"));
-  EXPECT_LE(commands() - before, 3);
+  EXPECT_EQ("count 0 1", sim_->Order("count 0 9"));
+  const std::string retried = sim_->Order("count 0 1240");
+  EXPECT_EQ("count 0 4", retried) << "a waited command goes out four times";
 
   // A 2500-byte block goes as three numbered parts, queued at once.
   const std::vector<uint8_t> block(2500, 0xAB);
