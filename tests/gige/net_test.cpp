@@ -81,6 +81,7 @@ class GigeNet : public ::testing::Test {
     }
     // Only the test's own adapter, whatever the environment allowed.
     setenv("VANTREL_NET_INTERFACES", "va", 1);
+    // GIGE_TRACE=1 (with VANTREL_DEBUG_OUTPUT=stderr) shows the transport's traces.
     if (getenv("GIGE_TRACE")) vantrel::g_logFlags.store(0x8300);
     // The first start runs without a callback; the next installs one; then
     // nothing more changes.
