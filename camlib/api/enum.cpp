@@ -7,6 +7,7 @@
 #include "api/exports.h"
 #include "base/trace.h"
 #include "device/catalogue.h"
+#include "gige/manager.h"
 #include "usb/discovery.h"
 
 namespace vantrel {
@@ -29,6 +30,19 @@ void AppendSuffix(NxCamDevice& d, unsigned n) {
   d.displayname[at] = 0;
 }
 
+// A GigE camera among equal names is told apart by its address: "(%hs)".
+bool AppendAddress(NxCamDevice& d) {
+  char addr[64] = {};
+  if (!(Flags(d) & modelflag::kGige) || gige::gige_ip(d.id, addr) < 0 || !addr[0]) return false;
+  size_t at = 0;
+  while (at < kNameChars - 1 && d.displayname[at]) ++at;
+  const char* parts[] = {"(", addr, ")"};
+  for (const char* part : parts)
+    for (const char* c = part; *c && at < kNameChars - 1; ++c) d.displayname[at++] = static_cast<char16_t>(*c);
+  d.displayname[at] = 0;
+  return true;
+}
+
 uint32_t Finish(std::vector<NxCamDevice>& list, NxCamDevice* out) {
   if (list.empty()) {
     LOG_VERBOSE("%s: empty", "EnumBottomHalf");
@@ -49,7 +63,8 @@ std::vector<NxCamDevice> EnumAllDevices() {
   } catch (const std::exception& e) {
     LOG_ERROR("%s: err = %s", "EnumUsb", e.what());
   }
-  // The network and frame-grabber transports add their cameras here once they exist.
+  // The frame-grabber transports add their cameras after the GigE ones once they exist.
+  gige::gige_enum(list);
   LOG_VERBOSE("%s: %u", "EnumBottomHalf", static_cast<unsigned>(list.size()));
   return list;
 }
@@ -72,7 +87,7 @@ void MakeNamesUnique(std::vector<NxCamDevice>& list) {
         if (j < i) ++rank[i];
       }
   for (size_t i = 0; i < n; ++i)
-    if (count[i] >= 2) AppendSuffix(list[i], rank[i] + 1);
+    if (count[i] >= 2 && !AppendAddress(list[i])) AppendSuffix(list[i], rank[i] + 1);
 }
 
 uint32_t HandOut(const std::vector<NxCamDevice>& list, NxCamDevice* out) {

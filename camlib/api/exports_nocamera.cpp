@@ -14,8 +14,6 @@ using namespace vantrel;
 
 extern "C" {
 
-NERILUX_API HRESULT Nerilux_GigeEnable(NxHotplugCallback, void*) { return E_NOTIMPL; }
-NERILUX_API HRESULT DllGigeEnable(NxHotplugCallback, void*) { return E_NOTIMPL; }
 NERILUX_API HRESULT Nerilux_PciEnable(NxHotplugCallback, void*) { return E_NOTIMPL; }
 NERILUX_API HRESULT DllInitPci(NxHotplugCallback, void*) { return E_NOTIMPL; }
 NERILUX_API HRESULT Nerilux_CtiEnable(NxHotplugCallback, void*, const nx_wchar*) { return E_NOTIMPL; }

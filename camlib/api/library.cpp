@@ -12,6 +12,7 @@
 #include "base/dllcfg.h"
 #include "base/trace.h"
 #include "device/cpu_policy.h"
+#include "gige/manager.h"
 #include "host/debug_output.h"
 #include "host/registry.h"
 #include "host/sysinfo.h"
@@ -83,6 +84,7 @@ void InitDll(const std::string& modulePath) {
 
 void FiniDll() {
   StopCpuPolicy();
+  gige::gige_fini();
   DestroyUsbHandleTable();
 }
 

@@ -9,6 +9,7 @@
 
 #include "api/exports.h"
 #include "base/trace.h"
+#include "gige/gige_camera.h"
 #include "host/wtext.h"
 #include "usb/cusb.h"
 #include "usb/discovery.h"
@@ -20,7 +21,7 @@ using TransportOpen = ICam* (*)(const char16_t* id, const char16_t* params);
 
 // The factories of the network and frame-grabber transports. A transport
 // that is not part of the library has none: its identifiers open nothing.
-constexpr TransportOpen kGigeOpen = nullptr;   // "~", "ip:", "mac:"
+constexpr TransportOpen kGigeOpen = gige::new_gcam;  // "~", "ip:", "mac:"
 constexpr TransportOpen kPciOpen = nullptr;    // "|"
 constexpr TransportOpen kCtiOpen = nullptr;    // "^"
 
