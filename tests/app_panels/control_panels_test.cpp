@@ -1,0 +1,286 @@
+// The exposure, white-balance, colour and histogram panels and the
+// exposure-time dialogs on their own, without a camera: what each control
+// reports, when it stays silent, and the texts it shows.
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+#include "../app/dialog_answer.h"
+#include "panels/color_panel.h"
+#include "panels/exp_time_dialog.h"
+#include "panels/exposure_panel.h"
+#include "panels/hist_panel.h"
+#include "panels/tool_button.h"
+#include "panels/wb_panel.h"
+#include "shell/lang.h"
+
+namespace {
+// Drags a slider as the user does: held down while its value moves.
+void drag(QSlider* slider, int value) {
+  slider->setSliderDown(true);
+  slider->setValue(value);
+  slider->setSliderDown(false);
+}
+
+QPoint at(int x) { return QPoint(x, 10); }
+
+// Mouse events straight to the widget, as the pointer over it would send.
+void mouse(QWidget* w, QEvent::Type type, int x, Qt::MouseButtons held) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(at(x)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+void press(QWidget* w, int x) { mouse(w, QEvent::MouseButtonPress, x, Qt::LeftButton); }
+void move(QWidget* w, int x) { mouse(w, QEvent::MouseMove, x, Qt::LeftButton); }
+void release(QWidget* w, int x) { mouse(w, QEvent::MouseButtonRelease, x, Qt::NoButton); }
+}  // namespace
+
+class ControlPanelsTest : public QObject {
+  Q_OBJECT
+  LangTable m_lang;
+
+ private slots:
+  void initTestCase() {
+    initLangTable(m_lang);
+    loadLanguageFrom(g_langTable, "en", QCoreApplication::applicationDirPath() + "/../i18n/");
+    QVERIFY(!langText("ids_expandgain").isEmpty());
+  }
+
+  // An "&" in a title is shown, not taken as a mnemonic.
+  void titlesShowTheirAmpersand() {
+    OxNExpPanel panel(nullptr);
+    QCOMPARE(panel.title(), QString("Exposure & Gain"));
+    QCOMPARE(panel.header()->titleButton()->text(), QString("Exposure && Gain"));
+  }
+
+  void exposureTextsAndTimeButton() {
+    OxNExpPanel normal(nullptr);
+    OxLLExpPanel lowLight(nullptr);
+    QCOMPARE(normal.timeButton()->text(), QString("10ms"));
+    normal.setExposureTimeText(3725250000u);
+    QCOMPARE(normal.timeButton()->text(), QString("01h02m05s250.00ms"));
+    normal.setExposureTimeText(10);
+    QCOMPARE(normal.timeButton()->text(), QString("0.01ms"));
+    normal.expTimeInMs = true;
+    normal.setExposureTimeText(10);
+    QCOMPARE(normal.timeButton()->text(), QString("10.00ms"));
+    normal.setGainText(250);
+    lowLight.setGainText(250);
+    QCOMPARE(normal.gainText(), QString("2.50"));
+    QCOMPARE(lowLight.gainText(), QString("250.0"));
+    QVERIFY(!lowLight.targetSlider());
+    QVERIFY(lowLight.lowLightBox() && !lowLight.lowLightBox()->isEnabled());
+  }
+
+  // Automatic exposure decides which sliders report and which are usable.
+  void exposureSignalsFollowAutomaticExposure() {
+    OxNExpPanel panel(nullptr);
+    panel.gainSlider()->setRange(100, 500);
+    panel.timeSlider()->setRange(0, 100);
+    QSignalSpy target(&panel, &OxExpPanel::valueAETgtChanged);
+    QSignalSpy gain(&panel, &OxExpPanel::valueExpGainChanged);
+    QSignalSpy time(&panel, &OxExpPanel::valueExpTimeChanged);
+    QSignalSpy autoState(&panel, &OxExpPanel::stateAEChanged);
+
+    panel.setAutoExposure(true);
+    QCOMPARE(autoState.count(), 1);
+    QVERIFY(panel.targetSlider()->isEnabled());
+    QVERIFY(!panel.gainSlider()->isEnabled() && !panel.timeSlider()->isEnabled());
+    panel.setGain(300, 0, 0);
+    QCOMPARE(gain.count(), 0);
+    QCOMPARE(panel.gainText(), QString("3.00"));
+    panel.setTarget(130, 0, 0);
+    QCOMPARE(target.count(), 1);
+    QCOMPARE(panel.targetSlider()->minimum(), 16);
+    QCOMPARE(panel.targetText(), QString("130"));
+
+    panel.setAutoExposure(false);
+    QVERIFY(!panel.targetSlider()->isEnabled());
+    panel.setGain(400, 0, 0);
+    QCOMPARE(gain.count(), 1);
+    panel.setExposureTime(50, 0, 0);  // moved by code: not reported
+    drag(panel.timeSlider(), 60);
+    QCOMPARE(time.count(), 1);
+    QCOMPARE(time.at(0).at(0).toInt(), 60);
+  }
+
+  void exposureSliderMovesOnlyPastOnePosition() {
+    OxNExpPanel panel(nullptr);
+    panel.setExposureTime(40, 0, 100);
+    panel.setExposureTime(41, 0, 0);
+    QCOMPARE(panel.exposureTime(), 40);
+    panel.setExposureTime(39, 0, 0);
+    QCOMPARE(panel.exposureTime(), 40);
+    panel.setExposureTime(42, 0, 0);
+    QCOMPARE(panel.exposureTime(), 42);
+  }
+
+  void timeButtonNeedsTypedEntry() {
+    OxNExpPanel panel(nullptr);
+    panel.setExposureTimeEnabled(true);
+    QVERIFY(panel.timeSlider()->isEnabled());
+    QVERIFY(!panel.timeButton()->isEnabled());
+    panel.expTimeEditable = true;
+    panel.setExposureTimeEnabled(true);
+    QVERIFY(panel.timeButton()->isEnabled());
+    panel.setAutoExposure(true);
+    QVERIFY(!panel.timeSlider()->isEnabled() && !panel.timeButton()->isEnabled());
+  }
+
+  // Temperature and tint report every move, by code too; a repeated value
+  // does not move the slider and reports nothing.
+  void whiteBalanceReportsEveryMove() {
+    OxTWBPanel panel(nullptr);
+    QSignalSpy temp(&panel, &OxWBPanel::valueWBTempChanged);
+    panel.setTemperature(7000, 0, 0);
+    panel.setTemperature(7000, 0, 0);
+    QCOMPARE(temp.count(), 1);
+    QCOMPARE(panel.temperatureText(), QString("7000"));
+    panel.setTemperature(20000, 0, 0);
+    QCOMPARE(panel.temperature(), 15000);
+    QCOMPARE(temp.last().at(0).toInt(), 15000);
+    QVERIFY(panel.isRoiMode());
+    QSignalSpy once(&panel, &OxWBPanel::clickedWB);
+    panel.whiteBalanceButton()->click();
+    QCOMPARE(once.count(), 1);
+  }
+
+  void colourSlidersKeepOrWidenTheirRange() {
+    OxColorPanel panel(nullptr);
+    QSignalSpy gamma(&panel, &OxColorPanel::valueGamChanged);
+    panel.setGamma(150, 0, 0);
+    panel.setGamma(150, 0, 0);
+    QCOMPARE(gamma.count(), 1);
+    QCOMPARE(panel.row(OxColorPanel::kGamma).value->text(), QString("150"));
+    panel.setHue(-200, 0, 0);
+    QCOMPARE(panel.row(OxColorPanel::kHue).slider->value(), -180);
+    panel.setSaturation(100, 0, 510);
+    QCOMPARE(panel.row(OxColorPanel::kSaturation).slider->maximum(), 510);
+  }
+
+  void histogramChannels() {
+    OxHistPanel panel(nullptr);
+    QCOMPARE(panel.channelCombo()->count(), 4);
+    QCOMPARE(panel.histWidget()->channel(), uint8_t(3));
+    QSignalSpy index(&panel, &OxHistPanel::currentIndexChanged);
+    panel.setMonochrome(1);
+    QCOMPARE(panel.channelCombo()->count(), 1);
+    QCOMPARE(panel.channelCombo()->itemText(0), langText("ids_gray"));
+    QCOMPARE(panel.histWidget()->channel(), uint8_t(4));
+    panel.setMonochrome(0);
+    QCOMPARE(panel.channelCombo()->currentIndex(), 3);
+    QCOMPARE(panel.histWidget()->channel(), uint8_t(3));
+    QVERIFY(index.count() >= 2);
+  }
+
+  // Choosing RGB joins the colour ranges and reports them; a range from the
+  // camera is shown but never sent back.
+  void histogramLevelsMergeAndStayQuiet() {
+    OxHistWidget widget;
+    QSignalSpy levels(&widget, &OxHistWidget::levelChanged);
+    const ushort low[] = {10, 20, 5, 7}, high[] = {200, 250, 180, 230};
+    widget.setLevels(low, high);
+    QCOMPARE(levels.count(), 0);
+    widget.setChannel(3);
+    QCOMPARE(levels.count(), 1);
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(widget.levels().low[i], uint16_t(5));
+      QCOMPARE(widget.levels().high[i], uint16_t(250));
+    }
+  }
+
+  // On a 256-pixel plot a press less than 3 pixels off grabs a line; dragging the
+  // low line past the high one swaps them, and that move reports twice.
+  void histogramDrag() {
+    OxHistWidget widget;
+    widget.resize(256, 120);
+    widget.setChannel(0);
+    const ushort low[] = {50, 0, 0, 0}, high[] = {100, 255, 255, 255};
+    widget.setLevels(low, high);
+    QSignalSpy levels(&widget, &OxHistWidget::levelChanged);
+    // The low line stands at 50 * 256 / 255 = 50.2: 53 is 2.8 away, 54 is 3.8.
+    press(&widget, 54);
+    move(&widget, 128);
+    QCOMPARE(levels.count(), 0);
+    release(&widget, 128);
+
+    press(&widget, 53);
+    move(&widget, 128);
+    // 128 * 255 / 256 = 127 passes the high line at 100: the two swap and
+    // the high pass of the same move reports again.
+    QCOMPARE(levels.count(), 2);
+    QCOMPARE(widget.levels().low[0], uint16_t(100));
+    QCOMPARE(widget.levels().high[0], uint16_t(127));
+    move(&widget, 150);
+    QCOMPARE(widget.levels().low[0], uint16_t(100));
+    QCOMPARE(widget.levels().high[0], uint16_t(149));
+    QCOMPARE(levels.count(), 3);
+    release(&widget, 150);
+    move(&widget, 300);  // outside: nothing
+    QCOMPARE(levels.count(), 3);
+  }
+
+  void histogramDataIsCopiedAndScaled() {
+    OxHistWidget widget;
+    std::vector<float> data(1024, 0.0f);
+    data[3] = 4.0f;
+    data[256 + 3] = 2.0f;
+    widget.setHistogram(data.data());
+    QCOMPARE(widget.bins()[3], 1.0f);
+    QCOMPARE(widget.bins()[256 + 3], 0.5f);
+    widget.resize(256, 120);
+    widget.grab();  // paints without trouble
+  }
+
+  void exposureDialogShowsTheUnitsOfItsMaximum() {
+    OxExpTimeEditDialog dialog(1500, 100, 2000000, false, nullptr);
+    QCOMPARE(dialog.rangeText(), QString("[0.10ms,02s00ms]"));
+    QVERIFY(dialog.hoursField()->isHidden() && dialog.minutesField()->isHidden());
+    QCOMPARE(dialog.millisecondsField()->value(), 1.5);
+
+    OxExpTimeEditDialog hours(0, 100, 90ll * 60 * 1000000, false, nullptr);
+    QVERIFY(!hours.hoursField()->isHidden());
+    hours.hoursField()->setValue(1);
+    hours.minutesField()->setValue(10);
+    hours.onOkReleased();
+    QCOMPARE(hours.result(), int(QDialog::Accepted));
+    QCOMPARE(hours.value(), 4200000000ll);
+  }
+
+  void exposureDialogRefusesOutOfRange() {
+    OxExpTimeEditDialog dialog(1000, 100, 2000000, false, nullptr);
+    dialog.secondsField()->setValue(0);
+    dialog.millisecondsField()->setValue(0);
+    DialogAnswerer ok({kMsgOk});
+    dialog.onOkReleased();
+    QCOMPARE(ok.shown.size(), 1);
+    QCOMPARE(ok.shown.first().text, QString("The exposure time must lie between 0.10ms and 02s00ms."));
+    QVERIFY(dialog.result() != int(QDialog::Accepted));
+
+    OxExpTimeEditDialog ms(1, 1, 1000, true, nullptr);
+    ms.millisecondsField()->setValue(1.5);
+    ms.onOkReleased();
+    QCOMPARE(ms.value(), 1ll);
+  }
+
+  void waitDialogCountsDown() {
+    OxTimerDialog wait(nullptr);
+    wait.startCountdown(1);
+    QCOMPARE(wait.exec(), int(QDialog::Accepted));
+    OxTimerDialog zero(nullptr);
+    zero.startCountdown(0);
+    QCOMPARE(zero.exec(), int(QDialog::Accepted));
+    QCOMPARE(zero.remaining(), -1);
+  }
+};
+
+QTEST_MAIN(ControlPanelsTest)
+#include "control_panels_test.moc"
