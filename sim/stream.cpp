@@ -49,17 +49,18 @@ constexpr uint16_t kChartColours[6][3] = {{700, 120, 100}, {130, 600, 150}, {110
                                           {720, 680, 120}, {650, 140, 600}, {120, 600, 680}};
 constexpr uint16_t kChartGreys[6] = {900, 700, 500, 330, 180, 50};
 
-// The chart scene: bars over the top third, the colour patches over the
-// middle third, the grey patches over the bottom one; patches have a dark
-// border of a twentieth of their size.
+// The chart scene in three bands of rows: the colour patches, the grey
+// patches across the middle (under the default balance and metering
+// rectangles, so they balance and meter on grey), then the bars. Patches
+// have a dark border of a twentieth of their size.
 uint32_t ChartChannel(const VsimConfig& c, uint32_t x, uint32_t y, int channel, uint32_t full) {
   const uint32_t band = y * 3 / c.height;
-  if (band == 0) return BarChannel(x, c.width, channel) ? full : 0;
+  if (band == 2) return BarChannel(x, c.width, channel) ? full : 0;
   const uint32_t cell = c.width / 6 ? c.width / 6 : 1, rowHeight = c.height / 3 ? c.height / 3 : 1;
   const uint32_t col = std::min(5u, x / cell), cx = x % cell, cy = y % rowHeight;
   const uint32_t border = cell / 20;
   if (cx < border || cx >= cell - border || cy < border || cy >= rowHeight - border) return full / 20;
-  const uint32_t mille = band == 1 ? kChartColours[col][channel] : kChartGreys[col];
+  const uint32_t mille = band == 0 ? kChartColours[col][channel] : kChartGreys[col];
   return full * mille / 1000;
 }
 

@@ -66,9 +66,9 @@ typedef struct VsimConfig {
   uint16_t windowTopBias;
   uint16_t sensorResetRegister;
   /* What the camera looks at: VSIM_SCENE_BARS (the colour bars or the grey
-     ramp above) or VSIM_SCENE_CHART: the bars over the top third, below
-     them a chart of six colour patches over six grey patches (white to
-     black), the patches below full scale so that more light still shows. */
+     ramp above) or VSIM_SCENE_CHART: three bands of rows, six colour
+     patches, six grey patches (white to black) across the middle, then the
+     bars; the patches stay below full scale so that more light still shows. */
   uint8_t scene;
   /* A scene lit through the gain: every sample scales by
      10^(code / gainStepsPerDecade), code being the 16 bits the model wrote to

@@ -8,6 +8,7 @@
 
 #include "camera/ucamera/ucamera.h"
 #include "context/context.h"
+#include "imagepro/exposure_values.h"
 #include "panels/capture_panel.h"
 #include "panels/black_panels.h"
 #include "panels/color_panel.h"
@@ -16,6 +17,7 @@
 #include "panels/frame_panel.h"
 #include "panels/misc_panel.h"
 #include "panels/mode_panels.h"
+#include "panels/trigger_panel.h"
 #include "panels/exposure_panel.h"
 #include "panels/hist_panel.h"
 #include "panels/wb_panel.h"
@@ -67,6 +69,8 @@ void OxCtrlPanel::buildPanels() {
   connect(m_camListPanel, &OxCamListPanel::camClicked, this, &OxCtrlPanel::onCamClicked);
   m_normalCapturePanel = new OxNCapturePanel(this);
   m_capturePanel = m_normalCapturePanel;
+  m_triggerPanel = new OxTriggerPanel(this);
+  m_triggerPanel->hide();
   m_nExpPanel = new OxNExpPanel(this);
   m_llExpPanel = new OxLLExpPanel(this);
   m_llExpPanel->hide();
@@ -80,7 +84,7 @@ void OxCtrlPanel::buildPanels() {
   for (OxPanel* panel : {static_cast<OxPanel*>(m_expPanel), static_cast<OxPanel*>(m_wbPanel),
                          static_cast<OxPanel*>(m_colorPanel), static_cast<OxPanel*>(m_histPanel)})
     panel->hideGroupBox();
-  m_allPanels = {m_camListPanel, m_normalCapturePanel, m_nExpPanel, m_llExpPanel, m_twbPanel,
+  m_allPanels = {m_camListPanel, m_normalCapturePanel, m_triggerPanel, m_nExpPanel, m_llExpPanel, m_twbPanel,
                  m_blackLevelPanel, m_bbPanel, m_colorPanel, m_powerPanel, m_framePanel,
                  m_chromaPanels[0], m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel,
                  m_histPanel, m_dfcPanel, m_ffcPanel, m_fpncPanel, m_gainPanel, m_tecPanel,
@@ -285,7 +289,12 @@ OxVideoView* OxCtrlPanel::liveView() const { return m_liveView; }
 
 QString OxCtrlPanel::fpsInfoText() const { return m_camera ? m_camera->getFpsInfo() : QString(); }
 
-void OxCtrlPanel::getExpTimeRange(QString&, QString&) const {}
+void OxCtrlPanel::getExpTimeRange(QString& minimum, QString& maximum) const {
+  if (!m_camera) return;
+  const ParamEntry& time = m_camera->currentParams()[kParamTriggerExpo];
+  minimum = compactTimeText(uint64_t(qMax<int64_t>(0, time.minimum)), langText("ids_us"));
+  maximum = compactTimeText(uint64_t(qMax<int64_t>(0, time.maximum)), langText("ids_us"));
+}
 
 void OxCtrlPanel::onShowVideoInfo() {
   if (!m_camera || !m_liveView) return;

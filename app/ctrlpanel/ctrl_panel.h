@@ -41,6 +41,7 @@ class OxMiscPanel;
 class OxPowerPanel;
 class OxSamplePanel;
 class OxTecPanel;
+class OxTriggerPanel;
 class OxContext;
 class OxExpPanel;
 class OxHistPanel;
@@ -133,6 +134,7 @@ class OxCtrlPanel : public QWidget {
   OxDfcPanel* dfcPanel() const { return m_dfcPanel; }
   OxFfcPanel* ffcPanel() const { return m_ffcPanel; }
   OxFpncPanel* fpncPanel() const { return m_fpncPanel; }
+  OxTriggerPanel* triggerPanel() const { return m_triggerPanel; }
   // The exposure time rounded to the step that avoids mains flicker.
   uint32_t roundExpTime(int64_t t) const;
   int32_t exposureStep() const { return m_expStep; }
@@ -190,6 +192,8 @@ class OxCtrlPanel : public QWidget {
   void onDfcEnabled(bool on);
   void onFfcCapture(int step, int total);
   void onFpncCapture(int step, int total);
+  void onTrigger(eTriggerType type);
+  void onCaptureModeChanged(bool video);
 
  private:
   void buildPanels();
@@ -250,6 +254,7 @@ class OxCtrlPanel : public QWidget {
   OxDfcPanel* m_dfcPanel = nullptr;
   OxFfcPanel* m_ffcPanel = nullptr;
   OxFpncPanel* m_fpncPanel = nullptr;
+  OxTriggerPanel* m_triggerPanel = nullptr;
   // Frame-rate and pixel-format connections made once per open camera.
   QMetaObject::Connection m_frameRateToHost;
   QMetaObject::Connection m_frameRateToCamera;

@@ -11,6 +11,7 @@
 #include "panels/frame_panel.h"
 #include "panels/misc_panel.h"
 #include "panels/mode_panels.h"
+#include "panels/trigger_panel.h"
 #include "panels/exposure_panel.h"
 #include "panels/hist_panel.h"
 #include "panels/wb_panel.h"
@@ -73,6 +74,7 @@ void OxCtrlPanel::setupPanels() {
   const int kind = m_camera ? m_camera->type() : kCameraBase;
   if (kind >= kCameraLibrary && kind <= 6) {
     m_normalCapturePanel->hide();
+    m_triggerPanel->hide();
     m_nExpPanel->hide();
     m_llExpPanel->hide();
     m_twbPanel->hide();
@@ -80,6 +82,7 @@ void OxCtrlPanel::setupPanels() {
     m_triggerCamera = cfg[kParamTriggerExpo].enabled != 0;
   }
   if (kind == kCameraLibrary) {
+    if (m_triggerCamera) m_capturePanel = m_triggerPanel;
     m_expPanel = m_nExpPanel;
     m_expPanel->expTimeInMs = false;
     m_wbPanel = m_twbPanel;

@@ -1,10 +1,34 @@
 // The values the camera panels show and take, without a window: exposure
-// times as text, the flicker rounding, typed times, and the histogram's
-// normalisation, block order and level merge.
+// times as text, the flicker rounding, typed times, the histogram's
+// normalisation, block order and level merge, and the dark-field
+// accumulator.
 #include <QTest>
+#include <cstdlib>
 
+#include <vector>
+
+#include "imagepro/dark_field.h"
 #include "imagepro/exposure_values.h"
 #include "imagepro/histogram_levels.h"
+
+namespace {
+// Dark fields on 5 x 4 frames (rows padded to 16 bytes); the accumulator's
+// camera pointer carries the progress record back.
+struct Progress {
+  std::vector<std::pair<uint32_t, uint32_t>> steps;
+  int darkFrames = 0;
+};
+
+void note(OxCamera* camera, uint32_t a, uint32_t b, const uint8_t* dark) {
+  auto* p = reinterpret_cast<Progress*>(camera);
+  if (dark)
+    ++p->darkFrames;
+  else
+    p->steps.emplace_back(a, b);
+}
+
+std::vector<uint8_t> frame(uint8_t value) { return std::vector<uint8_t>(16 * 4, value); }
+}  // namespace
 
 class PanelValuesTest : public QObject {
   Q_OBJECT
@@ -128,6 +152,85 @@ class PanelValuesTest : public QObject {
     QCOMPARE(levelPairOf(3), 2);
     QCOMPARE(levelPairOf(4), 3);
     QCOMPARE(levelPairOf(1), 1);
+  }
+
+  void darkFieldAveragesReportsAndCorrects() {
+    Progress progress;
+    OxDfc dfc;
+    auto* context = reinterpret_cast<OxCamera*>(&progress);
+    QVERIFY(dfc.start(5, 4, 10, &note, context));
+    for (int i = 0; i < 10; ++i) {
+      std::vector<uint8_t> f = frame(uint8_t(i % 2 ? 12 : 8));
+      QVERIFY(!dfc.accumulate(f.data()));
+    }
+    QCOMPARE(progress.steps.size(), size_t(9));
+    QCOMPARE(progress.steps.front(), std::make_pair(1u, 10u));
+    QCOMPARE(progress.steps.back(), std::make_pair(9u, 10u));
+    QCOMPARE(progress.darkFrames, 1);
+    QVERIFY(dfc.hasDarkFrame());
+    QCOMPARE(dfc.darkFrame()[0], uint8_t(10));
+
+    std::vector<uint8_t> live = frame(30);
+    live[3] = 4;  // below the dark frame: 0, not a wrapped value
+    QVERIFY(dfc.accumulate(live.data()));
+    dfc.correct(live.data());
+    QCOMPARE(live[0], uint8_t(30));  // not enabled yet
+    dfc.enabled = true;
+    dfc.correct(live.data());
+    QCOMPARE(live[0], uint8_t(20));
+    QCOMPARE(live[3], uint8_t(0));
+    QCOMPARE(live[15], uint8_t(30));  // row padding is left alone
+  }
+
+  void darkFieldStartedAgainEndsEarly() {
+    Progress progress;
+    OxDfc dfc;
+    auto* context = reinterpret_cast<OxCamera*>(&progress);
+    QVERIFY(dfc.start(5, 4, 10, &note, context));
+    for (uint8_t v : {2, 4, 6, 8}) {
+      std::vector<uint8_t> f = frame(v);
+      dfc.accumulate(f.data());
+    }
+    QVERIFY(!dfc.start(5, 4, 10, &note, context));
+    QCOMPARE(dfc.darkFrame()[0], uint8_t(5));
+    QVERIFY(!dfc.isAccumulating());
+    QVERIFY(!dfc.start(0, 4, 10, &note, context));
+    // More frames than the 16-bit sums can average are cut to what they can.
+    QVERIFY(dfc.start(5, 4, 1000, &note, context));
+    for (int i = 0; i < OxDfc::kMaxFrames; ++i) {
+      std::vector<uint8_t> f = frame(255);
+      dfc.accumulate(f.data());
+    }
+    QVERIFY(!dfc.isAccumulating());
+    QCOMPARE(dfc.darkFrame()[0], uint8_t(255));
+  }
+
+  // Hot pixels lie inside the border and well above a dark mean; a frame
+  // too bright on the whole marks none. A hot pixel takes its neighbours'
+  // mean.
+  void darkFieldHotPixels() {
+    OxDfc dfc;
+    QVERIFY(dfc.start(5, 4, 1, nullptr, nullptr));
+    dfc.accumulate(frame(0).data());
+    auto* dark = static_cast<uint8_t*>(std::calloc(5 * 4 * 3, 1));
+    for (int c = 0; c < 3; ++c) {
+      dark[(1 * 5 + 2) * 3 + c] = 200;  // inner: hot
+      dark[(0 * 5 + 1) * 3 + c] = 200;  // first row: never
+    }
+    dfc.setDarkFrame(dark);
+    QCOMPARE(dfc.hotPixels(), (std::vector<int32_t>{2, 1}));
+    std::vector<uint8_t> live = frame(100);
+    for (int c = 0; c < 3; ++c) live[1 * 16 + 2 * 3 + c] = 250;
+    dfc.enabled = true;
+    dfc.correct(live.data());
+    QCOMPARE(live[1 * 16 + 2 * 3], uint8_t(100));  // the mean of its four neighbours
+
+    // Inner pixels far above the mean, but the mean itself above 64.
+    auto* bright = static_cast<uint8_t*>(std::calloc(5 * 4 * 3, 1));
+    for (int y = 1; y < 3; ++y)
+      for (int x = 1; x < 4; ++x) std::fill_n(bright + (y * 5 + x) * 3, 3, uint8_t(x == 1 && y == 1 ? 120 : 250));
+    dfc.setDarkFrame(bright);
+    QVERIFY(dfc.hotPixels().empty());
   }
 };
 

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "../app/dialog_answer.h"
@@ -59,17 +60,20 @@ class CameraPanelsTest : public QObject {
     sdkCall<kSlotGetExpoTime>(handle(), &t);
     return t;
   }
-  // Mean brightness of a live frame a few frames on; -1 when none came.
-  double liveBrightness() {
+  // Mean brightness of the live frames, once frames queued before the call
+  // have passed: the first frame that meets `until`, or the last one seen
+  // within the time; -1 when none came.
+  double liveBrightness(const std::function<bool(double)>& until = nullptr, int timeoutMs = 1500) {
     double mean = -1;
-    int frames = 0;
-    auto c = connect(host()->camera(), &OxCamera::frameReady, this,
-                     [&](const uchar* rgb, int w, int h) {
-                       if (++frames == 4) mean = meanGreen(rgb, w, h);
-                     });
+    bool met = false;
+    auto c = connect(host()->camera(), &OxCamera::frameReady, this, [&](const uchar* rgb, int w, int h) {
+      if (met) return;
+      mean = meanGreen(rgb, w, h);
+      met = until && until(mean);
+    });
     QElapsedTimer clock;
     clock.start();
-    while (mean < 0 && clock.elapsed() < 10000) QTest::qWait(20);
+    while (!met && clock.elapsed() < timeoutMs) QTest::qWait(20);
     disconnect(c);
     return mean;
   }
@@ -170,13 +174,15 @@ class CameraPanelsTest : public QObject {
   }
 
   // The simulated scene answers the exposure: four times longer is brighter.
+  // Frames already on their way show the old exposure, so the bright one is
+  // waited for.
   void longerExposureBrightensThePicture() {
     host()->expPanel()->setAutoExposure(false);
     host()->camera()->setExposureTime(4000);
     const double dark = liveBrightness();
+    QVERIFY(dark > 0);
     host()->camera()->setExposureTime(16000);
-    const double bright = liveBrightness();
-    QVERIFY(dark >= 0 && bright >= 0);
+    const double bright = liveBrightness([dark](double m) { return m > dark * 2; }, 10000);
     QVERIFY2(bright > dark * 2, qPrintable(QString("%1 -> %2").arg(dark).arg(bright)));
   }
 

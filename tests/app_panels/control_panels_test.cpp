@@ -8,18 +8,26 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 
 #include "../app/dialog_answer.h"
+#include "panels/black_panels.h"
 #include "panels/color_panel.h"
+#include "panels/cooling_panels.h"
+#include "panels/correction_panels.h"
+#include "panels/misc_panel.h"
+#include "panels/mode_panels.h"
+#include "panels/trigger_panel.h"
 #include "panels/exp_time_dialog.h"
 #include "panels/exposure_panel.h"
 #include "panels/hist_panel.h"
 #include "panels/tool_button.h"
 #include "panels/wb_panel.h"
+#include "nerilux.h"
 #include "shell/lang.h"
 
 namespace {
@@ -269,6 +277,169 @@ class ControlPanelsTest : public QObject {
     ms.millisecondsField()->setValue(1.5);
     ms.onOkReleased();
     QCOMPARE(ms.value(), 1ll);
+  }
+
+  // The frequency radios report any change with the matching exposure step;
+  // the one switched off reports nothing.
+  void lightFrequencySteps() {
+    OxPowerPanel panel(nullptr);
+    QSignalSpy codes(&panel, &OxPowerPanel::clickedLightFrequency);
+    QSignalSpy steps(&panel, &OxPowerPanel::expTimeStepChanged);
+    panel.radio(0)->click();
+    panel.radio(2)->click();
+    panel.setLightFrequency(1, true);
+    panel.setLightFrequency(1, true);
+    QCOMPARE(codes.count(), 3);
+    QCOMPARE(codes.at(0).at(0).toInt(), 0);
+    QCOMPARE(steps.at(0).at(0).toFloat(), 8.333333f);
+    QCOMPARE(codes.at(1).at(0).toInt(), 2);
+    QCOMPARE(steps.at(1).at(0).toFloat(), 0.001f);
+    QCOMPARE(codes.at(2).at(0).toInt(), 1);
+    QCOMPARE(steps.at(2).at(0).toFloat(), 10.0f);
+  }
+
+  void modeSettersAndTheirBodies() {
+    OxSamplePanel sample(nullptr);
+    sample.setSampleMode(2, true);
+    QVERIFY(!sample.body()->isEnabled());
+    OxBitdepthPanel bits(nullptr);
+    bits.setBitDepth(12, 1, true);
+    QVERIFY(bits.radio(1)->isEnabled() && bits.radio(1)->isChecked());
+    QCOMPARE(bits.radio(1)->text(), QString("12 bits"));
+    bits.setBitDepth(8, 0, true);
+    QVERIFY(bits.radio(0)->isChecked() && !bits.radio(1)->isEnabled());
+    QCOMPARE(bits.radio(1)->text(), QString("16 bits"));
+    OxGainPanel gain(nullptr);
+    QSignalSpy modes(&gain, &OxGainPanel::clickedGain);
+    gain.setGainMode(1, 2, true);
+    QVERIFY(gain.radio(OxGainPanel::kMcg)->isChecked());
+    QVERIFY(gain.radio(OxGainPanel::kHdr)->isHidden());
+    QCOMPARE(modes.count(), 0);
+    gain.setGainMode(0, 2, true);
+    QVERIFY(!gain.body()->isEnabled());
+    OxChromaPanel chroma(nullptr, 1);
+    QSignalSpy colour(&chroma, &OxChromaPanel::clickedColorMode);
+    chroma.radio(2)->click();
+    QCOMPARE(colour.count(), 1);
+    QCOMPARE(colour.at(0).at(0).toBool(), false);
+  }
+
+  void processingPanel() {
+    OxMiscPanel panel(nullptr);
+    QSignalSpy lowNoise(&panel, &OxMiscPanel::enableLowNoise);
+    QSignalSpy antiShutter(&panel, &OxMiscPanel::setAntiShutter);
+    QSignalSpy debayer(&panel, &OxMiscPanel::DebayerCbbIndexChanged);
+    panel.lowNoiseBox()->click();
+    panel.lowNoiseBox()->click();
+    panel.antiShutterBox()->click();
+    QCOMPARE(lowNoise.count(), 2);
+    QCOMPARE(lowNoise.at(0).at(0).toInt(), 1);
+    QCOMPARE(lowNoise.at(1).at(0).toInt(), 0);
+    QCOMPARE(antiShutter.at(0).at(0).toInt(), 2);
+    panel.setDebayer(2, true);
+    QCOMPARE(debayer.count(), 0);
+    panel.setDebayer(1, false);
+    QCOMPARE(debayer.count(), 1);
+    QSignalSpy sharp(&panel, &OxMiscPanel::valueSharpnessChanged);
+    panel.setSharpness(120, 0, 500);
+    QCOMPARE(panel.sharpness().slider->maximum(), 500);
+    QCOMPARE(panel.sharpness().value->text(), QString("120"));
+    QCOMPARE(sharp.count(), 1);
+  }
+
+  // Switching the cooler on drives the fan to its top; the fan at 0 switches
+  // the cooler off.
+  void coolerAndFan() {
+    OxTecPanel panel(nullptr);
+    panel.setTargetTemperature(-155, -500, 300);
+    QCOMPARE(panel.targetBox()->minimum(), -50);
+    QCOMPARE(panel.targetBox()->value(), -15);
+    panel.setFanSpeed(0, 0, 3);
+    QSignalSpy status(&panel, &OxTecPanel::tecStatusChanged);
+    QSignalSpy fan(&panel, &OxTecPanel::fanSpeedLevelChanged);
+    panel.onRadio()->click();
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().at(0).toBool(), true);
+    QCOMPARE(status.last().at(1).toInt(), -15);
+    QCOMPARE(panel.fanSlider()->value(), 3);
+    panel.fanSlider()->setValue(0);
+    QVERIFY(panel.offRadio()->isChecked());
+    QCOMPARE(status.last().at(0).toBool(), false);
+    QCOMPARE(fan.last().at(0).toInt(), 0);
+    panel.setTecEnabled(false);
+    QVERIFY(!panel.targetBox()->isEnabled() && !panel.applyButton()->isEnabled());
+  }
+
+  void blackBalanceRows() {
+    OxBBPanel panel(nullptr);
+    panel.setRange(OxBBPanel::kRed, 0, 31);
+    QSignalSpy red(&panel, &OxBBPanel::valueBBRedChanged);
+    panel.setValue(OxBBPanel::kRed, 40);
+    QCOMPARE(panel.value(OxBBPanel::kRed), 31);
+    QCOMPARE(red.at(0).at(0).toInt(), 31);
+    QCOMPARE(panel.row(OxBBPanel::kRed).value->text(), QString("31"));
+    panel.showGrayControls();
+    QVERIFY(panel.row(OxBBPanel::kRed).slider->isHidden() && !panel.row(OxBBPanel::kGray).slider->isHidden());
+    panel.showColorControls();
+    QVERIFY(!panel.row(OxBBPanel::kBlue).slider->isHidden() && panel.row(OxBBPanel::kGray).slider->isHidden());
+  }
+
+  void correctionPanels() {
+    OxFfcPanel flat(nullptr);
+    QCOMPARE(flat.countBox()->value(), 10);
+    QCOMPARE(flat.countBox()->maximum(), 99);
+    QVERIFY(!flat.enableBox()->isEnabled());
+    QSignalSpy capture(&flat, &OxFfcPanel::clickedFfcCapture);
+    flat.countBox()->setValue(25);
+    flat.captureButton()->click();
+    QCOMPARE(capture.at(0).at(0).toInt(), 25);
+    QSignalSpy status(&flat, &OxFfcPanel::ffcStatusChanged);
+    flat.setStatusEnabled(true);
+    flat.enableBox()->click();
+    flat.setStatus(false);
+    QCOMPARE(status.count(), 2);
+    QCOMPARE(status.at(1).at(0).toBool(), false);
+  }
+
+  // The trigger panel: source list, PWM and counter sources, run buttons.
+  void triggerPanel() {
+    OxTriggerPanel panel(nullptr);
+    QSignalSpy sources(&panel, &OxCapturePanel::triggerSourceChange);
+    panel.setTriggerSources(NX_MODEL_FLAG_TRIGGER_SOFTWARE | NX_MODEL_FLAG_TRIGGER_EXTERNAL, true);
+    QCOMPARE(panel.sourceCombo()->count(), 6);
+    QCOMPARE(sources.count(), 0);  // refilling reports nothing
+    panel.setTriggerTime(9000000000ull, 99ull * 3600000000ull);
+    panel.sourceCombo()->setCurrentIndex(4);  // PWM
+    for (int f = 0; f < OxTriggerPanel::kTimeFields; ++f)
+      QVERIFY(!panel.timeField(OxTriggerPanel::TimeField(f))->isEnabled());
+    QVERIFY(!panel.countField()->isEnabled());
+    panel.sourceCombo()->setCurrentIndex(3);  // counter
+    QVERIFY(panel.timeField(OxTriggerPanel::kHours)->isEnabled());
+    QVERIFY(!panel.countField()->isEnabled());
+
+    QSignalSpy triggers(&panel, &OxCapturePanel::trigger);
+    panel.sequenceButton()->setEnabled(true);
+    QTest::mouseClick(panel.sequenceButton(), Qt::LeftButton);  // not the software source
+    QCOMPARE(triggers.count(), 0);
+    panel.sourceCombo()->setCurrentIndex(5);  // software
+    QTest::mouseClick(panel.singleButton(), Qt::LeftButton);
+    QCOMPARE(triggers.count(), 1);
+    QCOMPARE(triggers.at(0).at(0).value<eTriggerType>(), kTriggerSingle);
+    QCOMPARE(panel.singleButton()->text(), langText("ids_stop"));
+    panel.resetTriggerButtons();
+    QCOMPARE(triggers.last().at(0).value<eTriggerType>(), kTriggerStop);
+    QCOMPARE(panel.singleButton()->text(), langText("ids_si"));
+
+    QSignalSpy times(&panel, &OxCapturePanel::triggerTimeChange);
+    panel.timeField(OxTriggerPanel::kHours)->setValue(0);
+    panel.timeField(OxTriggerPanel::kMinutes)->setValue(90);
+    QCOMPARE(panel.triggerTime(), 5400000000ull);
+    QCOMPARE(times.last().at(0).toULongLong(), 5400000000ull);
+    ParamsCfg cfg{};
+    cfg[kParamTriggerExpo].maximum = 10000000;
+    panel.setTriggerEnabled(false, cfg);
+    for (int f = 0; f < OxTriggerPanel::kTimeFields; ++f)
+      QVERIFY(!panel.timeField(OxTriggerPanel::TimeField(f))->isEnabled());
   }
 
   void waitDialogCountsDown() {
