@@ -14,7 +14,7 @@
 namespace {
 const char kTimeButtonStyle[] =
     "QPushButton{text-align:right;background:transparent;}"
-    "QPushButton:hover{border:1px solid light gray;}";
+    "QPushButton:hover{border:1px solid lightgray;}";
 }
 
 OxExpPanel::OxExpPanel(QWidget* host, bool lowLight)

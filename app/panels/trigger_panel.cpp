@@ -20,7 +20,7 @@
 namespace {
 const char kTimeButtonStyle[] =
     "QPushButton{text-align:right;background:transparent;}"
-    "QPushButton:hover{border:1px solid light gray;}";
+    "QPushButton:hover{border:1px solid lightgray;}";
 constexpr int kSoftwareWithIo = 5, kPwmWithIo = 4, kCounterWithIo = 3;
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -19,6 +21,10 @@
 #include "panels/capture_panel.h"
 #include "panels/color_panel.h"
 #include "panels/cooling_panels.h"
+#include "panels/correction_panels.h"
+#include "panels/frame_panel.h"
+#include "panels/mode_panels.h"
+#include "imagepro/dark_field.h"
 #include "panels/exposure_panel.h"
 #include "panels/hist_panel.h"
 #include "panels/wb_panel.h"
@@ -170,7 +176,9 @@ class CameraPanelsTest : public QObject {
     panel->setAutoExposure(true);
     QTRY_VERIFY_WITH_TIMEOUT(panel->timeButton()->text() != text, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(panel->exposureTime() != position, 15000);
-    QCOMPARE(panel->exposureTime(), host()->camera()->expTimeToSlider(int(libraryExposure())));
+    // Automatic exposure keeps adjusting; the slider follows its reports.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        qAbs(panel->exposureTime() - host()->camera()->expTimeToSlider(int(libraryExposure()))) <= 1, 15000);
   }
 
   // The simulated scene answers the exposure: four times longer is brighter.
@@ -249,6 +257,41 @@ class CameraPanelsTest : public QObject {
     QVERIFY(panel->histWidget()->bins() == kept);
   }
 
+  // The mode panels' choices reach the library.
+  void modePanelsReachTheLibrary() {
+    int value = -1;
+    host()->powerPanel()->radio(1)->click();  // 50 Hz
+    QCOMPARE(sdkCall<kSlotGetHZ>(handle(), &value), 0);
+    QCOMPARE(value, 1);
+    QCOMPARE(host()->exposureStep(), 10000);
+    host()->flipPanel()->hBox()->click();
+    QCOMPARE(sdkCall<kSlotGetHFlip>(handle(), &value), 0);
+    QCOMPARE(value, 1);
+    host()->chromaPanel()->radio(1)->click();  // grey
+    QCOMPARE(sdkCall<kSlotGetChrome>(handle(), &value), 0);
+    QCOMPARE(value, 1);
+    QCOMPARE(host()->histPanel()->histWidget()->channel(), uint8_t(4));  // the histogram follows: grey
+    QSlider* speed = host()->framePanel()->speedSlider();
+    speed->setValue(speed->minimum());
+    unsigned short level = 99;
+    QCOMPARE(sdkCall<kSlotGetSpeed>(handle(), &level), 0);
+    QCOMPARE(int(level), speed->minimum());
+  }
+
+  // A dark field taken from the live frames: progress, then the enable box
+  // becomes usable and switches the correction.
+  void darkFieldFromThePanel() {
+    OxDfcPanel* panel = host()->dfcPanel();
+    panel->countBox()->setValue(3);
+    panel->captureButton()->click();
+    QCOMPARE(panel->captureButton()->text(), langText("ids_stop"));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->enableBox()->isEnabled(), 10000);
+    QCOMPARE(panel->captureButton()->text(), langText("ids_capture"));
+    QVERIFY(host()->camera()->hasDarkFrame());
+    panel->enableBox()->click();
+    QVERIFY(host()->camera()->darkField()->enabled);
+  }
+
   // A picture of the window with the dock's exposure, white-balance and
   // histogram panels open while the camera streams, for a person to look
   // at: written only when MIROVEX_DOCK_PICTURE names a PNG file.
@@ -262,7 +305,9 @@ class CameraPanelsTest : public QObject {
       expand(panel);
     host()->camListPanel()->hideGroupBox();
     host()->capturePanel()->hideGroupBox();
-    QTest::qWait(4000);
+    QTest::qWait(2000);
+    qobject_cast<OxTWBPanel*>(host()->wbPanel())->whiteBalanceButton()->click();  // on the grey patches
+    QTest::qWait(3000);
     QVERIFY(m_window->grab().save(path));
   }
 };
