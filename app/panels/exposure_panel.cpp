@@ -6,16 +6,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 #include "imagepro/exposure_values.h"
 #include "shell/lang.h"
-
-namespace {
-const char kTimeButtonStyle[] =
-    "QPushButton{text-align:right;background:transparent;}"
-    "QPushButton:hover{border:1px solid lightgray;}";
-}
 
 OxExpPanel::OxExpPanel(QWidget* host, bool lowLight)
     : OxPanel(nullptr), m_host(host), m_lowLightKind(lowLight) {}
@@ -49,8 +42,7 @@ void OxExpPanel::initBody() {
     connectSlider(m_target.slider);
   }
   m_time = addSliderRow(grid, 4, "ids_expti", false);
-  m_timeButton = new QPushButton("10ms");
-  m_timeButton->setStyleSheet(kTimeButtonStyle);
+  m_timeButton = makeTimeButton();
   grid->addWidget(m_timeButton, 4, 7, Qt::AlignRight);
   connect(m_timeButton, &QPushButton::clicked, this, &OxExpPanel::valueExpTimeEdit);
   connect(m_time.slider, &QSlider::valueChanged, this, &OxExpPanel::onTimeMoved);
@@ -126,11 +118,8 @@ void OxExpPanel::setGain(int value, int minimum, int maximum) {
   setSliderValue(m_gain.slider, value, minimum, maximum);
 }
 
-// A step of one position is the slider's own rounding of a time it already
-// shows; moving it would only make it jitter.
 void OxExpPanel::setExposureTime(int position, int minimum, int maximum) {
-  if (minimum != 0 || maximum != 0) m_time.slider->setRange(minimum, maximum);
-  if (std::abs(position - m_time.slider->value()) > 1) m_time.slider->setValue(position);
+  setTimeSlider(m_time.slider, position, minimum, maximum);
 }
 
 int OxExpPanel::exposureTime() const { return m_time.slider->value(); }

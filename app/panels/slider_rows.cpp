@@ -2,7 +2,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
+#include <cstdlib>
 
 #include "shell/lang.h"
 
@@ -42,6 +44,19 @@ SliderRow addReportingRow(QGridLayout* grid, int row, const char* titleKey, int 
 void setSliderValue(QSlider* slider, int value, int minimum, int maximum) {
   if (minimum != 0 || maximum != 0) slider->setRange(minimum, maximum);
   slider->setValue(value);
+}
+
+QPushButton* makeTimeButton() {
+  auto* button = new QPushButton("10ms");
+  button->setStyleSheet(
+      "QPushButton{text-align:right;background:transparent;}"
+      "QPushButton:hover{border:1px solid lightgray;}");
+  return button;
+}
+
+void setTimeSlider(QSlider* slider, int position, int minimum, int maximum) {
+  if (minimum != 0 || maximum != 0) slider->setRange(minimum, maximum);
+  if (std::abs(position - slider->value()) > 1) slider->setValue(position);
 }
 
 QString labelText(const char* key) { return QString(langText(key)).replace(QLatin1Char('&'), QLatin1String("&&")); }

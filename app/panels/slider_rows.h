@@ -7,6 +7,7 @@
 
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QSlider;
 
 struct SliderRow {
@@ -26,6 +27,13 @@ SliderRow addReportingRow(QGridLayout* grid, int row, const char* titleKey, int 
 // The panels' range rule: a range given (min or max not 0) is set first,
 // then the slider moves to value.
 void setSliderValue(QSlider* slider, int value, int minimum, int maximum);
+// The exposure-time button: right-aligned text that shows a border only
+// under the mouse; a click asks for typed entry.
+QPushButton* makeTimeButton();
+// Moves an exposure-time slider (after setting a range given): a step of
+// one position is the slider's own rounding of a time it already shows, so
+// it stays; a larger one moves it.
+void setTimeSlider(QSlider* slider, int position, int minimum, int maximum);
 // A language text shown in a label or a button: an "&" stays an ampersand
 // rather than marking a mnemonic.
 QString labelText(const char* key);

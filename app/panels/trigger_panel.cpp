@@ -10,7 +10,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 #include "imagepro/exposure_values.h"
 #include "nerilux.h"
@@ -18,9 +17,6 @@
 #include "slider_rows.h"
 
 namespace {
-const char kTimeButtonStyle[] =
-    "QPushButton{text-align:right;background:transparent;}"
-    "QPushButton:hover{border:1px solid lightgray;}";
 constexpr int kSoftwareWithIo = 5, kPwmWithIo = 4, kCounterWithIo = 3;
 }  // namespace
 
@@ -71,8 +67,7 @@ QLayout* OxTriggerPanel::buildVideoGroup() {
   grid->addWidget(m_targetValue, 2, 7, Qt::AlignRight);
   grid->addWidget(m_target, 3, 0, 1, 8);
   m_exposure = makePanelSlider();
-  m_timeButton = new QPushButton("10ms");
-  m_timeButton->setStyleSheet(kTimeButtonStyle);
+  m_timeButton = makeTimeButton();
   grid->addWidget(new QLabel(langText("ids_expti")), 4, 0, Qt::AlignLeft);
   grid->addWidget(m_timeButton, 4, 7, Qt::AlignRight);
   grid->addWidget(m_exposure, 5, 0, 1, 8);
@@ -218,8 +213,7 @@ void OxTriggerPanel::setTarget(int v, int lo, int hi) { setSliderValue(m_target,
 void OxTriggerPanel::setGain(int v, int lo, int hi) { setSliderValue(m_gain, v, lo, hi); }
 
 void OxTriggerPanel::setExposureTime(int position, int minimum, int maximum) {
-  if (minimum != 0 || maximum != 0) m_exposure->setRange(minimum, maximum);
-  if (std::abs(position - m_exposure->value()) > 1) m_exposure->setValue(position);
+  setTimeSlider(m_exposure, position, minimum, maximum);
 }
 
 void OxTriggerPanel::setTargetText(int value) { m_targetValue->setText(QString::number(value)); }
