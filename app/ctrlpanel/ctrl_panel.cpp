@@ -77,6 +77,9 @@ void OxCtrlPanel::buildPanels() {
   m_expPanel = m_nExpPanel;
   m_twbPanel = new OxTWBPanel(this);
   m_wbPanel = m_twbPanel;
+  m_otherWbPanels = {new OxAWBPanel(this), new OxRGBWBPanel(this, false), new OxRGBWBPanel(this, true),
+                     new OxROIWBPanel(this)};
+  for (OxWBPanel* panel : m_otherWbPanels) panel->hide();
   m_colorPanel = new OxColorPanel(this);
   buildModePanels();
   m_histPanel = new OxHistPanel(this);
@@ -84,8 +87,9 @@ void OxCtrlPanel::buildPanels() {
   for (OxPanel* panel : {static_cast<OxPanel*>(m_expPanel), static_cast<OxPanel*>(m_wbPanel),
                          static_cast<OxPanel*>(m_colorPanel), static_cast<OxPanel*>(m_histPanel)})
     panel->hideGroupBox();
-  m_allPanels = {m_camListPanel, m_normalCapturePanel, m_triggerPanel, m_nExpPanel, m_llExpPanel, m_twbPanel,
-                 m_blackLevelPanel, m_bbPanel, m_colorPanel, m_powerPanel, m_framePanel,
+  m_allPanels = {m_camListPanel, m_normalCapturePanel, m_triggerPanel, m_nExpPanel, m_llExpPanel, m_twbPanel};
+  for (OxWBPanel* panel : m_otherWbPanels) m_allPanels.append(panel);
+  m_allPanels += QList<OxPanel*>{m_blackLevelPanel, m_bbPanel, m_colorPanel, m_powerPanel, m_framePanel,
                  m_chromaPanels[0], m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel,
                  m_histPanel, m_dfcPanel, m_ffcPanel, m_fpncPanel, m_gainPanel, m_tecPanel,
                  m_heatPanel, m_miscPanel};

@@ -235,6 +235,8 @@ class OxCtrlPanel : public QWidget {
   OxLLExpPanel* m_llExpPanel = nullptr;
   OxExpPanel* m_expPanel = nullptr;
   OxTWBPanel* m_twbPanel = nullptr;
+  // The balance panels of camera kinds this build does not open; kept hidden.
+  QList<OxWBPanel*> m_otherWbPanels;
   OxWBPanel* m_wbPanel = nullptr;
   OxColorPanel* m_colorPanel = nullptr;
   OxHistPanel* m_histPanel = nullptr;

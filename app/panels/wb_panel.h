@@ -7,8 +7,11 @@
 #include "panel.h"
 #include "slider_rows.h"
 
+class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 class OxWBPanel : public OxPanel {
   Q_OBJECT
@@ -92,4 +95,98 @@ class OxTWBPanel : public OxWBPanel {
   SliderRow m_temperature;
   SliderRow m_tint;
   QLabel* m_note = nullptr;
+};
+
+// Automatic balance with a temperature.
+class OxAWBPanel : public OxWBPanel {
+  Q_OBJECT
+ public:
+  explicit OxAWBPanel(QWidget* host);
+  void initHeader() override;
+  void initBody() override;
+
+  void setTemperatureEnabled(bool on) override;
+  void setAutoEnabled(bool on) override;
+  void setButtonsEnabled(bool on) override;
+  void setAutoWB(int value) override;
+  void setTemperature(int value, int minimum, int maximum) override;
+  bool isAutoWB() const override;
+  int temperature() const override;
+  QCheckBox* autoBox() const { return m_auto; }
+  QSlider* temperatureSlider() const { return m_temperature.slider; }
+
+ private:
+  QWidget* m_host;
+  QCheckBox* m_auto = nullptr;
+  QPushButton* m_defaults = nullptr;
+  SliderRow m_temperature;
+};
+
+// Red, green and blue gains. Both kinds have automatic, manual and region
+// modes; OxRGBWBPanel's variant 1 shows the automatic and manual buttons
+// without green, variant 0 no mode buttons; OxROIWBPanel shows all three.
+class OxGainWBPanel : public OxWBPanel {
+  Q_OBJECT
+ public:
+  void setDefaultEnabled(bool on) override;
+  void setModeEnabled(bool on) override;
+  void setRed(int value, int minimum, int maximum) override;
+  void setGreen(int value, int minimum, int maximum) override;
+  void setBlue(int value, int minimum, int maximum) override;
+  bool isManual() const override;
+  int red() const override;
+  int green() const override;
+  int blue() const override;
+
+  enum Mode { kAuto, kManual, kRegion, kModes };
+  QRadioButton* modeButton(Mode m) const { return m_modes[m]; }
+  const SliderRow& gainRow(int channel) const { return m_gains[channel]; }
+  QPushButton* defaultsButton() const { return m_defaults; }
+
+ protected:
+  OxGainWBPanel(QWidget* host, const char* const modeKeys[kModes]);
+  void initHeader() override;
+  // The three gain rows from grid row `first` on (green left out when asked).
+  void addGainRows(class QGridLayout* grid, int first, bool withGreen);
+  // A control the panel does not place: owned, hidden, still answering.
+  void keepHidden(QWidget* w);
+
+  QWidget* m_host;
+  QRadioButton* m_modes[kModes] = {};
+  SliderRow m_gains[3];
+  QPushButton* m_defaults = nullptr;
+};
+
+class OxRGBWBPanel : public OxGainWBPanel {
+  Q_OBJECT
+ public:
+  OxRGBWBPanel(QWidget* host, bool variant);
+  void initBody() override;
+
+  void setButtonsEnabled(bool on) override;
+  void setWBButtonEnabled(bool on) override;
+  void setRedEnabled(bool on) override;
+  void setGreenEnabled(bool on) override;
+  void setBlueEnabled(bool on) override;
+  void setWBMode(int mode) override;
+  QPushButton* whiteBalanceButton() const { return m_balance; }
+
+ private:
+  void enableGain(int channel, bool on);
+  bool m_variant;
+  QButtonGroup* m_group = nullptr;
+  QPushButton* m_balance = nullptr;
+};
+
+class OxROIWBPanel : public OxGainWBPanel {
+  Q_OBJECT
+ public:
+  explicit OxROIWBPanel(QWidget* host);
+  void initBody() override;
+
+  void setRedEnabled(bool on) override;
+  void setGreenEnabled(bool on) override;
+  void setBlueEnabled(bool on) override;
+  void setAutoWB(int mode) override;
+  bool isRoiMode() const override;
 };

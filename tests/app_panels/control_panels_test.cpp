@@ -161,6 +161,54 @@ class ControlPanelsTest : public QObject {
     QCOMPARE(once.count(), 1);
   }
 
+  // The region panel's modes decide whether the gains can move.
+  void regionBalanceModes() {
+    OxROIWBPanel panel(nullptr);
+    for (int m = 0; m < OxGainWBPanel::kModes; ++m)
+      QVERIFY(!panel.modeButton(OxGainWBPanel::Mode(m))->isChecked());
+    panel.setAutoWB(2);
+    QVERIFY(panel.modeButton(OxGainWBPanel::kRegion)->isChecked());
+    QVERIFY(!panel.modeButton(OxGainWBPanel::kManual)->isChecked());
+    QVERIFY(panel.isRoiMode());
+    for (int c = 0; c < 3; ++c) QVERIFY(!panel.gainRow(c).slider->isEnabled());
+    panel.setAutoWB(0);
+    for (int c = 0; c < 3; ++c) QVERIFY(panel.gainRow(c).slider->isEnabled());
+    QSignalSpy state(&panel, &OxWBPanel::stateAutoWBChanged);
+    panel.modeButton(OxGainWBPanel::kAuto)->click();
+    QVERIFY(!panel.gainRow(0).slider->isEnabled());
+    QCOMPARE(state.count(), 1);
+    QCOMPARE(panel.gainRow(0).value->text(), QString("-101"));
+  }
+
+  // Variant 1 shows automatic and manual modes without green; a gain can be
+  // enabled only in manual mode, which the user's click alone does not give.
+  void gainBalanceVariant() {
+    OxRGBWBPanel panel(nullptr, true);
+    QVERIFY(panel.gainRow(1).slider->isHidden());
+    QVERIFY(panel.modeButton(OxGainWBPanel::kRegion)->isHidden());
+    panel.setRedEnabled(true);
+    QVERIFY(!panel.gainRow(0).slider->isEnabled());
+    QSignalSpy mode(&panel, &OxWBPanel::wbMode);
+    panel.modeButton(OxGainWBPanel::kManual)->click();
+    QCOMPARE(mode.count(), 1);
+    QCOMPARE(mode.at(0).at(0).toInt(), 0);
+    QVERIFY(!panel.gainRow(0).slider->isEnabled());
+    panel.setRedEnabled(true);
+    QVERIFY(panel.gainRow(0).slider->isEnabled());
+    panel.setWBButtonEnabled(true);
+    QVERIFY(!panel.whiteBalanceButton()->isEnabled());
+    panel.setWBMode(2);
+    panel.setWBButtonEnabled(true);
+    QVERIFY(panel.whiteBalanceButton()->isEnabled());
+    QCOMPARE(mode.count(), 1);  // set by code: not reported
+
+    OxAWBPanel automatic(nullptr);
+    automatic.setAutoWB(1);
+    QVERIFY(!automatic.temperatureSlider()->isEnabled());
+    automatic.setAutoWB(0);
+    QVERIFY(automatic.temperatureSlider()->isEnabled());
+  }
+
   void colourSlidersKeepOrWidenTheirRange() {
     OxColorPanel panel(nullptr);
     QSignalSpy gamma(&panel, &OxColorPanel::valueGamChanged);
