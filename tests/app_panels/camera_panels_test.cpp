@@ -182,15 +182,23 @@ class CameraPanelsTest : public QObject {
   }
 
   // The simulated scene answers the exposure: four times longer is brighter.
-  // Frames already on their way show the old exposure, so the bright one is
-  // waited for.
+  // Frames already on their way show the old exposure: the dark level is
+  // taken once several frames in a row agree, and the bright one waited for.
   void longerExposureBrightensThePicture() {
     host()->expPanel()->setAutoExposure(false);
     host()->camera()->setExposureTime(4000);
-    const double dark = liveBrightness();
+    double last = -1;
+    int same = 0;
+    const double dark = liveBrightness(
+        [&](double m) {
+          same = m == last ? same + 1 : 0;
+          last = m;
+          return same >= 8;
+        },
+        20000);
     QVERIFY(dark > 0);
     host()->camera()->setExposureTime(16000);
-    const double bright = liveBrightness([dark](double m) { return m > dark * 2; }, 10000);
+    const double bright = liveBrightness([dark](double m) { return m > dark * 2; }, 20000);
     QVERIFY2(bright > dark * 2, qPrintable(QString("%1 -> %2").arg(dark).arg(bright)));
   }
 

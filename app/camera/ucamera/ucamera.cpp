@@ -143,6 +143,8 @@ void OxUCamera::onAutoExposureStep() {
 void OxUCamera::onWhiteBalanceChanged() {
   int temperature = 6503, tint = 1000;
   sdkCall<kSlotGetTempTint>(m_handle, &temperature, &tint);
+  m_current[kParamWbTint].value = tint;
+  m_current[kParamWbTemp].value = temperature;
   emit sendEvent(kEvtWbTint, tint);
   emit sendEvent(kEvtWbTemp, temperature);
 }
