@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "device.h"
 
 namespace vsim {
@@ -81,6 +83,14 @@ uint32_t ProgrammedLines(const Device& d) {
   if (!frame[0] && !frame[1]) return shutter;
   const uint32_t length = uint32_t{d.registers[frame[0]]} << 16 | d.registers[frame[1]];
   return length > shutter ? length - shutter : 0;
+}
+
+double ProgrammedGain(const Device& d) {
+  const VsimConfig& c = d.config;
+  const uint32_t reg = c.gainRegister;
+  if (!reg || !c.gainStepsPerDecade || reg + 1 >= d.registers.size()) return 1.0;
+  const uint32_t code = (d.registers[reg] & 0xFFu) | (d.registers[reg + 1] & c.gainTopMask & 0xFFu) << 8;
+  return std::pow(10.0, double(code) / c.gainStepsPerDecade);
 }
 
 void DeviceDescriptor(const Device& d, uint8_t out[18]) {

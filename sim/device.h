@@ -92,7 +92,9 @@ SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry);
 // The frame `frame` describes, cut from the scene at `scene`; `lines` of
 // exposure scale the scene when the configuration asks for it.
 void RenderFrame(const VsimConfig& frame, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,
-                 uint32_t lines = 0);
+                 uint32_t lines = 0, double gain = 1.0);
+// The factor the model's programmed gain lights the scene by (lock held).
+double ProgrammedGain(const Device& d);
 // The exposure in lines the model programmed, for a scene lit by it (lock held).
 uint32_t ProgrammedLines(const Device& d);
 uint32_t FrameBytes(const VsimConfig& config);

@@ -36,7 +36,12 @@ int ParseSpec(const char* spec, VsimConfig* config) {
   if (std::sscanf(spec, "%3[a-z]:%x:%x", kind, &vendor, &product) != 3 || vendor > 0xFFFF || product > 0xFFFF)
     return 0;
   if (std::strcmp(kind, "usb") != 0 && std::strcmp(kind, "kd") != 0) return 0;
-  vsim_default_config(static_cast<uint16_t>(product), config);
+  // A ":live" suffix looks at the chart lit by exposure and gain.
+  const char* live = std::strstr(spec, ":live");
+  if (live && live[5] == '\0')
+    vsim_live_config(static_cast<uint16_t>(product), config);
+  else
+    vsim_default_config(static_cast<uint16_t>(product), config);
   config->vendor = static_cast<uint16_t>(vendor);
   config->kernelDriver = kind[0] == 'k';
   return 1;

@@ -91,3 +91,41 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
     out->sensorResetRegister = b.reset;
   }
 }
+
+namespace {
+
+// Where the chart is lit by the model's own exposure and gain: the sensor's
+// shutter registers (counted from the frame's end when the board's frame
+// length registers are named), the lines that show the scene as it is, and
+// the gain registers in steps of 20 / stepsPerDecade dB.
+struct Light {
+  uint16_t product;
+  uint16_t shutter;
+  uint16_t frameHigh, frameLow;
+  uint32_t unityLines;
+  uint16_t gain, gainSteps;
+  uint8_t gainTopMask;
+};
+
+constexpr Light kLights[] = {
+    // product shutter frame length high, low unity gain steps top mask
+    {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03},
+    {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0},
+};
+
+}  // namespace
+
+extern "C" void vsim_live_config(uint16_t product, VsimConfig* out) {
+  vsim_default_config(product, out);
+  out->scene = VSIM_SCENE_CHART;
+  for (const Light& l : kLights) {
+    if (l.product != product) continue;
+    out->shutterRegister = l.shutter;
+    out->frameLengthRegisters[0] = l.frameHigh;
+    out->frameLengthRegisters[1] = l.frameLow;
+    out->exposureUnity = l.unityLines;
+    out->gainRegister = l.gain;
+    out->gainStepsPerDecade = l.gainSteps;
+    out->gainTopMask = l.gainTopMask;
+  }
+}

@@ -33,25 +33,61 @@ bool OnGreyCard(const VsimConfig& c, uint32_t x, uint32_t y) {
   return x >= left && x < left + c.width / 5u && y >= top && y < top + c.height / 5u;
 }
 
-// Grey ramp across the width, or eight vertical colour bars laid out RGGB;
-// the grey card over both (its green sample in a monochrome scene).
+// The eight bars: white, yellow, cyan, green, magenta, red, blue, black.
+bool BarChannel(uint32_t x, uint32_t width, int channel) {
+  const uint32_t bar = x * 8 / width;
+  switch (channel) {
+    case 0: return bar == 0 || bar == 1 || bar == 4 || bar == 5;
+    case 1: return bar <= 3;
+    default: return bar == 0 || bar == 2 || bar == 4 || bar == 6;
+  }
+}
+
+// Per mille of full scale, red, green and blue: six colour patches (red,
+// green, blue, yellow, magenta, cyan) and six grey ones, white to black.
+constexpr uint16_t kChartColours[6][3] = {{700, 120, 100}, {130, 600, 150}, {110, 160, 650},
+                                          {720, 680, 120}, {650, 140, 600}, {120, 600, 680}};
+constexpr uint16_t kChartGreys[6] = {900, 700, 500, 330, 180, 50};
+
+// The chart scene in three bands of rows: the colour patches, the grey
+// patches across the middle (under the default balance and metering
+// rectangles, so they balance and meter on grey), then the bars. Patches
+// have a dark border of a twentieth of their size.
+uint32_t ChartChannel(const VsimConfig& c, uint32_t x, uint32_t y, int channel, uint32_t full) {
+  const uint32_t band = y * 3 / c.height;
+  if (band == 2) return BarChannel(x, c.width, channel) ? full : 0;
+  const uint32_t cell = c.width / 6 ? c.width / 6 : 1, rowHeight = c.height / 3 ? c.height / 3 : 1;
+  const uint32_t col = std::min(5u, x / cell), cx = x % cell, cy = y % rowHeight;
+  const uint32_t border = cell / 20;
+  if (cx < border || cx >= cell - border || cy < border || cy >= rowHeight - border) return full / 20;
+  const uint32_t mille = band == 0 ? kChartColours[col][channel] : kChartGreys[col];
+  return full * mille / 1000;
+}
+
+// Grey ramp across the width, or eight vertical colour bars laid out RGGB,
+// or the chart; the grey card over each (its green sample in a monochrome
+// scene).
 uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
   const uint32_t full = (1u << (c.bytesPerPixel == 1 ? 8 : c.bitDepth)) - 1;
   if (OnGreyCard(c, x, y)) return c.greyCard[c.mono ? 1 : (y % 2) + (x % 2)];
+  if (c.scene == VSIM_SCENE_CHART && c.width && c.height) {
+    if (!c.mono) return ChartChannel(c, x, y, (y % 2) + (x % 2) == 1 ? 1 : int(y % 2) * 2, full);
+    return (ChartChannel(c, x, y, 0, full) * 299 + ChartChannel(c, x, y, 1, full) * 587 +
+            ChartChannel(c, x, y, 2, full) * 114) / 1000;
+  }
   if (c.mono) return c.width > 1 ? std::min(full, x * full / (c.width - 1u)) : 0;
-  const uint32_t bar = x * 8 / c.width;  // white, yellow, cyan, green, magenta, red, blue, black
-  const bool r = bar == 0 || bar == 1 || bar == 4 || bar == 5;
-  const bool g = bar <= 3;
-  const bool b = bar == 0 || bar == 2 || bar == 4 || bar == 6;
-  const bool on = (y % 2 == 0) ? (x % 2 == 0 ? r : g) : (x % 2 == 0 ? g : b);
-  return on ? full : 0;
+  const int channel = (y % 2) + (x % 2) == 1 ? 1 : int(y % 2) * 2;
+  return BarChannel(x, c.width, channel) ? full : 0;
 }
 
-// The exposure scales the light the scene sends, up to the sensor's full scale.
-uint32_t Lit(const VsimConfig& c, uint32_t sample, uint32_t lines) {
-  if (!c.shutterRegister || !c.exposureUnity) return sample;
+// The exposure and the gain scale the light the scene sends, up to the
+// sensor's full scale.
+uint32_t Lit(const VsimConfig& c, uint32_t sample, uint32_t lines, double gain) {
   const uint64_t full = (1u << (c.bytesPerPixel == 1 ? 8 : c.bitDepth)) - 1;
-  return static_cast<uint32_t>(std::min<uint64_t>(full, uint64_t{sample} * lines / c.exposureUnity));
+  uint64_t v = sample;
+  if (c.shutterRegister && c.exposureUnity) v = std::min<uint64_t>(full, v * lines / c.exposureUnity);
+  if (gain != 1.0) v = static_cast<uint64_t>(std::min(double(full), double(v) * gain));
+  return static_cast<uint32_t>(v);
 }
 
 void Complete(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read, uint32_t error,
@@ -75,7 +111,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     const VsimConfig geometry = FrameGeometry(d);
     d.frame.resize(FrameBytes(geometry));
     RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
-                static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d));
+                static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d), ProgrammedGain(d));
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
@@ -128,7 +164,7 @@ uint32_t FrameBytes(const VsimConfig& c) {
 }
 
 void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,
-                 uint32_t lines) {
+                 uint32_t lines, double gain) {
   std::memset(out, 0, length);
   VsimConfig whole = c;
   whole.width = static_cast<uint16_t>(scene.width);
@@ -136,7 +172,7 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
   const uint32_t samples = static_cast<uint32_t>(c.width) * c.height;
   for (uint32_t i = 0; i < samples && (i + 1) * c.bytesPerPixel <= length; ++i) {
     const uint32_t x = scene.x + i % c.width, y = scene.y + i / c.width;
-    PutLittle(out + i * c.bytesPerPixel, Lit(c, Sample(whole, x, y), lines), c.bytesPerPixel);
+    PutLittle(out + i * c.bytesPerPixel, Lit(c, Sample(whole, x, y), lines, gain), c.bytesPerPixel);
   }
   const uint32_t total = FrameBytes(c);
   if (total > length) return;

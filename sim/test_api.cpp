@@ -105,9 +105,10 @@ int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length) {
   const VsimConfig geometry = vsim::FrameGeometry(*d);
   const vsim::SceneWindow scene = vsim::FrameWindow(*d, geometry);
   const uint32_t lines = vsim::ProgrammedLines(*d);
+  const double gain = vsim::ProgrammedGain(*d);
   lock.unlock();
   if (length < vsim::FrameBytes(geometry)) return 0;
-  vsim::RenderFrame(geometry, scene, number, static_cast<uint8_t*>(buffer), length, lines);
+  vsim::RenderFrame(geometry, scene, number, static_cast<uint8_t*>(buffer), length, lines, gain);
   return 1;
 }
 

@@ -65,7 +65,21 @@ typedef struct VsimConfig {
   uint16_t windowLeftBias;
   uint16_t windowTopBias;
   uint16_t sensorResetRegister;
+  /* What the camera looks at: VSIM_SCENE_BARS (the colour bars or the grey
+     ramp above) or VSIM_SCENE_CHART: three bands of rows, six colour
+     patches, six grey patches (white to black) across the middle, then the
+     bars; the patches stay below full scale so that more light still shows. */
+  uint8_t scene;
+  /* A scene lit through the gain: every sample scales by
+     10^(code / gainStepsPerDecade), code being the 16 bits the model wrote to
+     the sensor registers gainRegister and the one after it (low byte first,
+     gainTopMask on the high byte). gainRegister 0 = no gain response. */
+  uint16_t gainRegister;
+  uint16_t gainStepsPerDecade;
+  uint8_t gainTopMask;
 } VsimConfig;
+
+enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };
 
 enum {
   VSIM_CHIP_BOARD = 0,  /* board register, request 0x0A */
@@ -75,6 +89,10 @@ enum {
 
 /* The profile of a product identifier (a default one for unknown ids). */
 VSIM_API void vsim_default_config(uint16_t product, VsimConfig* out);
+/* The default profile looking at the chart, lit by the exposure and the gain
+   where the simulator knows the product's registers. VANTREL_SIM names it
+   with the suffix ":live" ("usb:0547:110f:live"). */
+VSIM_API void vsim_live_config(uint16_t product, VsimConfig* out);
 /* Returns the new device's id (1, 2, ...), or 0. */
 VSIM_API int vsim_add(const VsimConfig* config);
 VSIM_API int vsim_add_spec(const char* spec);

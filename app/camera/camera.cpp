@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "imagepro/dark_field.h"
 #include "imagepro/frame_rgb.h"
 #include "shell/lang.h"
 #include "shell/sdk_table.h"
@@ -41,7 +42,41 @@ OxCamera::OxCamera() {
   qRegisterMetaType<eAuxRectType>("eAuxRectType");
 }
 
-OxCamera::~OxCamera() { freeFrame(); }
+OxCamera::~OxCamera() {
+  freeFrame();
+  dropDarkField();
+}
+
+namespace {
+// The end of a run (a dark frame handed over) is reported as total 0.
+void darkFieldProgress(OxCamera* camera, uint32_t a, uint32_t b, const uint8_t* dark) {
+  if (dark)
+    emit camera->dfcCaptureCallback(0, 0);
+  else
+    emit camera->dfcCaptureCallback(int(a), int(b));
+}
+}  // namespace
+
+bool OxCamera::startDarkFieldCapture(int frames) {
+  if (!m_frame || m_header.width <= 0 || m_header.height <= 0) return false;
+  if (!m_dfc) m_dfc = new OxDfc;
+  return m_dfc->start(m_header.width, m_header.height, frames, &darkFieldProgress, this);
+}
+
+bool OxCamera::hasDarkFrame() const { return m_dfc && m_dfc->hasDarkFrame(); }
+
+void OxCamera::setDarkFieldEnabled(bool on) {
+  if (m_dfc) m_dfc->enabled = on;
+}
+
+void OxCamera::applyDarkField(uchar* frame) {
+  if (m_dfc && m_dfc->accumulate(frame)) m_dfc->correct(frame);
+}
+
+void OxCamera::dropDarkField() {
+  delete m_dfc;
+  m_dfc = nullptr;
+}
 
 QString OxCamera::getFpsInfo() const {
   const double rate = m_frameCount ? m_displayFps : 0.0;

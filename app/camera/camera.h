@@ -21,6 +21,8 @@
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
 
+class OxDfc;
+
 using CameraHistogramCallback = void (*)(const float*, const float*, const float*, const float*,
                                          void*);
 
@@ -100,6 +102,13 @@ class OxCamera : public QObject {
   QString getTempText(bool label);
 
   static constexpr float kNoTemperature = -999.0f;
+
+  // The dark-field reference of the application's own correction: true when
+  // an accumulation of frames began (a running one ends early instead).
+  bool startDarkFieldCapture(int frames);
+  bool hasDarkFrame() const;
+  void setDarkFieldEnabled(bool on);
+  OxDfc* darkField() const { return m_dfc; }
 
  signals:
   // A live frame, top-down RGB with rows padded to 4 bytes. The buffer is the
@@ -231,6 +240,9 @@ class OxCamera : public QObject {
   // Frame buffer (24 bits, rows padded to 4 bytes) and its header.
   void allocFrame(int width, int height);
   void freeFrame();
+  // Runs a pulled frame (bottom-up, blue first) through the dark field.
+  void applyDarkField(uchar* frame);
+  void dropDarkField();
 
   uchar* m_frame = nullptr;
   FrameHeader m_header;
@@ -255,4 +267,5 @@ class OxCamera : public QObject {
   QString m_recordFile;
   std::optional<TriggerOption> m_triggerOption;
   std::mutex m_recordMutex;
+  OxDfc* m_dfc = nullptr;
 };

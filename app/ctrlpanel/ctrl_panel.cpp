@@ -8,7 +8,19 @@
 
 #include "camera/ucamera/ucamera.h"
 #include "context/context.h"
+#include "imagepro/exposure_values.h"
 #include "panels/capture_panel.h"
+#include "panels/black_panels.h"
+#include "panels/color_panel.h"
+#include "panels/cooling_panels.h"
+#include "panels/correction_panels.h"
+#include "panels/frame_panel.h"
+#include "panels/misc_panel.h"
+#include "panels/mode_panels.h"
+#include "panels/trigger_panel.h"
+#include "panels/exposure_panel.h"
+#include "panels/hist_panel.h"
+#include "panels/wb_panel.h"
 #include "shell/dpi.h"
 #include "shell/lang.h"
 #include "views/image_view.h"
@@ -57,8 +69,35 @@ void OxCtrlPanel::buildPanels() {
   connect(m_camListPanel, &OxCamListPanel::camClicked, this, &OxCtrlPanel::onCamClicked);
   m_normalCapturePanel = new OxNCapturePanel(this);
   m_capturePanel = m_normalCapturePanel;
-  m_allPanels = {m_camListPanel, m_normalCapturePanel};
+  m_triggerPanel = new OxTriggerPanel(this);
+  m_triggerPanel->hide();
+  m_nExpPanel = new OxNExpPanel(this);
+  m_llExpPanel = new OxLLExpPanel(this);
+  m_llExpPanel->hide();
+  m_expPanel = m_nExpPanel;
+  m_twbPanel = new OxTWBPanel(this);
+  m_wbPanel = m_twbPanel;
+  m_otherWbPanels = {new OxAWBPanel(this), new OxRGBWBPanel(this, false), new OxRGBWBPanel(this, true),
+                     new OxROIWBPanel(this)};
+  for (OxWBPanel* panel : m_otherWbPanels) panel->hide();
+  m_colorPanel = new OxColorPanel(this);
+  buildModePanels();
+  m_histPanel = new OxHistPanel(this);
+  // After start-up only the camera list and the capture panel are open.
+  for (OxPanel* panel : {static_cast<OxPanel*>(m_expPanel), static_cast<OxPanel*>(m_wbPanel),
+                         static_cast<OxPanel*>(m_colorPanel), static_cast<OxPanel*>(m_histPanel)})
+    panel->hideGroupBox();
+  m_allPanels = {m_camListPanel, m_normalCapturePanel, m_triggerPanel, m_nExpPanel, m_llExpPanel, m_twbPanel};
+  for (OxWBPanel* panel : m_otherWbPanels) m_allPanels.append(panel);
+  m_allPanels += QList<OxPanel*>{m_blackLevelPanel, m_bbPanel, m_colorPanel, m_powerPanel, m_framePanel,
+                 m_chromaPanels[0], m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel,
+                 m_histPanel, m_dfcPanel, m_ffcPanel, m_fpncPanel, m_gainPanel, m_tecPanel,
+                 m_heatPanel, m_miscPanel};
   m_layoutPanels = {m_camListPanel, m_capturePanel};
+  qRegisterMetaType<HistogramBlock>("HistogramBlock");
+  connect(this, &OxCtrlPanel::histogramArrived, this,
+          [this](const HistogramBlock& block) { m_histPanel->setHistogram(block.data()); },
+          Qt::QueuedConnection);
 }
 
 void OxCtrlPanel::buildLayout() {
@@ -187,6 +226,8 @@ void OxCtrlPanel::failOpen() {
 }
 
 void OxCtrlPanel::closeCamera() {
+  m_histogramShown = false;
+  dropCameraLinks();
   savePanelStatus();
   m_capturePanel->resetTriggerButtons();
   delete m_infoTimer;
@@ -252,7 +293,12 @@ OxVideoView* OxCtrlPanel::liveView() const { return m_liveView; }
 
 QString OxCtrlPanel::fpsInfoText() const { return m_camera ? m_camera->getFpsInfo() : QString(); }
 
-void OxCtrlPanel::getExpTimeRange(QString&, QString&) const {}
+void OxCtrlPanel::getExpTimeRange(QString& minimum, QString& maximum) const {
+  if (!m_camera) return;
+  const ParamEntry& time = m_camera->currentParams()[kParamTriggerExpo];
+  minimum = compactTimeText(uint64_t(qMax<int64_t>(0, time.minimum)), langText("ids_us"));
+  maximum = compactTimeText(uint64_t(qMax<int64_t>(0, time.maximum)), langText("ids_us"));
+}
 
 void OxCtrlPanel::onShowVideoInfo() {
   if (!m_camera || !m_liveView) return;
@@ -262,9 +308,8 @@ void OxCtrlPanel::onShowVideoInfo() {
   emit notifyProfileInfo();
 }
 
-// Places the camera's regions on the live view. The panels that show them
-// (exposure, white and black balance) are not in this build, so the frames
-// stay hidden.
+// Places the camera's regions on the live view; each shows only while the
+// panel that sets it is open and uses it.
 void OxCtrlPanel::onAuxRectChanged() {
   OxVideoView* view = m_liveView;
   if (!m_camera || !view) return;
@@ -273,8 +318,17 @@ void OxCtrlPanel::onAuxRectChanged() {
   view->setAuxRect(kAuxRectExposure, exposure);
   view->setAuxRect(kAuxRectWhiteBalance, whiteBalance);
   view->setAuxRect(kAuxRectBlackBalance, blackBalance);
-  for (int type : {kAuxRectExposure, kAuxRectWhiteBalance, kAuxRectBlackBalance})
-    view->setAuxRectHidden(type, true);
+  const bool exposureHidden = m_triggerCamera
+                                  ? (m_capturePanel->isGroupBoxHidden() || m_capturePanel->isTriggerMode() ||
+                                     !m_capturePanel->isAutoExposure())
+                                  : (!m_camera->hasAERoi() || m_expPanel->isGroupBoxHidden() ||
+                                     !m_expPanel->isAutoExposure());
+  const bool wbShown = m_camera->isColor() && m_camera->hasWBRoi() &&
+                       !m_wbPanel->isGroupBoxHidden() && m_wbPanel->isRoiMode();
+  view->setAuxRectHidden(kAuxRectExposure, exposureHidden);
+  view->setAuxRectHidden(kAuxRectWhiteBalance, !wbShown);
+  // The black-balance panel is not in this build: its region stays hidden.
+  view->setAuxRectHidden(kAuxRectBlackBalance, true);
 }
 
 // A still from the capture button opens in a tab of its own, unsaved. At

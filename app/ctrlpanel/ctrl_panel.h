@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <atomic>
+
+#include "imagepro/histogram_levels.h"
 
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
@@ -20,9 +23,33 @@
 #include "views/view.h"
 
 class OxCamera;
+class OxBBPanel;
+class OxBitdepthPanel;
+class OxBlackLevelPanel;
 class OxCapturePanel;
+class OxChromaPanel;
+class OxColorPanel;
+class OxCorrectionPanel;
+class OxDfcPanel;
+class OxFfcPanel;
+class OxFlipPanel;
+class OxFpncPanel;
+class OxFramePanel;
+class OxGainPanel;
+class OxHeatPanel;
+class OxMiscPanel;
+class OxPowerPanel;
+class OxSamplePanel;
+class OxTecPanel;
+class OxTriggerPanel;
 class OxContext;
+class OxExpPanel;
+class OxHistPanel;
+class OxLLExpPanel;
 class OxNCapturePanel;
+class OxNExpPanel;
+class OxTWBPanel;
+class OxWBPanel;
 class OxPanel;
 class OxVideoView;
 class QTimer;
@@ -32,6 +59,7 @@ enum eErrors : int {};
 enum eWarnings : int {};
 Q_DECLARE_METATYPE(eErrors)
 Q_DECLARE_METATYPE(eWarnings)
+Q_DECLARE_METATYPE(HistogramBlock)
 
 // Panel groups whose collapsed state is stored in "PanelStatus", in the
 // order of their keys.
@@ -87,6 +115,29 @@ class OxCtrlPanel : public QWidget {
   const QList<OxPanel*>& layoutPanels() const { return m_layoutPanels; }
   const QList<OxPanel*>& allPanels() const { return m_allPanels; }
   bool isTriggerCamera() const { return m_triggerCamera; }
+  OxExpPanel* expPanel() const { return m_expPanel; }
+  OxWBPanel* wbPanel() const { return m_wbPanel; }
+  OxColorPanel* colorPanel() const { return m_colorPanel; }
+  OxHistPanel* histPanel() const { return m_histPanel; }
+  OxBBPanel* bbPanel() const { return m_bbPanel; }
+  OxBlackLevelPanel* blackLevelPanel() const { return m_blackLevelPanel; }
+  OxPowerPanel* powerPanel() const { return m_powerPanel; }
+  OxFramePanel* framePanel() const { return m_framePanel; }
+  OxChromaPanel* chromaPanel() const { return m_chromaPanel; }
+  OxFlipPanel* flipPanel() const { return m_flipPanel; }
+  OxSamplePanel* samplePanel() const { return m_samplePanel; }
+  OxBitdepthPanel* bitdepthPanel() const { return m_bitdepthPanel; }
+  OxTecPanel* tecPanel() const { return m_tecPanel; }
+  OxHeatPanel* heatPanel() const { return m_heatPanel; }
+  OxMiscPanel* miscPanel() const { return m_miscPanel; }
+  OxGainPanel* gainPanel() const { return m_gainPanel; }
+  OxDfcPanel* dfcPanel() const { return m_dfcPanel; }
+  OxFfcPanel* ffcPanel() const { return m_ffcPanel; }
+  OxFpncPanel* fpncPanel() const { return m_fpncPanel; }
+  OxTriggerPanel* triggerPanel() const { return m_triggerPanel; }
+  // The exposure time rounded to the step that avoids mains flicker.
+  uint32_t roundExpTime(int64_t t) const;
+  int32_t exposureStep() const { return m_expStep; }
 
  signals:
   void notifyFpsInfo(const QString& text);
@@ -100,6 +151,8 @@ class OxCtrlPanel : public QWidget {
   void warnOccured(eWarnings code);
   void openTriggerOptionDlg();
   void autoCaptureFinished();
+  // A histogram of the library's frame thread, queued to the GUI thread.
+  void histogramArrived(HistogramBlock block);
 
  public slots:
   void onQuickSaveImage();
@@ -117,6 +170,30 @@ class OxCtrlPanel : public QWidget {
   void onEventHotPlug(QString str);
   void onAuxRectChanged();
   void onImageCaptured(QImage img);
+  void onAutoExpStateChanged(bool on);
+  void onExpTimeStepChanged(float milliseconds);
+  void onSliderExpTimeChanged(int position);
+  void onSliderExpTimeReleased();
+  void onValueExpTimeEdit();
+  void onExpDftClicked(bool checked = false);
+  void onLevelChanged(ushort* low, ushort* high);
+  void onHistPanelHideStatusChanged(int type);
+  void onDefBlackBalance(bool checked = false);
+  void onSetBlackBalanceValue(unsigned short* values);
+  void UpdateBlackBalanceRange(int bitdepth, int mode, bool pixelFormats);
+  void onBlackBlanceValueChanged(int value);
+  void UpdateBlackLevelRange(int bitdepth, int mode, bool pixelFormats);
+  void UpdateFrameRange(int minimum, int maximum, int current);
+  void OnPFRValueChange(int value);
+  void UpdatePixelFormatList(const char* name);
+  void OnsetPrePixelFormat(int index);
+  void onDfcCaptureClicked();
+  void onDfcCaptureCallback(int step, int total);
+  void onDfcEnabled(bool on);
+  void onFfcCapture(int step, int total);
+  void onFpncCapture(int step, int total);
+  void onTrigger(eTriggerType type);
+  void onCaptureModeChanged(bool video);
 
  private:
   void buildPanels();
@@ -129,7 +206,23 @@ class OxCtrlPanel : public QWidget {
   OxVideoView* liveViewFor(const QString& title);
   // Camera events that move several controls.
   void showAutoExposureTime(uint32_t microseconds);
+  void showWhiteBalanceMode(int mode);
   void onParamsReloaded();
+  // Moves both exposure sliders to the time and hands it to the camera.
+  void applyExposureTime(uint32_t microseconds);
+  int64_t exposureTop() const;
+  void fillExposureAndColour(const ParamsCfg& cfg);
+  void fillBalanceAndHistogram(const ParamsCfg& cfg);
+  void fillModes(const ParamsCfg& cfg);
+  void fillProcessingAndCooling(const ParamsCfg& cfg);
+  void buildModePanels();
+  void showModePanels(const ParamsCfg& cfg);
+  void dropCameraLinks();
+  // A correction run's progress: "done / wanted", or the end of the run.
+  static void showCorrectionProgress(OxCorrectionPanel* panel, int step, int total);
+  void installHistogram();
+  static void histogramCallback(const float* grey, const float* red, const float* green,
+                                const float* blue, void* context);
 
   QList<OxPanel*> m_layoutPanels;
   QList<OxPanel*> m_allPanels;
@@ -138,6 +231,39 @@ class OxCtrlPanel : public QWidget {
   OxCamListPanel* m_camListPanel = nullptr;
   OxCapturePanel* m_capturePanel = nullptr;
   OxNCapturePanel* m_normalCapturePanel = nullptr;
+  OxNExpPanel* m_nExpPanel = nullptr;
+  OxLLExpPanel* m_llExpPanel = nullptr;
+  OxExpPanel* m_expPanel = nullptr;
+  OxTWBPanel* m_twbPanel = nullptr;
+  // The balance panels of camera kinds this build does not open; kept hidden.
+  QList<OxWBPanel*> m_otherWbPanels;
+  OxWBPanel* m_wbPanel = nullptr;
+  OxColorPanel* m_colorPanel = nullptr;
+  OxHistPanel* m_histPanel = nullptr;
+  OxBBPanel* m_bbPanel = nullptr;
+  OxBlackLevelPanel* m_blackLevelPanel = nullptr;
+  OxPowerPanel* m_powerPanel = nullptr;
+  OxFramePanel* m_framePanel = nullptr;
+  OxChromaPanel* m_chromaPanels[2] = {};
+  OxChromaPanel* m_chromaPanel = nullptr;
+  OxFlipPanel* m_flipPanel = nullptr;
+  OxSamplePanel* m_samplePanel = nullptr;
+  OxBitdepthPanel* m_bitdepthPanel = nullptr;
+  OxTecPanel* m_tecPanel = nullptr;
+  OxHeatPanel* m_heatPanel = nullptr;
+  OxMiscPanel* m_miscPanel = nullptr;
+  OxGainPanel* m_gainPanel = nullptr;
+  OxDfcPanel* m_dfcPanel = nullptr;
+  OxFfcPanel* m_ffcPanel = nullptr;
+  OxFpncPanel* m_fpncPanel = nullptr;
+  OxTriggerPanel* m_triggerPanel = nullptr;
+  // Frame-rate and pixel-format connections made once per open camera.
+  QMetaObject::Connection m_frameRateToHost;
+  QMetaObject::Connection m_frameRateToCamera;
+  QMetaObject::Connection m_pixelFormatToCamera;
+  int m_previousBitMode = 0;
+  // Read by the library's frame thread in the histogram callback.
+  std::atomic<bool> m_histogramShown{false};
   OxCamera* m_camera = nullptr;
   QPointer<OxVideoView> m_liveView;  // the open camera's
   QHash<QString, QPointer<OxVideoView>> m_liveViews;  // by title, with those left open

@@ -3,6 +3,14 @@
 #include "camera/camera.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/capture_panel.h"
+#include "panels/color_panel.h"
+#include "panels/correction_panels.h"
+#include "panels/misc_panel.h"
+#include "panels/mode_panels.h"
+#include "panels/exposure_panel.h"
+#include "panels/hist_panel.h"
+#include "panels/exp_time_dialog.h"
+#include "panels/wb_panel.h"
 #include "panels/panel.h"
 #include "views/live_view.h"
 #include "views/measure_manager.h"
@@ -16,39 +24,109 @@ constexpr int kRepaintGroups[] = {kGroupCapture, kGroupExposure, kGroupWb, kGrou
 
 void OxCtrlPanel::handleEvent(eEvent event, int value) {
   OxCapturePanel* capture = m_capturePanel;
+  OxExpPanel* exposure = m_expPanel;
+  OxWBPanel* wb = m_wbPanel;
+  OxColorPanel* colour = m_colorPanel;
   switch (event) {
     case kEvtError:
       closeCamera();
       emit errorOccured(eErrors(value));
       break;
     case kEvtWarning: emit warnOccured(eWarnings(value)); break;
-    case kEvtAutoExpo: capture->setAutoExposure(value != 0); break;
-    case kEvtExpoTarget: capture->setTarget(value, 0, 0); break;
+    case kEvtDfcEnded:
+    case kEvtFfcEnded:
+    case kEvtFpncEnded: {
+      OxCorrectionPanel* const panels[] = {m_dfcPanel, m_ffcPanel, m_fpncPanel};
+      OxCorrectionPanel* panel = panels[event - kEvtDfcEnded];
+      panel->setStatus(false);
+      panel->setStatusEnabled(false);
+      break;
+    }
+    case kEvtAutoExpo:
+      exposure->setAutoExposure(value != 0);
+      capture->setAutoExposure(value != 0);
+      break;
+    case kEvtExpoTarget:
+      exposure->setTarget(value, 0, 0);
+      capture->setTarget(value, 0, 0);
+      break;
+    case kEvtLowLight: exposure->setLowLight(value != 0); break;
     case kEvtExpoTime:
       if (uint32_t(value) == m_lastExpTime) break;
       m_lastExpTime = uint32_t(value);
+      exposure->setExposureTimeText(m_lastExpTime);
       capture->setExposureTimeText(m_lastExpTime);
       break;
-    case kEvtExpoGain: capture->setGainText(value); break;
+    case kEvtExpoGain:
+      exposure->setGainText(value);
+      capture->setGainText(value);
+      break;
     case kEvtAutoGain:
+      exposure->setGain(value, 0, 0);
+      exposure->setGainText(value);
       capture->setGain(value, 0, 0);
       capture->setGainText(value);
       break;
-    case kEvtAutoExpoTime: showAutoExposureTime(uint32_t(value)); break;
+    case kEvtAutoExpoTime: showAutoExposureTime(roundExpTime(value)); break;
+    case kEvtAutoWb: wb->setAutoWB(value); break;
+    case kEvtWbMode: showWhiteBalanceMode(value); break;
+    case kEvtWbTint: wb->setTint(value, 0, 0); break;
+    case kEvtWbTemp: wb->setTemperature(value, 0, 0); break;
+    case kEvtWbRed: wb->setRed(value, 0, 0); break;
+    case kEvtWbGreen: wb->setGreen(value, 0, 0); break;
+    case kEvtWbBlue: wb->setBlue(value, 0, 0); break;
+    case kEvtHue: colour->setHue(value, 0, 0); break;
+    case kEvtSaturation: colour->setSaturation(value, 0, 0); break;
+    case kEvtGamma: colour->setGamma(value, 0, 0); break;
+    case kEvtContrast: colour->setContrast(value, 0, 0); break;
+    case kEvtBrightness: colour->setBrightness(value, 0, 0); break;
+    case kEvtMonochrome: m_histPanel->setMonochrome(value); break;
+    case kEvtHistChannel: m_histPanel->setChannel(value & 0xFF); break;
     case kEvtParamsReloaded: onParamsReloaded(); break;
+    case kEvtPowerFreq: m_powerPanel->setLightFrequency(value, true); break;
+    case kEvtBinSkip: m_samplePanel->setSampleMode(value, true); break;
+    case kEvtSharpness: m_miscPanel->setSharpness(value, 0, 0); break;
+    case kEvtDenoise: m_miscPanel->setDenoise(value, 0, 0); break;
+    case kEvtDebayer: m_miscPanel->setDebayer(value, false); break;
+    case kEvtToneMapping: m_miscPanel->setToneMapping(value, false); break;
+    case kEvtShutterMode: m_miscPanel->setShutterMode(value); break;
     case kEvtTriggerEnded: capture->resetTriggerButtons(); break;
     case kEvtRepaintPanel:
       if (value >= 0 && value < int(std::size(kRepaintGroups)))
         if (OxPanel* panel = groupPanel(kRepaintGroups[value])) panel->update();
       break;
+    case kEvtWaitDialog: {
+      OxTimerDialog wait(nullptr);
+      wait.startCountdown(value);
+      wait.exec();
+      break;
+    }
     default: break;
   }
 }
 
+// The balance mode decides which gains and buttons the user can reach; the
+// green gain keeps its state.
+void OxCtrlPanel::showWhiteBalanceMode(int mode) {
+  OxWBPanel* wb = m_wbPanel;
+  if (mode < 0 || mode > 2) return;
+  wb->setBlueEnabled(mode == 0);
+  wb->setRedEnabled(mode == 0);
+  if (mode == 1) {
+    wb->setButtonsEnabled(false);
+    return;
+  }
+  wb->setDefaultEnabled(mode == 0);
+  wb->setWBButtonEnabled(mode == 2);
+}
+
+// An exposure chosen by automatic exposure moves both sliders.
 void OxCtrlPanel::showAutoExposureTime(uint32_t microseconds) {
   if (microseconds == m_lastExpTime || !m_camera) return;
   m_lastExpTime = microseconds;
   const int position = m_camera->expTimeToSlider(int(microseconds));
+  m_expPanel->setExposureTime(position, 0, 0);
+  m_expPanel->setExposureTimeText(microseconds);
   m_capturePanel->setExposureTime(position, 0, 0);
   m_capturePanel->setExposureTimeText(microseconds);
 }
@@ -58,6 +136,7 @@ void OxCtrlPanel::onParamsReloaded() {
   const ParamsCfg& cfg = m_camera->currentParams();
   if (!m_camera->previewEqualsStill())
     m_capturePanel->setSnapResolutionIndex(int(cfg[kParamPreviewRes].value));
+  installHistogram();
   OxView* view = m_liveView;
   if (!view) return;
   if (OxMeasureManager* manager = view->measureManager()) manager->resetShapes();

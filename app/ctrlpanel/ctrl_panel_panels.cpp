@@ -4,6 +4,17 @@
 #include "camera/camera.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/capture_panel.h"
+#include "panels/black_panels.h"
+#include "panels/color_panel.h"
+#include "panels/cooling_panels.h"
+#include "panels/correction_panels.h"
+#include "panels/frame_panel.h"
+#include "panels/misc_panel.h"
+#include "panels/mode_panels.h"
+#include "panels/trigger_panel.h"
+#include "panels/exposure_panel.h"
+#include "panels/hist_panel.h"
+#include "panels/wb_panel.h"
 
 namespace {
 const char kStatusGroup[] = "PanelStatus";
@@ -35,6 +46,25 @@ OxPanel* OxCtrlPanel::groupPanel(int group) const {
   switch (group) {
     case kGroupCamList: return m_camListPanel;
     case kGroupCapture: return m_capturePanel;
+    case kGroupExposure: return m_expPanel;
+    case kGroupWb: return m_wbPanel;
+    case kGroupColor: return m_colorPanel;
+    case kGroupHist: return m_histPanel;
+    case kGroupBb: return m_bbPanel;
+    case kGroupBlacklevel: return m_blackLevelPanel;
+    case kGroupChroma: return m_chromaPanel;
+    case kGroupFrameSpeed: return m_framePanel;
+    case kGroupFlip: return m_flipPanel;
+    case kGroupPower: return m_powerPanel;
+    case kGroupSample: return m_samplePanel;
+    case kGroupBitdepth: return m_bitdepthPanel;
+    case kGroupMisc: return m_miscPanel;
+    case kGroupTec: return m_tecPanel;
+    case kGroupHeat: return m_heatPanel;
+    case kGroupGain: return m_gainPanel;
+    case kGroupDfc: return m_dfcPanel;
+    case kGroupFfc: return m_ffcPanel;
+    case kGroupFpnc: return m_fpncPanel;
     default: return nullptr;
   }
 }
@@ -44,11 +74,27 @@ void OxCtrlPanel::setupPanels() {
   const int kind = m_camera ? m_camera->type() : kCameraBase;
   if (kind >= kCameraLibrary && kind <= 6) {
     m_normalCapturePanel->hide();
+    m_triggerPanel->hide();
+    m_nExpPanel->hide();
+    m_llExpPanel->hide();
+    m_twbPanel->hide();
     m_capturePanel = m_normalCapturePanel;
     m_triggerCamera = cfg[kParamTriggerExpo].enabled != 0;
   }
+  if (kind == kCameraLibrary) {
+    if (m_triggerCamera) m_capturePanel = m_triggerPanel;
+    m_expPanel = m_nExpPanel;
+    m_expPanel->expTimeInMs = false;
+    m_wbPanel = m_twbPanel;
+  }
   m_camListPanel->show();
   m_capturePanel->show();
+  // A trigger camera's capture panel carries the exposure controls.
+  m_expPanel->setVisible(!m_triggerCamera);
+  m_colorPanel->show();
+  m_wbPanel->setVisible(m_camera && m_camera->isColor());
+  m_histPanel->setVisible(kind == kCameraLibrary);
+  showModePanels(cfg);
 
   m_capturePanel->clearResolutions();
   if (m_camera) {
@@ -64,6 +110,7 @@ void OxCtrlPanel::setupPanels() {
   loadPanelStatus();
   connectCamera();
   fillPanels();
+  installHistogram();
 }
 
 void OxCtrlPanel::fillPanels() {
@@ -92,6 +139,13 @@ void OxCtrlPanel::fillPanels() {
   int sliderMin = 0, sliderMax = 0;
   m_camera->setExpTimeRange(int(time.minimum), top, &sliderMin, &sliderMax);
   const int position = m_camera->expTimeToSlider(int(time.value));
+  fillExposureAndColour(cfg);
+  OxExpPanel* exposure = m_expPanel;
+  exposure->setExposureTime(position, sliderMin, sliderMax);
+  exposure->setExposureTimeText(uint32_t(time.value));
+  exposure->setGain(int(gain.value), int(gain.minimum), int(gain.maximum));
+  exposure->setAutoExposure(autoExpo);
+  exposure->setLowLight(cfg[kParamExpoComp].value != 0);
   capture->setTarget(int(target.value), int(target.minimum), int(target.maximum));
   capture->setExposureTime(position, sliderMin, sliderMax);
   capture->setExposureTimeText(uint32_t(time.value));
@@ -108,6 +162,55 @@ void OxCtrlPanel::fillPanels() {
   capture->setFocusPosition(int(focus.value), int(focus.minimum), int(focus.maximum));
   const ParamEntry& light = cfg[kParamLight];
   capture->setLightLevel(int(light.value), int(light.minimum), int(light.maximum));
+  fillBalanceAndHistogram(cfg);
+  fillModes(cfg);
+  fillProcessingAndCooling(cfg);
+}
+
+// The exposure panel's enable states and target, and the colour panel.
+void OxCtrlPanel::fillExposureAndColour(const ParamsCfg& cfg) {
+  OxExpPanel* exposure = m_expPanel;
+  const bool autoExpo = cfg[kParamAutoExpo].value != 0;
+  const ParamEntry& target = cfg[kParamAutoExpoTarget];
+  exposure->expTimeEditable = cfg[kParamExpoTimeTyped].enabled != 0;
+  exposure->setTargetEnabled(target.enabled && autoExpo);
+  exposure->setExposureTimeEnabled(cfg[kParamExpoTime].enabled);
+  exposure->setGainEnabled(cfg[kParamExpoGain].enabled);
+  exposure->setLowLightEnabled(cfg[kParamExpoComp].enabled);
+  exposure->setAutoEnabled(cfg[kParamAutoExpo].enabled);
+  exposure->setTarget(int(target.value), int(target.minimum), int(target.maximum));
+
+  OxColorPanel* colour = m_colorPanel;
+  const struct {
+    int index;
+    void (OxColorPanel::*enable)(bool);
+    void (OxColorPanel::*set)(int, int, int);
+  } rows[] = {{kParamHue, &OxColorPanel::setHueEnabled, &OxColorPanel::setHue},
+              {kParamSaturation, &OxColorPanel::setSaturationEnabled, &OxColorPanel::setSaturation},
+              {kParamBrightness, &OxColorPanel::setBrightnessEnabled, &OxColorPanel::setBrightness},
+              {kParamContrast, &OxColorPanel::setContrastEnabled, &OxColorPanel::setContrast},
+              {kParamGamma, &OxColorPanel::setGammaEnabled, &OxColorPanel::setGamma}};
+  for (const auto& r : rows) (colour->*r.enable)(cfg[r.index].enabled);
+  for (const auto& r : rows)
+    (colour->*r.set)(int(cfg[r.index].value), int(cfg[r.index].minimum), int(cfg[r.index].maximum));
+}
+
+void OxCtrlPanel::fillBalanceAndHistogram(const ParamsCfg& cfg) {
+  OxWBPanel* wb = m_wbPanel;
+  wb->setAutoEnabled(cfg[kParamAutoWb].enabled);
+  wb->setTemperatureEnabled(cfg[kParamWbTemp].enabled);
+  wb->setTintEnabled(cfg[kParamWbTint].enabled);
+  wb->setRedEnabled(cfg[kParamWbRed].enabled);
+  wb->setGreenEnabled(cfg[kParamWbGreen].enabled);
+  wb->setBlueEnabled(cfg[kParamWbBlue].enabled);
+  const struct { int index; void (OxWBPanel::*set)(int, int, int); } rows[] = {
+      {kParamWbTemp, &OxWBPanel::setTemperature}, {kParamWbTint, &OxWBPanel::setTint},
+      {kParamWbRed, &OxWBPanel::setRed},          {kParamWbGreen, &OxWBPanel::setGreen},
+      {kParamWbBlue, &OxWBPanel::setBlue}};
+  for (const auto& r : rows)
+    (wb->*r.set)(int(cfg[r.index].value), int(cfg[r.index].minimum), int(cfg[r.index].maximum));
+  wb->setAutoWB(int(cfg[kParamAutoWb].value));
+  m_histPanel->setMonochrome(int(cfg[kParamMonochrome].value));
 }
 
 void OxCtrlPanel::enablePanels(bool on) {

@@ -12,6 +12,10 @@
 #include "context/context.h"
 #include "host/settings_store.h"
 #include "panels/capture_panel.h"
+#include "panels/black_panels.h"
+#include "panels/mode_panels.h"
+#include "panels/wb_panel.h"
+#include <QSlider>
 #include "shell/dpi.h"
 #include "shell/lang.h"
 #include "shell/main_window.h"
@@ -119,7 +123,9 @@ class HostTest : public QObject {
     QVERIFY(host()->capturePanel()->captureButton()->isEnabled());
     QCOMPARE(host()->capturePanel()->previewCombo()->count(),
              host()->camera()->resolutions().size());
-    QCOMPARE(host()->layoutPanels().size(), 2);
+    for (OxPanel* panel : {static_cast<OxPanel*>(host()->camListPanel()), static_cast<OxPanel*>(host()->capturePanel()),
+                           static_cast<OxPanel*>(host()->wbPanel())})
+      QVERIFY(host()->layoutPanels().contains(panel));
 
     OxCamera* first = host()->camera();
     openCamera("UCMOS00390KMA");
@@ -287,6 +293,41 @@ class HostTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 10000);
     QMetaObject::invokeMethod(tabs(), "closeWidgetAt", Q_ARG(int, 0));
     QVERIFY(!host()->camera());
+  }
+
+  // A monochrome camera has no white-balance and no colour-mode panel, and
+  // balances its black in grey.
+  void monochromeCameraHasNoColourPanels() {
+    openCamera("UCMOS00390KMA");
+    QVERIFY(host()->camera());
+    const QList<OxPanel*> panels = host()->layoutPanels();
+    QVERIFY(!panels.contains(static_cast<OxPanel*>(host()->wbPanel())));
+    QVERIFY(!panels.contains(static_cast<OxPanel*>(host()->chromaPanel())));
+    QVERIFY(panels.contains(static_cast<OxPanel*>(host()->bbPanel())));
+    QVERIFY(host()->bbPanel()->row(OxBBPanel::kRed).slider->isHidden());
+    QVERIFY(!host()->bbPanel()->row(OxBBPanel::kGray).slider->isHidden());
+  }
+
+  // A stored resolution is the one the camera streams at, on the first open
+  // after a start and on opening again.
+  void storedResolutionReachesTheCamera() {
+    writeCameraSetting("UCMOS01200KPA", "PreviewResolution", 1);
+    for (int round = 0; round < 2; ++round) {
+      openCamera("UCMOS01200KPA");
+      OxCamera* camera = host()->camera();
+      QVERIFY(camera);
+      QCOMPARE(host()->capturePanel()->previewCombo()->currentIndex(), 1);
+      const QSize second = camera->resolutions().value(1);
+      QCOMPARE(QSize(camera->frameHeader().width, camera->frameHeader().height), second);
+      unsigned index = 9;
+      QCOMPARE(sdkCall<kSlotGetESize>(static_cast<OxUCamera*>(camera)->handle(), &index), 0);
+      QCOMPARE(index, 1u);
+      auto* view = qobject_cast<OxVideoView*>(m_window->videoView());
+      QVERIFY(view);
+      QTRY_COMPARE_WITH_TIMEOUT(view->imageSize(), second, 5000);
+      QMetaObject::invokeMethod(tabs(), "closeWidgetAt", Q_ARG(int, 0));
+      QVERIFY(!host()->camera());
+    }
   }
 };
 

@@ -64,6 +64,7 @@ int OxUCamera::open() {
   ParamsCfg* cfg = loadParamsCfg();
   const bool pixelFormats = cfg && cfg->entries[kParamPixelFormat].enabled;
   applyParams(cfg);
+  if (rc >= 0) resumeStoredResolution();
   if (rc >= 0)
     connect(this, &OxCamera::eventOccurred, this, &OxUCamera::handleDeviceEvent, Qt::UniqueConnection);
   loadResolutions();
@@ -75,6 +76,21 @@ int OxUCamera::open() {
   return rc;
 }
 
+// The library takes a resolution only while stopped, and the camera streams
+// by now: a stored resolution other than the one it started at restarts it
+// there, so that the picture and the resolution box agree. When the restart
+// fails the box shows what the camera streams.
+void OxUCamera::resumeStoredResolution() {
+  unsigned streaming = 0;
+  if (sdkCall<kSlotGetESize>(m_handle, &streaming) != 0) return;
+  const int64_t stored = m_current[kParamPreviewRes].value;
+  if (stored == int64_t(streaming)) return;
+  if (stored >= 0 && restartAtResolution(unsigned(stored))) return;
+  m_current[kParamPreviewRes].value = streaming;
+  if (!m_sameResolutions) m_current[kParamSnapRes].value = streaming;
+  restartAtResolution(streaming);
+}
+
 void OxUCamera::close() {
   if (!m_handle) return;
   if (m_recording) stopRecord();
@@ -83,6 +99,7 @@ void OxUCamera::close() {
   m_triggerTimer = 0;
   sdkCall<kSlotClose>(m_handle);
   freeFrame();
+  dropDarkField();
   m_handle = nullptr;
   m_frameCount = 0;
   m_pulled = 0;
@@ -126,6 +143,8 @@ void OxUCamera::onAutoExposureStep() {
 void OxUCamera::onWhiteBalanceChanged() {
   int temperature = 6503, tint = 1000;
   sdkCall<kSlotGetTempTint>(m_handle, &temperature, &tint);
+  m_current[kParamWbTint].value = tint;
+  m_current[kParamWbTemp].value = temperature;
   emit sendEvent(kEvtWbTint, tint);
   emit sendEvent(kEvtWbTemp, temperature);
 }
@@ -152,6 +171,7 @@ void OxUCamera::onImageReady() {
   ++m_pulled;
   const qint64 elapsed = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
   if (elapsed > 0) m_recordFps = float(m_pulled) * 1000.0f / float(elapsed);
+  applyDarkField(m_frame);
   if (m_recording) writeVideoFrame(m_frame);
   pulledToTopDownRgb(m_frame, int(width), int(height));
   emit frameReady(m_frame, int(width), int(height));

@@ -150,6 +150,7 @@ class OxUCamera : public OxCamera {
   QRect* region(eAuxRectType type);
   bool frameSize(int* width, int* height) const;
   bool restartAtResolution(unsigned index);
+  void resumeStoredResolution();
   bool triggerReady() const;
   void stopTriggerTimer();
   void armExternalTrigger();

@@ -41,6 +41,7 @@ bool OxUCamera::restartAtResolution(unsigned index) {
   if (sdkCall<kSlotGetSize>(m_handle, &width, &height) != 0) return false;
   putOption(17, m_triggerMode ? 0 : frameRateLimit(int64_t(width) * height));
   allocFrame(width, height);
+  dropDarkField();  // a reference of the old size fits no new frame
   return sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this) == 0;
 }
 

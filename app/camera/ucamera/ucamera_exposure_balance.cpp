@@ -78,12 +78,10 @@ void OxUCamera::setHistogramChannel(int index) {
   emit sendEvent(kEvtHistChannel, mono ? 4 : index);
 }
 
-void OxUCamera::tempTintCallback(int temperature, int tint, void* context) {
-  auto* camera = static_cast<OxUCamera*>(context);
-  emit camera->sendEvent(kEvtWbTint, tint);
-  emit camera->sendEvent(kEvtWbTemp, temperature);
-  camera->m_current[kParamWbTint].value = tint;
-  camera->m_current[kParamWbTemp].value = temperature;
+// Runs on the library's thread: the record and the panels are the GUI
+// thread's, so the result only crosses there, where the camera reads it.
+void OxUCamera::tempTintCallback(int, int, void* context) {
+  emit static_cast<OxUCamera*>(context)->eventOccurred(NX_EVENT_TEMPTINT, 0);
 }
 
 void OxUCamera::whiteBalanceOnce() {
