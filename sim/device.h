@@ -44,6 +44,8 @@ struct Device {
   std::mutex mutex;
   std::condition_variable changed;
   bool present = true;
+  bool disabled = false;    // its device node is disabled: off the bus, node kept
+  bool nodeDenied = false;  // disabling or enabling its node is refused (51)
   bool open = false;
   bool alternateSelected = false;
   uint16_t maskWord = 0;
@@ -59,7 +61,8 @@ struct Device {
   uint32_t sent = 0;
   uint32_t frameNumber = 0;
   bool zeroLengthDue = false;
-  bool windowSet = false;  // the sensor's window corner written since its last reset
+  bool windowSet = false;
+  uint64_t guideEndUs = 0;  // the guide pulse runs until then (simulator clock)  // the sensor's window corner written since its last reset
   std::deque<PendingRead> reads;
   uint32_t completing = 0;  // reads handed to their callback right now
   bool stopping = false;
@@ -110,5 +113,7 @@ void AdvanceUs(uint64_t us);
 
 // Registry of devices (ops.cpp).
 Device* FindDevice(int id);
+// Every device added so far, unplugged ones included.
+std::vector<Device*> AllDevices();
 
 }  // namespace vsim
