@@ -128,6 +128,8 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x28: return Reply(q, boardTemp, 2, transferred);
     case 0x2E: return Reply(q, one, 1, transferred);
     case 0x26: WriteRegister(d, q.code, q.index, q.value); break;
+    case 0x31: case 0x32: case 0x34: case 0x35:
+      return HandleFpgaPort(d, q.in, q.code, q.index, q.data, q.length, transferred);
     case 0x81: {  // guiding state: 1 while a guide pulse runs
       const uint8_t guiding = NowUs() < d.guideEndUs ? 1 : 0;
       return Reply(q, &guiding, 1, transferred);

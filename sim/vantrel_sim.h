@@ -134,6 +134,15 @@ VSIM_API uint32_t vsim_frame_bytes(int id);
 /* Fills buffer with the scene of frame `number` as the device would send it. */
 VSIM_API int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length);
 
+/* The board FPGA's programming port: the identity code it reports and its
+ * 16-byte security record (default 0x0F8101CF and all zeros); and the data
+ * of every frame instruction (0xEE) it received, 16 bytes each, in order:
+ * copies up to max bytes, returns how many exist. */
+VSIM_API int vsim_fpga_port(int id, uint32_t identity, const uint8_t security[16]);
+VSIM_API uint32_t vsim_fpga_frames(int id, uint8_t* out, uint32_t max);
+/* Every instruction byte the port received (request 0x31), in order. */
+VSIM_API uint32_t vsim_fpga_instructions(int id, uint8_t* out, uint32_t max);
+
 /* Stand-alone HID devices (the USB guide-port adapter): added by the test,
  * or named in VANTREL_SIM as "hid:10c4:82cd". They answer output reports
  * (recorded) and input reports; report 5 byte 1 is 1 while the last guide
