@@ -40,12 +40,17 @@ HRESULT Replug(const nx_wchar* id) {
   const HRESULT found = GetDevInst(bare.c_str(), &nodes);
   if (found < 0) return found;
   HRESULT count = 0;
+  HRESULT failure = S_OK;
   for (host::DEVINST node : nodes) {
     const HRESULT hr = UsbReplug(node, bare.c_str(), OpenInternal);
     LOG_DEBUG("%s: hr = 0x%08x", "UsbReplug", static_cast<uint32_t>(hr));
-    if (hr >= 0) ++count;
+    if (hr >= 0)
+      ++count;
+    else
+      failure = hr;
   }
-  return count;
+  // A count of 0 would read as S_OK: when no node was cycled, the failure.
+  return count ? count : failure;
 }
 
 // The name record of a USB device's EEPROM is not readable or writable by

@@ -202,6 +202,7 @@ HRESULT UsbEnable(const char16_t* id, int32_t enable) {
   if (found < 0) return found;
   const bool driverForm = !IsPathForm(id);
   HRESULT count = 0;
+  HRESULT failure = S_OK;
   for (DEVINST node : nodes) {
     CONFIGRET r;
     if (enable) {
@@ -214,9 +215,13 @@ HRESULT UsbEnable(const char16_t* id, int32_t enable) {
     }
     const HRESULT hr = CfgMgrResult(r);
     LOG_DEBUG("%s: hr = 0x%08x", "UsbEnable", static_cast<uint32_t>(hr));
-    if (hr >= 0) ++count;
+    if (hr >= 0)
+      ++count;
+    else
+      failure = hr;
   }
-  return count;
+  // A count of 0 would read as S_OK: when no node was switched, the failure.
+  return count ? count : failure;
 }
 
 std::vector<std::u16string> DumpDevStack(DEVINST node) {

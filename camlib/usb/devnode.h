@@ -30,7 +30,7 @@ HRESULT GetDevInst(const char16_t* id, std::vector<host::DEVINST>* nodes);
 // reset's result, or E_POINTER when no camera opens afterwards.
 HRESULT UsbReplug(host::DEVINST node, const char16_t* id, CameraOpener open);
 // Enables (non-zero) or disables (0) every node of the identifier: the number
-// switched, or the look-up's failure.
+// switched; when none was, the look-up's or the last switch's failure.
 HRESULT UsbEnable(const char16_t* id, int32_t enable);
 // One text per parent of `node`, nearest first, up to the first whose
 // hardware identifier begins with "ACPI".

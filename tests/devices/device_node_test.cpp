@@ -73,8 +73,8 @@ TEST_F(DeviceNode, ReplugWithoutTheRightIsAccessDenied) {
   const std::vector<std::u16string> ids = Ids();
   ASSERT_EQ(ids.size(), 1u);
   ASSERT_EQ(lib_.Sim<int(int, int, uint32_t, uint32_t)>("vsim_fault")(1, VSIM_FAULT_NODE_DENIED, 1, 0), 1);
-  EXPECT_EQ(lib_.Bind<HRESULT(const nx_wchar*)>("Nerilux_Replug")(ids[0].c_str()), 0);  // no node cycled
-  EXPECT_EQ(lib_.Bind<HRESULT(const nx_wchar*, int32_t)>("Nerilux_Enable")(ids[0].c_str(), 0), 0);
+  EXPECT_EQ(lib_.Bind<HRESULT(const nx_wchar*)>("Nerilux_Replug")(ids[0].c_str()), NX_E_ACCESSDENIED);
+  EXPECT_EQ(lib_.Bind<HRESULT(const nx_wchar*, int32_t)>("Nerilux_Enable")(ids[0].c_str(), 0), NX_E_ACCESSDENIED);
   EXPECT_TRUE(NodeEvents(1).empty());
   EXPECT_EQ(Ids(), ids);  // still there
 }

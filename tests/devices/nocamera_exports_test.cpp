@@ -163,6 +163,18 @@ TEST_F(NoCameraExports, MonoSpreadsIntoPaddedRows) {
   for (uint8_t b : untouched) EXPECT_EQ(b, 0xCC);
 }
 
+TEST_F(NoCameraExports, ClarityMeasuresTheCentreFifth) {
+  auto* centre = Bind<double(const void*, int32_t, uint32_t, uint32_t)>("Nerilux_calc_ClarityFactor");
+  auto* rect = Bind<double(const void*, int32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t)>(
+      "Nerilux_calc_ClarityFactorV2");
+  std::vector<uint8_t> image(100 * 50);
+  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 7 % 251);
+  EXPECT_DOUBLE_EQ(centre(image.data(), 8, 100, 50), rect(image.data(), 8, 100, 50, 40, 20, 20, 10));
+  EXPECT_NE(centre(image.data(), 8, 100, 50), rect(image.data(), 8, 100, 50, 0, 0, 20, 10));
+  EXPECT_EQ(rect(nullptr, 8, 100, 50, 40, 20, 20, 10), -1.0);
+  EXPECT_EQ(rect(image.data(), 8, 100, 50, 90, 20, 20, 10), -1.0);  // outside the image
+}
+
 TEST_F(NoCameraExports, ColourConversionsRefuseNullOutputs) {
   int32_t gains[3] = {1000, 1000, 1000};
   int32_t temp = 0, tint = 0;
