@@ -4,6 +4,7 @@
 // reduces its identifier to the bare one first.
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,27 @@ constexpr uint32_t kNameBytes = NX_NAME_CHARS;
 
 bool Empty(const nx_wchar* text) { return !text || !*text; }
 
+// No exception reaches the host: an operation that throws fails.
+template <typename Fn>
+HRESULT NoThrow(const char* tag, Fn fn) {
+  try {
+    return fn();
+  } catch (const std::exception& e) {
+    LOG_ERROR("%s: err = %s", tag, e.what());
+  } catch (...) {
+  }
+  return E_FAIL;
+}
+
+// The camera a replug resets: opened by text, null when the open throws.
+ICam* OpenForReset(const char16_t* text) {
+  try {
+    return OpenInternal(text);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
 HRESULT PciStart(NxHotplugCallback fn, void* ctx) {
   Hotplug hotplug = WrapHotplug(fn, ctx);
   if (g_pciStarts.fetch_add(1) != 0) return 1;  // one manager per process
@@ -39,18 +61,13 @@ HRESULT Replug(const nx_wchar* id) {
   std::vector<host::DEVINST> nodes;
   const HRESULT found = GetDevInst(bare.c_str(), &nodes);
   if (found < 0) return found;
-  HRESULT count = 0;
-  HRESULT failure = S_OK;
+  NodeTally tally;
   for (host::DEVINST node : nodes) {
-    const HRESULT hr = UsbReplug(node, bare.c_str(), OpenInternal);
+    const HRESULT hr = UsbReplug(node, bare.c_str(), OpenForReset);
     LOG_DEBUG("%s: hr = 0x%08x", "UsbReplug", static_cast<uint32_t>(hr));
-    if (hr >= 0)
-      ++count;
-    else
-      failure = hr;
+    tally.Add(hr);
   }
-  // A count of 0 would read as S_OK: when no node was cycled, the failure.
-  return count ? count : failure;
+  return tally.Result();
 }
 
 // The name record of a USB device's EEPROM is not readable or writable by
@@ -147,11 +164,11 @@ NERILUX_API HRESULT DllGigeReadId(const nx_wchar* id, const char* kind, uint32_t
 
 NERILUX_API HRESULT Nerilux_Replug(const nx_wchar* id) {
   API_TRACE("%s", host::ToUtf8(id).c_str());
-  return Replug(id);
+  return NoThrow(__func__, [id] { return Replug(id); });
 }
 NERILUX_API HRESULT DllReplug(const nx_wchar* id) {
   API_TRACE("%s", host::ToUtf8(id).c_str());
-  return Replug(id);
+  return NoThrow(__func__, [id] { return Replug(id); });
 }
 
 NERILUX_API HRESULT Nerilux_Enable(const nx_wchar* id, int32_t enable) {
@@ -176,14 +193,18 @@ NERILUX_API void DllDumpStack(const nx_wchar* id, nx_wchar** texts) {
 
 NERILUX_API HRESULT Nerilux_put_Name(const nx_wchar* id, const char* name) {
   if (!Empty(id)) API_TRACE("%s, %s", host::ToUtf8(id).c_str(), TraceStr(name));
-  return PutName(id, name);
+  return NoThrow(__func__, [=] { return PutName(id, name); });
 }
 NERILUX_API HRESULT DllputName(const nx_wchar* id, const char* name) {
   if (!Empty(id)) API_TRACE("%s, %s", host::ToUtf8(id).c_str(), TraceStr(name));
-  return PutName(id, name);
+  return NoThrow(__func__, [=] { return PutName(id, name); });
 }
-NERILUX_API HRESULT Nerilux_get_Name(const nx_wchar* id, char* name) { return GetName(id, name); }
-NERILUX_API HRESULT DllgetName(const nx_wchar* id, char* name) { return GetName(id, name); }
+NERILUX_API HRESULT Nerilux_get_Name(const nx_wchar* id, char* name) {
+  return NoThrow(__func__, [=] { return GetName(id, name); });
+}
+NERILUX_API HRESULT DllgetName(const nx_wchar* id, char* name) {
+  return NoThrow(__func__, [=] { return GetName(id, name); });
+}
 
 NERILUX_API HRESULT Nerilux_Update(const nx_wchar* id, const nx_wchar* path, NxProgressCallback fn, void* ctx) {
   API_TRACE("%s, %s, %p, %p", host::ToUtf8(id).c_str(), host::ToUtf8(path).c_str(), TraceFn(fn), ctx);

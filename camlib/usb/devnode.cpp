@@ -75,19 +75,52 @@ bool StartsWith(std::u16string_view text, std::u16string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-// Whether the node belongs to the identifier; `stop` ends the walk.
-bool Matches(DEVINST node, bool pathForm, uint16_t vid, uint16_t pid, bool* stop) {
+// The instance part of a device path ("\\?\usb#vid_..&pid_..#<instance>#..."),
+// and the last part of an instance identifier ("USB\VID_..&PID_..\<instance>").
+std::u16string_view PathInstance(std::u16string_view path) {
+  const size_t first = path.find(u'#');
+  const size_t second = first == std::u16string_view::npos ? first : path.find(u'#', first + 1);
+  if (second == std::u16string_view::npos) return {};
+  const size_t end = path.find(u'#', second + 1);
+  return path.substr(second + 1, end == std::u16string_view::npos ? end : end - second - 1);
+}
+std::u16string_view NodeInstance(std::u16string_view id) {
+  const size_t slash = id.rfind(u'\\');
+  return slash == std::u16string_view::npos ? std::u16string_view() : id.substr(slash + 1);
+}
+
+bool SameInstance(std::u16string_view a, std::u16string_view b) {
+  if (a.empty() || a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// Whether the node is a camera of the identifier's vendor and product.
+bool Matches(DEVINST node, bool pathForm, uint16_t vid, uint16_t pid) {
   std::u16string text;
   uint16_t v = 0, p = 0;
   if (pathForm) {
     if (ReadText(node, DEVPKEY_Device_InstanceId, kTextBytes, &text) != CR_SUCCESS) return false;
     if (!StartsWith(text, u"USB\\VID_") && !StartsWith(text, u"usb\\vid_")) return false;
-    if (!ParseNodeId(text.c_str(), true, &v, &p) || v != vid || p != pid) return false;
-    *stop = true;
-    return true;
+    return ParseNodeId(text.c_str(), true, &v, &p) && v == vid && p == pid;
   }
   if (ReadText(node, DEVPKEY_Device_HardwareIds, kTextBytes, &text) != CR_SUCCESS) return false;
   return ParseNodeId(text.c_str(), false, &v, &p) && v && p && p == pid && v == kCameraVendor;
+}
+
+// Of several cameras of one product, a device path names the one whose
+// instance it carries; the first of the product when none carries it.
+DEVINST PathNode(const std::vector<DEVINST>& candidates, const char16_t* path) {
+  for (DEVINST node : candidates) {
+    std::u16string id;
+    if (ReadText(node, DEVPKEY_Device_InstanceId, kTextBytes, &id) == CR_SUCCESS &&
+        SameInstance(NodeInstance(id), PathInstance(path)))
+      return node;
+  }
+  return candidates.front();
 }
 
 std::u16string DriverDate(DEVINST node) {
@@ -163,12 +196,12 @@ HRESULT GetDevInst(const char16_t* id, std::vector<DEVINST>* nodes) {
   r = g_cm.List(nullptr, list.data(), length + kListSlack, CM_GETIDLIST_FILTER_PRESENT);
   if (r != CR_SUCCESS) return CfgMgrResult(r);
 
-  bool stop = false;
-  for (const char16_t* p = list.data(); *p && !stop; p += std::char_traits<char16_t>::length(p) + 1) {
+  for (const char16_t* p = list.data(); *p; p += std::char_traits<char16_t>::length(p) + 1) {
     DEVINST node = 0;
     if (g_cm.Locate(&node, p, CM_LOCATE_DEVNODE_NORMAL) != CR_SUCCESS) continue;
-    if (Matches(node, pathForm, vid, pid, &stop)) nodes->push_back(node);
+    if (Matches(node, pathForm, vid, pid)) nodes->push_back(node);
   }
+  if (pathForm && nodes->size() > 1) *nodes = {PathNode(*nodes, id)};
   LOG_DEBUG("%s: num = %u", "GetDevInst", static_cast<uint32_t>(nodes->size()));
   return nodes->empty() ? E_INVALIDARG : S_OK;
 }
@@ -201,8 +234,7 @@ HRESULT UsbEnable(const char16_t* id, int32_t enable) {
   const HRESULT found = GetDevInst(id, &nodes);
   if (found < 0) return found;
   const bool driverForm = !IsPathForm(id);
-  HRESULT count = 0;
-  HRESULT failure = S_OK;
+  NodeTally tally;
   for (DEVINST node : nodes) {
     CONFIGRET r;
     if (enable) {
@@ -215,13 +247,9 @@ HRESULT UsbEnable(const char16_t* id, int32_t enable) {
     }
     const HRESULT hr = CfgMgrResult(r);
     LOG_DEBUG("%s: hr = 0x%08x", "UsbEnable", static_cast<uint32_t>(hr));
-    if (hr >= 0)
-      ++count;
-    else
-      failure = hr;
+    tally.Add(hr);
   }
-  // A count of 0 would read as S_OK: when no node was switched, the failure.
-  return count ? count : failure;
+  return tally.Result();
 }
 
 std::vector<std::u16string> DumpDevStack(DEVINST node) {

@@ -19,12 +19,30 @@ struct ICam;
 // by identifier); null when no camera opens.
 using CameraOpener = ICam* (*)(const char16_t* openText);
 
+// The outcome of an operation on several nodes: how many succeeded, or,
+// when none did, the last failure (a count of 0 would read as S_OK).
+class NodeTally {
+ public:
+  void Add(HRESULT hr) {
+    if (hr >= 0)
+      ++count_;
+    else
+      failure_ = hr;
+  }
+  HRESULT Result() const { return count_ ? count_ : failure_; }
+
+ private:
+  HRESULT count_ = 0;
+  HRESULT failure_ = S_OK;
+};
+
 // A configuration-manager result as an HRESULT.
 HRESULT CfgMgrResult(host::CONFIGRET code);
 
-// The nodes of a USB device path (the first node with its vendor and product)
-// or of the driver's "index-product" form (every present node of that
-// product); E_INVALIDARG when none, E_NOTIMPL without a configuration manager.
+// The nodes of a USB device path (the node of its instance; of several
+// cameras of its vendor and product without that instance, the first) or of
+// the driver's "index-product" form (every present node of that product);
+// E_INVALIDARG when none, E_NOTIMPL without a configuration manager.
 HRESULT GetDevInst(const char16_t* id, std::vector<host::DEVINST>* nodes);
 // Disables and enables `node`, then opens the camera once to reset it; the
 // reset's result, or E_POINTER when no camera opens afterwards.

@@ -92,6 +92,19 @@ TEST_F(DeviceNode, EnableAndDisableSwitchEveryNodeOfTheDriverForm) {
   EXPECT_TRUE(NodeEvents(3).empty());
 }
 
+// Of two cameras of one product, a device path switches the one it names.
+TEST_F(DeviceNode, DevicePathSwitchesItsOwnCamera) {
+  Start("usb:0547:132a,usb:0547:132a");
+  const std::vector<std::u16string> ids = Ids();
+  ASSERT_EQ(ids.size(), 2u);
+  auto* enable = lib_.Bind<HRESULT(const nx_wchar*, int32_t)>("Nerilux_Enable");
+  EXPECT_EQ(enable(ids[1].c_str(), 0), 1);
+  EXPECT_EQ(Ids(), std::vector<std::u16string>{ids[0]});
+  EXPECT_EQ(enable(ids[1].c_str(), 1), 1);
+  EXPECT_TRUE(NodeEvents(1).empty());
+  EXPECT_EQ(NodeEvents(2), (std::vector<int>{0, 1}));
+}
+
 TEST_F(DeviceNode, DumpStackListsTheParentsUpToTheFirmware) {
   Start("usb:0547:132a");
   const std::vector<std::u16string> ids = Ids();

@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "fpga/fpga_image.h"
-#include "host/usb.h"
-#include "usb/handle_table.h"
 #include "usb/usb_probe.h"
+#include "usb_e2e/usb_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel {
@@ -25,18 +24,7 @@ using test::FpgaImageSpec;
 
 constexpr uint16_t kPid = 0x7F33;  // no catalogue model has it
 
-class FpgaEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    setenv("VANTREL_SIM", "usb:0547:0001", 1);
-    CreateUsbHandleTable();
-  }
-  void TearDown() override {
-    DestroyUsbHandleTable();
-    host::ReleaseUsbAtUnload();
-  }
-};
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new FpgaEnvironment);
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new test::SimEnvironment);
 
 class FpgaProgramming : public ::testing::Test {
  protected:
