@@ -68,6 +68,20 @@ uint32_t HandleFpgaPort(Device& d, bool in, uint8_t request, uint16_t index, uin
   }
 }
 
+namespace {
+
+// Copies up to max bytes of one of the port's logs; returns its size.
+uint32_t CopyPortLog(int id, std::vector<uint8_t> FpgaPort::*log, uint8_t* out, uint32_t max) {
+  Device* d = FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  const std::vector<uint8_t>& bytes = d->port.*log;
+  const auto count = static_cast<uint32_t>(bytes.size());
+  if (out) std::memcpy(out, bytes.data(), std::min(count, max));
+  return count;
+}
+
+}  // namespace
 }  // namespace vsim
 
 extern "C" {
@@ -82,21 +96,11 @@ int vsim_fpga_port(int id, uint32_t identity, const uint8_t security[16]) {
 }
 
 uint32_t vsim_fpga_frames(int id, uint8_t* out, uint32_t max) {
-  vsim::Device* d = vsim::FindDevice(id);
-  if (!d) return 0;
-  std::lock_guard<std::mutex> lock(d->mutex);
-  const auto count = static_cast<uint32_t>(d->port.frames.size());
-  if (out) std::memcpy(out, d->port.frames.data(), std::min(count, max));
-  return count;
+  return vsim::CopyPortLog(id, &vsim::FpgaPort::frames, out, max);
 }
 
 uint32_t vsim_fpga_instructions(int id, uint8_t* out, uint32_t max) {
-  vsim::Device* d = vsim::FindDevice(id);
-  if (!d) return 0;
-  std::lock_guard<std::mutex> lock(d->mutex);
-  const auto count = static_cast<uint32_t>(d->port.instructions.size());
-  if (out) std::memcpy(out, d->port.instructions.data(), std::min(count, max));
-  return count;
+  return vsim::CopyPortLog(id, &vsim::FpgaPort::instructions, out, max);
 }
 
 }  // extern "C"
