@@ -48,6 +48,7 @@ void* SimSymbol(const char* name) {
 }
 
 const VantrelUsbOps* SimUsbOps() {
+  if (!SimRequested()) return nullptr;  // a host that drops VANTREL_SIM sees no simulated device
   if (const VantrelUsbOps* ops = g_simOps.load()) return ops;
   auto entry = reinterpret_cast<VantrelSimUsbOpsFn>(SimSymbol(VANTREL_SIM_USB_OPS));
   const VantrelUsbOps* ops = entry ? entry() : nullptr;
