@@ -556,11 +556,17 @@ NERILUX_API HRESULT DllGigeReadId(const nx_wchar* id, const char* kind, uint32_t
 NERILUX_API HRESULT Nerilux_Replug(const nx_wchar* id);
 NERILUX_API HRESULT DllReplug(const nx_wchar* id);
 NERILUX_API HRESULT Nerilux_Enable(const nx_wchar* id, int32_t enable);
+/* One text per parent node of the camera's device node, nearest first, into
+ * the caller's buffers: `texts` ends at a null entry and each buffer holds
+ * NX_STACK_TEXT_CHARS wide characters (a longer text is cut). */
+#define NX_STACK_TEXT_CHARS 1024
 NERILUX_API void DllDumpStack(const nx_wchar* id, nx_wchar** texts);
 NERILUX_API HRESULT Nerilux_put_Name(const nx_wchar* id, const char* name);
 NERILUX_API HRESULT DllputName(const nx_wchar* id, const char* name);
 NERILUX_API HRESULT Nerilux_get_Name(const nx_wchar* id, char* name);
 NERILUX_API HRESULT DllgetName(const nx_wchar* id, char* name);
+/* The name buffer of Nerilux_get_Name holds NX_NAME_CHARS bytes. */
+#define NX_NAME_CHARS 64
 NERILUX_API HRESULT Nerilux_Update(const nx_wchar* id, const nx_wchar* path,
                                    NxProgressCallback fn, void* ctx);
 /* The guide port of the first guide camera or adapter. */

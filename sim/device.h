@@ -32,6 +32,17 @@ struct Faults {
   bool busy = false;
 };
 
+// The board FPGA's programming port behind the USB controller's bridge.
+struct FpgaPort {
+  bool programming = false;
+  uint8_t instruction = 0;
+  uint32_t identity = 0x0F8101CF;  // a flash FPGA of the family the library programs
+  uint8_t security[16] = {};
+  uint8_t frameMode = 0xFF;
+  std::vector<uint8_t> frames;     // the data of every frame instruction, in order
+  std::vector<uint8_t> instructions;  // every instruction, in order
+};
+
 struct Device {
   explicit Device(const VsimConfig& config);
   ~Device();
@@ -44,6 +55,8 @@ struct Device {
   std::mutex mutex;
   std::condition_variable changed;
   bool present = true;
+  bool disabled = false;    // its device node is disabled: off the bus, node kept
+  bool nodeDenied = false;  // disabling or enabling its node is refused (51)
   bool open = false;
   bool alternateSelected = false;
   uint16_t maskWord = 0;
@@ -59,7 +72,9 @@ struct Device {
   uint32_t sent = 0;
   uint32_t frameNumber = 0;
   bool zeroLengthDue = false;
-  bool windowSet = false;  // the sensor's window corner written since its last reset
+  bool windowSet = false;
+  uint64_t guideEndUs = 0;
+  FpgaPort port;  // the guide pulse runs until then (simulator clock)  // the sensor's window corner written since its last reset
   std::deque<PendingRead> reads;
   uint32_t completing = 0;  // reads handed to their callback right now
   bool stopping = false;
@@ -71,6 +86,9 @@ struct Device {
 
 // Vendor request or standard request on endpoint 0 (lock held).
 uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t* transferred);
+// The FPGA programming bridge's requests 0x31, 0x32, 0x34 and 0x35 (lock held).
+uint32_t HandleFpgaPort(Device& d, bool in, uint8_t request, uint16_t index, uint8_t* data, uint16_t length,
+                        uint32_t* transferred);
 // The kernel driver's I/O-control codes (lock not held).
 uint32_t HandleIoctl(Device& d, uint32_t code, const void* in, uint32_t inLength, void* out, uint32_t outLength,
                      uint32_t* returned);
@@ -112,5 +130,7 @@ void AdvanceUs(uint64_t us);
 
 // Registry of devices (ops.cpp).
 Device* FindDevice(int id);
+// Every device added so far, unplugged ones included.
+std::vector<Device*> AllDevices();
 
 }  // namespace vsim

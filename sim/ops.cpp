@@ -169,6 +169,12 @@ Device* FindDevice(int id) {
   return (*g_devices)[id - 1];
 }
 
+std::vector<Device*> AllDevices() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  EnsureDevices();
+  return *g_devices;
+}
+
 int AddDevice(const VsimConfig& config) {
   std::lock_guard<std::mutex> lock(g_mutex);
   EnsureDevices();
@@ -187,6 +193,7 @@ void RemoveAll() {
   for (Device* d : *g_devices) {
     std::lock_guard<std::mutex> device(d->mutex);
     d->present = false;
+    d->disabled = false;
     d->changed.notify_all();
   }
 }

@@ -24,6 +24,7 @@ int vsim_fault(int id, int fault, uint32_t value, uint32_t count) {
     case VSIM_FAULT_BLOCK_LENGTH: f.shortBy = value; f.shortCount = count; break;
     case VSIM_FAULT_UNPLUG_AFTER: f.unplugAfter = value; break;
     case VSIM_FAULT_BUSY: f.busy = value != 0; break;
+    case VSIM_FAULT_NODE_DENIED: d->nodeDenied = value != 0; break;
     default: return 0;
   }
   d->changed.notify_all();
@@ -35,6 +36,7 @@ int vsim_unplug(int id) {
   if (!d) return 0;
   std::lock_guard<std::mutex> lock(d->mutex);
   d->present = false;
+  d->disabled = false;
   d->changed.notify_all();
   return 1;
 }

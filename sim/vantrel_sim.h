@@ -104,7 +104,9 @@ enum {
   VSIM_FAULT_BULK_TIMEOUT = 2,  /* next `count` bulk reads end with 121 */
   VSIM_FAULT_BLOCK_LENGTH = 3,  /* next `count` data reads come `value` bytes short */
   VSIM_FAULT_UNPLUG_AFTER = 4,  /* unplug after `value` more completed reads */
-  VSIM_FAULT_BUSY = 5           /* opens fail with 5 while `value` is non-zero */
+  VSIM_FAULT_BUSY = 5,          /* opens fail with 5 while `value` is non-zero */
+  VSIM_FAULT_NODE_DENIED = 6    /* disabling or enabling the device node is refused
+                                   (access denied) while `value` is non-zero */
 };
 VSIM_API int vsim_fault(int id, int fault, uint32_t value, uint32_t count);
 VSIM_API int vsim_unplug(int id);
@@ -112,7 +114,10 @@ VSIM_API int vsim_unplug(int id);
 /* Register records: the board register a request wrote. Sensor records: the
  * sensor register a bridge write reached (index) and its data byte (value);
  * each follows the register record of its bridge write. */
-enum { VSIM_RECORD_CONTROL = 0, VSIM_RECORD_REGISTER = 1, VSIM_RECORD_IOCTL = 2, VSIM_RECORD_SENSOR = 3 };
+/* Node records: the device node was disabled (value 0, the device left the
+ * bus) or enabled (value 1, it came back). */
+enum { VSIM_RECORD_CONTROL = 0, VSIM_RECORD_REGISTER = 1, VSIM_RECORD_IOCTL = 2, VSIM_RECORD_SENSOR = 3,
+       VSIM_RECORD_NODE = 4 };
 typedef struct VsimRecord {
   uint64_t timeUs;      /* the simulator's clock (vsim_clock_us) */
   uint32_t code;        /* I/O-control code (ioctl records) */
@@ -146,6 +151,31 @@ VSIM_API uint32_t vsim_pending_reads(int id);
 VSIM_API uint32_t vsim_frame_bytes(int id);
 /* Fills buffer with the scene of frame `number` as the device would send it. */
 VSIM_API int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length);
+
+/* The board FPGA's programming port: the identity code it reports and its
+ * 16-byte security record (default 0x0F8101CF and all zeros); and the data
+ * of every frame instruction (0xEE) it received, 16 bytes each, in order:
+ * copies up to max bytes, returns how many exist. */
+VSIM_API int vsim_fpga_port(int id, uint32_t identity, const uint8_t security[16]);
+VSIM_API uint32_t vsim_fpga_frames(int id, uint8_t* out, uint32_t max);
+/* Every instruction byte the port received (request 0x31), in order. */
+VSIM_API uint32_t vsim_fpga_instructions(int id, uint8_t* out, uint32_t max);
+
+/* Stand-alone HID devices (the USB guide-port adapter): added by the test,
+ * or named in VANTREL_SIM as "hid:10c4:82cd". They answer output reports
+ * (recorded) and input reports; report 5 byte 1 is 1 while the last guide
+ * pulse (report 3: direction byte, then the duration in ms, low byte first)
+ * runs on the simulator's clock. Adapter ids count from 1 on their own. */
+VSIM_API int vsim_add_hid(uint16_t vendor, uint16_t product);
+VSIM_API int vsim_hid_busy(int id, int busy); /* opens fail with 5 while busy */
+typedef struct VsimReport {
+  uint8_t length;
+  uint8_t bytes[15];
+} VsimReport;
+/* Copies up to max output reports; returns how many exist. */
+VSIM_API uint32_t vsim_hid_reports(int id, VsimReport* out, uint32_t max);
+/* Opens of the adapter so far. */
+VSIM_API uint32_t vsim_hid_opens(int id);
 
 #ifdef __cplusplus
 }

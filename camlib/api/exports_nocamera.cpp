@@ -1,10 +1,11 @@
-// Exports that need no camera handle. Those whose services (transports, device
-// nodes, stored names, the guide port) are not part of this library yet give
-// the answer that means "nothing there": no device, no handle, E_NOTIMPL; the
-// colour and image conversions run here.
+// Exports that need no camera handle: the host's application name, the fixed
+// answers, model and lens look-ups, and the colour and image conversions.
+#include "accessory/lens_table.h"
 #include "api/exports.h"
+#include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "device/yuv422.h"
+#include "pipeline/core/pixel_format.h"
 #include "pipeline/core/temp_tint.h"
 #include "pipeline/filters/clarity.h"
 #include "pipeline/isp/balance.h"
@@ -14,33 +15,32 @@ using namespace vantrel;
 
 extern "C" {
 
-NERILUX_API HRESULT Nerilux_PciEnable(NxHotplugCallback, void*) { return E_NOTIMPL; }
-NERILUX_API HRESULT DllInitPci(NxHotplugCallback, void*) { return E_NOTIMPL; }
-NERILUX_API HRESULT Nerilux_CtiEnable(NxHotplugCallback, void*, const nx_wchar*) { return E_NOTIMPL; }
-NERILUX_API HRESULT DllInitCti(const nx_wchar*, NxHotplugCallback, void*) { return E_NOTIMPL; }
-NERILUX_API HRESULT DllGigeWriteId(const nx_wchar*, const char*, uint32_t, const void*) { return E_NOTIMPL; }
-NERILUX_API HRESULT DllGigeReadId(const nx_wchar*, const char*, uint32_t, void*) { return E_NOTIMPL; }
-NERILUX_API HRESULT Nerilux_Replug(const nx_wchar*) { return E_NOTIMPL; }
-NERILUX_API HRESULT DllReplug(const nx_wchar*) { return E_NOTIMPL; }
-NERILUX_API HRESULT Nerilux_Enable(const nx_wchar*, int32_t) { return E_NOTIMPL; }
-NERILUX_API void DllDumpStack(const nx_wchar*, nx_wchar**) {}
-NERILUX_API HRESULT Nerilux_put_Name(const nx_wchar*, const char*) { return E_NOTIMPL; }
-NERILUX_API HRESULT DllputName(const nx_wchar*, const char*) { return E_NOTIMPL; }
-NERILUX_API HRESULT Nerilux_get_Name(const nx_wchar*, char*) { return E_NOTIMPL; }
-NERILUX_API HRESULT DllgetName(const nx_wchar*, char*) { return E_NOTIMPL; }
-NERILUX_API HRESULT Nerilux_Update(const nx_wchar*, const nx_wchar*, NxProgressCallback, void*) { return E_NOTIMPL; }
+NERILUX_API void DllAppName(const char* name) { SetAppName(name); }
 
-NERILUX_API int32_t DllST4Connect(int32_t connect) { return connect ? 0 : 1; }
-NERILUX_API void DllST4PlusGuide(uint32_t, uint32_t) {}
-NERILUX_API int32_t DllST4PlusGuideState(void) { return 0; }
+// The table has one name per pixel-format code; any other code has none.
+NERILUX_API const char* Nerilux_get_PixelFormatName(int32_t code) {
+  if (code < 0 || code >= pl::kPixelFormatCount) return nullptr;
+  return pl::FormatInfo(static_cast<uint8_t>(code))->name;
+}
 
-NERILUX_API void DllAppName(const char*) {}
-NERILUX_API const char* Nerilux_get_PixelFormatName(int32_t) { return nullptr; }
-NERILUX_API HRESULT Nerilux_get_ProcessMode(HNerilux, int32_t*) { return E_NOTIMPL; }
-NERILUX_API HRESULT Nerilux_put_ProcessMode(HNerilux, int32_t) { return E_NOTIMPL; }
-NERILUX_API HRESULT DllGetDefAE(int32_t*, int16_t*) { return E_NOTIMPL; }
-NERILUX_API int32_t DllAfStep(void) { return 0; }
-NERILUX_API const char* DllLensName(uint16_t) { return nullptr; }
+// No camera has a process mode of its own: it reads as 0 and takes any value.
+NERILUX_API HRESULT Nerilux_get_ProcessMode(HNerilux, int32_t* mode) {
+  if (mode) *mode = 0;
+  return S_OK;
+}
+NERILUX_API HRESULT Nerilux_put_ProcessMode(HNerilux, int32_t) { return S_OK; }
+
+// The automatic exposure's starting point: 350 ms at gain 500 (5.00x).
+NERILUX_API HRESULT DllGetDefAE(int32_t* time, int16_t* gain) {
+  if (time) *time = 350000;
+  if (gain) *gain = 500;
+  return S_OK;
+}
+
+NERILUX_API int32_t DllAfStep(void) { return 5; }
+
+NERILUX_API const char* DllLensName(uint16_t lens) { return FindLensName(LensTable(), lens); }
+
 NERILUX_API const NxModel* Nerilux_get_Model(uint16_t vid, uint16_t pid) { return vantrel::FindModel(vid, pid); }
 NERILUX_API const NxModel* const* Nerilux_all_Model(void) {
   // CamModel is NxModel with nothing added, so the list reads as the public records.

@@ -13,6 +13,7 @@
 #include "host/wtext.h"
 #include "usb/cusb.h"
 #include "usb/discovery.h"
+#include "usb/usb_probe.h"
 
 namespace vantrel {
 namespace {
@@ -43,19 +44,6 @@ constexpr TransportOpen kSearchOpen[] = {kGigeOpen, kPciOpen};
 // A device's identity text, narrow, as the device stores it.
 constexpr size_t kIdentityBytes = 64;
 using IdentityReader = HRESULT (*)(const char16_t* path, char (&out)[kIdentityBytes]);
-
-// A USB transport on a device path without a camera: it opens the device
-// handle for a few requests and nothing else.
-class UsbProbe final : public CUsb {
- public:
-  explicit UsbProbe(const char16_t* path) : CUsb(nullptr, path) {}
-  void Destroy() override { delete this; }
-  HRESULT NormalizeRoi(RECT*) override { return E_NOTIMPL; }
-  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }
-
- private:
-  ~UsbProbe() = default;  // through Destroy only
-};
 
 // The serial number that the device keeps behind its defect table; a device
 // whose handle does not open (in use elsewhere, gone) has none.

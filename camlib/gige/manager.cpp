@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <new>
 
 #include "base/dllcfg.h"
 #include "base/model_flags.h"
@@ -34,8 +35,11 @@ struct ManagerSlot {
   std::mutex lock;
   std::shared_ptr<GMngr> manager;
 };
+// In static storage rather than on the heap: a heap block would be reported
+// lost once an unloaded library's pointer to it is unmapped.
 ManagerSlot& Slot() {
-  static ManagerSlot* slot = new ManagerSlot;
+  alignas(ManagerSlot) static unsigned char storage[sizeof(ManagerSlot)];
+  static ManagerSlot* const slot = new (storage) ManagerSlot;
   return *slot;
 }
 

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -14,7 +15,7 @@ namespace {
 
 std::mutex g_simMutex;
 void* g_simModule = nullptr;
-const VantrelUsbOps* g_simOps = nullptr;
+std::atomic<const VantrelUsbOps*> g_simOps{nullptr};
 
 constexpr char kSimLibrary[] = "libvantrel-sim.so";
 
@@ -35,23 +36,29 @@ void* OpenSimModule() {
 
 }  // namespace
 
-const VantrelUsbOps* SimUsbOps() {
+void* SimSymbol(const char* name) {
   if (!SimRequested()) return nullptr;
   std::lock_guard<std::mutex> lock(g_simMutex);
-  if (g_simOps) return g_simOps;
   if (!g_simModule) g_simModule = OpenSimModule();
   if (!g_simModule) {
     TraceError("SimUsbOps", dlerror());
     return nullptr;
   }
-  auto entry = reinterpret_cast<VantrelSimUsbOpsFn>(dlsym(g_simModule, VANTREL_SIM_USB_OPS));
-  g_simOps = entry ? entry() : nullptr;
-  return g_simOps;
+  return dlsym(g_simModule, name);
+}
+
+const VantrelUsbOps* SimUsbOps() {
+  if (!SimRequested()) return nullptr;  // a host that drops VANTREL_SIM sees no simulated device
+  if (const VantrelUsbOps* ops = g_simOps.load()) return ops;
+  auto entry = reinterpret_cast<VantrelSimUsbOpsFn>(SimSymbol(VANTREL_SIM_USB_OPS));
+  const VantrelUsbOps* ops = entry ? entry() : nullptr;
+  g_simOps.store(ops);
+  return ops;
 }
 
 void ReleaseSimUsb() {
   std::lock_guard<std::mutex> lock(g_simMutex);
-  g_simOps = nullptr;
+  g_simOps.store(nullptr);
   if (g_simModule) dlclose(g_simModule);
   g_simModule = nullptr;
 }

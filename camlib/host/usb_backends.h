@@ -20,6 +20,10 @@ constexpr uint32_t kMaxUsbDevices = 128;
 // Present devices of every back end; returns how many were written.
 uint32_t ListUsbDevices(UsbDeviceRef* out, uint32_t max);
 
+// A symbol of the simulator (loaded as for SimUsbOps); null without one or
+// while VANTREL_SIM is not set.
+void* SimSymbol(const char* name);
+
 void ReleaseLibusb();
 void ReleaseSimUsb();
 

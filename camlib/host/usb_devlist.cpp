@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/hid.h"
 #include "host/usb.h"
 #include "host/usb_backends.h"
 #include "host/usb_path.h"
@@ -49,6 +50,9 @@ HDEVINFO SetupDiGetClassDevsW(const GUID* interfaceClass, DWORD flags) {
   for (uint32_t i = 0; i < count; ++i)
     if (InClass(devices[i].info, *interfaceClass))
       set->paths.push_back(FormatInterfacePath(devices[i].info, classText));
+  // HID devices installed under the maker's class (the guide-port adapter).
+  if (*interfaceClass == kDriverClass)
+    for (std::u16string& path : HidInterfacePaths(classText)) set->paths.push_back(std::move(path));
   SetLastError(0);
   return set;
 }

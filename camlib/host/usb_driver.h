@@ -46,7 +46,8 @@ struct NeriluxVendorRequest {
 static_assert(sizeof(NeriluxVendorRequest) == 10, "vendor-request record is 10 bytes");
 
 // Only OPEN_EXISTING with read and write access is supported; share mode
-// must be 0 (devices are exclusive anyway).
+// must be 0 (devices are exclusive anyway), except for HID devices, which
+// are opened with shared read (host/hid.h).
 HANDLE CreateFileW(const char16_t* name, DWORD access, DWORD shareMode, DWORD creation, DWORD flags);
 // Closing a device file cancels and reaps its outstanding requests first.
 BOOL CloseHandle(HANDLE file);

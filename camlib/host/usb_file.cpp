@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/hid.h"
 #include "host/usb.h"
 #include "host/usb_backends.h"
 #include "host/usb_file.h"
@@ -57,6 +58,10 @@ UsbFile* FileFromHandle(void* handle) {
 
 HANDLE CreateFileW(const char16_t* name, DWORD access, DWORD shareMode, DWORD creation, DWORD flags) {
   (void)flags;
+  // HID devices are the files opened with shared read.
+  if (name && creation == OPEN_EXISTING && shareMode == FILE_SHARE_READ) {
+    if (HANDLE hid = OpenHidPath(name)) return hid;
+  }
   if (!name || creation != OPEN_EXISTING || shareMode != 0 ||
       (access & (GENERIC_READ | GENERIC_WRITE)) != (GENERIC_READ | GENERIC_WRITE)) {
     SetLastError(kErrorInvalidParameter);
@@ -84,6 +89,7 @@ HANDLE CreateFileW(const char16_t* name, DWORD access, DWORD shareMode, DWORD cr
 }
 
 BOOL CloseHandle(HANDLE handle) {
+  if (IsHidHandle(handle)) return CloseHid(handle);
   UsbFile* file = FileFromHandle(handle);
   if (!file) return false;
   file->ops->close(file->device);  // cancels and reaps every request

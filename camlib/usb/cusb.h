@@ -103,6 +103,12 @@ class CUsb : public Cam {
   HRESULT ReadSN(char* out);
   virtual uint8_t EepromReadRequest() { return 0xEF; }
   virtual uint8_t EepromWriteRequest() { return 0xEE; }
+  // Programs the board's flash FPGA from its data file of `length` bytes
+  // through the USB controller's programming bridge (action 1 to 7; the
+  // update uses 4): 0 when the action ran and succeeded, else E_FAIL; a
+  // file that does not check out is refused before anything is sent.
+  HRESULT bWriteFirmwareImage(int action, const uint8_t* file, uint32_t length, ProgressCallback progress,
+                              void* context);
   // The board's FPGA version word, for models that report one.
   virtual HRESULT GetFpgaVersion(uint16_t*) { return E_NOTIMPL; }  // 146
   // The cooler target as the device reports it, for models that read it back.

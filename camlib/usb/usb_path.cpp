@@ -51,6 +51,17 @@ bool ParseUsbPath(const char16_t* path, uint16_t* vendor, uint16_t* product) {
   return true;
 }
 
+bool ParseNodeId(const char16_t* id, bool upperFirst, uint16_t* vendor, uint16_t* product) {
+  if (!id) return false;
+  const char* vid[2] = {"USB\\VID_", "usb\\vid_"};
+  const char* pid[2] = {"&PID_", "&pid_"};
+  for (int i = 0; i < 2; ++i) {
+    const int form = upperFirst ? i : 1 - i;
+    if (ParsePattern(id, vid[form], pid[form], vendor, product)) return true;
+  }
+  return false;
+}
+
 bool ParseIndexPath(const char16_t* path, uint32_t* index, uint16_t* product) {
   if (!path) return false;
   const char16_t* p = path;

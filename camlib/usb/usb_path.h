@@ -14,6 +14,11 @@ namespace vantrel {
 // numbers were read and both are non-zero.
 bool ParseUsbPath(const char16_t* path, uint16_t* vendor, uint16_t* product);
 
+// Reads "USB\VID_%04x&PID_%04x" (first `upperFirst` case, then the other)
+// from the start of a device instance or hardware identifier. True when both
+// numbers were read; they may be 0 (callers check).
+bool ParseNodeId(const char16_t* id, bool upperFirst, uint16_t* vendor, uint16_t* product);
+
 // Reads "%u-%04x" (index, product identifier). True when both fields were
 // read; the product identifier may be 0 (callers check it).
 bool ParseIndexPath(const char16_t* path, uint32_t* index, uint16_t* product);
