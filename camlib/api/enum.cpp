@@ -1,13 +1,17 @@
 #include "api/enum.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "api/exports.h"
 #include "base/trace.h"
 #include "device/catalogue.h"
+#include "host/wtext.h"
 #include "usb/discovery.h"
+#include "usb/usb_name.h"
 
 namespace vantrel {
 namespace {
@@ -27,6 +31,19 @@ void AppendSuffix(NxCamDevice& d, unsigned n) {
   if (at + static_cast<size_t>(len) > kNameChars - 1) at = kNameChars - 1 - static_cast<size_t>(len);
   for (int i = 0; i < len; ++i) d.displayname[at++] = static_cast<char16_t>(suffix[i]);
   d.displayname[at] = 0;
+}
+
+// A USB camera's display name becomes the name stored in it, when one can
+// be read (the host's narrow code page is UTF-8; a malformed text, or one of
+// more than 63 characters, leaves the display name as it was).
+void ShowStoredName(NxCamDevice& d) {
+  if (Flags(d) & modelflag::kNetwork) return;
+  char stored[kUsbNameBytes] = {};
+  if (ReadUsbName(reinterpret_cast<const char16_t*>(d.id), stored) != S_OK) return;
+  const std::u16string wide = host::ToUtf16(std::string_view(stored, strnlen(stored, sizeof stored)));
+  if (wide.size() >= kNameChars || wide.find(u'\xFFFD') != std::u16string::npos) return;
+  std::copy(wide.begin(), wide.end(), d.displayname);
+  d.displayname[wide.size()] = 0;
 }
 
 uint32_t Finish(std::vector<NxCamDevice>& list, NxCamDevice* out) {
@@ -107,9 +124,14 @@ NERILUX_API uint32_t DllEnumV2(NxCamDevice* list) { return EnumV2(list, false); 
 NERILUX_API uint32_t DllEnumCamera(NxCamDevice* list) { return EnumV2(list, true); }
 
 NERILUX_API uint32_t Nerilux_EnumWithName(NxCamDevice* list) {
-  // The names stored in the cameras arrive with the device-memory services;
-  // until then the catalogue names stand.
-  return EnumV2(list, true);
+  try {
+    std::vector<NxCamDevice> found = EnumAllDevices();
+    RemoveNonCameras(found);
+    for (NxCamDevice& d : found) ShowStoredName(d);
+    return Finish(found, list);
+  } catch (...) {
+    return 0;
+  }
 }
 
 NERILUX_API uint32_t Nerilux_Enum(NxCamDeviceV1* list) {

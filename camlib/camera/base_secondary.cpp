@@ -1,15 +1,24 @@
 // BaseImpl: the secondary interfaces. The nominal frame rates read the model
-// record and the notifications go to the event delivery; the other
-// operations need the device services or the preset store and answer
+// record, the notifications go to the event delivery, serial number,
+// versions, guide port and the lens controller's access reach the device;
+// the operations that need the preset store or the update driver answer
 // E_NOTIMPL until those exist.
+#include <cstring>
+#include <string>
+
 #include "camera/base_impl.h"
+#include "device/cam.h"
 #include "device/catalogue.h"
+#include "device/pl_base.h"
+#include "host/wtext.h"
 
 namespace vantrel {
 
 namespace {
 
 constexpr uint32_t kDefaultFrameRate = 25;
+constexpr uint32_t kSt4Stop = 4;
+constexpr uint32_t kLensEepromBase = 106;
 
 }  // namespace
 
@@ -31,8 +40,17 @@ HRESULT BaseImpl::put_PipelineByte(int32_t) { return E_NOTIMPL; }
 HRESULT BaseImpl::get_PipelineByte(int32_t*) { return E_NOTIMPL; }
 
 // ISerialNumber.
-HRESULT BaseImpl::get_SerialNumber(char*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_ModelName(char*) { return E_NOTIMPL; }
+HRESULT BaseImpl::get_SerialNumber(char* out) {
+  if (!out) return E_POINTER;
+  return pl ? pl->CopySerialNumber(out) : E_NOTIMPL;
+}
+
+HRESULT BaseImpl::get_ModelName(char* out) {
+  if (!out) return E_POINTER;
+  const std::string name = model && model->name ? host::ToUtf8(model->name) : std::string();
+  std::memcpy(out, name.c_str(), name.size() + 1);
+  return S_OK;
+}
 
 // IPreset.
 HRESULT BaseImpl::get_PresetCount() { return E_NOTIMPL; }
@@ -55,16 +73,30 @@ void BaseImpl::OnFfcDone() { NotifyFfcDone(); }
 void BaseImpl::OnDfcDone() { NotifyDfcDone(); }
 void BaseImpl::OnFpncDone() { NotifyFpncDone(); }
 
-// IVersion.
-HRESULT BaseImpl::get_FwVersion(char*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_HwVersion(char*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_ProductionDate(char*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_FpgaVersion(char*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_Revision(uint16_t*) { return E_NOTIMPL; }
+// IVersion: the named information of the same names.
+HRESULT BaseImpl::get_FwVersion(char* out) { return out ? query_Name("fwversion", out, 0) : E_POINTER; }
+HRESULT BaseImpl::get_HwVersion(char* out) { return out ? query_Name("hwversion", out, 0) : E_POINTER; }
+HRESULT BaseImpl::get_ProductionDate(char* out) { return out ? query_Name("productiondate", out, 0) : E_POINTER; }
+HRESULT BaseImpl::get_FpgaVersion(char* out) { return out ? query_Name("fpgaversion", out, 0) : E_POINTER; }
 
-// IST4.
-HRESULT BaseImpl::ST4PlusGuide(uint32_t, uint32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::ST4PlusGuideState() { return E_NOTIMPL; }
+HRESULT BaseImpl::get_Revision(uint16_t* out) {
+  if (!out) return E_POINTER;
+  *out = static_cast<uint16_t>(query_Name("revision", nullptr, 0));
+  return S_OK;
+}
+
+// IST4. Direction 4 stops guiding and needs no duration.
+HRESULT BaseImpl::ST4PlusGuide(uint32_t direction, uint32_t duration) {
+  if (direction > kSt4Stop || (direction < kSt4Stop && duration == 0)) return E_INVALIDARG;
+  const HRESULT hr = EnsureOpen();
+  if (hr < 0) return hr;
+  return device->ST4PlusGuide(direction, duration);
+}
+
+HRESULT BaseImpl::ST4PlusGuideState() {
+  if (!device) return E_UNEXPECTED;
+  return device->ST4PlusGuideState() ? S_OK : S_FALSE;
+}
 
 // IUpdate.
 HRESULT BaseImpl::WriteBlock(uint32_t, const void*, uint32_t, uint32_t) { return E_NOTIMPL; }
@@ -80,10 +112,31 @@ HRESULT BaseImpl::WriteFirmwareImage(const void*, uint32_t, ProgressCallback, vo
   return E_NOTIMPL;
 }
 
-// IAF.
-HRESULT BaseImpl::WriteRegister(uint32_t, uint16_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::ReadRegister(uint32_t, uint16_t*) { return E_NOTIMPL; }
-HRESULT BaseImpl::WriteEEPROM(uint32_t, const uint8_t*, uint32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::ReadEEPROM(uint32_t, uint8_t*, uint32_t) { return E_NOTIMPL; }
+// IAF: the lens controller's way to the device. Its EEPROM lies from byte
+// 106 on USB cameras.
+HRESULT BaseImpl::WriteRegister(uint32_t reg, uint16_t value) {
+  return device ? device->WriteRegister(reg, value) : E_UNEXPECTED;
+}
+
+HRESULT BaseImpl::ReadRegister(uint32_t reg, uint16_t* value) {
+  return device ? device->ReadRegister(reg, value) : E_UNEXPECTED;
+}
+
+HRESULT BaseImpl::LensEeprom(bool write, uint32_t address, uint8_t* buffer, uint32_t length) {
+  if (!buffer) return E_POINTER;
+  if (length == 0) return E_INVALIDARG;
+  const HRESULT hr = EnsureOpen();
+  if (hr < 0) return hr;
+  const uint32_t at = usb ? address + kLensEepromBase : address;
+  return write ? device->WriteEEPROM(at, buffer, length) : device->ReadEEPROM(at, buffer, length);
+}
+
+HRESULT BaseImpl::WriteEEPROM(uint32_t address, const uint8_t* data, uint32_t length) {
+  return LensEeprom(true, address, const_cast<uint8_t*>(data), length);
+}
+
+HRESULT BaseImpl::ReadEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) {
+  return LensEeprom(false, address, buffer, length);
+}
 
 }  // namespace vantrel
