@@ -179,6 +179,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x81: case 0x82: case 0x83: case 0x84:
     case 0x85: case 0x87: case 0x88: case 0x89: case 0x8A: case 0x8B: case 0xED: break;
     case 0x92: case 0x93: case 0x94: case 0x95: break;  // board words and ports: zeros read back
+    case 0x29: case 0x31: case 0x32: case 0x33: case 0x34: case 0x35: case 0xFE: break;  // the update steps
     default: return kErrorGenFailure;  // the firmware stalls unknown requests
   }
   if (q.in) return Reply(q, status, 2, transferred);

@@ -65,15 +65,18 @@ HRESULT BaseImpl::rwc_Flash(uint32_t action, uint32_t address, uint32_t length, 
   return device->RwcFlash(action, address, length, data);
 }
 
-// The window checks add in 64 bits: a 32-bit sum could wrap below 192.
-HRESULT BaseImpl::DllEeprom(bool write, uint32_t address, uint8_t* buffer, uint32_t length) {
+HRESULT BaseImpl::DeviceEeprom(bool write, uint32_t at, uint8_t* buffer, uint32_t length) {
   if (!buffer) return E_POINTER;
   if (length == 0) return E_INVALIDARG;
-  if (usb && uint64_t{address} + length + kDllEepromBase > kReservedEeprom) return E_INVALIDARG;
   const HRESULT hr = EnsureOpen();
   if (hr < 0) return hr;
-  const uint32_t at = usb ? address + kDllEepromBase : address;
   return write ? device->WriteEEPROM(at, buffer, length) : device->ReadEEPROM(at, buffer, length);
+}
+
+// The window checks add in 64 bits: a 32-bit sum could wrap below 192.
+HRESULT BaseImpl::DllEeprom(bool write, uint32_t address, uint8_t* buffer, uint32_t length) {
+  if (buffer && length && usb && uint64_t{address} + length + kDllEepromBase > kReservedEeprom) return E_INVALIDARG;
+  return DeviceEeprom(write, usb ? address + kDllEepromBase : address, buffer, length);
 }
 
 HRESULT BaseImpl::DllRdEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) {
@@ -87,17 +90,13 @@ HRESULT BaseImpl::DllWrEEPROM(uint32_t address, const uint8_t* buffer, uint32_t 
 // An address with bit 31 is a raw device address; others lie behind the
 // library's area on USB cameras.
 HRESULT BaseImpl::HostEeprom(bool write, int32_t address, uint8_t* buffer, uint32_t length) {
-  if (!buffer) return E_POINTER;
-  if (length == 0) return E_INVALIDARG;
-  HRESULT hr = EnsureOpen();
-  if (hr < 0) return hr;
   uint32_t at = static_cast<uint32_t>(address);
   if (at & kRawEepromBit)
     at &= ~kRawEepromBit;
   else if (usb)
     at += kReservedEeprom;
-  hr = write ? device->WriteEEPROM(at, buffer, length) : device->ReadEEPROM(at, buffer, length);
-  if (LogOn(kTraceDebug))
+  const HRESULT hr = DeviceEeprom(write, at, buffer, length);
+  if (buffer && length && LogOn(kTraceDebug))
     log_print("%s: addr = 0x%04x, bufferlen = %u, hr = %d", write ? "write_EEPROM" : "read_EEPROM", at, length, hr);
   return hr;
 }
@@ -115,9 +114,10 @@ HRESULT BaseImpl::get_EepromSize(uint16_t* size) {
   if (!device) return E_UNEXPECTED;
   uint16_t word = 0;
   const HRESULT hr = device->GetWord2B(&word);
-  if (hr >= 0 && usb) word = word > kReservedEeprom ? static_cast<uint16_t>(word - kReservedEeprom) : 0;
-  if (hr >= 0 && size) *size = word;
-  return hr;
+  if (hr < 0) return hr;
+  if (usb) word = word > kReservedEeprom ? static_cast<uint16_t>(word - kReservedEeprom) : 0;
+  if (size) *size = word;
+  return word;
 }
 
 HRESULT BaseImpl::read_Pipe(uint32_t pipe, void* buffer, uint32_t length) {

@@ -642,6 +642,9 @@ class BaseImpl : public ImplBase,
   void ApplyBinValue(uint8_t index, const char* text);
   bool StreamStepRunning() const;
   // Device access steps (base_devio.cpp, base_correction.cpp).
+  // One EEPROM transfer at a device address: arguments checked, the device
+  // opened, then the read or write; what every EEPROM operation ends in.
+  HRESULT DeviceEeprom(bool write, uint32_t at, uint8_t* buffer, uint32_t length);
   HRESULT DllEeprom(bool write, uint32_t address, uint8_t* buffer, uint32_t length);
   HRESULT HostEeprom(bool write, int32_t address, uint8_t* buffer, uint32_t length);
   HRESULT Uart(bool write, uint8_t* buffer, uint32_t length);
@@ -649,7 +652,11 @@ class BaseImpl : public ImplBase,
   HRESULT OnePush(HRESULT (PlBase::*once)());
   HRESULT FrameCount(bool put, uint32_t option, int32_t value, int32_t* out);
   HRESULT CorrectionFile(int kind, bool import, const char16_t* path);
-  HRESULT LensEeprom(bool write, uint32_t address, uint8_t* buffer, uint32_t length);
+  // IUpdate's requests of a USB controller (plain, never masked) and the
+  // flash poll of other cameras (base_update.cpp).
+  HRESULT UpdateRequest(uint8_t direction, uint8_t request, uint16_t value, uint16_t index, void* data,
+                        uint32_t length, uint32_t* transferred);
+  HRESULT WaitFlash(uint32_t zone);
   // Frame preparation steps (base_prepare.cpp).
   bool UnpackFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
   void ConvertGmcyFrame(FrontBuffer* frame, uint32_t width, uint32_t height);

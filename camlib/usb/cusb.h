@@ -146,6 +146,8 @@ class CUsb : public Cam {
   // an empty name. `out` holds 64 bytes and is always terminated.
   HRESULT PutName(const char* name);
   HRESULT ReadName(char* out);
+  // The on-board image processor's start-up steps (model start-ups).
+  HRESULT IspSetup(uint16_t bayer, uint16_t demosaic);
 
   // Members, in this order.
   uint32_t requestSlots = 0;

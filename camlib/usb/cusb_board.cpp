@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "base/hresult.h"
+#include "base/implcfg.h"
 #include "base/model_flags.h"
+#include "base/trace.h"
 #include "device/caps.h"
 #include "device/catalogue.h"
 #include "usb/cusb.h"
@@ -132,6 +134,23 @@ HRESULT CUsb::GetNamedInfo(const char* name, void* out, int32_t arg) {
     return 0;
   }
   return E_NOTIMPL;
+}
+
+// The on-board image processor at a model's start-up: on or off as the
+// store's processor setting says (automatic: on unless raw output was
+// asked for), its gamma on, and the Bayer order and demosaic method.
+HRESULT CUsb::IspSetup(uint16_t bayer, uint16_t demosaic) {
+  const int32_t mode = cfg ? cfg->processorMode : 0;
+  const bool on = mode == 1 || (mode != -1 && !(cfg && cfg->rawMode));
+  LOG_DEBUG("%s = %s", "IspEn", on ? "true" : "false");
+  HRESULT hr = bWriteReg(0xF200, on ? 1 : 0);
+  if (hr < 0) return hr;
+  LOG_DEBUG("%s = %s", "IspEnGamma", "true");
+  if ((hr = bWriteReg(0xFA00, 1)) < 0) return hr;
+  LOG_DEBUG("%s = %d", "IspSetBayer", bayer);
+  if ((hr = bWriteReg(0xF400, bayer)) < 0) return hr;
+  LOG_DEBUG("%s = %d", "IspSetDebayer", demosaic);
+  return bWriteReg(0xF600, demosaic);
 }
 
 HRESULT CUsb::PutNamedInfo(const char* name, const void* data, int32_t) {

@@ -199,5 +199,28 @@ TEST_F(IoLines, FlashAnswersItsGeometryAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(E_PENDING, Nerilux_rwc_Flash(h, 3, 0, 0, nullptr));
 }
 
+// The controller takes firmware in requests of at most 64 bytes, each at its
+// byte offset; reads carry the offset's high half in the index.
+TEST_F(IoLines, FirmwareMovesInChunksOfSixtyFourBytes) {
+  IUpdate* update = nullptr;
+  ASSERT_EQ(S_OK, cam->Api()->QueryInterface(IID_IUpdate, reinterpret_cast<void**>(&update)));
+  std::vector<uint8_t> image(130, 0x5A);
+  ASSERT_EQ(130, update->bFWWrite(130, image.data()));
+  std::vector<std::pair<uint16_t, uint16_t>> sent;  // {value, length}
+  for (const VsimRecord& r : cam->Records())
+    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x29) sent.emplace_back(r.value, r.length);
+  EXPECT_EQ((std::vector<std::pair<uint16_t, uint16_t>>{{0, 64}, {64, 64}, {128, 2}}), sent);
+
+  cam->Clear();
+  std::vector<uint8_t> back(0x10041);
+  ASSERT_EQ(0x10041, update->bFWRead(0x10041, back.data()));
+  const auto reads = cam->Records();
+  ASSERT_FALSE(reads.empty());
+  const VsimRecord& last = reads.back();
+  EXPECT_EQ(0x28, last.request);
+  EXPECT_EQ(0x0040, last.value);
+  EXPECT_EQ(0x0001, last.index);
+}
+
 }  // namespace
 }  // namespace vantrel::test
