@@ -93,6 +93,46 @@ void FpgaWrite(Device& d, const Request& q) {
   WriteRegister(d, q.code, q.index, q.value);
 }
 
+// The board flash: a page written at the address its two registers hold,
+// sectors erased by the erase trigger with address and length in registers.
+constexpr uint16_t kFlashData = 0x3700;
+uint32_t Word32(const Device& d, uint16_t low, uint16_t high) {
+  return static_cast<uint32_t>(d.registers[high]) << 16 | d.registers[low];
+}
+
+uint32_t FlashWrite(Device& d, const Request& q, uint32_t* transferred) {
+  if (q.index != kFlashData) return kErrorGenFailure;
+  const uint32_t address = Word32(d, 0x3300, 0x3500);
+  if (address >= d.flash.size()) return kErrorGenFailure;
+  const uint32_t n = std::min<uint32_t>(q.length, static_cast<uint32_t>(d.flash.size() - address));
+  std::memcpy(d.flash.data() + address, q.data, n);
+  *transferred = q.length;
+  return 0;
+}
+
+void FlashEraseIfTriggered(Device& d) {
+  if (d.registers[0x2300] != 1) return;
+  d.registers[0x2300] = 0;
+  const uint64_t address = Word32(d, 0x2500, 0x2700), length = Word32(d, 0x2900, 0x2C00);
+  if (address >= d.flash.size()) return;
+  const uint64_t end = std::min<uint64_t>(address + length, d.flash.size());
+  std::fill(d.flash.begin() + static_cast<long>(address), d.flash.begin() + static_cast<long>(end), 0xFF);
+}
+
+// The UART keeps what was written for the next reads.
+uint32_t Uart(Device& d, const Request& q, uint32_t* transferred) {
+  if (!q.in) {
+    d.uart.insert(d.uart.end(), q.data, q.data + q.length);
+    *transferred = q.length;
+    return 0;
+  }
+  const uint32_t n = std::min<uint32_t>(q.length, static_cast<uint32_t>(d.uart.size()));
+  std::copy(d.uart.begin(), d.uart.begin() + n, q.data);
+  d.uart.erase(d.uart.begin(), d.uart.begin() + n);
+  *transferred = n;
+  return 0;
+}
+
 // IN replies of fixed content: {request, bytes}.
 uint32_t Reply(const Request& q, const uint8_t* bytes, uint32_t size, uint32_t* transferred) {
   const uint32_t n = std::min<uint32_t>(size, q.length);
@@ -124,7 +164,14 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0xEE:
     case 0xEF: return Memory(d.eeprom, q.value, q, transferred);
     case 0xDA:
-    case 0xDB: WritePairs(d, q); *transferred = q.length; return 0;
+    case 0xDB: WritePairs(d, q); FlashEraseIfTriggered(d); *transferred = q.length; return 0;
+    case 0xD9: return FlashWrite(d, q, transferred);
+    case 0xEB:
+    case 0xEC: return Uart(d, q, transferred);
+    case 0x1E: return Reply(q, reinterpret_cast<const uint8_t*>(d.config.fwVersion),
+                            static_cast<uint32_t>(strnlen(d.config.fwVersion, sizeof d.config.fwVersion)), transferred);
+    case 0x1F: return Reply(q, reinterpret_cast<const uint8_t*>(d.config.hwVersion),
+                            static_cast<uint32_t>(strnlen(d.config.hwVersion, sizeof d.config.hwVersion)), transferred);
     case 0x28: return Reply(q, boardTemp, 2, transferred);
     case 0x2E: return Reply(q, one, 1, transferred);
     case 0x26: WriteRegister(d, q.code, q.index, q.value); break;
@@ -138,7 +185,9 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       d.guideEndUs = NowUs() + (uint64_t{q.value} * 30 + q.index) * 1000;
       break;
     case 0x01: case 0x08: case 0x11: case 0x17: case 0x22: case 0x23: case 0x25: case 0x2A:
-    case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x87: case 0x88: case 0x89: case 0x8A: case 0x8B: case 0xD9: case 0xEB: case 0xEC: case 0xED: break;
+    case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x87: case 0x88: case 0x89: case 0x8A: case 0x8B: case 0xED: break;
+    case 0x92: case 0x93: case 0x94: case 0x95: break;  // board words and ports: zeros read back
+    case 0x29: case 0x33: case 0xFE: break;  // the update steps the programming port leaves
     default: return kErrorGenFailure;  // the firmware stalls unknown requests
   }
   if (q.in) return Reply(q, status, 2, transferred);

@@ -5,7 +5,7 @@
 namespace vsim {
 
 Device::Device(const VsimConfig& c)
-    : config(c), registers(0x10000, 0), fpga(0x10000, 0), eeprom(0x10000, 0xFF), defect(0x400000, 0) {
+    : config(c), registers(0x10000, 0), fpga(0x10000, 0), eeprom(0x10000, 0xFF), defect(0x400000, 0), flash(0x100000, 0xFF) {
   registers[0xFE00] = c.boardVersion;
   fpga[0xFE00] = c.boardVersion;
   const uint16_t chip = c.chipRegister ? c.chipRegister : 0xFF00;

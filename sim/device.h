@@ -65,6 +65,8 @@ struct Device {
   std::vector<uint32_t> fpga;
   std::vector<uint8_t> eeprom;
   std::vector<uint8_t> defect;
+  std::vector<uint8_t> flash;
+  std::vector<uint8_t> uart;  // bytes written to the UART, read back in order
   std::vector<VsimRecord> transcript;
 
   // Frame stream: the frame being sent and how far it got.

@@ -76,6 +76,8 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
   out->width = p.width;
   out->height = p.height;
   out->trailerBytes = p.trailerBytes;
+  std::memcpy(out->fwVersion, "3.2.1.20260105", 14);
+  std::memcpy(out->hwVersion, "1.4", 3);
   for (const Board& b : kBoards) {
     if (b.product != product) continue;
     out->chipRead = b.chipRead;

@@ -65,6 +65,14 @@ int vsim_register(int id, uint16_t reg, uint16_t* value) {
   return 1;
 }
 
+int vsim_set_register(int id, uint16_t reg, uint16_t value) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  d->registers[reg] = value;
+  return 1;
+}
+
 int vsim_fpga_register(int id, uint16_t reg, uint32_t* value) {
   Device* d = vsim::FindDevice(id);
   if (!d || !value) return 0;
@@ -77,7 +85,7 @@ int vsim_memory(int id, int defect, uint32_t address, void* data, uint32_t lengt
   Device* d = vsim::FindDevice(id);
   if (!d || !data) return 0;
   std::lock_guard<std::mutex> lock(d->mutex);
-  std::vector<uint8_t>& memory = defect ? d->defect : d->eeprom;
+  std::vector<uint8_t>& memory = defect == 2 ? d->flash : defect ? d->defect : d->eeprom;
   if (address > memory.size() || length > memory.size() - address) return 0;
   if (write)
     std::memcpy(memory.data() + address, data, length);

@@ -77,6 +77,10 @@ typedef struct VsimConfig {
   uint16_t gainRegister;
   uint16_t gainStepsPerDecade;
   uint8_t gainTopMask;
+  /* Texts of requests 0x1E and 0x1F, sent without terminator when they fill
+     all 16 bytes. */
+  char fwVersion[16];
+  char hwVersion[16];
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };
@@ -143,8 +147,14 @@ VSIM_API int vsim_fpga_register(int id, uint16_t reg, uint32_t* value);
  * advancing it shows its pauses in the stamps without waiting for them. */
 VSIM_API uint64_t vsim_clock_us(void);
 VSIM_API void vsim_clock_advance(uint32_t ms);
-/* Loads or reads back the EEPROM (64 KiB) and defect-memory (4 MiB) images. */
+/* Loads or reads back the EEPROM (64 KiB) and defect-memory (4 MiB) images;
+ * `defect` 2 chooses the board flash (1 MiB, pages written with request
+ * 0xD9 at the address of registers 0x3300/0x3500, sectors erased to 0xFF by
+ * a write of 1 to register 0x2300). */
 VSIM_API int vsim_memory(int id, int defect, uint32_t address, void* data, uint32_t length, int write);
+/* Sets a board register as the board itself would (a counter, an input
+ * level); no transcript record. */
+VSIM_API int vsim_set_register(int id, uint16_t reg, uint16_t value);
 /* Reads queued and not yet answered. */
 VSIM_API uint32_t vsim_pending_reads(int id);
 /* Bytes of one frame with its trailer, as the device sends it. */

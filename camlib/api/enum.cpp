@@ -1,6 +1,8 @@
 #include "api/enum.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -8,7 +10,9 @@
 #include "base/trace.h"
 #include "device/catalogue.h"
 #include "gige/manager.h"
+#include "host/wtext.h"
 #include "usb/discovery.h"
+#include "usb/usb_name.h"
 
 namespace vantrel {
 namespace {
@@ -41,6 +45,19 @@ bool AppendAddress(NxCamDevice& d) {
     for (const char* c = part; *c && at < kNameChars - 1; ++c) d.displayname[at++] = static_cast<char16_t>(*c);
   d.displayname[at] = 0;
   return true;
+}
+
+// A USB camera's display name becomes the name stored in it, when one can
+// be read (the host's narrow code page is UTF-8; a malformed text, or one of
+// more than 63 characters, leaves the display name as it was).
+void ShowStoredName(NxCamDevice& d) {
+  if (Flags(d) & modelflag::kNetwork) return;
+  char stored[kUsbNameBytes] = {};
+  if (ReadUsbName(reinterpret_cast<const char16_t*>(d.id), stored) != S_OK) return;
+  const std::u16string wide = host::ToUtf16(std::string_view(stored, strnlen(stored, sizeof stored)));
+  if (wide.size() >= kNameChars || wide.find(u'\xFFFD') != std::u16string::npos) return;
+  std::copy(wide.begin(), wide.end(), d.displayname);
+  d.displayname[wide.size()] = 0;
 }
 
 uint32_t Finish(std::vector<NxCamDevice>& list, NxCamDevice* out) {
@@ -122,9 +139,14 @@ NERILUX_API uint32_t DllEnumV2(NxCamDevice* list) { return EnumV2(list, false); 
 NERILUX_API uint32_t DllEnumCamera(NxCamDevice* list) { return EnumV2(list, true); }
 
 NERILUX_API uint32_t Nerilux_EnumWithName(NxCamDevice* list) {
-  // The names stored in the cameras arrive with the device-memory services;
-  // until then the catalogue names stand.
-  return EnumV2(list, true);
+  try {
+    std::vector<NxCamDevice> found = EnumAllDevices();
+    RemoveNonCameras(found);
+    for (NxCamDevice& d : found) ShowStoredName(d);
+    return Finish(found, list);
+  } catch (...) {
+    return 0;
+  }
 }
 
 NERILUX_API uint32_t Nerilux_Enum(NxCamDeviceV1* list) {

@@ -14,6 +14,7 @@
 #include "gige/manager.h"
 #include "host/wtext.h"
 #include "usb/devnode.h"
+#include "usb/usb_name.h"
 
 using namespace vantrel;
 
@@ -22,6 +23,7 @@ namespace {
 std::atomic<uint32_t> g_pciStarts{0};
 
 constexpr uint32_t kNameBytes = NX_NAME_CHARS;
+static_assert(kNameBytes == kUsbNameBytes, "a host name buffer holds the stored name record");
 
 bool Empty(const nx_wchar* text) { return !text || !*text; }
 
@@ -70,11 +72,6 @@ HRESULT Replug(const nx_wchar* id) {
   return tally.Result();
 }
 
-// The name record of a USB device's EEPROM is not readable or writable by
-// the library yet: until it is, a device path has no name.
-HRESULT WriteUsbName(const char16_t*, const char*) { return E_NOTIMPL; }
-HRESULT ReadUsbName(const char16_t*, char*) { return E_NOTIMPL; }
-
 // The camera that a serial-number, stored-name or network identifier names,
 // asked for its name with `act` while option 59 (its open result) is not
 // negative, then closed. False when no such camera opens.
@@ -105,7 +102,10 @@ HRESULT GetName(const nx_wchar* id, char* name) {
   if (!name) return E_POINTER;  // would be written through
   HRESULT hr = E_FAIL;
   if (WithSpecialCamera(bare, &hr, [name](ICam* cam) { return cam->query_Name("name", name, 0); })) return hr;
-  return ReadUsbName(bare.c_str(), name);
+  char stored[kUsbNameBytes] = {};
+  hr = ReadUsbName(bare.c_str(), stored);
+  if (hr == S_OK) std::memcpy(name, stored, sizeof stored);  // terminated within its bytes
+  return hr;
 }
 
 }  // namespace

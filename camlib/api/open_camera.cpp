@@ -11,9 +11,9 @@
 #include "base/trace.h"
 #include "gige/gige_camera.h"
 #include "host/wtext.h"
-#include "usb/cusb.h"
 #include "usb/discovery.h"
 #include "usb/usb_probe.h"
+#include "usb/usb_name.h"
 
 namespace vantrel {
 namespace {
@@ -42,22 +42,8 @@ constexpr Route kRoutes[] = {
 constexpr TransportOpen kSearchOpen[] = {kGigeOpen, kPciOpen};
 
 // A device's identity text, narrow, as the device stores it.
-constexpr size_t kIdentityBytes = 64;
+constexpr size_t kIdentityBytes = kUsbNameBytes;
 using IdentityReader = HRESULT (*)(const char16_t* path, char (&out)[kIdentityBytes]);
-
-// The serial number that the device keeps behind its defect table; a device
-// whose handle does not open (in use elsewhere, gone) has none.
-HRESULT ReadUsbSerialNumber(const char16_t* path, char (&out)[kIdentityBytes]) {
-  UsbProbe* probe = new UsbProbe(path);
-  HRESULT hr = probe->NewHandle();
-  if (hr >= 0) hr = probe->ReadSN(out);
-  probe->Destroy();
-  return hr;
-}
-
-// The name record of the device's EEPROM is not readable by the library yet:
-// until it is, no USB device answers a name search.
-HRESULT ReadUsbStoredName(const char16_t*, char (&)[kIdentityBytes]) { return E_NOTIMPL; }
 
 struct SearchForm {
   std::u16string_view prefix;
@@ -65,7 +51,7 @@ struct SearchForm {
 };
 constexpr SearchForm kSearchForms[] = {
     {u"sn:", ReadUsbSerialNumber},
-    {u"name:", ReadUsbStoredName},
+    {u"name:", ReadUsbName},
 };
 
 constexpr char16_t kRgbAeOff[] = u"wb=rgb;ae=false";
@@ -92,14 +78,16 @@ bool IdentityText(const char (&bytes)[kIdentityBytes], std::u16string* out) {
 }
 
 // The first USB camera whose identity text equals `wanted` (whole text,
-// case-sensitive), opened; devices whose text cannot be read are skipped.
+// case-sensitive), opened; devices whose text cannot be read, or that hold
+// none, are skipped.
 ICam* SearchUsb(const SearchForm& form, std::u16string_view wanted, const char16_t* params) {
   std::vector<CamDevice> list;
   EnumUsb(list);
   for (const CamDevice& device : list) {
     char bytes[kIdentityBytes] = {};
     std::u16string text;
-    if (form.read(device.id, bytes) < 0 || !IdentityText(bytes, &text)) continue;
+    // S_FALSE (an empty name record) holds no text to match.
+    if (form.read(device.id, bytes) != S_OK || !IdentityText(bytes, &text)) continue;
     if (text == wanted) return OpenUsb(device.id, params);
   }
   return nullptr;

@@ -250,6 +250,44 @@ class BaseImpl : public ImplBase,
   HRESULT put_XY(int32_t x, int32_t y, int32_t z) override;                        // 147
   HRESULT DllResetDefect() override;                                               // 173
   HRESULT get_DeviceList(int8_t index, uint32_t* value) override;                  // 175
+  // Raw device access (base_devio.cpp).
+  HRESULT IoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out) override;  // 109
+  HRESULT put_LEDState(uint16_t led, uint16_t state, uint16_t period) override;    // 118
+  HRESULT read_EEPROM(int32_t address, uint8_t* buffer, uint32_t length) override;  // 119
+  HRESULT write_EEPROM(int32_t address, const uint8_t* buffer, uint32_t length) override;  // 120
+  HRESULT read_UART(uint8_t* buffer, uint32_t length) override;                    // 121
+  HRESULT write_UART(const uint8_t* buffer, uint32_t length) override;             // 122
+  HRESULT read_Pipe(uint32_t pipe, void* buffer, uint32_t length) override;        // 127
+  HRESULT write_Pipe(uint32_t pipe, const void* buffer, uint32_t length) override;  // 128
+  HRESULT feed_Pipe(uint32_t pipe) override;                                       // 129
+  HRESULT get_EepromSize(uint16_t* size) override;                                 // 143
+  HRESULT DllVenReq(uint32_t mask, uint8_t request, uint8_t direction, uint16_t index, uint16_t value,
+                    void* data, uint32_t length, uint32_t* transferred) override;  // 168
+  HRESULT export_Cfg(const char* text) override;                                   // 170
+  HRESULT rwc_Flash(uint32_t action, uint32_t address, uint32_t length, void* data) override;  // 172
+  HRESULT DllRdEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) override;  // 176
+  HRESULT DllWrEEPROM(uint32_t address, const uint8_t* buffer, uint32_t length) override;  // 177
+  HRESULT DllSetHwEvent(uint32_t port, int32_t enable, uint32_t value) override;   // 187
+  // Correction one-push and files (base_correction.cpp).
+  HRESULT FfcOnce() override;                                                      // 106
+  HRESULT get_FfcFrames(int32_t* count) override;                                  // 107
+  HRESULT put_FfcFrames(int32_t count) override;                                   // 108
+  HRESULT DfcOnce() override;                                                      // 110
+  HRESULT get_DfcFrames(int32_t* count) override;                                  // 111
+  HRESULT put_DfcFrames(int32_t count) override;                                   // 112
+  HRESULT DfcExport(const char16_t* path) override;                                // 123
+  HRESULT DfcImport(const char16_t* path) override;                                // 124
+  HRESULT FfcExport(const char16_t* path) override;                                // 125
+  HRESULT FfcImport(const char16_t* path) override;                                // 126
+  HRESULT FpncOnce() override;                                                     // 148
+  HRESULT get_FpncFrames(int32_t* count) override;                                 // 149
+  HRESULT put_FpncFrames(int32_t count) override;                                  // 150
+  HRESULT FpncExport(const char16_t* path) override;                               // 151
+  HRESULT FpncImport(const char16_t* path) override;                               // 152
+  // Capability and named information (base_named.cpp).
+  HRESULT query_Capability(const char* name, int32_t arg1, int32_t arg2) override;  // 189
+  HRESULT query_Name(const char* name, void* out, int32_t arg) override;           // 190
+  HRESULT set_Name(const char* name, const void* data, int32_t arg) override;      // 191
   // Every setting back to the model's defaults, then event 0x8001 (option
   // 31 and the preset interface).
   HRESULT RestoreDefaults();
@@ -511,6 +549,11 @@ class BaseImpl : public ImplBase,
   // What the option tables read of a USB board (usb/usb_camera_steps.cpp); `usb` is set.
   HRESULT UsbTecTarget(int32_t* target) const;
   uint32_t UsbBlocksReceived() const;
+  // Device access of a USB board (usb/usb_camera_devio.cpp); `usb` is set.
+  HRESULT UsbVenReq(bool masked, uint8_t request, uint8_t direction, uint16_t index, uint16_t value, void* data,
+                    uint32_t length, uint32_t* transferred);
+  void UsbTransferCounters(uint32_t* blocks, uint32_t* badBlocks) const;
+  HRESULT UsbFpgaVersion(uint16_t* word);
 
  protected:
   const ModelSlot* slot() const;
@@ -596,6 +639,22 @@ class BaseImpl : public ImplBase,
   bool AnyStreamThread() const;
   void ApplyBinValue(uint8_t index, const char* text);
   bool StreamStepRunning() const;
+  // Device access steps (base_devio.cpp, base_correction.cpp).
+  // One EEPROM transfer at a device address: arguments checked, the device
+  // opened, then the read or write; what every EEPROM operation ends in.
+  HRESULT DeviceEeprom(bool write, uint32_t at, uint8_t* buffer, uint32_t length);
+  HRESULT DllEeprom(bool write, uint32_t address, uint8_t* buffer, uint32_t length);
+  HRESULT HostEeprom(bool write, int32_t address, uint8_t* buffer, uint32_t length);
+  HRESULT Uart(bool write, uint8_t* buffer, uint32_t length);
+  HRESULT CheckIoValue(uint32_t line, uint32_t code, int32_t value);
+  HRESULT OnePush(HRESULT (PlBase::*once)());
+  HRESULT FrameCount(bool put, uint32_t option, int32_t value, int32_t* out);
+  HRESULT CorrectionFile(int kind, bool import, const char16_t* path);
+  // IUpdate's requests of a USB controller (plain, never masked) and the
+  // flash poll of other cameras (base_update.cpp).
+  HRESULT UpdateRequest(uint8_t direction, uint8_t request, uint16_t value, uint16_t index, void* data,
+                        uint32_t length, uint32_t* transferred);
+  HRESULT WaitFlash(uint32_t zone);
   // Frame preparation steps (base_prepare.cpp).
   bool UnpackFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
   void ConvertGmcyFrame(FrontBuffer* frame, uint32_t width, uint32_t height);

@@ -7,6 +7,7 @@
 #include "base/trace.h"
 #include "camera/base_impl.h"
 #include "camera/cam_eeprom.h"
+#include "camera/io_ranges.h"
 #include "device/cam.h"
 #include "device/catalogue.h"
 #include "device/pl_base.h"
@@ -15,33 +16,6 @@ namespace vantrel {
 namespace {
 
 using namespace modelflag;
-
-// I/O-line settings that the store keeps: {persisted, control code, minimum
-// (also the default), maximum}, restored in this order.
-struct IoRange {
-  bool persisted;
-  uint32_t code;
-  uint32_t min;
-  uint32_t max;
-};
-constexpr IoRange kIoRestore[] = {
-    {true, 4, 0, 1},         {true, 6, 0, 5},          {true, 8, 0, 1},        {true, 10, 0, 3},
-    {true, 12, 0, 20000},    {true, 16, 0, 5000000},   {true, 18, 1, 65535},   {true, 20, 0, 2},
-    {true, 22, 1, 65535},    {true, 56, 0, 65535},     {false, 58, 0, 1},      {true, 30, 0, 2},
-    {true, 32, 0, 5},        {true, 34, 0, 1},         {true, 36, 0, 5000000}, {true, 38, 0, 5000000},
-    {true, 40, 0, 7},        {true, 48, 0, 1},         {true, 54, 0, 1},       {true, 50, 0, 16384},
-    {true, 52, 0, 16384},    {false, 42, 0, 1},        {false, 46, 0, 1},      {false, 44, 0, 4},
-};
-static_assert(sizeof(kIoRestore) / sizeof(kIoRestore[0]) == 24, "one entry per I/O setting");
-
-// Codes that apply to the device as a whole; they live on line 0 only.
-constexpr uint32_t kCameraWideCodes[] = {9, 10, 17, 18, 19, 20, 21, 22, 55, 56, 29, 30, 47, 48, 53, 54, 51, 52};
-
-bool CameraWide(uint32_t code) {
-  for (uint32_t c : kCameraWideCodes)
-    if (c == code) return true;
-  return false;
-}
 
 // Whether a debugger watches the process. The host layer has no such query,
 // so the process counts as not debugged.

@@ -1,15 +1,27 @@
 // BaseImpl: the secondary interfaces. The nominal frame rates read the model
-// record and the notifications go to the event delivery; the other
-// operations need the device services or the preset store and answer
-// E_NOTIMPL until those exist.
+// record, the notifications go to the event delivery, serial number,
+// versions, guide port and the lens controller's access reach the device;
+// the preset operations answer E_NOTIMPL until the preset store is joined
+// to the camera object. IUpdate lives in base_update.cpp.
+#include <cstring>
+#include <string>
+
 #include "camera/base_impl.h"
+#include "device/cam.h"
 #include "device/catalogue.h"
+#include "device/pl_base.h"
+#include "device/pl_pipeline.h"
+#include "pipeline/core/pipeline.h"
+#include "base/implcfg.h"
+#include "host/wtext.h"
 
 namespace vantrel {
 
 namespace {
 
 constexpr uint32_t kDefaultFrameRate = 25;
+constexpr uint32_t kSt4Stop = 4;
+constexpr uint32_t kLensEepromBase = 106;
 
 }  // namespace
 
@@ -25,14 +37,59 @@ HRESULT BaseImpl::get_NominalFrameRateOf(uint32_t index) {
 }
 
 HRESULT BaseImpl::GetHistogramN(HistogramCallback fn, void* ctx, int32_t count) { return InstallHistogram(fn, ctx, count); }
-HRESULT BaseImpl::put_ModeExpoTime(int32_t, uint32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_ModeExpoTime(int32_t, int32_t*) { return E_NOTIMPL; }
-HRESULT BaseImpl::put_PipelineByte(int32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_PipelineByte(int32_t*) { return E_NOTIMPL; }
+
+// The exposure time of trigger mode or of video mode: kept for its mode,
+// sent to the device at once when the device is in that mode, and stored.
+HRESULT BaseImpl::put_ModeExpoTime(int32_t trigger, uint32_t time) {
+  if (!model || !(model->flag & modelflag::kTrigger)) return E_NOTIMPL;
+  if (!pl) return E_UNEXPECTED;
+  const bool inTrigger = device && device->triggerMode != 0;
+  (trigger ? pl->triggerExpoTime : pl->videoExpoTime) = time;
+  if ((trigger != 0) == inTrigger) pl->SetExpoTime(time);
+  if (cfg && cfg->active()) cfg->PutUInt(trigger ? "TriggerModeTime" : "VideoModeTime", time);
+  return S_OK;
+}
+
+HRESULT BaseImpl::get_ModeExpoTime(int32_t trigger, int32_t* time) {
+  if (!time) return E_POINTER;
+  if (!model || !(model->flag & modelflag::kTrigger)) return E_NOTIMPL;
+  if (!pl) return E_UNEXPECTED;
+  *time = static_cast<int32_t>(trigger ? pl->triggerExpoTime : pl->videoExpoTime);
+  return S_OK;
+}
+
+// The pipeline's leading setting byte; its tone tables (and a colour
+// camera's white-balance tables) follow it.
+HRESULT BaseImpl::put_PipelineByte(int32_t value) {
+  if (!pl) return E_UNEXPECTED;
+  const bool colour = !(model && (model->flag & modelflag::kMono));
+  const bool done = WithPipeline(*pl, [&](auto* p) {
+    p->settings.stageMask = static_cast<uint8_t>(value);
+    pl::PL_UpdateLut(p);
+    if (colour) pl::PL_UpdateWBGain(p);
+  });
+  return done ? S_OK : E_UNEXPECTED;
+}
+
+HRESULT BaseImpl::get_PipelineByte(int32_t* value) {
+  if (!value) return E_POINTER;
+  *value = 0;
+  if (pl) WithPipeline(*pl, [&](auto* p) { *value = p->settings.stageMask; });
+  return S_OK;
+}
 
 // ISerialNumber.
-HRESULT BaseImpl::get_SerialNumber(char*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_ModelName(char*) { return E_NOTIMPL; }
+HRESULT BaseImpl::get_SerialNumber(char* out) {
+  if (!out) return E_POINTER;
+  return pl ? pl->CopySerialNumber(out) : E_NOTIMPL;
+}
+
+HRESULT BaseImpl::get_ModelName(char* out) {
+  if (!out) return E_POINTER;
+  const std::string name = model && model->name ? host::ToUtf8(model->name) : std::string();
+  std::memcpy(out, name.c_str(), name.size() + 1);
+  return S_OK;
+}
 
 // IPreset.
 HRESULT BaseImpl::get_PresetCount() { return E_NOTIMPL; }
@@ -55,35 +112,48 @@ void BaseImpl::OnFfcDone() { NotifyFfcDone(); }
 void BaseImpl::OnDfcDone() { NotifyDfcDone(); }
 void BaseImpl::OnFpncDone() { NotifyFpncDone(); }
 
-// IVersion.
-HRESULT BaseImpl::get_FwVersion(char*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_HwVersion(char*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_ProductionDate(char*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_FpgaVersion(char*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_Revision(uint16_t*) { return E_NOTIMPL; }
+// IVersion: the named information of the same names.
+HRESULT BaseImpl::get_FwVersion(char* out) { return out ? query_Name("fwversion", out, 0) : E_POINTER; }
+HRESULT BaseImpl::get_HwVersion(char* out) { return out ? query_Name("hwversion", out, 0) : E_POINTER; }
+HRESULT BaseImpl::get_ProductionDate(char* out) { return out ? query_Name("productiondate", out, 0) : E_POINTER; }
+HRESULT BaseImpl::get_FpgaVersion(char* out) { return out ? query_Name("fpgaversion", out, 0) : E_POINTER; }
 
-// IST4.
-HRESULT BaseImpl::ST4PlusGuide(uint32_t, uint32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::ST4PlusGuideState() { return E_NOTIMPL; }
-
-// IUpdate.
-HRESULT BaseImpl::WriteBlock(uint32_t, const void*, uint32_t, uint32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::IsBusy(uint32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::SetProgramMode(uint32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::ResetDevice() { return E_NOTIMPL; }
-HRESULT BaseImpl::Restart() { return E_NOTIMPL; }
-HRESULT BaseImpl::ReadBlock(uint32_t, void*, uint32_t, uint32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::Erase(uint32_t, uint32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::bFWWrite(uint32_t, const void*) { return E_NOTIMPL; }
-HRESULT BaseImpl::bFWRead(uint32_t, void*) { return E_NOTIMPL; }
-HRESULT BaseImpl::WriteFirmwareImage(const void*, uint32_t, ProgressCallback, void*) {
-  return E_NOTIMPL;
+HRESULT BaseImpl::get_Revision(uint16_t* out) {
+  if (!out) return E_POINTER;
+  *out = static_cast<uint16_t>(query_Name("revision", nullptr, 0));
+  return S_OK;
 }
 
-// IAF.
-HRESULT BaseImpl::WriteRegister(uint32_t, uint16_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::ReadRegister(uint32_t, uint16_t*) { return E_NOTIMPL; }
-HRESULT BaseImpl::WriteEEPROM(uint32_t, const uint8_t*, uint32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::ReadEEPROM(uint32_t, uint8_t*, uint32_t) { return E_NOTIMPL; }
+// IST4. Direction 4 stops guiding and needs no duration.
+HRESULT BaseImpl::ST4PlusGuide(uint32_t direction, uint32_t duration) {
+  if (direction > kSt4Stop || (direction < kSt4Stop && duration == 0)) return E_INVALIDARG;
+  const HRESULT hr = EnsureOpen();
+  if (hr < 0) return hr;
+  return device->ST4PlusGuide(direction, duration);
+}
+
+HRESULT BaseImpl::ST4PlusGuideState() {
+  if (!device) return E_UNEXPECTED;
+  return device->ST4PlusGuideState() ? S_OK : S_FALSE;
+}
+
+
+// IAF: the lens controller's way to the device. Its EEPROM lies from byte
+// 106 on USB cameras.
+HRESULT BaseImpl::WriteRegister(uint32_t reg, uint16_t value) {
+  return device ? device->WriteRegister(reg, value) : E_UNEXPECTED;
+}
+
+HRESULT BaseImpl::ReadRegister(uint32_t reg, uint16_t* value) {
+  return device ? device->ReadRegister(reg, value) : E_UNEXPECTED;
+}
+
+HRESULT BaseImpl::WriteEEPROM(uint32_t address, const uint8_t* data, uint32_t length) {
+  return DeviceEeprom(true, usb ? address + kLensEepromBase : address, const_cast<uint8_t*>(data), length);
+}
+
+HRESULT BaseImpl::ReadEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) {
+  return DeviceEeprom(false, usb ? address + kLensEepromBase : address, buffer, length);
+}
 
 }  // namespace vantrel

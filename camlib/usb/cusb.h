@@ -52,10 +52,29 @@ class CUsb : public Cam {
   HRESULT IspSetAERect(const RECT*) override { return E_NOTIMPL; }
   HRESULT IspSetABBRect(const RECT*) override { return E_NOTIMPL; }
   HRESULT IspSetGamma(const uint16_t*, uint32_t) override { return E_NOTIMPL; }
-  HRESULT SetSequencerNumber(uint32_t) override { return E_NOTIMPL; }
-  HRESULT GetHwEvent(uint32_t*) override { return E_NOTIMPL; }
-  HRESULT SetPortByte(uint32_t, uint8_t, uint32_t) override { return E_NOTIMPL; }
-  HRESULT SetTestPattern(int32_t) override { return E_NOTIMPL; }
+  // Board services that every board answers (cusb_board.cpp); models with
+  // other registers replace them.
+  HRESULT ResetTrigger() override;                                                // 57
+  HRESULT GetSequencerMode(int32_t* mode) override;                               // 67
+  HRESULT SetSequencerNumber(uint32_t number) override;                           // 69
+  HRESULT GetWord93(uint16_t* word) override;                                     // 72
+  HRESULT SetWord92(uint16_t word) override;                                      // 73
+  HRESULT GetHwEvent(uint32_t* state) override;                                   // 74
+  HRESULT SetPortByte(uint32_t port, uint8_t enable, uint32_t value) override;    // 75
+  HRESULT SetTestPattern(int32_t pattern) override;                               // 76
+  HRESULT SetHdrKb(uint32_t k, uint32_t b) override;                              // 98
+  HRESULT SetHdrThreshold(uint32_t threshold) override;                           // 99
+  HRESULT WriteRegister(uint32_t reg, uint16_t value) override;                   // 117
+  HRESULT ReadRegister(uint32_t reg, uint16_t* value) override;                   // 118
+  HRESULT SetReadoutMode(int32_t mode) override;                                  // 120
+  HRESULT GetNamedInfo(const char* name, void* out, int32_t arg) override;        // 125
+  HRESULT PutNamedInfo(const char* name, const void* data, int32_t arg) override;  // 126
+  // Device memory (cusb_memory.cpp): the board flash in pages and sectors.
+  HRESULT RwcFlash(uint32_t action, uint32_t address, uint32_t length, void* data) override;  // 30
+  // The hardware level range (cusb_level_range.cpp).
+  HRESULT bEnableLevelRange(bool on) override;                                    // 77
+  HRESULT bWriteLevelRange(uint16_t mode, const RECT* roi, const uint16_t low[4],
+                           const uint16_t high[4]) override;                      // 80
 
   // Device handle.
   HRESULT NewHandle();
@@ -116,6 +135,25 @@ class CUsb : public Cam {
   // The model's window-register writers behind bWriteRoi; nothing by default.
   virtual HRESULT WriteRoiN(const RECT*, uint32_t, const RECT*) { return 0; }  // 155
   virtual HRESULT WriteRoi(const RECT*) { return 0; }                         // 156
+  // The registers of the level range's 17 pairs; zeros where the board has none.
+  virtual void GetLevelRangeDefaults(uint16_t registers[17]);                    // 157
+  // Flash of the models that have it: busy state, a zone's size and the
+  // device address of (zone, address), -1 for none; writes, reads and
+  // erases at device addresses.
+  virtual bool IsFlashBusy();                                                    // 158
+  virtual uint32_t FlashZoneSize(uint32_t) { return 0; }                         // 159
+  virtual int64_t FlashDeviceAddress(uint32_t, uint32_t) { return -1; }          // 160
+  virtual HRESULT FlashWrite(uint32_t address, const void* data, uint32_t length);  // 161
+  virtual HRESULT FlashRead(uint32_t, void*, uint32_t) { return 0; }             // 162
+  virtual HRESULT FlashErase(uint32_t address, uint32_t length);                 // 163
+
+  // The user's camera name in the EEPROM's name record: written and read
+  // back (a difference is 0x80070017), or read; S_FALSE for a record with
+  // an empty name. `out` holds 64 bytes and is always terminated.
+  HRESULT PutName(const char* name);
+  HRESULT ReadName(char* out);
+  // The on-board image processor's start-up steps (model start-ups).
+  HRESULT IspSetup(uint16_t bayer, uint16_t demosaic);
 
   // Members, in this order.
   uint32_t requestSlots = 0;

@@ -12,24 +12,40 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "base/implcfg.h"
 #include "camera/base_impl.h"
+#include "usb/io_usb.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {
 
+// Board timer ticks per microsecond of a model's I/O unit: the model's
+// kIoClockScale when it names one, else the clock most boards run.
+template <class CModel, class = void>
+struct IoClockScaleOf {
+  static constexpr double value = 50.0;
+};
 template <class CModel>
-class ImplUsb : public BaseImpl, public CModel {
+struct IoClockScaleOf<CModel, std::void_t<decltype(CModel::kIoClockScale)>> {
+  static constexpr double value = CModel::kIoClockScale;
+};
+
+template <class CModel>
+class ImplUsb : public BaseImpl, public CModel, public CIoUsb {
  public:
   ImplUsb(const CamModel* model, std::unique_ptr<Implcfg> cfg, const char16_t* path)
-      : BaseImpl(model, std::move(cfg)), CModel(model, BaseImpl::cfg, path) {
+      : BaseImpl(model, std::move(cfg)),
+        CModel(model, BaseImpl::cfg, path),
+        CIoUsb(static_cast<CUsb*>(this), IoClockScaleOf<CModel>::value) {
     this->Cam::resIndex = &this->PlBase::resolution;
     PlBase::device = static_cast<CUsb*>(this);
     BaseImpl::device = static_cast<CUsb*>(this);
     BaseImpl::usb = static_cast<CUsb*>(this);
     BaseImpl::pl = static_cast<PlBase*>(this);
+    BaseImpl::io = static_cast<CIo*>(static_cast<CIoUsb*>(this));
   }
   ~ImplUsb() override = default;
 

@@ -239,6 +239,7 @@ TEST_F(NoCameraExports, DeviceNodeAndNameChecks) {
   auto* update = Bind<HRESULT(const nx_wchar*, const nx_wchar*, NxProgressCallback, void*)>("Nerilux_Update");
   const nx_wchar* absent = u"\\\\?\\usb#vid_0547&pid_7fff#none#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
   const std::string name63(63, 'n'), name64(64, 'n');
+  const HRESULT kNotPresent = static_cast<HRESULT>(0x80070002);  // the device path opens no file
   char buffer[NX_NAME_CHARS] = {};
   RunTable({
       {"replug: null", [&] { return replug(nullptr); }, NX_E_INVALIDARG},
@@ -258,9 +259,9 @@ TEST_F(NoCameraExports, DeviceNodeAndNameChecks) {
       {"put_Name: preset only", [&] { return putName(u"$", "x"); }, NX_E_INVALIDARG},
       {"put_Name: null name", [&] { return putName(absent, nullptr); }, NX_E_POINTER},
       {"put_Name: 64 characters", [&] { return putName(absent, name64.c_str()); }, NX_E_INVALIDARG},
-      {"put_Name: 63 characters, name record not there", [&] { return putName(absent, name63.c_str()); }, NX_E_NOTIMPL},
+      {"put_Name: 63 characters, device not present", [&] { return putName(absent, name63.c_str()); }, kNotPresent},
       {"get_Name: null buffer", [&] { return getName(absent, nullptr); }, NX_E_POINTER},
-      {"get_Name: name record not there", [&] { return getName(absent, buffer); }, NX_E_NOTIMPL},
+      {"get_Name: device not present", [&] { return getName(absent, buffer); }, kNotPresent},
       {"update: null identifier", [&] { return update(nullptr, u"fw.bin", nullptr, nullptr); }, NX_E_POINTER},
       {"update: null path", [&] { return update(absent, nullptr, nullptr, nullptr); }, NX_E_POINTER},
       {"update: empty identifier", [&] { return update(u"", u"fw.bin", nullptr, nullptr); }, NX_E_INVALIDARG},
