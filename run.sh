@@ -19,7 +19,7 @@ fi
 # Without VANTREL_SIM one simulated colour camera (UCMOS01200KPA) is present,
 # so the live picture shows at once; --no-sim lists only real cameras.
 args=()
-sim="usb:0547:110f"
+sim="usb:0547:110f:live"
 for a in "$@"; do
   if [ "$a" = "--no-sim" ]; then sim=""; else args+=("$a"); fi
 done
