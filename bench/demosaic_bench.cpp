@@ -193,6 +193,9 @@ void StageOrder(benchmark::State& state) {
   const std::vector<T> raw = Noise<T>(kPixels, sizeof(T) == 1 ? 255 : 4095);
   std::vector<T> in(raw);
   std::vector<uint8_t> out(size_t(kWidth) * 3 * kHeight);
+  // A stream's first frame makes the pipeline's work buffers; time the frames
+  // after it, as a running stream sees them.
+  pl::PL_ProcessRaw<T>(p, in.data(), out.data(), nullptr, nullptr, 0, false);
   for (auto _ : state) {
     state.PauseTiming();
     in = raw;
