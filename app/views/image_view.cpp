@@ -1,10 +1,13 @@
 #include "image_view.h"
 
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include "canvas.h"
 #include "measure_manager.h"
 #include "context/context.h"
+#include "imagepro/image_files.h"
+#include "shell/lang.h"
 
 OxImageView::OxImageView(bool unsaved, QWidget* parent)
     : OxCanvasView(parent), m_unsaved(unsaved) {
@@ -23,7 +26,29 @@ void OxImageView::setImage(const QImage& image) { m_canvas->setImage(image); }
 bool OxImageView::writeImage(const QString& path, const bool& withLayer) {
   if (!m_canvas->saveImage(path, &withLayer)) return false;
   m_unsaved = false;
+  m_filePath = path;
   return true;
+}
+
+QString OxImageView::resolutionText() const {
+  const double r = m_canvas->measureManager()->resolution();
+  return langText("ids_res") + ": " + (r > 0 ? QString::number(r, 'f', 2) : QString("NA")) + " " +
+         langText("IDD_CALIBRATE.pm");
+}
+
+// A FITS file carries no layer; a picture without a file may get any format.
+bool OxImageView::supportsLayer() const {
+  return m_filePath.isEmpty() || m_filePath.mid(m_filePath.lastIndexOf('.') + 1) != "fits";
+}
+
+// An opened file in a format that keeps the layer is saved back over itself
+// without asking; anything else asks where to.
+QString OxImageView::getSaveFileName() {
+  if (!m_filePath.isEmpty() && isLayerImageSuffix(QFileInfo(m_filePath).suffix().toLower())) {
+    if (context()) context()->setSaveFilter(context()->saveChoices().filter);
+    return m_filePath;
+  }
+  return OxCanvasView::getSaveFileName();
 }
 
 // Asked to save on close: the user picks the file, so nothing is lost.

@@ -15,11 +15,18 @@ class OxImageView : public OxCanvasView {
   QImage image() const override;
   bool writeImage(const QString& path, const bool& withLayer) override;
   void closeView(bool save) override;
+  QString resolutionText() const override;
+  bool supportsLayer() const override;
+  QString getSaveFileName() override;
 
   void setImage(const QImage& image);
   bool unsaved() const { return m_unsaved; }
+  // The file the view belongs to: the opened file, then the last file saved.
+  QString filePath() const { return m_filePath; }
+  void setFilePath(const QString& path) { m_filePath = path; }
 
  private:
   OxPresentWidget* m_canvas = nullptr;
   bool m_unsaved;
+  QString m_filePath;
 };
