@@ -173,7 +173,14 @@ LayerWriteResult addMakerNote(QByteArray* encodedImage, const QByteArray& value,
     if (io.open() != 0) return LayerWriteResult::kFailed;
     const Exiv2::DataBuf buf = io.read(long(io.size()));
     io.close();
-    *encodedImage = QByteArray(reinterpret_cast<const char*>(buf.pData_), int(buf.size_));
+    const QByteArray written(reinterpret_cast<const char*>(buf.pData_), int(buf.size_));
+    // Exiv2 leaves out, with no more than a warning, a tag that does not fit
+    // the format's metadata segment (64 KiB in JPEG): read it back.
+    if (readMakerNote(written) != value) {
+      if (error) *error = QStringLiteral("the measurement layer does not fit this file type's metadata");
+      return LayerWriteResult::kTooLarge;
+    }
+    *encodedImage = written;
     return LayerWriteResult::kWritten;
   } catch (const Exiv2::AnyError& e) {
     if (error) *error = QString::fromLocal8Bit(e.what());
