@@ -1,12 +1,18 @@
 #include "image_view.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
 #include <QUndoStack>
 
 #include "canvas.h"
 #include "measure_manager.h"
 #include "context/context.h"
+#include "imagepro/fits_file.h"
 #include "imagepro/image_files.h"
+#include "measure/measure_layer.h"
+#include "measure/measure_vocabulary.h"
+#include "measure/shape.h"
 #include "shell/lang.h"
 
 OxImageView::OxImageView(bool unsaved, QWidget* parent)
@@ -22,6 +28,35 @@ bool OxImageView::isModified() const {
 }
 
 void OxImageView::setImage(const QImage& image) { m_canvas->setImage(image); }
+
+// FITS by its suffix, anything else through the image library. Shapes read
+// back get the names the manager would give them, numbered per kind in
+// list order.
+bool OxImageView::openFile(const QString& path, QString* error) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  const bool fits = suffix == "fits" || suffix == "fit" || suffix == "fts";
+  QImageReader reader(path);
+  const QImage image = fits ? readFitsImage(path, error) : reader.read();
+  if (image.isNull()) {
+    if (error && !fits) *error = reader.errorString();
+    return false;
+  }
+  setImage(image);
+  m_filePath = path;
+  m_unsaved = false;
+  if (fits) return true;
+  double resolution = 0;
+  const QList<OxShape*> shapes = OxMeasureLayer::instance()->read(path, &resolution);
+  QHash<QString, int> counts;
+  for (OxShape* s : shapes) {
+    const QString a = shapeAbbreviation(s->type);
+    s->name = a + QString::number(++counts[a]);
+  }
+  OxMeasureManager* manager = m_canvas->measureManager();
+  if (resolution > 0) manager->setResolution(resolution);
+  manager->setShapes(shapes);
+  return true;
+}
 
 bool OxImageView::writeImage(const QString& path, const bool& withLayer) {
   if (!m_canvas->saveImage(path, &withLayer)) return false;

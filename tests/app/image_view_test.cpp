@@ -159,6 +159,44 @@ class ImageViewTest : public QObject {
     QCOMPARE(captured.filePath(), dir.filePath("cap.tif"));
   }
 
+  // A saved image opens again in a view of its own with its shapes, named
+  // per kind, and its resolution; FITS opens without shapes; a file that is
+  // no image leaves the view as it was.
+  void openingFiles() {
+    QTemporaryDir dir;
+    Canvas c;
+    const bool layer = true;
+    QVERIFY(c.widget.saveImage(dir.filePath("saved.jpg"), &layer));
+    QVERIFY(c.widget.saveImage(dir.filePath("saved.fits"), &layer));
+    OxImageView view(true);
+    QString error;
+    QVERIFY(view.openFile(dir.filePath("saved.jpg"), &error));
+    QVERIFY(!view.isModified());
+    QCOMPARE(view.filePath(), dir.filePath("saved.jpg"));
+    QCOMPARE(view.imageSize(), QSize(120, 90));
+    QCOMPARE(view.measureManager()->resolution(), 1500.0);
+    const QList<OxShape*> shapes = view.measureManager()->shapes();
+    QCOMPARE(shapes.size(), 2);
+    QCOMPARE(shapes[0]->type, int(kShapeRect));
+    QVERIFY(!shapes[0]->name.isEmpty());
+    QVERIFY(shapes[0]->name.endsWith("1"));
+
+    OxImageView fits(true);
+    QVERIFY(fits.openFile(dir.filePath("saved.fits"), &error));
+    QCOMPARE(fits.measureManager()->shapes().size(), 0);
+    QVERIFY(!fits.supportsLayer());
+
+    QFile junk(dir.filePath("junk.png"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    OxImageView failed(true);
+    QVERIFY(!failed.openFile(junk.fileName(), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(failed.filePath().isEmpty());
+    QVERIFY(failed.isModified());
+  }
+
   void resolutionText() {
     OxImageView view(false);
     QVERIFY(view.resolutionText().contains(": NA "));
