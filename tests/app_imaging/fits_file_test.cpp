@@ -16,12 +16,6 @@ namespace {
 
 const char kPython[] = "/usr/bin/python3";
 
-bool hasProgram(const QString& program, const QStringList& probe) {
-  QProcess p;
-  p.start(program, probe);
-  return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
@@ -60,7 +54,6 @@ class FitsFileTest : public QObject {
   // 40000 reads back as 40000, not as a negative number. One interpreter
   // judges every file, as starting it is the slow part.
   void astropyReadsWhatWasWritten() {
-    if (!hasProgram(kPython, {"-c", "import astropy"})) QSKIP("astropy is not installed");
     std::vector<uint8_t> cube(18);
     for (int i = 0; i < 18; ++i) cube[i] = uint8_t(i);
     const QString paths[] = {m_dir.filePath("cube.fits"), m_dir.filePath("mono16.fits"),
@@ -70,6 +63,7 @@ class FitsFileTest : public QObject {
     QVERIFY(writeBuffer(paths[2], 1, 1, std::vector<float>{0.5f, -1.0f, 2.0f, 3.25f}, 4, -32));
     QVERIFY(writeBuffer(paths[3], 2, 1, std::vector<int32_t>{-5, 2000000000}, 1, 32));
     const QStringList seen = astropyView({paths[0], paths[1], paths[2], paths[3]});
+    if (seen.join('\n').contains("No module named")) QSKIP("astropy is not installed");
     const QStringList expected = {
         "[3, 2, 3] u 0 3 6 9 12 15 1 4 7 10 13 16 2 5 8 11 14 17",
         "[1, 2] u 40000 7",
