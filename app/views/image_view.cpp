@@ -79,10 +79,8 @@ bool OxImageView::supportsLayer() const {
 // An opened file in a format that keeps the layer is saved back over itself
 // without asking; anything else asks where to.
 QString OxImageView::getSaveFileName() {
-  if (!m_filePath.isEmpty() && isLayerImageSuffix(QFileInfo(m_filePath).suffix().toLower())) {
-    if (context()) context()->setSaveFilter(context()->saveChoices().filter);
+  if (!m_filePath.isEmpty() && isLayerImageSuffix(QFileInfo(m_filePath).suffix().toLower()))
     return m_filePath;
-  }
   return OxCanvasView::getSaveFileName();
 }
 
