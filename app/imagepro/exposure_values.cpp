@@ -78,3 +78,12 @@ uint64_t partsToMicroseconds(int hours, int minutes, int seconds, double millise
   // keeps 0.29 ms from becoming 289 µs through its binary fraction.
   return whole + uint64_t(std::llround(milliseconds * 1000.0));
 }
+
+int exposureToLog2(int microseconds) {
+  return int(std::trunc(std::log2(float(qMax(microseconds, 1)) / 1000000.0f)));
+}
+
+int log2ToExposure(int power) {
+  const double v = std::ldexp(1000000.0, qBound(-40, power, 11));
+  return int(v);
+}

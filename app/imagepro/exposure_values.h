@@ -40,3 +40,10 @@ int32_t exposureStepMicroseconds(float milliseconds);
 
 // Hours, minutes, seconds and fractional milliseconds as whole microseconds.
 uint64_t partsToMicroseconds(int hours, int minutes, int seconds, double milliseconds);
+
+// An exposure in microseconds as the whole power of two of seconds that
+// cameras with a logarithmic exposure control take (truncated toward zero:
+// 300 ms gives -1), and back (-1 gives 500000). An exposure below 1 us
+// counts as 1 us; powers are held where the result fits an int.
+int exposureToLog2(int microseconds);
+int log2ToExposure(int power);

@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <cmath>
 
+#include "measure/measure_layer_format.h"
 #include "measure/measure_types.h"
 #include "measure/measure_vocabulary.h"
 
@@ -365,4 +366,13 @@ void OxShape::toShapeInfo(int row, OxShapeInfo* info, const ShapeEnv& env) const
   info->diameter = diameter() * f;
   info->perimeter = perimeter() * f;
   info->area = area() * f * f;
+}
+
+void OxShape::storeLayerExtras(LayerRecord* record) const {
+  record->text = text();
+  for (const QPointF& p : constructionPoints) record->construction.append(layerPoint(p));
+}
+
+void OxShape::loadLayerExtras(const LayerRecord& record) {
+  if (!record.text.isEmpty()) setText(record.text);
 }

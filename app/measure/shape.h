@@ -16,6 +16,7 @@
 #include <QString>
 
 class QPainter;
+struct LayerRecord;
 
 enum OxShapeType : int {
   kShapeRect = 0,
@@ -148,6 +149,12 @@ class OxShape {
   virtual double distance() const { return -1; }
   virtual void draw(QPainter* painter, const ShapeEnv& env) = 0;
   virtual QPointF position() const { return QPointF(); }
+  // What the measurement layer of a saved image keeps of the shape beyond
+  // its type, points, pen and label: the base stores its text and its
+  // construction points, and takes the text back. A kind with more to keep
+  // (a scale bar's length) adds it here.
+  virtual void storeLayerExtras(LayerRecord* record) const;
+  virtual void loadLayerExtras(const LayerRecord& record);
 
   void paint(QPainter* painter, const ShapeEnv& env);
   void drawHandles(QPainter* painter, const ShapeEnv& env);

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "imagepro/fits_file.h"
 #include "imagepro/image_text.h"
+#include "measure/measure_layer.h"
+#include "measure/shape_burn.h"
 #include "measure_manager.h"
 
 namespace {
@@ -77,18 +80,30 @@ QRgb OxWidget::pixelAt(int x, int y) const {
   return m_image.pixel(x, y);
 }
 
+// FITS gets the picture alone. Every other format gets the overlay text and
+// either the shapes' layer or the shapes burnt in; the canvas takes the
+// burnt image and lets go of its shapes only once the file is written, so a
+// failed save loses nothing.
 bool OxWidget::saveImage(const QString& path, const bool* withLayer) {
   const QString suffix = path.mid(path.lastIndexOf('.') + 1);
-  if (suffix == "fits") return false;  // needs the FITS writer, which this build lacks
-  burnText(m_overlayText, &m_image);
-  if (withLayer && *withLayer) {
-    if (!m_image.save(path, nullptr, 100)) return false;
+  if (suffix == "fits") return writeFitsImage(path, m_image);
+  QImage out = m_image;
+  burnText(m_overlayText, &out);
+  const QList<OxShape*> shapes = m_manager->shapes();
+  const bool layer = withLayer && *withLayer;
+  if (!layer) burnShapes(shapes, &out, m_manager->env());
+  const LayerWriteResult result =
+      layer ? saveImageWithLayer(out, path, m_manager->resolution(), shapes)
+            : saveImageWithLayer(out, path, 0.0, {});
+  if (result != LayerWriteResult::kWritten && result != LayerWriteResult::kNothingToWrite)
+    return false;
+  m_image = out;
+  if (layer)
     m_manager->undoStack()->clear();
-    return true;
-  }
-  m_manager->resetShapes();
+  else
+    m_manager->resetShapes();
   update();
-  return m_image.save(path, nullptr, 100);
+  return true;
 }
 
 void OxWidget::onRecvMeasureMsg(eMMsg msg, int v1, int v2) {

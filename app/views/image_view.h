@@ -15,11 +15,22 @@ class OxImageView : public OxCanvasView {
   QImage image() const override;
   bool writeImage(const QString& path, const bool& withLayer) override;
   void closeView(bool save) override;
+  QString resolutionText() const override;
+  bool supportsLayer() const override;
+  QString getSaveFileName() override;
 
   void setImage(const QImage& image);
+  // Shows an image file with the shapes and resolution of its measurement
+  // layer; the view then belongs to the file. False, with `error` set and
+  // the view unchanged, when the file holds no readable image.
+  bool openFile(const QString& path, QString* error = nullptr);
   bool unsaved() const { return m_unsaved; }
+  // The file the view belongs to: the opened file, then the last file saved.
+  QString filePath() const { return m_filePath; }
+  void setFilePath(const QString& path) { m_filePath = path; }
 
  private:
   OxPresentWidget* m_canvas = nullptr;
   bool m_unsaved;
+  QString m_filePath;
 };

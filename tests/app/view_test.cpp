@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "imagepro/fits_file.h"
 #include "shell/dpi.h"
 #include "test_view.h"
 #include "views/measure_manager.h"
@@ -184,8 +185,8 @@ class ViewTest : public QObject {
     const bool layer = true;
     QVERIFY(canvas.saveImage(dir.filePath("a.png"), &layer));
     QVERIFY(QImage(dir.filePath("a.png")).size() == QSize(10, 8));
-    QVERIFY(!canvas.saveImage(dir.filePath("a.fits"), &layer));
-    QVERIFY(!QFile::exists(dir.filePath("a.fits")));
+    QVERIFY(canvas.saveImage(dir.filePath("a.fits"), &layer));
+    QCOMPARE(readFitsImage(dir.filePath("a.fits")).size(), QSize(10, 8));
     // Capitals are not the FITS branch: the image library chooses by suffix.
     QVERIFY(!canvas.saveImage(dir.filePath("a.FITS"), &layer));
     QVERIFY(!canvas.saveImage(dir.filePath("missing/a.png"), &layer));

@@ -46,6 +46,32 @@ class ImagingTest : public QObject {
              qRgb(pixel(width - 1, 0, 0), pixel(width - 1, 0, 1), pixel(width - 1, 0, 2)));
   }
 
+  // Each row mirrors on its own, the padding untouched; an odd row keeps
+  // its middle pixel.
+  void framesMirrorInPlace_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("one pixel") << 1;
+    QTest::newRow("three pixels") << 3;
+    QTest::newRow("five pixels, 16-byte rows") << 5;
+    QTest::newRow("four pixels") << 4;
+  }
+  void framesMirrorInPlace() {
+    QFETCH(int, width);
+    const int height = 3, row = rgb24RowBytes(width);
+    std::vector<uchar> buf(size_t(row) * height, 0xEE);
+    auto value = [](int x, int y, int c) { return uchar(x * 31 + y * 7 + c); };
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 3; ++c) buf[size_t(y) * row + x * 3 + c] = value(x, y, c);
+    flipHorizontalRgb24(buf.data(), width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 3; ++c)
+          QCOMPARE(buf[size_t(y) * row + x * 3 + c], value(width - 1 - x, y, c));
+      for (int p = width * 3; p < row; ++p) QCOMPARE(buf[size_t(y) * row + p], uchar(0xEE));
+    }
+  }
+
   void canvasPointsLandInTheirImage_data() {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<double>("scale");

@@ -100,6 +100,17 @@ class PanelValuesTest : public QObject {
     QCOMPARE(exposureStepMicroseconds(0.0f), 1);
   }
 
+  // Powers of two of a second, truncated toward zero, and back.
+  void exposureAsPowerOfTwo() {
+    const struct {
+      int microseconds, power;
+    } rows[] = {{1000000, 0}, {500000, -1}, {300000, -1}, {4000000, 2}, {0, -19}, {-5, -19}};
+    for (const auto& r : rows) QCOMPARE(exposureToLog2(r.microseconds), r.power);
+    QCOMPARE(log2ToExposure(-1), 500000);
+    QCOMPARE(log2ToExposure(2), 4000000);
+    QCOMPARE(log2ToExposure(40), log2ToExposure(11));
+  }
+
   void typedTimes() {
     QCOMPARE(partsToMicroseconds(1, 10, 0, 0.0), 4200000000ull);
     QCOMPARE(partsToMicroseconds(0, 0, 0, 1.5), 1500ull);
