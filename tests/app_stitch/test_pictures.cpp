@@ -1,14 +1,16 @@
 #include "test_pictures.h"
 
-#include <opencv2/imgcodecs.hpp>
+#include <QImage>
+
 #include <opencv2/imgproc.hpp>
 
 cv::Mat realPhoto() {
-  cv::Mat bgr = cv::imread("/usr/lib/python3/dist-packages/skimage/data/hubble_deep_field.jpg", cv::IMREAD_COLOR);
-  if (bgr.empty()) return bgr;
-  cv::Mat rgb;
-  cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-  return rgb;
+  // Read through Qt: OpenCV's reader may go through GDAL, whose own locks
+  // ThreadSanitizer reports.
+  QImage image("/usr/lib/python3/dist-packages/skimage/data/hubble_deep_field.jpg");
+  if (image.isNull()) return cv::Mat();
+  image = image.convertToFormat(QImage::Format_RGB888);
+  return cv::Mat(image.height(), image.width(), CV_8UC3, image.bits(), size_t(image.bytesPerLine())).clone();
 }
 
 cv::Mat texture(int width, int height, unsigned seed) {
