@@ -66,27 +66,22 @@ void estimateAlignment(const cv::Mat& frame, const cv::Mat& reference, int& dx, 
       int64_t best = alignmentCost(A, B, dx, dy, s);
       bool improved = false;
       const float step = std::max(0.01f, 1.0f / float(A.cols));
-      const float hi = std::min(1.1f, s + 0.1f);
-      float candidate = s;
-      for (float t = s; s < hi && t < hi; t += step) {
-        const int64_t c = alignmentCost(A, B, dx, dy, t);
-        if (c < best) {
-          best = c;
-          candidate = t;
-          improved = true;
+      // Scale upwards to at most 1.1, then downwards to at least 0.9, each
+      // by steps from the scale found so far.
+      const auto scanScale = [&](float limit, float direction) {
+        float candidate = s;
+        for (float t = s; (t - limit) * direction < 0; t += direction * step) {
+          const int64_t c = alignmentCost(A, B, dx, dy, t);
+          if (c < best) {
+            best = c;
+            candidate = t;
+            improved = true;
+          }
         }
-      }
-      s = candidate;
-      const float lo = std::max(0.9f, s - 0.1f);
-      for (float t = s; s > lo && t > lo; t -= step) {
-        const int64_t c = alignmentCost(A, B, dx, dy, t);
-        if (c < best) {
-          best = c;
-          candidate = t;
-          improved = true;
-        }
-      }
-      s = candidate;
+        s = candidate;
+      };
+      scanScale(std::min(1.1f, s + 0.1f), 1);
+      scanScale(std::max(0.9f, s - 0.1f), -1);
       const int dx0 = dx, dy0 = dy;
       for (int j = -1; j <= 1; ++j)
         for (int k = -1; k <= 1; ++k) {
