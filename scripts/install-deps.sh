@@ -12,6 +12,7 @@ packages=(
   libcfitsio-dev libexiv2-dev libminizip-dev
   # what the application tests check files with, and the TIFF image plugin
   qt5-image-formats-plugins ffmpeg exiv2 fitsverify python3-astropy xvfb
+  python3-skimage
 )
 
 missing=()

@@ -1,0 +1,92 @@
+#pragma once
+// Focus fusers for extended depth of field: each merges frames taken at
+// different focus positions into one image sharp everywhere. The driver
+// resets a fuser with the first frame and hands it every further frame,
+// already aligned; after each the fuser writes the fused image so far.
+
+#include <thread>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+class CEdfFuser {
+ public:
+  virtual ~CEdfFuser() = default;
+  virtual void addFrame(const cv::Mat& frame, cv::Mat& out) = 0;
+  virtual void reset(const cv::Mat& first) = 0;
+};
+
+// Laplacian pyramids per colour channel: mode 0 keeps the coefficient of
+// larger magnitude, mode 1 weights the new frame by its activity.
+class CPyrFuser : public CEdfFuser {
+ public:
+  explicit CPyrFuser(int mode) : mode(mode) {}
+  void addFrame(const cv::Mat& frame, cv::Mat& out) override;
+  void reset(const cv::Mat& first) override;
+  void buildActivityPyramids(const std::vector<cv::Mat>& channels, std::vector<cv::Mat>& greyPyramid,
+                             std::vector<cv::Mat>& activityPyramid);
+
+  struct MaxTask {
+    cv::Mat input;
+    cv::Mat output;
+    std::vector<cv::Mat> pyramid;
+  };
+  struct WeightedTask {
+    cv::Mat input;
+    cv::Mat output;
+    std::vector<cv::Mat> greyPyramid;
+    std::vector<cv::Mat> activityPyramid;
+    std::vector<cv::Mat> pyramid;
+  };
+
+ private:
+  // Runs body on each channel's task on a thread of its own, joins them all
+  // and passes on the first error a channel raised.
+  template <typename Task, typename Body>
+  void runChannels(Task (&tasks)[3], Body body);
+
+  WeightedTask weightedTasks[3];
+  MaxTask maxTasks[3];
+  std::vector<cv::Mat> pyramids[3];
+  int mode;
+  std::vector<std::thread> threads;
+};
+
+// Blends by a logistic weight of the two images' multi-scale focus measures.
+class CStackFuser : public CEdfFuser {
+ public:
+  void addFrame(const cv::Mat& frame, cv::Mat& out) override;
+  void reset(const cv::Mat& first) override;
+
+ private:
+  cv::Mat previous;
+};
+
+// The driver's per-frame stage: the fuser and the last fused result.
+struct CEdfPipeline {
+  CEdfFuser* fuser = nullptr;
+  cv::Mat previous;
+
+  CEdfPipeline() = default;
+  ~CEdfPipeline() { release(); }
+  CEdfPipeline(const CEdfPipeline&) = delete;
+  CEdfPipeline& operator=(const CEdfPipeline&) = delete;
+
+  // Brightness-matches and aligns the frame (in place) to the last result,
+  // then fuses it.
+  void step(cv::Mat& frame, cv::Mat& out);
+  void release();
+};
+
+// Mode 0 or 1: a CPyrFuser in that mode; 2: a CStackFuser; others: none.
+void createEdfFuser(CEdfPipeline* pipeline, int mode);
+
+void buildLaplacianPyramid(const cv::Mat& channel, std::vector<cv::Mat>& pyramid);
+void collapsePyramid(const std::vector<cv::Mat>& pyramid, cv::Mat& out);
+void fuseChannelMax(CPyrFuser::MaxTask& task);
+void fuseChannelWeighted(CPyrFuser::WeightedTask& task);
+
+void stackFuse(const cv::Mat& frame, const cv::Mat& previous, cv::Mat& out);
+void focusMeasure(const cv::Mat& channel, cv::Mat& focus);
+uint16_t focusLevel(const cv::Mat& focus);
+void blendByWeight(const cv::Mat& a, const cv::Mat& b, const cv::Mat& weight, cv::Mat& out);
