@@ -12,6 +12,8 @@ packages=(
   libcfitsio-dev libexiv2-dev libminizip-dev
   # what the application tests check files with, and the TIFF image plugin
   qt5-image-formats-plugins ffmpeg exiv2 fitsverify python3-astropy xvfb
+  # JPEG streams stored in TIFF strips are read through libtiff
+  libtiff-dev
 )
 
 missing=()

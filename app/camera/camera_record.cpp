@@ -43,6 +43,8 @@ void OxCamera::stopRecord() {
   emit stopedRecVideo(0, m_recordFile);
 }
 
-// The main window names video files once it offers automatic save paths;
-// until then no recording starts.
-QString OxCamera::getRecordFilePath() const { return QString(); }
+// The application names video files; without a name (the user has been told
+// why) no recording starts.
+QString OxCamera::getRecordFilePath() const {
+  return m_services ? m_services->getSaveFilePath(1) : QString();
+}

@@ -191,6 +191,7 @@ void OxCtrlPanel::openCamera() {
     return;
   }
   m_camera->keepTriggerOption(m_triggerOption);
+  m_camera->setCaptureServices(m_context->captureServices());
   m_context->setCurrentCamera(m_camera);
   m_infoTimer = new QTimer(this);
   connect(m_infoTimer, &QTimer::timeout, this, &OxCtrlPanel::onShowVideoInfo);
@@ -347,10 +348,6 @@ void OxCtrlPanel::onImageCaptured(QImage img) {
     view->setOverlayText(live->overlayText());
   }
   if (m_context->openView(view, {QString(), img.size(), scale, false})) view->setImage(img);
-}
-
-void OxCtrlPanel::onQuickSaveImage() {
-  if (m_camera) m_camera->snap(true);
 }
 
 void OxCtrlPanel::onProcess(eAdvMode) {}

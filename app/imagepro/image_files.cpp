@@ -1,8 +1,42 @@
 #include "imagepro/image_files.h"
 
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QStringList>
 
 bool isLayerImageSuffix(const QString& suffix) {
   static const QStringList kLayerSuffixes = {"jpg", "jpeg", "png", "tiff", "tif"};
   return kLayerSuffixes.contains(suffix);
+}
+
+namespace {
+bool fail(QString* error, const QString& text) {
+  if (error) *error = text;
+  return false;
+}
+}  // namespace
+
+bool writeImageFile(const QImage& image, const QString& path, int quality, QString* error) {
+  const int dot = path.lastIndexOf('.');
+  const int slash = path.lastIndexOf('/');
+  const QByteArray format = dot > slash ? path.mid(dot + 1).toLower().toLatin1() : QByteArray();
+  if (image.isNull()) return fail(error, "no image");
+  if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
+    return fail(error, "unsupported file type");
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return fail(error, file.errorString());
+  QImageWriter writer(&file, format);
+  if (format == "png") {
+    writer.setCompression(9);  // Qt's quality setting would turn compression off
+  } else if (format == "tif" || format == "tiff") {
+    writer.setCompression(1);  // LZW
+  } else {
+    writer.setQuality(quality);
+  }
+  if (!writer.write(image)) {
+    file.cancelWriting();
+    return fail(error, writer.errorString());
+  }
+  if (!file.commit()) return fail(error, file.errorString());
+  return true;
 }

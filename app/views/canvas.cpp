@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "imagepro/image_files.h"
 #include "imagepro/image_text.h"
 #include "measure_manager.h"
 
@@ -80,15 +81,17 @@ QRgb OxWidget::pixelAt(int x, int y) const {
 bool OxWidget::saveImage(const QString& path, const bool* withLayer) {
   const QString suffix = path.mid(path.lastIndexOf('.') + 1);
   if (suffix == "fits") return false;  // needs the FITS writer, which this build lacks
-  burnText(m_overlayText, &m_image);
+  QImage out = m_image;
+  burnText(m_overlayText, &out);
+  if (!writeImageFile(out, path, 100, nullptr)) return false;
+  m_image = out;
   if (withLayer && *withLayer) {
-    if (!m_image.save(path, nullptr, 100)) return false;
     m_manager->undoStack()->clear();
     return true;
   }
   m_manager->resetShapes();
   update();
-  return m_image.save(path, nullptr, 100);
+  return true;
 }
 
 void OxWidget::onRecvMeasureMsg(eMMsg msg, int v1, int v2) {
