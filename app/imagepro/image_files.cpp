@@ -27,7 +27,7 @@ bool writeImageFile(const QImage& image, const QString& path, int quality, QStri
   if (!file.open(QIODevice::WriteOnly)) return fail(error, file.errorString());
   QImageWriter writer(&file, format);
   if (format == "png") {
-    writer.setCompression(9);  // Qt's quality setting would turn compression off
+    writer.setQuality(0);  // PNG reads quality as 100 - compression: 0 is the smallest file
   } else if (format == "tif" || format == "tiff") {
     writer.setCompression(1);  // LZW
   } else {
