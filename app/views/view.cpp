@@ -165,19 +165,24 @@ constexpr SaveType kSaveTypes[] = {{"PNG (*.png)", "png"},
                                    {"TIFF (*.tif *.tiff)", "tif"},
                                    {"FITS (*.fits)", "fits"}};
 
-// The dialog's filter of a stored choice, which may also be a bare "*.png".
+// Whether a filter names the type: its whole text, its name alone (as the
+// dialog reports it with hidden details), or a stored bare "*.png".
+bool namesType(const QString& filter, const SaveType& t) {
+  const QString full(t.filter);
+  return filter == full || filter == full.section(" (", 0, 0) ||
+         full.contains(filter + ")") || full.contains(filter + " ");
+}
+
 QString saveFilterOf(const QString& stored) {
   for (const SaveType& t : kSaveTypes)
-    if (stored == t.filter || QString(t.filter).contains(stored + ")") ||
-        QString(t.filter).contains(stored + " "))
-      return t.filter;
+    if (namesType(stored, t)) return t.filter;
   return kSaveTypes[0].filter;
 }
 
 QString withExtension(const QString& path, const QString& filter) {
   if (!QFileInfo(path).suffix().isEmpty()) return path;
   for (const SaveType& t : kSaveTypes)
-    if (filter == t.filter) return path + "." + t.extension;
+    if (namesType(filter, t)) return path + "." + t.extension;
   return path + ".png";
 }
 }  // namespace
