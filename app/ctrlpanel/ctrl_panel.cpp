@@ -306,6 +306,7 @@ void OxCtrlPanel::onShowVideoInfo() {
   emit notifyFpsInfo(m_camera->getFpsInfo());
   emit notifyTempInfo(m_camera->getTempText(true));
   emit notifyRecordInfo(m_camera->getRecordText());
+  emit notifyAutoCapInfo(m_camera->getTimeLapseText());
   emit notifyProfileInfo();
 }
 

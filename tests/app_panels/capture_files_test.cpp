@@ -254,6 +254,41 @@ class CaptureFilesTest : public QObject {
     QCOMPARE(files, mode == 2 ? (QStringList{"cap0001.png", "cap0002.png"}) : QStringList());
     if (mode == 2) QCOMPARE(rgb(QImageReader(folder("trigger/cap0002.png")).read()), frame);
   }
+
+  // Pictures for a person to look at, taken only when asked for:
+  //   MIROVEX_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb VANTREL_SIM=usb:0547:110f
+  //   xvfb-run -a -s "-screen 0 1600x1000x24" mirovex_capture_files_test screenshots
+  void screenshots() {
+    const QString out = qEnvironmentVariable("MIROVEX_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("MIROVEX_SCREENSHOT_DIR is not set");
+    QVERIFY(QDir().mkpath(out));
+    m_window->resize(1400, 900);
+    m_window->show();
+    OxSetDlg* settings = m_window->settingsDialog();
+    settings->loadPages(m_window->settings());
+    settings->show();
+    QTest::qWait(300);
+    QVERIFY(settings->grab().save(out + "/settings_dialog.png"));
+    settings->onButtonClicked(3);
+    QTest::qWait(200);
+    QVERIFY(settings->grab().save(out + "/settings_dialog_pens.png"));
+    settings->hide();
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock* time = clock.get();
+    camera()->setTimeLapseClock(std::move(clock));
+    acceptNextDialog([this, out](QDialog* dialog) {
+      m_window->autoCaptureDialog()->savePanel()->setSaveSettings(rulesInto(folder("shots")));
+      m_window->autoCaptureDialog()->countBox()->setValue(20);
+      QTest::qWait(200);
+      dialog->grab().save(out + "/time_lapse_dialog.png");
+    });
+    m_window->autoCapAction()->trigger();
+    time->advance(5000 * 3);
+    QTest::qWait(1500);  // the status bar's texts follow every second
+    QVERIFY(m_window->grab().save(out + "/time_lapse_run.png"));
+    m_window->autoCapAction()->trigger();
+    QCOMPARE(filesIn(folder("shots")).size(), 3);
+  }
 };
 
 QTEST_MAIN(CaptureFilesTest)
