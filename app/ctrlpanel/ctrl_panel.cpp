@@ -71,6 +71,7 @@ void OxCtrlPanel::buildPanels() {
   m_capturePanel = m_normalCapturePanel;
   m_triggerPanel = new OxTriggerPanel(this);
   m_triggerPanel->hide();
+  buildCustomerPanel();
   m_nExpPanel = new OxNExpPanel(this);
   m_llExpPanel = new OxLLExpPanel(this);
   m_llExpPanel->hide();
@@ -87,7 +88,9 @@ void OxCtrlPanel::buildPanels() {
   for (OxPanel* panel : {static_cast<OxPanel*>(m_expPanel), static_cast<OxPanel*>(m_wbPanel),
                          static_cast<OxPanel*>(m_colorPanel), static_cast<OxPanel*>(m_histPanel)})
     panel->hideGroupBox();
-  m_allPanels = {m_camListPanel, m_normalCapturePanel, m_triggerPanel, m_nExpPanel, m_llExpPanel, m_twbPanel};
+  m_allPanels = {m_camListPanel, m_normalCapturePanel, m_triggerPanel};
+  if (m_customerPanel) m_allPanels.append(m_customerPanel);
+  m_allPanels += QList<OxPanel*>{m_nExpPanel, m_llExpPanel, m_twbPanel};
   for (OxWBPanel* panel : m_otherWbPanels) m_allPanels.append(panel);
   m_allPanels += QList<OxPanel*>{m_blackLevelPanel, m_bbPanel, m_colorPanel, m_powerPanel, m_framePanel,
                  m_chromaPanels[0], m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel,

@@ -114,6 +114,7 @@ class OxCtrlPanel : public QWidget {
   OxCamListPanel* camListPanel() const { return m_camListPanel; }
   OxCapturePanel* capturePanel() const { return m_capturePanel; }
   OxNCapturePanel* normalCapturePanel() const { return m_normalCapturePanel; }
+  OxCapturePanel* customerCapturePanel() const { return m_customerPanel; }
   const QList<OxPanel*>& layoutPanels() const { return m_layoutPanels; }
   const QList<OxPanel*>& allPanels() const { return m_allPanels; }
   bool isTriggerCamera() const { return m_triggerCamera; }
@@ -212,6 +213,7 @@ class OxCtrlPanel : public QWidget {
 
  private:
   void buildPanels();
+  void buildCustomerPanel();
   void buildLayout();
   void addSecondLibraryCameras();
   OxCamera* createCamera(const OXCamList& entry);
@@ -246,6 +248,8 @@ class OxCtrlPanel : public QWidget {
   OxCamListPanel* m_camListPanel = nullptr;
   OxCapturePanel* m_capturePanel = nullptr;
   OxNCapturePanel* m_normalCapturePanel = nullptr;
+  // Only in the customer's builds (organisation "Morav").
+  OxCapturePanel* m_customerPanel = nullptr;
   OxNExpPanel* m_nExpPanel = nullptr;
   OxLLExpPanel* m_llExpPanel = nullptr;
   OxExpPanel* m_expPanel = nullptr;

@@ -10,6 +10,8 @@
 #include "imagepro/image_files.h"
 #include "imagepro/image_text.h"
 #include "panels/capture_panel.h"
+#include "panels/customer_capture_panel.h"
+#include "shell/buildinfo.h"
 #include "panels/exposure_panel.h"
 #include "panels/frame_panel.h"
 #include "shell/file_names.h"
@@ -79,4 +81,15 @@ void OxCtrlPanel::onStopedRecVideo(int flag, QString info) {
 
 bool OxCtrlPanel::currentModelHasIoLines() const {
   return m_currentLibraryDevice.model && readModelInfo(m_currentLibraryDevice.model).ioLines != 0;
+}
+
+// The customer's builds carry their own capture panel in place of the plain
+// one; its information line shows the open camera's temperature.
+void OxCtrlPanel::buildCustomerPanel() {
+  if (qstrcmp(getOrganizationName(), "Morav") != 0) return;
+  auto* panel = new OxOemCapturePanel_MORAV(this);
+  panel->setTemperatureSource([this] { return m_camera ? m_camera->getTempText(false) : QString(); });
+  m_customerPanel = panel;
+  m_normalCapturePanel->hide();
+  m_capturePanel = m_customerPanel;
 }
