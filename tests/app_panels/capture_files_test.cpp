@@ -223,6 +223,20 @@ class CaptureFilesTest : public QObject {
     QVERIFY(!camera()->isAutoCapturing());
   }
 
+  // Without an interval every live frame is an image, up to the count.
+  void timeLapseOnEveryFrameStopsAtItsCount() {
+    acceptNextDialog([this](QDialog*) {
+      OxAutoCaptureDlg* dialog = m_window->autoCaptureDialog();
+      dialog->savePanel()->setSaveSettings(rulesInto(folder("frames")));
+      dialog->everyFrameRadio()->setChecked(true);
+      dialog->countBox()->setValue(2);
+    });
+    m_window->autoCapAction()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!camera()->isAutoCapturing(), 5000);
+    QCOMPARE(filesIn(folder("frames")), (QStringList{"cap0001.png", "cap0002.png"}));
+    m_window->autoCaptureDialog()->intervalRadio()->setChecked(true);
+  }
+
   // What the trigger-options dialog chooses becomes of each triggered frame:
   // shown in the live view, opened as a new tab, or saved.
   void triggeredFramesFollowTheTriggerDialog_data() {
