@@ -1,5 +1,6 @@
 #include "palvo_video.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -16,6 +17,7 @@ struct Video {
   cv::VideoWriter writer;
   int width = 0;
   int height = 0;
+  cv::Size stored;
   cv::Mat topDown;
   std::mutex lock;  // a frame write against close from another thread
 };
@@ -38,8 +40,11 @@ void* open(int width, int height, int framesPerSecond, const char* utf8Path) {
   const double fps = framesPerSecond >= 1 ? framesPerSecond : 25.0;
   auto* video = new (std::nothrow) Video;
   if (!video) return nullptr;
+  // The codecs store colour at half resolution: an odd last column or row
+  // is left out rather than left to the encoder.
+  video->stored = cv::Size(std::max(2, width & ~1), std::max(2, height & ~1));
   try {
-    video->writer.open(path, cv::CAP_FFMPEG, fourcc, fps, cv::Size(width, height), true);
+    video->writer.open(path, cv::CAP_FFMPEG, fourcc, fps, video->stored, true);
   } catch (const cv::Exception&) {
   }
   if (!video->writer.isOpened()) {
@@ -48,7 +53,8 @@ void* open(int width, int height, int framesPerSecond, const char* utf8Path) {
   }
   video->width = width;
   video->height = height;
-  video->topDown.create(height, width, CV_8UC3);
+  video->topDown.create(std::max(height, 2), std::max(width, 2), CV_8UC3);
+  video->topDown.setTo(cv::Scalar::all(0));
   return video;
 }
 
@@ -59,8 +65,8 @@ bool write(void* handle, const void* frame) {
   const size_t stride = size_t(((video->width * 24 + 31) / 32) * 4);
   const cv::Mat pulled(video->height, video->width, CV_8UC3, const_cast<void*>(frame), stride);
   try {
-    cv::flip(pulled, video->topDown, 0);
-    video->writer.write(video->topDown);
+    cv::flip(pulled, video->topDown(cv::Rect(0, 0, video->width, video->height)), 0);
+    video->writer.write(video->topDown(cv::Rect(cv::Point(0, 0), video->stored)));
   } catch (const cv::Exception&) {
     return false;
   }
