@@ -1,5 +1,6 @@
 // Captures that go straight to files: the quick-save snap and the time-lapse
 // with its light lead.
+#include <QPointer>
 #include <QTimer>
 
 #include "camera/camera.h"
@@ -69,9 +70,11 @@ void OxCamera::timeLapseTick() {
   }
   ++m_autoCount;
   m_autoSeconds += i;
+  const bool last = (n > 0 && m_autoCount >= n) || (total > 0 && m_autoSeconds >= total - i);
+  // A receiver may run a message box in which the camera closes.
+  QPointer<OxCamera> self(this);
   emit imageAutoCaptured(rgbFrameToImage(m_frame, m_header.width, m_header.height));
-  if ((n > 0 && m_autoCount >= n) || (total > 0 && m_autoSeconds >= total - i))
-    emit imageAutoCaptured(QImage());
+  if (self && last) emit imageAutoCaptured(QImage());
 }
 
 // The light goes on ahead of each capture and off again after twice the lead.

@@ -56,8 +56,12 @@ void MainWindow::buildFileCommands() {
   connect(m_ctrlPanel, &OxCtrlPanel::customCaptureChanged, this, &MainWindow::setCustomCapture);
   connect(m_ctrlPanel, &OxCtrlPanel::statusMessage, this,
           [this](const QString& text) { statusBar()->showMessage(text); });
+  // A camera that closes ends its time-lapse: the action shows "start" again.
   connect(m_context, &OxContext::currentCameraChanged, this, [this](OxCamera* camera) {
     m_quickSaveAct->setEnabled(camera != nullptr);
+    if (camera) return;
+    setAutoCapFace(false);
+    m_customCapture = false;
   });
 }
 
@@ -146,8 +150,8 @@ void MainWindow::endProcess() {
 QImage MainWindow::readJpegInTiff(const QString& path) { return readJpegInTiffFile(path); }
 
 void MainWindow::onOpenImage() {
-  QString& folder = m_settings.defaultWorkDir;
-  if (!QDir(folder).exists()) folder = QDir::homePath();
+  QString folder = saveFolder();
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   const QString path = QFileDialog::getOpenFileName(
       nullptr, QString(), folder, "*.bmp *.png *.jpg *.jpeg *.tif *.tiff *.fits");
   onShowImage(QFileInfo(path));
