@@ -2,6 +2,7 @@
 // handle is ever handed out and every handle operation refuses. Video writing
 // and MJPG decoding come with recording.
 #include "palvo.h"
+#include "palvo_video.h"
 
 #include <atomic>
 #include <cstring>
@@ -11,6 +12,7 @@ namespace {
 constexpr palvo_result kOk = 0;
 constexpr palvo_result kNotImpl = static_cast<palvo_result>(0x80004001u);
 constexpr palvo_result kInvalidArg = static_cast<palvo_result>(0x80070057u);
+constexpr palvo_result kFail = static_cast<palvo_result>(0x80004005u);
 constexpr palvo_result kPointer = static_cast<palvo_result>(0x80004003u);
 
 static_assert(sizeof(PalvoDevice) == 1672, "device records are 1672 bytes");
@@ -44,18 +46,18 @@ void Palvo_Fini(void) {
 
 void Palvo_Close(void* handle) { (void)handle; }
 
-void Palvo_CloseVideo(void* video) { (void)video; }
+void Palvo_CloseVideo(void* video) { palvo_video::close(video); }
 
 void* Palvo_OpenVideo(int width, int height, int framesPerSecond, int timeBase, int quality,
                       const char* utf8Path, int flags) {
-  (void)width, (void)height, (void)framesPerSecond, (void)timeBase, (void)quality;
-  (void)utf8Path, (void)flags;
-  return nullptr;
+  (void)timeBase, (void)quality, (void)flags;
+  return palvo_video::open(width, height, framesPerSecond, utf8Path);
 }
 
 palvo_result Palvo_WriteVideo(void* video, const void* frame, int64_t milliseconds) {
-  (void)frame, (void)milliseconds;
-  return video ? kNotImpl : kInvalidArg;
+  (void)milliseconds;
+  if (!video || !frame) return kInvalidArg;
+  return palvo_video::write(video, frame) ? kOk : kFail;
 }
 
 void* Palvo_Open(const PalvoDevice* record) {

@@ -13,6 +13,8 @@ packages=(
   # what the application tests check files with, and the TIFF image plugin
   qt5-image-formats-plugins ffmpeg exiv2 fitsverify python3-astropy xvfb
   python3-skimage
+  # JPEG streams stored in TIFF strips are read through libtiff
+  libtiff-dev
 )
 
 missing=()

@@ -36,7 +36,7 @@ bool isResolutionIndex(int index) { return index == kParamPreviewRes || index ==
 
 }  // namespace
 
-OxCamera::OxCamera() {
+OxCamera::OxCamera() : m_clock(std::make_unique<OxTimerClock>()) {
   qRegisterMetaType<eEvent>("eEvent");
   qRegisterMetaType<eTriggerType>("eTriggerType");
   qRegisterMetaType<eAuxRectType>("eAuxRectType");

@@ -15,13 +15,17 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
+#include "camera/capture_services.h"
+#include "camera/interval_clock.h"
 
 class OxDfc;
+class QTimer;
 
 using CameraHistogramCallback = void (*)(const float*, const float*, const float*, const float*,
                                          void*);
@@ -109,6 +113,17 @@ class OxCamera : public QObject {
   bool hasDarkFrame() const;
   void setDarkFieldEnabled(bool on);
   OxDfc* darkField() const { return m_dfc; }
+
+  // The application's answers for automatic paths and the time-lapse
+  // parameters; set by the host when it opens the camera.
+  void setCaptureServices(OxCaptureServices* services) { m_services = services; }
+  // Time-lapse: every interval (or every live frame for interval 0) one
+  // image goes out through imageAutoCaptured, a null image ends the run.
+  void setAutoCapture(bool on);
+  bool isAutoCapturing() const { return m_autoCapture; }
+  QString getTimeLapseText() const;
+  // The clock that times the time-lapse (a GUI-thread timer by default).
+  void setTimeLapseClock(std::unique_ptr<OxIntervalClock> clock);
 
  signals:
   // A live frame, top-down RGB with rows padded to 4 bytes. The buffer is the
@@ -233,6 +248,13 @@ class OxCamera : public QObject {
   // Frame handling shared by the kinds; the buffer is top-down RGB.
   void writeVideoFrame(const uchar* frame);
   void deliverCapture(const uchar* buffer, int width, int height);
+  // A pending snap of the quick-save key is written to the next automatic path.
+  void deliverSnap(const uchar* buffer, int width, int height);
+  void saveSnapImage(const QImage& image);
+  // One time-lapse step; the kinds call it for every live frame while the
+  // time-lapse runs without an interval.
+  void timeLapseTick();
+  bool timeLapseEveryFrame() const { return m_autoCapture && !m_clock->isActive(); }
   void reportRemoved() { emit sendEvent(kEvtError, kCamErrRemoved); }
   void reportPreviewFailure() { emit sendEvent(kEvtError, kCamErrPreview); }
   QString getRecordFilePath() const;
@@ -268,4 +290,15 @@ class OxCamera : public QObject {
   std::optional<TriggerOption> m_triggerOption;
   std::mutex m_recordMutex;
   OxDfc* m_dfc = nullptr;
+  OxCaptureServices* m_services = nullptr;
+  bool m_autoCapture = false;
+  int m_autoCount = 0;
+  int m_autoSeconds = 0;
+  std::unique_ptr<OxIntervalClock> m_clock;
+  QTimer* m_lightTimer = nullptr;
+  int m_lightLead = 0;
+
+ private:
+  void onLightLeadTimer();
+  void lightPulse();
 };

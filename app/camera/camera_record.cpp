@@ -3,6 +3,7 @@
 #include <QTime>
 
 #include "camera/camera.h"
+#include "shell/file_names.h"
 #include "shell/sdk_table.h"
 
 void OxCamera::startRecord(int width, int height) {
@@ -15,6 +16,7 @@ void OxCamera::startRecord(int width, int height) {
   void* video = sdkCall<kSlotPalvoOpenVideo>(width, height, int(m_recordFps), 10000000, 100,
                                               path.toUtf8().constData(), 0);
   if (!video) {
+    releaseReservedPath(path);
     emit startedRecVideo(1);
     return;
   }
@@ -43,6 +45,8 @@ void OxCamera::stopRecord() {
   emit stopedRecVideo(0, m_recordFile);
 }
 
-// The main window names video files once it offers automatic save paths;
-// until then no recording starts.
-QString OxCamera::getRecordFilePath() const { return QString(); }
+// The application names video files; without a name (the user has been told
+// why) no recording starts.
+QString OxCamera::getRecordFilePath() const {
+  return m_services ? m_services->getSaveFilePath(1) : QString();
+}

@@ -52,6 +52,11 @@ class OxContext : public QObject {
   void setSaveFilter(const QString& filter) { m_save.filter = filter; }
   void setSaveWithLayer(bool withLayer) { m_save.withLayer = withLayer; }
 
+  // The shell's answers for automatic paths and time-lapse parameters, which
+  // the host hands to the cameras it opens; null until the shell sets them.
+  OxCaptureServices* captureServices() const { return m_services; }
+  void setCaptureServices(OxCaptureServices* services) { m_services = services; }
+
  signals:
   void currentCameraChanged(OxCamera* camera);
   void currentViewChanged(OxView* view);
@@ -62,4 +67,5 @@ class OxContext : public QObject {
   QPointer<OxCamera> m_camera;
   QPointer<OxView> m_view;
   SaveChoices m_save;
+  OxCaptureServices* m_services = nullptr;
 };

@@ -71,6 +71,7 @@ void OxCtrlPanel::buildPanels() {
   m_capturePanel = m_normalCapturePanel;
   m_triggerPanel = new OxTriggerPanel(this);
   m_triggerPanel->hide();
+  buildCustomerPanel();
   m_nExpPanel = new OxNExpPanel(this);
   m_llExpPanel = new OxLLExpPanel(this);
   m_llExpPanel->hide();
@@ -87,7 +88,9 @@ void OxCtrlPanel::buildPanels() {
   for (OxPanel* panel : {static_cast<OxPanel*>(m_expPanel), static_cast<OxPanel*>(m_wbPanel),
                          static_cast<OxPanel*>(m_colorPanel), static_cast<OxPanel*>(m_histPanel)})
     panel->hideGroupBox();
-  m_allPanels = {m_camListPanel, m_normalCapturePanel, m_triggerPanel, m_nExpPanel, m_llExpPanel, m_twbPanel};
+  m_allPanels = {m_camListPanel, m_normalCapturePanel, m_triggerPanel};
+  if (m_customerPanel) m_allPanels.append(m_customerPanel);
+  m_allPanels += QList<OxPanel*>{m_nExpPanel, m_llExpPanel, m_twbPanel};
   for (OxWBPanel* panel : m_otherWbPanels) m_allPanels.append(panel);
   m_allPanels += QList<OxPanel*>{m_blackLevelPanel, m_bbPanel, m_colorPanel, m_powerPanel, m_framePanel,
                  m_chromaPanels[0], m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel,
@@ -191,6 +194,7 @@ void OxCtrlPanel::openCamera() {
     return;
   }
   m_camera->keepTriggerOption(m_triggerOption);
+  m_camera->setCaptureServices(m_context->captureServices());
   m_context->setCurrentCamera(m_camera);
   m_infoTimer = new QTimer(this);
   connect(m_infoTimer, &QTimer::timeout, this, &OxCtrlPanel::onShowVideoInfo);
@@ -305,6 +309,7 @@ void OxCtrlPanel::onShowVideoInfo() {
   emit notifyFpsInfo(m_camera->getFpsInfo());
   emit notifyTempInfo(m_camera->getTempText(true));
   emit notifyRecordInfo(m_camera->getRecordText());
+  emit notifyAutoCapInfo(m_camera->getTimeLapseText());
   emit notifyProfileInfo();
 }
 
@@ -347,10 +352,6 @@ void OxCtrlPanel::onImageCaptured(QImage img) {
     view->setOverlayText(live->overlayText());
   }
   if (m_context->openView(view, {QString(), img.size(), scale, false})) view->setImage(img);
-}
-
-void OxCtrlPanel::onQuickSaveImage() {
-  if (m_camera) m_camera->snap(true);
 }
 
 void OxCtrlPanel::onProcess(eAdvMode) {}

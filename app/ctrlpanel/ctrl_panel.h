@@ -97,6 +97,8 @@ class OxCtrlPanel : public QWidget {
   // The I/O-line trigger settings: kept for the cameras that open later and
   // written to the open one.
   void setTriggerOption(const TriggerOption& option);
+  // Whether the model of the camera-library device picked last has I/O lines.
+  bool currentModelHasIoLines() const;
 
   // Which panels suit the open camera, their values, enabled and collapsed states.
   void setupPanels();
@@ -112,6 +114,7 @@ class OxCtrlPanel : public QWidget {
   OxCamListPanel* camListPanel() const { return m_camListPanel; }
   OxCapturePanel* capturePanel() const { return m_capturePanel; }
   OxNCapturePanel* normalCapturePanel() const { return m_normalCapturePanel; }
+  OxCapturePanel* customerCapturePanel() const { return m_customerPanel; }
   const QList<OxPanel*>& layoutPanels() const { return m_layoutPanels; }
   const QList<OxPanel*>& allPanels() const { return m_allPanels; }
   bool isTriggerCamera() const { return m_triggerCamera; }
@@ -151,6 +154,12 @@ class OxCtrlPanel : public QWidget {
   void warnOccured(eWarnings code);
   void openTriggerOptionDlg();
   void autoCaptureFinished();
+  // A frame of a triggered burst, for the shell to show or save.
+  void multiTriggerFrame(QImage img);
+  // The customer panel's timed capture started or stopped.
+  void customCaptureChanged(bool running);
+  // A text for the status bar, shown until replaced.
+  void statusMessage(const QString& text);
   // A histogram of the library's frame thread, queued to the GUI thread.
   void histogramArrived(HistogramBlock block);
 
@@ -194,9 +203,17 @@ class OxCtrlPanel : public QWidget {
   void onFpncCapture(int step, int total);
   void onTrigger(eTriggerType type);
   void onCaptureModeChanged(bool video);
+  // Captures, time-lapse and recording.
+  void onImageAutoCaptured(QImage img);
+  void onMultiTrigger(QImage img);
+  void onStartCapture(bool start);
+  void onShowWatermark(QString text);
+  void onStartedRecVideo(int flag);
+  void onStopedRecVideo(int flag, QString info);
 
  private:
   void buildPanels();
+  void buildCustomerPanel();
   void buildLayout();
   void addSecondLibraryCameras();
   OxCamera* createCamera(const OXCamList& entry);
@@ -231,6 +248,8 @@ class OxCtrlPanel : public QWidget {
   OxCamListPanel* m_camListPanel = nullptr;
   OxCapturePanel* m_capturePanel = nullptr;
   OxNCapturePanel* m_normalCapturePanel = nullptr;
+  // Only in the customer's builds (organisation "Morav").
+  OxCapturePanel* m_customerPanel = nullptr;
   OxNExpPanel* m_nExpPanel = nullptr;
   OxLLExpPanel* m_llExpPanel = nullptr;
   OxExpPanel* m_expPanel = nullptr;

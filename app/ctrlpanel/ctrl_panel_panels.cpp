@@ -80,9 +80,11 @@ void OxCtrlPanel::setupPanels() {
     m_twbPanel->hide();
     m_capturePanel = m_normalCapturePanel;
     m_triggerCamera = cfg[kParamTriggerExpo].enabled != 0;
+    if (m_customerPanel) m_customerPanel->hide();
   }
   if (kind == kCameraLibrary) {
     if (m_triggerCamera) m_capturePanel = m_triggerPanel;
+    if (m_customerPanel) m_capturePanel = m_customerPanel;
     m_expPanel = m_nExpPanel;
     m_expPanel->expTimeInMs = false;
     m_wbPanel = m_twbPanel;

@@ -134,12 +134,7 @@ LayerWriteResult saveImageWithLayer(const QImage& image, const QString& path, do
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   const QString suffix = QFileInfo(path).suffix().toLower();
-  QImageWriter writer(&buffer, suffix.toLatin1());
-  writer.setQuality(100);
-  if (!writer.write(image)) {
-    if (error) *error = writer.errorString();
-    return LayerWriteResult::kFailed;
-  }
+  if (!encodeImage(image, suffix.toLatin1(), 100, &buffer, error)) return LayerWriteResult::kFailed;
   LayerWriteResult result = LayerWriteResult::kNothingToWrite;
   if (isLayerImageSuffix(suffix) && (!shapes.isEmpty() || resolution > 0)) {
     const QByteArray value = encodeLayerValue(contentOf(shapes, resolution));

@@ -30,6 +30,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   buildDocks();
   buildCentralArea();
   buildToolBars();
+  buildFileCommands();
   setStyleSheet(";");
   startLibraries();
   setFocusPolicy(Qt::ClickFocus);

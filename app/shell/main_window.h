@@ -27,6 +27,9 @@ class OxStatusBarItem;
 class OxTabWidget;
 class OxImageView;
 class OxVideoView;
+class OxAutoCaptureDlg;
+class OxSetDlg;
+class OxTriggerOptionDlg;
 
 // Window message and parameter that announce a change of device nodes.
 constexpr uint32_t kWmDeviceChange = 0x219;
@@ -41,7 +44,7 @@ extern const char kHostMessageType[];
 void hotPlugCallback(void* context);
 void secondLibEventCallback(int event, int value, void* context);
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public OxCaptureServices {
   Q_OBJECT
  public:
   explicit MainWindow(QWidget* parent = nullptr);
@@ -82,6 +85,28 @@ class MainWindow : public QMainWindow {
   OxMeasureInfo* measureInfo() const { return m_measureInfo; }
   QList<QAction*> toolActions() const;
 
+  // Services for the camera layer: automatic paths, the time-lapse in force
+  // (the time-lapse dialog's, or the customer panel's while its timed
+  // capture runs), and the writing of quick-saved frames.
+  QString getSaveFilePath(int medium) override;
+  QString getAutoCapFilePath() override;
+  double getAutoCapInterval() override;
+  int getAutoCapNumber() override;
+  int getAutoCapTotalTime() override;
+  int getAutoCapLight() override;
+  bool liveViewIsCurrent() override;
+  bool writeLiveCapture(const QImage& image, const QString& path, double resolutionScale) override;
+  void setCustomCapture(bool running);
+  double getCurResolution();
+  int getCurUnit();
+  void endProcess();
+  // The JPEG image in a TIFF file's strips; null when there is none.
+  static QImage readJpegInTiff(const QString& path);
+  OxSetDlg* settingsDialog() const { return m_setDlg; }
+  OxAutoCaptureDlg* autoCaptureDialog() const { return m_autoCapDlg; }
+  OxTriggerOptionDlg* triggerOptionDialog() const { return m_triggerDlg; }
+  QAction* autoCapAction() const { return m_autoCapAct; }
+
  signals:
   void velqnamEvent(uint event, uint value);
 
@@ -106,6 +131,16 @@ class MainWindow : public QMainWindow {
   void onMeasureUnitChanged(int index);
   void onMeasureMagnifyChanged(int index);
   void onDeleteAllClicked();
+  // Files, captures and the about box.
+  void onOpenImage();
+  void onShowImage(const QFileInfo& fileinfo);
+  void onSaveImage();
+  void onMultiTrigger(QImage img);
+  void onAutoCap();
+  void onOpenTriggerOptionDlg();
+  void onTriggerCounterReset();
+  void onOpenAbout();
+  void onSetting();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -126,6 +161,8 @@ class MainWindow : public QMainWindow {
   void keepDockSizes();
   void refreshMeasureItems(bool all);
   void showMessage(const QString& text);
+  void buildFileCommands();
+  void setAutoCapFace(bool running);
 
   MainSettings m_settings;
   OxContext* m_context = nullptr;
@@ -159,6 +196,10 @@ class MainWindow : public QMainWindow {
   OxMeasureBar* m_measureBar = nullptr;
   OxAdvBar* m_advBar = nullptr;
   OxDeviceMonitor* m_deviceMonitor = nullptr;
+  OxSetDlg* m_setDlg = nullptr;
+  OxAutoCaptureDlg* m_autoCapDlg = nullptr;
+  OxTriggerOptionDlg* m_triggerDlg = nullptr;
+  bool m_customCapture = false;
 };
 
 // The message key of an error code; null for codes without a message.

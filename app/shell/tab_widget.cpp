@@ -54,11 +54,14 @@ int OxTabWidget::askSave(int buttons) {
   return box.execBox();
 }
 
-void OxTabWidget::removeView(int index, bool save) {
+// A save that failed or was cancelled keeps the image and its tab.
+bool OxTabWidget::removeView(int index, bool save) {
   auto* view = qobject_cast<OxView*>(widget(index));
   view->closeView(save);
+  if (save && view->isModified()) return false;
   removeTab(index);
   delete view;
+  return true;
 }
 
 void OxTabWidget::closeWidgetAt(int index) {
@@ -97,7 +100,7 @@ bool OxTabWidget::closeAllExcept(int keep) {
       }
     }
     if (cancelled) continue;
-    removeView(i, save || decision == kMsgYesToAll);
+    if (!removeView(i, save || decision == kMsgYesToAll)) cancelled = true;
   }
   return !cancelled;
 }

@@ -25,7 +25,8 @@ class OxTabWidget : public QTabWidget {
 
  private:
   int askSave(int buttons);
-  void removeView(int index, bool save);
+  // False when the view was to be saved and was not: it stays with its tab.
+  bool removeView(int index, bool save);
 
   QMenu* m_menu = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "imagepro/fits_file.h"
+#include "imagepro/image_files.h"
 #include "imagepro/image_text.h"
 #include "measure/measure_layer.h"
 #include "measure/shape_burn.h"

@@ -153,17 +153,52 @@ void OxView::resizeEvent(QResizeEvent* event) {
   if (s > 0) updateScrollBars(s);
 }
 
+namespace {
+// The types of the save dialog: a name typed without an extension takes the
+// selected type's.
+struct SaveType {
+  const char* filter;
+  const char* extension;
+};
+constexpr SaveType kSaveTypes[] = {{"PNG (*.png)", "png"},
+                                   {"JPEG (*.jpg *.jpeg)", "jpg"},
+                                   {"TIFF (*.tif *.tiff)", "tif"},
+                                   {"FITS (*.fits)", "fits"}};
+
+// Whether a filter names the type: its whole text, its name alone (as the
+// dialog reports it with hidden details), or a stored bare "*.png".
+bool namesType(const QString& filter, const SaveType& t) {
+  const QString full(t.filter);
+  return filter == full || filter == full.section(" (", 0, 0) ||
+         full.contains(filter + ")") || full.contains(filter + " ");
+}
+
+QString saveFilterOf(const QString& stored) {
+  for (const SaveType& t : kSaveTypes)
+    if (namesType(stored, t)) return t.filter;
+  return kSaveTypes[0].filter;
+}
+
+QString withExtension(const QString& path, const QString& filter) {
+  if (!QFileInfo(path).suffix().isEmpty()) return path;
+  for (const SaveType& t : kSaveTypes)
+    if (namesType(filter, t)) return path + "." + t.extension;
+  return path + ".png";
+}
+}  // namespace
+
 QString OxView::getSaveFileName() {
   const QString folder = m_context ? m_context->saveChoices().folder : QString();
-  QString filter = m_context ? m_context->saveChoices().filter : QString();
-  const QString filters =
-      "*.png;;*.jpg;;*.tif;;*.tiff;;*.fits;;" + langText("ids_allsupported") + "(*.*)";
-  const QString path = QFileDialog::getSaveFileName(this, QString(), folder, filters, &filter,
-                                                    QFileDialog::HideNameFilterDetails);
+  QString filter = saveFilterOf(m_context ? m_context->saveChoices().filter : QString());
+  QStringList filters;
+  for (const SaveType& t : kSaveTypes) filters << t.filter;
+  filters << langText("ids_allsupported") + " (*.*)";
+  QString path = QFileDialog::getSaveFileName(this, QString(), folder, filters.join(";;"), &filter,
+                                              QFileDialog::HideNameFilterDetails);
   if (!path.isEmpty()) {
+    path = withExtension(path, filter);
     const QString suffix = QFileInfo(path).suffix();
     if (!isLayerImageSuffix(suffix)) {
-      filter = "*." + suffix;
       OxMessageBox box(window(), langText("IDD_SFT.com") + "<p>  JPEG(*.jpg;*.jpeg)" +
                                  "<p>  PNG(*.png)" + "<p>  TIFF(*.tif;*.tiff)",
                        kMsgContinue | kMsgCancel | kMsgReselect, kMsgContinue);
@@ -182,18 +217,20 @@ void OxView::showSaveFailure(const QString& path) {
   box.execBox();
 }
 
+// A failed save says why and offers the dialog again; the image stays.
 QString OxView::saveImage(bool quick, bool withLayer) {
-  // Quick saves need the automatic file names, which this build lacks: nothing
-  // is written and the caller gets an empty name.
+  // Quick saves go through the camera to the automatic file names.
   if (quick) return QString();
-  const QString path = getSaveFileName();
-  if (path.isEmpty()) return path;
-  if (!writeImage(path, withLayer)) {
-    showSaveFailure(path);
-    return QString();
+  for (;;) {
+    const QString path = getSaveFileName();
+    if (path.isEmpty()) return path;
+    if (!writeImage(path, withLayer)) {
+      showSaveFailure(path);
+      continue;
+    }
+    const int slash = path.lastIndexOf('/');
+    if (slash > 0 && m_context) m_context->setSaveFolder(path.left(slash));
+    const QString name = path.mid(slash + 1);
+    return name.isEmpty() ? path : name;
   }
-  const int slash = path.lastIndexOf('/');
-  if (slash > 0 && m_context) m_context->setSaveFolder(path.left(slash));
-  const QString name = path.mid(slash + 1);
-  return name.isEmpty() ? path : name;
 }

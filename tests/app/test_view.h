@@ -26,8 +26,10 @@ class TestView : public OxView {
   void setScrollX(const int& x) override { m_canvas->setScrollX(x); }
   void setScrollY(const int& y) override { m_canvas->setScrollY(y); }
   QPoint scrollOffset() const override { return m_canvas->scrollOffset(); }
+  // A save asked for on close succeeds: the view is no longer modified.
   void closeView(bool save) override {
     if (closeLog) *closeLog << objectName() + (save ? ":save" : ":nosave");
+    if (save) modified = false;
   }
   OxPresentWidget* canvas() const { return m_canvas; }
 

@@ -178,8 +178,11 @@ void OxUCamera::onImageReady() {
   // Receivers of the signals below may open modal dialogs, and a removal
   // event can close this camera inside them: stop once the handle is gone.
   QPointer<OxUCamera> self(this);
-  if (m_current[kParamSnapRes].value == m_current[kParamPreviewRes].value)
+  if (m_current[kParamSnapRes].value == m_current[kParamPreviewRes].value) {
     deliverCapture(m_frame, int(width), int(height));
+    if (self && m_handle) deliverSnap(m_frame, int(width), int(height));
+  }
+  if (self && m_handle && timeLapseEveryFrame()) timeLapseTick();
   if (!self || !m_handle || !m_triggerMode) return;
   if (m_triggerKind == kTriggerSequence) {
     ++m_triggerFrames;
@@ -203,8 +206,11 @@ void OxUCamera::onStillReady() {
   if (!still) return;
   if (sdkCall<kSlotPullStillImage>(m_handle, still, 24, nullptr, nullptr) == 0) {
     pulledToTopDownRgb(still, int(width), int(height));
-    if (m_current[kParamSnapRes].value != m_current[kParamPreviewRes].value)
+    if (m_current[kParamSnapRes].value != m_current[kParamPreviewRes].value) {
+      QPointer<OxUCamera> self(this);
       deliverCapture(still, int(width), int(height));
+      if (self && m_handle) deliverSnap(still, int(width), int(height));
+    }
   }
   std::free(still);
 }

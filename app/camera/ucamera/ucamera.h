@@ -116,6 +116,7 @@ class OxUCamera : public OxCamera {
   void setHeating(int value) override;
   void captureImage() override;
   void toggleRecording() override;
+  void snap(bool toFile) override;
   void setVideoMode(bool videoMode) override;
   void trigger(eTriggerType type) override;
   void setTriggerExposure(qulonglong microseconds) override;

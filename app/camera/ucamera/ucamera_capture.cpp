@@ -18,6 +18,22 @@ void OxUCamera::captureImage() {
   }
 }
 
+// The quick-save key: the next frame (or a still at another resolution) goes
+// straight to the next automatic path.
+void OxUCamera::snap(bool toFile) {
+  if (!m_handle || !toFile) return;
+  m_snapPending = true;
+  const int64_t still = m_current[kParamSnapRes].value;
+  if (m_triggerMode || still == m_current[kParamPreviewRes].value) {
+    if (m_triggerMode) deliverSnap(m_frame, m_header.width, m_header.height);
+    return;
+  }
+  if (sdkCall<kSlotSnap>(m_handle, unsigned(still)) != 0) {
+    m_snapPending = false;
+    emit sendEvent(kEvtError, kCamErrCapture);
+  }
+}
+
 void OxUCamera::setPreviewResolution(int index) {
   if (!m_handle || index < 0 || index == m_current[kParamPreviewRes].value) return;
   m_current[kParamPreviewRes].value = index;

@@ -1,0 +1,282 @@
+// The main window's file commands and the dialogs behind its settings,
+// trigger-options and time-lapse actions.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "host/settings_store.h"
+#include "imagepro/image_files.h"
+#include "shell/auto_capture_dialog.h"
+#include "shell/lang.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+#include "shell/settings_dialog.h"
+#include "shell/save_panel.h"
+#include "shell/settings_pages.h"
+#include "shell/tab_widget.h"
+#include "shell/trigger_option_dialog.h"
+#include "views/image_view.h"
+
+namespace {
+// Answers modal dialogs in turn: each step gets the dialog that is up and
+// answers it; the steps run as the dialogs appear.
+class Script {
+ public:
+  explicit Script(QList<std::function<void(QWidget*)>> steps) : m_steps(steps) { arm(); }
+  int done = 0;
+
+ private:
+  void arm() {
+    QTimer::singleShot(10, &m_guard, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w && !m_steps.isEmpty()) {
+        m_steps.takeFirst()(w);
+        ++done;
+      }
+      if (!m_steps.isEmpty()) arm();
+    });
+  }
+  QList<std::function<void(QWidget*)>> m_steps;
+  QObject m_guard;
+};
+
+void clickBox(QWidget* w, int code) {
+  auto* box = qobject_cast<OxMessageBox*>(w);
+  QVERIFY(box);
+  for (auto* b : box->findChildren<OxMessageButton*>())
+    if (b->code() == code) return b->click();
+  QFAIL("no such button");
+}
+
+QImage filled(QColor c) {
+  QImage image(40, 30, QImage::Format_RGB888);
+  image.fill(c);
+  return image;
+}
+}  // namespace
+
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+  SdkFuncTable m_table;
+  LangTable m_lang;
+  std::unique_ptr<MainWindow> m_window;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
+    initLangTable(m_lang);
+    auto store = openSettingsStore();
+    store->clear();
+    store->setValue("SettingLang", "en");
+  }
+  void init() { m_window = std::make_unique<MainWindow>(); }
+  void cleanup() {
+    OxTabWidget* tabs = m_window->tabWidget();
+    while (tabs->count() > 0) {
+      QWidget* w = tabs->widget(0);
+      tabs->removeTab(0);
+      delete w;
+    }
+    m_window.reset();
+  }
+
+  // Files open in a tab titled by their name; a name already open only
+  // selects its tab; what no reader decodes opens nothing.
+  void openingFilesMakesTabs() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir().mkpath(dir.path() + "/other"));
+    QVERIFY(writeImageFile(filled(Qt::red), dir.path() + "/a.png", 100, nullptr));
+    QVERIFY(writeImageFile(filled(Qt::blue), dir.path() + "/other/a.png", 100, nullptr));
+    QVERIFY(writeImageFile(filled(Qt::green), dir.path() + "/b.tif", 100, nullptr));
+    QFile fits(dir.path() + "/c.fits");
+    QVERIFY(fits.open(QIODevice::WriteOnly));
+    fits.write("SIMPLE  =                    T");
+    fits.close();
+    OxTabWidget* tabs = m_window->tabWidget();
+    m_window->onShowImage(QFileInfo(dir.path() + "/a.png"));
+    m_window->onShowImage(QFileInfo(dir.path() + "/b.tif"));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(1), QString("b.tif"));
+    m_window->onShowImage(QFileInfo(dir.path() + "/other/a.png"));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(m_window->currentView()->image().pixelColor(1, 1), QColor(Qt::red));
+    QVERIFY(!m_window->currentView()->isModified());
+    m_window->onShowImage(QFileInfo(dir.path() + "/c.fits"));
+    m_window->onShowImage(QFileInfo(QString()));
+    QCOMPARE(tabs->count(), 2);
+  }
+
+  // A capture whose save fails keeps its tab: the user is told why, gets the
+  // dialog again, and may give up with the image still there.
+  void aFailedSaveKeepsTheImageAndItsTab() {
+    QTemporaryDir dir;
+    auto* view = new OxImageView(true);
+    m_window->addView(view, QString(), 40, 30, 0.0, true);
+    view->setImage(filled(Qt::yellow));
+    OxTabWidget* tabs = m_window->tabWidget();
+    QString failureText;
+    Script script({[](QWidget* w) { clickBox(w, kMsgYes); },  // save before closing?
+                   [&](QWidget* w) {  // a folder that does not exist
+                     auto* d = qobject_cast<QFileDialog*>(w);
+                     QVERIFY(d);
+                     d->selectFile(dir.path() + "/missing/x.png");
+                     QMetaObject::invokeMethod(d, "accept");
+                   },
+                   [&](QWidget* w) {
+                     failureText = w->findChild<QLabel*>()->text();
+                     clickBox(w, kMsgOk);
+                   },
+                   [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
+    QMetaObject::invokeMethod(tabs, "closeWidgetAt", Q_ARG(int, 0));
+    QCOMPARE(script.done, 4);
+    QVERIFY(failureText.contains(dir.path() + "/missing/x.png"));
+    QCOMPARE(tabs->count(), 1);
+    QVERIFY(view->isModified());
+    // A name typed without an extension takes the chosen type's.
+    Script again({[&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      d->selectNameFilter("TIFF (*.tif *.tiff)");
+      d->selectFile(dir.path() + "/snapshot");
+      QMetaObject::invokeMethod(d, "accept");
+    }});
+    m_window->onSaveImage();
+    QCOMPARE(again.done, 1);
+    QVERIFY(QFileInfo(dir.path() + "/snapshot.tif").isFile());
+    QCOMPARE(tabs->tabText(0), QString("snapshot.tif"));
+    QVERIFY(!view->isModified());
+    QCOMPARE(QImage(dir.path() + "/snapshot.tif").pixelColor(1, 1), QColor(Qt::yellow));
+  }
+
+  // The save dialog names its types; none of its entries is blank.
+  void saveDialogNamesItsTypes() {
+    auto* view = new OxImageView(true);
+    m_window->addView(view, QString(), 40, 30, 0.0, true);
+    QStringList filters;
+    Script script({[&](QWidget* w) {
+      filters = qobject_cast<QFileDialog*>(w)->nameFilters();
+      qobject_cast<QDialog*>(w)->reject();
+    }});
+    m_window->onSaveImage();
+    QCOMPARE(filters.size(), 5);
+    for (const QString& f : filters) QVERIFY(!f.section('(', 0, 0).trimmed().isEmpty());
+  }
+
+  // Settings: a cancelled run changes nothing; an accepted one takes every page.
+  void settingsDialogTakesItsPagesOnlyWhenAccepted() {
+    const MainSettings before = m_window->settings();
+    OxSetDlg* dialog = m_window->settingsDialog();
+    auto edit = [dialog](QWidget*) {
+      dialog->langPanel()->setLanguageCode("de");
+      dialog->optionPanel()->list()->item(5)->setData(Qt::CheckStateRole, Qt::Unchecked);
+      dialog->shapePanel()->onDefBtnClicked();
+    };
+    Script cancel({[&](QWidget* w) {
+      edit(w);
+      qobject_cast<QDialog*>(w)->reject();
+    }});
+    m_window->onSetting();
+    QCOMPARE(m_window->settings().language, before.language);
+    QCOMPARE(m_window->settings().measureColumns, before.measureColumns);
+    Script accept({[&](QWidget* w) {
+      edit(w);
+      qobject_cast<QDialog*>(w)->accept();
+    }});
+    m_window->onSetting();
+    QCOMPARE(m_window->settings().language, QString("de"));
+    QVERIFY(!m_window->settings().measureColumns.value(5, true));
+    QCOMPARE(m_window->settings().defaultPens.size(), kShapeTypeCount);
+    QCOMPARE(m_window->settings().defaultPens.at(3).color, defaultShapeColor(3));
+    // Sized by the language list: 21 lines of the font, 7/2 wide and 5/2 high.
+    const int p = 21 * QFontMetrics(QApplication::font()).height();
+    QCOMPARE(dialog->size(), QSize(p * 7 / 2, p * 5 / 2));
+  }
+
+  void optionPageKeepsTheFixedColumnsAndIgnoresWrongLists() {
+    OxOptionPanel page;
+    const QList<bool> all = page.columnFlags();
+    QVERIFY(all.size() > 3);
+    for (int i = 0; i < 3; ++i) {  // visibility, lock, type
+      page.onItemClicked(page.list()->item(i == 2 ? 2 : i));
+      QVERIFY(page.columnFlags().at(i));
+    }
+    page.setColumnFlags({false});
+    QCOMPARE(page.columnFlags(), all);
+    OxLangPanel lang;
+    lang.setLanguageCode("xx");
+    QCOMPARE(lang.languageCode(), QString());
+    lang.setLanguageCode("en");
+    QCOMPARE(lang.languageCode(), QString("en"));
+  }
+
+  // The I/O page follows the line, GPIO and output-mode choices.
+  void triggerDialogFollowsTheLineChoices() {
+    OxTriggerOptionDlg dialog;
+    TriggerOption option;
+    option.values[5] = 100;
+    option.values[6] = 200;
+    dialog.setOption(option);
+    using D = OxTriggerOptionDlg;
+    dialog.combo(D::kLine)->setCurrentIndex(2);
+    QCOMPARE(dialog.lineFormatLabel()->text(), QString("TTL"));
+    QCOMPARE(dialog.combo(D::kInverter)->currentIndex(), 1);
+    QCOMPARE(dialog.box(D::kDebounce)->value(), 200);
+    QVERIFY(dialog.combo(D::kGpio)->isEnabled());
+    dialog.combo(D::kLine)->setCurrentIndex(0);
+    QCOMPARE(dialog.lineFormatLabel()->text(), langText("ids_ioctrloc"));
+    QCOMPARE(dialog.box(D::kDebounce)->value(), 100);
+    dialog.combo(D::kLine)->setCurrentIndex(2);
+    dialog.combo(D::kGpio)->setCurrentIndex(1);  // output
+    QVERIFY(dialog.combo(D::kOutputMode)->isEnabled());
+    QVERIFY(!dialog.box(D::kDebounce)->isEnabled());
+    dialog.combo(D::kOutputMode)->setCurrentIndex(3);
+    QVERIFY(dialog.box(D::kUserValue)->isEnabled());
+    QVERIFY(!dialog.box(D::kStrobeDelay)->isEnabled());
+    dialog.combo(D::kOutputMode)->setCurrentIndex(5);
+    QVERIFY(dialog.box(D::kStrobeDelay)->isEnabled());
+    QVERIFY(!dialog.box(D::kUserValue)->isEnabled());
+    // Line 1: the box shows 0, and accepting stores it as the line-0/1 value.
+    dialog.combo(D::kLine)->setCurrentIndex(1);
+    QCOMPARE(dialog.box(D::kDebounce)->value(), 0);
+    dialog.box(D::kDebounce)->setValue(42);
+    QMetaObject::invokeMethod(&dialog, "onAccept");
+    QCOMPARE(dialog.option().values[5], 42);
+    QCOMPARE(dialog.option().values[6], 200);
+    QCOMPARE(dialog.option().values[0], 1);
+    QCOMPARE(dialog.tabs()->count(), 2);
+    dialog.setIoTabShown(false);
+    QCOMPARE(dialog.tabs()->count(), 1);
+    dialog.setShowMode(2);
+    QVERIFY(dialog.savePanel()->isEnabled());
+    dialog.setShowMode(0);
+    QVERIFY(!dialog.savePanel()->isEnabled());
+  }
+
+  void timeLapseDialogGivesZeroForWhatIsOff() {
+    OxAutoCaptureDlg dialog;
+    QCOMPARE(dialog.interval(), 5);
+    QCOMPARE(dialog.count(), 10);
+    QVERIFY(!dialog.everyFrameRadio()->isChecked());
+    dialog.everyFrameRadio()->setChecked(true);
+    QCOMPARE(dialog.interval(), 0);
+    dialog.countCheck()->setChecked(false);
+    QCOMPARE(dialog.count(), 0);
+    QCOMPARE(dialog.intervalBox()->minimum(), 1);
+    QCOMPARE(dialog.intervalBox()->maximum(), 3600);
+    QCOMPARE(dialog.countBox()->maximum(), 9999);
+  }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"

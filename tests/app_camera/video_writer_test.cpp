@@ -1,0 +1,83 @@
+// The second library's video writer: files that ffprobe reads with every
+// frame at its size, whatever frame rate recording measured, and refusals
+// of what cannot be written.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+#include "palvo.h"
+
+namespace {
+// Reads "width,height,frames" of the first video stream; empty on failure.
+QString probe(const QString& path) {
+  const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
+  QProcess p;
+  p.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                    "stream=width,height,nb_read_frames", "-of", "csv=p=0", path});
+  if (!p.waitForFinished(20000) || p.exitCode() != 0) return QString();
+  return QString(p.readAllStandardOutput()).trimmed();
+}
+}  // namespace
+
+class VideoWriterTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    if (QStandardPaths::findExecutable("ffprobe").isEmpty())
+      QSKIP("ffprobe is not installed (scripts/install-deps.sh brings it)");
+  }
+
+  // Odd widths pad their rows and are stored one column narrower; a measured
+  // rate of 0 still gives a file.
+  void filesHoldEveryFrame_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("mp4") << "a.mp4" << 320 << 240 << 25 << 7 << "320,240";
+    QTest::newRow("avi, odd width") << "b.avi" << 161 << 120 << 10 << 5 << "160,120";
+    QTest::newRow("no measured rate") << "c.mp4" << 64 << 48 << 0 << 3 << "64,48";
+  }
+  void filesHoldEveryFrame() {
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, fps);
+    QFETCH(int, frames);
+    QFETCH(QString, stored);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/" + name;
+    void* video = Palvo_OpenVideo(width, height, fps, 10000000, 100, path.toUtf8().constData(), 0);
+    QVERIFY(video);
+    const int stride = ((width * 24 + 31) / 32) * 4;
+    std::vector<uint8_t> frame(size_t(stride) * height);
+    for (int i = 0; i < frames; ++i) {
+      std::fill(frame.begin(), frame.end(), uint8_t(i * 30));
+      QCOMPARE(Palvo_WriteVideo(video, frame.data(), i * 40), 0);
+    }
+    Palvo_CloseVideo(video);
+    QCOMPARE(probe(path), QString("%1,%2").arg(stored).arg(frames));
+  }
+
+  void whatCannotBeWrittenIsRefused() {
+    QTemporaryDir dir;
+    const QByteArray path = (dir.path() + "/x.mp4").toUtf8();
+    QVERIFY(!Palvo_OpenVideo(0, 48, 25, 10000000, 100, path.constData(), 0));
+    QVERIFY(!Palvo_OpenVideo(64, -1, 25, 10000000, 100, path.constData(), 0));
+    QVERIFY(!Palvo_OpenVideo(64, 48, 25, 10000000, 100, nullptr, 0));
+    QVERIFY(!Palvo_OpenVideo(64, 48, 25, 10000000, 100, "/nonexistent-folder/x.mp4", 0));
+    QVERIFY(Palvo_WriteVideo(nullptr, path.constData(), 0) != 0);
+    void* video = Palvo_OpenVideo(64, 48, 25, 10000000, 100, path.constData(), 0);
+    QVERIFY(video);
+    QVERIFY(Palvo_WriteVideo(video, nullptr, 0) != 0);
+    Palvo_CloseVideo(video);
+    Palvo_CloseVideo(nullptr);
+  }
+};
+
+QTEST_GUILESS_MAIN(VideoWriterTest)
+#include "video_writer_test.moc"
