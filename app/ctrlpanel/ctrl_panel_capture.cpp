@@ -21,8 +21,7 @@ void OxCtrlPanel::onQuickSaveImage() {
   if (m_camera) m_camera->snap(true);
 }
 
-// A null image ends the run. FITS images need the FITS writer of the image
-// files; until it is there such a time-lapse image is not written.
+// A null image ends the run.
 void OxCtrlPanel::onImageAutoCaptured(QImage img) {
   if (!m_camera) return;
   if (img.isNull()) {
@@ -35,10 +34,6 @@ void OxCtrlPanel::onImageAutoCaptured(QImage img) {
   OxCaptureServices* services = m_context->captureServices();
   const QString path = services ? services->getAutoCapFilePath() : QString();
   if (path.isEmpty()) return;
-  if (path.mid(path.lastIndexOf('.') + 1) == "fits") {
-    releaseReservedPath(path);
-    return;
-  }
   if (m_liveView) burnText(m_liveView->overlayText(), &img);
   if (!writeImageFile(img, path, 100, nullptr)) releaseReservedPath(path);
 }

@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include "imagepro/fits_file.h"
+
 bool isLayerImageSuffix(const QString& suffix) {
   static const QStringList kLayerSuffixes = {"jpg", "jpeg", "png", "tiff", "tif"};
   return kLayerSuffixes.contains(suffix);
@@ -34,6 +36,7 @@ bool writeImageFile(const QImage& image, const QString& path, int quality, QStri
   const int slash = path.lastIndexOf('/');
   const QByteArray format = dot > slash ? path.mid(dot + 1).toLower().toLatin1() : QByteArray();
   if (image.isNull()) return fail(error, "no image");
+  if (format == "fits") return writeFitsImage(path, image) || fail(error, "cannot write the FITS file");
   if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
     return fail(error, "unsupported file type");
   QSaveFile file(path);

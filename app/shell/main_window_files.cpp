@@ -34,7 +34,6 @@
 namespace {
 constexpr char kNoPath[] = "Failed to make path";
 
-bool isFitsPath(const QString& path) { return path.mid(path.lastIndexOf('.') + 1) == "fits"; }
 }  // namespace
 
 void MainWindow::buildFileCommands() {
@@ -106,7 +105,7 @@ bool MainWindow::writeLiveCapture(const QImage& image, const QString& path, doub
   QImage out = image;
   if (OxView* live = videoView()) burnText(live->overlayText(), &out);
   QString error;
-  if (isFitsPath(path) || !writeImageFile(out, path, 100, &error)) {
+  if (!writeImageFile(out, path, 100, &error)) {
     releaseReservedPath(path);
     statusBar()->showMessage(formatLangText(langText("ids_savefilefail2"), {path}));
     return false;
@@ -198,8 +197,7 @@ void MainWindow::onMultiTrigger(QImage img) {
         OxMessageBox(this, kNoPath, kMsgOk, kMsgOk).execBox();
         return;
       }
-      // FITS frames need the FITS writer of the image files.
-      if (isFitsPath(path) || !writeImageFile(img, path, 100, nullptr)) releaseReservedPath(path);
+      if (!writeImageFile(img, path, 100, nullptr)) releaseReservedPath(path);
       return;
     }
     default: return;
