@@ -25,7 +25,7 @@ constexpr char kIdentityPrefix[] = "palvo-sim:";
 // Offsets inside the record, counted from its start.
 constexpr size_t kCapabilityOffset = 644;
 constexpr size_t kDescriptorOffset = 664;
-constexpr int kDescriptorCount = 37;
+constexpr int kFlipSelectors = 35;
 // White balance by gains, and a white-balance region.
 constexpr uint32_t kCapabilities = 0x40 | 0x800;
 
@@ -100,7 +100,9 @@ void fillRecord(PalvoDevice* record, int index) {
                 index + 1);
   auto* base = reinterpret_cast<unsigned char*>(record);
   std::memcpy(base + kCapabilityOffset, &kCapabilities, sizeof kCapabilities);
-  for (int k = 0; k < kDescriptorCount; ++k) {
+  // The first words of descriptors 35 and 36 choose the flip ids; 0 keeps
+  // the usual ones.
+  for (int k = 0; k < kFlipSelectors; ++k) {
     const int32_t unsupported[4] = {1, 0, 0, 0};
     std::memcpy(base + kDescriptorOffset + 16 * size_t(k), unsupported, sizeof unsupported);
   }

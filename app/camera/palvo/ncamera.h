@@ -29,6 +29,7 @@ class OxNCamera : public OxCamera {
   void stopRecord() override;
 
   QString displayName() const;
+  void* handle() const { return m_handle; }
 
  public slots:
   void setExposureTime(int v) override { put(1, kParamExpoTime, kEvtExpoTime, v); }
