@@ -26,5 +26,11 @@ cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]}"
 for t in "${tsan_tests[@]}"; do
   TSAN_OPTIONS=halt_on_error=1 "$(find build/tsan/tests -name "$t" -type f -executable | head -n 1)" --gtest_brief=1
 done
+# Qt Test programs whose cameras run capture threads.
+tsan_qt_tests=(mirovex_uvc_camera_test)
+cmake --build build/tsan -j "$jobs" --target "${tsan_qt_tests[@]}"
+for t in "${tsan_qt_tests[@]}"; do
+  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 "$(find build/tsan/tests -name "$t" -type f -executable | head -n 1)"
+done
 
 bash scripts/fuzz.sh

@@ -74,7 +74,9 @@ struct Camera {
   std::atomic<bool> running{false};
 };
 
-std::mutex g_lock;  // live handles, callback
+std::mutex g_lock;  // live handles, callback, resolutions
+// The resolution each device opens at: it keeps the last one put.
+int g_resolution[kMaxCameras] = {};
 std::set<Camera*> g_cameras;
 PalvoEventCallback g_callback = nullptr;
 void* g_context = nullptr;
@@ -209,8 +211,8 @@ void* open(const PalvoDevice* record) {
   auto* camera = new Camera;
   camera->index = index;
   for (const Descriptor& d : kDescriptors) camera->params[d.id] = d.words[3];
-  camera->params[39] = 0;
   std::lock_guard<std::mutex> guard(g_lock);
+  camera->params[39] = g_resolution[index];
   g_cameras.insert(camera);
   return camera;
 }
@@ -256,6 +258,10 @@ palvo_result putPara(void* handle, int id, int value) {
   Camera* camera = live(handle);
   if (!camera) return kInvalidArg;
   if (id == 39 && (value < 0 || value >= kSizeCount)) return kInvalidArg;
+  if (id == 39) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_resolution[camera->index] = value;
+  }
   std::lock_guard<std::mutex> guard(camera->lock);
   camera->params[id] = value;
   return kOk;

@@ -189,6 +189,16 @@ class UvcCameraTest : public QObject {
       QCOMPARE(v, values[i]);
     }
     QCOMPARE(camera->currentParams()[kParamExpoTime].value, 20000);
+    // With the horizontal flip on, the white-balance region goes to the
+    // library mirrored.
+    camera->setRegion(QRect(QPoint(10, 20), QPoint(109, 219)), kAuxRectWhiteBalance);
+    const int regionIds[] = {32, 33, 34, 35};
+    const int region[] = {531, 20, 99, 199};
+    for (int i = 0; i < 4; ++i) {
+      int v = -1;
+      sdkCall<kSlotPalvoGetPara>(camera->handle(), regionIds[i], &v);
+      QCOMPARE(v, region[i]);
+    }
   }
 
   // The library records the camera into the file it is given.

@@ -1,5 +1,6 @@
 #include "camera/palvo/ncamera.h"
 
+#include <QThread>
 #include <QTime>
 #include <cstring>
 
@@ -74,6 +75,7 @@ int OxNCamera::open() {
   }
   connect(this, &OxCamera::eventOccurred, this, &OxNCamera::handleDeviceEvent, Qt::UniqueConnection);
   loadResolutions();
+  loadWbRegion();
   m_frameClock.start();
   return 0;
 }
@@ -170,8 +172,146 @@ void OxNCamera::setDenoise(int v) {
 }
 
 void OxNCamera::setColour(bool colour) { put(128, kParamMonochrome, eEvent(-1), !colour); }
-void OxNCamera::setHFlip(bool on) { put(hflipId(), kParamHFlip, eEvent(-1), on); }
-void OxNCamera::setVFlip(bool on) { put(vflipId(), kParamVFlip, eEvent(-1), on); }
+void OxNCamera::setHFlip(bool on) {
+  put(hflipId(), kParamHFlip, eEvent(-1), on);
+  refreshWbRegion();
+}
+
+void OxNCamera::setVFlip(bool on) {
+  put(vflipId(), kParamVFlip, eEvent(-1), on);
+  refreshWbRegion();
+}
+
+void OxNCamera::putDefault(int id, int entry, eEvent event) {
+  const int v = int(m_defaults[entry].value);
+  sdkCall<kSlotPalvoPutPara>(m_handle, id, v);
+  emit sendEvent(event, v);
+}
+
+void OxNCamera::resetExposure() {
+  if (!m_handle) return;
+  if (m_current[kParamAutoExpo].value) {
+    putDefault(3, kParamAutoExpoTarget, kEvtExpoTarget);
+  } else {
+    putDefault(1, kParamExpoTime, kEvtAutoExpoTime);
+    putDefault(2, kParamExpoGain, kEvtAutoGain);
+    m_current[kParamExpoTime].value = m_defaults[kParamExpoTime].value;
+  }
+  emit sendEvent(kEvtRepaintPanel, 1);
+}
+
+void OxNCamera::resetWhiteBalance() {
+  if (!m_handle) return;
+  const struct { int id, entry; eEvent event; } rows[] = {
+      {4, kParamWbTemp, kEvtWbTemp}, {5, kParamWbTint, kEvtWbTint}, {19, kParamWbRed, kEvtWbRed},
+      {20, kParamWbGreen, kEvtWbGreen}, {21, kParamWbBlue, kEvtWbBlue}};
+  for (const auto& row : rows)
+    if (m_defaults[row.entry].enabled) putDefault(row.id, row.entry, row.event);
+  emit sendEvent(kEvtRepaintPanel, 2);
+}
+
+void OxNCamera::resetColour() {
+  if (!m_handle) return;
+  putDefault(7, kParamHue, kEvtHue);
+  putDefault(8, kParamSaturation, kEvtSaturation);
+  putDefault(9, kParamBrightness, kEvtBrightness);
+  putDefault(6, kParamContrast, kEvtContrast);
+  putDefault(10, kParamGamma, kEvtGamma);
+  emit sendEvent(kEvtRepaintPanel, 3);
+}
+
+void OxNCamera::resetProcessing() {
+  if (!m_handle) return;
+  if (m_current[kParamDenoise].enabled) putDefault(22, kParamDenoise, kEvtDenoise);
+  if (m_current[kParamSharpness].enabled) putDefault(18, kParamSharpness, kEvtSharpness);
+  emit sendEvent(kEvtRepaintPanel, 4);
+}
+
+// Outside the "no correction" choice the exposure follows the mains: with
+// the device's own rule automatic exposure takes over, else the exposure
+// the device now uses is shown.
+void OxNCamera::setPowerFrequency(int index) {
+  if (!m_handle || index == -1) return;
+  sdkCall<kSlotPalvoPutPara>(m_handle, 14, index);
+  if (index != 2) {
+    if (deviceWord(kCapabilityOffset) & 0x4000) {
+      sdkCall<kSlotPalvoPutPara>(m_handle, 11, 1);
+    } else {
+      m_current[kParamExpoTime].value = get(1);
+      emit sendEvent(kEvtAutoExpoTime, int(m_current[kParamExpoTime].value));
+    }
+  }
+  m_current[kParamPowerFreq].value = index;
+}
+
+// The library takes a resolution only when the device is opened again, and
+// asks for a pause of 5 s between closing and opening.
+void OxNCamera::setPreviewResolution(int index) {
+  if (!m_handle || index < 0 || index == m_current[kParamPreviewRes].value) return;
+  m_current[kParamPreviewRes].value = m_current[kParamSnapRes].value = index;
+  sdkCall<kSlotPalvoPutPara>(m_handle, 39, index);
+  close();
+  QThread::msleep(5000);
+  m_handle = sdkCall<kSlotPalvoOpen>(&m_device);
+  if (!m_handle) return;
+  int width = 0, height = 0;
+  sdkCall<kSlotPalvoGetSize>(m_handle, &width, &height);
+  allocFrame(width, height);
+  sdkCall<kSlotPalvoStartPullModeWithCallback>(m_handle, nullptr);
+  m_frameCount = 0;
+  refreshWbRegion();
+  sdkCall<kSlotPalvoPutPara>(m_handle, 128, int(m_current[kParamMonochrome].value));
+  emit sendEvent(kEvtParamsReloaded, 0);
+  m_frameClock.start();
+}
+
+QRect OxNCamera::mirrored(const QRect& r, int width, int height) const {
+  int l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
+  if (m_current[kParamHFlip].value) l = width - r.right(), rt = width - r.left();
+  if (m_current[kParamVFlip].value) t = height - r.bottom(), b = height - r.top();
+  return QRect(QPoint(l, t), QPoint(rt, b));
+}
+
+void OxNCamera::setRegion(QRect rect, eAuxRectType type) {
+  if (!m_handle || type != kAuxRectWhiteBalance) return;
+  int w = 0, h = 0;
+  sdkCall<kSlotPalvoGetSize>(m_handle, &w, &h);
+  m_wbRect = rect;
+  const QRect m = mirrored(rect, w, h);
+  sdkCall<kSlotPalvoPutPara>(m_handle, 32, m.left());
+  sdkCall<kSlotPalvoPutPara>(m_handle, 33, m.top());
+  sdkCall<kSlotPalvoPutPara>(m_handle, 34, m.right() - m.left());
+  sdkCall<kSlotPalvoPutPara>(m_handle, 35, m.bottom() - m.top());
+}
+
+void OxNCamera::refreshRegions(int panel) {
+  if (panel == 2 || panel == 12) refreshWbRegion();
+}
+
+void OxNCamera::refreshWbRegion() {
+  if (!m_handle) return;
+  int w = 0, h = 0;
+  sdkCall<kSlotPalvoGetSize>(m_handle, &w, &h);
+  const int x = get(32), y = get(33);
+  m_wbRect = mirrored(QRect(QPoint(x, y), QPoint(x + get(34) - 1, y + get(35) - 1)), w, h);
+  emit auxRectChanged();
+}
+
+void OxNCamera::loadWbRegion() {
+  const QString group = displayName();
+  if (group.isEmpty()) return;
+  int w = 0, h = 0;
+  sdkCall<kSlotPalvoGetSize>(m_handle, &w, &h);
+  const int left = (w - 320) / 2, top = (h - 240) / 2;
+  m_wbRect = QRect(QPoint(readCameraSettingClamped(group, "WBRectLeftP", left, 0, w),
+                          readCameraSettingClamped(group, "WBRectTopP", top, 0, h)),
+                   QPoint(readCameraSettingClamped(group, "WBRectRightP", left + 320, 0, w) - 1,
+                          readCameraSettingClamped(group, "WBRectBottomP", top + 240, 0, h) - 1));
+}
+
+void OxNCamera::getAuxRects(QRect*, QRect*, QRect* whiteBalance) const {
+  if (whiteBalance) *whiteBalance = m_wbRect;
+}
 
 void OxNCamera::snap(bool on) {
   if (m_handle) m_snapPending = on;

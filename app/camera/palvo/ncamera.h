@@ -25,6 +25,7 @@ class OxNCamera : public OxCamera {
   pCameraParam loadParamsCfg() override;
   void saveParamsCfg() override;
   void loadResolutions() override;
+  void getAuxRects(QRect* blackBalance, QRect* exposure, QRect* whiteBalance) const override;
   void startRecord(int width, int height) override;
   void stopRecord() override;
 
@@ -54,6 +55,14 @@ class OxNCamera : public OxCamera {
   void setColour(bool colour) override;
   void setHFlip(bool on) override;
   void setVFlip(bool on) override;
+  void resetExposure() override;
+  void resetWhiteBalance() override;
+  void resetColour() override;
+  void resetProcessing() override;
+  void setPowerFrequency(int index) override;
+  void setPreviewResolution(int index) override;
+  void setRegion(QRect rect, eAuxRectType type) override;
+  void refreshRegions(int panel) override;
   void captureImage() override;
   void toggleRecording() override;
   void handleDeviceEvent(uint flag, uint param) override;
@@ -65,7 +74,13 @@ class OxNCamera : public OxCamera {
   int hflipId() const;
   int32_t deviceWord(size_t offset) const;
   void onImage();
+  void putDefault(int id, int entry, eEvent event);
+  void loadWbRegion();
+  void refreshWbRegion();
+  QRect mirrored(const QRect& r, int width, int height) const;
 
   void* m_handle = nullptr;
   PalvoDevice m_device;
+  // Live-view pixels, right and bottom inclusive.
+  QRect m_wbRect{QPoint(0, 0), QPoint(-1, -1)};
 };
