@@ -6,7 +6,6 @@
 #include <linux/videodev2.h>
 
 #include <QBuffer>
-#include <QMutexLocker>
 #include <QThread>
 #include <cstring>
 
@@ -58,16 +57,16 @@ QByteArray encode(uint32_t fourcc, const QSize& size) {
 
 class SimVideoDevice : public VideoDevice {
  public:
-  SimVideoDevice(std::shared_ptr<SimVideoNode> node, QMutex* lock) : m_node(std::move(node)), m_lock(lock) {}
+  SimVideoDevice(std::shared_ptr<SimVideoNode> node, std::mutex* lock) : m_node(std::move(node)), m_lock(lock) {}
 
   int ioctl(unsigned long request, void* arg, int* error) override {
-    QMutexLocker guard(m_lock);
+    std::unique_lock<std::mutex> guard(*m_lock);
     const int e = m_node->unplugged ? ENODEV : answer(request, arg);
     if (e && error) *error = e;
     return e ? -1 : 0;
   }
   void* mmap(size_t length, off_t offset) override {
-    QMutexLocker guard(m_lock);
+    std::unique_lock<std::mutex> guard(*m_lock);
     const int index = int(offset / kOffsetStep);
     if (index < 0 || index >= m_node->buffers.size() || size_t(m_node->buffers[index].size()) < length)
       return nullptr;
@@ -76,7 +75,7 @@ class SimVideoDevice : public VideoDevice {
   void munmap(void*, size_t) override {}
   int poll(int timeoutMs) override {
     {
-      QMutexLocker guard(m_lock);
+      std::unique_lock<std::mutex> guard(*m_lock);
       if (m_node->unplugged) return -1;
       if (m_node->streaming && !m_node->queued.isEmpty()) {
         guard.unlock();
@@ -234,7 +233,7 @@ class SimVideoDevice : public VideoDevice {
   }
 
   std::shared_ptr<SimVideoNode> m_node;
-  QMutex* m_lock;
+  std::mutex* m_lock;
   QByteArray m_frame;
   QSize m_frameSize;
 };
@@ -265,26 +264,26 @@ std::shared_ptr<SimVideoNode> SimVideoProvider::add(const QString& name, uint16_
   // The extension unit's item controls with their lengths.
   node->items = {{6, QByteArray(1, '\0')}, {7, QByteArray(2, '\0')}, {8, QByteArray(8, '\0')},
                  {9, QByteArray(1, '\0')}, {10, QByteArray(6, '\0')}, {13, QByteArray(4, '\0')}};
-  QMutexLocker guard(&m_lock);
+  std::lock_guard<std::mutex> guard(m_lock);
   m_nodes.append(node);
   return node;
 }
 
 void SimVideoProvider::unplug(const std::shared_ptr<SimVideoNode>& node) {
-  QMutexLocker guard(&m_lock);
+  std::lock_guard<std::mutex> guard(m_lock);
   node->unplugged = true;
   m_nodes.removeAll(node);
 }
 
 QVector<VideoNodeInfo> SimVideoProvider::list() {
-  QMutexLocker guard(&m_lock);
+  std::lock_guard<std::mutex> guard(m_lock);
   QVector<VideoNodeInfo> infos;
   for (const auto& node : m_nodes) infos.append(node->info);
   return infos;
 }
 
 std::unique_ptr<VideoDevice> SimVideoProvider::open(const QString& path) {
-  QMutexLocker guard(&m_lock);
+  std::lock_guard<std::mutex> guard(m_lock);
   for (const auto& node : m_nodes)
     if (node->info.node == path) return std::make_unique<SimVideoDevice>(node, &m_lock);
   return nullptr;

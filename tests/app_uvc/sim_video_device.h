@@ -8,9 +8,9 @@
 
 #include <QImage>
 #include <QMap>
-#include <QMutex>
 #include <QVector>
 #include <memory>
+#include <mutex>
 
 #include "host/video_device.h"
 
@@ -51,12 +51,12 @@ class SimVideoProvider : public VideoDeviceProvider {
   std::shared_ptr<SimVideoNode> add(const QString& name, uint16_t vendor, uint16_t product,
                                     uint32_t fourcc, QVector<QSize> sizes);
   void unplug(const std::shared_ptr<SimVideoNode>& node);
-  QMutex& lock() { return m_lock; }
+  std::mutex& lock() { return m_lock; }
 
   QVector<VideoNodeInfo> list() override;
   std::unique_ptr<VideoDevice> open(const QString& node) override;
 
  private:
-  QMutex m_lock;
+  std::mutex m_lock;
   QVector<std::shared_ptr<SimVideoNode>> m_nodes;
 };

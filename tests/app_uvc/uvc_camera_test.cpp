@@ -140,7 +140,7 @@ class UvcCameraTest : public QObject {
     camera->setHFlip(true);
     camera->setWhiteBalanceRed(100);
     {
-      QMutexLocker guard(&m_sim->lock());
+      std::lock_guard<std::mutex> guard(m_sim->lock());
       QCOMPARE(node->items[6], QByteArray(1, '\0'));
       QCOMPARE(node->items[13].toHex(), QByteArray("1c0c6e02"));
       QCOMPARE(node->registers16.value(0x205), uint16_t(0));
@@ -151,7 +151,10 @@ class UvcCameraTest : public QObject {
     }
     QSignalSpy events(camera, &OxCamera::sendEvent);
     camera->setAutoExposure(true);
-    QCOMPARE(node->items[6], QByteArray(1, '\1'));
+    {
+      std::lock_guard<std::mutex> guard(m_sim->lock());
+      QCOMPARE(node->items[6], QByteArray(1, '\1'));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(events.contains({QVariant::fromValue(kEvtAutoExpoTime), 19992}), 3000);
   }
 
