@@ -233,6 +233,9 @@ class OxCamera : public QObject {
   // Frame handling shared by the kinds; the buffer is top-down RGB.
   void writeVideoFrame(const uchar* frame);
   void deliverCapture(const uchar* buffer, int width, int height);
+  // One top-down RGB live frame of a kind that counts its own frames: the
+  // count and rates, the live view, then a pending snap and capture.
+  void showLiveFrame(const uchar* frame, int width, int height);
   void reportRemoved() { emit sendEvent(kEvtError, kCamErrRemoved); }
   void reportPreviewFailure() { emit sendEvent(kEvtError, kCamErrPreview); }
   QString getRecordFilePath() const;

@@ -164,6 +164,8 @@ class UvcUnitTest : public QObject {
     QTest::newRow("B gain top band") << 0x1301 << 5 << 1000 << "reg:3e08=31,3e09=40" << 1000;
     QTest::newRow("C exposure zero") << 0x210a << 6 << 0 << "block:630400650400" << -1;
     QTest::newRow("H gain") << 0x830a << 5 << 200 << "reg:300a=0,300b=4" << 200;
+    QTest::newRow("G exposure long") << 0x510b << 6 << 100000 << "block:090000e92e00" << 100000;
+    QTest::newRow("H exposure short") << 0x830a << 6 << 10000 << "block:730cc61100" << 9995;
     QTest::newRow("G vertical flip") << 0x510b << 21 << 1 << "reg:304f=1,3081=254,3083=254" << 1;
   }
   void modelConversions() {
@@ -173,7 +175,9 @@ class UvcUnitTest : public QObject {
     QFETCH(QString, expect);
     QFETCH(int, readBack);
     attach(0xaa47, uint16_t(product), true);
-    if (product == 0x210a) m_node->items[13] = QByteArray(6, '\0');
+    // The exposure block's length is the model's.
+    const QMap<int, int> blockBytes{{0x210a, 6}, {0x510b, 6}, {0x830a, 5}};
+    m_node->items[13] = QByteArray(blockBytes.value(product, 4), '\0');
     QVERIFY(m_xu->setValue(item, value) >= 0);
     if (expect.startsWith("block:")) {
       QCOMPARE(m_node->items[13].toHex(), expect.mid(6).toLatin1());

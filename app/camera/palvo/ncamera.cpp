@@ -371,14 +371,6 @@ void OxNCamera::onImage() {
   int width = 0, height = 0;
   if (sdkCall<kSlotPalvoPullImage>(m_handle, m_frame, 24, &width, &height) != 0) return;
   if (width != m_header.width || height != m_header.height) return;
-  ++m_frameCount;
-  const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
-  if (ms > 0) m_displayFps = m_recordFps = float(m_frameCount) * 1000.0f / float(ms);
   pulledToTopDownRgb(m_frame, width, height);
-  emit frameReady(m_frame, width, height);
-  if (m_snapPending) {
-    m_snapPending = false;
-    emit imageAutoCaptured(rgbFrameToImage(m_frame, width, height));
-  }
-  deliverCapture(m_frame, width, height);
+  showLiveFrame(m_frame, width, height);
 }

@@ -44,7 +44,13 @@ int OxSCamera::open() {
   close();
   m_device = m_manager ? m_manager->openDevice(m_entry.path) : nullptr;
   if (!m_device) return 1;
-  if (!m_device->open()) return 1;
+  // A device that does not start is let go at once: closing it later would
+  // store a parameter record that was never read.
+  if (!m_device->open()) {
+    delete m_device;
+    m_device = nullptr;
+    return 1;
+  }
   delete loadParamsCfg();
   m_resolutions = m_device->getResolutions();
   applyToDevice(m_current);
@@ -189,15 +195,7 @@ void OxSCamera::onImageCome(QByteArray frame, int width, int height) {
   if (m_softHFlip && m_current[kParamHFlip].value) mirrorRows(m_frame, width, height);
   if (m_recording) writeVideoFrame(m_frame);
   pulledToTopDownRgb(m_frame, width, height);
-  ++m_frameCount;
-  const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
-  if (ms > 0) m_displayFps = m_recordFps = float(m_frameCount) * 1000.0f / float(ms);
-  emit frameReady(m_frame, width, height);
-  if (m_snapPending) {
-    m_snapPending = false;
-    emit imageAutoCaptured(rgbFrameToImage(m_frame, width, height));
-  }
-  deliverCapture(m_frame, width, height);
+  showLiveFrame(m_frame, width, height);
 }
 
 void OxSCamera::onMonitor() {
@@ -225,6 +223,66 @@ void OxSCamera::onMonitor() {
     if (v != m_current[kParamWbRed + i].value)
       emit sendEvent(eEvent(kEvtWbRed + i), int(m_current[kParamWbRed + i].value = v));
   }
+}
+
+// The default buttons send the defaults as events; the panels the host sets
+// from them bring the values to the device. White balance and colour set
+// the device themselves.
+void OxSCamera::resetExposure() {
+  if (!m_device) return;
+  const ParamsCfg& d = m_defaults;
+  if (d[kParamAutoExpo].enabled) emit sendEvent(kEvtAutoExpo, int(d[kParamAutoExpo].value));
+  if (d[kParamAutoExpo].value == 0) {
+    if (d[kParamExpoTime].enabled) emit sendEvent(kEvtAutoExpoTime, int(d[kParamExpoTime].value));
+    if (d[kParamExpoGain].enabled) emit sendEvent(kEvtAutoGain, int(d[kParamExpoGain].value));
+  } else if (d[kParamAutoExpoTarget].enabled) {
+    emit sendEvent(kEvtExpoTarget, int(d[kParamAutoExpoTarget].value));
+  }
+  emit sendEvent(kEvtRepaintPanel, 1);
+}
+
+void OxSCamera::resetWhiteBalance() {
+  if (!m_device) return;
+  const ParamsCfg& d = m_defaults;
+  for (int i = 2; i >= 0; --i) {
+    if (!d[kParamWbRed + i].enabled) continue;
+    m_device->setColourGain(Xu::kItemWbRed + i, int(d[kParamWbRed + i].value));
+    emit sendEvent(eEvent(kEvtWbRed + i), int(d[kParamWbRed + i].value));
+  }
+  if (d[kParamWbTemp].enabled) {
+    emit sendEvent(kEvtWbTemp, int(d[kParamWbTemp].value));
+    emit sendEvent(kEvtAutoWb, m_device->isAutoWB());
+  }
+  emit sendEvent(kEvtRepaintPanel, 2);
+}
+
+void OxSCamera::resetColour() {
+  if (!m_device) return;
+  const struct { int entry; uint32_t cid; eEvent event; } rows[] = {
+      {kParamHue, V4L2_CID_HUE, kEvtHue}, {kParamBrightness, V4L2_CID_BRIGHTNESS, kEvtBrightness},
+      {kParamSaturation, V4L2_CID_SATURATION, kEvtSaturation}, {kParamContrast, V4L2_CID_CONTRAST, kEvtContrast},
+      {kParamGamma, V4L2_CID_GAMMA, kEvtGamma}};
+  for (const auto& row : rows) {
+    if (!m_defaults[row.entry].enabled) continue;
+    m_device->setControl(row.cid, int(m_defaults[row.entry].value));
+    emit sendEvent(row.event, int(m_defaults[row.entry].value));
+  }
+  emit sendEvent(kEvtRepaintPanel, 3);
+}
+
+void OxSCamera::resetProcessing() {
+  if (!m_device) return;
+  if (m_current[kParamDenoise].enabled) emit sendEvent(kEvtDenoise, int(m_defaults[kParamDenoise].value));
+  if (m_current[kParamSharpness].enabled) emit sendEvent(kEvtSharpness, int(m_defaults[kParamSharpness].value));
+  emit sendEvent(kEvtRepaintPanel, 4);
+}
+
+// Manual white balance (mode 0) puts the kept gains back on the device.
+void OxSCamera::setWhiteBalanceMode(int mode) {
+  if (!m_device) return;
+  if (mode == 0)
+    for (int i = 2; i >= 0; --i) m_device->setColourGain(Xu::kItemWbRed + i, int(m_current[kParamWbRed + i].value));
+  emit sendEvent(kEvtWbMode, mode);
 }
 
 void OxSCamera::snap(bool on) {

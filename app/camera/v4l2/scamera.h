@@ -55,6 +55,11 @@ class OxSCamera : public OxCamera {
   void setVFlip(bool on) override;
   void setPowerFrequency(int index) override;
   void setPreviewResolution(int index) override;
+  void resetExposure() override;
+  void resetWhiteBalance() override;
+  void resetColour() override;
+  void resetProcessing() override;
+  void setWhiteBalanceMode(int mode) override;
   void captureImage() override;
   void toggleRecording() override;
 

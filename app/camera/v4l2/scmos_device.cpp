@@ -114,6 +114,8 @@ bool OXSCMOSV4L2::configure(const SizeFormat& format) {
   if (xioctl(VIDIOC_S_FMT, &f) != 0) return false;
   const uint32_t w = f.fmt.pix.width, h = f.fmt.pix.height;
   if (w == 0 || h == 0 || w > 16384 || h > 16384 || !isSupportedFormat(f.fmt.pix.pixelformat)) return false;
+  // YUYV pairs pixels and NV12 shares chroma between two rows.
+  if (f.fmt.pix.pixelformat != kFourccMjpg && (w % 2 || h % 2)) return false;
   const uint32_t minStride = f.fmt.pix.pixelformat == V4L2_PIX_FMT_YUYV ? 2 * w : w;
   m_width = int(w);
   m_height = int(h);

@@ -95,6 +95,10 @@ struct FrameBlock {
   int lengthLowBits; // bits of the frame-length field's third byte
 };
 
+// Lines from microseconds (t x num / den) in a frame of a fixed length, the
+// frame growing past it with a margin of lines (models G and H).
+struct LineRule { double num, den; int frameLength, margin; };
+
 class ModelA : public OxXuModel {
  public:
   ModelA() : OxXuModel({100, 2000000, 10000, 100, 1500, 100}) {}
@@ -199,7 +203,21 @@ class ModelB : public OxXuModel {
 // or a 2-byte start and 3-byte length (model H).
 class FrameBlockModel : public OxXuModel {
  protected:
-  FrameBlockModel(Ranges r, FrameBlock block) : OxXuModel(r), m_block(block) {}
+  FrameBlockModel(Ranges r, FrameBlock block, LineRule rule = {})
+      : OxXuModel(r), m_block(block), m_rule(rule) {}
+  HRESULT setExposure(int t) override {
+    const int lines = toInt(t * m_rule.num / m_rule.den), length = m_rule.frameLength;
+    if (lines == 0) return writeStartLength(uint32_t(length - 1), uint32_t(length));
+    if (lines >= length - m_rule.margin)
+      return writeStartLength(uint32_t(m_rule.margin), uint32_t(std::min(lines + m_rule.margin, 0xFFFFF)));
+    return writeStartLength(uint32_t(length - lines), uint32_t(length));
+  }
+  HRESULT getExposure(int* t) override {
+    int start = 0, length = 0;
+    readStartLength(&start, &length);
+    *t = toInt((length - start) * m_rule.den / m_rule.num);
+    return NX_S_OK;
+  }
   HRESULT writeStartLength(uint32_t start, uint32_t length) {
     uint8_t b[6] = {};
     if (m_block.startBytes == 2) {
@@ -233,6 +251,7 @@ class FrameBlockModel : public OxXuModel {
 
  private:
   FrameBlock m_block;
+  LineRule m_rule;
 };
 
 class ModelC : public FrameBlockModel {
@@ -322,19 +341,7 @@ class ModelE : public OxXuModel {
 
 class ModelG : public FrameBlockModel {
  public:
-  ModelG() : FrameBlockModel({100, 2000000, 10000, 100, 5000, 100}, {6, 3, 4, 4}) {}
-  HRESULT setExposure(int t) override {
-    const int lines = toInt(t * 66.0 / 550);
-    if (lines == 0) return writeStartLength(4499, 4500);
-    if (lines >= 4491) return writeStartLength(9, uint32_t(std::min(lines + 9, 0xFFFFF)));
-    return writeStartLength(uint32_t(4500 - lines), 4500);
-  }
-  HRESULT getExposure(int* t) override {
-    int start = 0, length = 0;
-    readStartLength(&start, &length);
-    *t = toInt((length - start) * 550 / 66.0);
-    return NX_S_OK;
-  }
+  ModelG() : FrameBlockModel({100, 2000000, 10000, 100, 5000, 100}, {6, 3, 4, 4}, {66, 550, 4500, 9}) {}
   HRESULT setGain(int g) override { return writeGainPair(0x30E8, 0x30E9, toInt(std::log10(g / 100.0) * 20 * 10 / 3)); }
   HRESULT getGain(int* g) override {
     int v = 0;
@@ -360,19 +367,7 @@ class ModelG : public FrameBlockModel {
 
 class ModelH : public FrameBlockModel {
  public:
-  ModelH() : FrameBlockModel({100, 2000000, 10000, 100, 5000, 100}, {5, 2, 0, 4}) {}
-  HRESULT setExposure(int t) override {
-    const int lines = toInt(t * 36.0 / 264);
-    if (lines == 0) return writeStartLength(4549, 4550);
-    if (lines >= 4538) return writeStartLength(12, uint32_t(std::min(lines + 12, 0xFFFFF)));
-    return writeStartLength(uint32_t(4550 - lines), 4550);
-  }
-  HRESULT getExposure(int* t) override {
-    int start = 0, length = 0;
-    readStartLength(&start, &length);
-    *t = toInt((length - start) * 264 / 36.0);
-    return NX_S_OK;
-  }
+  ModelH() : FrameBlockModel({100, 2000000, 10000, 100, 5000, 100}, {5, 2, 0, 4}, {36, 264, 4550, 12}) {}
   HRESULT setGain(int g) override { return writeGainPair(0x300A, 0x300B, toInt((1 - 100.0 / g) * 2048)); }
   HRESULT getGain(int* g) override {
     int v = 0;

@@ -1,0 +1,16 @@
+// The live-frame hand-off of the kinds whose frames the application counts
+// itself (second-library and video-class cameras).
+#include "camera/camera.h"
+#include "imagepro/frame_rgb.h"
+
+void OxCamera::showLiveFrame(const uchar* frame, int width, int height) {
+  ++m_frameCount;
+  const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
+  if (ms > 0) m_displayFps = m_recordFps = float(m_frameCount) * 1000.0f / float(ms);
+  emit frameReady(frame, width, height);
+  if (m_snapPending) {
+    m_snapPending = false;
+    emit imageAutoCaptured(rgbFrameToImage(frame, width, height));
+  }
+  deliverCapture(frame, width, height);
+}
