@@ -99,23 +99,32 @@ struct FrameBlock {
 // frame growing past it with a margin of lines (models G and H).
 struct LineRule { double num, den; int frameLength, margin; };
 
-class ModelA : public OxXuModel {
- public:
-  ModelA() : OxXuModel({100, 2000000, 10000, 100, 1500, 100}) {}
+// A 4-byte exposure block of frame length and lines (models A and I).
+class LengthLinesModel : public OxXuModel {
+ protected:
+  LengthLinesModel(Ranges r, LineRule rule) : OxXuModel(r), m_rule(rule) {}
   HRESULT setExposure(int t) override {
-    int lines = toInt(t * 36.0 / 1478), length = 802;
+    int lines = toInt(t * m_rule.num / m_rule.den), length = m_rule.frameLength;
     if (lines == 0) lines = 1;
-    else if (lines >= 798) length = lines + 4;
-    if (length > 65535) length = 65535, lines = 65531;
+    else if (lines >= length - m_rule.margin) length = lines + m_rule.margin;
+    if (length > 65535) length = 65535, lines = 65535 - m_rule.margin;
     const uint16_t block[2] = {uint16_t(length), uint16_t(lines)};
     return setBlock(block, 4);
   }
   HRESULT getExposure(int* t) override {
     uint16_t block[2] = {};
     getBlock(block, 4);
-    *t = toInt(block[1] * 1478.0 / 36);
+    *t = toInt(block[1] * m_rule.den / m_rule.num);
     return NX_S_OK;
   }
+
+ private:
+  LineRule m_rule;
+};
+
+class ModelA : public LengthLinesModel {
+ public:
+  ModelA() : LengthLinesModel({100, 2000000, 10000, 100, 1500, 100}, {36, 1478, 802, 4}) {}
   HRESULT setGain(int g) override { return writeReg16(0x350B, (g / 100) * 16 + ((g % 100) * 16) / 100); }
   HRESULT getGain(int* g) override {
     uint16_t v = 0;
@@ -390,23 +399,9 @@ class ModelH : public FrameBlockModel {
   }
 };
 
-class ModelI : public OxXuModel {
+class ModelI : public LengthLinesModel {
  public:
-  ModelI() : OxXuModel({100, 2000000, 10000, 100, 5000, 100}) {}
-  HRESULT setExposure(int t) override {
-    int lines = toInt(t * 840.0 / 13500), length = 3100;
-    if (lines == 0) lines = 1;
-    else if (lines >= 3078) length = lines + 22;
-    if (length > 65535) length = 65535, lines = 65513;
-    const uint16_t block[2] = {uint16_t(length), uint16_t(lines)};
-    return setBlock(block, 4);
-  }
-  HRESULT getExposure(int* t) override {
-    uint16_t block[2] = {};
-    getBlock(block, 4);
-    *t = toInt(block[1] * 13500.0 / 840);
-    return NX_S_OK;
-  }
+  ModelI() : LengthLinesModel({100, 2000000, 10000, 100, 5000, 100}, {840, 13500, 3100, 22}) {}
   HRESULT setGain(int g) override {
     const uint16_t v = uint16_t(toInt((1 - 100.0 / g) * 1024));
     const HRESULT hr = write16Checked(0x205, v & 0xFF);
