@@ -158,6 +158,29 @@ class UvcCameraTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(events.contains({QVariant::fromValue(kEvtAutoExpoTime), 19992}), 3000);
   }
 
+  // A device without extension unit keeps exposure in whole log2 steps of
+  // seconds: the V4L2 range of 100 µs to 0.5 s shows as 122 µs to 500 ms,
+  // and 10 ms is written as 2^-6 s. Gain is the V4L2 gain.
+  void plainDeviceControls() {
+    auto node = m_sim->add("Sim Microscope", 0x0547, 0xab06, V4L2_PIX_FMT_YUYV, kSizes);
+    node->controls = {{V4L2_CID_EXPOSURE_ABSOLUTE, {1, 5000, 156, 156}},
+                      {V4L2_CID_EXPOSURE_AUTO, {0, 3, 3, 3}},
+                      {V4L2_CID_GAIN, {0, 100, 50, 50}}};
+    QVERIFY(openListed("Sim Microscope", kCameraDirectShow));
+    OxCamera* camera = host()->camera();
+    QVERIFY(!camera->hasAERoi());
+    const ParamEntry& time = camera->currentParams()[kParamExpoTime];
+    QCOMPARE(time.minimum, 122);
+    QCOMPARE(time.maximum, 500000);
+    camera->setAutoExposure(false);
+    camera->setExposureTime(10000);
+    camera->setExposureGain(70);
+    std::lock_guard<std::mutex> guard(m_sim->lock());
+    QCOMPARE(node->controls[V4L2_CID_EXPOSURE_AUTO].value, int(V4L2_EXPOSURE_MANUAL));
+    QCOMPARE(node->controls[V4L2_CID_EXPOSURE_ABSOLUTE].value, 156);
+    QCOMPARE(node->controls[V4L2_CID_GAIN].value, 70);
+  }
+
   // The node going away ends the capture thread; the host closes the camera
   // and reports the removal.
   void unplugClosesTheCamera() {
