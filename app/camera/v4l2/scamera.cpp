@@ -44,6 +44,10 @@ int OxSCamera::open() {
   close();
   m_device = m_manager ? m_manager->openDevice(m_entry.path) : nullptr;
   if (!m_device) return 1;
+  // Connected before the capture thread starts: a frame left in the device's
+  // slot unannounced would hold back every later one.
+  connect(m_device, &OxSCMOS::imageCome, this, &OxSCamera::onImageCome, Qt::QueuedConnection);
+  connect(m_device, &OxSCMOS::removed, this, &OxSCamera::onRemoved, Qt::QueuedConnection);
   // A device that does not start is let go at once: closing it later would
   // store a parameter record that was never read.
   if (!m_device->open()) {
@@ -56,8 +60,6 @@ int OxSCamera::open() {
   applyToDevice(m_current);
   const QSize size = m_device->getSize();
   allocFrame(size.width(), size.height());
-  connect(m_device, &OxSCMOS::imageCome, this, &OxSCamera::onImageCome, Qt::QueuedConnection);
-  connect(m_device, &OxSCMOS::removed, this, &OxSCamera::onRemoved, Qt::QueuedConnection);
   loadAuxRects();
   m_monitor = new QTimer;
   m_monitor->setInterval(kMonitorMs);
@@ -184,13 +186,10 @@ void OxSCamera::applyToDevice(const ParamsCfg& p) {
 
 // Frames arrive bottom-up, blue first; recording takes them so, the live view
 // top-down RGB.
-void OxSCamera::onImageCome(QByteArray frame, int width, int height) {
-  if (!m_device) return;
-  m_device->frameTaken();
-  if (!m_frame || width != m_header.width || height != m_header.height ||
-      size_t(frame.size()) < m_header.imageSize)
-    return;
-  std::memcpy(m_frame, frame.constData(), m_header.imageSize);
+void OxSCamera::onImageCome() {
+  int width = 0, height = 0;
+  if (!m_device || !m_device->takeFrame(m_frame, m_header.imageSize, &width, &height)) return;
+  if (width != m_header.width || height != m_header.height) return;
   if (m_softVFlip && m_current[kParamVFlip].value) flipVerticalRgb24(m_frame, width, height);
   if (m_softHFlip && m_current[kParamHFlip].value) mirrorRows(m_frame, width, height);
   if (m_recording) writeVideoFrame(m_frame);

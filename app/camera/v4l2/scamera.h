@@ -64,7 +64,7 @@ class OxSCamera : public OxCamera {
   void toggleRecording() override;
 
  private slots:
-  void onImageCome(QByteArray frame, int width, int height);
+  void onImageCome();
   void onRemoved();
   void onMonitor();
 

@@ -122,6 +122,9 @@ bool OXSCMOSV4L2::configure(const SizeFormat& format) {
   m_fourcc = f.fmt.pix.pixelformat;
   m_stride = f.fmt.pix.bytesperline < minStride ? minStride : f.fmt.pix.bytesperline;
   m_frame.assign(rowBytes(m_width) * size_t(m_height), 0);
+  std::lock_guard<std::mutex> guard(m_handoffLock);
+  m_handoff.assign(m_frame.size(), 0);
+  m_pending = false;
   return true;
 }
 
@@ -148,7 +151,6 @@ bool OXSCMOSV4L2::startCapture() {
     m_decoder = sdkCall<kSlotMJPGDecoderOpen>(kFourccMjpg, m_width, m_height);
   int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
   if (xioctl(VIDIOC_STREAMON, &type) != 0) return false;
-  m_pending.store(false);
   m_running.store(true);
   m_thread = std::thread(&OXSCMOSV4L2::captureLoop, this);
   return true;
@@ -186,22 +188,43 @@ void OXSCMOSV4L2::captureLoop() {
       return;
     }
     const size_t used = b.bytesused < m_buffers[b.index].length ? b.bytesused : m_buffers[b.index].length;
-    if (!m_pending.load() && convert(m_buffers[b.index], used)) {
+    bool busy;
+    {
+      std::lock_guard<std::mutex> guard(m_handoffLock);
+      busy = m_pending;
+    }
+    if (!busy && convert(m_buffers[b.index], used)) {
       // In the bitmap the last row is the picture's top line: it repeats the
       // line below it, as the sensor's first line is not valid.
       if (m_height >= 2) {
         const size_t row = rowBytes(m_width);
         std::memcpy(&m_frame[row * size_t(m_height - 1)], &m_frame[row * size_t(m_height - 2)], row);
       }
-      m_pending.store(true);
-      emit imageCome(QByteArray(reinterpret_cast<const char*>(m_frame.data()), int(m_frame.size())),
-                     m_width, m_height);
+      {
+        std::lock_guard<std::mutex> guard(m_handoffLock);
+        m_handoff.swap(m_frame);
+        m_handoffWidth = m_width;
+        m_handoffHeight = m_height;
+        m_pending = true;
+      }
+      emit imageCome();
     }
     if (xioctl(VIDIOC_QBUF, &b) != 0) {
       emit removed();
       return;
     }
   }
+}
+
+bool OXSCMOSV4L2::takeFrame(uint8_t* out, size_t capacity, int* width, int* height) {
+  std::lock_guard<std::mutex> guard(m_handoffLock);
+  if (!m_pending) return false;
+  m_pending = false;
+  if (!out || m_handoff.size() != capacity) return false;
+  std::memcpy(out, m_handoff.data(), capacity);
+  *width = m_handoffWidth;
+  *height = m_handoffHeight;
+  return true;
 }
 
 // A short sample of an uncompressed format is dropped rather than read past.

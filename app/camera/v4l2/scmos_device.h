@@ -2,10 +2,11 @@
 // A video-class camera on a Video4Linux2 capture node: its sizes, streaming
 // by memory-mapped buffers on a capture thread of its own, and its controls.
 // The capture thread turns each frame (YUYV, NV12 or MJPG through the second
-// library's decoder) into a 24-bit bottom-up bitmap and hands it over with
-// imageCome, which crosses to the receiver's thread queued; while one frame
-// waits there, later ones are dropped. A node that goes away ends the thread
-// with removed().
+// library's decoder) into a 24-bit bottom-up bitmap, leaves it in a hand-over
+// slot and raises imageCome, which crosses to the receiver's thread queued;
+// the receiver takes the frame with takeFrame. While one frame waits in the
+// slot, later ones are dropped. A node that goes away ends the thread with
+// removed().
 
 #include <QList>
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <QVector>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -23,7 +25,7 @@
 class OxSCMOS : public QObject {
   Q_OBJECT
  signals:
-  void imageCome(QByteArray frame, int width, int height);
+  void imageCome();
   void removed();
 };
 
@@ -39,8 +41,9 @@ class OXSCMOSV4L2 : public OxSCMOS {
   QSize getSize() const { return QSize(m_width, m_height); }
   int typeCode() const { return m_type; }
   bool hasModel() const { return m_model != nullptr; }
-  // The receiver took the frame handed over last.
-  void frameTaken() { m_pending.store(false); }
+  // Copies the frame waiting in the slot into out when it has capacity
+  // bytes, and empties the slot; false when no frame of that size waited.
+  bool takeFrame(uint8_t* out, size_t capacity, int* width, int* height);
 
   // Controls, in the device's units (exposure in microseconds).
   bool hasAutoExposure();
@@ -112,10 +115,15 @@ class OXSCMOSV4L2 : public OxSCMOS {
   uint32_t m_stride = 0;
   std::vector<Buffer> m_buffers;
   std::vector<uint8_t> m_frame;
+  // The hand-over slot, guarded by m_handoffLock.
+  std::mutex m_handoffLock;
+  std::vector<uint8_t> m_handoff;
+  int m_handoffWidth = 0;
+  int m_handoffHeight = 0;
+  bool m_pending = false;
   void* m_decoder = nullptr;
   std::thread m_thread;
   std::atomic<bool> m_running{false};
-  std::atomic<bool> m_pending{false};
 };
 
 // Lists the supported video-class cameras and opens one by its path.
