@@ -32,5 +32,15 @@ for t in "${tsan_tests[@]}"; do
   GTEST_FILTER="$filter" TSAN_OPTIONS=halt_on_error=1 \
     "$(find build/tsan/tests -name "$t" -type f -executable | head -n 1)" --gtest_brief=1
 done
+# Qt Test programs whose cameras run capture threads.
+tsan_qt_tests=(mirovex_uvc_camera_test)
+cmake --build build/tsan -j "$jobs" --target "${tsan_qt_tests[@]}"
+for t in "${tsan_qt_tests[@]}"; do
+  # A settings store of the run's own, as under ctest.
+  home=$(mktemp -d)
+  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home VANTREL_NET_INTERFACES=none \
+  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/app_uvc/tsan.supp" \
+    "$(find build/tsan/tests -name "$t" -type f -executable | head -n 1)"
+done
 
 bash scripts/fuzz.sh

@@ -1,8 +1,10 @@
-// This build of Palvo knows no device: enumeration finds nothing, so no
-// handle is ever handed out and every handle operation refuses. Video writing
-// and MJPG decoding come with recording.
+// This build of Palvo knows no device of its own: enumeration finds only the
+// simulated cameras a test asks for (palvo_sim.h), and every handle
+// operation goes to them. Video writing comes with recording; the MJPG
+// decoder is in palvo_mjpg.cpp.
 #include "palvo.h"
 #include "palvo_video.h"
+#include "palvo_sim.h"
 
 #include <atomic>
 #include <cstring>
@@ -28,23 +30,23 @@ extern "C" {
 const char* DllPrefix(void) { return "Palvo"; }
 
 unsigned Palvo_Enum(PalvoDevice* records, unsigned capacity) {
-  (void)records;
-  (void)capacity;
-  return 0;
+  return palvo_sim::enumerate(records, capacity);
 }
 
 palvo_result Palvo_Init(PalvoEventCallback callback, void* context) {
   g_context.store(context);
   g_callback.store(callback);
+  palvo_sim::setCallback(callback, context);
   return kOk;
 }
 
 void Palvo_Fini(void) {
+  palvo_sim::setCallback(nullptr, nullptr);
   g_callback.store(nullptr);
   g_context.store(nullptr);
 }
 
-void Palvo_Close(void* handle) { (void)handle; }
+void Palvo_Close(void* handle) { palvo_sim::close(handle); }
 
 void Palvo_CloseVideo(void* video) { palvo_video::close(video); }
 
@@ -60,56 +62,40 @@ palvo_result Palvo_WriteVideo(void* video, const void* frame, int64_t millisecon
   return palvo_video::write(video, frame) ? kOk : kFail;
 }
 
-void* Palvo_Open(const PalvoDevice* record) {
-  (void)record;
-  return nullptr;
-}
+void* Palvo_Open(const PalvoDevice* record) { return palvo_sim::open(record); }
 
 palvo_result Palvo_StartPullModeWithCallback(void* handle, void* context) {
-  (void)handle, (void)context;
-  return kInvalidArg;
+  (void)context;
+  return palvo_sim::start(handle);
 }
 
-palvo_result Palvo_Stop(void* handle) {
-  (void)handle;
-  return kInvalidArg;
-}
+palvo_result Palvo_Stop(void* handle) { return palvo_sim::stop(handle); }
 
 palvo_result Palvo_get_Para(void* handle, int id, int* value) {
-  (void)handle, (void)id;
-  if (!value) return kPointer;
-  *value = 0;
-  return kInvalidArg;
+  return palvo_sim::getPara(handle, id, value);
 }
 
 palvo_result Palvo_put_Para(void* handle, int id, int value) {
-  (void)handle, (void)id, (void)value;
-  return kInvalidArg;
+  return palvo_sim::putPara(handle, id, value);
 }
 
 palvo_result Palvo_get_Device(void* handle, PalvoDevice* record) {
-  (void)handle;
-  if (record) std::memset(record, 0, sizeof *record);
-  return kInvalidArg;
+  return palvo_sim::getDevice(handle, record);
 }
 
 palvo_result Palvo_get_Size(void* handle, int* width, int* height) {
-  (void)handle;
   if (width) *width = 0;
   if (height) *height = 0;
-  return kInvalidArg;
+  return palvo_sim::getSize(handle, width, height);
 }
 
 int Palvo_get_Resolution(const PalvoDevice* record, int* list) {
-  (void)record;
-  if (list) std::memset(list, 0, sizeof(int) * (1 + 2 * PALVO_MAX_RESOLUTIONS));
-  return 0;
+  return palvo_sim::getResolution(record, list);
 }
 
 palvo_result Palvo_PullImage(void* handle, void* buffer, int bitsPerPixel, int* width,
                              int* height) {
-  (void)handle, (void)buffer, (void)bitsPerPixel, (void)width, (void)height;
-  return kInvalidArg;
+  return palvo_sim::pullImage(handle, buffer, bitsPerPixel, width, height);
 }
 
 palvo_result Palvo_PriFlag(int set, int clear) {
@@ -120,20 +106,7 @@ palvo_result Palvo_PriFlag(int set, int clear) {
 }
 
 palvo_result Palvo_Record(void* handle, const char* utf8Path) {
-  (void)handle, (void)utf8Path;
-  return kInvalidArg;
+  return palvo_sim::record(handle, utf8Path);
 }
-
-void* MJPGDecoderOpen(uint32_t fourcc, int width, int height) {
-  (void)fourcc, (void)width, (void)height;
-  return nullptr;
-}
-
-int MJPGDecoderDecode(void* decoder, const void* data, int length, void* image) {
-  (void)decoder, (void)data, (void)length, (void)image;
-  return -1;
-}
-
-void MJPGDecoderClose(void* decoder) { (void)decoder; }
 
 }  // extern "C"

@@ -255,6 +255,9 @@ class OxCamera : public QObject {
   // time-lapse runs without an interval.
   void timeLapseTick();
   bool timeLapseEveryFrame() const { return m_autoCapture && !m_clock->isActive(); }
+  // One top-down RGB live frame of a kind that counts its own frames: the
+  // count and rates, the live view, then a pending snap and capture.
+  void showLiveFrame(const uchar* frame, int width, int height);
   void reportRemoved() { emit sendEvent(kEvtError, kCamErrRemoved); }
   void reportPreviewFailure() { emit sendEvent(kEvtError, kCamErrPreview); }
   QString getRecordFilePath() const;

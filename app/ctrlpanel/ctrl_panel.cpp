@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "camera/palvo/ncamera.h"
 #include "camera/ucamera/ucamera.h"
+#include "camera/v4l2/scamera.h"
 #include "context/context.h"
 #include "imagepro/exposure_values.h"
 #include "panels/capture_panel.h"
@@ -62,6 +64,7 @@ OxCtrlPanel::~OxCtrlPanel() {
     m_camera->close();
     delete m_camera;
   }
+  delete m_scmosManager;
 }
 
 void OxCtrlPanel::buildPanels() {
@@ -139,6 +142,7 @@ void OxCtrlPanel::enumCameras(bool skipSecond) {
   m_cameraCount = int(qMin<unsigned>(found, kMaxLibraryDevices));
   for (int i = 0; i < m_cameraCount; ++i)
     m_camListPanel->addCamera(recordName(m_libraryDevices[i].displayName), kCameraLibrary, i);
+  addVideoClassCameras();
   if (!skipSecond) addSecondLibraryCameras();
   if (m_camListPanel->cameras().isEmpty())
     m_camListPanel->addCamera(langText("ids_nodevice"), 0, 0);
@@ -156,7 +160,29 @@ void OxCtrlPanel::addSecondLibraryCameras() {
   }
 }
 
+// A video-class device that is also one of the library's cameras (the same
+// vendor and product in its identifier) is listed once, as the latter.
+void OxCtrlPanel::addVideoClassCameras() {
+  if (!m_scmosManager) m_scmosManager = new OXSCMOSCAMERAV4L2;
+  m_scmosDevices.clear();
+  for (const ScmosDeviceEntry& entry : m_scmosManager->enumDevices()) {
+    const QString id = entry.path.section('#', 1, 1);
+    bool listed = false;
+    for (int i = 0; i < m_cameraCount && !listed; ++i)
+      listed = recordName(m_libraryDevices[i].identifier).contains(id, Qt::CaseInsensitive);
+    if (!listed) m_scmosDevices.append(entry);
+  }
+  for (int i = 0; i < m_scmosDevices.size(); ++i)
+    m_camListPanel->addCamera(m_scmosDevices[i].name, kCameraDirectShow, i);
+}
+
 OxCamera* OxCtrlPanel::createCamera(const OXCamList& entry) {
+  if (entry.kind == kCameraDirectShow && entry.index >= 0 && entry.index < m_scmosDevices.size())
+    return new OxSCamera(m_scmosManager, m_scmosDevices[entry.index]);
+  if (entry.kind == kCameraSecondLib && entry.index >= 0 && entry.index < kMaxSecondDevices) {
+    m_currentSecondDevice = m_secondDevices[size_t(entry.index)];
+    return new OxNCamera(m_currentSecondDevice);
+  }
   if (entry.kind != kCameraLibrary) return nullptr;
   if (entry.index < 0 || entry.index >= m_cameraCount) return nullptr;
   m_currentLibraryDevice = m_libraryDevices[entry.index];
@@ -282,8 +308,9 @@ void OxCtrlPanel::onEventEnum() {
   enumCameras(false);
 }
 
-void OxCtrlPanel::onSecondLibEvent(uint event, uint) {
+void OxCtrlPanel::onSecondLibEvent(uint event, uint value) {
   if (event == kSecondLibDeviceListChanged) onEventEnum();
+  else if (m_camera && m_camera->type() == kCameraSecondLib) emit m_camera->eventOccurred(event, value);
 }
 
 void OxCtrlPanel::setTriggerOption(const TriggerOption& option) {

@@ -17,12 +17,14 @@
 
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
+#include "camera/v4l2/supported_devices.h"
 #include "panels/cam_list_panel.h"
 #include "shell/frame_widgets.h"
 #include "shell/sdk_table.h"
 #include "views/view.h"
 
 class OxCamera;
+class OXSCMOSCAMERA;
 class OxBBPanel;
 class OxBitdepthPanel;
 class OxBlackLevelPanel;
@@ -216,6 +218,7 @@ class OxCtrlPanel : public QWidget {
   void buildCustomerPanel();
   void buildLayout();
   void addSecondLibraryCameras();
+  void addVideoClassCameras();
   OxCamera* createCamera(const OXCamList& entry);
   void failOpen();
   // The live view for a camera's title: the one left open by an earlier
@@ -293,6 +296,10 @@ class OxCtrlPanel : public QWidget {
   CamDevice m_currentLibraryDevice{};
   std::array<PalvoDevice, kMaxSecondDevices> m_secondDevices{};
   PalvoDevice m_currentSecondDevice{};
+  // Video-class cameras: the manager, made by the first enumeration, and
+  // the devices it listed last.
+  OXSCMOSCAMERA* m_scmosManager = nullptr;
+  QVector<ScmosDeviceEntry> m_scmosDevices;
   bool m_greyBlackBalance = false;
   bool m_triggerCamera = false;
   int32_t m_expStep = 1;

@@ -1,0 +1,325 @@
+#include "palvo_sim.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace palvo_sim {
+namespace {
+
+constexpr palvo_result kOk = 0;
+constexpr palvo_result kFail = static_cast<palvo_result>(0x80004005u);
+constexpr palvo_result kInvalidArg = static_cast<palvo_result>(0x80070057u);
+constexpr palvo_result kPointer = static_cast<palvo_result>(0x80004003u);
+constexpr int kEventImage = 4;
+constexpr int kFrameIntervalMs = 20;
+constexpr int kMaxCameras = 8;
+constexpr char kIdentityPrefix[] = "palvo-sim:";
+
+// Offsets inside the record, counted from its start.
+constexpr size_t kCapabilityOffset = 644;
+constexpr size_t kDescriptorOffset = 664;
+constexpr int kFlipSelectors = 35;
+// White balance by gains, and a white-balance region.
+constexpr uint32_t kCapabilities = 0x40 | 0x800;
+
+struct Size { int width, height; };
+constexpr Size kSizes[] = {{640, 480}, {320, 240}};
+constexpr int kSizeCount = int(sizeof kSizes / sizeof kSizes[0]);
+
+// Descriptor k {unsupported, minimum, maximum, default}, with the parameter
+// id it describes (0: none).
+struct Descriptor { int k; int id; int32_t words[4]; };
+constexpr Descriptor kDescriptors[] = {
+    {0, 1, {0, 100, 1000000, 10000}},  // exposure time, µs
+    {1, 2, {0, 100, 500, 100}},        // gain, percent
+    {2, 3, {0, 16, 220, 120}},         // automatic-exposure target
+    {3, 4, {1, 2000, 15000, 6503}},    // colour temperature (gains instead)
+    {4, 5, {1, 200, 2500, 1000}},      // tint (gains instead)
+    {5, 8, {0, 0, 255, 128}},          // saturation
+    {6, 10, {0, 20, 180, 100}},        // gamma
+    {7, 18, {0, 0, 500, 0}},           // sharpening
+    {8, 6, {0, -100, 100, 0}},         // contrast
+    {9, 22, {0, 0, 100, 0}},           // denoising
+    {10, 11, {0, 0, 1, 0}},            // automatic exposure
+    {13, 7, {0, -180, 180, 0}},        // hue
+    {16, 17, {1, 0, 1, 0}},            // low-light compensation
+    {18, 12, {0, 0, 1, 0}},            // automatic white balance
+    {19, 19, {0, 0, 255, 128}},        // white-balance red
+    {20, 20, {0, 0, 255, 64}},         // white-balance green
+    {21, 21, {0, 0, 255, 128}},        // white-balance blue
+};
+
+int countFromEnvironment() {
+  const char* text = std::getenv("PALVO_SIM");
+  if (!text || !*text) return 0;
+  const int n = std::atoi(text);
+  return n < 0 ? 0 : (n > kMaxCameras ? kMaxCameras : n);
+}
+
+int rowBytes(int width) { return ((width * 24 + 31) / 32) * 4; }
+
+struct Camera {
+  int index = 0;
+  std::mutex lock;  // parameters, video handle
+  std::map<int, int> params;
+  void* video = nullptr;
+  std::thread stream;
+  std::atomic<bool> running{false};
+};
+
+std::mutex g_lock;  // live handles, callback, resolutions
+// The resolution each device opens at: it keeps the last one put.
+int g_resolution[kMaxCameras] = {};
+std::set<Camera*> g_cameras;
+PalvoEventCallback g_callback = nullptr;
+void* g_context = nullptr;
+
+Camera* live(void* handle) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  auto* camera = static_cast<Camera*>(handle);
+  return g_cameras.count(camera) ? camera : nullptr;
+}
+
+int indexOf(const PalvoDevice* record) {
+  if (!record) return -1;
+  const size_t n = sizeof kIdentityPrefix - 1;
+  if (std::strncmp(record->identity, kIdentityPrefix, n) != 0) return -1;
+  const int index = std::atoi(record->identity + n);
+  return index >= 0 && index < countFromEnvironment() ? index : -1;
+}
+
+void fillRecord(PalvoDevice* record, int index) {
+  std::memset(record, 0, sizeof *record);
+  std::snprintf(record->identity, sizeof record->identity, "%s%d", kIdentityPrefix, index);
+  std::snprintf(record->displayName, sizeof record->displayName, "Palvo Simulated Camera %d",
+                index + 1);
+  auto* base = reinterpret_cast<unsigned char*>(record);
+  std::memcpy(base + kCapabilityOffset, &kCapabilities, sizeof kCapabilities);
+  // The first words of descriptors 35 and 36 choose the flip ids; 0 keeps
+  // the usual ones.
+  for (int k = 0; k < kFlipSelectors; ++k) {
+    const int32_t unsupported[4] = {1, 0, 0, 0};
+    std::memcpy(base + kDescriptorOffset + 16 * size_t(k), unsupported, sizeof unsupported);
+  }
+  for (const Descriptor& d : kDescriptors)
+    std::memcpy(base + kDescriptorOffset + 16 * size_t(d.k), d.words, sizeof d.words);
+}
+
+Size currentSize(Camera* camera) {
+  int index = camera->params[39];
+  if (index < 0 || index >= kSizeCount) index = 0;
+  return kSizes[index];
+}
+
+// Bottom-up, blue first: the layout the pull hands out.
+void render(unsigned char* out, Size size) {
+  const int stride = rowBytes(size.width);
+  for (int y = 0; y < size.height; ++y) {
+    unsigned char* row = out + size_t(size.height - 1 - y) * size_t(stride);
+    for (int x = 0; x < size.width; ++x) {
+      unsigned char rgb[3];
+      barColour(x, size.width, rgb);
+      row[3 * x] = rgb[2];
+      row[3 * x + 1] = rgb[1];
+      row[3 * x + 2] = rgb[0];
+    }
+  }
+}
+
+void notify(int event, int value) {
+  PalvoEventCallback callback;
+  void* context;
+  {
+    std::lock_guard<std::mutex> guard(g_lock);
+    callback = g_callback;
+    context = g_context;
+  }
+  if (callback) callback(event, value, context);
+}
+
+void streamLoop(Camera* camera) {
+  unsigned char* frame = nullptr;
+  Size made{0, 0};
+  while (camera->running.load()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kFrameIntervalMs));
+    {
+      std::lock_guard<std::mutex> guard(camera->lock);
+      if (camera->video) {
+        const Size size = currentSize(camera);
+        if (size.width != made.width || size.height != made.height) {
+          std::free(frame);
+          frame = static_cast<unsigned char*>(std::malloc(size_t(rowBytes(size.width)) * size.height));
+          made = frame ? size : Size{0, 0};
+        }
+        if (frame) {
+          render(frame, made);
+          Palvo_WriteVideo(camera->video, frame, 0);
+        }
+      }
+    }
+    notify(kEventImage, 0);
+  }
+  std::free(frame);
+}
+
+void stopStream(Camera* camera) {
+  if (!camera->running.exchange(false)) return;
+  if (camera->stream.joinable()) camera->stream.join();
+}
+
+void closeVideo(Camera* camera) {
+  std::lock_guard<std::mutex> guard(camera->lock);
+  if (camera->video) Palvo_CloseVideo(camera->video);
+  camera->video = nullptr;
+}
+
+}  // namespace
+
+void barColour(int x, int width, unsigned char rgb[3]) {
+  // White, yellow, cyan, green, magenta, red, blue, black.
+  static const unsigned char bars[8][3] = {{235, 235, 235}, {235, 235, 16}, {16, 235, 235},
+                                           {16, 235, 16},   {235, 16, 235}, {235, 16, 16},
+                                           {16, 16, 235},   {16, 16, 16}};
+  const int bar = width > 0 ? (x * 8) / width : 0;
+  std::memcpy(rgb, bars[bar < 0 ? 0 : (bar > 7 ? 7 : bar)], 3);
+}
+
+unsigned enumerate(PalvoDevice* records, unsigned capacity) {
+  if (!records) return 0;
+  const int n = countFromEnvironment();
+  unsigned filled = 0;
+  for (int i = 0; i < n && filled < capacity; ++i) fillRecord(&records[filled++], i);
+  return filled;
+}
+
+void setCallback(PalvoEventCallback callback, void* context) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  g_callback = callback;
+  g_context = context;
+}
+
+void* open(const PalvoDevice* record) {
+  const int index = indexOf(record);
+  if (index < 0) return nullptr;
+  auto* camera = new Camera;
+  camera->index = index;
+  for (const Descriptor& d : kDescriptors) camera->params[d.id] = d.words[3];
+  std::lock_guard<std::mutex> guard(g_lock);
+  camera->params[39] = g_resolution[index];
+  g_cameras.insert(camera);
+  return camera;
+}
+
+void close(void* handle) {
+  Camera* camera = live(handle);
+  if (!camera) return;
+  {
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_cameras.erase(camera);
+  }
+  stopStream(camera);
+  closeVideo(camera);
+  delete camera;
+}
+
+palvo_result start(void* handle) {
+  Camera* camera = live(handle);
+  if (!camera) return kInvalidArg;
+  if (camera->running.exchange(true)) return kOk;
+  camera->stream = std::thread(streamLoop, camera);
+  return kOk;
+}
+
+palvo_result stop(void* handle) {
+  Camera* camera = live(handle);
+  if (!camera) return kInvalidArg;
+  stopStream(camera);
+  return kOk;
+}
+
+palvo_result getPara(void* handle, int id, int* value) {
+  if (!value) return kPointer;
+  Camera* camera = live(handle);
+  if (!camera) return kInvalidArg;
+  std::lock_guard<std::mutex> guard(camera->lock);
+  auto it = camera->params.find(id);
+  *value = it == camera->params.end() ? 0 : it->second;
+  return it == camera->params.end() ? kInvalidArg : kOk;
+}
+
+palvo_result putPara(void* handle, int id, int value) {
+  Camera* camera = live(handle);
+  if (!camera) return kInvalidArg;
+  if (id == 39 && (value < 0 || value >= kSizeCount)) return kInvalidArg;
+  if (id == 39) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_resolution[camera->index] = value;
+  }
+  std::lock_guard<std::mutex> guard(camera->lock);
+  camera->params[id] = value;
+  return kOk;
+}
+
+palvo_result getDevice(void* handle, PalvoDevice* record) {
+  if (!record) return kPointer;
+  Camera* camera = live(handle);
+  if (!camera) return kInvalidArg;
+  fillRecord(record, camera->index);
+  return kOk;
+}
+
+palvo_result getSize(void* handle, int* width, int* height) {
+  Camera* camera = live(handle);
+  if (!camera) return kInvalidArg;
+  std::lock_guard<std::mutex> guard(camera->lock);
+  const Size size = currentSize(camera);
+  if (width) *width = size.width;
+  if (height) *height = size.height;
+  return kOk;
+}
+
+int getResolution(const PalvoDevice* record, int* list) {
+  if (!list) return 0;
+  std::memset(list, 0, sizeof(int) * (1 + 2 * PALVO_MAX_RESOLUTIONS));
+  if (indexOf(record) < 0) return 0;
+  for (int i = 0; i < kSizeCount; ++i) {
+    list[1 + i] = kSizes[i].width;
+    list[1 + PALVO_MAX_RESOLUTIONS + i] = kSizes[i].height;
+  }
+  return kSizeCount;
+}
+
+palvo_result pullImage(void* handle, void* buffer, int bitsPerPixel, int* width, int* height) {
+  Camera* camera = live(handle);
+  if (!camera || !buffer || bitsPerPixel != 24) return kInvalidArg;
+  Size size;
+  {
+    std::lock_guard<std::mutex> guard(camera->lock);
+    size = currentSize(camera);
+  }
+  render(static_cast<unsigned char*>(buffer), size);
+  if (width) *width = size.width;
+  if (height) *height = size.height;
+  return kOk;
+}
+
+palvo_result record(void* handle, const char* utf8Path) {
+  Camera* camera = live(handle);
+  if (!camera) return kInvalidArg;
+  closeVideo(camera);
+  if (!utf8Path) return kOk;
+  std::lock_guard<std::mutex> guard(camera->lock);
+  const Size size = currentSize(camera);
+  camera->video = Palvo_OpenVideo(size.width, size.height, 1000 / kFrameIntervalMs, 10000000, 100,
+                                  utf8Path, 0);
+  return camera->video ? kOk : kFail;
+}
+
+}  // namespace palvo_sim
