@@ -14,7 +14,7 @@ packages=(
   qt5-image-formats-plugins ffmpeg exiv2 fitsverify python3-astropy xvfb
   python3-skimage
   # JPEG streams stored in TIFF strips are read through libtiff
-  libtiff-dev
+  libtiff-dev libjpeg-dev
 )
 
 missing=()
