@@ -366,3 +366,9 @@ void OxShape::toShapeInfo(int row, OxShapeInfo* info, const ShapeEnv& env) const
   info->perimeter = perimeter() * f;
   info->area = area() * f * f;
 }
+
+QStringList OxShape::labelTexts(const ShapeEnv& env) const {
+  QStringList texts;
+  for (const LabelLine& l : labelLines()) texts << labelText(l.kind, l.index, env);
+  return texts;
+}
