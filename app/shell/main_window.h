@@ -106,6 +106,12 @@ class MainWindow : public QMainWindow {
   void onMeasureUnitChanged(int index);
   void onMeasureMagnifyChanged(int index);
   void onDeleteAllClicked();
+  // View and measurement commands (main_window_view.cpp).
+  void onScaleBarClicked();
+  void onCalibrationClicked();
+  void onCalibrationComplete(Calibration calibration);
+  void onCalibrationApply(double resolution);
+  void onResLabelDoubleClicked();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -126,6 +132,12 @@ class MainWindow : public QMainWindow {
   void keepDockSizes();
   void refreshMeasureItems(bool all);
   void showMessage(const QString& text);
+  // View and measurement commands (main_window_view.cpp).
+  void connectMeasureCommands();
+  void followViewInBars(OxView* view);
+  void reloadMeasureTable();
+  OxMeasureManager* currentManager() const;
+  double getCurResolution() const;
 
   MainSettings m_settings;
   OxContext* m_context = nullptr;
