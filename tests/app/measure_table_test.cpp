@@ -3,6 +3,7 @@
 // the shape, an edit in a cell changes the shape, and the CSV export parses
 // back to the same values. Calibrations made from a drawn line convert the
 // values and are still there after a restart.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QJsonArray>
@@ -439,6 +440,68 @@ class MeasureTableTest : public QObject {
     choose.onAccept();
     QCOMPARE(choose.result(), int(QDialog::Accepted));
     QCOMPARE(choose.resolution(), 0.);
+  }
+
+  // Every shape kind, a scale bar and the table in one window. The grab is
+  // checked for the shapes' colours; with MIROVEX_SCREENSHOT set to a file
+  // name it is also saved there, for a look by eye (run under xvfb-run with
+  // QT_QPA_PLATFORM=xcb to see real fonts).
+  void screenshotOfEveryShape() {
+    window().resize(1900, 1150);
+    QImage picture(1280, 800, QImage::Format_RGB888);
+    picture.fill(QColor(235, 235, 225));
+    m_view->resetImage(1280, 800);
+    m_view->canvas()->setImage(picture);
+    m_view->setZoomPercent(100);
+    manager()->setResolution(2e6);
+    const QList<QPair<int, Points>> shapes = {
+        {kShapeRect, {{20, 20}, {120, 80}}},
+        {kShapeEllipse, {{140, 20}, {240, 80}}},
+        {kShapePolygon, {{260, 20}, {340, 30}, {320, 90}, {270, 70}}},
+        {kShapeHLine, {{360, 30}, {460, 30}}},
+        {kShapeVLine, {{480, 20}, {480, 90}}},
+        {kShapeArbLine, {{500, 20}, {600, 80}}},
+        {kShapeArrow, {{20, 120}, {110, 170}}},
+        {kShapePoint, {{140, 140}}},
+        {kShapeAngle, {{260, 110}, {180, 170}, {260, 170}}},
+        {kShape4PtAngle, {{290, 180}, {360, 180}, {290, 120}, {350, 160}}},
+        {kShapeParallel, {{380, 120}, {480, 120}, {390, 170}, {470, 170}}},
+        {kShapeTwoParallels, {{500, 110}, {620, 110}, {500, 120}, {620, 120}, {500, 160}, {620, 160}, {620, 175}, {500, 175}}},
+        {kShapeVertical, {{20, 230}, {120, 230}, {70, 290}}},
+        {kShape4PtVertical, {{140, 280}, {240, 280}, {170, 270}, {170, 210}}},
+        {kShapeCircle, {{290, 250}, {320, 250}}},
+        {kShape2PtCircle, {{340, 220}, {400, 280}}},
+        {kShape3PtCircle, {{430, 250}, {470, 210}, {510, 250}}},
+        {kShapeCurve, {{530, 210}, {550, 240}, {570, 215}, {590, 260}, {620, 230}}},
+        {kShapeAnnulus, {{60, 350}, {80, 350}, {100, 350}}},
+        {kShapeTwoCircles, {{160, 350}, {180, 350}, {240, 350}, {255, 350}}},
+        {kShape3PtTwoCircles, {{290, 330}, {320, 330}, {290, 370}, {360, 330}, {380, 330}, {360, 360}}},
+        {kShapeArc, {{400, 360}, {440, 320}, {480, 360}}},
+        {kShapeText, {{500, 310}, {630, 340}}},
+    };
+    for (const auto& shape : shapes) {
+      Points doubled;
+      for (const QPointF& p : shape.second) doubled << p * 2;
+      OxShape* s = shapeOf(shape.first, doubled);
+      if (shape.first == kShapeText) s->setText("Mirovex measures");
+      add(s);
+    }
+    manager()->addScaleBar(50, 2);
+    manager()->shapes().last()->setPoint(0, QPointF(1120, 780));
+    manager()->setCurrentShape(nullptr);
+    manager()->requestUpdate();
+    QCOMPARE(table()->rowCount(), shapes.size() + 1);
+    QApplication::processEvents();
+    const QImage shot = window().grab().toImage();
+    QVERIFY(!shot.isNull());
+    const QImage canvas = m_view->canvas()->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+      for (int x = 0; x < canvas.width(); ++x)
+        if (canvas.pixelColor(x, y) == QColor(Qt::red)) ++red;
+    QVERIFY2(red > 100, "the labels are drawn in red");
+    const QString path = qEnvironmentVariable("MIROVEX_SCREENSHOT");
+    if (!path.isEmpty()) QVERIFY(shot.save(path));
   }
 };
 

@@ -11,6 +11,7 @@
 #include "measure/annotation_shapes.h"
 #include "measure/arc_shapes.h"
 #include "measure/circle_shapes.h"
+#include "measure/measure_records.h"
 #include "measure/measure_vocabulary.h"
 #include "measure/plane_geometry.h"
 #include "measure/shape_factory.h"
@@ -464,6 +465,64 @@ class ConstructionShapesTest : public QObject {
     for (const QString& t : s->labelTexts(env)) got << t.trimmed();
     QCOMPARE(got, lines);
     QCOMPARE(s->labelRect(env).isEmpty(), lines.isEmpty());
+  }
+
+  // A field reaches a spreadsheet as the text it is: quoted when it holds a
+  // separator, a quote or a line break, and never as a formula.
+  void csvFields_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "R1" << "R1";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("comma") << "a,b" << "\"a,b\"";
+    QTest::newRow("quote") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
+    QTest::newRow("line break") << "two\nlines" << "\"two\nlines\"";
+    QTest::newRow("formula") << "=1+2" << "'=1+2";
+    QTest::newRow("plus") << "+cmd" << "'+cmd";
+    QTest::newRow("minus") << "-2" << "'-2";
+    QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+    QTest::newRow("formula with comma") << "=A1,B1" << "\"'=A1,B1\"";
+    QTest::newRow("point") << "(1.00,2.00)" << "\"(1.00,2.00)\"";
+  }
+  void csvFields() {
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(csvField(text), field);
+  }
+
+  // The export row keeps the point and two-length fields as they were, and
+  // quotes what the user typed.
+  void csvRows() {
+    OxShapeInfo info;
+    info.type = kShape4PtVertical;
+    info.name = "=x";
+    info.text = "a,b";
+    info.visible = true;
+    info.center = QPointF(1, 2);
+    info.lengthText = "\"100.000000,50.000000\"";
+    info.diameter = info.perimeter = info.area = info.angle = info.distance = info.width = -1;
+    QCOMPARE(shapeInfoCsvRow(info, nullptr),
+             QString("ids_vertical,'=x,\"a,b\",\"(1.00,2.00)\",,,,,,\"100.000000,50.000000\",,,"));
+    const QString text = measureCsvText({info}, nullptr);
+    QCOMPARE(text.count('\n'), 2);
+    info.visible = false;
+    QCOMPARE(measureCsvText({info}, nullptr).count('\n'), 1);
+  }
+
+  void recordComparison() {
+    OxShapeInfo a;
+    a.center = QPointF(100, 200);
+    a.diameter = 5;
+    OxShapeInfo b = a;
+    b.row = 7;
+    b.center = QPointF(100 + 1e-11, 200);
+    b.diameter = 5 + 1e-7;
+    QVERIFY(sameShapeInfo(a, b));
+    b.diameter = 5.01;
+    QVERIFY(!sameShapeInfo(a, b));
+    b = a;
+    b.center = QPointF(100.001, 200);
+    QVERIFY(!sameShapeInfo(a, b));
   }
 };
 
