@@ -193,17 +193,18 @@ void OxAnnulus::draw(QPainter* painter, const ShapeEnv& env) {
   drawLabelLines(painter, env);
 }
 
-// The label lines of both two-circle shapes: the distance, then the second
-// and the first radius.
-static QList<QPair<int, int>> twoCircleLines(int shown) {
-  QList<QPair<int, int>> lines;
-  if (shown & kLabelDistance) lines.append({kValueDistance, 0});
-  if (shown & kLabelDiameter) lines << qMakePair(int(kValueDiameter), 2)
-                                    << qMakePair(int(kValueDiameter), 1);
+OxCirclePair::OxCirclePair(int type, int needed) : OxShape(type), m_needed(needed) {}
+
+// The distance, then the second and the first radius.
+QList<OxShape::LabelLine> OxCirclePair::labelLines() const {
+  QList<LabelLine> lines;
+  if (points.size() != m_needed) return lines;
+  if (labelShown & kLabelDistance) lines.append({kValueDistance, 0});
+  if (labelShown & kLabelDiameter) lines << LabelLine{kValueDiameter, 2} << LabelLine{kValueDiameter, 1};
   return lines;
 }
 
-OxTwoCircles::OxTwoCircles() : OxShape(kShapeTwoCircles) {
+OxTwoCircles::OxTwoCircles() : OxCirclePair(kShapeTwoCircles, 4) {
   labelItems = kLabelDistance | kLabelDiameter | 0x400;
   labelShown = kLabelDistance;
 }
@@ -239,13 +240,6 @@ QRegion OxTwoCircles::hitRegion(int m) const {
   return region;
 }
 
-QList<OxShape::LabelLine> OxTwoCircles::labelLines() const {
-  QList<LabelLine> lines;
-  if (points.size() == 4)
-    for (const auto& l : twoCircleLines(labelShown)) lines.append({l.first, l.second});
-  return lines;
-}
-
 void OxTwoCircles::draw(QPainter* painter, const ShapeEnv& env) {
   const QPointF o = env.drawOffset;
   if (points.size() >= 2) drawCircleIn(painter, circleBoxOf(points[0], points[1]), o);
@@ -255,7 +249,7 @@ void OxTwoCircles::draw(QPainter* painter, const ShapeEnv& env) {
   drawLabelLines(painter, env);
 }
 
-Ox3PtTwoCircles::Ox3PtTwoCircles() : OxShape(kShape3PtTwoCircles) {
+Ox3PtTwoCircles::Ox3PtTwoCircles() : OxCirclePair(kShape3PtTwoCircles, 6) {
   labelItems = kLabelDistance | kLabelDiameter;
   labelShown = kLabelDistance;
 }
@@ -347,13 +341,6 @@ QRegion Ox3PtTwoCircles::hitRegion(int m) const {
     region |= segmentRegion(circumcenterOf(points[0], points[1], points[2]), c2, m);
   }
   return region;
-}
-
-QList<OxShape::LabelLine> Ox3PtTwoCircles::labelLines() const {
-  QList<LabelLine> lines;
-  if (points.size() == 6)
-    for (const auto& l : twoCircleLines(labelShown)) lines.append({l.first, l.second});
-  return lines;
 }
 
 void Ox3PtTwoCircles::draw(QPainter* painter, const ShapeEnv& env) {

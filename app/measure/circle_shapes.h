@@ -86,8 +86,20 @@ class OxAnnulus : public OxShape {
   QList<LabelLine> labelLines() const override;
 };
 
-// Two circles; the values named diameter are the two radii.
-class OxTwoCircles : public OxShape {
+// Two circles that measure the distance of their centres; the values named
+// diameter are the two radii. Complete with `needed` points.
+class OxCirclePair : public OxShape {
+ public:
+  OxCirclePair(int type, int needed);
+
+ protected:
+  QList<LabelLine> labelLines() const override;
+
+ private:
+  const int m_needed;
+};
+
+class OxTwoCircles : public OxCirclePair {
  public:
   OxTwoCircles();
   OxShape* clone() const override { return new OxTwoCircles(*this); }
@@ -99,15 +111,12 @@ class OxTwoCircles : public OxShape {
   QPointF labelAnchor() const override;
   QRegion hitRegion(int margin) const override;
   void draw(QPainter* painter, const ShapeEnv& env) override;
-
- protected:
-  QList<LabelLine> labelLines() const override;
 };
 
 // Two circles through three points each; their centres are the
 // construction points, handles 6 and 7 of the complete shape, and dragging
 // one moves that circle whole (moveCircle).
-class Ox3PtTwoCircles : public OxShape {
+class Ox3PtTwoCircles : public OxCirclePair {
  public:
   Ox3PtTwoCircles();
   OxShape* clone() const override { return new Ox3PtTwoCircles(*this); }
@@ -125,7 +134,4 @@ class Ox3PtTwoCircles : public OxShape {
   // Moves circle k (0 or 1) so that its centre goes to p, as far as its
   // points stay inside the env's image.
   void moveCircle(int k, const QPointF& p, const ShapeEnv& env);
-
- protected:
-  QList<LabelLine> labelLines() const override;
 };

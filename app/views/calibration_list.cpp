@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "measure/calibration.h"
+#include "measure_cells.h"
 #include "measure/measure_vocabulary.h"
 #include "shell/lang.h"
 #include "shell/message_box.h"
@@ -35,19 +36,6 @@ void tell(QWidget* parent, const QString& text) {
 }
 
 QString fixed2(double v) { return QString::number(v, 'f', 2); }
-
-// Cancel and OK, right-aligned; Cancel is never the default.
-QHBoxLayout* buttonRow(QDialog* d, QPushButton** ok) {
-  auto* cancel = new QPushButton(langText("ids_cancel"), d);
-  cancel->setAutoDefault(false);
-  *ok = new QPushButton(langText("ids_ok"), d);
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(cancel);
-  row->addWidget(*ok);
-  QObject::connect(cancel, &QPushButton::released, d, &QDialog::reject);
-  return row;
-}
 
 }  // namespace
 
@@ -168,7 +156,7 @@ OxCalibEditDlg::OxCalibEditDlg(const Calibration& entry, const QList<Calibration
   grid->addWidget(new QLabel(langText("ids_unit"), box), 2, 0);
   grid->addWidget(m_unit, 2, 1);
   QPushButton* ok = nullptr;
-  QHBoxLayout* buttons = buttonRow(this, &ok);
+  QHBoxLayout* buttons = cancelOkRow(this, &ok);
   connect(ok, &QPushButton::clicked, this, &OxCalibEditDlg::onAccept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(box);
@@ -213,7 +201,7 @@ OxReadCalibDlg::OxReadCalibDlg(const QList<Calibration>& calibrations, double re
   grid->addWidget(m_resolution, 1, 1);
   grid->addWidget(new QLabel(langText("IDD_CALIBRATE.pm"), box), 1, 2);
   QPushButton* ok = nullptr;
-  QHBoxLayout* buttons = buttonRow(this, &ok);
+  QHBoxLayout* buttons = cancelOkRow(this, &ok);
   connect(ok, &QPushButton::released, this, &OxReadCalibDlg::onAccept);
   connect(m_magnification, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &OxReadCalibDlg::onMagnificationIndexChanged);

@@ -98,15 +98,9 @@ InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent) {
     lookGrid->addWidget(editors[i], i, 1);
   }
 
-  auto* cancel = new QPushButton(langText("ids_cancel"), this);
-  cancel->setAutoDefault(false);
-  auto* ok = new QPushButton(langText("ids_ok"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cancel);
-  buttons->addWidget(ok);
+  QPushButton* ok = nullptr;
+  QHBoxLayout* buttons = cancelOkRow(this, &ok);
   connect(ok, &QPushButton::released, this, &InfoDialog::onAccepted);
-  connect(cancel, &QPushButton::released, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(basic);

@@ -46,6 +46,18 @@ T* editorAs(QWidget* editor) {
 
 }  // namespace
 
+QHBoxLayout* cancelOkRow(QDialog* dialog, QPushButton** ok) {
+  auto* cancel = new QPushButton(langText("ids_cancel"), dialog);
+  cancel->setAutoDefault(false);
+  *ok = new QPushButton(langText("ids_ok"), dialog);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(cancel);
+  row->addWidget(*ok);
+  QObject::connect(cancel, &QPushButton::released, dialog, &QDialog::reject);
+  return row;
+}
+
 int measureCellWidth(int kind) {
   if (kind <= 1) return 60;
   if (kind <= 5) return 90;
@@ -298,19 +310,13 @@ TextEditDialog::TextEditDialog(const QString& text, QWidget* parent) : QDialog(p
   m_edit->setLineWrapMode(QTextEdit::NoWrap);
   auto* boxLayout = new QVBoxLayout(box);
   boxLayout->addWidget(m_edit);
-  auto* cancel = new QPushButton(langText("ids_cancel"), this);
-  cancel->setAutoDefault(false);
-  auto* ok = new QPushButton(langText("ids_ok"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cancel);
-  buttons->addWidget(ok);
+  QPushButton* ok = nullptr;
+  QHBoxLayout* buttons = cancelOkRow(this, &ok);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(box);
   layout->addLayout(buttons);
   setFixedSize(sizeHint());
   connect(ok, &QPushButton::released, this, &TextEditDialog::onAccept);
-  connect(cancel, &QPushButton::released, this, &QDialog::reject);
   m_edit->setText(text);
   box->setFocusProxy(m_edit);
   box->setFocus();

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+class QHBoxLayout;
 class QLineEdit;
 class QTextEdit;
 
@@ -196,3 +197,6 @@ class OxMeasureItem : public QWidget {
 
 // The minimum width of a cell kind.
 int measureCellWidth(int kind);
+// The measurement dialogs' button row: a stretch, Cancel (never the
+// default; it rejects when released) and OK, which is returned in `ok`.
+QHBoxLayout* cancelOkRow(QDialog* dialog, QPushButton** ok);

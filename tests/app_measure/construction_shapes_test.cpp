@@ -15,17 +15,10 @@
 #include "measure/measure_vocabulary.h"
 #include "measure/plane_geometry.h"
 #include "measure/shape_factory.h"
+#include "shape_cases.h"
 
-using Points = QList<QPointF>;
-Q_DECLARE_METATYPE(Points)
 
 namespace {
-
-std::unique_ptr<OxShape> makeShape(int type, const Points& points) {
-  std::unique_ptr<OxShape> s(createShape(type));
-  for (int i = 0; i < points.size(); ++i) s->setPoint(i, points[i]);
-  return s;
-}
 
 const std::map<QString, std::function<double(const OxShape&)>>& accessors() {
   static const std::map<QString, std::function<double(const OxShape&)>> map = {
