@@ -7,6 +7,7 @@
 #include <QDockWidget>
 #include <QRegularExpression>
 
+#include "camera/camera.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "frame_widgets.h"
 #include "lang.h"
@@ -40,6 +41,21 @@ QString withNumber(const QString& text, double value) {
   out.replace(m.capturedStart(), m.capturedLength(),
               QString::number(value, m.captured(2).at(0).toLatin1(), precision));
   return out.replace("%%", "%");
+}
+
+// A language text with integers in it: each %d or %u takes the next one.
+QString withIntegers(const QString& text, const QList<int>& values) {
+  static const QRegularExpression spec("%[du]");
+  QString out;
+  int from = 0, next = 0;
+  QRegularExpressionMatchIterator it = spec.globalMatch(text);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    out += text.mid(from, m.capturedStart() - from);
+    out += next < values.size() ? QString::number(values.at(next++)) : m.captured();
+    from = m.capturedEnd();
+  }
+  return out + text.mid(from);
 }
 
 }  // namespace
@@ -179,6 +195,20 @@ void MainWindow::onCalibrationClicked() {
   OxView* view = currentView();
   OxMeasureManager* manager = view ? view->measureManager() : nullptr;
   if (!manager) return;
+  // Calibrating a smaller live frame than the camera's largest gives a
+  // calibration for the wrong frame size.
+  if (const OxCamera* camera = m_context->currentCamera()) {
+    const QSize largest = camera->getMaxResolution();
+    const FrameHeader& frame = camera->frameHeader();
+    if (!largest.isEmpty() && largest.width() != frame.width) {
+      const QString text =
+          withIntegers(langText("ids_videocalibratemax1"),
+                       {frame.width, frame.height, largest.width(), largest.height()})
+              .replace("\\r\\n", "\n");
+      OxMessageBox box(this, text, kMsgYes, kMsgOk);
+      if (box.execBox() == kMsgYes) return;
+    }
+  }
   if (view->scale() != 1.0) {
     const QString text = withNumber(langText("ids_videozoomfloat"), view->scale() * 100);
     OxMessageBox box(this, text, kMsgYes | kMsgNo, kMsgOk);

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -502,6 +504,80 @@ class MeasureTableTest : public QObject {
     QVERIFY2(red > 100, "the labels are drawn in red");
     const QString path = qEnvironmentVariable("MIROVEX_SCREENSHOT");
     if (!path.isEmpty()) QVERIFY(shot.save(path));
+  }
+
+  // The calibration line is dragged by its ends and its body like a shape,
+  // reports its length at every paint, and never enters the history.
+  void calibrationLineIsDraggedOutsideTheHistory() {
+    manager()->setCalibrationMode(true, QPointF(100, 75), 100);
+    OxShape* line = manager()->calibrationLine();
+    QSignalSpy lengths(manager(), &OxMeasureManager::calibrationLengthChanged);
+    auto mouse = [&](QEvent::Type type, QPointF at) {
+      QMouseEvent e(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                    Qt::NoModifier);
+      if (type == QEvent::MouseButtonPress) manager()->mousePressEvent(&e, at);
+      if (type == QEvent::MouseMove) manager()->mouseMoveEvent(at);
+      if (type == QEvent::MouseButtonRelease) manager()->mouseReleaseEvent(&e, at);
+    };
+    mouse(QEvent::MouseButtonPress, {130, 75});
+    mouse(QEvent::MouseMove, {150, 75});
+    mouse(QEvent::MouseButtonRelease, {150, 75});
+    QCOMPARE(line->points, Points({{70, 75}, {150, 75}}));
+    mouse(QEvent::MouseButtonPress, {100, 75});
+    mouse(QEvent::MouseMove, {100, 95});
+    mouse(QEvent::MouseButtonRelease, {100, 95});
+    QCOMPARE(line->points, Points({{70, 95}, {150, 95}}));
+    QCOMPARE(manager()->undoStack()->count(), 0);
+    QImage target(200, 150, QImage::Format_RGB32);
+    QPainter painter(&target);
+    manager()->paint(&painter);
+    QCOMPARE(lengths.last().at(0).toDouble(), 80.);
+    // The calibration dialog follows the line.
+    OxCalibrationDlg dialog({}, false);
+    connect(manager(), &OxMeasureManager::calibrationLengthChanged, &dialog,
+            &OxCalibrationDlg::onLengthChanged);
+    manager()->paint(&painter);
+    QCOMPARE(dialog.pixelEdit()->text(), QString("80.00"));
+    manager()->setCalibrationMode(false);
+    QVERIFY(!manager()->calibrationLine());
+  }
+
+  void cellEditors() {
+    OxMeasureItem visible(0);
+    QSignalSpy changed(&visible, &OxMeasureItem::contentChanged);
+    qobject_cast<CButtonItem*>(visible.editor())->click();
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(!visible.checked());
+    OxMeasureItem colour(4);
+    colour.setPenColor(QColor(1, 2, 3));
+    QCOMPARE(colour.penColor(), QColor("red"));
+    colour.setPenColor(QColor(128, 128, 128));
+    QCOMPARE(qobject_cast<PenColorItem*>(colour.editor())->currentIndex(), 18);
+    OxMeasureItem width(3);
+    width.setPenWidth(12);
+    QCOMPARE(width.penWidth(), 8);
+    OxMeasureItem number(8);
+    number.setEditable(true);
+    number.setValue(3);
+    QSignalSpy edited(&number, &OxMeasureItem::contentChanged);
+    auto* base = qobject_cast<InfoBaseItem*>(number.editor());
+    number.clickAt(1);
+    base->lineEdit()->setText(QString::fromUtf8("１２．５"));
+    emit base->lineEdit()->editingFinished();
+    QCOMPARE(number.value(), 12.5);
+    number.clickAt(1);
+    base->lineEdit()->setText("abc");
+    emit base->lineEdit()->editingFinished();
+    QCOMPARE(number.value(), 12.5);
+    QCOMPARE(edited.size(), 2);
+    number.setValue(-1);
+    QCOMPARE(base->QLabel::text(), QString("--"));
+    OxMeasureItem point(9);
+    point.setPoint(QPointF());
+    auto* p = qobject_cast<InfoPointItem*>(point.editor());
+    QCOMPARE(p->xItem()->QLabel::text(), QString("--"));
+    QVERIFY(p->yItem()->isHidden());
   }
 };
 
