@@ -98,6 +98,8 @@ QRegion OxArc::hitRegion(int m) const {
     return segmentRegion(points[0], points[1], m) | segmentRegion(points[1], points[2], m);
   const QPointF c = *arcCenter();
   const double r = distanceOf(points[0], c);
+  if (!fitsRegion(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)))
+    return segmentRegion(points[0], points[1], m) | segmentRegion(points[1], points[2], m);
   const double o = r / 180 * kPi * 0.5 + m;
   QRegion region;
   for (double u = start; u < end + 1; u += 1) {

@@ -46,7 +46,17 @@ QRectF circleBoxOf(const QPointF& centre, const QPointF& point) {
   return circleBox(centre, distanceOf(centre, point));
 }
 
+// Boxes beyond this many pixels do not fit the integer regions; such a
+// circle (three points very nearly on one line) is far beyond any image.
+constexpr double kRegionLimit = 1e6;
+
+bool fitsRegion(const QRectF& box) {
+  return std::fabs(box.left()) < kRegionLimit && std::fabs(box.right()) < kRegionLimit &&
+         std::fabs(box.top()) < kRegionLimit && std::fabs(box.bottom()) < kRegionLimit;
+}
+
 QRegion ringRegion(const QRectF& box, int m) {
+  if (!fitsRegion(box)) return QRegion();
   const QRectF grown = box.adjusted(-m, -m, m, m);
   const QPoint tl = grown.topLeft().toPoint(), br = grown.bottomRight().toPoint();
   const QRect outer(tl.x(), tl.y(), br.x() - tl.x(), br.y() - tl.y());

@@ -28,7 +28,10 @@ std::optional<QPointF> circumcenter(const QPointF& a, const QPointF& b, const QP
 QRectF circleBox(const QPointF& centre, double r);
 // The box of the circle around `centre` through `point`.
 QRectF circleBoxOf(const QPointF& centre, const QPointF& point);
-// The band 2m wide straddling the ellipse inscribed in a box.
+// Whether a box lies within the range integer regions can hold.
+bool fitsRegion(const QRectF& box);
+// The band 2m wide straddling the ellipse inscribed in a box; empty for a
+// box beyond that range.
 QRegion ringRegion(const QRectF& box, int m);
 // acos of a cosine that rounding may have pushed past +-1, in degrees.
 double acosDegrees(double cosine);

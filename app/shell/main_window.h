@@ -54,6 +54,8 @@ class MainWindow : public QMainWindow {
                bool makeCurrent);
   bool selectTabByTitle(const QString& title);
   OxView* videoView() const;
+  // The first processed view that a live processor still feeds.
+  OxView* proView() const;
   Calibration getCurCalibration() const;
   void setAdvBarEnabled(bool on);
   void enableAutoCapAction(bool on);
@@ -112,6 +114,7 @@ class MainWindow : public QMainWindow {
   void onCalibrationComplete(Calibration calibration);
   void onCalibrationApply(double resolution);
   void onResLabelDoubleClicked();
+  void onNotifyProfile();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -14,6 +14,7 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "panels/panel.h"
+#include "tab_widget.h"
 #include "views/calibration_dialog.h"
 #include "views/calibration_list.h"
 #include "views/measure_bar.h"
@@ -66,6 +67,21 @@ void MainWindow::connectMeasureCommands() {
           &MainWindow::onCalibrationClicked);
   connect(m_resItem, &OxStatusBarItem::itemDoubleClicked, this,
           &MainWindow::onResLabelDoubleClicked);
+  connect(m_ctrlPanel, &OxCtrlPanel::notifyProfileInfo, this, &MainWindow::onNotifyProfile);
+}
+
+OxView* MainWindow::proView() const {
+  for (int i = 0; i < m_tabWidget->count(); ++i) {
+    auto* view = qobject_cast<OxView*>(m_tabWidget->widget(i));
+    if (view && view->viewType() == kViewProcessed && view->processing()) return view;
+  }
+  return nullptr;
+}
+
+void MainWindow::onNotifyProfile() {
+  OxView* view = currentView();
+  if (view && view->viewType() == kViewLive && view->measureManager())
+    view->measureManager()->postCurrentProfile();
 }
 
 OxMeasureManager* MainWindow::currentManager() const {

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "dialog_answer.h"
@@ -496,11 +497,12 @@ class MeasureTableTest : public QObject {
     QApplication::processEvents();
     const QImage shot = window().grab().toImage();
     QVERIFY(!shot.isNull());
-    const QImage canvas = m_view->canvas()->grab().toImage();
+    const QImage canvas = m_view->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int red = 0;
-    for (int y = 0; y < canvas.height(); ++y)
-      for (int x = 0; x < canvas.width(); ++x)
-        if (canvas.pixelColor(x, y) == QColor(Qt::red)) ++red;
+    for (int y = 0; y < canvas.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+      red += int(std::count(line, line + canvas.width(), qRgb(255, 0, 0)));
+    }
     QVERIFY2(red > 100, "the labels are drawn in red");
     const QString path = qEnvironmentVariable("MIROVEX_SCREENSHOT");
     if (!path.isEmpty()) QVERIFY(shot.save(path));
@@ -578,6 +580,41 @@ class MeasureTableTest : public QObject {
     auto* p = qobject_cast<InfoPointItem*>(point.editor());
     QCOMPARE(p->xItem()->QLabel::text(), QString("--"));
     QVERIFY(p->yItem()->isHidden());
+  }
+
+  // The window follows its current view: quick saving from the live view
+  // only, the table refilled from the view's canvas; delete-all asks first.
+  void viewCommandsFollowTheCurrentView() {
+    addShapes();
+    auto* live = new TestView(window().tabWidget(), kViewLive);
+    window().addView(live, "live", 64, 48, 0.0, true);
+    QAction* quickSave = window().toolActions().at(2);
+    QVERIFY(quickSave->isEnabled() == live->isLive());
+    QCOMPARE(table()->rowCount(), 0);
+    window().tabWidget()->setCurrentWidget(m_view);
+    QVERIFY(!quickSave->isEnabled());
+    QCOMPARE(table()->rowCount(), 3);
+    QVERIFY(!window().proView());
+    {
+      DialogAnswerer answers({kMsgCancel});
+      window().onDeleteAllClicked();
+      QCOMPARE(answers.shown.size(), 1);
+    }
+    QCOMPARE(manager()->shapeCount(), 3);
+    {
+      DialogAnswerer answers({kMsgOk});
+      window().onDeleteAllClicked();
+    }
+    QCOMPARE(manager()->shapeCount(), 0);
+    QCOMPARE(table()->rowCount(), 0);
+    manager()->undoStack()->undo();
+    QCOMPARE(table()->rowCount(), 3);
+    // Table message 8 with -1 asks for rows 65535 to 65535: none of them,
+    // so the current shape stays the selection.
+    window().onRecvTableMsg(eMMsg(kTableRange), -1);
+    int selected = 0;
+    for (OxShape* s : manager()->shapes()) selected += s->selected;
+    QCOMPARE(selected, 1);
   }
 };
 

@@ -326,6 +326,10 @@ class ConstructionShapesTest : public QObject {
     QTest::newRow("arc on the arc") << int(kShapeArc) << Points{{110, 100}, {100, 90}, {90, 100}} << QPointF(100, 90) << true;
     QTest::newRow("arc on the missing half") << int(kShapeArc) << Points{{110, 100}, {100, 90}, {90, 100}} << QPointF(100, 110) << false;
     QTest::newRow("straight arc") << int(kShapeArc) << Points{{0, 5}, {10, 5}, {20, 5}} << QPointF(15, 6) << true;
+    // Nearly on one line: a circle far larger than any image, hit along
+    // its points.
+    QTest::newRow("almost straight arc") << int(kShapeArc) << Points{{0, 5}, {10, 5.00001}, {20, 5}} << QPointF(15, 6) << true;
+    QTest::newRow("almost straight circle") << int(kShape3PtCircle) << Points{{0, 5}, {10, 5.00001}, {20, 5}} << QPointF(15, 6) << false;
     QTest::newRow("curve closing segment") << int(kShapeCurve) << Points{{0, 0}, {100, 0}, {100, 100}} << QPointF(50, 50) << true;
     QTest::newRow("angle arm") << int(kShapeAngle) << Points{{100, 0}, {0, 0}, {0, 100}} << QPointF(50, 2) << true;
     QTest::newRow("angle inside") << int(kShapeAngle) << Points{{100, 0}, {0, 0}, {0, 100}} << QPointF(50, 50) << false;
