@@ -55,8 +55,26 @@ bool fitsRegion(const QRectF& box) {
          std::fabs(box.top()) < kRegionLimit && std::fabs(box.bottom()) < kRegionLimit;
 }
 
+// A large ring as a chain of squares along the ellipse: an exact ring
+// region costs time that grows with the square of the box's side (seconds
+// from a few thousand pixels on), the chain only with its number of links.
+QRegion chainedRing(const QRectF& box, int m) {
+  const double a = box.width() / 2, b = box.height() / 2;
+  const QPointF c = box.center();
+  const int links = qBound(64, int(std::ceil(3.1415926 * (a + b) / 4)), 2048);
+  const double half = m + 3.1415926 * qMax(a, b) / links;
+  QRegion region;
+  for (int i = 0; i < links; ++i) {
+    const double t = 2 * 3.1415926 * i / links;
+    const QPointF q(c.x() + a * std::cos(t), c.y() + b * std::sin(t));
+    region |= QRegion(QRectF(q.x() - half, q.y() - half, 2 * half, 2 * half).toRect());
+  }
+  return region;
+}
+
 QRegion ringRegion(const QRectF& box, int m) {
   if (!fitsRegion(box)) return QRegion();
+  if (qMax(box.width(), box.height()) > 2048) return chainedRing(box, m);
   const QRectF grown = box.adjusted(-m, -m, m, m);
   const QPoint tl = grown.topLeft().toPoint(), br = grown.bottomRight().toPoint();
   const QRect outer(tl.x(), tl.y(), br.x() - tl.x(), br.y() - tl.y());

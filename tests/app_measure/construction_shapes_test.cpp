@@ -329,6 +329,9 @@ class ConstructionShapesTest : public QObject {
     // Nearly on one line: a circle far larger than any image, hit along
     // its points.
     QTest::newRow("almost straight arc") << int(kShapeArc) << Points{{0, 5}, {10, 5.00001}, {20, 5}} << QPointF(15, 6) << true;
+    // A circle of a large mosaic is hit on its outline only, and quickly.
+    QTest::newRow("mosaic circle outline") << int(kShapeCircle) << Points{{30000, 30000}, {30000, 0}} << QPointF(30000, 2) << true;
+    QTest::newRow("mosaic circle inside") << int(kShapeCircle) << Points{{30000, 30000}, {30000, 0}} << QPointF(30000, 200) << false;
     QTest::newRow("almost straight circle") << int(kShape3PtCircle) << Points{{0, 5}, {10, 5.00001}, {20, 5}} << QPointF(15, 6) << false;
     QTest::newRow("curve closing segment") << int(kShapeCurve) << Points{{0, 0}, {100, 0}, {100, 100}} << QPointF(50, 50) << true;
     QTest::newRow("angle arm") << int(kShapeAngle) << Points{{100, 0}, {0, 0}, {0, 100}} << QPointF(50, 2) << true;
