@@ -17,8 +17,6 @@
 
 namespace {
 
-QString translateKey(const char* key) { return langText(key); }
-
 // The value rows: label, text, three points, three values, length text,
 // three more values.
 enum Row : int {
@@ -58,7 +56,7 @@ InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent) {
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMaximizeButtonHint);
   const QStringList dropped = {langText("ids_layer0"), langText("ids_lock"), langText("ids_type"),
                                langText("ids_name")};
-  for (const QString& name : measureValueNames(true, &translateKey))
+  for (const QString& name : measureValueNames(true, &langTextCopy))
     if (!dropped.contains(name)) m_valueNames << name;
 
   auto* basic = new QGroupBox(langText("ids_basic"), this);
@@ -83,7 +81,7 @@ InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent) {
   m_valueTable->setColumnWidth(0, 140);
   for (int row = 0; row < m_valueNames.size(); ++row)
     m_valueTable->setCellWidget(
-        row, 0, new OxMeasureItem(columnItemKind(m_valueNames[row], &translateKey)));
+        row, 0, new OxMeasureItem(columnItemKind(m_valueNames[row], &langTextCopy)));
   valuesLayout->addWidget(m_valueTable);
 
   auto* look = new QGroupBox(langText("ids_appearance"), this);
@@ -116,7 +114,7 @@ OxMeasureItem* InfoDialog::valueCell(int row) const {
 
 void InfoDialog::setShapeInfo(const OxShapeInfo& r) {
   m_info = r;
-  m_typeLabel->setText(shapeShortName(r.type, &translateKey));
+  m_typeLabel->setText(shapeShortName(r.type, &langTextCopy));
   m_nameEdit->setText(r.name);
   m_visibleBox->setChecked(r.visible);
   m_lockBox->setChecked(r.locked);

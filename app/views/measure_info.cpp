@@ -14,8 +14,6 @@
 
 namespace {
 
-QString translateKey(const char* key) { return langText(key); }
-
 enum Column : int {
   kColVisible = 0,
   kColLock = 1,
@@ -78,7 +76,7 @@ void OxMeasureInfo::insertRow(const OxShapeInfo& info) {
   m_rows.insert(at, info);
   m_table->insertRow(at);
   for (int c = 0; c < m_columnNames.size(); ++c) {
-    auto* item = new OxMeasureItem(columnItemKind(m_columnNames[c], &translateKey));
+    auto* item = new OxMeasureItem(columnItemKind(m_columnNames[c], &langTextCopy));
     m_table->setColumnWidth(c, item->minimumWidth());
     m_table->setCellWidget(at, c, item);
   }
@@ -135,7 +133,7 @@ void OxMeasureInfo::fillRow(int row, const OxShapeInfo& r) {
   };
   if (auto* c = set(kColVisible, true)) c->setChecked(r.visible);
   if (auto* c = set(kColLock, true)) c->setChecked(r.locked);
-  if (auto* c = set(kColType, false)) c->setText(shapeShortName(r.type, &translateKey));
+  if (auto* c = set(kColType, false)) c->setText(shapeShortName(r.type, &langTextCopy));
   if (auto* c = set(kColName, true)) c->setText(r.name);
   if (auto* c = set(kColLabel, true)) {
     c->setLabelChoices(r.labelItems);

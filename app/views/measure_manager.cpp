@@ -11,8 +11,6 @@
 
 namespace {
 
-QString translateKey(const char* key) { return langText(key); }
-
 // The drawing tools: tool id, tool-bar kind, shape type created.
 struct ToolRow {
   int tool;
@@ -71,10 +69,10 @@ ShapeEnv OxMeasureManager::env() const {
   env.imageHeight = qMax(0, g.imageSize.height());
   env.scale = g.scale;
   env.drawOffset = g.drawOffset();
-  env.translate = &translateKey;
+  env.translate = &langTextCopy;
   if (m_resolution > 0) {
     env.unitFactor = computeUnitFactor(m_resolution, m_unit);
-    env.unitText = unitAbbreviation(m_unit, &translateKey);
+    env.unitText = unitAbbreviation(m_unit, &langTextCopy);
   }
   return env;
 }

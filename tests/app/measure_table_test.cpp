@@ -46,8 +46,6 @@ using Points = QList<QPointF>;
 
 namespace {
 
-QString translated(const char* key) { return langText(key); }
-
 OxShape* shapeOf(int type, const Points& points) {
   OxShape* s = createShape(type);
   for (int i = 0; i < points.size(); ++i) s->setPoint(i, points[i]);
@@ -220,7 +218,7 @@ class MeasureTableTest : public QObject {
     OxShape* hidden = shapeOf(kShapePoint, {{5, 5}});
     hidden->visible = false;
     add(hidden);
-    const QString csv = measureCsvText(table()->rows(), &translated);
+    const QString csv = measureCsvText(table()->rows(), &langTextCopy);
     const QList<QStringList> rows = parseCsv(csv);
     QCOMPARE(rows.size(), 4);  // header and three visible shapes
     QCOMPARE(rows[0].size(), 13);
