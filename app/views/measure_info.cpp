@@ -228,6 +228,7 @@ void OxMeasureInfo::onCellDoubleClicked(QModelIndex index) {
   const int row = index.row();
   if (row < 0 || row >= m_rows.size()) return;
   post(kTableCurrent, row);
+  m_dialog->setImageBounds(m_bounds);
   m_dialog->setShapeInfo(m_rows[row]);
   if (m_dialog->exec() != QDialog::Accepted) return;
   OxShapeInfo r = m_dialog->shapeInfo();
