@@ -4,6 +4,8 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "measure/plane_geometry.h"
+
 namespace {
 constexpr double kPi = 3.1415926;
 }  // namespace
@@ -106,13 +108,7 @@ OxEllipse::OxEllipse() : OxBoxShape(kShapeEllipse) {
   labelShown = kLabelAxes;
 }
 
-QRegion OxEllipse::hitRegion(int m) const {
-  const QRect outer = outerFrame(m);
-  const QRect inner = outer.adjusted(2 * m, 2 * m, -2 * m, -2 * m);
-  const QRegion ring(outer, QRegion::Ellipse);
-  if (inner.isEmpty()) return ring;
-  return ring.subtracted(QRegion(inner, QRegion::Ellipse));
-}
+QRegion OxEllipse::hitRegion(int m) const { return ringRegion(boundingRect(), m); }
 
 double OxEllipse::axisA() const {
   if (!complete()) return -1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "measure/measure_records.h"
 #include "measure/shape.h"
 
 namespace {
@@ -136,16 +137,30 @@ QStringList measureCsvHeader(bool translated, LangLookup translate) {
   return header + measureValueNames(translated, translate);
 }
 
+// Every field goes through csvField: the points and a two-number length come
+// out quoted as before (they hold a comma), while a name or text that holds
+// a comma, a quote or a formula's first character can no longer break the
+// row or run in a spreadsheet.
 QString shapeInfoCsvRow(const OxShapeInfo& i, LangLookup translate) {
+  auto point = [](const QPointF& p) {
+    const QString quoted = formatMeasurePoint(p);
+    return quoted.mid(1, quoted.size() - 2);
+  };
+  QString length = nonNullString(i.lengthText);
+  if (length.size() >= 2 && length.startsWith('"') && length.endsWith('"') &&
+      length.count('"') == 2)
+    length = length.mid(1, length.size() - 2);
   const QStringList fields = {
       nonNullString(shapeShortName(i.type, translate)), nonNullString(i.name),
-      nonNullString(i.text),           formatMeasurePoint(i.center),
-      formatMeasurePoint(i.start),     formatMeasurePoint(i.end),
+      nonNullString(i.text),           point(i.center),
+      point(i.start),                  point(i.end),
       formatMeasureValue(i.diameter),  formatMeasureValue(i.perimeter),
-      formatMeasureValue(i.area),      nonNullString(i.lengthText),
+      formatMeasureValue(i.area),      length,
       formatMeasureValue(i.angle),     formatMeasureValue(i.distance),
       formatMeasureValue(i.width)};
-  return fields.join(",");
+  QStringList quoted;
+  for (const QString& f : fields) quoted << csvField(f);
+  return quoted.join(",");
 }
 
 int columnItemKind(const QString& title, LangLookup translate) {

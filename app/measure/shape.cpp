@@ -376,3 +376,9 @@ void OxShape::storeLayerExtras(LayerRecord* record) const {
 void OxShape::loadLayerExtras(const LayerRecord& record) {
   if (!record.text.isEmpty()) setText(record.text);
 }
+
+QStringList OxShape::labelTexts(const ShapeEnv& env) const {
+  QStringList texts;
+  for (const LabelLine& l : labelLines()) texts << labelText(l.kind, l.index, env);
+  return texts;
+}

@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QRegion>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 struct LayerRecord;
@@ -27,9 +28,25 @@ enum OxShapeType : int {
   kShapeArbLine = 5,
   kShapeArrow = 6,
   kShapePoint = 7,
+  kShapeAngle = 8,
+  kShape4PtAngle = 9,
+  kShapeParallel = 10,
+  kShapeTwoParallels = 11,
+  kShapeVertical = 12,
+  kShape4PtVertical = 13,
+  kShapeCircle = 14,
+  kShape2PtCircle = 15,
+  kShape3PtCircle = 16,
+  kShapeCurve = 17,
+  kShapeAnnulus = 18,
+  kShapeTwoCircles = 19,
+  kShape3PtTwoCircles = 20,
+  kShapeArc = 21,
   kShapeText = 22,
   kShapeScaleBar = 23,
   kShapeCalibration = 24,
+  kShapeCrossHLine = 25,
+  kShapeCrossVLine = 26,
 };
 
 // Label contents a shape offers and shows (bit sets).
@@ -173,6 +190,8 @@ class OxShape {
   QString labelText(int kind, int index, const ShapeEnv& env) const;
   QRectF labelLineRect(const QString& text, int line, const ShapeEnv& env) const;
   void toShapeInfo(int row, OxShapeInfo* info, const ShapeEnv& env) const;
+  // The texts of the label lines shown, lowest first.
+  QStringList labelTexts(const ShapeEnv& env) const;
   // Selected, visible and not locked: the shape takes edits and shows handles.
   bool editable() const { return selected && visible && !locked; }
 

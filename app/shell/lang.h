@@ -30,6 +30,8 @@ const QString& getLangString(LangTable* table, const char* key);
 
 // The text of a key in the program's table.
 inline const QString& langText(const char* key) { return getLangString(g_langTable, key); }
+// The same as a copy, in the form the measurement vocabulary takes.
+inline QString langTextCopy(const char* key) { return langText(key); }
 
 // A language file's text used as a format with "%s" placeholders: the text is
 // used only when its conversions are exactly as many "%s" as there are

@@ -195,6 +195,7 @@ void MainWindow::buildMeasureBar() {
   connect(m_measureBar, &OxMeasureBar::deleteAllClicked, this, &MainWindow::onDeleteAllClicked);
   connect(m_measureBar, &OxMeasureBar::curMagnifyChanged, this,
           &MainWindow::onMeasureMagnifyChanged);
+  connectMeasureCommands();
 }
 
 // The tool bar's kind becomes the tool of the current canvas's manager.
@@ -214,21 +215,6 @@ void MainWindow::onMeasureUnitChanged(int index) {
     manager->setUnit(index);
     manager->requestUpdate();
   }
-}
-
-// The live picture is measured with the calibration in use; still images
-// keep the resolution they were taken or opened with.
-void MainWindow::onMeasureMagnifyChanged(int) {
-  OxView* live = videoView();
-  OxMeasureManager* manager = live ? live->measureManager() : nullptr;
-  if (!manager) return;
-  manager->setResolution(getCurCalibration().resolution);
-  manager->requestUpdate();
-}
-
-void MainWindow::onDeleteAllClicked() {
-  OxView* view = currentView();
-  if (OxMeasureManager* manager = view ? view->measureManager() : nullptr) manager->deleteAllShapes();
 }
 
 void MainWindow::startLibraries() {
@@ -349,6 +335,7 @@ void MainWindow::onCurrentViewChanged(OxView* view) {
   }
   m_saveAct->setEnabled(view && !view->processing());
   m_measureBar->setEnabled(view && view->supportsLayer());
+  followViewInBars(view);
   updateStatusBar();
 }
 
@@ -368,16 +355,6 @@ void MainWindow::onCurZoomScaleIndexChanged(int index) {
   if (view && index >= 0 && index < g_zoomCount) view->setZoomPercent(kZoomTable[index]);
 }
 
-void MainWindow::onHideSideDocks() {
-  m_cameraDock->hide();
-  m_dockBar->show();
-}
-
-void MainWindow::onShowSideDocks(bool) {
-  m_dockBar->hide();
-  m_cameraDock->show();
-}
-
 void MainWindow::onInfoBtnClicked() {
   const bool show = m_measureDock->isHidden();
   m_measureDock->setVisible(show);
@@ -386,22 +363,4 @@ void MainWindow::onInfoBtnClicked() {
 
 void MainWindow::onCanUndoChanged(bool canUndo) { m_tabWidget->setCurrentModified(canUndo); }
 
-void MainWindow::onRecvCustomMsg(eMMsg msg, int value) {
-  if (int(msg) == 1) refreshMeasureItems(value == 0);
-  if (int(msg) == kMsgToolSelect) m_measureBar->checkSelectTool();
-  if (int(msg) == 4) updateMeasureItem(value);
-}
-
-// The row of a new shape joins the table with the shapes themselves; the
-// tool bar's list actions follow the table in every case.
-void MainWindow::updateMeasureItem(int index) {
-  (void)index;
-  m_measureBar->setShapeActionsEnabled(m_measureInfo->rowCount() > 0);
-}
-
 void MainWindow::onRecvProMsg(int*, int, bool) {}
-
-void MainWindow::onRecvTableMsg(eMMsg, int) {}
-
-// Shapes and their table rows come with the measurement subsystem.
-void MainWindow::refreshMeasureItems(bool) {}

@@ -57,6 +57,8 @@ class MainWindow : public QMainWindow, public OxCaptureServices {
                bool makeCurrent);
   bool selectTabByTitle(const QString& title);
   OxView* videoView() const;
+  // The first processed view that a live processor still feeds.
+  OxView* proView() const;
   Calibration getCurCalibration() const;
   void setAdvBarEnabled(bool on);
   void enableAutoCapAction(bool on);
@@ -141,6 +143,13 @@ class MainWindow : public QMainWindow, public OxCaptureServices {
   void onTriggerCounterReset();
   void onOpenAbout();
   void onSetting();
+  // View and measurement commands (main_window_view.cpp).
+  void onScaleBarClicked();
+  void onCalibrationClicked();
+  void onCalibrationComplete(Calibration calibration);
+  void onCalibrationApply(double resolution);
+  void onResLabelDoubleClicked();
+  void onNotifyProfile();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -163,6 +172,12 @@ class MainWindow : public QMainWindow, public OxCaptureServices {
   void showMessage(const QString& text);
   void buildFileCommands();
   void setAutoCapFace(bool running);
+  // View and measurement commands (main_window_view.cpp).
+  void connectMeasureCommands();
+  void followViewInBars(OxView* view);
+  void reloadMeasureTable();
+  OxMeasureManager* currentManager() const;
+  double getCurResolution() const;
 
   MainSettings m_settings;
   OxContext* m_context = nullptr;

@@ -3,14 +3,13 @@
 #include <QPainter>
 #include <cmath>
 
+#include "measure/annotation_shapes.h"
 #include "measure/measure_vocabulary.h"
 #include "measure/shape_factory.h"
 #include "measure_commands.h"
 #include "shell/lang.h"
 
 namespace {
-
-QString translateKey(const char* key) { return langText(key); }
 
 // The drawing tools: tool id, tool-bar kind, shape type created.
 struct ToolRow {
@@ -60,6 +59,7 @@ OxMeasureManager::~OxMeasureManager() {
   m_undoStack.blockSignals(true);
   m_undoStack.clear();
   while (!m_shapes.isEmpty()) delete m_shapes.takeLast();
+  delete m_calibrationLine;
 }
 
 ShapeEnv OxMeasureManager::env() const {
@@ -69,10 +69,10 @@ ShapeEnv OxMeasureManager::env() const {
   env.imageHeight = qMax(0, g.imageSize.height());
   env.scale = g.scale;
   env.drawOffset = g.drawOffset();
-  env.translate = &translateKey;
+  env.translate = &langTextCopy;
   if (m_resolution > 0) {
     env.unitFactor = computeUnitFactor(m_resolution, m_unit);
-    env.unitText = unitAbbreviation(m_unit, &translateKey);
+    env.unitText = unitAbbreviation(m_unit, &langTextCopy);
   }
   return env;
 }
@@ -344,8 +344,14 @@ void OxMeasureManager::destroyAllShapes() {
 // A flip is one step of the history like any move: every shape's points
 // before and after it.
 void OxMeasureManager::flipShapes(bool horizontal) {
-  if (m_shapes.isEmpty()) return;
   const ShapeEnv e = env();
+  if (m_calibrationLine) {
+    if (horizontal)
+      m_calibrationLine->flipHorizontal(e);
+    else
+      m_calibrationLine->flipVertical(e);
+  }
+  if (m_shapes.isEmpty()) return post(kMsgValues);
   m_undoStack.beginMacro("update pts");
   for (OxShape* s : m_shapes) {
     s->savePoints();
@@ -373,7 +379,45 @@ void OxMeasureManager::postCurrentProfile() {
 
 void OxMeasureManager::paint(QPainter* painter) {
   const ShapeEnv e = env();
+  if (m_calibrationLine) {
+    m_calibrationLine->paint(painter, e);
+    emit calibrationLengthChanged(m_calibrationLine->length());
+  }
   for (OxShape* s : m_shapes) s->paint(painter, e);
+}
+
+// A line already shown is replaced by the new one.
+void OxMeasureManager::setCalibrationMode(bool on, const QPointF& centre, double visibleWidth) {
+  if (m_current == m_calibrationLine) m_current = nullptr;
+  delete m_calibrationLine;
+  m_calibrationLine = nullptr;
+  if (!on) {
+    clearSelection();
+    m_current = nullptr;
+    post(kMsgCurrent);
+    return;
+  }
+  m_calibrationLine = createShape(kShapeCalibration);
+  const double h = std::isfinite(visibleWidth) ? int(visibleWidth * 0.3) : 0;
+  const QPointF c = isFinitePoint(centre) ? centre : QPointF();
+  m_calibrationLine->setPoint(0, QPointF(c.x() - h, c.y()));
+  m_calibrationLine->setPoint(1, QPointF(c.x() + h, c.y()));
+  clearSelection();
+  m_current = m_calibrationLine;
+  m_current->selected = true;
+  post(kMsgCurrent);
+}
+
+void OxMeasureManager::addScaleBar(float length, int unit) {
+  const double f = computeUnitFactor(m_resolution, unit);
+  const double pixels = double(length) / f;
+  if (!std::isfinite(pixels) || pixels <= 0) return;
+  auto* bar = static_cast<OxScaleBar*>(newShape(kShapeScaleBar));
+  if (!bar) return;
+  bar->barLength = pixels;
+  const ShapeEnv e = env();
+  bar->setPoint(0, QPointF(e.imageWidth * 0.5, e.imageHeight * 0.5));
+  m_undoStack.push(new AddShapeCommand(this, bar));
 }
 
 void OxMeasureManager::applyShapeInfo(const OxShapeInfo& info) {

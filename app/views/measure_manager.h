@@ -41,6 +41,7 @@ enum : int {
   kToolLine = 8,
   kToolArrow = 9,
   kToolPoint = 10,
+  kToolText = 22,
   kToolScaleBar = 23,
   kToolCalibration = 24,
 };
@@ -109,6 +110,15 @@ class OxMeasureManager : public QObject {
   void flipShapesVertically();
   void postCurrentProfile();
   void paint(QPainter* painter);
+  // Calibration mode: on shows a horizontal calibration line of 0.6 of the
+  // visible width around the visible centre; off deletes it. The line is
+  // hit and dragged like a shape but never joins the list or the history.
+  void setCalibrationMode(bool on, const QPointF& centre = QPointF(), double visibleWidth = 0);
+  OxShape* calibrationLine() const { return m_calibrationLine; }
+  // A scale bar `length` units long (0 pixel ... 6 inch) at the image
+  // centre, as one undo step; a length that makes no finite, positive
+  // pixel length adds nothing.
+  void addScaleBar(float length, int unit);
 
   // Targets of the undo commands; each ignores a null shape.
   void insertShape(OxShape* s, int row);
@@ -137,6 +147,7 @@ class OxMeasureManager : public QObject {
  signals:
   void postMeasureMsg(eMMsg msg, int v1 = -1, int v2 = -1);
   void postProfileMsg(QPointF start = QPointF(), QPointF end = QPointF());
+  void calibrationLengthChanged(double length);
 
  protected:
   int m_stage = 0;
@@ -159,6 +170,7 @@ class OxMeasureManager : public QObject {
   void pressRight();
   void dragHandleTo(const QPointF& p);
   void finishDrag();
+  void askText();
   // A new empty shape of a type, with the type's default pen.
   OxShape* newShape(int type) const;
   // The shape being placed, while it is still the current shape.
@@ -184,4 +196,5 @@ class OxMeasureManager : public QObject {
   double m_resolution = 0.0;
   int m_unit = 0;
   QList<ShapePen> m_defaultPens;
+  OxShape* m_calibrationLine = nullptr;
 };

@@ -1,9 +1,13 @@
 // The measurement manager's mouse work: drawing shapes tool by tool,
 // selecting, dragging handles, labels and whole shapes, and the cursor.
 
+#include <QApplication>
 #include <QMouseEvent>
 
+#include "info_dialog.h"
 #include "measure/area_shapes.h"
+#include "measure/circle_shapes.h"
+#include "measure_cells.h"
 #include "measure/shape_factory.h"
 #include "measure_commands.h"
 #include "measure_manager.h"
@@ -46,6 +50,7 @@ OxShape* OxMeasureManager::placingShape() const {
 }
 
 OxShape* OxMeasureManager::shapeAt(const QPointF& p) {
+  if (m_calibrationLine && m_calibrationLine->contains(p)) return m_calibrationLine;
   const ShapeEnv e = env();
   for (OxShape* s : m_shapes)
     if (s->contains(p) || s->labelContains(p, e)) return s;
@@ -60,6 +65,7 @@ bool OxMeasureManager::anyLabelContains(const QPointF& p) const {
 }
 
 bool OxMeasureManager::anyShapeContains(const QPointF& p) {
+  if (m_calibrationLine && m_calibrationLine->contains(p)) return true;
   for (OxShape* s : m_shapes)
     if (s->contains(p)) return true;
   return false;
@@ -106,7 +112,9 @@ void OxMeasureManager::pressSelect(const QPointF& p, bool ctrl) {
     m_dragHandle = m_current->handleAt(p);
     m_current->savePoints();
   } else if (OxShape* s = shapeAt(p)) {
-    if (ctrl) {
+    if (ctrl && s == m_calibrationLine) {
+      post(kMsgSelectionAdded, -1);
+    } else if (ctrl) {
       m_current = s;
       s->selected = true;
       post(kMsgValues);
@@ -155,6 +163,7 @@ void OxMeasureManager::pressDraw(const QPointF& p) {
   if (!polygon && m_pointCount == shapePointCount(type)) {
     m_stage = m_pointCount = 0;
     m_placing = nullptr;
+    if (type == kShapeText) askText();
   }
 }
 
@@ -198,6 +207,10 @@ void OxMeasureManager::dragHandleTo(const QPointF& p) {
     box->dragHandle(m_dragHandle, p);
     s->keepLabelInImage(env());
     post(kMsgValues);
+  } else if (auto* circles = dynamic_cast<Ox3PtTwoCircles*>(s);
+             circles && (m_dragHandle == 6 || m_dragHandle == 7)) {
+    circles->moveCircle(m_dragHandle - 6, p, env());
+    post(kMsgValues);
   } else if (s->type != kShapePoint && s->type != 17 && s->type <= kShapeCalibration) {
     setShapePoint(s, m_dragHandle, p);
   }
@@ -221,6 +234,10 @@ void OxMeasureManager::mouseMoveEvent(const QPointF& p) {
       const QPointF d = p - m_lastPos;
       m_lastPos = p;
       const ShapeEnv e = env();
+      if (m_calibrationLine) {
+        m_calibrationLine->moveBy(d, e);
+        post(kMsgValues);
+      }
       for (OxShape* s : m_shapes) {
         if (!s->editable()) continue;
         s->moveBy(d, e);
@@ -238,13 +255,14 @@ void OxMeasureManager::mouseMoveEvent(const QPointF& p) {
 }
 
 void OxMeasureManager::finishDrag() {
+  if (m_bodyDrag && m_calibrationLine) m_calibrationLine->hitRegionDirty = true;
   if (m_bodyDrag)
     for (OxShape* s : m_shapes)
       if (s->editable()) s->hitRegionDirty = true;
   if (m_current && m_pointsMoved) {
     QList<OxShape*> moved;
     if (m_handleDrag) {
-      moved.append(m_current);
+      if (m_current != m_calibrationLine) moved.append(m_current);
     } else {
       for (OxShape* s : m_shapes)
         if (s->editable()) moved.append(s);
@@ -255,7 +273,7 @@ void OxMeasureManager::finishDrag() {
       m_undoStack.endMacro();
     }
   }
-  if (m_current && m_labelMoved)
+  if (m_current && m_labelMoved && m_current != m_calibrationLine)
     m_undoStack.push(new SetLabelDiffCommand(this, m_current, m_current->labelOffset));
   m_savedLabelOffset = QPointF();
   m_bodyDrag = m_handleDrag = m_labelDrag = m_pointsMoved = m_labelMoved = false;
@@ -277,10 +295,30 @@ void OxMeasureManager::mouseReleaseEvent(QMouseEvent* event, const QPointF& p) {
   postCurrentProfile();
 }
 
-// The property dialog comes with the measurement table.
+// A new text box asks for its text; cancelling takes the box away again.
+void OxMeasureManager::askText() {
+  TextEditDialog dialog(QString(), QApplication::activeWindow());
+  if (dialog.exec() != QDialog::Accepted) {
+    m_undoStack.undo();
+    return;
+  }
+  if (m_current && m_current->text() != dialog.text()) {
+    m_current->setText(dialog.text());
+    post(kMsgValues);
+  }
+}
+
 bool OxMeasureManager::mouseDoubleClickEvent(QMouseEvent* event, const QPointF& p) {
   if (m_tool != kToolSelect) return false;
   if (event) event->accept();
-  (void)shapeAt(p);
-  return false;
+  OxShape* s = shapeAt(p);
+  if (!s || s == m_calibrationLine) return false;
+  const ShapeEnv e = env();
+  OxShapeInfo info;
+  s->toShapeInfo(indexOf(s), &info, e);
+  InfoDialog dialog(QApplication::activeWindow());
+  dialog.setImageBounds(QSizeF(e.imageWidth, e.imageHeight) * e.unitFactor);
+  dialog.setShapeInfo(info);
+  if (dialog.exec() == QDialog::Accepted) applyShapeInfo(dialog.shapeInfo());
+  return true;
 }

@@ -16,6 +16,7 @@
 #include "shell/tab_widget.h"
 #include "test_view.h"
 #include "views/measure_bar.h"
+#include "views/measure_info.h"
 #include "views/measure_manager.h"
 #include "views/tool_action.h"
 
@@ -86,12 +87,16 @@ class MainWindowTest : public QObject {
   }
 
   // A new shape's message travels from the canvas through its view to the
-  // main window; with the table still empty the list actions go off.
+  // main window, which gives the shape its table row; the list actions
+  // follow the table: off while it is empty, on with the first row.
   void shapeAddedMessageSetsTheListActions() {
     TestView* view = addView("image");
-    QVERIFY(window().measureBar()->layerAction()->isEnabled());
+    QVERIFY(!window().measureBar()->layerAction()->isEnabled());
     emit view->canvas()->measureManager()->postMeasureMsg(eMMsg(4), 0);
     QVERIFY(!window().measureBar()->layerAction()->isEnabled());
+    view->canvas()->measureManager()->addScaleBar(10, 0);
+    QCOMPARE(window().measureInfo()->rowCount(), 1);
+    QVERIFY(window().measureBar()->layerAction()->isEnabled());
   }
 
   // The measurement bar acts on the current canvas: its tool, its unit, and

@@ -10,17 +10,10 @@
 #include "measure/measure_types.h"
 #include "measure/measure_vocabulary.h"
 #include "measure/shape_factory.h"
+#include "shape_cases.h"
 
-using Points = QList<QPointF>;
-Q_DECLARE_METATYPE(Points)
 
 namespace {
-
-std::unique_ptr<OxShape> makeShape(int type, const Points& points) {
-  std::unique_ptr<OxShape> s(createShape(type));
-  for (int i = 0; i < points.size(); ++i) s->setPoint(i, points[i]);
-  return s;
-}
 
 ShapeEnv imageEnv(double w, double h) {
   ShapeEnv env;
