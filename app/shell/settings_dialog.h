@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "main_settings.h"
+#include "views/calibration_list.h"
 
 class OxCalibManagerPanel;
 class OxLangPanel;

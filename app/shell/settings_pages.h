@@ -89,17 +89,3 @@ class OxShapeSetPanel : public QWidget {
   QList<ShapePen> m_pens;
 };
 
-// The list of calibrations the measurement tool bar offers: a magnification
-// name, a resolution in pixels per unit length and that unit.
-class OxCalibManagerPanel : public QWidget {
-  Q_OBJECT
- public:
-  explicit OxCalibManagerPanel(QWidget* parent = nullptr);
-  void setCalibrations(const QList<Calibration>& list);
-  QList<Calibration> calibrations() const;
-  QTableWidget* table() const { return m_table; }
-
- private:
-  void addRow(const Calibration& c);
-  QTableWidget* m_table;
-};

@@ -256,7 +256,8 @@ class MeasureLayerTest : public QObject {
     double resolution = -1;
     QList<OxShape*> shapes = OxMeasureLayer::instance()->parse(value, &resolution);
     const Owned ownShapes{&shapes};
-    QCOMPARE(shapes.isEmpty(), result != LayerReadResult::kOk || back.records.first().type > 7);
+    // Every kind of shape is made from its record.
+    QCOMPARE(shapes.isEmpty(), result != LayerReadResult::kOk);
     QCOMPARE(resolution, result == LayerReadResult::kOk ? 5.0 : -1.0);
   }
 
