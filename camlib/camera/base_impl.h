@@ -554,6 +554,7 @@ class BaseImpl : public ImplBase,
                     uint32_t length, uint32_t* transferred);
   void UsbTransferCounters(uint32_t* blocks, uint32_t* badBlocks) const;
   HRESULT UsbFpgaVersion(uint16_t* word);
+  HRESULT UsbWriteFirmwareImage(const uint8_t* file, uint32_t length, ProgressCallback fn, void* ctx);
 
  protected:
   const ModelSlot* slot() const;
