@@ -412,6 +412,8 @@ class BaseImpl : public ImplBase,
                 BufferCallback buffer, void* dataCtx, EventCallback event, EventCallbackExt eventExt,
                 void* eventCtx, void* hwnd, uint32_t message) override;                 // 158
   void Stop() override;                                                                 // 159
+  // Starts again with the delivery of the last Start, after a full Stop.
+  HRESULT StartAgain();
   void Close() override;                                                                // 160
   HRESULT Pause(uint8_t pause) override;                                                // 162
   HRESULT Trigger(uint16_t count) override;                                             // 138

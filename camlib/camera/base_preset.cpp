@@ -81,9 +81,9 @@ HRESULT BaseImpl::SetPresets(const PresetRecord* records, uint32_t count) {
 }
 
 // Applying a preset or the defaults: the stream stops completely when the
-// defaults change the resolution or undo a binning, for a moment when the
-// pixel format, the region or the sampling the frames are sized by changes,
-// and not at all otherwise.
+// defaults change the resolution or undo a binning, for a moment for the
+// other defaults and when the pixel format, the region or the sampling the
+// frames are sized by changes, and not at all otherwise.
 HRESULT BaseImpl::ApplyPreset(int32_t index) {
   if (!pl) return kNoPipeline;
   const HRESULT wrong = CheckWrongThread();
@@ -99,18 +99,17 @@ HRESULT BaseImpl::ApplyPreset(int32_t index) {
   }
 
   StreamStop restart = StreamStop::kNone;
-  const bool binned = (device->binning & 0xF) > 1;
-  if (index == kDefaults && (CurrentResolution() != row->defres || binned)) {
-    restart = StreamStop::kFull;
+  if (index == kDefaults) {
+    // The defaults also clear the region and the binning the running
+    // threads read, so they never apply under a running stream.
+    const bool binned = (device->binning & 0xF) > 1;
+    restart = CurrentResolution() != row->defres || binned ? StreamStop::kFull : StreamStop::kStep;
   } else {
-    uint8_t format = index == kDefaults ? row->defpixelformat : target.pixelFormat();
-    if (index == kDefaults && !pl->FormatEnabled(format)) format = pl->LowestFormat();
-    const bool rotate90 = pl->IsRotate90();
-    const uint32_t flags = index == kDefaults ? 0 : target.settings.flags;
-    const bool targetRotate90 = (flags & (pl::kFlagRotate90 | pl::kFlagRotate270)) != 0;
-    const bool skipChanges = index != kDefaults && (target.binSkip != 0) != (pl->skip != 0);
+    const bool targetRotate90 = (target.settings.flags & (pl::kFlagRotate90 | pl::kFlagRotate270)) != 0;
     const bool region = device->roi[2] != 0 || device->roi[3] != 0;
-    if (format != pl->pixelFormat || region || rotate90 != targetRotate90 || skipChanges) restart = StreamStop::kStep;
+    if (target.pixelFormat() != pl->pixelFormat || region || pl->IsRotate90() != targetRotate90 ||
+        (target.binSkip != 0) != (pl->skip != 0))
+      restart = StreamStop::kStep;
   }
 
   const bool streaming = started.load();
@@ -125,8 +124,7 @@ HRESULT BaseImpl::ApplyPreset(int32_t index) {
   HRESULT hr = S_OK;
   if (restart == StreamStop::kFull) {
     if (index == kDefaults) RestoreDefaults();
-    started = true;
-    hr = startStep(true);
+    hr = StartAgain();
   } else {
     if (index == kDefaults) {
       RestoreDefaults();
