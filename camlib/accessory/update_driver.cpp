@@ -146,7 +146,6 @@ HRESULT Flasher::Attempt() {
   progress_.p = 0;
   HRESULT hr = Sensor();
   if (hr >= 0) hr = Firmware();
-  const double beforeFpga = progress_.p;
   if (hr >= 0) hr = Fpga();
   if (hr < 0) return hr;
   host::SleepMs(2000);
@@ -154,7 +153,10 @@ HRESULT Flasher::Attempt() {
     host::SleepMs(10);
     upd_->ResetDevice();
   }
-  progress_.Report((pkg_.mpfSpi && pkg_.fpgaLength ? beforeFpga : progress_.p) + 2);
+  // The shares of the steps need not add up to 100 (a single erased sector
+  // adds nothing, several add on top of their image's share): a finished
+  // update reports 100 whatever they came to.
+  progress_.Report(100);
   return S_OK;
 }
 

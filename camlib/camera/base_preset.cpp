@@ -24,9 +24,6 @@ std::u16string NameOf(const PresetRecord& r) {
   return std::u16string(r.name, std::find(r.name, r.name + kPresetNameUnits, u'\0'));
 }
 
-// How much of a running stream applying a preset takes down.
-enum class StreamStop { kNone, kStep, kFull };
-
 }  // namespace
 
 HRESULT BaseImpl::get_PresetCount() { return pl ? static_cast<HRESULT>(pl->table().size()) : 0; }
@@ -80,10 +77,10 @@ HRESULT BaseImpl::SetPresets(const PresetRecord* records, uint32_t count) {
   return pl->SavePresets();
 }
 
-// Applying a preset or the defaults: the stream stops completely when the
-// defaults change the resolution or undo a binning, for a moment for the
-// other defaults and when the pixel format, the region or the sampling the
-// frames are sized by changes, and not at all otherwise.
+// Applying a preset or the defaults: a record carries device values the
+// stream threads read (binning, sampling, pixel format), so a running stream
+// always stops for it: completely when the defaults change the resolution or
+// undo a binning, else for a moment.
 HRESULT BaseImpl::ApplyPreset(int32_t index) {
   if (!pl) return kNoPipeline;
   const HRESULT wrong = CheckWrongThread();
@@ -98,31 +95,19 @@ HRESULT BaseImpl::ApplyPreset(int32_t index) {
     if (!target.name[0]) return E_INVALIDARG;
   }
 
-  StreamStop restart = StreamStop::kNone;
-  if (index == kDefaults) {
-    // The defaults also clear the region and the binning the running
-    // threads read, so they never apply under a running stream.
-    const bool binned = (device->binning & 0xF) > 1;
-    restart = CurrentResolution() != row->defres || binned ? StreamStop::kFull : StreamStop::kStep;
-  } else {
-    const bool targetRotate90 = (target.settings.flags & (pl::kFlagRotate90 | pl::kFlagRotate270)) != 0;
-    const bool region = device->roi[2] != 0 || device->roi[3] != 0;
-    if (target.pixelFormat() != pl->pixelFormat || region || pl->IsRotate90() != targetRotate90 ||
-        (target.binSkip != 0) != (pl->skip != 0))
-      restart = StreamStop::kStep;
-  }
-
+  const bool binned = (device->binning & 0xF) > 1;
+  const bool full = index == kDefaults && (CurrentResolution() != row->defres || binned);
   const bool streaming = started.load();
-  if (streaming && restart == StreamStop::kFull) Stop();
-  if (streaming && restart == StreamStop::kStep) stopStep();
+  if (streaming && full) Stop();
+  if (streaming && !full) stopStep();
   const uint8_t oldFormat = pl->pixelFormat;
   const int applied = pl->Preset::ApplyPreset(index);
-  if (!streaming || restart == StreamStop::kNone) {
+  if (!streaming) {
     if (index == kDefaults) RestoreDefaults();
     return applied < 0 ? E_FAIL : S_OK;
   }
   HRESULT hr = S_OK;
-  if (restart == StreamStop::kFull) {
+  if (full) {
     if (index == kDefaults) RestoreDefaults();
     hr = StartAgain();
   } else {
