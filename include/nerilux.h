@@ -567,6 +567,9 @@ NERILUX_API HRESULT Nerilux_get_Name(const nx_wchar* id, char* name);
 NERILUX_API HRESULT DllgetName(const nx_wchar* id, char* name);
 /* The name buffer of Nerilux_get_Name holds NX_NAME_CHARS bytes. */
 #define NX_NAME_CHARS 64
+/* A package whose model list is "*" fits only with ";force" among the
+ * identifier's parameters. The package digest guards against damage, not
+ * against a package from someone else. */
 NERILUX_API HRESULT Nerilux_Update(const nx_wchar* id, const nx_wchar* path,
                                    NxProgressCallback fn, void* ctx);
 /* The guide port of the first guide camera or adapter. */

@@ -175,7 +175,10 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x28: return Reply(q, boardTemp, 2, transferred);
     case 0x2E: return Reply(q, one, 1, transferred);
     case 0x26: WriteRegister(d, q.code, q.index, q.value); break;
-    case 0x31: case 0x32: case 0x34: case 0x35:
+    case 0x31: case 0x32: case 0x33: case 0x34: case 0x35:
+      if (IsUpdateFlashRequest(q.code, q.in, q.value, q.length))
+        return HandleUpdateFlash(d, q.code, q.index, q.data, q.length, transferred);
+      if (q.code == 0x33) break;
       return HandleFpgaPort(d, q.in, q.code, q.index, q.data, q.length, transferred);
     case 0x81: {  // guiding state: 1 while a guide pulse runs
       const uint8_t guiding = NowUs() < d.guideEndUs ? 1 : 0;
@@ -187,7 +190,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x01: case 0x08: case 0x11: case 0x17: case 0x22: case 0x23: case 0x25: case 0x2A:
     case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x87: case 0x88: case 0x89: case 0x8A: case 0x8B: case 0xED: break;
     case 0x92: case 0x93: case 0x94: case 0x95: break;  // board words and ports: zeros read back
-    case 0x29: case 0x33: case 0xFE: break;  // the update steps the programming port leaves
+    case 0x29: case 0xFE: break;  // the update steps the programming port leaves
     default: return kErrorGenFailure;  // the firmware stalls unknown requests
   }
   if (q.in) return Reply(q, status, 2, transferred);

@@ -67,6 +67,9 @@ struct Device {
   std::vector<uint8_t> defect;
   std::vector<uint8_t> flash;
   std::vector<uint8_t> uart;  // bytes written to the UART, read back in order
+  // The flashes a firmware update writes (update_flash.cpp); 4 MiB each once used.
+  std::vector<uint8_t> firmwareFlash, fpgaFlash;
+  uint32_t flashErases = 0;
   std::vector<VsimRecord> transcript;
 
   // Frame stream: the frame being sent and how far it got.
@@ -91,6 +94,12 @@ uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t*
 // The FPGA programming bridge's requests 0x31, 0x32, 0x34 and 0x35 (lock held).
 uint32_t HandleFpgaPort(Device& d, bool in, uint8_t request, uint16_t index, uint8_t* data, uint16_t length,
                         uint32_t* transferred);
+// The update flashes: which requests are theirs, the requests, and the flash
+// itself, allocated erased at its first use (lock held).
+bool IsUpdateFlashRequest(uint8_t request, bool in, uint16_t value, uint16_t length);
+uint32_t HandleUpdateFlash(Device& d, uint8_t request, uint16_t index, uint8_t* data, uint16_t length,
+                           uint32_t* transferred);
+std::vector<uint8_t>& UpdateFlash(Device& d, bool fpga);
 // The kernel driver's I/O-control codes (lock not held).
 uint32_t HandleIoctl(Device& d, uint32_t code, const void* in, uint32_t inLength, void* out, uint32_t outLength,
                      uint32_t* returned);

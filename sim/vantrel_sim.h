@@ -150,7 +150,10 @@ VSIM_API void vsim_clock_advance(uint32_t ms);
 /* Loads or reads back the EEPROM (64 KiB) and defect-memory (4 MiB) images;
  * `defect` 2 chooses the board flash (1 MiB, pages written with request
  * 0xD9 at the address of registers 0x3300/0x3500, sectors erased to 0xFF by
- * a write of 1 to register 0x2300). */
+ * a write of 1 to register 0x2300); 3 and 4 the flashes a firmware update
+ * writes through the USB controller (4 MiB each, erased): the controller's
+ * firmware flash, and the FPGA's configuration flash that programming mode
+ * selects. */
 VSIM_API int vsim_memory(int id, int defect, uint32_t address, void* data, uint32_t length, int write);
 /* Sets a board register as the board itself would (a counter, an input
  * level); no transcript record. */

@@ -1,5 +1,6 @@
 // Exports served by the camera's secondary interfaces. A camera without the
 // interface answers E_NOTIMPL.
+#include "accessory/update_driver.h"
 #include "api/exports.h"
 
 using namespace vantrel;
@@ -44,11 +45,15 @@ NERILUX_API HRESULT HandleST4PlusGuide(HNerilux h, uint32_t dir, uint32_t ms) { 
 NERILUX_API HRESULT Nerilux_ST4PlusGuideState(HNerilux h) { return Secondary(h, &IST4::ST4PlusGuideState); }
 NERILUX_API HRESULT HandleST4PlusGuideState(HNerilux h) { return Secondary(h, &IST4::ST4PlusGuideState); }
 
-// The flash block writer of the update interface takes no verify switch and
-// no block size yet, so a block write has nowhere to go for now.
-NERILUX_API HRESULT DllWriteFlashBlock(HNerilux h, int32_t, uint32_t, const void*, uint32_t,
-                                       uint32_t, uint32_t) {
-  return h ? E_NOTIMPL : E_INVALIDARG;
+// One flash block through the firmware update's block writer.
+NERILUX_API HRESULT DllWriteFlashBlock(HNerilux h, int32_t noVerify, uint32_t zone, const void* data, uint32_t length,
+                                       uint32_t address, uint32_t blockSize) {
+  ICam* cam = CamOf(h);
+  if (!cam) return E_INVALIDARG;
+  void* found = nullptr;
+  cam->QueryInterface(IID_IUpdate, &found);
+  if (!found) return E_NOTIMPL;
+  return write_flash_block(static_cast<IUpdate*>(found), noVerify != 0, zone, data, length, address, blockSize);
 }
 
 }  // extern "C"

@@ -1,11 +1,13 @@
 // The transports' entry points. GigE starts its transport; while the GenTL
-// and PCIe transports and the firmware update driver are not part of the
-// library, they start nothing and find nothing.
+// and PCIe transports are not part of the library, they start nothing and
+// find nothing. The firmware update opens its camera as the open export does.
 #include "api/transports.h"
 
 #include <atomic>
 #include <utility>
 
+#include "accessory/update_driver.h"
+#include "api/exports.h"
 #include "base/trace.h"
 #include "gige/manager.h"
 
@@ -34,6 +36,10 @@ HRESULT CtiInit(const char16_t*, Hotplug) {
 
 void PciCreate(Hotplug) {}
 
-HRESULT UpdateFirmware(const std::u16string&, const char16_t*, NxProgressCallback, void*) { return E_NOTIMPL; }
+HRESULT UpdateFirmware(const std::u16string& id, const char16_t* path, NxProgressCallback fn, void* ctx,
+                       bool anyModel) {
+  const CameraOpener open = [](const char16_t* text) { return CamOf(DllOpen(text)); };
+  return update(id, path, fn, ctx, open, anyModel);
+}
 
 }  // namespace vantrel

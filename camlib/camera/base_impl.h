@@ -412,6 +412,8 @@ class BaseImpl : public ImplBase,
                 BufferCallback buffer, void* dataCtx, EventCallback event, EventCallbackExt eventExt,
                 void* eventCtx, void* hwnd, uint32_t message) override;                 // 158
   void Stop() override;                                                                 // 159
+  // Starts again with the delivery of the last Start, after a full Stop.
+  HRESULT StartAgain();
   void Close() override;                                                                // 160
   HRESULT Pause(uint8_t pause) override;                                                // 162
   HRESULT Trigger(uint16_t count) override;                                             // 138
@@ -554,6 +556,7 @@ class BaseImpl : public ImplBase,
                     uint32_t length, uint32_t* transferred);
   void UsbTransferCounters(uint32_t* blocks, uint32_t* badBlocks) const;
   HRESULT UsbFpgaVersion(uint16_t* word);
+  HRESULT UsbWriteFirmwareImage(const uint8_t* file, uint32_t length, ProgressCallback fn, void* ctx);
 
  protected:
   const ModelSlot* slot() const;

@@ -1,6 +1,7 @@
 // BaseImpl: the text-keyed queries: the capability and default query, named
 // information (query_Name) and named settings (set_Name). Keys the camera
 // object does not answer itself go to the device.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "device/adoffset_record.h"
 #include "device/cam.h"
 #include "device/catalogue.h"
+#include "device/defect_table.h"
 #include "device/pl_base.h"
 #include "device/serial_number.h"
 
@@ -107,6 +109,30 @@ HRESULT WriteAdOffset(Cam& device, const void* data, int32_t length) {
   return S_OK;
 }
 
+// The defect tables the pipeline side holds, for a host that shows or
+// edits them: per table of the model, in order, a 32-bit entry count and
+// the entries. `size` is the caller's buffer; the result is the bytes
+// written.
+HRESULT CopyDefectTables(const PlBase* pl, const CamModel& model, void* out, int32_t size) {
+  if (!out) return E_POINTER;
+  const uint32_t tables = std::min<uint32_t>(DefectTableCount(model), kDefectTables);
+  if (!pl || !pl->defectLoaded || tables == 0) return E_NOTIMPL;
+  uint64_t needed = 0;
+  for (uint32_t t = 0; t < tables; ++t)
+    needed += sizeof(uint32_t) + uint64_t{sizeof(pl::DefectEntry)} * pl->defects[t].entries.size();
+  if (size < 0 || needed > static_cast<uint64_t>(size) || needed > 0x7FFFFFFF) return E_INVALIDARG;
+  auto* at = static_cast<uint8_t*>(out);
+  for (uint32_t t = 0; t < tables; ++t) {
+    const std::vector<pl::DefectEntry>& entries = pl->defects[t].entries;
+    const uint32_t count = static_cast<uint32_t>(entries.size());
+    std::memcpy(at, &count, sizeof count);
+    at += sizeof count;
+    if (count) std::memcpy(at, entries.data(), sizeof(pl::DefectEntry) * count);
+    at += sizeof(pl::DefectEntry) * count;
+  }
+  return static_cast<HRESULT>(needed);
+}
+
 }  // namespace
 
 HRESULT BaseImpl::query_Capability(const char* name, int32_t, int32_t) {
@@ -178,6 +204,7 @@ HRESULT BaseImpl::query_Name(const char* name, void* out, int32_t arg) {
     if (!out) return E_POINTER;
     return device->ReadDefect(static_cast<uint32_t>(arg), out);
   }
+  if (key == "~defect") return model ? CopyDefectTables(pl, *model, out, arg) : E_UNEXPECTED;
   if (key == "checkepf") {
     const ByteList list = device->GetPixelFormats(CurrentResolution());
     for (uint16_t i = 0; i < list.count && i < sizeof list.value; ++i)

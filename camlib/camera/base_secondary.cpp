@@ -1,8 +1,7 @@
 // BaseImpl: the secondary interfaces. The nominal frame rates read the model
 // record, the notifications go to the event delivery, serial number,
 // versions, guide port and the lens controller's access reach the device;
-// the preset operations answer E_NOTIMPL until the preset store is joined
-// to the camera object. IUpdate lives in base_update.cpp.
+// IPreset lives in base_preset.cpp and IUpdate in base_update.cpp.
 #include <cstring>
 #include <string>
 
@@ -90,15 +89,6 @@ HRESULT BaseImpl::get_ModelName(char* out) {
   std::memcpy(out, name.c_str(), name.size() + 1);
   return S_OK;
 }
-
-// IPreset.
-HRESULT BaseImpl::get_PresetCount() { return E_NOTIMPL; }
-HRESULT BaseImpl::get_PresetTableName(char16_t*) { return E_NOTIMPL; }
-HRESULT BaseImpl::get_Preset(uint32_t, PresetRecord*) { return E_NOTIMPL; }
-HRESULT BaseImpl::AddPreset(const char16_t*, double, double) { return E_NOTIMPL; }
-HRESULT BaseImpl::ApplyPreset(int32_t) { return E_NOTIMPL; }
-HRESULT BaseImpl::ReplacePreset(uint32_t, double, double) { return E_NOTIMPL; }
-HRESULT BaseImpl::SetPresets(const PresetRecord*, uint32_t) { return E_NOTIMPL; }
 
 // ImplCallback: the device and pipeline layers report through the same
 // notifications that start installs, so each raises its event and then the

@@ -205,6 +205,12 @@ HRESULT BaseImpl::StartDevice() {
   return usb ? StartUsbTransport() : S_OK;
 }
 
+HRESULT BaseImpl::StartAgain() {
+  return Start(dataCallbackV1, dataCallbackV2, dataCallbackV4, dataCallbackExt, bufferCallback, dataCtx, eventCallback,
+               eventCallbackExt, eventCtx, reinterpret_cast<void*>(static_cast<uintptr_t>(hwnd)),
+               static_cast<uint32_t>(message));
+}
+
 HRESULT BaseImpl::startStep(bool startCamera) {
   LOG_DEBUG("%s: startcamera = %s", "startStep", startCamera ? "1" : "0");
   ResetStreamState();

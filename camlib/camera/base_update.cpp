@@ -134,8 +134,12 @@ HRESULT BaseImpl::bFWRead(uint32_t length, void* buffer) {
   return static_cast<HRESULT>(length);
 }
 
-// The firmware image is written by the USB controller's programming steps,
-// which arrive with the board's FPGA programming.
-HRESULT BaseImpl::WriteFirmwareImage(const void*, uint32_t, ProgressCallback, void*) { return E_NOTIMPL; }
+// The firmware image goes to the board's flash FPGA through the USB
+// controller's programming port.
+HRESULT BaseImpl::WriteFirmwareImage(const void* file, uint32_t length, ProgressCallback fn, void* ctx) {
+  if (!usb) return E_NOTIMPL;
+  if (!file || !length) return E_INVALIDARG;
+  return UsbWriteFirmwareImage(static_cast<const uint8_t*>(file), length, fn, ctx);
+}
 
 }  // namespace vantrel

@@ -30,10 +30,7 @@ HRESULT PutFactory(BaseImpl& cam, int32_t value) {
   if (cam.pl) cam.pl->Preset::ApplyPreset(-1);
   const HRESULT hr = cam.RestoreDefaults();
   if (!streaming) return hr;
-  const HRESULT restarted =
-      cam.Start(cam.dataCallbackV1, cam.dataCallbackV2, cam.dataCallbackV4, cam.dataCallbackExt, cam.bufferCallback,
-                cam.dataCtx, cam.eventCallback, cam.eventCallbackExt, cam.eventCtx,
-                reinterpret_cast<void*>(static_cast<uintptr_t>(cam.hwnd)), static_cast<uint32_t>(cam.message));
+  const HRESULT restarted = cam.StartAgain();
   if (restarted < 0) LOG_ERROR("%s: factory, restart = 0x%08x", "putOption", static_cast<unsigned>(restarted));
   return restarted < 0 ? restarted : hr;
 }

@@ -1,5 +1,6 @@
 // The camera object's raw device access that only a USB board has: free
-// vendor requests, the transfer counters and the FPGA version word.
+// vendor requests, the transfer counters, the FPGA version word and the
+// FPGA's programming.
 #include "camera/base_impl.h"
 #include "usb/cusb.h"
 
@@ -20,5 +21,11 @@ void BaseImpl::UsbTransferCounters(uint32_t* blocks, uint32_t* badBlocks) const 
 }
 
 HRESULT BaseImpl::UsbFpgaVersion(uint16_t* word) { return usb->GetFpgaVersion(word); }
+
+// An update replaces the flash FPGA's whole configuration: program, then verify.
+HRESULT BaseImpl::UsbWriteFirmwareImage(const uint8_t* file, uint32_t length, ProgressCallback fn, void* ctx) {
+  constexpr int kProgramAndVerify = 4;
+  return usb->bWriteFirmwareImage(kProgramAndVerify, file, length, fn, ctx);
+}
 
 }  // namespace vantrel
