@@ -22,14 +22,30 @@ void Device::Record(VsimRecord record) {
 
 VsimConfig FrameGeometry(const Device& d) {
   VsimConfig c = d.config;
+  if (c.bitDepthRegister) c.bytesPerPixel = d.registers[c.bitDepthRegister] ? 2 : 1;
+  const uint16_t mode = c.modeRegister ? d.registers[c.modeRegister] : 0;
+  if (c.modeRegister && mode < 4 && c.modeSizes[mode][0] && c.modeSizes[mode][1]) {
+    c.width = c.modeSizes[mode][0];
+    c.height = c.modeSizes[mode][1];
+  }
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
-  const uint32_t width = d.fpga[c.cropWidthRegister] * (c.cropWidthUnit ? c.cropWidthUnit : 1u);
-  const uint32_t height = d.fpga[c.cropHeightRegister];
+  // Board registers, whichever request wrote them (the CMOS boards' 0x0D
+  // keeps them in both maps).
+  const uint32_t width = d.registers[c.cropWidthRegister] * (c.cropWidthUnit ? c.cropWidthUnit : 1u);
+  const uint32_t height = d.registers[c.cropHeightRegister];
   if (width && height && width <= 0xFFFF && height <= 0xFFFF) {
     c.width = static_cast<uint16_t>(width);
     c.height = static_cast<uint16_t>(height);
   }
   return c;
+}
+
+uint64_t FrameTimeUs(const Device& d) {
+  const VsimConfig& c = d.config;
+  if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return 0;
+  const uint64_t line = d.registers[c.lineLengthRegister];
+  const uint64_t lines = uint64_t{d.registers[c.frameLengthRegisters[0]]} << 16 | d.registers[c.frameLengthRegisters[1]];
+  return line * lines * 1000u / c.pixelClockKHz;
 }
 
 SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry) {

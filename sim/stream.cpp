@@ -151,6 +151,21 @@ void Run(Device* d) {
       if (d->stopping) return;
       if (d->reads.empty()) continue;
     }
+    // A sensor's own pace: the next frame leaves one frame time after the
+    // last; the simulator's clock counts, so a test that advances it is
+    // not held up.
+    if (d->frame.empty() && !d->zeroLengthDue && FrameTimeUs(*d)) {
+      const uint64_t now = NowUs();
+      if (d->nextFrameUs > now) {
+        d->changed.wait_for(lock, std::chrono::microseconds(d->nextFrameUs - now), [d] { return d->stopping; });
+        if (d->stopping) return;
+        if (d->reads.empty() || NowUs() < d->nextFrameUs) continue;
+      }
+      // Frames keep their cadence; after a pause in reading longer than a
+      // frame the sensor starts again from now.
+      const uint64_t frameUs = FrameTimeUs(*d), sent = NowUs();
+      d->nextFrameUs = d->nextFrameUs + frameUs >= sent ? d->nextFrameUs + frameUs : sent + frameUs;
+    }
     const PendingRead read = d->reads.front();
     d->reads.pop_front();
     Answer(*d, lock, read);
@@ -159,13 +174,28 @@ void Run(Device* d) {
 
 }  // namespace
 
+namespace {
+
+// Boards that frame each picture with a marker send it while their version
+// byte is 1 or more.
+uint32_t MarkerBytes(const VsimConfig& c) { return c.frameMarkers && c.fpgaVersion >= 1 ? 4 : 0; }
+
+}  // namespace
+
 uint32_t FrameBytes(const VsimConfig& c) {
-  return static_cast<uint32_t>(c.width) * c.height * c.bytesPerPixel + c.trailerBytes;
+  return static_cast<uint32_t>(c.width) * c.height * c.bytesPerPixel + c.trailerBytes + 2 * MarkerBytes(c);
 }
 
 void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,
                  uint32_t lines, double gain) {
   std::memset(out, 0, length);
+  const uint32_t marker = MarkerBytes(c);
+  if (marker && FrameBytes(c) <= length) {
+    PutLittle(out, number, 4);
+    PutLittle(out + FrameBytes(c) - 4, number, 4);
+  }
+  out += marker;
+  length -= std::min(length, 2 * marker);
   VsimConfig whole = c;
   whole.width = static_cast<uint16_t>(scene.width);
   whole.height = static_cast<uint16_t>(scene.height);
@@ -174,7 +204,7 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
     const uint32_t x = scene.x + i % c.width, y = scene.y + i / c.width;
     PutLittle(out + i * c.bytesPerPixel, Lit(c, Sample(whole, x, y), lines, gain), c.bytesPerPixel);
   }
-  const uint32_t total = FrameBytes(c);
+  const uint32_t total = FrameBytes(c) - 2 * marker;
   if (total > length) return;
   for (const TrailerForm& t : kTrailers)
     if (t.size == c.trailerBytes) {

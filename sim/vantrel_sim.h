@@ -81,6 +81,33 @@ typedef struct VsimConfig {
      all 16 bytes. */
   char fwVersion[16];
   char hwVersion[16];
+  /* Frame pacing, as a sensor runs: a frame leaves every line length x frame
+     length / pixel clock, the line length (in pixel clocks) read from board
+     register lineLengthRegister and the frame length (in lines, which the
+     exposure stretches) from frameLengthRegisters above, as the model last
+     programmed them. pixelClockKHz 0 or unpaced 1 = frames as fast as they
+     are read (benchmarks). */
+  uint32_t pixelClockKHz;
+  uint16_t lineLengthRegister;
+  uint8_t unpaced;
+  /* Sample width as the model asks: while board register bitDepthRegister
+     holds a non-zero value samples travel in 16 bits, else in 8
+     (0 = bytesPerPixel fixed). */
+  uint16_t bitDepthRegister;
+  /* A 4-byte marker (the frame number) sent before and after every frame,
+     beside trailerBytes, while the board version byte (fpgaVersion, request
+     0x10) is 1 or more. */
+  uint8_t frameMarkers;
+  /* Frame size by readout mode, for boards whose crop does not give it: the
+     value of board register modeRegister (0 to 3) picks {width, height};
+     a zero row keeps the configured size. The board's crop, once written,
+     comes first. */
+  uint16_t modeRegister;
+  uint16_t modeSizes[4][2];
+  /* Bulk lists of request 0x22: 6-byte records {target, register, value};
+     records of target bulkBoardTarget write board registers, {0xFFFF, 0xFFFF,
+     n} pause n ms on the device. */
+  uint16_t bulkBoardTarget;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };
@@ -88,14 +115,17 @@ enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };
 enum {
   VSIM_CHIP_BOARD = 0,  /* board register, request 0x0A */
   VSIM_CHIP_FPGA = 1,   /* FPGA register, request 0x0C */
-  VSIM_CHIP_SENSOR = 2  /* sensor register, the 3-byte form of request 0x0A */
+  VSIM_CHIP_SENSOR = 2, /* sensor register, the 3-byte form of request 0x0A */
+  VSIM_CHIP_I2C = 3     /* sensor register through the board's I2C master:
+                           request 0x27, {data byte, status 8} */
 };
 
 /* The profile of a product identifier (a default one for unknown ids). */
 VSIM_API void vsim_default_config(uint16_t product, VsimConfig* out);
 /* The default profile looking at the chart, lit by the exposure and the gain
    where the simulator knows the product's registers. VANTREL_SIM names it
-   with the suffix ":live" ("usb:0547:110f:live"). */
+   with the suffix ":live" ("usb:0547:110f:live"); ":unpaced" before it
+   (or alone) turns the sensor's frame pacing off. */
 VSIM_API void vsim_live_config(uint16_t product, VsimConfig* out);
 /* Returns the new device's id (1, 2, ...), or 0. */
 VSIM_API int vsim_add(const VsimConfig* config);
