@@ -177,6 +177,10 @@ VSIM_API int vsim_fpga_register(int id, uint16_t reg, uint32_t* value);
  * advancing it shows its pauses in the stamps without waiting for them. */
 VSIM_API uint64_t vsim_clock_us(void);
 VSIM_API void vsim_clock_advance(uint32_t ms);
+/* The same clock in milliseconds (wrapping), the tick count a library set
+ * up with VANTREL_SIM_CLOCK=virtual polls with vsim_clock_advance as its
+ * sleep. */
+VSIM_API uint32_t vsim_clock_ms(void);
 /* Loads or reads back the EEPROM (64 KiB) and defect-memory (4 MiB) images;
  * `defect` 2 chooses the board flash (1 MiB, pages written with request
  * 0xD9 at the address of registers 0x3300/0x3500, sectors erased to 0xFF by
