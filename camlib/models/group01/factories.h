@@ -12,5 +12,7 @@ namespace vantrel {
 ICam* CreateUcmos00390kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateUcmos01200kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateUcmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The CMOS and Sony-sensor board cameras.
+ICam* CreateE3cmos00390(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 }  // namespace vantrel

@@ -1,0 +1,51 @@
+// The Sony-sensor board models' register writes as the simulated camera
+// receives them, compared row by row with the transcripts of their register
+// descriptions.
+#include "models_sony/sony_camera.h"
+#include "models_sony/transcripts.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+using namespace sony;
+
+struct Opened {
+  explicit Opened(uint16_t product) : cam(product) {}
+  CmosCamera cam;
+  std::vector<Stamped> Start(uint32_t res = 0) {
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Api()->StartCamera(res));
+    return SonyWrites(cam);
+  }
+  template <typename F>
+  std::vector<Stamped> After(F&& f) {
+    cam.Clear();
+    f(cam.Dev());
+    return SonyWrites(cam);
+  }
+};
+
+TEST(SonyTranscripts, E3cmos00390) {
+  Opened o(0x117E);
+  ASSERT_EQ(S_OK, o.cam.Impl()->EnsureOpen());
+  o.cam.Pl().speed = 2;
+  ExpectProgram(o.Start(), kE3cmos00390Start);
+  ExpectProgram(o.After([](CUsb& d) { d.SetExpoTime(200000); }), kE3cmos00390Exposure);
+  ExpectProgram(o.After([](CUsb& d) { d.SetExpoTime(1000); }), kE3cmos00390ShortExposure);
+  ExpectProgram(o.After([](CUsb& d) { d.SetExpoGain(1000); }), kE3cmos00390Gain);
+  ExpectProgram(o.After([](CUsb& d) { d.SetBlackLevel(5); }), kE3cmos00390Black);
+  ExpectProgram(o.After([](CUsb& d) {
+    RECT r{700, 0, 716, 540};
+    d.NormalizeRoi(&r);
+    EXPECT_EQ(456, r.left);
+    d.WriteRoi(&r);
+  }), kE3cmos00390Window);
+  o.cam.Clear();
+  o.cam.Api()->StopCamera();
+  ExpectProgram(SonyWrites(o.cam), kE3cmos00390Stop);
+}
+
+}  // namespace
+}  // namespace vantrel::test
