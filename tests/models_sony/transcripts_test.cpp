@@ -47,5 +47,21 @@ TEST(SonyTranscripts, E3cmos00390) {
   ExpectProgram(SonyWrites(o.cam), kE3cmos00390Stop);
 }
 
+TEST(SonyTranscripts, E3cmos20000kpa) {
+  Opened o(0x114E);
+  ASSERT_EQ(S_OK, o.cam.Impl()->EnsureOpen());
+  o.cam.Pl().speed = 2;
+  o.cam.Pl().fan = 1;
+  ExpectProgram(o.Start(), kE3cmos20000kpaStart);
+  ExpectProgram(o.After([](CUsb& d) { d.SetExpoGain(200); }), kE3cmos20000kpaGain200);
+  ExpectProgram(o.After([](CUsb& d) { d.SetBlackLevel(16); }), kE3cmos20000kpaBlack16);
+  o.cam.Clear();
+  o.cam.Api()->StopCamera();
+  ExpectProgram(SonyWrites(o.cam), kE3cmos20000kpaStop);
+  o.cam.Pl().resolution = 2;
+  o.cam.Dev().SetSpeed(2);
+  ExpectProgram(o.After([](CUsb& d) { d.SetExpoTime(30); }), kE3cmos20000kpaShortExposure);
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -2,6 +2,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/sensor_rules.h"
 
 namespace vantrel {
 namespace {
@@ -53,6 +54,12 @@ void SonyBoardBase::SetTriggerMode() {  // 22
   host::SleepMs(20);
   bFifoReset();
   host::SleepMs(30);
+}
+
+// Without a window of the model's own: the family's even rectangle.
+HRESULT SonyBoardBase::NormalizeRoi(RECT* rect) {  // 25
+  NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
+  return S_OK;
 }
 
 HRESULT SonyBoardBase::SetRealtime(bool on) {  // 50

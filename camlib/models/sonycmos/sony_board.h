@@ -50,6 +50,7 @@ class SonyBoardBase : public CSonyCmos {
  public:
   HRESULT Trigger(uint16_t count) override { return Gate(count); }            // 23
   void SetTriggerMode() override;                                               // 22
+  HRESULT NormalizeRoi(RECT* rect) override;                                    // 25
   HRESULT SetRealtime(bool on) override;                                        // 50
   HRESULT GetFpgaVersion(uint16_t* version) override;                           // 146
 
