@@ -199,10 +199,20 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
   VsimConfig whole = c;
   whole.width = static_cast<uint16_t>(scene.width);
   whole.height = static_cast<uint16_t>(scene.height);
-  const uint32_t samples = static_cast<uint32_t>(c.width) * c.height;
-  for (uint32_t i = 0; i < samples && (i + 1) * c.bytesPerPixel <= length; ++i) {
-    const uint32_t x = scene.x + i % c.width, y = scene.y + i / c.width;
-    PutLittle(out + i * c.bytesPerPixel, Lit(c, Sample(whole, x, y), lines, gain), c.bytesPerPixel);
+  // The bars change along a row only (and with the row's parity in the
+  // mosaic): their rows repeat every second row, copied rather than drawn,
+  // which keeps a 20-megapixel frame cheap.
+  const bool barsOnly = c.scene == VSIM_SCENE_BARS && !c.greyCard[0] && !c.greyCard[1] && !c.greyCard[2];
+  const size_t rowBytes = size_t{c.width} * c.bytesPerPixel;
+  for (uint32_t row = 0; row < c.height && (row + 1) * rowBytes <= length; ++row) {
+    uint8_t* line = out + row * rowBytes;
+    if (barsOnly && row >= 2) {
+      std::memcpy(line, line - 2 * rowBytes, rowBytes);
+      continue;
+    }
+    for (uint32_t col = 0; col < c.width; ++col)
+      PutLittle(line + col * c.bytesPerPixel, Lit(c, Sample(whole, scene.x + col, scene.y + row), lines, gain),
+                c.bytesPerPixel);
   }
   const uint32_t total = FrameBytes(c) - 2 * marker;
   if (total > length) return;

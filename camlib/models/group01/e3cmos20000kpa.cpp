@@ -137,8 +137,8 @@ class E3cmos20000kpa : public SonyBoard<E3cmos20000kpa> {
 
   HRESULT Standby() override { return Gate(0); }
 
-  HRESULT StillSwitch(uint32_t res, int32_t, int32_t) override {
-    Pl().resolution = static_cast<uint8_t>(res);
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+    Pl().resolution = StillTarget(res, entering);
     Gate(0);
     bWriteReg(0x1000, 0x0003);
     WriteModeTable();

@@ -36,6 +36,12 @@ bool SonyBoardBase::Link() const { return Cam::model && (Cam::model->flag & kLin
 
 HRESULT SonyBoardBase::ReapplySpeed() { return Pl().SetSpeed(Pl().speed, true); }
 
+uint8_t SonyBoardBase::StillTarget(uint32_t res, int32_t entering) {
+  if (!entering) return previewRes_;
+  previewRes_ = Resolution();
+  return static_cast<uint8_t>(res);
+}
+
 HRESULT SonyBoardBase::Run(const RegProgram& p) {
   return RunProgramWith(p, [this](ProgramTarget target, uint16_t reg, uint16_t value) {
     return target == ProgramTarget::kBoard ? bWriteReg(reg, value) : bWriteSonyI2C(reg, value);

@@ -70,6 +70,10 @@ class SonyBoardBase : public CSonyCmos {
   bool HighBitDepth();
   bool Link() const;  // a registration on a link faster than USB 2.0
   HRESULT ReapplySpeed();
+  // The resolution a still switch goes to: the still resolution on the way
+  // in, remembering the preview's; the preview's again on the way out (the
+  // camera object names the still resolution both times).
+  uint8_t StillTarget(uint32_t res, int32_t entering);
   HRESULT Run(const RegProgram& p);
   // The gate opened, a run of 600 ms, closed, and opened again unless in
   // trigger mode; the first failing gate write when `stops`.
@@ -78,6 +82,7 @@ class SonyBoardBase : public CSonyCmos {
   const SonyBoardSensor& sensor_;
   int32_t lineLength_;
   bool realtime_ = false;  // the camera object's real-time setting (slot 50)
+  uint8_t previewRes_ = 0;  // the resolution a still switch returns to
 };
 
 template <class CModel>
