@@ -63,5 +63,41 @@ TEST(SonyTranscripts, E3cmos20000kpa) {
   ExpectProgram(o.After([](CUsb& d) { d.SetExpoTime(30); }), kE3cmos20000kpaShortExposure);
 }
 
+std::vector<W> Join(std::initializer_list<std::vector<W>> parts) {
+  std::vector<W> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+TEST(SonyTranscripts, E3cmos20000kpb) {
+  Opened o(0x1495);
+  ASSERT_EQ(S_OK, o.cam.Impl()->EnsureOpen());
+  o.cam.Pl().speed = 2;
+  // The speed rows (frame memory and line) come again after the window's exposure.
+  const std::vector<W> speed(kE3cmos20000kpbSetup.end() - 9, kE3cmos20000kpbSetup.end());
+  ExpectProgram(o.Start(), Join({kE3cmos20000kpbSetup, {{'X', 0, 0}}, speed, {{'X', 0, 0}}, kE3cmos20000kpbStartEnd}));
+  ExpectProgram(o.After([](CUsb& d) { d.SetExpoTime(10000); }), kE3cmos20000kpbExposure);
+  ExpectProgram(o.After([](CUsb& d) { d.SetExpoGain(200); }), kE3cmos20000kpbGain200);
+  const std::vector<Stamped> window = o.After([](CUsb& d) {
+    RECT r{1360, 912, 1360 + 2720, 912 + 1824};
+    d.NormalizeRoi(&r);
+    d.WriteRoi(&r);
+  });
+  ASSERT_GE(window.size(), kE3cmos20000kpbWindow.size());
+  ExpectProgram({window.begin(), window.begin() + kE3cmos20000kpbWindow.size()}, kE3cmos20000kpbWindow);
+
+  // Trigger mode: one frame at 6 s arms the long-exposure program, a frame
+  // at 10 ms undoes it; more than one frame at 6 s does nothing.
+  o.cam.Pl().SetExpoTime(6000000);
+  ExpectProgram(o.After([](CUsb& d) { EXPECT_EQ(S_OK, d.Trigger(2)); }), {});
+  ExpectProgram(o.After([](CUsb& d) { EXPECT_EQ(S_OK, d.Trigger(1)); }), kE3cmos20000kpbLongTrigger);
+  o.cam.Pl().SetExpoTime(10000);
+  ExpectProgram(o.After([](CUsb& d) { EXPECT_EQ(S_OK, d.Trigger(1)); }), kE3cmos20000kpbShortTriggerAfterLong);
+
+  o.cam.Clear();
+  o.cam.Api()->StopCamera();
+  ExpectProgram(SonyWrites(o.cam), kE3cmos20000kpbStop);
+}
+
 }  // namespace
 }  // namespace vantrel::test

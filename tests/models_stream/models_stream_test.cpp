@@ -34,6 +34,7 @@ constexpr ModelCase kModels[] = {
     {"E3CMOS00390KMA", 0x117E},
     {"E3CMOS00390KPA", 0x1180},
     {"E3CMOS20000KPA", 0x114E},
+    {"E3CMOS20000KPB", 0x1495},
 };
 
 // Events of the stream, safe to wait for from the test thread.

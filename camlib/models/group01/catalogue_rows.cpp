@@ -315,7 +315,7 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | kTemperature | f::kRaw12 | f::kFan |
                f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes5440b).Fan(1).PixelSize(2.4f).Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000)
-        .Exposure(264, 1000000000, 10000),
+        .Exposure(264, 1000000000, 10000).Factory(CreateE3cmos20000kpb),
     Model(u"GPCMOS02000KPA", "gpcmos02000kpa").Usb3(0x14D0, 0x14D1, u"GPCMOS02000KPA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)

@@ -15,5 +15,6 @@ ICam* CreateUcmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, co
 // The CMOS and Sony-sensor board cameras.
 ICam* CreateE3cmos00390(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateE3cmos20000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateE3cmos20000kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 }  // namespace vantrel

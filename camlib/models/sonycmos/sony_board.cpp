@@ -56,7 +56,7 @@ HRESULT SonyBoardBase::Gate(uint16_t n) {
 }
 
 void SonyBoardBase::SetTriggerMode() {  // 22
-  Gate(triggerMode ? 0 : 0xFFFF);
+  Trigger(triggerMode ? 0 : 0xFFFF);
   host::SleepMs(20);
   bFifoReset();
   host::SleepMs(30);
