@@ -29,6 +29,7 @@ struct Faults {
   uint32_t timeoutCount = 0;
   uint32_t shortBy = 0, shortCount = 0;
   uint32_t unplugAfter = 0;  // 0 = not armed
+  uint32_t markerCount = 0;  // frames whose closing marker differs
   bool busy = false;
 };
 

@@ -90,6 +90,10 @@ uint32_t Lit(const VsimConfig& c, uint32_t sample, uint32_t lines, double gain) 
   return static_cast<uint32_t>(v);
 }
 
+// Boards that frame each picture with a marker send it while their version
+// byte is 1 or more.
+uint32_t MarkerBytes(const VsimConfig& c) { return c.frameMarkers && c.fpgaVersion >= 1 ? 4 : 0; }
+
 void Complete(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read, uint32_t error,
               uint32_t count) {
   ++d.completing;
@@ -112,6 +116,10 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     d.frame.resize(FrameBytes(geometry));
     RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
                 static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d), ProgrammedGain(d));
+    if (d.faults.markerCount > 0 && MarkerBytes(geometry)) {
+      --d.faults.markerCount;
+      d.frame.back() ^= 0xFF;
+    }
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
@@ -171,14 +179,6 @@ void Run(Device* d) {
     Answer(*d, lock, read);
   }
 }
-
-}  // namespace
-
-namespace {
-
-// Boards that frame each picture with a marker send it while their version
-// byte is 1 or more.
-uint32_t MarkerBytes(const VsimConfig& c) { return c.frameMarkers && c.fpgaVersion >= 1 ? 4 : 0; }
 
 }  // namespace
 

@@ -99,5 +99,26 @@ TEST(SonyTranscripts, E3cmos20000kpb) {
   ExpectProgram(SonyWrites(o.cam), kE3cmos20000kpbStop);
 }
 
+TEST(SonyTranscripts, E3cmos02300) {
+  for (const bool kpb : {false, true}) {
+    SCOPED_TRACE(kpb ? "KPB" : "KMA");
+    Opened o(kpb ? 0x1154 : 0x1152);
+    ASSERT_EQ(S_OK, o.cam.Impl()->EnsureOpen());
+    o.cam.Pl().speed = 2;
+    ExpectProgram(o.Start(), E3cmos02300Start(kpb));
+    ExpectProgram(o.After([](CUsb& d) { d.SetExpoGain(1000); }), kE3cmos02300Gain);
+    if (!kpb) {
+      ExpectProgram(o.After([](CUsb& d) {
+        RECT r{3, 5, 100, 40};
+        d.NormalizeRoi(&r);
+        d.WriteRoi(&r);
+      }), kE3cmos02300kmaWindow);
+    }
+    o.cam.Clear();
+    o.cam.Api()->StopCamera();
+    ExpectProgram(SonyWrites(o.cam), kE3cmos02300Stop);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test

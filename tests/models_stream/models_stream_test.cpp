@@ -33,6 +33,8 @@ struct ModelCase {
 constexpr ModelCase kModels[] = {
     {"E3CMOS00390KMA", 0x117E},
     {"E3CMOS00390KPA", 0x1180},
+    {"E3CMOS02300KMA", 0x1152},
+    {"E3CMOS02300KPB", 0x1154},
     {"E3CMOS20000KPA", 0x114E},
     {"E3CMOS20000KPB", 0x1495},
 };
