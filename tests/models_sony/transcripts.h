@@ -192,4 +192,67 @@ inline const std::vector<W> kE3cmos02300kmaWindow = {
 inline const std::vector<W> kE3cmos02300Gain = {
     {'B', 0x1002, 0x0C01}, {'B', 0x1004, 0x04C8}, {'B', 0x1004, 0x0500}, {'B', 0x1002, 0x0C00}};
 
+// E3CMOS02300KPA at 1920 x 1200, 8-bit samples, video mode, the USB 3.0 row,
+// speed 1 (line length 3750). Its sensor program is known only in part: the
+// rows given, in their order.
+inline const std::vector<W> kE3cmos02300kpaStart = {
+    {'S', 0x3003, 1}, {'P', 0, 100},
+    {'S', 0x3001, 0x01}, {'S', 0x311D, 0x0A}, {'S', 0x3123, 0x0F}, {'S', 0x3147, 0x87}, {'S', 0x31E1, 0x9E},
+    {'S', 0x31E2, 0x01},
+    {'S', 0x305C, 0x2C}, {'S', 0x305D, 0x00}, {'S', 0x305E, 0x2C}, {'S', 0x305F, 0x00}, {'S', 0x3063, 0x54},
+    {'S', 0x3009, 0x00}, {'S', 0x3001, 0x00}, {'P', 0, 20},
+    {'S', 0x3001, 1}, {'B', 0x0200, 0},
+    {'S', 0x3044, 0x61}, {'S', 0x3007, 0x00}, {'S', 0x3047, 0x08}, {'S', 0x3046, 0x00},
+    {'B', 0x2000, 0}, {'P', 0, 10}, {'S', 0x3005, 0x11}, {'S', 0x3006, 0x00}, {'B', 0x4000, 0}, {'B', 0x5000, 1320},
+    {'B', 0x8000, 3750}, {'X', 0, 0}, {'B', 0x1002, 0x0100},
+    {'S', 0x300A, 0x00}, {'S', 0x300B, 0x00}, {'S', 0x300E, 0x00}, {'S', 0x3001, 0x00}, {'S', 0x3000, 0x00},
+    {'P', 0, 25},
+    // 10 ms: N = 394 lines, S = 1320 - 394 - 1.
+    {'B', 0x1002, 0x0101}, {'S', 0x3020, 0x9D}, {'S', 0x3021, 0x03}, {'S', 0x3022, 0x00}, {'B', 0x4000, 0},
+    {'B', 0x5000, 1320}, {'B', 0x1002, 0x0100},
+    {'B', 0x0A00, 0}, {'B', 0x0A00, 0xFFFF}, {'P', 0, 600}, {'B', 0x0A00, 0}, {'B', 0x0A00, 0},
+    {'B', 0x0A00, 0}, {'B', 0x0A00, 0xFFFF},
+};
+inline const std::vector<W> kE3cmos02300kpaStop = {{'B', 0x0A00, 0}, {'B', 0x0A00, 0}, {'S', 0x3003, 1}};
+inline const std::vector<W> kE3cmos02300kpaGain = {{'S', 0x3014, 66}};  // 1000 %: 20 dB in 0.3 dB steps
+
+// E3CMOS06300KMA and KPA at 3072 x 2048, 8-bit samples, video mode, the USB
+// 3.0 row, speed 2 (line length 480 and 940). Their common table and sensor
+// program are known only in part.
+inline const std::vector<W> kE3cmos06300Common = {
+    {'S', 0x3009, 0x01}, {'P', 0, 20}, {'S', 0x3011, 0x00}, {'S', 0x301B, 0x00}, {'S', 0x3037, 0x08},
+    {'S', 0x3038, 0x00}, {'S', 0x3039, 0x00}, {'S', 0x33B9, 0x00}};
+inline std::vector<W> E3cmos06300Start(bool kpa) {
+  std::vector<W> rows = kE3cmos06300Common;
+  const std::vector<W> rest = {
+      {'P', 0, 5},
+      {'S', 0x310C, 0x01}, {'S', 0x33BE, 0x21}, {'S', 0x33BF, 0x21}, {'S', 0x33C0, 0x2C}, {'S', 0x33DA, 0x06},
+      {'P', 0, 5},
+      {'S', 0x3007, 1}, {'B', 0x2000, 0}, {'P', 0, 10}, {'B', 0x0200, 0},
+      {'S', 0x3004, 0x01}, {'S', 0x300D, 0x02}, {'S', 0x3059, 0x12}, {'S', 0x300E, 0x00}, {'S', 0x300F, 0x02},
+      {'S', 0x3010, 0x00}, {'S', 0x3066, 0x06}, {'S', 0x3101, 0x30}, {'S', 0x301B, 0x1E}, {'S', 0x3015, 0x00},
+      {'S', 0x3016, 0x00},
+      {'B', 0x8000, kpa ? uint16_t{940} : uint16_t{480}}, {'X', 0, 0}, {'S', 0x3007, 0},
+      {'S', 0x3007, 0x00}, {'S', 0x305E, 0x00}, {'S', 0x3000, 0x06}, {'P', 0, 3}, {'S', 0x3000, 0x00}, {'P', 0, 25},
+  };
+  rows.insert(rows.end(), rest.begin(), rest.end());
+  // 10 ms at 31.169 clocks a microsecond: N = 649 (KMA) or 332 (KPA), V0 = 2145.
+  const uint16_t shutter = kpa ? 2145 - 332 : 2145 - 649;
+  const std::vector<W> tail = {
+      {'S', 0x3007, 1}, {'B', 0x4000, 0}, {'B', 0x5000, 2145}, {'S', 0x3034, static_cast<uint16_t>(shutter & 0xFF)},
+      {'S', 0x3035, static_cast<uint16_t>(shutter >> 8)}, {'S', 0x3036, 0}, {'S', 0x3007, 0},
+      {'B', 0x0A00, 0}, {'P', 0, 10}, {'B', 0x0A00, 0xFFFF}, {'P', 0, 600}, {'B', 0x0A00, 0}, {'P', 0, 10},
+      {'B', 0x0A00, 0}, {'B', 0x0A00, 0}, {'P', 0, 10}, {'B', 0x0A00, 0xFFFF},
+  };
+  rows.insert(rows.end(), tail.begin(), tail.end());
+  return rows;
+}
+inline std::vector<W> E3cmos06300Stop() {
+  std::vector<W> rows = {{'B', 0x0A00, 0}, {'P', 0, 10}, {'B', 0x0A00, 0}};
+  rows.insert(rows.end(), kE3cmos06300Common.begin(), kE3cmos06300Common.end());
+  return rows;
+}
+// 1000 %: code 200.
+inline const std::vector<W> kE3cmos06300Gain = {{'S', 0x3007, 1}, {'S', 0x301F, 0xC8}, {'S', 0x3020, 0}, {'S', 0x3007, 0}};
+
 }  // namespace vantrel::test::sony
