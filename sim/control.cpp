@@ -49,7 +49,9 @@ void WriteRecords(Device& d, const Request& q) {
 // A sensor register read through the board's I2C master: {data, status 8}.
 uint32_t I2cRead(Device& d, const Request& q, uint32_t* transferred) {
   if (q.length < 2) return kErrorGenFailure;
-  q.data[0] = static_cast<uint8_t>(d.registers[q.index]);
+  // The identifier register reads the identifier whatever was written there.
+  const bool chip = d.config.chipRead == VSIM_CHIP_I2C && q.index == d.config.chipRegister;
+  q.data[0] = static_cast<uint8_t>(chip ? d.config.chipId : d.registers[q.index]);
   q.data[1] = 8;
   *transferred = 2;
   return 0;

@@ -22,7 +22,7 @@ void WrongChip(VsimConfig& c) { c.chipId = static_cast<uint16_t>(c.chipId ^ 0x5A
 // Each board's open polls its own register for its own identifier; one that
 // never shows fails the open after 2 s of the simulator's clock, not of real time.
 TEST(SonyBoards, ChipIdentifierThatNeverShowsFailsTheOpenOnTheVirtualClock) {
-  const uint16_t products[] = {0x117E, 0x1152, 0x114E, 0x1495};
+  const uint16_t products[] = {0x117E, 0x1152, 0x400C, 0x114E, 0x1495};
   for (const uint16_t product : products) {
     SCOPED_TRACE(product);
     const auto realStart = std::chrono::steady_clock::now();
@@ -35,8 +35,21 @@ TEST(SonyBoards, ChipIdentifierThatNeverShowsFailsTheOpenOnTheVirtualClock) {
   }
 }
 
+// The sensors checked by the start-up instead: the start-up fails, on the
+// virtual clock too.
+TEST(SonyBoards, ChipIdentifierThatNeverShowsFailsTheStartUp) {
+  for (const uint16_t product : {uint16_t{0x1150}, uint16_t{0x1100}}) {
+    SCOPED_TRACE(product);
+    CmosCamera cam(product, WrongChip);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    const uint64_t virtualStart = vsim_clock_us();
+    EXPECT_EQ(kChipTimeout, cam.Api()->StartCamera(0));
+    EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
+  }
+}
+
 TEST(SonyBoards, TheRightChipIdentifierOpens) {
-  const uint16_t products[] = {0x117E, 0x1180, 0x1152, 0x1154, 0x114E, 0x1495};
+  const uint16_t products[] = {0x117E, 0x1180, 0x1152, 0x1154, 0x400C, 0x1150, 0x1100, 0x114E, 0x1495};
   for (const uint16_t product : products) {
     SCOPED_TRACE(product);
     CmosCamera cam(product);

@@ -120,5 +120,33 @@ TEST(SonyTranscripts, E3cmos02300) {
   }
 }
 
+TEST(SonyTranscripts, E3cmos02300kpa) {
+  Opened o(0x400C);
+  ASSERT_EQ(S_OK, o.cam.Impl()->EnsureOpen());
+  o.cam.Pl().speed = 1;
+  ExpectProgram(o.Start(), kE3cmos02300kpaStart);
+  ExpectProgram(o.After([](CUsb& d) { d.SetExpoGain(1000); }), kE3cmos02300kpaGain);
+  // At the binned resolution the board takes half the line length.
+  o.cam.Pl().resolution = 1;
+  ExpectProgram(o.After([](CUsb& d) { d.SetSpeed(1); }), {{'B', 0x8000, 4500 / 2}});
+  o.cam.Clear();
+  o.cam.Api()->StopCamera();
+  ExpectProgram(SonyWrites(o.cam), kE3cmos02300kpaStop);
+}
+
+TEST(SonyTranscripts, E3cmos06300) {
+  for (const bool kpa : {false, true}) {
+    SCOPED_TRACE(kpa ? "KPA" : "KMA");
+    Opened o(kpa ? 0x1100 : 0x1150);
+    ASSERT_EQ(S_OK, o.cam.Impl()->EnsureOpen());
+    o.cam.Pl().speed = 2;
+    ExpectProgram(o.Start(), E3cmos06300Start(kpa));
+    ExpectProgram(o.After([](CUsb& d) { d.SetExpoGain(1000); }), kE3cmos06300Gain);
+    o.cam.Clear();
+    o.cam.Api()->StopCamera();
+    ExpectProgram(SonyWrites(o.cam), E3cmos06300Stop());
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -9,6 +9,8 @@
 // by enumeration, and opening it fails cleanly.
 #include "models/group01/catalogue_rows.h"
 
+#include <cstring>
+
 #include "models/group01/factories.h"
 
 namespace vantrel {
@@ -171,6 +173,11 @@ class Model {
     return With([&](Model& m) { m.s_.expoMin = min; m.s_.expoMax = max; m.s_.expoDef = def; });
   }
   constexpr Model Factory(ModelFactory create) const { return With([&](Model& m) { m.s_.factory = create; }); }
+  // A model whose start-up programs are known only in part: the rows not
+  // known are never sent, so it runs against the simulator only.
+  constexpr Model SimulatorOnly() const { return With([&](Model& m) { m.simulatorOnly_ = true; }); }
+  constexpr bool OnlySimulated() const { return simulatorOnly_; }
+  constexpr const char* InternalName() const { return cls_; }
 
   constexpr bool Twin() const { return name2_ != nullptr; }
   // The model's row, or with `usb2` its USB 2.0 twin's.
@@ -211,6 +218,7 @@ class Model {
   const char16_t* name2_ = nullptr;
   const char* cls_;
   uint16_t pid_ = 0, pid2_ = 0;
+  bool simulatorOnly_ = false;
   ModelSlot s_ = Shared();
 };
 
@@ -263,18 +271,21 @@ constexpr Model kModels[] = {
     Model(u"E3CMOS02300KPA", "e3cmos02300kpa").Usb3(0x400C, 0x400D, u"E3CMOS02300KPA USB2")
         .Flags(kCmos | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 1)
         .Resolutions(kRes1920x1200at30).PixelSize(3.75f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
-        .Exposure(25, 1000000000, 94000),
+        .Exposure(25, 1000000000, 94000)
+        .Factory(CreateE3cmos02300kpa).SimulatorOnly(),
     Model(u"E3CMOS02300KPB", "e3cmos02300kpb").Usb3(0x1154, 0x1155, u"E3CMOS02300KPB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8 |
                f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kRGGB)
         .Colour(kNeutral).MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(CreateE3cmos02300kpb),
     Model(u"E3CMOS06300KMA", "e3cmos06300kma").Usb3(0x1150, 0x1151, u"E3CMOS06300KMA USB2")
         .Flags(kCmos | f::kMono | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kMono).MaxGain(5000).Exposure(244, 1000000000, 10000),
+        .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kMono).MaxGain(5000).Exposure(244, 1000000000, 10000)
+        .Factory(CreateE3cmos06300kma).SimulatorOnly(),
     Model(u"E3CMOS06300KPA", "e3cmos06300kpa").Usb3(0x1100, 0x1101, u"E3CMOS06300KPA USB2")
         .Flags(kCmos | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
-        .Exposure(244, 1000000000, 10000),
+        .Exposure(244, 1000000000, 10000)
+        .Factory(CreateE3cmos06300kpa).SimulatorOnly(),
     Model(u"E3CMOS20000KPA", "e3cmos20000kpa").Usb3(0x114E, 0x114F, u"E3CMOS20000KPA USB2")
         .Flags(kCmos | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny |
                f::kRaw8).Speed(2, 2).Resolutions(kRes5440a).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB)
@@ -429,5 +440,12 @@ constexpr std::array<ModelSlot, kGroup01RowCount> BuildRows() {
 }  // namespace
 
 constexpr std::array<ModelSlot, kGroup01RowCount> kGroup01Rows = BuildRows();
+
+bool SimulatorOnlyModel(const char* internalName) {
+  if (!internalName) return false;
+  for (const Model& m : kModels)
+    if (m.OnlySimulated() && std::strcmp(m.InternalName(), internalName) == 0) return true;
+  return false;
+}
 
 }  // namespace vantrel
