@@ -111,5 +111,37 @@ TEST(SonyBoards, StopEndsAReadWaitingOutALongExposure) {
   EXPECT_EQ(0u, c.frames.load());
 }
 
+// Frames a paced simulated sensor sends in `ms` of real time at a speed and
+// an exposure, automatic exposure off.
+uint32_t FramesIn(CmosCamera& cam, uint16_t speed, uint32_t exposureUs, int ms) {
+  Counts c;
+  EXPECT_EQ(S_OK, cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, &c, OnEvent, nullptr, &c, nullptr, 0));
+  cam.Pl().SetAutoExpoEnable(0);
+  cam.Pl().SetExpoTime(exposureUs);
+  cam.Pl().SetSpeed(speed, true);
+  Eventually([&] { return c.frames.load() >= 2; });  // the new timing is in force from here
+  const uint32_t before = c.frames.load();
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  const uint32_t frames = c.frames.load() - before;
+  cam.Api()->Stop();
+  return frames;
+}
+
+// The simulated sensor sends frames at the pace the model programs: line
+// length x frame length / pixel clock. At speed 0 (984 clocks a line) a
+// 10 ms exposure stretches the frame to 767 lines: 10.2 ms a frame, 98 a
+// second; speed 2 (246 clocks) with 1 ms keeps 586 lines: 1.9 ms a frame.
+TEST(SonyBoards, FramesComeAtThePaceTheModelPrograms) {
+  CmosCamera cam(0x117E);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  constexpr int kWindowMs = 300;
+  const uint32_t slow = FramesIn(cam, 0, 10000, kWindowMs);
+  // Frames in the pipeline's queues may arrive a few at a time.
+  EXPECT_LE(slow, kWindowMs * 1000 / 10199 + 4);
+  EXPECT_GE(slow, 5u);
+  const uint32_t fast = FramesIn(cam, 2, 1000, kWindowMs);
+  EXPECT_GT(fast, 2 * slow);
+}
+
 }  // namespace
 }  // namespace vantrel::test
