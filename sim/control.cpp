@@ -75,7 +75,9 @@ constexpr uint16_t kSensorReadBytes = 3;
 bool IsSensorRead(uint8_t code, uint16_t length) { return code == 0x0A && length == kSensorReadBytes; }
 
 uint32_t SensorRead(Device& d, const Request& q, uint32_t* transferred) {
-  const uint16_t v = d.registers[q.index];
+  // The identifier register reads the identifier whatever was written there.
+  const bool chip = d.config.chipRead == VSIM_CHIP_SENSOR && q.index == d.config.chipRegister;
+  const uint16_t v = chip ? d.config.chipId : d.registers[q.index];
   const uint8_t reply[3] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), 8};
   std::memcpy(q.data, reply, 3);
   *transferred = 3;

@@ -33,9 +33,10 @@ VsimConfig FrameGeometry(const Device& d) {
   // keeps them in both maps).
   const uint32_t width = d.registers[c.cropWidthRegister] * (c.cropWidthUnit ? c.cropWidthUnit : 1u);
   const uint32_t height = d.registers[c.cropHeightRegister];
+  const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;
   if (width && height && width <= 0xFFFF && height <= 0xFFFF) {
-    c.width = static_cast<uint16_t>(width);
-    c.height = static_cast<uint16_t>(height);
+    c.width = static_cast<uint16_t>(width / bin);
+    c.height = static_cast<uint16_t>(height / bin);
   }
   return c;
 }

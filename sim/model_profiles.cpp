@@ -68,6 +68,13 @@ class ModelProfile {
       }
     });
   }
+  // The board bins its crop by mode (the value of `reg`: 0, 1, 2, 3).
+  constexpr ModelProfile BinsByMode(uint16_t reg, const uint8_t (&factors)[4]) const {
+    return With([&](VsimConfig& c) {
+      c.modeRegister = reg;
+      for (int i = 0; i < 4; ++i) c.modeBinning[i] = factors[i];
+    });
+  }
   constexpr ModelProfile Bridge(uint16_t base) const { return With([&](VsimConfig& c) { c.bridgeBase = base; }); }
   constexpr ModelProfile BulkTarget(uint16_t target) const {
     return With([&](VsimConfig& c) { c.bulkBoardTarget = target; });
@@ -115,6 +122,7 @@ class ModelProfile {
       out->cropWidthUnit = c.cropWidthUnit;
     }
     out->modeRegister = c.modeRegister;
+    for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
     for (int i = 0; i < 4; ++i) {
       out->modeSizes[i][0] = c.modeSizes[i][0];
       out->modeSizes[i][1] = c.modeSizes[i][1];
@@ -147,12 +155,26 @@ constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
 }
 
 constexpr uint16_t kNoModes[4][2] = {};
+constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
 constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};
 constexpr uint16_t k1920Modes[4][2] = {{1920, 1200}, {960, 600}, {0, 0}, {0, 0}};
 constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0}};
 
+// CMOS boards: board registers by request 0x0D, the sensor's by 0x0B, its
+// identifier read with the 3-byte form of request 0x0A, frames on endpoint 2,
+// 8-bit samples, the crop at 0x8200 (units of 4) and 0x8400.
+constexpr ModelProfile CmosBoard(uint16_t product) {
+  return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4);
+}
+
 // clang-format off
 constexpr ModelProfile kProfiles[] = {
+    // UCMOS05100KPB and UCMOS05300KPA: the sensor's identifier 0x10, 0x00 in register 0x3011.
+    // UCMOS05100KPB bins its crop 2 x 2 in readout mode 2 (640 x 480 from 1280 x 960).
+    CmosBoard(0x128C).Chip(VSIM_CHIP_SENSOR, 0x3011, 0x0010).Sensor(2592, 1944, false, 8)
+        .BinsByMode(0x2000, kBinnedAtMode2).Timing(48000, 0x8000, 0x4000, 0x5000),
+    CmosBoard(0x1108).Chip(VSIM_CHIP_SENSOR, 0x3011, 0x0010).Sensor(3072, 1728, false, 8)
+        .Timing(128000, 0x8000, 0x4000, 0x5000),
     // E3CMOS00390KMA/KPA: chip 0x287A in board register 0xFFFF, 4 bytes after each frame, 74 MHz.
     SonyBoard(0x117E, 0x117F).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Sensor(720, 540, true, 12).Trailer(4)
         .Crop(0xA200, 0xA400, 4).Timing(74000, 0x8000, 0x4000, 0x5000),

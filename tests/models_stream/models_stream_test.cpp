@@ -31,6 +31,8 @@ struct ModelCase {
 
 // One product identifier per model (the USB 3.0 row where there are two).
 constexpr ModelCase kModels[] = {
+    {"UCMOS05100KPB", 0x128C},
+    {"UCMOS05300KPA", 0x1108},
     {"E3CMOS00390KMA", 0x117E},
     {"E3CMOS00390KPA", 0x1180},
     {"E3CMOS02300KMA", 0x1152},

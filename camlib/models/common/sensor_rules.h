@@ -13,6 +13,7 @@
 namespace vantrel {
 
 class CUsb;
+struct ResolutionRow;
 
 // ---------------------------------------------------------------------------
 // Exposure.
@@ -91,6 +92,9 @@ void NormalizeRoiRule(RECT* rect, const RoiRule& rule, uint32_t resIndex, uint32
 
 // An all-zero rectangle as the whole window of the current resolution.
 RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight);
+
+// The catalogue's resolution row `res` of a model, or null beyond its rows.
+const ResolutionRow* ResolutionRowOf(const CamModel* model, uint8_t res);
 
 // ---------------------------------------------------------------------------
 

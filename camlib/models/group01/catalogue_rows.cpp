@@ -245,10 +245,12 @@ constexpr Model kModels[] = {
         .MaxGain(5000).Exposure(100, 15000000, 10000),
     Model(u"UCMOS05100KPB", "ucmos05100kpb").Usb(0x128C).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes2592b).Stills(3).PixelSize(2.4f).DefaultResolution(1).Mosaic(kRGGB).Curve()
-        .Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000),
+        .Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos05100kpb).SimulatorOnly(),
     Model(u"UCMOS05300KPA", "ucmos05300kpa").Usb(0x1108).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes3072x1728).Stills(2).PixelSize(2.4f).Mosaic(kRGGB).Curve().Colour(kColour07).MaxGain(5000)
-        .Exposure(105, 15000000, 10000),
+        .Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos05300kpa).SimulatorOnly(),
     Model(u"UCMOS06600KPA", "ucmos06600kpa").Usb(0x117D).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
         .Speed(2, 2).Resolutions(kRes3072x2160).Stills(4).PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour09)
         .MaxGain(5000).Exposure(105, 15000000, 10000),

@@ -19,15 +19,13 @@ SonyBoardBase::SonyBoardBase(const SonyBoardSensor& sensor, const CamModel* mode
 uint8_t SonyBoardBase::Resolution() { return Pl().resolution; }
 
 uint32_t SonyBoardBase::RowWidth() {
-  const ModelSlot* slot = SlotOf(Cam::model);
-  const uint8_t res = Resolution();
-  return slot && slot->resTable && res < Cam::model->preview ? slot->resTable[res].width : 0;
+  const ResolutionRow* row = ResolutionRowOf(Cam::model, Resolution());
+  return row ? row->width : 0;
 }
 
 uint32_t SonyBoardBase::RowHeight() {
-  const ModelSlot* slot = SlotOf(Cam::model);
-  const uint8_t res = Resolution();
-  return slot && slot->resTable && res < Cam::model->preview ? slot->resTable[res].height : 0;
+  const ResolutionRow* row = ResolutionRowOf(Cam::model, Resolution());
+  return row ? row->height : 0;
 }
 
 bool SonyBoardBase::HighBitDepth() { return Pl().IsHighBitDepth(); }
