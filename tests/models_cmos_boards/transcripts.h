@@ -76,4 +76,59 @@ inline const std::vector<W> kUcmos05300kpaCrop = {
     {'F', 0x8200, 384}, {'F', 0x8400, 1728}, {'F', 0x8600, 1}, {'F', 0x8800, 19}, {'P', 0, 10},
     {'F', 0x8000, 25392}, {'X', 0, 0}, {'S', 0x3007, 0}};
 
+// Page 0 of the bridged sensor: F 0x1000 = (register << 8) | data.
+inline std::vector<W> P0(std::initializer_list<uint16_t> words) {
+  std::vector<W> out;
+  for (const uint16_t w : words) out.push_back({'F', 0x1000, w});
+  return out;
+}
+inline std::vector<W> Bridge(uint16_t page, std::initializer_list<uint16_t> words) {
+  std::vector<W> out;
+  for (const uint16_t w : words) out.push_back({'F', static_cast<uint16_t>(0x1000 + page), w});
+  return out;
+}
+
+// The start-up programs UCMOS06600KPA and UCMOS08300KPA share (program B
+// with the rows given).
+inline const std::vector<W> kPagedProgramA = Join({
+    P0({0x0800, 0x0E00, 0x0F00, 0x1200, 0x1A00, 0x4500, 0x001A, 0x3E00}),
+    Bridge(1, {0x2080, 0x2100, 0x2202, 0x2968, 0x2A02, 0x2D02, 0x0B00}), P0({0xEE01})});
+inline const std::vector<W> kPagedProgramB = Join({
+    P0({0x4C00, 0x4D03}), Bridge(3, {0x1C1A, 0x1D00}), Bridge(5, {0x0202}),
+    Bridge(6, {0x6E00, 0x6F00, 0x7000, 0x7100}), {{'P', 0, 15}}, P0({0xE601, 0xE801, 0x0018}), {{'P', 0, 10}},
+    P0({0x0110, 0x0901, 0x6B07, 0xEE01}), Bridge(3, {0x42FF}), Bridge(6, {0x6A00, 0x6B00, 0x6C00, 0x6D00})});
+inline std::vector<W> PagedClock(uint16_t a, uint16_t b) {
+  return Join({Bridge(3, {static_cast<uint16_t>(0x2C00 | a), static_cast<uint16_t>(0x2D00 | b),
+                          static_cast<uint16_t>(0x4A00 | a), static_cast<uint16_t>(0x4B00 | b)}),
+               Bridge(5, {static_cast<uint16_t>(0xB600 | a), static_cast<uint16_t>(0xB700 | b),
+                          static_cast<uint16_t>(0xB800 | a), static_cast<uint16_t>(0xB900 | b)})});
+}
+
+// UCMOS06600KPA at 3072 x 2160, speed 2 (line 1540), exposure 10 ms:
+// N = 234, V0 = 2 x 2160 + 142 = 4462, S = 4228.
+inline const std::vector<W> kUcmos06600kpaStart = Join({
+    {{'P', 0, 100}},
+    P0({0x0322, 0x0400, 0x0507, 0x0600, 0x07A2, 0x3701, 0x6B07, 0xDD01, 0xE200, 0xEE01}),
+    P0({0x3880, 0x3901, 0x3A98, 0x3B0D, 0xE000, 0xE100, 0xDE00, 0xDF00}),
+    {{'F', 0xA200, 512}, {'F', 0xA400, 2160}, {'F', 0xA600, 3}, {'F', 0xA800, 36}, {'F', 0x8000, 1540}},
+    P0({0x0C84, 0x0D10}), {{'F', 0x4000, 0}, {'F', 0x5000, 4462}},
+    kPagedProgramA, PagedClock(0x3C, 0x11), kPagedProgramB, {{'F', 0x0A00, 0}, {'F', 0x0A00, 0xFFFF}}});
+inline const std::vector<W> kPagedStop = {{'F', 0x0A00, 0}, {'F', 0x0A00, 0}};
+// N = 4450 (t = 190348 us at line 1540): S = 12, V = 4462.
+inline const std::vector<W> kUcmos06600kpaExposure = Join({P0({0x0C0C, 0x0D00}), {{'F', 0x4000, 0}, {'F', 0x5000, 4462}}});
+inline const std::vector<W> kUcmos06600kpaGain200 = P0({0x0AAA, 0x0B04});
+inline const std::vector<W> kUcmos06600kpaGain100 = P0({0x0A55, 0x0B01});
+
+// UCMOS08300KPA at 3840 x 2160, speed 2 (line 1800), exposure 10 ms:
+// N = 200, V0 = 4462, S = 4262.
+inline const std::vector<W> kUcmos08300kpaStart = Join({
+    {{'P', 0, 100}, {'F', 0x2000, 0}},
+    P0({0x3701, 0xDD01, 0x0322, 0x0400, 0x0507, 0x0600, 0x07A2, 0xE200}),
+    P0({0x3800, 0x3900, 0x3A18, 0x3B0F, 0xE000, 0xE100, 0xDE00, 0xDF00}),
+    {{'F', 0xA200, 640}, {'F', 0xA400, 2160}, {'F', 0xA600, 3}, {'F', 0xA800, 36}, {'F', 0x8000, 1800}},
+    P0({0x0CA6, 0x0D10}), {{'F', 0x4000, 0}, {'F', 0x5000, 4462}},
+    kPagedProgramA, PagedClock(0x3C, 0x11), kPagedProgramB, {{'F', 0x0A00, 0}, {'F', 0x0A00, 0xFFFF}}});
+// Gain 150: code -1365, low 11 bits 0x2AB.
+inline const std::vector<W> kUcmos08300kpaGain150 = P0({0x0AAB, 0x0B02});
+
 }  // namespace vantrel::test::cmos
