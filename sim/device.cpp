@@ -31,7 +31,10 @@ VsimConfig FrameGeometry(const Device& d) {
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
   // Board registers, whichever request wrote them (the CMOS boards' 0x0D
   // keeps them in both maps).
-  const uint32_t width = d.registers[c.cropWidthRegister] * (c.cropWidthUnit ? c.cropWidthUnit : 1u);
+  const uint32_t unit = c.modeRegister && mode < 4 && c.modeCropUnits[mode] ? c.modeCropUnits[mode]
+                       : c.cropWidthUnit                                 ? c.cropWidthUnit
+                                                                         : 1u;
+  const uint32_t width = d.registers[c.cropWidthRegister] * unit;
   const uint32_t height = d.registers[c.cropHeightRegister];
   const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;
   if (width && height && width <= 0xFFFF && height <= 0xFFFF) {

@@ -75,6 +75,13 @@ class ModelProfile {
       for (int i = 0; i < 4; ++i) c.modeBinning[i] = factors[i];
     });
   }
+  // Pixels per unit of the crop width by mode (the value of `reg`).
+  constexpr ModelProfile CropUnitsByMode(uint16_t reg, const uint8_t (&units)[4]) const {
+    return With([&](VsimConfig& c) {
+      c.modeRegister = reg;
+      for (int i = 0; i < 4; ++i) c.modeCropUnits[i] = units[i];
+    });
+  }
   constexpr ModelProfile Bridge(uint16_t base) const { return With([&](VsimConfig& c) { c.bridgeBase = base; }); }
   constexpr ModelProfile BulkTarget(uint16_t target) const {
     return With([&](VsimConfig& c) { c.bulkBoardTarget = target; });
@@ -123,6 +130,7 @@ class ModelProfile {
     }
     out->modeRegister = c.modeRegister;
     for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
+    for (int i = 0; i < 4; ++i) out->modeCropUnits[i] = c.modeCropUnits[i];
     for (int i = 0; i < 4; ++i) {
       out->modeSizes[i][0] = c.modeSizes[i][0];
       out->modeSizes[i][1] = c.modeSizes[i][1];
@@ -156,6 +164,7 @@ constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
 
 constexpr uint16_t kNoModes[4][2] = {};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
+constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
 constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};
 constexpr uint16_t k1920Modes[4][2] = {{1920, 1200}, {960, 600}, {0, 0}, {0, 0}};
 constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0}};
@@ -175,6 +184,12 @@ constexpr ModelProfile kProfiles[] = {
         .BinsByMode(0x2000, kBinnedAtMode2).Timing(48000, 0x8000, 0x4000, 0x5000),
     CmosBoard(0x1108).Chip(VSIM_CHIP_SENSOR, 0x3011, 0x0010).Sensor(3072, 1728, false, 8)
         .Timing(128000, 0x8000, 0x4000, 0x5000),
+    // UCMOS06600KPA and UCMOS08300KPA: chip register 0xFFFF read as the FPGA's; crops in units of 6
+    // (UCMOS08300KPA's binned mode in units of 4); 36 MHz.
+    CmosBoard(0x117D).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x326A).Sensor(3072, 2160, false, 8).Crop(0xA200, 0xA400, 6)
+        .Timing(36000, 0x8000, 0x4000, 0x5000),
+    ModelProfile(0x117C, 0x1220).Endpoint(2).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x274A).Sensor(3840, 2160, false, 8)
+        .Crop(0xA200, 0xA400, 6).CropUnitsByMode(0x2000, kFoursAtMode1).Timing(36000, 0x8000, 0x4000, 0x5000),
     // E3CMOS00390KMA/KPA: chip 0x287A in board register 0xFFFF, 4 bytes after each frame, 74 MHz.
     SonyBoard(0x117E, 0x117F).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Sensor(720, 540, true, 12).Trailer(4)
         .Crop(0xA200, 0xA400, 4).Timing(74000, 0x8000, 0x4000, 0x5000),

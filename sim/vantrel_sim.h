@@ -107,6 +107,8 @@ typedef struct VsimConfig {
   /* Binning by the board after its crop, by the same mode value: the crop's
      width and height divided by modeBinning[mode] (0 or 1 = none). */
   uint8_t modeBinning[4];
+  /* Pixels per unit of the crop width by the same mode value (0 = cropWidthUnit). */
+  uint8_t modeCropUnits[4];
   /* Bulk lists of request 0x22: 6-byte records {target, register, value};
      records of target bulkBoardTarget write board registers, {0xFFFF, 0xFFFF,
      n} pause n ms on the device. */

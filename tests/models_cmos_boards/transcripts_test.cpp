@@ -54,5 +54,42 @@ TEST(CmosBoardTranscripts, Ucmos05300kpa) {
   ExpectProgram(cam.Writes(), kUcmos05300kpaStop);
 }
 
+TEST(CmosBoardTranscripts, Ucmos06600kpa) {
+  CmosCamera cam(0x117D);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectProgram(cam.Writes(), kUcmos06600kpaStart);
+  ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoTime(190348); }), kUcmos06600kpaExposure);
+  ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoGain(200); }), kUcmos06600kpaGain200);
+  ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoGain(100); }), kUcmos06600kpaGain100);
+  cam.Clear();
+  cam.Api()->StopCamera();
+  ExpectProgram(cam.Writes(), kPagedStop);
+}
+
+TEST(CmosBoardTranscripts, Ucmos08300kpa) {
+  CmosCamera cam(0x117C);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectProgram(cam.Writes(), kUcmos08300kpaStart);
+  ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoGain(150); }), kUcmos08300kpaGain150);
+}
+
+// The timed chip polls of the open: an identifier that never shows fails
+// after 2 s of the simulator's clock.
+TEST(CmosBoardTranscripts, ChipIdentifierThatNeverShowsFailsTheOpen) {
+  for (const uint16_t product : {uint16_t{0x117D}, uint16_t{0x117C}}) {
+    SCOPED_TRACE(product);
+    const uint64_t virtualStart = vsim_clock_us();
+    CmosCamera cam(product, [](VsimConfig& c) { c.chipId = static_cast<uint16_t>(c.chipId ^ 0x5A5A); });
+    EXPECT_EQ(static_cast<HRESULT>(0x8007001Fu), cam.Impl()->EnsureOpen());
+    EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -33,6 +33,8 @@ struct ModelCase {
 constexpr ModelCase kModels[] = {
     {"UCMOS05100KPB", 0x128C},
     {"UCMOS05300KPA", 0x1108},
+    {"UCMOS06600KPA", 0x117D},
+    {"UCMOS08300KPA", 0x117C},
     {"E3CMOS00390KMA", 0x117E},
     {"E3CMOS00390KPA", 0x1180},
     {"E3CMOS02300KMA", 0x1152},

@@ -253,10 +253,12 @@ constexpr Model kModels[] = {
         .Factory(CreateUcmos05300kpa).SimulatorOnly(),
     Model(u"UCMOS06600KPA", "ucmos06600kpa").Usb(0x117D).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
         .Speed(2, 2).Resolutions(kRes3072x2160).Stills(4).PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour09)
-        .MaxGain(5000).Exposure(105, 15000000, 10000),
+        .MaxGain(5000).Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos06600kpa).SimulatorOnly(),
     Model(u"UCMOS08300KPA", "ucmos08300kpa").Usb(0x117C, 0x1220)
         .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes3840x2160at4).Stills(2)
-        .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour10).MaxGain(5000).Exposure(105, 15000000, 10000),
+        .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour10).MaxGain(5000).Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos08300kpa).SimulatorOnly(),
     Model(u"E3CMOS00390KMA", "e3cmos00390kma").Usb3(0x117E, 0x117F, u"E3CMOS00390KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes720at300)

@@ -15,6 +15,8 @@ ICam* CreateUcmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, co
 // The CMOS and Sony-sensor board cameras.
 ICam* CreateUcmos05100kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateUcmos05300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateUcmos06600kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateUcmos08300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateE3cmos00390(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateE3cmos02300kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateE3cmos02300kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
