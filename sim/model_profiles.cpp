@@ -184,6 +184,9 @@ constexpr ModelProfile kProfiles[] = {
         .BinsByMode(0x2000, kBinnedAtMode2).Timing(48000, 0x8000, 0x4000, 0x5000),
     CmosBoard(0x1108).Chip(VSIM_CHIP_SENSOR, 0x3011, 0x0010).Sensor(3072, 1728, false, 8)
         .Timing(128000, 0x8000, 0x4000, 0x5000),
+    // UCMOS05100KPA: chip register 0xFFFF read as the FPGA's, crop in units of 8, 24 MHz.
+    CmosBoard(0x1208).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x335A).Sensor(2592, 1944, false, 8).Crop(0xA200, 0xA400, 8)
+        .Timing(24000, 0x8000, 0x4000, 0x5000),
     // UCMOS06600KPA and UCMOS08300KPA: chip register 0xFFFF read as the FPGA's; crops in units of 6
     // (UCMOS08300KPA's binned mode in units of 4); 36 MHz.
     CmosBoard(0x117D).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x326A).Sensor(3072, 2160, false, 8).Crop(0xA200, 0xA400, 6)

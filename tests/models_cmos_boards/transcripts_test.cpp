@@ -79,10 +79,23 @@ TEST(CmosBoardTranscripts, Ucmos08300kpa) {
   ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoGain(150); }), kUcmos08300kpaGain150);
 }
 
+TEST(CmosBoardTranscripts, Ucmos05100kpa) {
+  CmosCamera cam(0x1208);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectProgram(cam.Writes(), kUcmos05100kpaStart);
+  ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoGain(200); }), kUcmos05100kpaGain200);
+  cam.Clear();
+  cam.Api()->StopCamera();
+  ExpectProgram(cam.Writes(), kUcmos05100kpaStop);
+}
+
 // The timed chip polls of the open: an identifier that never shows fails
 // after 2 s of the simulator's clock.
 TEST(CmosBoardTranscripts, ChipIdentifierThatNeverShowsFailsTheOpen) {
-  for (const uint16_t product : {uint16_t{0x117D}, uint16_t{0x117C}}) {
+  for (const uint16_t product : {uint16_t{0x1208}, uint16_t{0x117D}, uint16_t{0x117C}}) {
     SCOPED_TRACE(product);
     const uint64_t virtualStart = vsim_clock_us();
     CmosCamera cam(product, [](VsimConfig& c) { c.chipId = static_cast<uint16_t>(c.chipId ^ 0x5A5A); });

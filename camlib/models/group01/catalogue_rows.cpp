@@ -242,7 +242,8 @@ constexpr Model kModels[] = {
         .MaxGain(5000).Exposure(105, 15000000, 10000),
     Model(u"UCMOS05100KPA", "ucmos05100kpa").Usb(0x1208).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
         .Speed(2, 2).Resolutions(kRes2592a).Stills(2).PixelSize(2.0f).Mosaic(kRGGB).Curve().Colour(kColour06)
-        .MaxGain(5000).Exposure(100, 15000000, 10000),
+        .MaxGain(5000).Exposure(100, 15000000, 10000)
+        .Factory(CreateUcmos05100kpa).SimulatorOnly(),
     Model(u"UCMOS05100KPB", "ucmos05100kpb").Usb(0x128C).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes2592b).Stills(3).PixelSize(2.4f).DefaultResolution(1).Mosaic(kRGGB).Curve()
         .Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000)

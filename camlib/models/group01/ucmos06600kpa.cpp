@@ -108,8 +108,6 @@ constexpr Variant kUcmos08300kpa = {
     true, true, {0x80, 0x08}, 3840, 3840,
 };
 
-constexpr IdPoll kTimedChipPoll(uint16_t id) { return {id, 0, 2000, 100, 0}; }
-
 template <const Variant& kV>
 class Ucmos0x : public CCmos, public PlUsb<Ucmos0x<kV>> {
  public:
@@ -159,7 +157,7 @@ class Ucmos0x : public CCmos, public PlUsb<Ucmos0x<kV>> {
   }
 
   HRESULT OpenUSB() override {
-    static constexpr IdPoll kPoll = kTimedChipPoll(kV.chipId);
+    static constexpr IdPoll kPoll = TimedChipPoll(kV.chipId);
     const HRESULT hr = bOpenUSB(false, false);
     return hr < 0 ? hr : ChipPollAtOpen(*this, 0xFFFF, kPoll);
   }
