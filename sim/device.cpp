@@ -11,6 +11,7 @@ Device::Device(const VsimConfig& c)
   const uint16_t chip = c.chipRegister ? c.chipRegister : 0xFF00;
   registers[chip] = c.chipId;  // the board's register map, which is the sensor's for VSIM_CHIP_SENSOR
   if (c.chipRead == VSIM_CHIP_FPGA) fpga[chip] = c.chipId;
+  if (c.versionRegister) registers[c.versionRegister] = fpga[c.versionRegister] = c.versionWord;
 }
 
 Device::~Device() { StopWorker(*this); }

@@ -32,6 +32,10 @@ class ModelProfile {
   constexpr ModelProfile Versions(uint8_t byte, uint16_t word) const {
     return With([&](VsimConfig& c) { c.fpgaVersion = byte; c.boardVersion = word; });
   }
+  // A version word in a board register of its own.
+  constexpr ModelProfile VersionWord(uint16_t reg, uint16_t word) const {
+    return With([&](VsimConfig& c) { c.versionRegister = reg; c.versionWord = word; });
+  }
   constexpr ModelProfile Revision(uint16_t bcd) const { return With([&](VsimConfig& c) { c.revision = bcd; }); }
   constexpr ModelProfile Endpoint(uint8_t e) const { return With([&](VsimConfig& c) { c.frameEndpoint = e; }); }
   // Frames: the sensor's full size, colour or not, sample bits.
@@ -137,6 +141,8 @@ class ModelProfile {
     }
     if (c.bridgeBase) out->bridgeBase = c.bridgeBase;
     out->bulkBoardTarget = c.bulkBoardTarget;
+    out->versionRegister = c.versionRegister;
+    out->versionWord = c.versionWord;
     out->pixelClockKHz = c.pixelClockKHz;
     out->lineLengthRegister = c.lineLengthRegister;
     out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
@@ -178,6 +184,11 @@ constexpr ModelProfile CmosBoard(uint16_t product) {
 
 // clang-format off
 constexpr ModelProfile kProfiles[] = {
+    // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
+    // version word 259 (in 0xFEFF) selects the new tables.
+    CmosBoard(0x1107).Sensor(2048, 1536, false, 8).Timing(64000, 0x8000, 0x4000, 0x5000),
+    CmosBoard(0x1381).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4).VersionWord(0xFEFF, 259)
+        .Timing(27000, 0x8000, 0x4000, 0x5000),
     // UCMOS05100KPB and UCMOS05300KPA: the sensor's identifier 0x10, 0x00 in register 0x3011.
     // UCMOS05100KPB bins its crop 2 x 2 in readout mode 2 (640 x 480 from 1280 x 960).
     CmosBoard(0x128C).Chip(VSIM_CHIP_SENSOR, 0x3011, 0x0010).Sensor(2592, 1944, false, 8)

@@ -109,6 +109,10 @@ typedef struct VsimConfig {
   uint8_t modeBinning[4];
   /* Pixels per unit of the crop width by the same mode value (0 = cropWidthUnit). */
   uint8_t modeCropUnits[4];
+  /* A version word the board keeps in a register of its own (read with
+     request 0x0C or 0x0A); register 0 = none. */
+  uint16_t versionRegister;
+  uint16_t versionWord;
   /* Bulk lists of request 0x22: 6-byte records {target, register, value};
      records of target bulkBoardTarget write board registers, {0xFFFF, 0xFFFF,
      n} pause n ms on the device. */

@@ -92,6 +92,32 @@ TEST(CmosBoardTranscripts, Ucmos05100kpa) {
   ExpectProgram(cam.Writes(), kUcmos05100kpaStop);
 }
 
+TEST(CmosBoardTranscripts, Ucmos03100kpa) {
+  CmosCamera cam(0x1107);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectProgram(cam.Writes(), kUcmos03100kpaStart);
+  ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoTime(90861); }), kUcmos03100kpaExposure);
+  ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoGain(200); }), kHeldGain200);
+  cam.Clear();
+  cam.Api()->StopCamera();
+  ExpectProgram(cam.Writes(), kUcmos03100kpaStop);
+}
+
+TEST(CmosBoardTranscripts, Ucmos03100kpaLaterBoard) {
+  CmosCamera cam(0x1381);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  uint16_t version = 0;
+  ASSERT_EQ(S_OK, cam.Dev().GetFpgaVersion(&version));
+  EXPECT_EQ(259, version);
+  cam.Pl().speed = 2;
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectProgram(cam.Writes(), kUcmos03100kpbStart);
+}
+
 // The timed chip polls of the open: an identifier that never shows fails
 // after 2 s of the simulator's clock.
 TEST(CmosBoardTranscripts, ChipIdentifierThatNeverShowsFailsTheOpen) {

@@ -31,6 +31,8 @@ struct ModelCase {
 
 // One product identifier per model (the USB 3.0 row where there are two).
 constexpr ModelCase kModels[] = {
+    {"UCMOS03100KPA", 0x1107},
+    {"UCMOS03100KPB", 0x1381},
     {"UCMOS05100KPA", 0x1208},
     {"UCMOS05100KPB", 0x128C},
     {"UCMOS05300KPA", 0x1108},

@@ -236,10 +236,12 @@ constexpr Model kModels[] = {
         .Exposure(105, 15000000, 10000).Factory(CreateUcmos02000kpa),
     Model(u"UCMOS03100KPA", "ucmos03100kpa").Usb(0x1107).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes2048a).Stills(3).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04).MaxGain(5000)
-        .Exposure(105, 15000000, 10000),
+        .Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos03100kpa).SimulatorOnly(),
     Model(u"UCMOS03100KPA", "ucmos03100kpb").Usb(0x1381).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
         .Speed(2, 2).Resolutions(kRes2048b).Stills(4).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04)
-        .MaxGain(5000).Exposure(105, 15000000, 10000),
+        .MaxGain(5000).Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos03100kpb).SimulatorOnly(),
     Model(u"UCMOS05100KPA", "ucmos05100kpa").Usb(0x1208).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
         .Speed(2, 2).Resolutions(kRes2592a).Stills(2).PixelSize(2.0f).Mosaic(kRGGB).Curve().Colour(kColour06)
         .MaxGain(5000).Exposure(100, 15000000, 10000)

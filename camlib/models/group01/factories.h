@@ -13,6 +13,8 @@ ICam* CreateUcmos00390kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, co
 ICam* CreateUcmos01200kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateUcmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 // The CMOS and Sony-sensor board cameras.
+ICam* CreateUcmos03100kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateUcmos03100kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateUcmos05100kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateUcmos05100kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateUcmos05300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
