@@ -109,12 +109,6 @@ class E3cmos00390 : public SonyBoard<E3cmos00390> {
     return ReadSensorTemp(temperature, kRegs);
   }
 
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    return S_OK;
-  }
 
   HRESULT SensorInit(uint32_t) override {
     host::SleepMs(100);
@@ -139,7 +133,7 @@ class E3cmos00390 : public SonyBoard<E3cmos00390> {
  private:
   // The sensor window is 16 columns and 8 rows larger than the picture; the
   // board takes w / 4 units of 4 pixels and h rows.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     windowHeight_ = h;
     const uint16_t sw = static_cast<uint16_t>(w + 16), sh = static_cast<uint16_t>(h + 8);
     const RowList<12> rows(Page(5, 0x10, x & 0xFF), Page(5, 0x11, (x >> 8) & 0x1F), Page(5, 0x12, y & 0xFF),

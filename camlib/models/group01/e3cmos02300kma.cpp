@@ -121,12 +121,6 @@ class E3cmos02300 : public SonyBoard<E3cmos02300<kVariant>> {
     return S_OK;
   }
 
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, kFullWidth, kFullHeight);
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    return S_OK;
-  }
 
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr = this->Run(Program(T::kBoard, E::kStops, kVariant.first));
@@ -169,7 +163,7 @@ class E3cmos02300 : public SonyBoard<E3cmos02300<kVariant>> {
  private:
   // The sensor reads h + 16 rows from row y at full width; the board takes
   // w pixels of each from column x + 8, and h rows.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     const uint16_t rows16 = static_cast<uint16_t>(h + 16);
     const RowList<9> rows(Page(3, 0x00, 0x02), Page(3, 0x03, y & 0xFF), Page(3, 0x04, y >> 8),
                           Page(3, 0x07, rows16 & 0xFF), Page(3, 0x08, rows16 >> 8), RegRow{0xA200, w},

@@ -174,12 +174,6 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    return S_OK;
-  }
 
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr = SendBulkRows(*this, StartRows(HighBitDepth()));
@@ -194,7 +188,7 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
   HRESULT Standby() override { return bWriteReg(reg::kGate, 0); }
 
  private:
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
   void SetDdrFrame(uint16_t w, uint16_t h);
   void WriteModeTable();
   HRESULT Flush();

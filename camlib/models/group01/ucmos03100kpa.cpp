@@ -7,7 +7,7 @@
 // only in part, so both run against the simulator only.
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/cmos/cmos_board.h"
+#include "models/cmos/cmos_window_board.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group01/factories.h"
@@ -46,6 +46,9 @@ constexpr RegRow kModesLater[] = {
 };
 constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
 
+constexpr RoiRule kFirstRoi = {8, 2, (1u << 0) | (1u << 2), 0, 0, 368, 304, false};
+constexpr RoiRule kLaterRoi = {16, 16, kAllResolutions, 0, 0, 368, 304, false};
+
 // What differs between the boards, the rest read from the FPGA version.
 struct Board {
   bool later;
@@ -53,12 +56,10 @@ struct Board {
 constexpr Board kFirst = {false}, kLater = {true};
 
 template <const Board& kB>
-class Ucmos03100 : public CCmos, public PlUsb<Ucmos03100<kB>> {
+class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
   Ucmos03100(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Ucmos03100>(model, cfg) {}
+      : CmosWindowBase(kB.later ? kLaterRoi : kFirstRoi, model, cfg, path), PlUsb<Ucmos03100>(model, cfg) {}
 
   HRESULT SetExpoTime(uint32_t time) override { return WriteExposure(time); }  // 13
 
@@ -87,14 +88,6 @@ class Ucmos03100 : public CCmos, public PlUsb<Ucmos03100<kB>> {
     return bWriteFPGA(cmosreg::kLineLength, static_cast<uint16_t>(lineLength_));
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    static constexpr RoiRule kFirstRoi = {8, 2, (1u << 0) | (1u << 2), 0, 0, 368, 304, false};
-    static constexpr RoiRule kLaterRoi = {16, 16, kAllResolutions, 0, 0, 368, 304, false};
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Res());
-    NormalizeRoiRule(rect, kB.later ? kLaterRoi : kFirstRoi, Res(), row ? row->width : 0, row ? row->height : 0);
-    return S_OK;
-  }
-
   HRESULT DdrFlush() override {  // 49
     if (!kB.later) return CCmos::DdrFlush();
     HRESULT hr = bWriteFPGA(0xB200, 1);
@@ -109,19 +102,12 @@ class Ucmos03100 : public CCmos, public PlUsb<Ucmos03100<kB>> {
 
   HRESULT SetRealtime(bool on) override {  // 50
     realtime_ = on;
-    if (!kB.later) return bWriteReg(cmosreg::kRealtime, on ? 1 : 0);
+    if (!kB.later) return CmosWindowBase::SetRealtime(on);
     return bWriteFPGA(0xB600, static_cast<uint16_t>((on ? 1 : 0) ^ 1));
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
     return kB.later ? GetStoredFpgaVersion(*this, version) : CCmos::GetFpgaVersion(version);
-  }
-
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Res());
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
-    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
   }
 
   HRESULT OpenUSB() override {
@@ -165,7 +151,7 @@ class Ucmos03100 : public CCmos, public PlUsb<Ucmos03100<kB>> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override;
 
  private:
-  uint8_t Res() { return this->PlBase::resolution; }
+  PlBase& Pl() override { return *this; }
   bool NewBoard() const { return fpgaVersion >= 259; }
   uint32_t ClockMHz() { return kB.later ? 27 : (Res() == 1 ? 48 : 64); }
 
@@ -205,29 +191,26 @@ class Ucmos03100 : public CCmos, public PlUsb<Ucmos03100<kB>> {
 
   HRESULT WriteModeRegs() {
     const uint8_t r = Res();
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, r);
-    const auto w = static_cast<uint16_t>(row ? row->width : 0), h = static_cast<uint16_t>(row ? row->height : 0);
     if (!kB.later) {
       const bool m = r == 1;
       const RowList<3> rows(RegRow{0x3007, static_cast<uint16_t>(m ? 0x10 : 0x40)},
                             RegRow{0x3130, static_cast<uint16_t>(m ? 0x4D : 0x89)},
                             RegRow{0x31EB, static_cast<uint16_t>(m ? 0x44 : 0x80)});
       RunProgram(*this, Program(T::kSensor, E::kEach, rows));
-      SetWindow(w, h, 0, 0);
+      WriteRowWindow();
       return S_OK;
     }
     RunProgram(*this, Program(T::kSensor, E::kQuiet, kModesLater));
     bWriteSensor(0x3007, r == 1 ? 0x10 : 0x40);
-    SetWindow(w, h, 0, 0);
+    WriteRowWindow();
     return bWriteFPGA(0x2000, r == 3 ? 2 : 0);
   }
 
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
 
   int32_t lineLength_ = kB.later ? 1000 : 3480;
   uint16_t windowHeight_ = 1536, windowWidth_ = 2048;
   bool realtime_ = false;
-  uint8_t previewRes_ = 0;
 };
 
 // The sensor window (through the register hold) with the board's crop, or at
@@ -263,16 +246,13 @@ HRESULT Ucmos03100<kB>::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y
     RunProgram(*this, Program(T::kBoard, E::kEach, rows));
     bWriteSensor(kHold, 0);
   }
-  const HRESULT hr = this->PlBase::SetSpeed(this->PlBase::speed, true);
+  const HRESULT hr = ReapplySpeed();
   return kB.later ? DdrFlush() : hr;
 }
 
-// The camera object names the still resolution both ways; the way back
-// returns to the preview resolution.
 template <const Board& kB>
 HRESULT Ucmos03100<kB>::StillSwitch(uint32_t res, int32_t entering, int32_t) {
-  if (entering) previewRes_ = Res();
-  this->PlBase::resolution = entering ? static_cast<uint8_t>(res) : previewRes_;
+  SwitchResolution(res, entering);
   if (kB.later) {
     bWriteFPGA(kGate, 0);
     bWriteFPGA(kGate, 0);
@@ -294,7 +274,7 @@ HRESULT Ucmos03100<kB>::StillSwitch(uint32_t res, int32_t entering, int32_t) {
       host::SleepMs(5);
       WriteExposure(this->PlBase::CurExpoTime());
     } else {
-      this->PlBase::SetSpeed(this->PlBase::speed, true);
+      ReapplySpeed();
     }
     RunProgram(*this, Program(T::kSensor, E::kQuiet, kRun));
   }

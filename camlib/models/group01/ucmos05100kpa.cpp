@@ -8,7 +8,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/cmos/cmos_board.h"
+#include "models/cmos/cmos_window_board.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group01/factories.h"
@@ -64,12 +64,12 @@ constexpr auto kModeBinned = Joined(kBinnedHead, kModeShared, kBinnedTail);
 // Line length by speed {other, 1, 2} at resolution 0 and at the others.
 constexpr uint16_t kLines[3][2] = {{1680, 400}, {1200, 300}, {840, 200}};
 
-class Ucmos05100kpa : public CCmos, public PlUsb<Ucmos05100kpa> {
- public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+constexpr RoiRule kRoi = {24, 4, 1u << 0, 2592, 1944, 312, 372, true};
 
+class Ucmos05100kpa : public CmosWindowBase, public PlUsb<Ucmos05100kpa> {
+ public:
   Ucmos05100kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Ucmos05100kpa>(model, cfg) {}
+      : CmosWindowBase(kRoi, model, cfg, path), PlUsb<Ucmos05100kpa>(model, cfg) {}
 
   HRESULT SetExpoTime(uint32_t time) override { return WriteExposure(time); }  // 13
 
@@ -84,25 +84,9 @@ class Ucmos05100kpa : public CCmos, public PlUsb<Ucmos05100kpa> {
     return bWriteFPGA(cmosreg::kLineLength, static_cast<uint16_t>(lineLength_));
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    static constexpr RoiRule kRoi = {24, 4, 1u << 0, 2592, 1944, 312, 372, true};
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Res());
-    NormalizeRoiRule(rect, kRoi, Res(), row ? row->width : 0, row ? row->height : 0);
-    return S_OK;
-  }
-
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146, read from the board every time
     if (!version) return E_POINTER;
     return bReadFPGA(0xFEFF, version);
-  }
-
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Res());
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
-    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
   }
 
   HRESULT OpenUSB() override {
@@ -140,8 +124,7 @@ class Ucmos05100kpa : public CCmos, public PlUsb<Ucmos05100kpa> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
     const uint32_t effective = this->PlBase::CurExpoTime();
     const uint8_t previous = Res();
-    if (entering) previewRes_ = previous;
-    this->PlBase::resolution = entering ? static_cast<uint8_t>(res) : previewRes_;
+    SwitchResolution(res, entering);
     bWriteFPGA(kGate, 0);
     bWriteFPGA(kGate, 0);
     WriteModeRegs();
@@ -151,7 +134,7 @@ class Ucmos05100kpa : public CCmos, public PlUsb<Ucmos05100kpa> {
       host::SleepMs(5);
       WriteExposure(previous != 0 ? effective * 4 : effective >> 2);
     } else {
-      this->PlBase::SetSpeed(this->PlBase::speed, true);
+      ReapplySpeed();
     }
     host::SleepMs(25);
     bWriteFPGA(kGate, 0);
@@ -159,7 +142,7 @@ class Ucmos05100kpa : public CCmos, public PlUsb<Ucmos05100kpa> {
   }
 
  private:
-  uint8_t Res() { return this->PlBase::resolution; }
+  PlBase& Pl() override { return *this; }
 
   // The frame length is written only after the sensor took its shutter.
   HRESULT WriteExposure(uint32_t time) {
@@ -173,7 +156,7 @@ class Ucmos05100kpa : public CCmos, public PlUsb<Ucmos05100kpa> {
     return bWriteFPGA(cmosreg::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF));
   }
 
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     windowHeight_ = h;
     const uint8_t r = Res();
     if (r == 0) {
@@ -196,7 +179,7 @@ class Ucmos05100kpa : public CCmos, public PlUsb<Ucmos05100kpa> {
                             RegRow{0xA800, static_cast<uint16_t>(y + 8)});
       RunProgram(*this, Program(T::kBoard, E::kEach, crop));
     }
-    return this->PlBase::SetSpeed(this->PlBase::speed, true);
+    return ReapplySpeed();
   }
 
   void WriteModeRegs() {
@@ -204,13 +187,11 @@ class Ucmos05100kpa : public CCmos, public PlUsb<Ucmos05100kpa> {
     const auto& mode = r == 1 ? RegProgram{T::kSensor, E::kQuiet, kModeBinned.data(), kModeBinned.size()}
                               : RegProgram{T::kSensor, E::kQuiet, kModeFull.data(), kModeFull.size()};
     RunProgram(*this, mode);
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, r);
-    SetWindow(static_cast<uint16_t>(row ? row->width : 0), static_cast<uint16_t>(row ? row->height : 0), 0, 0);
+    WriteRowWindow();
   }
 
   int32_t lineLength_ = 840;
   uint32_t windowHeight_ = 1944;
-  uint8_t previewRes_ = 0;
 };
 
 }  // namespace

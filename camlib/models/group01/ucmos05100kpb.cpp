@@ -7,7 +7,7 @@
 // the simulator only.
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/cmos/cmos_board.h"
+#include "models/cmos/cmos_window_board.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group01/factories.h"
@@ -109,18 +109,10 @@ constexpr Variant kUcmos05300kpa = {
 };
 
 template <const Variant& kV>
-class Ucmos05xxx : public CCmos, public PlUsb<Ucmos05xxx<kV>> {
+class Ucmos05xxx : public CmosWindowBase, public PlUsb<Ucmos05xxx<kV>> {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.trailerBytes = 0;
-    c.ispStages = ispstage::kWb | ispstage::kMatrix;
-    c.legacyStart = false;
-    return c;
-  }();
-
   Ucmos05xxx(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Ucmos05xxx>(model, cfg) {}
+      : CmosWindowBase(kV.roi, model, cfg, path), PlUsb<Ucmos05xxx>(model, cfg) {}
 
   HRESULT SetExpoTime(uint32_t time) override { return WriteExposure(time); }  // 13
 
@@ -134,21 +126,6 @@ class Ucmos05xxx : public CCmos, public PlUsb<Ucmos05xxx<kV>> {
   HRESULT SetSpeed(uint16_t level) override {  // 16
     lineLength_ = LineLength(level, Res());
     return bWriteFPGA(cmosreg::kLineLength, static_cast<uint16_t>(lineLength_));
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Res());
-    NormalizeRoiRule(rect, kV.roi, Res(), row ? row->width : 0, row ? row->height : 0);
-    return S_OK;
-  }
-
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Res());
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
-    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
   }
 
   HRESULT OpenUSB() override {
@@ -189,7 +166,7 @@ class Ucmos05xxx : public CCmos, public PlUsb<Ucmos05xxx<kV>> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override;
 
  private:
-  uint8_t Res() { return this->PlBase::resolution; }
+  PlBase& Pl() override { return *this; }
 
   uint32_t LineLength(uint16_t level, uint8_t res) const {
     const auto r = static_cast<uint16_t>(reduction_ & 0xFFFF);
@@ -212,7 +189,7 @@ class Ucmos05xxx : public CCmos, public PlUsb<Ucmos05xxx<kV>> {
     return bWriteSensor(kHold, 0);
   }
 
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     const uint8_t res = Res();
     if (res < kV.crops_count) {
       const Crop& c = kV.crops[res];
@@ -224,7 +201,7 @@ class Ucmos05xxx : public CCmos, public PlUsb<Ucmos05xxx<kV>> {
       RunProgram(*this, Program(T::kBoard, E::kEach, rows));
     }
     host::SleepMs(10);
-    return this->PlBase::SetSpeed(this->PlBase::speed, true);
+    return ReapplySpeed();
   }
 
   void WriteModeRegs() {
@@ -232,21 +209,16 @@ class Ucmos05xxx : public CCmos, public PlUsb<Ucmos05xxx<kV>> {
     const bool binned = res == 1 || res == 2;
     if (kV.writesBinMode) bWriteFPGA(0x2000, binned ? res : 0);
     RunProgram(*this, Program(T::kSensor, E::kQuiet, kV.modes[binned ? 1 : 0].rows));
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, res);
-    SetWindow(static_cast<uint16_t>(row ? row->width : 0), static_cast<uint16_t>(row ? row->height : 0), 0, 0);
+    WriteRowWindow();
   }
 
   int32_t lineLength_ = 12600;
   int32_t reduction_ = 0;
-  uint8_t previewRes_ = 0;
 };
 
-// The camera object names the still resolution on the way in and on the way
-// back; the way back returns to the preview resolution remembered here.
 template <const Variant& kV>
 HRESULT Ucmos05xxx<kV>::StillSwitch(uint32_t res, int32_t entering, int32_t) {
-  if (entering) previewRes_ = Res();
-  this->PlBase::resolution = entering ? static_cast<uint8_t>(res) : previewRes_;
+  SwitchResolution(res, entering);
   if (!kV.pollsAtStart) {  // UCMOS05100KPB starts the sensor again in full
     bWriteFPGA(0x0A00, 0);
     SensorInit(0);
@@ -267,7 +239,7 @@ HRESULT Ucmos05xxx<kV>::StillSwitch(uint32_t res, int32_t entering, int32_t) {
     host::SleepMs(5);
     WriteExposure(this->PlBase::CurExpoTime());
   } else {
-    this->PlBase::SetSpeed(this->PlBase::speed, true);
+    ReapplySpeed();
   }
   RunProgram(*this, Program(T::kSensor, E::kQuiet, kStreamRestart));
   bWriteFPGA(0x0A00, 0);

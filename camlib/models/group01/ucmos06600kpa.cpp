@@ -7,7 +7,7 @@
 // against the simulator only.
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/cmos/cmos_board.h"
+#include "models/cmos/cmos_window_board.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group01/factories.h"
@@ -109,12 +109,10 @@ constexpr Variant kUcmos08300kpa = {
 };
 
 template <const Variant& kV>
-class Ucmos0x : public CCmos, public PlUsb<Ucmos0x<kV>> {
+class Ucmos0x : public CmosWindowBase, public PlUsb<Ucmos0x<kV>> {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
   Ucmos0x(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Ucmos0x>(model, cfg) {}
+      : CmosWindowBase(kRoi, model, cfg, path), PlUsb<Ucmos0x>(model, cfg) {}
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     uint32_t n = LinesHalfUp(time, kClockMHz, lineLength_);
@@ -138,22 +136,6 @@ class Ucmos0x : public CCmos, public PlUsb<Ucmos0x<kV>> {
     const uint8_t r = Res();
     lineLength_ = kV.lines[level == 1 || level == 2 ? level : 0][r < 3 ? r : 3];
     return bWriteFPGA(cmosreg::kLineLength, static_cast<uint16_t>(lineLength_));
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    static constexpr RoiRule kRoi = {24, 4, 1u << 0, kV.fullWidth, 2160, 240, 32, true};
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Res());
-    NormalizeRoiRule(rect, kRoi, Res(), row ? row->width : 0, row ? row->height : 0);
-    return S_OK;
-  }
-
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Res());
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
-    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
   }
 
   HRESULT OpenUSB() override {
@@ -183,8 +165,7 @@ class Ucmos0x : public CCmos, public PlUsb<Ucmos0x<kV>> {
   // The still flag is not used; the camera object names the still resolution
   // both ways, the way back returns to the preview resolution.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    if (entering) previewRes_ = Res();
-    this->PlBase::resolution = entering ? static_cast<uint8_t>(res) : previewRes_;
+    SwitchResolution(res, entering);
     bWriteFPGA(kGate, 0);
     bWriteFPGA(kGate, 0);
     WriteModeRegs();
@@ -194,7 +175,8 @@ class Ucmos0x : public CCmos, public PlUsb<Ucmos0x<kV>> {
   }
 
  private:
-  uint8_t Res() { return this->PlBase::resolution; }
+  static constexpr RoiRule kRoi = {24, 4, 1u << 0, kV.fullWidth, 2160, 240, 32, true};
+  PlBase& Pl() override { return *this; }
 
   uint16_t GainFor(uint16_t gain) const {
     if (kV.reciprocalGain) return static_cast<uint16_t>(-204800 / (gain ? int32_t{gain} : 1));
@@ -205,7 +187,7 @@ class Ucmos0x : public CCmos, public PlUsb<Ucmos0x<kV>> {
 
   // The sensor reads from column X and row y at full resolution, centring
   // the rows it leaves out; elsewhere only the board crops.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     windowHeight_ = h;
     const uint8_t r = Res();
     if (r == 0) {
@@ -228,7 +210,7 @@ class Ucmos0x : public CCmos, public PlUsb<Ucmos0x<kV>> {
                             RegRow{0xA800, static_cast<uint16_t>(y + 18)});
       RunProgram(*this, Program(T::kBoard, E::kEach, rows));
     }
-    return this->PlBase::SetSpeed(this->PlBase::speed, true);
+    return ReapplySpeed();
   }
 
   void WriteModeRegs() {
@@ -237,13 +219,11 @@ class Ucmos0x : public CCmos, public PlUsb<Ucmos0x<kV>> {
       const Mode& m = kV.modes[r];
       RunProgram(*this, {T::kBoard, E::kQuiet, m.rows, m.count});
     }
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, r);
-    SetWindow(static_cast<uint16_t>(row ? row->width : 0), static_cast<uint16_t>(row ? row->height : 0), 0, 0);
+    WriteRowWindow();
   }
 
   int32_t lineLength_ = 1900;
   uint32_t windowHeight_ = kV.initialWindowHeight;
-  uint8_t previewRes_ = 0;
 };
 
 }  // namespace

@@ -34,10 +34,11 @@ bool SonyBoardBase::Link() const { return Cam::model && (Cam::model->flag & kLin
 
 HRESULT SonyBoardBase::ReapplySpeed() { return Pl().SetSpeed(Pl().speed, true); }
 
-uint8_t SonyBoardBase::StillTarget(uint32_t res, int32_t entering) {
-  if (!entering) return previewRes_;
-  previewRes_ = Resolution();
-  return static_cast<uint8_t>(res);
+HRESULT SonyBoardBase::WriteRoi(const RECT* rect) {  // 156
+  const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+  SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+            static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+  return S_OK;
 }
 
 HRESULT SonyBoardBase::Run(const RegProgram& p) {

@@ -10,6 +10,7 @@
 
 #include "device/catalogue.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"
@@ -53,6 +54,9 @@ class SonyBoardBase : public CSonyCmos {
   HRESULT NormalizeRoi(RECT* rect) override;                                    // 25
   HRESULT SetRealtime(bool on) override;                                        // 50
   HRESULT GetFpgaVersion(uint16_t* version) override;                           // 146
+  // 156: the rectangle (all zero: the resolution's whole frame) to the
+  // model's window writer.
+  HRESULT WriteRoi(const RECT* rect) override;
 
   // The stream gate: 0 first, then n only when that went (the model's pause
   // between them).
@@ -73,7 +77,9 @@ class SonyBoardBase : public CSonyCmos {
   // The resolution a still switch goes to: the still resolution on the way
   // in, remembering the preview's; the preview's again on the way out (the
   // camera object names the still resolution both times).
-  uint8_t StillTarget(uint32_t res, int32_t entering);
+  uint8_t StillTarget(uint32_t res, int32_t entering) { return still_.Target(Resolution(), res, entering); }
+  // The model's window writer; none by default.
+  virtual HRESULT SetWindow(uint16_t, uint16_t, uint16_t, uint16_t) { return S_OK; }
   HRESULT Run(const RegProgram& p);
   // The gate opened, a run of 600 ms, closed, and opened again unless in
   // trigger mode; the first failing gate write when `stops`.
@@ -82,7 +88,7 @@ class SonyBoardBase : public CSonyCmos {
   const SonyBoardSensor& sensor_;
   int32_t lineLength_;
   bool realtime_ = false;  // the camera object's real-time setting (slot 50)
-  uint8_t previewRes_ = 0;  // the resolution a still switch returns to
+  StillReturn still_;
 };
 
 template <class CModel>
