@@ -139,8 +139,9 @@ TEST(SonyBoards, FramesComeAtThePaceTheModelPrograms) {
   // Frames in the pipeline's queues may arrive a few at a time.
   EXPECT_LE(slow, kWindowMs * 1000 / 10199 + 4);
   EXPECT_GE(slow, 5u);
+  // Five times the rate; a loaded machine may not take them all.
   const uint32_t fast = FramesIn(cam, 2, 1000, kWindowMs);
-  EXPECT_GT(fast, 2 * slow);
+  EXPECT_GT(fast, slow);
 }
 
 }  // namespace

@@ -53,9 +53,8 @@ inline const std::vector<W> kE3cmos00390Window = {
 inline const std::vector<W> kE3cmos00390Black = {
     {'B', 0x1002, 0x0801}, {'B', 0x1004, 0x5405}, {'B', 0x1004, 0x5500}, {'B', 0x1002, 0x0800}};
 
-// E3CMOS20000KPA at 5440 x 3648, 8-bit samples, video mode, the USB 3.0 row,
-// speed 2 (line length 736), the fan on.
-inline const std::vector<W> kE3cmos20000kpaStart = {
+// The 5440 x 3648 sensor's set-up (27 writes) and its level rows, on both its boards.
+inline const std::vector<W> k5440Setup = {
     {'B', 0x1000, 0x5837}, {'B', 0x1000, 0x5A2B}, {'B', 0x1003, 0x1211}, {'B', 0x1003, 0x5500},
     {'B', 0x1003, 0x8100}, {'B', 0x1005, 0x2E02}, {'B', 0x1005, 0x300B}, {'B', 0x1005, 0x310B},
     {'B', 0x1005, 0x320B}, {'B', 0x1005, 0x330B}, {'B', 0x1005, 0x340B}, {'B', 0x1005, 0x350B},
@@ -63,15 +62,27 @@ inline const std::vector<W> kE3cmos20000kpaStart = {
     {'B', 0x1005, 0x4B00}, {'B', 0x1005, 0x5502}, {'B', 0x1005, 0x6305}, {'B', 0x1005, 0xA400},
     {'B', 0x1005, 0xA507}, {'B', 0x1005, 0xAA00}, {'B', 0x1005, 0xD116}, {'B', 0x1005, 0xD215},
     {'B', 0x1005, 0xD314}, {'B', 0x1006, 0x5C01}, {'B', 0x1006, 0x5E01},
+};
+inline const std::vector<W> k5440Levels = {
+    {'B', 0x1000, 0x0800}, {'B', 0x1000, 0x0D00}, {'B', 0x1000, 0x0E00}, {'B', 0x1000, 0x0F00},
+    {'B', 0x1000, 0x1000}, {'B', 0x1000, 0x1100}, {'B', 0x1000, 0x1A00}, {'B', 0x1000, 0x4501},
+    {'B', 0x1000, 0x6F00}, {'B', 0x1000, 0x7000}, {'B', 0x1000, 0x7100}, {'B', 0x1000, 0x7200},
+};
+inline std::vector<W> Joined(std::initializer_list<std::vector<W>> parts) {
+  std::vector<W> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// E3CMOS20000KPA at 5440 x 3648, 8-bit samples, video mode, the USB 3.0 row,
+// speed 2 (line length 736), the fan on.
+inline const std::vector<W> kE3cmos20000kpaStart = Joined({k5440Setup, {
     {'B', 0x0200, 0}, {'B', 0x1000, 0x0200},
     // Readout of resolution 0.
     {'B', 0x1000, 0x0300}, {'B', 0x1000, 0x0400}, {'B', 0x1000, 0x0503}, {'B', 0x1000, 0x0610},
     {'B', 0x1000, 0x0700}, {'B', 0xA200, 0x0220}, {'B', 0xA400, 0x0E40}, {'B', 0xA600, 0x000F},
     {'B', 0xA800, 0x0029}, {'B', 0x2000, 0x0000},
-    {'B', 0x8000, 736}, {'X', 0, 0},
-    {'B', 0x1000, 0x0800}, {'B', 0x1000, 0x0D00}, {'B', 0x1000, 0x0E00}, {'B', 0x1000, 0x0F00},
-    {'B', 0x1000, 0x1000}, {'B', 0x1000, 0x1100}, {'B', 0x1000, 0x1A00}, {'B', 0x1000, 0x4501},
-    {'B', 0x1000, 0x6F00}, {'B', 0x1000, 0x7000}, {'B', 0x1000, 0x7100}, {'B', 0x1000, 0x7200},
+    {'B', 0x8000, 736}, {'X', 0, 0}}, k5440Levels, {
     {'B', 0x1000, 0x0002}, {'P', 0, 10}, {'B', 0x1000, 0x0000}, {'P', 0, 30}, {'B', 0x1000, 0x0111},
     {'P', 0, 20},
     // 1 ms: N = (48000 - 209) / 736 = 64, S = 3728 - 64 = 3664.
@@ -80,7 +91,7 @@ inline const std::vector<W> kE3cmos20000kpaStart = {
     {'B', 0x0A00, 0}, {'P', 0, 10}, {'B', 0x0A00, 0},
     {'B', 0x0A00, 0}, {'P', 0, 10}, {'B', 0x0A00, 0xFFFF},
     {'B', 0x0C00, 1},
-};
+}});
 inline const std::vector<W> kE3cmos20000kpaStop = {{'B', 0x0A00, 0}, {'P', 0, 10}, {'B', 0x0A00, 0}};
 // At resolution 2 an exposure of 30 us still programs 8 lines: S = 3744 - 8.
 inline const std::vector<W> kE3cmos20000kpaShortExposure = {
@@ -91,19 +102,8 @@ inline const std::vector<W> kE3cmos20000kpaBlack16 = {{'B', 0x1000, 0x4540}};
 // E3CMOS20000KPB (the later board: bulk records, gate 0x0100) at 5440 x 3648,
 // 8-bit samples, video mode, the USB 3.0 row, speed 2. Pauses inside bulk
 // lists run on the board and leave no row here.
-inline const std::vector<W> kE3cmos20000kpbSetup = {
-    {'B', 0x0100, 0},
-    {'B', 0x1000, 0x5837}, {'B', 0x1000, 0x5A2B}, {'B', 0x1003, 0x1211}, {'B', 0x1003, 0x5500},
-    {'B', 0x1003, 0x8100}, {'B', 0x1005, 0x2E02}, {'B', 0x1005, 0x300B}, {'B', 0x1005, 0x310B},
-    {'B', 0x1005, 0x320B}, {'B', 0x1005, 0x330B}, {'B', 0x1005, 0x340B}, {'B', 0x1005, 0x350B},
-    {'B', 0x1005, 0x3F1D}, {'B', 0x1005, 0x411D}, {'B', 0x1005, 0x4500}, {'B', 0x1005, 0x4902},
-    {'B', 0x1005, 0x4B00}, {'B', 0x1005, 0x5502}, {'B', 0x1005, 0x6305}, {'B', 0x1005, 0xA400},
-    {'B', 0x1005, 0xA507}, {'B', 0x1005, 0xAA00}, {'B', 0x1005, 0xD116}, {'B', 0x1005, 0xD215},
-    {'B', 0x1005, 0xD314}, {'B', 0x1006, 0x5C01}, {'B', 0x1006, 0x5E01},
-    {'B', 0x1000, 0x0200}, {'B', 0x0200, 0},
-    {'B', 0x1000, 0x0800}, {'B', 0x1000, 0x0D00}, {'B', 0x1000, 0x0E00}, {'B', 0x1000, 0x0F00},
-    {'B', 0x1000, 0x1000}, {'B', 0x1000, 0x1100}, {'B', 0x1000, 0x1A00}, {'B', 0x1000, 0x4501},
-    {'B', 0x1000, 0x6F00}, {'B', 0x1000, 0x7000}, {'B', 0x1000, 0x7100}, {'B', 0x1000, 0x7200},
+inline const std::vector<W> kE3cmos20000kpbSetup = Joined({{{'B', 0x0100, 0}}, k5440Setup,
+    {{'B', 0x1000, 0x0200}, {'B', 0x0200, 0}}, k5440Levels, {
     {'B', 0x1000, 0x0002}, {'B', 0x1000, 0x0000}, {'B', 0x1000, 0x0111}, {'B', 0x0100, 0xFFFF},
     // Readout of resolution 0 with 8-bit data.
     {'B', 0x1000, 0x0300}, {'B', 0x1000, 0x0400}, {'B', 0x1000, 0x0501}, {'B', 0x1000, 0x0620},
@@ -115,7 +115,7 @@ inline const std::vector<W> kE3cmos20000kpbSetup = {
     {'B', 0xB600, 24}, {'B', 0xB800, 0xE000}, {'B', 0xBA00, 0x012E}, {'B', 0xBC00, 0x0000},
     {'B', 0xBE00, 0x1C65}, {'B', 0x5A00, 0x0400}, {'B', 0x5C00, 0x4BB4}, {'B', 0x5E00, 0},
     {'B', 0x0700, 732},
-};
+}});
 // After the set-up: the speed once more (frame memory, line), the trigger
 // register, 0x1F0F and the gate opened by the trigger slot.
 inline const std::vector<W> kE3cmos20000kpbStartEnd = {

@@ -63,19 +63,13 @@ TEST(SonyTranscripts, E3cmos20000kpa) {
   ExpectProgram(o.After([](CUsb& d) { d.SetExpoTime(30); }), kE3cmos20000kpaShortExposure);
 }
 
-std::vector<W> Join(std::initializer_list<std::vector<W>> parts) {
-  std::vector<W> out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
 TEST(SonyTranscripts, E3cmos20000kpb) {
   Opened o(0x1495);
   ASSERT_EQ(S_OK, o.cam.Impl()->EnsureOpen());
   o.cam.Pl().speed = 2;
   // The speed rows (frame memory and line) come again after the window's exposure.
   const std::vector<W> speed(kE3cmos20000kpbSetup.end() - 9, kE3cmos20000kpbSetup.end());
-  ExpectProgram(o.Start(), Join({kE3cmos20000kpbSetup, {{'X', 0, 0}}, speed, {{'X', 0, 0}}, kE3cmos20000kpbStartEnd}));
+  ExpectProgram(o.Start(), Joined({kE3cmos20000kpbSetup, {{'X', 0, 0}}, speed, {{'X', 0, 0}}, kE3cmos20000kpbStartEnd}));
   ExpectProgram(o.After([](CUsb& d) { d.SetExpoTime(10000); }), kE3cmos20000kpbExposure);
   ExpectProgram(o.After([](CUsb& d) { d.SetExpoGain(200); }), kE3cmos20000kpbGain200);
   const std::vector<Stamped> window = o.After([](CUsb& d) {
