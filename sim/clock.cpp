@@ -26,6 +26,8 @@ extern "C" {
 
 uint64_t vsim_clock_us(void) { return vsim::NowUs(); }
 
+uint32_t vsim_clock_ms(void) { return static_cast<uint32_t>(vsim::NowUs() / 1000u); }
+
 void vsim_clock_advance(uint32_t ms) {
   vsim::AdvanceUs(static_cast<uint64_t>(ms) * 1000u);
 }

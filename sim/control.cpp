@@ -37,6 +37,26 @@ void WritePairs(Device& d, const Request& q) {
                   static_cast<uint16_t>(q.data[i + 2] | q.data[i + 3] << 8));
 }
 
+// Bulk records {target, register, value}, little-endian: the board's records
+// are register writes; pauses and other targets are taken and not modelled.
+void WriteRecords(Device& d, const Request& q) {
+  if (!d.config.bulkBoardTarget) return;
+  const auto word = [&q](uint32_t at) { return static_cast<uint16_t>(q.data[at] | q.data[at + 1] << 8); };
+  for (uint32_t i = 0; i + 6 <= q.length; i += 6)
+    if (word(i) == d.config.bulkBoardTarget) WriteRegister(d, q.code, word(i + 2), word(i + 4));
+}
+
+// A sensor register read through the board's I2C master: {data, status 8}.
+uint32_t I2cRead(Device& d, const Request& q, uint32_t* transferred) {
+  if (q.length < 2) return kErrorGenFailure;
+  // The identifier register reads the identifier whatever was written there.
+  const bool chip = d.config.chipRead == VSIM_CHIP_I2C && q.index == d.config.chipRegister;
+  q.data[0] = static_cast<uint8_t>(chip ? d.config.chipId : d.registers[q.index]);
+  q.data[1] = 8;
+  *transferred = 2;
+  return 0;
+}
+
 uint32_t Memory(std::vector<uint8_t>& memory, uint32_t address, const Request& q, uint32_t* transferred) {
   if (address >= memory.size()) return kErrorGenFailure;
   const uint32_t n = std::min<uint32_t>(q.length, static_cast<uint32_t>(memory.size() - address));
@@ -55,7 +75,9 @@ constexpr uint16_t kSensorReadBytes = 3;
 bool IsSensorRead(uint8_t code, uint16_t length) { return code == 0x0A && length == kSensorReadBytes; }
 
 uint32_t SensorRead(Device& d, const Request& q, uint32_t* transferred) {
-  const uint16_t v = d.registers[q.index];
+  // The identifier register reads the identifier whatever was written there.
+  const bool chip = d.config.chipRead == VSIM_CHIP_SENSOR && q.index == d.config.chipRegister;
+  const uint16_t v = chip ? d.config.chipId : d.registers[q.index];
   const uint8_t reply[3] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), 8};
   std::memcpy(q.data, reply, 3);
   *transferred = 3;
@@ -175,6 +197,8 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x28: return Reply(q, boardTemp, 2, transferred);
     case 0x2E: return Reply(q, one, 1, transferred);
     case 0x26: WriteRegister(d, q.code, q.index, q.value); break;
+    case 0x27: return I2cRead(d, q, transferred);
+    case 0x22: if (!q.in) WriteRecords(d, q); break;
     case 0x31: case 0x32: case 0x33: case 0x34: case 0x35:
       if (IsUpdateFlashRequest(q.code, q.in, q.value, q.length))
         return HandleUpdateFlash(d, q.code, q.index, q.data, q.length, transferred);
@@ -187,7 +211,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x82: case 0x83: case 0x84: case 0x85:  // guide pulse of value * 30 + index ms
       d.guideEndUs = NowUs() + (uint64_t{q.value} * 30 + q.index) * 1000;
       break;
-    case 0x01: case 0x08: case 0x11: case 0x17: case 0x22: case 0x23: case 0x25: case 0x2A:
+    case 0x01: case 0x08: case 0x11: case 0x17: case 0x23: case 0x25: case 0x2A:
     case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x87: case 0x88: case 0x89: case 0x8A: case 0x8B: case 0xED: break;
     case 0x92: case 0x93: case 0x94: case 0x95: break;  // board words and ports: zeros read back
     case 0x29: case 0xFE: break;  // the update steps the programming port leaves

@@ -11,6 +11,7 @@ Device::Device(const VsimConfig& c)
   const uint16_t chip = c.chipRegister ? c.chipRegister : 0xFF00;
   registers[chip] = c.chipId;  // the board's register map, which is the sensor's for VSIM_CHIP_SENSOR
   if (c.chipRead == VSIM_CHIP_FPGA) fpga[chip] = c.chipId;
+  if (c.versionRegister) registers[c.versionRegister] = fpga[c.versionRegister] = c.versionWord;
 }
 
 Device::~Device() { StopWorker(*this); }
@@ -22,14 +23,34 @@ void Device::Record(VsimRecord record) {
 
 VsimConfig FrameGeometry(const Device& d) {
   VsimConfig c = d.config;
+  if (c.bitDepthRegister) c.bytesPerPixel = d.registers[c.bitDepthRegister] ? 2 : 1;
+  const uint16_t mode = c.modeRegister ? d.registers[c.modeRegister] : 0;
+  if (c.modeRegister && mode < 4 && c.modeSizes[mode][0] && c.modeSizes[mode][1]) {
+    c.width = c.modeSizes[mode][0];
+    c.height = c.modeSizes[mode][1];
+  }
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
-  const uint32_t width = d.fpga[c.cropWidthRegister] * (c.cropWidthUnit ? c.cropWidthUnit : 1u);
-  const uint32_t height = d.fpga[c.cropHeightRegister];
+  // Board registers, whichever request wrote them (the CMOS boards' 0x0D
+  // keeps them in both maps).
+  const uint32_t unit = c.modeRegister && mode < 4 && c.modeCropUnits[mode] ? c.modeCropUnits[mode]
+                       : c.cropWidthUnit                                 ? c.cropWidthUnit
+                                                                         : 1u;
+  const uint32_t width = d.registers[c.cropWidthRegister] * unit;
+  const uint32_t height = d.registers[c.cropHeightRegister];
+  const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;
   if (width && height && width <= 0xFFFF && height <= 0xFFFF) {
-    c.width = static_cast<uint16_t>(width);
-    c.height = static_cast<uint16_t>(height);
+    c.width = static_cast<uint16_t>(width / bin);
+    c.height = static_cast<uint16_t>(height / bin);
   }
   return c;
+}
+
+uint64_t FrameTimeUs(const Device& d) {
+  const VsimConfig& c = d.config;
+  if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return 0;
+  const uint64_t line = d.registers[c.lineLengthRegister];
+  const uint64_t lines = uint64_t{d.registers[c.frameLengthRegisters[0]]} << 16 | d.registers[c.frameLengthRegisters[1]];
+  return line * lines * 1000u / c.pixelClockKHz;
 }
 
 SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry) {

@@ -29,6 +29,7 @@ struct Faults {
   uint32_t timeoutCount = 0;
   uint32_t shortBy = 0, shortCount = 0;
   uint32_t unplugAfter = 0;  // 0 = not armed
+  uint32_t markerCount = 0;  // frames whose closing marker differs
   bool busy = false;
 };
 
@@ -76,6 +77,7 @@ struct Device {
   std::vector<uint8_t> frame;
   uint32_t sent = 0;
   uint32_t frameNumber = 0;
+  uint64_t nextFrameUs = 0;  // paced frames: when the next one may leave (simulator clock)
   bool zeroLengthDue = false;
   bool windowSet = false;
   uint64_t guideEndUs = 0;
@@ -131,6 +133,9 @@ uint32_t FrameBytes(const VsimConfig& config);
 // The frame size in force: the configured window, or the board's crop once
 // the model has written it (lock held).
 VsimConfig FrameGeometry(const Device& d);
+// How long the sensor takes for one frame as the model programmed it, in
+// microseconds; 0 when the frames are not paced (lock held).
+uint64_t FrameTimeUs(const Device& d);
 // A board register write as the device takes it: stored, recorded, and
 // forwarded to the sensor when it is a bridge register (lock held).
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value);

@@ -44,6 +44,8 @@ int ParseSpec(const char* spec, VsimConfig* config) {
     vsim_default_config(static_cast<uint16_t>(product), config);
   config->vendor = static_cast<uint16_t>(vendor);
   config->kernelDriver = kind[0] == 'k';
+  // ":unpaced" (before ":live") sends frames as fast as they are read.
+  if (std::strstr(spec, ":unpaced")) config->unpaced = 1;
   return 1;
 }
 

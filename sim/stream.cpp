@@ -90,6 +90,10 @@ uint32_t Lit(const VsimConfig& c, uint32_t sample, uint32_t lines, double gain) 
   return static_cast<uint32_t>(v);
 }
 
+// Boards that frame each picture with a marker send it while their version
+// byte is 1 or more.
+uint32_t MarkerBytes(const VsimConfig& c) { return c.frameMarkers && c.fpgaVersion >= 1 ? 4 : 0; }
+
 void Complete(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read, uint32_t error,
               uint32_t count) {
   ++d.completing;
@@ -112,6 +116,10 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     d.frame.resize(FrameBytes(geometry));
     RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
                 static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d), ProgrammedGain(d));
+    if (d.faults.markerCount > 0 && MarkerBytes(geometry)) {
+      --d.faults.markerCount;
+      d.frame.back() ^= 0xFF;
+    }
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
@@ -151,6 +159,21 @@ void Run(Device* d) {
       if (d->stopping) return;
       if (d->reads.empty()) continue;
     }
+    // A sensor's own pace: the next frame leaves one frame time after the
+    // last; the simulator's clock counts, so a test that advances it is
+    // not held up.
+    if (d->frame.empty() && !d->zeroLengthDue && FrameTimeUs(*d)) {
+      const uint64_t now = NowUs();
+      if (d->nextFrameUs > now) {
+        d->changed.wait_for(lock, std::chrono::microseconds(d->nextFrameUs - now), [d] { return d->stopping; });
+        if (d->stopping) return;
+        if (d->reads.empty() || NowUs() < d->nextFrameUs) continue;
+      }
+      // Frames keep their cadence; after a pause in reading longer than a
+      // frame the sensor starts again from now.
+      const uint64_t frameUs = FrameTimeUs(*d), sent = NowUs();
+      d->nextFrameUs = d->nextFrameUs + frameUs >= sent ? d->nextFrameUs + frameUs : sent + frameUs;
+    }
     const PendingRead read = d->reads.front();
     d->reads.pop_front();
     Answer(*d, lock, read);
@@ -160,21 +183,38 @@ void Run(Device* d) {
 }  // namespace
 
 uint32_t FrameBytes(const VsimConfig& c) {
-  return static_cast<uint32_t>(c.width) * c.height * c.bytesPerPixel + c.trailerBytes;
+  return static_cast<uint32_t>(c.width) * c.height * c.bytesPerPixel + c.trailerBytes + 2 * MarkerBytes(c);
 }
 
 void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,
                  uint32_t lines, double gain) {
   std::memset(out, 0, length);
+  const uint32_t marker = MarkerBytes(c);
+  if (marker && FrameBytes(c) <= length) {
+    PutLittle(out, number, 4);
+    PutLittle(out + FrameBytes(c) - 4, number, 4);
+  }
+  out += marker;
+  length -= std::min(length, 2 * marker);
   VsimConfig whole = c;
   whole.width = static_cast<uint16_t>(scene.width);
   whole.height = static_cast<uint16_t>(scene.height);
-  const uint32_t samples = static_cast<uint32_t>(c.width) * c.height;
-  for (uint32_t i = 0; i < samples && (i + 1) * c.bytesPerPixel <= length; ++i) {
-    const uint32_t x = scene.x + i % c.width, y = scene.y + i / c.width;
-    PutLittle(out + i * c.bytesPerPixel, Lit(c, Sample(whole, x, y), lines, gain), c.bytesPerPixel);
+  // The bars change along a row only (and with the row's parity in the
+  // mosaic): their rows repeat every second row, copied rather than drawn,
+  // which keeps a 20-megapixel frame cheap.
+  const bool barsOnly = c.scene == VSIM_SCENE_BARS && !c.greyCard[0] && !c.greyCard[1] && !c.greyCard[2];
+  const size_t rowBytes = size_t{c.width} * c.bytesPerPixel;
+  for (uint32_t row = 0; row < c.height && (row + 1) * rowBytes <= length; ++row) {
+    uint8_t* line = out + row * rowBytes;
+    if (barsOnly && row >= 2) {
+      std::memcpy(line, line - 2 * rowBytes, rowBytes);
+      continue;
+    }
+    for (uint32_t col = 0; col < c.width; ++col)
+      PutLittle(line + col * c.bytesPerPixel, Lit(c, Sample(whole, scene.x + col, scene.y + row), lines, gain),
+                c.bytesPerPixel);
   }
-  const uint32_t total = FrameBytes(c);
+  const uint32_t total = FrameBytes(c) - 2 * marker;
   if (total > length) return;
   for (const TrailerForm& t : kTrailers)
     if (t.size == c.trailerBytes) {

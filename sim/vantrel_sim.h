@@ -81,6 +81,42 @@ typedef struct VsimConfig {
      all 16 bytes. */
   char fwVersion[16];
   char hwVersion[16];
+  /* Frame pacing, as a sensor runs: a frame leaves every line length x frame
+     length / pixel clock, the line length (in pixel clocks) read from board
+     register lineLengthRegister and the frame length (in lines, which the
+     exposure stretches) from frameLengthRegisters above, as the model last
+     programmed them. pixelClockKHz 0 or unpaced 1 = frames as fast as they
+     are read (benchmarks). */
+  uint32_t pixelClockKHz;
+  uint16_t lineLengthRegister;
+  uint8_t unpaced;
+  /* Sample width as the model asks: while board register bitDepthRegister
+     holds a non-zero value samples travel in 16 bits, else in 8
+     (0 = bytesPerPixel fixed). */
+  uint16_t bitDepthRegister;
+  /* A 4-byte marker (the frame number) sent before and after every frame,
+     beside trailerBytes, while the board version byte (fpgaVersion, request
+     0x10) is 1 or more. */
+  uint8_t frameMarkers;
+  /* Frame size by readout mode, for boards whose crop does not give it: the
+     value of board register modeRegister (0 to 3) picks {width, height};
+     a zero row keeps the configured size. The board's crop, once written,
+     comes first. */
+  uint16_t modeRegister;
+  uint16_t modeSizes[4][2];
+  /* Binning by the board after its crop, by the same mode value: the crop's
+     width and height divided by modeBinning[mode] (0 or 1 = none). */
+  uint8_t modeBinning[4];
+  /* Pixels per unit of the crop width by the same mode value (0 = cropWidthUnit). */
+  uint8_t modeCropUnits[4];
+  /* A version word the board keeps in a register of its own (read with
+     request 0x0C or 0x0A); register 0 = none. */
+  uint16_t versionRegister;
+  uint16_t versionWord;
+  /* Bulk lists of request 0x22: 6-byte records {target, register, value};
+     records of target bulkBoardTarget write board registers, {0xFFFF, 0xFFFF,
+     n} pause n ms on the device. */
+  uint16_t bulkBoardTarget;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };
@@ -88,14 +124,17 @@ enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };
 enum {
   VSIM_CHIP_BOARD = 0,  /* board register, request 0x0A */
   VSIM_CHIP_FPGA = 1,   /* FPGA register, request 0x0C */
-  VSIM_CHIP_SENSOR = 2  /* sensor register, the 3-byte form of request 0x0A */
+  VSIM_CHIP_SENSOR = 2, /* sensor register, the 3-byte form of request 0x0A */
+  VSIM_CHIP_I2C = 3     /* sensor register through the board's I2C master:
+                           request 0x27, {data byte, status 8} */
 };
 
 /* The profile of a product identifier (a default one for unknown ids). */
 VSIM_API void vsim_default_config(uint16_t product, VsimConfig* out);
 /* The default profile looking at the chart, lit by the exposure and the gain
    where the simulator knows the product's registers. VANTREL_SIM names it
-   with the suffix ":live" ("usb:0547:110f:live"). */
+   with the suffix ":live" ("usb:0547:110f:live"); ":unpaced" before it
+   (or alone) turns the sensor's frame pacing off. */
 VSIM_API void vsim_live_config(uint16_t product, VsimConfig* out);
 /* Returns the new device's id (1, 2, ...), or 0. */
 VSIM_API int vsim_add(const VsimConfig* config);
@@ -109,8 +148,10 @@ enum {
   VSIM_FAULT_BLOCK_LENGTH = 3,  /* next `count` data reads come `value` bytes short */
   VSIM_FAULT_UNPLUG_AFTER = 4,  /* unplug after `value` more completed reads */
   VSIM_FAULT_BUSY = 5,          /* opens fail with 5 while `value` is non-zero */
-  VSIM_FAULT_NODE_DENIED = 6    /* disabling or enabling the device node is refused
+  VSIM_FAULT_NODE_DENIED = 6,   /* disabling or enabling the device node is refused
                                    (access denied) while `value` is non-zero */
+  VSIM_FAULT_MARKER = 7         /* the next `count` frames end with a marker that
+                                   differs from their leading one */
 };
 VSIM_API int vsim_fault(int id, int fault, uint32_t value, uint32_t count);
 VSIM_API int vsim_unplug(int id);
@@ -147,6 +188,10 @@ VSIM_API int vsim_fpga_register(int id, uint16_t reg, uint32_t* value);
  * advancing it shows its pauses in the stamps without waiting for them. */
 VSIM_API uint64_t vsim_clock_us(void);
 VSIM_API void vsim_clock_advance(uint32_t ms);
+/* The same clock in milliseconds (wrapping), the tick count a library set
+ * up with VANTREL_SIM_CLOCK=virtual polls with vsim_clock_advance as its
+ * sleep. */
+VSIM_API uint32_t vsim_clock_ms(void);
 /* Loads or reads back the EEPROM (64 KiB) and defect-memory (4 MiB) images;
  * `defect` 2 chooses the board flash (1 MiB, pages written with request
  * 0xD9 at the address of registers 0x3300/0x3500, sectors erased to 0xFF by

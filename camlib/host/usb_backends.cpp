@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 
+#include "host/clock.h"
 #include "host/debug_output.h"
 #include "host/module_path.h"
 
@@ -34,6 +36,8 @@ void* OpenSimModule() {
   return dlopen(kSimLibrary, RTLD_NOW | RTLD_LOCAL);
 }
 
+std::atomic<bool> g_simClock{false};
+
 }  // namespace
 
 void* SimSymbol(const char* name) {
@@ -53,12 +57,25 @@ const VantrelUsbOps* SimUsbOps() {
   auto entry = reinterpret_cast<VantrelSimUsbOpsFn>(SimSymbol(VANTREL_SIM_USB_OPS));
   const VantrelUsbOps* ops = entry ? entry() : nullptr;
   g_simOps.store(ops);
+  // VANTREL_SIM_CLOCK=virtual: device pauses and polls run on the
+  // simulator's clock, so a host testing through the loaded library does
+  // not wait them out in real time.
+  const char* clock = std::getenv("VANTREL_SIM_CLOCK");
+  if (ops && clock && std::strcmp(clock, "virtual") == 0) {
+    auto sleep = reinterpret_cast<SleepFunction>(SimSymbol("vsim_clock_advance"));
+    auto ticks = reinterpret_cast<TickFunction>(SimSymbol("vsim_clock_ms"));
+    if (sleep && ticks) {
+      SetDeviceClock(sleep, ticks);
+      g_simClock.store(true);
+    }
+  }
   return ops;
 }
 
 void ReleaseSimUsb() {
   std::lock_guard<std::mutex> lock(g_simMutex);
   g_simOps.store(nullptr);
+  if (g_simClock.exchange(false)) SetDeviceClock(nullptr, nullptr);
   if (g_simModule) dlclose(g_simModule);
   g_simModule = nullptr;
 }

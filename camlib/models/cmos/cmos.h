@@ -59,6 +59,8 @@ uint16_t ReadChipId(CCmos& cam, uint16_t reg);
 // The global flag 0x80000 (bare open) accepts whatever the first read gives.
 HRESULT ChipPollAtOpen(CCmos& cam, uint16_t reg, const IdPoll& poll);
 constexpr HRESULT kChipIdTimeout = static_cast<HRESULT>(0x8007001Fu);
+// The timed form of the chip poll: a read every 100 ms for up to 2 s.
+constexpr IdPoll TimedChipPoll(uint16_t id) { return {id, 0, 2000, 100, 0}; }
 
 // One sensor-register read through the family's read request, value 0 and
 // the register in the index field, both plain, three reply bytes; bytes 0

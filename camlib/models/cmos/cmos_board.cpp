@@ -15,11 +15,7 @@ CmosBoardBase::CmosBoardBase(const CmosSensor& sensor, const CamModel* model, Im
 
 uint8_t CmosBoardBase::Resolution() { return Pl().resolution; }
 
-const ResolutionRow* CmosBoardBase::Row() {
-  const ModelSlot* slot = SlotOf(Cam::model);
-  const uint8_t res = Resolution();
-  return slot && slot->resTable && res < Cam::model->preview ? &slot->resTable[res] : nullptr;
-}
+const ResolutionRow* CmosBoardBase::Row() { return ResolutionRowOf(Cam::model, Resolution()); }
 
 uint32_t CmosBoardBase::RowWidth() { return Row() ? Row()->width : 0; }
 uint32_t CmosBoardBase::RowHeight() { return Row() ? Row()->height : 0; }

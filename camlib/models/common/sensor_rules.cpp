@@ -102,4 +102,9 @@ RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight) 
   return whole;
 }
 
+const ResolutionRow* ResolutionRowOf(const CamModel* model, uint8_t res) {
+  const ModelSlot* slot = SlotOf(model);
+  return slot && slot->resTable && res < model->preview ? &slot->resTable[res] : nullptr;
+}
+
 }  // namespace vantrel

@@ -13,6 +13,7 @@
 namespace vantrel {
 
 class CUsb;
+struct ResolutionRow;
 
 // ---------------------------------------------------------------------------
 // Exposure.
@@ -91,6 +92,21 @@ void NormalizeRoiRule(RECT* rect, const RoiRule& rule, uint32_t resIndex, uint32
 
 // An all-zero rectangle as the whole window of the current resolution.
 RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight);
+
+// The resolution a still switch goes to: the still resolution on the way
+// in, remembering the preview's; the preview's again on the way out (the
+// camera object names the still resolution both times).
+struct StillReturn {
+  uint8_t preview = 0;
+  uint8_t Target(uint8_t current, uint32_t res, int32_t entering) {
+    if (!entering) return preview;
+    preview = current;
+    return static_cast<uint8_t>(res);
+  }
+};
+
+// The catalogue's resolution row `res` of a model, or null beyond its rows.
+const ResolutionRow* ResolutionRowOf(const CamModel* model, uint8_t res);
 
 // ---------------------------------------------------------------------------
 

@@ -9,6 +9,8 @@
 // by enumeration, and opening it fails cleanly.
 #include "models/group01/catalogue_rows.h"
 
+#include <cstring>
+
 #include "models/group01/factories.h"
 
 namespace vantrel {
@@ -171,6 +173,11 @@ class Model {
     return With([&](Model& m) { m.s_.expoMin = min; m.s_.expoMax = max; m.s_.expoDef = def; });
   }
   constexpr Model Factory(ModelFactory create) const { return With([&](Model& m) { m.s_.factory = create; }); }
+  // A model whose start-up programs are known only in part: the rows not
+  // known are never sent, so it runs against the simulator only.
+  constexpr Model SimulatorOnly() const { return With([&](Model& m) { m.simulatorOnly_ = true; }); }
+  constexpr bool OnlySimulated() const { return simulatorOnly_; }
+  constexpr const char* InternalName() const { return cls_; }
 
   constexpr bool Twin() const { return name2_ != nullptr; }
   // The model's row, or with `usb2` its USB 2.0 twin's.
@@ -211,6 +218,7 @@ class Model {
   const char16_t* name2_ = nullptr;
   const char* cls_;
   uint16_t pid_ = 0, pid2_ = 0;
+  bool simulatorOnly_ = false;
   ModelSlot s_ = Shared();
 };
 
@@ -228,56 +236,67 @@ constexpr Model kModels[] = {
         .Exposure(105, 15000000, 10000).Factory(CreateUcmos02000kpa),
     Model(u"UCMOS03100KPA", "ucmos03100kpa").Usb(0x1107).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes2048a).Stills(3).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04).MaxGain(5000)
-        .Exposure(105, 15000000, 10000),
+        .Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos03100kpa).SimulatorOnly(),
     Model(u"UCMOS03100KPA", "ucmos03100kpb").Usb(0x1381).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
         .Speed(2, 2).Resolutions(kRes2048b).Stills(4).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04)
-        .MaxGain(5000).Exposure(105, 15000000, 10000),
+        .MaxGain(5000).Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos03100kpb).SimulatorOnly(),
     Model(u"UCMOS05100KPA", "ucmos05100kpa").Usb(0x1208).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
         .Speed(2, 2).Resolutions(kRes2592a).Stills(2).PixelSize(2.0f).Mosaic(kRGGB).Curve().Colour(kColour06)
-        .MaxGain(5000).Exposure(100, 15000000, 10000),
+        .MaxGain(5000).Exposure(100, 15000000, 10000)
+        .Factory(CreateUcmos05100kpa).SimulatorOnly(),
     Model(u"UCMOS05100KPB", "ucmos05100kpb").Usb(0x128C).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes2592b).Stills(3).PixelSize(2.4f).DefaultResolution(1).Mosaic(kRGGB).Curve()
-        .Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000),
+        .Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos05100kpb).SimulatorOnly(),
     Model(u"UCMOS05300KPA", "ucmos05300kpa").Usb(0x1108).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes3072x1728).Stills(2).PixelSize(2.4f).Mosaic(kRGGB).Curve().Colour(kColour07).MaxGain(5000)
-        .Exposure(105, 15000000, 10000),
+        .Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos05300kpa).SimulatorOnly(),
     Model(u"UCMOS06600KPA", "ucmos06600kpa").Usb(0x117D).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
         .Speed(2, 2).Resolutions(kRes3072x2160).Stills(4).PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour09)
-        .MaxGain(5000).Exposure(105, 15000000, 10000),
+        .MaxGain(5000).Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos06600kpa).SimulatorOnly(),
     Model(u"UCMOS08300KPA", "ucmos08300kpa").Usb(0x117C, 0x1220)
         .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes3840x2160at4).Stills(2)
-        .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour10).MaxGain(5000).Exposure(105, 15000000, 10000),
+        .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour10).MaxGain(5000).Exposure(105, 15000000, 10000)
+        .Factory(CreateUcmos08300kpa).SimulatorOnly(),
     Model(u"E3CMOS00390KMA", "e3cmos00390kma").Usb3(0x117E, 0x117F, u"E3CMOS00390KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes720at300)
-        .PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000).Exposure(100, 1000000000, 1000),
+        .PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000).Exposure(100, 1000000000, 1000)
+        .Factory(CreateE3cmos00390),
     Model(u"E3CMOS00390KPA", "e3cmos00390kpa").Usb3(0x1180, 0x1181, u"E3CMOS00390KPA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware | f::kBlackLevel |
                f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes720at300).PixelSize(6.9f)
-        .Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000).Exposure(100, 1000000000, 1000),
+        .Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000).Exposure(100, 1000000000, 1000).Factory(CreateE3cmos00390),
     Model(u"E3CMOS02300KMA", "e3cmos02300kma").Usb3(0x1152, 0x1153, u"E3CMOS02300KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny |
                f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kMono)
-        .MaxGain(5000).Exposure(25, 1000000000, 10000),
+        .MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(CreateE3cmos02300kma),
     Model(u"E3CMOS02300KPA", "e3cmos02300kpa").Usb3(0x400C, 0x400D, u"E3CMOS02300KPA USB2")
         .Flags(kCmos | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 1)
         .Resolutions(kRes1920x1200at30).PixelSize(3.75f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
-        .Exposure(25, 1000000000, 94000),
+        .Exposure(25, 1000000000, 94000)
+        .Factory(CreateE3cmos02300kpa).SimulatorOnly(),
     Model(u"E3CMOS02300KPB", "e3cmos02300kpb").Usb3(0x1154, 0x1155, u"E3CMOS02300KPB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8 |
                f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kRGGB)
-        .Colour(kNeutral).MaxGain(5000).Exposure(25, 1000000000, 10000),
+        .Colour(kNeutral).MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(CreateE3cmos02300kpb),
     Model(u"E3CMOS06300KMA", "e3cmos06300kma").Usb3(0x1150, 0x1151, u"E3CMOS06300KMA USB2")
         .Flags(kCmos | f::kMono | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kMono).MaxGain(5000).Exposure(244, 1000000000, 10000),
+        .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kMono).MaxGain(5000).Exposure(244, 1000000000, 10000)
+        .Factory(CreateE3cmos06300kma).SimulatorOnly(),
     Model(u"E3CMOS06300KPA", "e3cmos06300kpa").Usb3(0x1100, 0x1101, u"E3CMOS06300KPA USB2")
         .Flags(kCmos | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
-        .Exposure(244, 1000000000, 10000),
+        .Exposure(244, 1000000000, 10000)
+        .Factory(CreateE3cmos06300kpa).SimulatorOnly(),
     Model(u"E3CMOS20000KPA", "e3cmos20000kpa").Usb3(0x114E, 0x114F, u"E3CMOS20000KPA USB2")
         .Flags(kCmos | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny |
                f::kRaw8).Speed(2, 2).Resolutions(kRes5440a).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB)
-        .Colour(kNeutral).MaxGain(5000).Exposure(264, 1000000000, 10000),
+        .Colour(kNeutral).MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(CreateE3cmos20000kpa),
     Model(u"EXCCD00300KMA", "exccd00300kma").Usb(0x8306).Flags(f::kVariant1 | f::kMono | f::kRaw8).Speed(1, 1)
         .Resolutions(kRes640).PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000),
     Model(u"EXCCD00300KMA", "exccd00300kmb").Usb(0x8307)
@@ -314,7 +333,7 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | kTemperature | f::kRaw12 | f::kFan |
                f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes5440b).Fan(1).PixelSize(2.4f).Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000)
-        .Exposure(264, 1000000000, 10000),
+        .Exposure(264, 1000000000, 10000).Factory(CreateE3cmos20000kpb),
     Model(u"GPCMOS02000KPA", "gpcmos02000kpa").Usb3(0x14D0, 0x14D1, u"GPCMOS02000KPA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
@@ -428,5 +447,12 @@ constexpr std::array<ModelSlot, kGroup01RowCount> BuildRows() {
 }  // namespace
 
 constexpr std::array<ModelSlot, kGroup01RowCount> kGroup01Rows = BuildRows();
+
+bool SimulatorOnlyModel(const char* internalName) {
+  if (!internalName) return false;
+  for (const Model& m : kModels)
+    if (m.OnlySimulated() && std::strcmp(m.InternalName(), internalName) == 0) return true;
+  return false;
+}
 
 }  // namespace vantrel

@@ -13,4 +13,8 @@ namespace vantrel {
 constexpr size_t kGroup01RowCount = 70;
 extern const std::array<ModelSlot, kGroup01RowCount> kGroup01Rows;
 
+// True for the models (by internal name) whose start-up programs are known
+// only in part: they run against the simulator only.
+bool SimulatorOnlyModel(const char* internalName);
+
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 #include "models/sonycmos/sony_cmos.h"
 
+#include <cmath>
+
 #include "host/clock.h"
 #include "usb/reg_table.h"
 #include "usb/venreq.h"
@@ -58,6 +60,17 @@ float CSonyCmos::GetBoardTemp() {
   uint8_t reply[2] = {};
   if (VenReq({kIn, 0x28, 0, 0}, reply, 2, nullptr, true) < 0) return -2732.0f;
   return BoardTempFromReply(reply);
+}
+
+HRESULT CSonyCmos::ReadSensorTemp(int16_t* temperature, const uint16_t (&regs)[6]) {
+  if (!temperature) return E_POINTER;
+  HRESULT hr = bWriteReg(regs[0], regs[1]);
+  if (hr < 0 || (hr = bWriteReg(regs[2], regs[3])) < 0) return hr;
+  uint16_t low = 0, high = 0;
+  if ((hr = bReadReg(regs[4], &low)) < 0 || (hr = bReadReg(regs[5], &high)) < 0) return hr;
+  const auto raw = static_cast<uint16_t>((high << 8) + (low & 0xFF));
+  *temperature = static_cast<int16_t>(std::trunc((246.312 - raw * 0.304) * 10.0));
+  return hr;
 }
 
 }  // namespace vantrel

@@ -28,6 +28,11 @@ class CSonyCmos : public CSony {
   HRESULT bWritePowerReg(uint16_t value, uint16_t reg);
   uint32_t bReadRegLatched(uint16_t reg);
   float GetBoardTemp();
+  // The sensor temperature in tenths of a degree: the two board writes of
+  // `regs` ({register, value, register, value, low, high}), then the low and
+  // high board registers read; the first failure is returned and leaves the
+  // output unchanged.
+  HRESULT ReadSensorTemp(int16_t* temperature, const uint16_t (&regs)[6]);
 
  protected:
   using CSony::CSony;

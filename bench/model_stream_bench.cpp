@@ -1,0 +1,135 @@
+// Frames per second and CPU of the whole process for a simulated camera
+// streamed as a host streams it: libvantrel.so loaded by path, pull mode
+// with an event callback, every frame pulled as 24-bit RGB on the host's
+// thread. Beside it, memcpy of a frame of the same size. The simulated
+// sensor runs at the pace its model programs, or unpaced.
+//
+//   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12]
+#include <dlfcn.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "nerilux.h"
+#include "vantrel_sim.h"
+
+namespace {
+
+struct Events {
+  std::mutex mutex;
+  std::condition_variable changed;
+  uint32_t images = 0;
+  static void On(uint32_t e, void* ctx) {
+    auto& self = *static_cast<Events*>(ctx);
+    if (e != NX_EVENT_IMAGE) return;
+    {
+      std::lock_guard<std::mutex> lock(self.mutex);
+      ++self.images;
+    }
+    self.changed.notify_all();
+  }
+};
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+template <typename Fn>
+Fn* Bind(void* module, const char* name) {
+  auto* fn = reinterpret_cast<Fn*>(dlsym(module, name));
+  if (!fn) {
+    std::fprintf(stderr, "missing %s\n", name);
+    std::exit(1);
+  }
+  return fn;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const uint16_t product = static_cast<uint16_t>(argc > 1 ? std::strtoul(argv[1], nullptr, 16) : 0x114E);
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 5.0;
+  const bool paced = !(argc > 3 && std::strcmp(argv[3], "unpaced") == 0);
+  const bool raw12 = argc > 4 && std::strcmp(argv[4], "raw12") == 0;
+
+  setenv("VANTREL_SIM", "usb:0547:0001", 1);
+  void* sim = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  void* lib = dlopen(VANTREL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  if (!sim || !lib) {
+    std::fprintf(stderr, "%s\n", dlerror());
+    return 1;
+  }
+  VsimConfig c{};
+  Bind<decltype(vsim_default_config)>(sim, "vsim_default_config")(product, &c);
+  c.unpaced = paced ? 0 : 1;
+  const int id = Bind<decltype(vsim_add)>(sim, "vsim_add")(&c);
+  char text[80];
+  std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, id);
+  const std::string narrow(text);
+  const std::u16string wide(narrow.begin(), narrow.end());
+  const HNerilux h = Bind<HNerilux(const nx_wchar*)>(lib, "Nerilux_Open")(reinterpret_cast<const nx_wchar*>(wide.c_str()));
+  if (!h) return 1;
+  Bind<HRESULT(HNerilux, int32_t)>(lib, "Nerilux_put_AutoExpoEnable")(h, 0);
+  Bind<HRESULT(HNerilux, uint32_t, int32_t)>(lib, "Nerilux_put_Option")(
+      h, NX_OPTION_PIXEL_FORMAT, raw12 ? NX_PIXELFORMAT_RAW12 : NX_PIXELFORMAT_RAW8);
+  int32_t w = 0, hgt = 0;
+  Bind<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>(lib, "Nerilux_get_Resolution")(h, 0, &w, &hgt);
+  const size_t bytes = size_t(w) * size_t(hgt) * 3;
+  const std::unique_ptr<uint8_t[]> out(new uint8_t[bytes]);
+  std::memset(out.get(), 0, bytes);
+
+  Events events;
+  auto pull = Bind<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>(lib, "Nerilux_PullImage");
+  Bind<HRESULT(HNerilux, NxEventCallback, void*)>(lib, "Nerilux_StartPullModeWithCallback")(h, Events::On, &events);
+  // The first frames carry the start-up; the measurement begins after them.
+  {
+    std::unique_lock<std::mutex> lock(events.mutex);
+    events.changed.wait_for(lock, std::chrono::seconds(20), [&] { return events.images >= 2; });
+  }
+  uint32_t pulled = 0, seen = 0;
+  const auto begin = std::chrono::steady_clock::now();
+  const double cpuBegin = CpuSeconds();
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(events.mutex);
+      events.changed.wait_for(lock, std::chrono::milliseconds(100), [&] { return events.images != seen; });
+      seen = events.images;
+    }
+    uint32_t fw = 0, fh = 0;
+    while (pull(h, out.get(), 24, &fw, &fh) == 0) ++pulled;
+    if (std::chrono::steady_clock::now() - begin >= std::chrono::duration<double>(seconds)) break;
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  const double cpu = CpuSeconds() - cpuBegin;
+  Bind<HRESULT(HNerilux)>(lib, "Nerilux_Stop")(h);
+  Bind<void(HNerilux)>(lib, "Nerilux_Close")(h);
+
+  // memcpy of the same 24-bit frame, as often as it goes in the same time.
+  const std::unique_ptr<uint8_t[]> src(new uint8_t[bytes]);
+  std::memset(src.get(), 1, bytes);
+  uint32_t copies = 0;
+  const auto copyBegin = std::chrono::steady_clock::now();
+  const double copyCpuBegin = CpuSeconds();
+  while (std::chrono::steady_clock::now() - copyBegin < std::chrono::duration<double>(seconds / 2)) {
+    std::memcpy(out.get(), src.get(), bytes);
+    ++copies;
+  }
+  const double copyWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - copyBegin).count();
+  const double copyCpu = CpuSeconds() - copyCpuBegin;
+
+  std::printf("%04x %dx%d %s %s: %.1f fps pulled as RGB24, process CPU %.2f cores (%.1f ms CPU a frame); "
+              "memcpy of the %.1f MB frame: %.1f per second, %.2f ms each, %.2f cores\n",
+              product, w, hgt, raw12 ? "RAW12" : "RAW8", paced ? "paced" : "unpaced", pulled / wall, cpu / wall,
+              pulled ? 1000.0 * cpu / pulled : 0.0, bytes / 1e6, copies / copyWall, 1000.0 * copyWall / copies,
+              copyCpu / copyWall);
+  return 0;
+}

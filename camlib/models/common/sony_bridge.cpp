@@ -1,0 +1,98 @@
+#include "models/common/sony_bridge.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/trace.h"
+#include "host/clock.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/venreq.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double kTwoTo32 = 4294967296.0;
+
+uint16_t ReadBoard(CUsb& cam, uint16_t reg) {
+  uint16_t value = 0;
+  cam.bReadReg(reg, &value);
+  return value;
+}
+
+}  // namespace
+
+uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg) {
+  uint8_t reply[2] = {};
+  if (cam.VenReq({kIn, 0x27, 0, reg}, reply, 2, nullptr, true) < 0) return 0;
+  if (reply[1] != 8) LOG_ERROR("%s: err, 0x%02hhx", "bReadSonyI2C", reply[1]);
+  return reply[0];
+}
+
+HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, bool bypass) {
+  const uint32_t start = host::TickCountMs();
+  uint16_t value = 0;
+  for (;;) {
+    if (check.sleepBeforeMs) host::SleepMs(check.sleepBeforeMs);
+    value = check.overI2c ? ReadSensorI2c(cam, check.reg) : ReadBoard(cam, check.reg);
+    if (value == check.id || (bypass && LogOn(kFlagBareOpen))) return S_OK;
+    if (host::TickCountMs() - start >= kChipTimeoutMs) break;
+    LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx", where, value, check.id);
+    if (check.sleepAfterMissMs) host::SleepMs(check.sleepAfterMissMs);
+  }
+  LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", where, value, check.id);
+  return kChipTimeout;
+}
+
+HRESULT OpenWithChipCheck(CUsb& cam, const BoardChipCheck& check) {
+  HRESULT hr = cam.bOpenUSB(true, false);
+  if (hr < 0 || !check.reg) return hr;
+  if (check.askBoardVersion) {
+    uint8_t byte = 0;
+    if (cam.VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
+    cam.boardVersion = byte;
+  }
+  if ((hr = ChipCheck(cam, check, "OpenUSB", true)) < 0) return hr;
+  if (check.fpgaVersionRegister) return cam.bReadReg(check.fpgaVersionRegister, &cam.fpgaVersion);
+  return hr;
+}
+
+HRESULT SendBulkRows(CSonyCmos& cam, const RegRow* rows, uint16_t count, uint16_t target) {
+  std::vector<uint16_t> records;
+  records.reserve(size_t{count} * 3);
+  for (uint16_t i = 0; i < count; ++i) {
+    const bool pause = rows[i].reg == kPauseRegister;
+    records.push_back(pause ? 0xFFFF : target);
+    records.push_back(pause ? 0xFFFF : rows[i].reg);
+    records.push_back(rows[i].value);
+  }
+  return cam.bWriteHwBulk(static_cast<uint32_t>(records.size() * 2), records.data());
+}
+
+uint32_t LinesHalfUp(uint32_t timeUs, uint32_t clockMHz, int32_t lineLength) {
+  if (lineLength <= 0) return 0;
+  const uint64_t lines =
+      (uint64_t{timeUs} * clockMHz + static_cast<uint64_t>(lineLength / 2)) / static_cast<uint64_t>(lineLength);
+  return lines > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(lines);
+}
+
+uint32_t LinesAfterOffset(uint32_t timeUs, uint32_t clockMHz, uint32_t offset, int32_t lineLength) {
+  const uint64_t clocks = uint64_t{timeUs} * clockMHz;
+  // Exposures shorter than the offset program the least lines the caller allows.
+  if (lineLength <= 0 || clocks < offset) return 0;
+  const uint64_t lines = (clocks - offset) / static_cast<uint64_t>(lineLength);
+  return lines > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(lines);
+}
+
+uint16_t ReciprocalGainCode(uint16_t percent) {
+  // Gains below 1 % have no code; they are taken as 1 %.
+  const int32_t g = percent < 1 ? 1 : percent;
+  return static_cast<uint16_t>(2048 - 204800 / g);
+}
+
+uint16_t OffsetGainCode(uint16_t percent) {
+  double code = std::trunc((20.0 * std::log10(percent * 0.0142) - 3.0) * 10.0);
+  if (!(code >= -kTwoTo32 / 2)) code = -kTwoTo32 / 2;  // gain 0: no logarithm
+  return static_cast<uint16_t>(static_cast<int32_t>(code));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,74 @@
+// Bodies shared by the Sony-sensor models behind the board: rows that name
+// the bridged sensor register they reach, the chip-identifier checks (board
+// register or the sensor over I2C), bulk record lists, and the line and gain
+// formulas these sensors share.
+#pragma once
+
+#include <cstdint>
+
+#include "models/common/register_program.h"
+#include "usb/cusb.h"
+
+namespace vantrel {
+
+class CSonyCmos;
+
+// Board registers 0x1000 + p forward one byte to the sensor: a write of
+// (a << 8) | d sets register a of register page p to d.
+constexpr RegRow Page(uint8_t page, uint8_t reg, uint8_t data) {
+  return {static_cast<uint16_t>(0x1000 + page), static_cast<uint16_t>(reg << 8 | data)};
+}
+
+// The open's chip check on a board register: every try reads the register
+// (bReadReg) after `sleepBeforeMs`; a miss sleeps `sleepAfterMissMs`; the
+// check gives up once `timeoutMs` have passed (0x8007001F). Before it the
+// board's version byte may be asked for (request 0x10), after it the FPGA
+// version word read.
+struct BoardChipCheck {
+  uint16_t reg = 0;  // 0: no check, the transport alone
+  uint16_t id = 0;
+  uint32_t sleepBeforeMs = 0;
+  uint32_t sleepAfterMissMs = 0;
+  bool askBoardVersion = false;
+  uint16_t fpgaVersionRegister = 0;  // 0: none read
+  bool overI2c = false;  // the sensor's register through the I2C master instead
+};
+constexpr uint32_t kChipTimeoutMs = 2000;
+constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
+
+// bOpenUSB(1, 0) and the check. `where` names the operation in the traces.
+HRESULT OpenWithChipCheck(CUsb& cam, const BoardChipCheck& check);
+// The check alone (the I2C form serves start-ups too); no bypass flag when
+// `bypass` is false.
+HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, bool bypass);
+// One sensor register over the board's I2C master (request 0x27): the data
+// byte, or 0 when the request fails; a status other than 8 is traced.
+uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg);
+
+// Rows sent as one bulk list of 6-byte records {target, register, value}:
+// board rows to `target`, pause rows as {0xFFFF, 0xFFFF, ms}.
+constexpr uint16_t kBoardTarget = 0x02BA;
+HRESULT SendBulkRows(CSonyCmos& cam, const RegRow* rows, uint16_t count, uint16_t target = kBoardTarget);
+template <size_t N>
+HRESULT SendBulkRows(CSonyCmos& cam, const RegRow (&rows)[N]) {
+  return SendBulkRows(cam, rows, static_cast<uint16_t>(N));
+}
+template <size_t N>
+HRESULT SendBulkRows(CSonyCmos& cam, const RowList<N>& rows) {
+  return SendBulkRows(cam, rows.data(), rows.size());
+}
+
+// Lines of an exposure: (t x clock + floor(L / 2)) / L in 64 bits, 0 when L
+// is 0 or the count does not fit 32 bits.
+uint32_t LinesHalfUp(uint32_t timeUs, uint32_t clockMHz, int32_t lineLength);
+// Lines with an offset: (t x clock - offset) / L in 64 bits, 0 when it is
+// negative, L is 0 or it does not fit 32 bits.
+uint32_t LinesAfterOffset(uint32_t timeUs, uint32_t clockMHz, uint32_t offset, int32_t lineLength);
+
+// The 11-bit reciprocal gain code 2048 - trunc(204800 / g) (gain at least 1).
+uint16_t ReciprocalGainCode(uint16_t percent);
+// The gain in 0.1 dB above the sensor's own 3 dB offset:
+// trunc((20 log10(g x 0.0142) - 3) x 10), kept as 16 bits.
+uint16_t OffsetGainCode(uint16_t percent);
+
+}  // namespace vantrel

@@ -1,0 +1,314 @@
+// E3CMOS20000KPB: the 5440 x 3648 sensor of E3CMOS20000KPA on the later
+// board, on a 49 MHz clock. Registers go as bulk lists of board records; the
+// board keeps frame length in 0x0500/0x0600, line length in 0x0700, the
+// stream gate in 0x0100, the crop in 0x0800 to 0x0B00 and the frame memory
+// layout in 0xB600 to 0xBE00 and 0x5A00 to 0x5E00, and ends each frame with
+// a 68-byte trailer (frame number, 180 MHz time stamp). Exposures above 5 s
+// in trigger mode run a program of their own.
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/sensor_5440.h"
+#include "models/common/sensor_rules.h"
+#include "models/group01/factories.h"
+#include "models/sonycmos/sony_board.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+namespace s5440 = sensor5440;
+
+constexpr uint32_t kClockMHz = 49;
+constexpr ShutterRule kShutter = {15, 0, 15, 15};
+constexpr uint32_t kLongExposureUs = 5000000;
+
+namespace reg {
+constexpr uint16_t kGate = 0x0100;
+constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600, kLineLength = 0x0700;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kFlush = 0xB200;  // the frame memory is flushed while it is 1
+constexpr uint16_t kTriggerMode = 0xEE00;
+constexpr uint16_t kFpgaVersion = 0xFE00;
+}  // namespace reg
+
+// The start-up list: the gate closed, the sensor's set-up, levels and
+// restart, the gate open again (the bit-depth row is filled in at run time).
+constexpr size_t kBitDepthRow = 1 + 27 + 1;
+RowList<48> StartRows(bool high) {
+  RowList<48> rows(RegRow{reg::kGate, 0});
+  for (const RegRow& r : s5440::kSetup) rows.Add(r);
+  rows.Add(Page(0, 0x02, 0x00));
+  rows.Add(RegRow{sonyreg::kHighBitDepth, static_cast<uint16_t>(high ? 1 : 0)});
+  for (const RegRow& r : s5440::kLevels) rows.Add(r);
+  for (const RegRow& r : {Page(0, 0x00, 0x02), Pause(5), Page(0, 0x00, 0x00), Pause(25), Page(0, 0x01, 0x11),
+                          RegRow{reg::kGate, 0xFFFF}})
+    rows.Add(r);
+  return rows;
+}
+static_assert(kBitDepthRow == 29, "the bit-depth row follows the set-up");
+
+// Line lengths by speed (0, 1, 2) and resolution (X of the full width at 0,
+// then 1, 2, 3 and above): without link bits, and with them; high bit depth
+// in its own columns.
+struct SpeedLines {
+  uint16_t noLink[4], noLinkHigh[4], link[4], linkHigh[4];
+};
+constexpr SpeedLines kLines[] = {
+    {{21600, 15600, 7500, 6000}, {43200, 31500, 12600, 6000}, {2160, 1560, 750, 600}, {4320, 3150, 1260, 600}},
+    {{14400, 10400, 5000, 4000}, {28800, 21000, 8400, 4000}, {1440, 1040, 500, 400}, {2880, 2100, 840, 400}},
+    {{7000, 4800, 3000, 2000}, {15000, 10500, 4800, 2000}, {700, 480, 300, 200}, {1500, 1050, 480, 200}},
+};
+constexpr uint16_t kLineOther = 2160;
+
+// Readout modes by resolution: the sensor's page 0 registers 0x03 to 0x07
+// and the board's mode register 0x0400 (the bit-depth switch follows).
+struct Mode {
+  uint8_t r03, r04, r05, r06, r07;
+  uint16_t board;
+};
+constexpr Mode kModes[] = {{0x00, 0x00, 0x01, 0x20, 0x50, 3},  // r = 0, 8-bit data
+                           {0x00, 0x54, 0x41, 0x00, 0x00, 3},
+                           {0x22, 0x19, 0x11, 0x50, 0x00, 1},
+                           {0x33, 0x2E, 0x18, 0x10, 0x00, 2}};
+constexpr Mode kFullHigh = {0x00, 0x00, 0x03, 0x10, 0x00, 0};
+
+// Crop offsets by resolution: left bias, top bias.
+constexpr uint16_t kCropBias[4][2] = {{92, 41}, {100, 17}, {48, 15}, {32, 15}};
+
+constexpr SonyBoardSensor kSensor = [] {
+  SonyBoardSensor s;
+  s.open = {0xFF00, 0x183A, 100, 30, false, reg::kFpgaVersion, false};
+  s.initialLine = 2320;
+  s.frameExtraBytes = 68;
+  return s;
+}();
+
+constexpr UsbModelConsts Consts() {
+  UsbModelConsts c = SonyBoardConsts(68);
+  c.tickMHz = 180.0;
+  return c;
+}
+
+class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
+ public:
+  static constexpr UsbModelConsts kUsb = Consts();
+
+  E3cmos20000kpb(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBoard(kSensor, model, cfg, path) {}
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint8_t r = Resolution();
+    const uint32_t minLines = r == 1 ? 8 : 4;
+    uint32_t n = LinesHalfUp(time, kClockMHz, lineLength_);
+    if (n < minLines) n = minLines;
+    const uint32_t base = r == 0 ? windowHeight_ + 62u : r == 1 ? 2240u : r == 2 ? 3713u : 3744u;
+    const FrameShutter fs = ApplyShutterRule(n, base, kShutter);
+    const RowList<4> rows(Page(0, s5440::kShutterLow, fs.shutter & 0xFF),
+                          Page(0, s5440::kShutterHigh, (fs.shutter >> 8) & 0xFF),
+                          RegRow{reg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
+                          RegRow{reg::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength)});
+    return SendBulkRows(*this, rows);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint16_t c = ReciprocalGainCode(gain);
+    const RowList<2> rows(Page(0, s5440::kGainLow, c & 0xFF), Page(0, s5440::kGainHigh, (c >> 8) & 0x07));
+    return SendBulkRows(*this, rows);
+  }
+
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    SetDdrFrame(windowWidth_, windowHeight_);
+    const uint8_t r = Resolution();
+    const int column = r < 3 ? r : 3;
+    const bool high = HighBitDepth(), link = Link();
+    uint32_t line = kLineOther;
+    if (level < 3) {
+      const SpeedLines& t = kLines[level];
+      line = link ? (high ? t.linkHigh : t.link)[column] : (high ? t.noLinkHigh : t.noLink)[column];
+    }
+    if (r == 0) {  // at full resolution the line follows the window's width
+      line = 32 + static_cast<uint32_t>(uint64_t{windowWidth_} * line / 5440u);
+      const uint32_t least = link ? 720 : 7200;
+      if (line < least) line = least;
+    }
+    lineLength_ = static_cast<int32_t>(line);
+    return bWriteReg(reg::kLineLength, static_cast<uint16_t>(line));
+  }
+
+  void SetHighBitDepth(bool) override {  // 20
+    bWriteReg(reg::kFlush, 1);
+    host::SleepMs(1);
+    bFifoReset();
+    host::SleepMs(1);
+    bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    bWriteReg(reg::kFlush, 0);
+    SetWindow(windowWidth_, windowHeight_, windowX_, windowY_);
+  }
+
+  HRESULT Trigger(uint16_t n) override;  // 23
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    static constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
+    NormalizeRoiRule(rect, kRoi, Resolution(), RowWidth(), RowHeight());
+    return S_OK;
+  }
+
+  HRESULT SetFan(int32_t on) override {  // 35
+    if (on) return bWriteReg(0x4900, 0);
+    powerSwitch = 0;
+    bWriteReg(0x4200, 0);
+    return bWriteReg(0x4A00, 0);
+  }
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    const auto c = static_cast<uint8_t>(HighBitDepth() ? level >> 2 : level << 2);
+    return bWriteReg(0x1000, static_cast<uint16_t>(0x4500 + c));
+  }
+
+  HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    if (!temperature) return E_POINTER;
+    const float t = GetBoardTemp();
+    if (t <= -2730.0f) return E_FAIL;
+    *temperature = static_cast<int16_t>(t * 10.0f);
+    return S_OK;
+  }
+
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+
+  HRESULT SensorInit(uint32_t) override {
+    HRESULT hr = SendBulkRows(*this, StartRows(HighBitDepth()));
+    if (hr < 0) return hr;
+    WriteModeTable();
+    if ((hr = bWriteReg(reg::kTriggerMode, 1)) < 0 || (hr = bWriteReg(0x1F0F, 1)) < 0) return hr;
+    if (triggerMode) return S_OK;
+    hr = Trigger(0xFFFF);
+    return hr < 0 ? hr : S_OK;
+  }
+
+  HRESULT Standby() override { return bWriteReg(reg::kGate, 0); }
+
+ private:
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
+  void SetDdrFrame(uint16_t w, uint16_t h);
+  void WriteModeTable();
+  HRESULT Flush();
+
+  bool longExposure_ = false;
+  uint16_t windowWidth_ = 5440, windowHeight_ = 3728, windowX_ = 0, windowY_ = 0;
+  uint16_t frameSlots_ = 0;
+};
+
+// The frame memory for a window: slot size, slot count and the frame in
+// 16-byte words, as the board lays frames out.
+void E3cmos20000kpb::SetDdrFrame(uint16_t w, uint16_t h) {
+  const bool high = HighBitDepth();
+  const uint32_t p = uint32_t{w} * h;
+  const uint32_t slot = (high ? 2 * p : p) + 4096;
+  frameSlots_ = static_cast<uint16_t>(512000000u / slot - 1);
+  const uint32_t words = (high ? p / 8 : p / 16) + 4;
+  const uint32_t all = uint32_t{frameSlots_} * slot;
+  const RowList<8> rows(RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : frameSlots_)},
+                        RegRow{0xB800, static_cast<uint16_t>(slot & 0xFFF8)},
+                        RegRow{0xBA00, static_cast<uint16_t>(slot >> 16)}, RegRow{0xBC00, static_cast<uint16_t>(all)},
+                        RegRow{0xBE00, static_cast<uint16_t>(all >> 16)},
+                        RegRow{0x5A00, static_cast<uint16_t>((words % 64) << 8)},
+                        RegRow{0x5C00, static_cast<uint16_t>(words / 64)},
+                        RegRow{0x5E00, static_cast<uint16_t>((words / 64) >> 16)});
+  SendBulkRows(*this, rows);
+}
+
+HRESULT E3cmos20000kpb::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  windowWidth_ = w;
+  windowHeight_ = h;
+  windowX_ = x;
+  windowY_ = y;
+  const uint8_t r = Resolution();
+  if (r <= 3) {
+    RowList<8> rows;
+    uint16_t top = static_cast<uint16_t>(y + kCropBias[r][1]);
+    if (r == 0 && !HighBitDepth()) {  // the sensor reads from row y and centres the rest
+      const int32_t left = (3648 - int32_t{h}) / 2;
+      rows.Add(Page(0, 0x6F, y & 0xFF));
+      rows.Add(Page(0, 0x70, (y >> 8) & 0x0F));
+      rows.Add(Page(0, 0x71, left & 0xFF));
+      rows.Add(Page(0, 0x72, (left >> 8) & 0x07));
+      top = kCropBias[0][1];
+    }
+    rows.Add(RegRow{reg::kCropWidth, static_cast<uint16_t>(w / 4)});
+    rows.Add(RegRow{reg::kCropHeight, h});
+    rows.Add(RegRow{reg::kCropLeft, static_cast<uint16_t>((x + kCropBias[r][0]) / 4)});
+    rows.Add(RegRow{reg::kCropTop, top});
+    SendBulkRows(*this, rows);
+  }
+  return ReapplySpeed();
+}
+
+void E3cmos20000kpb::WriteModeTable() {
+  const uint8_t r = Resolution();
+  if (r <= 3) {
+    const bool high = HighBitDepth();
+    const Mode& m = r == 0 && high ? kFullHigh : kModes[r];
+    const RowList<7> rows(Page(0, 0x03, m.r03), Page(0, 0x04, m.r04), Page(0, 0x05, m.r05), Page(0, 0x06, m.r06),
+                          Page(0, 0x07, m.r07), RegRow{0x0400, m.board},
+                          RegRow{sonyreg::kHighBitDepth, static_cast<uint16_t>(high ? 1 : 0)});
+    SendBulkRows(*this, rows);
+  }
+  SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  ReapplySpeed();
+}
+
+// The FIFO reset and the frame memory flushed; the first failure ends it.
+HRESULT E3cmos20000kpb::Flush() {
+  HRESULT hr = bFifoReset();
+  if (hr < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bWriteReg(reg::kFlush, 1)) < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bWriteReg(reg::kFlush, 0)) < 0) return hr;
+  host::SleepMs(1);
+  return hr;
+}
+
+// Rows of the trigger slot. The sensor's trigger bit (page 0 register 0x08)
+// and board register 0x1F03 arm the long-exposure program; the gate is
+// 0x0100. The pause after the stop rows of 0xFFFF is written there as a
+// write of register 0xFFFF, the pause row of the register programs.
+constexpr RegRow kStopped[] = {{0x1F03, 0}, Page(0, 0x08, 0x00), Page(0, 0x00, 0x00), {reg::kGate, 0}, Pause(1)};
+constexpr RegRow kLongArm[] = {Page(0, 0x08, 0x00), {0x1F0F, 0}, {reg::kGate, 0}, {reg::kGate, 1}, Pause(10),
+                               {reg::kGate, 0},     Pause(1),    {0x1F0F, 1}};
+constexpr RegRow kLongRun[] = {Pause(1),    Page(0, 0x08, 0x01), {0x1F03, 1},    {reg::kFlush, 1}, Pause(1),
+                               {reg::kFlush, 0}, Pause(1),      {reg::kGate, 1}, Pause(10),      {0x1F03, 1}};
+constexpr RegRow kLongUndo[] = {{0x1F03, 0}, Page(0, 0x08, 0x00), Page(0, 0x00, 0x00)};
+
+HRESULT E3cmos20000kpb::Trigger(uint16_t n) {  // 23
+  HRESULT hr = S_OK;
+  if (n == 0 || n == 0xFFFF) {
+    if ((hr = SendBulkRows(*this, kStopped)) < 0 || (hr = Flush()) < 0) return hr;
+    if (n == 0xFFFF && (hr = bWriteReg(reg::kGate, 0xFFFF)) < 0) return hr;
+    longExposure_ = false;
+  }
+  if (Pl().CurExpoTime() > kLongExposureUs) {
+    if (n != 1) return S_OK;
+    if ((hr = SendBulkRows(*this, kLongArm)) < 0 || (hr = bFifoReset()) < 0 ||
+        (hr = SendBulkRows(*this, kLongRun)) < 0)
+      return hr;
+    longExposure_ = true;
+    return S_OK;
+  }
+  if (longExposure_)
+    for (const RegRow& r : kLongUndo)
+      if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
+  if ((hr = bWriteReg(reg::kGate, 0)) < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = Flush()) < 0 || (hr = bWriteReg(reg::kGate, n)) < 0) return hr;
+  longExposure_ = false;
+  return S_OK;
+}
+
+}  // namespace
+
+ICam* CreateE3cmos20000kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<E3cmos20000kpb>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,105 @@
+// The Sony-sensor boards of the first generation: a sensor behind the
+// board's bridge registers (or its I2C master), the board timing lines
+// (0x8000) and frames (0x4000/0x5000) and gating the stream (0x0A00). A
+// model is a constexpr SonyBoardSensor (its chip check, gate, trailer, line
+// tables and programs) plus the formulas that differ; SonyBoardBase holds
+// what every such model does the same way.
+#pragma once
+
+#include <cstdint>
+
+#include "device/catalogue.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/pl_usb.h"
+
+namespace vantrel {
+
+// Board registers of these models.
+namespace sonyreg {
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kBinMode = 0x2000;
+constexpr uint16_t kGate = 0x0A00;
+constexpr uint16_t kFan = 0x0C00;
+constexpr uint16_t kFrameLengthHigh = 0x4000;
+constexpr uint16_t kFrameLengthLow = 0x5000;
+constexpr uint16_t kLineLength = 0x8000;
+constexpr uint16_t kRealtime = 0xB000;
+constexpr uint16_t kFpgaVersion = 0xFEFF;
+}  // namespace sonyreg
+
+struct SonyBoardSensor {
+  BoardChipCheck open{};    // the open's chip check (none: transport only)
+  uint32_t gatePauseMs = 0;  // between the gate's two writes
+  uint16_t frameExtraBytes = 4;
+  int32_t initialLine = 0;
+};
+
+// Shared model constants: 4 bytes after each frame, the board's white
+// balance and matrix switched on.
+constexpr UsbModelConsts SonyBoardConsts(uint16_t extraBytes = 4) {
+  UsbModelConsts c;
+  c.trailerBytes = extraBytes;
+  c.ispStages = ispstage::kWb | ispstage::kMatrix;
+  c.legacyStart = true;
+  return c;
+}
+
+class SonyBoardBase : public CSonyCmos {
+ public:
+  HRESULT Trigger(uint16_t count) override { return Gate(count); }            // 23
+  void SetTriggerMode() override;                                               // 22
+  HRESULT NormalizeRoi(RECT* rect) override;                                    // 25
+  HRESULT SetRealtime(bool on) override;                                        // 50
+  HRESULT GetFpgaVersion(uint16_t* version) override;                           // 146
+  // 156: the rectangle (all zero: the resolution's whole frame) to the
+  // model's window writer.
+  HRESULT WriteRoi(const RECT* rect) override;
+
+  // The stream gate: 0 first, then n only when that went (the model's pause
+  // between them).
+  HRESULT Gate(uint16_t n);
+
+ protected:
+  SonyBoardBase(const SonyBoardSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  virtual PlBase& Pl() = 0;
+
+  HRESULT OpenBoard();
+  uint8_t Resolution();
+  uint32_t RowWidth();
+  uint32_t RowHeight();
+  bool HighBitDepth();
+  bool Link() const;  // a registration on a link faster than USB 2.0
+  HRESULT ReapplySpeed();
+  // The resolution a still switch goes to: the still resolution on the way
+  // in, remembering the preview's; the preview's again on the way out (the
+  // camera object names the still resolution both times).
+  uint8_t StillTarget(uint32_t res, int32_t entering) { return still_.Target(Resolution(), res, entering); }
+  // The model's window writer; none by default.
+  virtual HRESULT SetWindow(uint16_t, uint16_t, uint16_t, uint16_t) { return S_OK; }
+  HRESULT Run(const RegProgram& p);
+  // The gate opened, a run of 600 ms, closed, and opened again unless in
+  // trigger mode; the first failing gate write when `stops`.
+  HRESULT RunInGate(bool stops);
+
+  const SonyBoardSensor& sensor_;
+  int32_t lineLength_;
+  bool realtime_ = false;  // the camera object's real-time setting (slot 50)
+  StillReturn still_;
+};
+
+template <class CModel>
+class SonyBoard : public SonyBoardBase, public PlUsb<CModel> {
+ public:
+  HRESULT OpenUSB() override { return OpenBoard(); }
+
+ protected:
+  SonyBoard(const SonyBoardSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyBoardBase(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
+  PlBase& Pl() override { return *this; }
+};
+
+}  // namespace vantrel

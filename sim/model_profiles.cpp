@@ -1,0 +1,243 @@
+// Per-model profiles of the simulated cameras: for each product identifier
+// what its board reports (chip identifier and where the model reads it,
+// board and FPGA versions, firmware revision), how its frames travel
+// (trailer form and clock, markers, sample width, frame geometry from the
+// window registers the model writes) and how fast its sensor runs (pixel
+// clock, line- and frame-length registers). One row per model, its values
+// set by name; a row holds what differs from the simulator's defaults.
+// Tests still override any field through vsim_add.
+#include "model_profiles.h"
+
+namespace vsim {
+namespace {
+
+// A row of the table, built field by field.
+class ModelProfile {
+  template <typename Set>
+  constexpr ModelProfile With(Set&& set) const {
+    ModelProfile m = *this;
+    set(m.c_);
+    return m;
+  }
+
+ public:
+  constexpr explicit ModelProfile(uint16_t product, uint16_t secondProduct = 0)
+      : product_(product), second_(secondProduct) {}
+
+  // Identity: where the model reads its chip identifier.
+  constexpr ModelProfile Chip(uint8_t read, uint16_t reg, uint16_t id) const {
+    return With([&](VsimConfig& c) { c.chipRead = read; c.chipRegister = reg; c.chipId = id; });
+  }
+  // The board version byte (request 0x10) and word (register 0xFE00).
+  constexpr ModelProfile Versions(uint8_t byte, uint16_t word) const {
+    return With([&](VsimConfig& c) { c.fpgaVersion = byte; c.boardVersion = word; });
+  }
+  // A version word in a board register of its own.
+  constexpr ModelProfile VersionWord(uint16_t reg, uint16_t word) const {
+    return With([&](VsimConfig& c) { c.versionRegister = reg; c.versionWord = word; });
+  }
+  constexpr ModelProfile Revision(uint16_t bcd) const { return With([&](VsimConfig& c) { c.revision = bcd; }); }
+  constexpr ModelProfile Endpoint(uint8_t e) const { return With([&](VsimConfig& c) { c.frameEndpoint = e; }); }
+  // Frames: the sensor's full size, colour or not, sample bits.
+  constexpr ModelProfile Sensor(uint16_t w, uint16_t h, bool mono, uint8_t bits) const {
+    return With([&](VsimConfig& c) {
+      c.width = w;
+      c.height = h;
+      c.mono = mono;
+      c.bitDepth = bits;
+      c.bytesPerPixel = bits > 8 ? 2 : 1;
+    });
+  }
+  // Samples in 16 bits while this board register is non-zero.
+  constexpr ModelProfile WideSamplesAt(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.bitDepthRegister = reg; c.bytesPerPixel = 1; });
+  }
+  constexpr ModelProfile Trailer(uint16_t bytes) const { return With([&](VsimConfig& c) { c.trailerBytes = bytes; }); }
+  constexpr ModelProfile Markers() const { return With([&](VsimConfig& c) { c.frameMarkers = 1; }); }
+  // The board's crop: width register (in `unit` pixels) and height register.
+  constexpr ModelProfile Crop(uint16_t width, uint16_t height, uint8_t unit) const {
+    return With([&](VsimConfig& c) {
+      c.cropWidthRegister = width;
+      c.cropHeightRegister = height;
+      c.cropWidthUnit = unit;
+    });
+  }
+  // Frame sizes by the readout mode in `reg` (0, 1, 2, 3).
+  constexpr ModelProfile Modes(uint16_t reg, const uint16_t (&sizes)[4][2]) const {
+    return With([&](VsimConfig& c) {
+      c.modeRegister = reg;
+      for (int i = 0; i < 4; ++i) {
+        c.modeSizes[i][0] = sizes[i][0];
+        c.modeSizes[i][1] = sizes[i][1];
+      }
+    });
+  }
+  // The board bins its crop by mode (the value of `reg`: 0, 1, 2, 3).
+  constexpr ModelProfile BinsByMode(uint16_t reg, const uint8_t (&factors)[4]) const {
+    return With([&](VsimConfig& c) {
+      c.modeRegister = reg;
+      for (int i = 0; i < 4; ++i) c.modeBinning[i] = factors[i];
+    });
+  }
+  // Pixels per unit of the crop width by mode (the value of `reg`).
+  constexpr ModelProfile CropUnitsByMode(uint16_t reg, const uint8_t (&units)[4]) const {
+    return With([&](VsimConfig& c) {
+      c.modeRegister = reg;
+      for (int i = 0; i < 4; ++i) c.modeCropUnits[i] = units[i];
+    });
+  }
+  constexpr ModelProfile Bridge(uint16_t base) const { return With([&](VsimConfig& c) { c.bridgeBase = base; }); }
+  constexpr ModelProfile BulkTarget(uint16_t target) const {
+    return With([&](VsimConfig& c) { c.bulkBoardTarget = target; });
+  }
+  // Sensor timing: pixel clock, line-length register, frame-length registers.
+  constexpr ModelProfile Timing(uint32_t clockKHz, uint16_t line, uint16_t frameHigh, uint16_t frameLow) const {
+    return With([&](VsimConfig& c) {
+      c.pixelClockKHz = clockKHz;
+      c.lineLengthRegister = line;
+      c.frameLengthRegisters[0] = frameHigh;
+      c.frameLengthRegisters[1] = frameLow;
+    });
+  }
+
+  constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
+  void ApplyTo(VsimConfig* out) const {
+    const uint16_t product = out->product, vendor = out->vendor;
+    const VsimConfig& c = c_;
+    // Only the fields the row sets replace the defaults.
+    if (c.chipRead || c.chipRegister || c.chipId) {
+      out->chipRead = c.chipRead;
+      out->chipRegister = c.chipRegister;
+      out->chipId = c.chipId;
+    }
+    if (c.fpgaVersion || c.boardVersion) {
+      out->fpgaVersion = c.fpgaVersion;
+      out->boardVersion = c.boardVersion;
+    }
+    if (c.revision) out->revision = c.revision;
+    if (c.frameEndpoint) out->frameEndpoint = c.frameEndpoint;
+    if (c.width) {
+      out->width = c.width;
+      out->height = c.height;
+      out->mono = c.mono;
+      out->bitDepth = c.bitDepth;
+      out->bytesPerPixel = c.bytesPerPixel;
+    }
+    out->bitDepthRegister = c.bitDepthRegister;
+    if (c.bitDepthRegister) out->bytesPerPixel = 1;
+    out->trailerBytes = c.trailerBytes;
+    out->frameMarkers = c.frameMarkers;
+    if (c.cropWidthRegister) {
+      out->cropWidthRegister = c.cropWidthRegister;
+      out->cropHeightRegister = c.cropHeightRegister;
+      out->cropWidthUnit = c.cropWidthUnit;
+    }
+    out->modeRegister = c.modeRegister;
+    for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
+    for (int i = 0; i < 4; ++i) out->modeCropUnits[i] = c.modeCropUnits[i];
+    for (int i = 0; i < 4; ++i) {
+      out->modeSizes[i][0] = c.modeSizes[i][0];
+      out->modeSizes[i][1] = c.modeSizes[i][1];
+    }
+    if (c.bridgeBase) out->bridgeBase = c.bridgeBase;
+    out->bulkBoardTarget = c.bulkBoardTarget;
+    out->versionRegister = c.versionRegister;
+    out->versionWord = c.versionWord;
+    out->pixelClockKHz = c.pixelClockKHz;
+    out->lineLengthRegister = c.lineLengthRegister;
+    out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
+    out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
+    out->product = product;
+    out->vendor = vendor;
+  }
+
+ private:
+  uint16_t product_, second_;
+  VsimConfig c_{};
+};
+
+// Sony-sensor boards: the sensor behind the board's bridge registers, whose
+// pages the simulator keeps from 0x7000 on (page p, register a at
+// 0x7000 + p x 0x100 + a), the stream on endpoint 1, the board's high-bit-depth
+// switch at 0x0200, line length 0x8000 and frame length 0x4000/0x5000.
+constexpr uint16_t kBridgePages = 0x7000;
+constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
+  return ModelProfile(product, second)
+      .Endpoint(1)
+      .Bridge(kBridgePages)
+      .WideSamplesAt(0x0200);
+}
+
+constexpr uint16_t kNoModes[4][2] = {};
+constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
+constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
+constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};
+constexpr uint16_t k1920Modes[4][2] = {{1920, 1200}, {960, 600}, {0, 0}, {0, 0}};
+constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0}};
+
+// CMOS boards: board registers by request 0x0D, the sensor's by 0x0B, its
+// identifier read with the 3-byte form of request 0x0A, frames on endpoint 2,
+// 8-bit samples, the crop at 0x8200 (units of 4) and 0x8400.
+constexpr ModelProfile CmosBoard(uint16_t product) {
+  return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4);
+}
+
+// clang-format off
+constexpr ModelProfile kProfiles[] = {
+    // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
+    // version word 259 (in 0xFEFF) selects the new tables.
+    CmosBoard(0x1107).Sensor(2048, 1536, false, 8).Timing(64000, 0x8000, 0x4000, 0x5000),
+    CmosBoard(0x1381).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4).VersionWord(0xFEFF, 259)
+        .Timing(27000, 0x8000, 0x4000, 0x5000),
+    // UCMOS05100KPB and UCMOS05300KPA: the sensor's identifier 0x10, 0x00 in register 0x3011.
+    // UCMOS05100KPB bins its crop 2 x 2 in readout mode 2 (640 x 480 from 1280 x 960).
+    CmosBoard(0x128C).Chip(VSIM_CHIP_SENSOR, 0x3011, 0x0010).Sensor(2592, 1944, false, 8)
+        .BinsByMode(0x2000, kBinnedAtMode2).Timing(48000, 0x8000, 0x4000, 0x5000),
+    CmosBoard(0x1108).Chip(VSIM_CHIP_SENSOR, 0x3011, 0x0010).Sensor(3072, 1728, false, 8)
+        .Timing(128000, 0x8000, 0x4000, 0x5000),
+    // UCMOS05100KPA: chip register 0xFFFF read as the FPGA's, crop in units of 8, 24 MHz.
+    CmosBoard(0x1208).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x335A).Sensor(2592, 1944, false, 8).Crop(0xA200, 0xA400, 8)
+        .Timing(24000, 0x8000, 0x4000, 0x5000),
+    // UCMOS06600KPA and UCMOS08300KPA: chip register 0xFFFF read as the FPGA's; crops in units of 6
+    // (UCMOS08300KPA's binned mode in units of 4); 36 MHz.
+    CmosBoard(0x117D).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x326A).Sensor(3072, 2160, false, 8).Crop(0xA200, 0xA400, 6)
+        .Timing(36000, 0x8000, 0x4000, 0x5000),
+    ModelProfile(0x117C, 0x1220).Endpoint(2).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x274A).Sensor(3840, 2160, false, 8)
+        .Crop(0xA200, 0xA400, 6).CropUnitsByMode(0x2000, kFoursAtMode1).Timing(36000, 0x8000, 0x4000, 0x5000),
+    // E3CMOS00390KMA/KPA: chip 0x287A in board register 0xFFFF, 4 bytes after each frame, 74 MHz.
+    SonyBoard(0x117E, 0x117F).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Sensor(720, 540, true, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 4).Timing(74000, 0x8000, 0x4000, 0x5000),
+    SonyBoard(0x1180, 0x1181).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Sensor(720, 540, false, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 4).Timing(74000, 0x8000, 0x4000, 0x5000),
+    // E3CMOS02300KMA/KPB: chip 0x230B at 0xFFFF, board version byte 1: a marker before and after each frame.
+    SonyBoard(0x1152, 0x1153).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Versions(1, 0x0102).Sensor(1920, 1200, true, 12)
+        .Markers().Crop(0xA200, 0xA400, 1).Timing(49700, 0x8000, 0x4000, 0x5000),
+    SonyBoard(0x1154, 0x1155).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Versions(1, 0x0102).Sensor(1920, 1200, false, 12)
+        .Markers().Crop(0xA200, 0xA400, 1).Timing(49700, 0x8000, 0x4000, 0x5000),
+    // E3CMOS02300KPA: chip 0x39 in sensor register 0x3010 over I2C; size by the bin mode at 0x2000.
+    SonyBoard(0x400C, 0x400D).Chip(VSIM_CHIP_I2C, 0x3010, 0x39).Sensor(1920, 1200, false, 12).Trailer(4)
+        .Modes(0x2000, k1920Modes).Timing(147727, 0x8000, 0x4000, 0x5000),
+    // E3CMOS06300KMA/KPA: chip 0x07 in sensor register 0x3037 over I2C.
+    SonyBoard(0x1150, 0x1151).Chip(VSIM_CHIP_I2C, 0x3037, 0x07).Sensor(3072, 2048, true, 14).Trailer(4)
+        .Modes(0x2000, k3072Modes).Timing(31169, 0x8000, 0x4000, 0x5000),
+    SonyBoard(0x1100, 0x1101).Chip(VSIM_CHIP_I2C, 0x3037, 0x07).Sensor(3072, 2048, false, 14).Trailer(4)
+        .Modes(0x2000, k3072Modes).Timing(31169, 0x8000, 0x4000, 0x5000),
+    // E3CMOS20000KPA: chip 0x183A at 0xFFFF, three readout modes by 0x2000, 48 MHz.
+    SonyBoard(0x114E, 0x114F).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).Sensor(5440, 3648, false, 12).Trailer(4)
+        .Modes(0x2000, k5440Modes).Timing(48000, 0x8000, 0x4000, 0x5000),
+    // E3CMOS20000KPB: the later board: chip at 0xFF00, bulk lists, crop 0x0800/0x0900, 68-byte trailer
+    // (180 MHz ticks), line length 0x0700 and frame length 0x0500/0x0600 at 49 MHz.
+    SonyBoard(0x1495, 0x1496).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0105).Sensor(5440, 3648, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .Timing(49000, 0x0700, 0x0500, 0x0600),
+};
+// clang-format on
+
+}  // namespace
+
+void ApplyModelProfile(VsimConfig* out) {
+  for (const ModelProfile& p : kProfiles)
+    if (p.Names(out->product)) p.ApplyTo(out);
+}
+
+}  // namespace vsim

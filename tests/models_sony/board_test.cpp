@@ -1,0 +1,147 @@
+// The Sony-sensor board models' open and frame read on simulated cameras:
+// chip identifiers that never show, frames whose markers differ, and a stop
+// while a read waits out a long exposure's time-out.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "base/trace.h"
+#include "camera/events.h"
+#include "models_sony/sony_camera.h"
+#include "support/debug_capture.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
+
+void WrongChip(VsimConfig& c) { c.chipId = static_cast<uint16_t>(c.chipId ^ 0x5A5A); }
+
+// Each board's open polls its own register for its own identifier; one that
+// never shows fails the open after 2 s of the simulator's clock, not of real time.
+TEST(SonyBoards, ChipIdentifierThatNeverShowsFailsTheOpenOnTheVirtualClock) {
+  const uint16_t products[] = {0x117E, 0x1152, 0x400C, 0x114E, 0x1495};
+  for (const uint16_t product : products) {
+    SCOPED_TRACE(product);
+    const auto realStart = std::chrono::steady_clock::now();
+    const uint64_t virtualStart = vsim_clock_us();
+    CmosCamera cam(product, WrongChip);
+    ASSERT_NE(nullptr, cam.handle);
+    EXPECT_EQ(kChipTimeout, cam.Impl()->EnsureOpen());
+    EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::milliseconds(1500));
+  }
+}
+
+// The sensors checked by the start-up instead: the start-up fails, on the
+// virtual clock too.
+TEST(SonyBoards, ChipIdentifierThatNeverShowsFailsTheStartUp) {
+  for (const uint16_t product : {uint16_t{0x1150}, uint16_t{0x1100}}) {
+    SCOPED_TRACE(product);
+    CmosCamera cam(product, WrongChip);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    const uint64_t virtualStart = vsim_clock_us();
+    EXPECT_EQ(kChipTimeout, cam.Api()->StartCamera(0));
+    EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
+  }
+}
+
+TEST(SonyBoards, TheRightChipIdentifierOpens) {
+  const uint16_t products[] = {0x117E, 0x1180, 0x1152, 0x1154, 0x400C, 0x1150, 0x1100, 0x114E, 0x1495};
+  for (const uint16_t product : products) {
+    SCOPED_TRACE(product);
+    CmosCamera cam(product);
+    EXPECT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  }
+}
+
+struct Counts {
+  std::atomic<uint32_t> frames{0}, errors{0};
+};
+void OnFrame(const void* data, const FrameInfo*, int32_t, void* ctx) {
+  if (data) ++static_cast<Counts*>(ctx)->frames;
+}
+void OnEvent(uint32_t e, void* ctx) {
+  if (e == evt::kError || e == evt::kDisconnected) ++static_cast<Counts*>(ctx)->errors;
+}
+template <typename Pred>
+bool Eventually(Pred pred) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// A frame whose closing marker differs from its leading one is dropped, and
+// the stream goes on with the next frames.
+TEST(SonyBoards, FramesWithDifferingMarkersAreDroppedAndTheStreamGoesOn) {
+  CmosCamera cam(0x1152);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  Counts c;
+  ASSERT_TRUE(vsim_fault(cam.id, VSIM_FAULT_MARKER, 0, 3));
+  DebugCapture capture;
+  UpdateLogFlags(0, kLogError);
+  ASSERT_EQ(S_OK, cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, &c, OnEvent, nullptr, &c, nullptr, 0));
+  EXPECT_TRUE(Eventually([&] { return c.frames.load() >= 3; }));
+  EXPECT_EQ(0u, c.errors.load());
+  EXPECT_GE(cam.Pl().framesGrabbed, 3u);
+  cam.Api()->Stop();
+  UpdateLogFlags(kLogError, 0);
+  size_t mismatches = 0;
+  for (const std::string& line : capture.messages()) mismatches += line == "ReadFrame: marker mismatch";
+  EXPECT_EQ(3u, mismatches);
+}
+
+// In trigger mode no frame comes; the read waits with the frame time-out of
+// the longest exposure, and a stop ends it at once.
+TEST(SonyBoards, StopEndsAReadWaitingOutALongExposure) {
+  CmosCamera cam(0x1152);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  Counts c;
+  cam.Dev().triggerMode = 1;
+  ASSERT_EQ(S_OK, cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, &c, OnEvent, nullptr, &c, nullptr, 0));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto begin = std::chrono::steady_clock::now();
+  cam.Api()->Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
+  EXPECT_EQ(0u, c.frames.load());
+}
+
+// Frames a paced simulated sensor sends in `ms` of real time at a speed and
+// an exposure, automatic exposure off.
+uint32_t FramesIn(CmosCamera& cam, uint16_t speed, uint32_t exposureUs, int ms) {
+  Counts c;
+  EXPECT_EQ(S_OK, cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, &c, OnEvent, nullptr, &c, nullptr, 0));
+  cam.Pl().SetAutoExpoEnable(0);
+  cam.Pl().SetExpoTime(exposureUs);
+  cam.Pl().SetSpeed(speed, true);
+  Eventually([&] { return c.frames.load() >= 2; });  // the new timing is in force from here
+  const uint32_t before = c.frames.load();
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  const uint32_t frames = c.frames.load() - before;
+  cam.Api()->Stop();
+  return frames;
+}
+
+// The simulated sensor sends frames at the pace the model programs: line
+// length x frame length / pixel clock. At speed 0 (984 clocks a line) a
+// 100 ms exposure stretches the frame to 7535 lines: 100.2 ms a frame; a
+// 20 ms exposure to 1519 lines: 20.2 ms a frame.
+TEST(SonyBoards, FramesComeAtThePaceTheModelPrograms) {
+  CmosCamera cam(0x117E);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  constexpr int kWindowMs = 600;
+  const uint32_t slow = FramesIn(cam, 0, 100000, kWindowMs);
+  // Frames in the pipeline's queues may arrive a few at a time.
+  EXPECT_LE(slow, kWindowMs * 1000 / 100200 + 4);
+  EXPECT_GE(slow, 2u);
+  const uint32_t fast = FramesIn(cam, 0, 20000, kWindowMs);
+  EXPECT_GT(fast, slow);
+}
+
+}  // namespace
+}  // namespace vantrel::test

@@ -1,0 +1,213 @@
+// Every camera model of the table opens, streams a frame of each of its
+// resolutions and pixel formats and of a region of interest, snaps a still
+// where it has still sizes, stops and closes, on a simulated camera, through
+// a copy of libvantrel.so bound by name as a host binds it. The library's
+// device pauses run on the simulator's clock (VANTREL_SIM_CLOCK=virtual) and
+// the simulated sensors send frames unpaced, so no start-up waits out its
+// pauses in real time.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/hresult.h"
+#include "nerilux.h"
+#include "support/library_copy.h"
+#include "vantrel_sim.h"
+
+namespace vantrel::test {
+namespace {
+
+struct ModelCase {
+  const char* name;
+  uint16_t product;
+};
+
+// One product identifier per model (the USB 3.0 row where there are two).
+constexpr ModelCase kModels[] = {
+    {"UCMOS03100KPA", 0x1107},
+    {"UCMOS03100KPB", 0x1381},
+    {"UCMOS05100KPA", 0x1208},
+    {"UCMOS05100KPB", 0x128C},
+    {"UCMOS05300KPA", 0x1108},
+    {"UCMOS06600KPA", 0x117D},
+    {"UCMOS08300KPA", 0x117C},
+    {"E3CMOS00390KMA", 0x117E},
+    {"E3CMOS00390KPA", 0x1180},
+    {"E3CMOS02300KMA", 0x1152},
+    {"E3CMOS02300KPB", 0x1154},
+    {"E3CMOS02300KPA", 0x400C},
+    {"E3CMOS06300KMA", 0x1150},
+    {"E3CMOS06300KPA", 0x1100},
+    {"E3CMOS20000KPA", 0x114E},
+    {"E3CMOS20000KPB", 0x1495},
+};
+
+// Events of the stream, safe to wait for from the test thread.
+struct Events {
+  std::mutex mutex;
+  std::condition_variable changed;
+  uint32_t images = 0, stills = 0, errors = 0;
+
+  static void On(uint32_t e, void* ctx) {
+    Events& self = *static_cast<Events*>(ctx);
+    {
+      std::lock_guard<std::mutex> lock(self.mutex);
+      if (e == NX_EVENT_IMAGE) ++self.images;
+      if (e == NX_EVENT_STILLIMAGE) ++self.stills;
+      if (e >= 0x80) ++self.errors;
+    }
+    self.changed.notify_all();
+  }
+  bool Wait(uint32_t Events::*counter, uint32_t atLeast) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(20), [&] { return this->*counter >= atLeast || errors; }) &&
+           !errors;
+  }
+};
+
+class ModelsStream : public ::testing::TestWithParam<ModelCase> {
+ protected:
+  void SetUp() override {
+    setenv("VANTREL_SIM", "usb:0547:0001", 1);
+    setenv("VANTREL_SIM_CLOCK", "virtual", 1);
+    sim_ = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(sim_, nullptr) << dlerror();
+    ASSERT_TRUE(lib_.Load()) << dlerror();
+    if (getenv("MODELS_TRACE")) lib_.Bind<HRESULT(int32_t)>("Nerilux_log_Level")(3);
+  }
+  void TearDown() override {
+    unsetenv("VANTREL_SIM_CLOCK");
+    unsetenv("VANTREL_SIM");
+  }
+
+  template <typename Fn>
+  Fn* L(const char* name) {
+    return lib_.Bind<Fn>(name);
+  }
+  template <typename Fn>
+  Fn* S(const char* name) {
+    return BindIn<Fn>(sim_, name);
+  }
+
+  HNerilux Open(uint16_t product) {
+    VsimConfig c{};
+    S<decltype(vsim_default_config)>("vsim_default_config")(product, &c);
+    c.unpaced = 1;
+    const int id = S<decltype(vsim_add)>("vsim_add")(&c);
+    char text[80];
+    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, id);
+    const std::string narrow(text);
+    const std::u16string wide(narrow.begin(), narrow.end());
+    return L<HNerilux(const nx_wchar*)>("Nerilux_Open")(reinterpret_cast<const nx_wchar*>(wide.c_str()));
+  }
+
+  // Starts, waits for a frame, pulls it as 24-bit RGB and stops: the size pulled.
+  std::pair<uint32_t, uint32_t> PullOne(HNerilux h) {
+    Events events;
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
+                        h, Events::On, &events));
+    uint32_t w = 0, hgt = 0;
+    const bool framed = events.Wait(&Events::images, 1);
+    EXPECT_TRUE(framed);
+    if (framed) {
+      auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
+      EXPECT_EQ(S_OK, pull(h, nullptr, 24, &w, &hgt));
+      const std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t{w} * hgt * 3 + 64]);  // filled by the pull
+      EXPECT_EQ(S_OK, pull(h, pixels.get(), 24, &w, &hgt));
+    }
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+    return {w, hgt};
+  }
+
+  LibraryCopy lib_;
+  void* sim_ = nullptr;
+};
+
+TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
+  const ModelCase& m = GetParam();
+  const HNerilux h = Open(m.product);
+  ASSERT_NE(h, nullptr);
+  // Closed when the test leaves, also after a failed assertion.
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  auto resolution = L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_Resolution");
+  auto putSize = L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize");
+  auto formatSupport = L<HRESULT(HNerilux, int8_t, int32_t*)>("Nerilux_get_PixelFormatSupport");
+  auto putOption = L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
+
+  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+  ASSERT_GT(resolutions, 0);
+  int32_t formats = 0;
+  ASSERT_EQ(S_OK, formatSupport(h, -1, &formats));
+  for (uint32_t res = 0; res < static_cast<uint32_t>(resolutions); ++res) {
+    int32_t w = 0, hgt = 0;
+    ASSERT_EQ(S_OK, resolution(h, res, &w, &hgt));
+    ASSERT_EQ(S_OK, putSize(h, res));
+    for (int8_t i = 0; i < formats; ++i) {
+      int32_t format = 0;
+      ASSERT_EQ(S_OK, formatSupport(h, i, &format));
+      SCOPED_TRACE(testing::Message() << "resolution " << res << ", pixel format " << format);
+      ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, format));  // S_FALSE: already so
+      const auto pulled = PullOne(h);
+      EXPECT_EQ(static_cast<uint32_t>(w), pulled.first);
+      EXPECT_EQ(static_cast<uint32_t>(hgt), pulled.second);
+    }
+  }
+  ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8));
+  ASSERT_EQ(S_OK, putSize(h, 0));
+
+  // A region of interest of a quarter of the frame, away from the corner.
+  {
+    SCOPED_TRACE("region of interest");
+    int32_t w = 0, hgt = 0;
+    ASSERT_EQ(S_OK, resolution(h, 0, &w, &hgt));
+    auto putRoi = L<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi");
+    ASSERT_EQ(S_OK, putRoi(h, static_cast<uint32_t>(w / 4) & ~15u, static_cast<uint32_t>(hgt / 4) & ~15u,
+                           static_cast<uint32_t>(w / 2) & ~15u, static_cast<uint32_t>(hgt / 2) & ~15u));
+    uint32_t x = 0, y = 0, rw = 0, rh = 0;
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_Roi")(h, &x, &y,
+                                                                                                       &rw, &rh));
+    const auto pulled = PullOne(h);
+    EXPECT_EQ(rw, pulled.first);
+    EXPECT_EQ(rh, pulled.second);
+    ASSERT_EQ(S_OK, putRoi(h, 0, 0, 0, 0));
+  }
+
+  const HRESULT stills = L<HRESULT(HNerilux)>("Nerilux_get_StillResolutionNumber")(h);
+  for (uint32_t still = 0; still < static_cast<uint32_t>(stills > 0 ? stills : 0); ++still) {
+    SCOPED_TRACE(testing::Message() << "still " << still);
+    int32_t w = 0, hgt = 0;
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_StillResolution")(h, still, &w,
+                                                                                                     &hgt));
+    ASSERT_EQ(S_OK, putSize(h, stills > 1 ? 1 : 0));  // previewing at another size where there is one
+    Events events;
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
+                        h, Events::On, &events));
+    ASSERT_TRUE(events.Wait(&Events::images, 1));
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_Snap")(h, still));
+    const bool snapped = events.Wait(&Events::stills, 1);
+    EXPECT_TRUE(snapped);
+    if (snapped) {
+      auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullStillImage");
+      uint32_t sw = 0, sh = 0;
+      EXPECT_EQ(S_OK, pull(h, nullptr, 24, &sw, &sh));
+      EXPECT_EQ(static_cast<uint32_t>(w), sw);
+      EXPECT_EQ(static_cast<uint32_t>(hgt), sh);
+      const std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t{sw} * sh * 3 + 64]);
+      EXPECT_EQ(S_OK, pull(h, pixels.get(), 24, &sw, &sh));
+    }
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Group1, ModelsStream, ::testing::ValuesIn(kModels),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vantrel::test
