@@ -4,6 +4,7 @@
 // own values (tests override any field through vsim_add).
 #include <cstring>
 
+#include "ccd.h"
 #include "vantrel_sim.h"
 
 namespace {
@@ -92,6 +93,7 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
     out->windowTopBias = b.topBias;
     out->sensorResetRegister = b.reset;
   }
+  vsim::CcdProfile(product, out);
 }
 
 namespace {

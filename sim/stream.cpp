@@ -112,6 +112,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     d.frame.resize(FrameBytes(geometry));
     RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
                 static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d), ProgrammedGain(d));
+    CcdSendOrder(d, geometry, d.frame);
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
@@ -150,6 +151,11 @@ void Run(Device* d) {
                           [d] { return d->stopping; });
       if (d->stopping) return;
       if (d->reads.empty()) continue;
+    }
+    // A CCD frame is read out once its exposure has passed.
+    if (d->frame.empty() && !d->zeroLengthDue && !CcdWaitExposure(*d, lock)) {
+      if (d->stopping) return;
+      continue;
     }
     const PendingRead read = d->reads.front();
     d->reads.pop_front();
