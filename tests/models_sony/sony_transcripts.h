@@ -1,0 +1,82 @@
+// Writes of the Sony-sensor cameras that program their sensor through bulk
+// register lists, written out from their documentation: 'S' a sensor
+// register, 'B' a board register, 'K' the end of one bulk list (the rows
+// before it back to the previous 'K' or single write travel in it), 'R' the
+// FIFO reset, 'P' a pause of at least `value` ms, 'U' any number of rows the
+// documentation leaves unknown.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace vantrel::test::sony {
+
+struct Row {
+  char kind;
+  uint16_t reg;
+  uint16_t value;
+};
+using Rows = std::vector<Row>;
+
+// GPCMOS02000KPA, resolution 0, window 1080 rows, speed 2 on a fast link
+// (line 2222): 10,000 us is 666 lines in a frame of 1110 lines and 462,457
+// ticks of 27 MHz.
+inline const Rows kKpaExposure10ms = {
+    {'S', 0x320C, 0x04}, {'S', 0x320D, 0x57}, {'S', 0x322E, 0x04}, {'S', 0x322F, 0x52}, {'S', 0x3230, 0},
+    {'S', 0x3231, 4},    {'S', 0x320E, 0x04}, {'S', 0x320F, 0x56}, {'S', 0x3E00, 0},    {'S', 0x3E01, 0x29},
+    {'S', 0x3E02, 0xA0}, {'B', 0x0700, 0},    {'B', 0x0500, 7},    {'B', 0x0600, 0xE79}, {'S', 0x0100, 1},
+    {'K', 0, 0}};
+inline const Rows kKpaGain100 = {{'S', 0x3E08, 0x03}, {'S', 0x3E09, 0x40}};
+inline const Rows kKpaGain2620 = {{'S', 0x3E08, 0x07}, {'S', 0x3E09, 0x40}};
+inline const Rows kKpaGain2619 = {{'S', 0x3E08, 0x03}, {'S', 0x3E09, 0x7E}};
+inline const Rows kKpaBlack1 = {{'S', 0x3908, 0x10}, {'S', 0x3907, 0}};
+inline const Rows kKpaTrigger = {{'B', 0x0100, 0}, {'S', 0x0100, 0}, {'P', 0, 5}, {'S', 0x0100, 1}, {'B', 0x0100, 2}};
+inline const Rows kKpaFlush = {{'B', 0xB200, 1}, {'P', 0, 30}, {'B', 0xB200, 0}};
+inline const Rows kKpaStop = {{'B', 0x0100, 0}};
+
+// GPCMOS02000KMB, line 1120, window 1080 rows: 30,000 us is 994 lines,
+// SHS 175, VMAX 1170; 0 us counts as one line, SHS 1168.
+inline const Rows kKmbExposure30ms = {{'S', 0x3001, 1}, {'S', 0x3020, 0xAF}, {'S', 0x3021, 0}, {'S', 0x3022, 0},
+                                      {'S', 0x3001, 0}, {'B', 0x0500, 0},    {'B', 0x0600, 0x492}, {'K', 0, 0}};
+inline const Rows kKmbExposure0 = {{'S', 0x3001, 1}, {'S', 0x3020, 0x90}, {'S', 0x3021, 0x04}, {'S', 0x3022, 0},
+                                   {'S', 0x3001, 0}, {'B', 0x0500, 0},    {'B', 0x0600, 0x492}, {'K', 0, 0}};
+inline const Rows kKmbGain100 = {{'S', 0x3014, 0}};
+inline const Rows kKmbGain1000 = {{'S', 0x3014, 66}};
+inline const Rows kKmbCg1 = {{'S', 0x3009, 0x10}};
+inline const Rows kKmbBlack1 = {{'S', 0x3001, 1}, {'S', 0x300A, 4}, {'S', 0x300B, 0}, {'S', 0x3001, 0}, {'K', 0, 0}};
+inline const Rows kKmbTrigger3 = {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0},      {'P', 0, 1},
+                                  {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0}, {'P', 0, 1},
+                                  {'B', 0x0100, 3}};
+inline const Rows kKmbFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}};
+inline const Rows kKmbStop = {{'B', 0x0100, 0}, {'S', 0x3000, 1}};
+// The start-up: standby, programs A, B (known rows only), the depth table,
+// the full window with the speed and exposure it re-applies, program C, the
+// gate.
+inline const Rows kKmbStartHead = {
+    {'B', 0x0100, 0},    {'S', 0x3003, 1},    {'P', 0, 10},        {'S', 0x3000, 1},    {'B', 0x0200, 0},
+    {'S', 0x305C, 0x18}, {'S', 0x305C, 0x18}, {'S', 0x305D, 0x03}, {'S', 0x305E, 0x20}, {'S', 0x305F, 0x01},
+    {'S', 0x315E, 0x1A}, {'S', 0x3164, 0x1A}, {'S', 0x3444, 0x20}, {'S', 0x3445, 0x25}, {'S', 0x3480, 0x49},
+    {'K', 0, 0},
+    {'S', 0x3004, 0x10}, {'S', 0x300F, 0x00}, {'S', 0x3010, 0x21}, {'S', 0x3011, 0x02}, {'S', 0x3012, 0x64},
+    {'U', 0, 0},
+    {'S', 0x3451, 0x00}, {'S', 0x3452, 0xFF}, {'S', 0x3453, 0x00}, {'S', 0x3454, 0x37}, {'S', 0x3455, 0x00},
+    {'K', 0, 0},
+    {'B', 0x0400, 0},    {'S', 0x303A, 0x0A}, {'S', 0x3005, 0},    {'S', 0x3007, 0x40}, {'S', 0x3013, 0x00},
+    {'S', 0x3046, 0},    {'S', 0x3129, 0x1D}, {'S', 0x317C, 0x12}, {'S', 0x31EC, 0x37}, {'S', 0x3405, 0x00},
+    {'S', 0x3407, 0x03}, {'S', 0x3443, 0x03}, {'S', 0x3441, 0x0A}, {'S', 0x3442, 0x0A}, {'S', 0x3472, 0x9C},
+    {'S', 0x3473, 0x07}, {'S', 0x3414, 0x0A}, {'S', 0x3418, 0x49}, {'S', 0x3419, 0x04}, {'K', 0, 0},
+    {'S', 0x3040, 0},    {'S', 0x3041, 0},    {'S', 0x3042, 0x94}, {'S', 0x3043, 0x07}, {'S', 0x303C, 0},
+    {'S', 0x303D, 0},    {'S', 0x303E, 0x48}, {'S', 0x303F, 0x04}, {'B', 0x0800, 480}, {'B', 0x0900, 1080},
+    {'B', 0x0A00, 1},    {'B', 0x0B00, 11},   {'K', 0, 0}};
+inline const Rows kKmbStartTail = {{'S', 0x300C, 0x00}, {'S', 0x300D, 0x00}, {'S', 0x300E, 0xF0}, {'S', 0x3000, 0x00},
+                                   {'S', 0x3003, 0x00}, {'K', 0, 0},          {'B', 0x0100, 0xFFFF},
+                                   {'B', 0xEE00, 1}};
+
+// GPCMOS08300KPB at resolution 1 (1920 x 1080), speed 2 (line 150): 1000 us
+// is 160 lines of the fixed 2250-line frame.
+inline const Rows kKpb8Exposure1ms = {{'S', 0x3001, 1}, {'S', 0x3050, 0x2A}, {'S', 0x3051, 0x08}, {'S', 0x3052, 0},
+                                      {'S', 0x3001, 0}, {'B', 0x0500, 0},    {'B', 0x0600, 0x8CA}, {'K', 0, 0}};
+inline const Rows kKpb8Gain100 = {{'S', 0x3001, 1}, {'S', 0x3090, 0}, {'S', 0x3091, 0}, {'S', 0x3001, 0}, {'K', 0, 0}};
+inline const Rows kKpb8Black1 = {{'S', 0x30E2, 4}, {'S', 0x30E3, 0}, {'K', 0, 0}};
+
+}  // namespace vantrel::test::sony
