@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "device.h"
+#include "sony_bulk.h"
 #include "host/overlapped.h"
 #include "usb/mask.h"
 
@@ -185,7 +186,8 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       d.guideEndUs = NowUs() + (uint64_t{q.value} * 30 + q.index) * 1000;
       break;
     case 0x08: CcdAfeWrite(d, q.data, q.length); break;
-    case 0x01: case 0x11: case 0x17: case 0x22: case 0x23: case 0x25: case 0x2A:
+    case 0x22: SonyBulkWrite(d, q.data, q.length); break;
+    case 0x01: case 0x11: case 0x17: case 0x23: case 0x25: case 0x2A:
     case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x87: case 0x88: case 0x89: case 0x8A: case 0x8B: case 0xED: break;
     case 0x92: case 0x93: case 0x94: case 0x95: break;  // board words and ports: zeros read back
     case 0x29: case 0x33: case 0xFE: break;  // the update steps the programming port leaves

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "device.h"
+#include "sony_bulk.h"
 
 namespace vsim {
 
@@ -22,7 +23,7 @@ void Device::Record(VsimRecord record) {
 
 VsimConfig FrameGeometry(const Device& d) {
   VsimConfig c = d.config;
-  if (CcdGeometry(d, &c)) return c;
+  if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
   const uint32_t width = d.fpga[c.cropWidthRegister] * (c.cropWidthUnit ? c.cropWidthUnit : 1u);
   const uint32_t height = d.fpga[c.cropHeightRegister];

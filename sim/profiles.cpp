@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ccd.h"
+#include "sony_bulk.h"
 #include "vantrel_sim.h"
 
 namespace {
@@ -94,6 +95,7 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
     out->sensorResetRegister = b.reset;
   }
   vsim::CcdProfile(product, out);
+  vsim::SonyBulkProfile(product, out);
 }
 
 namespace {

@@ -9,6 +9,8 @@
 // by enumeration, and opening it fails cleanly.
 #include "models/group01/catalogue_rows.h"
 
+#include <cstring>
+
 #include "models/group01/factories.h"
 
 namespace vantrel {
@@ -171,6 +173,11 @@ class Model {
     return With([&](Model& m) { m.s_.expoMin = min; m.s_.expoMax = max; m.s_.expoDef = def; });
   }
   constexpr Model Factory(ModelFactory create) const { return With([&](Model& m) { m.s_.factory = create; }); }
+  // The model's start-up programs are known only in part: it runs against
+  // the simulated cameras only, and the rows not known are never sent.
+  constexpr Model SimulatorOnly() const { return With([&](Model& m) { m.simulatorOnly_ = true; }); }
+  constexpr bool IsSimulatorOnly() const { return simulatorOnly_; }
+  constexpr const char* InternalName() const { return cls_; }
 
   constexpr bool Twin() const { return name2_ != nullptr; }
   // The model's row, or with `usb2` its USB 2.0 twin's.
@@ -211,6 +218,7 @@ class Model {
   const char16_t* name2_ = nullptr;
   const char* cls_;
   uint16_t pid_ = 0, pid2_ = 0;
+  bool simulatorOnly_ = false;
   ModelSlot s_ = Shared();
 };
 
@@ -335,7 +343,7 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes1920x1080at140).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos02000kmb).SimulatorOnly(),
     Model(u"GPCMOS02000KPB", "gpcmos02000kpb").Usb3(0x1487, 0x1488, u"GPCMOS02000KPB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLensPorts).Speed(2, 2)
@@ -434,5 +442,11 @@ constexpr std::array<ModelSlot, kGroup01RowCount> BuildRows() {
 }  // namespace
 
 constexpr std::array<ModelSlot, kGroup01RowCount> kGroup01Rows = BuildRows();
+
+bool Group01SimulatorOnly(const char* internalName) {
+  for (const Model& m : kModels)
+    if (internalName && std::strcmp(m.InternalName(), internalName) == 0) return m.IsSimulatorOnly();
+  return false;
+}
 
 }  // namespace vantrel

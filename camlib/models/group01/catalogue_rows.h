@@ -13,4 +13,8 @@ namespace vantrel {
 constexpr size_t kGroup01RowCount = 70;
 extern const std::array<ModelSlot, kGroup01RowCount> kGroup01Rows;
 
+// Whether the model of this internal name runs against the simulated cameras
+// only (its start-up programs are known only in part).
+bool Group01SimulatorOnly(const char* internalName);
+
 }  // namespace vantrel

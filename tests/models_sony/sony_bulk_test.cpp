@@ -1,0 +1,145 @@
+// The bulk-list cameras' writes against the documentation's, their window
+// rules, the simulator-only flag of their catalogue rows, and whole frames.
+#include <algorithm>
+
+#include "device/catalogue.h"
+#include "device/front_buffer.h"
+#include "models/group01/catalogue_rows.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "sony_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+constexpr uint16_t kGpcmos02000kmb = 0x14C2, kGpcmos02000kmbUsb2 = 0x14C3;
+
+void Started(CmosCamera& cam) {
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  cam.Clear();
+}
+
+TEST(Gpcmos02000kmb, StartUpSendsTheKnownRowsInTheirLists) {
+  CmosCamera cam(kGpcmos02000kmb);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  // From the first write of the model's own start-up on.
+  size_t at = 0;
+  while (at < rows.size() && !(rows[at].row == sony::kKmbStartHead[0] && rows[at + 1].row == sony::kKmbStartHead[1]))
+    ++at;
+  ExpectRows(rows, sony::kKmbStartHead, &at);
+  // The window re-applies the speed and the exposure; then program C and the gate.
+  while (at < rows.size() && !(rows[at].row == sony::kKmbStartTail[0])) ++at;
+  ExpectRows(std::vector<StampedRow>(rows.begin() + static_cast<long>(at), rows.end()), sony::kKmbStartTail);
+}
+
+TEST(Gpcmos02000kmb, ExposureGainBlackLevelAndConversionGain) {
+  CmosCamera cam(kGpcmos02000kmb);
+  Started(cam);
+  ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));  // line 1120 on the fast link
+  const struct {
+    const char* name;
+    std::function<HRESULT(Cam&)> call;
+    sony::Rows rows;
+  } cases[] = {
+      {"30 ms", [](Cam& c) { return c.SetExpoTime(30000); }, sony::kKmbExposure30ms},
+      {"0 us", [](Cam& c) { return c.SetExpoTime(0); }, sony::kKmbExposure0},
+      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKmbGain100},
+      {"gain 1000", [](Cam& c) { return c.SetExpoGain(1000); }, sony::kKmbGain1000},
+      {"cg", [](Cam& c) { return c.SetCG(1); }, sony::kKmbCg1},
+      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKmbBlack1},
+      {"trigger 3", [](Cam& c) { return c.Trigger(3); }, sony::kKmbTrigger3},
+      {"flush", [](Cam& c) { return c.DdrFlush(); }, sony::kKmbFlush},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam.Dev()));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Api()->StopCamera());
+  ExpectRows(SonyWrites(cam), sony::kKmbStop);
+}
+
+// The USB 2.0 registration's lines are nine times as long, however often
+// the speed is set again.
+TEST(Gpcmos02000kmb, SlowLinkLinesAreNineTimesAsLongOnce) {
+  CmosCamera cam(kGpcmos02000kmbUsb2);
+  Started(cam);
+  for (int i = 0; i < 3; ++i) {
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
+    const std::vector<StampedRow> rows = SonyWrites(cam);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ((sony::Row{'B', 0x0700, 10080}), rows.back().row);
+  }
+}
+
+TEST(BulkWindows, RoundedGrownAndDefaulted) {
+  const SonyBulkSensor s1080 = {0x0160, 256, 32, false, false, false, 500, 1080, 10};
+  const SonyBulkSensor s4k = {0x0134, 304, 32, true, true, true, 1000, 2160, 10};
+  const struct {
+    const char* name;
+    const SonyBulkSensor* sensor;
+    uint8_t res;
+    RECT in, out;
+  } cases[] = {
+      {"rounded, grown right and down", &s1080, 0, {100, 10, 200, 20}, {96, 8, 352, 40}},
+      {"all zero", &s1080, 0, {0, 0, 0, 0}, {0, 0, 1920, 1080}},
+      {"narrow at the right edge grows left", &s1080, 0, {1800, 0, 1920, 100}, {1664, 0, 1920, 100}},
+      {"low at the bottom grows up", &s1080, 0, {0, 1070, 512, 1080}, {0, 1048, 512, 1080}},
+      {"only rounded above resolution 0", &s4k, 1, {100, 10, 200, 20}, {96, 8, 208, 20}},
+      {"4K minimum", &s4k, 0, {0, 0, 16, 4}, {0, 0, 304, 32}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RECT r = c.in;
+    NormalizeBulkRoi(&r, *c.sensor, c.res, c.sensor == &s4k ? 3840 : 1920, c.sensor == &s4k ? 2160 : 1080);
+    EXPECT_EQ(c.out.left, r.left);
+    EXPECT_EQ(c.out.top, r.top);
+    EXPECT_EQ(c.out.right, r.right);
+    EXPECT_EQ(c.out.bottom, r.bottom);
+  }
+}
+
+TEST(BulkFrames, FrameMemoryLayoutOfTheWindow) {
+  const DdrLayout full = DdrLayoutOf(1920, 1080, false);
+  EXPECT_EQ(1920u * 1080 + 4096, full.slotBytes);
+  EXPECT_EQ(512000000u / (1920 * 1080 + 4096) - 1, full.slots);
+  EXPECT_EQ(1920u * 1080 / 16 + 4, full.words);
+  const DdrLayout deep = DdrLayoutOf(3840, 2160, true);
+  EXPECT_EQ(3840u * 2160 * 2 + 4096, deep.slotBytes);
+  EXPECT_EQ(3840u * 2160 / 8 + 4, deep.words);
+}
+
+TEST(BulkFrames, WholeFramesWithTheirTrailer) {
+  CmosCamera cam(kGpcmos02000kmb, [](VsimConfig& c) { c.scene = VSIM_SCENE_CHART; });
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  std::vector<uint8_t> memory(1920 * 1080 + 68 + 4096);
+  FrontBuffer frame{};
+  frame.buffer = frame.data = memory.data();
+  frame.size = static_cast<uint32_t>(memory.size());
+  ASSERT_EQ(1, cam.Pl().ReadFrame(&frame, 1920, 1080, nullptr));
+  std::vector<uint8_t> expected(vsim_frame_bytes(cam.id));
+  ASSERT_EQ(1920u * 1080 + 68, expected.size());
+  ASSERT_TRUE(vsim_render_frame(cam.id, 0, expected.data(), static_cast<uint32_t>(expected.size())));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + 1920 * 1080, memory.begin()));
+}
+
+TEST(Catalogue, ModelsWithPartlyKnownProgramsAreSimulatorOnly) {
+  EXPECT_TRUE(Group01SimulatorOnly("gpcmos02000kmb"));
+  EXPECT_FALSE(Group01SimulatorOnly("exccd00300kma"));
+  const ModelSlot* slot = Catalogue().FindSlot(kGpcmos02000kmb);
+  ASSERT_NE(nullptr, slot);
+  EXPECT_NE(nullptr, slot->factory);
+}
+
+}  // namespace
+}  // namespace vantrel::test
