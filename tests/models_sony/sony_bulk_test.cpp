@@ -13,7 +13,8 @@ namespace {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
-constexpr uint16_t kGpcmos02000kmb = 0x14C2, kGpcmos02000kmbUsb2 = 0x14C3;
+constexpr uint16_t kGpcmos02000kmb = 0x14C2, kGpcmos02000kmbUsb2 = 0x14C3, kGpcmos02000kpa = 0x14D0,
+                   kGpcmos02000kpaUsb2 = 0x14D1, kGpcmos02000kma = 0x14AB;
 
 void Started(CmosCamera& cam) {
   ASSERT_NE(nullptr, cam.handle);
@@ -81,6 +82,67 @@ TEST(Gpcmos02000kmb, SlowLinkLinesAreNineTimesAsLongOnce) {
   }
 }
 
+TEST(Gpcmos02000kpa, ExposureGainBlackLevelTriggerFlushAndStop) {
+  CmosCamera cam(kGpcmos02000kpa);
+  Started(cam);
+  const struct {
+    const char* name;
+    std::function<HRESULT(Cam&)> call;
+    sony::Rows rows;
+  } cases[] = {
+      {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, sony::kKpaExposure10ms},
+      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpaGain100},
+      {"gain 2620", [](Cam& c) { return c.SetExpoGain(2620); }, sony::kKpaGain2620},
+      {"gain 2619", [](Cam& c) { return c.SetExpoGain(2619); }, sony::kKpaGain2619},
+      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpaBlack1},
+      {"trigger", [](Cam& c) { return c.Trigger(1); }, sony::kKpaTrigger},
+      {"flush", [](Cam& c) { return c.DdrFlush(); }, sony::kKpaFlush},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam.Dev()));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Api()->StopCamera());
+  ExpectRows(SonyWrites(cam), sony::kKpaStop);
+}
+
+// An exposure shorter than a line: no exposure lines, the shortest frame.
+TEST(Gpcmos02000kpa, ExposureBelowOneLineGivesTheShortestFrame) {
+  CmosCamera cam(kGpcmos02000kpa);
+  Started(cam);
+  ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(5));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  ASSERT_EQ(16u, rows.size());
+  EXPECT_EQ((sony::Row{'S', 0x3E01, 0}), rows[9].row);
+  EXPECT_EQ((sony::Row{'S', 0x320F, (1106 + 4) & 0xFF}), rows[7].row);
+}
+
+// The USB 2.0 registration's lines are ten times as long, however often the
+// speed is set again (the stored length is never multiplied twice).
+TEST(Gpcmos02000kpa, SlowLinkLinesAreTenTimesAsLongOnce) {
+  CmosCamera cam(kGpcmos02000kpaUsb2);
+  Started(cam);
+  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
+  for (uint16_t speed : {2, 2, 7, 7, 2}) {
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(speed));
+    EXPECT_EQ(22220u, board.LineLength()) << speed;
+  }
+}
+
+TEST(Gpcmos02000kma, StreamsWholeFrames) {
+  CmosCamera cam(kGpcmos02000kma);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  std::vector<uint8_t> memory(1920 * 1080 + 68 + 4096);
+  FrontBuffer frame{};
+  frame.buffer = frame.data = memory.data();
+  frame.size = static_cast<uint32_t>(memory.size());
+  EXPECT_EQ(1, cam.Pl().ReadFrame(&frame, 1920, 1080, nullptr));
+}
+
 TEST(BulkWindows, RoundedGrownAndDefaulted) {
   const SonyBulkSensor s1080 = {0x0160, 256, 32, false, false, false, 500, 1080, 10};
   const SonyBulkSensor s4k = {0x0134, 304, 32, true, true, true, 1000, 2160, 10};
@@ -134,7 +196,7 @@ TEST(BulkFrames, WholeFramesWithTheirTrailer) {
 }
 
 TEST(Catalogue, ModelsWithPartlyKnownProgramsAreSimulatorOnly) {
-  EXPECT_TRUE(Group01SimulatorOnly("gpcmos02000kmb"));
+  for (const char* name : {"gpcmos02000kpa", "gpcmos02000kma", "gpcmos02000kmb"}) EXPECT_TRUE(Group01SimulatorOnly(name));
   EXPECT_FALSE(Group01SimulatorOnly("exccd00300kma"));
   const ModelSlot* slot = Catalogue().FindSlot(kGpcmos02000kmb);
   ASSERT_NE(nullptr, slot);

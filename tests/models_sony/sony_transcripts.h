@@ -19,12 +19,12 @@ struct Row {
 using Rows = std::vector<Row>;
 
 // GPCMOS02000KPA, resolution 0, window 1080 rows, speed 2 on a fast link
-// (line 2222): 10,000 us is 666 lines in a frame of 1110 lines and 462,457
-// ticks of 27 MHz.
+// (line 2222): 10,000 us is 666 lines in a frame of 1110 lines and 462,453
+// ticks of 27 MHz (2222 x 1110 x 27 / 144 = 462,453.75).
 inline const Rows kKpaExposure10ms = {
     {'S', 0x320C, 0x04}, {'S', 0x320D, 0x57}, {'S', 0x322E, 0x04}, {'S', 0x322F, 0x52}, {'S', 0x3230, 0},
     {'S', 0x3231, 4},    {'S', 0x320E, 0x04}, {'S', 0x320F, 0x56}, {'S', 0x3E00, 0},    {'S', 0x3E01, 0x29},
-    {'S', 0x3E02, 0xA0}, {'B', 0x0700, 0},    {'B', 0x0500, 7},    {'B', 0x0600, 0xE79}, {'S', 0x0100, 1},
+    {'S', 0x3E02, 0xA0}, {'B', 0x0700, 0},    {'B', 0x0500, 7},    {'B', 0x0600, 0xE75}, {'S', 0x0100, 1},
     {'K', 0, 0}};
 inline const Rows kKpaGain100 = {{'S', 0x3E08, 0x03}, {'S', 0x3E09, 0x40}};
 inline const Rows kKpaGain2620 = {{'S', 0x3E08, 0x07}, {'S', 0x3E09, 0x40}};

@@ -333,12 +333,12 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
         .Resolutions(kRes1920x1080at105).PixelSize(4.0f).AeStep(8).Mosaic(kRGGB).Curve().Colour(kNeutral)
-        .MaxGain(15000).Exposure(50, 900000000, 10000),
+        .MaxGain(15000).Exposure(50, 900000000, 10000).Factory(CreateGpcmos02000kpa).SimulatorOnly(),
     Model(u"GPCMOS02000KMA", "gpcmos02000kma").Usb3(0x14AB, 0x14AC, u"GPCMOS02000KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
         .Resolutions(kRes1920x1080at155).PixelSize(4.0f).AeStep(8).Mosaic(kMono).BlackLevel(1).MaxGain(15000)
-        .Exposure(50, 900000000, 10000),
+        .Exposure(50, 900000000, 10000).Factory(CreateGpcmos02000kma).SimulatorOnly(),
     Model(u"GPCMOS02000KMB", "gpcmos02000kmb").Usb3(0x14C2, 0x14C3, u"GPCMOS02000KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kLensPorts)

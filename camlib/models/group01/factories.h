@@ -20,6 +20,8 @@ ICam* CreateExccd00430kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, co
 ICam* CreateExccd00430kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateExccd00430kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateExccd01400kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateGpcmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateGpcmos02000kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateGpcmos02000kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 }  // namespace vantrel
