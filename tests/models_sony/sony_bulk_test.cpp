@@ -14,7 +14,8 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kGpcmos02000kmb = 0x14C2, kGpcmos02000kmbUsb2 = 0x14C3, kGpcmos02000kpa = 0x14D0,
-                   kGpcmos02000kpaUsb2 = 0x14D1, kGpcmos02000kma = 0x14AB;
+                   kGpcmos02000kpaUsb2 = 0x14D1, kGpcmos02000kma = 0x14AB,
+                   kGpcmos08300kpb = 0x14C8, kGpcmos08300kpbUsb2 = 0x14C9;
 
 void Started(CmosCamera& cam) {
   ASSERT_NE(nullptr, cam.handle);
@@ -143,6 +144,41 @@ TEST(Gpcmos02000kma, StreamsWholeFrames) {
   EXPECT_EQ(1, cam.Pl().ReadFrame(&frame, 1920, 1080, nullptr));
 }
 
+TEST(Gpcmos08300kpb, BinnedExposureGainAndBlackLevel) {
+  CmosCamera cam(kGpcmos08300kpb);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+  const struct {
+    const char* name;
+    std::function<HRESULT(Cam&)> call;
+    sony::Rows rows;
+  } cases[] = {
+      {"1 ms binned", [](Cam& c) { return c.SetExpoTime(1000); }, sony::kKpb8Exposure1ms},
+      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpb8Gain100},
+      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpb8Black1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam.Dev()));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Api()->StopCamera());
+  ExpectRows(SonyWrites(cam), sony::kKmbStop);
+}
+
+// On the USB 2.0 registration the lines are nine times as long.
+TEST(Gpcmos08300kpb, SlowLinkLinesAreNineTimesAsLong) {
+  CmosCamera cam(kGpcmos08300kpbUsb2);
+  Started(cam);
+  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
+    EXPECT_EQ(8100u, board.LineLength());
+  }
+}
+
 TEST(BulkWindows, RoundedGrownAndDefaulted) {
   const SonyBulkSensor s1080 = {0x0160, 256, 32, false, false, false, 500, 1080, 10};
   const SonyBulkSensor s4k = {0x0134, 304, 32, true, true, true, 1000, 2160, 10};
@@ -196,7 +232,7 @@ TEST(BulkFrames, WholeFramesWithTheirTrailer) {
 }
 
 TEST(Catalogue, ModelsWithPartlyKnownProgramsAreSimulatorOnly) {
-  for (const char* name : {"gpcmos02000kpa", "gpcmos02000kma", "gpcmos02000kmb"}) EXPECT_TRUE(Group01SimulatorOnly(name));
+  for (const char* name : {"gpcmos02000kpa", "gpcmos02000kma", "gpcmos02000kmb", "gpcmos08300kpb"}) EXPECT_TRUE(Group01SimulatorOnly(name));
   EXPECT_FALSE(Group01SimulatorOnly("exccd00300kma"));
   const ModelSlot* slot = Catalogue().FindSlot(kGpcmos02000kmb);
   ASSERT_NE(nullptr, slot);

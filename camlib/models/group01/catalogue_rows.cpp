@@ -363,7 +363,7 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
         .Resolutions(kRes3840x2160at47b).PixelSize(1.45f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(15000)
-        .Exposure(100, 1000000000, 10000),
+        .Exposure(100, 1000000000, 10000).Factory(CreateGpcmos08300kpb).SimulatorOnly(),
     Model(u"SCMOS02000KPA", "scmos02000kpa").Usb(0x14FF)
         .Flags(kCmos | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
