@@ -1,5 +1,6 @@
-// The CCD cameras as a host drives them, through the library loaded by path:
-// open, stream in each pixel format, a region of interest, stop and close;
+// The CCD cameras and the Sony-sensor cameras on bulk register lists as a
+// host drives them, through the library loaded by path: open, stream each
+// resolution in each pixel format, a region of interest, stop and close;
 // the complementary-colour cameras' frames come out in colour; a one-hour
 // exposure completes on the simulator's clock and a stop during it returns
 // at once.
@@ -68,6 +69,7 @@ class CcdLibrary : public ::testing::Test {
     stop_ = lib_.Bind<HRESULT(HNerilux)>("Nerilux_Stop");
     start_ = lib_.Bind<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2");
     option_ = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
+    size_ = lib_.Bind<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize");
     roi_ = lib_.Bind<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi");
     expo_ = lib_.Bind<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime");
     autoExpo_ = lib_.Bind<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable");
@@ -97,6 +99,7 @@ class CcdLibrary : public ::testing::Test {
   HRESULT (*stop_)(HNerilux) = nullptr;
   HRESULT (*start_)(HNerilux, NxDataCallbackV2, void*) = nullptr;
   HRESULT (*option_)(HNerilux, uint32_t, int32_t) = nullptr;
+  HRESULT (*size_)(HNerilux, uint32_t) = nullptr;
   HRESULT (*roi_)(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t) = nullptr;
   HRESULT (*expo_)(HNerilux, uint32_t) = nullptr;
   HRESULT (*autoExpo_)(HNerilux, int32_t) = nullptr;
@@ -117,24 +120,27 @@ struct CloseAtExit {
 constexpr int32_t kRaw8 = NX_PIXELFORMAT_RAW8, kRaw12 = NX_PIXELFORMAT_RAW12, kGmcy8 = NX_PIXELFORMAT_GMCY8,
                   kGmcy12 = NX_PIXELFORMAT_GMCY12;
 
+struct Size {
+  uint32_t width, height;
+};
 struct Camera {
   const char* name;
   uint16_t pid;
-  uint32_t width, height;
+  std::vector<Size> resolutions;
   std::vector<int32_t> formats;
   bool colour;
 };
 const Camera kCameras[] = {
-    {"EXCCD00300KMA", 0x8306, 640, 480, {kRaw8}, false},
-    {"EXCCD00300KMB", 0x8307, 640, 480, {kRaw8}, false},
-    {"EXCCD00300KMC", 0x8309, 640, 480, {kRaw8, kRaw12}, false},
-    {"EXCCD00300KPA", 0x830A, 640, 480, {kRaw8, kRaw12}, true},
-    {"EXCCD00430KMA", 0x804D, 748, 578, {kRaw8}, false},
-    {"EXCCD00430KMB", 0x804C, 748, 578, {kRaw8}, false},
-    {"EXCCD00430KPA", 0x804B, 748, 576, {kGmcy8}, true},
-    {"EXCCD00430KPB", 0x804A, 748, 576, {kGmcy8}, true},
-    {"EXCCD00430KPC", 0x805A, 748, 576, {kGmcy8, kGmcy12}, true},
-    {"EXCCD01400KPA", 0x814D, 1360, 1024, {kRaw8, kRaw12}, true},
+    {"EXCCD00300KMA", 0x8306, {{640, 480}}, {kRaw8}, false},
+    {"EXCCD00300KMB", 0x8307, {{640, 480}}, {kRaw8}, false},
+    {"EXCCD00300KMC", 0x8309, {{640, 480}}, {kRaw8, kRaw12}, false},
+    {"EXCCD00300KPA", 0x830A, {{640, 480}}, {kRaw8, kRaw12}, true},
+    {"EXCCD00430KMA", 0x804D, {{748, 578}}, {kRaw8}, false},
+    {"EXCCD00430KMB", 0x804C, {{748, 578}}, {kRaw8}, false},
+    {"EXCCD00430KPA", 0x804B, {{748, 576}}, {kGmcy8}, true},
+    {"EXCCD00430KPB", 0x804A, {{748, 576}}, {kGmcy8}, true},
+    {"EXCCD00430KPC", 0x805A, {{748, 576}}, {kGmcy8, kGmcy12}, true},
+    {"EXCCD01400KPA", 0x814D, {{1360, 1024}}, {kRaw8, kRaw12}, true},
 };
 
 // One camera of the table per test, so that each stays short.
@@ -145,25 +151,41 @@ TEST_P(CcdCamera, StreamsEachFormatAndARegion) {
   HNerilux h = OpenNew(c.pid);
   ASSERT_NE(nullptr, h);
   CloseAtExit closer{close_, h};
-  for (int32_t format : c.formats) {
-    SCOPED_TRACE(format);
-    ASSERT_LE(0, option_(h, NX_OPTION_PIXEL_FORMAT, format));
-    Frames frames;
-    ASSERT_LE(0, roi_(h, 0, 0, 0, 0));
-    ASSERT_EQ(S_OK, start_(h, Frames::On, &frames));
-    ASSERT_TRUE(frames.Next(1));
-    EXPECT_EQ(c.width, frames.width);
-    EXPECT_EQ(c.height, frames.height);
-    EXPECT_EQ(c.colour, frames.colour);
-    ASSERT_EQ(S_OK, roi_(h, 64, 32, 320, 240));
-    ASSERT_TRUE(frames.Next(2));
-    EXPECT_EQ(320u, frames.width);
-    EXPECT_EQ(240u, frames.height);
-    EXPECT_EQ(S_OK, stop_(h));
+  for (uint32_t res = 0; res < c.resolutions.size(); ++res) {
+    for (int32_t format : c.formats) {
+      SCOPED_TRACE(format);
+      SCOPED_TRACE(res);
+      ASSERT_LE(0, size_(h, res));
+      ASSERT_LE(0, option_(h, NX_OPTION_PIXEL_FORMAT, format));
+      Frames frames;
+      ASSERT_LE(0, roi_(h, 0, 0, 0, 0));
+      ASSERT_EQ(S_OK, start_(h, Frames::On, &frames));
+      ASSERT_TRUE(frames.Next(1));
+      EXPECT_EQ(c.resolutions[res].width, frames.width);
+      EXPECT_EQ(c.resolutions[res].height, frames.height);
+      EXPECT_EQ(c.colour, frames.colour);
+      ASSERT_EQ(S_OK, roi_(h, 64, 32, 320, 240));
+      ASSERT_TRUE(frames.Next(2));
+      EXPECT_EQ(320u, frames.width);
+      EXPECT_EQ(240u, frames.height);
+      EXPECT_EQ(S_OK, stop_(h));
+    }
   }
   closer.handle = nullptr;
   close_(h);
 }
+
+// The Sony-sensor cameras on bulk register lists (simulator-only), each
+// resolution with the same region.
+const Camera kBulkCameras[] = {
+    {"GPCMOS02000KPA", 0x14D0, {{1920, 1080}, {960, 540}}, {kRaw8, kRaw12}, true},
+    {"GPCMOS02000KPA_USB2", 0x14D1, {{1920, 1080}}, {kRaw8}, true},
+    {"GPCMOS02000KMA", 0x14AB, {{1920, 1080}, {960, 540}}, {kRaw8, kRaw12}, false},
+    {"GPCMOS02000KMB", 0x14C2, {{1920, 1080}}, {kRaw8, kRaw12}, false},
+    {"GPCMOS08300KPB", 0x14C8, {{3840, 2160}, {1920, 1080}}, {kRaw8}, true},
+};
+INSTANTIATE_TEST_SUITE_P(BulkLists, CcdCamera, ::testing::ValuesIn(kBulkCameras),
+                         [](const ::testing::TestParamInfo<Camera>& i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Group1, CcdCamera, ::testing::ValuesIn(kCameras),
                          [](const ::testing::TestParamInfo<Camera>& i) { return std::string(i.param.name); });
