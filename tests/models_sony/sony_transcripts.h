@@ -79,4 +79,15 @@ inline const Rows kKpb8Exposure1ms = {{'S', 0x3001, 1}, {'S', 0x3050, 0x2A}, {'S
 inline const Rows kKpb8Gain100 = {{'S', 0x3001, 1}, {'S', 0x3090, 0}, {'S', 0x3091, 0}, {'S', 0x3001, 0}, {'K', 0, 0}};
 inline const Rows kKpb8Black1 = {{'S', 0x30E2, 4}, {'S', 0x30E3, 0}, {'K', 0, 0}};
 
+// GPCMOS08300KPA/KMA at resolution 0, speed 2 with 8-bit data (line 486),
+// video: 10,000 us is 1037 lines of a 2188-line frame, SHR 1151.
+inline const Rows kKpa8Exposure10ms = {{'B', 0x0500, 0},    {'B', 0x0600, 0x88C}, {'S', 0x3001, 1}, {'S', 0x3050, 0x7F},
+                                       {'S', 0x3051, 0x04}, {'S', 0x3052, 0},     {'S', 0x3001, 0}, {'K', 0, 0}};
+inline const Rows kKpa8Gain100 = {{'S', 0x3001, 1}, {'S', 0x3070, 0}, {'S', 0x3071, 0}, {'S', 0x3001, 0}, {'K', 0, 0}};
+// The 50-record mode program of resolution 0: its first nine and last two rows.
+inline const Rows kKpa8ModeHead = {{'B', 0x0400, 0},    {'S', 0x3018, 0x04}, {'S', 0x301A, 0x00},
+                                   {'S', 0x301B, 0x00}, {'S', 0x3022, 0x01}, {'S', 0x3023, 0x01},
+                                   {'S', 0x3040, 0x03}, {'S', 0x306B, 0x00}, {'S', 0x355A, 0x64}};
+inline const Rows kKpa8ModeTail = {{'S', 0x454F, 0x06}, {'S', 0x4550, 0x06}};
+
 }  // namespace vantrel::test::sony
