@@ -117,7 +117,7 @@ struct CloseAtExit {
   }
 };
 
-constexpr int32_t kRaw8 = NX_PIXELFORMAT_RAW8, kRaw12 = NX_PIXELFORMAT_RAW12, kGmcy8 = NX_PIXELFORMAT_GMCY8,
+constexpr int32_t kRaw8 = NX_PIXELFORMAT_RAW8, kRaw12 = NX_PIXELFORMAT_RAW12, kRaw16 = NX_PIXELFORMAT_RAW16, kGmcy8 = NX_PIXELFORMAT_GMCY8,
                   kGmcy12 = NX_PIXELFORMAT_GMCY12;
 
 struct Size {
@@ -182,6 +182,9 @@ const Camera kBulkCameras[] = {
     {"GPCMOS02000KPA_USB2", 0x14D1, {{1920, 1080}}, {kRaw8}, true},
     {"GPCMOS02000KMA", 0x14AB, {{1920, 1080}, {960, 540}}, {kRaw8, kRaw12}, false},
     {"GPCMOS02000KMB", 0x14C2, {{1920, 1080}}, {kRaw8, kRaw12}, false},
+    {"GPCMOS08300KPA", 0x14AE, {{3840, 2160}, {1920, 1080}}, {kRaw8}, true},
+    {"GPCMOS08300KMA", 0x14BC, {{3840, 2160}, {1920, 1080}}, {kRaw8}, false},
+    {"GPCMOS08300KMA_RAW16", 0x14BC, {{3840, 2160}}, {kRaw16}, false},
     {"GPCMOS08300KPB", 0x14C8, {{3840, 2160}, {1920, 1080}}, {kRaw8}, true},
 };
 INSTANTIATE_TEST_SUITE_P(BulkLists, CcdCamera, ::testing::ValuesIn(kBulkCameras),

@@ -15,7 +15,8 @@ namespace {
 
 constexpr uint16_t kGpcmos02000kmb = 0x14C2, kGpcmos02000kmbUsb2 = 0x14C3, kGpcmos02000kpa = 0x14D0,
                    kGpcmos02000kpaUsb2 = 0x14D1, kGpcmos02000kma = 0x14AB,
-                   kGpcmos08300kpb = 0x14C8, kGpcmos08300kpbUsb2 = 0x14C9;
+                   kGpcmos08300kpb = 0x14C8, kGpcmos08300kpbUsb2 = 0x14C9,
+                   kGpcmos08300kpa = 0x14AE, kGpcmos08300kpaUsb2 = 0x14AF, kGpcmos08300kma = 0x14BC;
 
 void Started(CmosCamera& cam) {
   ASSERT_NE(nullptr, cam.handle);
@@ -179,6 +180,47 @@ TEST(Gpcmos08300kpb, SlowLinkLinesAreNineTimesAsLong) {
   }
 }
 
+TEST(Gpcmos08300kpa, ExposureAndGainInTheDefaultHcgMode) {
+  for (uint16_t pid : {kGpcmos08300kpa, kGpcmos08300kma}) {
+    SCOPED_TRACE(pid);
+    CmosCamera cam(pid);
+    Started(cam);
+    ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
+    ExpectRows(SonyWrites(cam), sony::kKpa8Exposure10ms);
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Dev().SetExpoGain(100));
+    ExpectRows(SonyWrites(cam), sony::kKpa8Gain100Hcg);
+  }
+}
+
+// The resolution's mode program: fifty records in one list.
+TEST(Gpcmos08300kpa, ModeProgramOfFiftyRecords) {
+  CmosCamera cam(kGpcmos08300kpa);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  size_t at = 0;
+  while (at < rows.size() && !(rows[at].row == sony::kKpa8ModeHead[0])) ++at;
+  const size_t start = at;
+  ExpectRows(rows, sony::kKpa8ModeHead, &at);
+  while (at < rows.size() && rows[at].row.kind != 'K') ++at;
+  ASSERT_LT(at, rows.size());
+  EXPECT_EQ(50u, at - start);
+  EXPECT_EQ(sony::kKpa8ModeTail[1], rows[at - 1].row);
+  EXPECT_EQ(sony::kKpa8ModeTail[0], rows[at - 2].row);
+}
+
+TEST(Gpcmos08300kpa, SlowLinkLinesAreTenTimesAsLong) {
+  CmosCamera cam(kGpcmos08300kpaUsb2);
+  Started(cam);
+  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(5));
+    EXPECT_EQ(20000u, board.LineLength());
+  }
+}
+
 TEST(BulkWindows, RoundedGrownAndDefaulted) {
   const SonyBulkSensor s1080 = {0x0160, 256, 32, false, false, false, 500, 1080, 10};
   const SonyBulkSensor s4k = {0x0134, 304, 32, true, true, true, 1000, 2160, 10};
@@ -232,7 +274,7 @@ TEST(BulkFrames, WholeFramesWithTheirTrailer) {
 }
 
 TEST(Catalogue, ModelsWithPartlyKnownProgramsAreSimulatorOnly) {
-  for (const char* name : {"gpcmos02000kpa", "gpcmos02000kma", "gpcmos02000kmb", "gpcmos08300kpb"}) EXPECT_TRUE(Group01SimulatorOnly(name));
+  for (const char* name : {"gpcmos02000kpa", "gpcmos02000kma", "gpcmos02000kmb", "gpcmos08300kpa", "gpcmos08300kma", "gpcmos08300kpb"}) EXPECT_TRUE(Group01SimulatorOnly(name));
   EXPECT_FALSE(Group01SimulatorOnly("exccd00300kma"));
   const ModelSlot* slot = Catalogue().FindSlot(kGpcmos02000kmb);
   ASSERT_NE(nullptr, slot);

@@ -83,7 +83,9 @@ inline const Rows kKpb8Black1 = {{'S', 0x30E2, 4}, {'S', 0x30E3, 0}, {'K', 0, 0}
 // video: 10,000 us is 1037 lines of a 2188-line frame, SHR 1151.
 inline const Rows kKpa8Exposure10ms = {{'B', 0x0500, 0},    {'B', 0x0600, 0x88C}, {'S', 0x3001, 1}, {'S', 0x3050, 0x7F},
                                        {'S', 0x3051, 0x04}, {'S', 0x3052, 0},     {'S', 0x3001, 0}, {'K', 0, 0}};
-inline const Rows kKpa8Gain100 = {{'S', 0x3001, 1}, {'S', 0x3070, 0}, {'S', 0x3071, 0}, {'S', 0x3001, 0}, {'K', 0, 0}};
+// Gain 100 in the cameras' default mode, HCG: 1.67 times, code 14.
+inline const Rows kKpa8Gain100Hcg = {{'S', 0x3001, 1}, {'S', 0x3070, 14}, {'S', 0x3071, 0}, {'S', 0x3001, 0},
+                                     {'K', 0, 0}};
 // The 50-record mode program of resolution 0: its first nine and last two rows.
 inline const Rows kKpa8ModeHead = {{'B', 0x0400, 0},    {'S', 0x3018, 0x04}, {'S', 0x301A, 0x00},
                                    {'S', 0x301B, 0x00}, {'S', 0x3022, 0x01}, {'S', 0x3023, 0x01},

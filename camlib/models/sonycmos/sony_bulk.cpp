@@ -1,7 +1,10 @@
 #include "models/sonycmos/sony_bulk.h"
 
 #include "device/catalogue.h"
+#include "base/trace.h"
 #include "device/pl_base.h"
+#include "device/pl_pipeline.h"
+#include "pipeline/core/pipeline.h"
 #include "host/clock.h"
 
 namespace vantrel {
@@ -194,6 +197,25 @@ void SonyBulkBoardBase::SwitchGate() {
   host::SleepMs(20);
   bFifoReset();
   host::SleepMs(30);
+}
+
+uint8_t SonyBulkBoardBase::ConversionGainMode() {
+  const bool cg = Cam::model && (Cam::model->flag & modelflag::kCg);
+  uint8_t mode = 0;
+  if (WithPipeline(Pl(), [&](auto* p) {
+        const uint32_t f = p->settings.flags;
+        mode = cg ? static_cast<uint8_t>(((f >> 8) & 2) | ((f >> 6) & 1)) : 0;
+      }))
+    return mode;
+  const ModelSlot* slot = SlotOf(Cam::model);
+  return slot ? slot->defcg : 0;
+}
+
+HRESULT SonyBulkBoardBase::ReapplyGain() {
+  uint16_t gain = 0;
+  if (!WithPipeline(Pl(), [&](auto* p) { gain = p->settings.ExposureAGain; })) return E_UNEXPECTED;
+  LOG_DEBUG("%s", "CallExpoProcGain");
+  return Pl().ExpoProcGain(gain, true);
 }
 
 }  // namespace vantrel

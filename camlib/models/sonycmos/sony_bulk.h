@@ -125,6 +125,13 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The trigger-mode switch of the later boards: the frame count register
   // and a flush of the frame memory.
   void SwitchGate();
+  // The conversion-gain mode the pipeline holds (0 LCG, 1 HCG, 2 HDR): from
+  // its settings when the model has conversion gain, the catalogue's default
+  // without a pipeline.
+  uint8_t ConversionGainMode();
+  bool Hdr() { return ConversionGainMode() == 2; }
+  // The pipeline's gain applied again; E_UNEXPECTED without a pipeline.
+  HRESULT ReapplyGain();
 
   const SonyBulkSensor& sensor_;
   uint32_t line_;
