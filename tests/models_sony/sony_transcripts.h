@@ -92,4 +92,13 @@ inline const Rows kKpa8ModeHead = {{'B', 0x0400, 0},    {'S', 0x3018, 0x04}, {'S
                                    {'S', 0x3040, 0x03}, {'S', 0x306B, 0x00}, {'S', 0x355A, 0x64}};
 inline const Rows kKpa8ModeTail = {{'S', 0x454F, 0x06}, {'S', 0x4550, 0x06}};
 
+// GPCMOS02000KPB at resolution 0, speed 2 with 8-bit data on a fast link
+// (line 205), its default mode HCG: base frame 1170 lines; 1000 us is 117
+// lines (SHR 1053), 10,000 us is 1171 lines, a longer frame (VMAX 1179, SHR 16).
+inline const Rows kKpbExposure1ms = {{'B', 0x0500, 0},    {'B', 0x0600, 0x492}, {'S', 0x3001, 1}, {'S', 0x3050, 0x1D},
+                                     {'S', 0x3051, 0x04}, {'S', 0x3052, 0},     {'S', 0x3001, 0}, {'K', 0, 0}};
+inline const Rows kKpbExposure10ms = {{'B', 0x0500, 0}, {'B', 0x0600, 0x49B}, {'S', 0x3001, 1}, {'S', 0x3050, 0x10},
+                                      {'S', 0x3051, 0}, {'S', 0x3052, 0},     {'S', 0x3001, 0}, {'K', 0, 0}};
+inline const Rows kKpbBlack1 = {{'S', 0x30DC, 4}, {'S', 0x30DD, 0}};
+
 }  // namespace vantrel::test::sony
