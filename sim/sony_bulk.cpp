@@ -15,15 +15,16 @@ struct SonyProduct {
   uint16_t chipId;
   uint16_t width, height;
   uint8_t mono;
+  uint8_t deepBits;  // sample depth of the deep format
 };
 
 constexpr SonyProduct kProducts[] = {
-    // product chip width height mono
-    {0x14D0, 0x2210, 1920, 1080, 0}, {0x14D1, 0x2210, 1920, 1080, 0}, {0x14AB, 0x2210, 1920, 1080, 1},
-    {0x14AC, 0x2210, 1920, 1080, 1}, {0x14C2, 0x462C, 1920, 1080, 1}, {0x14C3, 0x462C, 1920, 1080, 1},
-    {0x1487, 0x662C, 1920, 1080, 0}, {0x1488, 0x662C, 1920, 1080, 0}, {0x14AE, 0x678C, 3840, 2160, 0},
-    {0x14AF, 0x678C, 3840, 2160, 0}, {0x14BC, 0x678C, 3840, 2160, 1}, {0x14BD, 0x678C, 3840, 2160, 1},
-    {0x14C8, 0x715C, 3840, 2160, 0}, {0x14C9, 0x715C, 3840, 2160, 0},
+    // product chip width height mono deep bits
+    {0x14D0, 0x2210, 1920, 1080, 0, 12}, {0x14D1, 0x2210, 1920, 1080, 0, 12}, {0x14AB, 0x2210, 1920, 1080, 1, 12},
+    {0x14AC, 0x2210, 1920, 1080, 1, 12}, {0x14C2, 0x462C, 1920, 1080, 1, 12}, {0x14C3, 0x462C, 1920, 1080, 1, 12},
+    {0x1487, 0x662C, 1920, 1080, 0, 16}, {0x1488, 0x662C, 1920, 1080, 0, 16}, {0x14AE, 0x678C, 3840, 2160, 0, 16},
+    {0x14AF, 0x678C, 3840, 2160, 0, 16}, {0x14BC, 0x678C, 3840, 2160, 1, 16}, {0x14BD, 0x678C, 3840, 2160, 1, 16},
+    {0x14C8, 0x715C, 3840, 2160, 0, 12}, {0x14C9, 0x715C, 3840, 2160, 0, 12},
 };
 
 const SonyProduct* Find(uint16_t product) {
@@ -62,14 +63,15 @@ void SonyBulkWrite(Device& d, const uint8_t* data, uint32_t length) {
 }
 
 bool SonyBulkGeometry(const Device& d, VsimConfig* c) {
-  if (!Find(d.config.product)) return false;
+  const SonyProduct* p = Find(d.config.product);
+  if (!p) return false;
   const uint32_t width = uint32_t{d.registers[kCropWidth]} * 4, height = d.registers[kCropHeight];
   if (!width || !height || width > 0xFFFF) return false;
   c->width = static_cast<uint16_t>(width);
   c->height = static_cast<uint16_t>(height);
   if (d.registers[kDepth] == 1) {
     c->bytesPerPixel = 2;
-    c->bitDepth = 12;
+    c->bitDepth = p->deepBits;
   }
   return true;
 }

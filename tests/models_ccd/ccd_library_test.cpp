@@ -182,6 +182,7 @@ const Camera kBulkCameras[] = {
     {"GPCMOS02000KPA_USB2", 0x14D1, {{1920, 1080}}, {kRaw8}, true},
     {"GPCMOS02000KMA", 0x14AB, {{1920, 1080}, {960, 540}}, {kRaw8, kRaw12}, false},
     {"GPCMOS02000KMB", 0x14C2, {{1920, 1080}}, {kRaw8, kRaw12}, false},
+    {"GPCMOS02000KPB", 0x1487, {{1920, 1080}, {960, 540}}, {kRaw8, kRaw16}, true},
     {"GPCMOS08300KPA", 0x14AE, {{3840, 2160}, {1920, 1080}}, {kRaw8}, true},
     {"GPCMOS08300KMA", 0x14BC, {{3840, 2160}, {1920, 1080}}, {kRaw8}, false},
     {"GPCMOS08300KMA_RAW16", 0x14BC, {{3840, 2160}}, {kRaw16}, false},

@@ -16,7 +16,8 @@ namespace {
 constexpr uint16_t kGpcmos02000kmb = 0x14C2, kGpcmos02000kmbUsb2 = 0x14C3, kGpcmos02000kpa = 0x14D0,
                    kGpcmos02000kpaUsb2 = 0x14D1, kGpcmos02000kma = 0x14AB,
                    kGpcmos08300kpb = 0x14C8, kGpcmos08300kpbUsb2 = 0x14C9,
-                   kGpcmos08300kpa = 0x14AE, kGpcmos08300kpaUsb2 = 0x14AF, kGpcmos08300kma = 0x14BC;
+                   kGpcmos08300kpa = 0x14AE, kGpcmos08300kpaUsb2 = 0x14AF, kGpcmos08300kma = 0x14BC,
+                   kGpcmos02000kpb = 0x1487, kGpcmos02000kpbUsb2 = 0x1488;
 
 void Started(CmosCamera& cam) {
   ASSERT_NE(nullptr, cam.handle);
@@ -221,6 +222,38 @@ TEST(Gpcmos08300kpa, SlowLinkLinesAreTenTimesAsLong) {
   }
 }
 
+TEST(Gpcmos02000kpb, ExposureGainAndBlackLevel) {
+  CmosCamera cam(kGpcmos02000kpb);
+  Started(cam);
+  const struct {
+    const char* name;
+    std::function<HRESULT(Cam&)> call;
+    sony::Rows rows;
+  } cases[] = {
+      {"1 ms", [](Cam& c) { return c.SetExpoTime(1000); }, sony::kKpbExposure1ms},
+      {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, sony::kKpbExposure10ms},
+      {"gain 100 HCG", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpa8Gain100Hcg},
+      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpbBlack1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam.Dev()));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
+// The USB 2.0 registration's lines: 12,000 at speed 0, resolution 0, 8-bit.
+TEST(Gpcmos02000kpb, SlowLinkLines) {
+  CmosCamera cam(kGpcmos02000kpbUsb2);
+  Started(cam);
+  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
+    EXPECT_EQ(12000u, board.LineLength());
+  }
+}
+
 TEST(BulkWindows, RoundedGrownAndDefaulted) {
   const SonyBulkSensor s1080 = {0x0160, 256, 32, false, false, false, 500, 1080, 10};
   const SonyBulkSensor s4k = {0x0134, 304, 32, true, true, true, 1000, 2160, 10};
@@ -274,7 +307,7 @@ TEST(BulkFrames, WholeFramesWithTheirTrailer) {
 }
 
 TEST(Catalogue, ModelsWithPartlyKnownProgramsAreSimulatorOnly) {
-  for (const char* name : {"gpcmos02000kpa", "gpcmos02000kma", "gpcmos02000kmb", "gpcmos08300kpa", "gpcmos08300kma", "gpcmos08300kpb"}) EXPECT_TRUE(Group01SimulatorOnly(name));
+  for (const char* name : {"gpcmos02000kpa", "gpcmos02000kma", "gpcmos02000kmb", "gpcmos02000kpb", "gpcmos08300kpa", "gpcmos08300kma", "gpcmos08300kpb"}) EXPECT_TRUE(Group01SimulatorOnly(name));
   EXPECT_FALSE(Group01SimulatorOnly("exccd00300kma"));
   const ModelSlot* slot = Catalogue().FindSlot(kGpcmos02000kmb);
   ASSERT_NE(nullptr, slot);

@@ -348,7 +348,7 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLensPorts).Speed(2, 2)
         .Resolutions(kRes1920x1080at105).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos02000kpb).SimulatorOnly(),
     Model(u"GPCMOS08300KPA", "gpcmos08300kpa").Usb3(0x14AE, 0x14AF, u"GPCMOS08300KPA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLensPorts).Speed(2, 2)

@@ -22,6 +22,7 @@ ICam* CreateExccd00430kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, co
 ICam* CreateExccd01400kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateGpcmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateGpcmos02000kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateGpcmos02000kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateGpcmos02000kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateGpcmos08300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateGpcmos08300kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);

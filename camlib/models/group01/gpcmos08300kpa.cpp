@@ -4,8 +4,6 @@
 // HDR on its own. The board times lines (B 0x0700, clocks of 50.4 MHz) and
 // frames. The main start-up program is known only in part: both cameras run
 // against the simulator only.
-#include <cmath>
-
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
@@ -77,14 +75,7 @@ class Gpcmos08300 : public SonyBulkBoard<Gpcmos08300> {
     return SendBulk(*this, list);
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const double g = ConversionGainMode() == kHcg ? gain * 1.67 : gain;
-    const double code = std::log10(g * 0.01) * 66.666666666666667;
-    const uint32_t c = code <= 0 ? 0 : static_cast<uint32_t>(code);
-    BulkList list = List();
-    list.S(0x3001, 1).S(0x3070, c & 0xFF).S(0x3071, (c >> 8) & 0x07).S(0x3001, 0);
-    return SendBulk(*this, list);
-  }
+  HRESULT SetExpoGain(uint16_t gain) override { return WriteCgGain(gain); }  // 14
 
   HRESULT SetSpeed(uint16_t speed) override {  // 16
     SetDdrFrame(winW_, winH_);
@@ -106,19 +97,7 @@ class Gpcmos08300 : public SonyBulkBoard<Gpcmos08300> {
     return ReapplyGain();
   }
 
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    if (Hdr()) {
-      bWriteSonyI2C(0x30DC, 8);
-      return bWriteSonyI2C(0x30DD, 0);
-    }
-    if (HighBitDepth()) {
-      bWriteSonyI2C(0x30DC, (level >> 6) & 0xFF);
-      return bWriteSonyI2C(0x30DD, level >> 14);
-    }
-    const uint16_t t = static_cast<uint16_t>(level << 2);
-    bWriteSonyI2C(0x30DC, t & 0xFF);
-    return bWriteSonyI2C(0x30DD, (t >> 8) & 0x03);
-  }
+  HRESULT SetBlackLevel(uint16_t level) override { return WriteCgBlackLevel(level, 8); }  // 37
 
   void SetHighBitDepth(bool) override {  // 20
     bWriteReg(0x0200, HighBitDepth() ? 1 : 0);

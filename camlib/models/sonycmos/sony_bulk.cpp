@@ -1,5 +1,7 @@
 #include "models/sonycmos/sony_bulk.h"
 
+#include <cmath>
+
 #include "device/catalogue.h"
 #include "base/trace.h"
 #include "device/pl_base.h"
@@ -209,6 +211,29 @@ uint8_t SonyBulkBoardBase::ConversionGainMode() {
     return mode;
   const ModelSlot* slot = SlotOf(Cam::model);
   return slot ? slot->defcg : 0;
+}
+
+HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
+  const double g = ConversionGainMode() == 1 ? gain * 1.67 : gain;
+  const double code = std::log10(g * 0.01) * 66.666666666666667;
+  const uint32_t c = code <= 0 ? 0 : static_cast<uint32_t>(code);
+  BulkList list = List();
+  list.S(0x3001, 1).S(0x3070, c & 0xFF).S(0x3071, (c >> 8) & 0x07).S(0x3001, 0);
+  return SendBulk(*this, list);
+}
+
+HRESULT SonyBulkBoardBase::WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel) {
+  if (Hdr()) {
+    bWriteSonyI2C(0x30DC, hdrLevel);
+    return bWriteSonyI2C(0x30DD, 0);
+  }
+  if (HighBitDepth()) {
+    bWriteSonyI2C(0x30DC, (level >> 6) & 0xFF);
+    return bWriteSonyI2C(0x30DD, level >> 14);
+  }
+  const uint16_t t = static_cast<uint16_t>(level << 2);
+  bWriteSonyI2C(0x30DC, t & 0xFF);
+  return bWriteSonyI2C(0x30DD, (t >> 8) & 0x03);
 }
 
 HRESULT SonyBulkBoardBase::ReapplyGain() {

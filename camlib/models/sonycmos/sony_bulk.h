@@ -132,6 +132,11 @@ class SonyBulkBoardBase : public CSonyCmos {
   bool Hdr() { return ConversionGainMode() == 2; }
   // The pipeline's gain applied again; E_UNEXPECTED without a pipeline.
   HRESULT ReapplyGain();
+  // The gain of the conversion-gain sensors: 0.3 dB steps in the held
+  // registers 0x3070/0x3071, 1.67 times the gain in HCG.
+  HRESULT WriteCgGain(uint16_t gain);
+  // Their black level in 0x30DC/0x30DD: `hdrLevel` in HDR whatever is asked.
+  HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
 
   const SonyBulkSensor& sensor_;
   uint32_t line_;
