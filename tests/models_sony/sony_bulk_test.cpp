@@ -26,6 +26,21 @@ void Started(CmosCamera& cam) {
   cam.Clear();
 }
 
+// One operation of the camera and the rows it must write.
+struct Case {
+  const char* name;
+  std::function<HRESULT(Cam&)> call;
+  sony::Rows rows;
+};
+void ExpectCases(CmosCamera& cam, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam.Dev()));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
 TEST(Gpcmos02000kmb, StartUpSendsTheKnownRowsInTheirLists) {
   CmosCamera cam(kGpcmos02000kmb);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
@@ -46,11 +61,7 @@ TEST(Gpcmos02000kmb, ExposureGainBlackLevelAndConversionGain) {
   CmosCamera cam(kGpcmos02000kmb);
   Started(cam);
   ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));  // line 1120 on the fast link
-  const struct {
-    const char* name;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  } cases[] = {
+  ExpectCases(cam, {
       {"30 ms", [](Cam& c) { return c.SetExpoTime(30000); }, sony::kKmbExposure30ms},
       {"0 us", [](Cam& c) { return c.SetExpoTime(0); }, sony::kKmbExposure0},
       {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKmbGain100},
@@ -59,13 +70,7 @@ TEST(Gpcmos02000kmb, ExposureGainBlackLevelAndConversionGain) {
       {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKmbBlack1},
       {"trigger 3", [](Cam& c) { return c.Trigger(3); }, sony::kKmbTrigger3},
       {"flush", [](Cam& c) { return c.DdrFlush(); }, sony::kKmbFlush},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Api()->StopCamera());
   ExpectRows(SonyWrites(cam), sony::kKmbStop);
@@ -88,11 +93,7 @@ TEST(Gpcmos02000kmb, SlowLinkLinesAreNineTimesAsLongOnce) {
 TEST(Gpcmos02000kpa, ExposureGainBlackLevelTriggerFlushAndStop) {
   CmosCamera cam(kGpcmos02000kpa);
   Started(cam);
-  const struct {
-    const char* name;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  } cases[] = {
+  ExpectCases(cam, {
       {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, sony::kKpaExposure10ms},
       {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpaGain100},
       {"gain 2620", [](Cam& c) { return c.SetExpoGain(2620); }, sony::kKpaGain2620},
@@ -100,13 +101,7 @@ TEST(Gpcmos02000kpa, ExposureGainBlackLevelTriggerFlushAndStop) {
       {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpaBlack1},
       {"trigger", [](Cam& c) { return c.Trigger(1); }, sony::kKpaTrigger},
       {"flush", [](Cam& c) { return c.DdrFlush(); }, sony::kKpaFlush},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Api()->StopCamera());
   ExpectRows(SonyWrites(cam), sony::kKpaStop);
@@ -150,21 +145,11 @@ TEST(Gpcmos08300kpb, BinnedExposureGainAndBlackLevel) {
   CmosCamera cam(kGpcmos08300kpb);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
-  const struct {
-    const char* name;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  } cases[] = {
+  ExpectCases(cam, {
       {"1 ms binned", [](Cam& c) { return c.SetExpoTime(1000); }, sony::kKpb8Exposure1ms},
       {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpb8Gain100},
       {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpb8Black1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Api()->StopCamera());
   ExpectRows(SonyWrites(cam), sony::kKmbStop);
@@ -225,22 +210,12 @@ TEST(Gpcmos08300kpa, SlowLinkLinesAreTenTimesAsLong) {
 TEST(Gpcmos02000kpb, ExposureGainAndBlackLevel) {
   CmosCamera cam(kGpcmos02000kpb);
   Started(cam);
-  const struct {
-    const char* name;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  } cases[] = {
+  ExpectCases(cam, {
       {"1 ms", [](Cam& c) { return c.SetExpoTime(1000); }, sony::kKpbExposure1ms},
       {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, sony::kKpbExposure10ms},
       {"gain 100 HCG", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpa8Gain100Hcg},
       {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpbBlack1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
 }
 
 // The USB 2.0 registration's lines: 12,000 at speed 0, resolution 0, 8-bit.

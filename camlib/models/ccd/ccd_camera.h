@@ -82,6 +82,26 @@ struct CcdSensor {
   bool blocksFromWindow = false;  // kTwoField: the block count from width x height, not frameBytes
 };
 
+// The interlaced 748-column sensor read as two fields of `linesPerField`
+// lines, on its fixed timing at 14 or 28 MHz.
+constexpr CcdSensor TwoFieldSensor(CcdTiming timing, uint16_t linesPerField) {
+  CcdSensor s;
+  s.afe = &kAfeTwoField;
+  s.timing = timing;
+  s.speedRowZeroAt = 1;
+  s.slowClockMHz = 14.0;
+  s.fastClockMHz = 28.0;
+  s.exposure = CcdExposure::kClockCount;
+  s.gainOutOfRange = 273;
+  s.trigger = CcdTrigger::kGate;
+  s.runMode = 2;
+  s.frame = CcdFrame::kTwoField;
+  s.lineBytes = 748;
+  s.frameBytes = 748u * 2 * linesPerField;
+  s.linesPerField = linesPerField;
+  return s;
+}
+
 // The gain code of the CCD front end for `percent` (100 % is 4.95 times):
 // the decibels above 6 in steps of 1/28.5 dB, or `outOfRange` outside
 // 100 % to 500 %.

@@ -13,23 +13,10 @@ namespace {
 constexpr AfeReplacement kRows[] = {{0x52C, 0x1060}, {0x538, 0x820}};
 
 constexpr CcdSensor Fields578(bool blocksFromWindow) {
-  CcdSensor s;
-  s.afe = &kAfeTwoField;
+  CcdSensor s = TwoFieldSensor({212, 960, 133, 25, 314}, 289);
   s.afeRows.rows = kRows;
   s.afeRows.count = 2;
   s.afeRows.pulseLow = 0x2A;
-  s.timing = {212, 960, 133, 25, 314};
-  s.speedRowZeroAt = 1;
-  s.slowClockMHz = 14.0;
-  s.fastClockMHz = 28.0;
-  s.exposure = CcdExposure::kClockCount;
-  s.gainOutOfRange = 273;
-  s.trigger = CcdTrigger::kGate;
-  s.runMode = 2;
-  s.frame = CcdFrame::kTwoField;
-  s.frameBytes = 748 * 578;
-  s.lineBytes = 748;
-  s.linesPerField = 289;
   s.blocksFromWindow = blocksFromWindow;
   return s;
 }

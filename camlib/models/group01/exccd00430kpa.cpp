@@ -8,23 +8,7 @@
 namespace vantrel {
 namespace {
 
-constexpr CcdSensor kExccd00430kpa = [] {
-  CcdSensor s;
-  s.afe = &kAfeTwoField;
-  s.timing = {212, 960, 134, 26, 314};
-  s.speedRowZeroAt = 1;
-  s.slowClockMHz = 14.0;
-  s.fastClockMHz = 28.0;
-  s.exposure = CcdExposure::kClockCount;
-  s.gainOutOfRange = 273;
-  s.trigger = CcdTrigger::kGate;
-  s.runMode = 2;
-  s.frame = CcdFrame::kTwoField;
-  s.frameBytes = 748 * 576;
-  s.lineBytes = 748;
-  s.linesPerField = 288;
-  return s;
-}();
+constexpr CcdSensor kExccd00430kpa = TwoFieldSensor({212, 960, 134, 26, 314}, 288);
 
 }  // namespace
 

@@ -11,21 +11,13 @@ constexpr CcdTiming kFastest = {212, 960, 134, 26, 314};
 constexpr CcdSpeedTiming kSpeeds = {kFastest, 3, 100, 700};
 
 constexpr CcdSensor kExccd00430kpc = [] {
-  CcdSensor s;
-  s.afe = &kAfeTwoField;
-  s.timing = kFastest;
+  CcdSensor s = TwoFieldSensor(kFastest, 288);
   s.speeds = &kSpeeds;
+  s.speedRowZeroAt = -1;  // the program's own row
   s.slowClockMHz = 14.3182;
   s.fastClockMHz = 28.6364;
-  s.exposure = CcdExposure::kClockCount;
-  s.gainOutOfRange = 273;
   s.trigger = CcdTrigger::kGateOrHold;
-  s.runMode = 2;
   s.start = CcdStart::kSpeed;
-  s.frame = CcdFrame::kTwoField;
-  s.frameBytes = 748 * 576;
-  s.lineBytes = 748;
-  s.linesPerField = 288;
   return s;
 }();
 

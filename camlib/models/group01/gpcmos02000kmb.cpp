@@ -43,9 +43,7 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
       : SonyBulkBoard(kSensor, model, cfg, path) {}
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const double lines = micros * kClockMHz / (line_ ? line_ : 1) + 0.5;
-    uint32_t n = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
-    if (n < 1) n = 1;
+    const uint32_t n = ExposureLines(micros, kClockMHz, 1);
     uint32_t shs = 7, vmax = n >= 0xFFFFFFF7u ? 0xFFFFFFFFu : n + 8;
     if (n < winH_ + 83) {
       shs = winH_ + 89 - n;
@@ -115,8 +113,7 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
     Send(*this, kProgramB);
     WriteDepthTable();
     Send(*this, kProgramC);
-    if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
-    return bWriteReg(0xEE00, 1);
+    return EndStartUp();
   }
 
  private:

@@ -47,10 +47,7 @@ class Gpcmos02000kpb : public SonyBulkBoard<Gpcmos02000kpb> {
       vmax = v0;
       shr = hdr ? 8 : 4;
     }
-    BulkList list = List();
-    list.B(0x0500, vmax >> 16).B(0x0600, vmax & 0xFFFF);
-    list.S(0x3001, 1).S(0x3050, shr & 0xFF).S(0x3051, shr >> 8).S(0x3052, 0).S(0x3001, 0);
-    return SendBulk(*this, list);
+    return WriteCgShutter(shr, vmax);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override { return WriteCgGain(gain); }  // 14
@@ -98,25 +95,13 @@ class Gpcmos02000kpb : public SonyBulkBoard<Gpcmos02000kpb> {
   void SetTriggerMode() override { SwitchGate(); }  // 22
 
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    winW_ = w;
-    winH_ = h;
-    const uint32_t sw = w + 16u, sh = h + 16u;
-    BulkList list = List();
-    list.S(0x303C, x & 0xFF).S(0x303D, (x >> 8) & 0x1F).S(0x303E, sw & 0xFF).S(0x303F, (sw >> 8) & 0x1F);
-    list.S(0x3044, y & 0xFF).S(0x3045, (y >> 8) & 0x1F).S(0x3046, sh & 0xFF).S(0x3047, (sh >> 8) & 0x1F);
-    list.B(0x0800, w / 4).B(0x0900, h);
-    if (Resolution() == 0)
-      list.B(0x0A00, 0).B(0x0B00, 20);
-    else
-      list.B(0x0A00, x / 4).B(0x0B00, y + 10u);
-    SendBulk(*this, list);
-    return ReapplySpeed();
+    // Binned, the board cuts the window out of the sensor's whole picture.
+    if (Resolution() == 0) return SendCgWindow(x, w + 16u, y, h + 16u, w, h, 0, 20);
+    return SendCgWindow(x, w + 16u, y, h + 16u, w, h, x / 4u, y + 10u);
   }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
-    bWriteReg(0x0100, 0);
-    bWriteSonyI2C(0x3000, 1);
-    const HRESULT hr = bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    const HRESULT hr = BeginStartUp();
     if (hr < 0) return hr;
     bWriteSonyI2C(0x3014, 4);
     bWriteSonyI2C(0x3015, 4);
@@ -126,8 +111,7 @@ class Gpcmos02000kpb : public SonyBulkBoard<Gpcmos02000kpb> {
     wake.S(0x3000, 1).S(0x3020, 0).S(0x3021, 0).S(0x3000, 0).B(0x0C00, 0);
     SendBulk(*this, wake);
     host::SleepMs(10);
-    if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
-    return bWriteReg(0xEE00, 1);
+    return EndStartUp();
   }
 
  private:

@@ -54,9 +54,7 @@ class Gpcmos08300 : public SonyBulkBoard<Gpcmos08300> {
   Gpcmos08300(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBulkBoard(kSensor, model, cfg, path) {}
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const double lines = micros * kTicksPerMicro / (line_ ? line_ : 1) + 0.5;
-    uint32_t n = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
-    if (n < 1) n = 1;
+    const uint32_t n = ExposureLines(micros, kTicksPerMicro, 1);
     uint32_t v0;
     if (Hdr())
       v0 = 2 * winH_ + 180;
@@ -69,10 +67,7 @@ class Gpcmos08300 : public SonyBulkBoard<Gpcmos08300> {
       shr = v0 - n;
       vmax = v0;
     }
-    BulkList list = List();
-    list.B(0x0500, vmax >> 16).B(0x0600, vmax & 0xFFFF);
-    list.S(0x3001, 1).S(0x3050, shr & 0xFF).S(0x3051, shr >> 8).S(0x3052, 0).S(0x3001, 0);
-    return SendBulk(*this, list);
+    return WriteCgShutter(shr, vmax);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override { return WriteCgGain(gain); }  // 14
@@ -115,26 +110,16 @@ class Gpcmos08300 : public SonyBulkBoard<Gpcmos08300> {
   }
 
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    winW_ = w;
-    winH_ = h;
-    const bool binned = Resolution() != 0;
-    const uint32_t sx = binned ? 2u * x : x, sy = binned ? 2u * y : y;
-    const uint32_t sw = binned ? 2u * w + 32 : w + 4u, sh = binned ? 2u * h + 32 : h + 4u;
-    BulkList list = List();
-    list.S(0x303C, sx & 0xFF).S(0x303D, (sx >> 8) & 0x1F).S(0x303E, sw & 0xFF).S(0x303F, (sw >> 8) & 0x1F);
-    list.S(0x3044, sy & 0xFF).S(0x3045, (sy >> 8) & 0x1F).S(0x3046, sh & 0xFF).S(0x3047, (sh >> 8) & 0x1F);
-    list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, 0).B(0x0B00, 18);
-    SendBulk(*this, list);
-    return ReapplySpeed();
+    // Binned, the sensor counts twice the picture's coordinates.
+    if (Resolution() != 0) return SendCgWindow(2u * x, 2u * w + 32, 2u * y, 2u * h + 32, w, h, 0, 18);
+    return SendCgWindow(x, w + 4u, y, h + 4u, w, h, 0, 18);
   }
 
   // The restart writes the register set of the mode the library holds, so
   // that sensor, board and library agree on it (the mode program alone is
   // the linear set).
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
-    bWriteReg(0x0100, 0);
-    bWriteSonyI2C(0x3000, 1);
-    const HRESULT hr = bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    const HRESULT hr = BeginStartUp();
     if (hr < 0) return hr;
     bWriteSonyI2C(0x3014, 0);
     bWriteSonyI2C(0x3015, 3);
@@ -145,8 +130,7 @@ class Gpcmos08300 : public SonyBulkBoard<Gpcmos08300> {
     SendBulk(*this, wake);
     WriteMode(ConversionGainMode());
     host::SleepMs(10);
-    if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
-    return bWriteReg(0xEE00, 1);
+    return EndStartUp();
   }
 
  private:

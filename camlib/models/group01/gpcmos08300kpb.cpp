@@ -39,9 +39,7 @@ class Gpcmos08300kpb : public SonyBulkBoard<Gpcmos08300kpb> {
       : SonyBulkBoard(kSensor, model, cfg, path) {}
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const double lines = micros * kTicksPerMicro / (line_ ? line_ : 1) + 0.5;
-    uint32_t n = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
-    if (n < 1) n = 1;
+    const uint32_t n = ExposureLines(micros, kTicksPerMicro, 1);
     const uint32_t v0 = Resolution() == 0 ? winH_ + 90 : kBinnedFrame;
     uint32_t shr = 8, vmax = n >= 0xFFFFFFF7u ? 0xFFFFFFFFu : n + 4;
     if (n < v0 - 4) {
@@ -109,9 +107,7 @@ class Gpcmos08300kpb : public SonyBulkBoard<Gpcmos08300kpb> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
     host::SleepMs(50);
-    bWriteReg(0x0100, 0);
-    bWriteSonyI2C(0x3000, 1);
-    HRESULT hr = bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    HRESULT hr = BeginStartUp();
     if (hr < 0) return hr;
     BulkList start = List();
     start.S(0x3002, 0x01).S(0x3003, 0x01).S(0x3030, 0x00).B(0x0C00, 0x00);
@@ -121,8 +117,7 @@ class Gpcmos08300kpb : public SonyBulkBoard<Gpcmos08300kpb> {
     WriteModeRegs();
     bWriteSonyI2C(0x3000, 0);
     host::SleepMs(10);
-    if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
-    return bWriteReg(0xEE00, 1);
+    return EndStartUp();
   }
 
  private:

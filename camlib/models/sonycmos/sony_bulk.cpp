@@ -213,6 +213,42 @@ uint8_t SonyBulkBoardBase::ConversionGainMode() {
   return slot ? slot->defcg : 0;
 }
 
+uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least) {
+  const double lines = micros * ticksPerMicro / (line_ ? line_ : 1) + 0.5;
+  const uint32_t n = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
+  return n < least ? least : n;
+}
+
+HRESULT SonyBulkBoardBase::BeginStartUp() {
+  bWriteReg(0x0100, 0);
+  bWriteSonyI2C(0x3000, 1);
+  return bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+}
+
+HRESULT SonyBulkBoardBase::EndStartUp() {
+  if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
+  return bWriteReg(0xEE00, 1);
+}
+
+HRESULT SonyBulkBoardBase::SendCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w,
+                                        uint16_t h, uint32_t cropX, uint32_t cropY) {
+  winW_ = w;
+  winH_ = h;
+  BulkList list = List();
+  list.S(0x303C, column & 0xFF).S(0x303D, (column >> 8) & 0x1F).S(0x303E, width & 0xFF).S(0x303F, (width >> 8) & 0x1F);
+  list.S(0x3044, row & 0xFF).S(0x3045, (row >> 8) & 0x1F).S(0x3046, height & 0xFF).S(0x3047, (height >> 8) & 0x1F);
+  list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, cropX).B(0x0B00, cropY);
+  SendBulk(*this, list);
+  return ReapplySpeed();
+}
+
+HRESULT SonyBulkBoardBase::WriteCgShutter(uint32_t shutter, uint32_t frameLines) {
+  BulkList list = List();
+  list.B(0x0500, frameLines >> 16).B(0x0600, frameLines & 0xFFFF);
+  list.S(0x3001, 1).S(0x3050, shutter & 0xFF).S(0x3051, shutter >> 8).S(0x3052, 0).S(0x3001, 0);
+  return SendBulk(*this, list);
+}
+
 HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
   const double g = ConversionGainMode() == 1 ? gain * 1.67 : gain;
   const double code = std::log10(g * 0.01) * 66.666666666666667;

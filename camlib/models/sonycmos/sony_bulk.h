@@ -130,11 +130,27 @@ class SonyBulkBoardBase : public CSonyCmos {
   // without a pipeline.
   uint8_t ConversionGainMode();
   bool Hdr() { return ConversionGainMode() == 2; }
+  // Exposure lines of the later sensors: a x ticks per microsecond / line
+  // length, rounded; at least `least` (2^32 or more counts as 0 first).
+  uint32_t ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least);
+  // The start of every later sensor's start-up: the gate closed, the sensor
+  // in standby, the depth flag; its result ends the start-up on a failure.
+  HRESULT BeginStartUp();
+  // Its end: the gate opened outside trigger mode, the frame memory enabled.
+  HRESULT EndStartUp();
+  // The window of the conversion-gain sensors: their window registers from
+  // 0x303C (column, width) and 0x3044 (row, height) in sensor units, the
+  // board's crop of w x h from (cropX, cropY); then the speed again.
+  HRESULT SendCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w, uint16_t h,
+                       uint32_t cropX, uint32_t cropY);
   // The pipeline's gain applied again; E_UNEXPECTED without a pipeline.
   HRESULT ReapplyGain();
   // The gain of the conversion-gain sensors: 0.3 dB steps in the held
   // registers 0x3070/0x3071, 1.67 times the gain in HCG.
   HRESULT WriteCgGain(uint16_t gain);
+  // Their frame length on the board, then the held shutter (lines from the
+  // frame's end) in 0x3050 to 0x3052.
+  HRESULT WriteCgShutter(uint32_t shutter, uint32_t frameLines);
   // Their black level in 0x30DC/0x30DD: `hdrLevel` in HDR whatever is asked.
   HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
 
