@@ -229,6 +229,28 @@ TEST(Gpcmos02000kpb, SlowLinkLines) {
   }
 }
 
+// A restart in HDR writes the HDR register set and the board's HDR mode
+// after the (linear) mode program: sensor, board and library agree.
+TEST(Gpcmos08300kpa, RestartInHdrKeepsTheModeEverywhere) {
+  CmosCamera cam(kGpcmos08300kpa);
+  Started(cam);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 2));
+  ASSERT_EQ(2, cam.Pl().GetCG());
+  ASSERT_EQ(S_OK, cam.Api()->StopCamera());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  size_t mode = rows.size(), board = rows.size();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].row == sony::Row{'S', 0x301A, 0x08}) mode = i;
+    if (rows[i].row.kind == 'B' && rows[i].row.reg == 0x0C00) board = i;
+  }
+  ASSERT_LT(mode, rows.size()) << "no HDR register set after the restart";
+  ASSERT_LT(board, rows.size());
+  EXPECT_EQ(2u, rows[board].row.value);
+  EXPECT_GT(board, mode);
+}
+
 TEST(BulkWindows, RoundedGrownAndDefaulted) {
   const SonyBulkSensor s1080 = {0x0160, 256, 32, false, false, false, 500, 1080, 10};
   const SonyBulkSensor s4k = {0x0134, 304, 32, true, true, true, 1000, 2160, 10};

@@ -201,17 +201,7 @@ void SonyBulkBoardBase::SwitchGate() {
   host::SleepMs(30);
 }
 
-uint8_t SonyBulkBoardBase::ConversionGainMode() {
-  const bool cg = Cam::model && (Cam::model->flag & modelflag::kCg);
-  uint8_t mode = 0;
-  if (WithPipeline(Pl(), [&](auto* p) {
-        const uint32_t f = p->settings.flags;
-        mode = cg ? static_cast<uint8_t>(((f >> 8) & 2) | ((f >> 6) & 1)) : 0;
-      }))
-    return mode;
-  const ModelSlot* slot = SlotOf(Cam::model);
-  return slot ? slot->defcg : 0;
-}
+uint8_t SonyBulkBoardBase::ConversionGainMode() { return Pl().GetCG(); }
 
 uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least) {
   const double lines = micros * ticksPerMicro / (line_ ? line_ : 1) + 0.5;

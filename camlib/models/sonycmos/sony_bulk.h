@@ -125,9 +125,7 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The trigger-mode switch of the later boards: the frame count register
   // and a flush of the frame memory.
   void SwitchGate();
-  // The conversion-gain mode the pipeline holds (0 LCG, 1 HCG, 2 HDR): from
-  // its settings when the model has conversion gain, the catalogue's default
-  // without a pipeline.
+  // The conversion-gain mode the pipeline side holds (0 LCG, 1 HCG, 2 HDR).
   uint8_t ConversionGainMode();
   bool Hdr() { return ConversionGainMode() == 2; }
   // Exposure lines of the later sensors: a x ticks per microsecond / line
