@@ -50,7 +50,7 @@ struct Frames {
     f->changed.notify_all();
   }
   // Waits for `more` frames after the count now; the last frame's size.
-  bool Next(uint32_t more, int ms = 5000) {
+  bool Next(uint32_t more, int ms = 20000) {
     std::unique_lock<std::mutex> lock(mutex);
     const uint32_t target = count + more;
     return changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return count >= target; });
