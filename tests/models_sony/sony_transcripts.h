@@ -101,4 +101,32 @@ inline const Rows kKpbExposure10ms = {{'B', 0x0500, 0}, {'B', 0x0600, 0x49B}, {'
                                       {'S', 0x3051, 0}, {'S', 0x3052, 0},     {'S', 0x3001, 0}, {'K', 0, 0}};
 inline const Rows kKpbBlack1 = {{'S', 0x30DC, 4}, {'S', 0x30DD, 0}};
 
+// GPCMOS02000KMB's speed 0 with 8-bit data on a fast link, window 1920 x
+// 1080: the frame memory for slots of 2,077,696 bytes (245 of them, frames
+// of 129,604 words), then the line.
+inline const Rows kKmbSpeed0 = {{'B', 0xB600, 245},    {'B', 0xB800, 0xB400}, {'B', 0xBA00, 0x1F}, {'B', 0xBC00, 0x4400},
+                                {'B', 0xBE00, 0x1E57}, {'B', 0x5A00, 0x400},  {'B', 0x5C00, 0x7E9}, {'B', 0x5E00, 0},
+                                {'K', 0, 0},           {'B', 0x0700, 1120}};
+
+// GPCMOS08300KPB's start-up at resolution 0 with 8-bit data: standby, the
+// first list, programs A and B (known rows), the mode registers, the full
+// window (the speed and exposure it re-applies left open), the end of
+// standby and the gate.
+inline const Rows kKpb8Start = {
+    {'B', 0x0100, 0},    {'S', 0x3000, 1},    {'B', 0x0200, 0},    {'S', 0x3002, 0x01}, {'S', 0x3003, 0x01},
+    {'S', 0x3030, 0x00}, {'B', 0x0C00, 0x00}, {'K', 0, 0},
+    {'S', 0x3008, 0x54}, {'S', 0x3009, 0x00}, {'S', 0x300A, 0x3B}, {'S', 0x300B, 0x00}, {'S', 0x3033, 0x08},
+    {'S', 0x3115, 0x00}, {'S', 0x3116, 0x23}, {'S', 0x3118, 0xB4}, {'S', 0x3119, 0x00}, {'S', 0x311A, 0xFC},
+    {'S', 0x311B, 0x00}, {'S', 0x311E, 0x23}, {'S', 0x4004, 0x00}, {'S', 0x4005, 0x06}, {'S', 0x400C, 0x01},
+    {'S', 0x4074, 0x00}, {'K', 0, 0},
+    {'S', 0x32D4, 0x21}, {'S', 0x32EC, 0xA1}, {'S', 0x344C, 0x2B}, {'S', 0x344D, 0x01}, {'U', 0, 0},
+    {'S', 0x4026, 0x97}, {'S', 0x4027, 0x00}, {'S', 0x4028, 0x4F}, {'S', 0x4029, 0x00}, {'K', 0, 0},
+    {'B', 0x0400, 0},    {'S', 0x301C, 0x04}, {'S', 0x3020, 0x00}, {'S', 0x3021, 0x00}, {'S', 0x3022, 0x00},
+    {'S', 0x30D9, 0x06}, {'S', 0x30DA, 0x02}, {'S', 0x3031, 0x01}, {'S', 0x3032, 0x01}, {'S', 0x3701, 0x03},
+    {'S', 0x4001, 0x03}, {'K', 0, 0},
+    {'S', 0x3040, 0},    {'S', 0x3041, 0},    {'S', 0x3042, 0x18}, {'S', 0x3043, 0x0F}, {'S', 0x3044, 0},
+    {'S', 0x3045, 0},    {'S', 0x3046, 0x20}, {'S', 0x3047, 0x11}, {'B', 0x0800, 960},  {'B', 0x0900, 2160},
+    {'B', 0x0A00, 4},    {'B', 0x0B00, 0x2A}, {'K', 0, 0},         {'U', 0, 0},
+    {'S', 0x3000, 0},    {'P', 0, 10},        {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}};
+
 }  // namespace vantrel::test::sony
