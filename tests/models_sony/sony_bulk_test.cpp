@@ -251,6 +251,28 @@ TEST(Gpcmos08300kpa, RestartInHdrKeepsTheModeEverywhere) {
   EXPECT_GT(board, mode);
 }
 
+TEST(Gpcmos02000kmb, SpeedWritesTheFrameMemoryThenTheLine) {
+  CmosCamera cam(kGpcmos02000kmb);
+  Started(cam);
+  ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
+  ExpectRows(SonyWrites(cam), sony::kKmbSpeed0);
+}
+
+TEST(Gpcmos08300kpb, StartUpSendsTheKnownRowsInTheirLists) {
+  CmosCamera cam(kGpcmos08300kpb);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  const uint64_t before = vsim_clock_us();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  size_t at = 0;
+  while (at + 1 < rows.size() && !(rows[at].row == sony::kKpb8Start[0] && rows[at + 1].row == sony::kKpb8Start[1]))
+    ++at;
+  ASSERT_LT(at + 1, rows.size());
+  EXPECT_GE(rows[at].timeUs - before, 50000u);  // the sensor settles first
+  ExpectRows(std::vector<StampedRow>(rows.begin() + static_cast<long>(at), rows.end()), sony::kKpb8Start);
+}
+
 TEST(BulkWindows, RoundedGrownAndDefaulted) {
   const SonyBulkSensor s1080 = {0x0160, 256, 32, false, false, false, 500, 1080, 10};
   const SonyBulkSensor s4k = {0x0134, 304, 32, true, true, true, 1000, 2160, 10};
