@@ -33,6 +33,8 @@ struct Frames {
   uint32_t count = 0;
   uint32_t width = 0, height = 0;
   bool colour = false;
+  uint64_t (*clock)() = nullptr;  // the simulator's clock, read at each frame
+  uint64_t lastClockUs = 0;
 
   static void On(const void* data, const NxFrameInfoV2* info, int32_t, void* ctx) {
     auto* f = static_cast<Frames*>(ctx);
@@ -40,6 +42,7 @@ struct Frames {
       std::lock_guard<std::mutex> lock(f->mutex);
       if (!data || !info) return;
       ++f->count;
+      if (f->clock) f->lastClockUs = f->clock();
       f->width = info->width;
       f->height = info->height;
       const auto* p = static_cast<const uint8_t*>(data);
@@ -48,6 +51,10 @@ struct Frames {
         f->colour = std::max({p[i], p[i + 1], p[i + 2]}) - std::min({p[i], p[i + 1], p[i + 2]}) > 24;
     }
     f->changed.notify_all();
+  }
+  uint64_t LastClockUs() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return lastClockUs;
   }
   // Waits for `more` frames after the count now; the last frame's size.
   bool Next(uint32_t more, int ms = 20000) {
@@ -202,10 +209,10 @@ TEST_F(CcdLibrary, OneHourExposureCompletesOnTheVirtualClock) {
   CloseAtExit closer{close_, h};
   ASSERT_EQ(S_OK, autoExpo_(h, 0));
   Frames frames;
+  frames.clock = clock_;
   ASSERT_EQ(S_OK, start_(h, Frames::On, &frames));
   ASSERT_TRUE(frames.Next(1));
   ASSERT_EQ(S_OK, expo_(h, 3600000000u));
-  ASSERT_TRUE(frames.Next(1));  // the frame exposed before the change
   const uint64_t virtualStart = clock_();
   const auto start = std::chrono::steady_clock::now();
   std::atomic<bool> done{false};
@@ -215,12 +222,15 @@ TEST_F(CcdLibrary, OneHourExposureCompletesOnTheVirtualClock) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   });
-  const bool arrived = frames.Next(1, 3000);
+  // A frame already under way may come first; the next one waits for the hour.
+  bool hour = false;
+  for (int i = 0; i < 3 && !hour && frames.Next(1); ++i)
+    hour = frames.LastClockUs() - virtualStart >= 3600ull * 1000000;
+  const auto real = std::chrono::steady_clock::now() - start;
   done = true;
   mover.join();
-  EXPECT_TRUE(arrived);
-  EXPECT_GE(clock_() - virtualStart, 3600ull * 1000000);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_TRUE(hour);
+  EXPECT_LT(real, std::chrono::seconds(1));
   EXPECT_EQ(S_OK, stop_(h));
 }
 
@@ -233,7 +243,7 @@ TEST_F(CcdLibrary, StopDuringAnHourExposureReturnsAtOnce) {
   ASSERT_EQ(S_OK, start_(h, Frames::On, &frames));
   ASSERT_TRUE(frames.Next(1));
   ASSERT_EQ(S_OK, expo_(h, 3600000000u));
-  frames.Next(1);
+  frames.Next(1, 500);  // a frame under way before the change
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // into the hour
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(S_OK, stop_(h));
