@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "device.h"
+#include "sony_bulk.h"
 #include "host/overlapped.h"
 #include "usb/mask.h"
 
@@ -198,7 +199,12 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x2E: return Reply(q, one, 1, transferred);
     case 0x26: WriteRegister(d, q.code, q.index, q.value); break;
     case 0x27: return I2cRead(d, q, transferred);
-    case 0x22: if (!q.in) WriteRecords(d, q); break;
+    case 0x22:
+      if (!q.in) {
+        WriteRecords(d, q);
+        SonyBulkWrite(d, q.data, q.length);
+      }
+      break;
     case 0x31: case 0x32: case 0x33: case 0x34: case 0x35:
       if (IsUpdateFlashRequest(q.code, q.in, q.value, q.length))
         return HandleUpdateFlash(d, q.code, q.index, q.data, q.length, transferred);
@@ -211,7 +217,8 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x82: case 0x83: case 0x84: case 0x85:  // guide pulse of value * 30 + index ms
       d.guideEndUs = NowUs() + (uint64_t{q.value} * 30 + q.index) * 1000;
       break;
-    case 0x01: case 0x08: case 0x11: case 0x17: case 0x23: case 0x25: case 0x2A:
+    case 0x08: CcdAfeWrite(d, q.data, q.length); break;
+    case 0x01: case 0x11: case 0x17: case 0x23: case 0x25: case 0x2A:
     case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x87: case 0x88: case 0x89: case 0x8A: case 0x8B: case 0xED: break;
     case 0x92: case 0x93: case 0x94: case 0x95: break;  // board words and ports: zeros read back
     case 0x29: case 0xFE: break;  // the update steps the programming port leaves

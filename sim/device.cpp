@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "device.h"
+#include "sony_bulk.h"
 
 namespace vsim {
 
@@ -23,6 +24,7 @@ void Device::Record(VsimRecord record) {
 
 VsimConfig FrameGeometry(const Device& d) {
   VsimConfig c = d.config;
+  if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   if (c.bitDepthRegister) c.bytesPerPixel = d.registers[c.bitDepthRegister] ? 2 : 1;
   const uint16_t mode = c.modeRegister ? d.registers[c.modeRegister] : 0;
   if (c.modeRegister && mode < 4 && c.modeSizes[mode][0] && c.modeSizes[mode][1]) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "ccd.h"
 #include "host/usb_backend.h"
 #include "vantrel_sim.h"
 
@@ -86,6 +87,7 @@ struct Device {
   uint32_t completing = 0;  // reads handed to their callback right now
   bool stopping = false;
   std::thread worker;
+  CcdState ccd;
 
   void Record(VsimRecord record);  // stamps the time
   uint8_t FramePipe() const { return static_cast<uint8_t>(0x80 | config.frameEndpoint); }

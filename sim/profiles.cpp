@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "model_profiles.h"
+#include "ccd.h"
+#include "sony_bulk.h"
 #include "vantrel_sim.h"
 
 namespace {
@@ -94,6 +96,8 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
     out->sensorResetRegister = b.reset;
   }
   vsim::ApplyModelProfile(out);
+  vsim::CcdProfile(product, out);
+  vsim::SonyBulkProfile(product, out);
 }
 
 namespace {

@@ -120,6 +120,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
       --d.faults.markerCount;
       d.frame.back() ^= 0xFF;
     }
+    CcdSendOrder(d, geometry, d.frame);
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
@@ -158,6 +159,11 @@ void Run(Device* d) {
                           [d] { return d->stopping; });
       if (d->stopping) return;
       if (d->reads.empty()) continue;
+    }
+    // A CCD frame is read out once its exposure has passed.
+    if (d->frame.empty() && !d->zeroLengthDue && !CcdWaitExposure(*d, lock)) {
+      if (d->stopping) return;
+      continue;
     }
     // A sensor's own pace: the next frame leaves one frame time after the
     // last; the simulator's clock counts, so a test that advances it is

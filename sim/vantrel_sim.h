@@ -163,6 +163,10 @@ VSIM_API int vsim_unplug(int id);
  * bus) or enabled (value 1, it came back). */
 enum { VSIM_RECORD_CONTROL = 0, VSIM_RECORD_REGISTER = 1, VSIM_RECORD_IOCTL = 2, VSIM_RECORD_SENSOR = 3,
        VSIM_RECORD_NODE = 4 };
+/* AFE records: a write of a CCD board's analogue front end (request 0x08):
+ * its 12-bit register (index) and 28-bit value (code; its low 16 bits in
+ * value). */
+enum { VSIM_RECORD_AFE = 5 };
 typedef struct VsimRecord {
   uint64_t timeUs;      /* the simulator's clock (vsim_clock_us) */
   uint32_t code;        /* I/O-control code (ioctl records) */

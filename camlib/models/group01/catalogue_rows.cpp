@@ -298,37 +298,43 @@ constexpr Model kModels[] = {
                f::kRaw8).Speed(2, 2).Resolutions(kRes5440a).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB)
         .Colour(kNeutral).MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(CreateE3cmos20000kpa),
     Model(u"EXCCD00300KMA", "exccd00300kma").Usb(0x8306).Flags(f::kVariant1 | f::kMono | f::kRaw8).Speed(1, 1)
-        .Resolutions(kRes640).PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000),
+        .Resolutions(kRes640).PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000)
+        .Factory(CreateExccd00300kma),
     Model(u"EXCCD00300KMA", "exccd00300kmb").Usb(0x8307)
         .Flags(f::kVariant1 | f::kMono | f::kTriggerSoftware | f::kRaw8).Speed(1, 1).Resolutions(kRes640)
-        .PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000),
+        .PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000).Factory(CreateExccd00300kmb),
     Model(u"EXCCD00300KMA", "exccd00300kmc").Usb(0x8309)
         .Flags(f::kVariant1 | f::kMono | f::kRaw12 | f::kTriggerSoftware | f::kRaw8).Speed(3, 3)
-        .Resolutions(kRes640).PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(19, 240000000, 12000),
+        .Resolutions(kRes640).PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(19, 240000000, 12000)
+        .Factory(CreateExccd00300kmc),
     Model(u"EXCCD00300KPA", "exccd00300kpa").Usb(0x830A)
         .Flags(f::kVariant1 | f::kRaw12 | f::kTriggerSoftware | f::kRaw8).Speed(3, 3).Resolutions(kRes640)
-        .PixelSize(5.6f).Mosaic(kGBRG).Curve().Colour(kNeutral).MaxGain(500).Exposure(19, 240000000, 12000),
+        .PixelSize(5.6f).Mosaic(kGBRG).Curve().Colour(kNeutral).MaxGain(500).Exposure(19, 240000000, 12000)
+        .Factory(CreateExccd00300kmc),
     Model(u"EXCCD00430KMA", "exccd00430kma").Usb(0x804D)
         .Flags(f::kVariant2 | f::kMono | f::kTriggerSoftware | f::kRaw8).Speed(1, 1).Resolutions(kRes748x578)
         .PixelSize(8.6f, 8.3f).BlockSize(95744).Mosaic(kMono).Fields(2).MaxGain(500)
-        .Exposure(203, 3600000000u, 50000),
+        .Exposure(203, 3600000000u, 50000).Factory(CreateExccd00430kma),
     Model(u"EXCCD00430KMB", "exccd00430kmb").Usb(0x804C)
         .Flags(f::kVariant2 | f::kMono | f::kTriggerSoftware | f::kRaw8).Speed(1, 1).Resolutions(kRes748x578)
         .PixelSize(8.6f, 8.3f).FrameBytes(928944).BlockSize(95744).Mosaic(kMono).Fields(2).MaxGain(500)
-        .Exposure(203, 3600000000u, 50000),
+        .Exposure(203, 3600000000u, 50000).Factory(CreateExccd00430kmb),
     Model(u"EXCCD00430KPA", "exccd00430kpa").Usb(0x804B).Flags(f::kVariant2 | f::kTriggerSoftware | f::kGmcy8)
         .Speed(1, 1).Resolutions(kRes748x576).PixelSize(8.6f, 8.3f).FrameBytes(925952).BlockSize(95744)
-        .PixelFormat(9).Mosaic(kRGGB).Fields(2).Colour(kColour25).MaxGain(500).Exposure(203, 3600000000u, 50000),
+        .PixelFormat(9).Mosaic(kRGGB).Fields(2).Colour(kColour25).MaxGain(500).Exposure(203, 3600000000u, 50000)
+        .Factory(CreateExccd00430kpa),
     Model(u"EXCCD00430KPB", "exccd00430kpb").Usb(0x804A).Flags(f::kVariant2 | f::kTriggerSoftware | f::kGmcy8)
         .Speed(1, 1).Resolutions(kRes748x576).PixelSize(8.6f, 8.3f).FrameBytes(925952).BlockSize(95744)
-        .PixelFormat(9).Mosaic(kRGGB).Fields(2).Colour(kColour25).MaxGain(500).Exposure(203, 3600000000u, 50000),
+        .PixelFormat(9).Mosaic(kRGGB).Fields(2).Colour(kColour25).MaxGain(500).Exposure(203, 3600000000u, 50000)
+        .Factory(CreateExccd00430kpa),
     Model(u"EXCCD00430KPB", "exccd00430kpc").Usb(0x805A)
         .Flags(f::kVariant2 | f::kTriggerSoftware | f::kGmcy8 | f::kGmcy12).Speed(3, 3).Resolutions(kRes748x576)
         .PixelSize(8.6f, 8.3f).FrameBytes(925952).BlockSize(95744).PixelFormat(9).Mosaic(kRGGB).Fields(2)
-        .Colour(kNeutral).MaxGain(500).Exposure(203, 3600000000u, 50000),
+        .Colour(kNeutral).MaxGain(500).Exposure(203, 3600000000u, 50000).Factory(CreateExccd00430kpc),
     Model(u"EXCCD01400KPA", "exccd01400kpa").Usb(0x814D)
         .Flags(f::kVariant1 | f::kRaw12 | f::kTriggerSoftware | f::kRaw8).Speed(3, 3).Resolutions(kRes1360)
-        .PixelSize(6.45f).Mosaic(kRGGB).Curve().Colour(kColour28).MaxGain(500).Exposure(126, 240000000, 12000),
+        .PixelSize(6.45f).Mosaic(kRGGB).Curve().Colour(kColour28).MaxGain(500).Exposure(126, 240000000, 12000)
+        .Factory(CreateExccd01400kpa),
     Model(u"E3CMOS20000KPB", "e3cmos20000kpb").Usb3(0x1495, 0x1496, u"E3CMOS20000KPB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | kTemperature | f::kRaw12 | f::kFan |
                f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8).Speed(2, 2)
@@ -338,37 +344,38 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
         .Resolutions(kRes1920x1080at105).PixelSize(4.0f).AeStep(8).Mosaic(kRGGB).Curve().Colour(kNeutral)
-        .MaxGain(15000).Exposure(50, 900000000, 10000),
+        .MaxGain(15000).Exposure(50, 900000000, 10000).Factory(CreateGpcmos02000kpa).SimulatorOnly(),
     Model(u"GPCMOS02000KMA", "gpcmos02000kma").Usb3(0x14AB, 0x14AC, u"GPCMOS02000KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
         .Resolutions(kRes1920x1080at155).PixelSize(4.0f).AeStep(8).Mosaic(kMono).BlackLevel(1).MaxGain(15000)
-        .Exposure(50, 900000000, 10000),
+        .Exposure(50, 900000000, 10000).Factory(CreateGpcmos02000kma).SimulatorOnly(),
     Model(u"GPCMOS02000KMB", "gpcmos02000kmb").Usb3(0x14C2, 0x14C3, u"GPCMOS02000KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes1920x1080at140).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos02000kmb).SimulatorOnly(),
     Model(u"GPCMOS02000KPB", "gpcmos02000kpb").Usb3(0x1487, 0x1488, u"GPCMOS02000KPB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLensPorts).Speed(2, 2)
         .Resolutions(kRes1920x1080at105).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos02000kpb).SimulatorOnly(),
     Model(u"GPCMOS08300KPA", "gpcmos08300kpa").Usb3(0x14AE, 0x14AF, u"GPCMOS08300KPA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLensPorts).Speed(2, 2)
         .Resolutions(kRes3840x2160at47a).PixelSize(2.0f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos08300kpa).SimulatorOnly(),
     Model(u"GPCMOS08300KMA", "gpcmos08300kma").Usb3(0x14BC, 0x14BD, u"GPCMOS08300KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
                f::kLensPorts).Speed(2, 2).Resolutions(kRes3840x2160at47a).PixelSize(2.0f).Mosaic(kMono)
-        .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateGpcmos08300kpa).SimulatorOnly(),
     Model(u"GPCMOS08300KPB", "gpcmos08300kpb").Usb3(0x14C8, 0x14C9, u"GPCMOS08300KPB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
         .Resolutions(kRes3840x2160at47b).PixelSize(1.45f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(15000)
-        .Exposure(100, 1000000000, 10000),
+        .Exposure(100, 1000000000, 10000).Factory(CreateGpcmos08300kpb).SimulatorOnly(),
     Model(u"SCMOS02000KPA", "scmos02000kpa").Usb(0x14FF)
         .Flags(kCmos | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)

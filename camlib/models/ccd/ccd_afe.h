@@ -1,0 +1,120 @@
+// The CCD cameras' analogue front end (AFE): its start-up programs are data
+// generated from the sensor's line timing. A program is a constexpr list of
+// items: plain rows, runs of registers with one value, pauses, rows computed
+// from the timing (line length LL, blanking HB, pulse position PP, vertical
+// blanking VB, shortest frame FL) and the pattern groups; one routine expands
+// it into the {register, value} rows the model sends.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vantrel {
+
+// The five numbers a CCD program is built around, in pixel clocks and lines.
+struct CcdTiming {
+  uint32_t hb;  // clocks of a line outside the active pixels
+  uint32_t ll;  // line length
+  uint32_t pp;  // pulse position within the line
+  uint32_t vb;  // lines of a frame (or field) outside the active ones
+  uint32_t fl;  // shortest frame (or field) in lines
+};
+
+// Line timing by speed index 0 to 3: the fastest line at `fastest`, each step
+// down one index `step` clocks longer (HB, LL and PP alike), high bit depth
+// `highBitDepth` clocks longer still. Other indexes keep the timing as it is.
+struct CcdSpeedTiming {
+  CcdTiming fastest;
+  uint8_t fastestIndex;
+  uint32_t step;
+  uint32_t highBitDepth;
+};
+// The timing of speed `speed` from `current` (returned unchanged for an
+// index outside 0 to fastestIndex).
+CcdTiming TimingAt(const CcdSpeedTiming& rule, const CcdTiming& current, uint16_t speed, bool highBitDepth);
+
+// One row sent to the AFE: a 12-bit register and a 28-bit value; register
+// 0xFFFF is a pause of `value` ms.
+struct AfeRow {
+  uint16_t reg;
+  uint32_t value;
+  bool operator==(const AfeRow& o) const { return reg == o.reg && value == o.value; }
+};
+constexpr uint16_t kAfePause = 0xFFFF;
+
+// The front end's pattern registers hold two 13-bit positions: first | second << 13.
+constexpr uint32_t kPositionScale = 8192;
+constexpr uint32_t kUnusedPositions = 0x3FFFFFF;
+
+enum class AfeOp : uint8_t {
+  kRow,         // reg = value
+  kRun,         // reg..last = value, one row per register
+  kPause,       // value ms
+  kFrameRow,    // reg = FL x 8192 + value
+  kLineEnd,     // reg = LL + value
+  kBlanking,    // reg = VB x 8192 + HB
+  kSpeedRow,    // reg = value, or the speed's choice when the loader substitutes it
+  kGroups,      // the pattern groups of the program
+};
+
+struct AfeItem {
+  AfeOp op;
+  uint16_t reg;
+  uint32_t value;
+  uint16_t last;  // kRun: the last register
+};
+constexpr AfeItem Row(uint16_t reg, uint32_t value) { return {AfeOp::kRow, reg, value, 0}; }
+constexpr AfeItem Run(uint16_t first, uint16_t last, uint32_t value) { return {AfeOp::kRun, first, value, last}; }
+constexpr AfeItem Wait(uint32_t ms) { return {AfeOp::kPause, kAfePause, ms, 0}; }
+constexpr AfeItem FrameRow(uint16_t reg, uint32_t low) { return {AfeOp::kFrameRow, reg, low, 0}; }
+constexpr AfeItem LineEnd(uint16_t reg, uint32_t add) { return {AfeOp::kLineEnd, reg, add, 0}; }
+constexpr AfeItem Blanking(uint16_t reg) { return {AfeOp::kBlanking, reg, 0, 0}; }
+constexpr AfeItem SpeedRow(uint16_t reg, uint32_t value) { return {AfeOp::kSpeedRow, reg, value, 0}; }
+constexpr AfeItem Groups() { return {AfeOp::kGroups, 0, 0, 0}; }
+
+// The pattern groups: `count` groups of twenty registers from `base`, group k
+// with its own pair (s, t). Each group: b+0 = LL x 8192 + 3; b+1 = s; b+2 =
+// t; b+4 = LL x 8192; b+6 = 1; b+10 = PP x 8192 + pulseLow; b+11, b+12 =
+// unused positions; b+13 .. b+15 the three fixed rows; the rest 0.
+struct PatternGroups {
+  uint16_t base;
+  uint8_t count;
+  uint32_t s[5], t[5];
+  uint32_t pulseLow;
+  uint32_t tail[3];
+  // One group's first row reaches another register (the sensor's board
+  // wires it so): group `strayGroup` writes its first row to `strayRegister`.
+  uint8_t strayGroup = 0xFF;
+  uint16_t strayRegister = 0;
+};
+
+// A program: its items, its groups, and the rows a model puts in place of
+// the program's own (matched by register, first match).
+struct AfeProgram {
+  const AfeItem* items;
+  size_t count;
+  const PatternGroups* groups;
+};
+struct AfeReplacement {
+  uint16_t reg;
+  uint32_t value;
+};
+struct AfeChoices {
+  const AfeReplacement* rows = nullptr;
+  size_t count = 0;
+  // The value of the speed row, or -1 to send the program's own.
+  int64_t speedRow = -1;
+  // The low field of the groups' pulse rows, or -1 for the groups' own.
+  int64_t pulseLow = -1;
+};
+
+// The rows of `program` for `timing`, in order, pauses included.
+std::vector<AfeRow> ExpandAfe(const AfeProgram& program, const CcdTiming& timing, const AfeChoices& choices = {});
+
+// The three sensors' programs.
+extern const AfeProgram kAfe640;       // 640 x 480, progressive
+extern const AfeProgram kAfeTwoField;  // 748 columns, two fields
+extern const AfeProgram kAfe1360;      // 1360 x 1024, progressive
+
+}  // namespace vantrel

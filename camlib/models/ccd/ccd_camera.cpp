@@ -1,0 +1,232 @@
+#include "models/ccd/ccd_camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/trace.h"
+#include "device/front_buffer.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/sensor_rules.h"
+#include "usb/reg_table.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint16_t kPause = static_cast<uint16_t>(kPauseRegister);
+
+uint32_t ToLines(double v) { return v <= 0 ? 0 : v >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(v); }
+
+}  // namespace
+
+uint16_t CcdGainCode(uint16_t percent, uint16_t outOfRange) {
+  const uint16_t q = static_cast<uint16_t>((uint32_t{percent} * 495 + 50) / 100);
+  if (q < 495 || q > 2475) return outOfRange;
+  return static_cast<uint16_t>((20.0 * std::log10(q / 100.0) - 6.0) * 28.5);
+}
+
+CcdShutter CcdExposureOf(const CcdSensor& s, const CcdTiming& t, uint32_t micros, uint16_t speed) {
+  const double f = speed ? s.fastClockMHz : s.slowClockMHz;
+  const uint32_t ll = t.ll ? t.ll : 1;
+  CcdShutter r{0, 0, 0};
+  switch (s.exposure) {
+    case CcdExposure::kLineTime: r.lines = ToLines(micros / (ll / f)); break;
+    case CcdExposure::kClockCount: r.lines = ToLines(micros * f / ll); break;
+    case CcdExposure::kClocks: {
+      // An exposure shorter than the offset counts as none rather than wrapping.
+      const uint32_t x = ToLines(micros * f - s.exposureOffset);
+      r.lines = x / ll;
+      r.tail = ll - (x - ll * r.lines);
+      if (r.tail < s.shortestTail) r.tail = s.tailReplacement;
+      break;
+    }
+  }
+  r.frame = r.lines < t.fl ? t.fl : (r.lines == 0xFFFFFFFFu ? r.lines : r.lines + 1);
+  return r;
+}
+
+uint32_t WholeLineBlockSize(uint32_t blockSize, uint32_t lineBytes) {
+  if (!lineBytes) return blockSize;
+  return std::max(lineBytes, blockSize / lineBytes * lineBytes);
+}
+
+CcdBoardBase::CcdBoardBase(const CcdSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : CCcd(nullptr, 2, model, cfg, path, 4, 0), sensor_(sensor), timing_(sensor.timing) {
+  if (sensor.frame != CcdFrame::kTwoField) return;
+  // The block handler moves whole lines (two bytes a sample where the model
+  // has them), so a block holds whole lines whatever size was asked for.
+  const uint32_t line = sensor.lineBytes * (sensor.speeds ? 2u : 1u);
+  const uint32_t whole = WholeLineBlockSize(blockSize, line);
+  if (whole != blockSize) {
+    LOG_DEBUG("%s: usbblocksize = %u, whole lines = %u", "ctor", blockSize, whole);
+    blockSize = whole;
+  }
+}
+
+HRESULT CcdBoardBase::OpenBoard() { return bOpenUSB(true, false); }
+
+HRESULT CcdBoardBase::RunFpga(const uint16_t* pairs, uint16_t count, bool stops) {
+  const HRESULT hr = bWriteFPGATable(pairs, count);
+  return stops ? hr : 0;
+}
+
+HRESULT CcdBoardBase::FrameLength(uint32_t lines) {
+  const uint16_t table[] = {ccdreg::kFrameLow, static_cast<uint16_t>(lines & 0xFFFF),
+                            ccdreg::kFrameHigh, static_cast<uint16_t>(lines >> 16),
+                            ccdreg::kStrobe, 1, kPause, 10, ccdreg::kStrobe, 0};
+  return bWriteFPGATable(table, sizeof table / sizeof table[0]);
+}
+
+HRESULT CcdBoardBase::SetExpoTime(uint32_t time) {  // 13
+  const CcdShutter s = CcdExposureOf(sensor_, timing_, time, Pl().speed);
+  bWriteAfeV2(ccdreg::kAfeSweep, (s.frame - s.lines) << 12);
+  if (sensor_.exposure == CcdExposure::kClocks) bWriteAfeV2(ccdreg::kAfeTail, s.tail * 8193 - 18);
+  return FrameLength(s.frame);
+}
+
+HRESULT CcdBoardBase::SetExpoGain(uint16_t gain) {  // 14
+  return bWriteAfeV2(ccdreg::kAfeGain, CcdGainCode(gain, sensor_.gainOutOfRange));
+}
+
+// The window is cut in software; a colour mosaic keeps its phase.
+HRESULT CcdBoardBase::NormalizeRoi(RECT* rect) {  // 25
+  NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
+  return S_OK;
+}
+
+HRESULT CcdBoardBase::Trigger(uint16_t count) {  // 23
+  if (sensor_.trigger == CcdTrigger::kNone) return CCcd::Trigger(count);
+  const HRESULT hr = WriteFpga(sensor_.gate, 0);
+  if (hr < 0) return hr;
+  host::SleepMs(10);
+  if (count == 0 && sensor_.trigger == CcdTrigger::kGateOrHold) return 0;
+  const HRESULT opened = WriteFpga(sensor_.gate, count);
+  return sensor_.trigger == CcdTrigger::kGateOrHold && opened >= 0 ? 0 : opened;
+}
+
+void CcdBoardBase::SetTriggerMode() {  // 22
+  if (sensor_.trigger == CcdTrigger::kNone) return;
+  Trigger(triggerMode ? 0 : ccdreg::kGateOpen);
+  host::SleepMs(20);
+  bFifoReset();
+  host::SleepMs(30);
+}
+
+void CcdBoardBase::SetHighBitDepth(bool) {  // 20
+  if (!sensor_.speeds) return;
+  ProgramSpeed(Pl().speed, true);
+  bFifoReset();
+  host::SleepMs(30);
+}
+
+// The AFE program for the current timing, then the board's timing table.
+HRESULT CcdBoardBase::InitSensor() {
+  HRESULT hr = WriteFpga(ccdreg::kRun, 0);
+  if (hr < 0) return hr;
+  AfeChoices choices = sensor_.afeRows;
+  if (sensor_.speedRowZeroAt >= 0) choices.speedRow = Pl().speed == sensor_.speedRowZeroAt ? 0 : 1;
+  const bool fixed = sensor_.start == CcdStart::kFixed;
+  for (const AfeRow& row : ExpandAfe(*sensor_.afe, timing_, choices)) {
+    if (row.reg == kAfePause) {
+      host::SleepMs(row.value);
+      continue;
+    }
+    if ((hr = bWriteAfeV2(row.reg, row.value)) < 0) return fixed ? hr : 0;
+  }
+  const CcdTiming& t = timing_;
+  const auto u16 = [](uint32_t v) { return static_cast<uint16_t>(v); };
+  const uint16_t timing[] = {ccdreg::kFrameLow, u16(t.fl), ccdreg::kFrameHigh, 0, ccdreg::kBlank, u16(t.hb),
+                             ccdreg::kLine, u16(t.ll), ccdreg::kVBlank, u16(t.vb), ccdreg::kShortest, u16(t.fl),
+                             ccdreg::kBlank2, u16(t.hb), ccdreg::kLine2, u16(t.ll), ccdreg::kStrobe, 1,
+                             kPause, 10, ccdreg::kStrobe, 0};
+  if ((hr = bWriteFPGATable(timing, sizeof timing / sizeof timing[0])) < 0) return fixed ? hr : 0;
+  if (!fixed && (hr = WriteFpga(ccdreg::kHighBitDepth, Pl().IsHighBitDepth() ? 1 : 0)) < 0) return 0;
+  hr = WriteFpga(ccdreg::kRun, sensor_.runMode);
+  return fixed ? std::min<HRESULT>(hr, 0) : 0;
+}
+
+HRESULT CcdBoardBase::ProgramSpeed(uint16_t speed, bool force) {
+  PlBase& pl = Pl();
+  if (sensor_.unchangedSpeedIsNoop && !force && speed == pl.speed) return S_FALSE;
+  pl.speed = speed;
+  timing_ = TimingAt(*sensor_.speeds, timing_, speed, pl.IsHighBitDepth());
+  Trigger(0);
+  host::SleepMs(5);
+  InitSensor();
+  pl.CallExpoProcBoth();
+  if (!triggerMode) Trigger(ccdreg::kGateOpen);
+  return 0;
+}
+
+HRESULT CcdBoardBase::BringUp() {  // ICam 194, after the pipeline's first step
+  if (sensor_.speeds) {
+    ProgramSpeed(Pl().speed, true);
+  } else {
+    const HRESULT hr = InitSensor();
+    if (hr < 0) return hr;
+    if (sensor_.trigger != CcdTrigger::kNone && !triggerMode) Trigger(ccdreg::kGateOpen);
+  }
+  host::SleepMs(50);
+  return bLegacyInit(3);
+}
+
+HRESULT CcdBoardBase::StopSensor() {  // ICam 195
+  if (sensor_.trigger != CcdTrigger::kNone) Trigger(0);
+  return bWriteAfeV2(ccdreg::kAfeMode, ccdreg::kAfeStandby);
+}
+
+int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+  if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
+  frame->trailerBytes = 0;
+  const uint32_t sampleBytes = SampleBits(frame->pixelFormat) > 8 ? 2 : 1;
+  uint64_t bytes = 0;
+  switch (sensor_.frame) {
+    case CcdFrame::kPerSample: bytes = uint64_t{width} * height * sampleBytes; break;
+    case CcdFrame::kFixed:
+    case CcdFrame::kTwoField: bytes = uint64_t{sensor_.frameBytes} * sampleBytes; break;
+  }
+  const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
+  if (bytes == 0 || bytes > room || !blockSize) {
+    LOG_ERROR("%s: framesize = %llu, room = %zu", "ReadFrame", static_cast<unsigned long long>(bytes), room);
+    return -1;
+  }
+  const uint32_t timeout = UsbFrameTimeoutMs(*this, Pl().expoMax);
+  if (sensor_.frame != CcdFrame::kTwoField)
+    return UsbGrabFrame(frame->data, abort, static_cast<uint32_t>(bytes), timeout, 0, nullptr);
+  const uint64_t counted = sensor_.blocksFromWindow ? uint64_t{width} * height : bytes;
+  FieldState fields;
+  fields.wide = sampleBytes == 2;
+  return UsbGrabFrame(frame->data, abort, 0, timeout, static_cast<uint32_t>(counted / blockSize + 1), &fields);
+}
+
+// A block of whole lines: each line to every other row, the odd rows of the
+// first field first. The copy reads only the bytes received and writes only
+// inside the frame.
+bool CcdBoardBase::OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) {  // 148
+  auto* fields = static_cast<FieldState*>(context);
+  if (sensor_.frame != CcdFrame::kTwoField || !fields) return CCcd::OnGrabPacket(plan, slot, context);
+  const uint32_t scale = fields->wide ? 2 : 1;
+  const uint32_t line = sensor_.lineBytes * scale, frameBytes = sensor_.frameBytes * scale;
+  const uint32_t expected = plan.done.load() + 1 == plan.blocks ? frameBytes % plan.blockSize : plan.blockSize;
+  const uint32_t n = plan.read[slot];
+  if (n != expected) {
+    LOG_ERROR("%s: bad, read = %u, length = %u, return = %u", "OnGrabPacket", n, expected, 0u);
+    fields->parity = 1;
+    fields->line = 0;
+    return false;
+  }
+  const uint8_t* block = requestBuffer[slot];
+  for (uint32_t j = 0; uint64_t{j + 1} * line <= n; ++j) {
+    const uint64_t at = (uint64_t{fields->parity} + 2ull * fields->line) * line;
+    if (at + line <= frameBytes) std::memcpy(plan.frame + at, block + uint64_t{j} * line, line);
+    if (++fields->line == sensor_.linesPerField) {
+      fields->line = 0;
+      fields->parity ^= 1;
+    }
+  }
+  plan.done.fetch_add(1);
+  return true;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,144 @@
+// GPCMOS02000KMB: a mono 1920 x 1080 Sony sensor (bulk target 0x0134) on the
+// later board, which times lines (B 0x0700, clocks of 37.125 MHz) and frames
+// (B 0x0500/0x0600); the sensor takes shutter, gain, black level, window and
+// depth. Its main start-up program is known only in part: the camera runs
+// against the simulator only.
+#include <cmath>
+
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/group01/factories.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+constexpr SonyBulkSensor kSensor = {0x0134, 320, 120, false, true, true, 500, 1080, 9};
+constexpr double kClockMHz = 37.125;
+constexpr uint16_t kGainLimit = 238;
+
+constexpr BulkRecord kProgramA[] = {
+    {0x0134, 0x305C, 0x18}, {0x0134, 0x305C, 0x18}, {0x0134, 0x305D, 0x03}, {0x0134, 0x305E, 0x20},
+    {0x0134, 0x305F, 0x01}, {0x0134, 0x315E, 0x1A}, {0x0134, 0x3164, 0x1A}, {0x0134, 0x3444, 0x20},
+    {0x0134, 0x3445, 0x25}, {0x0134, 0x3480, 0x49}};
+// 67 records, of which the first and last five are known.
+constexpr BulkRecord kProgramB[] = {
+    {0x0134, 0x3004, 0x10}, {0x0134, 0x300F, 0x00}, {0x0134, 0x3010, 0x21}, {0x0134, 0x3011, 0x02},
+    {0x0134, 0x3012, 0x64}, BulkUnknown(57),        {0x0134, 0x3451, 0x00}, {0x0134, 0x3452, 0xFF},
+    {0x0134, 0x3453, 0x00}, {0x0134, 0x3454, 0x37}, {0x0134, 0x3455, 0x00}};
+constexpr BulkRecord kProgramC[] = {{0x0134, 0x300C, 0x00}, {0x0134, 0x300D, 0x00}, {0x0134, 0x300E, 0xF0},
+                                    {0x0134, 0x3000, 0x00}, {0x0134, 0x3003, 0x00}, BulkPause(10)};
+
+template <size_t N>
+HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
+  return SendBulk(cam, records, N);
+}
+
+class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
+ public:
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x462C, 180.0);
+
+  Gpcmos02000kmb(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyBulkBoard(kSensor, model, cfg, path) {}
+
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    const uint32_t n = ExposureLines(micros, kClockMHz, 1);
+    uint32_t shs = 7, vmax = n >= 0xFFFFFFF7u ? 0xFFFFFFFFu : n + 8;
+    if (n < winH_ + 83) {
+      shs = winH_ + 89 - n;
+      vmax = winH_ + 90;
+    }
+    BulkList list = List();
+    list.S(0x3001, 1).S(0x3020, shs & 0xFF).S(0x3021, (shs >> 8) & 0xFF).S(0x3022, (shs >> 16) & 0x0F);
+    list.S(0x3001, 0).B(0x0500, vmax >> 16).B(0x0600, vmax & 0xFFFF);
+    return SendBulk(*this, list);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const double code = std::log10(gain * 0.01) * 66.666666666666667;
+    uint16_t c = code <= 0 ? 0 : static_cast<uint16_t>(code);
+    if (c > kGainLimit) c = kGainLimit;
+    return bWriteSonyI2C(0x3014, c & 0xFF);
+  }
+
+  HRESULT SetSpeed(uint16_t speed) override {  // 16
+    SetDdrFrame(winW_, winH_);
+    const bool hb = HighBitDepth();
+    const uint32_t line = speed == 0 ? (hb ? 2000 : 1120) : speed == 1 ? (hb ? 1000 : 560) : (hb ? 500 : 233);
+    return WriteLineLength(line);
+  }
+  using PlBase::SetSpeed;
+
+  HRESULT SetCG(int32_t mode) override { return bWriteSonyI2C(0x3009, mode ? 0x10 : 0); }  // 36
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level << 2);
+    BulkList list = List();
+    list.S(0x3001, 1).S(0x300A, v & 0xFF).S(0x300B, (v >> 8) & 0x01).S(0x3001, 0);
+    return SendBulk(*this, list);
+  }
+
+  void SetHighBitDepth(bool) override {  // 20
+    const uint32_t hb = HighBitDepth() ? 1 : 0;
+    bWriteReg(0x0200, static_cast<uint16_t>(hb));
+    SendBulk(*this, DepthRows(List(), hb));
+    PlBase& pl = Pl();
+    pl.CallExpoProcGain();
+    pl.ExpoProcTime(true);
+    ReapplySpeed();
+  }
+
+  void SetTriggerMode() override { SwitchGate(); }  // 22
+
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    winW_ = w;
+    winH_ = h;
+    BulkList list = List();
+    list.S(0x3040, x & 0xFF).S(0x3041, (x >> 8) & 0x07).S(0x3042, (w + 20) & 0xFF).S(0x3043, ((w + 20) >> 8) & 0x07);
+    list.S(0x303C, y & 0xFF).S(0x303D, (y >> 8) & 0x07).S(0x303E, (h + 16) & 0xFF).S(0x303F, ((h + 16) >> 8) & 0x07);
+    list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, 1).B(0x0B00, 11);
+    SendBulk(*this, list);
+    return ReapplySpeed();
+  }
+
+  HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
+    bWriteReg(0x0100, 0);
+    bWriteSonyI2C(0x3003, 1);
+    host::SleepMs(10);
+    bWriteSonyI2C(0x3000, 1);
+    const HRESULT hr = bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    if (hr < 0) return hr;
+    Send(*this, kProgramA);
+    Send(*this, kProgramB);
+    WriteDepthTable();
+    Send(*this, kProgramC);
+    return EndStartUp();
+  }
+
+ private:
+  static BulkList DepthRows(BulkList list, uint32_t hb) {
+    list.S(0x3005, hb).S(0x3046, hb).S(0x3129, hb ? 0x00 : 0x1D).S(0x317C, hb ? 0x00 : 0x12);
+    list.S(0x31EC, hb ? 0x0E : 0x37).S(0x3441, hb ? 0x0C : 0x0A).S(0x3442, hb ? 0x0C : 0x0A);
+    return list;
+  }
+
+  void WriteDepthTable() {
+    const uint32_t hb = HighBitDepth() ? 1 : 0;
+    BulkList list = List();
+    list.B(0x0400, 0).S(0x303A, 0x0A).S(0x3005, hb).S(0x3007, 0x40).S(0x3013, 0x00).S(0x3046, hb);
+    list.S(0x3129, hb ? 0x00 : 0x1D).S(0x317C, hb ? 0x00 : 0x12).S(0x31EC, hb ? 0x0E : 0x37);
+    list.S(0x3405, 0x00).S(0x3407, 0x03).S(0x3443, 0x03).S(0x3441, hb ? 0x0C : 0x0A).S(0x3442, hb ? 0x0C : 0x0A);
+    list.S(0x3472, 0x9C).S(0x3473, 0x07).S(0x3414, 0x0A).S(0x3418, 0x49).S(0x3419, 0x04);
+    SendBulk(*this, list);
+    SetWindow(1920, 1080, 0, 0);
+  }
+};
+
+}  // namespace
+
+ICam* CreateGpcmos02000kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Gpcmos02000kmb>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,272 @@
+#include "models/sonycmos/sony_bulk.h"
+
+#include <cmath>
+
+#include "device/catalogue.h"
+#include "base/trace.h"
+#include "device/pl_base.h"
+#include "device/pl_pipeline.h"
+#include "pipeline/core/pipeline.h"
+#include "host/clock.h"
+
+namespace vantrel {
+namespace {
+
+// Catalogue link bits of a registration faster than USB 2.0.
+constexpr uint64_t kLinkBits = modelflag::kUsb3 | 0x0400000000000000ull | 0x0800000000000000ull;
+constexpr uint32_t kFrameMemory = 512000000;
+constexpr uint32_t kSlotHeader = 4096;
+
+int32_t Down(int32_t v, int32_t m) { return v - v % m; }
+int32_t Up(int32_t v, int32_t m) { return v % m ? v + (m - v % m) : v; }
+
+}  // namespace
+
+HRESULT SendBulk(CSonyCmos& cam, const BulkRecord* records, size_t count) {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(count * 6);
+  for (size_t i = 0; i < count; ++i) {
+    const BulkRecord& r = records[i];
+    if (r.target == kBulkUnknownTarget) continue;
+    for (uint16_t w : {r.target, r.reg, r.value}) {
+      bytes.push_back(static_cast<uint8_t>(w));
+      bytes.push_back(static_cast<uint8_t>(w >> 8));
+    }
+  }
+  if (bytes.empty()) return S_OK;
+  return cam.bWriteHwBulk(static_cast<uint32_t>(bytes.size()), bytes.data());
+}
+
+DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth) {
+  const uint32_t pixels = width * height;
+  DdrLayout d;
+  d.slotBytes = (highBitDepth ? pixels * 2 : pixels) + kSlotHeader;
+  d.slots = static_cast<uint16_t>(kFrameMemory / d.slotBytes - 1);
+  d.words = (highBitDepth ? pixels / 8 : pixels / 16) + 4;
+  return d;
+}
+
+void NormalizeBulkRoi(RECT* r, const SonyBulkSensor& s, uint8_t res, uint32_t fullWidth, uint32_t fullHeight) {
+  if (!r) return;
+  r->top = Down(r->top, 4);
+  r->bottom = Up(r->bottom, 4);
+  r->left = Down(r->left, 16);
+  r->right = Up(r->right, 16);
+  if (s.onlyRoundAboveRes0 && res != 0) return;
+  const int32_t w = static_cast<int32_t>(fullWidth), h = static_cast<int32_t>(fullHeight);
+  if (!r->left && !r->top && !r->right && !r->bottom) {
+    r->right = w;
+    r->bottom = h;
+    return;
+  }
+  if ((!r->left && !r->right) || r->right - r->left < s.minWidth) {
+    if (w - r->right > r->left)
+      r->right = r->left + s.minWidth;
+    else
+      r->left = r->right - s.minWidth;
+  }
+  if (r->bottom - r->top < s.minHeight) {
+    if (h - r->bottom > r->top)
+      r->bottom = r->top + s.minHeight;
+    else
+      r->top = r->bottom - s.minHeight;
+  }
+}
+
+SonyBulkBoardBase::SonyBulkBoardBase(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg,
+                                     const char16_t* path)
+    : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0), sensor_(sensor), line_(sensor.initialLine),
+      winH_(sensor.initialHeight) {}
+
+uint8_t SonyBulkBoardBase::Resolution() { return Pl().resolution; }
+
+uint32_t SonyBulkBoardBase::FullWidth() {
+  const ModelSlot* slot = SlotOf(Cam::model);
+  const uint8_t res = Resolution();
+  return slot && slot->resTable && res < Cam::model->preview ? slot->resTable[res].width : 0;
+}
+uint32_t SonyBulkBoardBase::FullHeight() {
+  const ModelSlot* slot = SlotOf(Cam::model);
+  const uint8_t res = Resolution();
+  return slot && slot->resTable && res < Cam::model->preview ? slot->resTable[res].height : 0;
+}
+
+bool SonyBulkBoardBase::HighBitDepth() { return Pl().IsHighBitDepth(); }
+bool SonyBulkBoardBase::FastLink() const { return Cam::model && (Cam::model->flag & kLinkBits); }
+
+uint32_t SonyBulkBoardBase::GetCaps() { return CSonyCmos::GetCaps() | 0x1; }  // 3
+
+HRESULT SonyBulkBoardBase::NormalizeRoi(RECT* rect) {  // 25
+  NormalizeBulkRoi(rect, sensor_, Resolution(), FullWidth(), FullHeight());
+  return S_OK;
+}
+
+HRESULT SonyBulkBoardBase::WriteRoi(const RECT* rect) {  // 156
+  RECT r = rect ? *rect : RECT{};
+  if (!r.left && !r.top && !r.right && !r.bottom) r = {0, 0, static_cast<int32_t>(FullWidth()),
+                                                       static_cast<int32_t>(FullHeight())};
+  return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                   static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+}
+
+HRESULT SonyBulkBoardBase::SetRealtime(bool on) { return bWriteReg(0xB600, on ? 0 : slots_); }  // 50
+
+HRESULT SonyBulkBoardBase::GetFpgaVersion(uint16_t* version) {  // 146
+  if (!version) return E_POINTER;
+  return bReadReg(0xFEFF, version);
+}
+
+HRESULT SonyBulkBoardBase::Trigger(uint16_t count) {  // 23
+  HRESULT hr;
+  if (!sensor_.fifoFlush) {
+    bWriteReg(0x0100, 0);
+    bWriteSonyI2C(0x0100, 0);
+    host::SleepMs(5);
+    bWriteSonyI2C(0x0100, 1);
+    return bWriteReg(0x0100, 2);
+  }
+  if ((hr = bWriteReg(0x0100, 0)) < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bFifoReset()) < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bWriteReg(0xB200, 1)) < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bWriteReg(0xB200, 0)) < 0) return hr;
+  host::SleepMs(1);
+  return bWriteReg(0x0100, count);
+}
+
+HRESULT SonyBulkBoardBase::DdrFlush() {  // 49
+  HRESULT hr = bWriteReg(0xB200, 1);
+  if (hr < 0) return hr;
+  if (sensor_.fifoFlush) {
+    host::SleepMs(1);
+    if ((hr = bFifoReset()) < 0) return hr;
+  }
+  host::SleepMs(30);
+  if ((hr = bWriteReg(0xB200, 0)) < 0) return hr;
+  host::SleepMs(1);
+  return S_OK;
+}
+
+void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height) {
+  const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
+  slots_ = d.slots;
+  const uint64_t all = uint64_t{d.slots} * d.slotBytes;
+  BulkList list = List();
+  list.B(0xB600, Pl().realtime ? 0 : d.slots)
+      .B(0xB800, d.slotBytes & 0xFFF8)
+      .B(0xBA00, d.slotBytes >> 16)
+      .B(0xBC00, static_cast<uint32_t>(all & 0xFFFF))
+      .B(0xBE00, static_cast<uint32_t>(all >> 16))
+      .B(0x5A00, (d.words % 64) << 8)
+      .B(0x5C00, (d.words / 64) & 0xFFFF)
+      .B(0x5E00, (d.words / 64) >> 16);
+  SendBulk(*this, list);
+}
+
+HRESULT SonyBulkBoardBase::WriteLineLength(uint32_t base) {
+  line_ = FastLink() ? base : base * sensor_.usb2LineFactor;
+  return bWriteReg(0x0700, static_cast<uint16_t>(line_));
+}
+
+void SonyBulkBoardBase::StoreWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  winW_ = w;
+  winH_ = h;
+  winX_ = x;
+  winY_ = y;
+}
+
+HRESULT SonyBulkBoardBase::ReapplySpeed() {
+  PlBase& pl = Pl();
+  return pl.SetSpeed(pl.speed, true);
+}
+
+HRESULT SonyBulkBoardBase::StopBoard() {  // ICam 195
+  const HRESULT hr = bWriteReg(0x0100, 0);
+  return sensor_.standbyAtStop ? bWriteSonyI2C(0x3000, 1) : hr;
+}
+
+void SonyBulkBoardBase::SwitchGate() {
+  Trigger(triggerMode ? 0 : 0xFFFF);
+  if (bWriteReg(0xB200, 1) >= 0) {
+    host::SleepMs(1);
+    if (bFifoReset() >= 0) {
+      host::SleepMs(30);
+      if (bWriteReg(0xB200, 0) >= 0) host::SleepMs(1);
+    }
+  }
+  host::SleepMs(20);
+  bFifoReset();
+  host::SleepMs(30);
+}
+
+uint8_t SonyBulkBoardBase::ConversionGainMode() { return Pl().GetCG(); }
+
+uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least) {
+  const double lines = micros * ticksPerMicro / (line_ ? line_ : 1) + 0.5;
+  const uint32_t n = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
+  return n < least ? least : n;
+}
+
+HRESULT SonyBulkBoardBase::BeginStartUp() {
+  bWriteReg(0x0100, 0);
+  bWriteSonyI2C(0x3000, 1);
+  return bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+}
+
+HRESULT SonyBulkBoardBase::EndStartUp() {
+  if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
+  return bWriteReg(0xEE00, 1);
+}
+
+HRESULT SonyBulkBoardBase::SendCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w,
+                                        uint16_t h, uint32_t cropX, uint32_t cropY) {
+  winW_ = w;
+  winH_ = h;
+  BulkList list = List();
+  list.S(0x303C, column & 0xFF).S(0x303D, (column >> 8) & 0x1F).S(0x303E, width & 0xFF).S(0x303F, (width >> 8) & 0x1F);
+  list.S(0x3044, row & 0xFF).S(0x3045, (row >> 8) & 0x1F).S(0x3046, height & 0xFF).S(0x3047, (height >> 8) & 0x1F);
+  list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, cropX).B(0x0B00, cropY);
+  SendBulk(*this, list);
+  return ReapplySpeed();
+}
+
+HRESULT SonyBulkBoardBase::WriteCgShutter(uint32_t shutter, uint32_t frameLines) {
+  BulkList list = List();
+  list.B(0x0500, frameLines >> 16).B(0x0600, frameLines & 0xFFFF);
+  list.S(0x3001, 1).S(0x3050, shutter & 0xFF).S(0x3051, shutter >> 8).S(0x3052, 0).S(0x3001, 0);
+  return SendBulk(*this, list);
+}
+
+HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
+  const double g = ConversionGainMode() == 1 ? gain * 1.67 : gain;
+  const double code = std::log10(g * 0.01) * 66.666666666666667;
+  const uint32_t c = code <= 0 ? 0 : static_cast<uint32_t>(code);
+  BulkList list = List();
+  list.S(0x3001, 1).S(0x3070, c & 0xFF).S(0x3071, (c >> 8) & 0x07).S(0x3001, 0);
+  return SendBulk(*this, list);
+}
+
+HRESULT SonyBulkBoardBase::WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel) {
+  if (Hdr()) {
+    bWriteSonyI2C(0x30DC, hdrLevel);
+    return bWriteSonyI2C(0x30DD, 0);
+  }
+  if (HighBitDepth()) {
+    bWriteSonyI2C(0x30DC, (level >> 6) & 0xFF);
+    return bWriteSonyI2C(0x30DD, level >> 14);
+  }
+  const uint16_t t = static_cast<uint16_t>(level << 2);
+  bWriteSonyI2C(0x30DC, t & 0xFF);
+  return bWriteSonyI2C(0x30DD, (t >> 8) & 0x03);
+}
+
+HRESULT SonyBulkBoardBase::ReapplyGain() {
+  uint16_t gain = 0;
+  if (!WithPipeline(Pl(), [&](auto* p) { gain = p->settings.ExposureAGain; })) return E_UNEXPECTED;
+  LOG_DEBUG("%s", "CallExpoProcGain");
+  return Pl().ExpoProcGain(gain, true);
+}
+
+}  // namespace vantrel

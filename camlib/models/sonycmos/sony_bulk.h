@@ -1,0 +1,183 @@
+// The Sony-sensor cameras that program their sensor through bulk register
+// lists (request 0x22): a list is built from records that name the register
+// they reach (Sensor(), Board(), BulkPause()) and sent in one request; rows a
+// start-up program has in its place but that are not known here
+// (BulkUnknown()) are never sent. SonyBulkBoardBase holds what these cameras
+// share: the frame memory layout, the window rules and hook, the chip poll,
+// the frame read, trigger, flush and stop, and the line length of the speed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/pl_usb.h"
+
+namespace vantrel {
+
+struct BulkRecord {
+  uint16_t target;
+  uint16_t reg;
+  uint16_t value;
+};
+constexpr uint16_t kBoardTarget = 0x02BA;
+constexpr uint16_t kBulkPauseTarget = 0xFFFF;
+constexpr uint16_t kBulkUnknownTarget = 0;  // rows not known here: never sent
+
+constexpr BulkRecord Board(uint16_t reg, uint16_t value) { return {kBoardTarget, reg, value}; }
+constexpr BulkRecord BulkPause(uint16_t ms) { return {kBulkPauseTarget, 0xFFFF, ms}; }
+constexpr BulkRecord BulkUnknown(uint16_t rows) { return {kBulkUnknownTarget, 0, rows}; }
+
+// A list under construction for one sensor target.
+class BulkList {
+ public:
+  explicit BulkList(uint16_t sensorTarget) : target_(sensorTarget) {}
+  BulkList& S(uint16_t reg, uint32_t value) {
+    records_.push_back({target_, reg, static_cast<uint16_t>(value)});
+    return *this;
+  }
+  BulkList& B(uint16_t reg, uint32_t value) {
+    records_.push_back(Board(reg, static_cast<uint16_t>(value)));
+    return *this;
+  }
+  BulkList& Pause(uint16_t ms) {
+    records_.push_back(BulkPause(ms));
+    return *this;
+  }
+  // Rows written as {register, value} pairs of the sensor, in order.
+  template <size_t N>
+  BulkList& Sensor(const uint16_t (&pairs)[N][2]) {
+    for (const auto& p : pairs) S(p[0], p[1]);
+    return *this;
+  }
+  const std::vector<BulkRecord>& records() const { return records_; }
+
+ private:
+  uint16_t target_;
+  std::vector<BulkRecord> records_;
+};
+
+// Sends the known records in one bulk request; S_OK for a list without any.
+HRESULT SendBulk(CSonyCmos& cam, const BulkRecord* records, size_t count);
+inline HRESULT SendBulk(CSonyCmos& cam, const BulkList& list) {
+  return SendBulk(cam, list.records().data(), list.records().size());
+}
+
+// What the bulk-list cameras differ in that the shared bodies read.
+struct SonyBulkSensor {
+  uint16_t sensorTarget;
+  uint16_t minWidth, minHeight;   // the smallest window
+  bool onlyRoundAboveRes0;        // at resolutions other than 0 the window is only rounded
+  bool standbyAtStop;             // the stop also puts the sensor in standby (S 0x3000 = 1)
+  bool fifoFlush;                 // the later board's flush: a FIFO reset inside the pulse
+  uint32_t initialLine;
+  uint32_t initialHeight;
+  uint8_t usb2LineFactor;         // the line length on a USB 2.0 registration, times
+};
+
+// The frame memory layout of a w x h window: slot size, slot count and the
+// packet words the board needs.
+struct DdrLayout {
+  uint32_t slotBytes;
+  uint16_t slots;
+  uint32_t words;
+};
+DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth);
+// The window rules of these cameras (full frame when all zero, minimum size).
+void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth,
+                      uint32_t fullHeight);
+
+class SonyBulkBoardBase : public CSonyCmos {
+ public:
+  uint32_t GetCaps() override;                         // 3
+  HRESULT Trigger(uint16_t count) override;            // 23
+  HRESULT NormalizeRoi(RECT* rect) override;           // 25
+  HRESULT DdrFlush() override;                         // 49
+  HRESULT SetRealtime(bool on) override;               // 50
+  HRESULT GetFpgaVersion(uint16_t* version) override;  // 146
+  HRESULT WriteRoi(const RECT* rect) override;         // 156
+
+  // The window of w x h pixels at x, y of the current resolution.
+  virtual HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
+
+  uint32_t LineLength() const { return line_; }
+
+ protected:
+  SonyBulkBoardBase(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  virtual PlBase& Pl() = 0;
+  uint8_t Resolution();
+  uint32_t FullWidth();
+  uint32_t FullHeight();
+  bool HighBitDepth();
+  bool FastLink() const;
+  BulkList List() const { return BulkList(sensor_.sensorTarget); }
+  // The frame memory for the window: the layout written, the slot count kept.
+  void SetDdrFrame(uint32_t width, uint32_t height);
+  // The line length of a speed, stretched on a USB 2.0 registration, stored
+  // unscaled-by-call (each call starts from `base`) and written to the board.
+  HRESULT WriteLineLength(uint32_t base);
+  void StoreWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
+  // The pipeline side's speed setter with the current speed, forced.
+  HRESULT ReapplySpeed();
+  HRESULT StopBoard();
+  // The trigger-mode switch of the later boards: the frame count register
+  // and a flush of the frame memory.
+  void SwitchGate();
+  // The conversion-gain mode the pipeline side holds (0 LCG, 1 HCG, 2 HDR).
+  uint8_t ConversionGainMode();
+  bool Hdr() { return ConversionGainMode() == 2; }
+  // Exposure lines of the later sensors: a x ticks per microsecond / line
+  // length, rounded; at least `least` (2^32 or more counts as 0 first).
+  uint32_t ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least);
+  // The start of every later sensor's start-up: the gate closed, the sensor
+  // in standby, the depth flag; its result ends the start-up on a failure.
+  HRESULT BeginStartUp();
+  // Its end: the gate opened outside trigger mode, the frame memory enabled.
+  HRESULT EndStartUp();
+  // The window of the conversion-gain sensors: their window registers from
+  // 0x303C (column, width) and 0x3044 (row, height) in sensor units, the
+  // board's crop of w x h from (cropX, cropY); then the speed again.
+  HRESULT SendCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w, uint16_t h,
+                       uint32_t cropX, uint32_t cropY);
+  // The pipeline's gain applied again; E_UNEXPECTED without a pipeline.
+  HRESULT ReapplyGain();
+  // The gain of the conversion-gain sensors: 0.3 dB steps in the held
+  // registers 0x3070/0x3071, 1.67 times the gain in HCG.
+  HRESULT WriteCgGain(uint16_t gain);
+  // Their frame length on the board, then the held shutter (lines from the
+  // frame's end) in 0x3050 to 0x3052.
+  HRESULT WriteCgShutter(uint32_t shutter, uint32_t frameLines);
+  // Their black level in 0x30DC/0x30DD: `hdrLevel` in HDR whatever is asked.
+  HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
+
+  const SonyBulkSensor& sensor_;
+  uint32_t line_;
+  uint32_t winW_ = 0, winH_, winX_ = 0, winY_ = 0;
+  uint16_t slots_ = 0;
+};
+
+template <class CModel>
+class SonyBulkBoard : public SonyBulkBoardBase, public PlUsb<CModel> {
+ public:
+  HRESULT Standby() override { return StopBoard(); }
+
+ protected:
+  SonyBulkBoard(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyBulkBoardBase(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
+  PlBase& Pl() override { return *this; }
+};
+
+// The chip poll, 68-byte trailer and on-board processor of these cameras.
+constexpr UsbModelConsts SonyBulkConsts(uint16_t chipId, double tickMHz) {
+  UsbModelConsts c;
+  c.chipId = chipId;
+  c.trailerBytes = 68;
+  c.ispStages = ispstage::kWb | ispstage::kMatrix;
+  c.tickMHz = tickMHz;
+  c.legacyStart = true;
+  return c;
+}
+
+}  // namespace vantrel

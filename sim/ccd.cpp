@@ -1,0 +1,139 @@
+#include "ccd.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "device.h"
+#include "usb/mask.h"
+
+namespace vsim {
+namespace {
+
+struct CcdProduct {
+  uint16_t product;
+  uint16_t width, height;
+  uint8_t mono;
+  uint8_t gmcy;      // complementary-colour mosaic
+  uint8_t bitDepth;  // deepest samples
+  double clockMHz;   // the pixel clock the line timing counts
+};
+
+constexpr CcdProduct kProducts[] = {
+    // product width height mono gmcy bits clock
+    {0x8306, 640, 480, 1, 0, 8, 28.6364},   {0x8307, 640, 480, 1, 0, 8, 28.6364},
+    {0x8309, 640, 480, 1, 0, 12, 28.6364},  {0x830A, 640, 480, 0, 0, 12, 28.6364},
+    {0x804D, 748, 578, 1, 0, 8, 28.0},      {0x804C, 748, 578, 1, 0, 8, 28.0},
+    {0x804B, 748, 576, 0, 1, 8, 28.0},      {0x804A, 748, 576, 0, 1, 8, 28.0},
+    {0x805A, 748, 576, 0, 1, 12, 28.6364},  {0x814D, 1360, 1024, 0, 0, 12, 28.6364},
+};
+
+const CcdProduct* Find(uint16_t product) {
+  for (const CcdProduct& p : kProducts)
+    if (p.product == product) return &p;
+  return nullptr;
+}
+
+// FPGA registers of the boards.
+constexpr uint16_t kFrameLow = 0x0000, kFrameHigh = 0x0001, kBlank = 0x0002, kLine = 0x0003, kVBlank = 0x0004,
+                   kShortest = 0x0005, kRun = 0x0008, kHighBitDepth = 0x000C;
+constexpr uint32_t kTwoFields = 2;  // run mode of the interlaced sensor
+
+// A complementary-colour sample from the RGGB cell around (x, y): rows of
+// cyan and yellow, then rows of green and magenta, the pair order turning
+// every second row pair as the interlaced sensor reads them.
+uint8_t Complementary(const uint8_t* rgb, uint32_t width, uint32_t height, uint32_t x, uint32_t y) {
+  const uint32_t cx = std::min(x & ~1u, width - 2), cy = std::min(y & ~1u, height - 2);
+  const uint32_t r = rgb[cy * width + cx], b = rgb[(cy + 1) * width + cx + 1];
+  const uint32_t g = (rgb[cy * width + cx + 1] + rgb[(cy + 1) * width + cx]) / 2;
+  const bool swap = (y / 2) % 2, odd = x % 2;
+  if (y % 2 == 0) return static_cast<uint8_t>(((odd != swap) ? r + g : g + b) / 2);
+  return static_cast<uint8_t>((odd != swap) ? (r + b) / 2 : g);
+}
+
+}  // namespace
+
+void CcdProfile(uint16_t product, VsimConfig* out) {
+  const CcdProduct* p = Find(product);
+  if (!p) return;
+  out->ccdFamily = 1;
+  out->frameEndpoint = 2;
+  out->trailerBytes = 0;
+  out->chipId = 0;
+  out->width = p->width;
+  out->height = p->height;
+  out->mono = p->mono;
+  out->bytesPerPixel = 1;
+  out->bitDepth = 8;
+}
+
+void CcdAfeWrite(Device& d, const uint8_t* data, uint32_t length) {
+  if (!data || length != 5) return;
+  uint8_t b[5];
+  for (int i = 0; i < 5; ++i) b[i] = vantrel::MaskByte(data[i], d.maskWord);
+  VsimRecord r{};
+  r.kind = VSIM_RECORD_AFE;
+  r.request = 0x08;
+  r.index = static_cast<uint16_t>(b[0] | (b[1] & 0x0F) << 8);
+  r.code = static_cast<uint32_t>(b[1] >> 4) | uint32_t{b[2]} << 4 | uint32_t{b[3]} << 12 | uint32_t{b[4]} << 20;
+  r.value = static_cast<uint16_t>(r.code);
+  d.Record(r);
+}
+
+bool CcdGeometry(const Device& d, VsimConfig* c) {
+  const auto& f = d.fpga;
+  if (!d.config.ccdFamily || f[kRun] == 0 || f[kLine] <= f[kBlank] || f[kShortest] <= f[kVBlank]) return false;
+  const uint32_t fields = f[kRun] == kTwoFields ? 2 : 1;
+  const uint32_t width = f[kLine] - f[kBlank], height = (f[kShortest] - f[kVBlank]) * fields;
+  if (width > 0xFFFF || height > 0xFFFF) return false;
+  c->width = static_cast<uint16_t>(width);
+  c->height = static_cast<uint16_t>(height);
+  const CcdProduct* p = Find(d.config.product);
+  if (f[kHighBitDepth] == 1 && p && p->bitDepth > 8) {
+    c->bytesPerPixel = 2;
+    c->bitDepth = p->bitDepth;
+  }
+  return true;
+}
+
+void CcdSendOrder(const Device& d, const VsimConfig& g, std::vector<uint8_t>& frame) {
+  const CcdProduct* p = Find(d.config.product);
+  if (!p || !d.config.ccdFamily || g.width < 2 || g.height < 2) return;
+  const uint32_t row = uint32_t{g.width} * g.bytesPerPixel, rows = g.height;
+  if (frame.size() < uint64_t{row} * rows) return;
+  if (p->gmcy && g.bytesPerPixel == 1) {
+    const std::vector<uint8_t> rgb(frame.begin(), frame.begin() + row * rows);
+    for (uint32_t y = 0; y < rows; ++y)
+      for (uint32_t x = 0; x < g.width; ++x) frame[y * row + x] = Complementary(rgb.data(), g.width, rows, x, y);
+  }
+  if (d.fpga[kRun] != kTwoFields) return;
+  // The odd rows go first, then the even ones.
+  const std::vector<uint8_t> progressive(frame.begin(), frame.begin() + row * rows);
+  uint32_t out = 0;
+  for (uint32_t parity : {1u, 0u})
+    for (uint32_t y = parity; y < rows; y += 2, ++out)
+      std::copy_n(progressive.begin() + y * row, row, frame.begin() + out * row);
+}
+
+bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock) {
+  const CcdProduct* p = Find(d.config.product);
+  const auto& f = d.fpga;
+  if (!p || !d.config.ccdFamily || !f[kLine]) return true;
+  if (!d.ccd.frameDueUs) {
+    const uint64_t lines = uint64_t{f[kFrameHigh]} << 16 | f[kFrameLow];
+    d.ccd.frameDueUs = NowUs() + static_cast<uint64_t>(double(lines) * f[kLine] / p->clockMHz);
+  }
+  // Short real waits, so that time a test advances shows at once.
+  while (NowUs() < d.ccd.frameDueUs) {
+    const uint64_t left = d.ccd.frameDueUs - NowUs();
+    d.changed.wait_for(lock, std::chrono::microseconds(std::min<uint64_t>(left, 2000)),
+                       [&d] { return d.stopping || d.reads.empty(); });
+    if (d.stopping || d.reads.empty()) {
+      d.ccd.frameDueUs = 0;
+      return false;
+    }
+  }
+  d.ccd.frameDueUs = 0;
+  return true;
+}
+
+}  // namespace vsim

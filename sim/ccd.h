@@ -1,0 +1,36 @@
+// The CCD cameras' boards: the analogue front end's writes (request 0x08,
+// five masked bytes) recorded as they reach its registers, frames sized by
+// the timing the model programmed into the FPGA, sent as two fields where
+// the board runs the interlaced sensor and as a complementary-colour (GMCY)
+// mosaic where the sensor has one, and each frame held back until its
+// exposure has passed on the simulator's clock.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "vantrel_sim.h"
+
+namespace vsim {
+
+struct Device;
+
+// The per-device state of a CCD board.
+struct CcdState {
+  uint64_t frameDueUs = 0;  // when the frame being exposed is read out; 0 = none started
+};
+
+// The profile of a CCD product, over the defaults (no-op for other products).
+void CcdProfile(uint16_t product, VsimConfig* out);
+// A front-end write (lock held).
+void CcdAfeWrite(Device& d, const uint8_t* data, uint32_t length);
+// The frame the FPGA timing describes, once the model has programmed it.
+bool CcdGeometry(const Device& d, VsimConfig* geometry);
+// The rendered frame put in the order and mosaic the sensor sends it.
+void CcdSendOrder(const Device& d, const VsimConfig& geometry, std::vector<uint8_t>& frame);
+// Waits (lock held, released while waiting) until the next frame's exposure
+// has passed; false when the device stops or the reads were taken away.
+bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock);
+
+}  // namespace vsim

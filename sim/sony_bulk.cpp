@@ -1,0 +1,79 @@
+// The later Sony-sensor boards: bulk register lists (request 0x22) of 6-byte
+// records {target, register, value} reach the board (target 0x02BA) and the
+// sensor (any other target) as single writes would, a pause record waits on
+// the board; frames take their size from the board's crop (B 0x0800 in
+// units of 4 pixels, B 0x0900) and their depth from B 0x0200.
+#include "sony_bulk.h"
+
+#include "device.h"
+
+namespace vsim {
+namespace {
+
+struct SonyProduct {
+  uint16_t product;
+  uint16_t chipId;
+  uint16_t width, height;
+  uint8_t mono;
+  uint8_t deepBits;  // sample depth of the deep format
+};
+
+constexpr SonyProduct kProducts[] = {
+    // product chip width height mono deep bits
+    {0x14D0, 0x2210, 1920, 1080, 0, 12}, {0x14D1, 0x2210, 1920, 1080, 0, 12}, {0x14AB, 0x2210, 1920, 1080, 1, 12},
+    {0x14AC, 0x2210, 1920, 1080, 1, 12}, {0x14C2, 0x462C, 1920, 1080, 1, 12}, {0x14C3, 0x462C, 1920, 1080, 1, 12},
+    {0x1487, 0x662C, 1920, 1080, 0, 16}, {0x1488, 0x662C, 1920, 1080, 0, 16}, {0x14AE, 0x678C, 3840, 2160, 0, 16},
+    {0x14AF, 0x678C, 3840, 2160, 0, 16}, {0x14BC, 0x678C, 3840, 2160, 1, 16}, {0x14BD, 0x678C, 3840, 2160, 1, 16},
+    {0x14C8, 0x715C, 3840, 2160, 0, 12}, {0x14C9, 0x715C, 3840, 2160, 0, 12},
+};
+
+const SonyProduct* Find(uint16_t product) {
+  for (const SonyProduct& p : kProducts)
+    if (p.product == product) return &p;
+  return nullptr;
+}
+
+constexpr uint16_t kBoardTarget = 0x02BA, kPauseTarget = 0xFFFF;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kDepth = 0x0200;
+
+}  // namespace
+
+void SonyBulkProfile(uint16_t product, VsimConfig* out) {
+  const SonyProduct* p = Find(product);
+  if (!p) return;
+  out->revision = 0x0300;
+  out->frameEndpoint = 1;
+  out->chipId = p->chipId;
+  out->trailerBytes = 68;
+  out->width = p->width;
+  out->height = p->height;
+  out->mono = p->mono;
+  out->bytesPerPixel = 1;
+  out->bitDepth = 8;
+}
+
+void SonyBulkWrite(Device& d, const uint8_t* data, uint32_t length) {
+  if (!data || !Find(d.config.product)) return;
+  for (uint32_t i = 0; i + 6 <= length; i += 6) {
+    const auto word = [&](uint32_t at) { return static_cast<uint16_t>(data[i + at] | data[i + at + 1] << 8); };
+    const uint16_t target = word(0), reg = word(2), value = word(4);
+    if (target == kPauseTarget) continue;  // the board waits; nothing reaches a register
+    WriteRegister(d, target == kBoardTarget ? 0x0B : 0x26, reg, value);
+  }
+}
+
+bool SonyBulkGeometry(const Device& d, VsimConfig* c) {
+  const SonyProduct* p = Find(d.config.product);
+  if (!p) return false;
+  const uint32_t width = uint32_t{d.registers[kCropWidth]} * 4, height = d.registers[kCropHeight];
+  if (!width || !height || width > 0xFFFF) return false;
+  c->width = static_cast<uint16_t>(width);
+  c->height = static_cast<uint16_t>(height);
+  if (d.registers[kDepth] == 1) {
+    c->bytesPerPixel = 2;
+    c->bitDepth = p->deepBits;
+  }
+  return true;
+}
+
+}  // namespace vsim

@@ -1,0 +1,161 @@
+// Frames of the CCD cameras: whole frames of each camera's format, the two
+// fields reassembled in the order the sensor sends them, the block handler's
+// limits, and the exposure a frame waits for on the simulator's clock.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "ccd_camera.h"
+#include "device/front_buffer.h"
+
+namespace vantrel::test {
+namespace {
+
+// A camera opened with open parameters after its path.
+class ParamCamera {
+ public:
+  ParamCamera(uint16_t product, const char* params, void (*tweak)(VsimConfig&) = nullptr) {
+    VsimConfig config{};
+    vsim_default_config(product, &config);
+    if (tweak) tweak(config);
+    id = vsim_add(&config);
+    char text[120];
+    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d%s", product, id, params);
+    const std::string narrow(text);
+    handle = Nerilux_Open(std::u16string(narrow.begin(), narrow.end()).c_str());
+  }
+  ~ParamCamera() {
+    if (handle) Impl()->Delete();
+    if (id) vsim_unplug(id);
+  }
+  BaseImpl* Impl() const { return static_cast<BaseImpl*>(reinterpret_cast<ICam*>(handle)); }
+  int id = 0;
+  HNerilux handle = nullptr;
+};
+
+void Chart(VsimConfig& c) { c.scene = VSIM_SCENE_CHART; }
+
+struct Frame {
+  explicit Frame(uint32_t bytes) : memory(bytes + 4096) {
+    buffer.buffer = buffer.data = memory.data();
+    buffer.size = static_cast<uint32_t>(memory.size());
+    buffer.pixelFormat = 0;  // RAW8
+  }
+  std::vector<uint8_t> memory;
+  FrontBuffer buffer{};
+};
+
+// The progressive cameras' frames arrive as the scene is; the two-field
+// cameras' fields (odd rows first on the wire) are put back in their rows,
+// so the frame again equals the scene.
+TEST(Frames, EachCameraDeliversTheSceneRowForRow) {
+  const struct {
+    const char* name;
+    uint16_t pid;
+    uint32_t width, height;
+  } cases[] = {{"exccd00300kma", kExccd00300kma, 640, 480}, {"exccd00300kmc", kExccd00300kmc, 640, 480},
+               {"exccd00430kma", kExccd00430kma, 748, 578}, {"exccd00430kmb", kExccd00430kmb, 748, 578},
+               {"exccd01400kpa", kExccd01400kpa, 1360, 1024}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(c.pid, Chart);
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    Frame frame(c.width * c.height);
+    ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, c.width, c.height, nullptr));
+    std::vector<uint8_t> expected(vsim_frame_bytes(cam.id));
+    ASSERT_EQ(c.width * c.height, expected.size());
+    ASSERT_TRUE(vsim_render_frame(cam.id, 0, expected.data(), static_cast<uint32_t>(expected.size())));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), frame.memory.begin()));
+    cam.Api()->StopCamera();
+  }
+}
+
+// The sensor's order, read back row by row: the first line on the wire lands
+// in row 1, the 289th in row 577, the 290th in row 0 and the last one in row
+// 576 (the handler's rule: row = parity + 2 x line).
+TEST(Frames, TwoFieldRowsTakeTheFieldsInTheirOrder) {
+  CmosCamera cam(kExccd00430kma, Chart);
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  Frame frame(748 * 578);
+  ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 748, 578, nullptr));
+  std::vector<uint8_t> scene(748 * 578);
+  ASSERT_TRUE(vsim_render_frame(cam.id, 0, scene.data(), static_cast<uint32_t>(scene.size())));
+  // Wire line k (0-based) of field 1 is scene row 2k + 1, of field 2 row 2k.
+  const auto row = [](const std::vector<uint8_t>& f, uint32_t r) { return f.begin() + r * 748; };
+  for (uint32_t k : {0u, 1u, 288u}) {
+    EXPECT_TRUE(std::equal(row(scene, 2 * k + 1), row(scene, 2 * k + 2), row(frame.memory, 2 * k + 1))) << k;
+    EXPECT_TRUE(std::equal(row(scene, 2 * k), row(scene, 2 * k + 1), row(frame.memory, 2 * k))) << k;
+  }
+  EXPECT_FALSE(std::equal(row(scene, 0), row(scene, 1), row(scene, 577)));  // the rows differ in the scene
+}
+
+// An asked-for block size that is not whole lines is rounded down to whole
+// lines, so every copy stays inside the block and the frame.
+TEST(Frames, BlockSizeStaysWholeLines) {
+  const struct {
+    uint16_t pid;
+    const char* params;
+    uint32_t block;
+  } cases[] = {{kExccd00430kma, "", 95744},
+               {kExccd00430kma, ";usbblocksize=50", 47872 / 748 * 748},
+               {kExccd00430kpa, ";usbblocksize=33", (95744 * 33 / 100 + 511) / 512 * 512 / 748 * 748},
+               {kExccd00430kpc, ";usbblocksize=50", 47872 / 1496 * 1496}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.params);
+    ParamCamera cam(c.pid, c.params, Chart);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    EXPECT_EQ(c.block, cam.Impl()->usb->blockSize);
+    ASSERT_EQ(S_OK, cam.Impl()->StartCamera(0));
+    Frame frame(748 * 578);
+    ASSERT_EQ(1, cam.Impl()->pl->ReadFrame(&frame.buffer, 748, c.pid == kExccd00430kma ? 578 : 576, nullptr));
+    std::vector<uint8_t> scene(vsim_frame_bytes(cam.id));
+    ASSERT_TRUE(vsim_render_frame(cam.id, 0, scene.data(), static_cast<uint32_t>(scene.size())));
+    if (c.pid == kExccd00430kma) {
+      EXPECT_TRUE(std::equal(scene.begin(), scene.end(), frame.memory.begin()));
+    }
+    EXPECT_TRUE(std::all_of(frame.memory.begin() + scene.size(), frame.memory.end(), [](uint8_t b) { return !b; }))
+        << "written past the frame";
+  }
+}
+
+// A block of the wrong length is refused and the fields start again; the
+// read gives up on the frame once its retries are spent.
+TEST(Frames, ShortBlockIsRefused) {
+  CmosCamera cam(kExccd00430kpa, Chart);
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const uint32_t badBefore = cam.Dev().badBlocks;
+  vsim_fault(cam.id, VSIM_FAULT_BLOCK_LENGTH, 100, 1);
+  Frame frame(748 * 576);
+  cam.Pl().ReadFrame(&frame.buffer, 748, 576, nullptr);
+  EXPECT_GT(cam.Dev().badBlocks, badBefore);
+}
+
+// A one-hour exposure: the board holds the frame for the hour on the
+// simulator's clock, which the test moves on; the library's read waits for
+// it (its time-out is the hour and three seconds) and takes it.
+TEST(Frames, OneHourExposureCompletesOnTheVirtualClock) {
+  CmosCamera cam(kExccd00430kma, Chart);
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(3600000000u));
+  const auto start = std::chrono::steady_clock::now();
+  std::atomic<bool> done{false};
+  std::thread advance([&] {
+    for (int i = 0; i < 400 && !done; ++i) {
+      vsim_clock_advance(10 * 60 * 1000);  // ten minutes
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  Frame frame(748 * 578);
+  const uint64_t virtualStart = vsim_clock_us();
+  const int got = cam.Pl().ReadFrame(&frame.buffer, 748, 578, nullptr);
+  done = true;
+  advance.join();
+  EXPECT_EQ(1, got);
+  EXPECT_GE(vsim_clock_us() - virtualStart, 3600ull * 1000000);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+}  // namespace
+}  // namespace vantrel::test

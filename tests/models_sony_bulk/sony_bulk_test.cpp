@@ -1,0 +1,337 @@
+// The bulk-list cameras' writes against the documentation's, their window
+// rules, the simulator-only flag of their catalogue rows, and whole frames.
+#include <algorithm>
+
+#include "device/catalogue.h"
+#include "device/front_buffer.h"
+#include "models/group01/catalogue_rows.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "sony_bulk_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+constexpr uint16_t kGpcmos02000kmb = 0x14C2, kGpcmos02000kmbUsb2 = 0x14C3, kGpcmos02000kpa = 0x14D0,
+                   kGpcmos02000kpaUsb2 = 0x14D1, kGpcmos02000kma = 0x14AB,
+                   kGpcmos08300kpb = 0x14C8, kGpcmos08300kpbUsb2 = 0x14C9,
+                   kGpcmos08300kpa = 0x14AE, kGpcmos08300kpaUsb2 = 0x14AF, kGpcmos08300kma = 0x14BC,
+                   kGpcmos02000kpb = 0x1487, kGpcmos02000kpbUsb2 = 0x1488;
+
+void Started(CmosCamera& cam) {
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  cam.Clear();
+}
+
+// One operation of the camera and the rows it must write.
+struct Case {
+  const char* name;
+  std::function<HRESULT(Cam&)> call;
+  sony::Rows rows;
+};
+void ExpectCases(CmosCamera& cam, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam.Dev()));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
+TEST(Gpcmos02000kmb, StartUpSendsTheKnownRowsInTheirLists) {
+  CmosCamera cam(kGpcmos02000kmb);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  // From the first write of the model's own start-up on.
+  size_t at = 0;
+  while (at < rows.size() && !(rows[at].row == sony::kKmbStartHead[0] && rows[at + 1].row == sony::kKmbStartHead[1]))
+    ++at;
+  ExpectRows(rows, sony::kKmbStartHead, &at);
+  // The window re-applies the speed and the exposure; then program C and the gate.
+  while (at < rows.size() && !(rows[at].row == sony::kKmbStartTail[0])) ++at;
+  ExpectRows(std::vector<StampedRow>(rows.begin() + static_cast<long>(at), rows.end()), sony::kKmbStartTail);
+}
+
+TEST(Gpcmos02000kmb, ExposureGainBlackLevelAndConversionGain) {
+  CmosCamera cam(kGpcmos02000kmb);
+  Started(cam);
+  ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));  // line 1120 on the fast link
+  ExpectCases(cam, {
+      {"30 ms", [](Cam& c) { return c.SetExpoTime(30000); }, sony::kKmbExposure30ms},
+      {"0 us", [](Cam& c) { return c.SetExpoTime(0); }, sony::kKmbExposure0},
+      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKmbGain100},
+      {"gain 1000", [](Cam& c) { return c.SetExpoGain(1000); }, sony::kKmbGain1000},
+      {"cg", [](Cam& c) { return c.SetCG(1); }, sony::kKmbCg1},
+      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKmbBlack1},
+      {"trigger 3", [](Cam& c) { return c.Trigger(3); }, sony::kKmbTrigger3},
+      {"flush", [](Cam& c) { return c.DdrFlush(); }, sony::kKmbFlush},
+  });
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Api()->StopCamera());
+  ExpectRows(SonyWrites(cam), sony::kKmbStop);
+}
+
+// The USB 2.0 registration's lines are nine times as long, however often
+// the speed is set again.
+TEST(Gpcmos02000kmb, SlowLinkLinesAreNineTimesAsLongOnce) {
+  CmosCamera cam(kGpcmos02000kmbUsb2);
+  Started(cam);
+  for (int i = 0; i < 3; ++i) {
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
+    const std::vector<StampedRow> rows = SonyWrites(cam);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ((sony::Row{'B', 0x0700, 10080}), rows.back().row);
+  }
+}
+
+TEST(Gpcmos02000kpa, ExposureGainBlackLevelTriggerFlushAndStop) {
+  CmosCamera cam(kGpcmos02000kpa);
+  Started(cam);
+  ExpectCases(cam, {
+      {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, sony::kKpaExposure10ms},
+      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpaGain100},
+      {"gain 2620", [](Cam& c) { return c.SetExpoGain(2620); }, sony::kKpaGain2620},
+      {"gain 2619", [](Cam& c) { return c.SetExpoGain(2619); }, sony::kKpaGain2619},
+      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpaBlack1},
+      {"trigger", [](Cam& c) { return c.Trigger(1); }, sony::kKpaTrigger},
+      {"flush", [](Cam& c) { return c.DdrFlush(); }, sony::kKpaFlush},
+  });
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Api()->StopCamera());
+  ExpectRows(SonyWrites(cam), sony::kKpaStop);
+}
+
+// An exposure shorter than a line: no exposure lines, the shortest frame.
+TEST(Gpcmos02000kpa, ExposureBelowOneLineGivesTheShortestFrame) {
+  CmosCamera cam(kGpcmos02000kpa);
+  Started(cam);
+  ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(5));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  ASSERT_EQ(16u, rows.size());
+  EXPECT_EQ((sony::Row{'S', 0x3E01, 0}), rows[9].row);
+  EXPECT_EQ((sony::Row{'S', 0x320F, (1106 + 4) & 0xFF}), rows[7].row);
+}
+
+// The USB 2.0 registration's lines are ten times as long, however often the
+// speed is set again (the stored length is never multiplied twice).
+TEST(Gpcmos02000kpa, SlowLinkLinesAreTenTimesAsLongOnce) {
+  CmosCamera cam(kGpcmos02000kpaUsb2);
+  Started(cam);
+  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
+  for (uint16_t speed : {2, 2, 7, 7, 2}) {
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(speed));
+    EXPECT_EQ(22220u, board.LineLength()) << speed;
+  }
+}
+
+TEST(Gpcmos02000kma, StreamsWholeFrames) {
+  CmosCamera cam(kGpcmos02000kma);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  std::vector<uint8_t> memory(1920 * 1080 + 68 + 4096);
+  FrontBuffer frame{};
+  frame.buffer = frame.data = memory.data();
+  frame.size = static_cast<uint32_t>(memory.size());
+  EXPECT_EQ(1, cam.Pl().ReadFrame(&frame, 1920, 1080, nullptr));
+}
+
+TEST(Gpcmos08300kpb, BinnedExposureGainAndBlackLevel) {
+  CmosCamera cam(kGpcmos08300kpb);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+  ExpectCases(cam, {
+      {"1 ms binned", [](Cam& c) { return c.SetExpoTime(1000); }, sony::kKpb8Exposure1ms},
+      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpb8Gain100},
+      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpb8Black1},
+  });
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Api()->StopCamera());
+  ExpectRows(SonyWrites(cam), sony::kKmbStop);
+}
+
+// On the USB 2.0 registration the lines are nine times as long.
+TEST(Gpcmos08300kpb, SlowLinkLinesAreNineTimesAsLong) {
+  CmosCamera cam(kGpcmos08300kpbUsb2);
+  Started(cam);
+  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
+    EXPECT_EQ(8100u, board.LineLength());
+  }
+}
+
+TEST(Gpcmos08300kpa, ExposureAndGainInTheDefaultHcgMode) {
+  for (uint16_t pid : {kGpcmos08300kpa, kGpcmos08300kma}) {
+    SCOPED_TRACE(pid);
+    CmosCamera cam(pid);
+    Started(cam);
+    ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
+    ExpectRows(SonyWrites(cam), sony::kKpa8Exposure10ms);
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Dev().SetExpoGain(100));
+    ExpectRows(SonyWrites(cam), sony::kKpa8Gain100Hcg);
+  }
+}
+
+// The resolution's mode program: fifty records in one list.
+TEST(Gpcmos08300kpa, ModeProgramOfFiftyRecords) {
+  CmosCamera cam(kGpcmos08300kpa);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  size_t at = 0;
+  while (at < rows.size() && !(rows[at].row == sony::kKpa8ModeHead[0])) ++at;
+  const size_t start = at;
+  ExpectRows(rows, sony::kKpa8ModeHead, &at);
+  while (at < rows.size() && rows[at].row.kind != 'K') ++at;
+  ASSERT_LT(at, rows.size());
+  EXPECT_EQ(50u, at - start);
+  EXPECT_EQ(sony::kKpa8ModeTail[1], rows[at - 1].row);
+  EXPECT_EQ(sony::kKpa8ModeTail[0], rows[at - 2].row);
+}
+
+TEST(Gpcmos08300kpa, SlowLinkLinesAreTenTimesAsLong) {
+  CmosCamera cam(kGpcmos08300kpaUsb2);
+  Started(cam);
+  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(5));
+    EXPECT_EQ(20000u, board.LineLength());
+  }
+}
+
+TEST(Gpcmos02000kpb, ExposureGainAndBlackLevel) {
+  CmosCamera cam(kGpcmos02000kpb);
+  Started(cam);
+  ExpectCases(cam, {
+      {"1 ms", [](Cam& c) { return c.SetExpoTime(1000); }, sony::kKpbExposure1ms},
+      {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, sony::kKpbExposure10ms},
+      {"gain 100 HCG", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpa8Gain100Hcg},
+      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpbBlack1},
+  });
+}
+
+// The USB 2.0 registration's lines: 12,000 at speed 0, resolution 0, 8-bit.
+TEST(Gpcmos02000kpb, SlowLinkLines) {
+  CmosCamera cam(kGpcmos02000kpbUsb2);
+  Started(cam);
+  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
+    EXPECT_EQ(12000u, board.LineLength());
+  }
+}
+
+// A restart in HDR writes the HDR register set and the board's HDR mode
+// after the (linear) mode program: sensor, board and library agree.
+TEST(Gpcmos08300kpa, RestartInHdrKeepsTheModeEverywhere) {
+  CmosCamera cam(kGpcmos08300kpa);
+  Started(cam);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 2));
+  ASSERT_EQ(2, cam.Pl().GetCG());
+  ASSERT_EQ(S_OK, cam.Api()->StopCamera());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  size_t mode = rows.size(), board = rows.size();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].row == sony::Row{'S', 0x301A, 0x08}) mode = i;
+    if (rows[i].row.kind == 'B' && rows[i].row.reg == 0x0C00) board = i;
+  }
+  ASSERT_LT(mode, rows.size()) << "no HDR register set after the restart";
+  ASSERT_LT(board, rows.size());
+  EXPECT_EQ(2u, rows[board].row.value);
+  EXPECT_GT(board, mode);
+}
+
+TEST(Gpcmos02000kmb, SpeedWritesTheFrameMemoryThenTheLine) {
+  CmosCamera cam(kGpcmos02000kmb);
+  Started(cam);
+  ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
+  ExpectRows(SonyWrites(cam), sony::kKmbSpeed0);
+}
+
+TEST(Gpcmos08300kpb, StartUpSendsTheKnownRowsInTheirLists) {
+  CmosCamera cam(kGpcmos08300kpb);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  const uint64_t before = vsim_clock_us();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  size_t at = 0;
+  while (at + 1 < rows.size() && !(rows[at].row == sony::kKpb8Start[0] && rows[at + 1].row == sony::kKpb8Start[1]))
+    ++at;
+  ASSERT_LT(at + 1, rows.size());
+  EXPECT_GE(rows[at].timeUs - before, 50000u);  // the sensor settles first
+  ExpectRows(std::vector<StampedRow>(rows.begin() + static_cast<long>(at), rows.end()), sony::kKpb8Start);
+}
+
+TEST(BulkWindows, RoundedGrownAndDefaulted) {
+  const SonyBulkSensor s1080 = {0x0160, 256, 32, false, false, false, 500, 1080, 10};
+  const SonyBulkSensor s4k = {0x0134, 304, 32, true, true, true, 1000, 2160, 10};
+  const struct {
+    const char* name;
+    const SonyBulkSensor* sensor;
+    uint8_t res;
+    RECT in, out;
+  } cases[] = {
+      {"rounded, grown right and down", &s1080, 0, {100, 10, 200, 20}, {96, 8, 352, 40}},
+      {"all zero", &s1080, 0, {0, 0, 0, 0}, {0, 0, 1920, 1080}},
+      {"narrow at the right edge grows left", &s1080, 0, {1800, 0, 1920, 100}, {1664, 0, 1920, 100}},
+      {"low at the bottom grows up", &s1080, 0, {0, 1070, 512, 1080}, {0, 1048, 512, 1080}},
+      {"only rounded above resolution 0", &s4k, 1, {100, 10, 200, 20}, {96, 8, 208, 20}},
+      {"4K minimum", &s4k, 0, {0, 0, 16, 4}, {0, 0, 304, 32}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RECT r = c.in;
+    NormalizeBulkRoi(&r, *c.sensor, c.res, c.sensor == &s4k ? 3840 : 1920, c.sensor == &s4k ? 2160 : 1080);
+    EXPECT_EQ(c.out.left, r.left);
+    EXPECT_EQ(c.out.top, r.top);
+    EXPECT_EQ(c.out.right, r.right);
+    EXPECT_EQ(c.out.bottom, r.bottom);
+  }
+}
+
+TEST(BulkFrames, FrameMemoryLayoutOfTheWindow) {
+  const DdrLayout full = DdrLayoutOf(1920, 1080, false);
+  EXPECT_EQ(1920u * 1080 + 4096, full.slotBytes);
+  EXPECT_EQ(512000000u / (1920 * 1080 + 4096) - 1, full.slots);
+  EXPECT_EQ(1920u * 1080 / 16 + 4, full.words);
+  const DdrLayout deep = DdrLayoutOf(3840, 2160, true);
+  EXPECT_EQ(3840u * 2160 * 2 + 4096, deep.slotBytes);
+  EXPECT_EQ(3840u * 2160 / 8 + 4, deep.words);
+}
+
+TEST(BulkFrames, WholeFramesWithTheirTrailer) {
+  CmosCamera cam(kGpcmos02000kmb, [](VsimConfig& c) { c.scene = VSIM_SCENE_CHART; });
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  std::vector<uint8_t> memory(1920 * 1080 + 68 + 4096);
+  FrontBuffer frame{};
+  frame.buffer = frame.data = memory.data();
+  frame.size = static_cast<uint32_t>(memory.size());
+  ASSERT_EQ(1, cam.Pl().ReadFrame(&frame, 1920, 1080, nullptr));
+  std::vector<uint8_t> expected(vsim_frame_bytes(cam.id));
+  ASSERT_EQ(1920u * 1080 + 68, expected.size());
+  ASSERT_TRUE(vsim_render_frame(cam.id, 0, expected.data(), static_cast<uint32_t>(expected.size())));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + 1920 * 1080, memory.begin()));
+}
+
+TEST(Catalogue, ModelsWithPartlyKnownProgramsAreSimulatorOnly) {
+  for (const char* name : {"gpcmos02000kpa", "gpcmos02000kma", "gpcmos02000kmb", "gpcmos02000kpb", "gpcmos08300kpa", "gpcmos08300kma", "gpcmos08300kpb"}) EXPECT_TRUE(SimulatorOnlyModel(name));
+  EXPECT_FALSE(SimulatorOnlyModel("exccd00300kma"));
+  const ModelSlot* slot = Catalogue().FindSlot(kGpcmos02000kmb);
+  ASSERT_NE(nullptr, slot);
+  EXPECT_NE(nullptr, slot->factory);
+}
+
+}  // namespace
+}  // namespace vantrel::test

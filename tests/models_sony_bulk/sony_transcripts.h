@@ -1,0 +1,132 @@
+// Writes of the Sony-sensor cameras that program their sensor through bulk
+// register lists, written out from their documentation: 'S' a sensor
+// register, 'B' a board register, 'K' the end of one bulk list (the rows
+// before it back to the previous 'K' or single write travel in it), 'R' the
+// FIFO reset, 'P' a pause of at least `value` ms, 'U' any number of rows the
+// documentation leaves unknown.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace vantrel::test::sony {
+
+struct Row {
+  char kind;
+  uint16_t reg;
+  uint16_t value;
+};
+using Rows = std::vector<Row>;
+
+// GPCMOS02000KPA, resolution 0, window 1080 rows, speed 2 on a fast link
+// (line 2222): 10,000 us is 666 lines in a frame of 1110 lines and 462,453
+// ticks of 27 MHz (2222 x 1110 x 27 / 144 = 462,453.75).
+inline const Rows kKpaExposure10ms = {
+    {'S', 0x320C, 0x04}, {'S', 0x320D, 0x57}, {'S', 0x322E, 0x04}, {'S', 0x322F, 0x52}, {'S', 0x3230, 0},
+    {'S', 0x3231, 4},    {'S', 0x320E, 0x04}, {'S', 0x320F, 0x56}, {'S', 0x3E00, 0},    {'S', 0x3E01, 0x29},
+    {'S', 0x3E02, 0xA0}, {'B', 0x0700, 0},    {'B', 0x0500, 7},    {'B', 0x0600, 0xE75}, {'S', 0x0100, 1},
+    {'K', 0, 0}};
+inline const Rows kKpaGain100 = {{'S', 0x3E08, 0x03}, {'S', 0x3E09, 0x40}};
+inline const Rows kKpaGain2620 = {{'S', 0x3E08, 0x07}, {'S', 0x3E09, 0x40}};
+inline const Rows kKpaGain2619 = {{'S', 0x3E08, 0x03}, {'S', 0x3E09, 0x7E}};
+inline const Rows kKpaBlack1 = {{'S', 0x3908, 0x10}, {'S', 0x3907, 0}};
+inline const Rows kKpaTrigger = {{'B', 0x0100, 0}, {'S', 0x0100, 0}, {'P', 0, 5}, {'S', 0x0100, 1}, {'B', 0x0100, 2}};
+inline const Rows kKpaFlush = {{'B', 0xB200, 1}, {'P', 0, 30}, {'B', 0xB200, 0}};
+inline const Rows kKpaStop = {{'B', 0x0100, 0}};
+
+// GPCMOS02000KMB, line 1120, window 1080 rows: 30,000 us is 994 lines,
+// SHS 175, VMAX 1170; 0 us counts as one line, SHS 1168.
+inline const Rows kKmbExposure30ms = {{'S', 0x3001, 1}, {'S', 0x3020, 0xAF}, {'S', 0x3021, 0}, {'S', 0x3022, 0},
+                                      {'S', 0x3001, 0}, {'B', 0x0500, 0},    {'B', 0x0600, 0x492}, {'K', 0, 0}};
+inline const Rows kKmbExposure0 = {{'S', 0x3001, 1}, {'S', 0x3020, 0x90}, {'S', 0x3021, 0x04}, {'S', 0x3022, 0},
+                                   {'S', 0x3001, 0}, {'B', 0x0500, 0},    {'B', 0x0600, 0x492}, {'K', 0, 0}};
+inline const Rows kKmbGain100 = {{'S', 0x3014, 0}};
+inline const Rows kKmbGain1000 = {{'S', 0x3014, 66}};
+inline const Rows kKmbCg1 = {{'S', 0x3009, 0x10}};
+inline const Rows kKmbBlack1 = {{'S', 0x3001, 1}, {'S', 0x300A, 4}, {'S', 0x300B, 0}, {'S', 0x3001, 0}, {'K', 0, 0}};
+inline const Rows kKmbTrigger3 = {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0},      {'P', 0, 1},
+                                  {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0}, {'P', 0, 1},
+                                  {'B', 0x0100, 3}};
+inline const Rows kKmbFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}};
+inline const Rows kKmbStop = {{'B', 0x0100, 0}, {'S', 0x3000, 1}};
+// The start-up: standby, programs A, B (known rows only), the depth table,
+// the full window with the speed and exposure it re-applies, program C, the
+// gate.
+inline const Rows kKmbStartHead = {
+    {'B', 0x0100, 0},    {'S', 0x3003, 1},    {'P', 0, 10},        {'S', 0x3000, 1},    {'B', 0x0200, 0},
+    {'S', 0x305C, 0x18}, {'S', 0x305C, 0x18}, {'S', 0x305D, 0x03}, {'S', 0x305E, 0x20}, {'S', 0x305F, 0x01},
+    {'S', 0x315E, 0x1A}, {'S', 0x3164, 0x1A}, {'S', 0x3444, 0x20}, {'S', 0x3445, 0x25}, {'S', 0x3480, 0x49},
+    {'K', 0, 0},
+    {'S', 0x3004, 0x10}, {'S', 0x300F, 0x00}, {'S', 0x3010, 0x21}, {'S', 0x3011, 0x02}, {'S', 0x3012, 0x64},
+    {'U', 0, 0},
+    {'S', 0x3451, 0x00}, {'S', 0x3452, 0xFF}, {'S', 0x3453, 0x00}, {'S', 0x3454, 0x37}, {'S', 0x3455, 0x00},
+    {'K', 0, 0},
+    {'B', 0x0400, 0},    {'S', 0x303A, 0x0A}, {'S', 0x3005, 0},    {'S', 0x3007, 0x40}, {'S', 0x3013, 0x00},
+    {'S', 0x3046, 0},    {'S', 0x3129, 0x1D}, {'S', 0x317C, 0x12}, {'S', 0x31EC, 0x37}, {'S', 0x3405, 0x00},
+    {'S', 0x3407, 0x03}, {'S', 0x3443, 0x03}, {'S', 0x3441, 0x0A}, {'S', 0x3442, 0x0A}, {'S', 0x3472, 0x9C},
+    {'S', 0x3473, 0x07}, {'S', 0x3414, 0x0A}, {'S', 0x3418, 0x49}, {'S', 0x3419, 0x04}, {'K', 0, 0},
+    {'S', 0x3040, 0},    {'S', 0x3041, 0},    {'S', 0x3042, 0x94}, {'S', 0x3043, 0x07}, {'S', 0x303C, 0},
+    {'S', 0x303D, 0},    {'S', 0x303E, 0x48}, {'S', 0x303F, 0x04}, {'B', 0x0800, 480}, {'B', 0x0900, 1080},
+    {'B', 0x0A00, 1},    {'B', 0x0B00, 11},   {'K', 0, 0}};
+inline const Rows kKmbStartTail = {{'S', 0x300C, 0x00}, {'S', 0x300D, 0x00}, {'S', 0x300E, 0xF0}, {'S', 0x3000, 0x00},
+                                   {'S', 0x3003, 0x00}, {'K', 0, 0},          {'B', 0x0100, 0xFFFF},
+                                   {'B', 0xEE00, 1}};
+
+// GPCMOS08300KPB at resolution 1 (1920 x 1080), speed 2 (line 150): 1000 us
+// is 160 lines of the fixed 2250-line frame.
+inline const Rows kKpb8Exposure1ms = {{'S', 0x3001, 1}, {'S', 0x3050, 0x2A}, {'S', 0x3051, 0x08}, {'S', 0x3052, 0},
+                                      {'S', 0x3001, 0}, {'B', 0x0500, 0},    {'B', 0x0600, 0x8CA}, {'K', 0, 0}};
+inline const Rows kKpb8Gain100 = {{'S', 0x3001, 1}, {'S', 0x3090, 0}, {'S', 0x3091, 0}, {'S', 0x3001, 0}, {'K', 0, 0}};
+inline const Rows kKpb8Black1 = {{'S', 0x30E2, 4}, {'S', 0x30E3, 0}, {'K', 0, 0}};
+
+// GPCMOS08300KPA/KMA at resolution 0, speed 2 with 8-bit data (line 486),
+// video: 10,000 us is 1037 lines of a 2188-line frame, SHR 1151.
+inline const Rows kKpa8Exposure10ms = {{'B', 0x0500, 0},    {'B', 0x0600, 0x88C}, {'S', 0x3001, 1}, {'S', 0x3050, 0x7F},
+                                       {'S', 0x3051, 0x04}, {'S', 0x3052, 0},     {'S', 0x3001, 0}, {'K', 0, 0}};
+// Gain 100 in the cameras' default mode, HCG: 1.67 times, code 14.
+inline const Rows kKpa8Gain100Hcg = {{'S', 0x3001, 1}, {'S', 0x3070, 14}, {'S', 0x3071, 0}, {'S', 0x3001, 0},
+                                     {'K', 0, 0}};
+// The 50-record mode program of resolution 0: its first nine and last two rows.
+inline const Rows kKpa8ModeHead = {{'B', 0x0400, 0},    {'S', 0x3018, 0x04}, {'S', 0x301A, 0x00},
+                                   {'S', 0x301B, 0x00}, {'S', 0x3022, 0x01}, {'S', 0x3023, 0x01},
+                                   {'S', 0x3040, 0x03}, {'S', 0x306B, 0x00}, {'S', 0x355A, 0x64}};
+inline const Rows kKpa8ModeTail = {{'S', 0x454F, 0x06}, {'S', 0x4550, 0x06}};
+
+// GPCMOS02000KPB at resolution 0, speed 2 with 8-bit data on a fast link
+// (line 205), its default mode HCG: base frame 1170 lines; 1000 us is 117
+// lines (SHR 1053), 10,000 us is 1171 lines, a longer frame (VMAX 1179, SHR 16).
+inline const Rows kKpbExposure1ms = {{'B', 0x0500, 0},    {'B', 0x0600, 0x492}, {'S', 0x3001, 1}, {'S', 0x3050, 0x1D},
+                                     {'S', 0x3051, 0x04}, {'S', 0x3052, 0},     {'S', 0x3001, 0}, {'K', 0, 0}};
+inline const Rows kKpbExposure10ms = {{'B', 0x0500, 0}, {'B', 0x0600, 0x49B}, {'S', 0x3001, 1}, {'S', 0x3050, 0x10},
+                                      {'S', 0x3051, 0}, {'S', 0x3052, 0},     {'S', 0x3001, 0}, {'K', 0, 0}};
+inline const Rows kKpbBlack1 = {{'S', 0x30DC, 4}, {'S', 0x30DD, 0}};
+
+// GPCMOS02000KMB's speed 0 with 8-bit data on a fast link, window 1920 x
+// 1080: the frame memory for slots of 2,077,696 bytes (245 of them, frames
+// of 129,604 words), then the line.
+inline const Rows kKmbSpeed0 = {{'B', 0xB600, 245},    {'B', 0xB800, 0xB400}, {'B', 0xBA00, 0x1F}, {'B', 0xBC00, 0x4400},
+                                {'B', 0xBE00, 0x1E57}, {'B', 0x5A00, 0x400},  {'B', 0x5C00, 0x7E9}, {'B', 0x5E00, 0},
+                                {'K', 0, 0},           {'B', 0x0700, 1120}};
+
+// GPCMOS08300KPB's start-up at resolution 0 with 8-bit data: standby, the
+// first list, programs A and B (known rows), the mode registers, the full
+// window (the speed and exposure it re-applies left open), the end of
+// standby and the gate.
+inline const Rows kKpb8Start = {
+    {'B', 0x0100, 0},    {'S', 0x3000, 1},    {'B', 0x0200, 0},    {'S', 0x3002, 0x01}, {'S', 0x3003, 0x01},
+    {'S', 0x3030, 0x00}, {'B', 0x0C00, 0x00}, {'K', 0, 0},
+    {'S', 0x3008, 0x54}, {'S', 0x3009, 0x00}, {'S', 0x300A, 0x3B}, {'S', 0x300B, 0x00}, {'S', 0x3033, 0x08},
+    {'S', 0x3115, 0x00}, {'S', 0x3116, 0x23}, {'S', 0x3118, 0xB4}, {'S', 0x3119, 0x00}, {'S', 0x311A, 0xFC},
+    {'S', 0x311B, 0x00}, {'S', 0x311E, 0x23}, {'S', 0x4004, 0x00}, {'S', 0x4005, 0x06}, {'S', 0x400C, 0x01},
+    {'S', 0x4074, 0x00}, {'K', 0, 0},
+    {'S', 0x32D4, 0x21}, {'S', 0x32EC, 0xA1}, {'S', 0x344C, 0x2B}, {'S', 0x344D, 0x01}, {'U', 0, 0},
+    {'S', 0x4026, 0x97}, {'S', 0x4027, 0x00}, {'S', 0x4028, 0x4F}, {'S', 0x4029, 0x00}, {'K', 0, 0},
+    {'B', 0x0400, 0},    {'S', 0x301C, 0x04}, {'S', 0x3020, 0x00}, {'S', 0x3021, 0x00}, {'S', 0x3022, 0x00},
+    {'S', 0x30D9, 0x06}, {'S', 0x30DA, 0x02}, {'S', 0x3031, 0x01}, {'S', 0x3032, 0x01}, {'S', 0x3701, 0x03},
+    {'S', 0x4001, 0x03}, {'K', 0, 0},
+    {'S', 0x3040, 0},    {'S', 0x3041, 0},    {'S', 0x3042, 0x18}, {'S', 0x3043, 0x0F}, {'S', 0x3044, 0},
+    {'S', 0x3045, 0},    {'S', 0x3046, 0x20}, {'S', 0x3047, 0x11}, {'B', 0x0800, 960},  {'B', 0x0900, 2160},
+    {'B', 0x0A00, 4},    {'B', 0x0B00, 0x2A}, {'K', 0, 0},         {'U', 0, 0},
+    {'S', 0x3000, 0},    {'P', 0, 10},        {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}};
+
+}  // namespace vantrel::test::sony
