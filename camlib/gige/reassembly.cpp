@@ -74,7 +74,6 @@ void Reassembly::onData(GPkt* p, const DataHeader& h, uint32_t length) {
     LOG_VERBOSE("%s: first packet, fno = %u, pno = %u", "loopsock", h.frame, h.packet);
     b->frame = h.frame;
     b->count = h.count;
-    b->received = 0;
   } else if (h.count != b->count) {
     // The frame's size is fixed by its first packet: a packet that claims
     // another size cannot belong to it.
@@ -132,14 +131,22 @@ uint32_t Reassembly::forwardLost(Basket& b, uint32_t budget) {
 
 void Reassembly::onAck(uint32_t frame, uint32_t nowMs) {
   ++stats_.ack;
-  if (resentOnce_ && nowMs - resendTime_ < kResendSpacingMs) return;
-  uint32_t sent = 0;
-  for (Basket& b : baskets_)
-    if (b.frame && b.frame <= frame && !complete(b)) sent += forwardLost(b, kMaxRequests);
-  if (sent) {
-    resendTime_ = nowMs;
-    resentOnce_ = true;
+  uint32_t budget = kMaxRequests;
+  for (Basket& b : baskets_) {
+    if (!b.frame || b.frame > frame || complete(b)) continue;
+    if (b.resent && nowMs - b.resendTime < kResendSpacingMs) continue;
+    const uint32_t sent = forwardLost(b, budget);
+    budget -= sent;
+    if (sent) {
+      b.resendTime = nowMs;
+      b.resent = true;
+    }
   }
+}
+
+void Reassembly::clear(Basket& b) {
+  b.frame = b.received = b.count = 0;
+  b.resent = false;
 }
 
 void Reassembly::onDrop(uint32_t frame) {
@@ -179,7 +186,7 @@ void Reassembly::scan(Basket& b) {
     b.slots[i] = nullptr;
   }
   out_.ack(b.frame);
-  b.frame = b.received = b.count = 0;
+  clear(b);
 }
 
 void Reassembly::drop(Basket& b) {
@@ -189,7 +196,7 @@ void Reassembly::drop(Basket& b) {
     if (b.slots[i]) release(b.slots[i]);
     b.slots[i] = nullptr;
   }
-  b.frame = b.received = b.count = 0;
+  clear(b);
 }
 
 void Reassembly::dropOld() {

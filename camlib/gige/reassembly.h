@@ -73,7 +73,7 @@ class Reassembly {
   // the packet is kept or released.
   void onData(GPkt* p, const DataHeader& h, uint32_t length);
   // The camera acknowledged frames up to `frame`: the gaps of older
-  // incomplete frames are asked for again, at most every 5 ms.
+  // incomplete frames are asked for again, at most every 5 ms per frame.
   void onAck(uint32_t frame, uint32_t nowMs);
   // The camera gave up frames up to `frame`.
   void onDrop(uint32_t frame);
@@ -90,6 +90,10 @@ class Reassembly {
     uint32_t received = 0;
     uint32_t count = 0;
     GPkt** slots = nullptr;
+    // When its gaps were last asked for on an acknowledgement; each frame
+    // keeps its own, so a new frame's gaps are not held back by an older one's.
+    uint32_t resendTime = 0;
+    bool resent = false;
   };
   Basket* find(uint32_t frame);
   Basket* empty();
@@ -102,6 +106,7 @@ class Reassembly {
   void backwardLost(Basket& b, uint32_t packet);
   uint32_t forwardLost(Basket& b, uint32_t budget);
   void request(uint32_t frame, uint32_t first, uint32_t last);
+  void clear(Basket& b);
 
   uint32_t perFrame_;
   uint32_t headerSize_;
@@ -114,8 +119,6 @@ class Reassembly {
   std::vector<GPkt*> slotMemory_;
   std::array<Basket, kBaskets> baskets_{};
   uint32_t last_ = 0;
-  uint32_t resendTime_ = 0;
-  bool resentOnce_ = false;
 };
 
 }  // namespace vantrel::gige

@@ -112,7 +112,7 @@ TEST_F(Baskets, NumbersFromTheWireAreBoundedByTheFrame) {
   EXPECT_EQ(std::vector<uint32_t>{5}, out.frames);
 }
 
-TEST_F(Baskets, AnAcknowledgementAsksForEveryGapOfOlderFramesAtMostEvery5Ms) {
+TEST_F(Baskets, AnAcknowledgementAsksForEveryGapOfOlderFramesAtMostEvery5MsEach) {
   Frame(10, 8, 7);  // the last packet is missing: nothing behind it tells
   Feed(11, 0, 8);
   Feed(11, 3, 8);  // packets 1 and 2 at once
@@ -120,10 +120,12 @@ TEST_F(Baskets, AnAcknowledgementAsksForEveryGapOfOlderFramesAtMostEvery5Ms) {
   r.onAck(11, 100);
   EXPECT_EQ((std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{10, 7, 7}, {11, 1, 2}, {11, 4, 7}}),
             out.resends);
-  r.onAck(11, 104);
-  EXPECT_EQ(3u, out.resends.size()) << "too soon";
-  r.onAck(10, 105);
-  EXPECT_EQ(4u, out.resends.size());
+  Feed(12, 0, 8);
+  r.onAck(12, 104);
+  EXPECT_EQ(std::make_tuple(12u, 1u, 7u), out.resends.back()) << "a frame of its own is asked for at once";
+  EXPECT_EQ(4u, out.resends.size()) << "10 and 11 too soon";
+  r.onAck(11, 105);
+  EXPECT_EQ(7u, out.resends.size());
   EXPECT_EQ(3u, stats.ack.load());
 }
 
