@@ -344,6 +344,16 @@ void GCam::setEngine(std::shared_ptr<GEng> engine) {
   engine_ = std::move(engine);
 }
 
+std::vector<uint8_t> GCam::defectBlock() const {
+  std::lock_guard<std::mutex> lock(engineMutex_);
+  return defectBlock_;
+}
+
+void GCam::setDefectBlock(std::vector<uint8_t> block) {
+  std::lock_guard<std::mutex> lock(engineMutex_);
+  defectBlock_ = std::move(block);
+}
+
 HRESULT GCam::stop() {
   std::shared_ptr<GEng> engine;
   {

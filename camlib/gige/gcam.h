@@ -108,6 +108,10 @@ class GCam : public GQueue {
   // Releases the engine (its stream ends when the last user lets go) and
   // keeps its statistics; S_FALSE when none ran.
   HRESULT stop();
+  // The camera's defect table as read at its first open; it outlives the
+  // camera object, so the next open serves it without asking the camera.
+  std::vector<uint8_t> defectBlock() const;
+  void setDefectBlock(std::vector<uint8_t> block);
   // A stream fault reaches the host as an event of the open camera.
   void streamFault(uint32_t code) { raiseEvent(code, 0, nullptr); }
 
@@ -167,6 +171,7 @@ class GCam : public GQueue {
   uint8_t streamStats_[40] = {};  // kept when a stream stops
   mutable std::mutex engineMutex_;
   std::shared_ptr<GEng> engine_;
+  std::vector<uint8_t> defectBlock_;  // under engineMutex_
 };
 
 }  // namespace vantrel::gige
