@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "base/trace.h"
+#include "gige/gcam.h"
+#include "gige/gige_device.h"
 #include "gige/manager.h"
 #include "nerilux.h"
 #include "netns.h"
@@ -162,6 +164,69 @@ TEST_F(GigeCamera, EepromAndFlashAreReadAndWrittenWithinTheirBounds) {
   ASSERT_EQ(S_OK, DllRwcFlash(h_, kZone1 | 6, 0, 65536, nullptr));
   ASSERT_EQ(1024, DllRwcFlash(h_, kZone1 | 4, 65536 - 1024, 1024, read.data()));
   EXPECT_EQ(std::vector<uint8_t>(1024, 0xFF), read) << "erased";
+}
+
+// The device part alone, on the connection of the camera.
+struct Device : gige::GDevice {
+  using GDevice::GDevice;
+  void Destroy() override {}
+};
+
+TEST_F(GigeCamera, NamedValuesAndADefectTableKeptWithTheConnection) {
+  Nerilux_Close(h_);
+  h_ = nullptr;
+  std::shared_ptr<gige::GCam> cam = gige::gige_lookup("sn:SN1");
+  ASSERT_TRUE(cam);
+  ASSERT_EQ(S_OK, cam->open(false, nullptr));
+  auto device = std::make_unique<Device>(cam->model(), nullptr, cam);
+
+  uint8_t mac[8] = {};
+  EXPECT_EQ(static_cast<HRESULT>(0x800700EA), device->GetNamedInfo("mac", mac, 4));
+  EXPECT_EQ(6, device->GetNamedInfo("mac", mac, 6));
+  char text[64] = {};
+  EXPECT_EQ(S_OK, device->GetNamedInfo("productiondate", text, 0));
+  EXPECT_STREQ("20240131", text);
+  EXPECT_EQ(4, device->GetNamedInfo("revision", nullptr, 0)) << "the version itself";
+  uint32_t size = 0;
+  EXPECT_EQ(4, device->GetNamedInfo("eepromsize", &size, 4));
+  EXPECT_EQ(4096u, size);
+  EXPECT_EQ(E_NOTIMPL, device->GetNamedInfo("nosuch", text, 4));
+  const uint8_t vendor[12] = {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0};
+  EXPECT_EQ(S_OK, device->PutNamedInfo("vendor", vendor, 12));
+  EXPECT_EQ("1", Reg("46"));
+  EXPECT_EQ(E_INVALIDARG, device->PutNamedInfo("vendor", vendor, 10));
+  EXPECT_EQ(S_OK, device->PutNamedInfo("gvsplost", nullptr, 100)) << "no stream: nothing changes";
+
+  // A table of 1500 bytes in flash zone 1: its length first, then its bytes.
+  constexpr uint32_t kZone1 = 1u << 24;
+  std::vector<uint8_t> table(2048, 0);
+  const uint32_t want = 1500;
+  std::memcpy(table.data(), &want, 4);
+  for (uint32_t i = 4; i < want; ++i) table[i] = static_cast<uint8_t>(i);
+  ASSERT_EQ(S_OK, device->RwcFlash(kZone1 | 6, 0, 65536, nullptr));
+  ASSERT_EQ(S_OK, device->RwcFlash(kZone1 | 5, 0, 1024, table.data()));
+  ASSERT_EQ(S_OK, device->RwcFlash(kZone1 | 5, 1024, 1024, table.data() + 1024));
+  EXPECT_EQ(E_NOTIMPL, device->WriteDefect(4, table.data())) << "the table lives in flash";
+  std::vector<uint8_t> read;
+  ASSERT_EQ(1500, device->ReadDefect(read));
+  EXPECT_EQ(std::vector<uint8_t>(table.begin(), table.begin() + want), read);
+
+  // The pipeline side keeps what it read with the connection; the next
+  // camera object of the same camera asks the camera nothing.
+  device->StoreDefectBlock(read.data(), static_cast<uint32_t>(read.size()));
+  device.reset();
+  auto commands = [] {
+    const std::string s = sim_->Order("stat 0");
+    return std::stoi(s.substr(s.find("commands=") + 9));
+  };
+  const int before = commands();
+  Device again(cam->model(), nullptr, cam);
+  std::vector<uint8_t> kept;
+  EXPECT_EQ(1500, again.ReadDefect(kept));
+  EXPECT_EQ(read, kept);
+  EXPECT_EQ(before, commands());
+  again.StoreDefectBlock(nullptr, 0);
+  cam->close();
 }
 
 }  // namespace
