@@ -300,6 +300,64 @@ HRESULT GDevice::SetRealtime(bool on) {
   return Put(43, on ? 1 : 0);
 }
 
+bool GDevice::HighDepth() const {
+  // The raw formats deeper than 8 bits: 10, 12, 14, 16, packed 12, 11, packed 10.
+  constexpr uint64_t kDeep = Bit(12) | Bit(13) | Bit(14) | Bit(15) | Bit(53) | Bit(55) | Bit(57);
+  return model && (model->flag & kDeep) && pl_ && format_bits(pl_->pixelFormat) > 8;
+}
+
+uint32_t GDevice::LineTime() const {
+  const GDesc& d = Desc();
+  const uint32_t res = resIndex ? *resIndex : 0;
+  if (res >= d.res.size()) return 0;
+  const GResolution& r = d.res[res];
+  const bool high = HighDepth();
+  uint32_t line = static_cast<uint32_t>(high ? r.wide >> 32 : r.wide);
+  const size_t at = high ? 1 : 0;
+  if (at >= r.words.size()) return line;
+  const bool region = roi[0] || roi[1] || roi[2] || roi[3];
+  const uint64_t w = region ? roi[2] - roi[0] : r.width;
+  const uint64_t frame = r.extraB ? r.extraB : (uint64_t{d.vminmargin} + r.height) * r.width;
+  const uint64_t f = frame * r.words[at];
+  if (f == 0) return line;
+  const uint64_t x = (w * d.sensorclock + f / 2) / f;
+  if (x < (uint64_t{1} << 32)) line = std::max(line, static_cast<uint32_t>(x));
+  return line;
+}
+
+uint32_t GDevice::GetMaxFrameRate() {
+  const GDesc& d = Desc();
+  const uint32_t res = resIndex ? *resIndex : 0;
+  if (res >= d.res.size()) return 0;
+  const GResolution& r = d.res[res];
+  const bool region = roi[0] || roi[1] || roi[2] || roi[3];
+  const uint64_t h = r.extraA ? r.extraA : uint64_t{region ? roi[3] - roi[1] : r.height} + d.vminmargin;
+  const uint32_t bandwidth = std::clamp<uint32_t>(pl_ ? pl_->bandwidth : 100, 1, 100);
+  uint64_t b = uint64_t{LineTime()} * 100 / bandwidth;
+  if (b >= 0xFFFF) b = 0xFFFE;
+  b += b & 1;
+  return h != 0 && b != 0 ? static_cast<uint32_t>(d.sensorclock / (h * b)) : 0;
+}
+
+uint32_t GDevice::GetMinFrameRate() {
+  const GDesc& d = Desc();
+  const uint32_t res = resIndex ? *resIndex : 0;
+  if (res >= d.res.size()) return 0;
+  const uint64_t floor = HighDepth() ? d.res[res].wide >> 32 : static_cast<uint32_t>(d.res[res].wide);
+  const uint64_t div = floor * d.vminmax;
+  return div ? static_cast<uint32_t>(d.sensorclock / div + 1) : 0;
+}
+
+HRESULT GDevice::SetFrameRate(uint32_t rate) {
+  if (!model || !(model->flag & Bit(38))) return E_NOTIMPL;
+  return Put(4113, rate, LineTime());
+}
+
+HRESULT GDevice::SetBandwidth(uint32_t percent) {
+  if (!model || !(model->flag & Bit(38))) return E_NOTIMPL;
+  return Put(4112, static_cast<uint8_t>(percent));
+}
+
 HRESULT GDevice::SetSharpen(int32_t v) { return PutIf(20, 20, static_cast<uint16_t>(v)); }
 HRESULT GDevice::SetDenoise(int32_t v) { return PutIf(21, 21, static_cast<uint8_t>(v)); }
 HRESULT GDevice::SetHwPercent(int32_t v) { return PutIf(24, 24, static_cast<uint8_t>(v)); }

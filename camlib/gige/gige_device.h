@@ -81,6 +81,10 @@ class GDevice : public Cam, public CIo {
   HRESULT Pause(bool pause) override;
   HRESULT DdrFlush() override;
   HRESULT SetRealtime(bool on) override;
+  uint32_t GetMaxFrameRate() override;
+  uint32_t GetMinFrameRate() override;
+  HRESULT SetFrameRate(uint32_t rate) override;
+  HRESULT SetBandwidth(uint32_t percent) override;
   HRESULT SetSharpen(int32_t value) override;
   HRESULT SetDenoise(int32_t value) override;
   HRESULT SetHwPercent(int32_t percent) override;
@@ -153,6 +157,10 @@ class GDevice : public Cam, public CIo {
   const GDesc& Desc() const;
   uint32_t WaitPercent() const;
   StreamParams Stream() const;
+  // Frame timing of the current resolution: whether samples are deeper than
+  // 8 bits, and the line time the frame rate is computed from.
+  bool HighDepth() const;
+  uint32_t LineTime() const;
 
   std::shared_ptr<GCam> cam_;
   FrontBufferImpl* frames_ = nullptr;

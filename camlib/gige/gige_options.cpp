@@ -203,7 +203,16 @@ void GDevice::onPackets(GPkt* const* packets, uint32_t count, uint32_t) {
 void GDevice::onframe(FrontBuffer* b, uint32_t length) {
   if (b->trailerBytes) parse_frameinfo(b->info, Desc(), b->data, length);
   const FrameInfo& i = b->info;
-  if (i.flag & (kInfoSeq | kInfoTimestamp))
+  if (i.flag & kInfoGps)
+    LOG_VERBOSE("%s: len = %u, seq = %u, ts = %llu, utcstart = %llu, utcend = %llu, longitude = %.6f, latitude = "
+                "%.6f, altitude = %.3f, satellite = %hu",
+                "onframe", length, i.seq, static_cast<unsigned long long>(i.timestamp),
+                static_cast<unsigned long long>(i.utcstart), static_cast<unsigned long long>(i.utcend),
+                i.longitude / 1e6, i.latitude / 1e6, i.altitude / 1e3, i.satellite);
+  else if (i.flag & kInfoFocus)
+    LOG_VERBOSE("%s: len = %u, seq = %u, ts = %llu, fv = %llu, lum = %u", "onframe", length, i.seq,
+                static_cast<unsigned long long>(i.timestamp), static_cast<unsigned long long>(i.fv), i.lum);
+  else if (i.flag & (kInfoSeq | kInfoTimestamp))
     LOG_VERBOSE("%s: len = %u, seq = %u, ts = %llu", "onframe", length, i.seq,
                 static_cast<unsigned long long>(i.timestamp));
   else
