@@ -126,15 +126,17 @@ TEST_F(GigeStream, FramesArriveWholeAndInOrderWhateverTheNetworkDoes) {
       {"clean", 0, 0, 0},     {"0.1 % lost", 10, 0, 0},  {"1 % lost", 100, 0, 0},
       {"5 % lost", 500, 0, 0}, {"duplicated", 0, 300, 0}, {"reordered", 0, 0, 300},
   };
-  ASSERT_EQ("ok", sim_->Order("stream 0 200 0"));
+  ASSERT_EQ("ok", sim_->Order("stream 0 100 0"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::ostringstream faults;
     faults << "faults 0 7 " << c.drop << " " << c.dup << " " << c.reorder;
     ASSERT_EQ("ok", sim_->Order(faults.str()));
     const std::string before = sim_->Order("sstat 0");
+    // A complete frame waits for every older one still in progress, so a
+    // slow receiver (sanitizers) sees the same order as a fast one.
     Frames frames;
-    auto engine = Start(frames);
+    auto engine = Start(frames, 100);
     ASSERT_EQ(S_OK, engine->result());
     ASSERT_TRUE(Eventually([&] { return frames.size() >= 40; })) << frames.size() << " frames";
     cam_->stop();
