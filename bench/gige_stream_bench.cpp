@@ -33,11 +33,6 @@ double CpuSeconds() {
   return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-uint64_t Field(const std::string& stat, const std::string& key) {
-  const size_t at = stat.find(key + "=");
-  return at == std::string::npos ? 0 : std::stoull(stat.substr(at + key.size() + 1));
-}
-
 // The frame sink does what the camera object does: one copy of every packet
 // into a frame buffer.
 struct Sink {
@@ -84,9 +79,9 @@ Run Measure(vantrel::test::SimCameras& sim, vantrel::gige::GCam& cam, uint32_t f
   r.fps = (f1 - f0) / wall;
   r.cpu = 100.0 * (c1 - c0) / wall;
   r.delivered = sink.frames.load();
-  r.sent = Field(after, "frames") - Field(before, "frames");
-  r.dropped = Field(after, "dropped") - Field(before, "dropped");
-  r.gaveUp = Field(after, "gaveup") - Field(before, "gaveup");
+  r.sent = vantrel::test::StatField(after, "frames") - vantrel::test::StatField(before, "frames");
+  r.dropped = vantrel::test::StatField(after, "dropped") - vantrel::test::StatField(before, "dropped");
+  r.gaveUp = vantrel::test::StatField(after, "gaveup") - vantrel::test::StatField(before, "gaveup");
   return r;
 }
 

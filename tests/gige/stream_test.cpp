@@ -31,15 +31,6 @@ using gige::GEng;
 
 constexpr uint32_t kWidth = 320, kHeight = 240, kExtra = 64;
 
-bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = 6000ms) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return done();
-}
-
 // What the engine delivered: frame numbers, and whether every frame's bytes
 // were the camera's pattern for that frame.
 struct Frames {
@@ -65,11 +56,6 @@ struct Frames {
     return numbers.size();
   }
 };
-
-uint64_t Field(const std::string& stat, const std::string& key) {
-  const size_t at = stat.find(key + "=");
-  return at == std::string::npos ? 0 : std::stoull(stat.substr(at + key.size() + 1));
-}
 
 class GigeStream : public ::testing::Test {
  protected:
@@ -146,8 +132,8 @@ TEST_F(GigeStream, FramesArriveWholeAndInOrderWhateverTheNetworkDoes) {
     EXPECT_EQ(0u, frames.damaged);
     for (size_t i = 0; i < frames.numbers.size(); ++i) ASSERT_EQ(i + 1, frames.numbers[i]) << "in order, none missing";
     if (c.drop) {
-      EXPECT_GT(Field(after, "dropped"), Field(before, "dropped"));
-      EXPECT_GT(Field(after, "resent"), Field(before, "resent")) << "every gap was asked for again";
+      EXPECT_GT(StatField(after, "dropped"), StatField(before, "dropped"));
+      EXPECT_GT(StatField(after, "resent"), StatField(before, "resent")) << "every gap was asked for again";
     }
   }
 }
@@ -179,10 +165,10 @@ TEST_F(GigeStream, TheLoopParksAndResumesAndTheStreamStopsWithItsEngine) {
   EXPECT_EQ(parked, frames.size());
   ASSERT_TRUE(engine->interrupt_grab(false));
   ASSERT_TRUE(Eventually([&] { return frames.size() > parked + 3; }));
-  EXPECT_EQ(1u, Field(sim_->Order("sstat 0"), "streaming"));
+  EXPECT_EQ(1u, StatField(sim_->Order("sstat 0"), "streaming"));
   EXPECT_EQ(S_OK, cam_->stop());
   engine.reset();
-  EXPECT_TRUE(Eventually([] { return Field(sim_->Order("sstat 0"), "streaming") == 0; })) << "the stop packet went out";
+  EXPECT_TRUE(Eventually([] { return StatField(sim_->Order("sstat 0"), "streaming") == 0; })) << "the stop packet went out";
   EXPECT_EQ(S_FALSE, cam_->stop());
 }
 
