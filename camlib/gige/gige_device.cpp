@@ -409,6 +409,28 @@ HRESULT GDevice::SetLightSource(int32_t v) {
   return PutIf(33, 33, static_cast<uint16_t>(v));
 }
 
+// The camera's UART: writes above 1024 bytes go as numbered parts queued
+// back to back; a read answers what the camera holds, cut to the buffer.
+HRESULT GDevice::WriteUART(const uint8_t* data, uint32_t length) {
+  if (!Has(8300)) return E_NOTIMPL;
+  if (!data) return E_INVALIDARG;
+  if (!cam_ || !cam_->isOpen()) return E_UNEXPECTED;
+  return cam_->putData(8303, data, static_cast<uint16_t>(length), 0);
+}
+
+HRESULT GDevice::ReadUART(uint8_t* buffer, uint32_t length) {
+  if (!Has(8300)) return E_NOTIMPL;
+  const uint16_t room = static_cast<uint16_t>(length);
+  if (!buffer || room == 0) return E_INVALIDARG;
+  if (!cam_ || !cam_->isOpen()) return E_UNEXPECTED;
+  const uint32_t zero[4] = {};
+  std::vector<uint8_t> block;
+  const HRESULT hr = cam_->get(8304, zero, &block, 0xFFFF, 0);
+  if (hr < 0) return hr;
+  std::memcpy(buffer, block.data(), std::min<size_t>(block.size(), room));
+  return static_cast<HRESULT>(block.size());
+}
+
 HRESULT GDevice::SetHdrKb(uint32_t k, uint32_t b) {
   const HRESULT hr = Put(54, static_cast<uint16_t>(k));
   return hr < 0 ? hr : Put(55, static_cast<uint16_t>(b));
@@ -446,6 +468,10 @@ ByteList GDevice::GetPixelFormats(uint32_t res) {
 }
 ByteList GDevice::GetDeviceList() { return Bytes(Desc().formats); }
 ByteList GDevice::GetLaneList() { return Bytes(Desc().defFormats); }
+
+HRESULT GDevice::SetXY(int32_t x, int32_t y, int32_t) {
+  return Has(65) ? Put(65, static_cast<uint32_t>(x), static_cast<uint32_t>(y)) : E_NOTIMPL;
+}
 
 HRESULT GDevice::ResetDefect() { return (GetCaps() & 0x10000) ? Put(66, 1) : E_NOTIMPL; }
 HRESULT GDevice::SetLowPower(int32_t v) { return PutIf(67, 67, static_cast<uint8_t>(v)); }

@@ -105,6 +105,8 @@ class GDevice : public Cam, public CIo {
   HRESULT GetTecVoltage(uint32_t* voltage) override;
   HRESULT SetTecVoltage(uint32_t voltage) override;
   HRESULT SetLightSource(int32_t value) override;
+  HRESULT WriteUART(const uint8_t* data, uint32_t length) override;
+  HRESULT ReadUART(uint8_t* buffer, uint32_t length) override;
   HRESULT SetHdrKb(uint32_t k, uint32_t b) override;
   HRESULT SetHdrThreshold(uint32_t threshold) override;
   HRESULT WriteDefect(uint32_t length, const void* data) override;
@@ -116,6 +118,7 @@ class GDevice : public Cam, public CIo {
   HRESULT ResetSeqTimestamp(int32_t value) override;
   ByteList GetPixelFormats(uint32_t res) override;
   ByteList GetDeviceList() override;
+  HRESULT SetXY(int32_t x, int32_t y, int32_t z) override;
   HRESULT ResetDefect() override;
   HRESULT SetLowPower(int32_t mode) override;
   HRESULT WriteRegister(uint32_t reg, uint16_t value) override;

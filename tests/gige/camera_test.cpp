@@ -41,7 +41,7 @@ class GigeCamera : public ::testing::Test {
     sim_ = new SimCameras;
     // Software trigger and a hardware region (description flags 0x80008),
     // a 64-byte trailer, 4 KiB of EEPROM and two flash zones.
-    if (!sim_->Start({"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240,flags=80008,eeprom=4096,flash=65536:65536:65536"},
+    if (!sim_->Start({"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240,flags=80008,eeprom=4096,flash=65536:65536:65536,para=63:0:3:0"},
                      {"10.77.0.2"})) {
       skip_ = "the simulated camera's network could not be built";
       return;
@@ -217,6 +217,67 @@ TEST_F(GigeCamera, NamedValuesAndADefectTableKeptWithTheConnection) {
   EXPECT_EQ(read, kept);
   EXPECT_EQ(before, commands());
   again.StoreDefectBlock(nullptr, 0);
+  cam->close();
+}
+
+TEST_F(GigeCamera, OperationsTheCameraDoesNotListSendNothing) {
+  Nerilux_Close(h_);
+  h_ = nullptr;
+  std::shared_ptr<gige::GCam> cam = gige::gige_lookup("sn:SN1");
+  ASSERT_TRUE(cam);
+  ASSERT_EQ(S_OK, cam->open(false, nullptr));
+  Device d(cam->model(), nullptr, cam);
+  auto commands = [] {
+    const std::string s = sim_->Order("stat 0");
+    return std::stoi(s.substr(s.find("commands=") + 9));
+  };
+  const uint8_t byte = 1;
+  int32_t out = 0;
+  struct Case {
+    const char* what;
+    std::function<HRESULT()> call;
+    HRESULT result;
+    const char* code;  // the register it reaches, or null when nothing is sent
+    const char* value;
+  } cases[] = {
+      {"heat unlisted", [&] { return d.SetHeat(3); }, E_NOTIMPL, nullptr, nullptr},
+      {"fan unlisted", [&] { return d.SetFan(3); }, E_NOTIMPL, nullptr, nullptr},
+      {"UART unlisted", [&] { return d.WriteUART(&byte, 1); }, E_NOTIMPL, nullptr, nullptr},
+      {"overclock above its maximum", [&] { return d.SetOverClock(4); }, E_INVALIDARG, nullptr, nullptr},
+      {"I/O read type 23", [&] { return d.IoControl(0, 23, 0, &out); }, E_INVALIDARG, nullptr, nullptr},
+      {"I/O write type 60", [&] { return d.IoControl(0, 60, 0, nullptr); }, E_INVALIDARG, nullptr, nullptr},
+      {"overclock", [&] { return d.SetOverClock(2); }, S_OK, "3f", "2"},
+      {"speed", [&] { return d.SetSpeed(3); }, S_OK, "f", "3"},
+      {"reset", [&] { return d.DeviceReset(); }, S_OK, "3", "1"},
+      {"lane", [&] { return d.SetLane(0x102); }, S_OK, "5a", "2"},
+      {"trigger source", [&] { return d.IoControl(0, 14, 3, nullptr); }, S_OK, "205e", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = commands();
+    EXPECT_EQ(c.result, c.call());
+    if (!c.code) {
+      EXPECT_EQ(before, commands()) << "nothing sent";
+      continue;
+    }
+    EXPECT_EQ(c.value, Reg(c.code));
+  }
+  // The trigger source set through the I/O lines is restored with an
+  // external trigger mode; a software trigger sends the mode and flag only.
+  d.triggerMode = 2;
+  d.SetTriggerMode();
+  EXPECT_EQ("2", Reg("2028"));
+  EXPECT_EQ("3", Reg("205e"));
+  EXPECT_EQ("0", Reg("2075"));
+
+  RECT r{};
+  ASSERT_EQ(S_OK, d.NormalizeRoi(&r));
+  EXPECT_EQ(320, r.right) << "an empty region is the whole frame";
+  EXPECT_EQ(240, r.bottom);
+  r = RECT{10, 10, 12, 12};
+  ASSERT_EQ(S_OK, d.NormalizeRoi(&r));
+  EXPECT_EQ(26, r.right) << "widened to the smallest region";
+  EXPECT_EQ(26, r.bottom);
   cam->close();
 }
 
