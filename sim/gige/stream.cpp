@@ -24,7 +24,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr size_t kHeader = 16;
 constexpr size_t kBatch = 64;
-constexpr size_t kKept = 8;        // frames a camera can still resend
+constexpr size_t kKept = 64;  // frames a camera can still resend
 constexpr auto kAckEvery = std::chrono::milliseconds(10);
 
 uint32_t PayloadFor(uint8_t code) {
