@@ -574,6 +574,10 @@ class BaseImpl : public ImplBase,
   HRESULT ReadTemperature(int16_t* value);
   // The binning byte a front buffer is prepared with (base_frames.cpp).
   uint8_t FrontBinByte() const override;
+  // Routes the device's and the pipeline side's notifications to this
+  // object; a transport whose camera raises events before it streams
+  // installs them at open too.
+  void InstallNotifications();
 
  private:
   // First-open steps (base_open.cpp).
@@ -587,7 +591,6 @@ class BaseImpl : public ImplBase,
   // Streaming steps (base_stream.cpp, base_stop.cpp, base_control.cpp,
   // base_grab.cpp, base_pipeline.cpp, base_accept.cpp).
   void PreparePull();
-  void InstallNotifications();
   void ResetStreamState();
   void AllocConvScratch();
   void ResetStreamEvents();

@@ -154,7 +154,9 @@ class FrontBufferImpl : public CFrameRate {
   const CamModel* model;
   Cam* device = nullptr;  // set by the model constructor
   Implcfg* cfg;
-  bool cycl = false;  // the network engine cycles the buffers itself
+  // The network engine cycles the buffers itself; set after the engine has
+  // started, read by its thread.
+  std::atomic<bool> cycl{false};
   uint32_t frontNum = 0;
   uint32_t frontCount;  // option 49
   uint32_t backCount;   // option 65

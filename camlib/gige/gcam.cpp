@@ -6,6 +6,7 @@
 
 #include "base/dllcfg.h"
 #include "base/trace.h"
+#include "gige/engine.h"
 #include "gige/validate.h"
 #include "host/clock.h"
 #include "host/wtext.h"
@@ -98,6 +99,7 @@ GCam::GCam(std::shared_ptr<LoopShared> shared, const GAdapter& adapter, int head
 
 GCam::~GCam() {
   LOG_DEBUG("%s: sid = %s", "~GCam", desc_.sid.c_str());
+  stop();
   host::CloseSocket(unicast_);
   host::CloseSocket(broadcast_);
 }
@@ -332,14 +334,56 @@ void GCam::close() {
   session_ = 0;
 }
 
+std::shared_ptr<GEng> GCam::engine() const {
+  std::lock_guard<std::mutex> lock(engineMutex_);
+  return engine_;
+}
+
+void GCam::setEngine(std::shared_ptr<GEng> engine) {
+  std::lock_guard<std::mutex> lock(engineMutex_);
+  engine_ = std::move(engine);
+}
+
+std::vector<uint8_t> GCam::defectBlock() const {
+  std::lock_guard<std::mutex> lock(engineMutex_);
+  return defectBlock_;
+}
+
+void GCam::setDefectBlock(std::vector<uint8_t> block) {
+  std::lock_guard<std::mutex> lock(engineMutex_);
+  defectBlock_ = std::move(block);
+}
+
+HRESULT GCam::stop() {
+  std::shared_ptr<GEng> engine;
+  {
+    std::lock_guard<std::mutex> lock(engineMutex_);
+    engine.swap(engine_);
+    if (engine) engine->statdrv(streamStats_);
+  }
+  LOG_DEBUG("%s: sid = %s, engine = %d", "stop", desc_.sid.c_str(), engine ? 1 : 0);
+  return engine ? S_OK : S_FALSE;
+}
+
 HRESULT GCam::namedinfo(const char* name, uint32_t size, void* out) const {
   if (!name || !out) return E_POINTER;
   const std::string n = name;
+  const std::shared_ptr<GEng> engine = this->engine();
   if (n == "stat") {
-    std::memcpy(out, streamStats_, sizeof(streamStats_));  // no stream engine runs: the kept copy
+    std::lock_guard<std::mutex> lock(engineMutex_);
+    if (engine)
+      engine->statdrv(static_cast<uint8_t*>(out));
+    else
+      std::memcpy(out, streamStats_, sizeof(streamStats_));  // the copy kept when the last stream stopped
     return sizeof(streamStats_);
   }
-  if (n == "gigepdrv" || n == "gigepapi" || n == "gvsplost") return E_UNEXPECTED;  // no stream engine
+  if (n == "gvsplost") {
+    if (!engine) return E_UNEXPECTED;
+    const uint32_t v = engine->loss();
+    std::memcpy(out, &v, 4);
+    return S_OK;
+  }
+  if (n == "gigepdrv" || n == "gigepapi") return E_UNEXPECTED;  // no packet driver on this platform
   if (n == "packetsize") {
     const uint32_t v = static_cast<uint32_t>(payloadSize_);
     std::memcpy(out, &v, 4);

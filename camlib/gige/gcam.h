@@ -27,6 +27,8 @@ struct CamModel;
 
 namespace vantrel::gige {
 
+class GEng;
+
 // What a camera connection shares with its manager and outlives it with: the
 // loop's wake-up and the session counter of every process of this user.
 struct LoopShared {
@@ -99,7 +101,23 @@ class GCam : public GQueue {
   // at `out` for the texts.
   HRESULT namedinfo(const char* name, uint32_t size, void* out) const;
 
+  // The stream engine while one runs; users hold the reference while they
+  // use it, so a concurrent stop cannot destroy it under them.
+  std::shared_ptr<GEng> engine() const;
+  void setEngine(std::shared_ptr<GEng> engine);
+  // Releases the engine (its stream ends when the last user lets go) and
+  // keeps its statistics; S_FALSE when none ran.
+  HRESULT stop();
+  // The camera's defect table as read at its first open; it outlives the
+  // camera object, so the next open serves it without asking the camera.
+  std::vector<uint8_t> defectBlock() const;
+  void setDefectBlock(std::vector<uint8_t> block);
+  // A stream fault reaches the host as an event of the open camera.
+  void streamFault(uint32_t code) { raiseEvent(code, 0, nullptr); }
+
   bool isOpen() const { return session_.load() != 0; }
+  uint8_t session() const { return session_.load(); }
+  int headerSize() const { return headerSize_; }
   int unicast() const { return unicast_; }
   const GDesc& desc() const { return desc_; }
   const GAdapter& adapter() const { return adapter_; }
@@ -151,6 +169,9 @@ class GCam : public GQueue {
   EventCallback events_;
   std::mt19937 random_;
   uint8_t streamStats_[40] = {};  // kept when a stream stops
+  mutable std::mutex engineMutex_;
+  std::shared_ptr<GEng> engine_;
+  std::vector<uint8_t> defectBlock_;  // under engineMutex_
 };
 
 }  // namespace vantrel::gige

@@ -1,79 +1,96 @@
 #include "gige/gige_camera.h"
 
+#include <cstring>
 #include <memory>
 
 #include "base/implcfg.h"
 #include "base/trace.h"
 #include "camera/base_impl.h"
-#include "device/cam.h"
+#include "device/catalogue.h"
 #include "device/pl_base.h"
+#include "gige/gcam.h"
+#include "gige/gige_device.h"
 #include "gige/manager.h"
 #include "host/wtext.h"
 
 namespace vantrel::gige {
 namespace {
 
-// The device part: the connection's session and events. Operations the
-// connection does not carry yet answer E_NOTIMPL, as for a device that
-// lacks the feature.
-class GDevice : public Cam {
- public:
-  GDevice(const CamModel* model, Implcfg* cfg, std::shared_ptr<GCam> cam) : Cam(model, cfg, nullptr), cam_(std::move(cam)) {}
+constexpr uint64_t Bit(unsigned n) { return uint64_t{1} << n; }
 
-  bool IsOpened() override { return cam_->isOpen(); }
-  HRESULT Acquire() override {
-    const bool busyCheck = cfg && cfg->gigeBusy;
-    return cam_->open(busyCheck, [this](uint32_t code, uint32_t value, const void* data) {
-      EvtCallback(code, value, data);
-    });
-  }
-  void Release() override { cam_->close(); }
-  HRESULT DeviceReset() override { return E_NOTIMPL; }
-  HRESULT IspEn(bool) override { return E_NOTIMPL; }
-  HRESULT ReadDefect(std::vector<uint8_t>&) override { return E_NOTIMPL; }
-  HRESULT NormalizeRoi(RECT*) override { return E_NOTIMPL; }
-  HRESULT SetLEDState(uint16_t, uint16_t, uint16_t) override { return E_NOTIMPL; }
-  HRESULT ReadEEPROM(uint32_t, uint8_t*, uint32_t) override { return E_NOTIMPL; }
-  HRESULT WriteEEPROM(uint32_t, const uint8_t*, uint32_t) override { return E_NOTIMPL; }
-  HRESULT GetWord2B(uint16_t*) override { return E_NOTIMPL; }
-  HRESULT IspSetWB(const int32_t[3]) override { return E_NOTIMPL; }
-  HRESULT IspSetBB(const uint16_t[3]) override { return E_NOTIMPL; }
-  HRESULT IspSetMatrix(const double[9]) override { return E_NOTIMPL; }
-  HRESULT IspSetAWBRect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetAERect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetABBRect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetGamma(const uint16_t*, uint32_t) override { return E_NOTIMPL; }
-  HRESULT Pause(bool) override { return E_NOTIMPL; }
-  HRESULT DdrFlush() override { return E_NOTIMPL; }
-  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }
-  HRESULT SetSequencerNumber(uint32_t) override { return E_NOTIMPL; }
-  HRESULT GetHwEvent(uint32_t*) override { return E_NOTIMPL; }
-  HRESULT SetPortByte(uint32_t, uint8_t, uint32_t) override { return E_NOTIMPL; }
-  HRESULT SetTestPattern(int32_t) override { return E_NOTIMPL; }
+// The black level's scale by the deepest raw format the model has.
+uint32_t BlackLevelScale(uint64_t f) {
+  if (f & (Bit(15) | Bit(14))) return (f & Bit(15)) ? 256 : 64;
+  if (f & (Bit(13) | Bit(53) | Bit(55))) return (f & (Bit(13) | Bit(53))) ? 16 : 8;
+  if (f & (Bit(12) | Bit(57))) return 4;
+  return 1;
+}
 
- protected:
-  std::shared_ptr<GCam> cam_;
-};
-
+// The camera object of a GigE camera: the camera object every handle has,
+// the GigE device and the pipeline side in one object.
 class GImpl final : public BaseImpl, public GDevice, public PlBase {
  public:
   GImpl(const CamModel* model, std::unique_ptr<Implcfg> cfg, std::shared_ptr<GCam> cam)
-      : BaseImpl(model, std::move(cfg)), GDevice(model, BaseImpl::cfg, std::move(cam)), PlBase(model, BaseImpl::cfg) {
+      : BaseImpl(model, std::move(cfg)),
+        GDevice(model, BaseImpl::cfg, std::move(cam)),
+        PlBase(model, BaseImpl::cfg) {
     this->Cam::resIndex = &this->PlBase::resolution;
     PlBase::device = static_cast<Cam*>(this);
     BaseImpl::device = static_cast<Cam*>(this);
     BaseImpl::pl = static_cast<PlBase*>(this);
+    BaseImpl::io = static_cast<CIo*>(this);
+    Bind(static_cast<FrontBufferImpl*>(this), static_cast<PlBase*>(this));
+    TakeDescription();
+    // The camera's events reach the camera object from its open on, not
+    // only once it streams.
+    InstallNotifications();
   }
   ~GImpl() override {
-    if (cam_->isOpen()) cam_->close();
+    if (cam_) {
+      cam_->stop();
+      if (cam_->isOpen()) cam_->close();
+    }
   }
 
   void Destroy() override { delete this; }
   void Delete() override { delete this; }
-  HRESULT StartCamera(uint32_t) override { return E_NOTIMPL; }
-  HRESULT StopCamera() override { return S_OK; }
+
+  // The start-up hook: the pipeline for the resolution, the trigger mode,
+  // then the camera leaves its pause.
+  HRESULT StartCamera(uint32_t res) override {
+    PlBase::InitPipeLineStep1(static_cast<uint8_t>(res));
+    SetTriggerMode();
+    if (GDevice::model && (GDevice::model->flag & Bit(18))) Put(61, 1);
+    return Put(8, 0);
+  }
+  HRESULT StopCamera() override {
+    if (cam_) cam_->stop();
+    return S_OK;
+  }
   HRESULT SwitchStillResolution(uint32_t, int32_t, int32_t) override { return E_NOTIMPL; }
   StillGrabResult GrabStill(void*, void*, int32_t, void*, uint32_t) override { return StillGrabResult{}; }
+  void OnDefectData(const uint8_t* data, uint32_t length) override { StoreDefectBlock(data, length); }
+
+ private:
+  // What the self-description gives the pipeline side at construction.
+  void TakeDescription() {
+    const GDesc& d = Desc();
+    const uint64_t f = GDevice::model ? GDevice::model->flag : 0;
+    if (f & Bit(43)) {
+      const GPara* p = Para(33);
+      lightSource = static_cast<uint16_t>(p ? p->def : 0);
+    }
+    if (f & Bit(22)) {
+      const GPara* p = Para(18);
+      blackLevel = static_cast<uint16_t>((p ? p->def : 0) * BlackLevelScale(f));
+    }
+    for (int i = 0; i < 3; ++i) initWbGain[i] = d.wb[i];
+    std::memcpy(colorMatrix, d.matrix, sizeof(colorMatrix));
+    if (!d.sn.empty() && d.sn.size() <= 31) {
+      std::memcpy(serialNumber, d.sn.c_str(), d.sn.size() + 1);
+      serialLength = static_cast<int32_t>(d.sn.size());
+    }
+  }
 };
 
 }  // namespace
@@ -81,6 +98,8 @@ class GImpl final : public BaseImpl, public GDevice, public PlBase {
 ICam* new_gcam(const char16_t* id, const char16_t* params) {
   std::shared_ptr<GCam> cam = gige_lookup(host::ToUtf8(id));
   if (!cam || !cam->model()) return nullptr;
+  const GDesc& d = cam->desc();
+  LOG_DEBUG("%s: sid = %s, oem = %s, model = %s", "new_gcam", d.sid.c_str(), d.oem.c_str(), d.model.c_str());
   auto cfg = std::make_unique<Implcfg>(cam->model()->name, params);
   auto* object = new GImpl(cam->model(), std::move(cfg), cam);
   object->FirstOpen();
@@ -90,6 +109,7 @@ ICam* new_gcam(const char16_t* id, const char16_t* params) {
     object->Delete();
     return nullptr;
   }
+  LOG_DEBUG("%s: h = %p", "new_gcam", static_cast<void*>(object));
   return static_cast<ICam*>(static_cast<BaseImpl*>(object));
 }
 

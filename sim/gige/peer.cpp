@@ -13,15 +13,24 @@
 //   count <i> <code>      "count <i> <puts and gets of that code>"
 //   name <i> <text>       "ok"
 //   ip <i> <address>      the camera answers from the new address; "ok"
+//   stream <i> <fps> <mbps>   frame rate and paced bit rate (0: unpaced); "ok"
+//   faults <i> <seed> <drop> <dup> <reorder>  per 10000 first transmissions; "ok"
+//   lose <i> <frame>      that frame is never completed; "ok"
+//   sstat <i>             "sstat <i> frames=<n> packets=<n> dropped=<n> ..." (gige/stream.h)
+//   eeprom <i> <addr> <n> "eeprom <i> <hex bytes>"
 // Identity commands (set MAC, set address) by broadcast are answered too.
 //   quit
-// Usage: vantrel-gige-sim <ip>,<sn>,<name>,<model> ...  (sn and name may be "-" for none)
+// Usage: vantrel-gige-sim <ip>,<sn>,<name>,<model>[,<key>=<value>...] ...  (sn and name may be "-"
+// for none); keys: eeprom=<bytes>, extra=<trailer bytes> (with the sequence number and time stamp),
+// res=<w>x<h> (the first resolution), kind=<1..4> (the GigE class), flags=<hex> (more description
+// flags), flash=<zone size>:..., para=<code>:<min>:<max>:<default> (one more parameter).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +41,7 @@
 #include <vector>
 
 #include "gige/record.h"
+#include "gige/stream.h"
 
 namespace {
 
@@ -52,7 +62,11 @@ struct Camera {
   unsigned keepalives = 0, acks = 0, commands = 0;
   uint32_t eventSeq = 0;
   std::map<uint32_t, uint32_t> regs;
+  std::vector<uint8_t> eeprom;
+  std::map<uint32_t, std::vector<uint8_t>> flash;  // by zone
 };
+
+
 
 int Bound(const char* ip, uint16_t port, bool broadcast) {
   const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -74,6 +88,54 @@ uint32_t Get32(const uint8_t* p) {
   uint32_t v;
   std::memcpy(&v, p, 4);
   return v;
+}
+
+vantrel::gigesim::Streamer* g_streamer = nullptr;
+
+std::vector<uint8_t>& Zone(Camera& c, uint32_t zone) {
+  std::vector<uint8_t>& z = c.flash[zone];
+  const uint32_t size = zone < c.record.flash.size() ? c.record.flash[zone] : 65536;
+  if (z.size() != size) z.assign(size, 0xFF);
+  return z;
+}
+
+// EEPROM and flash transfers; false when the code is none of them.
+bool Storage(Camera& c, char type, uint32_t code, const uint8_t* d, size_t n, std::vector<uint8_t>& r) {
+  const uint32_t v0 = n >= 16 ? Get32(d + 12) : 0, v1 = n >= 20 ? Get32(d + 16) : 0;
+  if (type == 'G' && code == 0x4010) {
+    std::vector<uint8_t> body(1288, 0);
+    const uint32_t size = static_cast<uint32_t>(c.eeprom.size());
+    const uint32_t count = v1 < size ? std::min({v0, size - v1, 1280u}) : 0;
+    std::memcpy(body.data(), &count, 4);
+    if (count) std::memcpy(body.data() + 8, c.eeprom.data() + v1, count);
+    r.insert(r.end(), body.begin(), body.end());
+    return true;
+  }
+  if (type == 'P' && code == 0x4011) {
+    for (uint32_t i = 0; i < v0 && 20 + i < n && v1 + i < c.eeprom.size(); ++i) c.eeprom[v1 + i] = d[20 + i];
+    return true;
+  }
+  const uint32_t zone = (code >> 16) & 0xFF, op = code & 0xFF00FFFF;
+  if (type == 'G' && op == 0x4004) {
+    std::vector<uint8_t>& z = Zone(c, zone);
+    std::vector<uint8_t> body(1032, 0);
+    const uint32_t k = 1024;
+    std::memcpy(body.data(), &k, 4);
+    if (v0 + 1024 <= z.size()) std::memcpy(body.data() + 8, z.data() + v0, 1024);
+    r.insert(r.end(), body.begin(), body.end());
+    return true;
+  }
+  if (type == 'P' && op == 0x4005) {
+    std::vector<uint8_t>& z = Zone(c, zone);
+    for (uint32_t i = 0; i < 1024 && 20 + i < n && v0 + i < z.size(); ++i) z[v0 + i] = d[20 + i];
+    return true;
+  }
+  if (type == 'P' && op == 0x4006) {
+    std::vector<uint8_t>& z = Zone(c, zone);
+    for (uint32_t i = 0; i < v1 && v0 + i < z.size(); ++i) z[v0 + i] = 0xFF;
+    return true;
+  }
+  return false;
 }
 
 void SendTo(Camera& c, std::vector<uint8_t> d, const sockaddr_in& to) {
@@ -119,7 +181,8 @@ void Command(Camera& c, const uint8_t* d, size_t n, const sockaddr_in& from) {
   ++c.commands;  // puts and gets, keep-alives not counted
   ++c.perCode[code];
   std::vector<uint8_t> r = Header(c.session, 'R', seq, code);
-  if (type == 'P' && n >= 16) {
+  if (Storage(c, type, code, d, n, r)) {
+  } else if (type == 'P' && n >= 16) {
     c.regs[code] = Get32(d + 12);
   } else if (type == 'G') {
     const uint32_t v = c.regs[code];
@@ -129,6 +192,46 @@ void Command(Camera& c, const uint8_t* d, size_t n, const sockaddr_in& from) {
     // what the get asked for.
   }
   if (!c.held) SendTo(c, r, c.host);
+}
+
+// One "key=value" of a camera's argument.
+bool Option(Record& r, const std::string& kv) {
+  const size_t eq = kv.find('=');
+  if (eq == std::string::npos) return false;
+  const std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
+  std::istringstream in(value);
+  char sep = 0;
+  if (key == "eeprom") {
+    in >> r.eeprom;
+  } else if (key == "extra") {
+    in >> r.extrabytes;
+    r.frameinfo = {{0, 24}, {1, 12}};
+  } else if (key == "res") {
+    uint32_t w = 0, h = 0;
+    in >> w >> sep >> h;
+    r.res[0].width = w;
+    r.res[0].height = h;
+    r.res[1].width = w / 2;  // the binned resolution follows
+    r.res[1].height = h / 2;
+  } else if (key == "kind") {
+    int kind = 1;
+    in >> kind;
+    r.flags = (r.flags & ~(uint64_t{0xF} << 45)) | (uint64_t{1} << (44 + kind));
+  } else if (key == "flags") {
+    uint64_t more = 0;
+    in >> std::hex >> more;
+    r.flags |= more;
+  } else if (key == "flash") {
+    r.flash.clear();
+    for (uint32_t z = 0; in >> z; in >> sep) r.flash.push_back(z);
+  } else if (key == "para") {
+    vantrel::gigesim::Para p{};
+    in >> p.code >> sep >> p.min >> sep >> p.max >> sep >> p.def;
+    r.paras.push_back(p);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void Rebind(Camera& c, const std::string& ip) {
@@ -163,6 +266,7 @@ std::string Order(std::vector<Camera>& cams, const std::string& line) {
   in >> verb;
   if (verb == "up") {
     for (Camera& c : cams) Rebind(c, c.ip);
+    g_streamer->Up();
     return "ok";
   }
   in >> i;
@@ -204,6 +308,32 @@ std::string Order(std::vector<Camera>& cams, const std::string& line) {
     in >> name;
     c.record.name = name;
     out << "ok";
+  } else if (verb == "stream") {
+    uint32_t fps = 30, mbps = 0;
+    in >> fps >> mbps;
+    g_streamer->SetRate(i, fps, mbps);
+    out << "ok";
+  } else if (verb == "faults") {
+    vantrel::gigesim::StreamFaults f;
+    in >> f.seed >> f.drop >> f.dup >> f.reorder;
+    g_streamer->SetFaults(i, f);
+    out << "ok";
+  } else if (verb == "lose") {
+    uint32_t frame = 0;
+    in >> frame;
+    g_streamer->Lose(i, frame);
+    out << "ok";
+  } else if (verb == "sstat") {
+    out << "sstat " << i << " " << g_streamer->Stat(i);
+  } else if (verb == "eeprom") {
+    uint32_t at = 0, count = 0;
+    in >> at >> count;
+    out << "eeprom " << i << " ";
+    char hex[3];
+    for (uint32_t k = at; k < at + count && k < c.eeprom.size(); ++k) {
+      std::snprintf(hex, sizeof hex, "%02x", c.eeprom[k]);
+      out << hex;
+    }
   } else if (verb == "ip") {
     std::string ip;
     in >> ip;
@@ -223,7 +353,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> f;
     std::istringstream in(argv[a]);
     for (std::string part; std::getline(in, part, ',');) f.push_back(part);
-    if (f.size() != 4) return 2;
+    if (f.size() < 4) return 2;
     Camera c;
     c.ip = f[0];
     c.record.sn = f[1] == "-" ? "" : f[1];
@@ -231,8 +361,22 @@ int main(int argc, char** argv) {
     c.record.model = f[3];
     c.record.mac[5] = static_cast<uint8_t>(a);
     c.record.cmdPort = kCommandPort;
+    for (size_t k = 4; k < f.size(); ++k)
+      if (!Option(c.record, f[k])) return 2;
+    c.eeprom.assign(c.record.eeprom, 0);
     cams.push_back(c);
   }
+  std::vector<vantrel::gigesim::StreamCamera> streams;
+  for (const Camera& c : cams) {
+    vantrel::gigesim::StreamCamera s;
+    s.ip = c.ip;
+    s.port = c.record.streamPort;
+    for (const auto& r : c.record.res) s.res.emplace_back(r.width, r.height);
+    s.extrabytes = c.record.extrabytes;
+    streams.push_back(s);
+  }
+  vantrel::gigesim::Streamer streamer(streams);
+  g_streamer = &streamer;
   const int discovery = Bound("0.0.0.0", kDiscoveryPort, true);
   const int commands = Bound("0.0.0.0", kCommandPort, true);  // commands sent by broadcast
   std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -64,7 +64,7 @@ std::vector<uint8_t> Encode(const Record& r) {
   w.put<uint16_t>(r.streamPort);
   w.list(r.flash);
   w.put<uint32_t>(r.flashErase);
-  w.put<uint32_t>(0);  // no EEPROM
+  w.put<uint32_t>(r.eeprom);
   w.text(r.model, cap);
   w.text(r.oem, cap);
   w.text(r.fwver, cap);
@@ -73,7 +73,7 @@ std::vector<uint8_t> Encode(const Record& r) {
   for (uint16_t v : {2, 2, 2, 2, 16, 16}) w.put<uint16_t>(v);  // roifactor, roimin
   w.list(std::vector<uint16_t>{});                              // ispoffset
   for (int i = 0; i < 6; ++i) w.put<uint32_t>(0);  // vminmargin, sensorclock, vminmax, three values
-  w.put<uint32_t>(0);                              // extrabytes
+  w.put<uint32_t>(r.extrabytes);
   w.put<uint32_t>(1);                              // AE step
   w.put<double>(r.tsclock);
   w.block(static_cast<uint8_t>(r.frameinfo.size()), [&r](Writer& b) {

@@ -36,6 +36,8 @@ struct Record {
   std::vector<std::pair<uint16_t, int16_t>> frameinfo;
   double tsclock = 1.0;
   std::vector<uint8_t> formats = {0}, defFormats = {0};
+  uint32_t eeprom = 0;      // EEPROM bytes; 0: none
+  uint32_t extrabytes = 0;  // trailer bytes behind each frame's image
   uint8_t textCapacity = 64;  // the capacity each text field declares
   bool magic = true;
 };

@@ -30,16 +30,6 @@ constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8001011F);
 std::atomic<int> g_hotplugs{0};
 void Hotplug(void*) { ++g_hotplugs; }
 
-// Waits up to `limit` for `done`.
-bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = 6000ms) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return done();
-}
-
 std::vector<NxCamDevice> Listed() {
   NxCamDevice list[128] = {};
   const uint32_t n = DllEnumCamera(list);

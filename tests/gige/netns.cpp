@@ -84,6 +84,20 @@ std::string IpTool() {
 
 int Run(const std::vector<std::string>& argv) { return Quiet(argv); }
 
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    usleep(10000);
+  }
+  return done();
+}
+
+uint64_t StatField(const std::string& answer, const std::string& key) {
+  const size_t at = answer.find(key + "=");
+  return at == std::string::npos ? 0 : std::stoull(answer.substr(at + key.size() + 1));
+}
+
 bool SimCameras::Start(const std::vector<std::string>& cameras, const std::vector<std::string>& addresses) {
   int toSim[2], fromSim[2];
   if (pipe2(toSim, O_CLOEXEC) != 0 || pipe2(fromSim, O_CLOEXEC) != 0) return false;

@@ -7,6 +7,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,11 @@ namespace vantrel::test {
 // True when this process runs in the namespace made for it; else the reason
 // the namespaces are unavailable (the tests skip with it).
 bool InTestNetwork(std::string* why);
+
+// Waits up to `limit` for `done`.
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(6000));
+// The number after "<key>=" in a simulator answer (0 when absent).
+uint64_t StatField(const std::string& answer, const std::string& key);
 
 // Runs a program to its end; its exit status (-1 when it could not run).
 int Run(const std::vector<std::string>& argv);

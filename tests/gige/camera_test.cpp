@@ -1,0 +1,285 @@
+// The GigE camera object through the library's exports, against a simulated
+// camera in a network namespace of the test's own: settings become the
+// camera's commands, the region goes out with the stream's start, frames
+// arrive with their sequence numbers and time stamps, and the camera's
+// EEPROM and flash are read and written within their bounds.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/trace.h"
+#include "gige/gcam.h"
+#include "gige/gige_device.h"
+#include "gige/manager.h"
+#include "nerilux.h"
+#include "netns.h"
+
+namespace vantrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::atomic<int> g_images{0};
+void OnEvent(uint32_t event, void*) {
+  if (event == NX_EVENT_IMAGE) ++g_images;
+}
+
+class GigeCamera : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string why;
+    if (!InTestNetwork(&why)) {
+      skip_ = "network namespaces unavailable: " + why;
+      return;
+    }
+    sim_ = new SimCameras;
+    // Software trigger and a hardware region (description flags 0x80008),
+    // a 64-byte trailer, 4 KiB of EEPROM and two flash zones.
+    if (!sim_->Start({"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240,flags=80008,eeprom=4096,flash=65536:65536:65536,para=63:0:3:0"},
+                     {"10.77.0.2"})) {
+      skip_ = "the simulated camera's network could not be built";
+      return;
+    }
+    setenv("VANTREL_NET_INTERFACES", "va", 1);
+    if (getenv("GIGE_TRACE")) vantrel::g_logFlags.store(0x8300);
+    ASSERT_EQ(0, Nerilux_GigeEnable(nullptr, nullptr));
+  }
+  static void TearDownTestSuite() {
+    delete sim_;
+    sim_ = nullptr;
+  }
+  void SetUp() override {
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    ASSERT_TRUE(Eventually([] { return gige::gige_lookup("sn:SN1") != nullptr; }));
+    h_ = Nerilux_Open(u"sn:SN1");
+    ASSERT_NE(nullptr, h_);
+  }
+  void TearDown() override {
+    if (h_) Nerilux_Close(h_);
+  }
+  std::string Reg(const char* code) {
+    const std::string r = sim_->Order(std::string("reg 0 ") + code);
+    return r.substr(r.rfind(' ') + 1);
+  }
+
+  static SimCameras* sim_;
+  static std::string skip_;
+  HNerilux h_ = nullptr;
+};
+SimCameras* GigeCamera::sim_ = nullptr;
+std::string GigeCamera::skip_;
+
+TEST_F(GigeCamera, SettingsReachTheCameraAndFramesArriveWithTheirInformation) {
+  ASSERT_EQ("ok", sim_->Order("stream 0 100 0"));
+  // Settings made before the stream reach the camera when it starts.
+  ASSERT_GE(Nerilux_put_ExpoTime(h_, 12345), 0);
+  ASSERT_GE(Nerilux_put_ExpoAGain(h_, 200), 0);
+  ASSERT_EQ(S_OK, Nerilux_put_Roi(h_, 32, 16, 128, 96));
+
+  g_images = 0;
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(h_, OnEvent, nullptr));
+  EXPECT_EQ("0", Reg("8")) << "the start-up hook ends the pause";
+  EXPECT_EQ("12345", Reg("b"));
+  EXPECT_EQ("200", Reg("c"));
+  ASSERT_GE(Nerilux_put_ExpoTime(h_, 23456), 0);
+  EXPECT_EQ("23456", Reg("b"));
+  ASSERT_GE(Nerilux_put_ExpoAGain(h_, 300), 0);
+  EXPECT_EQ("300", Reg("c"));
+  ASSERT_TRUE(Eventually([] { return g_images.load() >= 3; })) << g_images.load() << " images";
+  const std::string stat = sim_->Order("sstat 0");
+  EXPECT_NE(std::string::npos, stat.find("roi=32,")) << stat;
+  EXPECT_NE(std::string::npos, stat.find(",128,96 ")) << stat;
+
+  std::vector<uint8_t> image(640 * 480 * 4);
+  uint32_t lastSeq = 0;
+  for (int pulled = 0; pulled < 3;) {
+    NxFrameInfoV4 info{};
+    const HRESULT hr = Nerilux_PullImageV4(h_, image.data(), 0, 24, 0, &info);
+    if (hr == static_cast<HRESULT>(0x8000000A)) {
+      std::this_thread::sleep_for(5ms);
+      continue;
+    }
+    ASSERT_EQ(S_OK, hr);
+    EXPECT_EQ(128u, info.width);
+    EXPECT_EQ(96u, info.height);
+    EXPECT_EQ(NX_FRAMEINFO_FLAG_SEQ | NX_FRAMEINFO_FLAG_TIMESTAMP,
+              info.flag & (NX_FRAMEINFO_FLAG_SEQ | NX_FRAMEINFO_FLAG_TIMESTAMP));
+    EXPECT_GT(info.seq, lastSeq) << "in order";
+    lastSeq = info.seq;
+    ++pulled;
+  }
+
+  // Trigger mode while streaming goes to the camera at once; a software
+  // trigger is a command of its own.
+  ASSERT_GE(Nerilux_put_Option(h_, NX_OPTION_TRIGGER, 1), 0);
+  EXPECT_EQ("1", Reg("2028"));
+  EXPECT_EQ("0", Reg("2075"));
+  ASSERT_GE(Nerilux_Trigger(h_, 2), 0);
+  EXPECT_TRUE(Eventually([this] { return Reg("2029") == "2"; }));
+  ASSERT_EQ(S_OK, Nerilux_Stop(h_));
+  EXPECT_TRUE(Eventually([] { return sim_->Order("sstat 0").find("streaming=0") != std::string::npos; }));
+}
+
+TEST_F(GigeCamera, EepromAndFlashAreReadAndWrittenWithinTheirBounds) {
+  std::vector<uint8_t> data(2000);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 13 + 1);
+  ASSERT_EQ(2000, Nerilux_write_EEPROM(h_, 100, data.data(), 2000)) << "two chunks";
+  EXPECT_EQ("eeprom 0 010e1b28", sim_->Order("eeprom 0 100 4"));
+  std::vector<uint8_t> back(2000);
+  ASSERT_EQ(2000, Nerilux_read_EEPROM(h_, 100, back.data(), 2000));
+  EXPECT_EQ(data, back);
+  EXPECT_EQ(96, Nerilux_read_EEPROM(h_, 4000, back.data(), 500)) << "shortened to the end";
+  EXPECT_EQ(E_INVALIDARG, Nerilux_read_EEPROM(h_, 4096, back.data(), 1));
+  EXPECT_EQ(E_INVALIDARG, Nerilux_write_EEPROM(h_, 4000, data.data(), 200));
+
+  // Zones are named in the action's top byte, which the host form of the
+  // export keeps for itself: the library's own form reaches them.
+  constexpr uint32_t kZone1 = 1u << 24;
+  std::vector<uint8_t> page(1024, 0x5A);
+  EXPECT_EQ(65536, DllRwcFlash(h_, kZone1 | 0, 0, 0, nullptr)) << "zone size";
+  EXPECT_EQ(1024, DllRwcFlash(h_, kZone1 | 2, 0, 0, nullptr)) << "page";
+  EXPECT_EQ(E_INVALIDARG, DllRwcFlash(h_, kZone1 | 4, 0, 512, back.data())) << "whole pages only";
+  EXPECT_EQ(E_INVALIDARG, DllRwcFlash(h_, kZone1 | 4, 65536, 1024, back.data())) << "past the zone";
+  EXPECT_EQ(E_INVALIDARG, DllRwcFlash(h_, (7u << 24) | 4, 0, 1024, back.data())) << "no such zone";
+  EXPECT_EQ(E_INVALIDARG, DllRwcFlash(h_, kZone1 | 6, 100, 65536, nullptr)) << "erase by whole units";
+  ASSERT_EQ(S_OK, DllRwcFlash(h_, kZone1 | 5, 65536 - 1024, 1024, page.data()));
+  std::vector<uint8_t> read(1024);
+  ASSERT_EQ(1024, DllRwcFlash(h_, kZone1 | 4, 65536 - 1024, 1024, read.data()));
+  EXPECT_EQ(page, read);
+  ASSERT_EQ(S_OK, DllRwcFlash(h_, kZone1 | 6, 0, 65536, nullptr));
+  ASSERT_EQ(1024, DllRwcFlash(h_, kZone1 | 4, 65536 - 1024, 1024, read.data()));
+  EXPECT_EQ(std::vector<uint8_t>(1024, 0xFF), read) << "erased";
+}
+
+// The device part alone, on the connection of the camera.
+struct Device : gige::GDevice {
+  using GDevice::GDevice;
+  void Destroy() override {}
+};
+
+TEST_F(GigeCamera, NamedValuesAndADefectTableKeptWithTheConnection) {
+  Nerilux_Close(h_);
+  h_ = nullptr;
+  std::shared_ptr<gige::GCam> cam = gige::gige_lookup("sn:SN1");
+  ASSERT_TRUE(cam);
+  ASSERT_EQ(S_OK, cam->open(false, nullptr));
+  auto device = std::make_unique<Device>(cam->model(), nullptr, cam);
+
+  uint8_t mac[8] = {};
+  EXPECT_EQ(static_cast<HRESULT>(0x800700EA), device->GetNamedInfo("mac", mac, 4));
+  EXPECT_EQ(6, device->GetNamedInfo("mac", mac, 6));
+  char text[64] = {};
+  EXPECT_EQ(S_OK, device->GetNamedInfo("productiondate", text, 0));
+  EXPECT_STREQ("20240131", text);
+  EXPECT_EQ(4, device->GetNamedInfo("revision", nullptr, 0)) << "the version itself";
+  uint32_t size = 0;
+  EXPECT_EQ(4, device->GetNamedInfo("eepromsize", &size, 4));
+  EXPECT_EQ(4096u, size);
+  EXPECT_EQ(E_NOTIMPL, device->GetNamedInfo("nosuch", text, 4));
+  const uint8_t vendor[12] = {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0};
+  EXPECT_EQ(S_OK, device->PutNamedInfo("vendor", vendor, 12));
+  EXPECT_EQ("1", Reg("46"));
+  EXPECT_EQ(E_INVALIDARG, device->PutNamedInfo("vendor", vendor, 10));
+  EXPECT_EQ(S_OK, device->PutNamedInfo("gvsplost", nullptr, 100)) << "no stream: nothing changes";
+
+  // A table of 1500 bytes in flash zone 1: its length first, then its bytes.
+  constexpr uint32_t kZone1 = 1u << 24;
+  std::vector<uint8_t> table(2048, 0);
+  const uint32_t want = 1500;
+  std::memcpy(table.data(), &want, 4);
+  for (uint32_t i = 4; i < want; ++i) table[i] = static_cast<uint8_t>(i);
+  ASSERT_EQ(S_OK, device->RwcFlash(kZone1 | 6, 0, 65536, nullptr));
+  ASSERT_EQ(S_OK, device->RwcFlash(kZone1 | 5, 0, 1024, table.data()));
+  ASSERT_EQ(S_OK, device->RwcFlash(kZone1 | 5, 1024, 1024, table.data() + 1024));
+  EXPECT_EQ(E_NOTIMPL, device->WriteDefect(4, table.data())) << "the table lives in flash";
+  std::vector<uint8_t> read;
+  ASSERT_EQ(1500, device->ReadDefect(read));
+  EXPECT_EQ(std::vector<uint8_t>(table.begin(), table.begin() + want), read);
+
+  // The pipeline side keeps what it read with the connection; the next
+  // camera object of the same camera asks the camera nothing.
+  device->StoreDefectBlock(read.data(), static_cast<uint32_t>(read.size()));
+  device.reset();
+  auto commands = [] {
+    const std::string s = sim_->Order("stat 0");
+    return std::stoi(s.substr(s.find("commands=") + 9));
+  };
+  const int before = commands();
+  Device again(cam->model(), nullptr, cam);
+  std::vector<uint8_t> kept;
+  EXPECT_EQ(1500, again.ReadDefect(kept));
+  EXPECT_EQ(read, kept);
+  EXPECT_EQ(before, commands());
+  again.StoreDefectBlock(nullptr, 0);
+  cam->close();
+}
+
+TEST_F(GigeCamera, OperationsTheCameraDoesNotListSendNothing) {
+  Nerilux_Close(h_);
+  h_ = nullptr;
+  std::shared_ptr<gige::GCam> cam = gige::gige_lookup("sn:SN1");
+  ASSERT_TRUE(cam);
+  ASSERT_EQ(S_OK, cam->open(false, nullptr));
+  Device d(cam->model(), nullptr, cam);
+  auto commands = [] {
+    const std::string s = sim_->Order("stat 0");
+    return std::stoi(s.substr(s.find("commands=") + 9));
+  };
+  const uint8_t byte = 1;
+  int32_t out = 0;
+  struct Case {
+    const char* what;
+    std::function<HRESULT()> call;
+    HRESULT result;
+    const char* code;  // the register it reaches, or null when nothing is sent
+    const char* value;
+  } cases[] = {
+      {"heat unlisted", [&] { return d.SetHeat(3); }, E_NOTIMPL, nullptr, nullptr},
+      {"fan unlisted", [&] { return d.SetFan(3); }, E_NOTIMPL, nullptr, nullptr},
+      {"UART unlisted", [&] { return d.WriteUART(&byte, 1); }, E_NOTIMPL, nullptr, nullptr},
+      {"overclock above its maximum", [&] { return d.SetOverClock(4); }, E_INVALIDARG, nullptr, nullptr},
+      {"I/O read type 23", [&] { return d.IoControl(0, 23, 0, &out); }, E_INVALIDARG, nullptr, nullptr},
+      {"I/O write type 60", [&] { return d.IoControl(0, 60, 0, nullptr); }, E_INVALIDARG, nullptr, nullptr},
+      {"overclock", [&] { return d.SetOverClock(2); }, S_OK, "3f", "2"},
+      {"speed", [&] { return d.SetSpeed(3); }, S_OK, "f", "3"},
+      {"reset", [&] { return d.DeviceReset(); }, S_OK, "3", "1"},
+      {"lane", [&] { return d.SetLane(0x102); }, S_OK, "5a", "2"},
+      {"trigger source", [&] { return d.IoControl(0, 14, 3, nullptr); }, S_OK, "205e", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = commands();
+    EXPECT_EQ(c.result, c.call());
+    if (!c.code) {
+      EXPECT_EQ(before, commands()) << "nothing sent";
+      continue;
+    }
+    EXPECT_EQ(c.value, Reg(c.code));
+  }
+  // The trigger source set through the I/O lines is restored with an
+  // external trigger mode; a software trigger sends the mode and flag only.
+  d.triggerMode = 2;
+  d.SetTriggerMode();
+  EXPECT_EQ("2", Reg("2028"));
+  EXPECT_EQ("3", Reg("205e"));
+  EXPECT_EQ("0", Reg("2075"));
+
+  RECT r{};
+  ASSERT_EQ(S_OK, d.NormalizeRoi(&r));
+  EXPECT_EQ(320, r.right) << "an empty region is the whole frame";
+  EXPECT_EQ(240, r.bottom);
+  r = RECT{10, 10, 12, 12};
+  ASSERT_EQ(S_OK, d.NormalizeRoi(&r));
+  EXPECT_EQ(26, r.right) << "widened to the smallest region";
+  EXPECT_EQ(26, r.bottom);
+  cam->close();
+}
+
+}  // namespace
+}  // namespace vantrel::test
