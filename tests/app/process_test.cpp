@@ -79,23 +79,23 @@ class ProcessTest : public QObject {
     auto store = openSettingsStore();
     store->clear();
     store->setValue("SettingLang", "en");
+    m_window = std::make_unique<MainWindow>();
   }
-  void init() { m_window = std::make_unique<MainWindow>(); }
   void cleanup() {
     while (tabs()->count() > 0) {
       QWidget* w = tabs()->widget(0);
       tabs()->removeTab(0);
       delete w;
     }
-    m_window.reset();
   }
+  void cleanupTestCase() { m_window.reset(); }
 
   // The test pans the camera right and down over a picture; stopping leaves
   // a tab whose image is the stitched content: the pan's extent, the
   // picture's pixels where frames were blended in.
   void panningEndsInAStillTab() {
-    const cv::Mat picture = texture(1100, 800, 21);
-    const int W = 640, H = 480;
+    const cv::Mat picture = texture(900, 640, 21);
+    const int W = 480, H = 360;
     PanCamera camera(W, H);
     camera.setProcessServices(m_window->context()->processServices());
     QSignalSpy reports(&camera, &OxCamera::showStitchImage);
@@ -107,7 +107,7 @@ class ProcessTest : public QObject {
              langText("ids_stitch"));
     QVERIFY(view->processing());
     QCOMPARE(view->imageSize(), QSize(8 * W, 8 * H));
-    const QList<QPoint> path = {{0, 0}, {150, 0}, {300, 0}, {450, 0}, {450, 160}, {450, 320}};
+    const QList<QPoint> path = {{0, 0}, {110, 0}, {220, 0}, {330, 0}, {330, 120}, {330, 240}};
     for (const QPoint& at : path) QVERIFY(showAndWait(camera, reports, picture(cv::Rect(at.x(), at.y(), W, H))));
     QVERIFY(view->canvas()->stitching());
     QVERIFY(!view->canvas()->windowImage().isNull());
@@ -119,7 +119,7 @@ class ProcessTest : public QObject {
     QVERIFY(!view->processing());
     QVERIFY(!view->canvas()->stitching());
     const QImage image = view->image();
-    QCOMPARE(image.size(), QSize(450 + W, 320 + H));
+    QCOMPARE(image.size(), QSize(330 + W, 240 + H));
     QCOMPARE(view->imageSize(), image.size());
     const cv::Mat result = imageMat(image);
     // The first frame is copied in whole. The last one is blended in where
@@ -128,9 +128,9 @@ class ProcessTest : public QObject {
     const cv::Mat shown = picture(cv::Rect(0, 0, result.cols, result.rows));
     QVERIFY(meanDifference(result(cv::Rect(0, 0, W, H)), shown(cv::Rect(0, 0, W, H))) < 2.0);
     const int margin = 12;
-    const cv::Mat last = result(cv::Rect(450 + margin, 320 + margin, W - 2 * margin, H - 2 * margin));
+    const cv::Mat last = result(cv::Rect(330 + margin, 240 + margin, W - 2 * margin, H - 2 * margin));
     cv::Mat match;
-    cv::matchTemplate(picture(cv::Rect(450, 320, W, H)), last, match, cv::TM_SQDIFF_NORMED);
+    cv::matchTemplate(picture(cv::Rect(330, 240, W, H)), last, match, cv::TM_SQDIFF_NORMED);
     double best = 0;
     cv::Point at;
     cv::minMaxLoc(match, &best, nullptr, &at);
