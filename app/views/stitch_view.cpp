@@ -257,9 +257,12 @@ OxStitchView::OxStitchView(QWidget* parent) : OxProView(parent) {
   m_canvas->setTrackMode(true);
 }
 
+// Only the end of a run finishes the stitch: closing a view that finished
+// earlier must keep the shapes measured on the result since.
 void OxStitchView::setProcessing(const bool& processing) {
+  const bool wasProcessing = this->processing();
   OxView::setProcessing(processing);
-  if (!processing) m_canvas->finishStitch();
+  if (!processing && wasProcessing) m_canvas->finishStitch();
 }
 
 // While stitching, the canvas is eight frames each way and the content a

@@ -14,6 +14,8 @@
 #include "camera/camera.h"
 #include "host/settings_store.h"
 #include "imagepro/stitch_processor.h"
+#include "measure/shape_factory.h"
+#include "views/measure_manager.h"
 #include "shell/dpi.h"
 #include "shell/lang.h"
 #include "shell/main_window.h"
@@ -137,6 +139,12 @@ class ProcessTest : public QObject {
     QVERIFY(std::abs(at.x - margin) <= 8 && std::abs(at.y - margin) <= 8);
     QVERIFY(best < 0.03);
     QVERIFY(view->isModified());
+    // Shapes measured on the result survive the close's end of processing.
+    OxShape* shape = createShape(1);
+    QVERIFY(shape);
+    view->measureManager()->setShapes({shape});
+    view->setProcessing(false);
+    QCOMPARE(view->measureManager()->shapes().size(), 1);
   }
 
   // Focus sweeps through three depths, each sharp in one band of the
