@@ -1,7 +1,6 @@
 // Live stitching and extended depth of field from the camera to the tab: a
 // simulated camera whose frames the test cuts from a textured picture, so
 // the test pans it and sweeps its focus.
-#include <QSignalSpy>
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -63,11 +62,12 @@ class ProcessTest : public QObject {
 
   OxTabWidget* tabs() { return m_window->tabWidget(); }
 
-  // Hands a frame over and waits for the processor's report of it.
-  static bool showAndWait(PanCamera& camera, QSignalSpy& reports, const cv::Mat& frame) {
-    const int before = reports.count();
+  // Hands a frame over and waits for the processor's report of it, counted
+  // on the GUI thread as the camera's own slots take it.
+  static bool showAndWait(PanCamera& camera, const int& reports, const cv::Mat& frame) {
+    const int before = reports;
     camera.show(frame);
-    return QTest::qWaitFor([&] { return reports.count() > before; }, 60000);
+    return QTest::qWaitFor([&] { return reports > before; }, 60000);
   }
 
  private slots:
@@ -100,7 +100,8 @@ class ProcessTest : public QObject {
     const int W = 480, H = 360;
     PanCamera camera(W, H);
     camera.setProcessServices(m_window->context()->processServices());
-    QSignalSpy reports(&camera, &OxCamera::showStitchImage);
+    int reports = 0;
+    connect(&camera, &OxCamera::showStitchImage, this, [&] { ++reports; }, Qt::QueuedConnection);
     camera.startProcessing(kProcessStitch);
     QVERIFY(camera.isProcessing());
     auto* view = qobject_cast<OxStitchView*>(m_window->currentView());
@@ -156,7 +157,8 @@ class ProcessTest : public QObject {
     cv::GaussianBlur(sharp, blurred, cv::Size(0, 0), 3.0);
     PanCamera camera(W, H);
     camera.setProcessServices(m_window->context()->processServices());
-    QSignalSpy reports(&camera, &OxCamera::showEdfImage);
+    int reports = 0;
+    connect(&camera, &OxCamera::showEdfImage, this, [&] { ++reports; }, Qt::QueuedConnection);
     camera.startProcessing(kProcessEdf);
     auto* view = qobject_cast<OxEdfView*>(m_window->currentView());
     QVERIFY(view);
