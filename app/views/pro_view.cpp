@@ -33,23 +33,24 @@ void OxProView::closeView(bool save) {
   if (save) saveImage(false, context() && context()->saveChoices().withLayer);
 }
 
-QString OxProView::canvasResolutionText(const OxWidget* canvas) const {
-  const double r = canvas->measureManager()->resolution();
+QString OxProView::resolutionText() const {
+  const double r = m_canvas->measureManager()->resolution();
   return langText("ids_res") + ": " + (r > 0 ? QString::number(r, 'f', 2) : QString("NA")) + " " +
          langText("IDD_CALIBRATE.pm");
 }
 
-bool OxProView::canvasModified(const OxWidget* canvas) const {
-  return canvas->measureManager()->undoStack()->canUndo() || !m_saved;
+bool OxProView::isModified() const {
+  return m_canvas->measureManager()->undoStack()->canUndo() || !m_saved;
 }
 
-bool OxProView::writeCanvas(OxWidget* canvas, const QString& path, bool withLayer) {
-  if (!canvas->saveImage(path, &withLayer)) return false;
+bool OxProView::writeImage(const QString& path, const bool& withLayer) {
+  if (!m_canvas->saveImage(path, &withLayer)) return false;
   m_saved = true;
   return true;
 }
 
-void OxProView::relayCanvas(OxWidget* canvas) {
+void OxProView::adoptCanvas(OxWidget* canvas) {
+  m_canvas = canvas;
   canvasRow()->insertWidget(0, canvas);
   connect(canvas, &OxWidget::postCustomMsg, this, &OxView::customMeasureMsg);
   connect(canvas, qOverload<int*, int, bool>(&OxWidget::postProMsg), this, &OxView::profileMsg);
@@ -168,7 +169,7 @@ void OxEdfWidget::paintEvent(QPaintEvent* event) {
 
 OxEdfView::OxEdfView(QWidget* parent, int position) : OxProView(parent) {
   m_canvas = new OxEdfWidget(this, position);
-  relayCanvas(m_canvas);
+  adoptCanvas(m_canvas);
 }
 
 void OxEdfView::showFrame(const void* data, int w, int h) { m_canvas->showFrame(data, w, h); }

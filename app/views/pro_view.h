@@ -16,20 +16,29 @@ class OxProView : public OxView {
  public:
   explicit OxProView(QWidget* parent = nullptr);
 
-  bool isModified() const override { return !m_saved; }
   void updateFrame(const void*, int, int) override {}
   eViewType viewType() const override { return kViewProcessed; }
   void closeView(bool save) override;
 
- protected:
-  // Resolution text, modified flag and file writing shared by the kinds, on
-  // the canvas they show.
-  QString canvasResolutionText(const OxWidget* canvas) const;
-  bool canvasModified(const OxWidget* canvas) const;
-  bool writeCanvas(OxWidget* canvas, const QString& path, bool withLayer);
-  // Relays the canvas's measurement messages and undo state.
-  void relayCanvas(OxWidget* canvas);
+  // What every kind answers from the canvas it shows: modified while undo
+  // is possible or the result was never saved.
+  OxMeasureManager* measureManager() override { return m_canvas->measureManager(); }
+  QPointF viewCentre() const override { return m_canvas->viewCentre(); }
+  double scale() const override { return m_canvas->scale(); }
+  QSize imageSize() const override { return m_canvas->imageSize(); }
+  QPoint scrollOffset() const override { return m_canvas->scrollOffset(); }
+  QSize viewportSize() const override { return m_canvas->size(); }
+  QString resolutionText() const override;
+  bool isModified() const override;
+  bool writeImage(const QString& path, const bool& withLayer) override;
 
+ protected:
+  // Places the kind's canvas in the view and relays its measurement
+  // messages and undo state; called once by the kind's constructor.
+  void adoptCanvas(OxWidget* canvas);
+
+ private:
+  OxWidget* m_canvas = nullptr;
   bool m_saved = false;
 };
 
@@ -93,22 +102,11 @@ class OxEdfView : public OxProView {
   OxEdfWidget* canvas() const { return m_canvas; }
 
   void resetImage(int w, int h) override { m_canvas->resetImage(w, h); }
-  OxMeasureManager* measureManager() override { return m_canvas->measureManager(); }
-  QPointF viewCentre() const override { return m_canvas->viewCentre(); }
-  double scale() const override { return m_canvas->scale(); }
   void setScale(const double& s) override { m_canvas->setScale(s); }
-  QSize imageSize() const override { return m_canvas->imageSize(); }
-  QPoint scrollOffset() const override { return m_canvas->scrollOffset(); }
-  QSize viewportSize() const override { return m_canvas->size(); }
   void setScrollX(const int& x) override;
   void setScrollY(const int& y) override;
   void updateFrame(const void* data, int w, int h) override { m_canvas->updatePreview(data, w, h); }
   void setProcessing(const bool& processing) override;
-  QString resolutionText() const override { return canvasResolutionText(m_canvas); }
-  bool isModified() const override { return canvasModified(m_canvas); }
-  bool writeImage(const QString& path, const bool& withLayer) override {
-    return writeCanvas(m_canvas, path, withLayer);
-  }
 
  private:
   OxEdfWidget* m_canvas = nullptr;

@@ -249,7 +249,7 @@ void OxStitchWidget::finishStitch() {
 
 OxStitchView::OxStitchView(QWidget* parent) : OxProView(parent) {
   m_canvas = new OxStitchWidget(this);
-  relayCanvas(m_canvas);
+  adoptCanvas(m_canvas);
   connect(m_canvas, &OxStitchWidget::canvasSizeChanged, this, &OxStitchView::onCanvasSizeChanged);
   connect(m_canvas, &OxStitchWidget::trackModeChanged, this, &OxStitchView::onTrackModeChanged);
   connect(m_canvas, &OxStitchWidget::changeVerScrollValue, verticalBar(), &QScrollBar::setValue);

@@ -88,23 +88,12 @@ class OxStitchView : public OxProView {
   QImage image() const override { return m_canvas->image(); }
 
   void resetImage(int w, int h) override { m_canvas->setCanvasSize(w, h); }
-  OxMeasureManager* measureManager() override { return m_canvas->measureManager(); }
-  QPointF viewCentre() const override { return m_canvas->viewCentre(); }
-  double scale() const override { return m_canvas->scale(); }
   void setScale(const double& s) override { m_canvas->setScale(s); }
-  QSize imageSize() const override { return m_canvas->imageSize(); }
-  QPoint scrollOffset() const override { return m_canvas->scrollOffset(); }
-  QSize viewportSize() const override { return m_canvas->size(); }
   void setScrollX(const int& x) override { m_canvas->setScrollX(x); }
   void setScrollY(const int& y) override { m_canvas->setScrollY(y); }
   void updateFrame(const void* data, int w, int h) override { m_canvas->updateFrame(data, w, h); }
   void setProcessing(const bool& processing) override;
   QSize contentSize() const override;
-  QString resolutionText() const override { return canvasResolutionText(m_canvas); }
-  bool isModified() const override { return canvasModified(m_canvas); }
-  bool writeImage(const QString& path, const bool& withLayer) override {
-    return writeCanvas(m_canvas, path, withLayer);
-  }
 
  public slots:
   void onTrackModeChanged(bool track);
