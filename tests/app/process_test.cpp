@@ -1,6 +1,7 @@
 // Live stitching and extended depth of field from the camera to the tab: a
 // simulated camera whose frames the test cuts from a textured picture, so
 // the test pans it and sweeps its focus.
+#include <QSignalSpy>
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -281,6 +282,28 @@ class ProcessTest : public QObject {
     QCOMPARE(!canvas.windowImage().isNull(), rendered);
     QCOMPARE(canvas.frameColour(), colour);
     if (rendered) QCOMPARE(canvas.windowImage().size(), QSize(400, 300));
+    canvas.setProcessor(nullptr);
+  }
+
+  // A view wider than the whole canvas shows all of it, unshifted; a faint
+  // sharpness draws no bar; a double click on empty canvas toggles tracking.
+  void stitchWindowAndTracking() {
+    COxProcessor processor(160, 120, 1280, 960, 0, nullptr, nullptr, nullptr, 0);
+    OxStitchWidget canvas;
+    canvas.resize(1600, 700);
+    canvas.setProcessor(&processor);
+    canvas.setTrackMode(true);
+    const uchar data = 0;
+    canvas.showStitchImage({&data, 1280, 960, 160, 120, 40, 30, 1, 0.01f, 0, 0});
+    QCOMPARE(canvas.visibleWindow().left(), 0);
+    QCOMPARE(canvas.visibleWindow().right(), 1279);
+    QCOMPARE(canvas.visibleWindow().height(), 700);
+    QCOMPARE(canvas.visibleWindow().top(), 0);  // clamped at the top
+    QCOMPARE(canvas.sharpness(), 0.0f);
+    QSignalSpy tracking(&canvas, &OxStitchWidget::trackModeChanged);
+    QTest::mouseDClick(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(800, 350));
+    QCOMPARE(tracking.count(), 1);
+    QCOMPARE(canvas.trackMode(), false);
     canvas.setProcessor(nullptr);
   }
 };
