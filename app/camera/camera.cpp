@@ -43,6 +43,7 @@ OxCamera::OxCamera() : m_clock(std::make_unique<OxTimerClock>()) {
 }
 
 OxCamera::~OxCamera() {
+  dropProcessors();
   freeFrame();
   dropDarkField();
 }

@@ -18,12 +18,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
 #include "camera/capture_services.h"
 #include "camera/interval_clock.h"
+#include "camera/process_services.h"
 
+class COxEdfProcessor;
 class OxDfc;
 class QTimer;
 
@@ -125,6 +128,16 @@ class OxCamera : public QObject {
   // The clock that times the time-lapse (a GUI-thread timer by default).
   void setTimeLapseClock(std::unique_ptr<OxIntervalClock> clock);
 
+  // Live stitching (kind 0) or extended depth of field (1) on the live
+  // frames, shown in a tab the process services open; a second start, of
+  // either kind, stops the run.
+  void setProcessServices(OxProcessServices* services) { m_processServices = services; }
+  void startProcessing(int kind);
+  void stopProcessing();
+  bool isProcessing() const { return m_stitcher || m_edf; }
+  // One live frame (top-down RGB, rows padded to 4 bytes) for the run.
+  void feedProcessor(const uchar* data, int width, int height, int bits);
+
  signals:
   // A live frame, top-down RGB with rows padded to 4 bytes. The buffer is the
   // camera's and valid only during the emission: receivers are connected
@@ -141,6 +154,12 @@ class OxCamera : public QObject {
   void auxRectChanged();
   // Raised on the library's thread; reaches handleDeviceEvent queued.
   void eventOccurred(uint event, uint value);
+  // Raised on the processors' threads; each reaches its slot queued.
+  void showStitchImage(const uchar* outData, int outW, int outH, int curW, int curH, int posX,
+                       int posY, int quality, float sharpness, int bupdate, int bsize);
+  void doStitchEvent(int event);
+  void showEdfImage(int evt, const uchar* result, int stride, int outW, int outH, int outType);
+  void doEdfEvent(int evt);
 
  public slots:
   // What the user asks of the camera, in the camera's own terms: the panels
@@ -304,4 +323,17 @@ class OxCamera : public QObject {
  private:
   void onLightLeadTimer();
   void lightPulse();
+  void onShowStitchImage(const uchar* outData, int outW, int outH, int curW, int curH, int posX,
+                         int posY, int quality, float sharpness, int bupdate, int bsize);
+  void onDoStitchEvent(int event);
+  void onShowEdfImage(int evt, const uchar* result, int stride, int outW, int outH, int outType);
+  void onDoEdfEvent(int evt);
+  void onProcessingFailed();
+  // Ends the run's processors without telling anyone (the camera goes).
+  void dropProcessors();
+
+  OxProcessServices* m_processServices = nullptr;
+  COxProcessor* m_stitcher = nullptr;
+  COxEdfProcessor* m_edf = nullptr;
+  std::vector<uchar> m_edfResult;
 };

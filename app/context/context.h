@@ -56,6 +56,9 @@ class OxContext : public QObject {
   // the host hands to the cameras it opens; null until the shell sets them.
   OxCaptureServices* captureServices() const { return m_services; }
   void setCaptureServices(OxCaptureServices* services) { m_services = services; }
+  // The shell's answers for the tabs of live processes, likewise.
+  OxProcessServices* processServices() const { return m_processServices; }
+  void setProcessServices(OxProcessServices* services) { m_processServices = services; }
 
  signals:
   void currentCameraChanged(OxCamera* camera);
@@ -68,4 +71,5 @@ class OxContext : public QObject {
   QPointer<OxView> m_view;
   SaveChoices m_save;
   OxCaptureServices* m_services = nullptr;
+  OxProcessServices* m_processServices = nullptr;
 };

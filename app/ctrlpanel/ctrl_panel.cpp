@@ -221,6 +221,7 @@ void OxCtrlPanel::openCamera() {
   }
   m_camera->keepTriggerOption(m_triggerOption);
   m_camera->setCaptureServices(m_context->captureServices());
+  m_camera->setProcessServices(m_context->processServices());
   m_context->setCurrentCamera(m_camera);
   m_infoTimer = new QTimer(this);
   connect(m_infoTimer, &QTimer::timeout, this, &OxCtrlPanel::onShowVideoInfo);
@@ -381,4 +382,6 @@ void OxCtrlPanel::onImageCaptured(QImage img) {
   if (m_context->openView(view, {QString(), img.size(), scale, false})) view->setImage(img);
 }
 
-void OxCtrlPanel::onProcess(eAdvMode) {}
+void OxCtrlPanel::onProcess(eAdvMode mode) {
+  if (m_camera) m_camera->startProcessing(mode);
+}

@@ -1,6 +1,7 @@
 #include "imagepro/edf_processor.h"
 
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -49,9 +50,11 @@ size_t COxEdfProcessor::queuedFrames() const {
   return queue.size();
 }
 
-int COxEdfProcessor::copyResult(void* dst, int rowBytes) {
+int COxEdfProcessor::copyResult(void* dst, int rowBytes) { return copyResult(dst, rowBytes, INT_MAX); }
+
+int COxEdfProcessor::copyResult(void* dst, int rowBytes, int maxRows) {
   std::lock_guard<std::mutex> g(resultMutex);
-  if (!dst || rowBytes <= 0 || result.empty()) return 0;
+  if (!dst || rowBytes <= 0 || result.empty() || result.rows > maxRows) return 0;
   const size_t n = std::min(size_t(rowBytes), size_t(result.cols) * result.elemSize());
   auto* out = static_cast<uint8_t*>(dst);
   for (int r = 0; r < result.rows; ++r) std::memcpy(out + size_t(r) * size_t(rowBytes), result.ptr(r), n);

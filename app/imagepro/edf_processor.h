@@ -35,6 +35,9 @@ class COxEdfProcessor {
   // Copies rowBytes of every row of the latest result, rows packed; the
   // destination holds rowBytes x rows bytes. Answers the rows copied.
   int copyResult(void* dst, int rowBytes);
+  // The same into a destination of at most maxRows rows: a result with more
+  // rows (its frame size changed since it was reported) copies nothing.
+  int copyResult(void* dst, int rowBytes, int maxRows);
 
   // For the tests: frames waiting, and one frame through the worker's steps
   // on the caller's thread.

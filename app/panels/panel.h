@@ -63,6 +63,7 @@ class OxPanel : public QWidget {
   OxNavBar* header() const { return m_header; }
   QGroupBox* body() const { return m_body; }
   QString title() const { return m_title; }
+  QString iconPath() const { return m_iconPath; }
   bool sideBarMode() const { return m_sideBar; }
 
  public slots:

@@ -1,12 +1,16 @@
 #include "frame_widgets.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QVBoxLayout>
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 #include "dpi.h"
 #include "lang.h"
+#include "panels/hist_panel.h"
+#include "panels/panel.h"
 
 OxDockTitle::OxDockTitle(int index, QWidget* parent) : QWidget(parent), m_index(index) {
   setStyleSheet(";");
@@ -25,6 +29,9 @@ void OxDockTitle::onClickClose() {
 }
 
 OxDockBar::OxDockBar(QWidget* parent) : QToolBar(parent) {
+  m_group = new QActionGroup(this);
+  m_group->setExclusive(true);
+  connect(m_group, &QActionGroup::triggered, this, &OxDockBar::onActionTriggered);
   setIconSize(QSize(dpiScaled(20), dpiScaled(20)));
   setFloatable(false);
   setMovable(false);
@@ -33,13 +40,70 @@ OxDockBar::OxDockBar(QWidget* parent) : QToolBar(parent) {
   QAction* show = addAction(QIcon(":/images/show.png"), QString());
   connect(show, &QAction::triggered, this, &OxDockBar::onHide);
   addSeparator();
+  m_anchor = addAction(QString());
+  m_anchor->setEnabled(false);
+  m_popup = new QWidget(parent);
+  m_popupLayout = new QVBoxLayout(m_popup);
+  m_popupLayout->setSpacing(3);
+  m_popupLayout->setContentsMargins(1, 1, 1, 1);
+  m_popup->hide();
   setStyleSheet(";border-bottom: none;");
 }
 
-void OxDockBar::clear() {}
+QList<QAction*> OxDockBar::panelActions() const { return m_group->actions(); }
+
+void OxDockBar::addPanel(OxPanel* panel) {
+  if (!panel) return;
+  auto* action = new QAction(OxPanel::createIcon(panel->iconPath()), panel->title(), m_group);
+  action->setCheckable(true);
+  action->setChecked(false);
+  m_panels << panel;
+  insertAction(m_anchor, action);
+}
+
+void OxDockBar::clear() {
+  m_popup->hide();
+  for (QAction* action : m_group->actions()) {
+    m_group->removeAction(action);
+    removeAction(action);
+    delete action;
+  }
+  m_panels.clear();
+  m_current = nullptr;
+}
+
+// A click shows the panel beside its button, kept within the bar's height;
+// a click on the shown panel's button closes the column.
+void OxDockBar::onActionTriggered(QAction* action) {
+  const int c = m_group->actions().indexOf(action);
+  for (OxPanel* panel : m_panels) panel->hide();
+  if (c >= 0) m_group->actions().at(c)->setChecked(false);
+  m_popup->hide();
+  if (c < 0 || c >= m_panels.size()) return;
+  OxPanel* panel = m_panels.at(c);
+  if (panel == m_current) {
+    m_current = nullptr;
+    return;
+  }
+  action->setChecked(true);
+  m_popup->show();
+  m_popupLayout->addWidget(panel);
+  panel->show();
+  m_popup->adjustSize();
+  const QWidget* button = widgetForAction(action);
+  int y = button ? button->geometry().top() : 0;
+  if (y + m_popup->height() > height()) y = height() - m_popup->height();
+  const QPoint at(width() + 2, y);
+  m_popup->move(m_popup->parentWidget() ? mapTo(m_popup->parentWidget(), at) : mapToGlobal(at));
+  m_popup->raise();
+  m_current = panel;
+  if (auto* hist = qobject_cast<OxHistPanel*>(panel)) hist->onHideStatusChanged();
+}
 
 void OxDockBar::onHide() {
+  for (QAction* action : m_group->actions()) action->setChecked(false);
   hide();
+  m_current = nullptr;
   emit sideBarHidden(false);
 }
 

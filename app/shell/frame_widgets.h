@@ -6,6 +6,10 @@
 #include <QToolBar>
 #include <QWidget>
 
+class OxPanel;
+class QActionGroup;
+class QVBoxLayout;
+
 enum eAdvMode : int { kAdvStitch = 0, kAdvEdf = 1 };
 Q_DECLARE_METATYPE(eAdvMode)
 
@@ -33,13 +37,28 @@ class OxDockBar : public QToolBar {
   Q_OBJECT
  public:
   explicit OxDockBar(QWidget* parent);
+  // One checkable button per panel, in the order added; the bar does not
+  // own the panels. A click shows the panel in a column beside the bar.
+  void addPanel(OxPanel* panel);
   void clear();
+  QWidget* popup() const { return m_popup; }
+  OxPanel* currentPanel() const { return m_current; }
+  QList<QAction*> panelActions() const;
 
  signals:
   void sideBarHidden(bool folder);
 
  public slots:
   void onHide();
+  void onActionTriggered(QAction* action);
+
+ private:
+  QAction* m_anchor = nullptr;
+  QWidget* m_popup = nullptr;
+  QActionGroup* m_group = nullptr;
+  OxPanel* m_current = nullptr;
+  QVBoxLayout* m_popupLayout = nullptr;
+  QList<OxPanel*> m_panels;
 };
 
 class OxStatusBarItem : public QLabel {

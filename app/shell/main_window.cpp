@@ -22,6 +22,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   m_context = new OxContext(this);
   m_context->setSaveChoices(
       {m_settings.defaultWorkDir, m_settings.defaultImgFmt, m_settings.measureWithLayer});
+  m_context->setProcessServices(this);
   connect(m_context, &OxContext::viewOpened, this, &MainWindow::onViewOpened);
   connect(m_context, &OxContext::currentViewChanged, this, &MainWindow::onCurrentViewChanged);
   connect(m_context, &OxContext::currentCameraChanged, this, &MainWindow::onCurrentCameraChanged);

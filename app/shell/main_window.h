@@ -44,7 +44,7 @@ extern const char kHostMessageType[];
 void hotPlugCallback(void* context);
 void secondLibEventCallback(int event, int value, void* context);
 
-class MainWindow : public QMainWindow, public OxCaptureServices {
+class MainWindow : public QMainWindow, public OxCaptureServices, public OxProcessServices {
   Q_OBJECT
  public:
   explicit MainWindow(QWidget* parent = nullptr);
@@ -60,7 +60,7 @@ class MainWindow : public QMainWindow, public OxCaptureServices {
   // The first processed view that a live processor still feeds.
   OxView* proView() const;
   Calibration getCurCalibration() const;
-  void setAdvBarEnabled(bool on);
+  void setAdvBarEnabled(bool on) override;
   void enableAutoCapAction(bool on);
   OxContext* context() const { return m_context; }
   OxView* currentView() const { return m_context->currentView(); }
@@ -101,7 +101,16 @@ class MainWindow : public QMainWindow, public OxCaptureServices {
   void setCustomCapture(bool running);
   double getCurResolution();
   int getCurUnit();
-  void endProcess();
+  void endProcess() override;
+  // The tabs of live processes: opened for the camera layer, which hands
+  // them its results; proView is the first tab whose run goes on.
+  bool openProcessView(OxCamera* camera, eProcessKind kind, QSize size,
+                       COxProcessor* processor) override;
+  int processViewKind() override;
+  void showStitchImage(const StitchResult& result) override;
+  void setStitchExpanding(bool expanding) override;
+  void showEdfFrame(const void* data, int w, int h) override;
+  OxView* proView() const;
   // The JPEG image in a TIFF file's strips; null when there is none.
   static QImage readJpegInTiff(const QString& path);
   OxSetDlg* settingsDialog() const { return m_setDlg; }

@@ -76,6 +76,8 @@ class OxView : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   QHBoxLayout* canvasRow() const { return m_canvasRow; }
+  QScrollBar* verticalBar() const { return m_vScrollBar; }
+  QScrollBar* horizontalBar() const { return m_hScrollBar; }
 
  private:
   void showSaveFailure(const QString& path);

@@ -20,7 +20,9 @@
 #include "shell/lang.h"
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
+#include "shell/frame_widgets.h"
 #include "views/image_view.h"
+#include "views/pro_view.h"
 #include "views/live_canvas.h"
 #include "views/live_view.h"
 
@@ -104,6 +106,29 @@ class HostTest : public QObject {
     openCamera(langText("ids_nodevice"));
     QVERIFY(!host()->camera());
     QCOMPARE(tabs()->count(), 0);
+  }
+
+  // The processing bar's focus fusion runs on the open camera's frames into
+  // a tab of its own; the second click ends it and the tab keeps the result.
+  void processingBarRunsFocusFusion() {
+    openCamera("UCMOS01200KPA");
+    OxCamera* camera = host()->camera();
+    QVERIFY(camera);
+    auto* bar = m_window->findChild<OxAdvBar*>();
+    QVERIFY(bar && bar->edfAction()->isEnabled());
+    bar->edfAction()->trigger();
+    QVERIFY(camera->isProcessing());
+    auto* view = qobject_cast<OxEdfView*>(m_window->currentView());
+    QVERIFY(view && view->processing());
+    QCOMPARE(tabs()->tabText(tabs()->currentIndex()), langText("ids_edf") + "1*");
+    QVERIFY(!bar->stitchAction()->isEnabled());
+    const QImage grey = view->canvas()->image();
+    QTRY_VERIFY_WITH_TIMEOUT(view->canvas()->image() != grey, 30000);
+    bar->edfAction()->trigger();
+    QVERIFY(!camera->isProcessing());
+    QVERIFY(!view->processing());
+    QVERIFY(bar->stitchAction()->isEnabled());
+    QCOMPARE(tabs()->indexOf(view), tabs()->currentIndex());
   }
 
   // Opening shows the live tab with the camera's pictures; a second click

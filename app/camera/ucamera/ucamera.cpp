@@ -93,6 +93,7 @@ void OxUCamera::resumeStoredResolution() {
 
 void OxUCamera::close() {
   if (!m_handle) return;
+  stopProcessing();
   if (m_recording) stopRecord();
   saveParamsCfg();
   if (m_triggerTimer) killTimer(m_triggerTimer);
@@ -178,7 +179,10 @@ void OxUCamera::onImageReady() {
   // Receivers of the signals below may open modal dialogs, and a removal
   // event can close this camera inside them: stop once the handle is gone.
   QPointer<OxUCamera> self(this);
-  if (m_current[kParamSnapRes].value == m_current[kParamPreviewRes].value) {
+  // While a live process runs, the frames are its own: no capture or snap.
+  if (isProcessing()) {
+    feedProcessor(m_frame, int(width), int(height), 8);
+  } else if (m_current[kParamSnapRes].value == m_current[kParamPreviewRes].value) {
     deliverCapture(m_frame, int(width), int(height));
     if (self && m_handle) deliverSnap(m_frame, int(width), int(height));
   }
