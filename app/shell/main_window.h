@@ -57,8 +57,6 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
                bool makeCurrent);
   bool selectTabByTitle(const QString& title);
   OxView* videoView() const;
-  // The first processed view that a live processor still feeds.
-  OxView* proView() const;
   Calibration getCurCalibration() const;
   void setAdvBarEnabled(bool on) override;
   void enableAutoCapAction(bool on);

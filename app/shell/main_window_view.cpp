@@ -70,14 +70,6 @@ void MainWindow::connectMeasureCommands() {
   connect(m_ctrlPanel, &OxCtrlPanel::notifyProfileInfo, this, &MainWindow::onNotifyProfile);
 }
 
-OxView* MainWindow::proView() const {
-  for (int i = 0; i < m_tabWidget->count(); ++i) {
-    auto* view = qobject_cast<OxView*>(m_tabWidget->widget(i));
-    if (view && view->viewType() == kViewProcessed && view->processing()) return view;
-  }
-  return nullptr;
-}
-
 void MainWindow::onNotifyProfile() {
   OxView* view = currentView();
   if (view && view->viewType() == kViewLive && view->measureManager())
