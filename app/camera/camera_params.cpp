@@ -45,21 +45,20 @@ const char* paramSettingsKey(int index) {
   return nullptr;
 }
 
-int readCameraSettingClamped(const QString& group, const char* key, int def, int minimum,
-                             int maximum) {
+int64_t readCameraSettingClamped(const QString& group, const char* key, int64_t def, int64_t minimum,
+                                 int64_t maximum) {
   bool ok = false;
-  int value = openSettingsStore()->value(settingsKey(group, key), def).toInt(&ok);
+  int64_t value = openSettingsStore()->value(settingsKey(group, key), qlonglong(def)).toLongLong(&ok);
   if (!ok) value = def;
   // A range whose ends cross (a stored maximum below the minimum) keeps the
   // minimum rather than asserting inside qBound.
   return maximum < minimum ? minimum : qBound(minimum, value, maximum);
 }
 
-int readCameraSettingInRange(const QString& group, const char* key, const ParamEntry& entry) {
-  return readCameraSettingClamped(group, key, int(entry.value), int(entry.minimum),
-                                  int(entry.maximum));
+int64_t readCameraSettingInRange(const QString& group, const char* key, const ParamEntry& entry) {
+  return readCameraSettingClamped(group, key, entry.value, entry.minimum, entry.maximum);
 }
 
-void writeCameraSetting(const QString& group, const char* key, int value) {
-  openSettingsStore()->setValue(settingsKey(group, key), value);
+void writeCameraSetting(const QString& group, const char* key, int64_t value) {
+  openSettingsStore()->setValue(settingsKey(group, key), qlonglong(value));
 }

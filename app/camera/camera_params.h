@@ -142,7 +142,8 @@ enum CameraErrorCode : int {
 // Settings of one camera in the per-user store, in the group of its display
 // name. Values read back are clamped to [minimum, maximum].
 // The group is a display name and may hold any character.
-int readCameraSettingClamped(const QString& group, const char* key, int def, int minimum,
-                             int maximum);
-int readCameraSettingInRange(const QString& group, const char* key, const ParamEntry& entry);
-void writeCameraSetting(const QString& group, const char* key, int value);
+// Values are 64-bit, as the camera parameters they keep.
+int64_t readCameraSettingClamped(const QString& group, const char* key, int64_t def, int64_t minimum,
+                                 int64_t maximum);
+int64_t readCameraSettingInRange(const QString& group, const char* key, const ParamEntry& entry);
+void writeCameraSetting(const QString& group, const char* key, int64_t value);

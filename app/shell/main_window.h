@@ -83,6 +83,9 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
   QDockWidget* measureDock() const { return m_measureDock; }
   OxMeasureBar* measureBar() const { return m_measureBar; }
   OxMeasureInfo* measureInfo() const { return m_measureInfo; }
+  // Writes the measurement table's visible rows as CSV; false when the file
+  // cannot be written.
+  bool exportMeasurements(const QString& path);
   QList<QAction*> toolActions() const;
 
   // Services for the camera layer: automatic paths, the time-lapse in force
@@ -157,6 +160,7 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
   void onCalibrationApply(double resolution);
   void onResLabelDoubleClicked();
   void onNotifyProfile();
+  void onExportClicked();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

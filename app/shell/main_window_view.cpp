@@ -5,12 +5,16 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include "camera/camera.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "frame_widgets.h"
 #include "lang.h"
+#include "measure/measure_records.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "panels/panel.h"
@@ -68,6 +72,28 @@ void MainWindow::connectMeasureCommands() {
   connect(m_resItem, &OxStatusBarItem::itemDoubleClicked, this,
           &MainWindow::onResLabelDoubleClicked);
   connect(m_ctrlPanel, &OxCtrlPanel::notifyProfileInfo, this, &MainWindow::onNotifyProfile);
+  connect(m_measureBar, &OxMeasureBar::exportClicked, this, &MainWindow::onExportClicked);
+}
+
+// The visible shapes of the current view as CSV, to a file the user names.
+void MainWindow::onExportClicked() {
+  if (!m_measureInfo) return;
+  QString filter = "*.csv";
+  const QString path = QFileDialog::getSaveFileName(this, QString(), m_settings.defaultWorkDir, filter, &filter,
+                                                    QFileDialog::HideNameFilterDetails);
+  if (!path.isEmpty()) exportMeasurements(path);
+}
+
+bool MainWindow::exportMeasurements(const QString& path) {
+  if (!m_measureInfo) return false;
+  const QString text = measureCsvText(m_measureInfo->rows(), &langTextCopy);
+  // Through a temporary file, so a failed write never truncates an earlier export.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+  file.write(text.toLocal8Bit());
+  if (!file.commit()) return false;
+  m_settings.defaultWorkDir = QFileInfo(path).absolutePath();
+  return true;
 }
 
 void MainWindow::onNotifyProfile() {

@@ -52,14 +52,8 @@ OxShape* shapeOf(int type, const Points& points) {
   return s;
 }
 
-// Reads a CSV text with Python's csv module: a list of rows of fields.
-QList<QStringList> parseCsv(const QString& text) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("m.csv");
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(text.toUtf8());
-  f.close();
+// Reads a CSV file with Python's csv module: a list of rows of fields.
+QList<QStringList> parseCsvFile(const QString& path) {
   QProcess python;
   python.start("/usr/bin/python3",
                {"-c",
@@ -218,8 +212,10 @@ class MeasureTableTest : public QObject {
     OxShape* hidden = shapeOf(kShapePoint, {{5, 5}});
     hidden->visible = false;
     add(hidden);
-    const QString csv = measureCsvText(table()->rows(), &langTextCopy);
-    const QList<QStringList> rows = parseCsv(csv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("m.csv");
+    QVERIFY(m_window->exportMeasurements(path));
+    const QList<QStringList> rows = parseCsvFile(path);
     QCOMPARE(rows.size(), 4);  // header and three visible shapes
     QCOMPARE(rows[0].size(), 13);
     QCOMPARE(rows[0][0], langText("ids_type"));

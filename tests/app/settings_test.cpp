@@ -2,6 +2,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "camera/camera_params.h"
 #include "host/settings_store.h"
 #include "shell/dpi.h"
 #include "shell/lang.h"
@@ -149,6 +150,25 @@ class SettingsTest : public QObject {
     m.measureColumns = {false, false};
     writeMainSettings(*store, m, 1);
     QVERIFY(!store->contains("MeasureState_Visible"));
+  }
+
+  // A camera's own values: clamped to their range, the default when the key
+  // is missing, and 64 bits wide (exposures in microseconds pass 2^31).
+  void cameraSettingsAreClampedAnd64Bit() {
+    const QString group = "Camera, with \"odd\" name/1";
+    const ParamEntry range{100, 0, 255, 1};
+    QCOMPARE(readCameraSettingInRange(group, "gain", range), int64_t(100));
+    struct Case {
+      int64_t stored, expected;
+    } cases[] = {{500, 255}, {-3, 0}, {77, 77}};
+    for (const Case& c : cases) {
+      writeCameraSetting(group, "gain", c.stored);
+      QCOMPARE(readCameraSettingInRange(group, "gain", range), c.expected);
+    }
+    const int64_t hour = int64_t(3600) * 1000000;
+    writeCameraSetting(group, "exposure", hour);
+    QCOMPARE(readCameraSettingClamped(group, "exposure", 1000, 1, int64_t(1) << 40), hour);
+    QCOMPARE(readCameraSettingClamped(group, "exposure", 1000, 1, 1000000), int64_t(1000000));
   }
 };
 
