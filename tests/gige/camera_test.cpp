@@ -33,21 +33,11 @@ void OnEvent(uint32_t event, void*) {
 class GigeCamera : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string why;
-    if (!InTestNetwork(&why)) {
-      skip_ = "network namespaces unavailable: " + why;
-      return;
-    }
-    sim_ = new SimCameras;
     // Software trigger and a hardware region (description flags 0x80008),
     // a 64-byte trailer, 4 KiB of EEPROM and two flash zones.
-    if (!sim_->Start({"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240,flags=80008,eeprom=4096,flash=65536:65536:65536,para=63:0:3:0"},
-                     {"10.77.0.2"})) {
-      skip_ = "the simulated camera's network could not be built";
-      return;
-    }
-    setenv("VANTREL_NET_INTERFACES", "va", 1);
-    if (getenv("GIGE_TRACE")) vantrel::g_logFlags.store(0x8300);
+    skip_ = StartTestCameras(&sim_, {"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240,flags=80008,eeprom=4096,flash=65536:65536:65536,para=63:0:3:0"},
+                               {"10.77.0.2"});
+    if (!skip_.empty()) return;
     ASSERT_EQ(0, Nerilux_GigeEnable(nullptr, nullptr));
   }
   static void TearDownTestSuite() {

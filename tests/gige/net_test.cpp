@@ -59,20 +59,8 @@ struct EventLog {
 class GigeNet : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string why;
-    if (!InTestNetwork(&why)) {
-      skip_ = "network namespaces unavailable: " + why;
-      return;
-    }
-    sim_ = new SimCameras;
-    if (!sim_->Start({"10.77.0.2,SN1,Left,GCMOS01", "10.77.0.3,-,Right,GCMOS01"}, {"10.77.0.2", "10.77.0.3"})) {
-      skip_ = "the simulated cameras' network could not be built";
-      return;
-    }
-    // Only the test's own adapter, whatever the environment allowed.
-    setenv("VANTREL_NET_INTERFACES", "va", 1);
-    // GIGE_TRACE=1 (with VANTREL_DEBUG_OUTPUT=stderr) shows the transport's traces.
-    if (getenv("GIGE_TRACE")) vantrel::g_logFlags.store(0x8300);
+    skip_ = StartTestCameras(&sim_, {"10.77.0.2,SN1,Left,GCMOS01", "10.77.0.3,-,Right,GCMOS01"}, {"10.77.0.2", "10.77.0.3"});
+    if (!skip_.empty()) return;
     // The first start runs without a callback; the next installs one; then
     // nothing more changes.
     ASSERT_EQ(0, Nerilux_GigeEnable(nullptr, nullptr));

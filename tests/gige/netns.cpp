@@ -1,5 +1,7 @@
 #include "netns.h"
 
+#include "base/trace.h"
+
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
@@ -170,6 +172,17 @@ std::string SimCameras::ReadLine(int timeoutMs) {
     if (n <= 0) return "";
     buffered_.append(chunk, static_cast<size_t>(n));
   }
+}
+
+std::string StartTestCameras(SimCameras** sim, const std::vector<std::string>& cameras,
+                             const std::vector<std::string>& addresses) {
+  std::string why;
+  if (!InTestNetwork(&why)) return "network namespaces unavailable: " + why;
+  *sim = new SimCameras;
+  if (!(*sim)->Start(cameras, addresses)) return "the simulated cameras' network could not be built";
+  setenv("VANTREL_NET_INTERFACES", "va", 1);
+  if (getenv("GIGE_TRACE")) vantrel::g_logFlags.store(0x8300);
+  return "";
 }
 
 }  // namespace vantrel::test

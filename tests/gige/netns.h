@@ -48,4 +48,11 @@ class SimCameras {
   std::string buffered_;
 };
 
+// Starts the simulated cameras in the test's network (as SimCameras::Start)
+// and limits the transport to the test's adapter ("va"); GIGE_TRACE=1 (with
+// VANTREL_DEBUG_OUTPUT=stderr) shows the transport's traces. Answers the
+// reason the tests skip, or "" when the cameras run.
+std::string StartTestCameras(SimCameras** sim, const std::vector<std::string>& cameras,
+                             const std::vector<std::string>& addresses);
+
 }  // namespace vantrel::test

@@ -60,18 +60,8 @@ struct Frames {
 class GigeStream : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string why;
-    if (!InTestNetwork(&why)) {
-      skip_ = "network namespaces unavailable: " + why;
-      return;
-    }
-    sim_ = new SimCameras;
-    if (!sim_->Start({"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240"}, {"10.77.0.2"})) {
-      skip_ = "the simulated camera's network could not be built";
-      return;
-    }
-    setenv("VANTREL_NET_INTERFACES", "va", 1);
-    if (getenv("GIGE_TRACE")) vantrel::g_logFlags.store(0x8300);
+    skip_ = StartTestCameras(&sim_, {"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240"}, {"10.77.0.2"});
+    if (!skip_.empty()) return;
     ASSERT_EQ(0, Nerilux_GigeEnable(nullptr, nullptr));
   }
   static void TearDownTestSuite() {
