@@ -30,7 +30,7 @@ struct StreamParams {
   std::vector<StreamRoi> extra;
 };
 
-class GEng : private Reassembly::Out {
+class GEng final : private Reassembly::Out {
  public:
   // The packets of one complete frame, in packet order, and the frame number.
   using PacketSink = std::function<void(GPkt* const* packets, uint32_t count, uint32_t frame)>;

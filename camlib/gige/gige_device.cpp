@@ -18,7 +18,6 @@ namespace {
 
 constexpr uint64_t Bit(unsigned n) { return uint64_t{1} << n; }
 constexpr uint32_t kEventRoi = 0xB;
-constexpr uint32_t kBlock = 1024;
 
 // Capability bits that follow from one listed parameter.
 constexpr struct {

@@ -73,6 +73,7 @@ class E3cmos00390 : public SonyBoard<E3cmos00390> {
     return Run(Program(T::kBoard, E::kStops, rows));
   }
 
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const int column = (Link() ? 0 : 2) + (HighBitDepth() ? 1 : 0);
     lineLength_ = level < 3 ? kLines[level][column] : kLineOther;

@@ -96,6 +96,7 @@ class E3cmos02300 : public SonyBoard<E3cmos02300<kVariant>> {
     return this->Run(Program(T::kBoard, E::kStops, rows));
   }
 
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const bool high = this->HighBitDepth();
     uint32_t line = kLineOther;

@@ -76,6 +76,7 @@ class E3cmos02300kpa : public SonyBoard<E3cmos02300kpa> {
   }
 
   // At the binned resolution the board counts the line in half lengths.
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const bool binned = Resolution() != 0;
     const int column = (Link() ? 2 : 0) + (binned ? 1 : 0);

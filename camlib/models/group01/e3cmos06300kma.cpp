@@ -85,6 +85,7 @@ class E3cmos06300 : public SonyBoard<E3cmos06300<kVariant>> {
 
   // Without link bits the lines double at high bit depth; with them the full
   // resolution has its own high-bit-depth lengths.
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const bool high = this->HighBitDepth(), link = this->Link(), full = this->Resolution() == 0;
     uint32_t line = kLineOther;

@@ -93,6 +93,7 @@ class E3cmos20000kpa : public SonyBoard<E3cmos20000kpa> {
     return Run(Program(T::kBoard, E::kStops, rows));
   }
 
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const uint8_t r = Resolution();
     const int column = r < 2 ? r : 2;

@@ -115,6 +115,7 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
     return SendBulkRows(*this, rows);
   }
 
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     SetDdrFrame(windowWidth_, windowHeight_);
     const uint8_t r = Resolution();

@@ -69,6 +69,7 @@ class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
     return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
   }
 
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const uint8_t r = Res();
     const int speed = level < 2 ? level : 2;

@@ -79,6 +79,7 @@ class Ucmos05100kpa : public CmosWindowBase, public PlUsb<Ucmos05100kpa> {
     return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
   }
 
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     lineLength_ = kLines[level == 1 || level == 2 ? level : 0][Res() == 0 ? 0 : 1];
     return bWriteFPGA(cmosreg::kLineLength, static_cast<uint16_t>(lineLength_));

@@ -123,6 +123,7 @@ class Ucmos05xxx : public CmosWindowBase, public PlUsb<Ucmos05xxx<kV>> {
     return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
   }
 
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     lineLength_ = LineLength(level, Res());
     return bWriteFPGA(cmosreg::kLineLength, static_cast<uint16_t>(lineLength_));

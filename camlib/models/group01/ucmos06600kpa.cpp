@@ -132,6 +132,7 @@ class Ucmos0x : public CmosWindowBase, public PlUsb<Ucmos0x<kV>> {
     return bWriteFPGA(0x1000, Page(0, 0x0B, (c >> 8) & 0x07).value);
   }
 
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const uint8_t r = Res();
     lineLength_ = kV.lines[level == 1 || level == 2 ? level : 0][r < 3 ? r : 3];
