@@ -24,12 +24,17 @@ tsan_tests=(usb_host_sim_test usb_e2e_test cpu_policy_test pipeline_core_test pi
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TSAN=ON -DVANTREL_BENCH=OFF
 cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]}"
 # The stitching tests that read a JPEG go through Qt's thread pool, which is
-# not instrumented; they run under ASan only.
+# not instrumented; they run under ASan only. OpenCV's own threads (TBB) are
+# not instrumented either: tests/app_stitch/tsan.supp leaves them out.
 tsan_skip=(-Stitching.PanOverARealPhotograph:EdfDriver.FusesADepthBlurredStack)
 for t in "${tsan_tests[@]}"; do
   filter='*'
-  [ "$t" = mirovex_stitch_test ] && filter="${tsan_skip[0]}"
-  GTEST_FILTER="$filter" TSAN_OPTIONS=halt_on_error=1 \
+  options=halt_on_error=1
+  if [ "$t" = mirovex_stitch_test ]; then
+    filter="${tsan_skip[0]}"
+    options="$options suppressions=$PWD/tests/app_stitch/tsan.supp"
+  fi
+  GTEST_FILTER="$filter" TSAN_OPTIONS="$options" \
     "$(find build/tsan/tests -name "$t" -type f -executable | head -n 1)" --gtest_brief=1
 done
 # Qt Test programs whose cameras run capture threads.
