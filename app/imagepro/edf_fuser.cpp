@@ -1,5 +1,6 @@
 #include "imagepro/edf_fuser.h"
 
+#include <cmath>
 #include <exception>
 #include <mutex>
 
@@ -35,15 +36,24 @@ void collapsePyramid(const std::vector<cv::Mat>& pyramid, cv::Mat& out) {
   cur.convertTo(out, CV_8U, 255);
 }
 
+// Both per-level rules are single passes over the level, writing the fused
+// coefficient straight into the kept pyramid: the same arithmetic as the
+// matrix expressions they replace, without their full-size temporaries.
 void fuseChannelMax(CPyrFuser::MaxTask& task) {
   std::vector<cv::Mat> L;
   buildLaplacianPyramid(task.input, L);
   std::vector<cv::Mat>& P = task.pyramid;
   for (size_t a = 0; a < L.size() && a < P.size(); ++a) {
-    cv::Mat mask;
-    cv::threshold(cv::abs(L[a]) - cv::abs(P[a]), mask, 0, 1, cv::THRESH_BINARY);
-    cv::Mat mixed = L[a].mul(mask) + P[a].mul(cv::Scalar::all(1) - mask);
-    mixed.copyTo(P[a]);
+    const cv::Mat& l = L[a];
+    cv::Mat& p = P[a];
+    CV_Assert(l.type() == CV_32F && p.type() == CV_32F && l.size() == p.size());
+    for (int y = 0; y < l.rows; ++y) {
+      const float* lr = l.ptr<float>(y);
+      float* pr = p.ptr<float>(y);
+      // The new coefficient wins only where its magnitude is strictly larger.
+      for (int x = 0; x < l.cols; ++x)
+        if (std::fabs(lr[x]) - std::fabs(pr[x]) > 0) pr[x] = lr[x];
+    }
   }
   collapsePyramid(P, task.output);
 }
@@ -55,12 +65,22 @@ void fuseChannelWeighted(CPyrFuser::WeightedTask& task) {
   const std::vector<cv::Mat>& G = task.greyPyramid;
   const std::vector<cv::Mat>& M = task.activityPyramid;
   for (size_t b = 0; b < L.size() && b < P.size(); ++b) {
-    cv::Mat g = cv::abs(G[b]);
-    cv::Mat denominator = g + cv::abs(M[b]) + cv::Scalar::all(1.1754943508222875e-38);
-    cv::Mat w;
-    cv::divide(g, denominator, w);
-    cv::Mat mixed = L[b].mul(w) + P[b].mul(cv::Scalar::all(1) - w);
-    mixed.copyTo(P[b]);
+    const cv::Mat& l = L[b];
+    cv::Mat& p = P[b];
+    CV_Assert(l.type() == CV_32F && p.type() == CV_32F && l.size() == p.size() && G[b].size() == l.size() &&
+              M[b].size() == l.size());
+    for (int y = 0; y < l.rows; ++y) {
+      const float* lr = l.ptr<float>(y);
+      const float* gr = G[b].ptr<float>(y);
+      const float* mr = M[b].ptr<float>(y);
+      float* pr = p.ptr<float>(y);
+      for (int x = 0; x < l.cols; ++x) {
+        // The smallest normal float keeps 0/0 away where both are flat.
+        const float g = std::fabs(gr[x]);
+        const float w = g / (g + std::fabs(mr[x]) + 1.1754943508222875e-38f);
+        pr[x] = lr[x] * w + pr[x] * (1 - w);
+      }
+    }
   }
   collapsePyramid(P, task.output);
 }

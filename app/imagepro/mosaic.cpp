@@ -339,20 +339,33 @@ bool CMosaic::refinePosition(const cv::Mat& region, const cv::Mat& image, const 
   if (win.x < 0 || win.y < 0 || image.cols < win.x + win.width || image.rows < win.y + win.height) return false;
   cv::Mat canvasPatch = masked(win), framePatch;
   cv::cvtColor(image(win), framePatch, cv::COLOR_RGB2GRAY);
+  // Uncovered canvas pixels are 0 in the masked grey, so the rim of the
+  // covered area is the strongest edge there: corners on it, or close enough
+  // for the tracker's 21-pixel window to see it, follow the rim instead of
+  // the content and pulled whole frames 5 pixels off their place. Corners
+  // are taken only well inside the covered area, and only the points the
+  // tracker found are averaged.
+  cv::Mat inside;
+  cv::erode(regionMask(win), inside, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(25, 25)), cv::Point(-1, -1), 1,
+            cv::BORDER_CONSTANT, cv::Scalar(0));
   std::vector<cv::Point2f> corners, next;
-  cv::goodFeaturesToTrack(canvasPatch, corners, 30, 0.01, 10, cv::noArray(), 3, false, 0.04);
+  cv::goodFeaturesToTrack(canvasPatch, corners, 30, 0.01, 10, inside, 3, false, 0.04);
   if (corners.size() < 11) return false;
   std::vector<uchar> status;
   std::vector<float> err;
   cv::calcOpticalFlowPyrLK(canvasPatch, framePatch, corners, next, status, err, cv::Size(21, 21), 0,
                            cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 30, 0.01), 0, 1e-4);
   double errSum = 0, mx = 0, my = 0;
+  int found = 0;
   for (size_t i = 0; i < corners.size(); ++i) {
+    if (!status[i]) continue;
+    ++found;
     errSum += err[i];
     mx += next[i].x - corners[i].x;
     my += next[i].y - corners[i].y;
   }
-  const double n = double(corners.size());
+  if (found == 0) return false;
+  const double n = double(found);
   if (errSum / n > 35) {
     moved = false;
     return true;

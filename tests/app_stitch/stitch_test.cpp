@@ -339,3 +339,31 @@ TEST(Stitching, WorkerReportsEveryFrameThroughCallbacks) {
 }
 
 }  // namespace
+
+// A pan in steps of 150 pixels over a synthetic texture: every frame lands
+// on the canvas exactly where it belongs. The canvas's flow refinement once
+// followed the rim of the covered area and pulled frames 5 pixels off.
+TEST(Stitching, BlendedFramesSitWhereTheyWereRegistered) {
+  const int W = 640, H = 480, step = 150, steps = 5;
+  const cv::Mat scene = texture(W + step * steps, H, 9);
+  COxProcessor p(W, H, 4 * W, 4 * H, 0, nullptr, nullptr, nullptr, 0);
+  p.seedDraws(3);
+  for (int i = 0; i <= steps; ++i) p.processOne(scene(cv::Rect(i * step, 0, W, H)).clone());
+  waitIdle(p.mosaic);
+  int x, y, w, h;
+  p.contentRect(x, y, w, h);
+  ASSERT_EQ(cv::Size(w, h), cv::Size(W + step * steps, H));
+  const cv::Mat canvas = canvasCopy(p.mosaic)(cv::Rect(x, y, w, h));
+  const auto grey = [](const cv::Mat& m) {
+    cv::Mat g;
+    cv::cvtColor(m, g, cv::COLOR_RGB2GRAY);
+    g.convertTo(g, CV_32F);
+    return g;
+  };
+  for (int i = 0; i <= steps; ++i) {
+    const cv::Rect r(i * step, 0, W, H);
+    const cv::Point2d shift = cv::phaseCorrelate(grey(scene(r)), grey(canvas(r)));
+    EXPECT_NEAR(shift.x, 0, 0.5) << "frame " << i;
+    EXPECT_NEAR(shift.y, 0, 0.5) << "frame " << i;
+  }
+}
