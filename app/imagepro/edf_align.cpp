@@ -105,6 +105,7 @@ void estimateAlignment(const cv::Mat& frame, const cv::Mat& reference, int& dx, 
 
 void applyAlignment(cv::Mat& image, int dx, int dy, float s) {
   if (image.empty() || image.type() != CV_8UC3) return;
+  if (dx == 0 && dy == 0 && s == 1) return;  // the identity: every pixel maps onto itself
   const cv::Mat src = image.clone();
   const int W = image.cols, H = image.rows;
   for (int i = 0; i < H; ++i) {

@@ -1,5 +1,6 @@
 #include "imagepro/edf_fuser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <mutex>
@@ -13,35 +14,60 @@ constexpr double kInv255 = 0.003921568859368563;  // 1/255 as a float
 constexpr int kLevels = 7;
 }  // namespace
 
-void buildLaplacianPyramid(const cv::Mat& channel, std::vector<cv::Mat>& pyramid) {
-  cv::Mat cur;
-  channel.convertTo(cur, CV_32F, kInv255);
+namespace {
+// A float plane of the given size inside scratch, which grows when too small.
+cv::Mat scratchPlane(cv::Mat& scratch, cv::Size size) {
+  if (scratch.type() != CV_32F || scratch.cols < size.width || scratch.rows < size.height)
+    scratch.create(std::max(size.height, scratch.rows), std::max(size.width, scratch.cols), CV_32F);
+  return scratch(cv::Rect(cv::Point(), size));
+}
+}  // namespace
+
+void buildLaplacianPyramid(const cv::Mat& channel, std::vector<cv::Mat>& pyramid, cv::Mat& scratch) {
+  // The Gaussian levels first, each in its own slot; then every slot but the
+  // last loses the expanded level below it, in place.
+  pyramid.resize(kLevels + 1);
+  channel.convertTo(pyramid[0], CV_32F, kInv255);
+  for (int i = 0; i < kLevels; ++i) cv::pyrDown(pyramid[size_t(i)], pyramid[size_t(i) + 1]);
   for (int i = 0; i < kLevels; ++i) {
-    cv::Mat down, up;
-    cv::pyrDown(cur, down);
-    cv::pyrUp(down, up, cur.size());
-    pyramid.push_back(cur - up);
-    cur = down;
+    cv::Mat& level = pyramid[size_t(i)];
+    cv::Mat up = scratchPlane(scratch, level.size());
+    cv::pyrUp(pyramid[size_t(i) + 1], up, level.size());
+    cv::subtract(level, up, level);
   }
-  pyramid.push_back(cur);
+}
+
+void buildLaplacianPyramid(const cv::Mat& channel, std::vector<cv::Mat>& pyramid) {
+  cv::Mat scratch;
+  buildLaplacianPyramid(channel, pyramid, scratch);
+}
+
+void collapsePyramid(const std::vector<cv::Mat>& pyramid, cv::Mat& out, cv::Mat (&scratch)[2]) {
+  // The running sum alternates between the two scratch planes.
+  cv::Mat cur = scratchPlane(scratch[0], pyramid.back().size());
+  pyramid.back().copyTo(cur);
+  int next = 1;
+  for (size_t i = pyramid.size() - 1; i >= 1; --i) {
+    cv::Mat up = scratchPlane(scratch[next], pyramid[i - 1].size());
+    cv::pyrUp(cur, up, pyramid[i - 1].size());
+    cv::add(pyramid[i - 1], up, up);
+    cur = up;
+    next ^= 1;
+  }
+  cur.convertTo(out, CV_8U, 255);
 }
 
 void collapsePyramid(const std::vector<cv::Mat>& pyramid, cv::Mat& out) {
-  cv::Mat cur = pyramid.back().clone();
-  for (size_t i = pyramid.size() - 1; i >= 1; --i) {
-    cv::Mat up;
-    cv::pyrUp(cur, up, pyramid[i - 1].size());
-    cur = pyramid[i - 1] + up;
-  }
-  cur.convertTo(out, CV_8U, 255);
+  cv::Mat scratch[2];
+  collapsePyramid(pyramid, out, scratch);
 }
 
 // Both per-level rules are single passes over the level, writing the fused
 // coefficient straight into the kept pyramid: the same arithmetic as the
 // matrix expressions they replace, without their full-size temporaries.
 void fuseChannelMax(CPyrFuser::MaxTask& task) {
-  std::vector<cv::Mat> L;
-  buildLaplacianPyramid(task.input, L);
+  std::vector<cv::Mat>& L = task.work.laplacian;
+  buildLaplacianPyramid(task.input, L, task.work.scratch[0]);
   std::vector<cv::Mat>& P = task.pyramid;
   for (size_t a = 0; a < L.size() && a < P.size(); ++a) {
     const cv::Mat& l = L[a];
@@ -55,12 +81,12 @@ void fuseChannelMax(CPyrFuser::MaxTask& task) {
         if (std::fabs(lr[x]) - std::fabs(pr[x]) > 0) pr[x] = lr[x];
     }
   }
-  collapsePyramid(P, task.output);
+  collapsePyramid(P, task.output, task.work.scratch);
 }
 
 void fuseChannelWeighted(CPyrFuser::WeightedTask& task) {
-  std::vector<cv::Mat> L;
-  buildLaplacianPyramid(task.input, L);
+  std::vector<cv::Mat>& L = task.work.laplacian;
+  buildLaplacianPyramid(task.input, L, task.work.scratch[0]);
   std::vector<cv::Mat>& P = task.pyramid;
   const std::vector<cv::Mat>& G = task.greyPyramid;
   const std::vector<cv::Mat>& M = task.activityPyramid;
@@ -82,7 +108,7 @@ void fuseChannelWeighted(CPyrFuser::WeightedTask& task) {
       }
     }
   }
-  collapsePyramid(P, task.output);
+  collapsePyramid(P, task.output, task.work.scratch);
 }
 
 void CPyrFuser::reset(const cv::Mat& first) {
@@ -98,7 +124,6 @@ void CPyrFuser::buildActivityPyramids(const std::vector<cv::Mat>& channels, std:
   const double x = double(channels.size());
   cv::Mat grey = cv::Mat(channels[0] / x + channels[1] / x);
   grey = cv::Mat(grey + channels[2] / x);
-  greyPyramid.clear();
   buildLaplacianPyramid(grey, greyPyramid);
   activityPyramid.clear();
   for (size_t i = 0; i < pyramids[0].size(); ++i)
@@ -130,19 +155,31 @@ void CPyrFuser::addFrame(const cv::Mat& frame, cv::Mat& out) {
   if (mode != 0 && mode != 1) return;
   if (frame.channels() != 3 || pyramids[0].empty()) throw std::invalid_argument("focus fusion takes 3-channel frames");
   if (frame.size() != pyramids[0][0].size()) throw std::invalid_argument("frame size changed during focus fusion");
-  std::vector<cv::Mat> A, B;
+  // Channels and fused outputs keep their buffers from frame to frame.
+  std::vector<cv::Mat>& A = channels;
   cv::split(frame, A);
-  cv::split(frame, B);
+  std::vector<cv::Mat> fused(3);
   if (mode == 0) {
-    for (int i = 0; i < 3; ++i) maxTasks[i] = {A[size_t(i)], B[size_t(i)], pyramids[i]};
+    for (int i = 0; i < 3; ++i) {
+      maxTasks[i].input = A[size_t(i)];
+      maxTasks[i].pyramid = pyramids[i];
+    }
     runChannels(maxTasks, fuseChannelMax);
+    for (int i = 0; i < 3; ++i) fused[size_t(i)] = maxTasks[i].output;
   } else {
     std::vector<cv::Mat> G, M;
     buildActivityPyramids(A, G, M);
-    for (int i = 0; i < 3; ++i) weightedTasks[i] = {A[size_t(i)], B[size_t(i)], G, M, pyramids[i]};
+    for (int i = 0; i < 3; ++i) {
+      WeightedTask& t = weightedTasks[i];
+      t.input = A[size_t(i)];
+      t.greyPyramid = G;
+      t.activityPyramid = M;
+      t.pyramid = pyramids[i];
+    }
     runChannels(weightedTasks, fuseChannelWeighted);
+    for (int i = 0; i < 3; ++i) fused[size_t(i)] = weightedTasks[i].output;
   }
-  cv::merge(B, out);
+  cv::merge(fused, out);
 }
 
 void CStackFuser::reset(const cv::Mat& first) { previous = first.clone(); }
@@ -151,7 +188,7 @@ void CStackFuser::addFrame(const cv::Mat& frame, cv::Mat& out) {
   if (frame.size() != previous.size() || frame.type() != previous.type())
     throw std::invalid_argument("frame size changed during focus fusion");
   stackFuse(frame, previous, out);
-  previous = out.clone();
+  out.copyTo(previous);
 }
 
 void createEdfFuser(CEdfPipeline* pipeline, int mode) {
@@ -180,6 +217,6 @@ void CEdfPipeline::step(cv::Mat& frame, cv::Mat& out) {
   }
   if (fuser) {
     fuser->addFrame(frame, out);
-    previous = out.clone();
+    out.copyTo(previous);
   }
 }

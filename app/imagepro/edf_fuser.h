@@ -26,10 +26,17 @@ class CPyrFuser : public CEdfFuser {
   void buildActivityPyramids(const std::vector<cv::Mat>& channels, std::vector<cv::Mat>& greyPyramid,
                              std::vector<cv::Mat>& activityPyramid);
 
+  // Buffers a channel keeps from frame to frame: at 20 megapixels a frame
+  // would otherwise allocate (and fault in) about a gigabyte of temporaries.
+  struct PyramidWork {
+    std::vector<cv::Mat> laplacian;
+    cv::Mat scratch[2];
+  };
   struct MaxTask {
     cv::Mat input;
     cv::Mat output;
     std::vector<cv::Mat> pyramid;
+    PyramidWork work;
   };
   struct WeightedTask {
     cv::Mat input;
@@ -37,6 +44,7 @@ class CPyrFuser : public CEdfFuser {
     std::vector<cv::Mat> greyPyramid;
     std::vector<cv::Mat> activityPyramid;
     std::vector<cv::Mat> pyramid;
+    PyramidWork work;
   };
 
  private:
@@ -48,6 +56,7 @@ class CPyrFuser : public CEdfFuser {
   WeightedTask weightedTasks[3];
   MaxTask maxTasks[3];
   std::vector<cv::Mat> pyramids[3];
+  std::vector<cv::Mat> channels;
   int mode;
   std::vector<std::thread> threads;
 };
@@ -81,7 +90,11 @@ struct CEdfPipeline {
 // Mode 0 or 1: a CPyrFuser in that mode; 2: a CStackFuser; others: none.
 void createEdfFuser(CEdfPipeline* pipeline, int mode);
 
+// Both reuse the buffers they are given when the sizes match: the
+// pyramid's levels, and scratch of at least one full-size float plane.
+void buildLaplacianPyramid(const cv::Mat& channel, std::vector<cv::Mat>& pyramid, cv::Mat& scratch);
 void buildLaplacianPyramid(const cv::Mat& channel, std::vector<cv::Mat>& pyramid);
+void collapsePyramid(const std::vector<cv::Mat>& pyramid, cv::Mat& out, cv::Mat (&scratch)[2]);
 void collapsePyramid(const std::vector<cv::Mat>& pyramid, cv::Mat& out);
 void fuseChannelMax(CPyrFuser::MaxTask& task);
 void fuseChannelWeighted(CPyrFuser::WeightedTask& task);
