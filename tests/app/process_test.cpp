@@ -306,6 +306,100 @@ class ProcessTest : public QObject {
     QCOMPARE(canvas.trackMode(), false);
     canvas.setProcessor(nullptr);
   }
+
+  // The preview is dragged by its corner regions: a move over a corner
+  // highlights it and the release moves the preview there; a move off every
+  // corner keeps the last highlight and the release moves nothing; a press
+  // and release without moving re-aligns it where it was.
+  void previewDragsToACorner() {
+    OxEdfView view(nullptr, kPosBottomLeft);
+    view.resize(900, 700);
+    view.show();
+    std::vector<uchar> frame(size_t(1280) * 3 * 960, 90);
+    view.updateFrame(frame.data(), 1280, 960);
+    OxEdfWidget* canvas = view.canvas();
+    OxAdditionWidget* preview = canvas->preview();
+    const auto settle = [&] {
+      canvas->layout()->activate();
+      QCoreApplication::processEvents();
+    };
+    settle();
+    const QSize c = canvas->size(), p = preview->size();
+    QCOMPARE(preview->geometry(), QRect(QPoint(0, c.height() - p.height()), p));
+    const auto send = [&](QEvent::Type type, QPoint inCanvas, Qt::MouseButtons held) {
+      QMouseEvent e(type, preview->mapFromParent(inCanvas), Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(preview, &e);
+    };
+    const QRect topRight(c.width() - p.width(), 0, p.width(), p.height());
+    const QRect bottomRight(c.width() - p.width(), c.height() - p.height(), p.width(), p.height());
+
+    send(QEvent::MouseButtonPress, preview->geometry().center(), Qt::LeftButton);
+    send(QEvent::MouseMove, topRight.center(), Qt::LeftButton);
+    QCOMPARE(canvas->highlightRect(), topRight);
+    send(QEvent::MouseButtonRelease, topRight.center(), Qt::NoButton);
+    settle();
+    QVERIFY(!canvas->highlightRect().isValid());
+    QCOMPARE(preview->geometry(), topRight);
+
+    send(QEvent::MouseButtonPress, preview->geometry().center(), Qt::LeftButton);
+    send(QEvent::MouseMove, bottomRight.center(), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(c.width() / 2, c.height() / 2), Qt::LeftButton);
+    QCOMPARE(preview->position(), int(kPosNone));
+    QCOMPARE(canvas->highlightRect(), bottomRight);
+    send(QEvent::MouseButtonRelease, QPoint(c.width() / 2, c.height() / 2), Qt::NoButton);
+    settle();
+    QCOMPARE(canvas->highlightRect(), bottomRight);
+    QCOMPARE(preview->geometry(), topRight);
+
+    // The next completed drag clears the stale highlight.
+    send(QEvent::MouseButtonPress, preview->geometry().center(), Qt::LeftButton);
+    send(QEvent::MouseMove, topRight.center(), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, topRight.center(), Qt::NoButton);
+    settle();
+    QVERIFY(!canvas->highlightRect().isValid());
+    QCOMPARE(preview->position(), int(kPosTopRight));
+
+    OxEdfView still(nullptr, kPosBottomLeft);
+    still.resize(900, 700);
+    still.show();
+    still.updateFrame(frame.data(), 1280, 960);
+    OxAdditionWidget* other = still.canvas()->preview();
+    still.canvas()->layout()->activate();
+    const QRect before = other->geometry();
+    QTest::mouseClick(other, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    still.canvas()->layout()->activate();
+    QCOMPARE(other->position(), int(kPosBottomLeft));
+    QCOMPARE(other->geometry(), before);
+  }
+
+  // While the processor's canvas grows, the enlarging notice is written in
+  // red over the current frame; without it nothing red is drawn.
+  void enlargingNoticeShowsOverTheFrame() {
+    COxProcessor processor(160, 120, 1280, 960, 0, nullptr, nullptr, nullptr, 0);
+    OxStitchWidget canvas;
+    canvas.resize(400, 300);
+    canvas.setProcessor(&processor);
+    const uchar data = 0;
+    canvas.showStitchImage({&data, 1280, 960, 160, 120, 600, 400, 1, 0.0f, 1, 0});
+    std::vector<uchar> frame(size_t(160) * 3 * 120, 128);
+    canvas.updateFrame(frame.data(), 160, 120);
+    const auto reddish = [&] {
+      const QImage shot = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int n = 0;
+      for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+          const QColor c = shot.pixelColor(x, y);
+          if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++n;
+        }
+      return n;
+    };
+    QCOMPARE(reddish(), 0);
+    canvas.setExpanding(true);
+    QVERIFY(reddish() > 20);
+    canvas.setExpanding(false);
+    QCOMPARE(reddish(), 0);
+    canvas.setProcessor(nullptr);
+  }
 };
 
 QTEST_MAIN(ProcessTest)
