@@ -88,9 +88,9 @@ class OxCamera : public QObject {
   virtual void stopRecord();
 
   // The exposure slider runs on a cube-root scale in units of about 1 ms.
-  void setExpTimeRange(int minimum, int maximum, int* sliderMinimum, int* sliderMaximum);
-  int expTimeToSlider(int microseconds) const;
-  int sliderToExpTime(int position) const;
+  virtual void setExpTimeRange(int minimum, int maximum, int* sliderMinimum, int* sliderMaximum);
+  virtual int expTimeToSlider(int microseconds) const;
+  virtual int sliderToExpTime(int position) const;
 
   // Stored per-camera settings in the group of the display name.
   static void readStoredParams(const QString& group, ParamsCfg& cfg);

@@ -169,19 +169,67 @@ class SimVideoDevice : public VideoDevice {
       }
       case VIDIOC_G_CTRL: {
         auto* c = static_cast<v4l2_control*>(arg);
+        int answer = windowGet(c->id, &c->value);
+        if (answer >= 0) return answer;
         if (!n.controls.contains(c->id)) return EINVAL;
         c->value = n.controls[c->id].value;
         return 0;
       }
       case VIDIOC_S_CTRL: {
         auto* c = static_cast<v4l2_control*>(arg);
+        int answer = windowSet(c->id, c->value);
+        if (answer >= 0) return answer;
         if (!n.controls.contains(c->id)) return EINVAL;
         n.controls[c->id].value = c->value;
         return 0;
       }
       case UVCIOC_CTRL_QUERY: return extensionUnit(*static_cast<uvc_xu_control_query*>(arg));
+      case UVCIOC_CTRL_MAP: {
+        const auto* m = static_cast<uvc_xu_control_mapping*>(arg);
+        const bool camera = m->entity[14] == 0 && m->entity[15] == 1;
+        const bool processing = m->entity[14] == 1 && m->entity[15] == 1;
+        if (!camera && !processing) return ENOENT;
+        if (n.mapped.contains(m->id)) return EEXIST;
+        n.mapped[m->id] = (camera ? 1 : 2) << 8 | m->selector;
+        return 0;
+      }
       default: return ENOTTY;
     }
+  }
+
+  // The firmware's register window; -1 when the control is not part of it.
+  int windowSet(uint32_t id, int value) {
+    SimVideoNode& n = *m_node;
+    const int uvc = n.mapped.value(id, 0);
+    if (n.windowType == 4 && id == V4L2_CID_GAMMA) return n.windowSelected = value, 0;
+    if (n.windowType == 4 && id == V4L2_CID_HUE) return windowWrite(value);
+    if ((n.windowType == 5 || n.windowType == 6) && uvc == (1 << 8 | UVC_CT_ROLL_ABSOLUTE_CONTROL))
+      return n.windowSelected = value, 0;
+    if ((n.windowType == 5 || n.windowType == 6) && id == V4L2_CID_ZOOM_ABSOLUTE) return windowWrite(value);
+    return -1;
+  }
+  int windowWrite(int value) {
+    SimVideoNode& n = *m_node;
+    n.window[n.windowSelected] = value;
+    n.windowLog << QString("w%1=%2").arg(n.windowSelected).arg(value);
+    return 0;
+  }
+  int windowGet(uint32_t id, int* value) {
+    SimVideoNode& n = *m_node;
+    const int uvc = n.mapped.value(id, 0);
+    const bool cc = n.windowType == 5 || n.windowType == 6;
+    if ((n.windowType == 4 && id == V4L2_CID_HUE) || (cc && id == V4L2_CID_ZOOM_ABSOLUTE)) {
+      n.windowLog << QString("r%1").arg(n.windowSelected);
+      if (!n.window.contains(n.windowSelected)) return EIO;
+      *value = n.window[n.windowSelected];
+      return 0;
+    }
+    if (!cc || !n.windowRanges.contains(n.windowSelected)) return -1;
+    const SimControl& r = n.windowRanges[n.windowSelected];
+    if (id == V4L2_CID_HUE) return n.windowLog << QString("range%1").arg(n.windowSelected), *value = r.minimum, 0;
+    if (uvc == (2 << 8 | UVC_PU_DIGITAL_MULTIPLIER_CONTROL)) return *value = r.maximum, 0;
+    if (uvc == (2 << 8 | UVC_PU_WHITE_BALANCE_COMPONENT_CONTROL)) return *value = r.def, 0;
+    return -1;
   }
 
   // The unit answers as uvcvideo does: a request's size must be the

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QMap>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,18 @@ struct SimVideoNode {
   // Length the device reports for each control of the item unit (default:
   // the item's size).
   QMap<int, uint16_t> reportedLength;
+  // Firmware that misuses standard controls as a register window: type 4
+  // selects with gamma and carries the value in hue; types 5 and 6 select
+  // with roll and carry the value in zoom, and answer the selected
+  // register's range through hue, the digital multiplier and the
+  // white-balance component. Registers absent from the map fail to read.
+  int windowType = 0;
+  QMap<int, int> window;
+  QMap<int, SimControl> windowRanges;
+  int windowSelected = -1;
+  QStringList windowLog;  // "w16=2", "r10", "range4" in the order they came
+  // Controls mapped onto private ids: id -> unit (1 camera, 2 processing) << 8 | selector.
+  QMap<uint32_t, int> mapped;
   bool unplugged = false;
   bool streaming = false;
   QSize size;

@@ -172,6 +172,14 @@ class UvcCameraTest : public QObject {
     const ParamEntry& time = camera->currentParams()[kParamExpoTime];
     QCOMPARE(time.minimum, 122);
     QCOMPARE(time.maximum, 500000);
+    // The slider moves in whole log2 steps: -13 to -1 is 1 to 13.
+    int first = 0, last = 0;
+    camera->setExpTimeRange(int(time.minimum), int(time.maximum), &first, &last);
+    QCOMPARE(first, 1);
+    QCOMPARE(last, 13);
+    QCOMPARE(camera->expTimeToSlider(10000), 8);
+    QCOMPARE(camera->sliderToExpTime(8), 15625);
+    QCOMPARE(camera->sliderToExpTime(13), 500000);
     camera->setAutoExposure(false);
     camera->setExposureTime(10000);
     camera->setExposureGain(70);
@@ -179,6 +187,42 @@ class UvcCameraTest : public QObject {
     QCOMPARE(node->controls[V4L2_CID_EXPOSURE_AUTO].value, int(V4L2_EXPOSURE_MANUAL));
     QCOMPARE(node->controls[V4L2_CID_EXPOSURE_ABSOLUTE].value, 156);
     QCOMPARE(node->controls[V4L2_CID_GAIN].value, 70);
+  }
+
+  // Type-6 firmware: sharpness, denoise, brightness and the colour gains
+  // come from its registers; it has no hue; a sharpness change reaches its
+  // register.
+  void registerWindowDeviceParameters() {
+    auto node = m_sim->add("Sim Window", 0x0547, 0xab01, V4L2_PIX_FMT_YUYV, kSizes);
+    node->windowType = 6;
+    node->window = {{2, 0}, {3, 0}};
+    node->windowRanges = {{22, {0, 10, 4, 0}}, {5, {0, 7, 2, 0}}, {26, {0, 255, 128, 0}}, {23, {0, 63, 32, 0}}};
+    node->controls = {{V4L2_CID_BRIGHTNESS, {1, 2000, 100, 100}}, {V4L2_CID_GAIN, {0, 63, 8, 8}},
+                      {V4L2_CID_CONTRAST, {0, 100, 50, 50}}, {V4L2_CID_SHARPNESS, {0, 9, 3, 3}},
+                      {V4L2_CID_FOCUS_ABSOLUTE, {0, 255, 128, 128}}};
+    QVERIFY(openListed("Sim Window", kCameraDirectShow));
+    OxCamera* camera = host()->camera();
+    const ParamsCfg& p = camera->currentParams();
+    const auto range = [&](int entry) {
+      return QVector<qint64>({p[entry].value, p[entry].minimum, p[entry].maximum, p[entry].enabled});
+    };
+    QCOMPARE(range(kParamSharpness), QVector<qint64>({4, 0, 10, 1}));
+    QCOMPARE(range(kParamDenoise), QVector<qint64>({2, 0, 7, 1}));
+    QCOMPARE(range(kParamBrightness), QVector<qint64>({128, 0, 255, 1}));
+    QCOMPARE(range(kParamSaturation), QVector<qint64>({32, 0, 63, 1}));
+    QCOMPARE(range(kParamExpoTime), QVector<qint64>({100, 1, 2000, 1}));
+    QCOMPARE(range(kParamWbRed), QVector<qint64>({128, 0, 255, 1}));
+    QCOMPARE(range(kParamWbGreen), QVector<qint64>({50, 0, 100, 1}));
+    QVERIFY(!p[kParamHue].enabled);
+    {
+      std::lock_guard<std::mutex> guard(m_sim->lock());
+      node->windowLog.clear();
+    }
+    camera->setSharpness(6);
+    std::lock_guard<std::mutex> guard(m_sim->lock());
+    // The panel echoes the event back as the same setting.
+    node->windowLog.removeDuplicates();
+    QCOMPARE(node->windowLog.join(" "), QString("w22=6"));
   }
 
   // The node going away ends the capture thread; the host closes the camera

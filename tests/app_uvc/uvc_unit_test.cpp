@@ -5,7 +5,9 @@
 
 #include <QTest>
 #include <cstring>
+#include <functional>
 
+#include "camera/v4l2/scmos_device.h"
 #include "camera/v4l2/supported_devices.h"
 #include "camera/v4l2/xu_models.h"
 #include "sim_video_device.h"
@@ -214,6 +216,120 @@ class UvcUnitTest : public QObject {
     attach(0xaa47, 0x830a, true);
     QCOMPARE(m_xu->setValue(22, 1), NX_S_OK);  // the unit's own result
     QVERIFY(m_node->registers16.isEmpty());
+  }
+
+  // Register-window firmware: what each operation writes and reads through
+  // the window, in order, by type code (4: 5001:0547, 5: 0547:abcd,
+  // 6: 0547:ab01).
+  void registerWindowTraffic() {
+    using Picture = OXSCMOSV4L2::Picture;
+    using Xu = OXSCMOSXUV4L2;
+    struct Case {
+      const char* name;
+      uint16_t vendor, product;
+      int type;
+      std::function<void(SimVideoNode&)> setUp;
+      std::function<void(OXSCMOSV4L2&)> act;
+      QStringList log;
+    };
+    const Case cases[] = {
+        {"type 6 mains 50 Hz is its 1", 0x0547, 0xab01, 6, nullptr, [](auto& d) { d.setPowerFrequency(0); }, {"w27=1"}},
+        {"type 6 mains 60 Hz is its 0", 0x0547, 0xab01, 6, nullptr, [](auto& d) { d.setPowerFrequency(1); }, {"w27=0"}},
+        {"type 4 white balance off still writes 1", 0x5001, 0x0547, 4, nullptr, [](auto& d) { d.setAutoWB(0); },
+         {"w8=1"}},
+        {"type 6 mode 2 re-latches register 10", 0x0547, 0xab01, 6, [](auto& n) { n.window[10] = 77; },
+         [](auto& d) { d.setWBMode(2); }, {"w16=2", "r10", "w10=77"}},
+        {"type 5 mode 1 does not", 0x0547, 0xabcd, 5, nullptr, [](auto& d) { d.setWBMode(1); }, {"w16=1"}},
+        {"type 4 region as edges", 0x5001, 0x0547, 4, nullptr,
+         [](auto& d) { d.setWBRect(QRectF(10.7, 20.2, 30.9, 40)); }, {"w113=10", "w114=40", "w115=20", "w116=60"}},
+        {"type 6 region as origin and size", 0x0547, 0xab01, 6, nullptr,
+         [](auto& d) { d.setWBRect(QRectF(10.7, 20.2, 30.9, 40)); }, {"w6=10", "w7=30", "w8=20", "w10=40"}},
+        {"type 6 saturation register", 0x0547, 0xab01, 6, nullptr,
+         [](auto& d) { d.setPicture(Picture::Saturation, 9); }, {"w23=9"}},
+        {"type 6 has no hue", 0x0547, 0xab01, 6, nullptr, [](auto& d) { d.setPicture(Picture::Hue, 9); }, {}},
+        {"type 4 gamma register", 0x5001, 0x0547, 4, nullptr, [](auto& d) { d.setPicture(Picture::Gamma, 40); },
+         {"w72=40"}},
+        {"type 6 vertical flip", 0x0547, 0xab01, 6, nullptr, [](auto& d) { d.setFlip(1, true); }, {"w3=1"}},
+        {"type 4 monochrome", 0x5001, 0x0547, 4, nullptr, [](auto& d) { d.setMonochrome(true); }, {"w1=1"}},
+        {"type 5 has no monochrome", 0x0547, 0xabcd, 5, nullptr, [](auto& d) { d.setMonochrome(true); }, {}},
+        {"type 4 denoise", 0x5001, 0x0547, 4, nullptr, [](auto& d) { d.setDenoise(4); }, {"w73=4"}},
+        {"type 5 denoise", 0x0547, 0xabcd, 5, nullptr, [](auto& d) { d.setDenoise(4); }, {"w5=4"}},
+        {"type 4 red and blue", 0x5001, 0x0547, 4, nullptr,
+         [](auto& d) {
+           d.setColourGain(Xu::kItemWbRed, 5);
+           d.setColourGain(Xu::kItemWbGreen, 6);
+           d.setColourGain(Xu::kItemWbBlue, 7);
+         },
+         {"w69=5", "w71=7"}},
+        {"type 6 sharpness range", 0x0547, 0xab01, 6, [](auto& n) { n.windowRanges[22] = {0, 10, 4, 0}; },
+         [](auto& d) {
+           int lo = -1, hi = -1, def = -1;
+           d.getSharpnessRange(&lo, &hi, &def);
+           QCOMPARE(QVector<int>({lo, hi, def}), QVector<int>({0, 10, 4}));
+         },
+         {"range22"}},
+        {"type 6 mains read as the register holds it", 0x0547, 0xab01, 6, [](auto& n) { n.window[27] = 1; },
+         [](auto& d) { QCOMPARE(d.getPowerFrequency(), 1); }, {"r27"}},
+        {"type 4 flips: only readable registers", 0x5001, 0x0547, 4, [](auto& n) { n.window[3] = 0; },
+         [](auto& d) {
+           QVERIFY(d.isFlipped(0));
+           QVERIFY(!d.isFlipped(1));
+         },
+         {"r3", "r4"}},
+    };
+    for (const Case& c : cases) {
+      SimVideoProvider sim;
+      auto node = sim.add("Sim", c.vendor, c.product, V4L2_PIX_FMT_YUYV, kSizes);
+      node->windowType = c.type;
+      if (c.setUp) c.setUp(*node);
+      OXSCMOSV4L2 device(scmosDevicePath(node->info), sim.open(node->info.node), node->info);
+      QVERIFY2(device.typeCode() == c.type, c.name);
+      QVERIFY2(device.isColor(), c.name);
+      c.act(device);
+      QVERIFY2(node->windowLog == c.log, qPrintable(QString("%1: %2").arg(c.name, node->windowLog.join(' '))));
+    }
+  }
+
+  // Type-5 firmware keeps red in the low byte and blue in the high byte of
+  // the focus control; each write keeps the other byte.
+  void typeFiveColourGainsShareTheFocusControl() {
+    attach(0x0547, 0xabcd, false);
+    m_node->controls[V4L2_CID_FOCUS_ABSOLUTE] = {0, 0xffff, 0x1020, 0x3480};
+    OXSCMOSV4L2 device(scmosDevicePath(m_node->info), m_sim->open(m_node->info.node), m_node->info);
+    device.setColourGain(OXSCMOSXUV4L2::kItemWbRed, 200);
+    QCOMPARE(m_node->controls[V4L2_CID_FOCUS_ABSOLUTE].value, 0x34C8);
+    device.setColourGain(OXSCMOSXUV4L2::kItemWbBlue, 0x12);
+    QCOMPARE(m_node->controls[V4L2_CID_FOCUS_ABSOLUTE].value, 0x12C8);
+    QCOMPARE(device.getColourGain(OXSCMOSXUV4L2::kItemWbRed), 0xC8);
+    int lo = -1, hi = -1, def = -1;
+    device.getColourGainRange(OXSCMOSXUV4L2::kItemWbBlue, &lo, &hi, &def);
+    QCOMPARE(QVector<int>({lo, hi, def}), QVector<int>({0, 0xff, 0x10}));
+  }
+
+  // Plain devices: gain and colour temperature count only with a sane range,
+  // and the exposure range is read once per device (kept as log2 seconds;
+  // a kept -1, half a second, would be read again).
+  void plainRangesAndTheKeptExposureRange() {
+    struct { SimControl gain; bool hasGain; SimControl temp; bool hasTemp; } cases[] = {
+        {{0, 100, 50, 50}, true, {2800, 6500, 4600, 0}, true},
+        {{-5, 100, 50, 50}, false, {0, 6500, 4600, 0}, false},
+        {{0, 100, 150, 50}, false, {2800, 2800, 2800, 0}, false},
+    };
+    for (const auto& c : cases) {
+      SimVideoProvider sim;
+      auto node = sim.add("Sim", 0x0547, 0xab06, V4L2_PIX_FMT_YUYV, kSizes);
+      node->controls = {{V4L2_CID_GAIN, c.gain}, {V4L2_CID_WHITE_BALANCE_TEMPERATURE, c.temp},
+                        {V4L2_CID_EXPOSURE_ABSOLUTE, {1, 2500, 156, 156}}};
+      OXSCMOSV4L2 device(scmosDevicePath(node->info), sim.open(node->info.node), node->info);
+      QCOMPARE(device.hasGain(), c.hasGain);
+      QCOMPARE(device.hasWBTemp(), c.hasTemp);
+      int lo = 0, hi = 0, def = 0;
+      device.getExpTimeRange(&lo, &hi, &def);
+      QCOMPARE(QVector<int>({lo, hi, def}), QVector<int>({122, 250000, 15625}));
+      node->controls[V4L2_CID_EXPOSURE_ABSOLUTE] = {10, 50, 20, 20};
+      device.getExpTimeRange(&lo, &hi, &def);
+      QCOMPARE(QVector<int>({lo, hi, def}), QVector<int>({122, 250000, 15625}));
+    }
   }
 };
 

@@ -3,6 +3,7 @@
 #include <linux/videodev2.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -25,6 +26,14 @@ void mirrorRows(uchar* data, int width, int height) {
       for (int k = 0; k < 3; ++k) std::swap(row[3 * a + k], row[3 * b + k]);
   }
 }
+
+// Picture controls in the order the camera reads and applies them.
+struct PictureRow { int entry; OXSCMOSV4L2::Picture picture; };
+constexpr PictureRow kPictureRows[] = {{kParamHue, OXSCMOSV4L2::Picture::Hue},
+                                       {kParamSaturation, OXSCMOSV4L2::Picture::Saturation},
+                                       {kParamBrightness, OXSCMOSV4L2::Picture::Brightness},
+                                       {kParamContrast, OXSCMOSV4L2::Picture::Contrast},
+                                       {kParamGamma, OXSCMOSV4L2::Picture::Gamma}};
 
 struct RegionKey { const char* key; int def; };
 constexpr RegionKey kRegionKeys[8] = {
@@ -115,6 +124,10 @@ pCameraParam OxSCamera::loadParamsCfg() {
   setEntry(p[kParamHFlip], 0, 0, 1, true);
   setEntry(p[kParamVFlip], 0, 0, 1, false);
   setEntry(p[kParamMonochrome], 0, 0, 1, false);
+  // Hue, saturation, contrast and gamma are offered unless the device says
+  // otherwise below; brightness only by type-6 firmware.
+  for (int entry : {kParamHue, kParamSaturation, kParamContrast, kParamGamma}) setEntry(p[entry], 0, 0, INT_MAX, true);
+  setEntry(p[kParamBrightness], 0, 0, 1, false);
   m_softVFlip = !d.isFlipped(1);
   m_softHFlip = !d.isFlipped(0);
   if (d.hasModel()) {
@@ -128,16 +141,36 @@ pCameraParam OxSCamera::loadParamsCfg() {
     setEntry(p[kParamAutoExpoTarget], def, lo, hi, true);
     d.getGainRange(&lo, &hi, &def);
     setEntry(p[kParamExpoGain], def, lo, hi, true);
+  } else if (d.typeCode() >= 4 && d.typeCode() <= 6) {
+    // The register-window devices: sharpness, denoise and the colour gains
+    // live in the firmware's registers.
+    const bool type6 = d.typeCode() == 6;
+    d.getSharpnessRange(&lo, &hi, &def);
+    setEntry(p[kParamSharpness], def, lo, hi, true);
+    d.getDenoiseRange(&lo, &hi, &def);
+    setEntry(p[kParamDenoise], def, lo, hi, true);
+    setEntry(p[kParamAutoWb], 1, 0, 2, true);
+    const int items[3] = {Xu::kItemWbRed, Xu::kItemWbGreen, Xu::kItemWbBlue};
+    for (int i = 0; i < 3; ++i) {
+      lo = hi = def = 0;
+      d.getColourGainRange(items[i], &lo, &hi, &def);
+      setEntry(p[kParamWbRed + i], def, lo, hi, i != 1 || type6);
+    }
+    d.getExpTargetRange(&lo, &hi, &def);
+    setEntry(p[kParamAutoExpoTarget], def, lo, hi, true);
+    d.getExpTimeRange(&lo, &hi, &def);
+    setEntry(p[kParamExpoTime], def, lo, hi, true);
+    d.getGainRange(&lo, &hi, &def);
+    setEntry(p[kParamExpoGain], def, lo, hi, true);
+    p[kParamHue].enabled = false;
+    p[kParamBrightness].enabled = type6;
   }
-  // Picture controls the device has, each with its own range.
-  const struct { int entry; uint32_t cid; } picture[] = {
-      {kParamHue, V4L2_CID_HUE},           {kParamSaturation, V4L2_CID_SATURATION},
-      {kParamBrightness, V4L2_CID_BRIGHTNESS}, {kParamContrast, V4L2_CID_CONTRAST},
-      {kParamGamma, V4L2_CID_GAMMA}};
-  for (const auto& row : picture) {
+  // Picture controls: each enabled one takes the device's range.
+  for (const auto& row : kPictureRows) {
+    if (!p[row.entry].enabled) continue;
     lo = hi = def = 0;
-    d.getRange(row.cid, &lo, &hi, &def);
-    setEntry(p[row.entry], def, lo, hi, lo < hi);
+    d.getPictureRange(row.picture, &lo, &hi, &def);
+    setEntry(p[row.entry], def, lo, hi, true);
   }
   m_defaults = p;
   readStoredParams(m_entry.name, p);
@@ -174,14 +207,13 @@ void OxSCamera::applyToDevice(const ParamsCfg& p) {
       if (p[kParamWbRed + i].enabled) d.setColourGain(Xu::kItemWbRed + i, int(p[kParamWbRed + i].value));
     if (p[kParamWbTemp].enabled) d.setWBTemp(int(p[kParamWbTemp].value));
   }
-  const struct { int entry; uint32_t cid; } picture[] = {
-      {kParamHue, V4L2_CID_HUE},           {kParamSaturation, V4L2_CID_SATURATION},
-      {kParamBrightness, V4L2_CID_BRIGHTNESS}, {kParamContrast, V4L2_CID_CONTRAST},
-      {kParamGamma, V4L2_CID_GAMMA}};
-  for (const auto& row : picture)
-    if (p[row.entry].enabled) d.setControl(row.cid, int(p[row.entry].value));
+  for (const auto& row : kPictureRows)
+    if (p[row.entry].enabled) d.setPicture(row.picture, int(p[row.entry].value));
+  if (p[kParamMonochrome].enabled) d.setMonochrome(p[kParamMonochrome].value != 0);
   if (d.isFlipped(0)) d.setFlip(0, p[kParamHFlip].value != 0);
   if (d.isFlipped(1)) d.setFlip(1, p[kParamVFlip].value != 0);
+  if (p[kParamSharpness].enabled) d.setSharpness(int(p[kParamSharpness].value));
+  if (p[kParamDenoise].enabled) d.setDenoise(int(p[kParamDenoise].value));
 }
 
 // Frames arrive bottom-up, blue first; recording takes them so, the live view
@@ -257,13 +289,15 @@ void OxSCamera::resetWhiteBalance() {
 
 void OxSCamera::resetColour() {
   if (!m_device) return;
-  const struct { int entry; uint32_t cid; eEvent event; } rows[] = {
-      {kParamHue, V4L2_CID_HUE, kEvtHue}, {kParamBrightness, V4L2_CID_BRIGHTNESS, kEvtBrightness},
-      {kParamSaturation, V4L2_CID_SATURATION, kEvtSaturation}, {kParamContrast, V4L2_CID_CONTRAST, kEvtContrast},
-      {kParamGamma, V4L2_CID_GAMMA, kEvtGamma}};
+  const struct { int entry; OXSCMOSV4L2::Picture picture; eEvent event; } rows[] = {
+      {kParamHue, OXSCMOSV4L2::Picture::Hue, kEvtHue},
+      {kParamBrightness, OXSCMOSV4L2::Picture::Brightness, kEvtBrightness},
+      {kParamSaturation, OXSCMOSV4L2::Picture::Saturation, kEvtSaturation},
+      {kParamContrast, OXSCMOSV4L2::Picture::Contrast, kEvtContrast},
+      {kParamGamma, OXSCMOSV4L2::Picture::Gamma, kEvtGamma}};
   for (const auto& row : rows) {
     if (!m_defaults[row.entry].enabled) continue;
-    m_device->setControl(row.cid, int(m_defaults[row.entry].value));
+    m_device->setPicture(row.picture, int(m_defaults[row.entry].value));
     emit sendEvent(row.event, int(m_defaults[row.entry].value));
   }
   emit sendEvent(kEvtRepaintPanel, 3);
@@ -279,6 +313,7 @@ void OxSCamera::resetProcessing() {
 // Manual white balance (mode 0) puts the kept gains back on the device.
 void OxSCamera::setWhiteBalanceMode(int mode) {
   if (!m_device) return;
+  m_device->setWBMode(mode);
   if (mode == 0)
     for (int i = 2; i >= 0; --i) m_device->setColourGain(Xu::kItemWbRed + i, int(m_current[kParamWbRed + i].value));
   emit sendEvent(kEvtWbMode, mode);
@@ -358,19 +393,64 @@ void OxSCamera::setWhiteBalanceRed(int v) { putColourGain(kParamWbRed, Xu::kItem
 void OxSCamera::setWhiteBalanceGreen(int v) { putColourGain(kParamWbGreen, Xu::kItemWbGreen, kEvtWbGreen, v); }
 void OxSCamera::setWhiteBalanceBlue(int v) { putColourGain(kParamWbBlue, Xu::kItemWbBlue, kEvtWbBlue, v); }
 
-#define OX_PICTURE_SETTER(name, entry, cid, event)                \
-  void OxSCamera::name(int v) {                                   \
-    if (!m_device || !m_current[entry].enabled) return;           \
-    m_current[entry].value = v;                                   \
-    m_device->setControl(cid, v);                                 \
-    emit sendEvent(event, v);                                     \
+void OxSCamera::putPicture(int entry, OXSCMOSV4L2::Picture picture, eEvent event, int v) {
+  if (!m_device || !m_current[entry].enabled) return;
+  m_current[entry].value = v;
+  m_device->setPicture(picture, v);
+  emit sendEvent(event, v);
+}
+
+void OxSCamera::setHue(int v) { putPicture(kParamHue, OXSCMOSV4L2::Picture::Hue, kEvtHue, v); }
+void OxSCamera::setSaturation(int v) { putPicture(kParamSaturation, OXSCMOSV4L2::Picture::Saturation, kEvtSaturation, v); }
+void OxSCamera::setGamma(int v) { putPicture(kParamGamma, OXSCMOSV4L2::Picture::Gamma, kEvtGamma, v); }
+void OxSCamera::setContrast(int v) { putPicture(kParamContrast, OXSCMOSV4L2::Picture::Contrast, kEvtContrast, v); }
+void OxSCamera::setBrightness(int v) {
+  putPicture(kParamBrightness, OXSCMOSV4L2::Picture::Brightness, kEvtBrightness, v);
+}
+
+void OxSCamera::setSharpness(int v) {
+  if (!m_device || !m_current[kParamSharpness].enabled) return;
+  m_current[kParamSharpness].value = v;
+  m_device->setSharpness(v);
+  emit sendEvent(kEvtSharpness, v);
+}
+
+void OxSCamera::setDenoise(int v) {
+  if (!m_device || !m_current[kParamDenoise].enabled) return;
+  m_current[kParamDenoise].value = v;
+  m_device->setDenoise(v);
+  emit sendEvent(kEvtDenoise, v);
+}
+
+// A plain device's exposure moves in whole log2 steps of seconds; the others
+// linearly over the device's own units; a model keeps the cube-root scale.
+bool OxSCamera::log2Exposure() const { return m_device && !m_device->hasModel() && m_device->typeCode() == 3; }
+
+void OxSCamera::setExpTimeRange(int minimum, int maximum, int* sliderMinimum, int* sliderMaximum) {
+  if (!m_device || m_device->hasModel()) {
+    OxCamera::setExpTimeRange(minimum, maximum, sliderMinimum, sliderMaximum);
+    return;
   }
-OX_PICTURE_SETTER(setHue, kParamHue, V4L2_CID_HUE, kEvtHue)
-OX_PICTURE_SETTER(setSaturation, kParamSaturation, V4L2_CID_SATURATION, kEvtSaturation)
-OX_PICTURE_SETTER(setGamma, kParamGamma, V4L2_CID_GAMMA, kEvtGamma)
-OX_PICTURE_SETTER(setContrast, kParamContrast, V4L2_CID_CONTRAST, kEvtContrast)
-OX_PICTURE_SETTER(setBrightness, kParamBrightness, V4L2_CID_BRIGHTNESS, kEvtBrightness)
-#undef OX_PICTURE_SETTER
+  m_linearMin = minimum;
+  const bool log2 = log2Exposure();
+  const int lo = log2 ? OXSCMOSV4L2::microsecondsToLog2Seconds(minimum) : minimum;
+  const int hi = log2 ? OXSCMOSV4L2::microsecondsToLog2Seconds(maximum) : maximum;
+  if (sliderMinimum) *sliderMinimum = 1;
+  if (sliderMaximum) *sliderMaximum = std::max(1, hi - lo + 1);
+}
+
+int OxSCamera::expTimeToSlider(int microseconds) const {
+  if (!m_device || m_device->hasModel()) return OxCamera::expTimeToSlider(microseconds);
+  if (!log2Exposure()) return 1 + microseconds - m_linearMin;
+  return 1 + OXSCMOSV4L2::microsecondsToLog2Seconds(microseconds) -
+         OXSCMOSV4L2::microsecondsToLog2Seconds(m_linearMin);
+}
+
+int OxSCamera::sliderToExpTime(int position) const {
+  if (!m_device || m_device->hasModel()) return OxCamera::sliderToExpTime(position);
+  if (!log2Exposure()) return m_linearMin + position - 1;
+  return OXSCMOSV4L2::log2SecondsToMicroseconds(OXSCMOSV4L2::microsecondsToLog2Seconds(m_linearMin) + position - 1);
+}
 
 void OxSCamera::setHFlip(bool on) {
   if (!m_device || !m_current[kParamHFlip].enabled) return;
@@ -420,6 +500,7 @@ void OxSCamera::setRegion(QRect rect, eAuxRectType type) {
   const QRect m = mirrored(rect);
   if (type == kAuxRectWhiteBalance) {
     m_wbRect = rect;
+    m_device->setWBRect(QRectF(m.left(), m.top(), m.right() - m.left() + 1, m.bottom() - m.top() + 1));
   } else if (type == kAuxRectExposure) {
     m_aeRect = rect;
     m_device->setAERect(m);

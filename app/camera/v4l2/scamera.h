@@ -60,6 +60,11 @@ class OxSCamera : public OxCamera {
   void resetColour() override;
   void resetProcessing() override;
   void setWhiteBalanceMode(int mode) override;
+  void setSharpness(int value) override;
+  void setDenoise(int value) override;
+  void setExpTimeRange(int minimum, int maximum, int* sliderMinimum, int* sliderMaximum) override;
+  int expTimeToSlider(int microseconds) const override;
+  int sliderToExpTime(int position) const override;
   void captureImage() override;
   void toggleRecording() override;
 
@@ -74,6 +79,8 @@ class OxSCamera : public OxCamera {
   void syncAERect();
   QRect mirrored(const QRect& r) const;
   void putColourGain(int entry, int item, eEvent event, int value);
+  void putPicture(int entry, OXSCMOSV4L2::Picture picture, eEvent event, int value);
+  bool log2Exposure() const;
 
   OXSCMOSCAMERA* m_manager;
   ScmosDeviceEntry m_entry;
@@ -83,4 +90,6 @@ class OxSCamera : public OxCamera {
   QTimer* m_monitor = nullptr;
   bool m_softVFlip = false;
   bool m_softHFlip = false;
+  // The exposure minimum the slider was last given, in microseconds.
+  int m_linearMin = 0;
 };

@@ -57,6 +57,7 @@ OXSCMOSV4L2::OXSCMOSV4L2(const QString& path, std::unique_ptr<VideoDevice> devic
   if (m_model) m_type = 3;
   if (m_model)
     m_model->findXuNodes(m_device.get(), m_info.extensionUnits.constData(), m_info.extensionUnits.size());
+  mapWindowControls();
 }
 
 OXSCMOSV4L2::~OXSCMOSV4L2() { stopCapture(); }

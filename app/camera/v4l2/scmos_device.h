@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QRectF>
 #include <QSize>
 #include <QVector>
 #include <atomic>
@@ -71,14 +72,21 @@ class OXSCMOSV4L2 : public OxSCMOS {
   void setWBTemp(int v);
   int getWBTemp();
   bool hasWBTemp();
-  // Picture controls by V4L2 control id.
-  void getRange(uint32_t cid, int* min, int* max, int* def);
-  void setControl(uint32_t cid, int v);
+  void setWBMode(int mode);
+  void setWBRect(const QRectF& rect);
+  enum class Picture { Hue, Saturation, Brightness, Contrast, Gamma };
+  void getPictureRange(Picture which, int* min, int* max, int* def);
+  void setPicture(Picture which, int v);
   int getPowerFrequency();
   void setPowerFrequency(int v);
+  void setMonochrome(bool on);
   // Whether the device takes flip commands on an axis (0 horizontal, 1 vertical).
-  bool isFlipped(int) const { return m_model != nullptr; }
+  bool isFlipped(int axis);
   void setFlip(int axis, bool on);
+  void getSharpnessRange(int* min, int* max, int* def);
+  void setSharpness(int v);
+  void getDenoiseRange(int* min, int* max, int* def);
+  void setDenoise(int v);
 
   // Exposure in the log2-seconds form of a plain device, and back.
   static int log2SecondsToMicroseconds(int v);
@@ -95,6 +103,22 @@ class OXSCMOSV4L2 : public OxSCMOS {
   void stopCapture();
   void captureLoop();
   bool convert(const Buffer& buffer, size_t used);
+  // How the controls are reached: the firmware's register windows (type
+  // codes 4, 5 and 6), an extension-unit model, or plain V4L2 controls.
+  enum class Kind { Window4, Window5, Window6, Model, Plain };
+  Kind kind() const;
+  void mapWindowControls();
+  static void pause(int ms);
+  bool paWrite(int reg, int v);
+  int paRead(int reg, bool* ok = nullptr);
+  bool ccWrite(int reg, int v);
+  int ccRead(int reg, bool* ok = nullptr);
+  void ccRange(int reg, int* min, int* max, int* def);
+  void ccWriteWbMode(int mode);
+  bool vpaSet(uint32_t cid, int v);
+  int vpaGet(uint32_t cid);
+  void vpaRange(uint32_t cid, int* min, int* max, int* def);
+  int ctrlValue(uint32_t cid);
   bool queryRange(uint32_t cid, int* min, int* max, int* def);
   bool getCtrl(uint32_t cid, int* v);
   bool setCtrl(uint32_t cid, int v);
@@ -105,6 +129,8 @@ class OXSCMOSV4L2 : public OxSCMOS {
   VideoNodeInfo m_info;
   int m_type = 3;
   std::unique_ptr<OXSCMOSXUV4L2> m_model;
+  // The exposure range as the device gave it; -1 until read.
+  int m_expRange[3] = {-1, -1, -1};
   std::vector<SizeFormat> m_formats;
   QList<QSize> m_resolutions;
   int m_formatIndex = 0;
