@@ -347,11 +347,16 @@ void OxSCamera::setExposureGain(int v) {
   emit sendEvent(kEvtExpoGain, v);
 }
 
+// An enabled setting is kept, reaches the device and is echoed as its event.
+void OxSCamera::putSetting(int entry, eEvent event, int v, void (OXSCMOSV4L2::*set)(int)) {
+  if (!m_device || !m_current[entry].enabled) return;
+  m_current[entry].value = v;
+  (m_device->*set)(v);
+  emit sendEvent(event, v);
+}
+
 void OxSCamera::setExposureTarget(int v) {
-  if (!m_device || !m_current[kParamAutoExpoTarget].enabled) return;
-  m_current[kParamAutoExpoTarget].value = v;
-  m_device->setExpTarget(v);
-  emit sendEvent(kEvtExpoTarget, v);
+  putSetting(kParamAutoExpoTarget, kEvtExpoTarget, v, &OXSCMOSV4L2::setExpTarget);
 }
 
 void OxSCamera::setAutoExposure(bool on) {
@@ -408,19 +413,8 @@ void OxSCamera::setBrightness(int v) {
   putPicture(kParamBrightness, OXSCMOSV4L2::Picture::Brightness, kEvtBrightness, v);
 }
 
-void OxSCamera::setSharpness(int v) {
-  if (!m_device || !m_current[kParamSharpness].enabled) return;
-  m_current[kParamSharpness].value = v;
-  m_device->setSharpness(v);
-  emit sendEvent(kEvtSharpness, v);
-}
-
-void OxSCamera::setDenoise(int v) {
-  if (!m_device || !m_current[kParamDenoise].enabled) return;
-  m_current[kParamDenoise].value = v;
-  m_device->setDenoise(v);
-  emit sendEvent(kEvtDenoise, v);
-}
+void OxSCamera::setSharpness(int v) { putSetting(kParamSharpness, kEvtSharpness, v, &OXSCMOSV4L2::setSharpness); }
+void OxSCamera::setDenoise(int v) { putSetting(kParamDenoise, kEvtDenoise, v, &OXSCMOSV4L2::setDenoise); }
 
 // A plain device's exposure moves in whole log2 steps of seconds; the others
 // linearly over the device's own units; a model keeps the cube-root scale.

@@ -79,6 +79,7 @@ class OxSCamera : public OxCamera {
   void syncAERect();
   QRect mirrored(const QRect& r) const;
   void putColourGain(int entry, int item, eEvent event, int value);
+  void putSetting(int entry, eEvent event, int value, void (OXSCMOSV4L2::*set)(int));
   void putPicture(int entry, OXSCMOSV4L2::Picture picture, eEvent event, int value);
   bool log2Exposure() const;
 
