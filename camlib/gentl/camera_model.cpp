@@ -7,6 +7,7 @@
 
 #include "base/model_flags.h"
 #include "base/trace.h"
+#include "host/wtext.h"
 
 namespace vantrel::gentl {
 
@@ -202,7 +203,8 @@ bool TLCamXml::initmodel() {
     s.defpixelformat = static_cast<uint8_t>(def);
 
   // Names: the display name is cut to the 127 characters a host's buffer holds.
-  displayName_.assign(modelName.begin(), modelName.begin() + std::min<size_t>(modelName.size(), 127));
+  displayName_ = host::ToUtf16(modelName);
+  if (displayName_.size() > 127) displayName_.resize(127);
   internalName_ = clsName.empty() ? modelName : clsName;
   s.model.name = displayName_.c_str();
   s.internalName = internalName_.c_str();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gentl/genicam_access.h"
@@ -22,6 +23,7 @@ class RegisterSpace {
   int calls = 0;
   uint64_t lastAddress = 0;
   std::vector<uint8_t> lastWrite;
+  std::vector<std::pair<uint64_t, std::vector<uint8_t>>> writes;  // every write, in order
 
   gentl::TLPort reader() {
     return [this](uint64_t address, uint8_t* buffer, uint64_t* length) {
@@ -33,6 +35,7 @@ class RegisterSpace {
       return Move(address, length, [&](uint8_t* at, uint64_t n) {
         std::memcpy(at, buffer, n);
         lastWrite.assign(buffer, buffer + n);
+        writes.emplace_back(address, lastWrite);
       });
     };
   }
