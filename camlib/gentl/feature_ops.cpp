@@ -102,4 +102,41 @@ uint32_t FeatureOps::GetActualExposureTime(uint32_t micros) const {
   return ReadIntegral("ActualExposureTime", &back) < 0 ? micros : static_cast<uint32_t>(back);
 }
 
+uint32_t FeatureOps::GetFrameRateLimit(bool maximum) const {
+  const std::shared_ptr<const TLCamXml> map = camera_;
+  uint32_t v = 0;
+  return TLReadIntegral(cameraPorts_.read, map.get(), maximum ? "MaxFrameRate" : "MinFrameRate", &v) < 0 ? 0 : v;
+}
+
+HRESULT FeatureOps::GetSequencerMode(uint8_t* on) const {
+  if (!on) return E_POINTER;
+  int32_t v = 0;
+  const HRESULT hr = ReadIntegral("SequencerMode", &v);
+  if (hr < 0) return hr;
+  *on = v != 0;
+  return S_OK;
+}
+
+HRESULT FeatureOps::SetSequencerEntry(const char* name, uint32_t index, uint32_t value) const {
+  const uint32_t stride = camera_ ? camera_->sequencerInc : 0;
+  return WriteIntegral(name, value, index * stride);
+}
+
+uint32_t FeatureOps::GetTecVoltage() const {
+  int32_t v = 0;
+  return ReadIntegral("TecVoltage", &v) < 0 || v < 0 ? 0 : static_cast<uint32_t>(v);
+}
+
+HRESULT FeatureOps::GetUptime(uint32_t* seconds) const {
+  if (!seconds) return E_POINTER;
+  const std::shared_ptr<const TLCamXml> map = camera_;
+  return TLReadIntegral(cameraPorts_.read, map.get(), "Uptime", seconds);
+}
+
+HRESULT FeatureOps::PutNamedInfo(const char* name, const char* text) const {
+  if (!name || std::strcmp(name, "name") != 0) return E_NOTIMPL;
+  const std::shared_ptr<const TLCamXml> map = camera_;
+  return TLWriteString(cameraPorts_.write, map.get(), text);
+}
+
 }  // namespace vantrel::gentl

@@ -97,6 +97,16 @@ class FeatureOps {
   HRESULT SetDenoise(uint32_t value) const;
   HRESULT GetTemperature(int16_t* value) const;
   uint32_t GetActualExposureTime(uint32_t micros) const;
+  // "MaxFrameRate" or "MinFrameRate"; 0 when missing or unreadable.
+  uint32_t GetFrameRateLimit(bool maximum) const;
+  HRESULT GetSequencerMode(uint8_t* on) const;
+  // "SequencerExposureTime" or "SequencerGain" of one entry, SequencerInc apart.
+  HRESULT SetSequencerEntry(const char* name, uint32_t index, uint32_t value) const;
+  // The TEC voltage read back; 0 when unreadable or negative.
+  uint32_t GetTecVoltage() const;
+  HRESULT GetUptime(uint32_t* seconds) const;
+  // Only "name" is written (as "DeviceUserID").
+  HRESULT PutNamedInfo(const char* name, const char* text) const;
 
   // Pixel format with the grabber's tap geometry (no map: E_UNEXPECTED).
   HRESULT ApplyPixelFormat(uint8_t code, uint8_t pattern) const;

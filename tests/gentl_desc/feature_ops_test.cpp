@@ -57,6 +57,10 @@ const std::string kCamera =
     Reg("Enumeration", "BinningMode", 0x174, Entries({{"Sum", 0}, {"Average", 1}})) +
     Reg("Enumeration", "DeviceTapGeometry", 0x178, Entries({{"Geometry_1X2_1Y", 0x12000000}})) +
     Reg("Integer", "TriggerDelay", 0x300) + Reg("Integer", "SoftwareTriggerDelay", 0x380) +
+    Reg("Integer", "SequencerGain", 0x3A0) + "<Integer Name='SequencerInc'><Value>4</Value></Integer>" +
+    Reg("Integer", "TecVoltage", 0x3C0) + Reg("Integer", "MaxFrameRate", 0x3C4) +
+    Reg("Boolean", "SequencerMode", 0x3C8, "<Length>1</Length>") +
+    "<StringReg Name='DeviceUserID'><Address>0x3D0</Address><Length>8</Length></StringReg>" +
     Reg("Enumeration", "InputActivation", 0x390, Entries({{"Rising", 0}, {"Falling", 1}})) + "</RegisterDescription>";
 
 const std::string kClGrabber =
@@ -217,6 +221,30 @@ TEST_F(Ops, SettingsWrittenAsFeatures) {
     EXPECT_EQ(c.op(), c.result);
     EXPECT_EQ(device.writes, c.writes);
   }
+}
+
+TEST_F(Ops, ValuesReadBackAndEntries) {
+  const FeatureOps ops = Make(0, false);
+  device.put(0x3C4, U32(120));
+  EXPECT_EQ(ops.GetFrameRateLimit(true), 120u);
+  EXPECT_EQ(ops.GetFrameRateLimit(false), 0u);  // no "MinFrameRate"
+  device.put(0x3C0, U32(static_cast<uint32_t>(-5)));
+  EXPECT_EQ(ops.GetTecVoltage(), 0u);  // negative
+  device.put(0x3C0, U32(1200));
+  EXPECT_EQ(ops.GetTecVoltage(), 1200u);
+  uint8_t mode = 9;
+  device.put(0x3C8, {3});
+  EXPECT_EQ(ops.GetSequencerMode(&mode), S_OK);
+  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(ops.GetSequencerMode(nullptr), E_POINTER);
+  uint32_t uptime = 0;
+  EXPECT_EQ(ops.GetUptime(&uptime), E_NOTIMPL);
+
+  EXPECT_EQ(ops.SetSequencerEntry("SequencerGain", 3, 250), S_OK);
+  EXPECT_EQ(ops.PutNamedInfo("name", "cam-a"), S_OK);
+  EXPECT_EQ(ops.PutNamedInfo("label", "cam-a"), E_NOTIMPL);
+  EXPECT_EQ(ops.PutNamedInfo("name", "far too long"), E_INVALIDARG);
+  EXPECT_EQ(device.writes, (Writes{{0x3A0 + 3 * 4, U32(250)}, {0x3D0, {'c', 'a', 'm', '-', 'a', 0, 0, 0}}}));
 }
 
 TEST_F(Ops, TemperatureBinningAndNamedTexts) {
