@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <iterator>
+#include <mutex>
 
 #include "base/model_flags.h"
 #include "base/trace.h"
@@ -75,6 +78,29 @@ bool EndsWith(const std::string& s, const char* tail) {
 }
 
 uint32_t Low16(uint32_t v) { return v & 0xFFFFu; }
+
+// What a catalogue slot refers to. The slot lives as long as the library,
+// longer than the description object that filled it, so these are kept in
+// one process-wide store; a description built again finds its entry there.
+struct RecordTexts {
+  std::u16string name;
+  std::string internalName;
+  ResolutionRow rows[kMaxResolutions] = {};
+
+  bool operator==(const RecordTexts& o) const {
+    return name == o.name && internalName == o.internalName &&
+           std::memcmp(rows, o.rows, sizeof rows) == 0;
+  }
+};
+
+const RecordTexts& Keep(const RecordTexts& texts) {
+  static std::mutex lock;
+  static auto* store = new std::deque<RecordTexts>;  // never destroyed: slots outlive static destruction
+  std::lock_guard<std::mutex> hold(lock);
+  for (const RecordTexts& t : *store)
+    if (t == texts) return t;
+  return store->emplace_back(texts);
+}
 
 }  // namespace
 
@@ -203,12 +229,15 @@ bool TLCamXml::initmodel() {
     s.defpixelformat = static_cast<uint8_t>(def);
 
   // Names: the display name is cut to the 127 characters a host's buffer holds.
-  displayName_ = host::ToUtf16(modelName);
-  if (displayName_.size() > 127) displayName_.resize(127);
-  internalName_ = clsName.empty() ? modelName : clsName;
-  s.model.name = displayName_.c_str();
-  s.internalName = internalName_.c_str();
-  s.resTable = resolutions;
+  RecordTexts texts;
+  texts.name = host::ToUtf16(modelName);
+  if (texts.name.size() > 127) texts.name.resize(127);
+  texts.internalName = clsName.empty() ? modelName : clsName;
+  std::copy(std::begin(resolutions), std::end(resolutions), texts.rows);
+  const RecordTexts& kept = Keep(texts);
+  s.model.name = kept.name.c_str();
+  s.internalName = kept.internalName.c_str();
+  s.resTable = kept.rows;
   s.modeWords.first = 1;  // the HDR defaults 1, 0, 0
 
   Limits();

@@ -5,8 +5,8 @@
 // reads the identity texts and the sensor size through the camera's read
 // port and derives the record image from the features present and their
 // static limits and defaults. Owners copy the record image into a free
-// catalogue slot and keep the object alive as long as that slot (the slot
-// refers to its names and resolution table).
+// catalogue slot; the names and resolution table the image refers to are kept
+// for the library's lifetime, so the slot outlives this object safely.
 #pragma once
 
 #include <cstdint>
@@ -61,8 +61,6 @@ class TLCamXml : public TLXml {
   void Presence();
   void BinningLists();
 
-  std::u16string displayName_;
-  std::string internalName_;
   static const std::string kSkip;
 };
 

@@ -44,7 +44,6 @@ TEST(CameraModel, RecordFromTheCameraDescription) {
   const ModelSlot& s = cam.slot;
   EXPECT_EQ(std::u16string(s.model.name), u"TestCam 500C");
   EXPECT_STREQ(s.internalName, "TC500C");
-  EXPECT_EQ(s.resTable, cam.resolutions);
   const uint64_t expected = mf::kVariant0 | mf::kVariantAny | mf::kRaw8 | mf::kRaw12 | mf::kRaw12Pack |
                             mf::kTec | mf::kTecOnOff | mf::kCg | mf::kCgHdr | mf::kLowNoise | mf::kRoiHardware |
                             mf::kTemperature | mf::kTriggerExternal | mf::kDdrAny | mf::kDdr |
@@ -79,11 +78,29 @@ TEST(CameraModel, RecordFromTheCameraDescription) {
   EXPECT_EQ(CapabilityWord(cam), 0x8u);  // "CDS" is present but not listed
   EXPECT_EQ(LaneList(cam), (std::vector<uint8_t>{1, 4}));
 
-  // The record image completes into a catalogue slot.
+}
+
+TEST(CameraModel, CatalogueSlotOutlivesTheDescription) {
+  test::RegisterSpace space;
+  space.putText(0x00, "TestCam 500C");
+  space.putText(0x20, "TC500C");
+  space.put(0x100, {0x90, 0x09, 0, 0});
+  space.put(0x104, {0x08, 0x00});
   auto catalogue = std::make_unique<ModelCatalogue>();
-  const ModelSlot* added = catalogue->Add(cam.slot, true);
+  const ModelSlot* added = nullptr;
+  const char16_t* firstName = nullptr;
+  for (int build = 0; build < 2; ++build) {
+    auto cam = std::make_unique<TLCamXml>(test::CameraDescription(), space.reader());
+    ASSERT_EQ(cam->status(), S_OK);
+    if (!added) added = catalogue->Add(cam->slot, true);
+    // A description built again refers to the same kept texts.
+    EXPECT_TRUE(!firstName || cam->slot.model.name == firstName);
+    firstName = cam->slot.model.name;
+  }
   ASSERT_NE(added, nullptr);
-  EXPECT_EQ(added->model.res[0].width, 2448u);
+  EXPECT_EQ(std::u16string(added->model.name), u"TestCam 500C");
+  EXPECT_STREQ(added->internalName, "TC500C");
+  EXPECT_EQ(added->resTable[0].width, 2448u);
   EXPECT_EQ(added->model.res[0].height, 2048u);
 }
 
