@@ -1,15 +1,19 @@
 // A GenICam description as a device delivers it, plain or zipped: the
 // register map, the camera record read through a port over the input's own
-// bytes, and every feature read and written through it. Any input gives a
-// map or a refusal; no register length lets an accessor leave its buffer.
+// bytes, every feature read and written through it, and the camera
+// operations over the map and a grabber map made from the same text. Any
+// input gives a map or a refusal; no register length, increment or stride
+// lets an operation leave its buffer.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/trace.h"
 #include "gentl/camera_model.h"
+#include "gentl/feature_ops.h"
 #include "gentl/genicam_access.h"
 #include "gentl/genicam_zip.h"
 
@@ -71,10 +75,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Space space;
   std::memcpy(space.bytes.data(), data, size < space.bytes.size() ? size : space.bytes.size());
   const TLPort read = [&](uint64_t a, uint8_t* b, uint64_t* n) { return space.Move(a, b, n, false); };
-  TLCamXml camera(text, read);
-  Exercise(camera, space);
-  if (camera.status() == S_OK) {
-    if (camera.pixelFormats.empty() || camera.binningValues.size() > kMaxBinningNames) __builtin_trap();
-  }
+  const TLPort write = [&](uint64_t a, uint8_t* b, uint64_t* n) { return space.Move(a, b, n, true); };
+  auto camera = std::make_shared<TLCamXml>(text, read);
+  Exercise(*camera, space);
+  if (camera->status() != S_OK) return 0;
+  if (camera->pixelFormats.empty() || camera->binningValues.size() > kMaxBinningNames) __builtin_trap();
+
+  auto grabber = std::make_shared<TLXml>(text, ClGrabberNameTable());
+  const FeatureOps ops(camera, {read, write}, grabber, {read, write}, kQuirkActiveSilicon | kQuirkCl);
+  const uint8_t b0 = size > 0 ? data[0] : 0, b1 = size > 1 ? data[1] : 0;
+  ops.ApplyPixelFormat(camera->pixelFormats.front(), b0 % 5);
+  ops.ApplyPixelFormat(b0, b1);
+  const Rect rect{b0, b1, b0 + 17, b1 + 9};
+  ops.NormalizeRoi(rect, 2000, 1000);
+  ops.WriteRoi(RegionState{rect, {{1, 5}, {9, 3}}, {{0, 7}}, 2000, 1000});
+  ops.SetBinning(true, b0, b1, RegionState{rect, {}, {}, 640, 480});
+  int32_t out = 0;
+  for (uint32_t code = 0; code < 80; ++code) ops.IoControl(b1, code, -1, &out);
+  int16_t t = 0;
+  ops.GetTemperature(&t);
+  ops.SetDenoise(b0);
+  ops.SetSharpen(b1);
+  ops.SetCG(b0, ~uint64_t{0});
+  char info[16];
+  ops.GetNamedInfo("fpgaversion", info, sizeof info);
   return 0;
 }
