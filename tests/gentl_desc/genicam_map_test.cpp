@@ -173,6 +173,7 @@ TEST(DescriptionMap, NumberTexts) {
 
 std::string Nested(size_t depth) {
   std::string s = "<RegisterDescription>";
+  s.reserve(depth * 21 + 64);
   for (size_t i = 0; i < depth; ++i) s += "<Category>";
   s += "<Integer Name='A'/>";
   for (size_t i = 0; i < depth; ++i) s += "</Category>";
@@ -181,6 +182,7 @@ std::string Nested(size_t depth) {
 
 TEST(DescriptionMap, RefusesDescriptionsItCannotTrust) {
   std::string many = "<RegisterDescription>";
+  many.reserve(4 * kMaxDescriptionElements + 64);
   for (size_t i = 0; i <= kMaxDescriptionElements; ++i) many += "<a/>";
   many += "</RegisterDescription>";
   struct Case {
