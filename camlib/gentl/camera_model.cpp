@@ -275,12 +275,14 @@ void TLCamXml::RawStep(unsigned depth) {
   }
 }
 
-void TLCamXml::PackedStep(unsigned depth) {
+bool TLCamXml::PackedStep(unsigned depth) {
   const Format& f = depth == 12 ? kPacked12 : kPacked10;
-  if (std::find(pixelFormats.begin(), pixelFormats.end(), f.code) != pixelFormats.end())
+  if (std::find(pixelFormats.begin(), pixelFormats.end(), f.code) != pixelFormats.end()) {
     LOG_DEBUG("%s: duplicated raw%upack", "initmodel", depth);
-  else
-    AddFormat(f.code, f.flag);
+    return false;
+  }
+  AddFormat(f.code, f.flag);
+  return true;
 }
 
 void TLCamXml::ReadPixelFormats(bool colour) {
@@ -296,9 +298,11 @@ void TLCamXml::ReadPixelFormats(bool colour) {
     const bool read = colour ? std::sscanf(name.c_str(), "Bayer%c%c%u", &a, &b, &depth) == 3
                              : std::sscanf(name.c_str(), "Mono%u", &depth) == 1;
     if (!read) continue;
-    if (packed) PackedStep(depth);
+    // A packed format sets the Bayer order only when it adds a code.
+    bool setsOrder = true;
+    if (packed) setsOrder = PackedStep(depth);
     else RawStep(depth);
-    if (!colour) continue;
+    if (!colour || !setsOrder) continue;
     if (const int order = BayerPattern(a, b); order >= 0) slot.modeByteA = static_cast<uint8_t>(order);
   }
 }

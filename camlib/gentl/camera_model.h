@@ -56,7 +56,7 @@ class TLCamXml : public TLXml {
   void ReadPixelFormats(bool colour);
   void AddFormat(uint8_t code, uint64_t flag);
   void RawStep(unsigned depth);
-  void PackedStep(unsigned depth);
+  bool PackedStep(unsigned depth);  // false for a code already listed
   void Limits();
   void Presence();
   void BinningLists();

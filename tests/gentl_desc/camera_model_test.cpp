@@ -150,6 +150,7 @@ TEST(CameraModel, PixelFormatsAndBayerOrder) {
       {{"BayerGB12Packed", "BayerGB12p", "BayerGB10Packed"}, {12, 2, 19},
        mf::kRaw12Pack | mf::kRaw12 | mf::kRaw10Pack, 0},
       {{"BayerXY8"}, {0}, mf::kRaw8, 0},  // unknown letters leave the order
+      {{"BayerGR12Packed", "BayerBG12Packed"}, {12}, mf::kRaw12Pack, 3},  // a repeated packed code keeps it
   };
   constexpr uint64_t kFormatBits = mf::kMono | mf::kRaw8 | mf::kRaw10 | mf::kRaw12 | mf::kRaw14 | mf::kRaw16 |
                                    mf::kRaw10Pack | mf::kRaw12Pack;
