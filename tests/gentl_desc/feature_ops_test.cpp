@@ -130,6 +130,20 @@ TEST_F(Ops, PixelFormatWithCameraLinkTapConfiguration) {
   // A code without a name is no entry of the camera's.
   EXPECT_EQ(Make(0, false).ApplyPixelFormat(7, 4), E_INVALIDARG);
 
+  // A grabber that takes the camera's tap geometry by name.
+  const auto plain = std::make_shared<TLXml>(
+      "<RegisterDescription>" +
+          Reg("Enumeration", "DeviceTapGeometry", 0x30, Entries({{"Geometry_1X", 1}, {"Geometry_1X2_1Y", 9}})) +
+          "</RegisterDescription>",
+      GrabberNameTable());
+  grabberSpace.writes.clear();
+  const FeatureOps active(camera, {device.reader(), device.writer()}, plain,
+                          {grabberSpace.reader(), grabberSpace.writer()}, kQuirkActiveSilicon);
+  EXPECT_EQ(active.ApplyPixelFormat(0, 4), S_OK);
+  EXPECT_EQ(grabberSpace.writes, (Writes{{0x30, U32(9)}}));
+  const FeatureOps noGrabber(camera, {device.reader(), device.writer()}, nullptr, {}, kQuirkActiveSilicon);
+  EXPECT_EQ(noGrabber.ApplyPixelFormat(0, 4), E_UNEXPECTED);
+
   struct Tap {
     uint32_t value, bits;
     const char* text;
@@ -270,6 +284,10 @@ TEST_F(Ops, TemperatureBinningAndNamedTexts) {
   EXPECT_EQ(std::u16string(path), u"/opt/grabber/producer.cti");
   EXPECT_EQ(ops.GetNamedInfo("cti", nullptr, 0), S_FALSE);
   EXPECT_EQ(ops.GetNamedInfo("serialnumber", text, sizeof text), E_NOTIMPL);
+  // Always-on software trigger, sharpening, denoising and the sequencer;
+  // bit 56 of the model flags adds the defect reset.
+  EXPECT_EQ(ops.GetCaps(0), 0x1000002Au);
+  EXPECT_EQ(ops.GetCaps(uint64_t{1} << 56), 0x1001002Au);
 }
 
 TEST_F(Ops, IoControlCodes) {
