@@ -362,7 +362,7 @@ TEST_F(GigeCamera, SettingsAndRegionChecksFollowWhatTheCameraLists) {
   listedCam->close();
 }
 
-TEST_F(GigeCamera, LowNoiseHdrGainsAndTheLinePostDelayReachTheCameraThroughTheOptions) {
+TEST_F(GigeCamera, LowNoiseHdrGainsTheLinePostDelayAndRegionListsReachTheCameraThroughTheExports) {
   ASSERT_TRUE(Eventually([] { return gige::gige_lookup("sn:SN2") != nullptr; }));
   HNerilux listed = Nerilux_Open(u"sn:SN2");
   ASSERT_NE(nullptr, listed);
@@ -382,6 +382,22 @@ TEST_F(GigeCamera, LowNoiseHdrGainsAndTheLinePostDelayReachTheCameraThroughTheOp
   EXPECT_EQ(S_OK, Nerilux_get_Option(listed, NX_OPTION_LINE_POST_DELAY, &delay));
   EXPECT_EQ(1234, delay);
   EXPECT_EQ(E_NOTIMPL, Nerilux_put_Option(h_, NX_OPTION_HDR_GAIN, 0x00070009)) << "the first camera lists none";
+  EXPECT_EQ(S_OK, Nerilux_Stop(listed));
+
+  // Regions read out at once: at most the 4 the camera states, on its
+  // alignments, carried by the next start packet.
+  const uint32_t x[] = {0, 128, 256, 320, 400}, y[] = {0, 0, 0, 0, 0}, w[] = {64, 64, 32, 32, 32},
+                 h[] = {32, 32, 32, 32, 32}, off[] = {4, 128, 0, 0, 0};
+  EXPECT_EQ(E_INVALIDARG, Nerilux_put_RoiN(listed, x, y, w, h, 5)) << "more than the camera takes";
+  EXPECT_EQ(E_INVALIDARG, Nerilux_put_RoiN(listed, off, y, w, h, 2)) << "off the camera's alignment";
+  ASSERT_EQ(S_OK, Nerilux_put_RoiN(listed, x, y, w, h, 2));
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(listed, OnEvent, nullptr));
+  EXPECT_TRUE(Eventually([] {
+    return sim_->Order("sstat 1").find("streaming=1") != std::string::npos;
+  }));
+  const std::string stat = sim_->Order("sstat 1");
+  // Rows as the sensor counts them, from the bottom of the 240-row frame.
+  EXPECT_NE(std::string::npos, stat.find("regions=0,208,64,240;128,208,192,240;")) << stat;
   EXPECT_EQ(S_OK, Nerilux_Stop(listed));
   Nerilux_Close(listed);
 }
