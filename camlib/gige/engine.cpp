@@ -72,6 +72,7 @@ GEng::GEng(GCam& cam, const StreamParams& params, PacketSink packets)
     return;
   }
   baskets_->waitPercent = std::min<uint32_t>(params.waitPercent, 100);
+  baskets_->lossCounting = false;
   try {
     thread_ = std::thread([this] { loop(); });
   } catch (const std::system_error&) {

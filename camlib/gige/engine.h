@@ -54,6 +54,11 @@ class GEng final : private Reassembly::Out {
   void requestFlush() { flush_ = true; }
   void setWaitPercent(uint32_t percent);
   void setLoss(uint16_t loss);
+  // Resend requests count as lost packets once the connection's first
+  // stream check has seen the stream running.
+  void countLosses() {
+    if (baskets_) baskets_->lossCounting = true;
+  }
   uint16_t loss() const { return loss_.load(); }
   // What the system granted for the socket's receive buffer, in bytes.
   int receiveBuffer() const { return rcvbuf_; }

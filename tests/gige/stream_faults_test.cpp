@@ -237,7 +237,7 @@ TEST_F(StreamFaults, APacketThatNeverComesCostsOnlyItsFrame) {
   ASSERT_TRUE(Eventually([&] { return !delivered_.list().empty(); }));
   Settle();
   EXPECT_EQ(std::vector<uint32_t>{2}, delivered_.list());
-  EXPECT_EQ(1u, engine_->stats().lost.load()) << "the one missing packet was asked for";
+  EXPECT_EQ(1u, engine_->stats().requests.load()) << "the one missing packet was asked for";
   EXPECT_EQ(1u, engine_->stats().dropped.load());
 
   // A complete frame that waits for every older one: the camera gives the
@@ -252,7 +252,7 @@ TEST_F(StreamFaults, APacketThatNeverComesCostsOnlyItsFrame) {
   ASSERT_TRUE(Eventually([&] { return delivered_.list().size() == 2; }));
   EXPECT_EQ((std::vector<uint32_t>{2, 4}), delivered_.list());
   EXPECT_EQ(2u, engine_->stats().dropped.load());
-  EXPECT_GE(engine_->stats().lost.load(), 2u);
+  EXPECT_GE(engine_->stats().requests.load(), 2u);
   SendFrame(5);
   ASSERT_TRUE(Eventually([&] { return delivered_.list().size() == 3; })) << "the stream goes on";
   EXPECT_EQ(0u, delivered_.damaged);
