@@ -8,10 +8,13 @@ using namespace vantrel;
 
 namespace {
 
-// The flash actions a host may ask for fit in 24 bits; the export marks
-// them as coming from a host.
+// A flash action is its operation in the low 24 bits and its zone in the
+// top 8. A host names only the operation: the export aims it at the user
+// zone (zone 2; zone 0 holds the sensor data, zone 1 the defect table), so a
+// host never reaches the camera's own records. The library's own form takes
+// the whole word.
 constexpr uint32_t kFlashActionLimit = 0x1000000;
-constexpr uint32_t kFlashFromHost = 0x2000000;
+constexpr uint32_t kFlashUserZone = 2u << 24;
 
 // The limits a host may ask before it has a camera.
 struct KeyedLimit {
@@ -69,7 +72,7 @@ NERILUX_API HRESULT Nerilux_rwc_Flash(HNerilux h, uint32_t action, uint32_t addr
                                       uint32_t length, void* data) {
   API_TRACE("%p, 0x%08x, 0x%08x, %u, %p", h, action, address, length, data);
   if (h && action >= kFlashActionLimit) return E_INVALIDARG;
-  return Slot(h, &ICam::rwc_Flash, action | kFlashFromHost, address, length, data);
+  return Slot(h, &ICam::rwc_Flash, action | kFlashUserZone, address, length, data);
 }
 
 NERILUX_API HRESULT DllRwcFlash(HNerilux h, uint32_t action, uint32_t address, uint32_t length,

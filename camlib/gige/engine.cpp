@@ -72,6 +72,7 @@ GEng::GEng(GCam& cam, const StreamParams& params, PacketSink packets)
     return;
   }
   baskets_->waitPercent = std::min<uint32_t>(params.waitPercent, 100);
+  baskets_->lossCounting = false;
   try {
     thread_ = std::thread([this] { loop(); });
   } catch (const std::system_error&) {
@@ -177,8 +178,8 @@ bool GEng::interrupt_grab(bool enter) {
 }
 
 void GEng::fatal(uint32_t code) {
-  if (faulted_) return;
-  faulted_ = true;
+  if (fault_.load()) return;
+  fault_ = code | 0x80000000u;
   LOG_DEBUG("%s: %u", "fatal", code);
   run_ = kStop;
   cam_.streamFault(code | 0x80000000u);
@@ -229,8 +230,10 @@ bool GEng::ReceiveBatch() {
     return true;
   }
   const int got = recvmmsg(stream_, msgs, n, MSG_DONTWAIT, nullptr);
-  int used = got > 0 ? got : 0;
-  for (int i = 0; i < used; ++i) {
+  // A stop ends the batch too: nothing is handed on once it was asked for.
+  const uint32_t used = got > 0 ? static_cast<uint32_t>(got) : 0;
+  uint32_t i = 0;
+  for (; i < used && run_.load() != kStop; ++i) {
     if (msgs[i].msg_hdr.msg_flags & MSG_TRUNC) {
       baskets_->release(batch[i]);
       Oversize();
@@ -238,7 +241,7 @@ bool GEng::ReceiveBatch() {
       Handle(batch[i], msgs[i].msg_len);
     }
   }
-  for (uint32_t i = static_cast<uint32_t>(used); i < n; ++i) baskets_->release(batch[i]);
+  for (; i < n; ++i) baskets_->release(batch[i]);
   if (got > 0) return run_.load() != kStop;
   if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
     LOG_ERROR("%s: errno = %u", "loopsock", static_cast<unsigned>(errno));

@@ -44,6 +44,8 @@ class GEng final : private Reassembly::Out {
   GEng& operator=(const GEng&) = delete;
 
   HRESULT result() const { return result_; }
+  // The stream fault that ended the loop (0x80000001, 0x80000002), 0 while none did.
+  uint32_t fault() const { return fault_.load(); }
   // Pauses (true) or resumes (false) the loop from another thread.
   bool interrupt_grab(bool enter);
   void statdrv(uint8_t out[40]) const { stats_.fill(out); }
@@ -52,6 +54,11 @@ class GEng final : private Reassembly::Out {
   void requestFlush() { flush_ = true; }
   void setWaitPercent(uint32_t percent);
   void setLoss(uint16_t loss);
+  // Resend requests count as lost packets once the connection's first
+  // stream check has seen the stream running.
+  void countLosses() {
+    if (baskets_) baskets_->lossCounting = true;
+  }
   uint16_t loss() const { return loss_.load(); }
   // What the system granted for the socket's receive buffer, in bytes.
   int receiveBuffer() const { return rcvbuf_; }
@@ -88,7 +95,7 @@ class GEng final : private Reassembly::Out {
   std::atomic<bool> flush_{false};
   std::atomic<uint16_t> loss_{0};
   std::atomic<uint32_t> lossThreshold_{0};
-  bool faulted_ = false;
+  std::atomic<uint32_t> fault_{0};
   bool anyReceived_ = false;
   uint64_t oversize_ = 0;
   uint32_t ackFrame_ = 0;  // the frame number the acknowledgement carries

@@ -340,8 +340,28 @@ std::shared_ptr<GEng> GCam::engine() const {
 }
 
 void GCam::setEngine(std::shared_ptr<GEng> engine) {
+  if (engine) {
+    lastAcks_ = 0;
+    streamCheck_ = Now();
+  }
   std::lock_guard<std::mutex> lock(engineMutex_);
   engine_ = std::move(engine);
+}
+
+void GCam::checkStream(GEng& engine, uint32_t now) {
+  const uint32_t since = streamCheck_.load();
+  if (now - since <= kStreamCheckMs) return;
+  engine.countLosses();
+  const uint32_t acks = engine.stats().ack.load(), last = lastAcks_.load();
+  if (acks != last) {
+    streamCheck_ = now;
+    lastAcks_ = acks;
+    return;
+  }
+  if (!isOpen() || removedReported_.exchange(true)) return;
+  LOG_ERROR("%s: disconnect, newtick = %u, engtick = %u, delta = %u, newack = %u, lastack = %u", "timeout", now,
+            since, now - since, acks, last);
+  raiseEvent(0x81, 0, nullptr);
 }
 
 std::vector<uint8_t> GCam::defectBlock() const {
@@ -618,6 +638,7 @@ bool GCam::timeout() {
     // its host hears so once instead of waiting on it.
     lost("silent");
   }
+  if (const std::shared_ptr<GEng> engine = this->engine()) checkStream(*engine, now);
   if (!pending_ || now - pending_->lastSend < pending_->timeout) {
     keepalive();
     return false;

@@ -68,6 +68,7 @@ class GCam : public GQueue {
  public:
   using EventCallback = std::function<void(uint32_t code, uint32_t value, const void* data)>;
   static constexpr uint32_t kSilentMs = 3000;  // a silent camera is gone after this
+  static constexpr uint32_t kStreamCheckMs = 1500;  // a stream whose acknowledgements stop this long is gone
 
   GCam(std::shared_ptr<LoopShared> shared, const GAdapter& adapter, int headerSize, int payloadSize,
        const GDesc& desc);
@@ -102,7 +103,8 @@ class GCam : public GQueue {
   HRESULT namedinfo(const char* name, uint32_t size, void* out) const;
 
   // The stream engine while one runs; users hold the reference while they
-  // use it, so a concurrent stop cannot destroy it under them.
+  // use it, so a concurrent stop cannot destroy it under them. Setting one
+  // starts the stream check.
   std::shared_ptr<GEng> engine() const;
   void setEngine(std::shared_ptr<GEng> engine);
   // Releases the engine (its stream ends when the last user lets go) and
@@ -133,6 +135,9 @@ class GCam : public GQueue {
   void req();
   void res(const uint8_t* data, size_t length);
   void keepalive();
+  // Loop thread: a stream whose camera acknowledges nothing for a while is
+  // reported once as the camera gone.
+  void checkStream(GEng& engine, uint32_t now);
   void raiseEvent(uint32_t code, uint32_t value, const void* data);
   void onNotify(const uint8_t* data, size_t length);
   void ack(const uint8_t* data);
@@ -157,6 +162,8 @@ class GCam : public GQueue {
   uint32_t lastEventSeq_ = 0;
   bool unreachable_ = false;
   std::atomic<bool> removedReported_{false};
+  std::atomic<uint32_t> streamCheck_{0};  // when the stream's acknowledgement count last changed
+  std::atomic<uint32_t> lastAcks_{0};
   std::atomic<bool> commandSequencing_{false};
   bool sequencingDue_ = true;
   std::atomic<uint8_t> session_{0};

@@ -10,6 +10,7 @@
 #include "base/trace.h"
 #include "device/catalogue.h"
 #include "device/pl_base.h"
+#include "device/roi_list.h"
 #include "gige/command.h"
 #include "gige/gcam.h"
 
@@ -166,6 +167,17 @@ void GDevice::SetTriggerMode() {
 
 HRESULT GDevice::Trigger(uint16_t count) { return Put(8233, count); }
 
+// Regions read out at once: the camera states its alignments and steps in
+// its version-2 list (entries 2 to 5 of exactly five); nothing is sent here,
+// the regions go out with the stream's start packet.
+HRESULT GDevice::SetRoiN(const RECT* rects, uint32_t count) {
+  const std::vector<uint16_t>& l = Desc().list2;
+  const bool stated = l.size() == 5;
+  RECT bounding{};
+  return ValidateRoiN(&bounding, rects, count, stated ? l[1] : 1, stated ? l[2] : 1, stated ? l[3] : 1,
+                      stated ? l[4] : 1);
+}
+
 HRESULT GDevice::NormalizeRoi(RECT* r) {
   if (!r) return E_POINTER;
   const GDesc& d = Desc();
@@ -229,6 +241,12 @@ HRESULT GDevice::GetTemperature(int16_t* temperature) {
   return S_OK;
 }
 
+// The state comes from the pipeline side; the argument only asks for it to be sent.
+HRESULT GDevice::SetLowNoise(int32_t) {
+  if (!(Desc().flags & Bit(40))) return E_NOTIMPL;
+  return Put(22, pl_ && pl_->GetLowNoise() ? 1 : 0);
+}
+
 HRESULT GDevice::IspSetWB(const int32_t g[3]) {
   LOG_DEBUG("%s: %d, %d, %d", "IspSetWB", g[0], g[1], g[2]);
   return Put(48, static_cast<uint32_t>(g[0]), static_cast<uint32_t>(g[1]), static_cast<uint32_t>(g[2]));
@@ -266,18 +284,13 @@ HRESULT GDevice::IspSetABBRect(const RECT* r) {
            : E_POINTER;
 }
 
+// The tone table as the pipeline builds it: entries of one byte up to 8
+// bits, of two above; it goes out as the bytes it is, and no further.
 HRESULT GDevice::IspSetGamma(const uint16_t* table, uint32_t depth) {
   if (!table || depth > 16) return E_INVALIDARG;
   const uint32_t n = 1u << depth, size = depth < 9 ? 1 : 2;
   LOG_DEBUG("%s: bitdepth = %u, n = %u", "IspSetGamma", depth, n);
-  std::vector<uint8_t> block(size_t{n} * size);
-  for (uint32_t i = 0; i < n; ++i) {
-    if (size == 1)
-      block[i] = static_cast<uint8_t>(table[i]);
-    else
-      std::memcpy(&block[2 * i], &table[i], 2);
-  }
-  return PutBlock(57, block.data(), static_cast<uint32_t>(block.size()));
+  return PutBlock(57, reinterpret_cast<const uint8_t*>(table), n * size);
 }
 
 HRESULT GDevice::Pause(bool pause) {
@@ -363,7 +376,17 @@ HRESULT GDevice::SetHwPercent(int32_t v) { return PutIf(24, 24, static_cast<uint
 HRESULT GDevice::SetAntiShutter(int32_t v) { return PutIf(26, 26, static_cast<uint8_t>(v)); }
 HRESULT GDevice::SetExposurePostDelay(uint32_t v) { return (GetCaps() & 0x200) ? Put(8272, v) : E_NOTIMPL; }
 HRESULT GDevice::SetExposurePreDelay(uint32_t v) { return (GetCaps() & 0x200) ? Put(8273, v) : E_NOTIMPL; }
+// The line post-delay takes the code between the exposure pre-delay's and
+// the line pre-delay's, the one free code of the four delays.
+HRESULT GDevice::SetLinePostDelay(uint32_t v) { return (GetCaps() & 0x200) ? Put(8274, v) : E_NOTIMPL; }
 HRESULT GDevice::SetLinePreDelay(uint32_t v) { return (GetCaps() & 0x200) ? Put(8275, v) : E_NOTIMPL; }
+
+// The camera's processor offsets; the list lives in the description the
+// connection keeps, at most 32 words of it.
+WordList GDevice::GetWordList() {
+  const std::vector<uint16_t>& w = Desc().ispoffset;
+  return WordList{w.data(), static_cast<uint16_t>(std::min<size_t>(w.size(), 32))};
+}
 HRESULT GDevice::GetPower(uint32_t* power) { return power ? Read(34, power) : E_POINTER; }
 HRESULT GDevice::SetGlobalReset(int32_t v) { return PutIf(23, 23, static_cast<uint32_t>(v)); }
 
@@ -394,6 +417,23 @@ HRESULT GDevice::SetPortByte(uint32_t port, uint8_t enable, uint32_t) {
 }
 
 HRESULT GDevice::SetTestPattern(int32_t v) { return PutIf(38, 38, static_cast<uint32_t>(v)); }
+
+HRESULT GDevice::ReadHalves(uint32_t code, int16_t* high, int16_t* low) {
+  if (!Has(code)) return E_NOTIMPL;
+  uint32_t v = 0;
+  const HRESULT hr = Read(code, &v);
+  if (hr < 0) return hr;
+  if (high) *high = static_cast<int16_t>(v >> 16);
+  if (low) *low = static_cast<int16_t>(v & 0xFFFF);
+  return hr;
+}
+// Humidity in the high half, temperature in the low half, as the camera pushes them.
+HRESULT GDevice::GetChamberHT(int16_t* humidity, int16_t* temperature) {
+  return ReadHalves(4132, humidity, temperature);
+}
+HRESULT GDevice::GetEnvHT(int16_t* humidity, int16_t* temperature) {
+  return ReadHalves(4133, humidity, temperature);
+}
 
 HRESULT GDevice::GetTecVoltage(uint32_t* voltage) {
   uint32_t v = 0;
@@ -435,6 +475,8 @@ HRESULT GDevice::SetHdrKb(uint32_t k, uint32_t b) {
   return hr < 0 ? hr : Put(55, static_cast<uint16_t>(b));
 }
 HRESULT GDevice::SetHdrThreshold(uint32_t v) { return Put(56, static_cast<uint16_t>(v)); }
+// The two gains arrive as one word, the first in its high half.
+HRESULT GDevice::SetHdrGain(uint32_t gains) { return Has(74) ? Put(74, gains >> 16, gains & 0xFFFF) : E_NOTIMPL; }
 
 HRESULT GDevice::SetOverClock(uint32_t v) {
   const GPara* p = Para(63);

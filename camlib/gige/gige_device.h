@@ -57,6 +57,7 @@ class GDevice : public Cam, public CIo {
   HRESULT StartStep() override;
   void SetTriggerMode() override;
   HRESULT Trigger(uint16_t count) override;
+  HRESULT SetRoiN(const RECT* rects, uint32_t count) override;
   HRESULT NormalizeRoi(RECT* rect) override;
   HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override;
   HRESULT ReadEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) override;
@@ -71,6 +72,7 @@ class GDevice : public Cam, public CIo {
   HRESULT SetCG(int32_t mode) override;
   HRESULT SetBlackLevel(uint16_t level) override;
   HRESULT GetTemperature(int16_t* temperature) override;
+  HRESULT SetLowNoise(int32_t on) override;
   HRESULT IspSetWB(const int32_t gain[3]) override;
   HRESULT IspSetBB(const uint16_t level[3]) override;
   HRESULT IspSetMatrix(const double matrix[9]) override;
@@ -91,7 +93,9 @@ class GDevice : public Cam, public CIo {
   HRESULT SetAntiShutter(int32_t on) override;
   HRESULT SetExposurePostDelay(uint32_t value) override;
   HRESULT SetExposurePreDelay(uint32_t value) override;
+  HRESULT SetLinePostDelay(uint32_t value) override;
   HRESULT SetLinePreDelay(uint32_t value) override;
+  WordList GetWordList() override;
   HRESULT GetPower(uint32_t* power) override;
   HRESULT SetGlobalReset(int32_t on) override;
   HRESULT GetSequencerMode(int32_t* mode) override;
@@ -102,6 +106,8 @@ class GDevice : public Cam, public CIo {
   HRESULT GetHwEvent(uint32_t* state) override;
   HRESULT SetPortByte(uint32_t port, uint8_t enable, uint32_t value) override;
   HRESULT SetTestPattern(int32_t pattern) override;
+  HRESULT GetChamberHT(int16_t* humidity, int16_t* temperature) override;
+  HRESULT GetEnvHT(int16_t* humidity, int16_t* temperature) override;
   HRESULT GetTecVoltage(uint32_t* voltage) override;
   HRESULT SetTecVoltage(uint32_t voltage) override;
   HRESULT SetLightSource(int32_t value) override;
@@ -109,6 +115,7 @@ class GDevice : public Cam, public CIo {
   HRESULT ReadUART(uint8_t* buffer, uint32_t length) override;
   HRESULT SetHdrKb(uint32_t k, uint32_t b) override;
   HRESULT SetHdrThreshold(uint32_t threshold) override;
+  HRESULT SetHdrGain(uint32_t gain) override;
   HRESULT WriteDefect(uint32_t length, const void* data) override;
   HRESULT SetOverClock(uint32_t value) override;
   HRESULT SetBitRange(uint32_t value) override;
@@ -155,6 +162,8 @@ class GDevice : public Cam, public CIo {
   HRESULT PutIf(uint32_t para, uint32_t code, uint32_t value);  // E_NOTIMPL unless para is listed
   HRESULT PutBlock(uint32_t code, const void* data, uint32_t length);  // split above 1024 bytes
   HRESULT Read(uint32_t code, uint32_t* out);
+  // A listed pushed value read as its high and low halves.
+  HRESULT ReadHalves(uint32_t code, int16_t* high, int16_t* low);
   const GPara* Para(uint32_t code) const;
   bool Has(uint32_t code) const { return Para(code) != nullptr; }
   const GDesc& Desc() const;

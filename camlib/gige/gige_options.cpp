@@ -4,11 +4,13 @@
 // packets copied once into a front buffer, its tail read into the frame's
 // information.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "base/trace.h"
 #include "device/front_buffer.h"
+#include "device/frame_trailer.h"
 #include "device/pl_base.h"
 #include "gige/command.h"
 #include "gige/gcam.h"
@@ -19,6 +21,19 @@ namespace {
 
 constexpr HRESULT kShort = static_cast<HRESULT>(0x800700EA);
 constexpr uint32_t kSlack = 8192;  // trailer bytes a frame may carry beyond the announced ones
+constexpr uint32_t kTraceDebugWords = 0x800;
+
+// A GPS time as the trace shows it; the raw count when it does not convert.
+std::string UtcText(uint64_t ns) {
+  UtcDateTime t{};
+  char text[64];
+  if (UtcToDateTime(ns, t))
+    std::snprintf(text, sizeof text, "%04hu%02hu%02huT%02hu:%02hu:%02hu.%03hu.%03hu.%03hu", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second, t.millisecond, t.microsecond, t.nanosecond);
+  else
+    std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(ns));
+  return text;
+}
 
 HRESULT CopyText(const std::string& text, void* out, int32_t size) {
   if (!out) return E_POINTER;
@@ -200,23 +215,48 @@ void GDevice::onPackets(GPkt* const* packets, uint32_t count, uint32_t) {
   onframe(b, copied);
 }
 
+namespace {
+
+// The frame's line of the verbose trace, by what its information holds.
+void TraceFrame(const FrontBuffer& b, uint32_t length) {
+  const FrameInfo& i = b.info;
+  const auto ts = static_cast<unsigned long long>(i.timestamp);
+  if (i.flag & kInfoGps) {
+    const std::string start = UtcText(i.utcstart), end = UtcText(i.utcend);
+    log_print("%s: len = %u, seq = %u, ts = %llu, utcstart = %s, utcend = %s, longitude = %.6f, latitude = %.6f, "
+              "altitude = %.3f, satellite = %hu",
+              "onframe", length, i.seq, ts, start.c_str(), end.c_str(), i.longitude / 1e6, i.latitude / 1e6,
+              i.altitude / 1e3, i.satellite);
+    return;
+  }
+  if (i.flag & kInfoFocus) {
+    log_print("%s: len = %u, seq = %u, ts = %llu, fv = %llu, lum = %u", "onframe", length, i.seq, ts,
+              static_cast<unsigned long long>(i.fv), i.lum);
+    return;
+  }
+  if (i.flag & (kInfoSeq | kInfoTimestamp)) {
+    // The camera's debug words lie in the trailer, 24, 32 and 40 bytes from
+    // its start; they are read only where the frame holds them.
+    uint64_t w[3] = {};
+    const uint32_t trailer = length - std::min(length, b.trailerBytes);
+    if (LogOn(kTraceDebugWords) && b.trailerBytes >= 48) {
+      std::memcpy(w, b.data + trailer + 24, sizeof w);
+      log_print("%s: len = %u, seq = %u, ts = %llu, debug = %llu, %llu, %llu", "onframe", length, i.seq, ts,
+                static_cast<unsigned long long>(w[0]), static_cast<unsigned long long>(w[1]),
+                static_cast<unsigned long long>(w[2]));
+      return;
+    }
+    log_print("%s: len = %u, seq = %u, ts = %llu", "onframe", length, i.seq, ts);
+    return;
+  }
+  log_print("%s: len = %u", "onframe", length);
+}
+
+}  // namespace
+
 void GDevice::onframe(FrontBuffer* b, uint32_t length) {
   if (b->trailerBytes) parse_frameinfo(b->info, Desc(), b->data, length);
-  const FrameInfo& i = b->info;
-  if (i.flag & kInfoGps)
-    LOG_VERBOSE("%s: len = %u, seq = %u, ts = %llu, utcstart = %llu, utcend = %llu, longitude = %.6f, latitude = "
-                "%.6f, altitude = %.3f, satellite = %hu",
-                "onframe", length, i.seq, static_cast<unsigned long long>(i.timestamp),
-                static_cast<unsigned long long>(i.utcstart), static_cast<unsigned long long>(i.utcend),
-                i.longitude / 1e6, i.latitude / 1e6, i.altitude / 1e3, i.satellite);
-  else if (i.flag & kInfoFocus)
-    LOG_VERBOSE("%s: len = %u, seq = %u, ts = %llu, fv = %llu, lum = %u", "onframe", length, i.seq,
-                static_cast<unsigned long long>(i.timestamp), static_cast<unsigned long long>(i.fv), i.lum);
-  else if (i.flag & (kInfoSeq | kInfoTimestamp))
-    LOG_VERBOSE("%s: len = %u, seq = %u, ts = %llu", "onframe", length, i.seq,
-                static_cast<unsigned long long>(i.timestamp));
-  else
-    LOG_VERBOSE("%s: len = %u", "onframe", length);
+  if (LogOn(kTraceVerbose)) TraceFrame(*b, length);
   pl_->PlbAutoExposure(b);
   frames_->putFilled(b, pl_->realtime != 0 && triggerMode == 0);
 }

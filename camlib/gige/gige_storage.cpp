@@ -64,7 +64,7 @@ HRESULT GDevice::WriteEEPROM(uint32_t address, const uint8_t* data, uint32_t len
     LOG_DEBUG("%s: zero, eeprom = %u", "WriteEEPROM", size);
     return E_NOTIMPL;
   }
-  if (address >= size || length > size || address + length > size) {
+  if (address >= size || uint64_t{address} + length > size) {
     LOG_DEBUG("%s: out of range, addr = %u, bufferlen = %u, eeprom = %u", "WriteEEPROM", address, length, size);
     return E_INVALIDARG;
   }

@@ -1,5 +1,6 @@
 #include "gige/validate.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
@@ -287,6 +288,10 @@ ModelSlot BuildRow(const GDesc& d, ModelStore& store) {
   s.defpixelformat = d.deffmt;
   s.modeByteA = d.bayer;
   s.defcg = static_cast<uint8_t>(Def(d, kConvGain, 0));
+  // Regions read out at once travel in the start packet, 8 bytes each behind
+  // its 18: 185 fill its 1500 bytes. A camera may state fewer.
+  constexpr uint16_t kMostRegions = 185;
+  s.maxRoiN = d.list2.size() == 5 ? std::min(d.list2[0], kMostRegions) : kMostRegions;
   (void)kPara18Code;
   (void)kPara25;
   (void)kPara18;

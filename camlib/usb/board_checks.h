@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "device/cam_types.h"
+#include "device/roi_list.h"
 
 namespace vantrel {
 
@@ -15,13 +16,6 @@ struct Span {
   int32_t from, to;
   bool operator==(const Span& o) const { return from == o.from && to == o.to; }
 };
-
-// Regions side by side in columns and rows: `out` (passed zeroed) becomes
-// their enclosing readout, the widths (heights) of differing columns (rows)
-// added up. Regions of differing spans must sit on the alignments and must
-// not overlap an earlier region's span; else E_INVALIDARG.
-HRESULT ValidateRoiN(RECT* out, const RECT* regions, uint32_t count, uint32_t xAlign, uint32_t yAlign,
-                     uint32_t widthAlign, uint32_t heightAlign);
 
 // Regions listed row by row as a regular grid: their column and row spans,
 // or E_INVALIDARG when they are not one.

@@ -6,7 +6,7 @@
 // one line on standard output:
 //   up                    binds every camera to its address; "ok"
 //   stat <i>              "stat <i> open=<0|1> keepalive=<n> acks=<n> commands=<puts and gets>"
-//   reg <i> <code>        "reg <i> <value>"
+//   reg <i> <code> [k]    "reg <i> <value>": value k (0 to 3, 0 when absent) of the last put
 //   event <i> <code> [n]  sends event <code> n times with one sequence (n = 1); "ok"
 //   mute <i> <0|1>        a muted camera answers nothing; "ok"
 //   hold <i> <0|1>        a held camera takes puts and gets but answers none; "ok"
@@ -18,12 +18,14 @@
 //   lose <i> <frame>      that frame is never completed; "ok"
 //   sstat <i>             "sstat <i> frames=<n> packets=<n> dropped=<n> ..." (gige/stream.h)
 //   eeprom <i> <addr> <n> "eeprom <i> <hex bytes>"
+//   flash <i> <zone> <addr> <n>  "flash <i> <hex bytes>"
 // Identity commands (set MAC, set address) by broadcast are answered too.
 //   quit
 // Usage: vantrel-gige-sim <ip>,<sn>,<name>,<model>[,<key>=<value>...] ...  (sn and name may be "-"
 // for none); keys: eeprom=<bytes>, extra=<trailer bytes> (with the sequence number and time stamp),
 // res=<w>x<h> (the first resolution), kind=<1..4> (the GigE class), flags=<hex> (more description
-// flags), flash=<zone size>:..., para=<code>:<min>:<max>:<default> (one more parameter).
+// flags), flash=<zone size>:..., para=<code>:<min>:<max>:<default> (one more parameter),
+// isp=<word>:... (the processor offsets), list2=<word>:... (the version-2 list).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -62,6 +64,7 @@ struct Camera {
   unsigned keepalives = 0, acks = 0, commands = 0;
   uint32_t eventSeq = 0;
   std::map<uint32_t, uint32_t> regs;
+  std::map<uint32_t, uint32_t> later[3];  // values 1 to 3 of the last put of a code
   std::vector<uint8_t> eeprom;
   std::map<uint32_t, std::vector<uint8_t>> flash;  // by zone
 };
@@ -184,6 +187,7 @@ void Command(Camera& c, const uint8_t* d, size_t n, const sockaddr_in& from) {
   if (Storage(c, type, code, d, n, r)) {
   } else if (type == 'P' && n >= 16) {
     c.regs[code] = Get32(d + 12);
+    for (size_t k = 0; k < 3; ++k) c.later[k][code] = n >= 20 + 4 * k ? Get32(d + 16 + 4 * k) : 0;
   } else if (type == 'G') {
     const uint32_t v = c.regs[code];
     const uint8_t* b = reinterpret_cast<const uint8_t*>(&v);
@@ -224,6 +228,9 @@ bool Option(Record& r, const std::string& kv) {
   } else if (key == "flash") {
     r.flash.clear();
     for (uint32_t z = 0; in >> z; in >> sep) r.flash.push_back(z);
+  } else if (key == "isp" || key == "list2") {
+    std::vector<uint16_t>& list = key == "isp" ? r.ispoffset : r.list2;
+    for (uint16_t v = 0; in >> v; in >> sep) list.push_back(v);
   } else if (key == "para") {
     vantrel::gigesim::Para p{};
     in >> p.code >> sep >> p.min >> sep >> p.max >> sep >> p.def;
@@ -277,9 +284,9 @@ std::string Order(std::vector<Camera>& cams, const std::string& line) {
     out << "stat " << i << " open=" << (c.session ? 1 : 0) << " keepalive=" << c.keepalives << " acks=" << c.acks
         << " commands=" << c.commands;
   } else if (verb == "reg") {
-    uint32_t code = 0;
-    in >> std::hex >> code;
-    out << "reg " << i << " " << c.regs[code];
+    uint32_t code = 0, k = 0;
+    in >> std::hex >> code >> std::dec >> k;
+    out << "reg " << i << " " << (k >= 1 && k <= 3 ? c.later[k - 1][code] : c.regs[code]);
   } else if (verb == "event") {
     uint32_t code = 0, times = 1;
     in >> std::hex >> code >> std::dec >> times;
@@ -325,13 +332,15 @@ std::string Order(std::vector<Camera>& cams, const std::string& line) {
     out << "ok";
   } else if (verb == "sstat") {
     out << "sstat " << i << " " << g_streamer->Stat(i);
-  } else if (verb == "eeprom") {
-    uint32_t at = 0, count = 0;
+  } else if (verb == "eeprom" || verb == "flash") {
+    uint32_t zone = 0, at = 0, count = 0;
+    if (verb == "flash") in >> zone;
     in >> at >> count;
-    out << "eeprom " << i << " ";
+    const std::vector<uint8_t>& bytes = verb == "flash" ? Zone(c, zone) : c.eeprom;
+    out << verb << " " << i << " ";
     char hex[3];
-    for (uint32_t k = at; k < at + count && k < c.eeprom.size(); ++k) {
-      std::snprintf(hex, sizeof hex, "%02x", c.eeprom[k]);
+    for (uint32_t k = at; k < at + count && k < bytes.size(); ++k) {
+      std::snprintf(hex, sizeof hex, "%02x", bytes[k]);
       out << hex;
     }
   } else if (verb == "ip") {

@@ -71,7 +71,7 @@ std::vector<uint8_t> Encode(const Record& r) {
   w.text(r.hwver, cap);
   w.text(r.fpgaver, cap);
   for (uint16_t v : {2, 2, 2, 2, 16, 16}) w.put<uint16_t>(v);  // roifactor, roimin
-  w.list(std::vector<uint16_t>{});                              // ispoffset
+  w.list(r.ispoffset);
   for (int i = 0; i < 6; ++i) w.put<uint32_t>(0);  // vminmargin, sensorclock, vminmax, three values
   w.put<uint32_t>(r.extrabytes);
   w.put<uint32_t>(1);                              // AE step
@@ -101,7 +101,7 @@ std::vector<uint8_t> Encode(const Record& r) {
     }
   });
   if (r.version >= 2) {
-    w.list(std::vector<uint16_t>{});
+    w.list(r.list2);
     w.text(r.mcuver, cap);
   }
   if (r.version == 3 && !r.formats.empty()) w.list(r.formats);

@@ -36,6 +36,7 @@ struct Record {
   std::vector<std::pair<uint16_t, int16_t>> frameinfo;
   double tsclock = 1.0;
   std::vector<uint8_t> formats = {0}, defFormats = {0};
+  std::vector<uint16_t> ispoffset, list2;  // list2: version 2 and later
   uint32_t eeprom = 0;      // EEPROM bytes; 0: none
   uint32_t extrabytes = 0;  // trailer bytes behind each frame's image
   uint8_t textCapacity = 64;  // the capacity each text field declares

@@ -55,6 +55,7 @@ struct Cam {
   sockaddr_in host{};
   uint8_t session = 0, res = 0, fmt = 0;
   uint16_t roi[4] = {};
+  std::string regions;  // the start packet's further rectangles, "l,t,r,b;" each
   uint32_t payload = 1408, image = 0, bytes = 0, packets = 0;
   uint32_t frame = 0, cursor = 0;
   bool sending = false;
@@ -167,7 +168,8 @@ std::string Streamer::Stat(size_t cam) {
   out << "frames=" << c.framesSent << " packets=" << c.packetsSent << " dropped=" << c.dropped
       << " resent=" << c.resent << " requests=" << c.requests << " gaveup=" << c.gaveUp
       << " streaming=" << (c.streaming ? 1 : 0) << " res=" << int{c.res} << " fmt=" << int{c.fmt} << " roi="
-      << c.roi[0] << "," << c.roi[1] << "," << c.roi[2] << "," << c.roi[3] << " size=" << c.bytes;
+      << c.roi[0] << "," << c.roi[1] << "," << c.roi[2] << "," << c.roi[3] << " size=" << c.bytes
+      << " regions=" << (c.regions.empty() ? "-" : c.regions);
   return out.str();
 }
 
@@ -179,6 +181,10 @@ void Streamer::Impl::Start(Cam& c, const uint8_t* d, size_t n, const sockaddr_in
   c.fmt = d[7];
   c.payload = PayloadFor(d[6]);
   for (int i = 0; i < 4; ++i) c.roi[i] = Get16(d + 8 + 2 * i);
+  c.regions.clear();
+  for (size_t i = 0, at = 18; i < d[17] && at + 8 <= n; ++i, at += 8)
+    c.regions += std::to_string(Get16(d + at)) + "," + std::to_string(Get16(d + at + 2)) + "," +
+                 std::to_string(Get16(d + at + 4)) + "," + std::to_string(Get16(d + at + 6)) + ";";
   const uint32_t w = c.roi[2] ? c.roi[2] : c.cfg.res[c.res].first;
   const uint32_t h = c.roi[3] ? c.roi[3] : c.cfg.res[c.res].second;
   const uint32_t bytesPerSample = d[5] ? 2 : 1;

@@ -5,10 +5,12 @@
 // EEPROM and flash are read and written within their bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,10 +35,19 @@ void OnEvent(uint32_t event, void*) {
 class GigeCamera : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // Software trigger and a hardware region (description flags 0x80008),
-    // a 64-byte trailer, 4 KiB of EEPROM and two flash zones.
-    skip_ = StartTestCameras(&sim_, {"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240,flags=80008,eeprom=4096,flash=65536:65536:65536,para=63:0:3:0"},
-                               {"10.77.0.2"});
+    // The first: software trigger and a hardware region (description flags
+    // 0x80008), a 64-byte trailer, 4 KiB of EEPROM and three flash zones,
+    // the user zone twice as large as the others. The second: low noise
+    // (flag bit 40), HDR gains, the exposure and line delays, humidity
+    // sensors, region alignments in its version-2 list, processor offsets,
+    // and 8 KiB of EEPROM but no flash, so its defect table lives in the EEPROM.
+    skip_ = StartTestCameras(
+        &sim_,
+        {"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240,flags=80008,eeprom=4096,flash=65536:65536:131072,"
+         "para=63:0:3:0",
+         "10.77.0.3,SN2,Cam2,GCMOS02,res=320x240,flags=10000040008,eeprom=8192,para=74:0:65535:0,"
+         "para=8272:0:100000:0,para=4132:0:0:0,list2=4:8:2:16:4,isp=7:8:9:10"},
+        {"10.77.0.2", "10.77.0.3"});
     if (!skip_.empty()) return;
     ASSERT_EQ(0, Nerilux_GigeEnable(nullptr, nullptr));
   }
@@ -53,9 +64,23 @@ class GigeCamera : public ::testing::Test {
   void TearDown() override {
     if (h_) Nerilux_Close(h_);
   }
-  std::string Reg(const char* code) {
-    const std::string r = sim_->Order(std::string("reg 0 ") + code);
+  // The last value the camera took for a code (hexadecimal), or value k of it.
+  static std::string Reg(const char* code, int camera = 0, int k = 0) {
+    const std::string r =
+        sim_->Order("reg " + std::to_string(camera) + " " + code + " " + std::to_string(k));
     return r.substr(r.rfind(' ') + 1);
+  }
+  static int Commands(int camera) {
+    const std::string s = sim_->Order("stat " + std::to_string(camera));
+    return std::stoi(s.substr(s.find("commands=") + 9));
+  }
+
+  // The connection of a camera, opened, for its device part alone.
+  static std::shared_ptr<gige::GCam> Connect(const char* id) {
+    std::shared_ptr<gige::GCam> cam;
+    EXPECT_TRUE(Eventually([&] { return (cam = gige::gige_lookup(id)) != nullptr; }));
+    if (cam && cam->open(false, nullptr) != S_OK) cam.reset();
+    return cam;
   }
 
   static SimCameras* sim_;
@@ -129,7 +154,7 @@ TEST_F(GigeCamera, EepromAndFlashAreReadAndWrittenWithinTheirBounds) {
   EXPECT_EQ(E_INVALIDARG, Nerilux_write_EEPROM(h_, 4000, data.data(), 200));
 
   // Zones are named in the action's top byte, which the host form of the
-  // export keeps for itself: the library's own form reaches them.
+  // export sets to the user zone: the library's own form reaches the others.
   constexpr uint32_t kZone1 = 1u << 24;
   std::vector<uint8_t> page(1024, 0x5A);
   EXPECT_EQ(65536, DllRwcFlash(h_, kZone1 | 0, 0, 0, nullptr)) << "zone size";
@@ -196,16 +221,12 @@ TEST_F(GigeCamera, NamedValuesAndADefectTableKeptWithTheConnection) {
   // camera object of the same camera asks the camera nothing.
   device->StoreDefectBlock(read.data(), static_cast<uint32_t>(read.size()));
   device.reset();
-  auto commands = [] {
-    const std::string s = sim_->Order("stat 0");
-    return std::stoi(s.substr(s.find("commands=") + 9));
-  };
-  const int before = commands();
+  const int before = Commands(0);
   Device again(cam->model(), nullptr, cam);
   std::vector<uint8_t> kept;
   EXPECT_EQ(1500, again.ReadDefect(kept));
   EXPECT_EQ(read, kept);
-  EXPECT_EQ(before, commands());
+  EXPECT_EQ(before, Commands(0));
   again.StoreDefectBlock(nullptr, 0);
   cam->close();
 }
@@ -217,10 +238,6 @@ TEST_F(GigeCamera, OperationsTheCameraDoesNotListSendNothing) {
   ASSERT_TRUE(cam);
   ASSERT_EQ(S_OK, cam->open(false, nullptr));
   Device d(cam->model(), nullptr, cam);
-  auto commands = [] {
-    const std::string s = sim_->Order("stat 0");
-    return std::stoi(s.substr(s.find("commands=") + 9));
-  };
   const uint8_t byte = 1;
   int32_t out = 0;
   struct Case {
@@ -244,10 +261,10 @@ TEST_F(GigeCamera, OperationsTheCameraDoesNotListSendNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const int before = commands();
+    const int before = Commands(0);
     EXPECT_EQ(c.result, c.call());
     if (!c.code) {
-      EXPECT_EQ(before, commands()) << "nothing sent";
+      EXPECT_EQ(before, Commands(0)) << "nothing sent";
       continue;
     }
     EXPECT_EQ(c.value, Reg(c.code));
@@ -268,6 +285,195 @@ TEST_F(GigeCamera, OperationsTheCameraDoesNotListSendNothing) {
   ASSERT_EQ(S_OK, d.NormalizeRoi(&r));
   EXPECT_EQ(26, r.right) << "widened to the smallest region";
   EXPECT_EQ(26, r.bottom);
+  cam->close();
+}
+
+TEST_F(GigeCamera, SettingsAndRegionChecksFollowWhatTheCameraLists) {
+  Nerilux_Close(h_);
+  h_ = nullptr;
+  std::shared_ptr<gige::GCam> plainCam = Connect("sn:SN1"), listedCam = Connect("sn:SN2");
+  ASSERT_TRUE(plainCam && listedCam);
+  Device plain(plainCam->model(), nullptr, plainCam), listed(listedCam->model(), nullptr, listedCam);
+  int16_t humidity = 0, temperature = 0;
+  struct Case {
+    const char* what;
+    std::function<HRESULT(Device&)> call;
+    HRESULT plain, listed;  // the first camera lists none of these
+    const char* code;       // the register the second camera's value reaches; null: nothing sent
+    const char* value0;
+    const char* value1;
+  } cases[] = {
+      {"HDR gains, the first in the high half", [](Device& d) { return d.SetHdrGain(0x00030005); }, E_NOTIMPL, S_OK,
+       "4a", "3", "5"},
+      {"line post-delay", [](Device& d) { return d.SetLinePostDelay(77); }, E_NOTIMPL, S_OK, "2052", "77", "0"},
+      {"exposure post-delay, its sister", [](Device& d) { return d.SetExposurePostDelay(78); }, E_NOTIMPL, S_OK,
+       "2050", "78", "0"},
+      {"low noise, the pipeline side's state", [](Device& d) { return d.SetLowNoise(1); }, E_NOTIMPL, S_OK, "16",
+       "0", "0"},
+      {"chamber humidity before the camera pushed it",
+       [&](Device& d) { return d.GetChamberHT(&humidity, &temperature); }, E_NOTIMPL, E_INVALIDARG, nullptr, nullptr,
+       nullptr},
+      {"ambient humidity, listed by neither", [&](Device& d) { return d.GetEnvHT(&humidity, &temperature); },
+       E_NOTIMPL, E_NOTIMPL, nullptr, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = Commands(0), beforeListed = Commands(1);
+    EXPECT_EQ(c.plain, c.call(plain));
+    EXPECT_EQ(before, Commands(0)) << "nothing sent";
+    EXPECT_EQ(c.listed, c.call(listed));
+    if (!c.code) {
+      EXPECT_EQ(beforeListed, Commands(1));
+      continue;
+    }
+    EXPECT_EQ(c.value0, Reg(c.code, 1, 0));
+    EXPECT_EQ(c.value1, Reg(c.code, 1, 1));
+  }
+
+  // Regions read out at once: the second camera states x alignment 8, y
+  // alignment 2, width step 16 and height step 4; the first none. The
+  // check sends nothing: the regions go out with the start packet.
+  struct Regions {
+    const char* what;
+    std::vector<RECT> rects;
+    HRESULT plain, listed;
+  } regions[] = {
+      {"none", {}, S_OK, S_OK},
+      {"side by side on the alignments", {{0, 0, 64, 32}, {128, 0, 192, 32}}, S_OK, S_OK},
+      {"one above the other", {{0, 0, 64, 32}, {0, 64, 64, 96}}, S_OK, S_OK},
+      {"a left edge off the alignment", {{4, 0, 68, 32}, {128, 0, 192, 32}}, S_OK, E_INVALIDARG},
+      {"a width off its step", {{0, 0, 40, 32}, {128, 0, 192, 32}}, S_OK, E_INVALIDARG},
+      {"a height off its step", {{0, 0, 64, 30}, {0, 64, 64, 96}}, S_OK, E_INVALIDARG},
+      {"overlapping columns", {{0, 0, 64, 32}, {32, 0, 96, 32}}, E_INVALIDARG, E_INVALIDARG},
+  };
+  const int before = Commands(0) + Commands(1);
+  for (const Regions& r : regions) {
+    SCOPED_TRACE(r.what);
+    const uint32_t n = static_cast<uint32_t>(r.rects.size());
+    EXPECT_EQ(r.plain, plain.SetRoiN(r.rects.data(), n));
+    EXPECT_EQ(r.listed, listed.SetRoiN(r.rects.data(), n));
+  }
+  EXPECT_EQ(before, Commands(0) + Commands(1));
+
+  const WordList words = listed.GetWordList();
+  EXPECT_EQ((std::vector<uint16_t>{7, 8, 9, 10}), std::vector<uint16_t>(words.value, words.value + words.count));
+  EXPECT_EQ(0, plain.GetWordList().count);
+  plainCam->close();
+  listedCam->close();
+}
+
+TEST_F(GigeCamera, LowNoiseHdrGainsTheLinePostDelayAndRegionListsReachTheCameraThroughTheExports) {
+  ASSERT_TRUE(Eventually([] { return gige::gige_lookup("sn:SN2") != nullptr; }));
+  HNerilux listed = Nerilux_Open(u"sn:SN2");
+  ASSERT_NE(nullptr, listed);
+  ASSERT_EQ("ok", sim_->Order("stream 1 100 0"));
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(listed, OnEvent, nullptr));
+  // The low-noise state lives in the pipeline side; each change sends it.
+  EXPECT_GE(Nerilux_put_Option(listed, NX_OPTION_LOW_NOISE, 1), 0);
+  EXPECT_EQ("1", Reg("16", 1));
+  EXPECT_GE(Nerilux_put_Option(listed, NX_OPTION_LOW_NOISE, 0), 0);
+  EXPECT_EQ("0", Reg("16", 1));
+  EXPECT_EQ(S_OK, Nerilux_put_Option(listed, NX_OPTION_HDR_GAIN, 0x00070009));
+  EXPECT_EQ("7", Reg("4a", 1, 0));
+  EXPECT_EQ("9", Reg("4a", 1, 1));
+  EXPECT_EQ(S_OK, Nerilux_put_Option(listed, NX_OPTION_LINE_POST_DELAY, 1234));
+  EXPECT_EQ("1234", Reg("2052", 1));
+  int32_t delay = 0;
+  EXPECT_EQ(S_OK, Nerilux_get_Option(listed, NX_OPTION_LINE_POST_DELAY, &delay));
+  EXPECT_EQ(1234, delay);
+  EXPECT_EQ(E_NOTIMPL, Nerilux_put_Option(h_, NX_OPTION_HDR_GAIN, 0x00070009)) << "the first camera lists none";
+  EXPECT_EQ(S_OK, Nerilux_Stop(listed));
+
+  // Regions read out at once: at most the 4 the camera states, on its
+  // alignments, carried by the next start packet.
+  const uint32_t x[] = {0, 128, 256, 320, 400}, y[] = {0, 0, 0, 0, 0}, w[] = {64, 64, 32, 32, 32},
+                 h[] = {32, 32, 32, 32, 32}, off[] = {4, 128, 0, 0, 0};
+  EXPECT_EQ(E_INVALIDARG, Nerilux_put_RoiN(listed, x, y, w, h, 5)) << "more than the camera takes";
+  EXPECT_EQ(E_INVALIDARG, Nerilux_put_RoiN(listed, off, y, w, h, 2)) << "off the camera's alignment";
+  ASSERT_EQ(S_OK, Nerilux_put_RoiN(listed, x, y, w, h, 2));
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(listed, OnEvent, nullptr));
+  EXPECT_TRUE(Eventually([] {
+    return sim_->Order("sstat 1").find("streaming=1") != std::string::npos;
+  }));
+  const std::string stat = sim_->Order("sstat 1");
+  // Rows as the sensor counts them, from the bottom of the 240-row frame.
+  EXPECT_NE(std::string::npos, stat.find("regions=0,208,64,240;128,208,192,240;")) << stat;
+  EXPECT_EQ(S_OK, Nerilux_Stop(listed));
+  Nerilux_Close(listed);
+}
+
+TEST_F(GigeCamera, TheHostsFlashOperationsReachTheUserZoneOnly) {
+  // A host names only the operation; the library's own form names the zone.
+  EXPECT_EQ(131072, Nerilux_rwc_Flash(h_, 0, 0, 0, nullptr)) << "the user zone's size";
+  EXPECT_EQ(E_INVALIDARG, Nerilux_rwc_Flash(h_, (1u << 24) | 4, 0, 1024, nullptr)) << "a host names no zone";
+  std::vector<uint8_t> page(1024);
+  for (size_t i = 0; i < page.size(); ++i) page[i] = static_cast<uint8_t>(i * 7 + 3);
+  ASSERT_EQ(S_OK, Nerilux_rwc_Flash(h_, 6, 0, 65536, nullptr));
+  ASSERT_EQ(S_OK, Nerilux_rwc_Flash(h_, 5, 2048, 1024, page.data()));
+  EXPECT_EQ("flash 0 030a1118", sim_->Order("flash 0 2 2048 4"));
+  EXPECT_EQ("flash 0 ffffffff", sim_->Order("flash 0 0 2048 4")) << "the sensor data are left alone";
+  EXPECT_EQ("flash 0 ffffffff", sim_->Order("flash 0 1 2048 4")) << "the defect table is left alone";
+  std::vector<uint8_t> back(1024);
+  ASSERT_EQ(1024, Nerilux_rwc_Flash(h_, 4, 2048, 1024, back.data()));
+  EXPECT_EQ(page, back);
+  std::fill(back.begin(), back.end(), 0);
+  ASSERT_EQ(1024, DllRwcFlash(h_, (2u << 24) | 4, 2048, 1024, back.data())) << "the same page, zone named";
+  EXPECT_EQ(page, back);
+
+  ASSERT_TRUE(Eventually([] { return gige::gige_lookup("sn:SN2") != nullptr; }));
+  HNerilux noFlash = Nerilux_Open(u"sn:SN2");
+  ASSERT_NE(nullptr, noFlash);
+  EXPECT_EQ(E_INVALIDARG, Nerilux_rwc_Flash(noFlash, 0, 0, 0, nullptr)) << "a camera without a user zone";
+  EXPECT_EQ(E_INVALIDARG, Nerilux_rwc_Flash(noFlash, 4, 0, 1024, back.data()));
+  Nerilux_Close(noFlash);
+}
+
+TEST_F(GigeCamera, ADefectTableInTheEepromIsReadBackAfterReopenWithinItsBounds) {
+  Nerilux_Close(h_);
+  h_ = nullptr;
+  std::shared_ptr<gige::GCam> cam = Connect("sn:SN2");
+  ASSERT_TRUE(cam);
+  // 3000 bytes, its length first: three chunks each way.
+  std::vector<uint8_t> table(3000);
+  const uint32_t want = 3000;
+  std::memcpy(table.data(), &want, 4);
+  for (size_t i = 4; i < table.size(); ++i) table[i] = static_cast<uint8_t>(i * 5);
+  auto device = std::make_unique<Device>(cam->model(), nullptr, cam);
+  ASSERT_EQ(3000, device->WriteDefect(want, table.data()));
+  EXPECT_EQ("eeprom 1 b80b0000", sim_->Order("eeprom 1 0 4")) << "at the EEPROM's start";
+  device.reset();
+  cam->close();
+  ASSERT_EQ(S_OK, cam->open(false, nullptr));
+
+  Device again(cam->model(), nullptr, cam);
+  std::vector<uint8_t> read;
+  ASSERT_EQ(3000, again.ReadDefect(read));
+  EXPECT_EQ(table, read);
+  uint8_t head[16] = {};
+  ASSERT_EQ(16, again.ReadDefect(16, head)) << "the raw form reads the EEPROM's start";
+  EXPECT_EQ(0, std::memcmp(head, table.data(), 16));
+
+  // The length the table states decides what is read, within the EEPROM.
+  struct Case {
+    const char* what;
+    uint32_t stated;
+    HRESULT result;
+  } cases[] = {
+      {"no table", 0, 0},
+      {"longer than the EEPROM", 8193, 0},
+      {"longer than any table", 0x400001, 0},
+      {"the whole EEPROM", 8192, 8192},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(4, again.WriteEEPROM(0, reinterpret_cast<const uint8_t*>(&c.stated), 4));
+    std::vector<uint8_t> v;
+    EXPECT_EQ(c.result, again.ReadDefect(v));
+    EXPECT_EQ(static_cast<size_t>(std::max<HRESULT>(c.result, 0)), v.size());
+  }
+  std::vector<uint8_t> big(8193);
+  EXPECT_EQ(E_INVALIDARG, again.WriteDefect(8193, big.data())) << "beyond the EEPROM: nothing written";
+  EXPECT_EQ(0, again.WriteDefect(0, big.data()));
   cam->close();
 }
 

@@ -5,6 +5,7 @@
 // ones still arrive, and the loop can be parked and resumed.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -160,6 +161,27 @@ TEST_F(GigeStream, TheLoopParksAndResumesAndTheStreamStopsWithItsEngine) {
   engine.reset();
   EXPECT_TRUE(Eventually([] { return StatField(sim_->Order("sstat 0"), "streaming") == 0; })) << "the stop packet went out";
   EXPECT_EQ(S_FALSE, cam_->stop());
+}
+
+TEST_F(GigeStream, AStreamWhoseCameraAcknowledgesNothingIsReportedGoneOnce) {
+  cam_->close();
+  std::atomic<int> gone{0};
+  ASSERT_EQ(S_OK, cam_->open(false, [&gone](uint32_t code, uint32_t, const void*) {
+    if (code == 0x81) ++gone;
+  }));
+  ASSERT_EQ("ok", sim_->Order("stream 0 100 0"));
+  Frames frames;
+  auto engine = Start(frames);
+  // Past the first stream check: a stream that runs is left alone.
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Eventually([&] { return std::chrono::steady_clock::now() - started > 1600ms; }));
+  EXPECT_GT(frames.size(), 0u);
+  EXPECT_EQ(0, gone.load());
+  engine->setLoss(10000);  // every datagram is lost on arrival: no acknowledgement counts
+  ASSERT_TRUE(Eventually([&] { return gone.load() > 0; }));
+  cam_->stop();
+  engine.reset();
+  EXPECT_EQ(1, gone.load()) << "reported once";
 }
 
 }  // namespace
