@@ -106,7 +106,7 @@ HRESULT Cam::SetHighFullwell(int32_t) { return E_NOTIMPL; }
 uint32_t Cam::GetMaxFrameRate() { return 0; }
 uint32_t Cam::GetMinFrameRate() { return 1; }
 HRESULT Cam::SetFrameRate(uint32_t) { return E_NOTIMPL; }
-HRESULT Cam::SetBandwidth(uint32_t) { return E_NOTIMPL; }
+HRESULT Cam::SetBandwidth(uint32_t, bool) { return E_NOTIMPL; }
 HRESULT Cam::SetSharpen(int32_t) { return E_NOTIMPL; }
 HRESULT Cam::SetDenoise(int32_t) { return E_NOTIMPL; }
 HRESULT Cam::ResetTrigger() { return E_NOTIMPL; }

@@ -105,7 +105,8 @@ class Cam {
   virtual uint32_t GetMaxFrameRate();                                             // 51
   virtual uint32_t GetMinFrameRate();                                             // 52
   virtual HRESULT SetFrameRate(uint32_t rate);                                    // 53
-  virtual HRESULT SetBandwidth(uint32_t percent);                                 // 54
+  // With apply, the device takes its frame timing again for the new share.
+  virtual HRESULT SetBandwidth(uint32_t percent, bool apply);                     // 54
   virtual HRESULT SetSharpen(int32_t value);                                      // 55
   virtual HRESULT SetDenoise(int32_t value);                                      // 56
   virtual HRESULT ResetTrigger();                                                 // 57

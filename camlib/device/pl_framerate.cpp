@@ -83,7 +83,7 @@ HRESULT PlBase::SetBandwidthLoose(uint32_t value) {
   }
   LOG_DEBUG("%s: %u, precise = %s", "PlbSetBandwidth", value, TrueFalse(true));
   bandwidth = BandwidthPercent(value);
-  const HRESULT hr = device ? device->SetBandwidth(bandwidth) : E_UNEXPECTED;
+  const HRESULT hr = device ? device->SetBandwidth(bandwidth, true) : E_UNEXPECTED;
   if (hr >= 0 && Store()) cfg->PutByte("Bandwidth", bandwidth);
   return hr;
 }
@@ -91,7 +91,7 @@ HRESULT PlBase::SetBandwidthLoose(uint32_t value) {
 void PlBase::PlbSetBandwidth(uint32_t value, bool preciseMode) {
   LOG_DEBUG("%s: %u, precise = %s", "PlbSetBandwidth", value, TrueFalse(preciseMode));
   bandwidth = BandwidthPercent(value);
-  if (device) device->SetBandwidth(bandwidth);
+  if (device) device->SetBandwidth(bandwidth, preciseMode);
 }
 
 HRESULT PlBase::SetSpeed(uint16_t level, bool force) {

@@ -93,7 +93,7 @@ void PlBase::StartFrameRate() {
   if ((flags & modelflag::kPreciseFrameRate) && !(flags & modelflag::kPcieGrabber)) {
     const uint32_t maxSpeed = model ? model->maxspeed : 0;
     const uint32_t percent = precise ? bandwidth : (uint32_t{speed} + 1) * 100 / (maxSpeed + 1);
-    device->SetBandwidth(std::clamp<uint32_t>(percent, 1, 100));
+    device->SetBandwidth(std::clamp<uint32_t>(percent, 1, 100), false);
     const uint32_t high = device->GetMaxFrameRate(), low = device->GetMinFrameRate();
     uint32_t rate = high;
     if (precise && preciseRate != 0 && low <= high) rate = std::clamp(preciseRate, low, high);

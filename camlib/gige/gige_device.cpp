@@ -365,9 +365,12 @@ HRESULT GDevice::SetFrameRate(uint32_t rate) {
   return Put(4113, rate, LineTime());
 }
 
-HRESULT GDevice::SetBandwidth(uint32_t percent) {
+HRESULT GDevice::SetBandwidth(uint32_t percent, bool apply) {
   if (!model || !(model->flag & Bit(38))) return E_NOTIMPL;
-  return Put(4112, static_cast<uint8_t>(percent));
+  const HRESULT hr = Put(4112, static_cast<uint8_t>(percent));
+  if (hr < 0 || !apply) return hr;
+  const HRESULT rate = Put(4113, pl_ ? pl_->preciseRate : 0, LineTime());
+  return rate < 0 ? rate : S_OK;
 }
 
 HRESULT GDevice::SetSharpen(int32_t v) { return PutIf(20, 20, static_cast<uint16_t>(v)); }

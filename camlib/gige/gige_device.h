@@ -86,7 +86,7 @@ class GDevice : public Cam, public CIo {
   uint32_t GetMaxFrameRate() override;
   uint32_t GetMinFrameRate() override;
   HRESULT SetFrameRate(uint32_t rate) override;
-  HRESULT SetBandwidth(uint32_t percent) override;
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override;
   HRESULT SetSharpen(int32_t value) override;
   HRESULT SetDenoise(int32_t value) override;
   HRESULT SetHwPercent(int32_t percent) override;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/trace.h"
+#include "device/catalogue.h"
 #include "gige/gcam.h"
 #include "gige/gige_device.h"
 #include "gige/manager.h"
@@ -328,6 +329,22 @@ TEST_F(GigeCamera, SettingsAndRegionChecksFollowWhatTheCameraLists) {
     }
     EXPECT_EQ(c.value0, Reg(c.code, 1, 0));
     EXPECT_EQ(c.value1, Reg(c.code, 1, 1));
+  }
+
+  // A bandwidth share applied at once brings the frame timing after it; one
+  // kept for later (the start sends the rate itself) sends the share only.
+  // The simulated camera's description has no precise frame rate: its model
+  // is given one here.
+  CamModel precise = *listedCam->model();
+  precise.flag |= uint64_t{1} << 38;
+  Device timed(&precise, nullptr, listedCam);
+  EXPECT_EQ(E_NOTIMPL, listed.SetBandwidth(50, true));
+  for (bool apply : {true, false}) {
+    SCOPED_TRACE(apply ? "applied" : "kept");
+    const int before = Commands(1);
+    EXPECT_EQ(S_OK, timed.SetBandwidth(apply ? 60 : 70, apply));
+    EXPECT_EQ(apply ? "60" : "70", Reg("1010", 1));
+    EXPECT_EQ(before + (apply ? 2 : 1), Commands(1));
   }
 
   // Regions read out at once: the second camera states x alignment 8, y
