@@ -112,8 +112,6 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
   void setStitchExpanding(bool expanding) override;
   void showEdfFrame(const void* data, int w, int h) override;
   OxView* proView() const;
-  // The JPEG image in a TIFF file's strips; null when there is none.
-  static QImage readJpegInTiff(const QString& path);
   OxSetDlg* settingsDialog() const { return m_setDlg; }
   OxAutoCaptureDlg* autoCaptureDialog() const { return m_autoCapDlg; }
   OxTriggerOptionDlg* triggerOptionDialog() const { return m_triggerDlg; }
