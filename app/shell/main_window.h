@@ -80,6 +80,7 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
   OxTabWidget* tabWidget() const { return m_tabWidget; }
   QComboBox* zoomBox() const { return m_zoomBox; }
   QDockWidget* cameraDock() const { return m_cameraDock; }
+  OxDockBar* dockBar() const { return m_dockBar; }
   QDockWidget* measureDock() const { return m_measureDock; }
   OxMeasureBar* measureBar() const { return m_measureBar; }
   OxMeasureInfo* measureInfo() const { return m_measureInfo; }
@@ -159,6 +160,8 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
   void onResLabelDoubleClicked();
   void onNotifyProfile();
   void onExportClicked();
+  void onHistImageChanged(QImage& img);
+  void reLayoutActions();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,0 +1,112 @@
+// The camera dock and the side dock bar through the main window, with a
+// simulated camera behind the real libvantrel.so: the bar carries one button
+// per panel of the host in layout order, follows the panels of a camera
+// opened while either is shown, and the dock and the bar are never shown
+// together.
+#include <QAction>
+#include <QDockWidget>
+#include <QTest>
+
+#include "../app/dialog_answer.h"
+#include "camera/camera.h"
+#include "ctrlpanel/ctrl_panel.h"
+#include "host/settings_store.h"
+#include "panels/cam_list_panel.h"
+#include "panels/panel.h"
+#include "shell/dpi.h"
+#include "shell/frame_widgets.h"
+#include "shell/lang.h"
+#include "shell/main_window.h"
+
+class SideDockTest : public QObject {
+  Q_OBJECT
+  SdkFuncTable m_table;
+  LangTable m_lang;
+  std::unique_ptr<MainWindow> m_window;
+
+  OxCtrlPanel* host() { return m_window->ctrlPanel(); }
+  OxDockBar* bar() { return m_window->dockBar(); }
+
+  // The bar's buttons name the host's panels in layout order, each panel in
+  // side-bar mode and out of sight exactly while the bar is shown (until its
+  // button is clicked).
+  void verifyBarFollowsPanels() {
+    const QList<OxPanel*>& panels = host()->layoutPanels();
+    QStringList buttons, titles;
+    for (QAction* a : bar()->panelActions()) buttons << a->text();
+    for (OxPanel* p : panels) titles << p->title();
+    QCOMPARE(buttons, titles);
+    const bool sideBar = !bar()->isHidden();
+    QCOMPARE(m_window->cameraDock()->isHidden(), sideBar);
+    for (OxPanel* p : panels) {
+      QCOMPARE(p->sideBarMode(), sideBar);
+      QCOMPARE(p->isVisible(), !sideBar);
+    }
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(!qgetenv("VANTREL_SIM").isEmpty());
+    g_langCount = 21;
+    g_zoomCount = 13;
+    QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
+    initLangTable(m_lang);
+  }
+  void init() {
+    auto store = openSettingsStore();
+    store->clear();
+    store->setValue("SettingLang", "en");
+    store->sync();
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+  }
+  void cleanup() {
+    DialogAnswerer no({kMsgNo, kMsgNo, kMsgNo, kMsgNo});
+    m_window->close();
+    m_window.reset();
+  }
+
+  // A camera opened while the panels sit on the bar gets its panels there,
+  // hidden until their buttons are clicked; showing the dock brings them all
+  // back into it.
+  void cameraOpenedInSideBarMode() {
+    QVERIFY(bar()->isHidden());
+    verifyBarFollowsPanels();
+    const int startPanels = host()->layoutPanels().size();
+    QVERIFY(startPanels > 0);
+
+    m_window->onHideSideDocks();
+    QVERIFY(!bar()->isHidden());
+    verifyBarFollowsPanels();
+
+    host()->camListPanel()->onCamClicked(0);
+    QVERIFY(host()->camera());
+    QVERIFY(host()->layoutPanels().size() > startPanels);
+    verifyBarFollowsPanels();
+
+    // A button shows its panel beside the bar, in side-bar mode.
+    const QList<QAction*> buttons = bar()->panelActions();
+    buttons.last()->trigger();
+    OxPanel* shown = host()->layoutPanels().last();
+    QCOMPARE(bar()->currentPanel(), shown);
+    QVERIFY(shown->isVisible() && shown->sideBarMode());
+
+    bar()->onHide();
+    QVERIFY(bar()->isHidden());
+    verifyBarFollowsPanels();
+    QVERIFY(host()->layoutPanels().last()->isVisible());
+  }
+
+  // With the dock shown, a camera's panels stay in the dock and the bar's
+  // buttons are ready for the next switch.
+  void cameraOpenedWithTheDockShown() {
+    host()->camListPanel()->onCamClicked(0);
+    QVERIFY(host()->camera());
+    verifyBarFollowsPanels();
+    m_window->onHideSideDocks();
+    verifyBarFollowsPanels();
+  }
+};
+
+QTEST_MAIN(SideDockTest)
+#include "side_dock_test.moc"
