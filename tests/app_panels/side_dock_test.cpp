@@ -4,6 +4,7 @@
 // opened while either is shown, and the dock and the bar are never shown
 // together.
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
 #include <QTest>
 
@@ -105,6 +106,26 @@ class SideDockTest : public QObject {
     verifyBarFollowsPanels();
     m_window->onHideSideDocks();
     verifyBarFollowsPanels();
+  }
+
+  // Pictures for a person to look at, taken only when asked for:
+  //   MIROVEX_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb VANTREL_SIM=usb:0547:110f
+  //   xvfb-run -a -s "-screen 0 1600x1000x24" mirovex_side_dock_test screenshots
+  void screenshots() {
+    const QString out = qEnvironmentVariable("MIROVEX_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("MIROVEX_SCREENSHOT_DIR is not set");
+    QVERIFY(QDir().mkpath(out));
+    m_window->resize(1400, 900);
+    host()->camListPanel()->onCamClicked(0);
+    QVERIFY(host()->camera());
+    QTest::qWait(500);
+    QVERIFY(m_window->grab().save(out + "/side_dock.png"));
+    m_window->onHideSideDocks();
+    QTest::qWait(300);
+    QVERIFY(m_window->grab().save(out + "/side_dock_bar.png"));
+    bar()->panelActions().at(2)->trigger();
+    QTest::qWait(300);
+    QVERIFY(m_window->grab().save(out + "/side_dock_bar_panel.png"));
   }
 };
 
