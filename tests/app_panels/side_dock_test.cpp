@@ -9,15 +9,12 @@
 #include <QTest>
 
 #include "../app/dialog_answer.h"
+#include "../app/window_fixture.h"
 #include "camera/camera.h"
 #include "ctrlpanel/ctrl_panel.h"
-#include "host/settings_store.h"
 #include "panels/cam_list_panel.h"
 #include "panels/panel.h"
-#include "shell/dpi.h"
 #include "shell/frame_widgets.h"
-#include "shell/lang.h"
-#include "shell/main_window.h"
 
 class SideDockTest : public QObject {
   Q_OBJECT
@@ -48,17 +45,10 @@ class SideDockTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(!qgetenv("VANTREL_SIM").isEmpty());
-    g_langCount = 21;
-    g_zoomCount = 13;
-    QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
-    initLangTable(m_lang);
+    QVERIFY(loadWindowTables(m_table, m_lang));
   }
   void init() {
-    auto store = openSettingsStore();
-    store->clear();
-    store->setValue("SettingLang", "en");
-    store->sync();
-    m_window = std::make_unique<MainWindow>();
+    m_window = freshMainWindow();
     m_window->show();
   }
   void cleanup() {
