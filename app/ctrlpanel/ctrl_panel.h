@@ -164,6 +164,8 @@ class OxCtrlPanel : public QWidget {
   void statusMessage(const QString& text);
   // A histogram of the library's frame thread, queued to the GUI thread.
   void histogramArrived(HistogramBlock block);
+  // The list of panels in layout order changed for a newly opened camera.
+  void panelsLaidOut();
 
  public slots:
   void onQuickSaveImage();

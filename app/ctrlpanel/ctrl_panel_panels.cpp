@@ -109,6 +109,7 @@ void OxCtrlPanel::setupPanels() {
   m_layoutPanels.clear();
   for (OxPanel* panel : m_allPanels)
     if (!panel->isHidden()) m_layoutPanels.append(panel);
+  emit panelsLaidOut();
   loadPanelStatus();
   connectCamera();
   fillPanels();

@@ -5,7 +5,19 @@
 #include <QImage>
 #include <QString>
 
-// The JPEG image in the strips of the file's first directory; a null image
-// for a missing file, a file that is not a TIFF, strips that do not add up to
-// a sane size, a failed read or data that is not JPEG.
+class QIODevice;
+
+// Largest picture decoded from such a file: well above any camera's sensor,
+// well below what a forged JPEG header could make us allocate.
+constexpr qint64 kMaxJpegInTiffPixels = qint64(1) << 27;
+
+// The JPEG image in the strips of the first directory of a TIFF read from
+// an open, seekable device; a null image when the bytes are not a TIFF,
+// strips lie outside the device or add up to more than it holds, the
+// picture is larger than the limit above or the data is not JPEG. Nothing is
+// allocated by the sizes the file claims before they are checked against
+// the device.
+QImage readJpegInTiff(QIODevice* device);
+
+// The same for a file; also a null image when the file cannot be opened.
 QImage readJpegInTiffFile(const QString& path);

@@ -97,9 +97,10 @@ void MainWindow::buildDocks() {
   connect(m_ctrlPanel, &OxCtrlPanel::errorOccured, this, &MainWindow::handleError);
   connect(m_ctrlPanel, &OxCtrlPanel::warnOccured, this, &MainWindow::handleWarning);
   connect(title, &OxDockTitle::hideDock, this, &MainWindow::onHideSideDocks);
+  connect(m_ctrlPanel, &OxCtrlPanel::panelsLaidOut, this, &MainWindow::reLayoutActions);
   m_cameraDock->setWidget(m_ctrlPanel);
   m_cameraDock->raise();
-  m_dockBar->clear();
+  reLayoutActions();
 }
 
 void MainWindow::buildCentralArea() {
@@ -361,7 +362,5 @@ void MainWindow::onInfoBtnClicked() {
   m_measureDock->setVisible(show);
   m_infoBtn->setArrowType(show ? Qt::DownArrow : Qt::UpArrow);
 }
-
-void MainWindow::onCanUndoChanged(bool canUndo) { m_tabWidget->setCurrentModified(canUndo); }
 
 void MainWindow::onRecvProMsg(int*, int, bool) {}

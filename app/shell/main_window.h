@@ -80,6 +80,7 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
   OxTabWidget* tabWidget() const { return m_tabWidget; }
   QComboBox* zoomBox() const { return m_zoomBox; }
   QDockWidget* cameraDock() const { return m_cameraDock; }
+  OxDockBar* dockBar() const { return m_dockBar; }
   QDockWidget* measureDock() const { return m_measureDock; }
   OxMeasureBar* measureBar() const { return m_measureBar; }
   OxMeasureInfo* measureInfo() const { return m_measureInfo; }
@@ -112,8 +113,6 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
   void setStitchExpanding(bool expanding) override;
   void showEdfFrame(const void* data, int w, int h) override;
   OxView* proView() const;
-  // The JPEG image in a TIFF file's strips; null when there is none.
-  static QImage readJpegInTiff(const QString& path);
   OxSetDlg* settingsDialog() const { return m_setDlg; }
   OxAutoCaptureDlg* autoCaptureDialog() const { return m_autoCapDlg; }
   OxTriggerOptionDlg* triggerOptionDialog() const { return m_triggerDlg; }
@@ -161,6 +160,8 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
   void onResLabelDoubleClicked();
   void onNotifyProfile();
   void onExportClicked();
+  void onHistImageChanged(QImage& img);
+  void reLayoutActions();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -146,8 +146,6 @@ void MainWindow::endProcess() {
   }
 }
 
-QImage MainWindow::readJpegInTiff(const QString& path) { return readJpegInTiffFile(path); }
-
 void MainWindow::onOpenImage() {
   QString folder = saveFolder();
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
@@ -160,7 +158,7 @@ void MainWindow::onShowImage(const QFileInfo& fileinfo) {
   if (fileinfo.filePath().isEmpty()) return;
   if (selectTabByTitle(fileinfo.fileName())) return;
   QImage image = QImageReader(fileinfo.filePath()).read();
-  if (image.isNull()) image = readJpegInTiff(fileinfo.filePath());
+  if (image.isNull()) image = readJpegInTiffFile(fileinfo.filePath());
   if (image.isNull()) return;
   auto* view = new OxImageView(false);
   addView(view, fileinfo.fileName(), image.width(), image.height(), 0.0, true);

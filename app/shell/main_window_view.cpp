@@ -19,6 +19,8 @@
 #include "message_box.h"
 #include "panels/panel.h"
 #include "tab_widget.h"
+#include "views/image_view.h"
+#include "views/pro_view.h"
 #include "views/calibration_dialog.h"
 #include "views/calibration_list.h"
 #include "views/measure_bar.h"
@@ -295,6 +297,34 @@ void MainWindow::onResLabelDoubleClicked() {
   }
   updateStatusBar();
   m_measureInfo->clearSelection();
+}
+
+// Undo only says whether a view differs from its file once there is a file:
+// a still image opened or saved, a processed result saved. A capture never
+// saved stays modified whatever its history says.
+void MainWindow::onCanUndoChanged(bool canUndo) {
+  OxView* view = currentView();
+  const auto* still = qobject_cast<OxImageView*>(view);
+  const auto* processed = qobject_cast<OxProView*>(view);
+  if (!(still && !still->unsaved()) && !(processed && processed->saved())) return;
+  m_saveAct->setEnabled(canUndo);
+  m_tabWidget->setCurrentModified(canUndo);
+}
+
+void MainWindow::onHistImageChanged(QImage& img) {
+  if (auto* still = qobject_cast<OxImageView*>(currentView())) still->setImage(img);
+}
+
+// Every panel of the host, in layout order, gets a button on the side dock
+// bar; while the bar is shown the panels wait hidden for their buttons.
+void MainWindow::reLayoutActions() {
+  m_dockBar->clear();
+  const bool sideBar = !m_dockBar->isHidden();
+  for (OxPanel* panel : m_ctrlPanel->layoutPanels()) {
+    panel->setSideBarMode(sideBar);
+    panel->setVisible(!sideBar);
+    m_dockBar->addPanel(panel);
+  }
 }
 
 void MainWindow::onHideSideDocks() {

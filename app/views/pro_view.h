@@ -31,6 +31,8 @@ class OxProView : public OxView {
   QString resolutionText() const override;
   bool isModified() const override;
   bool writeImage(const QString& path, const bool& withLayer) override;
+  // Whether the result has been written to a file.
+  bool saved() const { return m_saved; }
 
  protected:
   // Places the kind's canvas in the view and relays its measurement

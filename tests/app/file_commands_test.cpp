@@ -118,6 +118,27 @@ class FileCommandsTest : public QObject {
     QCOMPARE(tabs->count(), 2);
   }
 
+  // A TIFF whose strip is a JPEG stream, which the standard reader rejects,
+  // opens through the fallback reader; the same file cut short opens nothing.
+  void jpegInTiffOpensThroughTheFallback() {
+    QTemporaryDir dir;
+    QFile seed(MIROVEX_SOURCE_DIR "/fuzz/seeds/jpeg_in_tiff/bars_16x8");
+    QVERIFY(seed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = seed.readAll();
+    for (const auto& [name, data] : {std::pair{"bars.tif", bytes}, {"cut.tif", bytes.left(300)}}) {
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(data);
+    }
+    m_window->onShowImage(QFileInfo(dir.filePath("cut.tif")));
+    QCOMPARE(m_window->tabWidget()->count(), 0);
+    m_window->onShowImage(QFileInfo(dir.filePath("bars.tif")));
+    QCOMPARE(m_window->tabWidget()->count(), 1);
+    const QImage image = m_window->currentView()->image();
+    QCOMPARE(image.size(), QSize(16, 8));
+    QVERIFY(qRed(image.pixel(0, 0)) > 128);  // the first bar is light grey
+  }
+
   // A capture whose save fails keeps its tab: the user is told why, gets the
   // dialog again, and may give up with the image still there.
   void aFailedSaveKeepsTheImageAndItsTab() {

@@ -3,8 +3,10 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QUndoStack>
 #include <thread>
 
 #include "dialog_answer.h"
@@ -15,6 +17,8 @@
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
 #include "test_view.h"
+#include "views/image_view.h"
+#include "views/pro_view.h"
 #include "views/measure_bar.h"
 #include "views/measure_info.h"
 #include "views/measure_manager.h"
@@ -360,6 +364,64 @@ class MainWindowTest : public QObject {
     QFETCH(bool, modified);
     QFETCH(QString, result);
     QCOMPARE(markedTitle(title, modified), result);
+  }
+
+  // The undo history decides the save action and the title's mark only for
+  // a view that belongs to a file: a still image opened or saved, a
+  // processed result saved. A capture never saved, an unsaved result and the
+  // live view keep what they had.
+  void undoStateFollowsOnlyViewsWithAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("opened still image") << "opened" << true;
+    QTest::newRow("capture never saved") << "capture" << false;
+    QTest::newRow("saved processed result") << "saved result" << true;
+    QTest::newRow("unsaved processed result") << "result" << false;
+    QTest::newRow("live view") << "live" << false;
+  }
+  void undoStateFollowsOnlyViewsWithAFile() {
+    QFETCH(QString, kind);
+    QFETCH(bool, follows);
+    QTemporaryDir dir;
+    OxView* view = nullptr;
+    if (kind == "opened" || kind == "capture") {
+      auto* still = new OxImageView(kind == "capture");
+      view = still;
+      window().addView(view, "view", 64, 48, 0.0, true);
+      still->setImage(QImage(64, 48, QImage::Format_RGB888));
+    } else if (kind == "live") {
+      view = addView("view", false, kViewLive);
+    } else {
+      view = new OxEdfView(nullptr, kPosBottomLeft);
+      window().addView(view, "view", 64, 48, 0.0, true);
+      if (kind == "saved result") QVERIFY(view->writeImage(dir.filePath("r.png"), false));
+    }
+    QAction* save = window().toolActions().at(1);
+    const bool saveBefore = save->isEnabled();
+    const QString titleBefore = window().tabWidget()->tabText(0);
+    QUndoStack* history = view->measureManager()->undoStack();
+    history->push(new QUndoCommand("edit"));
+    QCOMPARE(save->isEnabled(), follows || saveBefore);
+    QCOMPARE(window().tabWidget()->tabText(0), follows ? QString("view*") : titleBefore);
+    history->undo();
+    QCOMPARE(save->isEnabled(), follows ? false : saveBefore);
+    QCOMPARE(window().tabWidget()->tabText(0), follows ? QString("view") : titleBefore);
+  }
+
+  // A histogram's picture replaces a still image's, never another view's.
+  void histogramImageGoesOnlyToAStillImage() {
+    auto* still = new OxImageView(false);
+    window().addView(still, "still", 8, 8, 0.0, true);
+    QImage picture(8, 8, QImage::Format_RGB888);
+    picture.fill(Qt::magenta);
+    window().onHistImageChanged(picture);
+    QCOMPARE(still->image().pixelColor(3, 3), QColor(Qt::magenta));
+    TestView* other = addView("other");
+    const QImage before = other->image();
+    picture.fill(Qt::cyan);
+    window().onHistImageChanged(picture);
+    QCOMPARE(other->image(), before);
+    QCOMPARE(still->image().pixelColor(3, 3), QColor(Qt::magenta));
   }
 };
 

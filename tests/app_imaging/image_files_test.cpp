@@ -43,6 +43,70 @@ bool writeJpegStripTiff(const QString& path, const QImage& image) {
   TIFFClose(tiff);
   return ok;
 }
+
+QByteArray jpegBytes(const QImage& image) {
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG", 95);
+  return jpeg;
+}
+
+void putU32(QByteArray* out, quint32 v) {
+  for (int i = 0; i < 4; ++i) out->append(char(v >> (8 * i)));
+}
+void putEntry(QByteArray* out, quint16 tag, quint16 type, quint32 count, quint32 value) {
+  out->append(char(tag)).append(char(tag >> 8)).append(char(type)).append(char(type >> 8));
+  putU32(out, count);
+  putU32(out, value);
+}
+
+// A little-endian TIFF written by hand, so that its strip table can say what
+// a damaged or forged file says: strips at the given offsets with the given
+// byte counts (a negative offset -1 - k is k bytes into the JPEG stream),
+// followed by the stream.
+QByteArray forgedTiff(const QByteArray& jpeg, QList<qint64> offsets, QList<quint32> counts) {
+  const int entries = 9;
+  const quint32 tables = 8 + 2 + entries * 12 + 4;
+  const int n = offsets.size();
+  const quint32 data = tables + (n > 1 ? 8 * n : 0);
+  QByteArray out("II*\0", 4);
+  putU32(&out, 8);
+  out.append(char(entries)).append(char(0));
+  putEntry(&out, 256, 4, 1, 64);
+  putEntry(&out, 257, 4, 1, 48);
+  putEntry(&out, 258, 3, 1, 8);
+  putEntry(&out, 259, 3, 1, COMPRESSION_OJPEG);
+  putEntry(&out, 262, 3, 1, PHOTOMETRIC_YCBCR);
+  for (qint64& o : offsets) o = o < 0 ? data - 1 - o : o;
+  putEntry(&out, 273, 4, n, n > 1 ? tables : quint32(offsets[0]));
+  putEntry(&out, 277, 3, 1, 3);
+  putEntry(&out, 278, 4, 1, 48 / n);
+  putEntry(&out, 279, 4, n, n > 1 ? tables + 4 * n : counts[0]);
+  putU32(&out, 0);
+  if (n > 1) {
+    for (qint64 o : offsets) putU32(&out, quint32(o));
+    for (quint32 c : counts) putU32(&out, c);
+  }
+  return out + jpeg;
+}
+
+// The same JPEG stream with another picture size in its frame header.
+QByteArray withFrameSize(QByteArray jpeg, quint16 width, quint16 height) {
+  const int sof = jpeg.indexOf("\xFF\xC0");
+  if (sof < 0) return QByteArray();
+  jpeg[sof + 5] = char(height >> 8);
+  jpeg[sof + 6] = char(height);
+  jpeg[sof + 7] = char(width >> 8);
+  jpeg[sof + 8] = char(width);
+  return jpeg;
+}
+
+QImage readJpegInTiffBytes(QByteArray bytes) {
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return readJpegInTiff(&buffer);
+}
 }  // namespace
 
 class ImageFilesTest : public QObject {
@@ -123,6 +187,35 @@ class ImageFilesTest : public QObject {
     QVERIFY(readJpegInTiffFile(dir.path() + "/missing.tif").isNull());
     QVERIFY(writeImageFile(bars, dir.path() + "/x.png", 100, nullptr));
     QVERIFY(readJpegInTiffFile(dir.path() + "/x.png").isNull());
+  }
+
+  // The strip table and the JPEG header come from the file: what they claim
+  // is checked against the bytes there are before anything is allocated for
+  // it, and a damaged table gives no image instead of a read outside the file.
+  void jpegInTiffRefusesForgedSizes_data() {
+    const QByteArray jpeg = jpegBytes(colourBars(64, 48));
+    const quint32 n = quint32(jpeg.size());
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("whole stream") << forgedTiff(jpeg, {-1}, {n}) << true;
+    QTest::newRow("stream in two strips")
+        << forgedTiff(jpeg, {-1, -1 - qint64(n / 2)}, {n / 2, n - n / 2}) << true;
+    QTest::newRow("strip past the end") << forgedTiff(jpeg, {100000}, {n}) << false;
+    QTest::newRow("count past the end") << forgedTiff(jpeg, {-1}, {0xFFFFFFF0u}) << false;
+    QTest::newRow("empty strip") << forgedTiff(jpeg, {-1}, {0}) << false;
+    QTest::newRow("strips adding up past the file")
+        << forgedTiff(jpeg, {-1, -1, -1}, {n, n, n}) << false;
+    QTest::newRow("huge picture") << forgedTiff(withFrameSize(jpeg, 12000, 12000), {-1}, {n})
+                                  << false;
+    QTest::newRow("not JPEG") << forgedTiff(QByteArray(int(n), '\x55'), {-1}, {n}) << false;
+    QTest::newRow("truncated header") << forgedTiff(jpeg, {-1}, {n}).left(20) << false;
+  }
+  void jpegInTiffRefusesForgedSizes() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, read);
+    const QImage image = readJpegInTiffBytes(file);
+    QCOMPARE(!image.isNull(), read);
+    if (read) QCOMPARE(image.size(), QSize(64, 48));
   }
 };
 

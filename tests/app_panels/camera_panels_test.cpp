@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "../app/dialog_answer.h"
+#include "../app/window_fixture.h"
 #include "camera/camera.h"
 #include "camera/ucamera/ucamera.h"
 #include "host/settings_store.h"
@@ -86,19 +87,12 @@ class CameraPanelsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    g_langCount = 21;
-    g_zoomCount = 13;
     qRegisterMetaType<eViewType>("eViewType");
     qRegisterMetaType<eErrors>("eErrors");
-    QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
-    initLangTable(m_lang);
+    QVERIFY(loadWindowTables(m_table, m_lang));
   }
   void init() {
-    auto store = openSettingsStore();
-    store->clear();
-    store->setValue("SettingLang", "en");
-    store->sync();
-    m_window = std::make_unique<MainWindow>();
+    m_window = freshMainWindow();
     openCamera();
     QVERIFY(host()->camera());
   }

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "../app/dialog_answer.h"
+#include "../app/window_fixture.h"
 #include "camera/camera.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "host/settings_store.h"
@@ -99,10 +100,7 @@ class CaptureFilesTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(!qgetenv("VANTREL_SIM").isEmpty());
-    g_langCount = 21;
-    g_zoomCount = 13;
-    QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
-    initLangTable(m_lang);
+    QVERIFY(loadWindowTables(m_table, m_lang));
   }
   // One window with the camera open serves every case; each case writes
   // into a folder of its own.
@@ -112,11 +110,7 @@ class CaptureFilesTest : public QObject {
       m_window->settingsDialog()->savePanel()->resetCounter();
       return;
     }
-    auto store = openSettingsStore();
-    store->clear();
-    store->setValue("SettingLang", "en");
-    store->sync();
-    m_window = std::make_unique<MainWindow>();
+    m_window = freshMainWindow();
     host()->camListPanel()->onCamClicked(0);
     QVERIFY(camera());
     QTRY_VERIFY_WITH_TIMEOUT(camera()->frameCount() > 2, 10000);

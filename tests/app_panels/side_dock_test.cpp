@@ -1,0 +1,123 @@
+// The camera dock and the side dock bar through the main window, with a
+// simulated camera behind the real libvantrel.so: the bar carries one button
+// per panel of the host in layout order, follows the panels of a camera
+// opened while either is shown, and the dock and the bar are never shown
+// together.
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QTest>
+
+#include "../app/dialog_answer.h"
+#include "../app/window_fixture.h"
+#include "camera/camera.h"
+#include "ctrlpanel/ctrl_panel.h"
+#include "panels/cam_list_panel.h"
+#include "panels/panel.h"
+#include "shell/frame_widgets.h"
+
+class SideDockTest : public QObject {
+  Q_OBJECT
+  SdkFuncTable m_table;
+  LangTable m_lang;
+  std::unique_ptr<MainWindow> m_window;
+
+  OxCtrlPanel* host() { return m_window->ctrlPanel(); }
+  OxDockBar* bar() { return m_window->dockBar(); }
+
+  // The bar's buttons name the host's panels in layout order, each panel in
+  // side-bar mode and out of sight exactly while the bar is shown (until its
+  // button is clicked).
+  void verifyBarFollowsPanels() {
+    const QList<OxPanel*>& panels = host()->layoutPanels();
+    QStringList buttons, titles;
+    for (QAction* a : bar()->panelActions()) buttons << a->text();
+    for (OxPanel* p : panels) titles << p->title();
+    QCOMPARE(buttons, titles);
+    const bool sideBar = !bar()->isHidden();
+    QCOMPARE(m_window->cameraDock()->isHidden(), sideBar);
+    for (OxPanel* p : panels) {
+      QCOMPARE(p->sideBarMode(), sideBar);
+      QCOMPARE(p->isVisible(), !sideBar);
+    }
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(!qgetenv("VANTREL_SIM").isEmpty());
+    QVERIFY(loadWindowTables(m_table, m_lang));
+  }
+  void init() {
+    m_window = freshMainWindow();
+    m_window->show();
+  }
+  void cleanup() {
+    DialogAnswerer no({kMsgNo, kMsgNo, kMsgNo, kMsgNo});
+    m_window->close();
+    m_window.reset();
+  }
+
+  // A camera opened while the panels sit on the bar gets its panels there,
+  // hidden until their buttons are clicked; showing the dock brings them all
+  // back into it.
+  void cameraOpenedInSideBarMode() {
+    QVERIFY(bar()->isHidden());
+    verifyBarFollowsPanels();
+    const int startPanels = host()->layoutPanels().size();
+    QVERIFY(startPanels > 0);
+
+    m_window->onHideSideDocks();
+    QVERIFY(!bar()->isHidden());
+    verifyBarFollowsPanels();
+
+    host()->camListPanel()->onCamClicked(0);
+    QVERIFY(host()->camera());
+    QVERIFY(host()->layoutPanels().size() > startPanels);
+    verifyBarFollowsPanels();
+
+    // A button shows its panel beside the bar, in side-bar mode.
+    const QList<QAction*> buttons = bar()->panelActions();
+    buttons.last()->trigger();
+    OxPanel* shown = host()->layoutPanels().last();
+    QCOMPARE(bar()->currentPanel(), shown);
+    QVERIFY(shown->isVisible() && shown->sideBarMode());
+
+    bar()->onHide();
+    QVERIFY(bar()->isHidden());
+    verifyBarFollowsPanels();
+    QVERIFY(host()->layoutPanels().last()->isVisible());
+  }
+
+  // With the dock shown, a camera's panels stay in the dock and the bar's
+  // buttons are ready for the next switch.
+  void cameraOpenedWithTheDockShown() {
+    host()->camListPanel()->onCamClicked(0);
+    QVERIFY(host()->camera());
+    verifyBarFollowsPanels();
+    m_window->onHideSideDocks();
+    verifyBarFollowsPanels();
+  }
+
+  // Pictures for a person to look at, taken only when asked for:
+  //   MIROVEX_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb VANTREL_SIM=usb:0547:110f
+  //   xvfb-run -a -s "-screen 0 1600x1000x24" mirovex_side_dock_test screenshots
+  void screenshots() {
+    const QString out = qEnvironmentVariable("MIROVEX_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("MIROVEX_SCREENSHOT_DIR is not set");
+    QVERIFY(QDir().mkpath(out));
+    m_window->resize(1400, 900);
+    host()->camListPanel()->onCamClicked(0);
+    QVERIFY(host()->camera());
+    QTest::qWait(500);
+    QVERIFY(m_window->grab().save(out + "/side_dock.png"));
+    m_window->onHideSideDocks();
+    QTest::qWait(300);
+    QVERIFY(m_window->grab().save(out + "/side_dock_bar.png"));
+    bar()->panelActions().at(2)->trigger();
+    QTest::qWait(300);
+    QVERIFY(m_window->grab().save(out + "/side_dock_bar_panel.png"));
+  }
+};
+
+QTEST_MAIN(SideDockTest)
+#include "side_dock_test.moc"
