@@ -38,6 +38,8 @@ constexpr HwEvent kHwEvents[] = {
     {238, evt::kHwEvent238, nullptr, false},
 };
 constexpr uint8_t kHwNothing = 255;
+// On a lens model these two kinds carry the lens's records to its controller.
+constexpr uint8_t kLensStatus = 3, kFocusStatistics = 4;
 
 uint32_t Le32(const uint8_t* p) {
   uint32_t v;
@@ -121,7 +123,11 @@ void BaseImpl::thread_event() {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       continue;
     }
-    if (eventRun) OnHardwareEvent(record);
+    if (!eventRun) break;
+    if (afLens && (record[0] == kLensStatus || record[0] == kFocusStatistics))
+      afLens->OnEvent(record, static_cast<size_t>(hr));
+    else
+      OnHardwareEvent(record);
   }
   LOG_DEBUG("%s: -->", "thread_event");
 }
