@@ -50,6 +50,7 @@ class CUsb;
 class PlBase;
 class CIo;
 struct IFILTERWHEEL;
+struct IAAF;
 struct ModelSlot;
 struct ResolutionRow;
 
@@ -276,6 +277,8 @@ class BaseImpl : public ImplBase,
   HRESULT put_AFAperture(int32_t aperture) override;                               // 182
   HRESULT put_AFFMPos(int32_t position) override;                                  // 183
   HRESULT get_AFRoi(int32_t* xOffset, int32_t* yOffset, int32_t* xWidth, int32_t* yHeight) override;  // 188
+  // Accessory devices (base_accessory.cpp).
+  HRESULT AAF(int32_t action, int32_t value, void* data) override;                 // 174
   // Correction one-push and files (base_correction.cpp).
   HRESULT FfcOnce() override;                                                      // 106
   HRESULT get_FfcFrames(int32_t* count) override;                                  // 107
@@ -373,6 +376,9 @@ class BaseImpl : public ImplBase,
   uint32_t CurrentResolution() const;
   // The camera object's generic option setter and getter (base_option.cpp).
   HRESULT putOption(uint32_t option, int32_t value);
+  // The option codes of accessory devices: only the filter wheel knows any.
+  HRESULT PutAccessoryOption(uint32_t option, int32_t value);
+  HRESULT GetAccessoryOption(uint32_t option, int32_t* value);
   HRESULT getOption(uint32_t option, int32_t* value);
   // Opens the device once; every device operation calls it first.
   HRESULT EnsureOpen();
@@ -495,6 +501,7 @@ class BaseImpl : public ImplBase,
   PlBase* pl = nullptr;
   CIo* io = nullptr;
   IFILTERWHEEL* filterWheel = nullptr;
+  IAAF* focusAdapter = nullptr;
   std::unique_ptr<LensControl> afLens;  // lens models: the lens controller, from the first open to close
 
   std::atomic<bool> started{false};
