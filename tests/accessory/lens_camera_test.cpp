@@ -31,7 +31,10 @@ class LensDevice final : public DeviceStubs {
 // A controller that keeps what the camera object hands it.
 class FakeLens final : public LensControl {
  public:
-  bool OnEvent(const uint8_t*, size_t) override { return true; }
+  bool OnEvent(const uint8_t* data, size_t length) override {
+    events.emplace_back(data, data + length);
+    return true;
+  }
   void SetMode(uint32_t m, bool fixed, uint32_t nearD, uint32_t farD) override {
     mode = static_cast<int32_t>(m);
     fixedWorkingDistance = fixed;
@@ -59,11 +62,13 @@ class FakeLens final : public LensControl {
   int8_t aperture = 0;
   int32_t focusOffset = 0;
   LensInfo info{};
+  std::vector<std::vector<uint8_t>> events;
 };
 
 // A lens model's camera object on a 1920 x 1080 frame.
 struct LensCamera {
-  explicit LensCamera(bool withLens) : row(MakeRow(modelflag::kRaw8 | modelflag::kAutoFocus)) {
+  explicit LensCamera(bool withLens, uint64_t more = 0)
+      : row(MakeRow(modelflag::kRaw8 | modelflag::kAutoFocus | more)) {
     row.model.res[0] = {1920, 1080};
     impl = new BaseImpl(&row.model, std::make_unique<Implcfg>(u"Model", u""));
     dev = new LensDevice(&row.model, &resolution);
@@ -169,6 +174,22 @@ TEST(LensCamera, LensInformationCountsPositionsFromTheLowerEnd) {
   EXPECT_EQ(1000, info.motorPosition);
   EXPECT_EQ(0, info.lowerEnd);
   EXPECT_EQ(18u, info.stepCount);
+}
+
+// A GigE camera sends the lens's records as events 3 and 4 without their
+// kind byte; the camera object puts it back before the controller sees them.
+TEST(LensCamera, GigeLensEventsReachTheControllerWithTheirKind) {
+  LensCamera cam(true, modelflag::kGige1);
+  const uint8_t status[5] = {0x01, 0x20, 0, 0x10, 0};
+  cam.impl->EvtCallback(3, sizeof status, status);
+  cam.impl->EvtCallback(4, 0, nullptr);
+  ASSERT_EQ(2u, cam.lens->events.size());
+  EXPECT_EQ((std::vector<uint8_t>{3, 0x01, 0x20, 0, 0x10, 0}), cam.lens->events[0]);
+  EXPECT_EQ((std::vector<uint8_t>{4}), cam.lens->events[1]) << "nothing to add: the controller refuses it";
+
+  LensCamera usb(true);
+  usb.impl->EvtCallback(3, sizeof status, status);
+  EXPECT_TRUE(usb.lens->events.empty()) << "USB lens records come from the event pipe";
 }
 
 }  // namespace
