@@ -155,6 +155,13 @@ LensInfo AfLens::Info() const {
   return out;
 }
 
+void AfLens::RestoreRequests(int8_t step, int32_t position) {
+  requestedStep_ = step;
+  std::lock_guard<std::mutex> hold(infoLock_);
+  requestedPosition_ = position;
+  positionRequested_ = true;
+}
+
 void AfLens::Publish() {
   std::lock_guard<std::mutex> hold(infoLock_);
   published_ = info_;

@@ -44,6 +44,7 @@ class AfLens final : public LensControl {
   void SetFocusPosition(int32_t offset) override;
   void State(int32_t* mode, int32_t* result, int32_t* apertureReady) const override;
   LensInfo Info() const override;
+  void RestoreRequests(int8_t step, int32_t position) override;
 
   // What a watcher of the continuous focus reads (tests, traces).
   int32_t MonitorState() const { return monitorState_.load(); }

@@ -58,6 +58,8 @@ class LensControl {
   // Mode, result of the last auto-focus run, and whether the aperture steps are known.
   virtual void State(int32_t* mode, int32_t* result, int32_t* apertureReady) const = 0;
   virtual LensInfo Info() const = 0;
+  // Puts back an aperture step and a focus motor position the host stored.
+  virtual void RestoreRequests(int8_t step, int32_t position) = 0;
 };
 
 // Builds the controller of a lens reached through `sink`; null when its

@@ -2,6 +2,7 @@
 // its lens controller and the lens registers, and what comes back out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,7 +26,18 @@ class LensDevice final : public DeviceStubs {
     written.emplace_back(reg, value);
     return S_OK;
   }
+  HRESULT WriteEEPROM(uint32_t address, const uint8_t* data, uint32_t length) override {
+    if (address + length > sizeof eeprom) return E_INVALIDARG;
+    std::copy(data, data + length, eeprom + address);
+    return S_OK;
+  }
+  HRESULT ReadEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) override {
+    if (address + length > sizeof eeprom) return E_INVALIDARG;
+    std::copy(eeprom + address, eeprom + address + length, buffer);
+    return S_OK;
+  }
   Registers written;
+  uint8_t eeprom[64] = {};
 };
 
 // A controller that keeps what the camera object hands it.
@@ -54,6 +66,10 @@ class FakeLens final : public LensControl {
     *ready = 1;
   }
   LensInfo Info() const override { return info; }
+  void RestoreRequests(int8_t step, int32_t position) override {
+    info.requestedStep = step;
+    info.requestedPosition = position;
+  }
 
   int32_t mode = 5;
   bool fixedWorkingDistance = false, wholeFrame = false;
@@ -72,6 +88,7 @@ struct LensCamera {
     row.model.res[0] = {1920, 1080};
     impl = new BaseImpl(&row.model, std::make_unique<Implcfg>(u"Model", u""));
     dev = new LensDevice(&row.model, &resolution);
+    dev->hropen = S_OK;
     impl->device = dev;
     if (withLens) {
       auto owned = std::make_unique<FakeLens>();
@@ -174,6 +191,36 @@ TEST(LensCamera, LensInformationCountsPositionsFromTheLowerEnd) {
   EXPECT_EQ(1000, info.motorPosition);
   EXPECT_EQ(0, info.lowerEnd);
   EXPECT_EQ(18u, info.stepCount);
+}
+
+TEST(LensCamera, ModeOptionAndStoredLensState) {
+  LensCamera none(false);
+  EXPECT_EQ(E_NOTIMPL, none.impl->put_Option(37, 2));
+  EXPECT_EQ(E_UNEXPECTED, none.impl->put_Option(107, 1));
+
+  LensCamera cam(true);
+  EXPECT_EQ(E_INVALIDARG, cam.impl->put_Option(37, 5));
+  EXPECT_EQ(S_OK, cam.impl->put_Option(37, 2));
+  int32_t mode = 0;
+  EXPECT_EQ(S_OK, cam.impl->get_Option(37, &mode));
+  EXPECT_EQ(2, mode);
+
+  cam.lens->info.id = 4146;
+  cam.lens->info.requestedStep = 3;
+  cam.lens->info.requestedPosition = 1500;
+  EXPECT_EQ(S_OK, cam.impl->put_Option(107, 1));
+  EXPECT_EQ((std::vector<uint8_t>{1, 3, 0x32, 0x10, 0xDC, 0x05}),
+            std::vector<uint8_t>(cam.dev->eeprom, cam.dev->eeprom + 6));
+  cam.lens->info.requestedStep = 0;
+  cam.lens->info.requestedPosition = 0;
+  EXPECT_EQ(S_OK, cam.impl->put_Option(107, 0));
+  EXPECT_EQ(3, cam.lens->info.requestedStep);
+  EXPECT_EQ(1500, cam.lens->info.requestedPosition);
+
+  cam.lens->info.id = 241;
+  cam.lens->info.requestedPosition = 7;
+  EXPECT_EQ(static_cast<HRESULT>(0x80070017u), cam.impl->put_Option(107, 0)) << "stored for another lens";
+  EXPECT_EQ(7, cam.lens->info.requestedPosition);
 }
 
 // A GigE camera sends the lens's records as events 3 and 4 without their
