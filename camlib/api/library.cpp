@@ -7,6 +7,7 @@
 #include <clocale>
 #include <memory>
 
+#include "accessory/af_lens.h"
 #include "api/banner.h"
 #include "base/cpu.h"
 #include "base/dllcfg.h"
@@ -75,6 +76,7 @@ void InitDll(const std::string& modulePath) {
   log_print("simd: %s", LogFlags() & kFlagSimd ? "true" : "false");
   // Our own kernels stand in for image primitives, so there is no primitive
   // feature level to report.
+  SetLensFactory(&MakeAfLens);  // lens models build their controller at first open
   RegisterCatalogueModels();  // the configuration may scale the models' block sizes
   ReadLibraryConfiguration(modulePath);
   CreateUsbHandleTable();

@@ -1,5 +1,6 @@
 // BaseImpl: event dispatch, window messages, the callback and event threads
 // and the notifications of the pipeline side and the device.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -38,6 +39,9 @@ constexpr HwEvent kHwEvents[] = {
     {238, evt::kHwEvent238, nullptr, false},
 };
 constexpr uint8_t kHwNothing = 255;
+// On a lens model these two kinds carry the lens's records to its controller.
+constexpr uint8_t kLensStatus = 3, kFocusStatistics = 4;
+constexpr uint32_t kLensRecordBytes = 32;  // longer than either kind
 
 uint32_t Le32(const uint8_t* p) {
   uint32_t v;
@@ -49,6 +53,15 @@ uint32_t Le32(const uint8_t* p) {
 
 void BaseImpl::EvtCallback(uint32_t e, uint32_t n, const void* d) {
   LOG_DEBUG("%s: evt = 0x%x, len = %u", "EvtCallback", e, n);
+  if (afLens && model && (model->flag & modelflag::kGige) && (e == kLensStatus || e == kFocusStatistics)) {
+    // A GigE camera sends the lens's records as events 3 and 4, without
+    // their kind byte.
+    uint8_t record[kLensRecordBytes] = {static_cast<uint8_t>(e)};
+    const uint32_t length = d ? std::min<uint32_t>(n, sizeof record - 1) : 0;
+    if (length) std::memcpy(record + 1, d, length);
+    afLens->OnEvent(record, length + 1);
+    return;
+  }
   if (e == evt::kImage) ++stats[stat::kEvtImage];
   if (e == evt::kStillImage) ++stats[stat::kEvtStill];
   if (e > evt::kLastPublic) {
@@ -121,7 +134,11 @@ void BaseImpl::thread_event() {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       continue;
     }
-    if (eventRun) OnHardwareEvent(record);
+    if (!eventRun) break;
+    if (afLens && (record[0] == kLensStatus || record[0] == kFocusStatistics))
+      afLens->OnEvent(record, static_cast<size_t>(hr));
+    else
+      OnHardwareEvent(record);
   }
   LOG_DEBUG("%s: -->", "thread_event");
 }

@@ -25,6 +25,7 @@
 #include "camera/events.h"
 #include "camera/impl_base.h"
 #include "camera/interfaces.h"
+#include "camera/lens_control.h"
 #include "camera/stream_thread.h"
 #include "device/front_buffer.h"
 #include "host/event.h"
@@ -49,7 +50,7 @@ class CUsb;
 class PlBase;
 class CIo;
 struct IFILTERWHEEL;
-class AfLens;
+struct IAAF;
 struct ModelSlot;
 struct ResolutionRow;
 
@@ -268,6 +269,16 @@ class BaseImpl : public ImplBase,
   HRESULT DllRdEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) override;  // 176
   HRESULT DllWrEEPROM(uint32_t address, const uint8_t* buffer, uint32_t length) override;  // 177
   HRESULT DllSetHwEvent(uint32_t port, int32_t enable, uint32_t value) override;   // 187
+  // Auto-focus (base_lens.cpp).
+  HRESULT get_LensInfo(LensInfo* info) override;                                   // 178
+  HRESULT get_AFState(int32_t* mode, int32_t* state1, int32_t* state2) override;   // 179
+  HRESULT put_AFMode(uint32_t mode, int32_t fixedWindow, uint32_t nearLimit, uint32_t farLimit) override;  // 180
+  HRESULT put_AFRoi(uint32_t xOffset, uint32_t yOffset, uint32_t xWidth, uint32_t yHeight) override;  // 181
+  HRESULT put_AFAperture(int32_t aperture) override;                               // 182
+  HRESULT put_AFFMPos(int32_t position) override;                                  // 183
+  HRESULT get_AFRoi(int32_t* xOffset, int32_t* yOffset, int32_t* xWidth, int32_t* yHeight) override;  // 188
+  // Accessory devices (base_accessory.cpp).
+  HRESULT AAF(int32_t action, int32_t value, void* data) override;                 // 174
   // Correction one-push and files (base_correction.cpp).
   HRESULT FfcOnce() override;                                                      // 106
   HRESULT get_FfcFrames(int32_t* count) override;                                  // 107
@@ -365,6 +376,9 @@ class BaseImpl : public ImplBase,
   uint32_t CurrentResolution() const;
   // The camera object's generic option setter and getter (base_option.cpp).
   HRESULT putOption(uint32_t option, int32_t value);
+  // The option codes of accessory devices: only the filter wheel knows any.
+  HRESULT PutAccessoryOption(uint32_t option, int32_t value);
+  HRESULT GetAccessoryOption(uint32_t option, int32_t* value);
   HRESULT getOption(uint32_t option, int32_t* value);
   // Opens the device once; every device operation calls it first.
   HRESULT EnsureOpen();
@@ -487,7 +501,8 @@ class BaseImpl : public ImplBase,
   PlBase* pl = nullptr;
   CIo* io = nullptr;
   IFILTERWHEEL* filterWheel = nullptr;
-  AfLens* afLens = nullptr;
+  IAAF* focusAdapter = nullptr;
+  std::unique_ptr<LensControl> afLens;  // lens models: the lens controller, from the first open to close
 
   std::atomic<bool> started{false};
   std::atomic<bool> callbackRun{false};

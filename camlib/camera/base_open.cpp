@@ -52,8 +52,7 @@ void BaseImpl::PrepareLens() {
     device->SetPortByte(kPortLensA, 1, 1);
     device->SetPortByte(kPortLensB, 1, 1);
   }
-  // The lens controller itself is not part of the library yet: afLens stays
-  // null and the auto-focus operations answer E_NOTIMPL.
+  if (const LensFactory make = GetLensFactory()) afLens = make((flags & kGige) != 0, this);
 }
 
 void BaseImpl::ApplyHeartbeat() {

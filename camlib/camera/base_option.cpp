@@ -62,9 +62,7 @@ HRESULT BaseImpl::getOption(uint32_t code, int32_t* value) {
 }
 
 HRESULT BaseImpl::get_Option(uint32_t code, int32_t* value) {
-  // Accessory devices: only the filter wheel knows codes 72 and 73, and its
-  // own interface answers them once one is attached.
-  if (IsAccessory()) return E_NOTIMPL;
+  if (IsAccessory()) return GetAccessoryOption(code, value);
   switch (code) {
     case NX_OPTION_OPEN_RESULT:
       if (!device || device->hropen == E_UNEXPECTED) return E_UNEXPECTED;

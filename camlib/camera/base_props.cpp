@@ -147,13 +147,7 @@ HRESULT BaseImpl::put_PixelFormat(int32_t format) {
 
 HRESULT BaseImpl::put_Option(uint32_t option, int32_t value) {
   if (!IsAccessory()) return putOption(option, value);
-  const bool wheel = (model->flag & modelflag::kFilterWheel) != 0;
-  if (wheel && option == 72)
-    LOG_DEBUG("%s: slot = %d", "putAccessoryOption", value);
-  else if (wheel && option == 73)
-    LOG_DEBUG("%s: position = %d", "putAccessoryOption", value);
-  // The filter wheel's own interface answers these once it is attached.
-  return E_NOTIMPL;
+  return PutAccessoryOption(option, value);
 }
 
 HRESULT BaseImpl::put_Temperature(int16_t temperature) { return put_TECTarget(temperature); }

@@ -131,6 +131,7 @@ void BaseImpl::Close() {
     LOG_ERROR("%s: wrong thread", "close");
     return;
   }
+  afLens.reset();  // its worker talks to the device, so it goes first
   const uint64_t flags = model ? model->flag : 0;
   if (flags & modelflag::kNonCamera) {
     if (usb) CloseUsbDevice();

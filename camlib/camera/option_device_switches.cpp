@@ -1,6 +1,8 @@
 // Device switches of the device family that go straight to the device: reset,
 // focus, lens, test pattern, heartbeat, the on-board processor, tail light,
 // zero offset, time stamps, shutter, delays and the gain words.
+#include <cstring>
+
 #include "base/implcfg.h"
 #include "camera/option_device.h"
 #include "device/pl_base.h"
@@ -12,6 +14,8 @@ namespace {
 using namespace modelflag;
 
 constexpr int32_t kMaxAfMode = 4;
+// The stored lens state belongs to another lens than the one fitted.
+constexpr HRESULT kStoredLensMismatch = static_cast<HRESULT>(0x80070017u);
 constexpr int32_t kMinHeartbeatMs = 100, kMaxHeartbeatMs = 10000;
 
 // A byte the pipeline side keeps and sends while the device is open; the
@@ -61,24 +65,46 @@ HRESULT GetFocusPos(BaseImpl& cam, int32_t* value) {
   return cam.device->GetFocusPos(value);
 }
 
-// 37, 107: the lens controller's mode and its stored state. The library has
-// no lens controller yet (afLens stays null), so a lens model answers as one
-// opened without its controller.
+// 37, 107: the lens controller's mode and its stored state.
 HRESULT PutAfMode(BaseImpl& cam, int32_t value) {
   TracePut("afmode", value);
   if (!HasFlag(cam, kAutoFocus) || !cam.afLens) return E_NOTIMPL;
   if (value < 0 || value > kMaxAfMode) return E_INVALIDARG;
-  return E_NOTIMPL;
+  LOG_DEBUG("%s: mode = %u, fixwd = %d, near = %u, far = %u", "AF_Set_Mode", static_cast<uint32_t>(value), 0, 0u,
+            0u);
+  cam.afLens->SetMode(static_cast<uint32_t>(value), false, 0, 0);
+  return S_OK;
 }
-HRESULT GetAfMode(BaseImpl& cam, int32_t*) {
+HRESULT GetAfMode(BaseImpl& cam, int32_t* value) {
   if (!HasFlag(cam, kAutoFocus) || !cam.afLens) return E_NOTIMPL;
-  return E_NOTIMPL;
+  int32_t mode = 0, result = 0, ready = 0;
+  cam.afLens->State(&mode, &result, &ready);
+  return Out(value, mode);
 }
+// The stored lens state, 6 bytes at the start of the lens's memory: 1, the
+// aperture step, the lens identifier and the focus motor position.
 HRESULT PutLensState(BaseImpl& cam, int32_t value) {
   TracePut("lensstate", value);
   if (!HasFlag(cam, kAutoFocus)) return E_NOTIMPL;
   if (!cam.afLens) return E_UNEXPECTED;
-  return E_NOTIMPL;
+  const LensInfo info = cam.afLens->Info();
+  uint8_t record[6] = {};
+  if (value == 1) {
+    const auto position = static_cast<uint16_t>(info.requestedPosition);
+    record[0] = 1;
+    record[1] = static_cast<uint8_t>(info.requestedStep);
+    std::memcpy(record + 2, &info.id, 2);
+    std::memcpy(record + 4, &position, 2);
+    return cam.WriteEEPROM(0, record, sizeof record);
+  }
+  const HRESULT hr = cam.ReadEEPROM(0, record, sizeof record);
+  if (hr < 0) return hr;
+  uint16_t id = 0, position = 0;
+  std::memcpy(&id, record + 2, 2);
+  std::memcpy(&position, record + 4, 2);
+  if (id != info.id) return kStoredLensMismatch;
+  cam.afLens->RestoreRequests(static_cast<int8_t>(record[1]), position);
+  return S_OK;
 }
 
 // 40: kept, and sent when it changes while the device is open.
