@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "camera/base_impl.h"
@@ -24,6 +28,35 @@ namespace vantrel::test {
 // Device pauses and polls run on virtual time.
 inline void VirtualSleep(uint32_t ms) { vsim_clock_advance(ms); }
 inline uint32_t VirtualTicks() { return static_cast<uint32_t>(vsim_clock_us() / 1000u); }
+
+// Moves the simulator's clock on in steps of `stepMs` every 2 ms of real
+// time until it is `totalMs` past where it stood (or `cancel` is set), and
+// leaves it there: a wait that counts on it ends at its own time, never a
+// step too early.
+inline void AdvanceClock(uint64_t totalMs, uint32_t stepMs, const std::atomic<bool>* cancel = nullptr) {
+  const uint64_t target = vsim_clock_us() + totalMs * 1000u;
+  for (uint64_t now; !(cancel && *cancel) && (now = vsim_clock_us()) < target;) {
+    vsim_clock_advance(static_cast<uint32_t>(std::min<uint64_t>(stepMs, (target - now + 999) / 1000)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+// AdvanceClock on a thread of its own for as long as the mover lives.
+class ClockMover {
+ public:
+  ClockMover(uint64_t totalMs, uint32_t stepMs)
+      : thread_([this, totalMs, stepMs] { AdvanceClock(totalMs, stepMs, &done_); }) {}
+  ~ClockMover() {
+    done_ = true;
+    thread_.join();
+  }
+  ClockMover(const ClockMover&) = delete;
+  ClockMover& operator=(const ClockMover&) = delete;
+
+ private:
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
 
 class CmosEnvironment : public ::testing::Environment {
  public:
