@@ -393,5 +393,55 @@ TEST(Gpcmos02000kpa, BitDepthSwitchesRepeatTheSensorStartUp) {
   }
 }
 
+TEST(Gpcmos02000kpb, StartUpsAtEachResolution) {
+  const struct {
+    uint32_t resolution;
+    const sony::Window2000& window;
+  } cases[] = {{0, sony::kFull2000}, {1, sony::kBinned2000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resolution);
+    CmosCamera cam(kGpcmos02000kpb);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    cam.Pl().speed = 2;
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.resolution));
+    const std::vector<StampedRow> rows = SonyWrites(cam);
+    // From the model's own first write on.
+    size_t at = 0;
+    while (at + 1 < rows.size() && !(rows[at].row == sony::Row{'B', 0x0100, 0} &&
+                                     rows[at + 1].row == sony::Row{'S', 0x3000, 1}))
+      ++at;
+    ExpectRows(std::vector<StampedRow>(rows.begin() + static_cast<long>(at), rows.end()),
+               sony::Start2000kpb(c.window, c.resolution));
+  }
+}
+
+// The later cameras' bit-depth switch: the board's depth, then the speed
+// re-applied with the frame memory of 16-bit samples and the deep line
+// (GPCMOS02000KPB 300 at speed 2, GPCMOS08300KPA/KMA 1000); the exposure
+// re-apply follows.
+TEST(BulkBitDepth, SwitchWritesTheDepthFrameMemoryAndLine) {
+  const struct {
+    uint16_t pid;
+    const sony::Window2000& window;
+    uint16_t line;
+  } cases[] = {{kGpcmos02000kpb, sony::kFull2000Deep, 300},
+               {kGpcmos08300kpa, sony::kFull8300Deep, 1000},
+               {kGpcmos08300kma, sony::kFull8300Deep, 1000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pid);
+    CmosCamera cam(c.pid);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    cam.Pl().speed = 2;
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    cam.Pl().pixelFormat = NX_PIXELFORMAT_RAW12;
+    cam.Clear();
+    cam.Dev().SetHighBitDepth(true);
+    size_t at = 0;
+    ExpectRows(SonyWrites(cam),
+               sony::Join({{{'B', 0x0200, 1}}, sony::FrameMemory(c.window), {{'B', 0x0700, c.line}}}), &at);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test
