@@ -1,0 +1,150 @@
+// The CMOS board models' still switches, UCMOS05100KPA's sensor window as it
+// moves (its read-out end capped at row 4172, its black rows from row 50
+// on), and UCMOS03100KPA's later board telling its tables apart by the FPGA
+// version 259, each against its register description.
+#include <algorithm>
+
+#include "models_cmos_boards/transcripts.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+using namespace cmos;
+
+constexpr uint16_t kUcmos05100kpa = 0x1208, kUcmos03100kpb = 0x1381;
+
+// The first writes of `actual` equal `expected`.
+void ExpectLeading(const std::vector<W>& actual, const std::vector<W>& expected) {
+  ASSERT_GE(actual.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(expected[i], actual[i]) << "row " << i;
+}
+
+// UCMOS05100KPA's mode programs with the rows given: the six leading rows of
+// each, the eighteen rows both share, its four last rows.
+const std::vector<W> kShared3A18 = Sensor({{0x3A18, 0x8F}, {0x3A19, 0x00}, {0x3A1A, 0x4F}, {0x3A1B, 0x00},
+                                           {0x3A1C, 0x47}, {0x3A1D, 0x00}, {0x3A1E, 0x37}, {0x3A1F, 0x01},
+                                           {0x3A20, 0x4F}, {0x3A21, 0x00}, {0x3A22, 0x87}, {0x3A23, 0x00},
+                                           {0x3A24, 0x4F}, {0x3A25, 0x00}, {0x3A26, 0x7F}, {0x3A27, 0x00},
+                                           {0x3A28, 0x3F}, {0x3A29, 0x00}});
+const std::vector<W> kFullMode = Join({Sensor({{0x3018, 0x04}, {0x3050, 0x01}, {0x3199, 0x00}, {0x3300, 0x00},
+                                               {0x341C, 0x47}, {0x341D, 0x00}}),
+                                       kShared3A18, {{'X', 0, 0}},
+                                       Sensor({{0x3112, 0x08}, {0x3113, 0x00}, {0x3116, 0x08}, {0x3117, 0x00}})});
+const std::vector<W> kBinnedMode = Join({Sensor({{0x3018, 0x01}, {0x3050, 0x00}, {0x3199, 0x10}, {0x3300, 0x01},
+                                                 {0x341C, 0xFF}, {0x341D, 0x01}}),
+                                         kShared3A18, {{'X', 0, 0}},
+                                         Sensor({{0x3112, 0x10}, {0x3113, 0x00}, {0x3116, 0x10}, {0x3117, 0x00}})});
+const std::vector<W> kGateClosed = {{'F', 0x0A00, 0}, {'F', 0x0A00, 0}};
+const std::vector<W> kGateReopened = {{'F', 0x0A00, 0}, {'F', 0x0A00, 0xFFFF}};
+
+// A still grab from the binned preview at speed 2: the full resolution's
+// mode program and window (X 48, W 2616, H 1964, Y 176, 2H 3928, the end
+// 4312 capped at 4172), the user's line 840 with the exposure it re-applies,
+// then the still's line 1680 and the exposure four times as long ('X'), the
+// gate. The way back: the binned program and window (the board crops 1296 x
+// 972 from column 8 and row 8) and the user's speed (line 200) twice.
+TEST(StillSwitch, Ucmos05100kpaToTheStillAndBack) {
+  CmosCamera cam(kUcmos05100kpa);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+  const struct {
+    const char* name;
+    uint32_t res;
+    int32_t still;
+    std::vector<W> writes;
+  } steps[] = {
+      {"to the still", 0, 1,
+       Join({kGateClosed, kFullMode,
+             Sensor({{0x302C, 0x30}, {0x302D, 0x00}, {0x302E, 0x38}, {0x302F, 0x0A}, {0x3056, 0xAC}, {0x3057, 0x07},
+                     {0x3074, 0xB0}, {0x3075, 0x00}, {0x3076, 0x58}, {0x3077, 0x0F}, {0x30C6, 0}, {0x30C7, 0},
+                     {0x30CE, 0}, {0x30CF, 0}, {0x30D8, 0x4C}, {0x30D9, 0x10}}),
+             {{'F', 0xA200, 324}, {'F', 0xA400, 1944}, {'F', 0xA600, 2}, {'F', 0xA800, 12}, {'F', 0x8000, 840},
+              {'X', 0, 0}, {'F', 0x8000, 1680}, {'X', 0, 0}},
+             kGateReopened})},
+      {"back to the preview", 1, 0,
+       Join({kGateClosed, kBinnedMode,
+             {{'F', 0xA200, 162}, {'F', 0xA400, 972}, {'F', 0xA600, 1}, {'F', 0xA800, 8}, {'F', 0x8000, 200},
+              {'X', 0, 0}, {'F', 0x8000, 200}, {'X', 0, 0}},
+             kGateReopened})},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(step.res, step.still, 0));
+    ExpectProgram(cam.Writes(), step.writes);
+  }
+}
+
+// The sensor window at the full resolution as it moves: from top row 50 on
+// (Y = 2 top + 176 of 276 or more) the two black-row registers get 18 and
+// 100; the read-out end P = Y + 2H + 208 stops at 4172.
+TEST(Window, Ucmos05100kpaBlackRowsAndReadOutEndAsTheWindowMoves) {
+  const struct {
+    RECT rect;
+    uint16_t x, w, h, y, h2, end, black1, black2;
+  } cases[] = {
+      // rect                    X   W     H     Y     2H    P     black rows
+      {{0, 0, 2592, 1944}, 48, 2616, 1964, 176, 3928, 4172, 0, 0},  // 4312, capped
+      {{0, 48, 1200, 448}, 48, 1224, 420, 272, 840, 1320, 0, 0},
+      {{24, 52, 1224, 452}, 72, 1224, 420, 280, 840, 1328, 18, 100},
+      {{0, 868, 1200, 1868}, 48, 1224, 1020, 1912, 2040, 4160, 18, 100},
+      {{0, 900, 1200, 1900}, 48, 1224, 1020, 1976, 2040, 4172, 18, 100},  // 4224, capped
+  };
+  CmosCamera cam(kUcmos05100kpa);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "top " << c.rect.top << ", bottom " << c.rect.bottom);
+    const auto lo = [](uint16_t v) { return static_cast<uint16_t>(v & 0xFF); };
+    const auto hi = [](uint16_t v) { return static_cast<uint16_t>(v >> 8); };
+    const auto width = static_cast<uint16_t>(c.rect.right - c.rect.left);
+    const auto height = static_cast<uint16_t>(c.rect.bottom - c.rect.top);
+    const std::vector<W> expected = Join({
+        Sensor({{0x302C, lo(c.x)}, {0x302D, hi(c.x)}, {0x302E, lo(c.w)}, {0x302F, hi(c.w)}, {0x3056, lo(c.h)},
+                {0x3057, hi(c.h)}, {0x3074, lo(c.y)}, {0x3075, hi(c.y)}, {0x3076, lo(c.h2)}, {0x3077, hi(c.h2)},
+                {0x30C6, c.black1}, {0x30C7, 0}, {0x30CE, c.black2}, {0x30CF, 0}, {0x30D8, lo(c.end)},
+                {0x30D9, hi(c.end)}}),
+        {{'F', 0xA200, static_cast<uint16_t>(width >> 3)}, {'F', 0xA400, height}, {'F', 0xA600, 2},
+         {'F', 0xA800, 12}, {'F', 0x8000, 840}}});
+    cam.Clear();
+    cam.Dev().WriteRoi(&c.rect);
+    ExpectLeading(cam.Plain(), expected);
+  }
+}
+
+// The later board's FPGA version picks its tables: 259 and up the new ones,
+// 258 the old ones. At the 1920 x 1080 resolution and speed 0: the clock
+// set-up, the board's top row offset and the line length.
+TEST(BoardVersion, Ucmos03100kpbTablesChangeAtVersion259) {
+  const struct {
+    uint16_t version;
+    uint16_t clock3061, clock3171, topOffset, line;
+  } cases[] = {{258, 0x31, 0x1A, 14, 5440}, {259, 0xB1, 0x16, 21, 4800}, {260, 0xB1, 0x16, 21, 4800}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    static uint16_t s_version;
+    s_version = c.version;
+    CmosCamera cam(kUcmos03100kpb, [](VsimConfig& config) { config.versionWord = s_version; });
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    cam.Pl().speed = 0;
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+    const std::vector<W> writes = cam.Plain();
+    const auto first = [&writes](char kind, uint16_t reg) {
+      const auto it =
+          std::find_if(writes.begin(), writes.end(), [&](const W& w) { return w.kind == kind && w.reg == reg; });
+      return it == writes.end() ? -1 : int{it->value};
+    };
+    EXPECT_EQ(c.clock3061, first('S', 0x3061));
+    EXPECT_EQ(c.clock3171, first('S', 0x3171));
+    EXPECT_EQ(c.topOffset, first('F', 0xA800));
+    EXPECT_EQ(c.line, first('F', 0x8000));
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::test
