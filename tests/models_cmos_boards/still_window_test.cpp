@@ -146,5 +146,56 @@ TEST(BoardVersion, Ucmos03100kpbTablesChangeAtVersion259) {
   }
 }
 
+// UCMOS03100KPA's later board (version 259) switches to the 1920 x 1080
+// still and back: the gate closed, the frame memory flushed, the clock
+// set-up of the resolution (0x3061 = 0xB1, 0x3171 = 0x16 at 1920 x 1080,
+// 0x18 otherwise), the mode program, the window (at 1920 x 1080 the board
+// alone crops from row 21; at 2048 x 1536 the sensor window with 10 more
+// rows) with its speed (frame size in units of 8 pixels, line 1200 or 1336
+// at speed 2) and flush, the gate reopened.
+TEST(StillSwitch, Ucmos03100kpbToTheStillAndBack) {
+  const std::vector<W> modeProgram = Sensor(
+      {{0x3130, 0x4D}, {0x31EB, 0x44}, {0x351C, 0x10}, {0x351D, 0x06}, {0x3540, 0x03}, {0x3541, 0x08},
+       {0x3524, 0x6F}, {0x3525, 0x00}, {0x3528, 0x57}, {0x3529, 0x00}, {0x352A, 0x2F}, {0x352B, 0x00},
+       {0x352C, 0x2F}, {0x352D, 0x00}, {0x352E, 0x2F}, {0x352F, 0x00}, {0x3530, 0xBF}, {0x3531, 0x00},
+       {0x3532, 0x2F}, {0x3533, 0x00}, {0x3536, 0x27}, {0x3537, 0x00}, {0x3580, 0x0F}, {0x3581, 0x00},
+       {0x3586, 0x37}, {0x3587, 0x00}});
+  const auto clock = [](uint16_t c3171) {
+    return Sensor({{0x3061, 0xB1}, {0x3062, 0x00}, {0x316C, 0x2C}, {0x316D, 0x09}, {0x3170, 0x60},
+                   {0x3171, c3171}, {0x3516, 0x00}, {0x3517, 0x1B}});
+  };
+  const std::vector<W> head = Join({kGateClosed, kDdrFlush, {{'P', 0, 11}}});
+  // P = 1080 x 240 = 259,200 and 1536 x 256 = 393,216 eight-pixel units.
+  const std::vector<W> toStill = Join({head, clock(0x16), {{'P', 0, 10}}, modeProgram, Sensor({{0x3007, 0x10}}),
+                                       {{'F', 0xA200, 480}, {'F', 0xA400, 1080}, {'F', 0xA600, 0}, {'F', 0xA800, 21},
+                                        {'F', 0xB600, 1}, {'F', 0x5A00, 0}, {'F', 0x5C00, 8100}, {'F', 0x5E00, 0},
+                                        {'F', 0x8000, 1200}, {'X', 0, 0}, {'S', 0x3001, 0}},
+                                       kDdrFlush, {{'F', 0x2000, 0}}, kGateReopened});
+  const std::vector<W> back = Join(
+      {head, clock(0x18), {{'P', 0, 10}}, modeProgram, Sensor({{0x3007, 0x40}}),
+       Sensor({{0x3001, 1}, {0x3036, 26}, {0x3038, 8}, {0x3039, 0}, {0x303A, 0x0A}, {0x303B, 6}, {0x303C, 8},
+               {0x303D, 0}, {0x303E, 0}, {0x303F, 8}}),
+       {{'F', 0xA200, 512}, {'F', 0xA400, 1536}, {'F', 0xA600, 0}, {'F', 0xA800, 27}, {'S', 0x3001, 0},
+        {'F', 0xB600, 1}, {'F', 0x5A00, 0}, {'F', 0x5C00, 12288}, {'F', 0x5E00, 0}, {'F', 0x8000, 1336},
+        {'X', 0, 0}, {'S', 0x3001, 0}},
+       kDdrFlush, {{'F', 0x2000, 0}}, kGateReopened});
+  CmosCamera cam(kUcmos03100kpb);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const struct {
+    const char* name;
+    uint32_t res;
+    int32_t still;
+    const std::vector<W>& writes;
+  } steps[] = {{"to the still", 1, 1, toStill}, {"back to the preview", 0, 0, back}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(step.res, step.still, 0));
+    ExpectProgram(cam.Writes(), step.writes);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test
