@@ -197,5 +197,56 @@ TEST(StillSwitch, Ucmos03100kpbToTheStillAndBack) {
   }
 }
 
+// UCMOS03100KPA's first board at speed 2 (lines 3480 at 2048 x 1536, 2760 at
+// 1920 x 1080): a still grab at 1920 x 1080 resets the sensor, sends its
+// clock, analogue and operating set-up and the mode of the resolution with
+// its window (the board alone crops from column 8 and row 21) and the user's
+// speed, then runs at the speed-0 line 8280 whatever the user's speed, with
+// the exposure re-applied ('X'); the way back restores the user's speed.
+// Both end with the sensor's restart and the gate.
+TEST(StillSwitch, Ucmos03100kpaRunsTheStillAtTheSlowestLine) {
+  const auto clock = [](uint16_t c3061, uint16_t c3171) {
+    return Join({Sensor({{0x3003, 1}}), {{'P', 0, 10}},
+                 Sensor({{0x3061, c3061}, {0x3062, 0x00}, {0x306C, 0x20}, {0x306D, 0x0A}, {0x3170, 0x62},
+                         {0x3171, c3171}}),
+                 {{'P', 0, 10}},
+                 Sensor({{0x3012, 0x0E}, {0x3013, 0x01}, {0x309D, 0x82}, {0x309F, 0x01}, {0x30B3, 0x91}}),
+                 {{'X', 0, 0}},
+                 Sensor({{0x3336, 0x80}, {0x3337, 0x1B}, {0x333C, 0x01}, {0x333D, 0x03}, {0x3000, 0x01},
+                         {0x3005, 0x02}, {0x3007, 0x00}, {0x3009, 0x02}, {0x300A, 0x00}, {0x300B, 0x00},
+                         {0x3010, 0x01}})});
+  };
+  const std::vector<W> restart = {{'S', 0x3000, 0}, {'P', 0, 25}, {'S', 0x3044, 0xE5}, {'P', 0, 20},
+                                  {'S', 0x3044, 0xA5}, {'P', 0, 30}, {'F', 0x0A00, 0}, {'F', 0x0A00, 0xFFFF}};
+  const std::vector<W> toStill =
+      Join({clock(0x81, 0x18), Sensor({{0x3007, 0x10}, {0x3130, 0x4D}, {0x31EB, 0x44}}),
+            {{'F', 0x8200, 480}, {'F', 0x8400, 1080}, {'F', 0x8600, 2}, {'F', 0x8800, 21}, {'F', 0x8000, 2760},
+             {'X', 0, 0}, {'F', 0x8000, 8280}, {'X', 0, 0}},
+            restart});
+  const std::vector<W> back =
+      Join({clock(0xA1, 0x20), Sensor({{0x3007, 0x40}, {0x3130, 0x89}, {0x31EB, 0x80}}),
+            Sensor({{0x3001, 1}, {0x3036, 0x0C}, {0x3038, 8}, {0x3039, 0}, {0x303A, 0}, {0x303B, 6}, {0x303C, 8},
+                    {0x303D, 0}, {0x303E, 0}, {0x303F, 8}}),
+            {{'F', 0x8200, 512}, {'F', 0x8400, 1536}, {'F', 0x8600, 0}, {'F', 0x8800, 13}, {'S', 0x3001, 0},
+             {'F', 0x8000, 3480}, {'X', 0, 0}, {'F', 0x8000, 3480}, {'X', 0, 0}},
+            restart});
+  CmosCamera cam(0x1107);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const struct {
+    const char* name;
+    uint32_t res;
+    int32_t still;
+    const std::vector<W>& writes;
+  } steps[] = {{"to the still", 1, 1, toStill}, {"back to the preview", 0, 0, back}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    cam.Clear();
+    cam.Api()->SwitchStillResolution(step.res, step.still, 0);
+    ExpectProgram(cam.Writes(), step.writes);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test
