@@ -133,9 +133,9 @@ TEST(Frames, ShortBlockIsRefused) {
 }
 
 // A one-hour exposure: the board holds the frame for the hour on the
-// simulator's clock, which the test moves on to just past the hour; the
-// library's read waits for it (its time-out is the hour and three seconds,
-// on the same clock) and takes it.
+// simulator's clock, which the test moves on; the library's read waits for
+// it (its time-out is the hour and three seconds, on the same clock) and
+// takes it.
 TEST(Frames, OneHourExposureCompletesOnTheVirtualClock) {
   CmosCamera cam(kExccd00430kma, Chart);
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
@@ -145,7 +145,8 @@ TEST(Frames, OneHourExposureCompletesOnTheVirtualClock) {
   const uint64_t virtualStart = vsim_clock_us();
   int got = 0;
   {
-    ClockMover mover(3601 * 1000, 10 * 60 * 1000);  // ten minutes a step
+    // Ten minutes a step, then finely up to a second past the hour.
+    ClockMover mover(100, 3590 * 1000, 10 * 60 * 1000, 3601 * 1000);
     got = cam.Pl().ReadFrame(&frame.buffer, 748, 578, nullptr);
   }
   EXPECT_EQ(1, got);
@@ -178,7 +179,7 @@ TEST(Frames, TheFrameGateLetsCountedFramesThrough) {
     const uint64_t virtualStart = vsim_clock_us();
     const uint64_t timeoutMs = cam.Pl().expoMax / 1000 + 3000;
     {
-      ClockMover mover(timeoutMs + 1000, 10 * 60 * 1000);
+      ClockMover mover(10 * 60 * 1000);
       EXPECT_EQ(0, read());
     }
     EXPECT_GE(vsim_clock_us() - virtualStart, timeoutMs * 1000);
@@ -198,7 +199,7 @@ TEST(Frames, TheStopClosesTheFrameGate) {
   ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 640, 480, nullptr));
   cam.Api()->StopCamera();
   {
-    ClockMover mover(cam.Pl().expoMax / 1000 + 4000, 10 * 60 * 1000);
+    ClockMover mover(10 * 60 * 1000);
     EXPECT_EQ(0, cam.Pl().ReadFrame(&frame.buffer, 640, 480, nullptr));
   }
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));

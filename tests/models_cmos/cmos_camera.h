@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,8 +32,7 @@ inline uint32_t VirtualTicks() { return static_cast<uint32_t>(vsim_clock_us() / 
 
 // Moves the simulator's clock on in steps of `stepMs` every 2 ms of real
 // time until it is `totalMs` past where it stood (or `cancel` is set), and
-// leaves it there: a wait that counts on it ends at its own time, never a
-// step too early.
+// leaves it there.
 inline void AdvanceClock(uint64_t totalMs, uint32_t stepMs, const std::atomic<bool>* cancel = nullptr) {
   const uint64_t target = vsim_clock_us() + totalMs * 1000u;
   for (uint64_t now; !(cancel && *cancel) && (now = vsim_clock_us()) < target;) {
@@ -41,11 +41,20 @@ inline void AdvanceClock(uint64_t totalMs, uint32_t stepMs, const std::atomic<bo
   }
 }
 
-// AdvanceClock on a thread of its own for as long as the mover lives.
+// Moves the simulator's clock on every 2 ms of real time while the mover
+// lives, starting 100 ms after it is made, so that a read begun right after
+// is waiting by then: by `coarseStepMs` until `coarseMs` have passed, then by
+// `stepMs` until `limitMs` have passed (0: without end). A limit short of a
+// read's time-out lets a frame due before it arrive however slowly the
+// simulated board sends it.
 class ClockMover {
  public:
-  ClockMover(uint64_t totalMs, uint32_t stepMs)
-      : thread_([this, totalMs, stepMs] { AdvanceClock(totalMs, stepMs, &done_); }) {}
+  explicit ClockMover(uint32_t stepMs, uint64_t coarseMs = 0, uint32_t coarseStepMs = 0, uint64_t limitMs = 0)
+      : thread_([this, stepMs, coarseMs, coarseStepMs, limitMs] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          if (coarseMs) AdvanceClock(coarseMs, coarseStepMs, &done_);
+          AdvanceClock(limitMs ? limitMs - coarseMs : UINT64_MAX / 2000, stepMs, &done_);
+        }) {}
   ~ClockMover() {
     done_ = true;
     thread_.join();

@@ -248,5 +248,46 @@ TEST(StillSwitch, Ucmos03100kpaRunsTheStillAtTheSlowestLine) {
   }
 }
 
+// UCMOS05300KPA at speed 2 (lines 12600 at 3072 x 1728, 2160 at 1280 x 720):
+// a still at 1280 x 720 re-programs only the readout mode (program C, the
+// mode, the window: the board crops from column 1 and row 15 units), runs
+// at the speed-0 line 7560 with the exposure re-applied; the way back
+// restores the user's speed. Each exposure write ends with the hold
+// released (S 0x3007 = 0) before the switch's own release.
+TEST(StillSwitch, Ucmos05300kpaReprogramsOnlyTheReadoutMode) {
+  const std::vector<W> restart = {{'S', 0x3000, 0x06}, {'P', 0, 3},       {'S', 0x3000, 0x00},
+                                  {'P', 0, 25},        {'F', 0x0A00, 0}, {'F', 0x0A00, 0xFFFF}};
+  const std::vector<W> exposure = {{'X', 0, 0}, {'S', 0x3007, 0}};
+  const std::vector<W> released = {{'S', 0x3007, 0}, {'S', 0x305E, 0}};
+  const std::vector<W> toStill = Join(
+      {kGateClosed, kProgramC,
+       Sensor({{0x300E, 0x24}, {0x300F, 0x02}, {0x3010, 0x01}, {0x3066, 0x04}, {0x300D, 0x00}, {0x3101, 0x30}}),
+       {{'F', 0x8200, 320}, {'F', 0x8400, 720}, {'F', 0x8600, 1}, {'F', 0x8800, 15}, {'P', 0, 10},
+        {'F', 0x8000, 2160}},
+       exposure, released, {{'F', 0x8000, 7560}}, exposure, restart});
+  const std::vector<W> back = Join(
+      {kGateClosed, kProgramC,
+       Sensor({{0x300E, 0x00}, {0x300F, 0x32}, {0x3010, 0x00}, {0x3066, 0x06}, {0x300D, 0x05}, {0x3101, 0x30}}),
+       {{'F', 0x8200, 768}, {'F', 0x8400, 1728}, {'F', 0x8600, 1}, {'F', 0x8800, 19}, {'P', 0, 10},
+        {'F', 0x8000, 12600}},
+       exposure, released, {{'F', 0x8000, 12600}}, exposure, restart});
+  CmosCamera cam(0x1108);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const struct {
+    const char* name;
+    uint32_t res;
+    int32_t still;
+    const std::vector<W>& writes;
+  } steps[] = {{"to the still", 1, 1, toStill}, {"back to the preview", 0, 0, back}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    cam.Clear();
+    cam.Api()->SwitchStillResolution(step.res, step.still, 0);
+    ExpectProgram(cam.Writes(), step.writes);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -154,7 +154,7 @@ TEST(SonyBoards, TheFrameTimeOutOfTheLongestExposureRunsOnTheVirtualClock) {
     const auto realStart = std::chrono::steady_clock::now();
     int got = 1;
     {
-      ClockMover mover(timeoutMs + 1000, 60 * 1000);  // a minute a step
+      ClockMover mover(60 * 1000);  // a minute a step
       got = read();
     }
     EXPECT_EQ(0, got);
