@@ -39,6 +39,27 @@ const std::vector<W> kBinnedMode = Join({Sensor({{0x3018, 0x01}, {0x3050, 0x00},
 const std::vector<W> kGateClosed = {{'F', 0x0A00, 0}, {'F', 0x0A00, 0}};
 const std::vector<W> kGateReopened = {{'F', 0x0A00, 0}, {'F', 0x0A00, 0xFFFF}};
 
+// A camera started at speed 2 at its preview resolution switches to a still
+// resolution and back; each switch writes its program.
+struct StillStep {
+  const char* name;
+  uint32_t res;
+  int32_t still;
+  std::vector<W> writes;
+};
+void ExpectStillSwitches(uint16_t product, uint32_t preview, const std::vector<StillStep>& steps) {
+  CmosCamera cam(product);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(preview));
+  for (const StillStep& step : steps) {
+    SCOPED_TRACE(step.name);
+    cam.Clear();
+    cam.Api()->SwitchStillResolution(step.res, step.still, 0);
+    ExpectProgram(cam.Writes(), step.writes);
+  }
+}
+
 // A still grab from the binned preview at speed 2: the full resolution's
 // mode program and window (X 48, W 2616, H 1964, Y 176, 2H 3928, the end
 // 4312 capped at 4172), the user's line 840 with the exposure it re-applies,
@@ -46,16 +67,7 @@ const std::vector<W> kGateReopened = {{'F', 0x0A00, 0}, {'F', 0x0A00, 0xFFFF}};
 // gate. The way back: the binned program and window (the board crops 1296 x
 // 972 from column 8 and row 8) and the user's speed (line 200) twice.
 TEST(StillSwitch, Ucmos05100kpaToTheStillAndBack) {
-  CmosCamera cam(kUcmos05100kpa);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Pl().speed = 2;
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
-  const struct {
-    const char* name;
-    uint32_t res;
-    int32_t still;
-    std::vector<W> writes;
-  } steps[] = {
+  ExpectStillSwitches(kUcmos05100kpa, 1, {
       {"to the still", 0, 1,
        Join({kGateClosed, kFullMode,
              Sensor({{0x302C, 0x30}, {0x302D, 0x00}, {0x302E, 0x38}, {0x302F, 0x0A}, {0x3056, 0xAC}, {0x3057, 0x07},
@@ -69,13 +81,7 @@ TEST(StillSwitch, Ucmos05100kpaToTheStillAndBack) {
              {{'F', 0xA200, 162}, {'F', 0xA400, 972}, {'F', 0xA600, 1}, {'F', 0xA800, 8}, {'F', 0x8000, 200},
               {'X', 0, 0}, {'F', 0x8000, 200}, {'X', 0, 0}},
              kGateReopened})},
-  };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(step.res, step.still, 0));
-    ExpectProgram(cam.Writes(), step.writes);
-  }
+  });
 }
 
 // The sensor window at the full resolution as it moves: from top row 50 on
@@ -179,22 +185,7 @@ TEST(StillSwitch, Ucmos03100kpbToTheStillAndBack) {
         {'F', 0xB600, 1}, {'F', 0x5A00, 0}, {'F', 0x5C00, 12288}, {'F', 0x5E00, 0}, {'F', 0x8000, 1336},
         {'X', 0, 0}, {'S', 0x3001, 0}},
        kDdrFlush, {{'F', 0x2000, 0}}, kGateReopened});
-  CmosCamera cam(kUcmos03100kpb);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Pl().speed = 2;
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  const struct {
-    const char* name;
-    uint32_t res;
-    int32_t still;
-    const std::vector<W>& writes;
-  } steps[] = {{"to the still", 1, 1, toStill}, {"back to the preview", 0, 0, back}};
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(step.res, step.still, 0));
-    ExpectProgram(cam.Writes(), step.writes);
-  }
+  ExpectStillSwitches(kUcmos03100kpb, 0, {{"to the still", 1, 1, toStill}, {"back to the preview", 0, 0, back}});
 }
 
 // UCMOS03100KPA's first board at speed 2 (lines 3480 at 2048 x 1536, 2760 at
@@ -230,22 +221,7 @@ TEST(StillSwitch, Ucmos03100kpaRunsTheStillAtTheSlowestLine) {
             {{'F', 0x8200, 512}, {'F', 0x8400, 1536}, {'F', 0x8600, 0}, {'F', 0x8800, 13}, {'S', 0x3001, 0},
              {'F', 0x8000, 3480}, {'X', 0, 0}, {'F', 0x8000, 3480}, {'X', 0, 0}},
             restart});
-  CmosCamera cam(0x1107);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Pl().speed = 2;
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  const struct {
-    const char* name;
-    uint32_t res;
-    int32_t still;
-    const std::vector<W>& writes;
-  } steps[] = {{"to the still", 1, 1, toStill}, {"back to the preview", 0, 0, back}};
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.name);
-    cam.Clear();
-    cam.Api()->SwitchStillResolution(step.res, step.still, 0);
-    ExpectProgram(cam.Writes(), step.writes);
-  }
+  ExpectStillSwitches(0x1107, 0, {{"to the still", 1, 1, toStill}, {"back to the preview", 0, 0, back}});
 }
 
 // UCMOS05300KPA at speed 2 (lines 12600 at 3072 x 1728, 2160 at 1280 x 720):
@@ -271,22 +247,7 @@ TEST(StillSwitch, Ucmos05300kpaReprogramsOnlyTheReadoutMode) {
        {{'F', 0x8200, 768}, {'F', 0x8400, 1728}, {'F', 0x8600, 1}, {'F', 0x8800, 19}, {'P', 0, 10},
         {'F', 0x8000, 12600}},
        exposure, released, {{'F', 0x8000, 12600}}, exposure, restart});
-  CmosCamera cam(0x1108);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Pl().speed = 2;
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  const struct {
-    const char* name;
-    uint32_t res;
-    int32_t still;
-    const std::vector<W>& writes;
-  } steps[] = {{"to the still", 1, 1, toStill}, {"back to the preview", 0, 0, back}};
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.name);
-    cam.Clear();
-    cam.Api()->SwitchStillResolution(step.res, step.still, 0);
-    ExpectProgram(cam.Writes(), step.writes);
-  }
+  ExpectStillSwitches(0x1108, 0, {{"to the still", 1, 1, toStill}, {"back to the preview", 0, 0, back}});
 }
 
 }  // namespace
