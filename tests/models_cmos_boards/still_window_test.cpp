@@ -250,5 +250,23 @@ TEST(StillSwitch, Ucmos05300kpaReprogramsOnlyTheReadoutMode) {
   ExpectStillSwitches(0x1108, 0, {{"to the still", 1, 1, toStill}, {"back to the preview", 0, 0, back}});
 }
 
+// UCMOS05100KPB re-runs its whole start-up for a still, at the still's
+// resolution (the binned set of program B, readout mode 1, the board's crop
+// of 1280 x 960 from column 2 and row 19 units, line 860 at speed 2), then
+// re-applies the gain ('X' up to its release); the way back is the start-up
+// at the preview resolution.
+TEST(StillSwitch, Ucmos05100kpbRerunsTheStartUp) {
+  const std::vector<W> binnedStart = Join(
+      {{{'S', 0x3009, 1}, {'P', 0, 20}}, kProgramA, kProgramBBinned, {{'P', 0, 10}}, kProgramC, {{'F', 0x2000, 1}},
+       Sensor({{0x300E, 0x23}, {0x300F, 0x12}, {0x3010, 0x01}, {0x3066, 0x06}, {0x300D, 0x00}, {0x3101, 0x31}}),
+       {{'F', 0x8200, 320}, {'F', 0x8400, 960}, {'F', 0x8600, 2}, {'F', 0x8800, 19}, {'P', 0, 10},
+        {'F', 0x8000, 860}, {'X', 0, 0}, {'S', 0x3007, 0}},
+       kProgramD, {{'F', 0x0A00, 0xFFFF}}});
+  const std::vector<W> gain = {{'X', 0, 0}, {'S', 0x3007, 0}};
+  ExpectStillSwitches(0x128C, 0,
+                      {{"to the still", 1, 1, Join({{{'F', 0x0A00, 0}}, binnedStart, gain})},
+                       {"back to the preview", 0, 0, Join({{{'F', 0x0A00, 0}}, kUcmos05100kpbStart, gain})}});
+}
+
 }  // namespace
 }  // namespace vantrel::test
