@@ -268,5 +268,47 @@ TEST(StillSwitch, Ucmos05100kpbRerunsTheStartUp) {
                        {"back to the preview", 0, 0, Join({{{'F', 0x0A00, 0}}, kUcmos05100kpbStart, gain})}});
 }
 
+// UCMOS06600KPA and UCMOS08300KPA at speed 2 only re-program the readout
+// mode (page-0 bridge writes, F 0x1000) and the default window of the new
+// resolution, whose speed the window re-applies; the gate closes before and
+// opens after. Full resolution: the sensor's window from column X (384 or
+// 0) to X + w + 24, centred rows, the board's crop in units of 6.
+TEST(StillSwitch, Ucmos06600kpaAndUcmos08300kpaReprogramTheReadoutMode) {
+  const auto page0 = [](std::initializer_list<uint16_t> words) {
+    std::vector<W> out;
+    for (uint16_t w : words) out.push_back({'F', 0x1000, w});
+    return out;
+  };
+  const std::vector<W> gateAfter = {{'X', 0, 0}, {'F', 0x0A00, 0}, {'F', 0x0A00, 0xFFFF}};
+  const std::vector<W> k6600ToStill = Join(
+      {kGateClosed,
+       page0({0x0322, 0x0400, 0x0507, 0x0600, 0x07A2, 0x3701, 0x3870, 0x3902, 0x3AA8, 0x3B0C, 0x6B07, 0xDD01, 0xDE6C,
+              0xDF00, 0xE036, 0xE100, 0xE200, 0xEE01}),
+       {{'F', 0xA200, 432}, {'F', 0xA400, 1944}, {'F', 0xA600, 2}, {'F', 0xA800, 30}, {'F', 0x8000, 1280}},
+       gateAfter});
+  const std::vector<W> k6600Back = Join(
+      {kGateClosed, page0({0x0322, 0x0400, 0x0507, 0x0600, 0x07A2, 0x3701, 0x6B07, 0xDD01, 0xE200, 0xEE01}),
+       page0({0x3880, 0x3901, 0x3A98, 0x3B0D, 0xE000, 0xE100, 0xDE00, 0xDF00}),
+       {{'F', 0xA200, 512}, {'F', 0xA400, 2160}, {'F', 0xA600, 3}, {'F', 0xA800, 36}, {'F', 0x8000, 1540}},
+       gateAfter});
+  const std::vector<W> k8300ToStill =
+      Join({kGateClosed, {{'F', 0x2000, 1}}, page0({0x3700, 0xDD00, 0x0333, 0x0402, 0x0527, 0x0600, 0x07B1, 0xE202}),
+            {{'F', 0xA200, 480}, {'F', 0xA400, 1080}, {'F', 0xA600, 2}, {'F', 0xA800, 18}, {'F', 0x8000, 1000}},
+            gateAfter});
+  const std::vector<W> k8300Back =
+      Join({kGateClosed, {{'F', 0x2000, 0}}, page0({0x3701, 0xDD01, 0x0322, 0x0400, 0x0507, 0x0600, 0x07A2, 0xE200}),
+            page0({0x3800, 0x3900, 0x3A18, 0x3B0F, 0xE000, 0xE100, 0xDE00, 0xDF00}),
+            {{'F', 0xA200, 640}, {'F', 0xA400, 2160}, {'F', 0xA600, 3}, {'F', 0xA800, 36}, {'F', 0x8000, 1800}},
+            gateAfter});
+  {
+    SCOPED_TRACE("UCMOS06600KPA");
+    ExpectStillSwitches(0x117D, 0, {{"to the still", 1, 1, k6600ToStill}, {"back to the preview", 0, 0, k6600Back}});
+  }
+  {
+    SCOPED_TRACE("UCMOS08300KPA");
+    ExpectStillSwitches(0x117C, 0, {{"to the still", 1, 1, k8300ToStill}, {"back to the preview", 0, 0, k8300Back}});
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test
