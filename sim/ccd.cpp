@@ -16,15 +16,16 @@ struct CcdProduct {
   uint8_t gmcy;      // complementary-colour mosaic
   uint8_t bitDepth;  // deepest samples
   double clockMHz;   // the pixel clock the line timing counts
+  uint16_t gate;     // FPGA register of the frame gate
 };
 
 constexpr CcdProduct kProducts[] = {
-    // product width height mono gmcy bits clock
-    {0x8306, 640, 480, 1, 0, 8, 28.6364},   {0x8307, 640, 480, 1, 0, 8, 28.6364},
-    {0x8309, 640, 480, 1, 0, 12, 28.6364},  {0x830A, 640, 480, 0, 0, 12, 28.6364},
-    {0x804D, 748, 578, 1, 0, 8, 28.0},      {0x804C, 748, 578, 1, 0, 8, 28.0},
-    {0x804B, 748, 576, 0, 1, 8, 28.0},      {0x804A, 748, 576, 0, 1, 8, 28.0},
-    {0x805A, 748, 576, 0, 1, 12, 28.6364},  {0x814D, 1360, 1024, 0, 0, 12, 28.6364},
+    // product width height mono gmcy bits clock gate
+    {0x8306, 640, 480, 1, 0, 8, 28.6364, 0x000A},   {0x8307, 640, 480, 1, 0, 8, 28.6364, 0x000A},
+    {0x8309, 640, 480, 1, 0, 12, 28.6364, 0x000A},  {0x830A, 640, 480, 0, 0, 12, 28.6364, 0x000A},
+    {0x804D, 748, 578, 1, 0, 8, 28.0, 0x000A},      {0x804C, 748, 578, 1, 0, 8, 28.0, 0x000A},
+    {0x804B, 748, 576, 0, 1, 8, 28.0, 0x000A},      {0x804A, 748, 576, 0, 1, 8, 28.0, 0x000A},
+    {0x805A, 748, 576, 0, 1, 12, 28.6364, 0x000A},  {0x814D, 1360, 1024, 0, 0, 12, 28.6364, 0x000D},
 };
 
 const CcdProduct* Find(uint16_t product) {
@@ -64,6 +65,7 @@ void CcdProfile(uint16_t product, VsimConfig* out) {
   out->mono = p->mono;
   out->bytesPerPixel = 1;
   out->bitDepth = 8;
+  out->gateRegister = p->gate;
 }
 
 void CcdAfeWrite(Device& d, const uint8_t* data, uint32_t length) {
@@ -133,7 +135,9 @@ bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock) {
     }
   }
   d.ccd.frameDueUs = 0;
-  return true;
+  // A frame whose gate closed while it was exposed is held too; the next
+  // one is exposed once the gate opens again.
+  return d.gateFrames != 0;
 }
 
 }  // namespace vsim

@@ -2,8 +2,9 @@
 // five masked bytes) recorded as they reach its registers, frames sized by
 // the timing the model programmed into the FPGA, sent as two fields where
 // the board runs the interlaced sensor and as a complementary-colour (GMCY)
-// mosaic where the sensor has one, and each frame held back until its
-// exposure has passed on the simulator's clock.
+// mosaic where the sensor has one, each frame held back until its
+// exposure has passed on the simulator's clock; the board's frame gate is
+// in FPGA register 0x000A (0x000D on the 1360 x 1024 board).
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,8 @@ bool CcdGeometry(const Device& d, VsimConfig* geometry);
 // The rendered frame put in the order and mosaic the sensor sends it.
 void CcdSendOrder(const Device& d, const VsimConfig& geometry, std::vector<uint8_t>& frame);
 // Waits (lock held, released while waiting) until the next frame's exposure
-// has passed; false when the device stops or the reads were taken away.
+// has passed; false when the device stops, the reads were taken away or the
+// frame gate closed meanwhile.
 bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock);
 
 }  // namespace vsim

@@ -42,9 +42,9 @@ void WritePairs(Device& d, const Request& q) {
 // are register writes; pauses and other targets are taken and not modelled.
 void WriteRecords(Device& d, const Request& q) {
   if (!d.config.bulkBoardTarget) return;
-  const auto word = [&q](uint32_t at) { return static_cast<uint16_t>(q.data[at] | q.data[at + 1] << 8); };
-  for (uint32_t i = 0; i + 6 <= q.length; i += 6)
-    if (word(i) == d.config.bulkBoardTarget) WriteRegister(d, q.code, word(i + 2), word(i + 4));
+  ForEachBulkRecord(q.data, q.length, [&](uint16_t target, uint16_t reg, uint16_t value) {
+    if (target == d.config.bulkBoardTarget) WriteRegister(d, q.code, reg, value);
+  });
 }
 
 // A sensor register read through the board's I2C master: {data, status 8}.

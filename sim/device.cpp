@@ -87,6 +87,10 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   r.index = reg;
   r.value = value;
   d.Record(r);
+  if (d.config.gateRegister && reg == d.config.gateRegister) {
+    d.gateFrames = value;
+    d.changed.notify_all();
+  }
   if (!d.config.bridgeBase || (reg & 0xFF00) != 0x1000) return;
   const auto sensor = static_cast<uint16_t>(d.config.bridgeBase + (reg & 0xFF) * 0x100u + (value >> 8));
   d.registers[sensor] = value & 0xFF;

@@ -80,6 +80,8 @@ struct Device {
   uint32_t frameNumber = 0;
   uint64_t nextFrameUs = 0;  // paced frames: when the next one may leave (simulator clock)
   bool zeroLengthDue = false;
+  uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
+  static constexpr uint32_t kGateOpen = 0xFFFF;
   bool windowSet = false;
   uint64_t guideEndUs = 0;
   FpgaPort port;  // the guide pulse runs until then (simulator clock)  // the sensor's window corner written since its last reset

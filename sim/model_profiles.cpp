@@ -90,6 +90,8 @@ class ModelProfile {
   constexpr ModelProfile BulkTarget(uint16_t target) const {
     return With([&](VsimConfig& c) { c.bulkBoardTarget = target; });
   }
+  // The board register that gates the frame stream.
+  constexpr ModelProfile Gate(uint16_t reg) const { return With([&](VsimConfig& c) { c.gateRegister = reg; }); }
   // Sensor timing: pixel clock, line-length register, frame-length registers.
   constexpr ModelProfile Timing(uint32_t clockKHz, uint16_t line, uint16_t frameHigh, uint16_t frameLow) const {
     return With([&](VsimConfig& c) {
@@ -141,6 +143,7 @@ class ModelProfile {
     }
     if (c.bridgeBase) out->bridgeBase = c.bridgeBase;
     out->bulkBoardTarget = c.bulkBoardTarget;
+    if (c.gateRegister) out->gateRegister = c.gateRegister;
     out->versionRegister = c.versionRegister;
     out->versionWord = c.versionWord;
     out->pixelClockKHz = c.pixelClockKHz;
@@ -159,13 +162,15 @@ class ModelProfile {
 // Sony-sensor boards: the sensor behind the board's bridge registers, whose
 // pages the simulator keeps from 0x7000 on (page p, register a at
 // 0x7000 + p x 0x100 + a), the stream on endpoint 1, the board's high-bit-depth
-// switch at 0x0200, line length 0x8000 and frame length 0x4000/0x5000.
+// switch at 0x0200, line length 0x8000 and frame length 0x4000/0x5000, the
+// stream gate at 0x0A00 (0x0100 on the later board).
 constexpr uint16_t kBridgePages = 0x7000;
 constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
   return ModelProfile(product, second)
       .Endpoint(1)
       .Bridge(kBridgePages)
-      .WideSamplesAt(0x0200);
+      .WideSamplesAt(0x0200)
+      .Gate(0x0A00);
 }
 
 constexpr uint16_t kNoModes[4][2] = {};
@@ -229,7 +234,7 @@ constexpr ModelProfile kProfiles[] = {
     // (180 MHz ticks), line length 0x0700 and frame length 0x0500/0x0600 at 49 MHz.
     SonyBoard(0x1495, 0x1496).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0105).Sensor(5440, 3648, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
-        .Timing(49000, 0x0700, 0x0500, 0x0600),
+        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
 };
 // clang-format on
 

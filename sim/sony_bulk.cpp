@@ -33,7 +33,7 @@ const SonyProduct* Find(uint16_t product) {
   return nullptr;
 }
 
-constexpr uint16_t kBoardTarget = 0x02BA, kPauseTarget = 0xFFFF;
+constexpr uint16_t kBoardTarget = 0x02BA;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kDepth = 0x0200;
 
 }  // namespace
@@ -53,13 +53,11 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
 }
 
 void SonyBulkWrite(Device& d, const uint8_t* data, uint32_t length) {
-  if (!data || !Find(d.config.product)) return;
-  for (uint32_t i = 0; i + 6 <= length; i += 6) {
-    const auto word = [&](uint32_t at) { return static_cast<uint16_t>(data[i + at] | data[i + at + 1] << 8); };
-    const uint16_t target = word(0), reg = word(2), value = word(4);
-    if (target == kPauseTarget) continue;  // the board waits; nothing reaches a register
+  if (!Find(d.config.product)) return;
+  ForEachBulkRecord(data, length, [&d](uint16_t target, uint16_t reg, uint16_t value) {
+    if (target == kBulkPauseTarget) return;  // the board waits; nothing reaches a register
     WriteRegister(d, target == kBoardTarget ? 0x0B : 0x26, reg, value);
-  }
+  });
 }
 
 bool SonyBulkGeometry(const Device& d, VsimConfig* c) {

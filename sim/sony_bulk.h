@@ -9,6 +9,17 @@ namespace vsim {
 
 struct Device;
 
+// Bulk lists of request 0x22: 6-byte records {target, register, value},
+// little-endian; a record of this target is a pause on the board.
+constexpr uint16_t kBulkPauseTarget = 0xFFFF;
+// Hands every whole record of a list to `visit(target, register, value)`.
+template <typename Visit>
+void ForEachBulkRecord(const uint8_t* data, uint32_t length, Visit&& visit) {
+  if (!data) return;
+  const auto word = [data](uint32_t at) { return static_cast<uint16_t>(data[at] | data[at + 1] << 8); };
+  for (uint32_t i = 0; i + 6 <= length; i += 6) visit(word(i), word(i + 2), word(i + 4));
+}
+
 // The profile of a bulk-list product, over the defaults (no-op for others).
 void SonyBulkProfile(uint16_t product, VsimConfig* out);
 // A bulk list of request 0x22 (lock held).

@@ -112,6 +112,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     return 0;
   }
   if (d.frame.empty()) {
+    if (d.gateFrames != Device::kGateOpen && d.gateFrames) --d.gateFrames;
     const VsimConfig geometry = FrameGeometry(d);
     d.frame.resize(FrameBytes(geometry));
     RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
@@ -148,6 +149,17 @@ void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& re
   Complete(d, lock, read, 0, n);
 }
 
+// A closed gate holds the next frame back, in short real slices, until the
+// model lets it through; false when the device stops or the reads were
+// taken away first.
+bool WaitForGate(Device& d, std::unique_lock<std::mutex>& lock) {
+  while (d.gateFrames == 0) {
+    d.changed.wait_for(lock, std::chrono::milliseconds(2), [&d] { return d.stopping || d.reads.empty(); });
+    if (d.stopping || d.reads.empty()) return false;
+  }
+  return true;
+}
+
 void Run(Device* d) {
   std::unique_lock<std::mutex> lock(d->mutex);
   for (;;) {
@@ -159,6 +171,10 @@ void Run(Device* d) {
                           [d] { return d->stopping; });
       if (d->stopping) return;
       if (d->reads.empty()) continue;
+    }
+    if (d->frame.empty() && !d->zeroLengthDue && !WaitForGate(*d, lock)) {
+      if (d->stopping) return;
+      continue;
     }
     // A CCD frame is read out once its exposure has passed.
     if (d->frame.empty() && !d->zeroLengthDue && !CcdWaitExposure(*d, lock)) {

@@ -117,6 +117,10 @@ typedef struct VsimConfig {
      records of target bulkBoardTarget write board registers, {0xFFFF, 0xFFFF,
      n} pause n ms on the device. */
   uint16_t bulkBoardTarget;
+  /* The board's frame gate (0 = none): while this register (board or FPGA)
+     holds 0 no frame leaves, n lets n frames through, 0xFFFF lets them
+     through without end. A board powers up with it open. */
+  uint16_t gateRegister;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };

@@ -1,5 +1,6 @@
 // CUsb::UsbGrabFrame: one frame as a series of block reads, several in
 // flight, each completed block checked and copied by OnGrabPacket.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "base/dllcfg.h"
 #include "base/trace.h"
 #include "device/catalogue.h"
+#include "host/clock.h"
 #include "host/usb_driver.h"
 #include "usb/cusb.h"
 #include "usb/handle_table.h"
@@ -15,6 +17,24 @@ namespace vantrel {
 namespace {
 
 void SleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// A frame's time-out follows a long exposure (an hour and more), so it is
+// counted on the device clock, which a test on a simulated camera drives:
+// the wait blocks in short slices of real time and reads the clock between
+// them. The events still end the wait at once.
+constexpr uint32_t kFrameWaitSliceMs = 20;
+
+DWORD WaitForFrameEvents(Event* const* events, DWORD count, uint32_t timeoutMs) {
+  if (timeoutMs == host::INFINITE) return host::WaitForEvents(events, count, false, timeoutMs);
+  const uint32_t start = host::TickCountMs();
+  uint32_t elapsed = 0;
+  for (;;) {
+    const DWORD w = host::WaitForEvents(events, count, false, std::min(timeoutMs - elapsed, kFrameWaitSliceMs));
+    if (w != host::WAIT_TIMEOUT) return w;
+    elapsed = host::TickCountMs() - start;
+    if (elapsed >= timeoutMs) return host::WAIT_TIMEOUT;
+  }
+}
 
 // The state of one UsbGrabFrame call.
 struct FrameRead {
@@ -103,8 +123,7 @@ int CUsb::UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t
     }
     const uint32_t s = r.order[r.head];
     Event* events[2] = {stop, requestEvent[s]};
-    const DWORD w = stop ? host::WaitForEvents(events, 2, false, timeoutMs)
-                         : host::WaitForEvents(events + 1, 1, false, timeoutMs) + 1;
+    const DWORD w = stop ? WaitForFrameEvents(events, 2, timeoutMs) : WaitForFrameEvents(events + 1, 1, timeoutMs) + 1;
     if (w == host::WAIT_OBJECT_0) {
       result = 0;
       next = Next::kDrain;

@@ -134,27 +134,76 @@ TEST(Frames, ShortBlockIsRefused) {
 
 // A one-hour exposure: the board holds the frame for the hour on the
 // simulator's clock, which the test moves on; the library's read waits for
-// it (its time-out is the hour and three seconds) and takes it.
+// it (its time-out is the hour and three seconds, on the same clock) and
+// takes it.
 TEST(Frames, OneHourExposureCompletesOnTheVirtualClock) {
   CmosCamera cam(kExccd00430kma, Chart);
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
   ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(3600000000u));
   const auto start = std::chrono::steady_clock::now();
-  std::atomic<bool> done{false};
-  std::thread advance([&] {
-    for (int i = 0; i < 400 && !done; ++i) {
-      vsim_clock_advance(10 * 60 * 1000);  // ten minutes
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  });
   Frame frame(748 * 578);
   const uint64_t virtualStart = vsim_clock_us();
-  const int got = cam.Pl().ReadFrame(&frame.buffer, 748, 578, nullptr);
-  done = true;
-  advance.join();
+  int got = 0;
+  {
+    // Ten minutes a step, then finely up to a second past the hour.
+    ClockMover mover(100, 3590 * 1000, 10 * 60 * 1000, 3601 * 1000);
+    got = cam.Pl().ReadFrame(&frame.buffer, 748, 578, nullptr);
+  }
   EXPECT_EQ(1, got);
   EXPECT_GE(vsim_clock_us() - virtualStart, 3600ull * 1000000);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+// The board's frame gate: Trigger(n) lets n frames through and holds the
+// stream after them. A read held at the gate gives up after its time-out
+// (the longest exposure and three seconds), counted on the simulator's
+// clock; the gate opened without end lets frames through again.
+TEST(Frames, TheFrameGateLetsCountedFramesThrough) {
+  const struct {
+    const char* name;
+    uint16_t pid;
+    uint32_t width, height;
+  } cases[] = {{"exccd00300kmb", kExccd00300kmb, 640, 480},    // gate in FPGA register 0x000A
+               {"exccd00430kmb", kExccd00430kmb, 748, 578},    // two fields
+               {"exccd01400kpa", kExccd01400kpa, 1360, 1024}};  // gate in 0x000D
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(c.pid, Chart);
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    Frame frame(c.width * c.height);
+    const auto read = [&] { return cam.Pl().ReadFrame(&frame.buffer, c.width, c.height, nullptr); };
+    ASSERT_EQ(S_OK, cam.Dev().Trigger(2));
+    EXPECT_EQ(1, read());
+    EXPECT_EQ(1, read());
+    const auto start = std::chrono::steady_clock::now();
+    const uint64_t virtualStart = vsim_clock_us();
+    const uint64_t timeoutMs = cam.Pl().expoMax / 1000 + 3000;
+    {
+      ClockMover mover(10 * 60 * 1000);
+      EXPECT_EQ(0, read());
+    }
+    EXPECT_GE(vsim_clock_us() - virtualStart, timeoutMs * 1000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_EQ(S_OK, cam.Dev().Trigger(0xFFFF));
+    EXPECT_EQ(1, read());
+    EXPECT_EQ(1, read());
+    cam.Api()->StopCamera();
+  }
+}
+
+// The stop closes the gate: the frames stop until the next start opens it.
+TEST(Frames, TheStopClosesTheFrameGate) {
+  CmosCamera cam(kExccd00300kmb, Chart);
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  Frame frame(640 * 480);
+  ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 640, 480, nullptr));
+  cam.Api()->StopCamera();
+  {
+    ClockMover mover(10 * 60 * 1000);
+    EXPECT_EQ(0, cam.Pl().ReadFrame(&frame.buffer, 640, 480, nullptr));
+  }
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  EXPECT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 640, 480, nullptr));
 }
 
 }  // namespace

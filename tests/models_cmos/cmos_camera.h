@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "camera/base_impl.h"
@@ -24,6 +29,43 @@ namespace vantrel::test {
 // Device pauses and polls run on virtual time.
 inline void VirtualSleep(uint32_t ms) { vsim_clock_advance(ms); }
 inline uint32_t VirtualTicks() { return static_cast<uint32_t>(vsim_clock_us() / 1000u); }
+
+// Moves the simulator's clock on in steps of `stepMs` every 2 ms of real
+// time until it is `totalMs` past where it stood (or `cancel` is set), and
+// leaves it there.
+inline void AdvanceClock(uint64_t totalMs, uint32_t stepMs, const std::atomic<bool>* cancel = nullptr) {
+  const uint64_t target = vsim_clock_us() + totalMs * 1000u;
+  for (uint64_t now; !(cancel && *cancel) && (now = vsim_clock_us()) < target;) {
+    vsim_clock_advance(static_cast<uint32_t>(std::min<uint64_t>(stepMs, (target - now + 999) / 1000)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+// Moves the simulator's clock on every 2 ms of real time while the mover
+// lives, starting 100 ms after it is made, so that a read begun right after
+// is waiting by then: by `coarseStepMs` until `coarseMs` have passed, then by
+// `stepMs` until `limitMs` have passed (0: without end). A limit short of a
+// read's time-out lets a frame due before it arrive however slowly the
+// simulated board sends it.
+class ClockMover {
+ public:
+  explicit ClockMover(uint32_t stepMs, uint64_t coarseMs = 0, uint32_t coarseStepMs = 0, uint64_t limitMs = 0)
+      : thread_([this, stepMs, coarseMs, coarseStepMs, limitMs] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          if (coarseMs) AdvanceClock(coarseMs, coarseStepMs, &done_);
+          AdvanceClock(limitMs ? limitMs - coarseMs : UINT64_MAX / 2000, stepMs, &done_);
+        }) {}
+  ~ClockMover() {
+    done_ = true;
+    thread_.join();
+  }
+  ClockMover(const ClockMover&) = delete;
+  ClockMover& operator=(const ClockMover&) = delete;
+
+ private:
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
 
 class CmosEnvironment : public ::testing::Environment {
  public:

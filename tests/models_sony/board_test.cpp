@@ -1,11 +1,14 @@
 // The Sony-sensor board models' open and frame read on simulated cameras:
-// chip identifiers that never show, frames whose markers differ, and a stop
-// while a read waits out a long exposure's time-out.
+// chip identifiers that never show, frames whose markers differ, a read
+// held at the stream gate that a stop ends and whose time-out counts on the
+// simulator's clock, and the pace of the frames.
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "base/trace.h"
+#include "device/front_buffer.h"
 #include "camera/events.h"
 #include "models_sony/sony_camera.h"
 #include "support/debug_capture.h"
@@ -96,19 +99,79 @@ TEST(SonyBoards, FramesWithDifferingMarkersAreDroppedAndTheStreamGoesOn) {
   EXPECT_EQ(3u, mismatches);
 }
 
-// In trigger mode no frame comes; the read waits with the frame time-out of
-// the longest exposure, and a stop ends it at once.
-TEST(SonyBoards, StopEndsAReadWaitingOutALongExposure) {
-  CmosCamera cam(0x1152);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  Counts c;
-  cam.Dev().triggerMode = 1;
-  ASSERT_EQ(S_OK, cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, &c, OnEvent, nullptr, &c, nullptr, 0));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const auto begin = std::chrono::steady_clock::now();
-  cam.Api()->Stop();
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
-  EXPECT_EQ(0u, c.frames.load());
+// A read held at a closed gate: in trigger mode it waits without end, in
+// video mode with the frame time-out of the longest exposure; either way a
+// stop ends it at once.
+TEST(SonyBoards, StopEndsAReadHeldAtTheGate) {
+  for (const bool trigger : {true, false}) {
+    SCOPED_TRACE(trigger ? "trigger mode" : "video mode");
+    CmosCamera cam(0x1152);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    Counts c;
+    cam.Dev().triggerMode = trigger;
+    ASSERT_EQ(S_OK,
+              cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, &c, OnEvent, nullptr, &c, nullptr, 0));
+    if (!trigger) {
+      ASSERT_EQ(S_OK, cam.Dev().Trigger(0));
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const uint32_t frames = c.frames.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto begin = std::chrono::steady_clock::now();
+    cam.Api()->Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
+    EXPECT_LE(c.frames.load(), frames + 1);  // a frame under way when the gate closed may still come
+    if (trigger) {
+      EXPECT_EQ(0u, c.frames.load());
+    }
+  }
+}
+
+// The frame time-out of the longest exposure (1000 s and 3 s) counts on the
+// device clock: with the gate closed in video mode the read gives up once
+// the simulator's clock has passed it, in well under a second of real time,
+// and not before.
+TEST(SonyBoards, TheFrameTimeOutOfTheLongestExposureRunsOnTheVirtualClock) {
+  const struct {
+    uint16_t product;
+    uint32_t width, height;
+  } cases[] = {{0x1152, 1920, 1200}, {0x1154, 1920, 1200}, {0x117E, 720, 540}, {0x114E, 5440, 3648}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.product);
+    CmosCamera cam(k.product);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    std::vector<uint8_t> memory(size_t{k.width} * k.height * 2 + 4096);
+    FrontBuffer frame{};
+    frame.buffer = frame.data = memory.data();
+    frame.size = static_cast<uint32_t>(memory.size());
+    const auto read = [&] { return cam.Pl().ReadFrame(&frame, k.width, k.height, nullptr); };
+    ASSERT_EQ(1, read());
+    ASSERT_EQ(S_OK, cam.Dev().Trigger(0));
+    const uint64_t timeoutMs = cam.Pl().expoMax / 1000 + 3000;
+    ASSERT_EQ(1003000u, timeoutMs);
+    const uint64_t virtualStart = vsim_clock_us();
+    const auto realStart = std::chrono::steady_clock::now();
+    int got = 1;
+    {
+      ClockMover mover(60 * 1000);  // a minute a step
+      got = read();
+    }
+    EXPECT_EQ(0, got);
+    EXPECT_GE(vsim_clock_us() - virtualStart, timeoutMs * 1000);
+    EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::seconds(2));
+    // Short of the time-out the read still waits: the clock held just below
+    // it, the gate opened a moment later lets the frame through.
+    const uint64_t heldStart = vsim_clock_us();
+    std::thread opener([&] {
+      AdvanceClock(timeoutMs - 2000, 60 * 1000);
+      cam.Dev().Trigger(0xFFFF);
+    });
+    EXPECT_EQ(1, read());
+    opener.join();
+    EXPECT_GE(vsim_clock_us() - heldStart, (timeoutMs - 2000) * 1000);
+    cam.Api()->StopCamera();
+  }
 }
 
 // Frames a paced simulated sensor sends in `ms` of real time at a speed and

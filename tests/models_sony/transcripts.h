@@ -98,6 +98,24 @@ inline const std::vector<W> kE3cmos20000kpaShortExposure = {
     {'B', 0x1000, 0x0B98}, {'B', 0x1000, 0x0C0E}, {'B', 0x4000, 0}, {'B', 0x5000, 3744}};
 inline const std::vector<W> kE3cmos20000kpaGain200 = {{'B', 0x1000, 0x0900}, {'B', 0x1000, 0x0A04}};
 inline const std::vector<W> kE3cmos20000kpaBlack16 = {{'B', 0x1000, 0x4540}};
+// E3CMOS20000KPA's still switch at speed 2 on the USB 3.0 row: the gate
+// closed (with its pause), the sensor held, the readout group of the new
+// resolution with its line (736 at 5440 x 3648, 258 at 2736 x 1824) and the
+// exposure and gain re-applied ('X'), the sensor restarted, the gate opened.
+inline std::vector<W> E3cmos20000kpaStill(uint32_t res) {
+  const std::vector<W> group =
+      res == 1 ? std::vector<W>{{'B', 0x1000, 0x0322}, {'B', 0x1000, 0x0419}, {'B', 0x1000, 0x0511},
+                                {'B', 0x1000, 0x0650}, {'B', 0x1000, 0x0700}, {'B', 0xA200, 0x01C8},
+                                {'B', 0xA400, 0x0720}, {'B', 0xA600, 0x000B}, {'B', 0xA800, 0x000F},
+                                {'B', 0x2000, 0x0001}, {'B', 0x8000, 258}}
+               : std::vector<W>{{'B', 0x1000, 0x0300}, {'B', 0x1000, 0x0400}, {'B', 0x1000, 0x0503},
+                                {'B', 0x1000, 0x0610}, {'B', 0x1000, 0x0700}, {'B', 0xA200, 0x0220},
+                                {'B', 0xA400, 0x0E40}, {'B', 0xA600, 0x000F}, {'B', 0xA800, 0x0029},
+                                {'B', 0x2000, 0x0000}, {'B', 0x8000, 736}};
+  return Joined({{{'B', 0x0A00, 0}, {'P', 0, 10}, {'B', 0x0A00, 0}, {'B', 0x1000, 0x0003}}, group,
+                 {{'X', 0, 0}, {'B', 0x1000, 0x0002}, {'P', 0, 10}, {'B', 0x1000, 0x0000}, {'P', 0, 30},
+                  {'B', 0x1000, 0x0111}, {'B', 0x0A00, 0}, {'P', 0, 10}, {'B', 0x0A00, 0xFFFF}}});
+}
 
 // E3CMOS20000KPB (the later board: bulk records, gate 0x0100) at 5440 x 3648,
 // 8-bit samples, video mode, the USB 3.0 row, speed 2. Pauses inside bulk

@@ -142,5 +142,24 @@ TEST(SonyTranscripts, E3cmos06300) {
   }
 }
 
+// The still switch of the 5440 x 3648 sensor to its binned resolution and
+// back, in video mode and in trigger mode alike (the gate opens either way).
+TEST(SonyTranscripts, E3cmos20000kpaStillSwitch) {
+  for (const uint8_t trigger : {0, 1}) {
+    SCOPED_TRACE(int{trigger});
+    Opened o(0x114E);
+    ASSERT_EQ(S_OK, o.cam.Impl()->EnsureOpen());
+    o.cam.Pl().speed = 2;
+    o.Start();
+    o.cam.Dev().triggerMode = trigger;
+    for (const uint32_t res : {1u, 0u}) {
+      SCOPED_TRACE(res);
+      o.cam.Clear();
+      EXPECT_EQ(S_OK, o.cam.Api()->SwitchStillResolution(res, res == 1, 0));
+      ExpectProgram(SonyWrites(o.cam), E3cmos20000kpaStill(res));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -333,5 +333,115 @@ TEST(Catalogue, ModelsWithPartlyKnownProgramsAreSimulatorOnly) {
   EXPECT_NE(nullptr, slot->factory);
 }
 
+// A conversion-gain switch writes the whole register set of the new mode in
+// one list, the HDR set following the resolution, then the board's mode.
+TEST(Gpcmos08300kpa, ConversionGainSwitchesWriteTheirRegisterSets) {
+  for (const uint16_t pid : {kGpcmos08300kpa, kGpcmos08300kma}) {
+    for (const uint32_t res : {0u, 1u}) {
+      for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "product " << pid << ", resolution " << res << ", mode " << mode);
+        CmosCamera cam(pid);
+        ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+        ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
+        cam.Clear();
+        cam.Dev().SetCG(mode);
+        size_t at = 0;
+        ExpectRows(SonyWrites(cam), sony::CgSwitch(mode, res == 1), &at);
+      }
+    }
+  }
+}
+
+// The start-ups of GPCMOS02000KPA and KMA at each resolution, 8-bit, video.
+TEST(Gpcmos02000kpa, StartUpsAtEachResolution) {
+  const struct {
+    uint16_t pid;
+    uint32_t resolution;
+    const sony::Window2000& window;
+  } cases[] = {{kGpcmos02000kpa, 0, sony::kFull2000},
+               {kGpcmos02000kpa, 1, sony::kBinned2000},
+               {kGpcmos02000kma, 0, sony::kFull2000},
+               {kGpcmos02000kma, 1, sony::kBinned2000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "product " << c.pid << ", resolution " << c.resolution);
+    CmosCamera cam(c.pid);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.resolution));
+    ExpectRows(SonyWrites(cam), sony::Start2000(c.window, c.resolution));
+  }
+}
+
+// A bit-depth switch runs the whole sensor start-up again with the board's
+// depth, the frame memory of the new sample width, and back.
+TEST(Gpcmos02000kpa, BitDepthSwitchesRepeatTheSensorStartUp) {
+  for (const uint16_t pid : {kGpcmos02000kpa, kGpcmos02000kma}) {
+    SCOPED_TRACE(pid);
+    CmosCamera cam(pid);
+    Started(cam);
+    const struct {
+      uint8_t format;
+      const sony::Window2000& window;
+    } steps[] = {{NX_PIXELFORMAT_RAW12, sony::kFull2000Deep}, {NX_PIXELFORMAT_RAW8, sony::kFull2000}};
+    for (const auto& step : steps) {
+      SCOPED_TRACE(static_cast<int>(step.format));
+      cam.Pl().pixelFormat = step.format;
+      cam.Clear();
+      cam.Dev().SetHighBitDepth(step.format != NX_PIXELFORMAT_RAW8);
+      ExpectRows(SonyWrites(cam), sony::SensorStart2000(step.window, 0, step.format != NX_PIXELFORMAT_RAW8));
+    }
+  }
+}
+
+TEST(Gpcmos02000kpb, StartUpsAtEachResolution) {
+  const struct {
+    uint32_t resolution;
+    const sony::Window2000& window;
+  } cases[] = {{0, sony::kFull2000}, {1, sony::kBinned2000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resolution);
+    CmosCamera cam(kGpcmos02000kpb);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    cam.Pl().speed = 2;
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.resolution));
+    const std::vector<StampedRow> rows = SonyWrites(cam);
+    // From the model's own first write on.
+    size_t at = 0;
+    while (at + 1 < rows.size() && !(rows[at].row == sony::Row{'B', 0x0100, 0} &&
+                                     rows[at + 1].row == sony::Row{'S', 0x3000, 1}))
+      ++at;
+    ExpectRows(std::vector<StampedRow>(rows.begin() + static_cast<long>(at), rows.end()),
+               sony::Start2000kpb(c.window, c.resolution));
+  }
+}
+
+// The later cameras' bit-depth switch: the board's depth, then the speed
+// re-applied with the frame memory of 16-bit samples and the deep line
+// (GPCMOS02000KPB 300 at speed 2, GPCMOS08300KPA/KMA 1000); the exposure
+// re-apply follows.
+TEST(BulkBitDepth, SwitchWritesTheDepthFrameMemoryAndLine) {
+  const struct {
+    uint16_t pid;
+    const sony::Window2000& window;
+    uint16_t line;
+  } cases[] = {{kGpcmos02000kpb, sony::kFull2000Deep, 300},
+               {kGpcmos08300kpa, sony::kFull8300Deep, 1000},
+               {kGpcmos08300kma, sony::kFull8300Deep, 1000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pid);
+    CmosCamera cam(c.pid);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    cam.Pl().speed = 2;
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    cam.Pl().pixelFormat = NX_PIXELFORMAT_RAW12;
+    cam.Clear();
+    cam.Dev().SetHighBitDepth(true);
+    size_t at = 0;
+    ExpectRows(SonyWrites(cam),
+               sony::Join({{{'B', 0x0200, 1}}, sony::FrameMemory(c.window), {{'B', 0x0700, c.line}}}), &at);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -129,4 +129,157 @@ inline const Rows kKpb8Start = {
     {'B', 0x0A00, 4},    {'B', 0x0B00, 0x2A}, {'K', 0, 0},         {'U', 0, 0},
     {'S', 0x3000, 0},    {'P', 0, 10},        {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}};
 
+// GPCMOS08300KPA/KMA's conversion-gain register sets, one list each: the
+// linear set (LCG and HCG) and the HDR set, whose three rows 0x3022, 0x3CF4
+// and 0x3EB6 follow the resolution. Every row of each set is given.
+inline Rows Fill(std::initializer_list<uint16_t> regs, uint16_t value) {
+  Rows out;
+  for (uint16_t r : regs) out.push_back({'S', r, value});
+  return out;
+}
+inline Rows Join(std::initializer_list<Rows> parts) {
+  Rows out;
+  for (const Rows& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+inline const std::initializer_list<uint16_t> kCgColumns = {0x44A4, 0x44A6, 0x44A8, 0x44AA, 0x44B4, 0x44B6,
+                                                           0x44B8, 0x44BA, 0x44C4, 0x44C6, 0x44C8};
+inline const std::initializer_list<uint16_t> kCgRowsA = {0x453F, 0x4540, 0x4541, 0x4542, 0x4543, 0x4544};
+inline const std::initializer_list<uint16_t> kCgRowsB = {0x454B, 0x454C, 0x454D, 0x454E, 0x454F, 0x4550};
+inline const Rows kLinearSet = Join({
+    {{'S', 0x301A, 0x00}, {'S', 0x306B, 0x00}, {'S', 0x3081, 0x00}, {'S', 0x355A, 0x64}, {'S', 0x3A64, 0x00},
+     {'S', 0x3C37, 0x10}, {'S', 0x3CF2, 0xFF}, {'S', 0x3CF3, 0x03}, {'S', 0x3CF4, 0x00}, {'S', 0x3EB4, 0x0B},
+     {'S', 0x3EB5, 0x02}, {'S', 0x3EB6, 0x4D}, {'S', 0x3EB7, 0x42}, {'S', 0x3F24, 0x10}, {'S', 0x3F4C, 0x00},
+     {'S', 0x4420, 0x0B}, {'S', 0x4421, 0x02}, {'S', 0x4422, 0x4D}, {'S', 0x4423, 0x0A}},
+    Fill(kCgColumns, 0x2C), {{'S', 0x453D, 0x1B}, {'S', 0x453E, 0x1B}}, Fill(kCgRowsA, 0x15),
+    {{'S', 0x4549, 0x01}, {'S', 0x454A, 0x01}}, Fill(kCgRowsB, 0x06), {{'K', 0, 0}}});
+inline Rows HdrSet(bool binned) {
+  const uint16_t edge = binned ? 0xA5 : 0xAA;
+  return Join({
+      {{'S', 0x301A, 0x08}, {'S', 0x306B, 0x04}, {'S', 0x3081, 0x03}, {'S', 0x3022, binned ? uint16_t{0} : uint16_t{1}},
+       {'S', 0x3023, 0x01}, {'S', 0x355A, 0x00}, {'S', 0x3A64, 0x01}, {'S', 0x3C37, 0x30}, {'S', 0x3CF2, 0x78},
+       {'S', 0x3CF3, 0x00}, {'S', 0x3CF4, edge}, {'S', 0x3EB4, 0x7B}, {'S', 0x3EB5, 0x00}, {'S', 0x3EB6, edge},
+       {'S', 0x3EB7, 0x40}, {'S', 0x3F24, 0x17}, {'S', 0x3F4C, 0x2D}, {'S', 0x4420, 0xFF}, {'S', 0x4421, 0x03},
+       {'S', 0x4422, 0x00}, {'S', 0x4423, 0x08}},
+      Fill(kCgColumns, 0x37), {{'S', 0x453D, 0x18}, {'S', 0x453E, 0x18}}, Fill(kCgRowsA, 0x11),
+      {{'S', 0x4549, 0x00}, {'S', 0x454A, 0x00}}, Fill(kCgRowsB, 0x04), {{'K', 0, 0}}});
+}
+// A conversion-gain switch: after the exposure re-apply and the flush
+// ('U'), the register set, then the board's mode (and the sensor's
+// conversion gain in the linear modes); the speed and gain re-applies follow.
+inline Rows CgSwitch(int mode, bool binned) {
+  if (mode >= 2) return Join({{{'U', 0, 0}}, HdrSet(binned), {{'B', 0x0C00, 2}}});
+  return Join({{{'U', 0, 0}}, kLinearSet, {{'B', 0x0C00, 0}, {'S', 0x3030, static_cast<uint16_t>(mode)}}});
+}
+
+// GPCMOS02000KPA/KMA's start-up with 8-bit data in video mode: the full
+// window (rows y to y + h + 7, or twice that binned; the board cuts the
+// columns), the frame memory of its speed re-apply (frame slots of w x h +
+// 4096 bytes in 512,000,000; the frame in 16-byte words plus 4), the exposure
+// it re-applies ('U'); then the sensor start-up: standby, depth, the mode
+// program (its first and last rows known), the trigger register, the window
+// again, the gate and the flushes.
+struct Window2000 {
+  uint16_t w, h;
+  bool binned;
+  uint16_t slots, slotLow, slotHigh, memoryLow, memoryHigh, words64Rest, words64;
+};
+// 1920 x 1080: slots of 2,077,696 bytes, 245 of them (509,035,520 bytes),
+// 129,604 words. 960 x 540: slots of 522,496 bytes, 978 of them
+// (511,001,088 bytes), 32,404 words.
+inline constexpr Window2000 kFull2000 = {1920, 1080, false, 245, 0xB400, 0x1F, 0x4400, 0x1E57, 4, 2025};
+inline constexpr Window2000 kBinned2000 = {960, 540, true, 978, 0xF900, 0x07, 0x4200, 0x1E75, 20, 506};
+// 1920 x 1080 with 16-bit samples: slots of 4,151,296 bytes, 122 of them
+// (506,458,112 bytes), 259,204 words.
+inline constexpr Window2000 kFull2000Deep = {1920, 1080, false, 122, 0x5800, 0x3F, 0xF000, 0x1E2F, 4, 4050};
+// 3840 x 2160 with 16-bit samples: slots of 16,592,896 bytes, 29 of them
+// (481,193,984 bytes), 1,036,804 words.
+inline constexpr Window2000 kFull8300Deep = {3840, 2160, false, 29, 0x3000, 0xFD, 0x7000, 0x1CAE, 4, 16200};
+// The frame memory that a speed write lays out for the window.
+inline Rows FrameMemory(const Window2000& w) {
+  return {{'B', 0xB600, w.slots},
+          {'B', 0xB800, w.slotLow},
+          {'B', 0xBA00, w.slotHigh},
+          {'B', 0xBC00, w.memoryLow},
+          {'B', 0xBE00, w.memoryHigh},
+          {'B', 0x5A00, static_cast<uint16_t>(w.words64Rest << 8)},
+          {'B', 0x5C00, w.words64},
+          {'B', 0x5E00, 0},
+          {'K', 0, 0}};
+}
+inline Rows WindowAndSpeed2000(const Window2000& w) {
+  const uint16_t y1 = w.binned ? 2 * w.h + 7 : w.h + 7;
+  return Join({{{'S', 0x0100, 0},
+                {'S', 0x3202, 0},
+                {'S', 0x3203, 0},
+                {'S', 0x3206, static_cast<uint16_t>(y1 >> 8)},
+                {'S', 0x3207, static_cast<uint16_t>(y1 & 0xFF)},
+                {'S', 0x3208, w.binned ? uint16_t{0x03} : uint16_t{0x07}},
+                {'S', 0x3209, w.binned ? uint16_t{0xC0} : uint16_t{0x80}},
+                {'S', 0x320A, static_cast<uint16_t>(w.h >> 8)},
+                {'S', 0x320B, static_cast<uint16_t>(w.h & 0xFF)},
+                {'S', 0x3210, 0},
+                {'S', 0x3211, 1},
+                {'S', 0x3212, 0},
+                {'S', 0x3213, 3},
+                {'B', 0x0800, static_cast<uint16_t>(w.w / 4)},
+                {'B', 0x0900, w.h},
+                {'B', 0x0A00, 0},
+                {'B', 0x0B00, 0},
+                {'K', 0, 0}},
+               FrameMemory(w),
+               {{'U', 0, 0}}});
+}
+inline const Rows kFlush2000 = {{'B', 0xB200, 1}, {'P', 0, 30}, {'B', 0xB200, 0}, {'P', 0, 1}};
+// The sensor start-up of the trigger-mode and bit-depth switches.
+inline Rows SensorStart2000(const Window2000& w, uint32_t resolution, bool deep) {
+  return Join({{{'B', 0x0100, 0}, {'P', 0, 10}, {'B', 0x0200, deep ? uint16_t{1} : uint16_t{0}}, {'B', 0x0100, 0},
+                {'B', 0x0400, static_cast<uint16_t>(resolution)}, {'S', 0x0103, 1}, {'S', 0x0100, 0},
+                {'S', 0x36E9, 0x80}, {'S', 0x36F9, 0x80}, {'U', 0, 0}, {'S', 0x4826, 0x00}, {'S', 0x4827, 0x42},
+                {'S', 0x4818, 0x00}, {'S', 0x4819, 0x80}, {'K', 0, 0}, {'S', 0x3222, 0}, {'S', 0x0100, 1}},
+               WindowAndSpeed2000(w), {{'B', 0xEC00, 0}, {'B', 0xEE00, 1}}, kFlush2000, {{'B', 0x0100, 0xFFFF}},
+               kFlush2000, {{'P', 0, 50}}});
+}
+inline Rows Start2000(const Window2000& w, uint32_t resolution) {
+  return Join({WindowAndSpeed2000(w), SensorStart2000(w, resolution, false), {{'P', 0, 10}, {'B', 0xEE00, 1}}});
+}
+
+// GPCMOS02000KPB's start-up with 8-bit data in video mode at speed 2 (line
+// 205 on a fast link): standby, depth, the common program (first and last
+// rows known), the mode registers of the resolution, the full window, the
+// frame memory and line of the speed it re-applies (the exposure left open),
+// the common program again, the end of standby, the gate.
+inline const Rows kCommon2000kpb = {{'S', 0x3444, 0xAC}, {'S', 0x3492, 0x08}, {'S', 0x3B00, 0x39},
+                                    {'S', 0x3B23, 0x2D}, {'U', 0, 0},         {'S', 0x4546, 0x03},
+                                    {'S', 0x4547, 0x03}, {'S', 0x4548, 0x03}, {'S', 0x4549, 0x03},
+                                    {'K', 0, 0}};
+inline Rows Start2000kpb(const Window2000& w, uint32_t resolution) {
+  const bool r1 = resolution != 0;
+  const Rows mode = r1 ? Rows{{'B', 0x0400, 1},    {'S', 0x3018, 0x00}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0},
+                              {'S', 0x3023, 0},    {'S', 0x3040, 0x03}, {'S', 0x30A4, 0x0A}, {'S', 0x30A6, 0x0F},
+                              {'S', 0x3A50, 0x62}, {'S', 0x3A51, 0x01}, {'S', 0x3A52, 0x19}, {'K', 0, 0}}
+                       : Rows{{'B', 0x0400, 0},    {'S', 0x3018, 0x04}, {'S', 0x301B, 0x00}, {'S', 0x3022, 0},
+                              {'S', 0x3023, 0},    {'S', 0x3040, 0x03}, {'S', 0x30A4, 0xA0}, {'S', 0x30A6, 0x0F},
+                              {'S', 0x3A50, 0x62}, {'S', 0x3A51, 0x01}, {'S', 0x3A52, 0x19}, {'S', 0x30CC, 0x00},
+                              {'S', 0x30CD, 0x00}, {'K', 0, 0}};
+  const uint16_t sw = w.w + 16, sh = w.h + 16;
+  const Rows window = {{'S', 0x303C, 0},
+                       {'S', 0x303D, 0},
+                       {'S', 0x303E, static_cast<uint16_t>(sw & 0xFF)},
+                       {'S', 0x303F, static_cast<uint16_t>((sw >> 8) & 0x1F)},
+                       {'S', 0x3044, 0},
+                       {'S', 0x3045, 0},
+                       {'S', 0x3046, static_cast<uint16_t>(sh & 0xFF)},
+                       {'S', 0x3047, static_cast<uint16_t>((sh >> 8) & 0x1F)},
+                       {'B', 0x0800, static_cast<uint16_t>(w.w / 4)},
+                       {'B', 0x0900, w.h},
+                       {'B', 0x0A00, 0},
+                       {'B', 0x0B00, r1 ? uint16_t{10} : uint16_t{20}},
+                       {'K', 0, 0}};
+  return Join({{{'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 0}, {'S', 0x3014, 4}, {'S', 0x3015, 4}},
+               kCommon2000kpb, mode, window, FrameMemory(w), {{'B', 0x0700, 205}, {'U', 0, 0}}, kCommon2000kpb,
+               {{'S', 0x3000, 1}, {'S', 0x3020, 0}, {'S', 0x3021, 0}, {'S', 0x3000, 0}, {'B', 0x0C00, 0}, {'K', 0, 0},
+                {'P', 0, 10}, {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}}});
+}
+
 }  // namespace vantrel::test::sony
