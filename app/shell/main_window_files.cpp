@@ -162,7 +162,7 @@ void MainWindow::onShowImage(const QFileInfo& fileinfo) {
   if (image.isNull()) return;
   auto* view = new OxImageView(false);
   addView(view, fileinfo.fileName(), image.width(), image.height(), 0.0, true);
-  view->setImage(image);
+  view->showFileImage(fileinfo.filePath(), image);
   m_settings.defaultWorkDir = fileinfo.absolutePath();
   setSaveFolder(m_settings.defaultWorkDir);
 }

@@ -41,10 +41,20 @@ bool OxImageView::openFile(const QString& path, QString* error) {
     if (error && !fits) *error = reader.errorString();
     return false;
   }
+  if (fits) {
+    setImage(image);
+    m_filePath = path;
+    m_unsaved = false;
+    return true;
+  }
+  showFileImage(path, image);
+  return true;
+}
+
+void OxImageView::showFileImage(const QString& path, const QImage& image) {
   setImage(image);
   m_filePath = path;
   m_unsaved = false;
-  if (fits) return true;
   double resolution = 0;
   const QList<OxShape*> shapes = OxMeasureLayer::instance()->read(path, &resolution);
   QHash<QString, int> counts;
@@ -55,7 +65,6 @@ bool OxImageView::openFile(const QString& path, QString* error) {
   OxMeasureManager* manager = m_canvas->measureManager();
   if (resolution > 0) manager->setResolution(resolution);
   manager->setShapes(shapes);
-  return true;
 }
 
 bool OxImageView::writeImage(const QString& path, const bool& withLayer) {

@@ -24,6 +24,9 @@ class OxImageView : public OxCanvasView {
   // layer; the view then belongs to the file. False, with `error` set and
   // the view unchanged, when the file holds no readable image.
   bool openFile(const QString& path, QString* error = nullptr);
+  // Shows an image already read from a file, with its layer's shapes and
+  // resolution; the view then belongs to the file.
+  void showFileImage(const QString& path, const QImage& image);
   bool unsaved() const { return m_unsaved; }
   // The file the view belongs to: the opened file, then the last file saved.
   QString filePath() const { return m_filePath; }

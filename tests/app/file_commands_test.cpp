@@ -25,7 +25,10 @@
 #include "shell/settings_pages.h"
 #include "shell/tab_widget.h"
 #include "shell/trigger_option_dialog.h"
+#include "measure/shape_factory.h"
+#include "views/canvas.h"
 #include "views/image_view.h"
+#include "views/measure_manager.h"
 
 namespace {
 // Answers modal dialogs in turn: each step gets the dialog that is up and
@@ -116,6 +119,34 @@ class FileCommandsTest : public QObject {
     m_window->onShowImage(QFileInfo(dir.path() + "/c.fits"));
     m_window->onShowImage(QFileInfo(QString()));
     QCOMPARE(tabs->count(), 2);
+  }
+
+  // An image saved with its measurement layer opens with its shapes and
+  // resolution, and its tab belongs to the file.
+  void openingAFileBringsBackItsLayer() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shapes.png");
+    {
+      OxPresentWidget canvas(false);
+      QImage image(120, 90, QImage::Format_RGB888);
+      image.fill(QColor(30, 60, 90));
+      canvas.setImage(image);
+      OxShape* rect = createShape(kShapeRect);
+      rect->setPoint(0, QPointF(10, 10));
+      rect->setPoint(1, QPointF(50, 40));
+      canvas.measureManager()->setShapes({rect});
+      canvas.measureManager()->setResolution(1500);
+      const bool layer = true;
+      QVERIFY(canvas.saveImage(path, &layer));
+    }
+    m_window->onShowImage(QFileInfo(path));
+    auto* view = qobject_cast<OxImageView*>(m_window->currentView());
+    QVERIFY(view);
+    QCOMPARE(view->filePath(), path);
+    QVERIFY(!view->unsaved());
+    const OxMeasureManager* manager = view->measureManager();
+    QCOMPARE(manager->shapes().size(), 1);
+    QCOMPARE(manager->resolution(), 1500.0);
   }
 
   // A TIFF whose strip is a JPEG stream, which the standard reader rejects,
