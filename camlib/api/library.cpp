@@ -13,6 +13,7 @@
 #include "base/trace.h"
 #include "device/cpu_policy.h"
 #include "gige/manager.h"
+#include "gentl/producer.h"
 #include "host/debug_output.h"
 #include "host/registry.h"
 #include "host/sysinfo.h"
@@ -85,6 +86,7 @@ void InitDll(const std::string& modulePath) {
 void FiniDll() {
   StopCpuPolicy();
   gige::gige_fini();
+  gentl::cticam_fini();
   DestroyUsbHandleTable();
 }
 
