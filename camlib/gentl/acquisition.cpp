@@ -1,5 +1,6 @@
 #include "gentl/acquisition.h"
 
+#include <functional>
 #include <system_error>
 
 #include "base/trace.h"
@@ -75,12 +76,12 @@ void CtiEng::loop(const std::shared_ptr<Loop>& state) {
   LOG_DEBUG("%s: -->", "loop");
 }
 
-HRESULT CtiEng::requeue(FrontBuffer* const* records, size_t count) {
+HRESULT CtiEng::requeue(FrontBuffer* chain, uint32_t count) {
   const CtiApi& api = module_->api();
-  for (size_t i = 0; i < count; ++i) {
-    const ptrdiff_t at = records[i] - first_;
-    if (!first_ || at < 0 || static_cast<size_t>(at) >= announced_) return E_INVALIDARG;
-    if (GC_ERROR err = api.DSQueueBuffer(stream_, handles_[static_cast<size_t>(at)])) {
+  for (FrontBuffer* r = chain; r && count > 0; r = r->next, --count) {
+    const std::less<const FrontBuffer*> before;
+    if (!first_ || before(r, first_) || !before(r, first_ + announced_)) return E_INVALIDARG;  // not ours
+    if (GC_ERROR err = api.DSQueueBuffer(stream_, handles_[static_cast<size_t>(r - first_)])) {
       LOG_DEBUG("%s: DSAnnounceBuffer, err = %d, id = %s", "cycle", err, cam_->id().c_str());
       return gentl_hr(err);
     }

@@ -47,8 +47,9 @@ class CtiEng {
 
   // S_OK, or the mapped error of the first start-up step that failed.
   HRESULT status() const { return status_; }
-  // Gives buffers the frame path returned back to the producer, in order.
-  HRESULT requeue(FrontBuffer* const* records, size_t count);
+  // Gives buffers the frame path returned back to the producer: `count`
+  // records along the chain's `next` links, in order.
+  HRESULT requeue(FrontBuffer* chain, uint32_t count);
   // Buffers announced to the producer so far.
   size_t announced() const { return announced_; }
 

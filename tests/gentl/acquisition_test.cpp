@@ -1,6 +1,8 @@
-// The acquisition engine against the simulated frame grabber's data stream:
-// start-up and its failures, frames streamed and re-queued without loss, the
-// device vanishing while streaming, and the stop (also from the event thread).
+// An open GenTL camera's claim and stream against the simulated frame
+// grabber: the claim of its interface, the exclusive open, the acquisition
+// engine's start-up and failures, frames streamed and re-queued without
+// loss, the device vanishing while streaming, and the stop (also from the
+// event thread).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,10 +11,11 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <string>
 
 #include "base/hresult.h"
 #include "device/front_buffer.h"
-#include "gentl/acquisition.h"
+#include "gentl/acquisition_session.h"
 #include "sim_producer.h"
 
 using namespace vantrel;
@@ -22,21 +25,18 @@ using gentl_test::SimProducer;
 namespace {
 
 constexpr uint32_t kBufferBytes = 4096;
+constexpr HRESULT kBusy = static_cast<HRESULT>(0x800700AAu);
 
-// Stands in for the camera object: opens the device as an open camera does,
-// owns the front buffers and queues filled ones for the test thread (the
-// frame path), which gives them back.
-class Camera : public CtiFrameSink {
+// Stands in for the camera object: its front buffers, the frame path (a
+// queue the test thread empties and gives back) and the remote commands.
+class Camera {
  public:
-  Camera(const SimProducer& sim, uint32_t buffers) : mngr_([] {}, {sim.path()}, 3600 * 1000) {
+  Camera(const SimProducer& sim, uint32_t buffers, uint32_t claimWaitMs = 50)
+      : mngr_([] {}, {sim.path()}, 3600 * 1000) {
     mngr_.waitStarted();
     mngr_.pollOnce();
-    module = mngr_.modules().at(0);
-    cam = module->find("^0^SimCam0");
-    EXPECT_TRUE(cam->iface()->scan_sem.take(0));
-    EXPECT_EQ(module->api().IFOpenDevice(cam->iface()->handle, cam->deviceId().c_str(), DEVICE_ACCESS_EXCLUSIVE,
-                                         &device_),
-              GC_ERR_SUCCESS);
+    cam = mngr_.modules().at(0)->find("^0^SimCam0");
+    session = std::make_unique<CtiSession>(cam, claimWaitMs);
     records.resize(buffers);
     for (FrontBuffer& r : records) {
       r = FrontBuffer{};
@@ -45,30 +45,19 @@ class Camera : public CtiFrameSink {
     }
   }
   ~Camera() {
-    engine.reset();
-    module->api().DevClose(device_);
-    module->release(cam->id());
+    session.reset();
     for (FrontBuffer& r : records) std::free(r.buffer);
   }
 
-  DEV_HANDLE deviceHandle() const override { return device_; }
-  void onframe(FrontBuffer* record) override {
-    if (dropOnFrame) {
-      engine.reset();  // the camera stops from its own frame
-      dropped = true;
-      return;
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
-    filled_.push_back(record);
-    cv_.notify_all();
+  HRESULT acquire() {
+    return session->acquire([this](FrontBuffer* r) { onframe(r); },
+                            [this] {
+                              std::lock_guard<std::mutex> lock(mutex_);
+                              ++gones;
+                              cv_.notify_all();
+                            });
   }
-  void gone() override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ++gones;
-    cv_.notify_all();
-  }
-
-  void start() { engine = std::make_unique<CtiEng>(module, *this, cam, records.data(), records.size()); }
+  HRESULT start() { return session->startEngine(records.data(), static_cast<uint32_t>(records.size()), command); }
   // The next filled buffer, or null after a few seconds.
   FrontBuffer* next() {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -82,17 +71,31 @@ class Camera : public CtiFrameSink {
     return cv_.wait_for(lock, std::chrono::seconds(5), [this] { return gones > 0; });
   }
 
-  std::shared_ptr<CtiModule> module;
   std::shared_ptr<CtiCam> cam;
+  std::unique_ptr<CtiSession> session;
   std::vector<FrontBuffer> records;
-  std::unique_ptr<CtiEng> engine;
-  std::atomic<bool> dropOnFrame{false};
-  std::atomic<bool> dropped{false};
+  std::string commands;  // the remote commands written, each followed by ' '
+  CtiSession::Command command = [this](const char* name) {
+    commands += std::string(name) + " ";
+    return S_OK;
+  };
+  std::atomic<bool> stopOnFrame{false};
+  std::atomic<bool> stopped{false};
   int gones = 0;
 
  private:
+  void onframe(FrontBuffer* r) {
+    if (stopOnFrame) {
+      session->stop(nullptr);  // the camera stops from its own frame
+      stopped = true;
+      return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    filled_.push_back(r);
+    cv_.notify_all();
+  }
+
   CtiMngr mngr_;
-  DEV_HANDLE device_ = nullptr;
   std::mutex mutex_;
   std::condition_variable cv_;
   std::deque<FrontBuffer*> filled_;
@@ -114,17 +117,19 @@ class GentlAcquisition : public ::testing::Test {
 TEST_F(GentlAcquisition, StreamsAndRequeuesAThousandFramesWithoutLoss) {
   SimProducer sim;
   Camera c(sim, 4);
-  c.start();
-  ASSERT_EQ(c.engine->status(), S_OK);
+  ASSERT_EQ(c.acquire(), S_OK);
+  ASSERT_EQ(c.start(), 1);
   EXPECT_EQ(sim.calls("DSAnnounceBuffer"), 4u);
   EXPECT_EQ(sim.calls("DSQueueBuffer"), 4u);
+  EXPECT_EQ(c.commands, "AcquisitionStart ");
   for (uint64_t expected = 1; expected <= 1000; ++expected) {
     FrontBuffer* r = c.next();
     ASSERT_NE(r, nullptr) << "frame " << expected;
     ASSERT_EQ(FrameNumber(r), expected) << "frames arrive in the order they were filled";
-    ASSERT_EQ(c.engine->requeue(&r, 1), S_OK);
+    ASSERT_EQ(c.session->requeue(r, 1), S_OK);
   }
-  c.engine.reset();
+  c.session->stop(c.command);
+  EXPECT_EQ(c.commands, "AcquisitionStart AcquisitionStop ");
   EXPECT_EQ(sim.openStreams(), 0u) << "the stop closes the data stream";
   EXPECT_EQ(sim.calls("GCUnregisterEvent"), 1u);
   EXPECT_EQ(sim.calls("DSStopAcquisition"), 1u);
@@ -136,27 +141,30 @@ TEST_F(GentlAcquisition, StartUpFailures) {
     const char* failing;
     uint32_t successes;
     GC_ERROR error;
-    HRESULT status;
-    size_t announced;
+    HRESULT result;
+    uint64_t streamOpens;
+    uint64_t announced;
   } rows[] = {
-      {"DevGetDataStreamID", 0, GC_ERR_NOT_AVAILABLE, E_PENDING, 0},
-      {"DevOpenDataStream", 0, GC_ERR_RESOURCE_IN_USE, static_cast<HRESULT>(0x800700AAu), 0},
-      {"GCRegisterEvent", 0, GC_ERR_NOT_IMPLEMENTED, E_NOTIMPL, 0},
-      {"DSAnnounceBuffer", 1, GC_ERR_OUT_OF_MEMORY, E_OUTOFMEMORY, 1},
-      {"DSStartAcquisition", 0, GC_ERR_IO, E_DEVICE_GONE, 4},
+      {"DevGetDataStreamID", 0, GC_ERR_NOT_AVAILABLE, E_PENDING, 0, 0},
+      {"DevOpenDataStream", 0, GC_ERR_RESOURCE_IN_USE, kBusy, 1, 0},
+      {"GCRegisterEvent", 0, GC_ERR_NOT_IMPLEMENTED, E_NOTIMPL, 1, 0},
+      {"DSAnnounceBuffer", 1, GC_ERR_OUT_OF_MEMORY, E_OUTOFMEMORY, 1, 2},  // the second of four fails
+      {"DSStartAcquisition", 0, GC_ERR_IO, E_DEVICE_GONE, 1, 4},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.failing);
     SimProducer sim;
     Camera c(sim, 4);
+    ASSERT_EQ(c.acquire(), S_OK);
     sim.fail(r.failing, r.error, r.successes);
-    c.start();
-    EXPECT_EQ(c.engine->status(), r.status);
-    EXPECT_EQ(c.engine->announced(), r.announced);
+    EXPECT_EQ(c.start(), r.result);
+    EXPECT_EQ(sim.calls("DSAnnounceBuffer"), r.announced);
     if (std::string(r.failing) != "DSStartAcquisition") {
       EXPECT_EQ(sim.calls("DSStartAcquisition"), 0u);
     }
-    c.engine.reset();
+    EXPECT_EQ(c.start(), r.result) << "the engine is kept and reports its result again";
+    EXPECT_EQ(sim.calls("DevOpenDataStream"), r.streamOpens);
+    c.session->stop(nullptr);
     EXPECT_EQ(sim.openStreams(), 0u) << "what was opened is closed again";
   }
 }
@@ -164,35 +172,86 @@ TEST_F(GentlAcquisition, StartUpFailures) {
 TEST_F(GentlAcquisition, UnpluggingWhileStreamingReportsTheDeviceGoneOnce) {
   SimProducer sim;
   Camera c(sim, 4);
-  c.start();
+  ASSERT_EQ(c.acquire(), S_OK);
+  ASSERT_EQ(c.start(), 1);
   ASSERT_NE(c.next(), nullptr);
   sim.plug(0x2);
   ASSERT_TRUE(c.waitGone());
-  c.engine.reset();  // joins the ended event thread
+  c.session->stop(nullptr);  // joins the ended event thread
   EXPECT_EQ(c.gones, 1);
 }
 
-TEST_F(GentlAcquisition, DroppedOnItsOwnEventThreadStillClosesTheStream) {
+TEST_F(GentlAcquisition, StoppedOnItsOwnEventThreadStillClosesTheStream) {
   SimProducer sim;
   Camera c(sim, 2);
-  c.dropOnFrame = true;
-  c.start();
+  ASSERT_EQ(c.acquire(), S_OK);
+  c.stopOnFrame = true;
+  ASSERT_EQ(c.start(), 1);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!c.dropped && std::chrono::steady_clock::now() < deadline)
+  while (!c.stopped && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(c.dropped);
+  ASSERT_TRUE(c.stopped);
   EXPECT_EQ(sim.calls("DSClose"), 1u);
   EXPECT_EQ(sim.calls("GCUnregisterEvent"), 1u);
   EXPECT_EQ(sim.openStreams(), 0u);
 }
 
-TEST_F(GentlAcquisition, RequeueRefusesBuffersItDidNotAnnounce) {
+TEST_F(GentlAcquisition, RequeueOnlyOfAnnouncedBuffersOfARunningEngine) {
   SimProducer sim;
   Camera c(sim, 2);
-  c.start();
+  ASSERT_EQ(c.acquire(), S_OK);
   FrontBuffer stranger{};
-  FrontBuffer* p = &stranger;
-  EXPECT_EQ(c.engine->requeue(&p, 1), E_INVALIDARG);
+  EXPECT_EQ(c.session->requeue(&c.records[0], 1), E_UNEXPECTED) << "no engine";
+  ASSERT_EQ(c.start(), 1);
+  EXPECT_EQ(c.session->requeue(&stranger, 1), E_INVALIDARG);
+  // A chain is followed for as many records as it is said to hold.
+  c.records[0].next = &c.records[1];
+  c.records[1].next = &stranger;
+  EXPECT_EQ(c.session->requeue(&c.records[0], 2), S_OK);
+}
+
+TEST_F(GentlAcquisition, RemoteCommandsOnlyOnCoaXPressInterfaces) {
+  {
+    SimProducer sim;
+    Camera c(sim, 2);
+    ASSERT_EQ(c.acquire(), S_OK);
+    c.command = [](const char*) { return E_NOTIMPL; };  // the camera lacks "AcquisitionStart"
+    EXPECT_EQ(c.start(), E_NOTIMPL);
+    EXPECT_FALSE(c.session->streaming());
+    EXPECT_EQ(sim.calls("DevOpenDataStream"), 0u);
+  }
+  SimProducer sim;
+  sim.interfaces(1, "Custom");
+  Camera c(sim, 2);
+  ASSERT_EQ(c.acquire(), S_OK);
+  EXPECT_EQ(c.start(), 1);
+  c.session->stop(c.command);
+  EXPECT_EQ(c.commands, "");
+}
+
+TEST_F(GentlAcquisition, OneOpenCameraPerInterface) {
+  SimProducer sim;
+  Camera first(sim, 2);
+  ASSERT_EQ(first.acquire(), S_OK);
+  EXPECT_EQ(sim.openDevices(), 1u);
+  CtiSession second(first.cam, 50);
+  EXPECT_EQ(second.acquire(nullptr, nullptr), kBusy);
+  second.release();  // held no claim: gives none back
+  EXPECT_EQ(first.cam->iface()->scan_sem.count(), 0u);
+  first.session->release();
+  EXPECT_EQ(first.cam->iface()->scan_sem.count(), 1u);
+  EXPECT_EQ(second.acquire(nullptr, nullptr), S_OK);
+}
+
+TEST_F(GentlAcquisition, AFailedOpenKeepsTheClaimUntilRelease) {
+  SimProducer sim;
+  Camera c(sim, 2);
+  sim.fail("DevGetPort", GC_ERR_ACCESS_DENIED, 0);
+  EXPECT_EQ(c.acquire(), E_ACCESSDENIED);
+  EXPECT_TRUE(c.session->claimed());
+  c.session->release();
+  EXPECT_EQ(sim.openDevices(), 0u);
+  EXPECT_EQ(c.cam->iface()->scan_sem.count(), 1u);
 }
 
 TEST_F(GentlAcquisition, CloseReleasesTheDeviceAndTheClaim) {
@@ -200,7 +259,8 @@ TEST_F(GentlAcquisition, CloseReleasesTheDeviceAndTheClaim) {
   std::shared_ptr<CtiCam> cam;
   {
     Camera c(sim, 2);
-    c.start();
+    ASSERT_EQ(c.acquire(), S_OK);
+    ASSERT_EQ(c.start(), 1);
     ASSERT_NE(c.next(), nullptr);
     cam = c.cam;
     EXPECT_EQ(sim.openDevices(), 1u);
