@@ -5,15 +5,20 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <fstream>
 
+#include "base/trace.h"
 #include "gentl/producer.h"
+#include "host/module_path.h"
 #include "gentl/stored_zip.h"
 #include "sim_producer.h"
 
 using namespace vantrel;
 using namespace vantrel::gentl;
 using gentl_test::SimProducer;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,6 +38,13 @@ struct Started {
     return out;
   }
 };
+
+// A length as "local:" URLs give it: hexadecimal.
+std::string Hex(size_t n) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%zx", n);
+  return text;
+}
 
 std::string Narrow(const nx_wchar* text) {
   std::string s;
@@ -164,8 +176,8 @@ TEST_F(GentlProducer, DescriptionsByUrl) {
     std::string bytes;
     bool listed;
   } rows[] = {
-      {"plain, upper-case scheme", "LOCAL:cam.xml;2000;" + std::to_string(xml.size()), xml, true},
-      {"zipped, two files", "local:cam.zip;2000;" + std::to_string(zip2.size()), zip2, true},
+      {"plain, upper-case scheme", "LOCAL:cam.xml;2000;" + Hex(xml.size()), xml, true},
+      {"zipped, two files", "local:cam.zip;2000;" + Hex(zip2.size()), zip2, true},
       {"file in the producer's folder", "file://@/cam.xml", "", true},
       {"file named relative to the folder", "file:cam.xml", "", true},
       {"three parts", "local:cam.xml;2000", xml, false},
@@ -173,7 +185,7 @@ TEST_F(GentlProducer, DescriptionsByUrl) {
       {"address not hexadecimal", "local:cam.xml;2k00;10", xml, false},
       {"length beyond the cap", "local:cam.xml;2000;7FFFFFFF", xml, false},
       {"length beyond the register space", "local:cam.xml;2000;1FFFF", xml, false},
-      {"zip bomb", "local:cam.zip;2000;" + std::to_string(bomb.size()), bomb, false},
+      {"zip bomb", "local:cam.zip;2000;" + Hex(bomb.size()), bomb, false},
       {"malformed zip", "local:cam.zip;2000;40", std::string(64, 'Z'), false},
       {"file outside the folder", "file:///etc/hostname", "", false},
       {"file above the folder", "file:../outside.xml", "", false},
@@ -196,7 +208,9 @@ TEST_F(GentlProducer, DescriptionsByUrl) {
     EXPECT_EQ(list.size(), r.listed ? 1u : 0u);
     if (r.listed && !list.empty()) {
       EXPECT_EQ(Narrow(list[0].displayname), "UrlCam");
-      EXPECT_EQ(s.mngr.modules()[0]->find("^0^SimCam0")->description().url, url);
+      const auto cam = s.mngr.modules()[0]->find("^0^SimCam0");
+      EXPECT_EQ(cam->description().url, url);
+      EXPECT_EQ(cam->description().text, xml) << "exactly the description's bytes";
     }
     // A device not described is tried again by every poll.
     if (!r.listed) {
@@ -206,4 +220,71 @@ TEST_F(GentlProducer, DescriptionsByUrl) {
     }
     EXPECT_EQ(sim.openDevices(), 0u);
   }
+}
+
+// With the dump flag a "local:" description is also written beside the
+// library under its own name; a name that would leave that folder is not.
+TEST_F(GentlProducer, DumpedDescriptionsStayInTheLibrarysFolder) {
+  const fs::path beside = fs::path(vantrel::host::BesideModule("x")).parent_path();
+  ASSERT_FALSE(beside.empty());
+  const std::string xml = "<RegisterDescription ModelName=\"DumpCam\"/>";
+  const std::string size = Hex(xml.size());
+  struct Row {
+    const char* name;
+    fs::path written;  // empty: nothing written
+  } rows[] = {
+      {"gentl_dump_test.xml", beside / "gentl_dump_test.xml"},
+      {"../gentl_dump_escape.xml", fs::path()},
+  };
+  const uint32_t flags = vantrel::g_logFlags.load();
+  vantrel::g_logFlags.store(flags | vantrel::kLogGentlDump);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SimProducer sim;
+    sim.plug(0x1);
+    const std::string url = std::string("local:") + r.name + ";2000;" + size;
+    sim.describe(0, url.c_str(), 0x2000, xml.data(), xml.size());
+    Started s({sim.path()});
+    s.mngr.pollOnce();
+    EXPECT_EQ(s.list().size(), 1u) << "the description is read either way";
+    if (!r.written.empty()) {
+      std::string text;
+      read_file(r.written.string(), text);
+      EXPECT_EQ(text, xml);
+      fs::remove(r.written);
+    }
+    EXPECT_FALSE(fs::exists(beside.parent_path() / "gentl_dump_escape.xml"));
+  }
+  vantrel::g_logFlags.store(flags);
+}
+
+TEST_F(GentlProducer, TheManagerThreadPollsOnItsOwn) {
+  SimProducer sim;
+  std::atomic<int> hotplugs{0};
+  CtiMngr mngr([&] { ++hotplugs; }, {sim.path()}, 10);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (hotplugs == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(hotplugs, 1) << "the first poll finds both cameras";
+  std::vector<NxCamDevice> list;
+  mngr.modules()[0]->enumerate(list);
+  EXPECT_EQ(list.size(), 2u);
+}
+
+// The process's consumer starts once: an empty list starts nothing, and
+// every later call changes nothing.
+TEST_F(GentlProducer, TheConsumerStartsOnce) {
+  static bool ran = false;
+  if (ran) GTEST_SKIP() << "the consumer starts once per process";
+  ran = true;
+  SimProducer sim;
+  const std::vector<std::string> empty{""}, one{sim.path()};
+  EXPECT_EQ(cticam_init(&empty, nullptr), S_OK);
+  EXPECT_EQ(cticam_manager(), nullptr);
+  EXPECT_EQ(cticam_init(&one, nullptr), 1);
+  EXPECT_EQ(cticam_manager(), nullptr);
+  EXPECT_EQ(cticam_lookup("^0^SimCam0"), nullptr);
+  std::vector<NxCamDevice> list;
+  cticam_enum(list);
+  EXPECT_TRUE(list.empty());
 }
