@@ -282,10 +282,15 @@ void CtiMngr::pollOnce() {
 void CtiMngr::loop() {
   // The identifier carries the producer index in 8 bits.
   constexpr size_t kMaxProducers = 256;
+  // Readers see each producer once it is started; none is held up meanwhile.
+  uint32_t loaded = 0;
   for (const std::string& path : paths_) {
+    if (loaded >= kMaxProducers) break;
+    auto m = StartProducer(path, loaded);
+    if (!m) continue;
+    ++loaded;
     std::lock_guard<std::mutex> lock(modulesMutex_);
-    if (modules_.size() >= kMaxProducers) break;
-    if (auto m = StartProducer(path, static_cast<uint32_t>(modules_.size()))) modules_.push_back(std::move(m));
+    modules_.push_back(std::move(m));
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -107,10 +107,7 @@ uint64_t FrameNumber(const FrontBuffer* r) {
   return n;
 }
 
-class GentlAcquisition : public ::testing::Test {
- protected:
-  void SetUp() override { gentl_test::InstallModelNameReader(); }
-};
+using GentlAcquisition = gentl_test::SimTest;
 
 }  // namespace
 

@@ -52,10 +52,7 @@ std::string Narrow(const nx_wchar* text) {
   return s;
 }
 
-class GentlProducer : public ::testing::Test {
- protected:
-  void SetUp() override { gentl_test::InstallModelNameReader(); }
-};
+using GentlProducer = gentl_test::SimTest;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,5 +105,11 @@ inline void InstallModelNameReader() {
     return m;
   });
 }
+
+// Tests over the simulated producer, with the stand-in reader installed.
+class SimTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallModelNameReader(); }
+};
 
 }  // namespace gentl_test
