@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 
 #include "base/trace.h"
@@ -128,6 +129,8 @@ void CtiModule::enumerate(std::vector<NxCamDevice>& list) const {
   std::lock_guard<std::mutex> lock(mutex_);
   for (const auto& [id, entry] : devices_) {
     if (entry->generation.load() < g) continue;
+    // A host opens by the listed identifier: one cut to fit would name no camera.
+    if (id.size() >= std::size(NxCamDevice{}.id)) continue;
     if (auto* cam = dynamic_cast<const CtiCam*>(entry.get())) list.push_back(cam->device());
   }
 }

@@ -453,6 +453,10 @@ SIM_API void vgsim_describe(uint32_t camera, const char* url, uint64_t address, 
     std::memcpy(d.memory.data() + address, bytes, size);
   if (url) d.url = url;
 }
+SIM_API void vgsim_rename(uint32_t camera, const char* id) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (camera < kCameras && id) g_devices[camera].id = id;
+}
 // `function` fails with `error` after `successes` more successful calls; error 0 clears.
 SIM_API void vgsim_fail(const char* function, int32_t error, uint32_t successes) {
   std::lock_guard<std::mutex> lock(g_mutex);

@@ -148,6 +148,19 @@ TEST_F(GentlProducer, RefusedAndFailingProducers) {
   }
 }
 
+TEST_F(GentlProducer, OnlyIdentifiersAHostCanOpenAreListed) {
+  SimProducer sim;
+  const std::string longest(63 - 3, 'L'), tooLong(64 - 3, 'T');  // "^0^" and the device's own
+  sim.rename(0, longest.c_str());
+  sim.rename(1, tooLong.c_str());
+  Started s({sim.path()});
+  s.mngr.pollOnce();
+  const auto list = s.list();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(Narrow(list[0].id), "^0^" + longest);
+  EXPECT_NE(s.mngr.modules()[0]->find("^0^" + tooLong), nullptr) << "still known to the producer's map";
+}
+
 TEST_F(GentlProducer, TwoProducersNumberTheirCameras) {
   SimProducer a, b;
   b.plug(0x2);

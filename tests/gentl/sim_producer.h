@@ -40,6 +40,7 @@ class SimProducer {
     interfaces = Bind<void(uint32_t, const char*)>("vgsim_interfaces");
     describe = Bind<void(uint32_t, const char*, uint64_t, const void*, size_t)>("vgsim_describe");
     fail = Bind<void(const char*, int32_t, uint32_t)>("vgsim_fail");
+    rename = Bind<void(uint32_t, const char*)>("vgsim_rename");
     calls = Bind<uint64_t(const char*)>("vgsim_calls");
     openDevices = Bind<uint32_t()>("vgsim_open_devices");
     openStreams = Bind<uint32_t()>("vgsim_open_streams");
@@ -58,6 +59,7 @@ class SimProducer {
   void (*interfaces)(uint32_t count, const char* type);
   void (*describe)(uint32_t camera, const char* url, uint64_t address, const void* bytes, size_t size);
   void (*fail)(const char* function, int32_t error, uint32_t successes);
+  void (*rename)(uint32_t camera, const char* id);
   uint64_t (*calls)(const char* function);
   uint32_t (*openDevices)();
   uint32_t (*openStreams)();
