@@ -547,6 +547,9 @@ NERILUX_API HRESULT Nerilux_GigeEnable(NxHotplugCallback fn, void* ctx);
 NERILUX_API HRESULT DllGigeEnable(NxHotplugCallback fn, void* ctx);
 NERILUX_API HRESULT Nerilux_PciEnable(NxHotplugCallback fn, void* ctx);
 NERILUX_API HRESULT DllInitPci(NxHotplugCallback fn, void* ctx);
+/* GenTL producers: `paths` holds the producer files one after another, each
+ * ended by a zero, the list ended by an empty text; null: the known producer
+ * files in the folders of GENICAM_GENTL64_PATH. Only the first call starts. */
 NERILUX_API HRESULT Nerilux_CtiEnable(NxHotplugCallback fn, void* ctx, const nx_wchar* paths);
 NERILUX_API HRESULT DllInitCti(const nx_wchar* paths, NxHotplugCallback fn, void* ctx);
 NERILUX_API HRESULT DllGigeWriteId(const nx_wchar* id, const char* kind, uint32_t length,

@@ -14,6 +14,7 @@
 #include "base/trace.h"
 #include "device/cpu_policy.h"
 #include "gige/manager.h"
+#include "gentl/producer.h"
 #include "host/debug_output.h"
 #include "host/registry.h"
 #include "host/sysinfo.h"
@@ -87,6 +88,7 @@ void InitDll(const std::string& modulePath) {
 void FiniDll() {
   StopCpuPolicy();
   gige::gige_fini();
+  gentl::cticam_fini();
   DestroyUsbHandleTable();
 }
 

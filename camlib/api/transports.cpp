@@ -1,22 +1,19 @@
-// The transports' entry points. GigE starts its transport; while the GenTL
-// and PCIe transports are not part of the library, they start nothing and
-// find nothing. The firmware update opens its camera as the open export does.
+// The transports' entry points. GigE and GenTL start their transports;
+// while the PCIe transport is not part of the library, it starts nothing and
+// finds nothing. The firmware update opens its camera as the open export does.
 #include "api/transports.h"
 
-#include <atomic>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "accessory/update_driver.h"
 #include "api/exports.h"
 #include "base/trace.h"
 #include "gige/manager.h"
+#include "gentl/producer.h"
 
 namespace vantrel {
-namespace {
-
-std::atomic<uint32_t> g_ctiCalls{0};
-
-}  // namespace
 
 Hotplug WrapHotplug(NxHotplugCallback fn, void* ctx) {
   return [fn, ctx] {
@@ -26,12 +23,10 @@ Hotplug WrapHotplug(NxHotplugCallback fn, void* ctx) {
 
 HRESULT GigeInit(Hotplug hotplug) { return gige::gige_init(std::move(hotplug)); }
 
-// Without a GenTL consumer no producer is ever loaded: the first call finds
-// none.
-HRESULT CtiInit(const char16_t*, Hotplug) {
-  if (g_ctiCalls.fetch_add(1) != 0) return 1;
-  LOG_DEBUG("%s", "cticam_init");
-  return 0;
+HRESULT CtiInit(const char16_t* paths, Hotplug hotplug) {
+  if (!paths) return gentl::cticam_init(nullptr, std::move(hotplug));
+  const std::vector<std::string> list = gentl::SplitPathList(paths);
+  return gentl::cticam_init(&list, std::move(hotplug));
 }
 
 void PciCreate(Hotplug) {}

@@ -21,7 +21,7 @@ Hotplug WrapHotplug(NxHotplugCallback fn, void* ctx);
 // (later calls: 1).
 HRESULT GigeInit(Hotplug hotplug);
 // Starts the GenTL consumer with the producer list (null: from the
-// environment); the number of producers found, 1 for any later call.
+// environment): 0 for the first call, 1 for any later call.
 HRESULT CtiInit(const char16_t* paths, Hotplug hotplug);
 // Creates the PCIe manager with the callable; called once per process.
 void PciCreate(Hotplug hotplug);

@@ -1,0 +1,83 @@
+// CtiEng: the stream of one open GenTL camera. It opens the device's first
+// data stream, lends the camera object's front buffers to the producer (the
+// producer fills them in place; nothing is copied), starts the acquisition
+// and runs one event thread that hands every filled buffer to the camera
+// object. Dropping the engine stops and closes the stream.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "gentl/enumeration.h"
+#include "gentl/producer.h"
+
+namespace vantrel {
+struct FrontBuffer;
+}
+
+namespace vantrel::gentl {
+
+// What the engine needs of the camera object that owns it.
+class CtiFrameSink {
+ public:
+  virtual DEV_HANDLE deviceHandle() const = 0;
+  // One filled buffer, on the event thread.
+  virtual void onframe(FrontBuffer* record) = 0;
+  // The producer's event wait failed: the device is gone (event 0x81).
+  virtual void gone() = 0;
+
+ protected:
+  ~CtiFrameSink() = default;
+};
+
+class CtiEng {
+ public:
+  static constexpr uint64_t kWaitMs = 100;  // bounds how long a stop waits
+
+  // Announces and queues `count` records from `first` (one array) and starts
+  // the acquisition; status() tells how far it got.
+  CtiEng(const std::shared_ptr<CtiModule>& module, CtiFrameSink& sink, std::shared_ptr<CtiCam> cam,
+         FrontBuffer* first, uint32_t count);
+  ~CtiEng();
+  CtiEng(const CtiEng&) = delete;
+  CtiEng& operator=(const CtiEng&) = delete;
+
+  // S_OK, or the mapped error of the first start-up step that failed.
+  HRESULT status() const { return status_; }
+  // Gives buffers the frame path returned back to the producer: `count`
+  // records along the chain's `next` links, in order.
+  HRESULT requeue(FrontBuffer* chain, uint32_t count);
+  // Buffers announced to the producer so far.
+  size_t announced() const { return announced_; }
+
+ private:
+  // What the event thread reads; it outlives the engine when the engine is
+  // dropped on that thread.
+  struct Loop {
+    std::atomic<bool> running{true};
+    const CtiApi* api = nullptr;
+    EVENT_HANDLE event = nullptr;
+    CtiFrameSink* sink = nullptr;
+    std::string id;
+  };
+  static void loop(const std::shared_ptr<Loop>& state);
+  bool step(GC_ERROR err, const char* call);
+  void start(FrontBuffer* first, uint32_t count);
+
+  const std::shared_ptr<CtiModule> module_;
+  const std::shared_ptr<CtiCam> cam_;
+  CtiFrameSink& sink_;
+  HRESULT status_ = S_OK;
+  DS_HANDLE stream_ = nullptr;
+  EVENT_HANDLE event_ = nullptr;
+  FrontBuffer* first_ = nullptr;
+  size_t announced_ = 0;
+  std::vector<BUFFER_HANDLE> handles_;  // by record index
+  std::shared_ptr<Loop> loop_;
+  std::thread thread_;
+};
+
+}  // namespace vantrel::gentl

@@ -1,0 +1,486 @@
+// A simulated GenTL producer: a frame grabber with one CoaXPress interface
+// and up to two cameras. Each camera has a register space behind its remote
+// port holding its GenICam description (camera 0 plain, camera 1 zipped), and
+// one data stream whose generator thread fills queued buffers and reports
+// them as new-buffer events. Tests steer it through the vgsim_* functions:
+// which cameras are plugged, another URL or description, failing calls.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gentl/stored_zip.h"
+
+#define GC_API extern "C" __attribute__((visibility("default"))) int32_t
+#define SIM_API extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+constexpr int32_t kOk = 0, kError = -1001, kNotInit = -1002, kInvalidHandle = -1006, kInvalidId = -1007,
+                  kInvalidParameter = -1009, kIo = -1010, kTimeout = -1011, kInvalidIndex = -1017,
+                  kBufferTooSmall = -1016, kResourceInUse = -1004, kInvalidAddress = -1015;
+constexpr uint64_t kDescriptionAt = 0x10000;
+constexpr size_t kRegisterBytes = 0x20000;  // registers below the description
+constexpr uint32_t kCameras = 2;
+
+std::string Description(uint32_t camera) {
+  return std::string(
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+             "<RegisterDescription ModelName=\"SimGrabberCam") +
+         char('A' + camera) +
+         "\" VendorName=\"Vantrel\" StandardNameSpace=\"GEV\" SchemaMajorVersion=\"1\" "
+         "SchemaMinorVersion=\"1\" SchemaSubMinorVersion=\"0\" MajorVersion=\"1\" MinorVersion=\"0\" "
+         "SubMinorVersion=\"0\" ProductGuid=\"00000000-0000-0000-0000-000000000000\" "
+         "VersionGuid=\"00000000-0000-0000-0000-000000000001\" "
+         "xmlns=\"http://www.genicam.org/GenApi/Version_1_1\">\n"
+         "  <Category Name=\"Root\"><pFeature>Width</pFeature></Category>\n"
+         "  <Integer Name=\"Width\"><pValue>WidthReg</pValue></Integer>\n"
+         "  <IntReg Name=\"WidthReg\"><Address>0x100</Address><Length>4</Length><AccessMode>RW</AccessMode>"
+         "<pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n"
+         "  <Port Name=\"Device\"/>\n"
+         "</RegisterDescription>\n";
+}
+
+struct Buffer {
+  void* memory;
+  size_t size;
+  void* user;
+};
+
+struct Device;
+struct Stream {
+  Device* device;
+  std::vector<Buffer*> announced;
+  std::deque<Buffer*> input, output;
+  bool eventRegistered = false;
+  bool acquiring = false;
+  std::thread generator;
+};
+
+struct Device {
+  uint32_t index;
+  std::string id;
+  std::vector<uint8_t> memory = std::vector<uint8_t>(kRegisterBytes);
+  std::string url;
+  bool open = false;
+  Stream* stream = nullptr;
+};
+
+struct Iface {
+  std::string id = "sim-cxp-0";
+  std::string type = "CXP";
+};
+
+std::mutex g_mutex;
+std::condition_variable g_cv;
+bool g_initialised = false;
+uint32_t g_plugged = 0x3;  // bit per camera
+uint32_t g_interfaces = 1;
+Iface g_iface;
+Device g_devices[kCameras];
+std::set<Stream*> g_streams;
+std::map<std::string, std::pair<int32_t, uint32_t>> g_fail;  // function -> error, successes before it
+std::map<std::string, uint64_t> g_calls;
+uint64_t g_frames = 0;
+int g_tl = 0;
+
+// Counts the call and says whether the test made it fail (the error, or 0).
+int32_t Enter(const char* function) {
+  ++g_calls[function];
+  auto it = g_fail.find(function);
+  if (it == g_fail.end()) return 0;
+  if (it->second.second > 0) {
+    --it->second.second;
+    return 0;
+  }
+  return it->second.first;
+}
+
+void SetDescription(Device& d, const std::string& name, const std::string& bytes) {
+  std::memset(d.memory.data() + kDescriptionAt, 0, kRegisterBytes - kDescriptionAt);
+  std::memcpy(d.memory.data() + kDescriptionAt, bytes.data(), std::min(bytes.size(), kRegisterBytes - kDescriptionAt));
+  char url[160];
+  std::snprintf(url, sizeof url, "local:%s;%llx;%zx?SchemaVersion=1.1.0", name.c_str(),
+                static_cast<unsigned long long>(kDescriptionAt), bytes.size());
+  d.url = url;
+}
+
+void ResetDevices() {
+  for (uint32_t i = 0; i < kCameras; ++i) {
+    Device& d = g_devices[i];
+    d.index = i;
+    d.id = "SimCam" + std::to_string(i);
+    const std::string text = Description(i);
+    if (i == 0)
+      SetDescription(d, "sim_cam0.xml", text);
+    else
+      SetDescription(d, "sim_cam1.zip", vsim::gentl::StoredZip({{"sim_cam1.xml", text}}));
+  }
+}
+
+struct Init {
+  Init() { ResetDevices(); }
+} g_init;
+
+bool Plugged(const Device& d) { return g_plugged >> d.index & 1; }
+
+int32_t CopyText(const std::string& text, void* buffer, size_t* size) {
+  if (!size) return kInvalidParameter;
+  if (!buffer) {
+    *size = text.size() + 1;
+    return kOk;
+  }
+  if (*size < text.size() + 1) return kBufferTooSmall;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  *size = text.size() + 1;
+  return kOk;
+}
+
+Device* DeviceOf(void* handle) {
+  for (Device& d : g_devices)
+    if (&d == handle && d.open) return &d;
+  return nullptr;
+}
+
+// A port is a device; the device handle and its remote port are the same here.
+Device* PortOf(void* handle) { return DeviceOf(handle); }
+
+Stream* StreamOf(void* handle) {
+  auto* s = static_cast<Stream*>(handle);
+  return g_streams.count(s) ? s : nullptr;
+}
+
+void Generate(Stream* s) {
+  std::unique_lock<std::mutex> lock(g_mutex);
+  while (s->acquiring) {
+    if (s->input.empty()) {
+      g_cv.wait(lock, [s] { return !s->acquiring || !s->input.empty(); });
+      continue;
+    }
+    Buffer* b = s->input.front();
+    s->input.pop_front();
+    const uint64_t frame = ++g_frames;
+    if (b->size >= sizeof frame) std::memcpy(b->memory, &frame, sizeof frame);
+    s->output.push_back(b);
+    g_cv.notify_all();
+  }
+}
+
+void StopLocked(Stream* s, std::unique_lock<std::mutex>& lock) {
+  if (!s->acquiring) return;
+  s->acquiring = false;
+  g_cv.notify_all();
+  lock.unlock();
+  s->generator.join();
+  lock.lock();
+}
+
+void CloseStreamLocked(Stream* s, std::unique_lock<std::mutex>& lock) {
+  StopLocked(s, lock);
+  for (Buffer* b : s->announced) delete b;
+  s->device->stream = nullptr;
+  g_streams.erase(s);
+  delete s;
+  g_cv.notify_all();
+}
+
+}  // namespace
+
+GC_API GCInitLib() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("GCInitLib")) return e;
+  g_initialised = true;
+  return kOk;
+}
+GC_API GCCloseLib() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  Enter("GCCloseLib");
+  g_initialised = false;
+  return kOk;
+}
+GC_API TLOpen(void** tl) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("TLOpen")) return e;
+  if (!g_initialised) return kNotInit;
+  *tl = &g_tl;
+  return kOk;
+}
+GC_API TLClose(void*) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  Enter("TLClose");
+  return kOk;
+}
+GC_API TLUpdateInterfaceList(void*, uint8_t* changed, uint64_t) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (changed) *changed = 0;
+  return Enter("TLUpdateInterfaceList");
+}
+GC_API TLGetNumInterfaces(void*, uint32_t* n) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("TLGetNumInterfaces")) return e;
+  *n = g_interfaces;
+  return kOk;
+}
+GC_API TLGetInterfaceID(void*, uint32_t index, char* id, size_t* size) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("TLGetInterfaceID")) return e;
+  if (index >= g_interfaces) return kInvalidIndex;
+  return CopyText(index == 0 ? g_iface.id : g_iface.id + "-" + std::to_string(index), id, size);
+}
+GC_API TLGetInterfaceInfo(void*, const char*, int32_t cmd, int32_t* type, void* buffer, size_t* size) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("TLGetInterfaceInfo")) return e;
+  if (cmd != 2) return kInvalidParameter;
+  if (type) *type = 1;
+  return CopyText(g_iface.type, buffer, size);
+}
+GC_API TLOpenInterface(void*, const char* id, void** iface) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("TLOpenInterface")) return e;
+  if (!id || std::strncmp(id, g_iface.id.c_str(), g_iface.id.size()) != 0) return kInvalidId;
+  *iface = &g_iface;
+  return kOk;
+}
+GC_API IFClose(void*) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  Enter("IFClose");
+  return kOk;
+}
+GC_API IFUpdateDeviceList(void*, uint8_t* changed, uint64_t) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (changed) *changed = 0;
+  return Enter("IFUpdateDeviceList");
+}
+GC_API IFGetNumDevices(void*, uint32_t* n) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("IFGetNumDevices")) return e;
+  *n = 0;
+  for (const Device& d : g_devices) *n += Plugged(d);
+  return kOk;
+}
+GC_API IFGetDeviceID(void*, uint32_t index, char* id, size_t* size) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("IFGetDeviceID")) return e;
+  for (const Device& d : g_devices)
+    if (Plugged(d) && index-- == 0) return CopyText(d.id, id, size);
+  return kInvalidIndex;
+}
+GC_API IFOpenDevice(void*, const char* id, int32_t, void** device) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("IFOpenDevice")) return e;
+  for (Device& d : g_devices) {
+    if (!Plugged(d) || !id || d.id != id) continue;
+    if (d.open) return kResourceInUse;
+    d.open = true;
+    *device = &d;
+    return kOk;
+  }
+  return kInvalidId;
+}
+GC_API DevGetPort(void* device, void** port) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("DevGetPort")) return e;
+  Device* d = DeviceOf(device);
+  if (!d) return kInvalidHandle;
+  *port = d;
+  return kOk;
+}
+GC_API DevClose(void* device) {
+  std::unique_lock<std::mutex> lock(g_mutex);
+  Enter("DevClose");
+  Device* d = DeviceOf(device);
+  if (!d) return kInvalidHandle;
+  if (d->stream) CloseStreamLocked(d->stream, lock);
+  d->open = false;
+  return kOk;
+}
+GC_API GCGetPortURLInfo(void* port, uint32_t index, int32_t cmd, int32_t* type, void* buffer, size_t* size) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("GCGetPortURLInfo")) return e;
+  Device* d = PortOf(port);
+  if (!d) return kInvalidHandle;
+  if (index != 0 || cmd != 0) return kInvalidParameter;
+  if (type) *type = 1;
+  return CopyText(d->url, buffer, size);
+}
+GC_API GCReadPort(void* port, uint64_t address, void* buffer, size_t* size) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("GCReadPort")) return e;
+  Device* d = PortOf(port);
+  if (!d) return kInvalidHandle;
+  if (!size || address > kRegisterBytes || *size > kRegisterBytes - address) return kInvalidAddress;
+  std::memcpy(buffer, d->memory.data() + address, *size);
+  return kOk;
+}
+GC_API GCWritePort(void* port, uint64_t address, const void* buffer, size_t* size) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("GCWritePort")) return e;
+  Device* d = PortOf(port);
+  if (!d) return kInvalidHandle;
+  if (!size || address > kDescriptionAt || *size > kDescriptionAt - address) return kInvalidAddress;
+  std::memcpy(d->memory.data() + address, buffer, *size);
+  return kOk;
+}
+GC_API DevGetDataStreamID(void* device, uint32_t index, char* id, size_t* size) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("DevGetDataStreamID")) return e;
+  if (!DeviceOf(device)) return kInvalidHandle;
+  if (index != 0) return kInvalidIndex;
+  return CopyText("Stream0", id, size);
+}
+GC_API DevOpenDataStream(void* device, const char* id, void** stream) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("DevOpenDataStream")) return e;
+  Device* d = DeviceOf(device);
+  if (!d) return kInvalidHandle;
+  if (!id || std::strcmp(id, "Stream0") != 0) return kInvalidId;
+  if (d->stream) return kResourceInUse;
+  d->stream = new Stream{d, {}, {}, {}, false, false, {}};
+  g_streams.insert(d->stream);
+  *stream = d->stream;
+  return kOk;
+}
+GC_API GCRegisterEvent(void* source, int32_t type, void** event) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("GCRegisterEvent")) return e;
+  Stream* s = StreamOf(source);
+  if (!s || type != 1) return kInvalidParameter;
+  s->eventRegistered = true;
+  *event = s;
+  return kOk;
+}
+GC_API GCUnregisterEvent(void* source, int32_t) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  Enter("GCUnregisterEvent");
+  if (Stream* s = StreamOf(source)) s->eventRegistered = false;
+  g_cv.notify_all();
+  return kOk;
+}
+GC_API DSAnnounceBuffer(void* stream, void* memory, size_t size, void* user, void** buffer) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("DSAnnounceBuffer")) return e;
+  Stream* s = StreamOf(stream);
+  if (!s) return kInvalidHandle;
+  if (!memory || !size) return kInvalidParameter;
+  s->announced.push_back(new Buffer{memory, size, user});
+  *buffer = s->announced.back();
+  return kOk;
+}
+GC_API DSQueueBuffer(void* stream, void* buffer) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("DSQueueBuffer")) return e;
+  Stream* s = StreamOf(stream);
+  if (!s) return kInvalidHandle;
+  for (Buffer* b : s->announced)
+    if (b == buffer) {
+      s->input.push_back(b);
+      g_cv.notify_all();
+      return kOk;
+    }
+  return kInvalidHandle;
+}
+GC_API DSStartAcquisition(void* stream, int32_t, uint64_t) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("DSStartAcquisition")) return e;
+  Stream* s = StreamOf(stream);
+  if (!s) return kInvalidHandle;
+  if (s->acquiring) return kResourceInUse;
+  s->acquiring = true;
+  s->generator = std::thread(Generate, s);
+  return kOk;
+}
+GC_API DSStopAcquisition(void* stream, int32_t) {
+  std::unique_lock<std::mutex> lock(g_mutex);
+  Enter("DSStopAcquisition");
+  Stream* s = StreamOf(stream);
+  if (!s) return kInvalidHandle;
+  StopLocked(s, lock);
+  return kOk;
+}
+GC_API DSClose(void* stream) {
+  std::unique_lock<std::mutex> lock(g_mutex);
+  Enter("DSClose");
+  Stream* s = StreamOf(stream);
+  if (!s) return kInvalidHandle;
+  CloseStreamLocked(s, lock);
+  return kOk;
+}
+GC_API EventGetData(void* event, void* buffer, size_t* size, uint64_t timeoutMs) {
+  std::unique_lock<std::mutex> lock(g_mutex);
+  if (int32_t e = Enter("EventGetData")) return e;
+  Stream* s = StreamOf(event);
+  if (!s || !s->eventRegistered) return kInvalidHandle;
+  if (!size || *size < 2 * sizeof(void*)) return kBufferTooSmall;
+  const auto ready = [&] { return !StreamOf(event) || !Plugged(*s->device) || !s->output.empty(); };
+  if (!g_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready)) return kTimeout;
+  if (!StreamOf(event)) return kInvalidHandle;
+  if (!Plugged(*s->device)) return kIo;
+  Buffer* b = s->output.front();
+  s->output.pop_front();
+  void* data[2] = {b, b->user};
+  std::memcpy(buffer, data, sizeof data);
+  *size = sizeof data;
+  return kOk;
+}
+
+// ---------------------------------------------------------------------------
+// What tests steer.
+
+SIM_API void vgsim_plug(uint32_t mask) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_plugged = mask;
+  g_cv.notify_all();
+}
+SIM_API void vgsim_interfaces(uint32_t count, const char* type) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_interfaces = count;
+  if (type) g_iface.type = type;
+}
+// Camera `camera` gives this URL, and these bytes lie at `address` in its space.
+SIM_API void vgsim_describe(uint32_t camera, const char* url, uint64_t address, const void* bytes, size_t size) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (camera >= kCameras) return;
+  Device& d = g_devices[camera];
+  if (bytes && address <= kRegisterBytes && size <= kRegisterBytes - address)
+    std::memcpy(d.memory.data() + address, bytes, size);
+  if (url) d.url = url;
+}
+SIM_API void vgsim_rename(uint32_t camera, const char* id) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (camera < kCameras && id) g_devices[camera].id = id;
+}
+// `function` fails with `error` after `successes` more successful calls; error 0 clears.
+SIM_API void vgsim_fail(const char* function, int32_t error, uint32_t successes) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (error == 0)
+    g_fail.erase(function);
+  else
+    g_fail[function] = {error, successes};
+}
+SIM_API uint64_t vgsim_calls(const char* function) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  auto it = g_calls.find(function);
+  return it == g_calls.end() ? 0 : it->second;
+}
+SIM_API uint32_t vgsim_open_devices() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  uint32_t n = 0;
+  for (const Device& d : g_devices) n += d.open;
+  return n;
+}
+SIM_API uint32_t vgsim_open_streams() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  return static_cast<uint32_t>(g_streams.size());
+}
+SIM_API uint64_t vgsim_frames() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  return g_frames;
+}

@@ -1,0 +1,269 @@
+// An open GenTL camera's claim and stream against the simulated frame
+// grabber: the claim of its interface, the exclusive open, the acquisition
+// engine's start-up and failures, frames streamed and re-queued without
+// loss, the device vanishing while streaming, and the stop (also from the
+// event thread).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
+
+#include "base/hresult.h"
+#include "device/front_buffer.h"
+#include "gentl/acquisition_session.h"
+#include "sim_producer.h"
+
+using namespace vantrel;
+using namespace vantrel::gentl;
+using gentl_test::SimProducer;
+
+namespace {
+
+constexpr uint32_t kBufferBytes = 4096;
+constexpr HRESULT kBusy = static_cast<HRESULT>(0x800700AAu);
+
+// Stands in for the camera object: its front buffers, the frame path (a
+// queue the test thread empties and gives back) and the remote commands.
+class Camera {
+ public:
+  Camera(const SimProducer& sim, uint32_t buffers, uint32_t claimWaitMs = 50)
+      : mngr_([] {}, {sim.path()}, 3600 * 1000) {
+    mngr_.waitStarted();
+    mngr_.pollOnce();
+    cam = mngr_.modules().at(0)->find("^0^SimCam0");
+    session = std::make_unique<CtiSession>(cam, claimWaitMs);
+    records.resize(buffers);
+    for (FrontBuffer& r : records) {
+      r = FrontBuffer{};
+      r.buffer = static_cast<uint8_t*>(std::aligned_alloc(256, kBufferBytes));
+      r.size = kBufferBytes;
+    }
+  }
+  ~Camera() {
+    session.reset();
+    for (FrontBuffer& r : records) std::free(r.buffer);
+  }
+
+  HRESULT acquire() {
+    return session->acquire([this](FrontBuffer* r) { onframe(r); },
+                            [this] {
+                              std::lock_guard<std::mutex> lock(mutex_);
+                              ++gones;
+                              cv_.notify_all();
+                            });
+  }
+  HRESULT start() { return session->startEngine(records.data(), static_cast<uint32_t>(records.size()), command); }
+  // The next filled buffer, or null after a few seconds.
+  FrontBuffer* next() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!cv_.wait_for(lock, std::chrono::seconds(5), [this] { return !filled_.empty(); })) return nullptr;
+    FrontBuffer* r = filled_.front();
+    filled_.pop_front();
+    return r;
+  }
+  bool waitGone() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cv_.wait_for(lock, std::chrono::seconds(5), [this] { return gones > 0; });
+  }
+
+  std::shared_ptr<CtiCam> cam;
+  std::unique_ptr<CtiSession> session;
+  std::vector<FrontBuffer> records;
+  std::string commands;  // the remote commands written, each followed by ' '
+  CtiSession::Command command = [this](const char* name) {
+    commands += std::string(name) + " ";
+    return S_OK;
+  };
+  std::atomic<bool> stopOnFrame{false};
+  std::atomic<bool> stopped{false};
+  int gones = 0;
+
+ private:
+  void onframe(FrontBuffer* r) {
+    if (stopOnFrame) {
+      session->stop(nullptr);  // the camera stops from its own frame
+      stopped = true;
+      return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    filled_.push_back(r);
+    cv_.notify_all();
+  }
+
+  CtiMngr mngr_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::deque<FrontBuffer*> filled_;
+};
+
+uint64_t FrameNumber(const FrontBuffer* r) {
+  uint64_t n;
+  std::memcpy(&n, r->buffer, sizeof n);
+  return n;
+}
+
+using GentlAcquisition = gentl_test::SimTest;
+
+}  // namespace
+
+TEST_F(GentlAcquisition, StreamsAndRequeuesAThousandFramesWithoutLoss) {
+  SimProducer sim;
+  Camera c(sim, 4);
+  ASSERT_EQ(c.acquire(), S_OK);
+  ASSERT_EQ(c.start(), 1);
+  EXPECT_EQ(sim.calls("DSAnnounceBuffer"), 4u);
+  EXPECT_EQ(sim.calls("DSQueueBuffer"), 4u);
+  EXPECT_EQ(c.commands, "AcquisitionStart ");
+  for (uint64_t expected = 1; expected <= 1000; ++expected) {
+    FrontBuffer* r = c.next();
+    ASSERT_NE(r, nullptr) << "frame " << expected;
+    ASSERT_EQ(FrameNumber(r), expected) << "frames arrive in the order they were filled";
+    ASSERT_EQ(c.session->requeue(r, 1), S_OK);
+  }
+  c.session->stop(c.command);
+  EXPECT_EQ(c.commands, "AcquisitionStart AcquisitionStop ");
+  EXPECT_EQ(sim.openStreams(), 0u) << "the stop closes the data stream";
+  EXPECT_EQ(sim.calls("GCUnregisterEvent"), 1u);
+  EXPECT_EQ(sim.calls("DSStopAcquisition"), 1u);
+  EXPECT_EQ(c.gones, 0);
+}
+
+TEST_F(GentlAcquisition, StartUpFailures) {
+  struct Row {
+    const char* failing;
+    uint32_t successes;
+    GC_ERROR error;
+    HRESULT result;
+    uint64_t streamOpens;
+    uint64_t announced;
+  } rows[] = {
+      {"DevGetDataStreamID", 0, GC_ERR_NOT_AVAILABLE, E_PENDING, 0, 0},
+      {"DevOpenDataStream", 0, GC_ERR_RESOURCE_IN_USE, kBusy, 1, 0},
+      {"GCRegisterEvent", 0, GC_ERR_NOT_IMPLEMENTED, E_NOTIMPL, 1, 0},
+      {"DSAnnounceBuffer", 1, GC_ERR_OUT_OF_MEMORY, E_OUTOFMEMORY, 1, 2},  // the second of four fails
+      {"DSStartAcquisition", 0, GC_ERR_IO, E_DEVICE_GONE, 1, 4},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.failing);
+    SimProducer sim;
+    Camera c(sim, 4);
+    ASSERT_EQ(c.acquire(), S_OK);
+    sim.fail(r.failing, r.error, r.successes);
+    EXPECT_EQ(c.start(), r.result);
+    EXPECT_EQ(sim.calls("DSAnnounceBuffer"), r.announced);
+    if (std::string(r.failing) != "DSStartAcquisition") {
+      EXPECT_EQ(sim.calls("DSStartAcquisition"), 0u);
+    }
+    EXPECT_EQ(c.start(), r.result) << "the engine is kept and reports its result again";
+    EXPECT_EQ(sim.calls("DevOpenDataStream"), r.streamOpens);
+    c.session->stop(nullptr);
+    EXPECT_EQ(sim.openStreams(), 0u) << "what was opened is closed again";
+  }
+}
+
+TEST_F(GentlAcquisition, UnpluggingWhileStreamingReportsTheDeviceGoneOnce) {
+  SimProducer sim;
+  Camera c(sim, 4);
+  ASSERT_EQ(c.acquire(), S_OK);
+  ASSERT_EQ(c.start(), 1);
+  ASSERT_NE(c.next(), nullptr);
+  sim.plug(0x2);
+  ASSERT_TRUE(c.waitGone());
+  c.session->stop(nullptr);  // joins the ended event thread
+  EXPECT_EQ(c.gones, 1);
+}
+
+TEST_F(GentlAcquisition, StoppedOnItsOwnEventThreadStillClosesTheStream) {
+  SimProducer sim;
+  Camera c(sim, 2);
+  ASSERT_EQ(c.acquire(), S_OK);
+  c.stopOnFrame = true;
+  ASSERT_EQ(c.start(), 1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!c.stopped && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(c.stopped);
+  EXPECT_EQ(sim.calls("DSClose"), 1u);
+  EXPECT_EQ(sim.calls("GCUnregisterEvent"), 1u);
+  EXPECT_EQ(sim.openStreams(), 0u);
+}
+
+TEST_F(GentlAcquisition, RequeueOnlyOfAnnouncedBuffersOfARunningEngine) {
+  SimProducer sim;
+  Camera c(sim, 2);
+  ASSERT_EQ(c.acquire(), S_OK);
+  FrontBuffer stranger{};
+  EXPECT_EQ(c.session->requeue(&c.records[0], 1), E_UNEXPECTED) << "no engine";
+  ASSERT_EQ(c.start(), 1);
+  EXPECT_EQ(c.session->requeue(&stranger, 1), E_INVALIDARG);
+  // A chain is followed for as many records as it is said to hold.
+  c.records[0].next = &c.records[1];
+  c.records[1].next = &stranger;
+  EXPECT_EQ(c.session->requeue(&c.records[0], 2), S_OK);
+}
+
+TEST_F(GentlAcquisition, RemoteCommandsOnlyOnCoaXPressInterfaces) {
+  {
+    SimProducer sim;
+    Camera c(sim, 2);
+    ASSERT_EQ(c.acquire(), S_OK);
+    c.command = [](const char*) { return E_NOTIMPL; };  // the camera lacks "AcquisitionStart"
+    EXPECT_EQ(c.start(), E_NOTIMPL);
+    EXPECT_FALSE(c.session->streaming());
+    EXPECT_EQ(sim.calls("DevOpenDataStream"), 0u);
+  }
+  SimProducer sim;
+  sim.interfaces(1, "Custom");
+  Camera c(sim, 2);
+  ASSERT_EQ(c.acquire(), S_OK);
+  EXPECT_EQ(c.start(), 1);
+  c.session->stop(c.command);
+  EXPECT_EQ(c.commands, "");
+}
+
+TEST_F(GentlAcquisition, OneOpenCameraPerInterface) {
+  SimProducer sim;
+  Camera first(sim, 2);
+  ASSERT_EQ(first.acquire(), S_OK);
+  EXPECT_EQ(sim.openDevices(), 1u);
+  CtiSession second(first.cam, 50);
+  EXPECT_EQ(second.acquire(nullptr, nullptr), kBusy);
+  second.release();  // held no claim: gives none back
+  EXPECT_EQ(first.cam->iface()->scan_sem.count(), 0u);
+  first.session->release();
+  EXPECT_EQ(first.cam->iface()->scan_sem.count(), 1u);
+  EXPECT_EQ(second.acquire(nullptr, nullptr), S_OK);
+}
+
+TEST_F(GentlAcquisition, AFailedOpenKeepsTheClaimUntilRelease) {
+  SimProducer sim;
+  Camera c(sim, 2);
+  sim.fail("DevGetPort", GC_ERR_ACCESS_DENIED, 0);
+  EXPECT_EQ(c.acquire(), E_ACCESSDENIED);
+  EXPECT_TRUE(c.session->claimed());
+  c.session->release();
+  EXPECT_EQ(sim.openDevices(), 0u);
+  EXPECT_EQ(c.cam->iface()->scan_sem.count(), 1u);
+}
+
+TEST_F(GentlAcquisition, CloseReleasesTheDeviceAndTheClaim) {
+  SimProducer sim;
+  std::shared_ptr<CtiCam> cam;
+  {
+    Camera c(sim, 2);
+    ASSERT_EQ(c.acquire(), S_OK);
+    ASSERT_EQ(c.start(), 1);
+    ASSERT_NE(c.next(), nullptr);
+    cam = c.cam;
+    EXPECT_EQ(sim.openDevices(), 1u);
+    EXPECT_EQ(cam->iface()->scan_sem.count(), 0u);
+  }
+  EXPECT_EQ(sim.openDevices(), 0u);
+  EXPECT_EQ(sim.openStreams(), 0u);
+  EXPECT_EQ(cam->iface()->scan_sem.count(), 1u);
+}
