@@ -81,6 +81,7 @@ struct Device {
   uint64_t nextFrameUs = 0;  // paced frames: when the next one may leave (simulator clock)
   bool zeroLengthDue = false;
   bool windowSet = false;
+  bool wideByRequest = false;  // 16-bit samples by config.bitDepthRequest
   uint64_t guideEndUs = 0;
   FpgaPort port;  // the guide pulse runs until then (simulator clock)  // the sensor's window corner written since its last reset
   std::deque<PendingRead> reads;

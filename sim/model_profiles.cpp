@@ -52,6 +52,11 @@ class ModelProfile {
   constexpr ModelProfile WideSamplesAt(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.bitDepthRegister = reg; c.bytesPerPixel = 1; });
   }
+  // Samples in 16 bits while the last data-less `request` with value 1 had a
+  // non-zero index.
+  constexpr ModelProfile WideSamplesByRequest(uint8_t request) const {
+    return With([&](VsimConfig& c) { c.bitDepthRequest = request; c.bytesPerPixel = 1; });
+  }
   constexpr ModelProfile Trailer(uint16_t bytes) const { return With([&](VsimConfig& c) { c.trailerBytes = bytes; }); }
   constexpr ModelProfile Markers() const { return With([&](VsimConfig& c) { c.frameMarkers = 1; }); }
   // The board's crop: width register (in `unit` pixels) and height register.
@@ -125,6 +130,8 @@ class ModelProfile {
     }
     out->bitDepthRegister = c.bitDepthRegister;
     if (c.bitDepthRegister) out->bytesPerPixel = 1;
+    out->bitDepthRequest = c.bitDepthRequest;
+    if (c.bitDepthRequest) out->bytesPerPixel = 1;
     out->trailerBytes = c.trailerBytes;
     out->frameMarkers = c.frameMarkers;
     if (c.cropWidthRegister) {
@@ -230,6 +237,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1495, 0x1496).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0105).Sensor(5440, 3648, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
         .Timing(49000, 0x0700, 0x0500, 0x0600),
+    // SCMOS02000KPA/KMA: chip 0x462A in FPGA register 0xFFFF, version word 0x101, the sensor behind the
+    // bridge (page 2 at 0x3000), crop at 0xA200/0xA400, 27 MHz, sample width by request 0x22.
+    CmosBoard(0x14FF).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x101).Sensor(1920, 1080, false, 12)
+        .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
+    CmosBoard(0x1500).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x101).Sensor(1920, 1080, true, 12)
+        .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
 };
 // clang-format on
 

@@ -117,6 +117,10 @@ typedef struct VsimConfig {
      records of target bulkBoardTarget write board registers, {0xFFFF, 0xFFFF,
      n} pause n ms on the device. */
   uint16_t bulkBoardTarget;
+  /* Sample width switched by a request without data: an OUT of this request
+     with value 1 sets 16-bit samples when its index is non-zero, 8-bit ones
+     when it is 0 (0 = no such request). */
+  uint8_t bitDepthRequest;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };

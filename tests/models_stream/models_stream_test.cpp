@@ -47,6 +47,8 @@ constexpr ModelCase kModels[] = {
     {"E3CMOS06300KPA", 0x1100},
     {"E3CMOS20000KPA", 0x114E},
     {"E3CMOS20000KPB", 0x1495},
+    {"SCMOS02000KPA", 0x14FF},
+    {"SCMOS02000KMA", 0x1500},
 };
 
 // Events of the stream, safe to wait for from the test thread.

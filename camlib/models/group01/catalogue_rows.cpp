@@ -380,12 +380,14 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
         .PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral).MaxGain(5000)
-        .Exposure(105, 1000000000, 10000),
+        .Exposure(105, 1000000000, 10000)
+        .Factory(CreateScmos02000),
     Model(u"SCMOS02000KMA", "scmos02000kma").Usb(0x1500)
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
         .PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1).MaxGain(5000)
-        .Exposure(105, 1000000000, 10000),
+        .Exposure(105, 1000000000, 10000)
+        .Factory(CreateScmos02000),
     Model(u"ITCMOS01760KMA", "itcmos01760kma").Usb3(0x150F, 0x1510, u"ITCMOS01760KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
