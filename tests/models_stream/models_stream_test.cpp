@@ -49,6 +49,7 @@ constexpr ModelCase kModels[] = {
     {"E3CMOS20000KPB", 0x1495},
     {"SCMOS02000KPA", 0x14FF},
     {"SCMOS02000KMA", 0x1500},
+    {"ITCMOS02300KMB", 0x13BD},
 };
 
 // Events of the stream, safe to wait for from the test thread.

@@ -68,6 +68,16 @@ HRESULT SendBulkRows(CSonyCmos& cam, const RegRow* rows, uint16_t count, uint16_
   return cam.bWriteHwBulk(static_cast<uint32_t>(records.size() * 2), records.data());
 }
 
+HRESULT SendPairRows(CUsb& cam, const RegRow* rows, uint16_t count) {
+  std::vector<uint16_t> pairs;
+  pairs.reserve(size_t{count} * 2);
+  for (uint16_t i = 0; i < count; ++i) {
+    pairs.push_back(rows[i].reg);
+    pairs.push_back(rows[i].value);
+  }
+  return cam.bWriteRegBulk(static_cast<uint32_t>(pairs.size() * 2), pairs.data());
+}
+
 uint32_t LinesHalfUp(uint32_t timeUs, uint32_t clockMHz, int32_t lineLength) {
   if (lineLength <= 0) return 0;
   const uint64_t lines =

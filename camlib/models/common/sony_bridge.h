@@ -58,6 +58,18 @@ HRESULT SendBulkRows(CSonyCmos& cam, const RowList<N>& rows) {
   return SendBulkRows(cam, rows.data(), rows.size());
 }
 
+// Rows sent as one pair list {register, value} (request 0xDA, in pieces the
+// transport chooses); pause rows have no place in such a list.
+HRESULT SendPairRows(CUsb& cam, const RegRow* rows, uint16_t count);
+template <size_t N>
+HRESULT SendPairRows(CUsb& cam, const RowList<N>& rows) {
+  return SendPairRows(cam, rows.data(), rows.size());
+}
+template <size_t N>
+HRESULT SendPairRows(CUsb& cam, const RegRow (&rows)[N]) {
+  return SendPairRows(cam, rows, static_cast<uint16_t>(N));
+}
+
 // Lines of an exposure: (t x clock + floor(L / 2)) / L in 64 bits, 0 when L
 // is 0 or the count does not fit 32 bits.
 uint32_t LinesHalfUp(uint32_t timeUs, uint32_t clockMHz, int32_t lineLength);

@@ -75,6 +75,7 @@ constexpr ResolutionRow kRes3840x2160at4[] = {{3840, 2160, 4, 1, 1}, {1920, 1080
 constexpr ResolutionRow kRes720at300[] = {{720, 540, 300, 1, 1}};
 constexpr ResolutionRow kRes1920x1200at60[] = {{1920, 1200, 60, 1, 1}};
 constexpr ResolutionRow kRes1920x1200at30[] = {{1920, 1200, 30, 1, 1}, {960, 600, 65, 2, 1}};
+constexpr ResolutionRow kRes1920x1200at30only[] = {{1920, 1200, 30, 1, 1}};
 constexpr ResolutionRow kRes3072x2048[] = {{3072, 2048, 15, 1, 1}, {1536, 1024, 25, 2, 1}};
 constexpr ResolutionRow kRes5440a[] = {{5440, 3648, 18, 1, 1}, {2736, 1824, 26, 2, 1}, {1824, 1216, 26, 3, 1}};
 constexpr ResolutionRow kRes640[] = {{640, 480, 15, 1, 1}};
@@ -410,8 +411,8 @@ constexpr Model kModels[] = {
     Model(u"ITCMOS02300KMB", "itcmos02300kmb").Usb3(0x13BD, 0x13BE, u"ITCMOS02300KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes1920x1200at30).IoLines(3).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
-        .Exposure(42, 15000000, 2000),
+        .Speed(9, 9).Resolutions(kRes1920x1200at30only).IoLines(3).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
+        .Exposure(42, 15000000, 2000).Factory(CreateItcmos02300kmb),
     Model(u"ITCMOS02830KMA", "itcmos02830kma").Usb3(0x14D9, 0x14DA, u"ITCMOS02830KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |

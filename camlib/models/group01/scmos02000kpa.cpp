@@ -10,6 +10,7 @@
 #include "host/clock.h"
 #include "models/cmos/cmos_window_board.h"
 #include "models/common/sensor_1080.h"
+#include "models/common/sony_bridge.h"
 #include "models/group01/factories.h"
 #include "usb/impl_usb.h"
 #include "usb/venreq.h"
@@ -48,18 +49,12 @@ constexpr RegRow kResetRows[] = {Bridge(kReset, 1), Pause(10)};
 constexpr RoiRule kRoi = {16, 16, kAllResolutions, kFullWidth, kFullHeight, 368, 304, false};
 // Frame lines of a window of h rows: h + 45 until the exposure needs more.
 constexpr ShutterRule kShutterRule = {7, 1, 7, 8};
+// Lines of an exposure round to the nearest in 64 bits; none (or too many
+// for 32 bits) is taken as one line.
 // Line length in clocks by speed; every other speed takes the slowest.
 constexpr uint16_t kLineBySpeed[] = {2600, 1950, 1340};
 constexpr uint16_t kSlowestLine = 3400;
 constexpr uint32_t kStartExposureUs = 10000;
-
-// Exposure lines of t microseconds on a line of `line` clocks, rounded to
-// the nearest line in 64 bits; one line when it rounds to none or overflows.
-uint32_t LinesOf(uint32_t timeUs, uint32_t line) {
-  if (!line) return 1;
-  const uint64_t lines = (uint64_t{timeUs} * kLineClockMHz + line / 2) / line;
-  return lines == 0 || lines > 0xFFFFFFFFu ? 1 : static_cast<uint32_t>(lines);
-}
 
 class Scmos02000 : public CmosWindowBase, public PlUsb<Scmos02000> {
  public:
@@ -71,7 +66,7 @@ class Scmos02000 : public CmosWindowBase, public PlUsb<Scmos02000> {
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const FrameShutter fs = ApplyShutterRule(LinesOf(time, line_), height_ + 45u, kShutterRule);
+    const FrameShutter fs = ApplyShutterRule(LinesHalfUp(time, kLineClockMHz, static_cast<int32_t>(line_)), height_ + 45u, kShutterRule);
     const RowList<7> rows(Bridge(kHold, 1), Bridge(kShutter, fs.shutter & 0xFF), Bridge(kShutter + 1, (fs.shutter >> 8) & 0xFF),
                           Bridge(kShutter + 2, (fs.shutter >> 16) & 1),
                           RegRow{cmosreg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
