@@ -80,6 +80,7 @@ void SensorWrite(Device& d, uint16_t reg, uint16_t value) {
 }  // namespace
 
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
+  const uint16_t old = d.registers[reg];
   d.registers[reg] = value;
   SensorWrite(d, reg, value);
   VsimRecord r{};
@@ -88,6 +89,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   r.index = reg;
   r.value = value;
   d.Record(r);
+  IoRegisterWritten(d, reg, old, value);
   if (!d.config.bridgeBase || (reg & 0xFF00) != 0x1000) return;
   const auto sensor = static_cast<uint16_t>(d.config.bridgeBase + (reg & 0xFF) * 0x100u + (value >> 8));
   d.registers[sensor] = value & 0xFF;

@@ -57,6 +57,17 @@ class ModelProfile {
   constexpr ModelProfile WideSamplesByRequest(uint8_t request) const {
     return With([&](VsimConfig& c) { c.bitDepthRequest = request; c.bytesPerPixel = 1; });
   }
+  // The board's I/O unit: trigger mode while `reg` is non-zero, strobe lines
+  // in output mode `strobe`, I/O ticks at `clockKHz`; no frames before the
+  // board register `stream` is switched on.
+  constexpr ModelProfile IoUnit(uint16_t reg, uint8_t strobe, uint32_t clockKHz, uint16_t stream) const {
+    return With([&](VsimConfig& c) {
+      c.triggerRegister = reg;
+      c.strobeMode = strobe;
+      c.ioClockKHz = clockKHz;
+      c.streamRegister = stream;
+    });
+  }
   constexpr ModelProfile Trailer(uint16_t bytes) const { return With([&](VsimConfig& c) { c.trailerBytes = bytes; }); }
   constexpr ModelProfile Markers() const { return With([&](VsimConfig& c) { c.frameMarkers = 1; }); }
   // The board's crop: width register (in `unit` pixels) and height register.
@@ -131,6 +142,10 @@ class ModelProfile {
     out->bitDepthRegister = c.bitDepthRegister;
     if (c.bitDepthRegister) out->bytesPerPixel = 1;
     out->bitDepthRequest = c.bitDepthRequest;
+    out->triggerRegister = c.triggerRegister;
+    out->strobeMode = c.strobeMode;
+    out->ioClockKHz = c.ioClockKHz;
+    out->streamRegister = c.streamRegister;
     if (c.bitDepthRequest) out->bytesPerPixel = 1;
     out->trailerBytes = c.trailerBytes;
     out->frameMarkers = c.frameMarkers;
@@ -174,6 +189,9 @@ constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
       .Bridge(kBridgePages)
       .WideSamplesAt(0x0200);
 }
+
+// The output-line mode of the I/O unit that pulses the strobe with each frame.
+constexpr uint8_t kStrobeOutput = 2;
 
 constexpr uint16_t kNoModes[4][2] = {};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
@@ -244,9 +262,9 @@ constexpr ModelProfile kProfiles[] = {
     CmosBoard(0x1500).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x101).Sensor(1920, 1080, true, 12)
         .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
     // ITCMOS02300KMB: chip 0x249B in board register 0xFFFF, 68-byte trailer, crop at 0xA200/0xA400,
-    // 37.125 MHz.
+    // 37.125 MHz; the I/O unit's trigger mode in 0xEC00, its ticks at 37.125 MHz, frames from 0xEE00 = 1 on.
     SonyBoard(0x13BD, 0x13BE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, true, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000),
+        .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00),
 };
 // clang-format on
 

@@ -121,6 +121,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
       d.frame.back() ^= 0xFF;
     }
     CcdSendOrder(d, geometry, d.frame);
+    IoFrameLeaves(d);
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
@@ -159,6 +160,13 @@ void Run(Device* d) {
                           [d] { return d->stopping; });
       if (d->stopping) return;
       if (d->reads.empty()) continue;
+    }
+    // A sensor waiting for a trigger holds its frame back; the read stays
+    // queued (abortable).
+    if (d->frame.empty() && !d->zeroLengthDue && IoHoldsFrame(*d)) {
+      d->changed.wait(lock, [d] { return d->stopping || d->reads.empty() || !IoHoldsFrame(*d); });
+      if (d->stopping) return;
+      continue;
     }
     // A CCD frame is read out once its exposure has passed.
     if (d->frame.empty() && !d->zeroLengthDue && !CcdWaitExposure(*d, lock)) {
