@@ -32,4 +32,16 @@ inline std::vector<W> Join(std::initializer_list<std::vector<W>> parts) {
   return out;
 }
 
+// As ExpectProgram; a last row 'X' lets any writes follow (the exposure the
+// pipeline side sends again after a line-length change).
+inline void ExpectProgramThenAny(std::vector<Stamped> actual, std::vector<W> expected) {
+  if (!expected.empty() && expected.back().kind == 'X') {
+    expected.pop_back();
+    size_t rows = 0;
+    for (const W& w : expected) rows += w.kind != 'P' && w.kind != 'X';
+    if (actual.size() > rows) actual.resize(rows);
+  }
+  ExpectProgram(actual, expected);
+}
+
 }  // namespace vantrel::test::io

@@ -51,18 +51,6 @@ std::vector<W> Bandwidth(uint16_t line) {
   return Join({kWholeFrameMemory, Rows('B', {{0x8000, line}, {0xEC28, 20}}), {{'X', 0, 0}}});
 }
 
-// As ExpectProgram; a last row 'X' lets any writes follow (the exposure the
-// pipeline side sends again after a line-length change).
-void ExpectProgramThenAny(std::vector<Stamped> actual, std::vector<W> expected) {
-  if (!expected.empty() && expected.back().kind == 'X') {
-    expected.pop_back();
-    size_t rows = 0;
-    for (const W& w : expected) rows += w.kind != 'P' && w.kind != 'X';
-    if (actual.size() > rows) actual.resize(rows);
-  }
-  ExpectProgram(actual, expected);
-}
-
 void Started(CmosCamera& cam) {
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
@@ -147,7 +135,7 @@ TEST(Itcmos02300kmb, SettingsWriteTheirRegisters) {
     SCOPED_TRACE(c.name);
     cam.Clear();
     EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectProgramThenAny(io::BoardWrites(cam), c.writes);
+    io::ExpectProgramThenAny(io::BoardWrites(cam), c.writes);
   }
 }
 

@@ -50,6 +50,7 @@ constexpr ModelCase kModels[] = {
     {"SCMOS02000KPA", 0x14FF},
     {"SCMOS02000KMA", 0x1500},
     {"ITCMOS02300KMB", 0x13BD},
+    {"ITCMOS05000KMA", 0x14D5},
 };
 
 // Events of the stream, safe to wait for from the test thread.

@@ -422,7 +422,7 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2448).IoLines(4).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
-        .Exposure(15, 15000000, 2000),
+        .Exposure(15, 15000000, 2000).Factory(CreateItcmos05000kma).SimulatorOnly(),
     Model(u"ITCMOS07040KMA", "itcmos07040kma").Usb3(0x1513, 0x1514, u"ITCMOS07040KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
