@@ -269,6 +269,12 @@ constexpr ModelProfile kProfiles[] = {
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz.
     SonyBoard(0x14D5, 0x14D6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x500)
         .Sensor(2448, 2048, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
+    // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
+    SonyBoard(0x14D9, 0x14DA).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    SonyBoard(0x1513, 0x1514).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
 };
 // clang-format on
 

@@ -51,6 +51,8 @@ constexpr ModelCase kModels[] = {
     {"SCMOS02000KMA", 0x1500},
     {"ITCMOS02300KMB", 0x13BD},
     {"ITCMOS05000KMA", 0x14D5},
+    {"ITCMOS02830KMA", 0x14D9},
+    {"ITCMOS07040KMA", 0x1513},
 };
 
 // Events of the stream, safe to wait for from the test thread.

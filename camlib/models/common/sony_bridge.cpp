@@ -60,6 +60,7 @@ HRESULT SendBulkRows(CSonyCmos& cam, const RegRow* rows, uint16_t count, uint16_
   std::vector<uint16_t> records;
   records.reserve(size_t{count} * 3);
   for (uint16_t i = 0; i < count; ++i) {
+    if (rows[i].reg == kUnknownRegister) continue;  // never sent
     const bool pause = rows[i].reg == kPauseRegister;
     records.push_back(pause ? 0xFFFF : target);
     records.push_back(pause ? 0xFFFF : rows[i].reg);
@@ -72,6 +73,7 @@ HRESULT SendPairRows(CUsb& cam, const RegRow* rows, uint16_t count) {
   std::vector<uint16_t> pairs;
   pairs.reserve(size_t{count} * 2);
   for (uint16_t i = 0; i < count; ++i) {
+    if (rows[i].reg == kUnknownRegister) continue;  // never sent
     pairs.push_back(rows[i].reg);
     pairs.push_back(rows[i].value);
   }

@@ -417,7 +417,8 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
                f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1936).IoLines(3).PixelSize(4.5f)
-        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000),
+        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateItcmos02830kma).SimulatorOnly(),
     Model(u"ITCMOS05000KMA", "itcmos05000kma").Usb3(0x14D5, 0x14D6, u"ITCMOS05000KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
@@ -427,7 +428,8 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
                f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes3200).IoLines(3).PixelSize(4.5f)
-        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000),
+        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateItcmos07040kma).SimulatorOnly(),
     Model(u"ITCMOS12300KMA", "itcmos12300kma").Usb3(0x1522, 0x1523, u"ITCMOS12300KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
