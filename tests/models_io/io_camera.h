@@ -1,7 +1,8 @@
 // An I/O-line camera on a simulated board, with its register writes read
 // back from the transcript: 'B' a single board write (request 0x0B), 'D' a
-// pair of a list (request 0xDA), 'P' a pause of at least `value` ms, 'X'
-// any writes up to the next row.
+// pair of a list (request 0xDA), 'H' a board record of a bulk list (request
+// 0x22), 'P' a pause of at least `value` ms, 'X' any writes up to the next
+// row.
 #pragma once
 
 #include <initializer_list>
@@ -15,8 +16,8 @@ namespace vantrel::test::io {
 inline std::vector<Stamped> BoardWrites(const CmosCamera& cam) {
   std::vector<Stamped> out;
   for (const VsimRecord& r : cam.Records())
-    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0xDA))
-      out.push_back({{r.request == 0x0B ? 'B' : 'D', r.index, r.value}, r.timeUs});
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0xDA || r.request == 0x22))
+      out.push_back({{r.request == 0x0B ? 'B' : r.request == 0xDA ? 'D' : 'H', r.index, r.value}, r.timeUs});
   return out;
 }
 
