@@ -27,6 +27,10 @@ VsimConfig FrameGeometry(const Device& d) {
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   if (c.bitDepthRegister) c.bytesPerPixel = d.registers[c.bitDepthRegister] ? 2 : 1;
   if (c.bitDepthRequest) c.bytesPerPixel = d.wideByRequest ? 2 : 1;
+  if (c.packedRegister && d.registers[c.packedRegister] == c.packedValue) {
+    c.bytesPerPixel = 1;
+    c.packed12 = 1;
+  }
   const uint16_t mode = c.modeRegister ? d.registers[c.modeRegister] : 0;
   if (c.modeRegister && mode < 4 && c.modeSizes[mode][0] && c.modeSizes[mode][1]) {
     c.width = c.modeSizes[mode][0];

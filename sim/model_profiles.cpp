@@ -68,6 +68,10 @@ class ModelProfile {
       c.streamRegister = stream;
     });
   }
+  // Packed 12-bit samples while board register `reg` holds `value`.
+  constexpr ModelProfile PackedAt(uint16_t reg, uint16_t value) const {
+    return With([&](VsimConfig& c) { c.packedRegister = reg; c.packedValue = value; });
+  }
   constexpr ModelProfile Trailer(uint16_t bytes) const { return With([&](VsimConfig& c) { c.trailerBytes = bytes; }); }
   constexpr ModelProfile Markers() const { return With([&](VsimConfig& c) { c.frameMarkers = 1; }); }
   // The board's crop: width register (in `unit` pixels) and height register.
@@ -146,6 +150,8 @@ class ModelProfile {
     out->strobeMode = c.strobeMode;
     out->ioClockKHz = c.ioClockKHz;
     out->streamRegister = c.streamRegister;
+    out->packedRegister = c.packedRegister;
+    out->packedValue = c.packedValue;
     if (c.bitDepthRequest) out->bytesPerPixel = 1;
     out->trailerBytes = c.trailerBytes;
     out->frameMarkers = c.frameMarkers;
@@ -275,6 +281,10 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
     SonyBoard(0x1513, 0x1514).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    // ITCMOS12300KMA: chip 0x304B in board register 0xFF00, bulk records to the board, crop at
+    // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz.
+    SonyBoard(0x1522, 0x1523).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304B).Sensor(4096, 3000, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0xEF00, 1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
 };
 // clang-format on
 

@@ -197,7 +197,9 @@ void Run(Device* d) {
 }  // namespace
 
 uint32_t FrameBytes(const VsimConfig& c) {
-  return static_cast<uint32_t>(c.width) * c.height * c.bytesPerPixel + c.trailerBytes + 2 * MarkerBytes(c);
+  const uint32_t pixels = static_cast<uint32_t>(c.width) * c.height;
+  const uint32_t samples = c.packed12 ? (3 * pixels / 2 + 15) & ~15u : pixels * c.bytesPerPixel;
+  return samples + c.trailerBytes + 2 * MarkerBytes(c);
 }
 
 void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,

@@ -139,6 +139,13 @@ typedef struct VsimConfig {
   /* Triggers while this board register is 0 release nothing: the board
      sends no frames before its stream is switched on (0 = always sends). */
   uint16_t streamRegister;
+  /* Packed 12-bit samples (3 bytes for 2 pixels, the frame's samples padded
+     to 16 bytes) while board register packedRegister holds packedValue
+     (packedRegister 0 = never); packed12 is the state the frame geometry
+     carries. */
+  uint16_t packedRegister;
+  uint16_t packedValue;
+  uint8_t packed12;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };

@@ -53,6 +53,7 @@ constexpr ModelCase kModels[] = {
     {"ITCMOS05000KMA", 0x14D5},
     {"ITCMOS02830KMA", 0x14D9},
     {"ITCMOS07040KMA", 0x1513},
+    {"ITCMOS12300KMA", 0x1522},
 };
 
 // Events of the stream, safe to wait for from the test thread.
