@@ -97,14 +97,7 @@ TEST(Scmos02000, WindowsAlignToSixteenAndKeepTheirMinimum) {
       {{17, 33, 500, 700}, {16, 32, 512, 704}},
       {{100, 900, 200, 1000}, {96, 704, 464, 1008}},  // near the bottom: grows upwards
   };
-  for (const Roi& c : cases) {
-    RECT r = c.in;
-    ASSERT_EQ(S_OK, cam.Dev().NormalizeRoi(&r));
-    EXPECT_EQ(c.out.left, r.left);
-    EXPECT_EQ(c.out.top, r.top);
-    EXPECT_EQ(c.out.right, r.right);
-    EXPECT_EQ(c.out.bottom, r.bottom);
-  }
+  for (const Roi& c : cases) ExpectNormalised(cam.Dev(), c.in, c.out);
 }
 
 TEST(Scmos02000, GuidePulseCountsHalfMilliseconds) {

@@ -160,14 +160,7 @@ TEST(Itcmos02300kmb, WindowsAlignAndKeepTheirMinimum) {
       {{1850, 0, 1920, 40}, {1664, 0, 1920, 40}},    // at the right edge it grows to the left
       {{5, 1190, 600, 1199}, {0, 1168, 608, 1200}},  // at the bottom it grows upwards
   };
-  for (const Roi& c : cases) {
-    RECT r = c.in;
-    ASSERT_EQ(S_OK, cam.Dev().NormalizeRoi(&r));
-    EXPECT_EQ(c.out.left, r.left);
-    EXPECT_EQ(c.out.top, r.top);
-    EXPECT_EQ(c.out.right, r.right);
-    EXPECT_EQ(c.out.bottom, r.bottom);
-  }
+  for (const Roi& c : cases) ExpectNormalised(cam.Dev(), c.in, c.out);
 }
 
 TEST(Itcmos02300kmb, ChipIdentifierThatNeverShowsFailsTheOpen) {

@@ -151,17 +151,9 @@ TEST(Itcmos05000kma, BinnedResolutionIsOnlyAligned) {
   CmosCamera cam(kItcmos05000kma);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Pl().resolution = 1;
-  RECT r{3, 5, 50, 9};
-  ASSERT_EQ(S_OK, cam.Dev().NormalizeRoi(&r));
-  EXPECT_EQ(0, r.left);
-  EXPECT_EQ(4, r.top);
-  EXPECT_EQ(56, r.right);
-  EXPECT_EQ(12, r.bottom);
+  ExpectNormalised(cam.Dev(), {3, 5, 50, 9}, {0, 4, 56, 12});
   cam.Pl().resolution = 0;
-  RECT whole{};
-  ASSERT_EQ(S_OK, cam.Dev().NormalizeRoi(&whole));
-  EXPECT_EQ(2448, whole.right);
-  EXPECT_EQ(2048, whole.bottom);
+  ExpectNormalised(cam.Dev(), {0, 0, 0, 0}, {0, 0, 2448, 2048});
 }
 
 }  // namespace

@@ -56,8 +56,6 @@ class Itcmos02300kmb : public SonyIoBoard<Itcmos02300kmb> {
   Itcmos02300kmb(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : SonyIoBoard<Itcmos02300kmb>(kSensor, model, cfg, path) {}
 
-  uint32_t GetCaps() override { return Cam::GetCaps() | kIoBoardCaps; }  // 3
-
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t t = time > kIoExposureOffsetUs ? time - kIoExposureOffsetUs : 0;
     const double n = std::floor(double(t) * kClockMHz / line_ + 0.5);

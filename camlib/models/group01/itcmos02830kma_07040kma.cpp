@@ -69,6 +69,7 @@ constexpr SonyIoSensor kSensor = [] {
   s.open = {0xFF00, 0x428A, 100, 0, true, 0xFE00, false};
   s.bracket = 0x34;
   s.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
+  s.sequencer = {0xEC43, 0xEC44, 0xEC46};
   return s;
 }();
 
@@ -244,19 +245,6 @@ class Board428 : public SonyIoBoard<Board428<kB>> {
 
   HRESULT SetBandwidth(uint32_t percent) override { return Bandwidth(percent, true); }  // 54
 
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const uint32_t ticks = Ticks(time > kOffsetUs ? time - kOffsetUs : 0);
-    const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                          RegRow{0xEC44, static_cast<uint16_t>(ticks >> 16)},
-                          RegRow{0xEC46, static_cast<uint16_t>(ticks & 0xFFFF)});
-    return SendBulkRows(*this, rows);
-  }
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                          RegRow{0xEC43, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
-    return SendBulkRows(*this, rows);
-  }
-
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // 156: the rectangle (all zero: the whole frame); at full resolution the
@@ -322,6 +310,8 @@ class Board428 : public SonyIoBoard<Board428<kB>> {
   }
 
   void AfterTriggerSwitch(bool) override {}
+  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendBulkRows(*this, rows, count); }
+  uint32_t SequencerTicks(uint32_t timeUs) override { return Ticks(timeUs > kOffsetUs ? timeUs - kOffsetUs : 0); }
 
   HRESULT SoftwarePulse() override {
     if (!kB.later) return SendBulkRows(*this, kPulse);

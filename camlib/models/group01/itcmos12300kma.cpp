@@ -30,6 +30,7 @@ constexpr SonyIoSensor kSensor = [] {
   s.open = {0xFF00, 0x304B, 100, 0, false, 0xFE00, false};
   s.bracket = 0x08;
   s.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
+  s.sequencer = {0xEC43, 0xEC44, 0xEC46};
   return s;
 }();
 
@@ -59,8 +60,6 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
 
   Itcmos12300kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : SonyIoBoard<Itcmos12300kma>(kSensor, model, cfg, path) {}
-
-  uint32_t GetCaps() override { return Cam::GetCaps() | kIoBoardCaps; }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t offset = time >= 14 ? 14 : (time ? time - 1 : 0);
@@ -168,19 +167,6 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
 
   HRESULT SetBandwidth(uint32_t percent) override { return Bandwidth(percent, true); }  // 54
 
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const uint32_t ticks = Ticks(time > 3 ? time - 3 : (time ? 1 : 0));
-    const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                          RegRow{0xEC44, static_cast<uint16_t>(ticks >> 16)},
-                          RegRow{0xEC46, static_cast<uint16_t>(ticks & 0xFFFF)});
-    return SendBulkRows(*this, rows);
-  }
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                          RegRow{0xEC43, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
-    return SendBulkRows(*this, rows);
-  }
-
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   HRESULT WriteRoi(const RECT* rect) override {  // 156
@@ -233,6 +219,9 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
   }
   void AfterTriggerSwitch(bool) override {}
   HRESULT SoftwarePulse() override { return SendBulkRows(*this, kPulse); }
+  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendBulkRows(*this, rows, count); }
+  // The sequencer's exposure less 3 us (exposures of 3 us or less: one).
+  uint32_t SequencerTicks(uint32_t timeUs) override { return Ticks(timeUs > 3 ? timeUs - 3 : (timeUs ? 1 : 0)); }
 
  private:
   bool Binned() { return Resolution() != 0; }

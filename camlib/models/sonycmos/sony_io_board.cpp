@@ -140,17 +140,18 @@ HRESULT SonyIoBoardBase::SendSequencerRows(const RegRow* rows, uint16_t count) {
 }
 
 HRESULT SonyIoBoardBase::SetSequencerExpoTime(uint32_t index, uint32_t time) {  // 70
-  const uint32_t ticks = ExposureTicks(time);
+  const uint32_t ticks = SequencerTicks(time);
+  const SequencerRegs& r = sensor_.sequencer;
   const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                        RegRow{ioboard::kSequencerTimeHigh, static_cast<uint16_t>(ticks >> 16)},
-                        RegRow{ioboard::kSequencerTimeLow, static_cast<uint16_t>(ticks & 0xFFFF)});
+                        RegRow{r.timeHigh, static_cast<uint16_t>(ticks >> 16)},
+                        RegRow{r.timeLow, static_cast<uint16_t>(ticks & 0xFFFF)});
   return SendSequencerRows(rows.data(), rows.size());
 }
 
 // The sequencer takes the gain code one above the live gain's.
 HRESULT SonyIoBoardBase::SetSequencerGain(uint32_t index, uint16_t gain) {  // 71
   const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                        RegRow{ioboard::kSequencerGain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
+                        RegRow{sensor_.sequencer.gain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
   return SendSequencerRows(rows.data(), rows.size());
 }
 

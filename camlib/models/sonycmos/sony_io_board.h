@@ -44,14 +44,23 @@ constexpr uint32_t kIoExposureOffsetUs = 14;
 // the mixed trigger.
 constexpr uint32_t kIoBoardCaps = 0x30000003;
 
+// The sequencer's registers of an entry's gain and exposure ticks.
+struct SequencerRegs {
+  uint16_t gain = ioboard::kSequencerGain;
+  uint16_t timeHigh = ioboard::kSequencerTimeHigh;
+  uint16_t timeLow = ioboard::kSequencerTimeLow;
+};
+
 struct SonyIoSensor {
   BoardChipCheck open{};
+  SequencerRegs sequencer{};
   uint8_t bracket = 0x0C;  // page-2 register held at 1 around timing, gain and line writes
   RoiRule roi{};
 };
 
 class SonyIoBoardBase : public CSonyCmos {
  public:
+  uint32_t GetCaps() override { return Cam::GetCaps() | kIoBoardCaps; }  // 3
   HRESULT SetExpoGain(uint16_t gain) override;                          // 14
   void SetTriggerMode() override;                                       // 22
   HRESULT Trigger(uint16_t count) override;                             // 23
@@ -71,8 +80,10 @@ class SonyIoBoardBase : public CSonyCmos {
   virtual void AfterTriggerSwitch(bool restarting) = 0;
   // The software pulse that releases frames after a burst count.
   virtual HRESULT SoftwarePulse();
-  // The model's pair writes of sequencer exposure ticks (one list or a table).
+  // The model's writes of sequencer rows (a pair list, a table or records)
+  // and its sequencer exposure in I/O ticks (the board's fixed part off).
   virtual HRESULT SendSequencerRows(const RegRow* rows, uint16_t count);
+  virtual uint32_t SequencerTicks(uint32_t timeUs) { return ExposureTicks(timeUs); }
 
   // The camera's I/O lines (the same object).
   CIoUsb& Io();
