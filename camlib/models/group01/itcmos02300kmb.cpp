@@ -20,7 +20,6 @@ constexpr uint64_t kFrameClock10 = 371250000;  // the sensor clock in 0.1 Hz
 constexpr uint32_t kShutterMargin = 10;
 constexpr uint32_t kFrameMargin = 54;   // frame lines beyond the window's
 constexpr uint32_t kFullFrameLines = kFullHeight + kFrameMargin;
-constexpr uint32_t kFrameMemoryBytes = 512000000;
 constexpr uint32_t kFrameOverheadBytes = 4104;
 
 constexpr SonyIoSensor kSensor = [] {
@@ -103,13 +102,6 @@ class Itcmos02300kmb : public SonyIoBoard<Itcmos02300kmb> {
     bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     Bandwidth(Pl().bandwidth, true);
     bWriteReg(0xB200, 0);
-  }
-
-  // On: the board lets frames through as they come; off: it keeps as many
-  // as its frame memory holds.
-  HRESULT SetRealtime(bool on) override {  // 50
-    realtime_ = on;
-    return bWriteReg(0xB600, on ? 0 : slots_);
   }
 
   uint32_t GetMaxFrameRate() override {  // 51
@@ -196,14 +188,7 @@ class Itcmos02300kmb : public SonyIoBoard<Itcmos02300kmb> {
     const bool high = HighBitDepth();
     const uint32_t pixels = uint32_t{w} * h;
     const uint32_t bytes = pixels * (high ? 2 : 1) + kFrameOverheadBytes;
-    slots_ = static_cast<uint16_t>(kFrameMemoryBytes / bytes - 1);
-    const uint32_t total = uint32_t{slots_} * bytes;
-    const RowList<5> memory(RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
-                            RegRow{0xB800, static_cast<uint16_t>(bytes & 0xFFF8)},
-                            RegRow{0xBA00, static_cast<uint16_t>(bytes >> 16)},
-                            RegRow{0xBC00, static_cast<uint16_t>(total & 0xFFFF)},
-                            RegRow{0xBE00, static_cast<uint16_t>(total >> 16)});
-    SendPairRows(*this, memory);
+    SendPairRows(*this, FrameMemory(bytes));
     const uint32_t unit = high ? 256 : 512, pad = high ? 32 : 64, sample = high ? 4 : 8;
     const uint32_t packets = (pixels + pad) / unit, rest = ((pixels + pad) % unit) / sample;
     bWriteReg(0x5A00, static_cast<uint16_t>(rest));
@@ -215,8 +200,6 @@ class Itcmos02300kmb : public SonyIoBoard<Itcmos02300kmb> {
   uint32_t width_ = kFullWidth, height_ = kFullHeight;
   uint32_t minFrame_ = kFullFrameLines;
   uint32_t baseLine_ = 1302;
-  uint16_t slots_ = 0;
-  bool realtime_ = false;
 };
 
 }  // namespace

@@ -229,11 +229,6 @@ class Board428 : public SonyIoBoard<Board428<kB>> {
     return this->ReadSensorTemp(temperature, kTemperatureRegisters);
   }
 
-  HRESULT SetRealtime(bool on) override {  // 50
-    realtime_ = on;
-    return this->bWriteReg(0xB600, on ? 0 : slots_);
-  }
-
   uint32_t GetMaxFrameRate() override {  // 51
     if (!line_) return 0;
     const uint32_t triggerLines = kB.later ? PeriodLines() : height_ + 100u;
@@ -400,14 +395,7 @@ class Board428 : public SonyIoBoard<Board428<kB>> {
   void SetDdrFrame(uint16_t w, uint16_t h) {
     const bool high = this->HighBitDepth();
     const uint32_t bytes = uint32_t{w} * h * (high ? 2 : 1) + 4096;
-    slots_ = static_cast<uint16_t>(512000000u / bytes - 1);
-    const uint32_t total = uint32_t{slots_} * bytes;
-    const RowList<5> memory(RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
-                            RegRow{0xB800, static_cast<uint16_t>(bytes & 0xFFF8)},
-                            RegRow{0xBA00, static_cast<uint16_t>(bytes >> 16)},
-                            RegRow{0xBC00, static_cast<uint16_t>(total & 0xFFFF)},
-                            RegRow{0xBE00, static_cast<uint16_t>(total >> 16)});
-    SendBulkRows(*this, memory);
+    SendBulkRows(*this, this->FrameMemory(bytes));
     if (!kB.later) {
       const uint32_t row = high ? 2u * w : w, e = (row / 16) % 64, f = row / 1024;
       this->bWriteReg(0x5A00, static_cast<uint16_t>(e * 256 + f));
@@ -425,8 +413,6 @@ class Board428 : public SonyIoBoard<Board428<kB>> {
   uint32_t baseLine_ = kB.line;
   uint32_t shutter_ = kFrameExtra, frame_ = 0;
   uint32_t delay0Us_ = 0, delay1Us_ = 0;
-  uint16_t slots_ = 0;
-  bool realtime_ = false;
   uint8_t lastMode_ = 0;
 };
 

@@ -22,7 +22,7 @@ constexpr double kIoClockMHz = 50.0;
 constexpr uint32_t kShutterMargin = 8;
 constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
 constexpr uint32_t kBinnedMinFrame = 1538, kBinnedLoopLines = 1558;
-constexpr uint32_t kFrameMemoryBytes = 512000000, kFrameOverheadBytes = 4096;
+constexpr uint32_t kFrameOverheadBytes = 4096;
 constexpr uint16_t kTemperatureRegisters[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x111E, 0x111F};
 
 constexpr SonyIoSensor kSensor = [] {
@@ -149,11 +149,6 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
     return ReadSensorTemp(temperature, kTemperatureRegisters);
-  }
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    realtime_ = on;
-    return bWriteReg(0xB600, on ? 0 : slots_);
   }
 
   uint32_t GetMaxFrameRate() override {  // 51
@@ -286,14 +281,8 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     const uint32_t pixels = uint32_t{w} * h;
     const bool packed = Packed();
     const uint32_t bytes = (packed ? 3 * pixels / 2 : Eight() ? pixels : 2 * pixels) + kFrameOverheadBytes;
-    slots_ = static_cast<uint16_t>(kFrameMemoryBytes / bytes - 1);
-    const uint32_t total = uint32_t{slots_} * bytes;
-    const RowList<6> memory(RegRow{0xEF00, static_cast<uint16_t>(packed ? 1 : 3)},
-                            RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
-                            RegRow{0xB800, static_cast<uint16_t>(bytes & 0xFFF8)},
-                            RegRow{0xBA00, static_cast<uint16_t>(bytes >> 16)},
-                            RegRow{0xBC00, static_cast<uint16_t>(total & 0xFFFF)},
-                            RegRow{0xBE00, static_cast<uint16_t>(total >> 16)});
+    RowList<6> memory(RegRow{0xEF00, static_cast<uint16_t>(packed ? 1 : 3)});
+    for (const RegRow& r : FrameMemory(bytes)) memory.Add(r);
     SendBulkRows(*this, memory);
     uint32_t packets = 0, rest = 0;
     if (packed) {
@@ -315,8 +304,6 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
   uint32_t minFrame_ = 4216;
   uint32_t baseLine_ = 842;
   uint32_t loopLines_ = 3042;
-  uint16_t slots_ = 0;
-  bool realtime_ = false;
   StillReturn still_;
 };
 

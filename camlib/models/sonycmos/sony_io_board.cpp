@@ -57,6 +57,22 @@ HRESULT SonyIoBoardBase::WriteTable(const RegRow* rows, uint16_t count) {
                         [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
 }
 
+HRESULT SonyIoBoardBase::SetRealtime(bool on) {  // 50
+  realtime_ = on;
+  return bWriteReg(0xB600, on ? 0 : slots_);
+}
+
+RowList<5> SonyIoBoardBase::FrameMemory(uint32_t bytes) {
+  constexpr uint32_t kMemoryBytes = 512000000;
+  slots_ = static_cast<uint16_t>(kMemoryBytes / (bytes ? bytes : 1) - 1);
+  const uint32_t total = uint32_t{slots_} * bytes;
+  return RowList<5>(RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
+                    RegRow{0xB800, static_cast<uint16_t>(bytes & 0xFFF8)},
+                    RegRow{0xBA00, static_cast<uint16_t>(bytes >> 16)},
+                    RegRow{0xBC00, static_cast<uint16_t>(total & 0xFFFF)},
+                    RegRow{0xBE00, static_cast<uint16_t>(total >> 16)});
+}
+
 HRESULT SonyIoBoardBase::StandbySensor(uint32_t pauseMs) {
   const RegRow row = Page(2, 0x00, 1);
   const HRESULT hr = bWriteReg(row.reg, row.value);

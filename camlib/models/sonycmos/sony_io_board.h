@@ -65,6 +65,9 @@ class SonyIoBoardBase : public CSonyCmos {
   void SetTriggerMode() override;                                       // 22
   HRESULT Trigger(uint16_t count) override;                             // 23
   HRESULT NormalizeRoi(RECT* rect) override;                            // 25
+  // On: the board lets frames through as they come; off: it keeps as many
+  // as its frame memory holds (the slot count FrameMemory() stored).
+  HRESULT SetRealtime(bool on) override;                                // 50
   HRESULT SetSequencerMode(int32_t on) override;                        // 68
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override;  // 70
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;     // 71
@@ -111,10 +114,16 @@ class SonyIoBoardBase : public CSonyCmos {
   HRESULT WriteTable(const RowList<N>& rows) {
     return WriteTable(rows.data(), rows.size());
   }
+  // The frame memory for frames of `bytes` (512,000,000 bytes less one
+  // frame): the slot count, stored, then its rows (the count, or 0 in real
+  // time; the frame's and all slots' bytes).
+  RowList<5> FrameMemory(uint32_t bytes);
   // The bracket register's row.
   RegRow Bracket(bool on) const { return Page(2, sensor_.bracket, on ? 1 : 0); }
 
   const SonyIoSensor& sensor_;
+  uint16_t slots_ = 0;
+  bool realtime_ = false;
 };
 
 template <class CModel>
