@@ -95,13 +95,7 @@ class Itcmos02300kmb : public SonyIoBoard<Itcmos02300kmb> {
   }
 
   void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(0xB200, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(1);
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    Bandwidth(Pl().bandwidth, true);
-    bWriteReg(0xB200, 0);
+    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
   }
 
   uint32_t GetMaxFrameRate() override {  // 51

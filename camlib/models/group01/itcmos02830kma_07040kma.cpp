@@ -157,13 +157,7 @@ class Board428 : public SonyIoBoard<Board428<kB>> {
 
   void SetHighBitDepth(bool) override {  // 20
     if (kB.later) this->Pause(true);
-    this->bWriteReg(0xB200, 1);
-    host::SleepMs(1);
-    this->bFifoReset();
-    host::SleepMs(1);
-    this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0);
-    Bandwidth(this->Pl().bandwidth, true);
-    this->bWriteReg(0xB200, 0);
+    this->SwitchSampleWidth([this] { Bandwidth(this->Pl().bandwidth, true); });
     if (kB.later) this->Pause(false);
   }
 

@@ -99,13 +99,7 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
   }
 
   void SetPixelFormat(uint8_t) override {  // 21
-    bWriteReg(0xB200, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(1);
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    Bandwidth(Pl().bandwidth, true);
-    bWriteReg(0xB200, 0);
+    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
   }
 
   void SetTriggerMode() override {  // 22

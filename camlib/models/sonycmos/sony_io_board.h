@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "device/catalogue.h"
+#include "host/clock.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
@@ -118,8 +119,23 @@ class SonyIoBoardBase : public CSonyCmos {
   // frame): the slot count, stored, then its rows (the count, or 0 in real
   // time; the frame's and all slots' bytes).
   RowList<5> FrameMemory(uint32_t bytes);
+  // The sample width switched with the frame memory held (its flush strobe
+  // raised, the FIFO reset): the bit-depth register, then `lineLength` (the
+  // model's line length for the new width), then the strobe lowered.
+  template <typename LineLength>
+  void SwitchSampleWidth(LineLength&& lineLength) {
+    bWriteReg(kFlushStrobe, 1);
+    host::SleepMs(1);
+    bFifoReset();
+    host::SleepMs(1);
+    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    lineLength();
+    bWriteReg(kFlushStrobe, 0);
+  }
   // The bracket register's row.
   RegRow Bracket(bool on) const { return Page(2, sensor_.bracket, on ? 1 : 0); }
+
+  static constexpr uint16_t kFlushStrobe = 0xB200;
 
   const SonyIoSensor& sensor_;
   uint16_t slots_ = 0;
