@@ -26,6 +26,11 @@ VsimConfig FrameGeometry(const Device& d) {
   VsimConfig c = d.config;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   if (c.bitDepthRegister) c.bytesPerPixel = d.registers[c.bitDepthRegister] ? 2 : 1;
+  if (c.bitDepthRequest) c.bytesPerPixel = d.wideByRequest ? 2 : 1;
+  if (c.packedRegister && d.registers[c.packedRegister] == c.packedValue) {
+    c.bytesPerPixel = 1;
+    c.packed12 = 1;
+  }
   const uint16_t mode = c.modeRegister ? d.registers[c.modeRegister] : 0;
   if (c.modeRegister && mode < 4 && c.modeSizes[mode][0] && c.modeSizes[mode][1]) {
     c.width = c.modeSizes[mode][0];
@@ -79,6 +84,7 @@ void SensorWrite(Device& d, uint16_t reg, uint16_t value) {
 }  // namespace
 
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
+  const uint16_t old = d.registers[reg];
   d.registers[reg] = value;
   SensorWrite(d, reg, value);
   VsimRecord r{};
@@ -91,6 +97,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
     d.gateFrames = value;
     d.changed.notify_all();
   }
+  IoRegisterWritten(d, reg, old, value);
   if (!d.config.bridgeBase || (reg & 0xFF00) != 0x1000) return;
   const auto sensor = static_cast<uint16_t>(d.config.bridgeBase + (reg & 0xFF) * 0x100u + (value >> 8));
   d.registers[sensor] = value & 0xFF;

@@ -83,6 +83,8 @@ struct Device {
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
   static constexpr uint32_t kGateOpen = 0xFFFF;
   bool windowSet = false;
+  bool wideByRequest = false;  // 16-bit samples by config.bitDepthRequest
+  uint32_t released = 0;       // frames a trigger let out that have not left yet
   uint64_t guideEndUs = 0;
   FpgaPort port;  // the guide pulse runs until then (simulator clock)  // the sensor's window corner written since its last reset
   std::deque<PendingRead> reads;
@@ -143,6 +145,14 @@ uint64_t FrameTimeUs(const Device& d);
 // A board register write as the device takes it: stored, recorded, and
 // forwarded to the sensor when it is a bridge register (lock held).
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value);
+
+// The I/O unit (io_lines.cpp; lock held): whether the sensor holds its next
+// frame back for a trigger; a board register written (software pulse); a
+// frame leaving (counts it off, pulses the strobe lines); an input edge.
+bool IoHoldsFrame(const Device& d);
+void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value);
+void IoFrameLeaves(Device& d);
+int IoTriggerInput(Device& d, uint32_t line);
 
 // The simulator's clock in microseconds (clock.cpp).
 uint64_t NowUs();

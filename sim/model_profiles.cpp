@@ -52,6 +52,26 @@ class ModelProfile {
   constexpr ModelProfile WideSamplesAt(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.bitDepthRegister = reg; c.bytesPerPixel = 1; });
   }
+  // Samples in 16 bits while the last data-less `request` with value 1 had a
+  // non-zero index.
+  constexpr ModelProfile WideSamplesByRequest(uint8_t request) const {
+    return With([&](VsimConfig& c) { c.bitDepthRequest = request; c.bytesPerPixel = 1; });
+  }
+  // The board's I/O unit: trigger mode while `reg` is non-zero, strobe lines
+  // in output mode `strobe`, I/O ticks at `clockKHz`; no frames before the
+  // board register `stream` is switched on.
+  constexpr ModelProfile IoUnit(uint16_t reg, uint8_t strobe, uint32_t clockKHz, uint16_t stream) const {
+    return With([&](VsimConfig& c) {
+      c.triggerRegister = reg;
+      c.strobeMode = strobe;
+      c.ioClockKHz = clockKHz;
+      c.streamRegister = stream;
+    });
+  }
+  // Packed 12-bit samples while board register `reg` holds `value`.
+  constexpr ModelProfile PackedAt(uint16_t reg, uint16_t value) const {
+    return With([&](VsimConfig& c) { c.packedRegister = reg; c.packedValue = value; });
+  }
   constexpr ModelProfile Trailer(uint16_t bytes) const { return With([&](VsimConfig& c) { c.trailerBytes = bytes; }); }
   constexpr ModelProfile Markers() const { return With([&](VsimConfig& c) { c.frameMarkers = 1; }); }
   // The board's crop: width register (in `unit` pixels) and height register.
@@ -127,6 +147,14 @@ class ModelProfile {
     }
     out->bitDepthRegister = c.bitDepthRegister;
     if (c.bitDepthRegister) out->bytesPerPixel = 1;
+    out->bitDepthRequest = c.bitDepthRequest;
+    out->triggerRegister = c.triggerRegister;
+    out->strobeMode = c.strobeMode;
+    out->ioClockKHz = c.ioClockKHz;
+    out->streamRegister = c.streamRegister;
+    out->packedRegister = c.packedRegister;
+    out->packedValue = c.packedValue;
+    if (c.bitDepthRequest) out->bytesPerPixel = 1;
     out->trailerBytes = c.trailerBytes;
     out->frameMarkers = c.frameMarkers;
     if (c.cropWidthRegister) {
@@ -172,6 +200,9 @@ constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
       .WideSamplesAt(0x0200)
       .Gate(0x0A00);
 }
+
+// The output-line mode of the I/O unit that pulses the strobe with each frame.
+constexpr uint8_t kStrobeOutput = 2;
 
 constexpr uint16_t kNoModes[4][2] = {};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
@@ -235,6 +266,30 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1495, 0x1496).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0105).Sensor(5440, 3648, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
         .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
+    // SCMOS02000KPA/KMA: chip 0x462A in FPGA register 0xFFFF, version word 0x101, the sensor behind the
+    // bridge (page 2 at 0x3000), crop at 0xA200/0xA400, 27 MHz, sample width by request 0x22.
+    CmosBoard(0x14FF).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x101).Sensor(1920, 1080, false, 12)
+        .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
+    CmosBoard(0x1500).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x101).Sensor(1920, 1080, true, 12)
+        .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
+    // ITCMOS02300KMB: chip 0x249B in board register 0xFFFF, 68-byte trailer, crop at 0xA200/0xA400,
+    // 37.125 MHz; the I/O unit's trigger mode in 0xEC00, its ticks at 37.125 MHz, frames from 0xEE00 = 1 on.
+    SonyBoard(0x13BD, 0x13BE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, true, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00),
+    // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
+    // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz.
+    SonyBoard(0x14D5, 0x14D6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x500)
+        .Sensor(2448, 2048, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
+    // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
+    SonyBoard(0x14D9, 0x14DA).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    SonyBoard(0x1513, 0x1514).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    // ITCMOS12300KMA: chip 0x304B in board register 0xFF00, bulk records to the board, crop at
+    // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz.
+    SonyBoard(0x1522, 0x1523).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304B).Sensor(4096, 3000, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0xEF00, 1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
 };
 // clang-format on
 

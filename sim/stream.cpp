@@ -122,6 +122,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
       d.frame.back() ^= 0xFF;
     }
     CcdSendOrder(d, geometry, d.frame);
+    IoFrameLeaves(d);
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
@@ -176,6 +177,13 @@ void Run(Device* d) {
       if (d->stopping) return;
       continue;
     }
+    // A sensor waiting for a trigger holds its frame back; the read stays
+    // queued (abortable).
+    if (d->frame.empty() && !d->zeroLengthDue && IoHoldsFrame(*d)) {
+      d->changed.wait(lock, [d] { return d->stopping || d->reads.empty() || !IoHoldsFrame(*d); });
+      if (d->stopping) return;
+      continue;
+    }
     // A CCD frame is read out once its exposure has passed.
     if (d->frame.empty() && !d->zeroLengthDue && !CcdWaitExposure(*d, lock)) {
       if (d->stopping) return;
@@ -205,7 +213,9 @@ void Run(Device* d) {
 }  // namespace
 
 uint32_t FrameBytes(const VsimConfig& c) {
-  return static_cast<uint32_t>(c.width) * c.height * c.bytesPerPixel + c.trailerBytes + 2 * MarkerBytes(c);
+  const uint32_t pixels = static_cast<uint32_t>(c.width) * c.height;
+  const uint32_t samples = c.packed12 ? (3 * pixels / 2 + 15) & ~15u : pixels * c.bytesPerPixel;
+  return samples + c.trailerBytes + 2 * MarkerBytes(c);
 }
 
 void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,

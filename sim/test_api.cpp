@@ -74,6 +74,13 @@ int vsim_set_register(int id, uint16_t reg, uint16_t value) {
   return 1;
 }
 
+int vsim_trigger_input(int id, uint32_t line) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return vsim::IoTriggerInput(*d, line);
+}
+
 int vsim_fpga_register(int id, uint16_t reg, uint32_t* value) {
   Device* d = vsim::FindDevice(id);
   if (!d || !value) return 0;

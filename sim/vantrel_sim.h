@@ -121,6 +121,35 @@ typedef struct VsimConfig {
      holds 0 no frame leaves, n lets n frames through, 0xFFFF lets them
      through without end. A board powers up with it open. */
   uint16_t gateRegister;
+  /* Sample width switched by a request without data: an OUT of this request
+     with value 1 sets 16-bit samples when its index is non-zero, 8-bit ones
+     when it is 0 (0 = no such request). */
+  uint8_t bitDepthRequest;
+  /* The board's I/O unit, laid out as the I/O-line boards have it (source
+     0xEC01, burst count 0xEC03, software pulse 0xEC0A, mixed trigger 0xEC29,
+     output modes 0xEC19 to 0xEC1B, strobe delay 0xEC1C/0xEC1D or
+     0xEC20/0xEC21, strobe width 0xEC1E/0xEC1F, high 16 bits first, in ticks
+     of ioClockKHz). While board register triggerRegister is non-zero the
+     sensor waits for triggers: a frame leaves only once a trigger released
+     it. An edge on the input line the source selects (vsim_trigger_input),
+     or the software pulse (0 then 1) with the software source 5 or the mixed
+     trigger, releases the burst count of frames (at least one). Every frame
+     that leaves pulses each output line whose mode is strobeMode: high after
+     the strobe delay, low after the width (VSIM_RECORD_LINE records at those
+     times). triggerRegister 0 = no I/O unit. */
+  uint16_t triggerRegister;
+  uint8_t strobeMode;
+  uint32_t ioClockKHz;
+  /* Triggers while this board register is 0 release nothing: the board
+     sends no frames before its stream is switched on (0 = always sends). */
+  uint16_t streamRegister;
+  /* Packed 12-bit samples (3 bytes for 2 pixels, the frame's samples padded
+     to 16 bytes) while board register packedRegister holds packedValue
+     (packedRegister 0 = never); packed12 is the state the frame geometry
+     carries. */
+  uint16_t packedRegister;
+  uint16_t packedValue;
+  uint8_t packed12;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };
@@ -171,6 +200,9 @@ enum { VSIM_RECORD_CONTROL = 0, VSIM_RECORD_REGISTER = 1, VSIM_RECORD_IOCTL = 2,
  * its 12-bit register (index) and 28-bit value (code; its low 16 bits in
  * value). */
 enum { VSIM_RECORD_AFE = 5 };
+/* Line records: an output line of the I/O unit changed level: the line
+ * (index), its new level (value), at the time the edge happens (timeUs). */
+enum { VSIM_RECORD_LINE = 6 };
 typedef struct VsimRecord {
   uint64_t timeUs;      /* the simulator's clock (vsim_clock_us) */
   uint32_t code;        /* I/O-control code (ioctl records) */
@@ -211,6 +243,9 @@ VSIM_API int vsim_memory(int id, int defect, uint32_t address, void* data, uint3
 /* Sets a board register as the board itself would (a counter, an input
  * level); no transcript record. */
 VSIM_API int vsim_set_register(int id, uint16_t reg, uint16_t value);
+/* An edge on input line `line` of the I/O unit: the frames it released
+ * (0 when the sensor is not waiting for that line). */
+VSIM_API int vsim_trigger_input(int id, uint32_t line);
 /* Reads queued and not yet answered. */
 VSIM_API uint32_t vsim_pending_reads(int id);
 /* Bytes of one frame with its trailer, as the device sends it. */

@@ -33,13 +33,40 @@ struct IoClockScaleOf<CModel, std::void_t<decltype(CModel::kIoClockScale)>> {
   static constexpr double value = CModel::kIoClockScale;
 };
 
+// The I/O part of a model that derives its strobe delays from the exposure
+// and so keeps them itself (SetStrobeDelay0/1): the I/O part's two delay
+// pairs go to the model.
 template <class CModel>
-class ImplUsb : public BaseImpl, public CModel, public CIoUsb {
+class ModelStrobeIo : public CIoUsb {
+ public:
+  ModelStrobeIo(CUsb* owner, double scale) : CIoUsb(owner, scale), model_(static_cast<CModel*>(owner)) {}
+  HRESULT SetDelayPair1C(uint32_t microseconds) override { return model_->SetStrobeDelay0(microseconds); }
+  HRESULT SetDelayPair20(uint32_t microseconds) override { return model_->SetStrobeDelay1(microseconds); }
+
+ protected:
+  ~ModelStrobeIo() = default;
+
+ private:
+  CModel* model_;
+};
+template <class CModel, class = void>
+struct IoPartOf {
+  using type = CIoUsb;
+};
+template <class CModel>
+struct IoPartOf<CModel, std::void_t<decltype(&CModel::SetStrobeDelay0)>> {
+  using type = ModelStrobeIo<CModel>;
+};
+
+template <class CModel>
+class ImplUsb : public BaseImpl, public CModel, public IoPartOf<CModel>::type {
+  using IoPart = typename IoPartOf<CModel>::type;
+
  public:
   ImplUsb(const CamModel* model, std::unique_ptr<Implcfg> cfg, const char16_t* path)
       : BaseImpl(model, std::move(cfg)),
         CModel(model, BaseImpl::cfg, path),
-        CIoUsb(static_cast<CUsb*>(this), IoClockScaleOf<CModel>::value) {
+        IoPart(static_cast<CUsb*>(this), IoClockScaleOf<CModel>::value) {
     this->Cam::resIndex = &this->PlBase::resolution;
     PlBase::device = static_cast<CUsb*>(this);
     BaseImpl::device = static_cast<CUsb*>(this);

@@ -166,6 +166,16 @@ class CmosCamera {
   HNerilux handle = nullptr;
 };
 
+// The camera's normalisation of `in` against the rectangle expected.
+inline void ExpectNormalised(CUsb& device, RECT in, const RECT& out) {
+  SCOPED_TRACE(testing::Message() << "window " << in.left << ", " << in.top << ", " << in.right << ", " << in.bottom);
+  ASSERT_EQ(S_OK, device.NormalizeRoi(&in));
+  EXPECT_EQ(out.left, in.left);
+  EXPECT_EQ(out.top, in.top);
+  EXPECT_EQ(out.right, in.right);
+  EXPECT_EQ(out.bottom, in.bottom);
+}
+
 // Compares the writes with an expected program: rows in order, every pause
 // at least its length of (virtual) time between its neighbours, and an 'X'
 // row skipping whatever comes before the next expected write.

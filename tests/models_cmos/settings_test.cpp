@@ -219,12 +219,7 @@ TEST(Normalise, RectanglesOfEachModel) {
     CmosCamera cam(c.pid);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     cam.Pl().resolution = static_cast<uint8_t>(c.res);
-    RECT r = c.in;
-    EXPECT_EQ(S_OK, cam.Dev().NormalizeRoi(&r));
-    EXPECT_EQ(c.out.left, r.left);
-    EXPECT_EQ(c.out.top, r.top);
-    EXPECT_EQ(c.out.right, r.right);
-    EXPECT_EQ(c.out.bottom, r.bottom);
+    ExpectNormalised(cam.Dev(), c.in, c.out);
   }
 }
 

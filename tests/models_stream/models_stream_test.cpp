@@ -47,6 +47,13 @@ constexpr ModelCase kModels[] = {
     {"E3CMOS06300KPA", 0x1100},
     {"E3CMOS20000KPA", 0x114E},
     {"E3CMOS20000KPB", 0x1495},
+    {"SCMOS02000KPA", 0x14FF},
+    {"SCMOS02000KMA", 0x1500},
+    {"ITCMOS02300KMB", 0x13BD},
+    {"ITCMOS05000KMA", 0x14D5},
+    {"ITCMOS02830KMA", 0x14D9},
+    {"ITCMOS07040KMA", 0x1513},
+    {"ITCMOS12300KMA", 0x1522},
 };
 
 // Events of the stream, safe to wait for from the test thread.

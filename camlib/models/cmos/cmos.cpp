@@ -10,6 +10,7 @@ namespace vantrel {
 namespace {
 
 constexpr uint16_t kStreamGate = 0x0A00;
+constexpr uint16_t kFrameMemoryFlush = 0xB200;
 constexpr RegRow kGateClosedRows[] = {{kStreamGate, 0}, {kStreamGate, 0}};
 
 }  // namespace
@@ -39,6 +40,17 @@ HRESULT CCmos::bReadFPGA(uint16_t reg, uint16_t* value) {
 bool CCmos::bVenReq2E() {
   uint8_t b = 0;
   return VenReq({kIn, 0x2E, 0, 0}, &b, 1, nullptr, true) >= 0 && b;
+}
+
+HRESULT CCmos::FlushFrameMemory() {
+  HRESULT hr = bWriteFPGA(kFrameMemoryFlush, 1);
+  if (hr < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bFifoReset()) < 0) return hr;
+  host::SleepMs(30);
+  if ((hr = bWriteFPGA(kFrameMemoryFlush, 0)) < 0) return hr;
+  host::SleepMs(1);
+  return S_OK;
 }
 
 HRESULT RunProgram(CCmos& cam, const RegProgram& p) {

@@ -20,6 +20,10 @@ class CCmos : public CUsb {
   HRESULT bWriteSensor(uint16_t reg, uint16_t value) { return SendWrite(GetRegWriteRequest(), value, reg, true); }
   HRESULT bWriteSensorTable(const uint16_t* table, uint16_t entries);
   bool bVenReq2E();
+  // The frame memory's flush through the board's own write request: the
+  // strobe raised, the FIFO reset, the strobe lowered; the first failure
+  // ends it.
+  HRESULT FlushFrameMemory();
   HRESULT bVenReq2F(uint16_t, uint16_t value) { return SendWrite(0x2F, value, 0, false); }
   virtual uint8_t GetRegReadRequest() { return 0x0A; }   // 164
   virtual uint8_t GetRegWriteRequest() { return 0x0B; }  // 165

@@ -60,12 +60,24 @@ HRESULT SendBulkRows(CSonyCmos& cam, const RegRow* rows, uint16_t count, uint16_
   std::vector<uint16_t> records;
   records.reserve(size_t{count} * 3);
   for (uint16_t i = 0; i < count; ++i) {
+    if (rows[i].reg == kUnknownRegister) continue;  // never sent
     const bool pause = rows[i].reg == kPauseRegister;
     records.push_back(pause ? 0xFFFF : target);
     records.push_back(pause ? 0xFFFF : rows[i].reg);
     records.push_back(rows[i].value);
   }
   return cam.bWriteHwBulk(static_cast<uint32_t>(records.size() * 2), records.data());
+}
+
+HRESULT SendPairRows(CUsb& cam, const RegRow* rows, uint16_t count) {
+  std::vector<uint16_t> pairs;
+  pairs.reserve(size_t{count} * 2);
+  for (uint16_t i = 0; i < count; ++i) {
+    if (rows[i].reg == kUnknownRegister) continue;  // never sent
+    pairs.push_back(rows[i].reg);
+    pairs.push_back(rows[i].value);
+  }
+  return cam.bWriteRegBulk(static_cast<uint32_t>(pairs.size() * 2), pairs.data());
 }
 
 uint32_t LinesHalfUp(uint32_t timeUs, uint32_t clockMHz, int32_t lineLength) {

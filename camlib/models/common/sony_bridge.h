@@ -46,7 +46,8 @@ HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, boo
 uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg);
 
 // Rows sent as one bulk list of 6-byte records {target, register, value}:
-// board rows to `target`, pause rows as {0xFFFF, 0xFFFF, ms}.
+// board rows to `target`, pause rows as {0xFFFF, 0xFFFF, ms}; rows not
+// known (Unknown()) are left out.
 constexpr uint16_t kBoardTarget = 0x02BA;
 HRESULT SendBulkRows(CSonyCmos& cam, const RegRow* rows, uint16_t count, uint16_t target = kBoardTarget);
 template <size_t N>
@@ -56,6 +57,18 @@ HRESULT SendBulkRows(CSonyCmos& cam, const RegRow (&rows)[N]) {
 template <size_t N>
 HRESULT SendBulkRows(CSonyCmos& cam, const RowList<N>& rows) {
   return SendBulkRows(cam, rows.data(), rows.size());
+}
+
+// Rows sent as one pair list {register, value} (request 0xDA, in pieces the
+// transport chooses); pause rows have no place in such a list.
+HRESULT SendPairRows(CUsb& cam, const RegRow* rows, uint16_t count);
+template <size_t N>
+HRESULT SendPairRows(CUsb& cam, const RowList<N>& rows) {
+  return SendPairRows(cam, rows.data(), rows.size());
+}
+template <size_t N>
+HRESULT SendPairRows(CUsb& cam, const RegRow (&rows)[N]) {
+  return SendPairRows(cam, rows, static_cast<uint16_t>(N));
 }
 
 // Lines of an exposure: (t x clock + floor(L / 2)) / L in 64 bits, 0 when L

@@ -75,6 +75,7 @@ constexpr ResolutionRow kRes3840x2160at4[] = {{3840, 2160, 4, 1, 1}, {1920, 1080
 constexpr ResolutionRow kRes720at300[] = {{720, 540, 300, 1, 1}};
 constexpr ResolutionRow kRes1920x1200at60[] = {{1920, 1200, 60, 1, 1}};
 constexpr ResolutionRow kRes1920x1200at30[] = {{1920, 1200, 30, 1, 1}, {960, 600, 65, 2, 1}};
+constexpr ResolutionRow kRes1920x1200at30only[] = {{1920, 1200, 30, 1, 1}};
 constexpr ResolutionRow kRes3072x2048[] = {{3072, 2048, 15, 1, 1}, {1536, 1024, 25, 2, 1}};
 constexpr ResolutionRow kRes5440a[] = {{5440, 3648, 18, 1, 1}, {2736, 1824, 26, 2, 1}, {1824, 1216, 26, 3, 1}};
 constexpr ResolutionRow kRes640[] = {{640, 480, 15, 1, 1}};
@@ -380,12 +381,14 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
         .PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral).MaxGain(5000)
-        .Exposure(105, 1000000000, 10000),
+        .Exposure(105, 1000000000, 10000)
+        .Factory(CreateScmos02000),
     Model(u"SCMOS02000KMA", "scmos02000kma").Usb(0x1500)
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
         .PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1).MaxGain(5000)
-        .Exposure(105, 1000000000, 10000),
+        .Exposure(105, 1000000000, 10000)
+        .Factory(CreateScmos02000),
     Model(u"ITCMOS01760KMA", "itcmos01760kma").Usb3(0x150F, 0x1510, u"ITCMOS01760KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
@@ -408,28 +411,31 @@ constexpr Model kModels[] = {
     Model(u"ITCMOS02300KMB", "itcmos02300kmb").Usb3(0x13BD, 0x13BE, u"ITCMOS02300KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes1920x1200at30).IoLines(3).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
-        .Exposure(42, 15000000, 2000),
+        .Speed(9, 9).Resolutions(kRes1920x1200at30only).IoLines(3).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
+        .Exposure(42, 15000000, 2000).Factory(CreateItcmos02300kmb),
     Model(u"ITCMOS02830KMA", "itcmos02830kma").Usb3(0x14D9, 0x14DA, u"ITCMOS02830KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
                f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1936).IoLines(3).PixelSize(4.5f)
-        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000),
+        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateItcmos02830kma).SimulatorOnly(),
     Model(u"ITCMOS05000KMA", "itcmos05000kma").Usb3(0x14D5, 0x14D6, u"ITCMOS05000KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2448).IoLines(4).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
-        .Exposure(15, 15000000, 2000),
+        .Exposure(15, 15000000, 2000).Factory(CreateItcmos05000kma).SimulatorOnly(),
     Model(u"ITCMOS07040KMA", "itcmos07040kma").Usb3(0x1513, 0x1514, u"ITCMOS07040KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
                f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes3200).IoLines(3).PixelSize(4.5f)
-        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000),
+        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateItcmos07040kma).SimulatorOnly(),
     Model(u"ITCMOS12300KMA", "itcmos12300kma").Usb3(0x1522, 0x1523, u"ITCMOS12300KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
                f::kLensPorts | f::kRaw12Pack).Speed(9, 9).Resolutions(kRes4096).Stills(3).IoLines(4)
-        .PixelSize(3.45f).Mosaic(kMono).MaxGain(5000).Exposure(20, 15000000, 10000),
+        .PixelSize(3.45f).Mosaic(kMono).MaxGain(5000).Exposure(20, 15000000, 10000)
+        .Factory(CreateItcmos12300kma),
 
 };
 // clang-format on

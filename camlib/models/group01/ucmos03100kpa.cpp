@@ -90,15 +90,7 @@ class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
   }
 
   HRESULT DdrFlush() override {  // 49
-    if (!kB.later) return CCmos::DdrFlush();
-    HRESULT hr = bWriteFPGA(0xB200, 1);
-    if (hr < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = bFifoReset()) < 0) return hr;
-    host::SleepMs(30);
-    if ((hr = bWriteFPGA(0xB200, 0)) < 0) return hr;
-    host::SleepMs(1);
-    return S_OK;
+    return kB.later ? FlushFrameMemory() : CCmos::DdrFlush();
   }
 
   HRESULT SetRealtime(bool on) override {  // 50

@@ -1,0 +1,43 @@
+// The 1920 x 1080 sensor (16-bit register addresses, 8-bit data) that boards
+// reach either directly or through the board's bridge registers: its clock
+// set-up and its analogue set-up, as sensor registers. A bridged board sends
+// them through Bridged().
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "models/cmos/cmos.h"
+
+namespace vantrel::sensor1080 {
+
+constexpr RegRow kClockSetup[] = {
+    {0x305C, 0x18}, {0x305D, 0x00}, {0x305E, 0x20}, {0x305F, 0x01},
+    {0x315E, 0x1A}, {0x3164, 0x1A}, {0x3480, 0x49}, Pause(10),
+};
+constexpr RegRow kSetup[] = {
+    {0x300F, 0x00}, {0x3010, 0x21}, {0x3012, 0x64}, {0x3016, 0x09}, {0x3070, 0x02}, {0x3071, 0x11},
+    {0x309B, 0x10}, {0x309C, 0x22}, {0x30A2, 0x02}, {0x30A6, 0x20}, {0x30A8, 0x20}, {0x30AA, 0x20},
+    {0x30AC, 0x20}, {0x30B0, 0x43}, {0x3119, 0x9E}, {0x311C, 0x1E}, {0x311E, 0x08}, {0x3128, 0x05},
+    {0x313D, 0x83}, {0x3150, 0x03}, {0x317E, 0x00}, {0x32B8, 0x50}, {0x32B9, 0x10}, {0x32BA, 0x00},
+    {0x32BB, 0x04}, {0x32C8, 0x50}, {0x32C9, 0x10}, {0x32CA, 0x00}, {0x32CB, 0x04}, {0x332C, 0xD3},
+    {0x332D, 0x10}, {0x332E, 0x0D}, {0x3358, 0x06}, {0x3359, 0xE1}, {0x335A, 0x11}, {0x3360, 0x1E},
+    {0x3361, 0x61}, {0x3362, 0x10}, {0x33B0, 0x50}, {0x33B2, 0x1A}, {0x33B3, 0x04},
+};
+
+}  // namespace vantrel::sensor1080
+
+namespace vantrel {
+
+// Sensor rows as the board's bridge writes of them, pauses kept; `N` rows
+// of `first` followed by the rows of `second`.
+template <size_t N, size_t M>
+constexpr std::array<RegRow, N + M> Bridged(const RegRow (&first)[N], const RegRow (&second)[M]) {
+  std::array<RegRow, N + M> out{};
+  const auto bridge = [](const RegRow& r) { return r.reg == kPauseRegister ? r : Bridge(r.reg, r.value); };
+  for (size_t i = 0; i < N; ++i) out[i] = bridge(first[i]);
+  for (size_t i = 0; i < M; ++i) out[N + i] = bridge(second[i]);
+  return out;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,310 @@
+// ITCMOS12300KMA: a 4096 x 3000 monochrome sensor on a 74.25 MHz clock,
+// binning 2 x 2 (2048 x 1500) and 4 x 4 (1008 x 750) itself, behind a board
+// with I/O lines that also packs 12-bit samples (3 bytes for 2 pixels). Its
+// register lists are bulk records; it switches to a still resolution while
+// streaming.
+#include <algorithm>
+#include <cmath>
+
+#include "device/pl_base.h"
+#include "pipeline/core/pixel_format.h"
+#include "host/clock.h"
+#include "models/group01/factories.h"
+#include "models/sonycmos/sony_io_board.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double kLineClockMHz = 74.25;
+constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
+constexpr double kIoClockMHz = 50.0;
+constexpr uint32_t kShutterMargin = 8;
+constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
+constexpr uint32_t kBinnedMinFrame = 1538, kBinnedLoopLines = 1558;
+constexpr uint32_t kFrameOverheadBytes = 4096;
+constexpr uint16_t kTemperatureRegisters[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x111E, 0x111F};
+
+constexpr SonyIoSensor kSensor = [] {
+  SonyIoSensor s;
+  s.open = {0xFF00, 0x304B, 100, 0, false, 0xFE00, false};
+  s.bracket = 0x08;
+  s.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
+  s.sequencer = {0xEC43, 0xEC44, 0xEC46};
+  return s;
+}();
+
+constexpr RegRow kGainHold = Page(2, 0x34, 1), kGainRelease = Page(2, 0x34, 0);
+constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16), Page(2, 0x8C, 0x00)};
+constexpr RegRow kSetup[] = {
+    Page(2, 0x01, 0xD0),    Page(2, 0x02, 0xAA),    Page(2, 0x0C, 0x01),    Page(2, 0x10, 0xE2),
+    Page(2, 0x16, 0x01),    Page(2, 0x18, 0x01),    Page(2, 0x79, 0x08),    Page(2, 0x90, 0x0A),
+    Page(2, 0x94, 0x0A),    Page(2, 0x98, 0x0A),    Page(2, 0x9E, 0x08),    Page(2, 0xA0, 0x06),
+    Page(2, 0xAF, 0x0C),    Page(3, 0x65, 0x40),    Page(3, 0x66, 0x00),    Page(4, 0x26, 0x03),
+    Page(7, 0x18, 0x78),    Page(7, 0x19, 0x0C),    Page(0x0F, 0x70, 0x1E), Page(0x0F, 0x71, 0x00),
+    Page(0x0F, 0x72, 0x67), Page(0x0F, 0x73, 0x01), Page(0x0F, 0x74, 0x1E), Page(0x0F, 0x75, 0x00),
+    Page(0x0F, 0x76, 0x67), Page(0x0F, 0x77, 0x01), Page(0x12, 0x02, 0x20), Page(0x12, 0x03, 0x55),
+    Page(0x12, 0x17, 0x03), Page(0x12, 0x1E, 0x03), Page(0x12, 0x3D, 0x24), Page(0x12, 0x40, 0x09),
+    Page(0x12, 0x41, 0x6A), Page(0x12, 0x4A, 0xC0), Page(0x12, 0x56, 0x18), Page(0x12, 0x94, 0x06),
+};
+static_assert(sizeof(kSetup) / sizeof(kSetup[0]) == 36, "the set-up list has 36 records");
+constexpr RegRow kReadout[] = {Page(2, 0x05, 0x10), Page(2, 0x0E, 0x00), Page(2, 0x1C, 0x10), Page(4, 0x54, 0x10),
+                               Page(4, 0x55, 0x00), Page(4, 0x12, 0x09), Page(2, 0x36, 0xF0)};
+constexpr RegRow kRun[] = {Page(2, 0x00, 0x00), Pause(10), Page(2, 0x0A, 0x00), {ioboard::kStream, 1}};
+constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
+
+class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
+ public:
+  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
+  static constexpr double kIoClockScale = kIoClockMHz;
+
+  Itcmos12300kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyIoBoard<Itcmos12300kma>(kSensor, model, cfg, path) {}
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint32_t offset = time >= 14 ? 14 : (time ? time - 1 : 0);
+    const uint32_t d = time - offset;
+    const double n = std::floor(double(d) * kLineClockMHz / line_ + 0.5);
+    const uint32_t lines = std::max<uint32_t>(n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n), 1);
+    const uint32_t ticks = Ticks(d);
+    loopLines_ = Binned() ? kBinnedLoopLines : height_ + 42u;
+    const uint64_t divisor = uint64_t{line_} * Pl().preciseRate;
+    uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0, minFrame_);
+    uint32_t shutter = kShutterMargin;
+    if (lines < frame - kShutterMargin)
+      shutter = frame - lines;
+    else
+      frame = lines >= kLongestFrame - kShutterMargin ? kLongestFrame : lines + kShutterMargin;
+    // The board's wait after the exposure: the frame's ticks less the
+    // exposure's, at least 11 lines.
+    const double frameTicks = std::trunc(double(uint64_t{line_} * loopLines_) * kIoClockMHz / kLineClockMHz);
+    const double least = std::trunc(double(uint64_t{line_} * 11) * kIoClockMHz / kLineClockMHz);
+    const double exposure = double(time) * kIoClockMHz;
+    const double wait = frameTicks > least + exposure ? frameTicks - exposure : least;
+    const uint32_t after = wait >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(wait);
+    const RowList<13> rows(
+        Bracket(true), Page(2, 0x8D, shutter & 0xFF), Page(2, 0x8E, (shutter >> 8) & 0xFF),
+        Page(2, 0x8F, (shutter >> 16) & 0xFF), Page(2, 0x10, frame & 0xFF), Page(2, 0x11, (frame >> 8) & 0xFF),
+        Page(2, 0x12, (frame >> 16) & 0xFF), Bracket(false), RegRow{0xEC06, static_cast<uint16_t>(ticks >> 16)},
+        RegRow{0xEC10, static_cast<uint16_t>(ticks & 0xFFFF)},
+        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(Ticks(offset))},
+        RegRow{0xEC0C, static_cast<uint16_t>(after >> 16)}, RegRow{0xEC25, static_cast<uint16_t>(after & 0xFFFF)});
+    return SendBulkRows(*this, rows);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint16_t code = GainCode(gain, kGainSteps01dB);
+    const RowList<4> rows(kGainHold, Page(4, 0x04, code & 0xFF), Page(4, 0x05, (code >> 8) & 0x01), kGainRelease);
+    return SendBulkRows(*this, rows);
+  }
+
+  void SetPixelFormat(uint8_t) override {  // 21
+    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
+  }
+
+  void SetTriggerMode() override {  // 22
+    Pause(true);
+    host::SleepMs(10);
+    if (triggerMode == 0) {
+      DdrFlush();
+      bWriteReg(ioboard::kMixedTrigger, 0);
+      bWriteReg(ioboard::kSequencer, 0);
+      Pl().CallExpoProcBoth();
+      SetSensorTrigger(0);
+    } else if (triggerMode == 1 || triggerMode == 2) {
+      SetSensorTrigger(1);
+      if (triggerMode == 1)
+        Io().SetTriggerSource(5);
+      else
+        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+      Pl().CallExpoProcBoth();
+      DdrFlush();
+      host::SleepMs(10);
+    }
+    Pause(false);
+  }
+
+  HRESULT Trigger(uint16_t count) override {  // 23
+    HRESULT hr = S_OK;
+    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      if ((hr = Pause(true)) < 0) return hr;
+      host::SleepMs(10);
+      if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
+      host::SleepMs(50);
+      if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
+      host::SleepMs(10);
+      return S_OK;
+    }
+    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
+    if (Io().triggerSource != 5 && !Mixed()) return S_OK;
+    return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+  }
+
+  HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    return ReadSensorTemp(temperature, kTemperatureRegisters);
+  }
+
+  uint32_t GetMaxFrameRate() override {  // 51
+    const uint64_t d = uint64_t{minFrame_} * line_;
+    return d ? static_cast<uint32_t>(kFrameClock10 / d) : 0;
+  }
+  // The least rate of the longest frame (0xFFFFFE lines) is 0.3 frames a
+  // second at the fast full-resolution line, 0.1 at every other: kept as
+  // those values rather than computed through a product that passes 32 bits.
+  uint32_t GetMinFrameRate() override { return baseLine_ == 1041 ? 3 : 1; }  // 52
+
+  HRESULT SetBandwidth(uint32_t percent) override { return Bandwidth(percent, true); }  // 54
+
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  HRESULT WriteRoi(const RECT* rect) override {  // 156
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+    Bandwidth(Pl().bandwidth, true);
+    return S_OK;
+  }
+
+  HRESULT SensorInit(uint32_t) override {
+    host::SleepMs(10);
+    HRESULT hr = StandbySensor(0);
+    if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
+    if ((hr = SendBulkRows(*this, kClockSetup)) < 0 || (hr = SendBulkRows(*this, kSetup)) < 0 ||
+        (hr = SendBulkRows(*this, kReadout)) < 0)
+      return hr;
+    SetModeRegs();
+    if ((hr = SendBulkRows(*this, kRun)) < 0) return hr;
+    if (triggerMode) {
+      host::SleepMs(20);
+      SetSensorTrigger(1);
+      if ((hr = bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0)) < 0) return hr;
+      if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
+    }
+    return DdrFlush();
+  }
+
+  HRESULT Standby() override { return StandbySensor(10); }
+
+  // The camera object names the still resolution on the way in and out.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+    Pl().resolution = still_.Target(Resolution(), res, entering);
+    StandbySensor(10);
+    SetModeRegs();
+    Bandwidth(Pl().bandwidth, false);
+    Pl().CallExpoProcBoth();
+    const RegRow wake = Page(2, 0x00, 0), release = Page(2, 0x0A, 0);
+    bWriteReg(wake.reg, wake.value);
+    host::SleepMs(10);
+    bWriteReg(release.reg, release.value);
+    return DdrFlush();
+  }
+
+ protected:
+  HRESULT SetSensorTrigger(uint8_t on) override {
+    const RowList<7> rows(Page(2, 0x00, 1), Page(2, 0x0A, 1), Page(2, 0x0B, on), Page(2, 0x00, 0), vantrel::Pause(5),
+                          Page(2, 0x0A, 0), RegRow{ioboard::kSensorTrigger, on});
+    return SendBulkRows(*this, rows);
+  }
+  void AfterTriggerSwitch(bool) override {}
+  HRESULT SoftwarePulse() override { return SendBulkRows(*this, kPulse); }
+  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendBulkRows(*this, rows, count); }
+  // The sequencer's exposure less 3 us (exposures of 3 us or less: one).
+  uint32_t SequencerTicks(uint32_t timeUs) override { return Ticks(timeUs > 3 ? timeUs - 3 : (timeUs ? 1 : 0)); }
+
+ private:
+  bool Binned() { return Resolution() != 0; }
+  bool Packed() { return Pl().pixelFormat == pl::kRaw12Pack; }
+  bool Eight() { return Pl().pixelFormat == pl::kRaw8; }
+  static uint32_t Ticks(double us) {
+    const double t = std::trunc(us * kIoClockMHz);
+    return t >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(t);
+  }
+
+  HRESULT Bandwidth(uint32_t percent, bool apply) {
+    const bool binned = Binned();
+    minFrame_ = binned ? kBinnedMinFrame : height_ + 42u;
+    SetDdrFrame(width_, height_);
+    if (Link())
+      baseLine_ = binned || Eight() ? 1041 : Packed() ? 1250 : 1595;
+    else
+      baseLine_ = (binned ? 4404u : 9132u) * (HighBitDepth() ? 2u : 1u);
+    line_ = LineAtBandwidth(baseLine_, percent);
+    const RowList<4> rows(Bracket(true), Page(2, 0x14, line_ & 0xFF), Page(2, 0x15, line_ >> 8), Bracket(false));
+    const HRESULT hr = SendBulkRows(*this, rows);
+    if (hr < 0) return hr;
+    if (apply) Pl().SetPrecise(Pl().preciseRate);
+    return S_OK;
+  }
+
+  void SetModeRegs() {
+    const uint8_t res = Resolution();
+    const RowList<5> rows(Page(2, 0x0D, res ? 0x11 : 0x00), Page(5, 0x00, res ? 0x00 : 0x03),
+                          RegRow{0x0400, res}, RegRow{0x0D00, static_cast<uint16_t>(res == 2 ? 1 : 0)},
+                          RegRow{0x0E00, 0});
+    SendBulkRows(*this, rows);
+    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  }
+
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+    width_ = w;
+    height_ = h;
+    const uint8_t res = Resolution();
+    if (res != 0) {
+      const RowList<4> rows(RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h},
+                            RegRow{0x0A00, static_cast<uint16_t>(x / 4 + (res == 1 ? 1 : 0))},
+                            RegRow{0x0B00, static_cast<uint16_t>(y + (res == 1 ? 10 : 4))});
+      SendBulkRows(*this, rows);
+    } else {
+      const uint32_t cw = w + 16u, ch = h + 8u;
+      const RowList<12> rows(Page(5, 0x10, x & 0xFF), Page(5, 0x11, (x >> 8) & 0x1F), Page(5, 0x12, y & 0xFF),
+                             Page(5, 0x13, (y >> 8) & 0x0F), Page(5, 0x14, cw & 0xFF), Page(5, 0x15, (cw >> 8) & 0x1F),
+                             Page(5, 0x16, ch & 0xFF), Page(5, 0x17, (ch >> 8) & 0x0F),
+                             RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h}, RegRow{0x0A00, 2},
+                             RegRow{0x0B00, 10});
+      SendBulkRows(*this, rows);
+    }
+    SetDdrFrame(w, h);
+    Bandwidth(Pl().bandwidth, false);
+    DdrFlush();
+  }
+
+  // The frame memory's slots, then the frame's packets: 12-bit samples
+  // packed, 8-bit ones, or 16-bit ones.
+  void SetDdrFrame(uint16_t w, uint16_t h) {
+    const uint32_t pixels = uint32_t{w} * h;
+    const bool packed = Packed();
+    const uint32_t bytes = (packed ? 3 * pixels / 2 : Eight() ? pixels : 2 * pixels) + kFrameOverheadBytes;
+    RowList<6> memory(RegRow{0xEF00, static_cast<uint16_t>(packed ? 1 : 3)});
+    for (const RegRow& r : FrameMemory(bytes)) memory.Add(r);
+    SendBulkRows(*this, memory);
+    uint32_t packets = 0, rest = 0;
+    if (packed) {
+      const uint32_t bits = 12 * pixels;
+      packets = (bits + 512) / 8192;
+      rest = (bits / 128 + 4) % 64 + (bits % 128 ? 1 : 0);
+    } else {
+      const uint32_t units = pixels / (Eight() ? 16 : 8) + 4;
+      packets = units / 64;
+      rest = units % 64;
+    }
+    bWriteReg(0x5A00, static_cast<uint16_t>(rest * 256));
+    bWriteReg(0x5C00, static_cast<uint16_t>(packets & 0xFFFF));
+    bWriteReg(0x5E00, static_cast<uint16_t>(packets >> 16));
+  }
+
+  uint32_t line_ = 842;
+  uint32_t width_ = 4096, height_ = 3000;
+  uint32_t minFrame_ = 4216;
+  uint32_t baseLine_ = 842;
+  uint32_t loopLines_ = 3042;
+  StillReturn still_;
+};
+
+}  // namespace
+
+ICam* CreateItcmos12300kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Itcmos12300kma>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel

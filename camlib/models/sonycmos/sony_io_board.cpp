@@ -1,0 +1,174 @@
+#include "models/sonycmos/sony_io_board.h"
+
+#include <cmath>
+
+#include "device/pl_base.h"
+#include "host/clock.h"
+
+namespace vantrel {
+namespace {
+
+// Catalogue bits 6, 58 and 59: a registration on a link faster than USB 2.0.
+constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
+constexpr uint8_t kSoftwareSource = 5;
+
+}  // namespace
+
+SonyIoBoardBase::SonyIoBoardBase(const SonyIoSensor& sensor, const CamModel* model, Implcfg* cfg,
+                                 const char16_t* path)
+    : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0), sensor_(sensor) {}
+
+// The model class and its I/O part are siblings in the camera object.
+CIoUsb& SonyIoBoardBase::Io() { return dynamic_cast<CIoUsb&>(static_cast<Cam&>(*this)); }
+
+HRESULT SonyIoBoardBase::OpenBoard() { return OpenWithChipCheck(*this, sensor_.open); }
+
+uint8_t SonyIoBoardBase::Resolution() { return Pl().resolution; }
+
+uint32_t SonyIoBoardBase::RowWidth() {
+  const ResolutionRow* row = ResolutionRowOf(Cam::model, Resolution());
+  return row ? row->width : 0;
+}
+
+uint32_t SonyIoBoardBase::RowHeight() {
+  const ResolutionRow* row = ResolutionRowOf(Cam::model, Resolution());
+  return row ? row->height : 0;
+}
+
+bool SonyIoBoardBase::HighBitDepth() { return Pl().IsHighBitDepth(); }
+
+bool SonyIoBoardBase::Link() const { return Cam::model && (Cam::model->flag & kLinkBits) != 0; }
+
+uint32_t SonyIoBoardBase::ExposureTicks(uint32_t timeUs) {
+  const uint32_t t = timeUs > kIoExposureOffsetUs ? timeUs - kIoExposureOffsetUs : 0;
+  const double ticks = std::trunc(double(t) * Io().clockScale);
+  return ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
+}
+
+uint32_t SonyIoBoardBase::LineAtBandwidth(uint32_t base, uint32_t percent) {
+  uint32_t line = base * 100u / (percent ? percent : 1u);
+  if (line > 0xFFFE) line = 0xFFFE;
+  if (line == 0) line = 2;
+  return line + (line & 1u);
+}
+
+HRESULT SonyIoBoardBase::WriteTable(const RegRow* rows, uint16_t count) {
+  return RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kStops, rows, count},
+                        [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
+}
+
+HRESULT SonyIoBoardBase::SetRealtime(bool on) {  // 50
+  realtime_ = on;
+  return bWriteReg(0xB600, on ? 0 : slots_);
+}
+
+RowList<5> SonyIoBoardBase::FrameMemory(uint32_t bytes) {
+  constexpr uint32_t kMemoryBytes = 512000000;
+  slots_ = static_cast<uint16_t>(kMemoryBytes / (bytes ? bytes : 1) - 1);
+  const uint32_t total = uint32_t{slots_} * bytes;
+  return RowList<5>(RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
+                    RegRow{0xB800, static_cast<uint16_t>(bytes & 0xFFF8)},
+                    RegRow{0xBA00, static_cast<uint16_t>(bytes >> 16)},
+                    RegRow{0xBC00, static_cast<uint16_t>(total & 0xFFFF)},
+                    RegRow{0xBE00, static_cast<uint16_t>(total >> 16)});
+}
+
+HRESULT SonyIoBoardBase::StandbySensor(uint32_t pauseMs) {
+  const RegRow row = Page(2, 0x00, 1);
+  const HRESULT hr = bWriteReg(row.reg, row.value);
+  if (pauseMs) host::SleepMs(pauseMs);
+  return hr;
+}
+
+// The gain in 0.1 dB, nine bits on page 4.
+HRESULT SonyIoBoardBase::SetExpoGain(uint16_t gain) {  // 14
+  const uint16_t code = GainCode(gain, kGainSteps01dB);
+  const RowList<4> rows(Bracket(true), Page(4, 0x04, code & 0xFF), Page(4, 0x05, (code >> 8) & 0x01),
+                        Bracket(false));
+  return SendPairRows(*this, rows);
+}
+
+// The stored trigger mode: out of trigger mode the sequencer stops and the
+// exposure and gain are sent again; software trigger takes the software
+// source; external trigger accepts software triggers too when mixed.
+void SonyIoBoardBase::SetTriggerMode() {  // 22
+  bLegacyInit(0);
+  host::SleepMs(10);
+  if (triggerMode == 0) {
+    SetSensorTrigger(0);
+    bWriteReg(ioboard::kMixedTrigger, 0);
+    bWriteReg(ioboard::kSequencer, 0);
+    Pl().CallExpoProcBoth();
+  } else if (triggerMode == 1) {
+    SetSensorTrigger(1);
+    Io().SetTriggerSource(kSoftwareSource);
+  } else if (triggerMode == 2) {
+    SetSensorTrigger(1);
+    bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+  }
+  AfterTriggerSwitch(false);
+  bLegacyInit(3);
+  host::SleepMs(10);
+}
+
+HRESULT SonyIoBoardBase::SoftwarePulse() {
+  const RowList<3> pulse(RegRow{ioboard::kSoftwarePulse, 0}, RegRow{ioboard::kSoftwarePulse, 1},
+                         RegRow{ioboard::kSoftwarePulse, 0});
+  return SendPairRows(*this, pulse);
+}
+
+// 0xFFFF leaves trigger mode on the device (the stored mode stays), 0
+// re-arms it, any other count is a burst the board lets out, released at
+// once by a software pulse when software triggers are accepted.
+HRESULT SonyIoBoardBase::Trigger(uint16_t count) {  // 23
+  HRESULT hr = S_OK;
+  if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
+  if (count == 0) {
+    if ((hr = bLegacyInit(0)) < 0) return hr;
+    host::SleepMs(10);
+    if ((hr = SetSensorTrigger(0)) < 0) return hr;
+    host::SleepMs(1);
+    if ((hr = SetSensorTrigger(1)) < 0) return hr;
+    AfterTriggerSwitch(true);
+    if ((hr = bLegacyInit(3)) < 0) return hr;
+    host::SleepMs(10);
+    return S_OK;
+  }
+  if ((hr = Io().SetIoReg03(count)) < 0) return hr;
+  if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+  return S_OK;
+}
+
+HRESULT SonyIoBoardBase::NormalizeRoi(RECT* rect) {  // 25
+  NormalizeRoiRule(rect, sensor_.roi, Resolution(), RowWidth(), RowHeight());
+  return S_OK;
+}
+
+HRESULT SonyIoBoardBase::SetSequencerMode(int32_t on) {  // 68
+  const HRESULT hr = bWriteReg(ioboard::kSequencer, on ? 1 : 0);
+  if (hr < 0) return hr;
+  if (!on) Pl().CallExpoProcBoth();
+  return S_OK;
+}
+
+HRESULT SonyIoBoardBase::SendSequencerRows(const RegRow* rows, uint16_t count) {
+  return SendPairRows(*this, rows, count);
+}
+
+HRESULT SonyIoBoardBase::SetSequencerExpoTime(uint32_t index, uint32_t time) {  // 70
+  const uint32_t ticks = SequencerTicks(time);
+  const SequencerRegs& r = sensor_.sequencer;
+  const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
+                        RegRow{r.timeHigh, static_cast<uint16_t>(ticks >> 16)},
+                        RegRow{r.timeLow, static_cast<uint16_t>(ticks & 0xFFFF)});
+  return SendSequencerRows(rows.data(), rows.size());
+}
+
+// The sequencer takes the gain code one above the live gain's.
+HRESULT SonyIoBoardBase::SetSequencerGain(uint32_t index, uint16_t gain) {  // 71
+  const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
+                        RegRow{sensor_.sequencer.gain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
+  return SendSequencerRows(rows.data(), rows.size());
+}
+
+}  // namespace vantrel

@@ -1,0 +1,167 @@
+// The Sony-sensor boards with I/O lines: a monochrome sensor reached only
+// through the board's bridge registers (Page()), a board that times lines
+// and frames, keeps frames in its memory, drives the trigger input, the
+// strobe and the other lines (the camera's CIoUsb part), runs an exposure
+// sequencer and sends each frame with a 68-byte trailer. SonyIoBoardBase
+// holds what every such model does the same way; a model adds its
+// description and the formulas that differ (exposure, line length, window,
+// start-up, the sensor's trigger switch).
+#pragma once
+
+#include <cstdint>
+
+#include "device/catalogue.h"
+#include "host/clock.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/io_usb.h"
+#include "usb/pl_usb.h"
+
+namespace vantrel {
+
+// Board registers of the I/O-line boards.
+namespace ioboard {
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kGate = 0x0A00;
+constexpr uint16_t kFrameLengthHigh = 0x4000, kFrameLengthLow = 0x5000;
+constexpr uint16_t kLineLength = 0x8000;
+constexpr uint16_t kSensorTrigger = 0xEC00;  // the board's side of the sensor's trigger mode
+constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;  // exposure in I/O ticks
+constexpr uint16_t kSoftwarePulse = 0xEC0A;
+constexpr uint16_t kFramePeriodHigh = 0xEC24, kFramePeriodLow = 0xEC25;
+constexpr uint16_t kExposureOffset = 0xEC26;
+constexpr uint16_t kMixedTrigger = 0xEC29;
+constexpr uint16_t kSequencerGain = 0xEC40, kSequencerTimeHigh = 0xEC41, kSequencerTimeLow = 0xEC42;
+constexpr uint16_t kSequencer = 0xEC50, kSequencerIndex = 0xEC52;
+constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kFpgaVersion = 0xFEFF;
+}  // namespace ioboard
+
+// The exposure's fixed part that the board adds, in microseconds.
+constexpr uint32_t kIoExposureOffsetUs = 14;
+// Capabilities these boards add: sequencer, the UART-class bit, reload and
+// the mixed trigger.
+constexpr uint32_t kIoBoardCaps = 0x30000003;
+
+// The sequencer's registers of an entry's gain and exposure ticks.
+struct SequencerRegs {
+  uint16_t gain = ioboard::kSequencerGain;
+  uint16_t timeHigh = ioboard::kSequencerTimeHigh;
+  uint16_t timeLow = ioboard::kSequencerTimeLow;
+};
+
+struct SonyIoSensor {
+  BoardChipCheck open{};
+  SequencerRegs sequencer{};
+  uint8_t bracket = 0x0C;  // page-2 register held at 1 around timing, gain and line writes
+  RoiRule roi{};
+};
+
+class SonyIoBoardBase : public CSonyCmos {
+ public:
+  uint32_t GetCaps() override { return Cam::GetCaps() | kIoBoardCaps; }  // 3
+  HRESULT SetExpoGain(uint16_t gain) override;                          // 14
+  void SetTriggerMode() override;                                       // 22
+  HRESULT Trigger(uint16_t count) override;                             // 23
+  HRESULT NormalizeRoi(RECT* rect) override;                            // 25
+  // On: the board lets frames through as they come; off: it keeps as many
+  // as its frame memory holds (the slot count FrameMemory() stored).
+  HRESULT SetRealtime(bool on) override;                                // 50
+  HRESULT SetSequencerMode(int32_t on) override;                        // 68
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override;  // 70
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;     // 71
+
+ protected:
+  SonyIoBoardBase(const SonyIoSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  virtual PlBase& Pl() = 0;
+  // The sensor and the board in (1) or out of (0) trigger mode.
+  virtual HRESULT SetSensorTrigger(uint8_t on) = 0;
+  // What follows the trigger switch of slot 22 (or of a restart, slot 23
+  // with 0): the frame memory flushed, in the model's form.
+  virtual void AfterTriggerSwitch(bool restarting) = 0;
+  // The software pulse that releases frames after a burst count.
+  virtual HRESULT SoftwarePulse();
+  // The model's writes of sequencer rows (a pair list, a table or records)
+  // and its sequencer exposure in I/O ticks (the board's fixed part off).
+  virtual HRESULT SendSequencerRows(const RegRow* rows, uint16_t count);
+  virtual uint32_t SequencerTicks(uint32_t timeUs) { return ExposureTicks(timeUs); }
+
+  // The camera's I/O lines (the same object).
+  CIoUsb& Io();
+  HRESULT OpenBoard();
+  // The sensor to standby: page 2 register 0 = 1, then `pauseMs`.
+  HRESULT StandbySensor(uint32_t pauseMs);
+  uint8_t Resolution();
+  uint32_t RowWidth();
+  uint32_t RowHeight();
+  bool HighBitDepth();
+  bool Link() const;  // a registration on a link faster than USB 2.0
+  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
+  // Microseconds after the board's fixed part (none below it) in I/O ticks.
+  uint32_t ExposureTicks(uint32_t timeUs);
+  // The line length at `percent` of the bandwidth from the full-speed one:
+  // even, at least 2, at most 0xFFFE.
+  static uint32_t LineAtBandwidth(uint32_t base, uint32_t percent);
+  // A table of single board writes (pauses kept) ending at the first failure.
+  HRESULT WriteTable(const RegRow* rows, uint16_t count);
+  template <size_t N>
+  HRESULT WriteTable(const RegRow (&rows)[N]) {
+    return WriteTable(rows, static_cast<uint16_t>(N));
+  }
+  template <size_t N>
+  HRESULT WriteTable(const RowList<N>& rows) {
+    return WriteTable(rows.data(), rows.size());
+  }
+  // The frame memory for frames of `bytes` (512,000,000 bytes less one
+  // frame): the slot count, stored, then its rows (the count, or 0 in real
+  // time; the frame's and all slots' bytes).
+  RowList<5> FrameMemory(uint32_t bytes);
+  // The sample width switched with the frame memory held (its flush strobe
+  // raised, the FIFO reset): the bit-depth register, then `lineLength` (the
+  // model's line length for the new width), then the strobe lowered.
+  template <typename LineLength>
+  void SwitchSampleWidth(LineLength&& lineLength) {
+    bWriteReg(kFlushStrobe, 1);
+    host::SleepMs(1);
+    bFifoReset();
+    host::SleepMs(1);
+    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    lineLength();
+    bWriteReg(kFlushStrobe, 0);
+  }
+  // The bracket register's row.
+  RegRow Bracket(bool on) const { return Page(2, sensor_.bracket, on ? 1 : 0); }
+
+  static constexpr uint16_t kFlushStrobe = 0xB200;
+
+  const SonyIoSensor& sensor_;
+  uint16_t slots_ = 0;
+  bool realtime_ = false;
+};
+
+template <class CModel>
+class SonyIoBoard : public SonyIoBoardBase, public PlUsb<CModel> {
+ public:
+  HRESULT OpenUSB() override { return OpenBoard(); }
+
+ protected:
+  SonyIoBoard(const SonyIoSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyIoBoardBase(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
+  PlBase& Pl() override { return *this; }
+};
+
+// The shared model constants: a 68-byte trailer counting 100 ticks a
+// microsecond, the board's white balance and matrix switched on.
+constexpr UsbModelConsts SonyIoBoardConsts() {
+  UsbModelConsts c;
+  c.trailerBytes = 68;
+  c.tickMHz = 100.0;
+  c.ispStages = ispstage::kWb | ispstage::kMatrix;
+  c.legacyStart = true;
+  return c;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,73 @@
+// The board's I/O unit: frames held back in trigger mode and released by an
+// input edge or the software pulse, the burst count per trigger, and the
+// strobe pulses of the output lines with each frame that leaves.
+#include "device.h"
+
+namespace vsim {
+namespace {
+
+constexpr uint16_t kSource = 0xEC01, kBurst = 0xEC03, kSoftwarePulse = 0xEC0A, kMixed = 0xEC29;
+constexpr uint16_t kOutputMode = 0xEC19;  // lines 1 to 3
+constexpr uint16_t kStrobeDelay = 0xEC1C, kStrobeDelayAlternate = 0xEC20, kStrobeWidth = 0xEC1E;
+constexpr uint16_t kSoftwareSource = 5;
+constexpr uint32_t kOutputLines = 3;
+
+bool HasUnit(const Device& d) { return d.config.triggerRegister != 0; }
+bool Waiting(const Device& d) { return HasUnit(d) && d.registers[d.config.triggerRegister] != 0; }
+
+// A trigger lets out the burst count of frames, at least one, once the
+// board sends frames at all.
+int Release(Device& d) {
+  if (d.config.streamRegister && d.registers[d.config.streamRegister] == 0) return 0;
+  const uint32_t burst = d.registers[kBurst] ? d.registers[kBurst] : 1u;
+  d.released += burst;
+  d.changed.notify_all();
+  return static_cast<int>(burst);
+}
+
+uint32_t Ticks(const Device& d, uint16_t high) {
+  return uint32_t{d.registers[high]} << 16 | d.registers[static_cast<uint16_t>(high + 1)];
+}
+
+uint64_t MicrosecondsOf(const Device& d, uint32_t ticks) {
+  return d.config.ioClockKHz ? uint64_t{ticks} * 1000u / d.config.ioClockKHz : ticks;
+}
+
+void RecordEdge(Device& d, uint32_t line, uint16_t level, uint64_t atUs) {
+  VsimRecord r{};
+  r.kind = VSIM_RECORD_LINE;
+  r.index = static_cast<uint16_t>(line);
+  r.value = level;
+  d.Record(r);
+  d.transcript.back().timeUs = atUs;
+}
+
+}  // namespace
+
+bool IoHoldsFrame(const Device& d) { return Waiting(d) && d.released == 0; }
+
+void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value) {
+  if (reg != kSoftwarePulse || old != 0 || value == 0 || !Waiting(d)) return;
+  if (d.registers[kSource] == kSoftwareSource || d.registers[kMixed] != 0) Release(d);
+}
+
+void IoFrameLeaves(Device& d) {
+  if (!HasUnit(d)) return;
+  if (Waiting(d) && d.released) --d.released;
+  const uint32_t alternate = Ticks(d, kStrobeDelayAlternate);
+  const uint64_t now = NowUs();
+  const uint64_t rise = now + MicrosecondsOf(d, alternate ? alternate : Ticks(d, kStrobeDelay));
+  const uint64_t fall = rise + MicrosecondsOf(d, Ticks(d, kStrobeWidth));
+  for (uint32_t line = 1; line <= kOutputLines; ++line) {
+    if (d.registers[static_cast<uint16_t>(kOutputMode + line - 1)] != d.config.strobeMode) continue;
+    RecordEdge(d, line, 1, rise);
+    RecordEdge(d, line, 0, fall);
+  }
+}
+
+int IoTriggerInput(Device& d, uint32_t line) {
+  if (!Waiting(d) || d.registers[kSource] != line) return 0;
+  return Release(d);
+}
+
+}  // namespace vsim

@@ -1,0 +1,138 @@
+// The trigger input and the strobe output of an I/O-line camera, through
+// the library's exports, on a simulated board: frames leave only when a
+// trigger released them, one per raised input edge (or per software
+// trigger), and the strobe line pulses with each frame after its delay for
+// its width, on the simulator's clock.
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "models_io/io_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+constexpr uint16_t kItcmos02300kmb = 0x13BD;
+
+// I/O-control codes.
+constexpr uint32_t kTriggerSource = 14, kOutputMode = 32, kStrobeDelay = 36, kStrobeWidth = 38;
+constexpr int32_t kInputLine0 = 0, kStrobeOutput = 2;
+
+struct Frames {
+  std::mutex mutex;
+  std::condition_variable changed;
+  uint32_t images = 0;
+
+  static void On(uint32_t e, void* ctx) {
+    Frames& self = *static_cast<Frames*>(ctx);
+    {
+      std::lock_guard<std::mutex> lock(self.mutex);
+      if (e == NX_EVENT_IMAGE) ++self.images;
+    }
+    self.changed.notify_all();
+  }
+  bool WaitFor(uint32_t n) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(10), [&] { return images >= n; });
+  }
+  // The count once nothing more arrived for a while.
+  uint32_t Settled() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::lock_guard<std::mutex> lock(mutex);
+    return images;
+  }
+};
+
+struct Edge {
+  uint16_t level;
+  uint64_t timeUs;
+};
+std::vector<Edge> LineEdges(const CmosCamera& cam, uint16_t line) {
+  std::vector<Edge> out;
+  for (const VsimRecord& r : cam.Records())
+    if (r.kind == VSIM_RECORD_LINE && r.index == line) out.push_back({r.value, r.timeUs});
+  return out;
+}
+
+// An external-trigger camera with the strobe on line 1.
+void SetUpTrigger(CmosCamera& cam, int32_t mode) {
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, mode));
+  int32_t out = 0;
+  ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSource, kInputLine0, &out));
+  ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 1, kOutputMode, kStrobeOutput, &out));
+  ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kStrobeDelay, 500, &out));
+  ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kStrobeWidth, 2000, &out));
+}
+
+TEST(TriggerInput, EachRaisedEdgeReleasesExactlyOneFrameWithItsStrobePulse) {
+  CmosCamera cam(kItcmos02300kmb, [](VsimConfig& c) { c.unpaced = 1; });
+  SetUpTrigger(cam, 2);
+  Frames frames;
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, Frames::On, &frames));
+  EXPECT_EQ(0u, frames.Settled()) << "no frame before a trigger";
+  cam.Clear();
+  std::vector<uint64_t> raised;
+  for (uint32_t i = 1; i <= 3; ++i) {
+    raised.push_back(vsim_clock_us());
+    EXPECT_EQ(1, vsim_trigger_input(cam.id, kInputLine0));
+    EXPECT_TRUE(frames.WaitFor(i));
+  }
+  EXPECT_EQ(3u, frames.Settled());
+  EXPECT_EQ(0, vsim_trigger_input(cam.id, 2)) << "another line is not the trigger source";
+  EXPECT_EQ(3u, frames.Settled());
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+
+  // Delay 500 us is 18562 ticks of 37.125 MHz (499.98 us); the width 2000 us
+  // is 74250 ticks exactly.
+  const std::vector<Edge> edges = LineEdges(cam, 1);
+  ASSERT_EQ(6u, edges.size());
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(1, edges[2 * i].level);
+    EXPECT_EQ(0, edges[2 * i + 1].level);
+    EXPECT_GE(edges[2 * i].timeUs, raised[i] + 499);
+    EXPECT_EQ(2000u, edges[2 * i + 1].timeUs - edges[2 * i].timeUs);
+  }
+  EXPECT_TRUE(LineEdges(cam, 2).empty()) << "line 2 is no strobe output";
+}
+
+TEST(TriggerInput, StrobeDelayAndWidthReachTheBoardAsSet) {
+  CmosCamera cam(kItcmos02300kmb);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  SetUpTrigger(cam, 2);
+  const std::vector<Stamped> writes = io::BoardWrites(cam);
+  const auto value = [&writes](uint16_t reg) {
+    int32_t v = -1;
+    for (const Stamped& s : writes)
+      if (s.write.reg == reg) v = s.write.value;
+    return v;
+  };
+  EXPECT_EQ(0, value(0xEC01));              // source: input line 0
+  EXPECT_EQ(kStrobeOutput, value(0xEC19));  // line 1 mode
+  EXPECT_EQ(18562 >> 16, value(0xEC1C));
+  EXPECT_EQ(18562 & 0xFFFF, value(0xEC1D));
+  EXPECT_EQ(74250 >> 16, value(0xEC1E));
+  EXPECT_EQ(74250 & 0xFFFF, value(0xEC1F));
+}
+
+TEST(TriggerInput, SoftwareTriggersReleaseTheirBurst) {
+  CmosCamera cam(kItcmos02300kmb, [](VsimConfig& c) { c.unpaced = 1; });
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  Frames frames;
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, Frames::On, &frames));
+  EXPECT_EQ(0u, frames.Settled());
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 1));
+  EXPECT_TRUE(frames.WaitFor(1));
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 2));
+  EXPECT_TRUE(frames.WaitFor(3));
+  EXPECT_EQ(3u, frames.Settled());
+  EXPECT_EQ(0, vsim_trigger_input(cam.id, kInputLine0)) << "the input is not the source in software trigger";
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+}  // namespace
+}  // namespace vantrel::test
