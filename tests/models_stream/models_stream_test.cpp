@@ -211,3 +211,18 @@ INSTANTIATE_TEST_SUITE_P(Group1, ModelsStream, ::testing::ValuesIn(kModels),
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// Model group 2: both rows of a model with a USB 2.0 twin.
+constexpr ModelCase kGroup2Models[] = {
+    {"SCMOS12500KPA", 0x15D3},
+    {"SCMOS12500KPA_USB2", 0x15D4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vantrel::test

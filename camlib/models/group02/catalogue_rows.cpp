@@ -48,7 +48,8 @@ constexpr Model kModels[] = {
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
                f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes3536x3536at32).PixelSize(2.0f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateScmos12500kpa).SimulatorOnly(),
     Model(u"ATR3CMOS46370KMA", "ATR3CMOS46370KMA").Usb3(0x12A9, 0x12AA, u"ATR3CMOS46370KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
                f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
