@@ -219,6 +219,8 @@ namespace {
 constexpr ModelCase kGroup2Models[] = {
     {"SCMOS12500KPA", 0x15D3},
     {"SCMOS12500KPA_USB2", 0x15D4},
+    {"ATR3CMOS46370KMA", 0x12A9},
+    {"ATR3CMOS46370KMA_USB2", 0x12AA},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

@@ -55,7 +55,8 @@ constexpr Model kModels[] = {
                f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
                f::kDdr | f::kCg | f::kRaw8 | f::kHeat)
         .Speed(2, 2).Resolutions(kRes8256x5616at9).Fan(1).PixelSize(2.315f).Mosaic(kMono).Tec(true, 61).Heat(4, 4)
-        .BlackLevel(1).MaxGain(16000).Exposure(100, 1000000000, 10000),
+        .BlackLevel(1).MaxGain(16000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateAtr3cmos46370kma).SimulatorOnly(),
     Model(u"ATR3CMOS07040KMA", "ATR3CMOS07040KMA").Usb3(0x15CE, 0x15CF, u"ATR3CMOS07040KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
                f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
