@@ -11,6 +11,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
+#include "models/common/sony_bridge.h"
 #include "models/group02/factories.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr uint16_t kTarget = 0x0134;
 constexpr uint32_t kFullWidth = 8256, kFullHeight = 5616;
 constexpr SonyBulkSensor kSensor = {kTarget, 128, 64, false, false, true, 2320, kFullHeight, 1};
-constexpr uint64_t kTicksPerMicro = 48;
+constexpr uint32_t kClockMHz = 48;
 
 constexpr UsbModelConsts Consts() {
   UsbModelConsts c = SonyBulkConsts(0x294A, 180.0);
@@ -129,8 +130,7 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint64_t q = line_ ? (uint64_t{micros} * kTicksPerMicro + line_ / 2) / line_ : 0;
-    uint32_t lines = q > 0xFFFFFFFFull ? 0 : static_cast<uint32_t>(q);
+    uint32_t lines = LinesHalfUp(micros, kClockMHz, static_cast<int32_t>(line_));
     if (lines < 4) lines = 4;
     FrameRule f = FrameRuleOf(Resolution(), winW_, winH_);
     uint32_t shutter = f.least;

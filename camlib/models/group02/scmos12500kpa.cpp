@@ -9,6 +9,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_temperature.h"
+#include "models/common/sony_bridge.h"
 #include "models/group02/factories.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr uint16_t kTarget = 0x0134;
 constexpr uint32_t kFullSize = 3536;
 constexpr SonyBulkSensor kSensor = {kTarget, 320, 32, false, true, true, 500, kFullSize, 1};
-constexpr uint64_t kTicksPerMicro = 50;
+constexpr uint32_t kClockMHz = 50;
 
 // Board registers of this model.
 namespace reg {
@@ -66,8 +67,7 @@ struct Scmos12500Shutter {
   uint32_t frameLines, shutter;
 };
 Scmos12500Shutter ShutterOf(uint32_t micros, uint32_t lineTime, uint32_t height, bool hdr) {
-  const uint64_t q = lineTime ? (uint64_t{micros} * kTicksPerMicro + lineTime / 2) / lineTime : 0;
-  uint32_t lines = q > 0xFFFFFFFFull ? 0 : static_cast<uint32_t>(q);
+  uint32_t lines = LinesHalfUp(micros, kClockMHz, static_cast<int32_t>(lineTime));
   if (lines < 2) lines = 2;
   const uint32_t frame = hdr ? 2 * height + 808 : height + 404;
   if (lines < frame - 8) return {frame, static_cast<uint16_t>(frame - lines)};

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"
 
@@ -21,7 +22,6 @@ struct BulkRecord {
   uint16_t reg;
   uint16_t value;
 };
-constexpr uint16_t kBoardTarget = 0x02BA;
 constexpr uint16_t kBulkPauseTarget = 0xFFFF;
 constexpr uint16_t kBulkUnknownTarget = 0;  // rows not known here: never sent
 
