@@ -12,7 +12,7 @@ constexpr uint16_t kTemperature = 0x4000, kTecPower = 0x4200, kTecTarget = 0x430
 constexpr int32_t kAmbient = 250;         // 25.0 degC
 constexpr uint64_t kUsPerTenth = 100000;  // the sensor moves 1 degC a second
 
-constexpr uint16_t kCooledProducts[] = {0x12A9, 0x12AA};
+constexpr uint16_t kCooledProducts[] = {0x12A9, 0x12AA, 0x15CE, 0x15CF};
 
 bool Cooled(uint16_t product) {
   return std::find(std::begin(kCooledProducts), std::end(kCooledProducts), product) != std::end(kCooledProducts);
@@ -20,8 +20,8 @@ bool Cooled(uint16_t product) {
 
 }  // namespace
 
-bool CoolingRead(Device& d, uint16_t reg, uint16_t* value) {
-  if (reg != kTemperature || !Cooled(d.config.product)) return false;
+void CoolingUpdate(Device& d) {
+  if (!Cooled(d.config.product)) return;
   CoolingState& c = d.cooling;
   const uint64_t now = NowUs();
   if (!c.lastUs) c.lastUs = now;
@@ -29,7 +29,16 @@ bool CoolingRead(Device& d, uint16_t reg, uint16_t* value) {
   const auto steps = static_cast<int32_t>(std::min<uint64_t>((now - c.lastUs) / kUsPerTenth, 10000));
   c.lastUs += static_cast<uint64_t>(steps) * kUsPerTenth;
   c.tenths = c.tenths < target ? std::min(target, c.tenths + steps) : std::max(target, c.tenths - steps);
-  *value = static_cast<uint16_t>(static_cast<int16_t>(c.tenths));
+}
+
+void CoolingBeforeWrite(Device& d, uint16_t reg) {
+  if (reg == kTecPower || reg == kTecTarget) CoolingUpdate(d);
+}
+
+bool CoolingRead(Device& d, uint16_t reg, uint16_t* value) {
+  if (reg != kTemperature || !Cooled(d.config.product)) return false;
+  CoolingUpdate(d);
+  *value = static_cast<uint16_t>(static_cast<int16_t>(d.cooling.tenths));
   return true;
 }
 

@@ -18,5 +18,8 @@ struct CoolingState {
 // True (and the register's value) when the camera's product is a cooled
 // board and `reg` its temperature register (lock held).
 bool CoolingRead(Device& d, uint16_t reg, uint16_t* value);
+// Brings the temperature up to date before a write changes the TEC's power
+// or target, so each stretch of time runs with the settings it had.
+void CoolingBeforeWrite(Device& d, uint16_t reg);
 
 }  // namespace vsim

@@ -221,6 +221,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"SCMOS12500KPA_USB2", 0x15D4},
     {"ATR3CMOS46370KMA", 0x12A9},
     {"ATR3CMOS46370KMA_USB2", 0x12AA},
+    {"ATR3CMOS07040KMA", 0x15CE},
+    {"ATR3CMOS07040KMA_USB2", 0x15CF},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

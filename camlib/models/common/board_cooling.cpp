@@ -2,6 +2,7 @@
 
 #include "base/hresult.h"
 #include "host/clock.h"
+#include "models/common/sony_bridge.h"
 
 namespace vantrel {
 namespace {
@@ -25,16 +26,21 @@ constexpr int16_t kAbsoluteZero = -27300;
 
 }  // namespace
 
-HRESULT BoardCooling::SetTec(CUsb& usb, bool on) {
+HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
   tecPower_ = false;
   usb.bWriteReg(reg::kTecPower, 0);
   if (!on) {
     usb.bWriteReg(reg::kTecOff, 0);
     return S_OK;
   }
-  if (usb.bWriteReg(reg::kFan, 0) < 0 || usb.bWriteReg(reg::kTecDrive, 0) < 0 ||
-      usb.bWriteReg(reg::kTecLimit, 0x30) < 0)
+  if (writes_ == Writes::kBulk) {
+    static constexpr RegRow kDrive[] = {{reg::kFan, 0}, {reg::kTecDrive, 0}, {reg::kTecLimit, 0x30}};
+    const HRESULT hr = SendBulkRows(usb, kDrive);
+    if (hr < 0) return hr;
+  } else if (usb.bWriteReg(reg::kFan, 0) < 0 || usb.bWriteReg(reg::kTecDrive, 0) < 0 ||
+             usb.bWriteReg(reg::kTecLimit, 0x30) < 0) {
     return S_OK;
+  }
   tecPower_ = true;
   usb.bWriteReg(reg::kTecPower, 1);
   return S_OK;
@@ -59,9 +65,12 @@ HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level) {
   return usb.bWriteReg(reg::kHeater, 1);
 }
 
-HRESULT BoardCooling::Temperature(CUsb& usb, int16_t* tenths) {
+HRESULT BoardCooling::Temperature(CSonyCmos& usb, int16_t* tenths) {
   if (!tenths) return E_POINTER;
-  if (!tecPower_) {
+  if (!tecPower_ && writes_ == Writes::kBulk) {
+    static constexpr RegRow kLatch[] = {{reg::kTemperature, 0}, Pause(1), {reg::kTemperature, 0}, Pause(1)};
+    SendBulkRows(usb, kLatch);
+  } else if (!tecPower_) {
     // The register is latched by two writes while the TEC is off.
     if (usb.bWriteReg(reg::kTemperature, 0) >= 0) {
       host::SleepMs(1);

@@ -6,15 +6,21 @@
 
 #include <cstdint>
 
-#include "usb/cusb.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 
 class BoardCooling {
  public:
+  // The later boards send the TEC drive and the temperature latch as one
+  // bulk list each instead of single writes.
+  enum class Writes : uint8_t { kSingle, kBulk };
+  explicit BoardCooling(Writes writes = Writes::kSingle) : writes_(writes) {}
+
   // Off: the TEC powered down. On: its drive set up, then powered. S_OK
-  // whatever the writes report.
-  HRESULT SetTec(CUsb& usb, bool on);
+  // whatever single writes report; a failed bulk drive is returned, the TEC
+  // left unpowered.
+  HRESULT SetTec(CSonyCmos& usb, bool on);
   HRESULT SetTecTarget(CUsb& usb, int32_t tenths);
   // Any level runs the fan; 0 also powers the TEC and its drive down.
   HRESULT SetFan(CUsb& usb, int32_t level);
@@ -23,11 +29,12 @@ class BoardCooling {
   HRESULT SetHeat(CUsb& usb, uint16_t level);
   // Tenths of a degree as the signed register value; E_FAIL for a failed
   // read or a value at or below absolute zero.
-  HRESULT Temperature(CUsb& usb, int16_t* tenths);
+  HRESULT Temperature(CSonyCmos& usb, int16_t* tenths);
 
   bool TecPowered() const { return tecPower_; }
 
  private:
+  Writes writes_;
   bool tecPower_ = false;
 };
 

@@ -62,7 +62,8 @@ constexpr Model kModels[] = {
                f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
                f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny | f::kHeat)
         .Speed(2, 2).Resolutions(kRes3200x2200at51).Fan(1).PixelSize(4.5f).Mosaic(kMono).Tec(true, 61).Heat(4, 4)
-        .ConversionGain(1).BlackLevel(1).MaxGain(25000).Exposure(100, 1000000000, 10000),
+        .ConversionGain(1).BlackLevel(1).MaxGain(25000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateAtr3cmos07040kma).SimulatorOnly(),
     Model(u"ATR3CMOS08290KMA", "ATR3CMOS08290KMA").Usb3(0x157C, 0x157D, u"ATR3CMOS08290KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 |
                f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |

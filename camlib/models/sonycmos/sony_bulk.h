@@ -41,6 +41,11 @@ class BulkList {
     records_.push_back(Board(reg, static_cast<uint16_t>(value)));
     return *this;
   }
+  // A sensor register through the board's bridge: board register 0x1000 +
+  // its high byte takes its low byte and the value.
+  BulkList& Bridge(uint16_t reg, uint32_t value) {
+    return B(0x1000 | reg >> 8, static_cast<uint16_t>((reg & 0xFF) << 8 | (value & 0xFF)));
+  }
   BulkList& Pause(uint16_t ms) {
     records_.push_back(BulkPause(ms));
     return *this;
