@@ -4,7 +4,7 @@
 // TEC's bulk drive.
 #include <functional>
 
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "group2_camera.h"
 
 namespace vantrel::test {
 namespace {
@@ -28,14 +28,6 @@ sony::Rows Exposure(uint32_t shutter, uint32_t frame) {
           {'B', 0x0500, static_cast<uint16_t>(frame >> 16)},
           {'B', 0x0600, static_cast<uint16_t>(frame)},
           {'K', 0, 0}};
-}
-
-void Started(CmosCamera& cam, uint32_t res) {
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
-  cam.Clear();
 }
 
 TEST(Atr3cmos07040kma, ExposureGainAndConversionGain) {
@@ -81,28 +73,16 @@ TEST(Atr3cmos07040kma, ConversionGainSwitchWritesOneForAnyMode) {
 }
 
 TEST(Atr3cmos07040kma, RegionRulesByReadout) {
-  struct Case {
+  const struct {
     uint32_t res;
     RECT in, out;
-  };
-  const Case cases[] = {
-      {1, {10, 10, 20, 20}, {0, 0, 32, 32}},         // the crop is only aligned
-      {0, {10, 10, 20, 20}, {0, 0, 64, 64}},         // the full readout also at least 64 x 64
+  } cases[] = {
+      {1, {10, 10, 20, 20}, {0, 0, 32, 32}},  // the crop is only aligned
+      {0, {10, 10, 20, 20}, {0, 0, 64, 64}},  // the full readout also at least 64 x 64
       {0, {0, 0, 0, 0}, {0, 0, 3200, 2200}},
       {0, {3190, 2190, 3200, 2200}, {3136, 2144, 3200, 2208}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "res " << c.res << ", " << c.in.left << "," << c.in.top);
-    CmosCamera cam(kUsb3Row);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
-    RECT r = c.in;
-    EXPECT_EQ(S_OK, cam.Dev().NormalizeRoi(&r));
-    EXPECT_EQ(c.out.left, r.left);
-    EXPECT_EQ(c.out.top, r.top);
-    EXPECT_EQ(c.out.right, r.right);
-    EXPECT_EQ(c.out.bottom, r.bottom);
-  }
+  for (const auto& c : cases) ExpectNormalized(kUsb3Row, c.res, c.in, c.out);
 }
 
 TEST(Atr3cmos07040kma, TailLightFromFpgaVersion0x420) {

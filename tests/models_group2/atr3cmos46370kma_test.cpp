@@ -3,7 +3,7 @@
 // on the simulated board's thermal model.
 #include <functional>
 
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "group2_camera.h"
 
 namespace vantrel::test {
 namespace {
@@ -11,14 +11,6 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x12A9;
-
-void Started(CmosCamera& cam, uint32_t res = 0) {
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
-  cam.Clear();
-}
 
 sony::Rows Gain(uint16_t code) {
   return {{'S', 0x302B, 1}, {'S', 0x300A, static_cast<uint16_t>(code & 0xFF)},

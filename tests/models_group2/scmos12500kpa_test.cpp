@@ -4,7 +4,7 @@
 // temperature).
 #include <functional>
 
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "group2_camera.h"
 #include "scmos12500kpa_transcripts.h"
 
 namespace vantrel::test {
@@ -13,13 +13,6 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x15D3, kUsb2Row = 0x15D4;
-
-void Started(CmosCamera& cam) {
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  cam.Clear();
-}
 
 // The rows from the first one of `expected` on.
 void ExpectFrom(const std::vector<StampedRow>& rows, const sony::Rows& expected, bool whole) {
@@ -91,26 +84,15 @@ TEST(Scmos12500kpa, ConversionGainTablesAndLowGainCodes) {
 }
 
 TEST(Scmos12500kpa, RegionRules) {
-  CmosCamera cam(kUsb3Row);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  struct Case {
+  const struct {
     RECT in, out;
-  };
-  const Case cases[] = {
-      {{0, 0, 0, 0}, {0, 0, 3536, 3536}},                  // the full frame
-      {{10, 10, 100, 20}, {0, 8, 320, 40}},                // aligned, then grown to 320 x 32
+  } cases[] = {
+      {{0, 0, 0, 0}, {0, 0, 3536, 3536}},                    // the full frame
+      {{10, 10, 100, 20}, {0, 8, 320, 40}},                  // aligned, then grown to 320 x 32
       {{3500, 3520, 3536, 3536}, {3216, 3504, 3536, 3536}},  // grown towards the origin at the far edge
-      {{16, 4, 512, 400}, {16, 4, 512, 400}},              // large enough and aligned: unchanged
+      {{16, 4, 512, 400}, {16, 4, 512, 400}},                // large enough and aligned: unchanged
   };
-  for (const Case& c : cases) {
-    RECT r = c.in;
-    SCOPED_TRACE(testing::Message() << c.in.left << "," << c.in.top << "," << c.in.right << "," << c.in.bottom);
-    EXPECT_EQ(S_OK, cam.Dev().NormalizeRoi(&r));
-    EXPECT_EQ(c.out.left, r.left);
-    EXPECT_EQ(c.out.top, r.top);
-    EXPECT_EQ(c.out.right, r.right);
-    EXPECT_EQ(c.out.bottom, r.bottom);
-  }
+  for (const auto& c : cases) ExpectNormalized(kUsb3Row, 0, c.in, c.out);
 }
 
 TEST(Scmos12500kpa, LineTimeBySpeedLinkAndDepth) {
