@@ -223,6 +223,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"ATR3CMOS46370KMA_USB2", 0x12AA},
     {"ATR3CMOS07040KMA", 0x15CE},
     {"ATR3CMOS07040KMA_USB2", 0x15CF},
+    {"ATR3CMOS08290KMA", 0x157C},
+    {"ATR3CMOS08290KMA_USB2", 0x157D},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

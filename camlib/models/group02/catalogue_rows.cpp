@@ -69,7 +69,8 @@ constexpr Model kModels[] = {
                f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
                f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kHeat | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes3840x2160at45).Fan(1).PixelSize(2.9f).Mosaic(kMono).Tec(true, 61).Heat(4, 2)
-        .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 3600000000, 10000),
+        .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 3600000000, 10000)
+        .Factory(CreateAtr3cmos08290kma).SimulatorOnly(),
     Model(u"E3ISPM08290KPA", "E3ISPM08290KPA").Usb3(0x15ED, 0x15EE, u"E3ISPM08290KPA(USB3.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kDdrAny |
                f::kCg | f::kRaw8 | f::kUsb32)

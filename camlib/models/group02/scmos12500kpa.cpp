@@ -29,7 +29,6 @@ constexpr uint16_t kResolution = 0x0400;
 constexpr uint16_t kLineTime = 0x0700;
 constexpr uint16_t kCgMode = 0x0C00;      // 2 in HDR, else 0
 constexpr uint16_t kTemperature = 0x1F09;
-constexpr uint16_t kBlackLevel = 0x1F10;
 }  // namespace reg
 
 // 127 records from 0x304E to 0x4E3C, of which the first three and the last
@@ -125,23 +124,7 @@ class Scmos12500kpa : public SonyBulkBoard<Scmos12500kpa> {
     return Pl().CallExpoProcGain();
   }
 
-  HRESULT SetBlackLevel(uint16_t v) override {  // 37
-    const bool hb = HighBitDepth();
-    uint16_t board, low, high;
-    if (Hdr()) {
-      board = hb ? 0x200 : 4;
-      low = hb ? 0x80 : 0;
-      high = hb ? 0 : 1;
-    } else {
-      const uint16_t k = hb ? static_cast<uint16_t>(v >> 6) : static_cast<uint16_t>(v << 2);
-      board = k;
-      low = k & 0xFF;
-      high = hb ? k >> 8 : (k >> 8) & 0x03;
-    }
-    bWriteReg(reg::kBlackLevel, board);
-    bWriteSonyI2C(0x30DC, low);
-    return bWriteSonyI2C(0x30DD, high);
-  }
+  HRESULT SetBlackLevel(uint16_t v) override { return WriteBoardBlackLevel(v); }  // 37
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
     return ReadBoardRegisterTemperature(*this, reg::kTemperature, temperature);

@@ -118,8 +118,12 @@ class SonyBulkBoardBase : public CSonyCmos {
   bool HighBitDepth();
   bool FastLink() const;
   BulkList List() const { return BulkList(sensor_.sensorTarget); }
-  // The frame memory for the window: the layout written, the slot count kept.
-  void SetDdrFrame(uint32_t width, uint32_t height);
+  // The frame memory for the window: the layout written, the slot count kept;
+  // `extraWords` more packet words for a longer trailer.
+  void SetDdrFrame(uint32_t width, uint32_t height, uint32_t extraWords = 0);
+  // The black level of the boards that keep it too (B 0x1F10) with the
+  // sensor's 0x30DC/0x30DD: fixed in HDR, else the level at the output depth.
+  HRESULT WriteBoardBlackLevel(uint16_t level);
   // The line length of a speed, stretched on a USB 2.0 registration, stored
   // unscaled-by-call (each call starts from `base`) and written to the board.
   HRESULT WriteLineLength(uint32_t base);
