@@ -1,8 +1,6 @@
 // ATR3CMOS08290KMA on a simulated board: the edge cases its documentation
 // names (exposure, gain, line time, binned window, the frame memory with a
 // GPS unit, the tail light) against the writes and values it gives.
-#include <functional>
-
 #include "group2_camera.h"
 
 namespace vantrel::test {
@@ -31,25 +29,14 @@ TEST(Atr3cmos08290kma, ExposureGainAndHdrFactor) {
   Started(cam);
   // Speed 2 at 8 bits on the fast link: line time 510; window 2160 rows, so
   // the frame is 2280 lines outside HDR (the camera starts in HCG).
-  struct Case {
-    const char* name;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  };
-  const Case cases[] = {
+  ExpectWrites(cam, {
       {"30 ms", [](Cam& c) { return c.SetExpoTime(30000); }, Exposure(6, 2947)},
       {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1300, 2280)},
       {"gain 15000 HCG", [](Cam& c) { return c.SetExpoGain(15000); }, Gain(159)},
       {"HDR K 100, B 5", [](Cam& c) { return c.SetHdrKb(100, 5); }, {{'B', 0x1F0C, 128}, {'B', 0x1F0D, 5}}},
       {"tail light 2", [](Cam& c) { return c.SetTailLight(2) == E_NOTIMPL ? S_OK : E_FAIL; }, {}},
       {"tail light 1", [](Cam& c) { return c.SetTailLight(1); }, {{'B', 0x2000, 1}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 0));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoGain(15000));

@@ -1,8 +1,6 @@
 // ATR3CMOS46370KMA on a simulated board: its settings against the writes of
 // its documentation, the edge cases the documentation names, and its cooling
 // on the simulated board's thermal model.
-#include <functional>
-
 #include "group2_camera.h"
 
 namespace vantrel::test {
@@ -20,16 +18,11 @@ sony::Rows Gain(uint16_t code) {
 TEST(Atr3cmos46370kma, GainExposureHeatBlackLevelAndStop) {
   CmosCamera cam(kUsb3Row);
   Started(cam);
-  struct Case {
-    const char* name;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  };
   // Mode 0, window 8256 wide, speed 2 at 8 bits on the fast link (line time
   // 1100): the frame is 8256 + 172 = 8428 lines; 1 us is the least 4 lines,
   // shutter 8424; 1 s is 43,636 lines, so the frame grows to 43,648 and the
   // shutter is the least, 12.
-  const Case cases[] = {
+  ExpectWrites(cam, {
       {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, Gain(0)},
       {"gain 1600", [](Cam& c) { return c.SetExpoGain(1600); }, Gain(0x780)},
       {"gain 16000", [](Cam& c) { return c.SetExpoGain(16000); }, Gain(0x7F3)},
@@ -53,13 +46,7 @@ TEST(Atr3cmos46370kma, GainExposureHeatBlackLevelAndStop) {
        [](Cam& c) { return c.Trigger(2); },
        {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0},
         {'P', 0, 1}, {'B', 0x0100, 2}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Api()->StopCamera());
   ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3033, 0x30}});

@@ -2,6 +2,9 @@
 // its transcript cleared, and a rectangle compared edge by edge.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "models_sony_bulk/sony_bulk_camera.h"
 
 namespace vantrel::test {
@@ -12,6 +15,21 @@ inline void Started(CmosCamera& cam, uint32_t res = 0) {
   ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
   cam.Clear();
+}
+
+// One operation of the camera and the writes it must make, alone.
+struct WriteCase {
+  const char* name;
+  std::function<HRESULT(Cam&)> call;
+  sony::Rows rows;
+};
+inline void ExpectWrites(CmosCamera& cam, const std::vector<WriteCase>& cases) {
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam.Dev()));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
 }
 
 // The camera's window rule applied to `in` at resolution `res`.

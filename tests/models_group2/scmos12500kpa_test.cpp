@@ -2,8 +2,6 @@
 // conversion-gain programs against the documentation's writes, and the
 // rules its documentation gives edge cases for (window, line time,
 // temperature).
-#include <functional>
-
 #include "group2_camera.h"
 #include "scmos12500kpa_transcripts.h"
 
@@ -34,13 +32,8 @@ TEST(Scmos12500kpa, StartUpWritesItsProgramsInOrder) {
 TEST(Scmos12500kpa, SettingsTriggerFlushAndStop) {
   CmosCamera cam(kUsb3Row);
   Started(cam);
-  struct Case {
-    const char* name;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  };
   // The camera starts in HCG (its default conversion gain).
-  const Case cases[] = {
+  ExpectWrites(cam, {
       {"100 ms", [](Cam& c) { return c.SetExpoTime(100000); }, scmos12500::kExposure100ms},
       {"9 us", [](Cam& c) { return c.SetExpoTime(9); }, scmos12500::kExposure9us},
       {"gain 15000 HCG", [](Cam& c) { return c.SetExpoGain(15000); }, scmos12500::Gain(159)},
@@ -48,13 +41,7 @@ TEST(Scmos12500kpa, SettingsTriggerFlushAndStop) {
       {"black 255", [](Cam& c) { return c.SetBlackLevel(255); }, scmos12500::kBlack255},
       {"trigger 3", [](Cam& c) { return c.Trigger(3); }, scmos12500::kTrigger3},
       {"flush", [](Cam& c) { return c.DdrFlush(); }, scmos12500::kFlush},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
   cam.Clear();
   cam.Dev().triggerMode = 1;
   cam.Dev().SetTriggerMode();
