@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "device.h"
+#include "board_cooling.h"
 #include "sony_bulk.h"
 #include "host/overlapped.h"
 #include "usb/mask.h"
@@ -26,7 +27,9 @@ void PutBig16(uint8_t* out, uint16_t v) {
 }
 
 // Settings are written at 0xECxx and read back at 0xEAxx.
-uint16_t ReadRegister(const Device& d, uint16_t reg) {
+uint16_t ReadRegister(Device& d, uint16_t reg) {
+  uint16_t cooled = 0;
+  if (CoolingRead(d, reg, &cooled)) return cooled;
   if ((reg & 0xFF00) == 0xEA00) reg = static_cast<uint16_t>(0xEC00 | (reg & 0xFF));
   return d.registers[reg];
 }

@@ -84,6 +84,7 @@ void SensorWrite(Device& d, uint16_t reg, uint16_t value) {
 }  // namespace
 
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
+  CoolingBeforeWrite(d, reg);
   const uint16_t old = d.registers[reg];
   d.registers[reg] = value;
   SensorWrite(d, reg, value);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "board_cooling.h"
 #include "ccd.h"
 #include "host/usb_backend.h"
 #include "vantrel_sim.h"
@@ -92,6 +93,7 @@ struct Device {
   bool stopping = false;
   std::thread worker;
   CcdState ccd;
+  CoolingState cooling;  // the cooled boards' sensor temperature
 
   void Record(VsimRecord record);  // stamps the time
   uint8_t FramePipe() const { return static_cast<uint8_t>(0x80 | config.frameEndpoint); }

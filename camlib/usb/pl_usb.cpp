@@ -68,8 +68,9 @@ uint32_t UsbFrameTimeoutMs(const Cam& device, uint32_t expoMax) {
 int UsbReadFrame(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffer* frame, uint32_t width,
                  uint32_t height, Event* abort) {
   if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
-  frame->trailerBytes = consts.trailerBytes;
-  const uint32_t bytes = CalcFrameBytes(*frame, width, height);
+  // A trailer that is not recorded is read with the frame all the same.
+  frame->trailerBytes = consts.trailerRecorded ? consts.trailerBytes : 0;
+  const uint32_t bytes = CalcFrameBytes(*frame, width, height) + (consts.trailerRecorded ? 0 : consts.trailerBytes);
   // The read must fit behind the frame's start in its allocation.
   const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
   if (bytes == 0 || bytes < consts.trailerBytes || bytes > room) {

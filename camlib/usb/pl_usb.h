@@ -37,6 +37,7 @@ struct UsbModelConsts {
   uint16_t chipId = 0;          // value of boardreg::kChipId
   uint16_t chipIdAlt = 0;       // a second accepted value; 0 = none
   uint16_t trailerBytes = 68;   // frame trailer size
+  bool trailerRecorded = true;  // false: read with the frame, not kept in its record
   uint8_t ispStages = 0;        // ispstage bits
   uint16_t gammaReg = 0;        // gamma enable register with ispstage::kGamma
   double tickMHz = 1.0;         // clock of the trailer's tick counter

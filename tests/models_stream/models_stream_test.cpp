@@ -218,3 +218,24 @@ INSTANTIATE_TEST_SUITE_P(Group1, ModelsStream, ::testing::ValuesIn(kModels),
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// Model group 2: both rows of a model with a USB 2.0 twin.
+constexpr ModelCase kGroup2Models[] = {
+    {"SCMOS12500KPA", 0x15D3},
+    {"SCMOS12500KPA_USB2", 0x15D4},
+    {"ATR3CMOS46370KMA", 0x12A9},
+    {"ATR3CMOS46370KMA_USB2", 0x12AA},
+    {"ATR3CMOS07040KMA", 0x15CE},
+    {"ATR3CMOS07040KMA_USB2", 0x15CF},
+    {"ATR3CMOS08290KMA", 0x157C},
+    {"ATR3CMOS08290KMA_USB2", 0x157D},
+};
+
+INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vantrel::test

@@ -9,28 +9,25 @@
 // by enumeration, and opening it fails cleanly.
 #include "models/group01/catalogue_rows.h"
 
-#include <cstring>
-
+#include "models/common/catalogue_model.h"
 #include "models/group01/factories.h"
 
 namespace vantrel {
 namespace {
 
 namespace f = modelflag;
+using modelrows::ColourData;
+using modelrows::kGBRG;
+using modelrows::kGRBG;
+using modelrows::kMono;
+using modelrows::kNeutral;
+using modelrows::kRGGB;
+using modelrows::Model;
 
 // Model flag bits of this group that the model-flag set does not name.
 constexpr uint64_t kCmos = f::Bit(0);          // a CMOS sensor (clear in the CCD rows)
 constexpr uint64_t kTemperature = f::Bit(10);  // the sensor temperature is readable
 
-// Mosaic order codes of the raw frame; 4 marks a monochrome sensor.
-constexpr uint8_t kGBRG = 0, kRGGB = 1, kGRBG = 3, kMono = 4;
-
-struct ColourData {
-  uint32_t wb[3];  // red, green, blue in 1/256
-  double matrix[9];
-};
-
-constexpr ColourData kNeutral = {{256, 256, 256}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
 constexpr ColourData kColour02 = {{457, 256, 457},
                               {1.435878, -0.262339, -0.173539, -0.267113, 1.464192, -0.197079, 0.097605,
                                -0.607669, 1.510064}};
@@ -101,127 +98,6 @@ constexpr ResolutionRow kRes2448[] = {{2448, 2048, 71, 1, 1}, {1224, 1024, 71, 2
 constexpr ResolutionRow kRes3200[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 51, 2, 1}};
 constexpr ResolutionRow kRes4096[] = {{4096, 3000, 28, 1, 1}, {2048, 1500, 100, 2, 1}, {1008, 750, 100, 4, 1}};
 
-// One model: the values that every row of the group shares, then the
-// model's own, set by name in the order the row holds them.
-class Model {
-  // A copy with `set` applied (defined before its uses, for every compiler's
-  // constant evaluation).
-  template <typename Set>
-  constexpr Model With(Set&& set) const {
-    Model m = *this;
-    set(m);
-    return m;
-  }
-
- public:
-  constexpr Model(const char16_t* name, const char* internalName) : name_(name), cls_(internalName) {}
-
-  // One row with one or two product identifiers.
-  constexpr Model Usb(uint16_t pid, uint16_t secondPid = 0) const {
-    return With([&](Model& m) { m.pid_ = pid; m.pid2_ = secondPid; });
-  }
-  // A USB 3.0 row and its USB 2.0 twin.
-  constexpr Model Usb3(uint16_t pid, uint16_t usb2Pid, const char16_t* usb2Name) const {
-    return With([&](Model& m) { m.pid_ = pid; m.pid2_ = usb2Pid; m.name2_ = usb2Name; });
-  }
-  constexpr Model Flags(uint64_t flags) const { return With([&](Model& m) { m.s_.model.flag = flags; }); }
-  constexpr Model Speed(uint8_t max, uint8_t def) const {
-    return With([&](Model& m) { m.s_.model.maxspeed = max; m.s_.defspeed = def; });
-  }
-  template <size_t N>
-  constexpr Model Resolutions(const ResolutionRow (&rows)[N]) const {
-    return With([&](Model& m) { m.s_.resTable = rows; m.s_.model.preview = N; });
-  }
-  constexpr Model Stills(uint8_t n) const { return With([&](Model& m) { m.s_.model.still = n; }); }
-  // Highest and default fan speed.
-  constexpr Model Fan(uint8_t max) const {
-    return With([&](Model& m) { m.s_.model.maxfanspeed = max; m.s_.deffanspeed = max; });
-  }
-  constexpr Model IoLines(uint8_t n) const { return With([&](Model& m) { m.s_.model.ioctrol = n; }); }
-  constexpr Model PixelSize(float x, float y) const {
-    return With([&](Model& m) { m.s_.model.xpixsz = x; m.s_.model.ypixsz = y; });
-  }
-  constexpr Model PixelSize(float xy) const { return PixelSize(xy, xy); }
-  constexpr Model FrameBytes(uint32_t bytes) const { return With([&](Model& m) { m.s_.frameBytes = bytes; }); }
-  constexpr Model BlockSize(uint32_t bytes) const { return With([&](Model& m) { m.s_.blockSize = bytes; }); }
-  // Auto-exposure acts on every n-th frame that shows another exposure.
-  constexpr Model AeStep(uint32_t n) const { return With([&](Model& m) { m.s_.reserved3 = n; }); }
-  constexpr Model DefaultResolution(uint8_t res) const { return With([&](Model& m) { m.s_.defres = res; }); }
-  constexpr Model PixelFormat(uint8_t format) const {
-    return With([&](Model& m) { m.s_.defpixelformat = format; });
-  }
-  constexpr Model Mosaic(uint8_t order) const { return With([&](Model& m) { m.s_.modeByteA = order; }); }
-  constexpr Model Curve() const { return With([&](Model& m) { m.s_.curve = 1; }); }
-  // Starts in skip (not bin) sampling.
-  constexpr Model Skipping() const { return With([&](Model& m) { m.s_.defskip = 1; }); }
-  constexpr Model ZeroOffset() const { return With([&](Model& m) { m.s_.rawOffset = 1; }); }
-  constexpr Model Fields(uint8_t n) const { return With([&](Model& m) { m.s_.field = n; }); }
-  constexpr Model ConversionGain(uint8_t def) const { return With([&](Model& m) { m.s_.defcg = def; }); }
-  // The most rectangles put_RoiN takes.
-  constexpr Model Regions(uint16_t max) const { return With([&](Model& m) { m.s_.maxRoiN = max; }); }
-  constexpr Model ModelWords(uint32_t first, uint16_t second) const {
-    return With([&](Model& m) { m.s_.modeWords.first = first; m.s_.modeWords.second = second; });
-  }
-  constexpr Model BlackLevel(uint16_t level) const { return With([&](Model& m) { m.s_.defblacklevel = level; }); }
-  constexpr Model Colour(const ColourData& c) const {
-    return With([&](Model& m) {
-      for (int i = 0; i < 9; ++i) m.s_.colorMatrix[i] = c.matrix[i];
-      for (int i = 0; i < 3; ++i) m.s_.wbGain[i] = c.wb[i];
-    });
-  }
-  constexpr Model MaxGain(uint16_t percent) const { return With([&](Model& m) { m.s_.gainMax = percent; }); }
-  constexpr Model Exposure(uint32_t min, uint32_t max, uint32_t def) const {
-    return With([&](Model& m) { m.s_.expoMin = min; m.s_.expoMax = max; m.s_.expoDef = def; });
-  }
-  constexpr Model Factory(ModelFactory create) const { return With([&](Model& m) { m.s_.factory = create; }); }
-  // A model whose start-up programs are known only in part: the rows not
-  // known are never sent, so it runs against the simulator only.
-  constexpr Model SimulatorOnly() const { return With([&](Model& m) { m.simulatorOnly_ = true; }); }
-  constexpr bool OnlySimulated() const { return simulatorOnly_; }
-  constexpr const char* InternalName() const { return cls_; }
-
-  constexpr bool Twin() const { return name2_ != nullptr; }
-  // The model's row, or with `usb2` its USB 2.0 twin's.
-  constexpr ModelSlot Row(bool usb2) const {
-    ModelSlot s = s_;
-    s.model.name = usb2 ? name2_ : name_;
-    if (usb2) s.model.flag = (s.model.flag & ~f::kUsb3) | f::kUsb3OverUsb2;
-    s.pid[0] = usb2 ? pid2_ : pid_;
-    s.pid[1] = Twin() ? 0 : pid2_;
-    s.internalName = cls_;
-    return s;
-  }
-
- private:
-  // The values shared by all rows of the group; a monochrome row keeps no
-  // colour matrix.
-  static constexpr ModelSlot Shared() {
-    ModelSlot s{};
-    s.pidgroup = 1;
-    s.reserved3 = 3;
-    s.modeByteB = 1;
-    s.field = 1;
-    s.modeByteD = 100;
-    s.modeWordA = 500;
-    s.modeWords.first = 1;
-    s.deftectarget = 100;
-    s.tecTargetMin = -500;
-    s.tecTargetMax = 400;
-    s.gainMin = 100;
-    s.gainDef = 100;
-    s.triggerTimeout[0] = 102;
-    s.triggerTimeout[1] = 4000;
-    s.triggerTimeout[2] = 8000;
-    return s;
-  }
-
-  const char16_t* name_;
-  const char16_t* name2_ = nullptr;
-  const char* cls_;
-  uint16_t pid_ = 0, pid2_ = 0;
-  bool simulatorOnly_ = false;
-  ModelSlot s_ = Shared();
-};
 
 // clang-format off
 constexpr Model kModels[] = {
@@ -440,32 +316,12 @@ constexpr Model kModels[] = {
 };
 // clang-format on
 
-constexpr size_t RowCount() {
-  size_t n = 0;
-  for (const Model& m : kModels) n += m.Twin() ? 2 : 1;
-  return n;
-}
-static_assert(RowCount() == kGroup01RowCount, "the group's rows");
-
-constexpr std::array<ModelSlot, kGroup01RowCount> BuildRows() {
-  std::array<ModelSlot, kGroup01RowCount> rows{};
-  size_t i = 0;
-  for (const Model& m : kModels) {
-    rows[i++] = m.Row(false);
-    if (m.Twin()) rows[i++] = m.Row(true);
-  }
-  return rows;
-}
+static_assert(modelrows::RowCount(kModels) == kGroup01RowCount, "the group's rows");
 
 }  // namespace
 
-constexpr std::array<ModelSlot, kGroup01RowCount> kGroup01Rows = BuildRows();
+constexpr std::array<ModelSlot, kGroup01RowCount> kGroup01Rows = modelrows::BuildRows<kGroup01RowCount>(kModels);
 
-bool SimulatorOnlyModel(const char* internalName) {
-  if (!internalName) return false;
-  for (const Model& m : kModels)
-    if (m.OnlySimulated() && std::strcmp(m.InternalName(), internalName) == 0) return true;
-  return false;
-}
+bool SimulatorOnlyModel(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
 
 }  // namespace vantrel

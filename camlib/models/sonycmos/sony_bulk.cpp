@@ -149,8 +149,9 @@ HRESULT SonyBulkBoardBase::DdrFlush() {  // 49
   return S_OK;
 }
 
-void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height) {
-  const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
+void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t extraWords) {
+  DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
+  d.words += extraWords;
   slots_ = d.slots;
   const uint64_t all = uint64_t{d.slots} * d.slotBytes;
   BulkList list = List();
@@ -260,6 +261,24 @@ HRESULT SonyBulkBoardBase::WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel) 
   const uint16_t t = static_cast<uint16_t>(level << 2);
   bWriteSonyI2C(0x30DC, t & 0xFF);
   return bWriteSonyI2C(0x30DD, (t >> 8) & 0x03);
+}
+
+HRESULT SonyBulkBoardBase::WriteBoardBlackLevel(uint16_t v) {
+  const bool hb = HighBitDepth();
+  uint16_t board, low, high;
+  if (Hdr()) {
+    board = hb ? 0x200 : 4;
+    low = hb ? 0x80 : 0;
+    high = hb ? 0 : 1;
+  } else {
+    const uint16_t k = hb ? static_cast<uint16_t>(v >> 6) : static_cast<uint16_t>(v << 2);
+    board = k;
+    low = k & 0xFF;
+    high = hb ? k >> 8 : (k >> 8) & 0x03;
+  }
+  bWriteReg(0x1F10, board);
+  bWriteSonyI2C(0x30DC, low);
+  return bWriteSonyI2C(0x30DD, high);
 }
 
 HRESULT SonyBulkBoardBase::ReapplyGain() {

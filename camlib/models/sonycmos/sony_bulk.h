@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"
 
@@ -21,7 +22,6 @@ struct BulkRecord {
   uint16_t reg;
   uint16_t value;
 };
-constexpr uint16_t kBoardTarget = 0x02BA;
 constexpr uint16_t kBulkPauseTarget = 0xFFFF;
 constexpr uint16_t kBulkUnknownTarget = 0;  // rows not known here: never sent
 
@@ -40,6 +40,11 @@ class BulkList {
   BulkList& B(uint16_t reg, uint32_t value) {
     records_.push_back(Board(reg, static_cast<uint16_t>(value)));
     return *this;
+  }
+  // A sensor register through the board's bridge: board register 0x1000 +
+  // its high byte takes its low byte and the value.
+  BulkList& Bridge(uint16_t reg, uint32_t value) {
+    return B(0x1000 | reg >> 8, static_cast<uint16_t>((reg & 0xFF) << 8 | (value & 0xFF)));
   }
   BulkList& Pause(uint16_t ms) {
     records_.push_back(BulkPause(ms));
@@ -113,8 +118,12 @@ class SonyBulkBoardBase : public CSonyCmos {
   bool HighBitDepth();
   bool FastLink() const;
   BulkList List() const { return BulkList(sensor_.sensorTarget); }
-  // The frame memory for the window: the layout written, the slot count kept.
-  void SetDdrFrame(uint32_t width, uint32_t height);
+  // The frame memory for the window: the layout written, the slot count kept;
+  // `extraWords` more packet words for a longer trailer.
+  void SetDdrFrame(uint32_t width, uint32_t height, uint32_t extraWords = 0);
+  // The black level of the boards that keep it too (B 0x1F10) with the
+  // sensor's 0x30DC/0x30DD: fixed in HDR, else the level at the output depth.
+  HRESULT WriteBoardBlackLevel(uint16_t level);
   // The line length of a speed, stretched on a USB 2.0 registration, stored
   // unscaled-by-call (each call starts from `base`) and written to the board.
   HRESULT WriteLineLength(uint32_t base);

@@ -1,0 +1,88 @@
+#include "models/common/board_cooling.h"
+
+#include "base/hresult.h"
+#include "host/clock.h"
+#include "models/common/sony_bridge.h"
+
+namespace vantrel {
+namespace {
+
+namespace reg {
+constexpr uint16_t kTemperature = 0x4000;
+constexpr uint16_t kTecPower = 0x4200;
+constexpr uint16_t kTecTarget = 0x4300;
+constexpr uint16_t kTecDrive = 0x4400;
+constexpr uint16_t kTecOff = 0x4500;
+constexpr uint16_t kTecLimit = 0x4800;
+constexpr uint16_t kFan = 0x4900;
+constexpr uint16_t kFanOff = 0x4A00;
+constexpr uint16_t kHeater = 0x4D00;
+constexpr uint16_t kHeaterLevel = 0x4E00;
+}  // namespace reg
+
+// Heater register value by level 1 to 4 (lower is warmer).
+constexpr uint16_t kHeaterLevels[] = {350, 250, 150, 0};
+constexpr int16_t kAbsoluteZero = -27300;
+
+}  // namespace
+
+HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
+  tecPower_ = false;
+  usb.bWriteReg(reg::kTecPower, 0);
+  if (!on) {
+    usb.bWriteReg(reg::kTecOff, 0);
+    return S_OK;
+  }
+  if (writes_ == Writes::kBulk) {
+    static constexpr RegRow kDrive[] = {{reg::kFan, 0}, {reg::kTecDrive, 0}, {reg::kTecLimit, 0x30}};
+    const HRESULT hr = SendBulkRows(usb, kDrive);
+    if (hr < 0) return hr;
+  } else if (usb.bWriteReg(reg::kFan, 0) < 0 || usb.bWriteReg(reg::kTecDrive, 0) < 0 ||
+             usb.bWriteReg(reg::kTecLimit, 0x30) < 0) {
+    return S_OK;
+  }
+  tecPower_ = true;
+  usb.bWriteReg(reg::kTecPower, 1);
+  return S_OK;
+}
+
+HRESULT BoardCooling::SetTecTarget(CUsb& usb, int32_t tenths) {
+  host::SleepMs(20);
+  return usb.bWriteReg(reg::kTecTarget, static_cast<uint16_t>(tenths));
+}
+
+HRESULT BoardCooling::SetFan(CUsb& usb, int32_t level) {
+  if (level) return usb.bWriteReg(reg::kFan, 0);
+  tecPower_ = false;
+  usb.bWriteReg(reg::kTecPower, 0);
+  usb.bWriteReg(reg::kFanOff, 0);
+  return usb.bWriteReg(reg::kTecOff, 0);
+}
+
+HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level) {
+  if (level == 0) return usb.bWriteReg(reg::kHeater, 0);
+  usb.bWriteReg(reg::kHeaterLevel, level <= 4 ? kHeaterLevels[level - 1] : kHeaterLevels[0]);
+  return usb.bWriteReg(reg::kHeater, 1);
+}
+
+HRESULT BoardCooling::Temperature(CSonyCmos& usb, int16_t* tenths) {
+  if (!tenths) return E_POINTER;
+  if (!tecPower_ && writes_ == Writes::kBulk) {
+    static constexpr RegRow kLatch[] = {{reg::kTemperature, 0}, Pause(1), {reg::kTemperature, 0}, Pause(1)};
+    SendBulkRows(usb, kLatch);
+  } else if (!tecPower_) {
+    // The register is latched by two writes while the TEC is off.
+    if (usb.bWriteReg(reg::kTemperature, 0) >= 0) {
+      host::SleepMs(1);
+      if (usb.bWriteReg(reg::kTemperature, 0) >= 0) host::SleepMs(1);
+    }
+  }
+  uint16_t raw = 0;
+  if (usb.bReadReg(reg::kTemperature, &raw) < 0) return E_FAIL;
+  const auto value = static_cast<int16_t>(raw);
+  if (value <= kAbsoluteZero) return E_FAIL;
+  *tenths = value;
+  return S_OK;
+}
+
+}  // namespace vantrel

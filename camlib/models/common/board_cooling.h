@@ -1,0 +1,41 @@
+// The cooling of the cooled Sony-sensor boards, on board registers: the TEC
+// switch (0x4200, with 0x4400, 0x4500, 0x4800), its target (0x4300), the fan
+// (0x4900, 0x4A00), the heater (0x4D00 enable, 0x4E00 level) and the sensor
+// temperature (0x4000, latched by writes while the TEC is off).
+#pragma once
+
+#include <cstdint>
+
+#include "models/sonycmos/sony_cmos.h"
+
+namespace vantrel {
+
+class BoardCooling {
+ public:
+  // The later boards send the TEC drive and the temperature latch as one
+  // bulk list each instead of single writes.
+  enum class Writes : uint8_t { kSingle, kBulk };
+  explicit BoardCooling(Writes writes = Writes::kSingle) : writes_(writes) {}
+
+  // Off: the TEC powered down. On: its drive set up, then powered. S_OK
+  // whatever single writes report; a failed bulk drive is returned, the TEC
+  // left unpowered.
+  HRESULT SetTec(CSonyCmos& usb, bool on);
+  HRESULT SetTecTarget(CUsb& usb, int32_t tenths);
+  // Any level runs the fan; 0 also powers the TEC and its drive down.
+  HRESULT SetFan(CUsb& usb, int32_t level);
+  // Level 0 switches the heater off; 1 to 4 set its power, higher levels
+  // count as 1.
+  HRESULT SetHeat(CUsb& usb, uint16_t level);
+  // Tenths of a degree as the signed register value; E_FAIL for a failed
+  // read or a value at or below absolute zero.
+  HRESULT Temperature(CSonyCmos& usb, int16_t* tenths);
+
+  bool TecPowered() const { return tecPower_; }
+
+ private:
+  Writes writes_;
+  bool tecPower_ = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,18 @@
+#include "models/common/board_temperature.h"
+
+#include "base/hresult.h"
+#include "usb/venreq.h"
+
+namespace vantrel {
+
+HRESULT ReadBoardRegisterTemperature(CUsb& usb, uint16_t reg, int16_t* tenths) {
+  if (!tenths) return E_POINTER;
+  uint16_t value = 0;
+  const HRESULT hr = usb.bReadReg(reg, &value);
+  if (hr < 0) return hr;
+  const uint8_t reply[2] = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+  *tenths = static_cast<int16_t>(BoardTempFromReply(reply) * 10.0f);
+  return S_OK;
+}
+
+}  // namespace vantrel

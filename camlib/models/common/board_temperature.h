@@ -1,0 +1,16 @@
+// The sensor-board temperature of the later Sony-sensor boards, read from a
+// board register: an 11-bit two's-complement count of 1/8 degC in the top
+// bits of the 16-bit value, reported in tenths of a degree.
+#pragma once
+
+#include <cstdint>
+
+#include "usb/cusb.h"
+
+namespace vantrel {
+
+// The register read as CUsb::bReadReg does; a failed read is returned and
+// leaves the output unchanged.
+HRESULT ReadBoardRegisterTemperature(CUsb& usb, uint16_t reg, int16_t* tenths);
+
+}  // namespace vantrel

@@ -1,0 +1,219 @@
+// Catalogue rows of model group 2, in registration order, built at compile
+// time from one Model per camera. The rows of a model differ only in name,
+// product identifier and link bits (hence block size). A model whose camera
+// object is not built yet has no factory: it is listed by enumeration and
+// its open fails cleanly.
+#include "models/group02/catalogue_rows.h"
+
+#include "models/common/catalogue_model.h"
+#include "models/group02/factories.h"
+
+namespace vantrel {
+namespace {
+
+namespace f = modelflag;
+using modelrows::kGBRG;
+using modelrows::kMono;
+using modelrows::kNeutral;
+using modelrows::kRGGB;
+using modelrows::Model;
+
+// Resolution tables: width, height, nominal frame rate, binning ratio.
+constexpr ResolutionRow kRes3536x3536at32[] = {{3536, 3536, 32, 1, 1}};
+constexpr ResolutionRow kRes8256x5616at9[] = {{8256, 5616, 9, 1, 1}, {4128, 2808, 32, 2, 1}, {4096, 2160, 40, 2, 1},
+    {2048, 1080, 60, 4, 1}, {1360, 720, 95, 6, 1}};
+constexpr ResolutionRow kRes3200x2200at51[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 1, 1}};
+constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
+constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
+constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
+constexpr ResolutionRow kRes1920x1080at105[] = {{1920, 1080, 105, 1, 1}, {960, 540, 105, 2, 1}};
+constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
+constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 75, 2, 1}};
+constexpr ResolutionRow kRes1920x1200at16[] = {{1920, 1200, 16, 1, 1}};
+constexpr ResolutionRow kRes720x544at100[] = {{720, 544, 100, 1, 1}};
+constexpr ResolutionRow kRes1280x1024at90[] = {{1280, 1024, 90, 1, 1}, {640, 512, 90, 2, 1}};
+constexpr ResolutionRow kRes1616x1240at89[] = {{1616, 1240, 89, 1, 1}};
+constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 768, 126, 2, 1}};
+constexpr ResolutionRow kRes4096x3072at30[] = {{4096, 3072, 30, 1, 1}, {2048, 1536, 30, 2, 1}};
+constexpr ResolutionRow kRes4496x4496at17[] = {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}};
+constexpr ResolutionRow kRes1280x960at60[] = {{1280, 960, 60, 1, 1}, {640, 480, 120, 1, 1}};
+constexpr ResolutionRow kRes1936x1464at121[] = {{1936, 1464, 121, 1, 1}, {960, 732, 423, 2, 1}};
+constexpr ResolutionRow kRes1920x1080at121[] = {{1920, 1080, 121, 1, 1}};
+constexpr ResolutionRow kRes1920x1464at121[] = {{1920, 1464, 121, 1, 1}, {960, 732, 121, 2, 1}};
+
+// clang-format off
+constexpr Model kModels[] = {
+    Model(u"SCMOS12500KPA", "SCMOS12500KPA").Usb3(0x15D3, 0x15D4, u"SCMOS12500KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
+               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
+               f::kLensPorts)
+        .Speed(2, 2).Resolutions(kRes3536x3536at32).PixelSize(2.0f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
+        .MaxGain(15000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateScmos12500kpa).SimulatorOnly(),
+    Model(u"ATR3CMOS46370KMA", "ATR3CMOS46370KMA").Usb3(0x12A9, 0x12AA, u"ATR3CMOS46370KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
+               f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
+               f::kDdr | f::kCg | f::kRaw8 | f::kHeat)
+        .Speed(2, 2).Resolutions(kRes8256x5616at9).Fan(1).PixelSize(2.315f).Mosaic(kMono).Tec(true, 61).Heat(4, 4)
+        .BlackLevel(1).MaxGain(16000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateAtr3cmos46370kma).SimulatorOnly(),
+    Model(u"ATR3CMOS07040KMA", "ATR3CMOS07040KMA").Usb3(0x15CE, 0x15CF, u"ATR3CMOS07040KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
+               f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
+               f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny | f::kHeat)
+        .Speed(2, 2).Resolutions(kRes3200x2200at51).Fan(1).PixelSize(4.5f).Mosaic(kMono).Tec(true, 61).Heat(4, 4)
+        .ConversionGain(1).BlackLevel(1).MaxGain(25000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateAtr3cmos07040kma).SimulatorOnly(),
+    Model(u"ATR3CMOS08290KMA", "ATR3CMOS08290KMA").Usb3(0x157C, 0x157D, u"ATR3CMOS08290KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 |
+               f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
+               f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kHeat | f::kLensPorts)
+        .Speed(2, 2).Resolutions(kRes3840x2160at45).Fan(1).PixelSize(2.9f).Mosaic(kMono).Tec(true, 61).Heat(4, 2)
+        .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 3600000000, 10000)
+        .Factory(CreateAtr3cmos08290kma).SimulatorOnly(),
+    Model(u"E3ISPM08290KPA", "E3ISPM08290KPA").Usb3(0x15ED, 0x15EE, u"E3ISPM08290KPA(USB3.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kDdrAny |
+               f::kCg | f::kRaw8 | f::kUsb32)
+        .TwinFlags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel |
+               f::kDdrAny | f::kCg | f::kRaw8 | f::kUsb32OverUsb30)
+        .Speed(4, 2).Resolutions(kRes3840x2160at45).Stills(2).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
+        .Colour({{458, 256, 474}, {1.527978, -0.363361, -0.164617, -0.216553, 1.319565, -0.103012, 0.105034, -0.652,
+               1.546966}})
+        .MaxGain(5000).Exposure(13, 15000000, 10000),
+    Model(u"SCMOS08290KMA", "SCMOS08290KMA").Usb3(0x15BA, 0x15BB, u"SCMOS08290KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel |
+               f::kDdrAny | f::kCg | f::kRaw8)
+        .Speed(4, 4).Resolutions(kRes3840x2160at45).Stills(2).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
+        .BlackLevel(1).MaxGain(5000).Exposure(13, 15000000, 10000),
+    Model(u"E3ISPM19850KPA", "E3ISPM19850KPA").Usb3(0x1556, 0x1557, u"E3ISPM19850KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kDdrAny | f::kRaw8).Speed(2, 2)
+        .Resolutions(kRes5440x3648at15).Stills(3).PixelSize(2.4f).Mosaic(kRGGB).Curve()
+        .Colour({{502, 256, 436}, {1.376664, -0.300068, -0.076595, -0.193335, 1.282028, -0.088693, 0.068079,
+               -0.578624, 1.510545}})
+        .MaxGain(5000).Exposure(264, 15000000, 10000),
+    Model(u"SCMOS09050KPA", "SCMOS09050KPA").Usb3(0x15D9, 0x15DA, u"SCMOS09050KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kHighFullwell | f::kRaw14 | f::kTriggerSoftware |
+               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLowNoise | f::kLensPorts)
+        .Speed(2, 2).Resolutions(kRes3008x3008at40).PixelSize(3.76f).Mosaic(kRGGB).LowNoise().Colour(kNeutral)
+        .MaxGain(15000).Exposure(100, 3600000000, 10000),
+    Model(u"ATR3CMOS08290KPA", "ATR3CMOS08290KPA").Usb3(0x15DB, 0x15DC, u"ATR3CMOS08290KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan |
+               f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr |
+               f::kCg | f::kRaw8 | f::kCgHdr | f::kHeat | f::kLensPorts)
+        .Speed(2, 2).Resolutions(kRes3840x2160at45).Fan(1).PixelSize(2.9f).Mosaic(kRGGB).Tec(true, 61).Heat(4, 2)
+        .ConversionGain(1).Colour(kNeutral).MaxGain(15000).Exposure(100, 3600000000, 10000),
+    Model(u"SCMOS02070KMA", "SCMOS02070KMA").Usb3(0x15B2, 0x15B3, u"SCMOS02070KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
+               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
+               f::kLensPorts)
+        .Speed(2, 2).Resolutions(kRes1920x1080at105).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
+        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+    Model(u"SCMOS04090KPA", "SCMOS04090KPA").Usb3(0x1558, 0x1559, u"SCMOS04090KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw16 |
+               f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
+               f::kCgHdr | f::kLensPorts)
+        .Speed(2, 2).Resolutions(kRes2688x1520at100).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
+        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+    Model(u"SCMOS08290KMB", "SCMOS08290KMB").Usb3(0x157E, 0x157F, u"SCMOS08290KMB(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
+               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts)
+        .Speed(2, 2).Resolutions(kRes3840x2160at47).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1).MaxGain(15000)
+        .Exposure(100, 1000000000, 10000),
+    Model(u"MTR3CMOS08290KMA", "MTR3CMOS08290KMA").Usb3(0x15B4, 0x15B5, u"MTR3CMOS08290KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
+               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kPreciseFrameRate |
+               f::kLensPorts)
+        .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1)
+        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+    Model(u"SCMOS02300KMA", "SCMOS02300KMA").Usb(0x15D0)
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
+               f::kTriggerSingle | f::kDdrAny | f::kRaw8)
+        .Speed(2, 2).Resolutions(kRes1920x1200at16).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
+        .Exposure(42, 1000000000, 10000),
+    Model(u"SCMOS00390KMA", "SCMOS00390KMA").Usb(0x1541)
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kTemperature | f::kRaw12 |
+               f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny)
+        .Speed(2, 2).Resolutions(kRes720x544at100).PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000)
+        .Exposure(100, 1000000000, 1000),
+    Model(u"MTR3CMOS01310KMA", "MTR3CMOS01310KMA").Usb3(0x155C, 0x155D, u"MTR3CMOS01310KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw16 |
+               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
+               f::kLowNoise | f::kLensPorts)
+        .Speed(3, 3).Resolutions(kRes1280x1024at90).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
+        .HdrDefaults(4162, 3929, 3800).MaxGain(1600).Exposure(63, 60000000, 10000),
+    Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 |
+               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
+               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Speed(9, 9).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
+        .MaxGain(5000).Exposure(6, 15000000, 2000),
+    Model(u"MTR3CMOS03150KMA", "MTR3CMOS03150KMA").Usb3(0x157A, 0x157B, u"MTR3CMOS03150KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 |
+               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
+               f::kPreciseFrameRate | f::kLensPorts)
+        .Speed(9, 9).Resolutions(kRes2048x1536at53).IoLines(4).PixelSize(2.25f).Mosaic(kMono).MaxGain(5000)
+        .Exposure(11, 15000000, 2000),
+    Model(u"MTR3CMOS12580KMA", "MTR3CMOS12580KMA").Usb3(0x158A, 0x158B, u"MTR3CMOS12580KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 |
+               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
+               f::kPreciseFrameRate | f::kLensPorts)
+        .Speed(9, 9).Resolutions(kRes4096x3072at30).Stills(2).IoLines(2).PixelSize(3.4f).Mosaic(kMono).MaxGain(1219)
+        .Exposure(80, 15000000, 2000),
+    Model(u"MTR3CMOS20210KMA", "MTR3CMOS20210KMA").Usb3(0x1570, 0x1571, u"MTR3CMOS20210KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 |
+               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
+               f::kPreciseFrameRate | f::kLensPorts)
+        .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Skipping().Mosaic(kMono)
+        .MaxGain(5000).Exposure(30, 15000000, 2000),
+    Model(u"MTR3CMOS01230KPA", "MTR3CMOS01230KPA").Usb3(0x158C, 0x158D, u"MTR3CMOS01230KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
+               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
+               f::kPreciseFrameRate | f::kLensPorts)
+        .Speed(9, 0).Resolutions(kRes1280x960at60).Stills(2).IoLines(4).PixelSize(3.75f).Mosaic(kRGGB).Curve()
+        .ConversionGain(1)
+        .Colour({{456, 256, 456}, {0.943121, -0.21281, 0.269689, -0.23624, 1.17042, 0.065819, 0.077788, -0.445289,
+               1.367502}})
+        .MaxGain(30000).Exposure(8, 15000000, 10000),
+    Model(u"MTR3CMOS02000KPA", "MTR3CMOS02000KPA").Usb3(0x1552, 0x1553, u"MTR3CMOS02000KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
+               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRgb888 | f::kRaw8 |
+               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Speed(9, 0).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve().ConversionGain(1)
+        .Colour({{448, 256, 493}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
+               1.593988}})
+        .MaxGain(5000).Exposure(6, 15000000, 2000),
+    Model(u"MTR3CMOS02830KMA", "MTR3CMOS02830KMA").Usb3(0x1554, 0x1555, u"MTR3CMOS02830KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 |
+               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
+               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Speed(9, 0).Resolutions(kRes1936x1464at121).IoLines(3).PixelSize(4.5f).Skipping().Mosaic(kMono)
+        .ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000),
+    Model(u"MTR3CMOS02070KPA", "MTR3CMOS02070KPA").Usb3(0x15DF, 0x15E0, u"MTR3CMOS02070KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw10 | f::kIsp | f::kTriggerSoftware |
+               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
+               f::kPreciseFrameRate | f::kLensPorts)
+        .Speed(9, 0).Resolutions(kRes1920x1080at121).IoLines(3).PixelSize(3.75f).Mosaic(kRGGB).Curve()
+        .Colour({{459, 256, 471}, {1.520931, -0.335167, -0.185764, -0.36887, 1.80379, -0.43492, 0.132781, -0.675226,
+               1.542445}})
+        .MaxGain(5000).Exposure(30, 15000000, 5000),
+    Model(u"MTR3CMOS02810KPA", "MTR3CMOS02810KPA").Usb3(0x150B, 0x150C, u"MTR3CMOS02810KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
+               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRgb888 | f::kRaw8 |
+               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Speed(9, 0).Resolutions(kRes1920x1464at121).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve()
+        .ConversionGain(1)
+        .Colour({{457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316,
+               -0.67096, 1.538644}})
+        .MaxGain(5000).Exposure(6, 15000000, 2000),
+};
+// clang-format on
+static_assert(modelrows::RowCount(kModels) == kGroup02RowCount, "the group's rows");
+
+}  // namespace
+
+constexpr std::array<ModelSlot, kGroup02RowCount> kGroup02Rows =
+    modelrows::BuildRows<kGroup02RowCount>(kModels);
+
+bool Group02SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
+
+}  // namespace vantrel
