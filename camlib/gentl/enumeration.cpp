@@ -10,12 +10,13 @@
 
 #include "base/trace.h"
 #include "device/catalogue.h"
+#include "gentl/camera_record.h"
 
 namespace vantrel::gentl {
 namespace {
 
 std::mutex g_builderMutex;
-CamMapBuilder g_builder;
+CamMapBuilder g_builder = DescribeCamera;
 
 CtiCamMap BuildMap(const CtiDescription& d, const CtiReadPort& port) {
   CamMapBuilder builder;

@@ -4,6 +4,7 @@
 // one data stream whose generator thread fills queued buffers and reports
 // them as new-buffer events. Tests steer it through the vgsim_* functions:
 // which cameras are plugged, another URL or description, failing calls.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -31,20 +32,46 @@ constexpr uint64_t kDescriptionAt = 0x10000;
 constexpr size_t kRegisterBytes = 0x20000;  // registers below the description
 constexpr uint32_t kCameras = 2;
 
+// Where the camera's identity and sensor registers lie in its register space.
+constexpr uint64_t kModelNameAt = 0x0, kClsNameAt = 0x20, kSensorWidthAt = 0x100, kSensorHeightAt = 0x104;
+constexpr uint32_t kSensorWidth = 640, kSensorHeight = 480;
+
+std::string ModelName(uint32_t camera) { return std::string("SimGrabberCam") + char('A' + camera); }
+
+// A GenICam description as such cameras give it: identity texts and the
+// sensor size in registers, the sensor kind and pixel formats as enumerations.
 std::string Description(uint32_t camera) {
-  return std::string(
-             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-             "<RegisterDescription ModelName=\"SimGrabberCam") +
-         char('A' + camera) +
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+         "<RegisterDescription ModelName=\"" + ModelName(camera) +
          "\" VendorName=\"Vantrel\" StandardNameSpace=\"GEV\" SchemaMajorVersion=\"1\" "
          "SchemaMinorVersion=\"1\" SchemaSubMinorVersion=\"0\" MajorVersion=\"1\" MinorVersion=\"0\" "
          "SubMinorVersion=\"0\" ProductGuid=\"00000000-0000-0000-0000-000000000000\" "
          "VersionGuid=\"00000000-0000-0000-0000-000000000001\" "
          "xmlns=\"http://www.genicam.org/GenApi/Version_1_1\">\n"
-         "  <Category Name=\"Root\"><pFeature>Width</pFeature></Category>\n"
-         "  <Integer Name=\"Width\"><pValue>WidthReg</pValue></Integer>\n"
-         "  <IntReg Name=\"WidthReg\"><Address>0x100</Address><Length>4</Length><AccessMode>RW</AccessMode>"
+         "  <Category Name=\"Root\"><pFeature>DeviceControl</pFeature><pFeature>ImageFormatControl</pFeature>"
+         "</Category>\n"
+         "  <Category Name=\"DeviceControl\">\n"
+         "    <StringReg Name=\"DeviceModelName\"><Address>0x0</Address><Length>32</Length>"
+         "<AccessMode>RO</AccessMode><pPort>Device</pPort></StringReg>\n"
+         "    <StringReg Name=\"ClsName\"><Address>0x20</Address><Length>32</Length>"
+         "<AccessMode>RO</AccessMode><pPort>Device</pPort></StringReg>\n"
+         "  </Category>\n"
+         "  <Category Name=\"ImageFormatControl\">\n"
+         "    <Integer Name=\"SensorWidth\"><pValue>SensorWidthReg</pValue></Integer>\n"
+         "    <IntReg Name=\"SensorWidthReg\"><Address>0x100</Address><Length>4</Length><AccessMode>RO</AccessMode>"
          "<pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n"
+         "    <Integer Name=\"SensorHeight\"><pValue>SensorHeightReg</pValue></Integer>\n"
+         "    <IntReg Name=\"SensorHeightReg\"><Address>0x104</Address><Length>4</Length><AccessMode>RO</AccessMode>"
+         "<pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n"
+         "    <Enumeration Name=\"SensorType\"><EnumEntry Name=\"GlobalShutterCMOS\"><Value>0</Value></EnumEntry>"
+         "<Value>0</Value></Enumeration>\n"
+         "    <Enumeration Name=\"PixelFormat\"><Address>0x108</Address><Length>4</Length>"
+         "<EnumEntry Name=\"Mono8\"><Value>0x01080001</Value></EnumEntry>"
+         "<EnumEntry Name=\"Mono12\"><Value>0x01100005</Value></EnumEntry></Enumeration>\n"
+         "    <Integer Name=\"Width\"><pValue>WidthReg</pValue></Integer>\n"
+         "    <IntReg Name=\"WidthReg\"><Address>0x200</Address><Length>4</Length><AccessMode>RW</AccessMode>"
+         "<pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n"
+         "  </Category>\n"
          "  <Port Name=\"Device\"/>\n"
          "</RegisterDescription>\n";
 }
@@ -119,6 +146,12 @@ void ResetDevices() {
     d.index = i;
     d.id = "SimCam" + std::to_string(i);
     const std::string text = Description(i);
+    const std::string model = ModelName(i);
+    std::fill(d.memory.begin(), d.memory.begin() + kDescriptionAt, 0);
+    std::memcpy(d.memory.data() + kModelNameAt, model.data(), model.size());
+    std::memcpy(d.memory.data() + kClsNameAt, model.data(), model.size());
+    std::memcpy(d.memory.data() + kSensorWidthAt, &kSensorWidth, 4);  // little-endian host
+    std::memcpy(d.memory.data() + kSensorHeightAt, &kSensorHeight, 4);
     if (i == 0)
       SetDescription(d, "sim_cam0.xml", text);
     else

@@ -9,6 +9,7 @@
 #include <thread>
 #include <fstream>
 
+#include "base/model_flags.h"
 #include "base/trace.h"
 #include "gentl/producer.h"
 #include "host/module_path.h"
@@ -67,7 +68,13 @@ TEST_F(GentlProducer, ListsTheCamerasOfTheProducerAndFollowsUnplugging) {
   EXPECT_EQ(Narrow(list[0].displayname), "SimGrabberCamA");  // plain description
   EXPECT_EQ(Narrow(list[1].id), "^0^SimCam1");
   EXPECT_EQ(Narrow(list[1].displayname), "SimGrabberCamB");  // zipped description
-  EXPECT_NE(list[0].model, nullptr);
+  // The record is read from the description and the camera's registers.
+  ASSERT_NE(list[0].model, nullptr);
+  const CamModel& model = *reinterpret_cast<const CamModel*>(list[0].model);
+  EXPECT_EQ(model.res[0].width, 640u);
+  EXPECT_EQ(model.res[0].height, 480u);
+  EXPECT_TRUE(model.flag & modelflag::kMono);
+  EXPECT_TRUE(model.flag & modelflag::kGrabber);
   EXPECT_EQ(s.hotplugs, 1);
   EXPECT_EQ(sim.openDevices(), 0u) << "the device step closes what it opened";
 
@@ -169,6 +176,7 @@ TEST_F(GentlProducer, TwoProducersNumberTheirCameras) {
   const auto list = s.list();
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(Narrow(list[2].id), "^1^SimCam1");
+  EXPECT_EQ(list[1].model, list[2].model) << "one catalogue record per model";
   auto modules = s.mngr.modules();
   EXPECT_NE(modules[1]->find("^1^SimCam1"), nullptr);
   EXPECT_EQ(modules[1]->find("^1^SimCam0"), nullptr);
@@ -177,6 +185,7 @@ TEST_F(GentlProducer, TwoProducersNumberTheirCameras) {
 // What one camera's port says about its description, and whether it is
 // described by it (listed) or left as a placeholder.
 TEST_F(GentlProducer, DescriptionsByUrl) {
+  gentl_test::InstallModelNameReader();  // the URL decides, not the text
   const std::string xml = "<RegisterDescription ModelName=\"UrlCam\"/>";
   const std::string zip2 = vsim::gentl::StoredZip({{"a.xml", xml}, {"b.xml", "<other/>"}});
   const std::string bomb = vsim::gentl::StoredZip({{"a.xml", xml}}, 0x7FFFFFFF);
@@ -237,6 +246,7 @@ TEST_F(GentlProducer, DescriptionsByUrl) {
 TEST_F(GentlProducer, DumpedDescriptionsStayInTheLibrarysFolder) {
   const fs::path beside = fs::path(vantrel::host::BesideModule("x")).parent_path();
   ASSERT_FALSE(beside.empty());
+  gentl_test::InstallModelNameReader();
   const std::string xml = "<RegisterDescription ModelName=\"DumpCam\"/>";
   const std::string size = Hex(xml.size());
   struct Row {

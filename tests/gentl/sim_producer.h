@@ -1,7 +1,7 @@
 // The simulated GenTL producer for tests: a copy of it under a producer's
 // file name in a folder of the test's own (each copy is a separate producer
 // with its own state), the functions that steer it, and a stand-in for the
-// register-map reader that names a camera's model after its description.
+// register-map reader for tests whose descriptions only name a model.
 #pragma once
 
 #include <dlfcn.h>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "device/catalogue.h"
+#include "gentl/camera_record.h"
 #include "gentl/enumeration.h"
 
 namespace gentl_test {
@@ -108,10 +109,10 @@ inline void InstallModelNameReader() {
   });
 }
 
-// Tests over the simulated producer, with the stand-in reader installed.
+// Tests over the simulated producer, with the library's own reader.
 class SimTest : public ::testing::Test {
  protected:
-  void SetUp() override { InstallModelNameReader(); }
+  void SetUp() override { vantrel::gentl::SetCamMapBuilder(vantrel::gentl::DescribeCamera); }
 };
 
 }  // namespace gentl_test

@@ -15,13 +15,13 @@ namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-std::string Zip(const Files& files) {
+std::string Zip(const Files& files, int method = Z_DEFLATED) {
   test::TempDir dir;
   const std::string path = dir / "d.zip";
   zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   for (const auto& [name, content] : files) {
     zip_fileinfo info{};
-    zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+    zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
                           Z_DEFAULT_COMPRESSION, 0);
     zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size()));
     zipCloseFileInZip(zf);
@@ -60,6 +60,8 @@ TEST(ZippedDescription, RefusesArchivesThatGiveNoDescription) {
       {"inflates past the cap", Zip({{"camera.xml", big}})},
       {"directory understates the size", LyingSize(Zip({{"camera.xml", big}}), 100)},
       {"directory overstates the size", LyingSize(good, 1000)},
+      {"stored file shorter than its directory says", LyingSize(Zip({{"camera.xml", "<x/>"}}, 0), 100)},
+      {"no files", Zip({})},
       {"archive itself too large", good + std::string(kMaxDescriptionBytes, '\0')},
   };
   for (const Case& c : cases) {
