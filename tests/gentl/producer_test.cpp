@@ -11,6 +11,7 @@
 
 #include "base/model_flags.h"
 #include "base/trace.h"
+#include "gentl/genicam_xml.h"
 #include "gentl/producer.h"
 #include "host/module_path.h"
 #include "gentl/stored_zip.h"
@@ -307,4 +308,39 @@ TEST_F(GentlProducer, TheConsumerStartsOnce) {
   std::vector<NxCamDevice> list;
   cticam_enum(list);
   EXPECT_TRUE(list.empty());
+}
+
+// What the producer's kind adds to the device step and its start-up: the
+// grabber's own map, the Camera Link interface switched to GenCP; and every
+// CoaXPress camera found at CXP-3 on one lane raised to CXP-12.
+TEST_F(GentlProducer, GrabberStepsByProducerKind) {
+  constexpr uint64_t kConnection = 0x10C;
+  constexpr uint32_t kCxp12X1 = 0x00010058;
+  constexpr uint32_t kInterface = 2, kGenCp = 2;
+  struct Row {
+    const char* file;
+    bool grabberMap;     // with the grabber's PixelFormat (the grabber map of ITK producers)
+    bool clGrabberMap;   // built, with the Camera Link names
+    bool linkGenCp;
+  } rows[] = {
+      // file                    grabber  cl     GenCP
+      {"MvFGProducerCXP.cti",    false,   false, false},
+      {"ItkSimGrabber.cti",      true,    false, false},
+      {"cameralink_gentl.cti",   false,   true,  true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    SimProducer sim(r.file);
+    sim.plug(0x1);
+    Started s({sim.path()});
+    s.mngr.pollOnce();
+    auto cam = s.mngr.modules().at(0)->find("^0^SimCam0");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->grabber() != nullptr, r.grabberMap || r.clGrabberMap);
+    if (cam->grabber()) {
+      EXPECT_EQ(cam->grabber()->has("PixelFormat"), r.grabberMap) << "the Camera Link kind keeps its own names";
+    }
+    EXPECT_EQ(sim.peek(0, kConnection), kCxp12X1);
+    EXPECT_EQ(sim.peek(kInterface, 0), r.linkGenCp ? kGenCp : 0u);
+  }
 }

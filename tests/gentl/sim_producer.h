@@ -44,6 +44,7 @@ class SimProducer {
     rename = Bind<void(uint32_t, const char*)>("vgsim_rename");
     calls = Bind<uint64_t(const char*)>("vgsim_calls");
     openDevices = Bind<uint32_t()>("vgsim_open_devices");
+    peek = Bind<uint32_t(uint32_t, uint64_t)>("vgsim_peek");
     openStreams = Bind<uint32_t()>("vgsim_open_streams");
   }
   // The copy stays loaded (producers are never unloaded), and so does its
@@ -63,6 +64,7 @@ class SimProducer {
   void (*rename)(uint32_t camera, const char* id);
   uint64_t (*calls)(const char* function);
   uint32_t (*openDevices)();
+  uint32_t (*peek)(uint32_t camera, uint64_t address);  // camera 2: the interface
   uint32_t (*openStreams)();
 
  private:
