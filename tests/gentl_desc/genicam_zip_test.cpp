@@ -8,6 +8,7 @@
 
 #include "gentl/genicam_xml.h"
 #include "gentl/genicam_zip.h"
+#include "gentl/stored_zip.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::gentl {
@@ -15,13 +16,13 @@ namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-std::string Zip(const Files& files, int method = Z_DEFLATED) {
+std::string Zip(const Files& files) {
   test::TempDir dir;
   const std::string path = dir / "d.zip";
   zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   for (const auto& [name, content] : files) {
     zip_fileinfo info{};
-    zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
+    zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                           Z_DEFAULT_COMPRESSION, 0);
     zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size()));
     zipCloseFileInZip(zf);
@@ -60,7 +61,8 @@ TEST(ZippedDescription, RefusesArchivesThatGiveNoDescription) {
       {"inflates past the cap", Zip({{"camera.xml", big}})},
       {"directory understates the size", LyingSize(Zip({{"camera.xml", big}}), 100)},
       {"directory overstates the size", LyingSize(good, 1000)},
-      {"stored file shorter than its directory says", LyingSize(Zip({{"camera.xml", "<x/>"}}, 0), 100)},
+      // Both headers claim more than the stored file holds: the CRC is never checked.
+      {"stored file shorter than its headers say", vsim::gentl::StoredZip({{"camera.xml", "<x/>"}}, 100)},
       {"no files", Zip({})},
       {"archive itself too large", good + std::string(kMaxDescriptionBytes, '\0')},
   };
