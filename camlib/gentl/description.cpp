@@ -4,8 +4,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <unzip.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +13,7 @@
 #include "base/trace.h"
 #include "gentl/description_url.h"
 #include "gentl/enumeration.h"
+#include "gentl/genicam_zip.h"
 #include "host/module_path.h"
 
 namespace fs = std::filesystem;
@@ -37,96 +36,6 @@ HRESULT CtiWritePort::operator()(uint64_t address, const void* buffer, uint64_t*
   *size = n;
   if (err < 0) LOG_DEBUG("%s: err = %d", "CtiWritePort", err);
   return gentl_hr(err);
-}
-
-namespace {
-
-// A zip archive in memory as minizip's file functions see it.
-struct MemFile {
-  const std::string* bytes;
-  uint64_t pos = 0;
-};
-
-voidpf MemOpen(voidpf opaque, const void*, int) { return opaque; }
-uLong MemRead(voidpf, voidpf stream, void* buf, uLong size) {
-  auto* f = static_cast<MemFile*>(stream);
-  const uint64_t left = f->bytes->size() - std::min<uint64_t>(f->pos, f->bytes->size());
-  const uLong n = static_cast<uLong>(std::min<uint64_t>(size, left));
-  std::memcpy(buf, f->bytes->data() + f->pos, n);
-  f->pos += n;
-  return n;
-}
-uLong MemWrite(voidpf, voidpf, const void*, uLong) { return 0; }
-ZPOS64_T MemTell(voidpf, voidpf stream) { return static_cast<MemFile*>(stream)->pos; }
-long MemSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
-  auto* f = static_cast<MemFile*>(stream);
-  const uint64_t size = f->bytes->size();
-  uint64_t base = origin == ZLIB_FILEFUNC_SEEK_SET ? 0 : origin == ZLIB_FILEFUNC_SEEK_CUR ? f->pos : size;
-  if (offset > size || base + offset > size) return -1;
-  f->pos = base + offset;
-  return 0;
-}
-int MemClose(voidpf, voidpf) { return 0; }
-int MemError(voidpf, voidpf) { return 0; }
-
-// The first file's content, at most the cap; the minizip result of the step
-// that failed, or UNZ_OK.
-int ReadFirstFile(unzFile zip, std::string& text) {
-  if (int ret = unzGoToFirstFile(zip); ret != UNZ_OK) {
-    LOG_DEBUG("%s: unzGoToFirstFile, ret = %d", "unzip", ret);
-    return ret;
-  }
-  unz_file_info64 info{};
-  if (int ret = unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0); ret != UNZ_OK) {
-    LOG_DEBUG("%s: unzGetCurrentFileInfo, ret = %d", "unzip", ret);
-    return ret;
-  }
-  if (info.uncompressed_size == 0 || info.uncompressed_size > kMaxDescriptionBytes) return UNZ_BADZIPFILE;
-  if (int ret = unzOpenCurrentFile(zip); ret != UNZ_OK) {
-    LOG_DEBUG("%s: unzOpenCurrentFile, ret = %d", "unzip", ret);
-    return ret;
-  }
-  // The declared size bounds the read: a stream that inflates further fails.
-  text.resize(static_cast<size_t>(info.uncompressed_size));
-  int ret = unzReadCurrentFile(zip, text.data(), static_cast<unsigned>(text.size()));
-  char more = 0;
-  const bool whole = ret == static_cast<int>(text.size()) && unzReadCurrentFile(zip, &more, 1) == 0;
-  const int closed = unzCloseCurrentFile(zip);  // checks the CRC
-  if (!whole || closed != UNZ_OK) {
-    LOG_DEBUG("%s: unzReadCurrentFile, ret = %d", "unzip", whole ? closed : ret);
-    return whole ? closed : UNZ_BADZIPFILE;
-  }
-  return UNZ_OK;
-}
-
-}  // namespace
-
-bool unzip(const std::string& bytes, std::string& text) {
-  MemFile file{&bytes};
-  zlib_filefunc64_def funcs{};
-  funcs.zopen64_file = MemOpen;
-  funcs.zread_file = MemRead;
-  funcs.zwrite_file = MemWrite;
-  funcs.ztell64_file = MemTell;
-  funcs.zseek64_file = MemSeek;
-  funcs.zclose_file = MemClose;
-  funcs.zerror_file = MemError;
-  funcs.opaque = &file;
-  int ret = UNZ_OK;
-  if (unzFile zip = unzOpen2_64("memory", &funcs)) {
-    ret = ReadFirstFile(zip, text);
-    unzClose(zip);
-  } else {
-    LOG_DEBUG("%s: unzOpen2 failed", "unzip");
-    ret = UNZ_BADZIPFILE;
-  }
-  if (ret != UNZ_OK) {
-    text.clear();
-    LOG_DEBUG("%s: failed", "unzip");
-    return false;
-  }
-  LOG_DEBUG("%s: ok, size = %u", "unzip", static_cast<unsigned>(text.size()));
-  return true;
 }
 
 void read_file(const std::string& path, std::string& text) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "gentl/genicam_xml.h"  // kMaxDescriptionBytes, the one cap on a description
+
 namespace vantrel::gentl {
 
-// The largest description this library reads or unpacks, in bytes.
-constexpr uint64_t kMaxDescriptionBytes = 16u << 20;
 // The longest URL a port may give (the size of the buffer it is read into).
 constexpr size_t kMaxUrlBytes = 512;
 

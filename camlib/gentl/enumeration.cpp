@@ -10,12 +10,14 @@
 
 #include "base/trace.h"
 #include "device/catalogue.h"
+#include "gentl/camera_record.h"
+#include "gentl/grabber_steps.h"
 
 namespace vantrel::gentl {
 namespace {
 
 std::mutex g_builderMutex;
-CamMapBuilder g_builder;
+CamMapBuilder g_builder = DescribeCamera;
 
 CtiCamMap BuildMap(const CtiDescription& d, const CtiReadPort& port) {
   CamMapBuilder builder;
@@ -108,8 +110,11 @@ bool CtiModule::newcam(const std::shared_ptr<CtiInterface>& iface, const std::st
       CtiDescription d = getxml(api_, port, folder());
       if (!d.text.empty()) {
         CtiCamMap camera = BuildMap(d, CtiReadPort{{&api_, port, 0}});
+        std::shared_ptr<TLXml> grabber = GrabberMap(api_, device, quirks_, folder());
         if (camera.status >= 0 && camera.model)
-          cam = std::make_shared<CtiCam>(shared_from_this(), iface, id, std::move(d), std::move(camera), nullptr);
+          cam = std::make_shared<CtiCam>(shared_from_this(), iface, id, std::move(d), std::move(camera),
+                                         std::move(grabber));
+        if (cam && cam->map()) CxpLinkSpeed(*cam->map(), api_, device);
       }
     }
     api_.DevClose(device);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gentl/genicam_zip.h"
 #include "gentl/gentl_api.h"
 #include "gentl/producer.h"
 #include "host/types.h"
@@ -53,9 +54,6 @@ struct CtiDescription {
 // only a file in that folder is read. With the dump flag, a "local:"
 // description is also written under its own name beside the library.
 CtiDescription getxml(const CtiApi& api, PORT_HANDLE port, const std::string& producerFolder);
-// The first file of a zip archive held in memory; false (text emptied) when
-// the archive is malformed, its first file empty or larger than the cap.
-bool unzip(const std::string& bytes, std::string& text);
 // A whole file of at most the description cap; empty on any failure.
 void read_file(const std::string& path, std::string& text);
 // The path of a file the URL names, when it lies in `folder`; "" otherwise.
@@ -69,7 +67,8 @@ struct CtiCamMap {
   const CamModel* model = nullptr;
 };
 using CamMapBuilder = std::function<CtiCamMap(const CtiDescription&, const CtiReadPort&)>;
-// Installs the reader; without one no device is described.
+// Installs the reader (the library's own, DescribeCamera, until then);
+// without one no device is described.
 void SetCamMapBuilder(CamMapBuilder builder);
 
 // A device-map entry; alone it marks a device seen but not described.

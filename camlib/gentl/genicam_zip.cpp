@@ -95,7 +95,12 @@ bool UnzipFirst(unzFile zip, std::string& text) {
     LOG_DEBUG("%s: unzReadCurrentFile, ret = %d", kTag, ret < 0 ? ret : closed);
     return false;
   }
-  if (text.empty()) return false;
+  // minizip checks the CRC only once the declared size has been read: a
+  // file that ends early would pass unchecked.
+  if (text.size() != info.uncompressed_size) {
+    LOG_DEBUG("%s: unzReadCurrentFile, size = %u", kTag, static_cast<unsigned>(text.size()));
+    return false;
+  }
   LOG_DEBUG("%s: ok, size = %u", kTag, static_cast<unsigned>(text.size()));
   return true;
 }

@@ -11,6 +11,7 @@
 #include "base/hresult.h"
 #include "base/trace.h"
 #include "gentl/enumeration.h"
+#include "gentl/grabber_steps.h"
 
 namespace vantrel::gentl {
 
@@ -166,6 +167,8 @@ CtiModule::CtiModule(uint32_t index, std::string path, void* lib, const CtiApi& 
       interfaces_(std::move(interfaces)) {
   LOG_DEBUG("%s", "CtiModule");
   if (quirks_.activesilicon) WriteClProtocolMap();
+  else if (quirks_.cl)
+    for (const auto& i : interfaces_) LinkConfigToGenCp(api_, i->handle, folder());
 }
 
 // Loaded producers stay loaded: threads of theirs may outlive the close.

@@ -4,6 +4,7 @@
 // one data stream whose generator thread fills queued buffers and reports
 // them as new-buffer events. Tests steer it through the vgsim_* functions:
 // which cameras are plugged, another URL or description, failing calls.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -31,20 +32,64 @@ constexpr uint64_t kDescriptionAt = 0x10000;
 constexpr size_t kRegisterBytes = 0x20000;  // registers below the description
 constexpr uint32_t kCameras = 2;
 
+// Where the camera's identity and sensor registers lie in its register space.
+constexpr uint64_t kModelNameAt = 0x0, kClsNameAt = 0x20, kSensorWidthAt = 0x100, kSensorHeightAt = 0x104;
+constexpr uint64_t kConnectionAt = 0x10C;
+constexpr uint32_t kSensorWidth = 640, kSensorHeight = 480;
+constexpr uint32_t kCxp3X1 = 0x00010041;  // the link speed a camera starts at
+
+// The interface's own description: its Camera Link link configuration.
+constexpr size_t kIfaceBytes = 0x1000;
+constexpr uint64_t kIfaceDescriptionAt = 0x100;
+const char kIfaceDescription[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<RegisterDescription ModelName=\"SimGrabberInterface\" VendorName=\"Vantrel\" StandardNameSpace=\"None\" "
+    "SchemaMajorVersion=\"1\" SchemaMinorVersion=\"1\" SchemaSubMinorVersion=\"0\" MajorVersion=\"1\" "
+    "MinorVersion=\"0\" SubMinorVersion=\"0\" ProductGuid=\"0\" VersionGuid=\"0\">\n"
+    "  <Enumeration Name=\"CLLinkConfiguration\"><Address>0x0</Address><Length>4</Length>"
+    "<EnumEntry Name=\"Native\"><Value>0</Value></EnumEntry>"
+    "<EnumEntry Name=\"GenCP\"><Value>2</Value></EnumEntry></Enumeration>\n"
+    "</RegisterDescription>\n";
+
+std::string ModelName(uint32_t camera) { return std::string("SimGrabberCam") + char('A' + camera); }
+
+// A GenICam description as such cameras give it: identity texts and the
+// sensor size in registers, the sensor kind and pixel formats as enumerations.
 std::string Description(uint32_t camera) {
-  return std::string(
-             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-             "<RegisterDescription ModelName=\"SimGrabberCam") +
-         char('A' + camera) +
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+         "<RegisterDescription ModelName=\"" + ModelName(camera) +
          "\" VendorName=\"Vantrel\" StandardNameSpace=\"GEV\" SchemaMajorVersion=\"1\" "
          "SchemaMinorVersion=\"1\" SchemaSubMinorVersion=\"0\" MajorVersion=\"1\" MinorVersion=\"0\" "
          "SubMinorVersion=\"0\" ProductGuid=\"00000000-0000-0000-0000-000000000000\" "
          "VersionGuid=\"00000000-0000-0000-0000-000000000001\" "
          "xmlns=\"http://www.genicam.org/GenApi/Version_1_1\">\n"
-         "  <Category Name=\"Root\"><pFeature>Width</pFeature></Category>\n"
-         "  <Integer Name=\"Width\"><pValue>WidthReg</pValue></Integer>\n"
-         "  <IntReg Name=\"WidthReg\"><Address>0x100</Address><Length>4</Length><AccessMode>RW</AccessMode>"
+         "  <Category Name=\"Root\"><pFeature>DeviceControl</pFeature><pFeature>ImageFormatControl</pFeature>"
+         "</Category>\n"
+         "  <Category Name=\"DeviceControl\">\n"
+         "    <StringReg Name=\"DeviceModelName\"><Address>0x0</Address><Length>32</Length>"
+         "<AccessMode>RO</AccessMode><pPort>Device</pPort></StringReg>\n"
+         "    <StringReg Name=\"ClsName\"><Address>0x20</Address><Length>32</Length>"
+         "<AccessMode>RO</AccessMode><pPort>Device</pPort></StringReg>\n"
+         "  </Category>\n"
+         "  <Category Name=\"ImageFormatControl\">\n"
+         "    <Integer Name=\"SensorWidth\"><pValue>SensorWidthReg</pValue></Integer>\n"
+         "    <IntReg Name=\"SensorWidthReg\"><Address>0x100</Address><Length>4</Length><AccessMode>RO</AccessMode>"
          "<pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n"
+         "    <Integer Name=\"SensorHeight\"><pValue>SensorHeightReg</pValue></Integer>\n"
+         "    <IntReg Name=\"SensorHeightReg\"><Address>0x104</Address><Length>4</Length><AccessMode>RO</AccessMode>"
+         "<pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n"
+         "    <Enumeration Name=\"SensorType\"><EnumEntry Name=\"GlobalShutterCMOS\"><Value>0</Value></EnumEntry>"
+         "<Value>0</Value></Enumeration>\n"
+         "    <Enumeration Name=\"PixelFormat\"><Address>0x108</Address><Length>4</Length>"
+         "<EnumEntry Name=\"Mono8\"><Value>0x01080001</Value></EnumEntry>"
+         "<EnumEntry Name=\"Mono12\"><Value>0x01100005</Value></EnumEntry></Enumeration>\n"
+         "    <Enumeration Name=\"ConnectionConfig\"><Address>0x10C</Address><Length>4</Length>"
+         "<EnumEntry Name=\"CXP3_X1\"><Value>0x00010041</Value></EnumEntry>"
+         "<EnumEntry Name=\"CXP12_X1\"><Value>0x00010058</Value></EnumEntry></Enumeration>\n"
+         "    <Integer Name=\"Width\"><pValue>WidthReg</pValue></Integer>\n"
+         "    <IntReg Name=\"WidthReg\"><Address>0x200</Address><Length>4</Length><AccessMode>RW</AccessMode>"
+         "<pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n"
+         "  </Category>\n"
          "  <Port Name=\"Device\"/>\n"
          "</RegisterDescription>\n";
 }
@@ -77,6 +122,8 @@ struct Device {
 struct Iface {
   std::string id = "sim-cxp-0";
   std::string type = "CXP";
+  std::vector<uint8_t> memory = std::vector<uint8_t>(kIfaceBytes);
+  std::string url;
 };
 
 std::mutex g_mutex;
@@ -119,6 +166,13 @@ void ResetDevices() {
     d.index = i;
     d.id = "SimCam" + std::to_string(i);
     const std::string text = Description(i);
+    const std::string model = ModelName(i);
+    std::fill(d.memory.begin(), d.memory.begin() + kDescriptionAt, 0);
+    std::memcpy(d.memory.data() + kModelNameAt, model.data(), model.size());
+    std::memcpy(d.memory.data() + kClsNameAt, model.data(), model.size());
+    std::memcpy(d.memory.data() + kSensorWidthAt, &kSensorWidth, 4);  // little-endian host
+    std::memcpy(d.memory.data() + kSensorHeightAt, &kSensorHeight, 4);
+    std::memcpy(d.memory.data() + kConnectionAt, &kCxp3X1, 4);
     if (i == 0)
       SetDescription(d, "sim_cam0.xml", text);
     else
@@ -126,8 +180,19 @@ void ResetDevices() {
   }
 }
 
+void ResetInterface() {
+  std::memcpy(g_iface.memory.data() + kIfaceDescriptionAt, kIfaceDescription, sizeof kIfaceDescription - 1);
+  char url[96];
+  std::snprintf(url, sizeof url, "local:iface.xml;%llx;%zx", static_cast<unsigned long long>(kIfaceDescriptionAt),
+                sizeof kIfaceDescription - 1);
+  g_iface.url = url;
+}
+
 struct Init {
-  Init() { ResetDevices(); }
+  Init() {
+    ResetDevices();
+    ResetInterface();
+  }
 } g_init;
 
 bool Plugged(const Device& d) { return g_plugged >> d.index & 1; }
@@ -152,6 +217,13 @@ Device* DeviceOf(void* handle) {
 
 // A port is a device; the device handle and its remote port are the same here.
 Device* PortOf(void* handle) { return DeviceOf(handle); }
+
+// The register space behind a port: a camera's, or the interface's own.
+std::vector<uint8_t>* SpaceOf(void* port) {
+  if (port == &g_iface) return &g_iface.memory;
+  Device* d = PortOf(port);
+  return d ? &d->memory : nullptr;
+}
 
 Stream* StreamOf(void* handle) {
   auto* s = static_cast<Stream*>(handle);
@@ -306,27 +378,29 @@ GC_API GCGetPortURLInfo(void* port, uint32_t index, int32_t cmd, int32_t* type, 
   std::lock_guard<std::mutex> lock(g_mutex);
   if (int32_t e = Enter("GCGetPortURLInfo")) return e;
   Device* d = PortOf(port);
-  if (!d) return kInvalidHandle;
+  if (!d && port != &g_iface) return kInvalidHandle;
   if (index != 0 || cmd != 0) return kInvalidParameter;
   if (type) *type = 1;
-  return CopyText(d->url, buffer, size);
+  return CopyText(d ? d->url : g_iface.url, buffer, size);
 }
 GC_API GCReadPort(void* port, uint64_t address, void* buffer, size_t* size) {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (int32_t e = Enter("GCReadPort")) return e;
-  Device* d = PortOf(port);
-  if (!d) return kInvalidHandle;
-  if (!size || address > kRegisterBytes || *size > kRegisterBytes - address) return kInvalidAddress;
-  std::memcpy(buffer, d->memory.data() + address, *size);
+  std::vector<uint8_t>* space = SpaceOf(port);
+  if (!space) return kInvalidHandle;
+  if (!size || address > space->size() || *size > space->size() - address) return kInvalidAddress;
+  std::memcpy(buffer, space->data() + address, *size);
   return kOk;
 }
 GC_API GCWritePort(void* port, uint64_t address, const void* buffer, size_t* size) {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (int32_t e = Enter("GCWritePort")) return e;
-  Device* d = PortOf(port);
-  if (!d) return kInvalidHandle;
-  if (!size || address > kDescriptionAt || *size > kDescriptionAt - address) return kInvalidAddress;
-  std::memcpy(d->memory.data() + address, buffer, *size);
+  std::vector<uint8_t>* space = SpaceOf(port);
+  if (!space) return kInvalidHandle;
+  // The descriptions are read-only.
+  const uint64_t writable = space == &g_iface.memory ? kIfaceDescriptionAt : kDescriptionAt;
+  if (!size || address > writable || *size > writable - address) return kInvalidAddress;
+  std::memcpy(space->data() + address, buffer, *size);
   return kOk;
 }
 GC_API DevGetDataStreamID(void* device, uint32_t index, char* id, size_t* size) {
@@ -469,6 +543,15 @@ SIM_API uint64_t vgsim_calls(const char* function) {
   std::lock_guard<std::mutex> lock(g_mutex);
   auto it = g_calls.find(function);
   return it == g_calls.end() ? 0 : it->second;
+}
+// The 32-bit register at `address` of camera `camera`, or of the interface
+// for the camera number 2.
+SIM_API uint32_t vgsim_peek(uint32_t camera, uint64_t address) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  const std::vector<uint8_t>& space = camera < kCameras ? g_devices[camera].memory : g_iface.memory;
+  uint32_t value = 0;
+  if (address <= space.size() - 4) std::memcpy(&value, space.data() + address, 4);
+  return value;
 }
 SIM_API uint32_t vgsim_open_devices() {
   std::lock_guard<std::mutex> lock(g_mutex);

@@ -12,7 +12,6 @@
 #include "gentl/description_url.h"
 #include "gentl/enumeration.h"
 #include "gentl/producer.h"
-#include "gentl/stored_zip.h"
 
 namespace fs = std::filesystem;
 using namespace vantrel;
@@ -77,29 +76,6 @@ TEST(DescriptionUrl, FileUrls) {
   EXPECT_FALSE(IsZipName("a.ZIP"));
   for (const char* bad : {"", ".", "..", "../x.xml", "a/b.xml"}) EXPECT_FALSE(PlainFileName(bad)) << bad;
   EXPECT_TRUE(PlainFileName("cam.xml"));
-}
-
-TEST(Unzip, FirstFileWithinTheCap) {
-  std::string text;
-  EXPECT_TRUE(unzip(vsim::gentl::StoredZip({{"a.xml", "<first/>"}, {"b.xml", "<second/>"}}), text));
-  EXPECT_EQ(text, "<first/>");
-
-  struct Row {
-    const char* what;
-    std::string bytes;
-  } refused[] = {
-      {"not a zip", "PK\x03\x04 garbage"},
-      {"empty first file", vsim::gentl::StoredZip({{"a.xml", ""}, {"b.xml", "x"}})},
-      {"declared size beyond the cap", vsim::gentl::StoredZip({{"a.xml", "<x/>"}}, 0x40000000)},
-      {"declared size above the content", vsim::gentl::StoredZip({{"a.xml", "<x/>"}}, 100)},
-      {"no files", vsim::gentl::StoredZip({})},
-      {"cut short", vsim::gentl::StoredZip({{"a.xml", "<xml/>"}}).substr(0, 30)},
-  };
-  for (const Row& r : refused) {
-    text = "left over";
-    EXPECT_FALSE(unzip(r.bytes, text)) << r.what;
-    EXPECT_TRUE(text.empty()) << r.what;
-  }
 }
 
 TEST(FileUrlFolder, OnlyFilesOfTheProducersFolder) {

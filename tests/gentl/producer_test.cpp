@@ -9,7 +9,9 @@
 #include <thread>
 #include <fstream>
 
+#include "base/model_flags.h"
 #include "base/trace.h"
+#include "gentl/genicam_xml.h"
 #include "gentl/producer.h"
 #include "host/module_path.h"
 #include "gentl/stored_zip.h"
@@ -67,7 +69,13 @@ TEST_F(GentlProducer, ListsTheCamerasOfTheProducerAndFollowsUnplugging) {
   EXPECT_EQ(Narrow(list[0].displayname), "SimGrabberCamA");  // plain description
   EXPECT_EQ(Narrow(list[1].id), "^0^SimCam1");
   EXPECT_EQ(Narrow(list[1].displayname), "SimGrabberCamB");  // zipped description
-  EXPECT_NE(list[0].model, nullptr);
+  // The record is read from the description and the camera's registers.
+  ASSERT_NE(list[0].model, nullptr);
+  const CamModel& model = *reinterpret_cast<const CamModel*>(list[0].model);
+  EXPECT_EQ(model.res[0].width, 640u);
+  EXPECT_EQ(model.res[0].height, 480u);
+  EXPECT_TRUE(model.flag & modelflag::kMono);
+  EXPECT_TRUE(model.flag & modelflag::kGrabber);
   EXPECT_EQ(s.hotplugs, 1);
   EXPECT_EQ(sim.openDevices(), 0u) << "the device step closes what it opened";
 
@@ -169,6 +177,7 @@ TEST_F(GentlProducer, TwoProducersNumberTheirCameras) {
   const auto list = s.list();
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(Narrow(list[2].id), "^1^SimCam1");
+  EXPECT_EQ(list[1].model, list[2].model) << "one catalogue record per model";
   auto modules = s.mngr.modules();
   EXPECT_NE(modules[1]->find("^1^SimCam1"), nullptr);
   EXPECT_EQ(modules[1]->find("^1^SimCam0"), nullptr);
@@ -177,6 +186,7 @@ TEST_F(GentlProducer, TwoProducersNumberTheirCameras) {
 // What one camera's port says about its description, and whether it is
 // described by it (listed) or left as a placeholder.
 TEST_F(GentlProducer, DescriptionsByUrl) {
+  gentl_test::InstallModelNameReader();  // the URL decides, not the text
   const std::string xml = "<RegisterDescription ModelName=\"UrlCam\"/>";
   const std::string zip2 = vsim::gentl::StoredZip({{"a.xml", xml}, {"b.xml", "<other/>"}});
   const std::string bomb = vsim::gentl::StoredZip({{"a.xml", xml}}, 0x7FFFFFFF);
@@ -237,6 +247,7 @@ TEST_F(GentlProducer, DescriptionsByUrl) {
 TEST_F(GentlProducer, DumpedDescriptionsStayInTheLibrarysFolder) {
   const fs::path beside = fs::path(vantrel::host::BesideModule("x")).parent_path();
   ASSERT_FALSE(beside.empty());
+  gentl_test::InstallModelNameReader();
   const std::string xml = "<RegisterDescription ModelName=\"DumpCam\"/>";
   const std::string size = Hex(xml.size());
   struct Row {
@@ -297,4 +308,39 @@ TEST_F(GentlProducer, TheConsumerStartsOnce) {
   std::vector<NxCamDevice> list;
   cticam_enum(list);
   EXPECT_TRUE(list.empty());
+}
+
+// What the producer's kind adds to the device step and its start-up: the
+// grabber's own map, the Camera Link interface switched to GenCP; and every
+// CoaXPress camera found at CXP-3 on one lane raised to CXP-12.
+TEST_F(GentlProducer, GrabberStepsByProducerKind) {
+  constexpr uint64_t kConnection = 0x10C;
+  constexpr uint32_t kCxp12X1 = 0x00010058;
+  constexpr uint32_t kInterface = 2, kGenCp = 2;
+  struct Row {
+    const char* file;
+    bool grabberMap;     // with the grabber's PixelFormat (the grabber map of ITK producers)
+    bool clGrabberMap;   // built, with the Camera Link names
+    bool linkGenCp;
+  } rows[] = {
+      // file                    grabber  cl     GenCP
+      {"MvFGProducerCXP.cti",    false,   false, false},
+      {"ItkSimGrabber.cti",      true,    false, false},
+      {"cameralink_gentl.cti",   false,   true,  true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    SimProducer sim(r.file);
+    sim.plug(0x1);
+    Started s({sim.path()});
+    s.mngr.pollOnce();
+    auto cam = s.mngr.modules().at(0)->find("^0^SimCam0");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->grabber() != nullptr, r.grabberMap || r.clGrabberMap);
+    if (cam->grabber()) {
+      EXPECT_EQ(cam->grabber()->has("PixelFormat"), r.grabberMap) << "the Camera Link kind keeps its own names";
+    }
+    EXPECT_EQ(sim.peek(0, kConnection), kCxp12X1);
+    EXPECT_EQ(sim.peek(kInterface, 0), r.linkGenCp ? kGenCp : 0u);
+  }
 }

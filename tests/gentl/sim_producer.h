@@ -1,7 +1,7 @@
 // The simulated GenTL producer for tests: a copy of it under a producer's
 // file name in a folder of the test's own (each copy is a separate producer
 // with its own state), the functions that steer it, and a stand-in for the
-// register-map reader that names a camera's model after its description.
+// register-map reader for tests whose descriptions only name a model.
 #pragma once
 
 #include <dlfcn.h>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "device/catalogue.h"
+#include "gentl/camera_record.h"
 #include "gentl/enumeration.h"
 
 namespace gentl_test {
@@ -43,6 +44,7 @@ class SimProducer {
     rename = Bind<void(uint32_t, const char*)>("vgsim_rename");
     calls = Bind<uint64_t(const char*)>("vgsim_calls");
     openDevices = Bind<uint32_t()>("vgsim_open_devices");
+    peek = Bind<uint32_t(uint32_t, uint64_t)>("vgsim_peek");
     openStreams = Bind<uint32_t()>("vgsim_open_streams");
   }
   // The copy stays loaded (producers are never unloaded), and so does its
@@ -62,6 +64,7 @@ class SimProducer {
   void (*rename)(uint32_t camera, const char* id);
   uint64_t (*calls)(const char* function);
   uint32_t (*openDevices)();
+  uint32_t (*peek)(uint32_t camera, uint64_t address);  // camera 2: the interface
   uint32_t (*openStreams)();
 
  private:
@@ -108,10 +111,10 @@ inline void InstallModelNameReader() {
   });
 }
 
-// Tests over the simulated producer, with the stand-in reader installed.
+// Tests over the simulated producer, with the library's own reader.
 class SimTest : public ::testing::Test {
  protected:
-  void SetUp() override { InstallModelNameReader(); }
+  void SetUp() override { vantrel::gentl::SetCamMapBuilder(vantrel::gentl::DescribeCamera); }
 };
 
 }  // namespace gentl_test

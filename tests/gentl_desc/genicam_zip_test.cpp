@@ -8,6 +8,7 @@
 
 #include "gentl/genicam_xml.h"
 #include "gentl/genicam_zip.h"
+#include "gentl/stored_zip.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::gentl {
@@ -60,6 +61,9 @@ TEST(ZippedDescription, RefusesArchivesThatGiveNoDescription) {
       {"inflates past the cap", Zip({{"camera.xml", big}})},
       {"directory understates the size", LyingSize(Zip({{"camera.xml", big}}), 100)},
       {"directory overstates the size", LyingSize(good, 1000)},
+      // Both headers claim more than the stored file holds: the CRC is never checked.
+      {"stored file shorter than its headers say", vsim::gentl::StoredZip({{"camera.xml", "<x/>"}}, 100)},
+      {"no files", Zip({})},
       {"archive itself too large", good + std::string(kMaxDescriptionBytes, '\0')},
   };
   for (const Case& c : cases) {
