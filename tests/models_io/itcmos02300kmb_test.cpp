@@ -100,9 +100,9 @@ TEST(Itcmos02300kmb, SettingsWriteTheirRegisters) {
        Rows('D', {{0x1002, 0x0C01}, {0x1004, 0x043C}, {0x1004, 0x0500}, {0x1002, 0x0C00}})},
       {"gain 4800 %", [](Cam& c) { return c.SetExpoGain(4800); },
        Rows('D', {{0x1002, 0x0C01}, {0x1004, 0x0450}, {0x1004, 0x0501}, {0x1002, 0x0C00}})},
-      {"bandwidth 100 %", [](Cam& c) { return c.SetBandwidth(100); }, Bandwidth(986)},
-      {"bandwidth 33 %: odd line made even", [](Cam& c) { return c.SetBandwidth(33); }, Bandwidth(2988)},
-      {"bandwidth 1 %: line capped", [](Cam& c) { return c.SetBandwidth(1); }, Bandwidth(0xFFFE)},
+      {"bandwidth 100 %", [](Cam& c) { return c.SetBandwidth(100, true); }, Bandwidth(986)},
+      {"bandwidth 33 %: odd line made even", [](Cam& c) { return c.SetBandwidth(33, true); }, Bandwidth(2988)},
+      {"bandwidth 1 %: line capped", [](Cam& c) { return c.SetBandwidth(1, true); }, Bandwidth(0xFFFE)},
       // 320 x 300 at the right edge: sensor offset 0; frame bytes 100104,
       // 5113 slots (0x1E81EEC8 bytes); 187 packets and 40 left over.
       {"window at the right edge", [&rightEdge](Cam& c) { return static_cast<CUsb&>(c).WriteRoi(&rightEdge); },
@@ -142,7 +142,7 @@ TEST(Itcmos02300kmb, SettingsWriteTheirRegisters) {
 TEST(Itcmos02300kmb, FrameRateLimits) {
   CmosCamera cam(kItcmos02300kmb);
   Started(cam);
-  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100));
+  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
   EXPECT_EQ(300u, cam.Dev().GetMaxFrameRate());  // 371250000 / (1254 x 986)
   // The longest frame of the slowest line rounds to no frames; the least is 1.
   EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());

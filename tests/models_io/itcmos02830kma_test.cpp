@@ -115,7 +115,7 @@ TEST(Itcmos02830kma, SettingsWriteTheirRegisters) {
       {"gain 200 %", [](Cam& c) { return c.SetExpoGain(200); },
        Rows('H', {{0x1002, 0x3401}, {0x1007, 0x143C}, {0x1007, 0x1500}, {0x1002, 0x3400}})},
       // 401 at full bandwidth is raised to 402 (0x192).
-      {"bandwidth 100 %", [](Cam& c) { return c.SetBandwidth(100); },
+      {"bandwidth 100 %", [](Cam& c) { return c.SetBandwidth(100, true); },
        Join({Rows('H', {{0xB600, 179}, {0xB800, 0x4F80}, {0xBA00, 0x2B}, {0xBC00, 0x9680}, {0xBE00, 0x1E48}}),
              Rows('B', {{0x5A00, 57 * 256 + 1}, {0x5C00, 2928}}),
              Rows('H', {{0x1002, 0x3401}, {0x1002, 0xD892}, {0x1002, 0xD901}, {0x1002, 0x3400}}), {{'X', 0, 0}}})},

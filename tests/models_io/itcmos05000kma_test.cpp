@@ -89,7 +89,7 @@ TEST(Itcmos05000kma, SettingsWriteTheirRegisters) {
                   {0xEC26, 700}, {0xEC24, 0x000B}, {0xEC25, 0x0EA6}})},
       {"gain 200 %", [](Cam& c) { return c.SetExpoGain(200); },
        Rows('D', {{0x1002, 0x0801}, {0x1004, 0x043C}, {0x1004, 0x0500}, {0x1002, 0x0800}})},
-      {"bandwidth 100 %", [](Cam& c) { return c.SetBandwidth(100); },
+      {"bandwidth 100 %", [](Cam& c) { return c.SetBandwidth(100, true); },
        Join({kWholePackets, Rows('B', {{0x1002, 0x0801}, {0x1002, 0x14F4}, {0x1002, 0x1501}, {0x1002, 0x0800},
                                        {0xEC28, 900}}), {{'X', 0, 0}}})},
       // 512 x 1024 at the bottom edge: vertical offset 0; one packet a row.
@@ -123,7 +123,7 @@ TEST(Itcmos05000kma, SettingsWriteTheirRegisters) {
 TEST(Itcmos05000kma, FrameRateLimitsAndCapabilities) {
   CmosCamera cam(kItcmos05000kma);
   Started(cam);
-  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100));
+  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
   EXPECT_EQ(709u, cam.Dev().GetMaxFrameRate());  // 742500000 / (2094 x 500)
   // 742500000 / (500 x 0xFFFFE) + 1, worked out in 64 bits.
   EXPECT_EQ(2u, cam.Dev().GetMinFrameRate());

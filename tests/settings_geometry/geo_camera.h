@@ -47,7 +47,7 @@ class GeoModel : public FrameModel {
   uint32_t GetMaxFrameRate() override { return maxRate; }
   uint32_t GetMinFrameRate() override { return minRate; }
   HRESULT SetFrameRate(uint32_t rate) override { return Log("SetFrameRate", rate); }
-  HRESULT SetBandwidth(uint32_t percent) override { return Log("SetBandwidth", percent, bandwidthResult); }
+  HRESULT SetBandwidth(uint32_t percent, bool) override { return Log("SetBandwidth", percent, bandwidthResult); }
   using PlBase::SetSpeed;  // the pipeline side's, beside the device's below
   HRESULT SetSpeed(uint16_t level) override { return Log("SetSpeed", level); }
   HRESULT SetExpoTime(uint32_t time) override { return Log("SetExpoTime", time); }

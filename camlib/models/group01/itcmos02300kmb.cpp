@@ -109,7 +109,7 @@ class Itcmos02300kmb : public SonyIoBoard<Itcmos02300kmb> {
     return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_} * 0xFFFFFFFEull) + 1);
   }
 
-  HRESULT SetBandwidth(uint32_t percent) override { return Bandwidth(percent, true); }  // 54
+  HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
 
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
     return bReadReg(ioboard::kFpgaVersion, version);

@@ -232,7 +232,7 @@ class Board428 : public SonyIoBoard<Board428<kB>> {
     return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kSensorClockMHz) + 15000000.0)));
   }
 
-  HRESULT SetBandwidth(uint32_t percent) override { return Bandwidth(percent, true); }  // 54
+  HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 

@@ -120,7 +120,7 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_} * 0xFFFFEull) + 1);
   }
 
-  HRESULT SetBandwidth(uint32_t percent) override { return Bandwidth(percent, true); }  // 54
+  HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 

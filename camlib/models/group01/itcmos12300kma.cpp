@@ -154,7 +154,7 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
   // those values rather than computed through a product that passes 32 bits.
   uint32_t GetMinFrameRate() override { return baseLine_ == 1041 ? 3 : 1; }  // 52
 
-  HRESULT SetBandwidth(uint32_t percent) override { return Bandwidth(percent, true); }  // 54
+  HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
