@@ -1,0 +1,192 @@
+// Camera records of simulated boards: the description read out of device
+// memory, the model made from it, and the manager's probe, listing and
+// look-ups.
+#include "pcie/pci_mngr.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+
+#include "host/clock.h"
+#include "host/wtext.h"
+#include "pcie/board.h"
+#include "support/temp_dir.h"
+
+namespace vantrel::pcie {
+namespace {
+
+const std::string kPath =
+    "\\\\?\\pci#ven_1e4d&dev_0101&subsys_00011e4d&rev_01#4&1a2b3c4d&0&0008#{a8af2540-e35c-458a-b92c-7236b55ec8d9}";
+const std::string kId = "1e4d&0101&00011e4d&01#4&1a2b3c4d&0&0008";
+constexpr uint64_t kManifest = 0x20000, kFile = 0x40000;
+
+uint32_t g_now = 0;
+void VirtualSleep(uint32_t ms) { g_now += ms ? ms : 1; }
+uint32_t VirtualTicks() { return g_now; }
+
+std::string Zipped(const std::string& name, const std::string& content) {
+  test::TempDir dir;
+  const std::string path = (dir.path() / "d.zip").string();
+  zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  zip_fileinfo info{};
+  zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION,
+                        0);
+  zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size()));
+  zipCloseFileInZip(zf);
+  zipClose(zf, nullptr);
+  return test::ReadFile(path);
+}
+
+std::string Description() { return test::ReadFile(VANTREL_SOURCE_DIR "/tests/gentl_desc/camera.xml"); }
+
+class PcieCameras : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::SetDeviceClock(VirtualSleep, VirtualTicks);
+    host::SetPcieOps(sim::SimPcieOps());
+    board_ = std::make_shared<sim::PcieBoard>(kPath);
+    sim::AddPcieBoard(board_);
+  }
+  void TearDown() override {
+    host::SetPcieOps(nullptr);
+    sim::ClearPcieBoards();
+    host::SetDeviceClock(nullptr, nullptr);
+  }
+  // A camera of the model `name` whose description the board holds zipped.
+  void Camera(const std::string& name, const std::string& userId) {
+    Text(0x00, name, 32);
+    Text(0x20, name, 16);
+    Text(0x30, "SN-" + name, 16);
+    Text(0x40, userId, 8);
+    board_->Poke(0x100, "\x90\x09\x00\x00", 4);  // 2448 wide
+    board_->Poke(0x104, "\x08\x00", 2);          // 2048 high
+    board_->PutDescription(kManifest, kFile, Zipped("camera.xml", Description()));
+  }
+  void Text(uint64_t address, const std::string& text, size_t field) {
+    std::string padded = text;
+    padded.resize(field, '\0');
+    board_->Poke(address, padded.data(), padded.size());
+  }
+  std::shared_ptr<PciBase> Device() { return EnumPcie().at(kId); }
+
+  std::shared_ptr<sim::PcieBoard> board_;
+};
+
+TEST_F(PcieCameras, DescriptionReadsBackAsTheBoardHoldsIt) {
+  Camera("PcieCam 9", "");
+  const std::string zipped = Zipped("camera.xml", Description());
+  ASSERT_GT(zipped.size(), kPieceBytes) << "read in more than one piece";
+  EXPECT_EQ(PciCam::readxml(*Device()), Description());
+}
+
+TEST_F(PcieCameras, DescriptionsThatCannotBeReadLeaveNoText) {
+  const auto sizeField = [this](uint64_t size) {
+    uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(size >> (56 - 8 * i));
+    board_->Poke(kManifest + 8 + 16, bytes, sizeof bytes);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  } cases[] = {
+      {"empty file", [&] { sizeField(0); }},
+      {"larger than a description may be", [&] { sizeField(kMaxDescriptionFile + 1); }},
+      {"not a zip archive", [this] { board_->PutDescription(kManifest, kFile, "0123456789abcdef"); }},
+      {"corrupt reply", [this] { board_->SetFault(sim::PcieFault::kMessageChecksum); }},
+      {"short reply", [this] { board_->SetFault(sim::PcieFault::kShortReply); }},
+      {"oversized reply", [this] { board_->SetFault(sim::PcieFault::kOversizedLength); }},
+  };
+  auto device = Device();
+  for (const Case& c : cases) {
+    board_->SetFault(sim::PcieFault::kNone);
+    board_->PutDescription(kManifest, kFile, Zipped("c.xml", "<x/>"));
+    ASSERT_EQ(PciCam::readxml(*device), "<x/>");
+    c.spoil();
+    EXPECT_EQ(PciCam::readxml(*device), "") << c.what;
+  }
+}
+
+TEST_F(PcieCameras, ManagerListsFindsAndDropsTheCamera) {
+  Camera("PcieCam 17", "left");
+  std::atomic<int> notified{0};
+  PciMngr manager([&] { ++notified; });
+  EXPECT_TRUE(manager.threadRunning());
+  std::vector<NxCamDevice> list;
+  manager.Enum(list);
+  EXPECT_TRUE(list.empty()) << "nothing before the first probe";
+
+  manager.ProbePass();
+  EXPECT_EQ(notified, 1);
+  manager.Enum(list);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(host::ToUtf8(list[0].id), "|" + kId);
+  EXPECT_EQ(host::ToUtf8(list[0].displayname), "PcieCam 17");
+  ASSERT_TRUE(list[0].model);
+
+  struct Look {
+    std::string text;
+    bool found;
+  } looks[] = {{"|" + kId, true},           {"|" + kId + "x", false}, {"sn:SN-PcieCam 17", true},
+               {"sn:SN-PcieCam", false},    {"name:left", true},      {"name:", false},
+               {kId, false},                {"", false}};
+  for (const Look& l : looks) EXPECT_EQ(manager.Find(l.text) != nullptr, l.found) << l.text;
+
+  manager.ProbePass();
+  EXPECT_EQ(notified, 1) << "nothing changed";
+  auto held = manager.Find("|" + kId);
+  board_->SetPresent(false);
+  held->device()->semaphore().TryAcquire();  // an open camera holds the board: not probed
+  manager.ProbePass();
+  EXPECT_TRUE(manager.Find("|" + kId));
+  held->device()->semaphore().Release();
+  manager.ProbePass();
+  EXPECT_EQ(notified, 2);
+  EXPECT_FALSE(manager.Find("|" + kId));
+  list.clear();
+  manager.Enum(list);
+  EXPECT_TRUE(list.empty());
+  EXPECT_TRUE(held->model()) << "an open camera keeps its record";
+}
+
+TEST_F(PcieCameras, ACameraWithoutADescriptionIsNotListedUntilItComesBack) {
+  std::atomic<int> notified{0};
+  PciMngr manager([&] { ++notified; });
+  manager.ProbePass();  // the board answers, but holds no description
+  EXPECT_EQ(notified, 1);
+  std::vector<NxCamDevice> list;
+  manager.Enum(list);
+  EXPECT_TRUE(list.empty());
+  ASSERT_TRUE(manager.Find("|" + kId));
+  EXPECT_FALSE(manager.Find("name:"));
+
+  Camera("PcieCam 23", "");
+  manager.ProbePass();
+  manager.Enum(list);
+  EXPECT_TRUE(list.empty()) << "not rebuilt while the board keeps answering";
+  board_->SetPresent(false);
+  manager.ProbePass();
+  board_->SetPresent(true);
+  manager.ProbePass();
+  manager.Enum(list);
+  EXPECT_EQ(list.size(), 1u);
+  EXPECT_FALSE(manager.Find("name:")) << "an empty user name never matches";
+}
+
+TEST_F(PcieCameras, NoBoardNoThreadAndNothingListed) {
+  sim::ClearPcieBoards();
+  std::atomic<int> notified{0};
+  PciMngr manager([&] { ++notified; });
+  EXPECT_FALSE(manager.threadRunning());
+  manager.ProbePass();
+  std::vector<NxCamDevice> list;
+  manager.Enum(list);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(notified, 0);
+  EXPECT_FALSE(pcicam_find("|" + kId)) << "no manager";
+}
+
+}  // namespace
+}  // namespace vantrel::pcie
