@@ -10,6 +10,7 @@
 #include "base/trace.h"
 #include "device/catalogue.h"
 #include "gige/manager.h"
+#include "pcie/pci_mngr.h"
 #include "host/wtext.h"
 #include "usb/discovery.h"
 #include "usb/usb_name.h"
@@ -82,6 +83,7 @@ std::vector<NxCamDevice> EnumAllDevices() {
   }
   // The frame-grabber transports add their cameras after the GigE ones once they exist.
   gige::gige_enum(list);
+  pcie::pcicam_enum(list);
   LOG_VERBOSE("%s: %u", "EnumBottomHalf", static_cast<unsigned>(list.size()));
   return list;
 }

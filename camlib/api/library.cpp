@@ -18,6 +18,7 @@
 #include "host/registry.h"
 #include "host/sysinfo.h"
 #include "models/registry.h"
+#include "pcie/pci_mngr.h"
 #include "usb/handle_table.h"
 #include "version.h"
 
@@ -87,6 +88,7 @@ void InitDll(const std::string& modulePath) {
 void FiniDll() {
   StopCpuPolicy();
   gige::gige_fini();
+  pcie::pcicam_fini();
   DestroyUsbHandleTable();
 }
 

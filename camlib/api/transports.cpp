@@ -10,6 +10,7 @@
 #include "api/exports.h"
 #include "base/trace.h"
 #include "gige/manager.h"
+#include "pcie/pci_mngr.h"
 
 namespace vantrel {
 namespace {
@@ -34,7 +35,7 @@ HRESULT CtiInit(const char16_t*, Hotplug) {
   return 0;
 }
 
-void PciCreate(Hotplug) {}
+void PciCreate(Hotplug hotplug) { pcie::PciCreate(std::move(hotplug)); }
 
 HRESULT UpdateFirmware(const std::u16string& id, const char16_t* path, NxProgressCallback fn, void* ctx,
                        bool anyModel) {
