@@ -26,6 +26,9 @@ typedef struct VantrelPcieOps {
                     uint32_t* done);
   /* The stream file: the next bytes the board has sent. */
   uint32_t (*read)(void* file, uint8_t* out, uint32_t size, uint32_t* done);
+  /* Ends a read of the stream file in progress (it fails with 995,
+   * ERROR_OPERATION_ABORTED), as CancelIoEx does. */
+  void (*cancel)(void* file);
 } VantrelPcieOps;
 
 #ifdef __cplusplus

@@ -75,4 +75,6 @@ DWORD PcieFile::Read(void* buffer, DWORD size, DWORD* done) {
   return e;
 }
 
+void PcieFile::Cancel() { ops_->cancel(file_); }
+
 }  // namespace vantrel::host

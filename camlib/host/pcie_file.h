@@ -35,6 +35,8 @@ class PcieFile {
   DWORD WriteAt(uint64_t offset, const void* data, DWORD size, DWORD* done);
   DWORD Control(DWORD code, const void* in, DWORD inSize, void* out, DWORD outSize, DWORD* done);
   DWORD Read(void* buffer, DWORD size, DWORD* done);
+  // Ends a Read in progress on another thread.
+  void Cancel();
 
  private:
   PcieFile(const VantrelPcieOps* ops, void* file) : ops_(ops), file_(file) {}

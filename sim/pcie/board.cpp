@@ -1,5 +1,6 @@
 #include "pcie/board.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "pcie/pci_wire.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr uint32_t kErrorFileNotFound = 2;
 constexpr uint32_t kErrorNotConnected = 1167;
 constexpr uint32_t kErrorNoData = 232;
+constexpr uint32_t kErrorAborted = 995;
 
 uint16_t Get16(const uint8_t* at) { return static_cast<uint16_t>(at[0] << 8 | at[1]); }
 uint32_t Get32(const uint8_t* at) { return uint32_t{Get16(at)} << 16 | Get16(at + 2); }
@@ -23,6 +25,7 @@ std::vector<std::shared_ptr<PcieBoard>> g_boards;
 struct OpenFile {
   std::shared_ptr<PcieBoard> board;
   bool stream;
+  std::atomic<bool> cancelled{false};
 };
 
 uint32_t List(char* out, uint32_t size) {
@@ -40,7 +43,7 @@ uint32_t Open(const char* path, void** file) {
   std::lock_guard<std::mutex> lock(g_boardsMutex);
   for (const auto& b : g_boards) {
     for (const char* name : {"\\user", "\\c2h_0"}) {
-      if (p != b->path() + name) continue;
+      if (p != b->path() + name || (name[1] == 'c' && !b->hasStreamFile)) continue;
       ++b->openFiles;
       *file = new OpenFile{b, name[1] == 'c'};
       return 0;
@@ -71,12 +74,20 @@ uint32_t Ioctl(void*, uint32_t code, const void*, uint32_t, void* out, uint32_t 
   return 0;
 }
 
-uint32_t ReadStream(void*, uint8_t*, uint32_t, uint32_t* done) {
+uint32_t ReadStream(void* file, uint8_t* out, uint32_t size, uint32_t* done) {
+  auto* f = static_cast<OpenFile*>(file);
   *done = 0;
-  return kErrorNoData;
+  if (!f->stream) return kErrorNoData;
+  return f->board->ReadFrame(out, size, done, f->cancelled);
 }
 
-const VantrelPcieOps kOps = {List, Open, Close, Pread, Pwrite, Ioctl, ReadStream};
+void Cancel(void* file) {
+  auto* f = static_cast<OpenFile*>(file);
+  f->cancelled = true;
+  f->board->WakeReaders();
+}
+
+const VantrelPcieOps kOps = {List, Open, Close, Pread, Pwrite, Ioctl, ReadStream, Cancel};
 
 }  // namespace
 
@@ -201,6 +212,36 @@ uint32_t PcieBoard::Read(uint64_t offset, uint8_t* out, uint32_t size, uint32_t*
   *done = static_cast<uint32_t>(std::min<size_t>(size, have));
   if (*done) std::memcpy(out, from, *done);
   return 0;
+}
+
+void PcieBoard::QueueFrames(uint32_t count, uint32_t size) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (uint32_t i = 0; i < count; ++i) {
+      std::vector<uint8_t> frame(size);
+      for (uint32_t j = 0; j < size; ++j) frame[j] = static_cast<uint8_t>(j);
+      for (uint32_t j = 0; j < 4 && j < size; ++j) frame[j] = static_cast<uint8_t>(frameNumber_ >> (8 * j));
+      ++frameNumber_;
+      frames_.push_back(std::move(frame));
+    }
+  }
+  framesReady_.notify_all();
+}
+
+uint32_t PcieBoard::ReadFrame(uint8_t* out, uint32_t size, uint32_t* done, const std::atomic<bool>& cancelled) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  framesReady_.wait(lock, [&] { return cancelled.load() || !frames_.empty(); });
+  if (cancelled) return kErrorAborted;
+  const std::vector<uint8_t>& frame = frames_.front();
+  *done = static_cast<uint32_t>(std::min<size_t>(size, frame.size()));
+  if (*done) std::memcpy(out, frame.data(), *done);
+  frames_.pop_front();
+  return 0;
+}
+
+void PcieBoard::WakeReaders() {
+  { std::lock_guard<std::mutex> lock(mutex_); }
+  framesReady_.notify_all();
 }
 
 void AddPcieBoard(std::shared_ptr<PcieBoard> board) {

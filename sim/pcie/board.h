@@ -7,6 +7,8 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -46,6 +48,15 @@ class PcieBoard {
   uint32_t refused() const;
   std::vector<std::array<uint8_t, 28>> boardCommands() const;
   std::atomic<int> openFiles{0};
+  std::atomic<bool> hasStreamFile{true};
+
+  // Frames the stream file gives, in order: `count` frames of `size` bytes,
+  // each starting with its 32-bit number (little-endian) counted on from the
+  // last one queued; the rest of a frame is a ramp.
+  void QueueFrames(uint32_t count, uint32_t size);
+  // The next frame, waiting for one until `cancelled` is set (then 995).
+  uint32_t ReadFrame(uint8_t* out, uint32_t size, uint32_t* done, const std::atomic<bool>& cancelled);
+  void WakeReaders();
 
   uint32_t Write(uint64_t offset, const uint8_t* data, uint32_t size, uint32_t* done);
   uint32_t Read(uint64_t offset, uint8_t* out, uint32_t size, uint32_t* done);
@@ -64,6 +75,9 @@ class PcieBoard {
   std::array<uint8_t, 4> writeAck_{};
   std::vector<uint8_t> reply_;
   std::vector<std::array<uint8_t, 28>> commands_;
+  std::condition_variable framesReady_;
+  std::deque<std::vector<uint8_t>> frames_;
+  uint32_t frameNumber_ = 0;
 };
 
 // The boards the back end lists, in order.
