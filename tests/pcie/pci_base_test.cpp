@@ -5,49 +5,32 @@
 #include <cstring>
 
 #include "base/hresult.h"
-#include "host/clock.h"
-#include "pcie/board.h"
+#include "pcie/board_fixture.h"
 #include "pcie/pci_wire.h"
 
 namespace vantrel::pcie {
 namespace {
 
-const std::string kPath =
-    "\\\\?\\pci#ven_1e4d&dev_0101&subsys_00011e4d&rev_01#4&1a2b3c4d&0&0008#{a8af2540-e35c-458a-b92c-7236b55ec8d9}";
-const std::string kId = "1e4d&0101&00011e4d&01#4&1a2b3c4d&0&0008";
+using namespace test;
 
-uint32_t g_now = 0;
-void VirtualSleep(uint32_t ms) { g_now += ms ? ms : 1; }
-uint32_t VirtualTicks() { return g_now; }
-
-class PcieBoards : public ::testing::Test {
+class PcieBoards : public ::testing::Test, public BoardTest {
  protected:
-  void SetUp() override {
-    host::SetDeviceClock(VirtualSleep, VirtualTicks);
-    host::SetPcieOps(sim::SimPcieOps());
-  }
-  void TearDown() override {
-    host::SetPcieOps(nullptr);
-    sim::ClearPcieBoards();
-    host::SetDeviceClock(nullptr, nullptr);
-  }
   std::shared_ptr<sim::PcieBoard> Add(const std::string& path) {
-    auto board = std::make_shared<sim::PcieBoard>(path);
-    sim::AddPcieBoard(board);
-    return board;
+    auto added = std::make_shared<sim::PcieBoard>(path);
+    sim::AddPcieBoard(added);
+    return added;
   }
-  // The one board of kPath, opened as discovery opens it.
+  // The board of kPath, opened as discovery opens it.
   std::shared_ptr<PciBase> Open() {
-    board_ = Add(kPath);
     auto devices = EnumPcie();
     return devices.count(kId) ? devices[kId] : nullptr;
   }
-  std::shared_ptr<sim::PcieBoard> board_;
+  std::shared_ptr<sim::PcieBoard>& board_ = board;
 };
 
 TEST_F(PcieBoards, DiscoveryKeysBoardsByIdentifierAndClosesTheOnesItDrops) {
   const std::string id63(63, 'a'), id64(64, 'b');
-  auto first = Add(kPath);
+  auto& first = board;
   auto twin = Add(kId);  // another path of the same identifier: the first keeps it
   auto longest = Add(id63);
   auto tooLong = Add(id64);
@@ -65,9 +48,10 @@ TEST_F(PcieBoards, DiscoveryKeysBoardsByIdentifierAndClosesTheOnesItDrops) {
 }
 
 TEST_F(PcieBoards, NoBoardsNoDevices) {
-  EXPECT_TRUE(EnumPcie().empty());
   host::SetPcieOps(nullptr);
-  Add(kPath);
+  EXPECT_TRUE(EnumPcie().empty()) << "no back end";
+  host::SetPcieOps(sim::SimPcieOps());
+  sim::ClearPcieBoards();
   EXPECT_TRUE(EnumPcie().empty());
 }
 

@@ -4,75 +4,23 @@
 #include "pcie/pci_mngr.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <atomic>
 #include <filesystem>
 #include <functional>
 
-#include "host/clock.h"
 #include "host/wtext.h"
-#include "pcie/board.h"
-#include "support/temp_dir.h"
+#include "pcie/board_fixture.h"
 
 namespace vantrel::pcie {
 namespace {
 
-const std::string kPath =
-    "\\\\?\\pci#ven_1e4d&dev_0101&subsys_00011e4d&rev_01#4&1a2b3c4d&0&0008#{a8af2540-e35c-458a-b92c-7236b55ec8d9}";
-const std::string kId = "1e4d&0101&00011e4d&01#4&1a2b3c4d&0&0008";
-constexpr uint64_t kManifest = 0x20000, kFile = 0x40000;
+using namespace test;
 
-uint32_t g_now = 0;
-void VirtualSleep(uint32_t ms) { g_now += ms ? ms : 1; }
-uint32_t VirtualTicks() { return g_now; }
-
-std::string Zipped(const std::string& name, const std::string& content) {
-  test::TempDir dir;
-  const std::string path = (dir.path() / "d.zip").string();
-  zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-  zip_fileinfo info{};
-  zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION,
-                        0);
-  zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size()));
-  zipCloseFileInZip(zf);
-  zipClose(zf, nullptr);
-  return test::ReadFile(path);
-}
-
-std::string Description() { return test::ReadFile(VANTREL_SOURCE_DIR "/tests/gentl_desc/camera.xml"); }
-
-class PcieCameras : public ::testing::Test {
+class PcieCameras : public ::testing::Test, public BoardTest {
  protected:
-  void SetUp() override {
-    host::SetDeviceClock(VirtualSleep, VirtualTicks);
-    host::SetPcieOps(sim::SimPcieOps());
-    board_ = std::make_shared<sim::PcieBoard>(kPath);
-    sim::AddPcieBoard(board_);
-  }
-  void TearDown() override {
-    host::SetPcieOps(nullptr);
-    sim::ClearPcieBoards();
-    host::SetDeviceClock(nullptr, nullptr);
-  }
-  // A camera of the model `name` whose description the board holds zipped.
-  void Camera(const std::string& name, const std::string& userId) {
-    Text(0x00, name, 32);
-    Text(0x20, name, 16);
-    Text(0x30, "SN-" + name, 16);
-    Text(0x40, userId, 8);
-    board_->Poke(0x100, "\x90\x09\x00\x00", 4);  // 2448 wide
-    board_->Poke(0x104, "\x08\x00", 2);          // 2048 high
-    board_->PutDescription(kManifest, kFile, Zipped("camera.xml", Description()));
-  }
-  void Text(uint64_t address, const std::string& text, size_t field) {
-    std::string padded = text;
-    padded.resize(field, '\0');
-    board_->Poke(address, padded.data(), padded.size());
-  }
   std::shared_ptr<PciBase> Device() { return EnumPcie().at(kId); }
-
-  std::shared_ptr<sim::PcieBoard> board_;
+  std::shared_ptr<sim::PcieBoard>& board_ = board;
 };
 
 TEST_F(PcieCameras, DescriptionReadsBackAsTheBoardHoldsIt) {

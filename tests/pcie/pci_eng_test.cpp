@@ -9,14 +9,13 @@
 #include <mutex>
 #include <vector>
 
-#include "pcie/board.h"
+#include "pcie/board_fixture.h"
+#include "pcie/pci_wire.h"
 
 namespace vantrel::pcie {
 namespace {
 
-const std::string kPath =
-    "\\\\?\\pci#ven_1e4d&dev_0101&subsys_00011e4d&rev_01#4&1a2b3c4d&0&0008#{a8af2540-e35c-458a-b92c-7236b55ec8d9}";
-const std::string kId = "1e4d&0101&00011e4d&01#4&1a2b3c4d&0&0008";
+using namespace test;
 
 TEST(PixelFormatBits, AsTheBoardIsTold) {
   const std::pair<uint8_t, uint8_t> cases[] = {{0, 8},   {1, 10},  {4, 16},  {7, 24},  {11, 12}, {12, 12}, {13, 11},
@@ -73,26 +72,17 @@ class Buffers {
   std::vector<uint32_t> numbers_;
 };
 
-class PcieStream : public ::testing::Test {
+class PcieStream : public ::testing::Test, public BoardTest {
  protected:
-  void SetUp() override {
-    host::SetPcieOps(sim::SimPcieOps());
-    board_ = std::make_shared<sim::PcieBoard>(kPath);
-    sim::AddPcieBoard(board_);
-    record_ = std::make_shared<PciCam>(EnumPcie().at(kId));  // the board holds no description
-  }
-  void TearDown() override {
-    record_.reset();
-    host::SetPcieOps(nullptr);
-    sim::ClearPcieBoards();
-  }
+  void SetUp() override { record_ = std::make_shared<PciCam>(EnumPcie().at(kId)); }
+  void TearDown() override { record_.reset(); }
   std::vector<uint8_t> CommandBytes() {
     std::vector<uint8_t> bytes;
     for (const auto& c : board_->boardCommands()) bytes.push_back(c[11]);
     return bytes;
   }
-  std::shared_ptr<sim::PcieBoard> board_;
-  std::shared_ptr<PciCam> record_;
+  std::shared_ptr<sim::PcieBoard>& board_ = board;
+  std::shared_ptr<PciCam> record_;  // the board holds no description
 };
 
 TEST_F(PcieStream, AThousandFramesArriveInOrderAndWhole) {
@@ -148,6 +138,34 @@ TEST_F(PcieStream, AStopFromInsideTheFrameCallbackDoesNotWaitForItself) {
   ASSERT_TRUE(stopped.wait_for(lock, std::chrono::seconds(20), [&] { return done; }));
   EXPECT_EQ(buffers.numbers().size(), 1u);
   EXPECT_EQ(CommandBytes(), (std::vector<uint8_t>{kStreamStart, kStreamStop}));
+}
+
+}  // namespace
+}  // namespace vantrel::pcie
+
+namespace vantrel::pcie {
+namespace {
+
+TEST_F(PcieStream, TheModeCommandCarriesTheDescriptionsGeometry) {
+  Camera("PcieCam 31", "",
+         "    <Enumeration Name=\"DeviceTapGeometry\"><Address>0x0400</Address>\n"
+         "      <EnumEntry Name=\"Geometry_1X2_1Y\"><Value>0x00020001</Value></EnumEntry></Enumeration>\n"
+         "    <Enumeration Name=\"ClConfiguration\"><Address>0x0404</Address>\n"
+         "      <EnumEntry Name=\"Base\"><Value>1</Value></EnumEntry>\n"
+         "      <EnumEntry Name=\"Medium\"><Value>2</Value></EnumEntry></Enumeration>\n");
+  board->Poke(0x0400, "\x07\x00\x00\x00", 4);  // never read: the single entry gives the geometry
+  board->Poke(0x0404, "\x02\x00\x00\x00", 4);
+  auto record = std::make_shared<PciCam>(EnumPcie().at(kId));
+  ASSERT_TRUE(record->description());
+  Buffers buffers(2, 64);
+  {
+    auto engine = std::make_shared<PciEng>(record, 13, buffers.provider(), buffers.done());  // RAW11
+    EXPECT_GE(engine->result(), 0);
+  }
+  const auto commands = board->boardCommands();
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0], ModeCommand(2, 11, 0x00020001));
+  EXPECT_EQ(CommandBytes(), (std::vector<uint8_t>{0x00, kStreamStart, kStreamStop}));
 }
 
 }  // namespace
