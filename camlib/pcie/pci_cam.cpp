@@ -9,6 +9,7 @@
 #include "device/catalogue.h"
 #include "gentl/genicam_zip.h"
 #include "host/wtext.h"
+#include "pcie/pci_port.h"
 
 namespace vantrel::pcie {
 namespace {
@@ -59,15 +60,6 @@ const CamModel* PciModel(const gentl::TLCamXml& xml) {
 
 }  // namespace
 
-gentl::TLPort PciCamPort(std::shared_ptr<PciBase> device) {
-  return [device](uint64_t address, uint8_t* buffer, uint64_t* length) -> HRESULT {
-    if (!length || *length > 0xFFFF) return E_INVALIDARG;
-    uint16_t n = static_cast<uint16_t>(*length);
-    const HRESULT hr = device->ReadPort(static_cast<uint32_t>(address), buffer, n, kPortTimeoutMs);
-    return hr < 0 ? hr : S_OK;
-  };
-}
-
 std::string PciCam::readxml(PciBase& device) {
   uint8_t pointer[8] = {};
   if (!ReadPiece(device, kManifestRegister, pointer, sizeof pointer, kPortTimeoutMs)) return {};
@@ -96,7 +88,7 @@ PciCam::PciCam(std::shared_ptr<PciBase> device) : device_(std::move(device)) {
   std::copy_n(id.begin(), std::min(id.size(), std::size(record_.id) - 1), record_.id);
   const std::string text = readxml(*device_);
   if (text.empty()) return;
-  auto xml = std::make_shared<gentl::TLCamXml>(text, PciCamPort(device_));
+  auto xml = std::make_shared<gentl::TLCamXml>(text, PciReadPort(device_));
   if (xml->status() < 0) return;
   description_ = std::move(xml);
   model_ = PciModel(*description_);

@@ -44,7 +44,4 @@ class PciCam {
   bool listable_ = false;
 };
 
-// The read port a description reads the camera through.
-gentl::TLPort PciCamPort(std::shared_ptr<PciBase> device);
-
 }  // namespace vantrel::pcie

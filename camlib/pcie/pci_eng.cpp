@@ -2,6 +2,7 @@
 
 #include "base/trace.h"
 #include "gentl/genicam_access.h"
+#include "pcie/pci_port.h"
 
 namespace vantrel::pcie {
 
@@ -43,7 +44,7 @@ uint32_t PciEng::StreamParameter(const char* name) {
   if (!node) return 0;
   if (node->enumeration.count() == 1) return node->enumeration.values[0];
   uint32_t value = 0;
-  const HRESULT hr = gentl::TLReadIntegral(PciCamPort(record_->device()), &xml, name, &value);
+  const HRESULT hr = gentl::TLReadIntegral(PciReadPort(record_->device()), &xml, name, &value);
   return hr < 0 ? 0 : value;
 }
 
