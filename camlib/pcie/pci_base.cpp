@@ -81,6 +81,7 @@ HRESULT PciBase::WaitAck(uint16_t id, uint64_t offset, uint32_t timeoutMs) {
 }
 
 HRESULT PciBase::ReadMem(uint32_t address, void* buffer, uint16_t length, uint32_t timeoutMs) {
+  if (!buffer && length) return E_POINTER;
   const auto id = static_cast<uint16_t>(++counter_);
   const auto request = ReadRequest(id, address, length);
   HRESULT hr = WriteRaw(request.data(), static_cast<uint32_t>(request.size()));

@@ -123,6 +123,24 @@ TEST_F(PcieCameras, ACameraWithoutADescriptionIsNotListedUntilItComesBack) {
   EXPECT_FALSE(manager.Find("name:")) << "an empty user name never matches";
 }
 
+TEST_F(PcieCameras, AnIdentifierWithoutRoomForItsTerminatorIsNotListed) {
+  const std::string id63(63, 'a');
+  sim::ClearPcieBoards();
+  board = std::make_shared<sim::PcieBoard>(id63);
+  sim::AddPcieBoard(board);
+  Camera("PcieCam 47", "");
+  PciMngr manager(nullptr);
+  manager.ProbePass();
+  const auto cam = manager.Find("|" + id63);
+  ASSERT_TRUE(cam);
+  EXPECT_TRUE(cam->model());
+  EXPECT_FALSE(cam->listable());
+  EXPECT_EQ(cam->record().id[63], 0);
+  std::vector<NxCamDevice> list;
+  manager.Enum(list);
+  EXPECT_TRUE(list.empty());
+}
+
 TEST_F(PcieCameras, NoBoardNoThreadAndNothingListed) {
   sim::ClearPcieBoards();
   std::atomic<int> notified{0};
