@@ -1,6 +1,7 @@
 #include "pcie/pci_mngr.h"
 
 #include <chrono>
+#include <exception>
 
 #include "base/trace.h"
 
@@ -115,7 +116,13 @@ std::shared_ptr<PciCam> PciMngr::Find(const std::string& text) const {
 }
 
 void PciCreate(std::function<void()> notification) {
-  auto manager = std::make_unique<PciMngr>(std::move(notification));
+  std::unique_ptr<PciMngr> manager;
+  try {
+    manager = std::make_unique<PciMngr>(std::move(notification));
+  } catch (const std::exception& e) {  // no thread to probe with: no PCIe camera, and nothing reaches the host
+    LOG_ERROR("%s: err = %s", "PciMngr", e.what());
+    return;
+  }
   std::lock_guard<std::mutex> lock(g_managerMutex);
   if (!g_manager) g_manager = std::move(manager);
 }
