@@ -7,6 +7,9 @@ cd "$(dirname "$0")/../camlib"
 
 declare -A rank=([host]=0 [base]=1 [pipeline]=2 [device]=3 [camera]=4
                  [usb]=5 [gige]=5 [gentl]=5 [pcie]=5 [accessory]=5 [models]=6 [api]=7)
+# The one edge between transports: PCIe cameras read their GenICam
+# descriptions with the GenTL transport's description code.
+declare -A allowed=([pcie:gentl]=1)
 status=0
 while IFS= read -r hit; do
   file=${hit%%:*}
@@ -14,7 +17,7 @@ while IFS= read -r hit; do
   to=$(sed -E 's/.*#include "([a-z]+)\/.*/\1/' <<<"$hit")
   [ -n "${rank[$from]:-}" ] && [ -n "${rank[$to]:-}" ] || continue
   if [ "${rank[$to]}" -gt "${rank[$from]}" ] ||
-     { [ "${rank[$to]}" -eq "${rank[$from]}" ] && [ "$to" != "$from" ]; }; then
+     { [ "${rank[$to]}" -eq "${rank[$from]}" ] && [ "$to" != "$from" ] && [ -z "${allowed[$from:$to]:-}" ]; }; then
     echo "layering: $hit"
     status=1
   fi

@@ -11,6 +11,7 @@
 #include "device/catalogue.h"
 #include "gige/manager.h"
 #include "gentl/enumeration.h"
+#include "pcie/pci_mngr.h"
 #include "host/wtext.h"
 #include "usb/discovery.h"
 #include "usb/usb_name.h"
@@ -84,6 +85,7 @@ std::vector<NxCamDevice> EnumAllDevices() {
   // The frame-grabber transports add their cameras after the GigE ones once they exist.
   gige::gige_enum(list);
   gentl::cticam_enum(list);
+  pcie::pcicam_enum(list);
   LOG_VERBOSE("%s: %u", "EnumBottomHalf", static_cast<unsigned>(list.size()));
   return list;
 }

@@ -19,6 +19,7 @@
 #include "host/registry.h"
 #include "host/sysinfo.h"
 #include "models/registry.h"
+#include "pcie/pci_mngr.h"
 #include "usb/handle_table.h"
 #include "version.h"
 
@@ -89,6 +90,7 @@ void FiniDll() {
   StopCpuPolicy();
   gige::gige_fini();
   gentl::cticam_fini();
+  pcie::pcicam_fini();
   DestroyUsbHandleTable();
 }
 

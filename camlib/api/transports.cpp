@@ -12,6 +12,7 @@
 #include "base/trace.h"
 #include "gige/manager.h"
 #include "gentl/producer.h"
+#include "pcie/pci_mngr.h"
 
 namespace vantrel {
 
@@ -29,7 +30,7 @@ HRESULT CtiInit(const char16_t* paths, Hotplug hotplug) {
   return gentl::cticam_init(&list, std::move(hotplug));
 }
 
-void PciCreate(Hotplug) {}
+void PciCreate(Hotplug hotplug) { pcie::PciCreate(std::move(hotplug)); }
 
 HRESULT UpdateFirmware(const std::u16string& id, const char16_t* path, NxProgressCallback fn, void* ctx,
                        bool anyModel) {
