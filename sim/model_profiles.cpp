@@ -230,6 +230,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1495, 0x1496).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0105).Sensor(5440, 3648, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
         .Timing(49000, 0x0700, 0x0500, 0x0600),
+    // The accessories: the LED light source's chip 0x326A in FPGA register 0xFFFF and its version word
+    // in 0xFEFF; the updater's chip 0x331B in board register 0xFF00 and its version in 0xFE00.
+    ModelProfile(0x14D4).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x326A).VersionWord(0xFEFF, 0x0107),
+    ModelProfile(0x158E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x331B).Versions(0x21, 0x0108),
 };
 // clang-format on
 
