@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
 #include "device/catalogue.h"
 #include "device/stored_config.h"
+#include "models_cmos/cmos_camera.h"
+#include "support/temp_dir.h"
+#include "update/package_file.h"
 
 namespace vantrel::test {
 namespace {
@@ -173,6 +175,48 @@ TEST(AccessoryOpen, ImageProcessorEnableSwitchesWhiteBalanceAndMatrix) {
       if (r.kind == VSIM_RECORD_REGISTER) writes.emplace_back(r.index, r.value);
     EXPECT_EQ(expected, writes);
   }
+}
+
+TEST(LightSource, TheLedStateReachesTheBoard) {
+  Board board(kLight);
+  ASSERT_NE(nullptr, board.Open());
+  board.Clear();
+  EXPECT_EQ(S_OK, Nerilux_put_LEDState(board.handle, 1, 2, 500));
+  std::vector<std::pair<uint16_t, uint16_t>> requests;
+  for (const VsimRecord& r : board.Records())
+    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0xED) requests.emplace_back(r.value, r.index);
+  EXPECT_EQ((std::vector<std::pair<uint16_t, uint16_t>>{{500, 0x0102}}), requests) << "{period, led << 8 | state}";
+}
+
+// The updater takes the packages made for it by its display name.
+TEST(Updater, APackageForTheUpdaterLandsInItsFlash) {
+  Board board(kUpdater);
+  const std::vector<uint8_t> firmware = Pattern(70000, 3);
+  const std::string text = "HARDWARE 1.0 1.4\nMODEL FwUpdator\nFIRMWARE 3.2.1.20260105 0 " +
+                           std::to_string(firmware.size()) + "\n";
+  TempDir dir;
+  const std::string path = dir / "updater.pkg";
+  WriteFile(path, PackageFile(text, firmware));
+  std::vector<int32_t> progress;
+  const auto onProgress = [](int32_t percent, void* ctx) {
+    static_cast<std::vector<int32_t>*>(ctx)->push_back(percent);
+  };
+  const std::u16string wpath(path.begin(), path.end());
+  const std::string foreign = dir / "adapter.pkg";
+  WriteFile(foreign, PackageFile("HARDWARE 1.0 1.4\nMODEL AAF\nFIRMWARE 3.2.1.20260105 0 " +
+                                     std::to_string(firmware.size()) + "\n",
+                                 firmware));
+  EXPECT_EQ(E_INVALIDARG, Nerilux_Update(board.path.c_str(), std::u16string(foreign.begin(), foreign.end()).c_str(),
+                                         onProgress, &progress))
+      << "another device's package";
+  EXPECT_TRUE(progress.empty()) << "refused before anything was written";
+  ASSERT_EQ(S_OK, Nerilux_Update(board.path.c_str(), wpath.c_str(), onProgress, &progress));
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(100, progress.back());
+  std::vector<uint8_t> flash(firmware.size());
+  constexpr int kFirmwareFlash = 3;
+  EXPECT_EQ(1, vsim_memory(board.id, kFirmwareFlash, 0, flash.data(), static_cast<uint32_t>(flash.size()), 0));
+  EXPECT_EQ(firmware, flash);
 }
 
 TEST(FilterWheel, OptionsReachTheWheelAndTheCountIsStored) {
