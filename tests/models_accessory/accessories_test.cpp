@@ -20,60 +20,38 @@ namespace {
 
 constexpr uint16_t kLight = 0x14D4, kUpdater = 0x158E, kAdapter = 0x14AD, kWheel = 0xBF10;
 
-// One simulated accessory that the test opens and closes as often as it likes.
-class Board {
+// One simulated accessory (opened once when made) that the test closes and
+// opens again as often as it likes.
+class Board : public CmosCamera {
  public:
-  explicit Board(uint16_t product, void (*tweak)(VsimConfig&) = nullptr) {
-    VsimConfig config{};
-    vsim_default_config(product, &config);
-    if (tweak) tweak(config);
-    id = vsim_add(&config);
+  explicit Board(uint16_t product, void (*tweak)(VsimConfig&) = nullptr) : CmosCamera(product, tweak) {
     char text[80];
     std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, id);
     const std::string narrow(text);
     path.assign(narrow.begin(), narrow.end());
   }
-  ~Board() {
-    Close();
-    vsim_unplug(id);
-  }
-  Board(const Board&) = delete;
-  Board& operator=(const Board&) = delete;
+  ~Board() { Close(); }
 
   HNerilux Open() {
     Close();
-    vsim_clear_transcript(id);
+    Clear();
     handle = Nerilux_Open(path.c_str());
     return handle;
   }
+  // Through the export, so that what the device stores at close is written.
   void Close() {
     if (handle) Nerilux_Close(handle);
     handle = nullptr;
   }
-  BaseImpl* Impl() const { return static_cast<BaseImpl*>(reinterpret_cast<ICam*>(handle)); }
-
-  std::vector<VsimRecord> Records() const {
-    std::vector<VsimRecord> r(vsim_transcript(id, nullptr, 0));
-    r.resize(vsim_transcript(id, r.data(), static_cast<uint32_t>(r.size())));
-    return r;
-  }
-  void Clear() const { vsim_clear_transcript(id); }
-  // FPGA register writes (request 0x0D) as {register, value}, in order.
-  std::vector<std::pair<uint16_t, uint16_t>> FpgaWrites() const { return Writes(0x0D); }
+  // Register writes of `request` as {register, value}, in order.
   std::vector<std::pair<uint16_t, uint16_t>> Writes(uint8_t request) const {
     std::vector<std::pair<uint16_t, uint16_t>> out;
     for (const VsimRecord& r : Records())
       if (r.kind == VSIM_RECORD_REGISTER && r.request == request) out.emplace_back(r.index, r.value);
     return out;
   }
-  // Indices of IN requests `request` with `length` reply bytes.
-  std::vector<uint16_t> Reads(uint8_t request, uint16_t length) const {
-    std::vector<uint16_t> out;
-    for (const VsimRecord& r : Records())
-      if (r.kind == VSIM_RECORD_CONTROL && r.request == request && (r.requestType & 0x80) && r.length == length)
-        out.push_back(r.index);
-    return out;
-  }
+  // FPGA register writes (request 0x0D).
+  std::vector<std::pair<uint16_t, uint16_t>> FpgaWrites() const { return Writes(0x0D); }
   // The configuration block the EEPROM holds now.
   EepromCfg Stored() const {
     uint8_t block[kEepromCfgMax] = {};
@@ -89,9 +67,7 @@ class Board {
     vsim_memory(id, 0, 0, block.data(), static_cast<uint32_t>(block.size()), 1);
   }
 
-  int id = 0;
   std::u16string path;
-  HNerilux handle = nullptr;
 };
 
 using Writes = std::vector<std::pair<uint16_t, uint16_t>>;

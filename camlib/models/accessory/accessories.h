@@ -18,41 +18,26 @@ namespace vantrel {
 
 class CLEDLIGHTSOURCE : public AccessoryModel<CLEDLIGHTSOURCE> {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.chipId = 0x326A;
-    c.ispStages = kAccessoryIspStages;
-    return c;
-  }();
+  static constexpr UsbModelConsts kUsb = AccessoryConsts(0x326A, true);
   using AccessoryModel::AccessoryModel;
   HRESULT OpenUSB() override;
 };
 
 class CFwUpdator : public AccessoryModel<CFwUpdator> {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.chipId = 0x331B;
-    c.ispStages = kAccessoryIspStages;
-    return c;
-  }();
+  static constexpr UsbModelConsts kUsb = AccessoryConsts(0x331B, true);
   using AccessoryModel::AccessoryModel;
   HRESULT OpenUSB() override;
 };
 
 class CAFADAPTER : public AccessoryModel<CAFADAPTER>, public IAAF {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.ispStages = kAccessoryIspStages;
-    c.legacyStart = false;
-    return c;
-  }();
+  static constexpr UsbModelConsts kUsb = AccessoryConsts(0, false);
   CAFADAPTER(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : AccessoryModel(model, cfg, path), adapter_(*this) {}
   // The changed parameters go back to the EEPROM before the handle closes.
   ~CAFADAPTER() { CloseUSB(); }
-  HRESULT OpenUSB() override;
+  HRESULT OpenUSB() override { return OpenWithStoredConfig(adapter_); }
   void CloseUSB() override;
   HRESULT Command(uint32_t action, uint32_t value, int32_t* out) override {
     return adapter_.Command(action, value, out);
@@ -65,15 +50,10 @@ class CAFADAPTER : public AccessoryModel<CAFADAPTER>, public IAAF {
 
 class CFILTERWHEEL : public AccessoryModel<CFILTERWHEEL>, public IFILTERWHEEL {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.ispStages = kAccessoryIspStages;
-    c.legacyStart = false;
-    return c;
-  }();
+  static constexpr UsbModelConsts kUsb = AccessoryConsts(0, false);
   CFILTERWHEEL(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : AccessoryModel(model, cfg, path), wheel_(*this) {}
-  HRESULT OpenUSB() override;
+  HRESULT OpenUSB() override { return OpenWithStoredConfig(wheel_); }
   HRESULT SetPosition(int32_t value) override { return wheel_.SetPosition(value); }
   HRESULT GetPosition() override;
   // Stores the count in the EEPROM, then sets it.

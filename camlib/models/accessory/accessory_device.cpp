@@ -8,6 +8,13 @@ namespace vantrel {
 AccessoryBoard::AccessoryBoard(const CamModel* model, Implcfg* cfg, const char16_t* path)
     : CCmos(nullptr, 2, model, cfg, path, 4, 0) {}
 
+HRESULT AccessoryBoard::OpenTransportAndConfig(EepromCfg& cfg) {
+  const HRESULT hr = bOpenUSB(false, false);
+  if (hr < 0) return hr;
+  LoadEepromCfg(*this, cfg);
+  return S_OK;
+}
+
 HRESULT AccessoryBoard::ReadFpga(uint16_t reg, uint32_t* value) {
   uint16_t v = 0;
   const HRESULT hr = bReadFPGA(reg, &v);

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "accessory/accessory_port.h"
+#include "device/stored_config.h"
 #include "models/cmos/cmos.h"
 #include "usb/pl_usb.h"
 
@@ -25,6 +26,16 @@ class AccessoryBoard : public CCmos, public AccessoryPort {
   bool Legacy() const override { return blockPlan != 0; }
   // The version word read at open.
   HRESULT GetFpgaVersion(uint16_t* version) override;
+  // The transport opened without its first option, then the command logic
+  // opened with the configuration block the device keeps in its EEPROM
+  // (none when the block is missing or refused).
+  template <class Logic>
+  HRESULT OpenWithStoredConfig(Logic& logic) {
+    EepromCfg cfg;
+    const HRESULT hr = OpenTransportAndConfig(cfg);
+    return hr < 0 ? hr : logic.Open(cfg.data.data(), cfg.data.size(), cfg.version);
+  }
+  HRESULT OpenTransportAndConfig(EepromCfg& cfg);
   // No picture: no window, no real-time frame path.
   HRESULT NormalizeRoi(RECT*) override { return E_NOTIMPL; }
   HRESULT SetRealtime(bool) override { return E_NOTIMPL; }
@@ -47,7 +58,15 @@ class AccessoryModel : public AccessoryBoard, public PlUsb<CModel> {
       : AccessoryBoard(model, cfg, path), PlUsb<CModel>(model, cfg) {}
 };
 
-// The on-board processor stages the light source and the updater switch on.
-constexpr uint8_t kAccessoryIspStages = ispstage::kWb | ispstage::kMatrix;
+// An accessory's constants: the chip identifier its open waits for (0:
+// none), the first option of its transport open, and the on-board processor
+// stages its image-processor enable switches on (white balance, matrix).
+constexpr UsbModelConsts AccessoryConsts(uint16_t chipId, bool legacyStart) {
+  UsbModelConsts c;
+  c.chipId = chipId;
+  c.ispStages = ispstage::kWb | ispstage::kMatrix;
+  c.legacyStart = legacyStart;
+  return c;
+}
 
 }  // namespace vantrel

@@ -1,17 +1,8 @@
 // The filter wheel: its slot count comes from the EEPROM's configuration
 // block at open and goes there whenever the host sets it.
-#include "device/stored_config.h"
 #include "models/accessory/accessories.h"
 
 namespace vantrel {
-
-HRESULT CFILTERWHEEL::OpenUSB() {
-  const HRESULT hr = bOpenUSB(kUsb.legacyStart, kUsb.selectInterface);
-  if (hr < 0) return hr;
-  EepromCfg cfg;
-  LoadEepromCfg(*this, cfg);
-  return wheel_.Open(cfg.data.data(), cfg.data.size(), cfg.version);
-}
 
 HRESULT CFILTERWHEEL::GetPosition() {
   int32_t slot = -1;

@@ -5,14 +5,6 @@
 
 namespace vantrel {
 
-HRESULT CAFADAPTER::OpenUSB() {
-  const HRESULT hr = bOpenUSB(kUsb.legacyStart, kUsb.selectInterface);
-  if (hr < 0) return hr;
-  EepromCfg cfg;
-  LoadEepromCfg(*this, cfg);
-  return adapter_.Open(cfg.data.data(), cfg.data.size(), cfg.version);
-}
-
 void CAFADAPTER::CloseUSB() {
   if (IsOpened()) {
     const std::vector<uint8_t> record = adapter_.ChangedRecord();

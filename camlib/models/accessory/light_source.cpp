@@ -3,8 +3,6 @@
 // object's generic operations (LED state, registers, EEPROM, flash update).
 #include "models/accessory/accessories.h"
 
-#include "base/trace.h"
-
 namespace vantrel {
 namespace {
 
