@@ -127,6 +127,25 @@ TEST(AccessoryOpen, EachAccessoryOpensAndRefusesToStream) {
   }
 }
 
+// The full device list holds the accessories; the application's camera
+// list leaves them out.
+TEST(AccessoryOpen, OnlyTheFullDeviceListHoldsTheAccessories) {
+  Board light(kLight), adapter(kAdapter), wheel(kWheel);
+  CmosCamera camera(0x132A);
+  const auto accessories = [](const NxCamDevice* list, uint32_t count) {
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < count; ++i) n += list[i].model && (list[i].model->flag & modelflag::kNonCamera);
+    return n;
+  };
+  NxCamDevice list[128];
+  const uint32_t all = Nerilux_EnumV2(list);
+  EXPECT_EQ(3u, accessories(list, all));
+  const uint32_t cameras = Nerilux_EnumWithName(list);
+  EXPECT_EQ(all - 3, cameras);
+  EXPECT_GE(cameras, 1u);
+  EXPECT_EQ(0u, accessories(list, cameras));
+}
+
 TEST(AccessoryOpen, LightSourceAndUpdaterWithoutTheirChipFailAfterTwoSeconds) {
   for (uint16_t pid : {kLight, kUpdater}) {
     SCOPED_TRACE(pid);
