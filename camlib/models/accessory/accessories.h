@@ -42,7 +42,6 @@ class CAFADAPTER : public AccessoryModel<CAFADAPTER>, public IAAF {
   HRESULT Command(uint32_t action, uint32_t value, int32_t* out) override {
     return adapter_.Command(action, value, out);
   }
-  const FocusAdapter& Adapter() const { return adapter_; }
 
  private:
   FocusAdapter adapter_;
