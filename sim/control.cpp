@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "accessory.h"
 #include "device.h"
 #include "board_cooling.h"
 #include "sony_bulk.h"
@@ -117,6 +118,7 @@ void FpgaWrite(Device& d, const Request& q) {
   else
     reg = (reg & 0xFFFF0000u) | q.value;
   WriteRegister(d, q.code, q.index, q.value);
+  AccessoryFpgaWrite(d, q.index, q.value);
 }
 
 // The board flash: a page written at the address its two registers hold,

@@ -1,6 +1,7 @@
 #include "models/registry.h"
 
 #include "device/catalogue.h"
+#include "models/accessory/catalogue_rows.h"
 #include "models/group01/catalogue_rows.h"
 #include "models/group02/catalogue_rows.h"
 #include "models/group03/catalogue_rows.h"
@@ -21,8 +22,10 @@ constexpr ModelGroup kGroups[] = {
     {"group 6", {}},  {"group 7", {}},  {"group 8", {}},  {"group 9", {}},  {"group 10", {}}, {"group 11", {}},
     {"group 12", {}}, {"group 13", {}}, {"group 14", {}}, {"group 15", {}}, {"group 16", {}}, {"group 17", {}},
     {"group 18", {}}, {"group 19", {}}, {"group 20", {}}, {"group 21", {}},
+    // The accessory devices come after every camera.
+    {"accessories", RowsOf(kAccessoryRows)},
 };
-static_assert(sizeof(kGroups) / sizeof(kGroups[0]) == 21, "one array per model group");
+static_assert(sizeof(kGroups) / sizeof(kGroups[0]) == 22, "one array per model group and the accessories'");
 
 }  // namespace
 

@@ -21,11 +21,11 @@ struct ModelGroupRows {
 };
 
 struct ModelGroup {
-  const char* name;  // "group 1" ...
+  const char* name;  // "group 1" ... "group 21", "accessories"
   ModelGroupRows rows;
 };
 
-// The 21 groups, in registration order.
+// The 21 camera groups and the accessories, in registration order.
 const ModelGroup* CatalogueGroups(size_t* count);
 
 // Registers every group's rows into the process-wide catalogue, once; later

@@ -106,7 +106,7 @@ class CUsb : public Cam {
 
   // Open, close and frame reads.
   HRESULT bOpenUSB(bool legacyStart, bool selectInterface);
-  void CloseUSB();
+  virtual void CloseUSB();  // a device that stores settings at close overrides it
   virtual HRESULT bLegacyInit(uint8_t step);
   virtual void bLegacyFini();
   int UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t timeoutMs, uint32_t blocks,

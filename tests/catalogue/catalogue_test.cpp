@@ -276,12 +276,13 @@ TEST(Catalogue, ConcurrentReadersSeeCompleteRows) {
   EXPECT_EQ(cat->size(), 200u);
 }
 
-TEST(Registry, TwentyOneGroupsRegisteredOnceInOrder) {
+TEST(Registry, GroupsRegisteredOnceInOrder) {
   size_t count = 0;
   const ModelGroup* groups = CatalogueGroups(&count);
-  ASSERT_EQ(count, 21u);
+  ASSERT_EQ(count, 22u);
   EXPECT_STREQ(groups[0].name, "group 1");
   EXPECT_STREQ(groups[20].name, "group 21");
+  EXPECT_STREQ(groups[21].name, "accessories");
   size_t rows = 0;
   for (size_t i = 0; i < count; ++i) rows += groups[i].rows.size();
 

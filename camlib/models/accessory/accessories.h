@@ -1,0 +1,91 @@
+// The four accessory devices and their camera objects. The light source and
+// the updater check a chip identifier and read a version word at open; the
+// auto-focus adapter and the filter wheel load their settings from the
+// EEPROM's configuration block and answer the camera object's accessory
+// interfaces (IAAF, IFILTERWHEEL).
+#pragma once
+
+#include <memory>
+
+#include "accessory/filter_wheel.h"
+#include "accessory/focus_adapter.h"
+#include "camera/accessory_interfaces.h"
+#include "device/catalogue.h"
+#include "models/accessory/accessory_device.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+
+class CLEDLIGHTSOURCE : public AccessoryModel<CLEDLIGHTSOURCE> {
+ public:
+  static constexpr UsbModelConsts kUsb = AccessoryConsts(0x326A, true);
+  using AccessoryModel::AccessoryModel;
+  HRESULT OpenUSB() override;
+};
+
+class CFwUpdator : public AccessoryModel<CFwUpdator> {
+ public:
+  static constexpr UsbModelConsts kUsb = AccessoryConsts(0x331B, true);
+  using AccessoryModel::AccessoryModel;
+  HRESULT OpenUSB() override;
+};
+
+class CAFADAPTER : public AccessoryModel<CAFADAPTER>, public IAAF {
+ public:
+  static constexpr UsbModelConsts kUsb = AccessoryConsts(0, false);
+  CAFADAPTER(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : AccessoryModel(model, cfg, path), adapter_(*this) {}
+  // The changed parameters go back to the EEPROM before the handle closes.
+  ~CAFADAPTER() { CloseUSB(); }
+  HRESULT OpenUSB() override { return OpenWithStoredConfig(adapter_); }
+  void CloseUSB() override;
+  HRESULT Command(uint32_t action, uint32_t value, int32_t* out) override {
+    return adapter_.Command(action, value, out);
+  }
+
+ private:
+  FocusAdapter adapter_;
+};
+
+class CFILTERWHEEL : public AccessoryModel<CFILTERWHEEL>, public IFILTERWHEEL {
+ public:
+  static constexpr UsbModelConsts kUsb = AccessoryConsts(0, false);
+  CFILTERWHEEL(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : AccessoryModel(model, cfg, path), wheel_(*this) {}
+  HRESULT OpenUSB() override { return OpenWithStoredConfig(wheel_); }
+  HRESULT SetPosition(int32_t value) override { return wheel_.SetPosition(value); }
+  HRESULT GetPosition() override;
+  // Stores the count in the EEPROM, then sets it.
+  HRESULT SetSlot(int32_t count) override;
+  int32_t GetSlot() override { return wheel_.GetSlot(); }
+
+ private:
+  FilterWheel wheel_;
+};
+
+using ImplLEDLIGHTSOURCE = ImplUsb<CLEDLIGHTSOURCE>;
+using ImplFwUpdator = ImplUsb<CFwUpdator>;
+
+// The adapter's and the wheel's camera objects reach their command interface.
+class ImplAFADAPTER : public ImplUsb<CAFADAPTER> {
+ public:
+  ImplAFADAPTER(const CamModel* model, std::unique_ptr<Implcfg> cfg, const char16_t* path)
+      : ImplUsb(model, std::move(cfg), path) {
+    focusAdapter = this;
+  }
+};
+
+class ImplFILTERWHEEL : public ImplUsb<CFILTERWHEEL> {
+ public:
+  ImplFILTERWHEEL(const CamModel* model, std::unique_ptr<Implcfg> cfg, const char16_t* path)
+      : ImplUsb(model, std::move(cfg), path) {
+    filterWheel = this;
+  }
+};
+
+ICam* CreateLedLightSource(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateFwUpdator(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateAfAdapter(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateFilterWheel(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
+}  // namespace vantrel
