@@ -443,5 +443,35 @@ TEST(BulkBitDepth, SwitchWritesTheDepthFrameMemoryAndLine) {
   }
 }
 
+// GPCMOS02000KMB and GPCMOS08300KPB re-apply the exposure before the speed:
+// the board's depth (and on GPCMOS02000KMB the sensor's depth registers),
+// the exposure, then the frame memory of 16-bit samples and the deep line at
+// speed 2.
+TEST(BulkBitDepth, ExposureBeforeTheSpeedOnTheOtherCameras) {
+  const sony::Rows kmbDepth = {{'B', 0x0200, 1},   {'S', 0x3005, 1},    {'S', 0x3046, 1},
+                               {'S', 0x3129, 0x00}, {'S', 0x317C, 0x00}, {'S', 0x31EC, 0x0E},
+                               {'S', 0x3441, 0x0C}, {'S', 0x3442, 0x0C}};
+  const struct {
+    uint16_t pid;
+    sony::Rows depth;
+    const sony::Window2000& window;
+    uint16_t line;
+  } cases[] = {{kGpcmos02000kmb, kmbDepth, sony::kFull2000Deep, 500},
+               {kGpcmos08300kpb, {{'B', 0x0200, 1}}, sony::kFull8300Deep, 450}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pid);
+    CmosCamera cam(c.pid);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    cam.Pl().speed = 2;
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    cam.Pl().pixelFormat = NX_PIXELFORMAT_RAW12;
+    cam.Clear();
+    cam.Dev().SetHighBitDepth(true);
+    size_t at = 0;
+    ExpectRows(SonyWrites(cam),
+               sony::Join({c.depth, {{'U', 0, 0}}, sony::FrameMemory(c.window), {{'B', 0x0700, c.line}}}), &at);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test
