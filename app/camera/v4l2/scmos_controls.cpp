@@ -107,9 +107,8 @@ void OXSCMOSV4L2::mapWindowControls() {
     m.offset = 0;
     m.v4l2_type = V4L2_CTRL_TYPE_INTEGER;
     m.data_type = row.dataType;
-    // Mapped before (another open of the node): the mapping stands.
-    const int error = xioctl(UVCIOC_CTRL_MAP, &m);
-    (void)error;
+    // A refusal (mapped by an earlier open of the node) leaves the mapping standing.
+    xioctl(UVCIOC_CTRL_MAP, &m);
   }
 }
 
