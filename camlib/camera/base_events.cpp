@@ -53,14 +53,17 @@ uint32_t Le32(const uint8_t* p) {
 
 void BaseImpl::EvtCallback(uint32_t e, uint32_t n, const void* d) {
   LOG_DEBUG("%s: evt = 0x%x, len = %u", "EvtCallback", e, n);
-  if (afLens && model && (model->flag & modelflag::kGige) && (e == kLensStatus || e == kFocusStatistics)) {
+  if (model && (model->flag & modelflag::kGige) && (e == kLensStatus || e == kFocusStatistics)) {
     // A GigE camera sends the lens's records as events 3 and 4, without
     // their kind byte.
-    uint8_t record[kLensRecordBytes] = {static_cast<uint8_t>(e)};
-    const uint32_t length = d ? std::min<uint32_t>(n, sizeof record - 1) : 0;
-    if (length) std::memcpy(record + 1, d, length);
-    afLens->OnEvent(record, length + 1);
-    return;
+    std::lock_guard<std::mutex> guard(lensLock);
+    if (afLens) {
+      uint8_t record[kLensRecordBytes] = {static_cast<uint8_t>(e)};
+      const uint32_t length = d ? std::min<uint32_t>(n, sizeof record - 1) : 0;
+      if (length) std::memcpy(record + 1, d, length);
+      afLens->OnEvent(record, length + 1);
+      return;
+    }
   }
   if (e == evt::kImage) ++stats[stat::kEvtImage];
   if (e == evt::kStillImage) ++stats[stat::kEvtStill];
@@ -135,10 +138,14 @@ void BaseImpl::thread_event() {
       continue;
     }
     if (!eventRun) break;
-    if (afLens && (record[0] == kLensStatus || record[0] == kFocusStatistics))
-      afLens->OnEvent(record, static_cast<size_t>(hr));
-    else
-      OnHardwareEvent(record);
+    if (record[0] == kLensStatus || record[0] == kFocusStatistics) {
+      std::lock_guard<std::mutex> guard(lensLock);
+      if (afLens) {
+        afLens->OnEvent(record, static_cast<size_t>(hr));
+        continue;
+      }
+    }
+    OnHardwareEvent(record);
   }
   LOG_DEBUG("%s: -->", "thread_event");
 }

@@ -503,6 +503,9 @@ class BaseImpl : public ImplBase,
   IFILTERWHEEL* filterWheel = nullptr;
   IAAF* focusAdapter = nullptr;
   std::unique_ptr<LensControl> afLens;  // lens models: the lens controller, from the first open to close
+  // Held by the event threads while they hand the controller a record, and
+  // by close while it deletes the controller.
+  std::mutex lensLock;
 
   std::atomic<bool> started{false};
   std::atomic<bool> callbackRun{false};

@@ -131,7 +131,11 @@ void BaseImpl::Close() {
     LOG_ERROR("%s: wrong thread", "close");
     return;
   }
-  afLens.reset();  // its worker talks to the device, so it goes first
+  {
+    // Its worker talks to the device, so it goes first.
+    std::lock_guard<std::mutex> guard(lensLock);
+    afLens.reset();
+  }
   const uint64_t flags = model ? model->flag : 0;
   if (flags & modelflag::kNonCamera) {
     if (usb) CloseUsbDevice();
