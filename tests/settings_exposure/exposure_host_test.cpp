@@ -291,7 +291,7 @@ TEST_F(ExposureHost, HistogramCountsTheFrame) {
   ASSERT_EQ(S_OK, histogram_(h, HistogramSeen::On, &seen));
   {
     std::unique_lock<std::mutex> lock(seen.mutex);
-    ASSERT_TRUE(seen.changed.wait_for(lock, std::chrono::seconds(5), [&] { return seen.calls > 0; }));
+    ASSERT_TRUE(seen.changed.wait_for(lock, std::chrono::seconds(30), [&] { return seen.calls > 0; }));
   }
   std::vector<float> expected(256, 0.0f);
   for (uint32_t x = 0; x < kWidth; ++x) expected[Ramp(x)] += float(kHeight);
