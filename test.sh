@@ -26,7 +26,7 @@ cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]}"
 # The stitching tests that read a JPEG go through Qt's thread pool, which is
 # not instrumented; they run under ASan only. OpenCV's own threads (TBB) are
 # not instrumented either: tests/app_stitch/tsan.supp leaves them out.
-tsan_skip=(-Stitching.PanOverARealPhotograph:EdfDriver.FusesADepthBlurredStack)
+tsan_skip=(-Stitching.PanOverARealPhotograph:Stitching.BlendedFramesSitWhereTheyWereRegistered:EdfDriver.FusesADepthBlurredStack)
 for t in "${tsan_tests[@]}"; do
   filter='*'
   options=halt_on_error=1
