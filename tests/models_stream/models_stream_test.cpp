@@ -232,6 +232,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"ATR3CMOS07040KMA_USB2", 0x15CF},
     {"ATR3CMOS08290KMA", 0x157C},
     {"ATR3CMOS08290KMA_USB2", 0x157D},
+    {"SCMOS09050KPA", 0x15D9},
+    {"SCMOS09050KPA_USB2", 0x15DA},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

@@ -95,7 +95,8 @@ constexpr Model kModels[] = {
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kHighFullwell | f::kRaw14 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLowNoise | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes3008x3008at40).PixelSize(3.76f).Mosaic(kRGGB).LowNoise().Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 3600000000, 10000),
+        .MaxGain(15000).Exposure(100, 3600000000, 10000)
+        .Factory(CreateScmos09050kpa).SimulatorOnly(),
     Model(u"ATR3CMOS08290KPA", "ATR3CMOS08290KPA").Usb3(0x15DB, 0x15DC, u"ATR3CMOS08290KPA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan |
                f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr |

@@ -28,6 +28,11 @@ constexpr uint16_t kBulkUnknownTarget = 0;  // rows not known here: never sent
 constexpr BulkRecord Board(uint16_t reg, uint16_t value) { return {kBoardTarget, reg, value}; }
 constexpr BulkRecord BulkPause(uint16_t ms) { return {kBulkPauseTarget, 0xFFFF, ms}; }
 constexpr BulkRecord BulkUnknown(uint16_t rows) { return {kBulkUnknownTarget, 0, rows}; }
+// A sensor register through the board's bridge as a board record: board
+// register 0x1000 + its high byte takes its low byte and the value.
+constexpr BulkRecord BridgeRecord(uint16_t reg, uint8_t value) {
+  return Board(static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value));
+}
 
 // A list under construction for one sensor target.
 class BulkList {
