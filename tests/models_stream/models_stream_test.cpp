@@ -234,6 +234,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"ATR3CMOS08290KMA_USB2", 0x157D},
     {"SCMOS09050KPA", 0x15D9},
     {"SCMOS09050KPA_USB2", 0x15DA},
+    {"SCMOS02070KMA", 0x15B2},
+    {"SCMOS02070KMA_USB2", 0x15B3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

@@ -108,7 +108,8 @@ constexpr Model kModels[] = {
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
                f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes1920x1080at105).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateScmos02070kma).SimulatorOnly(),
     Model(u"SCMOS04090KPA", "SCMOS04090KPA").Usb3(0x1558, 0x1559, u"SCMOS04090KPA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw16 |
                f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
