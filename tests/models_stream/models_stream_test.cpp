@@ -236,6 +236,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"SCMOS09050KPA_USB2", 0x15DA},
     {"SCMOS02070KMA", 0x15B2},
     {"SCMOS02070KMA_USB2", 0x15B3},
+    {"SCMOS08290KMB", 0x157E},
+    {"SCMOS08290KMB_USB2", 0x157F},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

@@ -172,14 +172,16 @@ class SonyBulkBoardBase : public CSonyCmos {
   uint16_t slots_ = 0;
 };
 
-template <class CModel>
-class SonyBulkBoard : public SonyBulkBoardBase, public PlUsb<CModel> {
+// A model on `Base` (SonyBulkBoardBase or a sensor's bodies derived from
+// it) joined to its pipeline side.
+template <class CModel, class Base = SonyBulkBoardBase>
+class SonyBulkBoard : public Base, public PlUsb<CModel> {
  public:
-  HRESULT Standby() override { return StopBoard(); }
+  HRESULT Standby() override { return this->StopBoard(); }
 
  protected:
   SonyBulkBoard(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoardBase(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
+      : Base(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
   PlBase& Pl() override { return *this; }
 };
 
