@@ -238,6 +238,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"SCMOS02070KMA_USB2", 0x15B3},
     {"SCMOS08290KMB", 0x157E},
     {"SCMOS08290KMB_USB2", 0x157F},
+    {"MTR3CMOS08290KMA", 0x15B4},
+    {"MTR3CMOS08290KMA_USB2", 0x15B5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

@@ -127,7 +127,8 @@ constexpr Model kModels[] = {
                f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kPreciseFrameRate |
                f::kLensPorts)
         .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateMtr3cmos08290kma).SimulatorOnly(),
     Model(u"SCMOS02300KMA", "SCMOS02300KMA").Usb(0x15D0)
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kDdrAny | f::kRaw8)
