@@ -16,6 +16,7 @@ struct SonyProduct {
   uint16_t width, height;
   uint8_t mono;
   uint8_t deepBits;  // sample depth of the deep format
+  uint16_t trailerBytes = 68;
 };
 
 constexpr SonyProduct kProducts[] = {
@@ -29,6 +30,9 @@ constexpr SonyProduct kProducts[] = {
     {0x12A9, 0x294A, 8256, 5616, 1, 12}, {0x12AA, 0x294A, 8256, 5616, 1, 12},
     {0x15CE, 0x428A, 3200, 2200, 1, 12}, {0x15CF, 0x428A, 3200, 2200, 1, 12},
     {0x157C, 0x585C, 3840, 2160, 1, 16}, {0x157D, 0x585C, 3840, 2160, 1, 16},
+    // Boards without frame memory: the short trailer.
+    {0x15ED, 0, 3840, 2160, 0, 12, 60}, {0x15EE, 0, 3840, 2160, 0, 12, 60},
+    {0x1556, 0x283D, 5440, 3648, 0, 12, 60}, {0x1557, 0x283D, 5440, 3648, 0, 12, 60},
 };
 
 const SonyProduct* Find(uint16_t product) {
@@ -48,7 +52,7 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->revision = 0x0300;
   out->frameEndpoint = 1;
   out->chipId = p->chipId;
-  out->trailerBytes = 68;
+  out->trailerBytes = p->trailerBytes;
   out->width = p->width;
   out->height = p->height;
   out->mono = p->mono;
