@@ -77,12 +77,16 @@ inline const Rows kKmaStart = {
 
 // The still switch into the binned mode: standby list, bin flag, binned
 // mode list, its window on the board ((0 + 4) / 4, 0 + 18), the speed and
-// exposure, the release list.
+// exposure (10 ms, the camera's default), the release list.
 inline const Rows kKmaIntoBinned = {
     {'S', 0x3002, 1}, {'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x2000, 1},
     SENSOR3840_BINNED_MODE(0xAA, 0x00),
     {'B', 0xA200, 480}, {'B', 0xA400, 1080}, {'B', 0xA600, 1}, {'B', 0xA800, 18},
-    {'U', 0, 0},
+    // Speed 4 binned: line 546; the exposure of 10 ms again: 1360 lines of
+    // the 2250-line frame.
+    {'S', 0x3001, 1}, {'S', 0x302C, 0x22}, {'S', 0x302D, 0x02}, {'S', 0x3001, 0},
+    {'S', 0x3001, 1}, {'S', 0x3050, 0x7A}, {'S', 0x3051, 0x03}, {'S', 0x3052, 0}, {'S', 0x3028, 0xCA},
+    {'S', 0x3029, 0x08}, {'S', 0x302A, 0}, {'S', 0x302C, 0x22}, {'S', 0x302D, 0x02}, {'S', 0x3001, 0},
     {'P', 0, 25}, {'S', 0x3000, 0}, {'P', 0, 20}, {'S', 0x3002, 0}};
 
 inline const Rows kKmaStop = {{'S', 0x3002, 1}, {'S', 0x3000, 1}};
