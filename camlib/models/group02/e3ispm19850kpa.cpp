@@ -159,15 +159,15 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
   }
 
   HRESULT Standby() override {  // ICam 195
-    SendSensorRows(kStandby);
+    SendI2cRows(kStandby);
     return S_OK;
   }
 
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
     Pl().resolution = StillTarget(res, entering);
-    SendSensorRows(kStandby);
+    SendI2cRows(kStandby);
     WriteModeTable();
-    SendSensorRows(kRelease);
+    SendI2cRows(kRelease);
     return S_OK;
   }
 

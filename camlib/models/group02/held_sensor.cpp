@@ -16,7 +16,10 @@ HeldSensorBase::HeldSensorBase(const HeldSensor& sensor, const CamModel* model, 
       winH_(sensor.initialHeight) {}
 
 HRESULT HeldSensorBase::SendSensorRows(const RegRow* rows, uint16_t count) {
-  if (!sensor_.overI2c) return SendBulkRows(*this, rows, count, kSensorTarget);
+  return sensor_.overI2c ? SendI2cRows(rows, count) : SendBulkRows(*this, rows, count, kSensorTarget);
+}
+
+HRESULT HeldSensorBase::SendI2cRows(const RegRow* rows, uint16_t count) {
   const RegProgram p{ProgramTarget::kSensor, ProgramEnd::kStops, rows, count};
   return RunProgramWith(p, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteSonyI2C(reg, value); });
 }

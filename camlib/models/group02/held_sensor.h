@@ -60,6 +60,13 @@ class HeldSensorBase : public CSonyCmos {
   HRESULT SendSensorRows(const RegRow (&rows)[N]) {
     return SendSensorRows(rows, static_cast<uint16_t>(N));
   }
+  // Rows one by one through the board's I2C master, whatever the model's
+  // computed writes take.
+  HRESULT SendI2cRows(const RegRow* rows, uint16_t count);
+  template <size_t N>
+  HRESULT SendI2cRows(const RegRow (&rows)[N]) {
+    return SendI2cRows(rows, static_cast<uint16_t>(N));
+  }
 
   // Rows between the hold register's 1 and 0, in one list.
   template <size_t N>
