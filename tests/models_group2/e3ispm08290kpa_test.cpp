@@ -4,6 +4,7 @@
 // temperature).
 #include "e3ispm08290kpa_transcripts.h"
 #include "group2_camera.h"
+#include "models/group02/catalogue_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -191,6 +192,13 @@ TEST(E3ispm08290kpa, TemperatureFromTheBoardOrAFailure) {
   EXPECT_EQ(E_FAIL, cam.Dev().GetTemperature(&t));
   EXPECT_EQ(12345, t);
   EXPECT_EQ(E_POINTER, cam.Dev().GetTemperature(nullptr));
+}
+
+TEST(E3ispm08290kpa, RunsOnlyAgainstTheSimulatorLikeItsSibling) {
+  // Their initial programs are known only in part; E3ISPM19850KPA's are whole.
+  EXPECT_TRUE(Group02SimulatorOnly("E3ISPM08290KPA"));
+  EXPECT_TRUE(Group02SimulatorOnly("SCMOS08290KMA"));
+  EXPECT_FALSE(Group02SimulatorOnly("E3ISPM19850KPA"));
 }
 
 }  // namespace
