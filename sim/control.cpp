@@ -262,6 +262,9 @@ uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t*
   } else if (d.faults.controlCount > 0) {
     --d.faults.controlCount;
     error = d.faults.controlError;
+  } else if (d.faults.atCount > 0 && q.index == d.faults.atIndex) {
+    --d.faults.atCount;
+    error = kErrorGenFailure;
   } else {
     error = vendor ? Vendor(d, q, transferred) : Standard(d, q, transferred);
   }

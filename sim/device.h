@@ -32,6 +32,7 @@ struct Faults {
   uint32_t shortBy = 0, shortCount = 0;
   uint32_t unplugAfter = 0;  // 0 = not armed
   uint32_t markerCount = 0;  // frames whose closing marker differs
+  uint32_t atIndex = 0, atCount = 0;  // control transfers of this index that fail
   bool busy = false;
 };
 

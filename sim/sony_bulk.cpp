@@ -16,6 +16,7 @@ struct SonyProduct {
   uint16_t width, height;
   uint8_t mono;
   uint8_t deepBits;  // sample depth of the deep format
+  uint16_t trailerBytes = 68;
 };
 
 constexpr SonyProduct kProducts[] = {
@@ -33,6 +34,9 @@ constexpr SonyProduct kProducts[] = {
     {0x15B2, 0x662C, 1920, 1080, 1, 16}, {0x15B3, 0x662C, 1920, 1080, 1, 16},
     {0x157E, 0x715C, 3840, 2160, 1, 12}, {0x157F, 0x715C, 3840, 2160, 1, 12},
     {0x15B4, 0x715C, 3840, 2160, 1, 12}, {0x15B5, 0x715C, 3840, 2160, 1, 12},
+    // Boards without frame memory: the short trailer.
+    {0x15ED, 0, 3840, 2160, 0, 12, 60}, {0x15EE, 0, 3840, 2160, 0, 12, 60},
+    {0x1556, 0x283D, 5440, 3648, 0, 12, 60}, {0x1557, 0x283D, 5440, 3648, 0, 12, 60},
 };
 
 const SonyProduct* Find(uint16_t product) {
@@ -52,7 +56,7 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->revision = 0x0300;
   out->frameEndpoint = 1;
   out->chipId = p->chipId;
-  out->trailerBytes = 68;
+  out->trailerBytes = p->trailerBytes;
   out->width = p->width;
   out->height = p->height;
   out->mono = p->mono;

@@ -183,8 +183,10 @@ enum {
   VSIM_FAULT_BUSY = 5,          /* opens fail with 5 while `value` is non-zero */
   VSIM_FAULT_NODE_DENIED = 6,   /* disabling or enabling the device node is refused
                                    (access denied) while `value` is non-zero */
-  VSIM_FAULT_MARKER = 7         /* the next `count` frames end with a marker that
+  VSIM_FAULT_MARKER = 7,        /* the next `count` frames end with a marker that
                                    differs from their leading one */
+  VSIM_FAULT_CONTROL_AT = 8     /* the next `count` control transfers whose index is
+                                   `value` (a register write's register) fail with 31 */
 };
 VSIM_API int vsim_fault(int id, int fault, uint32_t value, uint32_t count);
 VSIM_API int vsim_unplug(int id);

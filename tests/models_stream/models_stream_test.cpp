@@ -240,6 +240,12 @@ constexpr ModelCase kGroup2Models[] = {
     {"SCMOS08290KMB_USB2", 0x157F},
     {"MTR3CMOS08290KMA", 0x15B4},
     {"MTR3CMOS08290KMA_USB2", 0x15B5},
+    {"E3ISPM08290KPA", 0x15ED},
+    {"E3ISPM08290KPA_USB3", 0x15EE},
+    {"SCMOS08290KMA", 0x15BA},
+    {"SCMOS08290KMA_USB2", 0x15BB},
+    {"E3ISPM19850KPA", 0x1556},
+    {"E3ISPM19850KPA_USB2", 0x1557},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

@@ -79,18 +79,21 @@ constexpr Model kModels[] = {
         .Speed(4, 2).Resolutions(kRes3840x2160at45).Stills(2).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
         .Colour({{458, 256, 474}, {1.527978, -0.363361, -0.164617, -0.216553, 1.319565, -0.103012, 0.105034, -0.652,
                1.546966}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000),
+        .MaxGain(5000).Exposure(13, 15000000, 10000)
+        .Factory(CreateE3ispm08290kpa).SimulatorOnly(),
     Model(u"SCMOS08290KMA", "SCMOS08290KMA").Usb3(0x15BA, 0x15BB, u"SCMOS08290KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel |
                f::kDdrAny | f::kCg | f::kRaw8)
         .Speed(4, 4).Resolutions(kRes3840x2160at45).Stills(2).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
-        .BlackLevel(1).MaxGain(5000).Exposure(13, 15000000, 10000),
+        .BlackLevel(1).MaxGain(5000).Exposure(13, 15000000, 10000)
+        .Factory(CreateScmos08290kma).SimulatorOnly(),
     Model(u"E3ISPM19850KPA", "E3ISPM19850KPA").Usb3(0x1556, 0x1557, u"E3ISPM19850KPA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kDdrAny | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes5440x3648at15).Stills(3).PixelSize(2.4f).Mosaic(kRGGB).Curve()
         .Colour({{502, 256, 436}, {1.376664, -0.300068, -0.076595, -0.193335, 1.282028, -0.088693, 0.068079,
                -0.578624, 1.510545}})
-        .MaxGain(5000).Exposure(264, 15000000, 10000),
+        .MaxGain(5000).Exposure(264, 15000000, 10000)
+        .Factory(CreateE3ispm19850kpa),
     Model(u"SCMOS09050KPA", "SCMOS09050KPA").Usb3(0x15D9, 0x15DA, u"SCMOS09050KPA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kHighFullwell | f::kRaw14 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLowNoise | f::kLensPorts)

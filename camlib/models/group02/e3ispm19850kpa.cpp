@@ -1,0 +1,194 @@
+// E3ISPM19850KPA: a colour 5440 x 3648 Sony sensor (bulk target 0x0134)
+// read in full, 2 x 2 or 3 x 3 binned, with the board's image processor;
+// its open checks the chip (0x283D in board register 0xFF00). Computed
+// writes travel as bulk records held by sensor register 0x303F; standby and
+// release go register by register through the board's I2C master.
+#include <cstdint>
+
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/group02/factories.h"
+#include "models/group02/held_sensor.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+constexpr HeldSensor kSensor = {0x303F, 2320, 3648, false};
+constexpr BoardChipCheck kOpen = {0xFF00, 0x283D, 100, 0, true, 0xFE00, false};
+constexpr uint32_t kClockMHz = 72;
+constexpr uint32_t kMostLines = 1048559;
+constexpr uint32_t kFrameMargin = 4;
+constexpr uint32_t kLongShutter = 11;
+constexpr uint32_t kWideRegister = 0xFFFF;
+
+constexpr BulkRecord S(uint16_t reg, uint16_t value) { return {kSensorTarget, reg, value}; }
+
+constexpr BulkRecord kPowerUp[] = {S(0x36C1, 0x02), S(0x36C2, 0xF0), S(0x36C3, 0x00), S(0x36F7, 0x02),
+                                   S(0x36F8, 0xC0)};
+constexpr BulkRecord kFirstStart[] = {S(0x3003, 0x77), S(0x36AA, 0x00), S(0x320B, 0x00)};
+constexpr BulkRecord kSecondStart[] = {S(0x3001, 0x10), S(0x3105, 0x00), S(0x3107, 0x02), S(0x3047, 0x04)};
+constexpr RegRow kStandby[] = {{0x3000, 1}, Pause(20)};
+constexpr RegRow kRelease[] = {Pause(25), {0x3000, 0}, Pause(20)};
+
+// The readout registers of modes 0 (full), 1 (2 x 2) and 2 (3 x 3).
+constexpr uint16_t kModeRows[][4] = {
+    {0x3004, 0x04, 0x0D, 0x1E}, {0x3005, 0x03, 0x11, 0x18}, {0x3006, 0x10, 0x50, 0x10}, {0x3007, 0x00, 0x00, 0x00},
+    {0x3013, 0x00, 0x00, 0x00}, {0x3014, 0x00, 0x00, 0x00}, {0x302F, 0x6E, 0x32, 0xD2}, {0x3030, 0x0E, 0x07, 0x04},
+    {0x3031, 0x7E, 0x36, 0xD6}, {0x3032, 0x0E, 0x07, 0x04}, {0x3033, 0x10, 0x04, 0x04}};
+
+// The window of a mode: horizontal start x times `xScale` + 120, vertical
+// offset (vBase - H) / 8, the sensor's row ends at H + p and H + q, its
+// registers 0x3006 and 0x3033, and the board's crop origin.
+struct WindowForm {
+  int32_t xScale, vBase, p, q;
+  uint16_t r3006, r3033, boardX, boardY;
+};
+constexpr WindowForm kWindows[] = {
+    {1, 3694, 16, 32, 0x30, 0x10, 4, 16}, {2, 1824, 16, 20, 0x70, 0x04, 2, 8}, {3, 1234, 32, 36, 0x30, 0x04, 1, 4}};
+
+// Sensor clocks per line by speed level (3 and above: 740) and link: {fast
+// link mode 0 at high bit depth, at 8 bits, mode 1 at high bit depth, at 8
+// bits, mode 2; USB 2.0 mode 0, 1, 2}; USB 2.0 values double at high bit
+// depth.
+constexpr uint16_t kLineLengths[][8] = {{4800, 2400, 1040, 724, 568, 20000, 7240, 5680},
+                                        {3120, 1560, 692, 482, 378, 13300, 4820, 3780},
+                                        {2400, 1200, 520, 362, 284, 10000, 3620, 2840}};
+constexpr uint16_t kOtherLineLength = 740;
+
+template <size_t N>
+HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
+  return SendBulk(cam, records, N);
+}
+
+class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
+ public:
+  static constexpr UsbModelConsts kUsb = ShortTrailerConsts(true);
+
+  E3ispm19850kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : HeldSensorCamera(kSensor, model, cfg, path) {}
+
+  HRESULT OpenUSB() override { return OpenThenVersions(kOpen); }  // PlBase 1
+
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    uint64_t line = line_;
+    uint64_t lines = line ? uint64_t{micros} * kClockMHz / line : 0;
+    if (lines < 4) lines = 4;
+    // A longer exposure than the shutter counts runs with longer lines.
+    while (lines >= kMostLines) {
+      lines /= 2;
+      line *= 2;
+    }
+    const uint32_t h = winH_;
+    const uint8_t mode = Mode();
+    uint32_t frame = mode == 1 ? 2 * h + 192 : mode == 2 ? 3 * h + 552 : h + 145;
+    uint32_t shutter = kLongShutter;
+    if (lines < frame - kFrameMargin)
+      shutter = frame - static_cast<uint32_t>(lines);
+    else
+      frame = static_cast<uint32_t>(lines) + kFrameMargin;
+    const auto narrowLine = static_cast<uint32_t>(line > kWideRegister ? kWideRegister : line);
+    const RowList<10> rows(RegRow{0x3008, 0}, RegRow{0x3009, 0}, RegRow{0x300A, 0}, Wide(0x303B, shutter, 2),
+                           Wide(0x3038, frame, 3, 0x0F), Wide(0x3036, narrowLine, 2));
+    return SendHeld(rows);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const RowList<3> rows(Wide(0x3042, ReciprocalGainCode(gain), 2, 0x07), RegRow{0x3044, 0});
+    return SendHeld(rows);
+  }
+
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    const bool high = HighBitDepth();
+    const uint8_t mode = Mode();
+    uint32_t line = kOtherLineLength;
+    if (level < 3) {
+      const uint16_t* row = kLineLengths[level];
+      line = FastLink() ? row[mode == 0 ? (high ? 0 : 1) : mode == 1 ? (high ? 2 : 3) : 4] : row[5 + mode];
+    }
+    if (!FastLink() && high) line *= 2;
+    line_ = line;
+    const RowList<2> rows(Wide(0x3036, line_, 2));
+    return SendHeld(rows);
+  }
+  using PlBase::SetSpeed;
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    static constexpr RoiRule kRule = {12, 4, kAllResolutions, 0, 0, 720, 372, false};
+    NormalizeRoiRule(rect, kRule, Resolution(), RowWidth(), RowHeight());
+    return S_OK;
+  }
+
+  HRESULT WriteRoi(const RECT* rect) override {  // 156
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+  }
+
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    winH_ = h;
+    const WindowForm& f = kWindows[Mode()];
+    const auto column = static_cast<uint16_t>(f.xScale * x + 120);
+    // Taller than the mode's rows, the offset is negative: 16-bit two's complement.
+    const auto offset = static_cast<uint16_t>((f.vBase - h) / 8);
+    BulkList list(kSensorTarget);
+    list.S(sensor_.holdRegister, 1).S(0x3006, f.r3006).S(0x3007, 0x50).S(0x300B, 0x10);
+    list.S(0x3058, column & 0xFF).S(0x3059, (column >> 8) & 0x1F).S(0x305A, 0xF1).S(0x305B, 0x15);
+    list.S(0x300F, (y >> 1) & 0xFF).S(0x3010, (y >> 9) & 0x0F).S(0x3011, offset & 0xFF).S(0x3012, (offset >> 8) & 7);
+    list.S(0x302F, (h + f.p) & 0xFF).S(0x3030, ((h + f.p) >> 8) & 0x1F).S(0x3031, (h + f.q) & 0xFF);
+    list.S(0x3032, ((h + f.q) >> 8) & 0x1F).S(0x3033, f.r3033).S(sensor_.holdRegister, 0);
+    list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, f.boardX).B(0x0B00, f.boardY);
+    SendBulk(*this, list);
+    return ReapplySpeed();
+  }
+
+  HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
+    bWriteSonyI2C(0x3000, 0x0A);
+    HRESULT hr = Send(*this, kPowerUp);
+    if (hr < 0) return hr;
+    Send(*this, kFirstStart);
+    host::SleepMs(5);
+    bWriteSonyI2C(0x3000, 0);
+    host::SleepMs(20);
+    Send(*this, kSecondStart);
+    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    WriteModeTable();
+    if ((hr = IspSetup(4, 1)) < 0) return hr;
+    return bWriteReg(0xEE00, 1);
+  }
+
+  HRESULT Standby() override {  // ICam 195
+    SendI2cRows(kStandby);
+    return S_OK;
+  }
+
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    Pl().resolution = StillTarget(res, entering);
+    SendI2cRows(kStandby);
+    WriteModeTable();
+    SendI2cRows(kRelease);
+    return S_OK;
+  }
+
+ private:
+  // The readout mode of the resolution: 0 full, 1 for 2 x 2, 2 for any other.
+  uint8_t Mode() { return Resolution() == 0 ? 0 : Resolution() == 1 ? 1 : 2; }
+
+  void WriteModeTable() {
+    const uint8_t mode = Mode();
+    bWriteReg(0x0400, mode);
+    RowList<11> rows;
+    for (const auto& r : kModeRows) rows.Add(RegRow{r[0], r[1 + mode]});
+    SendHeld(rows);
+    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  }
+};
+
+}  // namespace
+
+ICam* CreateE3ispm19850kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<E3ispm19850kpa>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,109 @@
+// The Sony-sensor cameras of the group that have no frame memory and no I/O
+// lines: the board streams what the sensor reads, each frame ends in the
+// short trailer, and every computed sensor write travels as one list between
+// the on and off rows of the sensor's hold register, so that its registers
+// take effect together. A model gives the hold register, the way its sensor
+// rows travel (bulk records or single I2C writes) and its formulas.
+#pragma once
+
+#include <cstdint>
+
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/pl_usb.h"
+
+namespace vantrel {
+
+// The 60-byte trailer with the frame number at its end and ticks of
+// 102.86 MHz; `isp`: the board's white balance and matrix switched on.
+constexpr UsbModelConsts ShortTrailerConsts(bool isp) {
+  UsbModelConsts c;
+  c.trailerBytes = 60;
+  c.tickMHz = 102.86;
+  c.ispStages = isp ? ispstage::kWb | ispstage::kMatrix : 0;
+  return c;
+}
+
+// The sensor's I2C address as a bulk record's target.
+constexpr uint16_t kSensorTarget = 0x0134;
+
+struct HeldSensor {
+  uint16_t holdRegister;
+  uint32_t initialLine;    // sensor clocks per line until the first speed write
+  uint32_t initialHeight;  // lines of the window until the first window write
+  bool overI2c;            // rows one by one through the board's I2C master, else bulk records
+};
+
+class HeldSensorBase : public CSonyCmos {
+ public:
+  void SetHighBitDepth(bool) override;                 // 20
+  // 50: the board's real-time switch (frames handed on as they come).
+  HRESULT SetRealtime(bool on) override { return bWriteReg(0xB000, on ? 1 : 0); }
+  HRESULT GetFpgaVersion(uint16_t* version) override;  // 146: the word the open kept
+
+  // The window of w x h pixels at x, y of the current resolution, then the
+  // speed again (its result).
+  virtual HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
+
+  uint32_t LineLength() const { return line_; }
+
+ protected:
+  HeldSensorBase(const HeldSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  virtual PlBase& Pl() = 0;
+  // Sensor rows the way this model sends them (pauses kept, unknown rows
+  // left out); the first failure is returned.
+  HRESULT SendSensorRows(const RegRow* rows, uint16_t count);
+  template <size_t N>
+  HRESULT SendSensorRows(const RegRow (&rows)[N]) {
+    return SendSensorRows(rows, static_cast<uint16_t>(N));
+  }
+  // Rows one by one through the board's I2C master, whatever the model's
+  // computed writes take.
+  HRESULT SendI2cRows(const RegRow* rows, uint16_t count);
+  template <size_t N>
+  HRESULT SendI2cRows(const RegRow (&rows)[N]) {
+    return SendI2cRows(rows, static_cast<uint16_t>(N));
+  }
+
+  // Rows between the hold register's 1 and 0, in one list.
+  template <size_t N>
+  HRESULT SendHeld(const RowList<N>& rows) {
+    RowList<N + 2> held(RegRow{sensor_.holdRegister, 1});
+    for (const RegRow& r : rows) held.Add(r);
+    held.Add(RegRow{sensor_.holdRegister, 0});
+    return SendSensorRows(held.data(), held.size());
+  }
+
+  uint8_t Resolution();
+  uint32_t RowWidth();
+  uint32_t RowHeight();
+  bool HighBitDepth();
+  // A registration on a link faster than USB 2.0 (link bits 6, 58, 59).
+  bool FastLink() const;
+  HRESULT ReapplySpeed();
+  // The still switch's resolution: the still's on the way in, the
+  // preview's again on the way out.
+  uint8_t StillTarget(uint32_t res, int32_t entering) { return still_.Target(Resolution(), res, entering); }
+  // bOpenUSB(1, 0), the chip check when `check` names a register, then the
+  // board's version byte (request 0x10, 0 when it fails) and, when named,
+  // the FPGA version word, whose read is the result.
+  HRESULT OpenThenVersions(const BoardChipCheck& check);
+
+  const HeldSensor sensor_;
+  uint32_t line_;  // sensor clocks per line, as the speed last set it
+  uint32_t winH_;  // lines of the window last written
+  StillReturn still_;
+};
+
+template <class CModel, class Base = HeldSensorBase>
+class HeldSensorCamera : public Base, public PlUsb<CModel> {
+ protected:
+  HeldSensorCamera(const HeldSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Base(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
+  PlBase& Pl() override { return *this; }
+};
+
+}  // namespace vantrel

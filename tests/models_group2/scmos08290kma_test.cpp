@@ -1,0 +1,156 @@
+// SCMOS08290KMA on a simulated board: its open with the chip check, its
+// start-up, still switch and stop against the documentation's writes (single
+// I2C writes, no bulk lists), and the edge cases its documentation names
+// (a failed write inside a mode list, the slowest line on USB 2.0).
+#include "base/trace.h"
+#include "e3ispm08290kpa_transcripts.h"
+#include "group2_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+constexpr uint16_t kUsb3Row = 0x15BA, kUsb2Row = 0x15BB;
+constexpr HRESULT kNotFunctioning = static_cast<HRESULT>(0x8007001Fu);
+
+// The rows from the first one of `expected` on.
+void ExpectFrom(const std::vector<StampedRow>& rows, const sony::Rows& expected, bool whole = true) {
+  size_t at = 0;
+  while (at < rows.size() && !(rows[at].row == expected[0])) ++at;
+  const std::vector<StampedRow> tail(rows.begin() + static_cast<long>(at), rows.end());
+  size_t done = 0;
+  ExpectRows(tail, expected, whole ? nullptr : &done);
+}
+
+size_t ChipReads(const CmosCamera& cam) {
+  const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
+  return static_cast<size_t>(std::count(reads.begin(), reads.end(), 0xFFFF));
+}
+
+TEST(Scmos08290kma, OpenChecksTheChipThenKeepsTheFpgaVersion) {
+  CmosCamera cam(kUsb3Row);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
+  ASSERT_FALSE(reads.empty());
+  EXPECT_EQ(0xFFFF, reads.front());
+  EXPECT_EQ(0xFEFF, reads.back());
+  uint16_t version = 0;
+  EXPECT_EQ(S_OK, cam.Dev().GetFpgaVersion(&version));
+  EXPECT_EQ(0x0103, version);
+}
+
+TEST(Scmos08290kma, AnotherChipTimesOutUnlessTheOpenIsBare) {
+  const auto otherChip = [](VsimConfig& c) { c.chipId = 0x585D; };
+  {
+    const uint64_t start = vsim_clock_us();
+    CmosCamera cam(kUsb3Row, otherChip);
+    ASSERT_NE(nullptr, cam.handle);
+    EXPECT_EQ(kNotFunctioning, cam.Impl()->EnsureOpen());
+    // A try every 100 ms for 2 s, each read of the register asked twice.
+    EXPECT_EQ(40u, ChipReads(cam));
+    EXPECT_GE(vsim_clock_us() - start, 2000 * 1000ull);
+  }
+  const uint32_t flags = g_logFlags.load();
+  g_logFlags.store(flags | kFlagBareOpen);
+  CmosCamera cam(kUsb3Row, otherChip);
+  g_logFlags.store(flags);
+  ASSERT_NE(nullptr, cam.handle);
+  EXPECT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  EXPECT_EQ(2u, ChipReads(cam));
+}
+
+TEST(Scmos08290kma, StartStillSwitchAndStopWriteTheirLists) {
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectFrom(SonyWrites(cam), sensor3840::kKmaStart);
+
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(1, 1, 0));
+  ExpectRows(SonyWrites(cam), sensor3840::kKmaIntoBinned);
+  EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(1, 0, 0));
+  EXPECT_EQ(0, cam.Pl().resolution);
+
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Api()->StopCamera());
+  ExpectRows(SonyWrites(cam), sensor3840::kKmaStop);
+}
+
+TEST(Scmos08290kma, AFailedWriteEndsItsModeListButTheWindowFollows) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam);
+  // The write of 0x30A4 fails (with its one retry): the rest of the binned
+  // list stays unsent, the window is written, and the switch reports nothing.
+  ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0x30A4, 2));
+  EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(1, 1, 0));
+  ExpectFrom(SonyWrites(cam),
+             {{'B', 0x2000, 1}, {'S', 0x3018, 0x10}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0x00}, {'S', 0x3023, 0x01},
+              {'S', 0x3040, 0x03}, {'B', 0xA200, 480}, {'B', 0xA400, 1080}, {'B', 0xA600, 1}, {'B', 0xA800, 18}},
+             false);
+}
+
+TEST(Scmos08290kma, SettingsTravelAsSingleWrites) {
+  using sensor3840::Exposure;
+  using sensor3840::Gain;
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  // Line 1000 and a 2160-row window from construction; HCG by default.
+  ExpectWrites(cam, {
+      {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1507, 2250, 1000, false)},
+      {"gain 100 HCG", [](Cam& c) { return c.SetExpoGain(100); }, Gain(14, false)},
+      {"black 255", [](Cam& c) { return c.SetBlackLevel(255); }, {{'S', 0x30DC, 0xFC}, {'S', 0x30DD, 3}}},
+  });
+}
+
+TEST(Scmos08290kma, SlowLinkLineLengthsDoubleAtHighBitDepth) {
+  struct Case {
+    uint16_t product;
+    uint32_t res;
+    int32_t format;
+    uint16_t level, line;
+  };
+  const Case cases[] = {
+      // 32,800 doubled is 65,600, more than the two registers hold: the longest they do.
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 0xFFFF},
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 0, 32800},
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 5, 1000},
+      {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 2, 7412},
+      {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 4, 2174},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 4, 1460},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 6, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", res " << c.res << ", format "
+                                    << c.format << ", level " << c.level);
+    CmosCamera cam(c.product);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
+    ExpectWrites(cam,
+                 {{"speed", [&c](Cam& d) { return d.SetSpeed(c.level); }, sensor3840::LineLength(c.line, false)}});
+  }
+}
+
+TEST(Scmos08290kma, WindowOnItsOwnBoardRegisters) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam);
+  const RECT full{256, 100, 768, 500};
+  cam.Dev().WriteRoi(&full);
+  ExpectFrom(SonyWrites(cam),
+             {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
+              {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
+              {'B', 0xA200, 128}, {'B', 0xA400, 400}, {'B', 0xA600, 11}, {'B', 0xA800, 34}},
+             false);
+  CmosCamera binned(kUsb3Row);
+  Started(binned, 1);
+  const RECT half{100, 40, 500, 400};
+  binned.Dev().WriteRoi(&half);
+  ExpectFrom(SonyWrites(binned), {{'B', 0xA200, 100}, {'B', 0xA400, 360}, {'B', 0xA600, 26}, {'B', 0xA800, 58}},
+             false);
+}
+
+}  // namespace
+}  // namespace vantrel::test
