@@ -19,12 +19,6 @@ const Rows kDdrFull8 = {{'B', 0xB600, 39},     {'B', 0xB800, 0xD900}, {'B', 0xBA
                         {'B', 0xBE00, 0x1D13}, {'B', 0x5A00, 0x1400}, {'B', 0x5C00, 0x2FB2}, {'B', 0x5E00, 0},
                         {'K', 0, 0}};
 
-Rows Join(std::initializer_list<Rows> parts) {
-  Rows out;
-  for (const Rows& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
 // Frame length and shutter lines of an exposure, held together.
 Rows Exposure(uint32_t frame, uint16_t shutter) {
   return {{'B', 0x0500, static_cast<uint16_t>(frame >> 16)},
@@ -76,14 +70,6 @@ Rows StartUp(uint16_t lineTime) {
                {{'P', 0, 10}, {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}}});
 }
 
-// The rows from the first one of `expected` on, to the last.
-void ExpectFromFirst(const CmosCamera& cam, const Rows& expected) {
-  const std::vector<StampedRow> rows = SonyWrites(cam);
-  size_t at = 0;
-  while (at < rows.size() && !(rows[at].row == expected[0])) ++at;
-  ExpectRows(std::vector<StampedRow>(rows.begin() + static_cast<long>(at), rows.end()), expected);
-}
-
 TEST(Scmos12500kpaWrites, StartUpOnEachLink) {
   for (const auto& [pid, lineTime] : {std::pair<uint16_t, uint16_t>{kFastRow, 450}, {kSlowRow, 9000}}) {
     SCOPED_TRACE(testing::Message() << "pid 0x" << std::hex << pid);
@@ -91,7 +77,7 @@ TEST(Scmos12500kpaWrites, StartUpOnEachLink) {
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-    ExpectFromFirst(cam, StartUp(lineTime));
+    ExpectFromFirst(SonyWrites(cam), StartUp(lineTime));
   }
 }
 
@@ -187,7 +173,7 @@ TEST(Scmos12500kpaWrites, SixteenBitSamples) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16));
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(cam, {{'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 1}, {'S', 0x3014, 4}, {'U', 0, 0},
+  ExpectFromFirst(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 1}, {'S', 0x3014, 4}, {'U', 0, 0},
                         {'B', 0xEE00, 1}});
   ExpectWrites(cam, {
       {"speed 2", [](Cam& c) { return c.SetSpeed(2); }, Join({ddr16, {{'B', 0x0700, 900}}})},
