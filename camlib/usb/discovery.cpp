@@ -7,6 +7,7 @@
 #include "base/implcfg.h"
 #include "base/trace.h"
 #include "base/trace.h"
+#include "host/overlapped.h"
 #include "host/usb.h"
 #include "usb/usb_path.h"
 
@@ -108,8 +109,13 @@ ICam* OpenUsb(const char16_t* id, const char16_t* params) {
   if (!slot) return nullptr;
   LOG_DEBUG("%s: %s, %s", "OpenUsb", TraceText(slot->model.name).c_str(),
             slot->internalName ? slot->internalName : "");
-  // Models whose camera object is not part of the library yet are listed but do not open.
-  if (!slot->factory) return nullptr;
+  // Models whose camera object is not part of the library yet are listed but
+  // do not open; the caller's thread keeps why in its last error.
+  if (!slot->factory) {
+    LOG_ERROR("%s: err = 0x%08x, no camera object", "OpenUsb", static_cast<unsigned>(E_NOTIMPL));
+    host::SetLastError(static_cast<DWORD>(E_NOTIMPL));
+    return nullptr;
+  }
   ICam* h = nullptr;
   try {
     h = slot->factory(id, std::make_unique<Implcfg>(slot->model.name, params), &slot->model);

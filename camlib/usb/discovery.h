@@ -18,7 +18,8 @@ void EnumUsb(std::vector<CamDevice>& list);
 // Appends the devices of one device-interface class.
 void EnumUsbInterfaces(std::vector<CamDevice>& list, const GUID* interfaceClass, const char16_t* classText);
 // Builds the camera object of an identifier; null when nothing matches or
-// the model cannot be built.
+// the model cannot be built. A listed model whose camera object the library
+// does not hold yet leaves E_NOTIMPL in the calling thread's last error.
 ICam* OpenUsb(const char16_t* id, const char16_t* params);
 
 // Fills a record; a text longer than the record's field is cut.

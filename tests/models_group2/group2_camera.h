@@ -32,6 +32,26 @@ inline void ExpectWrites(CmosCamera& cam, const std::vector<WriteCase>& cases) {
   }
 }
 
+// Pieces of a transcript joined in order.
+inline sony::Rows Join(std::initializer_list<sony::Rows> parts) {
+  sony::Rows out;
+  for (const sony::Rows& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// The rows from the first one of `expected` on: with `whole` to the last,
+// else `expected` may be followed by more.
+inline void ExpectFromFirst(const std::vector<StampedRow>& rows, const sony::Rows& expected, bool whole = true) {
+  size_t at = 0;
+  while (at < rows.size() && !(rows[at].row == expected[0])) ++at;
+  ASSERT_LT(at, rows.size()) << "no row " << expected[0];
+  if (whole) {
+    ExpectRows(std::vector<StampedRow>(rows.begin() + static_cast<long>(at), rows.end()), expected);
+  } else {
+    ExpectRows(rows, expected, &at);
+  }
+}
+
 // The camera's window rule applied to `in` at resolution `res`.
 inline void ExpectNormalized(uint16_t product, uint32_t res, const RECT& in, const RECT& out) {
   SCOPED_TRACE(testing::Message() << "res " << res << ": " << in.left << ", " << in.top << ", " << in.right << ", "

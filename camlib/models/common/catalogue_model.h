@@ -24,6 +24,11 @@ struct ColourData {
 // Mosaic order codes of the raw frame; 4 marks a monochrome sensor.
 constexpr uint8_t kGBRG = 0, kRGGB = 1, kBGGR = 2, kGRBG = 3, kMono = 4;
 
+// What every board with I/O lines offers: a window in hardware, 8-bit raw
+// frames, software and line triggers, frame memory and hardware events.
+constexpr uint64_t kIoLineBoard = f::kVariant0 | f::kRoiHardware | f::kRaw8 | f::kTriggerSoftware |
+                                  f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kLensPorts;
+
 // Unity white balance and the identity matrix.
 constexpr ColourData kNeutral = {{256, 256, 256}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
 
@@ -55,6 +60,15 @@ class Model {
     return With([&](Model& m) { m.pid_ = pid; m.pid2_ = usb2Pid; m.name2_ = usb2Name; });
   }
   constexpr Model Flags(uint64_t flags) const { return With([&](Model& m) { m.s_.model.flag = flags; }); }
+  constexpr Model MoreFlags(uint64_t flags) const { return With([&](Model& m) { m.s_.model.flag |= flags; }); }
+  // The model on a USB 2.0 link as a row of its own, for a model whose rows
+  // are not each followed by their twin.
+  constexpr Model OverUsb2(const char16_t* usb2Name) const {
+    return With([&](Model& m) {
+      m.name_ = usb2Name;
+      m.s_.model.flag = (m.s_.model.flag & ~f::kUsb3) | f::kUsb3OverUsb2;
+    });
+  }
   // The USB 2.0 twin's flags where they differ from the link swap that Row()
   // makes (twins on the faster USB links).
   constexpr Model TwinFlags(uint64_t flags) const {

@@ -13,6 +13,7 @@ namespace {
 
 namespace f = modelflag;
 using modelrows::kGBRG;
+using modelrows::kIoLineBoard;
 using modelrows::kMono;
 using modelrows::kNeutral;
 using modelrows::kRGGB;
@@ -126,9 +127,7 @@ constexpr Model kModels[] = {
         .Exposure(100, 1000000000, 10000)
         .Factory(CreateScmos08290kmb).SimulatorOnly(),
     Model(u"MTR3CMOS08290KMA", "MTR3CMOS08290KMA").Usb3(0x15B4, 0x15B5, u"MTR3CMOS08290KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kPreciseFrameRate |
-               f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw12 | f::kBlackLevel | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1)
         .MaxGain(15000).Exposure(100, 1000000000, 10000)
         .Factory(CreateMtr3cmos08290kma).SimulatorOnly(),
@@ -143,70 +142,55 @@ constexpr Model kModels[] = {
         .Speed(2, 2).Resolutions(kRes720x544at100).PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000)
         .Exposure(100, 1000000000, 1000),
     Model(u"MTR3CMOS01310KMA", "MTR3CMOS01310KMA").Usb3(0x155C, 0x155D, u"MTR3CMOS01310KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw16 |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
-               f::kLowNoise | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kCg | f::kCgHdr | f::kLowNoise)
         .Speed(3, 3).Resolutions(kRes1280x1024at90).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
         .HdrDefaults(4162, 3929, 3800).MaxGain(1600).Exposure(63, 60000000, 10000),
     Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
+               f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
         .MaxGain(5000).Exposure(6, 15000000, 2000),
     Model(u"MTR3CMOS03150KMA", "MTR3CMOS03150KMA").Usb3(0x157A, 0x157B, u"MTR3CMOS03150KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2048x1536at53).IoLines(4).PixelSize(2.25f).Mosaic(kMono).MaxGain(5000)
         .Exposure(11, 15000000, 2000),
     Model(u"MTR3CMOS12580KMA", "MTR3CMOS12580KMA").Usb3(0x158A, 0x158B, u"MTR3CMOS12580KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4096x3072at30).Stills(2).IoLines(2).PixelSize(3.4f).Mosaic(kMono).MaxGain(1219)
         .Exposure(80, 15000000, 2000),
     Model(u"MTR3CMOS20210KMA", "MTR3CMOS20210KMA").Usb3(0x1570, 0x1571, u"MTR3CMOS20210KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny |
+               f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Skipping().Mosaic(kMono)
         .MaxGain(5000).Exposure(30, 15000000, 2000),
     Model(u"MTR3CMOS01230KPA", "MTR3CMOS01230KPA").Usb3(0x158C, 0x158D, u"MTR3CMOS01230KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1280x960at60).Stills(2).IoLines(4).PixelSize(3.75f).Mosaic(kRGGB).Curve()
         .ConversionGain(1)
         .Colour({{456, 256, 456}, {0.943121, -0.21281, 0.269689, -0.23624, 1.17042, 0.065819, 0.077788, -0.445289,
                1.367502}})
         .MaxGain(30000).Exposure(8, 15000000, 10000),
     Model(u"MTR3CMOS02000KPA", "MTR3CMOS02000KPA").Usb3(0x1552, 0x1553, u"MTR3CMOS02000KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRgb888 | f::kRaw8 |
-               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
+               f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve().ConversionGain(1)
         .Colour({{448, 256, 493}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
                1.593988}})
         .MaxGain(5000).Exposure(6, 15000000, 2000),
     Model(u"MTR3CMOS02830KMA", "MTR3CMOS02830KMA").Usb3(0x1554, 0x1555, u"MTR3CMOS02830KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg |
+               f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1936x1464at121).IoLines(3).PixelSize(4.5f).Skipping().Mosaic(kMono)
         .ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000),
     Model(u"MTR3CMOS02070KPA", "MTR3CMOS02070KPA").Usb3(0x15DF, 0x15E0, u"MTR3CMOS02070KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw10 | f::kIsp | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw10 | f::kIsp | f::kBlackLevel | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1920x1080at121).IoLines(3).PixelSize(3.75f).Mosaic(kRGGB).Curve()
         .Colour({{459, 256, 471}, {1.520931, -0.335167, -0.185764, -0.36887, 1.80379, -0.43492, 0.132781, -0.675226,
                1.542445}})
         .MaxGain(5000).Exposure(30, 15000000, 5000),
     Model(u"MTR3CMOS02810KPA", "MTR3CMOS02810KPA").Usb3(0x150B, 0x150C, u"MTR3CMOS02810KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRgb888 | f::kRaw8 |
-               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
+               f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1920x1464at121).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve()
         .ConversionGain(1)
         .Colour({{457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316,

@@ -10,7 +10,9 @@ namespace vantrel {
 namespace {
 
 namespace f = modelflag;
+using modelrows::ColourData;
 using modelrows::kGBRG;
+using modelrows::kIoLineBoard;
 using modelrows::kMono;
 using modelrows::kNeutral;
 using modelrows::kRGGB;
@@ -40,242 +42,172 @@ constexpr ResolutionRow kRes4496x4496at14[] = {{4496, 4496, 14, 1, 1}, {2240, 22
 constexpr ResolutionRow kRes5280x3956at14[] = {{5280, 3956, 14, 1, 1}, {2640, 1978, 37, 2, 1}, {1760, 1318, 110, 3, 1}};
 constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 
+// Colour data that several models share: the same white balance and matrix.
+constexpr ColourData kColourMtr3cmos03150kpa = {
+    {456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869, 1.50277}};
+constexpr ColourData kColourMtr3cmos20210kpa = {
+    {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368}};
+constexpr ColourData kColourMtr3cmos25010kpa = {
+    {482, 256, 449}, {1.49792, -0.447877, -0.050041, -0.555411, 2.16211, -0.606698, -0.024958, -0.884665, 1.90962}};
+
 // clang-format off
+// One model in two hardware variants, the second with RGB888 output, each
+// with a row on USB 3.0 and one on USB 2.0.
+constexpr Model kMtr3cmos10030kpa = Model(u"MTR3CMOS10030KPA", "mtr3cmos10030kpa")
+    .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kVariantAny |
+           f::kPreciseFrameRate)
+    .Speed(9, 0).Resolutions(kRes2448x4096at35).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().ConversionGain(1)
+    .HdrDefaults(1616, 0, 3000).BlackLevel(4)
+    .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000);
+constexpr Model kMtr3cmos10030kpaRgb = kMtr3cmos10030kpa.MoreFlags(f::kRgb888).HardwareVariant(2);
+
 constexpr Model kModels[] = {
     Model(u"MTR3CMOS03150KMB", "mtr3cmos03150kmb").Usb3(0x15E1, 0x15E2, u"MTR3CMOS03150KMB(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes2048x1536at56).IoLines(3).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
         .Exposure(15, 15000000, 2000),
     Model(u"MTR3CMOS03150KPA", "mtr3cmos03150kpa").Usb3(0x15E3, 0x15E4, u"MTR3CMOS03150KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes2048x1536at56).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-        .Colour({{456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869,
-               1.50277}})
-        .MaxGain(5000).Exposure(15, 15000000, 2000),
+        .Colour(kColourMtr3cmos03150kpa).MaxGain(5000).Exposure(15, 15000000, 2000),
     Model(u"MTR3CMOS03150KPB", "mtr3cmos03150kpb").Usb3(0x1576, 0x1577, u"MTR3CMOS03150KPB(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 |
-               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kVariantAny |
+               f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes2048x1536at53).IoLines(3).PixelSize(2.25f).Mosaic(kRGGB).Curve()
         .Colour({{530, 256, 506}, {1.31056, -0.285806, -0.024757, -0.488198, 1.94834, -0.460145, 0.126096, -0.807817,
                1.68172}})
         .MaxGain(5000).Exposure(11, 15000000, 2000),
     Model(u"MTR3CMOS04090KPA", "mtr3cmos04090kpa").Usb3(0x1582, 0x1583, u"MTR3CMOS04090KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes2688x1520at100).Stills(2).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve()
         .ConversionGain(1)
         .Colour({{447, 256, 447}, {1.53691, -0.396421, -0.140488, -0.329873, 1.64354, -0.313666, 0.112907, -0.675251,
                1.56234}})
         .MaxGain(5000).Exposure(13, 15000000, 10000),
     Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa").Usb3(0x153D, 0x153E, u"MTR3CMOS05010KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts | f::kRaw12Pack)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate |
+               f::kRaw12Pack)
         .Speed(9, 0).Resolutions(kRes2448x2048at70).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-        .Colour({{456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869,
-               1.50277}})
-        .MaxGain(2510).Exposure(15, 15000000, 2000),
-    Model(u"MTR3CMOS10030KPA", "mtr3cmos10030kpa").Usb(0x1453)
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
-        .Speed(9, 0).Resolutions(kRes2448x4096at35).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-        .ConversionGain(1).HdrDefaults(1616, 0, 3000).BlackLevel(4)
-        .Colour({{456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869,
-               1.50277}})
-        .MaxGain(2510).Exposure(15, 15000000, 2000),
-    Model(u"MTR3CMOS10030KPA", "mtr3cmos10030kpa").Usb(0x15DD)
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRgb888 | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
-        .HardwareVariant(2).Speed(9, 0).Resolutions(kRes2448x4096at35).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB)
-        .Curve().ConversionGain(1).HdrDefaults(1616, 0, 3000).BlackLevel(4)
-        .Colour({{456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869,
-               1.50277}})
-        .MaxGain(2510).Exposure(15, 15000000, 2000),
-    Model(u"MTR3CMOS10030KPA(USB2.0)", "mtr3cmos10030kpa").Usb(0x1454)
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3OverUsb2 | f::kTemperature | f::kRaw16 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
-        .Speed(9, 0).Resolutions(kRes2448x4096at35).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-        .ConversionGain(1).HdrDefaults(1616, 0, 3000).BlackLevel(4)
-        .Colour({{456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869,
-               1.50277}})
-        .MaxGain(2510).Exposure(15, 15000000, 2000),
-    Model(u"MTR3CMOS10030KPA(USB2.0)", "mtr3cmos10030kpa").Usb(0x15DE)
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3OverUsb2 | f::kTemperature | f::kRaw16 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRgb888 | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
-        .HardwareVariant(2).Speed(9, 0).Resolutions(kRes2448x4096at35).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB)
-        .Curve().ConversionGain(1).HdrDefaults(1616, 0, 3000).BlackLevel(4)
-        .Colour({{456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869,
-               1.50277}})
-        .MaxGain(2510).Exposure(15, 15000000, 2000),
+        .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000),
+    kMtr3cmos10030kpa.Usb(0x1453),
+    kMtr3cmos10030kpaRgb.Usb(0x15DD),
+    kMtr3cmos10030kpa.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x1454),
+    kMtr3cmos10030kpaRgb.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x15DE),
     Model(u"MTR3CMOS08020KPA", "mtr3cmos08020kpa").Usb3(0x1572, 0x1573, u"MTR3CMOS08020KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2832x2832at41).IoLines(3).PixelSize(2.74f).Mosaic(kRGGB).Curve()
         .Colour({{592, 256, 497}, {1.48765, -0.237005, -0.250651, -0.401775, 1.74707, -0.345297, 0.137823, -0.648191,
                1.51037}})
         .MaxGain(5000).Exposure(32, 15000000, 2000),
     Model(u"MTR3CMOS08290KPA", "mtr3cmos08290kpa").Usb3(0x1580, 0x1581, u"MTR3CMOS08290KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
         .ConversionGain(1)
         .Colour({{454, 256, 479}, {1.37175, -0.237484, -0.134263, -0.215809, 1.2953, -0.079486, 0.066861, -0.456892,
                1.39003}})
         .MaxGain(5000).Exposure(13, 15000000, 10000),
     Model(u"MTR3CMOS08290KPB", "mtr3cmos08290kpb").Usb3(0x15C0, 0x15C1, u"MTR3CMOS08290KPB(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(3).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
         .Colour({{454, 256, 479}, {1.01638, 0.032613, -0.048996, -0.323791, 1.55649, -0.232695, 0.034584, -0.511324,
                1.47674}})
         .MaxGain(5000).Exposure(30, 15000000, 10000),
     Model(u"MTR3CMOS25010KPA", "mtr3cmos25010kpa").Usb3(0x153B, 0x153C, u"MTR3CMOS25010KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw16 | f::kIsp | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes7072x3536at15).Stills(3).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
         .ConversionGain(1).HdrDefaults(1616, 0, 3000).BlackLevel(4)
-        .Colour({{482, 256, 449}, {1.49792, -0.447877, -0.050041, -0.555411, 2.16211, -0.606698, -0.024958,
-               -0.884665, 1.90962}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000),
+        .Colour(kColourMtr3cmos25010kpa).MaxGain(5000).Exposure(13, 15000000, 10000),
     Model(u"MTR3CMOS12500KPA", "mtr3cmos12500kpa").Usb3(0x1578, 0x1579, u"MTR3CMOS12500KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3536x3536at30).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
         .ConversionGain(1)
-        .Colour({{482, 256, 449}, {1.49792, -0.447877, -0.050041, -0.555411, 2.16211, -0.606698, -0.024958,
-               -0.884665, 1.90962}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000),
+        .Colour(kColourMtr3cmos25010kpa).MaxGain(5000).Exposure(13, 15000000, 10000),
     Model(u"MTR3CMOS20210KPA", "mtr3cmos20210kpa").Usb3(0x1574, 0x1575, u"MTR3CMOS20210KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour({{592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823,
-               -0.648191, 1.510368}})
-        .MaxGain(5000).Exposure(30, 15000000, 2000),
+        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(30, 15000000, 2000),
     Model(u"ATR3CMOS01310KMA", "atr3cmos01310kma").Usb3(0x152F, 0x1530, u"ATR3CMOS01310KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 |
-               f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRaw8 | f::kCgHdr | f::kHeat | f::kLowNoise | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
+               f::kCg | f::kCgHdr | f::kHeat | f::kLowNoise)
         .Speed(3, 3).Resolutions(kRes1280x1024at30).Stills(2).Fan(1).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
         .Tec(true, 61).TecTarget(200).Heat(4, 4).MaxGain(1600).Exposure(63, 1000000000, 10000),
     Model(u"ATR3CMOS08290KMB", "atr3cmos08290kmb").Usb3(0x15BC, 0x15BD, u"ATR3CMOS08290KMB(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
-               f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRaw8 | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
+               f::kCg | f::kPreciseFrameRate | f::kHeat)
         .Speed(9, 9).Resolutions(kRes3840x2160at44).Stills(2).Fan(1).IoLines(4).PixelSize(2.9f).Mosaic(kMono)
         .Tec(true, 61).TecTarget(200).Heat(4, 2).ConversionGain(1).MaxGain(5000).Exposure(30, 3600000000, 10000),
     Model(u"MTR3CMOS11590KPA", "MTR3CMOS11590KPA").Usb3(0x156C, 0x156D, u"MTR3CMOS11590KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw14 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRaw8 | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw14 | f::kIsp | f::kBlackLevel | f::kCg)
         .Speed(2, 2).Resolutions(kRes4128x2808at30).Stills(4).IoLines(4).PixelSize(4.63f).Mosaic(kRGGB).Curve()
         .ConversionGain(1)
         .Colour({{531, 256, 428}, {1.531716, -0.439187, -0.092529, -0.304549, 1.727192, -0.422643, 0.108305,
                -0.603331, 1.495026}})
         .MaxGain(16000).Exposure(100, 15000000, 10000),
     Model(u"MTR3CMOS01760KMA", "mtr3cmos01760kma").Usb3(0x1565, 0x1566, u"MTR3CMOS01760KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts | f::kSelfTrigger)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
+               f::kPreciseFrameRate | f::kSelfTrigger)
         .Speed(9, 9).Resolutions(kRes1600x1100at180).IoLines(4).PixelSize(9.0f).Mosaic(kMono).ConversionGain(1)
         .Regions(8).HdrDefaults(393, 47, 4000).MaxGain(5000).Exposure(1, 15000000, 2000),
     Model(u"MTR3CMOS01760KPA", "mtr3cmos01760kpa").Usb3(0x1567, 0x1568, u"MTR3CMOS01760KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRgb888 | f::kRaw8 |
-               f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
+               f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes1600x1100at180).IoLines(3).PixelSize(9.0f).Mosaic(kRGGB).Curve()
         .ConversionGain(1)
         .Colour({{465, 256, 498}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
                1.593988}})
         .MaxGain(5000).Exposure(6, 15000000, 2000),
     Model(u"MTR3CMOS04160KPA", "MTR3CMOS04160KPA").Usb3(0x156A, 0x156B, u"MTR3CMOS04160KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg |
+               f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2032x2046at45).Stills(2).IoLines(4).PixelSize(6.5f).Mosaic(kRGGB).Curve()
         .ConversionGain(1).Regions(2048)
         .Colour({{256, 256, 256}, {1.277592, -0.365244, 0.087652, -0.20856, 1.316861, -0.108301, -0.02804, -0.556305,
                1.584345}})
         .MaxGain(2100).Exposure(50, 3600000000, 10000),
     Model(u"MTR3CMOS45920KPA", "mtr3cmos45920kpa").Usb3(0x15A4, 0x15A5, u"MTR3CMOS45920KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRaw8 | f::kLowNoise | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kLowNoise)
         .Speed(2, 2).Resolutions(kRes8176x5616at8).Stills(8).IoLines(4).PixelSize(4.63f).Mosaic(kRGGB).Curve()
         .LowNoise().ConversionGain(1)
         .Colour({{517, 256, 432}, {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587,
                -0.559986, 1.508398}})
         .MaxGain(5000).Exposure(100, 60000000, 10000),
     Model(u"MTR3CMOS08020KPB", "mtr3cmos08020kpb").Usb3(0x15C6, 0x15C7, u"MTR3CMOS08020KPB(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2832x2832at41).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour({{592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823,
-               -0.648191, 1.510368}})
-        .MaxGain(5000).Exposure(32, 15000000, 2000),
+        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(32, 15000000, 2000),
     Model(u"MTR3CMOS08290KMB", "mtr3cmos08290kmb").Usb3(0x15AE, 0x15AF, u"MTR3CMOS08290KMB(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRaw8 | f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
+               f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(4).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
         .BlackLevel(1).MaxGain(5000).Exposure(30, 15000000, 10000),
     Model(u"MTR3CMOS08290KPC", "mtr3cmos08290kpc").Usb3(0x15B0, 0x15B1, u"MTR3CMOS08290KPC(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg |
-               f::kRaw8 | f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg |
+               f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
         .Colour({{454, 256, 479}, {1.016383, 0.032613, -0.048996, -0.323791, 1.556486, -0.232695, 0.034584,
                -0.511324, 1.47674}})
         .MaxGain(5000).Exposure(30, 15000000, 10000),
     Model(u"MTR3CMOS20210KPB", "MTR3CMOS20210KPB").Usb3(0x15A8, 0x15A9, u"MTR3CMOS20210KPB(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
-               f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at14).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour({{592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823,
-               -0.648191, 1.510368}})
-        .MaxGain(10000).Exposure(150, 15000000, 10000),
+        .Colour(kColourMtr3cmos20210kpa).MaxGain(10000).Exposure(150, 15000000, 10000),
     Model(u"MTR3CMOS20890KPA", "MTR3CMOS20890KPA").Usb3(0x15A2, 0x15A3, u"MTR3CMOS20890KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kPreciseFrameRate |
-               f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes5280x3956at14).Stills(3).IoLines(4).PixelSize(3.3f).Mosaic(kRGGB).Curve()
         .Colour({{500, 256, 453}, {1.133467, -0.173158, 0.039691, -0.281638, 1.557558, -0.275919, 0.043433,
                -0.411026, 1.367593}})
         .MaxGain(2200).Exposure(150, 15000000, 10000),
     Model(u"MTR3CMOS25940KMA", "mtr3cmos25940kma").Usb3(0x1537, 0x1538, u"MTR3CMOS25940KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw16 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kAutoFocus | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
         .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000),
     Model(u"MTR3CMOS25940KMB", "mtr3cmos25940kmb").Usb3(0x154A, 0x154B, u"MTR3CMOS25940KMB(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw16 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kPreciseFrameRate | f::kLowNoise |
-               f::kLensPorts)
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
         .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000),
     Model(u"MTR3CMOS25940KPA", "mtr3cmos25940kpa").Usb3(0x152B, 0x152C, u"MTR3CMOS25940KPA(USB2.0)")
         .SecondIds(0x153F, 0x1540)
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw16 | f::kIsp | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kAutoFocus | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kPreciseFrameRate | f::kLensPorts)
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kGBRG).Curve()
         .ConversionGain(1)
         .Colour({{544, 256, 426}, {1.520098, -0.381791, -0.138307, -0.195978, 1.67181, -0.475831, 0.074224,

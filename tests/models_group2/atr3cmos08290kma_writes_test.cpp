@@ -1,0 +1,210 @@
+// ATR3CMOS08290KMA's writes read a second time from its documentation, apart
+// from the model's code. On a started camera of the USB 3 row with a board
+// whose FPGA version selects the 50 MHz sensor clock: the full 3840 x 2160
+// mode, speed 2 (line time 510), 8-bit samples, high conversion gain.
+#include "group2_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+constexpr uint16_t kFastRow = 0x157C, kSlowRow = 0x157D;
+constexpr uint16_t kFpga50MHz = 0x428;
+
+using sony::Rows;
+
+Rows Exposure(uint32_t frame, uint32_t shutter) {
+  return {{'B', 0x0500, static_cast<uint16_t>(frame >> 16)},
+          {'B', 0x0600, static_cast<uint16_t>(frame)},
+          {'S', 0x3001, 1},
+          {'S', 0x3050, static_cast<uint16_t>(shutter & 0xFF)},
+          {'S', 0x3051, static_cast<uint16_t>((shutter >> 8) & 0xFF)},
+          {'S', 0x3052, static_cast<uint16_t>((shutter >> 16) & 0x0F)},
+          {'S', 0x3001, 0},
+          {'K', 0, 0}};
+}
+
+Rows GainCode(uint16_t code) {
+  return {{'S', 0x3001, 1}, {'S', 0x306C, static_cast<uint16_t>(code & 0xFF)},
+          {'S', 0x306D, static_cast<uint16_t>((code >> 8) & 7)}, {'S', 0x3001, 0}, {'K', 0, 0}};
+}
+
+// Line time T in the sensor (single writes, held) and on the board.
+Rows LineTime(uint16_t t) {
+  return {{'S', 0x3001, 1}, {'S', 0x302C, static_cast<uint16_t>(t & 0xFF)}, {'S', 0x302D, static_cast<uint16_t>(t >> 8)},
+          {'B', 0x0700, t}, {'S', 0x3001, 0}};
+}
+
+// Frame memory of the full frame: 8 bits (8,298,496 bytes, 60 frames,
+// 518,404 blocks), and 16 bits (16,592,896 bytes, 29 frames) whose block
+// count grows by 4 with a GPS unit's longer trailer.
+const Rows kDdrFull8 = {{'B', 0xB600, 60},     {'B', 0xB800, 0xA000}, {'B', 0xBA00, 0x7E},   {'B', 0xBC00, 0x8000},
+                        {'B', 0xBE00, 0x1DAD}, {'B', 0x5A00, 0x0400}, {'B', 0x5C00, 0x1FA4}, {'B', 0x5E00, 0},
+                        {'K', 0, 0}};
+Rows DdrFull16(bool gps) {
+  const uint16_t blocksLow = gps ? 0x0800 : 0x0400;
+  return {{'B', 0xB600, 29},     {'B', 0xB800, 0x3000},    {'B', 0xBA00, 0xFD},   {'B', 0xBC00, 0x7000},
+          {'B', 0xBE00, 0x1CAE}, {'B', 0x5A00, blocksLow}, {'B', 0x5C00, 16200}, {'B', 0x5E00, 0},
+          {'K', 0, 0}};
+}
+
+// 10 ms at line time 510 is 980 lines of the 2280-line frame (2160 + 120).
+const Rows kExposure10ms = Exposure(2280, 1300);
+
+const Rows kFullWindow = {{'S', 0x303C, 0},    {'S', 0x303D, 0},    {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F},
+                          {'S', 0x3044, 0},    {'S', 0x3045, 0},    {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08},
+                          {'B', 0x0800, 960},  {'B', 0x0900, 2160}, {'B', 0x0A00, 0x0B}, {'B', 0x0B00, 0x1E},
+                          {'K', 0, 0}};
+
+void OpenOn50MHz(CmosCamera& cam) {
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Dev().fpgaVersion = kFpga50MHz;
+}
+
+void StartedOn50MHz(CmosCamera& cam, uint32_t res = 0) {
+  OpenOn50MHz(cam);
+  Started(cam, res);
+}
+
+TEST(Atr3cmos08290kmaWrites, StartUp) {
+  const Rows expected = Join({
+      {{'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 0}, {'S', 0x3014, 4}, {'S', 0x3015, 3}},
+      {{'B', 0x0400, 0},    {'S', 0x3018, 0x14}, {'S', 0x301B, 0x00}, {'S', 0x3022, 0x02}, {'S', 0x3023, 0x01},
+       {'S', 0x3040, 0x03}, {'S', 0x30A4, 0xA0}, {'S', 0x30A6, 0x0F}, {'S', 0x30D5, 0x04}, {'S', 0x3930, 0x0C},
+       {'S', 0x3931, 0x01}, {'S', 0x3A4C, 0x39}, {'S', 0x3A4D, 0x01}, {'S', 0x3A4E, 0x14}, {'S', 0x3A50, 0x48},
+       {'S', 0x3A51, 0x01}, {'S', 0x3E10, 0x10}, {'S', 0x4231, 0x08}, {'S', 0x493C, 0x23}, {'S', 0x4940, 0x23},
+       {'K', 0, 0}},
+      kFullWindow,
+      // The forced speed, then the exposure re-applied.
+      kDdrFull8, LineTime(510), kExposure10ms,
+      {{'S', 0x3460, 0x21}, {'S', 0x3478, 0xA1}, {'S', 0x347C, 0x01}, {'U', 0, 0}, {'S', 0x5226, 0x82}, {'K', 0, 0}},
+      {{'S', 0x3000, 0}, {'P', 0, 10}, {'B', 0x0100, 0xFFFF}},
+      // The HDR combination's defaults.
+      {{'B', 0x1F0C, 0x800}, {'B', 0x1F0D, 0x18}, {'B', 0x1F0E, 0xFF0}, {'B', 0xEE00, 1}},
+  });
+  CmosCamera cam(kFastRow);
+  OpenOn50MHz(cam);
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectFromFirst(SonyWrites(cam), expected);
+}
+
+TEST(Atr3cmos08290kmaWrites, Settings) {
+  CmosCamera cam(kFastRow);
+  StartedOn50MHz(cam);
+  ExpectWrites(cam, {
+      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
+      // 2941 lines reach past the frame: it grows to 2947, shutter 6.
+      {"exposure 30 ms", [](Cam& c) { return c.SetExpoTime(30000); }, Exposure(2947, 6)},
+      // High conversion gain: 15000 % counts as 25050, code 159; 100 % code 14.
+      {"gain 15000", [](Cam& c) { return c.SetExpoGain(15000); }, GainCode(159)},
+      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(14)},
+      {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Join({kDdrFull8, LineTime(900)})},
+      {"speed 5", [](Cam& c) { return c.SetSpeed(5); }, Join({kDdrFull8, LineTime(500)})},
+      {"black 255", [](Cam& c) { return c.SetBlackLevel(255); },
+       {{'B', 0x1F10, 0x3FC}, {'S', 0x30DC, 0xFC}, {'S', 0x30DD, 3}}},
+      {"hdr k 100, b 5", [](Cam& c) { return c.SetHdrKb(100, 5); }, {{'B', 0x1F0C, 128}, {'B', 0x1F0D, 5}}},
+      {"led on", [](Cam& c) { return c.SetLEDState(0, 1, 0); }, {{'B', 0x2000, 1}}},
+      {"tail light off", [](Cam& c) { return c.SetTailLight(0); }, {{'B', 0x2000, 0}}},
+      {"trigger 1", [](Cam& c) { return c.Trigger(1); },
+       {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0},
+        {'P', 0, 1}, {'B', 0x0100, 1}}},
+  });
+  EXPECT_EQ(E_NOTIMPL, cam.Dev().SetTailLight(2));
+  EXPECT_EQ(E_NOTIMPL, cam.Dev().SetLEDState(0, 2, 0));
+}
+
+TEST(Atr3cmos08290kmaWrites, ConversionGainModes) {
+  const Rows linear = {{'S', 0x301A, 0x00}, {'S', 0x3069, 0x00}, {'S', 0x306A, 0x00}, {'S', 0x3074, 0x64},
+                       {'S', 0x3081, 0x00}, {'S', 0x3930, 0x0C}, {'S', 0x3931, 0x01}, {'S', 0x3A4C, 0x39},
+                       {'S', 0x3A4D, 0x01}, {'S', 0x3A50, 0x48}, {'S', 0x3A51, 0x01}, {'S', 0x3E10, 0x10},
+                       {'S', 0x4231, 0x08}, {'S', 0x4940, 0x23}, {'K', 0, 0}};
+  const Rows hdr = {{'S', 0x301A, 0x10}, {'S', 0x301C, 0x00}, {'S', 0x3024, 0x00}, {'S', 0x3069, 0x02},
+                    {'S', 0x306A, 0x00}, {'S', 0x3074, 0x63}, {'S', 0x3081, 0x00}, {'S', 0x36EF, 0x00},
+                    {'S', 0x3930, 0xE6}, {'S', 0x3931, 0x00}, {'S', 0x3A4C, 0x61}, {'S', 0x3A4D, 0x02},
+                    {'S', 0x3A50, 0x70}, {'S', 0x3A51, 0x02}, {'S', 0x3E10, 0x17}, {'S', 0x4231, 0x08},
+                    {'S', 0x4940, 0x41}, {'S', 0x36D0, 0x00}, {'S', 0x36D1, 0x08}, {'S', 0x36D4, 0x00},
+                    {'S', 0x36D5, 0x07}, {'S', 0x36E2, 0x05}, {'S', 0x493C, 0x41}, {'S', 0x4940, 0x41},
+                    {'S', 0x308C, 0x04}, {'S', 0x308D, 0x02}, {'S', 0x3931, 0x00}, {'S', 0x30DC, 0x0A},
+                    {'S', 0x30DD, 0x00}, {'K', 0, 0}};
+  // The table, the exposure again, the board and sensor modes, the black
+  // level (its scaling is the camera object's, left open here), the gain.
+  struct Case {
+    int32_t mode;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {0, Join({linear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
+      {1, Join({linear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
+      // HDR doubles the frame: 2 x 2160 + 240 = 4560 lines.
+      {2, Join({hdr, Exposure(4560, 4560 - 980), {{'B', 0x0C00, 2}, {'S', 0x3081, 2}, {'U', 0, 0}}, GainCode(0)})},
+  };
+  CmosCamera cam(kFastRow);
+  StartedOn50MHz(cam);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    cam.Clear();
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.mode));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
+// The binned mode gives the sensor its window in full-resolution units.
+TEST(Atr3cmos08290kmaWrites, BinnedModeWindow) {
+  CmosCamera cam(kFastRow);
+  OpenOn50MHz(cam);
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+  ExpectFromFirst(SonyWrites(cam),
+                  {{'S', 0x303C, 0},   {'S', 0x303D, 0},    {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F},
+                   {'S', 0x3044, 0},   {'S', 0x3045, 0},    {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08},
+                   {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 2},    {'B', 0x0B00, 0x10},
+                   {'K', 0, 0}},
+                  false);
+}
+
+// 16-bit samples on the USB 2.0 row: nine times the line time; a GPS unit
+// (any answer of its register but 0x9999) lengthens each frame's blocks.
+TEST(Atr3cmos08290kmaWrites, SixteenBitsOnTheSlowLinkWithAndWithoutGps) {
+  for (const uint16_t gps : {uint16_t{0}, uint16_t{0x9999}, uint16_t{1}}) {
+    SCOPED_TRACE(gps);
+    CmosCamera cam(kSlowRow);
+    ASSERT_EQ(1, vsim_set_register(cam.id, 0x6F00, gps));
+    OpenOn50MHz(cam);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16));
+    Started(cam);
+    ExpectWrites(cam, {{"speed 0", [](Cam& c) { return c.SetSpeed(0); },
+                        Join({DdrFull16(gps == 1), LineTime(16200)})}});
+  }
+}
+
+// Before a start the line time is 1000 clocks: 20 us at 50 MHz, at the
+// older boards' 50.3226 MHz 19,871 ns.
+TEST(Atr3cmos08290kmaWrites, LineTimeFollowsTheBoardsClock) {
+  for (const auto& [fpga, ns] : {std::pair<uint16_t, uint32_t>{kFpga50MHz, 20000}, {kFpga50MHz - 1, 19871}}) {
+    SCOPED_TRACE(fpga);
+    CmosCamera cam(kFastRow);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    cam.Dev().fpgaVersion = fpga;
+    EXPECT_EQ(ns, cam.Dev().DeviceQuery());
+  }
+}
+
+TEST(Atr3cmos08290kmaWrites, StopHaltsOutputThenTheSensor) {
+  CmosCamera cam(kFastRow);
+  StartedOn50MHz(cam);
+  cam.Api()->StopCamera();
+  ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3000, 1}});
+}
+
+TEST(Atr3cmos08290kmaWrites, RegionRules) {
+  ExpectNormalized(kFastRow, 0, {0, 0, 0, 0}, {0, 0, 3840, 2160});
+  // The smallest window is 304 x 32.
+  ExpectNormalized(kFastRow, 0, {10, 10, 100, 20}, {0, 8, 304, 40});
+  ExpectNormalized(kFastRow, 1, {0, 0, 0, 0}, {0, 0, 1920, 1080});
+}
+
+}  // namespace
+}  // namespace vantrel::test

@@ -1,0 +1,181 @@
+// ATR3CMOS46370KMA's writes read a second time from its documentation, apart
+// from the model's code: the start-up in the full-frame mode, the window of
+// each binned mode, and each setting's writes on a started camera of the
+// USB 3 row (speed 2, 8-bit samples, line time 1100).
+#include "group2_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+constexpr uint16_t kPid = 0x12A9;
+
+using sony::Rows;
+
+Rows Exposure(uint32_t frame, uint16_t shutter) {
+  return {{'S', 0x300E, 0},
+          {'S', 0x300F, 0},
+          {'S', 0x302B, 1},
+          {'S', 0x302C, static_cast<uint16_t>(shutter & 0xFF)},
+          {'S', 0x302D, static_cast<uint16_t>(shutter >> 8)},
+          {'S', 0x302B, 0},
+          {'B', 0x0500, static_cast<uint16_t>(frame >> 16)},
+          {'B', 0x0600, static_cast<uint16_t>(frame)},
+          {'K', 0, 0}};
+}
+
+Rows GainCode(uint16_t code) {
+  return {{'S', 0x302B, 1}, {'S', 0x300A, static_cast<uint16_t>(code & 0xFF)},
+          {'S', 0x300B, static_cast<uint16_t>(code >> 8)}, {'S', 0x302B, 0}, {'K', 0, 0}};
+}
+
+// The line time and the timing value written three times.
+Rows Speed(uint16_t lineTime, uint16_t timing) {
+  const uint16_t lo = timing & 0xFF, hi = timing >> 8;
+  return {{'B', 0x0700, lineTime}, {'S', 0x302B, 1}, {'S', 0x3084, lo}, {'S', 0x3085, hi}, {'S', 0x3086, lo},
+          {'S', 0x3087, hi},       {'S', 0x30AC, lo}, {'S', 0x30AD, hi}, {'S', 0x302B, 0}, {'K', 0, 0}};
+}
+
+// The frame memory of the full 8256 x 5616 frame at 8 bits: 46,369,792
+// bytes a frame, 10 frames, 2,897,860 blocks of 16.
+const Rows kDdrFull8 = {{'B', 0xB600, 10},     {'B', 0xB800, 0x8C00}, {'B', 0xBA00, 0x2C3},  {'B', 0xBC00, 0x7800},
+                        {'B', 0xBE00, 0x1BA3}, {'B', 0x5A00, 0x0400}, {'B', 0x5C00, 0xB0DF}, {'B', 0x5E00, 0},
+                        {'K', 0, 0}};
+
+// In the full-frame mode the frame length follows the window width:
+// 8256 + 172 = 8428 lines; 10 ms at line time 1100 is 436 lines.
+const Rows kExposure10ms = Exposure(8428, 8428 - 436);
+
+const Rows kFullWindow = {
+    {'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 0x60}, {'S', 0x3037, 0},    {'S', 0x3038, 0xF0},
+    {'S', 0x3039, 0x20}, {'S', 0x30DD, 1},    {'S', 0x30E0, 0},    {'S', 0x30E1, 0},    {'S', 0x30DE, 0},
+    {'S', 0x30DF, 0},    {'S', 0x30E2, 0},    {'S', 0x312F, 0x20}, {'S', 0x3130, 0x20}, {'S', 0x3131, 0x16},
+    {'S', 0x3132, 0x00}, {'S', 0x3133, 0x16}, {'B', 0x0800, 2064}, {'B', 0x0900, 5616}, {'B', 0x0A00, 0x10},
+    {'B', 0x0B00, 0x24}, {'K', 0, 0}};
+
+const Rows kStartUp = Join({
+    {{'B', 0x0400, 0}, {'P', 0, 10}, {'B', 0x0200, 0}, {'S', 0x3000, 0x13}, {'S', 0x3033, 0x10}, {'S', 0x303C, 1}},
+    {{'S', 0x31E8, 0x20}, {'S', 0x31E9, 1}, {'S', 0x3122, 2}, {'S', 0x3129, 0x90}, {'S', 0x312A, 2}, {'S', 0x311F, 0},
+     {'S', 0x3123, 0}, {'S', 0x3124, 0}, {'S', 0x3125, 1}, {'S', 0x3127, 2}, {'S', 0x312D, 2}, {'K', 0, 0}},
+    {{'S', 0x3000, 0x12}, {'S', 0x3A43, 0}, {'S', 0x310B, 0}, {'S', 0x3008, 0}, {'S', 0x3019, 0}, {'S', 0x3042, 0},
+     {'S', 0x3043, 0}, {'K', 0, 0}},
+    // The full-frame mode's program: its first rows only are known.
+    {{'B', 0x0400, 0}, {'S', 0x3004, 0x1C}, {'S', 0x3005, 0x06}, {'S', 0x3006, 0}, {'S', 0x3007, 0xA7},
+     {'S', 0x3047, 2}, {'U', 0, 0}, {'K', 0, 0}},
+    kFullWindow, kDdrFull8,
+    // The forced speed: the layout again, line time and timing, then the
+    // exposure re-applied.
+    kDdrFull8, Speed(1100, 1280), kExposure10ms,
+    {{'S', 0x3047, 1}, {'S', 0x304E, 0x0B}, {'S', 0x304F, 0x24}, {'U', 0, 0}, {'K', 0, 0}},
+    // The board's own 16 ms pause travels in this list (checked apart).
+    {{'S', 0x3000, 2}, {'S', 0x35E5, 0x92}, {'S', 0x35E5, 0x9A}, {'S', 0x3033, 0x10}, {'S', 0x3000, 0}, {'K', 0, 0}},
+    {{'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}},
+});
+
+TEST(Atr3cmos46370kmaWrites, StartUpInTheFullFrameMode) {
+  CmosCamera cam(kPid);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectFromFirst(SonyWrites(cam), kStartUp);
+  // The list that wakes the sensor holds six records: five writes and the
+  // pause between the second 0x35E5 write and 0x3033.
+  const std::vector<VsimRecord> records = cam.Records();
+  size_t at = 0;
+  while (at < records.size() && !(records[at].kind == VSIM_RECORD_REGISTER && records[at].index == 0x35E5 &&
+                                  records[at].value == 0x9A))
+    ++at;
+  while (at < records.size() && !(records[at].kind == VSIM_RECORD_CONTROL && records[at].request == 0x22)) ++at;
+  ASSERT_LT(at, records.size());
+  EXPECT_EQ(6 * 6, records[at].length);
+}
+
+// The window each binned mode writes at its start-up.
+TEST(Atr3cmos46370kmaWrites, WindowOfEachBinnedMode) {
+  struct Case {
+    uint32_t res;
+    Rows window;
+  };
+  const Case cases[] = {
+      {1, {{'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 48},   {'S', 0x3037, 0},    {'S', 0x3038, 0xA8},
+           {'S', 0x3039, 0x10}, {'S', 0x30DD, 1},    {'S', 0x30E0, 1},    {'S', 0x30E1, 0},    {'S', 0x30DE, 0},
+           {'S', 0x30DF, 0},    {'S', 0x30E2, 0},    {'S', 0x312F, 0x08}, {'S', 0x3130, 0x2E}, {'S', 0x3131, 0x0B},
+           {'S', 0x3132, 0x26}, {'S', 0x3133, 0x0B}, {'B', 0x0800, 1032}, {'B', 0x0900, 2808}, {'B', 0x0A00, 6},
+           {'B', 0x0B00, 0x10}, {'K', 0, 0}}},
+      {2, {{'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 48},   {'S', 0x3037, 0},    {'S', 0x3038, 0x80},
+           {'S', 0x3039, 0x10}, {'S', 0x30DD, 1},    {'S', 0x30E0, 0},    {'S', 0x30E1, 0},    {'S', 0x30DE, 0},
+           {'S', 0x30DF, 0},    {'S', 0x30E2, 0},    {'S', 0x312F, 0x08}, {'S', 0x3130, 0x88}, {'S', 0x3131, 0x08},
+           {'S', 0x3132, 0x80}, {'S', 0x3133, 0x08}, {'B', 0x0800, 1024}, {'B', 0x0900, 2160}, {'B', 0x0A00, 7},
+           {'B', 0x0B00, 0x0A}, {'K', 0, 0}}},
+      {3, {{'B', 0x0800, 512}, {'B', 0x0900, 1080}, {'B', 0x0A00, 4}, {'B', 0x0B00, 10}, {'K', 0, 0}}},
+      {4, {{'B', 0x0800, 340}, {'B', 0x0900, 720}, {'B', 0x0A00, 4}, {'B', 0x0B00, 10}, {'K', 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.res);
+    CmosCamera cam(kPid);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.res));
+    ExpectFromFirst(SonyWrites(cam), c.window, false);
+  }
+}
+
+TEST(Atr3cmos46370kmaWrites, Settings) {
+  CmosCamera cam(kPid);
+  Started(cam);
+  ExpectWrites(cam, {
+      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
+      // Below four lines counts as four.
+      {"exposure 0", [](Cam& c) { return c.SetExpoTime(0); }, Exposure(8428, 8424)},
+      // 1 s is 43,636 lines: the frame grows to 43,648, shutter 12.
+      {"exposure 1 s", [](Cam& c) { return c.SetExpoTime(1000000); }, Exposure(43648, 12)},
+      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(0)},
+      {"gain 1600", [](Cam& c) { return c.SetExpoGain(1600); }, GainCode(0x780)},
+      {"gain 16000", [](Cam& c) { return c.SetExpoGain(16000); }, GainCode(0x7F3)},
+      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, {{'S', 0x3042, 4}}},
+      {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Join({kDdrFull8, Speed(2200, 1280)})},
+      {"speed 3", [](Cam& c) { return c.SetSpeed(3); }, Join({kDdrFull8, Speed(736, 1280)})},
+      {"high conversion gain", [](Cam& c) { return c.SetCG(1); }, Join({{{'S', 0x3092, 1}}, GainCode(0)})},
+      {"low conversion gain", [](Cam& c) { return c.SetCG(0); }, Join({{{'S', 0x3092, 0}}, GainCode(0)})},
+      {"trigger 3", [](Cam& c) { return c.Trigger(3); },
+       {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0},
+        {'P', 0, 1}, {'B', 0x0100, 3}}},
+  });
+}
+
+TEST(Atr3cmos46370kmaWrites, CoolingFanAndHeater) {
+  CmosCamera cam(kPid);
+  Started(cam);
+  ExpectWrites(cam, {
+      {"heat 4", [](Cam& c) { return c.SetHeat(4); }, {{'B', 0x4E00, 0}, {'B', 0x4D00, 1}}},
+      {"heat 1", [](Cam& c) { return c.SetHeat(1); }, {{'B', 0x4E00, 350}, {'B', 0x4D00, 1}}},
+      {"heat 3", [](Cam& c) { return c.SetHeat(3); }, {{'B', 0x4E00, 150}, {'B', 0x4D00, 1}}},
+      {"heat 7", [](Cam& c) { return c.SetHeat(7); }, {{'B', 0x4E00, 350}, {'B', 0x4D00, 1}}},
+      {"heat 0", [](Cam& c) { return c.SetHeat(0); }, {{'B', 0x4D00, 0}}},
+      {"fan on", [](Cam& c) { return c.SetFan(1); }, {{'B', 0x4900, 0}}},
+      {"fan off", [](Cam& c) { return c.SetFan(0); }, {{'B', 0x4200, 0}, {'B', 0x4A00, 0}, {'B', 0x4500, 0}}},
+      {"cooler on", [](Cam& c) { return c.SetTEC(1); },
+       {{'B', 0x4200, 0}, {'B', 0x4900, 0}, {'B', 0x4400, 0}, {'B', 0x4800, 0x30}, {'B', 0x4200, 1}}},
+      {"cooler off", [](Cam& c) { return c.SetTEC(0); }, {{'B', 0x4200, 0}, {'B', 0x4500, 0}}},
+      {"target -10.0", [](Cam& c) { return c.SetTECTarget(-100); }, {{'P', 0, 20}, {'B', 0x4300, 0xFF9C}}},
+  });
+}
+
+TEST(Atr3cmos46370kmaWrites, StopHaltsOutputThenTheSensor) {
+  CmosCamera cam(kPid);
+  Started(cam);
+  cam.Api()->StopCamera();
+  ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3033, 0x30}});
+}
+
+TEST(Atr3cmos46370kmaWrites, RegionRules) {
+  ExpectNormalized(kPid, 0, {0, 0, 0, 0}, {0, 0, 8256, 5616});
+  // The smallest window is 128 x 64.
+  ExpectNormalized(kPid, 0, {10, 10, 100, 20}, {0, 8, 128, 72});
+  ExpectNormalized(kPid, 4, {1300, 700, 1360, 720}, {1232, 656, 1360, 720});
+}
+
+}  // namespace
+}  // namespace vantrel::test
