@@ -232,6 +232,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"ATR3CMOS07040KMA_USB2", 0x15CF},
     {"ATR3CMOS08290KMA", 0x157C},
     {"ATR3CMOS08290KMA_USB2", 0x157D},
+    {"SCMOS02300KMA", 0x15D0},
+    {"SCMOS00390KMA", 0x1541},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),
