@@ -1,9 +1,7 @@
 // SCMOS00390KMA on a simulated board: start-up, settings and stop against
 // the transcription of its register description, and what it adds to the
 // SCMOS02300KMA board: black level, the sensor's thermometer, guide pulses.
-#include <functional>
-
-#include "group2_camera.h"
+#include "models_group2/frame_count_camera.h"
 #include "models/cmos/cmos.h"
 #include "models_group2/frame_count_transcripts.h"
 
@@ -17,13 +15,6 @@ using namespace cmos::framecount::scmos00390;
 using cmos::scmos::Board;
 
 constexpr uint16_t kProduct = 0x1541;
-
-void StartedAtSpeed2(CmosCamera& cam) {
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Pl().speed = 2;
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-}
 
 TEST(Scmos00390kma, StartUpAndStopWriteTheDescribedProgramsEachTime) {
   CmosCamera cam(kProduct);
@@ -42,39 +33,52 @@ TEST(Scmos00390kma, StartUpAndStopWriteTheDescribedProgramsEachTime) {
   }
 }
 
-struct Case {
-  const char* name;
-  std::function<HRESULT(Cam&)> call;
-  std::vector<W> writes;
-};
-
 TEST(Scmos00390kma, SettingsWriteTheirRegisters) {
   CmosCamera cam(kProduct);
   StartedAtSpeed2(cam);
   // clang-format off
-  const Case cases[] = {
-      {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Speed(97920, 2800)},
+  ExpectSettings(cam, {
+      {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, S_OK, Speed(97920, 2800)},
       // 1000 x 74.25 / 2800 + 0.5: 27 lines, frame 590, shutter 563.
-      {"exposure 1 ms", [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(563, 590)},
-      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(590 - 265, 590)},
+      {"exposure 1 ms", [](Cam& c) { return c.SetExpoTime(1000); }, S_OK, Exposure(563, 590)},
+      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, S_OK, Exposure(590 - 265, 590)},
       // 1000 lines, past 544 + 31: shutter 15, frame 1015.
-      {"exposure 37710 us", [](Cam& c) { return c.SetExpoTime(37710); }, Exposure(15, 1015)},
-      {"exposure 0xFFFFFFFF us", [](Cam& c) { return c.SetExpoTime(0xFFFFFFFFu); }, Exposure(15, 0x6C9DFE0)},
-      {"gain 100 %", [](Cam& c) { return c.SetExpoGain(100); }, Held({{0x1004, 0x0400}, {0x1004, 0x0500}})},
-      {"gain 5000 %", [](Cam& c) { return c.SetExpoGain(5000); }, Held({{0x1004, 0x0453}, {0x1004, 0x0501}})},
+      {"exposure 37710 us", [](Cam& c) { return c.SetExpoTime(37710); }, S_OK, Exposure(15, 1015)},
+      {"exposure 0xFFFFFFFF us", [](Cam& c) { return c.SetExpoTime(0xFFFFFFFFu); }, S_OK, Exposure(15, 0x6C9DFE0)},
+      {"gain 100 %", [](Cam& c) { return c.SetExpoGain(100); }, S_OK, Held({{0x1004, 0x0400}, {0x1004, 0x0500}})},
+      {"gain 5000 %", [](Cam& c) { return c.SetExpoGain(5000); }, S_OK, Held({{0x1004, 0x0453}, {0x1004, 0x0501}})},
       // At 8 bits the level is shifted to the sensor's 12.
-      {"black level 16", [](Cam& c) { return c.SetBlackLevel(16); }, Held({{0x1004, 0x5400}, {0x1004, 0x5501}})},
-      {"five frames", [](Cam& c) { return c.Trigger(5); }, Board({{0x0A00, 0}, {0x0A00, 5}})},
-      {"output stopped", [](Cam& c) { return c.Trigger(0); }, kStopOutput},
-      {"whole window", [](Cam& c) { static const RECT zero{}; return static_cast<CUsb&>(c).WriteRoi(&zero); },
+      {"black level 16", [](Cam& c) { return c.SetBlackLevel(16); }, S_OK, Held({{0x1004, 0x5400}, {0x1004, 0x5501}})},
+      {"five frames", [](Cam& c) { return c.Trigger(5); }, S_OK, Board({{0x0A00, 0}, {0x0A00, 5}})},
+      {"output stopped", [](Cam& c) { return c.Trigger(0); }, S_OK, kStopOutput},
+      {"whole window", [](Cam& c) { static const RECT zero{}; return static_cast<CUsb&>(c).WriteRoi(&zero); }, S_OK,
        kWholeWindow},
-  };
+  });
   // clang-format on
-  for (const Case& c : cases) {
+}
+
+// A failed first write ends the exposure's table with its error; the gain's
+// single writes go on and report only the last one.
+TEST(Scmos00390kma, FailedWriteEndsTheExposureButNotTheGain) {
+  CmosCamera cam(kProduct);
+  StartedAtSpeed2(cam);
+  struct FaultCase {
+    const char* name;
+    std::function<HRESULT(Cam&)> call;
+    bool fails;
+    std::vector<W> after;
+  };
+  const FaultCase cases[] = {
+      {"exposure", [](Cam& c) { return c.SetExpoTime(1000); }, true, {}},
+      {"gain", [](Cam& c) { return c.SetExpoGain(5000); }, false, Board({{0x1004, 0x0453}, {0x1004, 0x0501}, {0x1002, 0x0800}})},
+  };
+  for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);
     cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectProgram(cam.Writes(), c.writes);
+    vsim_fault(cam.id, VSIM_FAULT_CONTROL, 31, 1);  // the first write
+    const HRESULT hr = c.call(cam.Dev());
+    EXPECT_EQ(c.fails, hr < 0) << std::hex << hr;
+    ExpectProgram(cam.Writes(), c.after);
   }
 }
 
@@ -88,26 +92,11 @@ TEST(Scmos00390kma, BlackLevelAtTwelveBitsGoesAsItIs) {
 }
 
 TEST(Scmos00390kma, LineLengthBySpeedAndDepth) {
-  struct LineCase {
-    int32_t format;
-    uint16_t level, line;
-  };
-  const LineCase cases[] = {
+  ExpectLineLengths(kProduct, {
       {NX_PIXELFORMAT_RAW8, 0, 2800},  {NX_PIXELFORMAT_RAW8, 1, 2100},  {NX_PIXELFORMAT_RAW8, 2, 1400},
       {NX_PIXELFORMAT_RAW8, 3, 3400},  {NX_PIXELFORMAT_RAW12, 0, 5600}, {NX_PIXELFORMAT_RAW12, 2, 2800},
       {NX_PIXELFORMAT_RAW12, 5, 6800},
-  };
-  CmosCamera cam(kProduct);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  for (const LineCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "format " << c.format << ", level " << c.level);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.level));
-    const std::vector<W> writes = cam.Plain();
-    ASSERT_FALSE(writes.empty());
-    EXPECT_EQ((W{'F', 0x8000, c.line}), writes.back());
-  }
+  });
 }
 
 // The thermometer is latched through sensor register 0x1D, then read as a

@@ -1,9 +1,7 @@
 // SCMOS02300KMA on a simulated board: start-up, settings, window and stop
 // against the transcription of its register description, and its rules as
 // tables (exposure lines, line length by speed and depth, windows).
-#include <functional>
-
-#include "group2_camera.h"
+#include "models_group2/frame_count_camera.h"
 #include "models_group2/frame_count_transcripts.h"
 
 namespace vantrel::test {
@@ -17,13 +15,6 @@ using cmos::Join;
 using cmos::scmos::Board;
 
 constexpr uint16_t kProduct = 0x15D0;
-
-void StartedAtSpeed2(CmosCamera& cam) {
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Pl().speed = 2;
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-}
 
 // The sample-width request of a start-up: value 1, index 1 at high bit depth.
 void ExpectDepthRequest(const CmosCamera& cam, uint16_t index) {
@@ -54,19 +45,12 @@ TEST(Scmos02300kma, StartUpAndStopWriteTheDescribedProgramsEachTime) {
   }
 }
 
-struct Case {
-  const char* name;
-  std::function<HRESULT(Cam&)> call;
-  HRESULT result;
-  std::vector<W> writes;
-};
-
 TEST(Scmos02300kma, SettingsWriteTheirRegisters) {
   CmosCamera cam(kProduct);
   StartedAtSpeed2(cam);
   const RECT window{32, 16, 32 + 384, 16 + 320};
   // clang-format off
-  const Case cases[] = {
+  ExpectSettings(cam, {
       // Line 2600 from here on (the window puts speed 2 back).
       {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, S_OK, Speed(576000, 2600)},
       // (270000 + 1300) / 2600 = 104 lines: frame 1320, shutter 1216.
@@ -93,14 +77,8 @@ TEST(Scmos02300kma, SettingsWriteTheirRegisters) {
       {"window", [&window](Cam& c) { return static_cast<CUsb&>(c).WriteRoi(&window); }, S_OK, kWindow384},
       {"whole window", [](Cam& c) { static const RECT zero{}; return static_cast<CUsb&>(c).WriteRoi(&zero); }, S_OK,
        kWholeWindow},
-  };
+  });
   // clang-format on
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(c.result, c.call(cam.Dev()));
-    ExpectProgram(cam.Writes(), c.writes);
-  }
 }
 
 // The trigger-mode switch restarts the output for the new mode.
@@ -118,26 +96,11 @@ TEST(Scmos02300kma, TriggerModeSwitchRestartsTheOutput) {
 }
 
 TEST(Scmos02300kma, LineLengthBySpeedAndDepth) {
-  struct LineCase {
-    int32_t format;
-    uint16_t level, line;
-  };
-  const LineCase cases[] = {
+  ExpectLineLengths(kProduct, {
       {NX_PIXELFORMAT_RAW8, 0, 2600},  {NX_PIXELFORMAT_RAW8, 1, 2000},  {NX_PIXELFORMAT_RAW8, 2, 1340},
       {NX_PIXELFORMAT_RAW8, 3, 2400},  {NX_PIXELFORMAT_RAW8, 9, 2400},  {NX_PIXELFORMAT_RAW12, 0, 5200},
       {NX_PIXELFORMAT_RAW12, 1, 4000}, {NX_PIXELFORMAT_RAW12, 2, 2680}, {NX_PIXELFORMAT_RAW12, 3, 4800},
-  };
-  CmosCamera cam(kProduct);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  for (const LineCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "format " << c.format << ", level " << c.level);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.level));
-    const std::vector<W> writes = cam.Plain();
-    ASSERT_FALSE(writes.empty());
-    EXPECT_EQ((W{'F', 0x8000, c.line}), writes.back());
-  }
+  });
 }
 
 TEST(Scmos02300kma, WindowsAlignToSixteenAndKeepTheirMinimum) {

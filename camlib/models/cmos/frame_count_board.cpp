@@ -130,17 +130,17 @@ void FrameCountBoard::SensorStandby(uint16_t standbyRegister, bool standby) {
   bWriteFPGA(row.reg, row.value);
 }
 
-void FrameCountBoard::StartOutput(uint32_t exposureUs) {
+void FrameCountBoard::StartOutput(uint16_t standbyRegister, bool runAtWake, uint32_t exposureUs) {
+  WriteRowWindow();
+  SensorStandby(standbyRegister, false);
+  if (runAtWake) bWriteFPGA(reg::kFrameCount, 0xFFFF);
+  host::SleepMs(30);
+  DdrFlush();
   SetExpoTime(exposureUs);
   bWriteFPGA(reg::kFrameCount, 0xFFFF);
   host::SleepMs(600);
   Trigger(0);
   if (!triggerMode) bWriteFPGA(reg::kFrameCount, 0xFFFF);
-}
-
-HRESULT FrameCountBoard::FinishWindow() {
-  ReapplySpeed();
-  return DdrFlush();
 }
 
 }  // namespace vantrel

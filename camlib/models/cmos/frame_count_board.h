@@ -7,6 +7,7 @@
 // and start-up, and the line lengths of its speeds.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "device/front_buffer.h"
@@ -53,18 +54,39 @@ class FrameCountBoard : public CmosWindowBase {
   // The sensor's operating-mode register (through the bridge): 1 standby, 0
   // operating.
   void SensorStandby(uint16_t standbyRegister, bool standby);
-  // The end of every start-up: the exposure of the start, the output run
-  // for 600 ms, stopped with its memory flushed, then free-running unless
-  // the camera waits for triggers.
-  void StartOutput(uint32_t exposureUs);
-  // After a window's registers: the speed and exposure again, then the
-  // frame memory flushed, whose result is the window's.
-  HRESULT FinishWindow();
+  // The end of every start-up: the resolution's whole window, the sensor
+  // woken (on some boards the output let run at once), after 30 ms the frame
+  // memory flushed, the exposure of the start, the output run for 600 ms,
+  // stopped with its memory flushed, then free-running unless the camera
+  // waits for triggers.
+  void StartOutput(uint16_t standbyRegister, bool runAtWake, uint32_t exposureUs);
+  // A window of w x h: the sensor's rows (sensor registers, sent through the
+  // bridge), the board's crop of w / 4 units of 4 pixels and h rows with its
+  // mode word, then the speed and exposure again and the frame memory
+  // flushed, whose result is the window's.
+  template <size_t N>
+  HRESULT WriteWindow(RowList<N> sensorRows, uint16_t w, uint16_t h, uint16_t cropMode) {
+    RowList<N + 4> rows;
+    for (const RegRow& r : sensorRows) rows.Add(Bridge(r.reg, r.value));
+    return WriteBoardWindow(rows, w, h, cropMode);
+  }
 
   uint32_t line_;
   uint16_t width_, height_;  // the window
 
  private:
+  template <size_t N>
+  HRESULT WriteBoardWindow(RowList<N>& rows, uint16_t w, uint16_t h, uint16_t cropMode) {
+    width_ = w;
+    height_ = h;
+    rows.Add(RegRow{0xA200, static_cast<uint16_t>(w / 4)});
+    rows.Add(RegRow{0xA400, h});
+    rows.Add(RegRow{0xA600, 1});
+    rows.Add(RegRow{0xA800, cropMode});
+    RunProgram(*this, Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
+    ReapplySpeed();
+    return DdrFlush();
+  }
   HRESULT TailLight(int32_t state);
 
   const FrameCountBoardDesc& desc_;

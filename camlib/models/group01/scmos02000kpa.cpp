@@ -84,11 +84,7 @@ class Scmos02000 : public FrameCountModel<Scmos02000> {
     SensorStandby(kStandby, true);
     if ((hr = RunProgram(*this, Program(T::kBoard, E::kStops, kReadoutSetup))) < 0) return hr;
     SetCG(0);
-    WriteRowWindow();
-    SensorStandby(kStandby, false);
-    host::SleepMs(30);
-    DdrFlush();
-    StartOutput(kStartExposureUs);
+    StartOutput(kStandby, false, kStartExposureUs);
     return S_OK;
   }
 
@@ -102,17 +98,9 @@ class Scmos02000 : public FrameCountModel<Scmos02000> {
   // The sensor's window from row 8 and column 12, the board's crop, then
   // the frame size, line and exposure again, and the frame memory flushed.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    width_ = w;
-    height_ = h;
-    RowList<12> rows(Wide(0x303C, y + 8u, 2, 0x07), Wide(0x303E, h, 2, 0x07), Wide(0x3040, x + 12u, 2, 0x07),
-                     Wide(0x3042, w, 2, 0x07));
-    for (RegRow& r : rows) r = Bridge(r.reg, r.value);
-    rows.Add(RegRow{0xA200, static_cast<uint16_t>(w >> 2)});
-    rows.Add(RegRow{0xA400, h});
-    rows.Add(RegRow{0xA600, 1});
-    rows.Add(RegRow{0xA800, 13});
-    RunProgram(*this, Program(T::kBoard, E::kQuiet, rows));
-    return FinishWindow();
+    const RowList<8> rows(Wide(0x303C, y + 8u, 2, 0x07), Wide(0x303E, h, 2, 0x07), Wide(0x3040, x + 12u, 2, 0x07),
+                          Wide(0x3042, w, 2, 0x07));
+    return WriteWindow(rows, w, h, 13);
   }
 };
 

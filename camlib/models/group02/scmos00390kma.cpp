@@ -105,11 +105,7 @@ class Scmos00390kma : public FrameCountModel<Scmos00390kma> {
     if (hr < 0) return hr;
     SensorStandby(kStandby, true);
     if ((hr = RunProgram(*this, Program(T::kBoard, E::kStops, kProgramB))) < 0) return hr;
-    WriteRowWindow();
-    SensorStandby(kStandby, false);
-    host::SleepMs(30);
-    DdrFlush();
-    StartOutput(kStartExposureUs);
+    StartOutput(kStandby, false, kStartExposureUs);
     return S_OK;
   }
 
@@ -125,17 +121,9 @@ class Scmos00390kma : public FrameCountModel<Scmos00390kma> {
   // The sensor reads a window 16 columns and 20 rows larger than the
   // picture; the board takes w / 4 units of 4 pixels and h rows.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    width_ = w;
-    height_ = h;
-    RowList<12> rows(Wide(kWindowY, y, 2, 0x1F), Wide(kWindowH, h + 20u, 2, 0x0F), Wide(kWindowX, x, 2, 0x1F),
-                     Wide(kWindowW, w + 16u, 2, 0x0F));
-    for (RegRow& r : rows) r = Bridge(r.reg, r.value);
-    rows.Add(RegRow{0xA200, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{0xA400, h});
-    rows.Add(RegRow{0xA600, 1});
-    rows.Add(RegRow{0xA800, 0x10});
-    RunProgram(*this, Program(T::kBoard, E::kQuiet, rows));
-    return FinishWindow();
+    const RowList<8> rows(Wide(kWindowY, y, 2, 0x1F), Wide(kWindowH, h + 20u, 2, 0x0F), Wide(kWindowX, x, 2, 0x1F),
+                          Wide(kWindowW, w + 16u, 2, 0x0F));
+    return WriteWindow(rows, w, h, 0x10);
   }
 };
 

@@ -70,12 +70,7 @@ class Scmos02300kma : public FrameCountModel<Scmos02300kma> {
     if (hr < 0) return hr;
     SendDepthRequest();
     if ((hr = RunProgram(*this, Program(T::kBoard, E::kStops, kProgramB))) < 0) return hr;
-    WriteRowWindow();
-    SensorStandby(kStandby, false);
-    bWriteFPGA(kFrameCount, 0xFFFF);
-    host::SleepMs(30);
-    DdrFlush();
-    StartOutput(kStartExposureUs);
+    StartOutput(kStandby, true, kStartExposureUs);
     return S_OK;
   }
 
@@ -89,17 +84,9 @@ class Scmos02300kma : public FrameCountModel<Scmos02300kma> {
   // The sensor reads a window 8 columns and 8 rows larger than the picture;
   // the board takes w / 4 units of 4 pixels and h rows.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    width_ = w;
-    height_ = h;
-    RowList<13> rows(RegRow{kWindowMode, 0x03}, Wide(kWindowX, x, 2, 0x1F), Wide(kWindowY, y, 2, 0x0F),
-                     Wide(kWindowW, w + 8u, 2, 0x1F), Wide(kWindowH, h + 8u, 2, 0x0F));
-    for (RegRow& r : rows) r = Bridge(r.reg, r.value);
-    rows.Add(RegRow{0xA200, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{0xA400, h});
-    rows.Add(RegRow{0xA600, 1});
-    rows.Add(RegRow{0xA800, 0x0D});
-    RunProgram(*this, Program(T::kBoard, E::kQuiet, rows));
-    return FinishWindow();
+    const RowList<9> rows(RegRow{kWindowMode, 0x03}, Wide(kWindowX, x, 2, 0x1F), Wide(kWindowY, y, 2, 0x0F),
+                          Wide(kWindowW, w + 8u, 2, 0x1F), Wide(kWindowH, h + 8u, 2, 0x0F));
+    return WriteWindow(rows, w, h, 0x0D);
   }
 };
 

@@ -1,0 +1,56 @@
+// What the tests of the frame-counting CMOS boards share: a camera started
+// at speed 2, settings run as a table against their expected writes, and
+// the line length each speed and sample width writes.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "group2_camera.h"
+#include "models_cmos_boards/transcripts.h"
+
+namespace vantrel::test {
+
+inline void StartedAtSpeed2(CmosCamera& cam) {
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+}
+
+// One operation, its result and the writes it must make, alone.
+struct SettingCase {
+  const char* name;
+  std::function<HRESULT(Cam&)> call;
+  HRESULT result;
+  std::vector<W> writes;
+};
+inline void ExpectSettings(CmosCamera& cam, const std::vector<SettingCase>& cases) {
+  for (const SettingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam.Clear();
+    EXPECT_EQ(c.result, c.call(cam.Dev()));
+    ExpectProgram(cam.Writes(), c.writes);
+  }
+}
+
+// The line length that a speed level writes last (board 0x8000) at a pixel format.
+struct LineCase {
+  int32_t format;
+  uint16_t level, line;
+};
+inline void ExpectLineLengths(uint16_t product, const std::vector<LineCase>& cases) {
+  CmosCamera cam(product);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "format " << c.format << ", level " << c.level);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.level));
+    const std::vector<W> writes = cam.Plain();
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ((W{'F', 0x8000, c.line}), writes.back());
+  }
+}
+
+}  // namespace vantrel::test
