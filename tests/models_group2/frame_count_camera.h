@@ -18,6 +18,32 @@ inline void StartedAtSpeed2(CmosCamera& cam) {
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
 }
 
+// Two rounds of start and stop at speed 2 and 8 bits, each writing the
+// whole programs: the start-up also sends the board's sample width
+// (request 0x22, value 1, index 0 for 8 bits) once.
+inline void ExpectStartsAndStops(uint16_t product, const std::vector<W>& start, const std::vector<W>& stop) {
+  CmosCamera cam(product);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Pl().speed = 2;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    ExpectProgram(cam.Writes(), start);
+    int depthRequests = 0;
+    for (const VsimRecord& r : cam.Records())
+      if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x22) {
+        ++depthRequests;
+        EXPECT_EQ(1, r.value);
+        EXPECT_EQ(0, r.index);
+      }
+    EXPECT_EQ(1, depthRequests);
+    cam.Clear();
+    cam.Api()->StopCamera();
+    ExpectProgram(cam.Writes(), stop);
+  }
+}
+
 // One operation, its result and the writes it must make, alone.
 struct SettingCase {
   const char* name;

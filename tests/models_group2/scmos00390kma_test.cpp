@@ -17,20 +17,9 @@ using cmos::scmos::Board;
 constexpr uint16_t kProduct = 0x1541;
 
 TEST(Scmos00390kma, StartUpAndStopWriteTheDescribedProgramsEachTime) {
-  CmosCamera cam(kProduct);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Pl().speed = 2;
   // A stop restarts the output and puts the sensor to standby; the next
   // start runs the whole bring-up again.
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    cam.Clear();
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-    ExpectProgram(cam.Writes(), kStart);
-    cam.Clear();
-    cam.Api()->StopCamera();
-    ExpectProgram(cam.Writes(), kStop);
-  }
+  ExpectStartsAndStops(kProduct, kStart, kStop);
 }
 
 TEST(Scmos00390kma, SettingsWriteTheirRegisters) {

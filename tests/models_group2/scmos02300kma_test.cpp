@@ -16,33 +16,9 @@ using cmos::scmos::Board;
 
 constexpr uint16_t kProduct = 0x15D0;
 
-// The sample-width request of a start-up: value 1, index 1 at high bit depth.
-void ExpectDepthRequest(const CmosCamera& cam, uint16_t index) {
-  int seen = 0;
-  for (const VsimRecord& r : cam.Records())
-    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x22) {
-      ++seen;
-      EXPECT_EQ(1, r.value);
-      EXPECT_EQ(index, r.index);
-    }
-  EXPECT_EQ(1, seen);
-}
-
 TEST(Scmos02300kma, StartUpAndStopWriteTheDescribedProgramsEachTime) {
-  CmosCamera cam(kProduct);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Pl().speed = 2;
   // A stop and a second start run the standby and the whole bring-up again.
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    cam.Clear();
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-    ExpectProgram(cam.Writes(), kStart);
-    ExpectDepthRequest(cam, 0);
-    cam.Clear();
-    cam.Api()->StopCamera();
-    ExpectProgram(cam.Writes(), kStop);
-  }
+  ExpectStartsAndStops(kProduct, kStart, kStop);
 }
 
 TEST(Scmos02300kma, SettingsWriteTheirRegisters) {
