@@ -272,6 +272,11 @@ constexpr ModelProfile kProfiles[] = {
         .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
     CmosBoard(0x1500).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x101).Sensor(1920, 1080, true, 12)
         .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
+    // SCMOS02300KMA and SCMOS00390KMA: the same board with chips 0x174A (27 MHz) and 0x287A (74.25 MHz).
+    CmosBoard(0x15D0).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x174A).VersionWord(0xFEFF, 0x101).Sensor(1920, 1200, true, 12)
+        .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
+    CmosBoard(0x1541).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x287A).VersionWord(0xFEFF, 0x101).Sensor(720, 544, true, 12)
+        .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(74250, 0x8000, 0x4000, 0x5000),
     // The I/O-line boards hold frames in their I/O unit, not in a gate (0x0A00 is a crop register on
     // some of them).
     // ITCMOS02300KMB: chip 0x249B in board register 0xFFFF, 68-byte trailer, crop at 0xA200/0xA400,

@@ -246,6 +246,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"SCMOS08290KMA_USB2", 0x15BB},
     {"E3ISPM19850KPA", 0x1556},
     {"E3ISPM19850KPA_USB2", 0x1557},
+    {"SCMOS02300KMA", 0x15D0},
+    {"SCMOS00390KMA", 0x1541},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

@@ -1,5 +1,7 @@
 #include "models/common/board_temperature.h"
 
+#include <cmath>
+
 #include "base/hresult.h"
 #include "usb/venreq.h"
 
@@ -13,6 +15,10 @@ HRESULT ReadBoardRegisterTemperature(CUsb& usb, uint16_t reg, int16_t* tenths) {
   const uint8_t reply[2] = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
   *tenths = static_cast<int16_t>(BoardTempFromReply(reply) * 10.0f);
   return S_OK;
+}
+
+int16_t SensorCountTenths(uint32_t raw) {
+  return static_cast<int16_t>(std::trunc((246.312 - raw * 0.304) * 10.0));
 }
 
 }  // namespace vantrel

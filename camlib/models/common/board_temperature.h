@@ -13,4 +13,8 @@ namespace vantrel {
 // leaves the output unchanged.
 HRESULT ReadBoardRegisterTemperature(CUsb& usb, uint16_t reg, int16_t* tenths);
 
+// The count of the sensors' own thermometer in tenths of a degree:
+// trunc((246.312 - raw x 0.304) x 10).
+int16_t SensorCountTenths(uint32_t raw);
+
 }  // namespace vantrel

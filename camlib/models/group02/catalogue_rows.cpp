@@ -135,12 +135,14 @@ constexpr Model kModels[] = {
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kDdrAny | f::kRaw8)
         .Speed(2, 2).Resolutions(kRes1920x1200at16).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
-        .Exposure(42, 1000000000, 10000),
+        .Exposure(42, 1000000000, 10000)
+        .Factory(CreateScmos02300kma),
     Model(u"SCMOS00390KMA", "SCMOS00390KMA").Usb(0x1541)
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kTemperature | f::kRaw12 |
                f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny)
         .Speed(2, 2).Resolutions(kRes720x544at100).PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000)
-        .Exposure(100, 1000000000, 1000),
+        .Exposure(100, 1000000000, 1000)
+        .Factory(CreateScmos00390kma),
     Model(u"MTR3CMOS01310KMA", "MTR3CMOS01310KMA").Usb3(0x155C, 0x155D, u"MTR3CMOS01310KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kCg | f::kCgHdr | f::kLowNoise)
         .Speed(3, 3).Resolutions(kRes1280x1024at90).IoLines(4).PixelSize(9.76f).Mosaic(kMono)

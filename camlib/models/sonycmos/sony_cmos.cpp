@@ -1,8 +1,7 @@
 #include "models/sonycmos/sony_cmos.h"
 
-#include <cmath>
-
 #include "host/clock.h"
+#include "models/common/board_temperature.h"
 #include "usb/reg_table.h"
 #include "usb/venreq.h"
 
@@ -69,7 +68,7 @@ HRESULT CSonyCmos::ReadSensorTemp(int16_t* temperature, const uint16_t (&regs)[6
   uint16_t low = 0, high = 0;
   if ((hr = bReadReg(regs[4], &low)) < 0 || (hr = bReadReg(regs[5], &high)) < 0) return hr;
   const auto raw = static_cast<uint16_t>((high << 8) + (low & 0xFF));
-  *temperature = static_cast<int16_t>(std::trunc((246.312 - raw * 0.304) * 10.0));
+  *temperature = SensorCountTenths(raw);
   return hr;
 }
 

@@ -1,0 +1,114 @@
+// The CMOS boards that count the frames they let out (board 0x0A00), keep
+// frames in their frame memory and are told each frame's size, with the
+// sensor behind the bridge registers, the chip identifier in FPGA register
+// 0xFFFF, a tail light and a bit-depth switch by vendor request 0x22. Their
+// output control, frame memory, speed, lights, open and frame read are the
+// same on every such board; a model adds its sensor's exposure, gain, window
+// and start-up, and the line lengths of its speeds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "device/front_buffer.h"
+#include "models/cmos/cmos_window_board.h"
+
+namespace vantrel {
+
+struct FrameCountBoardDesc {
+  LineTable lines;       // line length by speed level, doubled at high bit depth
+  uint32_t initialLine;  // before the first speed
+  uint16_t chipId;  // the identifier FPGA register 0xFFFF shows
+  RoiRule roi;
+};
+
+class FrameCountBoard : public CmosWindowBase {
+ public:
+  static constexpr uint16_t kFrameCount = 0x0A00;  // 0xFFFF free-running, 0 stopped, n: n frames
+
+  uint32_t GetCaps() override;                                                 // 3
+  HRESULT SetSpeed(uint16_t level) override;                                   // 16
+  void SetHighBitDepth(bool high) override;                                    // 20
+  void SetTriggerMode() override;                                              // 22
+  HRESULT Trigger(uint16_t count) override;                                    // 23
+  HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override;  // 26
+  HRESULT DdrFlush() override;                                                 // 49
+  HRESULT SetRealtime(bool on) override;                                       // 50
+  HRESULT SetTailLight(int32_t mode) override;                                 // 121
+  HRESULT GetFpgaVersion(uint16_t* version) override;                          // 146
+
+ protected:
+  FrameCountBoard(const FrameCountBoardDesc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  // The transport, the chip identifier (read every 50 ms, 30 reads or 2 s
+  // at most) and the FPGA version word.
+  HRESULT OpenBoard();
+  // Samples wider than 8 bits arrive with their top nibble first: each is
+  // rotated back, over the frame's region when it has one.
+  static void RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height);
+  // The board's sample width for the current pixel format (request 0x22,
+  // value 1); the result is not reported.
+  void SendDepthRequest();
+  // A guide pulse that the board counts in half milliseconds.
+  HRESULT HalfMsGuidePulse(uint32_t direction, uint32_t ms);
+  // The sensor's operating-mode register (through the bridge): 1 standby, 0
+  // operating.
+  void SensorStandby(uint16_t standbyRegister, bool standby);
+  // The end of every start-up: the resolution's whole window, the sensor
+  // woken (on some boards the output let run at once), after 30 ms the frame
+  // memory flushed, the exposure of the start, the output run for 600 ms,
+  // stopped with its memory flushed, then free-running unless the camera
+  // waits for triggers.
+  void StartOutput(uint16_t standbyRegister, bool runAtWake, uint32_t exposureUs);
+  // A window of w x h: the sensor's rows (sensor registers, sent through the
+  // bridge), the board's crop of w / 4 units of 4 pixels and h rows with its
+  // mode word, then the speed and exposure again and the frame memory
+  // flushed, whose result is the window's.
+  template <size_t N>
+  HRESULT WriteWindow(RowList<N> sensorRows, uint16_t w, uint16_t h, uint16_t cropMode) {
+    RowList<N + 4> rows;
+    for (const RegRow& r : sensorRows) rows.Add(Bridge(r.reg, r.value));
+    return WriteBoardWindow(rows, w, h, cropMode);
+  }
+
+  uint32_t line_;
+  uint16_t width_, height_;  // the window
+
+ private:
+  template <size_t N>
+  HRESULT WriteBoardWindow(RowList<N>& rows, uint16_t w, uint16_t h, uint16_t cropMode) {
+    width_ = w;
+    height_ = h;
+    rows.Add(RegRow{0xA200, static_cast<uint16_t>(w / 4)});
+    rows.Add(RegRow{0xA400, h});
+    rows.Add(RegRow{0xA600, 1});
+    rows.Add(RegRow{0xA800, cropMode});
+    RunProgram(*this, Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
+    ReapplySpeed();
+    return DdrFlush();
+  }
+  HRESULT TailLight(int32_t state);
+
+  const FrameCountBoardDesc& desc_;
+};
+
+// A model on such a board: its pipeline side, open and frame read.
+template <class CModel>
+class FrameCountModel : public FrameCountBoard, public PlUsb<CModel> {
+ public:
+  HRESULT OpenUSB() override { return OpenBoard(); }
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    const int result = PlUsb<CModel>::ReadFrame(frame, width, height, abort);
+    if (result == 1) RotateWideSamples(frame, width, height);
+    return result;
+  }
+  using FrameCountBoard::SetSpeed;
+  using PlBase::SetSpeed;
+
+ protected:
+  FrameCountModel(const FrameCountBoardDesc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : FrameCountBoard(desc, model, cfg, path), PlUsb<CModel>(model, cfg) {}
+  PlBase& Pl() override { return *this; }
+};
+
+}  // namespace vantrel
