@@ -293,6 +293,10 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     SonyBoard(0x1513, 0x1514).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ITCMOS01760KMA: chip 0x432A in board register 0xFF00, bulk records to the board, crop at
+    // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
+    SonyBoard(0x150F, 0x1510).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // ITCMOS12300KMA: chip 0x304B in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz.
     SonyBoard(0x1522, 0x1523).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304B).Sensor(4096, 3000, true, 12).Trailer(68)

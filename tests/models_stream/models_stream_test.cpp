@@ -54,6 +54,7 @@ constexpr ModelCase kModels[] = {
     {"ITCMOS02830KMA", 0x14D9},
     {"ITCMOS07040KMA", 0x1513},
     {"ITCMOS12300KMA", 0x1522},
+    {"ITCMOS01760KMA", 0x150F},
 };
 
 // Events of the stream, safe to wait for from the test thread.

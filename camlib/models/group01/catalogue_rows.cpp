@@ -269,7 +269,8 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
                f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1600at98).IoLines(3)
-        .PixelSize(9.0f).Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000),
+        .PixelSize(9.0f).Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateItcmos01760kma).SimulatorOnly(),
     Model(u"ITCMOS01760KMB", "itcmos01760kmb").Usb3(0x1511, 0x1512, u"ITCMOS01760KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |

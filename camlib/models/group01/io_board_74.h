@@ -1,0 +1,455 @@
+// The I/O-line boards whose sensors run on a 74.0371 MHz clock and whose
+// I/O part counts 50 ticks a microsecond (ITCMOS01760KMA/KMB,
+// ITCMOS02830KMA, ITCMOS07040KMA): register lists sent as bulk records,
+// frame timing in sensor lines, the strobe's delay and width derived from
+// the exposure (the delay counts back from the exposure start outside
+// trigger mode), so every exposure write sends them again from the times
+// the host set. IoBoard74Desc holds what the boards do differently.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/trace.h"
+#include "device/caps.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/sonycmos/sony_io_board.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace board74 {
+
+constexpr double kSensorClockMHz = 74.0371;
+constexpr uint64_t kFrameClock10 = 740371000;  // the sensor clock in 0.1 Hz
+constexpr double kIoClockMHz = 50.0;
+constexpr uint32_t kOffsetUs = 5;             // the exposure's fixed part
+constexpr uint32_t kFrameExtra = 12;          // frame lines beyond a long exposure
+constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
+constexpr uint16_t kTemperatureRegisters[6] = {0x1007, 0x8831, 0x1007, 0x8830, 0x128A, 0x128B};
+
+// A board with its chip identifier in 0xFF00 and its FPGA version in 0xFE00.
+constexpr SonyIoSensor Sensor(uint16_t chip) {
+  SonyIoSensor s;
+  s.open = {0xFF00, chip, 100, 0, true, 0xFE00, false};
+  s.bracket = 0x34;
+  s.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
+  s.sequencer = {0xEC43, 0xEC44, 0xEC46};
+  return s;
+}
+
+// Microseconds in I/O ticks (at most 32 bits).
+inline uint32_t Ticks(double us) {
+  const double t = std::trunc(us * kIoClockMHz);
+  return t >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(t);
+}
+
+// Exposure lines at `line` clocks a line, rounded, at least 1 (a count past
+// 32 bits counts as none).
+inline uint32_t ExposureLines(uint32_t us, uint32_t line) {
+  const double n = std::floor(double(us) * kSensorClockMHz / line + 0.5);
+  return std::max<uint32_t>(n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n), 1);
+}
+
+}  // namespace board74
+
+struct IoBoard74Desc {
+  bool later;                       // the single-write forms of ITCMOS07040KMA's board
+  SonyIoSensor sensor;
+  uint16_t fullWidth, fullHeight;
+  uint32_t line;                    // initial line length
+  uint32_t binnedShutterMargin;     // full resolution: 12
+  uint32_t minFrameMargin, minFrameBinned;
+  uint32_t periodMargin, periodBinned;  // frame-period lines
+  uint16_t linkLine[2][2];          // [high bit depth][resolution]
+  uint16_t slowLine[2];             // [resolution], doubled in high bit depth
+  uint16_t binnedCropLeft, binnedCropTop, fullCropLeft, fullCropTop;
+  uint8_t modeRows[2][2];           // [resolution] sensor 02:E2, 02:E3
+  const RegRow* main;
+  uint16_t mainCount;
+  uint8_t setupLevel = 0x01;        // sensor 04:04, 06:44 and 06:45 of the set-up
+  bool binning = true;              // a binned resolution, switched by board register 0x0400
+  bool windowFromRight = false;     // the sensor's x offset from the right edge, y from the top
+  bool pulseAsWrites = false;       // the start's software pulse as three single writes
+  uint8_t triggerCode = 0x31;       // sensor 04:30 in video mode (+2 in trigger mode)
+};
+
+template <const IoBoard74Desc& kB>
+class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
+  using Base = SonyIoBoard<IoBoard74<kB>>;
+
+ public:
+  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
+  static constexpr double kIoClockScale = board74::kIoClockMHz;
+
+  IoBoard74(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kB.sensor, model, cfg, path) {}
+
+  uint32_t GetCaps() override { return Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger; }  // 3
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    using namespace board74;
+    const uint32_t t = time > kOffsetUs ? time - kOffsetUs : 0;
+    const uint32_t rate = this->Pl().preciseRate;
+    const uint32_t ticks = Ticks(t);
+    const uint32_t loop = LoopTicks();
+    const uint32_t lines = ExposureLines(t, line_);
+    frame_ = RateFrame();
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame_, rate,
+              line_, loop);
+    const uint32_t margin = Binned() ? kB.binnedShutterMargin : kFrameExtra;
+    if (lines < frame_ - (kB.later ? kFrameExtra : margin)) {
+      shutter_ = frame_ - lines;
+    } else {
+      shutter_ = margin;
+      frame_ = lines >= kLongestFrame - kFrameExtra ? kLongestFrame : lines + kFrameExtra;
+    }
+    RowList<21> rows(this->Bracket(true), Page(4, 0x40, shutter_ & 0xFF), Page(4, 0x41, (shutter_ >> 8) & 0xFF),
+                     Page(4, 0x42, (shutter_ >> 16) & 0xFF), Page(2, 0xD4, frame_ & 0xFF),
+                     Page(2, 0xD5, (frame_ >> 8) & 0xFF), Page(2, 0xD6, (frame_ >> 16) & 0xFF), this->Bracket(false));
+    AddTiming(rows, ticks, Ticks(kOffsetUs));
+    if (!kB.later) {
+      const uint32_t delay0 = StrobeDelay0Ticks(), delay1 = Ticks(StrobeDelay1Us());
+      rows.Add(RegRow{0xEC1C, static_cast<uint16_t>(delay0 >> 16)});
+      rows.Add(RegRow{0xEC1D, static_cast<uint16_t>(delay0 & 0xFFFF)});
+      rows.Add(RegRow{0xEC20, static_cast<uint16_t>(delay1 >> 16)});
+      rows.Add(RegRow{0xEC21, static_cast<uint16_t>(delay1 & 0xFFFF)});
+      return SendBulkRows(*this, rows);
+    }
+    SendBulkRows(*this, rows);
+    return WriteStrobeDelays();
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint16_t code = GainCode(gain, kGainSteps01dB);
+    const RowList<4> rows(this->Bracket(true), Page(7, 0x14, code & 0xFF), Page(7, 0x15, (code >> 8) & 0x01),
+                          this->Bracket(false));
+    return SendBulkRows(*this, rows);
+  }
+
+  HRESULT StartStep() override {  // 19
+    if (this->triggerMode) {
+      HRESULT hr = SetSensorTrigger(1);
+      if (hr < 0) return hr;
+      this->Io().WriteTriggerSource(5);
+      SetExpoTime(100);
+      if ((hr = SoftwarePulse()) < 0) return hr;
+      this->Pl().CallExpoProcBoth();
+      hr = this->Io().SetTriggerSource(this->Io().triggerSource);
+      if (kB.later && hr < 0) return hr;
+      host::SleepMs(5);
+    }
+    const HRESULT hr = this->bWriteReg(ioboard::kStream, 1);
+    if (!kB.later && hr < 0) return hr;
+    return this->DdrFlush();
+  }
+
+  void SetHighBitDepth(bool) override {  // 20
+    if (kB.later) this->Pause(true);
+    this->SwitchSampleWidth([this] { Bandwidth(this->Pl().bandwidth, true); });
+    if (kB.later) this->Pause(false);
+  }
+
+  // Out of trigger mode the board flushes and runs on; into it the sensor
+  // switches only when coming from video mode. The board stays paused
+  // while the sensor switches.
+  void SetTriggerMode() override {  // 22
+    const uint8_t previous = lastMode_;
+    lastMode_ = this->triggerMode;
+    this->Pause(true);
+    host::SleepMs(10);
+    if (this->triggerMode == 0) {
+      this->DdrFlush();
+      this->Pause(false);
+      this->bWriteReg(ioboard::kMixedTrigger, 0);
+      this->bWriteReg(ioboard::kSequencer, 0);
+      this->Pl().CallExpoProcBoth();
+      SetSensorTrigger(0);
+      return;
+    }
+    if (this->triggerMode == 1) {
+      if (previous == 0) SetSensorTrigger(1);
+      this->Io().SetTriggerSource(5);
+    } else if (this->triggerMode == 2) {
+      if (previous == 0) SetSensorTrigger(1);
+      this->bWriteReg(ioboard::kMixedTrigger, this->Mixed() ? 1 : 0);
+    } else {
+      OtherTriggerMode();
+      return;
+    }
+    this->Pl().CallExpoProcBoth();
+    this->DdrFlush();
+    host::SleepMs(10);
+    this->Pause(false);
+  }
+
+  HRESULT Trigger(uint16_t count) override {  // 23
+    HRESULT hr = S_OK;
+    if (count == 0) {
+      if ((hr = this->Pause(true)) < 0) return hr;
+      host::SleepMs(10);
+      if ((hr = SetSensorTrigger(0)) < 0) return hr;
+      if (kB.later && (hr = this->Io().SetIoReg03(1)) < 0) return hr;
+      host::SleepMs(1);
+      if ((hr = SetSensorTrigger(1)) < 0) return hr;
+      if (!kB.later) host::SleepMs(1);
+      if ((hr = this->DdrFlush()) < 0 || (hr = this->Pause(false)) < 0) return hr;
+      host::SleepMs(10);
+      return S_OK;
+    }
+    hr = count == 0xFFFF ? this->bWriteReg(0xEC03, 0xFFFF) : this->Io().SetIoReg03(count);
+    if (hr < 0) return hr;
+    if (this->Io().triggerSource != 5 && !this->Mixed()) return S_OK;
+    hr = SendBulkRows(*this, kPulse);
+    return kB.later || hr >= 0 ? S_OK : hr;
+  }
+
+  HRESULT SetCG(int32_t mode) override {  // 36
+    const RegRow row = Page(7, 0x10, mode ? 1 : 0);
+    return this->bWriteReg(row.reg, row.value);
+  }
+
+  HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    return this->ReadSensorTemp(temperature, board74::kTemperatureRegisters);
+  }
+
+  // In trigger mode the board's frame period bounds the rate; otherwise the
+  // shortest frame does, and the longest (24 bits of lines) rounds to 1.
+  uint32_t GetMaxFrameRate() override {  // 51
+    if (!line_) return 0;
+    if (this->triggerMode)
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (PeriodLines() * line_ / board74::kSensorClockMHz + 1)));
+    const uint64_t d = uint64_t{minFrame_} * line_;
+    return d ? static_cast<uint32_t>(board74::kFrameClock10 / d) : 0;
+  }
+  uint32_t GetMinFrameRate() override {  // 52
+    using namespace board74;
+    if (this->triggerMode)
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kSensorClockMHz) + 15000000.0)));
+    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_ ? baseLine_ : 1} * (kLongestFrame - 1)) + 1);
+  }
+
+  HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
+
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // 156: the rectangle (all zero: the whole frame); at full resolution the
+  // sensor's vertical offset counts from the bottom edge, or its horizontal
+  // one from the right edge.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
+    const int32_t x = kB.windowFromRight ? kB.fullWidth - r.right : r.left;
+    const int32_t y = Binned() || kB.windowFromRight ? r.top : kB.fullHeight - r.bottom;
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    Bandwidth(this->Pl().bandwidth, true);
+    return S_OK;
+  }
+
+  // The strobe's two delays as the host sets them (the I/O part's delay
+  // pairs 0xEC1C and 0xEC20, of delay modes 0 and 1): kept, and written as
+  // the exposure derives them, so a later exposure keeps them.
+  HRESULT SetStrobeDelay0(uint32_t us) {
+    delay0Us_ = us;
+    return WriteStrobeDelay0();
+  }
+  HRESULT SetStrobeDelay1(uint32_t us) {
+    delay1Us_ = us;
+    return WriteStrobeDelay1();
+  }
+
+  HRESULT SensorInit(uint32_t) override {
+    HRESULT hr = SendBulkRows(*this, kB.main, kB.mainCount);
+    if (hr < 0 || (hr = SendBulkRows(*this, kClockSetup)) < 0) return hr;
+    const RowList<12> setup(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(this->HighBitDepth() ? 1 : 0)},
+                            Page(2, 0xDC, 0x00), Page(7, 0x02, 0x08), Page(6, 0x3C, 0xC0), Page(4, 0x04, kB.setupLevel),
+                            Page(6, 0x44, kB.setupLevel), Page(6, 0x45, kB.setupLevel), Page(4, 0x26, 0x93),
+                            Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), Page(7, 0x10, 0x01));
+    RowList<12> rows = setup;
+    if (kB.later) rows.Add(RegRow{0xEC32, 1});
+    hr = SendBulkRows(*this, rows);
+    if (!kB.later && hr < 0) return hr;
+    SetModeRegs();
+    return Run();
+  }
+
+  HRESULT Standby() override { return this->StandbySensor(10); }
+
+ protected:
+  HRESULT SetSensorTrigger(uint8_t on) override {
+    RowList<10> rows(Page(2, 0x00, 1), Page(2, 0x0C, 1), this->Bracket(true), Page(6, 0x00, on),
+                     Page(4, 0x30, static_cast<uint8_t>(kB.triggerCode + 2 * on)), this->Bracket(false),
+                     Page(2, 0x00, 0));
+    const RegRow release = Page(2, 0x0C, 0);
+    if (!kB.later) {
+      rows.Add(RegRow{ioboard::kSensorTrigger, on});
+      rows.Add(vantrel::Pause(10));
+      rows.Add(release);
+      return SendBulkRows(*this, rows);
+    }
+    SendBulkRows(*this, rows);
+    host::SleepMs(10);
+    const HRESULT hr = this->bWriteReg(release.reg, release.value);
+    return hr < 0 ? hr : this->bWriteReg(ioboard::kSensorTrigger, on);
+  }
+
+  void AfterTriggerSwitch(bool) override {}
+  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendBulkRows(*this, rows, count); }
+  uint32_t SequencerTicks(uint32_t timeUs) override {
+    return board74::Ticks(timeUs > board74::kOffsetUs ? timeUs - board74::kOffsetUs : 0);
+  }
+
+  HRESULT SoftwarePulse() override {
+    if (!kB.pulseAsWrites) return SendBulkRows(*this, kPulse);
+    for (const RegRow& r : kPulse) this->bWriteReg(r.reg, r.value);
+    return S_OK;
+  }
+
+  // A trigger mode beyond external (the board paused, the sensor not yet
+  // switched): none on these boards.
+  virtual void OtherTriggerMode() {}
+  // Frame lines of the board's frame period in trigger mode.
+  virtual uint32_t PeriodLines() { return Binned() ? kB.periodBinned : height_ + kB.periodMargin; }
+
+  bool Binned() { return kB.binning && this->Resolution() == 1; }
+  // The loop period of the precise rate, in I/O ticks.
+  uint32_t LoopTicks() {
+    const uint32_t rate = this->Pl().preciseRate;
+    return rate ? board74::Ticks(10000000u / rate) : 0;
+  }
+  // The frame length the precise rate asks for, at least the shortest frame.
+  uint32_t RateFrame() {
+    const uint64_t divisor = uint64_t{line_} * this->Pl().preciseRate;
+    return std::max(divisor ? static_cast<uint32_t>(board74::kFrameClock10 / divisor) : 0, minFrame_);
+  }
+  // The board's timing rows after an exposure of `ticks`: exposure, fixed
+  // part, frame period, loop period, shutter lines.
+  template <size_t N>
+  void AddTiming(RowList<N>& rows, uint32_t ticks, uint32_t offsetTicks) {
+    const uint32_t period = static_cast<uint32_t>(
+        std::trunc(board74::kIoClockMHz * line_ * PeriodLines() / board74::kSensorClockMHz));
+    const uint32_t loop = LoopTicks();
+    rows.Add(RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)});
+    rows.Add(RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)});
+    rows.Add(RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(offsetTicks)});
+    rows.Add(RegRow{kB.later ? uint16_t{0xEC0C} : ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)});
+    rows.Add(RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
+    rows.Add(RegRow{0xEC35, static_cast<uint16_t>(loop >> 16)});
+    rows.Add(RegRow{0xEC36, static_cast<uint16_t>(loop & 0xFFFF)});
+    rows.Add(RegRow{0xEC30, static_cast<uint16_t>(shutter_ >> 16)});
+    rows.Add(RegRow{0xEC31, static_cast<uint16_t>(shutter_ & 0xFFFF)});
+  }
+  HRESULT WriteStrobeDelays() {
+    const HRESULT hr = WriteStrobeDelay0();
+    return hr < 0 ? hr : WriteStrobeDelay1();
+  }
+  // The sensor out of standby: a table ending with the sensor started, its
+  // result the start-up's.
+  HRESULT Run() {
+    if (kB.later) {
+      const RowList<4> run(Page(2, 0x00, 0x00), vantrel::Pause(25), Page(2, 0x0C, 0x00));
+      return this->WriteTable(run);
+    }
+    const RowList<4> run(Page(2, 0x00, 0x00), vantrel::Pause(25), Page(2, 0x0C, 0x00), RegRow{0xEC32, 1});
+    const HRESULT hr = SendBulkRows(*this, run);
+    return hr < 0 ? hr : S_OK;
+  }
+
+  virtual HRESULT Bandwidth(uint32_t percent, bool apply) {
+    const bool binned = Binned(), high = this->HighBitDepth();
+    minFrame_ = binned ? kB.minFrameBinned : height_ + kB.minFrameMargin;
+    SetDdrFrame(width_, height_);
+    baseLine_ = this->Link() ? kB.linkLine[high][binned] : kB.slowLine[binned] * (high ? 2u : 1u);
+    line_ = this->LineAtBandwidth(baseLine_, percent);
+    const RowList<4> rows(this->Bracket(true), Page(2, 0xD8, line_ & 0xFF), Page(2, 0xD9, line_ >> 8),
+                          this->Bracket(false));
+    SendBulkRows(*this, rows);
+    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
+    return S_OK;
+  }
+
+  void SetModeRegs() {
+    const bool binned = Binned();
+    RowList<6> rows(this->Bracket(true), Page(2, 0x3C, binned ? 0x11 : 0x00), Page(2, 0xE2, kB.modeRows[binned][0]),
+                    Page(2, 0xE3, kB.modeRows[binned][1]), this->Bracket(false));
+    if (kB.binning) rows.Add(RegRow{0x0400, static_cast<uint16_t>(binned ? 1 : 0)});
+    SendBulkRows(*this, rows);
+    SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
+  }
+
+  virtual void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+    width_ = w;
+    height_ = h;
+    if (Binned()) {
+      const RowList<6> rows(Page(3, 0x04, 0x00), Page(3, 0x05, 0x00), RegRow{0x0800, static_cast<uint16_t>(w / 4)},
+                            RegRow{0x0900, h}, RegRow{0x0A00, static_cast<uint16_t>(x / 4 + kB.binnedCropLeft)},
+                            RegRow{0x0B00, static_cast<uint16_t>(y + kB.binnedCropTop)});
+      SendBulkRows(*this, rows);
+    } else {
+      const uint32_t cw = w + 16u, ch = h + 8u;
+      const RowList<13> rows(Page(3, 0x04, 0x03), Page(3, 0x20, x & 0xFF), Page(3, 0x21, (x >> 8) & 0x1F),
+                             Page(3, 0x22, y & 0xFF), Page(3, 0x23, (y >> 8) & 0x0F), Page(3, 0x24, cw & 0xFF),
+                             Page(3, 0x25, (cw >> 8) & 0x1F), Page(3, 0x26, ch & 0xFF), Page(3, 0x27, (ch >> 8) & 0x0F),
+                             RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h},
+                             RegRow{0x0A00, kB.fullCropLeft}, RegRow{0x0B00, kB.fullCropTop});
+      SendBulkRows(*this, rows);
+    }
+    SetDdrFrame(w, h);
+    this->DdrFlush();
+  }
+
+  void SetDdrFrame(uint16_t w, uint16_t h) {
+    const bool high = this->HighBitDepth();
+    const uint32_t bytes = uint32_t{w} * h * (high ? 2 : 1) + 4096;
+    SendBulkRows(*this, this->FrameMemory(bytes));
+    if (kB.later) {
+      const uint32_t c = uint32_t{w} * h / (high ? 8 : 16) + 4;
+      this->bWriteReg(0x5A00, static_cast<uint16_t>((c % 64) * 256));
+      this->bWriteReg(0x5C00, static_cast<uint16_t>(c / 64));
+    } else {
+      const uint32_t row = high ? 2u * w : w, e = (row / 16) % 64, f = row / 1024;
+      this->bWriteReg(0x5A00, static_cast<uint16_t>(e * 256 + f));
+      this->bWriteReg(0x5C00, static_cast<uint16_t>(h * (e ? f + 1 : f)));
+    }
+  }
+
+  // Outside trigger mode delay 0 counts back from the exposure start, SHS +
+  // 4 lines into the frame (one tick when the delay reaches past it);
+  // delay 1 stays a microsecond short of the frame.
+  uint32_t StrobeDelay0Ticks() {
+    if (this->triggerMode) return board74::Ticks(delay0Us_);
+    const uint32_t start =
+        static_cast<uint32_t>(std::trunc((shutter_ + 4.0) * line_ / board74::kSensorClockMHz));
+    return delay0Us_ < start ? board74::Ticks(start - delay0Us_) : 1;
+  }
+  uint32_t StrobeDelay1Us() {
+    if (this->triggerMode) return delay1Us_;
+    const uint32_t frameUs =
+        static_cast<uint32_t>(std::trunc(double(uint64_t{line_} * frame_) / board74::kSensorClockMHz));
+    return delay1Us_ < frameUs ? delay1Us_ : (frameUs ? frameUs - 1 : 0);
+  }
+  HRESULT WriteStrobeDelay0() {
+    const uint32_t ticks = StrobeDelay0Ticks();
+    const HRESULT hr = this->bWriteReg(0xEC1C, static_cast<uint16_t>(ticks >> 16));
+    return hr < 0 ? hr : this->bWriteReg(0xEC1D, static_cast<uint16_t>(ticks & 0xFFFF));
+  }
+  HRESULT WriteStrobeDelay1() {
+    const uint32_t ticks = board74::Ticks(StrobeDelay1Us());
+    const HRESULT hr = this->bWriteReg(0xEC20, static_cast<uint16_t>(ticks >> 16));
+    return hr < 0 ? hr : this->bWriteReg(0xEC21, static_cast<uint16_t>(ticks & 0xFFFF));
+  }
+
+  static constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1},
+                                      {ioboard::kSoftwarePulse, 0}};
+  static constexpr RegRow kClockSetup[] = {Page(4, 0x20, 0x50), Page(4, 0x21, 0x16), Page(4, 0x24, 0x50),
+                                           Page(4, 0x25, 0x16), Pause(10)};
+
+  uint32_t line_ = kB.line;
+  uint32_t width_ = kB.fullWidth, height_ = kB.fullHeight;
+  uint32_t minFrame_ = kB.fullHeight + kB.minFrameMargin;
+  uint32_t baseLine_ = kB.line;
+  uint32_t shutter_ = board74::kFrameExtra, frame_ = 0;
+  uint32_t delay0Us_ = 0, delay1Us_ = 0;
+  uint8_t lastMode_ = 0;
+};
+
+}  // namespace vantrel
