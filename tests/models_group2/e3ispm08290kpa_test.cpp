@@ -138,23 +138,14 @@ TEST(E3ispm08290kpa, RegionRules) {
 }
 
 TEST(E3ispm08290kpa, WindowCountsColumnsFromTheFarEdgeAtFullResolution) {
-  CmosCamera cam(kRow);
-  Started(cam);
   // 512 x 400 at (256, 100): the sensor's x is 3840 - 768 = 3072.
-  const RECT full{256, 100, 768, 500};
-  cam.Dev().WriteRoi(&full);
-  ExpectRowsFrom(SonyWrites(cam),
-             {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
-              {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
-              {'B', 0x0800, 128}, {'B', 0x0900, 400}, {'B', 0x0A00, 8}, {'B', 0x0B00, 19}, {'K', 0, 0}},
-             false);
+  ExpectWindowWrites(kRow, 0, {256, 100, 768, 500},
+                     {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
+                      {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
+                      {'B', 0x0800, 128}, {'B', 0x0900, 400}, {'B', 0x0A00, 8}, {'B', 0x0B00, 19}, {'K', 0, 0}});
   // Binned, the board alone crops 400 x 360 at (100, 40).
-  CmosCamera binned(kRow);
-  Started(binned, 1);
-  const RECT half{100, 40, 500, 400};
-  binned.Dev().WriteRoi(&half);
-  ExpectRowsFrom(SonyWrites(binned),
-             {{'B', 0x0800, 100}, {'B', 0x0900, 360}, {'B', 0x0A00, 26}, {'B', 0x0B00, 49}, {'K', 0, 0}}, false);
+  ExpectWindowWrites(kRow, 1, {100, 40, 500, 400},
+                     {{'B', 0x0800, 100}, {'B', 0x0900, 360}, {'B', 0x0A00, 26}, {'B', 0x0B00, 49}, {'K', 0, 0}});
 }
 
 TEST(E3ispm08290kpa, TemperatureFromTheBoardOrAFailure) {

@@ -111,10 +111,7 @@ TEST(E3ispm19850kpa, WindowOffsetsByMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, c.res);
-    cam.Dev().WriteRoi(&c.rect);
-    ExpectRowsFrom(SonyWrites(cam), WindowRows(c.window), false);
+    ExpectWindowWrites(kUsb3Row, c.res, c.rect, WindowRows(c.window));
   }
 }
 

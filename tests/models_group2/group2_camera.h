@@ -65,6 +65,17 @@ inline void OpenedAt(CmosCamera& cam, uint32_t res, int32_t format) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, format));  // S_FALSE: already so
 }
 
+// The window `rect` written on a camera started at resolution `res`: the
+// writes begin with `rows`.
+inline void ExpectWindowWrites(uint16_t product, uint32_t res, const RECT& rect, const sony::Rows& rows) {
+  SCOPED_TRACE(testing::Message() << "res " << res << ": " << rect.left << ", " << rect.top << ", " << rect.right
+                                  << ", " << rect.bottom);
+  CmosCamera cam(product);
+  Started(cam, res);
+  cam.Dev().WriteRoi(&rect);
+  ExpectRowsFrom(SonyWrites(cam), rows, false);
+}
+
 // A speed level on a row of the catalogue at a resolution and pixel format,
 // and the line length it sets.
 struct LineCase {

@@ -72,9 +72,10 @@ TEST(Scmos08290kma, AFailedWriteEndsItsModeListButTheWindowFollows) {
   ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0x30A4, 2));
   EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(1, 1, 0));
   ExpectRowsFrom(SonyWrites(cam),
-             {{'B', 0x2000, 1}, {'S', 0x3018, 0x10}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0x00}, {'S', 0x3023, 0x01},
-              {'S', 0x3040, 0x03}, {'B', 0xA200, 480}, {'B', 0xA400, 1080}, {'B', 0xA600, 1}, {'B', 0xA800, 18}},
-             false);
+                 {{'B', 0x2000, 1}, {'S', 0x3018, 0x10}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0x00},
+                  {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03}, {'B', 0xA200, 480}, {'B', 0xA400, 1080},
+                  {'B', 0xA600, 1}, {'B', 0xA800, 18}},
+                 false);
 }
 
 TEST(Scmos08290kma, SettingsTravelAsSingleWrites) {
@@ -104,21 +105,13 @@ TEST(Scmos08290kma, SlowLinkLineLengthsDoubleAtHighBitDepth) {
 }
 
 TEST(Scmos08290kma, WindowOnItsOwnBoardRegisters) {
-  CmosCamera cam(kUsb3Row);
-  Started(cam);
-  const RECT full{256, 100, 768, 500};
-  cam.Dev().WriteRoi(&full);
-  ExpectRowsFrom(SonyWrites(cam),
-             {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
-              {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
-              {'B', 0xA200, 128}, {'B', 0xA400, 400}, {'B', 0xA600, 11}, {'B', 0xA800, 34}},
-             false);
-  CmosCamera binned(kUsb3Row);
-  Started(binned, 1);
-  const RECT half{100, 40, 500, 400};
-  binned.Dev().WriteRoi(&half);
-  ExpectRowsFrom(SonyWrites(binned), {{'B', 0xA200, 100}, {'B', 0xA400, 360}, {'B', 0xA600, 26}, {'B', 0xA800, 58}},
-             false);
+  // The sensor's window as single writes, then the board's crop at 0xA200.
+  ExpectWindowWrites(kUsb3Row, 0, {256, 100, 768, 500},
+                     {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
+                      {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
+                      {'B', 0xA200, 128}, {'B', 0xA400, 400}, {'B', 0xA600, 11}, {'B', 0xA800, 34}});
+  ExpectWindowWrites(kUsb3Row, 1, {100, 40, 500, 400},
+                     {{'B', 0xA200, 100}, {'B', 0xA400, 360}, {'B', 0xA600, 26}, {'B', 0xA800, 58}});
 }
 
 }  // namespace
