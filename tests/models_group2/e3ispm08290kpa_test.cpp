@@ -13,15 +13,6 @@ namespace {
 
 constexpr uint16_t kRow = 0x15ED, kSecondRow = 0x15EE;
 
-// The rows from the first one of `expected` on.
-void ExpectFrom(const std::vector<StampedRow>& rows, const sony::Rows& expected, bool whole = true) {
-  size_t at = 0;
-  while (at < rows.size() && !(rows[at].row == expected[0])) ++at;
-  const std::vector<StampedRow> tail(rows.begin() + static_cast<long>(at), rows.end());
-  size_t done = 0;
-  ExpectRows(tail, expected, whole ? nullptr : &done);
-}
-
 TEST(E3ispm08290kpa, OpensWithoutAChipCheckAndKeepsNoFpgaVersion) {
   CmosCamera cam(kRow);
   ASSERT_NE(nullptr, cam.handle);
@@ -38,7 +29,7 @@ TEST(E3ispm08290kpa, StartStillSwitchAndStopWriteTheirPrograms) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFrom(SonyWrites(cam), sensor3840::kKpaStart);
+  ExpectRowsFrom(SonyWrites(cam), sensor3840::kKpaStart);
 
   cam.Clear();
   EXPECT_LE(0, cam.Impl()->SwitchStillResolution(1, 1, 0));
@@ -107,31 +98,16 @@ TEST(E3ispm08290kpa, GainCodesInBothConversionGains) {
 }
 
 TEST(E3ispm08290kpa, LineLengthBySpeedResolutionAndDepth) {
-  struct Case {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint16_t level, line;
-  };
   // Both rows are on a link faster than USB 2.0: high bit depth picks its
   // own full-resolution column and nothing is doubled.
-  const Case cases[] = {
+  ExpectLineLengths({
       {kRow, 0, NX_PIXELFORMAT_RAW8, 0, 3280},        {kRow, 0, NX_PIXELFORMAT_RAW8, 2, 1100},
       {kRow, 0, NX_PIXELFORMAT_RAW8, 4, 730},         {kRow, 0, NX_PIXELFORMAT_RAW8, 7, 500},
       {kRow, 0, NX_PIXELFORMAT_RAW12, 0, 6560},       {kRow, 0, NX_PIXELFORMAT_RAW12, 3, 1640},
       {kRow, 0, NX_PIXELFORMAT_RAW12, 5, 500},        {kRow, 1, NX_PIXELFORMAT_RAW12, 1, 1092},
       {kRow, 1, NX_PIXELFORMAT_RAW8, 4, 546},         {kSecondRow, 0, NX_PIXELFORMAT_RAW12, 2, 2200},
       {kSecondRow, 1, NX_PIXELFORMAT_RAW8, 0, 1652},  {kSecondRow, 0, NX_PIXELFORMAT_RAW8, 7, 500},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", res " << c.res << ", format "
-                                    << c.format << ", level " << c.level);
-    CmosCamera cam(c.product);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    ExpectWrites(cam, {{"speed", [&c](Cam& d) { return d.SetSpeed(c.level); }, sensor3840::LineLength(c.line, true)}});
-  }
+  }, [](uint16_t line) { return sensor3840::LineLength(line, true); });
 }
 
 TEST(E3ispm08290kpa, BlackLevelByDepth) {
@@ -162,23 +138,14 @@ TEST(E3ispm08290kpa, RegionRules) {
 }
 
 TEST(E3ispm08290kpa, WindowCountsColumnsFromTheFarEdgeAtFullResolution) {
-  CmosCamera cam(kRow);
-  Started(cam);
   // 512 x 400 at (256, 100): the sensor's x is 3840 - 768 = 3072.
-  const RECT full{256, 100, 768, 500};
-  cam.Dev().WriteRoi(&full);
-  ExpectFrom(SonyWrites(cam),
-             {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
-              {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
-              {'B', 0x0800, 128}, {'B', 0x0900, 400}, {'B', 0x0A00, 8}, {'B', 0x0B00, 19}, {'K', 0, 0}},
-             false);
+  ExpectWindowWrites(kRow, 0, {256, 100, 768, 500},
+                     {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
+                      {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
+                      {'B', 0x0800, 128}, {'B', 0x0900, 400}, {'B', 0x0A00, 8}, {'B', 0x0B00, 19}, {'K', 0, 0}});
   // Binned, the board alone crops 400 x 360 at (100, 40).
-  CmosCamera binned(kRow);
-  Started(binned, 1);
-  const RECT half{100, 40, 500, 400};
-  binned.Dev().WriteRoi(&half);
-  ExpectFrom(SonyWrites(binned),
-             {{'B', 0x0800, 100}, {'B', 0x0900, 360}, {'B', 0x0A00, 26}, {'B', 0x0B00, 49}, {'K', 0, 0}}, false);
+  ExpectWindowWrites(kRow, 1, {100, 40, 500, 400},
+                     {{'B', 0x0800, 100}, {'B', 0x0900, 360}, {'B', 0x0A00, 26}, {'B', 0x0B00, 49}, {'K', 0, 0}});
 }
 
 TEST(E3ispm08290kpa, TemperatureFromTheBoardOrAFailure) {

@@ -12,26 +12,11 @@ namespace {
 
 constexpr uint16_t kUsb3Row = 0x1556, kUsb2Row = 0x1557;
 
-// The rows from the first one of `expected` on.
-void ExpectFrom(const std::vector<StampedRow>& rows, const sony::Rows& expected, bool whole = true) {
-  size_t at = 0;
-  while (at < rows.size() && !(rows[at].row == expected[0])) ++at;
-  const std::vector<StampedRow> tail(rows.begin() + static_cast<long>(at), rows.end());
-  size_t done = 0;
-  ExpectRows(tail, expected, whole ? nullptr : &done);
-}
-
 TEST(E3ispm19850kpa, OpenChecksTheChipThenKeepsTheFpgaVersion) {
   CmosCamera cam(kUsb3Row, [](VsimConfig& c) { c.boardVersion = 0x0217; });
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
-  ASSERT_FALSE(reads.empty());
-  EXPECT_EQ(0xFF00, reads.front());
-  EXPECT_EQ(0xFE00, reads.back());
-  uint16_t version = 0;
-  EXPECT_EQ(S_OK, cam.Dev().GetFpgaVersion(&version));
-  EXPECT_EQ(0x0217, version);
+  ExpectOpenReads(cam, 0xFF00, 0xFE00, 0x0217);
 }
 
 TEST(E3ispm19850kpa, StartStillSwitchAndStopWriteTheirPrograms) {
@@ -39,7 +24,7 @@ TEST(E3ispm19850kpa, StartStillSwitchAndStopWriteTheirPrograms) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFrom(SonyWrites(cam), e3ispm19850::Start());
+  ExpectRowsFrom(SonyWrites(cam), e3ispm19850::Start());
 
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(2, 1, 0));
@@ -72,8 +57,7 @@ TEST(E3ispm19850kpa, ExposureToShutterFrameAndLineLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "res " << c.res << ", " << c.micros << " us");
     CmosCamera cam(kUsb3Row);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
+    OpenedAt(cam, c.res, NX_PIXELFORMAT_RAW8);
     ExpectWrites(cam, {{"exposure", [&c](Cam& d) { return d.SetExpoTime(c.micros); }, c.rows}});
   }
   // Speed 3 (line 740): 15 s is 1,459,459 lines, halved once on a line of 1480.
@@ -97,29 +81,14 @@ TEST(E3ispm19850kpa, ReciprocalGainCodes) {
 }
 
 TEST(E3ispm19850kpa, LineLengthBySpeedModeLinkAndDepth) {
-  struct Case {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint16_t level, line;
-  };
-  const Case cases[] = {
+  ExpectLineLengths({
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 2400},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 1, 3120},
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 5, 740},   {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 2, 362},
       {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 0, 1040},  {kUsb3Row, 2, NX_PIXELFORMAT_RAW12, 0, 568},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 5, 1480},  {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 0, 20000},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 40000}, {kUsb2Row, 2, NX_PIXELFORMAT_RAW12, 1, 7560},
       {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 2, 3620},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", res " << c.res << ", format "
-                                    << c.format << ", level " << c.level);
-    CmosCamera cam(c.product);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    ExpectWrites(cam, {{"speed", [&c](Cam& d) { return d.SetSpeed(c.level); }, e3ispm19850::LineLength(c.line)}});
-  }
+  }, e3ispm19850::LineLength);
 }
 
 TEST(E3ispm19850kpa, WindowOffsetsByMode) {
@@ -142,10 +111,7 @@ TEST(E3ispm19850kpa, WindowOffsetsByMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, c.res);
-    cam.Dev().WriteRoi(&c.rect);
-    ExpectFrom(SonyWrites(cam), WindowRows(c.window), false);
+    ExpectWindowWrites(kUsb3Row, c.res, c.rect, WindowRows(c.window));
   }
 }
 

@@ -67,4 +67,66 @@ inline void ExpectNormalized(uint16_t product, uint32_t res, const RECT& in, con
   EXPECT_EQ(out.bottom, r.bottom);
 }
 
+// The rows from the first one of `expected` on: exactly those (`whole`),
+// or those followed by any others.
+inline void ExpectRowsFrom(const std::vector<StampedRow>& rows, const sony::Rows& expected, bool whole = true) {
+  size_t at = 0;
+  while (at < rows.size() && !(rows[at].row == expected[0])) ++at;
+  const std::vector<StampedRow> tail(rows.begin() + static_cast<long>(at), rows.end());
+  size_t done = 0;
+  ExpectRows(tail, expected, whole ? nullptr : &done);
+}
+
+// Opened (not started) at resolution `res` with pixel format `format`.
+inline void OpenedAt(CmosCamera& cam, uint32_t res, int32_t format) {
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, format));  // S_FALSE: already so
+}
+
+// The window `rect` written on a camera started at resolution `res`: the
+// writes begin with `rows`.
+inline void ExpectWindowWrites(uint16_t product, uint32_t res, const RECT& rect, const sony::Rows& rows) {
+  SCOPED_TRACE(testing::Message() << "res " << res << ": " << rect.left << ", " << rect.top << ", " << rect.right
+                                  << ", " << rect.bottom);
+  CmosCamera cam(product);
+  Started(cam, res);
+  cam.Dev().WriteRoi(&rect);
+  ExpectRowsFrom(SonyWrites(cam), rows, false);
+}
+
+// A speed level on a row of the catalogue at a resolution and pixel format,
+// and the line length it sets.
+struct LineCase {
+  uint16_t product;
+  uint32_t res;
+  int32_t format;
+  uint16_t level, line;
+};
+// Each case on a camera of its own, the speed's writes as `rows` lists them
+// for the line length.
+inline void ExpectLineLengths(const std::vector<LineCase>& cases, const std::function<sony::Rows(uint16_t)>& rows) {
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", res " << c.res << ", format "
+                                    << c.format << ", level " << c.level);
+    CmosCamera cam(c.product);
+    OpenedAt(cam, c.res, c.format);
+    ExpectWrites(cam, {{"speed", [&c](Cam& d) { return d.SetSpeed(c.level); }, rows(c.line)}});
+  }
+}
+
+// The open read the chip register first and the FPGA version register
+// last, and the camera reports the version it kept.
+inline void ExpectOpenReads(const CmosCamera& cam, uint16_t chipRegister, uint16_t versionRegister,
+                            uint16_t version) {
+  const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
+  ASSERT_FALSE(reads.empty());
+  EXPECT_EQ(chipRegister, reads.front());
+  EXPECT_EQ(versionRegister, reads.back());
+  uint16_t kept = 0;
+  EXPECT_EQ(S_OK, cam.Dev().GetFpgaVersion(&kept));
+  EXPECT_EQ(version, kept);
+}
+
 }  // namespace vantrel::test

@@ -14,15 +14,6 @@ namespace {
 constexpr uint16_t kUsb3Row = 0x15BA, kUsb2Row = 0x15BB;
 constexpr HRESULT kNotFunctioning = static_cast<HRESULT>(0x8007001Fu);
 
-// The rows from the first one of `expected` on.
-void ExpectFrom(const std::vector<StampedRow>& rows, const sony::Rows& expected, bool whole = true) {
-  size_t at = 0;
-  while (at < rows.size() && !(rows[at].row == expected[0])) ++at;
-  const std::vector<StampedRow> tail(rows.begin() + static_cast<long>(at), rows.end());
-  size_t done = 0;
-  ExpectRows(tail, expected, whole ? nullptr : &done);
-}
-
 size_t ChipReads(const CmosCamera& cam) {
   const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
   return static_cast<size_t>(std::count(reads.begin(), reads.end(), 0xFFFF));
@@ -32,13 +23,7 @@ TEST(Scmos08290kma, OpenChecksTheChipThenKeepsTheFpgaVersion) {
   CmosCamera cam(kUsb3Row);
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
-  ASSERT_FALSE(reads.empty());
-  EXPECT_EQ(0xFFFF, reads.front());
-  EXPECT_EQ(0xFEFF, reads.back());
-  uint16_t version = 0;
-  EXPECT_EQ(S_OK, cam.Dev().GetFpgaVersion(&version));
-  EXPECT_EQ(0x0103, version);
+  ExpectOpenReads(cam, 0xFFFF, 0xFEFF, 0x0103);
 }
 
 TEST(Scmos08290kma, AnotherChipTimesOutUnlessTheOpenIsBare) {
@@ -66,7 +51,7 @@ TEST(Scmos08290kma, StartStillSwitchAndStopWriteTheirLists) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFrom(SonyWrites(cam), sensor3840::kKmaStart);
+  ExpectRowsFrom(SonyWrites(cam), sensor3840::kKmaStart);
 
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(1, 1, 0));
@@ -86,10 +71,11 @@ TEST(Scmos08290kma, AFailedWriteEndsItsModeListButTheWindowFollows) {
   // list stays unsent, the window is written, and the switch reports nothing.
   ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0x30A4, 2));
   EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(1, 1, 0));
-  ExpectFrom(SonyWrites(cam),
-             {{'B', 0x2000, 1}, {'S', 0x3018, 0x10}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0x00}, {'S', 0x3023, 0x01},
-              {'S', 0x3040, 0x03}, {'B', 0xA200, 480}, {'B', 0xA400, 1080}, {'B', 0xA600, 1}, {'B', 0xA800, 18}},
-             false);
+  ExpectRowsFrom(SonyWrites(cam),
+                 {{'B', 0x2000, 1}, {'S', 0x3018, 0x10}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0x00},
+                  {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03}, {'B', 0xA200, 480}, {'B', 0xA400, 1080},
+                  {'B', 0xA600, 1}, {'B', 0xA800, 18}},
+                 false);
 }
 
 TEST(Scmos08290kma, SettingsTravelAsSingleWrites) {
@@ -106,13 +92,7 @@ TEST(Scmos08290kma, SettingsTravelAsSingleWrites) {
 }
 
 TEST(Scmos08290kma, SlowLinkLineLengthsDoubleAtHighBitDepth) {
-  struct Case {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint16_t level, line;
-  };
-  const Case cases[] = {
+  ExpectLineLengths({
       // 32,800 doubled is 65,600, more than the two registers hold: the longest they do.
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 0xFFFF},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 0, 32800},
@@ -121,35 +101,17 @@ TEST(Scmos08290kma, SlowLinkLineLengthsDoubleAtHighBitDepth) {
       {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 4, 2174},
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 4, 1460},
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 6, 500},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", res " << c.res << ", format "
-                                    << c.format << ", level " << c.level);
-    CmosCamera cam(c.product);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    ExpectWrites(cam,
-                 {{"speed", [&c](Cam& d) { return d.SetSpeed(c.level); }, sensor3840::LineLength(c.line, false)}});
-  }
+  }, [](uint16_t line) { return sensor3840::LineLength(line, false); });
 }
 
 TEST(Scmos08290kma, WindowOnItsOwnBoardRegisters) {
-  CmosCamera cam(kUsb3Row);
-  Started(cam);
-  const RECT full{256, 100, 768, 500};
-  cam.Dev().WriteRoi(&full);
-  ExpectFrom(SonyWrites(cam),
-             {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
-              {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
-              {'B', 0xA200, 128}, {'B', 0xA400, 400}, {'B', 0xA600, 11}, {'B', 0xA800, 34}},
-             false);
-  CmosCamera binned(kUsb3Row);
-  Started(binned, 1);
-  const RECT half{100, 40, 500, 400};
-  binned.Dev().WriteRoi(&half);
-  ExpectFrom(SonyWrites(binned), {{'B', 0xA200, 100}, {'B', 0xA400, 360}, {'B', 0xA600, 26}, {'B', 0xA800, 58}},
-             false);
+  // The sensor's window as single writes, then the board's crop at 0xA200.
+  ExpectWindowWrites(kUsb3Row, 0, {256, 100, 768, 500},
+                     {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
+                      {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
+                      {'B', 0xA200, 128}, {'B', 0xA400, 400}, {'B', 0xA600, 11}, {'B', 0xA800, 34}});
+  ExpectWindowWrites(kUsb3Row, 1, {100, 40, 500, 400},
+                     {{'B', 0xA200, 100}, {'B', 0xA400, 360}, {'B', 0xA600, 26}, {'B', 0xA800, 58}});
 }
 
 }  // namespace

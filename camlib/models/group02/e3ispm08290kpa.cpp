@@ -20,11 +20,11 @@ constexpr BulkRecord S(uint16_t reg, uint16_t value) { return {kSensorTarget, re
 
 // 217 records from 0x3460 to 0x5226, of which the first four and the last
 // two are known.
-constexpr BulkRecord kInitialProgram[] = {S(0x3460, 0x21), S(0x3478, 0xA1), S(0x347C, 0x01), S(0x3480, 0x01),
-                                          BulkUnknown(211), S(0x5224, 0x87), S(0x5226, 0x82)};
-constexpr BulkRecord kStandby[] = {S(0x3002, 1), S(0x3000, 1)};
-constexpr BulkRecord kRelease[] = {S(0x3000, 0), S(0x3002, 0)};
-constexpr BulkRecord kClockSelect[] = {S(0x3014, 0), S(0x3015, 2)};
+constexpr RegRow kInitialProgram[] = {{0x3460, 0x21}, {0x3478, 0xA1}, {0x347C, 0x01}, {0x3480, 0x01},
+                                      Unknown(211),   {0x5224, 0x87}, {0x5226, 0x82}};
+constexpr RegRow kStandby[] = {{0x3002, 1}, {0x3000, 1}};
+constexpr RegRow kRelease[] = {{0x3000, 0}, {0x3002, 0}};
+constexpr RegRow kClockSelect[] = {{0x3014, 0}, {0x3015, 2}};
 
 // The readout program of a mode: its sensor registers, then the board's
 // mode register.
@@ -37,12 +37,7 @@ constexpr std::array<BulkRecord, kModeRowCount + 1> ModeProgram(bool binned) {
 constexpr auto kFullMode = ModeProgram(false);
 constexpr auto kBinnedMode = ModeProgram(true);
 
-template <size_t N>
-HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
-  return SendBulk(cam, records, N);
-}
-
-constexpr HeldSensor kSensor = {kHold, kInitialLine, kHeight, false};
+constexpr HeldSensor kSensor = {kHold, kInitialLine, kHeight, false, false, Span(kStandby), Span(kRelease)};
 
 class E3ispm08290kpa : public HeldSensorCamera<E3ispm08290kpa, Sony3840Base> {
  public:
@@ -70,29 +65,15 @@ class E3ispm08290kpa : public HeldSensorCamera<E3ispm08290kpa, Sony3840Base> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
     HRESULT hr;
-    if ((hr = Send(*this, kClockSelect)) < 0 || (hr = Send(*this, kInitialProgram)) < 0) return hr;
+    if ((hr = SendSensorRows(kClockSelect)) < 0 || (hr = SendSensorRows(kInitialProgram)) < 0) return hr;
     bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
     WriteModeTable();
-    if ((hr = Send(*this, kRelease)) < 0 || (hr = IspSetup(4, 4)) < 0) return hr;
+    if ((hr = SendSensorRows(kRelease)) < 0 || (hr = IspSetup(4, 4)) < 0) return hr;
     return bWriteReg(0xEE00, 1);
   }
 
-  HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = Send(*this, kStandby);
-    return hr < 0 ? hr : S_FALSE;
-  }
-
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    Pl().resolution = StillTarget(res, entering);
-    Send(*this, kStandby);
-    WriteModeTable();
-    const HRESULT hr = Send(*this, kRelease);
-    return hr < 0 ? hr : S_FALSE;
-  }
-
-
- private:
-  void WriteModeTable() {
+  // The readout program of the resolution, then its whole window.
+  void WriteModeTable() override {
     const auto& mode = Resolution() == 0 ? kFullMode : kBinnedMode;
     SendBulk(*this, mode.data(), mode.size());
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);

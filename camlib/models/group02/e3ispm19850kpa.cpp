@@ -15,7 +15,6 @@
 namespace vantrel {
 namespace {
 
-constexpr HeldSensor kSensor = {0x303F, 2320, 3648, false};
 constexpr BoardChipCheck kOpen = {0xFF00, 0x283D, 100, 0, true, 0xFE00, false};
 constexpr uint32_t kClockMHz = 72;
 constexpr uint32_t kMostLines = 1048559;
@@ -23,14 +22,14 @@ constexpr uint32_t kFrameMargin = 4;
 constexpr uint32_t kLongShutter = 11;
 constexpr uint32_t kWideRegister = 0xFFFF;
 
-constexpr BulkRecord S(uint16_t reg, uint16_t value) { return {kSensorTarget, reg, value}; }
-
-constexpr BulkRecord kPowerUp[] = {S(0x36C1, 0x02), S(0x36C2, 0xF0), S(0x36C3, 0x00), S(0x36F7, 0x02),
-                                   S(0x36F8, 0xC0)};
-constexpr BulkRecord kFirstStart[] = {S(0x3003, 0x77), S(0x36AA, 0x00), S(0x320B, 0x00)};
-constexpr BulkRecord kSecondStart[] = {S(0x3001, 0x10), S(0x3105, 0x00), S(0x3107, 0x02), S(0x3047, 0x04)};
+// Sensor records, each list one bulk request.
+constexpr RegRow kPowerUp[] = {{0x36C1, 0x02}, {0x36C2, 0xF0}, {0x36C3, 0x00}, {0x36F7, 0x02}, {0x36F8, 0xC0}};
+constexpr RegRow kFirstStart[] = {{0x3003, 0x77}, {0x36AA, 0x00}, {0x320B, 0x00}};
+constexpr RegRow kSecondStart[] = {{0x3001, 0x10}, {0x3105, 0x00}, {0x3107, 0x02}, {0x3047, 0x04}};
+// Pair lists, register by register over I2C.
 constexpr RegRow kStandby[] = {{0x3000, 1}, Pause(20)};
 constexpr RegRow kRelease[] = {Pause(25), {0x3000, 0}, Pause(20)};
+constexpr HeldSensor kSensor = {0x303F, 2320, 3648, false, true, Span(kStandby), Span(kRelease)};
 
 // The readout registers of modes 0 (full), 1 (2 x 2) and 2 (3 x 3).
 constexpr uint16_t kModeRows[][4] = {
@@ -56,11 +55,6 @@ constexpr uint16_t kLineLengths[][8] = {{4800, 2400, 1040, 724, 568, 20000, 7240
                                         {3120, 1560, 692, 482, 378, 13300, 4820, 3780},
                                         {2400, 1200, 520, 362, 284, 10000, 3620, 2840}};
 constexpr uint16_t kOtherLineLength = 740;
-
-template <size_t N>
-HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
-  return SendBulk(cam, records, N);
-}
 
 class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
  public:
@@ -145,37 +139,21 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
     bWriteSonyI2C(0x3000, 0x0A);
-    HRESULT hr = Send(*this, kPowerUp);
+    HRESULT hr = SendSensorRows(kPowerUp);
     if (hr < 0) return hr;
-    Send(*this, kFirstStart);
+    SendSensorRows(kFirstStart);
     host::SleepMs(5);
     bWriteSonyI2C(0x3000, 0);
     host::SleepMs(20);
-    Send(*this, kSecondStart);
+    SendSensorRows(kSecondStart);
     bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
     WriteModeTable();
     if ((hr = IspSetup(4, 1)) < 0) return hr;
     return bWriteReg(0xEE00, 1);
   }
 
-  HRESULT Standby() override {  // ICam 195
-    SendI2cRows(kStandby);
-    return S_OK;
-  }
-
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    Pl().resolution = StillTarget(res, entering);
-    SendI2cRows(kStandby);
-    WriteModeTable();
-    SendI2cRows(kRelease);
-    return S_OK;
-  }
-
- private:
-  // The readout mode of the resolution: 0 full, 1 for 2 x 2, 2 for any other.
-  uint8_t Mode() { return Resolution() == 0 ? 0 : Resolution() == 1 ? 1 : 2; }
-
-  void WriteModeTable() {
+  // The readout program of the resolution, then its whole window.
+  void WriteModeTable() override {
     const uint8_t mode = Mode();
     bWriteReg(0x0400, mode);
     RowList<11> rows;
@@ -183,6 +161,10 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
     SendHeld(rows);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }
+
+ private:
+  // The readout mode of the resolution: 0 full, 1 for 2 x 2, 2 for any other.
+  uint8_t Mode() { return Resolution() == 0 ? 0 : Resolution() == 1 ? 1 : 2; }
 };
 
 }  // namespace

@@ -47,6 +47,13 @@ bool HeldSensorBase::HighBitDepth() { return Pl().IsHighBitDepth(); }
 
 bool HeldSensorBase::FastLink() const { return Cam::model && (Cam::model->flag & kFastLinkBits); }
 
+HRESULT HeldSensorBase::SwitchResolution(uint32_t res, int32_t entering) {
+  Pl().resolution = still_.Target(Resolution(), res, entering);
+  SendList(sensor_.standby);
+  WriteModeTable();
+  return SendList(sensor_.release);
+}
+
 HRESULT HeldSensorBase::ReapplySpeed() {
   PlBase& pl = Pl();
   return pl.SetSpeed(pl.speed, true);

@@ -29,11 +29,23 @@ constexpr UsbModelConsts ShortTrailerConsts(bool isp) {
 // The sensor's I2C address as a bulk record's target.
 constexpr uint16_t kSensorTarget = 0x0134;
 
+struct RowSpan {
+  const RegRow* rows;
+  uint16_t count;
+};
+template <size_t N>
+constexpr RowSpan Span(const RegRow (&rows)[N]) {
+  return {rows, static_cast<uint16_t>(N)};
+}
+
 struct HeldSensor {
   uint16_t holdRegister;
   uint32_t initialLine;    // sensor clocks per line until the first speed write
   uint32_t initialHeight;  // lines of the window until the first window write
-  bool overI2c;            // rows one by one through the board's I2C master, else bulk records
+  bool overI2c;            // computed rows one by one through the board's I2C master, else bulk records
+  bool listsOverI2c;       // the standby and release lists so, else as the computed rows
+  RowSpan standby;         // at stop and before a still's mode change
+  RowSpan release;         // after a still's mode change
 };
 
 class HeldSensorBase : public CSonyCmos {
@@ -68,6 +80,17 @@ class HeldSensorBase : public CSonyCmos {
     return SendI2cRows(rows, static_cast<uint16_t>(N));
   }
 
+  // The readout program of the current resolution, then its whole window.
+  virtual void WriteModeTable() = 0;
+  // ICam 195: the standby list (its result; the camera object ignores it).
+  HRESULT EnterStandby() { return SendList(sensor_.standby); }
+  // ICam 196: the still's resolution (the preview's again on the way out)
+  // programmed between standby and release; the release's result.
+  HRESULT SwitchResolution(uint32_t res, int32_t entering);
+  HRESULT SendList(const RowSpan& list) {
+    return sensor_.listsOverI2c ? SendI2cRows(list.rows, list.count) : SendSensorRows(list.rows, list.count);
+  }
+
   // Rows between the hold register's 1 and 0, in one list.
   template <size_t N>
   HRESULT SendHeld(const RowList<N>& rows) {
@@ -84,9 +107,6 @@ class HeldSensorBase : public CSonyCmos {
   // A registration on a link faster than USB 2.0 (link bits 6, 58, 59).
   bool FastLink() const;
   HRESULT ReapplySpeed();
-  // The still switch's resolution: the still's on the way in, the
-  // preview's again on the way out.
-  uint8_t StillTarget(uint32_t res, int32_t entering) { return still_.Target(Resolution(), res, entering); }
   // bOpenUSB(1, 0), the chip check when `check` names a register, then the
   // board's version byte (request 0x10, 0 when it fails) and, when named,
   // the FPGA version word, whose read is the result.
@@ -104,6 +124,12 @@ class HeldSensorCamera : public Base, public PlUsb<CModel> {
   HeldSensorCamera(const HeldSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
       : Base(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
   PlBase& Pl() override { return *this; }
+
+ public:
+  HRESULT Standby() override { return this->EnterStandby(); }  // ICam 195
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    return this->SwitchResolution(res, entering);
+  }
 };
 
 }  // namespace vantrel

@@ -41,7 +41,7 @@ constexpr std::array<RegRow, kModeRowCount> ModeList(bool binned) {
 constexpr auto kFullMode = ModeList(false);
 constexpr auto kBinnedMode = ModeList(true);
 
-constexpr HeldSensor kSensor = {kHold, kInitialLine, kHeight, true};
+constexpr HeldSensor kSensor = {kHold, kInitialLine, kHeight, true, true, Span(kStandby), Span(kRelease)};
 
 class Scmos08290kma : public HeldSensorCamera<Scmos08290kma, Sony3840Base> {
  public:
@@ -77,19 +77,14 @@ class Scmos08290kma : public HeldSensorCamera<Scmos08290kma, Sony3840Base> {
     return bWriteReg(0xEE00, 1);
   }
 
-  HRESULT Standby() override {  // ICam 195
-    SendSensorRows(kStandby);
-    return S_OK;
+  // The readout program of the resolution, then its whole window.
+  void WriteModeTable() override {
+    const bool binned = Resolution() != 0;
+    bWriteReg(0x2000, binned ? 1 : 0);
+    const auto& mode = binned ? kBinnedMode : kFullMode;
+    SendSensorRows(mode.data(), static_cast<uint16_t>(mode.size()));
+    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }
-
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    Pl().resolution = StillTarget(res, entering);
-    SendSensorRows(kStandby);
-    WriteModeTable();
-    SendSensorRows(kRelease);
-    return S_OK;
-  }
-
 
  private:
   void WriteCrop(uint16_t w, uint16_t h, uint16_t left, uint16_t top) {
@@ -97,14 +92,6 @@ class Scmos08290kma : public HeldSensorCamera<Scmos08290kma, Sony3840Base> {
     bWriteReg(0xA400, h);
     bWriteReg(0xA600, left);
     bWriteReg(0xA800, top);
-  }
-
-  void WriteModeTable() {
-    const bool binned = Resolution() != 0;
-    bWriteReg(0x2000, binned ? 1 : 0);
-    const auto& mode = binned ? kBinnedMode : kFullMode;
-    SendSensorRows(mode.data(), static_cast<uint16_t>(mode.size()));
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }
 };
 
