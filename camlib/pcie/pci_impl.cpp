@@ -103,7 +103,12 @@ HRESULT PciImpl::StartEngine(FrontBuffer*, uint32_t count) {
     return S_OK;
   }
   if (!provider_ || !done_) return E_UNEXPECTED;  // not acquired
-  if (!engine_) engine_ = std::make_shared<PciEng>(record_, pl_ ? pl_->pixelFormat : 0, provider_, done_);
+  if (!engine_) {
+    // The pipeline side takes a new pixel format while stopped without
+    // telling the device; the camera must send what the board is told.
+    ApplyPixelFormat();
+    engine_ = std::make_shared<PciEng>(record_, pl_ ? pl_->pixelFormat : 0, provider_, done_);
+  }
   const HRESULT hr = engine_->result();
   LOG_DEBUG("%s: hr = 0x%08x", "bEng", static_cast<unsigned>(hr));
   // A started engine's status is the start command's byte count. The camera
