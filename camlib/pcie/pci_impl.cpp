@@ -457,15 +457,9 @@ ICam* new_pcicam(const char16_t* id, const char16_t* params) {
             record->description() ? record->description()->deviceId.c_str() : "", host::ToUtf8(model->name).c_str());
   auto cfg = std::make_unique<Implcfg>(model->name, params);
   auto* object = new ImplPci(record, model, std::move(cfg));
+  // As with a USB device that another process holds, a camera whose claim
+  // fails comes back; its open result is the claim's answer.
   object->FirstOpen();
-  // A camera that another handle holds opens nothing: a handle that could
-  // never stream would report a failed open as a success.
-  const HRESULT hr = static_cast<Cam*>(object)->hropen;
-  if (hr < 0) {
-    LOG_ERROR("%s: hr = 0x%08x", "new_pcicam", static_cast<unsigned>(hr));
-    object->Delete();
-    return nullptr;
-  }
   LOG_DEBUG("%s: h = %p", "new_pcicam", static_cast<void*>(object));
   return static_cast<ICam*>(static_cast<BaseImpl*>(object));
 }

@@ -1,8 +1,8 @@
 // A PCIe camera through the loaded library, as a host drives it: the
-// simulated board installed beside the library, the transport started, the
-// camera listed and opened by "|", settings that reach the board's
-// registers, a thousand frames in order, and the close that lets the
-// camera open again.
+// simulated boards installed beside the library, the transport started, the
+// camera listed and opened by "|" (a board without a description is neither
+// listed nor opened), settings that reach the board's registers, a thousand
+// frames in order, and the close that lets the camera open again.
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
@@ -118,6 +118,11 @@ TEST_F(PcieLibrary, ListsOpensSetsStreamsAThousandFramesAndCloses) {
   ASSERT_TRUE(lib_.Load("pcie")) << dlerror();
   ASSERT_TRUE(lib_.HasSim());
   AddBoard();
+  // A second board that answers but holds no description: no camera model.
+  std::string bare = kPath, bareId = kId;
+  bare.replace(bare.find("0008"), 4, "0010");
+  bareId.replace(bareId.find("0008"), 4, "0010");
+  ASSERT_EQ(lib_.Sim<decltype(vsim_add_pcie)>("vsim_add_pcie")(bare.c_str()), 2);
   Host host;
   ASSERT_EQ(lib_.Bind<HRESULT(NxHotplugCallback, void*)>("Nerilux_PciEnable")(Host::OnHotplug, &host), 0);
   // The transport probes its boards every 3 seconds: the camera comes with the first pass.
@@ -133,6 +138,7 @@ TEST_F(PcieLibrary, ListsOpensSetsStreamsAThousandFramesAndCloses) {
   auto open = lib_.Bind<HNerilux(const nx_wchar*)>("Nerilux_Open");
   auto close = lib_.Bind<void(HNerilux)>("Nerilux_Close");
   auto option = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
+  EXPECT_EQ(open(W(u"|" + Wide(bareId))), nullptr) << "a board without a model opens nothing";
   HNerilux h = open(W(id));
   ASSERT_NE(h, nullptr);
 
