@@ -183,9 +183,14 @@ TEST_F(PcieLibrary, ListsOpensSetsStreamsAThousandFramesAndCloses) {
   EXPECT_EQ(commands.back(), kStreamStop);
   close(h);
 
-  // The close gave the board back: the camera opens again at once.
+  // The close gave the board back: the camera opens again, and its claim
+  // succeeds (a board still held would answer busy after 3 seconds).
   h = open(W(u"sn:SN-PCIE-1"));
-  EXPECT_NE(h, nullptr);
+  ASSERT_NE(h, nullptr);
+  int32_t opened = -1;
+  EXPECT_EQ(lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t*)>("Nerilux_get_Option")(h, NX_OPTION_OPEN_RESULT, &opened),
+            S_OK);
+  EXPECT_EQ(opened, S_OK);
   close(h);
 }
 
