@@ -10,6 +10,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "device/roi_list.h"
+#include "host/event.h"
 #include "host/wtext.h"
 #include "pcie/pci_mngr.h"
 #include "pcie/pci_port.h"
@@ -21,6 +22,8 @@ constexpr uint64_t Bit(unsigned n) { return uint64_t{1} << n; }
 constexpr uint32_t kEventRoi = 0xB;
 constexpr uint32_t kCapsDelays = 0x200;
 constexpr uint32_t kCapsResetDefect = 0x10000;
+// How long the engine's request for a free buffer rests when none is free.
+constexpr uint32_t kFreeWaitMs = 5;
 // A named text's room when the caller gives none.
 constexpr size_t kNamedTextBytes = 64;
 
@@ -81,7 +84,14 @@ void PciImpl::Release() {
 FrontBuffer* PciImpl::NextBuffer(FrontBuffer* given) {
   if (!frames_) return nullptr;
   FrontBuffer* b = frames_->getFree(given);
-  if (b && pl_) pl_->PlbPrepareFrame(b);
+  if (!b) {
+    // Every buffer waits for the pipeline: the engine asks again at once,
+    // so rest until one comes back (or briefly, to see a stop) instead of
+    // spinning. The board keeps its frames meanwhile.
+    if (frames_->freeEvent) frames_->freeEvent->Wait(kFreeWaitMs);
+    return nullptr;
+  }
+  if (pl_) pl_->PlbPrepareFrame(b);
   return b;
 }
 
@@ -137,6 +147,8 @@ HRESULT PciImpl::DdrFlush() {
 // The settings a first open applies: pixel format, binning, region.
 
 uint32_t PciImpl::GetCameraType() {
+  // A camera whose claim failed leaves the board to the camera that holds it.
+  if (hropen < 0) return 0;
   ApplyPixelFormat();
   SetBinning(false);
   ops_.WriteRoi(Region());

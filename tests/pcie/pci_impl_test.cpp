@@ -112,7 +112,7 @@ TEST_F(PcieDevice, PixelFormatFollowsThePipelineSideWhileNotStreaming) {
   EXPECT_EQ(Word(0x21C), 0x01080009u) << "BayerRG8";
 }
 
-TEST_F(PcieDevice, FirstOpenWithOnePixelFormatStillSetsBinningAndRegion) {
+TEST_F(PcieDevice, FirstOpenWithOnePixelFormatStillSetsBinningAndRegionOnceClaimed) {
   Open("PcieDevice 3", [](std::string& xml) {
     for (const char* entry : {"      <EnumEntry Name=\"BayerRG12\"><Value>0x01100011</Value></EnumEntry>\n",
                               "      <EnumEntry Name=\"BayerRG12Packed\"><Value>0x010C002B</Value></EnumEntry>\n"})
@@ -121,6 +121,11 @@ TEST_F(PcieDevice, FirstOpenWithOnePixelFormatStillSetsBinningAndRegion) {
   board->Poke(0x21C, "\x77\x00\x00\x00", 4);
   board->Poke(0x220, "\x04\x00\x00\x00", 4);
   device->binIndex = 1;
+  device->hropen = kErrBusy;  // another camera object holds the board
+  device->GetCameraType();
+  EXPECT_EQ(Word(0x220), 4u) << "a failed claim leaves the board alone";
+  EXPECT_EQ(Word(0x200), 0u);
+  device->hropen = device->Acquire();  // as the camera object's open does
   device->GetCameraType();
   EXPECT_EQ(Word(0x21C), 0x77u) << "one pixel format: never written";
   EXPECT_EQ(Word(0x220), 2u) << "binning 2X2";
