@@ -121,6 +121,9 @@ HRESULT PciImpl::StartEngine(FrontBuffer*, uint32_t count) {
   }
   const HRESULT hr = engine_->result();
   LOG_DEBUG("%s: hr = 0x%08x", "bEng", static_cast<unsigned>(hr));
+  // An engine that could not start runs no loop; kept, it would answer
+  // every later start with its old failure.
+  if (hr < 0) StopStream();
   // A started engine's status is the start command's byte count. The camera
   // object reads 1 as "the engine cycles the front buffers", which this one
   // never does: success is S_OK.

@@ -148,6 +148,19 @@ TEST_F(PcieDevice, TheStreamStartsAfterTheClaimAndReportsZero) {
   EXPECT_EQ(device->StartEngine(nullptr, 4), E_UNEXPECTED) << "released: no callables";
 }
 
+TEST_F(PcieDevice, AStartThatFailedIsTriedAgainAtTheNextStart) {
+  Open("PcieDevice 7");
+  ASSERT_EQ(device->Acquire(), S_OK);
+  board->hasStreamFile = false;
+  EXPECT_EQ(device->StartEngine(nullptr, 4), HresultFromWin32(2));
+  EXPECT_FALSE(device->streaming());
+  board->hasStreamFile = true;
+  EXPECT_EQ(device->StartEngine(nullptr, 4), S_OK);
+  EXPECT_TRUE(device->streaming());
+  device->StartEngine(nullptr, 0);
+  EXPECT_EQ(board->openFiles.load(), 1) << "only the register file is left open";
+}
+
 TEST_F(PcieDevice, FlushDropsTheStreamsFramesOnlyWhileStreaming) {
   Open("PcieDevice 5");
   // The description has no "Flush" command: the command's answer is the result.
