@@ -2,7 +2,8 @@
 // simulated boards installed beside the library, the transport started, the
 // camera listed and opened by "|" (a board without a description is neither
 // listed nor opened), settings that reach the board's registers, a thousand
-// frames in order, and the close that lets the camera open again.
+// frames in order, a deeper pixel format while streaming, and the close
+// that lets the camera open again.
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
@@ -101,13 +102,23 @@ class PcieLibrary : public ::testing::Test {
     lib_.Sim<decltype(vsim_pcie_peek)>("vsim_pcie_peek")(board_, address, out.data(), length);
     return out;
   }
-  std::vector<uint8_t> CommandBytes() {
+  std::vector<std::array<uint8_t, 28>> Commands() {
     auto commands = lib_.Sim<decltype(vsim_pcie_commands)>("vsim_pcie_commands");
     std::vector<std::array<uint8_t, 28>> all(commands(board_, nullptr, 0));
     commands(board_, reinterpret_cast<uint8_t(*)[28]>(all.data()), static_cast<uint32_t>(all.size()));
+    return all;
+  }
+  std::vector<uint8_t> CommandBytes() {
     std::vector<uint8_t> bytes;
-    for (const auto& c : all) bytes.push_back(c[11]);
+    for (const auto& c : Commands()) bytes.push_back(c[11]);
     return bytes;
+  }
+  // The bits per sample of the last mode command.
+  uint8_t ModeBits() {
+    uint8_t bits = 0;
+    for (const auto& c : Commands())
+      if (c[11] == 0x00) bits = c[18];
+    return bits;
   }
 
   vantrel::test::SimLibrary lib_;
@@ -170,11 +181,19 @@ TEST_F(PcieLibrary, ListsOpensSetsStreamsAThousandFramesAndCloses) {
 
   lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames")(board_, 1000, kWidth * kHeight);
   ASSERT_TRUE(host.Wait([&] { return host.numbers.size() >= 1000; }));
+  EXPECT_EQ(ModeBits(), 8);
+
+  // A deeper format while streaming: the stream restarts with camera and board agreeing.
+  ASSERT_GE(option(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), 0);
+  EXPECT_EQ(Peek(0x21C, 4), (std::vector<uint8_t>{0x11, 0x00, 0x10, 0x01})) << "BayerRG12";
+  EXPECT_EQ(ModeBits(), 12);
+  lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames")(board_, 5, kWidth * kHeight * 2);
+  ASSERT_TRUE(host.Wait([&] { return host.numbers.size() >= 1005; }));
   EXPECT_EQ(lib_.Bind<HRESULT(HNerilux)>("Nerilux_Stop")(h), S_OK);
   {
     std::lock_guard<std::mutex> lock(host.mutex);
-    ASSERT_EQ(host.numbers.size(), 1000u);
-    for (uint32_t i = 0; i < 1000; ++i) ASSERT_EQ(host.numbers[i], i) << "lost or out of order";
+    ASSERT_EQ(host.numbers.size(), 1005u);
+    for (uint32_t i = 0; i < 1005; ++i) ASSERT_EQ(host.numbers[i], i) << "lost or out of order";
     EXPECT_FALSE(host.badSize);
   }
   const std::vector<uint8_t> commands = CommandBytes();
