@@ -429,11 +429,7 @@ class ImplPci final : public BaseImpl, public PciImpl, public PlBase {
       : BaseImpl(model, std::move(cfg)),
         PciImpl(std::move(record), model, BaseImpl::cfg),
         PlBase(model, BaseImpl::cfg) {
-    this->Cam::resIndex = &this->PlBase::resolution;
-    PlBase::device = static_cast<Cam*>(this);
-    BaseImpl::device = static_cast<Cam*>(this);
-    BaseImpl::pl = static_cast<PlBase*>(this);
-    BaseImpl::io = static_cast<CIo*>(this);
+    JoinParts(static_cast<Cam*>(this), static_cast<PlBase*>(this), static_cast<CIo*>(this));
     Bind(static_cast<FrontBufferImpl*>(this), static_cast<PlBase*>(this));
     if (const gentl::TLCamXml* map = ops().camera()) {
       const std::string& sn = map->deviceId;
