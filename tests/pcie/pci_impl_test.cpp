@@ -148,6 +148,16 @@ TEST_F(PcieDevice, TheStreamStartsAfterTheClaimAndReportsZero) {
   EXPECT_EQ(device->StartEngine(nullptr, 4), E_UNEXPECTED) << "released: no callables";
 }
 
+// The claim waits its whole 3 seconds on the real clock before it gives up.
+TEST_F(PcieDevice, ABoardHeldByOneCameraObjectIsBusyForAnother) {
+  Open("PcieDevice 8");
+  ASSERT_EQ(device->Acquire(), S_OK);
+  Device other(record, record->model(), cfg.get());
+  EXPECT_EQ(other.Acquire(), kErrBusy);
+  EXPECT_EQ(other.StartEngine(nullptr, 4), E_UNEXPECTED) << "a refused claim keeps no callables";
+  EXPECT_FALSE(record->device()->semaphore().TryAcquire()) << "still held by the first";
+}
+
 TEST_F(PcieDevice, AStartThatFailedIsTriedAgainAtTheNextStart) {
   Open("PcieDevice 7");
   ASSERT_EQ(device->Acquire(), S_OK);
