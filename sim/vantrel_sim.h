@@ -280,6 +280,27 @@ VSIM_API uint32_t vsim_hid_reports(int id, VsimReport* out, uint32_t max);
 /* Opens of the adapter so far. */
 VSIM_API uint32_t vsim_hid_opens(int id);
 
+/* Simulated PCIe camera boards, listed by the library's PCIe transport in
+ * the order added (the transport enumerates once, when it starts). A board
+ * answers register requests from its device memory; a camera needs its
+ * identity texts and sensor size in memory and its zipped description
+ * placed with vsim_pcie_description. Board ids count from 1 on their own. */
+VSIM_API int vsim_add_pcie(const char* interfacePath);
+VSIM_API int vsim_pcie_poke(int id, uint64_t address, const void* data, uint32_t length);
+VSIM_API int vsim_pcie_peek(int id, uint64_t address, void* out, uint32_t length);
+/* A manifest at `manifest` naming `file` (length bytes) at fileAddress. */
+VSIM_API int vsim_pcie_description(int id, uint64_t manifest, uint64_t fileAddress, const void* file,
+                                   uint32_t length);
+/* Queues count frames of size bytes on the stream file, each starting with
+ * its number (32 bits, little-endian, counting on from the last queued). */
+VSIM_API int vsim_pcie_queue_frames(int id, uint32_t count, uint32_t size);
+/* Frames queued and not read yet; flushes of the stream file so far. */
+VSIM_API uint32_t vsim_pcie_queued(int id);
+VSIM_API uint32_t vsim_pcie_flushes(int id);
+/* Board commands received (28 bytes each), in order: copies up to max,
+ * returns how many exist. */
+VSIM_API uint32_t vsim_pcie_commands(int id, uint8_t (*out)[28], uint32_t max);
+
 #ifdef __cplusplus
 }
 #endif

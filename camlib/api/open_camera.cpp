@@ -11,6 +11,7 @@
 #include "base/trace.h"
 #include "gige/gige_camera.h"
 #include "host/wtext.h"
+#include "pcie/pci_impl.h"
 #include "usb/discovery.h"
 #include "usb/usb_probe.h"
 #include "usb/usb_name.h"
@@ -23,7 +24,7 @@ using TransportOpen = ICam* (*)(const char16_t* id, const char16_t* params);
 // The factories of the network and frame-grabber transports. A transport
 // that is not part of the library has none: its identifiers open nothing.
 constexpr TransportOpen kGigeOpen = gige::new_gcam;  // "~", "ip:", "mac:"
-constexpr TransportOpen kPciOpen = nullptr;    // "|"
+constexpr TransportOpen kPciOpen = pcie::new_pcicam;  // "|"
 constexpr TransportOpen kCtiOpen = nullptr;    // "^"
 
 // Identifier prefixes that name one transport, in the order they are tested.

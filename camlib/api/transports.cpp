@@ -1,6 +1,5 @@
-// The transports' entry points. GigE and GenTL start their transports;
-// while the PCIe transport is not part of the library, it starts nothing and
-// finds nothing. The firmware update opens its camera as the open export does.
+// The transports' entry points: GigE, GenTL and PCIe start their
+// transports. The firmware update opens its camera as the open export does.
 #include "api/transports.h"
 
 #include <string>

@@ -8,7 +8,9 @@
 #include "base/hresult.h"
 #include "base/implcfg.h"
 #include "base/trace.h"
+#include "device/cam.h"
 #include "device/catalogue.h"
+#include "device/pl_base.h"
 
 namespace vantrel {
 
@@ -35,6 +37,14 @@ BaseImpl::BaseImpl(const CamModel* m, std::unique_ptr<Implcfg> c)
       grabInterruptEvent(NewEvent(true)) {
   if ((FlagsOf(m) & kDeviceTrigger) == 0) triggerEvent.reset(NewEvent(false));
   LOG_DEBUG("%s", "BaseImpl");
+}
+
+void BaseImpl::JoinParts(Cam* d, PlBase* p, CIo* lines) {
+  d->resIndex = &p->resolution;
+  p->device = d;
+  device = d;
+  pl = p;
+  io = lines;
 }
 
 // Events, queues, buffers and the store are members and go with the object.

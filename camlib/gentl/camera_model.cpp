@@ -95,11 +95,14 @@ struct RecordTexts {
 
 const RecordTexts& Keep(const RecordTexts& texts) {
   static std::mutex lock;
-  static auto* store = new std::deque<RecordTexts>;  // never destroyed: slots outlive static destruction
+  // As long-lived as the catalogue that points into it: both are the
+  // library's own statics, gone together when it unloads (a store on the
+  // heap would be lost at every unload).
+  static std::deque<RecordTexts> store;
   std::lock_guard<std::mutex> hold(lock);
-  for (const RecordTexts& t : *store)
+  for (const RecordTexts& t : store)
     if (t == texts) return t;
-  return store->emplace_back(texts);
+  return store.emplace_back(texts);
 }
 
 }  // namespace

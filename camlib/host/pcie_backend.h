@@ -31,6 +31,11 @@ typedef struct VantrelPcieOps {
   void (*cancel)(void* file);
 } VantrelPcieOps;
 
+/* The simulator's back end, bound by name when VANTREL_SIM is set and no
+ * back end is installed. */
+typedef const VantrelPcieOps* (*VantrelSimPcieOpsFn)(void);
+#define VANTREL_SIM_PCIE_OPS "vantrel_sim_pcie_ops"
+
 #ifdef __cplusplus
 }
 #endif

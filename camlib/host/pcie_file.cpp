@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "host/usb_backends.h"
+
 namespace vantrel::host {
 namespace {
 
@@ -10,13 +12,20 @@ std::atomic<const VantrelPcieOps*> g_ops{nullptr};
 constexpr DWORD kErrorFileNotFound = 2;
 constexpr DWORD kErrorInvalidParameter = 87;
 
+// The installed back end, else the loaded simulator's (VANTREL_SIM set).
+const VantrelPcieOps* CurrentOps() {
+  if (const VantrelPcieOps* ops = g_ops.load()) return ops;
+  auto entry = reinterpret_cast<VantrelSimPcieOpsFn>(SimSymbol(VANTREL_SIM_PCIE_OPS));
+  return entry ? entry() : nullptr;
+}
+
 }  // namespace
 
 void SetPcieOps(const VantrelPcieOps* ops) { g_ops.store(ops); }
 
 std::vector<std::string> PcieInterfaces() {
   std::vector<std::string> paths;
-  const VantrelPcieOps* ops = g_ops.load();
+  const VantrelPcieOps* ops = CurrentOps();
   if (!ops) return paths;
   std::string buffer(ops->list(nullptr, 0), '\0');
   // The list can grow between the two calls: only what fits and ends in '\0' counts.
@@ -31,7 +40,7 @@ std::vector<std::string> PcieInterfaces() {
 }
 
 std::unique_ptr<PcieFile> PcieFile::Open(const std::string& path, DWORD* error) {
-  const VantrelPcieOps* ops = g_ops.load();
+  const VantrelPcieOps* ops = CurrentOps();
   void* file = nullptr;
   const DWORD e = ops ? ops->open(path.c_str(), &file) : kErrorFileNotFound;
   if (error) *error = e;

@@ -1,8 +1,8 @@
 // PCIe camera boards: the interface list and the device files below an
 // interface path, as the board driver offers them on Windows (SetupAPI list,
 // CreateFileW, positioned ReadFile/WriteFile, DeviceIoControl). The calls go
-// to the installed back end (pcie_backend.h); with none installed there is
-// no board.
+// to the installed back end (pcie_backend.h), else to the simulator's when
+// VANTREL_SIM is set; with neither there is no board.
 #pragma once
 
 #include <cstdint>

@@ -48,6 +48,13 @@ uint32_t PciEng::StreamParameter(const char* name) {
   return hr < 0 ? 0 : value;
 }
 
+DWORD PciEng::Control(uint32_t code) {
+  constexpr DWORD kErrorInvalidHandle = 6;
+  if (!state_->stream) return kErrorInvalidHandle;
+  DWORD done = 0;
+  return state_->stream->Control(code, nullptr, 0, nullptr, 0, &done);
+}
+
 void PciEng::Loop(const std::shared_ptr<LoopState>& state) {
   LOG_DEBUG("%s: <--", "loop");
   while (state->running.load()) {

@@ -36,6 +36,9 @@ class PciEng {
   PciEng& operator=(const PciEng&) = delete;
 
   HRESULT result() const { return result_; }
+  // Sends the stream file a control code without data, beside a read in
+  // progress; a Win32 error when there is no stream file or the board refuses.
+  DWORD Control(uint32_t code);
 
  private:
   // What the loop uses, shared with its thread: a stop from inside the

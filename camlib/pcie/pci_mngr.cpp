@@ -115,6 +115,14 @@ std::shared_ptr<PciCam> PciMngr::Find(const std::string& text) const {
   return nullptr;
 }
 
+bool PciMngr::ReleaseDevice(const std::string& id) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = devices_.find(id);
+  if (it == devices_.end()) return false;
+  it->second.device->semaphore().Release();
+  return true;
+}
+
 void PciCreate(std::function<void()> notification) {
   std::unique_ptr<PciMngr> manager;
   try {
@@ -144,6 +152,11 @@ void pcicam_enum(std::vector<NxCamDevice>& list) {
 std::shared_ptr<PciCam> pcicam_find(const std::string& text) {
   std::lock_guard<std::mutex> lock(g_managerMutex);
   return g_manager ? g_manager->Find(text) : nullptr;
+}
+
+void pcicam_release(const std::string& id) {
+  std::lock_guard<std::mutex> lock(g_managerMutex);
+  if (g_manager) g_manager->ReleaseDevice(id);
 }
 
 }  // namespace vantrel::pcie

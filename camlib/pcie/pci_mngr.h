@@ -40,6 +40,9 @@ class PciMngr {
   std::shared_ptr<PciCam> FindBySn(const std::string& sn) const;
   std::shared_ptr<PciCam> FindByName(const std::string& name) const;
   bool threadRunning() const { return thread_.joinable(); }
+  // Gives one unit back to the semaphore of the board of that identifier;
+  // false when the map has no such board.
+  bool ReleaseDevice(const std::string& id);
 
  private:
   void Loop();
@@ -59,5 +62,8 @@ void PciCreate(std::function<void()> notification);
 void pcicam_fini();
 void pcicam_enum(std::vector<NxCamDevice>& list);
 std::shared_ptr<PciCam> pcicam_find(const std::string& text);
+// An open camera's claim given back through the manager's map: nothing when
+// the manager is gone or does not know the board.
+void pcicam_release(const std::string& id);
 
 }  // namespace vantrel::pcie

@@ -66,8 +66,14 @@ uint32_t Pwrite(void* file, uint64_t offset, const uint8_t* data, uint32_t size,
   return static_cast<OpenFile*>(file)->board->Write(offset, data, size, done);
 }
 
-uint32_t Ioctl(void*, uint32_t code, const void*, uint32_t, void* out, uint32_t outSize, uint32_t* done) {
+uint32_t Ioctl(void* file, uint32_t code, const void*, uint32_t, void* out, uint32_t outSize, uint32_t* done) {
   static const char kSys[] = "vsim-pcie 1.0";
+  auto* f = static_cast<OpenFile*>(file);
+  if (f->stream) {
+    if (code != 0x220024) return 1;
+    f->board->FlushFrames();
+    return 0;
+  }
   if (code != 0x220004 || !out) return 1;  // ERROR_INVALID_FUNCTION
   *done = std::min<uint32_t>(outSize, sizeof kSys - 1);
   std::memcpy(out, kSys, *done);
@@ -117,6 +123,12 @@ void PcieBoard::PutDescription(uint64_t manifest, uint64_t fileAddress, const st
   Put64(table + 8 + 16, file.size());
   Poke(manifest, table, sizeof table);
   Poke(fileAddress, file.data(), file.size());
+}
+
+void PcieBoard::FlushFrames() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  frames_.clear();
+  ++flushes;
 }
 
 void PcieBoard::SetFault(PcieFault fault) {
@@ -237,6 +249,11 @@ uint32_t PcieBoard::ReadFrame(uint8_t* out, uint32_t size, uint32_t* done, const
   if (*done) std::memcpy(out, frame.data(), *done);
   frames_.pop_front();
   return 0;
+}
+
+size_t PcieBoard::queuedFrames() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return frames_.size();
 }
 
 void PcieBoard::WakeReaders() {

@@ -57,6 +57,10 @@ class PcieBoard {
   // The next frame, waiting for one until `cancelled` is set (then 995).
   uint32_t ReadFrame(uint8_t* out, uint32_t size, uint32_t* done, const std::atomic<bool>& cancelled);
   void WakeReaders();
+  size_t queuedFrames() const;  // not read yet
+  // The stream file's flush code: the frames not yet read are dropped.
+  void FlushFrames();
+  std::atomic<int> flushes{0};
 
   uint32_t Write(uint64_t offset, const uint8_t* data, uint32_t size, uint32_t* done);
   uint32_t Read(uint64_t offset, uint8_t* out, uint32_t size, uint32_t* done);

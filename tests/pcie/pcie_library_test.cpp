@@ -1,0 +1,217 @@
+// A PCIe camera through the loaded library, as a host drives it: the
+// simulated boards installed beside the library, the transport started, the
+// camera listed and opened by "|" (a board without a description is neither
+// listed nor opened), settings that reach the board's registers, a thousand
+// frames in order, a deeper pixel format while streaming, and the close
+// that lets the camera open again.
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "nerilux.h"
+#include "pcie/board_fixture.h"
+#include "pcie/pci_eng.h"
+#include "support/sim_library.h"
+#include "vantrel_sim.h"
+
+namespace vantrel::pcie {
+namespace {
+
+using test::Description;
+using test::kFile;
+using test::kId;
+using test::kManifest;
+using test::kPath;
+using test::Zipped;
+
+constexpr uint32_t kWidth = 64, kHeight = 48;
+
+// Hot-plug calls and frames, as the library's threads report them.
+struct Host {
+  std::mutex mutex;
+  std::condition_variable changed;
+  uint32_t hotplugs = 0;
+  std::vector<uint32_t> numbers;  // each frame's first word
+  bool badSize = false;
+
+  static void OnHotplug(void* ctx) {
+    auto* h = static_cast<Host*>(ctx);
+    {
+      std::lock_guard<std::mutex> lock(h->mutex);
+      ++h->hotplugs;
+    }
+    h->changed.notify_all();
+  }
+  static void OnFrame(const void* data, const NxFrameInfoV2* info, int32_t, void* ctx) {
+    auto* h = static_cast<Host*>(ctx);
+    if (!data || !info) return;
+    uint32_t number = 0;
+    std::memcpy(&number, data, sizeof number);
+    {
+      std::lock_guard<std::mutex> lock(h->mutex);
+      h->numbers.push_back(number);
+      h->badSize |= info->width != kWidth || info->height != kHeight;
+    }
+    h->changed.notify_all();
+  }
+  template <typename Pred>
+  bool Wait(Pred pred, int seconds = 30) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(seconds), pred);
+  }
+};
+
+std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+const nx_wchar* W(const std::u16string& s) { return reinterpret_cast<const nx_wchar*>(s.c_str()); }
+
+class PcieLibrary : public ::testing::Test {
+ protected:
+  // A board whose camera is described as the GenTL tests' camera, with the
+  // stream parameter that makes it a PCIe camera.
+  void AddBoard() {
+    board_ = lib_.Sim<decltype(vsim_add_pcie)>("vsim_add_pcie")(kPath.c_str());
+    ASSERT_EQ(board_, 1);
+    auto poke = lib_.Sim<decltype(vsim_pcie_poke)>("vsim_pcie_poke");
+    auto text = [&](uint64_t address, std::string s, size_t field) {
+      s.resize(field, '\0');
+      poke(board_, address, s.data(), static_cast<uint32_t>(s.size()));
+    };
+    text(0x00, "PcieLib 1", 32);
+    text(0x30, "SN-PCIE-1", 16);
+    text(0x40, "left", 8);
+    const uint8_t width[4] = {kWidth, 0, 0, 0}, height[2] = {0, kHeight};
+    poke(board_, 0x100, width, 4);
+    poke(board_, 0x104, height, 2);
+    const std::string zip = Zipped("camera.xml", Description(
+        "    <Enumeration Name=\"ClConfiguration\"><Address>0x0404</Address>\n"
+        "      <EnumEntry Name=\"Base\"><Value>1</Value></EnumEntry></Enumeration>\n"));
+    lib_.Sim<decltype(vsim_pcie_description)>("vsim_pcie_description")(board_, kManifest, kFile, zip.data(),
+                                                                       static_cast<uint32_t>(zip.size()));
+  }
+  std::vector<uint8_t> Peek(uint64_t address, uint32_t length) {
+    std::vector<uint8_t> out(length);
+    lib_.Sim<decltype(vsim_pcie_peek)>("vsim_pcie_peek")(board_, address, out.data(), length);
+    return out;
+  }
+  std::vector<std::array<uint8_t, 28>> Commands() {
+    auto commands = lib_.Sim<decltype(vsim_pcie_commands)>("vsim_pcie_commands");
+    std::vector<std::array<uint8_t, 28>> all(commands(board_, nullptr, 0));
+    commands(board_, reinterpret_cast<uint8_t(*)[28]>(all.data()), static_cast<uint32_t>(all.size()));
+    return all;
+  }
+  std::vector<uint8_t> CommandBytes() {
+    std::vector<uint8_t> bytes;
+    for (const auto& c : Commands()) bytes.push_back(c[11]);
+    return bytes;
+  }
+  // The bits per sample of the last mode command.
+  uint8_t ModeBits() {
+    uint8_t bits = 0;
+    for (const auto& c : Commands())
+      if (c[11] == 0x00) bits = c[18];
+    return bits;
+  }
+
+  vantrel::test::SimLibrary lib_;
+  int board_ = 0;
+};
+
+TEST_F(PcieLibrary, ListsOpensSetsStreamsAThousandFramesAndCloses) {
+  ASSERT_TRUE(lib_.Load("pcie")) << dlerror();
+  ASSERT_TRUE(lib_.HasSim());
+  AddBoard();
+  // A second board that answers but holds no description: no camera model.
+  std::string bare = kPath, bareId = kId;
+  bare.replace(bare.find("0008"), 4, "0010");
+  bareId.replace(bareId.find("0008"), 4, "0010");
+  ASSERT_EQ(lib_.Sim<decltype(vsim_add_pcie)>("vsim_add_pcie")(bare.c_str()), 2);
+  Host host;
+  ASSERT_EQ(lib_.Bind<HRESULT(NxHotplugCallback, void*)>("Nerilux_PciEnable")(Host::OnHotplug, &host), 0);
+  // The transport probes its boards every 3 seconds: the camera comes with the first pass.
+  ASSERT_TRUE(host.Wait([&] { return host.hotplugs > 0; }, 20));
+
+  NxCamDevice list[128] = {};
+  const uint32_t count = lib_.Bind<uint32_t(NxCamDevice*)>("Nerilux_EnumV2")(list);
+  const std::u16string id = u"|" + Wide(kId);
+  ASSERT_EQ(count, 1u);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(list[0].id)), id);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(list[0].displayname)), u"PcieLib 1");
+
+  auto open = lib_.Bind<HNerilux(const nx_wchar*)>("Nerilux_Open");
+  auto close = lib_.Bind<void(HNerilux)>("Nerilux_Close");
+  auto option = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
+  EXPECT_EQ(open(W(u"|" + Wide(bareId))), nullptr) << "a board without a model opens nothing";
+  HNerilux h = open(W(id));
+  ASSERT_NE(h, nullptr);
+
+  // The pixel format is taken while stopped and reaches the camera when the stream starts.
+  ASSERT_GE(option(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8), 0);
+  ASSERT_GE(option(h, NX_OPTION_RAW, 1), 0);
+  ASSERT_GE(lib_.Bind<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0), 0);
+  auto start = lib_.Bind<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2");
+  ASSERT_EQ(start(h, Host::OnFrame, &host), S_OK);
+  EXPECT_EQ(Peek(0x21C, 4), (std::vector<uint8_t>{0x09, 0x00, 0x08, 0x01})) << "BayerRG8";
+
+  struct Setting {
+    const char* what;
+    std::function<HRESULT()> set;
+    uint64_t address;
+    std::vector<uint8_t> bytes;
+  };
+  const Setting settings[] = {
+      {"gain, big-endian", [&] { return lib_.Bind<HRESULT(HNerilux, uint16_t)>("Nerilux_put_ExpoAGain")(h, 300); },
+       0x214, {0x01, 0x2C}},
+      {"low noise", [&] { return option(h, NX_OPTION_LOW_NOISE, 1); }, 0x33C, {0x01}},
+      {"TEC on", [&] { return option(h, NX_OPTION_TEC, 1); }, 0x318, {0x01, 0x00, 0x00, 0x00}},
+      {"TEC target", [&] { return option(h, NX_OPTION_TECTARGET, -50); }, 0x31C, {0xCE, 0xFF, 0xFF, 0xFF}},
+  };
+  for (const Setting& s : settings) {
+    EXPECT_GE(s.set(), 0) << s.what;
+    EXPECT_EQ(Peek(s.address, static_cast<uint32_t>(s.bytes.size())), s.bytes) << s.what;
+  }
+
+  lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames")(board_, 1000, kWidth * kHeight);
+  ASSERT_TRUE(host.Wait([&] { return host.numbers.size() >= 1000; }));
+  EXPECT_EQ(ModeBits(), 8);
+
+  // A deeper format while streaming: the stream restarts with camera and board agreeing.
+  ASSERT_GE(option(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), 0);
+  EXPECT_EQ(Peek(0x21C, 4), (std::vector<uint8_t>{0x11, 0x00, 0x10, 0x01})) << "BayerRG12";
+  EXPECT_EQ(ModeBits(), 12);
+  lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames")(board_, 5, kWidth * kHeight * 2);
+  ASSERT_TRUE(host.Wait([&] { return host.numbers.size() >= 1005; }));
+  EXPECT_EQ(lib_.Bind<HRESULT(HNerilux)>("Nerilux_Stop")(h), S_OK);
+  {
+    std::lock_guard<std::mutex> lock(host.mutex);
+    ASSERT_EQ(host.numbers.size(), 1005u);
+    for (uint32_t i = 0; i < 1005; ++i) ASSERT_EQ(host.numbers[i], i) << "lost or out of order";
+    EXPECT_FALSE(host.badSize);
+  }
+  const std::vector<uint8_t> commands = CommandBytes();
+  ASSERT_GE(commands.size(), 2u);
+  EXPECT_EQ(commands[commands.size() - 2], kStreamStart);
+  EXPECT_EQ(commands.back(), kStreamStop);
+  close(h);
+
+  // The close gave the board back: the camera opens again, and its claim
+  // succeeds (a board still held would answer busy after 3 seconds).
+  h = open(W(u"sn:SN-PCIE-1"));
+  ASSERT_NE(h, nullptr);
+  int32_t opened = -1;
+  EXPECT_EQ(lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t*)>("Nerilux_get_Option")(h, NX_OPTION_OPEN_RESULT, &opened),
+            S_OK);
+  EXPECT_EQ(opened, S_OK);
+  close(h);
+}
+
+}  // namespace
+}  // namespace vantrel::pcie
