@@ -61,14 +61,14 @@ inline void ExpectSettings(CmosCamera& cam, const std::vector<SettingCase>& case
 }
 
 // The line length that a speed level writes last (board 0x8000) at a pixel format.
-struct LineCase {
+struct FrameCountLine {
   int32_t format;
   uint16_t level, line;
 };
-inline void ExpectLineLengths(uint16_t product, const std::vector<LineCase>& cases) {
+inline void ExpectFrameCountLines(uint16_t product, const std::vector<FrameCountLine>& cases) {
   CmosCamera cam(product);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  for (const LineCase& c : cases) {
+  for (const FrameCountLine& c : cases) {
     SCOPED_TRACE(testing::Message() << "format " << c.format << ", level " << c.level);
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
     cam.Clear();

@@ -81,7 +81,7 @@ TEST(Scmos00390kma, BlackLevelAtTwelveBitsGoesAsItIs) {
 }
 
 TEST(Scmos00390kma, LineLengthBySpeedAndDepth) {
-  ExpectLineLengths(kProduct, {
+  ExpectFrameCountLines(kProduct, {
       {NX_PIXELFORMAT_RAW8, 0, 2800},  {NX_PIXELFORMAT_RAW8, 1, 2100},  {NX_PIXELFORMAT_RAW8, 2, 1400},
       {NX_PIXELFORMAT_RAW8, 3, 3400},  {NX_PIXELFORMAT_RAW12, 0, 5600}, {NX_PIXELFORMAT_RAW12, 2, 2800},
       {NX_PIXELFORMAT_RAW12, 5, 6800},
