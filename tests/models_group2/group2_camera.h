@@ -32,6 +32,36 @@ inline void ExpectWrites(CmosCamera& cam, const std::vector<WriteCase>& cases) {
   }
 }
 
+// A speed level on a row at a resolution and pixel format, and the line
+// time (board register 0x0700) it writes last.
+struct LineTimeCase {
+  uint16_t product;
+  uint32_t res;
+  uint8_t format;
+  uint16_t speed;
+  uint16_t line;
+};
+// Each case on a started camera of its own: `apply` sets the speed level;
+// `more`, when given, checks what else follows for case i.
+inline void ExpectLineTimes(const std::vector<LineTimeCase>& cases,
+                            const std::function<void(CmosCamera&, uint16_t)>& apply,
+                            const std::function<void(CmosCamera&, size_t)>& more = nullptr) {
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const LineTimeCase& c = cases[i];
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " speed " << c.speed);
+    CmosCamera cam(c.product);
+    Started(cam, c.res);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
+    cam.Clear();
+    apply(cam, c.speed);
+    uint16_t line = 0;
+    for (const StampedRow& r : SonyWrites(cam))
+      if (r.row.kind == 'B' && r.row.reg == 0x0700) line = r.row.value;
+    EXPECT_EQ(c.line, line);
+    if (more) more(cam, i);
+  }
+}
+
 // The camera's window rule applied to `in` at resolution `res`.
 inline void ExpectNormalized(uint16_t product, uint32_t res, const RECT& in, const RECT& out) {
   SCOPED_TRACE(testing::Message() << "res " << res << ": " << in.left << ", " << in.top << ", " << in.right << ", "

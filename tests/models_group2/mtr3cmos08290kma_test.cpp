@@ -41,36 +41,27 @@ sony::Rows Exposure(uint32_t shutter, uint32_t frame, uint32_t ticks, uint32_t s
 // one scaled, even, at most 0xFFFE; the highest rate follows from it and
 // the shortest frame (2250 lines in both readouts here).
 TEST(Mtr3cmos08290kma, LineTimeFromTheBandwidth) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    uint8_t format;
-    uint16_t speed;
-    uint16_t line;
-    uint32_t maxRate;
-  } cases[] = {
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 9, 236, 452},   // 235 made even
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 2350, 45},   // 10 %
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 9, 450, 237},
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 4, 300, 355},    // 150 at 50 %
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 9, 9000, 11},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 0xFFFE, 1},  // 90,000 kept in 16 bits
+  const std::vector<LineTimeCase> cases = {
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 9, 236},   // 235 made even
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 2350},  // 10 %
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 9, 450},
+      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 4, 300},   // 150 at 50 %
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 9, 9000},
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 0xFFFE},  // 90,000 kept in 16 bits
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " speed " << c.speed);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, c.speed == 0 ? 1 : 0));
-    cam.Clear();
-    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, c.speed));
-    uint16_t line = 0;
-    for (const StampedRow& r : SonyWrites(cam))
-      if (r.row.kind == 'B' && r.row.reg == 0x0700) line = r.row.value;
-    EXPECT_EQ(c.line, line);
-    EXPECT_EQ(c.maxRate, cam.Dev().GetMaxFrameRate());
-    EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());
-  }
+  const uint32_t maxRates[] = {452, 45, 237, 355, 11, 1};
+  ExpectLineTimes(
+      cases,
+      [](CmosCamera& cam, uint16_t speed) {
+        // From another level first: the same level again writes nothing.
+        ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, speed == 0 ? 1 : 0));
+        cam.Clear();
+        ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, speed));
+      },
+      [&maxRates](CmosCamera& cam, size_t i) {
+        EXPECT_EQ(maxRates[i], cam.Dev().GetMaxFrameRate());
+        EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());
+      });
 }
 
 // Full readout at speed 9 and 8 bits: line 236, shortest frame 2250 lines

@@ -90,29 +90,13 @@ TEST(Scmos02070kma, BinnedBringUp) {
 }
 
 TEST(Scmos02070kma, LineTimeByLinkDepthAndSpeed) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    uint8_t format;
-    uint16_t speed;
-    uint16_t line;
-  } cases[] = {
+  const std::vector<LineTimeCase> cases = {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 0, 1200}, {kUsb3Row, 1, NX_PIXELFORMAT_RAW16, 2, 280},
       {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 1, 410},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 3, 500},
       {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 0, 11200}, {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 1, 12000},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 3, 500},   {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 3, 1000},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " speed " << c.speed);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.speed));
-    const std::vector<StampedRow> rows = SonyWrites(cam);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ((sony::Row{'B', 0x0700, c.line}), rows.back().row);
-  }
+  ExpectLineTimes(cases, [](CmosCamera& cam, uint16_t speed) { EXPECT_EQ(S_OK, cam.Dev().SetSpeed(speed)); });
 }
 
 TEST(Scmos02070kma, ConversionGainRegisterSets) {

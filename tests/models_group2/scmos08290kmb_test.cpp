@@ -82,28 +82,12 @@ TEST(Scmos08290kmb, ExposureGainAndBlackLevel) {
 }
 
 TEST(Scmos08290kmb, LineTimeByLinkDepthAndSpeed) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    uint8_t format;
-    uint16_t speed;
-    uint16_t line;
-  } cases[] = {
+  const std::vector<LineTimeCase> cases = {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 0, 1800}, {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 1, 450},
       {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 2, 150},  {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 5, 2000},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 16200}, {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 3, 18000},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " speed " << c.speed);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.speed));
-    const std::vector<StampedRow> rows = SonyWrites(cam);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ((sony::Row{'B', 0x0700, c.line}), rows.back().row);
-  }
+  ExpectLineTimes(cases, [](CmosCamera& cam, uint16_t speed) { EXPECT_EQ(S_OK, cam.Dev().SetSpeed(speed)); });
 }
 
 // A window at row 10: the sensor counts rows in pairs (20) in full

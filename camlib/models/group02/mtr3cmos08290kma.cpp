@@ -85,7 +85,7 @@ class Mtr3cmos08290kma : public SonyBulkBoard<Mtr3cmos08290kma, Sensor3840MonoBo
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
-  HRESULT SensorInit(uint32_t) override { return StartUp(); }  // ICam 194, after the pipeline's first step
+  HRESULT SensorInit(uint32_t) override { return StartUp(kSensor3840ProgramC); }  // ICam 194
 
   // The camera object names the still resolution on the way in and out.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
