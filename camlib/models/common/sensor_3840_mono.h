@@ -52,4 +52,25 @@ class Sensor3840MonoBoard : public SonyBulkBoardBase {
   HRESULT WriteSpeedLine(uint16_t level);
 };
 
+// A camera that is this sensor on a board timing frames from the window
+// alone; `Desc` names what its models differ in: kSensor (the window
+// rules), kProgramC (the third start-up program as far as it is known).
+template <class Desc>
+class Sensor3840MonoCamera : public SonyBulkBoard<Sensor3840MonoCamera<Desc>, Sensor3840MonoBoard> {
+  using Board = SonyBulkBoard<Sensor3840MonoCamera<Desc>, Sensor3840MonoBoard>;
+
+ public:
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x715C, 180.0);
+
+  Sensor3840MonoCamera(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Board(Desc::kSensor, model, cfg, path) {}
+
+  HRESULT SetExpoTime(uint32_t micros) override { return this->WriteWindowFrameExposure(micros); }  // 13
+  HRESULT SetSpeed(uint16_t level) override { return this->WriteSpeedLine(level); }                // 16
+  using PlBase::SetSpeed;
+  void SetTriggerMode() override { this->SwitchGate(); }  // 22
+
+  HRESULT SensorInit(uint32_t) override { return this->StartUp(Desc::kProgramC); }  // ICam 194
+};
+
 }  // namespace vantrel
