@@ -32,6 +32,33 @@ inline void ExpectWrites(CmosCamera& cam, const std::vector<WriteCase>& cases) {
   }
 }
 
+// A setting's writes from a camera in a given state: started at `res`, the
+// options set in order, the speed level set; then only the call's writes
+// are compared.
+struct OptionValue {
+  int32_t option, value;
+};
+struct SettingCase {
+  const char* name;
+  uint32_t res;
+  std::vector<OptionValue> options;
+  uint16_t speed;
+  std::function<HRESULT(Cam&)> call;
+  sony::Rows rows;
+};
+inline void ExpectSettingWrites(uint16_t product, const std::vector<SettingCase>& cases) {
+  for (const SettingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(product);
+    Started(cam, c.res);
+    for (const OptionValue& o : c.options) ASSERT_LE(0, Nerilux_put_Option(cam.handle, o.option, o.value));
+    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, c.speed));
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam.Dev()));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
 // A speed level on a row at a resolution and pixel format, and the line
 // time (board register 0x0700) it writes last.
 struct LineTimeCase {

@@ -31,41 +31,27 @@ sony::Rows Gain(uint16_t code) {
 }
 
 TEST(Scmos02070kma, ExposureGainAndBlackLevel) {
-  struct Case {
-    const char* name;
-    uint32_t res;
-    int32_t cg;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  };
+  const std::vector<OptionValue> kLcg = {{NX_OPTION_CG, 0}}, kHcg = {{NX_OPTION_CG, 1}}, kHdr = {{NX_OPTION_CG, 2}};
   // Speed 2 on USB 3 at 8 bits: line 205 (8.54 us). Full readout, window
   // 1080 rows: V0 = 1170; 1000 us = (24,000 + 102) / 205 = 117 lines. A
   // microsecond is no line, taken as 2. In HDR V0 doubles to 2340; 100 ms
   // is 11,707 lines, past it: V = 11,715 and S = 16. Binned (540 rows):
   // V0 = 2 x 540 + 180 = 1260.
-  const Case cases[] = {
-      {"1000 us", 0, 1, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(1053, 1170)},
-      {"shorter than two lines", 0, 1, [](Cam& c) { return c.SetExpoTime(1); }, Exposure(1168, 1170)},
-      {"HDR, past the frame", 0, 2, [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(16, 11715)},
-      {"HDR, inside the frame", 0, 2, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(2223, 2340)},
-      {"binned", 1, 1, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(1143, 1260)},
-      {"gain 100, LCG", 0, 0, [](Cam& c) { return c.SetExpoGain(100); }, Gain(0)},
-      {"gain 100, HCG", 0, 1, [](Cam& c) { return c.SetExpoGain(100); }, Gain(14)},
-      {"gain 15000, LCG", 0, 0, [](Cam& c) { return c.SetExpoGain(15000); }, Gain(145)},
-      {"black 4", 0, 1, [](Cam& c) { return c.SetBlackLevel(4); }, {{'S', 0x30DC, 0x10}, {'S', 0x30DD, 0}}},
-      {"black 300", 0, 1, [](Cam& c) { return c.SetBlackLevel(300); }, {{'S', 0x30DC, 0xB0}, {'S', 0x30DD, 0}}},  // 0x4B0: two bits kept
-      {"black in HDR", 0, 2, [](Cam& c) { return c.SetBlackLevel(4); }, {{'S', 0x30DC, 0}, {'S', 0x30DD, 0}}},
+  const std::vector<SettingCase> cases = {
+      {"1000 us", 0, kHcg, 2, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(1053, 1170)},
+      {"shorter than two lines", 0, kHcg, 2, [](Cam& c) { return c.SetExpoTime(1); }, Exposure(1168, 1170)},
+      {"HDR, past the frame", 0, kHdr, 2, [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(16, 11715)},
+      {"HDR, inside the frame", 0, kHdr, 2, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(2223, 2340)},
+      {"binned", 1, kHcg, 2, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(1143, 1260)},
+      {"gain 100, LCG", 0, kLcg, 2, [](Cam& c) { return c.SetExpoGain(100); }, Gain(0)},
+      {"gain 100, HCG", 0, kHcg, 2, [](Cam& c) { return c.SetExpoGain(100); }, Gain(14)},
+      {"gain 15000, LCG", 0, kLcg, 2, [](Cam& c) { return c.SetExpoGain(15000); }, Gain(145)},
+      {"black 4", 0, kHcg, 2, [](Cam& c) { return c.SetBlackLevel(4); }, {{'S', 0x30DC, 0x10}, {'S', 0x30DD, 0}}},
+      {"black 300", 0, kHcg, 2, [](Cam& c) { return c.SetBlackLevel(300); },
+       {{'S', 0x30DC, 0xB0}, {'S', 0x30DD, 0}}},  // 0x4B0: two bits kept
+      {"black in HDR", 0, kHdr, 2, [](Cam& c) { return c.SetBlackLevel(4); }, {{'S', 0x30DC, 0}, {'S', 0x30DD, 0}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.cg));
-    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 2));
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  ExpectSettingWrites(kUsb3Row, cases);
 }
 
 // The binned bring-up: standby, depth, the fixed program (nothing of it is

@@ -48,37 +48,23 @@ TEST(Scmos08290kmb, BinnedBringUp) {
 }
 
 TEST(Scmos08290kmb, ExposureGainAndBlackLevel) {
-  struct Case {
-    const char* name;
-    uint32_t res;
-    uint8_t format;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  };
+  const std::vector<OptionValue> k8Bits = {{NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8}},
+                                 kDeep = {{NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12}};
   // Speed 2 on USB 3: line 150 binned, 235 in full at 8 bits. Binned the
   // frame is 2250 lines whatever the window: 10 ms = 10,000 x 24.0079 / 150
   // + 0.5 = 1601 lines, S = 649. In full (window 2160, V0 2250) 100 ms is
   // 10,216 lines, past the frame: V = 10,220, S = 8.
-  const Case cases[] = {
-      {"binned 10 ms", 1, NX_PIXELFORMAT_RAW8, [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(649, 2250)},
-      {"full 100 ms", 0, NX_PIXELFORMAT_RAW8, [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(8, 10220)},
-      {"gain 15000", 0, NX_PIXELFORMAT_RAW8, [](Cam& c) { return c.SetExpoGain(15000); },
+  const std::vector<SettingCase> cases = {
+      {"binned 10 ms", 1, k8Bits, 2, [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(649, 2250)},
+      {"full 100 ms", 0, k8Bits, 2, [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(8, 10220)},
+      {"gain 15000", 0, k8Bits, 2, [](Cam& c) { return c.SetExpoGain(15000); },
        {{'S', 0x3001, 1}, {'S', 0x3090, 0x91}, {'S', 0x3091, 0}, {'S', 0x3001, 0}, {'K', 0, 0}}},
-      {"black 10, 8 bits", 0, NX_PIXELFORMAT_RAW8, [](Cam& c) { return c.SetBlackLevel(10); },
+      {"black 10, 8 bits", 0, k8Bits, 2, [](Cam& c) { return c.SetBlackLevel(10); },
        {{'S', 0x30E2, 0x28}, {'S', 0x30E3, 0}, {'K', 0, 0}}},
-      {"black 300, deep", 0, NX_PIXELFORMAT_RAW12, [](Cam& c) { return c.SetBlackLevel(300); },
+      {"black 300, deep", 0, kDeep, 2, [](Cam& c) { return c.SetBlackLevel(300); },
        {{'S', 0x30E2, 0x2C}, {'S', 0x30E3, 1}, {'K', 0, 0}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 2));
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  ExpectSettingWrites(kUsb3Row, cases);
 }
 
 TEST(Scmos08290kmb, LineTimeByLinkDepthAndSpeed) {
@@ -102,7 +88,8 @@ TEST(Scmos08290kmb, WindowWriterByReadout) {
        {{'S', 0x3040, 16},  {'S', 0x3041, 0},   {'S', 0x3042, 0x48}, {'S', 0x3043, 1}, {'S', 0x3044, 20},
         {'S', 0x3045, 0},   {'S', 0x3046, 0x28}, {'S', 0x3047, 3},   {'B', 0x0800, 76}, {'B', 0x0900, 372},
         {'B', 0x0A00, 4},   {'B', 0x0B00, 42},  {'K', 0, 0}}},
-      {1, {16, 10, 116, 110}, {{'B', 0x0800, 25}, {'B', 0x0900, 100}, {'B', 0x0A00, 5}, {'B', 0x0B00, 30}, {'K', 0, 0}}},
+      {1, {16, 10, 116, 110},
+       {{'B', 0x0800, 25}, {'B', 0x0900, 100}, {'B', 0x0A00, 5}, {'B', 0x0B00, 30}, {'K', 0, 0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.res);
