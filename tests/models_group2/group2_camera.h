@@ -17,6 +17,16 @@ inline void Started(CmosCamera& cam, uint32_t res = 0) {
   cam.Clear();
 }
 
+// The writes of a start at resolution `res` (the bring-up alone).
+inline std::vector<StampedRow> StartWrites(uint16_t product, uint32_t res) {
+  CmosCamera cam(product);
+  EXPECT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  EXPECT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Api()->StartCamera(res));
+  return SonyWrites(cam);
+}
+
 // One operation of the camera and the writes it must make, alone.
 struct WriteCase {
   const char* name;

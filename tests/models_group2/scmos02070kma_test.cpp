@@ -58,12 +58,7 @@ TEST(Scmos02070kma, ExposureGainAndBlackLevel) {
 // known, so nothing is sent), the mode records, the full window, the speed
 // and exposure it re-applies, the fixed program again, the sensor woken.
 TEST(Scmos02070kma, BinnedBringUp) {
-  CmosCamera cam(kUsb3Row);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
-  ExpectRows(SonyWrites(cam),
+  ExpectRows(StartWrites(kUsb3Row, 1),
              {{'B', 0x0100, 0},    {'S', 0x3000, 1},    {'B', 0x0200, 0},    {'S', 0x3014, 4},    {'S', 0x3015, 4},
               {'B', 0x0400, 1},    {'S', 0x3018, 0x00}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0},    {'S', 0x3023, 0},
               {'S', 0x3040, 0x03}, {'S', 0x30A4, 0x0A}, {'S', 0x30A6, 0x0F}, {'S', 0x3A50, 0x62}, {'S', 0x3A51, 1},

@@ -26,12 +26,7 @@ sony::Rows Exposure(uint16_t shutter, uint32_t frame) {
 }
 
 TEST(Scmos08290kmb, BinnedBringUp) {
-  CmosCamera cam(kUsb3Row);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
-  ExpectRows(SonyWrites(cam),
+  ExpectRows(StartWrites(kUsb3Row, 1),
              {{'P', 0, 50},        {'B', 0x0100, 0},    {'S', 0x3000, 1},    {'B', 0x0200, 0},
               {'S', 0x3002, 0x01}, {'S', 0x3003, 0x01}, {'S', 0x3030, 0x00}, {'B', 0x0C00, 0},    {'K', 0, 0},
               {'S', 0x3008, 0x54}, {'S', 0x3009, 0x00}, {'S', 0x300A, 0x3B}, {'S', 0x300B, 0x00}, {'S', 0x3033, 0x08},

@@ -79,11 +79,7 @@ TEST(Scmos09050kpa, ExposureGainAndBlackLevel) {
 }
 
 TEST(Scmos09050kpa, BinnedBringUp) {
-  CmosCamera cam(0x15DA);  // the USB 2.0 row: binned 2 x 2 at speed 2, 8 bits: line 3540
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+  // The USB 2.0 row: binned 2 x 2 at speed 2, 8 bits: line 3540.
   const sony::Rows head = {
       {'P', 0, 50}, {'B', 0x1F08, 2}, {'P', 0, 306},
       Bridged(0x0040, 0), Bridged(0x0041, 0), Bridged(0x0042, 0), Bridged(0x0043, 0), Bridged(0x019E, 1),
@@ -106,7 +102,7 @@ TEST(Scmos09050kpa, BinnedBringUp) {
     all.insert(all.end(), part->begin(), part->end());
   all.push_back({'B', 0x0700, 3540});
   all.insert(all.end(), tail.begin(), tail.end());
-  ExpectRows(SonyWrites(cam), all);
+  ExpectRows(StartWrites(0x15DA, 1), all);
 }
 
 TEST(Scmos09050kpa, FrameMemoryOfTheWindow) {
