@@ -170,8 +170,6 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     return S_OK;
   }
 
-  HRESULT SetRealtime(bool on) override { return bWriteReg(0xB600, on ? 0 : slots_); }  // 50
-
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
