@@ -108,13 +108,6 @@ HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {
   return cam.bWriteReg(kSequencerGain, static_cast<uint16_t>(code <= 0 ? 0 : static_cast<uint32_t>(code)));
 }
 
-uint32_t LineAtBandwidth(uint32_t base, uint32_t percent) {
-  uint32_t line = base * 100u / (percent ? percent : 1u);
-  if (line > 0xFFFE) return 0xFFFE;
-  if (line == 0) line = 2;
-  return line + (line & 1u);
-}
-
 Timing TimingOf(uint32_t micros, uint32_t line, uint32_t minFrame, uint32_t preciseRate, const Clocks& c) {
   Timing t{};
   // The frame the precise rate asks for, never shorter than the shortest.

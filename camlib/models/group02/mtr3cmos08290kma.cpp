@@ -69,7 +69,7 @@ class Mtr3cmos08290kma : public SonyBulkBoard<Mtr3cmos08290kma, Sensor3840MonoBo
       baseLine_ = binned ? 150 : hb ? 450 : 235;
     else
       baseLine_ = (binned ? 2350 : 4500) * (hb ? 2 : 1);
-    line_ = boardio::LineAtBandwidth(baseLine_, percent);
+    line_ = LineAtBandwidth(baseLine_, percent);
     bWriteReg(0x0700, static_cast<uint16_t>(line_));
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
