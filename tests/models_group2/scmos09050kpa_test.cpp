@@ -105,6 +105,28 @@ TEST(Scmos09050kpa, BinnedBringUp) {
   ExpectRows(StartWrites(0x15DA, 1), all);
 }
 
+// The full readout's program is chosen by depth and low noise: its selector
+// 0x80 (8 bits), 0x40 (deep), plus 1 with low noise, after 0x0001 = 0.
+TEST(Scmos09050kpa, FullReadoutProgramByDepthAndLowNoise) {
+  const struct {
+    uint8_t format;
+    int32_t lowNoise;
+    uint8_t selector;
+  } cases[] = {{NX_PIXELFORMAT_RAW8, 0, 0x80}, {NX_PIXELFORMAT_RAW8, 1, 0x81}, {NX_PIXELFORMAT_RAW14, 0, 0x40},
+               {NX_PIXELFORMAT_RAW14, 1, 0x41}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "selector " << int{c.selector});
+    CmosCamera cam(kUsb3Row);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_LOW_NOISE, c.lowNoise));
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    FindFrom(SonyWrites(cam), {{'B', 0x0400, 0}, Bridged(0x0001, 0x00), Bridged(0x0001, c.selector),
+                               Bridged(0x0501, 0x08), Bridged(0x0502, 0x05), Bridged(0x0503, 0x00), {'K', 0, 0}});
+  }
+}
+
 TEST(Scmos09050kpa, FrameMemoryOfTheWindow) {
   struct Case {
     const char* name;
