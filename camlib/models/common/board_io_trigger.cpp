@@ -95,6 +95,8 @@ HRESULT StartStep(CUsb& cam, CIoUsb& io) {
   return cam.bWriteReg(kStream, 1);
 }
 
+HRESULT SetConversionGain(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(0x3030, mode ? 1 : 0); }
+
 HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode) {
   const HRESULT hr = cam.bWriteReg(kSequencer, static_cast<uint16_t>(mode));
   if (hr >= 0 && mode == 0) pl.CallExpoProcBoth();

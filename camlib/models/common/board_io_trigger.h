@@ -41,6 +41,9 @@ void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl);  // Cam 22
 // then the stream.
 HRESULT StartStep(CUsb& cam, CIoUsb& io);  // Cam 19
 
+// The sensor's conversion gain as one switch: high for any mode but LCG.
+HRESULT SetConversionGain(CUsb& cam, int32_t mode);  // Cam 36
+
 HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode);        // Cam 68
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);  // Cam 71
 

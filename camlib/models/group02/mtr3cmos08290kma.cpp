@@ -53,7 +53,7 @@ class Mtr3cmos08290kma : public SonyBulkBoard<Mtr3cmos08290kma, Sensor3840MonoBo
 
   HRESULT Trigger(uint16_t count) override { return boardio::Trigger(*this, Io(), count); }  // 23
 
-  HRESULT SetCG(int32_t mode) override { return bWriteSonyI2C(0x3030, mode ? 1 : 0); }  // 36
+  HRESULT SetCG(int32_t mode) override { return boardio::SetConversionGain(*this, mode); }  // 36
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
 
