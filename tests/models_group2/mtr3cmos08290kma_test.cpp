@@ -77,10 +77,7 @@ TEST(Mtr3cmos08290kma, WindowAndDepthRetimeTheLine) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
   cam.Clear();
   cam.Dev().SetHighBitDepth(true);
-  uint16_t line = 0;
-  for (const StampedRow& r : SonyWrites(cam))
-    if (r.row.kind == 'B' && r.row.reg == 0x0700) line = r.row.value;
-  EXPECT_EQ(450, line);
+  EXPECT_EQ(450, LastLineTime(cam));
   EXPECT_EQ(1154u, cam.Dev().GetMaxFrameRate());
 }
 
