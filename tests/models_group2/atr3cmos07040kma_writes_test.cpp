@@ -83,10 +83,7 @@ TEST(Atr3cmos07040kmaWrites, StartUp) {
       {{'B', 0x0100, 0xFFFF}, {'P', 0, 10}, {'B', 0xEE00, 1}},
   });
   CmosCamera cam(kPid);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(SonyWrites(cam), expected);
+  ExpectStartUp(cam, expected);
 }
 
 TEST(Atr3cmos07040kmaWrites, Settings) {
@@ -133,8 +130,7 @@ TEST(Atr3cmos07040kmaWrites, HalfSizeMode) {
 TEST(Atr3cmos07040kmaWrites, StopHaltsOutput) {
   CmosCamera cam(kPid);
   Started(cam);
-  cam.Api()->StopCamera();
-  ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}});
+  ExpectStop(cam, {{'B', 0x0100, 0}});
 }
 
 TEST(Atr3cmos07040kmaWrites, RegionRules) {

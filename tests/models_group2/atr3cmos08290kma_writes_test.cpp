@@ -85,9 +85,7 @@ TEST(Atr3cmos08290kmaWrites, StartUp) {
   });
   CmosCamera cam(kFastRow);
   OpenOn50MHz(cam);
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(SonyWrites(cam), expected);
+  ExpectStartUp(cam, expected);
 }
 
 TEST(Atr3cmos08290kmaWrites, Settings) {
@@ -130,39 +128,26 @@ TEST(Atr3cmos08290kmaWrites, ConversionGainModes) {
                     {'S', 0x30DD, 0x00}, {'K', 0, 0}};
   // The table, the exposure again, the board and sensor modes, the black
   // level (its scaling is the camera object's, left open here), the gain.
-  struct Case {
-    int32_t mode;
-    Rows rows;
-  };
-  const Case cases[] = {
+  CmosCamera cam(kFastRow);
+  StartedOn50MHz(cam);
+  ExpectOptionWrites(cam, NX_OPTION_CG, {
       {0, Join({linear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
       {1, Join({linear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
       // HDR doubles the frame: 2 x 2160 + 240 = 4560 lines.
       {2, Join({hdr, Exposure(4560, 4560 - 980), {{'B', 0x0C00, 2}, {'S', 0x3081, 2}, {'U', 0, 0}}, GainCode(0)})},
-  };
-  CmosCamera cam(kFastRow);
-  StartedOn50MHz(cam);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
-    cam.Clear();
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.mode));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
 }
 
 // The binned mode gives the sensor its window in full-resolution units.
 TEST(Atr3cmos08290kmaWrites, BinnedModeWindow) {
   CmosCamera cam(kFastRow);
   OpenOn50MHz(cam);
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
-  ExpectFromFirst(SonyWrites(cam),
-                  {{'S', 0x303C, 0},   {'S', 0x303D, 0},    {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F},
-                   {'S', 0x3044, 0},   {'S', 0x3045, 0},    {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08},
-                   {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 2},    {'B', 0x0B00, 0x10},
-                   {'K', 0, 0}},
-                  false);
+  ExpectStartUp(cam,
+                {{'S', 0x303C, 0},   {'S', 0x303D, 0},    {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F},
+                 {'S', 0x3044, 0},   {'S', 0x3045, 0},    {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08},
+                 {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 2},    {'B', 0x0B00, 0x10},
+                 {'K', 0, 0}},
+                1, false);
 }
 
 // 16-bit samples on the USB 2.0 row: nine times the line time; a GPS unit
@@ -195,8 +180,7 @@ TEST(Atr3cmos08290kmaWrites, LineTimeFollowsTheBoardsClock) {
 TEST(Atr3cmos08290kmaWrites, StopHaltsOutputThenTheSensor) {
   CmosCamera cam(kFastRow);
   StartedOn50MHz(cam);
-  cam.Api()->StopCamera();
-  ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3000, 1}});
+  ExpectStop(cam, {{'B', 0x0100, 0}, {'S', 0x3000, 1}});
 }
 
 TEST(Atr3cmos08290kmaWrites, RegionRules) {

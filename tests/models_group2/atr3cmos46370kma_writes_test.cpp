@@ -75,10 +75,7 @@ const Rows kStartUp = Join({
 
 TEST(Atr3cmos46370kmaWrites, StartUpInTheFullFrameMode) {
   CmosCamera cam(kPid);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(SonyWrites(cam), kStartUp);
+  ExpectStartUp(cam, kStartUp);
   // The list that wakes the sensor holds six records: five writes and the
   // pause between the second 0x35E5 write and 0x3033.
   const std::vector<VsimRecord> records = cam.Records();
@@ -114,11 +111,7 @@ TEST(Atr3cmos46370kmaWrites, WindowOfEachBinnedMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.res);
     CmosCamera cam(kPid);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
-    cam.Clear();
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.res));
-    ExpectFromFirst(SonyWrites(cam), c.window, false);
+    ExpectStartUp(cam, c.window, c.res, false);
   }
 }
 
@@ -166,8 +159,7 @@ TEST(Atr3cmos46370kmaWrites, CoolingFanAndHeater) {
 TEST(Atr3cmos46370kmaWrites, StopHaltsOutputThenTheSensor) {
   CmosCamera cam(kPid);
   Started(cam);
-  cam.Api()->StopCamera();
-  ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3033, 0x30}});
+  ExpectStop(cam, {{'B', 0x0100, 0}, {'S', 0x3033, 0x30}});
 }
 
 TEST(Atr3cmos46370kmaWrites, RegionRules) {

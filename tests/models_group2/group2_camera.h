@@ -52,6 +52,38 @@ inline void ExpectFromFirst(const std::vector<StampedRow>& rows, const sony::Row
   }
 }
 
+// Opens the camera (when it is not yet), starts it at resolution `res` and
+// compares the start's writes from the first row of `expected` on: with
+// `whole` to the last.
+inline void ExpectStartUp(CmosCamera& cam, const sony::Rows& expected, uint32_t res = 0, bool whole = true) {
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
+  ExpectFromFirst(SonyWrites(cam), expected, whole);
+}
+
+// The writes of a stop, all of them.
+inline void ExpectStop(CmosCamera& cam, const sony::Rows& expected) {
+  cam.Clear();
+  cam.Api()->StopCamera();
+  ExpectRows(SonyWrites(cam), expected);
+}
+
+// One value of an option set through the export and the writes it makes.
+struct OptionCase {
+  int32_t value;
+  sony::Rows rows;
+};
+inline void ExpectOptionWrites(CmosCamera& cam, uint32_t option, const std::vector<OptionCase>& cases) {
+  for (const OptionCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "option 0x" << std::hex << option << " = " << std::dec << c.value);
+    cam.Clear();
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, option, c.value));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
 // The camera's window rule applied to `in` at resolution `res`.
 inline void ExpectNormalized(uint16_t product, uint32_t res, const RECT& in, const RECT& out) {
   SCOPED_TRACE(testing::Message() << "res " << res << ": " << in.left << ", " << in.top << ", " << in.right << ", "
