@@ -127,6 +127,19 @@ TEST(Atr3cmos07040kmaWrites, HalfSizeMode) {
   ExpectNormalized(kPid, 1, {10, 10, 20, 20}, {0, 0, 32, 32});
 }
 
+// A trigger-mode change: the trigger, a flush of the frame memory between
+// two FIFO resets.
+TEST(Atr3cmos07040kmaWrites, TriggerModeChange) {
+  const auto change = [](uint16_t output) {
+    return Join({kTrigger, {{'B', 0x0100, output}, {'P', 0, 20}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0},
+                            {'P', 0, 30}, {'B', 0xB200, 0}, {'P', 0, 1}, {'R', 0, 0}}});
+  };
+  CmosCamera cam(kPid);
+  Started(cam);
+  ExpectTriggerModeWrites(cam, 1, change(0));
+  ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
+}
+
 TEST(Atr3cmos07040kmaWrites, StopHaltsOutput) {
   CmosCamera cam(kPid);
   Started(cam);

@@ -195,6 +195,19 @@ TEST(Atr3cmos46370kmaWrites, CoolingFanAndHeater) {
   });
 }
 
+// A trigger-mode change is a trigger of 0 frames (or endless ones in video
+// mode), then a FIFO reset.
+TEST(Atr3cmos46370kmaWrites, TriggerModeChange) {
+  const auto change = [](uint16_t output) {
+    return Rows{{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1},
+                {'B', 0xB200, 0}, {'P', 0, 1}, {'B', 0x0100, output}, {'P', 0, 20}, {'R', 0, 0}};
+  };
+  CmosCamera cam(kPid);
+  Started(cam);
+  ExpectTriggerModeWrites(cam, 1, change(0));
+  ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
+}
+
 TEST(Atr3cmos46370kmaWrites, StopHaltsOutputThenTheSensor) {
   CmosCamera cam(kPid);
   Started(cam);

@@ -84,6 +84,16 @@ inline void ExpectOptionWrites(CmosCamera& cam, uint32_t option, const std::vect
   }
 }
 
+// The model's writes for a trigger-mode change to `mode`, which the camera
+// object stores before it calls the model.
+inline void ExpectTriggerModeWrites(CmosCamera& cam, uint8_t mode, const sony::Rows& expected) {
+  SCOPED_TRACE(testing::Message() << "trigger mode " << int{mode});
+  cam.Clear();
+  cam.Dev().triggerMode = mode;
+  cam.Dev().SetTriggerMode();
+  ExpectRows(SonyWrites(cam), expected);
+}
+
 // The camera's window rule applied to `in` at resolution `res`.
 inline void ExpectNormalized(uint16_t product, uint32_t res, const RECT& in, const RECT& out) {
   SCOPED_TRACE(testing::Message() << "res " << res << ": " << in.left << ", " << in.top << ", " << in.right << ", "

@@ -111,6 +111,19 @@ TEST(Scmos12500kpaWrites, LineTimeOnTheSlowLink) {
   });
 }
 
+// A trigger-mode change: output off, on again only in video mode, then the
+// frame memory flushed and the FIFO reset.
+TEST(Scmos12500kpaWrites, TriggerModeChange) {
+  const auto change = [](uint16_t output) {
+    return Rows{{'B', 0x0100, 0}, {'B', 0x0100, output}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0},
+                {'P', 0, 30},     {'B', 0xB200, 0},      {'P', 0, 21},      {'R', 0, 0}};
+  };
+  CmosCamera cam(kFastRow);
+  Started(cam);
+  ExpectTriggerModeWrites(cam, 1, change(0));
+  ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
+}
+
 TEST(Scmos12500kpaWrites, StopHaltsOutputThenTheSensor) {
   CmosCamera cam(kFastRow);
   Started(cam);
