@@ -140,6 +140,30 @@ TEST(Atr3cmos07040kmaWrites, TriggerModeChange) {
   ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
 }
 
+// A 320 x 64 window at (32, 16) in each mode; in the full mode its frame is
+// 64 + 56 lines, which 10 ms (1136 lines) outgrows.
+TEST(Atr3cmos07040kmaWrites, WindowOfARegion) {
+  const RECT region{32, 16, 352, 80};
+  {
+    CmosCamera cam(kPid);
+    Started(cam);
+    cam.Dev().WriteRoi(&region);
+    ExpectFromFirst(SonyWrites(cam),
+                    {Br(0x0304, 3), Br(0x0320, 32), Br(0x0321, 0), Br(0x0322, 16), Br(0x0323, 0), Br(0x0324, 0x50),
+                     Br(0x0325, 1), Br(0x0326, 0x48), Br(0x0327, 0), {'B', 0x0800, 80}, {'B', 0x0900, 64},
+                     {'B', 0x0A00, 2}, {'B', 0x0B00, 0x10}, {'K', 0, 0}},
+                    false);
+    ExpectWrites(cam, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1148, 12)}});
+  }
+  CmosCamera cam(kPid);
+  Started(cam, 1);
+  cam.Dev().WriteRoi(&region);
+  ExpectFromFirst(SonyWrites(cam),
+                  {Br(0x0304, 0), Br(0x0305, 0), {'B', 0x0800, 80}, {'B', 0x0900, 64}, {'B', 0x0A00, 9},
+                   {'B', 0x0B00, 32}, {'K', 0, 0}},
+                  false);
+}
+
 TEST(Atr3cmos07040kmaWrites, StopHaltsOutput) {
   CmosCamera cam(kPid);
   Started(cam);

@@ -138,6 +138,31 @@ TEST(Atr3cmos08290kmaWrites, ConversionGainModes) {
   });
 }
 
+// A 320 x 40 window at (16, 8): in the full mode as it is, in the binned
+// mode doubled for the sensor.
+TEST(Atr3cmos08290kmaWrites, WindowOfARegion) {
+  const RECT region{16, 8, 336, 48};
+  struct Case {
+    uint32_t res;
+    Rows window;
+  };
+  const Case cases[] = {
+      {0, {{'S', 0x303C, 16}, {'S', 0x303D, 0}, {'S', 0x303E, 0x70}, {'S', 0x303F, 0x01}, {'S', 0x3044, 8},
+           {'S', 0x3045, 0},  {'S', 0x3046, 0x58}, {'S', 0x3047, 0}, {'B', 0x0800, 80}, {'B', 0x0900, 40},
+           {'B', 0x0A00, 0x0B}, {'B', 0x0B00, 0x1E}, {'K', 0, 0}}},
+      {1, {{'S', 0x303C, 32}, {'S', 0x303D, 0}, {'S', 0x303E, 0xB0}, {'S', 0x303F, 0x02}, {'S', 0x3044, 16},
+           {'S', 0x3045, 0},  {'S', 0x3046, 0x80}, {'S', 0x3047, 0}, {'B', 0x0800, 80}, {'B', 0x0900, 40},
+           {'B', 0x0A00, 2}, {'B', 0x0B00, 0x10}, {'K', 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.res);
+    CmosCamera cam(kFastRow);
+    StartedOn50MHz(cam, c.res);
+    cam.Dev().WriteRoi(&region);
+    ExpectFromFirst(SonyWrites(cam), c.window, false);
+  }
+}
+
 // The binned mode gives the sensor its window in full-resolution units.
 TEST(Atr3cmos08290kmaWrites, BinnedModeWindow) {
   CmosCamera cam(kFastRow);

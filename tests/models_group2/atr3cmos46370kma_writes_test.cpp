@@ -154,6 +154,24 @@ TEST(Atr3cmos46370kmaWrites, EachBinnedMode) {
   }
 }
 
+// A 512 x 128 window at (96, 16) of the full-frame mode: its registers,
+// and a frame that follows the window width (512 + 172 lines).
+TEST(Atr3cmos46370kmaWrites, WindowOfARegion) {
+  CmosCamera cam(kPid);
+  Started(cam);
+  const RECT region{96, 16, 608, 144};
+  cam.Dev().WriteRoi(&region);
+  ExpectFromFirst(SonyWrites(cam),
+                  {{'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 0xC0}, {'S', 0x3037, 0},
+                   {'S', 0x3038, 0x10}, {'S', 0x3039, 0x03}, {'S', 0x30DD, 1},    {'S', 0x30E0, 2},
+                   {'S', 0x30E1, 0},    {'S', 0x30DE, 0xAE}, {'S', 0x30DF, 0x02}, {'S', 0x30E2, 0},
+                   {'S', 0x312F, 0x20}, {'S', 0x3130, 0xB0}, {'S', 0x3131, 0},    {'S', 0x3132, 0x90},
+                   {'S', 0x3133, 0},    {'B', 0x0800, 128},  {'B', 0x0900, 128},  {'B', 0x0A00, 0x10},
+                   {'B', 0x0B00, 0x24}, {'K', 0, 0}},
+                  false);
+  ExpectWrites(cam, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(684, 684 - 436)}});
+}
+
 TEST(Atr3cmos46370kmaWrites, Settings) {
   CmosCamera cam(kPid);
   Started(cam);

@@ -179,6 +179,22 @@ TEST(Scmos12500kpaWrites, SixteenBitSamples) {
   });
 }
 
+// A 320 x 40 window at (16, 8): its registers, then a frame of 40 + 404
+// lines that 10 ms (1111 lines) outgrows.
+TEST(Scmos12500kpaWrites, WindowOfARegion) {
+  CmosCamera cam(kFastRow);
+  Started(cam);
+  const RECT region{16, 8, 336, 48};
+  cam.Dev().WriteRoi(&region);
+  ExpectFromFirst(SonyWrites(cam),
+                  {{'S', 0x303C, 16},  {'S', 0x303D, 0},  {'S', 0x303E, 0x70}, {'S', 0x303F, 0x01},
+                   {'S', 0x3044, 8},   {'S', 0x3045, 0},  {'S', 0x3046, 0x58}, {'S', 0x3047, 0},
+                   {'B', 0x0800, 80},  {'B', 0x0900, 40}, {'B', 0x0A00, 4},    {'B', 0x0B00, 0x22},
+                   {'K', 0, 0}},
+                  false);
+  ExpectWrites(cam, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1119, 16)}});
+}
+
 TEST(Scmos12500kpaWrites, RegionRules) {
   ExpectNormalized(kFastRow, 0, {0, 0, 0, 0}, {0, 0, 3536, 3536});
   ExpectNormalized(kFastRow, 0, {10, 10, 100, 20}, {0, 8, 320, 40});
