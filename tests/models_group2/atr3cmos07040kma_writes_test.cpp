@@ -164,6 +164,23 @@ TEST(Atr3cmos07040kmaWrites, WindowOfARegion) {
                   false);
 }
 
+// 12-bit samples: the depth switch writes the board's depth, twice the line
+// time (880) into twice the frame memory (14,084,096 bytes, 35 frames,
+// 880,004 blocks of 16) and the exposure at it, then resumes output.
+TEST(Atr3cmos07040kmaWrites, DepthSwitch) {
+  const Rows ddr12 = {{'B', 0xB600, 35},     {'B', 0xB800, 0xE800}, {'B', 0xBA00, 0xD6},  {'B', 0xBC00, 0xB800},
+                      {'B', 0xBE00, 0x1D61}, {'K', 0, 0},           {'B', 0x5A00, 0x400}, {'B', 0x5C00, 0x35B6},
+                      {'B', 0x5E00, 0}};
+  CmosCamera cam(kPid);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  Started(cam);
+  cam.Dev().SetHighBitDepth(true);
+  const Rows exposure = Exposure(2256, 2256 - 568);
+  ExpectRows(SonyWrites(cam),
+             Join({{{'B', 0x0200, 1}}, ddr12, {{'B', 0x0700, 880}}, exposure, exposure, {{'B', 0x0100, 0xFFFF}}}));
+}
+
 TEST(Atr3cmos07040kmaWrites, StopHaltsOutput) {
   CmosCamera cam(kPid);
   Started(cam);
