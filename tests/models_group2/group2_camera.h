@@ -1,5 +1,7 @@
 // What the group 2 camera tests share: a camera started at a resolution with
-// its transcript cleared, and a rectangle compared edge by edge.
+// its transcript cleared; the writes of a start-up, a stop, an option, a
+// trigger-mode change or a camera operation compared with a transcript; and
+// a rectangle compared edge by edge.
 #pragma once
 
 #include <functional>
