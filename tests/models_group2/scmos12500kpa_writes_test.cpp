@@ -124,6 +124,20 @@ TEST(Scmos12500kpaWrites, TriggerModeChange) {
   ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
 }
 
+// Real-time mode keeps no frames in the camera's memory: the layout's frame
+// count is 0 while it is on.
+TEST(Scmos12500kpaWrites, RealTimeEmptiesTheFrameMemory) {
+  CmosCamera cam(kFastRow);
+  Started(cam);
+  for (const auto& [on, frames] : {std::pair<int32_t, uint16_t>{1, 0}, {0, 39}}) {
+    SCOPED_TRACE(on);
+    ASSERT_LE(0, Nerilux_put_RealTime(cam.handle, on));
+    Rows ddr = kDdrFull8;
+    ddr[0].value = frames;
+    ExpectWrites(cam, {{"speed 2", [](Cam& c) { return c.SetSpeed(2); }, Join({ddr, {{'B', 0x0700, 450}}})}});
+  }
+}
+
 TEST(Scmos12500kpaWrites, StopHaltsOutputThenTheSensor) {
   CmosCamera cam(kFastRow);
   Started(cam);
