@@ -146,10 +146,8 @@ TEST(Atr3cmos46370kmaWrites, EachBinnedMode) {
     ExpectStartUp(cam, Join({{{'S', 0x3043, 0}, {'K', 0, 0}}, c.program, programEnd, c.window}), c.res, false);
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Dev().SetSpeed(2));
-    const std::vector<StampedRow> speed = SonyWrites(cam);
-    ASSERT_GE(speed.size(), c.speed.size());
     // The layout's rows first (their values follow the frame size), then these.
-    ExpectRows(std::vector<StampedRow>(speed.end() - static_cast<long>(c.speed.size()), speed.end()), c.speed);
+    ExpectEndsWith(SonyWrites(cam), c.speed);
     ExpectWrites(cam, {{"exposure 10 ms", [](Cam& dev) { return dev.SetExpoTime(10000); }, c.exposure10ms}});
   }
 }
@@ -170,6 +168,26 @@ TEST(Atr3cmos46370kmaWrites, WindowOfARegion) {
                    {'B', 0x0B00, 0x24}, {'K', 0, 0}},
                   false);
   ExpectWrites(cam, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(684, 684 - 436)}});
+}
+
+// 12-bit samples in the first 2 x 2 mode: its own program, and twice the
+// line time (2400) with the deeper timing value (2500).
+TEST(Atr3cmos46370kmaWrites, TwelveBitsInTheFirstBinnedMode) {
+  CmosCamera cam(kPid);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  ExpectStartUp(cam,
+                {{'S', 0x3043, 0},    {'K', 0, 0},         {'B', 0x0400, 1},    {'S', 0x3004, 0},
+                 {'S', 0x3005, 0x0B}, {'S', 0x3006, 0},    {'S', 0x3007, 0xA0}, {'S', 0x3030, 0x77},
+                 {'S', 0x3068, 0x44}, {'S', 0x3069, 0},    {'S', 0x3080, 0},    {'S', 0x3081, 1},
+                 {'S', 0x30A8, 3},    {'S', 0x357F, 0x0A}, {'S', 0x3580, 9},    {'S', 0x3581, 7},
+                 {'S', 0x3583, 0x51}, {'S', 0x3600, 0x90}, {'S', 0x3601, 0},    {'S', 0x3846, 0},
+                 {'S', 0x3847, 0},    {'S', 0x384A, 0},    {'S', 0x384B, 0},    {'S', 0x3E7E, 0},
+                 {'S', 0x3E7F, 8},    {'S', 0x3ED0, 0x60}, {'S', 0x3ED1, 0x10}, {'K', 0, 0}},
+                1, false);
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Dev().SetSpeed(2));
+  ExpectEndsWith(SonyWrites(cam), Speed(2400, 2500));
 }
 
 TEST(Atr3cmos46370kmaWrites, Settings) {

@@ -54,6 +54,12 @@ inline void ExpectFromFirst(const std::vector<StampedRow>& rows, const sony::Row
   }
 }
 
+// The last rows of `rows` are `expected`.
+inline void ExpectEndsWith(const std::vector<StampedRow>& rows, const sony::Rows& expected) {
+  ASSERT_GE(rows.size(), expected.size());
+  ExpectRows(std::vector<StampedRow>(rows.end() - static_cast<long>(expected.size()), rows.end()), expected);
+}
+
 // Opens the camera (when it is not yet), starts it at resolution `res` and
 // compares the start's writes from the first row of `expected` on: with
 // `whole` to the last.
