@@ -55,9 +55,6 @@ const Rows kFullWindow = {Br(0x0304, 3),       Br(0x0320, 0),       Br(0x0321, 0
                           Br(0x0327, 0x08),    {'B', 0x0800, 800},  {'B', 0x0900, 2200}, {'B', 0x0A00, 2},
                           {'B', 0x0B00, 0x10}, {'K', 0, 0}};
 
-const Rows kTrigger = {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1},
-                       {'B', 0xB200, 0}, {'P', 0, 1}};
-
 TEST(Atr3cmos07040kmaWrites, StartUp) {
   const Rows expected = Join({
       {Br(0x0400, 0x05), Br(0x1703, 0x0F), Br(0x0205, 0x55), Br(0x1106, 0xF1), {'U', 0, 0}, Br(0x13F8, 0xFB),
@@ -79,8 +76,8 @@ TEST(Atr3cmos07040kmaWrites, StartUp) {
       {Br(0x0720, 0x1F), Br(0x0740, 0), Br(0x0798, 0x3F), Br(0x0200, 0), {'K', 0, 0}},
       {{'B', 0x0400, 0}},
       kExposure1ms,
-      kTrigger,
-      {{'B', 0x0100, 0xFFFF}, {'P', 0, 10}, {'B', 0xEE00, 1}},
+      TriggerFrames(0xFFFF),
+      {{'P', 0, 10}, {'B', 0xEE00, 1}},
   });
   CmosCamera cam(kPid);
   ExpectStartUp(cam, expected);
@@ -110,7 +107,7 @@ TEST(Atr3cmos07040kmaWrites, Settings) {
       {"cooler off", [](Cam& c) { return c.SetTEC(0); }, {{'B', 0x4200, 0}, {'B', 0x4500, 0}}},
       {"flush", [](Cam& c) { return c.DdrFlush(); },
        {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}}},
-      {"trigger 2", [](Cam& c) { return c.Trigger(2); }, Join({kTrigger, {{'B', 0x0100, 2}}})},
+      {"trigger 2", [](Cam& c) { return c.Trigger(2); }, TriggerFrames(2)},
   });
   EXPECT_EQ(E_NOTIMPL, cam.Dev().SetLEDState(0, 2, 0));
 }
@@ -131,8 +128,8 @@ TEST(Atr3cmos07040kmaWrites, HalfSizeMode) {
 // two FIFO resets.
 TEST(Atr3cmos07040kmaWrites, TriggerModeChange) {
   const auto change = [](uint16_t output) {
-    return Join({kTrigger, {{'B', 0x0100, output}, {'P', 0, 20}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0},
-                            {'P', 0, 30}, {'B', 0xB200, 0}, {'P', 0, 1}, {'R', 0, 0}}});
+    return Join({TriggerFrames(output), {{'P', 0, 20}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30},
+                                         {'B', 0xB200, 0}, {'P', 0, 1}, {'R', 0, 0}}});
   };
   CmosCamera cam(kPid);
   Started(cam);

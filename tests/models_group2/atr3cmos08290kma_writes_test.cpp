@@ -32,8 +32,11 @@ Rows GainCode(uint16_t code) {
 
 // Line time T in the sensor (single writes, held) and on the board.
 Rows LineTime(uint16_t t) {
-  return {{'S', 0x3001, 1}, {'S', 0x302C, static_cast<uint16_t>(t & 0xFF)}, {'S', 0x302D, static_cast<uint16_t>(t >> 8)},
-          {'B', 0x0700, t}, {'S', 0x3001, 0}};
+  return {{'S', 0x3001, 1},
+          {'S', 0x302C, static_cast<uint16_t>(t & 0xFF)},
+          {'S', 0x302D, static_cast<uint16_t>(t >> 8)},
+          {'B', 0x0700, t},
+          {'S', 0x3001, 0}};
 }
 
 // Frame memory of the full frame: 8 bits (8,298,496 bytes, 60 frames,
@@ -105,9 +108,7 @@ TEST(Atr3cmos08290kmaWrites, Settings) {
       {"hdr k 100, b 5", [](Cam& c) { return c.SetHdrKb(100, 5); }, {{'B', 0x1F0C, 128}, {'B', 0x1F0D, 5}}},
       {"led on", [](Cam& c) { return c.SetLEDState(0, 1, 0); }, {{'B', 0x2000, 1}}},
       {"tail light off", [](Cam& c) { return c.SetTailLight(0); }, {{'B', 0x2000, 0}}},
-      {"trigger 1", [](Cam& c) { return c.Trigger(1); },
-       {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0},
-        {'P', 0, 1}, {'B', 0x0100, 1}}},
+      {"trigger 1", [](Cam& c) { return c.Trigger(1); }, TriggerFrames(1)},
   });
   EXPECT_EQ(E_NOTIMPL, cam.Dev().SetTailLight(2));
   EXPECT_EQ(E_NOTIMPL, cam.Dev().SetLEDState(0, 2, 0));
@@ -206,10 +207,8 @@ TEST(Atr3cmos08290kmaWrites, LineTimeFollowsTheBoardsClock) {
 // FIFO reset once more.
 TEST(Atr3cmos08290kmaWrites, TriggerModeChange) {
   const auto change = [](uint16_t output) {
-    return Rows{{'B', 0x0100, 0}, {'P', 0, 1},  {'R', 0, 0},      {'P', 0, 1},  {'B', 0xB200, 1},
-                {'P', 0, 1},      {'B', 0xB200, 0}, {'P', 0, 1},  {'B', 0x0100, output}, {'P', 0, 20},
-                {'B', 0xB200, 1}, {'P', 0, 1},  {'R', 0, 0},      {'P', 0, 30}, {'B', 0xB200, 0},
-                {'P', 0, 1},      {'R', 0, 0}};
+    return Join({TriggerFrames(output), {{'P', 0, 20}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30},
+                                         {'B', 0xB200, 0}, {'P', 0, 1}, {'R', 0, 0}}});
   };
   CmosCamera cam(kFastRow);
   StartedOn50MHz(cam);

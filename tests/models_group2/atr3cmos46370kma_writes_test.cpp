@@ -207,9 +207,7 @@ TEST(Atr3cmos46370kmaWrites, Settings) {
       {"speed 3", [](Cam& c) { return c.SetSpeed(3); }, Join({kDdrFull8, Speed(736, 1280)})},
       {"high conversion gain", [](Cam& c) { return c.SetCG(1); }, Join({{{'S', 0x3092, 1}}, GainCode(0)})},
       {"low conversion gain", [](Cam& c) { return c.SetCG(0); }, Join({{{'S', 0x3092, 0}}, GainCode(0)})},
-      {"trigger 3", [](Cam& c) { return c.Trigger(3); },
-       {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0},
-        {'P', 0, 1}, {'B', 0x0100, 3}}},
+      {"trigger 3", [](Cam& c) { return c.Trigger(3); }, TriggerFrames(3)},
   });
 }
 
@@ -235,8 +233,7 @@ TEST(Atr3cmos46370kmaWrites, CoolingFanAndHeater) {
 // mode), then a FIFO reset.
 TEST(Atr3cmos46370kmaWrites, TriggerModeChange) {
   const auto change = [](uint16_t output) {
-    return Rows{{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1},
-                {'B', 0xB200, 0}, {'P', 0, 1}, {'B', 0x0100, output}, {'P', 0, 20}, {'R', 0, 0}};
+    return Join({TriggerFrames(output), {{'P', 0, 20}, {'R', 0, 0}}});
   };
   CmosCamera cam(kPid);
   Started(cam);

@@ -54,6 +54,13 @@ inline void ExpectFromFirst(const std::vector<StampedRow>& rows, const sony::Row
   }
 }
 
+// The frame trigger of the cooled boards: output halted, the FIFO reset and
+// the frame memory flushed, a millisecond apart, then `frames` frames.
+inline sony::Rows TriggerFrames(uint16_t frames) {
+  return {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0},      {'P', 0, 1}, {'B', 0xB200, 1},
+          {'P', 0, 1},      {'B', 0xB200, 0}, {'P', 0, 1}, {'B', 0x0100, frames}};
+}
+
 // The last rows of `rows` are `expected`.
 inline void ExpectEndsWith(const std::vector<StampedRow>& rows, const sony::Rows& expected) {
   ASSERT_GE(rows.size(), expected.size());
