@@ -55,9 +55,6 @@ const Rows kFullWindow = {Br(0x0304, 3),       Br(0x0320, 0),       Br(0x0321, 0
                           Br(0x0327, 0x08),    {'B', 0x0800, 800},  {'B', 0x0900, 2200}, {'B', 0x0A00, 2},
                           {'B', 0x0B00, 0x10}, {'K', 0, 0}};
 
-const Rows kTrigger = {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1},
-                       {'B', 0xB200, 0}, {'P', 0, 1}};
-
 TEST(Atr3cmos07040kmaWrites, StartUp) {
   const Rows expected = Join({
       {Br(0x0400, 0x05), Br(0x1703, 0x0F), Br(0x0205, 0x55), Br(0x1106, 0xF1), {'U', 0, 0}, Br(0x13F8, 0xFB),
@@ -79,14 +76,11 @@ TEST(Atr3cmos07040kmaWrites, StartUp) {
       {Br(0x0720, 0x1F), Br(0x0740, 0), Br(0x0798, 0x3F), Br(0x0200, 0), {'K', 0, 0}},
       {{'B', 0x0400, 0}},
       kExposure1ms,
-      kTrigger,
-      {{'B', 0x0100, 0xFFFF}, {'P', 0, 10}, {'B', 0xEE00, 1}},
+      TriggerFrames(0xFFFF),
+      {{'P', 0, 10}, {'B', 0xEE00, 1}},
   });
   CmosCamera cam(kPid);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(SonyWrites(cam), expected);
+  ExpectStartUp(cam, expected);
 }
 
 TEST(Atr3cmos07040kmaWrites, Settings) {
@@ -113,7 +107,7 @@ TEST(Atr3cmos07040kmaWrites, Settings) {
       {"cooler off", [](Cam& c) { return c.SetTEC(0); }, {{'B', 0x4200, 0}, {'B', 0x4500, 0}}},
       {"flush", [](Cam& c) { return c.DdrFlush(); },
        {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}}},
-      {"trigger 2", [](Cam& c) { return c.Trigger(2); }, Join({kTrigger, {{'B', 0x0100, 2}}})},
+      {"trigger 2", [](Cam& c) { return c.Trigger(2); }, TriggerFrames(2)},
   });
   EXPECT_EQ(E_NOTIMPL, cam.Dev().SetLEDState(0, 2, 0));
 }
@@ -130,11 +124,64 @@ TEST(Atr3cmos07040kmaWrites, HalfSizeMode) {
   ExpectNormalized(kPid, 1, {10, 10, 20, 20}, {0, 0, 32, 32});
 }
 
+// A trigger-mode change: the trigger, a flush of the frame memory between
+// two FIFO resets.
+TEST(Atr3cmos07040kmaWrites, TriggerModeChange) {
+  const auto change = [](uint16_t output) {
+    return Join({TriggerFrames(output), {{'P', 0, 20}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30},
+                                         {'B', 0xB200, 0}, {'P', 0, 1}, {'R', 0, 0}}});
+  };
+  CmosCamera cam(kPid);
+  Started(cam);
+  ExpectTriggerModeWrites(cam, 1, change(0));
+  ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
+}
+
+// A 320 x 64 window at (32, 16) in each mode; in the full mode its frame is
+// 64 + 56 lines, which 10 ms (1136 lines) outgrows.
+TEST(Atr3cmos07040kmaWrites, WindowOfARegion) {
+  const RECT region{32, 16, 352, 80};
+  {
+    CmosCamera cam(kPid);
+    Started(cam);
+    cam.Dev().WriteRoi(&region);
+    ExpectFromFirst(SonyWrites(cam),
+                    {Br(0x0304, 3), Br(0x0320, 32), Br(0x0321, 0), Br(0x0322, 16), Br(0x0323, 0), Br(0x0324, 0x50),
+                     Br(0x0325, 1), Br(0x0326, 0x48), Br(0x0327, 0), {'B', 0x0800, 80}, {'B', 0x0900, 64},
+                     {'B', 0x0A00, 2}, {'B', 0x0B00, 0x10}, {'K', 0, 0}},
+                    false);
+    ExpectWrites(cam, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1148, 12)}});
+  }
+  CmosCamera cam(kPid);
+  Started(cam, 1);
+  cam.Dev().WriteRoi(&region);
+  ExpectFromFirst(SonyWrites(cam),
+                  {Br(0x0304, 0), Br(0x0305, 0), {'B', 0x0800, 80}, {'B', 0x0900, 64}, {'B', 0x0A00, 9},
+                   {'B', 0x0B00, 32}, {'K', 0, 0}},
+                  false);
+}
+
+// 12-bit samples: the depth switch writes the board's depth, twice the line
+// time (880) into twice the frame memory (14,084,096 bytes, 35 frames,
+// 880,004 blocks of 16) and the exposure at it, then resumes output.
+TEST(Atr3cmos07040kmaWrites, DepthSwitch) {
+  const Rows ddr12 = {{'B', 0xB600, 35},     {'B', 0xB800, 0xE800}, {'B', 0xBA00, 0xD6},  {'B', 0xBC00, 0xB800},
+                      {'B', 0xBE00, 0x1D61}, {'K', 0, 0},           {'B', 0x5A00, 0x400}, {'B', 0x5C00, 0x35B6},
+                      {'B', 0x5E00, 0}};
+  CmosCamera cam(kPid);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  Started(cam);
+  cam.Dev().SetHighBitDepth(true);
+  const Rows exposure = Exposure(2256, 2256 - 568);
+  ExpectRows(SonyWrites(cam),
+             Join({{{'B', 0x0200, 1}}, ddr12, {{'B', 0x0700, 880}}, exposure, exposure, {{'B', 0x0100, 0xFFFF}}}));
+}
+
 TEST(Atr3cmos07040kmaWrites, StopHaltsOutput) {
   CmosCamera cam(kPid);
   Started(cam);
-  cam.Api()->StopCamera();
-  ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}});
+  ExpectStop(cam, {{'B', 0x0100, 0}});
 }
 
 TEST(Atr3cmos07040kmaWrites, RegionRules) {

@@ -32,8 +32,11 @@ Rows GainCode(uint16_t code) {
 
 // Line time T in the sensor (single writes, held) and on the board.
 Rows LineTime(uint16_t t) {
-  return {{'S', 0x3001, 1}, {'S', 0x302C, static_cast<uint16_t>(t & 0xFF)}, {'S', 0x302D, static_cast<uint16_t>(t >> 8)},
-          {'B', 0x0700, t}, {'S', 0x3001, 0}};
+  return {{'S', 0x3001, 1},
+          {'S', 0x302C, static_cast<uint16_t>(t & 0xFF)},
+          {'S', 0x302D, static_cast<uint16_t>(t >> 8)},
+          {'B', 0x0700, t},
+          {'S', 0x3001, 0}};
 }
 
 // Frame memory of the full frame: 8 bits (8,298,496 bytes, 60 frames,
@@ -85,9 +88,7 @@ TEST(Atr3cmos08290kmaWrites, StartUp) {
   });
   CmosCamera cam(kFastRow);
   OpenOn50MHz(cam);
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(SonyWrites(cam), expected);
+  ExpectStartUp(cam, expected);
 }
 
 TEST(Atr3cmos08290kmaWrites, Settings) {
@@ -107,9 +108,7 @@ TEST(Atr3cmos08290kmaWrites, Settings) {
       {"hdr k 100, b 5", [](Cam& c) { return c.SetHdrKb(100, 5); }, {{'B', 0x1F0C, 128}, {'B', 0x1F0D, 5}}},
       {"led on", [](Cam& c) { return c.SetLEDState(0, 1, 0); }, {{'B', 0x2000, 1}}},
       {"tail light off", [](Cam& c) { return c.SetTailLight(0); }, {{'B', 0x2000, 0}}},
-      {"trigger 1", [](Cam& c) { return c.Trigger(1); },
-       {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0},
-        {'P', 0, 1}, {'B', 0x0100, 1}}},
+      {"trigger 1", [](Cam& c) { return c.Trigger(1); }, TriggerFrames(1)},
   });
   EXPECT_EQ(E_NOTIMPL, cam.Dev().SetTailLight(2));
   EXPECT_EQ(E_NOTIMPL, cam.Dev().SetLEDState(0, 2, 0));
@@ -130,23 +129,38 @@ TEST(Atr3cmos08290kmaWrites, ConversionGainModes) {
                     {'S', 0x30DD, 0x00}, {'K', 0, 0}};
   // The table, the exposure again, the board and sensor modes, the black
   // level (its scaling is the camera object's, left open here), the gain.
-  struct Case {
-    int32_t mode;
-    Rows rows;
-  };
-  const Case cases[] = {
+  CmosCamera cam(kFastRow);
+  StartedOn50MHz(cam);
+  ExpectOptionWrites(cam, NX_OPTION_CG, {
       {0, Join({linear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
       {1, Join({linear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
       // HDR doubles the frame: 2 x 2160 + 240 = 4560 lines.
       {2, Join({hdr, Exposure(4560, 4560 - 980), {{'B', 0x0C00, 2}, {'S', 0x3081, 2}, {'U', 0, 0}}, GainCode(0)})},
+  });
+}
+
+// A 320 x 40 window at (16, 8): in the full mode as it is, in the binned
+// mode doubled for the sensor.
+TEST(Atr3cmos08290kmaWrites, WindowOfARegion) {
+  const RECT region{16, 8, 336, 48};
+  struct Case {
+    uint32_t res;
+    Rows window;
   };
-  CmosCamera cam(kFastRow);
-  StartedOn50MHz(cam);
+  const Case cases[] = {
+      {0, {{'S', 0x303C, 16}, {'S', 0x303D, 0}, {'S', 0x303E, 0x70}, {'S', 0x303F, 0x01}, {'S', 0x3044, 8},
+           {'S', 0x3045, 0},  {'S', 0x3046, 0x58}, {'S', 0x3047, 0}, {'B', 0x0800, 80}, {'B', 0x0900, 40},
+           {'B', 0x0A00, 0x0B}, {'B', 0x0B00, 0x1E}, {'K', 0, 0}}},
+      {1, {{'S', 0x303C, 32}, {'S', 0x303D, 0}, {'S', 0x303E, 0xB0}, {'S', 0x303F, 0x02}, {'S', 0x3044, 16},
+           {'S', 0x3045, 0},  {'S', 0x3046, 0x80}, {'S', 0x3047, 0}, {'B', 0x0800, 80}, {'B', 0x0900, 40},
+           {'B', 0x0A00, 2}, {'B', 0x0B00, 0x10}, {'K', 0, 0}}},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
-    cam.Clear();
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.mode));
-    ExpectRows(SonyWrites(cam), c.rows);
+    SCOPED_TRACE(c.res);
+    CmosCamera cam(kFastRow);
+    StartedOn50MHz(cam, c.res);
+    cam.Dev().WriteRoi(&region);
+    ExpectFromFirst(SonyWrites(cam), c.window, false);
   }
 }
 
@@ -154,15 +168,12 @@ TEST(Atr3cmos08290kmaWrites, ConversionGainModes) {
 TEST(Atr3cmos08290kmaWrites, BinnedModeWindow) {
   CmosCamera cam(kFastRow);
   OpenOn50MHz(cam);
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
-  ExpectFromFirst(SonyWrites(cam),
-                  {{'S', 0x303C, 0},   {'S', 0x303D, 0},    {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F},
-                   {'S', 0x3044, 0},   {'S', 0x3045, 0},    {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08},
-                   {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 2},    {'B', 0x0B00, 0x10},
-                   {'K', 0, 0}},
-                  false);
+  ExpectStartUp(cam,
+                {{'S', 0x303C, 0},   {'S', 0x303D, 0},    {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F},
+                 {'S', 0x3044, 0},   {'S', 0x3045, 0},    {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08},
+                 {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 2},    {'B', 0x0B00, 0x10},
+                 {'K', 0, 0}},
+                1, false);
 }
 
 // 16-bit samples on the USB 2.0 row: nine times the line time; a GPS unit
@@ -192,11 +203,23 @@ TEST(Atr3cmos08290kmaWrites, LineTimeFollowsTheBoardsClock) {
   }
 }
 
+// A trigger-mode change: the trigger, then the frame memory flushed and the
+// FIFO reset once more.
+TEST(Atr3cmos08290kmaWrites, TriggerModeChange) {
+  const auto change = [](uint16_t output) {
+    return Join({TriggerFrames(output), {{'P', 0, 20}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30},
+                                         {'B', 0xB200, 0}, {'P', 0, 1}, {'R', 0, 0}}});
+  };
+  CmosCamera cam(kFastRow);
+  StartedOn50MHz(cam);
+  ExpectTriggerModeWrites(cam, 1, change(0));
+  ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
+}
+
 TEST(Atr3cmos08290kmaWrites, StopHaltsOutputThenTheSensor) {
   CmosCamera cam(kFastRow);
   StartedOn50MHz(cam);
-  cam.Api()->StopCamera();
-  ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3000, 1}});
+  ExpectStop(cam, {{'B', 0x0100, 0}, {'S', 0x3000, 1}});
 }
 
 TEST(Atr3cmos08290kmaWrites, RegionRules) {

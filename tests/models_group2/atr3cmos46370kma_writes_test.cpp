@@ -75,10 +75,7 @@ const Rows kStartUp = Join({
 
 TEST(Atr3cmos46370kmaWrites, StartUpInTheFullFrameMode) {
   CmosCamera cam(kPid);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(SonyWrites(cam), kStartUp);
+  ExpectStartUp(cam, kStartUp);
   // The list that wakes the sensor holds six records: five writes and the
   // pause between the second 0x35E5 write and 0x3033.
   const std::vector<VsimRecord> records = cam.Records();
@@ -91,35 +88,106 @@ TEST(Atr3cmos46370kmaWrites, StartUpInTheFullFrameMode) {
   EXPECT_EQ(6 * 6, records[at].length);
 }
 
-// The window each binned mode writes at its start-up.
-TEST(Atr3cmos46370kmaWrites, WindowOfEachBinnedMode) {
+// Each binned mode at its start-up: its program (the 2 x 2 modes' whole, the
+// others' first and last rows), its window; then, started at speed 2, its
+// line time and timing value, and 10 ms in its own frame.
+TEST(Atr3cmos46370kmaWrites, EachBinnedMode) {
+  const Rows programEnd = {{'S', 0x3601, 0}, {'S', 0x3846, 0}, {'S', 0x3847, 0},    {'S', 0x384A, 0},
+                           {'S', 0x384B, 0}, {'S', 0x3E7E, 0}, {'S', 0x3E7F, 8},    {'S', 0x3ED0, 0x60},
+                           {'S', 0x3ED1, 0x10}, {'K', 0, 0}};
   struct Case {
     uint32_t res;
-    Rows window;
+    Rows program, window, speed, exposure10ms;
   };
   const Case cases[] = {
-      {1, {{'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 48},   {'S', 0x3037, 0},    {'S', 0x3038, 0xA8},
-           {'S', 0x3039, 0x10}, {'S', 0x30DD, 1},    {'S', 0x30E0, 1},    {'S', 0x30E1, 0},    {'S', 0x30DE, 0},
-           {'S', 0x30DF, 0},    {'S', 0x30E2, 0},    {'S', 0x312F, 0x08}, {'S', 0x3130, 0x2E}, {'S', 0x3131, 0x0B},
-           {'S', 0x3132, 0x26}, {'S', 0x3133, 0x0B}, {'B', 0x0800, 1032}, {'B', 0x0900, 2808}, {'B', 0x0A00, 6},
-           {'B', 0x0B00, 0x10}, {'K', 0, 0}}},
-      {2, {{'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 48},   {'S', 0x3037, 0},    {'S', 0x3038, 0x80},
-           {'S', 0x3039, 0x10}, {'S', 0x30DD, 1},    {'S', 0x30E0, 0},    {'S', 0x30E1, 0},    {'S', 0x30DE, 0},
-           {'S', 0x30DF, 0},    {'S', 0x30E2, 0},    {'S', 0x312F, 0x08}, {'S', 0x3130, 0x88}, {'S', 0x3131, 0x08},
-           {'S', 0x3132, 0x80}, {'S', 0x3133, 0x08}, {'B', 0x0800, 1024}, {'B', 0x0900, 2160}, {'B', 0x0A00, 7},
-           {'B', 0x0B00, 0x0A}, {'K', 0, 0}}},
-      {3, {{'B', 0x0800, 512}, {'B', 0x0900, 1080}, {'B', 0x0A00, 4}, {'B', 0x0B00, 10}, {'K', 0, 0}}},
-      {4, {{'B', 0x0800, 340}, {'B', 0x0900, 720}, {'B', 0x0A00, 4}, {'B', 0x0B00, 10}, {'K', 0, 0}}},
+      {1,
+       {{'B', 0x0400, 1},    {'S', 0x3004, 0},    {'S', 0x3005, 6},    {'S', 0x3006, 0},    {'S', 0x3007, 0xA0},
+        {'S', 0x3030, 0x77}, {'S', 0x3068, 0x1A}, {'S', 0x3069, 0},    {'S', 0x3080, 1},    {'S', 0x3081, 1},
+        {'S', 0x30A8, 2},    {'S', 0x357F, 0x0C}, {'S', 0x3580, 0x0A}, {'S', 0x3581, 8},    {'S', 0x3583, 0x72},
+        {'S', 0x3600, 0x7D}},
+       {{'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 48},   {'S', 0x3037, 0},    {'S', 0x3038, 0xA8},
+        {'S', 0x3039, 0x10}, {'S', 0x30DD, 1},    {'S', 0x30E0, 1},    {'S', 0x30E1, 0},    {'S', 0x30DE, 0},
+        {'S', 0x30DF, 0},    {'S', 0x30E2, 0},    {'S', 0x312F, 0x08}, {'S', 0x3130, 0x2E}, {'S', 0x3131, 0x0B},
+        {'S', 0x3132, 0x26}, {'S', 0x3133, 0x0B}, {'B', 0x0800, 1032}, {'B', 0x0900, 2808}, {'B', 0x0A00, 6},
+        {'B', 0x0B00, 0x10}, {'K', 0, 0}},
+       // Frame 2808 / 2 + 75 = 1479 lines; 10 ms at 1200 is 400 lines.
+       Speed(1200, 1280), Exposure(1479, 1479 - 400)},
+      {2,
+       {{'B', 0x0400, 2},    {'S', 0x3004, 0x1A}, {'S', 0x3005, 6},    {'S', 0x3006, 0},    {'S', 0x3007, 0xA0},
+        {'S', 0x3030, 0x77}, {'S', 0x3068, 0x1A}, {'S', 0x3069, 0},    {'S', 0x3080, 0},    {'S', 0x3081, 1},
+        {'S', 0x30A8, 2},    {'S', 0x357F, 0x0C}, {'S', 0x3580, 0x0A}, {'S', 0x3581, 8},    {'S', 0x3583, 0x72},
+        {'S', 0x3600, 0x90}},
+       {{'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 48},   {'S', 0x3037, 0},    {'S', 0x3038, 0x80},
+        {'S', 0x3039, 0x10}, {'S', 0x30DD, 1},    {'S', 0x30E0, 0},    {'S', 0x30E1, 0},    {'S', 0x30DE, 0},
+        {'S', 0x30DF, 0},    {'S', 0x30E2, 0},    {'S', 0x312F, 0x08}, {'S', 0x3130, 0x88}, {'S', 0x3131, 0x08},
+        {'S', 0x3132, 0x80}, {'S', 0x3133, 0x08}, {'B', 0x0800, 1024}, {'B', 0x0900, 2160}, {'B', 0x0A00, 7},
+        {'B', 0x0B00, 0x0A}, {'K', 0, 0}},
+       // Frame 2160 / 2 + 50 = 1130 lines; 10 ms at 1320 is 364 lines.
+       Speed(1320, 1280), Exposure(1130, 1130 - 364)},
+      {3,
+       {{'B', 0x0400, 3},    {'S', 0x3004, 0x0A}, {'S', 0x3005, 0x26}, {'S', 0x3006, 0}, {'S', 0x3007, 0xA1},
+        {'S', 0x3030, 0x33}, {'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 0x30}, {'S', 0x3037, 0},
+        {'S', 0x3038, 0x80}, {'S', 0x3039, 0x10}, {'U', 0, 0},         {'S', 0x3600, 0x90}},
+       {{'B', 0x0800, 512}, {'B', 0x0900, 1080}, {'B', 0x0A00, 4}, {'B', 0x0B00, 10}, {'K', 0, 0}},
+       // The timing value is the line time; frame 1080 + 172 = 1252
+       // lines; 10 ms at 720 is 667 lines.
+       Speed(720, 720), Exposure(1252, 1252 - 667)},
+      {4,
+       {{'B', 0x0400, 4}, {'S', 0x3004, 0x4F}, {'S', 0x3005, 0x35}, {'S', 0x3006, 0}, {'S', 0x3007, 0xA0},
+        {'S', 0x3030, 0x77}, {'U', 0, 0}, {'S', 0x3600, 0x90}},
+       {{'B', 0x0800, 340}, {'B', 0x0900, 720}, {'B', 0x0A00, 4}, {'B', 0x0B00, 10}, {'K', 0, 0}},
+       // A fixed 1182-line frame; 10 ms at 520 is 923 lines.
+       Speed(520, 540), Exposure(1182, 1182 - 923)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.res);
     CmosCamera cam(kPid);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
+    // From the end of the program before it (its board 0x0400 row comes twice).
+    ExpectStartUp(cam, Join({{{'S', 0x3043, 0}, {'K', 0, 0}}, c.program, programEnd, c.window}), c.res, false);
     cam.Clear();
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.res));
-    ExpectFromFirst(SonyWrites(cam), c.window, false);
+    ASSERT_EQ(S_OK, cam.Dev().SetSpeed(2));
+    // The layout's rows first (their values follow the frame size), then these.
+    ExpectEndsWith(SonyWrites(cam), c.speed);
+    ExpectWrites(cam, {{"exposure 10 ms", [](Cam& dev) { return dev.SetExpoTime(10000); }, c.exposure10ms}});
   }
+}
+
+// A 512 x 128 window at (96, 16) of the full-frame mode: its registers,
+// and a frame that follows the window width (512 + 172 lines).
+TEST(Atr3cmos46370kmaWrites, WindowOfARegion) {
+  CmosCamera cam(kPid);
+  Started(cam);
+  const RECT region{96, 16, 608, 144};
+  cam.Dev().WriteRoi(&region);
+  ExpectFromFirst(SonyWrites(cam),
+                  {{'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 0xC0}, {'S', 0x3037, 0},
+                   {'S', 0x3038, 0x10}, {'S', 0x3039, 0x03}, {'S', 0x30DD, 1},    {'S', 0x30E0, 2},
+                   {'S', 0x30E1, 0},    {'S', 0x30DE, 0xAE}, {'S', 0x30DF, 0x02}, {'S', 0x30E2, 0},
+                   {'S', 0x312F, 0x20}, {'S', 0x3130, 0xB0}, {'S', 0x3131, 0},    {'S', 0x3132, 0x90},
+                   {'S', 0x3133, 0},    {'B', 0x0800, 128},  {'B', 0x0900, 128},  {'B', 0x0A00, 0x10},
+                   {'B', 0x0B00, 0x24}, {'K', 0, 0}},
+                  false);
+  ExpectWrites(cam, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(684, 684 - 436)}});
+}
+
+// 12-bit samples in the first 2 x 2 mode: its own program, and twice the
+// line time (2400) with the deeper timing value (2500).
+TEST(Atr3cmos46370kmaWrites, TwelveBitsInTheFirstBinnedMode) {
+  CmosCamera cam(kPid);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  ExpectStartUp(cam,
+                {{'S', 0x3043, 0},    {'K', 0, 0},         {'B', 0x0400, 1},    {'S', 0x3004, 0},
+                 {'S', 0x3005, 0x0B}, {'S', 0x3006, 0},    {'S', 0x3007, 0xA0}, {'S', 0x3030, 0x77},
+                 {'S', 0x3068, 0x44}, {'S', 0x3069, 0},    {'S', 0x3080, 0},    {'S', 0x3081, 1},
+                 {'S', 0x30A8, 3},    {'S', 0x357F, 0x0A}, {'S', 0x3580, 9},    {'S', 0x3581, 7},
+                 {'S', 0x3583, 0x51}, {'S', 0x3600, 0x90}, {'S', 0x3601, 0},    {'S', 0x3846, 0},
+                 {'S', 0x3847, 0},    {'S', 0x384A, 0},    {'S', 0x384B, 0},    {'S', 0x3E7E, 0},
+                 {'S', 0x3E7F, 8},    {'S', 0x3ED0, 0x60}, {'S', 0x3ED1, 0x10}, {'K', 0, 0}},
+                1, false);
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Dev().SetSpeed(2));
+  ExpectEndsWith(SonyWrites(cam), Speed(2400, 2500));
 }
 
 TEST(Atr3cmos46370kmaWrites, Settings) {
@@ -139,9 +207,7 @@ TEST(Atr3cmos46370kmaWrites, Settings) {
       {"speed 3", [](Cam& c) { return c.SetSpeed(3); }, Join({kDdrFull8, Speed(736, 1280)})},
       {"high conversion gain", [](Cam& c) { return c.SetCG(1); }, Join({{{'S', 0x3092, 1}}, GainCode(0)})},
       {"low conversion gain", [](Cam& c) { return c.SetCG(0); }, Join({{{'S', 0x3092, 0}}, GainCode(0)})},
-      {"trigger 3", [](Cam& c) { return c.Trigger(3); },
-       {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0},
-        {'P', 0, 1}, {'B', 0x0100, 3}}},
+      {"trigger 3", [](Cam& c) { return c.Trigger(3); }, TriggerFrames(3)},
   });
 }
 
@@ -163,11 +229,22 @@ TEST(Atr3cmos46370kmaWrites, CoolingFanAndHeater) {
   });
 }
 
+// A trigger-mode change is a trigger of 0 frames (or endless ones in video
+// mode), then a FIFO reset.
+TEST(Atr3cmos46370kmaWrites, TriggerModeChange) {
+  const auto change = [](uint16_t output) {
+    return Join({TriggerFrames(output), {{'P', 0, 20}, {'R', 0, 0}}});
+  };
+  CmosCamera cam(kPid);
+  Started(cam);
+  ExpectTriggerModeWrites(cam, 1, change(0));
+  ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
+}
+
 TEST(Atr3cmos46370kmaWrites, StopHaltsOutputThenTheSensor) {
   CmosCamera cam(kPid);
   Started(cam);
-  cam.Api()->StopCamera();
-  ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3033, 0x30}});
+  ExpectStop(cam, {{'B', 0x0100, 0}, {'S', 0x3033, 0x30}});
 }
 
 TEST(Atr3cmos46370kmaWrites, RegionRules) {

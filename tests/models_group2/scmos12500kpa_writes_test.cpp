@@ -74,10 +74,7 @@ TEST(Scmos12500kpaWrites, StartUpOnEachLink) {
   for (const auto& [pid, lineTime] : {std::pair<uint16_t, uint16_t>{kFastRow, 450}, {kSlowRow, 9000}}) {
     SCOPED_TRACE(testing::Message() << "pid 0x" << std::hex << pid);
     CmosCamera cam(pid);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    cam.Clear();
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-    ExpectFromFirst(SonyWrites(cam), StartUp(lineTime));
+    ExpectStartUp(cam, StartUp(lineTime));
   }
 }
 
@@ -114,11 +111,37 @@ TEST(Scmos12500kpaWrites, LineTimeOnTheSlowLink) {
   });
 }
 
+// A trigger-mode change: output off, on again only in video mode, then the
+// frame memory flushed and the FIFO reset.
+TEST(Scmos12500kpaWrites, TriggerModeChange) {
+  const auto change = [](uint16_t output) {
+    return Rows{{'B', 0x0100, 0}, {'B', 0x0100, output}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0},
+                {'P', 0, 30},     {'B', 0xB200, 0},      {'P', 0, 21},      {'R', 0, 0}};
+  };
+  CmosCamera cam(kFastRow);
+  Started(cam);
+  ExpectTriggerModeWrites(cam, 1, change(0));
+  ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
+}
+
+// Real-time mode keeps no frames in the camera's memory: the layout's frame
+// count is 0 while it is on.
+TEST(Scmos12500kpaWrites, RealTimeEmptiesTheFrameMemory) {
+  CmosCamera cam(kFastRow);
+  Started(cam);
+  for (const auto& [on, frames] : {std::pair<int32_t, uint16_t>{1, 0}, {0, 39}}) {
+    SCOPED_TRACE(on);
+    ASSERT_LE(0, Nerilux_put_RealTime(cam.handle, on));
+    Rows ddr = kDdrFull8;
+    ddr[0].value = frames;
+    ExpectWrites(cam, {{"speed 2", [](Cam& c) { return c.SetSpeed(2); }, Join({ddr, {{'B', 0x0700, 450}}})}});
+  }
+}
+
 TEST(Scmos12500kpaWrites, StopHaltsOutputThenTheSensor) {
   CmosCamera cam(kFastRow);
   Started(cam);
-  cam.Api()->StopCamera();
-  ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3000, 1}});
+  ExpectStop(cam, {{'B', 0x0100, 0}, {'S', 0x3000, 1}});
 }
 
 // Each conversion-gain mode: its table, the exposure and board mode, the
@@ -140,26 +163,16 @@ TEST(Scmos12500kpaWrites, ConversionGainTables) {
       {'S', 0x456C, 0x04}, {'S', 0x456D, 0x04}, {'S', 0x456E, 0x04}, {'S', 0x456F, 0x04}, {'S', 0x4570, 0x04},
       {'K', 0, 0}};
   const Rows black0 = {{'B', 0x1F10, 0}, {'S', 0x30DC, 0}, {'S', 0x30DD, 0}};
-  struct Case {
-    int32_t mode;
-    Rows rows;
-  };
-  const Case cases[] = {
+  CmosCamera cam(kFastRow);
+  Started(cam);
+  ExpectOptionWrites(cam, NX_OPTION_CG, {
       {0, Join({linear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 0}}, black0, GainCode(0)})},
       {1, Join({linear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 1}}, black0, GainCode(14)})},
       // HDR doubles the frame (2 x 3536 + 808 = 7880 lines); its black
       // level at 8 bits is fixed.
       {2, Join({hdr, Exposure(7880, 7880 - 1111), {{'B', 0x0C00, 2}},
                 {{'B', 0x1F10, 4}, {'S', 0x30DC, 0}, {'S', 0x30DD, 1}}, GainCode(0)})},
-  };
-  CmosCamera cam(kFastRow);
-  Started(cam);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
-    cam.Clear();
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.mode));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
 }
 
 // 16-bit samples: twice the frame memory a frame (19 frames, blocks of 8),
@@ -171,15 +184,29 @@ TEST(Scmos12500kpaWrites, SixteenBitSamples) {
   CmosCamera cam(kFastRow);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16));
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 1}, {'S', 0x3014, 4}, {'U', 0, 0},
-                        {'B', 0xEE00, 1}});
+  ExpectStartUp(cam, {{'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 1}, {'S', 0x3014, 4}, {'U', 0, 0},
+                      {'B', 0xEE00, 1}});
   ExpectWrites(cam, {
       {"speed 2", [](Cam& c) { return c.SetSpeed(2); }, Join({ddr16, {{'B', 0x0700, 900}}})},
       {"black 0x1000", [](Cam& c) { return c.SetBlackLevel(0x1000); },
        {{'B', 0x1F10, 0x40}, {'S', 0x30DC, 0x40}, {'S', 0x30DD, 0}}},
   });
+}
+
+// A 320 x 40 window at (16, 8): its registers, then a frame of 40 + 404
+// lines that 10 ms (1111 lines) outgrows.
+TEST(Scmos12500kpaWrites, WindowOfARegion) {
+  CmosCamera cam(kFastRow);
+  Started(cam);
+  const RECT region{16, 8, 336, 48};
+  cam.Dev().WriteRoi(&region);
+  ExpectFromFirst(SonyWrites(cam),
+                  {{'S', 0x303C, 16},  {'S', 0x303D, 0},  {'S', 0x303E, 0x70}, {'S', 0x303F, 0x01},
+                   {'S', 0x3044, 8},   {'S', 0x3045, 0},  {'S', 0x3046, 0x58}, {'S', 0x3047, 0},
+                   {'B', 0x0800, 80},  {'B', 0x0900, 40}, {'B', 0x0A00, 4},    {'B', 0x0B00, 0x22},
+                   {'K', 0, 0}},
+                  false);
+  ExpectWrites(cam, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1119, 16)}});
 }
 
 TEST(Scmos12500kpaWrites, RegionRules) {

@@ -60,6 +60,8 @@ class Model {
     return With([&](Model& m) { m.pid_ = pid; m.pid2_ = usb2Pid; m.name2_ = usb2Name; });
   }
   constexpr Model Flags(uint64_t flags) const { return With([&](Model& m) { m.s_.model.flag = flags; }); }
+  // Adds flag bits to those set so far.
+  // Adds flag bits to those set so far.
   constexpr Model MoreFlags(uint64_t flags) const { return With([&](Model& m) { m.s_.model.flag |= flags; }); }
   // The model on a USB 2.0 link as a row of its own, for a model whose rows
   // are not each followed by their twin.
