@@ -6,7 +6,9 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <mutex>
+#include <new>
 
 #include "base/model_flags.h"
 #include "base/trace.h"
@@ -93,16 +95,35 @@ struct RecordTexts {
   }
 };
 
+// Never destroyed by the C++ run-time (slots outlive static destruction);
+// the library's unload empties it. In static storage, so no heap block is
+// left behind when the unloaded library's pointer to it is unmapped.
+struct TextStore {
+  std::mutex lock;
+  std::unique_ptr<std::deque<RecordTexts>> texts;
+};
+TextStore& Store() {
+  alignas(TextStore) static unsigned char storage[sizeof(TextStore)];
+  static TextStore* const store = new (storage) TextStore;
+  return *store;
+}
+
 const RecordTexts& Keep(const RecordTexts& texts) {
-  static std::mutex lock;
-  static auto* store = new std::deque<RecordTexts>;  // never destroyed: slots outlive static destruction
-  std::lock_guard<std::mutex> hold(lock);
-  for (const RecordTexts& t : *store)
+  TextStore& store = Store();
+  std::lock_guard<std::mutex> hold(store.lock);
+  if (!store.texts) store.texts = std::make_unique<std::deque<RecordTexts>>();
+  for (const RecordTexts& t : *store.texts)
     if (t == texts) return t;
-  return store->emplace_back(texts);
+  return store.texts->emplace_back(texts);
 }
 
 }  // namespace
+
+void ReleaseRecordTexts() {
+  TextStore& store = Store();
+  std::lock_guard<std::mutex> hold(store.lock);
+  store.texts.reset();
+}
 
 const TLNameTable& CameraNameTable() {
   static const TLNameTable table = MakeCameraTable();
