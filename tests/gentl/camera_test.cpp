@@ -5,6 +5,7 @@
 // and callback mode, and closing gives the claim back.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -122,6 +123,12 @@ TEST_F(GentlCamera, ListedOpenedByIdentifierAndTheClaimGivenBackAtClose) {
 }
 
 TEST_F(GentlCamera, SettingsReachTheCameraRegistersThroughItsDescription) {
+  // The exposure is the host's, not the automatic one's. The frame rate is
+  // set before the stream: the pipeline's exposure steps on the frame
+  // thread read it.
+  ASSERT_GE(Bind<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h_, 0), 0);
+  ASSERT_GE(PutOption(h_, NX_OPTION_PRECISE_FRAMERATE, 250), 0);
+  EXPECT_EQ(250u, Register(0x338));
   ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
                       h_, [](uint32_t, void*) {}, nullptr));
   EXPECT_EQ(6u, Register(0x310)) << "the start-up hook writes the trigger mode: off";
@@ -136,7 +143,6 @@ TEST_F(GentlCamera, SettingsReachTheCameraRegistersThroughItsDescription) {
     return [=](HNerilux h) { return PutOption(h, option, value); };
   };
   const Row rows[] = {
-      {"integer, the frame rate", put(NX_OPTION_PRECISE_FRAMERATE, 250), {{0x338, 250}}},
       {"integer", [](HNerilux h) { return Bind<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime")(h, 12345); },
        {{0x320, 12345}}},
       {"integer, two bytes big-endian",
@@ -194,6 +200,29 @@ TEST_F(GentlCamera, PullModeStreamsAndRequeuesAThousandFramesWithoutLoss) {
   ASSERT_EQ(S_OK, Stop());
   EXPECT_EQ(0u, sim_->openStreams());
   EXPECT_EQ(1u, sim_->openDevices()) << "stopping keeps the camera open";
+}
+
+TEST_F(GentlCamera, ACameraUnpluggedWhileStreamingIsReportedToTheHost) {
+  static std::atomic<int> disconnects{0};
+  disconnects = 0;
+  ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
+                      h_,
+                      [](uint32_t event, void*) {
+                        if (event == NX_EVENT_DISCONNECTED) {
+                          std::lock_guard<std::mutex> lock(g_mutex);
+                          ++disconnects;
+                          g_cv.notify_all();
+                        }
+                      },
+                      nullptr));
+  sim_->plug(0x2);
+  {
+    std::unique_lock<std::mutex> lock(g_mutex);
+    EXPECT_TRUE(g_cv.wait_for(lock, std::chrono::seconds(10), [] { return disconnects > 0; }));
+  }
+  sim_->plug(0x3);
+  EXPECT_EQ(S_OK, Stop());
+  EXPECT_EQ(1, disconnects.load()) << "once";
 }
 
 struct Frames {
