@@ -154,6 +154,12 @@ TEST_F(GentlCamera, SettingsReachTheCameraRegistersThroughItsDescription) {
        [](HNerilux h) { return Bind<HRESULT(HNerilux, uint16_t)>("Nerilux_Trigger")(h, 3); },
        {{0x30C, 3}, {0x308, 0x5A}}},
       {"boolean off-value", put(NX_OPTION_TRIGGER, 0), {{0x310, 6}, {0x314, 0}}},
+      // Rows count from the sensor's bottom: 480 - 16 - 96.
+      {"integers of the region",
+       [](HNerilux h) {
+         return Bind<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi")(h, 32, 16, 128, 96);
+       },
+       {{0x208, 32}, {0x20C, 368}, {0x200, 128}, {0x204, 96}}},
       {"enumeration of the pixel format", put(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), {{0x108, 0x01100005}}},
   };
   for (const Row& r : rows) {
