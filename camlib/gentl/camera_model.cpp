@@ -8,9 +8,9 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
-#include <new>
 
 #include "base/model_flags.h"
+#include "base/never_destroyed.h"
 #include "base/trace.h"
 #include "host/wtext.h"
 
@@ -95,18 +95,12 @@ struct RecordTexts {
   }
 };
 
-// Never destroyed by the C++ run-time (slots outlive static destruction);
-// the library's unload empties it. In static storage, so no heap block is
-// left behind when the unloaded library's pointer to it is unmapped.
+// Catalogue slots outlive static destruction; the library's unload empties it.
 struct TextStore {
   std::mutex lock;
   std::unique_ptr<std::deque<RecordTexts>> texts;
 };
-TextStore& Store() {
-  alignas(TextStore) static unsigned char storage[sizeof(TextStore)];
-  static TextStore* const store = new (storage) TextStore;
-  return *store;
-}
+TextStore& Store() { return NeverDestroyed<TextStore>(); }
 
 const RecordTexts& Keep(const RecordTexts& texts) {
   TextStore& store = Store();

@@ -68,17 +68,9 @@ ICam* new_cticam(const char16_t* id, const char16_t* params) {
   LOG_DEBUG("%s: sn = %s, model = %s", "new_cticam", cam->map()->deviceId.c_str(),
             host::ToUtf8(cam->model()->name).c_str());
   auto cfg = std::make_unique<Implcfg>(cam->model()->name, params);
-  auto* object = new ImplCti(cam->model(), std::move(cfg), cam);
-  object->FirstOpen();
-  const HRESULT hr = static_cast<Cam*>(object)->hropen;
-  if (hr < 0) {
-    // The open result has no object to stay in: the open fails here.
-    LOG_ERROR("%s: hr = 0x%08x", "new_cticam", static_cast<unsigned>(hr));
-    object->Delete();
-    return nullptr;
-  }
-  LOG_DEBUG("%s: h = %p", "new_cticam", static_cast<void*>(object));
-  return static_cast<ICam*>(static_cast<BaseImpl*>(object));
+  // A camera that did not open (its interface held by another, the device
+  // refused) is no handle: the open fails here.
+  return (new ImplCti(cam->model(), std::move(cfg), cam))->FirstOpened("new_cticam");
 }
 
 }  // namespace vantrel::gentl

@@ -25,14 +25,6 @@ uint32_t QuirkBits(const Quirks& q) {
   return (q.activesilicon ? kQuirkActiveSilicon : 0u) | (q.itk ? kQuirkItk : 0u) | (q.cl ? kQuirkCl : 0u);
 }
 
-// x, y, width and height of a rectangle, each as 16 bits.
-void RectWords(const RECT& r, uint16_t out[4]) {
-  out[0] = static_cast<uint16_t>(r.left);
-  out[1] = static_cast<uint16_t>(r.top);
-  out[2] = static_cast<uint16_t>(r.right - r.left);
-  out[3] = static_cast<uint16_t>(r.bottom - r.top);
-}
-
 TextList Names(const std::vector<const std::string*>& names) {
   TextList list{};
   for (const std::string* n : names) {
@@ -196,27 +188,18 @@ HRESULT CtiDevice::SetLowNoise(int32_t) { return Bool("LowNoise", pl_ && pl_->Ge
 HRESULT CtiDevice::IspSetWB(const int32_t gain[3]) { return ops_ ? ops_->IspSetWB(gain) : E_UNEXPECTED; }
 HRESULT CtiDevice::IspSetBB(const uint16_t level[3]) { return ops_ ? ops_->IspSetBB(level) : E_UNEXPECTED; }
 HRESULT CtiDevice::IspSetMatrix(const double matrix[9]) { return ops_ ? ops_->IspSetMatrix(matrix) : E_UNEXPECTED; }
-HRESULT CtiDevice::IspSetAWBRect(const RECT* rect) {
+HRESULT CtiDevice::IspRect(FeatureOps::IspRect which, const RECT* rect) const {
   if (!ops_) return E_UNEXPECTED;
   if (!rect) return E_POINTER;
-  uint16_t v[4];
-  RectWords(*rect, v);
-  return ops_->IspSetRect(FeatureOps::IspRect::Awb, v);
+  // x, y, width and height, each as 16 bits.
+  const uint16_t v[4] = {static_cast<uint16_t>(rect->left), static_cast<uint16_t>(rect->top),
+                         static_cast<uint16_t>(rect->right - rect->left),
+                         static_cast<uint16_t>(rect->bottom - rect->top)};
+  return ops_->IspSetRect(which, v);
 }
-HRESULT CtiDevice::IspSetAERect(const RECT* rect) {
-  if (!ops_) return E_UNEXPECTED;
-  if (!rect) return E_POINTER;
-  uint16_t v[4];
-  RectWords(*rect, v);
-  return ops_->IspSetRect(FeatureOps::IspRect::Ae, v);
-}
-HRESULT CtiDevice::IspSetABBRect(const RECT* rect) {
-  if (!ops_) return E_UNEXPECTED;
-  if (!rect) return E_POINTER;
-  uint16_t v[4];
-  RectWords(*rect, v);
-  return ops_->IspSetRect(FeatureOps::IspRect::Abb, v);
-}
+HRESULT CtiDevice::IspSetAWBRect(const RECT* rect) { return IspRect(FeatureOps::IspRect::Awb, rect); }
+HRESULT CtiDevice::IspSetAERect(const RECT* rect) { return IspRect(FeatureOps::IspRect::Ae, rect); }
+HRESULT CtiDevice::IspSetABBRect(const RECT* rect) { return IspRect(FeatureOps::IspRect::Abb, rect); }
 HRESULT CtiDevice::IspSetGamma(const uint16_t* table, uint32_t bits) {
   if (!ops_) return E_UNEXPECTED;
   if (!table) return E_POINTER;
@@ -288,27 +271,21 @@ HRESULT CtiDevice::SetPortByte(uint32_t port, uint8_t enable, uint32_t) {
 }
 HRESULT CtiDevice::SetTestPattern(int32_t pattern) { return Integral("TestPattern", pattern, 0u); }
 
-namespace {
 // A humidity and temperature pair read as one value: humidity in the high half.
-HRESULT Halves(HRESULT hr, int32_t v, int16_t* high, int16_t* low) {
+HRESULT CtiDevice::ReadHalves(const char* name, int16_t* high, int16_t* low) const {
+  if (!high || !low) return E_POINTER;
+  int32_t v = 0;
+  const HRESULT hr = Read(name, &v);
   if (hr < 0) return hr;
   *high = static_cast<int16_t>(static_cast<uint32_t>(v) >> 16);
   *low = static_cast<int16_t>(v & 0xFFFF);
   return hr;
 }
-}  // namespace
-
 HRESULT CtiDevice::GetChamberHT(int16_t* humidity, int16_t* temperature) {
-  if (!humidity || !temperature) return E_POINTER;
-  int32_t v = 0;
-  const HRESULT hr = Read("ChamberHT", &v);
-  return Halves(hr, v, humidity, temperature);
+  return ReadHalves("ChamberHT", humidity, temperature);
 }
 HRESULT CtiDevice::GetEnvHT(int16_t* humidity, int16_t* temperature) {
-  if (!humidity || !temperature) return E_POINTER;
-  int32_t v = 0;
-  const HRESULT hr = Read("EnvHT", &v);
-  return Halves(hr, v, humidity, temperature);
+  return ReadHalves("EnvHT", humidity, temperature);
 }
 HRESULT CtiDevice::GetTecVoltage(uint32_t* voltage) {
   if (!voltage) return E_POINTER;

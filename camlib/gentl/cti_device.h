@@ -154,6 +154,8 @@ class CtiDevice : public Cam, public CIo {
   }
   // Delays need the capability bit 0x200.
   HRESULT Delay(const char* name, uint32_t value);
+  HRESULT IspRect(FeatureOps::IspRect which, const RECT* rect) const;
+  HRESULT ReadHalves(const char* name, int16_t* high, int16_t* low) const;
 
   std::shared_ptr<CtiCam> cam_;
   CtiSession session_;

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <new>
 
 #include "base/hresult.h"
+#include "base/never_destroyed.h"
 #include "base/trace.h"
 #include "gentl/camera_model.h"
 #include "gentl/enumeration.h"
@@ -316,19 +316,12 @@ void CtiMngr::loop() {
 namespace {
 std::atomic<uint32_t> g_initCalls{0};
 
-// The process's manager. Never destroyed by the C++ run-time: the library's
-// unload step releases it, and at process exit that runs after the static
-// destructors. In static storage, so no heap block is left behind when an
-// unloaded library's pointer to it is unmapped.
+// The process's manager; the library's unload step releases it.
 struct ManagerSlot {
   std::mutex lock;
   std::shared_ptr<CtiMngr> manager;
 };
-ManagerSlot& Slot() {
-  alignas(ManagerSlot) static unsigned char storage[sizeof(ManagerSlot)];
-  static ManagerSlot* const slot = new (storage) ManagerSlot;
-  return *slot;
-}
+ManagerSlot& Slot() { return NeverDestroyed<ManagerSlot>(); }
 }  // namespace
 
 HRESULT cticam_init(const std::vector<std::string>* paths, CtiMngr::Hotplug hotplug) {
