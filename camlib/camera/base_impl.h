@@ -392,6 +392,9 @@ class BaseImpl : public ImplBase,
   // Opens the device and restores the stored state; the model factory calls
   // it once on the finished object.
   void FirstOpen();
+  // Joins the parts of one camera object: its device, pipeline side and I/O
+  // unit (the device follows the pipeline side's resolution).
+  void JoinParts(Cam* device, PlBase* pl, CIo* io);
   // FirstOpen for a transport's creator: the object's handle when its device
   // opened; otherwise the object is deleted, the result traced under `tag`
   // and null returned.

@@ -74,6 +74,14 @@ void BaseImpl::FirstOpen() {
   if (device) device->GetCameraType();  // asked once at open; the answer is not needed
 }
 
+void BaseImpl::JoinParts(Cam* d, PlBase* p, CIo* i) {
+  d->resIndex = &p->resolution;
+  p->device = d;
+  device = d;
+  pl = p;
+  io = i;
+}
+
 ICam* BaseImpl::FirstOpened(const char* tag) {
   FirstOpen();
   const HRESULT hr = device ? device->hropen : E_UNEXPECTED;

@@ -26,11 +26,7 @@ class ImplCti final : public BaseImpl, public CtiDevice, public PlBase {
       : BaseImpl(model, std::move(cfg)),
         CtiDevice(model, BaseImpl::cfg, cam),
         PlBase(model, BaseImpl::cfg) {
-    this->Cam::resIndex = &this->PlBase::resolution;
-    PlBase::device = static_cast<Cam*>(this);
-    BaseImpl::device = static_cast<Cam*>(this);
-    BaseImpl::pl = static_cast<PlBase*>(this);
-    BaseImpl::io = static_cast<CIo*>(this);
+    JoinParts(static_cast<Cam*>(this), static_cast<PlBase*>(this), static_cast<CIo*>(this));
     Bind(static_cast<FrontBufferImpl*>(this), static_cast<PlBase*>(this));
     const std::string& sn = cam->map()->deviceId;
     const size_t n = std::min(sn.size(), sizeof serialNumber - 1);

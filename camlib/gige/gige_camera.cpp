@@ -34,11 +34,7 @@ class GImpl final : public BaseImpl, public GDevice, public PlBase {
       : BaseImpl(model, std::move(cfg)),
         GDevice(model, BaseImpl::cfg, std::move(cam)),
         PlBase(model, BaseImpl::cfg) {
-    this->Cam::resIndex = &this->PlBase::resolution;
-    PlBase::device = static_cast<Cam*>(this);
-    BaseImpl::device = static_cast<Cam*>(this);
-    BaseImpl::pl = static_cast<PlBase*>(this);
-    BaseImpl::io = static_cast<CIo*>(this);
+    JoinParts(static_cast<Cam*>(this), static_cast<PlBase*>(this), static_cast<CIo*>(this));
     Bind(static_cast<FrontBufferImpl*>(this), static_cast<PlBase*>(this));
     TakeDescription();
     // The camera's events reach the camera object from its open on, not
