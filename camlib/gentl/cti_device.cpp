@@ -16,8 +16,9 @@ namespace {
 constexpr uint32_t kEventRoi = 0xB;
 constexpr uint32_t kEventGone = 0x81;
 // Texts of named information go into a host buffer whose size the caller
-// does not pass: no more than this is copied then.
-constexpr size_t kNamedTextBytes = 64;
+// does not pass (the version and date exports): no more is copied then than
+// the 16 bytes every camera's version texts fill at most.
+constexpr size_t kNamedTextBytes = 16;
 
 bool ModelBit(const CamModel* model, unsigned bit) { return model && ((model->flag >> bit) & 1); }
 

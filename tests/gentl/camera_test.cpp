@@ -102,6 +102,9 @@ TEST_F(GentlCamera, ListedOpenedByIdentifierAndTheClaimGivenBackAtClose) {
   char sn[32] = {};
   ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, char*)>("Nerilux_get_SerialNumber")(h_, sn));
   EXPECT_STREQ("SIMSN0", sn);
+  char version[16] = {};
+  ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, char*)>("Nerilux_get_HwVersion")(h_, version));
+  EXPECT_STREQ("HW-2.1", version) << "a text of the description's";
   // The first open wrote the stored region: the whole frame.
   EXPECT_EQ(0u, Register(0x208));
   EXPECT_EQ(kWidth, Register(0x200));
