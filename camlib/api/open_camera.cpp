@@ -9,6 +9,7 @@
 
 #include "api/exports.h"
 #include "base/trace.h"
+#include "gentl/cti_camera.h"
 #include "gige/gige_camera.h"
 #include "host/wtext.h"
 #include "pcie/pci_impl.h"
@@ -24,8 +25,8 @@ using TransportOpen = ICam* (*)(const char16_t* id, const char16_t* params);
 // The factories of the network and frame-grabber transports. A transport
 // that is not part of the library has none: its identifiers open nothing.
 constexpr TransportOpen kGigeOpen = gige::new_gcam;  // "~", "ip:", "mac:"
-constexpr TransportOpen kPciOpen = pcie::new_pcicam;  // "|"
-constexpr TransportOpen kCtiOpen = nullptr;    // "^"
+constexpr TransportOpen kPciOpen = pcie::new_pcicam;   // "|"
+constexpr TransportOpen kCtiOpen = gentl::new_cticam;  // "^"
 
 // Identifier prefixes that name one transport, in the order they are tested.
 struct Route {

@@ -397,6 +397,13 @@ class BaseImpl : public ImplBase,
   // Opens the device and restores the stored state; the model factory calls
   // it once on the finished object.
   void FirstOpen();
+  // Joins the parts of one camera object: its device, pipeline side and I/O
+  // unit (the device follows the pipeline side's resolution).
+  void JoinParts(Cam* device, PlBase* pl, CIo* io);
+  // FirstOpen for a transport's creator: the object's handle when its device
+  // opened; otherwise the object is deleted, the result traced under `tag`
+  // and null returned.
+  ICam* FirstOpened(const char* tag);
 
   // Events and callbacks (base_events.cpp). EvtCallback dispatches one event
   // from any thread: the extended callback, else the callback thread's queue,

@@ -74,6 +74,26 @@ void BaseImpl::FirstOpen() {
   if (device) device->GetCameraType();  // asked once at open; the answer is not needed
 }
 
+void BaseImpl::JoinParts(Cam* d, PlBase* p, CIo* i) {
+  d->resIndex = &p->resolution;
+  p->device = d;
+  device = d;
+  pl = p;
+  io = i;
+}
+
+ICam* BaseImpl::FirstOpened(const char* tag) {
+  FirstOpen();
+  const HRESULT hr = device ? device->hropen : E_UNEXPECTED;
+  if (hr < 0) {
+    LOG_ERROR("%s: hr = 0x%08x", tag, static_cast<unsigned>(hr));
+    Delete();
+    return nullptr;
+  }
+  LOG_DEBUG("%s: h = %p", tag, static_cast<void*>(this));
+  return this;
+}
+
 void BaseImpl::RestoreFromStore() {
   pl->PlbFirstOpen1();
   TraceOpen();

@@ -78,13 +78,17 @@ void CtiEng::loop(const std::shared_ptr<Loop>& state) {
 
 HRESULT CtiEng::requeue(FrontBuffer* chain, uint32_t count) {
   const CtiApi& api = module_->api();
-  for (FrontBuffer* r = chain; r && count > 0; r = r->next, --count) {
+  for (FrontBuffer* r = chain; r && count > 0; --count) {
     const std::less<const FrontBuffer*> before;
     if (!first_ || before(r, first_) || !before(r, first_ + announced_)) return E_INVALIDARG;  // not ours
+    // Once queued the buffer is the producer's, and its links the frame
+    // path's again: the next one is taken first.
+    FrontBuffer* const next = r->next;
     if (GC_ERROR err = api.DSQueueBuffer(stream_, handles_[static_cast<size_t>(r - first_)])) {
       LOG_DEBUG("%s: DSAnnounceBuffer, err = %d, id = %s", "cycle", err, cam_->id().c_str());
       return gentl_hr(err);
     }
+    r = next;
   }
   return S_OK;
 }

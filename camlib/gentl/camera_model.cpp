@@ -6,9 +6,11 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <mutex>
 
 #include "base/model_flags.h"
+#include "base/never_destroyed.h"
 #include "base/trace.h"
 #include "host/wtext.h"
 
@@ -93,19 +95,29 @@ struct RecordTexts {
   }
 };
 
+// Catalogue slots outlive static destruction; the library's unload empties it.
+struct TextStore {
+  std::mutex lock;
+  std::unique_ptr<std::deque<RecordTexts>> texts;
+};
+TextStore& Store() { return NeverDestroyed<TextStore>(); }
+
 const RecordTexts& Keep(const RecordTexts& texts) {
-  static std::mutex lock;
-  // As long-lived as the catalogue that points into it: both are the
-  // library's own statics, gone together when it unloads (a store on the
-  // heap would be lost at every unload).
-  static std::deque<RecordTexts> store;
-  std::lock_guard<std::mutex> hold(lock);
-  for (const RecordTexts& t : store)
+  TextStore& store = Store();
+  std::lock_guard<std::mutex> hold(store.lock);
+  if (!store.texts) store.texts = std::make_unique<std::deque<RecordTexts>>();
+  for (const RecordTexts& t : *store.texts)
     if (t == texts) return t;
-  return store.emplace_back(texts);
+  return store.texts->emplace_back(texts);
 }
 
 }  // namespace
+
+void ReleaseRecordTexts() {
+  TextStore& store = Store();
+  std::lock_guard<std::mutex> hold(store.lock);
+  store.texts.reset();
+}
 
 const TLNameTable& CameraNameTable() {
   static const TLNameTable table = MakeCameraTable();

@@ -25,6 +25,10 @@ const TLNameTable& GrabberNameTable();         // a frame grabber's own descript
 const TLNameTable& ClGrabberNameTable();       // a Camera Link frame grabber's description
 const TLNameTable& InterfaceNameTable();       // a producer's interface description
 
+// Frees the texts the catalogue records of GenTL cameras refer to; only
+// the library's unload calls it, when no record is read any more.
+void ReleaseRecordTexts();
+
 // Names kept by a binning list: the map's entry names or "Skip".
 constexpr size_t kMaxBinningNames = 64;
 constexpr size_t kMaxLanes = 8;

@@ -113,6 +113,11 @@ class FeatureOps {
   HRESULT WriteRoi(const RegionState& region) const;
   Rect NormalizeRoi(const Rect& in, uint32_t binnedWidth, uint32_t binnedHeight) const;
   HRESULT SetBinning(bool updateGrabberSize, uint8_t binIndex, uint8_t modeIndex, const RegionState& region) const;
+  // What an open camera is given of the stored settings: the Camera Link
+  // grabber's camera type, the pixel format, binning (the grabber's image
+  // size untouched) and the region; the first failure ends it.
+  HRESULT ApplyStoredSettings(uint8_t code, uint8_t pattern, uint8_t binIndex, uint8_t modeIndex,
+                              const RegionState& region) const;
 
   // The on-camera image processor's data blocks.
   HRESULT IspSetWB(const int32_t gains[3]) const;

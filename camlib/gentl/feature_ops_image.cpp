@@ -150,6 +150,17 @@ HRESULT FeatureOps::TapGeometry(uint8_t code) const {
   return hr < 0 ? hr : S_OK;
 }
 
+HRESULT FeatureOps::ApplyStoredSettings(uint8_t code, uint8_t pattern, uint8_t binIndex, uint8_t modeIndex,
+                                        const RegionState& region) const {
+  if (quirks_ & kQuirkCl) {
+    const HRESULT hr = GrabberEnum("CLCameraType", "AreaScan");
+    if (hr < 0) return hr;
+  }
+  HRESULT hr = ApplyPixelFormat(code, pattern);
+  if (hr >= 0) hr = SetBinning(false, binIndex, modeIndex, region);
+  return hr < 0 ? hr : WriteRoi(region);
+}
+
 HRESULT FeatureOps::WriteRoi(const RegionState& region) const {
   const std::shared_ptr<const TLCamXml> map = camera_;
   if (!map) return E_UNEXPECTED;

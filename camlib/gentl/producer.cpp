@@ -9,7 +9,9 @@
 #include <filesystem>
 
 #include "base/hresult.h"
+#include "base/never_destroyed.h"
 #include "base/trace.h"
+#include "gentl/camera_model.h"
 #include "gentl/enumeration.h"
 #include "gentl/grabber_steps.h"
 
@@ -313,8 +315,13 @@ void CtiMngr::loop() {
 
 namespace {
 std::atomic<uint32_t> g_initCalls{0};
-std::mutex g_managerMutex;
-std::shared_ptr<CtiMngr> g_manager;
+
+// The process's manager; the library's unload step releases it.
+struct ManagerSlot {
+  std::mutex lock;
+  std::shared_ptr<CtiMngr> manager;
+};
+ManagerSlot& Slot() { return NeverDestroyed<ManagerSlot>(); }
 }  // namespace
 
 HRESULT cticam_init(const std::vector<std::string>* paths, CtiMngr::Hotplug hotplug) {
@@ -322,23 +329,25 @@ HRESULT cticam_init(const std::vector<std::string>* paths, CtiMngr::Hotplug hotp
   LOG_DEBUG("%s", "cticam_init");
   std::vector<std::string> list = ProducerPaths(paths);
   if (list.empty()) return S_OK;
-  std::lock_guard<std::mutex> lock(g_managerMutex);
-  g_manager = std::make_shared<CtiMngr>(std::move(hotplug), std::move(list));
+  std::lock_guard<std::mutex> lock(Slot().lock);
+  Slot().manager = std::make_shared<CtiMngr>(std::move(hotplug), std::move(list));
   return S_OK;
 }
 
 std::shared_ptr<CtiMngr> cticam_manager() {
-  std::lock_guard<std::mutex> lock(g_managerMutex);
-  return g_manager;
+  std::lock_guard<std::mutex> lock(Slot().lock);
+  return Slot().manager;
 }
 
 void cticam_fini() {
   std::shared_ptr<CtiMngr> manager;
   {
-    std::lock_guard<std::mutex> lock(g_managerMutex);
-    manager = std::move(g_manager);
+    std::lock_guard<std::mutex> lock(Slot().lock);
+    manager = std::move(Slot().manager);
   }
   if (manager) LOG_DEBUG("%s", "cticam_fini");
+  manager.reset();  // the cameras' records go with their producers
+  ReleaseRecordTexts();
 }
 
 }  // namespace vantrel::gentl

@@ -97,16 +97,7 @@ ICam* new_gcam(const char16_t* id, const char16_t* params) {
   const GDesc& d = cam->desc();
   LOG_DEBUG("%s: sid = %s, oem = %s, model = %s", "new_gcam", d.sid.c_str(), d.oem.c_str(), d.model.c_str());
   auto cfg = std::make_unique<Implcfg>(cam->model()->name, params);
-  auto* object = new GImpl(cam->model(), std::move(cfg), cam);
-  object->FirstOpen();
-  const HRESULT hr = static_cast<Cam*>(object)->hropen;
-  if (hr < 0) {
-    LOG_ERROR("%s: hr = 0x%08x", "new_gcam", static_cast<unsigned>(hr));
-    object->Delete();
-    return nullptr;
-  }
-  LOG_DEBUG("%s: h = %p", "new_gcam", static_cast<void*>(object));
-  return static_cast<ICam*>(static_cast<BaseImpl*>(object));
+  return (new GImpl(cam->model(), std::move(cfg), cam))->FirstOpened("new_gcam");
 }
 
 }  // namespace vantrel::gige

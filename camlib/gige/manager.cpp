@@ -7,6 +7,7 @@
 
 #include "base/dllcfg.h"
 #include "base/model_flags.h"
+#include "base/never_destroyed.h"
 #include "base/trace.h"
 #include "gige/validate.h"
 #include "host/clock.h"
@@ -28,20 +29,12 @@ constexpr const char* kSessionObject = "vantrel-gige-7c494dbc-b9b8-4e42-89ed-157
 
 std::atomic<uint64_t> g_start{0};
 
-// The process's manager. Never destroyed by the C++ run-time: the library's
-// unload step releases the manager, and that runs after static destructors
-// at process exit.
+// The process's manager; the library's unload step releases it.
 struct ManagerSlot {
   std::mutex lock;
   std::shared_ptr<GMngr> manager;
 };
-// In static storage rather than on the heap: a heap block would be reported
-// lost once an unloaded library's pointer to it is unmapped.
-ManagerSlot& Slot() {
-  alignas(ManagerSlot) static unsigned char storage[sizeof(ManagerSlot)];
-  static ManagerSlot* const slot = new (storage) ManagerSlot;
-  return *slot;
-}
+ManagerSlot& Slot() { return NeverDestroyed<ManagerSlot>(); }
 
 std::shared_ptr<GMngr> Manager() {
   std::lock_guard<std::mutex> lock(Slot().lock);

@@ -67,12 +67,8 @@ class ImplUsb : public BaseImpl, public CModel, public IoPartOf<CModel>::type {
       : BaseImpl(model, std::move(cfg)),
         CModel(model, BaseImpl::cfg, path),
         IoPart(static_cast<CUsb*>(this), IoClockScaleOf<CModel>::value) {
-    this->Cam::resIndex = &this->PlBase::resolution;
-    PlBase::device = static_cast<CUsb*>(this);
-    BaseImpl::device = static_cast<CUsb*>(this);
+    this->JoinParts(static_cast<CUsb*>(this), static_cast<PlBase*>(this), static_cast<CIo*>(static_cast<CIoUsb*>(this)));
     BaseImpl::usb = static_cast<CUsb*>(this);
-    BaseImpl::pl = static_cast<PlBase*>(this);
-    BaseImpl::io = static_cast<CIo*>(static_cast<CIoUsb*>(this));
   }
   ~ImplUsb() override = default;
 

@@ -34,7 +34,9 @@ constexpr uint32_t kCameras = 2;
 
 // Where the camera's identity and sensor registers lie in its register space.
 constexpr uint64_t kModelNameAt = 0x0, kClsNameAt = 0x20, kSensorWidthAt = 0x100, kSensorHeightAt = 0x104;
-constexpr uint64_t kConnectionAt = 0x10C;
+constexpr uint64_t kConnectionAt = 0x10C, kDeviceIdAt = 0x40, kHardwareVersionAt = 0x50;
+constexpr uint64_t kMaxFrameRateAt = 0x330, kMinFrameRateAt = 0x334;
+constexpr uint32_t kMaxFrameRate = 300, kMinFrameRate = 2;
 constexpr uint32_t kSensorWidth = 640, kSensorHeight = 480;
 constexpr uint32_t kCxp3X1 = 0x00010041;  // the link speed a camera starts at
 
@@ -64,7 +66,7 @@ std::string Description(uint32_t camera) {
          "VersionGuid=\"00000000-0000-0000-0000-000000000001\" "
          "xmlns=\"http://www.genicam.org/GenApi/Version_1_1\">\n"
          "  <Category Name=\"Root\"><pFeature>DeviceControl</pFeature><pFeature>ImageFormatControl</pFeature>"
-         "</Category>\n"
+         "<pFeature>AcquisitionControl</pFeature></Category>\n"
          "  <Category Name=\"DeviceControl\">\n"
          "    <StringReg Name=\"DeviceModelName\"><Address>0x0</Address><Length>32</Length>"
          "<AccessMode>RO</AccessMode><pPort>Device</pPort></StringReg>\n"
@@ -89,6 +91,34 @@ std::string Description(uint32_t camera) {
          "    <Integer Name=\"Width\"><pValue>WidthReg</pValue></Integer>\n"
          "    <IntReg Name=\"WidthReg\"><Address>0x200</Address><Length>4</Length><AccessMode>RW</AccessMode>"
          "<pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n"
+         "    <Integer Name=\"Height\"><Address>0x204</Address><Length>4</Length><Min>8</Min></Integer>\n"
+         "    <Integer Name=\"OffsetX\"><Address>0x208</Address><Length>4</Length></Integer>\n"
+         "    <Integer Name=\"OffsetY\"><Address>0x20C</Address><Length>4</Length></Integer>\n"
+         "    <Float Name=\"PhysicalPixelWidth\"><Value>3.45</Value></Float>\n"
+         "    <Float Name=\"PhysicalPixelHeight\"><Value>2.9</Value></Float>\n"
+         "  </Category>\n"
+         "  <Category Name=\"AcquisitionControl\">\n"
+         "    <StringReg Name=\"DeviceID\"><Address>0x40</Address><Length>16</Length></StringReg>\n"
+         "    <StringReg Name=\"HardwareVersion\"><Address>0x50</Address><Length>16</Length></StringReg>\n"
+         "    <Command Name=\"AcquisitionStart\"><Address>0x300</Address><CommandValue>1</CommandValue></Command>\n"
+         "    <Command Name=\"AcquisitionStop\"><Address>0x304</Address><CommandValue>1</CommandValue></Command>\n"
+         "    <Command Name=\"SoftwareTrigger\"><Address>0x308</Address><CommandValue>0x5A</CommandValue></Command>\n"
+         "    <Integer Name=\"BurstCounter\"><Address>0x30C</Address><Length>2</Length></Integer>\n"
+         "    <Boolean Name=\"TriggerMode\"><Address>0x310</Address><Length>4</Length><OnValue>7</OnValue>"
+         "<OffValue>6</OffValue></Boolean>\n"
+         "    <Boolean Name=\"SoftwareTriggerAlwaysEnable\"><Address>0x314</Address><Length>4</Length></Boolean>\n"
+         "    <Integer Name=\"ExposureTime\"><Address>0x320</Address><Length>4</Length><Min>10</Min>"
+         "<Max>1000000</Max></Integer>\n"
+         "    <Integer Name=\"ExposureTimeDef\"><Value>2000</Value></Integer>\n"
+         "    <Integer Name=\"Gain\"><Address>0x324</Address><Length>2</Length><Endianess>BigEndian</Endianess>"
+         "<Min>100</Min><Max>1600</Max></Integer>\n"
+         "    <Enumeration Name=\"ConversionGain\"><Address>0x328</Address><Length>4</Length>"
+         "<EnumEntry Name=\"LCG\"><Value>0x10</Value></EnumEntry>"
+         "<EnumEntry Name=\"HCG\"><Value>0x11</Value></EnumEntry>"
+         "<EnumEntry Name=\"HDR\"><Value>0x12</Value></EnumEntry></Enumeration>\n"
+         "    <Integer Name=\"MaxFrameRate\"><Address>0x330</Address><Length>4</Length></Integer>\n"
+         "    <Integer Name=\"MinFrameRate\"><Address>0x334</Address><Length>4</Length></Integer>\n"
+         "    <Integer Name=\"AcquisitionFrameRate\"><Address>0x338</Address><Length>4</Length></Integer>\n"
          "  </Category>\n"
          "  <Port Name=\"Device\"/>\n"
          "</RegisterDescription>\n";
@@ -173,6 +203,11 @@ void ResetDevices() {
     std::memcpy(d.memory.data() + kSensorWidthAt, &kSensorWidth, 4);  // little-endian host
     std::memcpy(d.memory.data() + kSensorHeightAt, &kSensorHeight, 4);
     std::memcpy(d.memory.data() + kConnectionAt, &kCxp3X1, 4);
+    std::memcpy(d.memory.data() + kMaxFrameRateAt, &kMaxFrameRate, 4);
+    std::memcpy(d.memory.data() + kMinFrameRateAt, &kMinFrameRate, 4);
+    const std::string serial = "SIMSN" + std::to_string(i);
+    std::memcpy(d.memory.data() + kDeviceIdAt, serial.data(), serial.size());
+    std::memcpy(d.memory.data() + kHardwareVersionAt, "HW-2.1", 6);
     if (i == 0)
       SetDescription(d, "sim_cam0.xml", text);
     else

@@ -194,6 +194,37 @@ TEST_F(Ops, RegionOfInterest) {
   EXPECT_EQ(device.writes, (Writes{{0x140, U32(10)}, {0x144, U32(20)}}));
 }
 
+TEST_F(Ops, StoredSettingsAtOpenInOrder) {
+  // A Camera Link grabber is told the camera type first; the format, the
+  // binning (without the grabber's image size) and the region follow.
+  const auto cl = std::make_shared<TLXml>(
+      kClGrabber.substr(0, kClGrabber.size() - std::string("</RegisterDescription>").size()) +
+          Reg("Enumeration", "CLCameraType", 0x24, Entries({{"LineScan", 3}, {"AreaScan", 6}})) +
+          "</RegisterDescription>",
+      ClGrabberNameTable());
+  const RegionState region{{10, 20, 110, 220}, {}, {}, 2000, 1000};
+  const FeatureOps ops(camera, {device.reader(), device.writer()}, cl, {grabberSpace.reader(), grabberSpace.writer()},
+                       kQuirkCl);
+  EXPECT_EQ(ops.ApplyStoredSettings(2, 4, 1, 1, region), S_OK);
+  EXPECT_EQ(device.writes, (Writes{{0x108, U32(2)}, {0x170, U32(2)}, {0x174, U32(1)}, {0x140, U32(10)},
+                                   {0x144, U32(20)}, {0x148, U32(100)}, {0x14C, U32(200)}, {0x150, U32(1)}}));
+  EXPECT_EQ(grabberSpace.writes, (Writes{{0x24, U32(6)}, {0x10, U32(12)}, {0x14, U32(5)}, {0x18, U32(7)},
+                                         {0x1C, U32(100)}, {0x20, U32(200)}}));
+
+  // The camera type that cannot be written ends it before the camera is touched.
+  struct Case {
+    std::shared_ptr<const TLXml> grabber;
+    HRESULT result;
+  };
+  for (const Case& c : {Case{grabber, E_NOTIMPL}, Case{nullptr, E_UNEXPECTED}}) {
+    device.writes.clear();
+    const FeatureOps without(camera, {device.reader(), device.writer()}, c.grabber,
+                             {grabberSpace.reader(), grabberSpace.writer()}, kQuirkCl);
+    EXPECT_EQ(without.ApplyStoredSettings(2, 4, 1, 1, region), c.result);
+    EXPECT_TRUE(device.writes.empty());
+  }
+}
+
 TEST_F(Ops, RegionNormalisation) {
   const FeatureOps ops = Make(0, false);
   struct Case {
