@@ -39,14 +39,6 @@ BaseImpl::BaseImpl(const CamModel* m, std::unique_ptr<Implcfg> c)
   LOG_DEBUG("%s", "BaseImpl");
 }
 
-void BaseImpl::JoinParts(Cam* d, PlBase* p, CIo* lines) {
-  d->resIndex = &p->resolution;
-  p->device = d;
-  device = d;
-  pl = p;
-  io = lines;
-}
-
 // Events, queues, buffers and the store are members and go with the object.
 // Threads are not stopped: Close stops streaming first.
 BaseImpl::~BaseImpl() { LOG_DEBUG("%s", "~BaseImpl"); }

@@ -97,11 +97,6 @@ class BaseImpl : public ImplBase,
   BaseImpl& operator=(const BaseImpl&) = delete;
   virtual ~BaseImpl();
 
-  // Joins the parts a transport's camera object is built of: the device the
-  // object and its pipeline side talk to, the pipeline side (whose
-  // resolution the device's binned sizes follow) and the I/O lines.
-  void JoinParts(Cam* device, PlBase* pipeline, CIo* lines);
-
   // IUnknown, shared by every interface of the object.
   HRESULT QueryInterface(const GUID& iid, void** out) override;  // 0
   uint32_t AddRef() override;                                    // 1
