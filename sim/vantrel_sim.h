@@ -150,6 +150,11 @@ typedef struct VsimConfig {
   uint16_t packedRegister;
   uint16_t packedValue;
   uint8_t packed12;
+  /* Sensor-side reduction: board register reductionRegister holds a code
+     whose bits 0-1 are log2 of the horizontal factor and bits 2-3 of the
+     vertical one; the crop counts sensor pixels and the frame is the crop
+     divided by the factors (0 = no such register). */
+  uint16_t reductionRegister;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };

@@ -55,6 +55,8 @@ constexpr ModelCase kModels[] = {
     {"ITCMOS07040KMA", 0x1513},
     {"ITCMOS12300KMA", 0x1522},
     {"ITCMOS01760KMA", 0x150F},
+    {"ITCMOS02300KMA", 0x14E5},
+    {"ITCMOS01760KMB", 0x1511},
 };
 
 // Events of the stream, safe to wait for from the test thread.
@@ -153,19 +155,30 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
   ASSERT_GT(resolutions, 0);
   int32_t formats = 0;
   ASSERT_EQ(S_OK, formatSupport(h, -1, &formats));
+  // Models with bin and skip modes stream each resolution in both.
+  auto putMode = L<HRESULT(HNerilux, int32_t)>("Nerilux_put_Mode");
+  const int32_t modes = putMode(h, 0) >= 0 ? 2 : 1;
   for (uint32_t res = 0; res < static_cast<uint32_t>(resolutions); ++res) {
     int32_t w = 0, hgt = 0;
     ASSERT_EQ(S_OK, resolution(h, res, &w, &hgt));
     ASSERT_EQ(S_OK, putSize(h, res));
-    for (int8_t i = 0; i < formats; ++i) {
-      int32_t format = 0;
-      ASSERT_EQ(S_OK, formatSupport(h, i, &format));
-      SCOPED_TRACE(testing::Message() << "resolution " << res << ", pixel format " << format);
-      ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, format));  // S_FALSE: already so
-      const auto pulled = PullOne(h);
-      EXPECT_EQ(static_cast<uint32_t>(w), pulled.first);
-      EXPECT_EQ(static_cast<uint32_t>(hgt), pulled.second);
+    for (int32_t mode = 0; mode < modes; ++mode) {
+      if (modes > 1) {
+        ASSERT_LE(0, putMode(h, mode));
+      }
+      for (int8_t i = 0; i < formats; ++i) {
+        int32_t format = 0;
+        ASSERT_EQ(S_OK, formatSupport(h, i, &format));
+        SCOPED_TRACE(testing::Message() << "resolution " << res << ", mode " << mode << ", pixel format " << format);
+        ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, format));  // S_FALSE: already so
+        const auto pulled = PullOne(h);
+        EXPECT_EQ(static_cast<uint32_t>(w), pulled.first);
+        EXPECT_EQ(static_cast<uint32_t>(hgt), pulled.second);
+      }
     }
+  }
+  if (modes > 1) {
+    ASSERT_LE(0, putMode(h, 0));
   }
   ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8));
   ASSERT_EQ(S_OK, putSize(h, 0));
