@@ -155,6 +155,13 @@ typedef struct VsimConfig {
      vertical one; the crop counts sensor pixels and the frame is the crop
      divided by the factors (0 = no such register). */
   uint16_t reductionRegister;
+  /* A sensor that triggers itself: while register selfTriggerRegister (a
+     board register or a bridged sensor register) holds selfTriggerValue,
+     the simulated scene is bright enough in every frame, so the sensor
+     fires on each one and the I/O unit holds none back (0 = no such
+     sensor). */
+  uint16_t selfTriggerRegister;
+  uint16_t selfTriggerValue;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "device/self_trigger.h"
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
@@ -131,6 +132,31 @@ TEST(TriggerInput, SoftwareTriggersReleaseTheirBurst) {
   EXPECT_TRUE(frames.WaitFor(3));
   EXPECT_EQ(3u, frames.Settled());
   EXPECT_EQ(0, vsim_trigger_input(cam.id, kInputLine0)) << "the input is not the source in software trigger";
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+// Self-trigger: the sensor fires on the brightness in its sensing window
+// (the simulated scene is bright in every frame), so frames leave with no
+// trigger input and no software trigger at all.
+TEST(TriggerInput, SelfTriggerReleasesFramesWithoutATrigger) {
+  CmosCamera cam(0x1511, [](VsimConfig& c) { c.unpaced = 1; });  // ITCMOS01760KMB
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 4));
+  SelfTriggerRecord r{};
+  r.left = 64;
+  r.top = 32;
+  r.width = 512;
+  r.height = 256;
+  r.threshold[0] = 100;
+  r.threshold[1] = 200;
+  r.expoTime = 1000;
+  r.expoGain = 100;
+  r.count[0] = 10;
+  r.count[1] = 10;
+  ASSERT_LE(0, Nerilux_put_SelfTrigger(cam.handle, reinterpret_cast<const NxSelfTrigger*>(&r)));
+  Frames frames;
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, Frames::On, &frames));
+  EXPECT_TRUE(frames.WaitFor(3));
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
 

@@ -200,6 +200,23 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
     ASSERT_EQ(S_OK, putRoi(h, 0, 0, 0, 0));
   }
 
+  // Two regions read out at once, one above the other, where the model
+  // reads several: frames of their enclosing rectangle.
+  {
+    SCOPED_TRACE("regions read out at once");
+    auto putRoiN = L<HRESULT(HNerilux, const uint32_t*, const uint32_t*, const uint32_t*, const uint32_t*, uint32_t)>(
+        "Nerilux_put_RoiN");
+    const uint32_t x[] = {64, 64}, y[] = {64, 256}, w[] = {256, 256}, hgt[] = {64, 64};
+    const HRESULT hr = putRoiN(h, x, y, w, hgt, 2);
+    if (hr != E_NOTIMPL) {
+      ASSERT_EQ(S_OK, hr);
+      const auto pulled = PullOne(h);
+      EXPECT_EQ(256u, pulled.first);
+      EXPECT_EQ(256u, pulled.second);
+      ASSERT_LE(0, putRoiN(h, nullptr, nullptr, nullptr, nullptr, 0));
+    }
+  }
+
   const HRESULT stills = L<HRESULT(HNerilux)>("Nerilux_get_StillResolutionNumber")(h);
   for (uint32_t still = 0; still < static_cast<uint32_t>(stills > 0 ? stills : 0); ++still) {
     SCOPED_TRACE(testing::Message() << "still " << still);

@@ -93,6 +93,9 @@ class Io1920Board : public SonyIoBoard<CModel> {
   // The sensor clock in 0.1 Hz.
   uint64_t FrameClock10() const { return static_cast<uint64_t>(std::llround(clockMHz_ * 10000000.0)); }
 
+  // The sensor's clock set-up of the start-up, then its settling time.
+  static constexpr RegRow kClockSetup[] = {Page(2, 0x92, 0x10), Page(2, 0x93, 0x02), Page(2, 0x94, 0x10),
+                                           Page(2, 0x95, 0x02), Pause(10)};
   static constexpr uint32_t kShutterMargin = 10;
   static constexpr uint32_t kPeriodLines = 1254;  // the board's frame period in lines
 

@@ -100,6 +100,17 @@ class Itcmos01760kmb : public IoBoard74<kBoard> {
     return WriteStrobeDelays();
   }
 
+  // 19: in self-trigger mode the sensor keeps triggering itself: the
+  // stream starts without the external trigger switch (which would leave
+  // the sensor waiting for an input edge) and without a software pulse.
+  HRESULT StartStep() override {
+    if (triggerMode != kSelfTrigger) return Base::StartStep();
+    const HRESULT hr = SendBulkRows(*this, SelfTriggerSwitch());
+    if (hr < 0) return hr;
+    bWriteReg(ioboard::kStream, 1);
+    return DdrFlush();
+  }
+
   // 21: the new format (stored) switches the sensor between its dual-gain
   // and linear readout, with the frame memory held.
   void SetPixelFormat(uint8_t) override {
@@ -225,10 +236,7 @@ class Itcmos01760kmb : public IoBoard74<kBoard> {
   // Self-trigger: the sensor's trigger switch and its readout window block.
   void OtherTriggerMode() override {
     if (triggerMode != kSelfTrigger) return;
-    const RowList<11> rows(Page(2, 0x0C, 1), Page(2, 0x00, 1), Bracket(true), Page(3, 0x00, 0x01),
-                           Page(3, 0x04, 0x03), Page(3, 0x06, 0x03), Page(4, 0x30, 0x61), Page(6, 0x00, 0x02),
-                           Bracket(false), Page(2, 0x00, 0), Page(2, 0x0C, 0));
-    SendBulkRows(*this, rows);
+    SendBulkRows(*this, SelfTriggerSwitch());
     DdrFlush();
     host::SleepMs(10);
     Pause(false);
@@ -267,6 +275,14 @@ class Itcmos01760kmb : public IoBoard74<kBoard> {
   }
 
  private:
+  // The sensor's trigger switched to its own brightness detection, with its
+  // second readout block.
+  RowList<11> SelfTriggerSwitch() {
+    return RowList<11>(Page(2, 0x0C, 1), Page(2, 0x00, 1), Bracket(true), Page(3, 0x00, 0x01), Page(3, 0x04, 0x03),
+                       Page(3, 0x06, 0x03), Page(4, 0x30, 0x61), Page(6, 0x00, 0x02), Bracket(false),
+                       Page(2, 0x00, 0), Page(2, 0x0C, 0));
+  }
+
   // The dual-gain formats 14 to 18.
   bool Hdr() { return Pl().pixelFormat >= 14 && Pl().pixelFormat <= 18; }
 

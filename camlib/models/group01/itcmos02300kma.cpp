@@ -33,8 +33,6 @@ constexpr SonyIoSensor kSensor = [] {
 // log2, bits 2-3 the vertical one's, bit 4 binning (cleared for skipping).
 constexpr uint16_t kReductionCodes[] = {0, 17, 18, 20, 21, 22, 24, 25, 26};
 
-constexpr RegRow kClockSetup[] = {Page(2, 0x92, 0x10), Page(2, 0x93, 0x02), Page(2, 0x94, 0x10),
-                                  Page(2, 0x95, 0x02), Pause(10)};
 constexpr RegRow kSetup[] = {
     Page(2, 0x05, 0x00), Page(2, 0x13, 0x00), Page(2, 0x16, 0x02), Page(2, 0x21, 0x00), Page(2, 0x28, 0x30),
     Page(2, 0x2E, 0x00), Page(2, 0x7E, 0x08), Page(2, 0xA9, 0x0C), Page(2, 0xBE, 0x45), Page(2, 0xC2, 0xA0),
