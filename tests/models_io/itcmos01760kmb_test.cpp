@@ -68,42 +68,15 @@ const std::vector<W> kNormalSet =
 const std::vector<W> kShutter1ms = Rows('H', {{0x1002, 0x3401}, {0x1004, 0x40AB}, {0x1004, 0x411B}, {0x1004, 0x4200},
                                               {0x1002, 0xD485}, {0x1002, 0xD51C}, {0x1002, 0xD600}, {0x1002, 0x3400}});
 
+// Started at full bandwidth: line 338.
 void Started(CmosCamera& cam) {
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  cam.Pl().preciseRate = 300;
+  io::Started(cam);
   ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
 }
 
 TEST(Itcmos01760kmb, StartUpAndStopWriteTheDescribedPrograms) {
-  for (const uint16_t product : {kItcmos01760kmb, kItcmos01760kmbUsb2}) {
-    SCOPED_TRACE(product);
-    CmosCamera cam(product);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    cam.Clear();
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-    ExpectProgram(io::BoardWrites(cam), kStart);
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Api()->StopCamera());
-    ExpectProgram(io::BoardWrites(cam), Join({Rows('B', {{0x1002, 0x0001}}), {{'P', 0, 10}}}));
-  }
+  for (const uint16_t product : {kItcmos01760kmb, kItcmos01760kmbUsb2}) io::ExpectStartAndStop(product, kStart);
   EXPECT_TRUE(SimulatorOnlyModel("itcmos01760kmb"));
-}
-
-struct Case {
-  const char* name;
-  std::function<HRESULT(CmosCamera&)> call;
-  std::vector<W> writes;
-};
-
-void RunCases(CmosCamera& cam, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam));
-    io::ExpectProgramThenAny(io::BoardWrites(cam), c.writes);
-  }
 }
 
 // Exposures of 5 us and less switch the sensor to its short set without
@@ -113,7 +86,7 @@ TEST(Itcmos01760kmb, ShortExposuresUseTheSensorsShortSet) {
   CmosCamera cam(kItcmos01760kmb);
   Started(cam);
   // clang-format off
-  RunCases(cam, {
+  io::RunCases(cam, {
       // 2 us after the short set's 1 us: 100 ticks; fixed part 50 ticks;
       // shutter 24 lines: the exposure starts 127 us in.
       {"3 us", [](CmosCamera& c) { return c.Dev().SetExpoTime(3); },
@@ -139,7 +112,7 @@ TEST(Itcmos01760kmb, SettingsWriteTheirRegisters) {
                  {{'X', 0, 0}}});
   };
   // clang-format off
-  RunCases(cam, {
+  io::RunCases(cam, {
       {"bandwidth 85 %: line 398", [](CmosCamera& c) { return c.Dev().SetBandwidth(85, true); }, line(398, 0x2B26)},
       {"bandwidth 70 %: line 482", [](CmosCamera& c) { return c.Dev().SetBandwidth(70, true); }, line(482, 0x2B00)},
       {"bandwidth 100 %: line 338", [](CmosCamera& c) { return c.Dev().SetBandwidth(100, true); }, line(338, 0x2B00)},

@@ -57,48 +57,17 @@ std::vector<W> Start(uint16_t line) {
       Rows('B', {{0x0A00, 0xFFFF}})});
 }
 
-void Started(CmosCamera& cam) {
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  cam.Pl().preciseRate = 300;
-}
-
 TEST(Itcmos02300kma, StartUpAndStopWriteTheDescribedPrograms) {
   // The USB 2.0 row's line at 8 bits is 2852.
-  for (const auto& [product, line] : {std::pair{kItcmos02300kma, 242}, std::pair{kItcmos02300kmaUsb2, 2852}}) {
-    SCOPED_TRACE(product);
-    CmosCamera cam(product);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    cam.Clear();
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-    ExpectProgram(io::BoardWrites(cam), Start(static_cast<uint16_t>(line)));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Api()->StopCamera());
-    ExpectProgram(io::BoardWrites(cam), Join({Rows('B', {{0x1002, 0x0001}}), {{'P', 0, 10}}}));
-  }
-}
-
-struct Case {
-  const char* name;
-  std::function<HRESULT(CmosCamera&)> call;
-  std::vector<W> writes;
-};
-
-void RunCases(CmosCamera& cam, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam));
-    io::ExpectProgramThenAny(io::BoardWrites(cam), c.writes);
-  }
+  io::ExpectStartAndStop(kItcmos02300kma, Start(242));
+  io::ExpectStartAndStop(kItcmos02300kmaUsb2, Start(2852));
 }
 
 TEST(Itcmos02300kma, SettingsWriteTheirRegisters) {
   CmosCamera cam(kItcmos02300kma);
-  Started(cam);
+  io::Started(cam);
   // clang-format off
-  RunCases(cam, {
+  io::RunCases(cam, {
       // 9986 us x 50 / 242: 2063 lines in a frame of 5 x 10^8 / (300 x 242)
       // = 6887 lines: shutter 4824; 499300 ticks; fixed part 700; period
       // 242 x 1254 = 0x4A16C.
@@ -154,10 +123,10 @@ const std::vector<W> k960x600FrameMemory =
 // the resolution applied) and the reduction code by bin/skip mode.
 TEST(Itcmos02300kma, ReducedResolutionsProgramTheSensorInItsPixels) {
   CmosCamera cam(kItcmos02300kma);
-  Started(cam);
+  io::Started(cam);
   const RECT whole960x600{0, 0, 960, 600};
   // clang-format off
-  RunCases(cam, {
+  io::RunCases(cam, {
       // 960 x 600 (factors 2 and 2): 1936 x 1208 sensor pixels, the board's
       // crop 480 x 4 by 1200; frame bytes 580096, 881 slots; 36004 units.
       {"960 x 600 window", [&whole960x600](CmosCamera& c) {
@@ -188,7 +157,7 @@ TEST(Itcmos02300kma, ReducedResolutionsProgramTheSensorInItsPixels) {
 // the last one 16 wider; the board's window of their enclosing rectangle.
 TEST(Itcmos02300kma, SeveralRegionsProgramTheirOwnWindows) {
   CmosCamera cam(kItcmos02300kma);
-  Started(cam);
+  io::Started(cam);
   struct RegionCase {
     const char* name;
     std::vector<RECT> rects;
@@ -238,7 +207,7 @@ TEST(Itcmos02300kma, SeveralRegionsProgramTheirOwnWindows) {
 // external trigger it stays as it is.
 TEST(Itcmos02300kma, SensorSwitchesOnlyWhenLeavingVideo) {
   CmosCamera cam(kItcmos02300kma);
-  Started(cam);
+  io::Started(cam);
   const auto switches = [&cam] {
     const std::vector<Stamped> writes = io::BoardWrites(cam);
     return std::count_if(writes.begin(), writes.end(),
@@ -255,7 +224,7 @@ TEST(Itcmos02300kma, SensorSwitchesOnlyWhenLeavingVideo) {
 
 TEST(Itcmos02300kma, FrameRateBounds) {
   CmosCamera cam(kItcmos02300kma);
-  Started(cam);
+  io::Started(cam);
   ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
   EXPECT_EQ(1647u, cam.Dev().GetMaxFrameRate());  // 5 x 10^8 / (1254 x 242)
   EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());
@@ -265,12 +234,7 @@ TEST(Itcmos02300kma, FrameRateBounds) {
   EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());
 }
 
-TEST(Itcmos02300kma, ChipIdentifierThatNeverShowsFailsTheOpen) {
-  const uint64_t virtualStart = vsim_clock_us();
-  CmosCamera cam(kItcmos02300kma, [](VsimConfig& c) { c.chipId = 0x249B; });
-  EXPECT_EQ(static_cast<HRESULT>(0x8007001Fu), cam.Impl()->EnsureOpen());
-  EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
-}
+TEST(Itcmos02300kma, ChipIdentifierThatNeverShowsFailsTheOpen) { io::ExpectChipTimeout(kItcmos02300kma, 0x249B); }
 
 }  // namespace
 }  // namespace vantrel::test
