@@ -168,17 +168,8 @@ TEST(Itcmos01760kmb, SelfTriggerProgramsTheSensing) {
   // A 500 x 250 window at (70, 40) becomes 512 x 256 at (64, 32); 1005 us
   // at line 338: 219 lines in a frame of 7301 (0x1C85), shutter 7082
   // (0x1BAA); counts 1000 and 500 of 131072 pixels; gain 200 %: 60.
-  SelfTriggerRecord r{};
-  r.left = 70;
-  r.top = 40;
-  r.width = 500;
-  r.height = 250;
-  r.threshold[0] = 0x123;
-  r.threshold[1] = 0xABC;
-  r.expoTime = 1005;
-  r.expoGain = 200;
-  r.count[0] = 1000;
-  r.count[1] = 500;
+  // {left, top, width, height, thresholds, exposure, gain, counts}
+  const SelfTriggerRecord r{70, 40, 500, 250, {0x123, 0xABC}, 1005, 200, {1000, 500}, {}};
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().SetSelfTrigger(&r));
   io::ExpectProgramThenAny(

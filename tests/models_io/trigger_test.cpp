@@ -142,17 +142,8 @@ TEST(TriggerInput, SelfTriggerReleasesFramesWithoutATrigger) {
   CmosCamera cam(0x1511, [](VsimConfig& c) { c.unpaced = 1; });  // ITCMOS01760KMB
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 4));
-  SelfTriggerRecord r{};
-  r.left = 64;
-  r.top = 32;
-  r.width = 512;
-  r.height = 256;
-  r.threshold[0] = 100;
-  r.threshold[1] = 200;
-  r.expoTime = 1000;
-  r.expoGain = 100;
-  r.count[0] = 10;
-  r.count[1] = 10;
+  // {left, top, width, height, thresholds, exposure, gain, counts}
+  const SelfTriggerRecord r{64, 32, 512, 256, {100, 200}, 1000, 100, {10, 10}, {}};
   ASSERT_LE(0, Nerilux_put_SelfTrigger(cam.handle, reinterpret_cast<const NxSelfTrigger*>(&r)));
   Frames frames;
   ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, Frames::On, &frames));
