@@ -116,6 +116,17 @@ TEST(Itcmos01760kmb, SettingsWriteTheirRegisters) {
       {"bandwidth 85 %: line 398", [](CmosCamera& c) { return c.Dev().SetBandwidth(85, true); }, line(398, 0x2B26)},
       {"bandwidth 70 %: line 482", [](CmosCamera& c) { return c.Dev().SetBandwidth(70, true); }, line(482, 0x2B00)},
       {"bandwidth 100 %: line 338", [](CmosCamera& c) { return c.Dev().SetBandwidth(100, true); }, line(338, 0x2B00)},
+      // The dual-gain format: the sensor's readout-gain registers, the board's
+      // dual-gain switch, 16-bit samples; then the line for a frame of at
+      // least 2 x 1100 + 128 lines and the window 16 lines taller.
+      {"dual-gain format", [](CmosCamera& c) {
+         c.Pl().pixelFormat = 17;
+         c.Dev().SetPixelFormat(0);
+         return S_OK;
+       },
+       Join({Rows('H', {{0x1002, 0x3401}, {0x1004, 0x0026}, {0x1007, 0x0478}, {0x1007, 0xA070}, {0x1002, 0x3400},
+                        {0x0C00, 1}}),
+             Rows('B', {{0xB200, 1}, {0x0200, 1}}), {{'X', 0, 0}}})},
       {"low power", [](CmosCamera& c) { return c.Dev().SetLowPower(1); },
        Rows('H', {{0x1002, 0x3401}, {0x1007, 0x983F}, {0x1002, 0x3400}})},
       {"sensor trigger switch", [](CmosCamera& c) { return c.Dev().Trigger(0); },
