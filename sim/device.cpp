@@ -45,9 +45,11 @@ VsimConfig FrameGeometry(const Device& d) {
   const uint32_t width = d.registers[c.cropWidthRegister] * unit;
   const uint32_t height = d.registers[c.cropHeightRegister];
   const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;
+  const uint16_t reduction = c.reductionRegister ? d.registers[c.reductionRegister] : 0;
+  const uint32_t fh = 1u << (reduction & 3), fv = 1u << ((reduction >> 2) & 3);
   if (width && height && width <= 0xFFFF && height <= 0xFFFF) {
-    c.width = static_cast<uint16_t>(width / bin);
-    c.height = static_cast<uint16_t>(height / bin);
+    c.width = static_cast<uint16_t>(width / bin / fh);
+    c.height = static_cast<uint16_t>(height / bin / fv);
   }
   return c;
 }

@@ -44,7 +44,13 @@ void RecordEdge(Device& d, uint32_t line, uint16_t level, uint64_t atUs) {
 
 }  // namespace
 
-bool IoHoldsFrame(const Device& d) { return Waiting(d) && d.released == 0; }
+// A sensor in its self-trigger mode fires on every frame of the bright
+// simulated scene.
+bool SelfTriggered(const Device& d) {
+  return d.config.selfTriggerRegister && d.registers[d.config.selfTriggerRegister] == d.config.selfTriggerValue;
+}
+
+bool IoHoldsFrame(const Device& d) { return Waiting(d) && d.released == 0 && !SelfTriggered(d); }
 
 void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value) {
   if (reg != kSoftwarePulse || old != 0 || value == 0 || !Waiting(d)) return;
@@ -53,7 +59,7 @@ void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value) {
 
 void IoFrameLeaves(Device& d) {
   if (!HasUnit(d)) return;
-  if (Waiting(d) && d.released) --d.released;
+  if (Waiting(d) && d.released && !SelfTriggered(d)) --d.released;
   const uint32_t alternate = Ticks(d, kStrobeDelayAlternate);
   const uint64_t now = NowUs();
   const uint64_t rise = now + MicrosecondsOf(d, alternate ? alternate : Ticks(d, kStrobeDelay));

@@ -106,6 +106,14 @@ class ModelProfile {
       for (int i = 0; i < 4; ++i) c.modeCropUnits[i] = units[i];
     });
   }
+  // The sensor triggers itself while `reg` holds `value`.
+  constexpr ModelProfile SelfTriggerAt(uint16_t reg, uint16_t value) const {
+    return With([&](VsimConfig& c) { c.selfTriggerRegister = reg; c.selfTriggerValue = value; });
+  }
+  // The sensor reduces its crop by the factors coded in board register `reg`.
+  constexpr ModelProfile ReducedBy(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.reductionRegister = reg; });
+  }
   constexpr ModelProfile Bridge(uint16_t base) const { return With([&](VsimConfig& c) { c.bridgeBase = base; }); }
   constexpr ModelProfile BulkTarget(uint16_t target) const {
     return With([&](VsimConfig& c) { c.bulkBoardTarget = target; });
@@ -154,6 +162,9 @@ class ModelProfile {
     out->streamRegister = c.streamRegister;
     out->packedRegister = c.packedRegister;
     out->packedValue = c.packedValue;
+    out->reductionRegister = c.reductionRegister;
+    out->selfTriggerRegister = c.selfTriggerRegister;
+    out->selfTriggerValue = c.selfTriggerValue;
     if (c.bitDepthRequest) out->bytesPerPixel = 1;
     out->trailerBytes = c.trailerBytes;
     out->frameMarkers = c.frameMarkers;
@@ -297,6 +308,16 @@ constexpr ModelProfile kProfiles[] = {
     // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
     SonyBoard(0x150F, 0x1510).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ITCMOS01760KMB: as ITCMOS01760KMA with chip 0x425A; its sensor triggers itself while its
+    // trigger mode (page 6 register 0) is 2.
+    SonyBoard(0x1511, 0x1512).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Sensor(1600, 1100, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SelfTriggerAt(kBridgePages + 0x600, 2),
+    // ITCMOS02300KMA: chip 0x174A in board register 0xFFFF, 68-byte trailer, crop in sensor pixels at
+    // 0xA200 (units of 4)/0xA400 reduced by the code in 0x0800, 50 MHz lines; I/O ticks at 50 MHz.
+    SonyBoard(0x14E5, 0x14E6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).ReducedBy(0x0800).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // ITCMOS12300KMA: chip 0x304B in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz.
     SonyBoard(0x1522, 0x1523).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304B).Sensor(4096, 3000, true, 12).Trailer(68)

@@ -150,6 +150,18 @@ typedef struct VsimConfig {
   uint16_t packedRegister;
   uint16_t packedValue;
   uint8_t packed12;
+  /* Sensor-side reduction: board register reductionRegister holds a code
+     whose bits 0-1 are log2 of the horizontal factor and bits 2-3 of the
+     vertical one; the crop counts sensor pixels and the frame is the crop
+     divided by the factors (0 = no such register). */
+  uint16_t reductionRegister;
+  /* A sensor that triggers itself: while register selfTriggerRegister (a
+     board register or a bridged sensor register) holds selfTriggerValue,
+     the simulated scene is bright enough in every frame, so the sensor
+     fires on each one and the I/O unit holds none back (0 = no such
+     sensor). */
+  uint16_t selfTriggerRegister;
+  uint16_t selfTriggerValue;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };

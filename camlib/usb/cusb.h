@@ -25,6 +25,9 @@ class CUsb : public Cam {
   // program it, then the host hears of it (event 11).
   HRESULT bWriteRoi(const RECT* rects, uint32_t count, const RECT* bounding) override;  // 1
   HRESULT bWriteRoi(const RECT* rect) override;                                         // 2
+  // The stored region (or regions) sent again through the model's writers
+  // after a readout-mode change.
+  HRESULT RewriteRoi();
   bool IsOpened() override;
   HRESULT DeviceReset() override;
   HRESULT IspEn(bool on) override;

@@ -43,4 +43,13 @@ HRESULT CUsb::bWriteRoi(const RECT* rects, uint32_t count, const RECT* bounding)
   return WriteRegion([&] { WriteRoiN(rects, rects ? count : 0, &b); });
 }
 
+HRESULT CUsb::RewriteRoi() {
+  if (roiList.empty()) {
+    const RECT r{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
+    return WriteRoi(&r);
+  }
+  const RECT b{int32_t(roi[0]), int32_t(roi[1]), int32_t(roi[2]), int32_t(roi[3])};
+  return WriteRoiN(roiList.data(), static_cast<uint32_t>(roiList.size()), &b);
+}
+
 }  // namespace vantrel

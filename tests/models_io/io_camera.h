@@ -5,6 +5,7 @@
 // row.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -43,6 +44,54 @@ inline void ExpectProgramThenAny(std::vector<Stamped> actual, std::vector<W> exp
     if (actual.size() > rows) actual.resize(rows);
   }
   ExpectProgram(actual, expected);
+}
+
+// A camera opened and started, its precise rate 30 frames a second.
+inline void Started(CmosCamera& cam) {
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  cam.Pl().preciseRate = 300;
+}
+
+// The start of `product` writes `start`; its stop puts the sensor to
+// standby (page 2 register 0 = 1, then 10 ms).
+inline void ExpectStartAndStop(uint16_t product, const std::vector<W>& start) {
+  SCOPED_TRACE(product);
+  CmosCamera cam(product);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectProgram(BoardWrites(cam), start);
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Api()->StopCamera());
+  ExpectProgram(BoardWrites(cam), Join({Rows('B', {{0x1002, 0x0001}}), {{'P', 0, 10}}}));
+}
+
+// A call on the camera and the writes it makes (ExpectProgramThenAny).
+struct Case {
+  const char* name;
+  std::function<HRESULT(CmosCamera&)> call;
+  std::vector<W> writes;
+};
+inline void RunCases(CmosCamera& cam, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam));
+    ExpectProgramThenAny(BoardWrites(cam), c.writes);
+  }
+}
+
+// An open that never sees its chip identifier (another model's) gives up
+// after 2 s of the simulator's clock.
+inline void ExpectChipTimeout(uint16_t product, uint16_t otherChip) {
+  const uint64_t virtualStart = vsim_clock_us();
+  static uint16_t chip;
+  chip = otherChip;
+  CmosCamera cam(product, [](VsimConfig& c) { c.chipId = chip; });
+  EXPECT_EQ(static_cast<HRESULT>(0x8007001Fu), cam.Impl()->EnsureOpen());
+  EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
 }
 
 }  // namespace vantrel::test::io

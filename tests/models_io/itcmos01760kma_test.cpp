@@ -45,25 +45,8 @@ const std::vector<W> kStart = Join({
     kWholeWindow,
     Rows('B', {{0x1002, 0x0000}}), {{'P', 0, 25}}, Rows('B', {{0x1002, 0x0C00}})});
 
-void Started(CmosCamera& cam) {
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  cam.Pl().preciseRate = 300;
-}
-
 TEST(Itcmos01760kma, StartUpAndStopWriteTheDescribedPrograms) {
-  for (const uint16_t product : {kItcmos01760kma, kItcmos01760kmaUsb2}) {
-    SCOPED_TRACE(product);
-    CmosCamera cam(product);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    cam.Clear();
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-    ExpectProgram(io::BoardWrites(cam), kStart);
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Api()->StopCamera());
-    ExpectProgram(io::BoardWrites(cam), Join({Rows('B', {{0x1002, 0x0001}}), {{'P', 0, 10}}}));
-  }
+  for (const uint16_t product : {kItcmos01760kma, kItcmos01760kmaUsb2}) io::ExpectStartAndStop(product, kStart);
   EXPECT_TRUE(SimulatorOnlyModel("itcmos01760kma"));
 }
 
@@ -99,7 +82,7 @@ std::vector<W> Strobe(uint32_t delay0Ticks, uint32_t delay1Ticks) {
 
 TEST(Itcmos01760kma, ExposureSetsFrameTimingAndTheStrobeDelays) {
   CmosCamera cam(kItcmos01760kma);
-  Started(cam);
+  io::Started(cam);
   struct Step {
     const char* name;
     std::function<HRESULT(CmosCamera&)> call;
@@ -137,18 +120,6 @@ TEST(Itcmos01760kma, ExposureSetsFrameTimingAndTheStrobeDelays) {
   }
 }
 
-}  // namespace
-}  // namespace vantrel::test
-
-namespace vantrel::test {
-namespace {
-
-struct Case {
-  const char* name;
-  std::function<HRESULT(Cam&)> call;
-  std::vector<W> writes;
-};
-
 // The line length bulk after the whole window's frame memory.
 std::vector<W> Line(uint16_t line) {
   return Join({Rows('H', {{0xB600, 289}, {0xB800, 0xEB00}, {0xBA00, 0x1A}, {0xBC00, 0x4B00}, {0xBE00, 0x1E63}}),
@@ -160,18 +131,18 @@ std::vector<W> Line(uint16_t line) {
 
 TEST(Itcmos01760kma, SettingsWriteTheirRegisters) {
   CmosCamera cam(kItcmos01760kma);
-  Started(cam);
+  io::Started(cam);
   const RECT rightEdge{1280, 100, 1600, 400};
   // clang-format off
-  const Case cases[] = {
-      {"gain 200 %", [](Cam& c) { return c.SetExpoGain(200); },
+  io::RunCases(cam, {
+      {"gain 200 %", [](CmosCamera& c) { return c.Dev().SetExpoGain(200); },
        Rows('H', {{0x1002, 0x3401}, {0x1007, 0x143C}, {0x1007, 0x1500}, {0x1002, 0x3400}})},
-      {"bandwidth 100 %", [](Cam& c) { return c.SetBandwidth(100, true); }, Line(640)},
-      {"bandwidth 30 %: 2133 made even", [](Cam& c) { return c.SetBandwidth(30, true); }, Line(2134)},
+      {"bandwidth 100 %", [](CmosCamera& c) { return c.Dev().SetBandwidth(100, true); }, Line(640)},
+      {"bandwidth 30 %: 2133 made even", [](CmosCamera& c) { return c.Dev().SetBandwidth(30, true); }, Line(2134)},
       // 320 x 300 at the right edge: the sensor's x offset 0, y 100; frame
       // bytes 100096, 5114 slots (0x1E82D600 bytes); 6004 units: 93 x 64
       // and 52 left over. Then the line length for the new window.
-      {"window at the right edge", [&rightEdge](Cam& c) { return static_cast<CUsb&>(c).WriteRoi(&rightEdge); },
+      {"window at the right edge", [&rightEdge](CmosCamera& c) { return c.Dev().WriteRoi(&rightEdge); },
        Join({Rows('H', {{0x1003, 0x0403}, {0x1003, 0x2000}, {0x1003, 0x2100}, {0x1003, 0x2264}, {0x1003, 0x2300},
                         {0x1003, 0x2450}, {0x1003, 0x2501}, {0x1003, 0x2634}, {0x1003, 0x2701}, {0x0800, 80},
                         {0x0900, 300}, {0x0A00, 1}, {0x0B00, 0x22}}),
@@ -180,33 +151,27 @@ TEST(Itcmos01760kma, SettingsWriteTheirRegisters) {
              Rows('H', {{0xB600, 5114}, {0xB800, 0x8700}, {0xBA00, 1}, {0xBC00, 0xD600}, {0xBE00, 0x1E82}}),
              Rows('B', {{0x5A00, 52 << 8}, {0x5C00, 93}}),
              Rows('H', {{0x1002, 0x3401}, {0x1002, 0xD880}, {0x1002, 0xD902}, {0x1002, 0x3400}}), {{'X', 0, 0}}})},
-      {"real time on", [](Cam& c) { return c.SetRealtime(true); }, Rows('B', {{0xB600, 0}})},
-      {"real time off: the slots", [](Cam& c) { return c.SetRealtime(false); }, Rows('B', {{0xB600, 5114}})},
+      {"real time on", [](CmosCamera& c) { return c.Dev().SetRealtime(true); }, Rows('B', {{0xB600, 0}})},
+      {"real time off: the slots", [](CmosCamera& c) { return c.Dev().SetRealtime(false); }, Rows('B', {{0xB600, 5114}})},
       // The software source (the default) follows the count with the pulse.
-      {"burst count 0xFFFF", [](Cam& c) { return c.Trigger(0xFFFF); },
+      {"burst count 0xFFFF", [](CmosCamera& c) { return c.Dev().Trigger(0xFFFF); },
        Join({Rows('B', {{0xEC03, 0xFFFF}}), Rows('H', {{0xEC0A, 0}, {0xEC0A, 1}, {0xEC0A, 0}})})},
-      {"burst of 3", [](Cam& c) { return c.Trigger(3); },
+      {"burst of 3", [](CmosCamera& c) { return c.Dev().Trigger(3); },
        Join({Rows('B', {{0xEC03, 3}}), Rows('H', {{0xEC0A, 0}, {0xEC0A, 1}, {0xEC0A, 0}})})},
-      {"conversion gain low", [](Cam& c) { return c.SetCG(0); }, Rows('B', {{0x1007, 0x1000}})},
-      {"sequencer on", [](Cam& c) { return c.SetSequencerMode(1); }, Rows('B', {{0xEC50, 1}})},
+      {"conversion gain low", [](CmosCamera& c) { return c.Dev().SetCG(0); }, Rows('B', {{0x1007, 0x1000}})},
+      {"sequencer on", [](CmosCamera& c) { return c.Dev().SetSequencerMode(1); }, Rows('B', {{0xEC50, 1}})},
       // 1000 us after the 5 us fixed part: 50000 ticks.
-      {"sequencer exposure", [](Cam& c) { return c.SetSequencerExpoTime(2, 1005); },
+      {"sequencer exposure", [](CmosCamera& c) { return c.Dev().SetSequencerExpoTime(2, 1005); },
        Rows('H', {{0xEC52, 2}, {0xEC44, 0}, {0xEC46, 50000}})},
-      {"sequencer gain 200 %: code 61", [](Cam& c) { return c.SetSequencerGain(1, 200); },
+      {"sequencer gain 200 %: code 61", [](CmosCamera& c) { return c.Dev().SetSequencerGain(1, 200); },
        Rows('H', {{0xEC52, 1}, {0xEC43, 61}})},
-  };
+  });
   // clang-format on
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    io::ExpectProgramThenAny(io::BoardWrites(cam), c.writes);
-  }
 }
 
 TEST(Itcmos01760kma, FrameRateBoundsFollowTheTriggerMode) {
   CmosCamera cam(kItcmos01760kma);
-  Started(cam);
+  io::Started(cam);
   ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
   // Video: 740371000 / (1176 x 640); the longest frame rounds to none.
   EXPECT_EQ(983u, cam.Dev().GetMaxFrameRate());
@@ -220,7 +185,7 @@ TEST(Itcmos01760kma, FrameRateBoundsFollowTheTriggerMode) {
 
 TEST(Itcmos01760kma, WindowsAlignAndKeepTheirMinimum) {
   CmosCamera cam(kItcmos01760kma);
-  Started(cam);
+  io::Started(cam);
   struct Roi {
     RECT in, out;
   };
@@ -233,12 +198,7 @@ TEST(Itcmos01760kma, WindowsAlignAndKeepTheirMinimum) {
   for (const Roi& c : cases) ExpectNormalised(cam.Dev(), c.in, c.out);
 }
 
-TEST(Itcmos01760kma, ChipIdentifierThatNeverShowsFailsTheOpen) {
-  const uint64_t virtualStart = vsim_clock_us();
-  CmosCamera cam(kItcmos01760kma, [](VsimConfig& c) { c.chipId = 0x428A; });
-  EXPECT_EQ(static_cast<HRESULT>(0x8007001Fu), cam.Impl()->EnsureOpen());
-  EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
-}
+TEST(Itcmos01760kma, ChipIdentifierThatNeverShowsFailsTheOpen) { io::ExpectChipTimeout(kItcmos01760kma, 0x428A); }
 
 }  // namespace
 }  // namespace vantrel::test

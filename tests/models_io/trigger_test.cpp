@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "device/self_trigger.h"
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
@@ -149,6 +150,22 @@ TEST_P(TriggerInput, SoftwareTriggersReleaseTheirBurst) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, TriggerInput, ::testing::ValuesIn(kIoCameras),
                          [](const ::testing::TestParamInfo<IoCamera>& info) { return std::string(info.param.name); });
+
+// Self-trigger: the sensor fires on the brightness in its sensing window
+// (the simulated scene is bright in every frame), so frames leave with no
+// trigger input and no software trigger at all.
+TEST(SelfTrigger, ReleasesFramesWithoutATrigger) {
+  CmosCamera cam(0x1511, [](VsimConfig& c) { c.unpaced = 1; });  // ITCMOS01760KMB
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 4));
+  // {left, top, width, height, thresholds, exposure, gain, counts}
+  const SelfTriggerRecord r{64, 32, 512, 256, {100, 200}, 1000, 100, {10, 10}, {}};
+  ASSERT_LE(0, Nerilux_put_SelfTrigger(cam.handle, reinterpret_cast<const NxSelfTrigger*>(&r)));
+  Frames frames;
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, Frames::On, &frames));
+  EXPECT_TRUE(frames.WaitFor(3));
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
 
 }  // namespace
 }  // namespace vantrel::test

@@ -55,6 +55,8 @@ constexpr ModelCase kModels[] = {
     {"ITCMOS07040KMA", 0x1513},
     {"ITCMOS12300KMA", 0x1522},
     {"ITCMOS01760KMA", 0x150F},
+    {"ITCMOS02300KMA", 0x14E5},
+    {"ITCMOS01760KMB", 0x1511},
 };
 
 // Events of the stream, safe to wait for from the test thread.
@@ -153,19 +155,30 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
   ASSERT_GT(resolutions, 0);
   int32_t formats = 0;
   ASSERT_EQ(S_OK, formatSupport(h, -1, &formats));
+  // Models with bin and skip modes stream each resolution in both.
+  auto putMode = L<HRESULT(HNerilux, int32_t)>("Nerilux_put_Mode");
+  const int32_t modes = putMode(h, 0) >= 0 ? 2 : 1;
   for (uint32_t res = 0; res < static_cast<uint32_t>(resolutions); ++res) {
     int32_t w = 0, hgt = 0;
     ASSERT_EQ(S_OK, resolution(h, res, &w, &hgt));
     ASSERT_EQ(S_OK, putSize(h, res));
-    for (int8_t i = 0; i < formats; ++i) {
-      int32_t format = 0;
-      ASSERT_EQ(S_OK, formatSupport(h, i, &format));
-      SCOPED_TRACE(testing::Message() << "resolution " << res << ", pixel format " << format);
-      ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, format));  // S_FALSE: already so
-      const auto pulled = PullOne(h);
-      EXPECT_EQ(static_cast<uint32_t>(w), pulled.first);
-      EXPECT_EQ(static_cast<uint32_t>(hgt), pulled.second);
+    for (int32_t mode = 0; mode < modes; ++mode) {
+      if (modes > 1) {
+        ASSERT_LE(0, putMode(h, mode));
+      }
+      for (int8_t i = 0; i < formats; ++i) {
+        int32_t format = 0;
+        ASSERT_EQ(S_OK, formatSupport(h, i, &format));
+        SCOPED_TRACE(testing::Message() << "resolution " << res << ", mode " << mode << ", pixel format " << format);
+        ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, format));  // S_FALSE: already so
+        const auto pulled = PullOne(h);
+        EXPECT_EQ(static_cast<uint32_t>(w), pulled.first);
+        EXPECT_EQ(static_cast<uint32_t>(hgt), pulled.second);
+      }
     }
+  }
+  if (modes > 1) {
+    ASSERT_LE(0, putMode(h, 0));
   }
   ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8));
   ASSERT_EQ(S_OK, putSize(h, 0));
@@ -185,6 +198,23 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
     EXPECT_EQ(rw, pulled.first);
     EXPECT_EQ(rh, pulled.second);
     ASSERT_EQ(S_OK, putRoi(h, 0, 0, 0, 0));
+  }
+
+  // Two regions read out at once, one above the other, where the model
+  // reads several: frames of their enclosing rectangle.
+  {
+    SCOPED_TRACE("regions read out at once");
+    auto putRoiN = L<HRESULT(HNerilux, const uint32_t*, const uint32_t*, const uint32_t*, const uint32_t*, uint32_t)>(
+        "Nerilux_put_RoiN");
+    const uint32_t x[] = {64, 64}, y[] = {64, 256}, w[] = {256, 256}, hgt[] = {64, 64};
+    const HRESULT hr = putRoiN(h, x, y, w, hgt, 2);
+    if (hr != E_NOTIMPL) {
+      ASSERT_EQ(S_OK, hr);
+      const auto pulled = PullOne(h);
+      EXPECT_EQ(256u, pulled.first);
+      EXPECT_EQ(256u, pulled.second);
+      ASSERT_LE(0, putRoiN(h, nullptr, nullptr, nullptr, nullptr, 0));
+    }
   }
 
   const HRESULT stills = L<HRESULT(HNerilux)>("Nerilux_get_StillResolutionNumber")(h);

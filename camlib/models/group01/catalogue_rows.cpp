@@ -278,13 +278,13 @@ constexpr Model kModels[] = {
         .IoLines(3).PixelSize(9.0f).Mosaic(kMono).ConversionGain(1).Regions(8)
         // The three model words 393, 47, 4000 as stored: a 32-bit word, then a 16-bit one.
         .ModelWords(393u | (47u << 16), 4000)
-        .MaxGain(5000).Exposure(1, 15000000, 2000),
+        .MaxGain(5000).Exposure(1, 15000000, 2000).Factory(CreateItcmos01760kmb).SimulatorOnly(),
     Model(u"ITCMOS02300KMA", "itcmos02300kma").Usb3(0x14E5, 0x14E6, u"ITCMOS02300KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kBinSkip | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
                f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1920x1200at82).IoLines(3)
         .PixelSize(5.86f).Mosaic(kMono).Skipping().ZeroOffset().Regions(4).BlackLevel(1).MaxGain(4800)
-        .Exposure(15, 15000000, 2000),
+        .Exposure(15, 15000000, 2000).Factory(CreateItcmos02300kma),
     Model(u"ITCMOS02300KMB", "itcmos02300kmb").Usb3(0x13BD, 0x13BE, u"ITCMOS02300KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)

@@ -2,24 +2,17 @@
 // behind a board with I/O lines. The board keeps as many frames as fit in
 // 512,000,000 bytes of frame memory, is told each frame's packet layout, and
 // counts the sensor's horizontal window from the right edge.
-#include <cmath>
-
-#include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/group01/factories.h"
-#include "models/sonycmos/sony_io_board.h"
+#include "models/group01/io_board_1920.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kFullWidth = 1920, kFullHeight = 1200;
 constexpr double kClockMHz = 37.125;
-constexpr uint64_t kFrameClock10 = 371250000;  // the sensor clock in 0.1 Hz
-constexpr uint32_t kShutterMargin = 10;
 constexpr uint32_t kFrameMargin = 54;   // frame lines beyond the window's
-constexpr uint32_t kFullFrameLines = kFullHeight + kFrameMargin;
 constexpr uint32_t kFrameOverheadBytes = 4104;
 
 constexpr SonyIoSensor kSensor = [] {
@@ -30,8 +23,6 @@ constexpr SonyIoSensor kSensor = [] {
   return s;
 }();
 
-constexpr RegRow kClockSetup[] = {Page(2, 0x92, 0x10), Page(2, 0x93, 0x02), Page(2, 0x94, 0x10),
-                                  Page(2, 0x95, 0x02), Pause(10)};
 constexpr RegRow kSetup[] = {
     Page(2, 0x05, 0x20), Page(2, 0x13, 0x00), Page(2, 0x14, 0x01), Page(2, 0x16, 0x02), Page(2, 0x1C, 0x41),
     Page(2, 0x1D, 0x00), Page(2, 0x1E, 0x02), Page(2, 0x28, 0x30), Page(2, 0x2E, 0x00), Page(2, 0x7E, 0x08),
@@ -47,66 +38,16 @@ constexpr RegRow kReadout[] = {{0x2000, 0}, Page(2, 0x15, 0x00), Page(2, 0x1F, 0
 constexpr RegRow kRun[] = {Page(4, 0x58, 0x10), Page(4, 0x59, 0x00), Page(2, 0x00, 0x00), Pause(10),
                            {ioboard::kGate, 0xFFFF}};
 
-class Itcmos02300kmb : public SonyIoBoard<Itcmos02300kmb> {
+class Itcmos02300kmb : public Io1920Board<Itcmos02300kmb> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = kClockMHz;
 
   Itcmos02300kmb(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyIoBoard<Itcmos02300kmb>(kSensor, model, cfg, path) {}
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const uint32_t t = time > kIoExposureOffsetUs ? time - kIoExposureOffsetUs : 0;
-    const double n = std::floor(double(t) * kClockMHz / line_ + 0.5);
-    const uint32_t lines = n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n);
-    const uint64_t divisor = uint64_t{line_} * Pl().preciseRate;
-    uint32_t frame = divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0;
-    if (frame < minFrame_) frame = minFrame_;
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, Pl().preciseRate, line_);
-    const FrameShutter fs = ApplyShutterRule(lines, frame, {kShutterMargin, 0, kShutterMargin, kShutterMargin});
-    const uint32_t ticks = ExposureTicks(time);
-    const uint32_t period = line_ * kFullFrameLines;
-    const RowList<11> rows(
-        Bracket(true), Page(2, 0x9A, fs.shutter & 0xFF), Page(2, 0x9B, (fs.shutter >> 8) & 0x0F),
-        RegRow{ioboard::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
-        RegRow{ioboard::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)}, Bracket(false),
-        RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
-        RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
-        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(kIoExposureOffsetUs * kClockMHz)},
-        RegRow{ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)},
-        RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
-    const HRESULT hr = SendPairRows(*this, rows);
-    return hr < 0 ? hr : S_OK;
-  }
-
-  HRESULT StartStep() override {  // 19
-    if (triggerMode) {
-      HRESULT hr = SetSensorTrigger(1);
-      if (hr >= 0) hr = Io().WriteTriggerSource(5);
-      if (hr >= 0) hr = SetExpoTime(100);
-      if (hr >= 0) hr = SoftwarePulse();
-      if (hr >= 0) hr = Pl().CallExpoProcBoth();
-      if (hr >= 0) hr = Io().SetTriggerSource(Io().triggerSource);
-      if (hr < 0) return hr;
-      host::SleepMs(5);
-      if ((hr = DdrFlush()) < 0) return hr;
-    }
-    return bWriteReg(ioboard::kStream, 1);
-  }
+      : Io1920Board<Itcmos02300kmb>(kSensor, kClockMHz, 1302, model, cfg, path) {}
 
   void SetHighBitDepth(bool) override {  // 20
     SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
-  }
-
-  uint32_t GetMaxFrameRate() override {  // 51
-    const uint64_t d = uint64_t{minFrame_} * line_;
-    return d ? static_cast<uint32_t>(kFrameClock10 / d) : 0;
-  }
-  // The slowest rate: the sensor clock over the longest frame (0xFFFFFFFE
-  // lines of the full-speed line) rounds to nothing, so 1 (0.1 frames a
-  // second).
-  uint32_t GetMinFrameRate() override {  // 52
-    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_} * 0xFFFFFFFEull) + 1);
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
@@ -135,17 +76,7 @@ class Itcmos02300kmb : public SonyIoBoard<Itcmos02300kmb> {
     return (hr = WriteTable(kRun)) < 0 ? hr : S_OK;
   }
 
-  HRESULT Standby() override { return StandbySensor(10); }
-
  protected:
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<5> rows(Page(2, 0x00, 1), Bracket(true), Page(2, 0x13, on), Bracket(false), Page(2, 0x00, 0));
-    const HRESULT hr = SendPairRows(*this, rows);
-    if (hr < 0) return hr;
-    host::SleepMs(10);
-    return bWriteReg(ioboard::kSensorTrigger, on);
-  }
-
   void AfterTriggerSwitch(bool restarting) override {
     if (restarting) host::SleepMs(1);
     DdrFlush();
@@ -190,10 +121,6 @@ class Itcmos02300kmb : public SonyIoBoard<Itcmos02300kmb> {
     bWriteReg(0x5E00, static_cast<uint16_t>(packets >> 16));
   }
 
-  uint32_t line_ = 1302;
-  uint32_t width_ = kFullWidth, height_ = kFullHeight;
-  uint32_t minFrame_ = kFullFrameLines;
-  uint32_t baseLine_ = 1302;
 };
 
 }  // namespace

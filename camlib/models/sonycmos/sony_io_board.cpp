@@ -85,6 +85,8 @@ HRESULT SonyIoBoardBase::SetExpoGain(uint16_t gain) {  // 14
 // exposure and gain are sent again; software trigger takes the software
 // source; external trigger accepts software triggers too when mixed.
 void SonyIoBoardBase::SetTriggerMode() {  // 22
+  const bool fromVideo = lastMode_ == 0 || !sensor_.switchFromVideoOnly;
+  lastMode_ = triggerMode;
   bLegacyInit(0);
   host::SleepMs(10);
   if (triggerMode == 0) {
@@ -93,10 +95,10 @@ void SonyIoBoardBase::SetTriggerMode() {  // 22
     bWriteReg(ioboard::kSequencer, 0);
     Pl().CallExpoProcBoth();
   } else if (triggerMode == 1) {
-    SetSensorTrigger(1);
+    if (fromVideo) SetSensorTrigger(1);
     Io().SetTriggerSource(kSoftwareSource);
   } else if (triggerMode == 2) {
-    SetSensorTrigger(1);
+    if (fromVideo) SetSensorTrigger(1);
     bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
   }
   AfterTriggerSwitch(false);

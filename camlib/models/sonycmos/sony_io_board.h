@@ -57,6 +57,8 @@ struct SonyIoSensor {
   SequencerRegs sequencer{};
   uint8_t bracket = 0x0C;  // page-2 register held at 1 around timing, gain and line writes
   RoiRule roi{};
+  // Trigger modes 1 and 2 switch the sensor only when coming from video mode.
+  bool switchFromVideoOnly = false;
 };
 
 class SonyIoBoardBase : public CSonyCmos {
@@ -140,6 +142,7 @@ class SonyIoBoardBase : public CSonyCmos {
   const SonyIoSensor& sensor_;
   uint16_t slots_ = 0;
   bool realtime_ = false;
+  uint8_t lastMode_ = 0;  // the trigger mode slot 22 saw last
 };
 
 template <class CModel>
