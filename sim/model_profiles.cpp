@@ -297,6 +297,9 @@ constexpr ModelProfile kProfiles[] = {
     // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz.
     SonyBoard(0x1522, 0x1523).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304B).Sensor(4096, 3000, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0xEF00, 1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS08290KMA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
+    // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
+    ModelProfile(0x15B4, 0x15B5).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
     // The accessories: the LED light source's chip 0x326A in FPGA register 0xFFFF and its version word
     // in 0xFEFF; the updater's chip 0x331B in board register 0xFF00 and its version in 0xFE00.
     ModelProfile(0x14D4).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x326A).VersionWord(0xFEFF, 0x0107),

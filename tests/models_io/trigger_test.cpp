@@ -13,7 +13,21 @@
 namespace vantrel::test {
 namespace {
 
-constexpr uint16_t kItcmos02300kmb = 0x13BD;
+// A camera with I/O lines and its I/O clock: the strobe delay of 500 us and
+// width of 2000 us in its ticks.
+struct IoCamera {
+  const char* name;
+  uint16_t product;
+  uint32_t delayTicks, widthTicks;
+};
+// ITCMOS02300KMB counts 37.125 MHz: 500 us is 18562 ticks (499.98 us), 2000
+// us 74250 exactly. MTR3CMOS08290KMA counts 74.25 MHz: 37125 and 148500.
+constexpr IoCamera kIoCameras[] = {
+    {"ITCMOS02300KMB", 0x13BD, 18562, 74250},
+    {"MTR3CMOS08290KMA", 0x15B4, 37125, 148500},
+};
+
+class TriggerInput : public ::testing::TestWithParam<IoCamera> {};
 
 // I/O-control codes.
 constexpr uint32_t kTriggerSource = 14, kOutputMode = 32, kStrobeDelay = 36, kStrobeWidth = 38;
@@ -66,8 +80,8 @@ void SetUpTrigger(CmosCamera& cam, int32_t mode) {
   ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kStrobeWidth, 2000, &out));
 }
 
-TEST(TriggerInput, EachRaisedEdgeReleasesExactlyOneFrameWithItsStrobePulse) {
-  CmosCamera cam(kItcmos02300kmb, [](VsimConfig& c) { c.unpaced = 1; });
+TEST_P(TriggerInput, EachRaisedEdgeReleasesExactlyOneFrameWithItsStrobePulse) {
+  CmosCamera cam(GetParam().product, [](VsimConfig& c) { c.unpaced = 1; });
   SetUpTrigger(cam, 2);
   Frames frames;
   ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, Frames::On, &frames));
@@ -84,8 +98,6 @@ TEST(TriggerInput, EachRaisedEdgeReleasesExactlyOneFrameWithItsStrobePulse) {
   EXPECT_EQ(3u, frames.Settled());
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 
-  // Delay 500 us is 18562 ticks of 37.125 MHz (499.98 us); the width 2000 us
-  // is 74250 ticks exactly.
   const std::vector<Edge> edges = LineEdges(cam, 1);
   ASSERT_EQ(6u, edges.size());
   for (size_t i = 0; i < 3; ++i) {
@@ -98,8 +110,9 @@ TEST(TriggerInput, EachRaisedEdgeReleasesExactlyOneFrameWithItsStrobePulse) {
   EXPECT_TRUE(LineEdges(cam, 2).empty()) << "line 2 is no strobe output";
 }
 
-TEST(TriggerInput, StrobeDelayAndWidthReachTheBoardAsSet) {
-  CmosCamera cam(kItcmos02300kmb);
+TEST_P(TriggerInput, StrobeDelayAndWidthReachTheBoardAsSet) {
+  const IoCamera& io = GetParam();
+  CmosCamera cam(io.product);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   SetUpTrigger(cam, 2);
@@ -112,14 +125,14 @@ TEST(TriggerInput, StrobeDelayAndWidthReachTheBoardAsSet) {
   };
   EXPECT_EQ(0, value(0xEC01));              // source: input line 0
   EXPECT_EQ(kStrobeOutput, value(0xEC19));  // line 1 mode
-  EXPECT_EQ(18562 >> 16, value(0xEC1C));
-  EXPECT_EQ(18562 & 0xFFFF, value(0xEC1D));
-  EXPECT_EQ(74250 >> 16, value(0xEC1E));
-  EXPECT_EQ(74250 & 0xFFFF, value(0xEC1F));
+  EXPECT_EQ(static_cast<int32_t>(io.delayTicks >> 16), value(0xEC1C));
+  EXPECT_EQ(static_cast<int32_t>(io.delayTicks & 0xFFFF), value(0xEC1D));
+  EXPECT_EQ(static_cast<int32_t>(io.widthTicks >> 16), value(0xEC1E));
+  EXPECT_EQ(static_cast<int32_t>(io.widthTicks & 0xFFFF), value(0xEC1F));
 }
 
-TEST(TriggerInput, SoftwareTriggersReleaseTheirBurst) {
-  CmosCamera cam(kItcmos02300kmb, [](VsimConfig& c) { c.unpaced = 1; });
+TEST_P(TriggerInput, SoftwareTriggersReleaseTheirBurst) {
+  CmosCamera cam(GetParam().product, [](VsimConfig& c) { c.unpaced = 1; });
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   Frames frames;
@@ -133,6 +146,9 @@ TEST(TriggerInput, SoftwareTriggersReleaseTheirBurst) {
   EXPECT_EQ(0, vsim_trigger_input(cam.id, kInputLine0)) << "the input is not the source in software trigger";
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, TriggerInput, ::testing::ValuesIn(kIoCameras),
+                         [](const ::testing::TestParamInfo<IoCamera>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantrel::test

@@ -95,7 +95,8 @@ constexpr Model kModels[] = {
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kHighFullwell | f::kRaw14 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLowNoise | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes3008x3008at40).PixelSize(3.76f).Mosaic(kRGGB).LowNoise().Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 3600000000, 10000),
+        .MaxGain(15000).Exposure(100, 3600000000, 10000)
+        .Factory(CreateScmos09050kpa).SimulatorOnly(),
     Model(u"ATR3CMOS08290KPA", "ATR3CMOS08290KPA").Usb3(0x15DB, 0x15DC, u"ATR3CMOS08290KPA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan |
                f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr |
@@ -107,7 +108,8 @@ constexpr Model kModels[] = {
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
                f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes1920x1080at105).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateScmos02070kma).SimulatorOnly(),
     Model(u"SCMOS04090KPA", "SCMOS04090KPA").Usb3(0x1558, 0x1559, u"SCMOS04090KPA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw16 |
                f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
@@ -118,13 +120,15 @@ constexpr Model kModels[] = {
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes3840x2160at47).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1).MaxGain(15000)
-        .Exposure(100, 1000000000, 10000),
+        .Exposure(100, 1000000000, 10000)
+        .Factory(CreateScmos08290kmb).SimulatorOnly(),
     Model(u"MTR3CMOS08290KMA", "MTR3CMOS08290KMA").Usb3(0x15B4, 0x15B5, u"MTR3CMOS08290KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kPreciseFrameRate |
                f::kLensPorts)
         .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateMtr3cmos08290kma).SimulatorOnly(),
     Model(u"SCMOS02300KMA", "SCMOS02300KMA").Usb(0x15D0)
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kDdrAny | f::kRaw8)

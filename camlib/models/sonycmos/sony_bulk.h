@@ -28,6 +28,11 @@ constexpr uint16_t kBulkUnknownTarget = 0;  // rows not known here: never sent
 constexpr BulkRecord Board(uint16_t reg, uint16_t value) { return {kBoardTarget, reg, value}; }
 constexpr BulkRecord BulkPause(uint16_t ms) { return {kBulkPauseTarget, 0xFFFF, ms}; }
 constexpr BulkRecord BulkUnknown(uint16_t rows) { return {kBulkUnknownTarget, 0, rows}; }
+// A sensor register through the board's bridge as a board record: board
+// register 0x1000 + its high byte takes its low byte and the value.
+constexpr BulkRecord BridgeRecord(uint16_t reg, uint8_t value) {
+  return Board(static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value));
+}
 
 // A list under construction for one sensor target.
 class BulkList {
@@ -167,14 +172,16 @@ class SonyBulkBoardBase : public CSonyCmos {
   uint16_t slots_ = 0;
 };
 
-template <class CModel>
-class SonyBulkBoard : public SonyBulkBoardBase, public PlUsb<CModel> {
+// A model on `Base` (SonyBulkBoardBase or a sensor's bodies derived from
+// it) joined to its pipeline side.
+template <class CModel, class Base = SonyBulkBoardBase>
+class SonyBulkBoard : public Base, public PlUsb<CModel> {
  public:
-  HRESULT Standby() override { return StopBoard(); }
+  HRESULT Standby() override { return this->StopBoard(); }
 
  protected:
   SonyBulkBoard(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoardBase(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
+      : Base(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
   PlBase& Pl() override { return *this; }
 };
 

@@ -1,0 +1,166 @@
+#include "models/common/board_io_trigger.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/model_flags.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/register_program.h"
+
+namespace vantrel::boardio {
+namespace {
+
+constexpr uint16_t kFrameCounter = 0x0100, kGate = 0xEC00, kSoftwarePulse = 0xEC0A, kMixed = 0xEC29;
+constexpr uint16_t kSequencer = 0xEC50, kSequencerIndex = 0xEC52, kSequencerGain = 0xEC43, kStream = 0xEE00;
+constexpr uint8_t kSoftwareSource = 5;
+constexpr uint64_t kCapabilityBit = 1ull << 56;
+
+bool Mixed(const CUsb& cam) { return cam.triggerMode == 2 && cam.triggerParam != 0; }
+
+uint32_t Clamp32(uint64_t v) { return v > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(v); }
+uint32_t Clamp32(double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : v <= 0 ? 0 : static_cast<uint32_t>(v); }
+
+// The gate opened: the frame memory flushed, the counter free, the gate 0.
+HRESULT RunFree(CUsb& cam) {
+  HRESULT hr = cam.DdrFlush();
+  if (hr < 0 || (hr = cam.bWriteReg(kFrameCounter, 0xFFFF)) < 0) return hr;
+  return cam.bWriteReg(kGate, 0);
+}
+
+}  // namespace
+
+uint32_t Caps(const CUsb& cam) {
+  uint32_t caps = 0x30000803;
+  if (cam.model && (cam.model->flag & kCapabilityBit)) caps |= 0x10000;
+  if (cam.boardVersion >= 56) caps |= 0x20000;
+  return caps;
+}
+
+HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode) {
+  if (mode == 0) return RunFree(cam);
+  HRESULT hr = cam.bWriteReg(kFrameCounter, 0);
+  if (hr < 0 || (hr = cam.DdrFlush()) < 0) return hr;
+  return cam.bWriteReg(kGate, mode);
+}
+
+HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count) {
+  HRESULT hr;
+  if (count == 0xFFFF) return (hr = RunFree(cam)) < 0 ? hr : S_OK;
+  if (count == 0) {
+    if ((hr = cam.Pause(true)) < 0) return hr;
+    host::SleepMs(10);
+    if ((hr = RunFree(cam)) < 0) return hr;
+    host::SleepMs(1);
+    if ((hr = SetBoardTrigger(cam, 1)) < 0) return hr;
+    host::SleepMs(1);
+    if ((hr = cam.DdrFlush()) < 0 || (hr = cam.Pause(false)) < 0) return hr;
+    host::SleepMs(10);
+    return S_OK;
+  }
+  if ((hr = io.SetIoReg03(count)) < 0) return hr;
+  if (io.triggerSource == kSoftwareSource || Mixed(cam)) {
+    const BulkRecord pulse[] = {Board(kSoftwarePulse, 0), Board(kSoftwarePulse, 1), Board(kSoftwarePulse, 0)};
+    SendBulk(cam, pulse, 3);
+  }
+  return S_OK;
+}
+
+void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl) {
+  cam.Pause(true);
+  host::SleepMs(10);
+  if (cam.triggerMode == 0) {
+    RunFree(cam);
+    cam.bWriteReg(kMixed, 0);
+    if (cam.bWriteReg(kSequencer, 0) >= 0) pl.CallExpoProcBoth();
+  } else if (cam.triggerMode == 1) {
+    SetBoardTrigger(cam, 1);
+    io.SetTriggerSource(kSoftwareSource);
+  } else if (cam.triggerMode == 2) {
+    SetBoardTrigger(cam, 1);
+    cam.bWriteReg(kMixed, Mixed(cam) ? 1 : 0);
+  }
+  cam.DdrFlush();
+  cam.Pause(false);
+  host::SleepMs(10);
+}
+
+HRESULT StartStep(CUsb& cam, CIoUsb& io) {
+  HRESULT hr;
+  if (cam.triggerMode) {
+    if ((hr = SetBoardTrigger(cam, 1)) < 0 || (hr = io.SetTriggerSource(io.triggerSource)) < 0) return hr;
+  } else if ((hr = RunFree(cam)) < 0) {
+    return hr;
+  }
+  return cam.bWriteReg(kStream, 1);
+}
+
+HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode) {
+  const HRESULT hr = cam.bWriteReg(kSequencer, static_cast<uint16_t>(mode));
+  if (hr >= 0 && mode == 0) pl.CallExpoProcBoth();
+  return hr;
+}
+
+HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {
+  const HRESULT hr = cam.bWriteReg(kSequencerIndex, static_cast<uint16_t>(index));
+  if (hr < 0) return hr;
+  const double code = std::log10(gain * 0.01) * 66.666666666666667;
+  return cam.bWriteReg(kSequencerGain, static_cast<uint16_t>(code <= 0 ? 0 : static_cast<uint32_t>(code)));
+}
+
+uint32_t LineAtBandwidth(uint32_t base, uint32_t percent) {
+  uint32_t line = base * 100u / (percent ? percent : 1u);
+  if (line > 0xFFFE) return 0xFFFE;
+  if (line == 0) line = 2;
+  return line + (line & 1u);
+}
+
+Timing TimingOf(uint32_t micros, uint32_t line, uint32_t minFrame, uint32_t preciseRate, const Clocks& c) {
+  Timing t{};
+  // The frame the precise rate asks for, never shorter than the shortest.
+  const uint64_t clocksPerFrame = uint64_t{line} * preciseRate;
+  const uint32_t byRate = clocksPerFrame ? Clamp32(c.frameClock10 / clocksPerFrame) : 0;
+  const uint32_t v0 = std::max(byRate, minFrame);
+  const double lines = line ? std::trunc(micros * c.lineMHz / line + 0.5) : 0;
+  t.lines = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
+  if (t.lines == 0) t.lines = 1;
+  if (v0 > c.margin && t.lines < v0 - c.margin) {
+    t.frame = v0;
+    t.shutter = v0 - t.lines;
+  } else {
+    t.frame = Clamp32(uint64_t{t.lines} + c.margin);
+    t.shutter = c.longShutter;
+  }
+  t.exposureTicks = Clamp32(std::trunc(micros * c.ioMHz));
+  t.shutterClocks = Clamp32(uint64_t{line} * t.shutter);
+  t.minFrameClocks = uint64_t{line} * minFrame;
+  return t;
+}
+
+uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line, const Clocks& c) {
+  const uint64_t clocks = uint64_t{minFrame} * line;
+  return clocks ? Clamp32(c.frameClock10 / clocks) : 0;
+}
+
+void AddTimingRecords(BulkList& list, const Timing& t) {
+  list.B(0x0500, t.frame >> 16).B(0x0600, t.frame & 0xFFFF);
+  list.B(0xEC06, t.exposureTicks >> 16).B(0xEC10, t.exposureTicks & 0xFFFF);
+  list.B(0xEC30, t.shutterClocks >> 16).B(0xEC31, t.shutterClocks & 0xFFFF);
+  list.B(0xEC24, static_cast<uint32_t>((t.minFrameClocks >> 32) & 0xFFFF));
+  list.B(0xEC0C, static_cast<uint32_t>((t.minFrameClocks >> 16) & 0xFFFF));
+  list.B(0xEC25, static_cast<uint32_t>(t.minFrameClocks & 0xFFFF));
+}
+
+HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t) {
+  const uint16_t table[] = {kSequencerIndex, static_cast<uint16_t>(index),
+                            0xEC44, static_cast<uint16_t>(t.exposureTicks >> 16),
+                            0xEC46, static_cast<uint16_t>(t.exposureTicks & 0xFFFF),
+                            0xEC48, static_cast<uint16_t>(t.shutter),
+                            0xEC49, static_cast<uint16_t>(t.frame >> 16),
+                            0xEC4A, static_cast<uint16_t>(t.frame & 0xFFFF),
+                            0xEC40, static_cast<uint16_t>(t.shutterClocks >> 16),
+                            0xEC41, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)};
+  return cam.bWriteRegTable(table, sizeof table / sizeof table[0]);
+}
+
+}  // namespace vantrel::boardio

@@ -1,0 +1,84 @@
+// The trigger, timing and sequencer bodies of the Sony-sensor boards with
+// I/O lines whose speed levels are bandwidth steps: the board's trigger gate
+// (B 0xEC00 with the frame counter 0x0100), trigger counts and software
+// pulses, the trigger-mode switch and the start step, the exposure
+// sequencer, and the board's exposure timing in ticks of its I/O clock
+// (exposure, shutter and frame period) beside the sensor's frame length
+// from the precise frame rate. Each model on such a board calls these with
+// its own clocks; the sensor's own registers stay in the model.
+#pragma once
+
+#include <cstdint>
+
+#include "models/sonycmos/sony_bulk.h"
+#include "usb/io_usb.h"
+
+namespace vantrel {
+
+class PlBase;
+
+namespace boardio {
+
+// Capabilities of these boards: sequencer, reload, mixed trigger and the
+// rest of the I/O set; 0x10000 with catalogue bit 56, 0x20000 from the FPGA
+// version byte 56 on.
+uint32_t Caps(const CUsb& cam);  // Cam 3
+
+// The board's trigger gate: on, the frame counter stops, the frame memory is
+// flushed and the gate takes `mode`; off, the memory is flushed and the
+// counter runs free. The first failure ends it.
+HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode);
+
+// 0xFFFF runs free, 0 re-arms the gate, any other count is a burst that a
+// software pulse releases at once when the software source is chosen or
+// software triggers are mixed in.
+HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count);  // Cam 23
+// The stored trigger mode on the board: video stops the sequencer and sends
+// exposure and gain again; software trigger takes the software source;
+// external trigger mixes software triggers in when asked.
+void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl);  // Cam 22
+// After the start-up: the gate as the trigger mode wants it, the source,
+// then the stream.
+HRESULT StartStep(CUsb& cam, CIoUsb& io);  // Cam 19
+
+HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode);        // Cam 68
+HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);  // Cam 71
+
+// The line time at `percent` of the bandwidth from the full-speed one:
+// rounded up to even, at least 2, at most 0xFFFE.
+uint32_t LineAtBandwidth(uint32_t base, uint32_t percent);
+
+// A board's clocks: the sensor's line clock, its frame clock in 0.1 Hz (the
+// rate of one-line frames of one clock, as the rates are counted), the I/O
+// clock, the lines a frame keeps beyond the exposure and the shutter of an
+// exposure longer than the frame.
+struct Clocks {
+  double lineMHz;
+  uint32_t frameClock10;
+  double ioMHz;
+  uint32_t margin;
+  uint32_t longShutter;
+};
+
+// One exposure on the board: lines, frame length, shutter (lines from the
+// frame's end), the exposure in I/O ticks, the shutter's clocks and the
+// shortest frame's clocks. Products that pass 32 bits are kept at the
+// registers' largest value.
+struct Timing {
+  uint32_t lines, frame, shutter;
+  uint32_t exposureTicks, shutterClocks;
+  uint64_t minFrameClocks;
+};
+// `minFrame` lines at least, longer when the precise rate (0.1 frames a
+// second) asks for it.
+Timing TimingOf(uint32_t micros, uint32_t line, uint32_t minFrame, uint32_t preciseRate, const Clocks& c);
+// The highest rate in 0.1 frames a second of the shortest frame.
+uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line, const Clocks& c);
+// The board's records of an exposure: frame length, exposure ticks, the
+// shutter's clocks and the shortest frame's clocks.
+void AddTimingRecords(BulkList& list, const Timing& t);
+// An exposure of sequencer entry `index`, as single writes.
+HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t);
+
+}  // namespace boardio
+}  // namespace vantrel

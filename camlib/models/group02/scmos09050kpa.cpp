@@ -1,0 +1,266 @@
+// SCMOS09050KPA: a colour 3008 x 3008 sensor reached only through the
+// board's bridge registers (0x1000 + page) in bulk lists, read in full or
+// binned 2 x 2 and 3 x 3 in the sensor, with a low-noise readout and a
+// high-full-well setting; the board times lines (B 0x0700, clocks of 72 MHz)
+// and frames and keeps them in its memory. Its readout programs are known
+// only in part: the camera runs against the simulator only.
+#include <cstdint>
+
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
+#include "models/group02/factories.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint32_t kFullSize = 3008;
+constexpr SonyBulkSensor kSensor = {0, 96, 24, false, false, true, 1000, kFullSize, 1};
+constexpr uint32_t kClockMHz = 72;
+// The frame period the board's long-exposure timer leaves out: 0.3 s of the
+// sensor clock.
+constexpr uint64_t kLongTimerOffset = 21600000;
+constexpr uint32_t kLongSingleExposureUs = 5000000;
+
+// The open: chip 0x1001, a 30 ms pause after each miss, then the FPGA version.
+constexpr BoardChipCheck kOpen = {0xFF00, 0x1001, 100, 30, false, 0xFEFF, false};
+
+constexpr BulkRecord kStartProgram[] = {
+    BridgeRecord(0x0040, 0x00), BridgeRecord(0x0041, 0x00), BridgeRecord(0x0042, 0x00), BridgeRecord(0x0043, 0x00),
+    BridgeRecord(0x019E, 0x01), BridgeRecord(0x0000, 0x04), BridgeRecord(0x0002, 0x10), BridgeRecord(0x0005, 0x01),
+    BridgeRecord(0x00AE, 0x01), BridgeRecord(0x0113, 0x00), Board(0x1F04, 0x009E)};
+
+// A readout program: its first record (the readout selector in 0x0001),
+// rows not known here, and the three it ends with.
+struct ModeProgram {
+  BulkRecord rows[5];
+};
+constexpr ModeProgram Readout(uint8_t selector, uint16_t records) {
+  return {{BridgeRecord(0x0001, selector), BulkUnknown(static_cast<uint16_t>(records - 4)), BridgeRecord(0x0501, 0x08),
+           BridgeRecord(0x0502, 0x05), BridgeRecord(0x0503, 0x00)}};
+}
+// Full resolution by [high bit depth][low noise]; the binned readouts.
+constexpr ModeProgram kFull[2][2] = {{Readout(0x80, 81), Readout(0x81, 81)}, {Readout(0x40, 80), Readout(0x41, 80)}};
+constexpr ModeProgram kBinned2 = Readout(0x84, 81), kBinned3 = Readout(0x88, 81);
+
+// Line time by speed 0, 1, 2 and above. Fast link, full resolution by [high
+// bit depth][low noise]; fast link binned by mode; USB 2.0 by [mode][high bit
+// depth].
+constexpr uint16_t kFastFull[2][2][3] = {{{1180, 790, 590}, {1720, 1152, 860}},
+                                         {{2360, 1580, 1180}, {3560, 2384, 1780}}};
+constexpr uint16_t kFastBinned[2][3] = {{1500, 1004, 750}, {740, 496, 370}};
+constexpr uint16_t kSlow[3][2][3] = {{{14160, 9480, 7080}, {28320, 18960, 14160}},
+                                     {{7080, 4740, 3540}, {14160, 9480, 7080}},
+                                     {{4440, 2972, 2220}, {8880, 5944, 4440}}};
+
+constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, 96, 24, false};
+
+class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
+ public:
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x1001, 180.0);
+
+  Scmos09050kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyBulkBoard(kSensor, model, cfg, path) {}
+
+  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
+
+  uint32_t GetCaps() override {  // 3
+    return CSonyCmos::GetCaps() | (fpgaVersion >= 0x420 ? 0x10u : 0u);
+  }
+
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    uint32_t lines = LinesHalfUp(micros, kClockMHz, static_cast<int32_t>(line_));
+    if (lines == 0) lines = 1;
+    const uint32_t v0 = winH_ + 48;
+    const uint8_t mode = Resolution();
+    uint32_t frame = v0, shutter = 3;
+    if (lines < v0 - 3) {
+      shutter = v0 - lines;
+      if ((mode == 0 && !Pl().GetLowNoise()) || mode == 2) shutter >>= 1;
+    } else {
+      frame = lines > 0xFFFFFFFFu - 3 ? 0xFFFFFFFFu : lines + 3;  // wide enough for the longest exposure
+    }
+    // The board's long-exposure timer: the frame period less 0.3 s, wrapping
+    // for shorter frames as the board expects.
+    const uint64_t timer = uint64_t{line_} * frame - kLongTimerOffset;
+    BulkList list = List();
+    list.Bridge(0x0016, shutter & 0xFF).Bridge(0x0017, (shutter >> 8) & 0x7F);
+    list.B(0x0500, frame >> 16).B(0x0600, frame & 0xFFFF);
+    list.B(0x1F05, (timer >> 32) & 0xFFFF).B(0x1F06, (timer >> 16) & 0xFFFF).B(0x1F07, timer & 0xFFFF);
+    return SendBulk(*this, list);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint16_t code = static_cast<uint16_t>(4095 - 409500u / (gain ? gain : 1u));
+    BulkList list = List();
+    list.Bridge(0x0030, code & 0xFF).Bridge(0x0031, (code >> 8) & 0x0F);
+    return SendBulk(*this, list);
+  }
+
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    WriteDdrFrame(winW_, winH_);
+    const unsigned s = level < 2 ? level : 2;
+    const uint8_t mode = Resolution() < 3 ? Resolution() : 0;
+    const unsigned hb = HighBitDepth() ? 1 : 0, ln = Pl().GetLowNoise() ? 1 : 0;
+    if (!FastLink())
+      line_ = kSlow[mode][hb][s];
+    else
+      line_ = mode == 0 ? kFastFull[hb][ln][s] : kFastBinned[mode - 1][s];
+    return bWriteReg(0x0700, static_cast<uint16_t>(line_));
+  }
+  using PlBase::SetSpeed;
+
+  void SetHighBitDepth(bool) override {  // 20
+    if (Resolution() == 0) WriteModeTable();
+    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    WriteDdrFrame(winW_, winH_);
+    ReapplySpeed();
+  }
+
+  void SetTriggerMode() override {  // 22
+    Trigger(triggerMode ? 0 : 0xFFFF);
+    host::SleepMs(20);
+    bFifoReset();
+    host::SleepMs(30);
+  }
+
+  // A single exposure longer than 5 s runs on the board's long-exposure
+  // timer; any other count re-arms the frame counter.
+  HRESULT Trigger(uint16_t count) override {  // 23
+    const bool longSingle = count == 1 && Pl().CurExpoTime() > kLongSingleExposureUs;
+    HRESULT hr;
+    if (longSingle) {
+      const RegRow before[] = {{0x1000, 0x0210}, {0x0100, 0}, {0x0100, 1}, vantrel::Pause(10), {0x0100, 0}, vantrel::Pause(1)};
+      const RegRow after[] = {vantrel::Pause(10), {0x0100, 1}, {0x1F03, 1}, vantrel::Pause(150), {0x1001, 0x9E05}};
+      if ((hr = WriteRows(before)) < 0 || (hr = DdrFlush()) < 0 || (hr = WriteRows(after)) < 0) return hr;
+      return S_OK;
+    }
+    const RegRow before[] = {{0x1F03, 0}, {0x1000, 0x0001}, {0x1000, 0x0210}, {0x0100, 0}, vantrel::Pause(1)};
+    const RegRow after[] = {vantrel::Pause(10), {0x1001, 0x9E01}, {0x1000, 0x0004}, {0x0100, count}};
+    if ((hr = WriteRows(before)) < 0 || (hr = DdrFlush()) < 0 || (hr = WriteRows(after)) < 0) return hr;
+    return S_OK;
+  }
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    NormalizeRoiRule(rect, kRoi, Resolution(), FullWidth(), FullHeight());
+    return S_OK;
+  }
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>((level << 6) + 0x20);
+    BulkList list = List();
+    list.Bridge(0x0040, v & 0xFF).Bridge(0x0041, (v >> 8) & 0x3F).Bridge(0x0042, v & 0xFF);
+    list.Bridge(0x0043, (v >> 8) & 0x3F);
+    return SendBulk(*this, list);
+  }
+
+  // Only the full-resolution readout has a low-noise form.
+  HRESULT SetLowNoise(int32_t) override {  // 39
+    if (Resolution() != 0) return S_OK;
+    SendFullProgram();
+    bWriteReg(0x0B00, Pl().GetLowNoise() ? 17 : 19);
+    ReapplySpeed();
+    return S_OK;
+  }
+
+  HRESULT SetRealtime(bool on) override { return bWriteReg(0xB600, on ? 0 : slots_); }  // 50
+
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    WriteDdrFrame(w, h);
+    StoreWindow(w, h, x, y);
+    BulkList list = List();
+    const uint8_t mode = Resolution();
+    if (mode == 0) {
+      list.Bridge(0x0005, 0x01).Bridge(0x00A5, 0x01).Bridge(0x0187, 0x04).Bridge(0x00A6, (x >> 4) & 0xFF);
+      list.Bridge(0x00A7, (x >> 12) & 1).Bridge(0x018C, (w + 40) & 0xFF).Bridge(0x018D, ((w + 40) >> 8) & 0x7F);
+      list.Bridge(0x0006, (y + 15) & 0xFF).Bridge(0x0007, ((y + 15) >> 8) & 0x3F);
+      list.Bridge(0x0008, (h + 11) & 0xFF).Bridge(0x0009, ((h + 11) >> 8) & 0x3F);
+      list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, 0).B(0x0B00, Pl().GetLowNoise() ? 17 : 19);
+    } else {
+      const uint32_t row = (mode == 1 ? 2u : 3u) * y + 15, height = h + (mode == 1 ? 11u : 25u);
+      list.Bridge(0x0005, 0x01).Bridge(0x00A5, 0x00).Bridge(0x0187, 0x00);
+      list.Bridge(0x0006, row & 0xFF).Bridge(0x0007, (row >> 8) & 0x3F);
+      list.Bridge(0x0008, height & 0xFF).Bridge(0x0009, (height >> 8) & 0x3F);
+      list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, (x + 4) / 4).B(0x0B00, mode == 1 ? 11 : 13);
+    }
+    SendBulk(*this, list);
+    return ReapplySpeed();
+  }
+
+  HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
+    host::SleepMs(50);
+    bWriteReg(0x1F08, 2);
+    host::SleepMs(306);
+    HRESULT hr = SendBulk(*this, kStartProgram, sizeof kStartProgram / sizeof kStartProgram[0]);
+    if (hr < 0 || (hr = bWriteReg(0x0200, HighBitDepth() ? 1 : 0)) < 0) return hr;
+    WriteBridged(0x067F, Pl().highFullwell ? 0x22 : 0x00);  // taken at each start only
+    WriteModeTable();
+    WriteBridged(0x004E, 0x00);
+    WriteBridged(0x00A4, 0x00);
+    host::SleepMs(10);
+    if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
+    return bWriteReg(0xEE00, 1);
+  }
+
+  HRESULT Standby() override {  // ICam 195
+    bWriteReg(0x0100, 0);
+    WriteBridged(0x0000, 0x01);
+    return static_cast<Cam*>(this)->SetFan(0);  // slot 35: the fan off
+  }
+
+ private:
+  HRESULT WriteBridged(uint16_t reg, uint8_t value) {
+    const BulkRecord r = BridgeRecord(reg, value);
+    return bWriteReg(r.reg, r.value);
+  }
+
+  template <size_t N>
+  HRESULT WriteRows(const RegRow (&rows)[N]) {
+    return RunProgramWith(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows),
+                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
+  }
+
+  void Send(const ModeProgram& p) { SendBulk(*this, p.rows, sizeof p.rows / sizeof p.rows[0]); }
+  void SendFullProgram() { Send(kFull[HighBitDepth() ? 1 : 0][Pl().GetLowNoise() ? 1 : 0]); }
+
+  void WriteModeTable() {
+    const uint8_t mode = Resolution();
+    bWriteReg(0x0400, mode);
+    if (mode == 0) {
+      WriteBridged(0x0001, 0x00);
+      SendFullProgram();
+    } else {
+      Send(mode == 1 ? kBinned2 : kBinned3);
+    }
+    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  }
+
+  // The frame memory for a w x h window, with this board's packet layout:
+  // 512-byte packets at high bit depth, 1024-byte ones otherwise.
+  void WriteDdrFrame(uint32_t w, uint32_t h) {
+    const bool hb = HighBitDepth();
+    const DdrLayout d = DdrLayoutOf(w, h, hb);
+    slots_ = d.slots;
+    const uint32_t pixels = w * h, all = uint32_t{d.slots} * d.slotBytes;
+    const uint32_t packet = hb ? 512 : 1024, tail = hb ? pixels + 32 : pixels + 64;
+    BulkList list = List();
+    list.B(0xB600, Pl().realtime ? 0 : d.slots).B(0xB800, d.slotBytes & 0xFFF8).B(0xBA00, d.slotBytes >> 16);
+    list.B(0xBC00, all & 0xFFFF).B(0xBE00, all >> 16);
+    list.B(0x5A00, (tail % packet) / (hb ? 8 : 16)).B(0x5C00, (tail / packet) & 0xFFFF).B(0x5E00, (tail / packet) >> 16);
+    SendBulk(*this, list);
+  }
+};
+
+}  // namespace
+
+ICam* CreateScmos09050kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Scmos09050kpa>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel
