@@ -116,7 +116,8 @@ constexpr Model kModels[] = {
                f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
                f::kCgHdr | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes2688x1520at100).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateScmos04090kpa).SimulatorOnly(),
     Model(u"SCMOS08290KMB", "SCMOS08290KMB").Usb3(0x157E, 0x157F, u"SCMOS08290KMB(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts)
