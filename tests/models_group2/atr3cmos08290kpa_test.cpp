@@ -98,33 +98,14 @@ TEST(Atr3cmos08290kpa, LinearConversionGainLeavesTheBlackLevel) {
 }
 
 TEST(Atr3cmos08290kpa, LineTimeBySpeedLinkDepthAndMode) {
-  struct Case {
-    uint16_t product;
-    int32_t format;
-    uint32_t res;
-    uint16_t level, line;
-  };
-  const Case cases[] = {
+  ExpectLineTimes({
       {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 0, 635},   {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 1, 435},
       {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 2, 235},   {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 3, 235},
       {kUsb3Row, NX_PIXELFORMAT_RAW16, 0, 0, 1270}, {kUsb3Row, NX_PIXELFORMAT_RAW16, 0, 2, 470},
       {kUsb3Row, NX_PIXELFORMAT_RAW8, 1, 0, 540},   {kUsb3Row, NX_PIXELFORMAT_RAW16, 1, 2, 140},
       {kUsb2Row, NX_PIXELFORMAT_RAW8, 0, 0, 5715},  {kUsb2Row, NX_PIXELFORMAT_RAW8, 1, 1, 3060},
       {kUsb2Row, NX_PIXELFORMAT_RAW16, 0, 3, 2115},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", format " << c.format << ", res "
-                                    << c.res << ", level " << c.level);
-    CmosCamera cam(c.product);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.level));
-    const std::vector<StampedRow> rows = SonyWrites(cam);
-    ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ((sony::Row{'B', 0x0700, c.line}), rows[rows.size() - 2].row);
-  }
+  }, 2);
 }
 
 // The board thermometer in 0x1F09: raw x 175 / 65535 - 45 degrees.

@@ -32,6 +32,31 @@ inline void ExpectWrites(CmosCamera& cam, const std::vector<WriteCase>& cases) {
   }
 }
 
+// The line time (board 0x0700) that a speed level writes on a row, at a
+// resolution and pixel format: the write `fromEnd` rows before the end of
+// the speed's writes (1: the last).
+struct LineTimeCase {
+  uint16_t product;
+  int32_t format;
+  uint32_t res;
+  uint16_t level, line;
+};
+inline void ExpectLineTimes(const std::vector<LineTimeCase>& cases, size_t fromEnd) {
+  for (const LineTimeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", format " << c.format << ", res "
+                                    << c.res << ", level " << c.level);
+    CmosCamera cam(c.product);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.level));
+    const std::vector<StampedRow> rows = SonyWrites(cam);
+    ASSERT_GE(rows.size(), fromEnd);
+    EXPECT_EQ((sony::Row{'B', 0x0700, c.line}), rows[rows.size() - fromEnd].row);
+  }
+}
+
 // The camera's window rule applied to `in` at resolution `res`.
 inline void ExpectNormalized(uint16_t product, uint32_t res, const RECT& in, const RECT& out) {
   SCOPED_TRACE(testing::Message() << "res " << res << ": " << in.left << ", " << in.top << ", " << in.right << ", "

@@ -100,33 +100,14 @@ TEST(Scmos04090kpa, HdrProgramAndFixedBlackLevel) {
 }
 
 TEST(Scmos04090kpa, LineTimeBySpeedLinkDepthAndMode) {
-  struct Case {
-    uint16_t product;
-    int32_t format;
-    uint32_t res;
-    uint16_t level, line;
-  };
-  const Case cases[] = {
+  ExpectLineTimes({
       {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 0, 820},   {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 1, 700},
       {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 2, 520},   {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 3, 1000},
       {kUsb3Row, NX_PIXELFORMAT_RAW16, 0, 0, 1640}, {kUsb3Row, NX_PIXELFORMAT_RAW16, 0, 9, 1000},
       {kUsb3Row, NX_PIXELFORMAT_RAW8, 1, 2, 375},   {kUsb3Row, NX_PIXELFORMAT_RAW16, 1, 1, 1200},
       {kUsb2Row, NX_PIXELFORMAT_RAW8, 0, 0, 16400}, {kUsb2Row, NX_PIXELFORMAT_RAW8, 1, 2, 7500},
       {kUsb2Row, NX_PIXELFORMAT_RAW16, 1, 0, 30000}, {kUsb2Row, NX_PIXELFORMAT_RAW8, 0, 3, 1000},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", format " << c.format << ", res "
-                                    << c.res << ", level " << c.level);
-    CmosCamera cam(c.product);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.level));
-    const std::vector<StampedRow> rows = SonyWrites(cam);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ((sony::Row{'B', 0x0700, c.line}), rows.back().row);
-  }
+  }, 1);
 }
 
 }  // namespace
