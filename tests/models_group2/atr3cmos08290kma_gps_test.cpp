@@ -1,7 +1,7 @@
-// ATR3CMOS08290KMA streaming on a simulated board with and without its GPS
-// unit: with it every frame ends in the long trailer, and the frames carry
-// the unit's UTC times and position with the GPS flag; without it they carry
-// frame number and time stamp only.
+// ATR3CMOS08290KMA (and the KPA, its colour twin) streaming on a simulated
+// board with and without its GPS unit: with it every frame ends in the long
+// trailer, and the frames carry the unit's UTC times and position with the
+// GPS flag; without it they carry frame number and time stamp only.
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -13,7 +13,7 @@ namespace {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
-constexpr uint16_t kUsb3Row = 0x157C;
+constexpr uint16_t kKma = 0x157C, kKpa = 0x15DB;
 // The simulated unit's fix: 2026-12-17 12:00:00 UTC plus one second per
 // frame number, ending 500 ms later; 13.4 degrees east, 52.5 degrees north,
 // 34.5 m, 8 satellites.
@@ -39,11 +39,14 @@ struct Images {
 };
 
 TEST(Atr3cmos08290kmaGps, FramesCarryTheUnitsTimesAndPosition) {
-  for (const uint16_t unit : {uint16_t{1}, uint16_t{0}}) {
-    SCOPED_TRACE(unit ? "GPS unit fitted" : "no GPS unit");
+  const struct {
+    uint16_t product, unit;
+  } cases[] = {{kKma, 1}, {kKma, 0}, {kKpa, 1}};
+  for (const auto& [product, unit] : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << product << (unit ? ", GPS unit fitted" : ", no GPS unit"));
     static uint16_t word;
     word = unit;
-    CmosCamera cam(kUsb3Row, [](VsimConfig& c) {
+    CmosCamera cam(product, [](VsimConfig& c) {
       c.unpaced = 1;
       c.gpsWord = word;
     });
