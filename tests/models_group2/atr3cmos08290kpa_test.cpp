@@ -99,13 +99,13 @@ TEST(Atr3cmos08290kpa, LinearConversionGainLeavesTheBlackLevel) {
 
 TEST(Atr3cmos08290kpa, LineTimeBySpeedLinkDepthAndMode) {
   ExpectLineTimes({
-      {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 0, 635},   {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 1, 435},
-      {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 2, 235},   {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 3, 235},
-      {kUsb3Row, NX_PIXELFORMAT_RAW16, 0, 0, 1270}, {kUsb3Row, NX_PIXELFORMAT_RAW16, 0, 2, 470},
-      {kUsb3Row, NX_PIXELFORMAT_RAW8, 1, 0, 540},   {kUsb3Row, NX_PIXELFORMAT_RAW16, 1, 2, 140},
-      {kUsb2Row, NX_PIXELFORMAT_RAW8, 0, 0, 5715},  {kUsb2Row, NX_PIXELFORMAT_RAW8, 1, 1, 3060},
-      {kUsb2Row, NX_PIXELFORMAT_RAW16, 0, 3, 2115},
-  }, 2);
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 635},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 1, 435},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 2, 235},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 3, 235},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 0, 1270}, {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 2, 470},
+      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 0, 540},   {kUsb3Row, 1, NX_PIXELFORMAT_RAW16, 2, 140},
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 0, 5715},  {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 1, 3060},
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 3, 2115},
+  }, [](CmosCamera& cam, uint16_t speed) { EXPECT_EQ(S_OK, cam.Dev().SetSpeed(speed)); });
 }
 
 // The board thermometer in 0x1F09: raw x 175 / 65535 - 45 degrees.

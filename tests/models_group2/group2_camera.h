@@ -17,6 +17,16 @@ inline void Started(CmosCamera& cam, uint32_t res = 0) {
   cam.Clear();
 }
 
+// The writes of a start at resolution `res` (the bring-up alone).
+inline std::vector<StampedRow> StartWrites(uint16_t product, uint32_t res) {
+  CmosCamera cam(product);
+  EXPECT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  EXPECT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Api()->StartCamera(res));
+  return SonyWrites(cam);
+}
+
 // One operation of the camera and the writes it must make, alone.
 struct WriteCase {
   const char* name;
@@ -32,28 +42,60 @@ inline void ExpectWrites(CmosCamera& cam, const std::vector<WriteCase>& cases) {
   }
 }
 
-// The line time (board 0x0700) that a speed level writes on a row, at a
-// resolution and pixel format: the write `fromEnd` rows before the end of
-// the speed's writes (1: the last).
+// A setting's writes from a camera in a given state: started at `res`, the
+// options set in order, the speed level set; then only the call's writes
+// are compared.
+struct OptionValue {
+  int32_t option, value;
+};
+struct SettingCase {
+  const char* name;
+  uint32_t res;
+  std::vector<OptionValue> options;
+  uint16_t speed;
+  std::function<HRESULT(Cam&)> call;
+  sony::Rows rows;
+};
+inline void ExpectSettingWrites(uint16_t product, const std::vector<SettingCase>& cases) {
+  for (const SettingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(product);
+    Started(cam, c.res);
+    for (const OptionValue& o : c.options) ASSERT_LE(0, Nerilux_put_Option(cam.handle, o.option, o.value));
+    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, c.speed));
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam.Dev()));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
+// A speed level on a row at a resolution and pixel format, and the line
+// time (board register 0x0700) it writes last.
 struct LineTimeCase {
   uint16_t product;
-  int32_t format;
   uint32_t res;
-  uint16_t level, line;
+  uint8_t format;
+  uint16_t speed;
+  uint16_t line;
 };
-inline void ExpectLineTimes(const std::vector<LineTimeCase>& cases, size_t fromEnd) {
-  for (const LineTimeCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", format " << c.format << ", res "
-                                    << c.res << ", level " << c.level);
+// Each case on a started camera of its own: `apply` sets the speed level;
+// `more`, when given, checks what else follows for case i.
+inline void ExpectLineTimes(const std::vector<LineTimeCase>& cases,
+                            const std::function<void(CmosCamera&, uint16_t)>& apply,
+                            const std::function<void(CmosCamera&, size_t)>& more = nullptr) {
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const LineTimeCase& c = cases[i];
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " speed " << c.speed);
     CmosCamera cam(c.product);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
+    Started(cam, c.res);
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
     cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.level));
-    const std::vector<StampedRow> rows = SonyWrites(cam);
-    ASSERT_GE(rows.size(), fromEnd);
-    EXPECT_EQ((sony::Row{'B', 0x0700, c.line}), rows[rows.size() - fromEnd].row);
+    apply(cam, c.speed);
+    uint16_t line = 0;
+    for (const StampedRow& r : SonyWrites(cam))
+      if (r.row.kind == 'B' && r.row.reg == 0x0700) line = r.row.value;
+    EXPECT_EQ(c.line, line);
+    if (more) more(cam, i);
   }
 }
 

@@ -31,53 +31,34 @@ sony::Rows Gain(uint16_t code) {
 }
 
 TEST(Scmos02070kma, ExposureGainAndBlackLevel) {
-  struct Case {
-    const char* name;
-    uint32_t res;
-    int32_t cg;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  };
+  const std::vector<OptionValue> kLcg = {{NX_OPTION_CG, 0}}, kHcg = {{NX_OPTION_CG, 1}}, kHdr = {{NX_OPTION_CG, 2}};
   // Speed 2 on USB 3 at 8 bits: line 205 (8.54 us). Full readout, window
   // 1080 rows: V0 = 1170; 1000 us = (24,000 + 102) / 205 = 117 lines. A
   // microsecond is no line, taken as 2. In HDR V0 doubles to 2340; 100 ms
   // is 11,707 lines, past it: V = 11,715 and S = 16. Binned (540 rows):
   // V0 = 2 x 540 + 180 = 1260.
-  const Case cases[] = {
-      {"1000 us", 0, 1, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(1053, 1170)},
-      {"shorter than two lines", 0, 1, [](Cam& c) { return c.SetExpoTime(1); }, Exposure(1168, 1170)},
-      {"HDR, past the frame", 0, 2, [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(16, 11715)},
-      {"HDR, inside the frame", 0, 2, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(2223, 2340)},
-      {"binned", 1, 1, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(1143, 1260)},
-      {"gain 100, LCG", 0, 0, [](Cam& c) { return c.SetExpoGain(100); }, Gain(0)},
-      {"gain 100, HCG", 0, 1, [](Cam& c) { return c.SetExpoGain(100); }, Gain(14)},
-      {"gain 15000, LCG", 0, 0, [](Cam& c) { return c.SetExpoGain(15000); }, Gain(145)},
-      {"black 4", 0, 1, [](Cam& c) { return c.SetBlackLevel(4); }, {{'S', 0x30DC, 0x10}, {'S', 0x30DD, 0}}},
-      {"black 300", 0, 1, [](Cam& c) { return c.SetBlackLevel(300); }, {{'S', 0x30DC, 0xB0}, {'S', 0x30DD, 0}}},  // 0x4B0: two bits kept
-      {"black in HDR", 0, 2, [](Cam& c) { return c.SetBlackLevel(4); }, {{'S', 0x30DC, 0}, {'S', 0x30DD, 0}}},
+  const std::vector<SettingCase> cases = {
+      {"1000 us", 0, kHcg, 2, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(1053, 1170)},
+      {"shorter than two lines", 0, kHcg, 2, [](Cam& c) { return c.SetExpoTime(1); }, Exposure(1168, 1170)},
+      {"HDR, past the frame", 0, kHdr, 2, [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(16, 11715)},
+      {"HDR, inside the frame", 0, kHdr, 2, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(2223, 2340)},
+      {"binned", 1, kHcg, 2, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(1143, 1260)},
+      {"gain 100, LCG", 0, kLcg, 2, [](Cam& c) { return c.SetExpoGain(100); }, Gain(0)},
+      {"gain 100, HCG", 0, kHcg, 2, [](Cam& c) { return c.SetExpoGain(100); }, Gain(14)},
+      {"gain 15000, LCG", 0, kLcg, 2, [](Cam& c) { return c.SetExpoGain(15000); }, Gain(145)},
+      {"black 4", 0, kHcg, 2, [](Cam& c) { return c.SetBlackLevel(4); }, {{'S', 0x30DC, 0x10}, {'S', 0x30DD, 0}}},
+      {"black 300", 0, kHcg, 2, [](Cam& c) { return c.SetBlackLevel(300); },
+       {{'S', 0x30DC, 0xB0}, {'S', 0x30DD, 0}}},  // 0x4B0: two bits kept
+      {"black in HDR", 0, kHdr, 2, [](Cam& c) { return c.SetBlackLevel(4); }, {{'S', 0x30DC, 0}, {'S', 0x30DD, 0}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.cg));
-    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 2));
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  ExpectSettingWrites(kUsb3Row, cases);
 }
 
 // The binned bring-up: standby, depth, the fixed program (nothing of it is
 // known, so nothing is sent), the mode records, the full window, the speed
 // and exposure it re-applies, the fixed program again, the sensor woken.
 TEST(Scmos02070kma, BinnedBringUp) {
-  CmosCamera cam(kUsb3Row);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
-  ExpectRows(SonyWrites(cam),
+  ExpectRows(StartWrites(kUsb3Row, 1),
              {{'B', 0x0100, 0},    {'S', 0x3000, 1},    {'B', 0x0200, 0},    {'S', 0x3014, 4},    {'S', 0x3015, 4},
               {'B', 0x0400, 1},    {'S', 0x3018, 0x00}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0},    {'S', 0x3023, 0},
               {'S', 0x3040, 0x03}, {'S', 0x30A4, 0x0A}, {'S', 0x30A6, 0x0F}, {'S', 0x3A50, 0x62}, {'S', 0x3A51, 1},
@@ -90,29 +71,13 @@ TEST(Scmos02070kma, BinnedBringUp) {
 }
 
 TEST(Scmos02070kma, LineTimeByLinkDepthAndSpeed) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    uint8_t format;
-    uint16_t speed;
-    uint16_t line;
-  } cases[] = {
+  const std::vector<LineTimeCase> cases = {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 0, 1200}, {kUsb3Row, 1, NX_PIXELFORMAT_RAW16, 2, 280},
       {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 1, 410},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 3, 500},
       {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 0, 11200}, {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 1, 12000},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 3, 500},   {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 3, 1000},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " speed " << c.speed);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.speed));
-    const std::vector<StampedRow> rows = SonyWrites(cam);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ((sony::Row{'B', 0x0700, c.line}), rows.back().row);
-  }
+  ExpectLineTimes(cases, [](CmosCamera& cam, uint16_t speed) { EXPECT_EQ(S_OK, cam.Dev().SetSpeed(speed)); });
 }
 
 TEST(Scmos02070kma, ConversionGainRegisterSets) {

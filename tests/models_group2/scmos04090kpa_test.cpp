@@ -101,13 +101,13 @@ TEST(Scmos04090kpa, HdrProgramAndFixedBlackLevel) {
 
 TEST(Scmos04090kpa, LineTimeBySpeedLinkDepthAndMode) {
   ExpectLineTimes({
-      {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 0, 820},   {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 1, 700},
-      {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 2, 520},   {kUsb3Row, NX_PIXELFORMAT_RAW8, 0, 3, 1000},
-      {kUsb3Row, NX_PIXELFORMAT_RAW16, 0, 0, 1640}, {kUsb3Row, NX_PIXELFORMAT_RAW16, 0, 9, 1000},
-      {kUsb3Row, NX_PIXELFORMAT_RAW8, 1, 2, 375},   {kUsb3Row, NX_PIXELFORMAT_RAW16, 1, 1, 1200},
-      {kUsb2Row, NX_PIXELFORMAT_RAW8, 0, 0, 16400}, {kUsb2Row, NX_PIXELFORMAT_RAW8, 1, 2, 7500},
-      {kUsb2Row, NX_PIXELFORMAT_RAW16, 1, 0, 30000}, {kUsb2Row, NX_PIXELFORMAT_RAW8, 0, 3, 1000},
-  }, 1);
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 820},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 1, 700},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 2, 520},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 3, 1000},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 0, 1640}, {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 9, 1000},
+      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 2, 375},   {kUsb3Row, 1, NX_PIXELFORMAT_RAW16, 1, 1200},
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 0, 16400}, {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 2, 7500},
+      {kUsb2Row, 1, NX_PIXELFORMAT_RAW16, 0, 30000}, {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 3, 1000},
+  }, [](CmosCamera& cam, uint16_t speed) { EXPECT_EQ(S_OK, cam.Dev().SetSpeed(speed)); });
 }
 
 }  // namespace

@@ -26,12 +26,7 @@ sony::Rows Exposure(uint16_t shutter, uint32_t frame) {
 }
 
 TEST(Scmos08290kmb, BinnedBringUp) {
-  CmosCamera cam(kUsb3Row);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
-  ExpectRows(SonyWrites(cam),
+  ExpectRows(StartWrites(kUsb3Row, 1),
              {{'P', 0, 50},        {'B', 0x0100, 0},    {'S', 0x3000, 1},    {'B', 0x0200, 0},
               {'S', 0x3002, 0x01}, {'S', 0x3003, 0x01}, {'S', 0x3030, 0x00}, {'B', 0x0C00, 0},    {'K', 0, 0},
               {'S', 0x3008, 0x54}, {'S', 0x3009, 0x00}, {'S', 0x300A, 0x3B}, {'S', 0x300B, 0x00}, {'S', 0x3033, 0x08},
@@ -48,62 +43,32 @@ TEST(Scmos08290kmb, BinnedBringUp) {
 }
 
 TEST(Scmos08290kmb, ExposureGainAndBlackLevel) {
-  struct Case {
-    const char* name;
-    uint32_t res;
-    uint8_t format;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  };
+  const std::vector<OptionValue> k8Bits = {{NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8}},
+                                 kDeep = {{NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12}};
   // Speed 2 on USB 3: line 150 binned, 235 in full at 8 bits. Binned the
   // frame is 2250 lines whatever the window: 10 ms = 10,000 x 24.0079 / 150
   // + 0.5 = 1601 lines, S = 649. In full (window 2160, V0 2250) 100 ms is
   // 10,216 lines, past the frame: V = 10,220, S = 8.
-  const Case cases[] = {
-      {"binned 10 ms", 1, NX_PIXELFORMAT_RAW8, [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(649, 2250)},
-      {"full 100 ms", 0, NX_PIXELFORMAT_RAW8, [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(8, 10220)},
-      {"gain 15000", 0, NX_PIXELFORMAT_RAW8, [](Cam& c) { return c.SetExpoGain(15000); },
+  const std::vector<SettingCase> cases = {
+      {"binned 10 ms", 1, k8Bits, 2, [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(649, 2250)},
+      {"full 100 ms", 0, k8Bits, 2, [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(8, 10220)},
+      {"gain 15000", 0, k8Bits, 2, [](Cam& c) { return c.SetExpoGain(15000); },
        {{'S', 0x3001, 1}, {'S', 0x3090, 0x91}, {'S', 0x3091, 0}, {'S', 0x3001, 0}, {'K', 0, 0}}},
-      {"black 10, 8 bits", 0, NX_PIXELFORMAT_RAW8, [](Cam& c) { return c.SetBlackLevel(10); },
+      {"black 10, 8 bits", 0, k8Bits, 2, [](Cam& c) { return c.SetBlackLevel(10); },
        {{'S', 0x30E2, 0x28}, {'S', 0x30E3, 0}, {'K', 0, 0}}},
-      {"black 300, deep", 0, NX_PIXELFORMAT_RAW12, [](Cam& c) { return c.SetBlackLevel(300); },
+      {"black 300, deep", 0, kDeep, 2, [](Cam& c) { return c.SetBlackLevel(300); },
        {{'S', 0x30E2, 0x2C}, {'S', 0x30E3, 1}, {'K', 0, 0}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 2));
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  ExpectSettingWrites(kUsb3Row, cases);
 }
 
 TEST(Scmos08290kmb, LineTimeByLinkDepthAndSpeed) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    uint8_t format;
-    uint16_t speed;
-    uint16_t line;
-  } cases[] = {
+  const std::vector<LineTimeCase> cases = {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 0, 1800}, {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 1, 450},
       {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 2, 150},  {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 5, 2000},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 16200}, {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 3, 18000},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " speed " << c.speed);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(c.speed));
-    const std::vector<StampedRow> rows = SonyWrites(cam);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ((sony::Row{'B', 0x0700, c.line}), rows.back().row);
-  }
+  ExpectLineTimes(cases, [](CmosCamera& cam, uint16_t speed) { EXPECT_EQ(S_OK, cam.Dev().SetSpeed(speed)); });
 }
 
 // A window at row 10: the sensor counts rows in pairs (20) in full
@@ -118,7 +83,8 @@ TEST(Scmos08290kmb, WindowWriterByReadout) {
        {{'S', 0x3040, 16},  {'S', 0x3041, 0},   {'S', 0x3042, 0x48}, {'S', 0x3043, 1}, {'S', 0x3044, 20},
         {'S', 0x3045, 0},   {'S', 0x3046, 0x28}, {'S', 0x3047, 3},   {'B', 0x0800, 76}, {'B', 0x0900, 372},
         {'B', 0x0A00, 4},   {'B', 0x0B00, 42},  {'K', 0, 0}}},
-      {1, {16, 10, 116, 110}, {{'B', 0x0800, 25}, {'B', 0x0900, 100}, {'B', 0x0A00, 5}, {'B', 0x0B00, 30}, {'K', 0, 0}}},
+      {1, {16, 10, 116, 110},
+       {{'B', 0x0800, 25}, {'B', 0x0900, 100}, {'B', 0x0A00, 5}, {'B', 0x0B00, 30}, {'K', 0, 0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.res);

@@ -43,16 +43,12 @@ void FindFrom(const std::vector<StampedRow>& rows, const sony::Rows& expected) {
   ExpectRows(rows, expected, &at);
 }
 
+// The pixel format and the low-noise switch.
+std::vector<OptionValue> State(int32_t format, int32_t lowNoise) {
+  return {{NX_OPTION_PIXEL_FORMAT, format}, {NX_OPTION_LOW_NOISE, lowNoise}};
+}
+
 TEST(Scmos09050kpa, ExposureGainAndBlackLevel) {
-  struct Case {
-    const char* name;
-    uint32_t res;
-    uint8_t format;
-    int32_t lowNoise;
-    uint16_t speed;
-    std::function<HRESULT(Cam&)> call;
-    sony::Rows rows;
-  };
   // Full readout (window 3008 rows, V0 3056). 14 bits, low noise, speed 0:
   // line 3560, 10 ms = 202 lines, S = 2854 not halved; the timer word is
   // 3560 x 3056 - 21,600,000, negative, so it wraps. 8 bits without low
@@ -61,43 +57,29 @@ TEST(Scmos09050kpa, ExposureGainAndBlackLevel) {
   // Binned 3 x 3 (V0 1046), line 370: 1 s is (72,000,000 + 185) / 370 =
   // 194,595 lines, past the frame: V = 194,598, S = 3, timer 370 x 194,598 -
   // 21,600,000 = 50,401,260.
-  const Case cases[] = {
-      {"full, deep, low noise", 0, NX_PIXELFORMAT_RAW14, 1, 0, [](Cam& c) { return c.SetExpoTime(10000); },
+  const std::vector<SettingCase> cases = {
+      {"full, deep, low noise", 0, State(NX_PIXELFORMAT_RAW14, 1), 0, [](Cam& c) { return c.SetExpoTime(10000); },
        Exposure(2854, 3056, 0xFFFF, 0xFF5C, 0x6A80)},
-      {"full, 8 bits, normal", 0, NX_PIXELFORMAT_RAW8, 0, 2, [](Cam& c) { return c.SetExpoTime(10000); },
+      {"full, 8 bits, normal", 0, State(NX_PIXELFORMAT_RAW8, 0), 2, [](Cam& c) { return c.SetExpoTime(10000); },
        Exposure(918, 3056, 0xFFFF, 0xFED1, 0xEC20)},
-      {"binned 2", 1, NX_PIXELFORMAT_RAW8, 0, 2, [](Cam& c) { return c.SetExpoTime(10000); },
+      {"binned 2", 1, State(NX_PIXELFORMAT_RAW8, 0), 2, [](Cam& c) { return c.SetExpoTime(10000); },
        Exposure(588, 1548, 0xFFFF, 0xFEC8, 0x2028)},
-      {"binned 3, past the frame", 2, NX_PIXELFORMAT_RAW8, 1, 2, [](Cam& c) { return c.SetExpoTime(1000000); },
+      {"binned 3, past the frame", 2, State(NX_PIXELFORMAT_RAW8, 1), 2, [](Cam& c) { return c.SetExpoTime(1000000); },
        Exposure(3, 194598, 0, 0x0301, 0x0FEC)},
-      {"gain 100", 0, NX_PIXELFORMAT_RAW8, 1, 2, [](Cam& c) { return c.SetExpoGain(100); },
+      {"gain 100", 0, State(NX_PIXELFORMAT_RAW8, 1), 2, [](Cam& c) { return c.SetExpoGain(100); },
        {Bridged(0x0030, 0), Bridged(0x0031, 0), {'K', 0, 0}}},
-      {"gain 15000", 0, NX_PIXELFORMAT_RAW8, 1, 2, [](Cam& c) { return c.SetExpoGain(15000); },
+      {"gain 15000", 0, State(NX_PIXELFORMAT_RAW8, 1), 2, [](Cam& c) { return c.SetExpoGain(15000); },
        {Bridged(0x0030, 0xE4), Bridged(0x0031, 0x0F), {'K', 0, 0}}},
-      {"black 10, 8 bits", 0, NX_PIXELFORMAT_RAW8, 1, 2, [](Cam& c) { return c.SetBlackLevel(10); },
+      {"black 10, 8 bits", 0, State(NX_PIXELFORMAT_RAW8, 1), 2, [](Cam& c) { return c.SetBlackLevel(10); },
        {Bridged(0x0040, 0xA0), Bridged(0x0041, 0x02), Bridged(0x0042, 0xA0), Bridged(0x0043, 0x02), {'K', 0, 0}}},
-      {"black 10, deep", 0, NX_PIXELFORMAT_RAW14, 1, 2, [](Cam& c) { return c.SetBlackLevel(10); },
+      {"black 10, deep", 0, State(NX_PIXELFORMAT_RAW14, 1), 2, [](Cam& c) { return c.SetBlackLevel(10); },
        {Bridged(0x0040, 10), Bridged(0x0041, 0), Bridged(0x0042, 10), Bridged(0x0043, 0), {'K', 0, 0}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_LOW_NOISE, c.lowNoise));
-    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, c.speed));
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  ExpectSettingWrites(kUsb3Row, cases);
 }
 
 TEST(Scmos09050kpa, BinnedBringUp) {
-  CmosCamera cam(0x15DA);  // the USB 2.0 row: binned 2 x 2 at speed 2, 8 bits: line 3540
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+  // The USB 2.0 row: binned 2 x 2 at speed 2, 8 bits: line 3540.
   const sony::Rows head = {
       {'P', 0, 50}, {'B', 0x1F08, 2}, {'P', 0, 306},
       Bridged(0x0040, 0), Bridged(0x0041, 0), Bridged(0x0042, 0), Bridged(0x0043, 0), Bridged(0x019E, 1),
@@ -120,7 +102,29 @@ TEST(Scmos09050kpa, BinnedBringUp) {
     all.insert(all.end(), part->begin(), part->end());
   all.push_back({'B', 0x0700, 3540});
   all.insert(all.end(), tail.begin(), tail.end());
-  ExpectRows(SonyWrites(cam), all);
+  ExpectRows(StartWrites(0x15DA, 1), all);
+}
+
+// The full readout's program is chosen by depth and low noise: its selector
+// 0x80 (8 bits), 0x40 (deep), plus 1 with low noise, after 0x0001 = 0.
+TEST(Scmos09050kpa, FullReadoutProgramByDepthAndLowNoise) {
+  const struct {
+    uint8_t format;
+    int32_t lowNoise;
+    uint8_t selector;
+  } cases[] = {{NX_PIXELFORMAT_RAW8, 0, 0x80}, {NX_PIXELFORMAT_RAW8, 1, 0x81}, {NX_PIXELFORMAT_RAW14, 0, 0x40},
+               {NX_PIXELFORMAT_RAW14, 1, 0x41}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "selector " << int{c.selector});
+    CmosCamera cam(kUsb3Row);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_LOW_NOISE, c.lowNoise));
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    FindFrom(SonyWrites(cam), {{'B', 0x0400, 0}, Bridged(0x0001, 0x00), Bridged(0x0001, c.selector),
+                               Bridged(0x0501, 0x08), Bridged(0x0502, 0x05), Bridged(0x0503, 0x00), {'K', 0, 0}});
+  }
 }
 
 TEST(Scmos09050kpa, FrameMemoryOfTheWindow) {

@@ -36,6 +36,7 @@ inline std::vector<StampedRow> SonyWrites(const CmosCamera& cam) {
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B) out.push_back({{'B', r.index, r.value}, r.timeUs});
     if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x22) out.push_back({{'K', 0, 0}, r.timeUs});
     if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
+    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x89) out.push_back({{'Z', 0, r.value}, r.timeUs});
   }
   return out;
 }

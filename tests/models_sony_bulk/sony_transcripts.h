@@ -2,7 +2,7 @@
 // register lists, written out from their documentation: 'S' a sensor
 // register, 'B' a board register, 'K' the end of one bulk list (the rows
 // before it back to the previous 'K' or single write travel in it), 'R' the
-// FIFO reset, 'P' a pause of at least `value` ms, 'U' any number of rows the
+// FIFO reset, 'Z' the board's stream pause (1) or resume (0), 'P' a pause of at least `value` ms, 'U' any number of rows the
 // documentation leaves unknown.
 #pragma once
 

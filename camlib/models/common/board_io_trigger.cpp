@@ -95,6 +95,8 @@ HRESULT StartStep(CUsb& cam, CIoUsb& io) {
   return cam.bWriteReg(kStream, 1);
 }
 
+HRESULT SetConversionGain(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(0x3030, mode ? 1 : 0); }
+
 HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode) {
   const HRESULT hr = cam.bWriteReg(kSequencer, static_cast<uint16_t>(mode));
   if (hr >= 0 && mode == 0) pl.CallExpoProcBoth();
@@ -106,13 +108,6 @@ HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {
   if (hr < 0) return hr;
   const double code = std::log10(gain * 0.01) * 66.666666666666667;
   return cam.bWriteReg(kSequencerGain, static_cast<uint16_t>(code <= 0 ? 0 : static_cast<uint32_t>(code)));
-}
-
-uint32_t LineAtBandwidth(uint32_t base, uint32_t percent) {
-  uint32_t line = base * 100u / (percent ? percent : 1u);
-  if (line > 0xFFFE) return 0xFFFE;
-  if (line == 0) line = 2;
-  return line + (line & 1u);
 }
 
 Timing TimingOf(uint32_t micros, uint32_t line, uint32_t minFrame, uint32_t preciseRate, const Clocks& c) {

@@ -41,12 +41,11 @@ void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl);  // Cam 22
 // then the stream.
 HRESULT StartStep(CUsb& cam, CIoUsb& io);  // Cam 19
 
+// The sensor's conversion gain as one switch: high for any mode but LCG.
+HRESULT SetConversionGain(CUsb& cam, int32_t mode);  // Cam 36
+
 HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode);        // Cam 68
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);  // Cam 71
-
-// The line time at `percent` of the bandwidth from the full-speed one:
-// rounded up to even, at least 2, at most 0xFFFE.
-uint32_t LineAtBandwidth(uint32_t base, uint32_t percent);
 
 // A board's clocks: the sensor's line clock, its frame clock in 0.1 Hz (the
 // rate of one-line frames of one clock, as the rates are counted), the I/O

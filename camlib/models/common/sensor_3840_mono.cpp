@@ -18,8 +18,13 @@ constexpr BulkRecord kProgramB[] = {
     {kTarget, 0x3033, 0x08}, {kTarget, 0x3115, 0x00}, {kTarget, 0x3116, 0x23}, {kTarget, 0x3118, 0xB4},
     {kTarget, 0x3119, 0x00}, {kTarget, 0x311A, 0xFC}, {kTarget, 0x311B, 0x00}, {kTarget, 0x311E, 0x23},
     {kTarget, 0x4004, 0x00}, {kTarget, 0x4005, 0x06}, {kTarget, 0x400C, 0x01}, {kTarget, 0x4074, 0x00}};
-// 117 records from 0x32D4 to 0x4029, of which the first and the last are known.
-constexpr BulkRecord kProgramC[] = {{kTarget, 0x32D4, 0x21}, BulkUnknown(115), {kTarget, 0x4029, 0x00}};
+constexpr double kLineClockMHz = 24.0079;
+constexpr uint32_t kBinnedFrame = 2250;
+
+// Line time on a fast link by speed 0, 1, 2: full resolution at high bit
+// depth, at 8 bits; binned. Other speeds 2000.
+constexpr uint16_t kLineTimes[3][3] = {{1800, 900, 600}, {900, 450, 300}, {450, 235, 150}};
+constexpr uint16_t kOtherLineTime = 2000;
 
 // The readout records: full resolution, then binned 2 x 2.
 constexpr uint16_t kModes[2][10][2] = {
@@ -88,16 +93,36 @@ void Sensor3840MonoBoard::WriteModeTable() {
   SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
 }
 
-HRESULT Sensor3840MonoBoard::StartUp() {
+HRESULT Sensor3840MonoBoard::StartUp(const BulkRecord* programC, size_t count) {
   host::SleepMs(50);
   HRESULT hr = BeginStartUp();
   if (hr < 0 || (hr = Send(*this, kProgramA)) < 0) return hr;
   Send(*this, kProgramB);
-  Send(*this, kProgramC);
+  SendBulk(*this, programC, count);
   WriteModeTable();
   bWriteSonyI2C(0x3000, 0);
   host::SleepMs(10);
   return EndStartUp();
+}
+
+HRESULT Sensor3840MonoBoard::WriteWindowFrameExposure(uint32_t micros) {
+  const uint32_t lines = ExposureLines(micros, kLineClockMHz, 1);
+  const uint32_t v0 = Resolution() == 0 ? winH_ + 90 : kBinnedFrame;
+  uint32_t frame = v0, shutter = 8;
+  if (lines < v0 - 4)
+    shutter = static_cast<uint16_t>(v0 - lines);
+  else
+    frame = lines > 0xFFFFFFFFu - 4 ? 0xFFFFFFFFu : lines + 4;
+  BulkList list = List();
+  list.S(0x3001, 1).S(0x3050, shutter & 0xFF).S(0x3051, shutter >> 8).S(0x3052, 0x00).S(0x3001, 0);
+  list.B(0x0500, frame >> 16).B(0x0600, frame & 0xFFFF);
+  return SendBulk(*this, list);
+}
+
+HRESULT Sensor3840MonoBoard::WriteSpeedLine(uint16_t level) {
+  SetDdrFrame(winW_, winH_);
+  const unsigned column = Resolution() != 0 ? 2 : HighBitDepth() ? 0 : 1;
+  return WriteLineLength(level < 3 ? kLineTimes[level][column] : kOtherLineTime);
 }
 
 }  // namespace vantrel

@@ -5,11 +5,16 @@
 // window does. A model adds its exposure and line times.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "models/sonycmos/sony_bulk.h"
 
 namespace vantrel {
+
+// The third start-up program: 117 records from 0x32D4 to 0x4029, of which
+// these are known (a board whose documentation names more rows has its own).
+constexpr BulkRecord kSensor3840ProgramC[] = {{0x0134, 0x32D4, 0x21}, BulkUnknown(115), {0x0134, 0x4029, 0x00}};
 
 class Sensor3840MonoBoard : public SonyBulkBoardBase {
  public:
@@ -30,10 +35,42 @@ class Sensor3840MonoBoard : public SonyBulkBoardBase {
   virtual HRESULT Respeed() { return ReapplySpeed(); }
   // The readout records of the current mode, then its full window.
   void WriteModeTable();
-  // The sensor's bring-up: standby, depth, programs A, B and C, the readout,
-  // the sensor operating, the frame counter and the stream; the depth write
-  // and program A end it on a failure.
-  HRESULT StartUp();
+  // The sensor's bring-up: standby, depth, programs A, B and C (`programC`
+  // of `count` records), the readout, the sensor operating, the frame
+  // counter and the stream; the depth write and program A end it on a
+  // failure.
+  HRESULT StartUp(const BulkRecord* programC, size_t count);
+  template <size_t N>
+  HRESULT StartUp(const BulkRecord (&programC)[N]) {
+    return StartUp(programC, N);
+  }
+  // The boards that time frames from the window alone: lines of 24.0079 MHz,
+  // the frame the window's height + 90 lines (2250 binned) unless the
+  // exposure stretches it; the line time by speed level (nine times longer
+  // on USB 2.0).
+  HRESULT WriteWindowFrameExposure(uint32_t micros);
+  HRESULT WriteSpeedLine(uint16_t level);
+};
+
+// A camera that is this sensor on a board timing frames from the window
+// alone; `Desc` names what its models differ in: kSensor (the window
+// rules), kProgramC (the third start-up program as far as it is known).
+template <class Desc>
+class Sensor3840MonoCamera : public SonyBulkBoard<Sensor3840MonoCamera<Desc>, Sensor3840MonoBoard> {
+  using Board = SonyBulkBoard<Sensor3840MonoCamera<Desc>, Sensor3840MonoBoard>;
+
+ public:
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x715C, 180.0);
+
+  Sensor3840MonoCamera(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Board(Desc::kSensor, model, cfg, path) {}
+
+  HRESULT SetExpoTime(uint32_t micros) override { return this->WriteWindowFrameExposure(micros); }  // 13
+  HRESULT SetSpeed(uint16_t level) override { return this->WriteSpeedLine(level); }                // 16
+  using PlBase::SetSpeed;
+  void SetTriggerMode() override { this->SwitchGate(); }  // 22
+
+  HRESULT SensorInit(uint32_t) override { return this->StartUp(Desc::kProgramC); }  // ICam 194
 };
 
 }  // namespace vantrel

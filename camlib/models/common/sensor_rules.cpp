@@ -94,6 +94,13 @@ void NormalizeRoiRule(RECT* r, const RoiRule& rule, uint32_t resIndex, uint32_t 
     r->bottom = h - r->top;
 }
 
+uint32_t LineAtBandwidth(uint32_t base, uint32_t percent) {
+  uint32_t line = base * 100u / (percent ? percent : 1u);
+  if (line > 0xFFFE) return 0xFFFE;
+  if (line == 0) line = 2;
+  return line + (line & 1u);
+}
+
 RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight) {
   if (rect.left || rect.top || rect.right || rect.bottom) return rect;
   RECT whole{};

@@ -48,6 +48,11 @@ uint16_t GainCode(uint16_t percent, double stepsPerDecade);
 constexpr double kGainSteps03dB = 200.0 / 3.0;  // 0.3 dB per step
 constexpr double kGainSteps01dB = 200.0;        // 0.1 dB per step
 
+// The line length at `percent` of the bandwidth from the full-speed one
+// (boards whose speed levels are bandwidth steps): rounded up to even, at
+// least 2, at most 0xFFFE.
+uint32_t LineAtBandwidth(uint32_t base, uint32_t percent);
+
 // ---------------------------------------------------------------------------
 // Identifier polls.
 

@@ -53,7 +53,7 @@ class Mtr3cmos08290kma : public SonyBulkBoard<Mtr3cmos08290kma, Sensor3840MonoBo
 
   HRESULT Trigger(uint16_t count) override { return boardio::Trigger(*this, Io(), count); }  // 23
 
-  HRESULT SetCG(int32_t mode) override { return bWriteSonyI2C(0x3030, mode ? 1 : 0); }  // 36
+  HRESULT SetCG(int32_t mode) override { return boardio::SetConversionGain(*this, mode); }  // 36
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
 
@@ -69,7 +69,7 @@ class Mtr3cmos08290kma : public SonyBulkBoard<Mtr3cmos08290kma, Sensor3840MonoBo
       baseLine_ = binned ? 150 : hb ? 450 : 235;
     else
       baseLine_ = (binned ? 2350 : 4500) * (hb ? 2 : 1);
-    line_ = boardio::LineAtBandwidth(baseLine_, percent);
+    line_ = LineAtBandwidth(baseLine_, percent);
     bWriteReg(0x0700, static_cast<uint16_t>(line_));
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
@@ -85,7 +85,7 @@ class Mtr3cmos08290kma : public SonyBulkBoard<Mtr3cmos08290kma, Sensor3840MonoBo
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
-  HRESULT SensorInit(uint32_t) override { return StartUp(); }  // ICam 194, after the pipeline's first step
+  HRESULT SensorInit(uint32_t) override { return StartUp(kSensor3840ProgramC); }  // ICam 194
 
   // The camera object names the still resolution on the way in and out.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196

@@ -59,6 +59,13 @@ constexpr uint16_t kSlow[3][2][3] = {{{14160, 9480, 7080}, {28320, 18960, 14160}
 
 constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, 96, 24, false};
 
+// The trigger's board writes around the frame memory's flush: a long single
+// exposure, and any other count (whose arming ends with the count).
+constexpr RegRow kLongTriggerOpen[] = {{0x1000, 0x0210}, {0x0100, 0}, {0x0100, 1}, Pause(10), {0x0100, 0}, Pause(1)};
+constexpr RegRow kLongTriggerRun[] = {Pause(10), {0x0100, 1}, {0x1F03, 1}, Pause(150), {0x1001, 0x9E05}};
+constexpr RegRow kTriggerOpen[] = {{0x1F03, 0}, {0x1000, 0x0001}, {0x1000, 0x0210}, {0x0100, 0}, Pause(1)};
+constexpr RegRow kRearmPause = Pause(10);
+
 class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x1001, 180.0);
@@ -129,19 +136,15 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   }
 
   // A single exposure longer than 5 s runs on the board's long-exposure
-  // timer; any other count re-arms the frame counter.
+  // timer; any other count re-arms the frame counter. Each path stops at
+  // its first failed write.
   HRESULT Trigger(uint16_t count) override {  // 23
     const bool longSingle = count == 1 && Pl().CurExpoTime() > kLongSingleExposureUs;
+    const RegRow arm[] = {kRearmPause, {0x1001, 0x9E01}, {0x1000, 0x0004}, {0x0100, count}};
     HRESULT hr;
-    if (longSingle) {
-      const RegRow before[] = {{0x1000, 0x0210}, {0x0100, 0}, {0x0100, 1}, vantrel::Pause(10), {0x0100, 0}, vantrel::Pause(1)};
-      const RegRow after[] = {vantrel::Pause(10), {0x0100, 1}, {0x1F03, 1}, vantrel::Pause(150), {0x1001, 0x9E05}};
-      if ((hr = WriteRows(before)) < 0 || (hr = DdrFlush()) < 0 || (hr = WriteRows(after)) < 0) return hr;
-      return S_OK;
-    }
-    const RegRow before[] = {{0x1F03, 0}, {0x1000, 0x0001}, {0x1000, 0x0210}, {0x0100, 0}, vantrel::Pause(1)};
-    const RegRow after[] = {vantrel::Pause(10), {0x1001, 0x9E01}, {0x1000, 0x0004}, {0x0100, count}};
-    if ((hr = WriteRows(before)) < 0 || (hr = DdrFlush()) < 0 || (hr = WriteRows(after)) < 0) return hr;
+    if ((hr = longSingle ? WriteRows(kLongTriggerOpen) : WriteRows(kTriggerOpen)) < 0 || (hr = DdrFlush()) < 0 ||
+        (hr = longSingle ? WriteRows(kLongTriggerRun) : WriteRows(arm)) < 0)
+      return hr;
     return S_OK;
   }
 
@@ -166,8 +169,6 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     ReapplySpeed();
     return S_OK;
   }
-
-  HRESULT SetRealtime(bool on) override { return bWriteReg(0xB600, on ? 0 : slots_); }  // 50
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
@@ -252,7 +253,8 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     BulkList list = List();
     list.B(0xB600, Pl().realtime ? 0 : d.slots).B(0xB800, d.slotBytes & 0xFFF8).B(0xBA00, d.slotBytes >> 16);
     list.B(0xBC00, all & 0xFFFF).B(0xBE00, all >> 16);
-    list.B(0x5A00, (tail % packet) / (hb ? 8 : 16)).B(0x5C00, (tail / packet) & 0xFFFF).B(0x5E00, (tail / packet) >> 16);
+    const uint32_t packets = tail / packet;
+    list.B(0x5A00, (tail % packet) / (hb ? 8 : 16)).B(0x5C00, packets & 0xFFFF).B(0x5E00, packets >> 16);
     SendBulk(*this, list);
   }
 };

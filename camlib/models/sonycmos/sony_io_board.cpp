@@ -45,13 +45,6 @@ uint32_t SonyIoBoardBase::ExposureTicks(uint32_t timeUs) {
   return ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
 }
 
-uint32_t SonyIoBoardBase::LineAtBandwidth(uint32_t base, uint32_t percent) {
-  uint32_t line = base * 100u / (percent ? percent : 1u);
-  if (line > 0xFFFE) line = 0xFFFE;
-  if (line == 0) line = 2;
-  return line + (line & 1u);
-}
-
 HRESULT SonyIoBoardBase::WriteTable(const RegRow* rows, uint16_t count) {
   return RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kStops, rows, count},
                         [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });

@@ -104,7 +104,7 @@ class SonyIoBoardBase : public CSonyCmos {
   uint32_t ExposureTicks(uint32_t timeUs);
   // The line length at `percent` of the bandwidth from the full-speed one:
   // even, at least 2, at most 0xFFFE.
-  static uint32_t LineAtBandwidth(uint32_t base, uint32_t percent);
+  static uint32_t LineAtBandwidth(uint32_t base, uint32_t percent) { return vantrel::LineAtBandwidth(base, percent); }
   // A table of single board writes (pauses kept) ending at the first failure.
   HRESULT WriteTable(const RegRow* rows, uint16_t count);
   template <size_t N>
