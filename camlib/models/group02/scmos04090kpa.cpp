@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_temperature.h"
@@ -43,11 +42,10 @@ constexpr BulkRecord kHdrProgram[] = {
     S(0x3C0D, 0x00), S(0x3C0E, 0x1F), S(0x3C0F, 0x1E), S(0x3C44, 0x05)};
 static_assert(std::size(kLinearProgram) == 15 && std::size(kHdrProgram) == 16, "the programs' lengths");
 
-// Line time by speed 0, 1, 2 and above: on the fast link by mode {high bit
-// depth, 8 bits}; on USB 2.0 by mode, doubled at high bit depth.
-constexpr uint16_t kFast[2][4][2] = {{{1640, 820}, {1400, 700}, {1040, 520}, {1000, 1000}},
-                                     {{1500, 750}, {1200, 600}, {750, 375}, {1000, 1000}}};
-constexpr uint16_t kSlow[2][4] = {{16400, 14000, 10400, 1000}, {15000, 12000, 7500, 1000}};
+// Line time by speed 0, 1, 2 and above.
+constexpr CgLineTimes kLineTimes = {
+    {{{1640, 820}, {1400, 700}, {1040, 520}, {1000, 1000}}, {{1500, 750}, {1200, 600}, {750, 375}, {1000, 1000}}},
+    {{16400, 14000, 10400, 1000}, {15000, 12000, 7500, 1000}}};
 
 class Scmos04090kpa : public SonyBulkBoard<Scmos04090kpa> {
  public:
@@ -69,13 +67,7 @@ class Scmos04090kpa : public SonyBulkBoard<Scmos04090kpa> {
 
   HRESULT SetExpoGain(uint16_t gain) override { return WriteCgGain(gain); }  // 14
 
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(winW_, winH_);
-    const unsigned s = level < 3 ? level : 3, mode = Resolution() == 0 ? 0 : 1;
-    const bool hb = HighBitDepth();
-    line_ = FastLink() ? kFast[mode][s][hb ? 0 : 1] : kSlow[mode][s] * (hb ? 2u : 1u);
-    return bWriteReg(0x0700, static_cast<uint16_t>(line_));
-  }
+  HRESULT SetSpeed(uint16_t level) override { return WriteCgSpeed(level, kLineTimes); }  // 16
   using PlBase::SetSpeed;
 
   void SetHighBitDepth(bool) override {  // 20
@@ -86,17 +78,7 @@ class Scmos04090kpa : public SonyBulkBoard<Scmos04090kpa> {
   void SetTriggerMode() override { SwitchGate(); }  // 22
 
   HRESULT SetCG(int32_t mode) override {  // 36
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    Pl().ExpoProcTime(true);
-    if (mode == 0 || mode == 1) {
-      SendBulk(*this, kLinearProgram, std::size(kLinearProgram));
-      bWriteReg(0x0C00, 0);
-      bWriteSonyI2C(0x3030, static_cast<uint16_t>(mode));
-    } else {
-      SendBulk(*this, kHdrProgram, std::size(kHdrProgram));
-      bWriteReg(0x0C00, 2);
-    }
-    return ReapplyGain();
+    return SwitchCg(mode, Program(kLinearProgram), Program(kHdrProgram));
   }
 
   // In HDR the level is fixed whatever is asked.
@@ -139,6 +121,12 @@ class Scmos04090kpa : public SonyBulkBoard<Scmos04090kpa> {
   }
 
  private:
+  template <size_t N>
+  BulkList Program(const BulkRecord (&records)[N]) const {
+    BulkList list = List();
+    for (const BulkRecord& r : records) list.S(r.reg, r.value);
+    return list;
+  }
   void SendFixedProgram() { SendBulk(*this, kFixedProgram, std::size(kFixedProgram)); }
 
   void WriteModeTable() {
