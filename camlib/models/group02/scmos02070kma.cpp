@@ -40,8 +40,7 @@ class Scmos02070kma : public SonyBulkBoard<Scmos02070kma> {
     if (lines < 2) lines = 2;
     uint32_t frame = Resolution() == 0 ? winH_ + 90 : 2 * winH_ + 180;
     if (Hdr()) frame *= 2;
-    if (lines < frame - 8) return WriteCgShutter(static_cast<uint16_t>(frame - lines), frame);
-    return WriteCgShutter(16, lines > 0xFFFFFFFFu - 8 ? 0xFFFFFFFFu : lines + 8);
+    return WriteCgLines(lines, frame, 16);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override { return WriteCgGain(gain); }  // 14

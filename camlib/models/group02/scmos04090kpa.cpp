@@ -61,8 +61,7 @@ class Scmos04090kpa : public SonyBulkBoard<Scmos04090kpa> {
     const bool binned = Resolution() != 0;
     uint32_t frame = binned ? 2 * winH_ + 70 : winH_ + 70;
     if (Hdr()) frame = binned ? 4 * winH_ + 160 : 2 * winH_ + 80;
-    if (lines < frame - 8) return WriteCgShutter(static_cast<uint16_t>(frame - lines), frame);
-    return WriteCgShutter(Hdr() ? 16 : 8, lines > 0xFFFFFFFFu - 8 ? 0xFFFFFFFFu : lines + 8);
+    return WriteCgLines(lines, frame, Hdr() ? 16 : 8);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override { return WriteCgGain(gain); }  // 14

@@ -240,6 +240,11 @@ HRESULT SonyBulkBoardBase::WriteCgShutter(uint32_t shutter, uint32_t frameLines)
   return SendBulk(*this, list);
 }
 
+HRESULT SonyBulkBoardBase::WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter) {
+  if (lines < frameLines - 8) return WriteCgShutter(static_cast<uint16_t>(frameLines - lines), frameLines);
+  return WriteCgShutter(longShutter, lines > 0xFFFFFFFFu - 8 ? 0xFFFFFFFFu : lines + 8);
+}
+
 HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
   const double g = ConversionGainMode() == 1 ? gain * 1.67 : gain;
   const double code = std::log10(g * 0.01) * 66.666666666666667;

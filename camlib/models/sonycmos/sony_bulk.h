@@ -171,6 +171,10 @@ class SonyBulkBoardBase : public CSonyCmos {
   // Their frame length on the board, then the held shutter (lines from the
   // frame's end) in 0x3050 to 0x3052.
   HRESULT WriteCgShutter(uint32_t shutter, uint32_t frameLines);
+  // An exposure of `lines` in a frame of `frameLines`: the shutter from the
+  // frame's end (16 bits) while the lines fit 8 short of the frame, else the
+  // frame stretched to the lines + 8 (at most all ones) with `longShutter`.
+  HRESULT WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter);
   // Their speed: the frame memory for the window, then the line time of the
   // table written to the board.
   HRESULT WriteCgSpeed(uint16_t level, const CgLineTimes& times);
