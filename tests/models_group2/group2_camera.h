@@ -69,6 +69,14 @@ inline void ExpectSettingWrites(uint16_t product, const std::vector<SettingCase>
   }
 }
 
+// The line time (board register 0x0700) written last, 0 for none.
+inline uint16_t LastLineTime(const CmosCamera& cam) {
+  uint16_t line = 0;
+  for (const StampedRow& r : SonyWrites(cam))
+    if (r.row.kind == 'B' && r.row.reg == 0x0700) line = r.row.value;
+  return line;
+}
+
 // A speed level on a row at a resolution and pixel format, and the line
 // time (board register 0x0700) it writes last.
 struct LineTimeCase {
@@ -91,10 +99,7 @@ inline void ExpectLineTimes(const std::vector<LineTimeCase>& cases,
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
     cam.Clear();
     apply(cam, c.speed);
-    uint16_t line = 0;
-    for (const StampedRow& r : SonyWrites(cam))
-      if (r.row.kind == 'B' && r.row.reg == 0x0700) line = r.row.value;
-    EXPECT_EQ(c.line, line);
+    EXPECT_EQ(c.line, LastLineTime(cam));
     if (more) more(cam, i);
   }
 }

@@ -64,6 +64,23 @@ TEST(Mtr3cmos08290kma, LineTimeFromTheBandwidth) {
       });
 }
 
+// A smaller window shortens the shortest frame and a deeper sample lengthens
+// the line, though the bandwidth stays: the highest rate follows both. A
+// 304 x 372 window: 462 lines; at 8 bits line 236, 240,079,000 / (462 x
+// 236) = 2201; at 12 bits line 450, 1154.
+TEST(Mtr3cmos08290kma, WindowAndDepthRetimeTheLine) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  const RECT small{0, 0, 304, 372};
+  cam.Dev().WriteRoi(&small);
+  EXPECT_EQ(2201u, cam.Dev().GetMaxFrameRate());
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  EXPECT_EQ(450, LastLineTime(cam));
+  EXPECT_EQ(1154u, cam.Dev().GetMaxFrameRate());
+}
+
 // Full readout at speed 9 and 8 bits: line 236, shortest frame 2250 lines
 // (531,000 line clocks), highest rate 452. 10 ms is 1017 lines. At 10.0
 // frames a second the frame is 240,079,000 / (236 x 100) = 10,172 lines

@@ -209,10 +209,13 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     return bWriteReg(0xEE00, 1);
   }
 
+  // The sensor in standby, then the fan off (slot 35; this camera has none,
+  // so its answer does not count).
   HRESULT Standby() override {  // ICam 195
     bWriteReg(0x0100, 0);
-    WriteBridged(0x0000, 0x01);
-    return static_cast<Cam*>(this)->SetFan(0);  // slot 35: the fan off
+    const HRESULT hr = WriteBridged(0x0000, 0x01);
+    static_cast<Cam*>(this)->SetFan(0);
+    return hr;
   }
 
  private:
