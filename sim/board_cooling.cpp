@@ -12,7 +12,7 @@ constexpr uint16_t kTemperature = 0x4000, kTecPower = 0x4200, kTecTarget = 0x430
 constexpr int32_t kAmbient = 250;         // 25.0 degC
 constexpr uint64_t kUsPerTenth = 100000;  // the sensor moves 1 degC a second
 
-constexpr uint16_t kCooledProducts[] = {0x12A9, 0x12AA, 0x15CE, 0x15CF, 0x157C, 0x157D};
+constexpr uint16_t kCooledProducts[] = {0x12A9, 0x12AA, 0x15CE, 0x15CF, 0x157C, 0x157D, 0x15DB, 0x15DC};
 
 bool Cooled(uint16_t product) {
   return std::find(std::begin(kCooledProducts), std::end(kCooledProducts), product) != std::end(kCooledProducts);

@@ -13,6 +13,7 @@ Device::Device(const VsimConfig& c)
   registers[chip] = c.chipId;  // the board's register map, which is the sensor's for VSIM_CHIP_SENSOR
   if (c.chipRead == VSIM_CHIP_FPGA) fpga[chip] = c.chipId;
   if (c.versionRegister) registers[c.versionRegister] = fpga[c.versionRegister] = c.versionWord;
+  if (c.gpsWord) registers[kGpsRegister] = c.gpsWord;
 }
 
 Device::~Device() { StopWorker(*this); }
@@ -24,6 +25,7 @@ void Device::Record(VsimRecord record) {
 
 VsimConfig FrameGeometry(const Device& d) {
   VsimConfig c = d.config;
+  if (c.gpsWord) c.trailerBytes = kGpsTrailerBytes;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   if (c.bitDepthRegister) c.bytesPerPixel = d.registers[c.bitDepthRegister] ? 2 : 1;
   if (c.bitDepthRequest) c.bytesPerPixel = d.wideByRequest ? 2 : 1;

@@ -13,6 +13,7 @@
 
 #include "board_cooling.h"
 #include "ccd.h"
+#include "gps.h"
 #include "host/usb_backend.h"
 #include "vantrel_sim.h"
 

@@ -46,6 +46,8 @@ int ParseSpec(const char* spec, VsimConfig* config) {
   config->kernelDriver = kind[0] == 'k';
   // ":unpaced" (before ":live") sends frames as fast as they are read.
   if (std::strstr(spec, ":unpaced")) config->unpaced = 1;
+  // ":gps" fits the board with a GPS unit.
+  if (std::strstr(spec, ":gps")) config->gpsWord = 1;
   return 1;
 }
 

@@ -253,6 +253,7 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
       PutLittle(out + total - t.frameNumberBack, number, 4);
       PutLittle(out + total - t.ticksBack, static_cast<uint64_t>(number) * 1000000u, 8);
     }
+  if (c.gpsWord && c.trailerBytes == kGpsTrailerBytes) PutGpsBlock(out + total - kGpsBlockBytes, number);
 }
 
 uint32_t QueueRead(Device& d, const PendingRead& read) {

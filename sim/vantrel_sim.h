@@ -162,6 +162,12 @@ typedef struct VsimConfig {
      sensor). */
   uint16_t selfTriggerRegister;
   uint16_t selfTriggerValue;
+  /* A GPS unit on the board (0 = none): board register 0x6F00 reads this
+     word, and every frame ends in the 132-byte trailer whose last 68 bytes
+     are a valid GPS block: UTC start 2026-12-17 12:00:00 plus one second per
+     frame number, end 500 ms later, 8 satellites, longitude 13.4 degrees
+     east, latitude 52.5 degrees north, altitude 34.5 m. */
+  uint16_t gpsWord;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };

@@ -45,14 +45,14 @@ inline void ExpectStartsAndStops(uint16_t product, const std::vector<W>& start, 
 }
 
 // One operation, its result and the writes it must make, alone.
-struct FrameCountSetting {
+struct BoardSettingCase {
   const char* name;
   std::function<HRESULT(Cam&)> call;
   HRESULT result;
   std::vector<W> writes;
 };
-inline void ExpectSettings(CmosCamera& cam, const std::vector<FrameCountSetting>& cases) {
-  for (const FrameCountSetting& c : cases) {
+inline void ExpectSettings(CmosCamera& cam, const std::vector<BoardSettingCase>& cases) {
+  for (const BoardSettingCase& c : cases) {
     SCOPED_TRACE(c.name);
     cam.Clear();
     EXPECT_EQ(c.result, c.call(cam.Dev()));

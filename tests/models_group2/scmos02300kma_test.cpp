@@ -1,6 +1,8 @@
 // SCMOS02300KMA on a simulated board: start-up, settings, window and stop
 // against the transcription of its register description, and its rules as
 // tables (exposure lines, line length by speed and depth, windows).
+#include "device/front_buffer.h"
+#include "models/cmos/frame_count_board.h"
 #include "models_group2/frame_count_camera.h"
 #include "models_group2/frame_count_transcripts.h"
 
@@ -109,6 +111,44 @@ TEST(Scmos02300kma, CapabilitiesVersionAndChipIdentifier) {
   // Another sensor's identifier (this board's sibling's) fails the open.
   CmosCamera other(kProduct, [](VsimConfig& c) { c.chipId = 0x287A; });
   EXPECT_EQ(static_cast<HRESULT>(0x8007001Fu), other.Impl()->EnsureOpen());
+}
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// The board sends a 12-bit sample v as the word v << 4 with its top nibble
+// first: the read turns it back, over the frame's region only when it has
+// one; 8-bit frames stay as they came.
+TEST(FrameCountBoardFrames, WideSamplesAreRotatedBack) {
+  struct Case {
+    const char* name;
+    uint8_t format;
+    bool region;
+    std::vector<uint16_t> in, out;
+  };
+  // Samples 0xFF3, 0x001, 0xFFF and 0, each sent as the bytes of v << 4,
+  // high byte first.
+  const std::vector<uint16_t> sent = {0x30FF, 0x1000, 0xF0FF, 0x0000};
+  const Case cases[] = {
+      {"12 bits", NX_PIXELFORMAT_RAW12, false, sent, {0x0FF3, 0x0001, 0x0FFF, 0}},
+      {"8 bits", NX_PIXELFORMAT_RAW8, false, sent, sent},
+      // A 1 x 2 region of the 2 x 2 frame: its two samples only.
+      {"region", NX_PIXELFORMAT_RAW12, true, sent, {0x0FF3, 0x0001, 0xF0FF, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint16_t> samples = c.in;
+    FrontBuffer frame{};
+    frame.pixelFormat = c.format;
+    frame.roiActive = c.region;
+    frame.rect = RECT{0, 0, 1, 2};
+    frame.data = frame.buffer = reinterpret_cast<uint8_t*>(samples.data());
+    RotateWideSamples(&frame, 2, 2);
+    EXPECT_EQ(c.out, samples);
+  }
 }
 
 }  // namespace

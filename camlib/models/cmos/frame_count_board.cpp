@@ -106,7 +106,7 @@ HRESULT FrameCountBoard::OpenBoard() {
   return bReadFPGA(reg::kFpgaVersion, &fpgaVersion);
 }
 
-void FrameCountBoard::RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height) {
+void RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height) {
   if (SampleBits(frame->pixelFormat) <= 8) return;
   const RECT& r = frame->rect;
   const size_t count = frame->roiActive ? size_t(r.right - r.left) * size_t(r.bottom - r.top) : size_t{width} * height;

@@ -15,6 +15,11 @@
 
 namespace vantrel {
 
+// Samples wider than 8 bits arrive with their top nibble first (the device
+// sends a 12-bit sample v as v << 4): each 16-bit sample of a complete frame
+// is rotated back, over the frame's region when it has one.
+void RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height);
+
 struct FrameCountBoardDesc {
   LineTable lines;       // line length by speed level, doubled at high bit depth
   uint32_t initialLine;  // before the first speed
@@ -43,9 +48,6 @@ class FrameCountBoard : public CmosWindowBase {
   // The transport, the chip identifier (read every 50 ms, 30 reads or 2 s
   // at most) and the FPGA version word.
   HRESULT OpenBoard();
-  // Samples wider than 8 bits arrive with their top nibble first: each is
-  // rotated back, over the frame's region when it has one.
-  static void RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height);
   // The board's sample width for the current pixel format (request 0x22,
   // value 1); the result is not reported.
   void SendDepthRequest();

@@ -17,6 +17,16 @@ HRESULT ReadBoardRegisterTemperature(CUsb& usb, uint16_t reg, int16_t* tenths) {
   return S_OK;
 }
 
+HRESULT ReadBoardThermometer(CUsb& usb, uint16_t reg, int16_t* tenths) {
+  if (!tenths) return E_POINTER;
+  uint16_t raw = 0;
+  const HRESULT hr = usb.bReadReg(reg, &raw);
+  if (hr < 0) return hr;
+  const float celsius = raw * 175.0f / 65535.0f - 45.0f;
+  *tenths = static_cast<int16_t>(celsius * 10.0f);
+  return S_OK;
+}
+
 int16_t SensorCountTenths(uint32_t raw) {
   return static_cast<int16_t>(std::trunc((246.312 - raw * 0.304) * 10.0));
 }

@@ -13,6 +13,11 @@ namespace vantrel {
 // leaves the output unchanged.
 HRESULT ReadBoardRegisterTemperature(CUsb& usb, uint16_t reg, int16_t* tenths);
 
+// The boards' thermometer in a board register (read as CUsb::bReadReg
+// does): raw x 175 / 65535 - 45 degrees in single precision, reported in
+// tenths; a failed read is returned and leaves the output unchanged.
+HRESULT ReadBoardThermometer(CUsb& usb, uint16_t reg, int16_t* tenths);
+
 // The count of the sensors' own thermometer in tenths of a degree:
 // trunc((246.312 - raw x 0.304) x 10).
 int16_t SensorCountTenths(uint32_t raw);

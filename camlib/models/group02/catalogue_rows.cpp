@@ -106,7 +106,8 @@ constexpr Model kModels[] = {
                f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr |
                f::kCg | f::kRaw8 | f::kCgHdr | f::kHeat | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes3840x2160at45).Fan(1).PixelSize(2.9f).Mosaic(kRGGB).Tec(true, 61).Heat(4, 2)
-        .ConversionGain(1).Colour(kNeutral).MaxGain(15000).Exposure(100, 3600000000, 10000),
+        .ConversionGain(1).Colour(kNeutral).MaxGain(15000).Exposure(100, 3600000000, 10000)
+        .Factory(CreateAtr3cmos08290kpa).SimulatorOnly(),
     Model(u"SCMOS02070KMA", "SCMOS02070KMA").Usb3(0x15B2, 0x15B3, u"SCMOS02070KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
@@ -119,7 +120,8 @@ constexpr Model kModels[] = {
                f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
                f::kCgHdr | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes2688x1520at100).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000),
+        .MaxGain(15000).Exposure(100, 1000000000, 10000)
+        .Factory(CreateScmos04090kpa).SimulatorOnly(),
     Model(u"SCMOS08290KMB", "SCMOS08290KMB").Usb3(0x157E, 0x157F, u"SCMOS08290KMB(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts)

@@ -6,7 +6,6 @@
 // register range: the camera runs against the simulator only.
 #include <cstdint>
 
-#include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sony_bridge.h"
@@ -24,11 +23,10 @@ constexpr uint32_t kClockMHz = 24;
 // 87 records on registers 0x3444 to 0x4549, none of whose values is known.
 constexpr BulkRecord kFixedProgram[] = {BulkUnknown(87)};
 
-// Line time by speed 0, 1, 2 and above: fast link at high bit depth by mode;
-// fast link at 8 bits; USB 2.0 by mode (doubled at high bit depth).
-constexpr uint16_t kFastDeep[2][4] = {{1200, 600, 300, 500}, {1120, 540, 280, 500}};
-constexpr uint16_t kFast8[4] = {820, 410, 205, 500};
-constexpr uint16_t kSlow[2][4] = {{12000, 6000, 3000, 500}, {11200, 5600, 2800, 500}};
+// Line time by speed 0, 1, 2 and above (at 8 bits the same in both modes).
+constexpr CgLineTimes kLineTimes = {
+    {{{1200, 820}, {600, 410}, {300, 205}, {500, 500}}, {{1120, 820}, {540, 410}, {280, 205}, {500, 500}}},
+    {{12000, 6000, 3000, 500}, {11200, 5600, 2800, 500}}};
 
 class Scmos02070kma : public SonyBulkBoard<Scmos02070kma> {
  public:
@@ -42,22 +40,12 @@ class Scmos02070kma : public SonyBulkBoard<Scmos02070kma> {
     if (lines < 2) lines = 2;
     uint32_t frame = Resolution() == 0 ? winH_ + 90 : 2 * winH_ + 180;
     if (Hdr()) frame *= 2;
-    if (lines < frame - 8) return WriteCgShutter(static_cast<uint16_t>(frame - lines), frame);
-    return WriteCgShutter(16, lines > 0xFFFFFFFFu - 8 ? 0xFFFFFFFFu : lines + 8);
+    return WriteCgLines(lines, frame, 16);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override { return WriteCgGain(gain); }  // 14
 
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(winW_, winH_);
-    const unsigned s = level < 3 ? level : 3, mode = Resolution() == 0 ? 0 : 1;
-    const bool hb = HighBitDepth();
-    if (FastLink())
-      line_ = hb ? kFastDeep[mode][s] : kFast8[s];
-    else
-      line_ = kSlow[mode][s] * (hb ? 2u : 1u);
-    return bWriteReg(0x0700, static_cast<uint16_t>(line_));
-  }
+  HRESULT SetSpeed(uint16_t level) override { return WriteCgSpeed(level, kLineTimes); }  // 16
   using PlBase::SetSpeed;
 
   void SetHighBitDepth(bool) override {  // 20
@@ -68,25 +56,16 @@ class Scmos02070kma : public SonyBulkBoard<Scmos02070kma> {
   void SetTriggerMode() override { SwitchGate(); }  // 22
 
   HRESULT SetCG(int32_t mode) override {  // 36
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    Pl().ExpoProcTime(true);
     const uint32_t hb = HighBitDepth() ? 1 : 0;
-    BulkList list = List();
-    if (mode == 0 || mode == 1) {
-      list.S(0x301A, 0x00).S(0x3022, hb).S(0x3023, hb).S(0x3081, 0x00).S(0x30A4, 0xA0).S(0x30A6, 0x0F);
-      list.S(0x3460, 0x21).S(0x3492, 0x08).S(0x3A50, hb ? 0xFF : 0x62).S(0x3A51, 2 * hb + 1);
-      list.S(0x3A52, hb ? 0x00 : 0x19);
-      SendBulk(*this, CommonTail(list, 0x06));
-      bWriteReg(0x0C00, 0);
-      bWriteSonyI2C(0x3030, static_cast<uint16_t>(mode));
-    } else {
-      list.S(0x30DC, 0x00).S(0x30DD, 0x00).S(0x3030, 0x02).S(0x301A, 0x08).S(0x3022, hb).S(0x3023, hb);
-      list.S(0x3081, 0x02).S(0x30A4, 0xA0).S(0x30A6, 0x0F).S(0x3460, 0x22).S(0x3492, 0x08);
-      list.S(0x3A50, hb ? 0x56 : 0x62).S(0x3A51, 0x02).S(0x3A52, hb ? 0x00 : 0x19);
-      SendBulk(*this, CommonTail(list, 0x05));
-      bWriteReg(0x0C00, 2);
-    }
-    return ReapplyGain();
+    BulkList linear = List();
+    linear.S(0x301A, 0x00).S(0x3022, hb).S(0x3023, hb).S(0x3081, 0x00).S(0x30A4, 0xA0).S(0x30A6, 0x0F);
+    linear.S(0x3460, 0x21).S(0x3492, 0x08).S(0x3A50, hb ? 0xFF : 0x62).S(0x3A51, 2 * hb + 1);
+    linear.S(0x3A52, hb ? 0x00 : 0x19);
+    BulkList hdr = List();
+    hdr.S(0x30DC, 0x00).S(0x30DD, 0x00).S(0x3030, 0x02).S(0x301A, 0x08).S(0x3022, hb).S(0x3023, hb);
+    hdr.S(0x3081, 0x02).S(0x30A4, 0xA0).S(0x30A6, 0x0F).S(0x3460, 0x22).S(0x3492, 0x08);
+    hdr.S(0x3A50, hb ? 0x56 : 0x62).S(0x3A51, 0x02).S(0x3A52, hb ? 0x00 : 0x19);
+    return SwitchCg(mode, CommonTail(linear, 0x06), CommonTail(hdr, 0x05));
   }
 
   HRESULT SetBlackLevel(uint16_t level) override { return WriteCgBlackLevel(level, 0); }  // 37

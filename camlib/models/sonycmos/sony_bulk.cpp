@@ -240,6 +240,11 @@ HRESULT SonyBulkBoardBase::WriteCgShutter(uint32_t shutter, uint32_t frameLines)
   return SendBulk(*this, list);
 }
 
+HRESULT SonyBulkBoardBase::WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter) {
+  if (lines < frameLines - 8) return WriteCgShutter(static_cast<uint16_t>(frameLines - lines), frameLines);
+  return WriteCgShutter(longShutter, lines > 0xFFFFFFFFu - 8 ? 0xFFFFFFFFu : lines + 8);
+}
+
 HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
   const double g = ConversionGainMode() == 1 ? gain * 1.67 : gain;
   const double code = std::log10(g * 0.01) * 66.666666666666667;
@@ -279,6 +284,24 @@ HRESULT SonyBulkBoardBase::WriteBoardBlackLevel(uint16_t v) {
   bWriteReg(0x1F10, board);
   bWriteSonyI2C(0x30DC, low);
   return bWriteSonyI2C(0x30DD, high);
+}
+
+HRESULT SonyBulkBoardBase::WriteCgSpeed(uint16_t level, const CgLineTimes& times) {
+  SetDdrFrame(winW_, winH_);
+  const unsigned s = level < 3 ? level : 3, mode = Resolution() == 0 ? 0 : 1;
+  const bool hb = HighBitDepth();
+  line_ = FastLink() ? times.fast[mode][s][hb ? 0 : 1] : times.slow[mode][s] * (hb ? 2u : 1u);
+  return bWriteReg(0x0700, static_cast<uint16_t>(line_));
+}
+
+HRESULT SonyBulkBoardBase::SwitchCg(int32_t mode, const BulkList& linear, const BulkList& hdr) {
+  LOG_DEBUG("%s", "CallExpoProcTime");
+  Pl().ExpoProcTime(true);
+  const bool isLinear = mode == 0 || mode == 1;
+  SendBulk(*this, isLinear ? linear : hdr);
+  bWriteReg(0x0C00, isLinear ? 0 : 2);
+  if (isLinear) bWriteSonyI2C(0x3030, static_cast<uint16_t>(mode));
+  return ReapplyGain();
 }
 
 HRESULT SonyBulkBoardBase::ReapplyGain() {

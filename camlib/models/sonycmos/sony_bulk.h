@@ -98,6 +98,14 @@ DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth);
 void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth,
                       uint32_t fullHeight);
 
+// Line times of the conversion-gain boards by readout mode (0 full, 1
+// binned) and speed level 0, 1, 2 or above: on the fast link {high bit
+// depth, 8 bits}; on USB 2.0 one value, doubled at high bit depth.
+struct CgLineTimes {
+  uint16_t fast[2][4][2];
+  uint16_t slow[2][4];
+};
+
 class SonyBulkBoardBase : public CSonyCmos {
  public:
   uint32_t GetCaps() override;                         // 3
@@ -163,6 +171,17 @@ class SonyBulkBoardBase : public CSonyCmos {
   // Their frame length on the board, then the held shutter (lines from the
   // frame's end) in 0x3050 to 0x3052.
   HRESULT WriteCgShutter(uint32_t shutter, uint32_t frameLines);
+  // An exposure of `lines` in a frame of `frameLines`: the shutter from the
+  // frame's end (16 bits) while the lines fit 8 short of the frame, else the
+  // frame stretched to the lines + 8 (at most all ones) with `longShutter`.
+  HRESULT WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter);
+  // Their speed: the frame memory for the window, then the line time of the
+  // table written to the board.
+  HRESULT WriteCgSpeed(uint16_t level, const CgLineTimes& times);
+  // Their conversion-gain switch: the exposure applied again, the linear
+  // set (LCG and HCG, then the mode in 0x3030) or the HDR set with the
+  // board's combination on, then the gain again.
+  HRESULT SwitchCg(int32_t mode, const BulkList& linear, const BulkList& hdr);
   // Their black level in 0x30DC/0x30DD: `hdrLevel` in HDR whatever is asked.
   HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
 

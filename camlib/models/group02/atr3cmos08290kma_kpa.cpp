@@ -1,15 +1,20 @@
-// ATR3CMOS08290KMA: a cooled monochrome 3840 x 2160 Sony sensor (bulk target
-// 0x0134), read in full or 2 x 2 binned, with three conversion-gain modes
-// (HDR with the board's combination), a TEC, fan, heater and tail light, and
-// a GPS unit that some boards carry: with it every frame ends in the long
-// trailer. Its common program is known only in part: the camera runs
-// against the simulator only.
+// ATR3CMOS08290KMA and ATR3CMOS08290KPA: a cooled 3840 x 2160 Sony sensor
+// (bulk target 0x0134; monochrome, or colour on the KPA), read in full or
+// 2 x 2 binned, with three conversion-gain modes (HDR with the board's
+// combination), a TEC, fan, heater and tail light, and a GPS unit that some
+// boards carry: with it every frame ends in the long trailer. The two differ
+// in their line times and exposure clock, one start-up value, where they
+// read their temperature and whether a linear conversion gain sets the black
+// level again. Their common program is known only in part (on the KPA only
+// its length): the cameras run against the simulator only.
 #include <cstdint>
+#include <iterator>
 
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
+#include "models/common/board_temperature.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group02/factories.h"
@@ -26,6 +31,7 @@ constexpr uint16_t kTailLightVersion = 0x420;  // FPGA versions from this one ha
 constexpr uint16_t kFullClockVersion = 0x428;  // ... and from this one the sensor runs at 50 MHz
 constexpr uint16_t kGpsAbsent = 0x9999;
 constexpr uint16_t kGpsTrailerBytes = 132;
+constexpr uint16_t kThermometer = 0x1F09;
 
 constexpr UsbModelConsts Consts() {
   UsbModelConsts c = SonyBulkConsts(0x585C, 100.0);
@@ -46,10 +52,11 @@ constexpr BulkRecord kModes[2][19] = {
      S(0x3A50, 0x48), S(0x3A51, 0x01), S(0x3E10, 0x10), S(0x4231, 0x18), S(0x493C, 0x23), S(0x4940, 0x23)}};
 constexpr size_t kModeRows[2] = {19, 18};
 
-// 217 records from 0x3460 to 0x5226, of which the first three and the last
-// are known.
-constexpr BulkRecord kCommonProgram[] = {S(0x3460, 0x21), S(0x3478, 0xA1), S(0x347C, 0x01), BulkUnknown(213),
-                                         S(0x5226, 0x82)};
+// 217 records from 0x3460 to 0x5226: on the KMA the first three and the
+// last are known, on the KPA none.
+constexpr BulkRecord kKmaProgram[] = {S(0x3460, 0x21), S(0x3478, 0xA1), S(0x347C, 0x01), BulkUnknown(213),
+                                      S(0x5226, 0x82)};
+constexpr BulkRecord kKpaProgram[] = {BulkUnknown(217)};
 
 constexpr BulkRecord kLinearTable[] = {S(0x301A, 0x00), S(0x3069, 0x00), S(0x306A, 0x00), S(0x3074, 0x64),
                                        S(0x3081, 0x00), S(0x3930, 0x0C), S(0x3931, 0x01), S(0x3A4C, 0x39),
@@ -62,17 +69,29 @@ constexpr BulkRecord kHdrTable[] = {
     S(0x36D1, 0x08), S(0x36D4, 0x00), S(0x36D5, 0x07), S(0x36E2, 0x05), S(0x493C, 0x41), S(0x4940, 0x41),
     S(0x308C, 0x04), S(0x308D, 0x02), S(0x3931, 0x00), S(0x30DC, 0x0A), S(0x30DD, 0x00)};
 
-// Line time base by speed 0 to 2: {full at high depth, full at 8 bits,
-// binned}; 500 otherwise; nine times as long on USB 2.0.
-constexpr uint16_t kLineBases[3][3] = {{1800, 900, 800}, {1400, 700, 600}, {1020, 510, 350}};
-constexpr uint16_t kOtherLineBase = 500;
+struct Variant {
+  // Line time base by speed 0 to 2: {full at high depth, full at 8 bits,
+  // binned}; `otherLine` beyond; nine times as long on USB 2.0.
+  uint16_t lineBases[3][3];
+  uint16_t otherLine;
+  double clockMHz;  // ticks of the line time per microsecond; 0: by FPGA version
+  uint16_t startValue;  // sensor 0x3015 at the start-up
+  const BulkRecord* program;
+  size_t programRows;
+  bool thermometer;       // the temperature from board 0x1F09, not the cooler's
+  bool linearBlackLevel;  // a linear conversion gain sets the black level again
+};
+constexpr Variant kKma = {{{1800, 900, 800}, {1400, 700, 600}, {1020, 510, 350}}, 500, 0, 3, kKmaProgram,
+                          std::size(kKmaProgram), false, true};
+constexpr Variant kKpa = {{{1270, 635, 540}, {870, 435, 340}, {470, 235, 140}}, 235, 24, 2, kKpaProgram,
+                          std::size(kKpaProgram), true, false};
 
-class Atr3cmos08290kma : public SonyBulkBoard<Atr3cmos08290kma> {
+class Atr3cmos08290 : public SonyBulkBoard<Atr3cmos08290> {
  public:
   static constexpr UsbModelConsts kUsb = Consts();
 
-  Atr3cmos08290kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoard(kSensor, model, cfg, path) {}
+  Atr3cmos08290(const Variant& variant, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyBulkBoard(kSensor, model, cfg, path), v_(variant) {}
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
@@ -116,7 +135,7 @@ class Atr3cmos08290kma : public SonyBulkBoard<Atr3cmos08290kma> {
   HRESULT SetSpeed(uint16_t level) override {  // 16
     SetDdrFrame(winW_, winH_, gps_ ? 4 : 0);
     const uint32_t column = Resolution() != 0 ? 2 : HighBitDepth() ? 0 : 1;
-    const uint32_t base = level < 3 ? kLineBases[level][column] : kOtherLineBase;
+    const uint32_t base = level < 3 ? v_.lineBases[level][column] : v_.otherLine;
     line_ = static_cast<uint16_t>(FastLink() ? base : 9 * base);
     bWriteSonyI2C(0x3001, 1);
     bWriteSonyI2C(0x302C, line_ & 0xFF);
@@ -159,12 +178,14 @@ class Atr3cmos08290kma : public SonyBulkBoard<Atr3cmos08290kma> {
       bWriteSonyI2C(0x3030, m);
     else
       bWriteSonyI2C(0x3081, 2);
-    Pl().ApplyBlackLevel();
+    if (m > 1 || v_.linearBlackLevel) Pl().ApplyBlackLevel();
     return Pl().CallExpoProcGain();
   }
 
   HRESULT SetBlackLevel(uint16_t v) override { return WriteBoardBlackLevel(v); }            // 37
-  HRESULT GetTemperature(int16_t* t) override { return cooling_.Temperature(*this, t); }  // 38
+  HRESULT GetTemperature(int16_t* t) override {  // 38
+    return v_.thermometer ? ReadBoardThermometer(*this, kThermometer, t) : cooling_.Temperature(*this, t);
+  }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
     if (!voltage) return E_POINTER;
@@ -203,7 +224,7 @@ class Atr3cmos08290kma : public SonyBulkBoard<Atr3cmos08290kma> {
     HRESULT hr = BeginStartUp();
     if (hr < 0) return hr;
     bWriteSonyI2C(0x3014, 4);
-    if ((hr = bWriteSonyI2C(0x3015, 3)) < 0) return hr;
+    if ((hr = bWriteSonyI2C(0x3015, v_.startValue)) < 0) return hr;
     WriteModeTable();
     bWriteSonyI2C(0x3000, 0);
     host::SleepMs(10);
@@ -215,7 +236,10 @@ class Atr3cmos08290kma : public SonyBulkBoard<Atr3cmos08290kma> {
   }
 
  private:
-  double ClockMHz() const { return fpgaVersion >= kFullClockVersion ? 50.0 : 50.3226; }
+  double ClockMHz() const {
+    if (v_.clockMHz) return v_.clockMHz;
+    return fpgaVersion >= kFullClockVersion ? 50.0 : 50.3226;
+  }
 
   HRESULT WriteLight(uint16_t state) {
     if (state == 2) return E_NOTIMPL;
@@ -228,17 +252,30 @@ class Atr3cmos08290kma : public SonyBulkBoard<Atr3cmos08290kma> {
     list.insert(list.end(), kModes[mode], kModes[mode] + kModeRows[mode]);
     SendBulk(*this, list.data(), list.size());
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
-    SendBulk(*this, kCommonProgram, sizeof kCommonProgram / sizeof kCommonProgram[0]);
+    SendBulk(*this, v_.program, v_.programRows);
   }
 
+  const Variant& v_;
   BoardCooling cooling_;
   uint16_t gps_ = 0;  // the GPS unit's word at the last start; 0 without one
+};
+
+// The camera of one variant.
+template <const Variant& kVariant>
+class Atr3cmos08290Of : public Atr3cmos08290 {
+ public:
+  Atr3cmos08290Of(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Atr3cmos08290(kVariant, model, cfg, path) {}
 };
 
 }  // namespace
 
 ICam* CreateAtr3cmos08290kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Atr3cmos08290kma>>(path, std::move(cfg), model);
+  return MakeUsbCamera<ImplUsb<Atr3cmos08290Of<kKma>>>(path, std::move(cfg), model);
+}
+
+ICam* CreateAtr3cmos08290kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Atr3cmos08290Of<kKpa>>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel
