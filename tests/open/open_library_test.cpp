@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -17,19 +18,31 @@ namespace {
 using vantrel::test::BindIn;
 using vantrel::test::WriteFile;
 
-// The catalogue's first two models, as simulated cameras.
-constexpr char kSimDevices[] = "usb:0547:132a,usb:0547:110f";
-constexpr char16_t kFirst[] = u"\\\\?\\usb#vid_0547&pid_132a#sim0001";
-constexpr char kFirstNarrow[] = "\\\\?\\usb#vid_0547&pid_132a#sim0001";
+// The catalogue's first two models, as simulated cameras. The simulator is
+// one per process and keeps its devices between tests (a reset unplugs
+// them for good), so every test adds its own pair and names the first by
+// the id it got.
+constexpr const char* kSimDevices[] = {"usb:0547:132a", "usb:0547:110f"};
 
 std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
 
 class HostOpen : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("VANTREL_SIM", kSimDevices, 1);
+    // The library takes the simulated bus while the variable names devices;
+    // those it names the reset below unplugs at once.
+    setenv("VANTREL_SIM", kSimDevices[0], 1);
     sim_ = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(sim_, nullptr) << dlerror();
+    BindIn<void()>(sim_, "vsim_reset")();
+    const auto add = BindIn<decltype(vsim_add_spec)>(sim_, "vsim_add_spec");
+    first_ = add(kSimDevices[0]);
+    ASSERT_NE(0, first_);
+    ASSERT_NE(0, add(kSimDevices[1]));
+    char text[64];
+    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_132a#sim%04d", first_);
+    firstNarrow_ = text;
+    first16_.assign(firstNarrow_.begin(), firstNarrow_.end());
     // A log file beside the library makes it trace verbosely into it.
     WriteFile(lib_.dir() / "libvantrel.log", "");
     ASSERT_TRUE(lib_.Load()) << dlerror();
@@ -59,6 +72,9 @@ class HostOpen : public ::testing::Test {
 
   vantrel::test::LibraryCopy lib_;
   void* sim_ = nullptr;
+  int first_ = 0;  // the simulator's id of the first camera
+  std::string firstNarrow_;
+  std::u16string first16_;
   HNerilux (*open_)(const nx_wchar*) = nullptr;
   HNerilux (*dllOpen_)(const nx_wchar*) = nullptr;
   HNerilux (*openByIndex_)(uint32_t) = nullptr;
@@ -81,12 +97,12 @@ TEST_F(HostOpen, NoTextOrALonePresetOpensTheFirstCamera) {
     SCOPED_TRACE(c.params);
     WriteFile(lib_.dir() / "libvantrel.log", "");
     OpenAndClose(open_, c.text);
-    EXPECT_TRUE(Logged(Split(kFirstNarrow, c.params))) << lib_.Log();
+    EXPECT_TRUE(Logged(Split(firstNarrow_, c.params))) << lib_.Log();
   }
 }
 
 TEST_F(HostOpen, IdentifiersWithPresetsAndParametersSplitAsWritten) {
-  const std::u16string first(kFirst);
+  const std::u16string& first = first16_;
   const struct {
     std::u16string text;
     const char* params;
@@ -100,7 +116,7 @@ TEST_F(HostOpen, IdentifiersWithPresetsAndParametersSplitAsWritten) {
     SCOPED_TRACE(Narrow(c.text));
     WriteFile(lib_.dir() / "libvantrel.log", "");
     OpenAndClose(dllOpen_, c.text.c_str());
-    EXPECT_TRUE(Logged(Split(kFirstNarrow, c.params))) << lib_.Log();
+    EXPECT_TRUE(Logged(Split(firstNarrow_, c.params))) << lib_.Log();
   }
 }
 
@@ -109,7 +125,7 @@ TEST_F(HostOpen, IdentifiersWithPresetsAndParametersSplitAsWritten) {
 TEST_F(HostOpen, IdentifiersThatMatchNothingGiveNull) {
   const char16_t* texts[] = {
       u"sn:TP200101120000ABCDEFGHIJKLMNOPQ", u"name:bench camera", u"~gige0", u"ip:192.168.1.2",
-      u"mac:00-11-22-33-44-55",              u"|pci0",             u"^cti0", u"\\\\?\\usb#vid_0547&pid_fffe#sim0009",
+      u"mac:00-11-22-33-44-55",              u"|pci0",             u"^cti0", u"\\\\?\\usb#vid_0547&pid_fffe#sim9999",
       u";x=1",                               u"@;x=1",
   };
   for (const char16_t* text : texts) {
@@ -149,7 +165,7 @@ TEST_F(HostOpen, WithoutCamerasEveryFirstCameraOpenFails) {
 // A device that another process holds: the camera object comes back, and its
 // open result is the device's answer.
 TEST_F(HostOpen, BusyDeviceFailsTheOpen) {
-  ASSERT_EQ(1, BindIn<decltype(vsim_fault)>(sim_, "vsim_fault")(1, VSIM_FAULT_BUSY, 1, 0));
+  ASSERT_EQ(1, BindIn<decltype(vsim_fault)>(sim_, "vsim_fault")(first_, VSIM_FAULT_BUSY, 1, 0));
   HNerilux h = open_(nullptr);
   ASSERT_NE(nullptr, h);
   EXPECT_TRUE(Logged("FirstOpen: hropen = 0x800700aa")) << lib_.Log();
