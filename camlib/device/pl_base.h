@@ -422,7 +422,9 @@ class PlBase : public PresetHost, public Preset {
   uint8_t lane = 0;
   uint32_t realtime = 0;
   int32_t ddrDepth = 0;
-  uint32_t preciseRate = 0;
+  // Written by the host's setter, read by the frame thread when automatic
+  // exposure sends its time.
+  std::atomic<uint32_t> preciseRate{0};
   uint8_t usmRadius = 2;
   uint8_t usmThreshold = 0;
   uint16_t usmStrength = 0;

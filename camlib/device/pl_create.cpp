@@ -181,7 +181,10 @@ bool PlBase::PlbInit(uint8_t newFormat, bool preload) {
 }
 
 void PlBase::ReadPrecise(uint8_t format) {
-  if (Store() && (Flags() & modelflag::kPreciseFrameRate)) cfg->GetPrecise(&preciseRate, resolution, format);
+  if (!Store() || !(Flags() & modelflag::kPreciseFrameRate)) return;
+  uint32_t stored = preciseRate;
+  cfg->GetPrecise(&stored, resolution, format);
+  preciseRate = stored;
 }
 
 void PlBase::StoreFormatChoice(uint8_t format) {

@@ -34,6 +34,13 @@ void Sync(bool capture, R& record, F& field) {
   else
     field = static_cast<F>(record);
 }
+template <typename R, typename F>
+void Sync(bool capture, R& record, std::atomic<F>& field) {
+  if (capture)
+    record = static_cast<R>(field.load());
+  else
+    field = static_cast<F>(record);
+}
 
 }  // namespace
 

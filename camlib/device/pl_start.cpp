@@ -96,7 +96,7 @@ void PlBase::StartFrameRate() {
     device->SetBandwidth(std::clamp<uint32_t>(percent, 1, 100), false);
     const uint32_t high = device->GetMaxFrameRate(), low = device->GetMinFrameRate();
     uint32_t rate = high;
-    if (precise && preciseRate != 0 && low <= high) rate = std::clamp(preciseRate, low, high);
+    if (precise && preciseRate != 0 && low <= high) rate = std::clamp(preciseRate.load(), low, high);
     device->SetFrameRate(rate);
   } else if (flags & modelflag::kGige) {
     device->SetSpeed(speed);

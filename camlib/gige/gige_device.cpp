@@ -369,7 +369,7 @@ HRESULT GDevice::SetBandwidth(uint32_t percent, bool apply) {
   if (!model || !(model->flag & Bit(38))) return E_NOTIMPL;
   const HRESULT hr = Put(4112, static_cast<uint8_t>(percent));
   if (hr < 0 || !apply) return hr;
-  const HRESULT rate = Put(4113, pl_ ? pl_->preciseRate : 0, LineTime());
+  const HRESULT rate = Put(4113, pl_ ? pl_->preciseRate.load() : 0u, LineTime());
   return rate < 0 ? rate : S_OK;
 }
 

@@ -84,7 +84,7 @@ class Itcmos01760kmb : public IoBoard74<kBoard> {
       const uint32_t lines = ExposureLines(t, line_);
       frame_ = RateFrame();
       LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame_,
-                Pl().preciseRate, line_, LoopTicks());
+                Pl().preciseRate.load(), line_, LoopTicks());
       ShutterAndFrame(lines, shutter_, frame_);
       if (triggerMode < kSelfTrigger) {
         const RowList<8> rows(Bracket(true), Page(4, 0x40, shutter_ & 0xFF), Page(4, 0x41, (shutter_ >> 8) & 0xFF),

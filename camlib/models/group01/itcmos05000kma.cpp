@@ -77,7 +77,8 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     const uint32_t lines = std::max<uint32_t>(n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n), 1);
     const uint64_t divisor = uint64_t{line_} * Pl().preciseRate;
     uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0, minFrame_);
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, Pl().preciseRate, line_);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, Pl().preciseRate.load(),
+              line_);
     uint32_t shutter = kShutterMargin;
     if (lines < frame - kShutterMargin)
       shutter = frame - lines;
