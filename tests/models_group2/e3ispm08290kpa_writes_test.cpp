@@ -2,7 +2,7 @@
 // from the model's code. On a started camera: the full 3840 x 2160 mode,
 // speed 2 (line length 1100), 8-bit samples, high conversion gain. Both
 // rows count as USB 3 links.
-#include "group2_camera.h"
+#include "e3ispm08290kpa_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -13,27 +13,9 @@ constexpr uint16_t kRow = 0x15ED;
 
 using sony::Rows;
 
-Rows Held(const Rows& inner) { return Join({{{'S', 0x3001, 1}}, inner, {{'S', 0x3001, 0}, {'K', 0, 0}}}); }
-
-Rows LineLength(uint16_t l) {
-  return Held({{'S', 0x302C, static_cast<uint16_t>(l & 0xFF)}, {'S', 0x302D, static_cast<uint16_t>(l >> 8)}});
-}
-
-// Shutter line S, frame length F and line length L in one held write.
-Rows Exposure(uint32_t s, uint32_t f, uint16_t l) {
-  return Held({{'S', 0x3050, static_cast<uint16_t>(s & 0xFF)},
-               {'S', 0x3051, static_cast<uint16_t>((s >> 8) & 0xFF)},
-               {'S', 0x3052, static_cast<uint16_t>((s >> 16) & 0x0F)},
-               {'S', 0x3028, static_cast<uint16_t>(f & 0xFF)},
-               {'S', 0x3029, static_cast<uint16_t>((f >> 8) & 0xFF)},
-               {'S', 0x302A, static_cast<uint16_t>((f >> 16) & 0x0F)},
-               {'S', 0x302C, static_cast<uint16_t>(l & 0xFF)},
-               {'S', 0x302D, static_cast<uint16_t>(l >> 8)}});
-}
-
-Rows GainCode(uint16_t code) {
-  return Held({{'S', 0x306C, static_cast<uint16_t>(code & 0xFF)}, {'S', 0x306D, static_cast<uint16_t>((code >> 8) & 7)}});
-}
+Rows LineLength(uint16_t l) { return e3ispm08290kpa::LineLength(l, true); }
+Rows Exposure(uint32_t s, uint32_t f, uint16_t l) { return e3ispm08290kpa::Exposure(s, f, l, true); }
+Rows GainCode(uint16_t code) { return e3ispm08290kpa::GainCode(code, true); }
 
 // 10 ms at line length 1100 is 675 lines of the 2250-line frame.
 const Rows kExposure10ms = Exposure(2250 - 675, 2250, 1100);
