@@ -168,6 +168,28 @@ TEST(Scmos09050kpaWrites, LowNoiseOnlyInTheFullMode) {
   ExpectOptionWrites(binned, NX_OPTION_LOW_NOISE, {{0, {}}});
 }
 
+// A single frame past 5 s takes the long-exposure path: the output pulsed,
+// the frame memory flushed, the long-exposure switch, then the sensor's
+// mode; 5 s exactly is still the ordinary path.
+TEST(Scmos09050kpaWrites, LongSingleExposureTrigger) {
+  const Rows longPath = {{'B', 0x1000, 0x0210}, {'B', 0x0100, 0},     {'B', 0x0100, 1}, {'P', 0, 10},
+                         {'B', 0x0100, 0},      {'P', 0, 1},          {'B', 0xB200, 1}, {'P', 0, 1},
+                         {'R', 0, 0},           {'P', 0, 30},         {'B', 0xB200, 0}, {'P', 0, 1},
+                         {'P', 0, 10},          {'B', 0x0100, 1},     {'B', 0x1F03, 1}, {'P', 0, 150},
+                         {'B', 0x1001, 0x9E05}};
+  struct Case {
+    uint32_t exposure;
+    Rows rows;
+  };
+  for (const Case& c : {Case{5000000, TriggerPath(1)}, Case{5000001, longPath}}) {
+    SCOPED_TRACE(c.exposure);
+    CmosCamera cam(kFastRow);
+    Started(cam);
+    ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, c.exposure));
+    ExpectWrites(cam, {{"trigger 1", [](Cam& d) { return d.Trigger(1); }, c.rows}});
+  }
+}
+
 TEST(Scmos09050kpaWrites, StopHaltsOutputThenTheSensor) {
   CmosCamera cam(kFastRow);
   Started(cam);
