@@ -121,6 +121,20 @@ TEST(E3ispm08290kpaWrites, WindowOfARegion) {
                      {{'B', 0x0800, 80}, {'B', 0x0900, 40}, {'B', 0x0A00, 5}, {'B', 0x0B00, 17}, {'K', 0, 0}});
 }
 
+// A still at the binned resolution: standby, the binned program and the
+// board's window, the forced speed and exposure, then the release.
+TEST(E3ispm08290kpaWrites, StillResolutionSwitch) {
+  CmosCamera cam(kRow);
+  Started(cam);
+  cam.Api()->SwitchStillResolution(1, 1, 0);
+  ExpectRows(SonyWrites(cam),
+             Join({{{'S', 0x3002, 1}, {'S', 0x3000, 1}, {'K', 0, 0}, {'S', 0x3018, 0x10}, {'U', 0, 0}, {'B', 0x0400, 1},
+                    {'K', 0, 0}, {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 1}, {'B', 0x0B00, 9},
+                    {'K', 0, 0}},
+                   LineLength(826), Exposure(2250 - 899, 2250, 826),
+                   {{'S', 0x3000, 0}, {'S', 0x3002, 0}, {'K', 0, 0}}}));
+}
+
 TEST(E3ispm08290kpaWrites, StopPutsTheSensorInStandby) {
   CmosCamera cam(kRow);
   Started(cam);

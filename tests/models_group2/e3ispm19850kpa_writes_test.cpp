@@ -169,6 +169,20 @@ TEST(E3ispm19850kpaWrites, WindowOfARegion) {
                      WindowRows({240, 8, 720, 372, (3694 - 372) / 8, 16, 32, 0x30, 0x10, 4, 16}));
 }
 
+// A still at the 2 x 2 resolution: standby, the mode's program and window,
+// the forced speed and exposure, then the release.
+TEST(E3ispm19850kpaWrites, StillResolutionSwitch) {
+  CmosCamera cam(kFastRow);
+  Started(cam);
+  cam.Api()->SwitchStillResolution(1, 1, 0);
+  ExpectRows(SonyWrites(cam),
+             Join({{{'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x0400, 1}, {'S', 0x303F, 1}, {'S', 0x3004, 0x0D}, {'U', 0, 0},
+                    {'S', 0x3033, 0x04}, {'S', 0x303F, 0}, {'K', 0, 0}},
+                   WindowRows({120, 0, 2736, 1824, 0, 16, 20, 0x70, 0x04, 2, 8}), LineLength(362),
+                   Exposure(2 * 1824 + 192 - 720000 / 362, 2 * 1824 + 192, 362),
+                   {{'P', 0, 25}, {'S', 0x3000, 0}, {'P', 0, 20}}}));
+}
+
 TEST(E3ispm19850kpaWrites, StopPutsTheSensorInStandby) {
   CmosCamera cam(kFastRow);
   Started(cam);
