@@ -115,6 +115,23 @@ TEST(Scmos08290kmaWrites, StillResolutionSwitch) {
                    {{'P', 0, 25}, {'S', 0x3000, 0}, {'P', 0, 20}, {'S', 0x3002, 0}}}));
 }
 
+// A failed write in the mode list ends the list, not the start-up: the
+// rest of the list stays unsent, the window is still written.
+TEST(Scmos08290kmaWrites, FailedModeWriteStillWritesTheWindow) {
+  CmosCamera cam(kFastRow);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0x30A4, 1));
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  ExpectRowsFrom(rows,
+                 {{'B', 0x2000, 0}, {'S', 0x3018, 0x14}, {'S', 0x301B, 0x00}, {'S', 0x3022, 0x02},
+                  {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03}, {'U', 0, 0}, {'S', 0x303C, 0}, {'S', 0x303D, 0},
+                  {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F}},
+                 false);
+  for (const StampedRow& r : rows) EXPECT_NE(0x30A6, r.row.reg);
+}
+
 TEST(Scmos08290kmaWrites, StopPutsTheSensorInStandby) {
   CmosCamera cam(kFastRow);
   Started(cam);
