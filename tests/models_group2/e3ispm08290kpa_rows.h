@@ -32,7 +32,8 @@ inline sony::Rows Exposure(uint32_t s, uint32_t f, uint16_t l, bool bulk) {
 }
 
 inline sony::Rows GainCode(uint16_t code, bool bulk) {
-  return Held({{'S', 0x306C, static_cast<uint16_t>(code & 0xFF)}, {'S', 0x306D, static_cast<uint16_t>((code >> 8) & 7)}},
+  return Held({{'S', 0x306C, static_cast<uint16_t>(code & 0xFF)},
+               {'S', 0x306D, static_cast<uint16_t>((code >> 8) & 7)}},
               bulk);
 }
 

@@ -105,7 +105,8 @@ TEST(E3ispm08290kpaWrites, LineLengthByModeAndDepth) {
   // 10 ms at 826 is 899 lines of the binned mode's 2250.
   CmosCamera binned(kRow);
   Started(binned, 1);
-  ExpectWrites(binned, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(2250 - 899, 2250, 826)}});
+  ExpectWrites(binned, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); },
+                         Exposure(2250 - 899, 2250, 826)}});
 }
 
 // The full mode's window counts from the right edge; the binned mode's is

@@ -118,10 +118,13 @@ TEST(E3ispm19850kpaWrites, LineLengths) {
     int32_t format;
     uint16_t level, line;
   };
-  for (const Case& c : {Case{kFastRow, 0, NX_PIXELFORMAT_RAW12, 1, 3120}, Case{kFastRow, 1, NX_PIXELFORMAT_RAW12, 0, 1040},
-                        Case{kFastRow, 1, NX_PIXELFORMAT_RAW8, 1, 482}, Case{kFastRow, 2, NX_PIXELFORMAT_RAW12, 2, 284},
-                        Case{kSlowRow, 0, NX_PIXELFORMAT_RAW8, 1, 13300}, Case{kSlowRow, 2, NX_PIXELFORMAT_RAW12, 0, 11360},
-                        Case{kSlowRow, 1, NX_PIXELFORMAT_RAW12, 5, 1480}}) {
+  const Case cases[] = {
+      {kFastRow, 0, NX_PIXELFORMAT_RAW12, 1, 3120}, {kFastRow, 1, NX_PIXELFORMAT_RAW12, 0, 1040},
+      {kFastRow, 1, NX_PIXELFORMAT_RAW8, 1, 482},   {kFastRow, 2, NX_PIXELFORMAT_RAW12, 2, 284},
+      {kSlowRow, 0, NX_PIXELFORMAT_RAW8, 1, 13300}, {kSlowRow, 2, NX_PIXELFORMAT_RAW12, 0, 11360},
+      {kSlowRow, 1, NX_PIXELFORMAT_RAW12, 5, 1480},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << ", format "
                                     << c.format << ", level " << c.level);
     CmosCamera cam(c.product);
@@ -176,8 +179,8 @@ TEST(E3ispm19850kpaWrites, StillResolutionSwitch) {
   Started(cam);
   cam.Api()->SwitchStillResolution(1, 1, 0);
   ExpectRows(SonyWrites(cam),
-             Join({{{'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x0400, 1}, {'S', 0x303F, 1}, {'S', 0x3004, 0x0D}, {'U', 0, 0},
-                    {'S', 0x3033, 0x04}, {'S', 0x303F, 0}, {'K', 0, 0}},
+             Join({{{'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x0400, 1}, {'S', 0x303F, 1}, {'S', 0x3004, 0x0D},
+                    {'U', 0, 0}, {'S', 0x3033, 0x04}, {'S', 0x303F, 0}, {'K', 0, 0}},
                    WindowRows({120, 0, 2736, 1824, 0, 16, 20, 0x70, 0x04, 2, 8}), LineLength(362),
                    Exposure(2 * 1824 + 192 - 720000 / 362, 2 * 1824 + 192, 362),
                    {{'P', 0, 25}, {'S', 0x3000, 0}, {'P', 0, 20}}}));

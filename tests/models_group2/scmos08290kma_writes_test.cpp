@@ -109,8 +109,9 @@ TEST(Scmos08290kmaWrites, StillResolutionSwitch) {
   Started(cam);
   cam.Api()->SwitchStillResolution(1, 1, 0);
   ExpectRows(SonyWrites(cam),
-             Join({{{'S', 0x3002, 1}, {'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x2000, 1}, {'S', 0x3018, 0x10}, {'U', 0, 0},
-                    {'S', 0x4940, 0x23}, {'B', 0xA200, 480}, {'B', 0xA400, 1080}, {'B', 0xA600, 1}, {'B', 0xA800, 18}},
+             Join({{{'S', 0x3002, 1}, {'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x2000, 1}, {'S', 0x3018, 0x10},
+                    {'U', 0, 0}, {'S', 0x4940, 0x23}, {'B', 0xA200, 480}, {'B', 0xA400, 1080}, {'B', 0xA600, 1},
+                    {'B', 0xA800, 18}},
                    LineLength(546), Exposure(2250 - 1360, 2250, 546),
                    {{'P', 0, 25}, {'S', 0x3000, 0}, {'P', 0, 20}, {'S', 0x3002, 0}}}));
 }
