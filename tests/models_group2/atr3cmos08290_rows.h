@@ -1,6 +1,7 @@
 // The writes that ATR3CMOS08290KMA and ATR3CMOS08290KPA share, as their
 // documentation gives them: the exposure, the gain code, the line time, the
-// full frame's memory and window, and the conversion-gain programs.
+// full frame's memory and window, the conversion-gain programs and a
+// trigger-mode change.
 #pragma once
 
 #include "group2_camera.h"
@@ -65,5 +66,12 @@ inline const Rows kHdr = {{'S', 0x301A, 0x10}, {'S', 0x301C, 0x00}, {'S', 0x3024
                           {'S', 0x36D5, 0x07}, {'S', 0x36E2, 0x05}, {'S', 0x493C, 0x41}, {'S', 0x4940, 0x41},
                           {'S', 0x308C, 0x04}, {'S', 0x308D, 0x02}, {'S', 0x3931, 0x00}, {'S', 0x30DC, 0x0A},
                           {'S', 0x30DD, 0x00}, {'K', 0, 0}};
+
+// A trigger-mode change: the trigger, then the frame memory flushed and the
+// FIFO reset once more.
+inline Rows TriggerModeChange(uint16_t output) {
+  return Join({TriggerFrames(output), {{'P', 0, 20}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30},
+                                       {'B', 0xB200, 0}, {'P', 0, 1}, {'R', 0, 0}}});
+}
 
 }  // namespace vantrel::test::atr3cmos08290

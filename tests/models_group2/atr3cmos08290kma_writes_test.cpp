@@ -149,17 +149,11 @@ TEST(Atr3cmos08290kmaWrites, LineTimeFollowsTheBoardsClock) {
   }
 }
 
-// A trigger-mode change: the trigger, then the frame memory flushed and the
-// FIFO reset once more.
 TEST(Atr3cmos08290kmaWrites, TriggerModeChange) {
-  const auto change = [](uint16_t output) {
-    return Join({TriggerFrames(output), {{'P', 0, 20}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30},
-                                         {'B', 0xB200, 0}, {'P', 0, 1}, {'R', 0, 0}}});
-  };
   CmosCamera cam(kFastRow);
   StartedOn50MHz(cam);
-  ExpectTriggerModeWrites(cam, 1, change(0));
-  ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
+  ExpectTriggerModeWrites(cam, 1, TriggerModeChange(0));
+  ExpectTriggerModeWrites(cam, 0, TriggerModeChange(0xFFFF));
 }
 
 TEST(Atr3cmos08290kmaWrites, StopHaltsOutputThenTheSensor) {
