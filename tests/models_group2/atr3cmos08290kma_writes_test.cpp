@@ -2,7 +2,7 @@
 // from the model's code. On a started camera of the USB 3 row with a board
 // whose FPGA version selects the 50 MHz sensor clock: the full 3840 x 2160
 // mode, speed 2 (line time 510), 8-bit samples, high conversion gain.
-#include "group2_camera.h"
+#include "atr3cmos08290_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -13,52 +13,10 @@ constexpr uint16_t kFastRow = 0x157C, kSlowRow = 0x157D;
 constexpr uint16_t kFpga50MHz = 0x428;
 
 using sony::Rows;
-
-Rows Exposure(uint32_t frame, uint32_t shutter) {
-  return {{'B', 0x0500, static_cast<uint16_t>(frame >> 16)},
-          {'B', 0x0600, static_cast<uint16_t>(frame)},
-          {'S', 0x3001, 1},
-          {'S', 0x3050, static_cast<uint16_t>(shutter & 0xFF)},
-          {'S', 0x3051, static_cast<uint16_t>((shutter >> 8) & 0xFF)},
-          {'S', 0x3052, static_cast<uint16_t>((shutter >> 16) & 0x0F)},
-          {'S', 0x3001, 0},
-          {'K', 0, 0}};
-}
-
-Rows GainCode(uint16_t code) {
-  return {{'S', 0x3001, 1}, {'S', 0x306C, static_cast<uint16_t>(code & 0xFF)},
-          {'S', 0x306D, static_cast<uint16_t>((code >> 8) & 7)}, {'S', 0x3001, 0}, {'K', 0, 0}};
-}
-
-// Line time T in the sensor (single writes, held) and on the board.
-Rows LineTime(uint16_t t) {
-  return {{'S', 0x3001, 1},
-          {'S', 0x302C, static_cast<uint16_t>(t & 0xFF)},
-          {'S', 0x302D, static_cast<uint16_t>(t >> 8)},
-          {'B', 0x0700, t},
-          {'S', 0x3001, 0}};
-}
-
-// Frame memory of the full frame: 8 bits (8,298,496 bytes, 60 frames,
-// 518,404 blocks), and 16 bits (16,592,896 bytes, 29 frames) whose block
-// count grows by 4 with a GPS unit's longer trailer.
-const Rows kDdrFull8 = {{'B', 0xB600, 60},     {'B', 0xB800, 0xA000}, {'B', 0xBA00, 0x7E},   {'B', 0xBC00, 0x8000},
-                        {'B', 0xBE00, 0x1DAD}, {'B', 0x5A00, 0x0400}, {'B', 0x5C00, 0x1FA4}, {'B', 0x5E00, 0},
-                        {'K', 0, 0}};
-Rows DdrFull16(bool gps) {
-  const uint16_t blocksLow = gps ? 0x0800 : 0x0400;
-  return {{'B', 0xB600, 29},     {'B', 0xB800, 0x3000},    {'B', 0xBA00, 0xFD},   {'B', 0xBC00, 0x7000},
-          {'B', 0xBE00, 0x1CAE}, {'B', 0x5A00, blocksLow}, {'B', 0x5C00, 16200}, {'B', 0x5E00, 0},
-          {'K', 0, 0}};
-}
+using namespace atr3cmos08290;
 
 // 10 ms at line time 510 is 980 lines of the 2280-line frame (2160 + 120).
 const Rows kExposure10ms = Exposure(2280, 1300);
-
-const Rows kFullWindow = {{'S', 0x303C, 0},    {'S', 0x303D, 0},    {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F},
-                          {'S', 0x3044, 0},    {'S', 0x3045, 0},    {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08},
-                          {'B', 0x0800, 960},  {'B', 0x0900, 2160}, {'B', 0x0A00, 0x0B}, {'B', 0x0B00, 0x1E},
-                          {'K', 0, 0}};
 
 void OpenOn50MHz(CmosCamera& cam) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
@@ -115,27 +73,15 @@ TEST(Atr3cmos08290kmaWrites, Settings) {
 }
 
 TEST(Atr3cmos08290kmaWrites, ConversionGainModes) {
-  const Rows linear = {{'S', 0x301A, 0x00}, {'S', 0x3069, 0x00}, {'S', 0x306A, 0x00}, {'S', 0x3074, 0x64},
-                       {'S', 0x3081, 0x00}, {'S', 0x3930, 0x0C}, {'S', 0x3931, 0x01}, {'S', 0x3A4C, 0x39},
-                       {'S', 0x3A4D, 0x01}, {'S', 0x3A50, 0x48}, {'S', 0x3A51, 0x01}, {'S', 0x3E10, 0x10},
-                       {'S', 0x4231, 0x08}, {'S', 0x4940, 0x23}, {'K', 0, 0}};
-  const Rows hdr = {{'S', 0x301A, 0x10}, {'S', 0x301C, 0x00}, {'S', 0x3024, 0x00}, {'S', 0x3069, 0x02},
-                    {'S', 0x306A, 0x00}, {'S', 0x3074, 0x63}, {'S', 0x3081, 0x00}, {'S', 0x36EF, 0x00},
-                    {'S', 0x3930, 0xE6}, {'S', 0x3931, 0x00}, {'S', 0x3A4C, 0x61}, {'S', 0x3A4D, 0x02},
-                    {'S', 0x3A50, 0x70}, {'S', 0x3A51, 0x02}, {'S', 0x3E10, 0x17}, {'S', 0x4231, 0x08},
-                    {'S', 0x4940, 0x41}, {'S', 0x36D0, 0x00}, {'S', 0x36D1, 0x08}, {'S', 0x36D4, 0x00},
-                    {'S', 0x36D5, 0x07}, {'S', 0x36E2, 0x05}, {'S', 0x493C, 0x41}, {'S', 0x4940, 0x41},
-                    {'S', 0x308C, 0x04}, {'S', 0x308D, 0x02}, {'S', 0x3931, 0x00}, {'S', 0x30DC, 0x0A},
-                    {'S', 0x30DD, 0x00}, {'K', 0, 0}};
   // The table, the exposure again, the board and sensor modes, the black
   // level (its scaling is the camera object's, left open here), the gain.
   CmosCamera cam(kFastRow);
   StartedOn50MHz(cam);
   ExpectOptionWrites(cam, NX_OPTION_CG, {
-      {0, Join({linear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
-      {1, Join({linear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
+      {0, Join({kLinear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
+      {1, Join({kLinear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
       // HDR doubles the frame: 2 x 2160 + 240 = 4560 lines.
-      {2, Join({hdr, Exposure(4560, 4560 - 980), {{'B', 0x0C00, 2}, {'S', 0x3081, 2}, {'U', 0, 0}}, GainCode(0)})},
+      {2, Join({kHdr, Exposure(4560, 4560 - 980), {{'B', 0x0C00, 2}, {'S', 0x3081, 2}, {'U', 0, 0}}, GainCode(0)})},
   });
 }
 
@@ -203,17 +149,11 @@ TEST(Atr3cmos08290kmaWrites, LineTimeFollowsTheBoardsClock) {
   }
 }
 
-// A trigger-mode change: the trigger, then the frame memory flushed and the
-// FIFO reset once more.
 TEST(Atr3cmos08290kmaWrites, TriggerModeChange) {
-  const auto change = [](uint16_t output) {
-    return Join({TriggerFrames(output), {{'P', 0, 20}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30},
-                                         {'B', 0xB200, 0}, {'P', 0, 1}, {'R', 0, 0}}});
-  };
   CmosCamera cam(kFastRow);
   StartedOn50MHz(cam);
-  ExpectTriggerModeWrites(cam, 1, change(0));
-  ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
+  ExpectTriggerModeWrites(cam, 1, TriggerModeChange(0));
+  ExpectTriggerModeWrites(cam, 0, TriggerModeChange(0xFFFF));
 }
 
 TEST(Atr3cmos08290kmaWrites, StopHaltsOutputThenTheSensor) {
