@@ -23,9 +23,11 @@ struct IoCamera {
 };
 // ITCMOS02300KMB counts 37.125 MHz: 500 us is 18562 ticks (499.98 us), 2000
 // us 74250 exactly. MTR3CMOS08290KMA counts 74.25 MHz: 37125 and 148500.
+// MTR3CMOS01230KPA counts 24.609 MHz: 12304 (499.98 us) and 49218.
 constexpr IoCamera kIoCameras[] = {
     {"ITCMOS02300KMB", 0x13BD, 18562, 74250},
     {"MTR3CMOS08290KMA", 0x15B4, 37125, 148500},
+    {"MTR3CMOS01230KPA", 0x158C, 12304, 49218},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

@@ -283,6 +283,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"E3ISPM19850KPA_USB2", 0x1557},
     {"SCMOS02300KMA", 0x15D0},
     {"SCMOS00390KMA", 0x1541},
+    {"MTR3CMOS01230KPA", 0x158C},
+    {"MTR3CMOS01230KPA_USB2", 0x158D},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

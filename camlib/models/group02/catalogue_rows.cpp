@@ -173,7 +173,8 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{456, 256, 456}, {0.943121, -0.21281, 0.269689, -0.23624, 1.17042, 0.065819, 0.077788, -0.445289,
                1.367502}})
-        .MaxGain(30000).Exposure(8, 15000000, 10000),
+        .MaxGain(30000).Exposure(8, 15000000, 10000)
+        .Factory(CreateMtr3cmos01230kpa).SimulatorOnly(),
     Model(u"MTR3CMOS02000KPA", "MTR3CMOS02000KPA").Usb3(0x1552, 0x1553, u"MTR3CMOS02000KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
                f::kPreciseFrameRate)
