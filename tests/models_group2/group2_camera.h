@@ -258,4 +258,31 @@ inline void ExpectOpenReads(const CmosCamera& cam, uint16_t chipRegister, uint16
   EXPECT_EQ(version, kept);
 }
 
+// A trigger count on a started camera of the I/O-line boards, after the
+// trigger option (1 software, 2 external, 3 external with software) and,
+// when `source` is not negative, the trigger source.
+struct TriggerCountCase {
+  const char* name;
+  int32_t mode;
+  int32_t source;
+  uint16_t count;
+  sony::Rows rows;
+};
+inline void ExpectTriggerCounts(uint16_t product, const std::vector<TriggerCountCase>& cases) {
+  constexpr uint32_t kTriggerSourceCode = 14;  // I/O-control code of the trigger source
+  for (const TriggerCountCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(product);
+    Started(cam, 0);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, c.mode));
+    int32_t out = 0;
+    if (c.source >= 0) {
+      ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSourceCode, c.source, &out));
+    }
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().Trigger(c.count));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
 }  // namespace vantrel::test

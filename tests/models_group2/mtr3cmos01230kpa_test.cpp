@@ -13,9 +13,6 @@ namespace {
 
 constexpr uint16_t kUsb3Row = 0x158C, kUsb2Row = 0x158D;
 
-// I/O-control code of the trigger source.
-constexpr uint32_t kTriggerSource = 14;
-
 // Sensor register 0x02AA = data through the bridge.
 sony::Row S2(uint8_t reg, uint8_t data) { return {'B', 0x1002, static_cast<uint16_t>(reg << 8 | data)}; }
 
@@ -198,13 +195,8 @@ TEST(Mtr3cmos01230kpa, WindowWrites) {
 }
 
 TEST(Mtr3cmos01230kpa, TriggerCounts) {
-  const struct {
-    const char* name;
-    int32_t mode;    // the trigger option: 1 software, 2 external, 3 external with software
-    int32_t source;  // -1: the software source it starts with
-    uint16_t count;
-    sony::Rows rows;
-  } cases[] = {
+  // Source -1: the software source it starts with.
+  ExpectTriggerCounts(kUsb3Row, {
       {"free running", 1, -1, 0xFFFF, kFree},
       {"re-armed", 1, -1, 0,
        Join({{{'Z', 0, 1}, {'P', 0, 10}}, kFree, {{'P', 0, 1}}, kGate, {{'P', 0, 1}}, kFlush, {{'Z', 0, 0}}})},
@@ -213,20 +205,7 @@ TEST(Mtr3cmos01230kpa, TriggerCounts) {
       {"burst, input 0", 2, 0, 3, {{'B', 0xEC03, 3}}},
       {"burst, input 0 with software", 3, 0, 3,
        {{'B', 0xEC03, 3}, {'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, 0);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, c.mode));
-    int32_t out = 0;
-    if (c.source >= 0) {
-      ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSource, c.source, &out));
-    }
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().Trigger(c.count));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
 }
 
 // The stored mode reaches the board with the stream paused; back in video
