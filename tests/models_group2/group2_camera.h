@@ -285,4 +285,30 @@ inline void ExpectTriggerCounts(uint16_t product, const std::vector<TriggerCount
   }
 }
 
+// An exposure on a started camera at full readout, at the speed level
+// `speed` when it is not negative and the precise frame rate `rate` (0.1
+// frames a second) when it is not 0, and the writes it makes.
+struct ExposureCase {
+  const char* name;
+  uint32_t rate;
+  uint32_t micros;
+  sony::Rows rows;
+};
+inline void ExpectExposureWrites(uint16_t product, int32_t speed, const std::vector<ExposureCase>& cases) {
+  for (const ExposureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(product);
+    Started(cam, 0);
+    if (speed >= 0) {
+      ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, static_cast<uint16_t>(speed)));
+    }
+    if (c.rate) {
+      ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, c.rate));
+    }
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
 }  // namespace vantrel::test

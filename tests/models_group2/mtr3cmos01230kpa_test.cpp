@@ -99,29 +99,13 @@ TEST(Mtr3cmos01230kpa, LineLengthFromTheBandwidth) {
 // (120,632 lines) stretches it to 120,640 with the shutter at 8. The
 // longest exposure's ticks (24,609,000,000) are kept at 32 bits.
 TEST(Mtr3cmos01230kpa, ExposureOnTheBoardAndTheSensor) {
-  const struct {
-    const char* name;
-    uint32_t rate;  // 0: not set
-    uint32_t micros;
-    sony::Rows rows;
-  } cases[] = {
+  // Rate 0: 0: not set.
+  ExpectExposureWrites(kUsb3Row, 9, {
       {"10 ms", 0, 10000, Exposure(397, 1000, 246090, 408 * 397, 408000)},
       {"10 ms at 10 fps", 100, 10000, Exposure(5428, 6031, 246090, 408 * 5428, 408000)},
       {"2 s at 10 fps", 100, 2000000, Exposure(8, 120640, 49218000, 408 * 8, 408000)},
       {"longest", 0, 1000000000, Exposure(8, 60316184, 0xFFFFFFFFu, 408 * 8, 408000)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, 0);
-    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 9));
-    if (c.rate) {
-      ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, c.rate));
-    }
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
 }
 
 // Gain in 0.1 dB held by 0x0201; black level to 9 bits of 0x020A/0x020B,

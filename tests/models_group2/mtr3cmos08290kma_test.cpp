@@ -84,28 +84,13 @@ TEST(Mtr3cmos08290kma, WindowAndDepthRetimeTheLine) {
 // before any exposure stretches it; 2 s is 203,457 lines, past it. The
 // longest exposure's ticks (74,250,000,000) are kept at 32 bits.
 TEST(Mtr3cmos08290kma, ExposureAndBoardTiming) {
-  const struct {
-    const char* name;
-    uint32_t rate;  // 0: the highest
-    uint32_t micros;
-    sony::Rows rows;
-  } cases[] = {
+  // Rate 0: 0: the highest.
+  ExpectExposureWrites(kUsb3Row, -1, {
       {"10 ms", 0, 10000, Exposure(1233, 2250, 742500, 236 * 1233, 531000)},
       {"10 ms at 10 fps", 100, 10000, Exposure(9155, 10172, 742500, 236 * 9155, 531000)},
       {"2 s at 10 fps", 100, 2000000, Exposure(8, 203465, 148500000, 236 * 8, 531000)},
       {"longest", 0, 1000000000, Exposure(8, 101728398, 0xFFFFFFFFu, 236 * 8, 531000)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, 0);
-    if (c.rate) {
-      ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, c.rate));
-    }
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
 }
 
 TEST(Mtr3cmos08290kma, TriggerCounts) {
