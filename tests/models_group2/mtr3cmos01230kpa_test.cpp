@@ -99,7 +99,7 @@ TEST(Mtr3cmos01230kpa, LineLengthFromTheBandwidth) {
 // (120,632 lines) stretches it to 120,640 with the shutter at 8. The
 // longest exposure's ticks (24,609,000,000) are kept at 32 bits.
 TEST(Mtr3cmos01230kpa, ExposureOnTheBoardAndTheSensor) {
-  // Rate 0: 0: not set.
+  // Rate 0: not set.
   ExpectExposureWrites(kUsb3Row, 9, {
       {"10 ms", 0, 10000, Exposure(397, 1000, 246090, 408 * 397, 408000)},
       {"10 ms at 10 fps", 100, 10000, Exposure(5428, 6031, 246090, 408 * 5428, 408000)},

@@ -84,7 +84,7 @@ TEST(Mtr3cmos08290kma, WindowAndDepthRetimeTheLine) {
 // before any exposure stretches it; 2 s is 203,457 lines, past it. The
 // longest exposure's ticks (74,250,000,000) are kept at 32 bits.
 TEST(Mtr3cmos08290kma, ExposureAndBoardTiming) {
-  // Rate 0: 0: the highest.
+  // Rate 0: the highest.
   ExpectExposureWrites(kUsb3Row, -1, {
       {"10 ms", 0, 10000, Exposure(1233, 2250, 742500, 236 * 1233, 531000)},
       {"10 ms at 10 fps", 100, 10000, Exposure(9155, 10172, 742500, 236 * 9155, 531000)},
