@@ -148,7 +148,8 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS01310KMA", "MTR3CMOS01310KMA").Usb3(0x155C, 0x155D, u"MTR3CMOS01310KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kCg | f::kCgHdr | f::kLowNoise)
         .Speed(3, 3).Resolutions(kRes1280x1024at90).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
-        .HdrDefaults(4162, 3929, 3800).MaxGain(1600).Exposure(63, 60000000, 10000),
+        .HdrDefaults(4162, 3929, 3800).MaxGain(1600).Exposure(63, 60000000, 10000)
+        .Factory(CreateMtr3cmos01310kma).SimulatorOnly(),
     Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate)
