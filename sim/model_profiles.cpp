@@ -328,6 +328,10 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS01310KMA: the bulk-list board with the sensor's registers from 0x1000 on and an I/O
     // unit: trigger mode in 0xEC00, ticks at 50 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x155C, 0x155D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    // MTR3CMOS02000KMA: the ITCMOS boards' 74.0371 MHz I/O board with chip 0x432A, a 1616 x 1240
+    // sensor; I/O ticks at 50 MHz.
+    SonyBoard(0x10C6, 0x10D3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // SCMOS08290KMA: chip 0x585C in board register 0xFFFF, FPGA version word in 0xFEFF, the sensor over
     // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer.
     ModelProfile(0x15BA, 0x15BB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).VersionWord(0xFEFF, 0x0103)

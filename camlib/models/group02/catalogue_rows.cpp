@@ -154,7 +154,8 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
-        .MaxGain(5000).Exposure(6, 15000000, 2000),
+        .MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateMtr3cmos02000kma).SimulatorOnly(),
     Model(u"MTR3CMOS03150KMA", "MTR3CMOS03150KMA").Usb3(0x157A, 0x157B, u"MTR3CMOS03150KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2048x1536at53).IoLines(4).PixelSize(2.25f).Mosaic(kMono).MaxGain(5000)
