@@ -198,33 +198,15 @@ TEST(Mtr3cmos01310kma, TriggerCounts) {
   const sony::Rows gate = {{'B', 0x0100, 0}, {'B', 0xEC00, 1}};
   const sony::Rows free = {{'B', 0x0100, 0xFFFF}, {'B', 0xEC00, 0}};
   const sony::Rows pulse = {{'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}};
-  const struct {
-    const char* name;
-    int32_t mode;
-    int32_t source;  // -1: the software source it starts with
-    uint16_t count;
-    sony::Rows rows;
-  } cases[] = {
+  // Source -1: the software source it starts with.
+  ExpectTriggerCounts(kUsb3Row, {
       {"free running", 1, -1, 0xFFFF, free},
       {"re-armed", 1, -1, 0,
        Join({{{'Z', 0, 1}, {'P', 0, 10}}, free, {{'P', 0, 1}}, gate, {{'P', 0, 1}, {'U', 0, 0}, {'Z', 0, 0}}})},
       {"burst, software source", 1, -1, 3, Join({{{'B', 0xEC03, 3}}, pulse})},
       {"burst, input 0", 2, 0, 3, {{'B', 0xEC03, 3}}},
       {"burst, input 0 with software", 3, 0, 3, Join({{{'B', 0xEC03, 3}}, pulse})},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, 0);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, c.mode));
-    int32_t out = 0;
-    if (c.source >= 0) {
-      ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, 14, c.source, &out));
-    }
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().Trigger(c.count));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
 }
 
 TEST(Mtr3cmos01310kma, SequencerConversionGainAndStop) {
