@@ -325,6 +325,18 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS08290KMA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x15B4, 0x15B5).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    // MTR3CMOS01310KMA: the bulk-list board with the sensor's registers from 0x1000 on and an I/O
+    // unit: trigger mode in 0xEC00, ticks at 50 MHz, frames from 0xEE00 = 1 on.
+    ModelProfile(0x155C, 0x155D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    // MTR3CMOS02000KMA: the ITCMOS boards' 74.0371 MHz I/O board with chip 0x432A, a 1616 x 1240
+    // sensor; I/O ticks at 50 MHz.
+    SonyBoard(0x10C6, 0x10D3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS01230KPA: chip 0x230B in board register 0xFF00, version byte and word, the sensor behind
+    // the bridge, bulk records to the board, crop at 0xA200 (units of 4)/0xA400, lines and I/O ticks at 24.609 MHz.
+    SonyBoard(0x158C, 0x158D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x230B).Versions(56, 0x0102).Sensor(1280, 960, false, 12)
+        .Trailer(68).Crop(0xA200, 0xA400, 4).BulkTarget(0x02BA).Timing(24609, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 24609, 0xEE00).Gate(0),
     // SCMOS08290KMA: chip 0x585C in board register 0xFFFF, FPGA version word in 0xFEFF, the sensor over
     // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer.
     ModelProfile(0x15BA, 0x15BB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).VersionWord(0xFEFF, 0x0103)

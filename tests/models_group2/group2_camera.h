@@ -258,4 +258,57 @@ inline void ExpectOpenReads(const CmosCamera& cam, uint16_t chipRegister, uint16
   EXPECT_EQ(version, kept);
 }
 
+// A trigger count on a started camera of the I/O-line boards, after the
+// trigger option (1 software, 2 external, 3 external with software) and,
+// when `source` is not negative, the trigger source.
+struct TriggerCountCase {
+  const char* name;
+  int32_t mode;
+  int32_t source;
+  uint16_t count;
+  sony::Rows rows;
+};
+inline void ExpectTriggerCounts(uint16_t product, const std::vector<TriggerCountCase>& cases) {
+  constexpr uint32_t kTriggerSourceCode = 14;  // I/O-control code of the trigger source
+  for (const TriggerCountCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(product);
+    Started(cam, 0);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, c.mode));
+    int32_t out = 0;
+    if (c.source >= 0) {
+      ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSourceCode, c.source, &out));
+    }
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().Trigger(c.count));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
+// An exposure on a started camera at full readout, at the speed level
+// `speed` when it is not negative and the precise frame rate `rate` (0.1
+// frames a second) when it is not 0, and the writes it makes.
+struct ExposureCase {
+  const char* name;
+  uint32_t rate;
+  uint32_t micros;
+  sony::Rows rows;
+};
+inline void ExpectExposureWrites(uint16_t product, int32_t speed, const std::vector<ExposureCase>& cases) {
+  for (const ExposureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(product);
+    Started(cam, 0);
+    if (speed >= 0) {
+      ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, static_cast<uint16_t>(speed)));
+    }
+    if (c.rate) {
+      ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, c.rate));
+    }
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
 }  // namespace vantrel::test

@@ -13,9 +13,6 @@ namespace {
 
 constexpr uint16_t kUsb3Row = 0x15B4, kUsb2Row = 0x15B5;
 
-// I/O-control code of the trigger source.
-constexpr uint32_t kTriggerSource = 14;
-
 sony::Rows Join(std::initializer_list<sony::Rows> parts) {
   sony::Rows out;
   for (const sony::Rows& p : parts) out.insert(out.end(), p.begin(), p.end());
@@ -87,38 +84,18 @@ TEST(Mtr3cmos08290kma, WindowAndDepthRetimeTheLine) {
 // before any exposure stretches it; 2 s is 203,457 lines, past it. The
 // longest exposure's ticks (74,250,000,000) are kept at 32 bits.
 TEST(Mtr3cmos08290kma, ExposureAndBoardTiming) {
-  const struct {
-    const char* name;
-    uint32_t rate;  // 0: the highest
-    uint32_t micros;
-    sony::Rows rows;
-  } cases[] = {
+  // Rate 0: the highest.
+  ExpectExposureWrites(kUsb3Row, -1, {
       {"10 ms", 0, 10000, Exposure(1233, 2250, 742500, 236 * 1233, 531000)},
       {"10 ms at 10 fps", 100, 10000, Exposure(9155, 10172, 742500, 236 * 9155, 531000)},
       {"2 s at 10 fps", 100, 2000000, Exposure(8, 203465, 148500000, 236 * 8, 531000)},
       {"longest", 0, 1000000000, Exposure(8, 101728398, 0xFFFFFFFFu, 236 * 8, 531000)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, 0);
-    if (c.rate) {
-      ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, c.rate));
-    }
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
 }
 
 TEST(Mtr3cmos08290kma, TriggerCounts) {
-  const struct {
-    const char* name;
-    int32_t mode;    // the trigger option: 1 software, 2 external, 3 external with software
-    int32_t source;  // -1: the software source it starts with
-    uint16_t count;
-    sony::Rows rows;
-  } cases[] = {
+  // Source -1: the software source it starts with.
+  ExpectTriggerCounts(kUsb3Row, {
       {"free running", 1, -1, 0xFFFF, kFree},
       {"re-armed", 1, -1, 0,
        Join({{{'Z', 0, 1}, {'P', 0, 10}}, kFree, {{'P', 0, 1}}, kGate, {{'P', 0, 1}}, kFlush, {{'Z', 0, 0}}})},
@@ -127,20 +104,7 @@ TEST(Mtr3cmos08290kma, TriggerCounts) {
       {"burst, input 0", 2, 0, 2, {{'B', 0xEC03, 2}}},
       {"burst, input 0 with software", 3, 0, 2,
        {{'B', 0xEC03, 2}, {'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Started(cam, 0);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, c.mode));
-    int32_t out = 0;
-    if (c.source >= 0) {
-      ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSource, c.source, &out));
-    }
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().Trigger(c.count));
-    ExpectRows(SonyWrites(cam), c.rows);
-  }
+  });
 }
 
 // The stored mode reaches the board with the stream paused; back in video

@@ -22,10 +22,15 @@ struct IoCamera {
   uint32_t delayTicks, widthTicks;
 };
 // ITCMOS02300KMB counts 37.125 MHz: 500 us is 18562 ticks (499.98 us), 2000
-// us 74250 exactly. MTR3CMOS08290KMA counts 74.25 MHz: 37125 and 148500.
+// us 74250 exactly. MTR3CMOS08290KMA counts 74.25 MHz: 37125 and 148500;
+// MTR3CMOS01310KMA and MTR3CMOS02000KMA 50 MHz: 25000 and 100000;
+// MTR3CMOS01230KPA 24.609 MHz: 12304 (499.98 us) and 49218.
 constexpr IoCamera kIoCameras[] = {
     {"ITCMOS02300KMB", 0x13BD, 18562, 74250},
     {"MTR3CMOS08290KMA", 0x15B4, 37125, 148500},
+    {"MTR3CMOS01310KMA", 0x155C, 25000, 100000},
+    {"MTR3CMOS02000KMA", 0x10C6, 25000, 100000},
+    {"MTR3CMOS01230KPA", 0x158C, 12304, 49218},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

@@ -33,7 +33,9 @@ inline std::vector<StampedRow> SonyWrites(const CmosCamera& cam) {
   std::vector<StampedRow> out;
   for (const VsimRecord& r : cam.Records()) {
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x26) out.push_back({{'S', r.index, r.value}, r.timeUs});
-    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B) out.push_back({{'B', r.index, r.value}, r.timeUs});
+    // A board register written one at a time or as a board record of a bulk list.
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x22))
+      out.push_back({{'B', r.index, r.value}, r.timeUs});
     if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x22) out.push_back({{'K', 0, 0}, r.timeUs});
     if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
     if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x89) out.push_back({{'Z', 0, r.value}, r.timeUs});

@@ -11,7 +11,7 @@
 namespace vantrel::boardio {
 namespace {
 
-constexpr uint16_t kFrameCounter = 0x0100, kGate = 0xEC00, kSoftwarePulse = 0xEC0A, kMixed = 0xEC29;
+constexpr uint16_t kGate = 0xEC00, kSoftwarePulse = 0xEC0A, kMixed = 0xEC29;
 constexpr uint16_t kSequencer = 0xEC50, kSequencerIndex = 0xEC52, kSequencerGain = 0xEC43, kStream = 0xEE00;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint64_t kCapabilityBit = 1ull << 56;
@@ -22,9 +22,9 @@ uint32_t Clamp32(uint64_t v) { return v > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cas
 uint32_t Clamp32(double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : v <= 0 ? 0 : static_cast<uint32_t>(v); }
 
 // The gate opened: the frame memory flushed, the counter free, the gate 0.
-HRESULT RunFree(CUsb& cam) {
+HRESULT RunFree(CUsb& cam, uint16_t counter) {
   HRESULT hr = cam.DdrFlush();
-  if (hr < 0 || (hr = cam.bWriteReg(kFrameCounter, 0xFFFF)) < 0) return hr;
+  if (hr < 0 || (hr = cam.bWriteReg(counter, 0xFFFF)) < 0) return hr;
   return cam.bWriteReg(kGate, 0);
 }
 
@@ -37,22 +37,22 @@ uint32_t Caps(const CUsb& cam) {
   return caps;
 }
 
-HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode) {
-  if (mode == 0) return RunFree(cam);
-  HRESULT hr = cam.bWriteReg(kFrameCounter, 0);
+HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode, uint16_t counter) {
+  if (mode == 0) return RunFree(cam, counter);
+  HRESULT hr = cam.bWriteReg(counter, 0);
   if (hr < 0 || (hr = cam.DdrFlush()) < 0) return hr;
   return cam.bWriteReg(kGate, mode);
 }
 
-HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count) {
+HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter) {
   HRESULT hr;
-  if (count == 0xFFFF) return (hr = RunFree(cam)) < 0 ? hr : S_OK;
+  if (count == 0xFFFF) return (hr = RunFree(cam, counter)) < 0 ? hr : S_OK;
   if (count == 0) {
     if ((hr = cam.Pause(true)) < 0) return hr;
     host::SleepMs(10);
-    if ((hr = RunFree(cam)) < 0) return hr;
+    if ((hr = RunFree(cam, counter)) < 0) return hr;
     host::SleepMs(1);
-    if ((hr = SetBoardTrigger(cam, 1)) < 0) return hr;
+    if ((hr = SetBoardTrigger(cam, 1, counter)) < 0) return hr;
     host::SleepMs(1);
     if ((hr = cam.DdrFlush()) < 0 || (hr = cam.Pause(false)) < 0) return hr;
     host::SleepMs(10);
@@ -66,18 +66,18 @@ HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count) {
   return S_OK;
 }
 
-void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl) {
+void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter) {
   cam.Pause(true);
   host::SleepMs(10);
   if (cam.triggerMode == 0) {
-    RunFree(cam);
+    RunFree(cam, counter);
     cam.bWriteReg(kMixed, 0);
     if (cam.bWriteReg(kSequencer, 0) >= 0) pl.CallExpoProcBoth();
   } else if (cam.triggerMode == 1) {
-    SetBoardTrigger(cam, 1);
+    SetBoardTrigger(cam, 1, counter);
     io.SetTriggerSource(kSoftwareSource);
   } else if (cam.triggerMode == 2) {
-    SetBoardTrigger(cam, 1);
+    SetBoardTrigger(cam, 1, counter);
     cam.bWriteReg(kMixed, Mixed(cam) ? 1 : 0);
   }
   cam.DdrFlush();
@@ -85,11 +85,11 @@ void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl) {
   host::SleepMs(10);
 }
 
-HRESULT StartStep(CUsb& cam, CIoUsb& io) {
+HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter) {
   HRESULT hr;
   if (cam.triggerMode) {
-    if ((hr = SetBoardTrigger(cam, 1)) < 0 || (hr = io.SetTriggerSource(io.triggerSource)) < 0) return hr;
-  } else if ((hr = RunFree(cam)) < 0) {
+    if ((hr = SetBoardTrigger(cam, 1, counter)) < 0 || (hr = io.SetTriggerSource(io.triggerSource)) < 0) return hr;
+  } else if ((hr = RunFree(cam, counter)) < 0) {
     return hr;
   }
   return cam.bWriteReg(kStream, 1);
@@ -103,11 +103,15 @@ HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode) {
   return hr;
 }
 
-HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {
+HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code) {
   const HRESULT hr = cam.bWriteReg(kSequencerIndex, static_cast<uint16_t>(index));
   if (hr < 0) return hr;
+  return cam.bWriteReg(kSequencerGain, code);
+}
+
+HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {
   const double code = std::log10(gain * 0.01) * 66.666666666666667;
-  return cam.bWriteReg(kSequencerGain, static_cast<uint16_t>(code <= 0 ? 0 : static_cast<uint32_t>(code)));
+  return SetSequencerGainCode(cam, index, static_cast<uint16_t>(code <= 0 ? 0 : static_cast<uint32_t>(code)));
 }
 
 Timing TimingOf(uint32_t micros, uint32_t line, uint32_t minFrame, uint32_t preciseRate, const Clocks& c) {
@@ -137,8 +141,8 @@ uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line, const Clocks& c) {
   return clocks ? Clamp32(c.frameClock10 / clocks) : 0;
 }
 
-void AddTimingRecords(BulkList& list, const Timing& t) {
-  list.B(0x0500, t.frame >> 16).B(0x0600, t.frame & 0xFFFF);
+void AddTimingRecords(BulkList& list, const Timing& t, uint16_t frameHigh, uint16_t frameLow) {
+  list.B(frameHigh, t.frame >> 16).B(frameLow, t.frame & 0xFFFF);
   list.B(0xEC06, t.exposureTicks >> 16).B(0xEC10, t.exposureTicks & 0xFFFF);
   list.B(0xEC30, t.shutterClocks >> 16).B(0xEC31, t.shutterClocks & 0xFFFF);
   list.B(0xEC24, static_cast<uint32_t>((t.minFrameClocks >> 32) & 0xFFFF));

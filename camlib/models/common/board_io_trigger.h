@@ -19,6 +19,10 @@ class PlBase;
 
 namespace boardio {
 
+// The board's frame counter that the trigger gate stops and frees; boards
+// that keep it elsewhere name theirs.
+constexpr uint16_t kFrameCounter = 0x0100;
+
 // Capabilities of these boards: sequencer, reload, mixed trigger and the
 // rest of the I/O set; 0x10000 with catalogue bit 56, 0x20000 from the FPGA
 // version byte 56 on.
@@ -27,25 +31,27 @@ uint32_t Caps(const CUsb& cam);  // Cam 3
 // The board's trigger gate: on, the frame counter stops, the frame memory is
 // flushed and the gate takes `mode`; off, the memory is flushed and the
 // counter runs free. The first failure ends it.
-HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode);
+HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode, uint16_t counter = kFrameCounter);
 
 // 0xFFFF runs free, 0 re-arms the gate, any other count is a burst that a
 // software pulse releases at once when the software source is chosen or
 // software triggers are mixed in.
-HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count);  // Cam 23
+HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter = kFrameCounter);  // Cam 23
 // The stored trigger mode on the board: video stops the sequencer and sends
 // exposure and gain again; software trigger takes the software source;
 // external trigger mixes software triggers in when asked.
-void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl);  // Cam 22
+void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter = kFrameCounter);  // Cam 22
 // After the start-up: the gate as the trigger mode wants it, the source,
 // then the stream.
-HRESULT StartStep(CUsb& cam, CIoUsb& io);  // Cam 19
+HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter = kFrameCounter);  // Cam 19
 
 // The sensor's conversion gain as one switch: high for any mode but LCG.
 HRESULT SetConversionGain(CUsb& cam, int32_t mode);  // Cam 36
 
 HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode);        // Cam 68
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);  // Cam 71
+// A sequencer entry's gain as the board's code of the sensor's own steps.
+HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code);
 
 // A board's clocks: the sensor's line clock, its frame clock in 0.1 Hz (the
 // rate of one-line frames of one clock, as the rates are counted), the I/O
@@ -73,9 +79,10 @@ struct Timing {
 Timing TimingOf(uint32_t micros, uint32_t line, uint32_t minFrame, uint32_t preciseRate, const Clocks& c);
 // The highest rate in 0.1 frames a second of the shortest frame.
 uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line, const Clocks& c);
-// The board's records of an exposure: frame length, exposure ticks, the
-// shutter's clocks and the shortest frame's clocks.
-void AddTimingRecords(BulkList& list, const Timing& t);
+// The board's records of an exposure: frame length (high and low word in
+// the board's frame registers), exposure ticks, the shutter's clocks and the
+// shortest frame's clocks.
+void AddTimingRecords(BulkList& list, const Timing& t, uint16_t frameHigh = 0x0500, uint16_t frameLow = 0x0600);
 // An exposure of sequencer entry `index`, as single writes.
 HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t);
 

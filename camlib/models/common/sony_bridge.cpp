@@ -46,12 +46,14 @@ HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, boo
 HRESULT OpenWithChipCheck(CUsb& cam, const BoardChipCheck& check) {
   HRESULT hr = cam.bOpenUSB(true, false);
   if (hr < 0 || !check.reg) return hr;
-  if (check.askBoardVersion) {
+  const auto askVersion = [&cam] {
     uint8_t byte = 0;
     if (cam.VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
     cam.boardVersion = byte;
-  }
+  };
+  if (check.askBoardVersion && !check.boardVersionAfter) askVersion();
   if ((hr = ChipCheck(cam, check, "OpenUSB", true)) < 0) return hr;
+  if (check.askBoardVersion && check.boardVersionAfter) askVersion();
   if (check.fpgaVersionRegister) return cam.bReadReg(check.fpgaVersionRegister, &cam.fpgaVersion);
   return hr;
 }

@@ -32,6 +32,7 @@ struct BoardChipCheck {
   bool askBoardVersion = false;
   uint16_t fpgaVersionRegister = 0;  // 0: none read
   bool overI2c = false;  // the sensor's register through the I2C master instead
+  bool boardVersionAfter = false;  // the version byte asked for once the chip matched
 };
 constexpr uint32_t kChipTimeoutMs = 2000;
 constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);

@@ -72,6 +72,11 @@ struct IoBoard74Desc {
   bool windowFromRight = false;     // the sensor's x offset from the right edge, y from the top
   bool pulseAsWrites = false;       // the start's software pulse as three single writes
   uint8_t triggerCode = 0x31;       // sensor 04:30 in video mode (+2 in trigger mode)
+  uint8_t setupLevel645 = 0;        // sensor 06:45 of the set-up when it differs (0: the set-up level)
+  uint8_t fullModeCode = 0x00;      // sensor 02:3C at full resolution
+  bool switchOnEveryTrigger = false;  // software and external trigger switch the sensor from any mode
+  bool applyAsAsked = false;        // the bandwidth reaches the precise rate only when asked
+  bool capsFromBoard = false;       // capabilities 0x10000 and 0x20000 from the catalogue and board
 };
 
 template <const IoBoard74Desc& kB>
@@ -84,7 +89,14 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
 
   IoBoard74(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kB.sensor, model, cfg, path) {}
 
-  uint32_t GetCaps() override { return Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger; }  // 3
+  uint32_t GetCaps() override {  // 3
+    uint32_t caps = Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger;
+    if (kB.capsFromBoard) {
+      if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
+      if (this->boardVersion >= 56) caps |= 0x20000;
+    }
+    return caps;
+  }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     using namespace board74;
@@ -167,10 +179,10 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
       return;
     }
     if (this->triggerMode == 1) {
-      if (previous == 0) SetSensorTrigger(1);
+      if (previous == 0 || kB.switchOnEveryTrigger) SetSensorTrigger(1);
       this->Io().SetTriggerSource(5);
     } else if (this->triggerMode == 2) {
-      if (previous == 0) SetSensorTrigger(1);
+      if (previous == 0 || kB.switchOnEveryTrigger) SetSensorTrigger(1);
       this->bWriteReg(ioboard::kMixedTrigger, this->Mixed() ? 1 : 0);
     } else {
       OtherTriggerMode();
@@ -228,7 +240,9 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_ ? baseLine_ : 1} * (kLongestFrame - 1)) + 1);
   }
 
-  HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
+    return Bandwidth(percent, apply || !kB.applyAsAsked);
+  }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
@@ -262,7 +276,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     if (hr < 0 || (hr = SendBulkRows(*this, kClockSetup)) < 0) return hr;
     const RowList<12> setup(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(this->HighBitDepth() ? 1 : 0)},
                             Page(2, 0xDC, 0x00), Page(7, 0x02, 0x08), Page(6, 0x3C, 0xC0), Page(4, 0x04, kB.setupLevel),
-                            Page(6, 0x44, kB.setupLevel), Page(6, 0x45, kB.setupLevel), Page(4, 0x26, 0x93),
+                            Page(6, 0x44, kB.setupLevel),
+                            Page(6, 0x45, kB.setupLevel645 ? kB.setupLevel645 : kB.setupLevel), Page(4, 0x26, 0x93),
                             Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), Page(7, 0x10, 0x01));
     RowList<12> rows = setup;
     if (kB.later) rows.Add(RegRow{0xEC32, 1});
@@ -369,7 +384,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
 
   void SetModeRegs() {
     const bool binned = Binned();
-    RowList<6> rows(this->Bracket(true), Page(2, 0x3C, binned ? 0x11 : 0x00), Page(2, 0xE2, kB.modeRows[binned][0]),
+    RowList<6> rows(this->Bracket(true), Page(2, 0x3C, binned ? 0x11 : kB.fullModeCode), Page(2, 0xE2, kB.modeRows[binned][0]),
                     Page(2, 0xE3, kB.modeRows[binned][1]), this->Bracket(false));
     if (kB.binning) rows.Add(RegRow{0x0400, static_cast<uint16_t>(binned ? 1 : 0)});
     SendBulkRows(*this, rows);

@@ -148,12 +148,14 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS01310KMA", "MTR3CMOS01310KMA").Usb3(0x155C, 0x155D, u"MTR3CMOS01310KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kCg | f::kCgHdr | f::kLowNoise)
         .Speed(3, 3).Resolutions(kRes1280x1024at90).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
-        .HdrDefaults(4162, 3929, 3800).MaxGain(1600).Exposure(63, 60000000, 10000),
+        .HdrDefaults(4162, 3929, 3800).MaxGain(1600).Exposure(63, 60000000, 10000)
+        .Factory(CreateMtr3cmos01310kma).SimulatorOnly(),
     Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
-        .MaxGain(5000).Exposure(6, 15000000, 2000),
+        .MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateMtr3cmos02000kma).SimulatorOnly(),
     Model(u"MTR3CMOS03150KMA", "MTR3CMOS03150KMA").Usb3(0x157A, 0x157B, u"MTR3CMOS03150KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2048x1536at53).IoLines(4).PixelSize(2.25f).Mosaic(kMono).MaxGain(5000)
@@ -173,7 +175,8 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{456, 256, 456}, {0.943121, -0.21281, 0.269689, -0.23624, 1.17042, 0.065819, 0.077788, -0.445289,
                1.367502}})
-        .MaxGain(30000).Exposure(8, 15000000, 10000),
+        .MaxGain(30000).Exposure(8, 15000000, 10000)
+        .Factory(CreateMtr3cmos01230kpa).SimulatorOnly(),
     Model(u"MTR3CMOS02000KPA", "MTR3CMOS02000KPA").Usb3(0x1552, 0x1553, u"MTR3CMOS02000KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
                f::kPreciseFrameRate)

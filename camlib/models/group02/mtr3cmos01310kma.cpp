@@ -1,0 +1,386 @@
+// MTR3CMOS01310KMA: a monochrome 1280 x 1024 sensor of large pixels (chip
+// 0x9701), read in full or binned 2 x 2 in the sensor, with samples up to 16
+// bits, a low-noise readout, a conversion-gain switch with HDR, an exposure
+// sequencer and I/O lines timed in ticks of a 50 MHz I/O clock. The board
+// passes its registers from 0x1000 on to the sensor's 8-bit registers. The
+// sensor's two 512-register maps are known only by their first rows: the
+// camera runs against the simulator only.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "base/model_flags.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/board_io_trigger.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+#include "models/group02/factories.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+// A sensor register as the board reaches it.
+constexpr uint16_t Sensor(uint16_t reg) { return static_cast<uint16_t>(0x1000 + reg); }
+constexpr BulkRecord SensorRecord(uint16_t reg, uint16_t value) { return Board(Sensor(reg), value); }
+
+constexpr SonyBulkSensor kSensor = {kBoardTarget, 128, 32, false, false, false, 1600, 1024, 1};
+constexpr double kIoTicksPerMicro = 50.0;
+constexpr uint32_t kRateClock = 500000000;
+constexpr uint32_t kRateLines = 1100, kMinRateLines = 1600;
+constexpr uint16_t kFullHeight = 1024;
+
+constexpr BoardChipCheck kOpen = {0xFF00, 0x9701, 10, 0, false, 0, false};
+
+// The sensor maps: the first rows are known, the other 507 are not.
+constexpr BulkRecord kMapLowNoise[] = {SensorRecord(0x000, 0x10), SensorRecord(0x001, 0xB0),
+                                       SensorRecord(0x002, 0x0A), SensorRecord(0x003, 0xFF),
+                                       SensorRecord(0x004, 0x07), BulkUnknown(507)};
+constexpr BulkRecord kMapNormal[] = {SensorRecord(0x000, 0x10), SensorRecord(0x001, 0xB0),
+                                     SensorRecord(0x002, 0x0E), SensorRecord(0x003, 0xFF),
+                                     SensorRecord(0x004, 0x07), BulkUnknown(507)};
+
+constexpr RegRow kCalibration[] = {{0x11D5, 31}, Pause(150), {0x11D7, 32},  Pause(150),
+                                   {0x11D5, 159}, Pause(150), {0x11C2, 15}, Pause(150)};
+constexpr RegRow kStartList[] = {{0x11CC, 1},  {0x11CD, 4},  {0x11CE, 6},      {0x11CF, 30}, {0x11D0, 14},
+                                 {0x11D1, 0},  {0x11D2, 7},  {0x11D3, 3},      {0x11D4, 57}, Pause(3),
+                                 {0x1000, 16}, Pause(10),    {0x1F04, 1},      {0x0100, 0xFFFF},
+                                 {0xEE00, 1},  Pause(30),    {0x1C00, 0},      {0x1B00, 1}};
+
+// Line lengths by speed level 0, 1, 2 and above.
+constexpr uint16_t kLineFast[4] = {4740, 2370, 1896, 1580};
+constexpr uint16_t kLineSlowDeep[4] = {15800, 7900, 5268, 3872};
+constexpr uint16_t kLineSlow[4] = {7900, 3950, 2634, 1936};
+constexpr uint16_t kLineFastLowNoise = 1896;
+
+// Exposure ticks of the I/O clock and sensor lines: lines rounded, 0 when
+// they pass 32 bits.
+struct TickLines {
+  uint64_t ticks;
+  uint32_t lines;
+};
+TickLines LinesOf(uint32_t micros, uint32_t line) {
+  const double ticks = micros * kIoTicksPerMicro;
+  const double lines = line ? std::trunc(ticks / line + 0.5) : 0;
+  return {static_cast<uint64_t>(ticks), lines > 4294967295.0 ? 0u : static_cast<uint32_t>(lines)};
+}
+// The frame of `lines` at base `base`: the shutter from the frame's end
+// while the lines fit two short of it, else the frame stretched.
+void FrameOf(uint32_t lines, uint32_t base, uint32_t* frame, uint32_t* shutter) {
+  if (lines < base - 2) {
+    *frame = base;
+    *shutter = base - lines;
+  } else {
+    *frame = lines >= 0xFFFFFFD ? 0xFFFFFFF : lines + 2;
+    *shutter = 0;
+  }
+}
+
+// The sensor's gain codes: 0.04 steps a percent above 50 % (clamped to
+// the 8-bit register), fixed codes in HDR.
+void GainCodes(uint16_t gain, bool fixed, uint16_t* a, uint16_t* b) {
+  if (fixed) {
+    *a = 62;
+    *b = 4;
+    return;
+  }
+  const double d = std::round((int32_t{gain} - 50) * 0.04);
+  const uint16_t code = static_cast<uint16_t>(std::clamp(d, 0.0, 255.0));
+  if (code >= 4) {
+    *a = code;
+    *b = std::min<uint16_t>(code, 15);
+  } else {
+    *a = 4;
+    *b = std::max<uint16_t>(code, 2);
+  }
+}
+
+class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
+ public:
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x9701, 100.0);
+  static constexpr double kIoClockScale = kIoTicksPerMicro;
+
+  Mtr3cmos01310kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyBulkBoard(kSensor, model, cfg, path) {
+    winW_ = 1280;
+  }
+
+  HRESULT OpenUSB() override {  // PlBase 1
+    HRESULT hr = OpenWithChipCheck(*this, kOpen);
+    if (hr < 0) return hr;
+    uint8_t marker[3] = {}, block[6] = {};
+    if (ReadEEPROM(72, marker, 3) >= 0 && marker[0] == 'Q' && marker[1] == 'D' && marker[2] == 'W' &&
+        ReadEEPROM(75, block, 6) >= 0)
+      Pl().SetDefHdr(Word(block), Word(block + 2), Word(block + 4));
+    if (ReadEEPROM(81, marker, 3) >= 0 && marker[0] == 'W' && marker[1] == 'Q' && marker[2] == 'Z' &&
+        ReadEEPROM(84, block, 6) >= 0)
+      temperatureOffset_ = static_cast<int16_t>(Word(block));
+    uint8_t byte = 0;
+    if (VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
+    boardVersion = byte;
+    return bReadReg(0xFE00, &fpgaVersion);
+  }
+
+  uint32_t GetCaps() override {  // 3
+    uint32_t caps = 0x30004003;
+    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
+    if (boardVersion >= 56) caps |= 0x20000;
+    return caps;
+  }
+
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    TickLines e = LinesOf(micros, line_);
+    e.lines = std::max<uint32_t>(e.lines, 2);
+    const uint32_t base = rows_ + 31 + (kFullHeight - rows_) % 3;
+    uint32_t frame, shutter;
+    FrameOf(e.lines, base, &frame, &shutter);
+    frame = std::max(frame, shutter + 3);
+    const uint32_t shutterClocks = line_ * shutter;
+    const uint64_t minClocks = uint64_t{line_} * 1055;
+    BulkList list = List();
+    list.B(Sensor(0x00B), 30).B(Sensor(0x00C), 0).B(Sensor(0x00D), 0).B(Sensor(0x00E), 0);
+    list.B(0x0500, frame >> 16).B(0x0600, frame & 0xFFFF).Pause(5);
+    list.B(Sensor(0x00B), shutter & 0xFF).B(Sensor(0x00C), (shutter >> 8) & 0xFF);
+    list.B(Sensor(0x00D), (shutter >> 16) & 0xFF).B(Sensor(0x00E), (shutter >> 24) & 0x0F);
+    list.B(0xEC05, static_cast<uint32_t>((e.ticks >> 32) & 0xFFFF));
+    list.B(0xEC06, static_cast<uint32_t>((e.ticks >> 16) & 0xFFFF)).B(0xEC10, static_cast<uint32_t>(e.ticks & 0xFFFF));
+    list.B(0xEC30, shutterClocks >> 16).B(0xEC31, shutterClocks & 0xFFFF);
+    list.B(0xEC24, static_cast<uint32_t>((minClocks >> 32) & 0xFFFF));
+    list.B(0xEC0C, static_cast<uint32_t>((minClocks >> 16) & 0xFFFF)).B(0xEC25, static_cast<uint32_t>(minClocks & 0xFFFF));
+    return SendBulk(*this, list);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    uint16_t a, b;
+    GainCodes(gain, Hdr() && !Pl().GetLowNoise(), &a, &b);
+    BulkList list = List();
+    list.B(Sensor(0x11F), a).B(Sensor(0x120), b);
+    return SendBulk(*this, list);
+  }
+
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    SetDdrFrame(winW_, winH_);
+    const unsigned s = std::min<unsigned>(level, 3);
+    uint16_t line;
+    if (FastLink())
+      line = s == 3 && Pl().GetLowNoise() ? kLineFastLowNoise : kLineFast[s];
+    else if (Resolution() == 1)
+      line = kLineFast[s];
+    else
+      line = HighBitDepth() ? kLineSlowDeep[s] : kLineSlow[s];
+    line_ = line;
+    bWriteReg(0x0700, line);
+    Pl().CallExpoProcBoth();
+    return S_OK;
+  }
+  using PlBase::SetSpeed;
+
+  void SetHighBitDepth(bool) override {  // 20
+    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    ReapplySpeed();
+  }
+
+  void SetTriggerMode() override {  // 22
+    Pause(true);
+    host::SleepMs(10);
+    if (triggerMode == 0) {
+      SetBoardTriggerMode(0);
+      bWriteReg(0xEC29, 0);
+      if (bWriteReg(0xEC50, 0) >= 0) Pl().CallExpoProcBoth();
+    } else if (triggerMode == 1) {
+      SetBoardTriggerMode(1);
+      Io().SetTriggerSource(kSoftwareSource);
+    } else if (triggerMode == 2) {
+      SetBoardTriggerMode(1);
+      bWriteReg(0xEC29, Mixed() ? 1 : 0);
+    }
+    DdrFlush();
+    Pause(false);
+    host::SleepMs(10);
+  }
+
+  HRESULT Trigger(uint16_t count) override {  // 23
+    HRESULT hr;
+    if (count == 0xFFFF) return (hr = SetBoardTriggerMode(0)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      if ((hr = Pause(true)) < 0) return hr;
+      host::SleepMs(10);
+      if ((hr = SetBoardTriggerMode(0)) < 0) return hr;
+      host::SleepMs(1);
+      if ((hr = SetBoardTriggerMode(1)) < 0) return hr;
+      host::SleepMs(1);
+      if ((hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
+      host::SleepMs(10);
+      return S_OK;
+    }
+    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
+    if (Io().triggerSource == kSoftwareSource || Mixed()) {
+      const BulkRecord pulse[] = {Board(0xEC0A, 0), Board(0xEC0A, 1), Board(0xEC0A, 0)};
+      if ((hr = SendBulk(*this, pulse, 3)) < 0) return hr;
+    }
+    return S_OK;
+  }
+
+  HRESULT SetCG(int32_t mode) override {  // 36
+    bWriteReg(0x0C00, static_cast<uint16_t>(mode & 0xFF));
+    return Pl().CallExpoProcGain();
+  }
+
+  HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    if (!temperature) return E_POINTER;
+    uint16_t high = 0, low = 0;
+    bReadReg(0x1389, &high);
+    bReadReg(0x1388, &low);
+    const uint16_t raw = static_cast<uint16_t>(high * 256 + (low & 0xFF));
+    const float tenths = (raw * 0.3213f - 287.09f + temperatureOffset_) * 10.0f;
+    *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0f, 32767.0f));
+    return S_OK;
+  }
+
+  HRESULT SetLowNoise(int32_t) override {  // 39
+    bWriteReg(0x0100, 0);
+    host::SleepMs(10);
+    InitSensor();
+    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
+    WriteRoi(&stored);
+    SetDdrFrame(winW_, winH_);
+    ReapplySpeed();
+    return S_OK;
+  }
+
+  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
+
+  uint32_t GetMaxFrameRate() override {  // 51
+    const uint64_t clocks = uint64_t{kRateLines} * line_;
+    return clocks ? static_cast<uint32_t>(kRateClock / clocks) : 0;
+  }
+  uint32_t GetMinFrameRate() override { return kRateClock / (kMinRateLines * 65529u) + 1; }  // 52
+
+  HRESULT SetSequencerMode(int32_t mode) override {  // 68
+    const HRESULT hr = boardio::SetSequencerMode(*this, Pl(), mode);
+    return hr < 0 ? hr : S_OK;
+  }
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t micros) override {  // 70
+    const TickLines e = LinesOf(micros, line_);
+    uint32_t frame, shutter;
+    FrameOf(e.lines, rows_ + 30, &frame, &shutter);
+    const uint32_t shutterClocks = line_ * shutter;
+    BulkList list = List();
+    list.B(0xEC52, index).B(0xEC44, static_cast<uint32_t>((e.ticks >> 16) & 0xFFFF));
+    list.B(0xEC46, static_cast<uint32_t>(e.ticks & 0xFFFF)).B(0xEC47, (shutter >> 16) & 1).B(0xEC48, shutter & 0xFFFF);
+    list.B(0xEC49, frame >> 16).B(0xEC4A, frame & 0xFFFF).B(0xEC40, shutterClocks >> 16);
+    list.B(0xEC41, shutterClocks & 0xFFFF);
+    return SendBulk(*this, list);
+  }
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    uint16_t a, b;
+    GainCodes(gain, Hdr(), &a, &b);
+    BulkList list = List();
+    list.B(0xEC52, index).B(0xEC43, a + 256u * b);
+    return SendBulk(*this, list);
+  }
+
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    StoreWindow(w, h, x, y);
+    BulkList list = List();
+    if (Resolution() == 1) {
+      rows_ = 2u * h;
+      const uint16_t top = static_cast<uint16_t>(2 * y + 18);
+      list.B(0x0B00, 6).B(0x0900, h).B(0x0A00, x / 4 + 2).B(0x0800, w / 4).B(Sensor(0x016), top);
+      list.B(Sensor(0x017), static_cast<uint16_t>(((h + 2) << 4) + (top >> 8)));
+      list.B(Sensor(0x018), static_cast<uint16_t>((2 * h + 4) >> 5));
+    } else {
+      rows_ = h;
+      const uint16_t top = static_cast<uint16_t>(y + 18);
+      list.B(0x0B00, 12).B(0x0900, h).B(0x0A00, x / 4 + 4).B(0x0800, w / 4).B(Sensor(0x016), top);
+      list.B(Sensor(0x017), static_cast<uint16_t>(((h + 4) << 3) + (top >> 8)));
+      list.B(Sensor(0x018), static_cast<uint16_t>((h + 4) >> 5));
+    }
+    SendBulk(*this, list);
+    ReapplySpeed();
+    DdrFlush();
+    bWriteReg(Sensor(0x000), 0x12);
+    return bWriteReg(Sensor(0x000), 0x10);
+  }
+
+  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
+
+  HRESULT Standby() override {  // ICam 195
+    const HRESULT hr = bWriteReg(0x0100, 0);
+    host::SleepMs(10);
+    return hr;
+  }
+
+ private:
+  static constexpr uint8_t kSoftwareSource = 5;
+
+  static uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+  CIoUsb& Io() { return static_cast<ImplUsb<Mtr3cmos01310kma>&>(*this); }
+  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
+
+  // The board's trigger gate: the frame counter stops and the gate opens for
+  // triggers, or the counter runs free and the gate closes.
+  HRESULT SetBoardTriggerMode(uint16_t on) {
+    const HRESULT hr = bWriteReg(0x0100, on ? 0 : 0xFFFF);
+    return hr < 0 ? hr : bWriteReg(0xEC00, on);
+  }
+
+  // The frame memory: one list for the slots, three single writes for the
+  // packet layout.
+  void SetDdrFrame(uint32_t width, uint32_t height) {
+    const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
+    slots_ = d.slots;
+    const uint32_t all = uint32_t{d.slots} * d.slotBytes;
+    BulkList list = List();
+    list.B(0xB600, Pl().realtime ? 0 : d.slots).B(0xB800, d.slotBytes & 0xFFF8).B(0xBA00, d.slotBytes >> 16);
+    list.B(0xBC00, all & 0xFFFF).B(0xBE00, all >> 16);
+    SendBulk(*this, list);
+    bWriteReg(0x5A00, static_cast<uint16_t>((d.words % 64) << 8));
+    bWriteReg(0x5C00, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
+    bWriteReg(0x5E00, static_cast<uint16_t>((d.words / 64) >> 16));
+  }
+
+  HRESULT RunSingles(const RegProgram& program) {
+    return RunProgramWith(program, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
+  }
+
+  HRESULT InitSensor() {
+    const uint8_t mode = Resolution();
+    HRESULT hr;
+    if ((hr = bWriteReg(0x0400, mode)) < 0) return hr;
+    const bool lowNoise = Pl().GetLowNoise();
+    if ((hr = SendBulk(*this, lowNoise ? kMapLowNoise : kMapNormal, std::size(kMapNormal))) < 0) return hr;
+    if ((hr = RunSingles(Program(ProgramTarget::kBoard, ProgramEnd::kStops, kCalibration))) < 0) return hr;
+    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+    const uint16_t pairs[] = {0x0D00, mode, 0x0E00, 0};
+    bWriteRegBulk(sizeof pairs, pairs);
+    bWriteReg(0x0C00, ConversionGainMode());
+    host::SleepMs(5);
+    bWriteReg(0x0F00, lowNoise ? 1 : 0);
+    if ((hr = RunSingles(Program(ProgramTarget::kBoard, ProgramEnd::kStops, kStartList))) < 0) return hr;
+    if (triggerMode) {
+      SetBoardTriggerMode(1);
+      Io().SetTriggerSource(Io().triggerSource);
+      host::SleepMs(5);
+      DdrFlush();
+    }
+    return S_OK;
+  }
+
+  uint32_t rows_ = kFullHeight;
+  int16_t temperatureOffset_ = 0;
+};
+
+}  // namespace
+
+ICam* CreateMtr3cmos01310kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Mtr3cmos01310kma>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel
