@@ -222,18 +222,7 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
 
   // The frame memory: its size in one bulk list, the packet words in single
   // writes.
-  HRESULT WriteDdrFrame() {
-    const DdrLayout d = DdrLayoutOf(winW_, winH_, HighBitDepth());
-    slots_ = d.slots;
-    const uint32_t all = uint32_t{d.slots} * d.slotBytes;
-    BulkList list = List();
-    list.B(0xB600, Pl().realtime ? 0 : d.slots).B(0xB800, d.slotBytes & 0xFFF8).B(0xBA00, d.slotBytes >> 16);
-    list.B(0xBC00, all & 0xFFFF).B(0xBE00, all >> 16);
-    SendBulk(*this, list);
-    bWriteReg(0x5A00, static_cast<uint16_t>((d.words % 64) << 8));
-    bWriteReg(0x5C00, static_cast<uint16_t>(d.words / 64));
-    return bWriteReg(0x5E00, static_cast<uint16_t>((d.words / 64) >> 16));
-  }
+  HRESULT WriteDdrFrame() { return SetDdrFrameSplit(winW_, winH_); }
 
   BoardCooling cooling_;
   uint32_t frameBase_ = kFullHeight;  // V: the window height the frame length starts from

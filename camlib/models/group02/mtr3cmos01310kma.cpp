@@ -330,20 +330,7 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     return hr < 0 ? hr : bWriteReg(0xEC00, on);
   }
 
-  // The frame memory: one list for the slots, three single writes for the
-  // packet layout.
-  void SetDdrFrame(uint32_t width, uint32_t height) {
-    const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
-    slots_ = d.slots;
-    const uint32_t all = uint32_t{d.slots} * d.slotBytes;
-    BulkList list = List();
-    list.B(0xB600, Pl().realtime ? 0 : d.slots).B(0xB800, d.slotBytes & 0xFFF8).B(0xBA00, d.slotBytes >> 16);
-    list.B(0xBC00, all & 0xFFFF).B(0xBE00, all >> 16);
-    SendBulk(*this, list);
-    bWriteReg(0x5A00, static_cast<uint16_t>((d.words % 64) << 8));
-    bWriteReg(0x5C00, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
-    bWriteReg(0x5E00, static_cast<uint16_t>((d.words / 64) >> 16));
-  }
+  void SetDdrFrame(uint32_t width, uint32_t height) { SetDdrFrameSplit(width, height); }
 
   HRESULT RunSingles(const RegProgram& program) {
     return RunProgramWith(program, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });

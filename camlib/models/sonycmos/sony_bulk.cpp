@@ -166,6 +166,19 @@ void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t ex
   SendBulk(*this, list);
 }
 
+HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
+  const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
+  slots_ = d.slots;
+  const uint32_t all = uint32_t{d.slots} * d.slotBytes;
+  BulkList list = List();
+  list.B(0xB600, Pl().realtime ? 0 : d.slots).B(0xB800, d.slotBytes & 0xFFF8).B(0xBA00, d.slotBytes >> 16);
+  list.B(0xBC00, all & 0xFFFF).B(0xBE00, all >> 16);
+  SendBulk(*this, list);
+  bWriteReg(0x5A00, static_cast<uint16_t>((d.words % 64) << 8));
+  bWriteReg(0x5C00, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
+  return bWriteReg(0x5E00, static_cast<uint16_t>((d.words / 64) >> 16));
+}
+
 HRESULT SonyBulkBoardBase::WriteLineLength(uint32_t base) {
   line_ = FastLink() ? base : base * sensor_.usb2LineFactor;
   return bWriteReg(0x0700, static_cast<uint16_t>(line_));

@@ -134,6 +134,9 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The frame memory for the window: the layout written, the slot count kept;
   // `extraWords` more packet words for a longer trailer.
   void SetDdrFrame(uint32_t width, uint32_t height, uint32_t extraWords = 0);
+  // The same layout with only the memory's size in one bulk list and the
+  // packet words as three single writes; the last write's result.
+  HRESULT SetDdrFrameSplit(uint32_t width, uint32_t height);
   // The black level of the boards that keep it too (B 0x1F10) with the
   // sensor's 0x30DC/0x30DD: fixed in HDR, else the level at the output depth.
   HRESULT WriteBoardBlackLevel(uint16_t level);
