@@ -2,7 +2,7 @@
 // from the model's code: on a started camera (the one 1920 x 1200 window,
 // speed 2, 8-bit samples, video mode). Its sensor sits behind the board's
 // bridge, so every sensor row is a board write.
-#include "group2_camera.h"
+#include "bridge_board_writes.h"
 
 namespace vantrel::test {
 namespace {
@@ -11,27 +11,7 @@ namespace {
 
 constexpr uint16_t kPid = 0x15D0;
 
-using sony::Row;
 using sony::Rows;
-
-// The camera's requests as rows: 'B' a board write, 'R' the FIFO reset,
-// 'V' the depth request (value, index), 'C' any other control request.
-std::vector<StampedRow> BoardWrites(const CmosCamera& cam) {
-  std::vector<StampedRow> out;
-  for (const VsimRecord& r : cam.Records()) {
-    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0D) out.push_back({{'B', r.index, r.value}, r.timeUs});
-    if (r.kind != VSIM_RECORD_CONTROL) continue;
-    if (r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
-    else if (r.request == 0x22) out.push_back({{'V', r.value, r.index}, r.timeUs});
-    else if (r.request != 0x0C && r.request != 0x0D) out.push_back({{'C', r.request, r.value}, r.timeUs});
-  }
-  return out;
-}
-
-// Sensor register `reg` set to `value` through the bridge.
-constexpr Row Br(uint16_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value)};
-}
 
 Rows Exposure(uint32_t frame, uint16_t shutter) {
   return {Br(0x020C, 1),
