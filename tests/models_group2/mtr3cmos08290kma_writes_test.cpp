@@ -51,15 +51,18 @@ const Rows kExposure10ms = Exposure(2250, 2250 - 1017, 742500, 236 * 1233, 236 *
 const Rows kPipelineExposure10ms = Join({kExposure10ms, FirstEntry(2250, 1233, 742500, 236 * 1233)});
 
 Rows GainCode(uint16_t code) {
-  return {{'S', 0x3001, 1}, {'S', 0x3090, static_cast<uint16_t>(code & 0xFF)},
-          {'S', 0x3091, static_cast<uint16_t>((code >> 8) & 1)}, {'S', 0x3001, 0}, {'K', 0, 0}};
+  return {{'S', 0x3001, 1},
+          {'S', 0x3090, static_cast<uint16_t>(code & 0xFF)},
+          {'S', 0x3091, static_cast<uint16_t>((code >> 8) & 1)},
+          {'S', 0x3001, 0},
+          {'K', 0, 0}};
 }
 
 // Frame memory of the full frame at 8 bits: 8,298,496 bytes a frame, 60
 // frames; 518,404 packets of 16.
-const Rows kDdrFull8 = {{'B', 0xB600, 60},     {'B', 0xB800, 0xA000}, {'B', 0xBA00, 0x7E},  {'B', 0xBC00, 0x8000},
-                        {'B', 0xBE00, 0x1DAD}, {'B', 0x5A00, 0x400},  {'B', 0x5C00, 0x1FA4}, {'B', 0x5E00, 0},
-                        {'K', 0, 0}};
+const Rows kDdrFull8 = {{'B', 0xB600, 60},     {'B', 0xB800, 0xA000}, {'B', 0xBA00, 0x7E},
+                        {'B', 0xBC00, 0x8000}, {'B', 0xBE00, 0x1DAD}, {'B', 0x5A00, 0x400},
+                        {'B', 0x5C00, 0x1FA4}, {'B', 0x5E00, 0},      {'K', 0, 0}};
 
 const Rows kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}};
 
@@ -67,18 +70,51 @@ TEST(Mtr3cmos08290kmaWrites, StartUp) {
   const Rows expected = Join({
       {{'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 0}},
       {{'S', 0x3002, 1}, {'S', 0x3003, 1}, {'S', 0x3030, 0}, {'B', 0x0C00, 0}, {'K', 0, 0}},
-      {{'S', 0x3008, 0x54}, {'S', 0x3009, 0}, {'S', 0x300A, 0x3B}, {'S', 0x300B, 0}, {'S', 0x3033, 8},
-       {'S', 0x3115, 0}, {'S', 0x3116, 0x23}, {'S', 0x3118, 0xB4}, {'S', 0x3119, 0}, {'S', 0x311A, 0xFC},
-       {'S', 0x311B, 0}, {'S', 0x311E, 0x23}, {'S', 0x4004, 0}, {'S', 0x4005, 6}, {'S', 0x400C, 1},
-       {'S', 0x4074, 0}, {'K', 0, 0}},
+      {{'S', 0x3008, 0x54},
+       {'S', 0x3009, 0},
+       {'S', 0x300A, 0x3B},
+       {'S', 0x300B, 0},
+       {'S', 0x3033, 8},
+       {'S', 0x3115, 0},
+       {'S', 0x3116, 0x23},
+       {'S', 0x3118, 0xB4},
+       {'S', 0x3119, 0},
+       {'S', 0x311A, 0xFC},
+       {'S', 0x311B, 0},
+       {'S', 0x311E, 0x23},
+       {'S', 0x4004, 0},
+       {'S', 0x4005, 6},
+       {'S', 0x400C, 1},
+       {'S', 0x4074, 0},
+       {'K', 0, 0}},
       // The long program: only its first and last rows are given.
       {{'S', 0x32D4, 0x21}, {'U', 0, 0}, {'S', 0x4029, 0}, {'K', 0, 0}},
-      {{'B', 0x0400, 0}, {'S', 0x301C, 4}, {'S', 0x3020, 0}, {'S', 0x3021, 0}, {'S', 0x3022, 0}, {'S', 0x30D9, 6},
-       {'S', 0x30DA, 2}, {'S', 0x3031, 1}, {'S', 0x3032, 1}, {'S', 0x3701, 3}, {'S', 0x4001, 3}, {'K', 0, 0}},
+      {{'B', 0x0400, 0},
+       {'S', 0x301C, 4},
+       {'S', 0x3020, 0},
+       {'S', 0x3021, 0},
+       {'S', 0x3022, 0},
+       {'S', 0x30D9, 6},
+       {'S', 0x30DA, 2},
+       {'S', 0x3031, 1},
+       {'S', 0x3032, 1},
+       {'S', 0x3701, 3},
+       {'S', 0x4001, 3},
+       {'K', 0, 0}},
       // The full window: width + 24 = 3864, twice the height + 64 = 4384.
-      {{'S', 0x3040, 0}, {'S', 0x3041, 0}, {'S', 0x3042, 0x18}, {'S', 0x3043, 0x0F}, {'S', 0x3044, 0},
-       {'S', 0x3045, 0}, {'S', 0x3046, 0x20}, {'S', 0x3047, 0x11}, {'B', 0x0800, 960}, {'B', 0x0900, 2160},
-       {'B', 0x0A00, 4}, {'B', 0x0B00, 42}, {'K', 0, 0}},
+      {{'S', 0x3040, 0},
+       {'S', 0x3041, 0},
+       {'S', 0x3042, 0x18},
+       {'S', 0x3043, 0x0F},
+       {'S', 0x3044, 0},
+       {'S', 0x3045, 0},
+       {'S', 0x3046, 0x20},
+       {'S', 0x3047, 0x11},
+       {'B', 0x0800, 960},
+       {'B', 0x0900, 2160},
+       {'B', 0x0A00, 4},
+       {'B', 0x0B00, 42},
+       {'K', 0, 0}},
       kDdrFull8,
       {{'B', 0x0700, 236}},
       kPipelineExposure10ms,
@@ -97,30 +133,36 @@ TEST(Mtr3cmos08290kmaWrites, StartStep) {
   ExpectWrites(cam, {{"video", [](Cam& c) { return c.StartStep(); },
                       Join({kFlush, {{'P', 0, 1}, {'B', 0x0100, 0xFFFF}, {'B', 0xEC00, 0}, {'B', 0xEE00, 1}}})}});
   cam.Dev().triggerMode = 1;
-  ExpectWrites(cam, {{"trigger", [](Cam& c) { return c.StartStep(); },
-                      Join({{{'B', 0x0100, 0}}, kFlush, {{'P', 0, 1}, {'B', 0xEC00, 1}, {'B', 0xEC01, 5}, {'B', 0xEE00, 1}}})}});
+  ExpectWrites(
+      cam, {{"trigger", [](Cam& c) { return c.StartStep(); },
+             Join({{{'B', 0x0100, 0}}, kFlush, {{'P', 0, 1}, {'B', 0xEC00, 1}, {'B', 0xEC01, 5}, {'B', 0xEE00, 1}}})}});
 }
 
 TEST(Mtr3cmos08290kmaWrites, Settings) {
   CmosCamera cam(kFastRow);
   Started(cam);
-  ExpectWrites(cam, {
-      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
-      {"exposure 100 us", [](Cam& c) { return c.SetExpoTime(100); },
-       Exposure(2250, 2250 - 10, 7425, 236 * 2240, 236 * 2250)},
-      // 101,728 lines, past the frame: it grows to the lines + 8, shutter 8.
-      {"exposure 1 s", [](Cam& c) { return c.SetExpoTime(1000000); },
-       Exposure(101728 + 8, 8, 74250000, 236 * 8, 236 * 2250)},
-      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(0)},
-      {"gain 15000", [](Cam& c) { return c.SetExpoGain(15000); }, GainCode(145)},
-      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, {{'S', 0x30E2, 4}, {'S', 0x30E3, 0}, {'K', 0, 0}}},
-      {"black 200", [](Cam& c) { return c.SetBlackLevel(200); }, {{'S', 0x30E2, 0x20}, {'S', 0x30E3, 1}, {'K', 0, 0}}},
-      {"conversion gain high", [](Cam& c) { return c.SetCG(1); }, {{'S', 0x3030, 1}}},
-      {"conversion gain low", [](Cam& c) { return c.SetCG(0); }, {{'S', 0x3030, 0}}},
-      {"free running", [](Cam& c) { return c.Trigger(0xFFFF); },
-       Join({kFlush, {{'P', 0, 1}, {'B', 0x0100, 0xFFFF}, {'B', 0xEC00, 0}}})},
-      {"sequencer off", [](Cam& c) { return c.SetSequencerMode(0); }, Join({{{'B', 0xEC50, 0}}, kPipelineExposure10ms, GainCode(0), {{'B', 0xEC52, 0}, {'B', 0xEC43, 0}}})},
-  });
+  ExpectWrites(
+      cam,
+      {
+          {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
+          {"exposure 100 us", [](Cam& c) { return c.SetExpoTime(100); },
+           Exposure(2250, 2250 - 10, 7425, 236 * 2240, 236 * 2250)},
+          // 101,728 lines, past the frame: it grows to the lines + 8, shutter 8.
+          {"exposure 1 s", [](Cam& c) { return c.SetExpoTime(1000000); },
+           Exposure(101728 + 8, 8, 74250000, 236 * 8, 236 * 2250)},
+          {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(0)},
+          {"gain 15000", [](Cam& c) { return c.SetExpoGain(15000); }, GainCode(145)},
+          {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, {{'S', 0x30E2, 4}, {'S', 0x30E3, 0}, {'K', 0, 0}}},
+          {"black 200",
+           [](Cam& c) { return c.SetBlackLevel(200); },
+           {{'S', 0x30E2, 0x20}, {'S', 0x30E3, 1}, {'K', 0, 0}}},
+          {"conversion gain high", [](Cam& c) { return c.SetCG(1); }, {{'S', 0x3030, 1}}},
+          {"conversion gain low", [](Cam& c) { return c.SetCG(0); }, {{'S', 0x3030, 0}}},
+          {"free running", [](Cam& c) { return c.Trigger(0xFFFF); },
+           Join({kFlush, {{'P', 0, 1}, {'B', 0x0100, 0xFFFF}, {'B', 0xEC00, 0}}})},
+          {"sequencer off", [](Cam& c) { return c.SetSequencerMode(0); },
+           Join({{{'B', 0xEC50, 0}}, kPipelineExposure10ms, GainCode(0), {{'B', 0xEC52, 0}, {'B', 0xEC43, 0}}})},
+      });
   EXPECT_EQ(1, cam.Dev().GetMinFrameRate());
 }
 
@@ -165,31 +207,54 @@ TEST(Mtr3cmos08290kmaWrites, TriggerModes) {
   // Software trigger: the stream paused, output halted, the frame memory
   // flushed, the board's trigger on and its source the software one.
   ExpectTriggerModeWrites(cam, 1,
-                          Join({{{'Z', 0, 1}, {'P', 0, 10}, {'B', 0x0100, 0}}, kFlush,
-                                {{'P', 0, 1}, {'B', 0xEC00, 1}, {'B', 0xEC01, 5}}, kFlush, {{'P', 0, 1}, {'Z', 0, 0}}}));
+                          Join({{{'Z', 0, 1}, {'P', 0, 10}, {'B', 0x0100, 0}},
+                                kFlush,
+                                {{'P', 0, 1}, {'B', 0xEC00, 1}, {'B', 0xEC01, 5}},
+                                kFlush,
+                                {{'P', 0, 1}, {'Z', 0, 0}}}));
   // Two frames: the count, then a software pulse.
-  ExpectWrites(cam, {{"trigger 2", [](Cam& c) { return c.Trigger(2); },
+  ExpectWrites(cam, {{"trigger 2",
+                      [](Cam& c) { return c.Trigger(2); },
                       {{'B', 0xEC03, 2}, {'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}}}});
   // External mixed with software (the camera's mode 2 with its mixed flag):
   // the board takes both.
   cam.Dev().triggerParam = 1;
   ExpectTriggerModeWrites(cam, 2,
-                          Join({{{'Z', 0, 1}, {'P', 0, 10}, {'B', 0x0100, 0}}, kFlush,
-                                {{'P', 0, 1}, {'B', 0xEC00, 1}, {'B', 0xEC29, 1}}, kFlush, {{'P', 0, 1}, {'Z', 0, 0}}}));
+                          Join({{{'Z', 0, 1}, {'P', 0, 10}, {'B', 0x0100, 0}},
+                                kFlush,
+                                {{'P', 0, 1}, {'B', 0xEC00, 1}, {'B', 0xEC29, 1}},
+                                kFlush,
+                                {{'P', 0, 1}, {'Z', 0, 0}}}));
   cam.Dev().triggerParam = 0;
-  ExpectTriggerModeWrites(cam, 0,
-                          Join({{{'Z', 0, 1}, {'P', 0, 10}}, kFlush,
-                                {{'P', 0, 1}, {'B', 0x0100, 0xFFFF}, {'B', 0xEC00, 0}, {'B', 0xEC29, 0}, {'B', 0xEC50, 0}},
-                                kPipelineExposure10ms, GainCode(0), {{'B', 0xEC52, 0}, {'B', 0xEC43, 0}}, kFlush, {{'P', 0, 1}, {'Z', 0, 0}}}));
+  ExpectTriggerModeWrites(
+      cam, 0,
+      Join({{{'Z', 0, 1}, {'P', 0, 10}},
+            kFlush,
+            {{'P', 0, 1}, {'B', 0x0100, 0xFFFF}, {'B', 0xEC00, 0}, {'B', 0xEC29, 0}, {'B', 0xEC50, 0}},
+            kPipelineExposure10ms,
+            GainCode(0),
+            {{'B', 0xEC52, 0}, {'B', 0xEC43, 0}},
+            kFlush,
+            {{'P', 0, 1}, {'Z', 0, 0}}}));
 }
 
 // A window at y = 10 writes twice that to the sensor in the full mode; the
 // binned mode keeps the sensor's frame and crops on the board at y + 20.
 TEST(Mtr3cmos08290kmaWrites, WindowOfARegion) {
   ExpectWindowWrites(kFastRow, 0, {32, 10, 352, 410},
-                     {{'S', 0x3040, 32}, {'S', 0x3041, 0}, {'S', 0x3042, 0x58}, {'S', 0x3043, 1}, {'S', 0x3044, 20},
-                      {'S', 0x3045, 0}, {'S', 0x3046, 0x60}, {'S', 0x3047, 3}, {'B', 0x0800, 80}, {'B', 0x0900, 400},
-                      {'B', 0x0A00, 4}, {'B', 0x0B00, 42}, {'K', 0, 0}});
+                     {{'S', 0x3040, 32},
+                      {'S', 0x3041, 0},
+                      {'S', 0x3042, 0x58},
+                      {'S', 0x3043, 1},
+                      {'S', 0x3044, 20},
+                      {'S', 0x3045, 0},
+                      {'S', 0x3046, 0x60},
+                      {'S', 0x3047, 3},
+                      {'B', 0x0800, 80},
+                      {'B', 0x0900, 400},
+                      {'B', 0x0A00, 4},
+                      {'B', 0x0B00, 42},
+                      {'K', 0, 0}});
   ExpectWindowWrites(kFastRow, 1, {32, 10, 352, 410},
                      {{'B', 0x0800, 80}, {'B', 0x0900, 400}, {'B', 0x0A00, 9}, {'B', 0x0B00, 30}, {'K', 0, 0}});
 }

@@ -57,7 +57,7 @@ Rows Window(uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
 
 TEST(Scmos02300kmaWrites, StartUp) {
   const Rows expected = Join({
-      {Br(0x0200, 1), Br(0x0292, 0x10), Br(0x0293, 0x02), Br(0x0294, 0x10), Br(0x0295, 0x02), {'P', 0, 10},
+      {Br(0x0200, 1),    Br(0x0292, 0x10), Br(0x0293, 0x02), Br(0x0294, 0x10), Br(0x0295, 0x02), {'P', 0, 10},
        Br(0x0205, 0x20), Br(0x021C, 0x41), Br(0x0228, 0x30), Br(0x022E, 0x00), Br(0x0213, 0x00), Br(0x0214, 0x01),
        Br(0x021D, 0x01), Br(0x021E, 0x02), Br(0x027E, 0x08), Br(0x02A9, 0x30), Br(0x02BC, 0x10), Br(0x02BE, 0x45),
        Br(0x02BF, 0x20), Br(0x02C0, 0x02), Br(0x02C2, 0xA0), Br(0x02D7, 0x00), Br(0x0412, 0x20), Br(0x0413, 0x20),
@@ -127,8 +127,9 @@ TEST(Scmos02300kmaWrites, DepthSwitch) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
   cam.Clear();
   cam.Dev().SetHighBitDepth(true);
-  ExpectRows(BoardWrites(cam), Join({{{'V', 0, 0}, {'P', 0, 10}, {'V', 1, 1}}, kFrameSize, {{'B', 0x8000, 2680}},
-                                     Exposure(1320, 1320 - 101)}));
+  ExpectRows(
+      BoardWrites(cam),
+      Join({{{'V', 0, 0}, {'P', 0, 10}, {'V', 1, 1}}, kFrameSize, {{'B', 0x8000, 2680}}, Exposure(1320, 1320 - 101)}));
 }
 
 TEST(Scmos02300kmaWrites, WindowOfARegion) {
@@ -138,10 +139,12 @@ TEST(Scmos02300kmaWrites, WindowOfARegion) {
   const RECT region{32, 16, 32 + 400, 16 + 320};
   cam.Dev().WriteRoi(&region);
   // 100 x 320 = 32,000 words: bits 0-4 are 0, bits 5 and up 1000.
-  ExpectRows(BoardWrites(cam), Join({Window(32, 16, 400, 320),
-                                     {{'B', 0xB600, 1}, {'B', 0x5A00, 0}, {'B', 0x5C00, 1000}, {'B', 0x5E00, 0},
-                                      {'B', 0x8000, 1340}},
-                                     Exposure(440, 440 - 201), kFlush, {{'P', 0, 1}}}));
+  ExpectRows(BoardWrites(cam),
+             Join({Window(32, 16, 400, 320),
+                   {{'B', 0xB600, 1}, {'B', 0x5A00, 0}, {'B', 0x5C00, 1000}, {'B', 0x5E00, 0}, {'B', 0x8000, 1340}},
+                   Exposure(440, 440 - 201),
+                   kFlush,
+                   {{'P', 0, 1}}}));
 }
 
 TEST(Scmos02300kmaWrites, StopPutsTheSensorInStandby) {
