@@ -29,4 +29,14 @@ constexpr sony::Row Br(uint16_t reg, uint8_t value) {
   return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value)};
 }
 
+// Each operation on `cam` alone and the writes it must make.
+inline void ExpectBoardWriteCases(CmosCamera& cam, const std::vector<WriteCase>& cases) {
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cam.Clear();
+    EXPECT_EQ(S_OK, c.call(cam.Dev()));
+    ExpectRows(BoardWrites(cam), c.rows);
+  }
+}
+
 }  // namespace vantrel::test

@@ -2,7 +2,7 @@
 // from the model's code: on a started camera of the USB 3 row (full
 // 3840 x 2160 mode, speed 9 = the whole bandwidth, line time 236, 8-bit
 // samples, video mode).
-#include "group2_camera.h"
+#include "sensor_3840_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -11,6 +11,8 @@ namespace {
 
 constexpr uint16_t kFastRow = 0x15B4, kSlowRow = 0x15B5;
 
+using sensor3840::GainCode;
+using sensor3840::kDdrFull8;
 using sony::Rows;
 
 // An exposure: frame V and shutter S lines, the I/O timing T (74.25 MHz
@@ -50,71 +52,12 @@ Rows FirstEntry(uint32_t v, uint32_t s, uint32_t t, uint32_t e) {
 const Rows kExposure10ms = Exposure(2250, 2250 - 1017, 742500, 236 * 1233, 236 * 2250);
 const Rows kPipelineExposure10ms = Join({kExposure10ms, FirstEntry(2250, 1233, 742500, 236 * 1233)});
 
-Rows GainCode(uint16_t code) {
-  return {{'S', 0x3001, 1},
-          {'S', 0x3090, static_cast<uint16_t>(code & 0xFF)},
-          {'S', 0x3091, static_cast<uint16_t>((code >> 8) & 1)},
-          {'S', 0x3001, 0},
-          {'K', 0, 0}};
-}
-
-// Frame memory of the full frame at 8 bits: 8,298,496 bytes a frame, 60
-// frames; 518,404 packets of 16.
-const Rows kDdrFull8 = {{'B', 0xB600, 60},     {'B', 0xB800, 0xA000}, {'B', 0xBA00, 0x7E},
-                        {'B', 0xBC00, 0x8000}, {'B', 0xBE00, 0x1DAD}, {'B', 0x5A00, 0x400},
-                        {'B', 0x5C00, 0x1FA4}, {'B', 0x5E00, 0},      {'K', 0, 0}};
-
 const Rows kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}};
 
 TEST(Mtr3cmos08290kmaWrites, StartUp) {
   const Rows expected = Join({
       {{'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 0}},
-      {{'S', 0x3002, 1}, {'S', 0x3003, 1}, {'S', 0x3030, 0}, {'B', 0x0C00, 0}, {'K', 0, 0}},
-      {{'S', 0x3008, 0x54},
-       {'S', 0x3009, 0},
-       {'S', 0x300A, 0x3B},
-       {'S', 0x300B, 0},
-       {'S', 0x3033, 8},
-       {'S', 0x3115, 0},
-       {'S', 0x3116, 0x23},
-       {'S', 0x3118, 0xB4},
-       {'S', 0x3119, 0},
-       {'S', 0x311A, 0xFC},
-       {'S', 0x311B, 0},
-       {'S', 0x311E, 0x23},
-       {'S', 0x4004, 0},
-       {'S', 0x4005, 6},
-       {'S', 0x400C, 1},
-       {'S', 0x4074, 0},
-       {'K', 0, 0}},
-      // The long program: only its first and last rows are given.
-      {{'S', 0x32D4, 0x21}, {'U', 0, 0}, {'S', 0x4029, 0}, {'K', 0, 0}},
-      {{'B', 0x0400, 0},
-       {'S', 0x301C, 4},
-       {'S', 0x3020, 0},
-       {'S', 0x3021, 0},
-       {'S', 0x3022, 0},
-       {'S', 0x30D9, 6},
-       {'S', 0x30DA, 2},
-       {'S', 0x3031, 1},
-       {'S', 0x3032, 1},
-       {'S', 0x3701, 3},
-       {'S', 0x4001, 3},
-       {'K', 0, 0}},
-      // The full window: width + 24 = 3864, twice the height + 64 = 4384.
-      {{'S', 0x3040, 0},
-       {'S', 0x3041, 0},
-       {'S', 0x3042, 0x18},
-       {'S', 0x3043, 0x0F},
-       {'S', 0x3044, 0},
-       {'S', 0x3045, 0},
-       {'S', 0x3046, 0x20},
-       {'S', 0x3047, 0x11},
-       {'B', 0x0800, 960},
-       {'B', 0x0900, 2160},
-       {'B', 0x0A00, 4},
-       {'B', 0x0B00, 42},
-       {'K', 0, 0}},
+      sensor3840::kBringUpToFullWindow,
       kDdrFull8,
       {{'B', 0x0700, 236}},
       kPipelineExposure10ms,

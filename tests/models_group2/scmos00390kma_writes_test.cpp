@@ -125,12 +125,7 @@ TEST(Scmos00390kmaWrites, Settings) {
       {"free running", [](Cam& c) { return c.Trigger(0xFFFF); }, {{'B', 0x0A00, 0xFFFF}}},
       {"led on", [](Cam& c) { return c.SetLEDState(0, 1, 0); }, {{'B', 0xC000, 1}}},
   };
-  for (const WriteCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(BoardWrites(cam), c.rows);
-  }
+  ExpectBoardWriteCases(cam, cases);
 }
 
 // A guide pulse of 100 ms to the east: request 0x83, twice the duration as

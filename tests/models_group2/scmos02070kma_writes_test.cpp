@@ -13,16 +13,7 @@ constexpr uint16_t kFastRow = 0x15B2, kSlowRow = 0x15B3;
 
 using sony::Rows;
 
-Rows Exposure(uint32_t frame, uint16_t shutter) {
-  return {{'B', 0x0500, static_cast<uint16_t>(frame >> 16)},
-          {'B', 0x0600, static_cast<uint16_t>(frame)},
-          {'S', 0x3001, 1},
-          {'S', 0x3050, static_cast<uint16_t>(shutter & 0xFF)},
-          {'S', 0x3051, static_cast<uint16_t>(shutter >> 8)},
-          {'S', 0x3052, 0},
-          {'S', 0x3001, 0},
-          {'K', 0, 0}};
-}
+Rows Exposure(uint32_t frame, uint16_t shutter) { return FrameThenShutter(frame, shutter); }
 
 Rows GainCode(uint16_t code) {
   return {{'S', 0x3001, 1},
@@ -155,21 +146,10 @@ TEST(Scmos02070kmaWrites, LineTimeOfEachSpeed) {
 }
 
 TEST(Scmos02070kmaWrites, TriggerModeChange) {
-  const auto change = [](uint16_t output) {
-    return Join({TriggerFrames(output),
-                 {{'B', 0xB200, 1},
-                  {'P', 0, 1},
-                  {'R', 0, 0},
-                  {'P', 0, 30},
-                  {'B', 0xB200, 0},
-                  {'P', 0, 20},
-                  {'R', 0, 0},
-                  {'P', 0, 30}}});
-  };
   CmosCamera cam(kFastRow);
   Started(cam);
-  ExpectTriggerModeWrites(cam, 1, change(0));
-  ExpectTriggerModeWrites(cam, 0, change(0xFFFF));
+  ExpectTriggerModeWrites(cam, 1, TriggerModeChangeRows(0));
+  ExpectTriggerModeWrites(cam, 0, TriggerModeChangeRows(0xFFFF));
 }
 
 // A 320 x 64 window at (32, 16): the binned mode crops on the board at

@@ -108,12 +108,7 @@ TEST(Scmos02300kmaWrites, Settings) {
       {"led on", [](Cam& c) { return c.SetLEDState(0, 1, 0); }, {{'B', 0xC000, 1}}},
       {"led off", [](Cam& c) { return c.SetLEDState(0, 0, 0); }, {{'B', 0xC000, 0}}},
   };
-  for (const WriteCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    cam.Clear();
-    EXPECT_EQ(S_OK, c.call(cam.Dev()));
-    ExpectRows(BoardWrites(cam), c.rows);
-  }
+  ExpectBoardWriteCases(cam, cases);
   cam.Clear();
   EXPECT_EQ(E_NOTIMPL, cam.Dev().SetLEDState(0, 2, 0));
   EXPECT_TRUE(BoardWrites(cam).empty());

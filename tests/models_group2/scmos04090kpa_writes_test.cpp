@@ -13,16 +13,7 @@ constexpr uint16_t kFastRow = 0x1558, kSlowRow = 0x1559;
 
 using sony::Rows;
 
-Rows Exposure(uint32_t frame, uint16_t shutter) {
-  return {{'B', 0x0500, static_cast<uint16_t>(frame >> 16)},
-          {'B', 0x0600, static_cast<uint16_t>(frame)},
-          {'S', 0x3001, 1},
-          {'S', 0x3050, static_cast<uint16_t>(shutter & 0xFF)},
-          {'S', 0x3051, static_cast<uint16_t>(shutter >> 8)},
-          {'S', 0x3052, 0},
-          {'S', 0x3001, 0},
-          {'K', 0, 0}};
-}
+Rows Exposure(uint32_t frame, uint16_t shutter) { return FrameThenShutter(frame, shutter); }
 
 // 10 ms at line 520 is 1428 lines of the 1590-line frame (1520 + 70).
 const Rows kExposure10ms = Exposure(1590, 1590 - 1428);
