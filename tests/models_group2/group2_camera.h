@@ -311,4 +311,25 @@ inline void ExpectExposureWrites(uint16_t product, int32_t speed, const std::vec
   }
 }
 
+// The cooled boards' trigger-mode change: the frame trigger with `output`,
+// then the frame memory flushed between FIFO resets.
+inline sony::Rows TriggerModeChangeRows(uint16_t output) {
+  return Join({TriggerFrames(output),
+               {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}, {'P', 0, 20}, {'R', 0, 0},
+                {'P', 0, 30}}});
+}
+
+// An exposure of the boards that take the frame length first: frame
+// `frame` lines, shutter `shutter`, in one bulk list.
+inline sony::Rows FrameThenShutter(uint32_t frame, uint16_t shutter) {
+  return {{'B', 0x0500, static_cast<uint16_t>(frame >> 16)},
+          {'B', 0x0600, static_cast<uint16_t>(frame)},
+          {'S', 0x3001, 1},
+          {'S', 0x3050, static_cast<uint16_t>(shutter & 0xFF)},
+          {'S', 0x3051, static_cast<uint16_t>(shutter >> 8)},
+          {'S', 0x3052, 0},
+          {'S', 0x3001, 0},
+          {'K', 0, 0}};
+}
+
 }  // namespace vantrel::test
