@@ -56,7 +56,6 @@ void CtiDevice::Release() { Shut(); }
 
 const TLCamXml* CtiDevice::Map() const { return cam_ ? cam_->map().get() : nullptr; }
 
-
 uint32_t CtiDevice::GetCameraType() {
   if (!ops_ || !pl_) return 0;
   const HRESULT hr = ops_->ApplyStoredSettings(pl_->pixelFormat, pl_->bayerPattern, binIndex, binMethod, Region());
@@ -106,63 +105,12 @@ void CtiDevice::SetPixelFormat(uint8_t) {
   if (!session_.streaming()) ApplyPixelFormat();
 }
 
-
-
-
-
 uint32_t CtiDevice::GetCaps() {
   const uint32_t caps = cam_ && cam_->map() ? CapabilityWord(*cam_->map()) : 0;
   return caps | (ModelBit(model, 56) ? 0x10000u : 0u);
 }
 
-
-
-
-HRESULT CtiDevice::IspRect(FeatureOps::IspRect which, const RECT* rect) const {
-  if (!ops_) return E_UNEXPECTED;
-  if (!rect) return E_POINTER;
-  // x, y, width and height, each as 16 bits.
-  const uint16_t v[4] = {static_cast<uint16_t>(rect->left), static_cast<uint16_t>(rect->top),
-                         static_cast<uint16_t>(rect->right - rect->left),
-                         static_cast<uint16_t>(rect->bottom - rect->top)};
-  return ops_->IspSetRect(which, v);
-}
-HRESULT CtiDevice::IspSetAWBRect(const RECT* rect) { return IspRect(FeatureOps::IspRect::Awb, rect); }
-HRESULT CtiDevice::IspSetAERect(const RECT* rect) { return IspRect(FeatureOps::IspRect::Ae, rect); }
-HRESULT CtiDevice::IspSetABBRect(const RECT* rect) { return IspRect(FeatureOps::IspRect::Abb, rect); }
-HRESULT CtiDevice::IspSetGamma(const uint16_t* table, uint32_t bits) {
-  if (!ops_) return E_UNEXPECTED;
-  if (!table) return E_POINTER;
-  return ops_->IspSetGamma(table, bits);
-}
-
 HRESULT CtiDevice::DdrFlush() { return ops_ ? ops_->WriteCommand("Flush") : E_UNEXPECTED; }
-
-
-HRESULT CtiDevice::GetSequencerMode(int32_t* mode) {
-  if (!ops_) return E_UNEXPECTED;
-  if (!mode) return E_POINTER;
-  uint8_t on = 0;
-  const HRESULT hr = ops_->GetSequencerMode(&on);
-  if (hr >= 0) *mode = on;
-  return hr;
-}
-
-
-HRESULT CtiDevice::GetTecVoltage(uint32_t* voltage) {
-  if (!voltage) return E_POINTER;
-  if (!ops_) return E_UNEXPECTED;
-  *voltage = ops_->GetTecVoltage();
-  return S_OK;
-}
-HRESULT CtiDevice::WriteUART(const uint8_t* data, uint32_t length) {
-  if (!ops_) return E_UNEXPECTED;
-  return data || length == 0 ? ops_->WriteUart(data, length) : E_POINTER;
-}
-HRESULT CtiDevice::ReadUART(uint8_t* buffer, uint32_t length) {
-  if (!ops_) return E_UNEXPECTED;
-  return buffer || length == 0 ? ops_->ReadUart(buffer, length) : E_POINTER;
-}
 
 HRESULT CtiDevice::GetNamedInfo(const char* name, void* out, int32_t arg) {
   if (!ops_) return E_UNEXPECTED;
@@ -171,11 +119,6 @@ HRESULT CtiDevice::GetNamedInfo(const char* name, void* out, int32_t arg) {
 
 HRESULT CtiDevice::SetBinning(bool updateGrabberSize) {
   return ops_ ? ops_->SetBinning(updateGrabberSize, binIndex, binMethod, Region()) : E_UNEXPECTED;
-}
-
-HRESULT CtiDevice::WriteIoBytes(const uint8_t* bytes, uint16_t count) { return WriteUART(bytes, count); }
-HRESULT CtiDevice::ReadIoWord(uint16_t* out) {
-  return ReadUART(reinterpret_cast<uint8_t*>(out), out ? sizeof *out : 0);
 }
 
 }  // namespace vantrel::gentl

@@ -32,20 +32,10 @@ class CtiDevice : public FeatureDevice {
   HRESULT AnnounceBuffers(FrontBuffer* buffers, uint32_t count) override;
   void SetHighBitDepth(bool high) override;
   void SetPixelFormat(uint8_t format) override;
-  HRESULT IspSetAWBRect(const RECT* rect) override;
-  HRESULT IspSetAERect(const RECT* rect) override;
-  HRESULT IspSetABBRect(const RECT* rect) override;
-  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override;
   HRESULT DdrFlush() override;
-  HRESULT GetSequencerMode(int32_t* mode) override;
-  HRESULT GetTecVoltage(uint32_t* voltage) override;
-  HRESULT WriteUART(const uint8_t* data, uint32_t length) override;
-  HRESULT ReadUART(uint8_t* buffer, uint32_t length) override;
   HRESULT GetNamedInfo(const char* name, void* out, int32_t arg) override;
   HRESULT SetBinning(bool updateGrabberSize) override;
 
-  HRESULT WriteIoBytes(const uint8_t* bytes, uint16_t count) override;
-  HRESULT ReadIoWord(uint16_t* out) override;
 
  protected:
   // Stops the stream and closes the device; the object's destruction runs it.
@@ -57,7 +47,6 @@ class CtiDevice : public FeatureDevice {
   // One frame the producer filled, on the engine's thread.
   void onframe(FrontBuffer* record);
   HRESULT ApplyPixelFormat();
-  HRESULT IspRect(FeatureOps::IspRect which, const RECT* rect) const;
 
   std::shared_ptr<CtiCam> cam_;
   CtiSession session_;

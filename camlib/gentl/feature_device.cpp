@@ -303,4 +303,54 @@ HRESULT FeatureDevice::IoControl(uint32_t line, uint32_t code, int32_t value, in
 }
 HRESULT FeatureDevice::StoreTriggerSource(uint8_t source) { return IoControl(0, 14, source, nullptr); }
 
+HRESULT FeatureDevice::IspRect(FeatureOps::IspRect which, const RECT* rect) const {
+  const FeatureOps* ops = Features();
+  if (!ops) return E_UNEXPECTED;
+  if (!rect) return E_POINTER;
+  // x, y, width and height, each as 16 bits.
+  const uint16_t v[4] = {static_cast<uint16_t>(rect->left), static_cast<uint16_t>(rect->top),
+                         static_cast<uint16_t>(rect->right - rect->left),
+                         static_cast<uint16_t>(rect->bottom - rect->top)};
+  return ops->IspSetRect(which, v);
+}
+HRESULT FeatureDevice::IspSetAWBRect(const RECT* rect) { return IspRect(FeatureOps::IspRect::Awb, rect); }
+HRESULT FeatureDevice::IspSetAERect(const RECT* rect) { return IspRect(FeatureOps::IspRect::Ae, rect); }
+HRESULT FeatureDevice::IspSetABBRect(const RECT* rect) { return IspRect(FeatureOps::IspRect::Abb, rect); }
+HRESULT FeatureDevice::IspSetGamma(const uint16_t* table, uint32_t bits) {
+  const FeatureOps* ops = Features();
+  if (!ops) return E_UNEXPECTED;
+  if (!table) return E_POINTER;
+  return ops->IspSetGamma(table, bits);
+}
+HRESULT FeatureDevice::GetSequencerMode(int32_t* mode) {
+  const FeatureOps* ops = Features();
+  if (!ops) return E_UNEXPECTED;
+  if (!mode) return E_POINTER;
+  uint8_t on = 0;
+  const HRESULT hr = ops->GetSequencerMode(&on);
+  if (hr >= 0) *mode = on;
+  return hr;
+}
+HRESULT FeatureDevice::GetTecVoltage(uint32_t* voltage) {
+  if (!voltage) return E_POINTER;
+  const FeatureOps* ops = Features();
+  if (!ops) return E_UNEXPECTED;
+  *voltage = ops->GetTecVoltage();
+  return S_OK;
+}
+HRESULT FeatureDevice::WriteUART(const uint8_t* data, uint32_t length) {
+  const FeatureOps* ops = Features();
+  if (!ops) return E_UNEXPECTED;
+  return data || length == 0 ? ops->WriteUart(data, length) : E_POINTER;
+}
+HRESULT FeatureDevice::ReadUART(uint8_t* buffer, uint32_t length) {
+  const FeatureOps* ops = Features();
+  if (!ops) return E_UNEXPECTED;
+  return buffer || length == 0 ? ops->ReadUart(buffer, length) : E_POINTER;
+}
+HRESULT FeatureDevice::WriteIoBytes(const uint8_t* bytes, uint16_t count) { return WriteUART(bytes, count); }
+HRESULT FeatureDevice::ReadIoWord(uint16_t* out) {
+  return ReadUART(reinterpret_cast<uint8_t*>(out), out ? sizeof *out : 0);
+}
+
 }  // namespace vantrel::gentl

@@ -55,6 +55,10 @@ class FeatureDevice : public Cam, public CIo {
   HRESULT IspSetWB(const int32_t gain[3]) override;
   HRESULT IspSetBB(const uint16_t level[3]) override;
   HRESULT IspSetMatrix(const double matrix[9]) override;
+  HRESULT IspSetAWBRect(const RECT* rect) override;
+  HRESULT IspSetAERect(const RECT* rect) override;
+  HRESULT IspSetABBRect(const RECT* rect) override;
+  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override;
   HRESULT Pause(bool pause) override;
   HRESULT SetRealtime(bool on) override;
   uint32_t GetMaxFrameRate() override;
@@ -70,6 +74,7 @@ class FeatureDevice : public Cam, public CIo {
   HRESULT SetLinePreDelay(uint32_t value) override;
   HRESULT GetPower(uint32_t* power) override;
   HRESULT SetGlobalReset(int32_t on) override;
+  HRESULT GetSequencerMode(int32_t* mode) override;
   HRESULT SetSequencerMode(int32_t mode) override;
   HRESULT SetSequencerNumber(uint32_t number) override;
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override;
@@ -79,7 +84,10 @@ class FeatureDevice : public Cam, public CIo {
   HRESULT SetTestPattern(int32_t pattern) override;
   HRESULT GetChamberHT(int16_t* humidity, int16_t* temperature) override;
   HRESULT GetEnvHT(int16_t* humidity, int16_t* temperature) override;
+  HRESULT GetTecVoltage(uint32_t* voltage) override;
   HRESULT SetTecVoltage(uint32_t voltage) override;
+  HRESULT WriteUART(const uint8_t* data, uint32_t length) override;
+  HRESULT ReadUART(uint8_t* buffer, uint32_t length) override;
   HRESULT SetLightSource(int32_t value) override;
   HRESULT SetHdrKb(uint32_t k, uint32_t b) override;
   HRESULT SetHdrThreshold(uint32_t threshold) override;
@@ -104,6 +112,8 @@ class FeatureDevice : public Cam, public CIo {
 
   HRESULT IoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out) override;
   HRESULT StoreTriggerSource(uint8_t source) override;
+  HRESULT WriteIoBytes(const uint8_t* bytes, uint16_t count) override;
+  HRESULT ReadIoWord(uint16_t* out) override;
 
  protected:
   // The feature operations while the device is open; null otherwise.
@@ -131,6 +141,8 @@ class FeatureDevice : public Cam, public CIo {
   HRESULT Delay(const char* name, uint32_t value);
   // A humidity and temperature pair read as one value: humidity in the high half.
   HRESULT ReadHalves(const char* name, int16_t* high, int16_t* low) const;
+  // x, y, width and height, each as 16 bits.
+  HRESULT IspRect(FeatureOps::IspRect which, const RECT* rect) const;
 };
 
 }  // namespace vantrel::gentl

@@ -22,13 +22,6 @@ constexpr uint32_t kFreeWaitMs = 5;
 // A named text's room when the caller gives none.
 constexpr size_t kNamedTextBytes = 64;
 
-HRESULT IspRect(const gentl::FeatureOps& ops, gentl::FeatureOps::IspRect which, const RECT* r) {
-  if (!r) return E_POINTER;
-  const uint16_t v[4] = {static_cast<uint16_t>(r->left), static_cast<uint16_t>(r->top),
-                         static_cast<uint16_t>(r->right), static_cast<uint16_t>(r->bottom)};
-  return ops.IspSetRect(which, v);
-}
-
 }  // namespace
 
 PciImpl::PciImpl(std::shared_ptr<PciCam> record, const CamModel* model, Implcfg* cfg)
@@ -155,55 +148,11 @@ void PciImpl::SetPixelFormat(uint8_t) {
   if (!engine_) ApplyPixelFormat();
 }
 
-
-
-
-
 HRESULT PciImpl::SetBinning(bool) { return ops_.SetBinning(false, binIndex, binMethod, Region()); }
-
-
 
 // Feature writes and reads, one named feature each.
 
 uint32_t PciImpl::GetCaps() { return ops_.GetCaps(model ? model->flag : 0); }
-
-
-
-
-
-HRESULT PciImpl::IspSetAWBRect(const RECT* r) { return IspRect(ops_, gentl::FeatureOps::IspRect::Awb, r); }
-HRESULT PciImpl::IspSetAERect(const RECT* r) { return IspRect(ops_, gentl::FeatureOps::IspRect::Ae, r); }
-HRESULT PciImpl::IspSetABBRect(const RECT* r) { return IspRect(ops_, gentl::FeatureOps::IspRect::Abb, r); }
-HRESULT PciImpl::IspSetGamma(const uint16_t* table, uint32_t depth) {
-  if (!table || depth > 16) return E_INVALIDARG;
-  return ops_.IspSetGamma(table, depth);
-}
-
-
-
-
-HRESULT PciImpl::GetSequencerMode(int32_t* mode) {
-  uint8_t on = 0;
-  const HRESULT hr = ops_.GetSequencerMode(&on);
-  if (hr >= 0 && mode) *mode = on;
-  return hr;
-}
-
-
-
-
-
-HRESULT PciImpl::GetTecVoltage(uint32_t* voltage) {
-  const uint32_t value = ops_.GetTecVoltage();
-  if (voltage) *voltage = value;
-  return static_cast<HRESULT>(value);
-}
-
-HRESULT PciImpl::WriteUART(const uint8_t* data, uint32_t length) { return ops_.WriteUart(data, length); }
-HRESULT PciImpl::ReadUART(uint8_t* buffer, uint32_t length) { return ops_.ReadUart(buffer, length); }
-
-
-
 
 // A GenTL camera answers "cti" and "ctipath"; a PCIe camera has no producer.
 HRESULT PciImpl::GetNamedInfo(const char* name, void* out, int32_t arg) {
@@ -212,13 +161,6 @@ HRESULT PciImpl::GetNamedInfo(const char* name, void* out, int32_t arg) {
   if (key == "cti" || key == "ctipath") return E_NOTIMPL;
   return ops_.GetNamedInfo(name, out, arg > 0 ? static_cast<size_t>(arg) : kNamedTextBytes);
 }
-
-
-
-
-
-HRESULT PciImpl::WriteIoBytes(const uint8_t* bytes, uint16_t count) { return ops_.WriteUart(bytes, count); }
-HRESULT PciImpl::ReadIoWord(uint16_t* out) { return ops_.ReadUart(out, sizeof *out); }
 
 namespace {
 

@@ -43,20 +43,10 @@ class PciImpl : public gentl::FeatureDevice {
   HRESULT StartEngine(FrontBuffer* table, uint32_t count) override;
   void SetHighBitDepth(bool high) override;
   void SetPixelFormat(uint8_t format) override;
-  HRESULT IspSetAWBRect(const RECT* rect) override;
-  HRESULT IspSetAERect(const RECT* rect) override;
-  HRESULT IspSetABBRect(const RECT* rect) override;
-  HRESULT IspSetGamma(const uint16_t* table, uint32_t depth) override;
   HRESULT DdrFlush() override;
-  HRESULT GetSequencerMode(int32_t* mode) override;
-  HRESULT GetTecVoltage(uint32_t* voltage) override;
-  HRESULT WriteUART(const uint8_t* data, uint32_t length) override;
-  HRESULT ReadUART(uint8_t* buffer, uint32_t length) override;
   HRESULT GetNamedInfo(const char* name, void* out, int32_t arg) override;
   HRESULT SetBinning(bool set) override;
 
-  HRESULT WriteIoBytes(const uint8_t* bytes, uint16_t count) override;
-  HRESULT ReadIoWord(uint16_t* out) override;
 
   // Takes the stream engine out of the object and drops it (the board stops).
   void StopStream();
