@@ -202,6 +202,9 @@ HRESULT BaseImpl::put_RoiN(const uint32_t* x, const uint32_t* y, const uint32_t*
   LOG_DEBUG("%s: Num = %u", "put_RoiN", num);
   std::vector<RECT> rects;
   RECT bounding{};
+  // Frame-grabber and PCIe cameras read their regions as column and row lists.
+  const bool grid = NetworkRoi();
+  std::vector<Span> columns, rows;
   if (num) {
     if (!x || !y || !w || !h) return E_POINTER;
     if (num > maxRoiN) {
@@ -211,12 +214,15 @@ HRESULT BaseImpl::put_RoiN(const uint32_t* x, const uint32_t* y, const uint32_t*
     HRESULT hr = RoiNRects(x, y, w, h, num, rects);
     if (hr < 0) return hr;
     if ((hr = device->SetRoiN(rects.data(), num)) < 0) return hr;
+    if (grid && (hr = SplitRoiN(rects.data(), num, &columns, &rows)) < 0) return hr;
     bounding = BoundingOf(rects);
   }
   const HRESULT hr = CheckWrongThread();
   if (hr < 0) return hr;
   const bool restart = PauseForRegion();
-  if (!device->SetRegionList(rects.data(), num, bounding)) {
+  const bool changed = grid ? device->SetGridList(bounding, columns, rows)
+                            : device->SetRegionList(rects.data(), num, bounding);
+  if (!changed) {
     // Nothing changed: the stream goes on as it was, tables and all.
     const HRESULT resumed = restart ? startStep(false) : S_OK;
     return resumed < 0 ? resumed : S_FALSE;
@@ -225,6 +231,8 @@ HRESULT BaseImpl::put_RoiN(const uint32_t* x, const uint32_t* y, const uint32_t*
     const HRESULT restarted = ResumeAfterRegion();
     if (restarted < 0) return restarted;
     LOG_DEBUG("%s: ok", "put_RoiN");
+  } else if (grid) {
+    WriteRegionNow();
   }
   return S_OK;
 }

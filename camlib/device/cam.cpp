@@ -68,6 +68,25 @@ bool Cam::SetRegionList(const RECT* rects, uint32_t count, const RECT& bounding)
   return true;
 }
 
+bool Cam::SetGridList(const RECT& bounding, const std::vector<Span>& columns, const std::vector<Span>& rows) {
+  std::vector<RECT> cols, lines;
+  for (const Span& c : columns) cols.push_back(RECT{c.from, 0, c.to, 0});
+  for (const Span& r : rows) lines.push_back(RECT{0, r.from, 0, r.to});
+  const auto same = [](const std::vector<RECT>& a, const std::vector<RECT>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(RECT)) == 0);
+  };
+  if (same(cols, colList) && same(lines, rowList)) return false;
+  const int32_t edges[4] = {bounding.left, bounding.top, bounding.right, bounding.bottom};
+  for (int i = 0; i < 4; ++i) {
+    roi[i] = static_cast<uint32_t>(edges[i]);
+    roiDevice[i] = edges[i];
+  }
+  colList = std::move(cols);
+  rowList = std::move(lines);
+  roiChanged = 1;
+  return true;
+}
+
 // The defaults of the operations a device may lack: E_NOTIMPL, nothing, or
 // the constant its callers take as "no such feature".
 HRESULT Cam::bWriteRoi(const RECT*, uint32_t, const RECT*) { return E_NOTIMPL; }

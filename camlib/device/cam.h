@@ -17,6 +17,7 @@
 #include "device/cam_types.h"
 #include "device/caps.h"
 #include "device/date_time.h"
+#include "device/roi_list.h"
 #include "host/types.h"
 
 namespace vantrel {
@@ -210,6 +211,9 @@ class Cam {
   // list with its enclosing rectangle and answers false when nothing changed.
   void ClearRegion();
   bool SetRegionList(const RECT* rects, uint32_t count, const RECT& bounding);
+  // The same for a camera that reads its regions as a grid: it keeps the
+  // column and row lists (its one-region write sends them), not the list.
+  bool SetGridList(const RECT& bounding, const std::vector<Span>& columns, const std::vector<Span>& rows);
 
   uint8_t switchByte = 1;
   // Software binning byte as the store keeps it: 1..8, or with bit 7 set.

@@ -7,9 +7,7 @@
 
 #include <memory>
 
-#include "device/cam.h"
-#include "device/io_lines.h"
-#include "gentl/feature_ops.h"
+#include "gentl/feature_device.h"
 #include "pcie/pci_cam.h"
 #include "pcie/pci_eng.h"
 
@@ -30,124 +28,37 @@ constexpr HRESULT kErrBusy = static_cast<HRESULT>(0x800700AAu);  // ERROR_BUSY
 // The device part. As with the other transports, the pipeline side sits
 // beside it in the camera object, so the two parts' operations of the same
 // name stay apart; Bind gives the device what it reads of the other parts.
-class PciImpl : public Cam, public CIo {
+class PciImpl : public gentl::FeatureDevice {
  public:
   PciImpl(std::shared_ptr<PciCam> record, const CamModel* model, Implcfg* cfg);
   ~PciImpl();
 
-  void Bind(FrontBufferImpl* frames, PlBase* pl) {
-    frames_ = frames;
-    pl_ = pl;
-  }
   const gentl::FeatureOps& ops() const { return ops_; }
   bool streaming() const { return engine_ != nullptr; }
 
-  bool IsOpened() override { return true; }
-  HRESULT bWriteRoi(const RECT* rect) override;
   uint32_t GetCaps() override;
   HRESULT Acquire() override;
   uint32_t GetCameraType() override;  // the first-open hook
   void Release() override;
   HRESULT StartEngine(FrontBuffer* table, uint32_t count) override;
-  HRESULT DeviceReset() override;
-  HRESULT IspEn(bool on) override;
-  HRESULT SetExpoTime(uint32_t time) override;
-  HRESULT SetExpoGain(uint16_t gain) override;
-  HRESULT ReadDefect(std::vector<uint8_t>& record) override;
   void SetHighBitDepth(bool high) override;
   void SetPixelFormat(uint8_t format) override;
-  void SetTriggerMode() override;
-  HRESULT Trigger(uint16_t count) override;
-  HRESULT SetRoiN(const RECT* rects, uint32_t count) override;
-  HRESULT NormalizeRoi(RECT* rect) override;
-  HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override;
-  HRESULT ReadEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) override;
-  HRESULT WriteEEPROM(uint32_t address, const uint8_t* data, uint32_t length) override;
-  HRESULT GetWord2B(uint16_t* word) override;
-  HRESULT RwcFlash(uint32_t action, uint32_t address, uint32_t length, void* data) override;
-  HRESULT SetHeat(uint16_t level) override;
-  HRESULT SetTEC(int32_t on) override;
-  HRESULT SetTECTarget(int32_t target) override;
-  HRESULT SetFan(int32_t level) override;
-  HRESULT SetCG(int32_t mode) override;
-  HRESULT SetBlackLevel(uint16_t level) override;
-  HRESULT GetTemperature(int16_t* temperature) override;
-  HRESULT SetLowNoise(int32_t on) override;
-  HRESULT IspSetWB(const int32_t gain[3]) override;
-  HRESULT IspSetBB(const uint16_t level[3]) override;
-  HRESULT IspSetMatrix(const double matrix[9]) override;
-  HRESULT IspSetAWBRect(const RECT* rect) override;
-  HRESULT IspSetAERect(const RECT* rect) override;
-  HRESULT IspSetABBRect(const RECT* rect) override;
-  HRESULT IspSetGamma(const uint16_t* table, uint32_t depth) override;
-  HRESULT Pause(bool pause) override;
   HRESULT DdrFlush() override;
-  HRESULT SetRealtime(bool on) override;
-  uint32_t GetMaxFrameRate() override;
-  uint32_t GetMinFrameRate() override;
-  HRESULT SetFrameRate(uint32_t rate) override;
-  HRESULT SetSharpen(int32_t value) override;
-  HRESULT SetDenoise(int32_t value) override;
-  HRESULT SetHwPercent(int32_t percent) override;
-  HRESULT SetAntiShutter(int32_t on) override;
-  HRESULT SetExposurePostDelay(uint32_t value) override;
-  HRESULT SetExposurePreDelay(uint32_t value) override;
-  HRESULT SetLinePostDelay(uint32_t value) override;
-  HRESULT SetLinePreDelay(uint32_t value) override;
-  HRESULT GetPower(uint32_t* power) override;
-  HRESULT SetGlobalReset(int32_t on) override;
-  HRESULT GetSequencerMode(int32_t* mode) override;
-  HRESULT SetSequencerMode(int32_t mode) override;
-  HRESULT SetSequencerNumber(uint32_t number) override;
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override;
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;
-  HRESULT GetHwEvent(uint32_t* state) override;
-  HRESULT SetPortByte(uint32_t port, uint8_t enable, uint32_t value) override;
-  HRESULT SetTestPattern(int32_t pattern) override;
-  HRESULT GetChamberHT(int16_t* humidity, int16_t* temperature) override;
-  HRESULT GetEnvHT(int16_t* humidity, int16_t* temperature) override;
-  HRESULT GetTecVoltage(uint32_t* voltage) override;
-  HRESULT SetTecVoltage(uint32_t voltage) override;
-  HRESULT SetLightSource(int32_t value) override;
-  HRESULT WriteUART(const uint8_t* data, uint32_t length) override;
-  HRESULT ReadUART(uint8_t* buffer, uint32_t length) override;
-  HRESULT SetHdrKb(uint32_t k, uint32_t b) override;
-  HRESULT SetHdrThreshold(uint32_t threshold) override;
-  HRESULT SetOverClock(uint32_t value) override;
-  HRESULT SetBitRange(uint32_t value) override;
-  uint32_t GetOverClockMax() override;
-  HRESULT ResetDefect() override;
-  HRESULT SetLowPower(int32_t mode) override;
-  HRESULT SetHwDefect(int32_t value) override;
-  HRESULT SetReadoutMode(int32_t mode) override;
-  HRESULT SetTailLight(int32_t on) override;
   HRESULT GetNamedInfo(const char* name, void* out, int32_t arg) override;
-  HRESULT PutNamedInfo(const char* name, const void* data, int32_t arg) override;
-  HRESULT SetCDS(int32_t value) override;
-  HRESULT SetMechanicalShutter(int32_t value) override;
-  HRESULT GetUptime(uint64_t* uptime) override;
-  uint32_t GetActualExposureTime(uint32_t time) override;
-  TextList GetBinValues() override;
-  TextList GetBinMethods() override;
   HRESULT SetBinning(bool set) override;
-  ByteList GetLaneList() override;
-  HRESULT SetLane(uint32_t lanes) override;
-  HRESULT SetVoltageBias(uint32_t value) override;
 
-  HRESULT IoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out) override;
-  HRESULT StoreTriggerSource(uint8_t source) override;
-  HRESULT WriteIoBytes(const uint8_t* bytes, uint16_t count) override;
-  HRESULT ReadIoWord(uint16_t* out) override;
 
   // Takes the stream engine out of the object and drops it (the board stops).
   void StopStream();
 
+ protected:
+  // The camera has its description from discovery on: the operations are
+  // there whether or not the board is claimed.
+  const gentl::FeatureOps* Features() const override { return &ops_; }
+  const gentl::TLCamXml* Map() const override { return ops_.camera(); }
+
  private:
   HRESULT ApplyPixelFormat();
-  gentl::RegionState Region() const;
-  HRESULT HighHalves(const char* name, int16_t* high, int16_t* low);
-  // Writes gated by the capability word's delay bit.
-  HRESULT DelayWrite(const char* name, uint32_t value);
   FrontBuffer* NextBuffer(FrontBuffer* given);
   void FrameDone(FrontBuffer* b, bool any);
 
@@ -157,8 +68,6 @@ class PciImpl : public Cam, public CIo {
   PciEng::BufferProvider provider_;
   PciEng::FrameDone done_;
   bool claimed_ = false;
-  FrontBufferImpl* frames_ = nullptr;
-  PlBase* pl_ = nullptr;
 };
 
 // The factory of the open path for "|", "sn:" and "name:" identifiers: a

@@ -5,9 +5,6 @@
 namespace vantrel {
 namespace {
 
-Span XSpan(const RECT& r) { return {r.left, r.right}; }
-Span YSpan(const RECT& r) { return {r.top, r.bottom}; }
-
 struct Widths {
   uint8_t s1, s2;
 };
@@ -26,26 +23,6 @@ int16_t Gauss(double squared, double width) {
 }
 
 }  // namespace
-
-HRESULT SplitRoiN(const RECT* r, uint32_t count, std::vector<Span>* columns, std::vector<Span>* rows) {
-  if (count == 0) return 0;
-  if (!r || !columns || !rows) return E_INVALIDARG;
-  columns->assign(1, XSpan(r[0]));
-  rows->assign(1, YSpan(r[0]));
-  for (uint32_t i = 1; i < count; ++i) {
-    if (r[i].top != r[0].top && r[i].bottom != r[0].bottom) break;
-    columns->push_back(XSpan(r[i]));
-  }
-  const uint32_t c = static_cast<uint32_t>(columns->size());
-  if (count % c != 0) return E_INVALIDARG;
-  for (uint32_t d = 1; d < count / c; ++d) rows->push_back(YSpan(r[d * c]));
-  for (uint32_t i = 0; i < count; ++i) {
-    const uint32_t d = i / c, k = i % c;
-    if (d >= 1 && !(XSpan(r[i]) == XSpan(r[k]))) return E_INVALIDARG;
-    if (k >= 1 && !(YSpan(r[i]) == YSpan(r[d * c]))) return E_INVALIDARG;
-  }
-  return 0;
-}
 
 int CalcDenoiseTable(uint8_t strength, int16_t out1d[64], int16_t out2d[25]) {
   if (strength == 0) {

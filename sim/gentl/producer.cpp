@@ -56,7 +56,8 @@ const char kIfaceDescription[] =
 std::string ModelName(uint32_t camera) { return std::string("SimGrabberCam") + char('A' + camera); }
 
 // A GenICam description as such cameras give it: identity texts and the
-// sensor size in registers, the sensor kind and pixel formats as enumerations.
+// sensor size in registers, the sensor kind and pixel formats as enumerations,
+// the multi-region column and row lists.
 std::string Description(uint32_t camera) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
          "<RegisterDescription ModelName=\"" + ModelName(camera) +
@@ -94,6 +95,15 @@ std::string Description(uint32_t camera) {
          "    <Integer Name=\"Height\"><Address>0x204</Address><Length>4</Length><Min>8</Min></Integer>\n"
          "    <Integer Name=\"OffsetX\"><Address>0x208</Address><Length>4</Length></Integer>\n"
          "    <Integer Name=\"OffsetY\"><Address>0x20C</Address><Length>4</Length></Integer>\n"
+         "    <Integer Name=\"HorizontalMultiROINumber\"><Address>0x400</Address><Length>4</Length><Max>4</Max>"
+         "</Integer>\n"
+         "    <Integer Name=\"VerticalMultiROINumber\"><Address>0x404</Address><Length>4</Length><Max>4</Max>"
+         "</Integer>\n"
+         "    <Integer Name=\"HorizontalMultiROIOffset\"><Address>0x410</Address><Length>4</Length></Integer>\n"
+         "    <Integer Name=\"HorizontalMultiROIWidth\"><Address>0x414</Address><Length>4</Length></Integer>\n"
+         "    <Integer Name=\"VerticalMultiROIOffset\"><Address>0x418</Address><Length>4</Length></Integer>\n"
+         "    <Integer Name=\"VerticalMultiROIHeight\"><Address>0x41C</Address><Length>4</Length></Integer>\n"
+         "    <Integer Name=\"MultiROIInc\"><Value>0x10</Value></Integer>\n"
          "    <Float Name=\"PhysicalPixelWidth\"><Value>3.45</Value></Float>\n"
          "    <Float Name=\"PhysicalPixelHeight\"><Value>2.9</Value></Float>\n"
          "  </Category>\n"

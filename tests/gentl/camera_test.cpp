@@ -188,6 +188,43 @@ TEST_F(GentlCamera, SettingsReachTheCameraRegistersThroughItsDescription) {
   EXPECT_EQ(0u, sim_->openStreams());
 }
 
+// Several regions go to a frame grabber as lists of columns and rows; the
+// rows count from the sensor's bottom, as for one region.
+TEST_F(GentlCamera, RegionListsReachTheCameraAsColumnsAndRows) {
+  const auto putRoiN =
+      Bind<HRESULT(HNerilux, const uint32_t*, const uint32_t*, const uint32_t*, const uint32_t*, uint32_t)>(
+          "Nerilux_put_RoiN");
+  ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
+                      h_, [](uint32_t, void*) {}, nullptr));
+  struct Row {
+    const char* what;
+    std::vector<uint32_t> x, y, w, h;
+    std::vector<std::pair<uint64_t, uint32_t>> registers;  // address, value after
+  };
+  const Row rows[] = {
+      {"side by side: two columns, one row",
+       {32, 256}, {16, 16}, {128, 64}, {96, 96},
+       {{0x400, 2}, {0x404, 1}, {0x410, 32}, {0x414, 128}, {0x420, 256}, {0x424, 64}, {0x418, 368}, {0x41C, 96}}},
+      {"stacked: one column, two rows",
+       {64, 64}, {0, 200}, {96, 96}, {80, 40},
+       {{0x400, 1}, {0x404, 2}, {0x410, 64}, {0x414, 96}, {0x418, 400}, {0x41C, 80}, {0x428, 240}, {0x42C, 40}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_EQ(S_OK, putRoiN(h_, r.x.data(), r.y.data(), r.w.data(), r.h.data(), 2));
+    for (const auto& [address, value] : r.registers) EXPECT_EQ(value, Register(address)) << std::hex << address;
+    EXPECT_EQ(vantrel::S_FALSE, putRoiN(h_, r.x.data(), r.y.data(), r.w.data(), r.h.data(), 2)) << "unchanged";
+  }
+
+  // Regions apart in both directions make no grid: refused, the camera keeps
+  // the lists it has.
+  const uint32_t x[] = {0, 320}, y[] = {0, 240}, w[] = {64, 64}, h[] = {64, 64};
+  EXPECT_EQ(vantrel::E_INVALIDARG, putRoiN(h_, x, y, w, h, 2));
+  EXPECT_EQ(1u, Register(0x400));
+  EXPECT_EQ(2u, Register(0x404));
+  ASSERT_EQ(S_OK, Stop());
+}
+
 TEST_F(GentlCamera, PullModeStreamsAndRequeuesAThousandFramesWithoutLoss) {
   ASSERT_GE(PutOption(h_, NX_OPTION_RAW, 1), 0);  // pulls hand out the producer's bytes
   ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
