@@ -29,7 +29,7 @@ TEST(E3ispm08290kpa, StartStillSwitchAndStopWriteTheirPrograms) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectRowsFrom(SonyWrites(cam), sensor3840::kKpaStart);
+  ExpectFromFirst(SonyWrites(cam), sensor3840::kKpaStart);
 
   cam.Clear();
   EXPECT_LE(0, cam.Impl()->SwitchStillResolution(1, 1, 0));

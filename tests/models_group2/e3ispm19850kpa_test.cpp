@@ -24,7 +24,7 @@ TEST(E3ispm19850kpa, StartStillSwitchAndStopWriteTheirPrograms) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectRowsFrom(SonyWrites(cam), e3ispm19850::Start());
+  ExpectFromFirst(SonyWrites(cam), e3ispm19850::Start());
 
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(2, 1, 0));

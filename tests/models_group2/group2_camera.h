@@ -196,16 +196,6 @@ inline void ExpectNormalized(uint16_t product, uint32_t res, const RECT& in, con
   EXPECT_EQ(out.bottom, r.bottom);
 }
 
-// The rows from the first one of `expected` on: exactly those (`whole`),
-// or those followed by any others.
-inline void ExpectRowsFrom(const std::vector<StampedRow>& rows, const sony::Rows& expected, bool whole = true) {
-  size_t at = 0;
-  while (at < rows.size() && !(rows[at].row == expected[0])) ++at;
-  const std::vector<StampedRow> tail(rows.begin() + static_cast<long>(at), rows.end());
-  size_t done = 0;
-  ExpectRows(tail, expected, whole ? nullptr : &done);
-}
-
 // Opened (not started) at resolution `res` with pixel format `format`.
 inline void OpenedAt(CmosCamera& cam, uint32_t res, int32_t format) {
   ASSERT_NE(nullptr, cam.handle);
@@ -222,7 +212,7 @@ inline void ExpectWindowWrites(uint16_t product, uint32_t res, const RECT& rect,
   CmosCamera cam(product);
   Started(cam, res);
   cam.Dev().WriteRoi(&rect);
-  ExpectRowsFrom(SonyWrites(cam), rows, false);
+  ExpectFromFirst(SonyWrites(cam), rows, false);
 }
 
 // A speed level on a row of the catalogue at a resolution and pixel format,

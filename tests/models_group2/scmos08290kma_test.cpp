@@ -51,7 +51,7 @@ TEST(Scmos08290kma, StartStillSwitchAndStopWriteTheirLists) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectRowsFrom(SonyWrites(cam), sensor3840::kKmaStart);
+  ExpectFromFirst(SonyWrites(cam), sensor3840::kKmaStart);
 
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(1, 1, 0));
@@ -71,7 +71,7 @@ TEST(Scmos08290kma, AFailedWriteEndsItsModeListButTheWindowFollows) {
   // list stays unsent, the window is written, and the switch reports nothing.
   ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0x30A4, 2));
   EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(1, 1, 0));
-  ExpectRowsFrom(SonyWrites(cam),
+  ExpectFromFirst(SonyWrites(cam),
                  {{'B', 0x2000, 1}, {'S', 0x3018, 0x10}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0x00},
                   {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03}, {'B', 0xA200, 480}, {'B', 0xA400, 1080},
                   {'B', 0xA600, 1}, {'B', 0xA800, 18}},

@@ -125,7 +125,7 @@ TEST(Scmos08290kmaWrites, FailedModeWriteStillWritesTheWindow) {
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
   const std::vector<StampedRow> rows = SonyWrites(cam);
-  ExpectRowsFrom(rows,
+  ExpectFromFirst(rows,
                  {{'B', 0x2000, 0}, {'S', 0x3018, 0x14}, {'S', 0x301B, 0x00}, {'S', 0x3022, 0x02},
                   {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03}, {'U', 0, 0}, {'S', 0x303C, 0}, {'S', 0x303D, 0},
                   {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F}},
