@@ -5,6 +5,7 @@
 #include "models/group03/catalogue_rows.h"
 
 #include "models/common/catalogue_model.h"
+#include "models/group03/factories.h"
 
 namespace vantrel {
 namespace {

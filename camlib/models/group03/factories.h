@@ -1,0 +1,12 @@
+// The camera-object factories of the group's models, one per model, named
+// after the product: each builds the model's object and opens it. All
+// catalogue rows of a model hold the same factory.
+#pragma once
+
+#include <memory>
+
+#include "device/catalogue.h"
+
+namespace vantrel {
+
+}  // namespace vantrel
