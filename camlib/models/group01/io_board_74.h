@@ -80,6 +80,8 @@ struct IoBoard74Desc {
   uint8_t rearmSleepMs = 1;         // a re-armed trigger: between the count and the sensor's switch
   bool pulseFailureReported = false;  // a burst's failed software pulse is the trigger's result
   bool lineFailureReported = false;   // a failed line-length write is the bandwidth's result
+  bool rowPackets = false;          // the frame memory's packets counted per row, as the first boards do
+  double strobeClockMHz = board74::kSensorClockMHz;  // the line clock the strobe delays are derived at
 };
 
 template <const IoBoard74Desc& kB>
@@ -420,7 +422,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     const bool high = this->HighBitDepth();
     const uint32_t bytes = uint32_t{w} * h * (high ? 2 : 1) + 4096;
     SendBulkRows(*this, this->FrameMemory(bytes));
-    if (kB.later) {
+    if (kB.later && !kB.rowPackets) {
       const uint32_t c = uint32_t{w} * h / (high ? 8 : 16) + 4;
       this->bWriteReg(0x5A00, static_cast<uint16_t>((c % 64) * 256));
       this->bWriteReg(0x5C00, static_cast<uint16_t>(c / 64));
@@ -436,14 +438,13 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   // delay 1 stays a microsecond short of the frame.
   uint32_t StrobeDelay0Ticks() {
     if (this->triggerMode) return board74::Ticks(delay0Us_);
-    const uint32_t start =
-        static_cast<uint32_t>(std::trunc((shutter_ + 4.0) * line_ / board74::kSensorClockMHz));
+    const uint32_t start = static_cast<uint32_t>(std::trunc((shutter_ + 4.0) * line_ / kB.strobeClockMHz));
     return delay0Us_ < start ? board74::Ticks(start - delay0Us_) : 1;
   }
   uint32_t StrobeDelay1Us() {
     if (this->triggerMode) return delay1Us_;
     const uint32_t frameUs =
-        static_cast<uint32_t>(std::trunc(double(uint64_t{line_} * frame_) / board74::kSensorClockMHz));
+        static_cast<uint32_t>(std::trunc(double(uint64_t{line_} * frame_) / kB.strobeClockMHz));
     return delay1Us_ < frameUs ? delay1Us_ : (frameUs ? frameUs - 1 : 0);
   }
   HRESULT WriteStrobeDelay0() {

@@ -8,20 +8,16 @@
 #include <cmath>
 #include <iterator>
 
-#include "models/group01/io_board_74.h"
 #include "models/group02/factories.h"
+#include "models/group02/io_board_7425.h"
 
 namespace vantrel {
 namespace {
 
-constexpr double kClockMHz = 74.25;
-constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
+using board7425::Below;
+using board7425::kClockMHz;
+constexpr auto Sensor = board7425::SensorRow;
 constexpr uint16_t kFullWidth = 2048;
-
-// A sensor register by its 16-bit address.
-constexpr RegRow Sensor(uint16_t reg, uint8_t value) {
-  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), value);
-}
 
 // 45 records; the 35 between these are not known here.
 constexpr RegRow kProgram1[] = {
@@ -53,6 +49,9 @@ constexpr ModeRow kModeRows[] = {
 // Out of standby; the stream starts with it.
 constexpr RegRow kStartList[] = {Sensor(0x0200, 0x00), Pause(25), Sensor(0x0210, 0x00), {0xEC32, 1},
                                  {ioboard::kStream, 1}};
+constexpr board7425::StartUp kStartUp = {
+    0, {board7425::Rows(kProgram1), board7425::Rows(kProgram2), board7425::Rows(kProgram3)},
+    board7425::Rows(kStartList)};
 
 constexpr SonyIoSensor kSensor = [] {
   SonyIoSensor s = board74::Sensor(0x900A);
@@ -75,12 +74,13 @@ constexpr IoBoard74Desc kBoard = [] {
   return d;
 }();
 
-class Mtr3cmos03150kma : public IoBoard74<kBoard> {
-  using Base = IoBoard74<kBoard>;
+class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
+  using Base = IoBoard7425<kBoard, kStartUp>;
 
  public:
   Mtr3cmos03150kma(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(model, cfg, path) {
     shutter_ = 51;
+    readout_ = 1712;
   }
 
   // The exposure counts from a fixed offset (2 us; in trigger mode the
@@ -91,41 +91,13 @@ class Mtr3cmos03150kma : public IoBoard74<kBoard> {
     readout_ = binned ? 978 : width_ + 170;
     const uint32_t offset = Below(triggerMode ? TriggerDelay(binned ? 17 : 13) : 2, time);
     const uint32_t t = time - offset;
-    const uint32_t lines = board74::ExposureLines(t, line_, kClockMHz);
-    const uint32_t loop = LoopTicks();
-    frame_ = std::max(RateLines(), minFrame_);
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame_,
-              Pl().preciseRate.load(), line_, loop);
-    const uint32_t least = binned ? 51 : 48;  // the shortest shutter, in lines
-    if (lines < frame_ - least) {
-      shutter_ = frame_ - lines;
-    } else {
-      shutter_ = least;
-      frame_ = lines >= board74::kLongestFrame - least ? board74::kLongestFrame : lines + least;
-    }
-    const uint32_t ticks = board74::Ticks(t);
-    const uint32_t readout = board74::Ticks(double(line_) * readout_ / kClockMHz);
-    const RowList<17> rows(
-        Bracket(true), Sensor(0x0440, shutter_ & 0xFF), Sensor(0x0441, (shutter_ >> 8) & 0xFF),
-        Sensor(0x0442, (shutter_ >> 16) & 0xFF), Sensor(0x02D4, frame_ & 0xFF), Sensor(0x02D5, (frame_ >> 8) & 0xFF),
-        Sensor(0x02D6, (frame_ >> 16) & 0xFF), Bracket(false), RegRow{ioboard::kExposureHigh, High(ticks)},
-        RegRow{ioboard::kExposureLow, Low(ticks)},
-        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(std::min<uint32_t>(board74::Ticks(offset), 0xFFFF))},
-        RegRow{0xEC0C, High(readout)}, RegRow{ioboard::kFramePeriodLow, Low(readout)}, RegRow{0xEC35, High(loop)},
-        RegRow{0xEC36, Low(loop)}, RegRow{0xEC30, High(shutter_)}, RegRow{0xEC31, Low(shutter_)});
+    FrameAndShutter(board74::ExposureLines(t, line_, kClockMHz), binned ? 51 : 48);
+    const RowList<21> rows = ExposureRows(board74::Ticks(t), board74::Ticks(offset), 0xEC0C);
     SendBulkRows(*this, rows);
     // The strobe delays the host set, sent again as they were set.
     const HRESULT hr = WriteDelay(0xEC1C, delay0Us_);
     return hr < 0 ? hr : WriteDelay(0xEC20, delay1Us_);
   }
-
-  HRESULT StartStep() override { return CSonyCmos::StartStep(); }  // 19: the start-up started the stream
-
-  void SetHighBitDepth(bool) override {  // 20
-    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
-  }
-
-  HRESULT SetCG(int32_t mode) override { return CSonyCmos::SetCG(mode); }  // 36: none
 
   // 38: the sensor's thermometer latched, its count read from the board.
   HRESULT GetTemperature(int16_t* temperature) override {
@@ -137,17 +109,6 @@ class Mtr3cmos03150kma : public IoBoard74<kBoard> {
     const double tenths = std::trunc(raw / 0.12439 - 500);
     if (temperature) *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0, 32767.0));
     return S_OK;
-  }
-
-  uint32_t GetMaxFrameRate() override {  // 51
-    if (!line_) return 0;
-    if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (double(readout_) * line_ / kClockMHz + 1)));
-    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{minFrame_} * line_));
-  }
-  uint32_t GetMinFrameRate() override {  // 52
-    if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kClockMHz) + 15000000.0)));
-    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_ ? baseLine_ : 1} * (board74::kLongestFrame - 1)) +
-                                 1);
   }
 
   // The strobe's delays (the I/O part's pairs 0xEC1C and 0xEC20), written
@@ -162,32 +123,16 @@ class Mtr3cmos03150kma : public IoBoard74<kBoard> {
     return WriteDelay(0xEC20, us);
   }
 
-  // The sensor programmed, the readout mode and its window set, then the
-  // stream started; in trigger mode the sensor then waits for triggers.
-  HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = StandbySensor(0);
-    if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    if ((hr = SendBulkRows(*this, kProgram1)) < 0 || (hr = SendBulkRows(*this, kProgram2)) < 0 ||
-        (hr = SendBulkRows(*this, kProgram3)) < 0)
-      return hr;
+ protected:
+  void SendMode() override {
     const bool binned = Binned();
     RowList<std::size(kModeRows) + 1> mode;
     for (const ModeRow& r : kModeRows) mode.Add(Sensor(r.reg, binned ? r.binned : r.full));
     mode.Add(RegRow{0x0400, binned ? uint16_t{1} : uint16_t{0}});
     SendBulkRows(*this, mode);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-    if ((hr = SendBulkRows(*this, kStartList)) < 0) return hr;
-    if (triggerMode) {
-      host::SleepMs(20);
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0)) < 0 ||
-          (hr = Io().SetTriggerSource(Io().triggerSource)) < 0)
-        return hr;
-    }
-    DdrFlush();
-    return S_OK;
   }
 
- protected:
   HRESULT SetSensorTrigger(uint8_t on) override {
     const RowList<9> rows(Sensor(0x0200, 0x01), Sensor(0x0210, 0x01), Bracket(true), Sensor(0x0600, on ? 0x0A : 0x00),
                           Bracket(false), Sensor(0x0200, 0x00), RegRow{ioboard::kSensorTrigger, on}, vantrel::Pause(10),
@@ -228,27 +173,15 @@ class Mtr3cmos03150kma : public IoBoard74<kBoard> {
   }
 
  private:
-  static uint16_t High(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
-  static uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-
   // The sensor's delay after a trigger: `c` lines plus 1.55 us.
   uint32_t TriggerDelay(uint32_t c) const {
     return static_cast<uint32_t>(std::trunc(line_ * (c / kClockMHz) + 1.55));
-  }
-  // An offset kept below the exposure it is taken from.
-  static uint32_t Below(uint32_t offset, uint32_t time) { return offset < time ? offset : (time ? time - 1 : 0); }
-  // The frame the precise rate asks for (none without a rate).
-  uint32_t RateLines() {
-    const uint64_t divisor = uint64_t{line_} * Pl().preciseRate;
-    return divisor ? static_cast<uint32_t>(std::min<uint64_t>(kFrameClock10 / divisor, 0xFFFFFFFFu)) : 0;
   }
   HRESULT WriteDelay(uint16_t high, uint32_t us) {
     const uint32_t ticks = board74::Ticks(us);
     const HRESULT hr = bWriteReg(high, High(ticks));
     return hr < 0 ? hr : bWriteReg(static_cast<uint16_t>(high + 1), Low(ticks));
   }
-
-  uint32_t readout_ = 1712;
 };
 
 }  // namespace

@@ -1,0 +1,147 @@
+// The I/O-line board of MTR3CMOS02000KMA with sensors clocked at 74.25 MHz
+// (MTR3CMOS03150KMA, MTR3CMOS20210KMA): the start-up programs the sensor,
+// sets the readout mode and its window and starts the stream itself; the
+// frame-rate bounds follow the line length, the readout lines and the
+// shortest frame at 74.25 MHz. What the sensors do differently (window,
+// line length, exposure, trigger switch, thermometer) is the model's.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "models/group01/io_board_74.h"
+
+namespace vantrel {
+namespace board7425 {
+
+constexpr double kClockMHz = 74.25;
+constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
+
+// A sensor register by its 16-bit address, through the board's bridge.
+constexpr RegRow SensorRow(uint16_t reg, uint8_t value) {
+  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), value);
+}
+
+// An offset kept below the exposure it is taken from.
+constexpr uint32_t Below(uint32_t offset, uint32_t time) { return offset < time ? offset : (time ? time - 1 : 0); }
+
+struct RowTable {
+  const RegRow* rows;
+  uint16_t count;
+};
+template <size_t N>
+constexpr RowTable Rows(const RegRow (&rows)[N]) {
+  return {rows, static_cast<uint16_t>(N)};
+}
+
+// The start-up's fixed programs: a wait first, three sensor programs, and
+// the list that leaves standby and starts the stream.
+struct StartUp {
+  uint32_t leadMs;
+  RowTable programs[3];
+  RowTable start;
+};
+
+}  // namespace board7425
+
+template <const IoBoard74Desc& kB, const board7425::StartUp& kS>
+class IoBoard7425 : public IoBoard74<kB> {
+  using Base = IoBoard74<kB>;
+
+ public:
+  IoBoard7425(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(model, cfg, path) {}
+
+  HRESULT StartStep() override { return CSonyCmos::StartStep(); }  // 19: the start-up started the stream
+
+  void SetHighBitDepth(bool) override {  // 20
+    this->SwitchSampleWidth([this] { this->Bandwidth(this->Pl().bandwidth, true); });
+  }
+
+  HRESULT SetCG(int32_t mode) override { return CSonyCmos::SetCG(mode); }  // 36: none
+
+  // In trigger mode the readout bounds the rate; otherwise the shortest
+  // frame does, and the longest (24 bits of lines) rounds to 1.
+  uint32_t GetMaxFrameRate() override {  // 51
+    using namespace board7425;
+    if (!this->line_) return 0;
+    if (this->triggerMode)
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (double(readout_) * this->line_ / kClockMHz + 1)));
+    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{this->minFrame_} * this->line_));
+  }
+  uint32_t GetMinFrameRate() override {  // 52
+    using namespace board7425;
+    if (this->triggerMode)
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (this->line_ * (65535 / kClockMHz) + 15000000.0)));
+    const uint64_t base = this->baseLine_ ? this->baseLine_ : 1;
+    return static_cast<uint32_t>(kFrameClock10 / (base * (board74::kLongestFrame - 1)) + 1);
+  }
+
+  // The sensor programmed, the readout mode and its window set, then the
+  // stream started; in trigger mode the sensor then waits for triggers.
+  HRESULT SensorInit(uint32_t) override {
+    if (kS.leadMs) host::SleepMs(kS.leadMs);
+    HRESULT hr = this->StandbySensor(0);
+    if (hr < 0 || (hr = this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0)) < 0) return hr;
+    for (const board7425::RowTable& p : kS.programs)
+      if ((hr = SendBulkRows(*this, p.rows, p.count)) < 0) return hr;
+    SendMode();
+    if ((hr = SendBulkRows(*this, kS.start.rows, kS.start.count)) < 0) return hr;
+    if (this->triggerMode) {
+      host::SleepMs(20);
+      if ((hr = this->SetSensorTrigger(1)) < 0 ||
+          (hr = this->bWriteReg(ioboard::kMixedTrigger, this->Mixed() ? 1 : 0)) < 0 ||
+          (hr = this->Io().SetTriggerSource(this->Io().triggerSource)) < 0)
+        return hr;
+    }
+    this->DdrFlush();
+    return S_OK;
+  }
+
+ protected:
+  // The readout mode's sensor list (its result ignored), then the whole
+  // window of the mode.
+  virtual void SendMode() = 0;
+
+  // The frame the precise rate asks for (at least the shortest frame);
+  // the shutter `lines` of exposure before its end, or, for a longer
+  // exposure, the frame stretched to it behind the shortest shutter.
+  void FrameAndShutter(uint32_t lines, uint32_t shortest) {
+    const uint64_t divisor = uint64_t{this->line_} * this->Pl().preciseRate;
+    const uint64_t rate = divisor ? board7425::kFrameClock10 / divisor : 0;
+    uint32_t& frame = this->frame_;
+    frame = static_cast<uint32_t>(std::clamp<uint64_t>(rate, this->minFrame_, 0xFFFFFFFFu));
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame,
+              this->Pl().preciseRate.load(), this->line_, this->LoopTicks());
+    if (lines < frame - shortest) {
+      this->shutter_ = frame - lines;
+    } else {
+      this->shutter_ = shortest;
+      frame = lines >= board74::kLongestFrame - shortest ? board74::kLongestFrame : lines + shortest;
+    }
+  }
+
+  // One exposure's rows: shutter and frame lines on the sensor, held; then
+  // the board's exposure of `ticks`, its fixed `offset` (ticks, 16 bits),
+  // the readout (its high word at `readoutHigh`), the loop period and the
+  // shutter.
+  RowList<21> ExposureRows(uint32_t ticks, uint32_t offset, uint16_t readoutHigh) {
+    const uint32_t s = this->shutter_, v = this->frame_, loop = this->LoopTicks();
+    const uint32_t readout = board74::Ticks(double(this->line_) * readout_ / board7425::kClockMHz);
+    using board7425::SensorRow;
+    return RowList<21>(this->Bracket(true), SensorRow(0x0440, s & 0xFF), SensorRow(0x0441, (s >> 8) & 0xFF),
+                       SensorRow(0x0442, (s >> 16) & 0xFF), SensorRow(0x02D4, v & 0xFF),
+                       SensorRow(0x02D5, (v >> 8) & 0xFF), SensorRow(0x02D6, (v >> 16) & 0xFF), this->Bracket(false),
+                       RegRow{ioboard::kExposureHigh, High(ticks)}, RegRow{ioboard::kExposureLow, Low(ticks)},
+                       RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(std::min<uint32_t>(offset, 0xFFFF))},
+                       RegRow{readoutHigh, High(readout)}, RegRow{ioboard::kFramePeriodLow, Low(readout)},
+                       RegRow{0xEC35, High(loop)}, RegRow{0xEC36, Low(loop)}, RegRow{0xEC30, High(s)},
+                       RegRow{0xEC31, Low(s)});
+  }
+
+  static uint16_t High(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
+  static uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
+
+  uint32_t readout_ = 0;  // readout lines: the board's frame period in trigger mode
+};
+
+}  // namespace vantrel
