@@ -46,8 +46,8 @@ inline uint32_t Ticks(double us) {
 
 // Exposure lines at `line` clocks a line, rounded, at least 1 (a count past
 // 32 bits counts as none).
-inline uint32_t ExposureLines(uint32_t us, uint32_t line) {
-  const double n = std::floor(double(us) * kSensorClockMHz / line + 0.5);
+inline uint32_t ExposureLines(uint32_t us, uint32_t line, double clockMHz = kSensorClockMHz) {
+  const double n = std::floor(double(us) * clockMHz / line + 0.5);
   return std::max<uint32_t>(n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n), 1);
 }
 
@@ -69,7 +69,7 @@ struct IoBoard74Desc {
   uint16_t mainCount;
   uint8_t setupLevel = 0x01;        // sensor 04:04, 06:44 and 06:45 of the set-up
   bool binning = true;              // a binned resolution, switched by board register 0x0400
-  bool windowFromRight = false;     // the sensor's x offset from the right edge, y from the top
+  bool windowFromRight = false;     // at full resolution the sensor's x offset from the right edge, y from the top
   bool pulseAsWrites = false;       // the start's software pulse as three single writes
   uint8_t triggerCode = 0x31;       // sensor 04:30 in video mode (+2 in trigger mode)
   uint8_t setupLevel645 = 0;        // sensor 06:45 of the set-up when it differs (0: the set-up level)
@@ -77,6 +77,9 @@ struct IoBoard74Desc {
   bool switchOnEveryTrigger = false;  // software and external trigger switch the sensor from any mode
   bool applyAsAsked = false;        // the bandwidth reaches the precise rate only when asked
   bool capsFromBoard = false;       // capabilities 0x10000 and 0x20000 from the catalogue and board
+  uint8_t rearmSleepMs = 1;         // a re-armed trigger: between the count and the sensor's switch
+  bool pulseFailureReported = false;  // a burst's failed software pulse is the trigger's result
+  bool lineFailureReported = false;   // a failed line-length write is the bandwidth's result
 };
 
 template <const IoBoard74Desc& kB>
@@ -201,7 +204,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
       host::SleepMs(10);
       if ((hr = SetSensorTrigger(0)) < 0) return hr;
       if (kB.later && (hr = this->Io().SetIoReg03(1)) < 0) return hr;
-      host::SleepMs(1);
+      host::SleepMs(kB.rearmSleepMs);
       if ((hr = SetSensorTrigger(1)) < 0) return hr;
       if (!kB.later) host::SleepMs(1);
       if ((hr = this->DdrFlush()) < 0 || (hr = this->Pause(false)) < 0) return hr;
@@ -212,7 +215,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     if (hr < 0) return hr;
     if (this->Io().triggerSource != 5 && !this->Mixed()) return S_OK;
     hr = SendBulkRows(*this, kPulse);
-    return kB.later || hr >= 0 ? S_OK : hr;
+    return (kB.later && !kB.pulseFailureReported) || hr >= 0 ? S_OK : hr;
   }
 
   HRESULT SetCG(int32_t mode) override {  // 36
@@ -251,7 +254,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   // one from the right edge.
   HRESULT WriteRoi(const RECT* rect) override {
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
-    const int32_t x = kB.windowFromRight ? kB.fullWidth - r.right : r.left;
+    const int32_t x = kB.windowFromRight && !Binned() ? kB.fullWidth - r.right : r.left;
     const int32_t y = Binned() || kB.windowFromRight ? r.top : kB.fullHeight - r.bottom;
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
               static_cast<uint16_t>(x), static_cast<uint16_t>(y));
@@ -377,7 +380,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     line_ = this->LineAtBandwidth(baseLine_, percent);
     const RowList<4> rows(this->Bracket(true), Page(2, 0xD8, line_ & 0xFF), Page(2, 0xD9, line_ >> 8),
                           this->Bracket(false));
-    SendBulkRows(*this, rows);
+    const HRESULT hr = SendBulkRows(*this, rows);
+    if (kB.lineFailureReported && hr < 0) return hr;
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
     return S_OK;
   }

@@ -159,7 +159,8 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS03150KMA", "MTR3CMOS03150KMA").Usb3(0x157A, 0x157B, u"MTR3CMOS03150KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2048x1536at53).IoLines(4).PixelSize(2.25f).Mosaic(kMono).MaxGain(5000)
-        .Exposure(11, 15000000, 2000),
+        .Exposure(11, 15000000, 2000)
+        .Factory(CreateMtr3cmos03150kma).SimulatorOnly(),
     Model(u"MTR3CMOS12580KMA", "MTR3CMOS12580KMA").Usb3(0x158A, 0x158B, u"MTR3CMOS12580KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4096x3072at30).Stills(2).IoLines(2).PixelSize(3.4f).Mosaic(kMono).MaxGain(1219)
