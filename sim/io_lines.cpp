@@ -1,6 +1,7 @@
 // The board's I/O unit: frames held back in trigger mode and released by an
-// input edge or the software pulse, the burst count per trigger, and the
-// strobe pulses of the output lines with each frame that leaves.
+// input edge or the software pulse, the burst count per trigger, a flush of
+// the frame memory dropping what was released, and the strobe pulses of the
+// output lines with each frame that leaves.
 #include "device.h"
 
 namespace vsim {
@@ -10,6 +11,7 @@ constexpr uint16_t kSource = 0xEC01, kBurst = 0xEC03, kSoftwarePulse = 0xEC0A, k
 constexpr uint16_t kOutputMode = 0xEC19;  // lines 1 to 3
 constexpr uint16_t kStrobeDelay = 0xEC1C, kStrobeDelayAlternate = 0xEC20, kStrobeWidth = 0xEC1E;
 constexpr uint16_t kSoftwareSource = 5;
+constexpr uint16_t kFrameMemoryFlush = 0xB200;
 constexpr uint32_t kOutputLines = 3;
 
 bool HasUnit(const Device& d) { return d.config.triggerRegister != 0; }
@@ -53,6 +55,12 @@ bool SelfTriggered(const Device& d) {
 bool IoHoldsFrame(const Device& d) { return Waiting(d) && d.released == 0 && !SelfTriggered(d); }
 
 void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value) {
+  // Flushing the frame memory drops the frames a trigger released that have
+  // not left yet (a start's dummy exposure, say).
+  if (reg == kFrameMemoryFlush && value != 0 && HasUnit(d)) {
+    d.released = 0;
+    return;
+  }
   if (reg != kSoftwarePulse || old != 0 || value == 0 || !Waiting(d)) return;
   if (d.registers[kSource] == kSoftwareSource || d.registers[kMixed] != 0) Release(d);
 }

@@ -217,6 +217,7 @@ constexpr uint8_t kStrobeOutput = 2;
 
 constexpr uint16_t kNoModes[4][2] = {};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
+constexpr uint8_t kBinnedAtMode1[4] = {1, 2, 1, 1};
 constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
 constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};
 constexpr uint16_t k1920Modes[4][2] = {{1920, 1200}, {960, 600}, {0, 0}, {0, 0}};
@@ -337,6 +338,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x158C, 0x158D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x230B).Versions(56, 0x0102).Sensor(1280, 960, false, 12)
         .Trailer(68).Crop(0xA200, 0xA400, 4).BulkTarget(0x02BA).Timing(24609, 0x8000, 0x4000, 0x5000)
         .IoUnit(0xEC00, kStrobeOutput, 24609, 0xEE00).Gate(0),
+    // MTR3CMOS12580KMA: chip 0x3412 in board register 0xFF00, the sensor behind the bridge, bulk
+    // records to the board, crop at 0x0800 (units of 4)/0x0900 in sensor pixels, binned 2 x 2 by the
+    // board while 0x0400 = 1; 68-byte trailer, I/O ticks at 50 MHz.
+    SonyBoard(0x158A, 0x158B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x3412).Sensor(4096, 3072, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kBinnedAtMode1).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // SCMOS08290KMA: chip 0x585C in board register 0xFFFF, FPGA version word in 0xFEFF, the sensor over
     // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer.
     ModelProfile(0x15BA, 0x15BB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).VersionWord(0xFEFF, 0x0103)

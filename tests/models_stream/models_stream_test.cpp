@@ -291,6 +291,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"MTR3CMOS01230KPA_USB2", 0x158D},
     {"MTR3CMOS03150KMA", 0x157A},
     {"MTR3CMOS03150KMA_USB2", 0x157B},
+    {"MTR3CMOS12580KMA", 0x158A},
+    {"MTR3CMOS12580KMA_USB2", 0x158B},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),
