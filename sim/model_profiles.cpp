@@ -356,6 +356,10 @@ constexpr ModelProfile kProfiles[] = {
     // binned, cropped by the board); I/O ticks at 50 MHz.
     SonyBoard(0x157A, 0x157B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x900A).Sensor(2048, 1536, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS20210KMA: the same board with chip 0x541A, a 4496 x 4496 sensor (2240 and 1120 square
+    // reduced); I/O ticks at 50 MHz.
+    SonyBoard(0x1570, 0x1571).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
 };
 // clang-format on
 

@@ -293,6 +293,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"MTR3CMOS03150KMA_USB2", 0x157B},
     {"MTR3CMOS12580KMA", 0x158A},
     {"MTR3CMOS12580KMA_USB2", 0x158B},
+    {"MTR3CMOS20210KMA", 0x1570},
+    {"MTR3CMOS20210KMA_USB2", 0x1571},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

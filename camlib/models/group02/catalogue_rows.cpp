@@ -170,7 +170,8 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny |
                f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Skipping().Mosaic(kMono)
-        .MaxGain(5000).Exposure(30, 15000000, 2000),
+        .MaxGain(5000).Exposure(30, 15000000, 2000)
+        .Factory(CreateMtr3cmos20210kma).SimulatorOnly(),
     Model(u"MTR3CMOS01230KPA", "MTR3CMOS01230KPA").Usb3(0x158C, 0x158D, u"MTR3CMOS01230KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1280x960at60).Stills(2).IoLines(4).PixelSize(3.75f).Mosaic(kRGGB).Curve()
