@@ -78,7 +78,7 @@ constexpr Model kModels[] = {
         .Speed(9, 0).Resolutions(kRes2048x1536at53).IoLines(3).PixelSize(2.25f).Mosaic(kRGGB).Curve()
         .Colour({{530, 256, 506}, {1.31056, -0.285806, -0.024757, -0.488198, 1.94834, -0.460145, 0.126096, -0.807817,
                1.68172}})
-        .MaxGain(5000).Exposure(11, 15000000, 2000),
+        .MaxGain(5000).Exposure(11, 15000000, 2000).Factory(CreateMtr3cmos03150kpb).SimulatorOnly(),
     Model(u"MTR3CMOS04090KPA", "mtr3cmos04090kpa").Usb3(0x1582, 0x1583, u"MTR3CMOS04090KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes2688x1520at100).Stills(2).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve()
