@@ -68,6 +68,8 @@ class ModelProfile {
       c.streamRegister = stream;
     });
   }
+  // RGB888 pixels while board register `reg` is non-zero.
+  constexpr ModelProfile RgbAt(uint16_t reg) const { return With([&](VsimConfig& c) { c.rgbRegister = reg; }); }
   // Packed 12-bit samples while board register `reg` holds `value`.
   constexpr ModelProfile PackedAt(uint16_t reg, uint16_t value) const {
     return With([&](VsimConfig& c) { c.packedRegister = reg; c.packedValue = value; });
@@ -165,6 +167,7 @@ class ModelProfile {
     out->reductionRegister = c.reductionRegister;
     out->selfTriggerRegister = c.selfTriggerRegister;
     out->selfTriggerValue = c.selfTriggerValue;
+    out->rgbRegister = c.rgbRegister;
     if (c.bitDepthRequest) out->bytesPerPixel = 1;
     out->trailerBytes = c.trailerBytes;
     out->frameMarkers = c.frameMarkers;
@@ -345,6 +348,11 @@ constexpr ModelProfile kProfiles[] = {
     // in 0xFEFF; the updater's chip 0x331B in board register 0xFF00 and its version in 0xFE00.
     ModelProfile(0x14D4).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x326A).VersionWord(0xFEFF, 0x0107),
     ModelProfile(0x158E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x331B).Versions(0x21, 0x0108),
+    // MTR3CMOS02000KPA: MTR3CMOS02000KMA's board with a colour sensor whose ISP sends RGB888
+    // while board register 0x1F01 = 1.
+    SonyBoard(0x1552, 0x1553).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .RgbAt(0x1F01),
 };
 // clang-format on
 

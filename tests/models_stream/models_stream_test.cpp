@@ -289,6 +289,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"SCMOS00390KMA", 0x1541},
     {"MTR3CMOS01230KPA", 0x158C},
     {"MTR3CMOS01230KPA_USB2", 0x158D},
+    {"MTR3CMOS02000KPA", 0x1552},
+    {"MTR3CMOS02000KPA_USB2", 0x1553},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

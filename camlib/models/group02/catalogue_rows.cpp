@@ -183,7 +183,8 @@ constexpr Model kModels[] = {
         .Speed(9, 0).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve().ConversionGain(1)
         .Colour({{448, 256, 493}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
                1.593988}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000),
+        .MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateMtr3cmos02000kpa).SimulatorOnly(),
     Model(u"MTR3CMOS02830KMA", "MTR3CMOS02830KMA").Usb3(0x1554, 0x1555, u"MTR3CMOS02830KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg |
                f::kVariantAny | f::kPreciseFrameRate)
