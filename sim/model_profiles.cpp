@@ -353,6 +353,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1552, 0x1553).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .RgbAt(0x1F01),
+    // MTR3CMOS02830KMA: chip 0x428A in board register 0xFF00, bulk records to the board, crop at
+    // 0x0800/0x0900 (the sensor's binned frame or the board's skipped one), 68-byte trailer; I/O
+    // ticks at 50 MHz.
+    SonyBoard(0x1554, 0x1555).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
 };
 // clang-format on
 

@@ -32,6 +32,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS02000KMA", 0x10C6, 25000, 100000},
     {"MTR3CMOS01230KPA", 0x158C, 12304, 49218},
     {"MTR3CMOS02000KPA", 0x1552, 25000, 100000},
+    {"MTR3CMOS02830KMA", 0x1554, 25000, 100000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

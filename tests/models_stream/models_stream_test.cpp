@@ -291,6 +291,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"MTR3CMOS01230KPA_USB2", 0x158D},
     {"MTR3CMOS02000KPA", 0x1552},
     {"MTR3CMOS02000KPA_USB2", 0x1553},
+    {"MTR3CMOS02830KMA", 0x1554},
+    {"MTR3CMOS02830KMA_USB2", 0x1555},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

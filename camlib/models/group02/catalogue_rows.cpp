@@ -189,7 +189,8 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg |
                f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1936x1464at121).IoLines(3).PixelSize(4.5f).Skipping().Mosaic(kMono)
-        .ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000),
+        .ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateMtr3cmos02830kma).SimulatorOnly(),
     Model(u"MTR3CMOS02070KPA", "MTR3CMOS02070KPA").Usb3(0x15DF, 0x15E0, u"MTR3CMOS02070KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw10 | f::kIsp | f::kBlackLevel | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1920x1080at121).IoLines(3).PixelSize(3.75f).Mosaic(kRGGB).Curve()
