@@ -358,6 +358,11 @@ constexpr ModelProfile kProfiles[] = {
     // ticks at 50 MHz.
     SonyBoard(0x1554, 0x1555).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS02810KPA: MTR3CMOS02830KMA's board with a colour 1920 x 1464 sensor whose ISP sends
+    // RGB888 while board register 0x1F01 = 1.
+    SonyBoard(0x150B, 0x150C).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1920, 1464, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .RgbAt(0x1F01),
 };
 // clang-format on
 

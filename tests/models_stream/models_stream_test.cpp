@@ -293,6 +293,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"MTR3CMOS02000KPA_USB2", 0x1553},
     {"MTR3CMOS02830KMA", 0x1554},
     {"MTR3CMOS02830KMA_USB2", 0x1555},
+    {"MTR3CMOS02810KPA", 0x150B},
+    {"MTR3CMOS02810KPA_USB2", 0x150C},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

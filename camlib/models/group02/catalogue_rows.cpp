@@ -204,7 +204,8 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316,
                -0.67096, 1.538644}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000),
+        .MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateMtr3cmos02810kpa).SimulatorOnly(),
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup02RowCount, "the group's rows");

@@ -29,5 +29,6 @@ ICam* CreateMtr3cmos01310kma(const char16_t* path, std::unique_ptr<Implcfg> cfg,
 ICam* CreateMtr3cmos02000kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos02830kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateMtr3cmos02810kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 }  // namespace vantrel
