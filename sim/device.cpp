@@ -29,6 +29,7 @@ VsimConfig FrameGeometry(const Device& d) {
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   if (c.bitDepthRegister) c.bytesPerPixel = d.registers[c.bitDepthRegister] ? 2 : 1;
   if (c.bitDepthRequest) c.bytesPerPixel = d.wideByRequest ? 2 : 1;
+  if (c.rgbRegister && d.registers[c.rgbRegister]) c.bytesPerPixel = 3;
   if (c.packedRegister && d.registers[c.packedRegister] == c.packedValue) {
     c.bytesPerPixel = 1;
     c.packed12 = 1;

@@ -68,6 +68,8 @@ class ModelProfile {
       c.streamRegister = stream;
     });
   }
+  // RGB888 pixels while board register `reg` is non-zero.
+  constexpr ModelProfile RgbAt(uint16_t reg) const { return With([&](VsimConfig& c) { c.rgbRegister = reg; }); }
   // Packed 12-bit samples while board register `reg` holds `value`.
   constexpr ModelProfile PackedAt(uint16_t reg, uint16_t value) const {
     return With([&](VsimConfig& c) { c.packedRegister = reg; c.packedValue = value; });
@@ -165,6 +167,7 @@ class ModelProfile {
     out->reductionRegister = c.reductionRegister;
     out->selfTriggerRegister = c.selfTriggerRegister;
     out->selfTriggerValue = c.selfTriggerValue;
+    out->rgbRegister = c.rgbRegister;
     if (c.bitDepthRequest) out->bytesPerPixel = 1;
     out->trailerBytes = c.trailerBytes;
     out->frameMarkers = c.frameMarkers;
@@ -370,6 +373,21 @@ constexpr ModelProfile kProfiles[] = {
     // records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoard(0x1576, 0x1577).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x900A).Sensor(2048, 1536, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS02000KPA: MTR3CMOS02000KMA's board with a colour sensor whose ISP sends RGB888
+    // while board register 0x1F01 = 1.
+    SonyBoard(0x1552, 0x1553).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .RgbAt(0x1F01),
+    // MTR3CMOS02830KMA: chip 0x428A in board register 0xFF00, bulk records to the board, crop at
+    // 0x0800/0x0900 (the sensor's binned frame or the board's skipped one), 68-byte trailer; I/O
+    // ticks at 50 MHz.
+    SonyBoard(0x1554, 0x1555).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS02810KPA: MTR3CMOS02830KMA's board with a colour 1920 x 1464 sensor whose ISP sends
+    // RGB888 while board register 0x1F01 = 1.
+    SonyBoard(0x150B, 0x150C).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1920, 1464, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .RgbAt(0x1F01),
 };
 // clang-format on
 

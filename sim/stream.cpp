@@ -68,7 +68,7 @@ uint32_t ChartChannel(const VsimConfig& c, uint32_t x, uint32_t y, int channel, 
 // or the chart; the grey card over each (its green sample in a monochrome
 // scene).
 uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
-  const uint32_t full = (1u << (c.bytesPerPixel == 1 ? 8 : c.bitDepth)) - 1;
+  const uint32_t full = (1u << (c.bytesPerPixel == 2 ? c.bitDepth : 8)) - 1;
   if (OnGreyCard(c, x, y)) return c.greyCard[c.mono ? 1 : (y % 2) + (x % 2)];
   if (c.scene == VSIM_SCENE_CHART && c.width && c.height) {
     if (!c.mono) return ChartChannel(c, x, y, (y % 2) + (x % 2) == 1 ? 1 : int(y % 2) * 2, full);
@@ -83,11 +83,23 @@ uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
 // The exposure and the gain scale the light the scene sends, up to the
 // sensor's full scale.
 uint32_t Lit(const VsimConfig& c, uint32_t sample, uint32_t lines, double gain) {
-  const uint64_t full = (1u << (c.bytesPerPixel == 1 ? 8 : c.bitDepth)) - 1;
+  const uint64_t full = (1u << (c.bytesPerPixel == 2 ? c.bitDepth : 8)) - 1;
   uint64_t v = sample;
   if (c.shutterRegister && c.exposureUnity) v = std::min<uint64_t>(full, v * lines / c.exposureUnity);
   if (gain != 1.0) v = static_cast<uint64_t>(std::min(double(full), double(v) * gain));
   return static_cast<uint32_t>(v);
+}
+
+// A row as an ISP sends it: each pixel the R, G and B samples of its
+// 2 x 2 cell of the RGGB scene.
+void RgbRow(const VsimConfig& c, const VsimConfig& whole, uint32_t x0, uint32_t y, uint32_t lines, double gain,
+            uint8_t* out) {
+  const uint32_t top = y & ~1u;
+  for (uint32_t col = 0; col < c.width; ++col) {
+    const uint32_t left = (x0 + col) & ~1u;
+    const uint32_t rgb[3] = {Sample(whole, left, top), Sample(whole, left + 1, top), Sample(whole, left + 1, top + 1)};
+    for (int k = 0; k < 3; ++k) out[col * 3 + k] = static_cast<uint8_t>(Lit(c, rgb[k], lines, gain));
+  }
 }
 
 // Boards that frame each picture with a marker send it while their version
@@ -240,6 +252,10 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
     uint8_t* line = out + row * rowBytes;
     if (barsOnly && row >= 2) {
       std::memcpy(line, line - 2 * rowBytes, rowBytes);
+      continue;
+    }
+    if (c.bytesPerPixel == 3) {
+      RgbRow(c, whole, scene.x, scene.y + row, lines, gain, line);
       continue;
     }
     for (uint32_t col = 0; col < c.width; ++col)

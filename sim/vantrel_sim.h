@@ -168,6 +168,10 @@ typedef struct VsimConfig {
      frame number, end 500 ms later, 8 satellites, longitude 13.4 degrees
      east, latitude 52.5 degrees north, altitude 34.5 m. */
   uint16_t gpsWord;
+  /* The board's ISP output: while board register rgbRegister holds a
+     non-zero value every pixel travels as three 8-bit samples, R, G and B,
+     of the scene's mosaic cell (0 = raw samples only). */
+  uint16_t rgbRegister;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };

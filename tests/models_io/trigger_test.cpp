@@ -36,6 +36,9 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS20210KMA", 0x1570, 25000, 100000},
     {"MTR3CMOS03150KMB", 0x15E1, 25000, 100000},
     {"MTR3CMOS03150KPB", 0x1576, 25000, 100000},
+    {"MTR3CMOS02000KPA", 0x1552, 25000, 100000},
+    {"MTR3CMOS02830KMA", 0x1554, 25000, 100000},
+    {"MTR3CMOS02810KPA", 0x150B, 25000, 100000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

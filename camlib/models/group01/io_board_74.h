@@ -16,6 +16,7 @@
 #include "host/clock.h"
 #include "models/common/strobe_delays.h"
 #include "models/sonycmos/sony_io_board.h"
+#include "pipeline/core/pixel_format.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -52,6 +53,12 @@ inline uint32_t ExposureLines(uint32_t us, uint32_t line, double clockMHz = kSen
   return std::max<uint32_t>(n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n), 1);
 }
 
+// The rows of a readout mode that sets the sensor's binning: sensor 02:3C,
+// 04:30 and 04:00.
+struct Readout74 {
+  uint8_t mode, drive, timing;
+};
+
 }  // namespace board74
 
 struct IoBoard74Desc {
@@ -78,11 +85,23 @@ struct IoBoard74Desc {
   bool switchOnEveryTrigger = false;  // software and external trigger switch the sensor from any mode
   bool applyAsAsked = false;        // the bandwidth reaches the precise rate only when asked
   bool capsFromBoard = false;       // capabilities 0x10000 and 0x20000 from the catalogue and board
+  double clockMHz = board74::kSensorClockMHz;  // the sensor's line clock
   uint8_t rearmSleepMs = 1;         // a re-armed trigger: between the count and the sensor's switch
   bool pulseFailureReported = false;  // a burst's failed software pulse is the trigger's result
   bool lineFailureReported = false;   // a failed line-length write is the bandwidth's result
   bool rowPackets = false;          // the frame memory's packets counted per row, as the first boards do
-  double strobeClockMHz = board74::kSensorClockMHz;  // the line clock the strobe delays are derived at
+  double strobeClockMHz = 0;        // the line clock the strobe delays are derived at; 0: the sensor's
+  // The board's ISP also sends RGB888 (board 0x1F01 = 1), its demosaic set
+  // to this method at start-up; 0: raw frames only.
+  uint8_t rgbDemosaic = 0;
+  bool floorInTest = false;         // a long exposure reaches the frame less the mode's shutter floor
+  // Resolution 1 bins in the sensor or skips, as the camera's skip setting
+  // says: the mode's readout rows (full, binned, skipped), the board's crop
+  // offsets and the shortest frame's margin when the sensor bins.
+  bool binOrSkip = false;
+  board74::Readout74 readout[3] = {};
+  uint16_t sensorBinnedCropLeft = 0, sensorBinnedCropTop = 0;
+  uint32_t minFrameSensorBinned = 0;
 };
 
 template <const IoBoard74Desc& kB>
@@ -92,6 +111,10 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = board74::kIoClockMHz;
+  static constexpr double kClockMHz = kB.clockMHz;
+  static constexpr uint64_t kFrameClock10 = static_cast<uint64_t>(kB.clockMHz * 1e7 + 0.5);  // 0.1 Hz
+  static_assert(kB.clockMHz != board74::kSensorClockMHz || kFrameClock10 == board74::kFrameClock10,
+                "the frame clock follows the line clock");
 
   IoBoard74(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kB.sensor, model, cfg, path) {}
 
@@ -110,12 +133,12 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     const uint32_t rate = this->Pl().preciseRate;
     const uint32_t ticks = Ticks(t);
     const uint32_t loop = LoopTicks();
-    const uint32_t lines = ExposureLines(t, line_);
+    const uint32_t lines = ExposureLines(t, line_, kClockMHz);
     frame_ = RateFrame();
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame_, rate,
               line_, loop);
     const uint32_t margin = Binned() ? kB.binnedShutterMargin : kFrameExtra;
-    if (lines < frame_ - (kB.later ? kFrameExtra : margin)) {
+    if (lines < frame_ - (kB.later && !kB.floorInTest ? kFrameExtra : margin)) {
       shutter_ = frame_ - lines;
     } else {
       shutter_ = margin;
@@ -165,6 +188,18 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     if (kB.later) this->Pause(true);
     this->SwitchSampleWidth([this] { Bandwidth(this->Pl().bandwidth, true); });
     if (kB.later) this->Pause(false);
+  }
+
+  // The board's output (raw at 8 or 12 bits, or RGB) switched with the
+  // stream paused, as the sample width is.
+  void SetPixelFormat(uint8_t previous) override {  // 21
+    if (!kB.rgbDemosaic) return Cam::SetPixelFormat(previous);
+    this->Pause(true);
+    this->SwitchSampleWidth([this] {
+      this->bWriteReg(kRgbOutput, Rgb() ? 1 : 0);
+      Bandwidth(this->Pl().bandwidth, true);
+    });
+    this->Pause(false);
   }
 
   // Out of trigger mode the board flushes and runs on; into it the sensor
@@ -235,14 +270,14 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   uint32_t GetMaxFrameRate() override {  // 51
     if (!line_) return 0;
     if (this->triggerMode)
-      return static_cast<uint32_t>(std::trunc(10000000.0 / (PeriodLines() * line_ / board74::kSensorClockMHz + 1)));
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (PeriodLines() * line_ / kClockMHz + 1)));
     const uint64_t d = uint64_t{minFrame_} * line_;
-    return d ? static_cast<uint32_t>(board74::kFrameClock10 / d) : 0;
+    return d ? static_cast<uint32_t>(kFrameClock10 / d) : 0;
   }
   uint32_t GetMinFrameRate() override {  // 52
     using namespace board74;
     if (this->triggerMode)
-      return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kSensorClockMHz) + 15000000.0)));
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kClockMHz) + 15000000.0)));
     return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_ ? baseLine_ : 1} * (kLongestFrame - 1)) + 1);
   }
 
@@ -250,15 +285,30 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     return Bandwidth(percent, apply || !kB.applyAsAsked);
   }
 
+  // In the binned or skipped mode the sensor's readout rows change at once;
+  // in any mode the region is written again for the new readout.
+  HRESULT SetBinSkipMode(int32_t skip) override {  // 31
+    if (!kB.binOrSkip) return Cam::SetBinSkipMode(skip);
+    if (Binned()) {
+      const board74::Readout74& r = kB.readout[ReadoutIndex()];
+      const RowList<5> rows(this->Bracket(true), Page(2, 0x3C, r.mode), Page(4, 0x30, r.drive), Page(4, 0x00, r.timing),
+                            this->Bracket(false));
+      SendBulkRows(*this, rows);
+    }
+    this->RewriteRoi();
+    return S_OK;
+  }
+
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
-  // 156: the rectangle (all zero: the whole frame); at full resolution the
-  // sensor's vertical offset counts from the bottom edge, or its horizontal
-  // one from the right edge.
+  // 156: the rectangle (all zero: the whole frame); where the sensor crops
+  // (at full resolution, or binning in the sensor) its vertical offset
+  // counts from the bottom edge, or its horizontal one from the right edge.
   HRESULT WriteRoi(const RECT* rect) override {
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
     const int32_t x = kB.windowFromRight && !Binned() ? kB.fullWidth - r.right : r.left;
-    const int32_t y = Binned() || kB.windowFromRight ? r.top : kB.fullHeight - r.bottom;
+    const int32_t bottom = SensorBins() ? static_cast<int32_t>(this->RowHeight()) : kB.fullHeight;
+    const int32_t y = BoardCrops() || kB.windowFromRight ? r.top : bottom - r.bottom;
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
               static_cast<uint16_t>(x), static_cast<uint16_t>(y));
     Bandwidth(this->Pl().bandwidth, true);
@@ -332,6 +382,11 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   virtual uint32_t PeriodLines() { return Binned() ? kB.periodBinned : height_ + kB.periodMargin; }
 
   bool Binned() { return kB.binning && this->Resolution() == 1; }
+  // Resolution 1 binned in the sensor, or read by skipping with the board's crop.
+  bool SensorBins() { return kB.binOrSkip && Binned() && !this->Pl().skip; }
+  bool BoardCrops() { return Binned() && !SensorBins(); }
+  uint8_t ReadoutIndex() { return !Binned() ? 0 : SensorBins() ? 1 : 2; }
+  bool Rgb() { return kB.rgbDemosaic && this->Pl().pixelFormat == pl::kRgb888; }
   // The loop period of the precise rate, in I/O ticks.
   uint32_t LoopTicks() {
     const uint32_t rate = this->Pl().preciseRate;
@@ -340,14 +395,14 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   // The frame length the precise rate asks for, at least the shortest frame.
   uint32_t RateFrame() {
     const uint64_t divisor = uint64_t{line_} * this->Pl().preciseRate;
-    return std::max(divisor ? static_cast<uint32_t>(board74::kFrameClock10 / divisor) : 0, minFrame_);
+    return std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0, minFrame_);
   }
   // The board's timing rows after an exposure of `ticks`: exposure, fixed
   // part, frame period, loop period, shutter lines.
   template <size_t N>
   void AddTiming(RowList<N>& rows, uint32_t ticks, uint32_t offsetTicks) {
     const uint32_t period = static_cast<uint32_t>(
-        std::trunc(board74::kIoClockMHz * line_ * PeriodLines() / board74::kSensorClockMHz));
+        std::trunc(board74::kIoClockMHz * line_ * PeriodLines() / kClockMHz));
     const uint32_t loop = LoopTicks();
     rows.Add(RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)});
     rows.Add(RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)});
@@ -367,8 +422,13 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   // result the start-up's.
   HRESULT Run() {
     if (kB.later) {
-      const RowList<4> run(Page(2, 0x00, 0x00), vantrel::Pause(25), Page(2, 0x0C, 0x00));
-      return this->WriteTable(run);
+      RowList<4> run;
+      if (kB.rgbDemosaic) run.Add(RegRow{kRgbOutput, static_cast<uint16_t>(Rgb() ? 1 : 0)});
+      run.Add(Page(2, 0x00, 0x00));
+      run.Add(vantrel::Pause(25));
+      run.Add(Page(2, 0x0C, 0x00));
+      const HRESULT hr = this->WriteTable(run);
+      return hr < 0 || !kB.rgbDemosaic ? hr : this->IspSetup(4, kB.rgbDemosaic);
     }
     const RowList<4> run(Page(2, 0x00, 0x00), vantrel::Pause(25), Page(2, 0x0C, 0x00), RegRow{0xEC32, 1});
     const HRESULT hr = SendBulkRows(*this, run);
@@ -377,9 +437,12 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
 
   virtual HRESULT Bandwidth(uint32_t percent, bool apply) {
     const bool binned = Binned(), high = this->HighBitDepth();
-    minFrame_ = binned ? kB.minFrameBinned : height_ + kB.minFrameMargin;
+    minFrame_ = !binned ? height_ + kB.minFrameMargin
+                : SensorBins() ? height_ + kB.minFrameSensorBinned
+                               : kB.minFrameBinned;
     SetDdrFrame(width_, height_);
     baseLine_ = this->Link() ? kB.linkLine[high][binned] : kB.slowLine[binned] * (high ? 2u : 1u);
+    if (Rgb()) baseLine_ *= 3;
     line_ = this->LineAtBandwidth(baseLine_, percent);
     const RowList<4> rows(this->Bracket(true), Page(2, 0xD8, line_ & 0xFF), Page(2, 0xD9, line_ >> 8),
                           this->Bracket(false));
@@ -391,8 +454,18 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
 
   void SetModeRegs() {
     const bool binned = Binned();
-    RowList<6> rows(this->Bracket(true), Page(2, 0x3C, binned ? 0x11 : kB.fullModeCode), Page(2, 0xE2, kB.modeRows[binned][0]),
-                    Page(2, 0xE3, kB.modeRows[binned][1]), this->Bracket(false));
+    RowList<8> rows(this->Bracket(true));
+    if (kB.binOrSkip) {
+      const board74::Readout74& r = kB.readout[ReadoutIndex()];
+      rows.Add(Page(2, 0x3C, r.mode));
+      rows.Add(Page(4, 0x30, r.drive));
+      rows.Add(Page(4, 0x00, r.timing));
+    } else {
+      rows.Add(Page(2, 0x3C, binned ? 0x11 : kB.fullModeCode));
+    }
+    rows.Add(Page(2, 0xE2, kB.modeRows[binned][0]));
+    rows.Add(Page(2, 0xE3, kB.modeRows[binned][1]));
+    rows.Add(this->Bracket(false));
     if (kB.binning) rows.Add(RegRow{0x0400, static_cast<uint16_t>(binned ? 1 : 0)});
     SendBulkRows(*this, rows);
     SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
@@ -401,7 +474,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   virtual void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
     width_ = w;
     height_ = h;
-    if (Binned()) {
+    if (BoardCrops()) {
       const RowList<6> rows(Page(3, 0x04, 0x00), Page(3, 0x05, 0x00), RegRow{0x0800, static_cast<uint16_t>(w / 4)},
                             RegRow{0x0900, h}, RegRow{0x0A00, static_cast<uint16_t>(x / 4 + kB.binnedCropLeft)},
                             RegRow{0x0B00, static_cast<uint16_t>(y + kB.binnedCropTop)});
@@ -412,7 +485,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
                              Page(3, 0x22, y & 0xFF), Page(3, 0x23, (y >> 8) & 0x0F), Page(3, 0x24, cw & 0xFF),
                              Page(3, 0x25, (cw >> 8) & 0x1F), Page(3, 0x26, ch & 0xFF), Page(3, 0x27, (ch >> 8) & 0x0F),
                              RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h},
-                             RegRow{0x0A00, kB.fullCropLeft}, RegRow{0x0B00, kB.fullCropTop});
+                             RegRow{0x0A00, SensorBins() ? kB.sensorBinnedCropLeft : kB.fullCropLeft},
+                             RegRow{0x0B00, SensorBins() ? kB.sensorBinnedCropTop : kB.fullCropTop});
       SendBulkRows(*this, rows);
     }
     SetDdrFrame(w, h);
@@ -420,11 +494,12 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   }
 
   void SetDdrFrame(uint16_t w, uint16_t h) {
-    const bool high = this->HighBitDepth();
-    const uint32_t bytes = uint32_t{w} * h * (high ? 2 : 1) + 4096;
+    const bool high = this->HighBitDepth(), rgb = Rgb();
+    // The board takes an RGB row's bytes in 16 bits.
+    const uint32_t bytes = (rgb ? uint32_t{static_cast<uint16_t>(w * 3u)} * h : uint32_t{w} * h * (high ? 2 : 1)) + 4096;
     SendBulkRows(*this, this->FrameMemory(bytes));
     if (kB.later && !kB.rowPackets) {
-      const uint32_t c = uint32_t{w} * h / (high ? 8 : 16) + 4;
+      const uint32_t c = (rgb ? uint32_t{w} * h * 3 / 16 : uint32_t{w} * h / (high ? 8 : 16)) + 4;
       this->bWriteReg(0x5A00, static_cast<uint16_t>((c % 64) * 256));
       this->bWriteReg(0x5C00, static_cast<uint16_t>(c / 64));
     } else {
@@ -435,7 +510,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   }
 
   // The strobe delays as the exposure derives them.
-  static constexpr strobe::Clocks kStrobeClocks = {kB.strobeClockMHz, board74::kIoClockMHz};
+  static constexpr strobe::Clocks kStrobeClocks = {kB.strobeClockMHz ? kB.strobeClockMHz : kB.clockMHz,
+                                                   board74::kIoClockMHz};
   uint32_t StrobeDelay0Ticks() {
     return strobe::StartDelayTicks(this->triggerMode != 0, delay0Us_, shutter_, line_, kStrobeClocks);
   }
@@ -445,6 +521,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   HRESULT WriteStrobeDelay0() { return strobe::WritePair(*this, 0xEC1C, StrobeDelay0Ticks()); }
   HRESULT WriteStrobeDelay1() { return strobe::WritePair(*this, 0xEC20, board74::Ticks(StrobeDelay1Us())); }
 
+  static constexpr uint16_t kRgbOutput = 0x1F01;
   static constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1},
                                       {ioboard::kSoftwarePulse, 0}};
   static constexpr RegRow kClockSetup[] = {Page(4, 0x20, 0x50), Page(4, 0x21, 0x16), Page(4, 0x24, 0x50),

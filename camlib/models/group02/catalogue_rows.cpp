@@ -186,12 +186,14 @@ constexpr Model kModels[] = {
         .Speed(9, 0).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve().ConversionGain(1)
         .Colour({{448, 256, 493}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
                1.593988}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000),
+        .MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateMtr3cmos02000kpa).SimulatorOnly(),
     Model(u"MTR3CMOS02830KMA", "MTR3CMOS02830KMA").Usb3(0x1554, 0x1555, u"MTR3CMOS02830KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg |
                f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1936x1464at121).IoLines(3).PixelSize(4.5f).Skipping().Mosaic(kMono)
-        .ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000),
+        .ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateMtr3cmos02830kma).SimulatorOnly(),
     Model(u"MTR3CMOS02070KPA", "MTR3CMOS02070KPA").Usb3(0x15DF, 0x15E0, u"MTR3CMOS02070KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw10 | f::kIsp | f::kBlackLevel | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1920x1080at121).IoLines(3).PixelSize(3.75f).Mosaic(kRGGB).Curve()
@@ -205,7 +207,8 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316,
                -0.67096, 1.538644}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000),
+        .MaxGain(5000).Exposure(6, 15000000, 2000)
+        .Factory(CreateMtr3cmos02810kpa).SimulatorOnly(),
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup02RowCount, "the group's rows");

@@ -7,7 +7,7 @@
 // only.
 #include <iterator>
 
-#include "models/group01/io_board_74.h"
+#include "models/group02/board_1616.h"
 #include "models/group02/factories.h"
 
 namespace vantrel {
@@ -20,20 +20,7 @@ constexpr RegRow kStartProgram[] = {
     Unknown(86),         Page(0x18, 0x46, 0x6F), Page(0x18, 0x64, 0x5F), Page(0x19, 0x28, 0x01),
 };
 
-constexpr IoBoard74Desc kBoard = [] {
-  IoBoard74Desc d = {true, board74::Sensor(0x432A), 1616, 1240, 640, 12, 64, 0, 100, 0, {{650, 650}, {650, 650}},
-                     {3200, 3200}, 0, 0, 1, 16, {{0x06, 0x04}, {0x06, 0x04}}, kStartProgram,
-                     static_cast<uint16_t>(std::size(kStartProgram))};
-  d.setupLevel = 0x02;
-  d.setupLevel645 = 0x03;
-  d.fullModeCode = 0x09;
-  d.binning = false;
-  d.windowFromRight = true;
-  d.switchOnEveryTrigger = true;
-  d.applyAsAsked = true;
-  d.capsFromBoard = true;
-  return d;
-}();
+constexpr IoBoard74Desc kBoard = Board1616(kStartProgram, static_cast<uint16_t>(std::size(kStartProgram)), 0);
 
 }  // namespace
 
