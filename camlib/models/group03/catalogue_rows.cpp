@@ -99,7 +99,7 @@ constexpr Model kModels[] = {
         .Speed(9, 9).Resolutions(kRes2832x2832at41).IoLines(3).PixelSize(2.74f).Mosaic(kRGGB).Curve()
         .Colour({{592, 256, 497}, {1.48765, -0.237005, -0.250651, -0.401775, 1.74707, -0.345297, 0.137823, -0.648191,
                1.51037}})
-        .MaxGain(5000).Exposure(32, 15000000, 2000),
+        .MaxGain(5000).Exposure(32, 15000000, 2000).Factory(CreateMtr3cmos08020kpa).SimulatorOnly(),
     Model(u"MTR3CMOS08290KPA", "mtr3cmos08290kpa").Usb3(0x1580, 0x1581, u"MTR3CMOS08290KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
