@@ -32,6 +32,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS02000KMA", 0x10C6, 25000, 100000},
     {"MTR3CMOS01230KPA", 0x158C, 12304, 49218},
     {"MTR3CMOS08020KPA", 0x1572, 25000, 100000},  // 50 MHz
+    {"MTR3CMOS08290KPA", 0x1580, 37125, 148500},  // 74.25 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

@@ -304,6 +304,8 @@ namespace {
 constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS08020KPA", 0x1572},
     {"MTR3CMOS08020KPA_USB2", 0x1573},
+    {"MTR3CMOS08290KPA", 0x1580},
+    {"MTR3CMOS08290KPA_USB2", 0x1581},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),

@@ -106,7 +106,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{454, 256, 479}, {1.37175, -0.237484, -0.134263, -0.215809, 1.2953, -0.079486, 0.066861, -0.456892,
                1.39003}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000),
+        .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(CreateMtr3cmos08290kpa).SimulatorOnly(),
     Model(u"MTR3CMOS08290KPB", "mtr3cmos08290kpb").Usb3(0x15C0, 0x15C1, u"MTR3CMOS08290KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(3).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)

@@ -51,6 +51,7 @@ constexpr IoBoard74Desc kBoard = [] {
   IoBoard74Desc d = {true, board74::Sensor(0x546A), 2832, 2832, 546, 40, 170, 0, 170, 1631, {{600, 416}, {1092, 510}},
                      {6142, 2888}, 3, 42, 2, 67, {{0x04, 0x18}, {0x06, 0x24}}, kProgram2,
                      static_cast<uint16_t>(std::size(kProgram2))};
+  d.sensor.open.boardVersionAfter = true;
   d.switchOnEveryTrigger = true;
   d.applyAsAsked = true;
   d.capsFromBoard = true;
