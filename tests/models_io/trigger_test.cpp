@@ -33,6 +33,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS01230KPA", 0x158C, 12304, 49218},
     {"MTR3CMOS08020KPA", 0x1572, 25000, 100000},  // 50 MHz
     {"MTR3CMOS08290KPA", 0x1580, 37125, 148500},  // 74.25 MHz
+    {"MTR3CMOS08290KPB", 0x15C0, 12000, 48000},   // 24 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

@@ -306,6 +306,8 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS08020KPA_USB2", 0x1573},
     {"MTR3CMOS08290KPA", 0x1580},
     {"MTR3CMOS08290KPA_USB2", 0x1581},
+    {"MTR3CMOS08290KPB", 0x15C0},
+    {"MTR3CMOS08290KPB_USB2", 0x15C1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),

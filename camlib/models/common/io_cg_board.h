@@ -88,7 +88,7 @@ class IoCgBoardBase : public SonyBulkBoardBase {
 // reads its FPGA version word; the stop puts the sensor in standby.
 template <class CModel>
 class IoCgBoard : public SonyBulkBoard<CModel, IoCgBoardBase> {
-  using Board = SonyBulkBoard<CModel, IoCgBoardBase>;
+  using Joined = SonyBulkBoard<CModel, IoCgBoardBase>;
 
  public:
   HRESULT OpenUSB() override {  // PlBase 1
@@ -105,7 +105,7 @@ class IoCgBoard : public SonyBulkBoard<CModel, IoCgBoardBase> {
   }
 
  protected:
-  using Board::Board;
+  using Joined::Joined;
   const IoCgBoardDesc& Desc() const override { return CModel::kDesc; }
 };
 

@@ -6,6 +6,7 @@
 // from the sensor's high conversion gain. Its second start program is known
 // only by its ends: the camera runs against the simulator only.
 #include <cmath>
+#include <iterator>
 
 #include "device/pl_base.h"
 #include "models/common/io_cg_board.h"
