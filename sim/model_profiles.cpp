@@ -388,6 +388,15 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x150B, 0x150C).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1920, 1464, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .RgbAt(0x1F01),
+    // MTR3CMOS08020KPA: the 74 MHz I/O board with chip 0x546A, a colour 2832 x 2832 sensor; bulk
+    // records to the board, crop at 0x0800/0x0900; I/O ticks at 50 MHz.
+    SonyBoard(0x1572, 0x1573).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546A).Sensor(2832, 2832, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS08290KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
+    // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
+    ModelProfile(0x1580, 0x1581).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    // MTR3CMOS08290KPB: the same board with its I/O ticks at 24 MHz.
+    ModelProfile(0x15C0, 0x15C1).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
 };
 // clang-format on
 

@@ -40,6 +40,10 @@ constexpr SonyProduct kProducts[] = {
     // Boards without frame memory: the short trailer.
     {0x15ED, 0, 3840, 2160, 0, 12, 60}, {0x15EE, 0, 3840, 2160, 0, 12, 60},
     {0x1556, 0x283D, 5440, 3648, 0, 12, 60}, {0x1557, 0x283D, 5440, 3648, 0, 12, 60},
+    // MTR3CMOS08290KPA.
+    {0x1580, 0x678A, 3840, 2160, 0, 12}, {0x1581, 0x678A, 3840, 2160, 0, 12},
+    // MTR3CMOS08290KPB.
+    {0x15C0, 0x585A, 3840, 2160, 0, 12}, {0x15C1, 0x585A, 3840, 2160, 0, 12},
 };
 
 const SonyProduct* Find(uint16_t product) {

@@ -39,6 +39,9 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS02000KPA", 0x1552, 25000, 100000},
     {"MTR3CMOS02830KMA", 0x1554, 25000, 100000},
     {"MTR3CMOS02810KPA", 0x150B, 25000, 100000},
+    {"MTR3CMOS08020KPA", 0x1572, 25000, 100000},  // 50 MHz
+    {"MTR3CMOS08290KPA", 0x1580, 37125, 148500},  // 74.25 MHz
+    {"MTR3CMOS08290KPB", 0x15C0, 12000, 48000},   // 24 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

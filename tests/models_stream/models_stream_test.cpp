@@ -321,3 +321,22 @@ INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// Model group 3: both rows of each model.
+constexpr ModelCase kGroup3Models[] = {
+    {"MTR3CMOS08020KPA", 0x1572},
+    {"MTR3CMOS08020KPA_USB2", 0x1573},
+    {"MTR3CMOS08290KPA", 0x1580},
+    {"MTR3CMOS08290KPA_USB2", 0x1581},
+    {"MTR3CMOS08290KPB", 0x15C0},
+    {"MTR3CMOS08290KPB_USB2", 0x15C1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vantrel::test

@@ -150,6 +150,13 @@ void AddTimingRecords(BulkList& list, const Timing& t, uint16_t frameHigh, uint1
   list.B(0xEC25, static_cast<uint32_t>(t.minFrameClocks & 0xFFFF));
 }
 
+HRESULT SendShutterAndTiming(CSonyCmos& cam, BulkList list, const Timing& t) {
+  list.S(0x3001, 1).S(0x3050, t.shutter & 0xFF).S(0x3051, (t.shutter >> 8) & 0xFF);
+  list.S(0x3052, (t.shutter >> 16) & 0x0F).S(0x3001, 0);
+  AddTimingRecords(list, t);
+  return SendBulk(cam, list);
+}
+
 HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t) {
   const uint16_t table[] = {kSequencerIndex, static_cast<uint16_t>(index),
                             0xEC44, static_cast<uint16_t>(t.exposureTicks >> 16),

@@ -83,6 +83,10 @@ uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line, const Clocks& c);
 // the board's frame registers), exposure ticks, the shutter's clocks and the
 // shortest frame's clocks.
 void AddTimingRecords(BulkList& list, const Timing& t, uint16_t frameHigh = 0x0500, uint16_t frameLow = 0x0600);
+// An exposure on the sensors that take only the held shutter (0x3050 to
+// 0x3052 between 0x3001 = 1 and 0): `list` with the shutter and the board's
+// timing records, sent as one bulk request.
+HRESULT SendShutterAndTiming(CSonyCmos& cam, BulkList list, const Timing& t);
 // An exposure of sequencer entry `index`, as single writes.
 HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t);
 

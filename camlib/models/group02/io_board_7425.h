@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "models/group01/io_board_74.h"
+#include "models/common/io_board_74.h"
 
 namespace vantrel {
 namespace board7425 {

@@ -68,7 +68,7 @@ constexpr IoBoard74Desc kBoard = [] {
   d.switchOnEveryTrigger = true;
   d.applyAsAsked = true;
   d.capsFromBoard = true;
-  d.rearmSleepMs = 50;
+  d.rearmMs = 50;
   d.pulseFailureReported = true;
   d.lineFailureReported = true;
   return d;

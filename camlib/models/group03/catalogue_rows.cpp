@@ -100,20 +100,20 @@ constexpr Model kModels[] = {
         .Speed(9, 9).Resolutions(kRes2832x2832at41).IoLines(3).PixelSize(2.74f).Mosaic(kRGGB).Curve()
         .Colour({{592, 256, 497}, {1.48765, -0.237005, -0.250651, -0.401775, 1.74707, -0.345297, 0.137823, -0.648191,
                1.51037}})
-        .MaxGain(5000).Exposure(32, 15000000, 2000),
+        .MaxGain(5000).Exposure(32, 15000000, 2000).Factory(CreateMtr3cmos08020kpa).SimulatorOnly(),
     Model(u"MTR3CMOS08290KPA", "mtr3cmos08290kpa").Usb3(0x1580, 0x1581, u"MTR3CMOS08290KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
         .ConversionGain(1)
         .Colour({{454, 256, 479}, {1.37175, -0.237484, -0.134263, -0.215809, 1.2953, -0.079486, 0.066861, -0.456892,
                1.39003}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000),
+        .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(CreateMtr3cmos08290kpa).SimulatorOnly(),
     Model(u"MTR3CMOS08290KPB", "mtr3cmos08290kpb").Usb3(0x15C0, 0x15C1, u"MTR3CMOS08290KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(3).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
         .Colour({{454, 256, 479}, {1.01638, 0.032613, -0.048996, -0.323791, 1.55649, -0.232695, 0.034584, -0.511324,
                1.47674}})
-        .MaxGain(5000).Exposure(30, 15000000, 10000),
+        .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(CreateMtr3cmos08290kpb).SimulatorOnly(),
     Model(u"MTR3CMOS25010KPA", "mtr3cmos25010kpa").Usb3(0x153B, 0x153C, u"MTR3CMOS25010KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes7072x3536at15).Stills(3).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()

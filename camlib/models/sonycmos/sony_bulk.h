@@ -166,6 +166,9 @@ class SonyBulkBoardBase : public CSonyCmos {
   // board's crop of w x h from (cropX, cropY); then the speed again.
   HRESULT SendCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w, uint16_t h,
                        uint32_t cropX, uint32_t cropY);
+  // The same records alone.
+  void WriteCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w, uint16_t h,
+                     uint32_t cropX, uint32_t cropY);
   // The pipeline's gain applied again; E_UNEXPECTED without a pipeline.
   HRESULT ReapplyGain();
   // The gain of the conversion-gain sensors: 0.3 dB steps in the held

@@ -1,6 +1,7 @@
-// The I/O-line boards whose sensors run on a 74.0371 MHz clock and whose
-// I/O part counts 50 ticks a microsecond (ITCMOS01760KMA/KMB,
-// ITCMOS02830KMA, ITCMOS07040KMA): register lists sent as bulk records,
+// The I/O-line boards whose sensors run on a clock near 74 MHz (74.0371 MHz
+// on ITCMOS01760KMA/KMB, ITCMOS02830KMA, ITCMOS07040KMA and MTR3CMOS02000KMA;
+// 74.25 MHz on MTR3CMOS08020KPA and others) and whose I/O part counts 50
+// ticks a microsecond: register lists sent as bulk records,
 // frame timing in sensor lines, the strobe's delay and width derived from
 // the exposure (the delay counts back from the exposure start outside
 // trigger mode), so every exposure write sends them again from the times
@@ -67,7 +68,7 @@ struct IoBoard74Desc {
   uint16_t fullWidth, fullHeight;
   uint32_t line;                    // initial line length
   uint32_t binnedShutterMargin;     // full resolution: 12
-  uint32_t minFrameMargin, minFrameBinned;
+  uint32_t minFrameMargin, minFrameBinned;  // binned 0: the window's height + margin too
   uint32_t periodMargin, periodBinned;  // frame-period lines
   uint16_t linkLine[2][2];          // [high bit depth][resolution]
   uint16_t slowLine[2];             // [resolution], doubled in high bit depth
@@ -86,7 +87,16 @@ struct IoBoard74Desc {
   bool applyAsAsked = false;        // the bandwidth reaches the precise rate only when asked
   bool capsFromBoard = false;       // capabilities 0x10000 and 0x20000 from the catalogue and board
   double clockMHz = board74::kSensorClockMHz;  // the sensor's line clock
-  uint8_t rearmSleepMs = 1;         // a re-armed trigger: between the count and the sensor's switch
+  uint16_t exposureHigh = ioboard::kExposureHigh, exposureLow = ioboard::kExposureLow;
+  // The shutter of an exposure longer than the frame by readout, which is
+  // also the lines the frame keeps beyond it (0: the board's 12 lines with
+  // binnedShutterMargin at full resolution).
+  uint8_t longShutter[2] = {0, 0};
+  uint32_t startExposureUs = 100;   // the start's software-triggered frame
+  uint16_t rearmMs = 1;             // a re-armed trigger: between the count and the sensor's switch
+  bool rearmSettles = true;         // the re-arm waits 10 ms after pausing and after resuming
+  bool windowFromTop = false;       // the sensor's rows counted from the top at full resolution too
+  bool packetWordsHigh = false;     // the packet word count's high word in 0x5E00 (later boards)
   bool pulseFailureReported = false;  // a burst's failed software pulse is the trigger's result
   bool lineFailureReported = false;   // a failed line-length write is the bandwidth's result
   bool rowPackets = false;          // the frame memory's packets counted per row, as the first boards do
@@ -129,7 +139,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     using namespace board74;
-    const uint32_t t = time > kOffsetUs ? time - kOffsetUs : 0;
+    const uint32_t offset = OffsetUs(time);
+    const uint32_t t = time > offset ? time - offset : 0;
     const uint32_t rate = this->Pl().preciseRate;
     const uint32_t ticks = Ticks(t);
     const uint32_t loop = LoopTicks();
@@ -137,17 +148,19 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     frame_ = RateFrame();
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame_, rate,
               line_, loop);
-    const uint32_t margin = Binned() ? kB.binnedShutterMargin : kFrameExtra;
-    if (lines < frame_ - (kB.later && !kB.floorInTest ? kFrameExtra : margin)) {
+    const uint32_t longShutter = kB.longShutter[Binned()];
+    const uint32_t margin = longShutter ? longShutter : Binned() ? kB.binnedShutterMargin : kFrameExtra;
+    const uint32_t extra = longShutter ? longShutter : kFrameExtra;
+    if (lines < frame_ - (kB.later && !kB.floorInTest ? extra : margin)) {
       shutter_ = frame_ - lines;
     } else {
       shutter_ = margin;
-      frame_ = lines >= kLongestFrame - kFrameExtra ? kLongestFrame : lines + kFrameExtra;
+      frame_ = lines >= kLongestFrame - extra ? kLongestFrame : lines + extra;
     }
     RowList<21> rows(this->Bracket(true), Page(4, 0x40, shutter_ & 0xFF), Page(4, 0x41, (shutter_ >> 8) & 0xFF),
                      Page(4, 0x42, (shutter_ >> 16) & 0xFF), Page(2, 0xD4, frame_ & 0xFF),
                      Page(2, 0xD5, (frame_ >> 8) & 0xFF), Page(2, 0xD6, (frame_ >> 16) & 0xFF), this->Bracket(false));
-    AddTiming(rows, ticks, Ticks(kOffsetUs));
+    AddTiming(rows, ticks, Ticks(offset));
     if (!kB.later) {
       const uint32_t delay0 = StrobeDelay0Ticks(), delay1 = Ticks(StrobeDelay1Us());
       rows.Add(RegRow{0xEC1C, static_cast<uint16_t>(delay0 >> 16)});
@@ -172,7 +185,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
       HRESULT hr = SetSensorTrigger(1);
       if (hr < 0) return hr;
       this->Io().WriteTriggerSource(5);
-      SetExpoTime(100);
+      SetExpoTime(kB.startExposureUs);
       if ((hr = SoftwarePulse()) < 0) return hr;
       this->Pl().CallExpoProcBoth();
       hr = this->Io().SetTriggerSource(this->Io().triggerSource);
@@ -239,14 +252,14 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     HRESULT hr = S_OK;
     if (count == 0) {
       if ((hr = this->Pause(true)) < 0) return hr;
-      host::SleepMs(10);
+      if (kB.rearmSettles) host::SleepMs(10);
       if ((hr = SetSensorTrigger(0)) < 0) return hr;
       if (kB.later && (hr = this->Io().SetIoReg03(1)) < 0) return hr;
-      host::SleepMs(kB.rearmSleepMs);
+      host::SleepMs(kB.rearmMs);
       if ((hr = SetSensorTrigger(1)) < 0) return hr;
       if (!kB.later) host::SleepMs(1);
       if ((hr = this->DdrFlush()) < 0 || (hr = this->Pause(false)) < 0) return hr;
-      host::SleepMs(10);
+      if (kB.rearmSettles) host::SleepMs(10);
       return S_OK;
     }
     hr = count == 0xFFFF ? this->bWriteReg(0xEC03, 0xFFFF) : this->Io().SetIoReg03(count);
@@ -308,7 +321,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
     const int32_t x = kB.windowFromRight && !Binned() ? kB.fullWidth - r.right : r.left;
     const int32_t bottom = SensorBins() ? static_cast<int32_t>(this->RowHeight()) : kB.fullHeight;
-    const int32_t y = BoardCrops() || kB.windowFromRight ? r.top : bottom - r.bottom;
+    const int32_t y = BoardCrops() || kB.windowFromRight || kB.windowFromTop ? r.top : bottom - r.bottom;
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
               static_cast<uint16_t>(x), static_cast<uint16_t>(y));
     Bandwidth(this->Pl().bandwidth, true);
@@ -366,7 +379,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   void AfterTriggerSwitch(bool) override {}
   HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendBulkRows(*this, rows, count); }
   uint32_t SequencerTicks(uint32_t timeUs) override {
-    return board74::Ticks(timeUs > board74::kOffsetUs ? timeUs - board74::kOffsetUs : 0);
+    const uint32_t offset = OffsetUs(timeUs);
+    return board74::Ticks(timeUs > offset ? timeUs - offset : 0);
   }
 
   HRESULT SoftwarePulse() override {
@@ -375,6 +389,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     return S_OK;
   }
 
+  // The exposure's fixed part for an exposure of `time`.
+  virtual uint32_t OffsetUs(uint32_t) { return board74::kOffsetUs; }
   // A trigger mode beyond external (the board paused, the sensor not yet
   // switched): none on these boards.
   virtual void OtherTriggerMode() {}
@@ -404,8 +420,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     const uint32_t period = static_cast<uint32_t>(
         std::trunc(board74::kIoClockMHz * line_ * PeriodLines() / kClockMHz));
     const uint32_t loop = LoopTicks();
-    rows.Add(RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)});
-    rows.Add(RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)});
+    rows.Add(RegRow{kB.exposureHigh, static_cast<uint16_t>(ticks >> 16)});
+    rows.Add(RegRow{kB.exposureLow, static_cast<uint16_t>(ticks & 0xFFFF)});
     rows.Add(RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(offsetTicks)});
     rows.Add(RegRow{kB.later ? uint16_t{0xEC0C} : ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)});
     rows.Add(RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
@@ -439,7 +455,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     const bool binned = Binned(), high = this->HighBitDepth();
     minFrame_ = !binned ? height_ + kB.minFrameMargin
                 : SensorBins() ? height_ + kB.minFrameSensorBinned
-                               : kB.minFrameBinned;
+                 : kB.minFrameBinned      ? kB.minFrameBinned
+                                          : height_ + kB.minFrameMargin;
     SetDdrFrame(width_, height_);
     baseLine_ = this->Link() ? kB.linkLine[high][binned] : kB.slowLine[binned] * (high ? 2u : 1u);
     if (Rgb()) baseLine_ *= 3;
@@ -502,6 +519,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
       const uint32_t c = (rgb ? uint32_t{w} * h * 3 / 16 : uint32_t{w} * h / (high ? 8 : 16)) + 4;
       this->bWriteReg(0x5A00, static_cast<uint16_t>((c % 64) * 256));
       this->bWriteReg(0x5C00, static_cast<uint16_t>(c / 64));
+      if (kB.packetWordsHigh) this->bWriteReg(0x5E00, static_cast<uint16_t>(c / 64 >> 16));
     } else {
       const uint32_t row = high ? 2u * w : w, e = (row / 16) % 64, f = row / 1024;
       this->bWriteReg(0x5A00, static_cast<uint16_t>(e * 256 + f));
