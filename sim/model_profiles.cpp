@@ -130,6 +130,16 @@ class ModelProfile {
     });
   }
 
+  // The board's own output: RGB888 while `rgb` is non-zero, two stacked
+  // readouts while `stacked` holds `value`.
+  constexpr ModelProfile BoardOutput(uint16_t rgb, uint16_t stacked, uint16_t value) const {
+    return With([&](VsimConfig& c) {
+      c.rgbRegister = rgb;
+      c.stackedRegister = stacked;
+      c.stackedValue = value;
+    });
+  }
+
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
   void ApplyTo(VsimConfig* out) const {
     const uint16_t product = out->product, vendor = out->vendor;
@@ -189,6 +199,9 @@ class ModelProfile {
     out->lineLengthRegister = c.lineLengthRegister;
     out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
     out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
+    out->rgbRegister = c.rgbRegister;
+    out->stackedRegister = c.stackedRegister;
+    out->stackedValue = c.stackedValue;
     out->product = product;
     out->vendor = vendor;
   }
@@ -345,6 +358,20 @@ constexpr ModelProfile kProfiles[] = {
     // in 0xFEFF; the updater's chip 0x331B in board register 0xFF00 and its version in 0xFE00.
     ModelProfile(0x14D4).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x326A).VersionWord(0xFEFF, 0x0107),
     ModelProfile(0x158E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x331B).Versions(0x21, 0x0108),
+    // MTR3CMOS05010KPA: chip 0x304A in board register 0xFF00, a colour 2448 x 2048 sensor behind the
+    // bridge, bulk records to the board, crop at 0x0800/0x0900, packed 12-bit samples while 0x0C00 = 1,
+    // a board of the later generation (low byte of the version word 100 or more); I/O ticks at 50 MHz.
+    SonyBoard(0x153D, 0x153E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0x0C00, 1)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS10030KPA: the same sensor on the next board, which makes RGB888 itself while 0x1F01 = 1
+    // and stacks the two readouts of the dual-gain frame while 0x0400 = 2; both hardware variants.
+    SonyBoard(0x1453, 0x1454).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    SonyBoard(0x15DD, 0x15DE).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
 };
 // clang-format on
 

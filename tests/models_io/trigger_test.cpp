@@ -31,6 +31,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS01310KMA", 0x155C, 25000, 100000},
     {"MTR3CMOS02000KMA", 0x10C6, 25000, 100000},
     {"MTR3CMOS01230KPA", 0x158C, 12304, 49218},
+    {"MTR3CMOS05010KPA", 0x153D, 25000, 100000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

@@ -296,3 +296,18 @@ INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// Model group 3: both rows of a model with a USB 2.0 twin.
+constexpr ModelCase kGroup3Models[] = {
+    {"MTR3CMOS05010KPA", 0x153D},
+    {"MTR3CMOS05010KPA_USB2", 0x153E},
+};
+
+INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vantrel::test

@@ -9,4 +9,6 @@
 
 namespace vantrel {
 
+ICam* CreateMtr3cmos05010kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
 }  // namespace vantrel
