@@ -358,6 +358,12 @@ constexpr ModelProfile kProfiles[] = {
     // in 0xFEFF; the updater's chip 0x331B in board register 0xFF00 and its version in 0xFE00.
     ModelProfile(0x14D4).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x326A).VersionWord(0xFEFF, 0x0107),
     ModelProfile(0x158E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x331B).Versions(0x21, 0x0108),
+    // MTR3CMOS03150KMB/KPA: chip 0x264B in board register 0xFF00, the sensor behind the bridge, bulk
+    // records to the board, crop at 0x0800/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
+    SonyBoard(0x15E1, 0x15E2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).Sensor(2048, 1536, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    SonyBoard(0x15E3, 0x15E4).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).Sensor(2048, 1536, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // MTR3CMOS05010KPA: chip 0x304A in board register 0xFF00, a colour 2448 x 2048 sensor behind the
     // bridge, bulk records to the board, crop at 0x0800/0x0900, packed 12-bit samples while 0x0C00 = 1,
     // a board of the later generation (low byte of the version word 100 or more); I/O ticks at 50 MHz.

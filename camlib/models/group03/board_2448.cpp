@@ -9,6 +9,7 @@
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/strobe_delays.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {
@@ -41,12 +42,10 @@ constexpr BulkRecord kProgram[] = {
 constexpr BulkRecord kClockSetup[] = {BridgeRecord(0x0289, 0x16), BridgeRecord(0x028A, 0x00),
                                       BridgeRecord(0x028B, 0x16), BridgeRecord(0x028C, 0x00), BulkPause(10)};
 
-uint32_t Clamp32(double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : v <= 0 ? 0 : static_cast<uint32_t>(v); }
-uint32_t Ticks(double us) { return Clamp32(std::trunc(us * kIoMHz)); }
-uint16_t GainCode(uint16_t percent) {
-  const double code = std::trunc(std::log10(percent * 0.01) * 200);
-  return static_cast<uint16_t>(std::clamp(code, 0.0, 65535.0));
-}
+constexpr strobe::Clocks kStrobeClocks = {kStrobeMHz, kIoMHz};
+
+uint32_t Ticks(double us) { return strobe::Ticks(us, kIoMHz); }
+uint16_t GainCode(uint16_t percent) { return vantrel::GainCode(percent, kGainSteps01dB); }
 
 }  // namespace
 
@@ -85,7 +84,7 @@ HRESULT Board2448::SetExpoTime(uint32_t micros) {  // 13
   } else {
     vmax_ = l >= kLongestFrame - kMinShutter ? kLongestFrame : l + kMinShutter;
   }
-  const uint32_t d = Clamp32(std::trunc(line_ * 50.0 * periodLines_ / kLineMHz));
+  const uint32_t d = Ticks(double(line_) * periodLines_ / kLineMHz);
   BulkList list = List();
   list.Bridge(kHold, 1);
   list.Bridge(0x028D, shs_).Bridge(0x028E, shs_ >> 8).Bridge(0x028F, shs_ >> 16);
@@ -331,33 +330,16 @@ HRESULT Board2448::StandbySensor() {
   return hr;
 }
 
-// Outside trigger mode delay 0 counts back from the exposure start, SHS + 4
-// lines into the frame (one tick once the delay reaches past it); delay 1
-// stays a microsecond short of the frame.
-uint32_t Board2448::StrobeDelay0Ticks() {
-  if (triggerMode) return Ticks(delay0Us_);
-  const uint32_t start = Clamp32(std::trunc((shs_ + 4.0) * line_ / kStrobeMHz));
-  return delay0Us_ < start ? Ticks(start - delay0Us_) : 1;
-}
-
-uint32_t Board2448::StrobeDelay1Us() {
-  if (triggerMode) return delay1Us_;
-  const uint32_t frameUs = Clamp32(std::trunc(double(uint64_t{line_} * vmax_) / kStrobeMHz));
-  return delay1Us_ < frameUs ? delay1Us_ : (frameUs ? frameUs - 1 : 0);
-}
-
 HRESULT Board2448::SetStrobeDelay0(uint32_t us) {
   delay0Us_ = us;
-  const uint32_t ticks = StrobeDelay0Ticks();
-  const HRESULT hr = bWriteReg(0xEC1C, static_cast<uint16_t>(ticks >> 16));
-  return hr < 0 ? hr : bWriteReg(0xEC1D, static_cast<uint16_t>(ticks & 0xFFFF));
+  return strobe::WritePair(*this, 0xEC1C,
+                           strobe::StartDelayTicks(triggerMode != 0, delay0Us_, shs_, line_, kStrobeClocks));
 }
 
 HRESULT Board2448::SetStrobeDelay1(uint32_t us) {
   delay1Us_ = us;
-  const uint32_t ticks = Ticks(StrobeDelay1Us());
-  const HRESULT hr = bWriteReg(0xEC20, static_cast<uint16_t>(ticks >> 16));
-  return hr < 0 ? hr : bWriteReg(0xEC21, static_cast<uint16_t>(ticks & 0xFFFF));
+  const uint32_t end = strobe::EndDelayUs(triggerMode != 0, delay1Us_, vmax_, line_, kStrobeClocks);
+  return strobe::WritePair(*this, 0xEC20, Ticks(end));
 }
 
 HRESULT Board2448::WriteStrobeDelays() {

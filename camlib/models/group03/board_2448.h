@@ -103,10 +103,6 @@ class Board2448 : public SonyBulkBoardBase {
   uint32_t periodLines_ = 1200;  // frame lines in trigger mode
   uint32_t delay0Us_ = 0, delay1Us_ = 0;
   bool newBoard_ = false;
-
- private:
-  uint32_t StrobeDelay0Ticks();
-  uint32_t StrobeDelay1Us();
 };
 
 // A model on `Base` (Board2448 or a later board's bodies) joined to its
