@@ -128,7 +128,16 @@ uint32_t Word32(const Device& d, uint16_t low, uint16_t high) {
   return static_cast<uint32_t>(d.registers[high]) << 16 | d.registers[low];
 }
 
+// The board's tone curve: 256 16-bit points in one request at index 0x2200.
+constexpr uint16_t kCurveData = 0x2200;
+
 uint32_t FlashWrite(Device& d, const Request& q, uint32_t* transferred) {
+  if (q.index == kCurveData && !q.in) {
+    const uint32_t n = std::min<uint32_t>(q.length, static_cast<uint32_t>(d.curve.size()));
+    std::memcpy(d.curve.data(), q.data, n);
+    *transferred = q.length;
+    return 0;
+  }
   if (q.index != kFlashData) return kErrorGenFailure;
   const uint32_t address = Word32(d, 0x3300, 0x3500);
   if (address >= d.flash.size()) return kErrorGenFailure;

@@ -23,13 +23,14 @@ void Device::Record(VsimRecord record) {
   transcript.push_back(record);
 }
 
-VsimConfig FrameGeometry(const Device& d) {
+namespace {
+
+VsimConfig CropGeometry(const Device& d) {
   VsimConfig c = d.config;
   if (c.gpsWord) c.trailerBytes = kGpsTrailerBytes;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   if (c.bitDepthRegister) c.bytesPerPixel = d.registers[c.bitDepthRegister] ? 2 : 1;
   if (c.bitDepthRequest) c.bytesPerPixel = d.wideByRequest ? 2 : 1;
-  if (c.rgbRegister && d.registers[c.rgbRegister]) c.bytesPerPixel = 3;
   if (c.packedRegister && d.registers[c.packedRegister] == c.packedValue) {
     c.bytesPerPixel = 1;
     c.packed12 = 1;
@@ -54,6 +55,19 @@ VsimConfig FrameGeometry(const Device& d) {
     c.width = static_cast<uint16_t>(width / bin / fh);
     c.height = static_cast<uint16_t>(height / bin / fv);
   }
+  return c;
+}
+
+}  // namespace
+
+VsimConfig FrameGeometry(const Device& d) {
+  VsimConfig c = CropGeometry(d);
+  if (c.rgbRegister && d.registers[c.rgbRegister]) {
+    c.bytesPerPixel = 3;
+    c.packed12 = 0;
+  }
+  if (c.stackedRegister && d.registers[c.stackedRegister] == c.stackedValue && c.height <= 0x7FFF)
+    c.height = static_cast<uint16_t>(c.height * 2);
   return c;
 }
 

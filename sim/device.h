@@ -72,6 +72,7 @@ struct Device {
   std::vector<uint8_t> defect;
   std::vector<uint8_t> flash;
   std::vector<uint8_t> uart;  // bytes written to the UART, read back in order
+  std::vector<uint8_t> curve = std::vector<uint8_t>(512);  // the board's tone curve (request 0xD9, 0x2200)
   // The flashes a firmware update writes (update_flash.cpp); 4 MiB each once used.
   std::vector<uint8_t> firmwareFlash, fpgaFlash;
   uint32_t flashErases = 0;

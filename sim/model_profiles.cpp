@@ -69,7 +69,7 @@ class ModelProfile {
     });
   }
   // RGB888 pixels while board register `reg` is non-zero.
-  constexpr ModelProfile RgbAt(uint16_t reg) const { return With([&](VsimConfig& c) { c.rgbRegister = reg; }); }
+  constexpr ModelProfile RgbAt(uint16_t reg) const { return BoardOutput(reg, 0, 0); }
   // Packed 12-bit samples while board register `reg` holds `value`.
   constexpr ModelProfile PackedAt(uint16_t reg, uint16_t value) const {
     return With([&](VsimConfig& c) { c.packedRegister = reg; c.packedValue = value; });
@@ -129,6 +129,16 @@ class ModelProfile {
       c.lineLengthRegister = line;
       c.frameLengthRegisters[0] = frameHigh;
       c.frameLengthRegisters[1] = frameLow;
+    });
+  }
+
+  // The board's own output: RGB888 while `rgb` is non-zero, two stacked
+  // readouts while `stacked` holds `value`.
+  constexpr ModelProfile BoardOutput(uint16_t rgb, uint16_t stacked, uint16_t value) const {
+    return With([&](VsimConfig& c) {
+      c.rgbRegister = rgb;
+      c.stackedRegister = stacked;
+      c.stackedValue = value;
     });
   }
 
@@ -192,6 +202,8 @@ class ModelProfile {
     out->lineLengthRegister = c.lineLengthRegister;
     out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
     out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
+    out->stackedRegister = c.stackedRegister;
+    out->stackedValue = c.stackedValue;
     out->product = product;
     out->vendor = vendor;
   }
@@ -397,6 +409,20 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1580, 0x1581).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
     // MTR3CMOS08290KPB: the same board with its I/O ticks at 24 MHz.
     ModelProfile(0x15C0, 0x15C1).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // MTR3CMOS05010KPA: chip 0x304A in board register 0xFF00, a colour 2448 x 2048 sensor behind the
+    // bridge, bulk records to the board, crop at 0x0800/0x0900, packed 12-bit samples while 0x0C00 = 1,
+    // a board of the later generation (low byte of the version word 100 or more); I/O ticks at 50 MHz.
+    SonyBoard(0x153D, 0x153E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0x0C00, 1)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS10030KPA: the same sensor on the next board, which makes RGB888 itself while 0x1F01 = 1
+    // and stacks the two readouts of the dual-gain frame while 0x0400 = 2; both hardware variants.
+    SonyBoard(0x1453, 0x1454).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    SonyBoard(0x15DD, 0x15DE).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
 };
 // clang-format on
 

@@ -94,7 +94,8 @@ int vsim_memory(int id, int defect, uint32_t address, void* data, uint32_t lengt
   Device* d = vsim::FindDevice(id);
   if (!d || !data) return 0;
   std::lock_guard<std::mutex> lock(d->mutex);
-  std::vector<uint8_t>& memory = defect == 4   ? vsim::UpdateFlash(*d, true)
+  std::vector<uint8_t>& memory = defect == 5   ? d->curve
+                                 : defect == 4 ? vsim::UpdateFlash(*d, true)
                                  : defect == 3 ? vsim::UpdateFlash(*d, false)
                                  : defect == 2 ? d->flash
                                  : defect      ? d->defect

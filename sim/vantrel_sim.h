@@ -168,10 +168,15 @@ typedef struct VsimConfig {
      frame number, end 500 ms later, 8 satellites, longitude 13.4 degrees
      east, latitude 52.5 degrees north, altitude 34.5 m. */
   uint16_t gpsWord;
-  /* The board's ISP output: while board register rgbRegister holds a
-     non-zero value every pixel travels as three 8-bit samples, R, G and B,
-     of the scene's mosaic cell (0 = raw samples only). */
+  /* Boards that make colour or dual-gain frames themselves: while board
+     register rgbRegister is non-zero each pixel travels as three 8-bit
+     samples, R, G and B, of the scene's mosaic cell (the board's RGB888
+     output); while board register stackedRegister holds
+     stackedValue a frame carries two readouts of the crop, one above the
+     other (twice its height). 0 = not modelled. */
   uint16_t rgbRegister;
+  uint16_t stackedRegister;
+  uint16_t stackedValue;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };
@@ -262,7 +267,8 @@ VSIM_API uint32_t vsim_clock_ms(void);
  * a write of 1 to register 0x2300); 3 and 4 the flashes a firmware update
  * writes through the USB controller (4 MiB each, erased): the controller's
  * firmware flash, and the FPGA's configuration flash that programming mode
- * selects. */
+ * selects; 5 the board's tone curve (512 bytes: 256 16-bit points, low byte
+ * first, as request 0xD9 at index 0x2200 last wrote them). */
 VSIM_API int vsim_memory(int id, int defect, uint32_t address, void* data, uint32_t length, int write);
 /* Sets a board register as the board itself would (a counter, an input
  * level); no transcript record. */

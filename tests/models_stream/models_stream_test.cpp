@@ -314,25 +314,14 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS03150KPA_USB2", 0x15E4},
     {"MTR3CMOS03150KPB", 0x1576},
     {"MTR3CMOS03150KPB_USB2", 0x1577},
-};
-
-INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
-                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
-
-}  // namespace
-}  // namespace vantrel::test
-
-namespace vantrel::test {
-namespace {
-
-// Model group 3: both rows of each model.
-constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS08020KPA", 0x1572},
     {"MTR3CMOS08020KPA_USB2", 0x1573},
     {"MTR3CMOS08290KPA", 0x1580},
     {"MTR3CMOS08290KPA_USB2", 0x1581},
     {"MTR3CMOS08290KPB", 0x15C0},
     {"MTR3CMOS08290KPB_USB2", 0x15C1},
+    {"MTR3CMOS05010KPA", 0x153D},
+    {"MTR3CMOS05010KPA_USB2", 0x153E},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),

@@ -90,7 +90,8 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate |
                f::kRaw12Pack)
         .Speed(9, 0).Resolutions(kRes2448x2048at70).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000),
+        .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000)
+        .Factory(CreateMtr3cmos05010kpa).SimulatorOnly(),
     kMtr3cmos10030kpa.Usb(0x1453),
     kMtr3cmos10030kpaRgb.Usb(0x15DD),
     kMtr3cmos10030kpa.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x1454),

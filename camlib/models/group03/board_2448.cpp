@@ -1,0 +1,350 @@
+#include "models/group03/board_2448.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "base/trace.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/board_io_trigger.h"
+#include "models/common/sensor_rules.h"
+#include "models/common/strobe_delays.h"
+#include "pipeline/core/pixel_format.h"
+
+namespace vantrel {
+namespace {
+
+constexpr SonyBulkSensor kSensor = {kBoardTarget, 32, 32, false, false, false, 498, 2048, 1};
+
+constexpr double kLineMHz = 74.25;             // the sensor's line clock
+constexpr uint64_t kFrameClock10 = 742500000;  // the same in 0.1 Hz
+constexpr double kStrobeMHz = 74.0371;         // the strobe's count of the line clock
+constexpr double kIoMHz = 50.0;                // I/O ticks a microsecond
+constexpr uint32_t kOffsetUs = 14;             // the board's fixed part of an exposure
+constexpr uint32_t kSequencerOffsetUs = 5;     // the sequencer's
+constexpr uint32_t kMinShutter = 15;
+constexpr uint32_t kLongestFrame = 0xFFFFFF;
+constexpr uint32_t kFrameMargin = 76, kPeriodMargin = 100;
+constexpr uint8_t kSoftwareSource = 5;
+
+constexpr uint16_t kHold = 0x0208;  // the sensor holds its timing registers while 1
+constexpr uint16_t kStandby = 0x1002;
+constexpr uint16_t kGate = 0xEC00, kBurst = 0xEC03, kPulse = 0xEC0A, kMixed = 0xEC29, kSequencer = 0xEC50;
+constexpr uint16_t kFlushHold = 0xB200, kDepth = 0x0200, kPacked = 0x0C00, kStream = 0xEE00;
+
+// The sensor program: 186 records, of which these are known; the 180
+// between them are not and are never sent.
+constexpr BulkRecord kProgram[] = {
+    BridgeRecord(0x0201, 0xC0), BridgeRecord(0x0F02, 0x6E), BridgeRecord(0x0F04, 0xE3), BridgeRecord(0x1004, 0x9D),
+    BulkUnknown(180),           BridgeRecord(0x0FE7, 0x01), BridgeRecord(0x03EA, 0x00),
+};
+constexpr BulkRecord kClockSetup[] = {BridgeRecord(0x0289, 0x16), BridgeRecord(0x028A, 0x00),
+                                      BridgeRecord(0x028B, 0x16), BridgeRecord(0x028C, 0x00), BulkPause(10)};
+
+constexpr strobe::Clocks kStrobeClocks = {kStrobeMHz, kIoMHz};
+
+uint32_t Ticks(double us) { return strobe::Ticks(us, kIoMHz); }
+uint16_t GainCode(uint16_t percent) { return vantrel::GainCode(percent, kGainSteps01dB); }
+
+}  // namespace
+
+Board2448::Board2448(const Board2448Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : SonyBulkBoardBase(kSensor, model, cfg, path), desc_(desc) {}
+
+bool Board2448::Format(uint8_t code) { return Pl().pixelFormat == code; }
+
+uint32_t Board2448::GetCaps() {  // 3
+  uint32_t caps = 0x30000043;
+  if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
+  if (boardVersion >= 56) caps |= 0x20000;
+  return caps;
+}
+
+// The frame of the precise rate, the exposure in lines within it (the
+// frame stretched past a long one), and the board's timing in I/O ticks.
+HRESULT Board2448::SetExpoTime(uint32_t micros) {  // 13
+  const uint32_t t = micros > kOffsetUs ? micros - kOffsetUs : 0;
+  const uint32_t rate = Pl().preciseRate;
+  const double lines = line_ ? std::trunc(t * kLineMHz / line_ + 0.5) : 0;
+  uint32_t l = lines > 4294967295.0 ? 0 : static_cast<uint32_t>(lines);
+  if (l == 0) l = 1;
+  const uint32_t e = Ticks(t);
+  const uint32_t q = rate ? (10000000u / rate) * 50u : 0;
+  shs_ = kMinShutter;
+  const uint64_t clocks = uint64_t{line_} * rate * (Double() ? 2u : 1u);
+  uint32_t v = clocks ? static_cast<uint32_t>(std::min<uint64_t>(kFrameClock10 / clocks, 0xFFFFFFFFu)) : 0;
+  v = std::max(v, minFrame_);
+  vmax_ = v;
+  LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", v, rate, line_,
+            q);
+  periodLines_ = minFrame_ + kPeriodMargin;
+  if (l < v - kMinShutter) {
+    shs_ = v - l;
+  } else {
+    vmax_ = l >= kLongestFrame - kMinShutter ? kLongestFrame : l + kMinShutter;
+  }
+  const uint32_t d = Ticks(double(line_) * periodLines_ / kLineMHz);
+  BulkList list = List();
+  list.Bridge(kHold, 1);
+  list.Bridge(0x028D, shs_).Bridge(0x028E, shs_ >> 8).Bridge(0x028F, shs_ >> 16);
+  list.Bridge(0x0210, vmax_).Bridge(0x0211, vmax_ >> 8).Bridge(0x0212, vmax_ >> 16);
+  list.Bridge(0x0290, shs_).Bridge(0x0291, shs_ >> 8).Bridge(0x0292, shs_ >> 16);
+  list.Bridge(kHold, 0);
+  list.B(0xEC05, e >> 16).B(0xEC06, e & 0xFFFF).B(0xEC26, kOffsetUs * 50);
+  list.B(0xEC0C, d >> 16).B(0xEC25, d & 0xFFFF).B(0xEC35, q >> 16).B(0xEC36, q & 0xFFFF);
+  list.B(0xEC30, shs_ >> 16).B(0xEC31, shs_ & 0xFFFF);
+  SendBulk(*this, list);
+  return WriteStrobeDelays();
+}
+
+HRESULT Board2448::SetExpoGain(uint16_t gain) {  // 14
+  const uint16_t code = GainCode(gain);
+  BulkList list = List();
+  list.Bridge(kHold, 1).Bridge(0x0404, code & 0xFF).Bridge(0x0405, (code >> 8) & 0x01).Bridge(kHold, 0);
+  return SendBulk(*this, list);
+}
+
+HRESULT Board2448::SoftwarePulse() {
+  const BulkRecord pulse[] = {Board(kPulse, 0), Board(kPulse, 1), Board(kPulse, 0)};
+  return SendBulk(*this, pulse, std::size(pulse));
+}
+
+// In trigger mode one frame is fired by software at 100 us before the
+// host's exposure and source return.
+HRESULT Board2448::StartStep() {  // 19
+  if (triggerMode) {
+    HRESULT hr;
+    if ((hr = SetSensorTrigger(1)) < 0) return hr;
+    Io().WriteTriggerSource(kSoftwareSource);
+    SetExpoTime(100);
+    if ((hr = SoftwarePulse()) < 0) return hr;
+    Pl().CallExpoProcBoth();
+    if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
+    host::SleepMs(5);
+  }
+  bWriteReg(kStream, 1);
+  return CUsb::DdrFlush();
+}
+
+void Board2448::SetPixelFormat(uint8_t) {  // 21
+  bWriteReg(kFlushHold, 1);
+  host::SleepMs(20);
+  bFifoReset();
+  host::SleepMs(1);
+  bWriteReg(kDepth, HighBitDepth() ? 1 : 0);
+  bWriteReg(kPacked, Format(pl::kRaw12Pack) ? 1 : 0);
+  SetBandwidth(Pl().bandwidth, true);
+  bWriteReg(kFlushHold, 0);
+}
+
+HRESULT Board2448::SetSensorTrigger(uint8_t mode) {
+  BulkList list = List();
+  list.Bridge(0x020A, 1).Bridge(0x0200, 1).Bridge(0x020B, mode).Bridge(0x02AE, mode).Bridge(0x0200, 0);
+  list.Bridge(0x020A, 0);
+  SendBulk(*this, list);
+  host::SleepMs(10);
+  return SwitchWritesGate() ? bWriteReg(kGate, mode) : S_OK;
+}
+
+void Board2448::SetTriggerMode() {  // 22
+  Pause(true);
+  host::SleepMs(10);
+  if (triggerMode == 0) {
+    CUsb::DdrFlush();
+    Pause(false);
+    bWriteReg(kMixed, 0);
+    bWriteReg(kSequencer, 0);
+    Pl().CallExpoProcBoth();
+    SetSensorTrigger(0);
+    return;
+  }
+  SetSensorTrigger(1);
+  if (triggerMode == 1)
+    Io().SetTriggerSource(kSoftwareSource);
+  else
+    bWriteReg(kMixed, triggerMode == 2 && triggerParam ? 1 : 0);
+  Pl().CallExpoProcBoth();
+  CUsb::DdrFlush();
+  host::SleepMs(10);
+  Pause(false);
+}
+
+// 0xFFFF cancels the burst, 0 re-arms the sensor's trigger, any other count
+// is a burst that a software pulse releases at once with the software
+// source or mixed triggers.
+HRESULT Board2448::Trigger(uint16_t count) {  // 23
+  HRESULT hr;
+  if (count == 0) {
+    if ((hr = Pause(true)) < 0) return hr;
+    host::SleepMs(10);
+    if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
+    host::SleepMs(1);
+    if ((hr = SetSensorTrigger(1)) < 0 || (hr = CUsb::DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
+    host::SleepMs(10);
+    return S_OK;
+  }
+  hr = count == 0xFFFF ? bWriteReg(kBurst, 0xFFFF) : Io().SetIoReg03(count);
+  if (hr < 0) return hr;
+  const bool mixed = triggerMode == 2 && triggerParam != 0;
+  if (Io().triggerSource != kSoftwareSource && !mixed) return S_OK;
+  return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+}
+
+HRESULT Board2448::GetTemperature(int16_t* temperature) {  // 38
+  static constexpr uint16_t kRegisters[6] = {kStandby, 0x1D01, kStandby, 0x1D00, 0x111E, 0x111F};
+  return ReadSensorTemp(temperature, kRegisters);
+}
+
+HRESULT Board2448::SetRealtime(bool on) { return bWriteReg(0xB000, on ? 1 : 0); }  // 50
+
+uint32_t Board2448::GetMaxFrameRate() {  // 51
+  const uint64_t clocks = uint64_t{minFrame_} * line_ * (Double() ? 2u : 1u);
+  return clocks ? static_cast<uint32_t>(kFrameClock10 / clocks) : 0;
+}
+
+uint32_t Board2448::GetMinFrameRate() {  // 52
+  if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kStrobeMHz) + 15000000.0)));
+  // Taken wide: the longest frame at any of these bases is below 0.1 fps.
+  return static_cast<uint32_t>(kFrameClock10 / (uint64_t{std::max(baseLine_, 1u)} * (kLongestFrame - 1)) + 1);
+}
+
+uint32_t Board2448::LineBase() {
+  uint32_t base;
+  if (Binned())
+    base = Format(pl::kRaw8) || Format(pl::kRaw12Pack) ? 396 : 496;
+  else
+    base = Format(pl::kRaw8) ? 498 : Format(pl::kRaw12Pack) ? 760 : 996;
+  if (!FastLink()) base *= Format(pl::kRaw8) ? 10 : 20;
+  return base;
+}
+
+HRESULT Board2448::SetBandwidth(uint32_t percent, bool apply) {  // 54
+  minFrame_ = (Stacked() ? winH_ / 2 : winH_) + kFrameMargin;
+  baseLine_ = LineBase();
+  line_ = LineAtBandwidth(baseLine_, percent);
+  BulkList list = List();
+  list.Bridge(kHold, 1).Bridge(0x0214, line_ & 0xFF).Bridge(0x0215, (line_ >> 8) & 0xFF).Bridge(kHold, 0);
+  SendBulk(*this, list);
+  if (apply) Pl().SetPrecise(Pl().preciseRate);
+  return S_OK;
+}
+
+HRESULT Board2448::SetSequencerMode(int32_t mode) { return boardio::SetSequencerMode(*this, Pl(), mode); }  // 68
+
+HRESULT Board2448::SetSequencerExpoTime(uint32_t index, uint32_t time) {  // 70
+  const uint32_t ticks = Ticks(time > kSequencerOffsetUs ? time - kSequencerOffsetUs : 0);
+  BulkList list = List();
+  list.B(0xEC52, index).B(0xEC44, ticks >> 16).B(0xEC46, ticks & 0xFFFF);
+  return SendBulk(*this, list);
+}
+
+HRESULT Board2448::SetSequencerGain(uint32_t index, uint16_t gain) {  // 71
+  BulkList list = List();
+  list.B(0xEC52, index).B(0xEC43, GainCode(gain) + 1u);
+  return SendBulk(*this, list);
+}
+
+HRESULT Board2448::GetFpgaVersion(uint16_t* version) { return GetStoredFpgaVersion(*this, version); }  // 146
+
+// All zero stands for the whole frame. The full readout counts its rows
+// from the bottom; boards before the newer generation take the height from
+// that mirrored top.
+HRESULT Board2448::WriteRoi(const RECT* rect) {  // 156
+  const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
+  const bool mirrored = !Binned() && !Stacked();
+  const int32_t y = mirrored ? static_cast<int32_t>(FullHeight()) - r.bottom : r.top;
+  int32_t h = r.bottom - r.top;
+  // Never a height past the frame's end from a region in its upper half.
+  if (mirrored && desc_.generations && !newBoard_ && r.bottom - y > 0) h = r.bottom - y;
+  SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(h), static_cast<uint16_t>(r.left),
+            static_cast<uint16_t>(y));
+  return SetBandwidth(Pl().bandwidth, true);
+}
+
+HRESULT Board2448::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  StoreWindow(w, h, x, y);
+  BulkList list = List();
+  if (Binned()) {
+    list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, (x + desc_.binnedLeftBias) / 4).B(0x0B00, y + desc_.binnedTop);
+  } else {
+    const uint32_t rows = Stacked() ? h / 2u : h;
+    const uint32_t cw = w + 16u, ch = rows + 8u;
+    list.Bridge(0x0510, x & 0xFF).Bridge(0x0511, (x >> 8) & 0x1F).Bridge(0x0512, y & 0xFF);
+    list.Bridge(0x0513, (y >> 8) & 0x0F).Bridge(0x0514, cw & 0xFF).Bridge(0x0515, (cw >> 8) & 0x1F);
+    list.Bridge(0x0516, ch & 0xFF).Bridge(0x0517, (ch >> 8) & 0x0F);
+    list.B(0x0800, w / 4).B(0x0900, rows).B(0x0A00, 2).B(0x0B00, desc_.fullTop);
+  }
+  SendBulk(*this, list);
+  return CUsb::DdrFlush();
+}
+
+void Board2448::SendModeRows(uint16_t board0400, uint8_t sensor0500, uint8_t sensor020D) {
+  BulkList list = List();
+  list.B(0x0400, board0400).Bridge(0x0500, sensor0500).Bridge(0x020D, sensor020D);
+  SendBulk(*this, list);
+  SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+}
+
+void Board2448::WriteModeTable() {
+  if (Binned())
+    SendModeRows(1, 0x00, 0x11);
+  else
+    SendModeRows(0, 0x03, 0x00);
+}
+
+HRESULT Board2448::LoadProgram() {
+  bWriteReg(kStandby, 0x0001);
+  HRESULT hr = SendBulk(*this, kProgram, std::size(kProgram));
+  if (hr < 0 || (hr = SendBulk(*this, kClockSetup, std::size(kClockSetup))) < 0) return hr;
+  return S_OK;
+}
+
+HRESULT Board2448::SendSetup(bool deep, uint8_t mode0E) {
+  BulkList list = List();
+  list.B(kDepth, deep ? 1 : 0);
+  list.Bridge(0x0205, 0x10).Bridge(0x020B, 0x00).Bridge(0x020D, 0x00).Bridge(0x020C, 0x01).Bridge(0x0216, 0x01);
+  list.Bridge(0x020E, mode0E).Bridge(0x0219, 0x00).Bridge(0x021B, 0x00).Bridge(0x021C, 0x10);
+  list.Bridge(0x029E, 0x0A).Bridge(0x02A0, 0x08).Bridge(0x0454, desc_.setup0454).Bridge(0x0455, 0x00);
+  list.Bridge(0x0412, 0x08).Bridge(0x0236, 0xC0).Bridge(0x02AF, 0x0E);
+  list.B(0xEC32, 1);
+  return SendBulk(*this, list);
+}
+
+HRESULT Board2448::InitSensor() {
+  HRESULT hr;
+  if ((hr = LoadProgram()) < 0 || (hr = SendSetup(!Format(pl::kRaw8), newBoard_ ? 1 : 0)) < 0) return hr;
+  WriteModeTable();
+  bWriteReg(kStandby, 0x2100);
+  bWriteReg(0x1004, 0x0001);
+  bWriteReg(kPacked, Format(pl::kRaw12Pack) ? 1 : 0);
+  bWriteReg(kStandby, 0x0000);
+  host::SleepMs(25);
+  bWriteReg(kStandby, 0x0A00);
+  return IspSetup(4, newBoard_ ? 4 : 2);
+}
+
+HRESULT Board2448::StandbySensor() {
+  const HRESULT hr = bWriteReg(kStandby, 0x0001);
+  host::SleepMs(10);
+  return hr;
+}
+
+HRESULT Board2448::SetStrobeDelay0(uint32_t us) {
+  delay0Us_ = us;
+  return strobe::WritePair(*this, 0xEC1C,
+                           strobe::StartDelayTicks(triggerMode != 0, delay0Us_, shs_, line_, kStrobeClocks));
+}
+
+HRESULT Board2448::SetStrobeDelay1(uint32_t us) {
+  delay1Us_ = us;
+  const uint32_t end = strobe::EndDelayUs(triggerMode != 0, delay1Us_, vmax_, line_, kStrobeClocks);
+  return strobe::WritePair(*this, 0xEC20, Ticks(end));
+}
+
+HRESULT Board2448::WriteStrobeDelays() {
+  SetStrobeDelay0(delay0Us_);
+  return SetStrobeDelay1(delay1Us_);
+}
+
+}  // namespace vantrel
