@@ -50,5 +50,18 @@ inline void ExpectBandwidthRows(const std::vector<BandwidthCase>& cases) {
   }
 }
 
+// The open reads the chip identifier (0xFF00), then the FPGA version word
+// (0xFE00), and never asks for the board's version byte, so the capability
+// that byte gives (0x20000) stays off: the capabilities are `caps`.
+inline void ExpectOpenWithoutVersionByte(uint16_t product, uint32_t caps) {
+  CmosCamera cam(product);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  EXPECT_TRUE(cam.Reads(0x10, 1).empty()) << "the board's version byte";
+  uint16_t version = 0;
+  ASSERT_EQ(S_OK, cam.Dev().bReadReg(0xFE00, &version));
+  ExpectOpenReads(cam, 0xFF00, 0xFE00, version);
+  EXPECT_EQ(caps, cam.Dev().GetCaps() & 0x300F0043u);
+}
+
 }  // namespace board7425
 }  // namespace vantrel::test

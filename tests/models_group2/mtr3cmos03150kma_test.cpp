@@ -29,6 +29,10 @@ sony::Rows LineLength(uint16_t line) {
   return {kHold, Br(0x02D8, line & 0xFF), Br(0x02D9, line >> 8), kRelease, kBulk};
 }
 
+TEST(Mtr3cmos03150kma, OpenReadsChipThenVersion) {
+  board7425::ExpectOpenWithoutVersionByte(kUsb3Row, 0x30000043);
+}
+
 TEST(Mtr3cmos03150kma, StartUpTranscript) {
   const sony::Rows expected = Join({
       {{'B', 0x1002, 0x0001}, {'B', 0x0200, 0},

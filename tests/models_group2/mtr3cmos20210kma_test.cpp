@@ -43,6 +43,10 @@ void WithBinSkip(CmosCamera& cam, int32_t skip) {
   cam.Pl().skip = static_cast<uint32_t>(skip);
 }
 
+TEST(Mtr3cmos20210kma, OpenReadsChipThenVersion) {
+  board7425::ExpectOpenWithoutVersionByte(kUsb3Row, 0x30080043);
+}
+
 TEST(Mtr3cmos20210kma, StartUpTranscript) {
   const sony::Rows expected = Join({
       {{'B', 0x1002, 0x0001}, {'B', 0x0200, 0},
@@ -277,7 +281,6 @@ TEST(Mtr3cmos20210kma, TriggerSwitchAndTemperature) {
   EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&tenths));
   EXPECT_EQ(367, tenths);
   ExpectRows(SonyWrites(cam), {{'B', 0x1007, 0x9601}, {'B', 0x1007, 0x9600}});
-  EXPECT_EQ(0x30080043u, cam.Dev().GetCaps() & 0x300F0043u);
 }
 
 }  // namespace
