@@ -79,26 +79,14 @@ TimingPair PairFor(const TimingPair (&table)[N], uint32_t line) {
   return {0, 0, 0};
 }
 
-constexpr SonyIoSensor kSensor = [] {
-  SonyIoSensor s = board74::Sensor(0x541A);
-  s.open.askBoardVersion = false;  // the version byte is never asked for
-  s.roi = {16, 8, kAllResolutions, 0, 0, 256, 32, false};
-  return s;
-}();
+constexpr SonyIoSensor kSensor = board7425::Sensor(0x541A, 0x34);
 
 constexpr IoBoard74Desc kBoard = [] {
   IoBoard74Desc d = {true, kSensor, kFullSize, kFullSize, 914, 10, 120, 2340, 165, 2350, {{914, 492}, {1828, 894}},
                      {10124, 4982}, 0, 0, 0, 0, {{0, 0}, {0, 0}}, nullptr, 0};
   d.binning = false;  // three modes of the model's own
-  d.switchOnEveryTrigger = true;
-  d.applyAsAsked = true;
-  d.capsFromBoard = true;
-  d.rearmMs = 50;
-  d.pulseFailureReported = true;
-  d.lineFailureReported = true;
   d.rowPackets = true;
-  d.strobeClockMHz = kClockMHz;
-  return d;
+  return board7425::Board(d);
 }();
 
 class Mtr3cmos20210kma : public IoBoard7425<kBoard, kStartUp> {
