@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "host/clock.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/io_usb.h"
 
@@ -83,6 +84,16 @@ uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line, const Clocks& c);
 // the board's frame registers), exposure ticks, the shutter's clocks and the
 // shortest frame's clocks.
 void AddTimingRecords(BulkList& list, const Timing& t, uint16_t frameHigh = 0x0500, uint16_t frameLow = 0x0600);
+// The sensor's readout switched in standby (S 0x3000), `writeMode` writing
+// the readout's rows; a failed standby write skips its pause.
+template <typename WriteMode>
+void SwitchReadoutInStandby(CUsb& cam, WriteMode&& writeMode) {
+  if (cam.bWriteSonyI2C(0x3000, 1) >= 0) host::SleepMs(20);
+  writeMode();
+  host::SleepMs(25);
+  if (cam.bWriteSonyI2C(0x3000, 0) >= 0) host::SleepMs(20);
+}
+
 // An exposure on the sensors that take only the held shutter (0x3050 to
 // 0x3052 between 0x3001 = 1 and 0): `list` with the shutter and the board's
 // timing records, sent as one bulk request.

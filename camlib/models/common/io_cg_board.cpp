@@ -16,20 +16,22 @@ HRESULT IoCgBoardBase::SetExpoTime(uint32_t micros) {  // 13
 
 HRESULT IoCgBoardBase::StartStep() { return boardio::StartStep(*this, Io()); }  // 19
 
-// The sample width switched with the frame counter stopped and the frame
-// memory held, then the line time for the new width.
+// The sample width switched with the frame memory held (and the frame
+// counter stopped where the board wants it), then the line time for the new
+// width.
 void IoCgBoardBase::SetHighBitDepth(bool) {  // 20
+  const bool counter = Desc().depthStopsCounter;
   Pause(true);
-  bWriteReg(boardio::kFrameCounter, 0);
+  if (counter) bWriteReg(boardio::kFrameCounter, 0);
   bWriteReg(0xB200, 1);
   host::SleepMs(1);
   bFifoReset();
   host::SleepMs(1);
   bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
   SetBandwidth(Pl().bandwidth, true);
-  bWriteReg(boardio::kFrameCounter, 0xFFFF);
+  if (counter) bWriteReg(boardio::kFrameCounter, 0xFFFF);
   bWriteReg(0xB200, 0);
-  host::SleepMs(5);
+  if (counter) host::SleepMs(5);
   Pause(false);
 }
 
@@ -90,10 +92,7 @@ HRESULT IoCgBoardBase::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y)
 
 HRESULT IoCgBoardBase::SwitchStill(uint32_t res, int32_t entering) {
   Pl().resolution = still_.Target(Resolution(), res, entering);
-  if (bWriteSonyI2C(0x3000, 1) >= 0) host::SleepMs(20);
-  WriteModeTable();
-  host::SleepMs(25);
-  if (bWriteSonyI2C(0x3000, 0) >= 0) host::SleepMs(20);
+  boardio::SwitchReadoutInStandby(*this, [this] { WriteModeTable(); });
   return S_OK;
 }
 

@@ -33,6 +33,9 @@ struct IoCgBoardDesc {
   // window, both with `sensorPad` more rows and columns.
   uint16_t cropX[2], cropY[2];
   uint16_t sensorPad;
+  // The sample-width switch also stops the frame counter and lets it run
+  // again after.
+  bool depthStopsCounter = true;
 };
 
 class IoCgBoardBase : public SonyBulkBoardBase {

@@ -48,7 +48,7 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
   // Binned, the shortest frame is 2250 lines whatever the window.
   static constexpr IoCgBoardDesc kDesc = {
       {kClockMHz, 240000000, kClockMHz, 6, 6}, {{240, 480}, {179, 179}}, {2700, 1342}, {1, 0}, {90, 2250}, {8, 0},
-      {21, 0}, 48};
+      {21, 0}, 48, false};
 
   Mtr3cmos08290kpb(const CamModel* model, Implcfg* cfg, const char16_t* path) : IoCgBoard(kSensor, model, cfg, path) {
     winW_ = kFullWidth;
@@ -96,18 +96,6 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
     Pl().CallExpoProcBoth();
     DdrFlush();
     return bWriteReg(0xEE00, 1);
-  }
-
-  void SetHighBitDepth(bool) override {  // 20
-    Pause(true);
-    bWriteReg(0xB200, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(1);
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
-    SetBandwidth(Pl().bandwidth, true);
-    bWriteReg(0xB200, 0);
-    Pause(false);
   }
 
   // A burst's software pulse goes as a pair list; its failure is reported.
