@@ -7,9 +7,11 @@
 // columns from the right, and the open reads the board's OEM identifier.
 // Its long start program is known only by its ends: the camera runs
 // against the simulator only.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "base/trace.h"
 #include "device/pl_base.h"
 #include "models/common/io_cg_board.h"
 #include "models/group03/factories.h"
@@ -72,6 +74,8 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
   // fixed lines, less the shutter's clocks and the exposure's ticks.
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     boardio::Timing t = TimingOf(micros);
+    const uint32_t rate = Pl().preciseRate;
+    LOG_VERBOSE("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", RateFrame(rate), rate, line_);
     const uint64_t fixedLines = Binned() ? 3570 : 4650;
     const int64_t end = static_cast<int64_t>((t.frame + fixedLines) * line_) - t.shutterClocks - t.exposureTicks;
     t.minFrameClocks = end > 0 ? static_cast<uint64_t>(end) : 0;
@@ -196,6 +200,12 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
   }
 
  private:
+  // The frame length the precise rate asks for, at least the shortest.
+  uint32_t RateFrame(uint32_t rate) const {
+    const uint64_t clocks = uint64_t{line_} * rate;
+    return std::max(clocks ? static_cast<uint32_t>(kDesc.clocks.frameClock10 / clocks) : 0u, minFrame_);
+  }
+
   uint32_t oem_ = 0;
 };
 
