@@ -294,14 +294,12 @@ constexpr ModelCase kGroup2Models[] = {
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace vantrel::test
-
-namespace vantrel::test {
-namespace {
-
 // Model group 3: both rows of each model.
 constexpr ModelCase kGroup3Models[] = {
+    {"MTR3CMOS03150KMB", 0x15E1},
+    {"MTR3CMOS03150KMB_USB2", 0x15E2},
+    {"MTR3CMOS03150KPA", 0x15E3},
+    {"MTR3CMOS03150KPA_USB2", 0x15E4},
     {"MTR3CMOS08020KPA", 0x1572},
     {"MTR3CMOS08020KPA_USB2", 0x1573},
     {"MTR3CMOS08290KPA", 0x1580},

@@ -15,6 +15,7 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/strobe_delays.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
@@ -448,31 +449,16 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     }
   }
 
-  // Outside trigger mode delay 0 counts back from the exposure start, SHS +
-  // 4 lines into the frame (one tick when the delay reaches past it);
-  // delay 1 stays a microsecond short of the frame.
+  // The strobe delays as the exposure derives them.
+  static constexpr strobe::Clocks kStrobeClocks = {kB.clockMHz, board74::kIoClockMHz};
   uint32_t StrobeDelay0Ticks() {
-    if (this->triggerMode) return board74::Ticks(delay0Us_);
-    const uint32_t start =
-        static_cast<uint32_t>(std::trunc((shutter_ + 4.0) * line_ / kClockMHz));
-    return delay0Us_ < start ? board74::Ticks(start - delay0Us_) : 1;
+    return strobe::StartDelayTicks(this->triggerMode != 0, delay0Us_, shutter_, line_, kStrobeClocks);
   }
   uint32_t StrobeDelay1Us() {
-    if (this->triggerMode) return delay1Us_;
-    const uint32_t frameUs =
-        static_cast<uint32_t>(std::trunc(double(uint64_t{line_} * frame_) / kClockMHz));
-    return delay1Us_ < frameUs ? delay1Us_ : (frameUs ? frameUs - 1 : 0);
+    return strobe::EndDelayUs(this->triggerMode != 0, delay1Us_, frame_, line_, kStrobeClocks);
   }
-  HRESULT WriteStrobeDelay0() {
-    const uint32_t ticks = StrobeDelay0Ticks();
-    const HRESULT hr = this->bWriteReg(0xEC1C, static_cast<uint16_t>(ticks >> 16));
-    return hr < 0 ? hr : this->bWriteReg(0xEC1D, static_cast<uint16_t>(ticks & 0xFFFF));
-  }
-  HRESULT WriteStrobeDelay1() {
-    const uint32_t ticks = board74::Ticks(StrobeDelay1Us());
-    const HRESULT hr = this->bWriteReg(0xEC20, static_cast<uint16_t>(ticks >> 16));
-    return hr < 0 ? hr : this->bWriteReg(0xEC21, static_cast<uint16_t>(ticks & 0xFFFF));
-  }
+  HRESULT WriteStrobeDelay0() { return strobe::WritePair(*this, 0xEC1C, StrobeDelay0Ticks()); }
+  HRESULT WriteStrobeDelay1() { return strobe::WritePair(*this, 0xEC20, board74::Ticks(StrobeDelay1Us())); }
 
   static constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1},
                                       {ioboard::kSoftwarePulse, 0}};

@@ -66,11 +66,12 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS03150KMB", "mtr3cmos03150kmb").Usb3(0x15E1, 0x15E2, u"MTR3CMOS03150KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes2048x1536at56).IoLines(3).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
-        .Exposure(15, 15000000, 2000),
+        .Exposure(15, 15000000, 2000).Factory(CreateMtr3cmos03150kmb).SimulatorOnly(),
     Model(u"MTR3CMOS03150KPA", "mtr3cmos03150kpa").Usb3(0x15E3, 0x15E4, u"MTR3CMOS03150KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes2048x1536at56).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos03150kpa).MaxGain(5000).Exposure(15, 15000000, 2000),
+        .Colour(kColourMtr3cmos03150kpa).MaxGain(5000).Exposure(15, 15000000, 2000)
+        .Factory(CreateMtr3cmos03150kpa).SimulatorOnly(),
     Model(u"MTR3CMOS03150KPB", "mtr3cmos03150kpb").Usb3(0x1576, 0x1577, u"MTR3CMOS03150KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kVariantAny |
                f::kPreciseFrameRate)
