@@ -302,16 +302,27 @@ TEST(Mtr3cmos08020kpa, TriggerModeSwitch) {
   ExpectEndsWith(rows, SensorTrigger(false));
 }
 
+// The sensor's temperature latched, then its count read from 0x1294 in
+// 0.1 degC: (count - 51.784) x 7.619, truncated towards 0.
 TEST(Mtr3cmos08020kpa, StopAndTemperature) {
+  const struct {
+    uint16_t count;
+    int16_t tenths;
+  } cases[] = {{100, 367}, {51, -5}, {0, -394}};
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  cam.Clear();
-  int16_t temperature = 0;
-  EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&temperature));
-  ExpectRows(Writes(cam), {Br(0x0796, 1), Br(0x0796, 0)});
-  const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
-  ASSERT_FALSE(reads.empty());
-  for (uint16_t reg : reads) EXPECT_EQ(0x1294, reg);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    ASSERT_TRUE(vsim_set_register(cam.id, 0x1294, c.count));
+    cam.Clear();
+    int16_t temperature = 0;
+    EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&temperature));
+    EXPECT_EQ(c.tenths, temperature);
+    ExpectRows(Writes(cam), {Br(0x0796, 1), Br(0x0796, 0)});
+    const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
+    ASSERT_FALSE(reads.empty());
+    for (uint16_t reg : reads) EXPECT_EQ(0x1294, reg);
+  }
   EXPECT_EQ(E_POINTER, cam.Dev().GetTemperature(nullptr));
   ExpectStop(cam, {Br(0x0200, 1)});
 }
