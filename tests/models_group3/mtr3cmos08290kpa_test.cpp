@@ -93,7 +93,20 @@ TEST(Mtr3cmos08290kpa, ExposureTiming) {
                                {'S', 0x3001, 0}, {'B', 0x0500, 0}, {'B', 0x0600, 2263}, {'B', 0xEC06, 0x0B},
                                {'B', 0xEC10, 0x5464}, {'B', 0xEC30, 0x0F}, {'B', 0xEC31, 0x4326}, {'B', 0xEC24, 0},
                                {'B', 0xEC0C, 0x1A}, {'B', 0xEC25, 0x8DA8}, kBulk});
-  // The lines reach the frame less 6: the frame follows them, shutter 6.
+  // Once the lines reach the frame less 6 the frame follows them, shutter
+  // 6: 23,400 us is 2256 lines, 23,401 us 2257 and 23,412 us 2258.
+  const struct {
+    uint32_t micros;
+    uint16_t shutter, frame;
+  } edges[] = {{23400, 7, 2263}, {23401, 6, 2263}, {23412, 6, 2264}};
+  for (const auto& e : edges) {
+    SCOPED_TRACE(e.micros);
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(e.micros));
+    size_t at = 0;
+    ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3050, e.shutter}, {'S', 0x3051, 0}, {'S', 0x3052, 0},
+                                 {'S', 0x3001, 0}, {'B', 0x0500, 0}, {'B', 0x0600, e.frame}}, &at);
+  }
   // 1,000,000 x 74.25 / 770 + 0.5 = 96,429 lines; frame 96,435.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000000));
