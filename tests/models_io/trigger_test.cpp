@@ -22,7 +22,7 @@ struct IoCamera {
   uint32_t delayTicks, widthTicks;
 };
 // ITCMOS02300KMB counts 37.125 MHz: 500 us is 18562 ticks (499.98 us), 2000
-// us 74250 exactly. MTR3CMOS08290KMA counts 74.25 MHz: 37125 and 148500;
+// us 74250 exactly. MTR3CMOS08290KMA and MTR3CMOS04090KPA count 74.25 MHz: 37125 and 148500;
 // MTR3CMOS01310KMA and MTR3CMOS02000KMA 50 MHz: 25000 and 100000;
 // MTR3CMOS01230KPA 24.609 MHz: 12304 (499.98 us) and 49218; MTR3CMOS03150KMB 50 MHz.
 constexpr IoCamera kIoCameras[] = {
@@ -32,6 +32,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS02000KMA", 0x10C6, 25000, 100000},
     {"MTR3CMOS01230KPA", 0x158C, 12304, 49218},
     {"MTR3CMOS03150KMB", 0x15E1, 25000, 100000},
+    {"MTR3CMOS04090KPA", 0x1582, 37125, 148500},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

@@ -300,6 +300,8 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS03150KMB_USB2", 0x15E2},
     {"MTR3CMOS03150KPA", 0x15E3},
     {"MTR3CMOS03150KPA_USB2", 0x15E4},
+    {"MTR3CMOS04090KPA", 0x1582},
+    {"MTR3CMOS04090KPA_USB2", 0x1583},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),

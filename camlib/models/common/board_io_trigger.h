@@ -79,6 +79,9 @@ struct Timing {
 Timing TimingOf(uint32_t micros, uint32_t line, uint32_t minFrame, uint32_t preciseRate, const Clocks& c);
 // The highest rate in 0.1 frames a second of the shortest frame.
 uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line, const Clocks& c);
+// The lowest: the longest frame (all ones but one of 32 bits) of lines at
+// the line length of full bandwidth, `baseLine`; the product in 64 bits.
+uint32_t MinFrameRate(uint32_t baseLine, const Clocks& c);
 // The board's records of an exposure: frame length (high and low word in
 // the board's frame registers), exposure ticks, the shutter's clocks and the
 // shortest frame's clocks.
