@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-#include "host/clock.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/io_usb.h"
 
@@ -80,20 +79,13 @@ struct Timing {
 Timing TimingOf(uint32_t micros, uint32_t line, uint32_t minFrame, uint32_t preciseRate, const Clocks& c);
 // The highest rate in 0.1 frames a second of the shortest frame.
 uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line, const Clocks& c);
+// The lowest: the longest frame (all ones but one of 32 bits) of lines at
+// the line length of full bandwidth, `baseLine`; the product in 64 bits.
+uint32_t MinFrameRate(uint32_t baseLine, const Clocks& c);
 // The board's records of an exposure: frame length (high and low word in
 // the board's frame registers), exposure ticks, the shutter's clocks and the
 // shortest frame's clocks.
 void AddTimingRecords(BulkList& list, const Timing& t, uint16_t frameHigh = 0x0500, uint16_t frameLow = 0x0600);
-// The sensor's readout switched in standby (S 0x3000), `writeMode` writing
-// the readout's rows; a failed standby write skips its pause.
-template <typename WriteMode>
-void SwitchReadoutInStandby(CUsb& cam, WriteMode&& writeMode) {
-  if (cam.bWriteSonyI2C(0x3000, 1) >= 0) host::SleepMs(20);
-  writeMode();
-  host::SleepMs(25);
-  if (cam.bWriteSonyI2C(0x3000, 0) >= 0) host::SleepMs(20);
-}
-
 // An exposure on the sensors that take only the held shutter (0x3050 to
 // 0x3052 between 0x3001 = 1 and 0): `list` with the shutter and the board's
 // timing records, sent as one bulk request.

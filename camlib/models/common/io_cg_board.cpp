@@ -51,11 +51,7 @@ HRESULT IoCgBoardBase::WriteBlackLevel(uint16_t value) {
 
 uint32_t IoCgBoardBase::GetMaxFrameRate() { return boardio::MaxFrameRate(minFrame_, line_, Desc().clocks); }  // 51
 
-// The longest frame the registers hold, which rounds to the least rate.
-uint32_t IoCgBoardBase::GetMinFrameRate() {  // 52
-  const uint64_t clocks = uint64_t{baseLine_ ? baseLine_ : 1} * 0xFFFFFFFEull;
-  return static_cast<uint32_t>(Desc().clocks.frameClock10 / clocks + 1);
-}
+uint32_t IoCgBoardBase::GetMinFrameRate() { return boardio::MinFrameRate(baseLine_, Desc().clocks); }  // 52
 
 HRESULT IoCgBoardBase::SetBandwidth(uint32_t percent, bool apply) {  // 54
   const IoCgBoardDesc& d = Desc();
@@ -92,7 +88,7 @@ HRESULT IoCgBoardBase::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y)
 
 HRESULT IoCgBoardBase::SwitchStill(uint32_t res, int32_t entering) {
   Pl().resolution = still_.Target(Resolution(), res, entering);
-  boardio::SwitchReadoutInStandby(*this, [this] { WriteModeTable(); });
+  InStandby([this] { WriteModeTable(); });
   return S_OK;
 }
 

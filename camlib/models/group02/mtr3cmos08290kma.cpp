@@ -84,7 +84,7 @@ class Mtr3cmos08290kma : public SonyBulkBoard<Mtr3cmos08290kma, Sensor3840MonoBo
   // The camera object names the still resolution on the way in and out.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
     Pl().resolution = still_.Target(Resolution(), res, entering);
-    boardio::SwitchReadoutInStandby(*this, [this] { WriteModeTable(); });
+    InStandby([this] { WriteModeTable(); });
     return S_OK;
   }
 
