@@ -1,11 +1,11 @@
 // The I/O-line boards whose sensors run on a clock near 74 MHz (74.0371 MHz
 // on ITCMOS01760KMA/KMB, ITCMOS02830KMA, ITCMOS07040KMA and MTR3CMOS02000KMA;
 // 74.25 MHz on MTR3CMOS08020KPA) and whose I/O part counts 50 ticks a
-// microsecond: register lists sent as bulk records,
-// frame timing in sensor lines, the strobe's delay and width derived from
-// the exposure (the delay counts back from the exposure start outside
-// trigger mode), so every exposure write sends them again from the times
-// the host set. IoBoard74Desc holds what the boards do differently.
+// microsecond: register lists sent as bulk records, frame timing in sensor
+// lines, the strobe's delay and width derived from the exposure (the delay
+// counts back from the exposure start outside trigger mode), so every
+// exposure write sends them again from the times the host set.
+// IoBoard74Desc holds what the boards do differently.
 #pragma once
 
 #include <algorithm>

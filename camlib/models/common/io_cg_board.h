@@ -87,8 +87,9 @@ class IoCgBoardBase : public SonyBulkBoardBase {
 };
 
 // A model on this board joined to its pipeline side, described by
-// `CModel::kDesc` (its kUsb and kIoClockScale its own): the open polls chip `CModel::kChipId` every 100 ms, then asks for the board's version byte and
-// reads its FPGA version word; the stop puts the sensor in standby.
+// `CModel::kDesc` (kUsb and kIoClockScale its own too): the open polls chip
+// `CModel::kChipId` every 100 ms, then asks for the board's version byte
+// and reads its FPGA version word; the stop puts the sensor in standby.
 template <class CModel>
 class IoCgBoard : public SonyBulkBoard<CModel, IoCgBoardBase> {
   using Joined = SonyBulkBoard<CModel, IoCgBoardBase>;
