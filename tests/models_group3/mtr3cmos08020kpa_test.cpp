@@ -216,6 +216,13 @@ TEST(Mtr3cmos08020kpa, LineTimesAndShortestFrame) {
 // trigger mode: the board's readout plus a microsecond, and one frame of
 // 65535 lines plus 15 s.
 TEST(Mtr3cmos08020kpa, FrameRateLimits) {
+  {
+    // Before any exposure: the first line time, 546, and readout, 3018 lines.
+    CmosCamera opened(kUsb3Row);
+    ASSERT_EQ(S_OK, opened.Impl()->EnsureOpen());
+    opened.Dev().triggerMode = 1;
+    EXPECT_EQ(450u, opened.Dev().GetMaxFrameRate());  // 10,000,000 / (3018 x 546 / 74.25 + 1)
+  }
   CmosCamera cam(kUsb3Row);
   Streaming(cam, 0);
   EXPECT_EQ(412u, cam.Dev().GetMaxFrameRate());  // 742,500,000 / (3002 x 600)
