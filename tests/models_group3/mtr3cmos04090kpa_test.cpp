@@ -193,10 +193,7 @@ TEST(Mtr3cmos04090kpa, StillSwitchBetweenStandbyOnAndOff) {
 TEST(Mtr3cmos04090kpa, OpenReadsChipThenVersion) {
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
-  ASSERT_FALSE(reads.empty());
-  EXPECT_EQ(0xFF00, reads.front());
-  EXPECT_EQ(0xFE00, reads.back());
+  ExpectOpenReads(cam, 0xFF00, 0xFE00, cam.config.boardVersion);
 }
 
 }  // namespace

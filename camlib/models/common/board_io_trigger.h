@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "host/clock.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/io_usb.h"
 
@@ -44,6 +45,25 @@ void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter = kFr
 // After the start-up: the gate as the trigger mode wants it, the source,
 // then the stream.
 HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter = kFrameCounter);  // Cam 19
+
+// The sample width switched with the stream paused, the frame counter held
+// and the frame memory's strobe raised around a FIFO reset: the depth flag,
+// then `lineLength` sets the line length for the new width.
+template <typename LineLength>
+void SwitchSampleWidth(CUsb& cam, bool high, LineLength&& lineLength, uint16_t counter = kFrameCounter) {
+  cam.Pause(true);
+  cam.bWriteReg(counter, 0);
+  cam.bWriteReg(0xB200, 1);
+  host::SleepMs(1);
+  cam.bFifoReset();
+  host::SleepMs(1);
+  cam.bWriteReg(0x0200, high ? 1 : 0);
+  lineLength();
+  cam.bWriteReg(counter, 0xFFFF);
+  cam.bWriteReg(0xB200, 0);
+  host::SleepMs(5);
+  cam.Pause(false);
+}
 
 // The sensor's conversion gain as one switch: high for any mode but LCG.
 HRESULT SetConversionGain(CUsb& cam, int32_t mode);  // Cam 36

@@ -12,7 +12,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_io_trigger.h"
+#include "models/common/board_timed_camera.h"
 #include "models/common/sensor_rules.h"
 #include "models/group03/factories.h"
 #include "usb/impl_usb.h"
@@ -40,53 +40,20 @@ constexpr BulkRecord kOperate[] = {{kTarget, 0x3000, 1}, {kTarget, 0x3020, 0}, {
                                    {kTarget, 0x30DC, 0}, {kTarget, 0x30DD, 0}, {kTarget, 0x3000, 0},
                                    BulkPause(20)};
 
-class Mtr3cmos04090kpa : public SonyBulkBoard<Mtr3cmos04090kpa> {
+class Mtr3cmos04090kpa : public BoardTimedCamera<Mtr3cmos04090kpa> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x664A, 100.0);
   static constexpr double kIoClockScale = 74.25;
 
   Mtr3cmos04090kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoard(kSensor, model, cfg, path) {}
-
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
-
-  uint32_t GetCaps() override { return boardio::Caps(*this); }  // 3
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const boardio::Timing t = TimingOf(micros);
-    BulkList list = List();
-    list.S(0x3001, 1).S(0x3050, t.shutter & 0xFF).S(0x3051, (t.shutter >> 8) & 0xFF);
-    list.S(0x3052, (t.shutter >> 16) & 0x0F).S(0x3001, 0);
-    boardio::AddTimingRecords(list, t);
-    return SendBulk(*this, list);
-  }
+      : BoardTimedCamera(kSensor, kClocks, kOpen, 2250, 500, model, cfg, path) {}
 
   HRESULT SetExpoGain(uint16_t gain) override { return WriteCgGain(gain); }  // 14
 
-  HRESULT StartStep() override { return boardio::StartStep(*this, Io()); }  // 19
-
-  // The frame counter held and the frame memory's strobe raised while the
-  // sample width and the line length change.
+  // The line length follows the new sample width.
   void SetHighBitDepth(bool on) override {  // 20
-    Pause(true);
-    bWriteReg(0x0100, 0);
-    bWriteReg(0xB200, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(1);
-    bWriteReg(0x0200, on ? 1 : 0);
-    SetBandwidth(Pl().bandwidth, true);
-    bWriteReg(0x0100, 0xFFFF);
-    bWriteReg(0xB200, 0);
-    host::SleepMs(5);
-    Pause(false);
+    boardio::SwitchSampleWidth(*this, on, [this] { SetBandwidth(Pl().bandwidth, true); });
   }
-
-  void SetTriggerMode() override { boardio::SwitchTriggerMode(*this, Io(), Pl()); }  // 22
-
-  HRESULT Trigger(uint16_t count) override { return boardio::Trigger(*this, Io(), count); }  // 23
-
-  HRESULT SetCG(int32_t mode) override { return boardio::SetConversionGain(*this, mode); }  // 36
 
   // 12 bits of level a sixteenth as fine at high bit depth.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
@@ -95,34 +62,16 @@ class Mtr3cmos04090kpa : public SonyBulkBoard<Mtr3cmos04090kpa> {
     return bWriteSonyI2C(0x30DD, (v >> 8) & 0x03);
   }
 
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
-
-  uint32_t GetMaxFrameRate() override { return boardio::MaxFrameRate(minFrame_, line_, kClocks); }  // 51
-  uint32_t GetMinFrameRate() override { return boardio::MinFrameRate(baseLine_, kClocks); }        // 52
-
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
     const bool binned = Resolution() != 0, hb = HighBitDepth();
-    minFrame_ = binned ? 2 * winH_ + 180 : winH_ + 100;
-    SetDdrFrame(winW_, winH_);
-    if (FastLink())
-      baseLine_ = binned ? (hb ? 750 : 375) : (hb ? 1040 : 520);
-    else
-      baseLine_ = (binned ? 7500 : 10400) * (hb ? 2 : 1);
-    line_ = LineAtBandwidth(baseLine_, percent);
-    bWriteReg(0x0700, static_cast<uint16_t>(line_));
-    if (apply) Pl().SetPrecise(Pl().preciseRate);
-    return S_OK;
+    const uint32_t base =
+        FastLink() ? (binned ? (hb ? 750 : 375) : (hb ? 1040 : 520)) : (binned ? 7500 : 10400) * (hb ? 2 : 1);
+    return ApplyBandwidth(binned ? 2 * winH_ + 180 : winH_ + 100, base, percent, apply);
   }
 
-  HRESULT SetSequencerMode(int32_t mode) override { return boardio::SetSequencerMode(*this, Pl(), mode); }  // 68
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {                                  // 70
-    return boardio::SetSequencerTiming(*this, index, TimingOf(time));
-  }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     return boardio::SetSequencerGainCode(*this, index, CgGainCode(gain));
   }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // The sensor's window (in unbinned pixels, 48 larger each way) and the
   // board's crop of it, then the frame memory and the line length again.
@@ -156,17 +105,10 @@ class Mtr3cmos04090kpa : public SonyBulkBoard<Mtr3cmos04090kpa> {
 
   // The camera object names the still resolution on the way in and out.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    InStandby([this] { WriteModeTable(); });
-    return S_OK;
+    return SwitchStill(res, entering, [this] { WriteModeTable(); });
   }
 
  private:
-  CIoUsb& Io() { return static_cast<ImplUsb<Mtr3cmos04090kpa>&>(*this); }
-  boardio::Timing TimingOf(uint32_t micros) {
-    return boardio::TimingOf(micros, line_, minFrame_, Pl().preciseRate, kClocks);
-  }
-
   // The readout of the current resolution, then its whole window.
   void WriteModeTable() {
     const bool binned = Resolution() != 0;
@@ -177,10 +119,6 @@ class Mtr3cmos04090kpa : public SonyBulkBoard<Mtr3cmos04090kpa> {
     SendBulk(*this, list);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
-
-  uint32_t minFrame_ = 2250;
-  uint32_t baseLine_ = 500;
-  StillReturn still_;
 };
 
 }  // namespace
