@@ -82,7 +82,8 @@ TEST(Mtr3cmos02000kpa, LineTimeByRowAndPixelFormat) {
       {kUsb3Row, NX_PIXELFORMAT_RAW8, 100, 650},    {kUsb3Row, NX_PIXELFORMAT_RAW12, 100, 650},
       {kUsb3Row, NX_PIXELFORMAT_RGB888, 100, 1950}, {kUsb3Row, NX_PIXELFORMAT_RGB888, 40, 4876},  // 4875 made even
       {kUsb2Row, NX_PIXELFORMAT_RAW8, 100, 3200},   {kUsb2Row, NX_PIXELFORMAT_RAW12, 100, 6400},
-      {kUsb2Row, NX_PIXELFORMAT_RGB888, 100, 9600}, {kUsb2Row, NX_PIXELFORMAT_RGB888, 10, 0xFFFE},  // 96,000 kept in 16 bits
+      {kUsb2Row, NX_PIXELFORMAT_RGB888, 100, 9600},
+      {kUsb2Row, NX_PIXELFORMAT_RGB888, 10, 0xFFFE},  // 96,000 kept in 16 bits
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.product << ", format " << c.format << ", " << c.percent << " %");
@@ -164,6 +165,25 @@ TEST(Mtr3cmos02000kpa, PixelFormatSwitchWhileStreaming) {
     EXPECT_EQ(S_OK, Nerilux_get_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, &now));
     EXPECT_EQ(c.format, now);
     EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+  }
+}
+
+// Before the first start the precise rate is bounded by the documented
+// start values: MTR3CMOS02000KPA's shortest frame of 2256 lines at 640
+// clocks a line (740,371,000 / (2256 x 640) = 51.2 frames a second), and
+// 1524 lines at 401 clocks for MTR3CMOS02830KMA and MTR3CMOS02810KPA
+// (742,500,000 / (1524 x 401) = 121.4).
+TEST(Mtr3cmos02000kpa, FrameRateBoundsBeforeTheFirstStart) {
+  const struct {
+    uint16_t product;
+    uint32_t fastest;
+  } cases[] = {{kUsb3Row, 512}, {0x1554, 1214}, {0x150B, 1214}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product);
+    CmosCamera cam(c.product);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    EXPECT_EQ(c.fastest, cam.Dev().GetMaxFrameRate());
+    EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());
   }
 }
 

@@ -96,6 +96,9 @@ struct IoBoard74Desc {
   board74::Readout74 readout[3] = {};
   uint16_t sensorBinnedCropLeft = 0, sensorBinnedCropTop = 0;
   uint32_t minFrameSensorBinned = 0;
+  // The shortest frame and the full-speed line before the first bandwidth
+  // step sets them (0: the full window's shortest frame, the initial line).
+  uint32_t firstMinFrame = 0, firstBaseLine = 0;
 };
 
 template <const IoBoard74Desc& kB>
@@ -489,7 +492,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   void SetDdrFrame(uint16_t w, uint16_t h) {
     const bool high = this->HighBitDepth(), rgb = Rgb();
     // The board takes an RGB row's bytes in 16 bits.
-    const uint32_t bytes = (rgb ? uint32_t{static_cast<uint16_t>(w * 3u)} * h : uint32_t{w} * h * (high ? 2 : 1)) + 4096;
+    const uint32_t pixelBytes = rgb ? uint32_t{static_cast<uint16_t>(w * 3u)} * h : uint32_t{w} * h * (high ? 2 : 1);
+    const uint32_t bytes = pixelBytes + 4096;
     SendBulkRows(*this, this->FrameMemory(bytes));
     if (kB.later) {
       const uint32_t c = (rgb ? uint32_t{w} * h * 3 / 16 : uint32_t{w} * h / (high ? 8 : 16)) + 4;
@@ -536,8 +540,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
 
   uint32_t line_ = kB.line;
   uint32_t width_ = kB.fullWidth, height_ = kB.fullHeight;
-  uint32_t minFrame_ = kB.fullHeight + kB.minFrameMargin;
-  uint32_t baseLine_ = kB.line;
+  uint32_t minFrame_ = kB.firstMinFrame ? kB.firstMinFrame : kB.fullHeight + kB.minFrameMargin;
+  uint32_t baseLine_ = kB.firstBaseLine ? kB.firstBaseLine : kB.line;
   uint32_t shutter_ = board74::kFrameExtra, frame_ = 0;
   uint32_t delay0Us_ = 0, delay1Us_ = 0;
   uint8_t lastMode_ = 0;
