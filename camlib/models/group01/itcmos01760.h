@@ -3,7 +3,7 @@
 // 640 clocks a line on a fast link (3200 on USB 2.0, doubled at 16 bits).
 #pragma once
 
-#include "models/group01/io_board_74.h"
+#include "models/common/io_board_74.h"
 
 namespace vantrel {
 

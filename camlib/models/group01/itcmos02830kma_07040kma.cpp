@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "models/group01/factories.h"
-#include "models/group01/io_board_74.h"
+#include "models/common/io_board_74.h"
 
 namespace vantrel {
 namespace {

@@ -5,7 +5,7 @@
 // demosaic method, 0 on the monochrome camera).
 #pragma once
 
-#include "models/group01/io_board_74.h"
+#include "models/common/io_board_74.h"
 
 namespace vantrel {
 

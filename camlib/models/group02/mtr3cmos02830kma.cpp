@@ -7,7 +7,7 @@
 // the camera runs against the simulator only.
 #include <iterator>
 
-#include "models/group01/io_board_74.h"
+#include "models/common/io_board_74.h"
 #include "models/group02/factories.h"
 
 namespace vantrel {

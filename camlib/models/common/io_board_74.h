@@ -1,10 +1,12 @@
-// The I/O-line boards whose sensors run on a 74.0371 MHz clock and whose
-// I/O part counts 50 ticks a microsecond (ITCMOS01760KMA/KMB,
-// ITCMOS02830KMA, ITCMOS07040KMA): register lists sent as bulk records,
-// frame timing in sensor lines, the strobe's delay and width derived from
-// the exposure (the delay counts back from the exposure start outside
-// trigger mode), so every exposure write sends them again from the times
-// the host set. IoBoard74Desc holds what the boards do differently.
+// The I/O-line boards whose sensors run on a 74.0371 MHz (or 74.25 MHz)
+// clock and whose I/O part counts 50 ticks a microsecond (ITCMOS01760KMA/KMB,
+// ITCMOS02830KMA, ITCMOS07040KMA, MTR3CMOS02000KMA/KPA, MTR3CMOS02830KMA,
+// MTR3CMOS02810KPA): register lists sent as bulk records, frame timing in
+// sensor lines, the strobe's delay and width derived from the exposure (the
+// delay counts back from the exposure start outside trigger mode), so every
+// exposure write sends them again from the times the host set; on some a
+// board ISP that also sends RGB888, on some a second mode that bins in the
+// sensor or skips. IoBoard74Desc holds what the boards do differently.
 #pragma once
 
 #include <algorithm>
