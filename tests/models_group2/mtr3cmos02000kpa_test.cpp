@@ -160,6 +160,44 @@ TEST(Mtr3cmos02000kpa, PixelFormatSwitchWhileStreaming) {
   }
 }
 
+// In video mode the output delay counts back from the exposure start, and
+// its width stays a microsecond short of the frame. After 2000 us at line
+// 650 and 30.0 frames a second (shutter 3569 of a 3796-line frame) the
+// exposure starts (3569 + 4) x 650 / 74.0371 = 31,368 us into a frame of
+// 33,326 us. The I/O control sets the delay, or with the alternate choice
+// the width, and the other one 0.
+TEST(Mtr3cmos02000kpa, OutputDelayAndWidthInVideoMode) {
+  constexpr uint32_t kAlternate = 34, kDelay = 36;  // I/O-control codes
+  const struct {
+    const char* name;
+    int32_t alternate, us;
+    sony::Rows rows;
+  } cases[] = {
+      {"delay short of the exposure start", 0, 31367,
+       {{'B', 0xEC20, 0}, {'B', 0xEC21, 0}, {'B', 0xEC1C, 0}, {'B', 0xEC1D, 50}}},
+      {"delay at the exposure start", 0, 31368,
+       {{'B', 0xEC20, 0}, {'B', 0xEC21, 0}, {'B', 0xEC1C, 0}, {'B', 0xEC1D, 1}}},
+      {"width within the frame", 1, 100,
+       {{'B', 0xEC20, 0}, {'B', 0xEC21, 5000}, {'B', 0xEC1C, 0x17}, {'B', 0xEC1D, 0xEE90}}},
+      {"width of a frame", 1, 33326,
+       {{'B', 0xEC20, 0x19}, {'B', 0xEC21, 0x6CCA}, {'B', 0xEC1C, 0x17}, {'B', 0xEC1D, 0xEE90}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(kUsb3Row);
+    Started(cam, 0);
+    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 8));
+    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 9));
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 300));
+    ASSERT_LE(0, cam.Dev().SetExpoTime(2000));
+    int32_t out = 0;
+    ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kAlternate, c.alternate, &out));
+    cam.Clear();
+    EXPECT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kDelay, c.us, &out));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
 // Before the first start the precise rate is bounded by the documented
 // start values: MTR3CMOS02000KPA's shortest frame of 2256 lines at 640
 // clocks a line (740,371,000 / (2256 x 640) = 51.2 frames a second), and
