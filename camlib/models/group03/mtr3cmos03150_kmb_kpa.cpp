@@ -34,7 +34,6 @@ constexpr uint32_t kLongestFrame = 0xFFFFF;  // 20 bits of frame length
 constexpr uint32_t kLongestLines = 0xFFFF0;  // exposures from here on take the longest frame
 constexpr uint16_t kFullWidth = 2048, kFullHeight = 1536;
 constexpr uint16_t kTemperatureRegisters[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x111E, 0x111F};
-constexpr uint8_t kSoftwareSource = 5;
 
 // A sensor register (page << 8 | address) through the board's bridge.
 constexpr RegRow Sen(uint16_t reg, uint8_t data) {
@@ -63,8 +62,6 @@ constexpr RegRow kModeRows[2][3] = {{{0x0400, 0}, Sen(0x0500, 0x03), Sen(0x020D,
                                     {{0x0400, 1}, Sen(0x0500, 0x00), Sen(0x020D, 0x11)}};
 // Out of standby, then the board's line setting.
 constexpr RegRow kRun[] = {Sen(0x0200, 0x00), Pause(25), Sen(0x020A, 0x00), {0x8000, 0x0008}};
-constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1},
-                             {ioboard::kSoftwarePulse, 0}};
 
 class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
  public:
@@ -125,51 +122,9 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
     bLegacyInit(3);
   }
 
-  void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      DdrFlush();
-      bLegacyInit(3);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      Pl().CallExpoProcBoth();
-      SetSensorTrigger(0);
-      return;
-    }
-    if (triggerMode == 1) {
-      SetSensorTrigger(1);
-      Io().SetTriggerSource(kSoftwareSource);
-    } else if (triggerMode == 2) {
-      SetSensorTrigger(1);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-    }
-    Pl().CallExpoProcBoth();
-    DdrFlush();
-    host::SleepMs(10);
-    bLegacyInit(3);
-  }
+  void SetTriggerMode() override { SwitchTriggerModeHeld(); }  // 22
 
-  // 0xFFFF cancels the burst, 0 re-arms the sensor's trigger, any other
-  // count is a burst; both of those are released at once by a software pulse
-  // when software triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr = S_OK;
-    if (count == 0) {
-      if ((hr = bLegacyInit(0)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
-    }
-    hr = count == 0xFFFF ? bWriteReg(0xEC03, 0xFFFF) : Io().SetIoReg03(count);
-    if (hr < 0) return hr;
-    if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
-    hr = SendBulkRows(*this, kPulse);
-    return hr < 0 ? hr : S_OK;
-  }
+  HRESULT Trigger(uint16_t count) override { return TriggerHeld(count, 1); }  // 23
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
     return ReadSensorTemp(temperature, kTemperatureRegisters);

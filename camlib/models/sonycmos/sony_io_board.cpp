@@ -134,6 +134,50 @@ HRESULT SonyIoBoardBase::Trigger(uint16_t count) {  // 23
   return S_OK;
 }
 
+void SonyIoBoardBase::SwitchTriggerModeHeld() {
+  HoldStream(true);
+  host::SleepMs(10);
+  if (triggerMode == 0) {
+    DdrFlush();
+    HoldStream(false);
+    bWriteReg(ioboard::kMixedTrigger, 0);
+    bWriteReg(ioboard::kSequencer, 0);
+    Pl().CallExpoProcBoth();
+    SetSensorTrigger(0);
+    return;
+  }
+  if (triggerMode == 1) {
+    SetSensorTrigger(1);
+    Io().SetTriggerSource(kSoftwareSource);
+  } else if (triggerMode == 2) {
+    SetSensorTrigger(1);
+    bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+  }
+  Pl().CallExpoProcBoth();
+  DdrFlush();
+  host::SleepMs(10);
+  HoldStream(false);
+}
+
+HRESULT SonyIoBoardBase::TriggerHeld(uint16_t count, uint32_t rearmMs) {
+  HRESULT hr;
+  if (count == 0) {
+    if ((hr = HoldStream(true)) < 0) return hr;
+    host::SleepMs(10);
+    if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
+    host::SleepMs(rearmMs);
+    if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = HoldStream(false)) < 0) return hr;
+    host::SleepMs(10);
+    return S_OK;
+  }
+  hr = count == 0xFFFF ? bWriteReg(0xEC03, 0xFFFF) : Io().SetIoReg03(count);
+  if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;
+  const RowList<3> pulse(RegRow{ioboard::kSoftwarePulse, 0}, RegRow{ioboard::kSoftwarePulse, 1},
+                         RegRow{ioboard::kSoftwarePulse, 0});
+  hr = SendBulkRows(*this, pulse);
+  return hr < 0 ? hr : S_OK;
+}
+
 HRESULT SonyIoBoardBase::NormalizeRoi(RECT* rect) {  // 25
   NormalizeRoiRule(rect, sensor_.roi, Resolution(), RowWidth(), RowHeight());
   return S_OK;

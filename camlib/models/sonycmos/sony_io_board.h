@@ -137,6 +137,22 @@ class SonyIoBoardBase : public CSonyCmos {
   // The bracket register's row.
   RegRow Bracket(bool on) const { return Page(2, sensor_.bracket, on ? 1 : 0); }
 
+  // The boards whose sensor takes every trigger mode itself, with the
+  // stream held around the switch (HoldStream): video flushes the frame
+  // memory and lets the stream go before the sequencer stops and exposure
+  // and gain are sent again; software and external trigger switch the
+  // sensor, take the source or the mixed flag, send exposure and gain
+  // again and flush before the stream goes on.
+  void SwitchTriggerModeHeld();
+  // Their trigger counts: 0 re-arms the sensor (`rearmMs` between off and
+  // on), 0xFFFF cancels the burst, any other count is one; a cancel or a
+  // burst is released at once by a bulk software pulse when software
+  // triggers are accepted.
+  HRESULT TriggerHeld(uint16_t count, uint32_t rearmMs);
+  // The stream halted (or let go) around a trigger switch: the legacy
+  // initialisation's steps 0 and 3, or a later board's pause request.
+  virtual HRESULT HoldStream(bool hold) { return bLegacyInit(hold ? 0 : 3); }
+
   static constexpr uint16_t kFlushStrobe = 0xB200;
 
   const SonyIoSensor& sensor_;
