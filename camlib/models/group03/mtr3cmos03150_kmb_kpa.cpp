@@ -13,7 +13,6 @@
 #include <cstdint>
 
 #include "base/trace.h"
-#include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/strobe_delays.h"
@@ -31,6 +30,7 @@ constexpr strobe::Clocks kStrobeClocks = {kLineMHz, kIoMHz};
 constexpr uint32_t kOffsetUs = 14;        // the exposure's fixed part
 constexpr uint32_t kFrameExtra = 10;      // frame lines beyond a long exposure; the shortest shutter
 constexpr uint32_t kLongestFrame = 0xFFFFF;  // 20 bits of frame length
+constexpr TriggerFrameClock kRateClock = {kLineMHz, kFrameClock10, kLongestFrame};
 constexpr uint32_t kLongestLines = 0xFFFF0;  // exposures from here on take the longest frame
 constexpr uint16_t kFullWidth = 2048, kFullHeight = 1536;
 constexpr uint16_t kTemperatureRegisters[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x111E, 0x111F};
@@ -70,12 +70,7 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
 
   Mtr3cmos03150(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard(kSensor, model, cfg, path) {}
 
-  uint32_t GetCaps() override {  // 3
-    uint32_t caps = Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger;
-    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
-  }
+  uint32_t GetCaps() override { return CountingIoBoardCaps(*this); }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t t = time > kOffsetUs ? time - kOffsetUs : 0;
@@ -132,16 +127,11 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
 
-  // In trigger mode the board's frame period bounds the rate; otherwise the
-  // shortest frame does, and the longest (20 bits of lines) gives 1.
   uint32_t GetMaxFrameRate() override {  // 51
-    if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (triggerLines_ * line_ / kLineMHz + 1)));
-    const uint64_t clocks = uint64_t{minFrame_} * line_;
-    return clocks ? static_cast<uint32_t>(kFrameClock10 / clocks) : 0;
+    return TriggerFrameMaxRate(triggerMode != 0, triggerLines_, minFrame_, line_, kRateClock);
   }
   uint32_t GetMinFrameRate() override {  // 52
-    if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kLineMHz) + 15000000.0)));
-    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_ ? baseLine_ : 1} * (kLongestFrame - 1)) + 1);
+    return TriggerFrameMinRate(triggerMode != 0, line_, baseLine_, kRateClock);
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54

@@ -12,7 +12,6 @@
 #include <cstdint>
 
 #include "base/trace.h"
-#include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/strobe_delays.h"
@@ -27,6 +26,7 @@ constexpr double kLineMHz = 74.25;
 constexpr uint64_t kFrameClock10 = 742500000;  // the line clock in 0.1 Hz
 constexpr double kIoMHz = 50.0;
 constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
+constexpr TriggerFrameClock kRateClock = {kLineMHz, kFrameClock10, kLongestFrame};
 constexpr uint16_t kFullWidth = 2048;
 
 // A sensor register by its 16-bit address, through the board's bridge.
@@ -85,12 +85,7 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
   Mtr3cmos03150kpb(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : SonyIoBoard(kSensor, model, cfg, path) {}
 
-  uint32_t GetCaps() override {  // 3
-    uint32_t caps = Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger;
-    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
-  }
+  uint32_t GetCaps() override { return CountingIoBoardCaps(*this); }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const bool binned = Binned();
@@ -160,16 +155,11 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
 
-  // In trigger mode the board's trigger frame bounds the rate; otherwise the
-  // shortest frame does, and the longest (24 bits of lines) gives 1.
   uint32_t GetMaxFrameRate() override {  // 51
-    if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (triggerLines_ * line_ / kLineMHz + 1)));
-    const uint64_t clocks = uint64_t{minFrame_} * line_;
-    return clocks ? static_cast<uint32_t>(kFrameClock10 / clocks) : 0;
+    return TriggerFrameMaxRate(triggerMode != 0, triggerLines_, minFrame_, line_, kRateClock);
   }
   uint32_t GetMinFrameRate() override {  // 52
-    if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * 65535 / kLineMHz + 15000000.0)));
-    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_ ? baseLine_ : 1} * (kLongestFrame - 1)) + 1);
+    return TriggerFrameMinRate(triggerMode != 0, line_, baseLine_, kRateClock);
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 
@@ -208,6 +209,25 @@ HRESULT SonyIoBoardBase::SetSequencerGain(uint32_t index, uint16_t gain) {  // 7
   const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
                         RegRow{sensor_.sequencer.gain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
   return SendSequencerRows(rows.data(), rows.size());
+}
+
+uint32_t CountingIoBoardCaps(CUsb& cam) {
+  uint32_t caps = cam.Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger;
+  if (cam.model && (cam.model->flag & (1ull << 56))) caps |= 0x10000;
+  if (cam.boardVersion >= 56) caps |= 0x20000;
+  return caps;
+}
+
+uint32_t TriggerFrameMaxRate(bool triggered, uint32_t triggerLines, uint32_t minFrame, uint32_t line,
+                             const TriggerFrameClock& c) {
+  if (triggered) return static_cast<uint32_t>(std::trunc(10000000.0 / (triggerLines * line / c.lineMHz + 1)));
+  const uint64_t clocks = uint64_t{minFrame} * line;
+  return clocks ? static_cast<uint32_t>(c.frameClock10 / clocks) : 0;
+}
+
+uint32_t TriggerFrameMinRate(bool triggered, uint32_t line, uint32_t baseLine, const TriggerFrameClock& c) {
+  if (triggered) return static_cast<uint32_t>(std::trunc(10000000.0 / (line * (65535 / c.lineMHz) + 15000000.0)));
+  return static_cast<uint32_t>(c.frameClock10 / (uint64_t{baseLine ? baseLine : 1} * (c.longestFrame - 1)) + 1);
 }
 
 }  // namespace vantrel

@@ -183,4 +183,24 @@ constexpr UsbModelConsts SonyIoBoardConsts() {
   return c;
 }
 
+// Capabilities of the I/O boards with a trigger counter: the family's, the
+// boards' set and the counter; 0x10000 with catalogue bit 56, 0x20000 from
+// the FPGA version byte 56 on.
+uint32_t CountingIoBoardCaps(CUsb& cam);
+
+// The precise frame rate's bounds (0.1 frames a second) of the boards that
+// time trigger frames, lines of `line` clocks at `lineMHz`: in trigger mode
+// the trigger frame of `triggerLines` lines and a microsecond, or at the
+// slowest a 65535-line frame and the longest exposure, 15 s; otherwise the
+// shortest frame (`minFrame` lines), or at the slowest the longest frame
+// (`longestFrame` - 1 lines) at the base line length.
+struct TriggerFrameClock {
+  double lineMHz;
+  uint64_t frameClock10;  // the line clock in 0.1 Hz
+  uint32_t longestFrame;
+};
+uint32_t TriggerFrameMaxRate(bool triggered, uint32_t triggerLines, uint32_t minFrame, uint32_t line,
+                             const TriggerFrameClock& c);
+uint32_t TriggerFrameMinRate(bool triggered, uint32_t line, uint32_t baseLine, const TriggerFrameClock& c);
+
 }  // namespace vantrel
