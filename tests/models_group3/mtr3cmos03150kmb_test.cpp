@@ -4,7 +4,7 @@
 // line lengths from the bandwidth, windows cropped by the sensor or by the
 // board, trigger counts and trigger-mode changes, the sequencer and the
 // frame-rate limits.
-#include "models_group2/group2_camera.h"
+#include "models_group3/bridge_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -13,16 +13,7 @@ namespace {
 
 constexpr uint16_t kUsb3Row = 0x15E1, kUsb2Row = 0x15E2;
 
-// Sensor register (page << 8 | a) = d as the board's bridge takes it.
-constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | d)};
-}
-constexpr sony::Row Brd(uint16_t reg, uint16_t value) { return {'B', reg, value}; }
-constexpr sony::Row kBulk = {'K', 0, 0};
 const sony::Row kHold = Sen(0x0208, 1), kRelease = Sen(0x0208, 0);
-
-// The frame memory flushed: the flush strobe around a FIFO reset.
-const sony::Rows kFlush = {Brd(0xB200, 1), {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, Brd(0xB200, 0), {'P', 0, 1}};
 
 // The sensor's trigger mode switched to `m`, then the board's.
 sony::Rows SensorTrigger(uint8_t m) {
