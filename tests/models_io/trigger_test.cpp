@@ -33,6 +33,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS01230KPA", 0x158C, 12304, 49218},
     {"MTR3CMOS03150KMB", 0x15E1, 25000, 100000},
     {"MTR3CMOS05010KPA", 0x153D, 25000, 100000},
+    {"MTR3CMOS10030KPA", 0x1453, 25000, 100000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};
