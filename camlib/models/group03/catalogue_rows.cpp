@@ -59,7 +59,8 @@ constexpr Model kMtr3cmos10030kpa = Model(u"MTR3CMOS10030KPA", "mtr3cmos10030kpa
            f::kPreciseFrameRate)
     .Speed(9, 0).Resolutions(kRes2448x4096at35).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .HdrDefaults(1616, 0, 3000).BlackLevel(4)
-    .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000);
+    .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000)
+    .Factory(CreateMtr3cmos10030kpa).SimulatorOnly();
 constexpr Model kMtr3cmos10030kpaRgb = kMtr3cmos10030kpa.MoreFlags(f::kRgb888).HardwareVariant(2);
 
 constexpr Model kModels[] = {
