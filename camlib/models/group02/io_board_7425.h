@@ -92,15 +92,15 @@ class IoBoard7425 : public IoBoard74<kB> {
     using namespace board7425;
     if (!this->line_) return 0;
     if (this->triggerMode)
-      return static_cast<uint32_t>(std::trunc(10000000.0 / (double(readout_) * this->line_ / kClockMHz + 1)));
-    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{this->minFrame_} * this->line_));
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (double(readout_) * this->line_ / board7425::kClockMHz + 1)));
+    return static_cast<uint32_t>(board7425::kFrameClock10 / (uint64_t{this->minFrame_} * this->line_));
   }
   uint32_t GetMinFrameRate() override {  // 52
     using namespace board7425;
     if (this->triggerMode)
-      return static_cast<uint32_t>(std::trunc(10000000.0 / (this->line_ * (65535 / kClockMHz) + 15000000.0)));
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (this->line_ * (65535 / board7425::kClockMHz) + 15000000.0)));
     const uint64_t base = this->baseLine_ ? this->baseLine_ : 1;
-    return static_cast<uint32_t>(kFrameClock10 / (base * (board74::kLongestFrame - 1)) + 1);
+    return static_cast<uint32_t>(board7425::kFrameClock10 / (base * (board74::kLongestFrame - 1)) + 1);
   }
 
   // The sensor programmed, the readout mode and its window set, then the

@@ -15,7 +15,6 @@ namespace vantrel {
 namespace {
 
 using board7425::Below;
-using board7425::kClockMHz;
 constexpr auto Sensor = board7425::SensorRow;
 constexpr uint16_t kFullWidth = 2048;
 
@@ -79,7 +78,7 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
     readout_ = binned ? 978 : width_ + 170;
     const uint32_t offset = Below(triggerMode ? TriggerDelay(binned ? 17 : 13) : 2, time);
     const uint32_t t = time - offset;
-    FrameAndShutter(board74::ExposureLines(t, line_, kClockMHz), binned ? 51 : 48);
+    FrameAndShutter(board74::ExposureLines(t, line_, board7425::kClockMHz), binned ? 51 : 48);
     const RowList<21> rows = ExposureRows(board74::Ticks(t), board74::Ticks(offset), 0xEC0C);
     SendBulkRows(*this, rows);
     // The strobe delays the host set, sent again as they were set.
@@ -163,7 +162,7 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
  private:
   // The sensor's delay after a trigger: `c` lines plus 1.55 us.
   uint32_t TriggerDelay(uint32_t c) const {
-    return static_cast<uint32_t>(std::trunc(line_ * (c / kClockMHz) + 1.55));
+    return static_cast<uint32_t>(std::trunc(line_ * (c / board7425::kClockMHz) + 1.55));
   }
   HRESULT WriteDelay(uint16_t high, uint32_t us) {
     const uint32_t ticks = board74::Ticks(us);

@@ -18,7 +18,6 @@ namespace vantrel {
 namespace {
 
 using board7425::Below;
-using board7425::kClockMHz;
 constexpr auto Sensor = board7425::SensorRow;
 constexpr uint16_t kFullSize = 4496;
 
@@ -108,7 +107,7 @@ class Mtr3cmos20210kma : public IoBoard7425<kBoard, kStartUp> {
     readout_ = mode ? 2350 : width_ + 165;
     const uint32_t offset = Offset(time);
     const uint32_t t = time - offset;
-    FrameAndShutter(board74::ExposureLines(t, line_, kClockMHz), mode ? 14 : 10);
+    FrameAndShutter(board74::ExposureLines(t, line_, board7425::kClockMHz), mode ? 14 : 10);
     RowList<21> rows = ExposureRows(board74::Ticks(t), board74::Ticks(offset), ioboard::kFramePeriodHigh);
     const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
     rows.Add(RegRow{0xEC1C, High(delay0)});
@@ -252,7 +251,7 @@ class Mtr3cmos20210kma : public IoBoard7425<kBoard, kStartUp> {
   // sensor's delay of 2 lines (4 in the reduced modes) plus 2.46 us.
   uint32_t Offset(uint32_t time) {
     const uint32_t lines = Mode() ? 4 : 2;
-    return Below(triggerMode ? static_cast<uint32_t>(std::trunc(line_ * lines / kClockMHz + 2.46)) : 3, time);
+    return Below(triggerMode ? static_cast<uint32_t>(std::trunc(line_ * lines / board7425::kClockMHz + 2.46)) : 3, time);
   }
 
   // The sensor's crop rows from (x, y), `cw` x `ch` on the sensor, then the
