@@ -4,7 +4,7 @@
 // bring-up, the frame memory and line time the format changes, an
 // exposure at the tripled line, and the switch of format while streaming,
 // on this camera and on MTR3CMOS01230KPA, which switches its depth alone.
-#include "group2_camera.h"
+#include "io_board_74_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -12,12 +12,6 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x1552, kUsb2Row = 0x1553;
-
-// Sensor register (page << 8 | a) = d as the board takes it.
-constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | d)};
-}
-const sony::Row kHold = Sen(0x0234, 1), kRelease = Sen(0x0234, 0);
 
 // The frame memory of the full 1616 x 1240 window in one pixel format:
 // frame bytes B (+ 4096), slot count 512,000,000 / B - 1, packet count.
@@ -46,18 +40,16 @@ TEST(Mtr3cmos02000kpa, StartUpInEachPixelFormat) {
     SCOPED_TRACE(f.format);
     const sony::Rows expected = Join({
         // The start program as far as it is known: its first and last rows.
-        {Sen(0x0205, 0x55), Sen(0x1928, 0x01), {'K', 0, 0}},
-        {Sen(0x0420, 0x50), Sen(0x0421, 0x16), Sen(0x0424, 0x50), Sen(0x0425, 0x16), {'K', 0, 0}},
-        {{'B', 0x0200, f.raw12}, Sen(0x02DC, 0x00), Sen(0x0702, 0x08), Sen(0x063C, 0xC0), Sen(0x0404, 0x02),
-         Sen(0x0644, 0x02), Sen(0x0645, 0x03), Sen(0x0426, 0x93), Sen(0x07C0, 0x10), Sen(0x07C1, 0x00),
-         Sen(0x0710, 0x01), {'B', 0xEC32, 1}, {'K', 0, 0}},
-        {kHold, Sen(0x023C, 0x09), Sen(0x02E2, 0x06), Sen(0x02E3, 0x04), kRelease, {'K', 0, 0}},
+        {Br(0x0205, 0x55), Br(0x1928, 0x01), {'K', 0, 0}},
+        kClockRows,
+        SetupRows(f.raw12, 2, 2, 3),
+        {kHold, Br(0x023C, 0x09), Br(0x02E2, 0x06), Br(0x02E3, 0x04), kRelease, {'K', 0, 0}},
         // The full window: 1632 x 1248 on the sensor, 404 x 4 by 1240 on the board.
-        {Sen(0x0304, 0x03), Sen(0x0320, 0), Sen(0x0321, 0), Sen(0x0322, 0), Sen(0x0323, 0), Sen(0x0324, 0x60),
-         Sen(0x0325, 0x06), Sen(0x0326, 0xE0), Sen(0x0327, 0x04), {'B', 0x0800, 404}, {'B', 0x0900, 1240},
+        {Br(0x0304, 0x03), Br(0x0320, 0), Br(0x0321, 0), Br(0x0322, 0), Br(0x0323, 0), Br(0x0324, 0x60),
+         Br(0x0325, 0x06), Br(0x0326, 0xE0), Br(0x0327, 0x04), {'B', 0x0800, 404}, {'B', 0x0900, 1240},
          {'B', 0x0A00, 1}, {'B', 0x0B00, 16}, {'K', 0, 0}},
         f.ddr,
-        {{'U', 0, 0}, {'B', 0x1F01, f.rgb}, Sen(0x0200, 0x00), {'P', 0, 25}, Sen(0x020C, 0x00)},
+        {{'U', 0, 0}, {'B', 0x1F01, f.rgb}, Br(0x0200, 0x00), {'P', 0, 25}, Br(0x020C, 0x00)},
         // The ISP: Bayer phase 4, demosaic 1.
         {{'U', 0, 0}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 1}},
     });
@@ -82,7 +74,8 @@ TEST(Mtr3cmos02000kpa, LineTimeByRowAndPixelFormat) {
       {kUsb3Row, NX_PIXELFORMAT_RAW8, 100, 650},    {kUsb3Row, NX_PIXELFORMAT_RAW12, 100, 650},
       {kUsb3Row, NX_PIXELFORMAT_RGB888, 100, 1950}, {kUsb3Row, NX_PIXELFORMAT_RGB888, 40, 4876},  // 4875 made even
       {kUsb2Row, NX_PIXELFORMAT_RAW8, 100, 3200},   {kUsb2Row, NX_PIXELFORMAT_RAW12, 100, 6400},
-      {kUsb2Row, NX_PIXELFORMAT_RGB888, 100, 9600}, {kUsb2Row, NX_PIXELFORMAT_RGB888, 10, 0xFFFE},  // 96,000 kept in 16 bits
+      {kUsb2Row, NX_PIXELFORMAT_RGB888, 100, 9600},
+      {kUsb2Row, NX_PIXELFORMAT_RGB888, 10, 0xFFFE},  // 96,000 kept in 16 bits
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.product << ", format " << c.format << ", " << c.percent << " %");
@@ -91,7 +84,7 @@ TEST(Mtr3cmos02000kpa, LineTimeByRowAndPixelFormat) {
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(c.percent, false));
-    ExpectFromFirst(SonyWrites(cam), {kHold, Sen(0x02D8, c.line & 0xFF), Sen(0x02D9, c.line >> 8), kRelease, {'K', 0, 0}});
+    ExpectFromFirst(SonyWrites(cam), LineRows(c.line));
   }
 }
 
@@ -111,15 +104,15 @@ TEST(Mtr3cmos02000kpa, ExposureAtTheTripledLine) {
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(2000));
   ExpectRows(SonyWrites(cam),
-             {kHold, Sen(0x0440, 0xA2), Sen(0x0441, 0x05), Sen(0x0442, 0x00), Sen(0x02D4, 0xEE), Sen(0x02D5, 0x05),
-              Sen(0x02D6, 0x00), kRelease, {'B', 0xEC05, 1}, {'B', 0xEC06, 0x85A6}, {'B', 0xEC26, 250},
+             {kHold, Br(0x0440, 0xA2), Br(0x0441, 0x05), Br(0x0442, 0x00), Br(0x02D4, 0xEE), Br(0x02D5, 0x05),
+              Br(0x02D6, 0x00), kRelease, {'B', 0xEC05, 1}, {'B', 0xEC06, 0x85A6}, {'B', 0xEC26, 250},
               {'B', 0xEC0C, 0x1A}, {'B', 0xEC25, 0xED2F}, {'B', 0xEC35, 0x1E}, {'B', 0xEC36, 0x8480},
               {'B', 0xEC30, 0}, {'B', 0xEC31, 1442}, {'K', 0, 0}, {'B', 0xEC1C, 0x1D}, {'B', 0xEC1D, 0x0E48},
               {'B', 0xEC20, 0}, {'B', 0xEC21, 0}});
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(1000000));
-  ExpectFromFirst(SonyWrites(cam), {kHold, Sen(0x0440, 12), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, 0x5C),
-                                    Sen(0x02D5, 0x94), Sen(0x02D6, 0x00), kRelease},
+  ExpectFromFirst(SonyWrites(cam), {kHold, Br(0x0440, 12), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x5C),
+                                    Br(0x02D5, 0x94), Br(0x02D6, 0x00), kRelease},
                   false);
 }
 
@@ -145,10 +138,10 @@ TEST(Mtr3cmos02000kpa, PixelFormatSwitchWhileStreaming) {
   } cases[] = {
       {"to RGB888", kUsb3Row, NX_PIXELFORMAT_RGB888,
        Join({kSwitch, {{'B', 0x0200, 0}, {'B', 0x1F01, 1}}, Realtime(kFrames[2]),
-             {kHold, Sen(0x02D8, 0x9E), Sen(0x02D9, 0x07), kRelease, {'U', 0, 0}, {'B', 0xB200, 0}, {'Z', 0, 0}}})},
+             LineRows(1950), {{'U', 0, 0}, {'B', 0xB200, 0}, {'Z', 0, 0}}})},
       {"to RAW12", kUsb3Row, NX_PIXELFORMAT_RAW12,
        Join({kSwitch, {{'B', 0x0200, 1}, {'B', 0x1F01, 0}}, Realtime(kFrames[1]),
-             {kHold, Sen(0x02D8, 0x8A), Sen(0x02D9, 0x02), kRelease, {'U', 0, 0}, {'B', 0xB200, 0}, {'Z', 0, 0}}})},
+             LineRows(650), {{'U', 0, 0}, {'B', 0xB200, 0}, {'Z', 0, 0}}})},
       {"MTR3CMOS01230KPA to RAW12", 0x158C, NX_PIXELFORMAT_RAW12,
        {{'Z', 0, 1}, {'B', 0x0A00, 0}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0x0200, 1},
         {'U', 0, 0}, {'B', 0xB200, 0}, {'P', 0, 5}, {'Z', 0, 0}}},
@@ -164,6 +157,63 @@ TEST(Mtr3cmos02000kpa, PixelFormatSwitchWhileStreaming) {
     EXPECT_EQ(S_OK, Nerilux_get_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, &now));
     EXPECT_EQ(c.format, now);
     EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+  }
+}
+
+// In video mode the output delay counts back from the exposure start, and
+// its width stays a microsecond short of the frame. After 2000 us at line
+// 650 and 30.0 frames a second (shutter 3569 of a 3796-line frame) the
+// exposure starts (3569 + 4) x 650 / 74.0371 = 31,368 us into a frame of
+// 33,326 us. The I/O control sets the delay, or with the alternate choice
+// the width, and the other one 0.
+TEST(Mtr3cmos02000kpa, OutputDelayAndWidthInVideoMode) {
+  constexpr uint32_t kAlternate = 34, kDelay = 36;  // I/O-control codes
+  const struct {
+    const char* name;
+    int32_t alternate, us;
+    sony::Rows rows;
+  } cases[] = {
+      {"delay short of the exposure start", 0, 31367,
+       {{'B', 0xEC20, 0}, {'B', 0xEC21, 0}, {'B', 0xEC1C, 0}, {'B', 0xEC1D, 50}}},
+      {"delay at the exposure start", 0, 31368,
+       {{'B', 0xEC20, 0}, {'B', 0xEC21, 0}, {'B', 0xEC1C, 0}, {'B', 0xEC1D, 1}}},
+      {"width within the frame", 1, 100,
+       {{'B', 0xEC20, 0}, {'B', 0xEC21, 5000}, {'B', 0xEC1C, 0x17}, {'B', 0xEC1D, 0xEE90}}},
+      {"width of a frame", 1, 33326,
+       {{'B', 0xEC20, 0x19}, {'B', 0xEC21, 0x6CCA}, {'B', 0xEC1C, 0x17}, {'B', 0xEC1D, 0xEE90}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(kUsb3Row);
+    Started(cam, 0);
+    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 8));
+    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 9));
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 300));
+    ASSERT_LE(0, cam.Dev().SetExpoTime(2000));
+    int32_t out = 0;
+    ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kAlternate, c.alternate, &out));
+    cam.Clear();
+    EXPECT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kDelay, c.us, &out));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+}
+
+// Before the first start the precise rate is bounded by the documented
+// start values: MTR3CMOS02000KPA's shortest frame of 2256 lines at 640
+// clocks a line (740,371,000 / (2256 x 640) = 51.2 frames a second), and
+// 1524 lines at 401 clocks for MTR3CMOS02830KMA and MTR3CMOS02810KPA
+// (742,500,000 / (1524 x 401) = 121.4).
+TEST(Mtr3cmos02000kpa, FrameRateBoundsBeforeTheFirstStart) {
+  const struct {
+    uint16_t product;
+    uint32_t fastest;
+  } cases[] = {{kUsb3Row, 512}, {0x1554, 1214}, {0x150B, 1214}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product);
+    CmosCamera cam(c.product);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    EXPECT_EQ(c.fastest, cam.Dev().GetMaxFrameRate());
+    EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());
   }
 }
 

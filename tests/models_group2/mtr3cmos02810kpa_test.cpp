@@ -5,7 +5,7 @@
 // external trigger, and an exposure in the binned mode.
 #include <algorithm>
 
-#include "group2_camera.h"
+#include "io_board_74_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -13,27 +13,6 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x150B, kUsb2Row = 0x150C;
-
-// Sensor register (page << 8 | a) = d as the board takes it.
-constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | d)};
-}
-const sony::Row kHold = Sen(0x0234, 1), kRelease = Sen(0x0234, 0);
-
-// At full resolution the sensor crops a w x h window at (x, y).
-sony::Rows SensorWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  const auto b = [](uint32_t v) { return static_cast<uint8_t>(v & 0xFF); };
-  return {Sen(0x0304, 0x03),          Sen(0x0320, b(x)),        Sen(0x0321, b(x >> 8 & 0x1F)),
-          Sen(0x0322, b(y)),          Sen(0x0323, b(y >> 8 & 0x0F)), Sen(0x0324, b(w + 16)),
-          Sen(0x0325, b((w + 16) >> 8 & 0x1F)), Sen(0x0326, b(h + 8)), Sen(0x0327, b((h + 8) >> 8 & 0x0F)),
-          {'B', 0x0800, static_cast<uint16_t>(w / 4)}, {'B', 0x0900, h}, {'B', 0x0A00, 2}, {'B', 0x0B00, 24},
-          {'K', 0, 0}};
-}
-// Binned, the board crops.
-sony::Rows BoardWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  return {Sen(0x0304, 0x00), Sen(0x0305, 0x00), {'B', 0x0800, static_cast<uint16_t>(w / 4)}, {'B', 0x0900, h},
-          {'B', 0x0A00, static_cast<uint16_t>(x / 4 + 2)}, {'B', 0x0B00, static_cast<uint16_t>(y + 16)}, {'K', 0, 0}};
-}
 
 TEST(Mtr3cmos02810kpa, StartUpInEachFormatAndMode) {
   const struct {
@@ -45,20 +24,20 @@ TEST(Mtr3cmos02810kpa, StartUpInEachFormatAndMode) {
   } cases[] = {
       // 2,814,976-byte frames, 180 slots, 175,684 packets.
       {"full, RAW8", 0, NX_PIXELFORMAT_RAW8, 0, 0,
-       {Sen(0x023C, 0x00), Sen(0x02E2, 0x08), Sen(0x02E3, 0x08), kRelease, {'B', 0x0400, 0}},
-       SensorWindow(1920, 1464, 0, 0),
+       {Br(0x023C, 0x00), Br(0x02E2, 0x08), Br(0x02E3, 0x08), kRelease, {'B', 0x0400, 0}},
+       SensorWindow(1920, 1464, 0, 0, 2, 24),
        {{'B', 0xB600, 180}, {'B', 0xB800, 0xF400}, {'B', 0xBA00, 42}, {'B', 0xBC00, 0x9000}, {'B', 0xBE00, 0x1E33},
         {'K', 0, 0}, {'B', 0x5A00, 0x0400}, {'B', 0x5C00, 2745}}},
       // 5,625,856-byte frames, 90 slots, 351,364 packets.
       {"full, RAW12", 0, NX_PIXELFORMAT_RAW12, 1, 0,
-       {Sen(0x023C, 0x00), Sen(0x02E2, 0x08), Sen(0x02E3, 0x08), kRelease, {'B', 0x0400, 0}},
-       SensorWindow(1920, 1464, 0, 0),
+       {Br(0x023C, 0x00), Br(0x02E2, 0x08), Br(0x02E3, 0x08), kRelease, {'B', 0x0400, 0}},
+       SensorWindow(1920, 1464, 0, 0, 2, 24),
        {{'B', 0xB600, 90}, {'B', 0xB800, 0xD800}, {'B', 0xBA00, 85}, {'B', 0xBC00, 0xF000}, {'B', 0xBE00, 0x1E2D},
         {'K', 0, 0}, {'B', 0x5A00, 0x0400}, {'B', 0x5C00, 5490}}},
       // 2,112,256-byte frames (three bytes a pixel), 241 slots, 131,764 packets.
       {"binned, RGB888", 1, NX_PIXELFORMAT_RGB888, 0, 1,
-       {Sen(0x023C, 0x11), Sen(0x02E2, 0x10), Sen(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}},
-       BoardWindow(960, 732, 0, 0),
+       {Br(0x023C, 0x11), Br(0x02E2, 0x10), Br(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}},
+       BoardWindow(960, 732, 0, 0, 16),
        {{'B', 0xB600, 241}, {'B', 0xB800, 0x3B00}, {'B', 0xBA00, 32}, {'B', 0xBC00, 0x8B00}, {'B', 0xBE00, 0x1E57},
         {'K', 0, 0}, {'B', 0x5A00, 0x3400}, {'B', 0x5C00, 2058}}},
   };
@@ -66,13 +45,11 @@ TEST(Mtr3cmos02810kpa, StartUpInEachFormatAndMode) {
     SCOPED_TRACE(c.name);
     const sony::Rows expected = Join({
         // The start program as far as it is known: its first and last rows.
-        {Sen(0x0210, 0x81), Sen(0x1928, 0x01), {'K', 0, 0}},
-        {Sen(0x0420, 0x50), Sen(0x0421, 0x16), Sen(0x0424, 0x50), Sen(0x0425, 0x16), {'K', 0, 0}},
-        {{'B', 0x0200, c.raw12}, Sen(0x02DC, 0x00), Sen(0x0702, 0x08), Sen(0x063C, 0xC0), Sen(0x0404, 0x01),
-         Sen(0x0644, 0x01), Sen(0x0645, 0x01), Sen(0x0426, 0x93), Sen(0x07C0, 0x10), Sen(0x07C1, 0x00),
-         Sen(0x0710, 0x01), {'B', 0xEC32, 1}, {'K', 0, 0}},
+        {Br(0x0210, 0x81), Br(0x1928, 0x01), {'K', 0, 0}},
+        kClockRows,
+        SetupRows(c.raw12, 1, 1, 1),
         {kHold}, c.mode, {{'K', 0, 0}}, c.window, c.ddr,
-        {{'U', 0, 0}, {'B', 0x1F01, c.rgb}, Sen(0x0200, 0x00), {'P', 0, 25}, Sen(0x020C, 0x00)},
+        {{'U', 0, 0}, {'B', 0x1F01, c.rgb}, Br(0x0200, 0x00), {'P', 0, 25}, Br(0x020C, 0x00)},
         // The ISP: Bayer phase 4, demosaic 2.
         {{'U', 0, 0}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 2}},
     });
@@ -105,8 +82,7 @@ TEST(Mtr3cmos02810kpa, LineTimeByRowModeAndFormat) {
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(100, false));
-    ExpectFromFirst(SonyWrites(cam), {kHold, Sen(0x02D8, c.line & 0xFF), Sen(0x02D9, c.line >> 8), kRelease,
-                                      {'K', 0, 0}});
+    ExpectFromFirst(SonyWrites(cam), LineRows(c.line));
   }
 }
 
@@ -118,8 +94,8 @@ TEST(Mtr3cmos02810kpa, RegionsMirroredAtFullResolutionOnly) {
     RECT rect;
     sony::Rows rows;
   } cases[] = {
-      {0, {0, 0, 960, 400}, SensorWindow(960, 400, 0, 1064)},
-      {1, {64, 32, 320, 232}, BoardWindow(256, 200, 64, 32)},
+      {0, {0, 0, 960, 400}, SensorWindow(960, 400, 0, 1064, 2, 24)},
+      {1, {64, 32, 320, 232}, BoardWindow(256, 200, 64, 32, 16)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.res);
@@ -157,14 +133,14 @@ TEST(Mtr3cmos02810kpa, TriggerSwitchLeavesTheSensorBetweenTriggerModes) {
     cam.Dev().SetTriggerMode();
     const std::vector<StampedRow> rows = SonyWrites(cam);
     const bool sensor = std::any_of(rows.begin(), rows.end(), [](const StampedRow& r) {
-      return r.row == Sen(0x0600, 1);
+      return r.row == Br(0x0600, 1);
     });
     EXPECT_EQ(c.sensor, sensor);
     ExpectFromFirst(rows, {c.board}, false);
     if (c.sensor) {
       ExpectFromFirst(rows,
-                      {Sen(0x0200, 1), Sen(0x020C, 1), kHold, Sen(0x0600, 1), Sen(0x0430, 0x33), kRelease,
-                       Sen(0x0200, 0), {'K', 0, 0}, {'P', 0, 10}, Sen(0x020C, 0), {'B', 0xEC00, 1}},
+                      {Br(0x0200, 1), Br(0x020C, 1), kHold, Br(0x0600, 1), Br(0x0430, 0x33), kRelease,
+                       Br(0x0200, 0), {'K', 0, 0}, {'P', 0, 10}, Br(0x020C, 0), {'B', 0xEC00, 1}},
                       false);
     }
   }
@@ -183,8 +159,8 @@ TEST(Mtr3cmos02810kpa, ExposureInTheBinnedMode) {
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(2319));
   ExpectFromFirst(SonyWrites(cam),
-                  {kHold, Sen(0x0440, 16), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, 0x19), Sen(0x02D5, 0x03),
-                   Sen(0x02D6, 0), kRelease, {'B', 0xEC05, 1}, {'B', 0xEC06, 0xC3F4}, {'B', 0xEC26, 250},
+                  {kHold, Br(0x0440, 16), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x19), Br(0x02D5, 0x03),
+                   Br(0x02D6, 0), kRelease, {'B', 0xEC05, 1}, {'B', 0xEC06, 0xC3F4}, {'B', 0xEC26, 250},
                    {'B', 0xEC0C, 1}, {'B', 0xEC25, 0xCCA5}},
                   false);
 }

@@ -3,7 +3,7 @@
 // 960 x 732 skipped and cropped by the board): the bring-up, the switch
 // between binning and skipping, regions on the sensor's mirrored axis, line
 // times, the frame-rate bounds and an exposure against the 16-line floor.
-#include "group2_camera.h"
+#include "io_board_74_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -12,31 +12,10 @@ namespace {
 
 constexpr uint16_t kUsb3Row = 0x1554, kUsb2Row = 0x1555;
 
-// Sensor register (page << 8 | a) = d as the board takes it.
-constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | d)};
-}
-const sony::Row kHold = Sen(0x0234, 1), kRelease = Sen(0x0234, 0);
-
 // The sensor's readout registers 0x023C, 0x0430 and 0x0400 of each mode.
-const sony::Rows kFull = {Sen(0x023C, 0x00), Sen(0x0430, 0x41), Sen(0x0400, 0x24)};
-const sony::Rows kBinned = {Sen(0x023C, 0x02), Sen(0x0430, 0x31), Sen(0x0400, 0x2C)};
-const sony::Rows kSkipped = {Sen(0x023C, 0x11), Sen(0x0430, 0x41), Sen(0x0400, 0x24)};
-
-// The sensor crops a w x h window at (x, y), the board takes it whole.
-sony::Rows SensorWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t left, uint16_t top) {
-  const auto b = [](uint32_t v) { return static_cast<uint8_t>(v & 0xFF); };
-  return {Sen(0x0304, 0x03),          Sen(0x0320, b(x)),        Sen(0x0321, b(x >> 8 & 0x1F)),
-          Sen(0x0322, b(y)),          Sen(0x0323, b(y >> 8 & 0x0F)), Sen(0x0324, b(w + 16)),
-          Sen(0x0325, b((w + 16) >> 8 & 0x1F)), Sen(0x0326, b(h + 8)), Sen(0x0327, b((h + 8) >> 8 & 0x0F)),
-          {'B', 0x0800, static_cast<uint16_t>(w / 4)}, {'B', 0x0900, h}, {'B', 0x0A00, left}, {'B', 0x0B00, top},
-          {'K', 0, 0}};
-}
-// The sensor reads every line, the board crops.
-sony::Rows BoardWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  return {Sen(0x0304, 0x00), Sen(0x0305, 0x00), {'B', 0x0800, static_cast<uint16_t>(w / 4)}, {'B', 0x0900, h},
-          {'B', 0x0A00, static_cast<uint16_t>(x / 4 + 2)}, {'B', 0x0B00, static_cast<uint16_t>(y + 14)}, {'K', 0, 0}};
-}
+const sony::Rows kFull = {Br(0x023C, 0x00), Br(0x0430, 0x41), Br(0x0400, 0x24)};
+const sony::Rows kBinned = {Br(0x023C, 0x02), Br(0x0430, 0x31), Br(0x0400, 0x2C)};
+const sony::Rows kSkipped = {Br(0x023C, 0x11), Br(0x0430, 0x41), Br(0x0400, 0x24)};
 
 struct Mode {
   const char* name;
@@ -59,16 +38,16 @@ TEST(Mtr3cmos02830kma, StartUpInEachReadout) {
     sony::Rows readout, lines, window, ddr;
   } cases[] = {
       // 2,838,400-byte frames, 179 slots, 177,148 packets.
-      {kIndex0, kFull, {Sen(0x02E2, 0x08), Sen(0x02E3, 0x08), kRelease, {'B', 0x0400, 0}},
+      {kIndex0, kFull, {Br(0x02E2, 0x08), Br(0x02E3, 0x08), kRelease, {'B', 0x0400, 0}},
        SensorWindow(1936, 1464, 0, 0, 1, 22),
        {{'B', 0xB600, 179}, {'B', 0xB800, 0x4F80}, {'B', 0xBA00, 43}, {'B', 0xBC00, 0x9680}, {'B', 0xBE00, 0x1E48},
         {'K', 0, 0}, {'B', 0x5A00, 0x3C00}, {'B', 0x5C00, 2767}}},
       // 706,816-byte frames, 723 slots, 43,924 packets.
-      {kBin, kBinned, {Sen(0x02E2, 0x10), Sen(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}},
+      {kBin, kBinned, {Br(0x02E2, 0x10), Br(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}},
        SensorWindow(960, 732, 0, 0, 2, 17),
        {{'B', 0xB600, 723}, {'B', 0xB800, 0xC900}, {'B', 0xBA00, 10}, {'B', 0xBC00, 0xAB00}, {'B', 0xBE00, 0x1E75},
         {'K', 0, 0}, {'B', 0x5A00, 0x1400}, {'B', 0x5C00, 686}}},
-      {kSkip, kSkipped, {Sen(0x02E2, 0x10), Sen(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}}, BoardWindow(960, 732, 0, 0),
+      {kSkip, kSkipped, {Br(0x02E2, 0x10), Br(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}}, BoardWindow(960, 732, 0, 0, 14),
        {{'B', 0xB600, 723}, {'B', 0xB800, 0xC900}, {'B', 0xBA00, 10}, {'B', 0xBC00, 0xAB00}, {'B', 0xBE00, 0x1E75},
         {'K', 0, 0}, {'B', 0x5A00, 0x1400}, {'B', 0x5C00, 686}}},
   };
@@ -76,13 +55,11 @@ TEST(Mtr3cmos02830kma, StartUpInEachReadout) {
     SCOPED_TRACE(c.mode.name);
     const sony::Rows expected = Join({
         // The start program as far as it is known: its first and last rows.
-        {Sen(0x0210, 0x81), Sen(0x1928, 0x01), {'K', 0, 0}},
-        {Sen(0x0420, 0x50), Sen(0x0421, 0x16), Sen(0x0424, 0x50), Sen(0x0425, 0x16), {'K', 0, 0}},
-        {{'B', 0x0200, 0}, Sen(0x02DC, 0x00), Sen(0x0702, 0x08), Sen(0x063C, 0xC0), Sen(0x0404, 0x01),
-         Sen(0x0644, 0x01), Sen(0x0645, 0x01), Sen(0x0426, 0x93), Sen(0x07C0, 0x10), Sen(0x07C1, 0x00),
-         Sen(0x0710, 0x01), {'B', 0xEC32, 1}, {'K', 0, 0}},
+        {Br(0x0210, 0x81), Br(0x1928, 0x01), {'K', 0, 0}},
+        kClockRows,
+        SetupRows(0, 1, 1, 1),
         {kHold}, c.readout, c.lines, {{'K', 0, 0}}, c.window, c.ddr,
-        {{'U', 0, 0}, Sen(0x0200, 0x00), {'P', 0, 25}, Sen(0x020C, 0x00)},
+        {{'U', 0, 0}, Br(0x0200, 0x00), {'P', 0, 25}, Br(0x020C, 0x00)},
     });
     CmosCamera cam(kUsb3Row);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
@@ -100,7 +77,7 @@ TEST(Mtr3cmos02830kma, BinSkipSwitch) {
     int32_t to;
     sony::Rows rows;
   } cases[] = {
-      {"bin to skip", kBin, 1, Join({{kHold}, kSkipped, {kRelease, {'K', 0, 0}}, BoardWindow(960, 732, 0, 0)})},
+      {"bin to skip", kBin, 1, Join({{kHold}, kSkipped, {kRelease, {'K', 0, 0}}, BoardWindow(960, 732, 0, 0, 14)})},
       {"skip to bin", kSkip, 0,
        Join({{kHold}, kBinned, {kRelease, {'K', 0, 0}}, SensorWindow(960, 732, 0, 0, 2, 17)})},
       {"full resolution", kIndex0, 0, {}},
@@ -128,7 +105,7 @@ TEST(Mtr3cmos02830kma, RegionsOnTheSensorsAxis) {
   } cases[] = {
       {kIndex0, {0, 0, 960, 400}, SensorWindow(960, 400, 0, 1064, 1, 22)},
       {kBin, {64, 32, 320, 232}, SensorWindow(256, 200, 64, 500, 2, 17)},
-      {kSkip, {64, 32, 320, 232}, BoardWindow(256, 200, 64, 32)},
+      {kSkip, {64, 32, 320, 232}, BoardWindow(256, 200, 64, 32, 14)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode.name);
@@ -171,8 +148,7 @@ TEST(Mtr3cmos02830kma, LineTimesAndFrameRateBounds) {
     if (c.rect.bottom) cam.Dev().WriteRoi(&c.rect);
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(100, false));
-    ExpectFromFirst(SonyWrites(cam), {kHold, Sen(0x02D8, c.line & 0xFF), Sen(0x02D9, c.line >> 8), kRelease,
-                                      {'K', 0, 0}});
+    ExpectFromFirst(SonyWrites(cam), LineRows(c.line));
     EXPECT_EQ(c.fastest, cam.Dev().GetMaxFrameRate());
     EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());
   }
@@ -192,8 +168,8 @@ TEST(Mtr3cmos02830kma, ExposureAgainstTheShutterFloor) {
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(2319));
   ExpectRows(SonyWrites(cam),
-             {kHold, Sen(0x0440, 16), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, 0x19), Sen(0x02D5, 0x03),
-              Sen(0x02D6, 0), kRelease, {'B', 0xEC05, 1}, {'B', 0xEC06, 0xC3F4}, {'B', 0xEC26, 250},
+             {kHold, Br(0x0440, 16), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x19), Br(0x02D5, 0x03),
+              Br(0x02D6, 0), kRelease, {'B', 0xEC05, 1}, {'B', 0xEC06, 0xC3F4}, {'B', 0xEC26, 250},
               {'B', 0xEC0C, 1}, {'B', 0xEC25, 0xCA55}, {'B', 0xEC35, 1}, {'B', 0xEC36, 0xCCBE}, {'B', 0xEC30, 0},
               {'B', 0xEC31, 16}, {'K', 0, 0}, {'B', 0xEC1C, 0}, {'B', 0xEC1D, 0x0B86}, {'B', 0xEC20, 0},
               {'B', 0xEC21, 0}});

@@ -1,11 +1,13 @@
 // The I/O-line boards whose sensors run on a clock near 74 MHz (74.0371 MHz
-// on ITCMOS01760KMA/KMB, ITCMOS02830KMA, ITCMOS07040KMA and MTR3CMOS02000KMA;
-// 74.25 MHz on MTR3CMOS08020KPA and others) and whose I/O part counts 50
-// ticks a microsecond: register lists sent as bulk records,
-// frame timing in sensor lines, the strobe's delay and width derived from
-// the exposure (the delay counts back from the exposure start outside
-// trigger mode), so every exposure write sends them again from the times
-// the host set. IoBoard74Desc holds what the boards do differently.
+// on ITCMOS01760KMA/KMB, ITCMOS02830KMA, ITCMOS07040KMA, MTR3CMOS02000KMA/KPA,
+// MTR3CMOS02830KMA and MTR3CMOS02810KPA; 74.25 MHz on MTR3CMOS08020KPA and
+// others) and whose I/O part counts 50 ticks a microsecond: register lists
+// sent as bulk records, frame timing in sensor lines, the strobe's delay and
+// width derived from the exposure (the delay counts back from the exposure
+// start outside trigger mode), so every exposure write sends them again from
+// the times the host set; on some a board ISP that also sends RGB888, on some
+// a second mode that bins in the sensor or skips. IoBoard74Desc holds what the
+// boards do differently.
 #pragma once
 
 #include <algorithm>
@@ -112,6 +114,9 @@ struct IoBoard74Desc {
   board74::Readout74 readout[3] = {};
   uint16_t sensorBinnedCropLeft = 0, sensorBinnedCropTop = 0;
   uint32_t minFrameSensorBinned = 0;
+  // The shortest frame and the full-speed line before the first bandwidth
+  // step sets them (0: the full window's shortest frame, the initial line).
+  uint32_t firstMinFrame = 0, firstBaseLine = 0;
 };
 
 template <const IoBoard74Desc& kB>
@@ -513,7 +518,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   void SetDdrFrame(uint16_t w, uint16_t h) {
     const bool high = this->HighBitDepth(), rgb = Rgb();
     // The board takes an RGB row's bytes in 16 bits.
-    const uint32_t bytes = (rgb ? uint32_t{static_cast<uint16_t>(w * 3u)} * h : uint32_t{w} * h * (high ? 2 : 1)) + 4096;
+    const uint32_t pixelBytes = rgb ? uint32_t{static_cast<uint16_t>(w * 3u)} * h : uint32_t{w} * h * (high ? 2 : 1);
+    const uint32_t bytes = pixelBytes + 4096;
     SendBulkRows(*this, this->FrameMemory(bytes));
     if (kB.later && !kB.rowPackets) {
       const uint32_t c = (rgb ? uint32_t{w} * h * 3 / 16 : uint32_t{w} * h / (high ? 8 : 16)) + 4;
@@ -547,8 +553,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
 
   uint32_t line_ = kB.line;
   uint32_t width_ = kB.fullWidth, height_ = kB.fullHeight;
-  uint32_t minFrame_ = kB.fullHeight + kB.minFrameMargin;
-  uint32_t baseLine_ = kB.line;
+  uint32_t minFrame_ = kB.firstMinFrame ? kB.firstMinFrame : kB.fullHeight + kB.minFrameMargin;
+  uint32_t baseLine_ = kB.firstBaseLine ? kB.firstBaseLine : kB.line;
   uint32_t shutter_ = board74::kFrameExtra, frame_ = 0;
   uint32_t delay0Us_ = 0, delay1Us_ = 0;
   uint8_t lastMode_ = 0;

@@ -21,6 +21,8 @@ constexpr IoBoard74Desc Board1616(const RegRow* main, uint16_t mainCount, uint8_
   d.applyAsAsked = true;
   d.capsFromBoard = true;
   d.rgbDemosaic = rgbDemosaic;
+  d.firstMinFrame = 2256;
+  d.firstBaseLine = 650;
   return d;
 }
 

@@ -28,6 +28,7 @@ constexpr IoBoard74Desc kBoard = [] {
   d.clockMHz = 74.25;
   d.floorInTest = true;
   d.rgbDemosaic = 2;
+  d.firstMinFrame = 1524;
   return d;
 }();
 
