@@ -43,6 +43,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS08290KPA", 0x1580, 37125, 148500},  // 74.25 MHz
     {"MTR3CMOS08290KPB", 0x15C0, 12000, 48000},   // 24 MHz
     {"MTR3CMOS05010KPA", 0x153D, 25000, 100000},
+    {"MTR3CMOS02070KPA", 0x15DF, 25000, 100000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};
