@@ -181,5 +181,22 @@ TEST(Mtr3cmos02070kpa, Sequencer) {
   });
 }
 
+// A burst's software pulse that fails is the trigger's result (the count
+// was set, the frames would never come); without the pulse, a burst on an
+// input line is only the count.
+TEST(Mtr3cmos02070kpa, TriggerCountsAndAFailedPulse) {
+  ExpectTriggerCounts(kUsb3Row, {
+      {"burst, software source", 1, -1, 3,
+       {{'B', 0xEC03, 3}, {'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, kBulk}},
+      {"burst, input 0", 2, 0, 3, {{'B', 0xEC03, 3}}},
+      {"free running", 1, -1, 0xFFFF, {{'U', 0, 0}, {'B', 0x0100, 0xFFFF}, {'B', 0xEC00, 0}}},
+  });
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0, 2);  // the pulse's bulk list (index 0) and its retry
+  EXPECT_GT(0, cam.Dev().Trigger(3));
+}
+
 }  // namespace
 }  // namespace vantrel::test
