@@ -106,11 +106,11 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
       bWriteReg(ioboard::kMixedTrigger, 0);
       bWriteReg(ioboard::kSequencer, 0);
       Pl().CallExpoProcBoth();
-      if (DdrFlush() >= 0 && bWriteReg(boardio::kFrameCounter, 0xFFFF) >= 0) bWriteReg(ioboard::kSensorTrigger, 0);
+      SetSensorTrigger(0);
       return;
     }
     if (triggerMode == 1 || triggerMode == 2) {
-      if (previous == 0) boardio::SetBoardTrigger(*this, 1);
+      if (previous == 0) SetSensorTrigger(1);
       if (triggerMode == 1)
         Io().SetTriggerSource(5);
       else
@@ -201,7 +201,7 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
   }
 
  protected:
-  // Trigger switches of this board go through slot 22 alone.
+  // The trigger gate on the board: the sensor has no trigger switch here.
   HRESULT SetSensorTrigger(uint8_t on) override { return boardio::SetBoardTrigger(*this, on); }
   void AfterTriggerSwitch(bool) override {}
 
