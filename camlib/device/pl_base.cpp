@@ -117,6 +117,10 @@ void PlBase::InitFromRow(const ModelSlot& row) {
   if (flags & modelflag::kBlackLevel)
     blackLevel = static_cast<uint16_t>(std::min<uint32_t>(row.defblacklevel * BlackLevelScaleOf(flags),
                                                           BlackLevelMaxOf(flags)));
+  // The dual-gain defaults: K and B in the first word, the threshold after.
+  hdrK = hdrKDefault = static_cast<uint16_t>(row.modeWords.first & 0xFFFF);
+  hdrB = hdrBDefault = static_cast<uint16_t>(row.modeWords.first >> 16);
+  hdrThreshold = hdrThresholdDefault = row.modeWords.second;
   aeMaxGain = std::min<uint16_t>(500, row.gainMax);
   aeMinGain = std::min<uint16_t>(100, row.gainMin);
   highFullwell = row.defhighfullwell;

@@ -96,6 +96,7 @@ class PlBase : public PresetHost, public Preset {
   void PutPixelFormat(uint8_t newFormat, bool streaming);
   void EpfPixelFormat(uint32_t resolutionIndex);
   void PlbFirstOpen1();
+  void AddDeviceFormats();
   void PlbFirstOpen2();
   void InitPipeLineStep1(uint8_t resolutionIndex);
   void InitPipeLineStep2();

@@ -36,11 +36,27 @@ uint8_t LaneCount(const ByteList& list) { return static_cast<uint8_t>(std::min<u
 
 void PlBase::PlbFirstOpen1() {
   LOG_DEBUG("%s", "PlbFirstOpen1");
+  if (device) AddDeviceFormats();
   if (!device || !(Flags() & modelflag::kIsp)) return;
   const WordList words = device->GetWordList();
   const uint16_t count = words.count & 0x7FFF;
   if (count == 0 || !words.value) return;
   defectOffsets = count >= 2 && std::any_of(words.value, words.value + count, [](uint16_t w) { return w != 0; });
+}
+
+// Formats the device offers beyond those of its flags (a board's dual-gain
+// output): supported from now on, current when the catalogue names it.
+void PlBase::AddDeviceFormats() {
+  const ByteList list = device->GetDeviceList();
+  const ModelSlot* row = RowOf(model);
+  const uint16_t count = std::min<uint16_t>(list.count, sizeof(list.value));
+  for (uint16_t i = 0; i < count; ++i) {
+    const uint8_t f = list.value[i];
+    if (f >= kPixelFormatCount || formatEnabled[f]) continue;
+    formatEnabled[f] = 1;
+    ++formatCount;
+    if (row && f == row->defpixelformat) pixelFormat = f;
+  }
 }
 
 void PlBase::RestoreBinning() {

@@ -204,12 +204,15 @@ inline void OpenedAt(CmosCamera& cam, uint32_t res, int32_t format) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, format));  // S_FALSE: already so
 }
 
-// The window `rect` written on a camera started at resolution `res`: the
-// writes begin with `rows`.
-inline void ExpectWindowWrites(uint16_t product, uint32_t res, const RECT& rect, const sony::Rows& rows) {
+// The window `rect` written on a camera started at resolution `res` (with
+// pixel format `format` when it is not negative): the writes begin with
+// `rows`.
+inline void ExpectWindowWrites(uint16_t product, uint32_t res, const RECT& rect, const sony::Rows& rows,
+                               int32_t format = -1) {
   SCOPED_TRACE(testing::Message() << "res " << res << ": " << rect.left << ", " << rect.top << ", " << rect.right
                                   << ", " << rect.bottom);
   CmosCamera cam(product);
+  if (format >= 0) OpenedAt(cam, res, format);
   Started(cam, res);
   cam.Dev().WriteRoi(&rect);
   ExpectFromFirst(SonyWrites(cam), rows, false);

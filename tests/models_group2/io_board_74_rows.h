@@ -58,4 +58,12 @@ inline sony::Rows BoardWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, ui
           {'K', 0, 0}};
 }
 
+// The camera at full speed (set from another level, so the line is written
+// again) and at `precise` tenths of a frame a second.
+inline void AtFullSpeed(CmosCamera& cam, int32_t precise) {
+  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 8));
+  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 9));
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, precise));
+}
+
 }  // namespace vantrel::test

@@ -98,9 +98,7 @@ TEST(Mtr3cmos02000kpa, ExposureAtTheTripledLine) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RGB888));
-  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 8));
-  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 9));
-  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 250));
+  AtFullSpeed(cam, 250);
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(2000));
   ExpectRows(SonyWrites(cam),
@@ -186,9 +184,7 @@ TEST(Mtr3cmos02000kpa, OutputDelayAndWidthInVideoMode) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(kUsb3Row);
     Started(cam, 0);
-    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 8));
-    ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 9));
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 300));
+      AtFullSpeed(cam, 300);
     ASSERT_LE(0, cam.Dev().SetExpoTime(2000));
     int32_t out = 0;
     ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kAlternate, c.alternate, &out));

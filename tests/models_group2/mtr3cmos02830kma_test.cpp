@@ -162,9 +162,7 @@ TEST(Mtr3cmos02830kma, LineTimesAndFrameRateBounds) {
 TEST(Mtr3cmos02830kma, ExposureAgainstTheShutterFloor) {
   CmosCamera cam(kUsb3Row);
   StartedIn(cam, kSkip);
-  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 8));
-  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 9));
-  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 4239));
+  AtFullSpeed(cam, 4239);
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(2319));
   ExpectRows(SonyWrites(cam),

@@ -3,7 +3,7 @@
 // board's timing (and the strobe delays the host set, kept across exposure
 // writes), the trigger offset, line lengths from the bandwidth, the window
 // mirrored at full resolution only, the trigger switch and the temperature.
-#include "bridge_board_writes.h"
+#include "io_board_7425_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -11,22 +11,26 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x157A, kUsb2Row = 0x157B;
-const sony::Row kHold = Br(0x02F8, 1), kRelease = Br(0x02F8, 0), kBulk = {'K', 0, 0};
-// The frame memory flushed: strobe up, FIFO reset, strobe down.
-const sony::Rows kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}};
+const sony::Row kHold = Br(0x02F8, 1), kRelease = Br(0x02F8, 0);
+using board7425::ExpectBandwidthRows;
+using board7425::FrameSlots8;
+using board7425::kBulk;
+using board7425::kFlush;
 
-// The frame memory for 8-bit frames of w x h (P pixels): B = P + 4096
-// bytes, 512,000,000 / B - 1 slots, then the packet rows from P / 16 + 4.
+// The frame memory for 8-bit frames of w x h: its slots, then the packet
+// rows from w x h / 16 + 4.
 sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
-  const uint32_t p = w * h, b = p + 4096, n = 512000000 / b - 1, d = n * b, t = p / 16 + 4;
-  return {{'B', 0xB600, static_cast<uint16_t>(n)},        {'B', 0xB800, static_cast<uint16_t>(b & 0xFFF8)},
-          {'B', 0xBA00, static_cast<uint16_t>(b >> 16)},  {'B', 0xBC00, static_cast<uint16_t>(d & 0xFFFF)},
-          {'B', 0xBE00, static_cast<uint16_t>(d >> 16)},  kBulk,
-          {'B', 0x5A00, static_cast<uint16_t>(t % 64 << 8)}, {'B', 0x5C00, static_cast<uint16_t>(t / 64)}};
+  const uint32_t t = w * h / 16 + 4;
+  return Join({FrameSlots8(w, h),
+               {{'B', 0x5A00, static_cast<uint16_t>(t % 64 << 8)}, {'B', 0x5C00, static_cast<uint16_t>(t / 64)}}});
 }
 // The line length in one bulk list, held.
 sony::Rows LineLength(uint16_t line) {
   return {kHold, Br(0x02D8, line & 0xFF), Br(0x02D9, line >> 8), kRelease, kBulk};
+}
+
+TEST(Mtr3cmos03150kma, OpenReadsChipThenVersion) {
+  board7425::ExpectOpenWithoutVersionByte(kUsb3Row, 0x30000043);
 }
 
 TEST(Mtr3cmos03150kma, StartUpTranscript) {
@@ -132,31 +136,14 @@ TEST(Mtr3cmos03150kma, TriggerOffsetAndKeptStrobeDelay) {
 }
 
 TEST(Mtr3cmos03150kma, LineLengthFromTheBandwidth) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint32_t percent;
-    uint16_t line;
-  } cases[] = {
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 812},
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 620},
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 45, 1378},  // 1377 made even
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 4244},
-      {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 3856},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, 0xFFFE},  // 848,800 kept in 16 bits
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " " << c.percent);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(c.percent, false));
-    ExpectFromFirst(SonyWrites(cam), LineLength(c.line));
-    // The longest frame at any line length rounds the lowest rate to 1.
-    EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());
-  }
+  ExpectBandwidthRows({
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, LineLength(812)},
+      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, LineLength(620)},
+      {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 45, LineLength(1378)},  // 1377 made even
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, LineLength(4244)},
+      {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, LineLength(3856)},
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, LineLength(0xFFFE)},  // 848,800 kept in 16 bits
+  });
 }
 
 // At full resolution the sensor's column start counts from the right edge:

@@ -85,12 +85,7 @@ TEST(Mtr3cmos12580kma, StartUpTranscript) {
 // The window `rect` written at 8 bits on a camera started at `res`: the
 // writes begin with `rows`.
 void ExpectWindow(uint32_t res, const RECT& rect, const sony::Rows& rows) {
-  SCOPED_TRACE(testing::Message() << "res " << res << ": " << rect.left << ", " << rect.top);
-  CmosCamera cam(kUsb3Row);
-  OpenedAt(cam, res, NX_PIXELFORMAT_RAW8);
-  Started(cam, res);
-  cam.Dev().WriteRoi(&rect);
-  ExpectFromFirst(SonyWrites(cam), rows, false);
+  ExpectWindowWrites(kUsb3Row, res, rect, rows, NX_PIXELFORMAT_RAW8);
 }
 
 // The binned mode doubles the window on the sensor and the board's crop;

@@ -4,7 +4,7 @@
 // with the strobe delays it derives, the window, the bin/skip switch, the
 // still switch with its exposure scaling, the trigger switch and the
 // temperature.
-#include "bridge_board_writes.h"
+#include "io_board_7425_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -12,17 +12,19 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x1570, kUsb2Row = 0x1571;
-const sony::Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0), kBulk = {'K', 0, 0};
-const sony::Rows kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}};
+const sony::Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0);
+using board7425::ExpectBandwidthRows;
+using board7425::FrameSlots8;
+using board7425::kBulk;
+using board7425::kFlush;
 
-// The frame memory for 8-bit frames of w x h: B = w x h + 4096 bytes,
-// 512,000,000 / B - 1 slots; packets per row of w / 16 bytes, 1024 a word.
+// The frame memory for 8-bit frames of w x h: its slots, then packets per
+// row of w / 16 bytes, 1024 a word.
 sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
-  const uint32_t b = w * h + 4096, n = 512000000 / b - 1, d = n * b, r = (w >> 4) & 0x3F, q = w >> 10;
-  return {{'B', 0xB600, static_cast<uint16_t>(n)},       {'B', 0xB800, static_cast<uint16_t>(b & 0xFFF8)},
-          {'B', 0xBA00, static_cast<uint16_t>(b >> 16)}, {'B', 0xBC00, static_cast<uint16_t>(d & 0xFFFF)},
-          {'B', 0xBE00, static_cast<uint16_t>(d >> 16)}, kBulk,
-          {'B', 0x5A00, static_cast<uint16_t>(r * 256 + q)}, {'B', 0x5C00, static_cast<uint16_t>(h * (r ? q + 1 : q))}};
+  const uint32_t r = (w >> 4) & 0x3F, q = w >> 10;
+  return Join({FrameSlots8(w, h),
+               {{'B', 0x5A00, static_cast<uint16_t>(r * 256 + q)},
+                {'B', 0x5C00, static_cast<uint16_t>(h * (r ? q + 1 : q))}}});
 }
 // The line length and the sensor's timing pair (h, l), in one list.
 sony::Rows LineRows(uint16_t line, uint8_t h, uint8_t l) {
@@ -39,6 +41,10 @@ const sony::Rows kReducedMode = {Br(0x02D0, 0xD0), Br(0x02D1, 0x08), Br(0x02D2, 
 void WithBinSkip(CmosCamera& cam, int32_t skip) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Pl().skip = static_cast<uint32_t>(skip);
+}
+
+TEST(Mtr3cmos20210kma, OpenReadsChipThenVersion) {
+  board7425::ExpectOpenWithoutVersionByte(kUsb3Row, 0x30080043);
 }
 
 TEST(Mtr3cmos20210kma, StartUpTranscript) {
@@ -107,34 +113,17 @@ TEST(Mtr3cmos20210kma, ReducedModesBinnedAndSkipped) {
 }
 
 TEST(Mtr3cmos20210kma, LineLengthAndTimingPair) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint32_t percent;
-    uint16_t line;
-    uint8_t h, l;
-  } cases[] = {
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 914, 0x03, 0x18},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 80, 1142, 0x04, 0x28},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 1828, 0x08, 0xCA},
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 492, 0x00, 0x00},  // below the last bound
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 93, 530, 0x02, 0x40},   // 529 made even, at the last bound
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 94, 524, 0x00, 0x00},
-      {kUsb3Row, 2, NX_PIXELFORMAT_RAW12, 100, 894, 0x03, 0x6A},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 50, 40496, 0x0F, 0xFF},
-      {kUsb2Row, 2, NX_PIXELFORMAT_RAW8, 100, 4982, 0x0F, 0xFF},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " " << c.percent);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(c.percent, false));
-    ExpectFromFirst(SonyWrites(cam), LineRows(c.line, c.h, c.l));
-    EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());
-  }
+  ExpectBandwidthRows({
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, LineRows(914, 0x03, 0x18)},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 80, LineRows(1142, 0x04, 0x28)},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, LineRows(1828, 0x08, 0xCA)},
+      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, LineRows(492, 0x00, 0x00)},  // below the last bound
+      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 93, LineRows(530, 0x02, 0x40)},   // 529 made even, at the last bound
+      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 94, LineRows(524, 0x00, 0x00)},
+      {kUsb3Row, 2, NX_PIXELFORMAT_RAW12, 100, LineRows(894, 0x03, 0x6A)},
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 50, LineRows(40496, 0x0F, 0xFF)},
+      {kUsb2Row, 2, NX_PIXELFORMAT_RAW8, 100, LineRows(4982, 0x0F, 0xFF)},
+  });
 }
 
 // 2000 us at line 914 and 10.0 frames a second: frame 742,500,000 / 91,400
@@ -292,7 +281,6 @@ TEST(Mtr3cmos20210kma, TriggerSwitchAndTemperature) {
   EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&tenths));
   EXPECT_EQ(367, tenths);
   ExpectRows(SonyWrites(cam), {{'B', 0x1007, 0x9601}, {'B', 0x1007, 0x9600}});
-  EXPECT_EQ(0x30080043u, cam.Dev().GetCaps() & 0x300F0043u);
 }
 
 }  // namespace

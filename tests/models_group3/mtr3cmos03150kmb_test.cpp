@@ -4,7 +4,7 @@
 // line lengths from the bandwidth, windows cropped by the sensor or by the
 // board, trigger counts and trigger-mode changes, the sequencer and the
 // frame-rate limits.
-#include "models_group2/group2_camera.h"
+#include "models_group3/bridge_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -13,16 +13,7 @@ namespace {
 
 constexpr uint16_t kUsb3Row = 0x15E1, kUsb2Row = 0x15E2;
 
-// Sensor register (page << 8 | a) = d as the board's bridge takes it.
-constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | d)};
-}
-constexpr sony::Row Brd(uint16_t reg, uint16_t value) { return {'B', reg, value}; }
-constexpr sony::Row kBulk = {'K', 0, 0};
 const sony::Row kHold = Sen(0x0208, 1), kRelease = Sen(0x0208, 0);
-
-// The frame memory flushed: the flush strobe around a FIFO reset.
-const sony::Rows kFlush = {Brd(0xB200, 1), {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, Brd(0xB200, 0), {'P', 0, 1}};
 
 // The sensor's trigger mode switched to `m`, then the board's.
 sony::Rows SensorTrigger(uint8_t m) {
@@ -246,6 +237,23 @@ TEST(Mtr3cmos03150kmb, LineLengthFromTheBandwidth) {
   }
 }
 
+// 12-bit samples: the board switches its width with the frame memory held,
+// then lays out 6,295,552-byte frames (80 slots, four whole packets a row)
+// and writes the line length again.
+TEST(Mtr3cmos03150kmb, HighBitDepthSwitch) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  ExpectFromFirst(SonyWrites(cam),
+                  {Brd(0xB200, 1), {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, Brd(0x0200, 1), Brd(0xB600, 80),
+                   Brd(0xB800, 0x1000), Brd(0xBA00, 0x60), Brd(0xBC00, 0), Brd(0xBE00, 0x1E05), kBulk,
+                   Brd(0x5A00, 0x0004), Brd(0x5C00, 6144), kHold, Sen(0x0214, 0x4E), Sen(0x0215, 0x03), kRelease,
+                   kBulk, {'U', 0, 0}, Brd(0xB200, 0)},
+                  false);
+}
+
 TEST(Mtr3cmos03150kmb, WindowsOnTheSensorAndOnTheBoard) {
   // Full resolution: the sensor crops, its rows counted from the bottom
   // (1536 - 1000 = 536).
@@ -337,10 +345,7 @@ TEST(Mtr3cmos03150kmb, FrameRateLimits) {
 TEST(Mtr3cmos03150kmb, OpenReadsChipThenVersion) {
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
-  ASSERT_FALSE(reads.empty());
-  EXPECT_EQ(0xFF00, reads.front());
-  EXPECT_EQ(0xFE00, reads.back());
+  ExpectOpenReads(cam, 0xFF00, 0xFE00, cam.config.boardVersion);
 }
 
 }  // namespace

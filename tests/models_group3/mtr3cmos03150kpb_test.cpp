@@ -4,7 +4,7 @@
 // bandwidth and the rate bounds, windows cropped by the sensor (mirrored)
 // or by the board, trigger switches and counts halted by the pause
 // request, the sequencer, temperature and stop.
-#include "models_group2/group2_camera.h"
+#include "models_group3/bridge_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -13,17 +13,9 @@ namespace {
 
 constexpr uint16_t kUsb3Row = 0x1576, kUsb2Row = 0x1577;
 
-// Sensor register (page << 8 | a) = d as the board's bridge takes it.
-constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | d)};
-}
-constexpr sony::Row Brd(uint16_t reg, uint16_t value) { return {'B', reg, value}; }
-constexpr sony::Row kBulk = {'K', 0, 0};
 constexpr sony::Row kHold = Sen(0x02F8, 1), kRelease = Sen(0x02F8, 0);
 constexpr uint16_t Lo(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 constexpr uint16_t Hi(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
-
-const sony::Rows kFlush = {Brd(0xB200, 1), {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, Brd(0xB200, 0), {'P', 0, 1}};
 
 // The sensor in standby while its trigger register takes `m`, the board's
 // trigger mode, then the sensor's release after the board's pause.
@@ -210,12 +202,7 @@ TEST(Mtr3cmos03150kpb, LineLengthsAndRates) {
 // the 2 x 2 mode crops on the board.
 TEST(Mtr3cmos03150kpb, Windows) {
   const auto window = [](uint32_t res, const RECT& rect, const sony::Rows& rows) {
-    SCOPED_TRACE(testing::Message() << "res " << res << ": " << rect.left << ", " << rect.right);
-    CmosCamera cam(kUsb3Row);
-    OpenedAt(cam, res, NX_PIXELFORMAT_RAW8);
-    Started(cam, res);
-    cam.Dev().WriteRoi(&rect);
-    ExpectFromFirst(SonyWrites(cam), rows, false);
+    ExpectWindowWrites(kUsb3Row, res, rect, rows, NX_PIXELFORMAT_RAW8);
   };
   window(0, {0, 0, 1024, 1536},
          Join({{kHold, Sen(0x0304, 0x03), Sen(0x0320, 0x00), Sen(0x0321, 0x04), Sen(0x0322, 0), Sen(0x0323, 0),

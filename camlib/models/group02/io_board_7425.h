@@ -34,6 +34,33 @@ constexpr RowTable Rows(const RegRow (&rows)[N]) {
   return {rows, static_cast<uint16_t>(N)};
 }
 
+// The sensor's side of these boards: the chip identifier in 0xFF00 (the
+// board's version byte never asked for), the hold register at page 2
+// `bracket`, windows on 16 x 8 pixels and at least 256 x 32.
+constexpr SonyIoSensor Sensor(uint16_t chip, uint8_t bracket) {
+  SonyIoSensor s = board74::Sensor(chip);
+  s.open.askBoardVersion = false;
+  s.bracket = bracket;
+  s.roi = {16, 8, kAllResolutions, 0, 0, 256, 32, false};
+  return s;
+}
+
+// What these boards do alike on top of `d`: software and external trigger
+// switch the sensor from any mode; the bandwidth reaches the precise rate
+// when asked; capabilities from the catalogue and board; a re-armed trigger
+// waits 50 ms; failed pulses and line writes are reported; strobe delays
+// derive at 74.25 MHz.
+constexpr IoBoard74Desc Board(IoBoard74Desc d) {
+  d.switchOnEveryTrigger = true;
+  d.applyAsAsked = true;
+  d.capsFromBoard = true;
+  d.rearmMs = 50;
+  d.pulseFailureReported = true;
+  d.lineFailureReported = true;
+  d.strobeClockMHz = kClockMHz;
+  return d;
+}
+
 // The start-up's fixed programs: a wait first, three sensor programs, and
 // the list that leaves standby and starts the stream.
 struct StartUp {

@@ -53,25 +53,13 @@ constexpr board7425::StartUp kStartUp = {
     0, {board7425::Rows(kProgram1), board7425::Rows(kProgram2), board7425::Rows(kProgram3)},
     board7425::Rows(kStartList)};
 
-constexpr SonyIoSensor kSensor = [] {
-  SonyIoSensor s = board74::Sensor(0x900A);
-  s.open.askBoardVersion = false;  // the version byte is never asked for
-  s.bracket = 0xF8;
-  s.roi = {16, 8, kAllResolutions, 0, 0, 256, 32, false};
-  return s;
-}();
+constexpr SonyIoSensor kSensor = board7425::Sensor(0x900A, 0xF8);
 
 constexpr IoBoard74Desc kBoard = [] {
   IoBoard74Desc d = {true, kSensor, kFullWidth, 1536, 812, 51, 176, 944, 170, 978, {{812, 620}, {812, 620}},
                      {4244, 1928}, 0, 0, 0, 0, {{0, 0}, {0, 0}}, nullptr, 0};
   d.windowFromRight = true;
-  d.switchOnEveryTrigger = true;
-  d.applyAsAsked = true;
-  d.capsFromBoard = true;
-  d.rearmMs = 50;
-  d.pulseFailureReported = true;
-  d.lineFailureReported = true;
-  return d;
+  return board7425::Board(d);
 }();
 
 class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
@@ -182,6 +170,8 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
     const HRESULT hr = bWriteReg(high, High(ticks));
     return hr < 0 ? hr : bWriteReg(static_cast<uint16_t>(high + 1), Low(ticks));
   }
+
+  uint32_t delay0Us_ = 0, delay1Us_ = 0;  // the strobe delays as the host set them
 };
 
 }  // namespace

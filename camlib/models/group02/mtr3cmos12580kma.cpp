@@ -17,6 +17,7 @@
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "models/group02/factories.h"
+#include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -116,12 +117,7 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
-  uint32_t GetCaps() override {  // 3
-    uint32_t caps = 0x30000043;
-    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
-  }
+  uint32_t GetCaps() override { return CountingIoBoardCaps(*this); }  // 3
 
   // The exposure in lines (24 bits), the frame the precise rate asks for
   // (16 bits) and the board's exposure in I/O ticks.

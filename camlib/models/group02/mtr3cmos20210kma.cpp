@@ -79,26 +79,14 @@ TimingPair PairFor(const TimingPair (&table)[N], uint32_t line) {
   return {0, 0, 0};
 }
 
-constexpr SonyIoSensor kSensor = [] {
-  SonyIoSensor s = board74::Sensor(0x541A);
-  s.open.askBoardVersion = false;  // the version byte is never asked for
-  s.roi = {16, 8, kAllResolutions, 0, 0, 256, 32, false};
-  return s;
-}();
+constexpr SonyIoSensor kSensor = board7425::Sensor(0x541A, 0x34);
 
 constexpr IoBoard74Desc kBoard = [] {
   IoBoard74Desc d = {true, kSensor, kFullSize, kFullSize, 914, 10, 120, 2340, 165, 2350, {{914, 492}, {1828, 894}},
                      {10124, 4982}, 0, 0, 0, 0, {{0, 0}, {0, 0}}, nullptr, 0};
   d.binning = false;  // three modes of the model's own
-  d.switchOnEveryTrigger = true;
-  d.applyAsAsked = true;
-  d.capsFromBoard = true;
-  d.rearmMs = 50;
-  d.pulseFailureReported = true;
-  d.lineFailureReported = true;
   d.rowPackets = true;
-  d.strobeClockMHz = kClockMHz;
-  return d;
+  return board7425::Board(d);
 }();
 
 class Mtr3cmos20210kma : public IoBoard7425<kBoard, kStartUp> {
@@ -122,7 +110,7 @@ class Mtr3cmos20210kma : public IoBoard7425<kBoard, kStartUp> {
     const uint32_t t = time - offset;
     FrameAndShutter(board74::ExposureLines(t, line_, kClockMHz), mode ? 14 : 10);
     RowList<21> rows = ExposureRows(board74::Ticks(t), board74::Ticks(offset), ioboard::kFramePeriodHigh);
-    const uint32_t delay0 = StrobeDelay0Ticks(), delay1 = board74::Ticks(StrobeDelay1Us());
+    const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
     rows.Add(RegRow{0xEC1C, High(delay0)});
     rows.Add(RegRow{0xEC1D, Low(delay0)});
     rows.Add(RegRow{0xEC20, High(delay1)});

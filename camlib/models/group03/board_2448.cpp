@@ -31,7 +31,7 @@ constexpr uint8_t kSoftwareSource = 5;
 constexpr uint16_t kHold = 0x0208;  // the sensor holds its timing registers while 1
 constexpr uint16_t kStandby = 0x1002;
 constexpr uint16_t kGate = 0xEC00, kBurst = 0xEC03, kPulse = 0xEC0A, kMixed = 0xEC29, kSequencer = 0xEC50;
-constexpr uint16_t kFlushHold = 0xB200, kDepth = 0x0200, kPacked = 0x0C00, kStream = 0xEE00;
+constexpr uint16_t kDepth = 0x0200, kPacked = 0x0C00, kStream = 0xEE00;
 
 // The sensor program: 186 records, of which these are known; the 180
 // between them are not and are never sent.
@@ -111,11 +111,14 @@ HRESULT Board2448::SoftwarePulse() {
 }
 
 // In trigger mode one frame is fired by software at 100 us before the
-// host's exposure and source return.
+// host's exposure and source return. A board whose sensor switch leaves the
+// gate alone has it opened here too: a camera started in trigger mode never
+// passed the trigger-mode switch, and would run free.
 HRESULT Board2448::StartStep() {  // 19
   if (triggerMode) {
     HRESULT hr;
     if ((hr = SetSensorTrigger(1)) < 0) return hr;
+    if (!SwitchWritesGate() && (hr = bWriteReg(kGate, 1)) < 0) return hr;
     Io().WriteTriggerSource(kSoftwareSource);
     SetExpoTime(100);
     if ((hr = SoftwarePulse()) < 0) return hr;
@@ -157,6 +160,7 @@ void Board2448::SetTriggerMode() {  // 22
     bWriteReg(kSequencer, 0);
     Pl().CallExpoProcBoth();
     SetSensorTrigger(0);
+    if (!SwitchWritesGate()) bWriteReg(kGate, 0);
     return;
   }
   SetSensorTrigger(1);
@@ -167,6 +171,7 @@ void Board2448::SetTriggerMode() {  // 22
   Pl().CallExpoProcBoth();
   CUsb::DdrFlush();
   host::SleepMs(10);
+  if (!SwitchWritesGate()) bWriteReg(kGate, 1);
   Pause(false);
 }
 

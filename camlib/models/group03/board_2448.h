@@ -91,6 +91,8 @@ class Board2448 : public SonyBulkBoardBase {
   // The three mode rows in one list, then the window of the resolution.
   void SendModeRows(uint16_t board0400, uint8_t sensor0500, uint8_t sensor020D);
   bool Format(uint8_t code);
+
+  static constexpr uint16_t kFlushHold = 0xB200;  // the frame memory held while 1
   // The software pulse releasing the burst.
   HRESULT SoftwarePulse();
   HRESULT WriteStrobeDelays();

@@ -59,7 +59,8 @@ constexpr Model kMtr3cmos10030kpa = Model(u"MTR3CMOS10030KPA", "mtr3cmos10030kpa
            f::kPreciseFrameRate)
     .Speed(9, 0).Resolutions(kRes2448x4096at35).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .HdrDefaults(1616, 0, 3000).BlackLevel(4)
-    .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000);
+    .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000)
+    .Factory(CreateMtr3cmos10030kpa).SimulatorOnly();
 constexpr Model kMtr3cmos10030kpaRgb = kMtr3cmos10030kpa.MoreFlags(f::kRgb888).HardwareVariant(2);
 
 constexpr Model kModels[] = {
@@ -85,7 +86,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{447, 256, 447}, {1.53691, -0.396421, -0.140488, -0.329873, 1.64354, -0.313666, 0.112907, -0.675251,
                1.56234}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000),
+        .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(CreateMtr3cmos04090kpa).SimulatorOnly(),
     Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa").Usb3(0x153D, 0x153E, u"MTR3CMOS05010KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate |
                f::kRaw12Pack)

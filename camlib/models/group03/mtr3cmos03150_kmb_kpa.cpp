@@ -13,7 +13,6 @@
 #include <cstdint>
 
 #include "base/trace.h"
-#include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/strobe_delays.h"
@@ -27,14 +26,13 @@ namespace {
 constexpr double kLineMHz = 74.25;
 constexpr uint64_t kFrameClock10 = 742500000;  // the line clock in 0.1 Hz
 constexpr double kIoMHz = 50.0;
-constexpr strobe::Clocks kStrobeClocks = {kLineMHz, kIoMHz};
 constexpr uint32_t kOffsetUs = 14;        // the exposure's fixed part
 constexpr uint32_t kFrameExtra = 10;      // frame lines beyond a long exposure; the shortest shutter
 constexpr uint32_t kLongestFrame = 0xFFFFF;  // 20 bits of frame length
+constexpr TriggerFrameClock kRateClock = {kLineMHz, kFrameClock10, kLongestFrame};
 constexpr uint32_t kLongestLines = 0xFFFF0;  // exposures from here on take the longest frame
 constexpr uint16_t kFullWidth = 2048, kFullHeight = 1536;
 constexpr uint16_t kTemperatureRegisters[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x111E, 0x111F};
-constexpr uint8_t kSoftwareSource = 5;
 
 // A sensor register (page << 8 | address) through the board's bridge.
 constexpr RegRow Sen(uint16_t reg, uint8_t data) {
@@ -63,22 +61,16 @@ constexpr RegRow kModeRows[2][3] = {{{0x0400, 0}, Sen(0x0500, 0x03), Sen(0x020D,
                                     {{0x0400, 1}, Sen(0x0500, 0x00), Sen(0x020D, 0x11)}};
 // Out of standby, then the board's line setting.
 constexpr RegRow kRun[] = {Sen(0x0200, 0x00), Pause(25), Sen(0x020A, 0x00), {0x8000, 0x0008}};
-constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1},
-                             {ioboard::kSoftwarePulse, 0}};
 
-class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
+class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDelays<Mtr3cmos03150> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = kIoMHz;
+  static constexpr strobe::Clocks kStrobeClocks = {kLineMHz, kIoMHz};
 
   Mtr3cmos03150(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard(kSensor, model, cfg, path) {}
 
-  uint32_t GetCaps() override {  // 3
-    uint32_t caps = Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger;
-    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
-  }
+  uint32_t GetCaps() override { return CountingIoBoardCaps(*this); }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t t = time > kOffsetUs ? time - kOffsetUs : 0;
@@ -125,51 +117,9 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
     bLegacyInit(3);
   }
 
-  void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      DdrFlush();
-      bLegacyInit(3);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      Pl().CallExpoProcBoth();
-      SetSensorTrigger(0);
-      return;
-    }
-    if (triggerMode == 1) {
-      SetSensorTrigger(1);
-      Io().SetTriggerSource(kSoftwareSource);
-    } else if (triggerMode == 2) {
-      SetSensorTrigger(1);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-    }
-    Pl().CallExpoProcBoth();
-    DdrFlush();
-    host::SleepMs(10);
-    bLegacyInit(3);
-  }
+  void SetTriggerMode() override { SwitchTriggerModeHeld(); }  // 22
 
-  // 0xFFFF cancels the burst, 0 re-arms the sensor's trigger, any other
-  // count is a burst; both of those are released at once by a software pulse
-  // when software triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr = S_OK;
-    if (count == 0) {
-      if ((hr = bLegacyInit(0)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
-    }
-    hr = count == 0xFFFF ? bWriteReg(0xEC03, 0xFFFF) : Io().SetIoReg03(count);
-    if (hr < 0) return hr;
-    if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
-    hr = SendBulkRows(*this, kPulse);
-    return hr < 0 ? hr : S_OK;
-  }
+  HRESULT Trigger(uint16_t count) override { return TriggerHeld(count, 1); }  // 23
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
     return ReadSensorTemp(temperature, kTemperatureRegisters);
@@ -177,16 +127,11 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
 
-  // In trigger mode the board's frame period bounds the rate; otherwise the
-  // shortest frame does, and the longest (20 bits of lines) gives 1.
   uint32_t GetMaxFrameRate() override {  // 51
-    if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (triggerLines_ * line_ / kLineMHz + 1)));
-    const uint64_t clocks = uint64_t{minFrame_} * line_;
-    return clocks ? static_cast<uint32_t>(kFrameClock10 / clocks) : 0;
+    return TriggerFrameMaxRate(triggerMode != 0, triggerLines_, minFrame_, line_, kRateClock);
   }
   uint32_t GetMinFrameRate() override {  // 52
-    if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kLineMHz) + 15000000.0)));
-    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_ ? baseLine_ : 1} * (kLongestFrame - 1)) + 1);
+    return TriggerFrameMinRate(triggerMode != 0, line_, baseLine_, kRateClock);
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
@@ -221,16 +166,9 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
     return S_OK;
   }
 
-  // The strobe's two delays as the host sets them: kept, and written as the
-  // exposure derives them, so a later exposure keeps them.
-  HRESULT SetStrobeDelay0(uint32_t us) {
-    delay0Us_ = us;
-    return WriteStrobeDelay0();
-  }
-  HRESULT SetStrobeDelay1(uint32_t us) {
-    delay1Us_ = us;
-    return WriteStrobeDelay1();
-  }
+  // Trigger mode and the frame the strobe delays follow: both depend on the
+  // shutter and frame length, so every exposure writes them again.
+  strobe::FrameLines StrobeFrame() const { return {triggerMode != 0, shutter_, frame_, line_}; }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     host::SleepMs(50);
@@ -314,20 +252,10 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
     return bWriteReg(0x5C00, static_cast<uint16_t>(h * (rest ? packets + 1 : packets)));
   }
 
-  uint32_t StrobeDelay0Ticks() {
-    return strobe::StartDelayTicks(triggerMode != 0, delay0Us_, shutter_, line_, kStrobeClocks);
-  }
-  HRESULT WriteStrobeDelay0() { return strobe::WritePair(*this, 0xEC1C, StrobeDelay0Ticks()); }
-  HRESULT WriteStrobeDelay1() {
-    const uint32_t us = strobe::EndDelayUs(triggerMode != 0, delay1Us_, frame_, line_, kStrobeClocks);
-    return strobe::WritePair(*this, 0xEC20, strobe::Ticks(us, kIoMHz));
-  }
-
   uint32_t line_ = 846;
   uint32_t width_ = kFullWidth, height_ = kFullHeight;
   uint32_t minFrame_ = 1580;
   uint32_t baseLine_ = 846;
-  uint32_t delay0Us_ = 0, delay1Us_ = 0;
   uint32_t shutter_ = kFrameExtra, frame_ = 0;
   uint32_t triggerLines_ = 1616;
 };

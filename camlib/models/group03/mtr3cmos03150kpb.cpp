@@ -12,7 +12,6 @@
 #include <cstdint>
 
 #include "base/trace.h"
-#include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/strobe_delays.h"
@@ -27,8 +26,8 @@ constexpr double kLineMHz = 74.25;
 constexpr uint64_t kFrameClock10 = 742500000;  // the line clock in 0.1 Hz
 constexpr double kIoMHz = 50.0;
 constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
+constexpr TriggerFrameClock kRateClock = {kLineMHz, kFrameClock10, kLongestFrame};
 constexpr uint16_t kFullWidth = 2048;
-constexpr uint8_t kSoftwareSource = 5;
 
 // A sensor register by its 16-bit address, through the board's bridge.
 constexpr RegRow Sen(uint16_t reg, uint8_t value) {
@@ -86,12 +85,7 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
   Mtr3cmos03150kpb(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : SonyIoBoard(kSensor, model, cfg, path) {}
 
-  uint32_t GetCaps() override {  // 3
-    uint32_t caps = Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger;
-    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
-  }
+  uint32_t GetCaps() override { return CountingIoBoardCaps(*this); }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const bool binned = Binned();
@@ -137,52 +131,10 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
     SwitchSampleWidth([this] { SetBandwidth(Pl().bandwidth, true); });
   }
 
-  void SetTriggerMode() override {  // 22
-    Pause(true);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      DdrFlush();
-      Pause(false);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      Pl().CallExpoProcBoth();
-      SetSensorTrigger(0);
-      return;
-    }
-    if (triggerMode == 1) {
-      SetSensorTrigger(1);
-      Io().SetTriggerSource(kSoftwareSource);
-    } else if (triggerMode == 2) {
-      SetSensorTrigger(1);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-    }
-    Pl().CallExpoProcBoth();
-    DdrFlush();
-    host::SleepMs(10);
-    Pause(false);
-  }
+  void SetTriggerMode() override { SwitchTriggerModeHeld(); }  // 22
 
-  // 0xFFFF cancels the burst, 0 re-arms the sensor's trigger, any other
-  // count is a burst; both of those are released at once by a software pulse
-  // when software triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
-    if (count == 0) {
-      if ((hr = Pause(true)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
-      host::SleepMs(50);
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
-    }
-    hr = count == 0xFFFF ? bWriteReg(0xEC03, 0xFFFF) : Io().SetIoReg03(count);
-    if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;
-    const RowList<3> pulse(Word(ioboard::kSoftwarePulse, 0), Word(ioboard::kSoftwarePulse, 1),
-                           Word(ioboard::kSoftwarePulse, 0));
-    hr = SendBulkRows(*this, pulse);
-    return hr < 0 ? hr : S_OK;
-  }
+  // The re-arm waits 50 ms between the sensor's trigger off and on.
+  HRESULT Trigger(uint16_t count) override { return TriggerHeld(count, 50); }  // 23
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     return SendBulkRows(*this, BlackLevelRows(level));
@@ -203,16 +155,11 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
 
-  // In trigger mode the board's trigger frame bounds the rate; otherwise the
-  // shortest frame does, and the longest (24 bits of lines) gives 1.
   uint32_t GetMaxFrameRate() override {  // 51
-    if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (triggerLines_ * line_ / kLineMHz + 1)));
-    const uint64_t clocks = uint64_t{minFrame_} * line_;
-    return clocks ? static_cast<uint32_t>(kFrameClock10 / clocks) : 0;
+    return TriggerFrameMaxRate(triggerMode != 0, triggerLines_, minFrame_, line_, kRateClock);
   }
   uint32_t GetMinFrameRate() override {  // 52
-    if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * 65535 / kLineMHz + 15000000.0)));
-    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_ ? baseLine_ : 1} * (kLongestFrame - 1)) + 1);
+    return TriggerFrameMinRate(triggerMode != 0, line_, baseLine_, kRateClock);
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
@@ -295,6 +242,7 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
     return SendBulkRows(*this, rows);
   }
   void AfterTriggerSwitch(bool) override {}
+  HRESULT HoldStream(bool hold) override { return Pause(hold); }
   HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendBulkRows(*this, rows, count); }
 
  private:

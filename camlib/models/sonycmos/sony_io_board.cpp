@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 
@@ -134,6 +135,50 @@ HRESULT SonyIoBoardBase::Trigger(uint16_t count) {  // 23
   return S_OK;
 }
 
+void SonyIoBoardBase::SwitchTriggerModeHeld() {
+  HoldStream(true);
+  host::SleepMs(10);
+  if (triggerMode == 0) {
+    DdrFlush();
+    HoldStream(false);
+    bWriteReg(ioboard::kMixedTrigger, 0);
+    bWriteReg(ioboard::kSequencer, 0);
+    Pl().CallExpoProcBoth();
+    SetSensorTrigger(0);
+    return;
+  }
+  if (triggerMode == 1) {
+    SetSensorTrigger(1);
+    Io().SetTriggerSource(kSoftwareSource);
+  } else if (triggerMode == 2) {
+    SetSensorTrigger(1);
+    bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+  }
+  Pl().CallExpoProcBoth();
+  DdrFlush();
+  host::SleepMs(10);
+  HoldStream(false);
+}
+
+HRESULT SonyIoBoardBase::TriggerHeld(uint16_t count, uint32_t rearmMs) {
+  HRESULT hr;
+  if (count == 0) {
+    if ((hr = HoldStream(true)) < 0) return hr;
+    host::SleepMs(10);
+    if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
+    host::SleepMs(rearmMs);
+    if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = HoldStream(false)) < 0) return hr;
+    host::SleepMs(10);
+    return S_OK;
+  }
+  hr = count == 0xFFFF ? bWriteReg(0xEC03, 0xFFFF) : Io().SetIoReg03(count);
+  if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;
+  const RowList<3> pulse(RegRow{ioboard::kSoftwarePulse, 0}, RegRow{ioboard::kSoftwarePulse, 1},
+                         RegRow{ioboard::kSoftwarePulse, 0});
+  hr = SendBulkRows(*this, pulse);
+  return hr < 0 ? hr : S_OK;
+}
+
 HRESULT SonyIoBoardBase::NormalizeRoi(RECT* rect) {  // 25
   NormalizeRoiRule(rect, sensor_.roi, Resolution(), RowWidth(), RowHeight());
   return S_OK;
@@ -164,6 +209,25 @@ HRESULT SonyIoBoardBase::SetSequencerGain(uint32_t index, uint16_t gain) {  // 7
   const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
                         RegRow{sensor_.sequencer.gain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
   return SendSequencerRows(rows.data(), rows.size());
+}
+
+uint32_t CountingIoBoardCaps(CUsb& cam) {
+  uint32_t caps = cam.Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger;
+  if (cam.model && (cam.model->flag & (1ull << 56))) caps |= 0x10000;
+  if (cam.boardVersion >= 56) caps |= 0x20000;
+  return caps;
+}
+
+uint32_t TriggerFrameMaxRate(bool triggered, uint32_t triggerLines, uint32_t minFrame, uint32_t line,
+                             const TriggerFrameClock& c) {
+  if (triggered) return static_cast<uint32_t>(std::trunc(10000000.0 / (triggerLines * line / c.lineMHz + 1)));
+  const uint64_t clocks = uint64_t{minFrame} * line;
+  return clocks ? static_cast<uint32_t>(c.frameClock10 / clocks) : 0;
+}
+
+uint32_t TriggerFrameMinRate(bool triggered, uint32_t line, uint32_t baseLine, const TriggerFrameClock& c) {
+  if (triggered) return static_cast<uint32_t>(std::trunc(10000000.0 / (line * (65535 / c.lineMHz) + 15000000.0)));
+  return static_cast<uint32_t>(c.frameClock10 / (uint64_t{baseLine ? baseLine : 1} * (c.longestFrame - 1)) + 1);
 }
 
 }  // namespace vantrel

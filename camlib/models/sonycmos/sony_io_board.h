@@ -137,6 +137,22 @@ class SonyIoBoardBase : public CSonyCmos {
   // The bracket register's row.
   RegRow Bracket(bool on) const { return Page(2, sensor_.bracket, on ? 1 : 0); }
 
+  // The boards whose sensor takes every trigger mode itself, with the
+  // stream held around the switch (HoldStream): video flushes the frame
+  // memory and lets the stream go before the sequencer stops and exposure
+  // and gain are sent again; software and external trigger switch the
+  // sensor, take the source or the mixed flag, send exposure and gain
+  // again and flush before the stream goes on.
+  void SwitchTriggerModeHeld();
+  // Their trigger counts: 0 re-arms the sensor (`rearmMs` between off and
+  // on), 0xFFFF cancels the burst, any other count is one; a cancel or a
+  // burst is released at once by a bulk software pulse when software
+  // triggers are accepted.
+  HRESULT TriggerHeld(uint16_t count, uint32_t rearmMs);
+  // The stream halted (or let go) around a trigger switch: the legacy
+  // initialisation's steps 0 and 3, or a later board's pause request.
+  virtual HRESULT HoldStream(bool hold) { return bLegacyInit(hold ? 0 : 3); }
+
   static constexpr uint16_t kFlushStrobe = 0xB200;
 
   const SonyIoSensor& sensor_;
@@ -166,5 +182,25 @@ constexpr UsbModelConsts SonyIoBoardConsts() {
   c.legacyStart = true;
   return c;
 }
+
+// Capabilities of the I/O boards with a trigger counter: the family's, the
+// boards' set and the counter; 0x10000 with catalogue bit 56, 0x20000 from
+// the FPGA version byte 56 on.
+uint32_t CountingIoBoardCaps(CUsb& cam);
+
+// The precise frame rate's bounds (0.1 frames a second) of the boards that
+// time trigger frames, lines of `line` clocks at `lineMHz`: in trigger mode
+// the trigger frame of `triggerLines` lines and a microsecond, or at the
+// slowest a 65535-line frame and the longest exposure, 15 s; otherwise the
+// shortest frame (`minFrame` lines), or at the slowest the longest frame
+// (`longestFrame` - 1 lines) at the base line length.
+struct TriggerFrameClock {
+  double lineMHz;
+  uint64_t frameClock10;  // the line clock in 0.1 Hz
+  uint32_t longestFrame;
+};
+uint32_t TriggerFrameMaxRate(bool triggered, uint32_t triggerLines, uint32_t minFrame, uint32_t line,
+                             const TriggerFrameClock& c);
+uint32_t TriggerFrameMinRate(bool triggered, uint32_t line, uint32_t baseLine, const TriggerFrameClock& c);
 
 }  // namespace vantrel

@@ -1,0 +1,158 @@
+// MTR3CMOS10030KPA: the fifth board of the 2448 x 2048 sensor, in two
+// hardware variants (the second adds RGB888), each on USB 3.0 and USB 2.0.
+// The sensor program is known only in part: the camera runs against the
+// simulator only.
+#include "models/group03/mtr3cmos10030kpa.h"
+
+#include <cmath>
+#include <vector>
+
+#include "device/catalogue.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/sensor_rules.h"
+#include "models/group03/factories.h"
+#include "pipeline/core/pixel_format.h"
+
+namespace vantrel {
+namespace {
+
+constexpr Board2448Desc kBoard = {4, 8, 8, 0x00, false};
+
+constexpr uint16_t kSensorMode = 0x1002, kSensorGainMode = 0x1004;
+constexpr uint16_t kRgbOutput = 0x1F01;
+constexpr uint16_t kMostSecondGain = 2510;  // 25.1 times: code 279
+constexpr uint32_t kCurvePoints = 256;
+constexpr uint16_t kCurveIndex = 0x2200;
+
+uint16_t DefaultMultiplier(const CamModel* model) {
+  const ModelSlot* slot = SlotOf(model);
+  return slot && slot->defblacklevel ? slot->defblacklevel : 4;
+}
+
+class Mtr3cmos10030kpa : public Board2448Model<Mtr3cmos10030kpa, Board10030> {
+ public:
+  Mtr3cmos10030kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Board2448Model(kBoard, model, cfg, path) {}
+};
+
+}  // namespace
+
+Board10030::Board10030(const Board2448Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : Board2448(desc, model, cfg, path), multiplier_(DefaultMultiplier(model)) {}
+
+bool Board10030::Hdr() { return Format(pl::kHdr12HL); }
+
+uint32_t Board10030::GetCaps() {  // 3
+  uint32_t caps = Format(pl::kRaw8) || Format(pl::kRgb888) ? 0x30004043 : 0x30004047;
+  if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
+  if (boardVersion >= 56) caps |= 0x20000;
+  if (fpgaVersion >= 0x500) caps |= 0x8;
+  return caps;
+}
+
+// The product is taken in 32 bits: a multiplier of 27 would pass 16 bits
+// at the highest gain.
+HRESULT Board10030::WriteSecondGain(uint16_t multiplier) {
+  const uint32_t product = uint32_t{gain_} * multiplier;
+  const uint16_t code = GainCode(static_cast<uint16_t>(std::min<uint32_t>(std::max<uint32_t>(product, 100),
+                                                                           kMostSecondGain)),
+                                 kGainSteps01dB);
+  BulkList list = List();
+  list.Bridge(0x0208, 1).Bridge(0x0408, code & 0xFF).Bridge(0x0409, (code >> 8) & 0x01).Bridge(0x0208, 0);
+  return SendBulk(*this, list);
+}
+
+HRESULT Board10030::SetExpoGain(uint16_t gain) {  // 14
+  gain_ = gain;
+  WriteSecondGain(multiplier_);
+  return Board2448::SetExpoGain(gain);
+}
+
+HRESULT Board10030::SetBlackLevel(uint16_t level) {  // 37
+  multiplier_ = level;
+  return WriteSecondGain(level);
+}
+
+void Board10030::WriteHdrRegisters() {
+  const bool hdr = Hdr();
+  bWriteReg(kSensorMode, hdr ? 0x2101 : 0x2100);
+  bWriteReg(kSensorGainMode, hdr ? 0x0041 : 0x0001);
+  bWriteReg(0x0C00, hdr ? 2 : 0);
+  if (Stacked()) {
+    bWriteReg(kSensorMode, 0x2101);
+    bWriteReg(kSensorGainMode, 0x0041);
+  }
+}
+
+void Board10030::SetPixelFormat(uint8_t) {  // 21
+  bWriteReg(kFlushHold, 1);
+  host::SleepMs(20);
+  bFifoReset();
+  host::SleepMs(1);
+  bWriteReg(kSensorMode, 0x0001);
+  bWriteReg(0x0200, Format(pl::kRaw8) || Format(pl::kRgb888) ? 0 : 1);
+  bWriteReg(kRgbOutput, Format(pl::kRgb888) ? 1 : 0);
+  WriteHdrRegisters();
+  SetBandwidth(Pl().bandwidth, true);
+  bWriteReg(kSensorMode, 0x0000);
+  bWriteReg(kSensorMode, 0x0A00);
+  bWriteReg(kFlushHold, 0);
+}
+
+// Every 256th point of the 16-bit curve, in one request.
+HRESULT Board10030::IspSetGamma(const uint16_t* table, uint32_t bits) {  // 47
+  if (!table) return E_POINTER;
+  if (bits != 16) return E_INVALIDARG;  // fewer points than the board samples
+  std::vector<uint8_t> points(kCurvePoints * 2);
+  for (uint32_t i = 0; i < kCurvePoints; ++i) {
+    points[2 * i] = static_cast<uint8_t>(table[i * 256] & 0xFF);
+    points[2 * i + 1] = static_cast<uint8_t>(table[i * 256] >> 8);
+  }
+  return VenReq({kOut, 0xD9, 0, kCurveIndex}, points.data(), static_cast<uint32_t>(points.size()), nullptr, true);
+}
+
+HRESULT Board10030::SetSharpen(int32_t value) {  // 55
+  bWriteReg(0x2A00, static_cast<uint16_t>(value));
+  return bWriteReg(0x2B00, static_cast<uint16_t>(value));
+}
+
+uint32_t Board10030::LineBase() {
+  const bool eight = Format(pl::kRaw8) || Format(pl::kRgb888);
+  uint32_t base = Binned() ? (eight ? 396 : 496) : (eight ? 498 : 996);
+  if (!FastLink()) base *= Format(pl::kRaw8) ? 10 : 20;
+  if (Format(pl::kRgb888)) base *= 3;
+  return base;
+}
+
+void Board10030::WriteModeTable() {
+  if (Binned()) {
+    SendModeRows(1, 0x00, 0x11);
+  } else if (Stacked()) {
+    bWriteReg(kSensorMode, 0x2101);
+    bWriteReg(kSensorGainMode, 0x0041);
+    SendModeRows(2, 0x03, 0x00);
+  } else {
+    SendModeRows(0, 0x03, 0x00);
+  }
+}
+
+HRESULT Board10030::InitSensor() {
+  HRESULT hr;
+  if ((hr = LoadProgram()) < 0 || (hr = SendSetup(!Format(pl::kRaw8) && !Format(pl::kRgb888), 0x01)) < 0) return hr;
+  WriteModeTable();
+  WriteHdrRegisters();
+  bWriteReg(kRgbOutput, Format(pl::kRgb888) ? 1 : 0);
+  bWriteReg(kSensorMode, 0x0000);
+  host::SleepMs(25);
+  bWriteReg(kSensorMode, 0x0A00);
+  SetHdrKb(Pl().hdrK, Pl().hdrB);
+  SetHdrThreshold(Pl().hdrThreshold);
+  return IspSetup(4, 2);
+}
+
+ICam* CreateMtr3cmos10030kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Mtr3cmos10030kpa>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel
