@@ -432,6 +432,12 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS04090KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x1582, 0x1583).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    // MTR3CMOS02070KPA: chip 0x385B in board register 0xFF00, version byte and word, a colour
+    // 1920 x 1080 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
+    // 4)/0x0900, line length 0x0700 and frame length 0x0500/0x0600; lines and I/O ticks at 50 MHz.
+    SonyBoard(0x15DF, 0x15E0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x385B).Versions(56, 0x0102).Sensor(1920, 1080, false, 10)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
 };
 // clang-format on
 

@@ -45,6 +45,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS05010KPA", 0x153D, 25000, 100000},
     {"MTR3CMOS04090KPA", 0x1582, 37125, 148500},
     {"MTR3CMOS10030KPA", 0x1453, 25000, 100000},
+    {"MTR3CMOS02070KPA", 0x15DF, 25000, 100000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

@@ -301,6 +301,8 @@ constexpr ModelCase kGroup2Models[] = {
     {"MTR3CMOS02830KMA_USB2", 0x1555},
     {"MTR3CMOS02810KPA", 0x150B},
     {"MTR3CMOS02810KPA_USB2", 0x150C},
+    {"MTR3CMOS02070KPA", 0x15DF},
+    {"MTR3CMOS02070KPA_USB2", 0x15E0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),

@@ -36,8 +36,10 @@ HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode, uint16_t counter = kFrameCounte
 
 // 0xFFFF runs free, 0 re-arms the gate, any other count is a burst that a
 // software pulse releases at once when the software source is chosen or
-// software triggers are mixed in.
-HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter = kFrameCounter);  // Cam 23
+// software triggers are mixed in (a failed pulse is the result only where
+// `pulseFailureReported`).
+HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter = kFrameCounter,
+                bool pulseFailureReported = false);  // Cam 23
 // The stored trigger mode on the board: video stops the sequencer and sends
 // exposure and gain again; software trigger takes the software source;
 // external trigger mixes software triggers in when asked.

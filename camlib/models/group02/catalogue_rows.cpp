@@ -199,7 +199,8 @@ constexpr Model kModels[] = {
         .Speed(9, 0).Resolutions(kRes1920x1080at121).IoLines(3).PixelSize(3.75f).Mosaic(kRGGB).Curve()
         .Colour({{459, 256, 471}, {1.520931, -0.335167, -0.185764, -0.36887, 1.80379, -0.43492, 0.132781, -0.675226,
                1.542445}})
-        .MaxGain(5000).Exposure(30, 15000000, 5000),
+        .MaxGain(5000).Exposure(30, 15000000, 5000)
+        .Factory(CreateMtr3cmos02070kpa),
     Model(u"MTR3CMOS02810KPA", "MTR3CMOS02810KPA").Usb3(0x150B, 0x150C, u"MTR3CMOS02810KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
                f::kPreciseFrameRate)
