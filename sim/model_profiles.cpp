@@ -423,6 +423,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x15DD, 0x15DE).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS04090KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
+    // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
+    ModelProfile(0x1582, 0x1583).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    ModelProfile(0x1578, 0x1579).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
 };
 // clang-format on
 

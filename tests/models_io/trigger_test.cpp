@@ -22,7 +22,7 @@ struct IoCamera {
   uint32_t delayTicks, widthTicks;
 };
 // ITCMOS02300KMB counts 37.125 MHz: 500 us is 18562 ticks (499.98 us), 2000
-// us 74250 exactly. MTR3CMOS08290KMA counts 74.25 MHz: 37125 and 148500;
+// us 74250 exactly. MTR3CMOS08290KMA and MTR3CMOS04090KPA count 74.25 MHz: 37125 and 148500;
 // the cameras counting 50 MHz: 25000 and 100000; MTR3CMOS01230KPA 24.609 MHz:
 // 12304 (499.98 us) and 49218.
 constexpr IoCamera kIoCameras[] = {
@@ -43,6 +43,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS08290KPA", 0x1580, 37125, 148500},  // 74.25 MHz
     {"MTR3CMOS08290KPB", 0x15C0, 12000, 48000},   // 24 MHz
     {"MTR3CMOS05010KPA", 0x153D, 25000, 100000},
+    {"MTR3CMOS04090KPA", 0x1582, 37125, 148500},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

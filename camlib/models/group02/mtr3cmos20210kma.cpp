@@ -122,7 +122,7 @@ class Mtr3cmos20210kma : public IoBoard7425<kBoard, kStartUp> {
     const uint32_t t = time - offset;
     FrameAndShutter(board74::ExposureLines(t, line_, kClockMHz), mode ? 14 : 10);
     RowList<21> rows = ExposureRows(board74::Ticks(t), board74::Ticks(offset), ioboard::kFramePeriodHigh);
-    const uint32_t delay0 = StrobeDelay0Ticks(), delay1 = board74::Ticks(StrobeDelay1Us());
+    const uint32_t delay0 = StrobeDelay0Ticks(), delay1 = StrobeDelay1Ticks();
     rows.Add(RegRow{0xEC1C, High(delay0)});
     rows.Add(RegRow{0xEC1D, Low(delay0)});
     rows.Add(RegRow{0xEC20, High(delay1)});

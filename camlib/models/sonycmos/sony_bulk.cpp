@@ -263,10 +263,14 @@ HRESULT SonyBulkBoardBase::WriteCgLines(uint32_t lines, uint32_t frameLines, uin
   return WriteCgShutter(longShutter, lines > 0xFFFFFFFFu - 8 ? 0xFFFFFFFFu : lines + 8);
 }
 
-HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
+uint16_t SonyBulkBoardBase::CgGainCode(uint16_t gain) {
   const double g = ConversionGainMode() == 1 ? gain * 1.67 : gain;
   const double code = std::log10(g * 0.01) * 66.666666666666667;
-  const uint32_t c = code <= 0 ? 0 : static_cast<uint32_t>(code);
+  return static_cast<uint16_t>(code <= 0 ? 0 : static_cast<uint32_t>(code));
+}
+
+HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
+  const uint32_t c = CgGainCode(gain);
   BulkList list = List();
   list.S(0x3001, 1).S(0x3070, c & 0xFF).S(0x3071, (c >> 8) & 0x07).S(0x3001, 0);
   return SendBulk(*this, list);
