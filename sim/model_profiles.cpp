@@ -426,6 +426,7 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS04090KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x1582, 0x1583).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    // MTR3CMOS12500KPA: the later bulk-list board with an I/O unit ticking at 74.25 MHz.
     ModelProfile(0x1578, 0x1579).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
 };
 // clang-format on

@@ -44,6 +44,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS08290KPB", 0x15C0, 12000, 48000},   // 24 MHz
     {"MTR3CMOS05010KPA", 0x153D, 25000, 100000},
     {"MTR3CMOS04090KPA", 0x1582, 37125, 148500},
+    {"MTR3CMOS12500KPA", 0x1578, 37125, 148500},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

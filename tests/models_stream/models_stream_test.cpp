@@ -255,6 +255,8 @@ namespace {
 
 // Model group 2: both rows of a model with a USB 2.0 twin.
 constexpr ModelCase kGroup2Models[] = {
+    {"SCMOS12500KPA", 0x15D3},
+    {"SCMOS12500KPA_USB2", 0x15D4},
     {"ATR3CMOS46370KMA", 0x12A9},
     {"ATR3CMOS46370KMA_USB2", 0x12AA},
     {"ATR3CMOS07040KMA", 0x15CE},
@@ -322,6 +324,8 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS05010KPA_USB2", 0x153E},
     {"MTR3CMOS04090KPA", 0x1582},
     {"MTR3CMOS04090KPA_USB2", 0x1583},
+    {"MTR3CMOS12500KPA", 0x1578},
+    {"MTR3CMOS12500KPA_USB2", 0x1579},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
