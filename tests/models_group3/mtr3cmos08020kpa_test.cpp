@@ -4,7 +4,8 @@
 // bandwidth, frame-rate limits, gain codes, the window, the trigger switch,
 // the start's software-triggered frame and the re-arm.
 #include "models/group03/catalogue_rows.h"
-#include "models_group2/group2_camera.h"
+#include "models_group2/bridge_board_writes.h"
+#include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
 namespace {
@@ -13,11 +14,7 @@ namespace {
 
 constexpr uint16_t kUsb3Row = 0x1572, kUsb2Row = 0x1573;
 
-// Sensor register `reg` = `d` as the board's bridge takes it.
-constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | d)};
-}
-const sony::Row kHold = Sen(0x0234, 1), kRelease = Sen(0x0234, 0);
+const sony::Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0);
 
 // The board's writes, single and from bulk lists alike, in order.
 std::vector<StampedRow> Writes(const CmosCamera& cam) {
@@ -27,14 +24,6 @@ std::vector<StampedRow> Writes(const CmosCamera& cam) {
   return out;
 }
 
-// Started at resolution `res` with the line time set from the bandwidth
-// (the same speed level again changes nothing, so from another level).
-void Streaming(CmosCamera& cam, uint32_t res) {
-  Started(cam, res);
-  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 8));
-  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 9));
-}
-
 // A value's high and low words in two registers.
 sony::Rows High(uint16_t hi, uint16_t lo, uint32_t v) {
   return {{'B', hi, static_cast<uint16_t>(v >> 16)}, {'B', lo, static_cast<uint16_t>(v & 0xFFFF)}};
@@ -42,32 +31,32 @@ sony::Rows High(uint16_t hi, uint16_t lo, uint32_t v) {
 
 TEST(Mtr3cmos08020kpa, StartUpTranscript) {
   const sony::Rows expected = Join({
-      {Sen(0x0200, 0x01), {'B', 0x0200, 0}},
+      {Br(0x0200, 0x01), {'B', 0x0200, 0}},
       // First program.
-      {Sen(0x0214, 0xF0), Sen(0x0215, 0xD2), Sen(0x0216, 0x80), Sen(0x0218, 0x18), Sen(0x0219, 0x03),
-       Sen(0x021B, 0x2A), Sen(0x041C, 0x80), Sen(0x041D, 0x05), Sen(0x041E, 0x34), Sen(0x041F, 0x01),
-       Sen(0x0420, 0x80), Sen(0x0421, 0x05), Sen(0x0422, 0x34), Sen(0x0423, 0x01), Sen(0x0424, 0x80),
-       Sen(0x0425, 0x14), Sen(0x0426, 0xB0), Sen(0x0427, 0x90)},
+      {Br(0x0214, 0xF0), Br(0x0215, 0xD2), Br(0x0216, 0x80), Br(0x0218, 0x18), Br(0x0219, 0x03),
+       Br(0x021B, 0x2A), Br(0x041C, 0x80), Br(0x041D, 0x05), Br(0x041E, 0x34), Br(0x041F, 0x01),
+       Br(0x0420, 0x80), Br(0x0421, 0x05), Br(0x0422, 0x34), Br(0x0423, 0x01), Br(0x0424, 0x80),
+       Br(0x0425, 0x14), Br(0x0426, 0xB0), Br(0x0427, 0x90)},
       // Second program, as far as it is known.
-      {Sen(0x0204, 0xA8), Sen(0x0205, 0x02), Sen(0x023C, 0x02), Sen(0x02D0, 0x28), Sen(0x02D1, 0x0B),
-       Sen(0x02D2, 0x28), Sen(0x02D3, 0x0B), Sen(0x02E5, 0x02), Sen(0x0400, 0x15), Sen(0x1C34, 0x0A)},
+      {Br(0x0204, 0xA8), Br(0x0205, 0x02), Br(0x023C, 0x02), Br(0x02D0, 0x28), Br(0x02D1, 0x0B),
+       Br(0x02D2, 0x28), Br(0x02D3, 0x0B), Br(0x02E5, 0x02), Br(0x0400, 0x15), Br(0x1C34, 0x0A)},
       // Third program.
-      {Sen(0x02DC, 0x00), Sen(0x0300, 0x00), Sen(0x0404, 0x02), Sen(0x042B, 0x06), Sen(0x043D, 0x00),
-       Sen(0x063C, 0xC0), Sen(0x0644, 0x01), Sen(0x0702, 0x08), Sen(0x07B4, 0x10), Sen(0x07B5, 0x00),
-       Sen(0x0B04, 0x00)},
+      {Br(0x02DC, 0x00), Br(0x0300, 0x00), Br(0x0404, 0x02), Br(0x042B, 0x06), Br(0x043D, 0x00),
+       Br(0x063C, 0xC0), Br(0x0644, 0x01), Br(0x0702, 0x08), Br(0x07B4, 0x10), Br(0x07B5, 0x00),
+       Br(0x0B04, 0x00)},
       // Full-resolution readout.
-      {Sen(0x023C, 0x02), Sen(0x02D0, 0x28), Sen(0x02D1, 0x0B), Sen(0x02D2, 0x28), Sen(0x02D3, 0x0B),
-       Sen(0x02E2, 0x04), Sen(0x02E3, 0x18), Sen(0x02E5, 0x02), Sen(0x02E6, 0x0A), Sen(0x043E, 0x33),
-       Sen(0x0721, 0x7D), Sen(0x0746, 0x1F), Sen(0x043C, 0x19), {'B', 0x0400, 0}},
+      {Br(0x023C, 0x02), Br(0x02D0, 0x28), Br(0x02D1, 0x0B), Br(0x02D2, 0x28), Br(0x02D3, 0x0B),
+       Br(0x02E2, 0x04), Br(0x02E3, 0x18), Br(0x02E5, 0x02), Br(0x02E6, 0x0A), Br(0x043E, 0x33),
+       Br(0x0721, 0x7D), Br(0x0746, 0x1F), Br(0x043C, 0x19), {'B', 0x0400, 0}},
       // The full window: 2832 + 120 = 2952 sensor rows, 708 x 4 by 2832 on the board.
-      {Sen(0x0304, 0x03), Sen(0x0320, 0), Sen(0x0321, 0), Sen(0x0322, 0), Sen(0x0323, 0), Sen(0x0324, 0x30),
-       Sen(0x0325, 0x0B), Sen(0x0326, 0x88), Sen(0x0327, 0x0B), {'B', 0x0800, 708}, {'B', 0x0900, 2832},
+      {Br(0x0304, 0x03), Br(0x0320, 0), Br(0x0321, 0), Br(0x0322, 0), Br(0x0323, 0), Br(0x0324, 0x30),
+       Br(0x0325, 0x0B), Br(0x0326, 0x88), Br(0x0327, 0x0B), {'B', 0x0800, 708}, {'B', 0x0900, 2832},
        {'B', 0x0A00, 2}, {'B', 0x0B00, 67}},
       // Frame memory: 8,024,320 bytes a frame in 62 slots (497,507,840 bytes);
       // 501,268 packet words.
       {{'B', 0xB600, 62}, {'B', 0xB800, 0x7100}, {'B', 0xBA00, 0x7A}, {'B', 0xBC00, 0x5E00}, {'B', 0xBE00, 0x1DA7},
        {'B', 0x5A00, 0x1400}, {'B', 0x5C00, 0x1E98}, {'B', 0x5E00, 0}},
-      {{'U', 0, 0}, Sen(0x0200, 0x00), Sen(0x0210, 0x00), {'B', 0xEC32, 1}},
+      {{'U', 0, 0}, Br(0x0200, 0x00), Br(0x0210, 0x00), {'B', 0xEC32, 1}},
       {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 1}},
   });
   CmosCamera cam(kUsb3Row);
@@ -88,10 +77,10 @@ TEST(Mtr3cmos08020kpa, BinnedReadoutAndWindow) {
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
   ExpectFromFirst(Writes(cam),
-                  {Sen(0x023C, 0x0A), Sen(0x02D0, 0x94), Sen(0x02D1, 0x05), Sen(0x02D2, 0x94), Sen(0x02D3, 0x05),
-                   Sen(0x02E2, 0x06), Sen(0x02E3, 0x24), Sen(0x02E5, 0x02), Sen(0x02E6, 0x10), Sen(0x043E, 0x20),
-                   Sen(0x0721, 0x41), Sen(0x0746, 0x10), Sen(0x043C, 0x11), {'B', 0x0400, 1}, Sen(0x0304, 0x00),
-                   Sen(0x0305, 0x00), {'B', 0x0800, 352}, {'B', 0x0900, 1408}, {'B', 0x0A00, 3}, {'B', 0x0B00, 42}},
+                  {Br(0x023C, 0x0A), Br(0x02D0, 0x94), Br(0x02D1, 0x05), Br(0x02D2, 0x94), Br(0x02D3, 0x05),
+                   Br(0x02E2, 0x06), Br(0x02E3, 0x24), Br(0x02E5, 0x02), Br(0x02E6, 0x10), Br(0x043E, 0x20),
+                   Br(0x0721, 0x41), Br(0x0746, 0x10), Br(0x043C, 0x11), {'B', 0x0400, 1}, Br(0x0304, 0x00),
+                   Br(0x0305, 0x00), {'B', 0x0800, 352}, {'B', 0x0900, 1408}, {'B', 0x0A00, 3}, {'B', 0x0B00, 42}},
                   false);
 }
 
@@ -99,11 +88,11 @@ TEST(Mtr3cmos08020kpa, BinnedReadoutAndWindow) {
 // sensor's rows are the height + 120 rounded up to 8.
 TEST(Mtr3cmos08020kpa, WindowRectangles) {
   ExpectWindowWrites(kUsb3Row, 0, RECT{96, 40, 1120, 1040},
-                     {Sen(0x0304, 0x03), Sen(0x0320, 0), Sen(0x0321, 0), Sen(0x0322, 40), Sen(0x0323, 0),
-                      Sen(0x0324, 0x30), Sen(0x0325, 0x0B), Sen(0x0326, 0x60), Sen(0x0327, 0x04),
+                     {Br(0x0304, 0x03), Br(0x0320, 0), Br(0x0321, 0), Br(0x0322, 40), Br(0x0323, 0),
+                      Br(0x0324, 0x30), Br(0x0325, 0x0B), Br(0x0326, 0x60), Br(0x0327, 0x04),
                       {'B', 0x0800, 256}, {'B', 0x0900, 1000}, {'B', 0x0A00, 26}, {'B', 0x0B00, 67}});
   ExpectWindowWrites(kUsb3Row, 1, RECT{64, 8, 576, 264},
-                     {Sen(0x0304, 0x00), Sen(0x0305, 0x00), {'B', 0x0800, 128}, {'B', 0x0900, 256},
+                     {Br(0x0304, 0x00), Br(0x0305, 0x00), {'B', 0x0800, 128}, {'B', 0x0900, 256},
                       {'B', 0x0A00, 19}, {'B', 0x0B00, 50}});
   // A rectangle of 100 x 10 at the left edge grows to 256 x 32.
   ExpectNormalized(kUsb3Row, 0, RECT{0, 0, 100, 10}, RECT{0, 0, 256, 32});
@@ -118,8 +107,8 @@ TEST(Mtr3cmos08020kpa, WindowRectangles) {
 // 74.25 = 14,303 us.
 TEST(Mtr3cmos08020kpa, ExposureTimingAndStrobes) {
   const sony::Rows timing = Join({
-      {kHold, Sen(0x0440, 0xE6), Sen(0x0441, 0x06), Sen(0x0442, 0x00), Sen(0x02D4, 0xBB), Sen(0x02D5, 0x0B),
-       Sen(0x02D6, 0x00), kRelease},
+      {kHold, Br(0x0440, 0xE6), Br(0x0441, 0x06), Br(0x0442, 0x00), Br(0x02D4, 0xBB), Br(0x02D5, 0x0B),
+       Br(0x02D6, 0x00), kRelease},
       High(0xEC06, 0xEC10, 499850), {{'B', 0xEC26, 150}}, High(0xEC0C, 0xEC25, 1212929), High(0xEC35, 0xEC36, 1213550),
       High(0xEC30, 0xEC31, 1766), High(0xEC1C, 0xEC1D, 715150), High(0xEC20, 0xEC21, 0)});
   CmosCamera cam(kUsb3Row);
@@ -134,14 +123,14 @@ TEST(Mtr3cmos08020kpa, ExposureTimingAndStrobes) {
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000000));
   size_t at = 0;
-  ExpectRows(Writes(cam), {kHold, Sen(0x0440, 28), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, 0x82),
-                           Sen(0x02D5, 0xE3), Sen(0x02D6, 0x01)}, &at);
+  ExpectRows(Writes(cam), {kHold, Br(0x0440, 28), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x82),
+                           Br(0x02D5, 0xE3), Br(0x02D6, 0x01)}, &at);
   // The longest exposure keeps the frame within 24 bits.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(0xFFFFFFFF));
   at = 0;
-  ExpectRows(Writes(cam), {kHold, Sen(0x0440, 28), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, 0xFF),
-                           Sen(0x02D5, 0xFF), Sen(0x02D6, 0xFF)}, &at);
+  ExpectRows(Writes(cam), {kHold, Br(0x0440, 28), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0xFF),
+                           Br(0x02D5, 0xFF), Br(0x02D6, 0xFF)}, &at);
 }
 
 // The strobe's delays as the I/O controls set them, against the last
@@ -199,37 +188,41 @@ TEST(Mtr3cmos08020kpa, TriggerModeExposureOffset) {
   }
 }
 
-// Line times from the bandwidth by row, depth and readout; odd values made
-// even, at most 0xFFFE.
-TEST(Mtr3cmos08020kpa, LineTimeFromTheBandwidth) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint32_t percent;
-    uint16_t line;
-  } cases[] = {
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 600},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 33, 1818},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 7, 8572},    {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 1092},
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 416},   {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 100, 510},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 6142},  {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 5776},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, 0xFFFE},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " " << c.percent);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(c.percent, false));
-    ExpectFromFirst(Writes(cam), {kHold, Sen(0x02D8, c.line & 0xFF), Sen(0x02D9, c.line >> 8), kRelease});
-  }
+// Line times from the bandwidth by row, depth and readout (odd values made
+// even, at most 0xFFFE), and the highest rate of the shortest frame, the
+// window + 170 lines.
+TEST(Mtr3cmos08020kpa, LineTimesAndShortestFrame) {
+  ExpectLineRates(
+      {
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 600, 412},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 33, 1818, 136},
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 7, 8572, 28},     {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 1092, 226},
+          {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 416, 1131},  {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 100, 510, 922},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 6142, 40},   {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 5776, 81},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, 0xFFFE, 3},
+      },
+      [](const CmosCamera& cam) {
+        // The held line-length registers' low and high bytes.
+        uint16_t line = 0;
+        for (const StampedRow& r : Writes(cam)) {
+          if (r.row.reg != 0x1002) continue;
+          if (r.row.value >> 8 == 0xD8) line = static_cast<uint16_t>((line & 0xFF00) | (r.row.value & 0xFF));
+          if (r.row.value >> 8 == 0xD9) line = static_cast<uint16_t>((line & 0xFF) | (r.row.value & 0xFF) << 8);
+        }
+        return line;
+      });
 }
 
 // Video mode: the shortest frame (window + 170 lines) at the line time;
 // trigger mode: the board's readout plus a microsecond, and one frame of
 // 65535 lines plus 15 s.
 TEST(Mtr3cmos08020kpa, FrameRateLimits) {
+  {
+    // Before any exposure: the first line time, 546, and readout, 3018 lines.
+    CmosCamera opened(kUsb3Row);
+    ASSERT_EQ(S_OK, opened.Impl()->EnsureOpen());
+    opened.Dev().triggerMode = 1;
+    EXPECT_EQ(450u, opened.Dev().GetMaxFrameRate());  // 10,000,000 / (3018 x 546 / 74.25 + 1)
+  }
   CmosCamera cam(kUsb3Row);
   Streaming(cam, 0);
   EXPECT_EQ(412u, cam.Dev().GetMaxFrameRate());  // 742,500,000 / (3002 x 600)
@@ -241,26 +234,21 @@ TEST(Mtr3cmos08020kpa, FrameRateLimits) {
   EXPECT_EQ(0x30000043u, cam.Dev().GetCaps() & 0x30000043u);
 }
 
+// 0.1 dB steps in 0x0714/0x0715; the sequencer takes one more.
 TEST(Mtr3cmos08020kpa, GainCodes) {
-  const struct {
-    uint16_t gain, code;
-  } cases[] = {{100, 0}, {1000, 200}, {5000, 339}};
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.gain);
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetExpoGain(c.gain));
-    ExpectRows(Writes(cam), {kHold, Sen(0x0714, c.code & 0xFF), Sen(0x0715, (c.code >> 8) & 1), kRelease});
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSequencerGain(3, c.gain));
-    ExpectRows(Writes(cam), {{'B', 0xEC52, 3}, {'B', 0xEC43, static_cast<uint16_t>(c.code + 1)}});
-  }
+  ExpectGainCodes(
+      cam, {{-1, 100, 0}, {-1, 1000, 200}, {-1, 5000, 339}},
+      [](uint16_t code) {
+        return sony::Rows{kHold, Br(0x0714, code & 0xFF), Br(0x0715, (code >> 8) & 1), kRelease};
+      },
+      1, Writes);
 }
 
 // The sensor's trigger switch, in standby with its trigger readout held.
 sony::Rows SensorTrigger(bool on) {
-  return {Sen(0x0200, 1), Sen(0x0210, 1), Sen(0x0600, on ? 0x0A : 0x00), Sen(0x0200, 0), Sen(0x0210, 0),
+  return {Br(0x0200, 1), Br(0x0210, 1), Br(0x0600, on ? 0x0A : 0x00), Br(0x0200, 0), Br(0x0210, 0),
           {'B', 0xEC00, static_cast<uint16_t>(on)}};
 }
 
@@ -321,18 +309,29 @@ TEST(Mtr3cmos08020kpa, TriggerModeSwitch) {
   ExpectEndsWith(rows, SensorTrigger(false));
 }
 
+// The sensor's temperature latched, then its count read from 0x1294 in
+// 0.1 degC: (count - 51.784) x 7.619, truncated towards 0.
 TEST(Mtr3cmos08020kpa, StopAndTemperature) {
+  const struct {
+    uint16_t count;
+    int16_t tenths;
+  } cases[] = {{100, 367}, {51, -5}, {0, -394}};
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  cam.Clear();
-  int16_t temperature = 0;
-  EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&temperature));
-  ExpectRows(Writes(cam), {Sen(0x0796, 1), Sen(0x0796, 0)});
-  const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
-  ASSERT_FALSE(reads.empty());
-  for (uint16_t reg : reads) EXPECT_EQ(0x1294, reg);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    ASSERT_TRUE(vsim_set_register(cam.id, 0x1294, c.count));
+    cam.Clear();
+    int16_t temperature = 0;
+    EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&temperature));
+    EXPECT_EQ(c.tenths, temperature);
+    ExpectRows(Writes(cam), {Br(0x0796, 1), Br(0x0796, 0)});
+    const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
+    ASSERT_FALSE(reads.empty());
+    for (uint16_t reg : reads) EXPECT_EQ(0x1294, reg);
+  }
   EXPECT_EQ(E_POINTER, cam.Dev().GetTemperature(nullptr));
-  ExpectStop(cam, {Sen(0x0200, 1)});
+  ExpectStop(cam, {Br(0x0200, 1)});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // black-level codes, windows in both readouts, the still switch, the
 // sample-width switch and the stop.
 #include "models/group03/catalogue_rows.h"
-#include "models_group2/group2_camera.h"
+#include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
 namespace {
@@ -12,15 +12,7 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x1580, kUsb2Row = 0x1581;
-const sony::Row kBulk = {'K', 0, 0};
-
-// Started at resolution `res` with the line time set from the bandwidth
-// (the same speed level again changes nothing, so from another level).
-void Streaming(CmosCamera& cam, uint32_t res) {
-  Started(cam, res);
-  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 8));
-  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 9));
-}
+const sony::Row kBulk = kBulkEnd;
 
 // The readout rows, full resolution or binned.
 sony::Rows ModeRows(bool binned) {
@@ -63,10 +55,7 @@ TEST(Mtr3cmos08290kpa, StartUpTranscript) {
       {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 2}, {'B', 0xEE00, 1}},
   });
   CmosCamera cam(kUsb3Row);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(SonyWrites(cam), expected, false);
+  ExpectStartUp(cam, expected, 0, false);
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos08290kpa"));
 }
 
@@ -104,7 +93,20 @@ TEST(Mtr3cmos08290kpa, ExposureTiming) {
                                {'S', 0x3001, 0}, {'B', 0x0500, 0}, {'B', 0x0600, 2263}, {'B', 0xEC06, 0x0B},
                                {'B', 0xEC10, 0x5464}, {'B', 0xEC30, 0x0F}, {'B', 0xEC31, 0x4326}, {'B', 0xEC24, 0},
                                {'B', 0xEC0C, 0x1A}, {'B', 0xEC25, 0x8DA8}, kBulk});
-  // The lines reach the frame less 6: the frame follows them, shutter 6.
+  // Once the lines reach the frame less 6 the frame follows them, shutter
+  // 6: 23,400 us is 2256 lines, 23,401 us 2257 and 23,412 us 2258.
+  const struct {
+    uint32_t micros;
+    uint16_t shutter, frame;
+  } edges[] = {{23400, 7, 2263}, {23401, 6, 2263}, {23412, 6, 2264}};
+  for (const auto& e : edges) {
+    SCOPED_TRACE(e.micros);
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(e.micros));
+    size_t at = 0;
+    ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3050, e.shutter}, {'S', 0x3051, 0}, {'S', 0x3052, 0},
+                                 {'S', 0x3001, 0}, {'B', 0x0500, 0}, {'B', 0x0600, e.frame}}, &at);
+  }
   // 1,000,000 x 74.25 / 770 + 0.5 = 96,429 lines; frame 96,435.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000000));
@@ -122,52 +124,27 @@ TEST(Mtr3cmos08290kpa, ExposureTiming) {
 // shortest frame they give: the window + 100 lines, binned twice the
 // window + 180.
 TEST(Mtr3cmos08290kpa, LineTimesAndShortestFrame) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint32_t percent;
-    uint16_t line;
-    uint32_t maxRate;
-  } cases[] = {
+  ExpectLineRates(
+      {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 770, 426},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 1360, 241},
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 33, 2334, 140},   {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 500, 634},
       {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 100, 660, 480},  {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 6600, 49},
       {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 10000, 31}, {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, 0xFFFE, 5},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " " << c.percent);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(c.percent, false));
-    EXPECT_EQ(c.line, LastLineTime(cam));
-    EXPECT_EQ(c.maxRate, cam.Dev().GetMaxFrameRate());
-  }
+      },
+      LastLineTime);
 }
 
+// 0.3 dB steps from the high conversion gain whatever the mode, held by
+// 0x3001; the sequencer takes the same code.
 TEST(Mtr3cmos08290kpa, GainCodes) {
-  const struct {
-    uint16_t gain, code;
-  } cases[] = {{100, 14}, {1000, 81}, {5000, 128}};
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.gain);
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetExpoGain(c.gain));
-    ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3070, static_cast<uint16_t>(c.code & 0xFF)},
-                                 {'S', 0x3071, static_cast<uint16_t>(c.code >> 8)}, {'S', 0x3001, 0}, kBulk});
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSequencerGain(2, c.gain));
-    ExpectRows(SonyWrites(cam), {{'B', 0xEC52, 2}, {'B', 0xEC43, c.code}});
-  }
-  // The same code in low conversion gain.
-  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 0));
-  cam.Clear();
-  EXPECT_EQ(S_OK, cam.Dev().SetExpoGain(100));
-  ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3070, 14}, {'S', 0x3071, 0}, {'S', 0x3001, 0}, kBulk});
+  ExpectGainCodes(cam, {{1, 100, 14}, {1, 1000, 81}, {1, 5000, 128}, {0, 100, 14}, {0, 5000, 128}},
+                  [](uint16_t code) {
+                    return sony::Rows{{'S', 0x3001, 1}, {'S', 0x3070, static_cast<uint16_t>(code & 0xFF)},
+                                      {'S', 0x3071, static_cast<uint16_t>(code >> 8)}, {'S', 0x3001, 0}, kBulk};
+                  },
+                  0);
 }
 
 // Full resolution: the sensor's window at the rectangle's origin with 48

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "models/group03/catalogue_rows.h"
-#include "models_group2/group2_camera.h"
+#include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
 namespace {
@@ -15,15 +15,7 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x15C0, kUsb2Row = 0x15C1;
-const sony::Row kBulk = {'K', 0, 0};
-
-// Started at resolution `res` with the line time set from the bandwidth
-// (the same speed level again changes nothing, so from another level).
-void Streaming(CmosCamera& cam, uint32_t res) {
-  Started(cam, res);
-  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 8));
-  ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 9));
-}
+const sony::Row kBulk = kBulkEnd;
 
 TEST(Mtr3cmos08290kpb, StartUpTranscript) {
   const sony::Rows expected = Join({
@@ -51,10 +43,7 @@ TEST(Mtr3cmos08290kpb, StartUpTranscript) {
       {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 2}},
   });
   CmosCamera cam(kUsb3Row);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(SonyWrites(cam), expected, false);
+  ExpectStartUp(cam, expected, 0, false);
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos08290kpb"));
 }
 
@@ -103,50 +92,26 @@ TEST(Mtr3cmos08290kpb, ExposureTiming) {
 // Line times from the bandwidth by row, readout and depth, and the
 // shortest frame: the window + 90 lines, binned 2250 always.
 TEST(Mtr3cmos08290kpb, LineTimesAndShortestFrame) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint32_t percent;
-    uint16_t line;
-    uint32_t maxRate;
-  } cases[] = {
+  ExpectLineRates(
+      {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 240, 444},  {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 480, 222},
       {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 180, 592},  {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 50, 358, 297},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 2700, 39},  {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 2684, 39},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " " << c.percent);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(c.percent, false));
-    EXPECT_EQ(c.line, LastLineTime(cam));
-    EXPECT_EQ(c.maxRate, cam.Dev().GetMaxFrameRate());
-  }
+      },
+      LastLineTime);
 }
 
 // 0.3 dB steps in 0x306C/0x306D: out of low conversion gain 1.67 times the
 // gain, for the sequencer too.
 TEST(Mtr3cmos08290kpb, GainCodesByConversionGain) {
-  const struct {
-    int32_t cg;
-    uint16_t gain, code;
-  } cases[] = {{1, 100, 14}, {0, 100, 0}, {1, 5000, 128}, {0, 5000, 113}};
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "cg " << c.cg << ", gain " << c.gain);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.cg));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetExpoGain(c.gain));
-    ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x306C, static_cast<uint16_t>(c.code & 0xFF)},
-                                 {'S', 0x306D, static_cast<uint16_t>(c.code >> 8)}, {'S', 0x3001, 0}, kBulk});
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSequencerGain(2, c.gain));
-    ExpectRows(SonyWrites(cam), {{'B', 0xEC52, 2}, {'B', 0xEC43, c.code}});
-  }
+  ExpectGainCodes(cam, {{1, 100, 14}, {0, 100, 0}, {1, 5000, 128}, {0, 5000, 113}},
+                  [](uint16_t code) {
+                    return sony::Rows{{'S', 0x3001, 1}, {'S', 0x306C, static_cast<uint16_t>(code & 0xFF)},
+                                      {'S', 0x306D, static_cast<uint16_t>(code >> 8)}, {'S', 0x3001, 0}, kBulk};
+                  },
+                  0);
   // The switch itself, then the gain again.
   cam.Clear();
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 1));

@@ -29,12 +29,7 @@ class BoardTimedCamera : public SonyBulkBoard<CModel, Base> {
 
   // The shutter held by 0x3001 on the sensor, the rest on the board.
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const boardio::Timing t = TimingOf(micros);
-    BulkList list = this->List();
-    list.S(0x3001, 1).S(0x3050, t.shutter & 0xFF).S(0x3051, (t.shutter >> 8) & 0xFF);
-    list.S(0x3052, (t.shutter >> 16) & 0x0F).S(0x3001, 0);
-    boardio::AddTimingRecords(list, t);
-    return SendBulk(*this, list);
+    return boardio::SendShutterAndTiming(*this, this->List(), TimingOf(micros));
   }
 
   HRESULT StartStep() override { return boardio::StartStep(*this, Io()); }  // 19

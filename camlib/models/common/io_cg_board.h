@@ -1,20 +1,16 @@
-// The Sony conversion-gain sensors (bulk target 0x0134) on the I/O-line
-// board that keeps the frame length in board registers 0x0500/0x0600 and
-// the line length in 0x0700, with a line time that follows the bandwidth, a
-// precise frame rate, the board's trigger gate and burst counts, an
-// exposure sequencer and a still capture that switches the sensor's
-// readout. The sensor receives only its shutter, window, gain and black
-// level. IoCgBoardDesc names what the models differ in; a model adds its
-// start-up, readout rows and gain code.
+// The Sony conversion-gain sensors (bulk target 0x0134) on the board-timed
+// I/O-line boards whose line time follows the bandwidth and whose sensor's
+// window sits in 0x303C to 0x3047: the bandwidth's line lengths and
+// shortest frame, the window, the black level, the sample-width switch,
+// the sequencer's gain, the stop and the still switch from a description.
+// A model adds its start-up, readout rows and gain code.
 #pragma once
 
 #include <cstdint>
 
+#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_io_trigger.h"
-#include "models/common/sensor_rules.h"
-#include "models/sonycmos/sony_bulk.h"
-#include "usb/impl_usb.h"
+#include "models/common/board_timed_camera.h"
 
 namespace vantrel {
 
@@ -33,35 +29,78 @@ struct IoCgBoardDesc {
   // window, both with `sensorPad` more rows and columns.
   uint16_t cropX[2], cropY[2];
   uint16_t sensorPad;
+  // The sample-width switch also stops the frame counter and lets it run
+  // again after.
+  bool depthStopsCounter = true;
 };
 
-class IoCgBoardBase : public SonyBulkBoardBase {
+// A model described by `CModel::kDesc`, opened by `CModel::kOpen` (kUsb and
+// kIoClockScale its own too).
+template <class CModel>
+class IoCgBoard : public BoardTimedCamera<CModel> {
+  using Timed = BoardTimedCamera<CModel>;
+
  public:
-  uint32_t GetCaps() override { return boardio::Caps(*this); }  // 3
-  HRESULT SetExpoTime(uint32_t micros) override;                 // 13
-  HRESULT StartStep() override;                                  // 19
-  void SetHighBitDepth(bool high) override;                      // 20
-  void SetTriggerMode() override;                                // 22
-  HRESULT Trigger(uint16_t count) override;                      // 23
-  HRESULT SetCG(int32_t mode) override { return boardio::SetConversionGain(*this, mode); }  // 36
-  HRESULT SetBlackLevel(uint16_t level) override;                // 37
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }       // 49
-  uint32_t GetMaxFrameRate() override;                           // 51
-  uint32_t GetMinFrameRate() override;                           // 52
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override;   // 54
-  HRESULT SetSequencerMode(int32_t mode) override;               // 68
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override;  // 70
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;      // 71
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+  // The sample width switched with the frame memory held (and the frame
+  // counter stopped where the board wants it), then the line time for the
+  // new width.
+  void SetHighBitDepth(bool) override {  // 20
+    const bool high = this->HighBitDepth();
+    auto line = [this] { SetBandwidth(this->Pl().bandwidth, true); };
+    if (CModel::kDesc.depthStopsCounter) return boardio::SwitchSampleWidth(*this, high, line);
+    this->Pause(true);
+    this->bWriteReg(0xB200, 1);
+    host::SleepMs(1);
+    this->bFifoReset();
+    host::SleepMs(1);
+    this->bWriteReg(0x0200, high ? 1 : 0);
+    line();
+    this->bWriteReg(0xB200, 0);
+    this->Pause(false);
+  }
+
+  // The level arrives at the output's depth; the sensor takes it at 8 bits.
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    return WriteBlackLevel(this->HighBitDepth() ? static_cast<uint16_t>(level >> 4) : level);
+  }
+
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
+    const IoCgBoardDesc& d = CModel::kDesc;
+    const unsigned binned = Binned() ? 1 : 0, high = this->HighBitDepth() ? 1 : 0;
+    const uint32_t base = this->FastLink() ? d.fastLine[binned][high] : d.slowLine[binned] * (high ? 2u : 1u);
+    return this->ApplyBandwidth(this->winH_ * d.frameRows[binned] + d.frameMargin[binned], base, percent, apply);
+  }
+
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    return boardio::SetSequencerGainCode(*this, index, GainCode(gain));
+  }
 
   // The window's sensor and board records, then the frame memory and the
   // line time again.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    const IoCgBoardDesc& d = CModel::kDesc;
+    const unsigned binned = Binned() ? 1 : 0, scale = binned + 1;
+    this->WriteCgWindow(static_cast<uint16_t>(scale * x), static_cast<uint16_t>(scale * w + d.sensorPad),
+                        static_cast<uint16_t>(scale * y), static_cast<uint16_t>(scale * h + d.sensorPad), w, h,
+                        d.cropX[binned], d.cropY[binned]);
+    this->SetDdrFrame(this->winW_, this->winH_);
+    return SetBandwidth(this->Pl().bandwidth, true);
+  }
+
+  HRESULT Standby() override {  // ICam 195
+    const HRESULT hr = this->bWriteSonyI2C(0x3000, 1);
+    host::SleepMs(20);
+    return hr;
+  }
+
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    return this->SwitchStill(res, entering, [this] { WriteModeTable(); });
+  }
 
  protected:
-  using SonyBulkBoardBase::SonyBulkBoardBase;
-
-  virtual const IoCgBoardDesc& Desc() const = 0;
+  IoCgBoard(const SonyBulkSensor& sensor, uint32_t minFrame, uint32_t baseLine, const CamModel* model, Implcfg* cfg,
+            const char16_t* path)
+      : Timed(sensor, CModel::kDesc.clocks, CModel::kOpen, minFrame, baseLine, model, cfg, path) {}
 
   // The model's readout rows for the current resolution, then its full
   // window.
@@ -69,44 +108,12 @@ class IoCgBoardBase : public SonyBulkBoardBase {
   // The sensor's gain code of `gain` percent.
   virtual uint16_t GainCode(uint16_t gain) = 0;
 
-  CIoUsb& Io();
-  bool Binned() { return Resolution() != 0; }
-  boardio::Timing TimingOf(uint32_t micros);
+  bool Binned() { return this->Resolution() != 0; }
   // The black level as the sensor takes it, 0x30DC/0x30DD.
-  HRESULT WriteBlackLevel(uint16_t value);
-  // A still at resolution `res`: the readout switched with the sensor in
-  // standby (ICam 196).
-  HRESULT SwitchStill(uint32_t res, int32_t entering);
-
-  uint32_t minFrame_ = 2250;
-  uint32_t baseLine_ = 500;
-  StillReturn still_;
-};
-
-// A model on this board joined to its pipeline side, described by
-// `CModel::kDesc` (its kUsb and kIoClockScale its own): the open polls chip `CModel::kChipId` every 100 ms, then asks for the board's version byte and
-// reads its FPGA version word; the stop puts the sensor in standby.
-template <class CModel>
-class IoCgBoard : public SonyBulkBoard<CModel, IoCgBoardBase> {
-  using Joined = SonyBulkBoard<CModel, IoCgBoardBase>;
-
- public:
-  HRESULT OpenUSB() override {  // PlBase 1
-    constexpr BoardChipCheck kOpen = {0xFF00, CModel::kChipId, 100, 0, true, 0xFE00, false, true};
-    return OpenWithChipCheck(*this, kOpen);
+  HRESULT WriteBlackLevel(uint16_t value) {
+    this->bWriteSonyI2C(0x30DC, value & 0xFF);
+    return this->bWriteSonyI2C(0x30DD, (value >> 8) & 0x03);
   }
-  HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = this->bWriteSonyI2C(0x3000, 1);
-    host::SleepMs(20);
-    return hr;
-  }
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    return this->SwitchStill(res, entering);
-  }
-
- protected:
-  using Joined::Joined;
-  const IoCgBoardDesc& Desc() const override { return CModel::kDesc; }
 };
 
 }  // namespace vantrel

@@ -44,7 +44,7 @@ constexpr uint16_t kModeRows[13][3] = {
     {0x0721, 0x7D, 0x41}, {0x0746, 0x1F, 0x10}, {0x043C, 0x19, 0x11}};
 
 constexpr double kClockMHz = 74.25;
-constexpr uint32_t kFirstFrame = 3018;  // lines of the full frame before the first bandwidth
+constexpr uint32_t kFirstFrame = 3018;  // lines of the full frame (and its readout) before the first bandwidth
 constexpr uint32_t kFirstShutter = 10;
 
 constexpr IoBoard74Desc kBoard = [] {
@@ -75,6 +75,12 @@ class Mtr3cmos08020kpa : public IoBoard74<kBoard> {
   Mtr3cmos08020kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(model, cfg, path) {
     minFrame_ = kFirstFrame;
     shutter_ = kFirstShutter;
+  }
+
+  // Every exposure takes the readout of the window it is written for.
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    readout_ = Base::PeriodLines();
+    return Base::SetExpoTime(micros);
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
@@ -111,6 +117,9 @@ class Mtr3cmos08020kpa : public IoBoard74<kBoard> {
     return SendBulkRows(*this, rows);
   }
 
+  // The readout lines of the last exposure.
+  uint32_t PeriodLines() override { return readout_; }
+
   // 3 us in video mode; in trigger mode the readout's start, 4 lines (6
   // binned) and 2.53 us; never the whole exposure.
   uint32_t OffsetUs(uint32_t time) override {
@@ -145,6 +154,8 @@ class Mtr3cmos08020kpa : public IoBoard74<kBoard> {
     SendBulkRows(*this, rows);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }
+
+  uint32_t readout_ = kFirstFrame;
 };
 
 }  // namespace

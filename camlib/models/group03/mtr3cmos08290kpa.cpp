@@ -45,12 +45,16 @@ class Mtr3cmos08290kpa : public IoCgBoard<Mtr3cmos08290kpa> {
  public:
   static constexpr uint16_t kChipId = 0x678A;
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, 100.0);
+  // The chip polled every 100 ms, then the board's version byte and its
+  // FPGA version word.
+  static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0xFE00, false, true};
   static constexpr double kIoClockScale = 74.25;
   static constexpr IoCgBoardDesc kDesc = {
       {74.25, 742500000, 74.25, 6, 6}, {{770, 1360}, {500, 660}}, {6600, 5000}, {1, 2}, {100, 180}, {10, 4},
       {38, 18}, 48};
 
-  Mtr3cmos08290kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : IoCgBoard(kSensor, model, cfg, path) {}
+  Mtr3cmos08290kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : IoCgBoard(kSensor, 2250, 500, model, cfg, path) {}
 
   // 0.3 dB steps from the sensor's high conversion gain, held by 0x3001.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14

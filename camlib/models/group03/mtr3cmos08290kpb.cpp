@@ -7,9 +7,11 @@
 // columns from the right, and the open reads the board's OEM identifier.
 // Its long start program is known only by its ends: the camera runs
 // against the simulator only.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "base/trace.h"
 #include "device/pl_base.h"
 #include "models/common/io_cg_board.h"
 #include "models/group03/factories.h"
@@ -44,21 +46,22 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
  public:
   static constexpr uint16_t kChipId = 0x585A;
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, 100.0);
+  // The chip polled every 100 ms, then the board's version byte.
+  static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0, false, true};
   static constexpr double kIoClockScale = kClockMHz;
   // Binned, the shortest frame is 2250 lines whatever the window.
   static constexpr IoCgBoardDesc kDesc = {
       {kClockMHz, 240000000, kClockMHz, 6, 6}, {{240, 480}, {179, 179}}, {2700, 1342}, {1, 0}, {90, 2250}, {8, 0},
-      {21, 0}, 48};
+      {21, 0}, 48, false};
 
-  Mtr3cmos08290kpb(const CamModel* model, Implcfg* cfg, const char16_t* path) : IoCgBoard(kSensor, model, cfg, path) {
+  Mtr3cmos08290kpb(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : IoCgBoard(kSensor, 2250, 240, model, cfg, path) {
     winW_ = kFullWidth;
-    baseLine_ = 240;
   }
 
   // The chip poll, the board's version byte, its OEM identifier (0xF700
   // the high word) and its FPGA version word.
   HRESULT OpenUSB() override {  // PlBase 1
-    constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0, false, true};
     HRESULT hr = OpenWithChipCheck(*this, kOpen);
     if (hr < 0) return hr;
     uint16_t high = 0, low = 0;
@@ -72,6 +75,8 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
   // fixed lines, less the shutter's clocks and the exposure's ticks.
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     boardio::Timing t = TimingOf(micros);
+    const uint32_t rate = Pl().preciseRate;
+    LOG_VERBOSE("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", RateFrame(rate), rate, line_);
     const uint64_t fixedLines = Binned() ? 3570 : 4650;
     const int64_t end = static_cast<int64_t>((t.frame + fixedLines) * line_) - t.shutterClocks - t.exposureTicks;
     t.minFrameClocks = end > 0 ? static_cast<uint64_t>(end) : 0;
@@ -98,21 +103,9 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
     return bWriteReg(0xEE00, 1);
   }
 
-  void SetHighBitDepth(bool) override {  // 20
-    Pause(true);
-    bWriteReg(0xB200, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(1);
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
-    SetBandwidth(Pl().bandwidth, true);
-    bWriteReg(0xB200, 0);
-    Pause(false);
-  }
-
   // A burst's software pulse goes as a pair list; its failure is reported.
   HRESULT Trigger(uint16_t count) override {  // 23
-    if (count == 0 || count == 0xFFFF) return IoCgBoardBase::Trigger(count);
+    if (count == 0 || count == 0xFFFF) return IoCgBoard::Trigger(count);
     HRESULT hr = Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (Io().triggerSource == 5 || (triggerMode == 2 && triggerParam != 0)) {
@@ -123,7 +116,7 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
   }
 
   HRESULT SetCG(int32_t mode) override {  // 36
-    IoCgBoardBase::SetCG(mode);
+    IoCgBoard::SetCG(mode);
     return Pl().CallExpoProcGain();
   }
 
@@ -134,7 +127,7 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    IoCgBoardBase::SetBandwidth(percent, apply);
+    IoCgBoard::SetBandwidth(percent, apply);
     return Pl().CallExpoProcGain();
   }
 
@@ -174,8 +167,8 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
   // The board quiet while the sensor is programmed in standby; then the
   // sensor and the free-running board started.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
-    const BulkRecord program0[] = {BulkPause(10), Board(0x0400, 0), Board(0x0100, 0),
-                                   Board(0x0200, HighBitDepth() ? 1 : 0), BulkPause(10)};
+    const BulkRecord program0[] = {BulkPause(10), vantrel::Board(0x0400, 0), vantrel::Board(0x0100, 0),
+                                   vantrel::Board(0x0200, HighBitDepth() ? 1 : 0), BulkPause(10)};
     SendBulk(*this, program0, std::size(program0));
     HRESULT hr = bWriteSonyI2C(0x3000, 0x01);
     if (hr < 0 || (hr = SendBulk(*this, kProgram1, std::size(kProgram1))) < 0) return hr;
@@ -208,6 +201,12 @@ class Mtr3cmos08290kpb : public IoCgBoard<Mtr3cmos08290kpb> {
   }
 
  private:
+  // The frame length the precise rate asks for, at least the shortest.
+  uint32_t RateFrame(uint32_t rate) const {
+    const uint64_t clocks = uint64_t{line_} * rate;
+    return std::max(clocks ? static_cast<uint32_t>(kDesc.clocks.frameClock10 / clocks) : 0u, minFrame_);
+  }
+
   uint32_t oem_ = 0;
 };
 

@@ -22,10 +22,14 @@ class Mtr3cmos12500kpa : public IoCgBoard<Mtr3cmos12500kpa> {
  public:
   static constexpr uint16_t kChipId = sensor3536::kChipId;
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, 100.0);
+  // The chip polled every 100 ms, then the board's version byte and its
+  // FPGA version word.
+  static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0xFE00, false, true};
   static constexpr double kIoClockScale = 74.25;
   static constexpr IoCgBoardDesc kDesc = sensor3536::kDesc;
 
-  Mtr3cmos12500kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : IoCgBoard(kSensor, model, cfg, path) {}
+  Mtr3cmos12500kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : IoCgBoard(kSensor, 2250, 310, model, cfg, path) {}
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain);

@@ -39,7 +39,7 @@ constexpr IoCgBoardDesc kDesc = {
 // The window w x h at x, y: read by the sensor from column `column` over
 // `sensorWidth` columns (plain readout), or cropped by the board alone from
 // the binned frame.
-inline void WriteWindow(IoCgBoardBase& cam, BulkList list, bool binned, uint16_t w, uint16_t h, uint16_t x,
+inline void WriteWindow(CSonyCmos& cam, BulkList list, bool binned, uint16_t w, uint16_t h, uint16_t x,
                         uint16_t y, uint32_t column, uint32_t sensorWidth) {
   if (!binned) {
     list.S(0x303C, column & 0xFF).S(0x303D, (column >> 8) & 0x1F);
