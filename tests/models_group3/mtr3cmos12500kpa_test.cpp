@@ -3,7 +3,7 @@
 // readout, gain codes, the mirrored and the board-cropped window, the
 // refused black level, the sample-width switch and the stop.
 #include "models/group03/catalogue_rows.h"
-#include "models_group2/group2_camera.h"
+#include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
 namespace {
@@ -49,48 +49,27 @@ TEST(Mtr3cmos12500kpa, StartUpTranscript) {
 // Line times from the bandwidth by row, readout and depth, and the
 // shortest frame they give: the window + 404 lines, binned always 3940.
 TEST(Mtr3cmos12500kpa, LineTimesAndShortestFrame) {
-  const struct {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint32_t percent;
-    uint16_t line;
-    uint32_t maxRate;
-  } cases[] = {
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 680, 277},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 1360, 138},
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 286, 658},   {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 100, 350, 538},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 6800, 27},   {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 5720, 32},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 50, 1360, 138},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " " << c.percent);
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(c.percent, false));
-    EXPECT_EQ(c.line, LastLineTime(cam));
-    EXPECT_EQ(c.maxRate, cam.Dev().GetMaxFrameRate());
-  }
+  ExpectLineRates(
+      {
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 680, 277},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 1360, 138},
+          {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 286, 658},   {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 100, 350, 538},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 6800, 27},   {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 5720, 32},
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 50, 1360, 138},
+      },
+      LastLineTime);
 }
 
 // Codes in 0.3 dB steps from unity, for the gain and a sequencer entry.
 TEST(Mtr3cmos12500kpa, GainCodes) {
-  const struct {
-    uint16_t gain, code;
-  } cases[] = {{100, 0}, {1000, 66}, {5000, 113}};
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.gain);
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetExpoGain(c.gain));
-    ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3070, static_cast<uint16_t>(c.code & 0xFF)},
-                                 {'S', 0x3071, static_cast<uint16_t>(c.code >> 8)}, {'S', 0x3001, 0}, kBulk});
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetSequencerGain(2, c.gain));
-    ExpectRows(SonyWrites(cam), {{'B', 0xEC52, 2}, {'B', 0xEC43, c.code}});
-  }
+  ExpectGainCodes(
+      cam, {{-1, 100, 0}, {-1, 1000, 66}, {-1, 5000, 113}},
+      [](uint16_t code) -> sony::Rows {
+        return {{'S', 0x3001, 1}, {'S', 0x3070, static_cast<uint16_t>(code & 0xFF)},
+                {'S', 0x3071, static_cast<uint16_t>(code >> 8)}, {'S', 0x3001, 0}, kBulk};
+      },
+      0);
 }
 
 // Full resolution: the sensor reads mirrored, so the window's column counts

@@ -31,13 +31,6 @@ class Mtr3cmos12500kpa : public IoCgBoard<Mtr3cmos12500kpa> {
   Mtr3cmos12500kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : IoCgBoard(kSensor, 2250, 310, model, cfg, path) {}
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = GainCode(gain);
-    BulkList list = List();
-    list.S(0x3001, 1).S(0x3070, code & 0xFF).S(0x3071, (code >> 8) & 0x07).S(0x3001, 0);
-    return SendBulk(*this, list);
-  }
-
   // The rows carry no black level: the camera's default refusal.
   HRESULT SetBlackLevel(uint16_t level) override { return Cam::SetBlackLevel(level); }  // 37
 
