@@ -45,6 +45,8 @@ constexpr SonyProduct kProducts[] = {
     {0x1580, 0x678A, 3840, 2160, 0, 12}, {0x1581, 0x678A, 3840, 2160, 0, 12},
     // MTR3CMOS08290KPB.
     {0x15C0, 0x585A, 3840, 2160, 0, 12}, {0x15C1, 0x585A, 3840, 2160, 0, 12},
+    // MTR3CMOS12500KPA.
+    {0x1578, 0x676C, 3536, 3536, 0, 12}, {0x1579, 0x676C, 3536, 3536, 0, 12},
 };
 
 const SonyProduct* Find(uint16_t product) {

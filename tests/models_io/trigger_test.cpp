@@ -25,6 +25,9 @@ struct IoCamera {
 // us 74250 exactly. The cameras counting 74.25 MHz: 37125 and 148500; those
 // counting 50 MHz: 25000 and 100000; MTR3CMOS01230KPA 24.609 MHz: 12304
 // (499.98 us) and 49218; MTR3CMOS08290KPB 24 MHz: 12000 and 48000.
+// us 74250 exactly. MTR3CMOS08290KMA and MTR3CMOS04090KPA count 74.25 MHz: 37125 and 148500;
+// the cameras counting 50 MHz: 25000 and 100000; MTR3CMOS01230KPA 24.609 MHz:
+// 12304 (499.98 us) and 49218.
 constexpr IoCamera kIoCameras[] = {
     {"ITCMOS02300KMB", 0x13BD, 18562, 74250},
     {"MTR3CMOS08290KMA", 0x15B4, 37125, 148500},
@@ -46,6 +49,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS04090KPA", 0x1582, 37125, 148500},
     {"MTR3CMOS10030KPA", 0x1453, 25000, 100000},
     {"MTR3CMOS02070KPA", 0x15DF, 25000, 100000},
+    {"MTR3CMOS12500KPA", 0x1578, 37125, 148500},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

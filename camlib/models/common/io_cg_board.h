@@ -59,6 +59,14 @@ class IoCgBoard : public BoardTimedCamera<CModel> {
     this->Pause(false);
   }
 
+  // The gain's code in the held registers 0x3070/0x3071.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint16_t code = GainCode(gain);
+    BulkList list = this->List();
+    list.S(0x3001, 1).S(0x3070, code & 0xFF).S(0x3071, (code >> 8) & 0x07).S(0x3001, 0);
+    return SendBulk(*this, list);
+  }
+
   // The level arrives at the output's depth; the sensor takes it at 8 bits.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     return WriteBlackLevel(this->HighBitDepth() ? static_cast<uint16_t>(level >> 4) : level);

@@ -125,7 +125,8 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3536x3536at30).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
         .ConversionGain(1)
-        .Colour(kColourMtr3cmos25010kpa).MaxGain(5000).Exposure(13, 15000000, 10000),
+        .Colour(kColourMtr3cmos25010kpa).MaxGain(5000).Exposure(13, 15000000, 10000)
+        .Factory(CreateMtr3cmos12500kpa).SimulatorOnly(),
     Model(u"MTR3CMOS20210KPA", "mtr3cmos20210kpa").Usb3(0x1574, 0x1575, u"MTR3CMOS20210KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()

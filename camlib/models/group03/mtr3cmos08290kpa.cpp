@@ -56,14 +56,6 @@ class Mtr3cmos08290kpa : public IoCgBoard<Mtr3cmos08290kpa> {
   Mtr3cmos08290kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : IoCgBoard(kSensor, 2250, 500, model, cfg, path) {}
 
-  // 0.3 dB steps from the sensor's high conversion gain, held by 0x3001.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = GainCode(gain);
-    BulkList list = List();
-    list.S(0x3001, 1).S(0x3070, code & 0xFF).S(0x3071, (code >> 8) & 0x07).S(0x3001, 0);
-    return SendBulk(*this, list);
-  }
-
   // The sensor woken in standby, programmed, its readout, window and black
   // level set; then the board's processor and the stream.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
@@ -94,6 +86,7 @@ class Mtr3cmos08290kpa : public IoCgBoard<Mtr3cmos08290kpa> {
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
+  // 0.3 dB steps from the sensor's high conversion gain.
   uint16_t GainCode(uint16_t gain) override {
     const double code = 66.66666666666667 * std::log10(gain * 0.0167);
     return code <= 0 ? 0 : static_cast<uint16_t>(code);
