@@ -175,6 +175,41 @@ TEST(Mtr3cmos25010kpa, WindowsInTheThreeReadouts) {
   ExpectNormalized(kUsb3Row, 0, RECT{6900, 3500, 7072, 3536}, RECT{6752, 3164, 7072, 3536});
 }
 
+// One exposure of `micros` in the wide readout at 680 clocks a line: the
+// shutter on the sensor, the frame, exposure ticks, the shutter's clocks
+// and the shortest frame's clocks (7476 lines) on the board.
+sony::Rows WideExposure(uint32_t shutter, uint32_t frame, uint32_t micros) {
+  const auto ticks = static_cast<uint32_t>(micros * 74.25);
+  const uint32_t clocks = 680 * shutter;
+  return {{'S', 0x3001, 1},
+          {'S', 0x3050, static_cast<uint16_t>(shutter & 0xFF)},
+          {'S', 0x3051, static_cast<uint16_t>(shutter >> 8)},
+          {'S', 0x3052, 0},
+          {'S', 0x3001, 0},
+          {'B', 0x0500, static_cast<uint16_t>(frame >> 16)},
+          {'B', 0x0600, static_cast<uint16_t>(frame & 0xFFFF)},
+          {'B', 0xEC06, static_cast<uint16_t>(ticks >> 16)},
+          {'B', 0xEC10, static_cast<uint16_t>(ticks & 0xFFFF)},
+          {'B', 0xEC30, static_cast<uint16_t>(clocks >> 16)},
+          {'B', 0xEC31, static_cast<uint16_t>(clocks & 0xFFFF)},
+          {'B', 0xEC24, 0},
+          {'B', 0xEC0C, 0x4D},
+          {'B', 0xEC25, 0x9220},
+          kBulk};
+}
+
+// The wide readout keeps 12 lines of shutter (not 6), and the frame the
+// precise rate asks for counts its lines twice: 742,500,000 / (2 x 50 x
+// 680) = 10919 lines at 5 frames a second.
+TEST(Mtr3cmos25010kpa, WideReadoutExposure) {
+  ExpectExposureWrites(kUsb3Row, -1,
+                       {
+                           {"short", 0, 10000, WideExposure(7476 - 1092, 7476, 10000)},
+                           {"within 12 lines of the frame", 0, 68375, WideExposure(12, 7466 + 12, 68375)},
+                           {"precise rate", 50, 10000, WideExposure(10919 - 1092, 10919, 10000)},
+                       });
+}
+
 // Every 256th point of the 16-bit curve reaches the board in one request
 // of 512 bytes, whatever depth the caller names.
 TEST(Mtr3cmos25010kpa, ToneCurveReachesTheBoard) {
