@@ -5,12 +5,11 @@
 // to 16 bits and the dual-gain HDR12HL format, a second gain scaled by the
 // black-level setting and a 256-point tone curve on the board.
 #include <algorithm>
-#include <cmath>
 #include <iterator>
-#include <vector>
 
 #include "device/pl_base.h"
 #include "models/group03/factories.h"
+#include "models/common/tone_curve.h"
 #include "models/group03/sensor_3536.h"
 #include "pipeline/core/pixel_format.h"
 
@@ -25,24 +24,9 @@ constexpr BulkRecord kProgramH[] = {S(0x3015, 0x03), S(0x301A, 0x08), S(0x3028, 
                                     S(0x3030, 0x02), BulkUnknown(135), S(0x4E3C, 0x07)};
 
 constexpr uint32_t kMostProduct = 5000;  // the second gain at most 50 times
-constexpr uint32_t kCurvePoints = 256;
-constexpr uint16_t kCurveIndex = 0x2200;
 
-// The sensor's code of `percent` in 0.3 dB steps from unity.
-uint16_t CodeOf(uint32_t percent) {
-  if (!percent) return 0;
-  const double code = 66.66666666666667 * std::log10(percent * 0.01);
-  return code <= 0 ? 0 : static_cast<uint16_t>(code);
-}
-
-class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa> {
+class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa>, public BoardConsts {
  public:
-  static constexpr uint16_t kChipId = sensor3536::kChipId;
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, 100.0);
-  static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0xFE00, false, true};
-  static constexpr double kIoClockScale = 74.25;
-  static constexpr IoCgBoardDesc kDesc = sensor3536::kDesc;
-
   Mtr3cmos25010kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : IoCgBoard(kSensor, 2250, 310, model, cfg, path) {
     winW_ = 7072;
@@ -93,12 +77,7 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa> {
   // Every 256th point of the 16-bit curve, in one request.
   HRESULT IspSetGamma(const uint16_t* table, uint32_t) override {  // 47
     if (!table) return E_POINTER;
-    std::vector<uint8_t> points(kCurvePoints * 2);
-    for (uint32_t i = 0; i < kCurvePoints; ++i) {
-      points[2 * i] = static_cast<uint8_t>(table[i * 256] & 0xFF);
-      points[2 * i + 1] = static_cast<uint8_t>(table[i * 256] >> 8);
-    }
-    return VenReq({kOut, 0xD9, 0, kCurveIndex}, points.data(), static_cast<uint32_t>(points.size()), nullptr, true);
+    return SendCurvePoints(*this, table);
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
@@ -145,7 +124,7 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa> {
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
-  uint16_t GainCode(uint16_t gain) override { return CodeOf(gain); }
+  uint16_t GainCode(uint16_t gain) override { return sensor3536::GainCode(gain); }
 
  private:
   uint32_t Mode() { return Resolution(); }
@@ -159,12 +138,8 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa> {
   // its window set, then the board's processor, the merge of the two gains
   // and the stream.
   HRESULT InitSensor() {
-    host::SleepMs(10);
-    bWriteSonyI2C(0x3002, 0x01);
-    bWriteSonyI2C(0x3000, 0x01);
-    HRESULT hr;
-    if ((hr = SendBulk(*this, kProgram1, std::size(kProgram1))) < 0) return hr;
-    hr = Double() ? SendBulk(*this, kProgramH, std::size(kProgramH)) : SendBulk(*this, kProgramN, std::size(kProgramN));
+    HRESULT hr = Double() ? WakeAndProgram(*this, kProgramH, std::size(kProgramH))
+                          : WakeAndProgram(*this, kProgramN, std::size(kProgramN));
     if (hr < 0) return hr;
     bWriteReg(0x0C00, Hdr() ? 2 : 0);
     bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
@@ -182,7 +157,7 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa> {
   // The second gain: the black level times the gain, at most 50 times. The
   // product is taken in 32 bits: a 16-bit level times the gain passes 16.
   HRESULT WriteSecondGain(uint16_t level) {
-    const uint16_t code = CodeOf(std::min<uint32_t>(uint32_t{level} * gain_, kMostProduct));
+    const uint16_t code = sensor3536::GainCode(std::min<uint32_t>(uint32_t{level} * gain_, kMostProduct));
     BulkList list = List();
     list.S(0x3001, 1).S(0x3072, code & 0xFF).S(0x3073, (code >> 8) & 0x07).S(0x3001, 0);
     return SendBulk(*this, list);
