@@ -117,10 +117,7 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa>, public BoardConsts 
  protected:
   void WriteModeTable() override {
     bWriteReg(0x0400, Mode());
-    if (Binned())
-      SendBulk(*this, kBinnedRows, std::size(kBinnedRows));
-    else
-      SendBulk(*this, kFullRows, std::size(kFullRows));
+    SendReadoutRows(*this, Binned());
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 

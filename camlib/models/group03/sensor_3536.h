@@ -68,6 +68,14 @@ inline HRESULT WakeAndProgram(CSonyCmos& cam, const BulkRecord* main, size_t cou
   return hr < 0 ? hr : SendBulk(cam, main, count);
 }
 
+// The readout rows of the full or the binned readout.
+inline void SendReadoutRows(CSonyCmos& cam, bool binned) {
+  if (binned)
+    SendBulk(cam, kBinnedRows, std::size(kBinnedRows));
+  else
+    SendBulk(cam, kFullRows, std::size(kFullRows));
+}
+
 // The window w x h at x, y: read by the sensor from column `column` over
 // `sensorWidth` columns (plain readout), or cropped by the board alone from
 // the binned frame.
