@@ -434,6 +434,8 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // MTR3CMOS12500KPA: the later bulk-list board with an I/O unit ticking at 74.25 MHz.
     ModelProfile(0x1578, 0x1579).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    // MTR3CMOS25010KPA: the same board kind with the tone curve.
+    ModelProfile(0x153B, 0x153C).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
 };
 // clang-format on
 

@@ -47,6 +47,8 @@ constexpr SonyProduct kProducts[] = {
     {0x15C0, 0x585A, 3840, 2160, 0, 12}, {0x15C1, 0x585A, 3840, 2160, 0, 12},
     // MTR3CMOS12500KPA.
     {0x1578, 0x676C, 3536, 3536, 0, 12}, {0x1579, 0x676C, 3536, 3536, 0, 12},
+    // MTR3CMOS25010KPA: its widest readout 7072 columns.
+    {0x153B, 0x676C, 7072, 3536, 0, 16}, {0x153C, 0x676C, 7072, 3536, 0, 16},
 };
 
 const SonyProduct* Find(uint16_t product) {

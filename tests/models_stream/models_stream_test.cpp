@@ -332,6 +332,8 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS10030KPA_RGB_USB2", 0x15DE},
     {"MTR3CMOS12500KPA", 0x1578},
     {"MTR3CMOS12500KPA_USB2", 0x1579},
+    {"MTR3CMOS25010KPA", 0x153B},
+    {"MTR3CMOS25010KPA_USB2", 0x153C},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),

@@ -110,8 +110,6 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
     return WriteDelay(0xEC20, us);
   }
 
- private:
-  uint32_t delay0Us_ = 0, delay1Us_ = 0;
 
  protected:
   void SendMode() override {

@@ -120,7 +120,8 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes7072x3536at15).Stills(3).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
         .ConversionGain(1).HdrDefaults(1616, 0, 3000).BlackLevel(4)
-        .Colour(kColourMtr3cmos25010kpa).MaxGain(5000).Exposure(13, 15000000, 10000),
+        .Colour(kColourMtr3cmos25010kpa).MaxGain(5000).Exposure(13, 15000000, 10000)
+        .Factory(CreateMtr3cmos25010kpa).SimulatorOnly(),
     Model(u"MTR3CMOS12500KPA", "mtr3cmos12500kpa").Usb3(0x1578, 0x1579, u"MTR3CMOS12500KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3536x3536at30).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()

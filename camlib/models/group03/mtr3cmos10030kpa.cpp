@@ -5,12 +5,12 @@
 #include "models/group03/mtr3cmos10030kpa.h"
 
 #include <cmath>
-#include <vector>
 
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/tone_curve.h"
 #include "models/group03/factories.h"
 #include "pipeline/core/pixel_format.h"
 
@@ -22,8 +22,6 @@ constexpr Board2448Desc kBoard = {4, 8, 8, 0x00, false};
 constexpr uint16_t kSensorMode = 0x1002, kSensorGainMode = 0x1004;
 constexpr uint16_t kRgbOutput = 0x1F01;
 constexpr uint16_t kMostSecondGain = 2510;  // 25.1 times: code 279
-constexpr uint32_t kCurvePoints = 256;
-constexpr uint16_t kCurveIndex = 0x2200;
 
 uint16_t DefaultMultiplier(const CamModel* model) {
   const ModelSlot* slot = SlotOf(model);
@@ -104,12 +102,7 @@ void Board10030::SetPixelFormat(uint8_t) {  // 21
 HRESULT Board10030::IspSetGamma(const uint16_t* table, uint32_t bits) {  // 47
   if (!table) return E_POINTER;
   if (bits != 16) return E_INVALIDARG;  // fewer points than the board samples
-  std::vector<uint8_t> points(kCurvePoints * 2);
-  for (uint32_t i = 0; i < kCurvePoints; ++i) {
-    points[2 * i] = static_cast<uint8_t>(table[i * 256] & 0xFF);
-    points[2 * i + 1] = static_cast<uint8_t>(table[i * 256] >> 8);
-  }
-  return VenReq({kOut, 0xD9, 0, kCurveIndex}, points.data(), static_cast<uint32_t>(points.size()), nullptr, true);
+  return SendCurvePoints(*this, table);
 }
 
 HRESULT Board10030::SetSharpen(int32_t value) {  // 55

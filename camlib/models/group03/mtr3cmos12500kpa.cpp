@@ -3,7 +3,6 @@
 // binned readout at 12 or 8 bits: burst trigger, exposure sequencer,
 // conversion gain and the precise frame rate on the 74.25 MHz I/O-line
 // board. No black level: its rows do not offer one.
-#include <cmath>
 #include <iterator>
 
 #include "device/pl_base.h"
@@ -18,16 +17,8 @@ using namespace sensor3536;
 constexpr BulkRecord kProgram4[] = {S(0x3000, 0x01), S(0x3020, 0x01), S(0x30DC, 0x10), S(0x30DD, 0x00),
                                     S(0x3030, 0x00), S(0x3000, 0x00), BulkPause(20)};
 
-class Mtr3cmos12500kpa : public IoCgBoard<Mtr3cmos12500kpa> {
+class Mtr3cmos12500kpa : public IoCgBoard<Mtr3cmos12500kpa>, public BoardConsts {
  public:
-  static constexpr uint16_t kChipId = sensor3536::kChipId;
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, 100.0);
-  // The chip polled every 100 ms, then the board's version byte and its
-  // FPGA version word.
-  static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0xFE00, false, true};
-  static constexpr double kIoClockScale = 74.25;
-  static constexpr IoCgBoardDesc kDesc = sensor3536::kDesc;
-
   Mtr3cmos12500kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : IoCgBoard(kSensor, 2250, 310, model, cfg, path) {}
 
@@ -55,13 +46,8 @@ class Mtr3cmos12500kpa : public IoCgBoard<Mtr3cmos12500kpa> {
   // The sensor woken in standby and programmed, its readout and window set,
   // then the board's processor and the stream.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
-    host::SleepMs(10);
-    bWriteSonyI2C(0x3002, 0x01);
-    bWriteSonyI2C(0x3000, 0x01);
-    HRESULT hr;
-    if ((hr = SendBulk(*this, kProgram1, std::size(kProgram1))) < 0 ||
-        (hr = SendBulk(*this, kProgramN, std::size(kProgramN))) < 0)
-      return hr;
+    HRESULT hr = WakeAndProgram(*this, kProgramN, std::size(kProgramN));
+    if (hr < 0) return hr;
     bWriteReg(0x0C00, 0);
     bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
     WriteModeTable();
@@ -73,17 +59,11 @@ class Mtr3cmos12500kpa : public IoCgBoard<Mtr3cmos12500kpa> {
  protected:
   void WriteModeTable() override {
     bWriteReg(0x0400, Binned() ? 1 : 0);
-    if (Binned())
-      SendBulk(*this, kBinnedRows, std::size(kBinnedRows));
-    else
-      SendBulk(*this, kFullRows, std::size(kFullRows));
+    SendReadoutRows(*this, Binned());
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
-  uint16_t GainCode(uint16_t gain) override {
-    const double code = 66.66666666666667 * std::log10(gain * 0.01);
-    return code <= 0 ? 0 : static_cast<uint16_t>(code);
-  }
+  uint16_t GainCode(uint16_t gain) override { return sensor3536::GainCode(gain); }
 };
 
 }  // namespace

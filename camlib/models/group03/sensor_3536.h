@@ -5,8 +5,11 @@
 // the simulator only.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <iterator>
 
+#include "host/clock.h"
 #include "models/common/io_cg_board.h"
 
 namespace vantrel::sensor3536 {
@@ -35,6 +38,43 @@ constexpr SonyBulkSensor kSensor = {kTarget, 320, 372, false, true, false, 1000,
 constexpr IoCgBoardDesc kDesc = {
     {74.25, 742500000, 74.25, 6, 6}, {{680, 1360}, {286, 350}}, {6800, 2860}, {1, 0}, {404, 3940}, {4, 4},
     {24, 24}, 48};
+
+// What the boards of this sensor open and time alike: the chip polled
+// every 100 ms, then the board's version byte and its FPGA version word;
+// the I/O part's 74.25 ticks a microsecond.
+struct BoardConsts {
+  static constexpr uint16_t kChipId = sensor3536::kChipId;
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, 100.0);
+  static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0xFE00, false, true};
+  static constexpr double kIoClockScale = 74.25;
+  static constexpr IoCgBoardDesc kDesc = sensor3536::kDesc;
+};
+
+// The sensor's gain code of `percent` in 0.3 dB steps from unity; none
+// below unity.
+inline uint16_t GainCode(uint32_t percent) {
+  if (!percent) return 0;
+  const double code = 66.66666666666667 * std::log10(percent * 0.01);
+  return code <= 0 ? 0 : static_cast<uint16_t>(code);
+}
+
+// The sensor woken in standby and given start program 1 and the main
+// program `main`: the first failure of the two.
+inline HRESULT WakeAndProgram(CSonyCmos& cam, const BulkRecord* main, size_t count) {
+  host::SleepMs(10);
+  cam.bWriteSonyI2C(0x3002, 0x01);
+  cam.bWriteSonyI2C(0x3000, 0x01);
+  const HRESULT hr = SendBulk(cam, kProgram1, std::size(kProgram1));
+  return hr < 0 ? hr : SendBulk(cam, main, count);
+}
+
+// The readout rows of the full or the binned readout.
+inline void SendReadoutRows(CSonyCmos& cam, bool binned) {
+  if (binned)
+    SendBulk(cam, kBinnedRows, std::size(kBinnedRows));
+  else
+    SendBulk(cam, kFullRows, std::size(kFullRows));
+}
 
 // The window w x h at x, y: read by the sensor from column `column` over
 // `sensorWidth` columns (plain readout), or cropped by the board alone from

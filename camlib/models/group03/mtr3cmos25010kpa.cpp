@@ -1,0 +1,172 @@
+// MTR3CMOS25010KPA: the colour 3536 x 3536 sensor (chip 0x676C) of
+// MTR3CMOS12500KPA on its first board, with three readouts: 7072 x 3536
+// from a window half as wide (two values a column, read with the dual-gain
+// program), the plain 3536 x 3536 and 2 x 2 binned 1760 x 1760; samples up
+// to 16 bits and the dual-gain HDR12HL format, a second gain scaled by the
+// black-level setting and a 256-point tone curve on the board.
+#include <algorithm>
+#include <iterator>
+
+#include "device/pl_base.h"
+#include "models/group03/factories.h"
+#include "models/common/tone_curve.h"
+#include "models/group03/sensor_3536.h"
+#include "pipeline/core/pixel_format.h"
+
+namespace vantrel {
+namespace {
+
+using namespace sensor3536;
+
+// The dual-gain main program: 141 records, the 135 between these not known
+// here.
+constexpr BulkRecord kProgramH[] = {S(0x3015, 0x03), S(0x301A, 0x08), S(0x3028, 0xC8), S(0x3029, 0x1E),
+                                    S(0x3030, 0x02), BulkUnknown(135), S(0x4E3C, 0x07)};
+
+constexpr uint32_t kMostProduct = 5000;  // the second gain at most 50 times
+
+class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa>, public BoardConsts {
+ public:
+  Mtr3cmos25010kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : IoCgBoard(kSensor, 2250, 310, model, cfg, path) {
+    winW_ = 7072;
+    winH_ = 3536;
+  }
+
+  uint32_t GetCaps() override {  // 3
+    uint32_t caps = 0x30004803;
+    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
+    if (boardVersion >= 56) caps |= 0x20000;
+    if (Pl().pixelFormat != pl::kRaw8) caps |= 0x4;
+    return caps;
+  }
+
+  // The dual-gain readouts keep 12 lines of shutter; the stacked readout's
+  // frame from the precise rate counts its lines twice.
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    boardio::Clocks c = clocks_;
+    if (Double()) c.margin = c.longShutter = 12;
+    if (Stacked()) c.frameClock10 /= 2;
+    return boardio::SendShutterAndTiming(
+        *this, List(), boardio::TimingOf(micros, line_, minFrame_, Pl().preciseRate, c));
+  }
+
+  // The second gain pair from the black level times the gain, then the
+  // first from the gain.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    gain_ = gain;
+    WriteSecondGain(Pl().blackLevel);
+    return IoCgBoard::SetExpoGain(gain);
+  }
+
+  // The sensor programmed again for the new format with the stream held.
+  void SetPixelFormat(uint8_t) override {  // 21
+    Pause(true);
+    host::SleepMs(1);
+    bFifoReset();
+    host::SleepMs(1);
+    InitSensor();
+    host::SleepMs(5);
+    Pause(false);
+  }
+
+  void SetHighBitDepth(bool) override {}  // 20: the format's start-up does it
+
+  HRESULT SetBlackLevel(uint16_t level) override { return WriteSecondGain(level); }  // 37
+
+  // Every 256th point of the 16-bit curve, in one request.
+  HRESULT IspSetGamma(const uint16_t* table, uint32_t) override {  // 47
+    if (!table) return E_POINTER;
+    return SendCurvePoints(*this, table);
+  }
+
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
+    const unsigned binned = Binned() ? 1 : 0, high = HighBitDepth() ? 1 : 0;
+    const uint32_t base = FastLink() ? kDesc.fastLine[binned][high] : kDesc.slowLine[binned] * (high ? 2u : 1u);
+    uint32_t minFrame = Binned() ? 3940 : winH_ + 404;
+    if (Double()) minFrame = Binned() ? 7880 : 2 * winH_ + 404;
+    return ApplyBandwidth(minFrame, base, percent, apply);
+  }
+
+  ByteList GetDeviceList() override { return ByteList{{pl::kHdr12HL}, 1}; }  // 110
+
+  // The plain window is mirrored on the sensor: its column counts from the
+  // right edge.
+  HRESULT WriteRoi(const RECT* rect) override {  // 156
+    RECT r = rect ? *rect : RECT{};
+    if (!r.left && !r.top && !r.right && !r.bottom)
+      r = {0, 0, static_cast<int32_t>(FullWidth()), static_cast<int32_t>(FullHeight())};
+    const int32_t x = Mode() == 1 ? kSide - r.right : r.left;
+    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                     static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
+  }
+
+  // The stacked readout's sensor window is half as wide as its image.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    StoreWindow(w, h, x, y);
+    if (Stacked())
+      WriteWindow(*this, List(), false, w, h, x, y, x >> 1, w >> 1);
+    else
+      WriteWindow(*this, List(), Binned(), w, h, x, y, x, w);
+    SetDdrFrame(winW_, winH_);
+    return SetBandwidth(Pl().bandwidth, true);
+  }
+
+  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
+
+ protected:
+  void WriteModeTable() override {
+    bWriteReg(0x0400, Mode());
+    SendReadoutRows(*this, Binned());
+    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  }
+
+  uint16_t GainCode(uint16_t gain) override { return sensor3536::GainCode(gain); }
+
+ private:
+  uint32_t Mode() { return Resolution(); }
+  bool Stacked() { return Mode() == 0; }
+  bool Binned() { return Mode() == 2; }
+  bool Hdr() { return Pl().pixelFormat == pl::kHdr12HL; }
+  // The readouts of the dual-gain program.
+  bool Double() { return Stacked() || Hdr(); }
+
+  // The sensor woken in standby and programmed for the readout and format,
+  // its window set, then the board's processor, the merge of the two gains
+  // and the stream.
+  HRESULT InitSensor() {
+    HRESULT hr = Double() ? WakeAndProgram(*this, kProgramH, std::size(kProgramH))
+                          : WakeAndProgram(*this, kProgramN, std::size(kProgramN));
+    if (hr < 0) return hr;
+    bWriteReg(0x0C00, Hdr() ? 2 : 0);
+    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    WriteModeTable();
+    BulkList start = List();
+    start.S(0x3000, 0x01).S(0x3020, 0x01).S(0x30DC, 0x00).S(0x30DD, 0x41).S(0x3030, Double() ? 0x02 : 0x00);
+    start.S(0x3000, 0x00).Pause(20);
+    if ((hr = SendBulk(*this, start)) < 0) return hr;
+    if ((hr = IspSetup(4, 2)) < 0) return hr;
+    SetHdrKb(Pl().hdrK, Pl().hdrB);
+    SetHdrThreshold(Pl().hdrThreshold);
+    return bWriteReg(0xEE00, 1);
+  }
+
+  // The second gain: the black level times the gain, at most 50 times. The
+  // product is taken in 32 bits: a 16-bit level times the gain passes 16.
+  HRESULT WriteSecondGain(uint16_t level) {
+    const uint16_t code = sensor3536::GainCode(std::min<uint32_t>(uint32_t{level} * gain_, kMostProduct));
+    BulkList list = List();
+    list.S(0x3001, 1).S(0x3072, code & 0xFF).S(0x3073, (code >> 8) & 0x07).S(0x3001, 0);
+    return SendBulk(*this, list);
+  }
+
+  uint16_t gain_ = 100;  // the gain last set, percent
+};
+
+}  // namespace
+
+ICam* CreateMtr3cmos25010kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Mtr3cmos25010kpa>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel
