@@ -111,6 +111,7 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
   }
 
 
+
  protected:
   void SendMode() override {
     const bool binned = Binned();
@@ -170,6 +171,8 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
     const HRESULT hr = bWriteReg(high, High(ticks));
     return hr < 0 ? hr : bWriteReg(static_cast<uint16_t>(high + 1), Low(ticks));
   }
+
+  uint32_t delay0Us_ = 0, delay1Us_ = 0;  // the strobe delays as the host set them
 };
 
 }  // namespace
