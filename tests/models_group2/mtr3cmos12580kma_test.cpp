@@ -323,6 +323,27 @@ TEST(Mtr3cmos12580kma, Sequencer) {
   EXPECT_EQ((Pairs{{0xEC52, 1}, {0xEC44, 1}, {0xEC46, 97500 & 0xFFFF}}), PairWrites(cam));
 }
 
+// The start step in trigger mode: the sensor switched off and on, a dummy
+// exposure of 80 us released with a burst count of 0 (the board waits 20 ms
+// after it) and flushed, then the stored count and source.
+TEST(Mtr3cmos12580kma, TriggerStartStep) {
+  CmosCamera cam(kUsb3Row);
+  OpenedAt(cam, 0, NX_PIXELFORMAT_RAW8);
+  Started(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 2));
+  ASSERT_EQ(S_OK, cam.Dev().Trigger(4));
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Dev().StartStep());
+  ExpectRows(SonyWrites(cam),
+             Join({SensorTrigger(false), {{'P', 0, 10}}, SensorTrigger(true),
+                   {{'B', 0xEC01, 5},
+                    // 80 us at 8 bits: no lines, 400 ticks.
+                    Sen(0x0008, 0x01), {'U', 0, 0}, {'B', 0xEC10, 400}, {'K', 0, 0},
+                    {'B', 0xEC03, 0}, {'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0},
+                    {'B', 0xEC03, 4}, {'U', 0, 0}, {'B', 0xEC01, 5}},
+                   kFlush}));
+}
+
 // A new sample width programs the sensor again, its trigger registers as
 // the mode wants them, with the frame memory held.
 TEST(Mtr3cmos12580kma, SampleWidthSwitch) {

@@ -63,6 +63,18 @@ TEST(Mtr3cmos03150kpb, StartUpTranscript) {
   ExpectStartUp(cam, expected, 0, false);
 }
 
+// Started in trigger mode, the sensor and the board wait for triggers once
+// the stream runs, from the source kept.
+TEST(Mtr3cmos03150kpb, StartUpInTriggerMode) {
+  CmosCamera cam(kUsb3Row);
+  OpenedAt(cam, 0, NX_PIXELFORMAT_RAW8);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  ExpectStartUp(cam,
+                Join({{Sen(0x0200, 0x00), Sen(0x0210, 0x00), Brd(0xEC32, 1), Brd(0xEE00, 1), kBulk, {'P', 0, 20}},
+                      SensorTrigger(1), {Brd(0xEC29, 0), Brd(0xEC01, 5)}, kFlush}),
+                0, false);
+}
+
 // The exposure at line 812 (100 % on the USB 3 row) and 30 fps: frame 3048
 // lines; the board's trigger frame of 2218 lines is 1,212,805 ticks; the
 // loop period 33,333 x 50 ticks.
