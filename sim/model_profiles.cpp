@@ -364,6 +364,9 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     SonyBoard(0x15E3, 0x15E4).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).Sensor(2048, 1536, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS04090KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
+    // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
+    ModelProfile(0x1582, 0x1583).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
     // MTR3CMOS05010KPA: chip 0x304A in board register 0xFF00, a colour 2448 x 2048 sensor behind the
     // bridge, bulk records to the board, crop at 0x0800/0x0900, packed 12-bit samples while 0x0C00 = 1,
     // a board of the later generation (low byte of the version word 100 or more); I/O ticks at 50 MHz.

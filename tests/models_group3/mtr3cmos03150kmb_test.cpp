@@ -246,6 +246,23 @@ TEST(Mtr3cmos03150kmb, LineLengthFromTheBandwidth) {
   }
 }
 
+// 12-bit samples: the board switches its width with the frame memory held,
+// then lays out 6,295,552-byte frames (80 slots, four whole packets a row)
+// and writes the line length again.
+TEST(Mtr3cmos03150kmb, HighBitDepthSwitch) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  ExpectFromFirst(SonyWrites(cam),
+                  {Brd(0xB200, 1), {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, Brd(0x0200, 1), Brd(0xB600, 80),
+                   Brd(0xB800, 0x1000), Brd(0xBA00, 0x60), Brd(0xBC00, 0), Brd(0xBE00, 0x1E05), kBulk,
+                   Brd(0x5A00, 0x0004), Brd(0x5C00, 6144), kHold, Sen(0x0214, 0x4E), Sen(0x0215, 0x03), kRelease,
+                   kBulk, {'U', 0, 0}, Brd(0xB200, 0)},
+                  false);
+}
+
 TEST(Mtr3cmos03150kmb, WindowsOnTheSensorAndOnTheBoard) {
   // Full resolution: the sensor crops, its rows counted from the bottom
   // (1536 - 1000 = 536).
@@ -337,10 +354,7 @@ TEST(Mtr3cmos03150kmb, FrameRateLimits) {
 TEST(Mtr3cmos03150kmb, OpenReadsChipThenVersion) {
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
-  ASSERT_FALSE(reads.empty());
-  EXPECT_EQ(0xFF00, reads.front());
-  EXPECT_EQ(0xFE00, reads.back());
+  ExpectOpenReads(cam, 0xFF00, 0xFE00, cam.config.boardVersion);
 }
 
 }  // namespace

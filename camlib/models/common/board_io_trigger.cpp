@@ -141,6 +141,10 @@ uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line, const Clocks& c) {
   return clocks ? Clamp32(c.frameClock10 / clocks) : 0;
 }
 
+uint32_t MinFrameRate(uint32_t baseLine, const Clocks& c) {
+  return Clamp32(c.frameClock10 / (uint64_t{baseLine ? baseLine : 1} * 0xFFFFFFFEu) + 1);
+}
+
 void AddTimingRecords(BulkList& list, const Timing& t, uint16_t frameHigh, uint16_t frameLow) {
   list.B(frameHigh, t.frame >> 16).B(frameLow, t.frame & 0xFFFF);
   list.B(0xEC06, t.exposureTicks >> 16).B(0xEC10, t.exposureTicks & 0xFFFF);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "host/clock.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/io_usb.h"
 
@@ -45,6 +46,25 @@ void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter = kFr
 // then the stream.
 HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter = kFrameCounter);  // Cam 19
 
+// The sample width switched with the stream paused, the frame counter held
+// and the frame memory's strobe raised around a FIFO reset: the depth flag,
+// then `lineLength` sets the line length for the new width.
+template <typename LineLength>
+void SwitchSampleWidth(CUsb& cam, bool high, LineLength&& lineLength, uint16_t counter = kFrameCounter) {
+  cam.Pause(true);
+  cam.bWriteReg(counter, 0);
+  cam.bWriteReg(0xB200, 1);
+  host::SleepMs(1);
+  cam.bFifoReset();
+  host::SleepMs(1);
+  cam.bWriteReg(0x0200, high ? 1 : 0);
+  lineLength();
+  cam.bWriteReg(counter, 0xFFFF);
+  cam.bWriteReg(0xB200, 0);
+  host::SleepMs(5);
+  cam.Pause(false);
+}
+
 // The sensor's conversion gain as one switch: high for any mode but LCG.
 HRESULT SetConversionGain(CUsb& cam, int32_t mode);  // Cam 36
 
@@ -79,6 +99,9 @@ struct Timing {
 Timing TimingOf(uint32_t micros, uint32_t line, uint32_t minFrame, uint32_t preciseRate, const Clocks& c);
 // The highest rate in 0.1 frames a second of the shortest frame.
 uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line, const Clocks& c);
+// The lowest: the longest frame (all ones but one of 32 bits) of lines at
+// the line length of full bandwidth, `baseLine`; the product in 64 bits.
+uint32_t MinFrameRate(uint32_t baseLine, const Clocks& c);
 // The board's records of an exposure: frame length (high and low word in
 // the board's frame registers), exposure ticks, the shutter's clocks and the
 // shortest frame's clocks.

@@ -30,4 +30,44 @@ uint32_t EndDelayUs(bool triggered, uint32_t us, uint32_t frame, uint32_t line, 
 // high one went.
 HRESULT WritePair(CUsb& cam, uint16_t high, uint32_t ticks);
 
+// What a frame's delays depend on: trigger mode, the shutter and frame in
+// lines, the line length in clocks.
+struct FrameLines {
+  bool triggered;
+  uint32_t shutter, frame, line;
+};
+
+// The delays a model keeps as the host sets them (the I/O part's delay pairs
+// reach SetStrobeDelay0/1) and writes as its frame derives them. The model,
+// a CUsb, names its clocks (kStrobeClocks) and its frame (StrobeFrame()).
+template <class Model>
+class KeptDelays {
+ public:
+  HRESULT SetStrobeDelay0(uint32_t us) {
+    first_ = us;
+    return WriteStrobeDelay0();
+  }
+  HRESULT SetStrobeDelay1(uint32_t us) {
+    second_ = us;
+    return WriteStrobeDelay1();
+  }
+
+ protected:
+  uint32_t StrobeDelay0Ticks() {
+    const FrameLines f = Self().StrobeFrame();
+    return StartDelayTicks(f.triggered, first_, f.shutter, f.line, Model::kStrobeClocks);
+  }
+  uint32_t StrobeDelay1Ticks() {
+    const FrameLines f = Self().StrobeFrame();
+    return Ticks(EndDelayUs(f.triggered, second_, f.frame, f.line, Model::kStrobeClocks), Model::kStrobeClocks.ioMHz);
+  }
+  HRESULT WriteStrobeDelay0() { return WritePair(Self(), 0xEC1C, StrobeDelay0Ticks()); }
+  HRESULT WriteStrobeDelay1() { return WritePair(Self(), 0xEC20, StrobeDelay1Ticks()); }
+
+ private:
+  Model& Self() { return static_cast<Model&>(*this); }
+
+  uint32_t first_ = 0, second_ = 0;
+};
+
 }  // namespace vantrel::strobe

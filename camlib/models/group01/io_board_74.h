@@ -81,10 +81,13 @@ struct IoBoard74Desc {
 };
 
 template <const IoBoard74Desc& kB>
-class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
+class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<IoBoard74<kB>> {
   using Base = SonyIoBoard<IoBoard74<kB>>;
+  using Delays = strobe::KeptDelays<IoBoard74<kB>>;
 
  public:
+  static constexpr strobe::Clocks kStrobeClocks = {board74::kSensorClockMHz, board74::kIoClockMHz};
+
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = board74::kIoClockMHz;
 
@@ -121,7 +124,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
                      Page(2, 0xD5, (frame_ >> 8) & 0xFF), Page(2, 0xD6, (frame_ >> 16) & 0xFF), this->Bracket(false));
     AddTiming(rows, ticks, Ticks(kOffsetUs));
     if (!kB.later) {
-      const uint32_t delay0 = StrobeDelay0Ticks(), delay1 = Ticks(StrobeDelay1Us());
+      const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
       rows.Add(RegRow{0xEC1C, static_cast<uint16_t>(delay0 >> 16)});
       rows.Add(RegRow{0xEC1D, static_cast<uint16_t>(delay0 & 0xFFFF)});
       rows.Add(RegRow{0xEC20, static_cast<uint16_t>(delay1 >> 16)});
@@ -260,17 +263,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     return S_OK;
   }
 
-  // The strobe's two delays as the host sets them (the I/O part's delay
-  // pairs 0xEC1C and 0xEC20, of delay modes 0 and 1): kept, and written as
-  // the exposure derives them, so a later exposure keeps them.
-  HRESULT SetStrobeDelay0(uint32_t us) {
-    delay0Us_ = us;
-    return WriteStrobeDelay0();
-  }
-  HRESULT SetStrobeDelay1(uint32_t us) {
-    delay1Us_ = us;
-    return WriteStrobeDelay1();
-  }
+  // Trigger mode and the frame the strobe delays follow.
+  strobe::FrameLines StrobeFrame() const { return {this->triggerMode != 0, shutter_, frame_, line_}; }
 
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr = SendBulkRows(*this, kB.main, kB.mainCount);
@@ -355,8 +349,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     rows.Add(RegRow{0xEC31, static_cast<uint16_t>(shutter_ & 0xFFFF)});
   }
   HRESULT WriteStrobeDelays() {
-    const HRESULT hr = WriteStrobeDelay0();
-    return hr < 0 ? hr : WriteStrobeDelay1();
+    const HRESULT hr = this->WriteStrobeDelay0();
+    return hr < 0 ? hr : this->WriteStrobeDelay1();
   }
   // The sensor out of standby: a table ending with the sensor started, its
   // result the start-up's.
@@ -428,17 +422,6 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
     }
   }
 
-  // The strobe delays as the exposure derives them.
-  static constexpr strobe::Clocks kStrobeClocks = {board74::kSensorClockMHz, board74::kIoClockMHz};
-  uint32_t StrobeDelay0Ticks() {
-    return strobe::StartDelayTicks(this->triggerMode != 0, delay0Us_, shutter_, line_, kStrobeClocks);
-  }
-  uint32_t StrobeDelay1Us() {
-    return strobe::EndDelayUs(this->triggerMode != 0, delay1Us_, frame_, line_, kStrobeClocks);
-  }
-  HRESULT WriteStrobeDelay0() { return strobe::WritePair(*this, 0xEC1C, StrobeDelay0Ticks()); }
-  HRESULT WriteStrobeDelay1() { return strobe::WritePair(*this, 0xEC20, board74::Ticks(StrobeDelay1Us())); }
-
   static constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1},
                                       {ioboard::kSoftwarePulse, 0}};
   static constexpr RegRow kClockSetup[] = {Page(4, 0x20, 0x50), Page(4, 0x21, 0x16), Page(4, 0x24, 0x50),
@@ -449,7 +432,6 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>> {
   uint32_t minFrame_ = kB.fullHeight + kB.minFrameMargin;
   uint32_t baseLine_ = kB.line;
   uint32_t shutter_ = board74::kFrameExtra, frame_ = 0;
-  uint32_t delay0Us_ = 0, delay1Us_ = 0;
   uint8_t lastMode_ = 0;
 };
 

@@ -79,18 +79,7 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
 
   // The depth switch with the stream held and the frame memory reset.
   void SetHighBitDepth(bool on) override {  // 20
-    Pause(true);
-    bWriteReg(kFrameCounter, 0);
-    bWriteReg(0xB200, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(1);
-    bWriteReg(0x0200, on ? 1 : 0);
-    SetBandwidth(Pl().bandwidth, true);
-    bWriteReg(kFrameCounter, 0xFFFF);
-    bWriteReg(0xB200, 0);
-    host::SleepMs(5);
-    Pause(false);
+    boardio::SwitchSampleWidth(*this, on, [this] { SetBandwidth(Pl().bandwidth, true); }, kFrameCounter);
   }
 
   void SetTriggerMode() override { boardio::SwitchTriggerMode(*this, Io(), Pl(), kFrameCounter); }  // 22

@@ -10,7 +10,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_io_trigger.h"
+#include "models/common/board_timed_camera.h"
 #include "models/common/sensor_3840_mono.h"
 #include "models/common/sensor_rules.h"
 #include "models/group02/factories.h"
@@ -26,75 +26,29 @@ constexpr uint32_t kBinnedFrame = 2250;
 // The open: chip 0x715C, then the FPGA version word kept.
 constexpr BoardChipCheck kOpen = {0xFF00, 0x715C, 100, 0, false, 0xFEFF, false};
 
-class Mtr3cmos08290kma : public SonyBulkBoard<Mtr3cmos08290kma, Sensor3840MonoBoard> {
+class Mtr3cmos08290kma : public BoardTimedCamera<Mtr3cmos08290kma, Sensor3840MonoBoard> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x715C, 100.0);
   static constexpr double kIoClockScale = 74.25;
 
   Mtr3cmos08290kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoard(kSensor, model, cfg, path) {}
-
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
-
-  uint32_t GetCaps() override { return boardio::Caps(*this); }  // 3
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const boardio::Timing t = TimingOf(micros);
-    BulkList list = List();
-    list.S(0x3001, 1).S(0x3050, t.shutter & 0xFF).S(0x3051, (t.shutter >> 8) & 0xFF);
-    list.S(0x3052, (t.shutter >> 16) & 0x0F).S(0x3001, 0);
-    boardio::AddTimingRecords(list, t);
-    return SendBulk(*this, list);
-  }
-
-  HRESULT StartStep() override { return boardio::StartStep(*this, Io()); }  // 19
-
-  void SetTriggerMode() override { boardio::SwitchTriggerMode(*this, Io(), Pl()); }  // 22
-
-  HRESULT Trigger(uint16_t count) override { return boardio::Trigger(*this, Io(), count); }  // 23
-
-  HRESULT SetCG(int32_t mode) override { return boardio::SetConversionGain(*this, mode); }  // 36
-
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
-
-  uint32_t GetMaxFrameRate() override { return boardio::MaxFrameRate(minFrame_, line_, kClocks); }  // 51
-  uint32_t GetMinFrameRate() override { return 1; }                                                // 52
+      : BoardTimedCamera(kSensor, kClocks, kOpen, kBinnedFrame, 500, model, cfg, path) {}
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    const bool binned = Resolution() != 0;
-    minFrame_ = binned ? kBinnedFrame : winH_ + 90;
-    SetDdrFrame(winW_, winH_);
-    const bool hb = HighBitDepth();
-    if (FastLink())
-      baseLine_ = binned ? 150 : hb ? 450 : 235;
-    else
-      baseLine_ = (binned ? 2350 : 4500) * (hb ? 2 : 1);
-    line_ = LineAtBandwidth(baseLine_, percent);
-    bWriteReg(0x0700, static_cast<uint16_t>(line_));
-    if (apply) Pl().SetPrecise(Pl().preciseRate);
-    return S_OK;
+    const bool binned = Resolution() != 0, hb = HighBitDepth();
+    const uint32_t base = FastLink() ? (binned ? 150 : hb ? 450 : 235) : (binned ? 2350 : 4500) * (hb ? 2 : 1);
+    return ApplyBandwidth(binned ? kBinnedFrame : winH_ + 90, base, percent, apply);
   }
 
-  HRESULT SetSequencerMode(int32_t mode) override { return boardio::SetSequencerMode(*this, Pl(), mode); }  // 68
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {                                  // 70
-    return boardio::SetSequencerTiming(*this, index, TimingOf(time));
-  }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     return boardio::SetSequencerGain(*this, index, gain);
   }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   HRESULT SensorInit(uint32_t) override { return StartUp(kSensor3840ProgramC); }  // ICam 194
 
   // The camera object names the still resolution on the way in and out.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    if (bWriteSonyI2C(0x3000, 1) >= 0) host::SleepMs(20);
-    WriteModeTable();
-    host::SleepMs(25);
-    if (bWriteSonyI2C(0x3000, 0) >= 0) host::SleepMs(20);
-    return S_OK;
+    return SwitchStill(res, entering, [this] { WriteModeTable(); });
   }
 
  protected:
@@ -104,16 +58,6 @@ class Mtr3cmos08290kma : public SonyBulkBoard<Mtr3cmos08290kma, Sensor3840MonoBo
     SetBandwidth(Pl().bandwidth, false);
     return ReapplySpeed();
   }
-
- private:
-  CIoUsb& Io() { return static_cast<ImplUsb<Mtr3cmos08290kma>&>(*this); }
-  boardio::Timing TimingOf(uint32_t micros) {
-    return boardio::TimingOf(micros, line_, minFrame_, Pl().preciseRate, kClocks);
-  }
-
-  uint32_t minFrame_ = kBinnedFrame;
-  uint32_t baseLine_ = 500;
-  StillReturn still_;
 };
 
 }  // namespace

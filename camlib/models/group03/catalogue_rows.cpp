@@ -86,7 +86,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{447, 256, 447}, {1.53691, -0.396421, -0.140488, -0.329873, 1.64354, -0.313666, 0.112907, -0.675251,
                1.56234}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000),
+        .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(CreateMtr3cmos04090kpa).SimulatorOnly(),
     Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa").Usb3(0x153D, 0x153E, u"MTR3CMOS05010KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate |
                f::kRaw12Pack)

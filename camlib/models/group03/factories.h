@@ -11,6 +11,7 @@ namespace vantrel {
 
 ICam* CreateMtr3cmos03150kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos03150kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateMtr3cmos04090kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos05010kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos10030kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 

@@ -27,7 +27,6 @@ namespace {
 constexpr double kLineMHz = 74.25;
 constexpr uint64_t kFrameClock10 = 742500000;  // the line clock in 0.1 Hz
 constexpr double kIoMHz = 50.0;
-constexpr strobe::Clocks kStrobeClocks = {kLineMHz, kIoMHz};
 constexpr uint32_t kOffsetUs = 14;        // the exposure's fixed part
 constexpr uint32_t kFrameExtra = 10;      // frame lines beyond a long exposure; the shortest shutter
 constexpr uint32_t kLongestFrame = 0xFFFFF;  // 20 bits of frame length
@@ -66,10 +65,11 @@ constexpr RegRow kRun[] = {Sen(0x0200, 0x00), Pause(25), Sen(0x020A, 0x00), {0x8
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1},
                              {ioboard::kSoftwarePulse, 0}};
 
-class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
+class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDelays<Mtr3cmos03150> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = kIoMHz;
+  static constexpr strobe::Clocks kStrobeClocks = {kLineMHz, kIoMHz};
 
   Mtr3cmos03150(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard(kSensor, model, cfg, path) {}
 
@@ -221,16 +221,9 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
     return S_OK;
   }
 
-  // The strobe's two delays as the host sets them: kept, and written as the
-  // exposure derives them, so a later exposure keeps them.
-  HRESULT SetStrobeDelay0(uint32_t us) {
-    delay0Us_ = us;
-    return WriteStrobeDelay0();
-  }
-  HRESULT SetStrobeDelay1(uint32_t us) {
-    delay1Us_ = us;
-    return WriteStrobeDelay1();
-  }
+  // Trigger mode and the frame the strobe delays follow: both depend on the
+  // shutter and frame length, so every exposure writes them again.
+  strobe::FrameLines StrobeFrame() const { return {triggerMode != 0, shutter_, frame_, line_}; }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     host::SleepMs(50);
@@ -314,20 +307,10 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150> {
     return bWriteReg(0x5C00, static_cast<uint16_t>(h * (rest ? packets + 1 : packets)));
   }
 
-  uint32_t StrobeDelay0Ticks() {
-    return strobe::StartDelayTicks(triggerMode != 0, delay0Us_, shutter_, line_, kStrobeClocks);
-  }
-  HRESULT WriteStrobeDelay0() { return strobe::WritePair(*this, 0xEC1C, StrobeDelay0Ticks()); }
-  HRESULT WriteStrobeDelay1() {
-    const uint32_t us = strobe::EndDelayUs(triggerMode != 0, delay1Us_, frame_, line_, kStrobeClocks);
-    return strobe::WritePair(*this, 0xEC20, strobe::Ticks(us, kIoMHz));
-  }
-
   uint32_t line_ = 846;
   uint32_t width_ = kFullWidth, height_ = kFullHeight;
   uint32_t minFrame_ = 1580;
   uint32_t baseLine_ = 846;
-  uint32_t delay0Us_ = 0, delay1Us_ = 0;
   uint32_t shutter_ = kFrameExtra, frame_ = 0;
   uint32_t triggerLines_ = 1616;
 };

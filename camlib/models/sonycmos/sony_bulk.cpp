@@ -236,6 +236,12 @@ HRESULT SonyBulkBoardBase::EndStartUp() {
 
 HRESULT SonyBulkBoardBase::SendCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w,
                                         uint16_t h, uint32_t cropX, uint32_t cropY) {
+  WriteCgWindow(column, width, row, height, w, h, cropX, cropY);
+  return ReapplySpeed();
+}
+
+void SonyBulkBoardBase::WriteCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w,
+                                      uint16_t h, uint32_t cropX, uint32_t cropY) {
   winW_ = w;
   winH_ = h;
   BulkList list = List();
@@ -243,7 +249,6 @@ HRESULT SonyBulkBoardBase::SendCgWindow(uint32_t column, uint32_t width, uint32_
   list.S(0x3044, row & 0xFF).S(0x3045, (row >> 8) & 0x1F).S(0x3046, height & 0xFF).S(0x3047, (height >> 8) & 0x1F);
   list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, cropX).B(0x0B00, cropY);
   SendBulk(*this, list);
-  return ReapplySpeed();
 }
 
 HRESULT SonyBulkBoardBase::WriteCgShutter(uint32_t shutter, uint32_t frameLines) {
@@ -258,10 +263,14 @@ HRESULT SonyBulkBoardBase::WriteCgLines(uint32_t lines, uint32_t frameLines, uin
   return WriteCgShutter(longShutter, lines > 0xFFFFFFFFu - 8 ? 0xFFFFFFFFu : lines + 8);
 }
 
-HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
+uint16_t SonyBulkBoardBase::CgGainCode(uint16_t gain) {
   const double g = ConversionGainMode() == 1 ? gain * 1.67 : gain;
   const double code = std::log10(g * 0.01) * 66.666666666666667;
-  const uint32_t c = code <= 0 ? 0 : static_cast<uint32_t>(code);
+  return static_cast<uint16_t>(code <= 0 ? 0 : static_cast<uint32_t>(code));
+}
+
+HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
+  const uint32_t c = CgGainCode(gain);
   BulkList list = List();
   list.S(0x3001, 1).S(0x3070, c & 0xFF).S(0x3071, (c >> 8) & 0x07).S(0x3001, 0);
   return SendBulk(*this, list);

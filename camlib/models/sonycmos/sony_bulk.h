@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/clock.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"
@@ -166,11 +167,27 @@ class SonyBulkBoardBase : public CSonyCmos {
   // board's crop of w x h from (cropX, cropY); then the speed again.
   HRESULT SendCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w, uint16_t h,
                        uint32_t cropX, uint32_t cropY);
+  // The same window's records alone (the window kept, no speed).
+  void WriteCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w, uint16_t h,
+                     uint32_t cropX, uint32_t cropY);
   // The pipeline's gain applied again; E_UNEXPECTED without a pipeline.
   HRESULT ReapplyGain();
   // The gain of the conversion-gain sensors: 0.3 dB steps in the held
   // registers 0x3070/0x3071, 1.67 times the gain in HCG.
   HRESULT WriteCgGain(uint16_t gain);
+  // That gain's code: trunc(log10(g x 0.01) x 66.67), g 1.67 times the
+  // gain in HCG; none below unity.
+  uint16_t CgGainCode(uint16_t gain);
+  // The sensor's readout rewritten by `write` between standby (Sony pair
+  // 0x3000 = 1, 20 ms) and operation (25 ms, 0x3000 = 0, 20 ms); a failed
+  // standby write skips its pause.
+  template <typename Write>
+  void InStandby(Write&& write) {
+    if (bWriteSonyI2C(0x3000, 1) >= 0) host::SleepMs(20);
+    write();
+    host::SleepMs(25);
+    if (bWriteSonyI2C(0x3000, 0) >= 0) host::SleepMs(20);
+  }
   // Their frame length on the board, then the held shutter (lines from the
   // frame's end) in 0x3050 to 0x3052.
   HRESULT WriteCgShutter(uint32_t shutter, uint32_t frameLines);
