@@ -4,38 +4,25 @@
 // resolution and pixel format, the window mirrored at full readout, the
 // trigger-mode start, trigger counts and the sequencer.
 #include "models/group03/catalogue_rows.h"
-#include "models_group2/group2_camera.h"
+#include "models_group3/board_2448_rows.h"
 #include "usb/io_usb.h"
 
 namespace vantrel::test {
 namespace {
 
+using namespace board2448;
+
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x153D, kUsb2Row = 0x153E;
 
-// Sensor register `reg` = d as the board's bridge takes it.
-constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | d)};
-}
-constexpr sony::Row B(uint16_t reg, uint16_t value) { return {'B', reg, value}; }
-constexpr sony::Row kBulk{'K', 0, 0};
-constexpr sony::Row Pause(uint16_t ms) { return {'P', 0, ms}; }
-const sony::Row kHold = Sen(0x0208, 1), kRelease = Sen(0x0208, 0);
-
 // A board of the generation before version 100.
 void OldBoard(VsimConfig& c) { c.boardVersion = 0x0163; }
-
-sony::Rows DdrFlushRows() { return {B(0xB200, 1), Pause(1), {'R', 0, 0}, Pause(30), B(0xB200, 0)}; }
 
 // The sensor's trigger switch: six rows in one list, then the board's gate.
 sony::Rows SensorTrigger(uint8_t m) {
   return {Sen(0x020A, 1), Sen(0x0200, 1), Sen(0x020B, m), Sen(0x02AE, m), Sen(0x0200, 0), Sen(0x020A, 0), kBulk,
           Pause(10),      B(0xEC00, m)};
-}
-
-sony::Rows LineRows(uint16_t line) {
-  return {kHold, Sen(0x0214, line & 0xFF), Sen(0x0215, line >> 8), kRelease, kBulk};
 }
 
 sony::Rows BringUp(uint8_t generation, const sony::Rows& modeAndWindow, uint16_t demosaic) {

@@ -5,29 +5,17 @@
 // trigger-mode switch writing the board's gate, the tone curve reaching the
 // board and sharpening.
 #include "models/group03/catalogue_rows.h"
-#include "models_group2/group2_camera.h"
+#include "models_group3/board_2448_rows.h"
 
 namespace vantrel::test {
 namespace {
+
+using namespace board2448;
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 // Hardware variant 1 and 2 (RGB888), on USB 3.0 and USB 2.0.
 constexpr uint16_t kRow = 0x1453, kRgbRow = 0x15DD, kUsb2Row = 0x1454, kRgbUsb2Row = 0x15DE;
-
-constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | d)};
-}
-constexpr sony::Row B(uint16_t reg, uint16_t value) { return {'B', reg, value}; }
-constexpr sony::Row kBulk{'K', 0, 0};
-constexpr sony::Row kSkip{'U', 0, 0};
-constexpr sony::Row Pause(uint16_t ms) { return {'P', 0, ms}; }
-const sony::Row kHold = Sen(0x0208, 1), kRelease = Sen(0x0208, 0);
-
-sony::Rows DdrFlushRows() { return {B(0xB200, 1), Pause(1), {'R', 0, 0}, Pause(30), B(0xB200, 0)}; }
-sony::Rows LineRows(uint16_t line) {
-  return {kHold, Sen(0x0214, line & 0xFF), Sen(0x0215, line >> 8), kRelease, kBulk};
-}
 
 // Opened at `res` in `format`, then started.
 void StartedIn(CmosCamera& cam, uint32_t res, int32_t format) {

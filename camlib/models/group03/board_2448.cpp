@@ -19,7 +19,6 @@ constexpr SonyBulkSensor kSensor = {kBoardTarget, 32, 32, false, false, false, 4
 
 constexpr double kLineMHz = 74.25;             // the sensor's line clock
 constexpr uint64_t kFrameClock10 = 742500000;  // the same in 0.1 Hz
-constexpr double kStrobeMHz = 74.0371;         // the strobe's count of the line clock
 constexpr double kIoMHz = 50.0;                // I/O ticks a microsecond
 constexpr uint32_t kOffsetUs = 14;             // the board's fixed part of an exposure
 constexpr uint32_t kSequencerOffsetUs = 5;     // the sequencer's
@@ -41,8 +40,6 @@ constexpr BulkRecord kProgram[] = {
 };
 constexpr BulkRecord kClockSetup[] = {BridgeRecord(0x0289, 0x16), BridgeRecord(0x028A, 0x00),
                                       BridgeRecord(0x028B, 0x16), BridgeRecord(0x028C, 0x00), BulkPause(10)};
-
-constexpr strobe::Clocks kStrobeClocks = {kStrobeMHz, kIoMHz};
 
 uint32_t Ticks(double us) { return strobe::Ticks(us, kIoMHz); }
 uint16_t GainCode(uint16_t percent) { return vantrel::GainCode(percent, kGainSteps01dB); }
@@ -95,7 +92,8 @@ HRESULT Board2448::SetExpoTime(uint32_t micros) {  // 13
   list.B(0xEC0C, d >> 16).B(0xEC25, d & 0xFFFF).B(0xEC35, q >> 16).B(0xEC36, q & 0xFFFF);
   list.B(0xEC30, shs_ >> 16).B(0xEC31, shs_ & 0xFFFF);
   SendBulk(*this, list);
-  return WriteStrobeDelays();
+  WriteStrobeDelay0();
+  return WriteStrobeDelay1();
 }
 
 HRESULT Board2448::SetExpoGain(uint16_t gain) {  // 14
@@ -209,7 +207,7 @@ uint32_t Board2448::GetMaxFrameRate() {  // 51
 }
 
 uint32_t Board2448::GetMinFrameRate() {  // 52
-  if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kStrobeMHz) + 15000000.0)));
+  if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kStrobeClocks.lineMHz) + 15000000.0)));
   // Taken wide: the longest frame at any of these bases is below 0.1 fps.
   return static_cast<uint32_t>(kFrameClock10 / (uint64_t{std::max(baseLine_, 1u)} * (kLongestFrame - 1)) + 1);
 }
@@ -333,23 +331,6 @@ HRESULT Board2448::StandbySensor() {
   const HRESULT hr = bWriteReg(kStandby, 0x0001);
   host::SleepMs(10);
   return hr;
-}
-
-HRESULT Board2448::SetStrobeDelay0(uint32_t us) {
-  delay0Us_ = us;
-  return strobe::WritePair(*this, 0xEC1C,
-                           strobe::StartDelayTicks(triggerMode != 0, delay0Us_, shs_, line_, kStrobeClocks));
-}
-
-HRESULT Board2448::SetStrobeDelay1(uint32_t us) {
-  delay1Us_ = us;
-  const uint32_t end = strobe::EndDelayUs(triggerMode != 0, delay1Us_, vmax_, line_, kStrobeClocks);
-  return strobe::WritePair(*this, 0xEC20, Ticks(end));
-}
-
-HRESULT Board2448::WriteStrobeDelays() {
-  SetStrobeDelay0(delay0Us_);
-  return SetStrobeDelay1(delay1Us_);
 }
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "models/common/strobe_delays.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 #include "usb/io_usb.h"
@@ -29,8 +30,10 @@ struct Board2448Desc {
 // The open: chip 0x304A polled every 100 ms, then the version byte and word.
 constexpr BoardChipCheck kBoard2448Open = {0xFF00, 0x304A, 100, 0, true, 0xFE00, false, true};
 
-class Board2448 : public SonyBulkBoardBase {
+class Board2448 : public SonyBulkBoardBase, public strobe::KeptDelays<Board2448> {
  public:
+  // The strobe counts the line clock as 74.0371 MHz.
+  static constexpr strobe::Clocks kStrobeClocks = {74.0371, 50.0};
   uint32_t GetCaps() override;                                        // 3
   HRESULT SetExpoTime(uint32_t micros) override;                      // 13
   HRESULT SetExpoGain(uint16_t gain) override;                        // 14
@@ -53,10 +56,8 @@ class Board2448 : public SonyBulkBoardBase {
   // The stop: the sensor in standby.
   HRESULT StandbySensor();
 
-  // The strobe's two delays as the host sets them (the I/O part's pairs
-  // 0xEC1C and 0xEC20): kept, and written as the exposure derives them.
-  HRESULT SetStrobeDelay0(uint32_t us);
-  HRESULT SetStrobeDelay1(uint32_t us);
+  // What the strobe delays derive from: the last exposure's frame.
+  strobe::FrameLines StrobeFrame() const { return {triggerMode != 0, shs_, vmax_, line_}; }
 
   // The sensor in (1) or out of (0) trigger mode.
   virtual HRESULT SetSensorTrigger(uint8_t mode);
@@ -95,7 +96,6 @@ class Board2448 : public SonyBulkBoardBase {
   static constexpr uint16_t kFlushHold = 0xB200;  // the frame memory held while 1
   // The software pulse releasing the burst.
   HRESULT SoftwarePulse();
-  HRESULT WriteStrobeDelays();
 
   const Board2448Desc& desc_;
   uint32_t minFrame_ = 2124;    // VMAX minimum
@@ -103,7 +103,6 @@ class Board2448 : public SonyBulkBoardBase {
   uint32_t shs_ = 12;           // shutter lines last written
   uint32_t vmax_ = 0;           // frame length last written
   uint32_t periodLines_ = 1200;  // frame lines in trigger mode
-  uint32_t delay0Us_ = 0, delay1Us_ = 0;
   bool newBoard_ = false;
 };
 
