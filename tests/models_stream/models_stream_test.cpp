@@ -336,6 +336,8 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS25010KPA_USB2", 0x153C},
     {"MTR3CMOS20210KPB", 0x15A8},
     {"MTR3CMOS20210KPB_USB2", 0x15A9},
+    {"MTR3CMOS08020KPB", 0x15C6},
+    {"MTR3CMOS08020KPB_USB2", 0x15C7},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
