@@ -51,6 +51,8 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS02070KPA", 0x15DF, 25000, 100000},
     {"MTR3CMOS12500KPA", 0x1578, 37125, 148500},
     {"MTR3CMOS25010KPA", 0x153B, 37125, 148500},
+    {"MTR3CMOS20210KPB", 0x15A8, 37125, 148500},  // 74.25 MHz
+    {"MTR3CMOS08020KPB", 0x15C6, 25000, 100000},  // 50 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};
