@@ -16,18 +16,6 @@ constexpr uint16_t kUsb3Row = 0x15C6, kUsb2Row = 0x15C7;
 
 const sony::Row kHold = Sen(0x0234, 1), kRelease = Sen(0x0234, 0);
 
-// The board's writes, single and from bulk lists alike, in order.
-std::vector<StampedRow> Writes(const CmosCamera& cam) {
-  std::vector<StampedRow> out;
-  for (const StampedRow& r : SonyWrites(cam))
-    if (r.row.kind == 'B') out.push_back(r);
-  return out;
-}
-
-sony::Rows Words(uint16_t hi, uint16_t lo, uint32_t v) {
-  return {Brd(hi, static_cast<uint16_t>(v >> 16)), Brd(lo, static_cast<uint16_t>(v & 0xFFFF))};
-}
-
 // The readout mode's 13 sensor rows and the board's mode register.
 sony::Rows Mode(bool binned) {
   if (binned)
@@ -80,7 +68,7 @@ TEST(Mtr3cmos08020kpb, StartUpTranscript) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(Writes(cam), expected, false);
+  ExpectFromFirst(BoardRows(cam), expected, false);
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos08020kpb"));
 }
 
@@ -124,7 +112,7 @@ TEST(Mtr3cmos08020kpb, StillSwitch) {
     SCOPED_TRACE(c.entering);
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, c.entering, 0));
-    const std::vector<StampedRow> rows = Writes(cam);
+    const std::vector<StampedRow> rows = BoardRows(cam);
     ExpectFromFirst(rows,
                     Join({{Sen(0x0200, 0x01), {'P', 0, 10}}, Mode(c.binned), c.window, {{'U', 0, 0}},
                           kFlushWrites, {{'U', 0, 0}},
@@ -148,15 +136,7 @@ TEST(Mtr3cmos08020kpb, LineLengths) {
           {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 73, 1496, 165},
           {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 100, 12284, 20},
       },
-      [](const CmosCamera& cam) {
-        uint16_t line = 0;
-        for (const StampedRow& r : Writes(cam)) {
-          if (r.row.reg != 0x1002) continue;
-          if (r.row.value >> 8 == 0xD8) line = static_cast<uint16_t>((line & 0xFF00) | (r.row.value & 0xFF));
-          if (r.row.value >> 8 == 0xD9) line = static_cast<uint16_t>((line & 0xFF) | (r.row.value & 0xFF) << 8);
-        }
-        return line;
-      });
+      [](const CmosCamera& cam) { return HeldLineLength(BoardRows(cam)); });
 }
 
 // At 41.0 frames a second and line 600 the frame is 3018 lines; 10,000 us
@@ -174,7 +154,7 @@ TEST(Mtr3cmos08020kpb, ExposureFrameAndStrobe) {
     ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kStrobeDelay, 1000000, &out));
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
-    const std::vector<StampedRow> rows = Writes(cam);
+    const std::vector<StampedRow> rows = BoardRows(cam);
     ExpectFromFirst(rows, {kHold, Sen(0x0440, 1781 & 0xFF), Sen(0x0441, 1781 >> 8), Sen(0x0442, 0),
                            Sen(0x02D4, 3018 & 0xFF), Sen(0x02D5, 3018 >> 8), Sen(0x02D6, 0), kRelease},
                     false);
@@ -189,7 +169,7 @@ TEST(Mtr3cmos08020kpb, ExposureFrameAndStrobe) {
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000000));
   // (1,000,000 - 3) x 74.25 / 416 + 0.5: 178,485 lines, the frame 178,525.
   const uint32_t frame = 178525;
-  ExpectFromFirst(Writes(cam), {kHold, Sen(0x0440, 40), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, frame & 0xFF),
+  ExpectFromFirst(BoardRows(cam), {kHold, Sen(0x0440, 40), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, frame & 0xFF),
                                 Sen(0x02D5, (frame >> 8) & 0xFF), Sen(0x02D6, frame >> 16), kRelease},
                   false);
 }
