@@ -229,6 +229,24 @@ TEST(Mtr3cmos20210kpb, SequencerExposure) {
   }
 }
 
+// Before any precise rate the frame the rate asks for is none (no division
+// by a rate of 0): the exposure keeps the shortest frame, 4676 lines; a
+// sequencer entry's frame is its exposure's lines + 2 behind a 12-line
+// shutter.
+TEST(Mtr3cmos20210kpb, WithoutARate) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ASSERT_EQ(0u, cam.Pl().preciseRate.load());
+  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, false));
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
+  ExpectRows(SonyWrites(cam), ExposureRows(4676 - 949, 4676, 782 * 949));
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(1, 10000));
+  ExpectFromFirst(SonyWrites(cam), Join({{Brd(0xEC52, 1), {'U', 0, 0}, Brd(0xEC48, 12)}, Words(0xEC49, 0xEC4A, 951)}),
+                  false);
+}
+
 // The frame memory follows the depth: 8 bits, 20,218,112 bytes a slot in 24
 // slots; 12 bits, 40,432,128 in 11; then the packet layout.
 TEST(Mtr3cmos20210kpb, FrameMemoryFollowsTheDepth) {
