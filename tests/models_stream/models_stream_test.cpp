@@ -334,6 +334,10 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS12500KPA_USB2", 0x1579},
     {"MTR3CMOS25010KPA", 0x153B},
     {"MTR3CMOS25010KPA_USB2", 0x153C},
+    {"MTR3CMOS01760KMA", 0x1565},
+    {"MTR3CMOS01760KMA_USB2", 0x1566},
+    {"MTR3CMOS01760KPA", 0x1567},
+    {"MTR3CMOS01760KPA_USB2", 0x1568},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
