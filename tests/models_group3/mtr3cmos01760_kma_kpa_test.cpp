@@ -12,6 +12,7 @@
 
 #include "device/self_trigger.h"
 #include "models/group03/catalogue_rows.h"
+#include "models_group3/offered_formats.h"
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
@@ -146,27 +147,15 @@ TEST(Mtr3cmos01760, DualGainStartUp) {
 // The pixel formats each camera offers: HDR12HL from the monochrome
 // camera's list, RGB888 from the colour one; neither has the other's.
 TEST(Mtr3cmos01760, PixelFormatsOfEachCamera) {
-  const auto formats = [](uint16_t product) {
-    CmosCamera cam(product);
-    EXPECT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    std::vector<int32_t> out;
-    int32_t n = 0;
-    EXPECT_EQ(S_OK, Nerilux_get_PixelFormatSupport(cam.handle, -1, &n));
-    for (int8_t i = 0; i < n; ++i) {
-      int32_t f = 0;
-      EXPECT_EQ(S_OK, Nerilux_get_PixelFormatSupport(cam.handle, i, &f));
-      out.push_back(f);
-    }
-    return out;
-  };
-  const auto has = [](const std::vector<int32_t>& list, int32_t f) {
-    return std::find(list.begin(), list.end(), f) != list.end();
-  };
-  const std::vector<int32_t> mono = formats(kMono), colour = formats(kColour);
-  EXPECT_TRUE(has(mono, NX_PIXELFORMAT_HDR12HL));
-  EXPECT_FALSE(has(mono, NX_PIXELFORMAT_RGB888));
-  EXPECT_TRUE(has(colour, NX_PIXELFORMAT_RGB888));
-  EXPECT_FALSE(has(colour, NX_PIXELFORMAT_HDR12HL));
+  const struct {
+    uint16_t product;
+    int32_t format;
+    bool offered;
+  } cases[] = {{kMono, NX_PIXELFORMAT_HDR12HL, true},
+               {kMono, NX_PIXELFORMAT_RGB888, false},
+               {kColour, NX_PIXELFORMAT_RGB888, true},
+               {kColour, NX_PIXELFORMAT_HDR12HL, false}};
+  for (const auto& c : cases) EXPECT_EQ(c.offered, OffersFormat(c.product, c.format)) << c.product << " " << c.format;
 }
 
 // Open: chip 0x425A, the board's version byte (56 here) and word; a board
@@ -362,30 +351,37 @@ TEST(Mtr3cmos01760, RegionsAndWindows) {
   }
 }
 
-// Several regions at once on the monochrome camera: two enable bits a
-// region; offsets from the right and bottom edges; the last region 16
-// wider and 8 taller; the board's window of the enclosing rectangle.
-// A list that does not validate is never written; the colour camera has
-// no several-region readout.
+// A region's eight window registers in group i and the hold and standby
+// released after them (pairs of one list).
+std::vector<W> RegionPairs(uint8_t i, uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
+  const auto r = [&](uint8_t o, uint8_t d) { return SD(uint16_t(0x0320 + 8 * i + o), d); };
+  return {r(0, x & 0xFF), r(1, (x >> 8) & 0x1F), r(2, y & 0xFF), r(3, (y >> 8) & 0x0F), r(4, w & 0xFF),
+          r(5, (w >> 8) & 0x1F), r(6, h & 0xFF), r(7, (h >> 8) & 0x0F), SD(0x0234, 0x00), SD(0x0200, 0x00)};
+}
+
+// Several regions at once on the monochrome camera: two enable bits a region; offsets from the right and bottom edges; the
+// last region 16 wider and 8 taller; the board's window of the enclosing
+// rectangle. A list that does not validate is never written; the colour
+// camera has no several-region readout.
 TEST(Mtr3cmos01760, SeveralRegionsOnTheMonochromeCamera) {
   CmosCamera cam(kMono);
   Started(cam);
-  const RECT rects[] = {{0, 0, 256, 104}, {512, 200, 768, 304}};
-  ASSERT_EQ(S_OK, cam.Dev().SetRoiN(rects, 2));
-  const RECT bounding{0, 0, 768, 304};
+  // (64, 32) 256 x 64, (512, 200) 256 x 104 and (1024, 600) 320 x 128,
+  // (1024, 600) 320 x 128; enclosed by (64, 32) to (1344, 728).
+  const RECT rects[] = {{64, 32, 320, 96}, {512, 200, 768, 304}, {1024, 600, 1344, 728}};
+  const RECT enclosing{64, 32, 1344, 728};
+  ASSERT_EQ(S_OK, cam.Dev().SetRoiN(rects, 3));
   cam.Clear();
-  EXPECT_EQ(S_OK, cam.Dev().WriteRoiN(rects, 2, &bounding));
-  io::ExpectProgramThenAny(
-      io::BoardWrites(cam),
-      {SD(0x020C, 0x01), SD(0x0200, 0x01), SD(0x0234, 0x01), SD(0x0304, 0x0F), SD(0x0305, 0x00),
-       // 1600 - 256 = 1344, 1100 - 104 = 996, 256 x 104
-       SD(0x0320, 0x40), SD(0x0321, 0x05), SD(0x0322, 0xE4), SD(0x0323, 0x03), SD(0x0324, 0x00), SD(0x0325, 0x01),
-       SD(0x0326, 0x68), SD(0x0327, 0x00), SD(0x0234, 0x00), SD(0x0200, 0x00),
-       // 1600 - 768 = 832, 1100 - 304 = 796, 272 x 112
-       SD(0x0328, 0x40), SD(0x0329, 0x03), SD(0x032A, 0x1C), SD(0x032B, 0x03), SD(0x032C, 0x10), SD(0x032D, 0x01),
-       SD(0x032E, 0x70), SD(0x032F, 0x00), SD(0x0234, 0x00), SD(0x0200, 0x00),
-       D(0x0800, 192), D(0x0900, 304), D(0x0A00, 1), D(0x0B00, 32), SD(0x020C, 0x00), kAny});
-  const RECT misaligned[] = {{4, 0, 260, 104}, {512, 200, 768, 304}};
+  EXPECT_EQ(S_OK, cam.Dev().WriteRoiN(rects, 3, &enclosing));
+  io::ExpectProgramThenAny(io::BoardWrites(cam),
+                           Join({{SD(0x020C, 0x01), SD(0x0200, 0x01), SD(0x0234, 0x01), SD(0x0304, 0x3F),
+                                  SD(0x0305, 0x00)},
+                                 RegionPairs(0, 1600 - 320, 1100 - 96, 256, 64),
+                                 RegionPairs(1, 1600 - 768, 1100 - 304, 256, 104),
+                                 RegionPairs(2, 1600 - 1344, 1100 - 728, 320 + 16, 128 + 8),
+                                 {D(0x0800, 1280 / 4), D(0x0900, 696), D(0x0A00, 1), D(0x0B00, 32), SD(0x020C, 0x00),
+                                  kAny}}));
+  const RECT misaligned[] = {{4, 32, 260, 96}, {512, 200, 768, 304}};
   cam.Clear();
   EXPECT_EQ(E_INVALIDARG, cam.Dev().SetRoiN(misaligned, 2));
   EXPECT_TRUE(io::BoardWrites(cam).empty());
@@ -393,7 +389,7 @@ TEST(Mtr3cmos01760, SeveralRegionsOnTheMonochromeCamera) {
   CmosCamera colour(kColour);
   Started(colour);
   colour.Clear();
-  EXPECT_GT(0, colour.Dev().SetRoiN(rects, 2));
+  EXPECT_GT(0, colour.Dev().SetRoiN(rects, 3));
   EXPECT_GT(0, colour.Dev().SetLowPower(1));
   const SelfTriggerRecord r{};
   EXPECT_GT(0, colour.Dev().SetSelfTrigger(&r));
@@ -481,21 +477,25 @@ TEST(Mtr3cmos01760, SelfTriggerProgramsTheSensing) {
   cam.Dev().triggerMode = 4;
   cam.Dev().SetTriggerMode();
   io::ExpectProgramThenAny(io::BoardWrites(cam), Join({{P(10)}, kSelfTriggerSwitch, {kAny}}));
-  // 500 x 250 at (70, 40) becomes 512 x 256 at (64, 32); 1005 us at line
-  // 338: 219 lines in a frame of 7301 (0x1C85): shutter 7082 (0x1BAA);
-  // counts 1000 and 500 of 131,072 pixels: 131,072 and 65,536; 200 %: 60.
-  const SelfTriggerRecord r{70, 40, 500, 250, {0x123, 0xABC}, 1005, 200, {1000, 500}, {}};
+  // 300 x 100 at (100, 50) becomes 320 x 112 at (96, 48); 20,005 us at
+  // line 338: 4381 lines in a frame of 7301: shutter 2920 (0xB68); counts
+  // 500 and 1000 thousandths of 35,840 pixels: 17,920 and 35,840; 400 %:
+  // 120.
+  const SelfTriggerRecord r{100, 50, 300, 100, {0x0FFF, 0x0800}, 20005, 400, {500, 1000}, {}};
   cam.Clear();
-  ASSERT_EQ(S_OK, cam.Dev().SetSelfTrigger(&r));
-  io::ExpectProgramThenAny(
-      io::BoardWrites(cam),
-      Join({{S(0x0234, 0x01), S(0x0320, 0x40), S(0x0321, 0x00), S(0x0322, 0x20), S(0x0323, 0x00), S(0x0324, 0x00),
-             S(0x0325, 0x02), S(0x0326, 0x00), S(0x0327, 0x01), S(0x0618, 0x23), S(0x0619, 0x01), S(0x061A, 0xBC),
-             S(0x061B, 0x0A), S(0x061C, 0x00), S(0x061D, 0x00), S(0x061E, 0x02), S(0x0620, 0x00), S(0x0621, 0x00),
-             S(0x0622, 0x01), S(0x0440, 0xAA), S(0x0441, 0x1B), S(0x0442, 0x00), S(0x0444, 0xAA), S(0x0445, 0x1B),
-             S(0x0446, 0x00), S(0x02D4, 0x85), S(0x02D5, 0x1C), S(0x02D6, 0x00), S(0x0614, 0x85), S(0x0615, 0x1C),
-             S(0x0616, 0x00), S(0x0714, 0x3C), S(0x0715, 0x00), S(0x0716, 0x3C), S(0x0717, 0x00), S(0x0234, 0x00)},
-            Window(0, 0, 1608, 1120, 0x60), {kAny}}));
+  ASSERT_LE(0, Nerilux_put_SelfTrigger(cam.handle, reinterpret_cast<const NxSelfTrigger*>(&r)));
+  std::vector<W> sensing = {S(0x0234, 0x01)};
+  for (const W& w : Window(96, 48, 320, 112)) {
+    if (w.value != 0x0403) sensing.push_back(w);
+  }
+  const std::vector<W> rest = {
+      S(0x0618, 0xFF), S(0x0619, 0x0F), S(0x061A, 0x00), S(0x061B, 0x08), S(0x061C, 0x00), S(0x061D, 0x46),
+      S(0x061E, 0x00), S(0x0620, 0x00), S(0x0621, 0x8C), S(0x0622, 0x00), S(0x0440, 0x68), S(0x0441, 0x0B),
+      S(0x0442, 0x00), S(0x0444, 0x68), S(0x0445, 0x0B), S(0x0446, 0x00), S(0x02D4, 0x85), S(0x02D5, 0x1C),
+      S(0x02D6, 0x00), S(0x0614, 0x85), S(0x0615, 0x1C), S(0x0616, 0x00), S(0x0714, 0x78), S(0x0715, 0x00),
+      S(0x0716, 0x78), S(0x0717, 0x00), S(0x0234, 0x00)};
+  // The output window then in the second register block.
+  io::ExpectProgramThenAny(io::BoardWrites(cam), Join({sensing, rest, Window(0, 0, 1608, 1120, 0x60), {kAny}}));
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(1000));
   io::ExpectProgramThenAny(io::BoardWrites(cam), Join({Timing(49750, 250, 7083), {kAny}}));
@@ -542,26 +542,32 @@ TEST(Mtr3cmos01760, StreamInSelfTriggerMode) {
 // the frame memory held, 16-bit samples; the colour camera's RGB888: the
 // board's RGB output and the line three times as long.
 TEST(Mtr3cmos01760, PixelFormatSwitches) {
-  {
-    CmosCamera cam(kMono);
+  const struct {
+    uint16_t product;
+    int32_t format;
+    std::vector<W> writes;
+    uint32_t maxRate;  // at line 338, or 1014 for RGB888
+  } cases[] = {
+      {kMono, NX_PIXELFORMAT_HDR12HL,
+       {S(0x0234, 0x01), S(0x0400, 0x26), S(0x0704, 0x78), S(0x07A0, 0x70), S(0x0234, 0x00), H(0x0C00, 1),
+        B(0xB200, 1), B(0x0200, 1), kAny},
+       940},
+      {kColour, NX_PIXELFORMAT_RGB888,
+       Join({{B(0xB200, 1), P(1), P(1), B(0x0200, 0), B(0x1F01, 1)}, kMemoryRgb,
+             {S(0x0234, 0x01), S(0x02D8, 0xF6), S(0x02D9, 0x03), S(0x082A, 0x00), S(0x082B, 0x00), S(0x0234, 0x00),
+              kAny, B(0xB200, 0)}}),
+       600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    CmosCamera cam(c.product);
     Started(cam);
     cam.Clear();
-    cam.Pl().pixelFormat = NX_PIXELFORMAT_HDR12HL;
+    cam.Pl().pixelFormat = static_cast<uint8_t>(c.format);
     cam.Dev().SetPixelFormat(NX_PIXELFORMAT_RAW8);
-    io::ExpectProgramThenAny(io::BoardWrites(cam),
-                             {S(0x0234, 0x01), S(0x0400, 0x26), S(0x0704, 0x78), S(0x07A0, 0x70), S(0x0234, 0x00),
-                              H(0x0C00, 1), B(0xB200, 1), B(0x0200, 1), kAny});
-    EXPECT_EQ(940u, cam.Dev().GetMaxFrameRate());
+    io::ExpectProgramThenAny(io::BoardWrites(cam), c.writes);
+    EXPECT_EQ(c.maxRate, cam.Dev().GetMaxFrameRate());
   }
-  CmosCamera cam(kColour);
-  Started(cam);
-  cam.Clear();
-  cam.Pl().pixelFormat = NX_PIXELFORMAT_RGB888;
-  cam.Dev().SetPixelFormat(NX_PIXELFORMAT_RAW8);
-  io::ExpectProgramThenAny(io::BoardWrites(cam),
-                           Join({{B(0xB200, 1), P(1), P(1), B(0x0200, 0), B(0x1F01, 1)}, kMemoryRgb,
-                                 {S(0x0234, 0x01), S(0x02D8, 0xF6), S(0x02D9, 0x03), S(0x082A, 0x00), S(0x082B, 0x00),
-                                  S(0x0234, 0x00), kAny, B(0xB200, 0)}}));
 }
 
 }  // namespace
