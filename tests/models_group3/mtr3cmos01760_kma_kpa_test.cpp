@@ -359,15 +359,16 @@ std::vector<W> RegionPairs(uint8_t i, uint16_t x, uint16_t y, uint16_t w, uint16
           r(5, (w >> 8) & 0x1F), r(6, h & 0xFF), r(7, (h >> 8) & 0x0F), SD(0x0234, 0x00), SD(0x0200, 0x00)};
 }
 
-// Several regions at once on the monochrome camera: two enable bits a region; offsets from the right and bottom edges; the
-// last region 16 wider and 8 taller; the board's window of the enclosing
-// rectangle. A list that does not validate is never written; the colour
-// camera has no several-region readout.
+// Several regions at once on the monochrome camera: two enable bits a
+// region; offsets from the right and bottom edges; the last region 16
+// wider and 8 taller; the board's window of the enclosing rectangle. A
+// list that does not validate is never written; the colour camera has no
+// several-region readout.
 TEST(Mtr3cmos01760, SeveralRegionsOnTheMonochromeCamera) {
   CmosCamera cam(kMono);
   Started(cam);
   // (64, 32) 256 x 64, (512, 200) 256 x 104 and (1024, 600) 320 x 128,
-  // (1024, 600) 320 x 128; enclosed by (64, 32) to (1344, 728).
+  // enclosed by (64, 32) to (1344, 728).
   const RECT rects[] = {{64, 32, 320, 96}, {512, 200, 768, 304}, {1024, 600, 1344, 728}};
   const RECT enclosing{64, 32, 1344, 728};
   ASSERT_EQ(S_OK, cam.Dev().SetRoiN(rects, 3));

@@ -51,11 +51,12 @@ constexpr uint8_t kShortA[6][2] = {{0x00, 0x01}, {0x49, 0x4A}, {0x39, 0x3A}, {0x
 // The rows that switch the sensor into (values A, B) or out of its short
 // exposure set.
 inline RowList<18> ShortExposureRows(bool on, uint8_t a, uint8_t b) {
-  return RowList<18>(Page(2, 0x34, 1), Page(5, 0x12, on ? a : 0x00), Page(5, 0x13, 0x00), Page(5, 0x32, on ? 0xFF : 0x00),
-                     Page(5, 0x33, on ? 0x0F : 0x00), Page(5, 0x92, on ? b : 0x01), Page(5, 0x93, 0x00),
-                     Page(5, 0xB2, on ? 0xFF : 0x01), Page(5, 0xB3, on ? 0x0F : 0x00), Page(0x10, 0x92, 0x4A),
-                     Page(0x10, 0x93, 0x00), Page(0x10, 0xF2, 0x4A), Page(0x10, 0xF3, 0x00), Page(0x13, 0x66, 0x49),
-                     Page(0x13, 0x67, 0x00), Page(0x13, 0x86, 0x49), Page(0x13, 0x87, 0x00), Page(2, 0x34, 0));
+  return RowList<18>(Page(2, 0x34, 1), Page(5, 0x12, on ? a : 0x00), Page(5, 0x13, 0x00),
+                     Page(5, 0x32, on ? 0xFF : 0x00), Page(5, 0x33, on ? 0x0F : 0x00),
+                     Page(5, 0x92, on ? b : 0x01), Page(5, 0x93, 0x00), Page(5, 0xB2, on ? 0xFF : 0x01),
+                     Page(5, 0xB3, on ? 0x0F : 0x00), Page(0x10, 0x92, 0x4A), Page(0x10, 0x93, 0x00),
+                     Page(0x10, 0xF2, 0x4A), Page(0x10, 0xF3, 0x00), Page(0x13, 0x66, 0x49), Page(0x13, 0x67, 0x00),
+                     Page(0x13, 0x86, 0x49), Page(0x13, 0x87, 0x00), Page(2, 0x34, 0));
 }
 
 // A value over three sensor registers of one page, low byte first.
@@ -228,7 +229,8 @@ class Sensor1760 : public IoBoard74<kB> {
     ShutterAndFrame(lines, shutter, frame);
     const uint16_t gain = GainCode(r.expoGain, kGainSteps01dB);
     const uint64_t area = uint64_t{h} * w;
-    const uint32_t n0 = static_cast<uint32_t>(r.count[0] * area / 1000), n1 = static_cast<uint32_t>(r.count[1] * area / 1000);
+    const uint32_t n0 = static_cast<uint32_t>(r.count[0] * area / 1000);
+    const uint32_t n1 = static_cast<uint32_t>(r.count[1] * area / 1000);
     RowList<36> rows(this->Bracket(true));
     AddWindow(rows, 0x20, x, y, w, h);
     rows.Add(Page(6, 0x18, r.threshold[0] & 0xFF));
@@ -272,8 +274,8 @@ class Sensor1760 : public IoBoard74<kB> {
       const RECT& r = rects[i];
       const bool last = i + 1 == n;
       const uint32_t x = kB.fullWidth - uint32_t(r.right), y = kB.fullHeight - uint32_t(r.bottom);
-      sensor1760::AddWindow(rows, static_cast<uint8_t>(0x20 + 8 * i), x, y, uint32_t(r.right - r.left) + (last ? 16 : 0),
-                            uint32_t(r.bottom - r.top) + (last ? 8 : 0));
+      sensor1760::AddWindow(rows, static_cast<uint8_t>(0x20 + 8 * i), x, y,
+                            uint32_t(r.right - r.left) + (last ? 16 : 0), uint32_t(r.bottom - r.top) + (last ? 8 : 0));
       rows.Add(this->Bracket(false));
       rows.Add(Page(2, 0x00, 0));
     }
@@ -299,7 +301,8 @@ class Sensor1760 : public IoBoard74<kB> {
     HRESULT hr = SendBulkRows(*this, kB.main, kB.mainCount);
     if (hr < 0 || (hr = SendBulkRows(*this, Base::kClockSetup)) < 0) return hr;
     const bool h = Hdr();
-    RowList<19> setup(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(kV.colour ? Raw12() : this->HighBitDepth())});
+    const bool wide = kV.colour ? Raw12() : this->HighBitDepth();
+    RowList<19> setup(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(wide)});
     if (kV.colour) {
       setup.Add(Page(2, 0xDC, 0x00));
       setup.Add(Page(4, 0x00, 0x24));
@@ -362,10 +365,12 @@ class Sensor1760 : public IoBoard74<kB> {
     this->width_ = w;
     this->height_ = h;
     const bool hdr = Hdr();
-    const uint32_t sensorHeight = sensor1760::RoundUp(h + uint32_t{kV.heightBefore}, 16) + kV.heightAfter + (hdr ? 16 : 0);
+    const uint32_t sensorWidth = w + uint32_t{kV.widthPad};
+    const uint32_t sensorHeight =
+        sensor1760::RoundUp(h + uint32_t{kV.heightBefore}, 16) + kV.heightAfter + (hdr ? 16u : 0u);
+    const uint8_t block = this->triggerMode == sensor1760::kSelfTrigger ? 0x60 : 0x20;
     RowList<13> rows(Page(3, 0x04, 0x03));
-    sensor1760::AddWindow(rows, this->triggerMode == sensor1760::kSelfTrigger ? 0x60 : 0x20, x, y, w + uint32_t{kV.widthPad},
-                          sensorHeight);
+    sensor1760::AddWindow(rows, block, x, y, sensorWidth, sensorHeight);
     rows.Add(RegRow{0x0800, static_cast<uint16_t>(w >> 2)});
     rows.Add(RegRow{0x0900, h});
     rows.Add(RegRow{0x0A00, 1});
