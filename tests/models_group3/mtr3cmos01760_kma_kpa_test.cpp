@@ -14,6 +14,7 @@
 #include "models/group03/catalogue_rows.h"
 #include "models_group3/offered_formats.h"
 #include "models_io/io_camera.h"
+#include "usb/io_usb.h"
 
 namespace vantrel::test {
 namespace {
@@ -242,6 +243,41 @@ TEST(Mtr3cmos01760, ColourExposureInOneList) {
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
   ExpectProgram(io::BoardWrites(cam), Join({Shutter(5112, 7301), Timing(499750, 250, 5112), Strobe(1167750)}));
+}
+
+// The strobe delays after a 10 ms exposure (shutter 5112 in a frame of
+// 7301 lines of 338 clocks): in video mode delay 0 counts back from the
+// exposure start at 23,355 us (1 tick when it would reach before the
+// frame), delay 1 is held below the frame time of 33,331 us; in a trigger
+// mode both are the times asked for.
+TEST(Mtr3cmos01760, StrobeDelaysFollowTheFrame) {
+  constexpr bool kDelay0 = false, kDelay1 = true;
+  const struct {
+    const char* name;
+    uint8_t mode;
+    bool second;
+    uint32_t us;
+    std::vector<W> writes;
+  } cases[] = {
+      {"delay 0: 355 us before the exposure", 0, kDelay0, 23000, {B(0xEC1C, 0), B(0xEC1D, 17750)}},
+      {"delay 0: past the exposure start", 0, kDelay0, 30000, {B(0xEC1C, 0), B(0xEC1D, 1)}},
+      {"delay 1: below the frame time", 0, kDelay1, 20000, {B(0xEC20, 0x0F), B(0xEC21, 0x4240)}},
+      {"delay 1: held at the frame time less 1 us", 0, kDelay1, 50000, {B(0xEC20, 0x19), B(0xEC21, 0x6DC4)}},
+      {"delay 0 in trigger mode", 1, kDelay0, 30000, {B(0xEC1C, 0x16), B(0xEC1D, 0xE360)}},
+      {"delay 1 in trigger mode", 1, kDelay1, 50000, {B(0xEC20, 0x26), B(0xEC21, 0x25A0)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(kMono);
+    Started(cam);
+    ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
+    cam.Dev().triggerMode = c.mode;
+    cam.Clear();
+    CIoUsb* lines = dynamic_cast<CIoUsb*>(cam.Impl()->io);
+    ASSERT_NE(nullptr, lines);
+    EXPECT_EQ(S_OK, c.second ? lines->SetDelayPair20(c.us) : lines->SetDelayPair1C(c.us));
+    ExpectProgram(io::BoardWrites(cam), c.writes);
+  }
 }
 
 // Gain in tenths of a decibel over the sensor's 9-bit code (200 %: 60,
