@@ -446,6 +446,17 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS08020KPB: MTR3CMOS08020KPA's board with chip 0x546B.
     SonyBoard(0x15C6, 0x15C7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546B).Sensor(2832, 2832, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS01760KMA: ITCMOS01760KMB's sensor and board (chip 0x425A, bulk records to the board,
+    // crop at 0x0800/0x0900, 68-byte trailer, I/O ticks at 50 MHz) with the FPGA version byte 56;
+    // its sensor triggers itself while its trigger mode (page 6 register 0) is 2.
+    SonyBoard(0x1565, 0x1566).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SelfTriggerAt(kBridgePages + 0x600, 2),
+    // MTR3CMOS01760KPA: the same board with a colour sensor whose ISP sends RGB888 while board
+    // register 0x1F01 = 1.
+    SonyBoard(0x1567, 0x1568).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .RgbAt(0x1F01),
 };
 // clang-format on
 

@@ -53,6 +53,8 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS25010KPA", 0x153B, 37125, 148500},
     {"MTR3CMOS20210KPB", 0x15A8, 37125, 148500},  // 74.25 MHz
     {"MTR3CMOS08020KPB", 0x15C6, 25000, 100000},  // 50 MHz
+    {"MTR3CMOS01760KMA", 0x1565, 25000, 100000},
+    {"MTR3CMOS01760KPA", 0x1567, 25000, 100000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

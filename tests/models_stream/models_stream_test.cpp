@@ -338,6 +338,10 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS20210KPB_USB2", 0x15A9},
     {"MTR3CMOS08020KPB", 0x15C6},
     {"MTR3CMOS08020KPB_USB2", 0x15C7},
+    {"MTR3CMOS01760KMA", 0x1565},
+    {"MTR3CMOS01760KMA_USB2", 0x1566},
+    {"MTR3CMOS01760KPA", 0x1567},
+    {"MTR3CMOS01760KPA_USB2", 0x1568},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),

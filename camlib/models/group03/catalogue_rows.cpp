@@ -153,7 +153,8 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate | f::kSelfTrigger)
         .Speed(9, 9).Resolutions(kRes1600x1100at180).IoLines(4).PixelSize(9.0f).Mosaic(kMono).ConversionGain(1)
-        .Regions(8).HdrDefaults(393, 47, 4000).MaxGain(5000).Exposure(1, 15000000, 2000),
+        .Regions(8).HdrDefaults(393, 47, 4000).MaxGain(5000).Exposure(1, 15000000, 2000)
+        .Factory(CreateMtr3cmos01760kma).SimulatorOnly(),
     Model(u"MTR3CMOS01760KPA", "mtr3cmos01760kpa").Usb3(0x1567, 0x1568, u"MTR3CMOS01760KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
                f::kPreciseFrameRate)
@@ -161,7 +162,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{465, 256, 498}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
                1.593988}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000),
+        .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateMtr3cmos01760kpa).SimulatorOnly(),
     Model(u"MTR3CMOS04160KPA", "MTR3CMOS04160KPA").Usb3(0x156A, 0x156B, u"MTR3CMOS04160KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg |
                f::kVariantAny | f::kPreciseFrameRate)
