@@ -202,7 +202,7 @@ constexpr Model kModels[] = {
         .Speed(9, 9).Resolutions(kRes5280x3956at14).Stills(3).IoLines(4).PixelSize(3.3f).Mosaic(kRGGB).Curve()
         .Colour({{500, 256, 453}, {1.133467, -0.173158, 0.039691, -0.281638, 1.557558, -0.275919, 0.043433,
                -0.411026, 1.367593}})
-        .MaxGain(2200).Exposure(150, 15000000, 10000),
+        .MaxGain(2200).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos20890kpa).SimulatorOnly(),
     Model(u"MTR3CMOS25940KMA", "mtr3cmos25940kma").Usb3(0x1537, 0x1538, u"MTR3CMOS25940KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
