@@ -436,6 +436,13 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1578, 0x1579).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
     // MTR3CMOS25010KPA: the same board kind with the tone curve.
     ModelProfile(0x153B, 0x153C).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    // MTR3CMOS20210KPB: chip 0x1291 in board register 0xFF00, a colour 4496 x 4496 sensor behind the
+    // bridge, bulk records to the board, crop at 0x0800 (units of 4)/0x0900, line length 0x0700 and
+    // frame length 0x0500/0x0600; lines and I/O ticks at 74.25 MHz.
+    SonyBoard(0x15A8, 0x15A9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0102)
+        .Sensor(4496, 4496, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(74250, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00).Gate(0),
     // MTR3CMOS20890KPA: chip 0x1291 in board register 0xFF00 and the version byte, a colour
     // 5280 x 3956 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
     // 4)/0x0900, line length 0x0700 and frame length 0x0500/0x0600; lines and I/O ticks at 72 MHz.

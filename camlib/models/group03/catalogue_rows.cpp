@@ -196,7 +196,8 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS20210KPB", "MTR3CMOS20210KPB").Usb3(0x15A8, 0x15A9, u"MTR3CMOS20210KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at14).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(10000).Exposure(150, 15000000, 10000),
+        .Colour(kColourMtr3cmos20210kpa).MaxGain(10000).Exposure(150, 15000000, 10000)
+        .Factory(CreateMtr3cmos20210kpb).SimulatorOnly(),
     Model(u"MTR3CMOS20890KPA", "MTR3CMOS20890KPA").Usb3(0x15A2, 0x15A3, u"MTR3CMOS20890KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes5280x3956at14).Stills(3).IoLines(4).PixelSize(3.3f).Mosaic(kRGGB).Curve()
