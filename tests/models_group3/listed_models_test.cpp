@@ -33,7 +33,6 @@ constexpr Listed kListed[] = {
     {0x15AE, u"MTR3CMOS08290KMB"}, {0x15AF, u"MTR3CMOS08290KMB(USB2.0)"},
     {0x15B0, u"MTR3CMOS08290KPC"}, {0x15B1, u"MTR3CMOS08290KPC(USB2.0)"},
     {0x1537, u"MTR3CMOS25940KMA"}, {0x1538, u"MTR3CMOS25940KMA(USB2.0)"},
-    {0x154A, u"MTR3CMOS25940KMB"}, {0x154B, u"MTR3CMOS25940KMB(USB2.0)"},
     {0x152B, u"MTR3CMOS25940KPA"}, {0x152C, u"MTR3CMOS25940KPA(USB2.0)"},
 };
 // The last model's rows each answer to a second identifier too.

@@ -52,6 +52,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS12500KPA", 0x1578, 37125, 148500},
     {"MTR3CMOS25010KPA", 0x153B, 37125, 148500},
     {"MTR3CMOS20890KPA", 0x15A2, 36000, 144000},  // 72 MHz
+    {"MTR3CMOS25940KMB", 0x154A, 36000, 144000},  // 72 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

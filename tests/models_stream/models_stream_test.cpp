@@ -338,6 +338,8 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS20210KPB_USB2", 0x15A9},
     {"MTR3CMOS20890KPA", 0x15A2},
     {"MTR3CMOS20890KPA_USB2", 0x15A3},
+    {"MTR3CMOS25940KMB", 0x154A},
+    {"MTR3CMOS25940KMB_USB2", 0x154B},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),

@@ -211,7 +211,8 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS25940KMB", "mtr3cmos25940kmb").Usb3(0x154A, 0x154B, u"MTR3CMOS25940KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000),
+        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos25940kmb)
+        .SimulatorOnly(),
     Model(u"MTR3CMOS25940KPA", "mtr3cmos25940kpa").Usb3(0x152B, 0x152C, u"MTR3CMOS25940KPA(USB2.0)")
         .SecondIds(0x153F, 0x1540)
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)

@@ -28,6 +28,8 @@ namespace board1291 {
 // The open: chip 0x1291 in 0xFF00 every 100 ms, the FPGA byte asked for
 // once it matched, no version word.
 constexpr BoardChipCheck kOpen = {0xFF00, 0x1291, 100, 0, true, 0, false, true};
+// A model's own open, or this one.
+constexpr const BoardChipCheck& OpenOf(const BoardChipCheck* open) { return open ? *open : kOpen; }
 
 // Frames of the longest frame the minimum rate counts with.
 constexpr uint32_t kSlowestFrame = 32764;
@@ -208,7 +210,7 @@ class Board1291 : public BoardTimedCamera<CModel> {
 
  protected:
   explicit Board1291(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Timed(CModel::kBoard.bulk, CModel::kBoard.clocks, CModel::kBoard.open ? *CModel::kBoard.open : board1291::kOpen, CModel::kBoard.firstMinFrame, CModel::kBoard.bulk.initialLine, model, cfg, path) {
+      : Timed(CModel::kBoard.bulk, CModel::kBoard.clocks, board1291::OpenOf(CModel::kBoard.open), CModel::kBoard.firstMinFrame, CModel::kBoard.bulk.initialLine, model, cfg, path) {
     this->winW_ = CModel::kBoard.firstWidth;
   }
 
