@@ -443,6 +443,9 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(4496, 4496, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(74250, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00).Gate(0),
+    // MTR3CMOS08020KPB: MTR3CMOS08020KPA's board with chip 0x546B.
+    SonyBoard(0x15C6, 0x15C7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546B).Sensor(2832, 2832, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // MTR3CMOS20890KPA: chip 0x1291 in board register 0xFF00 and the version byte, a colour
     // 5280 x 3956 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
     // 4)/0x0900, line length 0x0700 and frame length 0x0500/0x0600; lines and I/O ticks at 72 MHz.

@@ -180,7 +180,8 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS08020KPB", "mtr3cmos08020kpb").Usb3(0x15C6, 0x15C7, u"MTR3CMOS08020KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2832x2832at41).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(32, 15000000, 2000),
+        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(32, 15000000, 2000)
+        .Factory(CreateMtr3cmos08020kpb).SimulatorOnly(),
     Model(u"MTR3CMOS08290KMB", "mtr3cmos08290kmb").Usb3(0x15AE, 0x15AF, u"MTR3CMOS08290KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
                f::kPreciseFrameRate)
