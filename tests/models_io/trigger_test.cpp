@@ -51,6 +51,8 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS02070KPA", 0x15DF, 25000, 100000},
     {"MTR3CMOS12500KPA", 0x1578, 37125, 148500},
     {"MTR3CMOS25010KPA", 0x153B, 37125, 148500},
+    {"MTR3CMOS25940KMA", 0x1537, 36000, 144000},  // 72 MHz
+    {"MTR3CMOS25940KPA", 0x152B, 36000, 144000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};
