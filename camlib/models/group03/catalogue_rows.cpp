@@ -208,7 +208,8 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS25940KMA", "mtr3cmos25940kma").Usb3(0x1537, 0x1538, u"MTR3CMOS25940KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000),
+        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos25940kma)
+        .SimulatorOnly(),
     Model(u"MTR3CMOS25940KMB", "mtr3cmos25940kmb").Usb3(0x154A, 0x154B, u"MTR3CMOS25940KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
@@ -221,7 +222,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{544, 256, 426}, {1.520098, -0.381791, -0.138307, -0.195978, 1.67181, -0.475831, 0.074224,
                -0.532917, 1.458693}})
-        .MaxGain(10000).Exposure(150, 15000000, 10000),
+        .MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos25940kpa).SimulatorOnly(),
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup03RowCount, "the group's rows");
