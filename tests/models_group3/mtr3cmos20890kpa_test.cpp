@@ -15,11 +15,6 @@ namespace {
 
 constexpr uint16_t kUsb3Row = 0x15A2, kUsb2Row = 0x15A3;
 
-// A value's high and low words in two registers.
-sony::Rows Words(uint16_t hi, uint16_t lo, uint32_t v) {
-  return {Brd(hi, static_cast<uint16_t>(v >> 16)), Brd(lo, static_cast<uint16_t>(v & 0xFFFF))};
-}
-
 // The readout program's known rows with readout mode `mode`.
 sony::Rows Readout(uint8_t mode) {
   return {Sen(0x0003, mode), Sen(0x0004, 0x10), Sen(0x0062, 0x3E), Sen(0x0065, 0x20), Sen(0x00FC, 0x01),

@@ -16,11 +16,6 @@ namespace {
 
 constexpr uint16_t kUsb3Row = 0x154A, kUsb2Row = 0x154B;
 
-// A value's high and low words in two registers.
-sony::Rows Words(uint16_t hi, uint16_t lo, uint32_t v) {
-  return {Brd(hi, static_cast<uint16_t>(v >> 16)), Brd(lo, static_cast<uint16_t>(v & 0xFFFF))};
-}
-
 // The full readout's known rows: low noise sets 0x0001 and 0x02D3; 0x0A2F
 // to 0x0A37 hold 0x95/0x00 but at high bit depth without low noise
 // 0x8F/0x01; 0x0677 is known at high bit depth only.

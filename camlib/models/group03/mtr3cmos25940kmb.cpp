@@ -17,6 +17,17 @@
 #include "models/group03/sensor_6224.h"
 
 namespace vantrel {
+namespace sensor6224 {
+
+HRESULT WriteConversionGain(CUsb& cam, PlBase& pl, bool hcg) {
+  uint16_t gain = 100;
+  WithPipeline(pl, [&](auto* p) { gain = p->settings.ExposureAGain; });
+  const RegRow row = CgRow(std::max<uint16_t>(gain, 100), hcg);
+  return cam.bWriteReg(row.reg, row.value);
+}
+
+}  // namespace sensor6224
+
 namespace {
 
 using sensor6224::Sen;
@@ -153,14 +164,7 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
     return S_OK;
   }
 
-  // The gain range of the pipeline's gain with the conversion-gain bit
-  // (unity before the pipeline exists).
-  HRESULT SetCG(int32_t mode) override {  // 36
-    uint16_t gain = 100;
-    WithPipeline(Pl(), [&](auto* p) { gain = p->settings.ExposureAGain; });
-    const RegRow row = sensor6224::CgRow(std::max<uint16_t>(gain, 100), mode != 0);
-    return bWriteReg(row.reg, row.value);
-  }
+  HRESULT SetCG(int32_t mode) override { return sensor6224::WriteConversionGain(*this, Pl(), mode != 0); }  // 36
 
   // Full resolution only: the readout program for the state, the board's
   // crop row, then the line length.
