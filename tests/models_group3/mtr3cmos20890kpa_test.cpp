@@ -324,6 +324,13 @@ TEST(Mtr3cmos20890kpa, TriggerCounts) {
   EXPECT_EQ(S_OK, cam.Dev().Trigger(5));
   ExpectFromFirst(SonyWrites(cam), {Brd(0xEC03, 5), Sen(0x000E, 0x5E)}, false);
   for (const StampedRow& r : SonyWrites(cam)) EXPECT_NE(0xEC0A, r.row.reg);
+  // Through the I/O lines: none is refused with no write; 7 sends the
+  // exposure again.
+  cam.Clear();
+  EXPECT_EQ(E_INVALIDARG, io->SetIoReg03(0));
+  EXPECT_TRUE(SonyWrites(cam).empty());
+  EXPECT_EQ(S_OK, io->SetIoReg03(7));
+  ExpectFromFirst(SonyWrites(cam), {Brd(0xEC03, 7), Sen(0x000E, 0x5E)}, false);
 }
 
 // A still at 2 x 2 from full resolution: gate closed, sensor in standby,
