@@ -16,18 +16,6 @@ constexpr uint16_t kUsb3Row = 0x15C6, kUsb2Row = 0x15C7;
 
 const sony::Row kHold = Sen(0x0234, 1), kRelease = Sen(0x0234, 0);
 
-// The board's writes, single and from bulk lists alike, in order.
-std::vector<StampedRow> Writes(const CmosCamera& cam) {
-  std::vector<StampedRow> out;
-  for (const StampedRow& r : SonyWrites(cam))
-    if (r.row.kind == 'B') out.push_back(r);
-  return out;
-}
-
-sony::Rows Words(uint16_t hi, uint16_t lo, uint32_t v) {
-  return {Brd(hi, static_cast<uint16_t>(v >> 16)), Brd(lo, static_cast<uint16_t>(v & 0xFFFF))};
-}
-
 // The readout mode's 13 sensor rows and the board's mode register.
 sony::Rows Mode(bool binned) {
   if (binned)
@@ -80,7 +68,7 @@ TEST(Mtr3cmos08020kpb, StartUpTranscript) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(Writes(cam), expected, false);
+  ExpectFromFirst(BoardRows(cam), expected, false);
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos08020kpb"));
 }
 
@@ -124,7 +112,7 @@ TEST(Mtr3cmos08020kpb, StillSwitch) {
     SCOPED_TRACE(c.entering);
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, c.entering, 0));
-    const std::vector<StampedRow> rows = Writes(cam);
+    const std::vector<StampedRow> rows = BoardRows(cam);
     ExpectFromFirst(rows,
                     Join({{Sen(0x0200, 0x01), {'P', 0, 10}}, Mode(c.binned), c.window, {{'U', 0, 0}},
                           kFlushWrites, {{'U', 0, 0}},
@@ -148,15 +136,7 @@ TEST(Mtr3cmos08020kpb, LineLengths) {
           {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 73, 1496, 165},
           {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 100, 12284, 20},
       },
-      [](const CmosCamera& cam) {
-        uint16_t line = 0;
-        for (const StampedRow& r : Writes(cam)) {
-          if (r.row.reg != 0x1002) continue;
-          if (r.row.value >> 8 == 0xD8) line = static_cast<uint16_t>((line & 0xFF00) | (r.row.value & 0xFF));
-          if (r.row.value >> 8 == 0xD9) line = static_cast<uint16_t>((line & 0xFF) | (r.row.value & 0xFF) << 8);
-        }
-        return line;
-      });
+      [](const CmosCamera& cam) { return HeldLineLength(BoardRows(cam)); });
 }
 
 // At 41.0 frames a second and line 600 the frame is 3018 lines; 10,000 us
@@ -174,7 +154,7 @@ TEST(Mtr3cmos08020kpb, ExposureFrameAndStrobe) {
     ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kStrobeDelay, 1000000, &out));
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
-    const std::vector<StampedRow> rows = Writes(cam);
+    const std::vector<StampedRow> rows = BoardRows(cam);
     ExpectFromFirst(rows, {kHold, Sen(0x0440, 1781 & 0xFF), Sen(0x0441, 1781 >> 8), Sen(0x0442, 0),
                            Sen(0x02D4, 3018 & 0xFF), Sen(0x02D5, 3018 >> 8), Sen(0x02D6, 0), kRelease},
                     false);
@@ -189,8 +169,95 @@ TEST(Mtr3cmos08020kpb, ExposureFrameAndStrobe) {
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000000));
   // (1,000,000 - 3) x 74.25 / 416 + 0.5: 178,485 lines, the frame 178,525.
   const uint32_t frame = 178525;
-  ExpectFromFirst(Writes(cam), {kHold, Sen(0x0440, 40), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, frame & 0xFF),
+  ExpectFromFirst(BoardRows(cam), {kHold, Sen(0x0440, 40), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, frame & 0xFF),
                                 Sen(0x02D5, (frame >> 8) & 0xFF), Sen(0x02D6, frame >> 16), kRelease},
+                  false);
+}
+
+// 0.1 dB steps in the held 0x0714/0x0715; a sequencer entry takes one more.
+TEST(Mtr3cmos08020kpb, GainCodes) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ExpectGainCodes(
+      cam, {{-1, 100, 0}, {-1, 200, 60}, {-1, 5000, 339}},
+      [](uint16_t code) {
+        return sony::Rows{kHold, Sen(0x0714, code & 0xFF), Sen(0x0715, (code >> 8) & 1), kRelease};
+      },
+      1, BoardRows);
+}
+
+// A sequencer entry's exposure in I/O ticks after the exposure's fixed
+// part: 3 us in video mode.
+TEST(Mtr3cmos08020kpb, SequencerExposure) {
+  CmosCamera cam(kUsb3Row);
+  Streaming(cam, 0);
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(1, 10000));
+  ExpectRows(BoardRows(cam), Join({{Brd(0xEC52, 1)}, Words(0xEC44, 0xEC46, 9997 * 50)}));
+}
+
+// The region's rectangle as given (left and top) to the window writer; the
+// rule rounds rows to 4 and columns to 16, at least 256 x 32.
+TEST(Mtr3cmos08020kpb, Regions) {
+  ExpectWindowWrites(kUsb3Row, 0, RECT{256, 100, 1280, 612},
+                     {Sen(0x0304, 0x03), Sen(0x0320, 0), Sen(0x0321, 0), Sen(0x0322, 100), Sen(0x0323, 0),
+                      Sen(0x0324, 0x30), Sen(0x0325, 0x0B), Sen(0x0326, 0x78), Sen(0x0327, 0x02), Brd(0x0800, 256),
+                      Brd(0x0900, 512), Brd(0x0A00, 66), Brd(0x0B00, 67)});
+  ExpectWindowWrites(kUsb3Row, 1, RECT{64, 8, 576, 264},
+                     {Sen(0x0304, 0x00), Sen(0x0305, 0x00), Brd(0x0800, 128), Brd(0x0900, 256), Brd(0x0A00, 19),
+                      Brd(0x0B00, 50)});
+  ExpectNormalized(kUsb3Row, 0, RECT{10, 10, 50, 30}, RECT{0, 8, 256, 40});
+  ExpectNormalized(kUsb3Row, 1, RECT{0, 0, 0, 0}, RECT{0, 0, 1408, 1408});
+}
+
+// The sample width with the stream paused and the frame memory's flush
+// strobe raised around a FIFO reset, then the line length for it.
+TEST(Mtr3cmos08020kpb, BitDepth) {
+  CmosCamera cam(kUsb3Row);
+  Streaming(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  ExpectFromFirst(rows,
+                  {{'Z', 0, 1}, Brd(0xB200, 1), {'R', 0, 0}, Brd(0x0200, 1), {'U', 0, 0}, kHold,
+                   Sen(0x02D8, 1092 & 0xFF), Sen(0x02D9, 1092 >> 8), kRelease},
+                  false);
+  ExpectEndsWith(rows, {Brd(0xB200, 0), {'Z', 0, 0}});
+}
+
+// The sensor's trigger switch: in standby with its trigger readout held.
+sony::Rows SensorTrigger(bool on) {
+  return {Sen(0x0200, 1), Sen(0x0210, 1), Sen(0x0600, on ? 0x0A : 0x00), Sen(0x0200, 0), Sen(0x0210, 0),
+          Brd(0xEC00, on)};
+}
+
+// Software trigger: the stream held, the sensor switched, the software
+// source; video: the frame memory flushed, the stream let go, the mixed
+// trigger and the sequencer off, the sensor out of trigger mode last.
+// Counts: 0xFFFF cancels a burst and releases it by a pulse from the
+// software source; 0 re-arms with a count of one 100 ms between.
+TEST(Mtr3cmos08020kpb, Trigger) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  cam.Clear();
+  cam.Dev().triggerMode = 1;
+  cam.Dev().SetTriggerMode();
+  ExpectFromFirst(SonyWrites(cam), Join({{{'Z', 0, 1}}, SensorTrigger(true), {kBulk, Brd(0xEC01, 5)}}), false);
+  cam.Clear();
+  cam.Dev().triggerMode = 0;
+  cam.Dev().SetTriggerMode();
+  const std::vector<StampedRow> rows = BoardRows(cam);
+  ExpectFromFirst(rows, Join({kFlushWrites, {Brd(0xEC29, 0), Brd(0xEC50, 0)}}), false);
+  ExpectEndsWith(rows, SensorTrigger(false));
+
+  const sony::Rows pulse = {Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kBulk};
+  ExpectTriggerCounts(kUsb3Row, {{"cancel", 1, -1, 0xFFFF, Join({{Brd(0xEC03, 0xFFFF)}, pulse})},
+                                 {"cancel from the input", 2, 0, 0xFFFF, {Brd(0xEC03, 0xFFFF)}}});
+  cam.Dev().triggerMode = 1;
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().Trigger(0));
+  ExpectFromFirst(BoardRows(cam), Join({SensorTrigger(false), {Brd(0xEC03, 1), {'P', 0, 100}}, SensorTrigger(true)}),
                   false);
 }
 

@@ -4,6 +4,8 @@
 // limits, the exposure with the board's timing, gain codes, the sequencer,
 // the trigger gate, modes and counts, the burst count's exposure, the
 // still switch and the stop.
+#include <map>
+
 #include "models/group03/catalogue_rows.h"
 #include "models_group3/bridge_rows.h"
 #include "models_group3/io_line_camera.h"
@@ -14,11 +16,6 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x15A8, kUsb2Row = 0x15A9;
-
-// A value's high and low words in two registers.
-sony::Rows Words(uint16_t hi, uint16_t lo, uint32_t v) {
-  return {Brd(hi, static_cast<uint16_t>(v >> 16)), Brd(lo, static_cast<uint16_t>(v & 0xFFFF))};
-}
 
 // The mode list's known rows: the first six, the 15 rows in which the modes
 // differ, the last six.
@@ -68,6 +65,14 @@ sony::Rows ExposureRows(uint32_t shutter, uint32_t frame, uint32_t exposure) {
                {Brd(0xEC24, 0)}, Words(0xEC0C, 0xEC25, 782 * 4676), {kBulk}});
 }
 
+// Streaming at full resolution and full bandwidth (line 782) at the precise
+// rate `rate`, the transcript cleared.
+void StreamingAt(CmosCamera& cam, uint32_t rate) {
+  Streaming(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, rate));
+  cam.Clear();
+}
+
 TEST(Mtr3cmos20210kpb, StartUpTranscripts) {
   const sony::Rows run = {Sen(0x07B4, 0x00), Sen(0x07B5, 0x00), Sen(0x0C00, 0xC1), Sen(0x0200, 0x00), kBulk,
                           {'P', 0, 50},      Brd(0x0100, 0xFFFF), Brd(0xEE00, 1),   Brd(0xF200, 1),
@@ -106,40 +111,32 @@ TEST(Mtr3cmos20210kpb, OpenCapabilitiesAndWhatItLacks) {
 }
 
 // The line length from the bandwidth by row, mode and depth (odd made
-// even), the pacing beside it, and the highest rate of the shortest frame:
-// the window + 180 lines at full resolution, 2380 binned.
+// even), and the highest rate of the shortest frame: the window + 180
+// lines at full resolution, 2380 binned. The board's pacing follows the
+// line length, by link and depth.
 TEST(Mtr3cmos20210kpb, LineLengthPacingAndMaximumRate) {
-  struct Case {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint32_t percent;
-    uint16_t line, pacing;
-    uint32_t maxRate;
-  };
-  const Case cases[] = {
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 782, 500, 203},    // 742,500,000 / (4676 x 782)
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 50, 1562, 500, 101},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 2496, 2000, 63},
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 396, 500, 787},    // 742,500,000 / (2380 x 396)
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 100, 1200, 2000, 259},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 7810, 6000, 20},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 100, 24960, 24000, 6},
-      {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 12000, 24000, 25},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, 0xFFFE, 24000, 2},  // the longest line
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " format "
-                                    << c.format << " " << c.percent << " %");
-    CmosCamera cam(c.product);
-    Started(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(c.percent, false));
-    const std::vector<StampedRow> rows = SonyWrites(cam);
-    ExpectEndsWith(rows, {Brd(0x0700, c.line), Brd(0x1A00, c.pacing)});
-    EXPECT_EQ(c.maxRate, cam.Dev().GetMaxFrameRate());
-  }
+  const std::map<uint16_t, uint16_t> pacing = {{782, 500},    {1562, 500},    {2496, 2000},   {396, 500},
+                                               {1200, 2000},  {7810, 6000},   {24960, 24000}, {12000, 24000},
+                                               {0xFFFE, 24000}};
+  ExpectLineRates(
+      {
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 782, 203},  // 742,500,000 / (4676 x 782)
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 50, 1562, 101},
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 2496, 63},
+          {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 396, 787},  // 742,500,000 / (2380 x 396)
+          {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 100, 1200, 259},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 7810, 20},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 100, 24960, 6},
+          {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 12000, 25},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, 0xFFFE, 2},  // the longest line
+      },
+      [&pacing](const CmosCamera& cam) {
+        const uint16_t line = LastLineTime(cam);
+        const auto p = pacing.find(line);
+        EXPECT_NE(pacing.end(), p) << line;
+        if (p != pacing.end()) ExpectEndsWith(SonyWrites(cam), {Brd(0x0700, line), Brd(0x1A00, p->second)});
+        return line;
+      });
 }
 
 // The lowest rate: the longest frame, 32764 lines, at the line length of
@@ -182,9 +179,7 @@ TEST(Mtr3cmos20210kpb, ExposureTiming) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(kUsb3Row);
-    Streaming(cam, 0);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, c.rate));
-    cam.Clear();
+    StreamingAt(cam, c.rate);
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
     ExpectRows(SonyWrites(cam), c.rows);
   }
@@ -223,9 +218,7 @@ TEST(Mtr3cmos20210kpb, SequencerExposure) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.micros);
     CmosCamera cam(kUsb3Row);
-    Streaming(cam, 0);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, c.rate));
-    cam.Clear();
+    StreamingAt(cam, c.rate);
     EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(3, c.micros));
     const uint32_t start = 782 * c.shutter;
     ExpectRows(SonyWrites(cam),
@@ -234,6 +227,24 @@ TEST(Mtr3cmos20210kpb, SequencerExposure) {
                       Brd(0xEC48, static_cast<uint16_t>(c.shutter))},
                      Words(0xEC49, 0xEC4A, c.frame), Words(0xEC40, 0xEC41, start), {kBulk}}));
   }
+}
+
+// Before any precise rate the frame the rate asks for is none (no division
+// by a rate of 0): the exposure keeps the shortest frame, 4676 lines; a
+// sequencer entry's frame is its exposure's lines + 2 behind a 12-line
+// shutter.
+TEST(Mtr3cmos20210kpb, WithoutARate) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ASSERT_EQ(0u, cam.Pl().preciseRate.load());
+  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, false));
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
+  ExpectRows(SonyWrites(cam), ExposureRows(4676 - 949, 4676, 782 * 949));
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(1, 10000));
+  ExpectFromFirst(SonyWrites(cam), Join({{Brd(0xEC52, 1), {'U', 0, 0}, Brd(0xEC48, 12)}, Words(0xEC49, 0xEC4A, 951)}),
+                  false);
 }
 
 // The frame memory follows the depth: 8 bits, 20,218,112 bytes a slot in 24
@@ -311,37 +322,15 @@ TEST(Mtr3cmos20210kpb, StartStep) {
                       Join({GateOn(), {Brd(0xEC01, 5), Brd(0xEE00, 1)}})}});
 }
 
-// Trigger counts: a burst count stores the count and sends the exposure
-// again (10,000 us at the precise rate 100: shutter 8545 in 9494 lines),
-// then the software pulse where software triggers are accepted; 0xFFFF
-// opens the gate; 0 re-arms it with the stream held.
+// Trigger counts: a burst count, then the software pulse where software
+// triggers are accepted (the exposure it sends again: below); 0xFFFF opens
+// the gate; 0 re-arms it with the stream held.
 TEST(Mtr3cmos20210kpb, TriggerCounts) {
-  constexpr uint32_t kTriggerSourceCode = 14;  // I/O-control code of the trigger source
   const sony::Rows pulse = {Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kBulk};
-  const struct {
-    const char* name;
-    int32_t mode, source;
-    uint16_t count;
-    bool pulsed;
-  } bursts[] = {{"software burst", 1, -1, 4, true}, {"input burst", 2, 0, 4, false}, {"mixed burst", 3, 0, 2, true}};
-  for (const auto& c : bursts) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    Streaming(cam, 0);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 100));
-    ASSERT_LE(0, Nerilux_put_ExpoTime(cam.handle, 10000));
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, c.mode));
-    int32_t out = 0;
-    if (c.source >= 0) {
-      ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSourceCode, c.source, &out));
-    }
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().Trigger(c.count));
-    // The exposure is followed by the sequencer's entry 0, as every exposure the camera sends.
-    const sony::Rows rows = Join({{Brd(0xEC03, c.count)}, ExposureRows(8545, 9494, 742118), {{'U', 0, 0}, kBulk}});
-    ExpectRows(SonyWrites(cam), c.pulsed ? Join({rows, pulse}) : rows);
-  }
   ExpectTriggerCounts(kUsb3Row, {
+      {"software burst", 1, -1, 4, Join({{Brd(0xEC03, 4)}, pulse})},
+      {"input burst", 2, 0, 4, {Brd(0xEC03, 4)}},
+      {"mixed burst", 3, 0, 2, Join({{Brd(0xEC03, 2)}, pulse})},
       {"free", 1, -1, 0xFFFF, GateOff()},
       {"re-arm", 1, -1, 0,
        Join({{kHold, {'P', 0, 10}}, GateOff(), {{'P', 0, 1}}, GateOn(), {{'P', 0, 1}}, kFlush, {kGo, {'P', 0, 10}}})},
@@ -353,8 +342,7 @@ TEST(Mtr3cmos20210kpb, TriggerCounts) {
 TEST(Mtr3cmos20210kpb, BurstCountSendsTheExposureAgain) {
   constexpr uint32_t kBurstCode = 18;  // I/O-control code of the burst count
   CmosCamera cam(kUsb3Row);
-  Streaming(cam, 0);
-  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 100));
+  StreamingAt(cam, 100);
   ASSERT_LE(0, Nerilux_put_ExpoTime(cam.handle, 10000));
   int32_t out = 0;
   cam.Clear();
