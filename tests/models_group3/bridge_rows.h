@@ -14,11 +14,6 @@ constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
 constexpr sony::Row Brd(uint16_t reg, uint16_t value) { return {'B', reg, value}; }
 constexpr sony::Row kBulk = {'K', 0, 0};
 
-// A value's high and low words in two board registers.
-inline sony::Rows Words(uint16_t hi, uint16_t lo, uint32_t v) {
-  return {Brd(hi, static_cast<uint16_t>(v >> 16)), Brd(lo, static_cast<uint16_t>(v & 0xFFFF))};
-}
-
 // The frame memory flushed: the flush strobe around a FIFO reset.
 inline const sony::Rows kFlush = {Brd(0xB200, 1), {'P', 0, 1},    {'R', 0, 0},
                                   {'P', 0, 30},   Brd(0xB200, 0), {'P', 0, 1}};
