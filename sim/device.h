@@ -92,6 +92,9 @@ struct Device {
   uint64_t guideEndUs = 0;
   FpgaPort port;  // the guide pulse runs until then (simulator clock)  // the sensor's window corner written since its last reset
   std::deque<PendingRead> reads;
+  // Reads of a pipe that carries no frames (a board's event pipe): never
+  // answered with stream data, only ended by an abort.
+  std::deque<PendingRead> heldReads;
   uint32_t completing = 0;  // reads handed to their callback right now
   bool stopping = false;
   std::thread worker;

@@ -142,6 +142,16 @@ class ModelProfile {
     });
   }
 
+  // The focus value and luminance the board measures, in the focus form of
+  // the trailer.
+  constexpr ModelProfile Focus(uint64_t value, uint32_t luminance) const {
+    return With([&](VsimConfig& c) {
+      c.trailerBytes = 84;
+      c.focusValue = value;
+      c.luminance = luminance;
+    });
+  }
+
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
   void ApplyTo(VsimConfig* out) const {
     const uint16_t product = out->product, vendor = out->vendor;
@@ -204,6 +214,8 @@ class ModelProfile {
     out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
     out->stackedRegister = c.stackedRegister;
     out->stackedValue = c.stackedValue;
+    out->focusValue = c.focusValue;
+    out->luminance = c.luminance;
     out->product = product;
     out->vendor = vendor;
   }
@@ -457,6 +469,32 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1567, 0x1568).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .RgbAt(0x1F01),
+    // MTR3CMOS20890KPA: chip 0x1291 in board register 0xFF00 and the version byte, a colour
+    // 5280 x 3956 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
+    // 4)/0x0900, line length 0x0700 and frame length 0x0500/0x0600; lines and I/O ticks at 72 MHz.
+    SonyBoard(0x15A2, 0x15A3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(5280, 3956, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
+    // MTR3CMOS25940KMB: chip 0x1291 in board register 0xFF00, the version byte and the firmware
+    // word 1065 (0x0429) in 0xFE00, a monochrome 6224 x 4168 sensor behind the bridge, otherwise
+    // as MTR3CMOS20890KPA.
+    SonyBoard(0x154A, 0x154B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0429).Sensor(6224, 4168, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
+    // MTR3CMOS25940KMA: chip 0x1291 in board register 0xFFFF, version byte 56, a monochrome
+    // 6224 x 4168 sensor behind the bridge, register pairs to the board, crop at 0xA200 (units of
+    // 4)/0xA400, 72 MHz lines (line 0x8000, frame 0x4000/0x5000) and I/O ticks; the 84-byte trailer
+    // with the lens's focus value and luminance.
+    SonyBoard(0x1537, 0x1538).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, true, 12)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x2540BE400ull, 1800),
+    // MTR3CMOS25940KPA: the colour twin, under both pairs of product identifiers.
+    SonyBoard(0x152B, 0x152C).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, false, 12)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100),
+    SonyBoard(0x153F, 0x1540).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, false, 12)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100),
 };
 // clang-format on
 

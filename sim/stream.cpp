@@ -20,6 +20,8 @@ struct TrailerForm {
   uint16_t ticksBack;
 };
 constexpr TrailerForm kTrailers[] = {{68, 20, 12}, {60, 4, 12}, {84, 36, 28}, {132, 84, 76}};
+// The focus form also carries the board's luminance and focus value.
+constexpr uint16_t kFocusTrailerBytes = 84;
 
 void PutLittle(uint8_t* out, uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -269,12 +271,20 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
       PutLittle(out + total - t.frameNumberBack, number, 4);
       PutLittle(out + total - t.ticksBack, static_cast<uint64_t>(number) * 1000000u, 8);
     }
+  if (c.trailerBytes == kFocusTrailerBytes) {
+    PutLittle(out + total - 20, c.luminance, 4);
+    PutLittle(out + total - 12, c.focusValue, 8);
+  }
   if (c.gpsWord && c.trailerBytes == kGpsTrailerBytes) PutGpsBlock(out + total - kGpsBlockBytes, number);
 }
 
 uint32_t QueueRead(Device& d, const PendingRead& read) {
   std::lock_guard<std::mutex> lock(d.mutex);
   if (!d.present) return kErrorGenFailure;
+  if (read.endpoint != d.FramePipe()) {
+    d.heldReads.push_back(read);
+    return 0;
+  }
   d.reads.push_back(read);
   d.changed.notify_all();
   return 0;
@@ -283,17 +293,19 @@ uint32_t QueueRead(Device& d, const PendingRead& read) {
 void AbortReads(Device& d, uint8_t endpoint) {
   std::unique_lock<std::mutex> lock(d.mutex);
   std::deque<PendingRead> ended;
-  for (auto it = d.reads.begin(); it != d.reads.end();) {
-    if (endpoint == 0 || it->endpoint == endpoint) {
-      ended.push_back(*it);
-      it = d.reads.erase(it);
-    } else {
-      ++it;
+  for (std::deque<PendingRead>* queue : {&d.reads, &d.heldReads})
+    for (auto it = queue->begin(); it != queue->end();) {
+      if (endpoint == 0 || it->endpoint == endpoint) {
+        ended.push_back(*it);
+        it = queue->erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
   // The worker may be handing one back right now; it must be done first.
   d.changed.wait(lock, [&] { return d.completing == 0; });
   for (const PendingRead& read : ended) Complete(d, lock, read, kErrorOperationAborted, 0);
+  if (endpoint != 0 && endpoint != d.FramePipe()) return;  // the stream goes on
   d.frame.clear();  // a new frame starts with the next read
   d.zeroLengthDue = false;
 }

@@ -112,7 +112,7 @@ uint32_t vsim_pending_reads(int id) {
   Device* d = vsim::FindDevice(id);
   if (!d) return 0;
   std::lock_guard<std::mutex> lock(d->mutex);
-  return static_cast<uint32_t>(d->reads.size());
+  return static_cast<uint32_t>(d->reads.size() + d->heldReads.size());
 }
 
 uint32_t vsim_frame_bytes(int id) {

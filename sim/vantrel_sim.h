@@ -177,6 +177,11 @@ typedef struct VsimConfig {
   uint16_t rgbRegister;
   uint16_t stackedRegister;
   uint16_t stackedValue;
+  /* The focus statistics a lens camera's board measures: every frame's
+     84-byte trailer carries this focus value (the uint64 12 bytes before the
+     end) and luminance (the uint32 20 bytes before it). */
+  uint64_t focusValue;
+  uint32_t luminance;
 } VsimConfig;
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };

@@ -17,7 +17,7 @@ namespace {
 constexpr TrailerForm kTrailerForms[] = {
     {68, 20, 12, false},
     {60, 4, 12, false},
-    {84, 36, 28, false},
+    {84, 36, 28, false, 20, 12},
     {132, 84, 76, true},
 };
 
@@ -108,6 +108,11 @@ bool ParseTrailer(const uint8_t* frameEnd, uint32_t trailerBytes, double clockMH
   info.seq = static_cast<uint32_t>(Little(frameEnd - form->seqBack, 4));
   info.timestamp = TicksToMicroseconds(Little(frameEnd - form->ticksBack, 8), clockMHz);
   info.flag |= kInfoSeq | kInfoTimestamp;
+  if (form->focusBack) {
+    info.lum = static_cast<uint32_t>(Little(frameEnd - form->lumBack, 4));
+    info.fv = Little(frameEnd - form->focusBack, 8);
+    info.flag |= kInfoFocus;
+  }
   if (form->gps && ParseGpsInfo(frameEnd - kGpsBlockBytes, info)) info.flag |= kInfoGps;
   return true;
 }

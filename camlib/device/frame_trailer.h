@@ -16,6 +16,10 @@ struct TrailerForm {
   uint16_t seqBack;    // uint32 frame number
   uint16_t ticksBack;  // uint64 tick counter
   bool gps;            // the last kGpsBlockBytes are the GPS block
+  // The focus form: the board's luminance (uint32) and focus value
+  // (uint64) of the frame; 0 = the form has none.
+  uint16_t lumBack = 0;
+  uint16_t focusBack = 0;
 };
 constexpr uint32_t kGpsBlockBytes = 68;
 
@@ -32,7 +36,8 @@ uint32_t CalcFrameBytes(const FrontBuffer& frame, uint32_t width, uint32_t heigh
 uint64_t TicksToMicroseconds(uint64_t ticks, double clockMHz);
 
 // Decodes the trailer that ends at `frameEnd` into `info` (sequence number,
-// time stamp and, for a valid GPS block, times and position). False, and
+// time stamp, the focus form's focus value and luminance and, for a valid
+// GPS block, times and position). False, and
 // `info` untouched, for a form without those fields.
 bool ParseTrailer(const uint8_t* frameEnd, uint32_t trailerBytes, double clockMHz, FrameInfo& info);
 

@@ -50,8 +50,43 @@ TEST(FrameTrailer, EveryFormGivesFrameNumberAndTimeStamp) {
     ASSERT_TRUE(ParseTrailer(f.data() + f.size(), c.bytes, c.clockMHz, info));
     EXPECT_EQ(info.seq, 0x01020304u);
     EXPECT_EQ(info.timestamp, c.micros);
-    EXPECT_EQ(info.flag, kInfoStreamStill | kInfoSeq | kInfoTimestamp);  // a GPS block of zeros is no data
+    // A GPS block of zeros is no data; the focus form always brings its focus fields.
+    const uint32_t focus = c.bytes == 84 ? uint32_t{kInfoFocus} : 0u;
+    EXPECT_EQ(info.flag, kInfoStreamStill | kInfoSeq | kInfoTimestamp | focus);
   }
+}
+
+// The focus form (84 bytes): the board's luminance (uint32, 20 bytes before
+// the end) and focus value (uint64, 12 before) beside frame number and
+// ticks, all of them whole whatever their top bits; no other form sets them.
+TEST(FrameTrailer, FocusFormBringsFocusValueAndLuminance) {
+  const struct {
+    uint32_t lum;
+    uint64_t fv;
+  } cases[] = {{0, 0}, {123456, 0x0000000987654321ull}, {0xFFFFFFFFu, 0xFEDCBA9876543210ull}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lum);
+    std::vector<uint8_t> f = Frame(32, 84, 36, 28, 7, 104727);
+    PutLittle(f.data() + f.size() - 20, c.lum, 4);
+    PutLittle(f.data() + f.size() - 12, c.fv, 8);
+    FrameInfo info{};
+    ASSERT_TRUE(ParseTrailer(f.data() + f.size(), 84, 104.727, info));
+    EXPECT_EQ(7u, info.seq);
+    EXPECT_EQ(1000u, info.timestamp);
+    EXPECT_EQ(c.lum, info.lum);
+    EXPECT_EQ(c.fv, info.fv);
+    EXPECT_EQ(kInfoSeq | kInfoTimestamp | kInfoFocus, info.flag);
+  }
+  // The basic form leaves the focus fields as they were.
+  std::vector<uint8_t> f = Frame(32, 68, 20, 12, 7, 100);
+  PutLittle(f.data() + f.size() - 8, 0xFFFFFFFFFFFFFFFFull, 8);
+  FrameInfo info{};
+  info.lum = 5;
+  info.fv = 6;
+  ASSERT_TRUE(ParseTrailer(f.data() + f.size(), 68, 100.0, info));
+  EXPECT_EQ(5u, info.lum);
+  EXPECT_EQ(6u, info.fv);
+  EXPECT_EQ(0u, info.flag & kInfoFocus);
 }
 
 TEST(FrameTrailer, FormsWithoutFieldsLeaveTheInformationAlone) {

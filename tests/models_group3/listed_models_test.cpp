@@ -29,12 +29,8 @@ constexpr Listed kListed[] = {
     {0x15A4, u"MTR3CMOS45920KPA"}, {0x15A5, u"MTR3CMOS45920KPA(USB2.0)"},
     {0x15AE, u"MTR3CMOS08290KMB"}, {0x15AF, u"MTR3CMOS08290KMB(USB2.0)"},
     {0x15B0, u"MTR3CMOS08290KPC"}, {0x15B1, u"MTR3CMOS08290KPC(USB2.0)"},
-    {0x15A2, u"MTR3CMOS20890KPA"}, {0x15A3, u"MTR3CMOS20890KPA(USB2.0)"},
-    {0x1537, u"MTR3CMOS25940KMA"}, {0x1538, u"MTR3CMOS25940KMA(USB2.0)"},
-    {0x154A, u"MTR3CMOS25940KMB"}, {0x154B, u"MTR3CMOS25940KMB(USB2.0)"},
-    {0x152B, u"MTR3CMOS25940KPA"}, {0x152C, u"MTR3CMOS25940KPA(USB2.0)"},
 };
-// The last model's rows each answer to a second identifier too.
+// MTR3CMOS25940KPA's rows each answer to a second identifier too.
 constexpr Listed kSecondIds[] = {{0x153F, u"MTR3CMOS25940KPA"}, {0x1540, u"MTR3CMOS25940KPA(USB2.0)"}};
 
 std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }

@@ -55,6 +55,10 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS08020KPB", 0x15C6, 25000, 100000},  // 50 MHz
     {"MTR3CMOS01760KMA", 0x1565, 25000, 100000},
     {"MTR3CMOS01760KPA", 0x1567, 25000, 100000},
+    {"MTR3CMOS20890KPA", 0x15A2, 36000, 144000},  // 72 MHz
+    {"MTR3CMOS25940KMB", 0x154A, 36000, 144000},  // 72 MHz
+    {"MTR3CMOS25940KMA", 0x1537, 36000, 144000},  // 72 MHz
+    {"MTR3CMOS25940KPA", 0x152B, 36000, 144000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

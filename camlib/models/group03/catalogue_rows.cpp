@@ -205,15 +205,17 @@ constexpr Model kModels[] = {
         .Speed(9, 9).Resolutions(kRes5280x3956at14).Stills(3).IoLines(4).PixelSize(3.3f).Mosaic(kRGGB).Curve()
         .Colour({{500, 256, 453}, {1.133467, -0.173158, 0.039691, -0.281638, 1.557558, -0.275919, 0.043433,
                -0.411026, 1.367593}})
-        .MaxGain(2200).Exposure(150, 15000000, 10000),
+        .MaxGain(2200).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos20890kpa).SimulatorOnly(),
     Model(u"MTR3CMOS25940KMA", "mtr3cmos25940kma").Usb3(0x1537, 0x1538, u"MTR3CMOS25940KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000),
+        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos25940kma)
+        .SimulatorOnly(),
     Model(u"MTR3CMOS25940KMB", "mtr3cmos25940kmb").Usb3(0x154A, 0x154B, u"MTR3CMOS25940KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000),
+        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos25940kmb)
+        .SimulatorOnly(),
     Model(u"MTR3CMOS25940KPA", "mtr3cmos25940kpa").Usb3(0x152B, 0x152C, u"MTR3CMOS25940KPA(USB2.0)")
         .SecondIds(0x153F, 0x1540)
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
@@ -221,7 +223,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{544, 256, 426}, {1.520098, -0.381791, -0.138307, -0.195978, 1.67181, -0.475831, 0.074224,
                -0.532917, 1.458693}})
-        .MaxGain(10000).Exposure(150, 15000000, 10000),
+        .MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos25940kpa).SimulatorOnly(),
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup03RowCount, "the group's rows");

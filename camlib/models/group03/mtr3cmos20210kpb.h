@@ -28,6 +28,8 @@ namespace board1291 {
 // The open: chip 0x1291 in 0xFF00 every 100 ms, the FPGA byte asked for
 // once it matched, no version word.
 constexpr BoardChipCheck kOpen = {0xFF00, 0x1291, 100, 0, true, 0, false, true};
+// A model's own open, or this one.
+constexpr const BoardChipCheck& OpenOf(const BoardChipCheck* open) { return open ? *open : kOpen; }
 
 // Frames of the longest frame the minimum rate counts with.
 constexpr uint32_t kSlowestFrame = 32764;
@@ -72,6 +74,7 @@ struct Board1291Desc {
   // The board's pacing (0x1A00): [USB 2.0][high bit depth].
   uint16_t pacing[2][2];
   bool xFromRight = true;     // the region's horizontal offset counts from the right edge
+  const BoardChipCheck* open = nullptr;  // the open when it is not board1291::kOpen
 };
 
 template <class CModel>
@@ -90,14 +93,13 @@ class Board1291 : public BoardTimedCamera<CModel> {
     uint32_t frame = std::max(board1291::RateFrame(c.frameClock10, this->line_, precise), this->minFrame_);
     if ((frame & 1u) && frame < 0xFFFFFFFFu) ++frame;
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, this->line_);
-    const uint32_t lines = std::max(board1291::Lines(micros, this->line_, c.ioMHz), 2u);
-    const board1291::Exposure e = board1291::ShutterOf(lines, frame, c.margin, c.longShutter);
+    const board1291::Exposure e = ShutterFor(board1291::Lines(micros, this->line_, c.ioMHz), frame);
     const uint64_t line = this->line_;
     const uint32_t exposure = board1291::Clocks32(line * (e.frame - e.shutter));
     const uint32_t start = board1291::Clocks32(line * e.shutter);
     const uint32_t readout = board1291::Clocks32(line * this->minFrame_);
     BulkList list = this->List();
-    list.Bridge(0x0440, e.shutter & 0xFF).Bridge(0x0441, (e.shutter >> 8) & 0xFF).Bridge(0x0442, (e.shutter >> 16) & 0xFF);
+    AddShutter(list, e.shutter);
     list.B(0x0500, e.frame >> 16).B(0x0600, e.frame & 0xFFFF);
     list.B(0xEC05, exposure >> 16).B(0xEC06, exposure & 0xFFFF);
     list.B(0xEC30, start >> 16).B(0xEC31, start & 0xFFFF);
@@ -150,9 +152,8 @@ class Board1291 : public BoardTimedCamera<CModel> {
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const boardio::Clocks& c = CModel::kBoard.clocks;
     const uint64_t ticks = static_cast<uint64_t>(double(time) * c.ioMHz);
-    const uint32_t lines = std::max(board1291::Lines(time, this->line_, c.ioMHz), 2u);
     const uint32_t frame = board1291::RateFrame(c.frameClock10, this->line_, this->Pl().preciseRate.load());
-    const board1291::Exposure e = board1291::ShutterOf(lines, frame, c.margin, c.longShutter);
+    const board1291::Exposure e = ShutterFor(board1291::Lines(time, this->line_, c.ioMHz), frame);
     const uint32_t start = board1291::Clocks32(uint64_t{this->line_} * e.shutter);
     BulkList list = this->List();
     list.B(0xEC52, index).B(0xEC44, (ticks >> 32) & 0xFFFF).B(0xEC45, (ticks >> 16) & 0xFFFF).B(0xEC46, ticks & 0xFFFF);
@@ -209,7 +210,7 @@ class Board1291 : public BoardTimedCamera<CModel> {
 
  protected:
   explicit Board1291(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Timed(CModel::kBoard.bulk, CModel::kBoard.clocks, board1291::kOpen, CModel::kBoard.firstMinFrame, CModel::kBoard.bulk.initialLine, model, cfg, path) {
+      : Timed(CModel::kBoard.bulk, CModel::kBoard.clocks, board1291::OpenOf(CModel::kBoard.open), CModel::kBoard.firstMinFrame, CModel::kBoard.bulk.initialLine, model, cfg, path) {
     this->winW_ = CModel::kBoard.firstWidth;
   }
 
@@ -218,6 +219,20 @@ class Board1291 : public BoardTimedCamera<CModel> {
   // The shortest frame of the current resolution and window.
   virtual uint32_t MinFrameLines() = 0;
   virtual uint16_t GainCodeOf(uint16_t gain) { return GainCode(gain, kGainSteps01dB); }
+  // The shutter and frame of an exposure of `lines` in a frame of `frame`
+  // lines: at least 2 lines, the description's margin and long shutter.
+  virtual board1291::Exposure ShutterFor(uint32_t lines, uint32_t frame) {
+    const boardio::Clocks& c = CModel::kBoard.clocks;
+    return board1291::ShutterOf(std::max(lines, 2u), frame, c.margin, c.longShutter);
+  }
+  // The sensor's shutter rows of an exposure (24 bits from 0x0440).
+  virtual void AddShutter(BulkList& list, uint32_t shutter) {
+    list.Bridge(0x0440, shutter & 0xFF).Bridge(0x0441, (shutter >> 8) & 0xFF).Bridge(0x0442, (shutter >> 16) & 0xFF);
+  }
+  // The line length at full bandwidth of the current resolution.
+  virtual uint32_t FullSpeedLine(bool slow, bool high) {
+    return CModel::kBoard.baseLine[slow ? 1 : 0][this->Resolution() ? 1 : 0][high ? 1 : 0];
+  }
 
   // The frame memory for a w x h window (slot count kept).
   HRESULT SetDdrFrame(uint16_t w, uint16_t h) {
@@ -229,11 +244,11 @@ class Board1291 : public BoardTimedCamera<CModel> {
   // `apply` the precise rate again in the new limits, or with `useMost` the
   // highest rate of the new timing for the next exposure, the rate kept.
   virtual HRESULT Bandwidth(uint32_t percent, bool apply, bool useMost) {
-    const unsigned slow = this->FastLink() ? 0 : 1, reduced = this->Resolution() ? 1 : 0;
+    const unsigned slow = this->FastLink() ? 0 : 1;
     const unsigned high = this->HighBitDepth() ? 1 : 0;
     this->minFrame_ = MinFrameLines();
     SetDdrFrame(static_cast<uint16_t>(this->winW_), static_cast<uint16_t>(this->winH_));
-    this->baseLine_ = CModel::kBoard.baseLine[slow][reduced][high];
+    this->baseLine_ = FullSpeedLine(slow != 0, high != 0);
     this->line_ = LineAtBandwidth(this->baseLine_, percent);
     this->bWriteReg(0x0700, static_cast<uint16_t>(this->line_));
     this->bWriteReg(0x1A00, CModel::kBoard.pacing[slow][high]);

@@ -1,0 +1,377 @@
+// MTR3CMOS25940KMA and MTR3CMOS25940KPA: the 6224 x 4168 sensor (chip
+// 0x1291, read from board register 0xFFFF) with a motorised lens, monochrome
+// or colour, read in full, binned 2 or binned 3, on the board of the older
+// register map: the stream gate in 0x0A00, the frame length in
+// 0x4000/0x5000, the line length in 0x8000, the window in 0xA200-0xA800,
+// the exposure offset in the I/O registers 0xEC42/0xEC43, the readout
+// selected by the first pair of each readout program (0x2000), lists sent as
+// register pairs, trigger changes framed by the legacy start-up steps 0 and
+// 3. Every frame ends in the 84-byte trailer that carries the board's focus
+// value and luminance; the lens itself is the camera object's. The colour
+// camera writes its readout programs and window one register at a time and
+// sets up its on-board processor at every start. The readout programs are
+// known only by their first rows: both run against the simulator only.
+#include <cstdint>
+#include <iterator>
+
+#include "base/trace.h"
+#include "device/pl_base.h"
+#include "device/pl_pipeline.h"
+#include "host/clock.h"
+#include "models/common/board_io_trigger.h"
+#include "models/group03/factories.h"
+#include "models/group03/sensor_6224.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+using namespace sensor6224;
+
+constexpr uint16_t kGate = 0x0A00;  // 0xFFFF runs free, 0 stops or waits for triggers
+constexpr uint16_t kReadout = 0x2000;
+constexpr uint16_t kLineLength = 0x8000;
+constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kTriggerLogic = 0xEC00, kBurst = 0xEC03, kPulse = 0xEC0A, kFrameUnitReg = 0xEC28;
+constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kTriggerReset = 0xB400;
+constexpr uint8_t kSoftwareSource = 5;
+constexpr uint64_t kDefectCapability = 1ull << 56;
+
+constexpr SonyBulkSensor kSensor = {kBoardTarget, 32, 32, false, false, false, kInitialLine, kHeight, 1};
+// The chip in 0xFFFF polled every 100 ms, then the version byte; no version word.
+constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 0, true, 0, false, true};
+
+// The 84-byte trailer with the focus value and luminance, its ticks at
+// 104.727 MHz; white balance and matrix on the board.
+constexpr UsbModelConsts FocusTrailerConsts() {
+  UsbModelConsts c = SonyBulkConsts(kChipId, 104.727);
+  c.trailerBytes = 84;
+  return c;
+}
+
+// The board and the sensor of both cameras; the colour camera's writes
+// differ where Colour() says.
+class Af6224Board : public SonyBulkBoardBase {
+ public:
+  uint32_t GetCaps() override {  // 3
+    uint32_t caps = Colour() ? 0x5 : 0x1;
+    if (Cam::model && (Cam::model->flag & kDefectCapability)) caps |= 0x10000;
+    if (boardVersion >= 56) caps |= 0x20000;
+    return caps;
+  }
+
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    const uint32_t line = line_;
+    const uint32_t vmax = FrameLines(line, Pl().preciseRate, minFrame_);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", vmax,
+              static_cast<uint32_t>(Pl().preciseRate), line);
+    // The binned-2 readout counts its shutter in single lines, the others in pairs.
+    const bool pairs = Resolution() != 1;
+    const Shutter s = ShutterOf(ExposureLinesOf(micros, line), vmax, line, pairs);
+    const uint32_t offset = Clamp32(uint64_t{line} * s.shs * (pairs ? 2u : 1u));
+    const uint64_t burst = Io().reg03 ? Io().reg03 : 1u;
+    const uint64_t period = uint64_t{line} * (uint64_t{s.vmax} * burst + minFrame_);
+    const RowList<11> rows(Sen(0x0018, s.shs & 0xFF), Sen(0x0019, (s.shs >> 8) & 0x7F),
+                           RegRow{kFrameHigh, Hi(s.vmax)}, RegRow{kFrameLow, Lo(s.vmax)},
+                           RegRow{0xEC05, Hi(s.exposureClocks)}, RegRow{0xEC06, Lo(s.exposureClocks)},
+                           RegRow{0xEC42, Hi(offset)}, RegRow{0xEC43, Lo(offset)},
+                           RegRow{0xEC24, static_cast<uint16_t>((period >> 32) & 0xFFFF)},
+                           RegRow{0xEC29, static_cast<uint16_t>((period >> 16) & 0xFFFF)},
+                           RegRow{0xEC25, static_cast<uint16_t>(period & 0xFFFF)});
+    const HRESULT hr = SendPairRows(*this, rows);
+    return hr < 0 ? hr : S_OK;
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    return SendPairRows(*this, GainRows(GainCode(gain), Pl().GetCG() != 0));
+  }
+
+  HRESULT StartStep() override {  // 19
+    HRESULT hr;
+    if (triggerMode) {
+      if ((hr = boardio::SetBoardTrigger(*this, 1, kGate)) < 0 || (hr = Io().SetTriggerSource(Io().triggerSource)) < 0)
+        return hr;
+    } else {
+      hr = boardio::SetBoardTrigger(*this, 0, kGate);
+      // The colour camera goes on to switch the stream on whatever the gate said.
+      if (hr < 0 && !Colour()) return hr;
+    }
+    return bWriteReg(kStream, 1);
+  }
+
+  // At full readout the program depends on the sample width.
+  void SetHighBitDepth(bool) override {  // 20
+    if (Resolution() == 0) WriteModeTable();
+    bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
+    SetPacketLayout(winW_, winH_);
+    SetBandwidth(Pl().bandwidth, true, false);
+  }
+
+  // Applies the stored trigger mode with the stream held.
+  void SetTriggerMode() override {  // 22
+    bLegacyInit(0);
+    host::SleepMs(10);
+    if (triggerMode == 0) {
+      boardio::SetBoardTrigger(*this, 0, kGate);
+    } else {
+      boardio::SetBoardTrigger(*this, 1, kGate);
+      if (triggerMode == 1) Io().SetTriggerSource(kSoftwareSource);
+    }
+    DdrFlush();
+    bLegacyInit(3);
+    host::SleepMs(10);
+  }
+
+  HRESULT Trigger(uint16_t count) override {  // 23
+    HRESULT hr;
+    if (count == 0xFFFF) return (hr = boardio::SetBoardTrigger(*this, 0, kGate)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      if ((hr = bLegacyInit(0)) < 0) return hr;
+      host::SleepMs(10);
+      if ((hr = boardio::SetBoardTrigger(*this, 0, kGate)) < 0) return hr;
+      host::SleepMs(1);
+      if ((hr = boardio::SetBoardTrigger(*this, 1, kGate)) < 0) return hr;
+      host::SleepMs(1);
+      if ((hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
+      host::SleepMs(10);
+      return S_OK;
+    }
+    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
+    LOG_DEBUG("%s", "CallExpoProcTime");
+    Pl().ExpoProcTime(true);
+    if (Io().triggerSource != kSoftwareSource) return S_OK;
+    for (uint16_t level : {0, 1, 0})
+      if ((hr = bWriteReg(kPulse, level)) < 0) return hr;
+    return S_OK;
+  }
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    NormalizeRoiRule(rect, kRoi, Resolution(), FullWidth(), FullHeight());
+    return S_OK;
+  }
+
+  HRESULT SetCG(int32_t hcg) override {  // 36
+    return WriteConversionGain(*this, Pl(), hcg != 0);
+  }
+
+  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }           // 49
+  // The board keeps no frame count in its memory: nothing to switch.
+  HRESULT SetRealtime(bool) override { return S_OK; }  // 50
+
+  uint32_t GetMaxFrameRate() override { return sensor6224::MaxFrameRate(minFrame_, line_); }  // 51
+  uint32_t GetMinFrameRate() override { return sensor6224::MinFrameRate(lineBase_); }         // 52
+
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
+    SetBandwidth(percent, apply, false);
+    return S_OK;
+  }
+
+  // Outside trigger mode the board's trigger state is cleared; in a trigger
+  // mode it is cleared and armed again.
+  HRESULT ResetTrigger() override {  // 57
+    const HRESULT hr = bWriteReg(kTriggerReset, 0);
+    return triggerMode ? bWriteReg(kTriggerReset, 1) : hr;
+  }
+
+  // The horizontal offset counts from the right edge.
+  HRESULT WriteRoi(const RECT* rect) override {  // 156
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(FullWidth() - r.right), static_cast<uint16_t>(r.top));
+    SetBandwidth(Pl().bandwidth, true, false);
+    return S_OK;
+  }
+
+  // The vertical window in the sensor, the horizontal crop on the board.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    SetPacketLayout(w, h);
+    winW_ = w;
+    winH_ = h;
+    const uint8_t res = Resolution();
+    RowList<8> rows;
+    for (const RegRow& r : VerticalRows(StartRow(res, y), h)) rows.Add(r);
+    rows.Add(RegRow{0xA200, static_cast<uint16_t>(w / 4)});
+    rows.Add(RegRow{0xA400, h});
+    rows.Add(RegRow{0xA600, static_cast<uint16_t>(res == 0 ? (x + 20u) / 4 : BinnedCropX(res, x))});
+    rows.Add(RegRow{0xA800, static_cast<uint16_t>(res == 0 ? 43 : kBinnedCropRow)});
+    if (Colour()) return WriteTable(rows.data(), rows.size());
+    const HRESULT hr = SendPairRows(*this, rows);
+    return hr < 0 ? hr : 1;
+  }
+
+ protected:
+  Af6224Board(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyBulkBoardBase(sensor, model, cfg, path) {
+    winW_ = kWidth;
+    winH_ = kHeight;
+  }
+
+  virtual bool Colour() const = 0;
+  virtual CIoUsb& Io() = 0;
+
+  // The sensor woken and set up, the sample width, the readout program;
+  // the colour camera's on-board processor last.
+  HRESULT InitSensor() {
+    HRESULT hr;
+    if ((hr = bWriteReg(0x0300, 2)) < 0) return hr;
+    host::SleepMs(100);
+    if ((hr = WriteTable(kStartRows, static_cast<uint16_t>(std::size(kStartRows)))) < 0) return hr;
+    if ((hr = bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
+    WriteModeTable();
+    host::SleepMs(10);
+    return Colour() ? IspSetup(1, 1) : S_OK;
+  }
+
+  // The stream stopped, the sensor to standby.
+  HRESULT StopSensor() {
+    bWriteReg(kGate, 0);
+    return bWriteReg(Sen(0x0000, 0x01).reg, Sen(0x0000, 0x01).value);
+  }
+
+  // The readout reprogrammed for the still's resolution (or the preview's
+  // again: the camera object names the still's both times), its frame at
+  // the fastest rate of the still's line time on the way in.
+  HRESULT SwitchStill(uint32_t res, int32_t entering) {
+    Pl().resolution = still_.Target(Resolution(), res, entering);
+    bWriteReg(kGate, 0);
+    DdrFlush();
+    WriteModeTable();
+    SetBandwidth(Pl().bandwidth, true, entering != 0);
+    return bWriteReg(kGate, 0xFFFF);
+  }
+
+ private:
+  static uint16_t Hi(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
+  static uint16_t Lo(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
+  static uint32_t Clamp32(uint64_t v) { return v > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(v); }
+
+  // Single board writes, pauses kept, ending at the first failure.
+  HRESULT WriteTable(const RegRow* rows, uint16_t count) {
+    return RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kStops, rows, count},
+                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
+  }
+  // A readout list: one pair list, or on the colour camera one write at a
+  // time up to the first failure.
+  void SendList(const RegRow* rows, uint16_t count) {
+    if (Colour())
+      WriteTable(rows, count);
+    else
+      SendPairRows(*this, rows, count);
+  }
+  template <size_t N>
+  void SendList(const RowList<N>& rows) {
+    SendList(rows.data(), rows.size());
+  }
+  template <size_t N>
+  void SendReadout(uint16_t readout, const RegRow (&sensor)[N]) {
+    RowList<N + 1> rows(RegRow{kReadout, readout});
+    for (const RegRow& r : sensor) rows.Add(r);
+    SendList(rows);
+  }
+
+  // The readout program of the current resolution, then its whole window.
+  void WriteModeTable() {
+    const uint8_t res = Resolution();
+    if (res == 1) {
+      SendReadout(2, kBinned2Rows);
+    } else if (res == 2) {
+      SendReadout(3, kBinned3Rows);
+    } else {
+      bWriteReg(Sen(kFullReadoutMode, 0x00).reg, Sen(kFullReadoutMode, 0x00).value);
+      if (HighBitDepth())
+        SendReadout(0, kFullHighRows);
+      else
+        SendReadout(1, kFull8Rows);
+      SendList(kFullCommonRows, static_cast<uint16_t>(std::size(kFullCommonRows)));
+    }
+    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  }
+
+  // Packets of 512 pixels at high bit depth, else 1024: the remainder in
+  // 16ths of a packet and whole packets a row, then packets a frame.
+  HRESULT SetPacketLayout(uint16_t w, uint16_t h) {
+    const bool high = HighBitDepth();
+    const uint32_t rest = high ? (w >> 3) & 0x3F : (w >> 4) & 0x3F;
+    const uint32_t whole = high ? w >> 9 : w >> 10;
+    const uint32_t perRow = whole + (rest ? 1 : 0);
+    bWriteReg(0x5A00, static_cast<uint16_t>(rest << 8 | whole));
+    const uint32_t packets = uint32_t{h} * perRow;
+    bWriteReg(0x5C00, static_cast<uint16_t>(packets & 0xFFFF));
+    return bWriteReg(0x5E00, static_cast<uint16_t>(packets >> 16));
+  }
+
+  // The shortest frame and the line length of the bandwidth; with
+  // `fastest` the precise rate of the shortest frame for this one call.
+  void SetBandwidth(uint32_t percent, bool apply, bool fastest) {
+    minFrame_ = winH_ + kFrameMargin;
+    SetPacketLayout(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
+    const unsigned res = Resolution() < 3 ? Resolution() : 0, fast = FastLink() ? 1 : 0, high = HighBitDepth() ? 1 : 0;
+    lineBase_ = kLineBase[res][fast][high];
+    line_ = LineAtBandwidth(lineBase_, percent & 0xFF);
+    bWriteReg(kLineLength, static_cast<uint16_t>(line_));
+    bWriteReg(kFrameUnitReg, kFrameUnit[fast][high]);
+    if (!apply) return;
+    if (fastest) {
+      const uint32_t kept = Pl().preciseRate;
+      Pl().SetPrecise(sensor6224::MaxFrameRate(minFrame_, line_));
+      Pl().preciseRate = kept;
+    } else {
+      Pl().SetPrecise(Pl().preciseRate);
+    }
+  }
+
+  uint32_t minFrame_ = kHeight + kFrameMargin;
+  uint32_t lineBase_ = kInitialLine;
+  StillReturn still_;
+};
+
+// A camera of the board joined to its pipeline side and its I/O lines.
+template <class CModel>
+class Af6224Camera : public SonyBulkBoard<CModel, Af6224Board> {
+ public:
+  static constexpr UsbModelConsts kUsb = FocusTrailerConsts();
+  static constexpr double kIoClockScale = kLineMHz;
+
+  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }               // PlBase 1
+  HRESULT SensorInit(uint32_t) override { return this->InitSensor(); }                 // ICam 194
+  HRESULT Standby() override { return this->StopSensor(); }                            // ICam 195
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {              // ICam 196
+    return this->SwitchStill(res, entering);
+  }
+
+ protected:
+  Af6224Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyBulkBoard<CModel, Af6224Board>(kSensor, model, cfg, path) {}
+  CIoUsb& Io() override { return static_cast<ImplUsb<CModel>&>(*this); }
+};
+
+class Mtr3cmos25940kma : public Af6224Camera<Mtr3cmos25940kma> {
+ public:
+  Mtr3cmos25940kma(const CamModel* model, Implcfg* cfg, const char16_t* path) : Af6224Camera(model, cfg, path) {}
+
+ protected:
+  bool Colour() const override { return false; }
+};
+
+class Mtr3cmos25940kpa : public Af6224Camera<Mtr3cmos25940kpa> {
+ public:
+  Mtr3cmos25940kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : Af6224Camera(model, cfg, path) {}
+
+ protected:
+  bool Colour() const override { return true; }
+};
+
+}  // namespace
+
+ICam* CreateMtr3cmos25940kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Mtr3cmos25940kma>>(path, std::move(cfg), model);
+}
+
+ICam* CreateMtr3cmos25940kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Mtr3cmos25940kpa>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel

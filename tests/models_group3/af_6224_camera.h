@@ -1,0 +1,68 @@
+// What the tests of the two lens cameras with the 6224 x 4168 sensor share:
+// their writes read back in the documentation's notation ('B' a board
+// register, written alone or as a pair of a list, 'K' the end of a pair
+// list, 'L' a legacy start-up step, 'R' a FIFO reset, 'P' a pause), a
+// camera opened at a resolution and pixel format, and the rows of their
+// exposure.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "models_group3/bridge_rows.h"
+
+namespace vantrel::test {
+
+inline std::vector<StampedRow> AfWrites(const CmosCamera& cam) {
+  std::vector<StampedRow> out;
+  for (const VsimRecord& r : cam.Records()) {
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0xDA))
+      out.push_back({{'B', r.index, r.value}, r.timeUs});
+    if (r.kind != VSIM_RECORD_CONTROL) continue;
+    if (r.request == 0xDA) out.push_back({{'K', 0, 0}, r.timeUs});
+    if (r.request == 0x01) out.push_back({{'L', 0, r.value}, r.timeUs});
+    if (r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
+  }
+  return out;
+}
+
+// A legacy start-up step.
+constexpr sony::Row Legacy(uint16_t step) { return {'L', 0, step}; }
+
+// Opened at resolution `res` with pixel format `format`, then started with
+// the line time of full bandwidth, as a stream starts.
+inline void StartedAt(CmosCamera& cam, uint32_t res, int32_t format = NX_PIXELFORMAT_RAW8) {
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, format));
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
+  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, false));
+  cam.Clear();
+}
+
+// An exposure's one list: shutter, frame length, exposure and offset
+// clocks and the burst's clocks.
+inline sony::Rows AfExposureRows(uint32_t shs, uint32_t vmax, uint32_t e, uint32_t o, uint64_t t) {
+  const auto hi = [](uint32_t v) { return static_cast<uint16_t>(v >> 16); };
+  const auto lo = [](uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); };
+  return {Sen(0x0018, shs & 0xFF),
+          Sen(0x0019, (shs >> 8) & 0x7F),
+          Brd(0x4000, hi(vmax)),
+          Brd(0x5000, lo(vmax)),
+          Brd(0xEC05, hi(e)),
+          Brd(0xEC06, lo(e)),
+          Brd(0xEC42, hi(o)),
+          Brd(0xEC43, lo(o)),
+          Brd(0xEC24, static_cast<uint16_t>((t >> 32) & 0xFFFF)),
+          Brd(0xEC29, static_cast<uint16_t>((t >> 16) & 0xFFFF)),
+          Brd(0xEC25, static_cast<uint16_t>(t & 0xFFFF)),
+          kBulk};
+}
+
+// The sensor woken and set up at every start.
+inline const sony::Rows kAfWake = {Brd(0x0300, 2),   {'P', 0, 100},     Sen(0x0042, 0x00), Sen(0x0043, 0x00),
+                                   Sen(0x0044, 0x00), Sen(0x0045, 0x00), Sen(0x01EE, 0x01), Sen(0x0000, 0x04),
+                                   Sen(0x0003, 0x10), Sen(0x0051, 0x08), Sen(0x0113, 0x00), Sen(0x0007, 0x01)};
+
+}  // namespace vantrel::test
