@@ -436,6 +436,12 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1578, 0x1579).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
     // MTR3CMOS25010KPA: the same board kind with the tone curve.
     ModelProfile(0x153B, 0x153C).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    // ATR3CMOS08290KMB: MTR3CMOS08290KPB's board, monochrome and cooled, its I/O ticks at 24 MHz.
+    ModelProfile(0x15BC, 0x15BD).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // MTR3CMOS08290KMB: the same board, monochrome, uncooled.
+    ModelProfile(0x15AE, 0x15AF).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // MTR3CMOS08290KPC: the same board with the colour sensor.
+    ModelProfile(0x15B0, 0x15B1).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
 };
 // clang-format on
 

@@ -51,6 +51,9 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS02070KPA", 0x15DF, 25000, 100000},
     {"MTR3CMOS12500KPA", 0x1578, 37125, 148500},
     {"MTR3CMOS25010KPA", 0x153B, 37125, 148500},
+    {"ATR3CMOS08290KMB", 0x15BC, 12000, 48000},  // 24 MHz
+    {"MTR3CMOS08290KMB", 0x15AE, 12000, 48000},  // 24 MHz
+    {"MTR3CMOS08290KPC", 0x15B0, 12000, 48000},  // 24 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};
