@@ -237,3 +237,25 @@ TEST(Atr3cmos08290kmb, CoolingFanAndHeater) {
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// The sample width switched directly, then the line length for 12 bits:
+// no pause and no strobe around it.
+TEST(Atr3cmos08290kmb, BitDepthSwitch) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  ExpectFromFirst(rows, {{'B', 0x0200, 1}, {'B', 0xB600, 29}, {'U', 0, 0}, {'B', 0x0700, 480}}, false);
+  for (const StampedRow& r : rows) {
+    EXPECT_NE('Z', r.row.kind);
+    EXPECT_FALSE(r.row.kind == 'B' && r.row.reg == 0xB200) << r.row;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::test

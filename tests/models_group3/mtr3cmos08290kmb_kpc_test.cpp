@@ -247,3 +247,70 @@ TEST(Mtr3cmos08290kmbKpc, StillSwitchAndStop) {
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// The board's frame-memory flush.
+const sony::Rows kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}};
+// The trigger switch on: the frame counter stopped, the memory flushed, the
+// trigger logic on.
+const sony::Rows kTriggerOn = Join({{{'B', 0x0100, 0}}, kFlush, {{'B', 0xEC00, 1}}});
+// Off: flushed, the counter free, the logic off.
+const sony::Rows kTriggerOff = Join({kFlush, {{'B', 0x0100, 0xFFFF}, {'B', 0xEC00, 0}}});
+
+// The trigger modes and counts on the three cameras of this board (the
+// cooled one too): each mode with the stream paused for 10 ms around it.
+TEST(Mtr3cmos08290kmbKpc, TriggerModesAndCountsOnTheBoard) {
+  const sony::Rows paused = {{'Z', 0, 1}, {'P', 0, 10}}, resumed = Join({kFlush, {{'Z', 0, 0}, {'P', 0, 10}}});
+  for (uint16_t product : {kMono, kColour, uint16_t{0x15BC}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << product);
+    CmosCamera cam(product);
+    Started(cam, 0);
+    // Video: the logic off, no mixed trigger, no sequencer, exposure and
+    // gain again.
+    ExpectTriggerModeWrites(cam, 0,
+                            Join({paused, kTriggerOff,
+                                  {{'B', 0xEC29, 0}, {'B', 0xEC50, 0}, {'S', 0x3001, 1}, {'U', 0, 0}}, resumed}));
+    ExpectTriggerModeWrites(cam, 1, Join({paused, kTriggerOn, {{'B', 0xEC01, 5}}, resumed}));
+    ExpectTriggerModeWrites(cam, 2, Join({paused, kTriggerOn, {{'B', 0xEC29, 0}}, resumed}));
+    cam.Dev().triggerParam = 1;  // software triggers mixed in
+    ExpectTriggerModeWrites(cam, 2, Join({paused, kTriggerOn, {{'B', 0xEC29, 1}}, resumed}));
+    // A re-arm: off, 1 ms, on, 1 ms; a cancel: off.
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().Trigger(0));
+    ExpectRows(SonyWrites(cam), Join({paused, kTriggerOff, {{'P', 0, 1}}, kTriggerOn, {{'P', 0, 1}}, resumed}));
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().Trigger(0xFFFF));
+    ExpectRows(SonyWrites(cam), kTriggerOff);
+  }
+}
+
+// The sequencer on writes its switch alone; off, the pipeline's exposure
+// and gain follow.
+TEST(Mtr3cmos08290kmbKpc, SequencerSwitch) {
+  CmosCamera cam(kMono);
+  Started(cam, 0);
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerMode(1));
+  ExpectRows(SonyWrites(cam), {{'B', 0xEC50, 1}});
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerMode(0));
+  // The pipeline's gain again (14 for 100 % in high conversion gain).
+  ExpectFromFirst(SonyWrites(cam), {{'B', 0xEC50, 0}, {'S', 0x3001, 1}, {'S', 0x306C, 14}}, false);
+}
+
+// The sample width switched with the stream paused and the frame memory's
+// strobe raised around a FIFO reset; the line length for 12 bits between.
+TEST(Mtr3cmos08290kmbKpc, BitDepthSwitch) {
+  CmosCamera cam(kMono);
+  Started(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  ExpectRows(SonyWrites(cam),
+             {{'Z', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0x0200, 1},
+              {'B', 0xB600, 29}, {'U', 0, 0}, {'B', 0x0700, 480}, {'U', 0, 0}, {'B', 0xB200, 0}, {'Z', 0, 0}});
+}
+
+}  // namespace
+}  // namespace vantrel::test
