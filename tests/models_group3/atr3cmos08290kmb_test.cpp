@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "models/group03/catalogue_rows.h"
-#include "models_group3/io_line_camera.h"
+#include "models_group3/sensor_3840_24_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -17,41 +17,24 @@ namespace {
 constexpr uint16_t kUsb3Row = 0x15BC, kUsb2Row = 0x15BD;
 const sony::Row kBulk = kBulkEnd;
 
-// The readout rows with the readout index last, in one list.
+// The readout rows with the readout index last, in one list: binned, three
+// rows differ from the full readout.
 sony::Rows ModeList(uint16_t binned) {
-  const uint16_t rows = binned ? 0x10 : 0x14, adc = binned ? 0x02 : 0x04;
-  return {{'S', 0x3018, rows},
-          {'S', 0x301B, binned},
-          {'S', 0x3022, 0x02},
-          {'S', 0x3023, 0x01},
-          {'S', 0x3040, 0x03},
-          {'S', 0x30A4, 0xA0},
-          {'S', 0x30A6, 0x0F},
-          {'S', 0x30D5, adc},
-          {'S', 0x3930, 0x0C},
-          {'S', 0x3931, 0x01},
-          {'S', 0x3A4C, 0x39},
-          {'S', 0x3A4D, 0x01},
-          {'S', 0x3A4E, 0x14},
-          {'S', 0x3A50, 0x48},
-          {'S', 0x3A51, 0x01},
-          {'S', 0x3E10, 0x10},
-          {'S', 0x4231, 0x08},
-          {'S', 0x493C, 0x23},
-          {'S', 0x4940, 0x23},
-          {'B', 0x0400, binned},
-          kBulk};
+  sony::Rows rows = FullReadout3840();
+  if (binned) {
+    rows[0].value = 0x10;  // 0x3018
+    rows[1].value = 0x01;  // 0x301B
+    rows[7].value = 0x02;  // 0x30D5
+  }
+  return Join({rows, {{'B', 0x0400, binned}, kBulk}});
 }
 
 // The full window and its frame memory (8 bits) of each readout.
 sony::Rows FullWindow(uint32_t res) {
   if (res == 0)
-    return {{'S', 0x303C, 0},       {'S', 0x303D, 0},       {'S', 0x303E, 0x30},      {'S', 0x303F, 0x0F},
-            {'S', 0x3044, 0},       {'S', 0x3045, 0},       {'S', 0x3046, 0xA0},      {'S', 0x3047, 0x08},
-            {'B', 0x0800, 960},     {'B', 0x0900, 2160},    {'B', 0x0A00, 8},         {'B', 0x0B00, 19},
-            kBulk,                  {'B', 0xB600, 60},      {'B', 0xB800, 0xA000},    {'B', 0xBA00, 0x7E},
-            {'B', 0xBC00, 0x8000},  {'B', 0xBE00, 0x1DAD},  kBulk,                    {'B', 0x5A00, 0x3003},
-            {'B', 0x5C00, 8640}};
+    return Join({FullWindow3840(19),
+                 {{'B', 0xB600, 60}, {'B', 0xB800, 0xA000}, {'B', 0xBA00, 0x7E}, {'B', 0xBC00, 0x8000},
+                  {'B', 0xBE00, 0x1DAD}, kBulk, {'B', 0x5A00, 0x3003}, {'B', 0x5C00, 8640}}});
   // 1920 x 1080: 2,077,696-byte slots, 245 of them; rows of one packet and
   // 56 units.
   return {{'B', 0x0800, 480},    {'B', 0x0900, 1080},   {'B', 0x0A00, 1},       {'B', 0x0B00, 9},
