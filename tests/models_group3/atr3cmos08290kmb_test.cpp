@@ -122,13 +122,15 @@ TEST(Atr3cmos08290kmb, ExposureWithFixedFramePeriod) {
 }
 
 // Line lengths from the bandwidth: 50 % doubles the fast row's 240; 33 %
-// gives 727, raised to the even 728.
+// gives 727, raised to the even 728; a bandwidth of 0 counts as 1 % rather
+// than dividing by it.
 TEST(Atr3cmos08290kmb, LineTimesAndShortestFrame) {
   ExpectLineRates(
       {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 50, 480, 222},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 33, 728, 146},
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 480, 222}, {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 180, 592},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 2700, 39},  {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 2684, 39},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 24000, 4},
       },
       LastLineTime);
 }
