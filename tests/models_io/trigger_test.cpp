@@ -51,6 +51,8 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS02070KPA", 0x15DF, 25000, 100000},
     {"MTR3CMOS12500KPA", 0x1578, 37125, 148500},
     {"MTR3CMOS25010KPA", 0x153B, 37125, 148500},
+    {"MTR3CMOS20210KPA", 0x1574, 25000, 100000},
+    {"ATR3CMOS01310KMA", 0x152F, 24000, 96000},  // 48 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

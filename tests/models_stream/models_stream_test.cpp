@@ -334,6 +334,10 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS12500KPA_USB2", 0x1579},
     {"MTR3CMOS25010KPA", 0x153B},
     {"MTR3CMOS25010KPA_USB2", 0x153C},
+    {"MTR3CMOS20210KPA", 0x1574},
+    {"MTR3CMOS20210KPA_USB2", 0x1575},
+    {"ATR3CMOS01310KMA", 0x152F},
+    {"ATR3CMOS01310KMA_USB2", 0x1530},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
