@@ -442,6 +442,12 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x15AE, 0x15AF).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     // MTR3CMOS08290KPC: the same board with the colour sensor.
     ModelProfile(0x15B0, 0x15B1).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // MTR3CMOS20210KPA: MTR3CMOS20210KMA's board with the colour sensor; I/O ticks at 50 MHz.
+    SonyBoard(0x1574, 0x1575).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ATR3CMOS01310KMA: the bulk-list board with the sensor's registers from 0x1000 on and an I/O
+    // unit: trigger mode in 0xEC00, ticks at 48 MHz, frames from 0xEE00 = 1 on.
+    ModelProfile(0x152F, 0x1530).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
 };
 // clang-format on
 

@@ -55,6 +55,8 @@ constexpr SonyProduct kProducts[] = {
     {0x15AE, 0x585A, 3840, 2160, 1, 12}, {0x15AF, 0x585A, 3840, 2160, 1, 12},
     // MTR3CMOS08290KPC.
     {0x15B0, 0x585A, 3840, 2160, 0, 12}, {0x15B1, 0x585A, 3840, 2160, 0, 12},
+    // ATR3CMOS01310KMA.
+    {0x152F, 0x9701, 1280, 1024, 1, 16}, {0x1530, 0x9701, 1280, 1024, 1, 16},
 };
 
 const SonyProduct* Find(uint16_t product) {

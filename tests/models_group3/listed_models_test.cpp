@@ -21,8 +21,6 @@ struct Listed {
 
 // Both rows of each model, the first row then its USB 2.0 twin.
 constexpr Listed kListed[] = {
-    {0x1574, u"MTR3CMOS20210KPA"}, {0x1575, u"MTR3CMOS20210KPA(USB2.0)"},
-    {0x152F, u"ATR3CMOS01310KMA"}, {0x1530, u"ATR3CMOS01310KMA(USB2.0)"},
     {0x156C, u"MTR3CMOS11590KPA"}, {0x156D, u"MTR3CMOS11590KPA(USB2.0)"},
     {0x1565, u"MTR3CMOS01760KMA"}, {0x1566, u"MTR3CMOS01760KMA(USB2.0)"},
     {0x1567, u"MTR3CMOS01760KPA"}, {0x1568, u"MTR3CMOS01760KPA(USB2.0)"},

@@ -54,6 +54,8 @@ constexpr IoCamera kIoCameras[] = {
     {"ATR3CMOS08290KMB", 0x15BC, 12000, 48000},  // 24 MHz
     {"MTR3CMOS08290KMB", 0x15AE, 12000, 48000},  // 24 MHz
     {"MTR3CMOS08290KPC", 0x15B0, 12000, 48000},  // 24 MHz
+    {"MTR3CMOS20210KPA", 0x1574, 25000, 100000},
+    {"ATR3CMOS01310KMA", 0x152F, 24000, 96000},  // 48 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

@@ -340,6 +340,10 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS08290KMB_USB2", 0x15AF},
     {"MTR3CMOS08290KPC", 0x15B0},
     {"MTR3CMOS08290KPC_USB2", 0x15B1},
+    {"MTR3CMOS20210KPA", 0x1574},
+    {"MTR3CMOS20210KPA_USB2", 0x1575},
+    {"ATR3CMOS01310KMA", 0x152F},
+    {"ATR3CMOS01310KMA_USB2", 0x1530},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),

@@ -131,12 +131,14 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS20210KPA", "mtr3cmos20210kpa").Usb3(0x1574, 0x1575, u"MTR3CMOS20210KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(30, 15000000, 2000),
+        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(30, 15000000, 2000)
+        .Factory(CreateMtr3cmos20210kpa).SimulatorOnly(),
     Model(u"ATR3CMOS01310KMA", "atr3cmos01310kma").Usb3(0x152F, 0x1530, u"ATR3CMOS01310KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
                f::kCg | f::kCgHdr | f::kHeat | f::kLowNoise)
         .Speed(3, 3).Resolutions(kRes1280x1024at30).Stills(2).Fan(1).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
-        .Tec(true, 61).TecTarget(200).Heat(4, 4).MaxGain(1600).Exposure(63, 1000000000, 10000),
+        .Tec(true, 61).TecTarget(200).Heat(4, 4).MaxGain(1600).Exposure(63, 1000000000, 10000)
+        .Factory(CreateAtr3cmos01310kma).SimulatorOnly(),
     Model(u"ATR3CMOS08290KMB", "atr3cmos08290kmb").Usb3(0x15BC, 0x15BD, u"ATR3CMOS08290KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
                f::kCg | f::kPreciseFrameRate | f::kHeat)
