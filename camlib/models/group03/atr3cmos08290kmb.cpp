@@ -108,7 +108,7 @@ class Atr3cmos08290kmb : public Board3840At24<Atr3cmos08290kmb> {
     FullWindow();
   }
 
-  void WriteFrameMemory() override { SetDdrFrameRows(winW_, winH_); }
+  void WriteFrameMemory() override { WriteRowPackets(); }
 
   uint64_t FramePeriod(const boardio::Timing&) override { return line_ * kFramePeriodLines; }
 

@@ -18,6 +18,7 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "models/common/io_cg_board.h"
+#include "models/group03/atr3cmos01310kma.h"
 
 namespace vantrel {
 namespace board3840at24 {
@@ -201,6 +202,13 @@ class Board3840At24 : public IoCgBoard<CModel> {
   }
   void FullWindow() {
     SetWindow(static_cast<uint16_t>(this->FullWidth()), static_cast<uint16_t>(this->FullHeight()), 0, 0);
+  }
+
+  // The frame memory told the packets a row takes, as the cooled boards
+  // tell it.
+  void WriteRowPackets() {
+    atr3cmos01310kma::WriteDdrFrame(*this, this->winW_, this->winH_, this->HighBitDepth(), this->Pl().realtime,
+                                    this->slots_);
   }
 
   uint16_t GainCode(uint16_t gain) override {

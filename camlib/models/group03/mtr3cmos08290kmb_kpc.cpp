@@ -71,7 +71,7 @@ class Mtr3cmos08290 : public Board3840At24<Mtr3cmos08290<kColour>> {
  protected:
   void WriteFrameMemory() override {
     if (this->fpgaVersion < kFramePacketsVersion)
-      this->SetDdrFrameRows(this->winW_, this->winH_);
+      this->WriteRowPackets();
     else
       this->SetDdrFrameSplit(this->winW_, this->winH_);
   }

@@ -1,6 +1,5 @@
 #include "models/sonycmos/sony_bulk.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "device/catalogue.h"
@@ -167,28 +166,14 @@ void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t ex
   SendBulk(*this, list);
 }
 
-HRESULT SonyBulkBoardBase::SendDdrSlots(const DdrLayout& d) {
+HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
+  const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
   slots_ = d.slots;
   const uint32_t all = uint32_t{d.slots} * d.slotBytes;
   BulkList list = List();
   list.B(0xB600, Pl().realtime ? 0 : d.slots).B(0xB800, d.slotBytes & 0xFFF8).B(0xBA00, d.slotBytes >> 16);
   list.B(0xBC00, all & 0xFFFF).B(0xBE00, all >> 16);
-  return SendBulk(*this, list);
-}
-
-HRESULT SonyBulkBoardBase::SetDdrFrameRows(uint32_t width, uint32_t height) {
-  const bool hb = HighBitDepth();
-  HRESULT hr = SendDdrSlots(DdrLayoutOf(width, height, hb));
-  if (hr < 0) return hr;
-  const uint32_t row = hb ? 2 * width : width, units = (row / 16) % 64, packets = row / 1024;
-  if ((hr = bWriteReg(0x5A00, static_cast<uint16_t>(units << 8 | (packets & 0xFF)))) < 0) return hr;
-  const uint32_t perRow = units ? packets + 1 : packets;
-  return bWriteReg(0x5C00, static_cast<uint16_t>(std::min<uint32_t>(height * perRow, 0xFFFF)));
-}
-
-HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
-  const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
-  SendDdrSlots(d);
+  SendBulk(*this, list);
   bWriteReg(0x5A00, static_cast<uint16_t>((d.words % 64) << 8));
   bWriteReg(0x5C00, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
   return bWriteReg(0x5E00, static_cast<uint16_t>((d.words / 64) >> 16));

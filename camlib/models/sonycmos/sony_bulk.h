@@ -138,11 +138,6 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The same layout with only the memory's size in one bulk list and the
   // packet words as three single writes; the last write's result.
   HRESULT SetDdrFrameSplit(uint32_t width, uint32_t height);
-  // The same memory with the packets counted per row (a row's bytes in
-  // 1024-byte packets and the rest in 16-byte units in 0x5A00, the frame's
-  // packets in 0x5C00) as two single writes; a failed list or write ends it
-  // and is returned, else the last write's result.
-  HRESULT SetDdrFrameRows(uint32_t width, uint32_t height);
   // The black level of the boards that keep it too (B 0x1F10) with the
   // sensor's 0x30DC/0x30DD: fixed in HDR, else the level at the output depth.
   HRESULT WriteBoardBlackLevel(uint16_t level);
@@ -209,9 +204,6 @@ class SonyBulkBoardBase : public CSonyCmos {
   HRESULT SwitchCg(int32_t mode, const BulkList& linear, const BulkList& hdr);
   // Their black level in 0x30DC/0x30DD: `hdrLevel` in HDR whatever is asked.
   HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
-
-  // The memory's size and slots as one bulk list, the slot count kept.
-  HRESULT SendDdrSlots(const DdrLayout& layout);
 
   const SonyBulkSensor& sensor_;
   uint32_t line_;
