@@ -34,14 +34,6 @@ constexpr TimingPair kReducedPairs[] = {
     {689, 0x02, 0xD4},  {634, 0x02, 0x9F},  {529, 0x02, 0x40},
 };
 
-constexpr IoBoard74Desc kBoard = [] {
-  IoBoard74Desc d = {true, kSensor, kFullSize, kFullSize, 914, 10, 120, 2340, 165, 2350, {{914, 492}, {1828, 894}},
-                     {10124, 4982}, 0, 0, 0, 0, {{0, 0}, {0, 0}}, nullptr, 0};
-  d.binning = false;  // three modes of the model's own
-  d.rowPackets = true;
-  return board7425::Board(d);
-}();
-
 class Mtr3cmos20210kma : public Sensor4496Board<kBoard, kStartUp> {
   using Base = Sensor4496Board<kBoard, kStartUp>;
 

@@ -66,6 +66,17 @@ TimingPair PairFor(const TimingPair (&table)[N], uint32_t line) {
 
 inline constexpr SonyIoSensor kSensor = board7425::Sensor(0x541A, 0x34);
 
+// The board: line bases at 100 % by link, depth and mode, the shortest
+// frame the window's height + 120 lines (2340 reduced), three modes of the
+// sensor's own; the frame memory's packets counted per row.
+inline constexpr IoBoard74Desc kBoard = [] {
+  IoBoard74Desc d = {true, kSensor, kFullSize, kFullSize, 914, 10, 120, 2340, 165, 2350, {{914, 492}, {1828, 894}},
+                     {10124, 4982}, 0, 0, 0, 0, {{0, 0}, {0, 0}}, nullptr, 0};
+  d.binning = false;
+  d.rowPackets = true;
+  return board7425::Board(d);
+}();
+
 }  // namespace sensor4496
 
 template <const IoBoard74Desc& kB, const board7425::StartUp& kS>

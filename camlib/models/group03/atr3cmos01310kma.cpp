@@ -105,12 +105,7 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
-  uint32_t GetCaps() override {  // 3
-    uint32_t caps = 0x30000803;
-    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
-  }
+  uint32_t GetCaps() override { return boardio::Caps(*this); }  // 3
 
   // The frame first with no shutter, then the shutter; the board's
   // exposure in ticks, the shutter's clocks and the full frame's clocks.
@@ -185,26 +180,11 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
     Pause(false);
   }
 
-  // 0xFFFF closes the gate, 0 re-arms it, any other count is a burst
-  // released at once by a software pulse when software triggers count.
+  // 0xFFFF lets the stream run free, 0 re-arms the gate, any other count
+  // is a burst released at once by a software pulse when software
+  // triggers count; a failed pulse is the result.
   HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = Gate(false)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      if ((hr = Pause(true)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = Gate(false)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = Gate(true)) < 0 || (hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
-    }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed()) {
-      const RegRow pulse[] = {{0xEC0A, 0}, {0xEC0A, 1}, {0xEC0A, 0}};
-      if ((hr = SendBulkRows(*this, pulse)) < 0) return hr;
-    }
-    return S_OK;
+    return boardio::Trigger(*this, Io(), count, boardio::kFrameCounter, true);
   }
 
   HRESULT SetHeat(uint16_t level) override {  // 32
@@ -311,22 +291,13 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
 
  private:
   static constexpr uint8_t kSoftwareSource = 5;
-
   static uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
   CIoUsb& Io() { return static_cast<ImplUsb<Atr3cmos01310kma>&>(*this); }
   bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
 
   // The board's trigger gate: open, the free-running frames stop and the
   // memory is flushed before triggers count; closed, flushed first.
-  HRESULT Gate(bool open) {
-    HRESULT hr;
-    if (open) {
-      if ((hr = bWriteReg(0x0100, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
-      return bWriteReg(0xEC00, 1);
-    }
-    if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(0x0100, 0xFFFF)) < 0) return hr;
-    return bWriteReg(0xEC00, 0);
-  }
+  HRESULT Gate(bool open) { return boardio::SetBoardTrigger(*this, open ? 1 : 0); }
 
   void SetDdrFrame(uint32_t w, uint32_t h) {
     atr3cmos01310kma::WriteDdrFrame(*this, w, h, HighBitDepth(), Pl().realtime, slots_);

@@ -27,33 +27,11 @@ constexpr ModeRow kModeRows[] = {
     {0x043E, 0x33, 0x23}, {0x0721, 0x91, 0xC9}, {0x0722, 0xB1, 0xB0}, {0x0746, 0x64, 0x32},
 };
 
-constexpr IoBoard74Desc kBoard = [] {
-  IoBoard74Desc d = {true, kSensor, kFullSize, kFullSize, 914, 10, 120, 2340, 165, 2350, {{914, 492}, {1828, 894}},
-                     {10124, 4982}, 0, 0, 0, 0, {{0, 0}, {0, 0}}, nullptr, 0};
-  d.binning = false;  // three modes of the model's own
-  d.rowPackets = true;
-  return board7425::Board(d);
-}();
-
 class Mtr3cmos20210kpa : public Sensor4496Board<kBoard, kStartUp> {
   using Base = Sensor4496Board<kBoard, kStartUp>;
 
  public:
   using Base::Base;
-
-  // 0 re-arms the sensor with a burst of one frame between off and on;
-  // other counts as the board's.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    if (count != 0) return Base::Trigger(count);
-    HRESULT hr;
-    if ((hr = Pause(true)) < 0) return hr;
-    host::SleepMs(10);
-    if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
-    host::SleepMs(50);
-    if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
-    host::SleepMs(10);
-    return S_OK;
-  }
 
   // 156: the rectangle (all zero: the whole mode), its left edge as the
   // board's crop.
