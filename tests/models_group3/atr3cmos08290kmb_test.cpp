@@ -3,11 +3,13 @@
 // standby, the readout index inside the mode list, packets per row), the
 // open without the OEM identifier, the exposure with the fixed frame period
 // of 2175 lines, line lengths from the bandwidth, gain codes, black level,
-// windows, the still switch and the cooler, fan and heater.
+// windows, the still switch, the cooler, fan and heater, the frame read's
+// time-out and the chip poll of the board's three cameras.
 #include <algorithm>
 
 #include "models/group03/catalogue_rows.h"
 #include "models_group3/sensor_3840_24_rows.h"
+#include "usb/pl_usb.h"
 
 namespace vantrel::test {
 namespace {
@@ -239,6 +241,33 @@ TEST(Atr3cmos08290kmb, BitDepthSwitch) {
   for (const StampedRow& r : rows) {
     EXPECT_NE('Z', r.row.kind);
     EXPECT_FALSE(r.row.kind == 'B' && r.row.reg == 0xB200) << r.row;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// A frame read waits for the exposure range's end (3,600,000,000 us) plus
+// 3 s in video mode, without limit in trigger mode.
+TEST(Atr3cmos08290kmb, FrameReadTimeOut) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  EXPECT_EQ(3603000u, UsbFrameTimeoutMs(cam.Dev(), cam.Pl().expoMax));
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  EXPECT_EQ(0xFFFFFFFFu, UsbFrameTimeoutMs(cam.Dev(), cam.Pl().expoMax));
+}
+
+// The three cameras of the 24 MHz board wait for chip 0x585A: another
+// identifier ends the open with 0x8007001F.
+TEST(Atr3cmos08290kmb, BoardCamerasWaitForTheirChip) {
+  for (uint16_t product : {kUsb3Row, uint16_t{0x15AE}, uint16_t{0x15B0}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << product);
+    CmosCamera cam(product, [](VsimConfig& c) { c.chipId = 0x585C; });
+    ASSERT_NE(nullptr, cam.handle);
+    EXPECT_EQ(static_cast<HRESULT>(0x8007001Fu), cam.Impl()->EnsureOpen());
   }
 }
 
