@@ -495,6 +495,18 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x153F, 0x1540).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, false, 12)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
         .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100),
+    // ATR3CMOS08290KMB: MTR3CMOS08290KPB's board, monochrome and cooled, its I/O ticks at 24 MHz.
+    ModelProfile(0x15BC, 0x15BD).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // MTR3CMOS08290KMB: the same board, monochrome, uncooled.
+    ModelProfile(0x15AE, 0x15AF).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // MTR3CMOS08290KPC: the same board with the colour sensor.
+    ModelProfile(0x15B0, 0x15B1).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // MTR3CMOS20210KPA: MTR3CMOS20210KMA's board with the colour sensor; I/O ticks at 50 MHz.
+    SonyBoard(0x1574, 0x1575).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ATR3CMOS01310KMA: the bulk-list board with the sensor's registers from 0x1000 on and an I/O
+    // unit: trigger mode in 0xEC00, ticks at 48 MHz, frames from 0xEE00 = 1 on.
+    ModelProfile(0x152F, 0x1530).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
 };
 // clang-format on
 

@@ -49,6 +49,14 @@ constexpr SonyProduct kProducts[] = {
     {0x1578, 0x676C, 3536, 3536, 0, 12}, {0x1579, 0x676C, 3536, 3536, 0, 12},
     // MTR3CMOS25010KPA: its widest readout 7072 columns.
     {0x153B, 0x676C, 7072, 3536, 0, 16}, {0x153C, 0x676C, 7072, 3536, 0, 16},
+    // ATR3CMOS08290KMB.
+    {0x15BC, 0x585A, 3840, 2160, 1, 12}, {0x15BD, 0x585A, 3840, 2160, 1, 12},
+    // MTR3CMOS08290KMB.
+    {0x15AE, 0x585A, 3840, 2160, 1, 12}, {0x15AF, 0x585A, 3840, 2160, 1, 12},
+    // MTR3CMOS08290KPC.
+    {0x15B0, 0x585A, 3840, 2160, 0, 12}, {0x15B1, 0x585A, 3840, 2160, 0, 12},
+    // ATR3CMOS01310KMA.
+    {0x152F, 0x9701, 1280, 1024, 1, 16}, {0x1530, 0x9701, 1280, 1024, 1, 16},
 };
 
 const SonyProduct* Find(uint16_t product) {

@@ -4,7 +4,7 @@
 // with the strobe delays it derives, the window, the bin/skip switch, the
 // still switch with its exposure scaling, the trigger switch and the
 // temperature.
-#include "io_board_7425_rows.h"
+#include "sensor4496_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -12,7 +12,9 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x1570, kUsb2Row = 0x1571;
-const sony::Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0);
+using sensor4496::kHold;
+using sensor4496::kRelease;
+using sensor4496::LineRows;
 using board7425::ExpectBandwidthRows;
 using board7425::FrameSlots8;
 using board7425::kBulk;
@@ -25,12 +27,6 @@ sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
   return Join({FrameSlots8(w, h),
                {{'B', 0x5A00, static_cast<uint16_t>(r * 256 + q)},
                 {'B', 0x5C00, static_cast<uint16_t>(h * (r ? q + 1 : q))}}});
-}
-// The line length and the sensor's timing pair (h, l), in one list.
-sony::Rows LineRows(uint16_t line, uint8_t h, uint8_t l) {
-  return {kHold,      Br(0x02D8, line & 0xFF), Br(0x02D9, line >> 8), kRelease,   Br(0x084C, 0x73),
-          Br(0x084E, l), Br(0x084F, h),        Br(0x0874, 0x73),      Br(0x0876, l), Br(0x0877, h),
-          Br(0x089C, 0x73), Br(0x089E, l),     Br(0x089F, h),         kBulk};
 }
 // The reduced modes' sensor rows after 0x023C.
 const sony::Rows kReducedMode = {Br(0x02D0, 0xD0), Br(0x02D1, 0x08), Br(0x02D2, 0xD0), Br(0x02D3, 0x08),
@@ -49,18 +45,9 @@ TEST(Mtr3cmos20210kma, OpenReadsChipThenVersion) {
 
 TEST(Mtr3cmos20210kma, StartUpTranscript) {
   const sony::Rows expected = Join({
-      {{'B', 0x1002, 0x0001}, {'B', 0x0200, 0},
-       Br(0x0214, 0xF0), Br(0x0215, 0xD2), Br(0x0216, 0x80), Br(0x0218, 0x17), Br(0x0219, 0x03), Br(0x021B, 0x2A),
-       Br(0x041C, 0x80), Br(0x041D, 0x05), Br(0x041E, 0x34), Br(0x041F, 0x01), Br(0x0420, 0x80), Br(0x0421, 0x05),
-       Br(0x0422, 0x34), Br(0x0423, 0x01), Br(0x0424, 0x80), Br(0x0425, 0x14), Br(0x0426, 0xB0), Br(0x0427, 0x90),
-       kBulk,
-       // The second program as far as it is known.
-       Br(0x0204, 0xA8), Br(0x0205, 0x02), Br(0x023C, 0x01), Br(0x0433, 0x50), Br(0x04AC, 0x4B), Br(0x1AAC, 0x85),
-       Br(0x1AB4, 0x83), Br(0x1AB8, 0x84), Br(0x1ABC, 0x85), kBulk,
-       Br(0x02DC, 0x00), Br(0x0400, 0x15), Br(0x0404, 0x02), Br(0x042B, 0x06), Br(0x043C, 0x19), Br(0x043D, 0x00),
-       Br(0x0600, 0x00), Br(0x0630, 0x01), Br(0x063C, 0xC0), Br(0x0644, 0x01), Br(0x0702, 0x08), Br(0x07B4, 0x10),
-       Br(0x07B5, 0x00), Br(0x080D, 0x04), Br(0x0B04, 0x00), kBulk,
-       // Full resolution.
+      {{'B', 0x1002, 0x0001}, {'B', 0x0200, 0}},
+      sensor4496::kPrograms,
+      {// Full resolution.
        Br(0x023C, 0x01), Br(0x02D0, 0xA0), Br(0x02D1, 0x15), Br(0x02D2, 0xA0), Br(0x02D3, 0x11), Br(0x02E2, 0x02),
        Br(0x02E3, 0x06), Br(0x02E5, 0x02), Br(0x02E6, 0x08), Br(0x043E, 0x33), Br(0x0721, 0x91), Br(0x0722, 0xB1),
        Br(0x0746, 0x64), {'B', 0x0400, 0}, {'B', 0x0D00, 0}, {'B', 0x0E00, 0}, kBulk,

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "models/group03/catalogue_rows.h"
-#include "models_group3/io_line_camera.h"
+#include "models_group3/sensor_3840_24_rows.h"
 
 namespace vantrel::test {
 namespace {
@@ -22,15 +22,9 @@ TEST(Mtr3cmos08290kpb, StartUpTranscript) {
       {{'B', 0x0400, 0}, {'B', 0x0100, 0}, {'B', 0x0200, 0}, kBulk},
       {{'S', 0x3000, 1}, {'S', 0x3014, 0x04}, {'S', 0x3015, 0x03}, kBulk},
       // Full-resolution readout.
-      {{'S', 0x3018, 0x14}, {'S', 0x301B, 0x00}, {'S', 0x3022, 0x02}, {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03},
-       {'S', 0x30A4, 0xA0}, {'S', 0x30A6, 0x0F}, {'S', 0x30D5, 0x04}, {'S', 0x3930, 0x0C}, {'S', 0x3931, 0x01},
-       {'S', 0x3A4C, 0x39}, {'S', 0x3A4D, 0x01}, {'S', 0x3A4E, 0x14}, {'S', 0x3A50, 0x48}, {'S', 0x3A51, 0x01},
-       {'S', 0x3E10, 0x10}, {'S', 0x4231, 0x08}, {'S', 0x493C, 0x23}, {'S', 0x4940, 0x23}, kBulk},
-      {{'B', 0x0400, 0}},
-      // The full window: 3840 + 48 columns and 2160 + 48 rows on the sensor.
-      {{'S', 0x303C, 0}, {'S', 0x303D, 0}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F}, {'S', 0x3044, 0},
-       {'S', 0x3045, 0}, {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08}, {'B', 0x0800, 960}, {'B', 0x0900, 2160},
-       {'B', 0x0A00, 8}, {'B', 0x0B00, 21}, kBulk},
+      FullReadout3840(),
+      {kBulk, {'B', 0x0400, 0}},
+      FullWindow3840(21),
       // Frame memory: 8,298,496 bytes in 60 slots; 518,404 packet words.
       {{'B', 0xB600, 60}, {'B', 0xB800, 0xA000}, {'B', 0xBA00, 0x7E}, {'B', 0xBC00, 0x8000}, {'B', 0xBE00, 0x1DAD},
        {'B', 0x5A00, 0x400}, {'B', 0x5C00, 0x1FA4}, {'B', 0x5E00, 0}, kBulk},

@@ -59,6 +59,11 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS25940KMB", 0x154A, 36000, 144000},  // 72 MHz
     {"MTR3CMOS25940KMA", 0x1537, 36000, 144000},  // 72 MHz
     {"MTR3CMOS25940KPA", 0x152B, 36000, 144000},
+    {"ATR3CMOS08290KMB", 0x15BC, 12000, 48000},  // 24 MHz
+    {"MTR3CMOS08290KMB", 0x15AE, 12000, 48000},  // 24 MHz
+    {"MTR3CMOS08290KPC", 0x15B0, 12000, 48000},  // 24 MHz
+    {"MTR3CMOS20210KPA", 0x1574, 25000, 100000},
+    {"ATR3CMOS01310KMA", 0x152F, 24000, 96000},  // 48 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/hresult.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/venreq.h"
 
 namespace vantrel {
@@ -24,6 +25,14 @@ HRESULT ReadBoardThermometer(CUsb& usb, uint16_t reg, int16_t* tenths) {
   if (hr < 0) return hr;
   const float celsius = raw * 175.0f / 65535.0f - 45.0f;
   *tenths = static_cast<int16_t>(celsius * 10.0f);
+  return S_OK;
+}
+
+HRESULT ReadFamilyBoardTemperature(CSonyCmos& cam, int16_t* tenths) {
+  if (!tenths) return E_POINTER;
+  const float t = cam.GetBoardTemp();
+  if (t <= -2730.0f) return E_FAIL;  // the board did not answer
+  *tenths = static_cast<int16_t>(static_cast<int32_t>(t * 10.0f));
   return S_OK;
 }
 

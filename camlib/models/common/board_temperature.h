@@ -8,6 +8,10 @@
 #include "usb/cusb.h"
 
 namespace vantrel {
+class CSonyCmos;
+}
+
+namespace vantrel {
 
 // The register read as CUsb::bReadReg does; a failed read is returned and
 // leaves the output unchanged.
@@ -17,6 +21,10 @@ HRESULT ReadBoardRegisterTemperature(CUsb& usb, uint16_t reg, int16_t* tenths);
 // does): raw x 175 / 65535 - 45 degrees in single precision, reported in
 // tenths; a failed read is returned and leaves the output unchanged.
 HRESULT ReadBoardThermometer(CUsb& usb, uint16_t reg, int16_t* tenths);
+
+// The family's board thermometer (CSonyCmos::GetBoardTemp) in tenths of a
+// degree; E_FAIL when the board did not answer (-273.0 degrees or below).
+HRESULT ReadFamilyBoardTemperature(CSonyCmos& cam, int16_t* tenths);
 
 // The count of the sensors' own thermometer in tenths of a degree:
 // trunc((246.312 - raw x 0.304) x 10).

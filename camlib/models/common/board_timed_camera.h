@@ -70,13 +70,16 @@ class BoardTimedCamera : public SonyBulkBoard<CModel, Base> {
   // with `apply` the precise rate applied again within the new limits.
   HRESULT ApplyBandwidth(uint32_t minFrame, uint32_t baseLine, uint32_t percent, bool apply) {
     minFrame_ = minFrame;
-    this->SetDdrFrame(this->winW_, this->winH_);
+    WriteFrameMemory();
     baseLine_ = baseLine;
     this->line_ = LineAtBandwidth(baseLine, percent);
     this->bWriteReg(0x0700, static_cast<uint16_t>(this->line_));
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
     return S_OK;
   }
+  // The frame memory laid out for the window; a board that tells it its
+  // packets in another form writes its own.
+  virtual void WriteFrameMemory() { this->SetDdrFrame(this->winW_, this->winH_); }
   // The still's resolution on the way in, the preview's on the way out,
   // switched by `writeMode` with the sensor in standby.
   template <typename WriteMode>

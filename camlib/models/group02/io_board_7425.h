@@ -67,6 +67,9 @@ struct StartUp {
   uint32_t leadMs;
   RowTable programs[3];
   RowTable start;
+  // The board's ISP set up after the start list (Bayer code 4, this
+  // demosaic method) on the colour boards; 0: none.
+  uint16_t ispDemosaic = 0;
 };
 
 }  // namespace board7425
@@ -113,6 +116,7 @@ class IoBoard7425 : public IoBoard74<kB> {
       if ((hr = SendBulkRows(*this, p.rows, p.count)) < 0) return hr;
     SendMode();
     if ((hr = SendBulkRows(*this, kS.start.rows, kS.start.count)) < 0) return hr;
+    if (kS.ispDemosaic && (hr = this->IspSetup(4, kS.ispDemosaic)) < 0) return hr;
     if (this->triggerMode) {
       host::SleepMs(20);
       if ((hr = this->SetSensorTrigger(1)) < 0 ||

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "device/pl_base.h"
+#include "models/common/board_temperature.h"
 
 namespace vantrel {
 namespace {
@@ -85,11 +86,7 @@ HRESULT Sony3840Base::SetBlackLevel(uint16_t level) {  // 37
 }
 
 HRESULT Sony3840Base::GetTemperature(int16_t* temperature) {  // 38
-  if (!temperature) return E_POINTER;
-  const float t = GetBoardTemp();
-  if (t <= -2730.0f) return E_FAIL;  // the board did not answer
-  *temperature = static_cast<int16_t>(static_cast<int32_t>(t * 10.0f));
-  return S_OK;
+  return ReadFamilyBoardTemperature(*this, temperature);
 }
 
 HRESULT Sony3840Base::WriteRoi(const RECT* rect) {  // 156

@@ -131,17 +131,20 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS20210KPA", "mtr3cmos20210kpa").Usb3(0x1574, 0x1575, u"MTR3CMOS20210KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(30, 15000000, 2000),
+        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(30, 15000000, 2000)
+        .Factory(CreateMtr3cmos20210kpa).SimulatorOnly(),
     Model(u"ATR3CMOS01310KMA", "atr3cmos01310kma").Usb3(0x152F, 0x1530, u"ATR3CMOS01310KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
                f::kCg | f::kCgHdr | f::kHeat | f::kLowNoise)
         .Speed(3, 3).Resolutions(kRes1280x1024at30).Stills(2).Fan(1).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
-        .Tec(true, 61).TecTarget(200).Heat(4, 4).MaxGain(1600).Exposure(63, 1000000000, 10000),
+        .Tec(true, 61).TecTarget(200).Heat(4, 4).MaxGain(1600).Exposure(63, 1000000000, 10000)
+        .Factory(CreateAtr3cmos01310kma).SimulatorOnly(),
     Model(u"ATR3CMOS08290KMB", "atr3cmos08290kmb").Usb3(0x15BC, 0x15BD, u"ATR3CMOS08290KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
                f::kCg | f::kPreciseFrameRate | f::kHeat)
         .Speed(9, 9).Resolutions(kRes3840x2160at44).Stills(2).Fan(1).IoLines(4).PixelSize(2.9f).Mosaic(kMono)
-        .Tec(true, 61).TecTarget(200).Heat(4, 2).ConversionGain(1).MaxGain(5000).Exposure(30, 3600000000, 10000),
+        .Tec(true, 61).TecTarget(200).Heat(4, 2).ConversionGain(1).MaxGain(5000).Exposure(30, 3600000000, 10000)
+        .Factory(CreateAtr3cmos08290kmb).SimulatorOnly(),
     Model(u"MTR3CMOS11590KPA", "MTR3CMOS11590KPA").Usb3(0x156C, 0x156D, u"MTR3CMOS11590KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw14 | f::kIsp | f::kBlackLevel | f::kCg)
         .Speed(2, 2).Resolutions(kRes4128x2808at30).Stills(4).IoLines(4).PixelSize(4.63f).Mosaic(kRGGB).Curve()
@@ -187,14 +190,15 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
                f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(4).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
-        .BlackLevel(1).MaxGain(5000).Exposure(30, 15000000, 10000),
+        .BlackLevel(1).MaxGain(5000).Exposure(30, 15000000, 10000)
+        .Factory(CreateMtr3cmos08290kmb).SimulatorOnly(),
     Model(u"MTR3CMOS08290KPC", "mtr3cmos08290kpc").Usb3(0x15B0, 0x15B1, u"MTR3CMOS08290KPC(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg |
                f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
         .Colour({{454, 256, 479}, {1.016383, 0.032613, -0.048996, -0.323791, 1.556486, -0.232695, 0.034584,
                -0.511324, 1.47674}})
-        .MaxGain(5000).Exposure(30, 15000000, 10000),
+        .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(CreateMtr3cmos08290kpc).SimulatorOnly(),
     Model(u"MTR3CMOS20210KPB", "MTR3CMOS20210KPB").Usb3(0x15A8, 0x15A9, u"MTR3CMOS20210KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at14).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()

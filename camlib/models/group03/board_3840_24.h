@@ -1,0 +1,267 @@
+// The 3840 x 2160 Sony sensor of 2.9 um pixels (chip 0x585A, bulk target
+// 0x0134, binned 2 x 2 to 1920 x 1080) on the I/O-line board whose sensor,
+// lines, frame rates and I/O timing all run on one 24 MHz clock: the board
+// times the frame (the sensor takes only its held shutter), the line time
+// follows the bandwidth, the sensor counts its columns from the right at
+// full resolution; burst trigger, exposure sequencer with a 20-bit frame,
+// precise frame rate and a conversion-gain switch that the gain code
+// follows. What its cameras do alike is here once; a camera adds its
+// open, start-up, frame-memory packet form, crop origins and, where it
+// differs, the rule of the board's frame-period register.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
+#include "base/trace.h"
+#include "device/pl_base.h"
+#include "models/common/io_cg_board.h"
+#include "models/group03/atr3cmos01310kma.h"
+
+namespace vantrel {
+namespace board3840at24 {
+
+constexpr uint16_t kTarget = 0x0134;
+constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, value}; }
+
+constexpr uint16_t kChipId = 0x585A;
+constexpr uint32_t kClockMHz = 24;
+constexpr uint32_t kFullWidth = 3840;
+constexpr SonyBulkSensor kSensor = {kTarget, 304, 372, true, true, false, 240, 2160, 1};
+
+// The first records after the standby: the sensor's clock set-up.
+constexpr BulkRecord kClockRows[] = {S(0x3014, 0x04), S(0x3015, 0x03)};
+
+// The readout rows: {register, full resolution, binned}.
+constexpr uint16_t kModeRows[19][3] = {
+    {0x3018, 0x14, 0x10}, {0x301B, 0x00, 0x01}, {0x3022, 0x02, 0x02}, {0x3023, 0x01, 0x01}, {0x3040, 0x03, 0x03},
+    {0x30A4, 0xA0, 0xA0}, {0x30A6, 0x0F, 0x0F}, {0x30D5, 0x04, 0x02}, {0x3930, 0x0C, 0x0C}, {0x3931, 0x01, 0x01},
+    {0x3A4C, 0x39, 0x39}, {0x3A4D, 0x01, 0x01}, {0x3A4E, 0x14, 0x14}, {0x3A50, 0x48, 0x48}, {0x3A51, 0x01, 0x01},
+    {0x3E10, 0x10, 0x10}, {0x4231, 0x08, 0x08}, {0x493C, 0x23, 0x23}, {0x4940, 0x23, 0x23}};
+
+// The sequencer keeps 8 lines beyond a long exposure, its frame in 20 bits.
+constexpr boardio::Clocks kSequencerClocks = {kClockMHz, 240000000, kClockMHz, 8, 8};
+constexpr uint32_t kSequencerLongestFrame = 0xFFFFF;
+
+// The board's crop origin rows: at full resolution 0x0B00 = `fullTop`;
+// binned 0x0B00 = the window's row + `binnedTop`.
+struct Crop {
+  uint16_t fullTop;
+  uint16_t binnedTop;
+};
+
+}  // namespace board3840at24
+
+// A camera of this board; `CModel::kCrop` names its crop origins.
+template <class CModel>
+class Board3840At24 : public IoCgBoard<CModel> {
+  using Base = IoCgBoard<CModel>;
+
+ public:
+  static constexpr uint16_t kChipId = board3840at24::kChipId;
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, 100.0);
+  // The chip polled every 100 ms, then the board's version byte.
+  static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0, false, true};
+  static constexpr double kIoClockScale = board3840at24::kClockMHz;
+  // Binned, the shortest frame is 2250 lines whatever the window.
+  static constexpr IoCgBoardDesc kDesc = {{board3840at24::kClockMHz, 240000000, board3840at24::kClockMHz, 6, 6},
+                                          {{240, 480}, {179, 179}},
+                                          {2700, 1342},
+                                          {1, 0},
+                                          {90, 2250},
+                                          {8, 0},
+                                          {0, 0},  // the window writer below crops by CModel::kCrop
+                                          48,
+                                          false};
+
+  // The chip poll, the board's version byte, its OEM identifier (0xF700
+  // the high word) and its firmware version word.
+  HRESULT OpenUSB() override {  // PlBase 1
+    HRESULT hr = OpenWithChipCheck(*this, CModel::kOpen);
+    if (hr < 0) return hr;
+    uint16_t high = 0, low = 0;
+    this->bReadReg(0xF700, &high);
+    this->bReadReg(0xF500, &low);
+    oem_ = uint32_t{high} << 16 | low;
+    return this->bReadReg(0xFE00, &this->fpgaVersion);
+  }
+
+  // The shutter held on the sensor; the frame, the exposure's ticks, the
+  // shutter's clocks and the frame period on the board.
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    boardio::Timing t = this->TimingOf(micros);
+    const uint32_t rate = this->Pl().preciseRate;
+    LOG_VERBOSE("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", RateFrame(rate), rate,
+                this->line_);
+    t.minFrameClocks = FramePeriod(t);
+    return boardio::SendShutterAndTiming(*this, this->List(), t);
+  }
+
+  // 0.3 dB steps in 0x306C/0x306D, 1.67 times the gain out of low
+  // conversion gain.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint16_t code = GainCode(gain);
+    BulkList list = this->List();
+    list.S(0x3001, 1).S(0x306C, code & 0xFF).S(0x306D, (code >> 8) & 0x07).S(0x3001, 0);
+    return SendBulk(*this, list);
+  }
+
+  // The gate as the trigger mode wants it, then exposure and gain again,
+  // the frame memory flushed and the stream on.
+  HRESULT StartStep() override {  // 19
+    HRESULT hr = boardio::SetBoardTrigger(*this, this->triggerMode ? 1 : 0);
+    if (hr >= 0 && this->triggerMode) hr = this->Io().SetTriggerSource(this->Io().triggerSource);
+    if (hr < 0) return hr;
+    this->Pl().CallExpoProcBoth();
+    this->DdrFlush();
+    return this->bWriteReg(0xEE00, 1);
+  }
+
+  // A burst's software pulse goes as a pair list; its failure is reported.
+  HRESULT Trigger(uint16_t count) override {  // 23
+    if (count == 0 || count == 0xFFFF) return Base::Trigger(count);
+    HRESULT hr = this->Io().SetIoReg03(count);
+    if (hr < 0) return hr;
+    if (this->Io().triggerSource == 5 || (this->triggerMode == 2 && this->triggerParam != 0)) {
+      static constexpr RegRow kPulse[] = {{0xEC0A, 0}, {0xEC0A, 1}, {0xEC0A, 0}};
+      if ((hr = SendPairRows(*this, kPulse)) < 0) return hr;
+    }
+    return S_OK;
+  }
+
+  HRESULT SetCG(int32_t mode) override {  // 36
+    Base::SetCG(mode);
+    return this->Pl().CallExpoProcGain();
+  }
+
+  // The level arrives at the output's depth; the sensor takes a quarter of
+  // the 12-bit level.
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    return this->WriteBlackLevel(static_cast<uint16_t>(this->HighBitDepth() ? level >> 2 : level << 2));
+  }
+
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
+    Base::SetBandwidth(percent, apply);
+    return this->Pl().CallExpoProcGain();
+  }
+
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    using board3840at24::kSequencerClocks;
+    boardio::Timing t =
+        boardio::TimingOf(time, this->line_, this->minFrame_, this->Pl().preciseRate, kSequencerClocks);
+    if (t.shutter == kSequencerClocks.longShutter &&
+        t.lines >= board3840at24::kSequencerLongestFrame - kSequencerClocks.margin)
+      t.frame = board3840at24::kSequencerLongestFrame;
+    return boardio::SetSequencerTiming(*this, index, t);
+  }
+
+  // At full resolution the sensor counts columns from the right edge.
+  HRESULT WriteRoi(const RECT* rect) override {  // 156
+    RECT r = rect ? *rect : RECT{};
+    if (!r.left && !r.top && !r.right && !r.bottom)
+      r = {0, 0, static_cast<int32_t>(this->FullWidth()), static_cast<int32_t>(this->FullHeight())};
+    const int32_t x = this->Binned() ? r.left : static_cast<int32_t>(board3840at24::kFullWidth) - r.right;
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
+    return SetBandwidth(this->Pl().bandwidth, true);
+  }
+
+  // Binned, the board alone crops the window.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    if (this->Binned()) {
+      this->winW_ = w;
+      this->winH_ = h;
+      BulkList list = this->List();
+      list.B(0x0800, w >> 2).B(0x0900, h).B(0x0A00, (x + 4) >> 2).B(0x0B00, y + CModel::kCrop.binnedTop);
+      SendBulk(*this, list);
+    } else {
+      this->WriteCgWindow(x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h, 8,
+                          CModel::kCrop.fullTop);
+    }
+    this->WriteFrameMemory();
+    return S_OK;
+  }
+
+ protected:
+  using Base::Base;
+
+  // The readout rows of the current resolution as one list, the readout in
+  // board register 0x0400, then the full window.
+  void WriteModeTable() override {
+    SendBulk(*this, ModeRows());
+    this->bWriteReg(0x0400, this->Binned() ? 1 : 0);
+    FullWindow();
+  }
+  BulkList ModeRows() {
+    const unsigned column = this->Binned() ? 2 : 1;
+    BulkList list = this->List();
+    for (const auto& r : board3840at24::kModeRows) list.S(r[0], r[column]);
+    return list;
+  }
+  void FullWindow() {
+    SetWindow(static_cast<uint16_t>(this->FullWidth()), static_cast<uint16_t>(this->FullHeight()), 0, 0);
+  }
+
+  // The frame memory told the packets a row takes, as the cooled boards
+  // tell it.
+  void WriteRowPackets() {
+    atr3cmos01310kma::WriteDdrFrame(*this, this->winW_, this->winH_, this->HighBitDepth(), this->Pl().realtime,
+                                    this->slots_);
+  }
+
+  uint16_t GainCode(uint16_t gain) override {
+    const double factor = this->ConversionGainMode() ? 1.67 : 1.0;
+    const double code = 66.66666666666667 * std::log10(factor * 0.01 * gain);
+    return code <= 0 ? 0 : static_cast<uint16_t>(code);
+  }
+
+  // The board's frame period after the exposure: the frame with the
+  // board's fixed lines (fewer binned), less the shutter's clocks and the
+  // exposure's ticks; none when that would be negative.
+  virtual uint64_t FramePeriod(const boardio::Timing& t) {
+    const uint64_t fixedLines = this->Binned() ? 3570 : 4650;
+    const uint64_t frame = (t.frame + fixedLines) * this->line_, spent = uint64_t{t.shutterClocks} + t.exposureTicks;
+    return frame > spent ? frame - spent : 0;
+  }
+
+  // The sensor programmed in standby with the board quiet (the analogue
+  // set of `count` records), the sensor running again and the board
+  // free-running. A colour camera ends the sensor's last list before its
+  // pause and sets up the on-board processor last, whose result it
+  // returns; a monochrome one pauses inside the list and returns the last
+  // board write's.
+  HRESULT StartUp(const BulkRecord* analogue, size_t count, bool colour) {
+    using board3840at24::S;
+    const BulkRecord quiet[] = {BulkPause(10), vantrel::Board(0x0400, 0), vantrel::Board(0x0100, 0),
+                                vantrel::Board(0x0200, this->HighBitDepth() ? 1 : 0), BulkPause(10)};
+    SendBulk(*this, quiet, std::size(quiet));
+    HRESULT hr = this->bWriteSonyI2C(0x3000, 0x01);
+    if (hr < 0 || (hr = SendBulk(*this, board3840at24::kClockRows, std::size(board3840at24::kClockRows))) < 0)
+      return hr;
+    WriteModeTable();
+    if ((hr = SendBulk(*this, analogue, count)) < 0) return hr;
+    const BulkRecord running[] = {S(0x3020, 0x01), S(0x30DC, 0x00), S(0x30DD, 0x00), S(0x3000, 0x00),
+                                  BulkPause(20)};
+    SendBulk(*this, running, colour ? 4 : 5);
+    if (colour) host::SleepMs(20);
+    if ((hr = this->bWriteSonyI2C(0x3002, 0x01)) < 0) return hr;
+    this->bWriteReg(0x0100, 0xFFFF);
+    this->bWriteReg(0xEE00, 1);
+    this->bWriteReg(0x0100, 0xFFFF);
+    hr = this->bWriteReg(0x1F0B, 300);
+    return colour ? this->IspSetup(4, 2) : hr;
+  }
+
+ private:
+  // The frame length the precise rate asks for, at least the shortest.
+  uint32_t RateFrame(uint32_t rate) const {
+    const uint64_t clocks = uint64_t{this->line_} * rate;
+    return std::max(clocks ? static_cast<uint32_t>(kDesc.clocks.frameClock10 / clocks) : 0u, this->minFrame_);
+  }
+
+  uint32_t oem_ = 0;
+};
+
+}  // namespace vantrel
