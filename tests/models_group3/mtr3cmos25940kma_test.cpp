@@ -328,6 +328,17 @@ TEST(Mtr3cmos25940kma, TriggerCountsAndReset) {
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000));
   ExpectRows(AfWrites(cam), AfExposureRows(2113, 4286, 72000, 5071200, 30784800));
 
+  // The burst count set alone does the same; none is refused and writes nothing.
+  cam.Clear();
+  EXPECT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, 18, 3, &out));
+  rows = AfWrites(cam);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(Brd(0xEC03, 3), rows.front().row);
+  EXPECT_EQ(Brd(0xEC25, (1200 * (4286 * 3 + 4224)) & 0xFFFF), rows[rows.size() - 2].row);
+  cam.Clear();
+  EXPECT_EQ(E_INVALIDARG, Nerilux_IoControl(cam.handle, 0, 18, 0, &out));
+  EXPECT_TRUE(AfWrites(cam).empty());
+
   // Software source: a pulse after the burst.
   ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, 14, 5, &out));
   cam.Clear();

@@ -139,13 +139,20 @@ class Af6224Board : public SonyBulkBoardBase {
       host::SleepMs(10);
       return S_OK;
     }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    Pl().ExpoProcTime(true);
+    if ((hr = SetBurstCounter(count)) < 0) return hr;
     if (Io().triggerSource != kSoftwareSource) return S_OK;
     for (uint16_t level : {0, 1, 0})
       if ((hr = bWriteReg(kPulse, level)) < 0) return hr;
     return S_OK;
+  }
+
+  // The burst's frames enter the exposure's clocks: written (none is
+  // refused), then the exposure applied again.
+  HRESULT SetBurstCounter(uint16_t count) {  // CIoUsb
+    const HRESULT hr = Io().CIoUsb::SetIoReg03(count);
+    if (hr < 0) return hr;
+    LOG_DEBUG("%s", "CallExpoProcTime");
+    return Pl().ExpoProcTime(true);
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
