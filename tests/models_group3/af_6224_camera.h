@@ -82,6 +82,18 @@ inline sony::Rows AfExposureRows(uint32_t shs, uint32_t vmax, uint32_t e, uint32
           kBulk};
 }
 
+// An exposure of `micros` on a camera started at resolution `res` at 14.0
+// frames a second (one frame per trigger): its writes are `rows`.
+inline void ExpectAfExposure(uint16_t product, uint32_t res, uint32_t micros, const sony::Rows& rows) {
+  SCOPED_TRACE(testing::Message() << "res " << res << ", " << micros << " us");
+  CmosCamera cam(product);
+  StartedAt(cam, res);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 140));
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(micros));
+  ExpectRows(AfWrites(cam), rows);
+}
+
 // The sensor woken and set up at every start.
 inline const sony::Rows kAfWake = {Brd(0x0300, 2),   {'P', 0, 100},     Sen(0x0042, 0x00), Sen(0x0043, 0x00),
                                    Sen(0x0044, 0x00), Sen(0x0045, 0x00), Sen(0x01EE, 0x01), Sen(0x0000, 0x04),

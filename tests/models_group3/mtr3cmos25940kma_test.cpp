@@ -114,31 +114,14 @@ TEST(Mtr3cmos25940kma, StopAndOpen) {
 // made even; the shutter counted in pairs of lines. Binned 2 (line 906,
 // shortest frame 2084 + 56) counts single lines. One frame per trigger.
 TEST(Mtr3cmos25940kma, ExposureByReadout) {
-  struct Case {
-    const char* name;
-    uint32_t res;
-    uint32_t micros;
-    sony::Rows rows;
-  };
-  const std::vector<Case> cases = {
-      // 60 lines: SHS (4286 - 60) / 2; the burst 1200 x (4286 + 4224).
-      {"1 ms", 0, 1000, AfExposureRows(2113, 4286, 72000, 5071200, 10212000)},
-      // 60000 lines stretch the frame to 60002 with the shortest shutter.
-      {"1 s", 0, 1000000, AfExposureRows(1, 60002, 72000000, 2400, 77071200)},
-      // 79 lines of 906 clocks in a frame of 5676: SHS 5676 - 79.
-      {"binned 2, 1 ms", 1, 1000, AfExposureRows(5597, 5676, 71574, 5070882, 7081296)},
-      // The shortest exposure is two lines in pairs.
-      {"1 us", 0, 1, AfExposureRows(2142, 4286, 2400, 5140800, 10212000)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    StartedAt(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 140));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
-    ExpectRows(AfWrites(cam), c.rows);
-  }
+  // 60 lines: SHS (4286 - 60) / 2; the burst 1200 x (4286 + 4224).
+  ExpectAfExposure(kUsb3Row, 0, 1000, AfExposureRows(2113, 4286, 72000, 5071200, 10212000));
+  // 60000 lines stretch the frame to 60002 with the shortest shutter.
+  ExpectAfExposure(kUsb3Row, 0, 1000000, AfExposureRows(1, 60002, 72000000, 2400, 77071200));
+  // 79 lines of 906 clocks in a frame of 5676: SHS 5676 - 79.
+  ExpectAfExposure(kUsb3Row, 1, 1000, AfExposureRows(5597, 5676, 71574, 5070882, 7081296));
+  // The shortest exposure is two lines in pairs.
+  ExpectAfExposure(kUsb3Row, 0, 1, AfExposureRows(2142, 4286, 2400, 5140800, 10212000));
 }
 
 // Code 4095 - 409500 / g in 0x0030-0x0033, the range in 0x002F with the
