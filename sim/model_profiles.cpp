@@ -448,6 +448,39 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1578, 0x1579).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
     // MTR3CMOS25010KPA: the same board kind with the tone curve.
     ModelProfile(0x153B, 0x153C).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    // MTR3CMOS20210KPB: chip 0x1291 in board register 0xFF00, a colour 4496 x 4496 sensor behind the
+    // bridge, bulk records to the board, crop at 0x0800 (units of 4)/0x0900, line length 0x0700 and
+    // frame length 0x0500/0x0600; lines and I/O ticks at 74.25 MHz.
+    SonyBoard(0x15A8, 0x15A9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0102)
+        .Sensor(4496, 4496, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(74250, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00).Gate(0),
+    // MTR3CMOS08020KPB: MTR3CMOS08020KPA's board with chip 0x546B.
+    SonyBoard(0x15C6, 0x15C7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546B).Sensor(2832, 2832, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS01760KMA: ITCMOS01760KMB's sensor and board (chip 0x425A, bulk records to the board,
+    // crop at 0x0800/0x0900, 68-byte trailer, I/O ticks at 50 MHz) with the FPGA version byte 56;
+    // its sensor triggers itself while its trigger mode (page 6 register 0) is 2.
+    SonyBoard(0x1565, 0x1566).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SelfTriggerAt(kBridgePages + 0x600, 2),
+    // MTR3CMOS01760KPA: the same board with a colour sensor whose ISP sends RGB888 while board
+    // register 0x1F01 = 1.
+    SonyBoard(0x1567, 0x1568).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .RgbAt(0x1F01),
+    // MTR3CMOS20890KPA: chip 0x1291 in board register 0xFF00 and the version byte, a colour
+    // 5280 x 3956 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
+    // 4)/0x0900, line length 0x0700 and frame length 0x0500/0x0600; lines and I/O ticks at 72 MHz.
+    SonyBoard(0x15A2, 0x15A3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(5280, 3956, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
+    // MTR3CMOS25940KMB: chip 0x1291 in board register 0xFF00, the version byte and the firmware
+    // word 1065 (0x0429) in 0xFE00, a monochrome 6224 x 4168 sensor behind the bridge, otherwise
+    // as MTR3CMOS20890KPA.
+    SonyBoard(0x154A, 0x154B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0429).Sensor(6224, 4168, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
     // MTR3CMOS25940KMA: chip 0x1291 in board register 0xFFFF, version byte 56, a monochrome
     // 6224 x 4168 sensor behind the bridge, register pairs to the board, crop at 0xA200 (units of
     // 4)/0xA400, 72 MHz lines (line 0x8000, frame 0x4000/0x5000) and I/O ticks; the 84-byte trailer

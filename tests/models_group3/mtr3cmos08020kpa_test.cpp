@@ -5,6 +5,7 @@
 // the start's software-triggered frame and the re-arm.
 #include "models/group03/catalogue_rows.h"
 #include "models_group2/bridge_board_writes.h"
+#include "models_group3/bridge_rows.h"
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
@@ -15,19 +16,6 @@ namespace {
 constexpr uint16_t kUsb3Row = 0x1572, kUsb2Row = 0x1573;
 
 const sony::Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0);
-
-// The board's writes, single and from bulk lists alike, in order.
-std::vector<StampedRow> Writes(const CmosCamera& cam) {
-  std::vector<StampedRow> out;
-  for (const StampedRow& r : SonyWrites(cam))
-    if (r.row.kind == 'B') out.push_back(r);
-  return out;
-}
-
-// A value's high and low words in two registers.
-sony::Rows High(uint16_t hi, uint16_t lo, uint32_t v) {
-  return {{'B', hi, static_cast<uint16_t>(v >> 16)}, {'B', lo, static_cast<uint16_t>(v & 0xFFFF)}};
-}
 
 TEST(Mtr3cmos08020kpa, StartUpTranscript) {
   const sony::Rows expected = Join({
@@ -63,7 +51,7 @@ TEST(Mtr3cmos08020kpa, StartUpTranscript) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectFromFirst(Writes(cam), expected, false);
+  ExpectFromFirst(BoardRows(cam), expected, false);
   // The second program's unknown rows were never sent: simulator only.
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos08020kpa"));
 }
@@ -76,7 +64,7 @@ TEST(Mtr3cmos08020kpa, BinnedReadoutAndWindow) {
   ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
-  ExpectFromFirst(Writes(cam),
+  ExpectFromFirst(BoardRows(cam),
                   {Br(0x023C, 0x0A), Br(0x02D0, 0x94), Br(0x02D1, 0x05), Br(0x02D2, 0x94), Br(0x02D3, 0x05),
                    Br(0x02E2, 0x06), Br(0x02E3, 0x24), Br(0x02E5, 0x02), Br(0x02E6, 0x10), Br(0x043E, 0x20),
                    Br(0x0721, 0x41), Br(0x0746, 0x10), Br(0x043C, 0x11), {'B', 0x0400, 1}, Br(0x0304, 0x00),
@@ -109,27 +97,27 @@ TEST(Mtr3cmos08020kpa, ExposureTimingAndStrobes) {
   const sony::Rows timing = Join({
       {kHold, Br(0x0440, 0xE6), Br(0x0441, 0x06), Br(0x0442, 0x00), Br(0x02D4, 0xBB), Br(0x02D5, 0x0B),
        Br(0x02D6, 0x00), kRelease},
-      High(0xEC06, 0xEC10, 499850), {{'B', 0xEC26, 150}}, High(0xEC0C, 0xEC25, 1212929), High(0xEC35, 0xEC36, 1213550),
-      High(0xEC30, 0xEC31, 1766), High(0xEC1C, 0xEC1D, 715150), High(0xEC20, 0xEC21, 0)});
+      Words(0xEC06, 0xEC10, 499850), {{'B', 0xEC26, 150}}, Words(0xEC0C, 0xEC25, 1212929), Words(0xEC35, 0xEC36, 1213550),
+      Words(0xEC30, 0xEC31, 1766), Words(0xEC1C, 0xEC1D, 715150), Words(0xEC20, 0xEC21, 0)});
   CmosCamera cam(kUsb3Row);
   Streaming(cam, 0);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 412));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
-  ExpectRows(Writes(cam), timing);
+  ExpectRows(BoardRows(cam), timing);
 
   // Longer than the frame: shutter 28, the frame the lines + 28.
   // (1,000,000 - 3) x 74.25 / 600 + 0.5 = 123,750 lines; frame 123,778.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000000));
   size_t at = 0;
-  ExpectRows(Writes(cam), {kHold, Br(0x0440, 28), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x82),
+  ExpectRows(BoardRows(cam), {kHold, Br(0x0440, 28), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x82),
                            Br(0x02D5, 0xE3), Br(0x02D6, 0x01)}, &at);
   // The longest exposure keeps the frame within 24 bits.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(0xFFFFFFFF));
   at = 0;
-  ExpectRows(Writes(cam), {kHold, Br(0x0440, 28), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0xFF),
+  ExpectRows(BoardRows(cam), {kHold, Br(0x0440, 28), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0xFF),
                            Br(0x02D5, 0xFF), Br(0x02D6, 0xFF)}, &at);
 }
 
@@ -146,10 +134,10 @@ TEST(Mtr3cmos08020kpa, StrobeDelaysFollowTheExposure) {
     sony::Rows rows;
   };
   const Case cases[] = {
-      {0, 1000, Join({High(0xEC1C, 0xEC1D, (22303 - 1000) * 50), High(0xEC20, 0xEC21, 0)})},
-      {0, 30000, Join({High(0xEC1C, 0xEC1D, 1), High(0xEC20, 0xEC21, 0)})},
-      {1, 1000, Join({High(0xEC1C, 0xEC1D, 22303 * 50), High(0xEC20, 0xEC21, 1000 * 50)})},
-      {1, 30000, Join({High(0xEC1C, 0xEC1D, 22303 * 50), High(0xEC20, 0xEC21, 24265 * 50)})},
+      {0, 1000, Join({Words(0xEC1C, 0xEC1D, (22303 - 1000) * 50), Words(0xEC20, 0xEC21, 0)})},
+      {0, 30000, Join({Words(0xEC1C, 0xEC1D, 1), Words(0xEC20, 0xEC21, 0)})},
+      {1, 1000, Join({Words(0xEC1C, 0xEC1D, 22303 * 50), Words(0xEC20, 0xEC21, 1000 * 50)})},
+      {1, 30000, Join({Words(0xEC1C, 0xEC1D, 22303 * 50), Words(0xEC20, 0xEC21, 24265 * 50)})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", delay " << c.delay);
@@ -161,7 +149,7 @@ TEST(Mtr3cmos08020kpa, StrobeDelaysFollowTheExposure) {
     ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kStrobeDelay, c.delay, &out));
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(2000));
-    std::vector<StampedRow> rows = Writes(cam);
+    std::vector<StampedRow> rows = BoardRows(cam);
     ExpectEndsWith(rows, c.rows);
   }
 }
@@ -180,11 +168,11 @@ TEST(Mtr3cmos08020kpa, TriggerModeExposureOffset) {
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
     size_t at = 8;  // after the sensor's shutter and frame
-    ExpectRows(Writes(cam), Join({High(0xEC06, 0xEC10, (c.micros - c.offset) * 50), {{'B', 0xEC26, static_cast<uint16_t>(c.offset * 50)}}}),
+    ExpectRows(BoardRows(cam), Join({Words(0xEC06, 0xEC10, (c.micros - c.offset) * 50), {{'B', 0xEC26, static_cast<uint16_t>(c.offset * 50)}}}),
                &at);
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(2, c.micros));
-    ExpectRows(Writes(cam), Join({{{'B', 0xEC52, 2}}, High(0xEC44, 0xEC46, (c.micros - c.offset) * 50)}));
+    ExpectRows(BoardRows(cam), Join({{{'B', 0xEC52, 2}}, Words(0xEC44, 0xEC46, (c.micros - c.offset) * 50)}));
   }
 }
 
@@ -200,16 +188,7 @@ TEST(Mtr3cmos08020kpa, LineTimesAndShortestFrame) {
           {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 6142, 40},   {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 5776, 81},
           {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, 0xFFFE, 3},
       },
-      [](const CmosCamera& cam) {
-        // The held line-length registers' low and high bytes.
-        uint16_t line = 0;
-        for (const StampedRow& r : Writes(cam)) {
-          if (r.row.reg != 0x1002) continue;
-          if (r.row.value >> 8 == 0xD8) line = static_cast<uint16_t>((line & 0xFF00) | (r.row.value & 0xFF));
-          if (r.row.value >> 8 == 0xD9) line = static_cast<uint16_t>((line & 0xFF) | (r.row.value & 0xFF) << 8);
-        }
-        return line;
-      });
+      [](const CmosCamera& cam) { return HeldLineLength(BoardRows(cam)); });
 }
 
 // Video mode: the shortest frame (window + 170 lines) at the line time;
@@ -243,7 +222,7 @@ TEST(Mtr3cmos08020kpa, GainCodes) {
       [](uint16_t code) {
         return sony::Rows{kHold, Br(0x0714, code & 0xFF), Br(0x0715, (code >> 8) & 1), kRelease};
       },
-      1, Writes);
+      1, BoardRows);
 }
 
 // The sensor's trigger switch, in standby with its trigger readout held.
@@ -263,9 +242,9 @@ TEST(Mtr3cmos08020kpa, TriggerStartTakesOneShortFrame) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().StartStep());
-  ExpectFromFirst(Writes(cam),
+  ExpectFromFirst(BoardRows(cam),
                   Join({SensorTrigger(true), {{'B', 0xEC01, 5}, {'U', 0, 0}},
-                        High(0xEC06, 0xEC10, 800), {{'B', 0xEC26, 1700}, {'U', 0, 0}, {'B', 0xEC0A, 0},
+                        Words(0xEC06, 0xEC10, 800), {{'B', 0xEC26, 1700}, {'U', 0, 0}, {'B', 0xEC0A, 0},
                         {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'U', 0, 0}, {'B', 0xEC01, 5}, {'U', 0, 0},
                         {'B', 0xEE00, 1}}}),
                   false);
@@ -288,7 +267,7 @@ TEST(Mtr3cmos08020kpa, TriggerCounts) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().Trigger(0));
-  ExpectFromFirst(Writes(cam), Join({SensorTrigger(false), {{'B', 0xEC03, 1}, {'P', 0, 100}}, SensorTrigger(true)}),
+  ExpectFromFirst(BoardRows(cam), Join({SensorTrigger(false), {{'B', 0xEC03, 1}, {'P', 0, 100}}, SensorTrigger(true)}),
                   false);
 }
 
@@ -300,11 +279,11 @@ TEST(Mtr3cmos08020kpa, TriggerModeSwitch) {
   cam.Clear();
   cam.Dev().triggerMode = 2;
   cam.Dev().SetTriggerMode();
-  ExpectFromFirst(Writes(cam), Join({SensorTrigger(true), {{'B', 0xEC29, 0}}}), false);
+  ExpectFromFirst(BoardRows(cam), Join({SensorTrigger(true), {{'B', 0xEC29, 0}}}), false);
   cam.Clear();
   cam.Dev().triggerMode = 0;
   cam.Dev().SetTriggerMode();
-  const std::vector<StampedRow> rows = Writes(cam);
+  const std::vector<StampedRow> rows = BoardRows(cam);
   ExpectFromFirst(rows, {{'B', 0xEC29, 0}, {'B', 0xEC50, 0}}, false);
   ExpectEndsWith(rows, SensorTrigger(false));
 }
@@ -325,7 +304,7 @@ TEST(Mtr3cmos08020kpa, StopAndTemperature) {
     int16_t temperature = 0;
     EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&temperature));
     EXPECT_EQ(c.tenths, temperature);
-    ExpectRows(Writes(cam), {Br(0x0796, 1), Br(0x0796, 0)});
+    ExpectRows(BoardRows(cam), {Br(0x0796, 1), Br(0x0796, 0)});
     const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
     ASSERT_FALSE(reads.empty());
     for (uint16_t reg : reads) EXPECT_EQ(0x1294, reg);

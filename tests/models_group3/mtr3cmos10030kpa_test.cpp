@@ -6,6 +6,7 @@
 // board and sharpening.
 #include "models/group03/catalogue_rows.h"
 #include "models_group3/board_2448_rows.h"
+#include "models_group3/offered_formats.h"
 
 namespace vantrel::test {
 namespace {
@@ -67,27 +68,10 @@ TEST(Mtr3cmos10030kpa, BringUpOfTheDualGainFrameAndOfRgbOutput) {
 // The dual-gain format comes from the board's list; RGB888 only from the
 // second hardware variant.
 TEST(Mtr3cmos10030kpa, PixelFormatsOfBothVariants) {
-  const auto formats = [](uint16_t product) {
-    CmosCamera cam(product);
-    EXPECT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    std::vector<int32_t> out;
-    int32_t n = 0;
-    EXPECT_EQ(S_OK, Nerilux_get_PixelFormatSupport(cam.handle, -1, &n));
-    for (int8_t i = 0; i < n; ++i) {
-      int32_t f = 0;
-      EXPECT_EQ(S_OK, Nerilux_get_PixelFormatSupport(cam.handle, i, &f));
-      out.push_back(f);
-    }
-    return out;
-  };
-  const auto has = [](const std::vector<int32_t>& list, int32_t f) {
-    return std::find(list.begin(), list.end(), f) != list.end();
-  };
-  const std::vector<int32_t> plain = formats(kRow), rgb = formats(kRgbRow);
-  EXPECT_TRUE(has(plain, NX_PIXELFORMAT_HDR12HL));
-  EXPECT_FALSE(has(plain, NX_PIXELFORMAT_RGB888));
-  EXPECT_TRUE(has(rgb, NX_PIXELFORMAT_HDR12HL));
-  EXPECT_TRUE(has(rgb, NX_PIXELFORMAT_RGB888));
+  EXPECT_TRUE(OffersFormat(kRow, NX_PIXELFORMAT_HDR12HL));
+  EXPECT_FALSE(OffersFormat(kRow, NX_PIXELFORMAT_RGB888));
+  EXPECT_TRUE(OffersFormat(kRgbRow, NX_PIXELFORMAT_HDR12HL));
+  EXPECT_TRUE(OffersFormat(kRgbRow, NX_PIXELFORMAT_RGB888));
 }
 
 // Double frames (HDR12HL, or the stacked resolution 0) count their frame

@@ -30,8 +30,10 @@ HRESULT RunFree(CUsb& cam, uint16_t counter) {
 
 }  // namespace
 
-uint32_t Caps(const CUsb& cam) {
-  uint32_t caps = 0x30000803;
+uint32_t Caps(const CUsb& cam) { return Caps(cam, 0x30000803); }
+
+uint32_t Caps(const CUsb& cam, uint32_t bits) {
+  uint32_t caps = bits;
   if (cam.model && (cam.model->flag & kCapabilityBit)) caps |= 0x10000;
   if (cam.boardVersion >= 56) caps |= 0x20000;
   return caps;
@@ -67,13 +69,13 @@ HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter, bo
   return S_OK;
 }
 
-void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter) {
+void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter, bool reapplyInVideo) {
   cam.Pause(true);
   host::SleepMs(10);
   if (cam.triggerMode == 0) {
     RunFree(cam, counter);
     cam.bWriteReg(kMixed, 0);
-    if (cam.bWriteReg(kSequencer, 0) >= 0) pl.CallExpoProcBoth();
+    if (cam.bWriteReg(kSequencer, 0) >= 0 && reapplyInVideo) pl.CallExpoProcBoth();
   } else if (cam.triggerMode == 1) {
     SetBoardTrigger(cam, 1, counter);
     io.SetTriggerSource(kSoftwareSource);

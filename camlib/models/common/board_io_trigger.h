@@ -28,6 +28,8 @@ constexpr uint16_t kFrameCounter = 0x0100;
 // rest of the I/O set; 0x10000 with catalogue bit 56, 0x20000 from the FPGA
 // version byte 56 on.
 uint32_t Caps(const CUsb& cam);  // Cam 3
+// The same common bits on a board's own set `bits`.
+uint32_t Caps(const CUsb& cam, uint32_t bits);
 
 // The board's trigger gate: on, the frame counter stops, the frame memory is
 // flushed and the gate takes `mode`; off, the memory is flushed and the
@@ -41,9 +43,11 @@ HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode, uint16_t counter = kFrameCounte
 HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter = kFrameCounter,
                 bool pulseFailureReported = false);  // Cam 23
 // The stored trigger mode on the board: video stops the sequencer and sends
-// exposure and gain again; software trigger takes the software source;
+// exposure and gain again (boards that keep their timing through the switch
+// pass `reapplyInVideo` false); software trigger takes the software source;
 // external trigger mixes software triggers in when asked.
-void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter = kFrameCounter);  // Cam 22
+void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter = kFrameCounter,
+                       bool reapplyInVideo = true);  // Cam 22
 // After the start-up: the gate as the trigger mode wants it, the source,
 // then the stream.
 HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter = kFrameCounter);  // Cam 19

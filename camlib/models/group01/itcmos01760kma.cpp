@@ -4,8 +4,8 @@
 // length and ends, so it runs against the simulator only.
 #include <iterator>
 
+#include "models/common/sensor_1760.h"
 #include "models/group01/factories.h"
-#include "models/group01/itcmos01760.h"
 
 namespace vantrel {
 namespace {
@@ -19,7 +19,7 @@ constexpr RegRow kMain[] = {
     Pause(5),
 };
 
-constexpr IoBoard74Desc kBoard = Itcmos01760Board(0x432A, 100, kMain, static_cast<uint16_t>(std::size(kMain)));
+constexpr IoBoard74Desc kBoard = Sensor1760Board(0x432A, 100, kMain, static_cast<uint16_t>(std::size(kMain)));
 
 }  // namespace
 

@@ -153,7 +153,8 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate | f::kSelfTrigger)
         .Speed(9, 9).Resolutions(kRes1600x1100at180).IoLines(4).PixelSize(9.0f).Mosaic(kMono).ConversionGain(1)
-        .Regions(8).HdrDefaults(393, 47, 4000).MaxGain(5000).Exposure(1, 15000000, 2000),
+        .Regions(8).HdrDefaults(393, 47, 4000).MaxGain(5000).Exposure(1, 15000000, 2000)
+        .Factory(CreateMtr3cmos01760kma).SimulatorOnly(),
     Model(u"MTR3CMOS01760KPA", "mtr3cmos01760kpa").Usb3(0x1567, 0x1568, u"MTR3CMOS01760KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
                f::kPreciseFrameRate)
@@ -161,7 +162,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{465, 256, 498}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
                1.593988}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000),
+        .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateMtr3cmos01760kpa).SimulatorOnly(),
     Model(u"MTR3CMOS04160KPA", "MTR3CMOS04160KPA").Usb3(0x156A, 0x156B, u"MTR3CMOS04160KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg |
                f::kVariantAny | f::kPreciseFrameRate)
@@ -180,7 +181,8 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS08020KPB", "mtr3cmos08020kpb").Usb3(0x15C6, 0x15C7, u"MTR3CMOS08020KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2832x2832at41).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(32, 15000000, 2000),
+        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(32, 15000000, 2000)
+        .Factory(CreateMtr3cmos08020kpb).SimulatorOnly(),
     Model(u"MTR3CMOS08290KMB", "mtr3cmos08290kmb").Usb3(0x15AE, 0x15AF, u"MTR3CMOS08290KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
                f::kPreciseFrameRate)
@@ -196,13 +198,14 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS20210KPB", "MTR3CMOS20210KPB").Usb3(0x15A8, 0x15A9, u"MTR3CMOS20210KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at14).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(10000).Exposure(150, 15000000, 10000),
+        .Colour(kColourMtr3cmos20210kpa).MaxGain(10000).Exposure(150, 15000000, 10000)
+        .Factory(CreateMtr3cmos20210kpb).SimulatorOnly(),
     Model(u"MTR3CMOS20890KPA", "MTR3CMOS20890KPA").Usb3(0x15A2, 0x15A3, u"MTR3CMOS20890KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes5280x3956at14).Stills(3).IoLines(4).PixelSize(3.3f).Mosaic(kRGGB).Curve()
         .Colour({{500, 256, 453}, {1.133467, -0.173158, 0.039691, -0.281638, 1.557558, -0.275919, 0.043433,
                -0.411026, 1.367593}})
-        .MaxGain(2200).Exposure(150, 15000000, 10000),
+        .MaxGain(2200).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos20890kpa).SimulatorOnly(),
     Model(u"MTR3CMOS25940KMA", "mtr3cmos25940kma").Usb3(0x1537, 0x1538, u"MTR3CMOS25940KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
@@ -211,7 +214,8 @@ constexpr Model kModels[] = {
     Model(u"MTR3CMOS25940KMB", "mtr3cmos25940kmb").Usb3(0x154A, 0x154B, u"MTR3CMOS25940KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000),
+        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos25940kmb)
+        .SimulatorOnly(),
     Model(u"MTR3CMOS25940KPA", "mtr3cmos25940kpa").Usb3(0x152B, 0x152C, u"MTR3CMOS25940KPA(USB2.0)")
         .SecondIds(0x153F, 0x1540)
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)

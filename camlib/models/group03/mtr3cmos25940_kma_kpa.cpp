@@ -161,10 +161,7 @@ class Af6224Board : public SonyBulkBoardBase {
   }
 
   HRESULT SetCG(int32_t hcg) override {  // 36
-    uint16_t gain = 100;  // unity until a pipeline holds one
-    WithPipeline(Pl(), [&](auto* p) { gain = p->settings.ExposureAGain; });
-    const RegRow row = CgRow(gain, hcg != 0);
-    return bWriteReg(row.reg, row.value);
+    return WriteConversionGain(*this, Pl(), hcg != 0);
   }
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }           // 49

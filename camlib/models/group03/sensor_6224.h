@@ -15,6 +15,10 @@
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 
+namespace vantrel {
+class PlBase;
+}  // namespace vantrel
+
 namespace vantrel::sensor6224 {
 
 constexpr uint16_t kChipId = 0x1291;
@@ -136,6 +140,9 @@ inline RowList<6> GainRows(uint16_t code, bool hcg) {
 }
 // The conversion-gain switch alone: the gain range of the current gain.
 constexpr RegRow CgRow(uint16_t gainPercent, bool hcg) { return Sen(0x002F, RangeOf(GainCode(gainPercent), hcg)); }
+// That switch on a camera: the range of the pipeline's gain (unity until a
+// pipeline holds one, and below unity) in one board write.
+HRESULT WriteConversionGain(CUsb& cam, PlBase& pl, bool hcg);
 
 // Line lengths at full bandwidth by readout (0 full, 1 binned 2, 2 binned
 // 3), link (0 USB 2.0, 1 fast) and sample width (0 8 bits, 1 more).

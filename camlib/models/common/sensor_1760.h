@@ -1,0 +1,396 @@
+// The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz
+// I/O-line board, its window counted from the right edge, 640 clocks a line
+// on a fast link (3200 on USB 2.0, doubled at 16 bits). Sensor1760 is the
+// body the faster boards of this sensor share: exposures of 1 to 5 us
+// through the sensor's short-exposure register set, up to eight regions
+// read out at once, dual-gain (HDR) formats, a low-power sensor mode and a
+// self-trigger mode in which the sensor fires on brightness in a sensing
+// window; the colour boards have none of these but send RGB888 from the
+// board's ISP. Sensor1760Variant says which board it is.
+#pragma once
+
+#include "device/roi_list.h"
+#include "device/self_trigger.h"
+#include "models/common/io_board_74.h"
+
+namespace vantrel {
+
+constexpr IoBoard74Desc Sensor1760Board(uint16_t chip, uint32_t periodMargin, const RegRow* main,
+                                        uint16_t mainCount) {
+  IoBoard74Desc d = {true, board74::Sensor(chip), 1600, 1100, 640, 12, 76, 0, periodMargin, 0, {{640, 640}, {640, 640}},
+                     {3200, 3200}, 0, 0, 1, 0x22, {{0x0C, 0x0C}, {0x0C, 0x0C}}, main, mainCount};
+  d.setupLevel = 0x02;
+  d.binning = false;
+  d.windowFromRight = true;
+  return d;
+}
+
+// What the boards of the sensor do differently.
+struct Sensor1760Variant {
+  // The colour board: RGB888 from the board's ISP; no dual-gain formats,
+  // short exposures, regions, self trigger or low-power mode.
+  bool colour = false;
+  // The sensor window's width beyond the output width, and its height:
+  // the output height plus `heightBefore` rounded up to 16 lines, plus
+  // `heightAfter` (and 16 more in the dual-gain formats).
+  uint8_t widthPad = 8, heightBefore = 0, heightAfter = 0;
+};
+
+namespace sensor1760 {
+
+constexpr uint32_t kShutterMin = 24;            // the sensor's shutter floor in lines
+constexpr uint32_t kTriggerExtra = 24;          // trigger frame lines beyond the shortest frame
+constexpr uint32_t kLongFrameLimit = 0xFFFFE7;  // lines past which the frame stays at 24 bits
+constexpr uint8_t kSelfTrigger = 4;             // the trigger mode
+constexpr uint32_t kLowPowerCaps = 0x1000, kCaps4000 = 0x4000;
+
+// The short-exposure register values (A, B) by exposure in microseconds:
+// 0 and 5 share a row.
+constexpr uint8_t kShortA[6][2] = {{0x00, 0x01}, {0x49, 0x4A}, {0x39, 0x3A}, {0x25, 0x26}, {0x13, 0x14}, {0x00, 0x01}};
+
+// The rows that switch the sensor into (values A, B) or out of its short
+// exposure set.
+inline RowList<18> ShortExposureRows(bool on, uint8_t a, uint8_t b) {
+  return RowList<18>(Page(2, 0x34, 1), Page(5, 0x12, on ? a : 0x00), Page(5, 0x13, 0x00),
+                     Page(5, 0x32, on ? 0xFF : 0x00), Page(5, 0x33, on ? 0x0F : 0x00),
+                     Page(5, 0x92, on ? b : 0x01), Page(5, 0x93, 0x00), Page(5, 0xB2, on ? 0xFF : 0x01),
+                     Page(5, 0xB3, on ? 0x0F : 0x00), Page(0x10, 0x92, 0x4A), Page(0x10, 0x93, 0x00),
+                     Page(0x10, 0xF2, 0x4A), Page(0x10, 0xF3, 0x00), Page(0x13, 0x66, 0x49), Page(0x13, 0x67, 0x00),
+                     Page(0x13, 0x86, 0x49), Page(0x13, 0x87, 0x00), Page(2, 0x34, 0));
+}
+
+// A value over three sensor registers of one page, low byte first.
+template <size_t N>
+void AddBytes(RowList<N>& rows, uint8_t page, uint8_t reg, uint32_t v) {
+  for (uint8_t i = 0; i < 3; ++i) rows.Add(Page(page, static_cast<uint8_t>(reg + i), (v >> (8 * i)) & 0xFF));
+}
+
+inline uint32_t RoundUp(uint32_t v, uint32_t to) { return (v + to - 1) / to * to; }
+
+// A window over page 3 registers o to o + 7: x, y, width and height, each
+// low byte then high bits.
+template <size_t N>
+void AddWindow(RowList<N>& rows, uint8_t o, uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
+  rows.Add(Page(3, o, x & 0xFF));
+  rows.Add(Page(3, static_cast<uint8_t>(o + 1), (x >> 8) & 0x1F));
+  rows.Add(Page(3, static_cast<uint8_t>(o + 2), y & 0xFF));
+  rows.Add(Page(3, static_cast<uint8_t>(o + 3), (y >> 8) & 0x0F));
+  rows.Add(Page(3, static_cast<uint8_t>(o + 4), w & 0xFF));
+  rows.Add(Page(3, static_cast<uint8_t>(o + 5), (w >> 8) & 0x1F));
+  rows.Add(Page(3, static_cast<uint8_t>(o + 6), h & 0xFF));
+  rows.Add(Page(3, static_cast<uint8_t>(o + 7), (h >> 8) & 0x0F));
+}
+
+// The sensor's timing value for a line of `line` clocks.
+inline uint8_t TimingValue(uint32_t line) {
+  struct Step {
+    uint32_t upTo;
+    uint8_t value;
+  };
+  static constexpr Step kSteps[] = {{379, 0x00}, {395, 0x14}, {415, 0x26}, {429, 0x2E}, {439, 0x08},
+                                    {449, 0x11}, {459, 0x1B}, {469, 0x27}, {479, 0x30}};
+  for (const Step& s : kSteps)
+    if (line <= s.upTo) return s.value;
+  return 0x00;
+}
+
+// Shutter and frame lines for an exposure of `lines`: the frame grows
+// (to at most 24 bits) when the exposure does not fit before it.
+inline void ShutterAndFrame(uint32_t lines, uint32_t& shutter, uint32_t& frame) {
+  if (lines < frame - kShutterMin) {
+    shutter = frame - lines;
+  } else {
+    shutter = kShutterMin;
+    frame = lines >= kLongFrameLimit ? board74::kLongestFrame : lines + kShutterMin;
+  }
+}
+
+// The sensor's readout-gain registers for dual-gain (h) or linear readout.
+inline RowList<3> GainModeRows(bool h) {
+  return RowList<3>(Page(4, 0x00, h ? 0x26 : 0x24), Page(7, 0x04, h ? 0x78 : 0xF0), Page(7, 0xA0, h ? 0x70 : 0x00));
+}
+inline RegRow LowPowerRow(bool on) { return Page(7, 0x98, on ? 0x3F : 0x20); }
+
+// The sensor's trigger switched to its own brightness detection, with its
+// second readout block.
+inline RowList<11> SelfTriggerSwitch() {
+  return RowList<11>(Page(2, 0x0C, 1), Page(2, 0x00, 1), Page(2, 0x34, 1), Page(3, 0x00, 0x01), Page(3, 0x04, 0x03),
+                     Page(3, 0x06, 0x03), Page(4, 0x30, 0x61), Page(6, 0x00, 0x02), Page(2, 0x34, 0),
+                     Page(2, 0x00, 0), Page(2, 0x0C, 0));
+}
+
+}  // namespace sensor1760
+
+template <const IoBoard74Desc& kB, const Sensor1760Variant& kV>
+class Sensor1760 : public IoBoard74<kB> {
+  using Base = IoBoard74<kB>;
+
+ public:
+  Sensor1760(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(model, cfg, path) {}
+
+  uint32_t GetCaps() override {  // 3
+    using namespace sensor1760;
+    return kV.colour ? Base::GetCaps() : Base::GetCaps() | kLowPowerCaps | kCaps4000;
+  }
+
+  // 1 to 5 us run on the sensor's short-exposure set, which leaves the
+  // frame as it is; longer exposures restore the normal set first. In
+  // self-trigger mode the self-trigger program owns shutter and frame. The
+  // colour board has no short set: shutter, frame and timing in one list.
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    using namespace board74;
+    using namespace sensor1760;
+    if (kV.colour) return Base::SetExpoTime(time);
+    const uint32_t t = time > kOffsetUs ? time - kOffsetUs : 0;
+    uint32_t ticks = Ticks(t);
+    this->shutter_ = kShutterMin;
+    if (time <= kOffsetUs) {
+      shortMode_ = true;
+      ticks = time <= 1 ? 1 : Ticks(time - 1);
+      SendBulkRows(*this, ShortExposureRows(true, kShortA[time][0], kShortA[time][1]));
+    } else {
+      if (shortMode_) {
+        shortMode_ = false;
+        SendBulkRows(*this, ShortExposureRows(false, 0, 0));
+      }
+      const uint32_t lines = ExposureLines(t, this->line_);
+      this->frame_ = this->RateFrame();
+      LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", this->frame_,
+                this->Pl().preciseRate.load(), this->line_, this->LoopTicks());
+      ShutterAndFrame(lines, this->shutter_, this->frame_);
+      if (this->triggerMode < kSelfTrigger) {
+        const uint32_t s = this->shutter_, f = this->frame_;
+        const RowList<8> rows(this->Bracket(true), Page(4, 0x40, s & 0xFF), Page(4, 0x41, (s >> 8) & 0xFF),
+                              Page(4, 0x42, (s >> 16) & 0xFF), Page(2, 0xD4, f & 0xFF), Page(2, 0xD5, (f >> 8) & 0xFF),
+                              Page(2, 0xD6, (f >> 16) & 0xFF), this->Bracket(false));
+        SendBulkRows(*this, rows);
+      }
+    }
+    RowList<9> timing;
+    this->AddTiming(timing, ticks, Ticks(shortMode_ ? 1 : kOffsetUs));
+    SendBulkRows(*this, timing);
+    return this->WriteStrobeDelays();
+  }
+
+  // 19: in self-trigger mode the sensor keeps triggering itself: the
+  // stream starts without the external trigger switch (which would leave
+  // the sensor waiting for an input edge) and without a software pulse.
+  HRESULT StartStep() override {
+    if (this->triggerMode != sensor1760::kSelfTrigger) return Base::StartStep();
+    const HRESULT hr = SendBulkRows(*this, sensor1760::SelfTriggerSwitch());
+    if (hr < 0) return hr;
+    this->bWriteReg(ioboard::kStream, 1);
+    return this->DdrFlush();
+  }
+
+  // 21: the new format (stored) switches the sensor between its dual-gain
+  // and linear readout, with the frame memory held; the colour board
+  // switches its sample width and RGB output.
+  void SetPixelFormat(uint8_t previous) override {
+    if (kV.colour) return Base::SetPixelFormat(previous);
+    this->Pause(true);
+    const bool h = Hdr();
+    RowList<6> rows(this->Bracket(true));
+    for (const RegRow& r : sensor1760::GainModeRows(h)) rows.Add(r);
+    rows.Add(this->Bracket(false));
+    rows.Add(RegRow{0x0C00, h});
+    SendBulkRows(*this, rows);
+    this->bWriteReg(Base::kFlushStrobe, 1);
+    this->bWriteReg(ioboard::kHighBitDepth, this->Pl().pixelFormat != 0);
+    Bandwidth(this->Pl().bandwidth, true);
+    WriteCurrentRoi();
+    this->bFifoReset();
+    host::SleepMs(30);
+    this->bWriteReg(Base::kFlushStrobe, 0);
+    this->Pause(false);
+  }
+
+  HRESULT SetRoiN(const RECT* rects, uint32_t count) override {  // 24
+    if (kV.colour) return Base::SetRoiN(rects, count);
+    RECT bounding{};
+    return ValidateRoiN(&bounding, rects, count, 8, 4, 8, 8);
+  }
+
+  ByteList GetDeviceList() override {  // 110: HDR12HL alone
+    return kV.colour ? Base::GetDeviceList() : ByteList{{17}, 1};
+  }
+
+  // 113: the sensing window, its thresholds and pixel counts, and the
+  // shutter, frame and gain the sensor senses with.
+  HRESULT SetSelfTrigger(const SelfTriggerRecord* record) override {
+    using namespace sensor1760;
+    if (kV.colour) return Cam::SetSelfTrigger(record);
+    if (!record) return E_POINTER;
+    const SelfTriggerRecord& r = *record;
+    const uint32_t x = r.left & ~7u, y = r.top & ~15u, w = RoundUp(r.width, 32), h = RoundUp(r.height, 16);
+    const uint32_t lines = board74::ExposureLines(r.expoTime > board74::kOffsetUs ? r.expoTime - board74::kOffsetUs : 0,
+                                                  this->line_);
+    uint32_t shutter = kShutterMin, frame = this->RateFrame();
+    ShutterAndFrame(lines, shutter, frame);
+    const uint16_t gain = GainCode(r.expoGain, kGainSteps01dB);
+    const uint64_t area = uint64_t{h} * w;
+    const uint32_t n0 = static_cast<uint32_t>(r.count[0] * area / 1000);
+    const uint32_t n1 = static_cast<uint32_t>(r.count[1] * area / 1000);
+    RowList<36> rows(this->Bracket(true));
+    AddWindow(rows, 0x20, x, y, w, h);
+    rows.Add(Page(6, 0x18, r.threshold[0] & 0xFF));
+    rows.Add(Page(6, 0x19, (r.threshold[0] >> 8) & 0x0F));
+    rows.Add(Page(6, 0x1A, r.threshold[1] & 0xFF));
+    rows.Add(Page(6, 0x1B, (r.threshold[1] >> 8) & 0x0F));
+    AddBytes(rows, 6, 0x1C, n0);
+    AddBytes(rows, 6, 0x20, n1);
+    AddBytes(rows, 4, 0x40, shutter);
+    AddBytes(rows, 4, 0x44, shutter);
+    AddBytes(rows, 2, 0xD4, frame);
+    AddBytes(rows, 6, 0x14, frame);
+    rows.Add(Page(7, 0x14, gain & 0xFF));
+    rows.Add(Page(7, 0x15, (gain >> 8) & 1));
+    rows.Add(Page(7, 0x16, gain & 0xFF));
+    rows.Add(Page(7, 0x17, (gain >> 8) & 1));
+    rows.Add(this->Bracket(false));
+    const HRESULT hr = SendBulkRows(*this, rows);
+    if (hr < 0) return hr;
+    WriteCurrentRoi();
+    return S_OK;
+  }
+
+  HRESULT SetLowPower(int32_t on) override {  // 116
+    if (kV.colour) return Cam::SetLowPower(on);
+    const RowList<3> rows(this->Bracket(true), sensor1760::LowPowerRow(on != 0), this->Bracket(false));
+    return SendBulkRows(*this, rows);
+  }
+
+  // 155: the regions' enable bits (two a region), each region's offset from
+  // the sensor's right and bottom edges and its size (the last one 16 wider
+  // and 8 taller), then the board's window of their enclosing rectangle.
+  HRESULT WriteRoiN(const RECT* rects, uint32_t count, const RECT* bounding) override {
+    if (kV.colour) return Base::WriteRoiN(rects, count, bounding);
+    if (count == 0 || !rects || !bounding) return this->WriteRoi(nullptr);
+    const uint32_t n = count < 8 ? count : 8;
+    const uint16_t m = static_cast<uint16_t>((1u << (2 * n)) - 1);
+    RowList<128> rows(Page(2, 0x0C, 1), Page(2, 0x00, 1), this->Bracket(true), Page(3, 0x04, m & 0xFF),
+                      Page(3, 0x05, m >> 8));
+    for (uint32_t i = 0; i < n; ++i) {
+      const RECT& r = rects[i];
+      const bool last = i + 1 == n;
+      const uint32_t x = kB.fullWidth - uint32_t(r.right), y = kB.fullHeight - uint32_t(r.bottom);
+      sensor1760::AddWindow(rows, static_cast<uint8_t>(0x20 + 8 * i), x, y,
+                            uint32_t(r.right - r.left) + (last ? 16 : 0), uint32_t(r.bottom - r.top) + (last ? 8 : 0));
+      rows.Add(this->Bracket(false));
+      rows.Add(Page(2, 0x00, 0));
+    }
+    this->width_ = static_cast<uint32_t>(bounding->right - bounding->left);
+    this->height_ = static_cast<uint32_t>(bounding->bottom - bounding->top);
+    rows.Add(RegRow{0x0800, static_cast<uint16_t>(this->width_ / 4)});
+    rows.Add(RegRow{0x0900, static_cast<uint16_t>(this->height_)});
+    rows.Add(RegRow{0x0A00, 1});
+    rows.Add(RegRow{0x0B00, 0x20});
+    rows.Add(Page(2, 0x0C, 0));
+    SendPairRows(*this, rows);
+    this->SetDdrFrame(static_cast<uint16_t>(this->width_), static_cast<uint16_t>(this->height_));
+    this->DdrFlush();
+    Bandwidth(this->Pl().bandwidth, true);
+    return S_OK;
+  }
+
+  // The fixed set-up, the clock set-up, the readout and level set-up (with
+  // the dual-gain readout on the monochrome boards), the low-power mode,
+  // the readout mode, the full window, then the sensor out of standby.
+  HRESULT SensorInit(uint32_t) override {
+    using namespace sensor1760;
+    HRESULT hr = SendBulkRows(*this, kB.main, kB.mainCount);
+    if (hr < 0 || (hr = SendBulkRows(*this, Base::kClockSetup)) < 0) return hr;
+    const bool h = Hdr();
+    const bool wide = kV.colour ? Raw12() : this->HighBitDepth();
+    RowList<19> setup(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(wide)});
+    if (kV.colour) {
+      setup.Add(Page(2, 0xDC, 0x00));
+      setup.Add(Page(4, 0x00, 0x24));
+    } else {
+      for (const RegRow& r : GainModeRows(h)) setup.Add(r);
+      setup.Add(RegRow{0x0C00, h});
+      setup.Add(Page(2, 0xDC, 0x00));
+    }
+    for (const RegRow& r : {Page(4, 0x04, 0x02), Page(4, 0x26, 0x93), Page(4, 0x30, 0x61), Page(4, 0x31, 0x00),
+                            Page(6, 0x30, 0x01), Page(6, 0x3C, 0xC0), Page(6, 0x44, 0x01), Page(6, 0x45, 0x01),
+                            Page(7, 0x02, 0x08), Page(7, 0x10, 0x01), Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00),
+                            RegRow{0xEC32, 1}})
+      setup.Add(r);
+    SendBulkRows(*this, setup);
+    if (!kV.colour) {
+      const RowList<3> power(this->Bracket(true), LowPowerRow(this->Pl().lowPower != 0), this->Bracket(false));
+      SendBulkRows(*this, power);
+    }
+    const RowList<5> mode(this->Bracket(true), Page(2, 0x3C, 0x08), Page(2, 0xE2, 0x18), Page(2, 0xE3, 0x18),
+                          this->Bracket(false));
+    SendBulkRows(*this, mode);
+    SetWindow(kB.fullWidth, kB.fullHeight, 0, 0);
+    return this->Run();
+  }
+
+ protected:
+  uint32_t PeriodLines() override { return this->minFrame_ + sensor1760::kTriggerExtra; }
+
+  // Self-trigger: the sensor's trigger switch and its readout window block.
+  void OtherTriggerMode() override {
+    if (this->triggerMode != sensor1760::kSelfTrigger) return;
+    SendBulkRows(*this, sensor1760::SelfTriggerSwitch());
+    this->DdrFlush();
+    host::SleepMs(10);
+    this->Pause(false);
+  }
+
+  // The line length of the link and sample width (three times for RGB),
+  // and the sensor's timing value for it.
+  HRESULT Bandwidth(uint32_t percent, bool apply) override {
+    const uint32_t w = this->width_, h = this->height_;
+    this->minFrame_ = Hdr() ? 2 * h + 128 : h + 116;
+    this->SetDdrFrame(static_cast<uint16_t>(w), static_cast<uint16_t>(h));
+    const bool raw12 = Raw12();
+    this->baseLine_ = this->Link() ? (raw12 ? 564 : 338) : (raw12 ? 6688 : 3344);
+    if (this->Rgb()) this->baseLine_ *= 3;
+    const uint32_t line = this->LineAtBandwidth(this->baseLine_, percent);
+    this->line_ = line;
+    const RowList<6> rows(this->Bracket(true), Page(2, 0xD8, line & 0xFF), Page(2, 0xD9, (line >> 8) & 0xFF),
+                          Page(8, 0x2A, 0x00), Page(8, 0x2B, sensor1760::TimingValue(line)), this->Bracket(false));
+    SendBulkRows(*this, rows);
+    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
+    return S_OK;
+  }
+
+  // The window in the sensor's first register block, or its second one in
+  // self-trigger mode; its height in units of 16 lines (16 more in dual
+  // gain).
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    this->width_ = w;
+    this->height_ = h;
+    const bool hdr = Hdr();
+    const uint32_t sensorWidth = w + uint32_t{kV.widthPad};
+    const uint32_t sensorHeight =
+        sensor1760::RoundUp(h + uint32_t{kV.heightBefore}, 16) + kV.heightAfter + (hdr ? 16u : 0u);
+    const uint8_t block = this->triggerMode == sensor1760::kSelfTrigger ? 0x60 : 0x20;
+    RowList<13> rows(Page(3, 0x04, 0x03));
+    sensor1760::AddWindow(rows, block, x, y, sensorWidth, sensorHeight);
+    rows.Add(RegRow{0x0800, static_cast<uint16_t>(w >> 2)});
+    rows.Add(RegRow{0x0900, h});
+    rows.Add(RegRow{0x0A00, 1});
+    rows.Add(RegRow{0x0B00, static_cast<uint16_t>(hdr ? 0x14 : 0x20)});
+    SendBulkRows(*this, rows);
+    this->SetDdrFrame(w, h);
+    this->DdrFlush();
+  }
+
+ private:
+  // The dual-gain formats 14 to 18, on the monochrome boards.
+  bool Hdr() { return !kV.colour && this->Pl().pixelFormat >= 14 && this->Pl().pixelFormat <= 18; }
+  bool Raw12() { return this->Pl().pixelFormat == pl::kRaw12; }
+
+  void WriteCurrentRoi() {
+    const RECT r{this->roiDevice[0], this->roiDevice[1], this->roiDevice[2], this->roiDevice[3]};
+    this->WriteRoi(&r);
+  }
+
+  bool shortMode_ = false;
+};
+
+}  // namespace vantrel

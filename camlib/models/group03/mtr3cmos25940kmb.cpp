@@ -1,0 +1,317 @@
+// MTR3CMOS25940KMB: the monochrome 6224 x 4168 sensor (chip 0x1291) of
+// MTR3CMOS25940KMA, read in full, binned 2 (3104 x 2084) or 3 (2064 x
+// 1386), on MTR3CMOS20210KPB's I/O-line board: frame timing, frame memory,
+// trigger gate, burst counts and sequencer on the board at 72 MHz. At full
+// resolution the sensor cuts the window itself and offers a low-noise
+// readout, which counts the shutter in single lines (pairs otherwise) and
+// takes a longer line at high bit depth. Boards from firmware 1065 on keep
+// the frame length themselves, and in trigger mode with one frame per
+// trigger the exposure too. Its readout programs are known only in part:
+// the camera runs against the simulator only.
+#include <algorithm>
+#include <iterator>
+
+#include "device/pl_pipeline.h"
+#include "models/group03/factories.h"
+#include "models/group03/mtr3cmos20210kpb.h"
+#include "models/group03/sensor_6224.h"
+
+namespace vantrel {
+namespace sensor6224 {
+
+HRESULT WriteConversionGain(CUsb& cam, PlBase& pl, bool hcg) {
+  uint16_t gain = 100;
+  WithPipeline(pl, [&](auto* p) { gain = p->settings.ExposureAGain; });
+  const RegRow row = CgRow(std::max<uint16_t>(gain, 100), hcg);
+  return cam.bWriteReg(row.reg, row.value);
+}
+
+}  // namespace sensor6224
+
+namespace {
+
+using sensor6224::Sen;
+
+// The board keeps the frame length (0x1F0A/0x1F0B) from this firmware on.
+constexpr uint16_t kBoardFrameFirmware = 1065;
+
+// Rows of a program, the unknown ones counted.
+template <size_t N>
+constexpr size_t ProgramRows(const RegRow (&rows)[N]) {
+  size_t n = 0;
+  for (const RegRow& r : rows) n += r.reg == kUnknownRegister ? r.value : 1;
+  return n;
+}
+
+// The full readout's program by sample width and low noise: 125 rows in
+// ascending register order, of which these are known (how many unknown rows
+// lie in each gap is not known either). Low noise sets 0x0001 and 0x02D3;
+// at high bit depth it also takes the 8-bit lists' 0x0677 and 0x0A2F-0x0A37.
+template <bool kHigh, bool kLowNoise>
+constexpr RegRow kFullRows[] = {
+    Sen(0x0001, kLowNoise ? 0x01 : 0x00),
+    Sen(0x0002, kHigh ? 0x80 : 0x54),
+    Unknown(4),
+    Sen(0x000E, 0x18),
+    Unknown(10),
+    Sen(0x0027, 0x06),
+    Sen(0x0028, 0x00),
+    Unknown(50),
+    Sen(0x02D3, kLowNoise ? 0x01 : 0x00),
+    Unknown(20),
+    kHigh ? Sen(0x0677, kLowNoise ? 0x33 : 0x11) : Unknown(1),
+    Unknown(18),
+    Sen(0x0A2F, kHigh && !kLowNoise ? 0x8F : 0x95),
+    Sen(0x0A30, kHigh && !kLowNoise ? 0x01 : 0x00),
+    Sen(0x0A31, kHigh && !kLowNoise ? 0x8F : 0x95),
+    Sen(0x0A32, kHigh && !kLowNoise ? 0x01 : 0x00),
+    Unknown(2),
+    Sen(0x0A36, kHigh && !kLowNoise ? 0x8F : 0x95),
+    Sen(0x0A37, kHigh && !kLowNoise ? 0x01 : 0x00),
+    Unknown(8)};
+static_assert(ProgramRows(kFullRows<false, false>) == 125 && ProgramRows(kFullRows<true, true>) == 125,
+              "the full readout's program");
+
+// The windows: left and right to 16 columns, at least 128 x 32; top and
+// bottom to 2 lines at full resolution, to 4 binned.
+constexpr RoiRule kFullRoi = {16, 2, kAllResolutions, 0, 0, 128, 32, false};
+constexpr RoiRule kBinnedRoi = {16, 4, kAllResolutions, 0, 0, 128, 32, false};
+
+// The open: the chip as on its board, the version word from 0xFE00 too.
+constexpr BoardChipCheck kOpen = {0xFF00, sensor6224::kChipId, 100, 0, true, 0xFE00, false, true};
+
+class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
+  using Base = Board1291<Mtr3cmos25940kmb>;
+
+ public:
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor6224::kChipId, 104.727);
+  static constexpr double kIoClockScale = sensor6224::kLineMHz;
+  static constexpr Board1291Desc kBoard = {
+      {kBoardTarget, 128, 32, false, false, false, sensor6224::kInitialLine, sensor6224::kHeight, 1},
+      sensor6224::kWidth,
+      {sensor6224::kLineMHz, sensor6224::kFrameClock10, sensor6224::kLineMHz, 2, 1},
+      4224,
+      kFullRoi,
+      {{{1200, 2500}, {906, 1200}}, {{14400, 28800}, {4712, 9424}}},  // all three readouts: FullSpeedLine
+      {{500, 2000}, {6000, 24000}},
+      true,
+      &kOpen};
+
+  Mtr3cmos25940kmb(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(model, cfg, path) {}
+
+  // The shutter in the sensor (or the board's frame length), then the frame
+  // length, the exposure, its start and the readout on the board; only the
+  // second list's result counts.
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    const uint32_t line = line_, precise = Pl().preciseRate.load();
+    const uint32_t frame = sensor6224::FrameLines(line, precise, minFrame_);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, line);
+    const Exposure e = ExposureOf(board1291::Lines(micros, line, sensor6224::kLineMHz), frame);
+    uint32_t start = e.start;
+    BulkList first = List();
+    if (fpgaVersion < kBoardFrameFirmware) {
+      first.Bridge(0x0018, e.s.shs & 0xFF).Bridge(0x0019, (e.s.shs >> 8) & 0x7F);
+    } else if (triggerMode && Io().reg03 == 1) {
+      // The board times the one frame of a trigger from the exposure's lines.
+      const uint32_t lines = e.s.lines + 8;
+      first.B(0x1F0A, lines >> 16).B(0x1F0B, lines & 0xFFFF).Bridge(0x0018, 0x01).Bridge(0x0019, 0x00);
+      start = line;
+    } else {
+      first.B(0x1F0A, e.s.vmax >> 16).B(0x1F0B, e.s.vmax & 0xFFFF);
+      first.Bridge(0x0018, e.s.shs & 0xFF).Bridge(0x0019, (e.s.shs >> 8) & 0x7F);
+    }
+    SendBulk(*this, first);
+    const uint32_t readout = board1291::Clocks32(uint64_t{line} * (winH_ + sensor6224::kFrameMargin));
+    BulkList list = List();
+    list.B(0x0500, e.s.vmax >> 16).B(0x0600, e.s.vmax & 0xFFFF);
+    list.B(0xEC05, e.s.exposureClocks >> 16).B(0xEC06, e.s.exposureClocks & 0xFFFF);
+    list.B(0xEC30, start >> 16).B(0xEC31, start & 0xFFFF);
+    list.B(0xEC24, 0).B(0xEC0C, readout >> 16).B(0xEC25, readout & 0xFFFF);
+    return SendBulk(*this, list);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    return SendBulkRows(*this, sensor6224::GainRows(GainCodeOf(gain), ConversionGainMode() != 0));
+  }
+
+  // At full resolution the program for the new width first; in trigger
+  // mode one frame is then taken by software at 100 us and thrown away, so
+  // the next frame is of the new width.
+  void SetHighBitDepth(bool) override {  // 20
+    if (Resolution() == 0) WriteModeTable();
+    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    SetDdrFrame(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
+    if (triggerMode) {
+      Io().SetTriggerSource(5);
+      SetExpoTime(100);
+      BulkList pulse = List();
+      pulse.B(0xEC03, 1).B(0xEC0A, 0).B(0xEC0A, 1).B(0xEC0A, 0).B(0xEC03, Io().reg03);
+      SendBulk(*this, pulse);
+      host::SleepMs(FastLink() ? 50 : 300);
+      DdrFlush();
+      Pl().CallExpoProcBoth();
+    }
+    Bandwidth(Pl().bandwidth, true, false);
+  }
+
+  // A burst's failed software pulse is the count's result.
+  HRESULT Trigger(uint16_t count) override {  // 23
+    return boardio::Trigger(*this, Io(), count, boardio::kFrameCounter, true);
+  }
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    NormalizeRoiRule(rect, Resolution() == 0 ? kFullRoi : kBinnedRoi, Resolution(), FullWidth(), FullHeight());
+    return S_OK;
+  }
+
+  HRESULT SetCG(int32_t mode) override { return sensor6224::WriteConversionGain(*this, Pl(), mode != 0); }  // 36
+
+  // Full resolution only: the readout program for the state, the board's
+  // crop row, then the line length.
+  HRESULT SetLowNoise(int32_t) override {  // 39
+    if (Resolution() != 0) return S_OK;
+    SendFullRows();
+    bWriteReg(0x0B00, LowNoise() ? 43 : 45);
+    Bandwidth(Pl().bandwidth, true, false);
+    return S_OK;
+  }
+
+  // Entry `index`: its exposure in I/O ticks (48 bits), shutter and frame
+  // at the precise rate (neither the shortest frame nor even) by the live
+  // exposure's scheme, the shutter in line clocks.
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    const uint64_t ticks = static_cast<uint64_t>(double(time) * sensor6224::kLineMHz);
+    const uint64_t lines = line_ ? (uint64_t{time} * 72 + line_ / 2) / line_ : 0;
+    const uint32_t frame = board1291::RateFrame(sensor6224::kFrameClock10, line_, Pl().preciseRate.load());
+    const Exposure e = ExposureOf(lines > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(lines), frame);
+    const uint32_t start = board1291::Clocks32(uint64_t{line_} * e.s.shs);
+    BulkList list = List();
+    list.B(0xEC52, index).B(0xEC44, (ticks >> 32) & 0xFFFF).B(0xEC45, (ticks >> 16) & 0xFFFF).B(0xEC46, ticks & 0xFFFF);
+    list.B(0xEC48, e.s.shs & 0xFFFF).B(0xEC49, e.s.vmax >> 16).B(0xEC4A, e.s.vmax & 0xFFFF);
+    list.B(0xEC40, start >> 16).B(0xEC41, start & 0xFFFF);
+    return SendBulk(*this, list);
+  }
+
+  // An entry's gain: the range in 0xEC42, the code one above the live
+  // gain's.
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    const uint16_t code = GainCodeOf(gain);
+    const uint16_t range = code >= 3580 ? 0x0410 : code >= 2043 ? 0x0200 : 0;
+    BulkList list = List();
+    list.B(0xEC52, index).B(0xEC42, range).B(0xEC43, code + 1u);
+    return SendBulk(*this, list);
+  }
+
+  // The firmware's version word read at open.
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // The frame memory first; binned the sensor reads the window's rows and
+  // the board crops the columns, at full resolution the sensor cuts both.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    SetDdrFrame(w, h);
+    StoreWindow(w, h, x, y);
+    const uint8_t res = Resolution();
+    RowList<14> rows(Sen(0x00A7, res == 0 ? 0x01 : 0x00), Sen(0x01D8, res == 0 ? 0x04 : 0x00));
+    for (const RegRow& r : sensor6224::VerticalRows(sensor6224::StartRow(res, y), h)) rows.Add(r);
+    const uint32_t columns = w + 40u;
+    if (res == 0) {
+      rows.Add(Sen(0x00A8, (x >> 4) & 0xFF));
+      rows.Add(Sen(0x00A9, (x >> 12) & 1));
+      rows.Add(Sen(0x01DD, columns & 0xFF));
+      rows.Add(Sen(0x01DE, (columns >> 8) & 0x7F));
+    }
+    rows.Add(RegRow{0x0800, static_cast<uint16_t>(w / 4)});
+    rows.Add(RegRow{0x0900, h});
+    rows.Add(RegRow{0x0A00, static_cast<uint16_t>(res == 0 ? 5 : sensor6224::BinnedCropX(res, x))});
+    rows.Add(RegRow{0x0B00, res == 0 ? static_cast<uint16_t>(LowNoise() ? 43 : 45) : sensor6224::kBinnedCropRow});
+    SendBulkRows(*this, rows);
+    return S_OK;
+  }
+
+  // The board's timing unit, the sensor's start rows, the sample width,
+  // then the readout program and its window.
+  HRESULT SensorInit(uint32_t) override {  // ICam 194
+    bWriteReg(0x1F08, 2);
+    host::SleepMs(100);
+    HRESULT hr = SendBulkRows(*this, sensor6224::kStartRows);
+    if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
+    WriteModeTable();
+    host::SleepMs(10);
+    return S_OK;
+  }
+
+  // ICam 195: the stream gate closed, the sensor in standby.
+  HRESULT Standby() override {
+    bWriteReg(boardio::kFrameCounter, 0);
+    const RegRow standby = Sen(0x0000, 0x01);
+    return bWriteReg(standby.reg, standby.value);
+  }
+
+ protected:
+  // The readout index on the board, the readout's program, its window.
+  void WriteModeTable() override {
+    const uint8_t res = Resolution();
+    bWriteReg(0x0400, res == 1 ? 2 : res == 2 ? 3 : HighBitDepth() ? 0 : 1);
+    if (res == 1) {
+      SendBulkRows(*this, sensor6224::kBinned2Rows);
+    } else if (res == 2) {
+      RowList<std::size(sensor6224::kBinned3Rows) + 1> rows(RegRow{0x2000, 2});
+      for (const RegRow& r : sensor6224::kBinned3Rows) rows.Add(r);
+      SendBulkRows(*this, rows);
+    } else {
+      SendFullRows();
+    }
+    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  }
+
+  uint32_t MinFrameLines() override { return winH_ + sensor6224::kFrameMargin; }
+
+  // None below unity: the code would wrap.
+  uint16_t GainCodeOf(uint16_t gain) override { return sensor6224::GainCode(std::max<uint16_t>(gain, 100)); }
+
+  // The full readout at high bit depth on a fast link takes a longer line
+  // with low noise.
+  uint32_t FullSpeedLine(bool slow, bool high) override {
+    const uint8_t res = std::min<uint8_t>(Resolution(), 2);
+    if (res == 0 && !slow && high) return LowNoise() ? 5000 : 2500;
+    return sensor6224::kLineBase[res][slow ? 0 : 1][high ? 1 : 0];
+  }
+
+ private:
+  // An exposure's shutter and the start of its exposure in line clocks:
+  // single lines binned 2 and, with low noise, at full resolution; pairs
+  // otherwise, whose start counts the lines left before halving.
+  struct Exposure {
+    sensor6224::Shutter s;
+    uint32_t start;
+  };
+  Exposure ExposureOf(uint32_t lines, uint32_t frame) {
+    const uint8_t res = Resolution();
+    const uint64_t line = line_;
+    if (res == 1 || (res == 0 && LowNoise())) {
+      const sensor6224::Shutter s = sensor6224::ShutterOf(lines, frame, line_, false);
+      return {s, board1291::Clocks32(line * s.shs)};
+    }
+    const sensor6224::Shutter s = sensor6224::ShutterOf(lines, frame, line_, true);
+    const bool inFrame = frame > 2 && s.lines < frame - 2;
+    return {s, inFrame ? board1291::Clocks32(line * (frame - s.lines)) : line_};
+  }
+
+  bool LowNoise() { return Pl().GetLowNoise(); }
+
+  void SendFullRows() {
+    const bool high = HighBitDepth(), quiet = LowNoise();
+    if (high)
+      quiet ? SendBulkRows(*this, kFullRows<true, true>) : SendBulkRows(*this, kFullRows<true, false>);
+    else
+      quiet ? SendBulkRows(*this, kFullRows<false, true>) : SendBulkRows(*this, kFullRows<false, false>);
+  }
+};
+
+}  // namespace
+
+ICam* CreateMtr3cmos25940kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<Board1291Camera<Mtr3cmos25940kmb>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel
