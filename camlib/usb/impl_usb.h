@@ -58,26 +58,6 @@ struct IoPartOf<CModel, std::void_t<decltype(&CModel::SetStrobeDelay0)>> {
   using type = ModelStrobeIo<CModel>;
 };
 
-// The I/O part of a model whose exposure counts the frames of a burst
-// (SetBurstCounter): the I/O part's burst count goes to the model, which
-// writes it through CIoUsb::SetIoReg03 and applies the exposure again.
-template <class CModel>
-class ModelBurstIo : public CIoUsb {
- public:
-  ModelBurstIo(CUsb* owner, double scale) : CIoUsb(owner, scale), model_(static_cast<CModel*>(owner)) {}
-  HRESULT SetIoReg03(uint16_t value) override { return model_->SetBurstCounter(value); }
-
- protected:
-  ~ModelBurstIo() = default;
-
- private:
-  CModel* model_;
-};
-template <class CModel>
-struct IoPartOf<CModel, std::void_t<decltype(&CModel::SetBurstCounter)>> {
-  using type = ModelBurstIo<CModel>;
-};
-
 template <class CModel>
 class ImplUsb : public BaseImpl, public CModel, public IoPartOf<CModel>::type {
   using IoPart = typename IoPartOf<CModel>::type;
