@@ -29,7 +29,8 @@ void GrabsCarryTheTrailer() {
     b->frame.info.seq = 77;  // prepared buffers start with clear information
     ASSERT_EQ(c.pl().GrabFrame(&b->frame, 64, 48, &stop), 1);
     EXPECT_EQ(b->frame.trailerBytes, Trailer);
-    EXPECT_EQ(b->frame.info.flag, kInfoSeq | kInfoTimestamp);
+    // The focus form also brings the board's focus value and luminance.
+    EXPECT_EQ(b->frame.info.flag, kInfoSeq | kInfoTimestamp | (Trailer == 84 ? uint32_t{kInfoFocus} : 0u));
     EXPECT_EQ(b->frame.info.seq, n);
     EXPECT_EQ(b->frame.info.timestamp, uint64_t(n) * 1000000 * 1000 / ClockKHz);
     const std::vector<uint8_t> expected = c.Rendered(n);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "models_group3/bridge_rows.h"
+#include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
 
@@ -26,6 +27,14 @@ inline std::vector<StampedRow> AfWrites(const CmosCamera& cam) {
   return out;
 }
 
+// The value last written to board register `reg`, 0 for none.
+inline uint16_t LastWrite(const CmosCamera& cam, uint16_t reg) {
+  uint16_t value = 0;
+  for (const StampedRow& r : AfWrites(cam))
+    if (r.row.kind == 'B' && r.row.reg == reg) value = r.row.value;
+  return value;
+}
+
 // A legacy start-up step.
 constexpr sony::Row Legacy(uint16_t step) { return {'L', 0, step}; }
 
@@ -39,6 +48,19 @@ inline void StartedAt(CmosCamera& cam, uint32_t res, int32_t format = NX_PIXELFO
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
   ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, false));
   cam.Clear();
+}
+
+// The writes of a start at resolution `res` with pixel format `format`
+// from the first row of `expected` on (more may follow).
+inline void ExpectAfStartUp(uint16_t product, uint32_t res, int32_t format, const sony::Rows& expected) {
+  SCOPED_TRACE(testing::Message() << "res " << res << ", format " << format);
+  CmosCamera cam(product);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, format));
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
+  ExpectFromFirst(AfWrites(cam), expected, false);
 }
 
 // An exposure's one list: shutter, frame length, exposure and offset
@@ -58,6 +80,18 @@ inline sony::Rows AfExposureRows(uint32_t shs, uint32_t vmax, uint32_t e, uint32
           Brd(0xEC29, static_cast<uint16_t>((t >> 16) & 0xFFFF)),
           Brd(0xEC25, static_cast<uint16_t>(t & 0xFFFF)),
           kBulk};
+}
+
+// An exposure of `micros` on a camera started at resolution `res` at 14.0
+// frames a second (one frame per trigger): its writes are `rows`.
+inline void ExpectAfExposure(uint16_t product, uint32_t res, uint32_t micros, const sony::Rows& rows) {
+  SCOPED_TRACE(testing::Message() << "res " << res << ", " << micros << " us");
+  CmosCamera cam(product);
+  StartedAt(cam, res);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 140));
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(micros));
+  ExpectRows(AfWrites(cam), rows);
 }
 
 // The sensor woken and set up at every start.

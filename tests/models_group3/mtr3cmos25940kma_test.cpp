@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "accessory/af_lens.h"
@@ -33,52 +34,36 @@ const sony::Rows kFullWindow = {Sen(0x0008, 25),  Sen(0x0009, 0),   Sen(0x000A, 
 const sony::Rows kFullCommon = {Sen(0x000E, 0x18), Sen(0x0027, 0x06), Sen(0x0028, 0x00), kBulk};
 
 TEST(Mtr3cmos25940kma, StartUpByReadoutAndSampleWidth) {
-  struct Case {
-    const char* name;
-    uint32_t res;
-    int32_t format;
-    sony::Rows rows;
-  };
-  const std::vector<Case> cases = {
-      // 8 bits: packets of 1024 pixels, 6 whole and 5 sixteenths a row, 7 x 4168 a frame.
-      {"full, 8 bits", 0, NX_PIXELFORMAT_RAW8,
-       Join({kAfWake,
-             {Brd(0x0200, 0), Sen(0x0001, 0x00), Brd(0x2000, 1), Sen(0x0002, 0x54), kBulk},
-             kFullCommon,
-             {Brd(0x5A00, 0x0506), Brd(0x5C00, 29176), Brd(0x5E00, 0)},
-             kFullWindow,
-             {{'P', 0, 10}}})},
-      // More bits: packets of 512 pixels, 12 whole and 10 sixteenths a row, 13 x 4168 a frame.
-      {"full, 16 bits", 0, NX_PIXELFORMAT_RAW16,
-       Join({kAfWake,
-             {Brd(0x0200, 1), Sen(0x0001, 0x00), Brd(0x2000, 0), Sen(0x0002, 0x80), kBulk},
-             kFullCommon,
-             {Brd(0x5A00, 0x0A0C), Brd(0x5C00, 54184), Brd(0x5E00, 0)},
-             kFullWindow,
-             {{'P', 0, 10}}})},
-      // Binned 2: 3104 x 2084 from row 25, 2124 rows read, cropped from (0 + 8) / 4.
-      {"binned 2", 1, NX_PIXELFORMAT_RAW8,
-       Join({kAfWake,
-             {Brd(0x0200, 0), Brd(0x2000, 2), Sen(0x0001, 0x05), kBulk, Brd(0x5A00, 0x0203), Brd(0x5C00, 8336),
-              Brd(0x5E00, 0), Sen(0x0008, 25), Sen(0x0009, 0), Sen(0x000A, 0x4C), Sen(0x000B, 0x08),
-              Brd(0xA200, 776), Brd(0xA400, 2084), Brd(0xA600, 2), Brd(0xA800, 23), kBulk, {'P', 0, 10}}})},
-      // Binned 3: 2064 x 1386 from row 27, 1426 rows read, cropped from (0 + 4) / 4.
-      {"binned 3", 2, NX_PIXELFORMAT_RAW8,
-       Join({kAfWake,
-             {Brd(0x0200, 0), Brd(0x2000, 3), Sen(0x0001, 0x07), kBulk, Brd(0x5A00, 0x0102), Brd(0x5C00, 4158),
-              Brd(0x5E00, 0), Sen(0x0008, 27), Sen(0x0009, 0), Sen(0x000A, 0x92), Sen(0x000B, 0x05),
-              Brd(0xA200, 516), Brd(0xA400, 1386), Brd(0xA600, 1), Brd(0xA800, 23), kBulk, {'P', 0, 10}}})},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
-    cam.Clear();
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.res));
-    ExpectFromFirst(AfWrites(cam), c.rows, false);
-  }
+  // 8 bits: packets of 1024 pixels, 6 whole and 5 sixteenths a row, 7 x 4168 a frame.
+  ExpectAfStartUp(kUsb3Row, 0, NX_PIXELFORMAT_RAW8,
+                  Join({kAfWake,
+                        {Brd(0x0200, 0), Sen(0x0001, 0x00), Brd(0x2000, 1), Sen(0x0002, 0x54), kBulk},
+                        kFullCommon,
+                        {Brd(0x5A00, 0x0506), Brd(0x5C00, 29176), Brd(0x5E00, 0)},
+                        kFullWindow,
+                        {{'P', 0, 10}}}));
+  // More bits: packets of 512 pixels, 12 whole and 10 sixteenths a row, 13 x 4168 a frame.
+  ExpectAfStartUp(kUsb3Row, 0, NX_PIXELFORMAT_RAW16,
+                  Join({kAfWake,
+                        {Brd(0x0200, 1), Sen(0x0001, 0x00), Brd(0x2000, 0), Sen(0x0002, 0x80), kBulk},
+                        kFullCommon,
+                        {Brd(0x5A00, 0x0A0C), Brd(0x5C00, 54184), Brd(0x5E00, 0)},
+                        kFullWindow,
+                        {{'P', 0, 10}}}));
+  // Binned 2: 3104 x 2084 from row 25, 2124 rows read, cropped from (0 + 8) / 4.
+  ExpectAfStartUp(kUsb3Row, 1, NX_PIXELFORMAT_RAW8,
+                  Join({kAfWake,
+                        {Brd(0x0200, 0), Brd(0x2000, 2), Sen(0x0001, 0x05), kBulk, Brd(0x5A00, 0x0203),
+                         Brd(0x5C00, 8336), Brd(0x5E00, 0), Sen(0x0008, 25), Sen(0x0009, 0), Sen(0x000A, 0x4C),
+                         Sen(0x000B, 0x08), Brd(0xA200, 776), Brd(0xA400, 2084), Brd(0xA600, 2), Brd(0xA800, 23),
+                         kBulk, {'P', 0, 10}}}));
+  // Binned 3 on USB 2.0: 2064 x 1386 from row 27, 1426 rows read, cropped from (0 + 4) / 4.
+  ExpectAfStartUp(kUsb2Row, 2, NX_PIXELFORMAT_RAW8,
+                  Join({kAfWake,
+                        {Brd(0x0200, 0), Brd(0x2000, 3), Sen(0x0001, 0x07), kBulk, Brd(0x5A00, 0x0102),
+                         Brd(0x5C00, 4158), Brd(0x5E00, 0), Sen(0x0008, 27), Sen(0x0009, 0), Sen(0x000A, 0x92),
+                         Sen(0x000B, 0x05), Brd(0xA200, 516), Brd(0xA400, 1386), Brd(0xA600, 1), Brd(0xA800, 23),
+                         kBulk, {'P', 0, 10}}}));
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos25940kma"));
 }
 
@@ -129,31 +114,14 @@ TEST(Mtr3cmos25940kma, StopAndOpen) {
 // made even; the shutter counted in pairs of lines. Binned 2 (line 906,
 // shortest frame 2084 + 56) counts single lines. One frame per trigger.
 TEST(Mtr3cmos25940kma, ExposureByReadout) {
-  struct Case {
-    const char* name;
-    uint32_t res;
-    uint32_t micros;
-    sony::Rows rows;
-  };
-  const std::vector<Case> cases = {
-      // 60 lines: SHS (4286 - 60) / 2; the burst 1200 x (4286 + 4224).
-      {"1 ms", 0, 1000, AfExposureRows(2113, 4286, 72000, 5071200, 10212000)},
-      // 60000 lines stretch the frame to 60002 with the shortest shutter.
-      {"1 s", 0, 1000000, AfExposureRows(1, 60002, 72000000, 2400, 77071200)},
-      // 79 lines of 906 clocks in a frame of 5676: SHS 5676 - 79.
-      {"binned 2, 1 ms", 1, 1000, AfExposureRows(5597, 5676, 71574, 5070882, 7081296)},
-      // The shortest exposure is two lines in pairs.
-      {"1 us", 0, 1, AfExposureRows(2142, 4286, 2400, 5140800, 10212000)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    StartedAt(cam, c.res);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 140));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
-    ExpectRows(AfWrites(cam), c.rows);
-  }
+  // 60 lines: SHS (4286 - 60) / 2; the burst 1200 x (4286 + 4224).
+  ExpectAfExposure(kUsb3Row, 0, 1000, AfExposureRows(2113, 4286, 72000, 5071200, 10212000));
+  // 60000 lines stretch the frame to 60002 with the shortest shutter.
+  ExpectAfExposure(kUsb3Row, 0, 1000000, AfExposureRows(1, 60002, 72000000, 2400, 77071200));
+  // 79 lines of 906 clocks in a frame of 5676: SHS 5676 - 79.
+  ExpectAfExposure(kUsb3Row, 1, 1000, AfExposureRows(5597, 5676, 71574, 5070882, 7081296));
+  // The shortest exposure is two lines in pairs.
+  ExpectAfExposure(kUsb3Row, 0, 1, AfExposureRows(2142, 4286, 2400, 5140800, 10212000));
 }
 
 // Code 4095 - 409500 / g in 0x0030-0x0033, the range in 0x002F with the
@@ -193,41 +161,31 @@ TEST(Mtr3cmos25940kma, GainCodesAndConversionGain) {
 // trigger-frame unit, and the highest frame rate, 720,000,000 / (shortest
 // frame x line).
 TEST(Mtr3cmos25940kma, LineLengthsAndFrameRates) {
-  struct Case {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint32_t percent;
-    uint16_t line, unit;
-    uint32_t maxRate;
-  };
-  const Case cases[] = {
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 1200, 500, 142},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 33, 3636, 500, 46},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 100, 2496, 2000, 68},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 100, 28800, 24000, 5},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 1, 0xFFFE, 24000, 2},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 14400, 6000, 11},
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 906, 500, 371},
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW16, 100, 1200, 2000, 280},
-      {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 100, 4712, 6000, 71},
-      {kUsb3Row, 2, NX_PIXELFORMAT_RAW16, 100, 780, 2000, 640},
-      {kUsb2Row, 2, NX_PIXELFORMAT_RAW16, 100, 5904, 24000, 84},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " format "
-                                    << c.format << " " << c.percent << " %");
-    CmosCamera cam(c.product);
-    StartedAt(cam, c.res, c.format);
-    EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(c.percent, false));
-    uint16_t line = 0, unit = 0;
-    for (const StampedRow& r : AfWrites(cam)) {
-      if (r.row.reg == 0x8000) line = r.row.value;
-      if (r.row.reg == 0xEC28) unit = r.row.value;
-    }
-    EXPECT_EQ(c.line, line);
-    EXPECT_EQ(c.unit, unit);
-    EXPECT_EQ(c.maxRate, cam.Dev().GetMaxFrameRate());
+  ExpectLineRates(
+      {
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 1200, 142},
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 33, 3636, 46},
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 100, 2496, 68},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 100, 28800, 5},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 1, 0xFFFE, 2},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 14400, 11},
+          {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 906, 371},
+          {kUsb3Row, 1, NX_PIXELFORMAT_RAW16, 100, 1200, 280},
+          {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 100, 4712, 71},
+          {kUsb3Row, 2, NX_PIXELFORMAT_RAW16, 100, 780, 640},
+          {kUsb2Row, 2, NX_PIXELFORMAT_RAW16, 100, 5904, 84},
+      },
+      [](const CmosCamera& cam) { return LastWrite(cam, 0x8000); });
+  // The board's trigger-frame unit by link and sample width.
+  for (const auto& [product, format, unit] : {std::tuple<uint16_t, int32_t, uint16_t>{kUsb3Row, NX_PIXELFORMAT_RAW8, 500},
+                                              {kUsb3Row, NX_PIXELFORMAT_RAW16, 2000},
+                                              {kUsb2Row, NX_PIXELFORMAT_RAW8, 6000},
+                                              {kUsb2Row, NX_PIXELFORMAT_RAW16, 24000}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << product << std::dec << " format " << format);
+    CmosCamera cam(product);
+    StartedAt(cam, 0, format);
+    EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(100, false));
+    EXPECT_EQ(unit, LastWrite(cam, 0xEC28));
   }
   // The lowest rate: 32764 lines at full bandwidth.
   CmosCamera cam(kUsb3Row);
@@ -352,6 +310,17 @@ TEST(Mtr3cmos25940kma, TriggerCountsAndReset) {
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000));
   ExpectRows(AfWrites(cam), AfExposureRows(2113, 4286, 72000, 5071200, 30784800));
+
+  // The burst count set alone does the same; none is refused and writes nothing.
+  cam.Clear();
+  EXPECT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, 18, 3, &out));
+  rows = AfWrites(cam);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(Brd(0xEC03, 3), rows.front().row);
+  EXPECT_EQ(Brd(0xEC25, (1200 * (4286 * 3 + 4224)) & 0xFFFF), rows[rows.size() - 2].row);
+  cam.Clear();
+  EXPECT_EQ(E_INVALIDARG, Nerilux_IoControl(cam.handle, 0, 18, 0, &out));
+  EXPECT_TRUE(AfWrites(cam).empty());
 
   // Software source: a pulse after the burst.
   ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, 14, 5, &out));

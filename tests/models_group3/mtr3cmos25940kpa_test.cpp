@@ -124,12 +124,9 @@ TEST(Mtr3cmos25940kpa, Capabilities) {
 
 // The colour camera shares the exposure and the gain of its twin.
 TEST(Mtr3cmos25940kpa, ExposureAndGainAsTheTwin) {
+  ExpectAfExposure(kSecondUsb3Row, 0, 1000, AfExposureRows(2113, 4286, 72000, 5071200, 10212000));
   CmosCamera cam(kSecondUsb3Row);
   StartedAt(cam, 0);
-  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 140));
-  cam.Clear();
-  EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000));
-  ExpectRows(AfWrites(cam), AfExposureRows(2113, 4286, 72000, 5071200, 10212000));
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 0));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoGain(800));

@@ -20,6 +20,7 @@
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/group03/factories.h"
+#include "models/group03/mtr3cmos20210kpb.h"  // Board1291Camera: burst counts reach the model
 #include "models/group03/sensor_6224.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
@@ -139,13 +140,18 @@ class Af6224Board : public SonyBulkBoardBase {
       host::SleepMs(10);
       return S_OK;
     }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    Pl().ExpoProcTime(true);
+    if ((hr = Io().SetIoReg03(count)) < 0) return hr;  // the exposure follows the burst
     if (Io().triggerSource != kSoftwareSource) return S_OK;
     for (uint16_t level : {0, 1, 0})
       if ((hr = bWriteReg(kPulse, level)) < 0) return hr;
     return S_OK;
+  }
+
+  // CIoUsb 4 after the burst count is stored (none is refused): the
+  // exposure sent again, since the burst's frames enter its clocks.
+  HRESULT BurstCounted() {
+    LOG_DEBUG("%s", "CallExpoProcTime");
+    return Pl().ExpoProcTime(true);
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
@@ -367,11 +373,11 @@ class Mtr3cmos25940kpa : public Af6224Camera<Mtr3cmos25940kpa> {
 }  // namespace
 
 ICam* CreateMtr3cmos25940kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos25940kma>>(path, std::move(cfg), model);
+  return MakeUsbCamera<Board1291Camera<Mtr3cmos25940kma>>(path, std::move(cfg), model);
 }
 
 ICam* CreateMtr3cmos25940kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos25940kpa>>(path, std::move(cfg), model);
+  return MakeUsbCamera<Board1291Camera<Mtr3cmos25940kpa>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel
