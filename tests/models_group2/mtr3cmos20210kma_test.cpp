@@ -14,20 +14,12 @@ namespace {
 constexpr uint16_t kUsb3Row = 0x1570, kUsb2Row = 0x1571;
 using sensor4496::kHold;
 using sensor4496::kRelease;
+using sensor4496::FrameMemory8;
 using sensor4496::LineRows;
 using board7425::ExpectBandwidthRows;
-using board7425::FrameSlots8;
 using board7425::kBulk;
 using board7425::kFlush;
 
-// The frame memory for 8-bit frames of w x h: its slots, then packets per
-// row of w / 16 bytes, 1024 a word.
-sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
-  const uint32_t r = (w >> 4) & 0x3F, q = w >> 10;
-  return Join({FrameSlots8(w, h),
-               {{'B', 0x5A00, static_cast<uint16_t>(r * 256 + q)},
-                {'B', 0x5C00, static_cast<uint16_t>(h * (r ? q + 1 : q))}}});
-}
 // The reduced modes' sensor rows after 0x023C.
 const sony::Rows kReducedMode = {Br(0x02D0, 0xD0), Br(0x02D1, 0x08), Br(0x02D2, 0xD0), Br(0x02D3, 0x08),
                                  Br(0x02E2, 0x04), Br(0x02E3, 0x0C), Br(0x02E5, 0x04), Br(0x02E6, 0x10),

@@ -1,6 +1,6 @@
 // What the transcripts of the two cameras on the 4496 x 4496 sensor
 // (MTR3CMOS20210KMA and MTR3CMOS20210KPA) share: the sensor's three fixed
-// programs of the start-up, and the line length written held with the
+// programs of the start-up, the frame memory of 8-bit frames, and the line length written held with the
 // sensor's timing pair.
 #pragma once
 
@@ -23,6 +23,16 @@ inline const sony::Rows kPrograms = {
     Br(0x0600, 0x00), Br(0x0630, 0x01), Br(0x063C, 0xC0), Br(0x0644, 0x01), Br(0x0702, 0x08), Br(0x07B4, 0x10),
     Br(0x07B5, 0x00), Br(0x080D, 0x04), Br(0x0B04, 0x00), board7425::kBulk,
 };
+
+// The frame memory for 8-bit frames of w x h: its slots, then whole
+// 1024-byte packets a row and the rest in 16-byte units.
+inline sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
+  const uint32_t r = (w >> 4) & 0x3F, p = (w >> 10) & 0x3F;
+  sony::Rows rows = board7425::FrameSlots8(w, h);
+  rows.push_back({'B', 0x5A00, static_cast<uint16_t>(r << 8 | p)});
+  rows.push_back({'B', 0x5C00, static_cast<uint16_t>(h * (r ? p + 1 : p))});
+  return rows;
+}
 
 // The line length and the sensor's timing pair (h, l), in one list.
 inline sony::Rows LineRows(uint16_t line, uint8_t h, uint8_t l) {

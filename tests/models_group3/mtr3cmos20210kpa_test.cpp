@@ -17,20 +17,12 @@ namespace {
 constexpr uint16_t kUsb3Row = 0x1574, kUsb2Row = 0x1575;
 using sensor4496::kHold;
 using sensor4496::kRelease;
+using sensor4496::FrameMemory8;
 using sensor4496::LineRows;
 using board7425::ExpectBandwidthRows;
-using board7425::FrameSlots8;
 using board7425::kBulk;
 using board7425::kFlush;
 
-// The frame memory for 8-bit frames of w x h: its slots, then whole
-// 1024-byte packets a row and the rest in 16-byte units.
-sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
-  const uint32_t r = (w >> 4) & 0x3F, p = (w >> 10) & 0x3F;
-  return Join({FrameSlots8(w, h),
-               {{'B', 0x5A00, static_cast<uint16_t>(r << 8 | p)},
-                {'B', 0x5C00, static_cast<uint16_t>(h * (r ? p + 1 : p))}}});
-}
 // The reduced modes' list: sensor rows, then the board's mode rows.
 sony::Rows ReducedMode(uint16_t board0400, uint16_t board0D00, uint16_t board0E00) {
   return {Br(0x023C, 0x09), Br(0x02D0, 0xD0), Br(0x02D1, 0x08), Br(0x02D2, 0xD0), Br(0x02D3, 0x08),
