@@ -24,6 +24,13 @@ inline const sony::Rows kPrograms = {
     Br(0x07B5, 0x00), Br(0x080D, 0x04), Br(0x0B04, 0x00), board7425::kBulk,
 };
 
+// The full resolution's mode list.
+inline const sony::Rows kFullMode = {
+    Br(0x023C, 0x01), Br(0x02D0, 0xA0), Br(0x02D1, 0x15), Br(0x02D2, 0xA0), Br(0x02D3, 0x11), Br(0x02E2, 0x02),
+    Br(0x02E3, 0x06), Br(0x02E5, 0x02), Br(0x02E6, 0x08), Br(0x043E, 0x33), Br(0x0721, 0x91), Br(0x0722, 0xB1),
+    Br(0x0746, 0x64), {'B', 0x0400, 0}, {'B', 0x0D00, 0}, {'B', 0x0E00, 0}, board7425::kBulk,
+};
+
 // The frame memory for 8-bit frames of w x h: its slots, then whole
 // 1024-byte packets a row and the rest in 16-byte units.
 inline sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
