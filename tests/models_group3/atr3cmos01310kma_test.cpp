@@ -137,11 +137,12 @@ TEST(Atr3cmos01310kma, FrameFollowsTheWindow) {
 
 // 0.04 a percent above 50 %: the first code at least 4, the second 2 to
 // 15; HDR with low noise off takes 62 and 4, the sequencer's HDR always.
+// A gain below 38 % rounds below 0: the least codes, not a wrapped one.
 TEST(Atr3cmos01310kma, GainPairs) {
   const struct {
     int32_t cg;
     uint16_t gain, a, b;
-  } cases[] = {{0, 100, 4, 2}, {0, 500, 18, 15}, {0, 1600, 62, 15}, {2, 300, 62, 4}};
+  } cases[] = {{0, 100, 4, 2}, {0, 500, 18, 15}, {0, 1600, 62, 15}, {2, 300, 62, 4}, {0, 30, 4, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "cg " << c.cg << ", gain " << c.gain);
     CmosCamera cam(kUsb3Row);
@@ -196,8 +197,8 @@ TEST(Atr3cmos01310kma, FrameMemory) {
     ExpectFromFirst(SonyWrites(cam),
                     {{'B', 0xB600, c.slots}, {'B', 0xB800, static_cast<uint16_t>(c.bytes & 0xFFF8)},
                      {'B', 0xBA00, static_cast<uint16_t>(c.bytes >> 16)},
-                     {'B', 0xBC00, static_cast<uint16_t>(all & 0xFFFF)}, {'B', 0xBE00, static_cast<uint16_t>(all >> 16)},
-                     kBulk, {'B', 0x5A00, c.layout}, {'B', 0x5C00, c.packets}, {'B', 0x0700, 1480}},
+                     {'B', 0xBC00, static_cast<uint16_t>(all & 0xFFFF)},
+                     {'B', 0xBE00, static_cast<uint16_t>(all >> 16)}, kBulk, {'B', 0x5A00, c.layout}, {'B', 0x5C00, c.packets}, {'B', 0x0700, 1480}},
                     false);
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetRealtime(false));

@@ -297,7 +297,8 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
   }
 
   HRESULT WriteSingles(const RegProgram& program) {
-    return RunProgramWith(program, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
+    return RunProgramWith(program,
+                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
   }
 
   // The sensor's image of the current low-noise setting in one list; the
