@@ -283,5 +283,32 @@ TEST(Atr3cmos01310kma, StillSwitch) {
              &at);
 }
 
+// The depth flag, then the speed again: the frame memory of 16-bit frames
+// and the line length.
+TEST(Atr3cmos01310kma, BitDepthSwitch) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16));
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  ExpectFromFirst(SonyWrites(cam), {{'B', 0x0200, 1}, {'B', 0xB600, 194}}, false);
+}
+
+// A sequencer entry at line 1480: 10,000 us is 324 lines in a frame of the
+// window's 1024 rows + 30, shutter 730 (1,080,400 clocks); the live frame
+// stays.
+TEST(Atr3cmos01310kma, SequencerEntry) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(1, 10000));
+  ExpectRows(SonyWrites(cam), {{'B', 0xEC52, 1}, {'B', 0xEC44, 7}, {'B', 0xEC46, 0x5300}, {'B', 0xEC47, 0},
+                               {'B', 0xEC48, 730}, {'B', 0xEC49, 0}, {'B', 0xEC4A, 1054}, {'B', 0xEC40, 0x10},
+                               {'B', 0xEC41, 0x7C50}, kBulk});
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerMode(0));
+  ExpectFromFirst(SonyWrites(cam), {{'B', 0xEC50, 0}, Sn(0x00B, 0x1E)}, false);
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -247,5 +247,38 @@ TEST(Mtr3cmos20210kpa, RearmedTriggerAndTemperature) {
   ExpectRows(SonyWrites(cam), {{'B', 0x1007, 0x9601}, {'B', 0x1007, 0x9600}});
 }
 
+// The sample width switched with the frame memory's strobe raised around a
+// FIFO reset: the depth flag, the line length for 12 bits (1828, its
+// timing pair), the strobe lowered.
+TEST(Mtr3cmos20210kpa, BitDepthSwitch) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  size_t at = 0;
+  ExpectRows(rows, Join({{{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0x0200, 1}, {'U', 0, 0}},
+                         LineRows(1828, 8, 202)}),
+             &at);
+  ExpectEndsWith(rows, {{'B', 0xB200, 0}});
+}
+
+// The frame-rate bounds at line 914 on the full window: 742,500,000 /
+// (4616 x 914) = 175 and 1 in video mode; in trigger mode the trigger
+// frame of 4661 lines and a microsecond, 174, and at the slowest a
+// 65535-line frame and 15 s, 0.
+TEST(Mtr3cmos20210kpa, FrameRateBounds) {
+  for (const int32_t trigger : {0, 1}) {
+    SCOPED_TRACE(trigger);
+    CmosCamera cam(kUsb3Row);
+    Started(cam, 0);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, trigger));
+    ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
+    EXPECT_EQ(trigger ? 174u : 175u, cam.Dev().GetMaxFrameRate());
+    EXPECT_EQ(trigger ? 0u : 1u, cam.Dev().GetMinFrameRate());
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test
