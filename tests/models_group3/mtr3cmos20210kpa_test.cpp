@@ -37,6 +37,11 @@ const sony::Rows kIspSetup = {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 
 TEST(Mtr3cmos20210kpa, OpenReadsChipThenVersion) {
   board7425::ExpectOpenWithoutVersionByte(kUsb3Row, 0x30080043);
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos20210kpa"));
+  CmosCamera cam(kUsb3Row);
+  const WordList words = cam.Dev().GetWordList();
+  ASSERT_EQ(2, words.count);
+  EXPECT_EQ(0xFFFF, words.value[0]);
+  EXPECT_EQ(0xFFFF, words.value[1]);
 }
 
 TEST(Mtr3cmos20210kpa, StartUpTranscript) {

@@ -33,6 +33,12 @@ class Mtr3cmos20210kpa : public Sensor4496Board<kBoard, kStartUp> {
  public:
   using Base::Base;
 
+  // 64: two words of the board's ISP, both all ones.
+  WordList GetWordList() override {
+    static constexpr uint16_t kWords[] = {0xFFFF, 0xFFFF};
+    return {kWords, 2};
+  }
+
   // 156: the rectangle (all zero: the whole mode), its left edge as the
   // board's crop.
   HRESULT WriteRoi(const RECT* rect) override {
