@@ -14,20 +14,12 @@ namespace {
 constexpr uint16_t kUsb3Row = 0x1570, kUsb2Row = 0x1571;
 using sensor4496::kHold;
 using sensor4496::kRelease;
+using sensor4496::FrameMemory8;
 using sensor4496::LineRows;
 using board7425::ExpectBandwidthRows;
-using board7425::FrameSlots8;
 using board7425::kBulk;
 using board7425::kFlush;
 
-// The frame memory for 8-bit frames of w x h: its slots, then packets per
-// row of w / 16 bytes, 1024 a word.
-sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
-  const uint32_t r = (w >> 4) & 0x3F, q = w >> 10;
-  return Join({FrameSlots8(w, h),
-               {{'B', 0x5A00, static_cast<uint16_t>(r * 256 + q)},
-                {'B', 0x5C00, static_cast<uint16_t>(h * (r ? q + 1 : q))}}});
-}
 // The reduced modes' sensor rows after 0x023C.
 const sony::Rows kReducedMode = {Br(0x02D0, 0xD0), Br(0x02D1, 0x08), Br(0x02D2, 0xD0), Br(0x02D3, 0x08),
                                  Br(0x02E2, 0x04), Br(0x02E3, 0x0C), Br(0x02E5, 0x04), Br(0x02E6, 0x10),
@@ -47,11 +39,8 @@ TEST(Mtr3cmos20210kma, StartUpTranscript) {
   const sony::Rows expected = Join({
       {{'B', 0x1002, 0x0001}, {'B', 0x0200, 0}},
       sensor4496::kPrograms,
-      {// Full resolution.
-       Br(0x023C, 0x01), Br(0x02D0, 0xA0), Br(0x02D1, 0x15), Br(0x02D2, 0xA0), Br(0x02D3, 0x11), Br(0x02E2, 0x02),
-       Br(0x02E3, 0x06), Br(0x02E5, 0x02), Br(0x02E6, 0x08), Br(0x043E, 0x33), Br(0x0721, 0x91), Br(0x0722, 0xB1),
-       Br(0x0746, 0x64), {'B', 0x0400, 0}, {'B', 0x0D00, 0}, {'B', 0x0E00, 0}, kBulk,
-       // The whole window: 4512 x 4576 on the sensor, 1124 x 4 by 4496 on the board.
+      sensor4496::kFullMode,
+      {// The whole window: 4512 x 4576 on the sensor, 1124 x 4 by 4496 on the board.
        Br(0x0304, 0x03), Br(0x0320, 0), Br(0x0321, 0), Br(0x0322, 0), Br(0x0323, 0), Br(0x0324, 0xA0),
        Br(0x0325, 0x11), Br(0x0326, 0xE0), Br(0x0327, 0x11), {'B', 0x0800, 1124}, {'B', 0x0900, 4496},
        {'B', 0x0A00, 2}, {'B', 0x0B00, 91}, kBulk},

@@ -1,6 +1,6 @@
 // What the transcripts of the two cameras on the 4496 x 4496 sensor
 // (MTR3CMOS20210KMA and MTR3CMOS20210KPA) share: the sensor's three fixed
-// programs of the start-up, and the line length written held with the
+// programs of the start-up, the frame memory of 8-bit frames, and the line length written held with the
 // sensor's timing pair.
 #pragma once
 
@@ -23,6 +23,23 @@ inline const sony::Rows kPrograms = {
     Br(0x0600, 0x00), Br(0x0630, 0x01), Br(0x063C, 0xC0), Br(0x0644, 0x01), Br(0x0702, 0x08), Br(0x07B4, 0x10),
     Br(0x07B5, 0x00), Br(0x080D, 0x04), Br(0x0B04, 0x00), board7425::kBulk,
 };
+
+// The full resolution's mode list.
+inline const sony::Rows kFullMode = {
+    Br(0x023C, 0x01), Br(0x02D0, 0xA0), Br(0x02D1, 0x15), Br(0x02D2, 0xA0), Br(0x02D3, 0x11), Br(0x02E2, 0x02),
+    Br(0x02E3, 0x06), Br(0x02E5, 0x02), Br(0x02E6, 0x08), Br(0x043E, 0x33), Br(0x0721, 0x91), Br(0x0722, 0xB1),
+    Br(0x0746, 0x64), {'B', 0x0400, 0}, {'B', 0x0D00, 0}, {'B', 0x0E00, 0}, board7425::kBulk,
+};
+
+// The frame memory for 8-bit frames of w x h: its slots, then whole
+// 1024-byte packets a row and the rest in 16-byte units.
+inline sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
+  const uint32_t r = (w >> 4) & 0x3F, p = (w >> 10) & 0x3F;
+  sony::Rows rows = board7425::FrameSlots8(w, h);
+  rows.push_back({'B', 0x5A00, static_cast<uint16_t>(r << 8 | p)});
+  rows.push_back({'B', 0x5C00, static_cast<uint16_t>(h * (r ? p + 1 : p))});
+  return rows;
+}
 
 // The line length and the sensor's timing pair (h, l), in one list.
 inline sony::Rows LineRows(uint16_t line, uint8_t h, uint8_t l) {

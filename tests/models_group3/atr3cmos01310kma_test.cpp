@@ -137,11 +137,12 @@ TEST(Atr3cmos01310kma, FrameFollowsTheWindow) {
 
 // 0.04 a percent above 50 %: the first code at least 4, the second 2 to
 // 15; HDR with low noise off takes 62 and 4, the sequencer's HDR always.
+// A gain below 38 % rounds below 0: the least codes, not a wrapped one.
 TEST(Atr3cmos01310kma, GainPairs) {
   const struct {
     int32_t cg;
     uint16_t gain, a, b;
-  } cases[] = {{0, 100, 4, 2}, {0, 500, 18, 15}, {0, 1600, 62, 15}, {2, 300, 62, 4}};
+  } cases[] = {{0, 100, 4, 2}, {0, 500, 18, 15}, {0, 1600, 62, 15}, {2, 300, 62, 4}, {0, 30, 4, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "cg " << c.cg << ", gain " << c.gain);
     CmosCamera cam(kUsb3Row);
@@ -196,8 +197,8 @@ TEST(Atr3cmos01310kma, FrameMemory) {
     ExpectFromFirst(SonyWrites(cam),
                     {{'B', 0xB600, c.slots}, {'B', 0xB800, static_cast<uint16_t>(c.bytes & 0xFFF8)},
                      {'B', 0xBA00, static_cast<uint16_t>(c.bytes >> 16)},
-                     {'B', 0xBC00, static_cast<uint16_t>(all & 0xFFFF)}, {'B', 0xBE00, static_cast<uint16_t>(all >> 16)},
-                     kBulk, {'B', 0x5A00, c.layout}, {'B', 0x5C00, c.packets}, {'B', 0x0700, 1480}},
+                     {'B', 0xBC00, static_cast<uint16_t>(all & 0xFFFF)},
+                     {'B', 0xBE00, static_cast<uint16_t>(all >> 16)}, kBulk, {'B', 0x5A00, c.layout}, {'B', 0x5C00, c.packets}, {'B', 0x0700, 1480}},
                     false);
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetRealtime(false));
@@ -280,6 +281,33 @@ TEST(Atr3cmos01310kma, StillSwitch) {
   at = 0;
   ExpectRows(SonyWrites(cam), Join({{Sn(0x000, 0x12), {'B', 0x0100, 0}}, WindowRows(1280, 1024, 10, 5, 18, 1028)}),
              &at);
+}
+
+// The depth flag, then the speed again: the frame memory of 16-bit frames
+// and the line length.
+TEST(Atr3cmos01310kma, BitDepthSwitch) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16));
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  ExpectFromFirst(SonyWrites(cam), {{'B', 0x0200, 1}, {'B', 0xB600, 194}}, false);
+}
+
+// A sequencer entry at line 1480: 10,000 us is 324 lines in a frame of the
+// window's 1024 rows + 30, shutter 730 (1,080,400 clocks); the live frame
+// stays.
+TEST(Atr3cmos01310kma, SequencerEntry) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(1, 10000));
+  ExpectRows(SonyWrites(cam), {{'B', 0xEC52, 1}, {'B', 0xEC44, 7}, {'B', 0xEC46, 0x5300}, {'B', 0xEC47, 0},
+                               {'B', 0xEC48, 730}, {'B', 0xEC49, 0}, {'B', 0xEC4A, 1054}, {'B', 0xEC40, 0x10},
+                               {'B', 0xEC41, 0x7C50}, kBulk});
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerMode(0));
+  ExpectFromFirst(SonyWrites(cam), {{'B', 0xEC50, 0}, Sn(0x00B, 0x1E)}, false);
 }
 
 }  // namespace

@@ -17,20 +17,12 @@ namespace {
 constexpr uint16_t kUsb3Row = 0x1574, kUsb2Row = 0x1575;
 using sensor4496::kHold;
 using sensor4496::kRelease;
+using sensor4496::FrameMemory8;
 using sensor4496::LineRows;
 using board7425::ExpectBandwidthRows;
-using board7425::FrameSlots8;
 using board7425::kBulk;
 using board7425::kFlush;
 
-// The frame memory for 8-bit frames of w x h: its slots, then whole
-// 1024-byte packets a row and the rest in 16-byte units.
-sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
-  const uint32_t r = (w >> 4) & 0x3F, p = (w >> 10) & 0x3F;
-  return Join({FrameSlots8(w, h),
-               {{'B', 0x5A00, static_cast<uint16_t>(r << 8 | p)},
-                {'B', 0x5C00, static_cast<uint16_t>(h * (r ? p + 1 : p))}}});
-}
 // The reduced modes' list: sensor rows, then the board's mode rows.
 sony::Rows ReducedMode(uint16_t board0400, uint16_t board0D00, uint16_t board0E00) {
   return {Br(0x023C, 0x09), Br(0x02D0, 0xD0), Br(0x02D1, 0x08), Br(0x02D2, 0xD0), Br(0x02D3, 0x08),
@@ -45,17 +37,19 @@ const sony::Rows kIspSetup = {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 
 TEST(Mtr3cmos20210kpa, OpenReadsChipThenVersion) {
   board7425::ExpectOpenWithoutVersionByte(kUsb3Row, 0x30080043);
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos20210kpa"));
+  CmosCamera cam(kUsb3Row);
+  const WordList words = cam.Dev().GetWordList();
+  ASSERT_EQ(2, words.count);
+  EXPECT_EQ(0xFFFF, words.value[0]);
+  EXPECT_EQ(0xFFFF, words.value[1]);
 }
 
 TEST(Mtr3cmos20210kpa, StartUpTranscript) {
   const sony::Rows expected = Join({
       {{'B', 0x1002, 0x0001}, {'B', 0x0200, 0}},
       sensor4496::kPrograms,
-      {// Full resolution.
-       Br(0x023C, 0x01), Br(0x02D0, 0xA0), Br(0x02D1, 0x15), Br(0x02D2, 0xA0), Br(0x02D3, 0x11), Br(0x02E2, 0x02),
-       Br(0x02E3, 0x06), Br(0x02E5, 0x02), Br(0x02E6, 0x08), Br(0x043E, 0x33), Br(0x0721, 0x91), Br(0x0722, 0xB1),
-       Br(0x0746, 0x64), {'B', 0x0400, 0}, {'B', 0x0D00, 0}, {'B', 0x0E00, 0}, kBulk,
-       // The whole window: all 4512 columns, 4496 + 80 rows from row 0.
+      sensor4496::kFullMode,
+      {// The whole window: all 4512 columns, 4496 + 80 rows from row 0.
        Br(0x0304, 0x03), Br(0x0320, 0), Br(0x0321, 0), Br(0x0322, 0), Br(0x0323, 0), Br(0x0324, 0xA0),
        Br(0x0325, 0x11), Br(0x0326, 0xE0), Br(0x0327, 0x11), {'B', 0x0800, 1124}, {'B', 0x0900, 4496},
        {'B', 0x0A00, 2}, {'B', 0x0B00, 75}, kBulk},
@@ -256,6 +250,39 @@ TEST(Mtr3cmos20210kpa, RearmedTriggerAndTemperature) {
   EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&tenths));
   EXPECT_EQ(367, tenths);
   ExpectRows(SonyWrites(cam), {{'B', 0x1007, 0x9601}, {'B', 0x1007, 0x9600}});
+}
+
+// The sample width switched with the frame memory's strobe raised around a
+// FIFO reset: the depth flag, the line length for 12 bits (1828, its
+// timing pair), the strobe lowered.
+TEST(Mtr3cmos20210kpa, BitDepthSwitch) {
+  CmosCamera cam(kUsb3Row);
+  Started(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  size_t at = 0;
+  ExpectRows(rows, Join({{{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0x0200, 1}, {'U', 0, 0}},
+                         LineRows(1828, 8, 202)}),
+             &at);
+  ExpectEndsWith(rows, {{'B', 0xB200, 0}});
+}
+
+// The frame-rate bounds at line 914 on the full window: 742,500,000 /
+// (4616 x 914) = 175 and 1 in video mode; in trigger mode the trigger
+// frame of 4661 lines and a microsecond, 174, and at the slowest a
+// 65535-line frame and 15 s, 0.
+TEST(Mtr3cmos20210kpa, FrameRateBounds) {
+  for (const int32_t trigger : {0, 1}) {
+    SCOPED_TRACE(trigger);
+    CmosCamera cam(kUsb3Row);
+    Started(cam, 0);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, trigger));
+    ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
+    EXPECT_EQ(trigger ? 174u : 175u, cam.Dev().GetMaxFrameRate());
+    EXPECT_EQ(trigger ? 0u : 1u, cam.Dev().GetMinFrameRate());
+  }
 }
 
 }  // namespace

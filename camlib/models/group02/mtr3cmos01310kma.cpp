@@ -240,14 +240,7 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
   }
 
   HRESULT SetLowNoise(int32_t) override {  // 39
-    bWriteReg(0x0100, 0);
-    host::SleepMs(10);
-    InitSensor();
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
-    const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
-    WriteRoi(&stored);
-    SetDdrFrame(winW_, winH_);
-    ReapplySpeed();
+    RestartKeepingRegion([this] { InitSensor(); }, [this] { SetDdrFrame(winW_, winH_); });
     return S_OK;
   }
 

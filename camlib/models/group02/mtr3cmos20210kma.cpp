@@ -85,14 +85,7 @@ class Mtr3cmos20210kma : public Sensor4496Board<kBoard, kStartUp> {
 
  protected:
   void SendMode() override {
-    const uint8_t mode = Mode();
-    RowList<std::size(kModeRows) + 4> rows(Sensor(0x023C, mode == 0 ? 0x01 : Skipping() ? 0x09 : 0x11));
-    for (const ModeRow& r : kModeRows) rows.Add(Sensor(r.reg, mode ? r.reduced : r.full));
-    rows.Add(RegRow{0x0400, mode == 2 ? uint16_t{3} : uint16_t{mode}});
-    rows.Add(RegRow{0x0D00, mode == 2 ? uint16_t{1} : uint16_t{0}});
-    rows.Add(RegRow{0x0E00, mode == 2 && !Skipping() ? uint16_t{4} : uint16_t{0}});
-    SendBulkRows(*this, rows);
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+    SendModeRows(Mode() == 0 ? 0x01 : Skipping() ? 0x09 : 0x11, kModeRows, {}, Skipping() ? 0 : 4);
   }
 
   // At full resolution and binned the sensor crops (binned at twice the

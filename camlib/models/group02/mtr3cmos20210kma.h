@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "models/group02/io_board_7425.h"
 
@@ -134,6 +135,25 @@ class Sensor4496Board : public IoBoard7425<kB, kS> {
   uint32_t SequencerTicks(uint32_t time) override { return board74::Ticks(time - Offset(time)); }
 
   uint8_t Mode() { return std::min<uint8_t>(this->Resolution(), 2); }
+
+  // The readout mode's list: sensor 0x023C = `code`, the mode rows at the
+  // current mode's values, `reducedExtra` in the reduced modes, the board's
+  // mode (0x0400 = 0, 1 or 3; 0x0D00 and 0x0E00 = `gate` only in the
+  // smallest); its result not looked at. Then the mode's whole window.
+  template <size_t N>
+  void SendModeRows(uint8_t code, const sensor4496::ModeRow (&rows)[N], std::initializer_list<RegRow> reducedExtra,
+                    uint16_t gate) {
+    const uint8_t mode = Mode();
+    RowList<N + 8> list(sensor4496::Sensor(0x023C, code));
+    for (const sensor4496::ModeRow& r : rows) list.Add(sensor4496::Sensor(r.reg, mode ? r.reduced : r.full));
+    if (mode)
+      for (const RegRow& r : reducedExtra) list.Add(r);
+    list.Add(RegRow{0x0400, mode == 2 ? uint16_t{3} : uint16_t{mode}});
+    list.Add(RegRow{0x0D00, mode == 2 ? uint16_t{1} : uint16_t{0}});
+    list.Add(RegRow{0x0E00, mode == 2 ? gate : uint16_t{0}});
+    SendBulkRows(*this, list);
+    this->SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
+  }
 
   // The sensor out of standby after a mode change: running, then released.
   void RunSensor() {

@@ -205,14 +205,7 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
   // The whole start-up again with the setting's image, then the region of
   // interest and the speed restored.
   HRESULT SetLowNoise(int32_t) override {  // 39
-    bWriteReg(0x0100, 0);
-    host::SleepMs(10);
-    InitSensor();
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
-    const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
-    WriteRoi(&stored);
-    SetDdrFrame(winW_, winH_);
-    ReapplySpeed();
+    RestartKeepingRegion([this] { InitSensor(); }, [this] { SetDdrFrame(winW_, winH_); });
     return S_OK;
   }
 
@@ -304,7 +297,8 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
   }
 
   HRESULT WriteSingles(const RegProgram& program) {
-    return RunProgramWith(program, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
+    return RunProgramWith(program,
+                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
   }
 
   // The sensor's image of the current low-noise setting in one list; the

@@ -35,7 +35,8 @@ inline HRESULT WriteDdrFrame(CSonyCmos& cam, uint32_t w, uint32_t h, bool high, 
   const RowList<5> rows(RegRow{0xB600, static_cast<uint16_t>(realtime ? 0 : d.slots)},
                         RegRow{0xB800, static_cast<uint16_t>(d.slotBytes & 0xFFF8)},
                         RegRow{0xBA00, static_cast<uint16_t>(d.slotBytes >> 16)},
-                        RegRow{0xBC00, static_cast<uint16_t>(all & 0xFFFF)}, RegRow{0xBE00, static_cast<uint16_t>(all >> 16)});
+                        RegRow{0xBC00, static_cast<uint16_t>(all & 0xFFFF)},
+                        RegRow{0xBE00, static_cast<uint16_t>(all >> 16)});
   SendBulkRows(cam, rows);
   const RowPackets p = PacketsOf(w, h, high);
   cam.bWriteReg(0x5A00, p.layout);

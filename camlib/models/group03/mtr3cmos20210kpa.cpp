@@ -33,6 +33,12 @@ class Mtr3cmos20210kpa : public Sensor4496Board<kBoard, kStartUp> {
  public:
   using Base::Base;
 
+  // 64: two words of the board's ISP, both all ones.
+  WordList GetWordList() override {
+    static constexpr uint16_t kWords[] = {0xFFFF, 0xFFFF};
+    return {kWords, 2};
+  }
+
   // 156: the rectangle (all zero: the whole mode), its left edge as the
   // board's crop.
   HRESULT WriteRoi(const RECT* rect) override {
@@ -58,17 +64,9 @@ class Mtr3cmos20210kpa : public Sensor4496Board<kBoard, kStartUp> {
   }
 
  protected:
-  void SendMode() override {
-    const uint8_t mode = Mode();
-    RowList<std::size(kModeRows) + 5> rows(Sensor(0x023C, mode == 0 ? 0x01 : 0x09));
-    for (const ModeRow& r : kModeRows) rows.Add(Sensor(r.reg, mode ? r.reduced : r.full));
-    if (mode) rows.Add(Sensor(0x080D, 0x04));
-    rows.Add(RegRow{0x0400, mode == 2 ? uint16_t{3} : uint16_t{mode}});
-    rows.Add(RegRow{0x0D00, mode == 2 ? uint16_t{1} : uint16_t{0}});
-    rows.Add(RegRow{0x0E00, mode == 2 ? uint16_t{1} : uint16_t{0}});
-    SendBulkRows(*this, rows);
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-  }
+  // The reduced modes also set sensor 0x080D; the smallest thins in the
+  // board (0x0E00 = 1).
+  void SendMode() override { SendModeRows(Mode() == 0 ? 0x01 : 0x09, kModeRows, {Sensor(0x080D, 0x04)}, 1); }
 
   // At full resolution the sensor reads all columns and the rows from y
   // (80 more than the window); in the reduced modes the board crops what

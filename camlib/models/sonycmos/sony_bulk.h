@@ -147,6 +147,20 @@ class SonyBulkBoardBase : public CSonyCmos {
   void StoreWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
   // The pipeline side's speed setter with the current speed, forced.
   HRESULT ReapplySpeed();
+  // The whole start-up again (`startUp`, its result not looked at) with
+  // the frame counter stopped, then the depth flag, the camera's region,
+  // `frameMemory` and the speed restored.
+  template <typename StartUp, typename FrameMemory>
+  void RestartKeepingRegion(StartUp&& startUp, FrameMemory&& frameMemory) {
+    bWriteReg(0x0100, 0);
+    host::SleepMs(10);
+    startUp();
+    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
+    WriteRoi(&stored);
+    frameMemory();
+    ReapplySpeed();
+  }
   HRESULT StopBoard();
   // The trigger-mode switch of the later boards: the frame count register
   // and a flush of the frame memory.
