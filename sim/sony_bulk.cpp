@@ -49,6 +49,8 @@ constexpr SonyProduct kProducts[] = {
     {0x1578, 0x676C, 3536, 3536, 0, 12}, {0x1579, 0x676C, 3536, 3536, 0, 12},
     // MTR3CMOS25010KPA: its widest readout 7072 columns.
     {0x153B, 0x676C, 7072, 3536, 0, 16}, {0x153C, 0x676C, 7072, 3536, 0, 16},
+    // MTR3CMOS11590KPA.
+    {0x156C, 0x294A, 4128, 2808, 0, 14}, {0x156D, 0x294A, 4128, 2808, 0, 14},
 };
 
 const SonyProduct* Find(uint16_t product) {
