@@ -53,7 +53,7 @@ struct LinkTraining {
   bool pending = false;    // a training was asked for and not yet read
   bool succeeds = false;   // the training last read succeeds
   uint32_t tries = 0;      // trainings since the last that succeeded
-  uint64_t beganUs = 0;    // when the training last asked for began
+  uint32_t busyLeft = 0;   // reads still answered busy before it reports trained
 };
 
 struct Device {

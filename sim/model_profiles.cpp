@@ -224,7 +224,7 @@ class ModelProfile {
     out->trainRegister = c.trainRegister;
     out->trainStatusRegister = c.trainStatusRegister;
     out->trainAttempts = c.trainAttempts;
-    out->trainBusyMs = c.trainBusyMs;
+    out->trainBusyReads = c.trainBusyReads;
     for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
     out->product = product;
     out->vendor = vendor;

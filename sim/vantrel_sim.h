@@ -181,15 +181,14 @@ typedef struct VsimConfig {
      1 to board register trainRegister begins a training, and the first read
      of board register trainStatusRegister after it ends the attempt. From
      the trainAttempts-th attempt on (counted since the last one that
-     succeeded) the status reads 1 (busy) until trainBusyMs have passed on
-     the simulator's clock since the training began, then 3 (trained);
-     before, it reads 0. trainAttempts VSIM_TRAIN_NEVER: the link never
-     trains. trainRegister 0 = no link training (the status register reads
-     as it was written). */
+     succeeded) the status answers 1 (busy) to trainBusyReads reads (each
+     transfer a read), then 3 (trained); before, it reads 0. trainAttempts
+     VSIM_TRAIN_NEVER: the link never trains. trainRegister 0 = no link
+     training (the status register reads as it was written). */
   uint16_t trainRegister;
   uint16_t trainStatusRegister;
   uint8_t trainAttempts;
-  uint16_t trainBusyMs;
+  uint8_t trainBusyReads;
   /* Rows binned by the board after its crop, by the value of modeRegister:
      the crop's height alone divided by modeRowBinning[mode] (0 or 1 = none),
      for sensors whose crop height counts rows before a vertical binning. */

@@ -139,14 +139,13 @@ TEST(Mtr3cmos04160kpa, LinkTrainingAtEveryStart) {
   const struct {
     const char* name;
     uint8_t attempts;
-    uint16_t busyMs;
+    uint8_t busyReads;
     HRESULT result;
     sony::Rows rows;
   } cases[] = {
       {"at once", 1, 0, S_OK, Join({train, {{'P', 0, 2}, Brd(0x7300, 1)}})},
-      // Busy for 13 ms from the training's start: past the first read (10 ms
-      // on), not the second (2 ms later).
-      {"busy, then trained", 1, 13, S_OK, Join({train, {{'P', 0, 2}, kStatus, kStatus, Brd(0x7300, 1)}})},
+      // Busy to both transfers of the first read.
+      {"busy, then trained", 1, 2, S_OK, Join({train, {{'P', 0, 2}, kStatus, kStatus, Brd(0x7300, 1)}})},
       {"at the third training", 3, 0, S_OK,
        Join({train, train, retrain, train, {{'P', 0, 2}, Brd(0x7300, 1)}})},
       {"never", VSIM_TRAIN_NEVER, 0, static_cast<HRESULT>(0x8007001F), never},
@@ -154,12 +153,12 @@ TEST(Mtr3cmos04160kpa, LinkTrainingAtEveryStart) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     static uint8_t attempts;
-    static uint16_t busy;
+    static uint8_t busy;
     attempts = c.attempts;
-    busy = c.busyMs;
+    busy = c.busyReads;
     CmosCamera cam(kUsb3Row, [](VsimConfig& v) {
       v.trainAttempts = attempts;
-      v.trainBusyMs = busy;
+      v.trainBusyReads = busy;
     });
     // Every start trains anew, the same way.
     for (int start = 0; start < 2; ++start) {
