@@ -51,6 +51,8 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS02070KPA", 0x15DF, 25000, 100000},
     {"MTR3CMOS12500KPA", 0x1578, 37125, 148500},
     {"MTR3CMOS25010KPA", 0x153B, 37125, 148500},
+    {"MTR3CMOS04160KPA", 0x156A, 25000, 100000},  // 50 MHz
+    {"MTR3CMOS11590KPA", 0x156C, 24000, 96000},   // 48 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

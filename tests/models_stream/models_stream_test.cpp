@@ -334,6 +334,10 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS12500KPA_USB2", 0x1579},
     {"MTR3CMOS25010KPA", 0x153B},
     {"MTR3CMOS25010KPA_USB2", 0x153C},
+    {"MTR3CMOS04160KPA", 0x156A},
+    {"MTR3CMOS04160KPA_USB2", 0x156B},
+    {"MTR3CMOS11590KPA", 0x156C},
+    {"MTR3CMOS11590KPA_USB2", 0x156D},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
