@@ -139,6 +139,12 @@ uint32_t FlashWrite(Device& d, const Request& q, uint32_t* transferred) {
     *transferred = q.length;
     return 0;
   }
+  // A gamma table's later blocks of 1024 points follow at 0x2201 on: taken,
+  // not kept.
+  if ((q.index & 0xFF00) == kCurveData && !q.in) {
+    *transferred = q.length;
+    return 0;
+  }
   if (q.index != kFlashData) return kErrorGenFailure;
   const uint32_t address = Word32(d, 0x3300, 0x3500);
   if (address >= d.flash.size()) return kErrorGenFailure;
