@@ -5,6 +5,7 @@
 // gain, frame lengths from the bandwidth with the frame memory, windows,
 // row-band regions, trigger modes and counts, the sequencer, stills and
 // stop.
+#include "models/group03/catalogue_rows.h"
 #include "models_group3/bridge_rows.h"
 
 namespace vantrel::test {
@@ -100,6 +101,8 @@ TEST(Mtr3cmos04160kpa, OpensOnItsChipAndKeepsTheVersionWord) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   ExpectOpenReads(cam, 0xFF00, 0xFE00, cam.config.boardVersion);
   EXPECT_EQ(0x30004003u, cam.Dev().GetCaps() & 0x30004003u);
+  // Every program it sends is known whole.
+  EXPECT_FALSE(Group03SimulatorOnly("MTR3CMOS04160KPA"));
 }
 
 TEST(Mtr3cmos04160kpa, StartUpTranscript) {

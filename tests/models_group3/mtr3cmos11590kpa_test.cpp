@@ -5,6 +5,7 @@
 // shutter), gain, black level and conversion gain, trigger modes, counts
 // and bursts, the sequencer, the gamma table, stills and stop.
 #include "models_group3/bridge_rows.h"
+#include "models/group03/catalogue_rows.h"
 #include "usb/io_usb.h"
 
 namespace vantrel::test {
@@ -40,6 +41,8 @@ TEST(Mtr3cmos11590kpa, OpensOnItsChipWithoutTheVersionByte) {
   ExpectOpenReads(cam, 0xFF00, 0xFE00, cam.config.boardVersion);
   EXPECT_TRUE(cam.Reads(0x10, 1).empty());
   EXPECT_EQ(0x30040443u, cam.Dev().GetCaps() & 0x30040443u);
+  // Its fixed sensor set-up is known only in part.
+  EXPECT_TRUE(Group03SimulatorOnly("MTR3CMOS11590KPA"));
 }
 
 TEST(Mtr3cmos11590kpa, StartUpTranscript) {
