@@ -294,6 +294,13 @@ TEST(Mtr3cmos11590kpa, WindowsFromTheRightEdge) {
   // 1360 x 720: the board's window alone, x = 1360 - 336.
   ExpectWindowWrites(kUsb3Row, 3, {16, 8, 336, 72},
                      {Brd(0x0800, 80), Brd(0x0900, 64), Brd(0x0A00, 260), Brd(0x0B00, 19), kBulk});
+  // A window taller than the mode leaves no rows out (none wrapped around).
+  ExpectWindowWrites(kUsb3Row, 0, {0, 0, 4128, 2812},
+                     {S(0x3034, 0x00), S(0x3035, 0x01), S(0x3036, 0x30), S(0x3037, 0x00), S(0x3038, 0xA8),
+                      S(0x3039, 0x10), S(0x30DD, 0x01), S(0x30E0, 0x01), S(0x30E1, 0x00), S(0x30DE, 0x00),
+                      S(0x30DF, 0x00), S(0x30E2, 0x00), S(0x312F, 0x08), S(0x3130, 0x32), S(0x3131, 0x0B),
+                      S(0x3132, 0x2A), S(0x3133, 0x0B), Brd(0x0800, 1032), Brd(0x0900, 2812), Brd(0x0A00, 2),
+                      Brd(0x0B00, 15), kBulk});
   ExpectNormalized(kUsb3Row, 0, {10, 10, 20, 20}, {0, 8, 128, 72});
   ExpectNormalized(kUsb3Row, 0, {4000, 2790, 4128, 2808}, {4000, 2744, 4128, 2808});
   ExpectNormalized(kUsb3Row, 2, {0, 0, 0, 0}, {0, 0, 2048, 1080});
