@@ -31,6 +31,7 @@ void PutBig16(uint8_t* out, uint16_t v) {
 uint16_t ReadRegister(Device& d, uint16_t reg) {
   uint16_t cooled = 0;
   if (CoolingRead(d, reg, &cooled)) return cooled;
+  if (LinkTrainingRead(d, reg, &cooled)) return cooled;
   if ((reg & 0xFF00) == 0xEA00) reg = static_cast<uint16_t>(0xEC00 | (reg & 0xFF));
   return d.registers[reg];
 }
@@ -138,6 +139,12 @@ uint32_t FlashWrite(Device& d, const Request& q, uint32_t* transferred) {
     *transferred = q.length;
     return 0;
   }
+  // A gamma table's later blocks of 1024 points follow at 0x2201 on: taken,
+  // not kept.
+  if ((q.index & 0xFF00) == kCurveData && !q.in) {
+    *transferred = q.length;
+    return 0;
+  }
   if (q.index != kFlashData) return kErrorGenFailure;
   const uint32_t address = Word32(d, 0x3300, 0x3500);
   if (address >= d.flash.size()) return kErrorGenFailure;
@@ -236,6 +243,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x01: case 0x11: case 0x17: case 0x23: case 0x25: case 0x2A:
     case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x87: case 0x88: case 0x89: case 0x8A: case 0x8B: case 0xED: break;
     case 0x92: case 0x93: case 0x94: case 0x95: break;  // board words and ports: zeros read back
+    case 0x91: break;  // the sensor interface's start request: taken, nothing modelled
     case 0x29: case 0xFE: break;  // the update steps the programming port leaves
     default: return kErrorGenFailure;  // the firmware stalls unknown requests
   }

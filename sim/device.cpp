@@ -49,11 +49,12 @@ VsimConfig CropGeometry(const Device& d) {
   const uint32_t width = d.registers[c.cropWidthRegister] * unit;
   const uint32_t height = d.registers[c.cropHeightRegister];
   const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;
+  const uint32_t rowBin = c.modeRegister && mode < 4 && c.modeRowBinning[mode] > 1 ? c.modeRowBinning[mode] : 1;
   const uint16_t reduction = c.reductionRegister ? d.registers[c.reductionRegister] : 0;
   const uint32_t fh = 1u << (reduction & 3), fv = 1u << ((reduction >> 2) & 3);
   if (width && height && width <= 0xFFFF && height <= 0xFFFF) {
     c.width = static_cast<uint16_t>(width / bin / fh);
-    c.height = static_cast<uint16_t>(height / bin / fv);
+    c.height = static_cast<uint16_t>(height / bin / fv / rowBin);
   }
   return c;
 }
@@ -118,6 +119,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
     d.changed.notify_all();
   }
   IoRegisterWritten(d, reg, old, value);
+  LinkTrainingWritten(d, reg, value);
   if (!d.config.bridgeBase || (reg & 0xFF00) != 0x1000) return;
   const auto sensor = static_cast<uint16_t>(d.config.bridgeBase + (reg & 0xFF) * 0x100u + (value >> 8));
   d.registers[sensor] = value & 0xFF;

@@ -48,6 +48,14 @@ struct FpgaPort {
   std::vector<uint8_t> instructions;  // every instruction, in order
 };
 
+// The board's training of its link to the sensor (link_training.cpp).
+struct LinkTraining {
+  bool pending = false;    // a training was asked for and not yet read
+  bool succeeds = false;   // the training last read succeeds
+  uint32_t tries = 0;      // trainings since the last that succeeded
+  uint32_t busyLeft = 0;   // reads still answered busy before it reports trained
+};
+
 struct Device {
   explicit Device(const VsimConfig& config);
   ~Device();
@@ -100,6 +108,7 @@ struct Device {
   std::thread worker;
   CcdState ccd;
   CoolingState cooling;  // the cooled boards' sensor temperature
+  LinkTraining training;
 
   void Record(VsimRecord record);  // stamps the time
   uint8_t FramePipe() const { return static_cast<uint8_t>(0x80 | config.frameEndpoint); }
@@ -161,6 +170,12 @@ bool IoHoldsFrame(const Device& d);
 void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value);
 void IoFrameLeaves(Device& d);
 int IoTriggerInput(Device& d, uint32_t line);
+
+// The link training (link_training.cpp; lock held): a board register
+// written (a training begun), and the status register read (true and its
+// value when `reg` is the status register of a training board).
+void LinkTrainingWritten(Device& d, uint16_t reg, uint16_t value);
+bool LinkTrainingRead(Device& d, uint16_t reg, uint16_t* value);
 
 // The simulator's clock in microseconds (clock.cpp).
 uint64_t NowUs();

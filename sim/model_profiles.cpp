@@ -151,6 +151,22 @@ class ModelProfile {
       c.luminance = luminance;
     });
   }
+  // The board trains its link to the sensor: training asked for in `reg`,
+  // its state read from `status`; the link comes up at the first training.
+  constexpr ModelProfile LinkTraining(uint16_t reg, uint16_t status) const {
+    return With([&](VsimConfig& c) {
+      c.trainRegister = reg;
+      c.trainStatusRegister = status;
+      c.trainAttempts = 1;
+    });
+  }
+  // The board bins the rows of its crop by mode (the value of `reg`).
+  constexpr ModelProfile RowsBinnedByMode(uint16_t reg, const uint8_t (&factors)[4]) const {
+    return With([&](VsimConfig& c) {
+      c.modeRegister = reg;
+      for (int i = 0; i < 4; ++i) c.modeRowBinning[i] = factors[i];
+    });
+  }
 
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
   void ApplyTo(VsimConfig* out) const {
@@ -216,6 +232,11 @@ class ModelProfile {
     out->stackedValue = c.stackedValue;
     out->focusValue = c.focusValue;
     out->luminance = c.luminance;
+    out->trainRegister = c.trainRegister;
+    out->trainStatusRegister = c.trainStatusRegister;
+    out->trainAttempts = c.trainAttempts;
+    out->trainBusyReads = c.trainBusyReads;
+    for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
     out->product = product;
     out->vendor = vendor;
   }
@@ -507,6 +528,15 @@ constexpr ModelProfile kProfiles[] = {
     // ATR3CMOS01310KMA: the bulk-list board with the sensor's registers from 0x1000 on and an I/O
     // unit: trigger mode in 0xEC00, ticks at 48 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x152F, 0x1530).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+    // MTR3CMOS04160KPA: chip 0x1200 in board register 0xFF00, a colour 2032 x 2046 sensor behind
+    // the bridge, register pairs to the board, the crop at 0xA200/0xA400 whose rows the board bins
+    // 2 x 2 in readout mode 1 (0x8200 = 1), the link to the sensor trained through 0x7100/0x7E00;
+    // I/O ticks at 50 MHz.
+    SonyBoard(0x156A, 0x156B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).Sensor(2032, 2046, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7100, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS11590KPA: the later bulk-list board with an I/O unit ticking at 48 MHz.
+    ModelProfile(0x156C, 0x156D).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
 };
 // clang-format on
 

@@ -57,6 +57,8 @@ constexpr SonyProduct kProducts[] = {
     {0x15B0, 0x585A, 3840, 2160, 0, 12}, {0x15B1, 0x585A, 3840, 2160, 0, 12},
     // ATR3CMOS01310KMA.
     {0x152F, 0x9701, 1280, 1024, 1, 16}, {0x1530, 0x9701, 1280, 1024, 1, 16},
+    // MTR3CMOS11590KPA.
+    {0x156C, 0x294A, 4128, 2808, 0, 14}, {0x156D, 0x294A, 4128, 2808, 0, 14},
 };
 
 const SonyProduct* Find(uint16_t product) {

@@ -182,7 +182,25 @@ typedef struct VsimConfig {
      end) and luminance (the uint32 20 bytes before it). */
   uint64_t focusValue;
   uint32_t luminance;
+  /* A board that trains its link to the sensor at each start-up: a write of
+     1 to board register trainRegister begins a training, and the first read
+     of board register trainStatusRegister after it ends the attempt. From
+     the trainAttempts-th attempt on (counted since the last one that
+     succeeded) the status answers 1 (busy) to trainBusyReads reads (each
+     transfer a read), then 3 (trained); before, it reads 0. trainAttempts
+     VSIM_TRAIN_NEVER: the link never trains. trainRegister 0 = no link
+     training (the status register reads as it was written). */
+  uint16_t trainRegister;
+  uint16_t trainStatusRegister;
+  uint8_t trainAttempts;
+  uint8_t trainBusyReads;
+  /* Rows binned by the board after its crop, by the value of modeRegister:
+     the crop's height alone divided by modeRowBinning[mode] (0 or 1 = none),
+     for sensors whose crop height counts rows before a vertical binning. */
+  uint8_t modeRowBinning[4];
 } VsimConfig;
+
+enum { VSIM_TRAIN_NEVER = 0xFF };
 
 enum { VSIM_SCENE_BARS = 0, VSIM_SCENE_CHART = 1 };
 

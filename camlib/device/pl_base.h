@@ -248,6 +248,9 @@ class PlBase : public PresetHost, public Preset {
   HRESULT PL_SetRotate(int32_t degrees);
   bool IsRotate90();
   uint8_t GetCG();
+  // The conversion gain is the low one (GetCG() gives 0): what the models
+  // choose black levels and sensor settings by.
+  bool IsLcg() { return GetCG() == 0; }
   HRESULT PL_SetCG(uint8_t value);
   HRESULT PlbCG(uint8_t value);
   // The automatic-exposure, white-balance and black-balance rectangles

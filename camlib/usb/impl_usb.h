@@ -49,9 +49,29 @@ class ModelStrobeIo : public CIoUsb {
  private:
   CModel* model_;
 };
+// The I/O part of a model whose frames per trigger (slot 4) reach its
+// board beyond the I/O register (SetBurstCounter): that slot goes to the
+// model.
+template <class CModel>
+class ModelBurstIo : public CIoUsb {
+ public:
+  ModelBurstIo(CUsb* owner, double scale) : CIoUsb(owner, scale), model_(static_cast<CModel*>(owner)) {}
+  HRESULT SetIoReg03(uint16_t frames) override { return model_->SetBurstCounter(frames); }
+
+ protected:
+  ~ModelBurstIo() = default;
+
+ private:
+  CModel* model_;
+};
+template <class CModel, class = void>
+struct HasBurstCounter : std::false_type {};
+template <class CModel>
+struct HasBurstCounter<CModel, std::void_t<decltype(&CModel::SetBurstCounter)>> : std::true_type {};
+
 template <class CModel, class = void>
 struct IoPartOf {
-  using type = CIoUsb;
+  using type = std::conditional_t<HasBurstCounter<CModel>::value, ModelBurstIo<CModel>, CIoUsb>;
 };
 template <class CModel>
 struct IoPartOf<CModel, std::void_t<decltype(&CModel::SetStrobeDelay0)>> {

@@ -35,6 +35,7 @@ bool IsMaskedRequest(uint8_t request, bool ccdFamily) {
     case 0x0B:
     case 0x0E:
     case 0x26:
+    case 0x91:
       return true;
     case 0x0D:
       return !ccdFamily;

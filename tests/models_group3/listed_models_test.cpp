@@ -21,8 +21,6 @@ struct Listed {
 
 // Both rows of each model, the first row then its USB 2.0 twin.
 constexpr Listed kListed[] = {
-    {0x156C, u"MTR3CMOS11590KPA"}, {0x156D, u"MTR3CMOS11590KPA(USB2.0)"},
-    {0x156A, u"MTR3CMOS04160KPA"}, {0x156B, u"MTR3CMOS04160KPA(USB2.0)"},
     {0x15A4, u"MTR3CMOS45920KPA"}, {0x15A5, u"MTR3CMOS45920KPA(USB2.0)"},
 };
 // MTR3CMOS25940KPA's rows each answer to a second identifier too.

@@ -64,6 +64,8 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS08290KPC", 0x15B0, 12000, 48000},  // 24 MHz
     {"MTR3CMOS20210KPA", 0x1574, 25000, 100000},
     {"ATR3CMOS01310KMA", 0x152F, 24000, 96000},  // 48 MHz
+    {"MTR3CMOS04160KPA", 0x156A, 25000, 100000},  // 50 MHz
+    {"MTR3CMOS11590KPA", 0x156C, 24000, 96000},   // 48 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

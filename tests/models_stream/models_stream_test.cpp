@@ -362,6 +362,10 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS20210KPA_USB2", 0x1575},
     {"ATR3CMOS01310KMA", 0x152F},
     {"ATR3CMOS01310KMA_USB2", 0x1530},
+    {"MTR3CMOS04160KPA", 0x156A},
+    {"MTR3CMOS04160KPA_USB2", 0x156B},
+    {"MTR3CMOS11590KPA", 0x156C},
+    {"MTR3CMOS11590KPA_USB2", 0x156D},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),

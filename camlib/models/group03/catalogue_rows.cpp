@@ -151,7 +151,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{531, 256, 428}, {1.531716, -0.439187, -0.092529, -0.304549, 1.727192, -0.422643, 0.108305,
                -0.603331, 1.495026}})
-        .MaxGain(16000).Exposure(100, 15000000, 10000),
+        .MaxGain(16000).Exposure(100, 15000000, 10000).Factory(CreateMtr3cmos11590kpa).SimulatorOnly(),
     Model(u"MTR3CMOS01760KMA", "mtr3cmos01760kma").Usb3(0x1565, 0x1566, u"MTR3CMOS01760KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate | f::kSelfTrigger)
@@ -173,7 +173,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1).Regions(2048)
         .Colour({{256, 256, 256}, {1.277592, -0.365244, 0.087652, -0.20856, 1.316861, -0.108301, -0.02804, -0.556305,
                1.584345}})
-        .MaxGain(2100).Exposure(50, 3600000000, 10000),
+        .MaxGain(2100).Exposure(50, 3600000000, 10000).Factory(CreateMtr3cmos04160kpa),
     Model(u"MTR3CMOS45920KPA", "mtr3cmos45920kpa").Usb3(0x15A4, 0x15A5, u"MTR3CMOS45920KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kLowNoise)
         .Speed(2, 2).Resolutions(kRes8176x5616at8).Stills(8).IoLines(4).PixelSize(4.63f).Mosaic(kRGGB).Curve()

@@ -27,6 +27,9 @@ class CSonyCmos : public CSony {
   HRESULT bWriteReg2000(uint16_t, uint16_t value) { return bWriteReg(0x2000, value); }
   HRESULT bWritePowerReg(uint16_t value, uint16_t reg);
   uint32_t bReadRegLatched(uint16_t reg);
+  // The sensor interface's start request (0x91, value 0x0683, index 0x0101,
+  // masked) in the transfer form of a register write; its result.
+  HRESULT bVenReq91() { return SendWrite(0x91, 0x0683, 0x0101, true); }
   float GetBoardTemp();
   // The sensor temperature in tenths of a degree: the two board writes of
   // `regs` ({register, value, register, value, low, high}), then the low and

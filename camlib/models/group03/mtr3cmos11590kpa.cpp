@@ -1,0 +1,455 @@
+// MTR3CMOS11590KPA: a colour 4128 x 2808 Sony sensor (chip 0x294A) over the
+// board's I2C master (device 0x0120), whose four resolutions are four
+// readout modes, each with its own register program, frame length and
+// window registers: 4128 x 2808, 4096 x 2160, 2048 x 1080 binned and
+// 1360 x 720. The exposure counts 48 MHz clocks over a line length the
+// speed chooses; the board keeps frames in its memory, holds them back for
+// triggers and bursts (twice the count less one with the global-reset
+// shutter), runs an exposure sequencer and takes a gamma table. Its fixed
+// sensor set-up is known only by its ends and telling rows: the camera
+// runs against the simulator only.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
+#include "base/trace.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/sensor_rules.h"
+#include "models/group03/factories.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "models/sonycmos/sony_io_board.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint16_t kSensorTarget = 0x0120;
+constexpr double kClockMHz = 48.0;
+constexpr uint16_t kGate = 0x0100;  // the stream: 0xFFFF free-running, 0 held
+constexpr uint16_t kSoftwareSource = 5;
+
+constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kSensorTarget, reg, value}; }
+
+constexpr SonyBulkSensor kSensor = {kSensorTarget, 128, 64, false, false, true, 430, 2808, 1};
+constexpr BoardChipCheck kOpen = {0xFF00, 0x294A, 100, 0, false, 0xFE00, false};
+
+constexpr BulkRecord kProgram2[] = {S(0x31E8, 0x20), S(0x31E9, 0x01), S(0x3122, 0x02), S(0x3129, 0x90),
+                                    S(0x312A, 0x02), S(0x311F, 0x00), S(0x3123, 0x00), S(0x3124, 0x00),
+                                    S(0x3125, 0x01), S(0x3127, 0x02), S(0x312D, 0x02), BulkPause(10)};
+constexpr BulkRecord kProgram3[] = {S(0x3000, 0x12), S(0x3A43, 0x00), S(0x310B, 0x00), S(0x3008, 0x00),
+                                    S(0x3019, 0x00), S(0x3042, 0x00), S(0x3043, 0x00)};
+// The sensor's fixed set-up: 145 records, of which these are known.
+constexpr BulkRecord kProgram4[] = {
+    S(0x3047, 0x01), S(0x304E, 0x0B), S(0x304F, 0x24), BulkUnknown(8),  // 11 in 0x3047-0x308C
+    S(0x3146, 0x00),
+    BulkUnknown(38),  // 0x3234-0x32CB
+    BulkUnknown(12),  // 0x332F-0x33D7
+    BulkUnknown(9),   // 0x340C-0x34C5
+    BulkUnknown(16),  // 0x3506-0x35D5
+    BulkUnknown(28),  // 0x366A-0x3697
+    S(0x382B, 0x68), S(0x3C00, 0x01), S(0x3C01, 0x01),
+    BulkUnknown(11),  // 0x3686-0x36C6
+    BulkUnknown(14), S(0x3142, 0x5F), S(0x3143, 0x00),  // 16 in 0x3134-0x3143
+};
+// Out of standby.
+constexpr BulkRecord kProgram6[] = {S(0x3000, 0x02), S(0x35E5, 0x92), S(0x35E5, 0x9A), BulkPause(10),
+                                    S(0x3033, 0x10), S(0x3000, 0x00)};
+
+// The readout modes' registers: index 0 at 8 bits and at high bit depth,
+// then indices 1, 2 and 3; kNone where a mode does not write the register.
+constexpr uint16_t kNone = 0xFFFF;
+struct ModeRow {
+  uint16_t reg;
+  uint16_t value[5];
+};
+constexpr ModeRow kModeRows[] = {
+    {0x3004, {0x00, 0x00, 0x1A, 0x0A, 0x4F}},       {0x3005, {0x06, 0x0B, 0x06, 0x26, 0x35}},
+    {0x3006, {0x00, 0x00, 0x00, 0x00, 0x00}},       {0x3007, {0xA0, 0xA0, 0xA0, 0xA1, 0xA0}},
+    {0x3030, {0x77, 0x77, 0x77, 0x33, 0x77}},       {0x3034, {kNone, kNone, kNone, 0x00, 0x00}},
+    {0x3035, {kNone, kNone, kNone, 0x01, 0x01}},    {0x3036, {kNone, kNone, kNone, 0x30, 0x30}},
+    {0x3037, {kNone, kNone, kNone, 0x00, 0x00}},    {0x3038, {kNone, kNone, kNone, 0x80, 0x80}},
+    {0x3039, {kNone, kNone, kNone, 0x10, 0x10}},    {0x30E2, {kNone, kNone, kNone, 0x03, 0x05}},
+    {0x312F, {kNone, kNone, kNone, 0x04, 0x04}},    {0x3130, {kNone, kNone, kNone, 0x4C, 0xE4}},
+    {0x3131, {kNone, kNone, kNone, 0x04, 0x02}},    {0x3132, {kNone, kNone, kNone, 0x48, 0xE0}},
+    {0x3133, {kNone, kNone, kNone, 0x04, 0x02}},    {0x3068, {0x1A, 0x44, 0x1A, 0x1A, 0x44}},
+    {0x3069, {0x00, 0x00, 0x00, 0x00, 0x00}},       {0x3080, {0x01, 0x00, 0x00, 0x00, 0x00}},
+    {0x3081, {0x01, 0x01, 0x01, 0x00, 0x01}},       {0x30A8, {0x02, 0x03, 0x02, 0x02, 0x02}},
+    {0x30DD, {kNone, kNone, kNone, 0x00, 0x00}},    {0x357F, {0x0C, 0x0A, 0x0C, 0x0C, 0x0C}},
+    {0x3580, {0x0A, 0x09, 0x0A, 0x0A, 0x0A}},       {0x3581, {0x08, 0x07, 0x08, 0x08, 0x0A}},
+    {0x3583, {0x72, 0x51, 0x72, 0x72, 0x75}},       {0x3600, {0x7D, 0x90, 0x90, 0x90, 0x90}},
+    {0x3601, {0x00, 0x00, 0x00, 0x00, 0x00}},       {0x3846, {0x00, 0x00, 0x00, 0x00, 0x00}},
+    {0x3847, {0x00, 0x00, 0x00, 0x00, 0x00}},       {0x384A, {0x00, 0x00, 0x00, 0x00, 0x00}},
+    {0x384B, {0x00, 0x00, 0x00, 0x00, 0x00}},       {0x3E7E, {0x00, 0x00, 0x00, 0x00, 0x00}},
+    {0x3E7F, {0x08, 0x08, 0x08, 0x08, 0x08}},       {0x3ED0, {0x60, 0x60, 0x60, 0x60, 0x60}},
+    {0x3ED1, {0x10, 0x10, 0x10, 0x10, 0x10}},
+};
+
+// Line lengths in 48 MHz clocks by speed (0 to 2), link (fast, USB 2.0)
+// and readout mode: {8 bits, high bit depth}.
+constexpr uint16_t kLines[3][2][4][2] = {
+    {{{3600, 7200}, {3600, 7200}, {2200, 2200}, {1400, 1400}},
+     {{39600, 63000}, {25500, 42000}, {12000, 18000}, {3200, 6400}}},
+    {{{1800, 3600}, {1800, 3600}, {1100, 1100}, {700, 700}},
+     {{19800, 39600}, {16800, 33600}, {6000, 12000}, {1920, 3840}}},
+    {{{1080, 2160}, {1080, 2160}, {640, 640}, {458, 458}},
+     {{12000, 24000}, {12900, 25800}, {3300, 6600}, {1500, 3000}}},
+};
+
+// The gain's code: (1 - 100 / g) x 2048, toward zero (negative below unity).
+int32_t GainCode(uint16_t gain) {
+  return static_cast<int32_t>(std::trunc((1.0 - 100.0 / (gain ? gain : 1)) * 2048.0));
+}
+
+class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
+ public:
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x294A, 100.0);
+  static constexpr double kIoClockScale = kClockMHz;
+
+  Mtr3cmos11590kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyBulkBoard(kSensor, model, cfg, path) {
+    winW_ = 4128;
+  }
+
+  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
+
+  uint32_t GetCaps() override { return CountingIoBoardCaps(*this) | 0x40400; }  // 3
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const Timing t = TimingOf(time);
+    const uint64_t rowClocks = uint64_t{line_} * t.rows;
+    const uint32_t shutterClocks = line_ * t.shutter;
+    BulkList list = List();
+    list.S(0x302B, 1).S(0x302C, t.shutter & 0xFF).S(0x302D, (t.shutter >> 8) & 0xFF).S(0x302B, 0);
+    list.B(0x0500, t.frame >> 16).B(0x0600, t.frame & 0xFFFF);
+    list.B(0xEC05, (t.clocks >> 32) & 0xFFFF).B(0xEC06, (t.clocks >> 16) & 0xFFFF).B(0xEC10, t.clocks & 0xFFFF);
+    list.B(0xEC30, shutterClocks >> 16).B(0xEC31, shutterClocks & 0xFFFF);
+    list.B(0xEC24, (rowClocks >> 32) & 0xFFFF).B(0xEC0C, (rowClocks >> 16) & 0xFFFF).B(0xEC25, rowClocks & 0xFFFF);
+    list.B(0xEC62, t.lines >> 16).B(0xEC63, t.lines & 0xFFFF).B(0xEC64, t.shutter >> 16);
+    list.B(0xEC65, t.shutter & 0xFFFF).B(0xEC66, t.rows);
+    return SendBulk(*this, list);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const int32_t code = GainCode(gain);
+    BulkList list = List();
+    list.S(0x302B, 1).S(0x300A, code & 0xFF).S(0x300B, (code >> 8) & 0x07).S(0x302B, 0);
+    return SendBulk(*this, list);
+  }
+
+  // The frame memory for the window, then the line length of the speed
+  // on the board and the sensor's own line value under its hold.
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    SetDdrFrameSplit(winW_, winH_);
+    const uint8_t res = std::min<uint8_t>(Resolution(), 3);
+    const bool high = HighBitDepth();
+    line_ = kLines[std::min<uint16_t>(level, 2)][FastLink() ? 0 : 1][res][high ? 1 : 0];
+    const uint32_t s = res == 2 ? line_ : res == 3 ? (high ? 1080 : 540) : (high ? 2500 : 1280);
+    BulkList list = List();
+    list.B(0x0700, line_).S(0x302B, 1).S(0x3084, s & 0xFF).S(0x3085, s >> 8).S(0x3086, s & 0xFF).S(0x3087, s >> 8);
+    list.S(0x30AC, s & 0xFF).S(0x30AD, s >> 8).S(0x302B, 0);
+    return SendBulk(*this, list);
+  }
+
+  // The readout mode is written again for the new sample width with the
+  // stream paused and the sensor in standby.
+  void SetHighBitDepth(bool high) override {  // 20
+    Pause(true);
+    host::SleepMs(1);
+    bWriteReg(0x0200, high ? 1 : 0);
+    SetDdrFrameSplit(winW_, winH_);
+    bWriteSonyI2C(0x3000, 0x13);
+    WriteModeTable();
+    bWriteSonyI2C(0x3000, 0x00);
+    DdrFlush();
+    host::SleepMs(10);
+    Pause(false);
+  }
+
+  // Video mode also turns the sensor's and the board's global reset off.
+  void SetTriggerMode() override {  // 22
+    Pause(true);
+    host::SleepMs(10);
+    if (triggerMode == 0) {
+      bWriteSonyI2C(0x3008, 0);
+      bWriteReg(0xEC69, 0);
+      Gate(false);
+      bWriteReg(0xEC29, 0);
+      if (bWriteReg(0xEC50, 0) >= 0) Pl().CallExpoProcBoth();
+    } else if (triggerMode == 1) {
+      Gate(true);
+      Io().SetTriggerSource(kSoftwareSource);
+    } else if (triggerMode == 2) {
+      Gate(true);
+      bWriteReg(0xEC29, Mixed() ? 1 : 0);
+    }
+    DdrFlush();
+    host::SleepMs(50);
+    Pause(false);
+    host::SleepMs(10);
+  }
+
+  // 0xFFFF cancels the burst (the stored count stays), 0 re-arms the board,
+  // any other count is a burst; both released at once when software
+  // triggers are accepted.
+  HRESULT Trigger(uint16_t count) override {  // 23
+    HRESULT hr;
+    const bool globalReset = Pl().globalReset != 0;
+    if (count == 0) {
+      if ((hr = Pause(true)) < 0 || (hr = bWriteReg(0xEC00, 0)) < 0 || (hr = DdrFlush()) < 0 ||
+          (hr = bWriteReg(kGate, 0xFFFF)) < 0)
+        return hr;
+      host::SleepMs(10);
+      if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(0xEC00, 1)) < 0) return hr;
+      SetBurstCounter(Io().reg03);
+      if ((hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
+      host::SleepMs(10);
+      return S_OK;
+    }
+    if (count == 0xFFFF) {
+      if ((hr = bWriteReg(0xEC0E, globalReset ? 1 : 0)) < 0 ||
+          (hr = bWriteReg(0xEC03, globalReset ? 0xFFFD : 0xFFFF)) < 0)
+        return hr;
+    } else if ((hr = WriteBurst(count)) < 0) {
+      return hr;
+    }
+    if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
+    BulkList pulse = List();
+    pulse.B(0xEC0A, 0).B(0xEC0A, 1).B(0xEC0A, 0);
+    return (hr = SendBulk(*this, pulse)) < 0 ? hr : S_OK;
+  }
+
+  // Conversion gain above the low one is the sensor's high gain.
+  HRESULT SetCG(int32_t mode) override {  // 36
+    bWriteSonyI2C(0x3092, mode ? 1 : 0);
+    return Pl().CallExpoProcGain();
+  }
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    const uint32_t r = HighBitDepth() ? level >> 4 : ((uint32_t{level} << 4) & 0xFFFF) >> 2;
+    return bWriteSonyI2C(0x3042, r & 0xFF);
+  }
+
+  // The table's 2^bits points in blocks of 1024 to 0x2200 on.
+  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
+    if (!table) return E_POINTER;
+    const uint32_t points = 1u << std::min<uint32_t>(bits, 16);
+    for (uint32_t o = 0; o < points; o += 1024) {
+      const uint32_t n = std::min<uint32_t>(1024, points - o);
+      const HRESULT hr = VenReq({kOut, 0xD9, 0, static_cast<uint16_t>(0x2200 + o / 1024)},
+                                const_cast<uint16_t*>(table + o), n * 2, nullptr, true);
+      if (hr < 0) return hr;
+    }
+    return S_OK;
+  }
+
+  HRESULT ResetTrigger() override {  // 57
+    const HRESULT hr = bWriteReg(0xB400, 0);
+    return triggerMode ? bWriteReg(0xB400, 1) : hr;
+  }
+
+  HRESULT SetGlobalReset(int32_t on) override {  // 66
+    bWriteSonyI2C(0x3008, on ? 1 : 0);
+    bWriteReg(0xEC69, on ? 1 : 0);
+    LOG_DEBUG("%s", "CallExpoProcTime");
+    Pl().ExpoProcTime(true);
+    return SetBurstCounter(Io().reg03);
+  }
+
+  HRESULT SetSequencerMode(int32_t on) override {  // 68
+    const HRESULT hr = bWriteReg(0xEC50, static_cast<uint16_t>(on & 0xFF));
+    if (hr < 0) return hr;
+    if (!on) Pl().CallExpoProcBoth();
+    return S_OK;
+  }
+
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    const Timing t = TimingOf(time);
+    const uint32_t shutterClocks = line_ * t.shutter;
+    const uint16_t table[] = {0xEC52, static_cast<uint16_t>(index),
+                              0xEC44, static_cast<uint16_t>((t.clocks >> 32) & 0xFFFF),
+                              0xEC45, static_cast<uint16_t>((t.clocks >> 16) & 0xFFFF),
+                              0xEC46, static_cast<uint16_t>(t.clocks & 0xFFFF),
+                              0xEC48, static_cast<uint16_t>(t.shutter),
+                              0xEC49, static_cast<uint16_t>(t.frame >> 16),
+                              0xEC4A, static_cast<uint16_t>(t.frame & 0xFFFF),
+                              0xEC40, static_cast<uint16_t>(shutterClocks >> 16),
+                              0xEC41, static_cast<uint16_t>(shutterClocks & 0xFFFF)};
+    return bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+  }
+
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    const HRESULT hr = bWriteReg(0xEC52, static_cast<uint16_t>(index));
+    return hr < 0 ? hr : bWriteReg(0xEC43, static_cast<uint16_t>(GainCode(gain)));
+  }
+
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // 156: the rectangle (all zero: the whole frame); the sensor's columns
+  // count from its right edge, its rows from the top.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
+    if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
+    const int32_t x = std::max<int32_t>(static_cast<int32_t>(FullWidth()) - r.right, 0);
+    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                     static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
+  }
+
+  // The readout mode's window on the sensor and the board's crop, then the
+  // speed again, which lays out the frame memory and re-applies the exposure.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    StoreWindow(w, h, x, y);
+    const uint8_t res = Resolution();
+    const uint32_t full = res == 0 ? 2808 : res == 1 ? 2160 : 1080;
+    const uint32_t fill = h <= full ? full - h : 0;  // rows left out of the window
+    BulkList list = List();
+    if (res <= 2) {
+      const uint32_t column = res == 2 ? x : x + 48u;
+      const uint32_t end = x + w + (res == 0 ? 136u : res == 1 ? 128u : 80u);
+      const uint32_t row = res == 0 ? y / 4u + 1 : res == 1 ? y / 4u : y / 2u;
+      const uint32_t skip = res == 2 ? fill / 2 : fill / 4;
+      const uint32_t last = h + (res == 0 ? 54u : res == 1 ? 24u : 20u);
+      const uint32_t count = h + (res == 0 ? 46u : 16u);
+      list.S(0x3034, 0).S(0x3035, res == 2 ? 0 : 1).S(0x3036, column & 0xFF).S(0x3037, (column >> 8) & 0x3F);
+      list.S(0x3038, end & 0xFF).S(0x3039, (end >> 8) & 0x3F).S(0x30DD, 1);
+      list.S(0x30E0, row & 0xFF).S(0x30E1, (row >> 8) & 0x3F).S(0x30DE, skip & 0xFF).S(0x30DF, (skip >> 8) & 0x3F);
+      list.S(0x30E2, res == 2 ? 3 : 0).S(0x312F, res == 2 ? 4 : 8).S(0x3130, last & 0xFF).S(0x3131, (last >> 8) & 0x1F);
+      list.S(0x3132, count & 0xFF);
+      if (res != 2) list.S(0x3133, (count >> 8) & 0x1F);
+    }
+    list.B(0x0800, w / 4u).B(0x0900, h);
+    if (res == 0) list.B(0x0A00, 2).B(0x0B00, 15);
+    if (res == 1) list.B(0x0A00, 7).B(0x0B00, 11);
+    if (res == 2) list.B(0x0A00, x / 4u + 8).B(0x0B00, 11);
+    if (res == 3) list.B(0x0A00, x / 4u + 4).B(0x0B00, y + 11u);
+    SendBulk(*this, list);
+    return ReapplySpeed();
+  }
+
+  // The I/O part's frames per trigger; with the global-reset shutter the
+  // board counts two edges a frame, less one.
+  HRESULT SetBurstCounter(uint16_t frames) {
+    if (!frames) return E_INVALIDARG;
+    return WriteBurst(frames);
+  }
+
+  // The readout mode's programs, the sensor out of standby, the board's
+  // processor, the stream held for triggers or let go, then the stream on.
+  HRESULT SensorInit(uint32_t) override {  // ICam 194
+    BulkList first = List();
+    first.Pause(50).B(0x0400, Resolution()).Pause(10).B(0x0200, HighBitDepth() ? 1 : 0);
+    first.S(0x3000, 0x13).S(0x3033, 0x10).S(0x303C, 0x01).S(0x3092, Pl().IsLcg() ? 0 : 1);
+    HRESULT hr;
+    if ((hr = SendBulk(*this, first)) < 0 || (hr = SendBulk(*this, kProgram2, std::size(kProgram2))) < 0 ||
+        (hr = SendBulk(*this, kProgram3, std::size(kProgram3))) < 0 ||
+        (hr = SendBulk(*this, kProgram4, std::size(kProgram4))) < 0)
+      return hr;
+    WriteModeTable();
+    if ((hr = SendBulk(*this, kProgram6, std::size(kProgram6))) < 0 || (hr = IspSetup(4, 1)) < 0) return hr;
+    if (triggerMode) {
+      Pause(true);
+      Gate(false);
+      host::SleepMs(50);
+      SetTriggerMode();
+      Pause(false);
+    } else {
+      Gate(false);
+    }
+    return bWriteReg(0xEE00, 1);
+  }
+
+  // Standby, then the board re-armed (its stream held).
+  HRESULT Standby() override {  // ICam 195
+    bWriteSonyI2C(0x3000, 0x13);
+    Trigger(0);
+    return S_OK;
+  }
+
+  // The whole start-up again at the still's (or the preview's) resolution.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    Pl().resolution = still_.Target(Resolution(), res, entering);
+    bWriteReg(kGate, 0);
+    DdrFlush();
+    return SensorInit(res);
+  }
+
+ private:
+  CIoUsb& Io() { return static_cast<ImplUsb<Mtr3cmos11590kpa>&>(*this); }
+  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
+
+  // The I/O unit and the stream for triggers (`armed`: the stream held,
+  // the I/O unit on) or free-running; each step only after the one before.
+  void Gate(bool armed) {
+    if (armed) {
+      if (bWriteReg(kGate, 0) >= 0 && DdrFlush() >= 0) bWriteReg(0xEC00, 1);
+    } else if (bWriteReg(0xEC00, 0) >= 0 && DdrFlush() >= 0) {
+      bWriteReg(kGate, 0xFFFF);
+    }
+  }
+
+  HRESULT WriteBurst(uint16_t frames) {
+    Io().reg03 = frames;
+    const uint32_t edges = Pl().globalReset ? 2u * frames - 1 : frames;
+    bWriteReg(0xEC0E, static_cast<uint16_t>(edges >> 16));
+    return bWriteReg(0xEC03, static_cast<uint16_t>(edges & 0xFFFF));
+  }
+
+  struct Timing {
+    uint64_t clocks;
+    uint32_t lines;    // exposure lines, at least 4
+    uint32_t frame;    // VMAX
+    uint32_t shutter;  // SHS, lines from the frame's start
+    uint32_t rows;     // rows the frame reads
+  };
+
+  // The exposure in 48 MHz clocks and lines of the line length, in the
+  // readout mode's shortest frame or a frame stretched to hold it.
+  Timing TimingOf(uint32_t time) {
+    Timing t{};
+    const double clocks = time * kClockMHz;
+    t.clocks = static_cast<uint64_t>(clocks);
+    const double lines = clocks / (line_ ? line_ : 1) + 0.5;
+    t.lines = std::max<uint32_t>(lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines), 4);
+    const uint8_t res = Resolution();
+    const uint32_t h = winH_;
+    const uint32_t shortest = res <= 1 ? h / 2 + 75 : res == 2 ? h + 172 : 1200;
+    const uint32_t margin = res == 3 ? 7 : 5;
+    t.rows = res <= 1 ? h / 2 : res == 2 ? h : 1200;
+    if (t.lines < shortest - margin) {
+      t.frame = shortest;
+      t.shutter = Pl().globalReset ? margin : shortest - t.lines;
+    } else {
+      t.frame = t.lines >= 0xFFFFFFF3u ? 0xFFFFFFFFu : t.lines + margin;
+      t.shutter = margin;
+    }
+    return t;
+  }
+
+  // The readout mode's program (index 0 by its sample width), then its
+  // whole window.
+  void WriteModeTable() {
+    const uint8_t res = Resolution();
+    if (res > 3) return;
+    const unsigned column = res == 0 ? (HighBitDepth() ? 1 : 0) : res + 1u;
+    BulkList list = List();
+    list.B(0x0400, res);
+    for (const ModeRow& m : kModeRows) {
+      if (m.value[column] == kNone || (res == 3 && m.reg == 0x30DD)) continue;
+      list.S(m.reg, m.value[column]);
+      if (res == 3 && m.reg == 0x30E2) list.S(0x30DD, 0x00);
+    }
+    SendBulk(*this, list);
+    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  }
+
+  StillReturn still_;
+};
+
+}  // namespace
+
+ICam* CreateMtr3cmos11590kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Mtr3cmos11590kpa>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel

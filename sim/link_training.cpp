@@ -1,0 +1,38 @@
+// The boards that train their link to the sensor at each start-up: a write
+// of 1 to the training register begins a training, the first read of the
+// status register after it ends the attempt: failed (0), or, from the
+// attempt the profile names on, busy (1) to as many reads as the profile
+// says and then trained (3).
+#include "device.h"
+
+namespace vsim {
+
+void LinkTrainingWritten(Device& d, uint16_t reg, uint16_t value) {
+  if (!d.config.trainRegister || reg != d.config.trainRegister || value != 1) return;
+  d.training.pending = true;
+}
+
+bool LinkTrainingRead(Device& d, uint16_t reg, uint16_t* value) {
+  const VsimConfig& c = d.config;
+  if (!c.trainRegister || reg != c.trainStatusRegister) return false;
+  LinkTraining& t = d.training;
+  if (t.pending) {
+    t.pending = false;
+    ++t.tries;
+    const uint32_t needed = c.trainAttempts ? c.trainAttempts : 1u;
+    t.succeeds = c.trainAttempts != VSIM_TRAIN_NEVER && t.tries >= needed;
+    t.busyLeft = t.succeeds ? c.trainBusyReads : 0;
+  }
+  if (!t.succeeds) {
+    *value = 0;
+  } else if (t.busyLeft) {
+    --t.busyLeft;
+    *value = 1;
+  } else {
+    t.tries = 0;
+    *value = 3;
+  }
+  return true;
+}
+
+}  // namespace vsim
