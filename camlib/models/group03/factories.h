@@ -20,5 +20,6 @@ ICam* CreateMtr3cmos04090kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg,
 ICam* CreateMtr3cmos10030kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos12500kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos25010kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateMtr3cmos45920kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 }  // namespace vantrel

@@ -1,0 +1,254 @@
+// MTR3CMOS45920KPA on a simulated board: its writes against its
+// documentation's: the start-up of each readout mode, exposure, gain, line
+// lengths, frame memory, windows and their rule, conversion gain, black
+// level, low noise, temperature, trigger modes and counts, the sequencer,
+// the still switch's exposure and the stop.
+#include <vector>
+
+#include "models/group03/catalogue_rows.h"
+#include "models_group3/io_line_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+constexpr uint16_t kUsb3Row = 0x15A4, kUsb2Row = 0x15A5;
+
+// The ends of a sensor pair list (request 0xDB) and of a board pair list
+// (request 0xDA); skip to the next row.
+const sony::Row kSensorList = {'L', 0, 0}, kBoardList = {'D', 0, 0}, kSkip = {'U', 0, 0};
+
+// Writes in the documentation's notation: 'S' a sensor register, alone or in
+// a pair list; 'B' a board register, alone or in a pair list; 'L' and 'D'
+// the ends of the lists; 'R' a FIFO reset; 'I' a legacy start step.
+std::vector<StampedRow> Writes(const CmosCamera& cam) {
+  std::vector<StampedRow> out;
+  for (const VsimRecord& r : cam.Records()) {
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x26 || r.request == 0xDB))
+      out.push_back({{'S', r.index, r.value}, r.timeUs});
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0xDA))
+      out.push_back({{'B', r.index, r.value}, r.timeUs});
+    if (r.kind != VSIM_RECORD_CONTROL) continue;
+    if (r.request == 0xDB) out.push_back({kSensorList, r.timeUs});
+    if (r.request == 0xDA) out.push_back({kBoardList, r.timeUs});
+    if (r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
+    if (r.request == 0x01) out.push_back({{'I', 0, r.value}, r.timeUs});
+  }
+  return out;
+}
+
+// Sensor pairs as rows.
+sony::Rows S(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs) {
+  sony::Rows out;
+  for (const auto& p : pairs) out.push_back({'S', p.first, p.second});
+  return out;
+}
+
+// The frame memory flushed: held, the FIFO reset, let go.
+const sony::Rows kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}, {'P', 0, 1}};
+
+// The line length `hmax` on the sensor, then on the board.
+sony::Rows LineRows(uint16_t hmax) {
+  const uint16_t lo = hmax & 0xFF, hi = hmax >> 8;
+  return Join({S({{0x302B, 1}, {0x3084, lo}, {0x3085, hi}, {0x3086, lo}, {0x3087, hi}, {0x30AC, lo}, {0x30AD, hi},
+                  {0x302B, 0}}),
+               {kSensorList, {'B', 0x0700, hmax}}});
+}
+
+sony::Rows GainRows(uint16_t code) {
+  return Join({S({{0x302B, 1}, {0x300A, code & 0xFF}, {0x300B, (code >> 8) & 7}, {0x302B, 0}}), {kSensorList}});
+}
+
+// An exposure: frame length, I/O ticks, shutter ticks and frame period on
+// the board, the shutter on the sensor.
+struct Exposure {
+  uint32_t frame, ticks, shutterTicks;
+  uint64_t period;
+  uint16_t shutter;
+};
+sony::Rows ExposureRows(const Exposure& e) {
+  return Join({{{'B', 0x0500, static_cast<uint16_t>(e.frame >> 16)},
+                {'B', 0x0600, static_cast<uint16_t>(e.frame)},
+                {'B', 0xEC06, static_cast<uint16_t>(e.ticks >> 16)},
+                {'B', 0xEC10, static_cast<uint16_t>(e.ticks)},
+                {'B', 0xEC30, static_cast<uint16_t>(e.shutterTicks >> 16)},
+                {'B', 0xEC31, static_cast<uint16_t>(e.shutterTicks)},
+                {'B', 0xEC24, static_cast<uint16_t>(e.period >> 32)},
+                {'B', 0xEC0C, static_cast<uint16_t>(e.period >> 16)},
+                {'B', 0xEC25, static_cast<uint16_t>(e.period)},
+                kBoardList},
+               S({{0x302B, 1}, {0x302C, e.shutter & 0xFF}, {0x302D, e.shutter >> 8}, {0x300E, 0}, {0x300F, 0},
+                  {0x302B, 0}}),
+               {kSensorList}});
+}
+
+// 10 ms in the full readout at 1048 ticks a line: 500,000 ticks, 477
+// lines in the 5716-line frame, shutter 5239 (5,490,472 ticks); the period
+// 1048 x (5716 + 5716 + 2400) - 500,000 = 13,995,936.
+const Exposure kTenMsFull = {5716, 500000, 5490472, 13995936, 5239};
+
+// The full readout's list as far as it is known (37 of its 56 pairs).
+const sony::Rows kMode0 =
+    S({{0x3004, 0x1C}, {0x3005, 0x06}, {0x3006, 0x00}, {0x3007, 0xA7}, {0x3047, 0x02}, {0x304E, 0x0B},
+       {0x3052, 0xEE}, {0x3084, 0x00}, {0x3085, 0x00}, {0x3086, 0x00}, {0x3087, 0x00}, {0x30E5, 0x00},
+       {0x30EF, 0x01}, {0x31F5, 0x01}, {0x3352, 0x50}, {0x3356, 0x4F}, {0x353D, 0x10}, {0x357F, 0x0C},
+       {0x3580, 0x0A}, {0x3581, 0x08}, {0x3583, 0x72}, {0x3732, 0xB8}, {0x3744, 0x03}, {0x3745, 0x30},
+       {0x3836, 0x34}, {0x3A54, 0x00}, {0x3A55, 0x1E}, {0x3E84, 0x04}, {0x3E85, 0x01}, {0x3E86, 0x10},
+       {0x3E87, 0x16}, {0x3E9A, 0x09}, {0x3E9B, 0x01}, {0x3E9C, 0x10}, {0x3E9D, 0x16}, {0x3ED0, 0xF0},
+       {0x3ED1, 0x20}});
+
+TEST(Mtr3cmos45920kpa, StartUpTranscript) {
+  const sony::Rows expected = Join({
+      {{'B', 0x0400, 0}, {'P', 0, 10}, {'B', 0x0200, 0}},
+      {{'P', 0, 50}},
+      S({{0x3000, 0x13}, {0x3008, 0x00}, {0x3019, 0x00}, {0x303C, 0x01}}),
+      S({{0x31E8, 0x20}, {0x31E9, 0x01}, {0x3122, 0x02}, {0x3129, 0x90}, {0x312A, 0x02}, {0x311F, 0x00},
+         {0x3123, 0x00}, {0x3124, 0x00}, {0x3125, 0x01}, {0x3127, 0x02}, {0x312D, 0x02}}),
+      {kSensorList, {'P', 0, 10}},
+      S({{0x3000, 0x12}, {0x3A43, 0x00}, {0x310B, 0x00}}),
+      // The analogue set as far as it is known: its first eleven and last four.
+      S({{0x3047, 0x01}, {0x304E, 0x0B}, {0x304F, 0x2A}, {0x3062, 0x25}, {0x3064, 0x78}, {0x3065, 0x33},
+         {0x3067, 0x71}, {0x3088, 0x75}, {0x308A, 0x09}, {0x308B, 0x01}, {0x308C, 0x61}, {0x3EF6, 0x00},
+         {0x3EF8, 0x10}, {0x3EFA, 0x00}, {0x3EFC, 0x10}}),
+      {kSensorList},
+      kMode0,
+      {kSensorList},
+      // The whole window: columns 96 to 96 + 8176 + 88, rows 5616 + 78 and + 46.
+      S({{0x3034, 0x00}, {0x3035, 0x01}, {0x3036, 0x60}, {0x3037, 0x00}, {0x3038, 0xA8}, {0x3039, 0x20},
+         {0x30DD, 0x01}, {0x30E0, 0x00}, {0x30E1, 0x00}, {0x30DE, 0x00}, {0x30DF, 0x00}, {0x30E2, 0x00},
+         {0x312F, 0x20}, {0x3130, 0x3E}, {0x3131, 0x16}, {0x3132, 0x1E}, {0x3133, 0x16}}),
+      {kSensorList, {'B', 0x0800, 2044}, {'B', 0x0900, 5616}, {'B', 0x0A00, 0x0F}, {'B', 0x0B00, 0x1F}},
+      // Frame memory: 45,920,512 bytes a frame in 10 slots; 2,869,780 packet words.
+      {{'B', 0xB600, 10}, {'B', 0xB800, 0xB100}, {'B', 0xBA00, 700}, {'B', 0xBC00, 0xEA00}, {'B', 0xBE00, 0x1B5E},
+       kBoardList, {'B', 0x5A00, 0x1400}, {'B', 0x5C00, 44840}, {'B', 0x5E00, 0}},
+      LineRows(1048),
+      GainRows(0),
+      // (the pipeline's sequencer entry 0 follows each)
+      {kSkip},
+      ExposureRows(kTenMsFull),
+      {kSkip},
+      S({{0x3092, 1}}),
+      {{'P', 0, 20}},
+      S({{0x3000, 0x02}, {0x35E5, 0x92}, {0x35E5, 0x9A}, {0x3000, 0x00}}),
+      {{'P', 0, 10}},
+      S({{0x3033, 0x10}, {0x3017, 0xAB}}),
+      {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 2}},
+      {{'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}},
+  });
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectFromFirst(Writes(cam), expected);
+  // The analogue set and the full modes' lists are known only in part.
+  EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos45920kpa"));
+}
+
+// The open polls the chip in 0xFF00, asks for the version byte and keeps
+// the word of 0xFE00 as the FPGA version.
+TEST(Mtr3cmos45920kpa, OpenReadsChipThenVersion) {
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  uint16_t word = 0;
+  ASSERT_EQ(S_OK, cam.Dev().bReadReg(0xFE00, &word));
+  ExpectOpenReads(cam, 0xFF00, 0xFE00, word);
+  EXPECT_EQ(0x30000043u, cam.Dev().GetCaps() & ~0x30000u);
+}
+
+// Each other readout mode at its start: its list, its whole window, the
+// line length at speed 2 and the conversion gain the mode takes under the
+// option `cgOption` (-1: left at its default, high): the binned and small
+// modes take the option, the full modes stay high.
+struct ModeCase {
+  uint32_t res;
+  sony::Rows list;
+  sony::Rows window;
+  uint16_t hmax;
+  int32_t cgOption;
+  uint16_t cg;
+};
+
+TEST(Mtr3cmos45920kpa, StartUpOfEachReadoutMode) {
+  const sony::Rows mode3 =
+      S({{0x3004, 0x00}, {0x3005, 0x06}, {0x3006, 0x02}, {0x3007, 0xA0}, {0x3030, 0x77}, {0x3066, 0x00},
+         {0x3068, 0x1A}, {0x3069, 0x00}, {0x3080, 0x00}, {0x3081, 0x01}, {0x30A8, 0x02}, {0x31F5, 0x00},
+         {0x357F, 0x0C}, {0x3580, 0x0A}, {0x3581, 0x08}, {0x3583, 0x72}, {0x3600, 0x90}, {0x3601, 0x00},
+         {0x3836, 0x30}, {0x3846, 0x00}, {0x3847, 0x00}, {0x384A, 0x00}, {0x384B, 0x00}, {0x3A54, 0x00},
+         {0x3A55, 0x1E}, {0x3E84, 0x04}, {0x3E85, 0x01}, {0x3E86, 0x10}, {0x3E87, 0x16}, {0x3E9A, 0x09},
+         {0x3E9B, 0x01}, {0x3E9C, 0x10}, {0x3E9D, 0x16}, {0x3ED0, 0x00}, {0x3ED1, 0x1E}});
+  sony::Rows mode5 = mode3;
+  mode5[0].value = 0x01;   // 0x3004
+  mode5[2].value = 0x00;   // 0x3006
+  mode5[8].value = 0x01;   // 0x3080
+  mode5[16].value = 0x7D;  // 0x3600
+  sony::Rows mode2 = kMode0;
+  mode2[2].value = 0x02;                  // 0x3006
+  mode2[mode2.size() - 2].value = 0x00;   // 0x3ED0
+  mode2[mode2.size() - 1].value = 0x1E;   // 0x3ED1
+  // The sensor window of a full or binned mode from column start xs, end xe,
+  // row start yv, 0x312F p and row ends a and b, then the board's crop.
+  const auto window = [](uint16_t xs, uint16_t xe, uint16_t yv, uint16_t p, uint16_t a, uint16_t b, uint16_t cw,
+                         uint16_t ch, uint16_t h0, uint16_t v0) {
+    return Join({S({{0x3034, 0}, {0x3035, 1}, {0x3036, xs & 0xFF}, {0x3037, xs >> 8}, {0x3038, xe & 0xFF},
+                    {0x3039, xe >> 8}, {0x30DD, 1}, {0x30E0, yv}, {0x30E1, 0}, {0x30DE, 0}, {0x30DF, 0},
+                    {0x30E2, 0}, {0x312F, p}, {0x3130, a & 0xFF}, {0x3131, a >> 8}, {0x3132, b & 0xFF},
+                    {0x3133, b >> 8}}),
+                 {kSensorList, {'B', 0x0800, cw}, {'B', 0x0900, ch}, {'B', 0x0A00, h0}, {'B', 0x0B00, v0}}});
+  };
+  const auto crop = [](uint16_t cw, uint16_t ch, uint16_t x, uint16_t y) {
+    return sony::Rows{{'B', 0x0800, cw}, {'B', 0x0900, ch}, {'B', 0x0A00, x}, {'B', 0x0B00, y}};
+  };
+  const std::vector<ModeCase> cases = {
+      {1,
+       S({{0x3004, 0x00}, {0x3005, 0x06}, {0x3006, 0x00}, {0x3007, 0xA0}, {0x3030, 0x77}, {0x3068, 0x1A},
+          {0x3069, 0x00}, {0x3080, 0x01}, {0x3081, 0x01}, {0x30A8, 0x02}, {0x357F, 0x0C}, {0x3580, 0x0A},
+          {0x3581, 0x08}, {0x3583, 0x72}, {0x3600, 0x7D}, {0x3601, 0x00}, {0x3846, 0x00}, {0x3847, 0x00},
+          {0x384A, 0x00}, {0x384B, 0x00}, {0x3E7E, 0x00}, {0x3E7F, 0x08}, {0x3ED0, 0x60}, {0x3ED1, 0x10}}),
+       window(48, 4216, 1, 0x08, 2832, 2824, 1020, 2808, 0x07, 0x10), 1130, 0, 0},
+      {2, mode2, window(96, 7592, 0, 0x20, 5604, 5572, 1852, 5556, 0x0D, 0x1F), 1048, 0, 1},
+      {3, mode3, window(48, 3832, 0, 0x10, 2810, 2794, 924, 2778, 0x07, 0x11), 1060, 0, 0},
+      // The 16:9 full readout's list as far as it is known (13 of 71 pairs).
+      {4,
+       S({{0x3004, 0x1C}, {0x3005, 0x06}, {0x3006, 0x00}, {0x3007, 0xA7}, {0x312F, 0x20}, {0x3130, 0x1C},
+          {0x3131, 0x11}, {0x3132, 0xFC}, {0x3133, 0x10}, {0x3A54, 0xF0}, {0x3A55, 0x20}, {0x3ED0, 0xF0},
+          {0x3ED1, 0x20}}),
+       window(96, 8352, 0, 0x20, 4368, 4336, 2044, 4320, 0x11, 0x1F), 1048, -1, 1},
+      {5, mode5, window(48, 4224, 0, 0x08, 2184, 2176, 1024, 2160, 0x07, 0x09), 1172, -1, 1},
+      {6,
+       S({{0x3004, 0x0A}, {0x3005, 0x26}, {0x3006, 0x00}, {0x3007, 0xA1}, {0x3030, 0x33}, {0x3034, 0x00},
+          {0x3035, 0x01}, {0x3036, 0x30}, {0x3037, 0x00}, {0x3038, 0x80}, {0x3039, 0x10}, {0x30E2, 0x03},
+          {0x312F, 0x04}, {0x3130, 0x4C}, {0x3131, 0x04}, {0x3132, 0x48}, {0x3133, 0x04}, {0x3068, 0x1A},
+          {0x3069, 0x00}, {0x3080, 0x00}, {0x3081, 0x00}, {0x30A8, 0x02}, {0x30DD, 0x00}, {0x357F, 0x0C},
+          {0x3580, 0x0A}, {0x3581, 0x08}, {0x3583, 0x72}, {0x3600, 0x90}, {0x3601, 0x00}, {0x3846, 0x00},
+          {0x3847, 0x00}, {0x384A, 0x00}, {0x384B, 0x00}}),
+       crop(512, 1080, 2, 8), 650, 0, 0},
+      {7,
+       S({{0x3004, 0x4F}, {0x3005, 0x35}, {0x3006, 0x00}, {0x3007, 0xA0}, {0x3030, 0x77}, {0x3034, 0x00},
+          {0x3035, 0x01}, {0x3036, 0x30}, {0x3037, 0x00}, {0x3038, 0x80}, {0x3039, 0x10}, {0x30E2, 0x05},
+          {0x30DD, 0x00}, {0x312F, 0x04}, {0x3130, 0xE4}, {0x3131, 0x02}, {0x3132, 0xE0}, {0x3133, 0x02},
+          {0x3068, 0x44}, {0x3069, 0x00}, {0x3080, 0x00}, {0x3081, 0x01}, {0x30A8, 0x02}, {0x357F, 0x0C},
+          {0x3580, 0x0A}, {0x3581, 0x0A}, {0x3583, 0x75}, {0x3600, 0x90}, {0x3601, 0x00}, {0x3846, 0x00},
+          {0x3847, 0x00}, {0x384A, 0x00}, {0x384B, 0x00}}),
+       crop(340, 720, 1, 8), 475, -1, 1},
+  };
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.res);
+    CmosCamera cam(kUsb3Row);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, c.res));
+    if (c.cgOption >= 0) {
+      ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.cgOption));
+    }
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.res));
+    const std::vector<StampedRow> writes = Writes(cam);
+    ExpectFromFirst(writes,
+                    Join({{{'B', 0x0400, static_cast<uint16_t>(c.res)}, kSkip}, c.list, {kSensorList}, c.window, {kSkip}, LineRows(c.hmax), {kSkip}, S({{0x3092, c.cg}}),
+                          {{'P', 0, 20}}, S({{0x3000, 0x02}})}),
+                    false);
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::test
