@@ -252,3 +252,362 @@ TEST(Mtr3cmos45920kpa, StartUpOfEachReadoutMode) {
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// A camera of `product` started at resolution `res` (with the pixel format
+// `format` when it is not negative), its writes cleared.
+void StartedAt(CmosCamera& cam, uint32_t res, int32_t format = -1) {
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
+  if (format >= 0) {
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, format));
+  }
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
+  cam.Clear();
+}
+
+// An exposure on a camera started at a resolution, and its writes.
+struct ExposureCase {
+  const char* name;
+  uint16_t product;
+  uint32_t res;
+  uint32_t micros;
+  Exposure e;
+};
+
+TEST(Mtr3cmos45920kpa, ExposureFramesAndShutters) {
+  const std::vector<ExposureCase> cases = {
+      // 500 ticks are 0.48 lines, raised to 4: shutter 5716 - 4.
+      {"10 us, full readout", kUsb3Row, 0, 10, {5716, 500, 5986176, 14495436, 5712}},
+      {"10 ms, full readout", kUsb3Row, 0, 10000, kTenMsFull},
+      // 47,710 lines pass the frame: the frame is stretched to them + 12.
+      {"1 s, longer than the frame", kUsb3Row, 0, 1000000, {47722, 50000000, 12576, 8518224, 12}},
+      // Binned: a 2808 / 2 + 100 line frame, 1130 ticks a line.
+      {"10 ms, binned", kUsb3Row, 1, 10000, {1504, 500000, 1200060, 5611040, 1062}},
+      // Small mode 7: a 1200-line frame, 475 ticks a line.
+      {"10 ms, small mode", kUsb3Row, 7, 10000, {1200, 500000, 69825, 1780000, 147}},
+      // USB 2.0: 11,700 ticks a line.
+      {"10 ms, USB 2.0", kUsb2Row, 0, 10000, {5716, 500000, 66374100, 161334400, 5673}},
+      // The ticks stop at 32 bits; the period takes its bits 32-47.
+      {"longest time", kUsb3Row, 0, 0xFFFFFFFFu, {204912574, 0xFFFFFFFFu, 12576, 210461915825ull, 12}},
+  };
+  for (const ExposureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(c.product);
+    StartedAt(cam, c.res);
+    EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
+    ExpectRows(Writes(cam), ExposureRows(c.e));
+  }
+}
+
+// trunc((1 - 100 / g) x 2048); below unity (and at 0, which would divide
+// by zero) the code stays 0 rather than wrapping to a high gain. The
+// sequencer takes the same code.
+TEST(Mtr3cmos45920kpa, GainCodes) {
+  CmosCamera cam(kUsb3Row);
+  StartedAt(cam, 0);
+  const std::vector<GainCodeCase> cases = {{-1, 100, 0},   {-1, 200, 1024}, {-1, 5000, 2007},
+                                           {-1, 150, 682}, {-1, 50, 0},     {-1, 0, 0}};
+  ExpectGainCodes(cam, cases, GainRows, 0, Writes);
+}
+
+// The line length by speed level, mode, sample width and link.
+TEST(Mtr3cmos45920kpa, LineLengths) {
+  constexpr uint8_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
+  const std::vector<LineTimeCase> cases = {
+      {kUsb3Row, 0, k8, 0, 4000},  {kUsb3Row, 0, k12, 0, 8000}, {kUsb3Row, 6, k12, 0, 1440},
+      {kUsb3Row, 3, k12, 1, 2928}, {kUsb2Row, 7, k8, 1, 1500},  {kUsb3Row, 2, k12, 2, 1600},
+      {kUsb3Row, 4, k12, 2, 1500}, {kUsb3Row, 7, k12, 2, 500},  {kUsb2Row, 5, k12, 0, 52800},
+      {kUsb2Row, 0, k8, 2, 11700}, {kUsb2Row, 6, k12, 2, 4920}, {kUsb3Row, 1, k8, 3, 736},
+  };
+  ExpectLineTimes(cases, [](CmosCamera& cam, uint16_t level) { EXPECT_EQ(S_OK, cam.Dev().SetSpeed(level)); });
+}
+
+// 12-bit samples of the whole frame: 91,836,928 bytes a frame in 4 slots,
+// 5,739,556 packet words (89,680 x 64 + 36). In real time the board keeps
+// no frames; leaving it restores the slots.
+TEST(Mtr3cmos45920kpa, FrameMemoryAndRealTime) {
+  CmosCamera cam(kUsb3Row);
+  StartedAt(cam, 0, NX_PIXELFORMAT_RAW12);
+  const auto memory = [](uint16_t slots) {
+    return sony::Rows{{'B', 0xB600, slots},   {'B', 0xB800, 0x5200}, {'B', 0xBA00, 1401},
+                      {'B', 0xBC00, 0x4800},  {'B', 0xBE00, 0x15E5}, kBoardList,
+                      {'B', 0x5A00, 0x2400},  {'B', 0x5C00, 24144},  {'B', 0x5E00, 1}};
+  };
+  EXPECT_EQ(S_OK, cam.Dev().SetSpeed(2));
+  ExpectFromFirst(Writes(cam), Join({memory(4), LineRows(2096)}), false);
+  // The host's real-time flag empties the memory's slot count in the list.
+  ASSERT_LE(0, Nerilux_put_RealTime(cam.handle, 1));
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSpeed(2));
+  ExpectFromFirst(Writes(cam), memory(0), false);
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetRealtime(true));
+  ExpectRows(Writes(cam), {{'B', 0xB600, 0}});
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetRealtime(false));
+  ExpectRows(Writes(cam), {{'B', 0xB600, 4}});
+}
+
+// A rectangle written at a resolution: the sensor's window (its column
+// counted from the right edge) and the board's crop, then the frame memory
+// and line length for it.
+struct WindowCase {
+  uint32_t res;
+  RECT rect;
+  sony::Rows rows;
+};
+
+TEST(Mtr3cmos45920kpa, Windows) {
+  const std::vector<WindowCase> cases = {
+      // 1920 x 1024 at 6096 from the right, row 96: columns 6192 to 8200,
+      // rows 96 / 8 and (5616 - 1024) / 8 = 574; 1,970,176-byte frames in
+      // 258 slots.
+      {0,
+       {160, 96, 2080, 1120},
+       Join({S({{0x3034, 0}, {0x3035, 1}, {0x3036, 0x30}, {0x3037, 0x18}, {0x3038, 0x08}, {0x3039, 0x20},
+                {0x30DD, 1}, {0x30E0, 12}, {0x30E1, 0}, {0x30DE, 0x3E}, {0x30DF, 0x02}, {0x30E2, 0}, {0x312F, 0x20},
+                {0x3130, 0x4E}, {0x3131, 0x04}, {0x3132, 0x2E}, {0x3133, 0x04}}),
+             {kSensorList, {'B', 0x0800, 480}, {'B', 0x0900, 1024}, {'B', 0x0A00, 0x0F}, {'B', 0x0B00, 0x1F},
+              {'B', 0xB600, 258}, kSkip, {'B', 0x0700, 1048}}})},
+      // All zero in the binned mode: the whole 4080 x 2808, row 0 / 4 + 1.
+      {1,
+       {0, 0, 0, 0},
+       Join({S({{0x3034, 0}, {0x3035, 1}, {0x3036, 0x30}, {0x3037, 0x00}, {0x3038, 0x78}, {0x3039, 0x10},
+                {0x30DD, 1}, {0x30E0, 1}, {0x30E1, 0}, {0x30DE, 0}, {0x30DF, 0}, {0x30E2, 0}, {0x312F, 0x08},
+                {0x3130, 0x10}, {0x3131, 0x0B}, {0x3132, 0x08}, {0x3133, 0x0B}}),
+             {kSensorList, {'B', 0x0800, 1020}, {'B', 0x0900, 2808}, {'B', 0x0A00, 0x07}, {'B', 0x0B00, 0x10}}})},
+      // 960 x 300 in the cropped binned mode at 2640 from the right, row 100:
+      // columns 2688 to 3736, rows 25 and (2778 - 300) / 4 = 619.
+      {3,
+       {96, 100, 1056, 400},
+       Join({S({{0x3034, 0}, {0x3035, 1}, {0x3036, 0x80}, {0x3037, 0x0A}, {0x3038, 0x98}, {0x3039, 0x0E},
+                {0x30DD, 1}, {0x30E0, 25}, {0x30E1, 0}, {0x30DE, 0x6B}, {0x30DF, 0x02}, {0x30E2, 0}, {0x312F, 0x10},
+                {0x3130, 0x4C}, {0x3131, 0x01}, {0x3132, 0x3C}, {0x3133, 0x01}}),
+             {kSensorList, {'B', 0x0800, 240}, {'B', 0x0900, 300}, {'B', 0x0A00, 0x07}, {'B', 0x0B00, 0x11}}})},
+      // The small modes: the board alone, 1024 x 512 at 960 / 4 + 2 and
+      // row 40 + 8; no sensor list.
+      {6, {64, 40, 1088, 552}, {{'B', 0x0800, 256}, {'B', 0x0900, 512}, {'B', 0x0A00, 242}, {'B', 0x0B00, 48}}},
+  };
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "res " << c.res << ": " << c.rect.left << ", " << c.rect.top);
+    CmosCamera cam(kUsb3Row);
+    StartedAt(cam, c.res);
+    cam.Dev().WriteRoi(&c.rect);
+    const std::vector<StampedRow> writes = Writes(cam);
+    size_t at = 0;  // the window's writes come first; the speed's follow
+    ExpectRows(writes, c.rows, &at);
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// Top and bottom to 4 rows, the sides to the mode's column unit (96 in
+// modes 1, 2, 3 and 5, else 16), all zero the whole frame, at least 96 x 64
+// grown away from the nearer edge.
+TEST(Mtr3cmos45920kpa, RegionRule) {
+  ExpectNormalized(kUsb3Row, 0, {10, 10, 50, 30}, {0, 8, 96, 72});
+  ExpectNormalized(kUsb3Row, 1, {10, 10, 50, 30}, {0, 8, 96, 72});
+  ExpectNormalized(kUsb3Row, 0, {0, 0, 0, 0}, {0, 0, 8176, 5616});
+  ExpectNormalized(kUsb3Row, 5, {0, 0, 0, 0}, {0, 0, 4096, 2160});
+  ExpectNormalized(kUsb3Row, 0, {8150, 5600, 8176, 5616}, {8080, 5552, 8176, 5616});
+  ExpectNormalized(kUsb3Row, 2, {100, 6, 1000, 200}, {96, 4, 1056, 200});
+  ExpectNormalized(kUsb3Row, 4, {100, 6, 1000, 200}, {96, 4, 1008, 200});
+}
+
+// One setting on a camera started at a resolution (and pixel format): its
+// result and all its writes.
+struct SettingCase {
+  const char* name;
+  uint32_t res;
+  int32_t format;
+  std::function<HRESULT(Cam&)> call;
+  HRESULT result;
+  sony::Rows rows;
+};
+
+TEST(Mtr3cmos45920kpa, ConversionGainAndBlackLevel) {
+  constexpr int32_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
+  const std::vector<SettingCase> cases = {
+      {"full readout keeps the high gain", 0, k8, [](Cam& d) { return d.SetCG(1); }, S_FALSE, {}},
+      {"16:9 full readout too", 4, k8, [](Cam& d) { return d.SetCG(0); }, S_FALSE, {}},
+      {"binned, high", 1, k8, [](Cam& d) { return d.SetCG(1); }, S_OK, S({{0x3092, 1}})},
+      {"binned, HDR", 3, k8, [](Cam& d) { return d.SetCG(2); }, S_OK, S({{0x3092, 1}})},
+      {"small, low", 6, k8, [](Cam& d) { return d.SetCG(0); }, S_OK, S({{0x3092, 0}})},
+      // 8 bits: the level x 16 / 4.
+      {"black level 10 at 8 bits", 0, k8, [](Cam& d) { return d.SetBlackLevel(10); }, S_OK, S({{0x3042, 40}})},
+      {"black level 256 at 12 bits", 0, k12, [](Cam& d) { return d.SetBlackLevel(256); }, S_OK, S({{0x3042, 64}})},
+      {"black level 0x3FF at 12 bits", 0, k12, [](Cam& d) { return d.SetBlackLevel(0x3FF); }, S_OK,
+       S({{0x3042, 0xFF}})},
+      // x 16 kept to 16 bits.
+      {"black level 0x1001 at 8 bits", 0, k8, [](Cam& d) { return d.SetBlackLevel(0x1001); }, S_OK,
+       S({{0x3042, 4}})},
+  };
+  for (const SettingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(kUsb3Row);
+    StartedAt(cam, c.res, c.format);
+    EXPECT_EQ(c.result, c.call(cam.Dev()));
+    ExpectRows(Writes(cam), c.rows);
+  }
+}
+
+// Low noise sends exposure and gain again; the temperature is the board's
+// in tenths; the stop puts the sensor's output to standby alone.
+TEST(Mtr3cmos45920kpa, LowNoiseTemperatureAndStop) {
+  CmosCamera cam(kUsb3Row);
+  StartedAt(cam, 0);
+  EXPECT_EQ(S_OK, cam.Dev().SetLowNoise(1));
+  ExpectFromFirst(Writes(cam), Join({ExposureRows(kTenMsFull), {kSkip}, GainRows(0)}), false);
+  int16_t t = 0;
+  EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&t));
+  EXPECT_EQ(250, t);
+  EXPECT_EQ(E_POINTER, cam.Dev().GetTemperature(nullptr));
+  cam.Clear();
+  cam.Api()->StopCamera();
+  ExpectRows(Writes(cam), S({{0x3033, 0x10}}));
+}
+
+// The trigger switch: the legacy start halted, the mode's writes, the frame
+// memory flushed, 50 ms, the legacy start resumed.
+struct TriggerModeCase {
+  const char* name;
+  uint8_t mode;
+  int32_t param;
+  sony::Rows rows;
+};
+
+TEST(Mtr3cmos45920kpa, TriggerModes) {
+  const sony::Rows end = Join({kFlush, {{'P', 0, 50}, {'I', 0, 3}, {'P', 0, 10}}});
+  const sony::Rows begin = {{'I', 0, 0}, {'P', 0, 10}};
+  const sony::Rows gate = Join({{{'B', 0x0100, 0}}, kFlush, {{'B', 0xEC00, 1}}});
+  const std::vector<TriggerModeCase> cases = {
+      {"software", 1, 0, Join({begin, gate, {{'B', 0xEC01, 5}}, end})},
+      {"external", 2, 0, Join({begin, gate, {{'B', 0xEC29, 0}}, end})},
+      {"external with software", 2, 1, Join({begin, gate, {{'B', 0xEC29, 1}}, end})},
+      // Video: the sensor's trigger off, the gate opened, sequencer off
+      // twice, exposure and gain again.
+      {"video", 0, 0,
+       Join({begin, S({{0x3008, 0}}), {{'B', 0xEC00, 0}}, kFlush,
+             {{'B', 0x0100, 0xFFFF}, {'B', 0xEC29, 0}, {'B', 0xEC50, 0}, {'B', 0xEC50, 0}}, ExposureRows(kTenMsFull),
+             {kSkip}, GainRows(0), {kSkip}, end})},
+  };
+  for (const TriggerModeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(kUsb3Row);
+    StartedAt(cam, 0);
+    cam.Dev().triggerMode = c.mode;
+    cam.Dev().triggerParam = c.param;
+    cam.Dev().SetTriggerMode();
+    ExpectRows(Writes(cam), c.rows);
+  }
+}
+
+// A start in trigger mode closes the gate and takes the stored source.
+TEST(Mtr3cmos45920kpa, StartUpInTriggerMode) {
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 2));
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ExpectFromFirst(Writes(cam), Join({{{'B', 0xF600, 2}, {'B', 0x0100, 0}}, kFlush,
+                                     {{'B', 0xEC00, 1}, {'B', 0xEC01, 5}, {'B', 0xEE00, 1}}}));
+}
+
+// A trigger count after the trigger option (1 software, 2 external, 3
+// external with software) and, when `source` is not negative, the source.
+struct CountCase {
+  const char* name;
+  int32_t mode;
+  int32_t source;
+  uint16_t count;
+  sony::Rows rows;
+};
+
+TEST(Mtr3cmos45920kpa, TriggerCounts) {
+  constexpr uint32_t kTriggerSourceCode = 14;
+  const sony::Rows pulse = {{'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, kBoardList};
+  const std::vector<CountCase> cases = {
+      {"cancel, input source", 2, 0, 0xFFFF, {{'B', 0xEC03, 0xFFFF}}},
+      {"cancel, software source", 1, -1, 0xFFFF, Join({{{'B', 0xEC03, 0xFFFF}}, pulse})},
+      {"burst, input source", 2, 0, 3, {{'B', 0xEC03, 3}}},
+      {"burst, software mixed in", 3, 0, 3, Join({{{'B', 0xEC03, 3}}, pulse})},
+      // Re-armed for the burst of 5 stored before.
+      {"re-arm", 2, 0, 0,
+       Join({{{'I', 0, 0}, {'B', 0xEC00, 0}}, kFlush, {{'B', 0x0100, 0xFFFF}, {'P', 0, 10}, {'B', 0x0100, 0}}, kFlush,
+             {{'B', 0xEC00, 1}, {'B', 0xEC03, 5}}, kFlush, {{'I', 0, 3}, {'P', 0, 10}}})},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(kUsb3Row);
+    StartedAt(cam, 0);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, c.mode));
+    int32_t out = 0;
+    if (c.source >= 0) {
+      ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSourceCode, c.source, &out));
+    }
+    ASSERT_EQ(S_OK, cam.Dev().Trigger(5));
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().Trigger(c.count));
+    ExpectRows(Writes(cam), c.rows);
+  }
+}
+
+// The sequencer: on alone; off sends exposure and gain again; an entry's
+// exposure as the live one's ticks, shutter and frame with its shutter
+// ticks; an entry's gain code.
+TEST(Mtr3cmos45920kpa, Sequencer) {
+  CmosCamera cam(kUsb3Row);
+  StartedAt(cam, 0);
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerMode(1));
+  ExpectRows(Writes(cam), {{'B', 0xEC50, 1}});
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerMode(0));
+  ExpectFromFirst(Writes(cam), Join({{{'B', 0xEC50, 0}}, ExposureRows(kTenMsFull)}), false);
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(1, 10000));
+  ExpectRows(Writes(cam), {{'B', 0xEC52, 1},
+                           {'B', 0xEC44, 7},
+                           {'B', 0xEC46, 0xA120},
+                           {'B', 0xEC48, 5239},
+                           {'B', 0xEC49, 0},
+                           {'B', 0xEC4A, 5716},
+                           {'B', 0xEC40, 0x53},
+                           {'B', 0xEC41, 0xC728}});
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetSequencerGain(3, 200));
+  ExpectRows(Writes(cam), {{'B', 0xEC52, 3}, {'B', 0xEC43, 1024}});
+}
+
+// A still in the binned mode from a full-readout preview: the sensor is
+// started again in it and the exposure scaled by 1.125 against the binned
+// mode's 1.0 (low gain) or 4.56 (high): 10 ms becomes 11,250 or 2,467 us.
+TEST(Mtr3cmos45920kpa, StillSwitchScalesTheExposure) {
+  struct Case {
+    int32_t cg;
+    Exposure e;
+  };
+  for (const Case& c : {Case{0, {1504, 562500, 1136780, 5548540, 1006}},
+                        Case{1, {1504, 123350, 1576350, 5987690, 1395}}}) {
+    SCOPED_TRACE(testing::Message() << "cg " << c.cg);
+    CmosCamera cam(kUsb3Row);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.cg));
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, 1, 0));
+    const std::vector<StampedRow> writes = Writes(cam);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ((sony::Row{'B', 0x0400, 1}), writes.front().row);
+    ExpectEndsWith(writes, Join({{{'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}}, ExposureRows(c.e)}));
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::test

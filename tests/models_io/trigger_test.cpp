@@ -51,6 +51,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS02070KPA", 0x15DF, 25000, 100000},
     {"MTR3CMOS12500KPA", 0x1578, 37125, 148500},
     {"MTR3CMOS25010KPA", 0x153B, 37125, 148500},
+    {"MTR3CMOS45920KPA", 0x15A4, 25000, 100000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

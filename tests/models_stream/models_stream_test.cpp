@@ -334,6 +334,8 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS12500KPA_USB2", 0x1579},
     {"MTR3CMOS25010KPA", 0x153B},
     {"MTR3CMOS25010KPA_USB2", 0x153C},
+    {"MTR3CMOS45920KPA", 0x15A4},
+    {"MTR3CMOS45920KPA_USB2", 0x15A5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
