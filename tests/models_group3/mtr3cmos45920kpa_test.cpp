@@ -588,6 +588,7 @@ TEST(Mtr3cmos45920kpa, Sequencer) {
 // A still in the binned mode from a full-readout preview: the sensor is
 // started again in it and the exposure scaled by 1.125 against the binned
 // mode's 1.0 (low gain) or 4.56 (high): 10 ms becomes 11,250 or 2,467 us.
+// Back in the preview the exposure is the preview's own again.
 TEST(Mtr3cmos45920kpa, StillSwitchScalesTheExposure) {
   struct Case {
     int32_t cg;
@@ -606,6 +607,14 @@ TEST(Mtr3cmos45920kpa, StillSwitchScalesTheExposure) {
     ASSERT_FALSE(writes.empty());
     EXPECT_EQ((sony::Row{'B', 0x0400, 1}), writes.front().row);
     ExpectEndsWith(writes, Join({{{'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}}, ExposureRows(c.e)}));
+    // The camera object names the still's resolution on the way out too:
+    // the preview's mode comes back with its own 10 ms.
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, 0, 0));
+    const std::vector<StampedRow> back = Writes(cam);
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ((sony::Row{'B', 0x0400, 0}), back.front().row);
+    ExpectEndsWith(back, Join({{{'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}}, ExposureRows(kTenMsFull)}));
   }
 }
 

@@ -418,12 +418,17 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
 
   // A still in another mode: the sensor started again in it, the exposure
   // scaled by the two modes' sensitivities so the image keeps its level.
-  HRESULT StillSwitch(uint32_t res, int32_t, int32_t) override {  // ICam 196
+  // The camera object names the still's resolution on the way in and out;
+  // the way out returns to the preview and its own exposure, which the
+  // pipeline still holds (scaling it again would leave the preview off by
+  // the modes' ratio).
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    const uint8_t current = Resolution(), next = still_.Target(current, res, entering);
     const uint32_t t = Pl().CurExpoTime();
-    const double now = Sensitivity(Resolution()), next = Sensitivity(static_cast<uint8_t>(res));
-    Pl().resolution = static_cast<uint8_t>(res);
-    SensorInit(res);
-    return SetExpoTime(static_cast<uint32_t>(std::trunc(t * now / next)));
+    const double ratio = entering ? Sensitivity(current) / Sensitivity(next) : 1.0;
+    Pl().resolution = next;
+    SensorInit(next);
+    return SetExpoTime(static_cast<uint32_t>(std::trunc(t * ratio)));
   }
 
  private:
@@ -509,6 +514,8 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
 
   CIoUsb& Io() { return static_cast<ImplUsb<Mtr3cmos45920kpa>&>(*this); }
   bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
+
+  StillReturn still_;
 };
 
 }  // namespace
