@@ -253,7 +253,8 @@ inline void ExpectOpenReads(const CmosCamera& cam, uint16_t chipRegister, uint16
 
 // A trigger count on a started camera of the I/O-line boards, after the
 // trigger option (1 software, 2 external, 3 external with software) and,
-// when `source` is not negative, the trigger source.
+// when `source` is not negative, the trigger source;
+// `writes` reads the writes back.
 struct TriggerCountCase {
   const char* name;
   int32_t mode;
@@ -261,7 +262,8 @@ struct TriggerCountCase {
   uint16_t count;
   sony::Rows rows;
 };
-inline void ExpectTriggerCounts(uint16_t product, const std::vector<TriggerCountCase>& cases) {
+inline void ExpectTriggerCounts(uint16_t product, const std::vector<TriggerCountCase>& cases,
+                                const std::function<std::vector<StampedRow>(const CmosCamera&)>& writes = SonyWrites) {
   constexpr uint32_t kTriggerSourceCode = 14;  // I/O-control code of the trigger source
   for (const TriggerCountCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -274,7 +276,7 @@ inline void ExpectTriggerCounts(uint16_t product, const std::vector<TriggerCount
     }
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().Trigger(c.count));
-    ExpectRows(SonyWrites(cam), c.rows);
+    ExpectRows(writes(cam), c.rows);
   }
 }
 

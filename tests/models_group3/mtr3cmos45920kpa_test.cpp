@@ -520,43 +520,30 @@ TEST(Mtr3cmos45920kpa, StartUpInTriggerMode) {
                                      {{'B', 0xEC00, 1}, {'B', 0xEC01, 5}, {'B', 0xEE00, 1}}}));
 }
 
-// A trigger count after the trigger option (1 software, 2 external, 3
-// external with software) and, when `source` is not negative, the source.
-struct CountCase {
-  const char* name;
-  int32_t mode;
-  int32_t source;
-  uint16_t count;
-  sony::Rows rows;
-};
-
+// Trigger counts: a cancel or a burst released by a software pulse when
+// software triggers are accepted; a re-arm halts the stream, opens and
+// closes the gate and restores the stored burst count (none stored here:
+// that write is refused and the re-arm goes on).
 TEST(Mtr3cmos45920kpa, TriggerCounts) {
-  constexpr uint32_t kTriggerSourceCode = 14;
   const sony::Rows pulse = {{'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, kBoardList};
-  const std::vector<CountCase> cases = {
-      {"cancel, input source", 2, 0, 0xFFFF, {{'B', 0xEC03, 0xFFFF}}},
-      {"cancel, software source", 1, -1, 0xFFFF, Join({{{'B', 0xEC03, 0xFFFF}}, pulse})},
-      {"burst, input source", 2, 0, 3, {{'B', 0xEC03, 3}}},
-      {"burst, software mixed in", 3, 0, 3, Join({{{'B', 0xEC03, 3}}, pulse})},
-      // Re-armed for the burst of 5 stored before.
-      {"re-arm", 2, 0, 0,
-       Join({{{'I', 0, 0}, {'B', 0xEC00, 0}}, kFlush, {{'B', 0x0100, 0xFFFF}, {'P', 0, 10}, {'B', 0x0100, 0}}, kFlush,
-             {{'B', 0xEC00, 1}, {'B', 0xEC03, 5}}, kFlush, {{'I', 0, 3}, {'P', 0, 10}}})},
-  };
-  for (const CountCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    CmosCamera cam(kUsb3Row);
-    StartedAt(cam, 0);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, c.mode));
-    int32_t out = 0;
-    if (c.source >= 0) {
-      ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSourceCode, c.source, &out));
-    }
-    ASSERT_EQ(S_OK, cam.Dev().Trigger(5));
-    cam.Clear();
-    EXPECT_EQ(S_OK, cam.Dev().Trigger(c.count));
-    ExpectRows(Writes(cam), c.rows);
-  }
+  const sony::Rows rearm = Join({{{'I', 0, 0}, {'B', 0xEC00, 0}}, kFlush,
+                                 {{'B', 0x0100, 0xFFFF}, {'P', 0, 10}, {'B', 0x0100, 0}}, kFlush, {{'B', 0xEC00, 1}}});
+  const sony::Rows rearmed = Join({kFlush, {{'I', 0, 3}, {'P', 0, 10}}});
+  ExpectTriggerCounts(kUsb3Row,
+                      {{"cancel, input source", 2, 0, 0xFFFF, {{'B', 0xEC03, 0xFFFF}}},
+                       {"cancel, software source", 1, -1, 0xFFFF, Join({{{'B', 0xEC03, 0xFFFF}}, pulse})},
+                       {"burst, input source", 2, 0, 3, {{'B', 0xEC03, 3}}},
+                       {"burst, software mixed in", 3, 0, 3, Join({{{'B', 0xEC03, 3}}, pulse})},
+                       {"re-arm", 2, 0, 0, Join({rearm, rearmed})}},
+                      Writes);
+  // After a burst of 5 the re-arm writes it again.
+  CmosCamera cam(kUsb3Row);
+  StartedAt(cam, 0);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 2));
+  ASSERT_EQ(S_OK, cam.Dev().Trigger(5));
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().Trigger(0));
+  ExpectRows(Writes(cam), Join({rearm, {{'B', 0xEC03, 5}}, rearmed}));
 }
 
 // The sequencer: on alone; off sends exposure and gain again; an entry's

@@ -110,21 +110,6 @@ constexpr RegRow kMode7[] = {
     {0x3081, 0x01}, {0x30A8, 0x02}, {0x357F, 0x0C}, {0x3580, 0x0A}, {0x3581, 0x0A}, {0x3583, 0x75}, {0x3600, 0x90},
     {0x3601, 0x00}, {0x3846, 0x00}, {0x3847, 0x00}, {0x384A, 0x00}, {0x384B, 0x00}};
 
-struct ModeList {
-  const RegRow* rows;
-  uint16_t count;
-};
-template <size_t N>
-constexpr ModeList List(const RegRow (&rows)[N]) {
-  return {rows, static_cast<uint16_t>(N)};
-}
-template <size_t N>
-constexpr ModeList List(const Rows<N>& rows) {
-  return {rows.row, static_cast<uint16_t>(N)};
-}
-constexpr ModeList kModeLists[kModes] = {List(kMode0), List(kMode1), List(kMode2), List(kMode3),
-                                         List(kMode4), List(kMode5), List(kMode6), List(kMode7)};
-
 // The sensor window of the full and binned modes: column start past x,
 // column end past the width, row divisor and offset, the mode's rows, the
 // sensor's 0x312F, the row ends past the height, the board's crop origin.
@@ -472,8 +457,17 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
 
   // The mode's list, then its whole window.
   void WriteModeTable() {
-    const uint8_t m = Resolution();
-    if (m < kModes) SendSensorPairRows(*this, kModeLists[m].rows, kModeLists[m].count);
+    switch (Resolution()) {
+      case 0: SendSensorPairRows(*this, kMode0); break;
+      case 1: SendSensorPairRows(*this, kMode1); break;
+      case 2: SendSensorPairRows(*this, kMode2.row); break;
+      case 3: SendSensorPairRows(*this, kMode3); break;
+      case 4: SendSensorPairRows(*this, kMode4); break;
+      case 5: SendSensorPairRows(*this, kMode5.row); break;
+      case 6: SendSensorPairRows(*this, kMode6); break;
+      case 7: SendSensorPairRows(*this, kMode7); break;
+      default: break;  // no list beyond the eight modes
+    }
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
