@@ -30,10 +30,10 @@ HRESULT RunFree(CUsb& cam, uint16_t counter) {
 
 }  // namespace
 
-uint32_t Caps(const CUsb& cam) { return CapsOf(cam, 0x30000803); }
+uint32_t Caps(const CUsb& cam) { return Caps(cam, 0x30000803); }
 
-uint32_t CapsOf(const CUsb& cam, uint32_t base) {
-  uint32_t caps = base;
+uint32_t Caps(const CUsb& cam, uint32_t bits) {
+  uint32_t caps = bits;
   if (cam.model && (cam.model->flag & kCapabilityBit)) caps |= 0x10000;
   if (cam.boardVersion >= 56) caps |= 0x20000;
   return caps;

@@ -28,8 +28,8 @@ constexpr uint16_t kFrameCounter = 0x0100;
 // rest of the I/O set; 0x10000 with catalogue bit 56, 0x20000 from the FPGA
 // version byte 56 on.
 uint32_t Caps(const CUsb& cam);  // Cam 3
-// The same two bits on another board's capability set `base`.
-uint32_t CapsOf(const CUsb& cam, uint32_t base);
+// The same common bits on a board's own set `bits`.
+uint32_t Caps(const CUsb& cam, uint32_t bits);
 
 // The board's trigger gate: on, the frame counter stops, the frame memory is
 // flushed and the gate takes `mode`; off, the memory is flushed and the

@@ -203,7 +203,7 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     return UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
   }
 
-  uint32_t GetCaps() override { return boardio::CapsOf(*this, 0x30000043); }  // 3
+  uint32_t GetCaps() override { return boardio::Caps(*this, 0x30000043); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const Timing t = TimingOf(micros);
