@@ -607,3 +607,25 @@ TEST(Mtr3cmos45920kpa, StillSwitchScalesTheExposure) {
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// 12-bit samples taken by a started camera: the board's depth flag, then the
+// speed again for the wider samples (frame memory of 2-byte samples, twice
+// the line length) and the exposure at the new line length: 10 ms are 239
+// lines of 2096 ticks.
+TEST(Mtr3cmos45920kpa, BitDepthSwitch) {
+  CmosCamera cam(kUsb3Row);
+  StartedAt(cam, 0, NX_PIXELFORMAT_RAW12);
+  cam.Dev().SetHighBitDepth(true);
+  ExpectFromFirst(Writes(cam),
+                  Join({{{'B', 0x0200, 1}, {'B', 0xB600, 4}, {'B', 0xB800, 0x5200}, {'B', 0xBA00, 1401},
+                         {'B', 0xBC00, 0x4800}, {'B', 0xBE00, 0x15E5}, kBoardList, {'B', 0x5A00, 0x2400},
+                         {'B', 0x5C00, 24144}, {'B', 0x5E00, 1}},
+                        LineRows(2096), GainRows(0), {kSkip}, ExposureRows({5716, 500000, 11479792, 28491872, 5477})}),
+                  false);
+}
+
+}  // namespace
+}  // namespace vantrel::test
