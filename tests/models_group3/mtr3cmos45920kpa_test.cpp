@@ -147,14 +147,7 @@ TEST(Mtr3cmos45920kpa, StartUpTranscript) {
 
 // The open polls the chip in 0xFF00, asks for the version byte and keeps
 // the word of 0xFE00 as the FPGA version.
-TEST(Mtr3cmos45920kpa, OpenReadsChipThenVersion) {
-  CmosCamera cam(kUsb3Row);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  uint16_t word = 0;
-  ASSERT_EQ(S_OK, cam.Dev().bReadReg(0xFE00, &word));
-  ExpectOpenReads(cam, 0xFF00, 0xFE00, word);
-  EXPECT_EQ(0x30000043u, cam.Dev().GetCaps() & ~0x30000u);
-}
+TEST(Mtr3cmos45920kpa, OpenReadsChipThenVersion) { ExpectOpenedWithCaps(kUsb3Row, 0xFF00, 0xFE00, 0x30000043); }
 
 // Each other readout mode at its start: its list, its whole window, the
 // line length at speed 2 and the conversion gain the mode takes under the
