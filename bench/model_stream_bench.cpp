@@ -1,8 +1,9 @@
 // Frames per second and CPU of the whole process for a simulated camera
 // streamed as a host streams it: libvantrel.so loaded by path, pull mode
 // with an event callback, every frame pulled as 24-bit RGB on the host's
-// thread. Beside it, memcpy of a frame of the same size. The simulated
-// sensor runs at the pace its model programs, or unpaced.
+// thread. Beside it, memcpy of a frame of the same size, and the process's
+// peak resident memory while it streamed. The simulated sensor runs at the
+// pace its model programs, or unpaced.
 //
 //   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12]
 #include <dlfcn.h>
@@ -36,6 +37,13 @@ struct Events {
     self.changed.notify_all();
   }
 };
+
+// The process's peak resident set so far, in megabytes.
+double PeakResidentMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
 
 double CpuSeconds() {
   rusage u{};
@@ -110,6 +118,8 @@ int main(int argc, char** argv) {
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   const double cpu = CpuSeconds() - cpuBegin;
+  // Read before the copy's own buffer below is touched.
+  const double peakMb = PeakResidentMb();
   Bind<HRESULT(HNerilux)>(lib, "Nerilux_Stop")(h);
   Bind<void(HNerilux)>(lib, "Nerilux_Close")(h);
 
@@ -127,9 +137,9 @@ int main(int argc, char** argv) {
   const double copyCpu = CpuSeconds() - copyCpuBegin;
 
   std::printf("%04x %dx%d %s %s: %.1f fps pulled as RGB24, process CPU %.2f cores (%.1f ms CPU a frame); "
-              "memcpy of the %.1f MB frame: %.1f per second, %.2f ms each, %.2f cores\n",
+              "memcpy of the %.1f MB frame: %.1f per second, %.2f ms each, %.2f cores; peak resident %.0f MB\n",
               product, w, hgt, raw12 ? "RAW12" : "RAW8", paced ? "paced" : "unpaced", pulled / wall, cpu / wall,
               pulled ? 1000.0 * cpu / pulled : 0.0, bytes / 1e6, copies / copyWall, 1000.0 * copyWall / copies,
-              copyCpu / copyWall);
+              copyCpu / copyWall, peakMb);
   return 0;
 }

@@ -209,24 +209,5 @@ TEST(Group2And3Rows, ValuesTheSheetsSingleOut) {
   EXPECT_EQ(FindModelSlot(0x1453)->pidgroup, 1);
 }
 
-TEST(Group2And3Rows, ListedModelsWithoutACameraObjectDoNotOpen) {
-  // A group 3 row without its camera object yet (the first of these still
-  // listed only): the open finds the row and stops.
-  constexpr uint16_t kListedOnly[] = {0x152B, 0x154A, 0x1537, 0x15A2, 0x15A8, 0x15B0, 0x15AE,
-                                      0x15C6, 0x15A4, 0x156A, 0x1567, 0x1565, 0x156C, 0x15BC};
-  for (const uint16_t pid : kListedOnly) {
-    const ModelSlot* s = FindModelSlot(pid);
-    ASSERT_NE(s, nullptr);
-    if (s->factory) continue;
-    const char16_t* digits = u"0123456789abcdef";
-    const std::u16string prefix = u"\\\\?\\usb#vid_0547&pid_";
-    std::u16string text = prefix;
-    for (int shift = 12; shift >= 0; shift -= 4) text.push_back(digits[(pid >> shift) & 0xF]);
-    EXPECT_EQ(OpenUsb(text.c_str(), u""), nullptr);
-    return;
-  }
-  GTEST_SKIP() << "every group 3 row has its camera object";
-}
-
 }  // namespace
 }  // namespace vantrel

@@ -251,9 +251,23 @@ inline void ExpectOpenReads(const CmosCamera& cam, uint16_t chipRegister, uint16
   EXPECT_EQ(version, kept);
 }
 
+// A camera of `product` opened: the open read the chip register and the
+// version word (whose value it keeps as the FPGA version), and its
+// capabilities are `caps` beside the two the board's version and the
+// catalogue add (0x30000).
+inline void ExpectOpenedWithCaps(uint16_t product, uint16_t chipRegister, uint16_t versionRegister, uint32_t caps) {
+  CmosCamera cam(product);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  uint16_t word = 0;
+  ASSERT_EQ(S_OK, cam.Dev().bReadReg(versionRegister, &word));
+  ExpectOpenReads(cam, chipRegister, versionRegister, word);
+  EXPECT_EQ(caps, cam.Dev().GetCaps() & ~0x30000u);
+}
+
 // A trigger count on a started camera of the I/O-line boards, after the
 // trigger option (1 software, 2 external, 3 external with software) and,
-// when `source` is not negative, the trigger source.
+// when `source` is not negative, the trigger source;
+// `writes` reads the writes back.
 struct TriggerCountCase {
   const char* name;
   int32_t mode;
@@ -261,7 +275,8 @@ struct TriggerCountCase {
   uint16_t count;
   sony::Rows rows;
 };
-inline void ExpectTriggerCounts(uint16_t product, const std::vector<TriggerCountCase>& cases) {
+inline void ExpectTriggerCounts(uint16_t product, const std::vector<TriggerCountCase>& cases,
+                                const std::function<std::vector<StampedRow>(const CmosCamera&)>& writes = SonyWrites) {
   constexpr uint32_t kTriggerSourceCode = 14;  // I/O-control code of the trigger source
   for (const TriggerCountCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -274,7 +289,7 @@ inline void ExpectTriggerCounts(uint16_t product, const std::vector<TriggerCount
     }
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().Trigger(c.count));
-    ExpectRows(SonyWrites(cam), c.rows);
+    ExpectRows(writes(cam), c.rows);
   }
 }
 

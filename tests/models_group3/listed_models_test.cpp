@@ -1,12 +1,10 @@
-// The models that the catalogue lists before their camera objects exist:
+// The group's later rows, each model under both product identifiers:
 // attached on the simulator they enumerate under their display names and
-// product identifiers, and opening one fails with E_NOTIMPL in the caller's
-// last error, while a built model still opens.
+// product identifiers, and every row opens its camera object.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "host/overlapped.h"
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
@@ -22,6 +20,21 @@ struct Listed {
 // Both rows of each model, the first row then its USB 2.0 twin.
 constexpr Listed kListed[] = {
     {0x15A4, u"MTR3CMOS45920KPA"}, {0x15A5, u"MTR3CMOS45920KPA(USB2.0)"},
+    {0x1574, u"MTR3CMOS20210KPA"}, {0x1575, u"MTR3CMOS20210KPA(USB2.0)"},
+    {0x152F, u"ATR3CMOS01310KMA"}, {0x1530, u"ATR3CMOS01310KMA(USB2.0)"},
+    {0x15BC, u"ATR3CMOS08290KMB"}, {0x15BD, u"ATR3CMOS08290KMB(USB2.0)"},
+    {0x156C, u"MTR3CMOS11590KPA"}, {0x156D, u"MTR3CMOS11590KPA(USB2.0)"},
+    {0x1565, u"MTR3CMOS01760KMA"}, {0x1566, u"MTR3CMOS01760KMA(USB2.0)"},
+    {0x1567, u"MTR3CMOS01760KPA"}, {0x1568, u"MTR3CMOS01760KPA(USB2.0)"},
+    {0x156A, u"MTR3CMOS04160KPA"}, {0x156B, u"MTR3CMOS04160KPA(USB2.0)"},
+    {0x15C6, u"MTR3CMOS08020KPB"}, {0x15C7, u"MTR3CMOS08020KPB(USB2.0)"},
+    {0x15AE, u"MTR3CMOS08290KMB"}, {0x15AF, u"MTR3CMOS08290KMB(USB2.0)"},
+    {0x15B0, u"MTR3CMOS08290KPC"}, {0x15B1, u"MTR3CMOS08290KPC(USB2.0)"},
+    {0x15A8, u"MTR3CMOS20210KPB"}, {0x15A9, u"MTR3CMOS20210KPB(USB2.0)"},
+    {0x15A2, u"MTR3CMOS20890KPA"}, {0x15A3, u"MTR3CMOS20890KPA(USB2.0)"},
+    {0x1537, u"MTR3CMOS25940KMA"}, {0x1538, u"MTR3CMOS25940KMA(USB2.0)"},
+    {0x154A, u"MTR3CMOS25940KMB"}, {0x154B, u"MTR3CMOS25940KMB(USB2.0)"},
+    {0x152B, u"MTR3CMOS25940KPA"}, {0x152C, u"MTR3CMOS25940KPA(USB2.0)"},
 };
 // MTR3CMOS25940KPA's rows each answer to a second identifier too.
 constexpr Listed kSecondIds[] = {{0x153F, u"MTR3CMOS25940KPA"}, {0x1540, u"MTR3CMOS25940KPA(USB2.0)"}};
@@ -95,21 +108,16 @@ TEST(ListedModels, EnumerateUnderTheirNamesAndIdentifiers) {
   ExpectListed(kSecondIds);
 }
 
-TEST(ListedModels, OpenFailsWithNotImplementedWhileABuiltModelOpens) {
+TEST(ListedModels, EveryRowOpens) {
   Boards boards(Pids(kListed));
   for (size_t i = 0; i < sizeof(kListed) / sizeof(kListed[0]); ++i) {
     SCOPED_TRACE(testing::Message() << "pid 0x" << std::hex << kListed[i].pid);
-    host::SetLastError(0);
-    EXPECT_EQ(nullptr, Nerilux_Open(boards.path(i).c_str()));
-    EXPECT_EQ(static_cast<DWORD>(E_NOTIMPL), host::GetLastError());
+    HNerilux handle = Nerilux_Open(boards.path(i).c_str());
+    EXPECT_NE(nullptr, handle);
+    Nerilux_Close(handle);
   }
-  // A product the catalogue does not know is no model left unbuilt.
-  host::SetLastError(0);
+  // A product the catalogue does not know opens nothing.
   EXPECT_EQ(nullptr, Nerilux_Open(u"\\\\?\\usb#vid_0547&pid_7f3e#sim9999"));
-  EXPECT_NE(static_cast<DWORD>(E_NOTIMPL), host::GetLastError());
-  // A model with its camera object opens on the same path.
-  CmosCamera built(0x15D3);
-  EXPECT_NE(nullptr, built.handle);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ constexpr IoCamera kIoCameras[] = {
     {"ATR3CMOS01310KMA", 0x152F, 24000, 96000},  // 48 MHz
     {"MTR3CMOS04160KPA", 0x156A, 25000, 100000},  // 50 MHz
     {"MTR3CMOS11590KPA", 0x156C, 24000, 96000},   // 48 MHz
+    {"MTR3CMOS45920KPA", 0x15A4, 25000, 100000},
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

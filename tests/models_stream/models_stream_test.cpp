@@ -366,6 +366,8 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS04160KPA_USB2", 0x156B},
     {"MTR3CMOS11590KPA", 0x156C},
     {"MTR3CMOS11590KPA_USB2", 0x156D},
+    {"MTR3CMOS45920KPA", 0x15A4},
+    {"MTR3CMOS45920KPA_USB2", 0x15A5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),

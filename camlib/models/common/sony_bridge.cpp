@@ -82,6 +82,18 @@ HRESULT SendPairRows(CUsb& cam, const RegRow* rows, uint16_t count) {
   return cam.bWriteRegBulk(static_cast<uint32_t>(pairs.size() * 2), pairs.data());
 }
 
+HRESULT SendSensorPairRows(CSonyCmos& cam, const RegRow* rows, uint16_t count) {
+  std::vector<uint16_t> pairs;
+  pairs.reserve(size_t{count} * 2);
+  for (uint16_t i = 0; i < count; ++i) {
+    if (rows[i].reg == kUnknownRegister || rows[i].reg == kPauseRegister) continue;  // never sent
+    pairs.push_back(rows[i].reg);
+    pairs.push_back(rows[i].value);
+  }
+  if (pairs.empty()) return S_OK;
+  return cam.bWriteSonyI2CBulk(static_cast<uint32_t>(pairs.size() * 2), pairs.data());
+}
+
 uint32_t LinesHalfUp(uint32_t timeUs, uint32_t clockMHz, int32_t lineLength) {
   if (lineLength <= 0) return 0;
   const uint64_t lines =

@@ -72,6 +72,19 @@ HRESULT SendPairRows(CUsb& cam, const RegRow (&rows)[N]) {
   return SendPairRows(cam, rows, static_cast<uint16_t>(N));
 }
 
+// Sensor rows sent as one pair list {register, value} through the board's
+// I2C master (request 0xDB); unknown rows are left out, and a list without
+// a known row sends nothing (S_OK). Pause rows have no place in it.
+HRESULT SendSensorPairRows(CSonyCmos& cam, const RegRow* rows, uint16_t count);
+template <size_t N>
+HRESULT SendSensorPairRows(CSonyCmos& cam, const RowList<N>& rows) {
+  return SendSensorPairRows(cam, rows.data(), rows.size());
+}
+template <size_t N>
+HRESULT SendSensorPairRows(CSonyCmos& cam, const RegRow (&rows)[N]) {
+  return SendSensorPairRows(cam, rows, static_cast<uint16_t>(N));
+}
+
 // Lines of an exposure: (t x clock + floor(L / 2)) / L in 64 bits, 0 when L
 // is 0 or the count does not fit 32 bits.
 uint32_t LinesHalfUp(uint32_t timeUs, uint32_t clockMHz, int32_t lineLength);

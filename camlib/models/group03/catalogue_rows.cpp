@@ -1,7 +1,7 @@
 // Catalogue rows of model group 3, in registration order, built at compile
 // time from one Model per camera (four single rows for the model with two
-// hardware variants). No camera object of this group is built yet: every row
-// is listed by enumeration and its open fails cleanly.
+// hardware variants). Each row names the factory of its model's camera
+// object.
 #include "models/group03/catalogue_rows.h"
 
 #include "models/common/catalogue_model.h"
@@ -180,7 +180,7 @@ constexpr Model kModels[] = {
         .LowNoise().ConversionGain(1)
         .Colour({{517, 256, 432}, {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587,
                -0.559986, 1.508398}})
-        .MaxGain(5000).Exposure(100, 60000000, 10000),
+        .MaxGain(5000).Exposure(100, 60000000, 10000).Factory(CreateMtr3cmos45920kpa).SimulatorOnly(),
     Model(u"MTR3CMOS08020KPB", "mtr3cmos08020kpb").Usb3(0x15C6, 0x15C7, u"MTR3CMOS08020KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2832x2832at41).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()

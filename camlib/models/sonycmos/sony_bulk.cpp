@@ -179,6 +179,21 @@ HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
   return bWriteReg(0x5E00, static_cast<uint16_t>((d.words / 64) >> 16));
 }
 
+HRESULT SonyBulkBoardBase::SetDdrFramePairs(uint32_t width, uint32_t height) {
+  const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
+  slots_ = d.slots;
+  const uint32_t all = uint32_t{d.slots} * d.slotBytes;
+  const uint16_t pairs[] = {0xB600, static_cast<uint16_t>(Pl().realtime ? 0 : d.slots),
+                            0xB800, static_cast<uint16_t>(d.slotBytes & 0xFFF8),
+                            0xBA00, static_cast<uint16_t>(d.slotBytes >> 16),
+                            0xBC00, static_cast<uint16_t>(all & 0xFFFF),
+                            0xBE00, static_cast<uint16_t>(all >> 16)};
+  bWriteRegBulk(sizeof pairs, pairs);
+  bWriteReg(0x5A00, static_cast<uint16_t>((d.words % 64) << 8));
+  bWriteReg(0x5C00, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
+  return bWriteReg(0x5E00, static_cast<uint16_t>((d.words / 64) >> 16));
+}
+
 HRESULT SonyBulkBoardBase::WriteLineLength(uint32_t base) {
   line_ = FastLink() ? base : base * sensor_.usb2LineFactor;
   return bWriteReg(0x0700, static_cast<uint16_t>(line_));

@@ -138,6 +138,8 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The same layout with only the memory's size in one bulk list and the
   // packet words as three single writes; the last write's result.
   HRESULT SetDdrFrameSplit(uint32_t width, uint32_t height);
+  // The same with the memory's size as one board pair list (request 0xDA).
+  HRESULT SetDdrFramePairs(uint32_t width, uint32_t height);
   // The black level of the boards that keep it too (B 0x1F10) with the
   // sensor's 0x30DC/0x30DD: fixed in HDR, else the level at the output depth.
   HRESULT WriteBoardBlackLevel(uint16_t level);
