@@ -75,9 +75,11 @@ struct Events {
     }
     self.changed.notify_all();
   }
+  // A deadline for a stalled stream, not a measure of speed: a full still of
+  // the largest sensors takes seconds under the sanitizers on a busy machine.
   bool Wait(uint32_t Events::*counter, uint32_t atLeast) {
     std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(20), [&] { return this->*counter >= atLeast || errors; }) &&
+    return changed.wait_for(lock, std::chrono::seconds(60), [&] { return this->*counter >= atLeast || errors; }) &&
            !errors;
   }
 };
