@@ -75,6 +75,7 @@ struct IoPartOf {
 };
 template <class CModel>
 struct IoPartOf<CModel, std::void_t<decltype(&CModel::SetStrobeDelay0)>> {
+  static_assert(!HasBurstCounter<CModel>::value, "one I/O part takes either the strobe delays or the burst count");
   using type = ModelStrobeIo<CModel>;
 };
 

@@ -154,7 +154,7 @@ class Mtr3cmos20210kpb : public Board1291<Mtr3cmos20210kpb> {
 }  // namespace
 
 ICam* CreateMtr3cmos20210kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<Board1291Camera<Mtr3cmos20210kpb>>(path, std::move(cfg), model);
+  return MakeUsbCamera<ImplUsb<Mtr3cmos20210kpb>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

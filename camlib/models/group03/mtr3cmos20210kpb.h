@@ -201,9 +201,11 @@ class Board1291 : public BoardTimedCamera<CModel> {
     return this->bWriteReg(0x0100, 0xFFFF);
   }
 
-  // CIoUsb 4 after the count is stored: the exposure sent again, since the
-  // I/O unit's timing follows it.
-  HRESULT BurstCounted() {
+  // CIoUsb 4: the count stored and written as the I/O part does, then the
+  // exposure sent again, since the I/O unit's timing follows it.
+  HRESULT SetBurstCounter(uint16_t frames) {
+    const HRESULT hr = this->Io().CIoUsb::SetIoReg03(frames);
+    if (hr < 0) return hr;
     LOG_DEBUG("%s", "CallExpoProcTime");
     return this->Pl().ExpoProcTime(true);
   }
@@ -262,19 +264,6 @@ class Board1291 : public BoardTimedCamera<CModel> {
     pl.SetPrecise(boardio::MaxFrameRate(this->minFrame_, this->line_, CModel::kBoard.clocks));
     pl.preciseRate = kept;
     return S_OK;
-  }
-};
-
-// The camera object of a model on this board: the I/O part's burst count
-// goes on to the model, which sends the exposure again.
-template <class CModel>
-class Board1291Camera : public ImplUsb<CModel> {
- public:
-  using ImplUsb<CModel>::ImplUsb;
-
-  HRESULT SetIoReg03(uint16_t count) override {  // CIoUsb 4
-    const HRESULT hr = CIoUsb::SetIoReg03(count);
-    return hr < 0 ? hr : CModel::BurstCounted();
   }
 };
 

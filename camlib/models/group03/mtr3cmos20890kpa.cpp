@@ -176,7 +176,7 @@ class Mtr3cmos20890kpa : public Board1291<Mtr3cmos20890kpa> {
 }  // namespace
 
 ICam* CreateMtr3cmos20890kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<Board1291Camera<Mtr3cmos20890kpa>>(path, std::move(cfg), model);
+  return MakeUsbCamera<ImplUsb<Mtr3cmos20890kpa>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

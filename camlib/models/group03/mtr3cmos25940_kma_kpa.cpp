@@ -20,7 +20,6 @@
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/group03/factories.h"
-#include "models/group03/mtr3cmos20210kpb.h"  // Board1291Camera: burst counts reach the model
 #include "models/group03/sensor_6224.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
@@ -147,9 +146,12 @@ class Af6224Board : public SonyBulkBoardBase {
     return S_OK;
   }
 
-  // CIoUsb 4 after the burst count is stored (none is refused): the
-  // exposure sent again, since the burst's frames enter its clocks.
-  HRESULT BurstCounted() {
+  // CIoUsb 4: the burst count stored as the I/O part does (none is
+  // refused), then the exposure sent again, since the burst's frames enter
+  // its clocks.
+  HRESULT SetBurstCounter(uint16_t frames) {
+    const HRESULT hr = Io().CIoUsb::SetIoReg03(frames);
+    if (hr < 0) return hr;
     LOG_DEBUG("%s", "CallExpoProcTime");
     return Pl().ExpoProcTime(true);
   }
@@ -373,11 +375,11 @@ class Mtr3cmos25940kpa : public Af6224Camera<Mtr3cmos25940kpa> {
 }  // namespace
 
 ICam* CreateMtr3cmos25940kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<Board1291Camera<Mtr3cmos25940kma>>(path, std::move(cfg), model);
+  return MakeUsbCamera<ImplUsb<Mtr3cmos25940kma>>(path, std::move(cfg), model);
 }
 
 ICam* CreateMtr3cmos25940kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<Board1291Camera<Mtr3cmos25940kpa>>(path, std::move(cfg), model);
+  return MakeUsbCamera<ImplUsb<Mtr3cmos25940kpa>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

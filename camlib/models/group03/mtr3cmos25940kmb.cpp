@@ -311,7 +311,7 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
 }  // namespace
 
 ICam* CreateMtr3cmos25940kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<Board1291Camera<Mtr3cmos25940kmb>>(path, std::move(cfg), model);
+  return MakeUsbCamera<ImplUsb<Mtr3cmos25940kmb>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel
