@@ -88,9 +88,11 @@ struct Frames {
     }
     self.changed.notify_all();
   }
+  // A deadline for a lost frame, not a measure of speed: a full frame of the
+  // largest sensors takes many seconds under ThreadSanitizer.
   bool WaitFor(uint32_t n) {
     std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(10), [&] { return images >= n; });
+    return changed.wait_for(lock, std::chrono::seconds(60), [&] { return images >= n; });
   }
   // The count once nothing more arrived for a while.
   uint32_t Settled() {
