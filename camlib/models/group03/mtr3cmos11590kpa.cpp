@@ -140,6 +140,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
 
   // The frame memory for the window, then the line length of the speed
   // on the board and the sensor's own line value under its hold.
+  using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     SetDdrFrameSplit(winW_, winH_);
     const uint8_t res = std::min<uint8_t>(Resolution(), 3);

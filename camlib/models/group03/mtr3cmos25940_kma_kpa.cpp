@@ -34,7 +34,7 @@ constexpr uint16_t kReadout = 0x2000;
 constexpr uint16_t kLineLength = 0x8000;
 constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
 constexpr uint16_t kHighBitDepth = 0x0200;
-constexpr uint16_t kTriggerLogic = 0xEC00, kBurst = 0xEC03, kPulse = 0xEC0A, kFrameUnitReg = 0xEC28;
+constexpr uint16_t kPulse = 0xEC0A, kFrameUnitReg = 0xEC28;
 constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint8_t kSoftwareSource = 5;
