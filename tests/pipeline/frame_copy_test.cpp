@@ -100,5 +100,24 @@ TEST(FrameCopy, TheBalanceResultsAndTheHistogramGoBackToThePipeline) {
   EXPECT_EQ(f.copy->wbTable[1][160], 200);
 }
 
+// A frame that ends before its colour stages (here: a region of no pixels)
+// must not use up a one-frame histogram request: the next frame serves it.
+TEST(FrameCopy, AHistogramRequestOutlivesAFrameThatDidNotServeIt) {
+  CopyFixture f;
+  ASSERT_NE(f.copy, nullptr);
+  f.p->histogramRequest = 1;
+  std::vector<uint8_t> raw = RawFrame(110, 170, 210);
+  const int32_t empty[4] = {8, 8, 8, 8};
+  const FrameStart start = PL_TakeSettings(*f.p, *f.copy, f.mark);
+  PL_ProcessRaw(f.copy.get(), raw.data(), f.out.data(), nullptr, empty, 0, false);
+  PL_ReturnResults(*f.copy, *f.p, start, f.mark);
+  EXPECT_EQ(f.p->histogramRequest.load(), 1u) << "the request waits for a frame that serves it";
+  EXPECT_EQ(*std::max_element(&f.p->histogram[0][0], &f.p->histogram[0][0] + 256), 0.0f);
+
+  f.Frame(RawFrame(110, 170, 210));
+  EXPECT_EQ(f.p->histogramRequest.load(), 0u);
+  EXPECT_GT(*std::max_element(&f.p->histogram[0][0], &f.p->histogram[0][0] + 256), 0.0f);
+}
+
 }  // namespace
 }  // namespace vantrel::pl

@@ -54,6 +54,7 @@ class ExposureHost : public StreamHost {
     getMax_ = lib_.Bind<HRESULT(HNerilux, uint32_t*, uint16_t*)>("Nerilux_get_MaxAutoExpoTimeAGain");
     putMin_ = lib_.Bind<HRESULT(HNerilux, uint32_t, uint16_t)>("Nerilux_put_MinAutoExpoTimeAGain");
     histogram_ = lib_.Bind<HRESULT(HNerilux, NxHistogramCallback, void*)>("Nerilux_GetHistogram");
+    getOption_ = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t*)>("Nerilux_get_Option");
   }
 
   // Opens a camera with automatic exposure off, so that only the test
@@ -117,6 +118,7 @@ class ExposureHost : public StreamHost {
   HRESULT (*getMax_)(HNerilux, uint32_t*, uint16_t*) = nullptr;
   HRESULT (*putMin_)(HNerilux, uint32_t, uint16_t) = nullptr;
   HRESULT (*histogram_)(HNerilux, NxHistogramCallback, void*) = nullptr;
+  HRESULT (*getOption_)(HNerilux, uint32_t, int32_t*) = nullptr;
 };
 
 TEST_F(ExposureHost, ExposureTimeReachesTheSensorOncePerChange) {
@@ -251,6 +253,7 @@ TEST_F(ExposureHost, AutoExposureRaisesTheTimeTowardsABrighterTarget) {
   HNerilux h = StartManual(rec, &id);
   ASSERT_NE(nullptr, h);
   CloseAtExit closer{close_, h};
+  PullLoop host(waitImage_, h, size_t{kWidth} * kHeight * 3);  // automatic exposure needs frames
   ASSERT_EQ(S_OK, putTime_(h, 10000));
   ASSERT_EQ(S_OK, putMax_(h, 50000, 0));
   const int before = CountEvents(rec, kEventExpo);
@@ -278,6 +281,11 @@ TEST_F(ExposureHost, AutoExposureRaisesTheTimeTowardsABrighterTarget) {
   EXPECT_EQ(S_OK, stop_(h));
 }
 
+// A pull host that reads no frame stops the stream: the pipeline waits for a
+// free back buffer, and a histogram asked for then comes with the next frame
+// the host makes room for. The test lets every back buffer fill before it
+// asks (as a loaded machine does when the request comes late), then pulls as
+// a host does until the callback comes.
 TEST_F(ExposureHost, HistogramCountsTheFrame) {
   Recorder rec;
   HistogramSeen seen;
@@ -286,16 +294,35 @@ TEST_F(ExposureHost, HistogramCountsTheFrame) {
   ASSERT_NE(nullptr, h);
   CloseAtExit closer{close_, h};
   EXPECT_EQ(E_UNEXPECTED, histogram_(h, HistogramSeen::On, &seen)) << "refused before streaming";
+  int32_t backBuffers = 0;
+  ASSERT_EQ(S_OK, getOption_(h, NX_OPTION_BACKEND_DEQUE_LENGTH, &backBuffers));
+  ASSERT_GT(backBuffers, 0);
   ASSERT_EQ(S_OK, startPull_(h, Recorder::OnEvent, &rec));
-  ASSERT_TRUE(rec.WaitFor([](Recorder& r) { return r.Saw(kEventImage); }));
+  ASSERT_TRUE(rec.WaitFor(
+      [&](Recorder& r) { return std::count(r.events.begin(), r.events.end(), kEventImage) >= backBuffers; }, 30000))
+      << "every back buffer holds a frame";
   ASSERT_EQ(S_OK, histogram_(h, HistogramSeen::On, &seen));
+
+  std::vector<uint8_t> frame(size_t{kWidth} * kHeight * 3);
+  const auto answered = [&] {
+    std::lock_guard<std::mutex> lock(seen.mutex);
+    return seen.calls > 0;
+  };
+  for (int pulls = 0; pulls < 2 * backBuffers + 4 && !answered(); ++pulls) {
+    NxFrameInfoV3 info{};
+    ASSERT_EQ(S_OK, waitImage_(h, 30000, frame.data(), 0, 24, 0, &info)) << "pull " << pulls;
+  }
   {
     std::unique_lock<std::mutex> lock(seen.mutex);
     ASSERT_TRUE(seen.changed.wait_for(lock, std::chrono::seconds(30), [&] { return seen.calls > 0; }));
   }
   std::vector<float> expected(256, 0.0f);
   for (uint32_t x = 0; x < kWidth; ++x) expected[Ramp(x)] += float(kHeight);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Later frames, pulled or not, must not call again: one request, one frame.
+  for (int pulls = 0; pulls < backBuffers + 2; ++pulls) {
+    NxFrameInfoV3 info{};
+    ASSERT_EQ(S_OK, waitImage_(h, 30000, frame.data(), 0, 24, 0, &info));
+  }
   std::lock_guard<std::mutex> lock(seen.mutex);
   for (int k = 0; k < 4; ++k)
     for (int v = 0; v < 256; ++v) ASSERT_EQ(expected[size_t(v)], seen.bins[k][size_t(v)]) << k << " bin " << v;

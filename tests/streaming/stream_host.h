@@ -105,6 +105,38 @@ struct CloseAtExit {
   }
 };
 
+// A pull-mode host that takes every frame it is told of, on a thread of its
+// own, until it goes. A pull host that reads nothing stalls the stream once
+// the back buffers are full, and with it everything computed per frame
+// (automatic exposure, balance, histograms).
+class PullLoop {
+ public:
+  using Wait = HRESULT(HNerilux, uint32_t, void*, int32_t, int32_t, int32_t, NxFrameInfoV3*);
+  PullLoop(Wait* wait, HNerilux h, size_t frameBytes)
+      : thread_([this, wait, h, frameBytes] {
+          std::vector<uint8_t> frame(frameBytes);
+          while (!done_.load()) {
+            NxFrameInfoV3 info{};
+            if (wait(h, 50, frame.data(), 0, 24, 0, &info) == S_OK)
+              ++pulled_;
+            else
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));  // stopped, or nothing yet
+          }
+        }) {}
+  ~PullLoop() {
+    done_ = true;
+    thread_.join();
+  }
+  PullLoop(const PullLoop&) = delete;
+  PullLoop& operator=(const PullLoop&) = delete;
+  uint32_t Pulled() const { return pulled_.load(); }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::atomic<uint32_t> pulled_{0};
+  std::thread thread_;
+};
+
 // The library copy and the simulator, bound by name.
 class StreamHost : public ::testing::Test {
  protected:
@@ -124,6 +156,7 @@ class StreamHost : public ::testing::Test {
     startV2_ = lib_.Bind<StartV2>("Nerilux_StartPushModeV2");
     startV4_ = lib_.Bind<StartV4>("Nerilux_StartPushModeV4");
     startPull_ = lib_.Bind<StartPull>("Nerilux_StartPullModeWithCallback");
+    waitImage_ = lib_.Bind<PullLoop::Wait>("Nerilux_WaitImageV3");
     add_ = BindIn<decltype(vsim_add)>(sim_, "vsim_add");
     config_ = BindIn<decltype(vsim_default_config)>(sim_, "vsim_default_config");
     unplug_ = BindIn<decltype(vsim_unplug)>(sim_, "vsim_unplug");
@@ -153,6 +186,7 @@ class StreamHost : public ::testing::Test {
   StartV2* startV2_ = nullptr;
   StartV4* startV4_ = nullptr;
   StartPull* startPull_ = nullptr;
+  PullLoop::Wait* waitImage_ = nullptr;
   decltype(vsim_add)* add_ = nullptr;
   decltype(vsim_default_config)* config_ = nullptr;
   decltype(vsim_unplug)* unplug_ = nullptr;

@@ -144,7 +144,12 @@ void PL_ReturnResults(const Pipeline<T>& copy, Pipeline<T>& to, const FrameStart
   }
   if (!std::equal(start.blackOffsets, start.blackOffsets + 3, copy.settings.blackOffsets))
     std::copy(copy.settings.blackOffsets, copy.settings.blackOffsets + 3, to.settings.blackOffsets);
-  if (start.histogram) {
+  // A one-frame request that the frame did not serve (it was dropped before
+  // its colour stages) stays with the pipeline for the next frame: taken
+  // here, it would be lost, and the host would wait for it forever.
+  const bool unserved = (copy.histogramRequest.load() & 1u) != 0;
+  if (unserved) to.histogramRequest.fetch_or(1u);
+  if (start.histogram && !unserved) {
     // Only the frame's thread writes the copy's histogram.
     const std::lock_guard<std::mutex> lock(to.histogramMutex);
     std::copy(&copy.histogram[0][0], &copy.histogram[0][0] + 4 * 256, &to.histogram[0][0]);

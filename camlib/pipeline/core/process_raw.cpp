@@ -326,14 +326,14 @@ ColorOutput<T> ColourOutputOf(Pipeline<T>* p, bool grey, int w, int rows, T* ima
 
 template <typename T>
 void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32_t* roi, uint8_t bin, bool still) {
-  const bool histogram = TakeHistogramRequest(p);
   RawFrame<T> f{in, WorkImage(p, out, out2), p->width, p->height, p->bayerPattern, roi != nullptr, still};
   if (roi) {
     f.w = roi[2] - roi[0], f.h = roi[3] - roi[1];
     f.pattern = BayerPatternAt(p->bayerPattern, roi[0], roi[1]);
   }
   if (bin > 1) f.w = (f.w / bin) & ~1, f.h = (f.h / bin) & ~1;
-  if (!f.work || f.w < 1 || f.h < 1) return;
+  if (!f.work || f.w < 1 || f.h < 1) return;  // a dropped frame leaves a histogram request for the next
+  const bool histogram = TakeHistogramRequest(p);
   Hook(p, f, 'F');
   CorrectionStages(p, f);
   Hook(p, f, 'B');
