@@ -129,6 +129,17 @@ void writeSlots(Out& o, const QVector<QPoint>& pts, int first, int count) {
   for (int i = 0; i < count; ++i) o.pt(at(pts, first + i));
 }
 
+// A scale bar's length in metres that reads back as a finite length: the
+// quotient may overflow, or round just past what the reader's product can
+// hold, and either would drop the bar at the next read. Stepping toward zero
+// by the last unit in the last place costs nothing a file could show.
+double readableMetres(double barLength, double resolution) {
+  double metres = barLength / resolution;
+  for (int i = 0; i < 4 && !std::isfinite(metres * resolution); ++i)
+    metres = std::nextafter(metres, 0.0);
+  return std::isfinite(metres * resolution) ? metres : 0.0;
+}
+
 void writeTail(Out& o, const LayerRecord& r, const TypeRow& row, double resolution) {
   const QVector<QPoint>& p = r.points;
   switch (row.tail) {
@@ -195,14 +206,18 @@ void writeTail(Out& o, const LayerRecord& r, const TypeRow& row, double resoluti
       return;
     }
     case Tail::kScaleBar: {
-      const bool known = resolution != 0;
       const double px = std::trunc(r.barLength);
       const qint32 pixels = std::isfinite(px) && std::fabs(px) < 2e9 ? qint32(px) : 0;
+      // With a resolution the bar is kept in metres. At a resolution so small
+      // that its metres overflow, the bar is kept in whole pixels instead,
+      // which the reader takes first whatever the resolution.
+      const bool inPixels =
+          resolution == 0 || (!std::isfinite(r.barLength / resolution) && pixels >= 1);
       o.i32(20);
       o.colour(r.rgb);
       o.i32(0x00FFFFFF);
-      o.f64(known ? r.barLength / resolution : 0.0);
-      o.i32(known ? -1 : pixels);
+      o.f64(inPixels ? 0.0 : readableMetres(r.barLength, resolution));
+      o.i32(inPixels ? pixels : -1);
       o.i32(3), o.i32(0);
       return;
     }

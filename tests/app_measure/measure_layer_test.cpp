@@ -3,6 +3,7 @@
 // program where it is installed), and shapes burnt into pixels only where
 // they are drawn.
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
@@ -167,19 +168,82 @@ class MeasureLayerTest : public QObject {
   }
 
   // The scale bar keeps pixels without a resolution and metres with one.
+  // Metres that would overflow, or read back as infinite, must not drop the
+  // bar: at a tiny resolution it is kept in whole pixels, and at the top of
+  // the double range it loses at most the last digit. Saved again, it keeps
+  // its length.
   void scaleBarLength_data() {
     QTest::addColumn<double>("resolution");
-    QTest::newRow("no resolution") << 0.0;
-    QTest::newRow("1e6 px/m") << 1e6;
+    QTest::addColumn<double>("length");
+    QTest::addColumn<qint32>("storedPixels");
+    QTest::newRow("no resolution") << 0.0 << 150.0 << 150;
+    QTest::newRow("1e6 px/m") << 1e6 << 150.0 << -1;
+    QTest::newRow("metres overflow at 1e-312 px/m") << 1e-312 << 1073741824.0 << 1073741824;
+    QTest::newRow("metres times resolution overflows")
+        << 0x1.b6c20df4f9ef2p+21 << std::numeric_limits<double>::max() << -1;
   }
   void scaleBarLength() {
     QFETCH(double, resolution);
+    QFETCH(double, length);
+    QFETCH(qint32, storedPixels);
     LayerRecord bar = record(23, firstPoints(1));
-    bar.barLength = 150;
-    const LayerContent back = decode(encodeLayerValue({resolution, {bar}}));
+    bar.barLength = length;
+    const QByteArray value = encodeLayerValue({resolution, {bar}});
+    const char* tail = value.constData() + 16 + 36 + 156 + 197;
+    QCOMPARE(qFromLittleEndian<qint32>(tail + 20), storedPixels);
+    const LayerContent back = decode(value);
     QCOMPARE(back.resolution, resolution);
     QCOMPARE(back.records.size(), 1);
-    QVERIFY(std::fabs(back.records.first().barLength - 150) < 1e-6);
+    const double once = back.records.first().barLength;
+    QVERIFY2(std::fabs(once - length) <= 1e-12 * length, qPrintable(QString::number(once)));
+    const LayerContent twice = decode(encodeLayerValue(back));
+    QCOMPARE(twice.records.size(), 1);
+    QCOMPARE(twice.records.first().barLength, once);
+  }
+
+  // Layers as damaged files hold them (the fuzz target's seeds, among them
+  // the ones that once broke this), as a maker-note value and as a blob
+  // signed again so that the records are read: whatever reads is saved as
+  // as many records of the same types, and from the second save on as the
+  // same records.
+  void damagedLayersSaveAsTheSameRecords_data() {
+    QTest::addColumn<QByteArray>("blob");
+    const QDir seeds(MEASURE_LAYER_SEEDS);
+    const QStringList names = seeds.entryList(QDir::Files);
+    QVERIFY(names.contains("scale_bar_metres_overflow"));
+    for (const QString& name : names) {
+      const QByteArray bytes = fileBytes(seeds.filePath(name));
+      QTest::addRow("%s as read", qPrintable(name)) << bytes;
+      if (bytes.size() < 16 + 36 + 156) continue;
+      QByteArray blob = bytes.mid(16);
+      blob.replace(0, 16, encodeLayerBlob(LayerContent()).left(16));
+      putI32(&blob, 32, blob.size());
+      QTest::addRow("%s signed again", qPrintable(name)) << resign(layerMagic() + blob);
+    }
+  }
+  void damagedLayersSaveAsTheSameRecords() {
+    QFETCH(QByteArray, blob);
+    LayerReadResult result;
+    const LayerContent read = decode(blob, &result);
+    if (result != LayerReadResult::kOk) return;
+    const LayerContent once = decode(encodeLayerValue(read), &result);
+    QCOMPARE(result, LayerReadResult::kOk);
+    QCOMPARE(once.records.size(), read.records.size());
+    for (int i = 0; i < read.records.size(); ++i) QCOMPARE(once.records[i].type, read.records[i].type);
+    const LayerContent twice = decode(encodeLayerValue(once));
+    QCOMPARE(twice.resolution, once.resolution);
+    QCOMPARE(twice.records.size(), once.records.size());
+    for (int i = 0; i < once.records.size(); ++i) {
+      const LayerRecord& a = once.records[i];
+      const LayerRecord& b = twice.records[i];
+      QCOMPARE(b.type, a.type);
+      QCOMPARE(b.points, a.points);
+      QCOMPARE(b.penWidth, a.penWidth);
+      QCOMPARE(b.rgb, a.rgb);
+      QCOMPARE(b.labelOffset, a.labelOffset);
+      QCOMPARE(b.text, a.text);
+      QCOMPARE(b.barLength, a.barLength);
+    }
   }
 
   // Cross-hair lines are not stored; a calibration line costs a bare record
