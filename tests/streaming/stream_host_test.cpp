@@ -1,7 +1,8 @@
 // Start, stop and close through the exports on a simulated UCMOS00390KMA:
 // frames reach push callbacks, pull mode raises image events, a second start
 // is refused, a callback cannot stop its camera, and a camera unplugged
-// mid-stream ends with one empty frame and the removal event.
+// mid-stream (or, behind the kernel driver, while the pipe is reset after a
+// failed read) ends with one empty frame and the removal event.
 #include <algorithm>
 
 #include "stream_host.h"
