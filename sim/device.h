@@ -34,6 +34,8 @@ struct Faults {
   uint32_t unplugAfter = 0;  // 0 = not armed
   uint32_t markerCount = 0;  // frames whose closing marker differs
   uint32_t atIndex = 0, atCount = 0;  // control transfers of this index that fail
+  bool failRead = false;     // the next bulk read fails with 31
+  bool goneInReset = false;  // the next pipe reset unplugs the device
   bool busy = false;
 };
 
@@ -135,6 +137,9 @@ uint32_t QueueRead(Device& d, const PendingRead& read);
 void AbortReads(Device& d, uint8_t endpoint);  // returns when every matching read has completed
 void StartWorker(Device& d);
 void StopWorker(Device& d);
+// A reset of the frame pipe: a device that goes away in it (a programmed
+// fault) is gone when it returns (lock held).
+uint32_t ResetFramePipe(Device& d);
 // Where a frame lies in the scene: the scene's size and the frame's corner.
 struct SceneWindow {
   uint32_t width, height;

@@ -75,7 +75,7 @@ uint32_t State(Device& d, uint32_t code, const void* in, uint32_t inLength, void
       *static_cast<uint8_t*>(out) = d.present ? 0 : 1;
       *returned = 1;
       return 0;
-    default:  // reset port, reset pipe, follow-up of the interface selection, pipe write
+    default:  // reset port, follow-up of the interface selection, pipe write
       return 0;
   }
 }
@@ -100,9 +100,12 @@ uint32_t HandleIoctl(Device& d, uint32_t code, const void* in, uint32_t inLength
     case IOCTL_NERILUX_WRITE_PIPE:
       *returned = outLength;
       return 0;
+    case IOCTL_NERILUX_RESET_PIPE: {
+      std::lock_guard<std::mutex> lock(d.mutex);
+      return ResetFramePipe(d);
+    }
     case IOCTL_NERILUX_GET_DESCRIPTOR:
     case IOCTL_NERILUX_RESET_PORT:
-    case IOCTL_NERILUX_RESET_PIPE:
     case IOCTL_NERILUX_SET_INTERFACE:
     case IOCTL_NERILUX_GET_INTERFACE:
     case IOCTL_NERILUX_INTERFACE_DONE:

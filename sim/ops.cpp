@@ -140,7 +140,7 @@ uint32_t Abort(void* device, uint8_t endpoint) {
 uint32_t ResetPipe(void* device, uint8_t) {
   auto* d = static_cast<Device*>(device);
   std::lock_guard<std::mutex> lock(d->mutex);
-  return d->present ? 0 : kErrorGenFailure;
+  return ResetFramePipe(*d);
 }
 
 uint32_t Write(void* device, uint8_t, const uint8_t*, uint32_t length, uint32_t* transferred, uint32_t) {

@@ -155,6 +155,11 @@ void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& re
     --d.faults.timeoutCount;
     return Complete(d, lock, read, kErrorSemTimeout, 0);
   }
+  if (d.faults.failRead) {
+    d.faults.failRead = false;
+    d.faults.goneInReset = true;
+    return Complete(d, lock, read, kErrorGenFailure, 0);
+  }
   uint32_t n = NextPiece(d, read.buffer, read.length);
   if (n > 0 && d.faults.shortCount > 0) {
     --d.faults.shortCount;
@@ -225,6 +230,16 @@ void Run(Device* d) {
 }
 
 }  // namespace
+
+uint32_t ResetFramePipe(Device& d) {
+  if (d.faults.goneInReset) {
+    d.faults.goneInReset = false;
+    d.present = false;
+    d.disabled = false;
+    d.changed.notify_all();
+  }
+  return d.present ? 0 : kErrorGenFailure;
+}
 
 uint32_t FrameBytes(const VsimConfig& c) {
   const uint32_t pixels = static_cast<uint32_t>(c.width) * c.height;

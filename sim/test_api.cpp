@@ -27,6 +27,7 @@ int vsim_fault(int id, int fault, uint32_t value, uint32_t count) {
     case VSIM_FAULT_NODE_DENIED: d->nodeDenied = value != 0; break;
     case VSIM_FAULT_MARKER: f.markerCount = count; break;
     case VSIM_FAULT_CONTROL_AT: f.atIndex = value; f.atCount = count; break;
+    case VSIM_FAULT_GONE_IN_RESET: f.failRead = true; break;
     default: return 0;
   }
   d->changed.notify_all();

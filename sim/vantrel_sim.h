@@ -235,8 +235,10 @@ enum {
                                    (access denied) while `value` is non-zero */
   VSIM_FAULT_MARKER = 7,        /* the next `count` frames end with a marker that
                                    differs from their leading one */
-  VSIM_FAULT_CONTROL_AT = 8     /* the next `count` control transfers whose index is
+  VSIM_FAULT_CONTROL_AT = 8,    /* the next `count` control transfers whose index is
                                    `value` (a register write's register) fail with 31 */
+  VSIM_FAULT_GONE_IN_RESET = 9  /* the next bulk read fails with 31 while the device is
+                                   still there; the next pipe reset then unplugs it */
 };
 VSIM_API int vsim_fault(int id, int fault, uint32_t value, uint32_t count);
 VSIM_API int vsim_unplug(int id);

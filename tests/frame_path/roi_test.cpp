@@ -55,9 +55,12 @@ TEST_F(RoiTest, RefusedRectanglesChangeNothing) {
       {0, 0, 0, 8},    // one size zero
       {1, 0, 8, 8},    // odd
       {0, 0, 8, 6},    // lower than 8
+      {58, 0, 8, 8},   // one even step past the right edge of 64
       {60, 0, 8, 8},   // past the right edge of 64
+      {0, 42, 8, 8},   // one even step past the bottom edge of 48
       {0, 48, 8, 8},   // offset at the bottom edge
       {0, 0, 66, 48},  // wider than the frame
+      {0, 0, 64, 50},  // higher than the frame
       {0xFFFFFFF0u, 0, 32, 8},  // offset beyond any frame
   };
   ASSERT_EQ(c.handle->put_Roi(8, 8, 16, 16), S_OK);
@@ -66,6 +69,25 @@ TEST_F(RoiTest, RefusedRectanglesChangeNothing) {
     SCOPED_TRACE(testing::Message() << r.x << ", " << r.y << ", " << r.w << ", " << r.h);
     EXPECT_EQ(c.handle->put_Roi(r.x, r.y, r.w, r.h), E_INVALIDARG);
     EXPECT_EQ(Stored(c.cam()), before);
+  }
+}
+
+TEST_F(RoiTest, RectanglesEndingAtTheFrameEdgesAreTaken) {
+  const Roi edge[] = {
+      {56, 0, 8, 8},    // at the right edge
+      {0, 40, 8, 8},    // at the bottom edge
+      {56, 40, 8, 8},   // in the far corner
+      {0, 0, 64, 40},   // the whole width
+      {0, 0, 56, 48},   // the whole height
+  };
+  for (const Roi& r : edge) {
+    SCOPED_TRACE(testing::Message() << r.x << ", " << r.y << ", " << r.w << ", " << r.h);
+    ASSERT_EQ(c.handle->put_Roi(r.x, r.y, r.w, r.h), S_OK);
+    const Roi got = GetRoi(c.handle);
+    EXPECT_EQ(got.x, r.x);
+    EXPECT_EQ(got.y, r.y);
+    EXPECT_EQ(got.w, r.w);
+    EXPECT_EQ(got.h, r.h);
   }
 }
 

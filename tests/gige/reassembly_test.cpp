@@ -4,9 +4,11 @@
 // the frame they claim to belong to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "gige/reassembly.h"
@@ -110,6 +112,63 @@ TEST_F(Baskets, NumbersFromTheWireAreBoundedByTheFrame) {
   EXPECT_TRUE(out.frames.empty());
   Feed(5, 3, 4);
   EXPECT_EQ(std::vector<uint32_t>{5}, out.frames);
+}
+
+// Losses at every place in a frame of eight: each lost packet is asked for,
+// at once when a later packet shows the gap behind it, else when the camera
+// acknowledges the frame, and the frame completes from the resent packets.
+// Each case is a frame of its own, after the one before it.
+TEST_F(Baskets, EveryLostPacketIsAskedForWhereverItsRunLies) {
+  using Runs = std::vector<std::pair<uint32_t, uint32_t>>;  // first and last packet asked for
+  struct Case {
+    const char* what;
+    std::vector<uint32_t> lost;
+    Runs atOnce, onAck;
+  };
+  const Case cases[] = {
+      {"the first packet", {0}, {}, {{0, 0}}},
+      {"the last packet", {7}, {}, {{7, 7}}},
+      {"the first and the last", {0, 7}, {}, {{0, 0}, {7, 7}}},
+      {"a leading run", {0, 1, 2}, {{0, 2}}, {{0, 2}}},
+      {"a trailing run", {5, 6, 7}, {}, {{5, 7}}},
+      {"a run in the middle", {3, 4}, {{3, 4}}, {{3, 4}}},
+      {"all but the last: the rest comes by resend", {0, 1, 2, 3, 4, 5, 6}, {{0, 6}}, {{0, 6}}},
+      {"all but the first: the rest comes by resend", {1, 2, 3, 4, 5, 6, 7}, {}, {{1, 7}}},
+  };
+  uint32_t frame = 20;
+  uint32_t now = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++frame;
+    now += 10;
+    const auto asked = [&] {
+      Runs runs;
+      for (const auto& [f, first, last] : out.resends) {
+        EXPECT_EQ(frame, f);
+        runs.emplace_back(first, last);
+      }
+      out.resends.clear();
+      return runs;
+    };
+    for (uint32_t i = 0; i < 8; ++i) {
+      if (std::find(c.lost.begin(), c.lost.end(), i) == c.lost.end()) {
+        ASSERT_TRUE(Feed(frame, i, 8));
+      }
+    }
+    EXPECT_EQ(c.atOnce, asked());
+    r.onAck(frame, now);
+    EXPECT_EQ(c.onAck, asked());
+    ASSERT_TRUE(out.frames.empty() || out.frames.back() != frame);
+    // The camera resends what was asked for, in order: nothing more is asked
+    // for and the frame arrives whole.
+    for (uint32_t i : c.lost) ASSERT_TRUE(Feed(frame, i, 8));
+    EXPECT_EQ(Runs{}, asked());
+    ASSERT_FALSE(out.frames.empty());
+    EXPECT_EQ(frame, out.frames.back());
+    EXPECT_EQ("abcdefgh", out.payloads.back());
+    EXPECT_EQ(32u * 4, r.freeCount());
+  }
+  EXPECT_EQ(8u, out.frames.size());
 }
 
 TEST_F(Baskets, AnAcknowledgementAsksForEveryGapOfOlderFramesAtMostEvery5MsEach) {

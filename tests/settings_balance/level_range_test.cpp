@@ -140,15 +140,42 @@ TEST(LevelRangeHardware, ModesReachTheDevice) {
   }
 }
 
-TEST(LevelRangeHardware, RegionBeyondTheBinnedWidthChangesNothing) {
-  LevelCamera cam(kRaw8 | kHwRange);
-  cam.FirstOpen();
-  cam.pl->opened = 1;
-  const RECT rc{0, 0, int32_t(cam.device->BinnedWidth()) + 1, 10};
-  EXPECT_EQ(cam.pl->SetLevelRangeV2(0, &rc, kLow, kHigh), E_INVALIDARG);
-  EXPECT_TRUE(cam.device->writes.empty());
-  EXPECT_EQ(cam.Low()[0], 0);
-  EXPECT_EQ(cam.pl->levelRangeRect[2], 0);
+// Each edge at its last valid value and one past it: a region may reach the
+// frame's edges but not pass them, and a refused one changes nothing.
+TEST(LevelRangeHardware, RegionsUpToTheFrameEdgesAndNotBeyond) {
+  struct Case {
+    const char* what;
+    int32_t left, top, right, bottom;  // offsets from the binned width and height for right and bottom
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"the whole frame", 0, 0, 0, 0, true},
+      {"one past the right edge", 0, 0, 1, 0, false},
+      {"one past the bottom edge", 0, 0, 0, 1, false},
+      {"left one before the frame", -1, 0, 0, 0, false},
+      {"top one before the frame", 0, -1, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelCamera cam(kRaw8 | kHwRange);
+    cam.FirstOpen();
+    cam.pl->opened = 1;
+    const int32_t w = int32_t(cam.device->BinnedWidth()), h = int32_t(cam.device->BinnedHeight());
+    ASSERT_GT(w, 1);
+    ASSERT_GT(h, 1);
+    const RECT rc{c.left, c.top, w + c.right, h + c.bottom};
+    EXPECT_EQ(cam.pl->SetLevelRangeV2(0, &rc, kLow, kHigh), c.accepted ? S_OK : E_INVALIDARG);
+    if (c.accepted) {
+      EXPECT_EQ(cam.device->writes, (std::vector<std::string>{"0 rc 10..100"}));
+      EXPECT_EQ(cam.pl->levelRangeRect[2], w);
+      EXPECT_EQ(cam.pl->levelRangeRect[3], h);
+    } else {
+      EXPECT_TRUE(cam.device->writes.empty());
+      EXPECT_EQ(cam.Low()[0], 0);
+      EXPECT_EQ(cam.pl->levelRangeRect[2], 0);
+      EXPECT_EQ(cam.pl->levelRangeRect[3], 0);
+    }
+  }
 }
 
 TEST(BlackLevel, StoredInTheDeepestUnitsSentInTheCurrentOnes) {

@@ -164,6 +164,7 @@ TEST_F(ColourHost, TemperatureAndTintMode) {
   for (auto bad : {std::pair{1999, 1000}, {15001, 1000}, {6503, 199}, {6503, 2501}})
     EXPECT_EQ(E_INVALIDARG, put(h, bad.first, bad.second)) << bad.first << ", " << bad.second;
   EXPECT_EQ(S_FALSE, put(h, 6503, 1000));
+  EXPECT_EQ(S_OK, put(h, 15000, 2500));
   EXPECT_EQ(S_OK, put(h, 2000, 200));
   EXPECT_EQ(S_OK, get(h, &temp, nullptr));
   EXPECT_EQ(2000, temp);

@@ -57,9 +57,10 @@ TEST(Cooler, LimitsAndMissingFeatures) {
   EXPECT_EQ(E_INVALIDARG, c.pl->SetTECTarget(301));
   EXPECT_EQ(E_INVALIDARG, c.pl->SetTECTarget(-501));
   EXPECT_EQ(S_OK, c.pl->SetTECTarget(300));
+  EXPECT_EQ(S_OK, c.pl->SetTECTarget(-500));
   EXPECT_EQ(E_INVALIDARG, c.pl->SetHeat(6));
   EXPECT_EQ(E_INVALIDARG, c.pl->SetLightSource(11));
-  EXPECT_EQ((Calls{"SetTECTarget(300)"}), c.cam->Take());
+  EXPECT_EQ((Calls{"SetTECTarget(300)", "SetTECTarget(-500)"}), c.cam->Take());
 
   SwitchCamera plain(f::kRaw8 | f::kTecOnOff, 0, CoolerLimits);  // control without a cooler
   EXPECT_EQ(E_NOTIMPL, plain.pl->SetTEC(1));

@@ -174,6 +174,8 @@ TEST(FrameRateOptions, PreciseRateIsCheckedAppliedAndStored) {
   EXPECT_EQ(E_INVALIDARG, h->put_Option(45, 9));
   EXPECT_EQ(E_INVALIDARG, h->put_Option(45, 121));
   EXPECT_EQ(E_INVALIDARG, h->put_Option(45, -1));
+  EXPECT_EQ(S_OK, h->put_Option(45, 10));
+  EXPECT_EQ(S_OK, h->put_Option(45, 120));
   c.pl().precise = 0;
   c.dev().Take();
   EXPECT_EQ(S_OK, h->put_Option(45, 60));
@@ -194,6 +196,8 @@ TEST(FrameRateOptions, BandwidthRangeAndTransport) {
   ICam* h = c.handle;
   EXPECT_EQ(E_INVALIDARG, h->put_Option(46, 0));
   EXPECT_EQ(E_INVALIDARG, h->put_Option(46, 101));
+  EXPECT_EQ(S_OK, h->put_Option(46, 1));
+  EXPECT_EQ(S_OK, h->put_Option(46, 100));
   c.dev().Take();
   EXPECT_EQ(S_OK, h->put_Option(46, 40));
   EXPECT_EQ(1, c.pl().precise);

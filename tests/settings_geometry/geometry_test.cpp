@@ -180,6 +180,8 @@ TEST(AuxRect, OneRectangleForAllThreeMeasurements) {
   EXPECT_EQ(E_INVALIDARG, h->put_CommonAuxRect(&outside));
   EXPECT_EQ(S_OK, h->get_CommonAuxRect(&common));
   EXPECT_EQ(40, common.right) << "a refused rectangle changes nothing";
+  const RECT whole{0, 0, 64, 48};
+  EXPECT_EQ(S_OK, h->put_CommonAuxRect(&whole)) << "up to the frame's edges";
   EXPECT_EQ(E_POINTER, h->get_CommonAuxRect(nullptr));
 }
 

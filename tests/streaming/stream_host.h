@@ -165,14 +165,20 @@ class StreamHost : public ::testing::Test {
   }
   void TearDown() override { unsetenv("VANTREL_SIM"); }
 
-  // A new simulated camera of UCMOS00390KMA, opened; null when the open failed.
-  HNerilux OpenNew(int* id = nullptr) {
+  // A new simulated camera of UCMOS00390KMA, opened; null when the open
+  // failed. Behind the kernel driver its name counts the earlier ones.
+  HNerilux OpenNew(int* id = nullptr, bool kernelDriver = false) {
+    static unsigned kernelDevices = 0;
     VsimConfig c{};
     config_(kUcmos00390kma, &c);
+    c.kernelDriver = kernelDriver ? 1 : 0;
     const int added = add_(&c);
     if (id) *id = added;
     char text[80];
-    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", kUcmos00390kma, added);
+    if (kernelDriver)
+      std::snprintf(text, sizeof text, "%u-%04x", kernelDevices++, kUcmos00390kma);
+    else
+      std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", kUcmos00390kma, added);
     const std::string narrow(text);
     const std::u16string wide(narrow.begin(), narrow.end());
     return open_(reinterpret_cast<const nx_wchar*>(wide.c_str()));

@@ -1,7 +1,10 @@
 // Start, stop and close through the exports on a simulated UCMOS00390KMA:
 // frames reach push callbacks, pull mode raises image events, a second start
 // is refused, a callback cannot stop its camera, and a camera unplugged
-// mid-stream ends with one empty frame and the removal event.
+// mid-stream (or, behind the kernel driver, while the pipe is reset after a
+// failed read) ends with one empty frame and the removal event.
+#include <algorithm>
+
 #include "stream_host.h"
 
 namespace vantrel::test {
@@ -154,6 +157,26 @@ TEST_F(StreamHost, UnplugMidStreamEndsWithRemovalEvent) {
     }
     EXPECT_EQ(S_OK, stop_(h));
   }
+}
+
+// Behind the kernel driver a failed read is not taken for a removal until
+// the driver says so: a camera that goes away while the pipe is reset after
+// such a read ends the stream as removed, once, and not as an error.
+TEST_F(StreamHost, RemovedDuringThePipeResetAfterAFailedReadEndsWithOneRemovalEvent) {
+  int id = 0;
+  HNerilux h = OpenNew(&id, true);
+  ASSERT_NE(nullptr, h);
+  Recorder rec;
+  CloseAtExit closer{close_, h};
+  ASSERT_EQ(S_OK, startV4_(h, Recorder::OnV4, &rec, Recorder::OnEvent, &rec));
+  ASSERT_TRUE(rec.WaitFor([](Recorder& r) { return r.frames >= 1; }));
+  ASSERT_TRUE(fault_(id, VSIM_FAULT_GONE_IN_RESET, 0, 0));
+  ASSERT_TRUE(rec.WaitFor([](Recorder& r) { return r.eventsAfterNull != 0; }));
+  EXPECT_EQ(S_OK, stop_(h));
+  std::lock_guard<std::mutex> lock(rec.mutex);
+  EXPECT_EQ(1u, rec.nullFrames);
+  EXPECT_EQ(1, std::count(rec.events.begin(), rec.events.end(), kEventRemoved));
+  EXPECT_FALSE(rec.Saw(kEventError));
 }
 
 }  // namespace
