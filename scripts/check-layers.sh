@@ -1,25 +1,103 @@
 #!/usr/bin/env bash
-# Fails when a library folder includes a folder of a higher layer (the
+# Fails when a library folder reaches into a folder of a higher layer (the
 # drawing in ARCHITECTURE.md). Transports and accessory devices share the rank
-# of usb/: they sit on device/ and camera/ and never include each other.
+# of usb/: they sit on device/ and camera/ and never reach each other.
+#
+#   check-layers.sh [OBJECT_DIR]
+#
+# Always checks the #include lines of the sources. Given the folder of the
+# library's object files (build/<tree>/camlib/CMakeFiles/vantrel_core.dir),
+# it also checks the calls: every symbol an object leaves undefined that some
+# library object defines must be defined in its own folder or in a folder it
+# may include. That catches a declaration written by hand in a lower folder
+# for a function that a higher one defines, which no #include shows.
 set -euo pipefail
-cd "$(dirname "$0")/../camlib"
+source_dir="$(cd "$(dirname "$0")/../camlib" && pwd)"
+objects=${1:+$(cd "$1" 2>/dev/null && pwd || echo "$1")}
 
 declare -A rank=([host]=0 [base]=1 [pipeline]=2 [device]=3 [camera]=4
                  [usb]=5 [gige]=5 [gentl]=5 [pcie]=5 [accessory]=5 [models]=6 [api]=7)
 # The one edge between transports: PCIe cameras read their GenICam
 # descriptions with the GenTL transport's description code.
 declare -A allowed=([pcie:gentl]=1)
+# Calls across the layers that stay for now, each with its reason, as
+# from:to:pattern (an extended regular expression on the mangled name).
+allowed_calls=(
+  # The camera object's USB side: BaseImpl members that the USB transport
+  # defines (usb/usb_camera_*.cpp) and the camera object's own code calls.
+  # Moving them behind an interface of camera/ is a change of its own.
+  'camera:usb:^_ZNK?7vantrel8BaseImpl[0-9]+[A-Za-z]*Usb'
+)
+
+# May a folder of rank `from` use one of rank `to`? ("from to" folder names.)
+crosses() {
+  local from=$1 to=$2
+  [ "${rank[$to]}" -gt "${rank[$from]}" ] ||
+    { [ "${rank[$to]}" -eq "${rank[$from]}" ] && [ "$to" != "$from" ] && [ -z "${allowed[$from:$to]:-}" ]; }
+}
+
 status=0
+cd "$source_dir"
 while IFS= read -r hit; do
   file=${hit%%:*}
   from=${file%%/*}
-  to=$(sed -E 's/.*#include "([a-z]+)\/.*/\1/' <<<"$hit")
+  [[ $hit =~ \#include\ \"([a-z]+)/ ]] && to=${BASH_REMATCH[1]}
   [ -n "${rank[$from]:-}" ] && [ -n "${rank[$to]:-}" ] || continue
-  if [ "${rank[$to]}" -gt "${rank[$from]}" ] ||
-     { [ "${rank[$to]}" -eq "${rank[$from]}" ] && [ "$to" != "$from" ] && [ -z "${allowed[$from:$to]:-}" ]; }; then
+  if crosses "$from" "$to"; then
     echo "layering: $hit"
     status=1
   fi
 done < <(grep -rnE '^#include "[a-z]+/' --include='*.h' --include='*.cpp' -- *)
+
+[ -n "$objects" ] || exit $status
+if ! [ -d "$objects" ] || [ -z "$(find "$objects" -name '*.o' -print -quit)" ]; then
+  echo "layering: no object files under $objects (build vantrel_core first)"
+  exit 1
+fi
+
+# One pass over every object: the folder of each strong definition (weak
+# ones are inline code that every includer carries), then each undefined
+# reference checked against it. Pairs are passed in as "folder=rank" words.
+ranks=$(for f in "${!rank[@]}"; do printf '%s=%s ' "$f" "${rank[$f]}"; done)
+edges=$(for e in "${!allowed[@]}"; do printf '%s ' "$e"; done)
+cd "$objects"
+# Objects whose source is gone (a file moved to another folder) stay in the
+# build tree; they are no part of the library.
+files=()
+while IFS= read -r o; do
+  [ -f "$source_dir/${o%.o}" ] && files+=("$o")
+done < <(find . -name '*.o' -printf '%P\n' | sort)
+calls=$({
+  nm -A --defined-only "${files[@]}" | sed 's/^/D /'
+  nm -A --undefined-only "${files[@]}" | sed 's/^/U /'
+} | awk -v ranks="$ranks" -v edges="$edges" -v calls="${allowed_calls[*]}" '
+  BEGIN {
+    n = split(ranks, r, " ")
+    for (i = 1; i <= n; i++) { split(r[i], kv, "="); rank[kv[1]] = kv[2] }
+    n = split(edges, e, " ")
+    for (i = 1; i <= n; i++) edge[e[i]] = 1
+    ncalls = split(calls, c, " ")
+    for (i = 1; i <= ncalls; i++) {
+      split(c[i], p, ":"); callFrom[i] = p[1]; callTo[i] = p[2]
+      callPattern[i] = substr(c[i], length(p[1]) + length(p[2]) + 3)
+    }
+  }
+  {
+    file = $2; sub(/:.*/, "", file)
+    folder = file; sub(/\/.*/, "", folder)
+  }
+  $1 == "D" { if ($3 ~ /^[TDBRGS]$/) home[$4] = folder; next }
+  !($4 in home) { next }
+  {
+    to = home[$4]
+    if (to == folder || !(to in rank) || !(folder in rank)) next
+    if (rank[to] < rank[folder] || (rank[to] == rank[folder] && ((folder ":" to) in edge))) next
+    for (i = 1; i <= ncalls; i++)
+      if (callFrom[i] == folder && callTo[i] == to && $4 ~ callPattern[i]) next
+    print "layering: " file " calls " $4 " of " to "/"
+  }' | sort -u | c++filt)
+if [ -n "$calls" ]; then
+  echo "$calls"
+  status=1
+fi
 exit $status

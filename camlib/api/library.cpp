@@ -12,6 +12,7 @@
 #include "base/cpu.h"
 #include "base/dllcfg.h"
 #include "base/trace.h"
+#include "device/catalogue.h"
 #include "device/cpu_policy.h"
 #include "gige/manager.h"
 #include "gentl/producer.h"
@@ -37,6 +38,13 @@ bool FileExists(const std::string& path) {
 }
 
 }  // namespace
+
+void StartCatalogue() {
+  size_t count = 0;
+  const ModelGroup* groups = CatalogueGroups(&count);
+  RegisterCatalogueGroups(groups, count);
+  SetUsbBlockSizeScaler(&ScaleUsbBlockSizes);
+}
 
 void ReadLibraryConfiguration(const std::string& modulePath) {
   namespace pt = boost::property_tree;
@@ -79,7 +87,7 @@ void InitDll(const std::string& modulePath) {
   // Our own kernels stand in for image primitives, so there is no primitive
   // feature level to report.
   SetLensFactory(&MakeAfLens);  // lens models build their controller at first open
-  RegisterCatalogueModels();  // the configuration may scale the models' block sizes
+  StartCatalogue();  // the configuration may scale the models' block sizes
   ReadLibraryConfiguration(modulePath);
   CreateUsbHandleTable();
   WriteLevelLine();

@@ -22,6 +22,7 @@ namespace {
 namespace pt = boost::property_tree;
 
 DllCfg g_cfg;
+UsbBlockSizeScaler g_scaleBlockSizes = nullptr;  // set at start-up only
 
 enum class Kind { kUInt, kInt, kBool };
 
@@ -309,7 +310,9 @@ uint32_t ScaledUsbBlockSize(uint32_t percent, uint32_t oldSize, uint32_t unit) {
 void CfgUsbBlockSize(uint32_t percent) {
   if (percent == 100 || percent < 10 || percent > 1000) return;
   LOG_DEBUG("%s: %u", "CfgUsbBlockSize", percent);
-  ScaleUsbBlockSizes(percent);
+  if (g_scaleBlockSizes) g_scaleBlockSizes(percent);
 }
+
+void SetUsbBlockSizeScaler(UsbBlockSizeScaler scale) { g_scaleBlockSizes = scale; }
 
 }  // namespace vantrel

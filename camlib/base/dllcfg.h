@@ -83,8 +83,10 @@ void DllCfgReadAccessCodes(const boost::property_tree::ptree* tree, const host::
 void CfgUsbBlockSize(uint32_t percent);
 // The new block size for one model, or the old one when it would fall below the unit.
 uint32_t ScaledUsbBlockSize(uint32_t percent, uint32_t oldSize, uint32_t unit);
-// The walk over the process-wide catalogue that CfgUsbBlockSize makes; the
-// catalogue defines it (device/catalogue.cpp), the configuration only asks.
-void ScaleUsbBlockSizes(uint32_t percent);
+// The walk over the models that CfgUsbBlockSize makes. The catalogue sits
+// above the configuration, so start-up installs its walk here before the
+// configuration is read; with none installed the setting is only stored.
+using UsbBlockSizeScaler = void (*)(uint32_t percent);
+void SetUsbBlockSizeScaler(UsbBlockSizeScaler scale);
 
 }  // namespace vantrel

@@ -94,6 +94,14 @@ const CamModel* ModelCatalogue::Find(uint16_t vid, uint16_t pid) const {
   return s ? &s->model : nullptr;
 }
 
+size_t ModelCatalogue::RegisterGroups(const ModelGroup* groups, size_t count) {
+  size_t n = 0;
+  for (size_t g = 0; groups && g < count; ++g)
+    for (const ModelSlot& row : groups[g].rows)
+      if (Register(row)) ++n;
+  return n;
+}
+
 void ModelCatalogue::ScaleBlockSizes(uint32_t percent) {
   if (percent == 100 || percent < 10 || percent > 1000) return;
   std::lock_guard<std::mutex> lock(writer_);
@@ -111,9 +119,12 @@ ModelCatalogue g_catalogue;  // constant-initialised: zero at load
 std::once_flag g_registered;
 }  // namespace
 
-ModelCatalogue& Catalogue() {
-  std::call_once(g_registered, [] { RegisterCatalogueModels(g_catalogue); });
-  return g_catalogue;
+ModelCatalogue& Catalogue() { return g_catalogue; }
+
+size_t RegisterCatalogueGroups(const ModelGroup* groups, size_t count) {
+  size_t n = 0;
+  std::call_once(g_registered, [&] { n = g_catalogue.RegisterGroups(groups, count); });
+  return n;
 }
 
 const CamModel* FindModel(uint16_t vid, uint16_t pid) { return Catalogue().Find(vid, pid); }

@@ -3,10 +3,11 @@
 // identifiers and its per-model constants, plus the dense list of pointers to
 // the public records of the used slots.
 //
-// Rows are registered once, in the model groups' order, by
-// RegisterCatalogueModels() (models/registry.h), which the process-wide
-// catalogue runs on its first use; the network and frame-grabber transports
-// add rows at run time with ModelCatalogue::Add. Nothing removes a row.
+// The catalogue only holds rows; it knows no model. The library's start-up
+// hands it the model groups' arrays (RegisterCatalogueGroups), which it
+// registers once, group by group in order, before anything reads it; the
+// network and frame-grabber transports add rows at run time with
+// ModelCatalogue::Add. Nothing removes a row.
 #pragma once
 
 #include <atomic>
@@ -192,6 +193,21 @@ inline const ModelSlot* SlotOf(const CamModel* model) {
   return reinterpret_cast<const ModelSlot*>(reinterpret_cast<const char*>(model) - offsetof(ModelSlot, model));
 }
 
+// One group's rows, in the order of the group's catalogue.
+struct ModelGroupRows {
+  const ModelSlot* first = nullptr;
+  size_t count = 0;
+
+  const ModelSlot* begin() const { return first; }
+  const ModelSlot* end() const { return first + count; }
+  size_t size() const { return count; }
+};
+
+struct ModelGroup {
+  const char* name;  // "group 1" ... "group 21", "accessories"
+  ModelGroupRows rows;
+};
+
 // ---------------------------------------------------------------------------
 class ModelCatalogue {
  public:
@@ -206,6 +222,10 @@ class ModelCatalogue {
   // with Finish(false) and publish it. Null when all slots are in use (nothing
   // is written).
   const ModelSlot* Register(const ModelSlot& row) { return Add(row, false); }
+  // Registers every group's rows, group by group, each array from its first
+  // row to its last (each call registers them again). Returns the number of
+  // rows registered.
+  size_t RegisterGroups(const ModelGroup* groups, size_t count);
   // Run-time addition (network and frame-grabber transports): as Register but
   // completed with Finish(highBitDevice). The transports pass a null factory.
   // The row's pointers (name, resTable, internalName ...) must stay valid
@@ -239,9 +259,15 @@ class ModelCatalogue {
   std::mutex writer_;
 };
 
-// The process-wide catalogue that the library uses. Its first use runs
-// RegisterCatalogueModels() once (cheap afterwards).
+// The process-wide catalogue that the library uses. Empty until the groups
+// are handed in.
 ModelCatalogue& Catalogue();
+
+// Fills the process-wide catalogue with the groups' rows, once: later calls
+// register nothing and return 0. Start-up makes this call before anything
+// reads the catalogue and before the configuration's "UsbBlockSize" scales
+// the rows, so the static rows take the first slots, in the groups' order.
+size_t RegisterCatalogueGroups(const ModelGroup* groups, size_t count);
 
 // Nerilux_get_Model semantics on the process-wide catalogue.
 const CamModel* FindModel(uint16_t vid, uint16_t pid);
@@ -249,12 +275,8 @@ const CamModel* FindModel(uint16_t vid, uint16_t pid);
 const CamModel* const* AllModels();
 // The process-wide slot of a USB product identifier (USB discovery and open).
 const ModelSlot* FindModelSlot(uint16_t pid);
-// CfgUsbBlockSize's catalogue walk on the process-wide catalogue (declared
-// with the configuration in base/dllcfg.h, which applies it).
-
-// Registers every group's rows, in order, into the given catalogue (each call
-// registers them again) and returns the number of rows registered. The model
-// groups define it (models/registry.cpp): the catalogue only holds the rows.
-size_t RegisterCatalogueModels(ModelCatalogue& catalogue);
+// CfgUsbBlockSize's walk on the process-wide catalogue (start-up installs it
+// with SetUsbBlockSizeScaler of base/dllcfg.h).
+void ScaleUsbBlockSizes(uint32_t percent);
 
 }  // namespace vantrel

@@ -34,14 +34,4 @@ const ModelGroup* CatalogueGroups(size_t* count) {
   return kGroups;
 }
 
-size_t RegisterCatalogueModels(ModelCatalogue& catalogue) {
-  size_t n = 0;
-  for (const ModelGroup& group : kGroups)
-    for (const ModelSlot& row : group.rows)
-      if (catalogue.Register(row)) ++n;
-  return n;
-}
-
-void RegisterCatalogueModels() { Catalogue(); }
-
 }  // namespace vantrel

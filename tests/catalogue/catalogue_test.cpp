@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "api/library.h"
 #include "base/dllcfg.h"
 #include "models/registry.h"
 
@@ -286,15 +287,28 @@ TEST(Registry, GroupsRegisteredOnceInOrder) {
   size_t rows = 0;
   for (size_t i = 0; i < count; ++i) rows += groups[i].rows.size();
 
-  RegisterCatalogueModels();
-  RegisterCatalogueModels();  // idempotent
+  StartCatalogue();  // the test harness made this call already: nothing more is registered
+  EXPECT_EQ(RegisterCatalogueGroups(groups, count), 0u);
   EXPECT_EQ(Catalogue().size(), rows);
   EXPECT_EQ(AllModels()[rows], nullptr);
 
   // A fresh instance receives the same rows in the same order.
   auto cat = Fresh();
-  EXPECT_EQ(RegisterCatalogueModels(*cat), rows);
+  EXPECT_EQ(cat->RegisterGroups(groups, count), rows);
   for (size_t i = 0; i < rows; ++i) EXPECT_EQ(cat->slot(i).pid[0], Catalogue().slot(i).pid[0]);
+}
+
+// The catalogue needs no model: rows handed in as groups land group by group,
+// each array in its order; empty groups add nothing.
+TEST(Registry, HandedInGroupsKeepTheirOrder) {
+  static constexpr ModelSlot kFirst[] = {Row(u"a", 0, kRes1024, 2, 0x11), Row(u"b", 0, kRes1024, 2, 0x12)};
+  static constexpr ModelSlot kSecond[] = {Row(u"c", 0, kRes4000, 1, 0x13)};
+  const ModelGroup groups[] = {{"one", {kFirst, 2}}, {"none", {}}, {"two", {kSecond, 1}}};
+  auto cat = Fresh();
+  EXPECT_EQ(cat->RegisterGroups(groups, 3), 3u);
+  ASSERT_EQ(cat->size(), 3u);
+  for (uint16_t i = 0; i < 3; ++i) EXPECT_EQ(cat->slot(i).pid[0], 0x11 + i);
+  EXPECT_EQ(cat->RegisterGroups(nullptr, 3), 0u);
 }
 
 TEST(Registry, ProcessWideLookups) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "api/library.h"
 #include "base/cpu.h"
@@ -229,6 +230,26 @@ TEST_F(Configuration, UsbBlockScaling) {
       {1000, 0x80000, 1024, 0x500000},
   };
   for (const Case& c : cases) EXPECT_EQ(ScaledUsbBlockSize(c.percent, c.old, c.unit), c.expected) << c.percent;
+}
+
+// The configuration scales the models' block sizes through the walk that
+// start-up installed: once per source that sets it, the registry after the file.
+TEST_F(Configuration, UsbBlockSizeGoesToTheInstalledWalk) {
+  static std::vector<uint32_t> seen;
+  seen.clear();
+  SetUsbBlockSizeScaler([](uint32_t percent) { seen.push_back(percent); });
+  Ini("UsbBlockSize=150\n");
+  Dword("UsbBlockSize", 120);
+  Read();
+  EXPECT_EQ(seen, (std::vector<uint32_t>{150, 120}));
+
+  SetUsbBlockSizeScaler(nullptr);  // none installed: the value is only stored
+  Ini("UsbBlockSize=200\n");
+  Dword("UsbBlockSize", 300);
+  Read();
+  StartCatalogue();  // the library's walk again, for the tests after this one
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(Cfg().UsbBlockSize, 300u);
 }
 
 TEST(CpuFeatures, SimdBitsComeFromLeavesOneAndSeven) {
