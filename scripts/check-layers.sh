@@ -14,7 +14,10 @@ status=0
 while IFS= read -r hit; do
   file=${hit%%:*}
   from=${file%%/*}
-  to=$(sed -E 's/.*#include "([a-z]+)\/.*/\1/' <<<"$hit")
+  # Matched in the shell: a process for each of thousands of lines made this
+  # check one of the slowest tests.
+  [[ $hit =~ \#include\ \"([a-z]+)/ ]] || continue
+  to=${BASH_REMATCH[1]}
   [ -n "${rank[$from]:-}" ] && [ -n "${rank[$to]:-}" ] || continue
   if [ "${rank[$to]}" -gt "${rank[$from]}" ] ||
      { [ "${rank[$to]}" -eq "${rank[$from]}" ] && [ "$to" != "$from" ] && [ -z "${allowed[$from:$to]:-}" ]; }; then
