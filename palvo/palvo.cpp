@@ -12,10 +12,8 @@
 namespace {
 
 constexpr palvo_result kOk = 0;
-constexpr palvo_result kNotImpl = static_cast<palvo_result>(0x80004001u);
 constexpr palvo_result kInvalidArg = static_cast<palvo_result>(0x80070057u);
 constexpr palvo_result kFail = static_cast<palvo_result>(0x80004005u);
-constexpr palvo_result kPointer = static_cast<palvo_result>(0x80004003u);
 
 static_assert(sizeof(PalvoDevice) == 1672, "device records are 1672 bytes");
 

@@ -1,26 +1,65 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each briefly on its seeds.
+# Runs each libFuzzer target briefly on its seeds, all within one total time
+# budget (FUZZ_TOTAL_SECONDS, shared out among the targets, as many at once as
+# there are cores). The targets build in clang's sanitizer tree (the folder
+# given, default build/asan-clang), from the same objects as its tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source scripts/ccache-env.sh
 
-seconds=${FUZZ_SECONDS:-15}
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_FUZZ=ON
-cmake --build build/fuzz -j "$(nproc)"
+tree=${1:-build/asan-clang}
+total=${FUZZ_TOTAL_SECONDS:-300}
+jobs=$(nproc)
+if [ ! -f "$tree/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON
+fi
+grep -q '^CMAKE_CXX_COMPILER:FILEPATH=.*clang'  "$tree/CMakeCache.txt" || {
+  echo "fuzz: $tree is not a clang tree" >&2
+  exit 1
+}
+cmake --build "$tree" -j "$jobs" --target fuzz_targets
 
-status=0
-for target in build/fuzz/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+targets=()
+for target in "$tree"/fuzz/fuzz_*; do
+  [ -x "$target" ] && targets+=("$target")
+done
+[ ${#targets[@]} -gt 0 ] || { echo "fuzz: no targets in $tree" >&2; exit 1; }
+# Each target's share of the budget; the targets run $jobs at a time.
+seconds=$(( total * jobs / ${#targets[@]} ))
+[ "$seconds" -ge 1 ] || seconds=1
+echo "fuzz: ${#targets[@]} targets, ${seconds}s each, $jobs at a time"
+
+logs=$(mktemp -d)
+run_one() {
+  local target=$1 name corpus seeds
   name=$(basename "$target")
   seeds="fuzz/seeds/${name#fuzz_}"
   corpus=$(mktemp -d)
   [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
-  echo "fuzz: $name for ${seconds}s"
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=0 "$corpus" >"$corpus.log" 2>&1; then
-    tail -n 40 "$corpus.log"
-    status=1
+  if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=0 "$corpus" >"$logs/$name.log" 2>&1; then
+    touch "$logs/$name.failed"
   fi
-  rm -rf "$corpus" "$corpus.log"
+  rm -rf "$corpus"
+}
+running=0
+for target in "${targets[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  run_one "$target" &
+  running=$((running + 1))
 done
+wait
+
+status=0
+for failed in "$logs"/*.failed; do
+  [ -e "$failed" ] || continue
+  name=$(basename "$failed" .failed)
+  echo "fuzz: $name failed"
+  tail -n 40 "$logs/$name.log"
+  status=1
+done
+rm -rf "$logs"
 exit $status

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int32_t kOk = 0, kError = -1001, kNotInit = -1002, kInvalidHandle = -1006, kInvalidId = -1007,
+constexpr int32_t kOk = 0, kNotInit = -1002, kInvalidHandle = -1006, kInvalidId = -1007,
                   kInvalidParameter = -1009, kIo = -1010, kTimeout = -1011, kInvalidIndex = -1017,
                   kBufferTooSmall = -1016, kResourceInUse = -1004, kInvalidAddress = -1015;
 constexpr uint64_t kDescriptionAt = 0x10000;

@@ -137,7 +137,7 @@ TEST_F(GigeCamera, SettingsReachTheCameraAndFramesArriveWithTheirInformation) {
   EXPECT_EQ("1", Reg("2028"));
   EXPECT_EQ("0", Reg("2075"));
   ASSERT_GE(Nerilux_Trigger(h_, 2), 0);
-  EXPECT_TRUE(Eventually([this] { return Reg("2029") == "2"; }));
+  EXPECT_TRUE(Eventually([] { return Reg("2029") == "2"; }));
   ASSERT_EQ(S_OK, Nerilux_Stop(h_));
   EXPECT_TRUE(Eventually([] { return sim_->Order("sstat 0").find("streaming=0") != std::string::npos; }));
 }
@@ -174,7 +174,7 @@ TEST_F(GigeCamera, EepromAndFlashAreReadAndWrittenWithinTheirBounds) {
 }
 
 // The device part alone, on the connection of the camera.
-struct Device : gige::GDevice {
+struct Device final : gige::GDevice {
   using GDevice::GDevice;
   void Destroy() override {}
 };

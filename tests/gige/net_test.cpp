@@ -156,7 +156,7 @@ TEST_F(GigeNet, RegistersEventsAndKeepAliveGoThroughTheChannel) {
   EXPECT_NE(std::string::npos, sim_->Order("stat 0").find("acks=2"));
 
   // The keep-alive goes out about every 500 ms, on both sockets.
-  auto keepalives = [this] {
+  auto keepalives = [] {
     const std::string s = sim_->Order("stat 0");
     return std::stoi(s.substr(s.find("keepalive=") + 10));
   };
@@ -175,7 +175,7 @@ TEST_F(GigeNet, RepeatedSettingsCostOneDatagramAndLocalSettingsStayLocal) {
   std::shared_ptr<GCam> cam = gige_lookup("sn:SN1");
   ASSERT_TRUE(cam);
   ASSERT_EQ(S_OK, cam->open(false, nullptr));
-  auto commands = [this] {
+  auto commands = [] {
     const std::string s = sim_->Order("stat 0");
     return std::stoi(s.substr(s.find("commands=") + 9));
   };

@@ -24,10 +24,19 @@ if [ -n "$extra" ] || [ -n "$missing" ]; then
   exit 1
 fi
 
-# A library built with the sanitizers needs them in the program too.
-cflags=()
-if readelf -d "$lib" | grep -q 'libasan'; then cflags+=(-fsanitize=address,undefined); fi
-if readelf -d "$lib" | grep -q 'libtsan'; then cflags+=(-fsanitize=thread); fi
+# A library built with the sanitizers needs them in the program too, from the
+# compiler that built it (CC): GCC names its runtime in the library, clang
+# leaves it to the program.
+cc=${CC:-cc}
+cflags=() ldflags=()
+if readelf -d "$lib" | grep -q 'libasan' || nm -D --undefined-only "$lib" | grep -q ' __asan_'; then
+  cflags+=(-fsanitize=address,undefined)
+  # clang's UBSan checks C++ types, whose runtime the C program then links.
+  case $("$cc" --version) in *clang*) ldflags+=(-fsanitize-link-c++-runtime -lstdc++) ;; esac
+fi
+if readelf -d "$lib" | grep -q 'libtsan' || nm -D --undefined-only "$lib" | grep -q ' __tsan_'; then
+  cflags+=(-fsanitize=thread)
+fi
 
 # The simulator beside the installed library, as a test bench installs it.
 cp "$sim" "$libdir/"
@@ -36,11 +45,12 @@ export PKG_CONFIG_PATH=$libdir/pkgconfig
 export ASAN_OPTIONS=detect_leaks=0
 
 # shellcheck disable=SC2046
-cc -std=c11 -Wall -Werror "${cflags[@]}" "$here/enumerate.c" -o "$work/enumerate" $(pkg-config --cflags --libs vantrel)
+"$cc" -std=c11 -Wall -Werror "${cflags[@]}" "$here/enumerate.c" -o "$work/enumerate" $(pkg-config --cflags --libs vantrel) \
+  "${ldflags[@]}"
 LD_LIBRARY_PATH=$libdir "$work/enumerate"
 
 cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_C_FLAGS="${cflags[*]}" >/dev/null
+  -DCMAKE_C_COMPILER="$cc" -DCMAKE_C_FLAGS="${cflags[*]}" -DCMAKE_EXE_LINKER_FLAGS="${ldflags[*]}" >/dev/null
 cmake --build "$work/consumer" >/dev/null
 LD_LIBRARY_PATH=$libdir "$work/consumer/enumerate"
 echo "install test passed"

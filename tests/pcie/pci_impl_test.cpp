@@ -67,7 +67,7 @@ class PcieDevice : public ::testing::Test, public BoardTest {
   std::shared_ptr<PciCam> record;
   std::unique_ptr<Implcfg> cfg;
   std::unique_ptr<PlBase> pl;
-  std::unique_ptr<PciImpl> device;
+  std::unique_ptr<Device> device;  // deleted as what it is: PciImpl has no virtual destructor
 };
 
 TEST_F(PcieDevice, SettingsReachTheBoardsRegisters) {

@@ -3,6 +3,8 @@
 // would.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -26,8 +28,11 @@ inline std::vector<uint8_t> PackageData(const std::string& text, const std::vect
 inline std::vector<uint8_t> PackageFile(std::vector<uint8_t> data) {
   descramble_package(data.data(), data.size());  // its own inverse
   const Md5Digest digest = Md5(data.data(), data.size());
-  std::vector<uint8_t> file(digest.begin(), digest.end());
-  file.insert(file.end(), data.begin(), data.end());
+  // Sized once and filled, not grown by insert: GCC 12 at -O2 and above
+  // misreads the regrowth from the 16-byte digest as a read past its end.
+  std::vector<uint8_t> file(digest.size() + data.size());
+  std::copy(digest.begin(), digest.end(), file.begin());
+  std::copy(data.begin(), data.end(), file.begin() + static_cast<std::ptrdiff_t>(digest.size()));
   return file;
 }
 
