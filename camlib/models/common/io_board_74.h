@@ -139,12 +139,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
   IoBoard74(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kB.sensor, model, cfg, path) {}
 
   uint32_t GetCaps() override {  // 3
-    uint32_t caps = Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger;
-    if (kB.capsFromBoard) {
-      if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-      if (this->boardVersion >= 56) caps |= 0x20000;
-    }
-    return caps;
+    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger, 0, 0, kB.capsFromBoard});
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13

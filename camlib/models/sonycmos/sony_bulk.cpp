@@ -8,6 +8,7 @@
 #include "device/pl_pipeline.h"
 #include "pipeline/core/pipeline.h"
 #include "host/clock.h"
+#include "models/common/sensor_rules.h"
 
 namespace vantrel {
 namespace {
@@ -94,7 +95,7 @@ uint32_t SonyBulkBoardBase::FullHeight() {
 bool SonyBulkBoardBase::HighBitDepth() { return Pl().IsHighBitDepth(); }
 bool SonyBulkBoardBase::FastLink() const { return Cam::model && (Cam::model->flag & kLinkBits); }
 
-uint32_t SonyBulkBoardBase::GetCaps() { return CSonyCmos::GetCaps() | 0x1; }  // 3
+uint32_t SonyBulkBoardBase::GetCaps() { return BoardCapsOf(*this, {devcap::kReload}); }  // 3
 
 HRESULT SonyBulkBoardBase::NormalizeRoi(RECT* rect) {  // 25
   NormalizeBulkRoi(rect, sensor_, Resolution(), FullWidth(), FullHeight());

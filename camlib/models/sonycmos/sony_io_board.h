@@ -43,7 +43,7 @@ constexpr uint16_t kFpgaVersion = 0xFEFF;
 constexpr uint32_t kIoExposureOffsetUs = 14;
 // Capabilities these boards add: sequencer, the UART-class bit, reload and
 // the mixed trigger.
-constexpr uint32_t kIoBoardCaps = 0x30000003;
+constexpr uint32_t kIoBoardCaps = devcap::kSequencer | devcap::kUart | devcap::kMixedTrigger | devcap::kReload;
 
 // The sequencer's registers of an entry's gain and exposure ticks.
 struct SequencerRegs {
@@ -63,7 +63,7 @@ struct SonyIoSensor {
 
 class SonyIoBoardBase : public CSonyCmos {
  public:
-  uint32_t GetCaps() override { return Cam::GetCaps() | kIoBoardCaps; }  // 3
+  uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps}); }  // 3
   HRESULT SetExpoGain(uint16_t gain) override;                          // 14
   void SetTriggerMode() override;                                       // 22
   HRESULT Trigger(uint16_t count) override;                             // 23
