@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/common/model_entry.h"
 #include "models/boards/ccd_boards.h"
 #include "models/ccd/ccd_afe.h"
 
@@ -112,9 +113,7 @@ ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_pt
                    const CamModel* model);
 
 // The catalogue factory of a model that is its description.
-template <const CcdSensor& kSensor>
-ICam* CcdFactory(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return NewCcdCamera(kSensor, path, std::move(cfg), model);
-}
+template <const CcdSensor& kDescription>
+constexpr auto CcdFactory = DescribedModel<NewCcdCamera, kDescription>;
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/common/model_entry.h"
 #include "models/boards/cmos_boards.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
@@ -142,11 +143,14 @@ constexpr bool Whole(const CmosSensor& s) {
 ICam* NewCmosCamera(const CmosSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                     const CamModel* model);
 
-// The catalogue factory of a model that is its description.
-template <const CmosSensor& kSensor>
-ICam* CmosFactory(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  static_assert(Whole(kSensor), "a model's description names its board, clock, tables and windows");
-  return NewCmosCamera(kSensor, path, std::move(cfg), model);
+// The catalogue factory of a model that is its description, which the
+// family can run.
+template <const CmosSensor& kDescription>
+constexpr auto CheckedCmosFactory() {
+  static_assert(Whole(kDescription), "a model's description names its board, clock, tables and windows");
+  return DescribedModel<NewCmosCamera, kDescription>;
 }
+template <const CmosSensor& kDescription>
+constexpr auto CmosFactory = CheckedCmosFactory<kDescription>();
 
 }  // namespace vantrel

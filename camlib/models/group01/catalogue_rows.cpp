@@ -17,6 +17,8 @@
 #include "models/group01/exccd00430kpc.h"
 #include "models/group01/exccd01400kpa.h"
 #include "models/group01/factories.h"
+#include "models/group01/itcmos01760kma.h"
+#include "models/group01/itcmos02830kma_07040kma.h"
 #include "models/group01/tables.h"
 #include "models/group01/ucmos00390kma.h"
 #include "models/group01/ucmos01200kpa.h"
@@ -158,12 +160,7 @@ constexpr Model kModels[] = {
         .PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1).MaxGain(5000)
         .Exposure(105, 1000000000, 10000)
         .Factory(CreateScmos02000),
-    Model(u"ITCMOS01760KMA", "itcmos01760kma").Usb3(0x150F, 0x1510, u"ITCMOS01760KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1600at98).IoLines(3)
-        .PixelSize(9.0f).Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(CreateItcmos01760kma).SimulatorOnly(),
+    itcmos01760kma::kEntry,
     Model(u"ITCMOS01760KMB", "itcmos01760kmb").Usb3(0x1511, 0x1512, u"ITCMOS01760KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
@@ -183,23 +180,13 @@ constexpr Model kModels[] = {
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes1920x1200at30only).IoLines(3).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
         .Exposure(42, 15000000, 2000).Factory(CreateItcmos02300kmb),
-    Model(u"ITCMOS02830KMA", "itcmos02830kma").Usb3(0x14D9, 0x14DA, u"ITCMOS02830KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1936).IoLines(3).PixelSize(4.5f)
-        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(CreateItcmos02830kma).SimulatorOnly(),
+    itcmos02830kma_07040kma::kEntry02830,
     Model(u"ITCMOS05000KMA", "itcmos05000kma").Usb3(0x14D5, 0x14D6, u"ITCMOS05000KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2448).IoLines(4).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
         .Exposure(15, 15000000, 2000).Factory(CreateItcmos05000kma).SimulatorOnly(),
-    Model(u"ITCMOS07040KMA", "itcmos07040kma").Usb3(0x1513, 0x1514, u"ITCMOS07040KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes3200).IoLines(3).PixelSize(4.5f)
-        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(CreateItcmos07040kma).SimulatorOnly(),
+    itcmos02830kma_07040kma::kEntry07040,
     Model(u"ITCMOS12300KMA", "itcmos12300kma").Usb3(0x1522, 0x1523, u"ITCMOS12300KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
