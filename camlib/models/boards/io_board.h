@@ -19,6 +19,9 @@ constexpr RegRow Page(uint8_t page, uint8_t reg, uint8_t data) {
   return {static_cast<uint16_t>(0x1000 + page), static_cast<uint16_t>(reg << 8 | data)};
 }
 
+// The target of the board's own records in a bulk list.
+constexpr uint16_t kBoardTarget = 0x02BA;
+
 // The open's chip check on a board register: every try reads the register
 // (bReadReg) after `sleepBeforeMs`; a miss sleeps `sleepAfterMissMs`; the
 // check gives up once `timeoutMs` have passed (0x8007001F). Before it the

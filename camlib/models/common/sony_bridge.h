@@ -28,7 +28,6 @@ uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg);
 // Rows sent as one bulk list of 6-byte records {target, register, value}:
 // board rows to `target`, pause rows as {0xFFFF, 0xFFFF, ms}; rows not
 // known (Unknown()) are left out.
-constexpr uint16_t kBoardTarget = 0x02BA;
 HRESULT SendBulkRows(CSonyCmos& cam, const RegRow* rows, uint16_t count, uint16_t target = kBoardTarget);
 template <size_t N>
 HRESULT SendBulkRows(CSonyCmos& cam, const RegRow (&rows)[N]) {

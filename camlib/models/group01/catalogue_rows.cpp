@@ -17,6 +17,7 @@
 #include "models/group01/exccd00430kpc.h"
 #include "models/group01/exccd01400kpa.h"
 #include "models/group01/factories.h"
+#include "models/group01/gpcmos08300kpb.h"
 #include "models/group01/itcmos01760kma.h"
 #include "models/group01/itcmos02830kma_07040kma.h"
 #include "models/group01/tables.h"
@@ -143,11 +144,7 @@ constexpr Model kModels[] = {
                f::kLensPorts).Speed(2, 2).Resolutions(kRes3840x2160at47a).PixelSize(2.0f).Mosaic(kMono)
         .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 1000000000, 10000)
         .Factory(CreateGpcmos08300kpa).SimulatorOnly(),
-    Model(u"GPCMOS08300KPB", "gpcmos08300kpb").Usb3(0x14C8, 0x14C9, u"GPCMOS08300KPB USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
-               f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
-        .Resolutions(kRes3840x2160at47b).PixelSize(1.45f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(15000)
-        .Exposure(100, 1000000000, 10000).Factory(CreateGpcmos08300kpb).SimulatorOnly(),
+    gpcmos08300kpb::kEntry,
     Model(u"SCMOS02000KPA", "scmos02000kpa").Usb(0x14FF)
         .Flags(kCmos | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
