@@ -18,6 +18,10 @@ constexpr uint16_t kFrameLengthHigh = 0x4000;
 constexpr uint16_t kFrameLengthLow = 0x5000;
 constexpr uint16_t kLineLength = 0x8000;
 constexpr uint16_t kRealtime = 0xB000;
+// The bridge: board register 0x1000 + page reaches sensor register
+// kBridgeBase + page x 0x100 + offset (Bridge()).
+constexpr uint16_t kBridgeRegister = 0x1000;
+constexpr uint16_t kBridgeBase = 0x2E00;
 }  // namespace cmosreg
 
 // The board's crop registers.

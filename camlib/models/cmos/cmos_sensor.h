@@ -27,8 +27,9 @@ struct ICam;
 // row names the sensor register it reaches. The data is added to the word in
 // 16 bits, as the board takes it.
 constexpr RegRow Bridge(uint16_t sensorRegister, uint16_t data) {
-  const uint16_t page = static_cast<uint16_t>((sensorRegister >> 8) - 0x2E);
-  return {static_cast<uint16_t>(0x1000 + page), static_cast<uint16_t>(((sensorRegister & 0xFF) << 8) + data)};
+  const uint16_t page = static_cast<uint16_t>((sensorRegister - cmosreg::kBridgeBase) >> 8);
+  return {static_cast<uint16_t>(cmosreg::kBridgeRegister + page),
+          static_cast<uint16_t>(((sensorRegister & 0xFF) << 8) + data)};
 }
 
 // A table indexed by resolution; indexes beyond it take its last row.
