@@ -9,6 +9,24 @@
 
 namespace vantrel {
 
+// Board registers of the bulk-list boards.
+namespace bulkreg {
+constexpr uint16_t kFrameCounter = 0x0100;  // frames let through: 0 none, 0xFFFF without end
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600;
+constexpr uint16_t kLineLength = 0x0700;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kGainMode = 0x0C00;  // 0 linear, 2 dual gain (HDR)
+constexpr uint16_t kIspBlack = 0x1F10;  // the board ISP's black level
+constexpr uint16_t kPacketWords = 0x5A00, kPacketBlocksLow = 0x5C00, kPacketBlocksHigh = 0x5E00;
+constexpr uint16_t kFlushStrobe = 0xB200;  // the frame memory's flush
+constexpr uint16_t kSlots = 0xB600;        // frame-memory slots (0: real time)
+constexpr uint16_t kSlotBytesLow = 0xB800, kSlotBytesHigh = 0xBA00;
+constexpr uint16_t kMemoryBytesLow = 0xBC00, kMemoryBytesHigh = 0xBE00;
+constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kFpgaVersion = 0xFEFF;
+}  // namespace bulkreg
+
 struct BulkRecord {
   uint16_t target;
   uint16_t reg;
