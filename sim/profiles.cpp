@@ -9,7 +9,18 @@
 #include "sony_bulk.h"
 #include "vantrel_sim.h"
 
+// The CMOS-board models' descriptions and catalogue entries: data only (the
+// library's cameras are not linked in; nothing here takes a factory's address).
+#include "models/group01/ucmos00390kma.h"
+#include "models/group01/ucmos01200kpa.h"
+#include "models/group01/ucmos02000kpa.h"
+
 namespace {
+
+namespace group01 = vantrel::group01;
+namespace ucmos00390kma = group01::ucmos00390kma;
+namespace ucmos01200kpa = group01::ucmos01200kpa;
+namespace ucmos02000kpa = group01::ucmos02000kpa;
 
 struct Profile {
   uint16_t product;
@@ -22,11 +33,30 @@ struct Profile {
   uint16_t trailerBytes;
 };
 
+// The identifier a CMOS-board model's open or start-up polls for, as the
+// simulated chip holds it: a board register's word as it is, a sensor's two
+// bytes read high first.
+// (A model whose board polls no chip register checks its sensor's.)
+constexpr uint16_t CmosChipId(const vantrel::CmosSensor& s) {
+  if (s.board->chipRegister) return s.chipPoll->id;
+  return static_cast<uint16_t>(s.startCheck->poll.id >> 8);
+}
+
+// A CMOS-board model's profile from its description and catalogue entry:
+// the current protocol, 8-bit samples, its first resolution, no trailer.
+template <const vantrel::CmosSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr Profile CmosProfile() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return {kRow.pid[0],          0x0200, 2, static_cast<uint8_t>((kRow.model.flag & vantrel::modelflag::kMono) ? 1 : 0),
+          8,                    static_cast<uint16_t>(kRow.resTable[0].width),
+          static_cast<uint16_t>(kRow.resTable[0].height), CmosChipId(kSensor), 0};
+}
+
 constexpr Profile kProfiles[] = {
     // product revision endpoint mono bits width height chip trailer
-    {0x132A, 0x0200, 2, 1, 8, 720, 540, 0x307A, 0},
-    {0x110F, 0x0200, 2, 0, 8, 1280, 960, 0x0057, 0},
-    {0x1106, 0x0200, 2, 0, 8, 1920, 1080, 0x00B2, 0},
+    CmosProfile<ucmos00390kma::kSensor, ucmos00390kma::kEntry>(),
+    CmosProfile<ucmos01200kpa::kSensor, ucmos01200kpa::kEntry>(),
+    CmosProfile<ucmos02000kpa::kSensor, ucmos02000kpa::kEntry>(),
     {0x117E, 0x0300, 2, 1, 12, 720, 540, 0x0287, 68},
     {0x117F, 0x0300, 2, 1, 12, 720, 540, 0x0287, 68},
     {0x1152, 0x0300, 2, 1, 12, 1920, 1200, 0x0174, 68},
@@ -52,11 +82,35 @@ struct Board {
   uint16_t reset;
 };
 
+// A CMOS-board model's board from its description: where its chip
+// identifier is read, its bridge, its crop registers, the corner registers
+// of the sensor's own window and their values at the scene's corner, and the
+// sensor's reset (the first register of a stop written to the sensor).
+template <const vantrel::CmosSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr Board CmosBoard() {
+  constexpr const vantrel::CmosSensor& s = kSensor;
+  constexpr const vantrel::CmosBoardDesc& b = *kSensor.board;
+  constexpr bool kDirect = s.bus == vantrel::SensorBus::kDirect;
+  constexpr bool kSensorStop = kDirect && s.stop.count && s.stop.target == vantrel::ProgramTarget::kSensor;
+  return {kEntry.Row(false).pid[0],
+          static_cast<uint8_t>(b.chipRegister ? VSIM_CHIP_FPGA : VSIM_CHIP_SENSOR),
+          b.chipRegister ? b.chipRegister : s.startCheck->reg,
+          kDirect ? uint16_t{0} : vantrel::cmosreg::kBridgeBase,
+          b.crop.width,
+          b.crop.height,
+          b.crop.widthUnit,
+          s.sensorWindow.left,
+          s.sensorWindow.top,
+          s.sensorWindow.firstColumn,
+          s.sensorWindow.firstRow,
+          kSensorStop ? s.stop.rows[0].reg : uint16_t{0}};
+}
+
 constexpr Board kBoards[] = {
     // product chip read chip register bridge base crop width, height, unit window left, top bias reset
-    {0x132A, VSIM_CHIP_FPGA, 0xFF00, 0x2E00, 0xA200, 0xA400, 4, 0, 0, 0, 0, 0},
-    {0x110F, VSIM_CHIP_SENSOR, 0x3382, 0, 0x8200, 0x8400, 1, 0x303C, 0x3038, 12, 8, 0x3003},
-    {0x1106, VSIM_CHIP_SENSOR, 0x301E, 0, 0x8200, 0x8400, 1, 0x3040, 0x303C, 12, 8, 0x3003},
+    CmosBoard<ucmos00390kma::kSensor, ucmos00390kma::kEntry>(),
+    CmosBoard<ucmos01200kpa::kSensor, ucmos01200kpa::kEntry>(),
+    CmosBoard<ucmos02000kpa::kSensor, ucmos02000kpa::kEntry>(),
 };
 
 }  // namespace

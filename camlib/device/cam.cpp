@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/trace.h"
+#include "device/caps.h"
 #include "device/catalogue.h"
 
 namespace vantrel {
@@ -92,7 +93,7 @@ bool Cam::SetGridList(const RECT& bounding, const std::vector<Span>& columns, co
 HRESULT Cam::bWriteRoi(const RECT*, uint32_t, const RECT*) { return E_NOTIMPL; }
 HRESULT Cam::bWriteRoi(const RECT*) { return E_NOTIMPL; }
 uint32_t Cam::GetCaps() {
-  return model && (model->flag & modelflag::kCg3) ? devcap::kHwDefect : 0;
+  return devcap::CapsOf({}, model && (model->flag & modelflag::kCg3), 0, 0);
 }
 HRESULT Cam::Acquire() { return E_NOTIMPL; }
 uint32_t Cam::GetCameraType() { return 0; }

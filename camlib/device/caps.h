@@ -65,4 +65,23 @@ static_assert(OneNamePerBit(kNamedBits, 0xFFFFFFFFu), "the 32 bits each have one
 // timed-trigger entries.
 constexpr uint32_t kSeqTimestamp = kSeqTimestampReset | kTimestampMode;
 
+// A board's share of the word, named in its description.
+struct CapsRule {
+  uint32_t always = 0;              // bits the board always offers
+  uint32_t fromFpga = 0;            // bits offered from FPGA version `fpgaVersion` on
+  uint16_t fpgaVersion = 0;
+  bool ispBlackFromBoard56 = false;  // kIspBlack from board version 56 on
+};
+
+// The capability rule of every device, written once: defect correction in
+// the device on the models that have the kCg3 catalogue bit, then the board's
+// rule. Cam::GetCaps is this with no board.
+constexpr uint32_t CapsOf(const CapsRule& board, bool cg3Model, uint16_t fpgaVersion, uint16_t boardVersion) {
+  uint32_t caps = board.always;
+  if (cg3Model) caps |= kHwDefect;
+  if (board.fromFpga && fpgaVersion >= board.fpgaVersion) caps |= board.fromFpga;
+  if (board.ispBlackFromBoard56 && boardVersion >= 56) caps |= kIspBlack;
+  return caps;
+}
+
 }  // namespace vantrel::devcap

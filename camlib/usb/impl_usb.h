@@ -84,9 +84,12 @@ class ImplUsb : public BaseImpl, public CModel, public IoPartOf<CModel>::type {
   using IoPart = typename IoPartOf<CModel>::type;
 
  public:
-  ImplUsb(const CamModel* model, std::unique_ptr<Implcfg> cfg, const char16_t* path)
+  // Arguments after the path go to the model's constructor after its own
+  // (a family camera's description).
+  template <typename... Description>
+  ImplUsb(const CamModel* model, std::unique_ptr<Implcfg> cfg, const char16_t* path, const Description&... d)
       : BaseImpl(model, std::move(cfg)),
-        CModel(model, BaseImpl::cfg, path),
+        CModel(model, BaseImpl::cfg, path, d...),
         IoPart(static_cast<CUsb*>(this), IoClockScaleOf<CModel>::value) {
     this->JoinParts(static_cast<CUsb*>(this), static_cast<PlBase*>(this), static_cast<CIo*>(static_cast<CIoUsb*>(this)));
     BaseImpl::usb = static_cast<CUsb*>(this);
@@ -115,9 +118,10 @@ class ImplUsb : public BaseImpl, public CModel, public IoPartOf<CModel>::type {
 // throws frees the memory and the store once and the exception goes on to
 // the caller; a failed open still returns the object (every device operation
 // then reports the open's result).
-template <class Impl>
-ICam* MakeUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  Impl* camera = new Impl(model, std::move(cfg), path);
+template <class Impl, typename... Description>
+ICam* MakeUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model,
+                    const Description&... description) {
+  Impl* camera = new Impl(model, std::move(cfg), path, description...);
   camera->FirstOpen();
   return static_cast<ICam*>(static_cast<BaseImpl*>(camera));
 }

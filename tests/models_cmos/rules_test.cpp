@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "device/caps.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/common/register_program.h"
@@ -69,6 +70,49 @@ TEST(ShutterRule, LongExposuresSaturateTheFrameLength) {
   EXPECT_EQ(0xFFFFFFFFu, fs.frameLength);
   EXPECT_EQ(0xFFFFFFFFu, ApplyShutterRule(0xFFFFFFFFu, 1100, kRule).frameLength);
   EXPECT_EQ(0xFFFFFFFEu, ApplyShutterRule(0xFFFFFFF6u, 1100, kRule).frameLength);
+}
+
+TEST(ExposureClock, EachRuleAtEachResolutionAndSampling) {
+  constexpr ExposureClock kPixel{};
+  constexpr ExposureClock kBinned = {ExposureClockRule::kBinnedDivided, 2, 4};
+  constexpr ExposureClock kNoDivisor = {ExposureClockRule::kBinnedDivided, 0, 0};
+  const struct {
+    const ExposureClock& rule;
+    uint32_t resolution;
+    bool skip;
+    double mhz;
+  } cases[] = {
+      {kPixel, 0, false, 56.95},  {kPixel, 1, true, 56.95},       {kBinned, 0, true, 56.95},
+      {kBinned, 1, true, 28.475}, {kBinned, 1, false, 14.2375},   {kBinned, 3, false, 14.2375},
+      {kNoDivisor, 1, true, 56.95},  // a missing divisor keeps the pixel clock
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resolution);
+    EXPECT_DOUBLE_EQ(c.mhz, ExposureClockMHz(c.rule, 56.95, c.resolution, c.skip));
+  }
+}
+
+TEST(CapsRule, TheCamRuleThenTheBoards) {
+  constexpr devcap::CapsRule kNone{};
+  constexpr devcap::CapsRule kTail = {0, devcap::kTailLight, 0x101, false};
+  constexpr devcap::CapsRule kIo = {devcap::kSequencer | devcap::kReload, 0, 0, true};
+  const struct {
+    const devcap::CapsRule& rule;
+    bool cg3;
+    uint16_t fpga, board;
+    uint32_t caps;
+  } cases[] = {
+      {kNone, false, 0xFFFF, 0xFFFF, 0},
+      {kNone, true, 0, 0, devcap::kHwDefect},
+      {kTail, false, 0x100, 0, 0},
+      {kTail, false, 0x101, 0, devcap::kTailLight},
+      {kIo, false, 0, 55, devcap::kSequencer | devcap::kReload},
+      {kIo, true, 0, 56, devcap::kSequencer | devcap::kReload | devcap::kHwDefect | devcap::kIspBlack},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caps);
+    EXPECT_EQ(c.caps, devcap::CapsOf(c.rule, c.cg3, c.fpga, c.board));
+  }
 }
 
 TEST(ExposureLines, OutOfRangeGivesZero) {

@@ -8,6 +8,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "usb/impl_usb.h"
 #include "models/common/sensor_rules.h"
 #include "usb/reg_table.h"
 
@@ -227,6 +228,25 @@ bool CcdBoardBase::OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) { 
   }
   plan.done.fetch_add(1);
   return true;
+}
+
+// The camera of every model that is its description alone.
+class CcdCamera : public CcdBoard<CcdCamera> {
+ public:
+  static constexpr UsbModelConsts kUsb = [] {
+    UsbModelConsts c;
+    c.trailerBytes = 0;
+    c.ispStages = ispstage::kWb | ispstage::kMatrix;
+    c.legacyStart = true;
+    return c;
+  }();
+  CcdCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CcdSensor& sensor)
+      : CcdBoard(sensor, model, cfg, path) {}
+};
+
+ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                   const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<CcdCamera>>(path, std::move(cfg), model, sensor);
 }
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "models/cmos/cmos_sensor.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "usb/cusb.h"
@@ -31,16 +32,6 @@ class CCmos : public CUsb {
  protected:
   using CUsb::CUsb;
 };
-
-// The board's bridge to the sensor: board register 0x1000 + page carries
-// (offset << 8) + data for sensor register 0x2E00 + page x 0x100 + offset, so
-// page 2 holds 0x3000-0x30FF, page 3 0x3100-0x31FF, page 6 0x3400-0x34FF. A
-// row names the sensor register it reaches. The data is added to the word in
-// 16 bits, as the board takes it.
-constexpr RegRow Bridge(uint16_t sensorRegister, uint16_t data) {
-  const uint16_t page = static_cast<uint16_t>((sensorRegister >> 8) - 0x2E);
-  return {static_cast<uint16_t>(0x1000 + page), static_cast<uint16_t>(((sensorRegister & 0xFF) << 8) + data)};
-}
 
 // Runs one program on the device (board rows with bWriteFPGA, sensor rows
 // with bWriteSensor); results as RunProgramWith.

@@ -1,6 +1,8 @@
 #include "models/cmos/cmos_board.h"
 
+#include "device/caps.h"
 #include "device/pl_base.h"
+#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
@@ -11,7 +13,10 @@ using E = ProgramEnd;
 }  // namespace
 
 CmosBoardBase::CmosBoardBase(const CmosSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : CCmos(nullptr, 2, model, cfg, path, 4, 0), sensor_(sensor), lineLength_(sensor.initialLine) {}
+    : CCmos(nullptr, 2, model, cfg, path, 4, 0),
+      sensor_(sensor),
+      board_(*sensor.board),
+      lineLength_(sensor.initialLine) {}
 
 uint8_t CmosBoardBase::Resolution() { return Pl().resolution; }
 
@@ -47,8 +52,8 @@ HRESULT CmosBoardBase::WriteSensorWord(uint16_t reg, uint16_t value) {
 // release is the result.
 HRESULT CmosBoardBase::WriteShutter(const FrameShutter& fs) {
   const RowList<4> shutter(RegRow{sensor_.hold, 1}, Wide(sensor_.shutterRegister, fs.shutter, 3, sensor_.shutterTopMask));
-  const RowList<2> frame(RegRow{cmosreg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
-                         RegRow{cmosreg::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)});
+  const RowList<2> frame(RegRow{board_.frameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
+                         RegRow{board_.frameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)});
   if (sensor_.bus == SensorBus::kBridge) {
     RowList<7> rows;
     for (const RegRow& r : shutter) rows.Add(OnBus(r));
@@ -64,7 +69,8 @@ HRESULT CmosBoardBase::WriteShutter(const FrameShutter& fs) {
 HRESULT CmosBoardBase::SetExpoTime(uint32_t time) {  // 13
   const uint32_t full = sensor_.frameLines[Resolution()];
   const uint32_t frame = SensorWindows() ? full - static_cast<uint32_t>(frameReduction_) : full;
-  const uint32_t lines = ExposureLines(time, ExposureClockMHz(), lineLength_);
+  const double clockMHz = ExposureClockMHz(sensor_.exposureClock, sensor_.clockMHz, Resolution(), Pl().skip);
+  const uint32_t lines = ExposureLines(time, clockMHz, lineLength_);
   return WriteShutter(ApplyShutterRule(lines, frame, sensor_.shutter));
 }
 
@@ -82,7 +88,7 @@ HRESULT CmosBoardBase::SetSpeed(uint16_t level) {  // 16
   const uint16_t line = level < t.count ? t.bySpeed[level] : t.other;
   const bool follows = sensor_.lineFollowsWindow && SensorWindows();
   lineLength_ = static_cast<uint16_t>(line - (follows ? static_cast<uint16_t>(lineReduction_) : 0));
-  return bWriteFPGA(cmosreg::kLineLength, static_cast<uint16_t>(lineLength_));
+  return bWriteFPGA(board_.lineLength, static_cast<uint16_t>(lineLength_));
 }
 
 HRESULT CmosBoardBase::NormalizeRoi(RECT* rect) {  // 25
@@ -93,10 +99,23 @@ HRESULT CmosBoardBase::NormalizeRoi(RECT* rect) {  // 25
   return S_OK;
 }
 
-HRESULT CmosBoardBase::SetRealtime(bool on) { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
+// A switch of the sampling writes the binned resolution's readout of the new
+// sampling, then the exposure again with the clock that sampling counts in.
+HRESULT CmosBoardBase::SetBinSkipMode(int32_t mode) {  // 31
+  if (!sensor_.readouts.count) return CCmos::SetBinSkipMode(mode);
+  const Readout& binned = sensor_.readouts[sensor_.readouts.count - 1u];
+  RunProgram(*this, Pl().skip ? binned.skipped : binned.binned);
+  return Pl().ExpoProcTime(true);
+}
+
+HRESULT CmosBoardBase::SetRealtime(bool on) { return bWriteReg(board_.realtime, on ? 1 : 0); }  // 50
+
+uint32_t CmosBoardBase::GetCaps() {  // 3
+  return BoardCapsOf(*this, board_.caps);
+}
 
 HRESULT CmosBoardBase::GetFpgaVersion(uint16_t* version) {  // 146
-  return sensor_.open.fpgaVersionRegister ? GetStoredFpgaVersion(*this, version) : CUsb::GetFpgaVersion(version);
+  return board_.fpgaVersionRegister ? GetStoredFpgaVersion(*this, version) : CUsb::GetFpgaVersion(version);
 }
 
 HRESULT CmosBoardBase::WriteRoi(const RECT* rect) { return sensor_.roi ? WriteWindow(rect) : S_OK; }  // 156
@@ -128,7 +147,7 @@ HRESULT CmosBoardBase::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y)
     top = static_cast<uint16_t>(top + y);
     lineReduction_ = frameReduction_ = 0;
   }
-  const BoardCrop& c = sensor_.crop;
+  const BoardCrop& c = board_.crop;
   const RowList<4> crop(RegRow{c.width, static_cast<uint16_t>(w / (c.widthUnit ? c.widthUnit : 1))},
                         RegRow{c.height, h}, RegRow{c.left, left}, RegRow{c.top, top});
   RunProgram(*this, Program(T::kBoard, c.end, crop));
@@ -136,11 +155,10 @@ HRESULT CmosBoardBase::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y)
 }
 
 HRESULT CmosBoardBase::OpenBoard() {
-  const OpenSteps& o = sensor_.open;
-  HRESULT hr = bOpenUSB(o.legacyStart, false);
+  HRESULT hr = bOpenUSB(board_.legacyInit, false);
   if (hr < 0) return hr;
-  if (o.chipPoll && (hr = ChipPollAtOpen(*this, o.chipRegister, *o.chipPoll)) < 0) return hr;
-  if (o.fpgaVersionRegister) return bReadFPGA(o.fpgaVersionRegister, &fpgaVersion);
+  if (sensor_.chipPoll && (hr = ChipPollAtOpen(*this, board_.chipRegister, *sensor_.chipPoll)) < 0) return hr;
+  if (board_.fpgaVersionRegister) return bReadFPGA(board_.fpgaVersionRegister, &fpgaVersion);
   return hr;
 }
 
@@ -164,6 +182,18 @@ HRESULT CmosBoardBase::BringUp() {
 void CmosBoardBase::StopSensor() {
   RunProgram(*this, kGateClosed);
   RunProgram(*this, sensor_.stop);
+}
+
+// The camera of every model that is its description alone.
+class CmosCamera : public CmosBoard<CmosCamera> {
+ public:
+  CmosCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CmosSensor& sensor)
+      : CmosBoard(sensor, model, cfg, path) {}
+};
+
+ICam* NewCmosCamera(const CmosSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                    const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<CmosCamera>>(path, std::move(cfg), model, sensor);
 }
 
 }  // namespace vantrel

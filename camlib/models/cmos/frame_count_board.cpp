@@ -32,7 +32,8 @@ FrameCountBoard::FrameCountBoard(const FrameCountBoardDesc& desc, const CamModel
       desc_(desc) {}
 
 uint32_t FrameCountBoard::GetCaps() {  // 3
-  return Cam::GetCaps() | (fpgaVersion >= 0x101 ? devcap::kTailLight : 0);
+  // The tail light from FPGA version 0x101 on.
+  return BoardCapsOf(*this, {0, devcap::kTailLight, 0x101, false});
 }
 
 HRESULT FrameCountBoard::SetSpeed(uint16_t level) {  // 16

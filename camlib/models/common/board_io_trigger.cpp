@@ -7,6 +7,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
 
 namespace vantrel::boardio {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr uint16_t kGate = 0xEC00, kSoftwarePulse = 0xEC0A, kMixed = 0xEC29;
 constexpr uint16_t kSequencer = 0xEC50, kSequencerIndex = 0xEC52, kSequencerGain = 0xEC43, kStream = 0xEE00;
 constexpr uint8_t kSoftwareSource = 5;
-constexpr uint64_t kCapabilityBit = 1ull << 56;
 
 bool Mixed(const CUsb& cam) { return cam.triggerMode == 2 && cam.triggerParam != 0; }
 
@@ -30,14 +30,12 @@ HRESULT RunFree(CUsb& cam, uint16_t counter) {
 
 }  // namespace
 
-uint32_t Caps(const CUsb& cam) { return Caps(cam, 0x30000803); }
-
-uint32_t Caps(const CUsb& cam, uint32_t bits) {
-  uint32_t caps = bits;
-  if (cam.model && (cam.model->flag & kCapabilityBit)) caps |= 0x10000;
-  if (cam.boardVersion >= 56) caps |= 0x20000;
-  return caps;
+uint32_t Caps(const CUsb& cam) {
+  return Caps(cam, devcap::kSequencer | devcap::kUart | devcap::kSeqFollowsRate | devcap::kMixedTrigger |
+                       devcap::kReload);
 }
+
+uint32_t Caps(const CUsb& cam, uint32_t bits) { return BoardCapsOf(cam, {bits, 0, 0, true}); }
 
 HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode, uint16_t counter) {
   if (mode == 0) return RunFree(cam, counter);

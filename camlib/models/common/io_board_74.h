@@ -17,134 +17,35 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/board74.h"
 #include "models/common/strobe_delays.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "pipeline/core/pixel_format.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
-namespace board74 {
 
-constexpr double kSensorClockMHz = 74.0371;
-constexpr uint64_t kFrameClock10 = 740371000;  // the sensor clock in 0.1 Hz
-constexpr double kIoClockMHz = 50.0;
-constexpr uint32_t kOffsetUs = 5;             // the exposure's fixed part
-constexpr uint32_t kFrameExtra = 12;          // frame lines beyond a long exposure
-constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
-constexpr uint16_t kTemperatureRegisters[6] = {0x1007, 0x8831, 0x1007, 0x8830, 0x128A, 0x128B};
-
-// A board with its chip identifier in 0xFF00 and its FPGA version in 0xFE00.
-constexpr SonyIoSensor Sensor(uint16_t chip) {
-  SonyIoSensor s;
-  s.open = {0xFF00, chip, 100, 0, true, 0xFE00, false};
-  s.bracket = 0x34;
-  s.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
-  s.sequencer = {0xEC43, 0xEC44, 0xEC46};
-  return s;
-}
-
-// Microseconds in I/O ticks (at most 32 bits).
-inline uint32_t Ticks(double us) {
-  const double t = std::trunc(us * kIoClockMHz);
-  return t >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(t);
-}
-
-// Exposure lines at `line` clocks a line, rounded, at least 1 (a count past
-// 32 bits counts as none).
-inline uint32_t ExposureLines(uint32_t us, uint32_t line, double clockMHz = kSensorClockMHz) {
-  const double n = std::floor(double(us) * clockMHz / line + 0.5);
-  return std::max<uint32_t>(n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n), 1);
-}
-
-// The rows of a readout mode that sets the sensor's binning: sensor 02:3C,
-// 04:30 and 04:00.
-struct Readout74 {
-  uint8_t mode, drive, timing;
-};
-
-}  // namespace board74
-
-struct IoBoard74Desc {
-  bool later;                       // the single-write forms of ITCMOS07040KMA's board
-  SonyIoSensor sensor;
-  uint16_t fullWidth, fullHeight;
-  uint32_t line;                    // initial line length
-  uint32_t binnedShutterMargin;     // full resolution: 12
-  uint32_t minFrameMargin, minFrameBinned;  // binned 0: the window's height + margin too
-  uint32_t periodMargin, periodBinned;  // frame-period lines
-  uint16_t linkLine[2][2];          // [high bit depth][resolution]
-  uint16_t slowLine[2];             // [resolution], doubled in high bit depth
-  uint16_t binnedCropLeft, binnedCropTop, fullCropLeft, fullCropTop;
-  uint8_t modeRows[2][2];           // [resolution] sensor 02:E2, 02:E3
-  const RegRow* main;
-  uint16_t mainCount;
-  uint8_t setupLevel = 0x01;        // sensor 04:04, 06:44 and 06:45 of the set-up
-  bool binning = true;              // a binned resolution, switched by board register 0x0400
-  bool windowFromRight = false;     // at full resolution the sensor's x offset from the right edge, y from the top
-  bool pulseAsWrites = false;       // the start's software pulse as three single writes
-  uint8_t triggerCode = 0x31;       // sensor 04:30 in video mode (+2 in trigger mode)
-  uint8_t setupLevel645 = 0;        // sensor 06:45 of the set-up when it differs (0: the set-up level)
-  uint8_t fullModeCode = 0x00;      // sensor 02:3C at full resolution
-  bool switchOnEveryTrigger = false;  // software and external trigger switch the sensor from any mode
-  bool applyAsAsked = false;        // the bandwidth reaches the precise rate only when asked
-  bool capsFromBoard = false;       // capabilities 0x10000 and 0x20000 from the catalogue and board
-  double clockMHz = board74::kSensorClockMHz;  // the sensor's line clock
-  uint16_t exposureHigh = ioboard::kExposureHigh, exposureLow = ioboard::kExposureLow;
-  // The shutter of an exposure longer than the frame by readout, which is
-  // also the lines the frame keeps beyond it (0: the board's 12 lines with
-  // binnedShutterMargin at full resolution).
-  uint8_t longShutter[2] = {0, 0};
-  uint32_t startExposureUs = 100;   // the start's software-triggered frame
-  uint16_t rearmMs = 1;             // a re-armed trigger: between the count and the sensor's switch
-  bool rearmSettles = true;         // the re-arm waits 10 ms after pausing and after resuming
-  bool windowFromTop = false;       // the sensor's rows counted from the top at full resolution too
-  bool packetWordsHigh = false;     // the packet word count's high word in 0x5E00 (later boards)
-  bool pulseFailureReported = false;  // a burst's failed software pulse is the trigger's result
-  bool lineFailureReported = false;   // a failed line-length write is the bandwidth's result
-  bool rowPackets = false;          // the frame memory's packets counted per row, as the first boards do
-  double strobeClockMHz = 0;        // the line clock the strobe delays are derived at; 0: the sensor's
-  // The board's ISP also sends RGB888 (board 0x1F01 = 1), its demosaic set
-  // to this method at start-up; 0: raw frames only.
-  uint8_t rgbDemosaic = 0;
-  bool floorInTest = false;         // a long exposure reaches the frame less the mode's shutter floor
-  // Resolution 1 bins in the sensor or skips, as the camera's skip setting
-  // says: the mode's readout rows (full, binned, skipped), the board's crop
-  // offsets and the shortest frame's margin when the sensor bins.
-  bool binOrSkip = false;
-  board74::Readout74 readout[3] = {};
-  uint16_t sensorBinnedCropLeft = 0, sensorBinnedCropTop = 0;
-  uint32_t minFrameSensorBinned = 0;
-  // The shortest frame and the full-speed line before the first bandwidth
-  // step sets them (0: the full window's shortest frame, the initial line).
-  uint32_t firstMinFrame = 0, firstBaseLine = 0;
-};
-
-template <const IoBoard74Desc& kB>
-class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<IoBoard74<kB>> {
-  using Base = SonyIoBoard<IoBoard74<kB>>;
-  using Delays = strobe::KeptDelays<IoBoard74<kB>>;
+// The camera of these boards, from their description: compiled once for the
+// models that are their description alone; a model with a sensor of its own
+// derives from IoBoard74<its description>.
+class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::KeptDelays<IoBoard74Camera> {
+  using Base = SonyIoBoard<IoBoard74Camera>;
+  using Delays = strobe::KeptDelays<IoBoard74Camera>;
 
  public:
-  // The strobe delays follow the line clock the board derives them at.
-  static constexpr strobe::Clocks kStrobeClocks = {kB.strobeClockMHz ? kB.strobeClockMHz : kB.clockMHz,
-                                                   board74::kIoClockMHz};
-
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = board74::kIoClockMHz;
-  static constexpr double kClockMHz = kB.clockMHz;
-  static constexpr uint64_t kFrameClock10 = static_cast<uint64_t>(kB.clockMHz * 1e7 + 0.5);  // 0.1 Hz
-  static_assert(kB.clockMHz != board74::kSensorClockMHz || kFrameClock10 == board74::kFrameClock10,
-                "the frame clock follows the line clock");
 
-  IoBoard74(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kB.sensor, model, cfg, path) {}
+  IoBoard74Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoBoard74Desc& board)
+      : Base(board.sensor, model, cfg, path), board_(board) {}
+
+  // The strobe delays follow the line clock the board derives them at.
+  strobe::Clocks StrobeClocks() const {
+    return {board_.strobeClockMHz ? board_.strobeClockMHz : board_.clockMHz, board74::kIoClockMHz};
+  }
 
   uint32_t GetCaps() override {  // 3
-    uint32_t caps = Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger;
-    if (kB.capsFromBoard) {
-      if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-      if (this->boardVersion >= 56) caps |= 0x20000;
-    }
-    return caps;
+    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger, 0, 0, board_.capsFromBoard});
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
@@ -154,14 +55,14 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
     const uint32_t rate = this->Pl().preciseRate;
     const uint32_t ticks = Ticks(t);
     const uint32_t loop = LoopTicks();
-    const uint32_t lines = ExposureLines(t, line_, kClockMHz);
+    const uint32_t lines = ExposureLines(t, line_, ClockMHz());
     frame_ = RateFrame();
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame_, rate,
               line_, loop);
-    const uint32_t longShutter = kB.longShutter[Binned()];
-    const uint32_t margin = longShutter ? longShutter : Binned() ? kB.binnedShutterMargin : kFrameExtra;
+    const uint32_t longShutter = board_.longShutter[Binned()];
+    const uint32_t margin = longShutter ? longShutter : Binned() ? board_.binnedShutterMargin : kFrameExtra;
     const uint32_t extra = longShutter ? longShutter : kFrameExtra;
-    if (lines < frame_ - (kB.later && !kB.floorInTest ? extra : margin)) {
+    if (lines < frame_ - (board_.later && !board_.floorInTest ? extra : margin)) {
       shutter_ = frame_ - lines;
     } else {
       shutter_ = margin;
@@ -171,7 +72,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
                      Page(4, 0x42, (shutter_ >> 16) & 0xFF), Page(2, 0xD4, frame_ & 0xFF),
                      Page(2, 0xD5, (frame_ >> 8) & 0xFF), Page(2, 0xD6, (frame_ >> 16) & 0xFF), this->Bracket(false));
     AddTiming(rows, ticks, Ticks(offset));
-    if (!kB.later) {
+    if (!board_.later) {
       const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
       rows.Add(RegRow{0xEC1C, static_cast<uint16_t>(delay0 >> 16)});
       rows.Add(RegRow{0xEC1D, static_cast<uint16_t>(delay0 & 0xFFFF)});
@@ -195,28 +96,28 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
       HRESULT hr = SetSensorTrigger(1);
       if (hr < 0) return hr;
       this->Io().WriteTriggerSource(5);
-      SetExpoTime(kB.startExposureUs);
+      SetExpoTime(board_.startExposureUs);
       if ((hr = SoftwarePulse()) < 0) return hr;
       this->Pl().CallExpoProcBoth();
       hr = this->Io().SetTriggerSource(this->Io().triggerSource);
-      if (kB.later && hr < 0) return hr;
+      if (board_.later && hr < 0) return hr;
       host::SleepMs(5);
     }
     const HRESULT hr = this->bWriteReg(ioboard::kStream, 1);
-    if (!kB.later && hr < 0) return hr;
+    if (!board_.later && hr < 0) return hr;
     return this->DdrFlush();
   }
 
   void SetHighBitDepth(bool) override {  // 20
-    if (kB.later) this->Pause(true);
+    if (board_.later) this->Pause(true);
     this->SwitchSampleWidth([this] { Bandwidth(this->Pl().bandwidth, true); });
-    if (kB.later) this->Pause(false);
+    if (board_.later) this->Pause(false);
   }
 
   // The board's output (raw at 8 or 12 bits, or RGB) switched with the
   // stream paused, as the sample width is.
   void SetPixelFormat(uint8_t previous) override {  // 21
-    if (!kB.rgbDemosaic) return Cam::SetPixelFormat(previous);
+    if (!board_.rgbDemosaic) return Cam::SetPixelFormat(previous);
     this->Pause(true);
     this->SwitchSampleWidth([this] {
       this->bWriteReg(kRgbOutput, Rgb() ? 1 : 0);
@@ -243,10 +144,10 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
       return;
     }
     if (this->triggerMode == 1) {
-      if (previous == 0 || kB.switchOnEveryTrigger) SetSensorTrigger(1);
+      if (previous == 0 || board_.switchOnEveryTrigger) SetSensorTrigger(1);
       this->Io().SetTriggerSource(5);
     } else if (this->triggerMode == 2) {
-      if (previous == 0 || kB.switchOnEveryTrigger) SetSensorTrigger(1);
+      if (previous == 0 || board_.switchOnEveryTrigger) SetSensorTrigger(1);
       this->bWriteReg(ioboard::kMixedTrigger, this->Mixed() ? 1 : 0);
     } else {
       OtherTriggerMode();
@@ -262,21 +163,21 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
     HRESULT hr = S_OK;
     if (count == 0) {
       if ((hr = this->Pause(true)) < 0) return hr;
-      if (kB.rearmSettles) host::SleepMs(10);
+      if (board_.rearmSettles) host::SleepMs(10);
       if ((hr = SetSensorTrigger(0)) < 0) return hr;
-      if (kB.later && (hr = this->Io().SetIoReg03(1)) < 0) return hr;
-      host::SleepMs(kB.rearmMs);
+      if (board_.later && (hr = this->Io().SetIoReg03(1)) < 0) return hr;
+      host::SleepMs(board_.rearmMs);
       if ((hr = SetSensorTrigger(1)) < 0) return hr;
-      if (!kB.later) host::SleepMs(1);
+      if (!board_.later) host::SleepMs(1);
       if ((hr = this->DdrFlush()) < 0 || (hr = this->Pause(false)) < 0) return hr;
-      if (kB.rearmSettles) host::SleepMs(10);
+      if (board_.rearmSettles) host::SleepMs(10);
       return S_OK;
     }
     hr = count == 0xFFFF ? this->bWriteReg(0xEC03, 0xFFFF) : this->Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (this->Io().triggerSource != 5 && !this->Mixed()) return S_OK;
     hr = SendBulkRows(*this, kPulse);
-    return (kB.later && !kB.pulseFailureReported) || hr >= 0 ? S_OK : hr;
+    return (board_.later && !board_.pulseFailureReported) || hr >= 0 ? S_OK : hr;
   }
 
   HRESULT SetCG(int32_t mode) override {  // 36
@@ -293,27 +194,27 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
   uint32_t GetMaxFrameRate() override {  // 51
     if (!line_) return 0;
     if (this->triggerMode)
-      return static_cast<uint32_t>(std::trunc(10000000.0 / (PeriodLines() * line_ / kClockMHz + 1)));
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (PeriodLines() * line_ / ClockMHz() + 1)));
     const uint64_t d = uint64_t{minFrame_} * line_;
-    return d ? static_cast<uint32_t>(kFrameClock10 / d) : 0;
+    return d ? static_cast<uint32_t>(FrameClock10() / d) : 0;
   }
   uint32_t GetMinFrameRate() override {  // 52
     using namespace board74;
     if (this->triggerMode)
-      return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kClockMHz) + 15000000.0)));
-    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_ ? baseLine_ : 1} * (kLongestFrame - 1)) + 1);
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / ClockMHz()) + 15000000.0)));
+    return static_cast<uint32_t>(FrameClock10() / (uint64_t{baseLine_ ? baseLine_ : 1} * (kLongestFrame - 1)) + 1);
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    return Bandwidth(percent, apply || !kB.applyAsAsked);
+    return Bandwidth(percent, apply || !board_.applyAsAsked);
   }
 
   // In the binned or skipped mode the sensor's readout rows change at once;
   // in any mode the region is written again for the new readout.
   HRESULT SetBinSkipMode(int32_t skip) override {  // 31
-    if (!kB.binOrSkip) return Cam::SetBinSkipMode(skip);
+    if (!board_.binOrSkip) return Cam::SetBinSkipMode(skip);
     if (Binned()) {
-      const board74::Readout74& r = kB.readout[ReadoutIndex()];
+      const board74::Readout74& r = board_.readout[ReadoutIndex()];
       const RowList<5> rows(this->Bracket(true), Page(2, 0x3C, r.mode), Page(4, 0x30, r.drive), Page(4, 0x00, r.timing),
                             this->Bracket(false));
       SendBulkRows(*this, rows);
@@ -329,9 +230,9 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
   // counts from the bottom edge, or its horizontal one from the right edge.
   HRESULT WriteRoi(const RECT* rect) override {
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
-    const int32_t x = kB.windowFromRight && !Binned() ? kB.fullWidth - r.right : r.left;
-    const int32_t bottom = SensorBins() ? static_cast<int32_t>(this->RowHeight()) : kB.fullHeight;
-    const int32_t y = BoardCrops() || kB.windowFromRight || kB.windowFromTop ? r.top : bottom - r.bottom;
+    const int32_t x = board_.windowFromRight && !Binned() ? board_.fullWidth - r.right : r.left;
+    const int32_t bottom = SensorBins() ? static_cast<int32_t>(this->RowHeight()) : board_.fullHeight;
+    const int32_t y = BoardCrops() || board_.windowFromRight || board_.windowFromTop ? r.top : bottom - r.bottom;
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
               static_cast<uint16_t>(x), static_cast<uint16_t>(y));
     Bandwidth(this->Pl().bandwidth, true);
@@ -342,17 +243,18 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
   strobe::FrameLines StrobeFrame() const { return {this->triggerMode != 0, shutter_, frame_, line_}; }
 
   HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = SendBulkRows(*this, kB.main, kB.mainCount);
+    HRESULT hr = SendBulkRows(*this, board_.main, board_.mainCount);
     if (hr < 0 || (hr = SendBulkRows(*this, kClockSetup)) < 0) return hr;
     const RowList<12> setup(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(this->HighBitDepth() ? 1 : 0)},
-                            Page(2, 0xDC, 0x00), Page(7, 0x02, 0x08), Page(6, 0x3C, 0xC0), Page(4, 0x04, kB.setupLevel),
-                            Page(6, 0x44, kB.setupLevel),
-                            Page(6, 0x45, kB.setupLevel645 ? kB.setupLevel645 : kB.setupLevel), Page(4, 0x26, 0x93),
+                            Page(2, 0xDC, 0x00), Page(7, 0x02, 0x08), Page(6, 0x3C, 0xC0),
+                            Page(4, 0x04, board_.setupLevel), Page(6, 0x44, board_.setupLevel),
+                            Page(6, 0x45, board_.setupLevel645 ? board_.setupLevel645 : board_.setupLevel),
+                            Page(4, 0x26, 0x93),
                             Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), Page(7, 0x10, 0x01));
     RowList<12> rows = setup;
-    if (kB.later) rows.Add(RegRow{0xEC32, 1});
+    if (board_.later) rows.Add(RegRow{0xEC32, 1});
     hr = SendBulkRows(*this, rows);
-    if (!kB.later && hr < 0) return hr;
+    if (!board_.later && hr < 0) return hr;
     SetModeRegs();
     return Run();
   }
@@ -362,10 +264,10 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
  protected:
   HRESULT SetSensorTrigger(uint8_t on) override {
     RowList<10> rows(Page(2, 0x00, 1), Page(2, 0x0C, 1), this->Bracket(true), Page(6, 0x00, on),
-                     Page(4, 0x30, static_cast<uint8_t>(kB.triggerCode + 2 * on)), this->Bracket(false),
+                     Page(4, 0x30, static_cast<uint8_t>(board_.triggerCode + 2 * on)), this->Bracket(false),
                      Page(2, 0x00, 0));
     const RegRow release = Page(2, 0x0C, 0);
-    if (!kB.later) {
+    if (!board_.later) {
       rows.Add(RegRow{ioboard::kSensorTrigger, on});
       rows.Add(vantrel::Pause(10));
       rows.Add(release);
@@ -385,7 +287,7 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
   }
 
   HRESULT SoftwarePulse() override {
-    if (!kB.pulseAsWrites) return SendBulkRows(*this, kPulse);
+    if (!board_.pulseAsWrites) return SendBulkRows(*this, kPulse);
     for (const RegRow& r : kPulse) this->bWriteReg(r.reg, r.value);
     return S_OK;
   }
@@ -396,14 +298,14 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
   // switched): none on these boards.
   virtual void OtherTriggerMode() {}
   // Frame lines of the board's frame period in trigger mode.
-  virtual uint32_t PeriodLines() { return Binned() ? kB.periodBinned : height_ + kB.periodMargin; }
+  virtual uint32_t PeriodLines() { return Binned() ? board_.periodBinned : height_ + board_.periodMargin; }
 
-  bool Binned() { return kB.binning && this->Resolution() == 1; }
+  bool Binned() { return board_.binning && this->Resolution() == 1; }
   // Resolution 1 binned in the sensor, or read by skipping with the board's crop.
-  bool SensorBins() { return kB.binOrSkip && Binned() && !this->Pl().skip; }
+  bool SensorBins() { return board_.binOrSkip && Binned() && !this->Pl().skip; }
   bool BoardCrops() { return Binned() && !SensorBins(); }
   uint8_t ReadoutIndex() { return !Binned() ? 0 : SensorBins() ? 1 : 2; }
-  bool Rgb() { return kB.rgbDemosaic && this->Pl().pixelFormat == pl::kRgb888; }
+  bool Rgb() { return board_.rgbDemosaic && this->Pl().pixelFormat == pl::kRgb888; }
   // The loop period of the precise rate, in I/O ticks.
   uint32_t LoopTicks() {
     const uint32_t rate = this->Pl().preciseRate;
@@ -412,19 +314,19 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
   // The frame length the precise rate asks for, at least the shortest frame.
   uint32_t RateFrame() {
     const uint64_t divisor = uint64_t{line_} * this->Pl().preciseRate;
-    return std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0, minFrame_);
+    return std::max(divisor ? static_cast<uint32_t>(FrameClock10() / divisor) : 0, minFrame_);
   }
   // The board's timing rows after an exposure of `ticks`: exposure, fixed
   // part, frame period, loop period, shutter lines.
   template <size_t N>
   void AddTiming(RowList<N>& rows, uint32_t ticks, uint32_t offsetTicks) {
     const uint32_t period = static_cast<uint32_t>(
-        std::trunc(board74::kIoClockMHz * line_ * PeriodLines() / kClockMHz));
+        std::trunc(board74::kIoClockMHz * line_ * PeriodLines() / ClockMHz()));
     const uint32_t loop = LoopTicks();
-    rows.Add(RegRow{kB.exposureHigh, static_cast<uint16_t>(ticks >> 16)});
-    rows.Add(RegRow{kB.exposureLow, static_cast<uint16_t>(ticks & 0xFFFF)});
+    rows.Add(RegRow{board_.exposureHigh, static_cast<uint16_t>(ticks >> 16)});
+    rows.Add(RegRow{board_.exposureLow, static_cast<uint16_t>(ticks & 0xFFFF)});
     rows.Add(RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(offsetTicks)});
-    rows.Add(RegRow{kB.later ? uint16_t{0xEC0C} : ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)});
+    rows.Add(RegRow{board_.later ? uint16_t{0xEC0C} : ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)});
     rows.Add(RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
     rows.Add(RegRow{0xEC35, static_cast<uint16_t>(loop >> 16)});
     rows.Add(RegRow{0xEC36, static_cast<uint16_t>(loop & 0xFFFF)});
@@ -438,14 +340,14 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
   // The sensor out of standby: a table ending with the sensor started, its
   // result the start-up's.
   HRESULT Run() {
-    if (kB.later) {
+    if (board_.later) {
       RowList<4> run;
-      if (kB.rgbDemosaic) run.Add(RegRow{kRgbOutput, static_cast<uint16_t>(Rgb() ? 1 : 0)});
+      if (board_.rgbDemosaic) run.Add(RegRow{kRgbOutput, static_cast<uint16_t>(Rgb() ? 1 : 0)});
       run.Add(Page(2, 0x00, 0x00));
       run.Add(vantrel::Pause(25));
       run.Add(Page(2, 0x0C, 0x00));
       const HRESULT hr = this->WriteTable(run);
-      return hr < 0 || !kB.rgbDemosaic ? hr : this->IspSetup(4, kB.rgbDemosaic);
+      return hr < 0 || !board_.rgbDemosaic ? hr : this->IspSetup(4, board_.rgbDemosaic);
     }
     const RowList<4> run(Page(2, 0x00, 0x00), vantrel::Pause(25), Page(2, 0x0C, 0x00), RegRow{0xEC32, 1});
     const HRESULT hr = SendBulkRows(*this, run);
@@ -454,18 +356,18 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
 
   virtual HRESULT Bandwidth(uint32_t percent, bool apply) {
     const bool binned = Binned(), high = this->HighBitDepth();
-    minFrame_ = !binned ? height_ + kB.minFrameMargin
-                : SensorBins() ? height_ + kB.minFrameSensorBinned
-                 : kB.minFrameBinned      ? kB.minFrameBinned
-                                          : height_ + kB.minFrameMargin;
+    minFrame_ = !binned ? height_ + board_.minFrameMargin
+                : SensorBins() ? height_ + board_.minFrameSensorBinned
+                 : board_.minFrameBinned      ? board_.minFrameBinned
+                                          : height_ + board_.minFrameMargin;
     SetDdrFrame(width_, height_);
-    baseLine_ = this->Link() ? kB.linkLine[high][binned] : kB.slowLine[binned] * (high ? 2u : 1u);
+    baseLine_ = this->Link() ? board_.linkLine[high][binned] : board_.slowLine[binned] * (high ? 2u : 1u);
     if (Rgb()) baseLine_ *= 3;
     line_ = this->LineAtBandwidth(baseLine_, percent);
     const RowList<4> rows(this->Bracket(true), Page(2, 0xD8, line_ & 0xFF), Page(2, 0xD9, line_ >> 8),
                           this->Bracket(false));
     const HRESULT hr = SendBulkRows(*this, rows);
-    if (kB.lineFailureReported && hr < 0) return hr;
+    if (board_.lineFailureReported && hr < 0) return hr;
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
     return S_OK;
   }
@@ -473,18 +375,18 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
   void SetModeRegs() {
     const bool binned = Binned();
     RowList<8> rows(this->Bracket(true));
-    if (kB.binOrSkip) {
-      const board74::Readout74& r = kB.readout[ReadoutIndex()];
+    if (board_.binOrSkip) {
+      const board74::Readout74& r = board_.readout[ReadoutIndex()];
       rows.Add(Page(2, 0x3C, r.mode));
       rows.Add(Page(4, 0x30, r.drive));
       rows.Add(Page(4, 0x00, r.timing));
     } else {
-      rows.Add(Page(2, 0x3C, binned ? 0x11 : kB.fullModeCode));
+      rows.Add(Page(2, 0x3C, binned ? 0x11 : board_.fullModeCode));
     }
-    rows.Add(Page(2, 0xE2, kB.modeRows[binned][0]));
-    rows.Add(Page(2, 0xE3, kB.modeRows[binned][1]));
+    rows.Add(Page(2, 0xE2, board_.modeRows[binned][0]));
+    rows.Add(Page(2, 0xE3, board_.modeRows[binned][1]));
     rows.Add(this->Bracket(false));
-    if (kB.binning) rows.Add(RegRow{0x0400, static_cast<uint16_t>(binned ? 1 : 0)});
+    if (board_.binning) rows.Add(RegRow{0x0400, static_cast<uint16_t>(binned ? 1 : 0)});
     SendBulkRows(*this, rows);
     SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
   }
@@ -494,8 +396,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
     height_ = h;
     if (BoardCrops()) {
       const RowList<6> rows(Page(3, 0x04, 0x00), Page(3, 0x05, 0x00), RegRow{0x0800, static_cast<uint16_t>(w / 4)},
-                            RegRow{0x0900, h}, RegRow{0x0A00, static_cast<uint16_t>(x / 4 + kB.binnedCropLeft)},
-                            RegRow{0x0B00, static_cast<uint16_t>(y + kB.binnedCropTop)});
+                            RegRow{0x0900, h}, RegRow{0x0A00, static_cast<uint16_t>(x / 4 + board_.binnedCropLeft)},
+                            RegRow{0x0B00, static_cast<uint16_t>(y + board_.binnedCropTop)});
       SendBulkRows(*this, rows);
     } else {
       const uint32_t cw = w + 16u, ch = h + 8u;
@@ -503,8 +405,8 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
                              Page(3, 0x22, y & 0xFF), Page(3, 0x23, (y >> 8) & 0x0F), Page(3, 0x24, cw & 0xFF),
                              Page(3, 0x25, (cw >> 8) & 0x1F), Page(3, 0x26, ch & 0xFF), Page(3, 0x27, (ch >> 8) & 0x0F),
                              RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h},
-                             RegRow{0x0A00, SensorBins() ? kB.sensorBinnedCropLeft : kB.fullCropLeft},
-                             RegRow{0x0B00, SensorBins() ? kB.sensorBinnedCropTop : kB.fullCropTop});
+                             RegRow{0x0A00, SensorBins() ? board_.sensorBinnedCropLeft : board_.fullCropLeft},
+                             RegRow{0x0B00, SensorBins() ? board_.sensorBinnedCropTop : board_.fullCropTop});
       SendBulkRows(*this, rows);
     }
     SetDdrFrame(w, h);
@@ -517,11 +419,11 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
     const uint32_t pixelBytes = rgb ? uint32_t{static_cast<uint16_t>(w * 3u)} * h : uint32_t{w} * h * (high ? 2 : 1);
     const uint32_t bytes = pixelBytes + 4096;
     SendBulkRows(*this, this->FrameMemory(bytes));
-    if (kB.later && !kB.rowPackets) {
+    if (board_.later && !board_.rowPackets) {
       const uint32_t c = (rgb ? uint32_t{w} * h * 3 / 16 : uint32_t{w} * h / (high ? 8 : 16)) + 4;
       this->bWriteReg(0x5A00, static_cast<uint16_t>((c % 64) * 256));
       this->bWriteReg(0x5C00, static_cast<uint16_t>(c / 64));
-      if (kB.packetWordsHigh) this->bWriteReg(0x5E00, static_cast<uint16_t>(c / 64 >> 16));
+      if (board_.packetWordsHigh) this->bWriteReg(0x5E00, static_cast<uint16_t>(c / 64 >> 16));
     } else {
       const uint32_t row = high ? 2u * w : w, e = (row / 16) % 64, f = row / 1024;
       this->bWriteReg(0x5A00, static_cast<uint16_t>(e * 256 + f));
@@ -529,18 +431,35 @@ class IoBoard74 : public SonyIoBoard<IoBoard74<kB>>, public strobe::KeptDelays<I
     }
   }
 
+  double ClockMHz() const { return board_.clockMHz; }
+  uint64_t FrameClock10() const { return FrameClock10Of(board_.clockMHz); }  // 0.1 Hz
+
   static constexpr uint16_t kRgbOutput = 0x1F01;
   static constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1},
                                       {ioboard::kSoftwarePulse, 0}};
   static constexpr RegRow kClockSetup[] = {Page(4, 0x20, 0x50), Page(4, 0x21, 0x16), Page(4, 0x24, 0x50),
-                                           Page(4, 0x25, 0x16), Pause(10)};
+                                           Page(4, 0x25, 0x16), vantrel::Pause(10)};
 
-  uint32_t line_ = kB.line;
-  uint32_t width_ = kB.fullWidth, height_ = kB.fullHeight;
-  uint32_t minFrame_ = kB.firstMinFrame ? kB.firstMinFrame : kB.fullHeight + kB.minFrameMargin;
-  uint32_t baseLine_ = kB.firstBaseLine ? kB.firstBaseLine : kB.line;
+  const IoBoard74Desc& board_;
+  uint32_t line_ = board_.line;
+  uint32_t width_ = board_.fullWidth, height_ = board_.fullHeight;
+  uint32_t minFrame_ = board_.firstMinFrame ? board_.firstMinFrame : board_.fullHeight + board_.minFrameMargin;
+  uint32_t baseLine_ = board_.firstBaseLine ? board_.firstBaseLine : board_.line;
   uint32_t shutter_ = board74::kFrameExtra, frame_ = 0;
   uint8_t lastMode_ = 0;
+};
+
+// A camera on one board description known at compile time, for the models
+// whose sensor adds bodies of its own.
+template <const IoBoard74Desc& kBoard>
+class IoBoard74 : public IoBoard74Camera {
+  static_assert(kBoard.clockMHz != board74::kSensorClockMHz ||
+                    FrameClock10Of(kBoard.clockMHz) == board74::kFrameClock10,
+                "the frame clock follows the line clock");
+
+ public:
+  IoBoard74(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : IoBoard74Camera(model, cfg, path, kBoard) {}
 };
 
 }  // namespace vantrel

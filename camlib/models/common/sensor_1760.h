@@ -15,16 +15,6 @@
 
 namespace vantrel {
 
-constexpr IoBoard74Desc Sensor1760Board(uint16_t chip, uint32_t periodMargin, const RegRow* main,
-                                        uint16_t mainCount) {
-  IoBoard74Desc d = {true, board74::Sensor(chip), 1600, 1100, 640, 12, 76, 0, periodMargin, 0, {{640, 640}, {640, 640}},
-                     {3200, 3200}, 0, 0, 1, 0x22, {{0x0C, 0x0C}, {0x0C, 0x0C}}, main, mainCount};
-  d.setupLevel = 0x02;
-  d.binning = false;
-  d.windowFromRight = true;
-  return d;
-}
-
 // What the boards of the sensor do differently.
 struct Sensor1760Variant {
   // The colour board: RGB888 from the board's ISP; no dual-gain formats,

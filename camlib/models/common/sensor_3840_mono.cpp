@@ -5,6 +5,7 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
@@ -123,6 +124,11 @@ HRESULT Sensor3840MonoBoard::WriteSpeedLine(uint16_t level) {
   SetDdrFrame(winW_, winH_);
   const unsigned column = Resolution() != 0 ? 2 : HighBitDepth() ? 0 : 1;
   return WriteLineLength(level < 3 ? kLineTimes[level][column] : kOtherLineTime);
+}
+
+ICam* NewSensor3840Camera(const Sensor3840Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Sensor3840MonoCamera>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel

@@ -8,13 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "models/common/sensor_3840_desc.h"
 #include "models/sonycmos/sony_bulk.h"
 
 namespace vantrel {
-
-// The third start-up program: 117 records from 0x32D4 to 0x4029, of which
-// these are known (a board whose documentation names more rows has its own).
-constexpr BulkRecord kSensor3840ProgramC[] = {{0x0134, 0x32D4, 0x21}, BulkUnknown(115), {0x0134, 0x4029, 0x00}};
 
 class Sensor3840MonoBoard : public SonyBulkBoardBase {
  public:
@@ -53,24 +50,25 @@ class Sensor3840MonoBoard : public SonyBulkBoardBase {
 };
 
 // A camera that is this sensor on a board timing frames from the window
-// alone; `Desc` names what its models differ in: kSensor (the window
-// rules), kProgramC (the third start-up program as far as it is known).
-template <class Desc>
-class Sensor3840MonoCamera : public SonyBulkBoard<Sensor3840MonoCamera<Desc>, Sensor3840MonoBoard> {
-  using Board = SonyBulkBoard<Sensor3840MonoCamera<Desc>, Sensor3840MonoBoard>;
+// alone, from its description: compiled once (sensor_3840_mono.cpp).
+class Sensor3840MonoCamera : public SonyBulkBoard<Sensor3840MonoCamera, Sensor3840MonoBoard> {
+  using Board = SonyBulkBoard<Sensor3840MonoCamera, Sensor3840MonoBoard>;
 
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x715C, 180.0);
 
-  Sensor3840MonoCamera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Board(Desc::kSensor, model, cfg, path) {}
+  Sensor3840MonoCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor3840Desc& desc)
+      : Board(desc.sensor, model, cfg, path), desc_(desc) {}
 
   HRESULT SetExpoTime(uint32_t micros) override { return this->WriteWindowFrameExposure(micros); }  // 13
   HRESULT SetSpeed(uint16_t level) override { return this->WriteSpeedLine(level); }                // 16
   using PlBase::SetSpeed;
   void SetTriggerMode() override { this->SwitchGate(); }  // 22
 
-  HRESULT SensorInit(uint32_t) override { return this->StartUp(Desc::kProgramC); }  // ICam 194
+  HRESULT SensorInit(uint32_t) override { return this->StartUp(desc_.programC, desc_.programCount); }  // ICam 194
+
+ private:
+  const Sensor3840Desc& desc_;
 };
 
 }  // namespace vantrel

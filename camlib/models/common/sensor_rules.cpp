@@ -35,12 +35,23 @@ FrameShutter ApplyShutterRule(uint32_t lines, uint32_t baseFrame, const ShutterR
   return {rule.longShutter, frame};
 }
 
+double ExposureClockMHz(const ExposureClock& rule, double clockMHz, uint32_t resolution, bool skip) {
+  if (rule.rule == ExposureClockRule::kPixelClock || resolution == 0) return clockMHz;
+  const uint8_t divisor = skip ? rule.skipDivisor : rule.binDivisor;
+  return clockMHz / (divisor ? divisor : 1);
+}
+
 uint16_t GainCode(uint16_t percent, double stepsPerDecade) {
   double code = std::trunc(stepsPerDecade * std::log10(percent * 0.01));
   // Gain 0 has no logarithm; the code saturates instead of overflowing the conversion.
   if (!(code >= -2147483648.0)) code = -2147483648.0;
   if (code > 2147483647.0) code = 2147483647.0;
   return static_cast<uint16_t>(static_cast<int32_t>(code));
+}
+
+uint32_t BoardCapsOf(const CUsb& cam, const devcap::CapsRule& rule) {
+  const bool cg3 = cam.model && (cam.model->flag & modelflag::kCg3);
+  return devcap::CapsOf(rule, cg3, cam.fpgaVersion, cam.boardVersion);
 }
 
 HRESULT GetStoredFpgaVersion(const CUsb& cam, uint16_t* version) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "device/cam_types.h"
+#include "device/caps.h"
 #include "host/clock.h"
 #include "host/types.h"
 
@@ -42,6 +43,19 @@ struct FrameShutter {
 
 FrameShutter ApplyShutterRule(uint32_t lines, uint32_t baseFrame, const ShutterRule& rule);
 
+// The clock that counts exposure lines: a named rule of the closed set a
+// description picks from.
+enum class ExposureClockRule : uint8_t {
+  kPixelClock,     // the pixel clock at every resolution
+  kBinnedDivided,  // the pixel clock at resolution 0; beyond it divided by
+                   // skipDivisor in skip sampling, binDivisor in bin sampling
+};
+struct ExposureClock {
+  ExposureClockRule rule = ExposureClockRule::kPixelClock;
+  uint8_t skipDivisor = 1, binDivisor = 1;
+};
+double ExposureClockMHz(const ExposureClock& rule, double clockMHz, uint32_t resolution, bool skip);
+
 // Gain in percent (100 = unity) as a sensor code in steps of 20 / stepsPerDecade
 // dB: trunc(stepsPerDecade x log10(g / 100)), kept as 16 bits.
 uint16_t GainCode(uint16_t percent, double stepsPerDecade);
@@ -69,6 +83,10 @@ struct IdPoll {
 // ends at whichever limit comes first; with neither it reads once.
 template <typename Read>
 bool PollForId(const IdPoll& poll, Read&& read, uint16_t* last);
+
+// The capability word of `cam` under its board's rule (devcap::CapsOf with the
+// camera's catalogue bit, FPGA and board versions).
+uint32_t BoardCapsOf(const CUsb& cam, const devcap::CapsRule& rule);
 
 // The FPGA version word that the model's open stored, without a transfer.
 HRESULT GetStoredFpgaVersion(const CUsb& cam, uint16_t* version);

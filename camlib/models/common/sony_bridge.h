@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "models/boards/io_board.h"
 #include "models/common/register_program.h"
 #include "usb/cusb.h"
 
@@ -13,28 +14,6 @@ namespace vantrel {
 
 class CSonyCmos;
 
-// Board registers 0x1000 + p forward one byte to the sensor: a write of
-// (a << 8) | d sets register a of register page p to d.
-constexpr RegRow Page(uint8_t page, uint8_t reg, uint8_t data) {
-  return {static_cast<uint16_t>(0x1000 + page), static_cast<uint16_t>(reg << 8 | data)};
-}
-
-// The open's chip check on a board register: every try reads the register
-// (bReadReg) after `sleepBeforeMs`; a miss sleeps `sleepAfterMissMs`; the
-// check gives up once `timeoutMs` have passed (0x8007001F). Before it the
-// board's version byte may be asked for (request 0x10), after it the FPGA
-// version word read.
-struct BoardChipCheck {
-  uint16_t reg = 0;  // 0: no check, the transport alone
-  uint16_t id = 0;
-  uint32_t sleepBeforeMs = 0;
-  uint32_t sleepAfterMissMs = 0;
-  bool askBoardVersion = false;
-  uint16_t fpgaVersionRegister = 0;  // 0: none read
-  bool overI2c = false;  // the sensor's register through the I2C master instead
-  bool boardVersionAfter = false;  // the version byte asked for once the chip matched
-};
-constexpr uint32_t kChipTimeoutMs = 2000;
 constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
 
 // bOpenUSB(1, 0) and the check. `where` names the operation in the traces.
@@ -49,7 +28,6 @@ uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg);
 // Rows sent as one bulk list of 6-byte records {target, register, value}:
 // board rows to `target`, pause rows as {0xFFFF, 0xFFFF, ms}; rows not
 // known (Unknown()) are left out.
-constexpr uint16_t kBoardTarget = 0x02BA;
 HRESULT SendBulkRows(CSonyCmos& cam, const RegRow* rows, uint16_t count, uint16_t target = kBoardTarget);
 template <size_t N>
 HRESULT SendBulkRows(CSonyCmos& cam, const RegRow (&rows)[N]) {

@@ -37,9 +37,21 @@ struct FrameLines {
   uint32_t shutter, frame, line;
 };
 
+// A model's clocks: StrobeClocks() where its description gives them, else
+// its constant kStrobeClocks.
+template <class Model>
+auto ClocksOf(const Model& m, int) -> decltype(m.StrobeClocks()) {
+  return m.StrobeClocks();
+}
+template <class Model>
+Clocks ClocksOf(const Model&, long) {
+  return Model::kStrobeClocks;
+}
+
 // The delays a model keeps as the host sets them (the I/O part's delay pairs
 // reach SetStrobeDelay0/1) and writes as its frame derives them. The model,
-// a CUsb, names its clocks (kStrobeClocks) and its frame (StrobeFrame()).
+// a CUsb, names its clocks (kStrobeClocks or StrobeClocks()) and its frame
+// (StrobeFrame()).
 template <class Model>
 class KeptDelays {
  public:
@@ -55,11 +67,12 @@ class KeptDelays {
  protected:
   uint32_t StrobeDelay0Ticks() {
     const FrameLines f = Self().StrobeFrame();
-    return StartDelayTicks(f.triggered, first_, f.shutter, f.line, Model::kStrobeClocks);
+    return StartDelayTicks(f.triggered, first_, f.shutter, f.line, ClocksOf(Self(), 0));
   }
   uint32_t StrobeDelay1Ticks() {
     const FrameLines f = Self().StrobeFrame();
-    return Ticks(EndDelayUs(f.triggered, second_, f.frame, f.line, Model::kStrobeClocks), Model::kStrobeClocks.ioMHz);
+    const Clocks c = ClocksOf(Self(), 0);
+    return Ticks(EndDelayUs(f.triggered, second_, f.frame, f.line, c), c.ioMHz);
   }
   HRESULT WriteStrobeDelay0() { return WritePair(Self(), 0xEC1C, StrobeDelay0Ticks()); }
   HRESULT WriteStrobeDelay1() { return WritePair(Self(), 0xEC20, StrobeDelay1Ticks()); }

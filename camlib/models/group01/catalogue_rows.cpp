@@ -10,107 +10,31 @@
 #include "models/group01/catalogue_rows.h"
 
 #include "models/common/catalogue_model.h"
+#include "models/group01/exccd00300kma.h"
+#include "models/group01/exccd00300kmc.h"
+#include "models/group01/exccd00430kma.h"
+#include "models/group01/exccd00430kpa.h"
+#include "models/group01/exccd00430kpc.h"
+#include "models/group01/exccd01400kpa.h"
 #include "models/group01/factories.h"
+#include "models/group01/gpcmos08300kpb.h"
+#include "models/group01/itcmos01760kma.h"
+#include "models/group01/itcmos02830kma_07040kma.h"
+#include "models/group01/tables.h"
+#include "models/group01/ucmos00390kma.h"
+#include "models/group01/ucmos01200kpa.h"
+#include "models/group01/ucmos02000kpa.h"
 
 namespace vantrel {
 namespace {
 
-namespace f = modelflag;
-using modelrows::ColourData;
-using modelrows::kGBRG;
-using modelrows::kGRBG;
-using modelrows::kMono;
-using modelrows::kNeutral;
-using modelrows::kRGGB;
-using modelrows::Model;
-
-// Model flag bits of this group that the model-flag set does not name.
-constexpr uint64_t kCmos = f::Bit(0);          // a CMOS sensor (clear in the CCD rows)
-constexpr uint64_t kTemperature = f::Bit(10);  // the sensor temperature is readable
-
-constexpr ColourData kColour02 = {{457, 256, 457},
-                              {1.435878, -0.262339, -0.173539, -0.267113, 1.464192, -0.197079, 0.097605,
-                               -0.607669, 1.510064}};
-constexpr ColourData kColour03 = {{450, 256, 450},
-                              {1.401976, -0.343364, -0.058612, -0.229086, 1.352875, -0.123788, 0.145635,
-                               -0.683079, 1.537444}};
-constexpr ColourData kColour04 = {{466, 256, 448},
-                              {1.421647, -0.441686, 0.020039, -0.261778, 1.460618, -0.19884, 0.153489,
-                               -0.689408, 1.535918}};
-constexpr ColourData kColour06 = {{512, 256, 395},
-                              {0.982777, -0.274711, 0.291934, -0.17684, 1.129312, 0.047528, 0.06142,
-                               -0.443626, 1.382207}};
-constexpr ColourData kColour07 = {{516, 256, 418},
-                              {1.575507, -0.44845, -0.127056, -0.282863, 1.76596, -0.483097, 0.107493,
-                               -0.632901, 1.525408}};
-constexpr ColourData kColour09 = {{502, 256, 427},
-                              {1.797477, -0.398887, -0.398589, -0.339945, 2.074218, -0.734273, 0.080677,
-                               -0.698487, 1.61781}};
-constexpr ColourData kColour10 = {{508, 256, 435},
-                              {1.388534, -0.358121, -0.030413, -0.251091, 1.55788, -0.306789, 0.080729,
-                               -0.590243, 1.509514}};
-constexpr ColourData kColour25 = {{298, 256, 480},
-                              {1.003128, -0.281329, 0.278201, -0.165548, 1.248416, -0.082868, -0.074785,
-                               -0.279399, 1.354184}};
-constexpr ColourData kColour28 = {{317, 256, 384},
-                              {1.267239, -0.312888, -0.028034, -0.093572, 1.189703, -0.1849, 0.078343,
-                               -0.444512, 1.24067}};
-
-// Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes720[] = {{720, 540, 50, 1, 1}};
-constexpr ResolutionRow kRes1280[] = {{1280, 960, 27, 1, 1}, {640, 480, 54, 2, 1}};
-constexpr ResolutionRow kRes1920x1080at17[] = {{1920, 1080, 17, 1, 1}};
-constexpr ResolutionRow kRes2048a[] = {{2048, 1536, 10, 1, 1}, {1920, 1080, 15, 1, 1}, {1600, 1200, 15, 1, 1}};
-constexpr ResolutionRow kRes2048b[] = {
-    {2048, 1536, 10, 1, 1}, {1920, 1080, 20, 1, 1}, {1600, 1200, 20, 1, 1}, {1024, 768, 20, 1, 1}};
-constexpr ResolutionRow kRes2592a[] = {{2592, 1944, 7, 1, 1}, {1296, 972, 27, 2, 1}};
-constexpr ResolutionRow kRes2592b[] = {{2592, 1944, 6, 1, 1}, {1280, 960, 26, 2, 1}, {640, 480, 30, 4, 1}};
-constexpr ResolutionRow kRes3072x1728[] = {{3072, 1728, 6, 1, 1}, {1280, 720, 35, 2, 1}};
-constexpr ResolutionRow kRes3072x2160[] = {
-    {3072, 2160, 6, 1, 1}, {2592, 1944, 6, 1, 1}, {3072, 1728, 6, 1, 1}, {2160, 2160, 6, 1, 1}};
-constexpr ResolutionRow kRes3840x2160at4[] = {{3840, 2160, 4, 1, 1}, {1920, 1080, 16, 2, 1}};
-constexpr ResolutionRow kRes720at300[] = {{720, 540, 300, 1, 1}};
-constexpr ResolutionRow kRes1920x1200at60[] = {{1920, 1200, 60, 1, 1}};
-constexpr ResolutionRow kRes1920x1200at30[] = {{1920, 1200, 30, 1, 1}, {960, 600, 65, 2, 1}};
-constexpr ResolutionRow kRes1920x1200at30only[] = {{1920, 1200, 30, 1, 1}};
-constexpr ResolutionRow kRes3072x2048[] = {{3072, 2048, 15, 1, 1}, {1536, 1024, 25, 2, 1}};
-constexpr ResolutionRow kRes5440a[] = {{5440, 3648, 18, 1, 1}, {2736, 1824, 26, 2, 1}, {1824, 1216, 26, 3, 1}};
-constexpr ResolutionRow kRes640[] = {{640, 480, 15, 1, 1}};
-constexpr ResolutionRow kRes748x578[] = {{748, 578, 25, 1, 1}};
-constexpr ResolutionRow kRes748x576[] = {{748, 576, 25, 1, 1}};
-constexpr ResolutionRow kRes1360[] = {{1360, 1024, 15, 1, 1}};
-constexpr ResolutionRow kRes5440b[] = {
-    {5440, 3648, 18, 1, 1}, {4096, 2160, 40, 1, 1}, {2736, 1824, 48, 2, 1}, {1824, 1216, 60, 3, 1}};
-constexpr ResolutionRow kRes1920x1080at105[] = {{1920, 1080, 105, 1, 1}, {960, 540, 105, 2, 1}};
-constexpr ResolutionRow kRes1920x1080at155[] = {{1920, 1080, 155, 1, 1}, {960, 540, 190, 2, 1}};
-constexpr ResolutionRow kRes1920x1080at140[] = {{1920, 1080, 140, 1, 1}};
-constexpr ResolutionRow kRes3840x2160at47a[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 70, 2, 1}};
-constexpr ResolutionRow kRes3840x2160at47b[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 75, 2, 1}};
-constexpr ResolutionRow kRes1920x1080at16[] = {{1920, 1080, 16, 1, 1}};
-constexpr ResolutionRow kRes1600at98[] = {{1600, 1100, 98, 1, 1}};
-constexpr ResolutionRow kRes1600at180[] = {{1600, 1100, 180, 1, 1}};
-constexpr ResolutionRow kRes1920x1200at82[] = {
-    {1920, 1200, 82, 1, 1}, {960, 1200, 128, 1, 1}, {480, 1200, 128, 1, 1},
-    {1920, 600, 128, 1, 1}, {960, 600, 128, 2, 1},  {480, 600, 128, 1, 1},
-    {1920, 300, 128, 1, 1}, {960, 300, 128, 1, 1},  {480, 300, 128, 4, 1}};
-constexpr ResolutionRow kRes1936[] = {{1936, 1464, 121, 1, 1}, {960, 732, 121, 2, 1}};
-constexpr ResolutionRow kRes2448[] = {{2448, 2048, 71, 1, 1}, {1224, 1024, 71, 2, 1}};
-constexpr ResolutionRow kRes3200[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 51, 2, 1}};
-constexpr ResolutionRow kRes4096[] = {{4096, 3000, 28, 1, 1}, {2048, 1500, 100, 2, 1}, {1008, 750, 100, 4, 1}};
-
+using namespace group01;  // NOLINT: the group's shared tables
 
 // clang-format off
 constexpr Model kModels[] = {
-    Model(u"UCMOS00390KMA", "ucmos00390kma").Usb(0x132A).Flags(kCmos | f::kMono | f::kRaw8).Speed(4, 4)
-        .Resolutions(kRes720).PixelSize(2.9f).Mosaic(kMono).MaxGain(10000).Exposure(105, 5000000, 10000)
-        .Factory(CreateUcmos00390kma),
-    Model(u"UCMOS01200KPA", "ucmos01200kpa").Usb(0x110F)
-        .Flags(kCmos | f::kRoiHardware | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes1280)
-        .PixelSize(3.75f).Mosaic(kRGGB).Curve().Skipping().Colour(kColour02).MaxGain(5000)
-        .Exposure(105, 15000000, 10000).Factory(CreateUcmos01200kpa),
-    Model(u"UCMOS02000KPA", "ucmos02000kpa").Usb(0x1106).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes1920x1080at17).PixelSize(2.9f).Mosaic(kRGGB).Curve().Colour(kColour03).MaxGain(5000)
-        .Exposure(105, 15000000, 10000).Factory(CreateUcmos02000kpa),
+    ucmos00390kma::kEntry,
+    ucmos01200kpa::kEntry,
+    ucmos02000kpa::kEntry,
     Model(u"UCMOS03100KPA", "ucmos03100kpa").Usb(0x1107).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes2048a).Stills(3).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04).MaxGain(5000)
         .Exposure(105, 15000000, 10000)
@@ -174,44 +98,16 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny |
                f::kRaw8).Speed(2, 2).Resolutions(kRes5440a).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB)
         .Colour(kNeutral).MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(CreateE3cmos20000kpa),
-    Model(u"EXCCD00300KMA", "exccd00300kma").Usb(0x8306).Flags(f::kVariant1 | f::kMono | f::kRaw8).Speed(1, 1)
-        .Resolutions(kRes640).PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000)
-        .Factory(CreateExccd00300kma),
-    Model(u"EXCCD00300KMA", "exccd00300kmb").Usb(0x8307)
-        .Flags(f::kVariant1 | f::kMono | f::kTriggerSoftware | f::kRaw8).Speed(1, 1).Resolutions(kRes640)
-        .PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000).Factory(CreateExccd00300kmb),
-    Model(u"EXCCD00300KMA", "exccd00300kmc").Usb(0x8309)
-        .Flags(f::kVariant1 | f::kMono | f::kRaw12 | f::kTriggerSoftware | f::kRaw8).Speed(3, 3)
-        .Resolutions(kRes640).PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(19, 240000000, 12000)
-        .Factory(CreateExccd00300kmc),
-    Model(u"EXCCD00300KPA", "exccd00300kpa").Usb(0x830A)
-        .Flags(f::kVariant1 | f::kRaw12 | f::kTriggerSoftware | f::kRaw8).Speed(3, 3).Resolutions(kRes640)
-        .PixelSize(5.6f).Mosaic(kGBRG).Curve().Colour(kNeutral).MaxGain(500).Exposure(19, 240000000, 12000)
-        .Factory(CreateExccd00300kmc),
-    Model(u"EXCCD00430KMA", "exccd00430kma").Usb(0x804D)
-        .Flags(f::kVariant2 | f::kMono | f::kTriggerSoftware | f::kRaw8).Speed(1, 1).Resolutions(kRes748x578)
-        .PixelSize(8.6f, 8.3f).BlockSize(95744).Mosaic(kMono).Fields(2).MaxGain(500)
-        .Exposure(203, 3600000000u, 50000).Factory(CreateExccd00430kma),
-    Model(u"EXCCD00430KMB", "exccd00430kmb").Usb(0x804C)
-        .Flags(f::kVariant2 | f::kMono | f::kTriggerSoftware | f::kRaw8).Speed(1, 1).Resolutions(kRes748x578)
-        .PixelSize(8.6f, 8.3f).FrameBytes(928944).BlockSize(95744).Mosaic(kMono).Fields(2).MaxGain(500)
-        .Exposure(203, 3600000000u, 50000).Factory(CreateExccd00430kmb),
-    Model(u"EXCCD00430KPA", "exccd00430kpa").Usb(0x804B).Flags(f::kVariant2 | f::kTriggerSoftware | f::kGmcy8)
-        .Speed(1, 1).Resolutions(kRes748x576).PixelSize(8.6f, 8.3f).FrameBytes(925952).BlockSize(95744)
-        .PixelFormat(9).Mosaic(kRGGB).Fields(2).Colour(kColour25).MaxGain(500).Exposure(203, 3600000000u, 50000)
-        .Factory(CreateExccd00430kpa),
-    Model(u"EXCCD00430KPB", "exccd00430kpb").Usb(0x804A).Flags(f::kVariant2 | f::kTriggerSoftware | f::kGmcy8)
-        .Speed(1, 1).Resolutions(kRes748x576).PixelSize(8.6f, 8.3f).FrameBytes(925952).BlockSize(95744)
-        .PixelFormat(9).Mosaic(kRGGB).Fields(2).Colour(kColour25).MaxGain(500).Exposure(203, 3600000000u, 50000)
-        .Factory(CreateExccd00430kpa),
-    Model(u"EXCCD00430KPB", "exccd00430kpc").Usb(0x805A)
-        .Flags(f::kVariant2 | f::kTriggerSoftware | f::kGmcy8 | f::kGmcy12).Speed(3, 3).Resolutions(kRes748x576)
-        .PixelSize(8.6f, 8.3f).FrameBytes(925952).BlockSize(95744).PixelFormat(9).Mosaic(kRGGB).Fields(2)
-        .Colour(kNeutral).MaxGain(500).Exposure(203, 3600000000u, 50000).Factory(CreateExccd00430kpc),
-    Model(u"EXCCD01400KPA", "exccd01400kpa").Usb(0x814D)
-        .Flags(f::kVariant1 | f::kRaw12 | f::kTriggerSoftware | f::kRaw8).Speed(3, 3).Resolutions(kRes1360)
-        .PixelSize(6.45f).Mosaic(kRGGB).Curve().Colour(kColour28).MaxGain(500).Exposure(126, 240000000, 12000)
-        .Factory(CreateExccd01400kpa),
+    exccd00300kma::kEntry,
+    exccd00300kma::kEntryKmb,
+    exccd00300kmc::kEntry,
+    exccd00300kmc::kEntryKpa,
+    exccd00430kma::kEntry,
+    exccd00430kma::kEntryKmb,
+    exccd00430kpa::kEntry,
+    exccd00430kpa::kEntryKpb,
+    exccd00430kpc::kEntry,
+    exccd01400kpa::kEntry,
     Model(u"E3CMOS20000KPB", "e3cmos20000kpb").Usb3(0x1495, 0x1496, u"E3CMOS20000KPB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | kTemperature | f::kRaw12 | f::kFan |
                f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8).Speed(2, 2)
@@ -248,11 +144,7 @@ constexpr Model kModels[] = {
                f::kLensPorts).Speed(2, 2).Resolutions(kRes3840x2160at47a).PixelSize(2.0f).Mosaic(kMono)
         .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 1000000000, 10000)
         .Factory(CreateGpcmos08300kpa).SimulatorOnly(),
-    Model(u"GPCMOS08300KPB", "gpcmos08300kpb").Usb3(0x14C8, 0x14C9, u"GPCMOS08300KPB USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
-               f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
-        .Resolutions(kRes3840x2160at47b).PixelSize(1.45f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(15000)
-        .Exposure(100, 1000000000, 10000).Factory(CreateGpcmos08300kpb).SimulatorOnly(),
+    gpcmos08300kpb::kEntry,
     Model(u"SCMOS02000KPA", "scmos02000kpa").Usb(0x14FF)
         .Flags(kCmos | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
                f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
@@ -265,12 +157,7 @@ constexpr Model kModels[] = {
         .PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1).MaxGain(5000)
         .Exposure(105, 1000000000, 10000)
         .Factory(CreateScmos02000),
-    Model(u"ITCMOS01760KMA", "itcmos01760kma").Usb3(0x150F, 0x1510, u"ITCMOS01760KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1600at98).IoLines(3)
-        .PixelSize(9.0f).Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(CreateItcmos01760kma).SimulatorOnly(),
+    itcmos01760kma::kEntry,
     Model(u"ITCMOS01760KMB", "itcmos01760kmb").Usb3(0x1511, 0x1512, u"ITCMOS01760KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
@@ -290,23 +177,13 @@ constexpr Model kModels[] = {
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes1920x1200at30only).IoLines(3).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
         .Exposure(42, 15000000, 2000).Factory(CreateItcmos02300kmb),
-    Model(u"ITCMOS02830KMA", "itcmos02830kma").Usb3(0x14D9, 0x14DA, u"ITCMOS02830KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1936).IoLines(3).PixelSize(4.5f)
-        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(CreateItcmos02830kma).SimulatorOnly(),
+    itcmos02830kma_07040kma::kEntry02830,
     Model(u"ITCMOS05000KMA", "itcmos05000kma").Usb3(0x14D5, 0x14D6, u"ITCMOS05000KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes2448).IoLines(4).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
         .Exposure(15, 15000000, 2000).Factory(CreateItcmos05000kma).SimulatorOnly(),
-    Model(u"ITCMOS07040KMA", "itcmos07040kma").Usb3(0x1513, 0x1514, u"ITCMOS07040KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes3200).IoLines(3).PixelSize(4.5f)
-        .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(CreateItcmos07040kma).SimulatorOnly(),
+    itcmos02830kma_07040kma::kEntry07040,
     Model(u"ITCMOS12300KMA", "itcmos12300kma").Usb3(0x1522, 0x1523, u"ITCMOS12300KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |

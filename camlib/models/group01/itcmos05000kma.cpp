@@ -68,7 +68,7 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
       : SonyIoBoard<Itcmos05000kma>(kSensor, model, cfg, path) {}
 
   uint32_t GetCaps() override {  // 3
-    return Cam::GetCaps() | (fpgaVersion >= kIoCapsVersion ? kIoBoardCaps : 0);
+    return BoardCapsOf(*this, {0, kIoBoardCaps, kIoCapsVersion, false});
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13

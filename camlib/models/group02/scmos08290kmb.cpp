@@ -3,23 +3,22 @@
 // (B 0x0700, clocks of 24.0079 MHz, nine times longer on USB 2.0) and
 // frames. Its third start-up program is known only in part: the camera runs
 // against the simulator only.
-#include "models/common/sensor_3840_mono.h"
+#include <iterator>
+
+#include "models/common/sensor_3840_desc.h"
 #include "models/group02/factories.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
 
 // The full readout's window at least 304 x 372.
-struct Scmos08290kmb {
-  static constexpr SonyBulkSensor kSensor = {0x0134, 304, 372, true, true, true, 1000, 2250, 9};
-  static constexpr const BulkRecord (&kProgramC)[3] = kSensor3840ProgramC;
-};
+constexpr Sensor3840Desc kScmos08290kmb = {
+    {0x0134, 304, 372, true, true, true, 1000, 2250, 9}, kSensor3840ProgramC, std::size(kSensor3840ProgramC)};
 
 }  // namespace
 
 ICam* CreateScmos08290kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor3840MonoCamera<Scmos08290kmb>>>(path, std::move(cfg), model);
+  return NewSensor3840Camera(kScmos08290kmb, path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

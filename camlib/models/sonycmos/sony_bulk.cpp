@@ -8,6 +8,7 @@
 #include "device/pl_pipeline.h"
 #include "pipeline/core/pipeline.h"
 #include "host/clock.h"
+#include "models/common/sensor_rules.h"
 
 namespace vantrel {
 namespace {
@@ -94,7 +95,7 @@ uint32_t SonyBulkBoardBase::FullHeight() {
 bool SonyBulkBoardBase::HighBitDepth() { return Pl().IsHighBitDepth(); }
 bool SonyBulkBoardBase::FastLink() const { return Cam::model && (Cam::model->flag & kLinkBits); }
 
-uint32_t SonyBulkBoardBase::GetCaps() { return CSonyCmos::GetCaps() | 0x1; }  // 3
+uint32_t SonyBulkBoardBase::GetCaps() { return BoardCapsOf(*this, {devcap::kReload}); }  // 3
 
 HRESULT SonyBulkBoardBase::NormalizeRoi(RECT* rect) {  // 25
   NormalizeBulkRoi(rect, sensor_, Resolution(), FullWidth(), FullHeight());
@@ -109,42 +110,42 @@ HRESULT SonyBulkBoardBase::WriteRoi(const RECT* rect) {  // 156
                    static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
 }
 
-HRESULT SonyBulkBoardBase::SetRealtime(bool on) { return bWriteReg(0xB600, on ? 0 : slots_); }  // 50
+HRESULT SonyBulkBoardBase::SetRealtime(bool on) { return bWriteReg(bulkreg::kSlots, on ? 0 : slots_); }  // 50
 
 HRESULT SonyBulkBoardBase::GetFpgaVersion(uint16_t* version) {  // 146
   if (!version) return E_POINTER;
-  return bReadReg(0xFEFF, version);
+  return bReadReg(bulkreg::kFpgaVersion, version);
 }
 
 HRESULT SonyBulkBoardBase::Trigger(uint16_t count) {  // 23
   HRESULT hr;
   if (!sensor_.fifoFlush) {
-    bWriteReg(0x0100, 0);
+    bWriteReg(bulkreg::kFrameCounter, 0);
     bWriteSonyI2C(0x0100, 0);
     host::SleepMs(5);
     bWriteSonyI2C(0x0100, 1);
-    return bWriteReg(0x0100, 2);
+    return bWriteReg(bulkreg::kFrameCounter, 2);
   }
-  if ((hr = bWriteReg(0x0100, 0)) < 0) return hr;
+  if ((hr = bWriteReg(bulkreg::kFrameCounter, 0)) < 0) return hr;
   host::SleepMs(1);
   if ((hr = bFifoReset()) < 0) return hr;
   host::SleepMs(1);
-  if ((hr = bWriteReg(0xB200, 1)) < 0) return hr;
+  if ((hr = bWriteReg(bulkreg::kFlushStrobe, 1)) < 0) return hr;
   host::SleepMs(1);
-  if ((hr = bWriteReg(0xB200, 0)) < 0) return hr;
+  if ((hr = bWriteReg(bulkreg::kFlushStrobe, 0)) < 0) return hr;
   host::SleepMs(1);
-  return bWriteReg(0x0100, count);
+  return bWriteReg(bulkreg::kFrameCounter, count);
 }
 
 HRESULT SonyBulkBoardBase::DdrFlush() {  // 49
-  HRESULT hr = bWriteReg(0xB200, 1);
+  HRESULT hr = bWriteReg(bulkreg::kFlushStrobe, 1);
   if (hr < 0) return hr;
   if (sensor_.fifoFlush) {
     host::SleepMs(1);
     if ((hr = bFifoReset()) < 0) return hr;
   }
   host::SleepMs(30);
-  if ((hr = bWriteReg(0xB200, 0)) < 0) return hr;
+  if ((hr = bWriteReg(bulkreg::kFlushStrobe, 0)) < 0) return hr;
   host::SleepMs(1);
   return S_OK;
 }
@@ -155,14 +156,14 @@ void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t ex
   slots_ = d.slots;
   const uint64_t all = uint64_t{d.slots} * d.slotBytes;
   BulkList list = List();
-  list.B(0xB600, Pl().realtime ? 0 : d.slots)
-      .B(0xB800, d.slotBytes & 0xFFF8)
-      .B(0xBA00, d.slotBytes >> 16)
-      .B(0xBC00, static_cast<uint32_t>(all & 0xFFFF))
-      .B(0xBE00, static_cast<uint32_t>(all >> 16))
-      .B(0x5A00, (d.words % 64) << 8)
-      .B(0x5C00, (d.words / 64) & 0xFFFF)
-      .B(0x5E00, (d.words / 64) >> 16);
+  list.B(bulkreg::kSlots, Pl().realtime ? 0 : d.slots)
+      .B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
+      .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16)
+      .B(bulkreg::kMemoryBytesLow, static_cast<uint32_t>(all & 0xFFFF))
+      .B(bulkreg::kMemoryBytesHigh, static_cast<uint32_t>(all >> 16))
+      .B(bulkreg::kPacketWords, (d.words % 64) << 8)
+      .B(bulkreg::kPacketBlocksLow, (d.words / 64) & 0xFFFF)
+      .B(bulkreg::kPacketBlocksHigh, (d.words / 64) >> 16);
   SendBulk(*this, list);
 }
 
@@ -171,32 +172,34 @@ HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
   slots_ = d.slots;
   const uint32_t all = uint32_t{d.slots} * d.slotBytes;
   BulkList list = List();
-  list.B(0xB600, Pl().realtime ? 0 : d.slots).B(0xB800, d.slotBytes & 0xFFF8).B(0xBA00, d.slotBytes >> 16);
-  list.B(0xBC00, all & 0xFFFF).B(0xBE00, all >> 16);
+  list.B(bulkreg::kSlots, Pl().realtime ? 0 : d.slots)
+      .B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
+      .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16);
+  list.B(bulkreg::kMemoryBytesLow, all & 0xFFFF).B(bulkreg::kMemoryBytesHigh, all >> 16);
   SendBulk(*this, list);
-  bWriteReg(0x5A00, static_cast<uint16_t>((d.words % 64) << 8));
-  bWriteReg(0x5C00, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
-  return bWriteReg(0x5E00, static_cast<uint16_t>((d.words / 64) >> 16));
+  bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>((d.words % 64) << 8));
+  bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
+  return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>((d.words / 64) >> 16));
 }
 
 HRESULT SonyBulkBoardBase::SetDdrFramePairs(uint32_t width, uint32_t height) {
   const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
   slots_ = d.slots;
   const uint32_t all = uint32_t{d.slots} * d.slotBytes;
-  const uint16_t pairs[] = {0xB600, static_cast<uint16_t>(Pl().realtime ? 0 : d.slots),
-                            0xB800, static_cast<uint16_t>(d.slotBytes & 0xFFF8),
-                            0xBA00, static_cast<uint16_t>(d.slotBytes >> 16),
-                            0xBC00, static_cast<uint16_t>(all & 0xFFFF),
-                            0xBE00, static_cast<uint16_t>(all >> 16)};
+  const uint16_t pairs[] = {bulkreg::kSlots, static_cast<uint16_t>(Pl().realtime ? 0 : d.slots),
+                            bulkreg::kSlotBytesLow, static_cast<uint16_t>(d.slotBytes & 0xFFF8),
+                            bulkreg::kSlotBytesHigh, static_cast<uint16_t>(d.slotBytes >> 16),
+                            bulkreg::kMemoryBytesLow, static_cast<uint16_t>(all & 0xFFFF),
+                            bulkreg::kMemoryBytesHigh, static_cast<uint16_t>(all >> 16)};
   bWriteRegBulk(sizeof pairs, pairs);
-  bWriteReg(0x5A00, static_cast<uint16_t>((d.words % 64) << 8));
-  bWriteReg(0x5C00, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
-  return bWriteReg(0x5E00, static_cast<uint16_t>((d.words / 64) >> 16));
+  bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>((d.words % 64) << 8));
+  bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
+  return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>((d.words / 64) >> 16));
 }
 
 HRESULT SonyBulkBoardBase::WriteLineLength(uint32_t base) {
   line_ = FastLink() ? base : base * sensor_.usb2LineFactor;
-  return bWriteReg(0x0700, static_cast<uint16_t>(line_));
+  return bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
 }
 
 void SonyBulkBoardBase::StoreWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
@@ -212,17 +215,17 @@ HRESULT SonyBulkBoardBase::ReapplySpeed() {
 }
 
 HRESULT SonyBulkBoardBase::StopBoard() {  // ICam 195
-  const HRESULT hr = bWriteReg(0x0100, 0);
+  const HRESULT hr = bWriteReg(bulkreg::kFrameCounter, 0);
   return sensor_.standbyAtStop ? bWriteSonyI2C(0x3000, 1) : hr;
 }
 
 void SonyBulkBoardBase::SwitchGate() {
   Trigger(triggerMode ? 0 : 0xFFFF);
-  if (bWriteReg(0xB200, 1) >= 0) {
+  if (bWriteReg(bulkreg::kFlushStrobe, 1) >= 0) {
     host::SleepMs(1);
     if (bFifoReset() >= 0) {
       host::SleepMs(30);
-      if (bWriteReg(0xB200, 0) >= 0) host::SleepMs(1);
+      if (bWriteReg(bulkreg::kFlushStrobe, 0) >= 0) host::SleepMs(1);
     }
   }
   host::SleepMs(20);
@@ -239,14 +242,14 @@ uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro,
 }
 
 HRESULT SonyBulkBoardBase::BeginStartUp() {
-  bWriteReg(0x0100, 0);
+  bWriteReg(bulkreg::kFrameCounter, 0);
   bWriteSonyI2C(0x3000, 1);
-  return bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+  return bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
 }
 
 HRESULT SonyBulkBoardBase::EndStartUp() {
-  if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
-  return bWriteReg(0xEE00, 1);
+  if (!triggerMode) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
+  return bWriteReg(bulkreg::kStream, 1);
 }
 
 HRESULT SonyBulkBoardBase::SendCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w,
@@ -262,13 +265,14 @@ void SonyBulkBoardBase::WriteCgWindow(uint32_t column, uint32_t width, uint32_t 
   BulkList list = List();
   list.S(0x303C, column & 0xFF).S(0x303D, (column >> 8) & 0x1F).S(0x303E, width & 0xFF).S(0x303F, (width >> 8) & 0x1F);
   list.S(0x3044, row & 0xFF).S(0x3045, (row >> 8) & 0x1F).S(0x3046, height & 0xFF).S(0x3047, (height >> 8) & 0x1F);
-  list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, cropX).B(0x0B00, cropY);
+  list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h);
+  list.B(bulkreg::kCropLeft, cropX).B(bulkreg::kCropTop, cropY);
   SendBulk(*this, list);
 }
 
 HRESULT SonyBulkBoardBase::WriteCgShutter(uint32_t shutter, uint32_t frameLines) {
   BulkList list = List();
-  list.B(0x0500, frameLines >> 16).B(0x0600, frameLines & 0xFFFF);
+  list.B(bulkreg::kFrameLengthHigh, frameLines >> 16).B(bulkreg::kFrameLengthLow, frameLines & 0xFFFF);
   list.S(0x3001, 1).S(0x3050, shutter & 0xFF).S(0x3051, shutter >> 8).S(0x3052, 0).S(0x3001, 0);
   return SendBulk(*this, list);
 }
@@ -318,7 +322,7 @@ HRESULT SonyBulkBoardBase::WriteBoardBlackLevel(uint16_t v) {
     low = k & 0xFF;
     high = hb ? k >> 8 : (k >> 8) & 0x03;
   }
-  bWriteReg(0x1F10, board);
+  bWriteReg(bulkreg::kIspBlack, board);
   bWriteSonyI2C(0x30DC, low);
   return bWriteSonyI2C(0x30DD, high);
 }
@@ -328,7 +332,7 @@ HRESULT SonyBulkBoardBase::WriteCgSpeed(uint16_t level, const CgLineTimes& times
   const unsigned s = level < 3 ? level : 3, mode = Resolution() == 0 ? 0 : 1;
   const bool hb = HighBitDepth();
   line_ = FastLink() ? times.fast[mode][s][hb ? 0 : 1] : times.slow[mode][s] * (hb ? 2u : 1u);
-  return bWriteReg(0x0700, static_cast<uint16_t>(line_));
+  return bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
 }
 
 HRESULT SonyBulkBoardBase::SwitchCg(int32_t mode, const BulkList& linear, const BulkList& hdr) {
@@ -336,7 +340,7 @@ HRESULT SonyBulkBoardBase::SwitchCg(int32_t mode, const BulkList& linear, const 
   Pl().ExpoProcTime(true);
   const bool isLinear = mode == 0 || mode == 1;
   SendBulk(*this, isLinear ? linear : hdr);
-  bWriteReg(0x0C00, isLinear ? 0 : 2);
+  bWriteReg(bulkreg::kGainMode, isLinear ? 0 : 2);
   if (isLinear) bWriteSonyI2C(0x3030, static_cast<uint16_t>(mode));
   return ReapplyGain();
 }

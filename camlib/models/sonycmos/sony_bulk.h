@@ -13,27 +13,11 @@
 
 #include "host/clock.h"
 #include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {
-
-struct BulkRecord {
-  uint16_t target;
-  uint16_t reg;
-  uint16_t value;
-};
-constexpr uint16_t kBulkPauseTarget = 0xFFFF;
-constexpr uint16_t kBulkUnknownTarget = 0;  // rows not known here: never sent
-
-constexpr BulkRecord Board(uint16_t reg, uint16_t value) { return {kBoardTarget, reg, value}; }
-constexpr BulkRecord BulkPause(uint16_t ms) { return {kBulkPauseTarget, 0xFFFF, ms}; }
-constexpr BulkRecord BulkUnknown(uint16_t rows) { return {kBulkUnknownTarget, 0, rows}; }
-// A sensor register through the board's bridge as a board record: board
-// register 0x1000 + its high byte takes its low byte and the value.
-constexpr BulkRecord BridgeRecord(uint16_t reg, uint8_t value) {
-  return Board(static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value));
-}
 
 // A list under construction for one sensor target.
 class BulkList {
@@ -74,18 +58,6 @@ HRESULT SendBulk(CSonyCmos& cam, const BulkRecord* records, size_t count);
 inline HRESULT SendBulk(CSonyCmos& cam, const BulkList& list) {
   return SendBulk(cam, list.records().data(), list.records().size());
 }
-
-// What the bulk-list cameras differ in that the shared bodies read.
-struct SonyBulkSensor {
-  uint16_t sensorTarget;
-  uint16_t minWidth, minHeight;   // the smallest window
-  bool onlyRoundAboveRes0;        // at resolutions other than 0 the window is only rounded
-  bool standbyAtStop;             // the stop also puts the sensor in standby (S 0x3000 = 1)
-  bool fifoFlush;                 // the later board's flush: a FIFO reset inside the pulse
-  uint32_t initialLine;
-  uint32_t initialHeight;
-  uint8_t usb2LineFactor;         // the line length on a USB 2.0 registration, times
-};
 
 // The frame memory layout of a w x h window: slot size, slot count and the
 // packet words the board needs.

@@ -212,10 +212,7 @@ HRESULT SonyIoBoardBase::SetSequencerGain(uint32_t index, uint16_t gain) {  // 7
 }
 
 uint32_t CountingIoBoardCaps(CUsb& cam) {
-  uint32_t caps = cam.Cam::GetCaps() | kIoBoardCaps | devcap::kLoopTrigger;
-  if (cam.model && (cam.model->flag & (1ull << 56))) caps |= 0x10000;
-  if (cam.boardVersion >= 56) caps |= 0x20000;
-  return caps;
+  return BoardCapsOf(cam, {kIoBoardCaps | devcap::kLoopTrigger, 0, 0, true});
 }
 
 uint32_t TriggerFrameMaxRate(bool triggered, uint32_t triggerLines, uint32_t minFrame, uint32_t line,

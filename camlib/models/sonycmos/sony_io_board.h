@@ -12,6 +12,7 @@
 
 #include "device/catalogue.h"
 #include "host/clock.h"
+#include "models/boards/io_board.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
@@ -21,49 +22,9 @@
 
 namespace vantrel {
 
-// Board registers of the I/O-line boards.
-namespace ioboard {
-constexpr uint16_t kHighBitDepth = 0x0200;
-constexpr uint16_t kGate = 0x0A00;
-constexpr uint16_t kFrameLengthHigh = 0x4000, kFrameLengthLow = 0x5000;
-constexpr uint16_t kLineLength = 0x8000;
-constexpr uint16_t kSensorTrigger = 0xEC00;  // the board's side of the sensor's trigger mode
-constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;  // exposure in I/O ticks
-constexpr uint16_t kSoftwarePulse = 0xEC0A;
-constexpr uint16_t kFramePeriodHigh = 0xEC24, kFramePeriodLow = 0xEC25;
-constexpr uint16_t kExposureOffset = 0xEC26;
-constexpr uint16_t kMixedTrigger = 0xEC29;
-constexpr uint16_t kSequencerGain = 0xEC40, kSequencerTimeHigh = 0xEC41, kSequencerTimeLow = 0xEC42;
-constexpr uint16_t kSequencer = 0xEC50, kSequencerIndex = 0xEC52;
-constexpr uint16_t kStream = 0xEE00;
-constexpr uint16_t kFpgaVersion = 0xFEFF;
-}  // namespace ioboard
-
-// The exposure's fixed part that the board adds, in microseconds.
-constexpr uint32_t kIoExposureOffsetUs = 14;
-// Capabilities these boards add: sequencer, the UART-class bit, reload and
-// the mixed trigger.
-constexpr uint32_t kIoBoardCaps = 0x30000003;
-
-// The sequencer's registers of an entry's gain and exposure ticks.
-struct SequencerRegs {
-  uint16_t gain = ioboard::kSequencerGain;
-  uint16_t timeHigh = ioboard::kSequencerTimeHigh;
-  uint16_t timeLow = ioboard::kSequencerTimeLow;
-};
-
-struct SonyIoSensor {
-  BoardChipCheck open{};
-  SequencerRegs sequencer{};
-  uint8_t bracket = 0x0C;  // page-2 register held at 1 around timing, gain and line writes
-  RoiRule roi{};
-  // Trigger modes 1 and 2 switch the sensor only when coming from video mode.
-  bool switchFromVideoOnly = false;
-};
-
 class SonyIoBoardBase : public CSonyCmos {
  public:
-  uint32_t GetCaps() override { return Cam::GetCaps() | kIoBoardCaps; }  // 3
+  uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps}); }  // 3
   HRESULT SetExpoGain(uint16_t gain) override;                          // 14
   void SetTriggerMode() override;                                       // 22
   HRESULT Trigger(uint16_t count) override;                             // 23

@@ -1,0 +1,142 @@
+// The I/O-line boards whose sensors run on a clock near 74 MHz: their
+// constants and IoBoard74Desc, what the boards do differently. A model on
+// one of these boards is an IoBoard74Desc and a catalogue entry; the family
+// camera (IoBoard74Camera, compiled once in models/common/io_board_74.cpp)
+// runs it. Description data and pure formulas only.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/common/model_entry.h"
+#include "models/boards/io_board.h"
+
+namespace vantrel {
+
+struct CamModel;
+struct ICam;
+
+namespace board74 {
+
+constexpr double kSensorClockMHz = 74.0371;
+constexpr uint64_t kFrameClock10 = 740371000;  // the sensor clock in 0.1 Hz
+constexpr double kIoClockMHz = 50.0;
+constexpr uint32_t kOffsetUs = 5;             // the exposure's fixed part
+constexpr uint32_t kFrameExtra = 12;          // frame lines beyond a long exposure
+constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
+constexpr uint16_t kTemperatureRegisters[6] = {0x1007, 0x8831, 0x1007, 0x8830, 0x128A, 0x128B};
+
+// A board with its chip identifier in 0xFF00 and its FPGA version in 0xFE00.
+constexpr SonyIoSensor Sensor(uint16_t chip) {
+  SonyIoSensor s;
+  s.open = {0xFF00, chip, 100, 0, true, 0xFE00, false};
+  s.bracket = 0x34;
+  s.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
+  s.sequencer = {0xEC43, 0xEC44, 0xEC46};
+  return s;
+}
+
+// Microseconds in I/O ticks (at most 32 bits).
+inline uint32_t Ticks(double us) {
+  const double t = std::trunc(us * kIoClockMHz);
+  return t >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(t);
+}
+
+// Exposure lines at `line` clocks a line, rounded, at least 1 (a count past
+// 32 bits counts as none).
+inline uint32_t ExposureLines(uint32_t us, uint32_t line, double clockMHz = kSensorClockMHz) {
+  const double n = std::floor(double(us) * clockMHz / line + 0.5);
+  return std::max<uint32_t>(n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n), 1);
+}
+
+// The rows of a readout mode that sets the sensor's binning: sensor 02:3C,
+// 04:30 and 04:00.
+struct Readout74 {
+  uint8_t mode, drive, timing;
+};
+
+}  // namespace board74
+
+// A line clock in 0.1 Hz, rounded.
+constexpr uint64_t FrameClock10Of(double clockMHz) { return static_cast<uint64_t>(clockMHz * 1e7 + 0.5); }
+
+struct IoBoard74Desc {
+  bool later;                       // the single-write forms of ITCMOS07040KMA's board
+  SonyIoSensor sensor;
+  uint16_t fullWidth, fullHeight;
+  uint32_t line;                    // initial line length
+  uint32_t binnedShutterMargin;     // full resolution: 12
+  uint32_t minFrameMargin, minFrameBinned;  // binned 0: the window's height + margin too
+  uint32_t periodMargin, periodBinned;  // frame-period lines
+  uint16_t linkLine[2][2];          // [high bit depth][resolution]
+  uint16_t slowLine[2];             // [resolution], doubled in high bit depth
+  uint16_t binnedCropLeft, binnedCropTop, fullCropLeft, fullCropTop;
+  uint8_t modeRows[2][2];           // [resolution] sensor 02:E2, 02:E3
+  const RegRow* main;
+  uint16_t mainCount;
+  uint8_t setupLevel = 0x01;        // sensor 04:04, 06:44 and 06:45 of the set-up
+  bool binning = true;              // a binned resolution, switched by board register 0x0400
+  bool windowFromRight = false;     // at full resolution the sensor's x offset from the right edge, y from the top
+  bool pulseAsWrites = false;       // the start's software pulse as three single writes
+  uint8_t triggerCode = 0x31;       // sensor 04:30 in video mode (+2 in trigger mode)
+  uint8_t setupLevel645 = 0;        // sensor 06:45 of the set-up when it differs (0: the set-up level)
+  uint8_t fullModeCode = 0x00;      // sensor 02:3C at full resolution
+  bool switchOnEveryTrigger = false;  // software and external trigger switch the sensor from any mode
+  bool applyAsAsked = false;        // the bandwidth reaches the precise rate only when asked
+  bool capsFromBoard = false;       // capabilities 0x10000 and 0x20000 from the catalogue and board
+  double clockMHz = board74::kSensorClockMHz;  // the sensor's line clock
+  uint16_t exposureHigh = ioboard::kExposureHigh, exposureLow = ioboard::kExposureLow;
+  // The shutter of an exposure longer than the frame by readout, which is
+  // also the lines the frame keeps beyond it (0: the board's 12 lines with
+  // binnedShutterMargin at full resolution).
+  uint8_t longShutter[2] = {0, 0};
+  uint32_t startExposureUs = 100;   // the start's software-triggered frame
+  uint16_t rearmMs = 1;             // a re-armed trigger: between the count and the sensor's switch
+  bool rearmSettles = true;         // the re-arm waits 10 ms after pausing and after resuming
+  bool windowFromTop = false;       // the sensor's rows counted from the top at full resolution too
+  bool packetWordsHigh = false;     // the packet word count's high word in 0x5E00 (later boards)
+  bool pulseFailureReported = false;  // a burst's failed software pulse is the trigger's result
+  bool lineFailureReported = false;   // a failed line-length write is the bandwidth's result
+  bool rowPackets = false;          // the frame memory's packets counted per row, as the first boards do
+  double strobeClockMHz = 0;        // the line clock the strobe delays are derived at; 0: the sensor's
+  // The board's ISP also sends RGB888 (board 0x1F01 = 1), its demosaic set
+  // to this method at start-up; 0: raw frames only.
+  uint8_t rgbDemosaic = 0;
+  bool floorInTest = false;         // a long exposure reaches the frame less the mode's shutter floor
+  // Resolution 1 bins in the sensor or skips, as the camera's skip setting
+  // says: the mode's readout rows (full, binned, skipped), the board's crop
+  // offsets and the shortest frame's margin when the sensor bins.
+  bool binOrSkip = false;
+  board74::Readout74 readout[3] = {};
+  uint16_t sensorBinnedCropLeft = 0, sensorBinnedCropTop = 0;
+  uint32_t minFrameSensorBinned = 0;
+  // The shortest frame and the full-speed line before the first bandwidth
+  // step sets them (0: the full window's shortest frame, the initial line).
+  uint32_t firstMinFrame = 0, firstBaseLine = 0;
+};
+
+// The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,
+// its window counted from the right edge, 640 clocks a line on a fast link
+// (3200 on USB 2.0, doubled at 16 bits).
+constexpr IoBoard74Desc Sensor1760Board(uint16_t chip, uint32_t periodMargin, const RegRow* main,
+                                        uint16_t mainCount) {
+  IoBoard74Desc d = {true, board74::Sensor(chip), 1600, 1100, 640, 12, 76, 0, periodMargin, 0, {{640, 640}, {640, 640}},
+                     {3200, 3200}, 0, 0, 1, 0x22, {{0x0C, 0x0C}, {0x0C, 0x0C}}, main, mainCount};
+  d.setupLevel = 0x02;
+  d.binning = false;
+  d.windowFromRight = true;
+  return d;
+}
+
+// The family camera running `board` (defined once, with the camera).
+ICam* NewIoBoard74Camera(const IoBoard74Desc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                         const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const IoBoard74Desc& kDescription>
+constexpr auto IoBoard74Factory = DescribedModel<NewIoBoard74Camera, kDescription>;
+
+}  // namespace vantrel

@@ -1,0 +1,76 @@
+// The CMOS boards: a board that times lines and frames for one sensor, crops
+// the picture and gates the stream. Its registers are named here once; the
+// family camera reads them from the board's description, and a model names
+// its board instead of writing its registers.
+#pragma once
+
+#include <cstdint>
+
+#include "device/caps.h"
+#include "models/common/register_program.h"
+
+namespace vantrel {
+
+// Registers that every CMOS board has at the same place.
+namespace cmosreg {
+constexpr uint16_t kBitDepth = 0x0200;
+constexpr uint16_t kFrameLengthHigh = 0x4000;
+constexpr uint16_t kFrameLengthLow = 0x5000;
+constexpr uint16_t kLineLength = 0x8000;
+constexpr uint16_t kRealtime = 0xB000;
+// The bridge: board register 0x1000 + page reaches sensor register
+// kBridgeBase + page x 0x100 + offset (Bridge()).
+constexpr uint16_t kBridgeRegister = 0x1000;
+constexpr uint16_t kBridgeBase = 0x2E00;
+}  // namespace cmosreg
+
+// The board's crop registers.
+struct BoardCrop {
+  uint16_t width, height, left, top;
+  uint8_t widthUnit;  // pixels per unit of the width register
+  ProgramEnd end;
+};
+
+struct CmosBoardDesc {
+  uint16_t bitDepth = cmosreg::kBitDepth;
+  uint16_t frameLengthHigh = cmosreg::kFrameLengthHigh;
+  uint16_t frameLengthLow = cmosreg::kFrameLengthLow;
+  uint16_t lineLength = cmosreg::kLineLength;
+  uint16_t realtime = cmosreg::kRealtime;
+  BoardCrop crop{};
+  bool legacyInit = false;           // the open's legacy start-up of the transport
+  uint16_t chipRegister = 0;         // the chip identifier the open polls (0: none)
+  uint16_t fpgaVersionRegister = 0;  // read once at open (0: the family's version request)
+  devcap::CapsRule caps{};
+};
+
+namespace boards {
+
+// The board that reaches its sensor through the bridge registers (Bridge()):
+// crop width in units of 4 pixels, its writes quiet; chip identifier and
+// FPGA version in its own registers.
+inline constexpr CmosBoardDesc kCmosBridge = [] {
+  CmosBoardDesc b;
+  b.crop = {0xA200, 0xA400, 0xA600, 0xA800, 4, ProgramEnd::kQuiet};
+  b.chipRegister = 0xFF00;
+  b.fpgaVersionRegister = 0xFE00;
+  return b;
+}();
+
+// The board that writes its sensor with the family's sensor request: crop
+// width in pixels, every write reported.
+inline constexpr CmosBoardDesc kCmosDirect = [] {
+  CmosBoardDesc b;
+  b.crop = {0x8200, 0x8400, 0x8600, 0x8800, 1, ProgramEnd::kEach};
+  return b;
+}();
+
+// The same board on firmware that wants the transport's legacy start-up.
+inline constexpr CmosBoardDesc kCmosDirectLegacy = [] {
+  CmosBoardDesc b = kCmosDirect;
+  b.legacyInit = true;
+  return b;
+}();
+
+}  // namespace boards
+}  // namespace vantrel

@@ -1,0 +1,82 @@
+// The I/O-line boards of the Sony sensors: the bridge that forwards bytes to
+// the sensor's register pages, the chip check of their open, their registers
+// by name (gate, stream, exposure in I/O ticks, frame period, sequencer) and
+// the capability word they add. Description data only: the bodies that read
+// it are in models/sonycmos/ and models/common/.
+#pragma once
+
+#include <cstdint>
+
+#include "device/caps.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+
+namespace vantrel {
+
+// Board registers 0x1000 + p forward one byte to the sensor: a write of
+// (a << 8) | d sets register a of register page p to d.
+constexpr RegRow Page(uint8_t page, uint8_t reg, uint8_t data) {
+  return {static_cast<uint16_t>(0x1000 + page), static_cast<uint16_t>(reg << 8 | data)};
+}
+
+// The target of the board's own records in a bulk list.
+constexpr uint16_t kBoardTarget = 0x02BA;
+
+// The open's chip check on a board register: every try reads the register
+// (bReadReg) after `sleepBeforeMs`; a miss sleeps `sleepAfterMissMs`; the
+// check gives up once `timeoutMs` have passed (0x8007001F). Before it the
+// board's version byte may be asked for (request 0x10), after it the FPGA
+// version word read.
+struct BoardChipCheck {
+  uint16_t reg = 0;  // 0: no check, the transport alone
+  uint16_t id = 0;
+  uint32_t sleepBeforeMs = 0;
+  uint32_t sleepAfterMissMs = 0;
+  bool askBoardVersion = false;
+  uint16_t fpgaVersionRegister = 0;  // 0: none read
+  bool overI2c = false;  // the sensor's register through the I2C master instead
+  bool boardVersionAfter = false;  // the version byte asked for once the chip matched
+};
+constexpr uint32_t kChipTimeoutMs = 2000;
+
+// Board registers of the I/O-line boards.
+namespace ioboard {
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kGate = 0x0A00;
+constexpr uint16_t kFrameLengthHigh = 0x4000, kFrameLengthLow = 0x5000;
+constexpr uint16_t kLineLength = 0x8000;
+constexpr uint16_t kSensorTrigger = 0xEC00;  // the board's side of the sensor's trigger mode
+constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;  // exposure in I/O ticks
+constexpr uint16_t kSoftwarePulse = 0xEC0A;
+constexpr uint16_t kFramePeriodHigh = 0xEC24, kFramePeriodLow = 0xEC25;
+constexpr uint16_t kExposureOffset = 0xEC26;
+constexpr uint16_t kMixedTrigger = 0xEC29;
+constexpr uint16_t kSequencerGain = 0xEC40, kSequencerTimeHigh = 0xEC41, kSequencerTimeLow = 0xEC42;
+constexpr uint16_t kSequencer = 0xEC50, kSequencerIndex = 0xEC52;
+constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kFpgaVersion = 0xFEFF;
+}  // namespace ioboard
+
+// The exposure's fixed part that the board adds, in microseconds.
+constexpr uint32_t kIoExposureOffsetUs = 14;
+// Capabilities these boards add: sequencer, the UART-class bit, reload and
+// the mixed trigger.
+constexpr uint32_t kIoBoardCaps = devcap::kSequencer | devcap::kUart | devcap::kMixedTrigger | devcap::kReload;
+
+// The sequencer's registers of an entry's gain and exposure ticks.
+struct SequencerRegs {
+  uint16_t gain = ioboard::kSequencerGain;
+  uint16_t timeHigh = ioboard::kSequencerTimeHigh;
+  uint16_t timeLow = ioboard::kSequencerTimeLow;
+};
+
+struct SonyIoSensor {
+  BoardChipCheck open{};
+  SequencerRegs sequencer{};
+  uint8_t bracket = 0x0C;  // page-2 register held at 1 around timing, gain and line writes
+  RoiRule roi{};
+  // Trigger modes 1 and 2 switch the sensor only when coming from video mode.
+  bool switchFromVideoOnly = false;
+};
+
+}  // namespace vantrel

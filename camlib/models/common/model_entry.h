@@ -1,0 +1,22 @@
+// The factory of a model that is a description: the family camera's maker
+// (defined once, with the camera) called with the description. Each family
+// names it for its description type (CmosFactory<kSensor>, ...), and a
+// model's catalogue entry takes that as its factory.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "base/implcfg.h"
+
+namespace vantrel {
+
+struct CamModel;
+struct ICam;
+
+template <auto kMake, const auto& kDescription>
+ICam* DescribedModel(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return kMake(kDescription, path, std::move(cfg), model);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,59 @@
+// The description side of the Sony-sensor cameras on bulk register lists:
+// the records a list is built from and what the cameras differ in that the
+// shared bodies read. Data only, so a model's translation unit stays small.
+#pragma once
+
+#include <cstdint>
+
+#include "models/boards/io_board.h"
+
+namespace vantrel {
+
+// Board registers of the bulk-list boards.
+namespace bulkreg {
+constexpr uint16_t kFrameCounter = 0x0100;  // frames let through: 0 none, 0xFFFF without end
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600;
+constexpr uint16_t kLineLength = 0x0700;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kGainMode = 0x0C00;  // 0 linear, 2 dual gain (HDR)
+constexpr uint16_t kIspBlack = 0x1F10;  // the board ISP's black level
+constexpr uint16_t kPacketWords = 0x5A00, kPacketBlocksLow = 0x5C00, kPacketBlocksHigh = 0x5E00;
+constexpr uint16_t kFlushStrobe = 0xB200;  // the frame memory's flush
+constexpr uint16_t kSlots = 0xB600;        // frame-memory slots (0: real time)
+constexpr uint16_t kSlotBytesLow = 0xB800, kSlotBytesHigh = 0xBA00;
+constexpr uint16_t kMemoryBytesLow = 0xBC00, kMemoryBytesHigh = 0xBE00;
+constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kFpgaVersion = 0xFEFF;
+}  // namespace bulkreg
+
+struct BulkRecord {
+  uint16_t target;
+  uint16_t reg;
+  uint16_t value;
+};
+constexpr uint16_t kBulkPauseTarget = 0xFFFF;
+constexpr uint16_t kBulkUnknownTarget = 0;  // rows not known here: never sent
+
+constexpr BulkRecord Board(uint16_t reg, uint16_t value) { return {kBoardTarget, reg, value}; }
+constexpr BulkRecord BulkPause(uint16_t ms) { return {kBulkPauseTarget, 0xFFFF, ms}; }
+constexpr BulkRecord BulkUnknown(uint16_t rows) { return {kBulkUnknownTarget, 0, rows}; }
+// A sensor register through the board's bridge as a board record: board
+// register 0x1000 + its high byte takes its low byte and the value.
+constexpr BulkRecord BridgeRecord(uint16_t reg, uint8_t value) {
+  return Board(static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value));
+}
+
+// What the bulk-list cameras differ in that the shared bodies read.
+struct SonyBulkSensor {
+  uint16_t sensorTarget;
+  uint16_t minWidth, minHeight;   // the smallest window
+  bool onlyRoundAboveRes0;        // at resolutions other than 0 the window is only rounded
+  bool standbyAtStop;             // the stop also puts the sensor in standby (S 0x3000 = 1)
+  bool fifoFlush;                 // the later board's flush: a FIFO reset inside the pulse
+  uint32_t initialLine;
+  uint32_t initialHeight;
+  uint8_t usb2LineFactor;         // the line length on a USB 2.0 registration, times
+};
+
+}  // namespace vantrel
