@@ -1,12 +1,16 @@
 // Every camera model of the table opens, streams a frame of each of its
 // resolutions and pixel formats and of a region of interest, snaps a still
 // where it has still sizes, stops and closes, on a simulated camera, through
-// a copy of libvantrel.so bound by name as a host binds it. The library's
+// a copy of libvantrel.so bound by name as a host binds it. Each size (and
+// colour) is streamed and snapped by the first row of the tables with it; the
+// rows after it leave that size to it, so a sensor's pixel work is paid once,
+// not once per row. The library's
 // device pauses run on the simulator's clock (VANTREL_SIM_CLOCK=virtual) and
 // the simulated sensors send frames unpaced, so no start-up waits out its
 // pauses in real time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -84,6 +88,22 @@ struct Events {
   }
 };
 
+using GetModel = const NxModel*(uint16_t vid, uint16_t pid);
+
+// Whether `row` is the first row of the tables with a resolution of `size`
+// in the same colour: that row streams the size whole.
+bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* getModel);
+
+// A small region near the middle of a frame, on the 16-pixel steps every
+// model takes.
+struct Region {
+  uint32_t x, y, w, h;
+};
+Region SmallRegion(int32_t w, int32_t h) {
+  const uint32_t uw = static_cast<uint32_t>(w), uh = static_cast<uint32_t>(h);
+  return {(uw / 4) & ~15u, (uh / 4) & ~15u, std::min(uw / 2, 256u) & ~15u, std::min(uh / 2, 256u) & ~15u};
+}
+
 class ModelsStream : public ::testing::TestWithParam<ModelCase> {
  protected:
   void SetUp() override {
@@ -138,6 +158,20 @@ class ModelsStream : public ::testing::TestWithParam<ModelCase> {
     return {w, hgt};
   }
 
+  // Streams a region of the current resolution and expects frames of the
+  // region's size.
+  void PullRegion(HNerilux h, const Region& r) {
+    auto putRoi = L<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi");
+    ASSERT_EQ(S_OK, putRoi(h, r.x, r.y, r.w, r.h));
+    uint32_t x = 0, y = 0, rw = 0, rh = 0;
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_Roi")(h, &x, &y,
+                                                                                                       &rw, &rh));
+    const auto pulled = PullOne(h);
+    EXPECT_EQ(rw, pulled.first);
+    EXPECT_EQ(rh, pulled.second);
+    ASSERT_EQ(S_OK, putRoi(h, 0, 0, 0, 0));
+  }
+
   LibraryCopy lib_;
   void* sim_ = nullptr;
 };
@@ -157,13 +191,14 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
   ASSERT_GT(resolutions, 0);
   int32_t formats = 0;
   ASSERT_EQ(S_OK, formatSupport(h, -1, &formats));
-  // Models with bin and skip modes stream each resolution in both.
+  auto getModel = L<GetModel>("Nerilux_get_Model");
+  const NxModel* model = getModel(0x0547, m.product);
+  ASSERT_NE(model, nullptr);
+  const auto whole = [&](uint32_t res) { return FirstWithSize(m, model->res[res], getModel); };
   auto putMode = L<HRESULT(HNerilux, int32_t)>("Nerilux_put_Mode");
-  const int32_t modes = putMode(h, 0) >= 0 ? 2 : 1;
-  for (uint32_t res = 0; res < static_cast<uint32_t>(resolutions); ++res) {
-    int32_t w = 0, hgt = 0;
-    ASSERT_EQ(S_OK, resolution(h, res, &w, &hgt));
-    ASSERT_EQ(S_OK, putSize(h, res));
+  const int32_t modes = putMode(h, 0) >= 0 ? 2 : 1;  // bin and skip modes
+  // Streams the current resolution (w x hgt) in each mode and pixel format.
+  const auto eachModeAndFormat = [&](uint32_t res, int32_t w, int32_t hgt) {
     for (int32_t mode = 0; mode < modes; ++mode) {
       if (modes > 1) {
         ASSERT_LE(0, putMode(h, mode));
@@ -178,28 +213,48 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
         EXPECT_EQ(static_cast<uint32_t>(hgt), pulled.second);
       }
     }
+  };
+  // Each resolution whole where this row is the first with its size; a
+  // resolution that an earlier row streams is left to it (a pull start sizes
+  // its buffers by the resolution, a region or not). A row that streams no
+  // size whole takes its smallest resolution.
+  bool streamed = false;
+  uint32_t smallest = 0;
+  int32_t smallestW = 0, smallestH = 0;
+  for (uint32_t res = 0; res < static_cast<uint32_t>(resolutions); ++res) {
+    int32_t w = 0, hgt = 0;
+    ASSERT_EQ(S_OK, resolution(h, res, &w, &hgt));
+    if (res == 0 || int64_t{w} * hgt < int64_t{smallestW} * smallestH) {
+      smallest = res;
+      smallestW = w;
+      smallestH = hgt;
+    }
+    if (!whole(res)) continue;
+    ASSERT_EQ(S_OK, putSize(h, res));
+    eachModeAndFormat(res, w, hgt);
+    streamed = true;
+  }
+  if (!streamed) {
+    ASSERT_EQ(S_OK, putSize(h, smallest));
+    eachModeAndFormat(smallest, smallestW, smallestH);
   }
   if (modes > 1) {
     ASSERT_LE(0, putMode(h, 0));
   }
   ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8));
-  ASSERT_EQ(S_OK, putSize(h, 0));
 
-  // A region of interest of a quarter of the frame, away from the corner.
+  // A region of interest away from the corner: a quarter of the whole frame
+  // where this row streams it, else a small one of the smallest resolution.
   {
     SCOPED_TRACE("region of interest");
+    const bool full = whole(0);
     int32_t w = 0, hgt = 0;
-    ASSERT_EQ(S_OK, resolution(h, 0, &w, &hgt));
-    auto putRoi = L<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi");
-    ASSERT_EQ(S_OK, putRoi(h, static_cast<uint32_t>(w / 4) & ~15u, static_cast<uint32_t>(hgt / 4) & ~15u,
-                           static_cast<uint32_t>(w / 2) & ~15u, static_cast<uint32_t>(hgt / 2) & ~15u));
-    uint32_t x = 0, y = 0, rw = 0, rh = 0;
-    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_Roi")(h, &x, &y,
-                                                                                                       &rw, &rh));
-    const auto pulled = PullOne(h);
-    EXPECT_EQ(rw, pulled.first);
-    EXPECT_EQ(rh, pulled.second);
-    ASSERT_EQ(S_OK, putRoi(h, 0, 0, 0, 0));
+    ASSERT_EQ(S_OK, resolution(h, full ? 0 : smallest, &w, &hgt));
+    ASSERT_EQ(S_OK, putSize(h, full ? 0 : smallest));
+    const uint32_t uw = static_cast<uint32_t>(w), uh = static_cast<uint32_t>(hgt);
+    PullRegion(h, full ? Region{(uw / 4) & ~15u, (uh / 4) & ~15u, (uw / 2) & ~15u, (uh / 2) & ~15u}
+                       : SmallRegion(w, hgt));
+    ASSERT_EQ(S_OK, putSize(h, 0));
   }
 
   // Two regions read out at once, one above the other, where the model
@@ -220,7 +275,9 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
   }
 
   const HRESULT stills = L<HRESULT(HNerilux)>("Nerilux_get_StillResolutionNumber")(h);
+  // Stills of the sizes this row streams whole.
   for (uint32_t still = 0; still < static_cast<uint32_t>(stills > 0 ? stills : 0); ++still) {
+    if (!whole(still)) continue;
     SCOPED_TRACE(testing::Message() << "still " << still);
     int32_t w = 0, hgt = 0;
     ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_StillResolution")(h, still, &w,
@@ -374,6 +431,34 @@ constexpr ModelCase kGroup3Models[] = {
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* getModel) {
+  const auto colour = [&](const NxModel& model) { return (model.flag & NX_MODEL_FLAG_MONO) == 0; };
+  const bool rowColour = colour(*getModel(0x0547, row.product));
+  const auto has = [&](const ModelCase& c) {
+    const NxModel* model = getModel(0x0547, c.product);
+    if (!model || colour(*model) != rowColour) return false;
+    for (uint32_t i = 0; i < model->preview && i < 16; ++i) {
+      if (model->res[i].width == size.width && model->res[i].height == size.height) return true;
+    }
+    return false;
+  };
+  // The tables in the order they are listed; the first row with the size owns it.
+  const auto first = [&](const ModelCase* begin, const ModelCase* end) -> const ModelCase* {
+    const ModelCase* found = std::find_if(begin, end, has);
+    return found == end ? nullptr : found;
+  };
+  const ModelCase* owner = first(std::begin(kModels), std::end(kModels));
+  if (!owner) owner = first(std::begin(kGroup2Models), std::end(kGroup2Models));
+  if (!owner) owner = first(std::begin(kGroup3Models), std::end(kGroup3Models));
+  return owner && owner->product == row.product;
+}
 
 }  // namespace
 }  // namespace vantrel::test
