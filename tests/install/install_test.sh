@@ -27,14 +27,18 @@ fi
 # A library built with the sanitizers needs them in the program too, from the
 # compiler that built it (CC): GCC names its runtime in the library, clang
 # leaves it to the program.
+# The listings are read whole before they are searched: `grep -q` leaving a
+# pipe early kills its writer, and under pipefail that reads as "not found".
 cc=${CC:-cc}
 cflags=() ldflags=()
-if readelf -d "$lib" | grep -q 'libasan' || nm -D --undefined-only "$lib" | grep -q ' __asan_'; then
+needed=$(readelf -d "$lib")
+undefined=$(nm -D --undefined-only "$lib")
+if grep -q 'libasan' <<<"$needed" || grep -q ' __asan_' <<<"$undefined"; then
   cflags+=(-fsanitize=address,undefined)
   # clang's UBSan checks C++ types, whose runtime the C program then links.
   case $("$cc" --version) in *clang*) ldflags+=(-fsanitize-link-c++-runtime -lstdc++) ;; esac
 fi
-if readelf -d "$lib" | grep -q 'libtsan' || nm -D --undefined-only "$lib" | grep -q ' __tsan_'; then
+if grep -q 'libtsan' <<<"$needed" || grep -q ' __tsan_' <<<"$undefined"; then
   cflags+=(-fsanitize=thread)
 fi
 
