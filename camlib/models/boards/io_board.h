@@ -45,6 +45,9 @@ constexpr uint16_t kHighBitDepth = 0x0200;
 constexpr uint16_t kGate = 0x0A00;
 constexpr uint16_t kFrameLengthHigh = 0x4000, kFrameLengthLow = 0x5000;
 constexpr uint16_t kLineLength = 0x8000;
+// The frame's size in the board's packets: the tail (or the row's words) and
+// the packet count, low then high word.
+constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
 constexpr uint16_t kSensorTrigger = 0xEC00;  // the board's side of the sensor's trigger mode
 constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;  // exposure in I/O ticks
 constexpr uint16_t kSoftwarePulse = 0xEC0A;

@@ -421,13 +421,13 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     SendBulkRows(*this, this->FrameMemory(bytes));
     if (board_.later && !board_.rowPackets) {
       const uint32_t c = (rgb ? uint32_t{w} * h * 3 / 16 : uint32_t{w} * h / (high ? 8 : 16)) + 4;
-      this->bWriteReg(0x5A00, static_cast<uint16_t>((c % 64) * 256));
-      this->bWriteReg(0x5C00, static_cast<uint16_t>(c / 64));
-      if (board_.packetWordsHigh) this->bWriteReg(0x5E00, static_cast<uint16_t>(c / 64 >> 16));
+      this->bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((c % 64) * 256));
+      this->bWriteReg(ioboard::kPackets, static_cast<uint16_t>(c / 64));
+      if (board_.packetWordsHigh) this->bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(c / 64 >> 16));
     } else {
       const uint32_t row = high ? 2u * w : w, e = (row / 16) % 64, f = row / 1024;
-      this->bWriteReg(0x5A00, static_cast<uint16_t>(e * 256 + f));
-      this->bWriteReg(0x5C00, static_cast<uint16_t>(h * (e ? f + 1 : f)));
+      this->bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(e * 256 + f));
+      this->bWriteReg(ioboard::kPackets, static_cast<uint16_t>(h * (e ? f + 1 : f)));
     }
   }
 
