@@ -13,6 +13,7 @@ cd "$(dirname "$0")"
 
 bash scripts/install-deps.sh
 source scripts/ccache-env.sh
+bash scripts/check-format.sh
 
 jobs=$(nproc)
 asan=build/asan-clang
@@ -20,7 +21,9 @@ CC=clang CXX=clang++ cmake -S . -B $asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build $asan -j "$jobs" --target all fuzz_targets
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd $asan && ctest --output-on-failure -j "$jobs")
+# Each run prints the peak resident memory of its largest test process.
+peak='peak resident memory of one test process: %M KB'
+(cd $asan && /usr/bin/time -f "ASan+UBSan $peak" ctest --output-on-failure -j "$jobs")
 
 # The tests that run threads again under ThreadSanitizer: their programs'
 # cases, picked by label, each in a process of its own as under ASan.
@@ -32,6 +35,6 @@ labels=$(IFS='|'; echo "${tsan_tests[*]}")
 # The stitching tests that read a JPEG go through Qt's thread pool, which is
 # not instrumented; they run under ASan only.
 tsan_skip='^(Stitching\.PanOverARealPhotograph|Stitching\.BlendedFramesSitWhereTheyWereRegistered|EdfDriver\.FusesADepthBlurredStack)$'
-(cd build/tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" -L "^($labels)\$" -E "$tsan_skip")
+(cd build/tsan && TSAN_OPTIONS=halt_on_error=1 /usr/bin/time -f "ThreadSanitizer $peak" ctest --output-on-failure -j "$jobs" -L "^($labels)\$" -E "$tsan_skip")
 
 bash scripts/fuzz.sh $asan

@@ -15,6 +15,9 @@ packages=(
   python3-skimage
   # JPEG streams stored in TIFF strips are read through libtiff
   libtiff-dev libjpeg-dev
+  # the format check and the static checks (scripts/check-format.sh, scripts/tidy.sh),
+  # and the peak memory figure of each test run
+  clang-format-14 clang-tidy-14 git time
 )
 
 missing=()
