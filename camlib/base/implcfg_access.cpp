@@ -48,8 +48,8 @@ void Implcfg::PutText(const char* key, std::string text) {
   if (!tree_ || !key) return;
   try {
     const auto it = tree_->find(key);
-    if (it != tree_->not_found()) it->second.put_value(std::move(text));
-    else tree_->push_back({key, boost::property_tree::ptree(std::move(text))});
+    if (it != tree_->not_found()) it->second.put_value(text);
+    else tree_->push_back({key, boost::property_tree::ptree(text)});
   } catch (const std::exception&) {
     // Out of memory: the value is not remembered, as with no store.
   }

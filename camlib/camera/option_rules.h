@@ -63,7 +63,7 @@ template <class F>
 HRESULT FromPipeline(BaseImpl& cam, int32_t* value, F&& f) {
   if (!value) return E_POINTER;
   return OnPipeline(cam, [&](auto* p) {
-    *value = static_cast<int32_t>(f(p));
+    *value = static_cast<int32_t>(f(p));  // NOLINT(bugprone-signed-char-misuse): signed options stay signed
     return S_OK;
   });
 }

@@ -102,7 +102,8 @@ HRESULT TLWriteString(const TLPort& write, const TLXml* map, const char* text) {
     return E_INVALIDARG;
   }
   uint8_t buffer[kMaxStringRegister + 1] = {};
-  if (size) std::memcpy(buffer, text, size);
+  // The buffer is zeroed and one byte longer than any register's text.
+  if (size) std::memcpy(buffer, text, size);  // NOLINT(bugprone-not-null-terminated-result)
   uint64_t moved = node->length;
   hr = write(node->address, buffer, &moved);
   if (hr < 0) {

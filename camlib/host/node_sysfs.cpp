@@ -111,7 +111,9 @@ uint32_t List(char* out, uint32_t size) {
     }
     closedir(d);
   }
-  if (out) std::memcpy(out, all.data(), all.size() < size ? all.size() : size);
+  // A list of terminated identifiers; the caller reads the size it needs
+  // from the return value when it was cut.
+  if (out) std::memcpy(out, all.data(), all.size() < size ? all.size() : size);  // NOLINT(bugprone-not-null-terminated-result)
   return static_cast<uint32_t>(all.size());
 }
 
