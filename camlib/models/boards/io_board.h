@@ -60,6 +60,20 @@ constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kFpgaVersion = 0xFEFF;
 }  // namespace ioboard
 
+namespace boardio {
+// A board's clocks: the sensor's line clock, its frame clock in 0.1 Hz (the
+// rate of one-line frames of one clock, as the rates are counted), the I/O
+// clock, the lines a frame keeps beyond the exposure and the shutter of an
+// exposure longer than the frame.
+struct Clocks {
+  double lineMHz;
+  uint32_t frameClock10;
+  double ioMHz;
+  uint32_t margin;
+  uint32_t longShutter;
+};
+}  // namespace boardio
+
 // The exposure's fixed part that the board adds, in microseconds.
 constexpr uint32_t kIoExposureOffsetUs = 14;
 // Capabilities these boards add: sequencer, the UART-class bit, reload and
