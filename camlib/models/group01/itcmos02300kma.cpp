@@ -50,6 +50,8 @@ RowList<12> SampleWidthRows(bool d) {
                      Page(4, 0x1A, d ? 0x08 : 0x0F), Page(5, 0x68, d ? 0x11 : 0x22), Page(5, 0x75, 0x0B + 4 * d));
 }
 
+// A class of its own: its nine reductions, four regions read at once, black
+// level and 50 MHz line count are no rule the board's description holds.
 class Itcmos02300kma : public Io1920Board<Itcmos02300kma> {
  public:
   static constexpr UsbModelConsts kUsb = [] {
