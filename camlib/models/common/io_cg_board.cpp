@@ -59,7 +59,7 @@ class IoCgCamera : public IoCgBoard<IoCgCamera> {
 
  protected:
   void WriteModeTable() override {
-    bWriteReg(kIoCgBinning, Binned() ? 1 : 0);
+    bWriteReg(ioboard::kBinning, Binned() ? 1 : 0);
     const BulkTable& rows = Binned() ? s_.binnedRows : s_.fullRows;
     SendBulk(*this, rows.rows, rows.count);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);

@@ -47,8 +47,6 @@ constexpr uint16_t kMaster = 0x3002;     // 1: the sensor's own timing stopped
 constexpr uint16_t kGainLow = 0x3070, kGainHigh = 0x3071;
 constexpr uint16_t kBlackLow = 0x30DC, kBlackHigh = 0x30DD;
 }  // namespace cgreg
-// The board's readout switch: 1 the binned readout.
-constexpr uint16_t kIoCgBinning = 0x0400;
 
 // A table of bulk records.
 struct BulkTable {

@@ -62,6 +62,8 @@ constexpr RegRow kModeRows[2][3] = {{{0x0400, 0}, Sen(0x0500, 0x03), Sen(0x020D,
 // Out of standby, then the board's line setting.
 constexpr RegRow kRun[] = {Sen(0x0200, 0x00), Pause(25), Sen(0x020A, 0x00), {0x8000, 0x0008}};
 
+// A class of its own: strobe delays that follow each exposure and the board-cropped binned
+// frame in its own packet form are no rule the board description holds.
 class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDelays<Mtr3cmos03150> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -248,8 +250,8 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDela
     const bool high = HighBitDepth();
     SendBulkRows(*this, FrameMemory(w * h * (high ? 2 : 1) + 4096));
     const uint32_t row = high ? 2 * w : w, rest = (row >> 4) & 0x3F, packets = row >> 10;
-    bWriteReg(0x5A00, static_cast<uint16_t>((rest << 8) + packets));
-    return bWriteReg(0x5C00, static_cast<uint16_t>(h * (rest ? packets + 1 : packets)));
+    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((rest << 8) + packets));
+    return bWriteReg(ioboard::kPackets, static_cast<uint16_t>(h * (rest ? packets + 1 : packets)));
   }
 
   uint32_t line_ = 846;

@@ -77,6 +77,8 @@ struct ModeTiming {
 constexpr ModeTiming kTiming[2] = {{13, 9}, {17, 12}};
 constexpr uint32_t kBinnedTriggerLines = 978;
 
+// A class of its own: an exposure offset that grows with the line time in trigger mode and
+// the board's pause request are no rule the board description holds.
 class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -299,8 +301,8 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
     const bool high = HighBitDepth();
     SendBulkRows(*this, FrameMemory(w * h * (high ? 2 : 1) + 4096));
     const uint32_t units = w * h / (high ? 8 : 16) + 4;
-    bWriteReg(0x5A00, static_cast<uint16_t>((units % 64) << 8));
-    return bWriteReg(0x5C00, static_cast<uint16_t>(units / 64));
+    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((units % 64) << 8));
+    return bWriteReg(ioboard::kPackets, static_cast<uint16_t>(units / 64));
   }
 
   uint32_t line_ = 812;

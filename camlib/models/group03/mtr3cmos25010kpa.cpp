@@ -122,7 +122,7 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa> {
 
  protected:
   void WriteModeTable() override {
-    bWriteReg(kIoCgBinning, Mode());
+    bWriteReg(ioboard::kBinning, Mode());
     if (Binned())
       SendBulk(*this, kBinnedRows, std::size(kBinnedRows));
     else
