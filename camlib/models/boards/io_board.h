@@ -68,6 +68,7 @@ constexpr uint16_t kRealtime = 0xB000;  // the frame memory's real-time switch
 constexpr uint16_t kTriggerCount = 0xEC03;
 constexpr uint16_t kFramePeriodHighLater = 0xEC0C;  // the frame period's high word on later boards
 constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;  // the shutter on the board's clock
+constexpr uint16_t kLoopPeriodHigh = 0xEC35, kLoopPeriodLow = 0xEC36;  // the precise rate's loop period
 constexpr uint16_t kBinning = 0x0400;  // 1: the binned readout
 }  // namespace ioboard
 

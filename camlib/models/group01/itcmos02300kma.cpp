@@ -215,7 +215,8 @@ class Itcmos02300kma : public Io1920Board<Itcmos02300kma> {
                            Page(3, 0x03, sy & 0xFF), Page(3, 0x04, (sy >> 8) & 0x0F), Page(3, 0x05, cw & 0xFF),
                            Page(3, 0x06, (cw >> 8) & 0x1F), Page(3, 0x07, ch & 0xFF), Page(3, 0x08, (ch >> 8) & 0x0F),
                            RegRow{ioboard::kCropWidth, static_cast<uint16_t>((w >> 2) * fh)},
-                           RegRow{ioboard::kCropHeight, static_cast<uint16_t>(h * fv)}, RegRow{ioboard::kCropLeft, 2}, RegRow{ioboard::kCropTop, 10});
+                           RegRow{ioboard::kCropHeight, static_cast<uint16_t>(h * fv)}, RegRow{ioboard::kCropLeft, 2},
+                           RegRow{ioboard::kCropTop, 10});
     SendPairRows(*this, rows);
     SetDdrFrame(w, h);
     Bandwidth(Pl().bandwidth, false);

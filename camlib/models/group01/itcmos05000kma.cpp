@@ -93,7 +93,8 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     const RowList<13> rows(
         Bracket(true), Page(2, 0x8D, shutter & 0xFF), Page(2, 0x8E, (shutter >> 8) & 0xFF),
         Page(2, 0x8F, (shutter >> 16) & 0x0F), Page(2, 0x10, frame & 0xFF), Page(2, 0x11, (frame >> 8) & 0xFF),
-        Page(2, 0x12, (frame >> 16) & 0x0F), Bracket(false), RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
+        Page(2, 0x12, (frame >> 16) & 0x0F), Bracket(false),
+        RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
         RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
         RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(std::trunc(kIoExposureOffsetUs * clock))},
         RegRow{ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)},
@@ -230,15 +231,17 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     const uint16_t unit = CropUnit();
     if (Resolution() == 0) {
       const uint32_t cw = w + 16u, ch = h + 8u;
-      const RowList<12> rows(Page(5, 0x10, x & 0xFF), Page(5, 0x11, (x >> 8) & 0x1F), Page(5, 0x12, y & 0xFF),
-                             Page(5, 0x13, (y >> 8) & 0x0F), Page(5, 0x14, cw & 0xFF), Page(5, 0x15, (cw >> 8) & 0x1F),
-                             Page(5, 0x16, ch & 0xFF), Page(5, 0x17, (ch >> 8) & 0x0F),
-                             RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)}, RegRow{ioboard::kCropHeight, h},
-                             RegRow{ioboard::kCropLeft, static_cast<uint16_t>(8 / unit)}, RegRow{ioboard::kCropTop, 14});
+      const RowList<12> rows(
+          Page(5, 0x10, x & 0xFF), Page(5, 0x11, (x >> 8) & 0x1F), Page(5, 0x12, y & 0xFF),
+          Page(5, 0x13, (y >> 8) & 0x0F), Page(5, 0x14, cw & 0xFF), Page(5, 0x15, (cw >> 8) & 0x1F),
+          Page(5, 0x16, ch & 0xFF), Page(5, 0x17, (ch >> 8) & 0x0F),
+          RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)}, RegRow{ioboard::kCropHeight, h},
+          RegRow{ioboard::kCropLeft, static_cast<uint16_t>(8 / unit)}, RegRow{ioboard::kCropTop, 14});
       WriteTable(rows);
     } else {
       const uint16_t top = static_cast<uint16_t>(y + (fpgaVersion < kLaterCropVersion ? 12 : 10));
-      const RowList<4> rows(RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)}, RegRow{ioboard::kCropHeight, h},
+      const RowList<4> rows(RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)},
+                            RegRow{ioboard::kCropHeight, h},
                             RegRow{ioboard::kCropLeft, static_cast<uint16_t>((x + unit) >> (Extended() ? 2 : 3))},
                             RegRow{ioboard::kCropTop, top});
       WriteTable(rows);

@@ -85,13 +85,14 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     const double exposure = double(time) * kIoClockMHz;
     const double wait = frameTicks > least + exposure ? frameTicks - exposure : least;
     const uint32_t after = wait >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(wait);
-    const RowList<13> rows(
-        Bracket(true), Page(2, 0x8D, shutter & 0xFF), Page(2, 0x8E, (shutter >> 8) & 0xFF),
-        Page(2, 0x8F, (shutter >> 16) & 0xFF), Page(2, 0x10, frame & 0xFF), Page(2, 0x11, (frame >> 8) & 0xFF),
-        Page(2, 0x12, (frame >> 16) & 0xFF), Bracket(false), RegRow{0xEC06, static_cast<uint16_t>(ticks >> 16)},
-        RegRow{0xEC10, static_cast<uint16_t>(ticks & 0xFFFF)},
-        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(Ticks(offset))},
-        RegRow{0xEC0C, static_cast<uint16_t>(after >> 16)}, RegRow{0xEC25, static_cast<uint16_t>(after & 0xFFFF)});
+    const RowList<13> rows(Bracket(true), Page(2, 0x8D, shutter & 0xFF), Page(2, 0x8E, (shutter >> 8) & 0xFF),
+                           Page(2, 0x8F, (shutter >> 16) & 0xFF), Page(2, 0x10, frame & 0xFF),
+                           Page(2, 0x11, (frame >> 8) & 0xFF), Page(2, 0x12, (frame >> 16) & 0xFF), Bracket(false),
+                           RegRow{0xEC06, static_cast<uint16_t>(ticks >> 16)},
+                           RegRow{0xEC10, static_cast<uint16_t>(ticks & 0xFFFF)},
+                           RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(Ticks(offset))},
+                           RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(after >> 16)},
+                           RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(after & 0xFFFF)});
     return SendBulkRows(*this, rows);
   }
 
@@ -263,8 +264,8 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
       const RowList<12> rows(Page(5, 0x10, x & 0xFF), Page(5, 0x11, (x >> 8) & 0x1F), Page(5, 0x12, y & 0xFF),
                              Page(5, 0x13, (y >> 8) & 0x0F), Page(5, 0x14, cw & 0xFF), Page(5, 0x15, (cw >> 8) & 0x1F),
                              Page(5, 0x16, ch & 0xFF), Page(5, 0x17, (ch >> 8) & 0x0F),
-                             RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h}, RegRow{bulkreg::kCropLeft, 2},
-                             RegRow{bulkreg::kCropTop, 10});
+                             RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
+                             RegRow{bulkreg::kCropLeft, 2}, RegRow{bulkreg::kCropTop, 10});
       SendBulkRows(*this, rows);
     }
     SetDdrFrame(w, h);

@@ -55,7 +55,8 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = kClockMHz;
 
-  Mtr3cmos02070kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard(kSensor, model, cfg, path) {}
+  Mtr3cmos02070kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyIoBoard(kSensor, model, cfg, path) {}
 
   uint32_t GetCaps() override {  // 3
     return BoardCapsOf(*this, {kIoBoardCaps, 0, 0, true});
@@ -63,18 +64,19 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const boardio::Timing t = TimingOf(micros, minFrame_);
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", t.frame, Pl().preciseRate.load(), line_);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", t.frame, Pl().preciseRate.load(),
+              line_);
     const uint64_t minFrameClocks = uint64_t{minFrame_} * line_;
-    const RowList<13> rows(
-        Page(2, 0x01, 1), Page(2, 0x20, t.shutter & 0xFF), Page(2, 0x21, (t.shutter >> 8) & 0xFF),
-        Page(2, 0x22, (t.shutter >> 16) & 0x01), Page(2, 0x01, 0), RegRow{kFrameHigh, static_cast<uint16_t>(t.frame >> 16)},
-        RegRow{kFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
-        RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(t.exposureTicks >> 16)},
-        RegRow{ioboard::kExposureLow, static_cast<uint16_t>(t.exposureTicks & 0xFFFF)},
-        RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(minFrameClocks >> 16)},
-        RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(minFrameClocks & 0xFFFF)},
-        RegRow{ioboard::kShutterHigh, static_cast<uint16_t>(t.shutterClocks >> 16)},
-        RegRow{ioboard::kShutterLow, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)});
+    const RowList<13> rows(Page(2, 0x01, 1), Page(2, 0x20, t.shutter & 0xFF), Page(2, 0x21, (t.shutter >> 8) & 0xFF),
+                           Page(2, 0x22, (t.shutter >> 16) & 0x01), Page(2, 0x01, 0),
+                           RegRow{kFrameHigh, static_cast<uint16_t>(t.frame >> 16)},
+                           RegRow{kFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
+                           RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(t.exposureTicks >> 16)},
+                           RegRow{ioboard::kExposureLow, static_cast<uint16_t>(t.exposureTicks & 0xFFFF)},
+                           RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(minFrameClocks >> 16)},
+                           RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(minFrameClocks & 0xFFFF)},
+                           RegRow{ioboard::kShutterHigh, static_cast<uint16_t>(t.shutterClocks >> 16)},
+                           RegRow{ioboard::kShutterLow, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)});
     return SendBulkRows(*this, rows);
   }
 

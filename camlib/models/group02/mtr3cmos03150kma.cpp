@@ -145,7 +145,8 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
     width_ = w;
     height_ = h;
     if (Binned()) {
-      const RowList<5> rows(Sensor(0x0304, 0x00), RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
+      const RowList<5> rows(Sensor(0x0304, 0x00), RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)},
+                            RegRow{bulkreg::kCropHeight, h},
                             RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x / 4 + 2)},
                             RegRow{bulkreg::kCropTop, static_cast<uint16_t>(y + 24)});
       SendBulkRows(*this, rows);
@@ -155,8 +156,8 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
                              Sensor(0x0321, (x >> 8) & 0x1F), Sensor(0x0322, y & 0xFF), Sensor(0x0323, (y >> 8) & 0x0F),
                              Sensor(0x0324, cw & 0xFF), Sensor(0x0325, (cw >> 8) & 0x1F), Sensor(0x0326, ch & 0xFF),
                              Sensor(0x0327, (ch >> 8) & 0x0F), Bracket(false),
-                             RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h}, RegRow{bulkreg::kCropLeft, 4},
-                             RegRow{bulkreg::kCropTop, 48});
+                             RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
+                             RegRow{bulkreg::kCropLeft, 4}, RegRow{bulkreg::kCropTop, 48});
       SendBulkRows(*this, rows);
     }
     SetDdrFrame(w, h);

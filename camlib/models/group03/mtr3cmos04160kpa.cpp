@@ -92,8 +92,8 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
     const Timing t = TimingOf(time, 2048);
     const RowList<11> rows(Pair(0x7900, t.extra), Pair(0x7C00, t.lines >> 16), Pair(0x7700, t.lines),
                            Pair(0xEC05, t.clocks >> 32), Pair(0xEC06, t.clocks >> 16), Pair(0xEC10, t.clocks),
-                           Pair(0xEC24, 0), Pair(0xEC0C, t.tail >> 16), Pair(0xEC25, t.tail),
-                           Pair(0xEC30, t.tail >> 16), Pair(0xEC31, t.tail));
+                           Pair(ioboard::kFramePeriodHigh, 0), Pair(ioboard::kFramePeriodHighLater, t.tail >> 16),
+                           Pair(ioboard::kFramePeriodLow, t.tail), Pair(0xEC30, t.tail >> 16), Pair(0xEC31, t.tail));
     return SendPairRows(*this, rows);
   }
 
