@@ -7,6 +7,11 @@
 
 #include "device.h"
 
+// The conversion-gain models that are their description: data only (the
+// library's cameras are not linked in).
+#include "models/group03/mtr3cmos08290kpa.h"
+#include "models/group03/mtr3cmos12500kpa.h"
+
 namespace vsim {
 namespace {
 
@@ -18,6 +23,21 @@ struct SonyProduct {
   uint8_t deepBits;  // sample depth of the deep format
   uint16_t trailerBytes = 68;
 };
+
+// A described conversion-gain model's row (its USB 2.0 twin's with
+// `usb2`): the chip its open polls for, its first resolution, its deepest
+// raw format.
+template <const vantrel::IoCgSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr SonyProduct IoCgProduct(bool usb2) {
+  namespace f = vantrel::modelflag;
+  const vantrel::ModelSlot row = kEntry.Row(usb2);
+  const uint64_t flags = row.model.flag;
+  const uint8_t deep = (flags & f::kRaw16) ? 16 : (flags & f::kRaw14) ? 14 : 12;
+  return {row.pid[0], kSensor.open.id, static_cast<uint16_t>(row.resTable[0].width),
+          static_cast<uint16_t>(row.resTable[0].height), static_cast<uint8_t>((flags & f::kMono) ? 1 : 0), deep};
+}
+namespace m08290kpa = vantrel::group03::mtr3cmos08290kpa;
+namespace m12500kpa = vantrel::group03::mtr3cmos12500kpa;
 
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits
@@ -42,11 +62,11 @@ constexpr SonyProduct kProducts[] = {
     {0x15ED, 0, 3840, 2160, 0, 12, 60}, {0x15EE, 0, 3840, 2160, 0, 12, 60},
     {0x1556, 0x283D, 5440, 3648, 0, 12, 60}, {0x1557, 0x283D, 5440, 3648, 0, 12, 60},
     // MTR3CMOS08290KPA.
-    {0x1580, 0x678A, 3840, 2160, 0, 12}, {0x1581, 0x678A, 3840, 2160, 0, 12},
+    IoCgProduct<m08290kpa::kCamera, m08290kpa::kEntry>(false), IoCgProduct<m08290kpa::kCamera, m08290kpa::kEntry>(true),
     // MTR3CMOS08290KPB.
     {0x15C0, 0x585A, 3840, 2160, 0, 12}, {0x15C1, 0x585A, 3840, 2160, 0, 12},
     // MTR3CMOS12500KPA.
-    {0x1578, 0x676C, 3536, 3536, 0, 12}, {0x1579, 0x676C, 3536, 3536, 0, 12},
+    IoCgProduct<m12500kpa::kCamera, m12500kpa::kEntry>(false), IoCgProduct<m12500kpa::kCamera, m12500kpa::kEntry>(true),
     // MTR3CMOS25010KPA: its widest readout 7072 columns.
     {0x153B, 0x676C, 7072, 3536, 0, 16}, {0x153C, 0x676C, 7072, 3536, 0, 16},
     // ATR3CMOS08290KMB.

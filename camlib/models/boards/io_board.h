@@ -5,6 +5,7 @@
 // it are in models/sonycmos/ and models/common/.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "device/caps.h"
@@ -58,7 +59,42 @@ constexpr uint16_t kSequencerGain = 0xEC40, kSequencerTimeHigh = 0xEC41, kSequen
 constexpr uint16_t kSequencer = 0xEC50, kSequencerIndex = 0xEC52;
 constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kFpgaVersion = 0xFEFF;
+// The board's crop of the sensor's frame: width (in the board's units),
+// height in rows, horizontal and vertical start.
+constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+// The word written beside the line length, by link and sample width.
+constexpr uint16_t kLinePace = 0xEC28;
+constexpr uint16_t kRealtime = 0xB000;  // the frame memory's real-time switch
+constexpr uint16_t kTriggerCount = 0xEC03;
+constexpr uint16_t kFramePeriodHighLater = 0xEC0C;  // the frame period's high word on later boards
+constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;  // the shutter on the board's clock
+constexpr uint16_t kLoopPeriodHigh = 0xEC35, kLoopPeriodLow = 0xEC36;  // the precise rate's loop period
+constexpr uint16_t kBinning = 0x0400;  // 1: the binned readout
 }  // namespace ioboard
+
+namespace boardio {
+// A board's clocks: the sensor's line clock, its frame clock in 0.1 Hz (the
+// rate of one-line frames of one clock, as the rates are counted), the I/O
+// clock, the lines a frame keeps beyond the exposure and the shutter of an
+// exposure longer than the frame.
+struct Clocks {
+  double lineMHz;
+  uint32_t frameClock10;
+  double ioMHz;
+  uint32_t margin;
+  uint32_t longShutter;
+};
+}  // namespace boardio
+
+// A table of rows a description names.
+struct RowTable {
+  const RegRow* rows;
+  uint16_t count;
+};
+template <size_t N>
+constexpr RowTable Rows(const RegRow (&rows)[N]) {
+  return {rows, static_cast<uint16_t>(N)};
+}
 
 // The exposure's fixed part that the board adds, in microseconds.
 constexpr uint32_t kIoExposureOffsetUs = 14;

@@ -79,18 +79,6 @@ HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);  // Cam 71
 // A sequencer entry's gain as the board's code of the sensor's own steps.
 HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code);
 
-// A board's clocks: the sensor's line clock, its frame clock in 0.1 Hz (the
-// rate of one-line frames of one clock, as the rates are counted), the I/O
-// clock, the lines a frame keeps beyond the exposure and the shutter of an
-// exposure longer than the frame.
-struct Clocks {
-  double lineMHz;
-  uint32_t frameClock10;
-  double ioMHz;
-  uint32_t margin;
-  uint32_t longShutter;
-};
-
 // One exposure on the board: lines, frame length, shutter (lines from the
 // frame's end), the exposure in I/O ticks, the shutter's clocks and the
 // shortest frame's clocks. Products that pass 32 bits are kept at the

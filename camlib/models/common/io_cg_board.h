@@ -11,31 +11,13 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_timed_camera.h"
+#include "models/common/io_cg_sensor.h"
 
 namespace vantrel {
 
-struct IoCgBoardDesc {
-  boardio::Clocks clocks;
-  // Line length at full bandwidth by readout (0 full, 1 binned): on a fast
-  // link {8 bits, high bit depth}; on USB 2.0 one value, doubled at high
-  // bit depth.
-  uint16_t fastLine[2][2];
-  uint16_t slowLine[2];
-  // The shortest frame: the window's height times `frameRows` plus
-  // `frameMargin` lines, by readout.
-  uint8_t frameRows[2];
-  uint16_t frameMargin[2];
-  // The board's crop origin by readout; binned, the sensor counts twice the
-  // window, both with `sensorPad` more rows and columns.
-  uint16_t cropX[2], cropY[2];
-  uint16_t sensorPad;
-  // The sample-width switch also stops the frame counter and lets it run
-  // again after.
-  bool depthStopsCounter = true;
-};
-
 // A model described by `CModel::kDesc`, opened by `CModel::kOpen` (kUsb and
-// kIoClockScale its own too).
+// kIoClockScale its own too), or by the description and open check given
+// to the constructor.
 template <class CModel>
 class IoCgBoard : public BoardTimedCamera<CModel> {
   using Timed = BoardTimedCamera<CModel>;
@@ -47,15 +29,15 @@ class IoCgBoard : public BoardTimedCamera<CModel> {
   void SetHighBitDepth(bool) override {  // 20
     const bool high = this->HighBitDepth();
     auto line = [this] { SetBandwidth(this->Pl().bandwidth, true); };
-    if (CModel::kDesc.depthStopsCounter) return boardio::SwitchSampleWidth(*this, high, line);
+    if (desc_.depthStopsCounter) return boardio::SwitchSampleWidth(*this, high, line);
     this->Pause(true);
-    this->bWriteReg(0xB200, 1);
+    this->bWriteReg(bulkreg::kFlushStrobe, 1);
     host::SleepMs(1);
     this->bFifoReset();
     host::SleepMs(1);
-    this->bWriteReg(0x0200, high ? 1 : 0);
+    this->bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
     line();
-    this->bWriteReg(0xB200, 0);
+    this->bWriteReg(bulkreg::kFlushStrobe, 0);
     this->Pause(false);
   }
 
@@ -63,7 +45,8 @@ class IoCgBoard : public BoardTimedCamera<CModel> {
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain);
     BulkList list = this->List();
-    list.S(0x3001, 1).S(0x3070, code & 0xFF).S(0x3071, (code >> 8) & 0x07).S(0x3001, 0);
+    list.S(cgreg::kHold, 1).S(cgreg::kGainLow, code & 0xFF).S(cgreg::kGainHigh, (code >> 8) & 0x07);
+    list.S(cgreg::kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -73,7 +56,7 @@ class IoCgBoard : public BoardTimedCamera<CModel> {
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    const IoCgBoardDesc& d = CModel::kDesc;
+    const IoCgBoardDesc& d = desc_;
     const unsigned binned = Binned() ? 1 : 0, high = this->HighBitDepth() ? 1 : 0;
     const uint32_t base = this->FastLink() ? d.fastLine[binned][high] : d.slowLine[binned] * (high ? 2u : 1u);
     return this->ApplyBandwidth(this->winH_ * d.frameRows[binned] + d.frameMargin[binned], base, percent, apply);
@@ -86,7 +69,7 @@ class IoCgBoard : public BoardTimedCamera<CModel> {
   // The window's sensor and board records, then the frame memory and the
   // line time again.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    const IoCgBoardDesc& d = CModel::kDesc;
+    const IoCgBoardDesc& d = desc_;
     const unsigned binned = Binned() ? 1 : 0, scale = binned + 1;
     this->WriteCgWindow(static_cast<uint16_t>(scale * x), static_cast<uint16_t>(scale * w + d.sensorPad),
                         static_cast<uint16_t>(scale * y), static_cast<uint16_t>(scale * h + d.sensorPad), w, h,
@@ -108,7 +91,10 @@ class IoCgBoard : public BoardTimedCamera<CModel> {
  protected:
   IoCgBoard(const SonyBulkSensor& sensor, uint32_t minFrame, uint32_t baseLine, const CamModel* model, Implcfg* cfg,
             const char16_t* path)
-      : Timed(sensor, CModel::kDesc.clocks, CModel::kOpen, minFrame, baseLine, model, cfg, path) {}
+      : IoCgBoard(sensor, CModel::kDesc, CModel::kOpen, minFrame, baseLine, model, cfg, path) {}
+  IoCgBoard(const SonyBulkSensor& sensor, const IoCgBoardDesc& desc, const BoardChipCheck& open, uint32_t minFrame,
+            uint32_t baseLine, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Timed(sensor, desc.clocks, open, minFrame, baseLine, model, cfg, path), desc_(desc) {}
 
   // The model's readout rows for the current resolution, then its full
   // window.
@@ -119,9 +105,36 @@ class IoCgBoard : public BoardTimedCamera<CModel> {
   bool Binned() { return this->Resolution() != 0; }
   // The black level as the sensor takes it, 0x30DC/0x30DD.
   HRESULT WriteBlackLevel(uint16_t value) {
-    this->bWriteSonyI2C(0x30DC, value & 0xFF);
-    return this->bWriteSonyI2C(0x30DD, (value >> 8) & 0x03);
+    this->bWriteSonyI2C(cgreg::kBlackLow, value & 0xFF);
+    return this->bWriteSonyI2C(cgreg::kBlackHigh, (value >> 8) & 0x03);
   }
+  // The sensor woken in standby and given its first program and the main
+  // program: the first failure of the two.
+  HRESULT WakeAndProgram(const BulkTable& first, const BulkTable& main) {
+    host::SleepMs(10);
+    this->bWriteSonyI2C(cgreg::kMaster, 0x01);
+    this->bWriteSonyI2C(cgreg::kStandby, 0x01);
+    const HRESULT hr = SendBulk(*this, first.rows, first.count);
+    return hr < 0 ? hr : SendBulk(*this, main.rows, main.count);
+  }
+  // The window w x h at x, y of the boards that crop a binned readout
+  // alone: read by the sensor from column `column` over `sensorWidth`
+  // columns in the plain readout (the window kept), or cropped by the
+  // board from the binned frame at the window moved by the readout's
+  // origin.
+  void WriteCroppedWindow(bool binned, uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint32_t column,
+                          uint32_t sensorWidth) {
+    this->StoreWindow(w, h, x, y);
+    if (!binned)
+      return this->WriteCgWindow(column, sensorWidth + desc_.sensorPad, y, h + uint32_t{desc_.sensorPad}, w, h,
+                                 desc_.cropX[0], desc_.cropY[0]);
+    BulkList list = this->List();
+    list.B(bulkreg::kCropWidth, w >> 2).B(bulkreg::kCropHeight, h);
+    list.B(bulkreg::kCropLeft, (x + uint32_t{desc_.cropX[1]}) >> 2).B(bulkreg::kCropTop, y + uint32_t{desc_.cropY[1]});
+    SendBulk(*this, list);
+  }
+
+  const IoCgBoardDesc& desc_;
 };
 
 }  // namespace vantrel

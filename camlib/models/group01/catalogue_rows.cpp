@@ -19,6 +19,7 @@
 #include "models/group01/factories.h"
 #include "models/group01/gpcmos08300kpb.h"
 #include "models/group01/itcmos01760kma.h"
+#include "models/group01/itcmos02300kmb.h"
 #include "models/group01/itcmos02830kma_07040kma.h"
 #include "models/group01/tables.h"
 #include "models/group01/ucmos00390kma.h"
@@ -172,11 +173,7 @@ constexpr Model kModels[] = {
                f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1920x1200at82).IoLines(3)
         .PixelSize(5.86f).Mosaic(kMono).Skipping().ZeroOffset().Regions(4).BlackLevel(1).MaxGain(4800)
         .Exposure(15, 15000000, 2000).Factory(CreateItcmos02300kma),
-    Model(u"ITCMOS02300KMB", "itcmos02300kmb").Usb3(0x13BD, 0x13BE, u"ITCMOS02300KMB USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes1920x1200at30only).IoLines(3).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
-        .Exposure(42, 15000000, 2000).Factory(CreateItcmos02300kmb),
+    itcmos02300kmb::kEntry,
     itcmos02830kma_07040kma::kEntry02830,
     Model(u"ITCMOS05000KMA", "itcmos05000kma").Usb3(0x14D5, 0x14D6, u"ITCMOS05000KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |

@@ -50,6 +50,8 @@ RowList<12> SampleWidthRows(bool d) {
                      Page(4, 0x1A, d ? 0x08 : 0x0F), Page(5, 0x68, d ? 0x11 : 0x22), Page(5, 0x75, 0x0B + 4 * d));
 }
 
+// A class of its own: its nine reductions, four regions read at once, black
+// level and 50 MHz line count are no rule the board's description holds.
 class Itcmos02300kma : public Io1920Board<Itcmos02300kma> {
  public:
   static constexpr UsbModelConsts kUsb = [] {
@@ -212,8 +214,9 @@ class Itcmos02300kma : public Io1920Board<Itcmos02300kma> {
     const RowList<13> rows(Page(3, 0x00, 0x03), Page(3, 0x01, sx & 0xFF), Page(3, 0x02, (sx >> 8) & 0x1F),
                            Page(3, 0x03, sy & 0xFF), Page(3, 0x04, (sy >> 8) & 0x0F), Page(3, 0x05, cw & 0xFF),
                            Page(3, 0x06, (cw >> 8) & 0x1F), Page(3, 0x07, ch & 0xFF), Page(3, 0x08, (ch >> 8) & 0x0F),
-                           RegRow{0xA200, static_cast<uint16_t>((w >> 2) * fh)},
-                           RegRow{0xA400, static_cast<uint16_t>(h * fv)}, RegRow{0xA600, 2}, RegRow{0xA800, 10});
+                           RegRow{ioboard::kCropWidth, static_cast<uint16_t>((w >> 2) * fh)},
+                           RegRow{ioboard::kCropHeight, static_cast<uint16_t>(h * fv)}, RegRow{ioboard::kCropLeft, 2},
+                           RegRow{ioboard::kCropTop, 10});
     SendPairRows(*this, rows);
     SetDdrFrame(w, h);
     Bandwidth(Pl().bandwidth, false);
@@ -246,10 +249,10 @@ class Itcmos02300kma : public Io1920Board<Itcmos02300kma> {
     }
     const uint32_t bw = static_cast<uint32_t>(bounding.right - bounding.left);
     const uint32_t bh = static_cast<uint32_t>(bounding.bottom - bounding.top);
-    rows.Add(RegRow{0xA200, static_cast<uint16_t>(fh * (bw / 4))});
-    rows.Add(RegRow{0xA400, static_cast<uint16_t>(fv * bh)});
-    rows.Add(RegRow{0xA600, 2});
-    rows.Add(RegRow{0xA800, 8});
+    rows.Add(RegRow{ioboard::kCropWidth, static_cast<uint16_t>(fh * (bw / 4))});
+    rows.Add(RegRow{ioboard::kCropHeight, static_cast<uint16_t>(fv * bh)});
+    rows.Add(RegRow{ioboard::kCropLeft, 2});
+    rows.Add(RegRow{ioboard::kCropTop, 8});
     rows.Add(Bracket(false));
     return rows;
   }
@@ -261,9 +264,9 @@ class Itcmos02300kma : public Io1920Board<Itcmos02300kma> {
     const uint32_t pixels = uint32_t{w} * h;
     SendPairRows(*this, FrameMemory(pixels * (high ? 2 : 1) + 4096));
     const uint32_t q = pixels / (high ? 8 : 16) + 4;
-    bWriteReg(0x5A00, static_cast<uint16_t>((q % 64) << 8));
-    bWriteReg(0x5C00, static_cast<uint16_t>((q / 64) & 0xFFFF));
-    return bWriteReg(0x5E00, static_cast<uint16_t>((q / 64) >> 16));
+    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((q % 64) << 8));
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>((q / 64) & 0xFFFF));
+    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>((q / 64) >> 16));
   }
 };
 

@@ -59,6 +59,8 @@ constexpr RegRow kBinnedReadout[] = {{0x2000, 1}, Page(5, 0x00, 0x00), Page(2, 0
 constexpr RegRow kRun[] = {Page(2, 0x00, 0x00), Pause(5), Page(2, 0x0A, 0x00), Page(7, 0x20, 0x1F),
                            Page(7, 0x40, 0x00), {ioboard::kStream, 1}};
 
+// A class of its own: its older boards (another I/O clock, trailer and crop unit chosen by the FPGA version) and its
+// bottom-up window are no rule the board description holds.
 class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -91,7 +93,8 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     const RowList<13> rows(
         Bracket(true), Page(2, 0x8D, shutter & 0xFF), Page(2, 0x8E, (shutter >> 8) & 0xFF),
         Page(2, 0x8F, (shutter >> 16) & 0x0F), Page(2, 0x10, frame & 0xFF), Page(2, 0x11, (frame >> 8) & 0xFF),
-        Page(2, 0x12, (frame >> 16) & 0x0F), Bracket(false), RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
+        Page(2, 0x12, (frame >> 16) & 0x0F), Bracket(false),
+        RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
         RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
         RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(std::trunc(kIoExposureOffsetUs * clock))},
         RegRow{ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)},
@@ -109,7 +112,7 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     return ReadSensorTemp(temperature, kTemperatureRegisters);
   }
 
-  HRESULT SetRealtime(bool on) override { return bWriteReg(0xB000, on ? 1 : 0); }  // 50
+  HRESULT SetRealtime(bool on) override { return bWriteReg(ioboard::kRealtime, on ? 1 : 0); }  // 50
 
   uint32_t GetMaxFrameRate() override {  // 51
     const uint64_t d = uint64_t{minFrame_} * line_;
@@ -215,7 +218,7 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
       baseLine_ = high ? (binned ? 5560 : 10940) : (binned ? 2780 : 5470);
     line_ = LineAtBandwidth(baseLine_, percent);
     const RowList<5> rows(Bracket(true), Page(2, 0x14, line_ & 0xFF), Page(2, 0x15, line_ >> 8), Bracket(false),
-                          RegRow{0xEC28, static_cast<uint16_t>(Link() ? 900 : 9000)});
+                          RegRow{ioboard::kLinePace, static_cast<uint16_t>(Link() ? 900 : 9000)});
     const HRESULT hr = WriteTable(rows);
     if (hr < 0) return hr;
     if (apply) Pl().SetPrecise(Pl().preciseRate);
@@ -228,17 +231,19 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     const uint16_t unit = CropUnit();
     if (Resolution() == 0) {
       const uint32_t cw = w + 16u, ch = h + 8u;
-      const RowList<12> rows(Page(5, 0x10, x & 0xFF), Page(5, 0x11, (x >> 8) & 0x1F), Page(5, 0x12, y & 0xFF),
-                             Page(5, 0x13, (y >> 8) & 0x0F), Page(5, 0x14, cw & 0xFF), Page(5, 0x15, (cw >> 8) & 0x1F),
-                             Page(5, 0x16, ch & 0xFF), Page(5, 0x17, (ch >> 8) & 0x0F),
-                             RegRow{0xA200, static_cast<uint16_t>(w / unit)}, RegRow{0xA400, h},
-                             RegRow{0xA600, static_cast<uint16_t>(8 / unit)}, RegRow{0xA800, 14});
+      const RowList<12> rows(
+          Page(5, 0x10, x & 0xFF), Page(5, 0x11, (x >> 8) & 0x1F), Page(5, 0x12, y & 0xFF),
+          Page(5, 0x13, (y >> 8) & 0x0F), Page(5, 0x14, cw & 0xFF), Page(5, 0x15, (cw >> 8) & 0x1F),
+          Page(5, 0x16, ch & 0xFF), Page(5, 0x17, (ch >> 8) & 0x0F),
+          RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)}, RegRow{ioboard::kCropHeight, h},
+          RegRow{ioboard::kCropLeft, static_cast<uint16_t>(8 / unit)}, RegRow{ioboard::kCropTop, 14});
       WriteTable(rows);
     } else {
       const uint16_t top = static_cast<uint16_t>(y + (fpgaVersion < kLaterCropVersion ? 12 : 10));
-      const RowList<4> rows(RegRow{0xA200, static_cast<uint16_t>(w / unit)}, RegRow{0xA400, h},
-                            RegRow{0xA600, static_cast<uint16_t>((x + unit) >> (Extended() ? 2 : 3))},
-                            RegRow{0xA800, top});
+      const RowList<4> rows(RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)},
+                            RegRow{ioboard::kCropHeight, h},
+                            RegRow{ioboard::kCropLeft, static_cast<uint16_t>((x + unit) >> (Extended() ? 2 : 3))},
+                            RegRow{ioboard::kCropTop, top});
       WriteTable(rows);
     }
     if (Extended()) SetPacketLayout(w, h);
@@ -250,8 +255,8 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     const uint32_t shift = high ? 2 : 3, unit = high ? 256 : 512, mask = high ? 0xFC : 0x1F8;
     const uint32_t layout = ((w >> shift) & 0x3Fu) * 256 + ((w >> (shift + 6)) & (high ? 0xFFu : 0x7Fu));
     const uint32_t perRow = w / unit + ((w & mask) ? 1 : 0);
-    bWriteReg(0x5C00, static_cast<uint16_t>(layout));
-    bWriteReg(0x5E00, static_cast<uint16_t>(h * perRow));
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(layout));
+    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(h * perRow));
   }
 
   uint32_t line_ = 510;

@@ -10,6 +10,7 @@
 #include "pipeline/core/pixel_format.h"
 #include "host/clock.h"
 #include "models/group01/factories.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
@@ -53,6 +54,8 @@ constexpr RegRow kReadout[] = {Page(2, 0x05, 0x10), Page(2, 0x0E, 0x00), Page(2,
 constexpr RegRow kRun[] = {Page(2, 0x00, 0x00), Pause(10), Page(2, 0x0A, 0x00), {ioboard::kStream, 1}};
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
 
+// A class of its own: its packed 12-bit frame memory, two binned readouts and still switch
+// while streaming are no rule the board description holds.
 class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -82,13 +85,14 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     const double exposure = double(time) * kIoClockMHz;
     const double wait = frameTicks > least + exposure ? frameTicks - exposure : least;
     const uint32_t after = wait >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(wait);
-    const RowList<13> rows(
-        Bracket(true), Page(2, 0x8D, shutter & 0xFF), Page(2, 0x8E, (shutter >> 8) & 0xFF),
-        Page(2, 0x8F, (shutter >> 16) & 0xFF), Page(2, 0x10, frame & 0xFF), Page(2, 0x11, (frame >> 8) & 0xFF),
-        Page(2, 0x12, (frame >> 16) & 0xFF), Bracket(false), RegRow{0xEC06, static_cast<uint16_t>(ticks >> 16)},
-        RegRow{0xEC10, static_cast<uint16_t>(ticks & 0xFFFF)},
-        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(Ticks(offset))},
-        RegRow{0xEC0C, static_cast<uint16_t>(after >> 16)}, RegRow{0xEC25, static_cast<uint16_t>(after & 0xFFFF)});
+    const RowList<13> rows(Bracket(true), Page(2, 0x8D, shutter & 0xFF), Page(2, 0x8E, (shutter >> 8) & 0xFF),
+                           Page(2, 0x8F, (shutter >> 16) & 0xFF), Page(2, 0x10, frame & 0xFF),
+                           Page(2, 0x11, (frame >> 8) & 0xFF), Page(2, 0x12, (frame >> 16) & 0xFF), Bracket(false),
+                           RegRow{0xEC06, static_cast<uint16_t>(ticks >> 16)},
+                           RegRow{0xEC10, static_cast<uint16_t>(ticks & 0xFFFF)},
+                           RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(Ticks(offset))},
+                           RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(after >> 16)},
+                           RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(after & 0xFFFF)});
     return SendBulkRows(*this, rows);
   }
 
@@ -240,7 +244,7 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
   void SetModeRegs() {
     const uint8_t res = Resolution();
     const RowList<5> rows(Page(2, 0x0D, res ? 0x11 : 0x00), Page(5, 0x00, res ? 0x00 : 0x03),
-                          RegRow{0x0400, res}, RegRow{0x0D00, static_cast<uint16_t>(res == 2 ? 1 : 0)},
+                          RegRow{ioboard::kBinning, res}, RegRow{0x0D00, static_cast<uint16_t>(res == 2 ? 1 : 0)},
                           RegRow{0x0E00, 0});
     SendBulkRows(*this, rows);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
@@ -251,17 +255,17 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     height_ = h;
     const uint8_t res = Resolution();
     if (res != 0) {
-      const RowList<4> rows(RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h},
-                            RegRow{0x0A00, static_cast<uint16_t>(x / 4 + (res == 1 ? 1 : 0))},
-                            RegRow{0x0B00, static_cast<uint16_t>(y + (res == 1 ? 10 : 4))});
+      const RowList<4> rows(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
+                            RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x / 4 + (res == 1 ? 1 : 0))},
+                            RegRow{bulkreg::kCropTop, static_cast<uint16_t>(y + (res == 1 ? 10 : 4))});
       SendBulkRows(*this, rows);
     } else {
       const uint32_t cw = w + 16u, ch = h + 8u;
       const RowList<12> rows(Page(5, 0x10, x & 0xFF), Page(5, 0x11, (x >> 8) & 0x1F), Page(5, 0x12, y & 0xFF),
                              Page(5, 0x13, (y >> 8) & 0x0F), Page(5, 0x14, cw & 0xFF), Page(5, 0x15, (cw >> 8) & 0x1F),
                              Page(5, 0x16, ch & 0xFF), Page(5, 0x17, (ch >> 8) & 0x0F),
-                             RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h}, RegRow{0x0A00, 2},
-                             RegRow{0x0B00, 10});
+                             RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
+                             RegRow{bulkreg::kCropLeft, 2}, RegRow{bulkreg::kCropTop, 10});
       SendBulkRows(*this, rows);
     }
     SetDdrFrame(w, h);
@@ -288,9 +292,9 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
       packets = units / 64;
       rest = units % 64;
     }
-    bWriteReg(0x5A00, static_cast<uint16_t>(rest * 256));
-    bWriteReg(0x5C00, static_cast<uint16_t>(packets & 0xFFFF));
-    bWriteReg(0x5E00, static_cast<uint16_t>(packets >> 16));
+    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(rest * 256));
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
+    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
   }
 
   uint32_t line_ = 842;

@@ -25,14 +25,8 @@ constexpr RegRow SensorRow(uint16_t reg, uint8_t value) {
 // An offset kept below the exposure it is taken from.
 constexpr uint32_t Below(uint32_t offset, uint32_t time) { return offset < time ? offset : (time ? time - 1 : 0); }
 
-struct RowTable {
-  const RegRow* rows;
-  uint16_t count;
-};
-template <size_t N>
-constexpr RowTable Rows(const RegRow (&rows)[N]) {
-  return {rows, static_cast<uint16_t>(N)};
-}
+using vantrel::Rows;
+using vantrel::RowTable;
 
 // The sensor's side of these boards: the chip identifier in 0xFF00 (the
 // board's version byte never asked for), the hold register at page 2

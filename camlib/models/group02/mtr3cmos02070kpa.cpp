@@ -48,34 +48,35 @@ void AddWide(RowList<12>& rows, uint8_t reg, uint32_t v) {
   rows.Add(Page(2, static_cast<uint8_t>(reg + 1), (v >> 8) & 0x07));
 }
 
+// A class of its own: one 50 MHz clock for lines and I/O times, a sequencer of its own
+// layout and bottom-up rows are no rule the board description holds.
 class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = kClockMHz;
 
-  Mtr3cmos02070kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard(kSensor, model, cfg, path) {}
+  Mtr3cmos02070kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyIoBoard(kSensor, model, cfg, path) {}
 
   uint32_t GetCaps() override {  // 3
-    uint32_t caps = Cam::GetCaps() | kIoBoardCaps;
-    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
+    return BoardCapsOf(*this, {kIoBoardCaps, 0, 0, true});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const boardio::Timing t = TimingOf(micros, minFrame_);
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", t.frame, Pl().preciseRate.load(), line_);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", t.frame, Pl().preciseRate.load(),
+              line_);
     const uint64_t minFrameClocks = uint64_t{minFrame_} * line_;
-    const RowList<13> rows(
-        Page(2, 0x01, 1), Page(2, 0x20, t.shutter & 0xFF), Page(2, 0x21, (t.shutter >> 8) & 0xFF),
-        Page(2, 0x22, (t.shutter >> 16) & 0x01), Page(2, 0x01, 0), RegRow{kFrameHigh, static_cast<uint16_t>(t.frame >> 16)},
-        RegRow{kFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
-        RegRow{0xEC05, static_cast<uint16_t>(t.exposureTicks >> 16)},
-        RegRow{0xEC06, static_cast<uint16_t>(t.exposureTicks & 0xFFFF)},
-        RegRow{0xEC0C, static_cast<uint16_t>(minFrameClocks >> 16)},
-        RegRow{0xEC25, static_cast<uint16_t>(minFrameClocks & 0xFFFF)},
-        RegRow{0xEC30, static_cast<uint16_t>(t.shutterClocks >> 16)},
-        RegRow{0xEC31, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)});
+    const RowList<13> rows(Page(2, 0x01, 1), Page(2, 0x20, t.shutter & 0xFF), Page(2, 0x21, (t.shutter >> 8) & 0xFF),
+                           Page(2, 0x22, (t.shutter >> 16) & 0x01), Page(2, 0x01, 0),
+                           RegRow{kFrameHigh, static_cast<uint16_t>(t.frame >> 16)},
+                           RegRow{kFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
+                           RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(t.exposureTicks >> 16)},
+                           RegRow{ioboard::kExposureLow, static_cast<uint16_t>(t.exposureTicks & 0xFFFF)},
+                           RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(minFrameClocks >> 16)},
+                           RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(minFrameClocks & 0xFFFF)},
+                           RegRow{ioboard::kShutterHigh, static_cast<uint16_t>(t.shutterClocks >> 16)},
+                           RegRow{ioboard::kShutterLow, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)});
     return SendBulkRows(*this, rows);
   }
 
@@ -232,10 +233,10 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
     AddWide(rows, 0x3A, h + 8u);
     AddWide(rows, 0x3C, x);
     AddWide(rows, 0x3E, w + 32u);
-    rows.Add(RegRow{0x0800, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{0x0900, h});
-    rows.Add(RegRow{0x0A00, 2});
-    rows.Add(RegRow{0x0B00, 16});
+    rows.Add(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)});
+    rows.Add(RegRow{bulkreg::kCropHeight, h});
+    rows.Add(RegRow{bulkreg::kCropLeft, 2});
+    rows.Add(RegRow{bulkreg::kCropTop, 16});
     SendBulkRows(*this, rows);
     SetDdrFrame(w, h);
     DdrFlush();
@@ -245,8 +246,8 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
     const bool high = HighBitDepth();
     SendBulkRows(*this, FrameMemory(w * h * (high ? 2 : 1) + 4096));
     const uint32_t packets = w * h / (high ? 8 : 16) + 4;
-    bWriteReg(0x5A00, static_cast<uint16_t>((packets % 64) << 8));
-    bWriteReg(0x5C00, static_cast<uint16_t>(packets / 64));
+    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((packets % 64) << 8));
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets / 64));
   }
 
   uint32_t line_ = 360;

@@ -10,6 +10,7 @@
 
 #include "models/group02/factories.h"
 #include "models/group02/io_board_7425.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
 namespace {
@@ -61,6 +62,8 @@ constexpr IoBoard74Desc kBoard = [] {
   return board7425::Board(d);
 }();
 
+// A class of its own: its trigger-delay offset, thermometer and kept strobe delays are
+// no rule the board description holds.
 class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
   using Base = IoBoard7425<kBoard, kStartUp>;
 
@@ -117,7 +120,7 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
     const bool binned = Binned();
     RowList<std::size(kModeRows) + 1> mode;
     for (const ModeRow& r : kModeRows) mode.Add(Sensor(r.reg, binned ? r.binned : r.full));
-    mode.Add(RegRow{0x0400, binned ? uint16_t{1} : uint16_t{0}});
+    mode.Add(RegRow{ioboard::kBinning, binned ? uint16_t{1} : uint16_t{0}});
     SendBulkRows(*this, mode);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }
@@ -142,9 +145,10 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
     width_ = w;
     height_ = h;
     if (Binned()) {
-      const RowList<5> rows(Sensor(0x0304, 0x00), RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h},
-                            RegRow{0x0A00, static_cast<uint16_t>(x / 4 + 2)},
-                            RegRow{0x0B00, static_cast<uint16_t>(y + 24)});
+      const RowList<5> rows(Sensor(0x0304, 0x00), RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)},
+                            RegRow{bulkreg::kCropHeight, h},
+                            RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x / 4 + 2)},
+                            RegRow{bulkreg::kCropTop, static_cast<uint16_t>(y + 24)});
       SendBulkRows(*this, rows);
     } else {
       const uint32_t cw = w + 32u, ch = h + 16u;
@@ -152,8 +156,8 @@ class Mtr3cmos03150kma : public IoBoard7425<kBoard, kStartUp> {
                              Sensor(0x0321, (x >> 8) & 0x1F), Sensor(0x0322, y & 0xFF), Sensor(0x0323, (y >> 8) & 0x0F),
                              Sensor(0x0324, cw & 0xFF), Sensor(0x0325, (cw >> 8) & 0x1F), Sensor(0x0326, ch & 0xFF),
                              Sensor(0x0327, (ch >> 8) & 0x0F), Bracket(false),
-                             RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h}, RegRow{0x0A00, 4},
-                             RegRow{0x0B00, 48});
+                             RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
+                             RegRow{bulkreg::kCropLeft, 4}, RegRow{bulkreg::kCropTop, 48});
       SendBulkRows(*this, rows);
     }
     SetDdrFrame(w, h);

@@ -6,6 +6,9 @@
 
 #include "models/common/catalogue_model.h"
 #include "models/group03/factories.h"
+#include "models/group03/mtr3cmos08290kpa.h"
+#include "models/group03/mtr3cmos12500kpa.h"
+#include "models/group03/sensor_3536.h"
 
 namespace vantrel {
 namespace {
@@ -26,10 +29,8 @@ constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 
 constexpr ResolutionRow kRes2448x2048at70[] = {{2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
 constexpr ResolutionRow kRes2448x4096at35[] = {{2448, 4096, 35, 1, 1}, {2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
 constexpr ResolutionRow kRes2832x2832at41[] = {{2832, 2832, 41, 1, 1}, {1408, 1408, 111, 2, 1}};
-constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 70, 2, 1}};
 constexpr ResolutionRow kRes3840x2160at44[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
-constexpr ResolutionRow kRes3536x3536at30[] = {{3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
 constexpr ResolutionRow kRes4496x4496at17[] = {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}};
 constexpr ResolutionRow kRes1280x1024at30[] = {{1280, 1024, 30, 1, 1}, {640, 512, 30, 2, 1}};
 constexpr ResolutionRow kRes4128x2808at30[] = {{4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1},
@@ -48,8 +49,6 @@ constexpr ColourData kColourMtr3cmos03150kpa = {
     {456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869, 1.50277}};
 constexpr ColourData kColourMtr3cmos20210kpa = {
     {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368}};
-constexpr ColourData kColourMtr3cmos25010kpa = {
-    {482, 256, 449}, {1.49792, -0.447877, -0.050041, -0.555411, 2.16211, -0.606698, -0.024958, -0.884665, 1.90962}};
 
 // clang-format off
 // One model in two hardware variants, the second with RGB888 output, each
@@ -103,13 +102,7 @@ constexpr Model kModels[] = {
         .Colour({{592, 256, 497}, {1.48765, -0.237005, -0.250651, -0.401775, 1.74707, -0.345297, 0.137823, -0.648191,
                1.51037}})
         .MaxGain(5000).Exposure(32, 15000000, 2000).Factory(CreateMtr3cmos08020kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS08290KPA", "mtr3cmos08290kpa").Usb3(0x1580, 0x1581, u"MTR3CMOS08290KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
-        .ConversionGain(1)
-        .Colour({{454, 256, 479}, {1.37175, -0.237484, -0.134263, -0.215809, 1.2953, -0.079486, 0.066861, -0.456892,
-               1.39003}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(CreateMtr3cmos08290kpa).SimulatorOnly(),
+    group03::mtr3cmos08290kpa::kEntry,
     Model(u"MTR3CMOS08290KPB", "mtr3cmos08290kpb").Usb3(0x15C0, 0x15C1, u"MTR3CMOS08290KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(3).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
@@ -120,14 +113,9 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes7072x3536at15).Stills(3).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
         .ConversionGain(1).HdrDefaults(1616, 0, 3000).BlackLevel(4)
-        .Colour(kColourMtr3cmos25010kpa).MaxGain(5000).Exposure(13, 15000000, 10000)
+        .Colour(sensor3536::kColour).MaxGain(5000).Exposure(13, 15000000, 10000)
         .Factory(CreateMtr3cmos25010kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS12500KPA", "mtr3cmos12500kpa").Usb3(0x1578, 0x1579, u"MTR3CMOS12500KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes3536x3536at30).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
-        .ConversionGain(1)
-        .Colour(kColourMtr3cmos25010kpa).MaxGain(5000).Exposure(13, 15000000, 10000)
-        .Factory(CreateMtr3cmos12500kpa).SimulatorOnly(),
+    group03::mtr3cmos12500kpa::kEntry,
     Model(u"MTR3CMOS20210KPA", "mtr3cmos20210kpa").Usb3(0x1574, 0x1575, u"MTR3CMOS20210KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()

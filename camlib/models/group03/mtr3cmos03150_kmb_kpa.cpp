@@ -17,6 +17,7 @@
 #include "host/clock.h"
 #include "models/common/strobe_delays.h"
 #include "models/group03/factories.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
@@ -62,6 +63,8 @@ constexpr RegRow kModeRows[2][3] = {{{0x0400, 0}, Sen(0x0500, 0x03), Sen(0x020D,
 // Out of standby, then the board's line setting.
 constexpr RegRow kRun[] = {Sen(0x0200, 0x00), Pause(25), Sen(0x020A, 0x00), {0x8000, 0x0008}};
 
+// A class of its own: strobe delays that follow each exposure and the board-cropped binned
+// frame in its own packet form are no rule the board description holds.
 class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDelays<Mtr3cmos03150> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -93,12 +96,14 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDela
     }
     // The trigger frame's period in I/O ticks.
     const uint32_t period = strobe::Ticks(line_ * kIoMHz * triggerLines_ / kLineMHz, 1.0);
-    const RowList<17> rows(
-        Bracket(true), Sen(0x028D, shutter_ & 0xFF), Sen(0x028E, (shutter_ >> 8) & 0xFF),
-        Sen(0x028F, (shutter_ >> 16) & 0x0F), Sen(0x0210, frame_ & 0xFF), Sen(0x0211, (frame_ >> 8) & 0xFF),
-        Sen(0x0212, (frame_ >> 16) & 0x0F), Bracket(false), Word(0xEC06, ticks >> 16), Word(0xEC10, ticks),
-        Word(0xEC26, kOffsetUs * 50), Word(0xEC0C, period >> 16), Word(0xEC25, period), Word(0xEC35, loop >> 16),
-        Word(0xEC36, loop), Word(0xEC30, shutter_ >> 16), Word(0xEC31, shutter_));
+    const RowList<17> rows(Bracket(true), Sen(0x028D, shutter_ & 0xFF), Sen(0x028E, (shutter_ >> 8) & 0xFF),
+                           Sen(0x028F, (shutter_ >> 16) & 0x0F), Sen(0x0210, frame_ & 0xFF),
+                           Sen(0x0211, (frame_ >> 8) & 0xFF), Sen(0x0212, (frame_ >> 16) & 0x0F), Bracket(false),
+                           Word(0xEC06, ticks >> 16), Word(0xEC10, ticks),
+                           Word(ioboard::kExposureOffset, kOffsetUs * 50),
+                           Word(ioboard::kFramePeriodHighLater, period >> 16), Word(ioboard::kFramePeriodLow, period),
+                           Word(ioboard::kLoopPeriodHigh, loop >> 16), Word(ioboard::kLoopPeriodLow, loop),
+                           Word(ioboard::kShutterHigh, shutter_ >> 16), Word(ioboard::kShutterLow, shutter_));
     SendBulkRows(*this, rows);
     WriteStrobeDelay0();
     return WriteStrobeDelay1();
@@ -225,14 +230,15 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDela
     width_ = w;
     height_ = h;
     if (Resolution() == 1) {
-      const RowList<4> rows(Word(0x0800, w / 4), Word(0x0900, h), Word(0x0A00, (x + 8u) / 4), Word(0x0B00, y + 9u));
+      const RowList<4> rows(Word(bulkreg::kCropWidth, w / 4), Word(bulkreg::kCropHeight, h),
+                            Word(bulkreg::kCropLeft, (x + 8u) / 4), Word(bulkreg::kCropTop, y + 9u));
       SendBulkRows(*this, rows);
     } else {
       const uint32_t cw = w + 20u, ch = h + 10u;
       const RowList<12> rows(Sen(0x0510, x & 0xFF), Sen(0x0511, (x >> 8) & 0x1F), Sen(0x0512, y & 0xFF),
                              Sen(0x0513, (y >> 8) & 0x0F), Sen(0x0514, cw & 0xFF), Sen(0x0515, (cw >> 8) & 0x1F),
-                             Sen(0x0516, ch & 0xFF), Sen(0x0517, (ch >> 8) & 0x0F), Word(0x0800, w / 4),
-                             Word(0x0900, h), Word(0x0A00, 2), Word(0x0B00, 14));
+                             Sen(0x0516, ch & 0xFF), Sen(0x0517, (ch >> 8) & 0x0F), Word(bulkreg::kCropWidth, w / 4),
+                             Word(bulkreg::kCropHeight, h), Word(bulkreg::kCropLeft, 2), Word(bulkreg::kCropTop, 14));
       SendBulkRows(*this, rows);
     }
     SetDdrFrame(w, h);
@@ -248,8 +254,8 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDela
     const bool high = HighBitDepth();
     SendBulkRows(*this, FrameMemory(w * h * (high ? 2 : 1) + 4096));
     const uint32_t row = high ? 2 * w : w, rest = (row >> 4) & 0x3F, packets = row >> 10;
-    bWriteReg(0x5A00, static_cast<uint16_t>((rest << 8) + packets));
-    return bWriteReg(0x5C00, static_cast<uint16_t>(h * (rest ? packets + 1 : packets)));
+    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((rest << 8) + packets));
+    return bWriteReg(ioboard::kPackets, static_cast<uint16_t>(h * (rest ? packets + 1 : packets)));
   }
 
   uint32_t line_ = 846;

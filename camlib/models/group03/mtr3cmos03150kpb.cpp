@@ -16,6 +16,7 @@
 #include "host/clock.h"
 #include "models/common/strobe_delays.h"
 #include "models/group03/factories.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
@@ -77,6 +78,8 @@ struct ModeTiming {
 constexpr ModeTiming kTiming[2] = {{13, 9}, {17, 12}};
 constexpr uint32_t kBinnedTriggerLines = 978;
 
+// A class of its own: an exposure offset that grows with the line time in trigger mode and
+// the board's pause request are no rule the board description holds.
 class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -110,12 +113,14 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
     else
       frame_ = lines >= kLongestFrame - least ? kLongestFrame : lines + least;
     const uint32_t period = strobe::Ticks(line_ * kIoMHz * triggerLines_ / kLineMHz, 1.0);
-    const RowList<17> rows(
-        Bracket(true), Sen(0x0440, shutter_ & 0xFF), Sen(0x0441, (shutter_ >> 8) & 0xFF),
-        Sen(0x0442, (shutter_ >> 16) & 0xFF), Sen(0x02D4, frame_ & 0xFF), Sen(0x02D5, (frame_ >> 8) & 0xFF),
-        Sen(0x02D6, (frame_ >> 16) & 0xFF), Bracket(false), Word(0xEC05, ticks >> 16), Word(0xEC06, ticks),
-        Word(0xEC26, offset * 50), Word(0xEC0C, period >> 16), Word(0xEC25, period), Word(0xEC35, loop >> 16),
-        Word(0xEC36, loop), Word(0xEC30, shutter_ >> 16), Word(0xEC31, shutter_));
+    const RowList<17> rows(Bracket(true), Sen(0x0440, shutter_ & 0xFF), Sen(0x0441, (shutter_ >> 8) & 0xFF),
+                           Sen(0x0442, (shutter_ >> 16) & 0xFF), Sen(0x02D4, frame_ & 0xFF),
+                           Sen(0x02D5, (frame_ >> 8) & 0xFF), Sen(0x02D6, (frame_ >> 16) & 0xFF), Bracket(false),
+                           Word(ioboard::kExposureHigh, ticks >> 16), Word(ioboard::kExposureLow, ticks),
+                           Word(ioboard::kExposureOffset, offset * 50),
+                           Word(ioboard::kFramePeriodHighLater, period >> 16), Word(ioboard::kFramePeriodLow, period),
+                           Word(ioboard::kLoopPeriodHigh, loop >> 16), Word(ioboard::kLoopPeriodLow, loop),
+                           Word(ioboard::kShutterHigh, shutter_ >> 16), Word(ioboard::kShutterLow, shutter_));
     SendBulkRows(*this, rows);
     const HRESULT hr = strobe::WritePair(*this, 0xEC1C, strobe::Ticks(delay0Us_, kIoMHz));
     return hr < 0 ? hr : strobe::WritePair(*this, 0xEC20, strobe::Ticks(delay1Us_, kIoMHz));
@@ -265,7 +270,7 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
     const bool binned = Binned();
     RowList<17> rows;
     for (const ModeRow& m : kModeRows) rows.Add(Sen(m.reg, binned ? m.binned : m.full));
-    rows.Add(Word(0x0400, binned ? 1 : 0));
+    rows.Add(Word(ioboard::kBinning, binned ? 1 : 0));
     SendBulkRows(*this, rows);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }
@@ -276,16 +281,16 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
     width_ = w;
     height_ = h;
     if (Binned()) {
-      const RowList<5> rows(Sen(0x0304, 0x00), Word(0x0800, w / 4), Word(0x0900, h), Word(0x0A00, x / 4 + 1u),
-                            Word(0x0B00, y + 23u));
+      const RowList<5> rows(Sen(0x0304, 0x00), Word(bulkreg::kCropWidth, w / 4), Word(bulkreg::kCropHeight, h),
+                            Word(bulkreg::kCropLeft, x / 4 + 1u), Word(bulkreg::kCropTop, y + 23u));
       SendBulkRows(*this, rows);
     } else {
       const uint32_t cw = w + 32u, ch = h + 16u;
       const RowList<15> rows(Bracket(true), Sen(0x0304, 0x03), Sen(0x0320, x & 0xFF), Sen(0x0321, (x >> 8) & 0x1F),
                              Sen(0x0322, y & 0xFF), Sen(0x0323, (y >> 8) & 0x0F), Sen(0x0324, cw & 0xFF),
                              Sen(0x0325, (cw >> 8) & 0x1F), Sen(0x0326, ch & 0xFF), Sen(0x0327, (ch >> 8) & 0x0F),
-                             Bracket(false), Word(0x0800, w / 4), Word(0x0900, h), Word(0x0A00, 2),
-                             Word(0x0B00, 48));
+                             Bracket(false), Word(bulkreg::kCropWidth, w / 4), Word(bulkreg::kCropHeight, h),
+                             Word(bulkreg::kCropLeft, 2), Word(bulkreg::kCropTop, 48));
       SendBulkRows(*this, rows);
     }
     SetDdrFrame(w, h);
@@ -299,8 +304,8 @@ class Mtr3cmos03150kpb : public SonyIoBoard<Mtr3cmos03150kpb> {
     const bool high = HighBitDepth();
     SendBulkRows(*this, FrameMemory(w * h * (high ? 2 : 1) + 4096));
     const uint32_t units = w * h / (high ? 8 : 16) + 4;
-    bWriteReg(0x5A00, static_cast<uint16_t>((units % 64) << 8));
-    return bWriteReg(0x5C00, static_cast<uint16_t>(units / 64));
+    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((units % 64) << 8));
+    return bWriteReg(ioboard::kPackets, static_cast<uint16_t>(units / 64));
   }
 
   uint32_t line_ = 812;

@@ -76,6 +76,8 @@ uint16_t GainCode(uint16_t gain) {
 
 constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
+// A class of its own: its link training, row-band regions and frame memory at its own
+// registers are no rule the board description holds.
 class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -84,14 +86,14 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
   Mtr3cmos04160kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : SonyIoBoard(kSensor, model, cfg, path) {}
 
-  uint32_t GetCaps() override { return Cam::GetCaps() | 0x30004003; }  // 3
+  uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps | devcap::kHdrKb}); }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const Timing t = TimingOf(time, 2048);
     const RowList<11> rows(Pair(0x7900, t.extra), Pair(0x7C00, t.lines >> 16), Pair(0x7700, t.lines),
                            Pair(0xEC05, t.clocks >> 32), Pair(0xEC06, t.clocks >> 16), Pair(0xEC10, t.clocks),
-                           Pair(0xEC24, 0), Pair(0xEC0C, t.tail >> 16), Pair(0xEC25, t.tail),
-                           Pair(0xEC30, t.tail >> 16), Pair(0xEC31, t.tail));
+                           Pair(ioboard::kFramePeriodHigh, 0), Pair(ioboard::kFramePeriodHighLater, t.tail >> 16),
+                           Pair(ioboard::kFramePeriodLow, t.tail), Pair(0xEC30, t.tail >> 16), Pair(0xEC31, t.tail));
     return SendPairRows(*this, rows);
   }
 
@@ -145,7 +147,7 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
       host::SleepMs(10);
       return S_OK;
     }
-    if ((hr = bWriteReg(0xEC03, count)) < 0) return hr;
+    if ((hr = bWriteReg(ioboard::kTriggerCount, count)) < 0) return hr;
     Io().reg03 = count;
     if (triggerMode && (hr = bWriteReg(kRelease, count)) < 0) return hr;
     if (Io().triggerSource == 5 || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
@@ -268,7 +270,7 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
   // that many at once too.
   HRESULT SetBurstCounter(uint16_t frames) {
     if (!frames) return E_INVALIDARG;
-    HRESULT hr = bWriteReg(0xEC03, frames);
+    HRESULT hr = bWriteReg(ioboard::kTriggerCount, frames);
     if (hr < 0) return hr;
     Io().reg03 = frames;
     return triggerMode ? bWriteReg(kRelease, frames) : S_OK;
@@ -435,9 +437,9 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
     SendPairRows(*this, rows);
     const uint32_t packet = high ? 256 : 512, unit = high ? 4 : 8, pad = high ? 32 : 64;
     const uint32_t m = (pixels + pad) / packet, l = ((pixels + pad) % packet) / unit;
-    bWriteReg(0x5A00, static_cast<uint16_t>(l));
-    bWriteReg(0x5C00, static_cast<uint16_t>(m & 0xFFFF));
-    return bWriteReg(0x5E00, static_cast<uint16_t>(m >> 16));
+    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(l));
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(m & 0xFFFF));
+    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(m >> 16));
   }
 
   uint32_t minFrame_ = kFirstFrame;

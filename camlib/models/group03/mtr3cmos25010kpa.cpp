@@ -8,8 +8,9 @@
 #include <iterator>
 
 #include "device/pl_base.h"
-#include "models/group03/factories.h"
+#include "models/common/io_cg_board.h"
 #include "models/common/tone_curve.h"
+#include "models/group03/factories.h"
 #include "models/group03/sensor_3536.h"
 #include "pipeline/core/pixel_format.h"
 
@@ -25,20 +26,26 @@ constexpr BulkRecord kProgramH[] = {S(0x3015, 0x03), S(0x301A, 0x08), S(0x3028, 
 
 constexpr uint32_t kMostProduct = 5000;  // the second gain at most 50 times
 
-class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa>, public BoardConsts {
+// A class of its own: its stacked readout (a sensor window half as wide as
+// the image), the dual-gain format's program and timing, and the second
+// gain scaled by the black level are no rule the family's description
+// holds.
+class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa> {
  public:
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, 100.0);
+  static constexpr double kIoClockScale = 74.25;
+
   Mtr3cmos25010kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : IoCgBoard(kSensor, 2250, 310, model, cfg, path) {
+      : IoCgBoard(kSensor, kDesc, kOpen, 2250, 310, model, cfg, path) {
     winW_ = 7072;
     winH_ = 3536;
   }
 
   uint32_t GetCaps() override {  // 3
-    uint32_t caps = 0x30004803;
-    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    if (Pl().pixelFormat != pl::kRaw8) caps |= 0x4;
-    return caps;
+    // The board's word with HDR K/B; the host applies the tone table to
+    // samples beyond 8 bits.
+    const uint32_t caps = boardio::Caps(*this) | devcap::kHdrKb;
+    return Pl().pixelFormat != pl::kRaw8 ? caps | devcap::kHostLut : caps;
   }
 
   // The dual-gain readouts keep 12 lines of shutter; the stacked readout's
@@ -103,11 +110,10 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa>, public BoardConsts 
 
   // The stacked readout's sensor window is half as wide as its image.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    StoreWindow(w, h, x, y);
     if (Stacked())
-      WriteWindow(*this, List(), false, w, h, x, y, x >> 1, w >> 1);
+      WriteCroppedWindow(false, w, h, x, y, x >> 1, w >> 1);
     else
-      WriteWindow(*this, List(), Binned(), w, h, x, y, x, w);
+      WriteCroppedWindow(Binned(), w, h, x, y, x, w);
     SetDdrFrame(winW_, winH_);
     return SetBandwidth(Pl().bandwidth, true);
   }
@@ -116,12 +122,15 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa>, public BoardConsts 
 
  protected:
   void WriteModeTable() override {
-    bWriteReg(0x0400, Mode());
-    SendReadoutRows(*this, Binned());
+    bWriteReg(ioboard::kBinning, Mode());
+    if (Binned())
+      SendBulk(*this, kBinnedRows, std::size(kBinnedRows));
+    else
+      SendBulk(*this, kFullRows, std::size(kFullRows));
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
-  uint16_t GainCode(uint16_t gain) override { return sensor3536::GainCode(gain); }
+  uint16_t GainCode(uint16_t gain) override { return IoCgGainCode(gain, kGainPerPercent); }
 
  private:
   uint32_t Mode() { return Resolution(); }
@@ -135,11 +144,10 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa>, public BoardConsts 
   // its window set, then the board's processor, the merge of the two gains
   // and the stream.
   HRESULT InitSensor() {
-    HRESULT hr = Double() ? WakeAndProgram(*this, kProgramH, std::size(kProgramH))
-                          : WakeAndProgram(*this, kProgramN, std::size(kProgramN));
+    HRESULT hr = WakeAndProgram(Records(kProgram1), Double() ? Records(kProgramH) : Records(kProgramN));
     if (hr < 0) return hr;
-    bWriteReg(0x0C00, Hdr() ? 2 : 0);
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kGainMode, Hdr() ? 2 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     WriteModeTable();
     BulkList start = List();
     start.S(0x3000, 0x01).S(0x3020, 0x01).S(0x30DC, 0x00).S(0x30DD, 0x41).S(0x3030, Double() ? 0x02 : 0x00);
@@ -148,13 +156,13 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa>, public BoardConsts 
     if ((hr = IspSetup(4, 2)) < 0) return hr;
     SetHdrKb(Pl().hdrK, Pl().hdrB);
     SetHdrThreshold(Pl().hdrThreshold);
-    return bWriteReg(0xEE00, 1);
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
   // The second gain: the black level times the gain, at most 50 times. The
   // product is taken in 32 bits: a 16-bit level times the gain passes 16.
   HRESULT WriteSecondGain(uint16_t level) {
-    const uint16_t code = sensor3536::GainCode(std::min<uint32_t>(uint32_t{level} * gain_, kMostProduct));
+    const uint16_t code = IoCgGainCode(std::min<uint32_t>(uint32_t{level} * gain_, kMostProduct), kGainPerPercent);
     BulkList list = List();
     list.S(0x3001, 1).S(0x3072, code & 0xFF).S(0x3073, (code >> 8) & 0x07).S(0x3001, 0);
     return SendBulk(*this, list);
