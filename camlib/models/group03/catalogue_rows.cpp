@@ -6,6 +6,8 @@
 
 #include "models/common/catalogue_model.h"
 #include "models/group03/factories.h"
+#include "models/group03/mtr3cmos08020kpa.h"
+#include "models/group03/mtr3cmos08020kpb.h"
 
 namespace vantrel {
 namespace {
@@ -25,7 +27,6 @@ constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 76
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes2448x2048at70[] = {{2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
 constexpr ResolutionRow kRes2448x4096at35[] = {{2448, 4096, 35, 1, 1}, {2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
-constexpr ResolutionRow kRes2832x2832at41[] = {{2832, 2832, 41, 1, 1}, {1408, 1408, 111, 2, 1}};
 constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 70, 2, 1}};
 constexpr ResolutionRow kRes3840x2160at44[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
@@ -46,8 +47,7 @@ constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 20
 // Colour data that several models share: the same white balance and matrix.
 constexpr ColourData kColourMtr3cmos03150kpa = {
     {456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869, 1.50277}};
-constexpr ColourData kColourMtr3cmos20210kpa = {
-    {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368}};
+constexpr ColourData kColourMtr3cmos20210kpa = sensor2832::kColour;
 constexpr ColourData kColourMtr3cmos25010kpa = {
     {482, 256, 449}, {1.49792, -0.447877, -0.050041, -0.555411, 2.16211, -0.606698, -0.024958, -0.884665, 1.90962}};
 
@@ -97,12 +97,7 @@ constexpr Model kModels[] = {
     kMtr3cmos10030kpaRgb.Usb(0x15DD),
     kMtr3cmos10030kpa.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x1454),
     kMtr3cmos10030kpaRgb.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x15DE),
-    Model(u"MTR3CMOS08020KPA", "mtr3cmos08020kpa").Usb3(0x1572, 0x1573, u"MTR3CMOS08020KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes2832x2832at41).IoLines(3).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour({{592, 256, 497}, {1.48765, -0.237005, -0.250651, -0.401775, 1.74707, -0.345297, 0.137823, -0.648191,
-               1.51037}})
-        .MaxGain(5000).Exposure(32, 15000000, 2000).Factory(CreateMtr3cmos08020kpa).SimulatorOnly(),
+    group03::mtr3cmos08020kpa::kEntry,
     Model(u"MTR3CMOS08290KPA", "mtr3cmos08290kpa").Usb3(0x1580, 0x1581, u"MTR3CMOS08290KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
@@ -181,11 +176,7 @@ constexpr Model kModels[] = {
         .Colour({{517, 256, 432}, {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587,
                -0.559986, 1.508398}})
         .MaxGain(5000).Exposure(100, 60000000, 10000).Factory(CreateMtr3cmos45920kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS08020KPB", "mtr3cmos08020kpb").Usb3(0x15C6, 0x15C7, u"MTR3CMOS08020KPB(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes2832x2832at41).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(32, 15000000, 2000)
-        .Factory(CreateMtr3cmos08020kpb).SimulatorOnly(),
+    group03::mtr3cmos08020kpb::kEntry,
     Model(u"MTR3CMOS08290KMB", "mtr3cmos08290kmb").Usb3(0x15AE, 0x15AF, u"MTR3CMOS08290KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
                f::kPreciseFrameRate)
