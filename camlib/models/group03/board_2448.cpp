@@ -52,10 +52,7 @@ Board2448::Board2448(const Board2448Desc& desc, const CamModel* model, Implcfg* 
 bool Board2448::Format(uint8_t code) { return Pl().pixelFormat == code; }
 
 uint32_t Board2448::GetCaps() {  // 3
-  uint32_t caps = 0x30000043;
-  if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-  if (boardVersion >= 56) caps |= 0x20000;
-  return caps;
+  return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger, 0, 0, true});
 }
 
 // The frame of the precise rate, the exposure in lines within it (the
@@ -331,6 +328,22 @@ HRESULT Board2448::StandbySensor() {
   const HRESULT hr = bWriteReg(kStandby, 0x0001);
   host::SleepMs(10);
   return hr;
+}
+
+namespace {
+
+// The fourth board's camera.
+class Board2448Camera : public Board2448Model<Board2448Camera, Board2448> {
+ public:
+  Board2448Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Board2448Desc& desc)
+      : Board2448Model(desc, model, cfg, path) {}
+};
+
+}  // namespace
+
+ICam* NewBoard2448Camera(const Board2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                         const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Board2448Camera>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel

@@ -6,8 +6,10 @@
 
 #include "models/common/catalogue_model.h"
 #include "models/group03/factories.h"
+#include "models/group03/mtr3cmos05010kpa.h"
 #include "models/group03/mtr3cmos08020kpa.h"
 #include "models/group03/mtr3cmos08020kpb.h"
+#include "models/group03/mtr3cmos10030kpa.h"
 
 namespace vantrel {
 namespace {
@@ -25,8 +27,6 @@ using modelrows::Model;
 constexpr ResolutionRow kRes2048x1536at56[] = {{2048, 1536, 56, 1, 1}, {1024, 768, 117, 2, 1}};
 constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 768, 126, 2, 1}};
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
-constexpr ResolutionRow kRes2448x2048at70[] = {{2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
-constexpr ResolutionRow kRes2448x4096at35[] = {{2448, 4096, 35, 1, 1}, {2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
 constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 70, 2, 1}};
 constexpr ResolutionRow kRes3840x2160at44[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
@@ -45,24 +45,12 @@ constexpr ResolutionRow kRes5280x3956at14[] = {{5280, 3956, 14, 1, 1}, {2640, 19
 constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 
 // Colour data that several models share: the same white balance and matrix.
-constexpr ColourData kColourMtr3cmos03150kpa = {
-    {456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869, 1.50277}};
+constexpr ColourData kColourMtr3cmos03150kpa = board2448::kColour;
 constexpr ColourData kColourMtr3cmos20210kpa = sensor2832::kColour;
 constexpr ColourData kColourMtr3cmos25010kpa = {
     {482, 256, 449}, {1.49792, -0.447877, -0.050041, -0.555411, 2.16211, -0.606698, -0.024958, -0.884665, 1.90962}};
 
 // clang-format off
-// One model in two hardware variants, the second with RGB888 output, each
-// with a row on USB 3.0 and one on USB 2.0.
-constexpr Model kMtr3cmos10030kpa = Model(u"MTR3CMOS10030KPA", "mtr3cmos10030kpa")
-    .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kVariantAny |
-           f::kPreciseFrameRate)
-    .Speed(9, 0).Resolutions(kRes2448x4096at35).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().ConversionGain(1)
-    .HdrDefaults(1616, 0, 3000).BlackLevel(4)
-    .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000)
-    .Factory(CreateMtr3cmos10030kpa).SimulatorOnly();
-constexpr Model kMtr3cmos10030kpaRgb = kMtr3cmos10030kpa.MoreFlags(f::kRgb888).HardwareVariant(2);
-
 constexpr Model kModels[] = {
     Model(u"MTR3CMOS03150KMB", "mtr3cmos03150kmb").Usb3(0x15E1, 0x15E2, u"MTR3CMOS03150KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
@@ -87,16 +75,11 @@ constexpr Model kModels[] = {
         .Colour({{447, 256, 447}, {1.53691, -0.396421, -0.140488, -0.329873, 1.64354, -0.313666, 0.112907, -0.675251,
                1.56234}})
         .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(CreateMtr3cmos04090kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa").Usb3(0x153D, 0x153E, u"MTR3CMOS05010KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate |
-               f::kRaw12Pack)
-        .Speed(9, 0).Resolutions(kRes2448x2048at70).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000)
-        .Factory(CreateMtr3cmos05010kpa).SimulatorOnly(),
-    kMtr3cmos10030kpa.Usb(0x1453),
-    kMtr3cmos10030kpaRgb.Usb(0x15DD),
-    kMtr3cmos10030kpa.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x1454),
-    kMtr3cmos10030kpaRgb.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x15DE),
+    group03::mtr3cmos05010kpa::kEntry,
+    group03::mtr3cmos10030kpa::kEntry,
+    group03::mtr3cmos10030kpa::kEntryRgb,
+    group03::mtr3cmos10030kpa::kEntryUsb2,
+    group03::mtr3cmos10030kpa::kEntryRgbUsb2,
     group03::mtr3cmos08020kpa::kEntry,
     Model(u"MTR3CMOS08290KPA", "mtr3cmos08290kpa").Usb3(0x1580, 0x1581, u"MTR3CMOS08290KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)

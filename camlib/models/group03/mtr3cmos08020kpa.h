@@ -3,14 +3,11 @@
 // camera runs against the simulator only.
 #pragma once
 
+#include "models/group03/model_names.h"
 #include "models/group03/sensor_2832.h"
 
 namespace vantrel::group03::mtr3cmos08020kpa {
 
-namespace f = modelflag;
-using modelrows::kIoLineBoard;
-using modelrows::kRGGB;
-using modelrows::Model;
 using sensor2832::Sen;
 
 // 139 records; the 129 between these are not known here.

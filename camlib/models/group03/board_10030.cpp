@@ -1,8 +1,5 @@
-// MTR3CMOS10030KPA: the fifth board of the 2448 x 2048 sensor, in two
-// hardware variants (the second adds RGB888), each on USB 3.0 and USB 2.0.
-// The sensor program is known only in part: the camera runs against the
-// simulator only.
-#include "models/group03/mtr3cmos10030kpa.h"
+// The fifth board of the 2448 x 2048 sensor and its camera, compiled once.
+#include "models/group03/board_10030.h"
 
 #include <cmath>
 
@@ -11,13 +8,10 @@
 #include "host/clock.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/tone_curve.h"
-#include "models/group03/factories.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {
 namespace {
-
-constexpr Board2448Desc kBoard = {4, 8, 8, 0x00, false};
 
 constexpr uint16_t kSensorMode = 0x1002, kSensorGainMode = 0x1004;
 constexpr uint16_t kRgbOutput = 0x1F01;
@@ -28,10 +22,10 @@ uint16_t DefaultMultiplier(const CamModel* model) {
   return slot && slot->defblacklevel ? slot->defblacklevel : 4;
 }
 
-class Mtr3cmos10030kpa : public Board2448Model<Mtr3cmos10030kpa, Board10030> {
+class Board10030Camera : public Board2448Model<Board10030Camera, Board10030> {
  public:
-  Mtr3cmos10030kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Board2448Model(kBoard, model, cfg, path) {}
+  Board10030Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Board2448Desc& desc)
+      : Board2448Model(desc, model, cfg, path) {}
 };
 
 }  // namespace
@@ -41,12 +35,12 @@ Board10030::Board10030(const Board2448Desc& desc, const CamModel* model, Implcfg
 
 bool Board10030::Hdr() { return Format(pl::kHdr12HL); }
 
+// The host's tone table with samples wider than 8 bits; sharpening on the
+// board from FPGA version 0x500 on.
 uint32_t Board10030::GetCaps() {  // 3
-  uint32_t caps = Format(pl::kRaw8) || Format(pl::kRgb888) ? 0x30004043 : 0x30004047;
-  if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-  if (boardVersion >= 56) caps |= 0x20000;
-  if (fpgaVersion >= 0x500) caps |= 0x8;
-  return caps;
+  const uint32_t hostLut = Format(pl::kRaw8) || Format(pl::kRgb888) ? 0 : devcap::kHostLut;
+  return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kHdrKb | hostLut, devcap::kHwUsm, 0x500,
+                             true});
 }
 
 // The product is taken in 32 bits: a multiplier of 27 would pass 16 bits
@@ -144,8 +138,9 @@ HRESULT Board10030::InitSensor() {
   return IspSetup(4, 2);
 }
 
-ICam* CreateMtr3cmos10030kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos10030kpa>>(path, std::move(cfg), model);
+ICam* NewBoard10030Camera(const Board2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Board10030Camera>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel
