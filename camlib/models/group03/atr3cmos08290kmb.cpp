@@ -8,6 +8,8 @@
 // switches the sample width without holding the stream, and takes stills
 // by reprogramming the readout. Its sensor's analogue set is known only in
 // part: the camera runs against the simulator only.
+// A class of its own: its cooling, open, start-up, still switch and frame
+// period are bodies no other camera of the board shares.
 #include <iterator>
 
 #include "host/clock.h"
@@ -29,17 +31,16 @@ constexpr BulkRecord kAnalogueSet[] = {S(0x3460, 0x21), S(0x3478, 0xA1), S(0x347
 // The board's frame period in lines of the current line length.
 constexpr uint64_t kFramePeriodLines = 2175;
 
+constexpr Board3840At24Desc kCamera = {{19, 9}, kAnalogueSet, std::size(kAnalogueSet), false, false};
+
 class Atr3cmos08290kmb : public Board3840At24<Atr3cmos08290kmb> {
  public:
-  static constexpr board3840at24::Crop kCrop = {19, 9};
   // The chip polled every 100 ms, then the board's version byte and its
   // firmware version word.
   static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0xFE00, false, true};
 
   Atr3cmos08290kmb(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Board3840At24(board3840at24::kSensor, 2250, 240, model, cfg, path) {
-    winW_ = board3840at24::kFullWidth;
-  }
+      : Board3840At24(kCamera, model, cfg, path) {}
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 

@@ -5,9 +5,11 @@
 // follows the bandwidth, the sensor counts its columns from the right at
 // full resolution; burst trigger, exposure sequencer with a 20-bit frame,
 // precise frame rate and a conversion-gain switch that the gain code
-// follows. What its cameras do alike is here once; a camera adds its
-// open, start-up, frame-memory packet form, crop origins and, where it
-// differs, the rule of the board's frame-period register.
+// follows. What its cameras do alike is here once, with the crop origins
+// and analogue set of its description; the family camera (board_3840_24.cpp)
+// adds the board revisions' forms, a camera of its own its open, start-up,
+// frame-memory packet form and, where it differs, the rule of the board's
+// frame-period register.
 #pragma once
 
 #include <algorithm>
@@ -19,12 +21,10 @@
 #include "device/pl_base.h"
 #include "models/common/io_cg_board.h"
 #include "models/group03/atr3cmos01310kma.h"
+#include "models/group03/board_3840_24_desc.h"
 
 namespace vantrel {
 namespace board3840at24 {
-
-constexpr uint16_t kTarget = 0x0134;
-constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, value}; }
 
 constexpr uint16_t kChipId = 0x585A;
 constexpr uint32_t kClockMHz = 24;
@@ -45,16 +45,9 @@ constexpr uint16_t kModeRows[19][3] = {
 constexpr boardio::Clocks kSequencerClocks = {kClockMHz, 240000000, kClockMHz, 8, 8};
 constexpr uint32_t kSequencerLongestFrame = 0xFFFFF;
 
-// The board's crop origin rows: at full resolution 0x0B00 = `fullTop`;
-// binned 0x0B00 = the window's row + `binnedTop`.
-struct Crop {
-  uint16_t fullTop;
-  uint16_t binnedTop;
-};
-
 }  // namespace board3840at24
 
-// A camera of this board; `CModel::kCrop` names its crop origins.
+// A camera of this board, from its description.
 template <class CModel>
 class Board3840At24 : public IoCgBoard<CModel> {
   using Base = IoCgBoard<CModel>;
@@ -72,7 +65,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
                                           {1, 0},
                                           {90, 2250},
                                           {8, 0},
-                                          {0, 0},  // the window writer below crops by CModel::kCrop
+                                          {0, 0},  // the window writer below crops by the description
                                           48,
                                           false};
 
@@ -174,18 +167,21 @@ class Board3840At24 : public IoCgBoard<CModel> {
       this->winW_ = w;
       this->winH_ = h;
       BulkList list = this->List();
-      list.B(0x0800, w >> 2).B(0x0900, h).B(0x0A00, (x + 4) >> 2).B(0x0B00, y + CModel::kCrop.binnedTop);
+      list.B(0x0800, w >> 2).B(0x0900, h).B(0x0A00, (x + 4) >> 2).B(0x0B00, y + desc_.crop.binnedTop);
       SendBulk(*this, list);
     } else {
       this->WriteCgWindow(x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h, 8,
-                          CModel::kCrop.fullTop);
+                          desc_.crop.fullTop);
     }
     this->WriteFrameMemory();
     return S_OK;
   }
 
  protected:
-  using Base::Base;
+  Board3840At24(const Board3840At24Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Base(board3840at24::kSensor, 2250, 240, model, cfg, path), desc_(desc) {
+    this->winW_ = board3840at24::kFullWidth;
+  }
 
   // The readout rows of the current resolution as one list, the readout in
   // board register 0x0400, then the full window.
@@ -253,6 +249,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
     hr = this->bWriteReg(0x1F0B, 300);
     return colour ? this->IspSetup(4, 2) : hr;
   }
+
+  const Board3840At24Desc& desc_;
 
  private:
   // The frame length the precise rate asks for, at least the shortest.

@@ -9,6 +9,8 @@
 #include "models/group03/mtr3cmos05010kpa.h"
 #include "models/group03/mtr3cmos08020kpa.h"
 #include "models/group03/mtr3cmos08020kpb.h"
+#include "models/group03/mtr3cmos08290kmb_kpc.h"
+#include "models/group03/mtr3cmos08290kpb.h"
 #include "models/group03/mtr3cmos10030kpa.h"
 
 namespace vantrel {
@@ -28,7 +30,6 @@ constexpr ResolutionRow kRes2048x1536at56[] = {{2048, 1536, 56, 1, 1}, {1024, 76
 constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 768, 126, 2, 1}};
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 70, 2, 1}};
-constexpr ResolutionRow kRes3840x2160at44[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
 constexpr ResolutionRow kRes3536x3536at30[] = {{3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
 constexpr ResolutionRow kRes4496x4496at17[] = {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}};
@@ -88,12 +89,7 @@ constexpr Model kModels[] = {
         .Colour({{454, 256, 479}, {1.37175, -0.237484, -0.134263, -0.215809, 1.2953, -0.079486, 0.066861, -0.456892,
                1.39003}})
         .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(CreateMtr3cmos08290kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS08290KPB", "mtr3cmos08290kpb").Usb3(0x15C0, 0x15C1, u"MTR3CMOS08290KPB(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(3).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
-        .Colour({{454, 256, 479}, {1.01638, 0.032613, -0.048996, -0.323791, 1.55649, -0.232695, 0.034584, -0.511324,
-               1.47674}})
-        .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(CreateMtr3cmos08290kpb).SimulatorOnly(),
+    group03::mtr3cmos08290kpb::kEntry,
     Model(u"MTR3CMOS25010KPA", "mtr3cmos25010kpa").Usb3(0x153B, 0x153C, u"MTR3CMOS25010KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes7072x3536at15).Stills(3).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
@@ -120,7 +116,7 @@ constexpr Model kModels[] = {
     Model(u"ATR3CMOS08290KMB", "atr3cmos08290kmb").Usb3(0x15BC, 0x15BD, u"ATR3CMOS08290KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
                f::kCg | f::kPreciseFrameRate | f::kHeat)
-        .Speed(9, 9).Resolutions(kRes3840x2160at44).Stills(2).Fan(1).IoLines(4).PixelSize(2.9f).Mosaic(kMono)
+        .Speed(9, 9).Resolutions(board3840at24::kResolutions).Stills(2).Fan(1).IoLines(4).PixelSize(2.9f).Mosaic(kMono)
         .Tec(true, 61).TecTarget(200).Heat(4, 2).ConversionGain(1).MaxGain(5000).Exposure(30, 3600000000, 10000)
         .Factory(CreateAtr3cmos08290kmb).SimulatorOnly(),
     Model(u"MTR3CMOS11590KPA", "MTR3CMOS11590KPA").Usb3(0x156C, 0x156D, u"MTR3CMOS11590KPA(USB2.0)")
@@ -160,19 +156,8 @@ constexpr Model kModels[] = {
                -0.559986, 1.508398}})
         .MaxGain(5000).Exposure(100, 60000000, 10000).Factory(CreateMtr3cmos45920kpa).SimulatorOnly(),
     group03::mtr3cmos08020kpb::kEntry,
-    Model(u"MTR3CMOS08290KMB", "mtr3cmos08290kmb").Usb3(0x15AE, 0x15AF, u"MTR3CMOS08290KMB(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(4).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
-        .BlackLevel(1).MaxGain(5000).Exposure(30, 15000000, 10000)
-        .Factory(CreateMtr3cmos08290kmb).SimulatorOnly(),
-    Model(u"MTR3CMOS08290KPC", "mtr3cmos08290kpc").Usb3(0x15B0, 0x15B1, u"MTR3CMOS08290KPC(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
-        .Colour({{454, 256, 479}, {1.016383, 0.032613, -0.048996, -0.323791, 1.556486, -0.232695, 0.034584,
-               -0.511324, 1.47674}})
-        .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(CreateMtr3cmos08290kpc).SimulatorOnly(),
+    group03::mtr3cmos08290kmb_kpc::kEntryKmb,
+    group03::mtr3cmos08290kmb_kpc::kEntryKpc,
     Model(u"MTR3CMOS20210KPB", "MTR3CMOS20210KPB").Usb3(0x15A8, 0x15A9, u"MTR3CMOS20210KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at14).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
