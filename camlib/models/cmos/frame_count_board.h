@@ -3,8 +3,8 @@
 // sensor behind the bridge registers, the chip identifier in FPGA register
 // 0xFFFF, a tail light and a bit-depth switch by vendor request 0x22. Their
 // output control, frame memory, speed, lights, open and frame read are the
-// same on every such board; a model adds its sensor's exposure, gain, window
-// and start-up, and the line lengths of its speeds.
+// same on every such board; the family camera (frame_count_board.cpp) adds
+// the sensor's exposure, gain, window and start-up from its description.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 
 #include "device/front_buffer.h"
 #include "models/cmos/cmos_window_board.h"
+#include "models/cmos/frame_count_sensor.h"
 
 namespace vantrel {
 
@@ -19,13 +20,6 @@ namespace vantrel {
 // sends a 12-bit sample v as v << 4): each 16-bit sample of a complete frame
 // is rotated back, over the frame's region when it has one.
 void RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height);
-
-struct FrameCountBoardDesc {
-  LineTable lines;       // line length by speed level, doubled at high bit depth
-  uint32_t initialLine;  // before the first speed
-  uint16_t chipId;  // the identifier FPGA register 0xFFFF shows
-  RoiRule roi;
-};
 
 class FrameCountBoard : public CmosWindowBase {
  public:
