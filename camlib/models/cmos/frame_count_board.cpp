@@ -13,16 +13,8 @@ namespace {
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-namespace reg {
-constexpr uint16_t kFrameCount = FrameCountBoard::kFrameCount;
-constexpr uint16_t kFrameSizeLow = 0x5A00, kFrameSizeMid = 0x5C00, kFrameSizeHigh = 0x5E00;  // 4-pixel words
-constexpr uint16_t kFrameMemory = 0xB600;  // 1 outside real-time mode
-constexpr uint16_t kTailLight = 0xC000;
-constexpr uint16_t kChipId = 0xFFFF, kFpgaVersion = 0xFEFF;
-}  // namespace reg
-
-// Bit-depth switch of the board: a request without data, value 0 then 1.
-constexpr uint8_t kDepthRequest = 0x22;
+namespace reg = framecountreg;
+using framecountreg::kDepthRequest;
 
 }  // namespace
 

@@ -23,8 +23,6 @@ void RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height);
 
 class FrameCountBoard : public CmosWindowBase {
  public:
-  static constexpr uint16_t kFrameCount = 0x0A00;  // 0xFFFF free-running, 0 stopped, n: n frames
-
   uint32_t GetCaps() override;                                                 // 3
   HRESULT SetSpeed(uint16_t level) override;                                   // 16
   void SetHighBitDepth(bool high) override;                                    // 20
@@ -75,10 +73,10 @@ class FrameCountBoard : public CmosWindowBase {
   HRESULT WriteBoardWindow(RowList<N>& rows, uint16_t w, uint16_t h, uint16_t cropMode) {
     width_ = w;
     height_ = h;
-    rows.Add(RegRow{0xA200, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{0xA400, h});
-    rows.Add(RegRow{0xA600, 1});
-    rows.Add(RegRow{0xA800, cropMode});
+    rows.Add(RegRow{framecountreg::kCropWidth, static_cast<uint16_t>(w / 4)});
+    rows.Add(RegRow{framecountreg::kCropHeight, h});
+    rows.Add(RegRow{framecountreg::kCropOn, 1});
+    rows.Add(RegRow{framecountreg::kCropMode, cropMode});
     RunProgram(*this, Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
     ReapplySpeed();
     return DdrFlush();

@@ -16,6 +16,19 @@
 
 namespace vantrel {
 
+// The board's registers.
+namespace framecountreg {
+constexpr uint16_t kFrameCount = 0x0A00;  // 0xFFFF free-running, 0 stopped, n: n frames
+constexpr uint16_t kFrameSizeLow = 0x5A00, kFrameSizeMid = 0x5C00, kFrameSizeHigh = 0x5E00;  // 4-pixel words
+// The crop: width in units of 4 pixels, height in rows, on, mode.
+constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropOn = 0xA600, kCropMode = 0xA800;
+constexpr uint16_t kFrameMemory = 0xB600;  // 1 outside real-time mode
+constexpr uint16_t kTailLight = 0xC000;
+constexpr uint16_t kChipId = 0xFFFF, kFpgaVersion = 0xFEFF;
+// The sample width switch: a vendor request without data, value 0 then 1.
+constexpr uint8_t kDepthRequest = 0x22;
+}  // namespace framecountreg
+
 struct FrameCountBoardDesc {
   LineTable lines;       // line length by speed level, doubled at high bit depth
   uint32_t initialLine;  // before the first speed
