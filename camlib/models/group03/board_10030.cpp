@@ -13,8 +13,9 @@
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kSensorMode = 0x1002, kSensorGainMode = 0x1004;
-constexpr uint16_t kRgbOutput = 0x1F01;
+using board2448::reg::kSensorGainMode;
+using board2448::reg::kSensorMode;
+using board2448::reg::kRgbOutput;
 constexpr uint16_t kMostSecondGain = 2510;  // 25.1 times: code 279
 
 uint16_t DefaultMultiplier(const CamModel* model) {
@@ -51,7 +52,9 @@ HRESULT Board10030::WriteSecondGain(uint16_t multiplier) {
                                                                            kMostSecondGain)),
                                  kGainSteps01dB);
   BulkList list = List();
-  list.Bridge(0x0208, 1).Bridge(0x0408, code & 0xFF).Bridge(0x0409, (code >> 8) & 0x01).Bridge(0x0208, 0);
+  namespace sen = board2448::sensor;
+  list.Bridge(sen::kHold, 1).Bridge(sen::kSecondGain, code & 0xFF).Bridge(sen::kSecondGain + 1, (code >> 8) & 0x01);
+  list.Bridge(sen::kHold, 0);
   return SendBulk(*this, list);
 }
 
@@ -70,7 +73,7 @@ void Board10030::WriteHdrRegisters() {
   const bool hdr = Hdr();
   bWriteReg(kSensorMode, hdr ? 0x2101 : 0x2100);
   bWriteReg(kSensorGainMode, hdr ? 0x0041 : 0x0001);
-  bWriteReg(0x0C00, hdr ? 2 : 0);
+  bWriteReg(board2448::reg::kOutputForm, hdr ? 2 : 0);
   if (Stacked()) {
     bWriteReg(kSensorMode, 0x2101);
     bWriteReg(kSensorGainMode, 0x0041);
@@ -83,7 +86,7 @@ void Board10030::SetPixelFormat(uint8_t) {  // 21
   bFifoReset();
   host::SleepMs(1);
   bWriteReg(kSensorMode, 0x0001);
-  bWriteReg(0x0200, Format(pl::kRaw8) || Format(pl::kRgb888) ? 0 : 1);
+  bWriteReg(ioboard::kHighBitDepth, Format(pl::kRaw8) || Format(pl::kRgb888) ? 0 : 1);
   bWriteReg(kRgbOutput, Format(pl::kRgb888) ? 1 : 0);
   WriteHdrRegisters();
   SetBandwidth(Pl().bandwidth, true);
@@ -100,8 +103,8 @@ HRESULT Board10030::IspSetGamma(const uint16_t* table, uint32_t bits) {  // 47
 }
 
 HRESULT Board10030::SetSharpen(int32_t value) {  // 55
-  bWriteReg(0x2A00, static_cast<uint16_t>(value));
-  return bWriteReg(0x2B00, static_cast<uint16_t>(value));
+  bWriteReg(board2448::reg::kSharpenA, static_cast<uint16_t>(value));
+  return bWriteReg(board2448::reg::kSharpenB, static_cast<uint16_t>(value));
 }
 
 uint32_t Board10030::LineBase() {
