@@ -12,8 +12,8 @@ namespace {
 constexpr uint16_t kFramePacketsVersion = 1026;
 constexpr uint16_t kThermometerVersion = 1024;
 constexpr uint16_t kBitRangeVersion = 1029;
-constexpr uint16_t kThermometer = 0x1F09;
-constexpr uint16_t kBitRange = 0x5900;
+using board3840at24::reg::kBitRange;
+using board3840at24::reg::kThermometer;
 
 class Board3840At24Camera : public Board3840At24<Board3840At24Camera> {
   using Base = Board3840At24<Board3840At24Camera>;

@@ -75,10 +75,10 @@ class Board3840At24 : public IoCgBoard<CModel> {
     HRESULT hr = OpenWithChipCheck(*this, CModel::kOpen);
     if (hr < 0) return hr;
     uint16_t high = 0, low = 0;
-    this->bReadReg(0xF700, &high);
-    this->bReadReg(0xF500, &low);
+    this->bReadReg(board3840at24::reg::kOemHigh, &high);
+    this->bReadReg(board3840at24::reg::kOemLow, &low);
     oem_ = uint32_t{high} << 16 | low;
-    return this->bReadReg(0xFE00, &this->fpgaVersion);
+    return this->bReadReg(board3840at24::reg::kFpgaVersion, &this->fpgaVersion);
   }
 
   // The shutter held on the sensor; the frame, the exposure's ticks, the
@@ -97,7 +97,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain);
     BulkList list = this->List();
-    list.S(0x3001, 1).S(0x306C, code & 0xFF).S(0x306D, (code >> 8) & 0x07).S(0x3001, 0);
+    namespace sen = board3840at24::sensor;
+    list.S(sen::kHold, 1).S(sen::kGain, code & 0xFF).S(sen::kGain + 1, (code >> 8) & 0x07).S(sen::kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -109,7 +110,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
     if (hr < 0) return hr;
     this->Pl().CallExpoProcBoth();
     this->DdrFlush();
-    return this->bWriteReg(0xEE00, 1);
+    return this->bWriteReg(ioboard::kStream, 1);
   }
 
   // A burst's software pulse goes as a pair list; its failure is reported.
@@ -118,7 +119,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
     HRESULT hr = this->Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (this->Io().triggerSource == 5 || (this->triggerMode == 2 && this->triggerParam != 0)) {
-      static constexpr RegRow kPulse[] = {{0xEC0A, 0}, {0xEC0A, 1}, {0xEC0A, 0}};
+      static constexpr RegRow kPulse[] = {
+          {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
       if ((hr = SendPairRows(*this, kPulse)) < 0) return hr;
     }
     return S_OK;
@@ -167,7 +169,9 @@ class Board3840At24 : public IoCgBoard<CModel> {
       this->winW_ = w;
       this->winH_ = h;
       BulkList list = this->List();
-      list.B(0x0800, w >> 2).B(0x0900, h).B(0x0A00, (x + 4) >> 2).B(0x0B00, y + desc_.crop.binnedTop);
+      namespace reg = board3840at24::reg;
+      list.B(reg::kCropWidth, w >> 2).B(reg::kCropHeight, h).B(reg::kCropLeft, (x + 4) >> 2);
+      list.B(reg::kCropTop, y + desc_.crop.binnedTop);
       SendBulk(*this, list);
     } else {
       this->WriteCgWindow(x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h, 8,
@@ -187,7 +191,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
   // board register 0x0400, then the full window.
   void WriteModeTable() override {
     SendBulk(*this, ModeRows());
-    this->bWriteReg(0x0400, this->Binned() ? 1 : 0);
+    this->bWriteReg(board3840at24::reg::kReadoutMode, this->Binned() ? 1 : 0);
     FullWindow();
   }
   BulkList ModeRows() {
@@ -230,10 +234,12 @@ class Board3840At24 : public IoCgBoard<CModel> {
   // board write's.
   HRESULT StartUp(const BulkRecord* analogue, size_t count, bool colour) {
     using board3840at24::S;
-    const BulkRecord quiet[] = {BulkPause(10), vantrel::Board(0x0400, 0), vantrel::Board(0x0100, 0),
-                                vantrel::Board(0x0200, this->HighBitDepth() ? 1 : 0), BulkPause(10)};
+    namespace sen = board3840at24::sensor;
+    const BulkRecord quiet[] = {BulkPause(10), vantrel::Board(board3840at24::reg::kReadoutMode, 0),
+                                vantrel::Board(boardio::kFrameCounter, 0),
+                                vantrel::Board(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0), BulkPause(10)};
     SendBulk(*this, quiet, std::size(quiet));
-    HRESULT hr = this->bWriteSonyI2C(0x3000, 0x01);
+    HRESULT hr = this->bWriteSonyI2C(sen::kStandby, 0x01);
     if (hr < 0 || (hr = SendBulk(*this, board3840at24::kClockRows, std::size(board3840at24::kClockRows))) < 0)
       return hr;
     WriteModeTable();
@@ -242,11 +248,11 @@ class Board3840At24 : public IoCgBoard<CModel> {
                                   BulkPause(20)};
     SendBulk(*this, running, colour ? 4 : 5);
     if (colour) host::SleepMs(20);
-    if ((hr = this->bWriteSonyI2C(0x3002, 0x01)) < 0) return hr;
-    this->bWriteReg(0x0100, 0xFFFF);
-    this->bWriteReg(0xEE00, 1);
-    this->bWriteReg(0x0100, 0xFFFF);
-    hr = this->bWriteReg(0x1F0B, 300);
+    if ((hr = this->bWriteSonyI2C(sen::kMasterStart, 0x01)) < 0) return hr;
+    this->bWriteReg(boardio::kFrameCounter, 0xFFFF);
+    this->bWriteReg(ioboard::kStream, 1);
+    this->bWriteReg(boardio::kFrameCounter, 0xFFFF);
+    hr = this->bWriteReg(board3840at24::reg::kIspTiming, 300);
     return colour ? this->IspSetup(4, 2) : hr;
   }
 

@@ -20,6 +20,26 @@ namespace board3840at24 {
 constexpr uint16_t kTarget = 0x0134;
 constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, value}; }
 
+// The board's registers (beside the I/O-line boards' ioboard:: names).
+namespace reg {
+constexpr uint16_t kReadoutMode = 0x0400;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kIspTiming = 0x1F0B;
+constexpr uint16_t kThermometer = 0x1F09;
+constexpr uint16_t kHeater = 0x4D00;
+constexpr uint16_t kBitRange = 0x5900;
+constexpr uint16_t kOemLow = 0xF500, kOemHigh = 0xF700;  // the OEM identifier's words
+constexpr uint16_t kFpgaVersion = 0xFE00;
+}  // namespace reg
+
+// The sensor's registers.
+namespace sensor {
+constexpr uint16_t kStandby = 0x3000;  // 1 standby, 0 operating
+constexpr uint16_t kHold = 0x3001;
+constexpr uint16_t kMasterStart = 0x3002;
+constexpr uint16_t kGain = 0x306C;  // 2 bytes
+}  // namespace sensor
+
 // The board's crop origin rows: at full resolution 0x0B00 = `fullTop`;
 // binned 0x0B00 = the window's row + `binnedTop`.
 struct Crop {
