@@ -139,6 +139,11 @@ void FrameCountBoard::StartOutput(uint16_t standbyRegister, bool runAtWake, uint
   if (!triggerMode) bWriteFPGA(reg::kFrameCount, 0xFFFF);
 }
 
+uint32_t LinesOf(LineRounding rule, uint32_t timeUs, double clockMHz, int32_t lineLength) {
+  if (rule == LineRounding::kHalfUp) return LinesHalfUp(timeUs, static_cast<uint32_t>(clockMHz), lineLength);
+  return ExposureLines(timeUs, clockMHz, lineLength);
+}
+
 namespace {
 
 // Rows of a sensor's registers through the bridge.
@@ -155,10 +160,7 @@ class FrameCountCamera : public FrameCountModel<FrameCountCamera> {
 
   // The shutter and the frame length between the hold's 1 and 0.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const auto line = static_cast<int32_t>(line_);
-    const uint32_t lines = s_.rounding == LineRounding::kHalfUp
-                               ? LinesHalfUp(time, static_cast<uint32_t>(s_.clockMHz), line)
-                               : ExposureLines(time, s_.clockMHz, line);
+    const uint32_t lines = LinesOf(s_.rounding, time, s_.clockMHz, static_cast<int32_t>(line_));
     const FrameShutter fs = ApplyShutterRule(lines, height_ + s_.frameMargin, s_.shutter);
     RowList<7> rows(Bridge(s_.hold, 1));
     AddBridged(rows, Wide(s_.shutterRegister, fs.shutter, s_.shutterBytes, s_.shutterTopMask));

@@ -39,8 +39,11 @@ struct FrameCountBoardDesc {
 // How exposure time becomes lines: a named rule of the closed set.
 enum class LineRounding : uint8_t {
   kNearest,  // ExposureLines: trunc(t x clock / L + 0.5) in double precision
-  kHalfUp,   // LinesHalfUp: (t x clock + floor(L / 2)) / L in 64-bit integers
+  kHalfUp,   // LinesHalfUp: (t x clock + floor(L / 2)) / L in 64-bit integers, whole MHz
 };
+// Lines of `timeUs` at `clockMHz` with lines of `lineLength` clocks under
+// `rule` (0 when the count does not fit 32 bits or there is no line).
+uint32_t LinesOf(LineRounding rule, uint32_t timeUs, double clockMHz, int32_t lineLength);
 
 // How the gain code reaches the sensor.
 enum class GainWrite : uint8_t {
