@@ -8,8 +8,17 @@
 // Tests still override any field through vsim_add.
 #include "model_profiles.h"
 
+// The frame-counting boards' descriptions and catalogue entries: data only.
+#include "models/group01/scmos02000kpa.h"
+#include "models/group02/scmos00390kma.h"
+#include "models/group02/scmos02300kma.h"
+
 namespace vsim {
 namespace {
+
+namespace scmos02000kpa = vantrel::group01::scmos02000kpa;
+namespace scmos00390kma = vantrel::group02::scmos00390kma;
+namespace scmos02300kma = vantrel::group02::scmos02300kma;
 
 // A row of the table, built field by field.
 class ModelProfile {
@@ -278,6 +287,24 @@ constexpr ModelProfile CmosBoard(uint16_t product) {
   return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4);
 }
 
+// A model on the frame-counting CMOS boards, from its description and
+// catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
+// 12-bit samples switched by the board's request, the sensor behind the
+// bridge, the board's crop and its line clock.
+template <const vantrel::FrameCountSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile FrameCountBoard() {
+  namespace reg = vantrel::framecountreg;
+  namespace cmosreg = vantrel::cmosreg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return CmosBoard(kRow.pid[0]).Chip(VSIM_CHIP_FPGA, reg::kChipId, kSensor.board.chipId)
+      .VersionWord(reg::kFpgaVersion, 0x101)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .WideSamplesByRequest(reg::kDepthRequest).Bridge(cmosreg::kBridgeBase).Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .Timing(static_cast<uint32_t>(kSensor.clockMHz * 1000 + 0.5), cmosreg::kLineLength, cmosreg::kFrameLengthHigh,
+              cmosreg::kFrameLengthLow);
+}
+
 // clang-format off
 constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
@@ -326,17 +353,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1495, 0x1496).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0105).Sensor(5440, 3648, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
         .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
-    // SCMOS02000KPA/KMA: chip 0x462A in FPGA register 0xFFFF, version word 0x101, the sensor behind the
-    // bridge (page 2 at 0x3000), crop at 0xA200/0xA400, 27 MHz, sample width by request 0x22.
-    CmosBoard(0x14FF).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x101).Sensor(1920, 1080, false, 12)
-        .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
-    CmosBoard(0x1500).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x101).Sensor(1920, 1080, true, 12)
-        .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
-    // SCMOS02300KMA and SCMOS00390KMA: the same board with chips 0x174A (27 MHz) and 0x287A (74.25 MHz).
-    CmosBoard(0x15D0).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x174A).VersionWord(0xFEFF, 0x101).Sensor(1920, 1200, true, 12)
-        .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(27000, 0x8000, 0x4000, 0x5000),
-    CmosBoard(0x1541).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x287A).VersionWord(0xFEFF, 0x101).Sensor(720, 544, true, 12)
-        .WideSamplesByRequest(0x22).Bridge(0x2E00).Crop(0xA200, 0xA400, 4).Timing(74250, 0x8000, 0x4000, 0x5000),
+    // SCMOS02000KPA/KMA, SCMOS02300KMA and SCMOS00390KMA: the frame-counting boards.
+    FrameCountBoard<scmos02000kpa::kSensor, scmos02000kpa::kEntry>(),
+    FrameCountBoard<scmos02000kpa::kSensor, scmos02000kpa::kEntryKma>(),
+    FrameCountBoard<scmos02300kma::kSensor, scmos02300kma::kEntry>(),
+    FrameCountBoard<scmos00390kma::kSensor, scmos00390kma::kEntry>(),
     // The I/O-line boards hold frames in their I/O unit, not in a gate (0x0A00 is a crop register on
     // some of them).
     // ITCMOS02300KMB: chip 0x249B in board register 0xFFFF, 68-byte trailer, crop at 0xA200/0xA400,

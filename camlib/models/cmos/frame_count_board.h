@@ -3,8 +3,8 @@
 // sensor behind the bridge registers, the chip identifier in FPGA register
 // 0xFFFF, a tail light and a bit-depth switch by vendor request 0x22. Their
 // output control, frame memory, speed, lights, open and frame read are the
-// same on every such board; a model adds its sensor's exposure, gain, window
-// and start-up, and the line lengths of its speeds.
+// same on every such board; the family camera (frame_count_board.cpp) adds
+// the sensor's exposure, gain, window and start-up from its description.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 
 #include "device/front_buffer.h"
 #include "models/cmos/cmos_window_board.h"
+#include "models/cmos/frame_count_sensor.h"
 
 namespace vantrel {
 
@@ -20,17 +21,8 @@ namespace vantrel {
 // is rotated back, over the frame's region when it has one.
 void RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height);
 
-struct FrameCountBoardDesc {
-  LineTable lines;       // line length by speed level, doubled at high bit depth
-  uint32_t initialLine;  // before the first speed
-  uint16_t chipId;  // the identifier FPGA register 0xFFFF shows
-  RoiRule roi;
-};
-
 class FrameCountBoard : public CmosWindowBase {
  public:
-  static constexpr uint16_t kFrameCount = 0x0A00;  // 0xFFFF free-running, 0 stopped, n: n frames
-
   uint32_t GetCaps() override;                                                 // 3
   HRESULT SetSpeed(uint16_t level) override;                                   // 16
   void SetHighBitDepth(bool high) override;                                    // 20
@@ -81,10 +73,10 @@ class FrameCountBoard : public CmosWindowBase {
   HRESULT WriteBoardWindow(RowList<N>& rows, uint16_t w, uint16_t h, uint16_t cropMode) {
     width_ = w;
     height_ = h;
-    rows.Add(RegRow{0xA200, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{0xA400, h});
-    rows.Add(RegRow{0xA600, 1});
-    rows.Add(RegRow{0xA800, cropMode});
+    rows.Add(RegRow{framecountreg::kCropWidth, static_cast<uint16_t>(w / 4)});
+    rows.Add(RegRow{framecountreg::kCropHeight, h});
+    rows.Add(RegRow{framecountreg::kCropOn, 1});
+    rows.Add(RegRow{framecountreg::kCropMode, cropMode});
     RunProgram(*this, Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
     ReapplySpeed();
     return DdrFlush();

@@ -21,6 +21,7 @@
 #include "models/group01/itcmos01760kma.h"
 #include "models/group01/itcmos02300kmb.h"
 #include "models/group01/itcmos02830kma_07040kma.h"
+#include "models/group01/scmos02000kpa.h"
 #include "models/group01/tables.h"
 #include "models/group01/ucmos00390kma.h"
 #include "models/group01/ucmos01200kpa.h"
@@ -146,18 +147,8 @@ constexpr Model kModels[] = {
         .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 1000000000, 10000)
         .Factory(CreateGpcmos08300kpa).SimulatorOnly(),
     gpcmos08300kpb::kEntry,
-    Model(u"SCMOS02000KPA", "scmos02000kpa").Usb(0x14FF)
-        .Flags(kCmos | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
-               f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
-        .PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral).MaxGain(5000)
-        .Exposure(105, 1000000000, 10000)
-        .Factory(CreateScmos02000),
-    Model(u"SCMOS02000KMA", "scmos02000kma").Usb(0x1500)
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
-               f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
-        .PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1).MaxGain(5000)
-        .Exposure(105, 1000000000, 10000)
-        .Factory(CreateScmos02000),
+    scmos02000kpa::kEntry,
+    scmos02000kpa::kEntryKma,
     itcmos01760kma::kEntry,
     Model(u"ITCMOS01760KMB", "itcmos01760kmb").Usb3(0x1511, 0x1512, u"ITCMOS01760KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |

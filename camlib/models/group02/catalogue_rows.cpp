@@ -7,6 +7,8 @@
 
 #include "models/common/catalogue_model.h"
 #include "models/group02/factories.h"
+#include "models/group02/scmos00390kma.h"
+#include "models/group02/scmos02300kma.h"
 
 namespace vantrel {
 namespace {
@@ -30,8 +32,6 @@ constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 15
 constexpr ResolutionRow kRes1920x1080at105[] = {{1920, 1080, 105, 1, 1}, {960, 540, 105, 2, 1}};
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 75, 2, 1}};
-constexpr ResolutionRow kRes1920x1200at16[] = {{1920, 1200, 16, 1, 1}};
-constexpr ResolutionRow kRes720x544at100[] = {{720, 544, 100, 1, 1}};
 constexpr ResolutionRow kRes1280x1024at90[] = {{1280, 1024, 90, 1, 1}, {640, 512, 90, 2, 1}};
 constexpr ResolutionRow kRes1616x1240at89[] = {{1616, 1240, 89, 1, 1}};
 constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 768, 126, 2, 1}};
@@ -133,18 +133,8 @@ constexpr Model kModels[] = {
         .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1)
         .MaxGain(15000).Exposure(100, 1000000000, 10000)
         .Factory(CreateMtr3cmos08290kma).SimulatorOnly(),
-    Model(u"SCMOS02300KMA", "SCMOS02300KMA").Usb(0x15D0)
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerSingle | f::kDdrAny | f::kRaw8)
-        .Speed(2, 2).Resolutions(kRes1920x1200at16).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
-        .Exposure(42, 1000000000, 10000)
-        .Factory(CreateScmos02300kma),
-    Model(u"SCMOS00390KMA", "SCMOS00390KMA").Usb(0x1541)
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kTemperature | f::kRaw12 |
-               f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny)
-        .Speed(2, 2).Resolutions(kRes720x544at100).PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000)
-        .Exposure(100, 1000000000, 1000)
-        .Factory(CreateScmos00390kma),
+    group02::scmos02300kma::kEntry,
+    group02::scmos00390kma::kEntry,
     Model(u"MTR3CMOS01310KMA", "MTR3CMOS01310KMA").Usb3(0x155C, 0x155D, u"MTR3CMOS01310KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kCg | f::kCgHdr | f::kLowNoise)
         .Speed(3, 3).Resolutions(kRes1280x1024at90).IoLines(4).PixelSize(9.76f).Mosaic(kMono)

@@ -2,6 +2,9 @@
 // with the board's image processor and no check of the chip at open; every
 // sensor write, computed or fixed, travels as bulk records. Its initial
 // program is known only in part: the camera runs against the simulator only.
+// A class of its own for now: its open, window, start-up and mode writes
+// differ from SCMOS08290KMA's in form at every step, so one description of
+// the pair would carry a switch per body for two cameras.
 #include <array>
 #include <cstdint>
 

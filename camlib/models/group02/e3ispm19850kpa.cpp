@@ -3,6 +3,9 @@
 // its open checks the chip (0x283D in board register 0xFF00). Computed
 // writes travel as bulk records held by sensor register 0x303F; standby and
 // release go register by register through the board's I2C master.
+// A class of its own: its exposure (lines doubled past the shutter's
+// count), speed and window formulas by readout mode belong to no rule of the
+// set, and no other camera shares them.
 #include <cstdint>
 
 #include "device/pl_base.h"

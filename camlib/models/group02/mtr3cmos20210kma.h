@@ -91,7 +91,7 @@ class Sensor4496Board : public IoBoard7425<kB, kS> {
     this->minFrame_ = 4616;
   }
 
-  uint32_t GetCaps() override { return Base::GetCaps() | 0x80000; }  // 3
+  uint32_t GetCaps() override { return Base::GetCaps() | devcap::kOemId; }  // 3
 
   // The exposure counts from a fixed offset (3 us; in trigger mode the
   // sensor's delay); the strobe delays follow from the shutter and frame.

@@ -3,6 +3,9 @@
 // 0xFFFF) and every sensor write goes register by register through the
 // board's I2C master. Its initial list is known only in part: the camera
 // runs against the simulator only.
+// A class of its own for now: its open, window, start-up and mode writes
+// differ from E3ISPM08290KPA's in form at every step, so one description of
+// the pair would carry a switch per body for two cameras.
 #include <array>
 #include <cstdint>
 

@@ -8,6 +8,8 @@
 // switches the sample width without holding the stream, and takes stills
 // by reprogramming the readout. Its sensor's analogue set is known only in
 // part: the camera runs against the simulator only.
+// A class of its own: its cooling, open, start-up, still switch and frame
+// period are bodies no other camera of the board shares.
 #include <iterator>
 
 #include "host/clock.h"
@@ -19,6 +21,8 @@ namespace vantrel {
 namespace {
 
 using board3840at24::S;
+namespace reg = board3840at24::reg;
+namespace sen = board3840at24::sensor;
 
 // The analogue set: 216 records, one to each register from 0x3460 to
 // 0x5226 in ascending order; the 208 between these are not known here.
@@ -29,29 +33,28 @@ constexpr BulkRecord kAnalogueSet[] = {S(0x3460, 0x21), S(0x3478, 0xA1), S(0x347
 // The board's frame period in lines of the current line length.
 constexpr uint64_t kFramePeriodLines = 2175;
 
+constexpr Board3840At24Desc kCamera = {{19, 9}, kAnalogueSet, std::size(kAnalogueSet), false, false};
+
 class Atr3cmos08290kmb : public Board3840At24<Atr3cmos08290kmb> {
  public:
-  static constexpr board3840at24::Crop kCrop = {19, 9};
   // The chip polled every 100 ms, then the board's version byte and its
   // firmware version word.
-  static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0xFE00, false, true};
+  static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, reg::kFpgaVersion, false, true};
 
   Atr3cmos08290kmb(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Board3840At24(board3840at24::kSensor, 2250, 240, model, cfg, path) {
-    winW_ = board3840at24::kFullWidth;
-  }
+      : Board3840At24(kCamera, model, cfg, path) {}
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
   // The depth flag, then the line time for it.
   void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     SetBandwidth(Pl().bandwidth, true);
   }
 
   HRESULT SetHeat(uint16_t level) override {  // 32
     if (level == 0) {
-      bWriteReg(0x4D00, 0);
+      bWriteReg(reg::kHeater, 0);
       return S_OK;
     }
     return cooling_.SetHeat(*this, level);
@@ -68,9 +71,10 @@ class Atr3cmos08290kmb : public Board3840At24<Atr3cmos08290kmb> {
   // The sensor programmed in standby with the board quiet; then running,
   // the frame counter free and the stream on.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
-    const uint16_t quiet[] = {0xFFFF, 10, 0x0400, 0, 0x0100, 0, 0x0200, uint16_t{HighBitDepth()}, 0xFFFF, 10};
+    const uint16_t quiet[] = {kPauseRegister, 10, reg::kReadoutMode, 0, boardio::kFrameCounter, 0,
+                              ioboard::kHighBitDepth, uint16_t{HighBitDepth()}, kPauseRegister, 10};
     HRESULT hr = bWriteRegTable(quiet, static_cast<uint16_t>(std::size(quiet)));
-    if (hr < 0 || (hr = bWriteSonyI2C(0x3000, 1)) < 0 ||
+    if (hr < 0 || (hr = bWriteSonyI2C(sen::kStandby, 1)) < 0 ||
         (hr = SendBulk(*this, board3840at24::kClockRows, std::size(board3840at24::kClockRows))) < 0)
       return hr;
     WriteModeTable();
@@ -79,9 +83,9 @@ class Atr3cmos08290kmb : public Board3840At24<Atr3cmos08290kmb> {
         (hr = SendBulk(*this, kRunning, std::size(kRunning))) < 0)
       return hr;
     host::SleepMs(20);
-    if ((hr = bWriteSonyI2C(0x3002, 1)) < 0) return hr;
-    bWriteReg(0x0100, 0xFFFF);
-    return bWriteReg(0xEE00, 1);
+    if ((hr = bWriteSonyI2C(sen::kMasterStart, 1)) < 0) return hr;
+    bWriteReg(boardio::kFrameCounter, 0xFFFF);
+    return bWriteReg(ioboard::kStream, 1);
   }
 
   // The readout of the still's resolution on the way in, the preview's on
@@ -89,21 +93,21 @@ class Atr3cmos08290kmb : public Board3840At24<Atr3cmos08290kmb> {
   // standby, exposure and gain sent again.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
     Pl().resolution = still_.Target(Resolution(), res, entering);
-    bWriteReg(0x0100, 0);
-    bWriteSonyI2C(0x3000, 1);
+    bWriteReg(boardio::kFrameCounter, 0);
+    bWriteSonyI2C(sen::kStandby, 1);
     WriteModeTable();
     SetBandwidth(Pl().bandwidth, false);
     Pl().CallExpoProcBoth();
-    bWriteSonyI2C(0x3000, 0);
+    bWriteSonyI2C(sen::kStandby, 0);
     host::SleepMs(50);
-    return bWriteReg(0x0100, 0xFFFF);
+    return bWriteReg(boardio::kFrameCounter, 0xFFFF);
   }
 
  protected:
   // The readout's records and the readout index in one list.
   void WriteModeTable() override {
     BulkList list = ModeRows();
-    list.B(0x0400, Binned() ? 1 : 0);
+    list.B(reg::kReadoutMode, Binned() ? 1 : 0);
     SendBulk(*this, list);
     FullWindow();
   }

@@ -27,10 +27,13 @@ constexpr uint32_t kLongestFrame = 0xFFFFFF;
 constexpr uint32_t kFrameMargin = 76, kPeriodMargin = 100;
 constexpr uint8_t kSoftwareSource = 5;
 
-constexpr uint16_t kHold = 0x0208;  // the sensor holds its timing registers while 1
-constexpr uint16_t kStandby = 0x1002;
-constexpr uint16_t kGate = 0xEC00, kBurst = 0xEC03, kPulse = 0xEC0A, kMixed = 0xEC29, kSequencer = 0xEC50;
-constexpr uint16_t kDepth = 0x0200, kPacked = 0x0C00, kStream = 0xEE00;
+namespace reg = board2448::reg;
+namespace sen = board2448::sensor;
+constexpr uint16_t kHold = sen::kHold;
+constexpr uint16_t kStandby = reg::kSensorMode;
+constexpr uint16_t kGate = ioboard::kSensorTrigger, kBurst = reg::kBurst, kPulse = ioboard::kSoftwarePulse;
+constexpr uint16_t kMixed = ioboard::kMixedTrigger, kSequencer = ioboard::kSequencer;
+constexpr uint16_t kDepth = ioboard::kHighBitDepth, kPacked = reg::kOutputForm, kStream = ioboard::kStream;
 
 // The sensor program: 186 records, of which these are known; the 180
 // between them are not and are never sent.
@@ -40,6 +43,14 @@ constexpr BulkRecord kProgram[] = {
 };
 constexpr BulkRecord kClockSetup[] = {BridgeRecord(0x0289, 0x16), BridgeRecord(0x028A, 0x00),
                                       BridgeRecord(0x028B, 0x16), BridgeRecord(0x028C, 0x00), BulkPause(10)};
+
+// The set-up's sensor rows {register, value}, with the bring-up mode and the
+// board's level in their places between them.
+constexpr uint16_t kSetupModes[][2] = {{0x0205, 0x10}, {0x020B, 0x00}, {0x020D, 0x00}, {0x020C, 0x01}, {0x0216, 0x01}};
+constexpr uint16_t kSetupMode0E = 0x020E;
+constexpr uint16_t kSetupLevels[][2] = {{0x0219, 0x00}, {0x021B, 0x00}, {0x021C, 0x10}, {0x029E, 0x0A}, {0x02A0, 0x08}};
+constexpr uint16_t kSetupLevel0454 = 0x0454;
+constexpr uint16_t kSetupTail[][2] = {{0x0455, 0x00}, {0x0412, 0x08}, {0x0236, 0xC0}, {0x02AF, 0x0E}};
 
 uint32_t Ticks(double us) { return strobe::Ticks(us, kIoMHz); }
 uint16_t GainCode(uint16_t percent) { return vantrel::GainCode(percent, kGainSteps01dB); }
@@ -52,10 +63,7 @@ Board2448::Board2448(const Board2448Desc& desc, const CamModel* model, Implcfg* 
 bool Board2448::Format(uint8_t code) { return Pl().pixelFormat == code; }
 
 uint32_t Board2448::GetCaps() {  // 3
-  uint32_t caps = 0x30000043;
-  if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-  if (boardVersion >= 56) caps |= 0x20000;
-  return caps;
+  return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger, 0, 0, true});
 }
 
 // The frame of the precise rate, the exposure in lines within it (the
@@ -84,13 +92,15 @@ HRESULT Board2448::SetExpoTime(uint32_t micros) {  // 13
   const uint32_t d = Ticks(double(line_) * periodLines_ / kLineMHz);
   BulkList list = List();
   list.Bridge(kHold, 1);
-  list.Bridge(0x028D, shs_).Bridge(0x028E, shs_ >> 8).Bridge(0x028F, shs_ >> 16);
-  list.Bridge(0x0210, vmax_).Bridge(0x0211, vmax_ >> 8).Bridge(0x0212, vmax_ >> 16);
-  list.Bridge(0x0290, shs_).Bridge(0x0291, shs_ >> 8).Bridge(0x0292, shs_ >> 16);
+  list.Bridge(sen::kShutter, shs_).Bridge(sen::kShutter + 1, shs_ >> 8).Bridge(sen::kShutter + 2, shs_ >> 16);
+  list.Bridge(sen::kFrameLength, vmax_).Bridge(sen::kFrameLength + 1, vmax_ >> 8);
+  list.Bridge(sen::kFrameLength + 2, vmax_ >> 16);
+  list.Bridge(sen::kShutterB, shs_).Bridge(sen::kShutterB + 1, shs_ >> 8).Bridge(sen::kShutterB + 2, shs_ >> 16);
   list.Bridge(kHold, 0);
-  list.B(0xEC05, e >> 16).B(0xEC06, e & 0xFFFF).B(0xEC26, kOffsetUs * 50);
-  list.B(0xEC0C, d >> 16).B(0xEC25, d & 0xFFFF).B(0xEC35, q >> 16).B(0xEC36, q & 0xFFFF);
-  list.B(0xEC30, shs_ >> 16).B(0xEC31, shs_ & 0xFFFF);
+  list.B(reg::kExposureHigh, e >> 16).B(reg::kExposureLow, e & 0xFFFF).B(ioboard::kExposureOffset, kOffsetUs * 50);
+  list.B(reg::kPeriodHigh, d >> 16).B(reg::kPeriodLow, d & 0xFFFF);
+  list.B(reg::kLoopHigh, q >> 16).B(reg::kLoopLow, q & 0xFFFF);
+  list.B(reg::kShutterHigh, shs_ >> 16).B(reg::kShutterLow, shs_ & 0xFFFF);
   SendBulk(*this, list);
   WriteStrobeDelay0();
   return WriteStrobeDelay1();
@@ -99,7 +109,7 @@ HRESULT Board2448::SetExpoTime(uint32_t micros) {  // 13
 HRESULT Board2448::SetExpoGain(uint16_t gain) {  // 14
   const uint16_t code = GainCode(gain);
   BulkList list = List();
-  list.Bridge(kHold, 1).Bridge(0x0404, code & 0xFF).Bridge(0x0405, (code >> 8) & 0x01).Bridge(kHold, 0);
+  list.Bridge(kHold, 1).Bridge(sen::kGain, code & 0xFF).Bridge(sen::kGain + 1, (code >> 8) & 0x01).Bridge(kHold, 0);
   return SendBulk(*this, list);
 }
 
@@ -141,8 +151,8 @@ void Board2448::SetPixelFormat(uint8_t) {  // 21
 
 HRESULT Board2448::SetSensorTrigger(uint8_t mode) {
   BulkList list = List();
-  list.Bridge(0x020A, 1).Bridge(0x0200, 1).Bridge(0x020B, mode).Bridge(0x02AE, mode).Bridge(0x0200, 0);
-  list.Bridge(0x020A, 0);
+  list.Bridge(sen::kTriggerHold, 1).Bridge(sen::kStandby, 1).Bridge(sen::kTriggerMode, mode);
+  list.Bridge(sen::kTriggerReadout, mode).Bridge(sen::kStandby, 0).Bridge(sen::kTriggerHold, 0);
   SendBulk(*this, list);
   host::SleepMs(10);
   return SwitchWritesGate() ? bWriteReg(kGate, mode) : S_OK;
@@ -199,7 +209,7 @@ HRESULT Board2448::GetTemperature(int16_t* temperature) {  // 38
   return ReadSensorTemp(temperature, kRegisters);
 }
 
-HRESULT Board2448::SetRealtime(bool on) { return bWriteReg(0xB000, on ? 1 : 0); }  // 50
+HRESULT Board2448::SetRealtime(bool on) { return bWriteReg(reg::kRealtime, on ? 1 : 0); }  // 50
 
 uint32_t Board2448::GetMaxFrameRate() {  // 51
   const uint64_t clocks = uint64_t{minFrame_} * line_ * (Double() ? 2u : 1u);
@@ -227,7 +237,7 @@ HRESULT Board2448::SetBandwidth(uint32_t percent, bool apply) {  // 54
   baseLine_ = LineBase();
   line_ = LineAtBandwidth(baseLine_, percent);
   BulkList list = List();
-  list.Bridge(kHold, 1).Bridge(0x0214, line_ & 0xFF).Bridge(0x0215, (line_ >> 8) & 0xFF).Bridge(kHold, 0);
+  list.Bridge(kHold, 1).Bridge(sen::kLineLength, line_ & 0xFF).Bridge(sen::kLineLength + 1, (line_ >> 8) & 0xFF).Bridge(kHold, 0);
   SendBulk(*this, list);
   if (apply) Pl().SetPrecise(Pl().preciseRate);
   return S_OK;
@@ -238,13 +248,14 @@ HRESULT Board2448::SetSequencerMode(int32_t mode) { return boardio::SetSequencer
 HRESULT Board2448::SetSequencerExpoTime(uint32_t index, uint32_t time) {  // 70
   const uint32_t ticks = Ticks(time > kSequencerOffsetUs ? time - kSequencerOffsetUs : 0);
   BulkList list = List();
-  list.B(0xEC52, index).B(0xEC44, ticks >> 16).B(0xEC46, ticks & 0xFFFF);
+  list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerTimeHigh, ticks >> 16);
+  list.B(reg::kSequencerTimeLow, ticks & 0xFFFF);
   return SendBulk(*this, list);
 }
 
 HRESULT Board2448::SetSequencerGain(uint32_t index, uint16_t gain) {  // 71
   BulkList list = List();
-  list.B(0xEC52, index).B(0xEC43, GainCode(gain) + 1u);
+  list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerGain, GainCode(gain) + 1u);
   return SendBulk(*this, list);
 }
 
@@ -269,14 +280,16 @@ HRESULT Board2448::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
   StoreWindow(w, h, x, y);
   BulkList list = List();
   if (Binned()) {
-    list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, (x + desc_.binnedLeftBias) / 4).B(0x0B00, y + desc_.binnedTop);
+    list.B(reg::kCropWidth, w / 4).B(reg::kCropHeight, h).B(reg::kCropLeft, (x + desc_.binnedLeftBias) / 4);
+    list.B(reg::kCropTop, y + desc_.binnedTop);
   } else {
     const uint32_t rows = Stacked() ? h / 2u : h;
     const uint32_t cw = w + 16u, ch = rows + 8u;
-    list.Bridge(0x0510, x & 0xFF).Bridge(0x0511, (x >> 8) & 0x1F).Bridge(0x0512, y & 0xFF);
-    list.Bridge(0x0513, (y >> 8) & 0x0F).Bridge(0x0514, cw & 0xFF).Bridge(0x0515, (cw >> 8) & 0x1F);
-    list.Bridge(0x0516, ch & 0xFF).Bridge(0x0517, (ch >> 8) & 0x0F);
-    list.B(0x0800, w / 4).B(0x0900, rows).B(0x0A00, 2).B(0x0B00, desc_.fullTop);
+    list.Bridge(sen::kWindowLeft, x & 0xFF).Bridge(sen::kWindowLeft + 1, (x >> 8) & 0x1F);
+    list.Bridge(sen::kWindowTop, y & 0xFF).Bridge(sen::kWindowTop + 1, (y >> 8) & 0x0F);
+    list.Bridge(sen::kWindowWidth, cw & 0xFF).Bridge(sen::kWindowWidth + 1, (cw >> 8) & 0x1F);
+    list.Bridge(sen::kWindowHeight, ch & 0xFF).Bridge(sen::kWindowHeight + 1, (ch >> 8) & 0x0F);
+    list.B(reg::kCropWidth, w / 4).B(reg::kCropHeight, rows).B(reg::kCropLeft, 2).B(reg::kCropTop, desc_.fullTop);
   }
   SendBulk(*this, list);
   return CUsb::DdrFlush();
@@ -284,7 +297,7 @@ HRESULT Board2448::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
 
 void Board2448::SendModeRows(uint16_t board0400, uint8_t sensor0500, uint8_t sensor020D) {
   BulkList list = List();
-  list.B(0x0400, board0400).Bridge(0x0500, sensor0500).Bridge(0x020D, sensor020D);
+  list.B(reg::kReadoutMode, board0400).Bridge(sen::kReadout, sensor0500).Bridge(sen::kBinning, sensor020D);
   SendBulk(*this, list);
   SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
 }
@@ -306,11 +319,15 @@ HRESULT Board2448::LoadProgram() {
 HRESULT Board2448::SendSetup(bool deep, uint8_t mode0E) {
   BulkList list = List();
   list.B(kDepth, deep ? 1 : 0);
-  list.Bridge(0x0205, 0x10).Bridge(0x020B, 0x00).Bridge(0x020D, 0x00).Bridge(0x020C, 0x01).Bridge(0x0216, 0x01);
-  list.Bridge(0x020E, mode0E).Bridge(0x0219, 0x00).Bridge(0x021B, 0x00).Bridge(0x021C, 0x10);
-  list.Bridge(0x029E, 0x0A).Bridge(0x02A0, 0x08).Bridge(0x0454, desc_.setup0454).Bridge(0x0455, 0x00);
-  list.Bridge(0x0412, 0x08).Bridge(0x0236, 0xC0).Bridge(0x02AF, 0x0E);
-  list.B(0xEC32, 1);
+  const auto rows = [&list](const auto& table) {
+    for (const auto& r : table) list.Bridge(r[0], r[1]);
+  };
+  rows(kSetupModes);
+  list.Bridge(kSetupMode0E, mode0E);
+  rows(kSetupLevels);
+  list.Bridge(kSetupLevel0454, desc_.setup0454);
+  rows(kSetupTail);
+  list.B(reg::kTimingOn, 1);
   return SendBulk(*this, list);
 }
 
@@ -319,7 +336,7 @@ HRESULT Board2448::InitSensor() {
   if ((hr = LoadProgram()) < 0 || (hr = SendSetup(!Format(pl::kRaw8), newBoard_ ? 1 : 0)) < 0) return hr;
   WriteModeTable();
   bWriteReg(kStandby, 0x2100);
-  bWriteReg(0x1004, 0x0001);
+  bWriteReg(reg::kSensorGainMode, 0x0001);
   bWriteReg(kPacked, Format(pl::kRaw12Pack) ? 1 : 0);
   bWriteReg(kStandby, 0x0000);
   host::SleepMs(25);
@@ -331,6 +348,22 @@ HRESULT Board2448::StandbySensor() {
   const HRESULT hr = bWriteReg(kStandby, 0x0001);
   host::SleepMs(10);
   return hr;
+}
+
+namespace {
+
+// The fourth board's camera.
+class Board2448Camera : public Board2448Model<Board2448Camera, Board2448> {
+ public:
+  Board2448Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Board2448Desc& desc)
+      : Board2448Model(desc, model, cfg, path) {}
+};
+
+}  // namespace
+
+ICam* NewBoard2448Camera(const Board2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                         const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Board2448Camera>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel

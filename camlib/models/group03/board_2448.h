@@ -12,20 +12,12 @@
 #include <cstdint>
 
 #include "models/common/strobe_delays.h"
+#include "models/group03/board_2448_desc.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 #include "usb/io_usb.h"
 
 namespace vantrel {
-
-// Where the boards' window and bring-up differ.
-struct Board2448Desc {
-  uint16_t binnedLeftBias;  // the binned crop's left: (x + bias) / 4
-  uint16_t binnedTop;       // the binned crop's top: y + this
-  uint16_t fullTop;         // the full readout's board top
-  uint8_t setup0454;        // sensor 0x0454 of the bring-up
-  bool generations;         // boards from version 100 on take a newer path
-};
 
 // The open: chip 0x304A polled every 100 ms, then the version byte and word.
 constexpr BoardChipCheck kBoard2448Open = {0xFF00, 0x304A, 100, 0, true, 0xFE00, false, true};

@@ -5,9 +5,11 @@
 // follows the bandwidth, the sensor counts its columns from the right at
 // full resolution; burst trigger, exposure sequencer with a 20-bit frame,
 // precise frame rate and a conversion-gain switch that the gain code
-// follows. What its cameras do alike is here once; a camera adds its
-// open, start-up, frame-memory packet form, crop origins and, where it
-// differs, the rule of the board's frame-period register.
+// follows. What its cameras do alike is here once, with the crop origins
+// and analogue set of its description; the family camera (board_3840_24.cpp)
+// adds the board revisions' forms, a camera of its own its open, start-up,
+// frame-memory packet form and, where it differs, the rule of the board's
+// frame-period register.
 #pragma once
 
 #include <algorithm>
@@ -19,12 +21,10 @@
 #include "device/pl_base.h"
 #include "models/common/io_cg_board.h"
 #include "models/group03/atr3cmos01310kma.h"
+#include "models/group03/board_3840_24_desc.h"
 
 namespace vantrel {
 namespace board3840at24 {
-
-constexpr uint16_t kTarget = 0x0134;
-constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, value}; }
 
 constexpr uint16_t kChipId = 0x585A;
 constexpr uint32_t kClockMHz = 24;
@@ -45,16 +45,9 @@ constexpr uint16_t kModeRows[19][3] = {
 constexpr boardio::Clocks kSequencerClocks = {kClockMHz, 240000000, kClockMHz, 8, 8};
 constexpr uint32_t kSequencerLongestFrame = 0xFFFFF;
 
-// The board's crop origin rows: at full resolution 0x0B00 = `fullTop`;
-// binned 0x0B00 = the window's row + `binnedTop`.
-struct Crop {
-  uint16_t fullTop;
-  uint16_t binnedTop;
-};
-
 }  // namespace board3840at24
 
-// A camera of this board; `CModel::kCrop` names its crop origins.
+// A camera of this board, from its description.
 template <class CModel>
 class Board3840At24 : public IoCgBoard<CModel> {
   using Base = IoCgBoard<CModel>;
@@ -72,7 +65,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
                                           {1, 0},
                                           {90, 2250},
                                           {8, 0},
-                                          {0, 0},  // the window writer below crops by CModel::kCrop
+                                          {0, 0},  // the window writer below crops by the description
                                           48,
                                           false};
 
@@ -82,10 +75,10 @@ class Board3840At24 : public IoCgBoard<CModel> {
     HRESULT hr = OpenWithChipCheck(*this, CModel::kOpen);
     if (hr < 0) return hr;
     uint16_t high = 0, low = 0;
-    this->bReadReg(0xF700, &high);
-    this->bReadReg(0xF500, &low);
+    this->bReadReg(board3840at24::reg::kOemHigh, &high);
+    this->bReadReg(board3840at24::reg::kOemLow, &low);
     oem_ = uint32_t{high} << 16 | low;
-    return this->bReadReg(0xFE00, &this->fpgaVersion);
+    return this->bReadReg(board3840at24::reg::kFpgaVersion, &this->fpgaVersion);
   }
 
   // The shutter held on the sensor; the frame, the exposure's ticks, the
@@ -104,7 +97,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain);
     BulkList list = this->List();
-    list.S(0x3001, 1).S(0x306C, code & 0xFF).S(0x306D, (code >> 8) & 0x07).S(0x3001, 0);
+    namespace sen = board3840at24::sensor;
+    list.S(sen::kHold, 1).S(sen::kGain, code & 0xFF).S(sen::kGain + 1, (code >> 8) & 0x07).S(sen::kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -116,7 +110,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
     if (hr < 0) return hr;
     this->Pl().CallExpoProcBoth();
     this->DdrFlush();
-    return this->bWriteReg(0xEE00, 1);
+    return this->bWriteReg(ioboard::kStream, 1);
   }
 
   // A burst's software pulse goes as a pair list; its failure is reported.
@@ -125,7 +119,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
     HRESULT hr = this->Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (this->Io().triggerSource == 5 || (this->triggerMode == 2 && this->triggerParam != 0)) {
-      static constexpr RegRow kPulse[] = {{0xEC0A, 0}, {0xEC0A, 1}, {0xEC0A, 0}};
+      static constexpr RegRow kPulse[] = {
+          {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
       if ((hr = SendPairRows(*this, kPulse)) < 0) return hr;
     }
     return S_OK;
@@ -174,24 +169,29 @@ class Board3840At24 : public IoCgBoard<CModel> {
       this->winW_ = w;
       this->winH_ = h;
       BulkList list = this->List();
-      list.B(0x0800, w >> 2).B(0x0900, h).B(0x0A00, (x + 4) >> 2).B(0x0B00, y + CModel::kCrop.binnedTop);
+      namespace reg = board3840at24::reg;
+      list.B(reg::kCropWidth, w >> 2).B(reg::kCropHeight, h).B(reg::kCropLeft, (x + 4) >> 2);
+      list.B(reg::kCropTop, y + desc_.crop.binnedTop);
       SendBulk(*this, list);
     } else {
       this->WriteCgWindow(x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h, 8,
-                          CModel::kCrop.fullTop);
+                          desc_.crop.fullTop);
     }
     this->WriteFrameMemory();
     return S_OK;
   }
 
  protected:
-  using Base::Base;
+  Board3840At24(const Board3840At24Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Base(board3840at24::kSensor, 2250, 240, model, cfg, path), desc_(desc) {
+    this->winW_ = board3840at24::kFullWidth;
+  }
 
   // The readout rows of the current resolution as one list, the readout in
   // board register 0x0400, then the full window.
   void WriteModeTable() override {
     SendBulk(*this, ModeRows());
-    this->bWriteReg(0x0400, this->Binned() ? 1 : 0);
+    this->bWriteReg(board3840at24::reg::kReadoutMode, this->Binned() ? 1 : 0);
     FullWindow();
   }
   BulkList ModeRows() {
@@ -234,10 +234,12 @@ class Board3840At24 : public IoCgBoard<CModel> {
   // board write's.
   HRESULT StartUp(const BulkRecord* analogue, size_t count, bool colour) {
     using board3840at24::S;
-    const BulkRecord quiet[] = {BulkPause(10), vantrel::Board(0x0400, 0), vantrel::Board(0x0100, 0),
-                                vantrel::Board(0x0200, this->HighBitDepth() ? 1 : 0), BulkPause(10)};
+    namespace sen = board3840at24::sensor;
+    const BulkRecord quiet[] = {BulkPause(10), vantrel::Board(board3840at24::reg::kReadoutMode, 0),
+                                vantrel::Board(boardio::kFrameCounter, 0),
+                                vantrel::Board(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0), BulkPause(10)};
     SendBulk(*this, quiet, std::size(quiet));
-    HRESULT hr = this->bWriteSonyI2C(0x3000, 0x01);
+    HRESULT hr = this->bWriteSonyI2C(sen::kStandby, 0x01);
     if (hr < 0 || (hr = SendBulk(*this, board3840at24::kClockRows, std::size(board3840at24::kClockRows))) < 0)
       return hr;
     WriteModeTable();
@@ -246,13 +248,15 @@ class Board3840At24 : public IoCgBoard<CModel> {
                                   BulkPause(20)};
     SendBulk(*this, running, colour ? 4 : 5);
     if (colour) host::SleepMs(20);
-    if ((hr = this->bWriteSonyI2C(0x3002, 0x01)) < 0) return hr;
-    this->bWriteReg(0x0100, 0xFFFF);
-    this->bWriteReg(0xEE00, 1);
-    this->bWriteReg(0x0100, 0xFFFF);
-    hr = this->bWriteReg(0x1F0B, 300);
+    if ((hr = this->bWriteSonyI2C(sen::kMasterStart, 0x01)) < 0) return hr;
+    this->bWriteReg(boardio::kFrameCounter, 0xFFFF);
+    this->bWriteReg(ioboard::kStream, 1);
+    this->bWriteReg(boardio::kFrameCounter, 0xFFFF);
+    hr = this->bWriteReg(board3840at24::reg::kIspTiming, 300);
     return colour ? this->IspSetup(4, 2) : hr;
   }
+
+  const Board3840At24Desc& desc_;
 
  private:
   // The frame length the precise rate asks for, at least the shortest.

@@ -6,7 +6,13 @@
 
 #include "models/common/catalogue_model.h"
 #include "models/group03/factories.h"
+#include "models/group03/mtr3cmos05010kpa.h"
+#include "models/group03/mtr3cmos08020kpa.h"
+#include "models/group03/mtr3cmos08020kpb.h"
+#include "models/group03/mtr3cmos08290kmb_kpc.h"
 #include "models/group03/mtr3cmos08290kpa.h"
+#include "models/group03/mtr3cmos08290kpb.h"
+#include "models/group03/mtr3cmos10030kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
 #include "models/group03/sensor_3536.h"
 
@@ -26,10 +32,6 @@ using modelrows::Model;
 constexpr ResolutionRow kRes2048x1536at56[] = {{2048, 1536, 56, 1, 1}, {1024, 768, 117, 2, 1}};
 constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 768, 126, 2, 1}};
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
-constexpr ResolutionRow kRes2448x2048at70[] = {{2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
-constexpr ResolutionRow kRes2448x4096at35[] = {{2448, 4096, 35, 1, 1}, {2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
-constexpr ResolutionRow kRes2832x2832at41[] = {{2832, 2832, 41, 1, 1}, {1408, 1408, 111, 2, 1}};
-constexpr ResolutionRow kRes3840x2160at44[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
 constexpr ResolutionRow kRes4496x4496at17[] = {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}};
 constexpr ResolutionRow kRes1280x1024at30[] = {{1280, 1024, 30, 1, 1}, {640, 512, 30, 2, 1}};
@@ -45,23 +47,10 @@ constexpr ResolutionRow kRes5280x3956at14[] = {{5280, 3956, 14, 1, 1}, {2640, 19
 constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 
 // Colour data that several models share: the same white balance and matrix.
-constexpr ColourData kColourMtr3cmos03150kpa = {
-    {456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869, 1.50277}};
-constexpr ColourData kColourMtr3cmos20210kpa = {
-    {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368}};
+constexpr ColourData kColourMtr3cmos03150kpa = board2448::kColour;
+constexpr ColourData kColourMtr3cmos20210kpa = sensor2832::kColour;
 
 // clang-format off
-// One model in two hardware variants, the second with RGB888 output, each
-// with a row on USB 3.0 and one on USB 2.0.
-constexpr Model kMtr3cmos10030kpa = Model(u"MTR3CMOS10030KPA", "mtr3cmos10030kpa")
-    .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kVariantAny |
-           f::kPreciseFrameRate)
-    .Speed(9, 0).Resolutions(kRes2448x4096at35).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().ConversionGain(1)
-    .HdrDefaults(1616, 0, 3000).BlackLevel(4)
-    .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000)
-    .Factory(CreateMtr3cmos10030kpa).SimulatorOnly();
-constexpr Model kMtr3cmos10030kpaRgb = kMtr3cmos10030kpa.MoreFlags(f::kRgb888).HardwareVariant(2);
-
 constexpr Model kModels[] = {
     Model(u"MTR3CMOS03150KMB", "mtr3cmos03150kmb").Usb3(0x15E1, 0x15E2, u"MTR3CMOS03150KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
@@ -86,29 +75,14 @@ constexpr Model kModels[] = {
         .Colour({{447, 256, 447}, {1.53691, -0.396421, -0.140488, -0.329873, 1.64354, -0.313666, 0.112907, -0.675251,
                1.56234}})
         .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(CreateMtr3cmos04090kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa").Usb3(0x153D, 0x153E, u"MTR3CMOS05010KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate |
-               f::kRaw12Pack)
-        .Speed(9, 0).Resolutions(kRes2448x2048at70).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos03150kpa).MaxGain(2510).Exposure(15, 15000000, 2000)
-        .Factory(CreateMtr3cmos05010kpa).SimulatorOnly(),
-    kMtr3cmos10030kpa.Usb(0x1453),
-    kMtr3cmos10030kpaRgb.Usb(0x15DD),
-    kMtr3cmos10030kpa.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x1454),
-    kMtr3cmos10030kpaRgb.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x15DE),
-    Model(u"MTR3CMOS08020KPA", "mtr3cmos08020kpa").Usb3(0x1572, 0x1573, u"MTR3CMOS08020KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes2832x2832at41).IoLines(3).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour({{592, 256, 497}, {1.48765, -0.237005, -0.250651, -0.401775, 1.74707, -0.345297, 0.137823, -0.648191,
-               1.51037}})
-        .MaxGain(5000).Exposure(32, 15000000, 2000).Factory(CreateMtr3cmos08020kpa).SimulatorOnly(),
+    group03::mtr3cmos05010kpa::kEntry,
+    group03::mtr3cmos10030kpa::kEntry,
+    group03::mtr3cmos10030kpa::kEntryRgb,
+    group03::mtr3cmos10030kpa::kEntryUsb2,
+    group03::mtr3cmos10030kpa::kEntryRgbUsb2,
+    group03::mtr3cmos08020kpa::kEntry,
     group03::mtr3cmos08290kpa::kEntry,
-    Model(u"MTR3CMOS08290KPB", "mtr3cmos08290kpb").Usb3(0x15C0, 0x15C1, u"MTR3CMOS08290KPB(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(3).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
-        .Colour({{454, 256, 479}, {1.01638, 0.032613, -0.048996, -0.323791, 1.55649, -0.232695, 0.034584, -0.511324,
-               1.47674}})
-        .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(CreateMtr3cmos08290kpb).SimulatorOnly(),
+    group03::mtr3cmos08290kpb::kEntry,
     Model(u"MTR3CMOS25010KPA", "mtr3cmos25010kpa").Usb3(0x153B, 0x153C, u"MTR3CMOS25010KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes7072x3536at15).Stills(3).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
@@ -130,7 +104,7 @@ constexpr Model kModels[] = {
     Model(u"ATR3CMOS08290KMB", "atr3cmos08290kmb").Usb3(0x15BC, 0x15BD, u"ATR3CMOS08290KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
                f::kCg | f::kPreciseFrameRate | f::kHeat)
-        .Speed(9, 9).Resolutions(kRes3840x2160at44).Stills(2).Fan(1).IoLines(4).PixelSize(2.9f).Mosaic(kMono)
+        .Speed(9, 9).Resolutions(board3840at24::kResolutions).Stills(2).Fan(1).IoLines(4).PixelSize(2.9f).Mosaic(kMono)
         .Tec(true, 61).TecTarget(200).Heat(4, 2).ConversionGain(1).MaxGain(5000).Exposure(30, 3600000000, 10000)
         .Factory(CreateAtr3cmos08290kmb).SimulatorOnly(),
     Model(u"MTR3CMOS11590KPA", "MTR3CMOS11590KPA").Usb3(0x156C, 0x156D, u"MTR3CMOS11590KPA(USB2.0)")
@@ -169,24 +143,9 @@ constexpr Model kModels[] = {
         .Colour({{517, 256, 432}, {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587,
                -0.559986, 1.508398}})
         .MaxGain(5000).Exposure(100, 60000000, 10000).Factory(CreateMtr3cmos45920kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS08020KPB", "mtr3cmos08020kpb").Usb3(0x15C6, 0x15C7, u"MTR3CMOS08020KPB(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes2832x2832at41).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(32, 15000000, 2000)
-        .Factory(CreateMtr3cmos08020kpb).SimulatorOnly(),
-    Model(u"MTR3CMOS08290KMB", "mtr3cmos08290kmb").Usb3(0x15AE, 0x15AF, u"MTR3CMOS08290KMB(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(4).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
-        .BlackLevel(1).MaxGain(5000).Exposure(30, 15000000, 10000)
-        .Factory(CreateMtr3cmos08290kmb).SimulatorOnly(),
-    Model(u"MTR3CMOS08290KPC", "mtr3cmos08290kpc").Usb3(0x15B0, 0x15B1, u"MTR3CMOS08290KPC(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes3840x2160at44).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
-        .Colour({{454, 256, 479}, {1.016383, 0.032613, -0.048996, -0.323791, 1.556486, -0.232695, 0.034584,
-               -0.511324, 1.47674}})
-        .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(CreateMtr3cmos08290kpc).SimulatorOnly(),
+    group03::mtr3cmos08020kpb::kEntry,
+    group03::mtr3cmos08290kmb_kpc::kEntryKmb,
+    group03::mtr3cmos08290kmb_kpc::kEntryKpc,
     Model(u"MTR3CMOS20210KPB", "MTR3CMOS20210KPB").Usb3(0x15A8, 0x15A9, u"MTR3CMOS20210KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4496x4496at14).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()

@@ -1,45 +1,33 @@
-// The fifth board of the colour 2448 x 2048 sensor (MTR3CMOS10030KPA): four
-// I/O lines, a dual-gain mode (HDR12HL) whose second gain follows the black
-// level setting as its multiplier, a full frame of two stacked readouts
-// (the resolution 2448 x 4096), RGB888 made on the board by its second
-// hardware variant, a 256-point tone curve and sharpening on the board.
-// Its sensor trigger leaves the board's gate to the trigger-mode switch.
-// Later boards of this sensor build on Board10030.
+// MTR3CMOS10030KPA: the colour 2448 x 2048 sensor on its fifth board
+// (board_10030.h), read in full, as two stacked readouts (2448 x 4096) or
+// binned. One model in two hardware variants, the second with RGB888
+// output, each with a row on USB 3.0 and one on USB 2.0. The sensor program
+// is known only in part: the camera runs against the simulator only.
 #pragma once
 
-#include "models/group03/board_2448.h"
+#include "models/group03/board_2448_desc.h"
+#include "models/group03/model_names.h"
 
-namespace vantrel {
+namespace vantrel::group03::mtr3cmos10030kpa {
 
-class Board10030 : public Board2448 {
- public:
-  uint32_t GetCaps() override;                                  // 3
-  HRESULT SetExpoGain(uint16_t gain) override;                  // 14
-  void SetPixelFormat(uint8_t previous) override;               // 21
-  HRESULT SetBlackLevel(uint16_t level) override;               // 37
-  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override;  // 47
-  HRESULT SetSharpen(int32_t value) override;                   // 55
-  ByteList GetDeviceList() override { return ByteList{{17}, 1}; }  // 110: HDR12HL
+inline constexpr Board2448Desc kBoard = {4, 8, 8, 0x00, false};
 
- protected:
-  Board10030(const Board2448Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
+inline constexpr ResolutionRow kResolutions[] = {
+    {2448, 4096, 35, 1, 1}, {2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
 
-  HRESULT InitSensor() override;
-  void WriteModeTable() override;
-  uint32_t LineBase() override;
-  bool Binned() override { return Resolution() == 2; }
-  bool Stacked() override { return Resolution() == 0; }
-  bool Double() override { return Stacked() || Hdr(); }
-  bool SwitchWritesGate() override { return false; }
+inline constexpr Model kModel = Model(u"MTR3CMOS10030KPA", "mtr3cmos10030kpa")
+    .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kVariantAny |
+           f::kPreciseFrameRate)
+    .Speed(9, 0).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().ConversionGain(1)
+    .HdrDefaults(1616, 0, 3000).BlackLevel(4)
+    .Colour(board2448::kColour).MaxGain(2510).Exposure(15, 15000000, 2000)
+    .Factory(Board10030Factory<kBoard>).SimulatorOnly();
+inline constexpr Model kModelRgb = kModel.MoreFlags(f::kRgb888).HardwareVariant(2);
 
-  bool Hdr();
-  // The dual-gain and stacked-readout switches of the sensor and board.
-  void WriteHdrRegisters();
-  // The second gain: `multiplier` times the gain, at most 25.1 times.
-  HRESULT WriteSecondGain(uint16_t multiplier);
+// The four rows in their registration order.
+inline constexpr Model kEntry = kModel.Usb(0x1453);
+inline constexpr Model kEntryRgb = kModelRgb.Usb(0x15DD);
+inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x1454);
+inline constexpr Model kEntryRgbUsb2 = kModelRgb.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x15DE);
 
-  uint16_t gain_ = 100;       // the gain last set, percent
-  uint16_t multiplier_ = 4;   // the black-level setting: the second gain's multiplier
-};
-
-}  // namespace vantrel
+}  // namespace vantrel::group03::mtr3cmos10030kpa

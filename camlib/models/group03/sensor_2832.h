@@ -5,14 +5,20 @@
 // delays follow each exposure, and an exposure sequencer. The exposure's
 // fixed part grows with the line time in trigger mode, and a start in
 // trigger mode first takes one short frame by software trigger. The cameras
-// differ in their chip identifier and in how much of the second start
-// program is known (the description's main program).
+// differ in their chip identifier, in how much of the second start program
+// is known (the description's main program) and in the still switch. Data
+// only: the family camera (Sensor2832Camera, compiled once in
+// sensor_2832.cpp) runs the description.
 #pragma once
 
-#include <cmath>
-#include <iterator>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 
-#include "models/common/io_board_74.h"
+#include "base/implcfg.h"
+#include "models/boards/board74.h"
+#include "models/common/catalogue_model.h"
+#include "models/common/model_entry.h"
 
 namespace vantrel {
 namespace sensor2832 {
@@ -66,100 +72,28 @@ constexpr IoBoard74Desc Board(uint16_t chip, const RegRow (&main)[N]) {
   return d;
 }
 
+// The catalogue rows both cameras share: the sensor's two readouts and the
+// colour data of its kin.
+inline constexpr ResolutionRow kResolutions[] = {{2832, 2832, 41, 1, 1}, {1408, 1408, 111, 2, 1}};
+inline constexpr modelrows::ColourData kColour = {
+    {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368}};
+
 }  // namespace sensor2832
 
-template <const IoBoard74Desc& kB>
-class Sensor2832 : public IoBoard74<kB> {
-  using Base = IoBoard74<kB>;
-
- public:
-  Sensor2832(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(model, cfg, path) {
-    this->minFrame_ = sensor2832::kFirstFrame;
-    this->shutter_ = sensor2832::kFirstShutter;
-  }
-
-  // Every exposure takes the readout of the window it is written for.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    readout_ = Base::PeriodLines();
-    return Base::SetExpoTime(micros);
-  }
-
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    if (!temperature) return E_POINTER;
-    const RegRow latch = sensor2832::Sen(0x0796, 0x01), release = sensor2832::Sen(0x0796, 0x00);
-    HRESULT hr = this->bWriteReg(latch.reg, latch.value);
-    if (hr < 0 || (hr = this->bWriteReg(release.reg, release.value)) < 0) return hr;
-    uint16_t raw = 0;
-    if ((hr = this->bReadReg(0x1294, &raw)) < 0) return hr;
-    *temperature = static_cast<int16_t>(static_cast<int32_t>(std::trunc((raw - 51.784) * 7.619047619047619)));
-    return S_OK;
-  }
-
-  // Standby, the sample width, the three programs, the readout mode and its
-  // full window, out of standby, then the board's processor.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    using namespace sensor2832;
-    const RegRow standby = Sen(0x0200, 0x01);
-    HRESULT hr = this->bWriteReg(standby.reg, standby.value);
-    if (hr < 0 || (hr = this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0)) < 0) return hr;
-    if ((hr = SendBulkRows(*this, kProgram1)) < 0 || (hr = SendBulkRows(*this, kB.main, kB.mainCount)) < 0 ||
-        (hr = SendBulkRows(*this, kProgram3)) < 0)
-      return hr;
-    WriteModeTable();
-    if ((hr = SendBulkRows(*this, kProgram4)) < 0) return hr;
-    return this->IspSetup(4, 1);
-  }
-
- protected:
-  // Out of video mode the sensor reads out on the trigger; it is switched
-  // in standby with its trigger readout held.
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    using sensor2832::Sen;
-    const RowList<7> rows(Sen(0x0200, 0x01), Sen(0x0210, 0x01), Sen(0x0600, on ? 0x0A : 0x00), Sen(0x0200, 0x00),
-                          vantrel::Pause(5), Sen(0x0210, 0x00), RegRow{0xEC00, on});
-    return SendBulkRows(*this, rows);
-  }
-
-  // The readout lines of the last exposure.
-  uint32_t PeriodLines() override { return readout_; }
-
-  // 3 us in video mode; in trigger mode the readout's start, 4 lines (6
-  // binned) and 2.53 us; never the whole exposure.
-  uint32_t OffsetUs(uint32_t time) override {
-    const uint32_t lines = this->Binned() ? 6 : 4;
-    const uint32_t offset = this->triggerMode
-                                ? static_cast<uint32_t>(std::trunc(lines * this->line_ / sensor2832::kClockMHz + 2.53))
-                                : 3;
-    return offset < time ? offset : (time ? time - 1 : 0);
-  }
-
-  // The full frame's window is the sensor's rows from `y` with the board
-  // cropping the columns; binned, the board crops both.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    using sensor2832::Sen;
-    if (this->Binned()) return Base::SetWindow(w, h, x, y);
-    this->width_ = w;
-    this->height_ = h;
-    const uint32_t rows = (h + 120u + 7u) / 8u * 8u;
-    const RowList<13> list(Sen(0x0304, 0x03), Sen(0x0320, 0x00), Sen(0x0321, 0x00), Sen(0x0322, y & 0xFF),
-                           Sen(0x0323, (y >> 8) & 0x0F), Sen(0x0324, 0x30), Sen(0x0325, 0x0B), Sen(0x0326, rows & 0xFF),
-                           Sen(0x0327, (rows >> 8) & 0x0F), RegRow{0x0800, static_cast<uint16_t>(w >> 2)},
-                           RegRow{0x0900, h}, RegRow{0x0A00, static_cast<uint16_t>((x >> 2) + 2)}, RegRow{0x0B00, 67});
-    SendBulkRows(*this, list);
-    this->SetDdrFrame(w, h);
-    this->DdrFlush();
-  }
-
-  void WriteModeTable() {
-    const unsigned column = this->Binned() ? 2 : 1;
-    RowList<14> rows;
-    for (const auto& r : sensor2832::kModeRows) rows.Add(sensor2832::Sen(r[0], static_cast<uint8_t>(r[column])));
-    rows.Add(RegRow{0x0400, static_cast<uint16_t>(this->Binned() ? 1 : 0)});
-    SendBulkRows(*this, rows);
-    SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
-  }
-
-  uint32_t readout_ = sensor2832::kFirstFrame;
+// A camera on the 2832 sensor: its board and whether a still switches the
+// readout (the new mode programmed in standby, the exposure sent again for
+// its line time); without that the board's own still switch.
+struct Sensor2832Desc {
+  IoBoard74Desc board;
+  bool stillSwitchesReadout = false;
 };
+
+// The family camera running `desc` (defined once, with the camera).
+ICam* NewSensor2832Camera(const Sensor2832Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const Sensor2832Desc& kDescription>
+constexpr auto Sensor2832Factory = DescribedModel<NewSensor2832Camera, kDescription>;
 
 }  // namespace vantrel

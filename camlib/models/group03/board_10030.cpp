@@ -1,8 +1,5 @@
-// MTR3CMOS10030KPA: the fifth board of the 2448 x 2048 sensor, in two
-// hardware variants (the second adds RGB888), each on USB 3.0 and USB 2.0.
-// The sensor program is known only in part: the camera runs against the
-// simulator only.
-#include "models/group03/mtr3cmos10030kpa.h"
+// The fifth board of the 2448 x 2048 sensor and its camera, compiled once.
+#include "models/group03/board_10030.h"
 
 #include <cmath>
 
@@ -11,16 +8,14 @@
 #include "host/clock.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/tone_curve.h"
-#include "models/group03/factories.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {
 namespace {
 
-constexpr Board2448Desc kBoard = {4, 8, 8, 0x00, false};
-
-constexpr uint16_t kSensorMode = 0x1002, kSensorGainMode = 0x1004;
-constexpr uint16_t kRgbOutput = 0x1F01;
+using board2448::reg::kSensorGainMode;
+using board2448::reg::kSensorMode;
+using board2448::reg::kRgbOutput;
 constexpr uint16_t kMostSecondGain = 2510;  // 25.1 times: code 279
 
 uint16_t DefaultMultiplier(const CamModel* model) {
@@ -28,10 +23,10 @@ uint16_t DefaultMultiplier(const CamModel* model) {
   return slot && slot->defblacklevel ? slot->defblacklevel : 4;
 }
 
-class Mtr3cmos10030kpa : public Board2448Model<Mtr3cmos10030kpa, Board10030> {
+class Board10030Camera : public Board2448Model<Board10030Camera, Board10030> {
  public:
-  Mtr3cmos10030kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Board2448Model(kBoard, model, cfg, path) {}
+  Board10030Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Board2448Desc& desc)
+      : Board2448Model(desc, model, cfg, path) {}
 };
 
 }  // namespace
@@ -41,12 +36,12 @@ Board10030::Board10030(const Board2448Desc& desc, const CamModel* model, Implcfg
 
 bool Board10030::Hdr() { return Format(pl::kHdr12HL); }
 
+// The host's tone table with samples wider than 8 bits; sharpening on the
+// board from FPGA version 0x500 on.
 uint32_t Board10030::GetCaps() {  // 3
-  uint32_t caps = Format(pl::kRaw8) || Format(pl::kRgb888) ? 0x30004043 : 0x30004047;
-  if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-  if (boardVersion >= 56) caps |= 0x20000;
-  if (fpgaVersion >= 0x500) caps |= 0x8;
-  return caps;
+  const uint32_t hostLut = Format(pl::kRaw8) || Format(pl::kRgb888) ? 0 : devcap::kHostLut;
+  return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kHdrKb | hostLut, devcap::kHwUsm, 0x500,
+                             true});
 }
 
 // The product is taken in 32 bits: a multiplier of 27 would pass 16 bits
@@ -57,7 +52,9 @@ HRESULT Board10030::WriteSecondGain(uint16_t multiplier) {
                                                                            kMostSecondGain)),
                                  kGainSteps01dB);
   BulkList list = List();
-  list.Bridge(0x0208, 1).Bridge(0x0408, code & 0xFF).Bridge(0x0409, (code >> 8) & 0x01).Bridge(0x0208, 0);
+  namespace sen = board2448::sensor;
+  list.Bridge(sen::kHold, 1).Bridge(sen::kSecondGain, code & 0xFF).Bridge(sen::kSecondGain + 1, (code >> 8) & 0x01);
+  list.Bridge(sen::kHold, 0);
   return SendBulk(*this, list);
 }
 
@@ -76,7 +73,7 @@ void Board10030::WriteHdrRegisters() {
   const bool hdr = Hdr();
   bWriteReg(kSensorMode, hdr ? 0x2101 : 0x2100);
   bWriteReg(kSensorGainMode, hdr ? 0x0041 : 0x0001);
-  bWriteReg(0x0C00, hdr ? 2 : 0);
+  bWriteReg(board2448::reg::kOutputForm, hdr ? 2 : 0);
   if (Stacked()) {
     bWriteReg(kSensorMode, 0x2101);
     bWriteReg(kSensorGainMode, 0x0041);
@@ -89,7 +86,7 @@ void Board10030::SetPixelFormat(uint8_t) {  // 21
   bFifoReset();
   host::SleepMs(1);
   bWriteReg(kSensorMode, 0x0001);
-  bWriteReg(0x0200, Format(pl::kRaw8) || Format(pl::kRgb888) ? 0 : 1);
+  bWriteReg(ioboard::kHighBitDepth, Format(pl::kRaw8) || Format(pl::kRgb888) ? 0 : 1);
   bWriteReg(kRgbOutput, Format(pl::kRgb888) ? 1 : 0);
   WriteHdrRegisters();
   SetBandwidth(Pl().bandwidth, true);
@@ -106,8 +103,8 @@ HRESULT Board10030::IspSetGamma(const uint16_t* table, uint32_t bits) {  // 47
 }
 
 HRESULT Board10030::SetSharpen(int32_t value) {  // 55
-  bWriteReg(0x2A00, static_cast<uint16_t>(value));
-  return bWriteReg(0x2B00, static_cast<uint16_t>(value));
+  bWriteReg(board2448::reg::kSharpenA, static_cast<uint16_t>(value));
+  return bWriteReg(board2448::reg::kSharpenB, static_cast<uint16_t>(value));
 }
 
 uint32_t Board10030::LineBase() {
@@ -144,8 +141,9 @@ HRESULT Board10030::InitSensor() {
   return IspSetup(4, 2);
 }
 
-ICam* CreateMtr3cmos10030kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos10030kpa>>(path, std::move(cfg), model);
+ICam* NewBoard10030Camera(const Board2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Board10030Camera>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel

@@ -1,0 +1,132 @@
+// The description of a sensor on the CMOS boards that count the frames they
+// let out (board 0x0A00), keep them in frame memory and reach the sensor
+// through their bridge registers: the board's line lengths and chip, the
+// sensor's shutter, gain, black level, conversion gain, thermometer and
+// window registers with their encodings, its start-up programs and its
+// standby. The family camera (FrameCountCamera, compiled once in
+// frame_count_board.cpp) runs it. Data types and pure rules only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/cmos/cmos_sensor.h"
+#include "models/common/model_entry.h"
+
+namespace vantrel {
+
+// The board's registers.
+namespace framecountreg {
+constexpr uint16_t kFrameCount = 0x0A00;  // 0xFFFF free-running, 0 stopped, n: n frames
+constexpr uint16_t kFrameSizeLow = 0x5A00, kFrameSizeMid = 0x5C00, kFrameSizeHigh = 0x5E00;  // 4-pixel words
+// The crop: width in units of 4 pixels, height in rows, on, mode.
+constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropOn = 0xA600, kCropMode = 0xA800;
+constexpr uint16_t kFrameMemory = 0xB600;  // 1 outside real-time mode
+constexpr uint16_t kTailLight = 0xC000;
+constexpr uint16_t kChipId = 0xFFFF, kFpgaVersion = 0xFEFF;
+// The sample width switch: a vendor request without data, value 0 then 1.
+constexpr uint8_t kDepthRequest = 0x22;
+}  // namespace framecountreg
+
+struct FrameCountBoardDesc {
+  LineTable lines;       // line length by speed level, doubled at high bit depth
+  uint32_t initialLine;  // before the first speed
+  uint16_t chipId;       // the identifier FPGA register 0xFFFF shows
+  RoiRule roi;
+};
+
+// How exposure time becomes lines: a named rule of the closed set.
+enum class LineRounding : uint8_t {
+  kNearest,  // ExposureLines: trunc(t x clock / L + 0.5) in double precision
+  kHalfUp,   // LinesHalfUp: (t x clock + floor(L / 2)) / L in 64-bit integers, whole MHz
+};
+// Lines of `timeUs` at `clockMHz` with lines of `lineLength` clocks under
+// `rule` (0 when the count does not fit 32 bits or there is no line).
+uint32_t LinesOf(LineRounding rule, uint32_t timeUs, double clockMHz, int32_t lineLength);
+
+// How the gain code reaches the sensor.
+enum class GainWrite : uint8_t {
+  kSingle,           // one bridged write of the code's low byte and all above it
+  kHeld,             // held, low byte then the masked high byte, ending at a failure
+  kHeldEachRelease,  // held rows each written, then the release alone, whose result counts
+};
+
+struct FrameCountGain {
+  GainWrite write;
+  uint16_t reg;
+  double stepsPerDecade;
+  uint8_t topMask;  // the high byte's field (held forms)
+};
+
+// A sensor window register: the value plus `add`, its high byte masked.
+struct WindowField {
+  uint16_t reg;
+  uint16_t add;
+  uint8_t topMask;
+};
+
+// The sensor's window rows, the board's crop mode beside them.
+struct FrameCountWindow {
+  RegRow lead;          // written first (register 0: none)
+  bool columnsFirst;    // left, top, width, height; else top, height, left, width
+  WindowField top, height, left, width;
+  uint16_t cropMode;
+};
+
+// The thermometer behind a latch register, read in two board registers:
+// its low byte, then what lies above it.
+struct SensorThermometer {
+  uint16_t latch;
+  uint16_t low, high;
+};
+
+// What lies between the start-up's two programs.
+enum class BetweenPrograms : uint8_t {
+  kStandby,       // the sensor put in standby again (the depth request went first)
+  kDepthRequest,  // the board's sample width
+};
+
+struct FrameCountSensor {
+  FrameCountBoardDesc board;
+  double clockMHz;
+  LineRounding rounding;
+  uint32_t frameMargin;  // frame length = window height + margin while the exposure fits
+  ShutterRule shutter;
+  uint16_t hold;  // the sensor's register holding a group of writes
+  uint16_t shutterRegister;
+  uint8_t shutterBytes;
+  uint8_t shutterTopMask;
+  FrameCountGain gain;
+  uint16_t blackLevelRegister;  // two registers (0: none); the level at 12 bits
+  uint8_t blackLevelTopMask;
+  uint16_t cgRegister;          // 0: none
+  uint8_t cgHigh, cgLow;
+  const SensorThermometer* thermometer;  // null: none
+  bool halfMsGuide;                      // guide pulses counted in half milliseconds
+  FrameCountWindow window;
+  uint16_t standbyRegister;  // the sensor's operating mode: 1 standby, 0 operating
+  // The start-up: the sample width asked for first unless between the
+  // programs; `before` (failures ignored), program A, what lies between,
+  // program B (each ends the start-up at a failure), the conversion gain
+  // when there is one, then the output started.
+  RegProgram before;
+  RegProgram programA;
+  BetweenPrograms between;
+  RegProgram programB;
+  bool runAtWake;  // the output let run as soon as the sensor wakes
+  uint32_t startExposureUs;
+  // The standby: the output stopped first, or not; then these rows.
+  bool stopOutputAtStandby;
+  RegProgram standby;
+};
+
+// The family camera running `sensor` (defined once, with the camera).
+ICam* NewFrameCountCamera(const FrameCountSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const FrameCountSensor& kDescription>
+constexpr auto FrameCountFactory = DescribedModel<NewFrameCountCamera, kDescription>;
+
+}  // namespace vantrel

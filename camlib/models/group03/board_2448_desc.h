@@ -1,0 +1,80 @@
+// The description of a model on an I/O-line board of the colour 2448 x 2048
+// Sony sensor (chip 0x304A): where the boards' window and bring-up differ.
+// The fourth board's camera (Board2448Camera, board_2448.cpp) and the fifth
+// board's (Board10030Camera, board_10030.cpp) are compiled once and run it.
+// Description data only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/common/catalogue_model.h"
+#include "models/common/model_entry.h"
+
+namespace vantrel {
+
+namespace board2448 {
+
+// The board's registers (bulk records and single writes).
+namespace reg {
+constexpr uint16_t kReadoutMode = 0x0400;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kOutputForm = 0x0C00;  // 1 packed 12-bit samples, 2 the dual-gain pair
+constexpr uint16_t kSensorMode = 0x1002, kSensorGainMode = 0x1004;
+constexpr uint16_t kRgbOutput = 0x1F01;
+constexpr uint16_t kSharpenA = 0x2A00, kSharpenB = 0x2B00;
+constexpr uint16_t kRealtime = 0xB000;  // frames handed on as they come while 1
+constexpr uint16_t kBurst = 0xEC03;
+// The exposure's ticks, the frame period, the loop period and the shutter
+// lines of the I/O unit, each a high and a low word.
+constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;
+constexpr uint16_t kPeriodHigh = 0xEC0C, kPeriodLow = 0xEC25;
+constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36;
+constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
+constexpr uint16_t kTimingOn = 0xEC32;
+constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
+}  // namespace reg
+
+// The sensor's registers behind the bridge: multi-byte values low byte
+// first from the register named.
+namespace sensor {
+constexpr uint16_t kStandby = 0x0200;
+constexpr uint16_t kHold = 0x0208;  // the sensor holds its timing registers while 1
+constexpr uint16_t kTriggerHold = 0x020A, kTriggerMode = 0x020B, kTriggerReadout = 0x02AE;
+constexpr uint16_t kBinning = 0x020D;
+constexpr uint16_t kFrameLength = 0x0210;  // 3 bytes
+constexpr uint16_t kLineLength = 0x0214;   // 2 bytes
+constexpr uint16_t kShutter = 0x028D, kShutterB = 0x0290;  // 3 bytes each
+constexpr uint16_t kGain = 0x0404, kSecondGain = 0x0408;   // 2 bytes each
+constexpr uint16_t kReadout = 0x0500;
+constexpr uint16_t kWindowLeft = 0x0510, kWindowTop = 0x0512, kWindowWidth = 0x0514, kWindowHeight = 0x0516;
+}  // namespace sensor
+
+// The colour data of the sensor and its 2048 x 1536 kin.
+inline constexpr modelrows::ColourData kColour = {
+    {456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869, 1.50277}};
+}  // namespace board2448
+
+struct Board2448Desc {
+  uint16_t binnedLeftBias;  // the binned crop's left: (x + bias) / 4
+  uint16_t binnedTop;       // the binned crop's top: y + this
+  uint16_t fullTop;         // the full readout's board top
+  uint8_t setup0454;        // sensor 0x0454 of the bring-up
+  bool generations;         // boards from version 100 on take a newer path
+};
+
+// The family cameras running `desc` (defined once, each with its camera).
+ICam* NewBoard2448Camera(const Board2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                         const CamModel* model);
+ICam* NewBoard10030Camera(const Board2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+// The catalogue factories of a model that is its description: on the fourth
+// board, on the fifth.
+template <const Board2448Desc& kDescription>
+constexpr auto Board2448Factory = DescribedModel<NewBoard2448Camera, kDescription>;
+template <const Board2448Desc& kDescription>
+constexpr auto Board10030Factory = DescribedModel<NewBoard10030Camera, kDescription>;
+
+}  // namespace vantrel

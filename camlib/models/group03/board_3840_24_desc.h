@@ -1,0 +1,78 @@
+// The description of a camera of the 3840 x 2160 Sony sensor of 2.9 um
+// pixels (chip 0x585A, bulk target 0x0134) on the I/O-line board whose
+// sensor, lines, frame rates and I/O timing all run on one 24 MHz clock:
+// its crop origins, its analogue set as far as it is known and the board's
+// revision. The family camera (Board3840At24Camera, compiled once in
+// board_3840_24.cpp) runs it. Description data only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "device/catalogue.h"
+#include "models/common/model_entry.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
+
+namespace vantrel {
+namespace board3840at24 {
+
+constexpr uint16_t kTarget = 0x0134;
+constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, value}; }
+
+// The board's registers (beside the I/O-line boards' ioboard:: names).
+namespace reg {
+constexpr uint16_t kReadoutMode = 0x0400;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kIspTiming = 0x1F0B;
+constexpr uint16_t kThermometer = 0x1F09;
+constexpr uint16_t kHeater = 0x4D00;
+constexpr uint16_t kBitRange = 0x5900;
+constexpr uint16_t kOemLow = 0xF500, kOemHigh = 0xF700;  // the OEM identifier's words
+constexpr uint16_t kFpgaVersion = 0xFE00;
+}  // namespace reg
+
+// The sensor's registers.
+namespace sensor {
+constexpr uint16_t kStandby = 0x3000;  // 1 standby, 0 operating
+constexpr uint16_t kHold = 0x3001;
+constexpr uint16_t kMasterStart = 0x3002;
+constexpr uint16_t kGain = 0x306C;  // 2 bytes
+}  // namespace sensor
+
+// The board's crop origin rows: at full resolution 0x0B00 = `fullTop`;
+// binned 0x0B00 = the window's row + `binnedTop`.
+struct Crop {
+  uint16_t fullTop;
+  uint16_t binnedTop;
+};
+
+// The sensor read in full and binned 2 x 2.
+inline constexpr ResolutionRow kResolutions[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
+
+}  // namespace board3840at24
+
+struct Board3840At24Desc {
+  board3840at24::Crop crop;
+  const BulkRecord* analogue;  // the analogue set of the start-up
+  uint16_t analogueCount;
+  // The on-board processor set up at every start; a monochrome camera
+  // pauses inside the sensor's last list instead.
+  bool colour;
+  // The board revision whose firmware version decides the frame memory's
+  // packet form (per row, per frame from 1026), the thermometer (the
+  // family's board thermometer, its own from 1024) and, monochrome, the bit
+  // range kept in the board (reported from 1029); its stills are taken at
+  // the preview's resolution as it streams.
+  bool firmwareForms;
+};
+
+// The family camera running `desc` (defined once, with the camera).
+ICam* NewBoard3840At24Camera(const Board3840At24Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                             const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const Board3840At24Desc& kDescription>
+constexpr auto Board3840At24Factory = DescribedModel<NewBoard3840At24Camera, kDescription>;
+
+}  // namespace vantrel

@@ -1,0 +1,26 @@
+// MTR3CMOS05010KPA: the colour 2448 x 2048 sensor on the fourth I/O-line
+// board, with three I/O lines and a packed 12-bit format. Boards whose
+// version word has a low byte of 100 or more start the sensor in another
+// mode, demosaic on the board in their own way and take a region's height as
+// it is. The sensor program is known only in part: the camera runs against
+// the simulator only.
+#pragma once
+
+#include "models/group03/board_2448_desc.h"
+#include "models/group03/model_names.h"
+
+namespace vantrel::group03::mtr3cmos05010kpa {
+
+inline constexpr Board2448Desc kBoard = {0, 9, 13, 0x26, true};
+
+inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
+
+inline constexpr Model kEntry = Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa")
+    .Usb3(0x153D, 0x153E, u"MTR3CMOS05010KPA(USB2.0)")
+    .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate |
+           f::kRaw12Pack)
+    .Speed(9, 0).Resolutions(kResolutions).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
+    .Colour(board2448::kColour).MaxGain(2510).Exposure(15, 15000000, 2000)
+    .Factory(Board2448Factory<kBoard>).SimulatorOnly();
+
+}  // namespace vantrel::group03::mtr3cmos05010kpa
