@@ -71,14 +71,6 @@ DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth);
 void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth,
                       uint32_t fullHeight);
 
-// Line times of the conversion-gain boards by readout mode (0 full, 1
-// binned) and speed level 0, 1, 2 or above: on the fast link {high bit
-// depth, 8 bits}; on USB 2.0 one value, doubled at high bit depth.
-struct CgLineTimes {
-  uint16_t fast[2][4][2];
-  uint16_t slow[2][4];
-};
-
 class SonyBulkBoardBase : public CSonyCmos {
  public:
   uint32_t GetCaps() override;                         // 3

@@ -17,6 +17,7 @@ constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600;
 constexpr uint16_t kLineLength = 0x0700;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
 constexpr uint16_t kGainMode = 0x0C00;  // 0 linear, 2 dual gain (HDR)
+constexpr uint16_t kHdrFactor = 0x1F0C, kHdrOffset = 0x1F0D;  // the HDR combination's K and B
 constexpr uint16_t kIspBlack = 0x1F10;  // the board ISP's black level
 constexpr uint16_t kPacketWords = 0x5A00, kPacketBlocksLow = 0x5C00, kPacketBlocksHigh = 0x5E00;
 constexpr uint16_t kFlushStrobe = 0xB200;  // the frame memory's flush
@@ -43,6 +44,14 @@ constexpr BulkRecord BulkUnknown(uint16_t rows) { return {kBulkUnknownTarget, 0,
 constexpr BulkRecord BridgeRecord(uint16_t reg, uint8_t value) {
   return Board(static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value));
 }
+
+// Line times of the conversion-gain boards by readout mode (0 full, 1
+// binned) and speed level 0, 1, 2 or above: on the fast link {high bit
+// depth, 8 bits}; on USB 2.0 one value, doubled at high bit depth.
+struct CgLineTimes {
+  uint16_t fast[2][4][2];
+  uint16_t slow[2][4];
+};
 
 // What the bulk-list cameras differ in that the shared bodies read.
 struct SonyBulkSensor {
