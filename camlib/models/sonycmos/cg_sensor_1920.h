@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
 #include "models/sonycmos/cg_bulk_sensor.h"
 
