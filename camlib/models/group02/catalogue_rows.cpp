@@ -8,6 +8,7 @@
 #include "models/common/catalogue_model.h"
 #include "models/group02/factories.h"
 #include "models/group02/scmos02070kma.h"
+#include "models/group02/scmos12500kpa.h"
 
 namespace vantrel {
 namespace {
@@ -21,7 +22,6 @@ using modelrows::kRGGB;
 using modelrows::Model;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes3536x3536at32[] = {{3536, 3536, 32, 1, 1}};
 constexpr ResolutionRow kRes8256x5616at9[] = {{8256, 5616, 9, 1, 1}, {4128, 2808, 32, 2, 1}, {4096, 2160, 40, 2, 1},
     {2048, 1080, 60, 4, 1}, {1360, 720, 95, 6, 1}};
 constexpr ResolutionRow kRes3200x2200at51[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 1, 1}};
@@ -44,13 +44,7 @@ constexpr ResolutionRow kRes1920x1464at121[] = {{1920, 1464, 121, 1, 1}, {960, 7
 
 // clang-format off
 constexpr Model kModels[] = {
-    Model(u"SCMOS12500KPA", "SCMOS12500KPA").Usb3(0x15D3, 0x15D4, u"SCMOS12500KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
-               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
-               f::kLensPorts)
-        .Speed(2, 2).Resolutions(kRes3536x3536at32).PixelSize(2.0f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateScmos12500kpa).SimulatorOnly(),
+    group02::scmos12500kpa::kEntry,
     Model(u"ATR3CMOS46370KMA", "ATR3CMOS46370KMA").Usb3(0x12A9, 0x12AA, u"ATR3CMOS46370KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
                f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
