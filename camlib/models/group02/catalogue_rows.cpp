@@ -8,6 +8,7 @@
 #include "models/common/catalogue_model.h"
 #include "models/group02/factories.h"
 #include "models/group02/scmos02070kma.h"
+#include "models/group02/scmos04090kpa.h"
 #include "models/group02/scmos12500kpa.h"
 
 namespace vantrel {
@@ -28,7 +29,6 @@ constexpr ResolutionRow kRes3200x2200at51[] = {{3200, 2200, 51, 1, 1}, {1600, 11
 constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
 constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
-constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 75, 2, 1}};
 constexpr ResolutionRow kRes1920x1200at16[] = {{1920, 1200, 16, 1, 1}};
 constexpr ResolutionRow kRes720x544at100[] = {{720, 544, 100, 1, 1}};
@@ -103,13 +103,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1).Colour(kNeutral).MaxGain(15000).Exposure(100, 3600000000, 10000)
         .Factory(CreateAtr3cmos08290kpa).SimulatorOnly(),
     group02::scmos02070kma::kEntry,
-    Model(u"SCMOS04090KPA", "SCMOS04090KPA").Usb3(0x1558, 0x1559, u"SCMOS04090KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw16 |
-               f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kCgHdr | f::kLensPorts)
-        .Speed(2, 2).Resolutions(kRes2688x1520at100).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateScmos04090kpa).SimulatorOnly(),
+    group02::scmos04090kpa::kEntry,
     Model(u"SCMOS08290KMB", "SCMOS08290KMB").Usb3(0x157E, 0x157F, u"SCMOS08290KMB(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts)
