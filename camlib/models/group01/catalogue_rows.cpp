@@ -18,6 +18,7 @@
 #include "models/group01/exccd01400kpa.h"
 #include "models/group01/factories.h"
 #include "models/group01/gpcmos02000kpb.h"
+#include "models/group01/gpcmos08300kpa.h"
 #include "models/group01/gpcmos08300kpb.h"
 #include "models/group01/itcmos01760kma.h"
 #include "models/group01/itcmos02830kma_07040kma.h"
@@ -130,17 +131,8 @@ constexpr Model kModels[] = {
         .Speed(2, 2).Resolutions(kRes1920x1080at140).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
         .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos02000kmb).SimulatorOnly(),
     gpcmos02000kpb::kEntry,
-    Model(u"GPCMOS08300KPA", "gpcmos08300kpa").Usb3(0x14AE, 0x14AF, u"GPCMOS08300KPA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware | f::kTriggerSingle |
-               f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLensPorts).Speed(2, 2)
-        .Resolutions(kRes3840x2160at47a).PixelSize(2.0f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos08300kpa).SimulatorOnly(),
-    Model(u"GPCMOS08300KMA", "gpcmos08300kma").Usb3(0x14BC, 0x14BD, u"GPCMOS08300KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
-               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
-               f::kLensPorts).Speed(2, 2).Resolutions(kRes3840x2160at47a).PixelSize(2.0f).Mosaic(kMono)
-        .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateGpcmos08300kpa).SimulatorOnly(),
+    gpcmos08300kpa::kEntry,
+    gpcmos08300kpa::kEntryKma,
     gpcmos08300kpb::kEntry,
     Model(u"SCMOS02000KPA", "scmos02000kpa").Usb(0x14FF)
         .Flags(kCmos | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
