@@ -327,24 +327,6 @@ HRESULT SonyBulkBoardBase::WriteBoardBlackLevel(uint16_t v) {
   return bWriteSonyI2C(0x30DD, high);
 }
 
-HRESULT SonyBulkBoardBase::WriteCgSpeed(uint16_t level, const CgLineTimes& times) {
-  SetDdrFrame(winW_, winH_);
-  const unsigned s = level < 3 ? level : 3, mode = Resolution() == 0 ? 0 : 1;
-  const bool hb = HighBitDepth();
-  line_ = FastLink() ? times.fast[mode][s][hb ? 0 : 1] : times.slow[mode][s] * (hb ? 2u : 1u);
-  return bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
-}
-
-HRESULT SonyBulkBoardBase::SwitchCg(int32_t mode, const BulkList& linear, const BulkList& hdr) {
-  LOG_DEBUG("%s", "CallExpoProcTime");
-  Pl().ExpoProcTime(true);
-  const bool isLinear = mode == 0 || mode == 1;
-  SendBulk(*this, isLinear ? linear : hdr);
-  bWriteReg(bulkreg::kGainMode, isLinear ? 0 : 2);
-  if (isLinear) bWriteSonyI2C(0x3030, static_cast<uint16_t>(mode));
-  return ReapplyGain();
-}
-
 HRESULT SonyBulkBoardBase::ReapplyGain() {
   uint16_t gain = 0;
   if (!WithPipeline(Pl(), [&](auto* p) { gain = p->settings.ExposureAGain; })) return E_UNEXPECTED;

@@ -175,13 +175,6 @@ class SonyBulkBoardBase : public CSonyCmos {
   // frame's end (16 bits) while the lines fit 8 short of the frame, else the
   // frame stretched to the lines + 8 (at most all ones) with `longShutter`.
   HRESULT WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter);
-  // Their speed: the frame memory for the window, then the line time of the
-  // table written to the board.
-  HRESULT WriteCgSpeed(uint16_t level, const CgLineTimes& times);
-  // Their conversion-gain switch: the exposure applied again, the linear
-  // set (LCG and HCG, then the mode in 0x3030) or the HDR set with the
-  // board's combination on, then the gain again.
-  HRESULT SwitchCg(int32_t mode, const BulkList& linear, const BulkList& hdr);
   // Their black level in 0x30DC/0x30DD: `hdrLevel` in HDR whatever is asked.
   HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
 
