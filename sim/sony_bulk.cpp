@@ -7,6 +7,13 @@
 
 #include "device.h"
 
+// The conversion-gain models' descriptions and catalogue entries: data only.
+#include "models/group01/gpcmos02000kpb.h"
+#include "models/group01/gpcmos08300kpa.h"
+#include "models/group02/scmos02070kma.h"
+#include "models/group02/scmos04090kpa.h"
+#include "models/group02/scmos12500kpa.h"
+
 namespace vsim {
 namespace {
 
@@ -19,21 +26,49 @@ struct SonyProduct {
   uint16_t trailerBytes = 68;
 };
 
+// A described model's row (its USB 2.0 twin's with `usb2`): chip from the
+// description, the first resolution, colour and deepest format from the
+// catalogue entry.
+template <const vantrel::CgBulkSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr SonyProduct Described(bool usb2) {
+  namespace f = vantrel::modelflag;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return {kEntry.Row(usb2).pid[0],
+          kSensor.chipId,
+          static_cast<uint16_t>(kRow.resTable[0].width),
+          static_cast<uint16_t>(kRow.resTable[0].height),
+          static_cast<uint8_t>((kRow.model.flag & f::kMono) ? 1 : 0),
+          static_cast<uint8_t>((kRow.model.flag & f::kRaw16) ? 16 : (kRow.model.flag & f::kRaw14) ? 14 : 12)};
+}
+
+namespace gpcmos02000kpb = vantrel::group01::gpcmos02000kpb;
+namespace gpcmos08300kpa = vantrel::group01::gpcmos08300kpa;
+namespace scmos02070kma = vantrel::group02::scmos02070kma;
+namespace scmos04090kpa = vantrel::group02::scmos04090kpa;
+namespace scmos12500kpa = vantrel::group02::scmos12500kpa;
+
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits
     {0x14D0, 0x2210, 1920, 1080, 0, 12}, {0x14D1, 0x2210, 1920, 1080, 0, 12}, {0x14AB, 0x2210, 1920, 1080, 1, 12},
     {0x14AC, 0x2210, 1920, 1080, 1, 12}, {0x14C2, 0x462C, 1920, 1080, 1, 12}, {0x14C3, 0x462C, 1920, 1080, 1, 12},
-    {0x1487, 0x662C, 1920, 1080, 0, 16}, {0x1488, 0x662C, 1920, 1080, 0, 16}, {0x14AE, 0x678C, 3840, 2160, 0, 16},
-    {0x14AF, 0x678C, 3840, 2160, 0, 16}, {0x14BC, 0x678C, 3840, 2160, 1, 16}, {0x14BD, 0x678C, 3840, 2160, 1, 16},
+    Described<gpcmos02000kpb::kSensor, gpcmos02000kpb::kEntry>(false),
+    Described<gpcmos02000kpb::kSensor, gpcmos02000kpb::kEntry>(true),
+    Described<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntry>(false),
+    Described<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntry>(true),
+    Described<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(false),
+    Described<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(true),
     {0x14C8, 0x715C, 3840, 2160, 0, 12}, {0x14C9, 0x715C, 3840, 2160, 0, 12},
-    {0x15D3, 0x676C, 3536, 3536, 0, 16}, {0x15D4, 0x676C, 3536, 3536, 0, 16},
+    Described<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(false),
+    Described<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true),
     {0x12A9, 0x294A, 8256, 5616, 1, 12}, {0x12AA, 0x294A, 8256, 5616, 1, 12},
     {0x15CE, 0x428A, 3200, 2200, 1, 12}, {0x15CF, 0x428A, 3200, 2200, 1, 12},
     {0x157C, 0x585C, 3840, 2160, 1, 16}, {0x157D, 0x585C, 3840, 2160, 1, 16},
     {0x15DB, 0x585C, 3840, 2160, 0, 16}, {0x15DC, 0x585C, 3840, 2160, 0, 16},
     {0x15D9, 0x1001, 3008, 3008, 0, 14}, {0x15DA, 0x1001, 3008, 3008, 0, 14},
-    {0x15B2, 0x662C, 1920, 1080, 1, 16}, {0x15B3, 0x662C, 1920, 1080, 1, 16},
-    {0x1558, 0x664C, 2688, 1520, 0, 16}, {0x1559, 0x664C, 2688, 1520, 0, 16},
+    Described<scmos02070kma::kSensor, scmos02070kma::kEntry>(false),
+    Described<scmos02070kma::kSensor, scmos02070kma::kEntry>(true),
+    Described<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(false),
+    Described<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(true),
     {0x157E, 0x715C, 3840, 2160, 1, 12}, {0x157F, 0x715C, 3840, 2160, 1, 12},
     {0x15B4, 0x715C, 3840, 2160, 1, 12}, {0x15B5, 0x715C, 3840, 2160, 1, 12},
     {0x155C, 0x9701, 1280, 1024, 1, 16}, {0x155D, 0x9701, 1280, 1024, 1, 16},
