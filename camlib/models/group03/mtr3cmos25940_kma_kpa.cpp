@@ -305,10 +305,10 @@ class Af6224Board : public SonyBulkBoardBase {
     const uint32_t rest = high ? (w >> 3) & 0x3F : (w >> 4) & 0x3F;
     const uint32_t whole = high ? w >> 9 : w >> 10;
     const uint32_t perRow = whole + (rest ? 1 : 0);
-    bWriteReg(0x5A00, static_cast<uint16_t>(rest << 8 | whole));
+    bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>(rest << 8 | whole));
     const uint32_t packets = uint32_t{h} * perRow;
-    bWriteReg(0x5C00, static_cast<uint16_t>(packets & 0xFFFF));
-    return bWriteReg(0x5E00, static_cast<uint16_t>(packets >> 16));
+    bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(packets & 0xFFFF));
+    return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(packets >> 16));
   }
 
   // The shortest frame and the line length of the bandwidth; with

@@ -13,6 +13,7 @@ namespace vantrel {
 namespace bulkreg {
 constexpr uint16_t kFrameCounter = 0x0100;  // frames let through: 0 none, 0xFFFF without end
 constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kReadout = 0x0400;  // the readout mode: the resolution
 constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600;
 constexpr uint16_t kLineLength = 0x0700;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
