@@ -3,6 +3,9 @@
 // (B 0x0500/0x0600); the sensor takes shutter, gain, black level, window and
 // depth. Its main start-up program is known only in part: the camera runs
 // against the simulator only.
+// A class of its own: the only model on this sensor (shutter from 0x3020, a
+// capped one-register gain, depth rows); its rules would be a set for one
+// model.
 #include <cmath>
 
 #include "device/pl_base.h"

@@ -5,6 +5,8 @@
 // memory. The mono sensor runs a faster clock and a longer frame margin for
 // 8-bit video at full resolution. The sensors' mode programs are known only
 // in their first and last rows: both cameras run against the simulator only.
+// A class of its own: the line stretches with the exposure and the frame is
+// timed in 27 MHz ticks, a frame rule no other model of the family has.
 #include <cmath>
 
 #include "device/pl_base.h"

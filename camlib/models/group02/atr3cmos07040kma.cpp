@@ -3,6 +3,8 @@
 // or as a 1600 x 1100 crop, with a board that times lines (B 0x0700, clocks
 // of 50 MHz), a TEC, fan, heater and tail light. Its start-up program is
 // known only in part: the camera runs against the simulator only.
+// A class of its own: a bridge-only cooled sensor with a crop readout; no
+// other model of the family shares its rules.
 #include <cstdint>
 
 #include "device/pl_base.h"

@@ -7,6 +7,9 @@
 // read their temperature and whether a linear conversion gain sets the black
 // level again. Their common program is known only in part (on the KPA only
 // its length): the cameras run against the simulator only.
+// A class of its own: cooling, the GPS trailer, the tail light and a line
+// length held in the sensor are bodies the conversion-gain camera lacks; its
+// two models already differ only in data.
 #include <cstdint>
 #include <iterator>
 

@@ -4,6 +4,8 @@
 // clocks of 48 MHz) and frames, a TEC, fan and heater. Its mode programs and
 // its long common program are known only in part: the camera runs against
 // the simulator only.
+// A class of its own: five readout modes with their own programs and cooling,
+// on a sensor no other model of the family shares.
 #include <cstdint>
 #include <vector>
 

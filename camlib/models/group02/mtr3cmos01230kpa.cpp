@@ -5,6 +5,9 @@
 // (0x8000), the sensor only the shutter; the trigger gate stops and frees
 // the frame counter in 0x0A00. The sensor's main start-up program is known
 // only in part: the camera runs against the simulator only.
+// A class of its own: an I/O-line board whose gate, frame and line registers
+// differ from the bulk-list board's; no other model of the family has its
+// sensor.
 #include <cmath>
 #include <cstdint>
 

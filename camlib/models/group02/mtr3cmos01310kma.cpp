@@ -5,6 +5,9 @@
 // passes its registers from 0x1000 on to the sensor's 8-bit registers. The
 // sensor's two 512-register maps are known only by their first rows: the
 // camera runs against the simulator only.
+// A class of its own: an I/O-line sequencer board with a bridged 8-bit sensor,
+// low noise and HDR; it shares its sensor only with ATR3CMOS01310KMA, whose
+// start-up differs throughout.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

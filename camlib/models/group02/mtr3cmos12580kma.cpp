@@ -6,6 +6,8 @@
 // The board passes its registers 0x1000 | P to the sensor's page P. The
 // sensor's register map and 8-bit list are known only by their length and
 // some rows: the camera runs against the simulator only.
+// A class of its own: a paged sensor with a digital gain stage and a line time
+// that follows the bandwidth, rules no other model of the family has.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

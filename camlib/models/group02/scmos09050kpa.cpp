@@ -4,6 +4,9 @@
 // high-full-well setting; the board times lines (B 0x0700, clocks of 72 MHz)
 // and frames and keeps them in its memory. Its readout programs are known
 // only in part: the camera runs against the simulator only.
+// A class of its own: a bridge-only sensor with a reciprocal gain code, a
+// long-exposure timer trigger and its own packet layout, none shared by
+// another model of the family.
 #include <cstdint>
 
 #include "device/pl_base.h"

@@ -9,6 +9,8 @@
 // with the mixed trigger, and the cooling of the board (TEC with target,
 // fan, four-level heater). The sensor's two images are known only by
 // their telling registers: the camera runs against the simulator only.
+// A class of its own: every start writes a whole register image and calibrates
+// it; MTR3CMOS01310KMA, on the same sensor, starts otherwise throughout.
 #include "models/group03/atr3cmos01310kma.h"
 
 #include <algorithm>

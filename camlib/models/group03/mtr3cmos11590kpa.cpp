@@ -8,6 +8,9 @@
 // shutter), runs an exposure sequencer and takes a gamma table. Its fixed
 // sensor set-up is known only by its ends and telling rows: the camera
 // runs against the simulator only.
+// A class of its own: four readout modes each with its own program, frame
+// length and window registers, and burst triggers, on a sensor no other model
+// of the family shares.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -11,6 +11,8 @@
 // camera writes its readout programs and window one register at a time and
 // sets up its on-board processor at every start. The readout programs are
 // known only by their first rows: both run against the simulator only.
+// A class of its own: the older register map, the focus trailer and the lens;
+// the two models already differ only in data.
 #include <cstdint>
 #include <iterator>
 

@@ -7,6 +7,8 @@
 // lists (request 0xDB). A still reads two frames and keeps the second. The
 // long analogue list and the full modes' lists are known only in part: the
 // camera runs against the simulator only.
+// A class of its own: eight readout modes sent as pair lists and two-frame
+// stills, on a sensor no other model of the family shares.
 #include <cmath>
 #include <cstdint>
 #include <iterator>
