@@ -9,6 +9,7 @@
 // family camera (CgBulkCamera, compiled once) reads it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -54,6 +55,10 @@ struct CgRows {
 template <size_t N>
 constexpr CgRows Rows(const CgRow (&rows)[N]) {
   return {rows, N};
+}
+template <size_t N>
+constexpr CgRows Rows(const std::array<CgRow, N>& rows) {
+  return {rows.data(), N};
 }
 
 // The frame of a window of H lines: factor x H + offset lines, the
