@@ -72,7 +72,7 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
   uint32_t GetCaps() override {  // 3
-    return CSonyCmos::GetCaps() | (fpgaVersion >= kTailLightVersion ? 0x10u : 0u);
+    return BoardCapsOf(*this, {0, devcap::kTailLight, kTailLightVersion});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13

@@ -106,7 +106,7 @@ class Atr3cmos08290 : public SonyBulkBoard<Atr3cmos08290> {
   }
 
   uint32_t GetCaps() override {  // 3
-    return CSonyCmos::GetCaps() | 0x4001u | (fpgaVersion >= kTailLightVersion ? 0x10u : 0u);
+    return BoardCapsOf(*this, {devcap::kHdrKb | devcap::kReload, devcap::kTailLight, kTailLightVersion});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13

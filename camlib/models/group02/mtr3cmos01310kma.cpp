@@ -127,10 +127,8 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
   }
 
   uint32_t GetCaps() override {  // 3
-    uint32_t caps = 0x30004003;
-    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
+    using namespace devcap;  // NOLINT: the bits by name
+    return BoardCapsOf(*this, {kUart | kSequencer | kHdrKb | kMixedTrigger | kReload, 0, 0, true});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13

@@ -79,7 +79,7 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
   uint32_t GetCaps() override {  // 3
-    return CSonyCmos::GetCaps() | (fpgaVersion >= 0x420 ? 0x10u : 0u);
+    return BoardCapsOf(*this, {0, devcap::kTailLight, 0x420});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13

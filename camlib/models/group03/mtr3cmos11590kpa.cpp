@@ -117,7 +117,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
-  uint32_t GetCaps() override { return CountingIoBoardCaps(*this) | 0x40400; }  // 3
+  uint32_t GetCaps() override { return CountingIoBoardCaps(*this) | devcap::kExpoActiveMode | devcap::kGlobalReset; }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const Timing t = TimingOf(time);

@@ -21,6 +21,7 @@
 #include "device/pl_pipeline.h"
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
+#include "models/common/sensor_rules.h"
 #include "models/group03/factories.h"
 #include "models/group03/sensor_6224.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -40,7 +41,6 @@ constexpr uint16_t kPulse = 0xEC0A, kFrameUnitReg = 0xEC28;
 constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint8_t kSoftwareSource = 5;
-constexpr uint64_t kDefectCapability = 1ull << 56;
 
 constexpr SonyBulkSensor kSensor = {kBoardTarget, 32, 32, false, false, false, kInitialLine, kHeight, 1};
 // The chip in 0xFFFF polled every 100 ms, then the version byte; no version word.
@@ -59,10 +59,8 @@ constexpr UsbModelConsts FocusTrailerConsts() {
 class Af6224Board : public SonyBulkBoardBase {
  public:
   uint32_t GetCaps() override {  // 3
-    uint32_t caps = Colour() ? 0x5 : 0x1;
-    if (Cam::model && (Cam::model->flag & kDefectCapability)) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
+    const uint32_t lut = Colour() ? devcap::kHostLut : 0;
+    return BoardCapsOf(*this, {devcap::kReload | lut, 0, 0, true});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13

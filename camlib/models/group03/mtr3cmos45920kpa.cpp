@@ -30,6 +30,8 @@ namespace {
 constexpr double kIoMHz = 50.0;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kModes = 8;
+constexpr uint32_t kCaps =
+    devcap::kUart | devcap::kSequencer | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload;
 constexpr SonyBulkSensor kSensor = {kBoardTarget, 96, 64, false, false, true, 2320, 5616, 1};
 constexpr BoardChipCheck kOpen = {0xFF00, 0x492A, 100, 0, true, 0xFE00, false, true};
 
@@ -205,7 +207,7 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     return UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
   }
 
-  uint32_t GetCaps() override { return boardio::Caps(*this, 0x30000043); }  // 3
+  uint32_t GetCaps() override { return boardio::Caps(*this, kCaps); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const Timing t = TimingOf(micros);
