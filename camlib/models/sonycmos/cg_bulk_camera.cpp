@@ -47,8 +47,7 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const uint32_t lines = ExposureLines(micros, d_.lineClockMHz, d_.leastLines);
     const bool hdr = Hdr();
-    const CgFrameRule& f = d_.frame[Resolution() != 0 ? 1 : 0][hdr ? 1 : 0];
-    const uint32_t frame = f.factor * winH_ + (triggerMode ? f.triggerOffset : f.offset);
+    const uint32_t frame = CgFrameLines(d_.frame[Resolution() != 0 ? 1 : 0][hdr ? 1 : 0], winH_, triggerMode);
     return WriteCgLines(lines, frame, d_.longShutter[hdr ? 1 : 0]);
   }
 
@@ -56,12 +55,7 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
 
   HRESULT SetSpeed(uint16_t level) override {  // 16
     SetDdrFrame(winW_, winH_);
-    const unsigned s = level < 3 ? level : 3, mode = Resolution() == 0 ? 0 : 1;
-    const bool hb = HighBitDepth();
-    const bool first = d_.lineKey[mode] == CgLineKey::kBitDepth ? hb : Hdr();
-    const uint32_t fast = d_.lineTimes.fast[mode][s][first ? 0 : 1];
-    if (d_.slowLine == CgSlowLine::kFastTimesFactor) return WriteLineLength(fast);
-    line_ = FastLink() ? fast : d_.lineTimes.slow[mode][s] * (hb ? 2u : 1u);
+    line_ = CgLineTime(d_, level, Resolution() != 0, HighBitDepth(), Hdr(), FastLink());
     return bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
   }
   using PlBase::SetSpeed;
@@ -138,10 +132,8 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   }
 
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    const CgWindowRule& r = d_.window[Resolution() != 0 ? 1 : 0];
-    const uint32_t cropX = r.cropX + (r.cropXFromX ? x / 4u : 0u), cropY = r.cropY + (r.cropYFromY ? y : 0u);
-    return SendCgWindow(uint32_t{r.scale} * x, r.scale * (w + uint32_t{r.margin}), uint32_t{r.scale} * y,
-                        r.scale * (h + uint32_t{r.margin}), w, h, cropX, cropY);
+    const CgWindow c = CgWindowOf(d_.window[Resolution() != 0 ? 1 : 0], w, h, x, y);
+    return SendCgWindow(c.column, c.width, c.row, c.height, w, h, c.cropX, c.cropY);
   }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
@@ -160,28 +152,16 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   }
 
  private:
-  uint16_t ValueOf(const CgRow& r) {
-    switch (r.when) {
-      case CgWhen::kHighBitDepth:
-        return HighBitDepth() ? r.other : r.value;
-      case CgWhen::kBinned:
-        return Resolution() != 0 ? r.other : r.value;
-      case CgWhen::kAlways:
-      case CgWhen::kFullOnly:
-        break;
-    }
-    return r.value;
-  }
-
   HRESULT SendRows(const CgRows& rows) {
     BulkList list = List();
     for (size_t i = 0; i < rows.count; ++i) {
       const CgRow& r = rows.rows[i];
-      if (r.when == CgWhen::kFullOnly && Resolution() != 0) continue;
+      const CgValue v = CgRowValue(r, HighBitDepth(), Resolution() != 0);
+      if (!v.sent) continue;
       if (r.board)
-        list.B(r.reg, ValueOf(r));
+        list.B(r.reg, v.value);
       else
-        list.S(r.reg, ValueOf(r));
+        list.S(r.reg, v.value);
     }
     return SendBulk(*this, list);
   }

@@ -169,6 +169,59 @@ struct CgBulkSensor {
   uint16_t hdrKbRegister;
 };
 
+// The rules the family camera applies to a description, pure so that each
+// is tested as a table.
+
+// What a row sends given the depth and resolution; `sent` false where a
+// full-resolution row is left out of a binned readout.
+struct CgValue {
+  bool sent;
+  uint16_t value;
+};
+constexpr CgValue CgRowValue(const CgRow& r, bool highBitDepth, bool binned) {
+  switch (r.when) {
+    case CgWhen::kHighBitDepth:
+      return {true, highBitDepth ? r.other : r.value};
+    case CgWhen::kBinned:
+      return {true, binned ? r.other : r.value};
+    case CgWhen::kFullOnly:
+      return {!binned, r.value};
+    case CgWhen::kAlways:
+      break;
+  }
+  return {true, r.value};
+}
+
+// The frame of a window `height` lines high.
+constexpr uint32_t CgFrameLines(const CgFrameRule& f, uint32_t height, bool triggerMode) {
+  return f.factor * height + (triggerMode ? f.triggerOffset : f.offset);
+}
+
+// The sensor window and the board's crop of a w x h window at x, y.
+struct CgWindow {
+  uint32_t column, width, row, height, cropX, cropY;
+};
+constexpr CgWindow CgWindowOf(const CgWindowRule& r, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  return {uint32_t{r.scale} * x,
+          r.scale * (w + uint32_t{r.margin}),
+          uint32_t{r.scale} * y,
+          r.scale * (h + uint32_t{r.margin}),
+          r.cropX + (r.cropXFromX ? x / 4u : 0u),
+          r.cropY + (r.cropYFromY ? y : 0u)};
+}
+
+// The line time of a speed level (3 and above alike) at the current depth,
+// HDR, resolution and link.
+constexpr uint32_t CgLineTime(const CgBulkSensor& s, uint16_t level, bool binned, bool highBitDepth, bool hdr,
+                              bool fastLink) {
+  const unsigned speed = level < 3 ? level : 3, mode = binned ? 1 : 0;
+  const bool first = s.lineKey[mode] == CgLineKey::kBitDepth ? highBitDepth : hdr;
+  const uint32_t fast = s.lineTimes.fast[mode][speed][first ? 0 : 1];
+  if (fastLink) return fast;
+  if (s.slowLine == CgSlowLine::kFastTimesFactor) return fast * s.sensor.usb2LineFactor;
+  return s.lineTimes.slow[mode][speed] * (highBitDepth ? 2u : 1u);
+}
+
 // The family camera running `desc` (defined once, with the camera).
 ICam* NewCgBulkCamera(const CgBulkSensor& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                       const CamModel* model);
