@@ -33,7 +33,9 @@ TEST(CgRules, RowValueByDepthAndResolution) {
   for (const auto& c : kCases) {
     const CgValue v = CgRowValue(c.row, c.highBitDepth, c.binned);
     EXPECT_EQ(v.sent, c.expected.sent) << std::hex << c.row.reg;
-    if (v.sent) EXPECT_EQ(v.value, c.expected.value) << std::hex << c.row.reg;
+    if (v.sent) {
+      EXPECT_EQ(v.value, c.expected.value) << std::hex << c.row.reg;
+    }
   }
 }
 
