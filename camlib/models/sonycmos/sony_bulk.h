@@ -118,10 +118,10 @@ class SonyBulkBoardBase : public CSonyCmos {
   // `frameMemory` and the speed restored.
   template <typename StartUp, typename FrameMemory>
   void RestartKeepingRegion(StartUp&& startUp, FrameMemory&& frameMemory) {
-    bWriteReg(0x0100, 0);
+    bWriteReg(bulkreg::kFrameCounter, 0);
     host::SleepMs(10);
     startUp();
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
     WriteRoi(&stored);
     frameMemory();
