@@ -16,12 +16,6 @@
 namespace vantrel {
 namespace {
 
-// Sensor registers every sensor of the family has.
-namespace cgreg {
-constexpr uint16_t kLinearMode = 0x3030;  // 0 LCG, 1 HCG
-constexpr uint16_t kBlackLow = 0x30DC, kBlackHigh = 0x30DD;
-}  // namespace cgreg
-
 constexpr uint16_t kHdrMode = 2;
 
 class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
@@ -104,8 +98,8 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     if (d_.black == CgBlackForm::kSensorAndBoard) return WriteBoardBlackLevel(level);
     if (!Hdr()) return WriteCgBlackLevel(level, 0);
-    bWriteSonyI2C(cgreg::kBlackLow, d_.hdrBlack[0]);
-    return bWriteSonyI2C(cgreg::kBlackHigh, d_.hdrBlack[1]);
+    bWriteSonyI2C(sonyreg::kBlackLow, d_.hdrBlack[0]);
+    return bWriteSonyI2C(sonyreg::kBlackHigh, d_.hdrBlack[1]);
   }
 
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
@@ -177,7 +171,7 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   void WriteBoardMode(int32_t mode) {
     const bool linear = mode == 0 || mode == 1;
     bWriteReg(bulkreg::kGainMode, linear ? 0 : kHdrMode);
-    if (linear) bWriteSonyI2C(cgreg::kLinearMode, static_cast<uint16_t>(mode));
+    if (linear) bWriteSonyI2C(sonyreg::kLinearMode, static_cast<uint16_t>(mode));
   }
   void WriteModeSet(int32_t mode) {
     SendRows(mode == 0 || mode == 1 ? d_.linear : d_.hdr);

@@ -163,10 +163,10 @@ class SonyBulkBoardBase : public CSonyCmos {
   // standby write skips its pause.
   template <typename Write>
   void InStandby(Write&& write) {
-    if (bWriteSonyI2C(0x3000, 1) >= 0) host::SleepMs(20);
+    if (bWriteSonyI2C(sonyreg::kStandby, 1) >= 0) host::SleepMs(20);
     write();
     host::SleepMs(25);
-    if (bWriteSonyI2C(0x3000, 0) >= 0) host::SleepMs(20);
+    if (bWriteSonyI2C(sonyreg::kStandby, 0) >= 0) host::SleepMs(20);
   }
   // Their frame length on the board, then the held shutter (lines from the
   // frame's end) in 0x3050 to 0x3052.

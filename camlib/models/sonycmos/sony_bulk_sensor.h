@@ -29,6 +29,20 @@ constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kFpgaVersion = 0xFEFF;
 }  // namespace bulkreg
 
+// Sensor registers the Sony sensors on these boards share.
+namespace sonyreg {
+constexpr uint16_t kStandby = 0x3000;  // 1 standby, 0 operating
+constexpr uint16_t kHold = 0x3001;     // 1 holds the registers written until 0
+constexpr uint16_t kLinearMode = 0x3030;  // 0 LCG, 1 HCG
+constexpr uint16_t kWindowColumn = 0x303C, kWindowWidth = 0x303E;  // low byte, then high
+constexpr uint16_t kWindowRow = 0x3044, kWindowHeight = 0x3046;
+constexpr uint16_t kShutter = 0x3050;  // three bytes, low first
+constexpr uint16_t kGain = 0x3070;     // two bytes, low first
+constexpr uint16_t kBlackLow = 0x30DC, kBlackHigh = 0x30DD;
+// The older sensors' operation register: 0 stops, 1 runs.
+constexpr uint16_t kOperate = 0x0100;
+}  // namespace sonyreg
+
 struct BulkRecord {
   uint16_t target;
   uint16_t reg;
