@@ -9,6 +9,7 @@
 #include "models/group02/scmos02070kma.h"
 #include "models/group02/scmos12500kpa.h"
 #include "models/sonycmos/cg_bulk_sensor.h"
+#include "models/sonycmos/sensor_2210.h"
 
 namespace vantrel {
 namespace {
@@ -102,6 +103,23 @@ TEST(CgRules, LineTimeBySpeedDepthHdrAndLink) {
   };
   for (const auto& c : kCases)
     EXPECT_EQ(CgLineTime(*c.sensor, c.level, c.binned, c.highBitDepth, c.hdr, c.fast), c.line) << c.level;
+}
+
+// The line time of the sensor behind the I2C master, by its two rules.
+TEST(Sensor2210Rules, LineMicros) {
+  const struct {
+    LineTimeRule rule;
+    uint32_t line;
+    double clockHz;
+    uint32_t micros;
+  } kCases[] = {
+      {LineTimeRule::kRounded, 2222, 229333333.0, 10},      // 9.69 rounded
+      {LineTimeRule::kRounded, 2100, 378400000.0, 6},       // 5.55 rounded
+      {LineTimeRule::kPlusBlanking, 2222, 144000000.0, 15},  // (2222 + 72) / 144 = 15.93, truncated
+      {LineTimeRule::kPlusBlanking, 0, 144000000.0, 1},      // under a microsecond counts as one
+      {LineTimeRule::kRounded, 0, 229333333.0, 1},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(LineMicros(c.rule, c.line, c.clockHz), c.micros) << c.line;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "models/group01/exccd00430kpc.h"
 #include "models/group01/exccd01400kpa.h"
 #include "models/group01/factories.h"
+#include "models/group01/gpcmos02000kpa.h"
 #include "models/group01/gpcmos02000kpb.h"
 #include "models/group01/gpcmos08300kpa.h"
 #include "models/group01/gpcmos08300kpb.h"
@@ -115,16 +116,8 @@ constexpr Model kModels[] = {
                f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes5440b).Fan(1).PixelSize(2.4f).Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000)
         .Exposure(264, 1000000000, 10000).Factory(CreateE3cmos20000kpb),
-    Model(u"GPCMOS02000KPA", "gpcmos02000kpa").Usb3(0x14D0, 0x14D1, u"GPCMOS02000KPA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
-               f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
-        .Resolutions(kRes1920x1080at105).PixelSize(4.0f).AeStep(8).Mosaic(kRGGB).Curve().Colour(kNeutral)
-        .MaxGain(15000).Exposure(50, 900000000, 10000).Factory(CreateGpcmos02000kpa).SimulatorOnly(),
-    Model(u"GPCMOS02000KMA", "gpcmos02000kma").Usb3(0x14AB, 0x14AC, u"GPCMOS02000KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
-        .Resolutions(kRes1920x1080at155).PixelSize(4.0f).AeStep(8).Mosaic(kMono).BlackLevel(1).MaxGain(15000)
-        .Exposure(50, 900000000, 10000).Factory(CreateGpcmos02000kma).SimulatorOnly(),
+    gpcmos02000kpa::kEntry,
+    gpcmos02000kpa::kEntryKma,
     Model(u"GPCMOS02000KMB", "gpcmos02000kmb").Usb3(0x14C2, 0x14C3, u"GPCMOS02000KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kLensPorts)
