@@ -9,6 +9,11 @@
 
 // The conversion-gain models that are their description: data only (the
 // library's cameras are not linked in).
+#include "models/group01/gpcmos02000kpb.h"
+#include "models/group01/gpcmos08300kpa.h"
+#include "models/group02/scmos02070kma.h"
+#include "models/group02/scmos04090kpa.h"
+#include "models/group02/scmos12500kpa.h"
 #include "models/group03/mtr3cmos08290kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
 
@@ -24,18 +29,26 @@ struct SonyProduct {
   uint16_t trailerBytes = 68;
 };
 
-// A described conversion-gain model's row (its USB 2.0 twin's with
-// `usb2`): the chip its open polls for, its first resolution, its deepest
-// raw format.
-template <const vantrel::IoCgSensor& kSensor, const vantrel::modelrows::Model& kEntry>
-constexpr SonyProduct IoCgProduct(bool usb2) {
+// A described model's row (its USB 2.0 twin's with `usb2`): the chip its
+// open polls for, from the description; the first resolution, colour and
+// deepest format from the catalogue entry.
+template <uint16_t kChip, const vantrel::modelrows::Model& kEntry>
+constexpr SonyProduct Described(bool usb2) {
   namespace f = vantrel::modelflag;
-  const vantrel::ModelSlot row = kEntry.Row(usb2);
-  const uint64_t flags = row.model.flag;
-  const uint8_t deep = (flags & f::kRaw16) ? 16 : (flags & f::kRaw14) ? 14 : 12;
-  return {row.pid[0], kSensor.open.id, static_cast<uint16_t>(row.resTable[0].width),
-          static_cast<uint16_t>(row.resTable[0].height), static_cast<uint8_t>((flags & f::kMono) ? 1 : 0), deep};
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return {kEntry.Row(usb2).pid[0],
+          kChip,
+          static_cast<uint16_t>(kRow.resTable[0].width),
+          static_cast<uint16_t>(kRow.resTable[0].height),
+          static_cast<uint8_t>((kRow.model.flag & f::kMono) ? 1 : 0),
+          static_cast<uint8_t>((kRow.model.flag & f::kRaw16) ? 16 : (kRow.model.flag & f::kRaw14) ? 14 : 12)};
 }
+
+namespace gpcmos02000kpb = vantrel::group01::gpcmos02000kpb;
+namespace gpcmos08300kpa = vantrel::group01::gpcmos08300kpa;
+namespace scmos02070kma = vantrel::group02::scmos02070kma;
+namespace scmos04090kpa = vantrel::group02::scmos04090kpa;
+namespace scmos12500kpa = vantrel::group02::scmos12500kpa;
 namespace m08290kpa = vantrel::group03::mtr3cmos08290kpa;
 namespace m12500kpa = vantrel::group03::mtr3cmos12500kpa;
 
@@ -43,17 +56,24 @@ constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits
     {0x14D0, 0x2210, 1920, 1080, 0, 12}, {0x14D1, 0x2210, 1920, 1080, 0, 12}, {0x14AB, 0x2210, 1920, 1080, 1, 12},
     {0x14AC, 0x2210, 1920, 1080, 1, 12}, {0x14C2, 0x462C, 1920, 1080, 1, 12}, {0x14C3, 0x462C, 1920, 1080, 1, 12},
-    {0x1487, 0x662C, 1920, 1080, 0, 16}, {0x1488, 0x662C, 1920, 1080, 0, 16}, {0x14AE, 0x678C, 3840, 2160, 0, 16},
-    {0x14AF, 0x678C, 3840, 2160, 0, 16}, {0x14BC, 0x678C, 3840, 2160, 1, 16}, {0x14BD, 0x678C, 3840, 2160, 1, 16},
+    Described<gpcmos02000kpb::kSensor.chipId, gpcmos02000kpb::kEntry>(false),
+    Described<gpcmos02000kpb::kSensor.chipId, gpcmos02000kpb::kEntry>(true),
+    Described<gpcmos08300kpa::kSensor.chipId, gpcmos08300kpa::kEntry>(false),
+    Described<gpcmos08300kpa::kSensor.chipId, gpcmos08300kpa::kEntry>(true),
+    Described<gpcmos08300kpa::kSensor.chipId, gpcmos08300kpa::kEntryKma>(false),
+    Described<gpcmos08300kpa::kSensor.chipId, gpcmos08300kpa::kEntryKma>(true),
     {0x14C8, 0x715C, 3840, 2160, 0, 12}, {0x14C9, 0x715C, 3840, 2160, 0, 12},
-    {0x15D3, 0x676C, 3536, 3536, 0, 16}, {0x15D4, 0x676C, 3536, 3536, 0, 16},
+    Described<scmos12500kpa::kSensor.chipId, scmos12500kpa::kEntry>(false),
+    Described<scmos12500kpa::kSensor.chipId, scmos12500kpa::kEntry>(true),
     {0x12A9, 0x294A, 8256, 5616, 1, 12}, {0x12AA, 0x294A, 8256, 5616, 1, 12},
     {0x15CE, 0x428A, 3200, 2200, 1, 12}, {0x15CF, 0x428A, 3200, 2200, 1, 12},
     {0x157C, 0x585C, 3840, 2160, 1, 16}, {0x157D, 0x585C, 3840, 2160, 1, 16},
     {0x15DB, 0x585C, 3840, 2160, 0, 16}, {0x15DC, 0x585C, 3840, 2160, 0, 16},
     {0x15D9, 0x1001, 3008, 3008, 0, 14}, {0x15DA, 0x1001, 3008, 3008, 0, 14},
-    {0x15B2, 0x662C, 1920, 1080, 1, 16}, {0x15B3, 0x662C, 1920, 1080, 1, 16},
-    {0x1558, 0x664C, 2688, 1520, 0, 16}, {0x1559, 0x664C, 2688, 1520, 0, 16},
+    Described<scmos02070kma::kSensor.chipId, scmos02070kma::kEntry>(false),
+    Described<scmos02070kma::kSensor.chipId, scmos02070kma::kEntry>(true),
+    Described<scmos04090kpa::kSensor.chipId, scmos04090kpa::kEntry>(false),
+    Described<scmos04090kpa::kSensor.chipId, scmos04090kpa::kEntry>(true),
     {0x157E, 0x715C, 3840, 2160, 1, 12}, {0x157F, 0x715C, 3840, 2160, 1, 12},
     {0x15B4, 0x715C, 3840, 2160, 1, 12}, {0x15B5, 0x715C, 3840, 2160, 1, 12},
     {0x155C, 0x9701, 1280, 1024, 1, 16}, {0x155D, 0x9701, 1280, 1024, 1, 16},
@@ -62,11 +82,13 @@ constexpr SonyProduct kProducts[] = {
     {0x15ED, 0, 3840, 2160, 0, 12, 60}, {0x15EE, 0, 3840, 2160, 0, 12, 60},
     {0x1556, 0x283D, 5440, 3648, 0, 12, 60}, {0x1557, 0x283D, 5440, 3648, 0, 12, 60},
     // MTR3CMOS08290KPA.
-    IoCgProduct<m08290kpa::kCamera, m08290kpa::kEntry>(false), IoCgProduct<m08290kpa::kCamera, m08290kpa::kEntry>(true),
+    Described<m08290kpa::kCamera.open.id, m08290kpa::kEntry>(false),
+    Described<m08290kpa::kCamera.open.id, m08290kpa::kEntry>(true),
     // MTR3CMOS08290KPB.
     {0x15C0, 0x585A, 3840, 2160, 0, 12}, {0x15C1, 0x585A, 3840, 2160, 0, 12},
     // MTR3CMOS12500KPA.
-    IoCgProduct<m12500kpa::kCamera, m12500kpa::kEntry>(false), IoCgProduct<m12500kpa::kCamera, m12500kpa::kEntry>(true),
+    Described<m12500kpa::kCamera.open.id, m12500kpa::kEntry>(false),
+    Described<m12500kpa::kCamera.open.id, m12500kpa::kEntry>(true),
     // MTR3CMOS25010KPA: its widest readout 7072 columns.
     {0x153B, 0x676C, 7072, 3536, 0, 16}, {0x153C, 0x676C, 7072, 3536, 0, 16},
     // ATR3CMOS08290KMB.

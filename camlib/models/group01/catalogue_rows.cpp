@@ -17,6 +17,9 @@
 #include "models/group01/exccd00430kpc.h"
 #include "models/group01/exccd01400kpa.h"
 #include "models/group01/factories.h"
+#include "models/group01/gpcmos02000kpa.h"
+#include "models/group01/gpcmos02000kpb.h"
+#include "models/group01/gpcmos08300kpa.h"
 #include "models/group01/gpcmos08300kpb.h"
 #include "models/group01/itcmos01760kma.h"
 #include "models/group01/itcmos02300kmb.h"
@@ -115,37 +118,16 @@ constexpr Model kModels[] = {
                f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes5440b).Fan(1).PixelSize(2.4f).Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000)
         .Exposure(264, 1000000000, 10000).Factory(CreateE3cmos20000kpb),
-    Model(u"GPCMOS02000KPA", "gpcmos02000kpa").Usb3(0x14D0, 0x14D1, u"GPCMOS02000KPA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
-               f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
-        .Resolutions(kRes1920x1080at105).PixelSize(4.0f).AeStep(8).Mosaic(kRGGB).Curve().Colour(kNeutral)
-        .MaxGain(15000).Exposure(50, 900000000, 10000).Factory(CreateGpcmos02000kpa).SimulatorOnly(),
-    Model(u"GPCMOS02000KMA", "gpcmos02000kma").Usb3(0x14AB, 0x14AC, u"GPCMOS02000KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
-        .Resolutions(kRes1920x1080at155).PixelSize(4.0f).AeStep(8).Mosaic(kMono).BlackLevel(1).MaxGain(15000)
-        .Exposure(50, 900000000, 10000).Factory(CreateGpcmos02000kma).SimulatorOnly(),
+    gpcmos02000kpa::kEntry,
+    gpcmos02000kpa::kEntryKma,
     Model(u"GPCMOS02000KMB", "gpcmos02000kmb").Usb3(0x14C2, 0x14C3, u"GPCMOS02000KMB USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes1920x1080at140).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
         .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos02000kmb).SimulatorOnly(),
-    Model(u"GPCMOS02000KPB", "gpcmos02000kpb").Usb3(0x1487, 0x1488, u"GPCMOS02000KPB USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware | f::kTriggerSingle |
-               f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLensPorts).Speed(2, 2)
-        .Resolutions(kRes1920x1080at105).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos02000kpb).SimulatorOnly(),
-    Model(u"GPCMOS08300KPA", "gpcmos08300kpa").Usb3(0x14AE, 0x14AF, u"GPCMOS08300KPA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware | f::kTriggerSingle |
-               f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLensPorts).Speed(2, 2)
-        .Resolutions(kRes3840x2160at47a).PixelSize(2.0f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos08300kpa).SimulatorOnly(),
-    Model(u"GPCMOS08300KMA", "gpcmos08300kma").Usb3(0x14BC, 0x14BD, u"GPCMOS08300KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
-               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
-               f::kLensPorts).Speed(2, 2).Resolutions(kRes3840x2160at47a).PixelSize(2.0f).Mosaic(kMono)
-        .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateGpcmos08300kpa).SimulatorOnly(),
+    gpcmos02000kpb::kEntry,
+    gpcmos08300kpa::kEntry,
+    gpcmos08300kpa::kEntryKma,
     gpcmos08300kpb::kEntry,
     scmos02000kpa::kEntry,
     scmos02000kpa::kEntryKma,

@@ -26,11 +26,7 @@ ICam* CreateE3cmos06300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, c
 ICam* CreateE3cmos20000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateE3cmos20000kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 // The CCD cameras and the Sony-sensor cameras on bulk register lists.
-ICam* CreateGpcmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateGpcmos02000kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateGpcmos02000kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateGpcmos02000kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateGpcmos08300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateItcmos01760kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateItcmos02300kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateItcmos05000kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);

@@ -3,6 +3,9 @@
 // (B 0x0500/0x0600); the sensor takes shutter, gain, black level, window and
 // depth. Its main start-up program is known only in part: the camera runs
 // against the simulator only.
+// A class of its own: the only model on this sensor (shutter from 0x3020, a
+// capped one-register gain, depth rows); its rules would be a set for one
+// model.
 #include <cmath>
 
 #include "device/pl_base.h"
@@ -51,7 +54,7 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
     }
     BulkList list = List();
     list.S(0x3001, 1).S(0x3020, shs & 0xFF).S(0x3021, (shs >> 8) & 0xFF).S(0x3022, (shs >> 16) & 0x0F);
-    list.S(0x3001, 0).B(0x0500, vmax >> 16).B(0x0600, vmax & 0xFFFF);
+    list.S(0x3001, 0).B(bulkreg::kFrameLengthHigh, vmax >> 16).B(bulkreg::kFrameLengthLow, vmax & 0xFFFF);
     return SendBulk(*this, list);
   }
 
@@ -81,7 +84,7 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
 
   void SetHighBitDepth(bool) override {  // 20
     const uint32_t hb = HighBitDepth() ? 1 : 0;
-    bWriteReg(0x0200, static_cast<uint16_t>(hb));
+    bWriteReg(bulkreg::kHighBitDepth, static_cast<uint16_t>(hb));
     SendBulk(*this, DepthRows(List(), hb));
     PlBase& pl = Pl();
     pl.CallExpoProcGain();
@@ -97,17 +100,17 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
     BulkList list = List();
     list.S(0x3040, x & 0xFF).S(0x3041, (x >> 8) & 0x07).S(0x3042, (w + 20) & 0xFF).S(0x3043, ((w + 20) >> 8) & 0x07);
     list.S(0x303C, y & 0xFF).S(0x303D, (y >> 8) & 0x07).S(0x303E, (h + 16) & 0xFF).S(0x303F, ((h + 16) >> 8) & 0x07);
-    list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, 1).B(0x0B00, 11);
+    list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, 1).B(bulkreg::kCropTop, 11);
     SendBulk(*this, list);
     return ReapplySpeed();
   }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
-    bWriteReg(0x0100, 0);
+    bWriteReg(bulkreg::kFrameCounter, 0);
     bWriteSonyI2C(0x3003, 1);
     host::SleepMs(10);
     bWriteSonyI2C(0x3000, 1);
-    const HRESULT hr = bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    const HRESULT hr = bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if (hr < 0) return hr;
     Send(*this, kProgramA);
     Send(*this, kProgramB);
@@ -126,7 +129,7 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
   void WriteDepthTable() {
     const uint32_t hb = HighBitDepth() ? 1 : 0;
     BulkList list = List();
-    list.B(0x0400, 0).S(0x303A, 0x0A).S(0x3005, hb).S(0x3007, 0x40).S(0x3013, 0x00).S(0x3046, hb);
+    list.B(bulkreg::kReadout, 0).S(0x303A, 0x0A).S(0x3005, hb).S(0x3007, 0x40).S(0x3013, 0x00).S(0x3046, hb);
     list.S(0x3129, hb ? 0x00 : 0x1D).S(0x317C, hb ? 0x00 : 0x12).S(0x31EC, hb ? 0x0E : 0x37);
     list.S(0x3405, 0x00).S(0x3407, 0x03).S(0x3443, 0x03).S(0x3441, hb ? 0x0C : 0x0A).S(0x3442, hb ? 0x0C : 0x0A);
     list.S(0x3472, 0x9C).S(0x3473, 0x07).S(0x3414, 0x0A).S(0x3418, 0x49).S(0x3419, 0x04);

@@ -3,6 +3,8 @@
 // or as a 1600 x 1100 crop, with a board that times lines (B 0x0700, clocks
 // of 50 MHz), a TEC, fan, heater and tail light. Its start-up program is
 // known only in part: the camera runs against the simulator only.
+// A class of its own: a bridge-only cooled sensor with a crop readout; no
+// other model of the family shares its rules.
 #include <cstdint>
 
 #include "device/pl_base.h"
@@ -70,7 +72,7 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
   uint32_t GetCaps() override {  // 3
-    return CSonyCmos::GetCaps() | (fpgaVersion >= kTailLightVersion ? 0x10u : 0u);
+    return BoardCapsOf(*this, {0, devcap::kTailLight, kTailLightVersion});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
@@ -86,7 +88,8 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
       frame = lines >= 0xFFFFFFFFu - extra ? 0xFFFFFFFFu - extra : lines + extra;
     BulkList list = List();
     list.Bridge(0x0234, 1).Bridge(0x0440, shutter & 0xFF).Bridge(0x0441, (shutter >> 8) & 0xFF);
-    list.Bridge(0x0442, (shutter >> 16) & 0xFF).Bridge(0x0234, 0).B(0x0500, frame >> 16).B(0x0600, frame & 0xFFFF);
+    list.Bridge(0x0442, (shutter >> 16) & 0xFF).Bridge(0x0234, 0).B(bulkreg::kFrameLengthHigh, frame >> 16)
+        .B(bulkreg::kFrameLengthLow, frame & 0xFFFF);
     return SendBulk(*this, list);
   }
 
@@ -102,25 +105,25 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
     const uint8_t mode = Resolution();
     const uint32_t t = level < 3 && mode < 2 ? kLineTimes[level][mode * 2 + (FastLink() ? 0 : 1)] : kOtherLineTime;
     line_ = HighBitDepth() ? 2 * t : t;
-    bWriteReg(0x0700, static_cast<uint16_t>(line_));
+    bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     return SetExpoTime(Pl().CurExpoTime());
   }
   using PlBase::SetSpeed;
 
   void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     ReapplySpeed();
-    if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
+    if (!triggerMode) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
   }
 
   void SetTriggerMode() override {  // 22
     Trigger(triggerMode ? 0 : 0xFFFF);
     host::SleepMs(20);
-    bWriteReg(0xB200, 1);
+    bWriteReg(bulkreg::kFlushStrobe, 1);
     host::SleepMs(1);
     bFifoReset();
     host::SleepMs(30);
-    bWriteReg(0xB200, 0);
+    bWriteReg(bulkreg::kFlushStrobe, 0);
     host::SleepMs(1);
     bFifoReset();
     host::SleepMs(30);
@@ -174,34 +177,35 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
       list.Bridge(0x0304, 3).Bridge(0x0320, x & 0xFF).Bridge(0x0321, (x >> 8) & 0x1F).Bridge(0x0322, y & 0xFF);
       list.Bridge(0x0323, (y >> 8) & 0x0F).Bridge(0x0324, (w + 16) & 0xFF).Bridge(0x0325, ((w + 16) >> 8) & 0x1F);
       list.Bridge(0x0326, (h + 8) & 0xFF).Bridge(0x0327, ((h + 8) >> 8) & 0x0F);
-      list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, 2).B(0x0B00, 0x10);
+      list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, 2).B(bulkreg::kCropTop, 0x10);
     } else if (Resolution() == 1) {
-      list.Bridge(0x0304, 0).Bridge(0x0305, 0).B(0x0800, w / 4).B(0x0900, h).B(0x0A00, x / 4 + 1).B(0x0B00, y + 16);
+      list.Bridge(0x0304, 0).Bridge(0x0305, 0).B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h)
+          .B(bulkreg::kCropLeft, x / 4 + 1).B(bulkreg::kCropTop, y + 16);
     }
     SendBulk(*this, list);
     frameBase_ = h;
     ReapplySpeed();
-    bWriteReg(0xB200, 1);
+    bWriteReg(bulkreg::kFlushStrobe, 1);
     WriteDdrFrame();
-    return bWriteReg(0xB200, 0);
+    return bWriteReg(bulkreg::kFlushStrobe, 0);
   }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
     HRESULT hr = Send(kInitProgram);
     if (hr < 0 || (hr = Send(kClockProgram)) < 0) return hr;
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if ((hr = Send(kLevelProgram)) < 0) return hr;
     bWriteReg(0x1007, static_cast<uint16_t>(0x1000 | ConversionGainMode()));  // sensor 0x0710
     WriteModeTable();
     if ((hr = Send(kWakeProgram)) < 0) return hr;
-    bWriteReg(0x0400, Resolution());
+    bWriteReg(bulkreg::kReadout, Resolution());
     SetExpoTime(1000);
     if (!triggerMode && (hr = Trigger(0xFFFF)) < 0) return hr;
     host::SleepMs(10);
-    return bWriteReg(0xEE00, 1);
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
-  HRESULT Standby() override { return bWriteReg(0x0100, 0); }  // ICam 195
+  HRESULT Standby() override { return bWriteReg(bulkreg::kFrameCounter, 0); }  // ICam 195
 
  private:
   template <size_t N>

@@ -7,6 +7,9 @@
 // read their temperature and whether a linear conversion gain sets the black
 // level again. Their common program is known only in part (on the KPA only
 // its length): the cameras run against the simulator only.
+// A class of its own: cooling, the GPS trailer, the tail light and a line
+// length held in the sensor are bodies the conversion-gain camera lacks; its
+// two models already differ only in data.
 #include <cstdint>
 #include <iterator>
 
@@ -103,7 +106,7 @@ class Atr3cmos08290 : public SonyBulkBoard<Atr3cmos08290> {
   }
 
   uint32_t GetCaps() override {  // 3
-    return CSonyCmos::GetCaps() | 0x4001u | (fpgaVersion >= kTailLightVersion ? 0x10u : 0u);
+    return BoardCapsOf(*this, {devcap::kHdrKb | devcap::kReload, devcap::kTailLight, kTailLightVersion});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
@@ -117,7 +120,8 @@ class Atr3cmos08290 : public SonyBulkBoard<Atr3cmos08290> {
     else
       frame = lines >= 0xFFFFFFF9u ? 0xFFFFFFFFu : lines + 6;
     BulkList list = List();
-    list.B(0x0500, frame >> 16).B(0x0600, frame & 0xFFFF).S(0x3001, 1).S(0x3050, shutter & 0xFF);
+    list.B(bulkreg::kFrameLengthHigh, frame >> 16).B(bulkreg::kFrameLengthLow, frame & 0xFFFF).S(0x3001, 1)
+        .S(0x3050, shutter & 0xFF);
     list.S(0x3051, (shutter >> 8) & 0xFF).S(0x3052, (shutter >> 16) & 0x0F).S(0x3001, 0);
     return SendBulk(*this, list);
   }
@@ -140,13 +144,13 @@ class Atr3cmos08290 : public SonyBulkBoard<Atr3cmos08290> {
     bWriteSonyI2C(0x3001, 1);
     bWriteSonyI2C(0x302C, line_ & 0xFF);
     bWriteSonyI2C(0x302D, (line_ >> 8) & 0xFF);
-    bWriteReg(0x0700, static_cast<uint16_t>(line_));
+    bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     return bWriteSonyI2C(0x3001, 0);
   }
   using PlBase::SetSpeed;
 
   void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     ReapplySpeed();
   }
 
@@ -173,7 +177,7 @@ class Atr3cmos08290 : public SonyBulkBoard<Atr3cmos08290> {
       SendBulk(*this, kHdrTable, sizeof kHdrTable / sizeof kHdrTable[0]);
     LOG_DEBUG("%s", "CallExpoProcTime");
     Pl().ExpoProcTime(true);
-    bWriteReg(0x0C00, m <= 1 ? 0 : 2);
+    bWriteReg(bulkreg::kGainMode, m <= 1 ? 0 : 2);
     if (m <= 1)
       bWriteSonyI2C(0x3030, m);
     else
@@ -194,8 +198,8 @@ class Atr3cmos08290 : public SonyBulkBoard<Atr3cmos08290> {
   }
 
   HRESULT SetHdrKb(uint32_t k, uint32_t b) override {  // 98
-    bWriteReg(0x1F0C, static_cast<uint16_t>(k * 1.28));
-    return bWriteReg(0x1F0D, static_cast<uint16_t>(b));
+    bWriteReg(bulkreg::kHdrFactor, static_cast<uint16_t>(k * 1.28));
+    return bWriteReg(bulkreg::kHdrOffset, static_cast<uint16_t>(b));
   }
 
   HRESULT SetTailLight(int32_t on) override { return WriteLight(static_cast<uint16_t>(on)); }  // 121
@@ -228,11 +232,11 @@ class Atr3cmos08290 : public SonyBulkBoard<Atr3cmos08290> {
     WriteModeTable();
     bWriteSonyI2C(0x3000, 0);
     host::SleepMs(10);
-    if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
-    bWriteReg(0x1F0C, 0x800);
-    bWriteReg(0x1F0D, 0x18);
+    if (!triggerMode) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
+    bWriteReg(bulkreg::kHdrFactor, 0x800);
+    bWriteReg(bulkreg::kHdrOffset, 0x18);
     bWriteReg(0x1F0E, 0xFF0);
-    return bWriteReg(0xEE00, 1);
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
  private:
@@ -248,7 +252,7 @@ class Atr3cmos08290 : public SonyBulkBoard<Atr3cmos08290> {
 
   void WriteModeTable() {
     const uint8_t mode = Resolution() != 0 ? 1 : 0;
-    std::vector<BulkRecord> list{Board(0x0400, Resolution())};
+    std::vector<BulkRecord> list{Board(bulkreg::kReadout, Resolution())};
     list.insert(list.end(), kModes[mode], kModes[mode] + kModeRows[mode]);
     SendBulk(*this, list.data(), list.size());
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);

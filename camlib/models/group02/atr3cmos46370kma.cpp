@@ -4,6 +4,8 @@
 // clocks of 48 MHz) and frames, a TEC, fan and heater. Its mode programs and
 // its long common program are known only in part: the camera runs against
 // the simulator only.
+// A class of its own: five readout modes with their own programs and cooling,
+// on a sensor no other model of the family shares.
 #include <cstdint>
 #include <vector>
 
@@ -140,7 +142,7 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
       f.frame = lines > 0xFFFFFFFFu - 12 ? 0xFFFFFFFFu : lines + 12;
     BulkList list = List();
     list.S(0x300E, 0).S(0x300F, 0).S(0x302B, 1).S(0x302C, shutter & 0xFF).S(0x302D, (shutter >> 8) & 0xFF);
-    list.S(0x302B, 0).B(0x0500, f.frame >> 16).B(0x0600, f.frame & 0xFFFF);
+    list.S(0x302B, 0).B(bulkreg::kFrameLengthHigh, f.frame >> 16).B(bulkreg::kFrameLengthLow, f.frame & 0xFFFF);
     return SendBulk(*this, list);
   }
 
@@ -163,7 +165,7 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
     } else {
       line_ = kOtherLineTime;
     }
-    bWriteReg(0x0700, static_cast<uint16_t>(line_));
+    bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     const uint32_t v = mode <= 2 ? (hb ? 2500 : 1280) : mode == 4 ? (hb ? 960 : 540) : line_;
     BulkList list = List();
     list.S(0x302B, 1).S(0x3084, v & 0xFF).S(0x3085, v >> 8).S(0x3086, v & 0xFF).S(0x3087, v >> 8);
@@ -175,7 +177,7 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
   void SetHighBitDepth(bool on) override {  // 20
     bLegacyInit(0);
     host::SleepMs(10);
-    bWriteReg(0x0200, on ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, on ? 1 : 0);
     WriteModeTable();
     SetDdrFrame(winW_, winH_);
     ReapplySpeed();
@@ -220,9 +222,11 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
       list.S(0x30E1, f.mask30E1 ? (top >> 8) & 0x3F : top >> 8).S(0x30DE, rows & 0xFF).S(0x30DF, (rows >> 8) & 0x3F);
       list.S(0x30E2, 0).S(0x312F, f.g).S(0x3130, (h + f.h1) & 0xFF).S(0x3131, ((h + f.h1) >> 8) & 0x1F);
       list.S(0x3132, (h + f.h2) & 0xFF).S(0x3133, ((h + f.h2) >> 8) & 0x1F);
-      list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, f.u).B(0x0B00, f.v);
+      list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, f.u)
+          .B(bulkreg::kCropTop, f.v);
     } else if (mode <= 4) {
-      list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, x / 4 + 4).B(0x0B00, y + 10);
+      list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, x / 4 + 4)
+          .B(bulkreg::kCropTop, y + 10);
     }
     SendBulk(*this, list);
     SetDdrFrame(winW_, winH_);
@@ -247,7 +251,7 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
   }
 
   HRESULT Standby() override {  // ICam 195
-    bWriteReg(0x0100, 0);
+    bWriteReg(bulkreg::kFrameCounter, 0);
     return bWriteSonyI2C(0x3033, 0x30);
   }
 
@@ -264,7 +268,7 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
     const uint8_t mode = Resolution();
     if (mode <= 4) {
       const ModeProgram p = mode == 1 && !HighBitDepth() ? Mode(kMode1Eight) : kModes[mode];
-      std::vector<BulkRecord> list{Board(0x0400, mode)};
+      std::vector<BulkRecord> list{Board(bulkreg::kReadout, mode)};
       list.insert(list.end(), p.records, p.records + p.count);
       SendBulk(*this, list.data(), list.size());
     }

@@ -8,7 +8,10 @@
 #include "models/common/catalogue_model.h"
 #include "models/group02/factories.h"
 #include "models/group02/scmos00390kma.h"
+#include "models/group02/scmos02070kma.h"
 #include "models/group02/scmos02300kma.h"
+#include "models/group02/scmos04090kpa.h"
+#include "models/group02/scmos12500kpa.h"
 
 namespace vantrel {
 namespace {
@@ -22,15 +25,12 @@ using modelrows::kRGGB;
 using modelrows::Model;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes3536x3536at32[] = {{3536, 3536, 32, 1, 1}};
 constexpr ResolutionRow kRes8256x5616at9[] = {{8256, 5616, 9, 1, 1}, {4128, 2808, 32, 2, 1}, {4096, 2160, 40, 2, 1},
     {2048, 1080, 60, 4, 1}, {1360, 720, 95, 6, 1}};
 constexpr ResolutionRow kRes3200x2200at51[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 1, 1}};
 constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
 constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
-constexpr ResolutionRow kRes1920x1080at105[] = {{1920, 1080, 105, 1, 1}, {960, 540, 105, 2, 1}};
-constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 75, 2, 1}};
 constexpr ResolutionRow kRes1280x1024at90[] = {{1280, 1024, 90, 1, 1}, {640, 512, 90, 2, 1}};
 constexpr ResolutionRow kRes1616x1240at89[] = {{1616, 1240, 89, 1, 1}};
@@ -44,13 +44,7 @@ constexpr ResolutionRow kRes1920x1464at121[] = {{1920, 1464, 121, 1, 1}, {960, 7
 
 // clang-format off
 constexpr Model kModels[] = {
-    Model(u"SCMOS12500KPA", "SCMOS12500KPA").Usb3(0x15D3, 0x15D4, u"SCMOS12500KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
-               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
-               f::kLensPorts)
-        .Speed(2, 2).Resolutions(kRes3536x3536at32).PixelSize(2.0f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateScmos12500kpa).SimulatorOnly(),
+    group02::scmos12500kpa::kEntry,
     Model(u"ATR3CMOS46370KMA", "ATR3CMOS46370KMA").Usb3(0x12A9, 0x12AA, u"ATR3CMOS46370KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
                f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
@@ -108,20 +102,8 @@ constexpr Model kModels[] = {
         .Speed(2, 2).Resolutions(kRes3840x2160at45).Fan(1).PixelSize(2.9f).Mosaic(kRGGB).Tec(true, 61).Heat(4, 2)
         .ConversionGain(1).Colour(kNeutral).MaxGain(15000).Exposure(100, 3600000000, 10000)
         .Factory(CreateAtr3cmos08290kpa).SimulatorOnly(),
-    Model(u"SCMOS02070KMA", "SCMOS02070KMA").Usb3(0x15B2, 0x15B3, u"SCMOS02070KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
-               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
-               f::kLensPorts)
-        .Speed(2, 2).Resolutions(kRes1920x1080at105).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateScmos02070kma).SimulatorOnly(),
-    Model(u"SCMOS04090KPA", "SCMOS04090KPA").Usb3(0x1558, 0x1559, u"SCMOS04090KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw16 |
-               f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
-               f::kCgHdr | f::kLensPorts)
-        .Speed(2, 2).Resolutions(kRes2688x1520at100).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateScmos04090kpa).SimulatorOnly(),
+    group02::scmos02070kma::kEntry,
+    group02::scmos04090kpa::kEntry,
     Model(u"SCMOS08290KMB", "SCMOS08290KMB").Usb3(0x157E, 0x157F, u"SCMOS08290KMB(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts)

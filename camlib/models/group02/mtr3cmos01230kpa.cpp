@@ -5,6 +5,9 @@
 // (0x8000), the sensor only the shutter; the trigger gate stops and frees
 // the frame counter in 0x0A00. The sensor's main start-up program is known
 // only in part: the camera runs against the simulator only.
+// A class of its own: an I/O-line board whose gate, frame and line registers
+// differ from the bulk-list board's; no other model of the family has its
+// sensor.
 #include <cmath>
 #include <cstdint>
 
@@ -155,14 +158,14 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
     bWriteSensor8(0x0203, 1);
     if ((hr = Run(kClocksRows, ProgramEnd::kStops)) < 0 || (hr = Run(kMainProgram, ProgramEnd::kStops)) < 0)
       return hr;
-    bWriteReg(0x0C00, 0);
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kGainMode, 0);
+    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     WriteModeTable();
     if ((hr = Run(kReadoutRows, ProgramEnd::kStops)) < 0) return hr;
     host::SleepMs(30);
     bWriteSensor8(0x0203, 0);
     if ((hr = IspSetup(1, 4)) < 0) return hr;
-    return bWriteReg(0xEE00, 1);
+    return bWriteReg(ioboard::kStream, 1);
   }
 
   HRESULT Standby() override {  // ICam 195
@@ -204,7 +207,7 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
   // The mode's registers (a failed write ends them), then its full window.
   void WriteModeTable() {
     const uint8_t res = Resolution() == 0 ? 0 : 1;
-    bWriteReg(0x0400, res);
+    bWriteReg(bulkreg::kReadout, res);
     Run(kModeRows[res], ProgramEnd::kQuiet);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }

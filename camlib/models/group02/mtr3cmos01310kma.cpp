@@ -5,6 +5,9 @@
 // passes its registers from 0x1000 on to the sensor's 8-bit registers. The
 // sensor's two 512-register maps are known only by their first rows: the
 // camera runs against the simulator only.
+// A class of its own: an I/O-line sequencer board with a bridged 8-bit sensor,
+// low noise and HDR; it shares its sensor only with ATR3CMOS01310KMA, whose
+// start-up differs throughout.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -124,10 +127,8 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
   }
 
   uint32_t GetCaps() override {  // 3
-    uint32_t caps = 0x30004003;
-    if (Cam::model && (Cam::model->flag & (1ull << 56))) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
+    using namespace devcap;  // NOLINT: the bits by name
+    return BoardCapsOf(*this, {kUart | kSequencer | kHdrKb | kMixedTrigger | kReload, 0, 0, true});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
@@ -141,7 +142,7 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     const uint64_t minClocks = uint64_t{line_} * 1055;
     BulkList list = List();
     list.B(Sensor(0x00B), 30).B(Sensor(0x00C), 0).B(Sensor(0x00D), 0).B(Sensor(0x00E), 0);
-    list.B(0x0500, frame >> 16).B(0x0600, frame & 0xFFFF).Pause(5);
+    list.B(bulkreg::kFrameLengthHigh, frame >> 16).B(bulkreg::kFrameLengthLow, frame & 0xFFFF).Pause(5);
     list.B(Sensor(0x00B), shutter & 0xFF).B(Sensor(0x00C), (shutter >> 8) & 0xFF);
     list.B(Sensor(0x00D), (shutter >> 16) & 0xFF).B(Sensor(0x00E), (shutter >> 24) & 0x0F);
     list.B(0xEC05, static_cast<uint32_t>((e.ticks >> 32) & 0xFFFF));
@@ -171,14 +172,14 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     else
       line = HighBitDepth() ? kLineSlowDeep[s] : kLineSlow[s];
     line_ = line;
-    bWriteReg(0x0700, line);
+    bWriteReg(bulkreg::kLineLength, line);
     Pl().CallExpoProcBoth();
     return S_OK;
   }
   using PlBase::SetSpeed;
 
   void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     ReapplySpeed();
   }
 
@@ -187,14 +188,14 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     host::SleepMs(10);
     if (triggerMode == 0) {
       SetBoardTriggerMode(0);
-      bWriteReg(0xEC29, 0);
-      if (bWriteReg(0xEC50, 0) >= 0) Pl().CallExpoProcBoth();
+      bWriteReg(ioboard::kMixedTrigger, 0);
+      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
     } else if (triggerMode == 1) {
       SetBoardTriggerMode(1);
       Io().SetTriggerSource(kSoftwareSource);
     } else if (triggerMode == 2) {
       SetBoardTriggerMode(1);
-      bWriteReg(0xEC29, Mixed() ? 1 : 0);
+      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
     }
     DdrFlush();
     Pause(false);
@@ -217,14 +218,15 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     }
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed()) {
-      const BulkRecord pulse[] = {Board(0xEC0A, 0), Board(0xEC0A, 1), Board(0xEC0A, 0)};
+      const BulkRecord pulse[] = {Board(ioboard::kSoftwarePulse, 0), Board(ioboard::kSoftwarePulse, 1),
+          Board(ioboard::kSoftwarePulse, 0)};
       if ((hr = SendBulk(*this, pulse, 3)) < 0) return hr;
     }
     return S_OK;
   }
 
   HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteReg(0x0C00, static_cast<uint16_t>(mode & 0xFF));
+    bWriteReg(bulkreg::kGainMode, static_cast<uint16_t>(mode & 0xFF));
     return Pl().CallExpoProcGain();
   }
 
@@ -262,7 +264,7 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     FrameOf(e.lines, rows_ + 30, &frame, &shutter);
     const uint32_t shutterClocks = line_ * shutter;
     BulkList list = List();
-    list.B(0xEC52, index).B(0xEC44, static_cast<uint32_t>((e.ticks >> 16) & 0xFFFF));
+    list.B(ioboard::kSequencerIndex, index).B(0xEC44, static_cast<uint32_t>((e.ticks >> 16) & 0xFFFF));
     list.B(0xEC46, static_cast<uint32_t>(e.ticks & 0xFFFF)).B(0xEC47, (shutter >> 16) & 1).B(0xEC48, shutter & 0xFFFF);
     list.B(0xEC49, frame >> 16).B(0xEC4A, frame & 0xFFFF).B(0xEC40, shutterClocks >> 16);
     list.B(0xEC41, shutterClocks & 0xFFFF);
@@ -272,7 +274,7 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     uint16_t a, b;
     GainCodes(gain, Hdr(), &a, &b);
     BulkList list = List();
-    list.B(0xEC52, index).B(0xEC43, a + 256u * b);
+    list.B(ioboard::kSequencerIndex, index).B(0xEC43, a + 256u * b);
     return SendBulk(*this, list);
   }
 
@@ -284,13 +286,15 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     if (Resolution() == 1) {
       rows_ = 2u * h;
       const uint16_t top = static_cast<uint16_t>(2 * y + 18);
-      list.B(0x0B00, 6).B(0x0900, h).B(0x0A00, x / 4 + 2).B(0x0800, w / 4).B(Sensor(0x016), top);
+      list.B(bulkreg::kCropTop, 6).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, x / 4 + 2)
+          .B(bulkreg::kCropWidth, w / 4).B(Sensor(0x016), top);
       list.B(Sensor(0x017), static_cast<uint16_t>(((h + 2) << 4) + (top >> 8)));
       list.B(Sensor(0x018), static_cast<uint16_t>((2 * h + 4) >> 5));
     } else {
       rows_ = h;
       const uint16_t top = static_cast<uint16_t>(y + 18);
-      list.B(0x0B00, 12).B(0x0900, h).B(0x0A00, x / 4 + 4).B(0x0800, w / 4).B(Sensor(0x016), top);
+      list.B(bulkreg::kCropTop, 12).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, x / 4 + 4)
+          .B(bulkreg::kCropWidth, w / 4).B(Sensor(0x016), top);
       list.B(Sensor(0x017), static_cast<uint16_t>(((h + 4) << 3) + (top >> 8)));
       list.B(Sensor(0x018), static_cast<uint16_t>((h + 4) >> 5));
     }
@@ -304,7 +308,7 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
 
   HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = bWriteReg(0x0100, 0);
+    const HRESULT hr = bWriteReg(bulkreg::kFrameCounter, 0);
     host::SleepMs(10);
     return hr;
   }
@@ -319,8 +323,8 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
   // The board's trigger gate: the frame counter stops and the gate opens for
   // triggers, or the counter runs free and the gate closes.
   HRESULT SetBoardTriggerMode(uint16_t on) {
-    const HRESULT hr = bWriteReg(0x0100, on ? 0 : 0xFFFF);
-    return hr < 0 ? hr : bWriteReg(0xEC00, on);
+    const HRESULT hr = bWriteReg(bulkreg::kFrameCounter, on ? 0 : 0xFFFF);
+    return hr < 0 ? hr : bWriteReg(ioboard::kSensorTrigger, on);
   }
 
   void SetDdrFrame(uint32_t width, uint32_t height) { SetDdrFrameSplit(width, height); }
@@ -332,15 +336,15 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
   HRESULT InitSensor() {
     const uint8_t mode = Resolution();
     HRESULT hr;
-    if ((hr = bWriteReg(0x0400, mode)) < 0) return hr;
+    if ((hr = bWriteReg(bulkreg::kReadout, mode)) < 0) return hr;
     const bool lowNoise = Pl().GetLowNoise();
     if ((hr = SendBulk(*this, lowNoise ? kMapLowNoise : kMapNormal, std::size(kMapNormal))) < 0) return hr;
     if ((hr = RunSingles(Program(ProgramTarget::kBoard, ProgramEnd::kStops, kCalibration))) < 0) return hr;
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
     const uint16_t pairs[] = {0x0D00, mode, 0x0E00, 0};
     bWriteRegBulk(sizeof pairs, pairs);
-    bWriteReg(0x0C00, ConversionGainMode());
+    bWriteReg(bulkreg::kGainMode, ConversionGainMode());
     host::SleepMs(5);
     bWriteReg(0x0F00, lowNoise ? 1 : 0);
     if ((hr = RunSingles(Program(ProgramTarget::kBoard, ProgramEnd::kStops, kStartList))) < 0) return hr;

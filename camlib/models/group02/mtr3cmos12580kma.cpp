@@ -6,6 +6,8 @@
 // The board passes its registers 0x1000 | P to the sensor's page P. The
 // sensor's register map and 8-bit list are known only by their length and
 // some rows: the camera runs against the simulator only.
+// A class of its own: a paged sensor with a digital gain stage and a line time
+// that follows the bandwidth, rules no other model of the family has.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -164,7 +166,8 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
       SetSensorTrigger(1);
       Io().WriteTriggerSource(kSoftwareSource);
       SetExpoTime(80);
-      const BulkRecord release[] = {Board(0xEC03, 0), Board(0xEC0A, 0), Board(0xEC0A, 1), Board(0xEC0A, 0),
+      const BulkRecord release[] = {Board(0xEC03, 0), Board(ioboard::kSoftwarePulse, 0),
+          Board(ioboard::kSoftwarePulse, 1), Board(ioboard::kSoftwarePulse, 0),
                                     BulkPause(20)};
       HRESULT hr = SendBulk(*this, release, std::size(release));
       if (hr < 0) return hr;
@@ -178,12 +181,12 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
   // The sensor programmed again for the new sample width, its trigger
   // registers as the mode wants them, then the line time.
   void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(0x0100, 0);
-    bWriteReg(0xB200, 1);
+    bWriteReg(bulkreg::kFrameCounter, 0);
+    bWriteReg(bulkreg::kFlushStrobe, 1);
     host::SleepMs(1);
     bFifoReset();
     host::SleepMs(1);
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     host::SleepMs(50);
     LoadSensorPrograms();
     const TriggerRegs& t = triggerMode ? kTriggerOn : kTriggerOff;
@@ -191,9 +194,9 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     list.Bridge(0x0010, t.r10).Bridge(0x0011, t.r11).Bridge(0x0003, t.r03);
     SendBulk(*this, list);
     SetBandwidth(Pl().bandwidth, true);
-    bWriteReg(0x0100, 0xFFFF);
+    bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
     host::SleepMs(10);
-    bWriteReg(0xB200, 0);
+    bWriteReg(bulkreg::kFlushStrobe, 0);
   }
 
   void SetTriggerMode() override {  // 22
@@ -201,8 +204,8 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     host::SleepMs(10);
     if (triggerMode == 0) {
       DdrFlush();
-      bWriteReg(0xEC29, 0);
-      bWriteReg(0xEC50, 0);
+      bWriteReg(ioboard::kMixedTrigger, 0);
+      bWriteReg(ioboard::kSequencer, 0);
       Pl().CallExpoProcBoth();
       SetSensorTrigger(0);
     } else if (triggerMode == 1 || triggerMode == 2) {
@@ -210,7 +213,7 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
       if (triggerMode == 1)
         Io().SetTriggerSource(kSoftwareSource);
       else
-        bWriteReg(0xEC29, Mixed() ? 1 : 0);
+        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
       Pl().CallExpoProcBoth();
       DdrFlush();
       host::SleepMs(10);
@@ -223,7 +226,8 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     if (count == 0xFFFF) {
       if ((hr = bWriteReg(0xEC03, 0xFFFF)) < 0) return hr;
       if (!Releases()) return S_OK;
-      const BulkRecord pulse[] = {Board(0xEC0A, 0), Board(0xEC0A, 1), Board(0xEC0A, 0)};
+      const BulkRecord pulse[] = {Board(ioboard::kSoftwarePulse, 0), Board(ioboard::kSoftwarePulse, 1),
+          Board(ioboard::kSoftwarePulse, 0)};
       return (hr = SendBulk(*this, pulse, std::size(pulse))) < 0 ? hr : S_OK;
     }
     if (count == 0) {
@@ -249,7 +253,7 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
   uint32_t GetMinFrameRate() override { return RateOfFrameLines(65537) + 1; }  // 52
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    bWriteReg(0x0100, 0);
+    bWriteReg(bulkreg::kFrameCounter, 0);
     SetDdrFrameSplit(winW_, winH_);
     const bool high = HighBitDepth();
     const uint32_t base = high ? (Resolution() == 1 ? 1024 : 1100) : 510;
@@ -258,7 +262,7 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     list.Bridge(0x0042, line_ & 0xFF).Bridge(0x0043, line_ >> 8);
     SendBulk(*this, list);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
-    bWriteReg(0x0100, 0xFFFF);
+    bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
     return S_OK;
   }
 
@@ -300,7 +304,8 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     list.Bridge(0x001F, rows & 0xFF).Bridge(0x0020, rows >> 8).Bridge(0x0001, 0x01);
     list.Bridge(0x0701, left & 0xFF).Bridge(0x0702, left >> 8).Bridge(0x0711, cols & 0xFF);
     list.Bridge(0x0712, (cols >> 8) & 0xFF).Bridge(0x0001, 0x00);
-    list.B(0x0800, g * (w / 4)).B(0x0900, g * h).B(0x0A00, 1).B(0x0B00, 0);
+    list.B(bulkreg::kCropWidth, g * (w / 4)).B(bulkreg::kCropHeight, g * h).B(bulkreg::kCropLeft, 1)
+        .B(bulkreg::kCropTop, 0);
     SendBulk(*this, list);
     SetDdrFrameSplit(winW_, winH_);
     DdrFlush();
@@ -309,12 +314,13 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr;
-    if ((hr = bWriteReg(0x0100, 0)) < 0 || (hr = bWriteReg(0x0200, HighBitDepth() ? 1 : 0)) < 0) return hr;
+    if ((hr = bWriteReg(bulkreg::kFrameCounter, 0)) < 0 || (hr = bWriteReg(bulkreg::kHighBitDepth,
+        HighBitDepth() ? 1 : 0)) < 0) return hr;
     host::SleepMs(10);
     if ((hr = LoadSensorPrograms()) < 0) return hr;
     SetMode(Resolution());
     host::SleepMs(25);
-    return bWriteReg(0xEE00, 1);
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
   HRESULT Standby() override {  // ICam 195
@@ -364,7 +370,7 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
   // Readout mode `res` and its whole window.
   void SetMode(uint8_t res) {
     Pl().resolution = res;
-    bWriteReg(0x0400, res);
+    bWriteReg(bulkreg::kReadout, res);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
@@ -375,11 +381,11 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
       const TriggerRegs& t = on ? kTriggerOn : kTriggerOff;
       BulkList list = List();
       list.Bridge(0x0000, 0x01).Bridge(0x0010, t.r10).Bridge(0x0011, t.r11).Bridge(0x0003, t.r03);
-      list.Bridge(0x0000, 0x03).B(0x0100, 0).Pause(50).B(0x0100, 0xFFFF);
+      list.Bridge(0x0000, 0x03).B(bulkreg::kFrameCounter, 0).Pause(50).B(bulkreg::kFrameCounter, 0xFFFF);
       SendBulk(*this, list);
     }
     sensorTrigger_ = on;
-    return bWriteReg(0xEC00, on);
+    return bWriteReg(ioboard::kSensorTrigger, on);
   }
 
   // 0.1 frames a second of frames of `lines` lines (their clocks in whole

@@ -4,6 +4,9 @@
 // high-full-well setting; the board times lines (B 0x0700, clocks of 72 MHz)
 // and frames and keeps them in its memory. Its readout programs are known
 // only in part: the camera runs against the simulator only.
+// A class of its own: a bridge-only sensor with a reciprocal gain code, a
+// long-exposure timer trigger and its own packet layout, none shared by
+// another model of the family.
 #include <cstdint>
 
 #include "device/pl_base.h"
@@ -76,7 +79,7 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
   uint32_t GetCaps() override {  // 3
-    return CSonyCmos::GetCaps() | (fpgaVersion >= 0x420 ? 0x10u : 0u);
+    return BoardCapsOf(*this, {0, devcap::kTailLight, 0x420});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
@@ -96,7 +99,7 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     const uint64_t timer = uint64_t{line_} * frame - kLongTimerOffset;
     BulkList list = List();
     list.Bridge(0x0016, shutter & 0xFF).Bridge(0x0017, (shutter >> 8) & 0x7F);
-    list.B(0x0500, frame >> 16).B(0x0600, frame & 0xFFFF);
+    list.B(bulkreg::kFrameLengthHigh, frame >> 16).B(bulkreg::kFrameLengthLow, frame & 0xFFFF);
     list.B(0x1F05, (timer >> 32) & 0xFFFF).B(0x1F06, (timer >> 16) & 0xFFFF).B(0x1F07, timer & 0xFFFF);
     return SendBulk(*this, list);
   }
@@ -117,13 +120,13 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
       line_ = kSlow[mode][hb][s];
     else
       line_ = mode == 0 ? kFastFull[hb][ln][s] : kFastBinned[mode - 1][s];
-    return bWriteReg(0x0700, static_cast<uint16_t>(line_));
+    return bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
   }
   using PlBase::SetSpeed;
 
   void SetHighBitDepth(bool) override {  // 20
     if (Resolution() == 0) WriteModeTable();
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     WriteDdrFrame(winW_, winH_);
     ReapplySpeed();
   }
@@ -165,7 +168,7 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   HRESULT SetLowNoise(int32_t) override {  // 39
     if (Resolution() != 0) return S_OK;
     SendFullProgram();
-    bWriteReg(0x0B00, Pl().GetLowNoise() ? 17 : 19);
+    bWriteReg(bulkreg::kCropTop, Pl().GetLowNoise() ? 17 : 19);
     ReapplySpeed();
     return S_OK;
   }
@@ -182,13 +185,15 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
       list.Bridge(0x00A7, (x >> 12) & 1).Bridge(0x018C, (w + 40) & 0xFF).Bridge(0x018D, ((w + 40) >> 8) & 0x7F);
       list.Bridge(0x0006, (y + 15) & 0xFF).Bridge(0x0007, ((y + 15) >> 8) & 0x3F);
       list.Bridge(0x0008, (h + 11) & 0xFF).Bridge(0x0009, ((h + 11) >> 8) & 0x3F);
-      list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, 0).B(0x0B00, Pl().GetLowNoise() ? 17 : 19);
+      list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, 0)
+          .B(bulkreg::kCropTop, Pl().GetLowNoise() ? 17 : 19);
     } else {
       const uint32_t row = (mode == 1 ? 2u : 3u) * y + 15, height = h + (mode == 1 ? 11u : 25u);
       list.Bridge(0x0005, 0x01).Bridge(0x00A5, 0x00).Bridge(0x0187, 0x00);
       list.Bridge(0x0006, row & 0xFF).Bridge(0x0007, (row >> 8) & 0x3F);
       list.Bridge(0x0008, height & 0xFF).Bridge(0x0009, (height >> 8) & 0x3F);
-      list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, (x + 4) / 4).B(0x0B00, mode == 1 ? 11 : 13);
+      list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, (x + 4) / 4)
+          .B(bulkreg::kCropTop, mode == 1 ? 11 : 13);
     }
     SendBulk(*this, list);
     return ReapplySpeed();
@@ -199,20 +204,20 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     bWriteReg(0x1F08, 2);
     host::SleepMs(306);
     HRESULT hr = SendBulk(*this, kStartProgram, sizeof kStartProgram / sizeof kStartProgram[0]);
-    if (hr < 0 || (hr = bWriteReg(0x0200, HighBitDepth() ? 1 : 0)) < 0) return hr;
+    if (hr < 0 || (hr = bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
     WriteBridged(0x067F, Pl().highFullwell ? 0x22 : 0x00);  // taken at each start only
     WriteModeTable();
     WriteBridged(0x004E, 0x00);
     WriteBridged(0x00A4, 0x00);
     host::SleepMs(10);
-    if (!triggerMode) bWriteReg(0x0100, 0xFFFF);
-    return bWriteReg(0xEE00, 1);
+    if (!triggerMode) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
   // The sensor in standby, then the fan off (slot 35; this camera has none,
   // so its answer does not count).
   HRESULT Standby() override {  // ICam 195
-    bWriteReg(0x0100, 0);
+    bWriteReg(bulkreg::kFrameCounter, 0);
     const HRESULT hr = WriteBridged(0x0000, 0x01);
     static_cast<Cam*>(this)->SetFan(0);
     return hr;
@@ -235,7 +240,7 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
 
   void WriteModeTable() {
     const uint8_t mode = Resolution();
-    bWriteReg(0x0400, mode);
+    bWriteReg(bulkreg::kReadout, mode);
     if (mode == 0) {
       WriteBridged(0x0001, 0x00);
       SendFullProgram();
@@ -254,10 +259,12 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     const uint32_t pixels = w * h, all = uint32_t{d.slots} * d.slotBytes;
     const uint32_t packet = hb ? 512 : 1024, tail = hb ? pixels + 32 : pixels + 64;
     BulkList list = List();
-    list.B(0xB600, Pl().realtime ? 0 : d.slots).B(0xB800, d.slotBytes & 0xFFF8).B(0xBA00, d.slotBytes >> 16);
-    list.B(0xBC00, all & 0xFFFF).B(0xBE00, all >> 16);
+    list.B(bulkreg::kSlots, Pl().realtime ? 0 : d.slots).B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
+        .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16);
+    list.B(bulkreg::kMemoryBytesLow, all & 0xFFFF).B(bulkreg::kMemoryBytesHigh, all >> 16);
     const uint32_t packets = tail / packet;
-    list.B(0x5A00, (tail % packet) / (hb ? 8 : 16)).B(0x5C00, packets & 0xFFFF).B(0x5E00, packets >> 16);
+    list.B(bulkreg::kPacketWords, (tail % packet) / (hb ? 8 : 16)).B(bulkreg::kPacketBlocksLow, packets & 0xFFFF)
+        .B(bulkreg::kPacketBlocksHigh, packets >> 16);
     SendBulk(*this, list);
   }
 };

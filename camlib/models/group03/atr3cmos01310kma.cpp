@@ -9,6 +9,8 @@
 // with the mixed trigger, and the cooling of the board (TEC with target,
 // fan, four-level heater). The sensor's two images are known only by
 // their telling registers: the camera runs against the simulator only.
+// A class of its own: every start writes a whole register image and calibrates
+// it; MTR3CMOS01310KMA, on the same sensor, starts otherwise throughout.
 #include "models/group03/atr3cmos01310kma.h"
 
 #include <algorithm>
@@ -142,7 +144,7 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
       line_ = s == 3 && Pl().GetLowNoise() ? kLineFastLowNoise : kLineFast[s];
     else
       line_ = kLineSlow[HighBitDepth() ? 1 : 0][s];
-    bWriteReg(0x0700, static_cast<uint16_t>(line_));
+    bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     Pl().CallExpoProcBoth();
     return S_OK;
   }
@@ -159,7 +161,7 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
   }
 
   void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     ReapplySpeed();
   }
 
@@ -167,14 +169,14 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
     Pause(true);
     if (triggerMode == 0) {
       Gate(false);
-      bWriteReg(0xEC29, 0);
-      if (bWriteReg(0xEC50, 0) >= 0) Pl().CallExpoProcBoth();
+      bWriteReg(ioboard::kMixedTrigger, 0);
+      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
     } else if (triggerMode == 1) {
       Gate(true);
       Io().SetTriggerSource(kSoftwareSource);
     } else if (triggerMode == 2) {
       Gate(true);
-      bWriteReg(0xEC29, Mixed() ? 1 : 0);
+      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
     }
     host::SleepMs(50);
     Pause(false);
@@ -196,7 +198,7 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
   HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }      // 35
 
   HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteReg(0x0C00, static_cast<uint16_t>(mode & 0xFF));
+    bWriteReg(bulkreg::kGainMode, static_cast<uint16_t>(mode & 0xFF));
     return Pl().CallExpoProcGain();
   }
 
@@ -264,7 +266,7 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
 
   HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = bWriteReg(0x0100, 0);
+    const HRESULT hr = bWriteReg(bulkreg::kFrameCounter, 0);
     host::SleepMs(10);
     return hr;
   }
@@ -275,11 +277,11 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
     Pl().resolution = still_.Target(Resolution(), res, entering);
     bWriteReg(0x1000, 0x12);
-    bWriteReg(0x0100, 0);
+    bWriteReg(bulkreg::kFrameCounter, 0);
     ApplyResolution();
     host::SleepMs(50);
     bWriteReg(0x1000, 0x10);
-    return bWriteReg(0x0100, 0xFFFF);
+    return bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
   }
 
  private:
@@ -328,8 +330,8 @@ class Atr3cmos01310kma : public SonyBulkBoard<Atr3cmos01310kma> {
 
   HRESULT InitSensor() {
     const bool lowNoise = Pl().GetLowNoise();
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
-    bWriteReg(0x0C00, ConversionGainMode());
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kGainMode, ConversionGainMode());
     host::SleepMs(5);
     bWriteReg(0x0F00, lowNoise ? 1 : 0);
     HRESULT hr;

@@ -8,6 +8,9 @@
 // shutter), runs an exposure sequencer and takes a gamma table. Its fixed
 // sensor set-up is known only by its ends and telling rows: the camera
 // runs against the simulator only.
+// A class of its own: four readout modes each with its own program, frame
+// length and window registers, and burst triggers, on a sensor no other model
+// of the family shares.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -114,7 +117,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
-  uint32_t GetCaps() override { return CountingIoBoardCaps(*this) | 0x40400; }  // 3
+  uint32_t GetCaps() override { return CountingIoBoardCaps(*this) | devcap::kExpoActiveMode | devcap::kGlobalReset; }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const Timing t = TimingOf(time);
@@ -122,7 +125,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     const uint32_t shutterClocks = line_ * t.shutter;
     BulkList list = List();
     list.S(0x302B, 1).S(0x302C, t.shutter & 0xFF).S(0x302D, (t.shutter >> 8) & 0xFF).S(0x302B, 0);
-    list.B(0x0500, t.frame >> 16).B(0x0600, t.frame & 0xFFFF);
+    list.B(bulkreg::kFrameLengthHigh, t.frame >> 16).B(bulkreg::kFrameLengthLow, t.frame & 0xFFFF);
     list.B(0xEC05, (t.clocks >> 32) & 0xFFFF).B(0xEC06, (t.clocks >> 16) & 0xFFFF).B(0xEC10, t.clocks & 0xFFFF);
     list.B(0xEC30, shutterClocks >> 16).B(0xEC31, shutterClocks & 0xFFFF);
     list.B(0xEC24, (rowClocks >> 32) & 0xFFFF).B(0xEC0C, (rowClocks >> 16) & 0xFFFF).B(0xEC25, rowClocks & 0xFFFF);
@@ -148,7 +151,8 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     line_ = kLines[std::min<uint16_t>(level, 2)][FastLink() ? 0 : 1][res][high ? 1 : 0];
     const uint32_t s = res == 2 ? line_ : res == 3 ? (high ? 1080 : 540) : (high ? 2500 : 1280);
     BulkList list = List();
-    list.B(0x0700, line_).S(0x302B, 1).S(0x3084, s & 0xFF).S(0x3085, s >> 8).S(0x3086, s & 0xFF).S(0x3087, s >> 8);
+    list.B(bulkreg::kLineLength, line_).S(0x302B, 1).S(0x3084, s & 0xFF).S(0x3085, s >> 8).S(0x3086, s & 0xFF)
+        .S(0x3087, s >> 8);
     list.S(0x30AC, s & 0xFF).S(0x30AD, s >> 8).S(0x302B, 0);
     return SendBulk(*this, list);
   }
@@ -158,7 +162,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   void SetHighBitDepth(bool high) override {  // 20
     Pause(true);
     host::SleepMs(1);
-    bWriteReg(0x0200, high ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
     SetDdrFrameSplit(winW_, winH_);
     bWriteSonyI2C(0x3000, 0x13);
     WriteModeTable();
@@ -176,14 +180,14 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
       bWriteSonyI2C(0x3008, 0);
       bWriteReg(0xEC69, 0);
       Gate(false);
-      bWriteReg(0xEC29, 0);
-      if (bWriteReg(0xEC50, 0) >= 0) Pl().CallExpoProcBoth();
+      bWriteReg(ioboard::kMixedTrigger, 0);
+      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
     } else if (triggerMode == 1) {
       Gate(true);
       Io().SetTriggerSource(kSoftwareSource);
     } else if (triggerMode == 2) {
       Gate(true);
-      bWriteReg(0xEC29, Mixed() ? 1 : 0);
+      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
     }
     DdrFlush();
     host::SleepMs(50);
@@ -198,11 +202,12 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     HRESULT hr;
     const bool globalReset = Pl().globalReset != 0;
     if (count == 0) {
-      if ((hr = Pause(true)) < 0 || (hr = bWriteReg(0xEC00, 0)) < 0 || (hr = DdrFlush()) < 0 ||
+      if ((hr = Pause(true)) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
           (hr = bWriteReg(kGate, 0xFFFF)) < 0)
         return hr;
       host::SleepMs(10);
-      if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(0xEC00, 1)) < 0) return hr;
+      if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger,
+          1)) < 0) return hr;
       SetBurstCounter(Io().reg03);
       if ((hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
       host::SleepMs(10);
@@ -217,7 +222,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     }
     if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
     BulkList pulse = List();
-    pulse.B(0xEC0A, 0).B(0xEC0A, 1).B(0xEC0A, 0);
+    pulse.B(ioboard::kSoftwarePulse, 0).B(ioboard::kSoftwarePulse, 1).B(ioboard::kSoftwarePulse, 0);
     return (hr = SendBulk(*this, pulse)) < 0 ? hr : S_OK;
   }
 
@@ -259,7 +264,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   }
 
   HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = bWriteReg(0xEC50, static_cast<uint16_t>(on & 0xFF));
+    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
     if (hr < 0) return hr;
     if (!on) Pl().CallExpoProcBoth();
     return S_OK;
@@ -281,7 +286,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const HRESULT hr = bWriteReg(0xEC52, static_cast<uint16_t>(index));
+    const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
     return hr < 0 ? hr : bWriteReg(0xEC43, static_cast<uint16_t>(GainCode(gain)));
   }
 
@@ -319,11 +324,11 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
       list.S(0x3132, count & 0xFF);
       if (res != 2) list.S(0x3133, (count >> 8) & 0x1F);
     }
-    list.B(0x0800, w / 4u).B(0x0900, h);
-    if (res == 0) list.B(0x0A00, 2).B(0x0B00, 15);
-    if (res == 1) list.B(0x0A00, 7).B(0x0B00, 11);
-    if (res == 2) list.B(0x0A00, x / 4u + 8).B(0x0B00, 11);
-    if (res == 3) list.B(0x0A00, x / 4u + 4).B(0x0B00, y + 11u);
+    list.B(bulkreg::kCropWidth, w / 4u).B(bulkreg::kCropHeight, h);
+    if (res == 0) list.B(bulkreg::kCropLeft, 2).B(bulkreg::kCropTop, 15);
+    if (res == 1) list.B(bulkreg::kCropLeft, 7).B(bulkreg::kCropTop, 11);
+    if (res == 2) list.B(bulkreg::kCropLeft, x / 4u + 8).B(bulkreg::kCropTop, 11);
+    if (res == 3) list.B(bulkreg::kCropLeft, x / 4u + 4).B(bulkreg::kCropTop, y + 11u);
     SendBulk(*this, list);
     return ReapplySpeed();
   }
@@ -339,7 +344,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   // processor, the stream held for triggers or let go, then the stream on.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     BulkList first = List();
-    first.Pause(50).B(0x0400, Resolution()).Pause(10).B(0x0200, HighBitDepth() ? 1 : 0);
+    first.Pause(50).B(bulkreg::kReadout, Resolution()).Pause(10).B(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     first.S(0x3000, 0x13).S(0x3033, 0x10).S(0x303C, 0x01).S(0x3092, Pl().IsLcg() ? 0 : 1);
     HRESULT hr;
     if ((hr = SendBulk(*this, first)) < 0 || (hr = SendBulk(*this, kProgram2, std::size(kProgram2))) < 0 ||
@@ -357,7 +362,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     } else {
       Gate(false);
     }
-    return bWriteReg(0xEE00, 1);
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
   // Standby, then the board re-armed (its stream held).
@@ -383,8 +388,8 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   // the I/O unit on) or free-running; each step only after the one before.
   void Gate(bool armed) {
     if (armed) {
-      if (bWriteReg(kGate, 0) >= 0 && DdrFlush() >= 0) bWriteReg(0xEC00, 1);
-    } else if (bWriteReg(0xEC00, 0) >= 0 && DdrFlush() >= 0) {
+      if (bWriteReg(kGate, 0) >= 0 && DdrFlush() >= 0) bWriteReg(ioboard::kSensorTrigger, 1);
+    } else if (bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && DdrFlush() >= 0) {
       bWriteReg(kGate, 0xFFFF);
     }
   }
@@ -434,7 +439,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     if (res > 3) return;
     const unsigned column = res == 0 ? (HighBitDepth() ? 1 : 0) : res + 1u;
     BulkList list = List();
-    list.B(0x0400, res);
+    list.B(bulkreg::kReadout, res);
     for (const ModeRow& m : kModeRows) {
       if (m.value[column] == kNone || (res == 3 && m.reg == 0x30DD)) continue;
       list.S(m.reg, m.value[column]);

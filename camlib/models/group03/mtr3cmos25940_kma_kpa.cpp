@@ -11,6 +11,8 @@
 // camera writes its readout programs and window one register at a time and
 // sets up its on-board processor at every start. The readout programs are
 // known only by their first rows: both run against the simulator only.
+// A class of its own: the older register map, the focus trailer and the lens;
+// the two models already differ only in data.
 #include <cstdint>
 #include <iterator>
 
@@ -19,6 +21,7 @@
 #include "device/pl_pipeline.h"
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
+#include "models/common/sensor_rules.h"
 #include "models/group03/factories.h"
 #include "models/group03/sensor_6224.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -38,7 +41,6 @@ constexpr uint16_t kPulse = 0xEC0A, kFrameUnitReg = 0xEC28;
 constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint8_t kSoftwareSource = 5;
-constexpr uint64_t kDefectCapability = 1ull << 56;
 
 constexpr SonyBulkSensor kSensor = {kBoardTarget, 32, 32, false, false, false, kInitialLine, kHeight, 1};
 // The chip in 0xFFFF polled every 100 ms, then the version byte; no version word.
@@ -57,10 +59,8 @@ constexpr UsbModelConsts FocusTrailerConsts() {
 class Af6224Board : public SonyBulkBoardBase {
  public:
   uint32_t GetCaps() override {  // 3
-    uint32_t caps = Colour() ? 0x5 : 0x1;
-    if (Cam::model && (Cam::model->flag & kDefectCapability)) caps |= 0x10000;
-    if (boardVersion >= 56) caps |= 0x20000;
-    return caps;
+    const uint32_t lut = Colour() ? devcap::kHostLut : 0;
+    return BoardCapsOf(*this, {devcap::kReload | lut, 0, 0, true});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
@@ -305,10 +305,10 @@ class Af6224Board : public SonyBulkBoardBase {
     const uint32_t rest = high ? (w >> 3) & 0x3F : (w >> 4) & 0x3F;
     const uint32_t whole = high ? w >> 9 : w >> 10;
     const uint32_t perRow = whole + (rest ? 1 : 0);
-    bWriteReg(0x5A00, static_cast<uint16_t>(rest << 8 | whole));
+    bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>(rest << 8 | whole));
     const uint32_t packets = uint32_t{h} * perRow;
-    bWriteReg(0x5C00, static_cast<uint16_t>(packets & 0xFFFF));
-    return bWriteReg(0x5E00, static_cast<uint16_t>(packets >> 16));
+    bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(packets & 0xFFFF));
+    return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(packets >> 16));
   }
 
   // The shortest frame and the line length of the bandwidth; with

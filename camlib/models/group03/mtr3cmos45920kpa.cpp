@@ -7,6 +7,8 @@
 // lists (request 0xDB). A still reads two frames and keeps the second. The
 // long analogue list and the full modes' lists are known only in part: the
 // camera runs against the simulator only.
+// A class of its own: eight readout modes sent as pair lists and two-frame
+// stills, on a sensor no other model of the family shares.
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -28,6 +30,8 @@ namespace {
 constexpr double kIoMHz = 50.0;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kModes = 8;
+constexpr uint32_t kCaps =
+    devcap::kUart | devcap::kSequencer | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload;
 constexpr SonyBulkSensor kSensor = {kBoardTarget, 96, 64, false, false, true, 2320, 5616, 1};
 constexpr BoardChipCheck kOpen = {0xFF00, 0x492A, 100, 0, true, 0xFE00, false, true};
 
@@ -203,7 +207,7 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     return UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
   }
 
-  uint32_t GetCaps() override { return boardio::Caps(*this, 0x30000043); }  // 3
+  uint32_t GetCaps() override { return boardio::Caps(*this, kCaps); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const Timing t = TimingOf(micros);
@@ -237,13 +241,13 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     const RowList<8> rows(RegRow{0x302B, 1}, RegRow{0x3084, lo}, RegRow{0x3085, hi}, RegRow{0x3086, lo},
                           RegRow{0x3087, hi}, RegRow{0x30AC, lo}, RegRow{0x30AD, hi}, RegRow{0x302B, 0});
     SendSensorPairRows(*this, rows);
-    bWriteReg(0x0700, static_cast<uint16_t>(line_));
+    bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     return Pl().CallExpoProcGain();
   }
   using PlBase::SetSpeed;
 
   void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     ReapplySpeed();
   }
 
@@ -252,16 +256,16 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     host::SleepMs(10);
     if (triggerMode == 0) {
       bWriteSonyI2C(0x3008, 0);
-      if (bWriteReg(0xEC00, 0) >= 0 && DdrFlush() >= 0) bWriteReg(0x0100, 0xFFFF);
-      bWriteReg(0xEC29, 0);
-      bWriteReg(0xEC50, 0);
-      if (bWriteReg(0xEC50, 0) >= 0) Pl().CallExpoProcBoth();
+      if (bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && DdrFlush() >= 0) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
+      bWriteReg(ioboard::kMixedTrigger, 0);
+      bWriteReg(ioboard::kSequencer, 0);
+      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
     } else if (triggerMode == 1 || triggerMode == 2) {
       CloseGate();
       if (triggerMode == 1)
         Io().SetTriggerSource(kSoftwareSource);
       else
-        bWriteReg(0xEC29, Mixed() ? 1 : 0);
+        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
     }
     DdrFlush();
     host::SleepMs(50);
@@ -391,12 +395,12 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     if ((hr = bWriteSonyI2CTable(start, static_cast<uint16_t>(std::size(start)))) < 0) return hr;
     if ((hr = IspSetup(4, 2)) < 0) return hr;
     if (triggerMode == 0) {
-      bWriteReg(0x0100, 0xFFFF);
+      bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
     } else {
       CloseGate();
       Io().SetTriggerSource(Io().triggerSource);
     }
-    return bWriteReg(0xEE00, 1);
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
   HRESULT Standby() override { return bWriteSonyI2C(0x3033, 0x10); }  // ICam 195
@@ -472,10 +476,10 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
   }
 
   void WriteCrop(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    bWriteReg(0x0800, static_cast<uint16_t>(w / 4));
-    bWriteReg(0x0900, static_cast<uint16_t>(h));
-    bWriteReg(0x0A00, static_cast<uint16_t>(x));
-    bWriteReg(0x0B00, static_cast<uint16_t>(y));
+    bWriteReg(bulkreg::kCropWidth, static_cast<uint16_t>(w / 4));
+    bWriteReg(bulkreg::kCropHeight, static_cast<uint16_t>(h));
+    bWriteReg(bulkreg::kCropLeft, static_cast<uint16_t>(x));
+    bWriteReg(bulkreg::kCropTop, static_cast<uint16_t>(y));
   }
 
   // A value's low and high byte in two sensor registers.
@@ -488,17 +492,18 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
   // the I/O block's trigger logic on; each step only after the last one
   // succeeded.
   void CloseGate() {
-    if (bWriteReg(0x0100, 0) >= 0 && DdrFlush() >= 0) bWriteReg(0xEC00, 1);
+    if (bWriteReg(bulkreg::kFrameCounter, 0) >= 0 && DdrFlush() >= 0) bWriteReg(ioboard::kSensorTrigger, 1);
   }
 
   // A running burst stopped and the gate armed again for the stored count.
   HRESULT Rearm() {
     HRESULT hr;
-    if ((hr = bLegacyInit(0)) < 0 || (hr = bWriteReg(0xEC00, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(0x0100, 0xFFFF)) < 0)
+    if ((hr = bLegacyInit(0)) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
+        (hr = bWriteReg(bulkreg::kFrameCounter, 0xFFFF)) < 0)
       return hr;
     host::SleepMs(10);
-    if ((hr = bWriteReg(0x0100, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(0xEC00, 1)) < 0) return hr;
+    if ((hr = bWriteReg(bulkreg::kFrameCounter, 0)) < 0 || (hr = DdrFlush()) < 0 ||
+        (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0) return hr;
     Io().SetIoReg03(Io().reg03);
     DdrFlush();
     bLegacyInit(3);

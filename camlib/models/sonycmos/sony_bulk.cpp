@@ -121,9 +121,9 @@ HRESULT SonyBulkBoardBase::Trigger(uint16_t count) {  // 23
   HRESULT hr;
   if (!sensor_.fifoFlush) {
     bWriteReg(bulkreg::kFrameCounter, 0);
-    bWriteSonyI2C(0x0100, 0);
+    bWriteSonyI2C(sonyreg::kOperate, 0);
     host::SleepMs(5);
-    bWriteSonyI2C(0x0100, 1);
+    bWriteSonyI2C(sonyreg::kOperate, 1);
     return bWriteReg(bulkreg::kFrameCounter, 2);
   }
   if ((hr = bWriteReg(bulkreg::kFrameCounter, 0)) < 0) return hr;
@@ -216,7 +216,7 @@ HRESULT SonyBulkBoardBase::ReapplySpeed() {
 
 HRESULT SonyBulkBoardBase::StopBoard() {  // ICam 195
   const HRESULT hr = bWriteReg(bulkreg::kFrameCounter, 0);
-  return sensor_.standbyAtStop ? bWriteSonyI2C(0x3000, 1) : hr;
+  return sensor_.standbyAtStop ? bWriteSonyI2C(sonyreg::kStandby, 1) : hr;
 }
 
 void SonyBulkBoardBase::SwitchGate() {
@@ -243,7 +243,7 @@ uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro,
 
 HRESULT SonyBulkBoardBase::BeginStartUp() {
   bWriteReg(bulkreg::kFrameCounter, 0);
-  bWriteSonyI2C(0x3000, 1);
+  bWriteSonyI2C(sonyreg::kStandby, 1);
   return bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
 }
 
@@ -263,8 +263,11 @@ void SonyBulkBoardBase::WriteCgWindow(uint32_t column, uint32_t width, uint32_t 
   winW_ = w;
   winH_ = h;
   BulkList list = List();
-  list.S(0x303C, column & 0xFF).S(0x303D, (column >> 8) & 0x1F).S(0x303E, width & 0xFF).S(0x303F, (width >> 8) & 0x1F);
-  list.S(0x3044, row & 0xFF).S(0x3045, (row >> 8) & 0x1F).S(0x3046, height & 0xFF).S(0x3047, (height >> 8) & 0x1F);
+  using namespace sonyreg;  // NOLINT: the window registers
+  list.S(kWindowColumn, column & 0xFF).S(kWindowColumn + 1, (column >> 8) & 0x1F);
+  list.S(kWindowWidth, width & 0xFF).S(kWindowWidth + 1, (width >> 8) & 0x1F);
+  list.S(kWindowRow, row & 0xFF).S(kWindowRow + 1, (row >> 8) & 0x1F);
+  list.S(kWindowHeight, height & 0xFF).S(kWindowHeight + 1, (height >> 8) & 0x1F);
   list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h);
   list.B(bulkreg::kCropLeft, cropX).B(bulkreg::kCropTop, cropY);
   SendBulk(*this, list);
@@ -273,7 +276,8 @@ void SonyBulkBoardBase::WriteCgWindow(uint32_t column, uint32_t width, uint32_t 
 HRESULT SonyBulkBoardBase::WriteCgShutter(uint32_t shutter, uint32_t frameLines) {
   BulkList list = List();
   list.B(bulkreg::kFrameLengthHigh, frameLines >> 16).B(bulkreg::kFrameLengthLow, frameLines & 0xFFFF);
-  list.S(0x3001, 1).S(0x3050, shutter & 0xFF).S(0x3051, shutter >> 8).S(0x3052, 0).S(0x3001, 0);
+  using namespace sonyreg;  // NOLINT: the held shutter
+  list.S(kHold, 1).S(kShutter, shutter & 0xFF).S(kShutter + 1, shutter >> 8).S(kShutter + 2, 0).S(kHold, 0);
   return SendBulk(*this, list);
 }
 
@@ -291,22 +295,23 @@ uint16_t SonyBulkBoardBase::CgGainCode(uint16_t gain) {
 HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
   const uint32_t c = CgGainCode(gain);
   BulkList list = List();
-  list.S(0x3001, 1).S(0x3070, c & 0xFF).S(0x3071, (c >> 8) & 0x07).S(0x3001, 0);
+  using namespace sonyreg;  // NOLINT: the held gain
+  list.S(kHold, 1).S(kGain, c & 0xFF).S(kGain + 1, (c >> 8) & 0x07).S(kHold, 0);
   return SendBulk(*this, list);
 }
 
 HRESULT SonyBulkBoardBase::WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel) {
   if (Hdr()) {
-    bWriteSonyI2C(0x30DC, hdrLevel);
-    return bWriteSonyI2C(0x30DD, 0);
+    bWriteSonyI2C(sonyreg::kBlackLow, hdrLevel);
+    return bWriteSonyI2C(sonyreg::kBlackHigh, 0);
   }
   if (HighBitDepth()) {
-    bWriteSonyI2C(0x30DC, (level >> 6) & 0xFF);
-    return bWriteSonyI2C(0x30DD, level >> 14);
+    bWriteSonyI2C(sonyreg::kBlackLow, (level >> 6) & 0xFF);
+    return bWriteSonyI2C(sonyreg::kBlackHigh, level >> 14);
   }
   const uint16_t t = static_cast<uint16_t>(level << 2);
-  bWriteSonyI2C(0x30DC, t & 0xFF);
-  return bWriteSonyI2C(0x30DD, (t >> 8) & 0x03);
+  bWriteSonyI2C(sonyreg::kBlackLow, t & 0xFF);
+  return bWriteSonyI2C(sonyreg::kBlackHigh, (t >> 8) & 0x03);
 }
 
 HRESULT SonyBulkBoardBase::WriteBoardBlackLevel(uint16_t v) {
@@ -323,26 +328,8 @@ HRESULT SonyBulkBoardBase::WriteBoardBlackLevel(uint16_t v) {
     high = hb ? k >> 8 : (k >> 8) & 0x03;
   }
   bWriteReg(bulkreg::kIspBlack, board);
-  bWriteSonyI2C(0x30DC, low);
-  return bWriteSonyI2C(0x30DD, high);
-}
-
-HRESULT SonyBulkBoardBase::WriteCgSpeed(uint16_t level, const CgLineTimes& times) {
-  SetDdrFrame(winW_, winH_);
-  const unsigned s = level < 3 ? level : 3, mode = Resolution() == 0 ? 0 : 1;
-  const bool hb = HighBitDepth();
-  line_ = FastLink() ? times.fast[mode][s][hb ? 0 : 1] : times.slow[mode][s] * (hb ? 2u : 1u);
-  return bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
-}
-
-HRESULT SonyBulkBoardBase::SwitchCg(int32_t mode, const BulkList& linear, const BulkList& hdr) {
-  LOG_DEBUG("%s", "CallExpoProcTime");
-  Pl().ExpoProcTime(true);
-  const bool isLinear = mode == 0 || mode == 1;
-  SendBulk(*this, isLinear ? linear : hdr);
-  bWriteReg(bulkreg::kGainMode, isLinear ? 0 : 2);
-  if (isLinear) bWriteSonyI2C(0x3030, static_cast<uint16_t>(mode));
-  return ReapplyGain();
+  bWriteSonyI2C(sonyreg::kBlackLow, low);
+  return bWriteSonyI2C(sonyreg::kBlackHigh, high);
 }
 
 HRESULT SonyBulkBoardBase::ReapplyGain() {

@@ -71,14 +71,6 @@ DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth);
 void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth,
                       uint32_t fullHeight);
 
-// Line times of the conversion-gain boards by readout mode (0 full, 1
-// binned) and speed level 0, 1, 2 or above: on the fast link {high bit
-// depth, 8 bits}; on USB 2.0 one value, doubled at high bit depth.
-struct CgLineTimes {
-  uint16_t fast[2][4][2];
-  uint16_t slow[2][4];
-};
-
 class SonyBulkBoardBase : public CSonyCmos {
  public:
   uint32_t GetCaps() override;                         // 3
@@ -126,10 +118,10 @@ class SonyBulkBoardBase : public CSonyCmos {
   // `frameMemory` and the speed restored.
   template <typename StartUp, typename FrameMemory>
   void RestartKeepingRegion(StartUp&& startUp, FrameMemory&& frameMemory) {
-    bWriteReg(0x0100, 0);
+    bWriteReg(bulkreg::kFrameCounter, 0);
     host::SleepMs(10);
     startUp();
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
     WriteRoi(&stored);
     frameMemory();
@@ -171,10 +163,10 @@ class SonyBulkBoardBase : public CSonyCmos {
   // standby write skips its pause.
   template <typename Write>
   void InStandby(Write&& write) {
-    if (bWriteSonyI2C(0x3000, 1) >= 0) host::SleepMs(20);
+    if (bWriteSonyI2C(sonyreg::kStandby, 1) >= 0) host::SleepMs(20);
     write();
     host::SleepMs(25);
-    if (bWriteSonyI2C(0x3000, 0) >= 0) host::SleepMs(20);
+    if (bWriteSonyI2C(sonyreg::kStandby, 0) >= 0) host::SleepMs(20);
   }
   // Their frame length on the board, then the held shutter (lines from the
   // frame's end) in 0x3050 to 0x3052.
@@ -183,13 +175,6 @@ class SonyBulkBoardBase : public CSonyCmos {
   // frame's end (16 bits) while the lines fit 8 short of the frame, else the
   // frame stretched to the lines + 8 (at most all ones) with `longShutter`.
   HRESULT WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter);
-  // Their speed: the frame memory for the window, then the line time of the
-  // table written to the board.
-  HRESULT WriteCgSpeed(uint16_t level, const CgLineTimes& times);
-  // Their conversion-gain switch: the exposure applied again, the linear
-  // set (LCG and HCG, then the mode in 0x3030) or the HDR set with the
-  // board's combination on, then the gain again.
-  HRESULT SwitchCg(int32_t mode, const BulkList& linear, const BulkList& hdr);
   // Their black level in 0x30DC/0x30DD: `hdrLevel` in HDR whatever is asked.
   HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
 

@@ -13,10 +13,12 @@ namespace vantrel {
 namespace bulkreg {
 constexpr uint16_t kFrameCounter = 0x0100;  // frames let through: 0 none, 0xFFFF without end
 constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kReadout = 0x0400;  // the readout mode: the resolution
 constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600;
 constexpr uint16_t kLineLength = 0x0700;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
 constexpr uint16_t kGainMode = 0x0C00;  // 0 linear, 2 dual gain (HDR)
+constexpr uint16_t kHdrFactor = 0x1F0C, kHdrOffset = 0x1F0D;  // the HDR combination's K and B
 constexpr uint16_t kIspBlack = 0x1F10;  // the board ISP's black level
 constexpr uint16_t kPacketWords = 0x5A00, kPacketBlocksLow = 0x5C00, kPacketBlocksHigh = 0x5E00;
 constexpr uint16_t kFlushStrobe = 0xB200;  // the frame memory's flush
@@ -26,6 +28,20 @@ constexpr uint16_t kMemoryBytesLow = 0xBC00, kMemoryBytesHigh = 0xBE00;
 constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kFpgaVersion = 0xFEFF;
 }  // namespace bulkreg
+
+// Sensor registers the Sony sensors on these boards share.
+namespace sonyreg {
+constexpr uint16_t kStandby = 0x3000;  // 1 standby, 0 operating
+constexpr uint16_t kHold = 0x3001;     // 1 holds the registers written until 0
+constexpr uint16_t kLinearMode = 0x3030;  // 0 LCG, 1 HCG
+constexpr uint16_t kWindowColumn = 0x303C, kWindowWidth = 0x303E;  // low byte, then high
+constexpr uint16_t kWindowRow = 0x3044, kWindowHeight = 0x3046;
+constexpr uint16_t kShutter = 0x3050;  // three bytes, low first
+constexpr uint16_t kGain = 0x3070;     // two bytes, low first
+constexpr uint16_t kBlackLow = 0x30DC, kBlackHigh = 0x30DD;
+// The older sensors' operation register: 0 stops, 1 runs.
+constexpr uint16_t kOperate = 0x0100;
+}  // namespace sonyreg
 
 struct BulkRecord {
   uint16_t target;
@@ -43,6 +59,14 @@ constexpr BulkRecord BulkUnknown(uint16_t rows) { return {kBulkUnknownTarget, 0,
 constexpr BulkRecord BridgeRecord(uint16_t reg, uint8_t value) {
   return Board(static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value));
 }
+
+// Line times of the conversion-gain boards by readout mode (0 full, 1
+// binned) and speed level 0, 1, 2 or above: on the fast link {high bit
+// depth, 8 bits}; on USB 2.0 one value, doubled at high bit depth.
+struct CgLineTimes {
+  uint16_t fast[2][4][2];
+  uint16_t slow[2][4];
+};
 
 // What the bulk-list cameras differ in that the shared bodies read.
 struct SonyBulkSensor {

@@ -1,0 +1,72 @@
+// The description of a model on the 1920 x 1080 sensor with byte-wide
+// registers behind the board's I2C master (bulk target 0x0160, chip 0x2210),
+// read at 1920 x 1080 or binned 2 x 2. The board crops the columns, times
+// the frames in ticks of 27 MHz and keeps frames in its memory; the line
+// stretches with a long exposure. What the models on it differ in: the
+// sensor clock, frame margin and line base of each readout (a mono sensor
+// has a fast form for 8-bit video at full resolution), how a line is timed,
+// the black level's width and the mode programs as far as they are known.
+// The family camera (Sensor2210Camera, compiled once) reads it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/common/model_entry.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
+
+namespace vantrel {
+
+namespace sensor2210 {
+inline constexpr uint16_t kTarget = 0x0160;
+
+// A mode program: its known first and last rows around the rows not known here.
+struct ModeProgram {
+  BulkRecord rows[9];
+};
+constexpr ModeProgram Mode(uint16_t total) {
+  return {{{kTarget, 0x0103, 1}, {kTarget, 0x0100, 0}, {kTarget, 0x36E9, 0x80}, {kTarget, 0x36F9, 0x80},
+           BulkUnknown(static_cast<uint16_t>(total - 8)), {kTarget, 0x4826, 0x00}, {kTarget, 0x4827, 0x42},
+           {kTarget, 0x4818, 0x00}, {kTarget, 0x4819, 0x80}}};
+}
+}  // namespace sensor2210
+
+// How a line's time in microseconds follows from its length L and the
+// sensor clock K (Hz).
+enum class LineTimeRule : uint8_t {
+  kRounded,       // (L x 10^6 + K / 2) / K
+  kPlusBlanking,  // (L + 72) x 10^6 / K, truncated
+};
+
+// One readout form: full, full's fast form, binned.
+struct Readout2210 {
+  double clockHz;
+  uint32_t margin;    // frame lines beyond the window
+  uint32_t lineBase;  // the line length of speed 2
+  const sensor2210::ModeProgram* program;
+};
+
+struct Sensor2210Desc {
+  Readout2210 full, fast, binned;
+  bool hasFast;  // the fast form, taken for 8-bit video at full resolution
+  LineTimeRule lineTime;
+  uint16_t blackHighMask;  // the black level's high byte
+};
+
+// A line's time in microseconds (at least 1).
+constexpr uint32_t LineMicros(LineTimeRule rule, uint32_t line, double clockHz) {
+  const uint32_t t = rule == LineTimeRule::kRounded ? static_cast<uint32_t>((line * 1e6 + clockHz / 2) / clockHz)
+                                                    : static_cast<uint32_t>((line + 72) * 1e6 / clockHz);
+  return t ? t : 1;
+}
+
+// The family camera running `desc` (defined once, with the camera).
+ICam* NewSensor2210Camera(const Sensor2210Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+template <const Sensor2210Desc& kDescription>
+constexpr auto Sensor2210Factory = DescribedModel<NewSensor2210Camera, kDescription>;
+
+}  // namespace vantrel
