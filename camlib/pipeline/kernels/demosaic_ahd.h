@@ -3,10 +3,13 @@
 // is more homogeneous in YCbCr, then a median refinement of the colour
 // differences. Every pass but the refinement reads only what earlier passes
 // wrote, so those run in row bands; the refinement reads pixels it has
-// already refined and runs on one thread.
+// already refined: the plain form runs it on one thread, the fast form as a
+// wavefront of rows over the bands.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "pipeline/kernels/demosaic.h"
@@ -22,6 +25,9 @@ struct AhdBuffers {
   std::vector<T> lumaLimit;
   std::vector<uint32_t> chromaLimit;  // up to about 1.25 x max: wider than a sample
   std::vector<uint8_t> homoH, homoV;  // 1..5 per pixel
+  // How far the refinement has come in each row, when rows run at once.
+  std::unique_ptr<std::atomic<int32_t>[]> rowsDone;
+  size_t rowsDoneSize = 0;
 };
 
 struct Ycc {
@@ -31,7 +37,11 @@ struct Ycc {
 template <typename T>
 Ycc RgbToYcc601(uint32_t r, uint32_t g, uint32_t b, uint8_t depth);
 
+// With the library's SIMD switch; ...At with a given form, kScalar being
+// the plain reference that every other form equals sample for sample.
 template <typename T>
 void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& work, const RowBands& bands = {});
+template <typename T>
+void DemosaicAhdAt(SimdLevel level, const BayerFrame<T>& f, AhdBuffers<T>& work, const RowBands& bands = {});
 
 }  // namespace vantrel::pl
