@@ -303,8 +303,11 @@ void PhotoTable() {
     std::vector<uint8_t> raw = Mosaic(scene);
     for (int fast = 0; fast < 2; ++fast)
       for (int m = 0; m < 4; ++m) {
-        cv::Mat out(scene.rows, scene.cols, CV_8UC3);
-        Demosaic<uint8_t>(m, {kRggb, kBgrSites, scene.cols, scene.rows, raw.data(), out.data, 8, 3, true}, {}, ahd,
+        // The library's rows are padded to 4 bytes.
+        const size_t pitch = pl::PaddedPitch<uint8_t>(size_t(scene.cols) * 3);
+        std::vector<uint8_t> rows(pitch * size_t(scene.rows));
+        const cv::Mat out(scene.rows, scene.cols, CV_8UC3, rows.data(), pitch);
+        Demosaic<uint8_t>(m, {kRggb, kBgrSites, scene.cols, scene.rows, raw.data(), rows.data(), 8, 3, true}, {}, ahd,
                           fast ? BestLevel() : pl::SimdLevel::kScalar);
         sum[fast][m] += Psnr(scene, out);
       }

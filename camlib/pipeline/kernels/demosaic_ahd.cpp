@@ -264,6 +264,16 @@ void DemosaicAhdPlain(const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& 
   ForInterior({}, Refine<T>, j);  // reads its own results above and to the left
 }
 
+// The loop that follows writes no sample that it reads through another
+// pointer: the work images are separate planes. GCC otherwise gives up on
+// the run-time overlap tests; Clang vectorises the same loops by itself
+// where it can, and fails the build when asked where it cannot.
+#if defined(__clang__)
+#define VANTREL_NO_ALIAS
+#else
+#define VANTREL_NO_ALIAS _Pragma("GCC ivdep")
+#endif
+
 // The fast form: the same rules row by row over planar work images (one
 // plane per sample, so that the loops over a row vectorise), the site of a
 // pixel from the parity of its column, and the thresholds worked out where
@@ -318,6 +328,7 @@ struct FastAhd {
     T* __restrict vg = v[1] + At(y);
     const int gp = GreenParity(y);
     const int32_t hi = max;
+    VANTREL_NO_ALIAS
     for (int x = 2; x < w - 2; ++x) {
       const int32_t c = r[x];
       const int32_t gh = (int32_t(r[x - 1]) >> 1) + (int32_t(r[x + 1]) >> 1) + (c >> 1) - (int32_t(r[x - 2]) >> 2) -
@@ -342,6 +353,7 @@ struct FastAhd {
     T* __restrict co = cand[2 - k] + At(y);
     const int gp = GreenParity(y), w = f.width;
     const int32_t hi = max;
+    VANTREL_NO_ALIAS
     for (int x = 2; x < w - 2; ++x) {
       const int32_t g = g0[x];
       const int32_t dl = int32_t(p0[x - 1]) - g0[x - 1], dr = int32_t(p0[x + 1]) - g0[x + 1];
@@ -448,6 +460,7 @@ struct FastAhd {
       uint8_t* __restrict oh = nh + x0;
       uint8_t* __restrict ov = nv + x0;
       // Below, beside on each side, above: the four neighbours of each candidate.
+      VANTREL_NO_ALIAS
       for (int x = 0; x < n; ++x) {
         const int32_t e = el[x];
         const Wide<T> c = ec2[x];
@@ -482,6 +495,7 @@ struct FastAhd {
     const uint8_t* __restrict vu = mv + up;
     const uint8_t* __restrict vm = mv + mid;
     const uint8_t* __restrict vd = mv + dn;
+    VANTREL_NO_ALIAS
     for (int x = 2; x < w - 2; ++x) {
       const int32_t sh = hu[x - 1] + hu[x] + hu[x + 1] + hm[x - 1] + hm[x] + hm[x + 1] + hd[x - 1] + hd[x] + hd[x + 1];
       const int32_t sv = vu[x - 1] + vu[x] + vu[x + 1] + vm[x - 1] + vm[x] + vm[x + 1] + vd[x - 1] + vd[x] + vd[x + 1];
@@ -609,6 +623,8 @@ void DemosaicAhdFast(bool avx2, const BayerFrame<T>& f, AhdBuffers<T>& w, const 
     if (joined.fetch_add(1, std::memory_order_relaxed) < seats) FastRefine(a, next, w.rowsDone.get());
   });
 }
+
+#undef VANTREL_NO_ALIAS
 
 }  // namespace
 
