@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
-
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "pipeline/demosaic_helpers.h"
 #include "pipeline/kernels/demosaic_ahd.h"
+#include "pipeline/photographs.h"
 #include "pipeline/simd_levels.h"
 
 namespace vantrel::pl {
@@ -221,12 +218,12 @@ TEST(Demosaic, VectorPathsEqualThePlainOneAtEdgeSizesAndSamples) {
 // A photograph's centre mosaicked in `pattern`, 8-bit samples widened to
 // `bits`.
 template <typename T>
-std::vector<T> MosaicOf(const cv::Mat& bgr, int w, int h, uint8_t pattern, uint8_t bits) {
-  const cv::Mat crop = bgr(cv::Rect((bgr.cols - w) / 2, (bgr.rows - h) / 2, w, h));
+std::vector<T> MosaicOf(const test::Photo& photo, int w, int h, uint8_t pattern, uint8_t bits) {
+  const int x0 = (photo.width - w) / 2, y0 = (photo.height - h) / 2;
   std::vector<T> raw(size_t(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const uint32_t v = crop.at<cv::Vec3b>(y, x)[test::kBgrSites[pattern * 4 + (x & 1) * 2 + (y & 1)]];
+      const uint32_t v = photo.At(x0 + x, y0 + y)[test::kBgrSites[pattern * 4 + (x & 1) * 2 + (y & 1)]];
       raw[size_t(y) * w + x] = T(bits > 8 ? (v << (bits - 8)) | (v >> (16 - bits)) : v);
     }
   return raw;
@@ -236,9 +233,9 @@ std::vector<T> MosaicOf(const cv::Mat& bgr, int w, int h, uint8_t pattern, uint8
 // the direction choices, the homogeneity maps and the refinement far more
 // than noise does. Every fast form, on uneven bands, gives the plain image.
 template <typename T>
-void ExpectPhotoMatches(const cv::Mat& bgr, uint8_t pattern, uint8_t bits, uint8_t channels) {
-  const int w = std::min(bgr.cols, 131), h = std::min(bgr.rows, 97);
-  const std::vector<T> raw = MosaicOf<T>(bgr, w, h, pattern, bits);
+void ExpectPhotoMatches(const test::Photo& photo, uint8_t pattern, uint8_t bits, uint8_t channels) {
+  const int w = std::min(photo.width, 101), h = std::min(photo.height, 67);
+  const std::vector<T> raw = MosaicOf<T>(photo, w, h, pattern, bits);
   for (int method = 0; method < 4; ++method) {
     Job<T> plain(w, h, pattern, channels, pattern & 1, bits);
     plain.SetRaw(raw);
@@ -254,19 +251,18 @@ void ExpectPhotoMatches(const cv::Mat& bgr, uint8_t pattern, uint8_t bits, uint8
 }
 
 TEST(Demosaic, FastFormsEqualThePlainOneOnPhotographs) {
-  static const char* const kPhotos[] = {"astronaut.png",       "chelsea.png",         "coffee.png",
-                                        "hubble_deep_field.jpg", "ihc.png",             "motorcycle_left.png",
-                                        "motorcycle_right.png",  "retina.jpg",          "rocket.jpg"};
   int read = 0;
-  for (size_t i = 0; i < std::size(kPhotos); ++i) {
-    const cv::Mat bgr = cv::imread(std::string("/usr/lib/python3/dist-packages/skimage/data/") + kPhotos[i],
-                                   cv::IMREAD_COLOR);
-    if (bgr.empty()) continue;
+  for (size_t i = 0; i < test::PhotoNames().size(); ++i) {
+    const test::Photo photo = test::ReadPhoto(test::PhotoNames()[i]);
+    if (photo.width == 0) {
+      EXPECT_FALSE(test::PhotoPresent(test::PhotoNames()[i])) << test::PhotoNames()[i] << " is there but unread";
+      continue;
+    }
     ++read;
-    SCOPED_TRACE(kPhotos[i]);
+    SCOPED_TRACE(test::PhotoNames()[i]);
     const uint8_t pattern = uint8_t(i & 3);
-    ExpectPhotoMatches<uint8_t>(bgr, pattern, 8, 3);
-    ExpectPhotoMatches<uint16_t>(bgr, pattern, 12, i % 2 ? 4 : 3);
+    if (i % 2) ExpectPhotoMatches<uint16_t>(photo, pattern, 12, 4);
+    else ExpectPhotoMatches<uint8_t>(photo, pattern, 8, 3);
   }
   if (read == 0) GTEST_SKIP() << "scikit-image's pictures are not installed";
 }

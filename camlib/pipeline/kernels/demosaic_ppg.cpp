@@ -27,13 +27,23 @@ I Pick(bool when, I a, I b) {
   return (a & m) | (b & ~m);
 }
 
+// n / d truncated toward zero. 16-bit products go through a double: n and d
+// are exact in it, and as |n| stays below 2^53 the rounded quotient never
+// reaches the next integer; a 64-bit integer division costs more. 8-bit ones
+// stay in 32-bit integers, whose division is the cheaper there.
+template <typename I>
+I Quotient(I n, I d) {
+  if constexpr (sizeof(I) == 4) return n / d;
+  else return I(double(n) / double(d));
+}
+
 // HueTransit without branches: on noisy pictures the direction tests are a
 // coin toss, and a mispredicted branch costs more than both forms. The
 // division is only used where l3 != l1.
 template <typename I>
 I HueTransitPicked(I l1, I l2, I l3, I v1, I v3) {
   const bool mono = (int(l1 < l2) & int(l2 < l3)) | (int(l1 > l2) & int(l2 > l3));
-  const I along = v1 + ((l2 - l1) * (v3 - v1)) / Pick<I>(mono, l3 - l1, 1);
+  const I along = v1 + Quotient<I>((l2 - l1) * (v3 - v1), Pick<I>(mono, l3 - l1, 1));
   return Pick<I>(mono, along, ((v1 + v3) >> 1) + (2 * l2 - l1 - l3) / 4);
 }
 
