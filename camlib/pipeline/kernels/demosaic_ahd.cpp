@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <thread>
 #include <cmath>
 #include <cstdlib>
 #include <type_traits>
 #include <utility>
-
-#include <sched.h>
 
 #include "pipeline/core/convert.h"
 
@@ -539,40 +535,16 @@ struct FastAhd {
       o[i + 1] = T(Clamp((int32_t(o[i + rc]) + o[i + bc] + cross(rc) + cross(bc)) / 2, hi));
     }
   }
-  // The refinement of a pixel reads the refined row above up to one column
-  // to its right and the unrefined row below, so rows may run at once as a
-  // wavefront: each row a run of columns behind the one above it. Rows are
-  // taken in order from `next`, so a row only ever waits for one that a
-  // running thread holds, whatever the bands do; `done[y]` is the first
-  // column of row y not yet refined.
-  template <size_t CH>
-  void RefineRows(std::atomic<int>& next, std::atomic<int32_t>* done) const {
-    constexpr int kRun = 64;
-    const int w = f.width, last = f.height - 3;
-    for (int y = 2 + next.fetch_add(1, std::memory_order_relaxed); y <= last;
-         y = 2 + next.fetch_add(1, std::memory_order_relaxed)) {
-      for (int x0 = 2; x0 < w - 2; x0 += kRun) {
-        const int x1 = std::min(x0 + kRun, w - 2);
-        if (y > 2) {
-          const int32_t need = x1 + 1 >= w - 2 ? w : x1 + 1;
-          for (int spins = 0; done[y - 1].load(std::memory_order_acquire) < need; ++spins)
-            if (spins > 64) std::this_thread::yield();
-        }
-        RefineRun<CH>(y, x0, x1);
-        done[y].store(x1 >= w - 2 ? w : x1, std::memory_order_release);
-      }
-    }
-  }
-  void Refine(std::atomic<int>& next, std::atomic<int32_t>* done) const {
-    f.channels == 4 ? RefineRows<4>(next, done) : RefineRows<3>(next, done);
+  // Row by row on one thread: a pixel's refinement reads the refined pixels
+  // above it and to its left. (Rows could run at once as a wavefront, each a
+  // little behind the one above, but on a shared machine a row whose thread
+  // is off its processor holds up every row below it: slower than one
+  // thread.)
+  void Refine() const {
+    for (int y = 2; y < f.height - 2; ++y)
+      f.channels == 4 ? RefineRun<4>(y, 2, f.width - 2) : RefineRun<3>(y, 2, f.width - 2);
   }
 };
-
-int ProcessorsOfProcess() {
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
-  return int(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 // One copy of the passes for the baseline processor and one for AVX2; each
 // takes every call inside it inline.
@@ -585,8 +557,8 @@ __attribute__((target("avx2"), flatten)) void FastRowsAvx2(const FastAhd<T>& a, 
   a.Rows(pass, first, count);
 }
 template <typename T>
-__attribute__((flatten)) void FastRefine(const FastAhd<T>& a, std::atomic<int>& next, std::atomic<int32_t>* done) {
-  a.Refine(next, done);
+__attribute__((flatten)) void FastRefine(const FastAhd<T>& a) {
+  a.Refine();
 }
 
 template <typename T>
@@ -610,18 +582,7 @@ void DemosaicAhdFast(bool avx2, const BayerFrame<T>& f, AhdBuffers<T>& w, const 
     const int first = all ? 0 : 2, count = all ? f.height : f.height - 4;
     RunRows(bands, first, count, [&](int b, int n) { run(a, pass, b, n); });
   }
-  if (w.rowsDoneSize < size_t(f.height)) {
-    w.rowsDone = std::make_unique<std::atomic<int32_t>[]>(size_t(f.height));
-    w.rowsDoneSize = size_t(f.height);
-  }
-  for (int y = 0; y < f.height; ++y) w.rowsDone[size_t(y)].store(0, std::memory_order_relaxed);
-  // A row whose thread is off its processor holds up every row below it, so
-  // no more threads join than the process has processors.
-  std::atomic<int> next{0}, joined{0};
-  const int seats = ProcessorsOfProcess();
-  RunRows(bands, 2, f.height - 4, [&](int, int) {
-    if (joined.fetch_add(1, std::memory_order_relaxed) < seats) FastRefine(a, next, w.rowsDone.get());
-  });
+  FastRefine(a);
 }
 
 #undef VANTREL_NO_ALIAS

@@ -3,13 +3,10 @@
 // is more homogeneous in YCbCr, then a median refinement of the colour
 // differences. Every pass but the refinement reads only what earlier passes
 // wrote, so those run in row bands; the refinement reads pixels it has
-// already refined: the plain form runs it on one thread, the fast form as a
-// wavefront of rows over the bands.
+// already refined and runs on one thread.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "pipeline/kernels/demosaic.h"
@@ -25,9 +22,6 @@ struct AhdBuffers {
   std::vector<T> lumaLimit;
   std::vector<uint32_t> chromaLimit;  // up to about 1.25 x max: wider than a sample
   std::vector<uint8_t> homoH, homoV;  // 1..5 per pixel
-  // How far the refinement has come in each row, when rows run at once.
-  std::unique_ptr<std::atomic<int32_t>[]> rowsDone;
-  size_t rowsDoneSize = 0;
 };
 
 struct Ycc {
