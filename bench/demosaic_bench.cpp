@@ -6,12 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -112,12 +114,13 @@ pl::SimdLevel BestLevel() {
 }
 
 template <typename T>
-void Demosaic(int method, const pl::BayerFrame<T>& f, const pl::RowBands& bands, pl::AhdBuffers<T>& ahd) {
+void Demosaic(int method, const pl::BayerFrame<T>& f, const pl::RowBands& bands, pl::AhdBuffers<T>& ahd,
+              pl::SimdLevel level = BestLevel()) {
   switch (method) {
-    case 0: return pl::DemosaicBilinearAt(BestLevel(), f, bands);
-    case 1: return pl::DemosaicVngAt(BestLevel(), f, bands);
-    case 2: return pl::DemosaicPpg(f, bands);
-    default: return pl::DemosaicAhd(f, ahd, bands);
+    case 0: return pl::DemosaicBilinearAt(level, f, bands);
+    case 1: return pl::DemosaicVngAt(level, f, bands);
+    case 2: return pl::DemosaicPpgAt(level, f, bands);
+    default: return pl::DemosaicAhdAt(level, f, ahd, bands);
   }
 }
 
@@ -132,6 +135,7 @@ void Own(benchmark::State& state) {
   const pl::BayerFrame<T> f{kRggb, kBgrSites, int(kWidth), int(kHeight), raw.data(), out.data(), bits, 3, true};
   BandPool pool(threads);
   const pl::RowBands bands = pool.Bands();
+  Demosaic(method, f, bands, ahd);  // grows the work images, as a stream's first frame does
   for (auto _ : state) {
     Demosaic(method, f, bands, ahd);
     benchmark::ClobberMemory();
@@ -145,6 +149,9 @@ void OpenCv(benchmark::State& state) {
   const std::vector<T> raw = Noise<T>(kPixels, sizeof(T) == 1 ? 255 : 4095);
   const cv::Mat src(int(kHeight), int(kWidth), sizeof(T) == 1 ? CV_8UC1 : CV_16UC1, const_cast<T*>(raw.data()));
   cv::Mat dst;
+  // OpenCV's first call sets up its dispatch (and the output): untimed, as a
+  // running stream never sees it.
+  cv::cvtColor(src, dst, code);
   for (auto _ : state) {
     cv::cvtColor(src, dst, code);
     benchmark::ClobberMemory();
@@ -279,6 +286,37 @@ void QualityTable() {
   }
 }
 
+// The mean PSNR of each method over scikit-image's nine colour photographs,
+// mosaicked whole; nothing when the package is not installed.
+void PhotoTable() {
+  static const char* const kPhotos[] = {"astronaut.png",        "chelsea.png",         "coffee.png",
+                                        "hubble_deep_field.jpg", "ihc.png",             "motorcycle_left.png",
+                                        "motorcycle_right.png",  "retina.jpg",          "rocket.jpg"};
+  const char* names[] = {"bilinear", "VNG", "PPG", "AHD"};
+  double sum[2][4] = {};  // plain forms, fast forms
+  int read = 0;
+  pl::AhdBuffers<uint8_t> ahd;
+  for (const char* photo : kPhotos) {
+    const cv::Mat scene = cv::imread(std::string("/usr/lib/python3/dist-packages/skimage/data/") + photo);
+    if (scene.empty()) continue;
+    ++read;
+    std::vector<uint8_t> raw = Mosaic(scene);
+    for (int fast = 0; fast < 2; ++fast)
+      for (int m = 0; m < 4; ++m) {
+        // The library's rows are padded to 4 bytes.
+        const size_t pitch = pl::PaddedPitch<uint8_t>(size_t(scene.cols) * 3);
+        std::vector<uint8_t> rows(pitch * size_t(scene.rows));
+        const cv::Mat out(scene.rows, scene.cols, CV_8UC3, rows.data(), pitch);
+        Demosaic<uint8_t>(m, {kRggb, kBgrSites, scene.cols, scene.rows, raw.data(), rows.data(), 8, 3, true}, {}, ahd,
+                          fast ? BestLevel() : pl::SimdLevel::kScalar);
+        sum[fast][m] += Psnr(scene, out);
+      }
+  }
+  if (read == 0) return;
+  std::printf("mean PSNR on %d photographs (dB, 4-pixel border excluded): plain form, fast form\n", read);
+  for (int m = 0; m < 4; ++m) std::printf("  vantrel %-9s %6.2f %6.2f\n", names[m], sum[0][m] / read, sum[1][m] / read);
+}
+
 // Red sites only: both libraries must put the light into red.
 bool MappingHolds() {
   const int w = 64, h = 48;
@@ -309,6 +347,7 @@ int main(int argc, char** argv) {
   static const char* const kLevels[] = {"scalar", "sse2", "ssse3", "sse4.1", "avx2"};
   std::printf("bilinear and VNG vector form: %s\n", kLevels[int(vantrel::bench::BestLevel())]);
   vantrel::bench::QualityTable();
+  vantrel::bench::PhotoTable();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

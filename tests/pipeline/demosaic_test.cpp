@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "pipeline/demosaic_helpers.h"
 #include "pipeline/kernels/demosaic_ahd.h"
+#include "pipeline/photographs.h"
 #include "pipeline/simd_levels.h"
 
 namespace vantrel::pl {
@@ -22,6 +24,18 @@ void RunMethod(int method, const BayerFrame<T>& f, const RowBands& bands = {}) {
     case 1: return DemosaicVng(f, bands);
     case 2: return DemosaicPpg(f, bands);
     default: return DemosaicAhd(f, work, bands);
+  }
+}
+
+// Every method in a given form.
+template <typename T>
+void RunMethodAt(int method, SimdLevel level, const BayerFrame<T>& f, const RowBands& bands = {}) {
+  AhdBuffers<T> work;
+  switch (method) {
+    case 0: return DemosaicBilinearAt(level, f, bands);
+    case 1: return DemosaicVngAt(level, f, bands);
+    case 2: return DemosaicPpgAt(level, f, bands);
+    default: return DemosaicAhdAt(level, f, work, bands);
   }
 }
 
@@ -135,16 +149,17 @@ template <typename T>
 void ExpectFastPathsMatch(uint8_t bits) {
   for (uint8_t pattern = 0; pattern < 4; ++pattern)
     for (uint8_t channels : {3, 4})
-      for (int vng = 0; vng < 2; ++vng) {
+      for (int method = 0; method < 4; ++method) {
         const int w = 157, h = 13;  // runs plus a scalar tail, odd sizes
         Job<T> plain(w, h, pattern, channels, pattern & 1, bits);
         plain.SetRaw(test::RandomSamples<T>(plain.raw.size(), SampleMax<T>(bits), pattern + 11));
-        (vng ? DemosaicVngAt<T> : DemosaicBilinearAt<T>)(SimdLevel::kScalar, plain.frame, {});
+        RunMethodAt(method, SimdLevel::kScalar, plain.frame);
         for (SimdLevel level : test::RunnableLevels()) {
           Job<T> fast(w, h, pattern, channels, pattern & 1, bits);
           fast.SetRaw(plain.raw);
-          (vng ? DemosaicVngAt<T> : DemosaicBilinearAt<T>)(level, fast.frame, test::ThreadBands(3));
-          ASSERT_EQ(fast.out, plain.out) << test::LevelName(level) << " vng " << vng << " pattern " << int(pattern);
+          RunMethodAt(method, level, fast.frame, test::ThreadBands(3));
+          ASSERT_EQ(fast.out, plain.out) << test::LevelName(level) << " method " << method << " pattern "
+                                         << int(pattern);
         }
       }
 }
@@ -169,19 +184,19 @@ struct EdgeCase {
 template <typename T>
 void ExpectEdgeCaseMatches(const EdgeCase& c) {
   for (uint8_t pattern = 0; pattern < 4; ++pattern)
-    for (int vng = 0; vng < 2; ++vng) {
+    for (int method = 0; method < 4; ++method) {
       std::vector<T> raw = test::RandomSamples<T>(size_t(c.width) * c.height, c.sampleMax, pattern + 5u * c.width);
       if (c.extremes)
         for (T& v : raw) v = v > c.sampleMax / 2 ? T(c.sampleMax) : T(0);
       const uint8_t channels = (pattern & 2) ? 4 : 3;
       Job<T> plain(c.width, c.height, pattern, channels, !(pattern & 1), c.bits);
       plain.SetRaw(raw);
-      (vng ? DemosaicVngAt<T> : DemosaicBilinearAt<T>)(SimdLevel::kScalar, plain.frame, {});
+      RunMethodAt(method, SimdLevel::kScalar, plain.frame);
       for (SimdLevel level : test::RunnableLevels()) {
         Job<T> fast(c.width, c.height, pattern, channels, !(pattern & 1), c.bits);
         fast.SetRaw(raw);
-        (vng ? DemosaicVngAt<T> : DemosaicBilinearAt<T>)(level, fast.frame, test::ThreadBands(2));
-        ASSERT_EQ(fast.out, plain.out) << test::LevelName(level) << " vng " << vng << " pattern " << int(pattern)
+        RunMethodAt(method, level, fast.frame, test::ThreadBands(2));
+        ASSERT_EQ(fast.out, plain.out) << test::LevelName(level) << " method " << method << " pattern " << int(pattern)
                                        << " " << c.width << "x" << c.height;
       }
     }
@@ -198,6 +213,58 @@ TEST(Demosaic, VectorPathsEqualThePlainOneAtEdgeSizesAndSamples) {
   };
   for (const EdgeCase& c : k8) ExpectEdgeCaseMatches<uint8_t>(c);
   for (const EdgeCase& c : k16) ExpectEdgeCaseMatches<uint16_t>(c);
+}
+
+// A photograph's centre mosaicked in `pattern`, 8-bit samples widened to
+// `bits`.
+template <typename T>
+std::vector<T> MosaicOf(const test::Photo& photo, int w, int h, uint8_t pattern, uint8_t bits) {
+  const int x0 = (photo.width - w) / 2, y0 = (photo.height - h) / 2;
+  std::vector<T> raw(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t v = photo.At(x0 + x, y0 + y)[test::kBgrSites[pattern * 4 + (x & 1) * 2 + (y & 1)]];
+      raw[size_t(y) * w + x] = T(bits > 8 ? (v << (bits - 8)) | (v >> (16 - bits)) : v);
+    }
+  return raw;
+}
+
+// Real photographs (scikit-image's pictures): their edges and textures drive
+// the direction choices, the homogeneity maps and the refinement far more
+// than noise does. Every fast form, on uneven bands, gives the plain image.
+template <typename T>
+void ExpectPhotoMatches(const test::Photo& photo, uint8_t pattern, uint8_t bits, uint8_t channels) {
+  const int w = std::min(photo.width, 101), h = std::min(photo.height, 67);
+  const std::vector<T> raw = MosaicOf<T>(photo, w, h, pattern, bits);
+  for (int method = 0; method < 4; ++method) {
+    Job<T> plain(w, h, pattern, channels, pattern & 1, bits);
+    plain.SetRaw(raw);
+    RunMethodAt(method, SimdLevel::kScalar, plain.frame);
+    // The baseline form and the best one this machine runs.
+    for (SimdLevel level : {SimdLevel::kSse2, test::RunnableLevels().back()}) {
+      Job<T> fast(w, h, pattern, channels, pattern & 1, bits);
+      fast.SetRaw(raw);
+      RunMethodAt(method, level, fast.frame, test::ThreadBands(4));
+      ASSERT_EQ(fast.out, plain.out) << test::LevelName(level) << " method " << method << " bits " << int(bits);
+    }
+  }
+}
+
+TEST(Demosaic, FastFormsEqualThePlainOneOnPhotographs) {
+  int read = 0;
+  for (size_t i = 0; i < test::PhotoNames().size(); ++i) {
+    const test::Photo photo = test::ReadPhoto(test::PhotoNames()[i]);
+    if (photo.width == 0) {
+      EXPECT_FALSE(test::PhotoPresent(test::PhotoNames()[i])) << test::PhotoNames()[i] << " is there but unread";
+      continue;
+    }
+    ++read;
+    SCOPED_TRACE(test::PhotoNames()[i]);
+    const uint8_t pattern = uint8_t(i & 3);
+    if (i % 2) ExpectPhotoMatches<uint16_t>(photo, pattern, 12, 4);
+    else ExpectPhotoMatches<uint8_t>(photo, pattern, 8, 3);
+  }
+  if (read == 0) GTEST_SKIP() << "scikit-image's pictures are not installed";
 }
 
 TEST(Demosaic, PpgBandedEqualsSingleThreaded) {

@@ -67,6 +67,10 @@ template <typename T>
 void DemosaicVngAt(SimdLevel level, const BayerFrame<T>& f, const RowBands& bands = {});
 template <typename T>
 void DemosaicPpg(const BayerFrame<T>& f, const RowBands& bands = {});
+// PPG in a given form: kScalar is the plain reference, every other level the
+// fast rows, equal to it sample for sample.
+template <typename T>
+void DemosaicPpgAt(SimdLevel level, const BayerFrame<T>& f, const RowBands& bands = {});
 
 // Runs `body` over the interior rows [first, first + count) in bands.
 void RunRows(const RowBands& bands, int first, int count, const RowBody& body);

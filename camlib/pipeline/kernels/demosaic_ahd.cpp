@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 #include "pipeline/core/convert.h"
@@ -182,6 +183,24 @@ int32_t MiddleMean(std::array<int32_t, N> d) {
   return (d[N / 2 - 1] + d[N / 2]) / 2;
 }
 
+// The same network with every index a constant, so that the values stay in
+// registers.
+template <size_t N, size_t... K>
+int32_t MiddleMeanOf(std::array<int32_t, N> d, std::index_sequence<K...>) {
+  constexpr const auto& net = SortNetwork<N>();
+  // Without branches: on noise a branch per exchange is a coin toss.
+  const auto exchange = [&d](size_t i, size_t j) {
+    const int32_t diff = d[j] - d[i], below = diff & (diff >> 31);  // min(diff, 0)
+    d[i] += below, d[j] -= below;
+  };
+  (exchange(net[K].first, net[K].second), ...);
+  return (d[N / 2 - 1] + d[N / 2]) / 2;
+}
+template <size_t N>
+inline int32_t MiddleMeanUnrolled(const std::array<int32_t, N>& d) {
+  return MiddleMeanOf<N>(d, std::make_index_sequence<SortNetwork<N>().size()>());
+}
+
 template <typename T>
 void Refine(const AhdJob<T>& j, int x, int y) {
   const ptrdiff_t ch = j.f.channels;
@@ -207,34 +226,26 @@ void Refine(const AhdJob<T>& j, int x, int y) {
   o[1] = T(j.Clamp((r + b + cross(j.red) + cross(2 - j.red)) / 2));
 }
 
+// The plain form keeps the limits of every pixel; the fast form works them
+// out where it uses them.
 template <typename T>
-void Grow(AhdBuffers<T>& w, size_t pixels) {
-  if (w.h.size() >= pixels * 3) return;
-  for (auto* b : {&w.h, &w.v, &w.yh, &w.yv}) b->assign(pixels * 3, 0);
-  w.lumaLimit.assign(pixels, 0);
-  w.chromaLimit.assign(pixels, 0);
-  w.homoH.assign(pixels, 0);
-  w.homoV.assign(pixels, 0);
-}
-
-}  // namespace
-
-template <typename T>
-Ycc RgbToYcc601(uint32_t r, uint32_t g, uint32_t b, uint8_t depth) {
-  const uint32_t max = SampleMax<T>(depth), s = max / 255;
-  const double R = r, G = g, B = b;
-  const double y = 0.5041294117647058 * G + 0.2567882352941176 * R + 0.09790588235294118 * B + 16.0 * s;
-  const double cb = -0.1482235294117647 * R - 0.2909921568627451 * G + 0.4392156862745098 * B + 128.0 * s;
-  const double cr = 0.4392156862745098 * R - 0.36778823529411764 * G - 0.07142745098039215 * B + 128.0 * s;
-  return {ClampTrunc(y, max), ClampTrunc(cb, max), ClampTrunc(cr, max)};
+void Grow(AhdBuffers<T>& w, size_t pixels, bool limits) {
+  if (w.h.size() < pixels * 3)
+    for (auto* b : {&w.h, &w.v, &w.yh, &w.yv}) b->assign(pixels * 3, 0);
+  if (w.homoH.size() < pixels) {
+    w.homoH.assign(pixels, 0);
+    w.homoV.assign(pixels, 0);
+  }
+  if (limits && w.lumaLimit.size() < pixels) {
+    w.lumaLimit.assign(pixels, 0);
+    w.chromaLimit.assign(pixels, 0);
+  }
 }
 
 template <typename T>
-void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& bands) {
-  DemosaicBorder(f);
-  if (f.width < 5 || f.height < 5) return;
+void DemosaicAhdPlain(const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& bands) {
   const size_t pixels = size_t(f.width) * size_t(f.height);
-  Grow(w, pixels);
+  Grow(w, pixels, true);
   std::fill(w.homoH.begin(), w.homoH.begin() + pixels, 0);
   std::fill(w.homoV.begin(), w.homoV.begin() + pixels, 0);
   const AhdJob<T> j{f, w, {w.h.data(), f.width}, {w.v.data(), f.width}, {w.yh.data(), f.width},
@@ -249,9 +260,364 @@ void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& bands
   ForInterior({}, Refine<T>, j);  // reads its own results above and to the left
 }
 
+// The loop that follows writes no sample that it reads through another
+// pointer: the work images are separate planes. GCC otherwise gives up on
+// the run-time overlap tests; Clang vectorises the same loops by itself
+// where it can, and fails the build when asked where it cannot.
+#if defined(__clang__)
+#define VANTREL_NO_ALIAS
+#else
+#define VANTREL_NO_ALIAS _Pragma("GCC ivdep")
+#endif
+
+// The fast form: the same rules row by row over planar work images (one
+// plane per sample, so that the loops over a row vectorise), the site of a
+// pixel from the parity of its column, and the thresholds worked out where
+// the homogeneity uses them; the refinement with its sorting networks
+// unrolled into registers.
+template <typename T>
+using Wide = std::conditional_t<sizeof(T) == 1, int32_t, int64_t>;  // squared chroma distances
+
+template <typename T>
+struct FastAhd {
+  const BayerFrame<T>& f;
+  T* h[3];
+  T* v[3];
+  T* yh[3];
+  T* yv[3];
+  uint8_t* homoH;
+  uint8_t* homoV;
+  int32_t max;
+  uint8_t red;
+
+  size_t At(int y) const { return size_t(y) * size_t(f.width); }
+  // Loops read members through locals: a store of a byte may alias them, and
+  // a reload after every store keeps a loop from vectorising.
+  static int32_t Clamp(int32_t v, int32_t hi) { return std::min(std::max(v, 0), hi); }
+  // a where `when`, else b, without a branch.
+  static int32_t Pick(bool when, int32_t a, int32_t b) {
+    const int32_t m = -int32_t(when);
+    return (a & m) | (b & ~m);
+  }
+  // Column parity of the green sites of row y, and the row's other colour.
+  int GreenParity(int y) const { return f.Site(0, y) == 1 ? 0 : 1; }
+  uint8_t RowColour(int y) const { return f.Site(0, y) == 1 ? f.Site(1, y) : f.Site(0, y); }
+
+  void Seed(int y, int x0, int x1) const {
+    const T* o = f.Row(y);
+    const size_t ch = f.channels, r = At(y);
+    for (int x = x0; x < x1; ++x)
+      for (int c = 0; c < 3; ++c) h[c][r + size_t(x)] = v[c][r + size_t(x)] = o[size_t(x) * ch + size_t(c)];
+  }
+
+  void SeedGreens(int y) const {
+    const int w = f.width;
+    if (y < 2 || y >= f.height - 2) return Seed(y, 0, w);
+    Seed(y, 0, 2);
+    Seed(y, w - 2, w);
+    const T* __restrict r = f.Raw(y);
+    const T* __restrict u1 = f.Raw(y - 1);
+    const T* __restrict u2 = f.Raw(y - 2);
+    const T* __restrict d1 = f.Raw(y + 1);
+    const T* __restrict d2 = f.Raw(y + 2);
+    T* __restrict hg = h[1] + At(y);
+    T* __restrict vg = v[1] + At(y);
+    const int gp = GreenParity(y);
+    const int32_t hi = max;
+    VANTREL_NO_ALIAS
+    for (int x = 2; x < w - 2; ++x) {
+      const int32_t c = r[x];
+      const int32_t gh = (int32_t(r[x - 1]) >> 1) + (int32_t(r[x + 1]) >> 1) + (c >> 1) - (int32_t(r[x - 2]) >> 2) -
+                         (int32_t(r[x + 2]) >> 2);
+      const int32_t gv = (int32_t(u1[x]) >> 1) + (int32_t(d1[x]) >> 1) + (c >> 1) - (int32_t(u2[x]) >> 2) -
+                         (int32_t(d2[x]) >> 2);
+      const bool green = (x & 1) == gp;
+      hg[x] = T(Pick(green, c, Clamp(gh, hi)));
+      vg[x] = T(Pick(green, c, Clamp(gv, hi)));
+    }
+  }
+
+  void RedBlueOf(T* const* cand, int y) const {
+    const T* __restrict pm = f.Raw(y - 1);
+    const T* __restrict p0 = f.Raw(y);
+    const T* __restrict pp = f.Raw(y + 1);
+    const T* __restrict gm = cand[1] + At(y - 1);
+    const T* __restrict g0 = cand[1] + At(y);
+    const T* __restrict gn = cand[1] + At(y + 1);
+    const uint8_t k = RowColour(y);
+    T* __restrict ck = cand[k] + At(y);
+    T* __restrict co = cand[2 - k] + At(y);
+    const int gp = GreenParity(y), w = f.width;
+    const int32_t hi = max;
+    VANTREL_NO_ALIAS
+    for (int x = 2; x < w - 2; ++x) {
+      const int32_t g = g0[x];
+      const int32_t dl = int32_t(p0[x - 1]) - g0[x - 1], dr = int32_t(p0[x + 1]) - g0[x + 1];
+      const int32_t du = int32_t(pm[x]) - gm[x], dd = int32_t(pp[x]) - gn[x];
+      const int32_t a = int32_t(pm[x - 1]) - gm[x - 1], b = int32_t(pm[x + 1]) - gm[x + 1];
+      const int32_t c = int32_t(pp[x - 1]) - gn[x - 1], e = int32_t(pp[x + 1]) - gn[x + 1];
+      const bool green = (x & 1) == gp;
+      ck[x] = T(Pick(green, Clamp(g + dl / 2 + dr / 2, hi), p0[x]));
+      co[x] = T(Clamp(Pick(green, g + du / 2 + dd / 2, g + a / 4 + b / 4 + c / 4 + e / 4), hi));
+    }
+  }
+
+  void RedBlue(int y) const {
+    if (y < 2 || y >= f.height - 2) return;
+    RedBlueOf(h, y);
+    RedBlueOf(v, y);
+  }
+
+  void YccOf(T* const* from, T* const* to, int y) const {
+    const size_t r = At(y);
+    const T* __restrict cr = from[red] + r;
+    const T* __restrict cg = from[1] + r;
+    const T* __restrict cb = from[2 - red] + r;
+    T* __restrict oy = to[0] + r;
+    T* __restrict ob = to[1] + r;
+    T* __restrict orr = to[2] + r;
+    const uint32_t m = SampleMax<T>(f.bits), s = m / 255;
+    const int w = f.width;
+    // In runs through 32-bit copies: samples widen to doubles and back only
+    // from and to 32 bits in a loop that vectorises.
+    constexpr int kRun = 256;
+    int32_t in[3][kRun], out[3][kRun];
+    for (int x0 = 0; x0 < w; x0 += kRun) {
+      const int n = std::min(kRun, w - x0);
+      for (int x = 0; x < n; ++x) in[0][x] = cr[x0 + x], in[1][x] = cg[x0 + x], in[2][x] = cb[x0 + x];
+      for (int x = 0; x < n; ++x) {
+        const double R = in[0][x], G = in[1][x], B = in[2][x];
+        const double yy = 0.5041294117647058 * G + 0.2567882352941176 * R + 0.09790588235294118 * B + 16.0 * s;
+        const double bb = -0.1482235294117647 * R - 0.2909921568627451 * G + 0.4392156862745098 * B + 128.0 * s;
+        const double rr = 0.4392156862745098 * R - 0.36778823529411764 * G - 0.07142745098039215 * B + 128.0 * s;
+        // ClampTrunc for the finite values met here.
+        const double top = m;
+        out[0][x] = int32_t(std::min(std::max(yy, 0.0), top));
+        out[1][x] = int32_t(std::min(std::max(bb, 0.0), top));
+        out[2][x] = int32_t(std::min(std::max(rr, 0.0), top));
+      }
+      for (int x = 0; x < n; ++x) oy[x0 + x] = T(out[0][x]), ob[x0 + x] = T(out[1][x]), orr[x0 + x] = T(out[2][x]);
+    }
+  }
+
+  void Ycc(int y) const {
+    YccOf(h, yh, y);
+    YccOf(v, yv, y);
+  }
+
+  // Homogeneity maps of row y; the frame's two outer columns and rows stay 0.
+  void Homogeneity(int y) const {
+    const int w = f.width;
+    uint8_t* __restrict nh = homoH + At(y);
+    uint8_t* __restrict nv = homoV + At(y);
+    nh[0] = nh[1] = nh[w - 2] = nh[w - 1] = nv[0] = nv[1] = nv[w - 2] = nv[w - 1] = 0;
+    const size_t up = At(y - 1), mid = At(y), dn = At(y + 1);
+    const auto luma = [](int32_t a, int32_t b) { return a > b ? a - b : b - a; };
+    const auto chroma = [](Wide<T> b0, Wide<T> r0, Wide<T> b1, Wide<T> r1) {
+      return (b1 - b0) * (b1 - b0) + (r1 - r0) * (r1 - r0);
+    };
+    // In runs of columns: the square roots in a loop of their own (one that
+    // may set errno does not vectorise), the rest in loops that do.
+    constexpr int kRun = 256;
+    int32_t el[kRun];
+    Wide<T> ec2[kRun];
+    for (int x0 = 2; x0 < w - 2; x0 += kRun) {
+      const int n = std::min(kRun, w - 2 - x0);
+      const T* __restrict hy = yh[0] + mid + x0;
+      const T* __restrict hb = yh[1] + mid + x0;
+      const T* __restrict hr = yh[2] + mid + x0;
+      const T* __restrict hyu = yh[0] + up + x0;
+      const T* __restrict hbu = yh[1] + up + x0;
+      const T* __restrict hru = yh[2] + up + x0;
+      const T* __restrict hyd = yh[0] + dn + x0;
+      const T* __restrict hbd = yh[1] + dn + x0;
+      const T* __restrict hrd = yh[2] + dn + x0;
+      const T* __restrict vy = yv[0] + mid + x0;
+      const T* __restrict vb = yv[1] + mid + x0;
+      const T* __restrict vr = yv[2] + mid + x0;
+      const T* __restrict vyu = yv[0] + up + x0;
+      const T* __restrict vbu = yv[1] + up + x0;
+      const T* __restrict vru = yv[2] + up + x0;
+      const T* __restrict vyd = yv[0] + dn + x0;
+      const T* __restrict vbd = yv[1] + dn + x0;
+      const T* __restrict vrd = yv[2] + dn + x0;
+      for (int x = 0; x < n; ++x) {
+        const int32_t lv = std::max(luma(vy[x], vyu[x]), luma(vy[x], vyd[x]));
+        const int32_t lh = std::max(luma(hy[x], hy[x + 1]), luma(hy[x], hy[x - 1]));
+        const Wide<T> cv = std::max(chroma(vb[x], vr[x], vbu[x], vru[x]), chroma(vb[x], vr[x], vbd[x], vrd[x]));
+        const Wide<T> ch = std::max(chroma(hb[x], hr[x], hb[x - 1], hr[x - 1]), chroma(hb[x], hr[x], hb[x + 1], hr[x + 1]));
+        el[x] = std::min(lv, lh);
+        ec2[x] = std::min(cv, ch);
+      }
+      for (int x = 0; x < n; ++x) {
+        const Wide<T> ec = Wide<T>(ClampTrunc(std::sqrt(double(ec2[x])), UINT32_MAX));
+        ec2[x] = ec * ec;
+      }
+      uint8_t* __restrict oh = nh + x0;
+      uint8_t* __restrict ov = nv + x0;
+      // Below, beside on each side, above: the four neighbours of each candidate.
+      VANTREL_NO_ALIAS
+      for (int x = 0; x < n; ++x) {
+        const int32_t e = el[x];
+        const Wide<T> c = ec2[x];
+        oh[x] = uint8_t(1 + (int(luma(hy[x], hyd[x]) <= e) & int(chroma(hb[x], hr[x], hbd[x], hrd[x]) <= c)) +
+                        (int(luma(hy[x], hy[x + 1]) <= e) & int(chroma(hb[x], hr[x], hb[x + 1], hr[x + 1]) <= c)) +
+                        (int(luma(hy[x], hy[x - 1]) <= e) & int(chroma(hb[x], hr[x], hb[x - 1], hr[x - 1]) <= c)) +
+                        (int(luma(hy[x], hyu[x]) <= e) & int(chroma(hb[x], hr[x], hbu[x], hru[x]) <= c)));
+        ov[x] = uint8_t(1 + (int(luma(vy[x], vyd[x]) <= e) & int(chroma(vb[x], vr[x], vbd[x], vrd[x]) <= c)) +
+                        (int(luma(vy[x], vy[x + 1]) <= e) & int(chroma(vb[x], vr[x], vb[x + 1], vr[x + 1]) <= c)) +
+                        (int(luma(vy[x], vy[x - 1]) <= e) & int(chroma(vb[x], vr[x], vb[x - 1], vr[x - 1]) <= c)) +
+                        (int(luma(vy[x], vyu[x]) <= e) & int(chroma(vb[x], vr[x], vbu[x], vru[x]) <= c)));
+      }
+    }
+  }
+
+  void Choose(int y) const {
+    const size_t up = At(y - 1), mid = At(y), dn = At(y + 1);
+    T* o = f.Row(y);
+    const size_t ch = f.channels;
+    const int w = f.width;
+    const uint8_t* __restrict mh = homoH;
+    const uint8_t* __restrict mv = homoV;
+    const T* __restrict h0 = h[0] + mid;
+    const T* __restrict h1 = h[1] + mid;
+    const T* __restrict h2 = h[2] + mid;
+    const T* __restrict v0 = v[0] + mid;
+    const T* __restrict v1 = v[1] + mid;
+    const T* __restrict v2 = v[2] + mid;
+    const uint8_t* __restrict hu = mh + up;
+    const uint8_t* __restrict hm = mh + mid;
+    const uint8_t* __restrict hd = mh + dn;
+    const uint8_t* __restrict vu = mv + up;
+    const uint8_t* __restrict vm = mv + mid;
+    const uint8_t* __restrict vd = mv + dn;
+    VANTREL_NO_ALIAS
+    for (int x = 2; x < w - 2; ++x) {
+      const int32_t sh = hu[x - 1] + hu[x] + hu[x + 1] + hm[x - 1] + hm[x] + hm[x + 1] + hd[x - 1] + hd[x] + hd[x + 1];
+      const int32_t sv = vu[x - 1] + vu[x] + vu[x + 1] + vm[x - 1] + vm[x] + vm[x + 1] + vd[x - 1] + vd[x] + vd[x + 1];
+      const bool fromH = sh > sv;
+      T* p = o + size_t(x) * ch;
+      p[0] = T(Pick(fromH, h0[x], v0[x]));
+      p[1] = T(Pick(fromH, h1[x], v1[x]));
+      p[2] = T(Pick(fromH, h2[x], v2[x]));
+    }
+  }
+
+  void Rows(int pass, int first, int count) const {
+    for (int y = first; y < first + count; ++y) {
+      switch (pass) {
+        case 0: SeedGreens(y); break;
+        case 1: RedBlue(y); break;
+        case 2: Ycc(y); break;
+        case 3: Homogeneity(y); break;
+        default: Choose(y); break;
+      }
+    }
+  }
+  template <size_t CH>
+  void RefineRun(int y, int x0, int x1) const {
+    const T* up = f.Row(y - 1);
+    T* o = f.Row(y);
+    const T* dn = f.Row(y + 1);
+    const int32_t hi = max;
+    const size_t rc = red, bc = 2 - red;
+    for (int x = x0; x < x1; ++x) {
+      const size_t i = size_t(x) * CH, l = i - CH, r = i + CH;
+      const int32_t g = o[i + 1];
+      const auto d = [](const T* p, size_t at, size_t c) { return int32_t(p[at + c]) - p[at + 1]; };
+      for (size_t c : {rc, bc})
+        o[i + c] = T(Clamp(g + MiddleMeanUnrolled<8>({d(up, l, c), d(up, i, c), d(up, r, c), d(o, l, c), d(o, r, c),
+                                                      d(dn, l, c), d(dn, i, c), d(dn, r, c)}),
+                           hi));
+      const auto cross = [&](size_t c) {
+        return MiddleMeanUnrolled<4>({-d(up, i, c), -d(o, l, c), -d(o, r, c), -d(dn, i, c)});
+      };
+      o[i + 1] = T(Clamp((int32_t(o[i + rc]) + o[i + bc] + cross(rc) + cross(bc)) / 2, hi));
+    }
+  }
+  // Row by row on one thread: a pixel's refinement reads the refined pixels
+  // above it and to its left. (Rows could run at once as a wavefront, each a
+  // little behind the one above, but on a shared machine a row whose thread
+  // is off its processor holds up every row below it: slower than one
+  // thread.)
+  void Refine() const {
+    for (int y = 2; y < f.height - 2; ++y)
+      f.channels == 4 ? RefineRun<4>(y, 2, f.width - 2) : RefineRun<3>(y, 2, f.width - 2);
+  }
+};
+
+// One copy of the passes for the baseline processor and one for AVX2; each
+// takes every call inside it inline.
+template <typename T>
+__attribute__((flatten)) void FastRowsBase(const FastAhd<T>& a, int pass, int first, int count) {
+  a.Rows(pass, first, count);
+}
+template <typename T>
+__attribute__((target("avx2"), flatten)) void FastRowsAvx2(const FastAhd<T>& a, int pass, int first, int count) {
+  a.Rows(pass, first, count);
+}
+template <typename T>
+__attribute__((flatten)) void FastRefine(const FastAhd<T>& a) {
+  a.Refine();
+}
+
+template <typename T>
+void DemosaicAhdFast(bool avx2, const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& bands) {
+  const size_t pixels = size_t(f.width) * size_t(f.height);
+  Grow(w, pixels, false);
+  const auto planes = [pixels](std::vector<T>& b) {
+    return std::array<T*, 3>{b.data(), b.data() + pixels, b.data() + 2 * pixels};
+  };
+  const auto h = planes(w.h), v = planes(w.v), yh = planes(w.yh), yv = planes(w.yv);
+  const FastAhd<T> a{f, {h[0], h[1], h[2]}, {v[0], v[1], v[2]}, {yh[0], yh[1], yh[2]}, {yv[0], yv[1], yv[2]},
+                     w.homoH.data(), w.homoV.data(), f.Max(), f.sites[(1 * 4) + 0]};
+  // Rows 1 and height - 2 of the maps are read around the interior.
+  for (uint8_t* m : {w.homoH.data(), w.homoV.data()}) {
+    std::fill(m + a.At(1), m + a.At(2), 0);
+    std::fill(m + a.At(f.height - 2), m + a.At(f.height - 1), 0);
+  }
+  const auto run = avx2 ? FastRowsAvx2<T> : FastRowsBase<T>;
+  for (int pass = 0; pass < 5; ++pass) {
+    const bool all = pass == 0 || pass == 2;
+    const int first = all ? 0 : 2, count = all ? f.height : f.height - 4;
+    RunRows(bands, first, count, [&](int b, int n) { run(a, pass, b, n); });
+  }
+  FastRefine(a);
+}
+
+#undef VANTREL_NO_ALIAS
+
+}  // namespace
+
+template <typename T>
+Ycc RgbToYcc601(uint32_t r, uint32_t g, uint32_t b, uint8_t depth) {
+  const uint32_t max = SampleMax<T>(depth), s = max / 255;
+  const double R = r, G = g, B = b;
+  const double y = 0.5041294117647058 * G + 0.2567882352941176 * R + 0.09790588235294118 * B + 16.0 * s;
+  const double cb = -0.1482235294117647 * R - 0.2909921568627451 * G + 0.4392156862745098 * B + 128.0 * s;
+  const double cr = 0.4392156862745098 * R - 0.36778823529411764 * G - 0.07142745098039215 * B + 128.0 * s;
+  return {ClampTrunc(y, max), ClampTrunc(cb, max), ClampTrunc(cr, max)};
+}
+
+template <typename T>
+void DemosaicAhdAt(SimdLevel level, const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& bands) {
+  DemosaicBorder(f);
+  if (f.width < 5 || f.height < 5) return;
+  if (level == SimdLevel::kScalar) return DemosaicAhdPlain(f, w, bands);
+  DemosaicAhdFast(level == SimdLevel::kAvx2, f, w, bands);
+}
+
+template <typename T>
+void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& bands) {
+  DemosaicAhdAt(LibrarySimd(), f, w, bands);
+}
+
 template Ycc RgbToYcc601<uint8_t>(uint32_t, uint32_t, uint32_t, uint8_t);
 template Ycc RgbToYcc601<uint16_t>(uint32_t, uint32_t, uint32_t, uint8_t);
 template void DemosaicAhd<uint8_t>(const BayerFrame<uint8_t>&, AhdBuffers<uint8_t>&, const RowBands&);
 template void DemosaicAhd<uint16_t>(const BayerFrame<uint16_t>&, AhdBuffers<uint16_t>&, const RowBands&);
+template void DemosaicAhdAt<uint8_t>(SimdLevel, const BayerFrame<uint8_t>&, AhdBuffers<uint8_t>&, const RowBands&);
+template void DemosaicAhdAt<uint16_t>(SimdLevel, const BayerFrame<uint16_t>&, AhdBuffers<uint16_t>&,
+                                      const RowBands&);
 
 }  // namespace vantrel::pl

@@ -31,7 +31,11 @@ struct Ycc {
 template <typename T>
 Ycc RgbToYcc601(uint32_t r, uint32_t g, uint32_t b, uint8_t depth);
 
+// With the library's SIMD switch; ...At with a given form, kScalar being
+// the plain reference that every other form equals sample for sample.
 template <typename T>
 void DemosaicAhd(const BayerFrame<T>& f, AhdBuffers<T>& work, const RowBands& bands = {});
+template <typename T>
+void DemosaicAhdAt(SimdLevel level, const BayerFrame<T>& f, AhdBuffers<T>& work, const RowBands& bands = {});
 
 }  // namespace vantrel::pl
