@@ -2,6 +2,7 @@
 // advance instead of sleeping.
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "device.h"
 
@@ -30,6 +31,10 @@ uint32_t vsim_clock_ms(void) { return static_cast<uint32_t>(vsim::NowUs() / 1000
 
 void vsim_clock_advance(uint32_t ms) {
   vsim::AdvanceUs(static_cast<uint64_t>(ms) * 1000u);
+  // A library thread that polls on a period (a lens controller's 100 ms
+  // watch) would spin on a clock that never makes it wait, taking the cores
+  // its camera's frames need: each advance waits a hundredth of it for real.
+  if (ms) std::this_thread::sleep_for(std::chrono::microseconds(uint64_t{ms} * 10u));
 }
 
 }  // extern "C"
