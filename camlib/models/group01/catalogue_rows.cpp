@@ -10,6 +10,7 @@
 #include "models/group01/catalogue_rows.h"
 
 #include "models/common/catalogue_model.h"
+#include "models/group01/e3cmos00390kma.h"
 #include "models/group01/exccd00300kma.h"
 #include "models/group01/exccd00300kmc.h"
 #include "models/group01/exccd00430kma.h"
@@ -63,15 +64,8 @@ constexpr Model kModels[] = {
         .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes3840x2160at4).Stills(2)
         .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour10).MaxGain(5000).Exposure(105, 15000000, 10000)
         .Factory(CreateUcmos08300kpa).SimulatorOnly(),
-    Model(u"E3CMOS00390KMA", "e3cmos00390kma").Usb3(0x117E, 0x117F, u"E3CMOS00390KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
-               f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes720at300)
-        .PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000).Exposure(100, 1000000000, 1000)
-        .Factory(CreateE3cmos00390),
-    Model(u"E3CMOS00390KPA", "e3cmos00390kpa").Usb3(0x1180, 0x1181, u"E3CMOS00390KPA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware | f::kBlackLevel |
-               f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes720at300).PixelSize(6.9f)
-        .Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000).Exposure(100, 1000000000, 1000).Factory(CreateE3cmos00390),
+    e3cmos00390kma::kEntry,
+    e3cmos00390kma::kEntryKpa,
     Model(u"E3CMOS02300KMA", "e3cmos02300kma").Usb3(0x1152, 0x1153, u"E3CMOS02300KMA USB2")
         .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny |
                f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kMono)

@@ -1,0 +1,233 @@
+// The description of a Sony sensor on the first-generation boards: the
+// board's registers by name, the open's chip check, and the sensor's setting
+// writes (shutter, frame length, gain, black level, window) as rows whose
+// values come from a named quantity, its line tables, its start-up, stop and
+// still steps. A model on these boards is such a description and a catalogue
+// entry; the family camera (SonyCamera, compiled once in sony_camera.cpp)
+// runs it. Data types and pure rules only, so a model's translation unit
+// stays small.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+
+namespace vantrel {
+
+struct CamModel;
+struct ICam;
+
+// Board registers of these models.
+namespace sonyreg {
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kBinMode = 0x2000;
+constexpr uint16_t kGate = 0x0A00;
+constexpr uint16_t kFan = 0x0C00;
+constexpr uint16_t kFrameLengthHigh = 0x4000;
+constexpr uint16_t kFrameLengthLow = 0x5000;
+constexpr uint16_t kLineLength = 0x8000;
+constexpr uint16_t kRealtime = 0xB000;
+constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kFpgaVersion = 0xFEFF;
+}  // namespace sonyreg
+
+// What the board's shared bodies read: the open, the gate, the line before
+// the first speed.
+struct SonyBoardSensor {
+  BoardChipCheck open{};    // the open's chip check (none: transport only)
+  uint32_t gatePauseMs = 0;  // between the gate's two writes
+  uint16_t frameExtraBytes = 4;
+  int32_t initialLine = 0;
+};
+
+// A table indexed by resolution or speed; indexes beyond it take its last
+// row. Empty: the reader's default.
+template <typename T>
+struct ByIndex {
+  const T* rows = nullptr;
+  uint8_t count = 0;
+
+  constexpr ByIndex() = default;
+  template <size_t N>
+  constexpr ByIndex(const T (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)) {}
+  const T& operator[](uint32_t i) const { return rows[i < count ? i : count - 1u]; }
+};
+
+// The quantity a row of a setting write carries.
+enum class SonyField : uint8_t {
+  kNone,         // the row as written
+  kShutter,      // the shutter register value
+  kFrameLength,  // the frame length in lines
+  kValue,        // the setting's code (gain, black level)
+  kLeft, kTop, kWidth, kHeight,  // the window
+};
+
+// A row whose value is its own value OR ((quantity + add) >> shift) & mask.
+struct FieldRow {
+  RegRow base;
+  SonyField field;
+  uint8_t shift;
+  uint16_t mask;
+  int16_t add;
+};
+constexpr FieldRow Fixed(RegRow row) { return {row, SonyField::kNone, 0, 0, 0}; }
+constexpr FieldRow Field(RegRow base, SonyField field, uint8_t shift, uint16_t mask, int16_t add = 0) {
+  return {base, field, shift, mask, add};
+}
+// The board's frame length, its high word then its low word.
+constexpr FieldRow kFrameLengthRows[] = {
+    Field({sonyreg::kFrameLengthHigh, 0}, SonyField::kFrameLength, 16, 0xFFFF),
+    Field({sonyreg::kFrameLengthLow, 0}, SonyField::kFrameLength, 0, 0xFFFF),
+};
+
+// Rows of one setting, written as one program to the board.
+struct FieldWrite {
+  const FieldRow* rows = nullptr;
+  uint8_t count = 0;
+  ProgramEnd end = ProgramEnd::kStops;
+
+  constexpr FieldWrite() = default;
+  template <size_t N>
+  constexpr FieldWrite(ProgramEnd e, const FieldRow (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)), end(e) {}
+};
+
+// Exposure time to lines: the named forms of sony_bridge.h and sensor_rules.h.
+enum class SonyLineRule : uint8_t {
+  kHalfUp,       // LinesHalfUp
+  kRounded,      // ExposureLines
+  kAfterOffset,  // LinesAfterOffset with the resolution's offset
+};
+
+struct SonyExposure {
+  SonyLineRule rule = SonyLineRule::kHalfUp;
+  double clockMHz = 0;
+  ByIndex<uint32_t> offset;      // clocks, by resolution (kAfterOffset)
+  ByIndex<uint32_t> minLines;    // by resolution; none: 1
+  ByIndex<uint32_t> frameLines;  // by resolution; none: window height + frameMargin
+  uint32_t frameMargin = 0;
+  ShutterRule shutter{};
+  FieldWrite write;
+};
+
+// Gain in percent to the sensor's code.
+enum class SonyGainRule : uint8_t {
+  kSteps01dB,   // GainCode in 0.1 dB steps
+  kReciprocal,  // ReciprocalGainCode
+};
+
+// The black level to the code written.
+enum class SonyBlackRule : uint8_t {
+  kNone,          // the family camera's own
+  kRaw,           // the level as given
+  kFourUpAt8Bit,  // 8-bit data carries the level four bits up
+};
+
+// Line lengths of one speed by resolution column (the last for any beyond
+// `SonySpeed::columns`): with and without link bits, 8-bit and high bit depth.
+struct SpeedLines {
+  uint16_t noLink[4], noLinkHigh[4], link[4], linkHigh[4];
+};
+
+enum class SonyLineForm : uint8_t {
+  kTable,           // the table's value
+  kFifthsOfWidth,   // without link bits: (value x window width / 5) rounded down to 8
+};
+
+struct SonySpeed {
+  ByIndex<SpeedLines> bySpeed;  // speeds beyond it take `other`
+  SpeedLines other{};
+  uint8_t columns = 1;
+  SonyLineForm form = SonyLineForm::kTable;
+};
+
+// The window's normalisation.
+enum class SonyRoiForm : uint8_t {
+  kEven,             // NormalizeRoiEven
+  kRule,             // NormalizeRoiRule with `roi`
+  kEvenRowsThenRule, // top and bottom made even, then the rule
+};
+
+// One step of a start-up, stop or still switch.
+enum class SonyStep : uint8_t {
+  kProgram,           // `program`
+  kProgramByDepth,    // `program` at 8-bit data, `high` at high bit depth
+  kBitDepth,          // the board's bit-depth register from the pipeline's setting
+  kWindow,            // the current resolution's whole window
+  kReadout,           // the resolution's readout program, then the speed again
+  kSpeed,             // the speed again (and the exposure)
+  kExposure,          // an exposure of `value` microseconds
+  kExpoGain,          // the pipeline's exposure and gain again
+  kGateClose,
+  kGateOpen,
+  kGateUnlessTrigger, // opened unless in trigger mode
+  kRunInGate,         // RunInGate, failing writes ending it when `value` is 1
+  kFan,               // the fan from the pipeline's setting
+};
+enum class StepEnd : uint8_t {
+  kGoesOn,  // a failure is ignored
+  kStops,   // a failure ends the steps with its result
+  kResult,  // the steps end here with this step's result
+};
+struct SonyStepRow {
+  SonyStep step;
+  StepEnd end;
+  RegProgram program;
+  RegProgram high;
+  uint32_t value;
+};
+constexpr SonyStepRow RunStep(const RegProgram& p, StepEnd end = StepEnd::kGoesOn) {
+  return {SonyStep::kProgram, end, p, {}, 0};
+}
+constexpr SonyStepRow RunByDepthStep(const RegProgram& low, const RegProgram& high, StepEnd end = StepEnd::kGoesOn) {
+  return {SonyStep::kProgramByDepth, end, low, high, 0};
+}
+constexpr SonyStepRow DoStep(SonyStep step, StepEnd end = StepEnd::kGoesOn, uint32_t value = 0) {
+  return {step, end, {}, {}, value};
+}
+struct SonySteps {
+  const SonyStepRow* rows = nullptr;
+  uint8_t count = 0;
+  constexpr SonySteps() = default;
+  template <size_t N>
+  constexpr SonySteps(const SonyStepRow (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)) {}
+};
+
+struct SonySensor {
+  SonyBoardSensor board{};
+  SonyExposure exposure{};
+  SonyGainRule gainRule = SonyGainRule::kSteps01dB;
+  FieldWrite gain;
+  SonyBlackRule blackRule = SonyBlackRule::kNone;
+  FieldWrite black;
+  SonySpeed speed{};
+  // The switch of the bit depth: none, the board's register and the speed
+  // again; else the program of the new depth (8-bit, high) inside the
+  // legacy start's steps 0 and 3, then the speed and a FIFO reset.
+  RegProgram depthSwitch[2]{};
+  SonyRoiForm roiForm = SonyRoiForm::kEven;
+  RoiRule roi{};
+  FieldWrite window;  // none: no window in hardware
+  uint16_t fullWidth = 0, fullHeight = 0;
+  const uint16_t* temperature = nullptr;  // ReadSensorTemp's six words; none: the family's own
+  bool fan = false;                       // the board's fan register
+  bool frameMarkers = false;              // a 4-byte marker before and after each frame
+  const RegProgram* readouts = nullptr;   // by resolution; those beyond none
+  uint8_t readoutCount = 0;
+  SonySteps start, still;
+  RegProgram stop{};  // after the gate closed
+};
+
+// The family camera running `sensor` (defined once, with the camera).
+ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                    const CamModel* model);
+
+template <const SonySensor& kDescription>
+constexpr auto SonyFactory = DescribedModel<NewSonyCamera, kDescription>;
+
+}  // namespace vantrel
