@@ -11,6 +11,7 @@
 
 #include "models/common/catalogue_model.h"
 #include "models/group01/e3cmos00390kma.h"
+#include "models/group01/e3cmos02300kma.h"
 #include "models/group01/exccd00300kma.h"
 #include "models/group01/exccd00300kmc.h"
 #include "models/group01/exccd00430kma.h"
@@ -66,19 +67,13 @@ constexpr Model kModels[] = {
         .Factory(CreateUcmos08300kpa).SimulatorOnly(),
     e3cmos00390kma::kEntry,
     e3cmos00390kma::kEntryKpa,
-    Model(u"E3CMOS02300KMA", "e3cmos02300kma").Usb3(0x1152, 0x1153, u"E3CMOS02300KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny |
-               f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kMono)
-        .MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(CreateE3cmos02300kma),
+    e3cmos02300kma::kEntry,
     Model(u"E3CMOS02300KPA", "e3cmos02300kpa").Usb3(0x400C, 0x400D, u"E3CMOS02300KPA USB2")
         .Flags(kCmos | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 1)
         .Resolutions(kRes1920x1200at30).PixelSize(3.75f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
         .Exposure(25, 1000000000, 94000)
         .Factory(CreateE3cmos02300kpa).SimulatorOnly(),
-    Model(u"E3CMOS02300KPB", "e3cmos02300kpb").Usb3(0x1154, 0x1155, u"E3CMOS02300KPB USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8 |
-               f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kRGGB)
-        .Colour(kNeutral).MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(CreateE3cmos02300kpb),
+    e3cmos02300kma::kEntryKpb,
     Model(u"E3CMOS06300KMA", "e3cmos06300kma").Usb3(0x1150, 0x1151, u"E3CMOS06300KMA USB2")
         .Flags(kCmos | f::kMono | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kMono).MaxGain(5000).Exposure(244, 1000000000, 10000)
