@@ -12,6 +12,7 @@
 #include "models/common/catalogue_model.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
+#include "models/group01/e3cmos20000kpa.h"
 #include "models/group01/exccd00300kma.h"
 #include "models/group01/exccd00300kmc.h"
 #include "models/group01/exccd00430kma.h"
@@ -83,10 +84,7 @@ constexpr Model kModels[] = {
         .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
         .Exposure(244, 1000000000, 10000)
         .Factory(CreateE3cmos06300kpa).SimulatorOnly(),
-    Model(u"E3CMOS20000KPA", "e3cmos20000kpa").Usb3(0x114E, 0x114F, u"E3CMOS20000KPA USB2")
-        .Flags(kCmos | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny |
-               f::kRaw8).Speed(2, 2).Resolutions(kRes5440a).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB)
-        .Colour(kNeutral).MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(CreateE3cmos20000kpa),
+    e3cmos20000kpa::kEntry,
     exccd00300kma::kEntry,
     exccd00300kma::kEntryKmb,
     exccd00300kmc::kEntry,
