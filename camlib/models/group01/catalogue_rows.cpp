@@ -12,6 +12,7 @@
 #include "models/common/catalogue_model.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
+#include "models/group01/e3cmos02300kpa.h"
 #include "models/group01/e3cmos20000kpa.h"
 #include "models/group01/exccd00300kma.h"
 #include "models/group01/exccd00300kmc.h"
@@ -69,11 +70,7 @@ constexpr Model kModels[] = {
     e3cmos00390kma::kEntry,
     e3cmos00390kma::kEntryKpa,
     e3cmos02300kma::kEntry,
-    Model(u"E3CMOS02300KPA", "e3cmos02300kpa").Usb3(0x400C, 0x400D, u"E3CMOS02300KPA USB2")
-        .Flags(kCmos | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 1)
-        .Resolutions(kRes1920x1200at30).PixelSize(3.75f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
-        .Exposure(25, 1000000000, 94000)
-        .Factory(CreateE3cmos02300kpa).SimulatorOnly(),
+    e3cmos02300kpa::kEntry,
     e3cmos02300kma::kEntryKpb,
     Model(u"E3CMOS06300KMA", "e3cmos06300kma").Usb3(0x1150, 0x1151, u"E3CMOS06300KMA USB2")
         .Flags(kCmos | f::kMono | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)

@@ -33,9 +33,10 @@ inline constexpr RegRow kReadoutBin3[] = {
     Page(0, 0x06, 0x10),          Page(0, 0x07, 0x00),           {sonyreg::kCropWidth, 0x01C8},
     {sonyreg::kCropHeight, 0x04C0}, {sonyreg::kCropLeft, 0x000B}, {sonyreg::kCropTop, 0x000F},
     {sonyreg::kBinMode, 0x0002}};
-inline constexpr RegProgram kReadouts[] = {Program(T::kBoard, E::kQuiet, kReadoutFull),
-                                           Program(T::kBoard, E::kQuiet, kReadoutBin2),
-                                           Program(T::kBoard, E::kQuiet, kReadoutBin3)};
+inline constexpr SonyStepRow kReadoutFullSteps[] = {RunStep(Program(T::kBoard, E::kQuiet, kReadoutFull))};
+inline constexpr SonyStepRow kReadoutBin2Steps[] = {RunStep(Program(T::kBoard, E::kQuiet, kReadoutBin2))};
+inline constexpr SonyStepRow kReadoutBin3Steps[] = {RunStep(Program(T::kBoard, E::kQuiet, kReadoutBin3))};
+inline constexpr SonySteps kReadouts[] = {kReadoutFullSteps, kReadoutBin2Steps, kReadoutBin3Steps};
 
 // Exposure offset in clocks, least lines and frame length by resolution;
 // the last for any other.

@@ -35,22 +35,24 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const SonyExposure& e = s_.exposure;
     const uint8_t r = Resolution();
-    uint32_t n = 0;
+    const double clock = e.clocks.count ? e.clocks[r] : e.clockMHz;
+    uint64_t n = 0;
     switch (e.rule) {
       case SonyLineRule::kHalfUp:
-        n = LinesHalfUp(time, static_cast<uint32_t>(e.clockMHz), lineLength_);
+        n = LinesHalfUp(time, static_cast<uint32_t>(clock), lineLength_);
         break;
       case SonyLineRule::kRounded:
-        n = ExposureLines(time, e.clockMHz, lineLength_);
+        n = ExposureLines(time, clock, lineLength_);
         break;
       case SonyLineRule::kAfterOffset:
-        n = LinesAfterOffset(time, static_cast<uint32_t>(e.clockMHz), e.offset[r], lineLength_);
+        n = LinesAfterOffset(time, static_cast<uint32_t>(clock), e.offset[r], lineLength_);
         break;
     }
+    if (e.linesTimes.count) n = n * e.linesTimes[r] > 0xFFFFFFFFu ? 0xFFFFFFFFu : n * e.linesTimes[r];
     const uint32_t least = e.minLines.count ? e.minLines[r] : 1;
     if (n < least) n = least;
     const uint32_t fixed = e.frameLines.count ? e.frameLines[r] : 0;
-    const FrameShutter fs = ApplyShutterRule(n, fixed ? fixed : windowHeight_ + e.frameMargin, e.shutter);
+    const FrameShutter fs = ApplyShutterRule(static_cast<uint32_t>(n), fixed ? fixed : windowHeight_ + e.frameMargin, e.shutter);
     Values v;
     v.shutter = fs.shutter;
     v.frame = fs.frameLength;
@@ -59,7 +61,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     Values v;
-    v.value = s_.gainRule == SonyGainRule::kReciprocal ? ReciprocalGainCode(gain) : GainCode(gain, kGainSteps01dB);
+    switch (s_.gainRule) {
+      case SonyGainRule::kSteps01dB: v.value = GainCode(gain, kGainSteps01dB); break;
+      case SonyGainRule::kSteps03dB: v.value = GainCode(gain, kGainSteps03dB); break;
+      case SonyGainRule::kReciprocal: v.value = ReciprocalGainCode(gain); break;
+      case SonyGainRule::kOffset: v.value = OffsetGainCode(gain); break;
+    }
     return Write(s_.gain, v);
   }
 
@@ -74,6 +81,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     uint32_t line = link ? (high ? t.linkHigh : t.link)[column] : (high ? t.noLinkHigh : t.noLink)[column];
     if (listed && !link && sp.form == SonyLineForm::kFifthsOfWidth) line = (line * windowWidth_ / 5) & 0xFFF8;
     lineLength_ = static_cast<int32_t>(line & 0xFFFF);
+    if (r < 32 && (sp.halvedAt >> r & 1)) line >>= 1;
     return bWriteReg(sonyreg::kLineLength, static_cast<uint16_t>(line));
   }
 
@@ -173,9 +181,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return 0;
   }
 
-  // The setting's rows with their values filled in, as one board program.
+  // The setting's rows with their values filled in, each to its target.
   HRESULT Write(const FieldWrite& w, const Values& v) {
-    RowList<24> rows;
     for (uint8_t i = 0; i < w.count; ++i) {
       const FieldRow& f = w.rows[i];
       RegRow row = f.base;
@@ -183,9 +190,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         const uint32_t q = Quantity(v, f.field) + static_cast<uint32_t>(static_cast<int32_t>(f.add));
         row.value = static_cast<uint16_t>(row.value | ((q >> f.shift) & f.mask));
       }
-      rows.Add(row);
+      const HRESULT hr = Run(RegProgram{f.target, ProgramEnd::kStops, &row, 1});
+      if (hr >= 0 || i < w.from || w.end == ProgramEnd::kEach) continue;
+      return w.end == ProgramEnd::kStops ? hr : S_OK;
     }
-    return Run(Program(ProgramTarget::kBoard, w.end, rows));
+    return S_OK;
   }
 
   // The window of w x h pixels at x, y, then the speed again.
@@ -209,10 +218,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kBitDepth: return bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
       case SonyStep::kWindow:
         return SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+      case SonyStep::kResetHw: return ResetHW();
+      case SonyStep::kChipCheck: return s_.startCheck ? ChipCheck(*this, *s_.startCheck, "InitSensor", false) : S_OK;
       case SonyStep::kReadout: {
         const uint8_t r = Resolution();
-        if (r < s_.readoutCount) Run(s_.readouts[r]);
-        return ReapplySpeed();
+        const HRESULT hr = r < s_.readoutCount ? Steps(s_.readouts[r]) : S_OK;
+        return hr < 0 ? hr : ReapplySpeed();
       }
       case SonyStep::kSpeed: return ReapplySpeed();
       case SonyStep::kExposure: return SetExpoTime(step.value);

@@ -68,17 +68,23 @@ enum class SonyField : uint8_t {
   kLeft, kTop, kWidth, kHeight,  // the window
 };
 
-// A row whose value is its own value OR ((quantity + add) >> shift) & mask.
+// A row whose value is its own value OR ((quantity + add) >> shift) & mask,
+// to a board register or (OnSensor) a sensor register over the I2C master.
 struct FieldRow {
   RegRow base;
   SonyField field;
   uint8_t shift;
   uint16_t mask;
   int16_t add;
+  ProgramTarget target;
 };
-constexpr FieldRow Fixed(RegRow row) { return {row, SonyField::kNone, 0, 0, 0}; }
+constexpr FieldRow Fixed(RegRow row) { return {row, SonyField::kNone, 0, 0, 0, ProgramTarget::kBoard}; }
 constexpr FieldRow Field(RegRow base, SonyField field, uint8_t shift, uint16_t mask, int16_t add = 0) {
-  return {base, field, shift, mask, add};
+  return {base, field, shift, mask, add, ProgramTarget::kBoard};
+}
+constexpr FieldRow OnSensor(FieldRow row) {
+  row.target = ProgramTarget::kSensor;
+  return row;
 }
 // The board's frame length, its high word then its low word.
 constexpr FieldRow kFrameLengthRows[] = {
@@ -86,15 +92,18 @@ constexpr FieldRow kFrameLengthRows[] = {
     Field({sonyreg::kFrameLengthLow, 0}, SonyField::kFrameLength, 0, 0xFFFF),
 };
 
-// Rows of one setting, written as one program to the board.
+// Rows of one setting: those before `from` written whatever their result,
+// the rest under the end policy, whose result the write returns.
 struct FieldWrite {
   const FieldRow* rows = nullptr;
   uint8_t count = 0;
   ProgramEnd end = ProgramEnd::kStops;
+  uint8_t from = 0;
 
   constexpr FieldWrite() = default;
   template <size_t N>
-  constexpr FieldWrite(ProgramEnd e, const FieldRow (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)), end(e) {}
+  constexpr FieldWrite(ProgramEnd e, const FieldRow (&table)[N], uint8_t policyFrom = 0)
+      : rows(table), count(static_cast<uint8_t>(N)), end(e), from(policyFrom) {}
 };
 
 // Exposure time to lines: the named forms of sony_bridge.h and sensor_rules.h.
@@ -107,6 +116,8 @@ enum class SonyLineRule : uint8_t {
 struct SonyExposure {
   SonyLineRule rule = SonyLineRule::kHalfUp;
   double clockMHz = 0;
+  ByIndex<double> clocks;        // by resolution, in place of clockMHz
+  ByIndex<uint8_t> linesTimes;   // lines multiplied by resolution (kept within 32 bits); none: 1
   ByIndex<uint32_t> offset;      // clocks, by resolution (kAfterOffset)
   ByIndex<uint32_t> minLines;    // by resolution; none: 1
   ByIndex<uint32_t> frameLines;  // by resolution; none: window height + frameMargin
@@ -118,7 +129,9 @@ struct SonyExposure {
 // Gain in percent to the sensor's code.
 enum class SonyGainRule : uint8_t {
   kSteps01dB,   // GainCode in 0.1 dB steps
+  kSteps03dB,   // GainCode in 0.3 dB steps
   kReciprocal,  // ReciprocalGainCode
+  kOffset,      // OffsetGainCode
 };
 
 // The black level to the code written.
@@ -144,6 +157,7 @@ struct SonySpeed {
   SpeedLines other{};
   uint8_t columns = 1;
   SonyLineForm form = SonyLineForm::kTable;
+  uint32_t halvedAt = 0;  // bit r: the board takes half the line at resolution r
 };
 
 // The window's normalisation.
@@ -159,7 +173,9 @@ enum class SonyStep : uint8_t {
   kProgramByDepth,    // `program` at 8-bit data, `high` at high bit depth
   kBitDepth,          // the board's bit-depth register from the pipeline's setting
   kWindow,            // the current resolution's whole window
-  kReadout,           // the resolution's readout program, then the speed again
+  kResetHw,           // the board's hardware reset
+  kChipCheck,         // the sensor's chip check of the start-up
+  kReadout,           // the resolution's readout steps, then the speed again
   kSpeed,             // the speed again (and the exposure)
   kExposure,          // an exposure of `value` microseconds
   kExpoGain,          // the pipeline's exposure and gain again
@@ -217,8 +233,9 @@ struct SonySensor {
   const uint16_t* temperature = nullptr;  // ReadSensorTemp's six words; none: the family's own
   bool fan = false;                       // the board's fan register
   bool frameMarkers = false;              // a 4-byte marker before and after each frame
-  const RegProgram* readouts = nullptr;   // by resolution; those beyond none
+  const SonySteps* readouts = nullptr;    // by resolution; those beyond none
   uint8_t readoutCount = 0;
+  const BoardChipCheck* startCheck = nullptr;  // kChipCheck's
   SonySteps start, still;
   RegProgram stop{};  // after the gate closed
 };
