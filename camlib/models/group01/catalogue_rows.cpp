@@ -13,6 +13,7 @@
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
 #include "models/group01/e3cmos02300kpa.h"
+#include "models/group01/e3cmos06300kma.h"
 #include "models/group01/e3cmos20000kpa.h"
 #include "models/group01/exccd00300kma.h"
 #include "models/group01/exccd00300kmc.h"
@@ -72,15 +73,8 @@ constexpr Model kModels[] = {
     e3cmos02300kma::kEntry,
     e3cmos02300kpa::kEntry,
     e3cmos02300kma::kEntryKpb,
-    Model(u"E3CMOS06300KMA", "e3cmos06300kma").Usb3(0x1150, 0x1151, u"E3CMOS06300KMA USB2")
-        .Flags(kCmos | f::kMono | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kMono).MaxGain(5000).Exposure(244, 1000000000, 10000)
-        .Factory(CreateE3cmos06300kma).SimulatorOnly(),
-    Model(u"E3CMOS06300KPA", "e3cmos06300kpa").Usb3(0x1100, 0x1101, u"E3CMOS06300KPA USB2")
-        .Flags(kCmos | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
-        .Exposure(244, 1000000000, 10000)
-        .Factory(CreateE3cmos06300kpa).SimulatorOnly(),
+    e3cmos06300kma::kEntry,
+    e3cmos06300kma::kEntryKpa,
     e3cmos20000kpa::kEntry,
     exccd00300kma::kEntry,
     exccd00300kma::kEntryKmb,
