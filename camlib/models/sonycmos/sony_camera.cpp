@@ -35,24 +35,9 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const SonyExposure& e = s_.exposure;
     const uint8_t r = Resolution();
-    const double clock = e.clocks.count ? e.clocks[r] : e.clockMHz;
-    uint64_t n = 0;
-    switch (e.rule) {
-      case SonyLineRule::kHalfUp:
-        n = LinesHalfUp(time, static_cast<uint32_t>(clock), lineLength_);
-        break;
-      case SonyLineRule::kRounded:
-        n = ExposureLines(time, clock, lineLength_);
-        break;
-      case SonyLineRule::kAfterOffset:
-        n = LinesAfterOffset(time, static_cast<uint32_t>(clock), e.offset[r], lineLength_);
-        break;
-    }
-    if (e.linesTimes.count) n = n * e.linesTimes[r] > 0xFFFFFFFFu ? 0xFFFFFFFFu : n * e.linesTimes[r];
-    const uint32_t least = e.minLines.count ? e.minLines[r] : 1;
-    if (n < least) n = least;
+    const uint32_t n = SonyExposureLines(e, time, r, lineLength_);
     const uint32_t fixed = e.frameLines.count ? e.frameLines[r] : 0;
-    const FrameShutter fs = ApplyShutterRule(static_cast<uint32_t>(n), fixed ? fixed : windowHeight_ + e.frameMargin, e.shutter);
+    const FrameShutter fs = ApplyShutterRule(n, fixed ? fixed : windowHeight_ + e.frameMargin, e.shutter);
     Values v;
     v.shutter = fs.shutter;
     v.frame = fs.frameLength;
@@ -61,28 +46,15 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     Values v;
-    switch (s_.gainRule) {
-      case SonyGainRule::kSteps01dB: v.value = GainCode(gain, kGainSteps01dB); break;
-      case SonyGainRule::kSteps03dB: v.value = GainCode(gain, kGainSteps03dB); break;
-      case SonyGainRule::kReciprocal: v.value = ReciprocalGainCode(gain); break;
-      case SonyGainRule::kOffset: v.value = OffsetGainCode(gain); break;
-    }
+    v.value = SonyGainCode(s_.gainRule, gain);
     return Write(s_.gain, v);
   }
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    const SonySpeed& sp = s_.speed;
-    const bool high = HighBitDepth(), link = Link();
-    const uint8_t r = Resolution();
-    const int column = r < sp.columns ? r : sp.columns - 1;
-    const bool listed = level < sp.bySpeed.count;
-    const SpeedLines& t = listed ? sp.bySpeed[level] : sp.other;
-    uint32_t line = link ? (high ? t.linkHigh : t.link)[column] : (high ? t.noLinkHigh : t.noLink)[column];
-    if (listed && !link && sp.form == SonyLineForm::kFifthsOfWidth) line = (line * windowWidth_ / 5) & 0xFFF8;
-    lineLength_ = static_cast<int32_t>(line & 0xFFFF);
-    if (r < 32 && (sp.halvedAt >> r & 1)) line >>= 1;
-    return bWriteReg(sonyreg::kLineLength, static_cast<uint16_t>(line));
+    const SonyLine line = SonyLineLength(s_.speed, level, Resolution(), Link(), HighBitDepth(), windowWidth_);
+    lineLength_ = line.length;
+    return bWriteReg(sonyreg::kLineLength, line.written);
   }
 
   void SetHighBitDepth(bool high) override {  // 20
@@ -185,11 +157,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT Write(const FieldWrite& w, const Values& v) {
     for (uint8_t i = 0; i < w.count; ++i) {
       const FieldRow& f = w.rows[i];
-      RegRow row = f.base;
-      if (f.field != SonyField::kNone) {
-        const uint32_t q = Quantity(v, f.field) + static_cast<uint32_t>(static_cast<int32_t>(f.add));
-        row.value = static_cast<uint16_t>(row.value | ((q >> f.shift) & f.mask));
-      }
+      const RegRow row = FieldValue(f, Quantity(v, f.field));
       const HRESULT hr = Run(RegProgram{f.target, ProgramEnd::kStops, &row, 1});
       if (hr >= 0 || i < w.from || w.end == ProgramEnd::kEach) continue;
       return w.end == ProgramEnd::kStops ? hr : S_OK;

@@ -240,6 +240,27 @@ struct SonySensor {
   RegProgram stop{};  // after the gate closed
 };
 
+// The rules the family camera reads a description by (pure, in
+// sony_sensor.cpp).
+
+// The row of `f` carrying `quantity`.
+RegRow FieldValue(const FieldRow& f, uint32_t quantity);
+
+// The sensor's gain code of `percent` under `rule`.
+uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent);
+
+// Lines of an exposure of `timeUs` at resolution `res` with a line of
+// `lineLength` clocks, at least the resolution's least lines.
+uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength);
+
+// The line length of speed `level` and what the board's line register takes.
+struct SonyLine {
+  int32_t length;
+  uint16_t written;
+};
+SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high,
+                        uint32_t windowWidth);
+
 // The family camera running `sensor` (defined once, with the camera).
 ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                     const CamModel* model);
