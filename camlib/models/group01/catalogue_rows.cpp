@@ -29,6 +29,7 @@
 #include "models/group01/ucmos00390kma.h"
 #include "models/group01/ucmos01200kpa.h"
 #include "models/group01/ucmos02000kpa.h"
+#include "models/group01/ucmos06600kpa.h"
 
 namespace vantrel {
 namespace {
@@ -60,14 +61,8 @@ constexpr Model kModels[] = {
         .Resolutions(kRes3072x1728).Stills(2).PixelSize(2.4f).Mosaic(kRGGB).Curve().Colour(kColour07).MaxGain(5000)
         .Exposure(105, 15000000, 10000)
         .Factory(CreateUcmos05300kpa).SimulatorOnly(),
-    Model(u"UCMOS06600KPA", "ucmos06600kpa").Usb(0x117D).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-        .Speed(2, 2).Resolutions(kRes3072x2160).Stills(4).PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour09)
-        .MaxGain(5000).Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos06600kpa).SimulatorOnly(),
-    Model(u"UCMOS08300KPA", "ucmos08300kpa").Usb(0x117C, 0x1220)
-        .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes3840x2160at4).Stills(2)
-        .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour10).MaxGain(5000).Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos08300kpa).SimulatorOnly(),
+    ucmos06600kpa::kEntry,
+    ucmos06600kpa::kEntry8300,
     e3cmos00390kma::kEntry,
     e3cmos00390kma::kEntryKpa,
     e3cmos02300kma::kEntry,

@@ -33,21 +33,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const SonyExposure& e = s_.exposure;
-    const uint8_t r = Resolution();
-    const uint32_t n = SonyExposureLines(e, time, r, lineLength_);
-    const uint32_t fixed = e.frameLines.count ? e.frameLines[r] : 0;
-    const FrameShutter fs = ApplyShutterRule(n, fixed ? fixed : windowHeight_ + e.frameMargin, e.shutter);
-    Values v;
-    v.shutter = fs.shutter;
-    v.frame = fs.frameLength;
-    return Write(e.write, v);
+    return Write(s_.exposure.write, ExposureValues(s_.exposure, time, Resolution(), lineLength_, windowHeight_));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    Values v;
-    v.value = SonyGainCode(s_.gainRule, gain);
-    return Write(s_.gain, v);
+    return Write(s_.gain, GainValues(s_.gainRule, gain));
   }
 
   using PlBase::SetSpeed;
@@ -87,7 +77,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     if (s_.blackRule == SonyBlackRule::kNone) return SonyBoardBase::SetBlackLevel(level);
-    Values v;
+    FieldValues v;
     v.value = s_.blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth() ? static_cast<uint16_t>(level << 4)
                                                                                : level;
     return Write(s_.black, v);
@@ -103,6 +93,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT SensorInit(uint32_t) override { return Steps(s_.start); }
 
   HRESULT Standby() override {
+    if (s_.stopSteps.count) return Steps(s_.stopSteps);
     const HRESULT hr = Gate(0);
     return s_.stop.count ? Run(s_.stop) : hr;
   }
@@ -134,46 +125,18 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
  private:
-  struct Values {
-    uint32_t shutter = 0, frame = 0, value = 0;
-    uint32_t left = 0, top = 0, width = 0, height = 0;
-  };
-
-  static uint32_t Quantity(const Values& v, SonyField f) {
-    switch (f) {
-      case SonyField::kShutter: return v.shutter;
-      case SonyField::kFrameLength: return v.frame;
-      case SonyField::kValue: return v.value;
-      case SonyField::kLeft: return v.left;
-      case SonyField::kTop: return v.top;
-      case SonyField::kWidth: return v.width;
-      case SonyField::kHeight: return v.height;
-      case SonyField::kNone: break;
-    }
-    return 0;
-  }
-
   // The setting's rows with their values filled in, each to its target.
-  HRESULT Write(const FieldWrite& w, const Values& v) {
-    for (uint8_t i = 0; i < w.count; ++i) {
-      const FieldRow& f = w.rows[i];
-      const RegRow row = FieldValue(f, Quantity(v, f.field));
-      const HRESULT hr = Run(RegProgram{f.target, ProgramEnd::kStops, &row, 1});
-      if (hr >= 0 || i < w.from || w.end == ProgramEnd::kEach) continue;
-      return w.end == ProgramEnd::kStops ? hr : S_OK;
-    }
-    return S_OK;
+  HRESULT Write(const FieldWrite& w, const FieldValues& v) {
+    return WriteFields(w, v, [this](ProgramTarget target, const RegRow& row) {
+      return Run(RegProgram{target, ProgramEnd::kStops, &row, 1});
+    });
   }
 
   // The window of w x h pixels at x, y, then the speed again.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    if (!s_.window.count) return S_OK;
-    Values v;
-    v.left = x;
-    v.top = y;
-    v.width = w;
-    v.height = h;
-    Write(s_.window, v);
+    const FieldWrite& rows = s_.windows.count ? s_.windows[Resolution()] : s_.window;
+    if (!rows.count) return S_OK;
+    Write(rows, WindowValues(w, h, x, y, s_.fullHeight));
     windowWidth_ = w;
     windowHeight_ = h;
     return ReapplySpeed();
@@ -189,10 +152,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kResetHw: return ResetHW();
       case SonyStep::kChipCheck: return s_.startCheck ? ChipCheck(*this, *s_.startCheck, "InitSensor", false) : S_OK;
       case SonyStep::kReadout: {
-        const uint8_t r = Resolution();
-        const HRESULT hr = r < s_.readoutCount ? Steps(s_.readouts[r]) : S_OK;
+        const HRESULT hr = Mode();
         return hr < 0 ? hr : ReapplySpeed();
       }
+      case SonyStep::kMode: return Mode();
+      case SonyStep::kProgramAt:
+        return Run(Resolution() < 32 && (step.value >> Resolution() & 1) ? step.program : step.high);
       case SonyStep::kSpeed: return ReapplySpeed();
       case SonyStep::kExposure: return SetExpoTime(step.value);
       case SonyStep::kExpoGain: return Pl().CallExpoProcGain();
@@ -205,13 +170,13 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return S_OK;
   }
 
+  HRESULT Mode() {
+    const uint8_t r = Resolution();
+    return r < s_.readoutCount ? Steps(s_.readouts[r]) : S_OK;
+  }
+
   HRESULT Steps(const SonySteps& steps) {
-    for (uint8_t i = 0; i < steps.count; ++i) {
-      const SonyStepRow& step = steps.rows[i];
-      const HRESULT hr = Step(step);
-      if (step.end == StepEnd::kResult || (step.end == StepEnd::kStops && hr < 0)) return hr;
-    }
-    return S_OK;
+    return RunSteps(steps, [this](const SonyStepRow& row) { return Step(row); });
   }
 
   const SonySensor& s_;

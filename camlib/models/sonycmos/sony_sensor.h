@@ -4,7 +4,8 @@
 // values come from a named quantity, its line tables, its start-up, stop and
 // still steps. A model on these boards is such a description and a catalogue
 // entry; the family camera (SonyCamera, compiled once in sony_camera.cpp)
-// runs it. Data types and pure rules only, so a model's translation unit
+// runs it. The CMOS boards' window models are such descriptions too, run by
+// their board's camera (CmosWindowCamera, models/cmos/cmos_window_camera.cpp). Data types and pure rules only, so a model's translation unit
 // stays small.
 #pragma once
 
@@ -56,7 +57,7 @@ struct ByIndex {
   constexpr ByIndex() = default;
   template <size_t N>
   constexpr ByIndex(const T (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)) {}
-  const T& operator[](uint32_t i) const { return rows[i < count ? i : count - 1u]; }
+  constexpr const T& operator[](uint32_t i) const { return rows[i < count ? i : count - 1u]; }
 };
 
 // The quantity a row of a setting write carries.
@@ -66,21 +67,26 @@ enum class SonyField : uint8_t {
   kFrameLength,  // the frame length in lines
   kValue,        // the setting's code (gain, black level)
   kLeft, kTop, kWidth, kHeight,  // the window
+  kRight,        // the window's left + width
+  kRowsLeftOut,  // the sensor's full height - the window's height
 };
 
-// A row whose value is its own value OR ((quantity + add) >> shift) & mask,
-// to a board register or (OnSensor) a sensor register over the I2C master.
+// A row whose value is its own value OR (((quantity + add) / divide) >> shift)
+// & mask (the sum signed, the quotient truncated), to a board register or
+// (OnSensor) a sensor register.
 struct FieldRow {
   RegRow base;
   SonyField field;
   uint8_t shift;
   uint16_t mask;
   int16_t add;
+  uint8_t divide;
   ProgramTarget target;
 };
-constexpr FieldRow Fixed(RegRow row) { return {row, SonyField::kNone, 0, 0, 0, ProgramTarget::kBoard}; }
-constexpr FieldRow Field(RegRow base, SonyField field, uint8_t shift, uint16_t mask, int16_t add = 0) {
-  return {base, field, shift, mask, add, ProgramTarget::kBoard};
+constexpr FieldRow Fixed(RegRow row) { return {row, SonyField::kNone, 0, 0, 0, 1, ProgramTarget::kBoard}; }
+constexpr FieldRow Field(RegRow base, SonyField field, uint8_t shift, uint16_t mask, int16_t add = 0,
+                         uint8_t divide = 1) {
+  return {base, field, shift, mask, add, divide, ProgramTarget::kBoard};
 }
 constexpr FieldRow OnSensor(FieldRow row) {
   row.target = ProgramTarget::kSensor;
@@ -120,8 +126,9 @@ struct SonyExposure {
   ByIndex<uint8_t> linesTimes;   // lines multiplied by resolution (kept within 32 bits); none: 1
   ByIndex<uint32_t> offset;      // clocks, by resolution (kAfterOffset)
   ByIndex<uint32_t> minLines;    // by resolution; none: 1
-  ByIndex<uint32_t> frameLines;  // by resolution; none: window height + frameMargin
+  ByIndex<uint32_t> frameLines;  // by resolution; none or 0: window height x frameHeightTimes + frameMargin
   uint32_t frameMargin = 0;
+  uint8_t frameHeightTimes = 1;
   ShutterRule shutter{};
   FieldWrite write;
 };
@@ -132,6 +139,8 @@ enum class SonyGainRule : uint8_t {
   kSteps03dB,   // GainCode in 0.3 dB steps
   kReciprocal,  // ReciprocalGainCode
   kOffset,      // OffsetGainCode
+  kFraction,    // (1 - 100 / (1.2 g)) x 2048, truncated, at least -32768, as 16 bits
+  kNegativeReciprocal,  // -204800 / g (g at least 1), as 16 bits
 };
 
 // The black level to the code written.
@@ -146,6 +155,11 @@ enum class SonyBlackRule : uint8_t {
 struct SpeedLines {
   uint16_t noLink[4], noLinkHigh[4], link[4], linkHigh[4];
 };
+
+// The same lengths with and without link bits, at either bit depth.
+constexpr SpeedLines AnyLink(uint16_t r0, uint16_t r1 = 0, uint16_t r2 = 0, uint16_t r3 = 0) {
+  return {{r0, r1, r2, r3}, {r0, r1, r2, r3}, {r0, r1, r2, r3}, {r0, r1, r2, r3}};
+}
 
 enum class SonyLineForm : uint8_t {
   kTable,           // the table's value
@@ -176,6 +190,8 @@ enum class SonyStep : uint8_t {
   kResetHw,           // the board's hardware reset
   kChipCheck,         // the sensor's chip check of the start-up
   kReadout,           // the resolution's readout steps, then the speed again
+  kMode,              // the resolution's readout steps alone
+  kProgramAt,         // `program` at the resolutions of mask `value`, `high` at the others
   kSpeed,             // the speed again (and the exposure)
   kExposure,          // an exposure of `value` microseconds
   kExpoGain,          // the pipeline's exposure and gain again
@@ -203,6 +219,10 @@ constexpr SonyStepRow RunStep(const RegProgram& p, StepEnd end = StepEnd::kGoesO
 constexpr SonyStepRow RunByDepthStep(const RegProgram& low, const RegProgram& high, StepEnd end = StepEnd::kGoesOn) {
   return {SonyStep::kProgramByDepth, end, low, high, 0};
 }
+constexpr SonyStepRow RunAtStep(uint32_t resolutions, const RegProgram& at, const RegProgram& other,
+                                StepEnd end = StepEnd::kGoesOn) {
+  return {SonyStep::kProgramAt, end, at, other, resolutions};
+}
 constexpr SonyStepRow DoStep(SonyStep step, StepEnd end = StepEnd::kGoesOn, uint32_t value = 0) {
   return {step, end, {}, {}, value};
 }
@@ -229,7 +249,9 @@ struct SonySensor {
   SonyRoiForm roiForm = SonyRoiForm::kEven;
   RoiRule roi{};
   FieldWrite window;  // none: no window in hardware
+  ByIndex<FieldWrite> windows;  // by resolution, in place of `window`
   uint16_t fullWidth = 0, fullHeight = 0;
+  uint16_t initialHeight = 0;  // the window's height before the first (0: fullHeight)
   const uint16_t* temperature = nullptr;  // ReadSensorTemp's six words; none: the family's own
   bool fan = false;                       // the board's fan register
   bool frameMarkers = false;              // a 4-byte marker before and after each frame
@@ -238,6 +260,10 @@ struct SonySensor {
   const BoardChipCheck* startCheck = nullptr;  // kChipCheck's
   SonySteps start, still;
   RegProgram stop{};  // after the gate closed
+  SonySteps stopSteps;  // in place of the gate and `stop`
+  // The open's poll of a board chip register (CMOS boards; null: none).
+  uint16_t chipRegister = 0;
+  const IdPoll* chipPoll = nullptr;
 };
 
 // The rules the family camera reads a description by (pure, in
@@ -245,6 +271,46 @@ struct SonySensor {
 
 // The row of `f` carrying `quantity`.
 RegRow FieldValue(const FieldRow& f, uint32_t quantity);
+
+// The quantities a setting's rows carry.
+struct FieldValues {
+  uint32_t shutter = 0, frame = 0, value = 0;
+  uint32_t left = 0, top = 0, width = 0, height = 0, fullHeight = 0;
+  uint32_t Of(SonyField f) const;
+};
+
+// The shutter and frame length of an exposure of `timeUs` at resolution
+// `res` with a line of `lineLength` clocks and a window `windowHeight` high.
+FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
+                           uint32_t windowHeight);
+// The gain's code.
+FieldValues GainValues(SonyGainRule rule, uint16_t percent);
+// A window of w x h at x, y on a sensor `fullHeight` high.
+FieldValues WindowValues(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint32_t fullHeight);
+
+// Writes `w` with `write(target, row)`: rows before `from` whatever their
+// result, the rest under the end policy.
+template <typename Write>
+HRESULT WriteFields(const FieldWrite& w, const FieldValues& v, Write&& write) {
+  for (uint8_t i = 0; i < w.count; ++i) {
+    const FieldRow& f = w.rows[i];
+    const HRESULT hr = write(f.target, FieldValue(f, v.Of(f.field)));
+    if (hr >= 0 || i < w.from || w.end == ProgramEnd::kEach) continue;
+    return w.end == ProgramEnd::kStops ? hr : 0;
+  }
+  return 0;
+}
+
+// Walks `steps` with `step(row)`, ending where a row's end says.
+template <typename Step>
+HRESULT RunSteps(const SonySteps& steps, Step&& step) {
+  for (uint8_t i = 0; i < steps.count; ++i) {
+    const SonyStepRow& row = steps.rows[i];
+    const HRESULT hr = step(row);
+    if (row.end == StepEnd::kResult || (row.end == StepEnd::kStops && hr < 0)) return hr;
+  }
+  return 0;
+}
 
 // The sensor's gain code of `percent` under `rule`.
 uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent);

@@ -1,0 +1,123 @@
+// The window camera of the CMOS boards: the operations a SonySensor
+// describes (exposure, gain, speed, the window by resolution, open, start-up,
+// stop and still switch) on CmosWindowBase's board: board rows by bWriteFPGA,
+// sensor rows by the family's sensor write, the gate at 0x0A00 without a
+// pause. Compiled once; a model is its description.
+#include "device/pl_base.h"
+#include "models/cmos/cmos.h"
+#include "models/cmos/cmos_window_board.h"
+#include "models/cmos/cmos_window_sensor.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint16_t kGate = 0x0A00;
+
+class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
+ public:
+  CmosWindowCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const SonySensor& sensor)
+      : CmosWindowBase(sensor.roi, model, cfg, path),
+        PlUsb<CmosWindowCamera>(model, cfg),
+        s_(sensor),
+        lineLength_(sensor.board.initialLine),
+        windowHeight_(sensor.initialHeight ? sensor.initialHeight : sensor.fullHeight) {}
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    return Write(s_.exposure.write, ExposureValues(s_.exposure, time, Res(), lineLength_, windowHeight_));
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    return Write(s_.gain, GainValues(s_.gainRule, gain));
+  }
+
+  using PlBase::SetSpeed;
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    const SonyLine line = SonyLineLength(s_.speed, level, Res(), false, false, 0);
+    lineLength_ = line.length;
+    return bWriteFPGA(cmosreg::kLineLength, line.written);
+  }
+
+  HRESULT OpenUSB() override {
+    const HRESULT hr = bOpenUSB(false, false);
+    if (hr < 0 || !s_.chipPoll) return hr;
+    return ChipPollAtOpen(*this, s_.chipRegister, *s_.chipPoll);
+  }
+
+  HRESULT SensorInit(uint32_t) override { return Steps(s_.start); }
+  HRESULT Standby() override { return Steps(s_.stopSteps); }
+
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
+    if (!s_.still.count) return PlUsb::StillSwitch(res, entering, still);
+    SwitchResolution(res, entering);
+    return Steps(s_.still);
+  }
+
+ private:
+  PlBase& Pl() override { return *this; }
+
+  HRESULT Write(const FieldWrite& w, const FieldValues& v) {
+    return WriteFields(w, v, [this](ProgramTarget target, const RegRow& row) {
+      return RunProgram(*this, RegProgram{target, ProgramEnd::kStops, &row, 1});
+    });
+  }
+
+  // The window of the resolution's rows (none: only the speed again).
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    windowHeight_ = h;
+    const FieldWrite& rows = s_.windows.count ? s_.windows[Res()] : s_.window;
+    Write(rows, WindowValues(w, h, x, y, s_.fullHeight));
+    return ReapplySpeed();
+  }
+
+  HRESULT Mode() {
+    const uint8_t r = Res();
+    return r < s_.readoutCount ? Steps(s_.readouts[r]) : S_OK;
+  }
+
+  HRESULT Step(const SonyStepRow& step) {
+    switch (step.step) {
+      case SonyStep::kProgram: return RunProgram(*this, step.program);
+      case SonyStep::kProgramAt:
+        return RunProgram(*this, Res() < 32 && (step.value >> Res() & 1) ? step.program : step.high);
+      case SonyStep::kWindow: return WriteRowWindow();
+      case SonyStep::kMode: return Mode();
+      case SonyStep::kReadout: {
+        const HRESULT hr = Mode();
+        return hr < 0 ? hr : ReapplySpeed();
+      }
+      case SonyStep::kSpeed: return ReapplySpeed();
+      case SonyStep::kExposure: return SetExpoTime(step.value);
+      case SonyStep::kExpoGain: return Pl().CallExpoProcGain();
+      case SonyStep::kGateClose: return bWriteFPGA(kGate, 0);
+      case SonyStep::kGateOpen: return bWriteFPGA(kGate, 0xFFFF);
+      case SonyStep::kGateUnlessTrigger: return triggerMode ? S_OK : bWriteFPGA(kGate, 0xFFFF);
+      // The Sony boards' own steps have no meaning on these boards.
+      case SonyStep::kProgramByDepth:
+      case SonyStep::kBitDepth:
+      case SonyStep::kResetHw:
+      case SonyStep::kChipCheck:
+      case SonyStep::kRunInGate:
+      case SonyStep::kFan:
+        break;
+    }
+    return S_OK;
+  }
+
+  HRESULT Steps(const SonySteps& steps) {
+    return RunSteps(steps, [this](const SonyStepRow& row) { return Step(row); });
+  }
+
+  const SonySensor& s_;
+  int32_t lineLength_;
+  uint32_t windowHeight_;
+};
+
+}  // namespace
+
+ICam* NewCmosWindowCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<CmosWindowCamera>>(path, std::move(cfg), model, sensor);
+}
+
+}  // namespace vantrel
