@@ -4,6 +4,7 @@
 // sensor rows by the family's sensor write, the gate at 0x0A00 without a
 // pause. Compiled once; a model is its description.
 #include "device/pl_base.h"
+#include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_window_board.h"
 #include "models/cmos/cmos_window_sensor.h"
@@ -33,15 +34,17 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    const SonyLine line = SonyLineLength(s_.speed, level, Res(), false, false, 0);
+    const SonyLine line = SonyLineLength(s_.speed, level, Res(), false, false, 0, columnsLeftOut_);
     lineLength_ = line.length;
     return bWriteFPGA(cmosreg::kLineLength, line.written);
   }
 
   HRESULT OpenUSB() override {
     const HRESULT hr = bOpenUSB(false, false);
-    if (hr < 0 || !s_.chipPoll) return hr;
-    return ChipPollAtOpen(*this, s_.chipRegister, *s_.chipPoll);
+    if (hr < 0) return hr;
+    // Whether the sensor answers or not, the open succeeds.
+    if (s_.openSensorPoll) PollSensorId(*this, s_.sensorIdRegister, *s_.openSensorPoll);
+    return s_.chipPoll ? ChipPollAtOpen(*this, s_.chipRegister, *s_.chipPoll) : hr;
   }
 
   HRESULT SensorInit(uint32_t) override { return Steps(s_.start); }
@@ -50,6 +53,7 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
     if (!s_.still.count) return PlUsb::StillSwitch(res, entering, still);
     SwitchResolution(res, entering);
+    entering_ = entering != 0;
     return Steps(s_.still);
   }
 
@@ -65,7 +69,9 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
   // The window of the resolution's rows (none: only the speed again).
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     windowHeight_ = h;
-    const FieldWrite& rows = s_.windows.count ? s_.windows[Res()] : s_.window;
+    const uint8_t r = Res();
+    if (r < s_.readoutWidthCount) columnsLeftOut_ = int32_t{s_.readoutWidths[r]} - w;
+    const FieldWrite& rows = s_.windows.count ? s_.windows[r] : s_.window;
     Write(rows, WindowValues(w, h, x, y, s_.fullHeight));
     return ReapplySpeed();
   }
@@ -92,6 +98,13 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kGateClose: return bWriteFPGA(kGate, 0);
       case SonyStep::kGateOpen: return bWriteFPGA(kGate, 0xFFFF);
       case SonyStep::kGateUnlessTrigger: return triggerMode ? S_OK : bWriteFPGA(kGate, 0xFFFF);
+      case SonyStep::kSensorPoll:
+        if (s_.startSensorPoll) PollSensorId(*this, s_.sensorIdRegister, *s_.startSensorPoll);
+        return S_OK;
+      case SonyStep::kRequest:
+        return SendWrite(static_cast<uint8_t>(step.value >> 16), static_cast<uint16_t>(step.value), 0, false);
+      case SonyStep::kStartUp: return Steps(s_.start);
+      case SonyStep::kStillLine: return StillLine();
       // The Sony boards' own steps have no meaning on these boards.
       case SonyStep::kProgramByDepth:
       case SonyStep::kBitDepth:
@@ -104,6 +117,17 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
     return S_OK;
   }
 
+  // A still runs at the speed-0 line length with the exposure in its lines;
+  // the way back takes the user's speed again.
+  HRESULT StillLine() {
+    if (!entering_) return ReapplySpeed();
+    const SonyLine line = SonyLineLength(s_.speed, 0, Res(), false, false, 0, columnsLeftOut_);
+    lineLength_ = line.length;
+    bWriteFPGA(cmosreg::kLineLength, line.written);
+    host::SleepMs(5);
+    return SetExpoTime(this->PlBase::CurExpoTime());
+  }
+
   HRESULT Steps(const SonySteps& steps) {
     return RunSteps(steps, [this](const SonyStepRow& row) { return Step(row); });
   }
@@ -111,6 +135,8 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
   const SonySensor& s_;
   int32_t lineLength_;
   uint32_t windowHeight_;
+  int32_t columnsLeftOut_ = 0;
+  bool entering_ = false;
 };
 
 }  // namespace

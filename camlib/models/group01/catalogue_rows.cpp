@@ -29,6 +29,7 @@
 #include "models/group01/ucmos00390kma.h"
 #include "models/group01/ucmos01200kpa.h"
 #include "models/group01/ucmos02000kpa.h"
+#include "models/group01/ucmos05100kpb.h"
 #include "models/group01/ucmos06600kpa.h"
 
 namespace vantrel {
@@ -53,14 +54,8 @@ constexpr Model kModels[] = {
         .Speed(2, 2).Resolutions(kRes2592a).Stills(2).PixelSize(2.0f).Mosaic(kRGGB).Curve().Colour(kColour06)
         .MaxGain(5000).Exposure(100, 15000000, 10000)
         .Factory(CreateUcmos05100kpa).SimulatorOnly(),
-    Model(u"UCMOS05100KPB", "ucmos05100kpb").Usb(0x128C).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes2592b).Stills(3).PixelSize(2.4f).DefaultResolution(1).Mosaic(kRGGB).Curve()
-        .Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos05100kpb).SimulatorOnly(),
-    Model(u"UCMOS05300KPA", "ucmos05300kpa").Usb(0x1108).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes3072x1728).Stills(2).PixelSize(2.4f).Mosaic(kRGGB).Curve().Colour(kColour07).MaxGain(5000)
-        .Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos05300kpa).SimulatorOnly(),
+    ucmos05100kpb::kEntry,
+    ucmos05100kpb::kEntry5300,
     ucmos06600kpa::kEntry,
     ucmos06600kpa::kEntry8300,
     e3cmos00390kma::kEntry,

@@ -156,6 +156,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         return hr < 0 ? hr : ReapplySpeed();
       }
       case SonyStep::kMode: return Mode();
+      // The CMOS boards' own steps have no meaning on these boards.
+      case SonyStep::kSensorPoll:
+      case SonyStep::kRequest:
+      case SonyStep::kStillLine:
+        return S_OK;
+      case SonyStep::kStartUp: return Steps(s_.start);
       case SonyStep::kProgramAt:
         return Run(Resolution() < 32 && (step.value >> Resolution() & 1) ? step.program : step.high);
       case SonyStep::kSpeed: return ReapplySpeed();

@@ -8,7 +8,7 @@ namespace vantrel {
 RegRow FieldValue(const FieldRow& f, uint32_t quantity) {
   RegRow row = f.base;
   if (f.field == SonyField::kNone) return row;
-  const int32_t sum = static_cast<int32_t>(quantity) + f.add;
+  const int32_t sum = static_cast<int32_t>(quantity * f.times) + f.add;
   const auto q = static_cast<uint32_t>(f.divide > 1 ? sum / f.divide : sum);
   row.value = static_cast<uint16_t>(row.value | ((q >> f.shift) & f.mask));
   return row;
@@ -68,12 +68,13 @@ uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
 }
 
 SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high,
-                        uint32_t windowWidth) {
+                        uint32_t windowWidth, int32_t columnsLeftOut) {
   const int column = res < sp.columns ? res : sp.columns - 1;
   const bool listed = level < sp.bySpeed.count;
   const SpeedLines& t = listed ? sp.bySpeed[level] : sp.other;
   uint32_t line = link ? (high ? t.linkHigh : t.link)[column] : (high ? t.noLinkHigh : t.noLink)[column];
   if (listed && !link && sp.form == SonyLineForm::kFifthsOfWidth) line = (line * windowWidth / 5) & 0xFFF8;
+  if (res == 0 && sp.narrowerBy) line = (line - sp.narrowerBy * (static_cast<uint32_t>(columnsLeftOut) & 0xFFFF)) & 0xFFFF;
   const auto length = static_cast<int32_t>(line & 0xFFFF);
   if (res < 32 && (sp.halvedAt >> res & 1)) line >>= 1;
   return {length, static_cast<uint16_t>(line)};

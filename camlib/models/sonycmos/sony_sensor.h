@@ -71,9 +71,9 @@ enum class SonyField : uint8_t {
   kRowsLeftOut,  // the sensor's full height - the window's height
 };
 
-// A row whose value is its own value OR (((quantity + add) / divide) >> shift)
-// & mask (the sum signed, the quotient truncated), to a board register or
-// (OnSensor) a sensor register.
+// A row whose value is its own value OR (((quantity x times + add) / divide)
+// >> shift) & mask (the sum signed, the quotient truncated), to a board
+// register or (OnSensor) a sensor register.
 struct FieldRow {
   RegRow base;
   SonyField field;
@@ -81,12 +81,13 @@ struct FieldRow {
   uint16_t mask;
   int16_t add;
   uint8_t divide;
+  uint8_t times;
   ProgramTarget target;
 };
-constexpr FieldRow Fixed(RegRow row) { return {row, SonyField::kNone, 0, 0, 0, 1, ProgramTarget::kBoard}; }
+constexpr FieldRow Fixed(RegRow row) { return {row, SonyField::kNone, 0, 0, 0, 1, 1, ProgramTarget::kBoard}; }
 constexpr FieldRow Field(RegRow base, SonyField field, uint8_t shift, uint16_t mask, int16_t add = 0,
-                         uint8_t divide = 1) {
-  return {base, field, shift, mask, add, divide, ProgramTarget::kBoard};
+                         uint8_t divide = 1, uint8_t times = 1) {
+  return {base, field, shift, mask, add, divide, times, ProgramTarget::kBoard};
 }
 constexpr FieldRow OnSensor(FieldRow row) {
   row.target = ProgramTarget::kSensor;
@@ -172,6 +173,9 @@ struct SonySpeed {
   uint8_t columns = 1;
   SonyLineForm form = SonyLineForm::kTable;
   uint32_t halvedAt = 0;  // bit r: the board takes half the line at resolution r
+  // At resolution 0 the line is shorter by narrowerBy x the columns the
+  // board's crop leaves out of the readout.
+  uint8_t narrowerBy = 0;
 };
 
 // The window's normalisation.
@@ -192,6 +196,10 @@ enum class SonyStep : uint8_t {
   kReadout,           // the resolution's readout steps, then the speed again
   kMode,              // the resolution's readout steps alone
   kProgramAt,         // `program` at the resolutions of mask `value`, `high` at the others
+  kSensorPoll,        // the start-up's poll of the sensor identifier (never fails)
+  kRequest,           // the vendor request `value` >> 16 with value `value` & 0xFFFF
+  kStartUp,           // the start-up steps again
+  kStillLine,         // entering a still: the speed-0 line and the exposure again; else the speed again
   kSpeed,             // the speed again (and the exposure)
   kExposure,          // an exposure of `value` microseconds
   kExpoGain,          // the pipeline's exposure and gain again
@@ -264,6 +272,15 @@ struct SonySensor {
   // The open's poll of a board chip register (CMOS boards; null: none).
   uint16_t chipRegister = 0;
   const IdPoll* chipPoll = nullptr;
+  // The sensor identifier's register, polled at open and (kSensorPoll) at a
+  // start-up; neither fails the operation (null: none).
+  uint16_t sensorIdRegister = 0;
+  const IdPoll* openSensorPoll = nullptr;
+  const IdPoll* startSensorPoll = nullptr;
+  // The readout's width by resolution, whose columns left out by the crop
+  // shorten the line (SonySpeed::narrowerBy); those beyond keep the last.
+  const uint16_t* readoutWidths = nullptr;
+  uint8_t readoutWidthCount = 0;
 };
 
 // The rules the family camera reads a description by (pure, in
@@ -325,7 +342,7 @@ struct SonyLine {
   uint16_t written;
 };
 SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high,
-                        uint32_t windowWidth);
+                        uint32_t windowWidth, int32_t columnsLeftOut = 0);
 
 // The family camera running `sensor` (defined once, with the camera).
 ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
