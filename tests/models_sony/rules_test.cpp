@@ -20,6 +20,10 @@ TEST(SonyRules, FieldRowsCarryTheirQuantityShiftedMaskedAndOffset) {
       {Field({0x1000, 0x4500}, SonyField::kValue, 2, 0xFF), 0x0FFF, {0x1000, 0x45FF}},      // OR'd into the word
       {kFrameLengthRows[0], 0x12345, {0x4000, 0x0001}},
       {kFrameLengthRows[1], 0x12345, {0x5000, 0x2345}},
+      {Field({0xA200, 0}, SonyField::kWidth, 0, 0xFFFF, 0, 6), 3070, {0xA200, 511}},        // divided, truncated
+      {Field({0xA600, 0}, SonyField::kLeft, 0, 0xFFFF, 12, 6), 6, {0xA600, 3}},            // (6 + 12) / 6
+      {Field({0x8800, 0}, SonyField::kTop, 0, 0xFFFF, 13, 1, 2), 100, {0x8800, 213}},      // 2 x 100 + 13
+      {Field(Page(0, 0xDE, 0), SonyField::kValue, 0, 0xFF, 0, 2), 0xFFFFFFFDu, {0x1000, 0xDEFF}},  // -3 / 2 = -1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected.reg);
@@ -28,6 +32,18 @@ TEST(SonyRules, FieldRowsCarryTheirQuantityShiftedMaskedAndOffset) {
     EXPECT_EQ(c.expected.value, r.value);
   }
   EXPECT_EQ(ProgramTarget::kSensor, OnSensor(Fixed({0x3007, 1})).target);
+}
+
+TEST(SonyRules, WindowQuantitiesDerivedFromTheRectangle) {
+  const FieldValues v = WindowValues(2000, 1500, 100, 40, 2160);
+  const struct {
+    SonyField field;
+    uint32_t value;
+  } cases[] = {
+      {SonyField::kLeft, 100}, {SonyField::kTop, 40}, {SonyField::kWidth, 2000}, {SonyField::kHeight, 1500},
+      {SonyField::kRight, 2100}, {SonyField::kRowsLeftOut, 660}, {SonyField::kNone, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.value, v.Of(c.field)) << static_cast<int>(c.field);
 }
 
 TEST(SonyRules, ExposureLinesByRuleClockFactorAndLeast) {
@@ -83,6 +99,12 @@ TEST(SonyRules, LineLengthByTableFifthsOfWidthAndHalving) {
   fifths.bySpeed = kFifths;
   fifths.other = {{2400}, {2400}, {2400}, {2400}};
   fifths.form = SonyLineForm::kFifthsOfWidth;
+  static constexpr SpeedLines kNarrower[] = {AnyLink(30000, 7560)};
+  SonySpeed narrower;
+  narrower.bySpeed = kNarrower;
+  narrower.other = kNarrower[0];
+  narrower.columns = 2;
+  narrower.narrowerBy = 3;
   const struct {
     const SonySpeed* sp;
     uint16_t level;
@@ -91,6 +113,7 @@ TEST(SonyRules, LineLengthByTableFifthsOfWidthAndHalving) {
     uint32_t width;
     int32_t length;
     uint16_t written;
+    int32_t leftOut = 0;
   } cases[] = {
       {&table, 0, 0, false, false, 0, 9500, 9500},
       {&table, 0, 0, false, true, 0, 19000, 19000},
@@ -102,10 +125,13 @@ TEST(SonyRules, LineLengthByTableFifthsOfWidthAndHalving) {
       {&fifths, 0, 0, false, true, 100, 640, 640},       // 32 x 100 / 5
       {&fifths, 0, 0, false, false, 103, 328, 328},      // 329.6 down to a multiple of 8
       {&fifths, 3, 0, false, false, 1920, 2400, 2400},   // the other row is not in fifths
+      {&narrower, 0, 0, false, false, 0, 29040, 29040, 320},  // 30000 - 3 x 320 at resolution 0
+      {&narrower, 0, 1, false, false, 0, 7560, 7560, 320},    // not beyond it
+      {&narrower, 0, 0, false, false, 0, 35536, 35536, 20000},  // 30000 - 60000 kept in 16 bits
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.level << "/" << int{c.res} << "/" << c.link << c.high << "/" << c.width);
-    const SonyLine line = SonyLineLength(*c.sp, c.level, c.res, c.link, c.high, c.width);
+    const SonyLine line = SonyLineLength(*c.sp, c.level, c.res, c.link, c.high, c.width, c.leftOut);
     EXPECT_EQ(c.length, line.length);
     EXPECT_EQ(c.written, line.written);
   }
@@ -121,6 +147,10 @@ TEST(SonyRules, GainCodeByRule) {
       {SonyGainRule::kSteps03dB, 1000, 66},
       {SonyGainRule::kReciprocal, 200, 1024},
       {SonyGainRule::kReciprocal, 100, 0},
+      {SonyGainRule::kFraction, 1000, 1877},       // (1 - 100 / 1200) x 2048 = 1877.3
+      {SonyGainRule::kFraction, 0, 0x8000},        // gain 0: the least code
+      {SonyGainRule::kNegativeReciprocal, 200, static_cast<uint16_t>(-1024)},
+      {SonyGainRule::kNegativeReciprocal, 0, static_cast<uint16_t>(-204800)},  // taken as 1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.percent);
