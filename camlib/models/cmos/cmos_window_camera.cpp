@@ -47,11 +47,19 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
     return s_.chipPoll ? ChipPollAtOpen(*this, s_.chipRegister, *s_.chipPoll) : hr;
   }
 
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    if (!s_.fpgaVersionRegister) return CmosWindowBase::GetFpgaVersion(version);
+    if (!version) return E_POINTER;
+    return bReadFPGA(s_.fpgaVersionRegister, version);
+  }
+
   HRESULT SensorInit(uint32_t) override { return Steps(s_.start); }
   HRESULT Standby() override { return Steps(s_.stopSteps); }
 
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
     if (!s_.still.count) return PlUsb::StillSwitch(res, entering, still);
+    stillTime_ = this->PlBase::CurExpoTime();
+    leftFull_ = Res() == 0;
     SwitchResolution(res, entering);
     entering_ = entering != 0;
     return Steps(s_.still);
@@ -72,7 +80,9 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
     const uint8_t r = Res();
     if (r < s_.readoutWidthCount) columnsLeftOut_ = int32_t{s_.readoutWidths[r]} - w;
     const FieldWrite& rows = s_.windows.count ? s_.windows[r] : s_.window;
-    Write(rows, WindowValues(w, h, x, y, s_.fullHeight));
+    const FieldValues v = WindowValues(w, h, x, y, s_.fullHeight);
+    Write(rows, v);
+    if (s_.crops.count) Write(s_.crops[r], v);
     return ReapplySpeed();
   }
 
@@ -125,7 +135,9 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
     lineLength_ = line.length;
     bWriteFPGA(cmosreg::kLineLength, line.written);
     host::SleepMs(5);
-    return SetExpoTime(this->PlBase::CurExpoTime());
+    const uint8_t k = s_.stillExposureFactor;
+    if (!k) return SetExpoTime(this->PlBase::CurExpoTime());
+    return SetExpoTime(leftFull_ ? stillTime_ / k : stillTime_ * k);
   }
 
   HRESULT Steps(const SonySteps& steps) {
@@ -137,6 +149,8 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
   uint32_t windowHeight_;
   int32_t columnsLeftOut_ = 0;
   bool entering_ = false;
+  bool leftFull_ = false;     // the still switch left resolution 0
+  uint32_t stillTime_ = 0;    // the exposure time when the still switch began
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "models/group01/ucmos00390kma.h"
 #include "models/group01/ucmos01200kpa.h"
 #include "models/group01/ucmos02000kpa.h"
+#include "models/group01/ucmos05100kpa.h"
 #include "models/group01/ucmos05100kpb.h"
 #include "models/group01/ucmos06600kpa.h"
 
@@ -50,10 +51,7 @@ constexpr Model kModels[] = {
         .Speed(2, 2).Resolutions(kRes2048b).Stills(4).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04)
         .MaxGain(5000).Exposure(105, 15000000, 10000)
         .Factory(CreateUcmos03100kpb).SimulatorOnly(),
-    Model(u"UCMOS05100KPA", "ucmos05100kpa").Usb(0x1208).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-        .Speed(2, 2).Resolutions(kRes2592a).Stills(2).PixelSize(2.0f).Mosaic(kRGGB).Curve().Colour(kColour06)
-        .MaxGain(5000).Exposure(100, 15000000, 10000)
-        .Factory(CreateUcmos05100kpa).SimulatorOnly(),
+    ucmos05100kpa::kEntry,
     ucmos05100kpb::kEntry,
     ucmos05100kpb::kEntry5300,
     ucmos06600kpa::kEntry,

@@ -8,7 +8,12 @@ namespace vantrel {
 RegRow FieldValue(const FieldRow& f, uint32_t quantity) {
   RegRow row = f.base;
   if (f.field == SonyField::kNone) return row;
-  const int32_t sum = static_cast<int32_t>(quantity * f.times) + f.add;
+  if (f.from) {
+    if (quantity < f.from) row.value = 0;
+    return row;
+  }
+  int32_t sum = static_cast<int32_t>(quantity * f.times) + f.add;
+  if (sum > f.atMost) sum = f.atMost;
   const auto q = static_cast<uint32_t>(f.divide > 1 ? sum / f.divide : sum);
   row.value = static_cast<uint16_t>(row.value | ((q >> f.shift) & f.mask));
   return row;
@@ -24,6 +29,7 @@ uint32_t FieldValues::Of(SonyField f) const {
     case SonyField::kWidth: return width;
     case SonyField::kHeight: return height;
     case SonyField::kRight: return left + width;
+    case SonyField::kBottom: return top + height;
     case SonyField::kRowsLeftOut: return fullHeight - height;
     case SonyField::kNone: break;
   }

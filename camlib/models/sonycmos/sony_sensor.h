@@ -68,12 +68,14 @@ enum class SonyField : uint8_t {
   kValue,        // the setting's code (gain, black level)
   kLeft, kTop, kWidth, kHeight,  // the window
   kRight,        // the window's left + width
+  kBottom,       // the window's top + height
   kRowsLeftOut,  // the sensor's full height - the window's height
 };
 
-// A row whose value is its own value OR (((quantity x times + add) / divide)
-// >> shift) & mask (the sum signed, the quotient truncated), to a board
-// register or (OnSensor) a sensor register.
+// A row whose value is its own value OR ((min(quantity x times + add, atMost)
+// / divide) >> shift) & mask (the sum signed, the quotient truncated), to a
+// board register or (OnSensor) a sensor register. A row with `from` keeps
+// its own value while the quantity is at least `from`, and is 0 below it.
 struct FieldRow {
   RegRow base;
   SonyField field;
@@ -83,11 +85,19 @@ struct FieldRow {
   uint8_t divide;
   uint8_t times;
   ProgramTarget target;
+  int32_t atMost;
+  uint16_t from;
 };
-constexpr FieldRow Fixed(RegRow row) { return {row, SonyField::kNone, 0, 0, 0, 1, 1, ProgramTarget::kBoard}; }
+constexpr int32_t kNoLimit = 0x7FFFFFFF;
+constexpr FieldRow Fixed(RegRow row) {
+  return {row, SonyField::kNone, 0, 0, 0, 1, 1, ProgramTarget::kBoard, kNoLimit, 0};
+}
 constexpr FieldRow Field(RegRow base, SonyField field, uint8_t shift, uint16_t mask, int16_t add = 0,
-                         uint8_t divide = 1, uint8_t times = 1) {
-  return {base, field, shift, mask, add, divide, times, ProgramTarget::kBoard};
+                         uint8_t divide = 1, uint8_t times = 1, int32_t atMost = kNoLimit) {
+  return {base, field, shift, mask, add, divide, times, ProgramTarget::kBoard, atMost, 0};
+}
+constexpr FieldRow AtLeast(RegRow row, SonyField field, uint16_t from) {
+  return {row, field, 0, 0, 0, 1, 1, ProgramTarget::kBoard, kNoLimit, from};
 }
 constexpr FieldRow OnSensor(FieldRow row) {
   row.target = ProgramTarget::kSensor;
@@ -106,11 +116,12 @@ struct FieldWrite {
   uint8_t count = 0;
   ProgramEnd end = ProgramEnd::kStops;
   uint8_t from = 0;
+  uint32_t ignored = 0;  // bit i: row i written whatever its result, too
 
   constexpr FieldWrite() = default;
   template <size_t N>
-  constexpr FieldWrite(ProgramEnd e, const FieldRow (&table)[N], uint8_t policyFrom = 0)
-      : rows(table), count(static_cast<uint8_t>(N)), end(e), from(policyFrom) {}
+  constexpr FieldWrite(ProgramEnd e, const FieldRow (&table)[N], uint8_t policyFrom = 0, uint32_t ignoredRows = 0)
+      : rows(table), count(static_cast<uint8_t>(N)), end(e), from(policyFrom), ignored(ignoredRows) {}
 };
 
 // Exposure time to lines: the named forms of sony_bridge.h and sensor_rules.h.
@@ -199,7 +210,8 @@ enum class SonyStep : uint8_t {
   kSensorPoll,        // the start-up's poll of the sensor identifier (never fails)
   kRequest,           // the vendor request `value` >> 16 with value `value` & 0xFFFF
   kStartUp,           // the start-up steps again
-  kStillLine,         // entering a still: the speed-0 line and the exposure again; else the speed again
+  kStillLine,         // entering a still: the speed-0 line and the exposure again (see
+                      // stillExposureFactor); else the speed again
   kSpeed,             // the speed again (and the exposure)
   kExposure,          // an exposure of `value` microseconds
   kExpoGain,          // the pipeline's exposure and gain again
@@ -258,6 +270,7 @@ struct SonySensor {
   RoiRule roi{};
   FieldWrite window;  // none: no window in hardware
   ByIndex<FieldWrite> windows;  // by resolution, in place of `window`
+  ByIndex<FieldWrite> crops;    // by resolution, the board's crop after the window (CMOS boards)
   uint16_t fullWidth = 0, fullHeight = 0;
   uint16_t initialHeight = 0;  // the window's height before the first (0: fullHeight)
   const uint16_t* temperature = nullptr;  // ReadSensorTemp's six words; none: the family's own
@@ -267,6 +280,11 @@ struct SonySensor {
   uint8_t readoutCount = 0;
   const BoardChipCheck* startCheck = nullptr;  // kChipCheck's
   SonySteps start, still;
+  // The still's exposure (kStillLine): the time as it is (0), or in the other
+  // resolution's lines: times the factor leaving a resolution other than 0,
+  // divided by it leaving resolution 0.
+  uint8_t stillExposureFactor = 0;
+  uint16_t fpgaVersionRegister = 0;  // read from the board on every call (0: the family's way)
   RegProgram stop{};  // after the gate closed
   SonySteps stopSteps;  // in place of the gate and `stop`
   // The open's poll of a board chip register (CMOS boards; null: none).
@@ -312,7 +330,7 @@ HRESULT WriteFields(const FieldWrite& w, const FieldValues& v, Write&& write) {
   for (uint8_t i = 0; i < w.count; ++i) {
     const FieldRow& f = w.rows[i];
     const HRESULT hr = write(f.target, FieldValue(f, v.Of(f.field)));
-    if (hr >= 0 || i < w.from || w.end == ProgramEnd::kEach) continue;
+    if (hr >= 0 || i < w.from || (i < 32 && (w.ignored >> i & 1)) || w.end == ProgramEnd::kEach) continue;
     return w.end == ProgramEnd::kStops ? hr : 0;
   }
   return 0;
