@@ -24,6 +24,10 @@ TEST(SonyRules, FieldRowsCarryTheirQuantityShiftedMaskedAndOffset) {
       {Field({0xA600, 0}, SonyField::kLeft, 0, 0xFFFF, 12, 6), 6, {0xA600, 3}},            // (6 + 12) / 6
       {Field({0x8800, 0}, SonyField::kTop, 0, 0xFFFF, 13, 1, 2), 100, {0x8800, 213}},      // 2 x 100 + 13
       {Field(Page(0, 0xDE, 0), SonyField::kValue, 0, 0xFF, 0, 2), 0xFFFFFFFDu, {0x1000, 0xDEFF}},  // -3 / 2 = -1
+      {Field({0x30D8, 0}, SonyField::kBottom, 0, 0xFFFF, 424, 1, 2, 4172), 1800, {0x30D8, 4024}},  // below the limit
+      {Field({0x30D8, 0}, SonyField::kBottom, 0, 0xFFFF, 424, 1, 2, 4172), 1900, {0x30D8, 4172}},  // held at it
+      {AtLeast({0x30C6, 18}, SonyField::kTop, 50), 50, {0x30C6, 18}},
+      {AtLeast({0x30C6, 18}, SonyField::kTop, 50), 49, {0x30C6, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected.reg);
@@ -41,7 +45,7 @@ TEST(SonyRules, WindowQuantitiesDerivedFromTheRectangle) {
     uint32_t value;
   } cases[] = {
       {SonyField::kLeft, 100}, {SonyField::kTop, 40}, {SonyField::kWidth, 2000}, {SonyField::kHeight, 1500},
-      {SonyField::kRight, 2100}, {SonyField::kRowsLeftOut, 660}, {SonyField::kNone, 0},
+      {SonyField::kRight, 2100}, {SonyField::kBottom, 1540}, {SonyField::kRowsLeftOut, 660}, {SonyField::kNone, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(c.value, v.Of(c.field)) << static_cast<int>(c.field);
 }

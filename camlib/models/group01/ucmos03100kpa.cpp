@@ -5,6 +5,10 @@
 // memory after changes, is told the frame size, and adds a 2 x 2 binned
 // resolution. Both have a still switch. Their analogue programs are known
 // only in part, so both run against the simulator only.
+// A class of its own: the later board's tables, clock rows, window offsets
+// and run program change with the FPGA version read at open, its speed
+// writes the frame-memory size of the window, and its window ends in a
+// frame-memory flush; the description's rules hold none of these yet.
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/cmos/cmos_window_board.h"
