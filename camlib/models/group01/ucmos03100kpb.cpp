@@ -1,14 +1,14 @@
-// UCMOS03100KPA on its two boards: a 2048 x 1536 sensor (16-bit addresses,
-// 8-bit data; standby 0x3000, hold 0x3001, reset 0x3003, shutter 0x301E to
-// 0x3020, gain 0x3014/0x3015, window 0x3036 to 0x303F). The later board
-// chooses its tables by the FPGA version it reads at open, flushes its frame
-// memory after changes, is told the frame size, and adds a 2 x 2 binned
-// resolution. Both have a still switch. Their analogue programs are known
-// only in part, so both run against the simulator only.
-// A class of its own: the later board's tables, clock rows, window offsets
-// and run program change with the FPGA version read at open, its speed
-// writes the frame-memory size of the window, and its window ends in a
-// frame-memory flush; the description's rules hold none of these yet.
+// UCMOS03100KPA on its later board (listed as UCMOS03100KPB): the sensor of
+// ucmos03100kpa.h (16-bit addresses, 8-bit data; standby 0x3000, hold
+// 0x3001, reset 0x3003, shutter 0x301E to 0x3020, gain 0x3014/0x3015, window
+// 0x3036 to 0x303F) on a board that chooses its tables by the FPGA version
+// it reads at open, flushes its frame memory after changes, is told the frame
+// size, and adds a 2 x 2 binned resolution; a still switch. Its analogue
+// program is known only in part, so it runs against the simulator only.
+// A class of its own: its tables, clock rows, window offsets and run program
+// change with the FPGA version read at open, its speed writes the
+// frame-memory size of the window, and its window ends in a frame-memory
+// flush; the description's rules hold none of these yet.
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/cmos/cmos_window_board.h"
@@ -27,18 +27,12 @@ constexpr uint16_t kHold = 0x3001, kGate = 0x0A00;
 constexpr ShutterRule kShutter = {10, 0, 10, 10};
 constexpr SensorIdCheck kSensorId = {0x3016, {0x0900, 30, 0, 0, 30}};  // reads 0x09, 0x00
 
-// The first board's 70 analogue pairs: 61 between these not known here.
-constexpr RegRow kAnalog[] = {{0x3012, 0x0E}, {0x3013, 0x01}, {0x309D, 0x82}, {0x309F, 0x01}, {0x30B3, 0x91},
-                              Unknown(61),    {0x3336, 0x80}, {0x3337, 0x1B}, {0x333C, 0x01}, {0x333D, 0x03}};
-// The later board's 82: the 70 with twelve more; 72 not known here.
+// The 82 analogue pairs: the first board's 70 with twelve more; 72 not known here.
 constexpr RegRow kAnalogLater[] = {{0x3012, 0x0E}, {0x3013, 0x01}, {0x3016, 0x09}, {0x3017, 0x00},
                                    {0x301D, 0x00}, {0x3048, 0x2D}, Unknown(72),    {0x333C, 0x01},
                                    {0x333D, 0x03}, {0x3427, 0x10}, {0x3004, 0x10}};
-constexpr RegRow kStandbyModes[] = {{0x3000, 0x01}, {0x3005, 0x02}, {0x3007, 0x00}, {0x3009, 0x02},
-                                    {0x300A, 0x00}, {0x300B, 0x00}, {0x3010, 0x01}};
 constexpr RegRow kStandbyModesLater[] = {{0x3000, 0x01}, {0x3005, 0x02}, {0x3006, 0x00}, {0x3007, 0x40}, {0x3008, 0x01},
                                          {0x3009, 0x02}, {0x300A, 0x00}, {0x300B, 0x00}, {0x3010, 0x01}};
-constexpr RegRow kRun[] = {{0x3000, 0x00}, Pause(25), {0x3044, 0xE5}, Pause(20), {0x3044, 0xA5}, Pause(30)};
 constexpr RegRow kRunLater[] = {{0x3000, 0x00}, Pause(25), {0x3044, 0xE5}, Pause(20), {0x3044, 0xA5}};
 constexpr RegRow kRunOldBoard[] = {{0x3044, 0x02}, {0x3504, 0x0C}, {0x3505, 0x0C}, {0x350B, 0x01}, {0x3000, 0x00}};
 constexpr RegRow kModesLater[] = {
@@ -50,20 +44,12 @@ constexpr RegRow kModesLater[] = {
 };
 constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
 
-constexpr RoiRule kFirstRoi = {8, 2, (1u << 0) | (1u << 2), 0, 0, 368, 304, false};
 constexpr RoiRule kLaterRoi = {16, 16, kAllResolutions, 0, 0, 368, 304, false};
 
-// What differs between the boards, the rest read from the FPGA version.
-struct Board {
-  bool later;
-};
-constexpr Board kFirst = {false}, kLater = {true};
-
-template <const Board& kB>
-class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
+class Ucmos03100kpb : public CmosWindowBase, public PlUsb<Ucmos03100kpb> {
  public:
-  Ucmos03100(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CmosWindowBase(kB.later ? kLaterRoi : kFirstRoi, model, cfg, path), PlUsb<Ucmos03100>(model, cfg) {}
+  Ucmos03100kpb(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : CmosWindowBase(kLaterRoi, model, cfg, path), PlUsb<Ucmos03100kpb>(model, cfg) {}
 
   HRESULT SetExpoTime(uint32_t time) override { return WriteExposure(time); }  // 13
 
@@ -77,11 +63,6 @@ class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const uint8_t r = Res();
     const int speed = level < 2 ? level : 2;
-    if (!kB.later) {
-      static constexpr uint16_t kLines[3][3] = {{9720, 8280, 7920}, {6480, 5520, 5280}, {3480, 2760, 2640}};
-      lineLength_ = kLines[speed][r < 2 ? r : 2];
-      return bWriteFPGA(cmosreg::kLineLength, static_cast<uint16_t>(lineLength_));
-    }
     bWriteFPGA(0xB600, realtime_ ? 0 : 1);
     const uint32_t p = uint32_t{windowHeight_} * (windowWidth_ >> 3);  // the frame in units of 8 pixels
     bWriteFPGA(0x5A00, static_cast<uint16_t>(p & 0x1F));
@@ -93,23 +74,20 @@ class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
     return bWriteFPGA(cmosreg::kLineLength, static_cast<uint16_t>(lineLength_));
   }
 
-  HRESULT DdrFlush() override {  // 49
-    return kB.later ? FlushFrameMemory() : CCmos::DdrFlush();
-  }
+  HRESULT DdrFlush() override { return FlushFrameMemory(); }  // 49
 
   HRESULT SetRealtime(bool on) override {  // 50
     realtime_ = on;
-    if (!kB.later) return CmosWindowBase::SetRealtime(on);
     return bWriteFPGA(0xB600, static_cast<uint16_t>((on ? 1 : 0) ^ 1));
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    return kB.later ? GetStoredFpgaVersion(*this, version) : CCmos::GetFpgaVersion(version);
+    return GetStoredFpgaVersion(*this, version);
   }
 
   HRESULT OpenUSB() override {
     const HRESULT hr = bOpenUSB(false, false);
-    if (hr < 0 || !kB.later) return hr;
+    if (hr < 0) return hr;
     return bReadFPGA(0xFEFF, &fpgaVersion);
   }
 
@@ -118,18 +96,14 @@ class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
     RunProgram(*this, Program(T::kSensor, E::kEach, kReset));
     HRESULT hr = WriteClockRegs();
     if (hr < 0) return hr;
-    hr = kB.later ? RunProgram(*this, Program(T::kSensor, E::kStops, kAnalogLater))
-                  : RunProgram(*this, Program(T::kSensor, E::kStops, kAnalog));
+    hr = RunProgram(*this, Program(T::kSensor, E::kStops, kAnalogLater));
     if (hr < 0) return hr;
     SendWrite(0x22, 1, 0, false);
-    hr = kB.later ? RunProgram(*this, Program(T::kSensor, E::kStops, kStandbyModesLater))
-                  : RunProgram(*this, Program(T::kSensor, E::kStops, kStandbyModes));
+    hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStandbyModesLater));
     if (hr < 0) return hr;
-    if (kB.later) DdrFlush();
+    DdrFlush();
     WriteModeRegs();
-    if (!kB.later)
-      hr = RunProgram(*this, Program(T::kSensor, E::kStops, kRun));
-    else if (NewBoard())
+    if (NewBoard())
       hr = RunProgram(*this, Program(T::kSensor, E::kStops, kRunLater));
     else
       hr = RunProgram(*this, Program(T::kSensor, E::kStops, kRunOldBoard));
@@ -150,17 +124,17 @@ class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
  private:
   PlBase& Pl() override { return *this; }
   bool NewBoard() const { return fpgaVersion >= 259; }
-  uint32_t ClockMHz() { return kB.later ? 27 : (Res() == 1 ? 48 : 64); }
+  static constexpr uint32_t kClockMHz = 27;
 
   uint32_t FrameBase() {
     const uint8_t r = Res();
-    if (r == 1) return kB.later ? 1225 : 1125;
-    if (kB.later && r == 3) return 2u * windowHeight_ + 145;
+    if (r == 1) return 1225;
+    if (r == 3) return 2u * windowHeight_ + 145;
     return windowHeight_ + 145u;
   }
 
   HRESULT WriteExposure(uint32_t time) {
-    const uint32_t n = ExposureLines(time, ClockMHz(), lineLength_);
+    const uint32_t n = ExposureLines(time, kClockMHz, lineLength_);
     const FrameShutter fs = ApplyShutterRule(n ? n : 1, FrameBase(), kShutter);
     bWriteSensor(kHold, 1);
     bWriteFPGA(cmosreg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16));
@@ -171,13 +145,6 @@ class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
 
   HRESULT WriteClockRegs() {
     const uint8_t r = Res();
-    if (!kB.later) {
-      const bool wide = r == 0 || r == 2;
-      const RowList<7> rows(RegRow{0x3061, static_cast<uint16_t>(wide ? 0xA1 : 0x81)}, RegRow{0x3062, 0x00},
-                            RegRow{0x306C, 0x20}, RegRow{0x306D, 0x0A}, RegRow{0x3170, 0x62},
-                            RegRow{0x3171, static_cast<uint16_t>(wide ? 0x20 : 0x18)}, vantrel::Pause(10));
-      return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
-    }
     const uint16_t r3061 = NewBoard() ? 0xB1 : 0x31;
     const uint16_t r3171 = !NewBoard() ? 0x1A : r == 1 ? 0x16 : 0x18;
     const RowList<9> rows(RegRow{0x3061, r3061}, RegRow{0x3062, 0x00}, RegRow{0x316C, 0x2C}, RegRow{0x316D, 0x09},
@@ -188,15 +155,6 @@ class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
 
   HRESULT WriteModeRegs() {
     const uint8_t r = Res();
-    if (!kB.later) {
-      const bool m = r == 1;
-      const RowList<3> rows(RegRow{0x3007, static_cast<uint16_t>(m ? 0x10 : 0x40)},
-                            RegRow{0x3130, static_cast<uint16_t>(m ? 0x4D : 0x89)},
-                            RegRow{0x31EB, static_cast<uint16_t>(m ? 0x44 : 0x80)});
-      RunProgram(*this, Program(T::kSensor, E::kEach, rows));
-      WriteRowWindow();
-      return S_OK;
-    }
     RunProgram(*this, Program(T::kSensor, E::kQuiet, kModesLater));
     bWriteSensor(0x3007, r == 1 ? 0x10 : 0x40);
     WriteRowWindow();
@@ -205,31 +163,28 @@ class Ucmos03100 : public CmosWindowBase, public PlUsb<Ucmos03100<kB>> {
 
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
 
-  int32_t lineLength_ = kB.later ? 1000 : 3480;
+  int32_t lineLength_ = 1000;
   uint16_t windowHeight_ = 1536, windowWidth_ = 2048;
   bool realtime_ = false;
 };
 
 // The sensor window (through the register hold) with the board's crop, or at
-// the 1920 x 1080 resolution the board's crop alone.
-template <const Board& kB>
-HRESULT Ucmos03100<kB>::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+// the 1920 x 1080 resolution the board's crop alone; the frame memory
+// flushed after.
+HRESULT Ucmos03100kpb::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
   windowHeight_ = h;
-  if (kB.later) windowWidth_ = w;
+  windowWidth_ = w;
   const uint8_t r = Res();
-  const bool later = kB.later, fresh = later && NewBoard();
-  const uint16_t base = later ? 0xA200 : 0x8200;  // the crop's width, height, left and top registers
-  const uint16_t crop[4] = {base, static_cast<uint16_t>(base + 0x200), static_cast<uint16_t>(base + 0x400),
-                            static_cast<uint16_t>(base + 0x600)};
-  if (r == 1 || (!later && r != 0 && r != 2)) {
-    const uint16_t left = later ? static_cast<uint16_t>(x >> 2) : static_cast<uint16_t>((x + 8) >> 2);
-    const uint16_t top = static_cast<uint16_t>(y + (later ? (fresh ? 21 : 14) : 21));
-    const RowList<4> rows(RegRow{crop[0], static_cast<uint16_t>(w >> 2)}, RegRow{crop[1], h}, RegRow{crop[2], left},
-                          RegRow{crop[3], top});
+  const bool fresh = NewBoard();
+  const BoardCrop& crop = boards::kCmosBridge.crop;
+  if (r == 1) {
+    const RowList<4> rows(RegRow{crop.width, static_cast<uint16_t>(w >> 2)}, RegRow{crop.height, h},
+                          RegRow{crop.left, static_cast<uint16_t>(x >> 2)},
+                          RegRow{crop.top, static_cast<uint16_t>(y + (fresh ? 21 : 14))});
     RunProgram(*this, Program(T::kBoard, E::kEach, rows));
   } else {
-    const bool binned = later && r == 3;
-    const uint16_t g = later ? (fresh ? 26 : 24) : 0x0C;
+    const bool binned = r == 3;
+    const uint16_t g = fresh ? 26 : 24;
     const uint16_t sy = binned ? static_cast<uint16_t>(2 * y + 8) : static_cast<uint16_t>(y + (r == 2 ? 176 : 8));
     const uint16_t sx = binned ? static_cast<uint16_t>(2 * x + 8) : static_cast<uint16_t>(x + (r == 2 ? 232 : 8));
     const uint16_t sw = binned ? static_cast<uint16_t>(2 * w) : w;
@@ -237,44 +192,24 @@ HRESULT Ucmos03100<kB>::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y
     const RowList<10> sensor(RegRow{kHold, 1}, RegRow{0x3036, g}, Wide(0x3038, sy, 2, 0x07), Wide(0x303A, sh, 2, 0x07),
                              Wide(0x303C, sx, 2, 0x0F), Wide(0x303E, sw, 2, 0x0F));
     RunProgram(*this, Program(T::kSensor, E::kQuiet, sensor));
-    const uint16_t top = !later ? 13 : binned ? (fresh ? 15 : 6) : (fresh ? 27 : 12);
-    const RowList<4> rows(RegRow{crop[0], static_cast<uint16_t>(w >> 2)}, RegRow{crop[1], h}, RegRow{crop[2], 0},
-                          RegRow{crop[3], top});
+    const uint16_t top = binned ? (fresh ? 15 : 6) : (fresh ? 27 : 12);
+    const RowList<4> rows(RegRow{crop.width, static_cast<uint16_t>(w >> 2)}, RegRow{crop.height, h},
+                          RegRow{crop.left, 0}, RegRow{crop.top, top});
     RunProgram(*this, Program(T::kBoard, E::kEach, rows));
     bWriteSensor(kHold, 0);
   }
-  const HRESULT hr = ReapplySpeed();
-  return kB.later ? DdrFlush() : hr;
+  ReapplySpeed();
+  return DdrFlush();
 }
 
-template <const Board& kB>
-HRESULT Ucmos03100<kB>::StillSwitch(uint32_t res, int32_t entering, int32_t) {
+HRESULT Ucmos03100kpb::StillSwitch(uint32_t res, int32_t entering, int32_t) {
   SwitchResolution(res, entering);
-  if (kB.later) {
-    bWriteFPGA(kGate, 0);
-    bWriteFPGA(kGate, 0);
-    DdrFlush();
-    host::SleepMs(10);
-    WriteClockRegs();
-    WriteModeRegs();
-  } else {
-    RunProgram(*this, Program(T::kSensor, E::kEach, kReset));
-    WriteClockRegs();
-    RunProgram(*this, Program(T::kSensor, E::kStops, kAnalog));
-    SendWrite(0x22, 1, 0, false);
-    RunProgram(*this, Program(T::kSensor, E::kQuiet, kStandbyModes));
-    WriteModeRegs();
-    if (entering) {  // the still runs at the speed-0 line length
-      static constexpr uint16_t kSlowest[3] = {9720, 8280, 7920};
-      lineLength_ = kSlowest[Res() < 2 ? Res() : 2];
-      bWriteFPGA(cmosreg::kLineLength, static_cast<uint16_t>(lineLength_));
-      host::SleepMs(5);
-      WriteExposure(this->PlBase::CurExpoTime());
-    } else {
-      ReapplySpeed();
-    }
-    RunProgram(*this, Program(T::kSensor, E::kQuiet, kRun));
-  }
+  bWriteFPGA(kGate, 0);
+  bWriteFPGA(kGate, 0);
+  DdrFlush();
+  host::SleepMs(10);
+  WriteClockRegs();
+  WriteModeRegs();
   bWriteFPGA(kGate, 0);
   bWriteFPGA(kGate, 0xFFFF);
   host::SleepMs(200);
@@ -283,12 +218,8 @@ HRESULT Ucmos03100<kB>::StillSwitch(uint32_t res, int32_t entering, int32_t) {
 
 }  // namespace
 
-ICam* CreateUcmos03100kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Ucmos03100<kFirst>>>(path, std::move(cfg), model);
-}
-
 ICam* CreateUcmos03100kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Ucmos03100<kLater>>>(path, std::move(cfg), model);
+  return MakeUsbCamera<ImplUsb<Ucmos03100kpb>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel
