@@ -30,6 +30,7 @@
 #include "models/group01/ucmos01200kpa.h"
 #include "models/group01/ucmos02000kpa.h"
 #include "models/group01/ucmos03100kpa.h"
+#include "models/group01/ucmos03100kpb.h"
 #include "models/group01/ucmos05100kpa.h"
 #include "models/group01/ucmos05100kpb.h"
 #include "models/group01/ucmos06600kpa.h"
@@ -45,10 +46,7 @@ constexpr Model kModels[] = {
     ucmos01200kpa::kEntry,
     ucmos02000kpa::kEntry,
     ucmos03100kpa::kEntry,
-    Model(u"UCMOS03100KPA", "ucmos03100kpb").Usb(0x1381).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-        .Speed(2, 2).Resolutions(kRes2048b).Stills(4).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04)
-        .MaxGain(5000).Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos03100kpb).SimulatorOnly(),
+    ucmos03100kpb::kEntry,
     ucmos05100kpa::kEntry,
     ucmos05100kpb::kEntry,
     ucmos05100kpb::kEntry5300,

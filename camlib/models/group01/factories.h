@@ -10,7 +10,6 @@
 namespace vantrel {
 
 // The CMOS and Sony-sensor board cameras.
-ICam* CreateUcmos03100kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateE3cmos20000kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 // The CCD cameras and the Sony-sensor cameras on bulk register lists.
 ICam* CreateGpcmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);

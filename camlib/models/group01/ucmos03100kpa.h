@@ -3,7 +3,7 @@
 // 0x3020, gain 0x3014/0x3015, window 0x3036 to 0x303F) on a 64 MHz clock
 // (48 MHz at 1920 x 1080), with a still switch. Its analogue program is
 // known only in part, so it runs against the simulator only. (The later
-// board, catalogued as ucmos03100kpb, keeps a class: ucmos03100kpb.cpp.)
+// board, catalogued as ucmos03100kpb, is ucmos03100kpb.h.)
 #pragma once
 
 #include "models/cmos/cmos_window_sensor.h"

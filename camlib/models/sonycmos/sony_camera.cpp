@@ -160,6 +160,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kSensorPoll:
       case SonyStep::kRequest:
       case SonyStep::kStillLine:
+      case SonyStep::kFlush:
         return S_OK;
       case SonyStep::kStartUp: return Steps(s_.start);
       case SonyStep::kProgramAt:

@@ -30,6 +30,8 @@ uint32_t FieldValues::Of(SonyField f) const {
     case SonyField::kHeight: return height;
     case SonyField::kRight: return left + width;
     case SonyField::kBottom: return top + height;
+    case SonyField::kRealtimeOff: return realtimeOff;
+    case SonyField::kArea8: return area8;
     case SonyField::kRowsLeftOut: return fullHeight - height;
     case SonyField::kNone: break;
   }
@@ -90,8 +92,8 @@ FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
                            uint32_t windowHeight) {
   const uint32_t n = SonyExposureLines(e, timeUs, res, lineLength);
   const uint32_t fixed = e.frameLines.count ? e.frameLines[res] : 0;
-  const FrameShutter fs =
-      ApplyShutterRule(n, fixed ? fixed : windowHeight * e.frameHeightTimes + e.frameMargin, e.shutter);
+  const uint32_t times = e.heightTimes.count ? e.heightTimes[res] : e.frameHeightTimes;
+  const FrameShutter fs = ApplyShutterRule(n, fixed ? fixed : windowHeight * times + e.frameMargin, e.shutter);
   FieldValues v;
   v.shutter = fs.shutter;
   v.frame = fs.frameLength;

@@ -69,6 +69,8 @@ enum class SonyField : uint8_t {
   kLeft, kTop, kWidth, kHeight,  // the window
   kRight,        // the window's left + width
   kBottom,       // the window's top + height
+  kRealtimeOff,  // 1 while not in real time, else 0
+  kArea8,        // the window's height x its width in units of 8 pixels
   kRowsLeftOut,  // the sensor's full height - the window's height
 };
 
@@ -141,6 +143,7 @@ struct SonyExposure {
   ByIndex<uint32_t> frameLines;  // by resolution; none or 0: window height x frameHeightTimes + frameMargin
   uint32_t frameMargin = 0;
   uint8_t frameHeightTimes = 1;
+  ByIndex<uint8_t> heightTimes;  // by resolution, in place of frameHeightTimes
   ShutterRule shutter{};
   FieldWrite write;
 };
@@ -210,6 +213,7 @@ enum class SonyStep : uint8_t {
   kSensorPoll,        // the start-up's poll of the sensor identifier (never fails)
   kRequest,           // the vendor request `value` >> 16 with value `value` & 0xFFFF
   kStartUp,           // the start-up steps again
+  kFlush,             // the frame memory flushed
   kStillLine,         // entering a still: the speed-0 line and the exposure again (see
                       // stillExposureFactor); else the speed again
   kSpeed,             // the speed again (and the exposure)
@@ -285,6 +289,16 @@ struct SonySensor {
   // divided by it leaving resolution 0.
   uint8_t stillExposureFactor = 0;
   uint16_t fpgaVersionRegister = 0;  // read from the board on every call (0: the family's way)
+  // The FPGA version read once at open (0: none), and the description that
+  // boards from version `newerFrom` on take instead of this one.
+  uint16_t versionAtOpen = 0;
+  uint16_t newerFrom = 0;
+  const struct SonySensor* newer = nullptr;
+  // Rows written before each line length (the frame memory's size), and the
+  // register that is 1 while not in real time (0: the family's real-time switch).
+  FieldWrite speedRows;
+  uint16_t realtimeOffRegister = 0;
+  bool flushesFrameMemory = false;  // the frame memory flushed after a window and by DdrFlush
   RegProgram stop{};  // after the gate closed
   SonySteps stopSteps;  // in place of the gate and `stop`
   // The open's poll of a board chip register (CMOS boards; null: none).
@@ -311,6 +325,7 @@ RegRow FieldValue(const FieldRow& f, uint32_t quantity);
 struct FieldValues {
   uint32_t shutter = 0, frame = 0, value = 0;
   uint32_t left = 0, top = 0, width = 0, height = 0, fullHeight = 0;
+  uint32_t realtimeOff = 0, area8 = 0;
   uint32_t Of(SonyField f) const;
 };
 
