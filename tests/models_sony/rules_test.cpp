@@ -91,6 +91,46 @@ TEST(SonyRules, ExposureLinesByRuleClockFactorAndLeast) {
   }
 }
 
+TEST(SonyRules, FrameLengthFixedOrFromTheWindowHeight) {
+  static constexpr uint32_t kFixed[] = {0, 1225, 0, 0};
+  static constexpr uint8_t kTimes[] = {1, 1, 1, 2};
+  SonyExposure e;
+  e.rule = SonyLineRule::kRounded;
+  e.clockMHz = 27;
+  e.frameLines = kFixed;
+  e.heightTimes = kTimes;
+  e.frameMargin = 145;
+  e.shutter = {10, 0, 10, 10};
+  SonyExposure twice = e;
+  twice.heightTimes = {};
+  twice.frameHeightTimes = 2;
+  const struct {
+    const SonyExposure* e;
+    uint8_t res;
+    uint32_t height;
+    uint32_t frame;
+    uint32_t shutter;
+  } cases[] = {
+      // 1 ms at line 1000: N = 27 lines.
+      {&e, 0, 1536, 1681, 1654},      // 1536 + 145
+      {&e, 1, 1536, 1225, 1198},      // fixed at 1920 x 1080
+      {&e, 3, 768, 1681, 1654},       // binned: 2 x 768 + 145
+      {&twice, 0, 1000, 2145, 2118},  // twice at every resolution
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.res} << " at " << c.height);
+    const FieldValues v = ExposureValues(*c.e, 1000, c.res, 1000, c.height);
+    EXPECT_EQ(c.frame, v.frame);
+    EXPECT_EQ(c.shutter, v.shutter);
+  }
+  FieldValues speed;
+  speed.realtimeOff = 1;
+  speed.area8 = 393216;  // 1536 x 2048 / 8
+  EXPECT_EQ(1u, speed.Of(SonyField::kRealtimeOff));
+  EXPECT_EQ((RegRow{0x5E00, 0}).value, FieldValue(Field({0x5E00, 0}, SonyField::kArea8, 21, 0xFFFF), 393216).value);
+  EXPECT_EQ(12288, FieldValue(Field({0x5C00, 0}, SonyField::kArea8, 5, 0xFFFF), speed.area8).value);
+}
+
 TEST(SonyRules, LineLengthByTableFifthsOfWidthAndHalving) {
   static constexpr SpeedLines kByRes[] = {{{9500, 7750}, {19000, 15000}, {4500, 5400}, {5250, 5400}}};
   static constexpr SpeedLines kFifths[] = {{{16}, {32}, {640}, {1120}}};
