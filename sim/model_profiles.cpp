@@ -8,7 +8,14 @@
 // Tests still override any field through vsim_add.
 #include "model_profiles.h"
 
-// The frame-counting boards' descriptions and catalogue entries: data only.
+// The frame-counting boards' and Sony-board models' descriptions and
+// catalogue entries: data only (the library's cameras are not linked in;
+// nothing here takes a factory's address).
+#include "models/group01/e3cmos00390kma.h"
+#include "models/group01/e3cmos02300kma.h"
+#include "models/group01/e3cmos02300kpa.h"
+#include "models/group01/e3cmos06300kma.h"
+#include "models/group01/e3cmos20000kpa.h"
 #include "models/group01/scmos02000kpa.h"
 #include "models/group02/scmos00390kma.h"
 #include "models/group02/scmos02300kma.h"
@@ -269,6 +276,34 @@ constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
       .Gate(0x0A00);
 }
 
+// A Sony-board model's row from its description and catalogue entry: its
+// two product identifiers, where its open (or start-up) reads the chip, its
+// first resolution, colour and sample width, the frame's markers or 4-byte
+// trailer, the crop's registers and unit from its window rows, and its clock
+// with the board's line- and frame-length registers.
+template <const vantrel::SonySensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile SonyProfile() {
+  namespace reg = vantrel::sonyreg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  constexpr double kClockMHz = kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
+  constexpr const vantrel::BoardChipCheck& kCheck = kSensor.board.open.reg ? kSensor.board.open : *kSensor.startCheck;
+  ModelProfile m = SonyBoard(kRow.pid[0], kSecond.pid[0])
+      .Chip(kCheck.overI2c ? VSIM_CHIP_I2C : VSIM_CHIP_BOARD, kCheck.reg, kCheck.id)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0,
+              (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
+      .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength,
+              reg::kFrameLengthHigh, reg::kFrameLengthLow);
+  m = kSensor.frameMarkers ? m.Markers() : m.Trailer(4);
+  for (uint8_t i = 0; i < kSensor.window.count; ++i) {
+    const vantrel::FieldRow& f = kSensor.window.rows[i];
+    if (f.base.reg == reg::kCropWidth && f.field == vantrel::SonyField::kWidth)
+      m = m.Crop(reg::kCropWidth, reg::kCropHeight, static_cast<uint8_t>(1u << f.shift));
+  }
+  return m;
+}
+
 // The output-line mode of the I/O unit that pulses the strobe with each frame.
 constexpr uint8_t kStrobeOutput = 2;
 
@@ -327,27 +362,23 @@ constexpr ModelProfile kProfiles[] = {
         .Timing(36000, 0x8000, 0x4000, 0x5000),
     ModelProfile(0x117C, 0x1220).Endpoint(2).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x274A).Sensor(3840, 2160, false, 8)
         .Crop(0xA200, 0xA400, 6).CropUnitsByMode(0x2000, kFoursAtMode1).Timing(36000, 0x8000, 0x4000, 0x5000),
-    // E3CMOS00390KMA/KPA: chip 0x287A in board register 0xFFFF, 4 bytes after each frame, 74 MHz.
-    SonyBoard(0x117E, 0x117F).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Sensor(720, 540, true, 12).Trailer(4)
-        .Crop(0xA200, 0xA400, 4).Timing(74000, 0x8000, 0x4000, 0x5000),
-    SonyBoard(0x1180, 0x1181).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Sensor(720, 540, false, 12).Trailer(4)
-        .Crop(0xA200, 0xA400, 4).Timing(74000, 0x8000, 0x4000, 0x5000),
-    // E3CMOS02300KMA/KPB: chip 0x230B at 0xFFFF, board version byte 1: a marker before and after each frame.
-    SonyBoard(0x1152, 0x1153).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Versions(1, 0x0102).Sensor(1920, 1200, true, 12)
-        .Markers().Crop(0xA200, 0xA400, 1).Timing(49700, 0x8000, 0x4000, 0x5000),
-    SonyBoard(0x1154, 0x1155).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Versions(1, 0x0102).Sensor(1920, 1200, false, 12)
-        .Markers().Crop(0xA200, 0xA400, 1).Timing(49700, 0x8000, 0x4000, 0x5000),
-    // E3CMOS02300KPA: chip 0x39 in sensor register 0x3010 over I2C; size by the bin mode at 0x2000.
-    SonyBoard(0x400C, 0x400D).Chip(VSIM_CHIP_I2C, 0x3010, 0x39).Sensor(1920, 1200, false, 12).Trailer(4)
-        .Modes(0x2000, k1920Modes).Timing(147727, 0x8000, 0x4000, 0x5000),
-    // E3CMOS06300KMA/KPA: chip 0x07 in sensor register 0x3037 over I2C.
-    SonyBoard(0x1150, 0x1151).Chip(VSIM_CHIP_I2C, 0x3037, 0x07).Sensor(3072, 2048, true, 14).Trailer(4)
-        .Modes(0x2000, k3072Modes).Timing(31169, 0x8000, 0x4000, 0x5000),
-    SonyBoard(0x1100, 0x1101).Chip(VSIM_CHIP_I2C, 0x3037, 0x07).Sensor(3072, 2048, false, 14).Trailer(4)
-        .Modes(0x2000, k3072Modes).Timing(31169, 0x8000, 0x4000, 0x5000),
-    // E3CMOS20000KPA: chip 0x183A at 0xFFFF, three readout modes by 0x2000, 48 MHz.
-    SonyBoard(0x114E, 0x114F).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).Sensor(5440, 3648, false, 12).Trailer(4)
-        .Modes(0x2000, k5440Modes).Timing(48000, 0x8000, 0x4000, 0x5000),
+    // E3CMOS00390KMA/KPA, E3CMOS02300KMA/KPB (board version byte 1: markers around each frame),
+    // E3CMOS02300KPA and E3CMOS06300KMA/KPA (size by the bin mode at 0x2000), E3CMOS20000KPA
+    // (three readout modes by 0x2000): from their descriptions.
+    SonyProfile<vantrel::group01::e3cmos00390kma::kSensor, vantrel::group01::e3cmos00390kma::kEntry>(),
+    SonyProfile<vantrel::group01::e3cmos00390kma::kSensor, vantrel::group01::e3cmos00390kma::kEntryKpa>(),
+    SonyProfile<vantrel::group01::e3cmos02300kma::kSensorKma, vantrel::group01::e3cmos02300kma::kEntry>()
+        .Versions(1, 0x0102),
+    SonyProfile<vantrel::group01::e3cmos02300kma::kSensorKpb, vantrel::group01::e3cmos02300kma::kEntryKpb>()
+        .Versions(1, 0x0102),
+    SonyProfile<vantrel::group01::e3cmos02300kpa::kSensor, vantrel::group01::e3cmos02300kpa::kEntry>()
+        .Modes(0x2000, k1920Modes),
+    SonyProfile<vantrel::group01::e3cmos06300kma::kSensorKma, vantrel::group01::e3cmos06300kma::kEntry>()
+        .Modes(0x2000, k3072Modes),
+    SonyProfile<vantrel::group01::e3cmos06300kma::kSensorKpa, vantrel::group01::e3cmos06300kma::kEntryKpa>()
+        .Modes(0x2000, k3072Modes),
+    SonyProfile<vantrel::group01::e3cmos20000kpa::kSensor, vantrel::group01::e3cmos20000kpa::kEntry>()
+        .Modes(0x2000, k5440Modes),
     // E3CMOS20000KPB: the later board: chip at 0xFF00, bulk lists, crop 0x0800/0x0900, 68-byte trailer
     // (180 MHz ticks), line length 0x0700 and frame length 0x0500/0x0600 at 49 MHz.
     SonyBoard(0x1495, 0x1496).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0105).Sensor(5440, 3648, false, 12)

@@ -3,7 +3,7 @@
 // registers (page 0 holds the shutter, gain, readout mode and restart).
 #pragma once
 
-#include "models/common/sony_bridge.h"
+#include "models/boards/io_board.h"
 
 namespace vantrel::sensor5440 {
 

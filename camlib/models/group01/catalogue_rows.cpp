@@ -10,6 +10,11 @@
 #include "models/group01/catalogue_rows.h"
 
 #include "models/common/catalogue_model.h"
+#include "models/group01/e3cmos00390kma.h"
+#include "models/group01/e3cmos02300kma.h"
+#include "models/group01/e3cmos02300kpa.h"
+#include "models/group01/e3cmos06300kma.h"
+#include "models/group01/e3cmos20000kpa.h"
 #include "models/group01/exccd00300kma.h"
 #include "models/group01/exccd00300kmc.h"
 #include "models/group01/exccd00430kma.h"
@@ -29,6 +34,11 @@
 #include "models/group01/ucmos00390kma.h"
 #include "models/group01/ucmos01200kpa.h"
 #include "models/group01/ucmos02000kpa.h"
+#include "models/group01/ucmos03100kpa.h"
+#include "models/group01/ucmos03100kpb.h"
+#include "models/group01/ucmos05100kpa.h"
+#include "models/group01/ucmos05100kpb.h"
+#include "models/group01/ucmos06600kpa.h"
 
 namespace vantrel {
 namespace {
@@ -40,69 +50,21 @@ constexpr Model kModels[] = {
     ucmos00390kma::kEntry,
     ucmos01200kpa::kEntry,
     ucmos02000kpa::kEntry,
-    Model(u"UCMOS03100KPA", "ucmos03100kpa").Usb(0x1107).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes2048a).Stills(3).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04).MaxGain(5000)
-        .Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos03100kpa).SimulatorOnly(),
-    Model(u"UCMOS03100KPA", "ucmos03100kpb").Usb(0x1381).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-        .Speed(2, 2).Resolutions(kRes2048b).Stills(4).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04)
-        .MaxGain(5000).Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos03100kpb).SimulatorOnly(),
-    Model(u"UCMOS05100KPA", "ucmos05100kpa").Usb(0x1208).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-        .Speed(2, 2).Resolutions(kRes2592a).Stills(2).PixelSize(2.0f).Mosaic(kRGGB).Curve().Colour(kColour06)
-        .MaxGain(5000).Exposure(100, 15000000, 10000)
-        .Factory(CreateUcmos05100kpa).SimulatorOnly(),
-    Model(u"UCMOS05100KPB", "ucmos05100kpb").Usb(0x128C).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes2592b).Stills(3).PixelSize(2.4f).DefaultResolution(1).Mosaic(kRGGB).Curve()
-        .Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos05100kpb).SimulatorOnly(),
-    Model(u"UCMOS05300KPA", "ucmos05300kpa").Usb(0x1108).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes3072x1728).Stills(2).PixelSize(2.4f).Mosaic(kRGGB).Curve().Colour(kColour07).MaxGain(5000)
-        .Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos05300kpa).SimulatorOnly(),
-    Model(u"UCMOS06600KPA", "ucmos06600kpa").Usb(0x117D).Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-        .Speed(2, 2).Resolutions(kRes3072x2160).Stills(4).PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour09)
-        .MaxGain(5000).Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos06600kpa).SimulatorOnly(),
-    Model(u"UCMOS08300KPA", "ucmos08300kpa").Usb(0x117C, 0x1220)
-        .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes3840x2160at4).Stills(2)
-        .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour10).MaxGain(5000).Exposure(105, 15000000, 10000)
-        .Factory(CreateUcmos08300kpa).SimulatorOnly(),
-    Model(u"E3CMOS00390KMA", "e3cmos00390kma").Usb3(0x117E, 0x117F, u"E3CMOS00390KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
-               f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes720at300)
-        .PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000).Exposure(100, 1000000000, 1000)
-        .Factory(CreateE3cmos00390),
-    Model(u"E3CMOS00390KPA", "e3cmos00390kpa").Usb3(0x1180, 0x1181, u"E3CMOS00390KPA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware | f::kBlackLevel |
-               f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes720at300).PixelSize(6.9f)
-        .Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000).Exposure(100, 1000000000, 1000).Factory(CreateE3cmos00390),
-    Model(u"E3CMOS02300KMA", "e3cmos02300kma").Usb3(0x1152, 0x1153, u"E3CMOS02300KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny |
-               f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kMono)
-        .MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(CreateE3cmos02300kma),
-    Model(u"E3CMOS02300KPA", "e3cmos02300kpa").Usb3(0x400C, 0x400D, u"E3CMOS02300KPA USB2")
-        .Flags(kCmos | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 1)
-        .Resolutions(kRes1920x1200at30).PixelSize(3.75f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
-        .Exposure(25, 1000000000, 94000)
-        .Factory(CreateE3cmos02300kpa).SimulatorOnly(),
-    Model(u"E3CMOS02300KPB", "e3cmos02300kpb").Usb3(0x1154, 0x1155, u"E3CMOS02300KPB USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8 |
-               f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kRGGB)
-        .Colour(kNeutral).MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(CreateE3cmos02300kpb),
-    Model(u"E3CMOS06300KMA", "e3cmos06300kma").Usb3(0x1150, 0x1151, u"E3CMOS06300KMA USB2")
-        .Flags(kCmos | f::kMono | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kMono).MaxGain(5000).Exposure(244, 1000000000, 10000)
-        .Factory(CreateE3cmos06300kma).SimulatorOnly(),
-    Model(u"E3CMOS06300KPA", "e3cmos06300kpa").Usb3(0x1100, 0x1101, u"E3CMOS06300KPA USB2")
-        .Flags(kCmos | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
-        .Exposure(244, 1000000000, 10000)
-        .Factory(CreateE3cmos06300kpa).SimulatorOnly(),
-    Model(u"E3CMOS20000KPA", "e3cmos20000kpa").Usb3(0x114E, 0x114F, u"E3CMOS20000KPA USB2")
-        .Flags(kCmos | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny |
-               f::kRaw8).Speed(2, 2).Resolutions(kRes5440a).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB)
-        .Colour(kNeutral).MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(CreateE3cmos20000kpa),
+    ucmos03100kpa::kEntry,
+    ucmos03100kpb::kEntry,
+    ucmos05100kpa::kEntry,
+    ucmos05100kpb::kEntry,
+    ucmos05100kpb::kEntry5300,
+    ucmos06600kpa::kEntry,
+    ucmos06600kpa::kEntry8300,
+    e3cmos00390kma::kEntry,
+    e3cmos00390kma::kEntryKpa,
+    e3cmos02300kma::kEntry,
+    e3cmos02300kpa::kEntry,
+    e3cmos02300kma::kEntryKpb,
+    e3cmos06300kma::kEntry,
+    e3cmos06300kma::kEntryKpa,
+    e3cmos20000kpa::kEntry,
     exccd00300kma::kEntry,
     exccd00300kma::kEntryKmb,
     exccd00300kmc::kEntry,

@@ -5,6 +5,9 @@
 // layout in 0xB600 to 0xBE00 and 0x5A00 to 0x5E00, and ends each frame with
 // a 68-byte trailer (frame number, 180 MHz time stamp). Exposures above 5 s
 // in trigger mode run a program of their own.
+// A class of its own: its board is not the one SonySensor describes (bulk
+// record lists, its own register map, frame-memory slots sized from the
+// window, a 68-byte trailer on a 180 MHz clock, the long-exposure trigger).
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sensor_5440.h"

@@ -10,20 +10,6 @@
 namespace vantrel {
 
 // The CMOS and Sony-sensor board cameras.
-ICam* CreateUcmos03100kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateUcmos03100kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateUcmos05100kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateUcmos05100kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateUcmos05300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateUcmos06600kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateUcmos08300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateE3cmos00390(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateE3cmos02300kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateE3cmos02300kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateE3cmos02300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateE3cmos06300kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateE3cmos06300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateE3cmos20000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateE3cmos20000kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 // The CCD cameras and the Sony-sensor cameras on bulk register lists.
 ICam* CreateGpcmos02000kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);

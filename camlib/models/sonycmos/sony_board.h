@@ -1,9 +1,10 @@
 // The Sony-sensor boards of the first generation: a sensor behind the
 // board's bridge registers (or its I2C master), the board timing lines
-// (0x8000) and frames (0x4000/0x5000) and gating the stream (0x0A00). A
-// model is a constexpr SonyBoardSensor (its chip check, gate, trailer, line
-// tables and programs) plus the formulas that differ; SonyBoardBase holds
-// what every such model does the same way.
+// (0x8000) and frames (0x4000/0x5000) and gating the stream (0x0A00).
+// SonyBoardBase holds what every such model does the same way; a model is a
+// SonySensor description (sony_sensor.h) run by the family camera
+// (sony_camera.cpp), or, the reviewed exception, a class of its own on
+// SonyBoard<> whose file says why.
 #pragma once
 
 #include <cstdint>
@@ -13,29 +14,10 @@
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "models/sonycmos/sony_sensor.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {
-
-// Board registers of these models.
-namespace sonyreg {
-constexpr uint16_t kHighBitDepth = 0x0200;
-constexpr uint16_t kBinMode = 0x2000;
-constexpr uint16_t kGate = 0x0A00;
-constexpr uint16_t kFan = 0x0C00;
-constexpr uint16_t kFrameLengthHigh = 0x4000;
-constexpr uint16_t kFrameLengthLow = 0x5000;
-constexpr uint16_t kLineLength = 0x8000;
-constexpr uint16_t kRealtime = 0xB000;
-constexpr uint16_t kFpgaVersion = 0xFEFF;
-}  // namespace sonyreg
-
-struct SonyBoardSensor {
-  BoardChipCheck open{};    // the open's chip check (none: transport only)
-  uint32_t gatePauseMs = 0;  // between the gate's two writes
-  uint16_t frameExtraBytes = 4;
-  int32_t initialLine = 0;
-};
 
 // Shared model constants: 4 bytes after each frame, the board's white
 // balance and matrix switched on.

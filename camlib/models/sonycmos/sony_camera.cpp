@@ -1,0 +1,200 @@
+// The family camera of the first-generation Sony boards: every operation a
+// SonySensor describes (exposure, gain, speed, bit depth, black level, the
+// window, start-up, stop and still switch) read from the description, on
+// SonyBoardBase's gate, trigger and open. Compiled once; a model is its
+// description.
+#include <cstring>
+
+#include "base/trace.h"
+#include "device/front_buffer.h"
+#include "device/frame_trailer.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_sensor.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint32_t kMarkerBytes = 4;
+
+class SonyCamera : public SonyBoard<SonyCamera> {
+ public:
+  static constexpr UsbModelConsts kUsb = SonyBoardConsts(kMarkerBytes);
+
+  SonyCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const SonySensor& sensor)
+      : SonyBoard(sensor.board, model, cfg, path),
+        s_(sensor),
+        windowWidth_(sensor.fullWidth),
+        windowHeight_(sensor.fullHeight) {
+    if (s_.frameMarkers) boardVersion = 1;  // frames carry markers until the board says otherwise
+  }
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    return Write(s_.exposure.write, ExposureValues(s_.exposure, time, Resolution(), lineLength_, windowHeight_));
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    return Write(s_.gain, GainValues(s_.gainRule, gain));
+  }
+
+  using PlBase::SetSpeed;
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    const SonyLine line = SonyLineLength(s_.speed, level, Resolution(), Link(), HighBitDepth(), windowWidth_);
+    lineLength_ = line.length;
+    return bWriteReg(sonyreg::kLineLength, line.written);
+  }
+
+  void SetHighBitDepth(bool high) override {  // 20
+    if (!s_.depthSwitch[0].count) {
+      bWriteReg(sonyreg::kHighBitDepth, high ? 1 : 0);
+      ReapplySpeed();
+      return;
+    }
+    bLegacyInit(0);
+    Run(s_.depthSwitch[HighBitDepth() ? 1 : 0]);
+    ReapplySpeed();
+    bFifoReset();
+    bLegacyInit(3);
+  }
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    if (s_.roiForm == SonyRoiForm::kEven) return SonyBoardBase::NormalizeRoi(rect);
+    if (s_.roiForm == SonyRoiForm::kEvenRowsThenRule) {
+      if (!rect) return S_OK;
+      rect->top -= rect->top & 1;
+      rect->bottom += rect->bottom & 1;
+    }
+    NormalizeRoiRule(rect, s_.roi, Resolution(), RowWidth(), RowHeight());
+    return S_OK;
+  }
+
+  HRESULT SetFan(int32_t on) override {  // 35
+    return s_.fan ? bWriteReg(sonyreg::kFan, on ? 1 : 0) : SonyBoardBase::SetFan(on);
+  }
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    if (s_.blackRule == SonyBlackRule::kNone) return SonyBoardBase::SetBlackLevel(level);
+    FieldValues v;
+    v.value = s_.blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth() ? static_cast<uint16_t>(level << 4)
+                                                                               : level;
+    return Write(s_.black, v);
+  }
+
+  HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    if (!s_.temperature) return SonyBoardBase::GetTemperature(temperature);
+    uint16_t regs[6];
+    std::memcpy(regs, s_.temperature, sizeof(regs));
+    return ReadSensorTemp(temperature, regs);
+  }
+
+  HRESULT SensorInit(uint32_t) override { return Steps(s_.start); }
+
+  HRESULT Standby() override {
+    if (s_.stopSteps.count) return Steps(s_.stopSteps);
+    const HRESULT hr = Gate(0);
+    return s_.stop.count ? Run(s_.stop) : hr;
+  }
+
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
+    if (!s_.still.count) return SonyBoard::StillSwitch(res, entering, still);
+    Pl().resolution = StillTarget(res, entering);
+    return Steps(s_.still);
+  }
+
+  // The frame between its two markers: a frame whose markers differ is not
+  // delivered, and the grab loop goes on to the next one.
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    if (!s_.frameMarkers) return SonyBoard::ReadFrame(frame, width, height, abort);
+    const bool marked = boardVersion >= 1;
+    if (!frame || !frame->buffer) return -1;
+    frame->data = frame->buffer;
+    frame->trailerBytes = marked ? 2 * kMarkerBytes : kMarkerBytes;
+    const uint32_t bytes = CalcFrameBytes(*frame, width, height);
+    if (bytes < frame->trailerBytes || bytes > frame->size) return -1;
+    const int r = UsbGrabFrame(frame->buffer, abort, bytes, UsbFrameTimeoutMs(*this, Pl().expoMax), 0, nullptr);
+    if (r != 1 || !marked) return r;
+    if (std::memcmp(frame->buffer, frame->buffer + bytes - kMarkerBytes, kMarkerBytes) != 0) {
+      LOG_ERROR("%s: marker mismatch", "ReadFrame");
+      return 0;
+    }
+    frame->data = frame->buffer + kMarkerBytes;
+    return 1;
+  }
+
+ private:
+  // The setting's rows with their values filled in, each to its target.
+  HRESULT Write(const FieldWrite& w, const FieldValues& v) {
+    return WriteFields(w, v, [this](ProgramTarget target, const RegRow& row) {
+      return Run(RegProgram{target, ProgramEnd::kStops, &row, 1});
+    });
+  }
+
+  // The window of w x h pixels at x, y, then the speed again.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    const FieldWrite& rows = s_.windows.count ? s_.windows[Resolution()] : s_.window;
+    if (!rows.count) return S_OK;
+    Write(rows, WindowValues(w, h, x, y, s_.fullHeight));
+    windowWidth_ = w;
+    windowHeight_ = h;
+    return ReapplySpeed();
+  }
+
+  HRESULT Step(const SonyStepRow& step) {
+    switch (step.step) {
+      case SonyStep::kProgram: return Run(step.program);
+      case SonyStep::kProgramByDepth: return Run(HighBitDepth() ? step.high : step.program);
+      case SonyStep::kBitDepth: return bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
+      case SonyStep::kWindow:
+        return SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+      case SonyStep::kResetHw: return ResetHW();
+      case SonyStep::kChipCheck: return s_.startCheck ? ChipCheck(*this, *s_.startCheck, "InitSensor", false) : S_OK;
+      case SonyStep::kReadout: {
+        const HRESULT hr = Mode();
+        return hr < 0 ? hr : ReapplySpeed();
+      }
+      case SonyStep::kMode: return Mode();
+      // The CMOS boards' own steps have no meaning on these boards.
+      case SonyStep::kSensorPoll:
+      case SonyStep::kRequest:
+      case SonyStep::kStillLine:
+      case SonyStep::kFlush:
+        return S_OK;
+      case SonyStep::kStartUp: return Steps(s_.start);
+      case SonyStep::kProgramAt:
+        return Run(Resolution() < 32 && (step.value >> Resolution() & 1) ? step.program : step.high);
+      case SonyStep::kSpeed: return ReapplySpeed();
+      case SonyStep::kExposure: return SetExpoTime(step.value);
+      case SonyStep::kExpoGain: return Pl().CallExpoProcGain();
+      case SonyStep::kGateClose: return Gate(0);
+      case SonyStep::kGateOpen: return Gate(0xFFFF);
+      case SonyStep::kGateUnlessTrigger: return triggerMode ? S_OK : Gate(0xFFFF);
+      case SonyStep::kRunInGate: return RunInGate(step.value != 0);
+      case SonyStep::kFan: return bWriteReg(sonyreg::kFan, Pl().fan ? 1 : 0);
+    }
+    return S_OK;
+  }
+
+  HRESULT Mode() {
+    const uint8_t r = Resolution();
+    return r < s_.readoutCount ? Steps(s_.readouts[r]) : S_OK;
+  }
+
+  HRESULT Steps(const SonySteps& steps) {
+    return RunSteps(steps, [this](const SonyStepRow& row) { return Step(row); });
+  }
+
+  const SonySensor& s_;
+  uint16_t windowWidth_, windowHeight_;
+};
+
+}  // namespace
+
+ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                    const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<SonyCamera>>(path, std::move(cfg), model, sensor);
+}
+
+}  // namespace vantrel

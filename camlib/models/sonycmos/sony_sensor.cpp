@@ -1,0 +1,119 @@
+#include "models/sonycmos/sony_sensor.h"
+
+#include "models/common/sony_bridge.h"
+#include "models/common/sensor_rules.h"
+
+namespace vantrel {
+
+RegRow FieldValue(const FieldRow& f, uint32_t quantity) {
+  RegRow row = f.base;
+  if (f.field == SonyField::kNone) return row;
+  if (f.from) {
+    if (quantity < f.from) row.value = 0;
+    return row;
+  }
+  int32_t sum = static_cast<int32_t>(quantity * f.times) + f.add;
+  if (sum > f.atMost) sum = f.atMost;
+  const auto q = static_cast<uint32_t>(f.divide > 1 ? sum / f.divide : sum);
+  row.value = static_cast<uint16_t>(row.value | ((q >> f.shift) & f.mask));
+  return row;
+}
+
+uint32_t FieldValues::Of(SonyField f) const {
+  switch (f) {
+    case SonyField::kShutter: return shutter;
+    case SonyField::kFrameLength: return frame;
+    case SonyField::kValue: return value;
+    case SonyField::kLeft: return left;
+    case SonyField::kTop: return top;
+    case SonyField::kWidth: return width;
+    case SonyField::kHeight: return height;
+    case SonyField::kRight: return left + width;
+    case SonyField::kBottom: return top + height;
+    case SonyField::kRealtimeOff: return realtimeOff;
+    case SonyField::kArea8: return area8;
+    case SonyField::kRowsLeftOut: return fullHeight - height;
+    case SonyField::kNone: break;
+  }
+  return 0;
+}
+
+uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent) {
+  switch (rule) {
+    case SonyGainRule::kSteps01dB: return GainCode(percent, kGainSteps01dB);
+    case SonyGainRule::kSteps03dB: return GainCode(percent, kGainSteps03dB);
+    case SonyGainRule::kReciprocal: return ReciprocalGainCode(percent);
+    case SonyGainRule::kOffset: return OffsetGainCode(percent);
+    case SonyGainRule::kFraction: {
+      // Gain 0 is taken as the least code.
+      const double code = (1.0 - 100.0 / (percent * 1.2)) * 2048.0;
+      return static_cast<uint16_t>(static_cast<int32_t>(code > -32768.0 ? code : -32768.0));
+    }
+    case SonyGainRule::kNegativeReciprocal:
+      return static_cast<uint16_t>(-204800 / (percent ? int32_t{percent} : 1));
+  }
+  return 0;
+}
+
+uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength) {
+  const double clock = e.clocks.count ? e.clocks[res] : e.clockMHz;
+  uint64_t n = 0;
+  switch (e.rule) {
+    case SonyLineRule::kHalfUp:
+      n = LinesHalfUp(timeUs, static_cast<uint32_t>(clock), lineLength);
+      break;
+    case SonyLineRule::kRounded:
+      n = ExposureLines(timeUs, clock, lineLength);
+      break;
+    case SonyLineRule::kAfterOffset:
+      n = LinesAfterOffset(timeUs, static_cast<uint32_t>(clock), e.offset[res], lineLength);
+      break;
+  }
+  if (e.linesTimes.count) n *= e.linesTimes[res];
+  if (n > 0xFFFFFFFFu) n = 0xFFFFFFFFu;  // kept within 32 bits
+  const uint32_t least = e.minLines.count ? e.minLines[res] : 1;
+  return n < least ? least : static_cast<uint32_t>(n);
+}
+
+SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high,
+                        uint32_t windowWidth, int32_t columnsLeftOut) {
+  const int column = res < sp.columns ? res : sp.columns - 1;
+  const bool listed = level < sp.bySpeed.count;
+  const SpeedLines& t = listed ? sp.bySpeed[level] : sp.other;
+  uint32_t line = link ? (high ? t.linkHigh : t.link)[column] : (high ? t.noLinkHigh : t.noLink)[column];
+  if (listed && !link && sp.form == SonyLineForm::kFifthsOfWidth) line = (line * windowWidth / 5) & 0xFFF8;
+  if (res == 0 && sp.narrowerBy) line = (line - sp.narrowerBy * (static_cast<uint32_t>(columnsLeftOut) & 0xFFFF)) & 0xFFFF;
+  const auto length = static_cast<int32_t>(line & 0xFFFF);
+  if (res < 32 && (sp.halvedAt >> res & 1)) line >>= 1;
+  return {length, static_cast<uint16_t>(line)};
+}
+
+FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
+                           uint32_t windowHeight) {
+  const uint32_t n = SonyExposureLines(e, timeUs, res, lineLength);
+  const uint32_t fixed = e.frameLines.count ? e.frameLines[res] : 0;
+  const uint32_t times = e.heightTimes.count ? e.heightTimes[res] : e.frameHeightTimes;
+  const FrameShutter fs = ApplyShutterRule(n, fixed ? fixed : windowHeight * times + e.frameMargin, e.shutter);
+  FieldValues v;
+  v.shutter = fs.shutter;
+  v.frame = fs.frameLength;
+  return v;
+}
+
+FieldValues GainValues(SonyGainRule rule, uint16_t percent) {
+  FieldValues v;
+  v.value = SonyGainCode(rule, percent);
+  return v;
+}
+
+FieldValues WindowValues(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint32_t fullHeight) {
+  FieldValues v;
+  v.left = x;
+  v.top = y;
+  v.width = w;
+  v.height = h;
+  v.fullHeight = fullHeight;
+  return v;
+}
+
+}  // namespace vantrel

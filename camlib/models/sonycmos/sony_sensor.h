@@ -1,0 +1,387 @@
+// The description of a Sony sensor on the first-generation boards: the
+// board's registers by name, the open's chip check, and the sensor's setting
+// writes (shutter, frame length, gain, black level, window) as rows whose
+// values come from a named quantity, its line tables, its start-up, stop and
+// still steps. A model on these boards is such a description and a catalogue
+// entry; the family camera (SonyCamera, compiled once in sony_camera.cpp)
+// runs it. The CMOS boards' window models are such descriptions too, run by
+// their board's camera (CmosWindowCamera, models/cmos/cmos_window_camera.cpp). Data types and pure rules only, so a model's translation unit
+// stays small.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+
+namespace vantrel {
+
+struct CamModel;
+struct ICam;
+
+// Board registers of these models.
+namespace sonyreg {
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kBinMode = 0x2000;
+constexpr uint16_t kGate = 0x0A00;
+constexpr uint16_t kFan = 0x0C00;
+constexpr uint16_t kFrameLengthHigh = 0x4000;
+constexpr uint16_t kFrameLengthLow = 0x5000;
+constexpr uint16_t kLineLength = 0x8000;
+constexpr uint16_t kRealtime = 0xB000;
+constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kFpgaVersion = 0xFEFF;
+}  // namespace sonyreg
+
+// What the board's shared bodies read: the open, the gate, the line before
+// the first speed.
+struct SonyBoardSensor {
+  BoardChipCheck open{};    // the open's chip check (none: transport only)
+  uint32_t gatePauseMs = 0;  // between the gate's two writes
+  uint16_t frameExtraBytes = 4;
+  int32_t initialLine = 0;
+};
+
+// A table indexed by resolution or speed; indexes beyond it take its last
+// row. Empty: the reader's default.
+template <typename T>
+struct ByIndex {
+  const T* rows = nullptr;
+  uint8_t count = 0;
+
+  constexpr ByIndex() = default;
+  template <size_t N>
+  constexpr ByIndex(const T (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)) {}
+  constexpr const T& operator[](uint32_t i) const { return rows[i < count ? i : count - 1u]; }
+};
+
+// The quantity a row of a setting write carries.
+enum class SonyField : uint8_t {
+  kNone,         // the row as written
+  kShutter,      // the shutter register value
+  kFrameLength,  // the frame length in lines
+  kValue,        // the setting's code (gain, black level)
+  kLeft, kTop, kWidth, kHeight,  // the window
+  kRight,        // the window's left + width
+  kBottom,       // the window's top + height
+  kRealtimeOff,  // 1 while not in real time, else 0
+  kArea8,        // the window's height x its width in units of 8 pixels
+  kRowsLeftOut,  // the sensor's full height - the window's height
+};
+
+// A row whose value is its own value OR ((min(quantity x times + add, atMost)
+// / divide) >> shift) & mask (the sum signed, the quotient truncated), to a
+// board register or (OnSensor) a sensor register. A row with `from` keeps
+// its own value while the quantity is at least `from`, and is 0 below it.
+struct FieldRow {
+  RegRow base;
+  SonyField field;
+  uint8_t shift;
+  uint16_t mask;
+  int16_t add;
+  uint8_t divide;
+  uint8_t times;
+  ProgramTarget target;
+  int32_t atMost;
+  uint16_t from;
+};
+constexpr int32_t kNoLimit = 0x7FFFFFFF;
+constexpr FieldRow Fixed(RegRow row) {
+  return {row, SonyField::kNone, 0, 0, 0, 1, 1, ProgramTarget::kBoard, kNoLimit, 0};
+}
+constexpr FieldRow Field(RegRow base, SonyField field, uint8_t shift, uint16_t mask, int16_t add = 0,
+                         uint8_t divide = 1, uint8_t times = 1, int32_t atMost = kNoLimit) {
+  return {base, field, shift, mask, add, divide, times, ProgramTarget::kBoard, atMost, 0};
+}
+constexpr FieldRow AtLeast(RegRow row, SonyField field, uint16_t from) {
+  return {row, field, 0, 0, 0, 1, 1, ProgramTarget::kBoard, kNoLimit, from};
+}
+constexpr FieldRow OnSensor(FieldRow row) {
+  row.target = ProgramTarget::kSensor;
+  return row;
+}
+// The board's frame length, its high word then its low word.
+constexpr FieldRow kFrameLengthRows[] = {
+    Field({sonyreg::kFrameLengthHigh, 0}, SonyField::kFrameLength, 16, 0xFFFF),
+    Field({sonyreg::kFrameLengthLow, 0}, SonyField::kFrameLength, 0, 0xFFFF),
+};
+
+// Rows of one setting: those before `from` written whatever their result,
+// the rest under the end policy, whose result the write returns.
+struct FieldWrite {
+  const FieldRow* rows = nullptr;
+  uint8_t count = 0;
+  ProgramEnd end = ProgramEnd::kStops;
+  uint8_t from = 0;
+  uint32_t ignored = 0;  // bit i: row i written whatever its result, too
+
+  constexpr FieldWrite() = default;
+  template <size_t N>
+  constexpr FieldWrite(ProgramEnd e, const FieldRow (&table)[N], uint8_t policyFrom = 0, uint32_t ignoredRows = 0)
+      : rows(table), count(static_cast<uint8_t>(N)), end(e), from(policyFrom), ignored(ignoredRows) {}
+};
+
+// Exposure time to lines: the named forms of sony_bridge.h and sensor_rules.h.
+enum class SonyLineRule : uint8_t {
+  kHalfUp,       // LinesHalfUp
+  kRounded,      // ExposureLines
+  kAfterOffset,  // LinesAfterOffset with the resolution's offset
+};
+
+struct SonyExposure {
+  SonyLineRule rule = SonyLineRule::kHalfUp;
+  double clockMHz = 0;
+  ByIndex<double> clocks;        // by resolution, in place of clockMHz
+  ByIndex<uint8_t> linesTimes;   // lines multiplied by resolution (kept within 32 bits); none: 1
+  ByIndex<uint32_t> offset;      // clocks, by resolution (kAfterOffset)
+  ByIndex<uint32_t> minLines;    // by resolution; none: 1
+  ByIndex<uint32_t> frameLines;  // by resolution; none or 0: window height x frameHeightTimes + frameMargin
+  uint32_t frameMargin = 0;
+  uint8_t frameHeightTimes = 1;
+  ByIndex<uint8_t> heightTimes;  // by resolution, in place of frameHeightTimes
+  ShutterRule shutter{};
+  FieldWrite write;
+};
+
+// Gain in percent to the sensor's code.
+enum class SonyGainRule : uint8_t {
+  kSteps01dB,   // GainCode in 0.1 dB steps
+  kSteps03dB,   // GainCode in 0.3 dB steps
+  kReciprocal,  // ReciprocalGainCode
+  kOffset,      // OffsetGainCode
+  kFraction,    // (1 - 100 / (1.2 g)) x 2048, truncated, at least -32768, as 16 bits
+  kNegativeReciprocal,  // -204800 / g (g at least 1), as 16 bits
+};
+
+// The black level to the code written.
+enum class SonyBlackRule : uint8_t {
+  kNone,          // the family camera's own
+  kRaw,           // the level as given
+  kFourUpAt8Bit,  // 8-bit data carries the level four bits up
+};
+
+// Line lengths of one speed by resolution column (the last for any beyond
+// `SonySpeed::columns`): with and without link bits, 8-bit and high bit depth.
+struct SpeedLines {
+  uint16_t noLink[4], noLinkHigh[4], link[4], linkHigh[4];
+};
+
+// The same lengths with and without link bits, at either bit depth.
+constexpr SpeedLines AnyLink(uint16_t r0, uint16_t r1 = 0, uint16_t r2 = 0, uint16_t r3 = 0) {
+  return {{r0, r1, r2, r3}, {r0, r1, r2, r3}, {r0, r1, r2, r3}, {r0, r1, r2, r3}};
+}
+
+enum class SonyLineForm : uint8_t {
+  kTable,           // the table's value
+  kFifthsOfWidth,   // without link bits: (value x window width / 5) rounded down to 8
+};
+
+struct SonySpeed {
+  ByIndex<SpeedLines> bySpeed;  // speeds beyond it take `other`
+  SpeedLines other{};
+  uint8_t columns = 1;
+  SonyLineForm form = SonyLineForm::kTable;
+  uint32_t halvedAt = 0;  // bit r: the board takes half the line at resolution r
+  // At resolution 0 the line is shorter by narrowerBy x the columns the
+  // board's crop leaves out of the readout.
+  uint8_t narrowerBy = 0;
+};
+
+// The window's normalisation.
+enum class SonyRoiForm : uint8_t {
+  kEven,             // NormalizeRoiEven
+  kRule,             // NormalizeRoiRule with `roi`
+  kEvenRowsThenRule, // top and bottom made even, then the rule
+};
+
+// One step of a start-up, stop or still switch.
+enum class SonyStep : uint8_t {
+  kProgram,           // `program`
+  kProgramByDepth,    // `program` at 8-bit data, `high` at high bit depth
+  kBitDepth,          // the board's bit-depth register from the pipeline's setting
+  kWindow,            // the current resolution's whole window
+  kResetHw,           // the board's hardware reset
+  kChipCheck,         // the sensor's chip check of the start-up
+  kReadout,           // the resolution's readout steps, then the speed again
+  kMode,              // the resolution's readout steps alone
+  kProgramAt,         // `program` at the resolutions of mask `value`, `high` at the others
+  kSensorPoll,        // the start-up's poll of the sensor identifier (never fails)
+  kRequest,           // the vendor request `value` >> 16 with value `value` & 0xFFFF
+  kStartUp,           // the start-up steps again
+  kFlush,             // the frame memory flushed
+  kStillLine,         // entering a still: the speed-0 line and the exposure again (see
+                      // stillExposureFactor); else the speed again
+  kSpeed,             // the speed again (and the exposure)
+  kExposure,          // an exposure of `value` microseconds
+  kExpoGain,          // the pipeline's exposure and gain again
+  kGateClose,
+  kGateOpen,
+  kGateUnlessTrigger, // opened unless in trigger mode
+  kRunInGate,         // RunInGate, failing writes ending it when `value` is 1
+  kFan,               // the fan from the pipeline's setting
+};
+enum class StepEnd : uint8_t {
+  kGoesOn,  // a failure is ignored
+  kStops,   // a failure ends the steps with its result
+  kResult,  // the steps end here with this step's result
+};
+struct SonyStepRow {
+  SonyStep step;
+  StepEnd end;
+  RegProgram program;
+  RegProgram high;
+  uint32_t value;
+};
+constexpr SonyStepRow RunStep(const RegProgram& p, StepEnd end = StepEnd::kGoesOn) {
+  return {SonyStep::kProgram, end, p, {}, 0};
+}
+constexpr SonyStepRow RunByDepthStep(const RegProgram& low, const RegProgram& high, StepEnd end = StepEnd::kGoesOn) {
+  return {SonyStep::kProgramByDepth, end, low, high, 0};
+}
+constexpr SonyStepRow RunAtStep(uint32_t resolutions, const RegProgram& at, const RegProgram& other,
+                                StepEnd end = StepEnd::kGoesOn) {
+  return {SonyStep::kProgramAt, end, at, other, resolutions};
+}
+constexpr SonyStepRow DoStep(SonyStep step, StepEnd end = StepEnd::kGoesOn, uint32_t value = 0) {
+  return {step, end, {}, {}, value};
+}
+struct SonySteps {
+  const SonyStepRow* rows = nullptr;
+  uint8_t count = 0;
+  constexpr SonySteps() = default;
+  template <size_t N>
+  constexpr SonySteps(const SonyStepRow (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)) {}
+};
+
+struct SonySensor {
+  SonyBoardSensor board{};
+  SonyExposure exposure{};
+  SonyGainRule gainRule = SonyGainRule::kSteps01dB;
+  FieldWrite gain;
+  SonyBlackRule blackRule = SonyBlackRule::kNone;
+  FieldWrite black;
+  SonySpeed speed{};
+  // The switch of the bit depth: none, the board's register and the speed
+  // again; else the program of the new depth (8-bit, high) inside the
+  // legacy start's steps 0 and 3, then the speed and a FIFO reset.
+  RegProgram depthSwitch[2]{};
+  SonyRoiForm roiForm = SonyRoiForm::kEven;
+  RoiRule roi{};
+  FieldWrite window;  // none: no window in hardware
+  ByIndex<FieldWrite> windows;  // by resolution, in place of `window`
+  ByIndex<FieldWrite> crops;    // by resolution, the board's crop after the window (CMOS boards)
+  uint16_t fullWidth = 0, fullHeight = 0;
+  uint16_t initialHeight = 0;  // the window's height before the first (0: fullHeight)
+  const uint16_t* temperature = nullptr;  // ReadSensorTemp's six words; none: the family's own
+  bool fan = false;                       // the board's fan register
+  bool frameMarkers = false;              // a 4-byte marker before and after each frame
+  const SonySteps* readouts = nullptr;    // by resolution; those beyond none
+  uint8_t readoutCount = 0;
+  const BoardChipCheck* startCheck = nullptr;  // kChipCheck's
+  SonySteps start, still;
+  // The still's exposure (kStillLine): the time as it is (0), or in the other
+  // resolution's lines: times the factor leaving a resolution other than 0,
+  // divided by it leaving resolution 0.
+  uint8_t stillExposureFactor = 0;
+  uint16_t fpgaVersionRegister = 0;  // read from the board on every call (0: the family's way)
+  // The FPGA version read once at open (0: none), and the description that
+  // boards from version `newerFrom` on take instead of this one.
+  uint16_t versionAtOpen = 0;
+  uint16_t newerFrom = 0;
+  const struct SonySensor* newer = nullptr;
+  // Rows written before each line length (the frame memory's size), and the
+  // register that is 1 while not in real time (0: the family's real-time switch).
+  FieldWrite speedRows;
+  uint16_t realtimeOffRegister = 0;
+  bool flushesFrameMemory = false;  // the frame memory flushed after a window and by DdrFlush
+  RegProgram stop{};  // after the gate closed
+  SonySteps stopSteps;  // in place of the gate and `stop`
+  // The open's poll of a board chip register (CMOS boards; null: none).
+  uint16_t chipRegister = 0;
+  const IdPoll* chipPoll = nullptr;
+  // The sensor identifier's register, polled at open and (kSensorPoll) at a
+  // start-up; neither fails the operation (null: none).
+  uint16_t sensorIdRegister = 0;
+  const IdPoll* openSensorPoll = nullptr;
+  const IdPoll* startSensorPoll = nullptr;
+  // The readout's width by resolution, whose columns left out by the crop
+  // shorten the line (SonySpeed::narrowerBy); those beyond keep the last.
+  const uint16_t* readoutWidths = nullptr;
+  uint8_t readoutWidthCount = 0;
+};
+
+// The rules the family camera reads a description by (pure, in
+// sony_sensor.cpp).
+
+// The row of `f` carrying `quantity`.
+RegRow FieldValue(const FieldRow& f, uint32_t quantity);
+
+// The quantities a setting's rows carry.
+struct FieldValues {
+  uint32_t shutter = 0, frame = 0, value = 0;
+  uint32_t left = 0, top = 0, width = 0, height = 0, fullHeight = 0;
+  uint32_t realtimeOff = 0, area8 = 0;
+  uint32_t Of(SonyField f) const;
+};
+
+// The shutter and frame length of an exposure of `timeUs` at resolution
+// `res` with a line of `lineLength` clocks and a window `windowHeight` high.
+FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
+                           uint32_t windowHeight);
+// The gain's code.
+FieldValues GainValues(SonyGainRule rule, uint16_t percent);
+// A window of w x h at x, y on a sensor `fullHeight` high.
+FieldValues WindowValues(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint32_t fullHeight);
+
+// Writes `w` with `write(target, row)`: rows before `from` whatever their
+// result, the rest under the end policy.
+template <typename Write>
+HRESULT WriteFields(const FieldWrite& w, const FieldValues& v, Write&& write) {
+  for (uint8_t i = 0; i < w.count; ++i) {
+    const FieldRow& f = w.rows[i];
+    const HRESULT hr = write(f.target, FieldValue(f, v.Of(f.field)));
+    if (hr >= 0 || i < w.from || (i < 32 && (w.ignored >> i & 1)) || w.end == ProgramEnd::kEach) continue;
+    return w.end == ProgramEnd::kStops ? hr : 0;
+  }
+  return 0;
+}
+
+// Walks `steps` with `step(row)`, ending where a row's end says.
+template <typename Step>
+HRESULT RunSteps(const SonySteps& steps, Step&& step) {
+  for (uint8_t i = 0; i < steps.count; ++i) {
+    const SonyStepRow& row = steps.rows[i];
+    const HRESULT hr = step(row);
+    if (row.end == StepEnd::kResult || (row.end == StepEnd::kStops && hr < 0)) return hr;
+  }
+  return 0;
+}
+
+// The sensor's gain code of `percent` under `rule`.
+uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent);
+
+// Lines of an exposure of `timeUs` at resolution `res` with a line of
+// `lineLength` clocks, at least the resolution's least lines.
+uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength);
+
+// The line length of speed `level` and what the board's line register takes.
+struct SonyLine {
+  int32_t length;
+  uint16_t written;
+};
+SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high,
+                        uint32_t windowWidth, int32_t columnsLeftOut = 0);
+
+// The family camera running `sensor` (defined once, with the camera).
+ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                    const CamModel* model);
+
+template <const SonySensor& kDescription>
+constexpr auto SonyFactory = DescribedModel<NewSonyCamera, kDescription>;
+
+}  // namespace vantrel

@@ -1,0 +1,206 @@
+// The rules the Sony board camera reads its descriptions by, at the edges a
+// transcript does not reach: field rows, exposure lines and line lengths.
+#include <gtest/gtest.h>
+
+#include "models/sonycmos/sony_sensor.h"
+
+namespace vantrel {
+namespace {
+
+TEST(SonyRules, FieldRowsCarryTheirQuantityShiftedMaskedAndOffset) {
+  const struct {
+    FieldRow row;
+    uint32_t quantity;
+    RegRow expected;
+  } cases[] = {
+      {Fixed(Page(2, 0x08, 1)), 0xFFFF, {0x1002, 0x0801}},                            // kept as written
+      {Field(Page(2, 0x8F, 0), SonyField::kShutter, 16, 0x0F), 0x3ABCDE, {0x1002, 0x8F0A}},  // top bits masked
+      {Field(Page(5, 0x15, 0), SonyField::kWidth, 8, 0x1F, 16), 0x02F0, {0x1005, 0x1503}},   // w + 16 = 0x300
+      {Field({0xA600, 0}, SonyField::kLeft, 0, 0xFFFF, 8), 0xFFFF, {0xA600, 0x0007}},       // wraps in 16 bits
+      {Field({0x1000, 0x4500}, SonyField::kValue, 2, 0xFF), 0x0FFF, {0x1000, 0x45FF}},      // OR'd into the word
+      {kFrameLengthRows[0], 0x12345, {0x4000, 0x0001}},
+      {kFrameLengthRows[1], 0x12345, {0x5000, 0x2345}},
+      {Field({0xA200, 0}, SonyField::kWidth, 0, 0xFFFF, 0, 6), 3070, {0xA200, 511}},        // divided, truncated
+      {Field({0xA600, 0}, SonyField::kLeft, 0, 0xFFFF, 12, 6), 6, {0xA600, 3}},            // (6 + 12) / 6
+      {Field({0x8800, 0}, SonyField::kTop, 0, 0xFFFF, 13, 1, 2), 100, {0x8800, 213}},      // 2 x 100 + 13
+      {Field(Page(0, 0xDE, 0), SonyField::kValue, 0, 0xFF, 0, 2), 0xFFFFFFFDu, {0x1000, 0xDEFF}},  // -3 / 2 = -1
+      {Field({0x30D8, 0}, SonyField::kBottom, 0, 0xFFFF, 424, 1, 2, 4172), 1800, {0x30D8, 4024}},  // below the limit
+      {Field({0x30D8, 0}, SonyField::kBottom, 0, 0xFFFF, 424, 1, 2, 4172), 1900, {0x30D8, 4172}},  // held at it
+      {AtLeast({0x30C6, 18}, SonyField::kTop, 50), 50, {0x30C6, 18}},
+      {AtLeast({0x30C6, 18}, SonyField::kTop, 50), 49, {0x30C6, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected.reg);
+    const RegRow r = FieldValue(c.row, c.quantity);
+    EXPECT_EQ(c.expected.reg, r.reg);
+    EXPECT_EQ(c.expected.value, r.value);
+  }
+  EXPECT_EQ(ProgramTarget::kSensor, OnSensor(Fixed({0x3007, 1})).target);
+}
+
+TEST(SonyRules, WindowQuantitiesDerivedFromTheRectangle) {
+  const FieldValues v = WindowValues(2000, 1500, 100, 40, 2160);
+  const struct {
+    SonyField field;
+    uint32_t value;
+  } cases[] = {
+      {SonyField::kLeft, 100}, {SonyField::kTop, 40}, {SonyField::kWidth, 2000}, {SonyField::kHeight, 1500},
+      {SonyField::kRight, 2100}, {SonyField::kBottom, 1540}, {SonyField::kRowsLeftOut, 660}, {SonyField::kNone, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.value, v.Of(c.field)) << static_cast<int>(c.field);
+}
+
+TEST(SonyRules, ExposureLinesByRuleClockFactorAndLeast) {
+  static constexpr uint32_t kOffsets[] = {209, 135};
+  static constexpr uint32_t kLeast[] = {4, 8};
+  static constexpr double kClocks[] = {31.169, 15.5845};
+  static constexpr uint8_t kTimes[] = {1, 2};
+  SonyExposure halfUp;
+  halfUp.clockMHz = 74;
+  SonyExposure offset;
+  offset.rule = SonyLineRule::kAfterOffset;
+  offset.clockMHz = 48;
+  offset.offset = kOffsets;
+  offset.minLines = kLeast;
+  SonyExposure binned;
+  binned.rule = SonyLineRule::kRounded;
+  binned.clocks = kClocks;
+  binned.linesTimes = kTimes;
+  const struct {
+    const SonyExposure* e;
+    uint32_t timeUs;
+    uint8_t res;
+    int32_t line;
+    uint32_t lines;
+  } cases[] = {
+      {&halfUp, 1000, 0, 246, 301},      // (74000 + 123) / 246
+      {&halfUp, 0, 0, 246, 1},           // at least one line
+      {&halfUp, 1000, 0, 0, 1},          // no line length: the least
+      {&offset, 1000, 0, 736, 64},       // (48000 - 209) / 736
+      {&offset, 30, 1, 214, 8},          // (1440 - 135) / 214 = 6, the resolution's least is 8
+      {&offset, 30, 5, 214, 8},          // beyond the table: its last row
+      {&offset, 1, 0, 736, 4},           // negative before the offset
+      {&binned, 10000, 0, 900, 346},     // 311690 / 900 rounded
+      {&binned, 10000, 1, 480, 650},     // 155845 / 480 = 324.7 -> 325, counted twice
+      {&binned, 200000000, 1, 1, 0xFFFFFFFFu},   // 3116900000 doubled beyond 32 bits: all ones
+      {&binned, 0xFFFFFFFFu, 1, 1, 1},           // beyond 32 bits before doubling: none, so the least
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.timeUs << " us at " << int{c.res});
+    EXPECT_EQ(c.lines, SonyExposureLines(*c.e, c.timeUs, c.res, c.line));
+  }
+}
+
+TEST(SonyRules, FrameLengthFixedOrFromTheWindowHeight) {
+  static constexpr uint32_t kFixed[] = {0, 1225, 0, 0};
+  static constexpr uint8_t kTimes[] = {1, 1, 1, 2};
+  SonyExposure e;
+  e.rule = SonyLineRule::kRounded;
+  e.clockMHz = 27;
+  e.frameLines = kFixed;
+  e.heightTimes = kTimes;
+  e.frameMargin = 145;
+  e.shutter = {10, 0, 10, 10};
+  SonyExposure twice = e;
+  twice.heightTimes = {};
+  twice.frameHeightTimes = 2;
+  const struct {
+    const SonyExposure* e;
+    uint8_t res;
+    uint32_t height;
+    uint32_t frame;
+    uint32_t shutter;
+  } cases[] = {
+      // 1 ms at line 1000: N = 27 lines.
+      {&e, 0, 1536, 1681, 1654},      // 1536 + 145
+      {&e, 1, 1536, 1225, 1198},      // fixed at 1920 x 1080
+      {&e, 3, 768, 1681, 1654},       // binned: 2 x 768 + 145
+      {&twice, 0, 1000, 2145, 2118},  // twice at every resolution
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.res} << " at " << c.height);
+    const FieldValues v = ExposureValues(*c.e, 1000, c.res, 1000, c.height);
+    EXPECT_EQ(c.frame, v.frame);
+    EXPECT_EQ(c.shutter, v.shutter);
+  }
+  FieldValues speed;
+  speed.realtimeOff = 1;
+  speed.area8 = 393216;  // 1536 x 2048 / 8
+  EXPECT_EQ(1u, speed.Of(SonyField::kRealtimeOff));
+  EXPECT_EQ((RegRow{0x5E00, 0}).value, FieldValue(Field({0x5E00, 0}, SonyField::kArea8, 21, 0xFFFF), 393216).value);
+  EXPECT_EQ(12288, FieldValue(Field({0x5C00, 0}, SonyField::kArea8, 5, 0xFFFF), speed.area8).value);
+}
+
+TEST(SonyRules, LineLengthByTableFifthsOfWidthAndHalving) {
+  static constexpr SpeedLines kByRes[] = {{{9500, 7750}, {19000, 15000}, {4500, 5400}, {5250, 5400}}};
+  static constexpr SpeedLines kFifths[] = {{{16}, {32}, {640}, {1120}}};
+  SonySpeed table;
+  table.bySpeed = kByRes;
+  table.other = {{3750, 3750}, {3750, 3750}, {3750, 3750}, {3750, 3750}};
+  table.columns = 2;
+  table.halvedAt = 1u << 1;
+  SonySpeed fifths;
+  fifths.bySpeed = kFifths;
+  fifths.other = {{2400}, {2400}, {2400}, {2400}};
+  fifths.form = SonyLineForm::kFifthsOfWidth;
+  static constexpr SpeedLines kNarrower[] = {AnyLink(30000, 7560)};
+  SonySpeed narrower;
+  narrower.bySpeed = kNarrower;
+  narrower.other = kNarrower[0];
+  narrower.columns = 2;
+  narrower.narrowerBy = 3;
+  const struct {
+    const SonySpeed* sp;
+    uint16_t level;
+    uint8_t res;
+    bool link, high;
+    uint32_t width;
+    int32_t length;
+    uint16_t written;
+    int32_t leftOut = 0;
+  } cases[] = {
+      {&table, 0, 0, false, false, 0, 9500, 9500},
+      {&table, 0, 0, false, true, 0, 19000, 19000},
+      {&table, 0, 1, true, false, 0, 5400, 2700},   // the binned resolution takes half
+      {&table, 0, 2, true, true, 0, 5400, 5400},    // beyond the columns: the last, not halved
+      {&table, 7, 1, false, false, 0, 3750, 1875},  // beyond the speeds: the other row
+      {&fifths, 0, 0, true, true, 1920, 1120, 1120},
+      {&fifths, 0, 0, false, false, 1920, 6144, 6144},   // 16 x 1920 / 5
+      {&fifths, 0, 0, false, true, 100, 640, 640},       // 32 x 100 / 5
+      {&fifths, 0, 0, false, false, 103, 328, 328},      // 329.6 down to a multiple of 8
+      {&fifths, 3, 0, false, false, 1920, 2400, 2400},   // the other row is not in fifths
+      {&narrower, 0, 0, false, false, 0, 29040, 29040, 320},  // 30000 - 3 x 320 at resolution 0
+      {&narrower, 0, 1, false, false, 0, 7560, 7560, 320},    // not beyond it
+      {&narrower, 0, 0, false, false, 0, 35536, 35536, 20000},  // 30000 - 60000 kept in 16 bits
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << "/" << int{c.res} << "/" << c.link << c.high << "/" << c.width);
+    const SonyLine line = SonyLineLength(*c.sp, c.level, c.res, c.link, c.high, c.width, c.leftOut);
+    EXPECT_EQ(c.length, line.length);
+    EXPECT_EQ(c.written, line.written);
+  }
+}
+
+TEST(SonyRules, GainCodeByRule) {
+  const struct {
+    SonyGainRule rule;
+    uint16_t percent;
+    uint16_t code;
+  } cases[] = {
+      {SonyGainRule::kSteps01dB, 1000, 200},
+      {SonyGainRule::kSteps03dB, 1000, 66},
+      {SonyGainRule::kReciprocal, 200, 1024},
+      {SonyGainRule::kReciprocal, 100, 0},
+      {SonyGainRule::kFraction, 1000, 1877},       // (1 - 100 / 1200) x 2048 = 1877.3
+      {SonyGainRule::kFraction, 0, 0x8000},        // gain 0: the least code
+      {SonyGainRule::kNegativeReciprocal, 200, static_cast<uint16_t>(-1024)},
+      {SonyGainRule::kNegativeReciprocal, 0, static_cast<uint16_t>(-204800)},  // taken as 1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.percent);
+    EXPECT_EQ(c.code, SonyGainCode(c.rule, c.percent));
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
