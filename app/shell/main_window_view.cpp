@@ -265,8 +265,12 @@ void MainWindow::onCalibrationClicked() {
   dialog->show();
 }
 
+// A still or processed picture keeps its own resolution, which the new
+// magnification choice does not reach: the calibration made on it is set
+// there directly. The live picture follows the magnification chosen.
 void MainWindow::onCalibrationComplete(Calibration calibration) {
-  OxMeasureManager* manager = currentManager();
+  OxView* view = currentView();
+  OxMeasureManager* manager = view ? view->measureManager() : nullptr;
   if (!manager) return;
   manager->setCalibrationMode(false);
   m_measureBar->setToolsEnabled(true);
@@ -275,7 +279,9 @@ void MainWindow::onCalibrationComplete(Calibration calibration) {
   m_measureBar->setMagnifications(m_settings.calibrations);
   m_measureBar->setMagnificationIndex(m_measureBar->magnifyBox()->count() - 1);
   m_measureBar->setUnitIndex(calibration.unit);
+  if (view->viewType() != kViewLive) manager->setResolution(calibration.resolution);
   manager->requestUpdate();
+  updateStatusBar();
 }
 
 void MainWindow::onCalibrationApply(double resolution) {

@@ -1,5 +1,7 @@
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
@@ -17,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
 #include "test_view.h"
+#include "views/calibration_dialog.h"
 #include "views/image_view.h"
 #include "views/pro_view.h"
 #include "views/measure_bar.h"
@@ -138,6 +141,56 @@ class MainWindowTest : public QObject {
     auto store = openSettingsStore();
     store->remove("Calibration");
     store->remove("CalibrationIndex");
+  }
+
+  // OK in the calibration dialog calibrates the picture the line was drawn
+  // on, still or processed: its measurements and the status bar leave pixels
+  // at once. The live picture follows the magnification chosen instead.
+  void calibrationOkAppliesToItsImage_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("still") << int(kViewStill);
+    QTest::newRow("processed") << int(kViewProcessed);
+  }
+  void calibrationOkAppliesToItsImage() {
+    QFETCH(int, kind);
+    window().show();
+    OxView* view = nullptr;
+    if (kind == kViewStill) {
+      auto* still = new OxImageView(true, window().tabWidget());
+      QImage picture(64, 48, QImage::Format_RGB888);
+      picture.fill(Qt::gray);
+      still->setImage(picture);
+      view = still;
+    } else {
+      view = new TestView(window().tabWidget(), kViewProcessed);
+    }
+    window().addView(view, "calibrated", 64, 48, 0.0, true);
+    view->setScale(1.0);
+    OxMeasureManager* manager = view->measureManager();
+    QCOMPARE(manager->resolution(), 0.0);
+    window().measureBar()->calibrationAction()->trigger();
+    auto* dialog = window().findChild<OxCalibrationDlg*>();
+    QVERIFY(dialog);
+    emit manager->calibrationLengthChanged(40.0);
+    auto* magnification = dialog->findChild<QComboBox*>();
+    magnification->setEditText("12X");
+    QList<QLineEdit*> edits;
+    for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+      if (e->isEnabled() && !e->isReadOnly() && e->parent() == dialog) edits << e;
+    QCOMPARE(edits.size(), 1);
+    edits.first()->setText("1");  // the real length, in the first unit
+    QPushButton* ok = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      if (b->text() == "OK") ok = b;
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    QVERIFY(manager->resolution() > 0);
+    if (kind == kViewStill) {
+      bool shown = false;
+      for (QLabel* l : window().statusBar()->findChildren<QLabel*>())
+        shown = shown || (l->text().startsWith("Resolution") && !l->text().contains("NA"));
+      QVERIFY(shown);
+    }
   }
 
   void viewsAreNumberedAndNotDuplicated() {
