@@ -25,6 +25,7 @@
 #include "camera/capture_services.h"
 #include "camera/interval_clock.h"
 #include "camera/process_services.h"
+#include "camera/record_timeline.h"
 
 class COxEdfProcessor;
 class OxDfc;
@@ -287,6 +288,8 @@ class OxCamera : public QObject {
   // Runs a pulled frame (bottom-up, blue first) through the dark field.
   void applyDarkField(uchar* frame);
   void dropDarkField();
+  // Counts a frame into the rate a recording is written at.
+  void noteFrameArrival();
 
   uchar* m_frame = nullptr;
   FrameHeader m_header;
@@ -295,7 +298,7 @@ class OxCamera : public QObject {
   QElapsedTimer m_frameClock;
   uint32_t m_frameCount = 0;
   float m_displayFps = 25.0f;
-  float m_recordFps = 0.0f;
+  OxRecordTimeline m_recordTimeline;
   bool m_sameResolutions = false;
   bool m_capturePending = false;
   bool m_recording = false;

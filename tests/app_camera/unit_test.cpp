@@ -1,8 +1,10 @@
 // The camera layer's pure parts: stored settings with their clamps, the
 // region mapping with flips and the exposure slider.
 #include <QTest>
+#include <cmath>
 
 #include "camera/camera.h"
+#include "camera/record_timeline.h"
 #include "camera/ucamera/ucamera.h"
 #include "host/settings_store.h"
 
@@ -74,6 +76,41 @@ class CameraUnitTest : public QObject {
     }
     QCOMPARE(camera.expTimeToSlider(5), smin);
     QCOMPARE(camera.expTimeToSlider(99999999), smax);
+  }
+
+  // A recording plays as long as it took: the file's rate is the pace the
+  // frames came at lately, not since the camera opened, and each frame is
+  // written as often as the file's clock moved on. Frame times in
+  // microseconds, recording from the frame `from` on.
+  void recordingPlaysAsLongAsItTook_data() {
+    QTest::addColumn<int>("startupMs");
+    QTest::addColumn<int>("frameUs");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("fileRate");
+    QTest::newRow("49.5 fps after a slow start") << 2000 << 20202 << 700 << 50;
+    QTest::newRow("49.5 fps at once") << 0 << 20202 << 700 << 50;
+    QTest::newRow("7.5 fps") << 300 << 133333 << 120 << 8;
+    QTest::newRow("1 frame in 1.3 s") << 0 << 1300000 << 12 << 1;
+  }
+  void recordingPlaysAsLongAsItTook() {
+    QFETCH(int, startupMs);
+    QFETCH(int, frameUs);
+    QFETCH(int, frames);
+    QFETCH(int, fileRate);
+    OxRecordTimeline timeline;
+    auto at = [&](int i) { return qint64(startupMs) + qint64(i) * frameUs / 1000; };
+    const int from = frames / 3;
+    for (int i = 0; i < from; ++i) timeline.frameArrived(at(i));
+    QCOMPARE(timeline.fileRate(), fileRate);
+    timeline.start(timeline.fileRate(), at(from));
+    for (int i = from; i < frames; ++i) {
+      timeline.frameArrived(at(i));
+      QVERIFY(timeline.copiesAt(at(i)) >= 0);
+    }
+    const double tookS = double(at(frames - 1) - at(from)) / 1000.0;
+    const double playsS = double(timeline.written()) / fileRate;
+    QVERIFY2(std::fabs(playsS - tookS) <= 1.0 / fileRate + 1e-9,
+             qPrintable(QString("took %1 s, plays %2 s").arg(tookS).arg(playsS)));
   }
 
   void frameRateLimitFollowsThePixelCount_data() {

@@ -170,8 +170,7 @@ void OxUCamera::onImageReady() {
   m_displayFps = ms ? float(frames) * 1000.0f / float(ms) : 0.0f;
   m_frameCount = total;
   ++m_pulled;
-  const qint64 elapsed = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
-  if (elapsed > 0) m_recordFps = float(m_pulled) * 1000.0f / float(elapsed);
+  noteFrameArrival();
   applyDarkField(m_frame);
   if (m_recording) writeVideoFrame(m_frame);
   pulledToTopDownRgb(m_frame, int(width), int(height));
