@@ -388,19 +388,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(tabs->count(), 0);
   }
 
+  // Every question comes before any tab goes: Cancel on the last one keeps
+  // all tabs, and the answers given before it save nothing.
   void closeAllRecordsTheSaveDecision() {
     OxTabWidget* tabs = window().tabWidget();
     QStringList closed;
-    TestView* a = addView("a", true);
+    addView("a", true);
     for (const char* t : {"b", "c"}) addView(t, QByteArray(t) == "c");
     for (int i = 0; i < tabs->count(); ++i)
       static_cast<TestView*>(tabs->widget(i))->closeLog = &closed;
-    DialogAnswerer answers({2, 64});
-    QVERIFY(!tabs->closeAllExcept(-1));
-    // c saved, b closed unsaved, a cancelled and kept.
-    QCOMPARE(closed, (QStringList{"c:save", "b:nosave"}));
-    QCOMPARE(tabs->count(), 1);
-    QCOMPARE(tabs->widget(0), a);
+    {
+      DialogAnswerer answers({2, 64});
+      QVERIFY(!tabs->closeAllExcept(-1));
+      QCOMPARE(answers.shown.size(), 2);
+    }
+    QCOMPARE(closed, QStringList{});
+    QCOMPARE(tabTitles(), (QStringList{"a*", "b", "c*"}));
+    {
+      // Yes for c, No for a: c is saved, then every tab goes.
+      DialogAnswerer answers({2, 1});
+      QVERIFY(tabs->closeAllExcept(-1));
+    }
+    QCOMPARE(closed, (QStringList{"c:save", "c:nosave", "b:nosave", "a:nosave"}));
+    QCOMPARE(tabs->count(), 0);
+  }
+
+  // Quit, then Cancel at the question about an unsaved picture: the live
+  // view (and so the camera) and the other tabs are all still there.
+  void quitCancelledKeepsEveryTab() {
+    window().show();
+    QStringList closed;
+    for (TestView* v : {addView("unsaved", true), addView("saved"), addView("live", false, kViewLive)})
+      v->closeLog = &closed;
+    {
+      DialogAnswerer answers({64});
+      QVERIFY(!window().close());
+      QCOMPARE(answers.shown.size(), 1);
+    }
+    QCOMPARE(tabTitles(), (QStringList{"unsaved*", "saved", "live"}));
+    QCOMPARE(closed, QStringList{});
   }
 
   void titleMark_data() {
