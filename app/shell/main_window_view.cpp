@@ -78,12 +78,16 @@ void MainWindow::connectMeasureCommands() {
 }
 
 // The visible shapes of the current view as CSV, to a file the user names.
+// The filter has a name, which is all the dialog shows of it with the
+// details hidden, and a name typed bare gets the type's extension.
 void MainWindow::onExportClicked() {
   if (!m_measureInfo) return;
-  QString filter = "*.csv";
-  const QString path = QFileDialog::getSaveFileName(this, QString(), m_settings.defaultWorkDir, filter, &filter,
-                                                    QFileDialog::HideNameFilterDetails);
-  if (!path.isEmpty()) exportMeasurements(path);
+  QString filter = "CSV (*.csv)";
+  QString path = QFileDialog::getSaveFileName(this, QString(), m_settings.defaultWorkDir, filter, &filter,
+                                              QFileDialog::HideNameFilterDetails);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += ".csv";
+  exportMeasurements(path);
 }
 
 bool MainWindow::exportMeasurements(const QString& path) {

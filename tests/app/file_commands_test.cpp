@@ -164,6 +164,27 @@ class FileCommandsTest : public QObject {
     QCOMPARE(manager->resolution(), 1500.0);
   }
 
+  // The CSV export's dialog names its type, and a name typed without an
+  // extension is written as a .csv file.
+  void csvExportNamesItsTypeAndExtension() {
+    QTemporaryDir dir;
+    QStringList filters;
+    Script script({[&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      QVERIFY(d);
+      filters = d->nameFilters();
+      d->selectFile(dir.path() + "/meas");
+      QMetaObject::invokeMethod(d, "accept");
+    }});
+    m_window->onExportClicked();
+    QCOMPARE(script.done, 1);
+    QCOMPARE(filters.size(), 1);
+    QVERIFY2(filters.first().contains("(*.csv)") && !filters.first().section('(', 0, 0).trimmed().isEmpty(),
+             qPrintable(filters.first()));
+    QVERIFY(QFileInfo(dir.path() + "/meas.csv").isFile());
+    QVERIFY(!QFileInfo(dir.path() + "/meas").exists());
+  }
+
   // A TIFF whose strip is a JPEG stream, which the standard reader rejects,
   // opens through the fallback reader; the same file cut short opens nothing
   // and says so.
