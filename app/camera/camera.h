@@ -278,7 +278,12 @@ class OxCamera : public QObject {
   // One top-down RGB live frame of a kind that counts its own frames: the
   // count and rates, the live view, then a pending snap and capture.
   void showLiveFrame(const uchar* frame, int width, int height);
-  void reportRemoved() { emit sendEvent(kEvtError, kCamErrRemoved); }
+  // A removed camera answers nothing true any more: what is stored at its
+  // close is what the application last knew, not what the library says.
+  void reportRemoved() {
+    m_deviceLost = true;
+    emit sendEvent(kEvtError, kCamErrRemoved);
+  }
   void reportPreviewFailure() { emit sendEvent(kEvtError, kCamErrPreview); }
   QString getRecordFilePath() const;
 
@@ -302,6 +307,7 @@ class OxCamera : public QObject {
   bool m_sameResolutions = false;
   bool m_capturePending = false;
   bool m_recording = false;
+  bool m_deviceLost = false;
   bool m_snapPending = false;
   bool m_exposureHeld = false;
   int m_expMin = 0;

@@ -56,11 +56,14 @@ int OxUCamera::open() {
   close();
   m_handle = sdkCall<kSlotOpen>(m_device.identifier);
   if (!m_handle) return 1;
+  m_deviceLost = false;
   int width = 0, height = 0;
   sdkCall<kSlotGetSize>(m_handle, &width, &height);
   allocFrame(width, height);
   putOption(NX_OPTION_FRAMERATE, frameRateLimit(int64_t(width) * height));
   const HRESULT rc = sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this);
+  // A camera that never streamed has taken none of the stored settings.
+  if (rc < 0) m_deviceLost = true;
   ParamsCfg* cfg = loadParamsCfg();
   const bool pixelFormats = cfg && cfg->entries[kParamPixelFormat].enabled;
   applyParams(cfg);
