@@ -341,6 +341,33 @@ class ControlPanelsTest : public QObject {
     QCOMPARE(hours.value(), 4200000000ll);
   }
 
+  // The dialog opens with the leading unit's field selected: a number typed
+  // there is the new time, not a mix with the old value's smaller units;
+  // arrows still step the field alone.
+  void exposureDialogTypedValueReplacesTheTime_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qlonglong>("expected");
+    QTest::newRow("10 over 1.3 s") << "10" << 10000000ll;
+    QTest::newRow("arrow up over 1.3 s") << "" << 2300000ll;
+  }
+  void exposureDialogTypedValueReplacesTheTime() {
+    QFETCH(QString, typed);
+    QFETCH(qlonglong, expected);
+    OxExpTimeEditDialog dialog(1300000, 100, 60000000, false, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY(focus == dialog.secondsField() || focus->parentWidget() == dialog.secondsField());
+    if (typed.isEmpty())
+      QTest::keyClick(focus, Qt::Key_Up);
+    else
+      QTest::keyClicks(focus, typed);
+    dialog.onOkReleased();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(qlonglong(dialog.value()), expected);
+  }
+
   void exposureDialogRefusesOutOfRange() {
     OxExpTimeEditDialog dialog(1000, 100, 2000000, false, nullptr);
     dialog.secondsField()->setValue(0);
