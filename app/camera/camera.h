@@ -25,7 +25,7 @@
 #include "camera/capture_services.h"
 #include "camera/interval_clock.h"
 #include "camera/process_services.h"
-#include "camera/record_timeline.h"
+#include "camera/recent_rate.h"
 
 class COxEdfProcessor;
 class OxDfc;
@@ -303,7 +303,7 @@ class OxCamera : public QObject {
   QElapsedTimer m_frameClock;
   uint32_t m_frameCount = 0;
   float m_displayFps = 25.0f;
-  OxRecordTimeline m_recordTimeline;
+  OxRecentRate m_recentRate;
   bool m_sameResolutions = false;
   bool m_capturePending = false;
   bool m_recording = false;

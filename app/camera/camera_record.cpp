@@ -16,7 +16,8 @@ void OxCamera::startRecord(int width, int height) {
   int fps = 0;
   {
     std::lock_guard<std::mutex> lock(m_recordMutex);
-    fps = m_recordTimeline.fileRate();
+    const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
+    fps = m_recentRate.fileRate(ms > 0 ? double(m_frameCount) * 1000.0 / double(ms) : 0.0);
   }
   void* video = sdkCall<kSlotPalvoOpenVideo>(width, height, fps, 10000000, 100,
                                               path.toUtf8().constData(), 0);
@@ -28,7 +29,6 @@ void OxCamera::startRecord(int width, int height) {
   {
     std::lock_guard<std::mutex> lock(m_recordMutex);
     m_video = video;
-    m_recordTimeline.start(fps, m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
     m_recordStartMs = QTime::currentTime().msecsSinceStartOfDay();
     m_recording = true;
   }
@@ -38,17 +38,13 @@ void OxCamera::startRecord(int width, int height) {
 
 void OxCamera::noteFrameArrival() {
   std::lock_guard<std::mutex> lock(m_recordMutex);
-  m_recordTimeline.frameArrived(m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
+  m_recentRate.frameArrived(m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
 }
 
-// A frame goes in as often as the file's clock has moved on, so a camera
-// slower than the file's rate repeats frames and a faster one skips some.
 void OxCamera::writeVideoFrame(const uchar* frame) {
   std::lock_guard<std::mutex> lock(m_recordMutex);
-  if (!m_recording || !m_video) return;
-  const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
-  for (int copies = m_recordTimeline.copiesAt(ms); copies > 0; --copies)
-    sdkCall<kSlotPalvoWriteVideo>(m_video, frame, int64_t(ms));
+  if (m_recording && m_video)
+    sdkCall<kSlotPalvoWriteVideo>(m_video, frame, int64_t(m_frameClock.isValid() ? m_frameClock.elapsed() : 0));
 }
 
 void OxCamera::stopRecord() {
