@@ -124,6 +124,12 @@ void OxCamera::readStoredParams(const QString& group, ParamsCfg& cfg) {
     if (isResolutionIndex(index) && e.maximum > 0 && stored >= e.maximum) continue;
     e.value = stored;
   }
+  // The tone mapping is stored at every close, so it comes back at the next
+  // open; otherwise the library's default would overwrite the user's choice.
+  ParamEntry& tone = cfg[kParamToneMapping];
+  if (tone.enabled)
+    tone.value = readCameraSettingClamped(group, paramSettingsKey(kParamToneMapping), tone.value,
+                                          INT_MIN, INT_MAX);
 }
 
 void OxCamera::writeStoredParams(const QString& group) const {

@@ -25,6 +25,7 @@
 #include "camera/capture_services.h"
 #include "camera/interval_clock.h"
 #include "camera/process_services.h"
+#include "camera/recent_rate.h"
 
 class COxEdfProcessor;
 class OxDfc;
@@ -277,7 +278,12 @@ class OxCamera : public QObject {
   // One top-down RGB live frame of a kind that counts its own frames: the
   // count and rates, the live view, then a pending snap and capture.
   void showLiveFrame(const uchar* frame, int width, int height);
-  void reportRemoved() { emit sendEvent(kEvtError, kCamErrRemoved); }
+  // A removed camera answers nothing true any more: what is stored at its
+  // close is what the application last knew, not what the library says.
+  void reportRemoved() {
+    m_deviceLost = true;
+    emit sendEvent(kEvtError, kCamErrRemoved);
+  }
   void reportPreviewFailure() { emit sendEvent(kEvtError, kCamErrPreview); }
   QString getRecordFilePath() const;
 
@@ -287,6 +293,8 @@ class OxCamera : public QObject {
   // Runs a pulled frame (bottom-up, blue first) through the dark field.
   void applyDarkField(uchar* frame);
   void dropDarkField();
+  // Counts a frame into the rate a recording is written at.
+  void noteFrameArrival();
 
   uchar* m_frame = nullptr;
   FrameHeader m_header;
@@ -295,10 +303,11 @@ class OxCamera : public QObject {
   QElapsedTimer m_frameClock;
   uint32_t m_frameCount = 0;
   float m_displayFps = 25.0f;
-  float m_recordFps = 0.0f;
+  OxRecentRate m_recentRate;
   bool m_sameResolutions = false;
   bool m_capturePending = false;
   bool m_recording = false;
+  bool m_deviceLost = false;
   bool m_snapPending = false;
   bool m_exposureHeld = false;
   int m_expMin = 0;

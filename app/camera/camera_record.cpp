@@ -13,7 +13,13 @@ void OxCamera::startRecord(int width, int height) {
   }
   const QString path = getRecordFilePath();
   if (path.isEmpty()) return;
-  void* video = sdkCall<kSlotPalvoOpenVideo>(width, height, int(m_recordFps), 10000000, 100,
+  int fps = 0;
+  {
+    std::lock_guard<std::mutex> lock(m_recordMutex);
+    const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
+    fps = m_recentRate.fileRate(ms > 0 ? double(m_frameCount) * 1000.0 / double(ms) : 0.0);
+  }
+  void* video = sdkCall<kSlotPalvoOpenVideo>(width, height, fps, 10000000, 100,
                                               path.toUtf8().constData(), 0);
   if (!video) {
     releaseReservedPath(path);
@@ -28,6 +34,11 @@ void OxCamera::startRecord(int width, int height) {
   }
   emit startedRecVideo(0);
   m_recordFile = path;
+}
+
+void OxCamera::noteFrameArrival() {
+  std::lock_guard<std::mutex> lock(m_recordMutex);
+  m_recentRate.frameArrived(m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
 }
 
 void OxCamera::writeVideoFrame(const uchar* frame) {

@@ -52,7 +52,9 @@ OxCtrlPanel::OxCtrlPanel(OxContext* context, QWidget* parent)
   buildPanels();
   buildLayout();
   enablePanels(false);
-  enumCameras(true);
+  // The second library lists its cameras whether or not it reports a device
+  // change after it starts: they are in the first list too.
+  enumCameras(false);
   connect(this, &OxCtrlPanel::eventHotPlug, this, &OxCtrlPanel::onEventHotPlug);
   connect(m_context, &OxContext::currentCameraChanged, this, &OxCtrlPanel::onCurrentCameraChanged);
 }

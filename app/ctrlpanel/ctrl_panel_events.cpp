@@ -12,6 +12,7 @@
 #include "panels/exp_time_dialog.h"
 #include "panels/wb_panel.h"
 #include "panels/panel.h"
+#include "shell/lang.h"
 #include "views/live_view.h"
 #include "views/measure_manager.h"
 
@@ -40,6 +41,10 @@ void OxCtrlPanel::handleEvent(eEvent event, int value) {
       OxCorrectionPanel* panel = panels[event - kEvtDfcEnded];
       panel->setStatus(false);
       panel->setStatusEnabled(false);
+      if (panel == m_dfcPanel) {
+        m_dfcPanel->setProgressText(" ");
+        m_dfcPanel->setCaptureText(langText("ids_capture"));
+      }
       break;
     }
     case kEvtAutoExpo:

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -69,6 +70,7 @@ OxExpTimeEditDialog::OxExpTimeEditDialog(int64_t value, int64_t minimum, int64_t
   layout->addWidget(box);
   layout->addLayout(buttons);
   setFixedSize(sizeHint());
+  m_leading->setFocus();
 }
 
 uint64_t OxExpTimeEditDialog::toMicroseconds(int64_t value) const {
@@ -78,19 +80,41 @@ uint64_t OxExpTimeEditDialog::toMicroseconds(int64_t value) const {
 
 QString OxExpTimeEditDialog::formatTime(int64_t value) const { return limitTimeText(toMicroseconds(value)); }
 
-// The leading unit and those below it take the value; its field is selected.
+// The leading unit and those below it take the value; its field is selected
+// and has the focus. A number typed there first is the new time in that
+// unit: the smaller units of the old value are cleared, so typing 10 over
+// 1.3 s gives 10 s, not 10.3 s. Steps by arrow keep them.
 void OxExpTimeEditDialog::fillFields() {
   const TimeParts p = splitMicroseconds(toMicroseconds(m_value));
+  QAbstractSpinBox* leading = m_milliseconds;
   if (p.hours || p.minutes || p.seconds) {
     if (p.hours) m_hours->setValue(int(p.hours));
     if (p.hours || p.minutes) m_minutes->setValue(int(p.minutes));
     m_seconds->setValue(int(p.seconds));
     m_milliseconds->setValue(p.milliseconds);
-    (p.hours ? m_hours : p.minutes ? m_minutes : m_seconds)->selectAll();
-    return;
+    leading = p.hours ? static_cast<QAbstractSpinBox*>(m_hours)
+              : p.minutes ? static_cast<QAbstractSpinBox*>(m_minutes)
+                          : static_cast<QAbstractSpinBox*>(m_seconds);
+  } else {
+    m_milliseconds->setValue(p.milliseconds + p.microseconds / 1000.0);
   }
-  m_milliseconds->setValue(p.milliseconds + p.microseconds / 1000.0);
-  m_milliseconds->selectAll();
+  leading->selectAll();
+  m_leading = leading;
+  auto* edit = leading->findChild<QLineEdit*>();
+  if (!edit || leading == m_milliseconds) return;
+  connect(edit, &QLineEdit::textEdited, this, [this, leading] {
+    if (m_typed) return;
+    m_typed = true;
+    QAbstractSpinBox* const fields[] = {m_hours, m_minutes, m_seconds, m_milliseconds};
+    bool below = false;
+    for (QAbstractSpinBox* f : fields) {
+      if (below) {
+        if (auto* i = qobject_cast<QSpinBox*>(f)) i->setValue(0);
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(f)) d->setValue(0);
+      }
+      below = below || f == leading;
+    }
+  });
 }
 
 // Only the units the maximum reaches are shown.

@@ -40,6 +40,8 @@ class OxExpTimeEditDialog : public QDialog {
   int64_t m_minimum;
   int64_t m_maximum;
   bool m_inMs;
+  bool m_typed = false;  // the leading field has been typed in
+  class QAbstractSpinBox* m_leading = nullptr;  // the field of the value's largest unit
   QSpinBox* m_hours = nullptr;
   QSpinBox* m_minutes = nullptr;
   QSpinBox* m_seconds = nullptr;

@@ -48,8 +48,12 @@ void setSliderValue(QSlider* slider, int value, int minimum, int maximum) {
 
 QPushButton* makeTimeButton() {
   auto* button = new QPushButton("10ms");
+  // A transparent ground lets some styles paint the button black under its
+  // dark text: the panel's own ground and text colours keep it readable.
   button->setStyleSheet(
-      "QPushButton{text-align:right;background:transparent;}"
+      "QPushButton{text-align:right;background:palette(window);color:palette(window-text);"
+      "border:1px solid transparent;padding:1px 2px;}"
+      "QPushButton:disabled{color:rgb(96,96,96);}"
       "QPushButton:hover{border:1px solid lightgray;}");
   return button;
 }

@@ -15,6 +15,7 @@
 #include "file_names.h"
 #include "frame_widgets.h"
 #include "imagepro/image_files.h"
+#include "imagepro/fits_file.h"
 #include "imagepro/image_text.h"
 #include "imagepro/tiff_jpeg.h"
 #include "lang.h"
@@ -154,12 +155,24 @@ void MainWindow::onOpenImage() {
   onShowImage(QFileInfo(path));
 }
 
+// The open dialog lists FITS, and the application writes it: such a file
+// opens like the others. A file nothing can read says so rather than
+// leaving the user to wonder whether the command ran.
 void MainWindow::onShowImage(const QFileInfo& fileinfo) {
   if (fileinfo.filePath().isEmpty()) return;
   if (selectTabByTitle(fileinfo.fileName())) return;
-  QImage image = QImageReader(fileinfo.filePath()).read();
-  if (image.isNull()) image = readJpegInTiffFile(fileinfo.filePath());
-  if (image.isNull()) return;
+  const QString path = fileinfo.filePath();
+  QImage image;
+  if (fileinfo.suffix().compare("fits", Qt::CaseInsensitive) == 0) {
+    image = readFitsImage(path);
+  } else {
+    image = QImageReader(path).read();
+    if (image.isNull()) image = readJpegInTiffFile(path);
+  }
+  if (image.isNull()) {
+    showMessage(formatLangText(langText("ids_openfilefail"), {QDir::toNativeSeparators(path)}));
+    return;
+  }
   auto* view = new OxImageView(false);
   addView(view, fileinfo.fileName(), image.width(), image.height(), 0.0, true);
   view->showFileImage(fileinfo.filePath(), image);

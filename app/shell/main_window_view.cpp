@@ -78,12 +78,16 @@ void MainWindow::connectMeasureCommands() {
 }
 
 // The visible shapes of the current view as CSV, to a file the user names.
+// The filter has a name, which is all the dialog shows of it with the
+// details hidden, and a name typed bare gets the type's extension.
 void MainWindow::onExportClicked() {
   if (!m_measureInfo) return;
-  QString filter = "*.csv";
-  const QString path = QFileDialog::getSaveFileName(this, QString(), m_settings.defaultWorkDir, filter, &filter,
-                                                    QFileDialog::HideNameFilterDetails);
-  if (!path.isEmpty()) exportMeasurements(path);
+  QString filter = "CSV (*.csv)";
+  QString path = QFileDialog::getSaveFileName(this, QString(), m_settings.defaultWorkDir, filter, &filter,
+                                              QFileDialog::HideNameFilterDetails);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += ".csv";
+  exportMeasurements(path);
 }
 
 bool MainWindow::exportMeasurements(const QString& path) {
@@ -265,8 +269,12 @@ void MainWindow::onCalibrationClicked() {
   dialog->show();
 }
 
+// A still or processed picture keeps its own resolution, which the new
+// magnification choice does not reach: the calibration made on it is set
+// there directly. The live picture follows the magnification chosen.
 void MainWindow::onCalibrationComplete(Calibration calibration) {
-  OxMeasureManager* manager = currentManager();
+  OxView* view = currentView();
+  OxMeasureManager* manager = view ? view->measureManager() : nullptr;
   if (!manager) return;
   manager->setCalibrationMode(false);
   m_measureBar->setToolsEnabled(true);
@@ -275,7 +283,9 @@ void MainWindow::onCalibrationComplete(Calibration calibration) {
   m_measureBar->setMagnifications(m_settings.calibrations);
   m_measureBar->setMagnificationIndex(m_measureBar->magnifyBox()->count() - 1);
   m_measureBar->setUnitIndex(calibration.unit);
+  if (view->viewType() != kViewLive) manager->setResolution(calibration.resolution);
   manager->requestUpdate();
+  updateStatusBar();
 }
 
 void MainWindow::onCalibrationApply(double resolution) {

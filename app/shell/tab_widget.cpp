@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 
 #include "lang.h"
@@ -80,29 +81,36 @@ void OxTabWidget::onCloseAct() { closeWidgetAt(currentIndex()); }
 
 void OxTabWidget::onCloseOtherAct() { closeAllExcept(currentIndex()); }
 
+// Every question is asked and every save made before any tab goes, so a
+// Cancel or a failed save leaves all tabs, the live view's camera with them,
+// as they were.
 bool OxTabWidget::closeAllExcept(int keep) {
+  QList<QPointer<OxView>> leaving, saving;
   int decision = 0;
-  bool cancelled = false;
   for (int i = count() - 1; i >= 0; --i) {
     if (i == keep) continue;
     auto* view = qobject_cast<OxView*>(widget(i));
     if (!view) continue;
-    bool save = false;
+    bool save = decision == kMsgYesToAll;
     if (view->isModified() && decision == 0) {
       const int answer = askSave(i == 0 ? kSingleButtons : kSeveralButtons);
-      if (answer == kMsgYes) {
-        save = true;
-      } else if (answer == kMsgCancel) {
-        cancelled = true;
-        decision = kMsgCancel;
-      } else if (answer == kMsgYesToAll || answer == kMsgNoToAll) {
-        decision = answer;
-      }
+      if (answer == kMsgCancel) return false;
+      if (answer == kMsgYesToAll || answer == kMsgNoToAll) decision = answer;
+      save = answer == kMsgYes || answer == kMsgYesToAll;
     }
-    if (cancelled) continue;
-    if (!removeView(i, save || decision == kMsgYesToAll)) cancelled = true;
+    leaving << view;
+    if (save) saving << view;
   }
-  return !cancelled;
+  for (const QPointer<OxView>& view : saving) {
+    if (!view) return false;
+    view->closeView(true);
+    if (view && view->isModified()) return false;
+  }
+  for (const QPointer<OxView>& view : leaving) {
+    const int index = view ? indexOf(view) : -1;
+    if (index >= 0) removeView(index, false);
+  }
+  return true;
 }
 
 void OxTabWidget::setCurrentModified(bool modified) {

@@ -84,7 +84,8 @@ QRgb OxWidget::pixelAt(int x, int y) const {
 // FITS gets the picture alone. Every other format gets the overlay text and
 // either the shapes' layer or the shapes burnt in; the canvas takes the
 // burnt image and lets go of its shapes only once the file is written, so a
-// failed save loses nothing.
+// failed save loses nothing. A live canvas writes the frame it shows and
+// keeps its shapes: the next frame would wipe anything burnt in anyway.
 bool OxWidget::saveImage(const QString& path, const bool* withLayer) {
   const QString suffix = path.mid(path.lastIndexOf('.') + 1);
   if (suffix == "fits") return writeFitsImage(path, m_image);
@@ -98,6 +99,7 @@ bool OxWidget::saveImage(const QString& path, const bool* withLayer) {
             : saveImageWithLayer(out, path, 0.0, {});
   if (result != LayerWriteResult::kWritten && result != LayerWriteResult::kNothingToWrite)
     return false;
+  if (m_live) return true;
   m_image = out;
   if (layer)
     m_manager->undoStack()->clear();

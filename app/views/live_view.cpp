@@ -28,6 +28,10 @@ OxCamera* OxVideoView::camera() const { return m_camera; }
 
 void OxVideoView::closeView(bool) { emit close(kViewLive); }
 
+bool OxVideoView::writeImage(const QString& path, const bool& withLayer) {
+  return m_canvas->saveImage(path, &withLayer);
+}
+
 // Frames are copied into the canvas picture row by row as 24-bit RGB, so the
 // picture is kept in that format whatever the caller hands in.
 void OxVideoView::setImage(const QImage& image) {

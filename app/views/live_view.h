@@ -19,6 +19,8 @@ class OxVideoView : public OxCanvasView {
   bool isLive() const override { return true; }
   eViewType viewType() const override { return kViewLive; }
   void closeView(bool save) override;
+  // Writes the frame on show with its overlay and shapes; the view stays live.
+  bool writeImage(const QString& path, const bool& withLayer) override;
 
   // Shows this camera's frames and hands it the regions the user drags.
   void showCamera(OxCamera* camera);

@@ -167,6 +167,7 @@ class OxMeasureManager : public QObject {
   void updateCursor(const QPointF& p);
   void pressSelect(const QPointF& p, bool ctrl);
   void pressDraw(const QPointF& p);
+  void finishDraggedBox(const QPointF& p);
   void pressRight();
   void dragHandleTo(const QPointF& p);
   void finishDrag();
@@ -186,6 +187,9 @@ class OxMeasureManager : public QObject {
   int m_pointCount = 0;
   QPointF m_lastPos;
   QPointF m_pressPos;
+  QPointF m_drawPressPos;  // where the shape being placed began
+  // Image pixels a release must lie from the press to count as a drag.
+  static constexpr double kDragDistance = 3.0;
   QPointF m_savedLabelOffset;
   bool m_bodyDrag = false;
   bool m_handleDrag = false;

@@ -150,6 +150,7 @@ void OxMeasureManager::pressDraw(const QPointF& p) {
     if (!s) return;
     m_pointCount = 0;
     setShapePoint(s, m_pointCount++, p);
+    m_drawPressPos = p;
     if (m_tool == kToolPoint) {
       m_pointCount = 0;
     } else {
@@ -288,11 +289,22 @@ void OxMeasureManager::mouseReleaseEvent(QMouseEvent* event, const QPointF& p) {
     if (event) event->ignore();
     m_stage = m_pointCount = 0;
     m_placing = nullptr;
-  } else if (event) {
-    event->accept();
+  } else {
+    if (event) event->accept();
+    finishDraggedBox(p);
   }
   if (isFinitePoint(p)) updateCursor(p);
   postCurrentProfile();
+}
+
+// A box may be dragged out as well as placed by two clicks: a release away
+// from the first corner places the second there (and a text box asks for
+// its text), so a drag never leaves a box waiting for a click.
+void OxMeasureManager::finishDraggedBox(const QPointF& p) {
+  const int type = toolShapeType(m_tool);
+  if (m_stage != 1 || m_pointCount != 1 || !isBoxType(type) || !placingShape()) return;
+  if (!isFinitePoint(p) || QLineF(m_drawPressPos, p).length() < kDragDistance) return;
+  pressDraw(p);
 }
 
 // A new text box asks for its text; cancelling takes the box away again.

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "host/settings_store.h"
+#include "imagepro/fits_file.h"
 #include "imagepro/image_files.h"
 #include "shell/auto_capture_dialog.h"
 #include "shell/lang.h"
@@ -93,8 +94,9 @@ class FileCommandsTest : public QObject {
     m_window.reset();
   }
 
-  // Files open in a tab titled by their name; a name already open only
-  // selects its tab; what no reader decodes opens nothing.
+  // Files open in a tab titled by their name, FITS as written by the
+  // application too; a name already open only selects its tab; what no
+  // reader decodes opens nothing and says so.
   void openingFilesMakesTabs() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -106,6 +108,7 @@ class FileCommandsTest : public QObject {
     QVERIFY(fits.open(QIODevice::WriteOnly));
     fits.write("SIMPLE  =                    T");
     fits.close();
+    QVERIFY(writeFitsImage(dir.path() + "/d.fits", filled(Qt::yellow)));
     OxTabWidget* tabs = m_window->tabWidget();
     m_window->onShowImage(QFileInfo(dir.path() + "/a.png"));
     m_window->onShowImage(QFileInfo(dir.path() + "/b.tif"));
@@ -116,9 +119,21 @@ class FileCommandsTest : public QObject {
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(m_window->currentView()->image().pixelColor(1, 1), QColor(Qt::red));
     QVERIFY(!m_window->currentView()->isModified());
+    m_window->onShowImage(QFileInfo(dir.path() + "/d.fits"));
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(2), QString("d.fits"));
+    QCOMPARE(m_window->currentView()->image().size(), QSize(40, 30));
+    QCOMPARE(m_window->currentView()->image().pixelColor(20, 15), QColor(Qt::yellow));
+    QString said;
+    Script answer({[&said](QWidget* w) {
+      for (auto* l : w->findChildren<QLabel*>()) said += l->text();
+      clickBox(w, kMsgOk);
+    }});
     m_window->onShowImage(QFileInfo(dir.path() + "/c.fits"));
+    QCOMPARE(answer.done, 1);
+    QVERIFY2(said.contains("c.fits") && said.contains("could not be opened"), qPrintable(said));
     m_window->onShowImage(QFileInfo(QString()));
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
   }
 
   // An image saved with its measurement layer opens with its shapes and
@@ -149,8 +164,30 @@ class FileCommandsTest : public QObject {
     QCOMPARE(manager->resolution(), 1500.0);
   }
 
+  // The CSV export's dialog names its type, and a name typed without an
+  // extension is written as a .csv file.
+  void csvExportNamesItsTypeAndExtension() {
+    QTemporaryDir dir;
+    QStringList filters;
+    Script script({[&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      QVERIFY(d);
+      filters = d->nameFilters();
+      d->selectFile(dir.path() + "/meas");
+      QMetaObject::invokeMethod(d, "accept");
+    }});
+    m_window->onExportClicked();
+    QCOMPARE(script.done, 1);
+    QCOMPARE(filters.size(), 1);
+    QVERIFY2(filters.first().contains("(*.csv)") && !filters.first().section('(', 0, 0).trimmed().isEmpty(),
+             qPrintable(filters.first()));
+    QVERIFY(QFileInfo(dir.path() + "/meas.csv").isFile());
+    QVERIFY(!QFileInfo(dir.path() + "/meas").exists());
+  }
+
   // A TIFF whose strip is a JPEG stream, which the standard reader rejects,
-  // opens through the fallback reader; the same file cut short opens nothing.
+  // opens through the fallback reader; the same file cut short opens nothing
+  // and says so.
   void jpegInTiffOpensThroughTheFallback() {
     QTemporaryDir dir;
     QFile seed(MIROVEX_SOURCE_DIR "/fuzz/seeds/jpeg_in_tiff/bars_16x8");
@@ -161,7 +198,11 @@ class FileCommandsTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(data);
     }
-    m_window->onShowImage(QFileInfo(dir.filePath("cut.tif")));
+    {
+      Script answer({[](QWidget* w) { clickBox(w, kMsgOk); }});
+      m_window->onShowImage(QFileInfo(dir.filePath("cut.tif")));
+      QCOMPARE(answer.done, 1);
+    }
     QCOMPARE(m_window->tabWidget()->count(), 0);
     m_window->onShowImage(QFileInfo(dir.filePath("bars.tif")));
     QCOMPARE(m_window->tabWidget()->count(), 1);

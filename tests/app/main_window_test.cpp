@@ -1,5 +1,7 @@
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
@@ -17,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
 #include "test_view.h"
+#include "views/calibration_dialog.h"
 #include "views/image_view.h"
 #include "views/pro_view.h"
 #include "views/measure_bar.h"
@@ -138,6 +141,56 @@ class MainWindowTest : public QObject {
     auto store = openSettingsStore();
     store->remove("Calibration");
     store->remove("CalibrationIndex");
+  }
+
+  // OK in the calibration dialog calibrates the picture the line was drawn
+  // on, still or processed: its measurements and the status bar leave pixels
+  // at once. The live picture follows the magnification chosen instead.
+  void calibrationOkAppliesToItsImage_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("still") << int(kViewStill);
+    QTest::newRow("processed") << int(kViewProcessed);
+  }
+  void calibrationOkAppliesToItsImage() {
+    QFETCH(int, kind);
+    window().show();
+    OxView* view = nullptr;
+    if (kind == kViewStill) {
+      auto* still = new OxImageView(true, window().tabWidget());
+      QImage picture(64, 48, QImage::Format_RGB888);
+      picture.fill(Qt::gray);
+      still->setImage(picture);
+      view = still;
+    } else {
+      view = new TestView(window().tabWidget(), kViewProcessed);
+    }
+    window().addView(view, "calibrated", 64, 48, 0.0, true);
+    view->setScale(1.0);
+    OxMeasureManager* manager = view->measureManager();
+    QCOMPARE(manager->resolution(), 0.0);
+    window().measureBar()->calibrationAction()->trigger();
+    auto* dialog = window().findChild<OxCalibrationDlg*>();
+    QVERIFY(dialog);
+    emit manager->calibrationLengthChanged(40.0);
+    auto* magnification = dialog->findChild<QComboBox*>();
+    magnification->setEditText("12X");
+    QList<QLineEdit*> edits;
+    for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+      if (e->isEnabled() && !e->isReadOnly() && e->parent() == dialog) edits << e;
+    QCOMPARE(edits.size(), 1);
+    edits.first()->setText("1");  // the real length, in the first unit
+    QPushButton* ok = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      if (b->text() == "OK") ok = b;
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    QVERIFY(manager->resolution() > 0);
+    if (kind == kViewStill) {
+      bool shown = false;
+      for (QLabel* l : window().statusBar()->findChildren<QLabel*>())
+        shown = shown || (l->text().startsWith("Resolution") && !l->text().contains("NA"));
+      QVERIFY(shown);
+    }
   }
 
   void viewsAreNumberedAndNotDuplicated() {
@@ -335,19 +388,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(tabs->count(), 0);
   }
 
+  // Every question comes before any tab goes: Cancel on the last one keeps
+  // all tabs, and the answers given before it save nothing.
   void closeAllRecordsTheSaveDecision() {
     OxTabWidget* tabs = window().tabWidget();
     QStringList closed;
-    TestView* a = addView("a", true);
+    addView("a", true);
     for (const char* t : {"b", "c"}) addView(t, QByteArray(t) == "c");
     for (int i = 0; i < tabs->count(); ++i)
       static_cast<TestView*>(tabs->widget(i))->closeLog = &closed;
-    DialogAnswerer answers({2, 64});
-    QVERIFY(!tabs->closeAllExcept(-1));
-    // c saved, b closed unsaved, a cancelled and kept.
-    QCOMPARE(closed, (QStringList{"c:save", "b:nosave"}));
-    QCOMPARE(tabs->count(), 1);
-    QCOMPARE(tabs->widget(0), a);
+    {
+      DialogAnswerer answers({2, 64});
+      QVERIFY(!tabs->closeAllExcept(-1));
+      QCOMPARE(answers.shown.size(), 2);
+    }
+    QCOMPARE(closed, QStringList{});
+    QCOMPARE(tabTitles(), (QStringList{"a*", "b", "c*"}));
+    {
+      // Yes for c, No for a: c is saved, then every tab goes.
+      DialogAnswerer answers({2, 1});
+      QVERIFY(tabs->closeAllExcept(-1));
+    }
+    QCOMPARE(closed, (QStringList{"c:save", "c:nosave", "b:nosave", "a:nosave"}));
+    QCOMPARE(tabs->count(), 0);
+  }
+
+  // Quit, then Cancel at the question about an unsaved picture: the live
+  // view (and so the camera) and the other tabs are all still there.
+  void quitCancelledKeepsEveryTab() {
+    window().show();
+    QStringList closed;
+    for (TestView* v : {addView("unsaved", true), addView("saved"), addView("live", false, kViewLive)})
+      v->closeLog = &closed;
+    {
+      DialogAnswerer answers({64});
+      QVERIFY(!window().close());
+      QCOMPARE(answers.shown.size(), 1);
+    }
+    QCOMPARE(tabTitles(), (QStringList{"unsaved*", "saved", "live"}));
+    QCOMPARE(closed, QStringList{});
   }
 
   void titleMark_data() {

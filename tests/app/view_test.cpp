@@ -5,10 +5,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 #include "imagepro/fits_file.h"
 #include "shell/dpi.h"
 #include "test_view.h"
+#include "measure/shape.h"
+#include "views/measure_cells.h"
 #include "views/measure_manager.h"
 
 // Records what the canvas hands to its measurement manager.
@@ -312,6 +316,43 @@ class ViewTest : public QObject {
     shot = canvas.grab().toImage();
     QCOMPARE(shot.pixelColor(40, 60), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(39, 60), QColor(171, 171, 171));
+  }
+
+  // A box dragged out with the text tool is placed at the release and asks
+  // for its text, as a box placed by two clicks does.
+  void textBoxDraggedOutAsksForItsText() {
+    OxPresentWidget canvas(false);
+    canvas.resetImage(100, 80);
+    OxMeasureManager* manager = canvas.measureManager();
+    manager->setTool(kToolText);
+    bool asked = false;
+    QTimer::singleShot(0, this, [&asked] {
+      auto* dialog = qobject_cast<TextEditDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      asked = true;
+      dialog->findChild<QTextEdit*>()->setPlainText("note");
+      dialog->onAccept();
+    });
+    auto press = [manager](QPointF p) {
+      QMouseEvent e(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      manager->mousePressEvent(&e, p);
+    };
+    auto release = [manager](QPointF p) {
+      QMouseEvent e(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      manager->mouseReleaseEvent(&e, p);
+    };
+    press(QPointF(10, 10));
+    manager->mouseMoveEvent(QPointF(40, 30));
+    manager->mouseMoveEvent(QPointF(60, 40));
+    release(QPointF(60, 40));
+    QVERIFY(asked);
+    QCOMPARE(manager->drawingStage(), 0);
+    QCOMPARE(manager->shapes().size(), 1);
+    QCOMPARE(manager->shapes().first()->text(), QString("note"));
+    // A click without a drag still waits for the box's second corner.
+    press(QPointF(20, 20));
+    release(QPointF(20, 20));
+    QCOMPARE(manager->drawingStage(), 1);
   }
 
   void toolChoiceSetsTheStage_data() {

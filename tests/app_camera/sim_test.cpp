@@ -156,6 +156,38 @@ class CameraSimTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 5000);
   }
 
+  // A camera unplugged answers nothing true: closing it, and a re-open that
+  // fails, leave the settings the user chose in the store.
+  void unplugKeepsTheStoredSettings() {
+    QString group;
+    {
+      auto camera = openCamera();
+      QVERIFY(camera);
+      group = camera->displayName();
+      camera->setPowerFrequency(2);
+      camera->setToneMapping(2);
+      camera->close();
+    }
+    auto store = openSettingsStore();
+    QCOMPARE(store->value(group + "/PowerFrequency").toInt(), 2);
+    QCOMPARE(store->value(group + "/ToneMapping").toInt(), 2);
+    {
+      auto camera = openCamera();
+      QVERIFY(camera);
+      QCOMPARE(camera->currentParams()[kParamPowerFreq].value, int64_t(2));
+      QSignalSpy events(camera.get(), &OxCamera::sendEvent);
+      QVERIFY(vsim_unplug(m_device));
+      QTRY_VERIFY_WITH_TIMEOUT(hasEvent(events, kEvtError, kCamErrRemoved), 5000);
+      camera->close();
+      QVERIFY(camera->open() != 0);
+      camera->close();
+    }
+    store->sync();
+    QCOMPARE(store->value(group + "/PowerFrequency").toInt(), 2);
+    QCOMPARE(store->value(group + "/ToneMapping").toInt(), 2);
+    openSettingsStore()->clear();
+  }
+
   void settingsAreStoredAndAppliedOnTheNextOpen() {
     QString group;
     int exposure = 0;

@@ -1,8 +1,10 @@
 // The camera layer's pure parts: stored settings with their clamps, the
 // region mapping with flips and the exposure slider.
 #include <QTest>
+#include <cmath>
 
 #include "camera/camera.h"
+#include "camera/recent_rate.h"
 #include "camera/ucamera/ucamera.h"
 #include "host/settings_store.h"
 
@@ -74,6 +76,38 @@ class CameraUnitTest : public QObject {
     }
     QCOMPARE(camera.expTimeToSlider(5), smin);
     QCOMPARE(camera.expTimeToSlider(99999999), smax);
+  }
+
+  // A recording plays as long as it took: the file's rate is the pace the
+  // frames came at lately, not since the camera opened, so the frames
+  // written at it fill the time the recording took. Frame times in
+  // microseconds; recording starts at the third of the frames.
+  void recordingPlaysAsLongAsItTook_data() {
+    QTest::addColumn<int>("startupMs");
+    QTest::addColumn<int>("frameUs");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("fileRate");
+    QTest::newRow("49.5 fps after a slow start") << 2000 << 20202 << 1500 << 50;
+    QTest::newRow("49.5 fps at once") << 0 << 20202 << 1500 << 50;
+    QTest::newRow("30 fps after a slower second") << 1000 << 33333 << 900 << 30;
+  }
+  void recordingPlaysAsLongAsItTook() {
+    QFETCH(int, startupMs);
+    QFETCH(int, frameUs);
+    QFETCH(int, frames);
+    QFETCH(int, fileRate);
+    OxRecentRate meter;
+    auto at = [&](int i) { return qint64(startupMs) + qint64(i) * frameUs / 1000; };
+    const int from = frames / 3;
+    QCOMPARE(meter.fileRate(25.0), 25);  // nothing to tell yet
+    for (int i = 0; i < from; ++i) meter.frameArrived(at(i));
+    // What the average since the open would have given, start-up included.
+    const double sinceOpen = double(from) * 1000.0 / double(at(from - 1) + frameUs / 1000);
+    QCOMPARE(meter.fileRate(sinceOpen), fileRate);
+    const double tookS = double(at(frames - 1) - at(from) + frameUs / 1000) / 1000.0;
+    const double playsS = double(frames - from) / fileRate;
+    QVERIFY2(std::fabs(playsS - tookS) <= 0.02 * tookS,
+             qPrintable(QString("took %1 s, plays %2 s").arg(tookS).arg(playsS)));
   }
 
   void frameRateLimitFollowsThePixelCount_data() {

@@ -292,6 +292,14 @@ class CameraPanelsTest : public QObject {
     QVERIFY(host()->camera()->hasDarkFrame());
     panel->enableBox()->click();
     QVERIFY(host()->camera()->darkField()->enabled);
+    // Another resolution leaves no reference of its size: the box says so
+    // instead of staying ticked over uncorrected frames.
+    host()->capturePanel()->setPreviewResolutionIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->enableBox()->isChecked(), 5000);
+    QVERIFY(!panel->enableBox()->isEnabled());
+    QVERIFY(!host()->camera()->hasDarkFrame());
+    QCOMPARE(panel->captureButton()->text(), langText("ids_capture"));
+    host()->capturePanel()->setPreviewResolutionIndex(0);
   }
 
   // A picture of the window with the dock's exposure, white-balance and

@@ -120,6 +120,36 @@ class ControlPanelsTest : public QObject {
     QCOMPARE(time.at(0).at(0).toInt(), 60);
   }
 
+  // The exposure time reads dark on the panel's light ground, whether it may
+  // be edited or automatic exposure holds it.
+  void exposureTimeIsReadable_data() {
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("editable") << false;
+    QTest::newRow("automatic") << true;
+  }
+  void exposureTimeIsReadable() {
+    QFETCH(bool, automatic);
+    OxNExpPanel panel(nullptr);
+    panel.resize(300, 300);
+    panel.setExposureTimeEnabled(true);
+    panel.setAutoExposure(automatic);
+    panel.setExposureTime(40, 0, 100);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QPushButton* button = panel.timeButton();
+    const QImage shot = panel.grab(QRect(button->mapTo(&panel, QPoint(0, 0)), button->size())).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) ++counts[shot.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+      if (it.value() > counts.value(ground)) ground = it.key();
+    QVERIFY2(qGray(ground) > 180, qPrintable(QString("ground grey %1").arg(qGray(ground))));
+    int darkest = 255;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) darkest = qMin(darkest, qGray(it.key()));
+    QVERIFY2(qGray(ground) - darkest > 80, qPrintable(QString("text grey %1").arg(darkest)));
+  }
+
   void exposureSliderMovesOnlyPastOnePosition() {
     OxNExpPanel panel(nullptr);
     panel.setExposureTime(40, 0, 100);
@@ -309,6 +339,33 @@ class ControlPanelsTest : public QObject {
     hours.onOkReleased();
     QCOMPARE(hours.result(), int(QDialog::Accepted));
     QCOMPARE(hours.value(), 4200000000ll);
+  }
+
+  // The dialog opens with the leading unit's field selected: a number typed
+  // there is the new time, not a mix with the old value's smaller units;
+  // arrows still step the field alone.
+  void exposureDialogTypedValueReplacesTheTime_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qlonglong>("expected");
+    QTest::newRow("10 over 1.3 s") << "10" << 10000000ll;
+    QTest::newRow("arrow up over 1.3 s") << "" << 2300000ll;
+  }
+  void exposureDialogTypedValueReplacesTheTime() {
+    QFETCH(QString, typed);
+    QFETCH(qlonglong, expected);
+    OxExpTimeEditDialog dialog(1300000, 100, 60000000, false, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY(focus == dialog.secondsField() || focus->parentWidget() == dialog.secondsField());
+    if (typed.isEmpty())
+      QTest::keyClick(focus, Qt::Key_Up);
+    else
+      QTest::keyClicks(focus, typed);
+    dialog.onOkReleased();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(qlonglong(dialog.value()), expected);
   }
 
   void exposureDialogRefusesOutOfRange() {

@@ -95,6 +95,17 @@ class HostTest : public QObject {
     QVERIFY(!host()->capturePanel()->captureButton()->isEnabled());
   }
 
+  // Second-library cameras are in the list the window starts with, after
+  // the camera-library ones, without waiting for a device event.
+  void secondLibraryCamerasAreListedAtStart() {
+    qputenv("PALVO_SIM", "2");
+    m_window = std::make_unique<MainWindow>();
+    qunsetenv("PALVO_SIM");
+    QList<int> kinds;
+    for (const OXCamList& e : host()->camListPanel()->cameras()) kinds << e.kind;
+    QCOMPARE(kinds, (QList<int>{kCameraLibrary, kCameraLibrary, kCameraSecondLib, kCameraSecondLib}));
+  }
+
   // Without devices the list holds the placeholder, which opens nothing.
   void placeholderWithoutDevices() {
     qunsetenv("VANTREL_SIM");

@@ -1,12 +1,16 @@
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
+#include "measure/shape.h"
+#include "measure/shape_factory.h"
 #include "shell/lang.h"
 #include "views/aux_rect.h"
 #include "views/live_canvas.h"
 #include "views/live_view.h"
+#include "views/measure_manager.h"
 
 namespace {
 const QRect kFrame(QPoint(100, 100), QPoint(199, 199));
@@ -79,6 +83,49 @@ class LiveViewTest : public QObject {
     view.updateFrame(frame.data(), 6, 2);
     const uchar* last = frame.data() + 20 + 5 * 3;  // rows of 6 pixels take 20 bytes
     QCOMPARE(view.canvas()->image().pixel(5, 1), qRgb(last[0], last[1], last[2]));
+  }
+
+  // Save As from the live tab writes the frame on show in each picture type,
+  // with or without the layer, and the live view keeps its picture and its
+  // shapes for the frames that follow.
+  void saveAsWritesTheFrameOnShow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withLayer");
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("png") << "live.png" << false << true;
+    QTest::newRow("png with layer") << "live.png" << true << true;
+    QTest::newRow("tiff") << "live.tif" << false << true;
+    QTest::newRow("jpeg") << "live.jpg" << false << false;
+  }
+  void saveAsWritesTheFrameOnShow() {
+    QFETCH(QString, name);
+    QFETCH(bool, withLayer);
+    QFETCH(bool, exact);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    OxVideoView view;
+    view.resetImage(40, 30);
+    const std::vector<uchar> frame = paddedFrame(40, 30);
+    view.updateFrame(frame.data(), 40, 30);
+    OxShape* line = createShape(kShapeArbLine);
+    line->setPoint(0, QPointF(2, 2));
+    line->setPoint(1, QPointF(30, 20));
+    view.measureManager()->setShapes({line});
+    const QImage before = view.canvas()->image().copy();
+
+    const QString path = dir.filePath(name);
+    QVERIFY(view.writeImage(path, withLayer));
+    const QImage written(path);
+    QCOMPARE(written.size(), QSize(40, 30));
+    // A corner far from the line holds the frame's own pixel.
+    const QRgb far = written.pixel(38, 28);
+    const QRgb want = before.pixel(38, 28);
+    if (exact)
+      QCOMPARE(far, want);
+    else
+      QVERIFY(qAbs(qRed(far) - qRed(want)) < 40 && qAbs(qGreen(far) - qGreen(want)) < 40);
+    QCOMPARE(view.canvas()->image(), before);
+    QCOMPARE(view.measureManager()->shapes().size(), 1);
   }
 
   void viewIsTheLiveKind() {

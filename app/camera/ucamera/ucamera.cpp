@@ -56,11 +56,14 @@ int OxUCamera::open() {
   close();
   m_handle = sdkCall<kSlotOpen>(m_device.identifier);
   if (!m_handle) return 1;
+  m_deviceLost = false;
   int width = 0, height = 0;
   sdkCall<kSlotGetSize>(m_handle, &width, &height);
   allocFrame(width, height);
   putOption(NX_OPTION_FRAMERATE, frameRateLimit(int64_t(width) * height));
   const HRESULT rc = sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this);
+  // A camera that never streamed has taken none of the stored settings.
+  if (rc < 0) m_deviceLost = true;
   ParamsCfg* cfg = loadParamsCfg();
   const bool pixelFormats = cfg && cfg->entries[kParamPixelFormat].enabled;
   applyParams(cfg);
@@ -170,8 +173,7 @@ void OxUCamera::onImageReady() {
   m_displayFps = ms ? float(frames) * 1000.0f / float(ms) : 0.0f;
   m_frameCount = total;
   ++m_pulled;
-  const qint64 elapsed = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
-  if (elapsed > 0) m_recordFps = float(m_pulled) * 1000.0f / float(elapsed);
+  noteFrameArrival();
   applyDarkField(m_frame);
   if (m_recording) writeVideoFrame(m_frame);
   pulledToTopDownRgb(m_frame, int(width), int(height));

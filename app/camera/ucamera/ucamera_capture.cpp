@@ -57,7 +57,12 @@ bool OxUCamera::restartAtResolution(unsigned index) {
   if (sdkCall<kSlotGetSize>(m_handle, &width, &height) != 0) return false;
   putOption(17, m_triggerMode ? 0 : frameRateLimit(int64_t(width) * height));
   allocFrame(width, height);
-  dropDarkField();  // a reference of the old size fits no new frame
+  // A reference of the old size fits no new frame; the panel is told, so its
+  // enable box does not stay ticked over frames left uncorrected.
+  if (darkField()) {
+    dropDarkField();
+    emit sendEvent(kEvtDfcEnded, 0);
+  }
   return sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this) == 0;
 }
 

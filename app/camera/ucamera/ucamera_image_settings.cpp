@@ -184,7 +184,9 @@ void OxUCamera::setDemosaic(int value) {
   if (m_handle) putOption(18, value);
 }
 void OxUCamera::setToneMapping(int value) {
-  if (m_handle) putOption(10, value);
+  if (!m_handle) return;
+  putOption(10, value);
+  m_current[kParamToneMapping].value = value;
 }
 void OxUCamera::setShutterMode(int value) {
   if (m_handle) putOption(58, value);

@@ -142,9 +142,10 @@ void OxUCamera::refreshCurrentFromLibrary() {
 
 void OxUCamera::saveParamsCfg() {
   if (!m_handle) return;
-  refreshCurrentFromLibrary();
+  if (!m_deviceLost) refreshCurrentFromLibrary();
   const QString group = displayName();
   writeStoredParams(group);
+  if (m_deviceLost) return;
   refreshAuxRects();
   int w = 0, h = 0;
   if (!frameSize(&w, &h)) return;

@@ -1,0 +1,39 @@
+#pragma once
+// A video file plays at the one frame rate it is opened with, so that rate
+// must be the pace the frames come at while recording: the pace of the last
+// frames, not the average since the camera opened, which counts the start-up
+// and any earlier, slower settings.
+
+#include <QtGlobal>
+#include <cmath>
+#include <deque>
+
+class OxRecentRate {
+ public:
+  // Notes a frame's arrival, in milliseconds of any steady clock.
+  void frameArrived(qint64 ms) {
+    m_arrivals.push_back(ms);
+    while (m_arrivals.size() > 2 &&
+           (m_arrivals.size() > kMaxFrames || ms - m_arrivals.front() > kWindowMs))
+      m_arrivals.pop_front();
+  }
+
+  // Frames per second over the last arrivals; 0 before two have come.
+  double rate() const {
+    if (m_arrivals.size() < 2) return 0.0;
+    const qint64 span = m_arrivals.back() - m_arrivals.front();
+    return span > 0 ? double(m_arrivals.size() - 1) * 1000.0 / double(span) : 0.0;
+  }
+
+  // The whole frame rate a file gets (the nearest, at least 1); `fallback`
+  // while too few frames have come to tell.
+  int fileRate(double fallback) const {
+    const double r = rate() > 0 ? rate() : fallback;
+    return qMax(1, int(std::lround(r)));
+  }
+
+ private:
+  static constexpr size_t kMaxFrames = 64;
+  static constexpr qint64 kWindowMs = 2000;
+  std::deque<qint64> m_arrivals;
+};
