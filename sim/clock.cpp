@@ -1,5 +1,6 @@
 // The simulator's clock: the monotonic clock plus the virtual time that tests
 // advance instead of sleeping.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -33,8 +34,9 @@ void vsim_clock_advance(uint32_t ms) {
   vsim::AdvanceUs(static_cast<uint64_t>(ms) * 1000u);
   // A library thread that polls on a period (a lens controller's 100 ms
   // watch) would spin on a clock that never makes it wait, taking the cores
-  // its camera's frames need: each advance waits a hundredth of it for real.
-  if (ms) std::this_thread::sleep_for(std::chrono::microseconds(uint64_t{ms} * 10u));
+  // its camera's frames need: each advance waits a hundredth of it for real,
+  // at most a millisecond, so long advances stay quick.
+  if (ms) std::this_thread::sleep_for(std::chrono::microseconds(std::min<uint64_t>(uint64_t{ms} * 10u, 1000u)));
 }
 
 }  // extern "C"
