@@ -4,6 +4,7 @@
 // trigger), and the strobe line pulses with each frame after its delay for
 // its width, on the simulator's clock.
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -114,6 +115,26 @@ std::vector<Edge> LineEdges(const CmosCamera& cam, uint16_t line) {
 }
 
 // An external-trigger camera with the strobe on line 1.
+// Triggers and strobes do not depend on the frame's size: the streaming
+// cases take the smallest resolution, so the largest sensors' pixel work is
+// not paid under the sanitizers for what it does not check.
+void TakeSmallestResolution(const CmosCamera& cam) {
+  ASSERT_NE(nullptr, cam.handle);
+  const HRESULT count = Nerilux_get_ResolutionNumber(cam.handle);
+  ASSERT_GT(count, 0);
+  uint32_t smallest = 0;
+  int64_t area = INT64_MAX;
+  for (uint32_t res = 0; res < static_cast<uint32_t>(count); ++res) {
+    int32_t w = 0, h = 0;
+    ASSERT_EQ(S_OK, Nerilux_get_Resolution(cam.handle, res, &w, &h));
+    if (int64_t{w} * h < area) {
+      area = int64_t{w} * h;
+      smallest = res;
+    }
+  }
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, smallest));
+}
+
 void SetUpTrigger(CmosCamera& cam, int32_t mode) {
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, mode));
@@ -126,6 +147,7 @@ void SetUpTrigger(CmosCamera& cam, int32_t mode) {
 
 TEST_P(TriggerInput, EachRaisedEdgeReleasesExactlyOneFrameWithItsStrobePulse) {
   CmosCamera cam(GetParam().product, [](VsimConfig& c) { c.unpaced = 1; });
+  TakeSmallestResolution(cam);
   SetUpTrigger(cam, 2);
   Frames frames;
   ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, Frames::On, &frames));
@@ -177,7 +199,7 @@ TEST_P(TriggerInput, StrobeDelayAndWidthReachTheBoardAsSet) {
 
 TEST_P(TriggerInput, SoftwareTriggersReleaseTheirBurst) {
   CmosCamera cam(GetParam().product, [](VsimConfig& c) { c.unpaced = 1; });
-  ASSERT_NE(nullptr, cam.handle);
+  TakeSmallestResolution(cam);
   ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   Frames frames;
   ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, Frames::On, &frames));
