@@ -26,6 +26,7 @@
 #include "camera/interval_clock.h"
 #include "camera/process_services.h"
 #include "camera/recent_rate.h"
+#include "camera/video_clock.h"
 
 class COxEdfProcessor;
 class OxDfc;
@@ -304,6 +305,7 @@ class OxCamera : public QObject {
   uint32_t m_frameCount = 0;
   float m_displayFps = 25.0f;
   OxRecentRate m_recentRate;
+  OxVideoClock m_videoClock;
   bool m_sameResolutions = false;
   bool m_capturePending = false;
   bool m_recording = false;
