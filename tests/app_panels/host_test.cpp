@@ -10,6 +10,7 @@
 #include "camera/camera.h"
 #include "camera/ucamera/ucamera.h"
 #include "context/context.h"
+#include "host/device_monitor.h"
 #include "host/settings_store.h"
 #include "panels/capture_panel.h"
 #include "panels/black_panels.h"
@@ -296,6 +297,27 @@ class HostTest : public QObject {
     QCOMPARE(listedNames(), QStringList{langText("ids_nodevice")});
     QCOMPARE(ok.shown.size(), 1);
     QCOMPARE(ok.shown.first().text, langText("ids_surpriseremoval"));
+  }
+
+  // A camera that reports its own device gone leaves the list with it, so
+  // it is not offered for a re-open that must fail; plugged in again, it is
+  // listed at the device monitor's next change.
+  void unplugAndReplugRefreshTheList() {
+    openCamera("UCMOS01200KPA");
+    QVERIFY(host()->camera());
+    qunsetenv("VANTREL_SIM");
+    {
+      DialogAnswerer ok({kMsgOk});
+      emit host()->camera()->sendEvent(kEvtError, kCamErrRemoved);
+      QTRY_VERIFY(!host()->camera());
+      QCOMPARE(ok.shown.size(), 1);
+    }
+    QCOMPARE(listedNames(), QStringList{langText("ids_nodevice")});
+    qputenv("VANTREL_SIM", m_sim);
+    auto* monitor = m_window->findChild<OxDeviceMonitor*>();
+    QVERIFY(monitor);
+    monitor->handleAction("add");
+    QTRY_VERIFY(listedNames().contains("UCMOS01200KPA"));
   }
 
   // The live tab of a camera whose device left stays open; the camera
