@@ -26,6 +26,7 @@
 #include "camera/interval_clock.h"
 #include "camera/process_services.h"
 #include "camera/recent_rate.h"
+#include "camera/video_clock.h"
 
 class COxEdfProcessor;
 class OxDfc;
@@ -103,6 +104,12 @@ class OxCamera : public QObject {
   const uchar* frameBuffer() const { return m_frame; }
   bool previewEqualsStill() const { return m_sameResolutions; }
   bool isRecording() const { return m_recording; }
+  // Frames the current (or last) recording wrote into its file: as many
+  // as the file's clock moved on, not one per frame that came.
+  qint64 videoFramesWritten() const {
+    std::lock_guard<std::mutex> lock(m_recordMutex);
+    return m_videoClock.written();
+  }
   uint32_t frameCount() const { return m_frameCount; }
   const QList<QSize>& resolutions() const { return m_resolutions; }
   QSize getMaxResolution() const;
@@ -304,6 +311,7 @@ class OxCamera : public QObject {
   uint32_t m_frameCount = 0;
   float m_displayFps = 25.0f;
   OxRecentRate m_recentRate;
+  OxVideoClock m_videoClock;
   bool m_sameResolutions = false;
   bool m_capturePending = false;
   bool m_recording = false;
@@ -319,7 +327,7 @@ class OxCamera : public QObject {
   int m_recordStartMs = -1;
   QString m_recordFile;
   std::optional<TriggerOption> m_triggerOption;
-  std::mutex m_recordMutex;
+  mutable std::mutex m_recordMutex;
   OxDfc* m_dfc = nullptr;
   OxCaptureServices* m_services = nullptr;
   bool m_autoCapture = false;

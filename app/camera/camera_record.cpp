@@ -29,6 +29,7 @@ void OxCamera::startRecord(int width, int height) {
   {
     std::lock_guard<std::mutex> lock(m_recordMutex);
     m_video = video;
+    m_videoClock.start(fps, m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
     m_recordStartMs = QTime::currentTime().msecsSinceStartOfDay();
     m_recording = true;
   }
@@ -41,10 +42,15 @@ void OxCamera::noteFrameArrival() {
   m_recentRate.frameArrived(m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
 }
 
+// The file's rate is whole, the camera's pace need not be: the frame goes
+// in as often as the file's clock moved on, so the file plays as long as
+// the recording took.
 void OxCamera::writeVideoFrame(const uchar* frame) {
   std::lock_guard<std::mutex> lock(m_recordMutex);
-  if (m_recording && m_video)
-    sdkCall<kSlotPalvoWriteVideo>(m_video, frame, int64_t(m_frameClock.isValid() ? m_frameClock.elapsed() : 0));
+  if (!m_recording || !m_video) return;
+  const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
+  for (int copies = m_videoClock.copiesAt(ms); copies > 0; --copies)
+    sdkCall<kSlotPalvoWriteVideo>(m_video, frame, int64_t(ms));
 }
 
 void OxCamera::stopRecord() {

@@ -1,8 +1,8 @@
 #pragma once
-// A video file plays at the one frame rate it is opened with, so that rate
-// must be the pace the frames come at while recording: the pace of the last
-// frames, not the average since the camera opened, which counts the start-up
-// and any earlier, slower settings.
+// The frame rate a video file is opened with follows the pace the frames
+// come at while recording: the pace of the last frames, not the average
+// since the camera opened, which counts the start-up and any earlier,
+// slower settings.
 
 #include <QtGlobal>
 #include <cmath>
@@ -25,11 +25,13 @@ class OxRecentRate {
     return span > 0 ? double(m_arrivals.size() - 1) * 1000.0 / double(span) : 0.0;
   }
 
-  // The whole frame rate a file gets (the nearest, at least 1); `fallback`
-  // while too few frames have come to tell.
+  // The whole frame rate a file gets: the pace rounded up (a file no slower
+  // than the frames never has to leave one out), at least 1; `fallback`
+  // while too few frames have come to tell. The small allowance keeps a
+  // pace a hair above a whole rate, as measured in milliseconds, at it.
   int fileRate(double fallback) const {
     const double r = rate() > 0 ? rate() : fallback;
-    return qMax(1, int(std::lround(r)));
+    return qMax(1, int(std::ceil(r - 0.05)));
   }
 
  private:

@@ -24,6 +24,7 @@
 #include "views/view.h"
 
 class OxCamera;
+class OxUCamera;
 class OXSCMOSCAMERA;
 class OxBBPanel;
 class OxBitdepthPanel;
@@ -207,6 +208,8 @@ class OxCtrlPanel : public QWidget {
   void onFpncCapture(int step, int total);
   void onTrigger(eTriggerType type);
   void onCaptureModeChanged(bool video);
+  void onHFlipClicked(bool checked);
+  void onVFlipClicked(bool checked);
   // Captures, time-lapse and recording.
   void onImageAutoCaptured(QImage img);
   void onMultiTrigger(QImage img);
@@ -222,6 +225,30 @@ class OxCtrlPanel : public QWidget {
   void addSecondLibraryCameras();
   void addVideoClassCameras();
   OxCamera* createCamera(const OXCamList& entry);
+  // The open camera's connections, one function per end (connectCamera).
+  void linkCameraToHost(OxCamera* camera);
+  void linkLibraryCameraToHost(OxUCamera* camera);
+  void linkCapturePanel(OxCamera* camera);
+  void linkExposurePanel(OxCamera* camera);
+  void linkBlackBalancePanel(OxCamera* camera);
+  void linkBlackLevelPanel(OxCamera* camera);
+  void linkWhiteBalancePanel(OxCamera* camera);
+  void linkColourPanel(OxCamera* camera);
+  void linkPowerPanel(OxCamera* camera);
+  void linkFramePanel(OxCamera* camera);
+  void linkChromaPanel(OxCamera* camera);
+  void linkSamplePanel(OxCamera* camera);
+  void linkBitdepthPanel(OxCamera* camera);
+  void linkFlipPanel(OxCamera* camera);
+  void linkHistogramPanel(OxCamera* camera);
+  void linkMiscPanel(OxCamera* camera);
+  void linkTecPanel(OxCamera* camera);
+  void linkHeatPanel(OxCamera* camera);
+  void linkDfcPanel();
+  void linkFfcPanel(OxCamera* camera);
+  void linkFpncPanel(OxCamera* camera);
+  void linkGainPanel(OxCamera* camera);
+  void linkHostToCamera(OxCamera* camera);
   void failOpen();
   // The live view for a camera's title: the one left open by an earlier
   // camera of that title, or a new one.
@@ -282,6 +309,7 @@ class OxCtrlPanel : public QWidget {
   OxFpncPanel* m_fpncPanel = nullptr;
   OxTriggerPanel* m_triggerPanel = nullptr;
   // Frame-rate and pixel-format connections made once per open camera.
+  QList<QMetaObject::Connection> m_cameraLinks;
   QMetaObject::Connection m_frameRateToHost;
   QMetaObject::Connection m_frameRateToCamera;
   QMetaObject::Connection m_pixelFormatToCamera;

@@ -31,6 +31,9 @@ void OxCtrlPanel::handleEvent(eEvent event, int value) {
   switch (event) {
     case kEvtError:
       closeCamera();
+      // A device the camera saw leave is a device change the system may
+      // never announce: listed still, it would only fail to open again.
+      if (value == kCamErrRemoved) enumCameras(false);
       emit errorOccured(eErrors(value));
       break;
     case kEvtWarning: emit warnOccured(eWarnings(value)); break;

@@ -2,18 +2,22 @@
 
 #include <libudev.h>
 
+#include <QFileInfo>
 #include <QSocketNotifier>
 
-OxDeviceMonitor::OxDeviceMonitor(QObject* parent) : QObject(parent) {
+OxDeviceMonitor::OxDeviceMonitor(QObject* parent, const QByteArray& daemonControl)
+    : QObject(parent),
+      m_source(QFileInfo::exists(QString::fromLocal8Bit(daemonControl)) ? "udev" : "kernel") {
   m_udev = udev_new();
   if (!m_udev) return;
-  m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
+  m_monitor = udev_monitor_new_from_netlink(m_udev, m_source.constData());
   if (!m_monitor) return;
   if (udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "usb", nullptr) < 0 ||
       udev_monitor_enable_receiving(m_monitor) < 0)
     return;
-  // Without a udev daemon (containers) the monitor stays silent: device
-  // changes then go unnoticed, as they would without the window message.
+  // Where even the kernel's announcements cannot be heard (a network
+  // namespace of its own), device changes go unnoticed, as they would
+  // without the window message.
   m_notifier = new QSocketNotifier(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read, this);
   connect(m_notifier, &QSocketNotifier::activated, this, &OxDeviceMonitor::onReadable);
 }

@@ -260,6 +260,18 @@ class MainWindowTest : public QObject {
     QVERIFY(window().eventFilter(&slider, &wheel));
   }
 
+  // Without a udev daemon, which alone sends udev's announcements, the
+  // monitor hears the kernel's, so a replug is still noticed.
+  void deviceMonitorHearsTheKernelWithoutTheDaemon() {
+    QTemporaryDir dir;
+    const QByteArray control = QFile::encodeName(dir.path() + "/control");
+    QCOMPARE(OxDeviceMonitor(nullptr, control).source(), QByteArray("kernel"));
+    QFile file(QString::fromLocal8Bit(control));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QCOMPARE(OxDeviceMonitor(nullptr, control).source(), QByteArray("udev"));
+  }
+
   // Device changes of every origin reach the host's re-enumeration.
   void deviceChangesReachTheHost() {
     OxCtrlPanel* host = window().ctrlPanel();

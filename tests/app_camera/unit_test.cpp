@@ -5,6 +5,7 @@
 
 #include "camera/camera.h"
 #include "camera/recent_rate.h"
+#include "camera/video_clock.h"
 #include "camera/ucamera/ucamera.h"
 #include "host/settings_store.h"
 
@@ -79,8 +80,9 @@ class CameraUnitTest : public QObject {
   }
 
   // A recording plays as long as it took: the file's rate is the pace the
-  // frames came at lately, not since the camera opened, so the frames
-  // written at it fill the time the recording took. Frame times in
+  // frames came at lately (not since the camera opened), rounded up to a
+  // whole rate, and each frame goes in as often as the file's clock moved
+  // on, so slow and fractional paces keep their time too. Frame times in
   // microseconds; recording starts at the third of the frames.
   void recordingPlaysAsLongAsItTook_data() {
     QTest::addColumn<int>("startupMs");
@@ -90,6 +92,8 @@ class CameraUnitTest : public QObject {
     QTest::newRow("49.5 fps after a slow start") << 2000 << 20202 << 1500 << 50;
     QTest::newRow("49.5 fps at once") << 0 << 20202 << 1500 << 50;
     QTest::newRow("30 fps after a slower second") << 1000 << 33333 << 900 << 30;
+    QTest::newRow("7.5 fps") << 300 << 133333 << 240 << 8;
+    QTest::newRow("0.77 fps") << 0 << 1300000 << 90 << 1;
   }
   void recordingPlaysAsLongAsItTook() {
     QFETCH(int, startupMs);
@@ -104,10 +108,30 @@ class CameraUnitTest : public QObject {
     // What the average since the open would have given, start-up included.
     const double sinceOpen = double(from) * 1000.0 / double(at(from - 1) + frameUs / 1000);
     QCOMPARE(meter.fileRate(sinceOpen), fileRate);
-    const double tookS = double(at(frames - 1) - at(from) + frameUs / 1000) / 1000.0;
-    const double playsS = double(frames - from) / fileRate;
-    QVERIFY2(std::fabs(playsS - tookS) <= 0.02 * tookS,
+    OxVideoClock clock;
+    clock.start(fileRate, at(from));
+    for (int i = from; i < frames; ++i) {
+      meter.frameArrived(at(i));
+      // The file is never slower than the frames: none is left out.
+      QVERIFY2(clock.copiesAt(at(i)) >= 1, qPrintable(QString("frame %1").arg(i)));
+    }
+    // The file's clock stands where the recording's stood at its last
+    // frame, to within one file frame.
+    const double tookS = double(at(frames - 1) - at(from)) / 1000.0;
+    const double playsS = double(clock.written()) / fileRate;
+    QVERIFY2(playsS > tookS && playsS <= tookS + 1.0 / fileRate,
              qPrintable(QString("took %1 s, plays %2 s").arg(tookS).arg(playsS)));
+  }
+
+  // Frames that come unevenly, or stall, are written by the time they
+  // stood: a late frame fills the gap, early ones wait.
+  void videoClockFollowsTheFrameTimes() {
+    OxVideoClock clock;
+    clock.start(10, 5000);
+    const QList<QPair<qint64, int>> frames = {
+        {5000, 1}, {5040, 0}, {5100, 1}, {5450, 3}, {5460, 0}, {5550, 1}, {5600, 1}, {4000, 0}};
+    for (const auto& f : frames) QCOMPARE(clock.copiesAt(f.first), f.second);
+    QCOMPARE(clock.written(), qint64(7));
   }
 
   void frameRateLimitFollowsThePixelCount_data() {

@@ -144,7 +144,9 @@ class CaptureFilesTest : public QObject {
   }
 
   // Two recordings give two files that ffprobe reads with every written
-  // frame at the camera's size.
+  // frame at the camera's size. A file holds as many frames as its clock
+  // moved on while recording, not one per frame that came, so it plays as
+  // long as the recording took.
   void recordingTwiceWritesFilesAPlayerReads() {
     const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
     if (ffprobe.isEmpty()) QSKIP("ffprobe is not installed (scripts/install-deps.sh brings it)");
@@ -163,7 +165,8 @@ class CaptureFilesTest : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(written >= 4, 10000);
       host()->capturePanel()->recordButton()->click();
       QVERIFY(!camera()->isRecording());
-      counts << written;
+      QVERIFY(camera()->videoFramesWritten() >= 1);
+      counts << int(camera()->videoFramesWritten());
     }
     QCOMPARE(stopped.count(), 2);
     QCOMPARE(filesIn(folder("video")), (QStringList{"rec0001.mp4", "rec0002.mp4"}));

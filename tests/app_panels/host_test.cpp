@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 #include "camera/camera.h"
 #include "camera/ucamera/ucamera.h"
 #include "context/context.h"
+#include "host/device_monitor.h"
 #include "host/settings_store.h"
 #include "panels/capture_panel.h"
 #include "panels/black_panels.h"
@@ -25,6 +27,9 @@
 #include "views/pro_view.h"
 #include "views/live_canvas.h"
 #include "views/live_view.h"
+#include "views/measure_manager.h"
+#include "measure/shape.h"
+#include "measure/shape_factory.h"
 
 namespace {
 // A live view that notes the size of every frame it is handed.
@@ -296,6 +301,63 @@ class HostTest : public QObject {
     QCOMPARE(listedNames(), QStringList{langText("ids_nodevice")});
     QCOMPARE(ok.shown.size(), 1);
     QCOMPARE(ok.shown.first().text, langText("ids_surpriseremoval"));
+  }
+
+  // A camera that reports its own device gone leaves the list with it, so
+  // it is not offered for a re-open that must fail; plugged in again, it is
+  // listed at the device monitor's next change.
+  void unplugAndReplugRefreshTheList() {
+    openCamera("UCMOS01200KPA");
+    QVERIFY(host()->camera());
+    qunsetenv("VANTREL_SIM");
+    {
+      DialogAnswerer ok({kMsgOk});
+      emit host()->camera()->sendEvent(kEvtError, kCamErrRemoved);
+      QTRY_VERIFY(!host()->camera());
+      QCOMPARE(ok.shown.size(), 1);
+    }
+    QCOMPARE(listedNames(), QStringList{langText("ids_nodevice")});
+    qputenv("VANTREL_SIM", m_sim);
+    auto* monitor = m_window->findChild<OxDeviceMonitor*>();
+    QVERIFY(monitor);
+    monitor->handleAction("add");
+    QTRY_VERIFY(listedNames().contains("UCMOS01200KPA"));
+  }
+
+  // Flipping the picture mirrors the shapes drawn on the live view too, so
+  // they keep marking what they marked.
+  void flipsMirrorTheLiveShapes() {
+    openCamera("UCMOS01200KPA");
+    auto* live = qobject_cast<OxVideoView*>(m_window->videoView());
+    QVERIFY(live && live->measureManager());
+    OxMeasureManager* manager = live->measureManager();
+    const QSize size = live->imageSize();
+    OxShape* point = createShape(kShapePoint);
+    point->points = {QPointF(10, 20)};
+    manager->insertShape(point, 0);
+    host()->flipPanel()->hBox()->click();
+    QCOMPARE(point->points, (QList<QPointF>{QPointF(2 * ((size.width() - 1) / 2) - 10, 20)}));
+    host()->flipPanel()->hBox()->click();
+    host()->flipPanel()->vBox()->click();
+    QCOMPARE(point->points, (QList<QPointF>{QPointF(10, 2 * ((size.height() - 1) / 2) - 20)}));
+  }
+
+  // The camera's connections are made once however often its panels are
+  // set up again, and are gone once they are removed.
+  void cameraConnectionsAreMadeOnce() {
+    openCamera("UCMOS01200KPA");
+    OxCamera* camera = host()->camera();
+    QVERIFY(camera);
+    QSignalSpy warnings(host(), &OxCtrlPanel::warnOccured);
+    DialogAnswerer ok({kMsgOk, kMsgOk, kMsgOk});
+    host()->connectCamera();
+    host()->connectCamera();
+    emit camera->sendEvent(kEvtWarning, 1);
+    QCOMPARE(warnings.count(), 1);
+    host()->disconnectCamera();
+    emit camera->sendEvent(kEvtWarning, 1);
+    QCOMPARE(warnings.count(), 1);
+    host()->connectCamera();
   }
 
   // The live tab of a camera whose device left stays open; the camera
