@@ -14,6 +14,7 @@
 #include "models/group03/mtr3cmos08290kpb.h"
 #include "models/group03/mtr3cmos10030kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
+#include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/sensor_3536.h"
 
 namespace vantrel {
@@ -33,7 +34,6 @@ constexpr ResolutionRow kRes2048x1536at56[] = {{2048, 1536, 56, 1, 1}, {1024, 76
 constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 768, 126, 2, 1}};
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
-constexpr ResolutionRow kRes4496x4496at17[] = {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}};
 constexpr ResolutionRow kRes1280x1024at30[] = {{1280, 1024, 30, 1, 1}, {640, 512, 30, 2, 1}};
 constexpr ResolutionRow kRes4128x2808at30[] = {{4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1},
     {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
@@ -90,11 +90,7 @@ constexpr Model kModels[] = {
         .Colour(sensor3536::kColour).MaxGain(5000).Exposure(13, 15000000, 10000)
         .Factory(CreateMtr3cmos25010kpa).SimulatorOnly(),
     group03::mtr3cmos12500kpa::kEntry,
-    Model(u"MTR3CMOS20210KPA", "mtr3cmos20210kpa").Usb3(0x1574, 0x1575, u"MTR3CMOS20210KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(30, 15000000, 2000)
-        .Factory(CreateMtr3cmos20210kpa).SimulatorOnly(),
+    group03::mtr3cmos20210kpa::kEntry,
     Model(u"ATR3CMOS01310KMA", "atr3cmos01310kma").Usb3(0x152F, 0x1530, u"ATR3CMOS01310KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
                f::kCg | f::kCgHdr | f::kHeat | f::kLowNoise)
