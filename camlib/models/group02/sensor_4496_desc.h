@@ -39,6 +39,7 @@ constexpr uint16_t kStrobeDelay1High = 0xEC20, kStrobeDelay1Low = 0xEC21;
 namespace sensor {
 constexpr uint16_t kStandby = 0x0200;
 constexpr uint16_t kStartHold = 0x0210;  // holds the sensor after standby while 1
+constexpr uint16_t kHold = 0x0234;  // the window's registers held while 1
 constexpr uint16_t kReadoutCode = 0x023C;
 constexpr uint16_t kCrop = 0x0304, kCropB = 0x0305;  // 3 and 0: the sensor crops; 0 and 0: it sends all
 constexpr uint16_t kWindowLeft = 0x0320, kWindowTop = 0x0322;      // 13 bits each
