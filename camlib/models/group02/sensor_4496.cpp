@@ -16,7 +16,7 @@ namespace vantrel {
 namespace sensor4496 {
 namespace {
 
-constexpr SonyIoSensor kSensor = board7425::Sensor(0x541A, 0x34);
+constexpr SonyIoSensor kSensor = board7425::Sensor(kChipId, 0x34);
 
 // The board: line bases at 100 % by link, depth and mode, the shortest
 // frame the window's height + 120 lines (2340 reduced), three modes of the

@@ -19,6 +19,7 @@ namespace vantrel {
 namespace sensor4496 {
 
 constexpr uint16_t kFullSize = 4496;
+constexpr uint16_t kChipId = 0x541A;  // in the board's 0xFF00
 
 // The board's registers (bulk records and single writes).
 namespace reg {
