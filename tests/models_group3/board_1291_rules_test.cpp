@@ -35,10 +35,10 @@ TEST(Board1291Rules, FrameOfThePreciseRate) {
   const struct {
     uint32_t line, precise, frame;
   } cases[] = {
-      {1200, 0, 0},              // no rate
-      {0, 100, 0},               // no line length
-      {1200, 100, 6187},         // 742500000 / 120000
-      {1, 1, 742500000},         // the whole clock
+      {1200, 0, 0},       // no rate
+      {0, 100, 0},        // no line length
+      {1200, 100, 6187},  // 742500000 / 120000
+      {1, 1, 742500000},  // the whole clock
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -51,11 +51,11 @@ TEST(Board1291Rules, ShutterStretchesTheFrameOnlyWhenTheExposureDoesNotFit) {
     uint32_t lines, frame, margin, longShutter;
     board1291::Exposure e;
   } cases[] = {
-      {100, 4616, 2, 12, {4516, 4616}},           // within the frame: counted from its start
-      {4613, 4616, 2, 12, {3, 4616}},             // the last line that fits
-      {4614, 4616, 2, 12, {12, 4616}},            // the margin reached: stretched behind the long shutter
+      {100, 4616, 2, 12, {4516, 4616}},  // within the frame: counted from its start
+      {4613, 4616, 2, 12, {3, 4616}},    // the last line that fits
+      {4614, 4616, 2, 12, {12, 4616}},   // the margin reached: stretched behind the long shutter
       {10000, 4616, 12, 12, {12, 10012}},
-      {100, 1, 2, 12, {12, 102}},                 // a frame shorter than the margin
+      {100, 1, 2, 12, {12, 102}},                      // a frame shorter than the margin
       {0xFFFFFFF8u, 4616, 12, 12, {12, 0xFFFFFFF3u}},  // at most all ones less the margin
   };
   for (const auto& c : cases) {
@@ -74,21 +74,16 @@ TEST(Sensor4496Rules, TimingPairIsTheFirstBoundTheLineReaches) {
     uint32_t line;
     uint8_t high, low;
   } cases[] = {
-      {true, 5000, 0x0F, 0xFF},  // beyond the first bound
-      {true, 2509, 0x0F, 0xFF},  // on it
-      {true, 2508, 0x0D, 0x7C},
-      {true, 570, 0x01, 0x29},
-      {true, 522, 0x00, 0xCB},   // the last bound
-      {true, 521, 0x00, 0x00},   // below every bound: none
-      {false, 3026, 0x0F, 0xFF},
-      {false, 600, 0x02, 0x40},
-      {false, 528, 0x00, 0x00},
+      {true, 5000, 0x0F, 0xFF},                                                      // beyond the first bound
+      {true, 2509, 0x0F, 0xFF},                                                      // on it
+      {true, 2508, 0x0D, 0x7C},  {true, 570, 0x01, 0x29},  {true, 522, 0x00, 0xCB},  // the last bound
+      {true, 521, 0x00, 0x00},                                                       // below every bound: none
+      {false, 3026, 0x0F, 0xFF}, {false, 600, 0x02, 0x40}, {false, 528, 0x00, 0x00},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    const sensor4496::TimingPair p =
-        c.full ? sensor4496::PairFor(kFullPairs, std::size(kFullPairs), c.line)
-               : sensor4496::PairFor(reduced, std::size(reduced), c.line);
+    const sensor4496::TimingPair p = c.full ? sensor4496::PairFor(kFullPairs, std::size(kFullPairs), c.line)
+                                            : sensor4496::PairFor(reduced, std::size(reduced), c.line);
     EXPECT_EQ(c.high, p.high);
     EXPECT_EQ(c.low, p.low);
   }

@@ -21,6 +21,7 @@ constexpr SonyIoSensor kSensor = board7425::Sensor(kChipId, 0x34);
 // The board: line bases at 100 % by link, depth and mode, the shortest
 // frame the window's height + 120 lines (2340 reduced), three modes of the
 // sensor's own; the frame memory's packets counted per row.
+// clang-format off
 constexpr IoBoard74Desc kBoard = [] {
   IoBoard74Desc d = {true, kSensor, kFullSize, kFullSize, 914, 10, 120, 2340, 165, 2350, {{914, 492}, {1828, 894}},
                      {10124, 4982}, 0, 0, 0, 0, {{0, 0}, {0, 0}}, nullptr, 0};
@@ -28,9 +29,9 @@ constexpr IoBoard74Desc kBoard = [] {
   d.rowPackets = true;
   return board7425::Board(d);
 }();
+// clang-format on
 
-constexpr board7425::StartUp kMonoStart = {
-    10, {Rows(kProgram1), Rows(kProgram2), Rows(kProgram3)}, Rows(kStartList)};
+constexpr board7425::StartUp kMonoStart = {10, {Rows(kProgram1), Rows(kProgram2), Rows(kProgram3)}, Rows(kStartList)};
 // The colour board's start-up also sets up its ISP.
 constexpr board7425::StartUp kColourStart = {
     10, {Rows(kProgram1), Rows(kProgram2), Rows(kProgram3)}, Rows(kStartList), 1};
@@ -222,9 +223,7 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
   uint8_t Mode() { return std::min<uint8_t>(this->Resolution(), 2); }
   // The readout of the reduced modes now chosen.
   const Readout4496& Reduced() { return d_.skipped.code && this->Pl().skip ? d_.skipped : d_.reduced; }
-  bool SensorColumns() {
-    return Mode() == 0 ? d_.fullSensorColumns : Reduced().window == ReducedWindow::kSensorBins;
-  }
+  bool SensorColumns() { return Mode() == 0 ? d_.fullSensorColumns : Reduced().window == ReducedWindow::kSensorBins; }
   // The pixels a mode adds into one.
   uint32_t BinFactor(uint8_t mode) { return !Reduced().sums || mode == 0 ? 1 : mode == 1 ? 4 : 16; }
 
@@ -288,8 +287,7 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
 ICam* NewSensor4496Camera(const Sensor4496Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
   using namespace sensor4496;
-  if (desc.isp)
-    return MakeUsbCamera<ImplUsb<Sensor4496Camera<kColourStart>>>(path, std::move(cfg), model, desc);
+  if (desc.isp) return MakeUsbCamera<ImplUsb<Sensor4496Camera<kColourStart>>>(path, std::move(cfg), model, desc);
   return MakeUsbCamera<ImplUsb<Sensor4496Camera<kMonoStart>>>(path, std::move(cfg), model, desc);
 }
 

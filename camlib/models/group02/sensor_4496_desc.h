@@ -40,13 +40,14 @@ constexpr uint16_t kStrobeDelay1High = 0xEC20, kStrobeDelay1Low = 0xEC21;
 namespace sensor {
 constexpr uint16_t kStandby = 0x0200;
 constexpr uint16_t kStartHold = 0x0210;  // holds the sensor after standby while 1
-constexpr uint16_t kHold = 0x0234;  // the window's registers held while 1
+constexpr uint16_t kHold = 0x0234;       // the window's registers held while 1
 constexpr uint16_t kReadoutCode = 0x023C;
-constexpr uint16_t kCrop = 0x0304, kCropB = 0x0305;  // 3 and 0: the sensor crops; 0 and 0: it sends all
+// 3 and 0: the sensor crops; 0 and 0: it sends all.
+constexpr uint16_t kCrop = 0x0304, kCropB = 0x0305;
 constexpr uint16_t kWindowLeft = 0x0320, kWindowTop = 0x0322;      // 13 bits each
 constexpr uint16_t kWindowWidth = 0x0324, kWindowHeight = 0x0326;  // 13 bits each
-constexpr uint16_t kLineLength = 0x02D8;  // 2 bytes
-constexpr uint16_t kTriggerMode = 0x0600;  // 0x0A: taking triggers
+constexpr uint16_t kLineLength = 0x02D8;                           // 2 bytes
+constexpr uint16_t kTriggerMode = 0x0600;                          // 0x0A: taking triggers
 constexpr uint16_t kThermometerLatch = 0x0796;
 // The three timing pairs that follow the line length: 0x73 in the first
 // register, the pair's low byte two after it, its high byte three after.
@@ -76,8 +77,8 @@ inline constexpr RegRow kProgram3[] = {
     Sen(0x0702, 0x08), Sen(0x07B4, 0x10), Sen(0x07B5, 0x00), Sen(0x080D, 0x04), Sen(0x0B04, 0x00),
 };
 // Out of standby, released, the board's timing on, the stream started.
-inline constexpr RegRow kStartList[] = {Sen(sensor::kStandby, 0x00), Pause(10), Sen(sensor::kStartHold, 0x00),
-                                        {reg::kTimingOn, 1}, {ioboard::kStream, 1}};
+inline constexpr RegRow kStartList[] = {
+    Sen(sensor::kStandby, 0x00), Pause(10), Sen(sensor::kStartHold, 0x00), {reg::kTimingOn, 1}, {ioboard::kStream, 1}};
 
 // The readout mode's sensor registers after the readout code: value at
 // full resolution, in the reduced modes.
@@ -93,9 +94,9 @@ struct TimingPair {
   uint8_t high, low;
 };
 inline constexpr TimingPair kFullPairs[] = {
-    {2509, 0x0F, 0xFF}, {2148, 0x0D, 0x7C}, {1842, 0x0B, 0x18}, {1547, 0x08, 0xCA}, {1200, 0x06, 0x14},
-    {954, 0x04, 0x28},  {818, 0x03, 0x18},  {689, 0x02, 0x16},  {576, 0x01, 0x34},  {570, 0x01, 0x29},
-    {522, 0x00, 0xCB},
+    {2509, 0x0F, 0xFF}, {2148, 0x0D, 0x7C}, {1842, 0x0B, 0x18}, {1547, 0x08, 0xCA},
+    {1200, 0x06, 0x14}, {954, 0x04, 0x28},  {818, 0x03, 0x18},  {689, 0x02, 0x16},
+    {576, 0x01, 0x34},  {570, 0x01, 0x29},  {522, 0x00, 0xCB},
 };
 constexpr TimingPair PairFor(const TimingPair* table, uint8_t count, uint32_t line) {
   for (uint8_t i = 0; i < count; ++i)
@@ -136,7 +137,7 @@ struct Sensor4496Desc {
   // At full resolution the sensor crops the columns too (their start counted
   // from the right edge); otherwise it reads all and the board crops them.
   bool fullSensorColumns;
-  uint16_t fullCropTop;  // the board's top at full resolution
+  uint16_t fullCropTop;            // the board's top at full resolution
   const TimingPair* reducedPairs;  // the timing pairs of the reduced modes
   uint8_t reducedPairCount;
   // The board's ISP (a colour camera): set up after the start to demosaic
@@ -146,7 +147,8 @@ struct Sensor4496Desc {
 };
 
 // Resolutions of the models: full, 2 x 2 and 4 x 4.
-inline constexpr ResolutionRow kResolutions[] = {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}};
+inline constexpr ResolutionRow kResolutions[] = {
+    {4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}};
 
 }  // namespace sensor4496
 

@@ -90,14 +90,14 @@ class Board1291Camera : public Board1291<Board1291Camera> {
       return S_OK;
     }
     const auto top = static_cast<uint16_t>(y + k.topOffset), rows = static_cast<uint16_t>(h + k.extraRows);
-    const RowList<15> list(
-        Sen(sensor::kHold, 1), Sen(sensor::kCrop, 0x03), Sen(sensor::kWindowLeft, 0x00),
-        Sen(sensor::kWindowLeft + 1, 0x00), Sen(sensor::kWindowTop, top & 0xFF),
-        Sen(sensor::kWindowTop + 1, (top >> 8) & 0x1F), Sen(sensor::kWindowWidth, k.columns & 0xFF),
-        Sen(sensor::kWindowWidth + 1, (k.columns >> 8) & 0x1F), Sen(sensor::kWindowHeight, rows & 0xFF),
-        Sen(sensor::kWindowHeight + 1, (rows >> 8) & 0x1F), Sen(sensor::kHold, 0), width, height,
-        RegRow{board1291::reg::kCropLeft, static_cast<uint16_t>(x / 4 + k.left)},
-        RegRow{board1291::reg::kCropTop, k.top});
+    const RowList<15> list(Sen(sensor::kHold, 1), Sen(sensor::kCrop, 0x03), Sen(sensor::kWindowLeft, 0x00),
+                           Sen(sensor::kWindowLeft + 1, 0x00), Sen(sensor::kWindowTop, top & 0xFF),
+                           Sen(sensor::kWindowTop + 1, (top >> 8) & 0x1F), Sen(sensor::kWindowWidth, k.columns & 0xFF),
+                           Sen(sensor::kWindowWidth + 1, (k.columns >> 8) & 0x1F),
+                           Sen(sensor::kWindowHeight, rows & 0xFF), Sen(sensor::kWindowHeight + 1, (rows >> 8) & 0x1F),
+                           Sen(sensor::kHold, 0), width, height,
+                           RegRow{board1291::reg::kCropLeft, static_cast<uint16_t>(x / 4 + k.left)},
+                           RegRow{board1291::reg::kCropTop, k.top});
     SendBulkRows(*this, list);
     return S_OK;
   }

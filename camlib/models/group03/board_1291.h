@@ -140,7 +140,8 @@ class Board1291 : public BoardTimedCamera<CModel> {
     const uint32_t start = board1291::Clocks32(uint64_t{this->line_} * e.shutter);
     BulkList list = this->List();
     list.B(ioboard::kSequencerIndex, index).B(board1291::reg::kSequencerTime[0], (ticks >> 32) & 0xFFFF);
-    list.B(board1291::reg::kSequencerTime[1], (ticks >> 16) & 0xFFFF).B(board1291::reg::kSequencerTime[2], ticks & 0xFFFF);
+    list.B(board1291::reg::kSequencerTime[1], (ticks >> 16) & 0xFFFF);
+    list.B(board1291::reg::kSequencerTime[2], ticks & 0xFFFF);
     list.B(board1291::reg::kSequencerShutter, e.shutter & 0xFFFF);
     list.B(board1291::reg::kSequencerFrameHigh, e.frame >> 16).B(board1291::reg::kSequencerFrameLow, e.frame & 0xFFFF);
     list.B(board1291::reg::kSequencerStartHigh, start >> 16).B(board1291::reg::kSequencerStartLow, start & 0xFFFF);
@@ -151,7 +152,8 @@ class Board1291 : public BoardTimedCamera<CModel> {
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const uint16_t code = static_cast<uint16_t>(GainCodeOf(gain) + 1);
     BulkList list = this->List();
-    list.B(ioboard::kSequencerIndex, index).B(board1291::reg::kSequencerRange, code).B(board1291::reg::kSequencerCode, code);
+    list.B(ioboard::kSequencerIndex, index);
+    list.B(board1291::reg::kSequencerRange, code).B(board1291::reg::kSequencerCode, code);
     return SendBulk(*this, list);
   }
 

@@ -13,8 +13,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/common/model_entry.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
 namespace board1291 {
@@ -22,7 +22,7 @@ namespace board1291 {
 // The board's registers (bulk records and single writes): the bulk-list
 // boards' own, and these.
 namespace reg {
-using namespace bulkreg;  // NOLINT: the bulk-list boards' registers are this board's
+using namespace bulkreg;                   // NOLINT: the bulk-list boards' registers are this board's
 constexpr uint16_t kSensorPage0 = 0x1000;  // the bridge to the sensor's first page: (register << 8) | value
 constexpr uint16_t kPacing = 0x1A00;
 constexpr uint16_t kRealtime = 0xB000;
@@ -58,16 +58,16 @@ constexpr const BoardChipCheck& OpenOf(const BoardChipCheck* open) { return open
 
 // What a model on this board gives.
 struct Board1291Desc {
-  SonyBulkSensor bulk;        // initial line length and window height
-  uint16_t firstWidth;        // initial window width
-  boardio::Clocks clocks;     // line clock, frame clock (0.1 Hz), I/O clock, frame margin, long shutter
-  uint32_t firstMinFrame;     // the shortest frame before the first bandwidth step
+  SonyBulkSensor bulk;     // initial line length and window height
+  uint16_t firstWidth;     // initial window width
+  boardio::Clocks clocks;  // line clock, frame clock (0.1 Hz), I/O clock, frame margin, long shutter
+  uint32_t firstMinFrame;  // the shortest frame before the first bandwidth step
   RoiRule roi;
   // The line length at full bandwidth: [USB 2.0][other than index 0][high bit depth].
   uint32_t baseLine[2][2][2];
   // The board's pacing (0x1A00): [USB 2.0][high bit depth].
   uint16_t pacing[2][2];
-  bool xFromRight = true;     // the region's horizontal offset counts from the right edge
+  bool xFromRight = true;                // the region's horizontal offset counts from the right edge
   const BoardChipCheck* open = nullptr;  // the open when it is not board1291::kOpen
 };
 
