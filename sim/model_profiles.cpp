@@ -19,6 +19,9 @@
 #include "models/group01/scmos02000kpa.h"
 #include "models/group02/scmos00390kma.h"
 #include "models/group02/scmos02300kma.h"
+#include "models/group02/mtr3cmos20210kma.h"
+#include "models/group03/mtr3cmos20210kpa.h"
+#include "models/group03/mtr3cmos20210kpb.h"
 
 namespace vsim {
 namespace {
@@ -26,6 +29,9 @@ namespace {
 namespace scmos02000kpa = vantrel::group01::scmos02000kpa;
 namespace scmos00390kma = vantrel::group02::scmos00390kma;
 namespace scmos02300kma = vantrel::group02::scmos02300kma;
+namespace mtr3cmos20210kma = vantrel::group02::mtr3cmos20210kma;
+namespace mtr3cmos20210kpa = vantrel::group03::mtr3cmos20210kpa;
+namespace mtr3cmos20210kpb = vantrel::group03::mtr3cmos20210kpb;
 
 // A row of the table, built field by field.
 class ModelProfile {
@@ -340,6 +346,42 @@ constexpr ModelProfile FrameCountBoard() {
               cmosreg::kFrameLengthLow);
 }
 
+// A model on the 4496 x 4496 sensor's 74.25 MHz I/O-line board, from its
+// catalogue entry: the sensor's chip in board register 0xFF00, its first
+// resolution, the board's crop in fours of pixels, bulk records to the
+// board, I/O ticks at 50 MHz.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Sensor4496Board() {
+  namespace reg = vantrel::sensor4496::reg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0]).Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::sensor4496::kChipId)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .Trailer(68).Crop(reg::kCropWidth, reg::kCropHeight, 4).BulkTarget(vantrel::kBoardTarget)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream).Gate(0);
+}
+
+// A model that is its description on the board of chip 0x1291, from the
+// description and its entry: the open's chip, board version 56 and FPGA
+// version 0x0102, the first resolution, the board's crop in fours, its
+// line and frame lengths and its line and I/O clocks.
+template <const vantrel::Board1291Model& kCamera, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Board1291() {
+  namespace reg = vantrel::board1291::reg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  constexpr vantrel::BoardChipCheck kOpen = vantrel::board1291::OpenOf(kCamera.board.open);
+  constexpr vantrel::boardio::Clocks kClocks = kCamera.board.clocks;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0]).Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
+      .Versions(56, 0x0102)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .Trailer(68).Crop(reg::kCropWidth, reg::kCropHeight, 4).BulkTarget(vantrel::kBoardTarget)
+      .Timing(static_cast<uint32_t>(kClocks.lineMHz * 1000 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
+              reg::kFrameLengthLow)
+      .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(kClocks.ioMHz * 1000 + 0.5), vantrel::ioboard::kStream)
+      .Gate(0);
+}
+
 // clang-format off
 constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
@@ -458,8 +500,7 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // MTR3CMOS20210KMA: the same board with chip 0x541A, a 4496 x 4496 sensor (2240 and 1120 square
     // reduced); I/O ticks at 50 MHz.
-    SonyBoard(0x1570, 0x1571).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    Sensor4496Board<mtr3cmos20210kma::kEntry>(),
     // MTR3CMOS03150KMB/KPA: chip 0x264B in board register 0xFF00, the sensor behind the bridge, bulk
     // records to the board, crop at 0x0800/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoard(0x15E1, 0x15E2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).Sensor(2048, 1536, true, 12).Trailer(68)
@@ -524,10 +565,7 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS20210KPB: chip 0x1291 in board register 0xFF00, a colour 4496 x 4496 sensor behind the
     // bridge, bulk records to the board, crop at 0x0800 (units of 4)/0x0900, line length 0x0700 and
     // frame length 0x0500/0x0600; lines and I/O ticks at 74.25 MHz.
-    SonyBoard(0x15A8, 0x15A9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0102)
-        .Sensor(4496, 4496, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(74250, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00).Gate(0),
+    Board1291<mtr3cmos20210kpb::kCamera, mtr3cmos20210kpb::kEntry>(),
     // MTR3CMOS08020KPB: MTR3CMOS08020KPA's board with chip 0x546B.
     SonyBoard(0x15C6, 0x15C7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546B).Sensor(2832, 2832, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
@@ -575,8 +613,7 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS08290KPC: the same board with the colour sensor.
     ModelProfile(0x15B0, 0x15B1).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     // MTR3CMOS20210KPA: MTR3CMOS20210KMA's board with the colour sensor; I/O ticks at 50 MHz.
-    SonyBoard(0x1574, 0x1575).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    Sensor4496Board<mtr3cmos20210kpa::kEntry>(),
     // ATR3CMOS01310KMA: the bulk-list board with the sensor's registers from 0x1000 on and an I/O
     // unit: trigger mode in 0xEC00, ticks at 48 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x152F, 0x1530).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),

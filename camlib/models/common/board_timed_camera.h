@@ -27,7 +27,7 @@ class BoardTimedCamera : public SonyBulkBoard<CModel, Base> {
 
   uint32_t GetCaps() override { return boardio::Caps(*this); }  // 3
 
-  // The shutter held by 0x3001 on the sensor, the rest on the board.
+  // The shutter held on the sensor, the rest on the board.
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     return boardio::SendShutterAndTiming(*this, this->List(), TimingOf(micros));
   }
@@ -73,7 +73,7 @@ class BoardTimedCamera : public SonyBulkBoard<CModel, Base> {
     WriteFrameMemory();
     baseLine_ = baseLine;
     this->line_ = LineAtBandwidth(baseLine, percent);
-    this->bWriteReg(0x0700, static_cast<uint16_t>(this->line_));
+    this->bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(this->line_));
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
     return S_OK;
   }

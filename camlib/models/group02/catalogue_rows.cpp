@@ -7,6 +7,7 @@
 
 #include "models/common/catalogue_model.h"
 #include "models/group02/factories.h"
+#include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
 #include "models/group02/scmos02070kma.h"
 #include "models/group02/scmos02300kma.h"
@@ -36,7 +37,6 @@ constexpr ResolutionRow kRes1280x1024at90[] = {{1280, 1024, 90, 1, 1}, {640, 512
 constexpr ResolutionRow kRes1616x1240at89[] = {{1616, 1240, 89, 1, 1}};
 constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 768, 126, 2, 1}};
 constexpr ResolutionRow kRes4096x3072at30[] = {{4096, 3072, 30, 1, 1}, {2048, 1536, 30, 2, 1}};
-constexpr ResolutionRow kRes4496x4496at17[] = {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}};
 constexpr ResolutionRow kRes1280x960at60[] = {{1280, 960, 60, 1, 1}, {640, 480, 120, 1, 1}};
 constexpr ResolutionRow kRes1936x1464at121[] = {{1936, 1464, 121, 1, 1}, {960, 732, 423, 2, 1}};
 constexpr ResolutionRow kRes1920x1080at121[] = {{1920, 1080, 121, 1, 1}};
@@ -138,12 +138,7 @@ constexpr Model kModels[] = {
         .Speed(9, 9).Resolutions(kRes4096x3072at30).Stills(2).IoLines(2).PixelSize(3.4f).Mosaic(kMono).MaxGain(1219)
         .Exposure(80, 15000000, 2000)
         .Factory(CreateMtr3cmos12580kma).SimulatorOnly(),
-    Model(u"MTR3CMOS20210KMA", "MTR3CMOS20210KMA").Usb3(0x1570, 0x1571, u"MTR3CMOS20210KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Skipping().Mosaic(kMono)
-        .MaxGain(5000).Exposure(30, 15000000, 2000)
-        .Factory(CreateMtr3cmos20210kma).SimulatorOnly(),
+    group02::mtr3cmos20210kma::kEntry,
     Model(u"MTR3CMOS01230KPA", "MTR3CMOS01230KPA").Usb3(0x158C, 0x158D, u"MTR3CMOS01230KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1280x960at60).Stills(2).IoLines(4).PixelSize(3.75f).Mosaic(kRGGB).Curve()

@@ -26,6 +26,8 @@ constexpr uint32_t kBinnedFrame = 2250;
 // The open: chip 0x715C, then the FPGA version word kept.
 constexpr BoardChipCheck kOpen = {0xFF00, 0x715C, 100, 0, false, 0xFEFF, false};
 
+// A class of its own: the only board-timed model on the 3840 x 2160 monochrome sensor's board, whose start-up,
+// gain and window come from that board's bodies, not from a description.
 class Mtr3cmos08290kma : public BoardTimedCamera<Mtr3cmos08290kma, Sensor3840MonoBoard> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x715C, 100.0);

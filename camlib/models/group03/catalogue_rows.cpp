@@ -14,6 +14,8 @@
 #include "models/group03/mtr3cmos08290kpb.h"
 #include "models/group03/mtr3cmos10030kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
+#include "models/group03/mtr3cmos20210kpa.h"
+#include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group03/sensor_3536.h"
 
 namespace vantrel {
@@ -33,7 +35,6 @@ constexpr ResolutionRow kRes2048x1536at56[] = {{2048, 1536, 56, 1, 1}, {1024, 76
 constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 768, 126, 2, 1}};
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
-constexpr ResolutionRow kRes4496x4496at17[] = {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}};
 constexpr ResolutionRow kRes1280x1024at30[] = {{1280, 1024, 30, 1, 1}, {640, 512, 30, 2, 1}};
 constexpr ResolutionRow kRes4128x2808at30[] = {{4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1},
     {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
@@ -42,13 +43,11 @@ constexpr ResolutionRow kRes2032x2046at45[] = {{2032, 2046, 45, 1, 1}, {1008, 10
 constexpr ResolutionRow kRes8176x5616at8[] = {{8176, 5616, 8, 1, 1}, {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},
     {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1}, {2048, 1080, 64, 2, 1},
     {1360, 720, 87, 3, 1}};
-constexpr ResolutionRow kRes4496x4496at14[] = {{4496, 4496, 14, 1, 1}, {2240, 2240, 37, 2, 1}};
 constexpr ResolutionRow kRes5280x3956at14[] = {{5280, 3956, 14, 1, 1}, {2640, 1978, 37, 2, 1}, {1760, 1318, 110, 3, 1}};
 constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 
 // Colour data that several models share: the same white balance and matrix.
 constexpr ColourData kColourMtr3cmos03150kpa = board2448::kColour;
-constexpr ColourData kColourMtr3cmos20210kpa = sensor2832::kColour;
 
 // clang-format off
 constexpr Model kModels[] = {
@@ -90,11 +89,7 @@ constexpr Model kModels[] = {
         .Colour(sensor3536::kColour).MaxGain(5000).Exposure(13, 15000000, 10000)
         .Factory(CreateMtr3cmos25010kpa).SimulatorOnly(),
     group03::mtr3cmos12500kpa::kEntry,
-    Model(u"MTR3CMOS20210KPA", "mtr3cmos20210kpa").Usb3(0x1574, 0x1575, u"MTR3CMOS20210KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes4496x4496at17).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(5000).Exposure(30, 15000000, 2000)
-        .Factory(CreateMtr3cmos20210kpa).SimulatorOnly(),
+    group03::mtr3cmos20210kpa::kEntry,
     Model(u"ATR3CMOS01310KMA", "atr3cmos01310kma").Usb3(0x152F, 0x1530, u"ATR3CMOS01310KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
                f::kCg | f::kCgHdr | f::kHeat | f::kLowNoise)
@@ -146,11 +141,7 @@ constexpr Model kModels[] = {
     group03::mtr3cmos08020kpb::kEntry,
     group03::mtr3cmos08290kmb_kpc::kEntryKmb,
     group03::mtr3cmos08290kmb_kpc::kEntryKpc,
-    Model(u"MTR3CMOS20210KPB", "MTR3CMOS20210KPB").Usb3(0x15A8, 0x15A9, u"MTR3CMOS20210KPB(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes4496x4496at14).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos20210kpa).MaxGain(10000).Exposure(150, 15000000, 10000)
-        .Factory(CreateMtr3cmos20210kpb).SimulatorOnly(),
+    group03::mtr3cmos20210kpb::kEntry,
     Model(u"MTR3CMOS20890KPA", "MTR3CMOS20890KPA").Usb3(0x15A2, 0x15A3, u"MTR3CMOS20890KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes5280x3956at14).Stills(3).IoLines(4).PixelSize(3.3f).Mosaic(kRGGB).Curve()

@@ -29,6 +29,15 @@ constexpr boardio::Clocks kClocks = {74.25, 742500000, 74.25, 6, 6};
 // The open: chip 0x664A, then the version byte and the FPGA version word.
 constexpr BoardChipCheck kOpen = {0xFF00, 0x664A, 100, 0, true, 0xFE00, false, true};
 
+// The sensor's registers the bodies write by name: standby, its master
+// start, the black level (low byte, then two bits).
+constexpr uint16_t kStandby = sonyreg::kStandby, kMasterStart = 0x3002, kBlackLevel = 0x30DC;
+
+// The readout's sensor rows: {register, full, binned}.
+constexpr uint16_t kModeRows[][3] = {{0x3015, 3, 3},       {0x3018, 4, 4},       {0x301B, 0, 1},   {0x3022, 2, 0},
+                                     {0x3023, 1, 1},       {0x3040, 3, 3},       {0x30A4, 0xA0, 0xA0},
+                                     {0x30A6, 0x0F, 0x0F}, {0x30CC, 0, 0},       {0x30CD, 0, 0}};
+
 constexpr BulkRecord kClock[] = {{kTarget, 0x3014, 0}, {kTarget, 0x3015, 3}, BulkPause(10)};
 // 138 records; the 129 between these are not known here.
 constexpr BulkRecord kProgram[] = {
@@ -40,6 +49,8 @@ constexpr BulkRecord kOperate[] = {{kTarget, 0x3000, 1}, {kTarget, 0x3020, 0}, {
                                    {kTarget, 0x30DC, 0}, {kTarget, 0x30DD, 0}, {kTarget, 0x3000, 0},
                                    BulkPause(20)};
 
+// A class of its own: the only board-timed model whose sensor takes single I2C writes and a conversion-gain
+// window of its own; no other model shares its bandwidth, window and start-up bodies.
 class Mtr3cmos04090kpa : public BoardTimedCamera<Mtr3cmos04090kpa> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x664A, 100.0);
@@ -58,8 +69,8 @@ class Mtr3cmos04090kpa : public BoardTimedCamera<Mtr3cmos04090kpa> {
   // 12 bits of level a sixteenth as fine at high bit depth.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const uint16_t v = HighBitDepth() ? static_cast<uint16_t>(level >> 4) : level;
-    bWriteSonyI2C(0x30DC, v & 0xFF);
-    return bWriteSonyI2C(0x30DD, (v >> 8) & 0x03);
+    bWriteSonyI2C(kBlackLevel, v & 0xFF);
+    return bWriteSonyI2C(kBlackLevel + 1, (v >> 8) & 0x03);
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
@@ -86,19 +97,19 @@ class Mtr3cmos04090kpa : public BoardTimedCamera<Mtr3cmos04090kpa> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     host::SleepMs(10);
-    bWriteSonyI2C(0x3002, 1);
-    bWriteSonyI2C(0x3000, 1);
+    bWriteSonyI2C(kMasterStart, 1);
+    bWriteSonyI2C(kStandby, 1);
     HRESULT hr = SendBulk(*this, kClock, std::size(kClock));
     if (hr < 0 || (hr = SendBulk(*this, kProgram, std::size(kProgram))) < 0) return hr;
-    bWriteReg(0x0C00, 0);
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kGainMode, 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     WriteModeTable();
     if ((hr = SendBulk(*this, kOperate, std::size(kOperate))) < 0 || (hr = IspSetup(4, 2)) < 0) return hr;
-    return bWriteReg(0xEE00, 1);
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
   HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = bWriteSonyI2C(0x3000, 1);
+    const HRESULT hr = bWriteSonyI2C(kStandby, 1);
     if (hr >= 0) host::SleepMs(20);
     return hr;
   }
@@ -112,10 +123,9 @@ class Mtr3cmos04090kpa : public BoardTimedCamera<Mtr3cmos04090kpa> {
   // The readout of the current resolution, then its whole window.
   void WriteModeTable() {
     const bool binned = Resolution() != 0;
-    bWriteReg(0x0400, binned ? 1 : 0);
+    bWriteReg(bulkreg::kReadout, binned ? 1 : 0);
     BulkList list = List();
-    list.S(0x3015, 3).S(0x3018, 4).S(0x301B, binned ? 1 : 0).S(0x3022, binned ? 0 : 2).S(0x3023, 1).S(0x3040, 3);
-    list.S(0x30A4, 0xA0).S(0x30A6, 0x0F).S(0x30CC, 0).S(0x30CD, 0);
+    for (const auto& r : kModeRows) list.S(r[0], binned ? r[2] : r[1]);
     SendBulk(*this, list);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }

@@ -1,270 +1,72 @@
-// The board of MTR3CMOS20210KPB and the cameras built on it: a Sony sensor
-// behind the board's bridge, the board making the frame timing (line
-// length in 0x0700, frame length in 0x0500/0x0600) so that the sensor takes
-// only its shutter, and an I/O unit counting the line clock itself, so its
-// exposure and delay registers take line clocks directly. The bodies these
-// cameras share are here once: the open (chip check, the FPGA byte, no
-// version word), the frame memory, the exposure with its even frame, the
-// gain code, the trigger gate, burst counts that send the exposure again,
-// the sequencer, the bandwidth's line length and pacing, the region and the
-// still switch. A model adds its description, its start-up, mode program,
-// window and shortest frame.
+// MTR3CMOS20210KPB: a colour 4496 x 4496 sensor (chip 0x1291, binned 2 x 2
+// in the sensor to 2240 x 2240) on the board of chip 0x1291: frame timing on
+// the board at 74.25 MHz, a precise frame rate, a line time that follows the
+// bandwidth, burst trigger and an exposure sequencer, the board's ISP
+// demosaicing. It has no conversion gain, black level or thermometer. Its
+// mode programs are known only by their ends and the rows in which the two
+// modes differ: the camera runs against the simulator only.
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
+#include <cstddef>
+#include <iterator>
 
-#include "base/trace.h"
-#include "device/pl_base.h"
-#include "host/clock.h"
-#include "models/common/board_io_trigger.h"
-#include "models/common/board_timed_camera.h"
-#include "models/common/sensor_rules.h"
-#include "models/sonycmos/sony_io_board.h"
+#include "models/common/catalogue_model.h"
+#include "models/group02/sensor_4496_desc.h"
+#include "models/group03/board_1291_desc.h"
+#include "models/group03/sensor_2832.h"
 
-namespace vantrel {
-namespace board1291 {
+namespace vantrel::group03::mtr3cmos20210kpb {
 
-// The open: chip 0x1291 in 0xFF00 every 100 ms, the FPGA byte asked for
-// once it matched, no version word.
-constexpr BoardChipCheck kOpen = {0xFF00, 0x1291, 100, 0, true, 0, false, true};
-// A model's own open, or this one.
-constexpr const BoardChipCheck& OpenOf(const BoardChipCheck* open) { return open ? *open : kOpen; }
+namespace f = modelflag;
+using board1291::Gap;
+using board1291::ModeRow;
+using board1291::Same;
 
-// Frames of the longest frame the minimum rate counts with.
-constexpr uint32_t kSlowestFrame = 32764;
+constexpr uint16_t kFull = 4496;
 
-// Lines of `micros` at `line` clocks a line of `clockMHz`: rounded, a count
-// of 2^32 or more counts as none (0 without a line length).
-uint32_t Lines(uint32_t micros, uint32_t line, double clockMHz);
-// The frame (lines) the precise rate (0.1 frames a second) asks for at
-// `line` clocks a line: 0 without a rate or line length.
-uint32_t RateFrame(uint64_t frameClock10, uint32_t line, uint32_t precise);
+// Each mode's list holds 351 records: the known ones, and the 324 not known
+// here between them (how many in each gap is not known either).
+inline constexpr ModeRow kMode[] = {
+    Same(0x0214, 0x0A),   Same(0x0215, 0x22),   Same(0x0216, 0xB1),   Same(0x0218, 0x3F),   Same(0x0219, 0x04),
+    Same(0x021B, 0x3A),   Gap(8),               {0x023C, 0x01, 0x09}, Gap(60),              {0x02D0, 0xA0, 0xD0},
+    {0x02D1, 0x11, 0x08}, {0x02D2, 0xA0, 0xD0}, {0x02D3, 0x11, 0x08}, {0x02D4, 0x34, 0x4C}, {0x02D5, 0x12, 0x09},
+    {0x02D8, 0x2F, 0xD1}, {0x02D9, 0x01, 0x00}, {0x02E2, 0x08, 0x0C}, {0x02E3, 0x10, 0x14}, {0x02E6, 0x18, 0x20},
+    Gap(80),              {0x0721, 0xC9, 0x65}, {0x0746, 0x32, 0x19}, {0x0810, 0xFF, 0x00}, Gap(176),
+    Same(0x1AA4, 0x83),   Same(0x1AA8, 0x84),   Same(0x1AAC, 0x85),   Same(0x1AB4, 0x83),   Same(0x1AB8, 0x84),
+    Same(0x1ABC, 0x85)};
+constexpr size_t ModeRecords() {
+  size_t n = 0;
+  for (const ModeRow& r : kMode) n += r.reg == kUnknownRegister ? r.full : 1;
+  return n;
+}
+static_assert(ModeRecords() == 351, "a mode list's records");
 
-// An exposure of `lines` in a frame of `frame` lines: the shutter counts
-// from the frame's start; an exposure that does not fit `margin` lines short
-// of the frame stretches it to lines + margin (at most all ones less the
-// margin) behind `longShutter`.
-struct Exposure {
-  uint32_t shutter, frame;
-};
-Exposure ShutterOf(uint32_t lines, uint32_t frame, uint32_t margin, uint32_t longShutter);
+// Out of standby.
+inline constexpr RegRow kRun[] = {sensor4496::Sen(0x07B4, 0x00), sensor4496::Sen(0x07B5, 0x00),
+                                  sensor4496::Sen(0x0C00, 0xC1), sensor4496::Sen(sensor4496::sensor::kStandby, 0x00)};
 
-// A product of line clocks kept at the registers' 32 bits.
-inline uint32_t Clocks32(uint64_t v) { return v > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(v); }
+inline constexpr Board1291Model kCamera = {
+    {{kBoardTarget, 128, 32, false, false, false, 1200, kFull, 1},
+     kFull,
+     {74.25, 742500000, 74.25, 2, 12},
+     4224,
+     {16, 16, kAllResolutions, 0, 0, 128, 32, false},
+     {{{781, 2496}, {395, 1200}}, {{7810, 24960}, {3950, 12000}}},
+     {{500, 2000}, {6000, 24000}}},
+    kMode, static_cast<uint16_t>(std::size(kMode)), kRun, static_cast<uint16_t>(std::size(kRun)),
+    // Rows from y + 20, 80 more, all 4512 columns; the board's crop from
+    // x / 4 + 2 and row 104; binned from y + 73.
+    {20, 80, kFull + 16, 2, 104, 73},
+    180, 2380, true};
+static_assert(kCamera.board.clocks.ioMHz == board1291::kCameraIoMHz, "the camera's I/O clock");
 
-// The frame memory for w x h windows: slots of the frame's bytes (twice the
-// pixels at high bit depth) and 4096 more, as many as 512,000,000 bytes hold
-// less one (none in real time), then the packet layout in 16-byte (8-byte at
-// high bit depth) words: full 64-word packets and the words left, one list
-// each. `slots` keeps the count; the result is the second list's.
-HRESULT WriteDdrFrame(CSonyCmos& cam, uint16_t w, uint16_t h, bool high, bool realtime, uint16_t* slots);
+inline constexpr ResolutionRow kResolutions[] = {{4496, 4496, 14, 1, 1}, {2240, 2240, 37, 2, 1}};
 
-}  // namespace board1291
+inline constexpr modelrows::Model kEntry =
+    modelrows::Model(u"MTR3CMOS20210KPB", "MTR3CMOS20210KPB").Usb3(0x15A8, 0x15A9, u"MTR3CMOS20210KPB(USB2.0)")
+        .Flags(modelrows::kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(modelrows::kRGGB).Curve()
+        .Colour(sensor2832::kColour).MaxGain(10000).Exposure(150, 15000000, 10000)
+        .Factory(Board1291Factory<kCamera>).SimulatorOnly();
 
-// What a model on this board gives.
-struct Board1291Desc {
-  SonyBulkSensor bulk;        // initial line length and window height
-  uint16_t firstWidth;        // initial window width
-  boardio::Clocks clocks;     // line clock, frame clock (0.1 Hz), I/O clock, frame margin, long shutter
-  uint32_t firstMinFrame;     // the shortest frame before the first bandwidth step
-  RoiRule roi;
-  // The line length at full bandwidth: [USB 2.0][other than index 0][high bit depth].
-  uint32_t baseLine[2][2][2];
-  // The board's pacing (0x1A00): [USB 2.0][high bit depth].
-  uint16_t pacing[2][2];
-  bool xFromRight = true;     // the region's horizontal offset counts from the right edge
-  const BoardChipCheck* open = nullptr;  // the open when it is not board1291::kOpen
-};
-
-template <class CModel>
-class Board1291 : public BoardTimedCamera<CModel> {
-  using Timed = BoardTimedCamera<CModel>;
-
- public:
-  uint32_t GetCaps() override { return boardio::Caps(*this, kIoBoardCaps); }  // 3
-
-  // The frame the precise rate asks for (at least the shortest, made even),
-  // the shutter on the sensor, the frame on the board, the exposure, the
-  // shutter and the readout in line clocks on the I/O unit.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const boardio::Clocks& c = CModel::kBoard.clocks;
-    const uint32_t precise = this->Pl().preciseRate.load();
-    uint32_t frame = std::max(board1291::RateFrame(c.frameClock10, this->line_, precise), this->minFrame_);
-    if ((frame & 1u) && frame < 0xFFFFFFFFu) ++frame;
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, this->line_);
-    const board1291::Exposure e = ShutterFor(board1291::Lines(micros, this->line_, c.ioMHz), frame);
-    const uint64_t line = this->line_;
-    const uint32_t exposure = board1291::Clocks32(line * (e.frame - e.shutter));
-    const uint32_t start = board1291::Clocks32(line * e.shutter);
-    const uint32_t readout = board1291::Clocks32(line * this->minFrame_);
-    BulkList list = this->List();
-    AddShutter(list, e.shutter);
-    list.B(0x0500, e.frame >> 16).B(0x0600, e.frame & 0xFFFF);
-    list.B(0xEC05, exposure >> 16).B(0xEC06, exposure & 0xFFFF);
-    list.B(0xEC30, start >> 16).B(0xEC31, start & 0xFFFF);
-    list.B(0xEC24, 0).B(0xEC0C, readout >> 16).B(0xEC25, readout & 0xFFFF);
-    return SendBulk(*this, list);
-  }
-
-  // The gain in 0.1 dB, nine bits.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = GainCodeOf(gain);
-    BulkList list = this->List();
-    list.Bridge(0x0714, code & 0xFF).Bridge(0x0715, (code >> 8) & 0x01);
-    return SendBulk(*this, list);
-  }
-
-  // The sample width, the frame memory for it, then the line length.
-  void SetHighBitDepth(bool) override {  // 20
-    this->bWriteReg(0x0200, this->HighBitDepth() ? 1 : 0);
-    SetDdrFrame(static_cast<uint16_t>(this->winW_), static_cast<uint16_t>(this->winH_));
-    Bandwidth(this->Pl().bandwidth, true, false);
-  }
-
-  // The board keeps its timing through the switch: video sends no exposure.
-  void SetTriggerMode() override {  // 22
-    boardio::SwitchTriggerMode(*this, this->Io(), this->Pl(), boardio::kFrameCounter, false);
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, CModel::kBoard.roi, this->Resolution(), this->FullWidth(), this->FullHeight());
-    return S_OK;
-  }
-
-  HRESULT SetCG(int32_t) override { return E_NOTIMPL; }  // 36: none
-
-  HRESULT SetRealtime(bool on) override { return this->bWriteReg(0xB000, on ? 1 : 0); }  // 50
-
-  // The longest frame the board counts at the line length of full bandwidth.
-  uint32_t GetMinFrameRate() override {  // 52
-    const uint64_t clocks = uint64_t{this->baseLine_ ? this->baseLine_ : 1} * board1291::kSlowestFrame;
-    return board1291::Clocks32(CModel::kBoard.clocks.frameClock10 / clocks + 1);
-  }
-
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    return Bandwidth(percent, apply, false);
-  }
-
-  // Entry `index`: its exposure in I/O ticks (48 bits), shutter and frame
-  // at the precise rate (neither the shortest frame nor even), the shutter
-  // in line clocks.
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const boardio::Clocks& c = CModel::kBoard.clocks;
-    const uint64_t ticks = static_cast<uint64_t>(double(time) * c.ioMHz);
-    const uint32_t frame = board1291::RateFrame(c.frameClock10, this->line_, this->Pl().preciseRate.load());
-    const board1291::Exposure e = ShutterFor(board1291::Lines(time, this->line_, c.ioMHz), frame);
-    const uint32_t start = board1291::Clocks32(uint64_t{this->line_} * e.shutter);
-    BulkList list = this->List();
-    list.B(0xEC52, index).B(0xEC44, (ticks >> 32) & 0xFFFF).B(0xEC45, (ticks >> 16) & 0xFFFF).B(0xEC46, ticks & 0xFFFF);
-    list.B(0xEC48, e.shutter & 0xFFFF).B(0xEC49, e.frame >> 16).B(0xEC4A, e.frame & 0xFFFF);
-    list.B(0xEC40, start >> 16).B(0xEC41, start & 0xFFFF);
-    return SendBulk(*this, list);
-  }
-
-  // The sequencer takes the gain code one above the live gain's.
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const uint16_t code = static_cast<uint16_t>(GainCodeOf(gain) + 1);
-    BulkList list = this->List();
-    list.B(0xEC52, index).B(0xEC42, code).B(0xEC43, code);
-    return SendBulk(*this, list);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return SonyBulkBoardBase::GetFpgaVersion(version); }  // 146
-
-  // 156: the rectangle (all zero: the whole frame), then the line length.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->FullWidth(), this->FullHeight());
-    const int32_t x = CModel::kBoard.xFromRight ? static_cast<int32_t>(this->FullWidth()) - r.right : r.left;
-    this->SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                    static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
-    return Bandwidth(this->Pl().bandwidth, true, false);
-  }
-
-  // ICam 195: the frame counter stopped, the sensor in standby.
-  HRESULT Standby() override {
-    const uint16_t table[] = {0x0100, 0x0000, 0x1000, 0x0002, 0xFFFF, 2};
-    return this->bWriteRegTable(table, 6);
-  }
-
-  // ICam 196: the new mode programmed in standby with the frame memory
-  // flushed; a still runs at the highest rate of its mode, the return to
-  // the preview takes the rate kept.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    this->Pl().resolution = this->still_.Target(this->Resolution(), res, entering);
-    this->bWriteReg(0x0100, 0);
-    this->bWriteReg(0x1000, 0x0001);
-    this->DdrFlush();
-    WriteModeTable();
-    this->bWriteReg(0x1000, 0x0000);
-    Bandwidth(this->Pl().bandwidth, true, entering != 0);
-    return this->bWriteReg(0x0100, 0xFFFF);
-  }
-
-  // CIoUsb 4: the count stored and written as the I/O part does, then the
-  // exposure sent again, since the I/O unit's timing follows it.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    const HRESULT hr = this->Io().CIoUsb::SetIoReg03(frames);
-    if (hr < 0) return hr;
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return this->Pl().ExpoProcTime(true);
-  }
-
- protected:
-  explicit Board1291(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Timed(CModel::kBoard.bulk, CModel::kBoard.clocks, board1291::OpenOf(CModel::kBoard.open), CModel::kBoard.firstMinFrame, CModel::kBoard.bulk.initialLine, model, cfg, path) {
-    this->winW_ = CModel::kBoard.firstWidth;
-  }
-
-  // The mode program of the current resolution, then its whole window.
-  virtual void WriteModeTable() = 0;
-  // The shortest frame of the current resolution and window.
-  virtual uint32_t MinFrameLines() = 0;
-  virtual uint16_t GainCodeOf(uint16_t gain) { return GainCode(gain, kGainSteps01dB); }
-  // The shutter and frame of an exposure of `lines` in a frame of `frame`
-  // lines: at least 2 lines, the description's margin and long shutter.
-  virtual board1291::Exposure ShutterFor(uint32_t lines, uint32_t frame) {
-    const boardio::Clocks& c = CModel::kBoard.clocks;
-    return board1291::ShutterOf(std::max(lines, 2u), frame, c.margin, c.longShutter);
-  }
-  // The sensor's shutter rows of an exposure (24 bits from 0x0440).
-  virtual void AddShutter(BulkList& list, uint32_t shutter) {
-    list.Bridge(0x0440, shutter & 0xFF).Bridge(0x0441, (shutter >> 8) & 0xFF).Bridge(0x0442, (shutter >> 16) & 0xFF);
-  }
-  // The line length at full bandwidth of the current resolution.
-  virtual uint32_t FullSpeedLine(bool slow, bool high) {
-    return CModel::kBoard.baseLine[slow ? 1 : 0][this->Resolution() ? 1 : 0][high ? 1 : 0];
-  }
-
-  // The frame memory for a w x h window (slot count kept).
-  HRESULT SetDdrFrame(uint16_t w, uint16_t h) {
-    return board1291::WriteDdrFrame(*this, w, h, this->HighBitDepth(), this->Pl().realtime != 0, &this->slots_);
-  }
-
-  // The shortest frame, the frame memory, the line length of `percent`
-  // bandwidth and the pacing of the link and depth on the board; with
-  // `apply` the precise rate again in the new limits, or with `useMost` the
-  // highest rate of the new timing for the next exposure, the rate kept.
-  virtual HRESULT Bandwidth(uint32_t percent, bool apply, bool useMost) {
-    const unsigned slow = this->FastLink() ? 0 : 1;
-    const unsigned high = this->HighBitDepth() ? 1 : 0;
-    this->minFrame_ = MinFrameLines();
-    SetDdrFrame(static_cast<uint16_t>(this->winW_), static_cast<uint16_t>(this->winH_));
-    this->baseLine_ = FullSpeedLine(slow != 0, high != 0);
-    this->line_ = LineAtBandwidth(this->baseLine_, percent);
-    this->bWriteReg(0x0700, static_cast<uint16_t>(this->line_));
-    this->bWriteReg(0x1A00, CModel::kBoard.pacing[slow][high]);
-    if (!apply) return S_OK;
-    PlBase& pl = this->Pl();
-    if (!useMost) {
-      pl.SetPrecise(pl.preciseRate.load());
-      return S_OK;
-    }
-    const uint32_t kept = pl.preciseRate.load();
-    pl.SetPrecise(boardio::MaxFrameRate(this->minFrame_, this->line_, CModel::kBoard.clocks));
-    pl.preciseRate = kept;
-    return S_OK;
-  }
-};
-
-}  // namespace vantrel
+}  // namespace vantrel::group03::mtr3cmos20210kpb

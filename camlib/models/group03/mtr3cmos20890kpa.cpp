@@ -12,13 +12,27 @@
 #include <iterator>
 
 #include "models/group03/factories.h"
-#include "models/group03/mtr3cmos20210kpb.h"
+#include "models/group03/board_1291.h"
 
 namespace vantrel {
 namespace {
 
 // Sensor register `reg` (page << 8 | address) = `value` through the bridge.
 constexpr BulkRecord Sen(uint16_t reg, uint8_t value) { return BridgeRecord(reg, value); }
+
+namespace reg = board1291::reg;
+
+// The sensor's registers the bodies write: multi-byte values low byte first
+// from the register named.
+namespace sensor {
+constexpr uint16_t kShutter = 0x000E;  // 2 bytes
+constexpr uint16_t kFirstLine = 0x001C, kLines = 0x001E;  // 12 bits each
+constexpr uint16_t kGain = 0x0026, kGainB = 0x0028;  // 12 bits each, the same code
+constexpr uint16_t kBlackLevel = 0x0054;  // 11 bits
+// The first page's control registers, written through the bridge's first
+// page: standby, the master and the streaming switch.
+constexpr uint8_t kStandby = 0x00, kMaster = 0x01, kStreaming = 0x02;
+}  // namespace sensor
 
 // The readout program of each resolution: 205 records that differ only in
 // the first, the readout mode; the 183 between these are not known here.
@@ -36,8 +50,9 @@ constexpr BulkRecord kWake[] = {Sen(0x005A, 0x00), Sen(0x0009, 0x00), Sen(0x00A1
                                 Sen(0x001B, 0x01)};
 
 // Stop: the stream gate closed, the sensor's streaming off, then standby.
-constexpr uint16_t kStop[] = {0x0100, 0x0000, 0x1000, 0x0200, 0xFFFF, 2,
-                              0x1000, 0x0101, 0x1000, 0x5A03, 0x1000, 0x0001};
+constexpr uint16_t kStop[] = {boardio::kFrameCounter, 0x0000, reg::kSensorPage0, sensor::kStreaming << 8,
+                              static_cast<uint16_t>(kPauseRegister), 2, reg::kSensorPage0, sensor::kMaster << 8 | 1,
+                              reg::kSensorPage0, 0x5A03, reg::kSensorPage0, sensor::kStandby << 8 | 1};
 
 // The window by readout: the sensor's first line and lines read from the
 // window's y and height, the board's crop column and row.
@@ -51,6 +66,8 @@ constexpr WindowRule kWindows[3] = {{1, 86, 56, 64, 97}, {2, 26, 44, 36, 63}, {3
 constexpr uint16_t kBaseLine[2][3][2] = {{{998, 1996}, {480, 960}, {308, 616}},
                                          {{10400, 21800}, {4912, 9824}, {3952, 6904}}};
 
+// A class of its own: its shutter in pairs or fours by readout, its gain code and sequencer gain scale, a black level
+// and a wake sequence after the readout program are bodies no other model on the board shares.
 class Mtr3cmos20890kpa : public Board1291<Mtr3cmos20890kpa> {
   using Base = Board1291<Mtr3cmos20890kpa>;
 
@@ -67,13 +84,13 @@ class Mtr3cmos20890kpa : public Board1291<Mtr3cmos20890kpa> {
       {{1996, 3000}, {6000, 24000}},
       false};
 
-  Mtr3cmos20890kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(model, cfg, path) {}
+  Mtr3cmos20890kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kBoard, model, cfg, path) {}
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCodeOf(gain);
     BulkList list = List();
-    list.Bridge(0x0026, code & 0xFF).Bridge(0x0027, (code >> 8) & 0x0F);
-    list.Bridge(0x0028, code & 0xFF).Bridge(0x0029, (code >> 8) & 0x0F);
+    list.Bridge(sensor::kGain, code & 0xFF).Bridge(sensor::kGain + 1, (code >> 8) & 0x0F);
+    list.Bridge(sensor::kGainB, code & 0xFF).Bridge(sensor::kGainB + 1, (code >> 8) & 0x0F);
     return SendBulk(*this, list);
   }
 
@@ -83,17 +100,17 @@ class Mtr3cmos20890kpa : public Board1291<Mtr3cmos20890kpa> {
   // The level at the output's depth; the sensor takes it in 12 bits.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level * 16u);
-    const BulkRecord low = Sen(0x0054, v & 0xFF), high = Sen(0x0055, (v >> 8) & 0x07);
+    const BulkRecord low = Sen(sensor::kBlackLevel, v & 0xFF), high = Sen(sensor::kBlackLevel + 1, (v >> 8) & 0x07);
     bWriteReg(low.reg, low.value);
     return bWriteReg(high.reg, high.value);
   }
 
-  // An entry's gain at 1.5 times the live code's scale, in 0xEC43 alone.
+  // An entry's gain at 1.5 times the live code's scale, in the sequencer's code alone.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const uint32_t k = static_cast<uint16_t>(gain * 1.5);
     const uint32_t step = k ? 204700 / k : 0xFFFF;
     BulkList list = List();
-    list.B(0xEC52, index).B(0xEC43, step >= 2048 ? 0 : 2048 - step);
+    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerCode, step >= 2048 ? 0 : 2048 - step);
     return SendBulk(*this, list);
   }
 
@@ -106,9 +123,10 @@ class Mtr3cmos20890kpa : public Board1291<Mtr3cmos20890kpa> {
     const uint16_t first = static_cast<uint16_t>((y + k.lineOffset) * k.lineScale);
     const uint16_t lines = static_cast<uint16_t>(h + k.extraLines);
     BulkList list = List();
-    list.Bridge(0x001C, first & 0xFF).Bridge(0x001D, (first >> 8) & 0x0F);
-    list.Bridge(0x001E, lines & 0xFF).Bridge(0x001F, (lines >> 8) & 0x0F);
-    list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, static_cast<uint16_t>(x + k.columnOffset) / 4).B(0x0B00, k.cropRow);
+    list.Bridge(sensor::kFirstLine, first & 0xFF).Bridge(sensor::kFirstLine + 1, (first >> 8) & 0x0F);
+    list.Bridge(sensor::kLines, lines & 0xFF).Bridge(sensor::kLines + 1, (lines >> 8) & 0x0F);
+    list.B(reg::kCropWidth, w / 4).B(reg::kCropHeight, h);
+    list.B(reg::kCropLeft, static_cast<uint16_t>(x + k.columnOffset) / 4).B(reg::kCropTop, k.cropRow);
     return SendBulk(*this, list);
   }
 
@@ -118,13 +136,13 @@ class Mtr3cmos20890kpa : public Board1291<Mtr3cmos20890kpa> {
     HRESULT hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if (hr < 0) return hr;
     WriteModeTable();
-    WriteSensor(0x0000, 0x00);
+    WriteSensor(sensor::kStandby, 0x00);
     host::SleepMs(1);
-    WriteSensor(0x0001, 0x00);
+    WriteSensor(sensor::kMaster, 0x00);
     host::SleepMs(20);
     if ((hr = SendBulk(*this, kWake, std::size(kWake))) < 0) return hr;
     host::SleepMs(20);
-    WriteSensor(0x0002, 0x01);
+    WriteSensor(sensor::kStreaming, 0x01);
     return IspSetup(4, 1);
   }
 
@@ -136,7 +154,7 @@ class Mtr3cmos20890kpa : public Board1291<Mtr3cmos20890kpa> {
  protected:
   void WriteModeTable() override {
     const uint8_t res = Resolution();
-    bWriteReg(0x0400, res == 1 || res == 2 ? res : 0);
+    bWriteReg(reg::kReadout, res == 1 || res == 2 ? res : 0);
     if (res == 1)
       SendBulk(*this, kReadout<0x03>, std::size(kReadout<0x03>));
     else if (res == 2)
@@ -162,7 +180,7 @@ class Mtr3cmos20890kpa : public Board1291<Mtr3cmos20890kpa> {
   }
 
   void AddShutter(BulkList& list, uint32_t shutter) override {
-    list.Bridge(0x000E, shutter & 0xFF).Bridge(0x000F, (shutter >> 8) & 0xFF);
+    list.Bridge(sensor::kShutter, shutter & 0xFF).Bridge(sensor::kShutter + 1, (shutter >> 8) & 0xFF);
   }
 
   uint32_t FullSpeedLine(bool slow, bool high) override {
@@ -170,7 +188,9 @@ class Mtr3cmos20890kpa : public Board1291<Mtr3cmos20890kpa> {
   }
 
  private:
-  HRESULT WriteSensor(uint8_t reg, uint8_t value) { return bWriteReg(0x1000, static_cast<uint16_t>(reg << 8 | value)); }
+  HRESULT WriteSensor(uint8_t r, uint8_t value) {
+    return bWriteReg(reg::kSensorPage0, static_cast<uint16_t>(r << 8 | value));
+  }
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "device/pl_pipeline.h"
 #include "models/group03/factories.h"
-#include "models/group03/mtr3cmos20210kpb.h"
+#include "models/group03/board_1291.h"
 #include "models/group03/sensor_6224.h"
 
 namespace vantrel {
@@ -32,8 +32,18 @@ namespace {
 
 using sensor6224::Sen;
 
-// The board keeps the frame length (0x1F0A/0x1F0B) from this firmware on.
+namespace reg = board1291::reg;
+
+// The board keeps the frame length from this firmware on.
 constexpr uint16_t kBoardFrameFirmware = 1065;
+// The board's own frame length (two words) on those boards, its timing
+// unit's switch, and the register a 3 x 3 program starts with.
+constexpr uint16_t kOwnFrameHigh = 0x1F0A, kOwnFrameLow = 0x1F0B, kTimingUnit = 0x1F08, kBinned3Lead = 0x2000;
+// The sensor's shutter (15 bits, low byte first), and the window of the
+// full readout: its cropping switch, its column start in sixteens (9 bits)
+// and its columns (15 bits).
+constexpr uint16_t kSensorShutter = 0x0018;
+constexpr uint16_t kSensorCrop = 0x00A7, kSensorCropB = 0x01D8, kSensorLeft = 0x00A8, kSensorColumns = 0x01DD;
 
 // Rows of a program, the unknown ones counted.
 template <size_t N>
@@ -80,6 +90,8 @@ constexpr RoiRule kBinnedRoi = {16, 4, kAllResolutions, 0, 0, 128, 32, false};
 // The open: the chip as on its board, the version word from 0xFE00 too.
 constexpr BoardChipCheck kOpen = {0xFF00, sensor6224::kChipId, 100, 0, true, 0xFE00, false, true};
 
+// A class of its own: its low-noise readout, firmware-dependent frame keeping, trigger-mode width switch with a
+// thrown-away frame and range-coded sequencer gain are bodies no other model on the board shares.
 class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   using Base = Board1291<Mtr3cmos25940kmb>;
 
@@ -97,7 +109,7 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
       true,
       &kOpen};
 
-  Mtr3cmos25940kmb(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(model, cfg, path) {}
+  Mtr3cmos25940kmb(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kBoard, model, cfg, path) {}
 
   // The shutter in the sensor (or the board's frame length), then the frame
   // length, the exposure, its start and the readout on the board; only the
@@ -110,23 +122,25 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
     uint32_t start = e.start;
     BulkList first = List();
     if (fpgaVersion < kBoardFrameFirmware) {
-      first.Bridge(0x0018, e.s.shs & 0xFF).Bridge(0x0019, (e.s.shs >> 8) & 0x7F);
+      first.Bridge(kSensorShutter, e.s.shs & 0xFF).Bridge(kSensorShutter + 1, (e.s.shs >> 8) & 0x7F);
     } else if (triggerMode && Io().reg03 == 1) {
       // The board times the one frame of a trigger from the exposure's lines.
       const uint32_t lines = e.s.lines + 8;
-      first.B(0x1F0A, lines >> 16).B(0x1F0B, lines & 0xFFFF).Bridge(0x0018, 0x01).Bridge(0x0019, 0x00);
+      first.B(kOwnFrameHigh, lines >> 16).B(kOwnFrameLow, lines & 0xFFFF);
+      first.Bridge(kSensorShutter, 0x01).Bridge(kSensorShutter + 1, 0x00);
       start = line;
     } else {
-      first.B(0x1F0A, e.s.vmax >> 16).B(0x1F0B, e.s.vmax & 0xFFFF);
-      first.Bridge(0x0018, e.s.shs & 0xFF).Bridge(0x0019, (e.s.shs >> 8) & 0x7F);
+      first.B(kOwnFrameHigh, e.s.vmax >> 16).B(kOwnFrameLow, e.s.vmax & 0xFFFF);
+      first.Bridge(kSensorShutter, e.s.shs & 0xFF).Bridge(kSensorShutter + 1, (e.s.shs >> 8) & 0x7F);
     }
     SendBulk(*this, first);
     const uint32_t readout = board1291::Clocks32(uint64_t{line} * (winH_ + sensor6224::kFrameMargin));
     BulkList list = List();
-    list.B(0x0500, e.s.vmax >> 16).B(0x0600, e.s.vmax & 0xFFFF);
-    list.B(0xEC05, e.s.exposureClocks >> 16).B(0xEC06, e.s.exposureClocks & 0xFFFF);
-    list.B(0xEC30, start >> 16).B(0xEC31, start & 0xFFFF);
-    list.B(0xEC24, 0).B(0xEC0C, readout >> 16).B(0xEC25, readout & 0xFFFF);
+    list.B(reg::kFrameLengthHigh, e.s.vmax >> 16).B(reg::kFrameLengthLow, e.s.vmax & 0xFFFF);
+    list.B(ioboard::kExposureHigh, e.s.exposureClocks >> 16).B(ioboard::kExposureLow, e.s.exposureClocks & 0xFFFF);
+    list.B(ioboard::kShutterHigh, start >> 16).B(ioboard::kShutterLow, start & 0xFFFF);
+    list.B(ioboard::kFramePeriodHigh, 0).B(ioboard::kFramePeriodHighLater, readout >> 16);
+    list.B(ioboard::kFramePeriodLow, readout & 0xFFFF);
     return SendBulk(*this, list);
   }
 
@@ -145,7 +159,8 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
       Io().SetTriggerSource(5);
       SetExpoTime(100);
       BulkList pulse = List();
-      pulse.B(0xEC03, 1).B(0xEC0A, 0).B(0xEC0A, 1).B(0xEC0A, 0).B(0xEC03, Io().reg03);
+      pulse.B(ioboard::kTriggerCount, 1).B(ioboard::kSoftwarePulse, 0).B(ioboard::kSoftwarePulse, 1);
+      pulse.B(ioboard::kSoftwarePulse, 0).B(ioboard::kTriggerCount, Io().reg03);
       SendBulk(*this, pulse);
       host::SleepMs(FastLink() ? 50 : 300);
       DdrFlush();
@@ -171,7 +186,7 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   HRESULT SetLowNoise(int32_t) override {  // 39
     if (Resolution() != 0) return S_OK;
     SendFullRows();
-    bWriteReg(0x0B00, LowNoise() ? 43 : 45);
+    bWriteReg(reg::kCropTop, LowNoise() ? 43 : 45);
     Bandwidth(Pl().bandwidth, true, false);
     return S_OK;
   }
@@ -186,19 +201,21 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
     const Exposure e = ExposureOf(lines > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(lines), frame);
     const uint32_t start = board1291::Clocks32(uint64_t{line_} * e.s.shs);
     BulkList list = List();
-    list.B(0xEC52, index).B(0xEC44, (ticks >> 32) & 0xFFFF).B(0xEC45, (ticks >> 16) & 0xFFFF).B(0xEC46, ticks & 0xFFFF);
-    list.B(0xEC48, e.s.shs & 0xFFFF).B(0xEC49, e.s.vmax >> 16).B(0xEC4A, e.s.vmax & 0xFFFF);
-    list.B(0xEC40, start >> 16).B(0xEC41, start & 0xFFFF);
+    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerTime[0], (ticks >> 32) & 0xFFFF);
+    list.B(reg::kSequencerTime[1], (ticks >> 16) & 0xFFFF).B(reg::kSequencerTime[2], ticks & 0xFFFF);
+    list.B(reg::kSequencerShutter, e.s.shs & 0xFFFF);
+    list.B(reg::kSequencerFrameHigh, e.s.vmax >> 16).B(reg::kSequencerFrameLow, e.s.vmax & 0xFFFF);
+    list.B(reg::kSequencerStartHigh, start >> 16).B(reg::kSequencerStartLow, start & 0xFFFF);
     return SendBulk(*this, list);
   }
 
-  // An entry's gain: the range in 0xEC42, the code one above the live
+  // An entry's gain: the range, the code one above the live
   // gain's.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const uint16_t code = GainCodeOf(gain);
     const uint16_t range = code >= 3580 ? 0x0410 : code >= 2043 ? 0x0200 : 0;
     BulkList list = List();
-    list.B(0xEC52, index).B(0xEC42, range).B(0xEC43, code + 1u);
+    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerRange, range).B(reg::kSequencerCode, code + 1u);
     return SendBulk(*this, list);
   }
 
@@ -211,19 +228,20 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
     SetDdrFrame(w, h);
     StoreWindow(w, h, x, y);
     const uint8_t res = Resolution();
-    RowList<14> rows(Sen(0x00A7, res == 0 ? 0x01 : 0x00), Sen(0x01D8, res == 0 ? 0x04 : 0x00));
+    RowList<14> rows(Sen(kSensorCrop, res == 0 ? 0x01 : 0x00), Sen(kSensorCropB, res == 0 ? 0x04 : 0x00));
     for (const RegRow& r : sensor6224::VerticalRows(sensor6224::StartRow(res, y), h)) rows.Add(r);
     const uint32_t columns = w + 40u;
     if (res == 0) {
-      rows.Add(Sen(0x00A8, (x >> 4) & 0xFF));
-      rows.Add(Sen(0x00A9, (x >> 12) & 1));
-      rows.Add(Sen(0x01DD, columns & 0xFF));
-      rows.Add(Sen(0x01DE, (columns >> 8) & 0x7F));
+      rows.Add(Sen(kSensorLeft, (x >> 4) & 0xFF));
+      rows.Add(Sen(kSensorLeft + 1, (x >> 12) & 1));
+      rows.Add(Sen(kSensorColumns, columns & 0xFF));
+      rows.Add(Sen(kSensorColumns + 1, (columns >> 8) & 0x7F));
     }
-    rows.Add(RegRow{0x0800, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{0x0900, h});
-    rows.Add(RegRow{0x0A00, static_cast<uint16_t>(res == 0 ? 5 : sensor6224::BinnedCropX(res, x))});
-    rows.Add(RegRow{0x0B00, res == 0 ? static_cast<uint16_t>(LowNoise() ? 43 : 45) : sensor6224::kBinnedCropRow});
+    rows.Add(RegRow{reg::kCropWidth, static_cast<uint16_t>(w / 4)});
+    rows.Add(RegRow{reg::kCropHeight, h});
+    rows.Add(RegRow{reg::kCropLeft, static_cast<uint16_t>(res == 0 ? 5 : sensor6224::BinnedCropX(res, x))});
+    rows.Add(
+        RegRow{reg::kCropTop, res == 0 ? static_cast<uint16_t>(LowNoise() ? 43 : 45) : sensor6224::kBinnedCropRow});
     SendBulkRows(*this, rows);
     return S_OK;
   }
@@ -231,7 +249,7 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   // The board's timing unit, the sensor's start rows, the sample width,
   // then the readout program and its window.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
-    bWriteReg(0x1F08, 2);
+    bWriteReg(kTimingUnit, 2);
     host::SleepMs(100);
     HRESULT hr = SendBulkRows(*this, sensor6224::kStartRows);
     if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
@@ -251,11 +269,11 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   // The readout index on the board, the readout's program, its window.
   void WriteModeTable() override {
     const uint8_t res = Resolution();
-    bWriteReg(0x0400, res == 1 ? 2 : res == 2 ? 3 : HighBitDepth() ? 0 : 1);
+    bWriteReg(reg::kReadout, res == 1 ? 2 : res == 2 ? 3 : HighBitDepth() ? 0 : 1);
     if (res == 1) {
       SendBulkRows(*this, sensor6224::kBinned2Rows);
     } else if (res == 2) {
-      RowList<std::size(sensor6224::kBinned3Rows) + 1> rows(RegRow{0x2000, 2});
+      RowList<std::size(sensor6224::kBinned3Rows) + 1> rows(RegRow{kBinned3Lead, 2});
       for (const RegRow& r : sensor6224::kBinned3Rows) rows.Add(r);
       SendBulkRows(*this, rows);
     } else {

@@ -1,0 +1,294 @@
+// The camera of the square 4496 x 4496 sensor on the 74.25 MHz I/O-line
+// board, compiled once, running a model's description (sensor_4496_desc.h):
+// the sensor's programs and the stream started by the start-up, the timing
+// pair that follows the line length, the exposure counted from a fixed
+// offset (in trigger mode the sensor's delay) with the strobe delays derived
+// from it, the sensor's trigger switch and thermometer, the readout modes,
+// their windows and the still switch.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "models/group02/io_board_7425.h"
+#include "models/group02/sensor_4496_desc.h"
+
+namespace vantrel {
+namespace sensor4496 {
+namespace {
+
+constexpr SonyIoSensor kSensor = board7425::Sensor(kChipId, 0x34);
+
+// The board: line bases at 100 % by link, depth and mode, the shortest
+// frame the window's height + 120 lines (2340 reduced), three modes of the
+// sensor's own; the frame memory's packets counted per row.
+// clang-format off
+constexpr IoBoard74Desc kBoard = [] {
+  IoBoard74Desc d = {true, kSensor, kFullSize, kFullSize, 914, 10, 120, 2340, 165, 2350, {{914, 492}, {1828, 894}},
+                     {10124, 4982}, 0, 0, 0, 0, {{0, 0}, {0, 0}}, nullptr, 0};
+  d.binning = false;
+  d.rowPackets = true;
+  return board7425::Board(d);
+}();
+// clang-format on
+
+constexpr board7425::StartUp kMonoStart = {10, {Rows(kProgram1), Rows(kProgram2), Rows(kProgram3)}, Rows(kStartList)};
+// The colour board's start-up also sets up its ISP.
+constexpr board7425::StartUp kColourStart = {
+    10, {Rows(kProgram1), Rows(kProgram2), Rows(kProgram3)}, Rows(kStartList), 1};
+
+// The two words of the board's ISP a colour camera lists, both all ones.
+constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF};
+
+template <const board7425::StartUp& kS>
+class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
+  using Base = IoBoard7425<kBoard, kS>;
+
+ public:
+  Sensor4496Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor4496Desc& desc)
+      : Base(model, cfg, path), d_(desc) {
+    this->shutter_ = 10;
+    this->readout_ = 4616;
+    this->minFrame_ = 4616;
+  }
+
+  uint32_t GetCaps() override {  // 3
+    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kOemId, 0, 0, kBoard.capsFromBoard});
+  }
+
+  // The exposure counts from a fixed offset (3 us; in trigger mode the
+  // sensor's delay); the strobe delays follow from the shutter and frame.
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint8_t mode = Mode();
+    this->readout_ = mode ? 2350 : this->width_ + 165;
+    const uint32_t offset = Offset(time);
+    const uint32_t t = time - offset;
+    this->FrameAndShutter(board74::ExposureLines(t, this->line_, board7425::kClockMHz), mode ? 14 : 10);
+    RowList<21> rows = this->ExposureRows(board74::Ticks(t), board74::Ticks(offset), ioboard::kFramePeriodHigh);
+    const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
+    rows.Add(RegRow{reg::kStrobeDelay0High, this->High(delay0)});
+    rows.Add(RegRow{reg::kStrobeDelay0Low, this->Low(delay0)});
+    rows.Add(RegRow{reg::kStrobeDelay1High, this->High(delay1)});
+    rows.Add(RegRow{reg::kStrobeDelay1Low, this->Low(delay1)});
+    return SendBulkRows(*this, rows);
+  }
+
+  // 31 (the new setting stored): where skipping is offered, the reduced
+  // mode's sensor and board rows, then the region again.
+  HRESULT SetBinSkipMode(int32_t skip) override {
+    if (!d_.skipped.code) return Base::SetBinSkipMode(skip);
+    const uint8_t mode = Mode();
+    const Readout4496& r = Reduced();
+    const RegRow sensorMode = Sen(sensor::kReadoutCode, r.code);
+    if (mode == 1) {
+      SendBulkRows(*this, RowList<2>(RegRow{reg::kSmallestMode, 0}, sensorMode));
+    } else if (mode == 2) {
+      SendBulkRows(*this, RowList<3>(sensorMode, RegRow{reg::kSmallestMode, 1}, RegRow{reg::kSmallestGate, r.gate}));
+    }
+    this->RewriteRoi();
+    return S_OK;
+  }
+
+  // 38: the sensor's thermometer latched and released, its count read from
+  // the board: (raw - 51.784) x 160 / 21 tenths.
+  HRESULT GetTemperature(int16_t* temperature) override {
+    const RegRow latch = Sen(sensor::kThermometerLatch, 0x01), release = Sen(sensor::kThermometerLatch, 0x00);
+    HRESULT hr = this->bWriteReg(latch.reg, latch.value);
+    if (hr < 0 || (hr = this->bWriteReg(release.reg, release.value)) < 0) return hr;
+    uint16_t raw = 0;
+    if ((hr = this->bReadReg(reg::kThermometer, &raw)) < 0) return hr;
+    const double tenths = std::trunc((raw - 51.784) * 7.619047619047619);
+    if (temperature) *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0, 32767.0));
+    return S_OK;
+  }
+
+  // 64: the board's ISP words on a colour camera.
+  WordList GetWordList() override { return d_.isp ? WordList{kIspWords, 2} : Base::GetWordList(); }
+
+  // 156: the rectangle (all zero: the whole mode); the sensor's column start
+  // counts from the right edge wherever the sensor crops the columns.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
+    const int32_t x = SensorColumns() ? static_cast<int32_t>(this->RowWidth()) - r.right : r.left;
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
+    Bandwidth(this->Pl().bandwidth, true);
+    return S_OK;
+  }
+
+  // ICam 196: the camera object names the still resolution on the way in
+  // and out. Where the bins add their pixels, the exposure on the way in is
+  // scaled by the modes' pixel counts, so the still keeps the preview's
+  // brightness; on the way back the camera's own is sent. With the board's
+  // ISP the pipeline sends exposure and gain, and a raw still has the ISP
+  // off.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t raw) override {
+    uint32_t t = this->Pl().CurExpoTime();
+    const uint8_t target = still_.Target(this->Resolution(), res, entering);
+    if (entering) t = static_cast<uint32_t>(uint64_t{t} * BinFactor(Mode()) / BinFactor(target));
+    this->Pl().resolution = target;
+    this->StandbySensor(10);
+    SendMode();
+    Bandwidth(this->Pl().bandwidth, false);
+    if (d_.isp)
+      this->Pl().CallExpoProcBoth();
+    else
+      SetExpoTime(t);
+    RunSensor();
+    if (d_.isp) this->IspEn(!(entering && raw));
+    return this->DdrFlush();
+  }
+
+ protected:
+  HRESULT SetSensorTrigger(uint8_t on) override {
+    const RowList<7> rows(Sen(sensor::kStandby, 0x01), Sen(sensor::kStartHold, 0x01),
+                          Sen(sensor::kTriggerMode, on ? 0x0A : 0x00), Sen(sensor::kStandby, 0x00), vantrel::Pause(5),
+                          Sen(sensor::kStartHold, 0x00), RegRow{ioboard::kSensorTrigger, on});
+    return SendBulkRows(*this, rows);
+  }
+
+  uint32_t SequencerTicks(uint32_t time) override { return board74::Ticks(time - Offset(time)); }
+
+  // The readout mode's list: the readout code, the mode rows at the current
+  // mode's values, the description's extra rows in the reduced modes, the
+  // board's mode (0, 1 or 3; the smallest mode and its gate only in the
+  // smallest); its result not looked at. Then the mode's whole window.
+  void SendMode() override {
+    const uint8_t mode = Mode();
+    const Readout4496& r = Reduced();
+    RowList<kModeListRows> list(Sen(sensor::kReadoutCode, mode == 0 ? 0x01 : r.code));
+    for (uint8_t i = 0; i < d_.modeRowCount; ++i) {
+      const ModeRow& m = d_.modeRows[i];
+      list.Add(Sen(m.reg, mode ? m.reduced : m.full));
+    }
+    if (mode)
+      for (uint8_t i = 0; i < d_.reducedExtraCount; ++i) list.Add(d_.reducedExtra[i]);
+    list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : uint16_t{mode}});
+    list.Add(RegRow{reg::kSmallestMode, mode == 2 ? uint16_t{1} : uint16_t{0}});
+    list.Add(RegRow{reg::kSmallestGate, mode == 2 ? r.gate : uint16_t{0}});
+    SendBulkRows(*this, list);
+    SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
+  }
+
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    this->width_ = w;
+    this->height_ = h;
+    const uint8_t mode = Mode();
+    const RegRow width{reg::kCropWidth, static_cast<uint16_t>(w / 4)}, height{reg::kCropHeight, h};
+    if (mode == 0) {
+      // The sensor reads 16 columns and 80 rows more than the window; where
+      // it does not crop the columns it reads them all and the board crops.
+      const bool columns = d_.fullSensorColumns;
+      const RegRow left{reg::kCropLeft, static_cast<uint16_t>(columns ? 2 : x / 4 + 2)};
+      SendBulkRows(*this, SensorCrop<13>(columns ? x : 0, y, columns ? w + 16u : kFullSize + 16u, h + 80u, width,
+                                         height, left, RegRow{reg::kCropTop, d_.fullCropTop}));
+    } else {
+      const Readout4496& r = Reduced();
+      const uint16_t cropLeft = r.cropLeft[mode - 1], cropTop = r.cropTop[mode - 1];
+      const RegRow off = Sen(sensor::kCrop, 0x00), offB = Sen(sensor::kCropB, 0x00);  // the sensor sends all
+      if (r.window == ReducedWindow::kSensorBins) {
+        const uint32_t g = mode == 2 ? 2 : 1;
+        SendBulkRows(*this, SensorCrop<11>(g * x, g * y, g * w + 16, g * h + 40, width, height));
+        this->bWriteReg(reg::kCropLeft, cropLeft);
+        this->bWriteReg(reg::kCropTop, cropTop);
+      } else if (r.window == ReducedWindow::kBoardSingles) {
+        SendBulkRows(*this, RowList<4>(off, offB, width, height));
+        this->bWriteReg(reg::kCropLeft, static_cast<uint16_t>(x / 4 + cropLeft));
+        this->bWriteReg(reg::kCropTop, static_cast<uint16_t>(y + cropTop));
+      } else {
+        for (const RegRow& row : {off, offB}) this->bWriteReg(row.reg, row.value);
+        SendBulkRows(*this, RowList<4>(width, height, RegRow{reg::kCropLeft, static_cast<uint16_t>(x / 4 + cropLeft)},
+                                       RegRow{reg::kCropTop, static_cast<uint16_t>(y + cropTop)}));
+      }
+    }
+    this->SetDdrFrame(w, h);
+    Bandwidth(this->Pl().bandwidth, false);
+    this->DdrFlush();
+  }
+
+  HRESULT Bandwidth(uint32_t percent, bool apply) override {
+    const uint8_t mode = Mode();
+    if (mode == 0) {
+      this->minFrame_ = this->height_ + 120;
+      return WriteLine(percent, apply, false, kFullPairs, static_cast<uint8_t>(std::size(kFullPairs)));
+    }
+    const Readout4496& r = Reduced();
+    this->minFrame_ = r.minFrame ? r.minFrame : (mode == 2 ? 2 * this->height_ : this->height_) + 100;
+    return WriteLine(percent, apply, true, d_.reducedPairs, d_.reducedPairCount);
+  }
+
+ private:
+  // The mode list's rows: code, mode rows, extras, the board's three.
+  static constexpr size_t kModeListRows = 32;
+
+  uint8_t Mode() { return std::min<uint8_t>(this->Resolution(), 2); }
+  // The readout of the reduced modes now chosen.
+  const Readout4496& Reduced() { return d_.skipped.code && this->Pl().skip ? d_.skipped : d_.reduced; }
+  bool SensorColumns() { return Mode() == 0 ? d_.fullSensorColumns : Reduced().window == ReducedWindow::kSensorBins; }
+  // The pixels a mode adds into one.
+  uint32_t BinFactor(uint8_t mode) { return !Reduced().sums || mode == 0 ? 1 : mode == 1 ? 4 : 16; }
+
+  // The sensor's crop from (x, y), `cw` x `ch` on the sensor, then `more`.
+  template <size_t N, typename... More>
+  static RowList<N> SensorCrop(uint32_t x, uint32_t y, uint32_t cw, uint32_t ch, const More&... more) {
+    return RowList<N>(Sen(sensor::kCrop, 0x03), Sen(sensor::kWindowLeft, x & 0xFF),
+                      Sen(sensor::kWindowLeft + 1, (x >> 8) & 0x1F), Sen(sensor::kWindowTop, y & 0xFF),
+                      Sen(sensor::kWindowTop + 1, (y >> 8) & 0x1F), Sen(sensor::kWindowWidth, cw & 0xFF),
+                      Sen(sensor::kWindowWidth + 1, (cw >> 8) & 0x1F), Sen(sensor::kWindowHeight, ch & 0xFF),
+                      Sen(sensor::kWindowHeight + 1, (ch >> 8) & 0x1F), more...);
+  }
+
+  // The sensor out of standby after a mode change: running, then released.
+  void RunSensor() {
+    const RegRow run = Sen(sensor::kStandby, 0x00), release = Sen(sensor::kStartHold, 0x00);
+    this->bWriteReg(run.reg, run.value);
+    host::SleepMs(10);
+    this->bWriteReg(release.reg, release.value);
+  }
+
+  // The line length at `percent` of the mode's full-speed line (its
+  // 8-bit value doubled at high bit depth on USB 2.0), written held with
+  // the sensor's timing pairs from `pairs`; with `apply` the precise rate
+  // is reached again.
+  HRESULT WriteLine(uint32_t percent, bool apply, bool reduced, const TimingPair* pairs, uint8_t count) {
+    const bool high = this->HighBitDepth();
+    this->SetDdrFrame(this->width_, this->height_);
+    this->baseLine_ = this->Link() ? kBoard.linkLine[high][reduced] : kBoard.slowLine[reduced] * (high ? 2u : 1u);
+    const uint32_t line = this->line_ = this->LineAtBandwidth(this->baseLine_, percent);
+    const TimingPair p = PairFor(pairs, count, line);
+    RowList<13> rows(this->Bracket(true), Sen(sensor::kLineLength, line & 0xFF),
+                     Sen(sensor::kLineLength + 1, (line >> 8) & 0xFF), this->Bracket(false));
+    for (const uint16_t pair : sensor::kTimingPairs) {
+      rows.Add(Sen(pair, sensor::kTimingPairLead));
+      rows.Add(Sen(static_cast<uint16_t>(pair + 2), p.low));
+      rows.Add(Sen(static_cast<uint16_t>(pair + 3), p.high));
+    }
+    const HRESULT hr = SendBulkRows(*this, rows);
+    if (hr < 0) return hr;
+    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
+    return S_OK;
+  }
+
+  // The exposure's offset, below the exposure: 3 us, or in trigger mode the
+  // sensor's delay of 2 lines (4 in the reduced modes) plus 2.46 us.
+  uint32_t Offset(uint32_t time) {
+    const uint32_t lines = Mode() ? 4 : 2;
+    return board7425::Below(
+        this->triggerMode ? static_cast<uint32_t>(std::trunc(this->line_ * lines / board7425::kClockMHz + 2.46)) : 3,
+        time);
+  }
+
+  const Sensor4496Desc& d_;
+  StillReturn still_;
+};
+
+}  // namespace
+}  // namespace sensor4496
+
+ICam* NewSensor4496Camera(const Sensor4496Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  using namespace sensor4496;
+  if (desc.isp) return MakeUsbCamera<ImplUsb<Sensor4496Camera<kColourStart>>>(path, std::move(cfg), model, desc);
+  return MakeUsbCamera<ImplUsb<Sensor4496Camera<kMonoStart>>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,120 @@
+// The description of a model on the I/O-line board of chip 0x1291 (the
+// board makes the frame timing, the sensor takes only its shutter, the I/O
+// unit counts line clocks): the board's registers by name, its open, what
+// the boards' models differ in (Board1291Desc), and what a model that is
+// its description alone adds (Board1291Model): its mode program, the rows
+// that take the sensor out of standby, its window and shortest frame. The
+// camera that runs such a model (Board1291Camera, board_1291.cpp) is
+// compiled once. Description data only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
+
+namespace vantrel {
+namespace board1291 {
+
+// The board's registers (bulk records and single writes): the bulk-list
+// boards' own, and these.
+namespace reg {
+using namespace bulkreg;                   // NOLINT: the bulk-list boards' registers are this board's
+constexpr uint16_t kSensorPage0 = 0x1000;  // the bridge to the sensor's first page: (register << 8) | value
+constexpr uint16_t kPacing = 0x1A00;
+constexpr uint16_t kRealtime = 0xB000;
+// The sequencer's entry: its exposure in I/O ticks (three words), its
+// shutter, its frame (two words), its start in line clocks (two words) and
+// its gain codes.
+constexpr uint16_t kSequencerTime[3] = {0xEC44, 0xEC45, 0xEC46};
+constexpr uint16_t kSequencerShutter = 0xEC48, kSequencerFrameHigh = 0xEC49, kSequencerFrameLow = 0xEC4A;
+constexpr uint16_t kSequencerStartHigh = 0xEC40, kSequencerStartLow = 0xEC41;
+constexpr uint16_t kSequencerRange = 0xEC42, kSequencerCode = 0xEC43;
+}  // namespace reg
+
+// The sensor's standby in the bridge's first page: 1 halts it for a mode
+// change, 2 stands it by, 0 runs.
+constexpr uint16_t kSensorHalt = 0x0001, kSensorStandby = 0x0002, kSensorRun = 0x0000;
+
+// The registers of the board's first sensor (MTR3CMOS20210KPB's) the shared
+// exposure and gain write: the shutter (3 bytes, low first) and the gain
+// (9 bits, low byte first).
+constexpr uint16_t kSensorShutter = 0x0440, kSensorGain = 0x0714;
+
+// The clocks of the camera that runs the models that are descriptions: its
+// frame reader's ticks and its I/O unit's, a microsecond.
+constexpr double kCameraTickMHz = 104.727, kCameraIoMHz = 74.25;
+
+// The open: chip 0x1291 in 0xFF00 every 100 ms, the FPGA byte asked for
+// once it matched, no version word.
+constexpr BoardChipCheck kOpen = {0xFF00, 0x1291, 100, 0, true, 0, false, true};
+// A model's own open, or this one.
+constexpr const BoardChipCheck& OpenOf(const BoardChipCheck* open) { return open ? *open : kOpen; }
+
+}  // namespace board1291
+
+// What a model on this board gives.
+struct Board1291Desc {
+  SonyBulkSensor bulk;     // initial line length and window height
+  uint16_t firstWidth;     // initial window width
+  boardio::Clocks clocks;  // line clock, frame clock (0.1 Hz), I/O clock, frame margin, long shutter
+  uint32_t firstMinFrame;  // the shortest frame before the first bandwidth step
+  RoiRule roi;
+  // The line length at full bandwidth: [USB 2.0][other than index 0][high bit depth].
+  uint32_t baseLine[2][2][2];
+  // The board's pacing (0x1A00): [USB 2.0][high bit depth].
+  uint16_t pacing[2][2];
+  bool xFromRight = true;                // the region's horizontal offset counts from the right edge
+  const BoardChipCheck* open = nullptr;  // the open when it is not board1291::kOpen
+};
+
+namespace board1291 {
+
+// A row of a mode program: a sensor register through the bridge and its
+// value at full resolution and binned; a register of kUnknownRegister
+// stands for `full` rows not known here.
+struct ModeRow {
+  uint16_t reg;
+  uint8_t full, binned;
+};
+constexpr ModeRow Same(uint16_t r, uint8_t value) { return {r, value, value}; }
+constexpr ModeRow Gap(uint8_t rows) { return {kUnknownRegister, rows, rows}; }
+
+// The window at full resolution: the sensor reads the window's rows from
+// y + `topOffset`, `extraRows` more, all its columns (`columns` of them),
+// held while they change; the board crops the columns from x / 4 + `left`
+// and the rows from `top`. Binned the sensor sends all and the board crops
+// from x / 4 and y + `binnedTop`.
+struct Window1291 {
+  uint16_t topOffset, extraRows, columns, left, top, binnedTop;
+};
+
+}  // namespace board1291
+
+// A model that is its description: the board's description, the mode
+// program, the rows that take the sensor out of standby, the window and the
+// shortest frame (the window's height + `minFrameMargin` at full
+// resolution, `binnedMinFrame` binned); with `isp` the board's ISP set up
+// after the start to demosaic by method 1.
+struct Board1291Model {
+  Board1291Desc board;
+  const board1291::ModeRow* mode;
+  uint16_t modeCount;
+  const RegRow* run;
+  uint16_t runCount;
+  board1291::Window1291 window;
+  uint16_t minFrameMargin, binnedMinFrame;
+  bool isp;
+};
+
+// The family camera running `desc` (defined once, with the camera).
+ICam* NewBoard1291Camera(const Board1291Model& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                         const CamModel* model);
+
+template <const Board1291Model& kDescription>
+constexpr auto Board1291Factory = DescribedModel<NewBoard1291Camera, kDescription>;
+
+}  // namespace vantrel

@@ -1,0 +1,49 @@
+// MTR3CMOS20210KPA: the colour sibling of MTR3CMOS20210KMA (the same
+// 4496 x 4496 sensor, chip 0x541A, at 74.25 MHz on the I/O-line board with
+// four lines): full resolution, and 2240 and 1120 square read in the
+// sensor's reduced mode that the board crops and, for the smallest, thins.
+// Its start-up also sets up the board's ISP for the colour frames; a still
+// switches the readout, and the ISP off for a raw still. The sensor's
+// second program is known only by its length and some rows: the camera
+// runs against the simulator only.
+#pragma once
+
+#include <iterator>
+
+#include "models/group02/sensor_4496_desc.h"
+#include "models/group03/sensor_2832.h"
+
+namespace vantrel::group03::mtr3cmos20210kpa {
+
+namespace f = modelflag;
+using sensor4496::ModeRow;
+using sensor4496::ReducedWindow;
+using sensor4496::Sen;
+
+inline constexpr ModeRow kModeRows[] = {
+    {0x02D0, 0xA0, 0xD0}, {0x02D1, 0x15, 0x08}, {0x02D2, 0xA0, 0xD0}, {0x02D3, 0x11, 0x08},
+    {0x02E2, 0x02, 0x04}, {0x02E3, 0x06, 0x0A}, {0x02E5, 0x02, 0x02}, {0x02E6, 0x08, 0x0E},
+    {0x043E, 0x33, 0x23}, {0x0721, 0x91, 0xC9}, {0x0722, 0xB1, 0xB0}, {0x0746, 0x64, 0x32},
+};
+// The reduced modes also set this.
+inline constexpr RegRow kReducedExtra[] = {Sen(0x080D, 0x04)};
+
+// At full resolution the sensor reads all columns and the rows from y (80
+// more than the window); in the reduced modes the board crops what the
+// sensor sends, and thins the smallest. The reduced modes keep the full
+// mode's timing pairs; the board's ISP demosaics by method 1.
+inline constexpr Sensor4496Desc kCamera = {
+    kModeRows, std::size(kModeRows), kReducedExtra, std::size(kReducedExtra),
+    {0x09, 1, ReducedWindow::kBoardList, {2, 3}, {46, 20}, 2340, false},
+    {},
+    false, 75, sensor4496::kFullPairs, std::size(sensor4496::kFullPairs), true};
+
+inline constexpr modelrows::Model kEntry =
+    modelrows::Model(u"MTR3CMOS20210KPA", "mtr3cmos20210kpa").Usb3(0x1574, 0x1575, u"MTR3CMOS20210KPA(USB2.0)")
+        .Flags(modelrows::kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny |
+               f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(sensor4496::kResolutions).Stills(3).IoLines(4).PixelSize(2.74f)
+        .Mosaic(modelrows::kRGGB).Curve().Colour(sensor2832::kColour).MaxGain(5000).Exposure(30, 15000000, 2000)
+        .Factory(Sensor4496Factory<kCamera>).SimulatorOnly();
+
+}  // namespace vantrel::group03::mtr3cmos20210kpa
