@@ -8,6 +8,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <sched.h>
 
 #include <cmath>
 #include <condition_variable>
@@ -34,7 +35,14 @@ constexpr uint8_t kBgrSites[16] = {1, 0, 2, 1, 2, 1, 1, 0, 0, 1, 1, 2, 1, 2, 0, 
 constexpr int kCvRggb = cv::COLOR_BayerBG2BGR, kCvRggbVng = cv::COLOR_BayerBG2BGR_VNG,
               kCvRggbEa = cv::COLOR_BayerBG2BGR_EA;
 
-unsigned AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
+// The cores this process may run on: a run pinned with taskset gets as many
+// threads as it was given cores, not as many as the machine has.
+unsigned AllCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 // Row bands over threads that live as long as the benchmark, as the
 // pipeline's workers do: starting threads per frame would be timed too.

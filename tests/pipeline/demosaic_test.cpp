@@ -251,19 +251,11 @@ void ExpectPhotoMatches(const test::Photo& photo, uint8_t pattern, uint8_t bits,
 }
 
 TEST(Demosaic, FastFormsEqualThePlainOneOnPhotographs) {
-  int read = 0;
-  for (size_t i = 0; i < test::PhotoNames().size(); ++i) {
-    const test::Photo photo = test::ReadPhoto(test::PhotoNames()[i]);
-    if (photo.width == 0) {
-      EXPECT_FALSE(test::PhotoPresent(test::PhotoNames()[i])) << test::PhotoNames()[i] << " is there but unread";
-      continue;
-    }
-    ++read;
-    SCOPED_TRACE(test::PhotoNames()[i]);
+  const int read = test::ForEachPhoto([](size_t i, const test::Photo& photo) {
     const uint8_t pattern = uint8_t(i & 3);
     if (i % 2) ExpectPhotoMatches<uint16_t>(photo, pattern, 12, 4);
     else ExpectPhotoMatches<uint8_t>(photo, pattern, 8, 3);
-  }
+  });
   if (read == 0) GTEST_SKIP() << "scikit-image's pictures are not installed";
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -93,6 +94,22 @@ bool PhotoPresent(const std::string& name) {
 Photo ReadPhoto(const std::string& name) {
   const std::string path = kDataDir + name;
   return name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 ? ReadPng(path) : ReadJpeg(path);
+}
+
+int ForEachPhoto(const std::function<void(size_t index, const Photo& photo)>& fn) {
+  int read = 0;
+  for (size_t i = 0; i < PhotoNames().size(); ++i) {
+    const std::string& name = PhotoNames()[i];
+    const Photo photo = ReadPhoto(name);
+    if (photo.width == 0) {
+      EXPECT_FALSE(PhotoPresent(name)) << name << " is there but unread";
+      continue;
+    }
+    ++read;
+    SCOPED_TRACE(name);
+    fn(i, photo);
+  }
+  return read;
 }
 
 }  // namespace vantrel::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,8 @@ const std::vector<std::string>& PhotoNames();
 bool PhotoPresent(const std::string& name);
 // Empty (width 0) when the file is missing or unreadable.
 Photo ReadPhoto(const std::string& name);
+// fn(index, photo) for each photograph that reads, under a trace of its
+// name; one that is there but unread fails the test. Returns how many read.
+int ForEachPhoto(const std::function<void(size_t index, const Photo& photo)>& fn);
 
 }  // namespace vantrel::test

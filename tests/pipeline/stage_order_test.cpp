@@ -1,6 +1,7 @@
 // The whole raw-frame stage order: a synthetic Bayer scene of known colour
-// patches comes out in the expected colours, and splitting the colour
-// stages over worker threads changes no sample.
+// patches comes out in the expected colours, splitting the colour stages
+// over worker threads changes no sample, and neither does running the
+// output stages inside the colour bands.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,12 +10,14 @@
 #include "pipeline/core/pixel_format.h"
 #include "pipeline/core/process_raw.h"
 #include "pipeline/kernels/simd.h"
+#include "photographs.h"
 #include "pipeline_fixture.h"
 
 namespace vantrel::pl {
 namespace {
 
 using test::Fixture;
+namespace photos = vantrel::test;
 using Colour = std::array<int, 3>;  // R, G, B
 
 constexpr uint8_t kRggb = 1;  // R G / G B
@@ -130,6 +133,91 @@ TEST(StageOrder, BandedEqualsUnbanded) {
   std::vector<uint16_t> wideOne;
   EXPECT_EQ(RunBanded<uint16_t>(4, 4, kRaw12, &wideOne), narrow1);
   EXPECT_EQ(wideOne, wide1);
+}
+
+// One frame through every colour stage and the negative, into an 8-bit
+// output and, when `wide`, a 16-bit one; `rgbMode` 1 makes `narrow` itself
+// 16-bit. A second-histogram hook only reads the finished image, and while
+// it is set the output stages keep their own pass over the whole frame: with
+// it, the frame shows what the separate passes give.
+struct OutputCase {
+  uint32_t processors;
+  uint32_t rgbMode;
+  bool wide;
+};
+struct Outputs {
+  std::vector<uint8_t> narrow;
+  std::vector<uint16_t> wide;
+};
+
+template <typename T>
+Outputs RunOutput(const std::vector<T>& raw, int w, int h, const OutputCase& c, bool separatePass) {
+  Fixture fx;
+  Configure(fx, w, h, sizeof(T) == 1 ? kRaw8 : kRaw12);
+  fx.params.rgbMode = c.rgbMode;
+  fx.model.toneCurve = 1;
+  auto p = fx.New<T>();
+  EverythingOn(p.get());
+  p->aeMarker = false;  // the marker reads the finished image too
+  if (separatePass) p->histogramV2Hook.fn = [](const uint32_t*, uint32_t, void*) {};
+  PL_StartWith(p.get(), c.processors);
+  Outputs o;
+  const bool sixteen = sizeof(T) == 2 && c.rgbMode == 1;
+  o.narrow.assign((sixteen ? 2 * PaddedPitch16(size_t(w) * 3) : PaddedPitch8(size_t(w) * 3)) * h, 0);
+  if (c.wide) o.wide.assign(PaddedPitch16(size_t(w) * 3) * h, 0);
+  std::vector<T> in = raw;
+  PL_ProcessRaw(p.get(), in.data(), o.narrow.data(), c.wide ? o.wide.data() : nullptr, nullptr, 0, false);
+  return o;
+}
+
+template <typename T>
+void ExpectOutputInBandsMatches(const std::vector<T>& raw, int w, int h, const OutputCase& c) {
+  const Outputs banded = RunOutput(raw, w, h, c, false), separate = RunOutput(raw, w, h, c, true);
+  EXPECT_EQ(banded.narrow, separate.narrow) << w << " x " << h << " processors " << c.processors << " mode "
+                                            << c.rgbMode << " wide " << c.wide;
+  EXPECT_EQ(banded.wide, separate.wide) << w << " x " << h << " processors " << c.processors;
+}
+
+// 16-bit frames: into an 8-bit image through the pipeline's own work image,
+// into both an 8-bit and the 16-bit work image, and into a 16-bit image.
+constexpr OutputCase kWideCases[] = {{8, 0, false}, {4, 0, true}, {1, 1, false}};
+
+// A photograph's centre mosaicked R G / G B, widened to 12 bits for T = uint16_t.
+template <typename T>
+std::vector<T> PhotoMosaic(const photos::Photo& photo, int w, int h) {
+  const int x0 = (photo.width - w) / 2, y0 = (photo.height - h) / 2;
+  std::vector<T> raw(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int site = (y & 1) * 2 + (x & 1);  // 0 R, 1 and 2 G, 3 B; the photograph is B, G, R
+      const uint32_t v = photo.At(x0 + x, y0 + y)[site == 0 ? 2 : site == 3 ? 0 : 1];
+      raw[size_t(y) * w + x] = T(sizeof(T) == 1 ? v : v << 4 | v >> 4);
+    }
+  return raw;
+}
+
+// Rows of 1,000 pixels make several blocks of rows in every band.
+TEST(StageOrder, OutputInBandsEqualsTheSeparatePassOnPhotographs) {
+  const int read = photos::ForEachPhoto([](size_t i, const photos::Photo& photo) {
+    const int w = std::min(photo.width, 1000) & ~1, h = std::min(photo.height, 90) & ~1;
+    ExpectOutputInBandsMatches(PhotoMosaic<uint8_t>(photo, w, h), w, h, {i % 2 ? 8u : 1u, 0, false});
+    ExpectOutputInBandsMatches(PhotoMosaic<uint16_t>(photo, w, h), w, h, kWideCases[i % 3]);
+  });
+  if (read == 0) GTEST_SKIP() << "scikit-image's photographs are not installed";
+}
+
+// Frames narrower than a vector step, bands of one row, odd sizes.
+TEST(StageOrder, OutputInBandsEqualsTheSeparatePassAtEdgeSizes) {
+  struct Size {
+    int w, h;
+  };
+  const Colour patches[4] = {{200, 30, 90}, {17, 250, 140}, {60, 60, 60}, {255, 128, 0}};
+  for (const Size z : {Size{5, 5}, Size{7, 9}, Size{4, 3}, Size{33, 8}, Size{1, 2}}) {
+    for (const uint32_t processors : {1u, 8u})
+      ExpectOutputInBandsMatches(Mosaic<uint8_t>(z.w, z.h, 0, patches), z.w, z.h, {processors, 0, false});
+    for (const OutputCase& c : kWideCases)
+      ExpectOutputInBandsMatches(Mosaic<uint16_t>(z.w, z.h, 4, patches), z.w, z.h, c);
+  }
 }
 
 TEST(StageOrder, AeMarkerInvertsTheRectangleThreeFramesInFour) {

@@ -20,6 +20,7 @@
 #include "pipeline/core/workers.h"
 #include "pipeline/filters/defect_map.h"
 #include "pipeline/filters/usm.h"
+#include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/demosaic_ahd.h"
 
 namespace vantrel::pl {
@@ -209,6 +210,11 @@ struct Pipeline {
   size_t work16Size = 0;
   std::vector<uint16_t> work16;
   std::vector<uint8_t> rotateWork;  // turns by 90 or 270 degrees; sized on first use
+  // The raw stage order's tables of one frame (the mosaic's per colour, the
+  // colour output's last per channel) and its fused colour pass: rebuilt
+  // each frame into buffers sized by the first, so frames allocate nothing.
+  std::vector<T> mosaicTables, colourTables;
+  FusedColour fusedColour;
   HsbTables hsb{};
 
   // Histograms: the published ones (luma or grey, R, G, B) and the counters

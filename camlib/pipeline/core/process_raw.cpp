@@ -55,7 +55,8 @@ void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
   if (!black && !wb && !raw) return;
   constexpr size_t n = Pipeline<T>::kTableSize;
   const uint32_t mask = sizeof(T) == 1 ? 0xFF : 0xFFFF, last = p->TableLast();
-  std::vector<T> tables(3 * n);
+  std::vector<T>& tables = p->mosaicTables;
+  tables.resize(3 * n);
   for (int c = 0; c < 3; ++c) {
     const uint32_t offset = black ? s.blackOffsets[c] & mask : 0;
     const LutRef<T> wbTable{p->wbTable[c].data(), last}, rawTable{raw, last};
@@ -117,8 +118,8 @@ template <typename T>
 struct ColourPlan {
   bool mono;
   SimdLevel simd;
-  std::vector<T> post;  // R, G, B tables of kTableSize entries
-  FusedColour fused;    // the one-pass vector form of the colour output
+  const T* post;               // R, G, B tables of kTableSize entries, or null
+  const FusedColour* fused;  // the one-pass vector form of the colour output
   // The histogram counts the colour output before level range and curve,
   // so on a counted frame those two stay out of the folded tables.
   bool count = false;
@@ -127,7 +128,9 @@ struct ColourPlan {
 
 template <typename T>
 ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count) {
-  ColourPlan<T> plan{mono, SimdFor(p->simd), {}, {}, count, false};
+  FusedColour& fused = p->fusedColour;
+  fused.usable = false;
+  ColourPlan<T> plan{mono, SimdFor(p->simd), nullptr, &fused, count, false};
   const ColorOutput<T> c = ColourArgs(p, mono, 0, 0, static_cast<T*>(nullptr));
   if (!ColorOutputEndsInTable(c)) return plan;
   constexpr size_t n = Pipeline<T>::kTableSize;
@@ -135,12 +138,14 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count) {
   plan.folded = !count;
   const bool level = plan.folded && LevelRangeOn(p, mono);
   const T* curve = plan.folded ? CurveOf(p) : nullptr;
-  plan.post.resize(3 * n);
-  ColorOutputLastTable(c, plan.post.data());
+  std::vector<T>& tables = p->colourTables;
+  tables.resize(3 * n);
+  plan.post = tables.data();
+  ColorOutputLastTable(c, tables.data());
   // Green and blue copy the last table before red's stages change it.
   for (int k = 2; k >= 0; --k) {
-    T* t = plan.post.data() + size_t(k) * n;
-    if (k > 0) std::copy(plan.post.begin(), plan.post.begin() + ptrdiff_t(n), t);
+    T* t = tables.data() + size_t(k) * n;
+    if (k > 0) std::copy(tables.begin(), tables.begin() + ptrdiff_t(n), t);
     // The tables here go red, green, blue; the level tables by memory channel.
     const int channel = p->colorBgr ? 2 - k : k;
     const LutRef<T> levelTable{p->levelTable[channel].data(), last}, curveTable{curve, last};
@@ -150,12 +155,12 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count) {
     }
   }
   if constexpr (sizeof(T) == 1) {
-    const uint8_t* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
+    const uint8_t* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
     const VignetTables* v = p->vignet.get();
     const double* gain = !v || v->gain.empty() ? nullptr : v->gain.data();
-    plan.fused = PlanFusedColour(plan.simd, c, post, gain, v ? v->gain.size() : 0);
+    PlanFusedColourInto(fused, plan.simd, c, post, gain, v ? v->gain.size() : 0);
   } else {
-    plan.fused = PlanFusedColour16(plan.simd, c);
+    fused = PlanFusedColour16(plan.simd, c);
   }
   return plan;
 }
@@ -183,11 +188,11 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
   const VignetTables* v = p->vignet.get();
   const bool vignet = !f.roi && s.vignetEnable && v && !v->distance.empty() && !v->gain.empty();
   if constexpr (sizeof(T) == 1) {
-    if (plan.fused.usable) {
+    if (plan.fused->usable) {
       constexpr size_t n = Pipeline<T>::kTableSize;
-      const T* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
+      const T* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
       const int32_t* distance = vignet ? v->distance.data() + size_t(first) * f.w : nullptr;
-      ApplyFusedColour(plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance);
+      ApplyFusedColour(*plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance);
       return AfterColourOutput(p, plan, band, f.w, rows, counts);
     }
   }
@@ -195,10 +200,10 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
     ApplyVignetAt(plan.simd, band, f.w, int(rows), v->distance.data() + size_t(first) * f.w, v->gain.data(),
                   p->bitDepth, p->channels, p->colorBgr);
   const ColorOutput<T> c = ColourArgs(p, plan.mono, f.w, int(rows), band);
-  if (!plan.post.empty()) {
+  if (plan.post) {
     constexpr size_t n = Pipeline<T>::kTableSize;
-    const T* const post[3] = {plan.post.data(), plan.post.data() + n, plan.post.data() + 2 * n};
-    ApplyColourThrough(plan.fused, c, post);
+    const T* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
+    ApplyColourThrough(*plan.fused, c, post);
   } else {
     ApplyColorOutput(c);
   }
@@ -212,22 +217,6 @@ struct RowDemosaic {
   BayerFrame<T> frame;
 };
 
-// Rows at a time, so that every stage of a band finds its rows in cache;
-// with `demosaic`, the block's rows are demosaiced just before.
-template <typename T>
-void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, unsigned index, uint32_t first,
-                uint32_t rows, const RowDemosaic<T>* demosaic) {
-  HistogramCounts* counts = plan.count ? &p->BandCounts(index) : nullptr;
-  if (counts) counts->Clear();
-  const size_t rowBytes = size_t(f.w) * p->channels * sizeof(T);
-  const uint32_t step = uint32_t(std::max<size_t>(1, (size_t(128) << 10) / std::max<size_t>(rowBytes, 1)));
-  for (uint32_t r = 0; r < rows; r += step) {
-    const uint32_t n = std::min(step, rows - r);
-    if (demosaic) DemosaicBilinearOutputRows(demosaic->level, demosaic->frame, int(first + r), int(n));
-    ColourRows(p, f, plan, first + r, n, counts);
-  }
-}
-
 template <typename T>
 void Negative(Pipeline<T>* p, void* image, int w, uint32_t first, uint32_t rows, bool sixteen) {
   const size_t n = size_t(w) * p->channels;
@@ -238,35 +227,90 @@ void Negative(Pipeline<T>* p, void* image, int w, uint32_t first, uint32_t rows,
     ApplyNegative8(static_cast<uint8_t*>(image) + first * PaddedPitch8(n), w, int(rows), p->channels, p->simd);
 }
 
-// The 16-to-8 conversion and the negative, in bands; the conversion of an
-// image onto itself runs front to back on one thread.
+template <typename T>
+bool EightBitOut(const Pipeline<T>* p) {
+  return sizeof(T) == 1 || p->rgbMode == 0 || p->rgbMode == 2;
+}
+
+// The output stages of rows [first, first + rows) of a finished work image:
+// the 16-to-8 conversion, then the negative.
+template <typename T>
+void OutputRows(Pipeline<T>* p, const RawFrame<T>& f, void* out, uint16_t* out2, uint32_t first, uint32_t rows) {
+  const bool negative = (p->settings.flags & kFlagNegative) != 0;
+  const int w = f.w;
+  if constexpr (sizeof(T) == 2) {
+    const size_t n = size_t(w) * p->channels;
+    const bool eight = EightBitOut(p);
+    if (eight && out)
+      Convert16To8(f.work + first * PaddedPitch16(n), static_cast<uint8_t*>(out) + first * PaddedPitch8(n), w,
+                   int(rows), p->channels, p->bitDepth, p->simd);
+    if (!negative) return;
+    if (out) Negative(p, out, w, first, rows, !eight);
+    if (eight && out2) Negative(p, out2, w, first, rows, true);
+  } else {
+    (void)out2;
+    if (negative && out) Negative(p, out, w, first, rows, false);
+  }
+}
+
+// The 16-to-8 conversion of an image onto itself, which runs front to back
+// on one thread.
+template <typename T>
+bool ConvertsOntoItself(const Pipeline<T>* p, const RawFrame<T>& f, const void* out) {
+  return sizeof(T) == 2 && EightBitOut(p) && out && static_cast<const void*>(f.work) == out;
+}
+
+// The 16-to-8 conversion and the negative, in bands.
 template <typename T>
 void OutputStages(Pipeline<T>* p, const RawFrame<T>& f, void* out, uint16_t* out2) {
   const bool negative = (p->settings.flags & kFlagNegative) != 0;
-  const int w = f.w;
-  const size_t n = size_t(w) * p->channels;
-  if constexpr (sizeof(T) == 2) {
-    const bool eight = p->rgbMode == 0 || p->rgbMode == 2;
-    const bool convert = eight && out;
-    if (convert && static_cast<void*>(f.work) == out) {
-      Convert16To8(f.work, static_cast<uint8_t*>(out), w, f.h, p->channels, p->bitDepth, p->simd);
-      if (negative) Negative(p, out, w, 0, uint32_t(f.h), false);
-      if (negative && out2) Negative(p, out2, w, 0, uint32_t(f.h), true);
-      return;
-    }
-    if (!convert && !(negative && (out || out2))) return;
-    p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) {
-      if (convert)
-        Convert16To8(f.work + first * PaddedPitch16(n), static_cast<uint8_t*>(out) + first * PaddedPitch8(n), w,
-                     int(rows), p->channels, p->bitDepth, p->simd);
-      if (!negative) return;
-      if (out) Negative(p, out, w, first, rows, !eight);
-      if (eight && out2) Negative(p, out2, w, first, rows, true);
-    });
-  } else {
-    (void)out2;
-    if (!negative || !out) return;
-    p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) { Negative(p, out, w, first, rows, false); });
+  if (ConvertsOntoItself(p, f, out)) {
+    if constexpr (sizeof(T) == 2)
+      Convert16To8(f.work, static_cast<uint8_t*>(out), f.w, f.h, p->channels, p->bitDepth, p->simd);
+    if (negative) Negative(p, out, f.w, 0, uint32_t(f.h), false);
+    if (negative && out2) Negative(p, out2, f.w, 0, uint32_t(f.h), true);
+    return;
+  }
+  const bool convert = sizeof(T) == 2 && EightBitOut(p) && out;
+  if (!convert && !(negative && (out || out2))) return;
+  p->workers.Run(uint32_t(f.h),
+                 [&](unsigned, uint32_t first, uint32_t rows) { OutputRows(p, f, out, out2, first, rows); });
+}
+
+// True when nothing between the colour bands and the output stages reads or
+// changes the work image of this frame, so that each block of rows may take
+// its output stages while it is still in cache.
+template <typename T>
+bool OutputInBands(const Pipeline<T>* p, const RawFrame<T>& f, const void* out) {
+  if (OutputGeometryOn(p) || ConvertsOntoItself(p, f, out)) return false;
+  if (p->histogramV2Hook.fn || UsmAmount(p) > 0 || p->aeMarker) return false;
+  const bool defects = !(p->model && p->model->mono()) && (p->channels == 3 || p->channels == 4) &&
+                       DynamicDefectOn(p->settings.DefectT1, p->settings.DefectT2);
+  return !defects;
+}
+
+// Where the output stages of a block go when they run in the bands.
+template <typename T>
+struct BandOutput {
+  void* out;
+  uint16_t* out2;
+};
+
+// Rows at a time, so that every stage of a band finds its rows in cache;
+// with `demosaic`, the block's rows are demosaiced just before, and with
+// `output` they take the output stages just after.
+template <typename T>
+void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, unsigned index, uint32_t first,
+                uint32_t rows, const RowDemosaic<T>* demosaic, const BandOutput<T>* output) {
+  HistogramCounts* counts = plan.count ? &p->BandCounts(index) : nullptr;
+  if (counts) counts->Clear();
+  const size_t rowBytes = size_t(f.w) * p->channels * sizeof(T);
+  const uint32_t step = uint32_t(std::max<size_t>(1, (size_t(128) << 10) / std::max<size_t>(rowBytes, 1)));
+  for (uint32_t r = 0; r < rows; r += step) {
+    const uint32_t n = std::min(step, rows - r);
+    if (demosaic) DemosaicBilinearOutputRows(demosaic->level, demosaic->frame, int(first + r), int(n));
+    ColourRows(p, f, plan, first + r, n, counts);
+    if (output) OutputRows(p, f, output->out, output->out2, first + r, n);
   }
 }
 
@@ -351,8 +395,10 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   if (!byRows) DemosaicFrame(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work);
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
   const ColourPlan<T> plan = PlanColour(p, mono, histogram);
+  const BandOutput<T> output{out, out2};
+  const bool outputInBands = OutputInBands(p, f, out);
   p->workers.Run(uint32_t(f.h), [&](unsigned band, uint32_t first, uint32_t rows) {
-    ColourBand(p, f, plan, band, first, rows, byRows ? &rowDemosaic : nullptr);
+    ColourBand(p, f, plan, band, first, rows, byRows ? &rowDemosaic : nullptr, outputInBands ? &output : nullptr);
   });
   if (histogram) {
     PublishBandHistograms(p, mono);
@@ -364,7 +410,7 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   if (p->aeMarker) MarkAeRect(p, f.work, f.w, f.h);
   if (OutputGeometryOn(p))
     FinishFrame(p, f.work, out, out2, f.w, f.h, mono, sizeof(T) == 2 && (p->rgbMode == 0 || p->rgbMode == 2));
-  else
+  else if (!outputInBands)
     OutputStages(p, f, out, out2);
 }
 

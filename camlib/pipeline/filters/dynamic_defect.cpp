@@ -47,7 +47,7 @@ void Examine(const DefectImage<T>& im, int x, int y, int c, const Thresholds& t)
 
 template <typename T>
 void DynamicDefect(const DefectImage<T>& im, uint8_t t1, uint8_t t2) {
-  if (t1 == 0 && t2 == 0) return;
+  if (!DynamicDefectOn(t1, t2)) return;
   const Thresholds t{t1 * 0.01, t2 * 0.01};
   const int samples = im.channels == 1 ? 1 : 3;
   for (int y = 1; y < im.height - 1; ++y)

@@ -23,6 +23,7 @@ struct DefectImage {
 };
 template <typename T>
 void DynamicDefect(const DefectImage<T>& image, uint8_t t1, uint8_t t2);
+inline bool DynamicDefectOn(uint8_t t1, uint8_t t2) { return t1 != 0 || t2 != 0; }
 
 // The colour stage on the pipeline's work image: only images of 3 or 4
 // samples per pixel are examined.

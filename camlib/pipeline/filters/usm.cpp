@@ -106,8 +106,13 @@ bool CombineSimd(const Pipeline<T>* p, const T* in, const T* blur, const UsmImag
 // This build has no imaging kit, so the blur is always the own separable
 // filter, and a blur that was not recomputed is never combined.
 template <typename T>
+int UsmAmount(const Pipeline<T>* p) {
+  return p->usmStrength * 128 / 100;
+}
+
+template <typename T>
 void ApplyUsm(Pipeline<T>* p, T* image, int width, int height) {
-  const int amount = p->usmStrength * 128 / 100;
+  const int amount = UsmAmount(p);
   if (amount <= 0 || !image || width < 1 || height < 1) return;
   const UsmImage<T> out{image, width, height, p->channels};
   const size_t size = PaddedPitch<T>(size_t(width) * p->channels) * size_t(height);
@@ -125,7 +130,8 @@ void ApplyUsm(Pipeline<T>* p, T* image, int width, int height) {
 #define VANTREL_USM(T)                                                                          \
   template void GaussBlur<T>(const T*, const UsmImage<T>&, T*, int);                            \
   template void UsmCombine<T>(const T*, const T*, const UsmImage<T>&, int, int, uint32_t);      \
-  template void ApplyUsm<T>(Pipeline<T>*, T*, int, int);
+  template void ApplyUsm<T>(Pipeline<T>*, T*, int, int);                                        \
+  template int UsmAmount<T>(const Pipeline<T>*);
 VANTREL_USM(uint8_t)
 VANTREL_USM(uint16_t)
 #undef VANTREL_USM

@@ -44,5 +44,9 @@ void UsmCombine(const T* in, const T* blur, const UsmImage<T>& out, int amount, 
 // The stage, in place on the pipeline's work image.
 template <typename T>
 void ApplyUsm(Pipeline<T>* pipeline, T* image, int width, int height);
+// The sharpening amount of the pipeline's setting; 0 or less leaves every
+// image unchanged.
+template <typename T>
+int UsmAmount(const Pipeline<T>* pipeline);
 
 }  // namespace vantrel::pl

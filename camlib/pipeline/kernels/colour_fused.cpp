@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "pipeline/core/stages.h"
 
@@ -32,9 +33,19 @@ bool LinearProducts(const ColorOutput<T>& c, uint32_t entries, int32_t coef[9]) 
 FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
                             const double* gain, size_t count) {
   FusedColour f;
-  if (level < SimdLevel::kAvx2 || c.spp < 3 || c.tableSize < 256) return f;
+  PlanFusedColourInto(f, level, c, post, gain, count);
+  return f;
+}
+
+void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint8_t>& c,
+                         const uint8_t* const post[3], const double* gain, size_t count) {
+  f.usable = f.matrix = f.bgr = f.bytePermute = false;
+  f.spp = 3;
+  std::fill(std::begin(f.coef), std::end(f.coef), 0);
+  f.gain = nullptr;
+  if (level < SimdLevel::kAvx2 || c.spp < 3 || c.tableSize < 256) return;
   f.matrix = ColorOutputUsesMatrix(c);
-  if (f.matrix && !LinearProducts(c, 256, f.coef)) return f;
+  if (f.matrix && !LinearProducts(c, 256, f.coef)) return;
   f.bgr = c.bgr;
   f.spp = c.spp;
   f.bytePermute = vec::HasBytePermute();
@@ -43,7 +54,6 @@ FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, cons
   f.gain = gain;
   if (gain) f.gainF.assign(gain, gain + count);
   f.usable = true;
-  return f;
 }
 
 void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],

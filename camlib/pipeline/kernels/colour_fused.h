@@ -34,6 +34,10 @@ struct FusedColour {
 // bits; `gain` (count entries, may be null) is the vignetting gain table.
 FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
                             const double* gain, size_t count);
+// The same plan into `f`, whose buffers are kept: a frame after the first
+// allocates nothing.
+void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint8_t>& c,
+                         const uint8_t* const post[3], const double* gain, size_t count);
 // ApplyVignet (when `distance` is given, one entry per pixel, rows of
 // c.width) then ApplyColorOutputThrough(c, post) over the band of c.
 void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
