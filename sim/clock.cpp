@@ -1,6 +1,5 @@
 // The simulator's clock: the monotonic clock plus the virtual time that tests
 // advance instead of sleeping.
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -11,6 +10,8 @@ namespace vsim {
 namespace {
 
 std::atomic<uint64_t> g_advancedUs{0};
+// The longest period a library thread polls on.
+constexpr uint32_t kLongestPollMs = 100;
 
 }  // namespace
 
@@ -34,9 +35,10 @@ void vsim_clock_advance(uint32_t ms) {
   vsim::AdvanceUs(static_cast<uint64_t>(ms) * 1000u);
   // A library thread that polls on a period (a lens controller's 100 ms
   // watch) would spin on a clock that never makes it wait, taking the cores
-  // its camera's frames need: each advance waits a hundredth of it for real,
-  // at most a millisecond, so long advances stay quick.
-  if (ms) std::this_thread::sleep_for(std::chrono::microseconds(std::min<uint64_t>(uint64_t{ms} * 10u, 1000u)));
+  // its camera's frames need: a poll's advance waits a hundredth of it for
+  // real. Longer advances (a test's minutes, a long exposure) wait nothing,
+  // so what a test reads right after one is where it left the clock.
+  if (ms && ms <= vsim::kLongestPollMs) std::this_thread::sleep_for(std::chrono::microseconds(uint64_t{ms} * 10u));
 }
 
 }  // extern "C"

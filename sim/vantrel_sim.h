@@ -281,8 +281,8 @@ VSIM_API int vsim_fpga_register(int id, uint16_t reg, uint32_t* value);
  * microseconds. Transcript stamps use it, so a library that sleeps by
  * advancing it shows its pauses in the stamps without waiting for them. */
 VSIM_API uint64_t vsim_clock_us(void);
-/* Advances it by `ms`, waiting a hundredth of that for real (at most 1 ms),
- * so a thread that polls on a period does not spin. */
+/* Advances it by `ms`; an advance of up to 100 ms (a poll's period) also
+ * waits a hundredth of that for real, so a thread that polls does not spin. */
 VSIM_API void vsim_clock_advance(uint32_t ms);
 /* The same clock in milliseconds (wrapping), the tick count a library set
  * up with VANTREL_SIM_CLOCK=virtual polls with vsim_clock_advance as its
