@@ -12,6 +12,9 @@
 namespace vantrel {
 namespace {
 
+// A class, not a model: the family camera that runs every Io1920Sensor
+// description; the board's bodies stay in Io1920Board, shared with the
+// models that still keep a class.
 class Io1920Camera : public Io1920Board<Io1920Camera> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();

@@ -40,6 +40,8 @@ constexpr board7425::StartUp kColourStart = {
 constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF};
 
 template <const board7425::StartUp& kS>
+// A class, not a model: the family camera that runs every 4496 x 4496
+// description; no model carries code of its own on it.
 class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
   using Base = IoBoard7425<kBoard, kS>;
 

@@ -23,6 +23,8 @@ uint16_t DefaultMultiplier(const CamModel* model) {
   return slot && slot->defblacklevel ? slot->defblacklevel : 4;
 }
 
+// A class, not a model: the camera that runs the 10030 description on its
+// board's bodies (Board10030).
 class Board10030Camera : public Board2448Model<Board10030Camera, Board10030> {
  public:
   Board10030Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Board2448Desc& desc)

@@ -11,6 +11,10 @@
 
 namespace vantrel {
 
+// A board class of its own because no rule of the 2448 boards holds it:
+// its stacked two-readout frame, the dual gain whose second gain follows the
+// black level, and RGB888 and sharpening made on the board are bodies, not
+// values; the other 2448 boards are descriptions (board_2448_desc.h).
 class Board10030 : public Board2448 {
  public:
   uint32_t GetCaps() override;                                  // 3

@@ -51,6 +51,8 @@ namespace {
 using sensor4496::Sen;
 namespace sensor = sensor4496::sensor;
 
+// A class, not a model: the family camera that runs every Board1291Model
+// description; the board's shared rules stay in Board1291.
 class Board1291Camera : public Board1291<Board1291Camera> {
   using Base = Board1291<Board1291Camera>;
 
