@@ -2,9 +2,10 @@
 // resolutions and pixel formats and of a region of interest, snaps a still
 // where it has still sizes, stops and closes, on a simulated camera, through
 // a copy of libvantrel.so bound by name as a host binds it. Each size (and
-// colour) is streamed and snapped by the first row of the tables with it; the
-// rows after it leave that size to it, so a sensor's pixel work is paid once,
-// not once per row. The library's
+// colour) is streamed whole, in each mode, and snapped by the first row of
+// the tables with it; the rows after it leave that size to it, so a sensor's
+// pixel work is paid once, not once per row. The other pixel formats stream
+// a small region of each row's smallest size. The library's
 // device pauses run on the simulator's clock (VANTREL_SIM_CLOCK=virtual) and
 // the simulated sensors send frames unpaced, so no start-up waits out its
 // pauses in real time.
@@ -34,6 +35,7 @@ struct ModelCase {
 };
 
 // One product identifier per model (the USB 3.0 row where there are two).
+// clang-format off
 constexpr ModelCase kModels[] = {
     {"UCMOS03100KPA", 0x1107},
     {"UCMOS03100KPB", 0x1381},
@@ -62,6 +64,7 @@ constexpr ModelCase kModels[] = {
     {"ITCMOS02300KMA", 0x14E5},
     {"ITCMOS01760KMB", 0x1511},
 };
+// clang-format on
 
 // Events of the stream, safe to wait for from the test thread.
 struct Events {
@@ -143,8 +146,8 @@ class ModelsStream : public ::testing::TestWithParam<ModelCase> {
   // Starts, waits for a frame, pulls it as 24-bit RGB and stops: the size pulled.
   std::pair<uint32_t, uint32_t> PullOne(HNerilux h) {
     Events events;
-    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
-                        h, Events::On, &events));
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, Events::On,
+                                                                                                      &events));
     uint32_t w = 0, hgt = 0;
     const bool framed = events.Wait(&Events::images, 1);
     EXPECT_TRUE(framed);
@@ -164,8 +167,8 @@ class ModelsStream : public ::testing::TestWithParam<ModelCase> {
     auto putRoi = L<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi");
     ASSERT_EQ(S_OK, putRoi(h, r.x, r.y, r.w, r.h));
     uint32_t x = 0, y = 0, rw = 0, rh = 0;
-    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_Roi")(h, &x, &y,
-                                                                                                       &rw, &rh));
+    ASSERT_EQ(S_OK,
+              L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_Roi")(h, &x, &y, &rw, &rh));
     const auto pulled = PullOne(h);
     EXPECT_EQ(rw, pulled.first);
     EXPECT_EQ(rh, pulled.second);
@@ -197,17 +200,26 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
   const auto whole = [&](uint32_t res) { return FirstWithSize(m, model->res[res], getModel); };
   auto putMode = L<HRESULT(HNerilux, int32_t)>("Nerilux_put_Mode");
   const int32_t modes = putMode(h, 0) >= 0 ? 2 : 1;  // bin and skip modes
-  // Streams the current resolution (w x hgt) in each mode and pixel format.
-  const auto eachModeAndFormat = [&](uint32_t res, int32_t w, int32_t hgt) {
+  // Streams the current resolution (w x hgt) in each mode: whole frames in
+  // the first pixel format where `whole`, else a small region in each of the
+  // other formats. A format changes only how each pixel is packed, so it is
+  // checked over a region of the smallest size; whole frames of the largest
+  // sensors once per format would be pixel work the sanitizers pay for
+  // nothing (a pull start also sizes its buffers by the resolution).
+  const auto eachMode = [&](uint32_t res, int32_t w, int32_t hgt, bool whole) {
     for (int32_t mode = 0; mode < modes; ++mode) {
       if (modes > 1) {
         ASSERT_LE(0, putMode(h, mode));
       }
-      for (int8_t i = 0; i < formats; ++i) {
+      for (int8_t i = whole ? 0 : 1; i < (whole ? 1 : formats); ++i) {
         int32_t format = 0;
         ASSERT_EQ(S_OK, formatSupport(h, i, &format));
         SCOPED_TRACE(testing::Message() << "resolution " << res << ", mode " << mode << ", pixel format " << format);
         ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, format));  // S_FALSE: already so
+        if (!whole) {
+          PullRegion(h, SmallRegion(w, hgt));
+          continue;
+        }
         const auto pulled = PullOne(h);
         EXPECT_EQ(static_cast<uint32_t>(w), pulled.first);
         EXPECT_EQ(static_cast<uint32_t>(hgt), pulled.second);
@@ -215,9 +227,8 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
     }
   };
   // Each resolution whole where this row is the first with its size; a
-  // resolution that an earlier row streams is left to it (a pull start sizes
-  // its buffers by the resolution, a region or not). A row that streams no
-  // size whole takes its smallest resolution.
+  // resolution that an earlier row streams is left to it. A row that streams
+  // no size whole takes its smallest resolution.
   bool streamed = false;
   uint32_t smallest = 0;
   int32_t smallestW = 0, smallestH = 0;
@@ -231,13 +242,14 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
     }
     if (!whole(res)) continue;
     ASSERT_EQ(S_OK, putSize(h, res));
-    eachModeAndFormat(res, w, hgt);
+    eachMode(res, w, hgt, true);
     streamed = true;
   }
+  ASSERT_EQ(S_OK, putSize(h, smallest));
   if (!streamed) {
-    ASSERT_EQ(S_OK, putSize(h, smallest));
-    eachModeAndFormat(smallest, smallestW, smallestH);
+    eachMode(smallest, smallestW, smallestH, true);
   }
+  eachMode(smallest, smallestW, smallestH, false);
   if (modes > 1) {
     ASSERT_LE(0, putMode(h, 0));
   }
@@ -252,8 +264,8 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
     ASSERT_EQ(S_OK, resolution(h, full ? 0 : smallest, &w, &hgt));
     ASSERT_EQ(S_OK, putSize(h, full ? 0 : smallest));
     const uint32_t uw = static_cast<uint32_t>(w), uh = static_cast<uint32_t>(hgt);
-    PullRegion(h, full ? Region{(uw / 4) & ~15u, (uh / 4) & ~15u, (uw / 2) & ~15u, (uh / 2) & ~15u}
-                       : SmallRegion(w, hgt));
+    PullRegion(h,
+               full ? Region{(uw / 4) & ~15u, (uh / 4) & ~15u, (uw / 2) & ~15u, (uh / 2) & ~15u} : SmallRegion(w, hgt));
     ASSERT_EQ(S_OK, putSize(h, 0));
   }
 
@@ -280,12 +292,12 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
     if (!whole(still)) continue;
     SCOPED_TRACE(testing::Message() << "still " << still);
     int32_t w = 0, hgt = 0;
-    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_StillResolution")(h, still, &w,
-                                                                                                     &hgt));
+    ASSERT_EQ(S_OK,
+              L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_StillResolution")(h, still, &w, &hgt));
     ASSERT_EQ(S_OK, putSize(h, stills > 1 ? 1 : 0));  // previewing at another size where there is one
     Events events;
-    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
-                        h, Events::On, &events));
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, Events::On,
+                                                                                                      &events));
     ASSERT_TRUE(events.Wait(&Events::images, 1));
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_Snap")(h, still));
     const bool snapped = events.Wait(&Events::stills, 1);
@@ -313,6 +325,7 @@ namespace vantrel::test {
 namespace {
 
 // Model group 2: both rows of a model with a USB 2.0 twin.
+// clang-format off
 constexpr ModelCase kGroup2Models[] = {
     {"SCMOS12500KPA", 0x15D3},
     {"SCMOS12500KPA_USB2", 0x15D4},
@@ -363,11 +376,13 @@ constexpr ModelCase kGroup2Models[] = {
     {"MTR3CMOS02070KPA", 0x15DF},
     {"MTR3CMOS02070KPA_USB2", 0x15E0},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // Model group 3: both rows of each model.
+// clang-format off
 constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS03150KMB", 0x15E1},
     {"MTR3CMOS03150KMB_USB2", 0x15E2},
@@ -428,6 +443,7 @@ constexpr ModelCase kGroup3Models[] = {
     {"MTR3CMOS45920KPA", 0x15A4},
     {"MTR3CMOS45920KPA_USB2", 0x15A5},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });

@@ -18,8 +18,10 @@ void OnFrame(const void* data, const FrameInfo*, int32_t, void* ctx) {
   if (data) ++*static_cast<std::atomic<uint32_t>*>(ctx);
 }
 
+// A deadline for a stalled stream, not a measure of speed: the first frames
+// of a start under the sanitizers on a loaded two-core machine take seconds.
 template <typename Pred>
-bool Eventually(Pred pred, int ms = 5000) {
+bool Eventually(Pred pred, int ms = 30000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (!pred()) {
     if (std::chrono::steady_clock::now() > end) return false;
