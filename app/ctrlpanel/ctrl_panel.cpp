@@ -9,22 +9,22 @@
 #include "camera/palvo/ncamera.h"
 #include "camera/ucamera/ucamera.h"
 #include "camera/v4l2/scamera.h"
+#include "common/dpi.h"
+#include "common/lang.h"
 #include "context/context.h"
 #include "imagepro/exposure_values.h"
-#include "panels/capture_panel.h"
 #include "panels/black_panels.h"
+#include "panels/capture_panel.h"
 #include "panels/color_panel.h"
 #include "panels/cooling_panels.h"
 #include "panels/correction_panels.h"
+#include "panels/exposure_panel.h"
 #include "panels/frame_panel.h"
+#include "panels/hist_panel.h"
 #include "panels/misc_panel.h"
 #include "panels/mode_panels.h"
 #include "panels/trigger_panel.h"
-#include "panels/exposure_panel.h"
-#include "panels/hist_panel.h"
 #include "panels/wb_panel.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
 #include "views/image_view.h"
 #include "views/live_view.h"
 
@@ -42,13 +42,10 @@ QString secondRecordName(const PalvoDevice& record) {
   return QString::fromUtf8(record.displayName, int(strnlen(record.displayName, 128)));
 }
 
-bool isPlaceholderOnly(const QList<OXCamList>& list) {
-  return list.size() == 1 && list.first().kind == 0;
-}
+bool isPlaceholderOnly(const QList<OXCamList>& list) { return list.size() == 1 && list.first().kind == 0; }
 }  // namespace
 
-OxCtrlPanel::OxCtrlPanel(OxContext* context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+OxCtrlPanel::OxCtrlPanel(OxContext* context, QWidget* parent) : QWidget(parent), m_context(context) {
   buildPanels();
   buildLayout();
   enablePanels(false);
@@ -97,15 +94,15 @@ void OxCtrlPanel::buildPanels() {
   if (m_customerPanel) m_allPanels.append(m_customerPanel);
   m_allPanels += QList<OxPanel*>{m_nExpPanel, m_llExpPanel, m_twbPanel};
   for (OxWBPanel* panel : m_otherWbPanels) m_allPanels.append(panel);
-  m_allPanels += QList<OxPanel*>{m_blackLevelPanel, m_bbPanel, m_colorPanel, m_powerPanel, m_framePanel,
-                 m_chromaPanels[0], m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel,
-                 m_histPanel, m_dfcPanel, m_ffcPanel, m_fpncPanel, m_gainPanel, m_tecPanel,
-                 m_heatPanel, m_miscPanel};
+  m_allPanels +=
+      QList<OxPanel*>{m_blackLevelPanel, m_bbPanel,   m_colorPanel,  m_powerPanel,    m_framePanel, m_chromaPanels[0],
+                      m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel, m_histPanel,  m_dfcPanel,
+                      m_ffcPanel,        m_fpncPanel, m_gainPanel,   m_tecPanel,      m_heatPanel,  m_miscPanel};
   m_layoutPanels = {m_camListPanel, m_capturePanel};
   qRegisterMetaType<HistogramBlock>("HistogramBlock");
-  connect(this, &OxCtrlPanel::histogramArrived, this,
-          [this](const HistogramBlock& block) { m_histPanel->setHistogram(block.data()); },
-          Qt::QueuedConnection);
+  connect(
+      this, &OxCtrlPanel::histogramArrived, this,
+      [this](const HistogramBlock& block) { m_histPanel->setHistogram(block.data()); }, Qt::QueuedConnection);
 }
 
 void OxCtrlPanel::buildLayout() {
@@ -121,8 +118,7 @@ void OxCtrlPanel::buildLayout() {
   m_panelLayout->setContentsMargins(1, 1, 1, 1);
   m_panelLayout->setSpacing(1);
   scroll->setWidget(inner);
-  connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, inner,
-          qOverload<>(&QWidget::repaint));
+  connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, inner, qOverload<>(&QWidget::repaint));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(1, 1, 1, 1);
   outer->addWidget(scroll);
@@ -146,14 +142,12 @@ void OxCtrlPanel::enumCameras(bool skipSecond) {
     m_camListPanel->addCamera(recordName(m_libraryDevices[i].displayName), kCameraLibrary, i);
   addVideoClassCameras();
   if (!skipSecond) addSecondLibraryCameras();
-  if (m_camListPanel->cameras().isEmpty())
-    m_camListPanel->addCamera(langText("ids_nodevice"), 0, 0);
+  if (m_camListPanel->cameras().isEmpty()) m_camListPanel->addCamera(langText("ids_nodevice"), 0, 0);
 }
 
 void OxCtrlPanel::addSecondLibraryCameras() {
   const unsigned m =
-      qMin<unsigned>(sdkCall<kSlotPalvoEnum>(m_secondDevices.data(), kMaxSecondDevices),
-                     kMaxSecondDevices);
+      qMin<unsigned>(sdkCall<kSlotPalvoEnum>(m_secondDevices.data(), kMaxSecondDevices), kMaxSecondDevices);
   if (m == 0) return;
   if (isPlaceholderOnly(m_camListPanel->cameras())) m_camListPanel->clearCameras();
   for (unsigned i = 0; i < m; ++i) {
@@ -287,8 +281,8 @@ void OxCtrlPanel::onEventHotPlug(QString) {
   const QList<OXCamList> before = m_camListPanel->cameras();
   enumCameras(false);
   const QList<OXCamList> after = m_camListPanel->cameras();
-  const bool gone = after.size() < before.size() ||
-                    (before.size() == 1 && isPlaceholderOnly(after) && before.first().kind != 0);
+  const bool gone =
+      after.size() < before.size() || (before.size() == 1 && isPlaceholderOnly(after) && before.first().kind != 0);
   if (m_camera && gone) {
     closeCamera();
     emit errorOccured(eErrors(2));
@@ -298,8 +292,7 @@ void OxCtrlPanel::onEventHotPlug(QString) {
 void OxCtrlPanel::onEventEnum() {
   if (m_camera && m_camera->type() == kCameraSecondLib) {
     const unsigned n =
-        qMin<unsigned>(sdkCall<kSlotPalvoEnum>(m_secondDevices.data(), kMaxSecondDevices),
-                       kMaxSecondDevices);
+        qMin<unsigned>(sdkCall<kSlotPalvoEnum>(m_secondDevices.data(), kMaxSecondDevices), kMaxSecondDevices);
     bool present = false;
     for (unsigned i = 0; i < n && !present; ++i)
       present = strncmp(m_secondDevices[i].identity, m_currentSecondDevice.identity, 128) == 0;
@@ -312,8 +305,10 @@ void OxCtrlPanel::onEventEnum() {
 }
 
 void OxCtrlPanel::onSecondLibEvent(uint event, uint value) {
-  if (event == kSecondLibDeviceListChanged) onEventEnum();
-  else if (m_camera && m_camera->type() == kCameraSecondLib) emit m_camera->eventOccurred(event, value);
+  if (event == kSecondLibDeviceListChanged)
+    onEventEnum();
+  else if (m_camera && m_camera->type() == kCameraSecondLib)
+    emit m_camera->eventOccurred(event, value);
 }
 
 void OxCtrlPanel::setTriggerOption(const TriggerOption& option) {
@@ -353,13 +348,12 @@ void OxCtrlPanel::onAuxRectChanged() {
   view->setAuxRect(kAuxRectExposure, exposure);
   view->setAuxRect(kAuxRectWhiteBalance, whiteBalance);
   view->setAuxRect(kAuxRectBlackBalance, blackBalance);
-  const bool exposureHidden = m_triggerCamera
-                                  ? (m_capturePanel->isGroupBoxHidden() || m_capturePanel->isTriggerMode() ||
-                                     !m_capturePanel->isAutoExposure())
-                                  : (!m_camera->hasAERoi() || m_expPanel->isGroupBoxHidden() ||
-                                     !m_expPanel->isAutoExposure());
-  const bool wbShown = m_camera->isColor() && m_camera->hasWBRoi() &&
-                       !m_wbPanel->isGroupBoxHidden() && m_wbPanel->isRoiMode();
+  const bool exposureHidden =
+      m_triggerCamera
+          ? (m_capturePanel->isGroupBoxHidden() || m_capturePanel->isTriggerMode() || !m_capturePanel->isAutoExposure())
+          : (!m_camera->hasAERoi() || m_expPanel->isGroupBoxHidden() || !m_expPanel->isAutoExposure());
+  const bool wbShown =
+      m_camera->isColor() && m_camera->hasWBRoi() && !m_wbPanel->isGroupBoxHidden() && m_wbPanel->isRoiMode();
   view->setAuxRectHidden(kAuxRectExposure, exposureHidden);
   view->setAuxRectHidden(kAuxRectWhiteBalance, !wbShown);
   // The black-balance panel is not in this build: its region stays hidden.

@@ -18,9 +18,9 @@
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
 #include "camera/v4l2/supported_devices.h"
+#include "common/sdk_table.h"
 #include "panels/cam_list_panel.h"
 #include "shell/frame_widgets.h"
-#include "shell/sdk_table.h"
 #include "views/view.h"
 
 class OxCamera;
@@ -67,10 +67,28 @@ Q_DECLARE_METATYPE(HistogramBlock)
 // Panel groups whose collapsed state is stored in "PanelStatus", in the
 // order of their keys.
 enum PanelGroup : int {
-  kGroupCamList, kGroupCapture, kGroupExposure, kGroupBb, kGroupBlacklevel, kGroupWb,
-  kGroupColor, kGroupChroma, kGroupFrameSpeed, kGroupFlip, kGroupPower, kGroupSample,
-  kGroupBitdepth, kGroupHist, kGroupDfc, kGroupFfc, kGroupFpnc, kGroupMisc, kGroupTec,
-  kGroupHeat, kGroupGain, kGroupCount
+  kGroupCamList,
+  kGroupCapture,
+  kGroupExposure,
+  kGroupBb,
+  kGroupBlacklevel,
+  kGroupWb,
+  kGroupColor,
+  kGroupChroma,
+  kGroupFrameSpeed,
+  kGroupFlip,
+  kGroupPower,
+  kGroupSample,
+  kGroupBitdepth,
+  kGroupHist,
+  kGroupDfc,
+  kGroupFfc,
+  kGroupFpnc,
+  kGroupMisc,
+  kGroupTec,
+  kGroupHeat,
+  kGroupGain,
+  kGroupCount
 };
 
 class OxCtrlPanel : public QWidget {
@@ -270,8 +288,8 @@ class OxCtrlPanel : public QWidget {
   // A correction run's progress: "done / wanted", or the end of the run.
   static void showCorrectionProgress(OxCorrectionPanel* panel, int step, int total);
   void installHistogram();
-  static void histogramCallback(const float* grey, const float* red, const float* green,
-                                const float* blue, void* context);
+  static void histogramCallback(const float* grey, const float* red, const float* green, const float* blue,
+                                void* context);
 
   QList<OxPanel*> m_layoutPanels;
   QList<OxPanel*> m_allPanels;
@@ -317,7 +335,7 @@ class OxCtrlPanel : public QWidget {
   // Read by the library's frame thread in the histogram callback.
   std::atomic<bool> m_histogramShown{false};
   OxCamera* m_camera = nullptr;
-  QPointer<OxVideoView> m_liveView;  // the open camera's
+  QPointer<OxVideoView> m_liveView;                   // the open camera's
   QHash<QString, QPointer<OxVideoView>> m_liveViews;  // by title, with those left open
   TriggerOption m_triggerOption;
   uint32_t m_lastExpTime = 0;

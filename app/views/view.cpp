@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "imagepro/image_files.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "context/context.h"
-#include "shell/message_box.h"
+#include "imagepro/image_files.h"
 
 namespace {
 constexpr int kZoom100Index = 8;
@@ -52,8 +52,7 @@ double OxView::visibleWidth() const {
 
 QString OxView::sizeText() const {
   const QSize s = imageSize();
-  if (s.width() > 0 && s.height() > 0)
-    return QString::number(s.width()) + " x " + QString::number(s.height());
+  if (s.width() > 0 && s.height() > 0) return QString::number(s.width()) + " x " + QString::number(s.height());
   return QString();
 }
 
@@ -80,8 +79,7 @@ void OxView::zoomToFit() {
   const QSize c = contentSize();
   if (c.width() == 0 || c.height() == 0) return;
   const QSize v = viewportSize();
-  const double ratio =
-      100.0 * std::min(double(v.width()) / c.width(), double(v.height()) / c.height());
+  const double ratio = 100.0 * std::min(double(v.width()) / c.width(), double(v.height()) / c.height());
   int i = 0;
   for (int k = g_zoomCount - 1; k >= 0; --k) {
     if (kZoomTable[k] < ratio) {
@@ -160,17 +158,15 @@ struct SaveType {
   const char* filter;
   const char* extension;
 };
-constexpr SaveType kSaveTypes[] = {{"PNG (*.png)", "png"},
-                                   {"JPEG (*.jpg *.jpeg)", "jpg"},
-                                   {"TIFF (*.tif *.tiff)", "tif"},
-                                   {"FITS (*.fits)", "fits"}};
+constexpr SaveType kSaveTypes[] = {
+    {"PNG (*.png)", "png"}, {"JPEG (*.jpg *.jpeg)", "jpg"}, {"TIFF (*.tif *.tiff)", "tif"}, {"FITS (*.fits)", "fits"}};
 
 // Whether a filter names the type: its whole text, its name alone (as the
 // dialog reports it with hidden details), or a stored bare "*.png".
 bool namesType(const QString& filter, const SaveType& t) {
   const QString full(t.filter);
-  return filter == full || filter == full.section(" (", 0, 0) ||
-         full.contains(filter + ")") || full.contains(filter + " ");
+  return filter == full || filter == full.section(" (", 0, 0) || full.contains(filter + ")") ||
+         full.contains(filter + " ");
 }
 
 QString saveFilterOf(const QString& stored) {
@@ -199,9 +195,9 @@ QString OxView::getSaveFileName() {
     path = withExtension(path, filter);
     const QString suffix = QFileInfo(path).suffix();
     if (!isLayerImageSuffix(suffix)) {
-      OxMessageBox box(window(), langText("IDD_SFT.com") + "<p>  JPEG(*.jpg;*.jpeg)" +
-                                 "<p>  PNG(*.png)" + "<p>  TIFF(*.tif;*.tiff)",
-                       kMsgContinue | kMsgCancel | kMsgReselect, kMsgContinue);
+      OxMessageBox box(
+          window(), langText("IDD_SFT.com") + "<p>  JPEG(*.jpg;*.jpeg)" + "<p>  PNG(*.png)" + "<p>  TIFF(*.tif;*.tiff)",
+          kMsgContinue | kMsgCancel | kMsgReselect, kMsgContinue);
       const int answer = box.execBox();
       if (answer == kMsgReselect) return getSaveFileName();
       if (answer != kMsgContinue) return QString();
@@ -212,8 +208,7 @@ QString OxView::getSaveFileName() {
 }
 
 void OxView::showSaveFailure(const QString& path) {
-  OxMessageBox box(window(), formatLangText(langText("ids_savefilefail2"), {path}), kMsgOk,
-                   kMsgOk);
+  OxMessageBox box(window(), formatLangText(langText("ids_savefilefail2"), {path}), kMsgOk, kMsgOk);
   box.execBox();
 }
 

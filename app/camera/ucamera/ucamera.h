@@ -7,7 +7,7 @@
 
 #include "camera/camera.h"
 #include "camera/ucamera/model_record.h"
-#include "shell/sdk_table.h"
+#include "common/sdk_table.h"
 
 // Regions in live-view pixels (right and bottom inclusive) and the library's
 // rectangles (one past the last pixel), mirrored for the flips.
