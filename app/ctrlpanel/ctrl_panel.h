@@ -15,17 +15,13 @@
 
 #include "imagepro/histogram_levels.h"
 
+#include "camera/camera_factory.h"
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
-#include "camera/v4l2/supported_devices.h"
-#include "common/sdk_table.h"
 #include "panels/cam_list_panel.h"
-#include "shell/frame_widgets.h"
 #include "views/view.h"
 
 class OxCamera;
-class OxUCamera;
-class OXSCMOSCAMERA;
 class OxBBPanel;
 class OxBitdepthPanel;
 class OxBlackLevelPanel;
@@ -94,16 +90,13 @@ enum PanelGroup : int {
 class OxCtrlPanel : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kMaxLibraryDevices = 128;
-  static constexpr int kMaxSecondDevices = 64;
-
   OxCtrlPanel(OxContext* context, QWidget* parent = nullptr);
   ~OxCtrlPanel() override;
 
   OxContext* context() const { return m_context; }
 
   int enumerationCount() const { return m_enumerations; }
-  int cameraCount() const { return m_cameraCount; }
+  int cameraCount() const { return m_cameras.libraryCameraCount(); }
   QString fpsInfoText() const;
   // Trigger exposure range of the open camera as texts; unchanged without a camera.
   void getExpTimeRange(QString& minimum, QString& maximum) const;
@@ -119,7 +112,7 @@ class OxCtrlPanel : public QWidget {
   // written to the open one.
   void setTriggerOption(const TriggerOption& option);
   // Whether the model of the camera-library device picked last has I/O lines.
-  bool currentModelHasIoLines() const;
+  bool currentModelHasIoLines() const { return m_cameras.currentModelHasIoLines(); }
 
   // Which panels suit the open camera, their values, enabled and collapsed states.
   void setupPanels();
@@ -242,10 +235,9 @@ class OxCtrlPanel : public QWidget {
   void buildLayout();
   void addSecondLibraryCameras();
   void addVideoClassCameras();
-  OxCamera* createCamera(const OXCamList& entry);
   // The open camera's connections, one function per end (connectCamera).
   void linkCameraToHost(OxCamera* camera);
-  void linkLibraryCameraToHost(OxUCamera* camera);
+  void linkLibraryCameraToHost(OxCamera* camera);
   void linkCapturePanel(OxCamera* camera);
   void linkExposurePanel(OxCamera* camera);
   void linkBlackBalancePanel(OxCamera* camera);
@@ -340,17 +332,10 @@ class OxCtrlPanel : public QWidget {
   TriggerOption m_triggerOption;
   uint32_t m_lastExpTime = 0;
   QTimer* m_infoTimer = nullptr;
-  std::array<CamDevice, kMaxLibraryDevices> m_libraryDevices{};
-  CamDevice m_currentLibraryDevice{};
-  std::array<PalvoDevice, kMaxSecondDevices> m_secondDevices{};
-  PalvoDevice m_currentSecondDevice{};
-  // Video-class cameras: the manager, made by the first enumeration, and
-  // the devices it listed last.
-  OXSCMOSCAMERA* m_scmosManager = nullptr;
-  QVector<ScmosDeviceEntry> m_scmosDevices;
+  // The connected devices of every kind, and the cameras made for them.
+  OxCameraFactory m_cameras;
   bool m_greyBlackBalance = false;
   bool m_triggerCamera = false;
   int32_t m_expStep = 1;
   int m_enumerations = 0;
-  int m_cameraCount = 0;
 };

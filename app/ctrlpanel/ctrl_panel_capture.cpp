@@ -4,7 +4,6 @@
 #include <QComboBox>
 
 #include "camera/camera.h"
-#include "camera/ucamera/model_record.h"
 #include "common/buildinfo.h"
 #include "common/file_names.h"
 #include "context/context.h"
@@ -72,10 +71,6 @@ void OxCtrlPanel::onStopedRecVideo(int flag, QString info) {
     emit errorOccured(eErrors(6));
   else
     emit statusMessage(info);
-}
-
-bool OxCtrlPanel::currentModelHasIoLines() const {
-  return m_currentLibraryDevice.model && readModelInfo(m_currentLibraryDevice.model).ioLines != 0;
 }
 
 // The customer's builds carry their own capture panel in place of the plain

@@ -9,6 +9,7 @@
 
 #include "common/dpi.h"
 #include "common/lang.h"
+#include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "frame_widgets.h"
 #include "host/device_monitor.h"

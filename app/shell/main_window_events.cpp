@@ -7,6 +7,7 @@
 
 #include "common/lang.h"
 #include "common/message_box.h"
+#include "common/sdk_table.h"
 #include "main_window.h"
 #include "tab_widget.h"
 #include "views/measure_info.h"

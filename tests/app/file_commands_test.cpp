@@ -16,6 +16,7 @@
 
 #include "common/lang.h"
 #include "common/message_box.h"
+#include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "imagepro/fits_file.h"
 #include "imagepro/image_files.h"

@@ -13,6 +13,7 @@
 
 #include "common/dpi.h"
 #include "common/lang.h"
+#include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "dialog_answer.h"
 #include "host/device_monitor.h"

@@ -6,6 +6,7 @@
 
 #include "common/dpi.h"
 #include "common/lang.h"
+#include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "shell/main_window.h"
 

@@ -20,6 +20,7 @@
 #include "camera/ucamera/ucamera.h"
 #include "common/dpi.h"
 #include "common/lang.h"
+#include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "imagepro/dark_field.h"
 #include "panels/capture_panel.h"

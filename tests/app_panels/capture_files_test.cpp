@@ -22,6 +22,7 @@
 #include "camera/camera.h"
 #include "common/dpi.h"
 #include "common/lang.h"
+#include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/capture_panel.h"

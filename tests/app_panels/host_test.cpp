@@ -13,6 +13,7 @@
 #include "camera/ucamera/ucamera.h"
 #include "common/dpi.h"
 #include "common/lang.h"
+#include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "context/context.h"
 #include "host/device_monitor.h"

@@ -14,6 +14,7 @@
 #include "camera/palvo/ncamera.h"
 #include "common/dpi.h"
 #include "common/lang.h"
+#include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "shell/main_window.h"

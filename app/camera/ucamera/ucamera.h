@@ -50,15 +50,6 @@ class OxUCamera : public OxCamera {
   // Frame-rate limit written as option 17 outside trigger mode.
   static int frameRateLimit(int64_t pixels);
 
- signals:
-  void ffcCapture(int done, int wanted);
-  void fpncCapture(int done, int wanted);
-  void setBbVal(unsigned short* asub);
-  void getBitdepth(int maxBitDepth, int current, bool pixelFormats);
-  void preciseFramerate(int option50, int option44, int option45);
-  void setPixelFormatName(const char* name);
-  void setPrePixelFormat(int index);
-
  public slots:
   void setRegion(QRect rect, eAuxRectType type) override;
   void refreshRegions(int panel) override;
