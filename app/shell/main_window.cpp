@@ -274,7 +274,7 @@ void MainWindow::addView(OxView* view, QString title, int width, int height, dou
   OxView* current = currentView();
   if (current && current->measureManager()) current->measureManager()->setTool(1);
   setUpdatesEnabled(false);
-  view->setContext(m_context);
+  view->setSaveChoices(m_context->sharedSaveChoices());
   connect(view, &OxView::customMeasureMsg, this, &MainWindow::onRecvCustomMsg);
   connect(view, &OxView::profileMsg, this, &MainWindow::onRecvProMsg);
   connect(view, &OxView::scaleIndexChanged, m_zoomBox, &QComboBox::setCurrentIndex);

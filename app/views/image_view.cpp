@@ -7,7 +7,6 @@
 
 #include "canvas.h"
 #include "common/lang.h"
-#include "context/context.h"
 #include "imagepro/fits_file.h"
 #include "imagepro/image_files.h"
 #include "measure/measure_layer.h"
@@ -91,5 +90,5 @@ QString OxImageView::getSaveFileName() {
 
 // Asked to save on close: the user picks the file, so nothing is lost.
 void OxImageView::closeView(bool save) {
-  if (save) saveImage(false, context() && context()->saveChoices().withLayer);
+  if (save) saveImage(false, saveChoices() && saveChoices()->withLayer);
 }

@@ -8,7 +8,6 @@
 
 #include "common/dpi.h"
 #include "common/lang.h"
-#include "context/context.h"
 #include "measure_manager.h"
 
 namespace {
@@ -34,7 +33,7 @@ OxProView::OxProView(QWidget* parent) : OxView(parent) {}
 // The run ends before the view goes, so the result is whole when saved.
 void OxProView::closeView(bool save) {
   setProcessing(false);
-  if (save) saveImage(false, context() && context()->saveChoices().withLayer);
+  if (save) saveImage(false, saveChoices() && saveChoices()->withLayer);
 }
 
 QString OxProView::resolutionText() const {

@@ -9,7 +9,6 @@
 #include "common/dpi.h"
 #include "common/lang.h"
 #include "common/message_box.h"
-#include "context/context.h"
 #include "imagepro/image_files.h"
 
 namespace {
@@ -184,8 +183,8 @@ QString withExtension(const QString& path, const QString& filter) {
 }  // namespace
 
 QString OxView::getSaveFileName() {
-  const QString folder = m_context ? m_context->saveChoices().folder : QString();
-  QString filter = saveFilterOf(m_context ? m_context->saveChoices().filter : QString());
+  const QString folder = m_saveChoices ? m_saveChoices->folder : QString();
+  QString filter = saveFilterOf(m_saveChoices ? m_saveChoices->filter : QString());
   QStringList filters;
   for (const SaveType& t : kSaveTypes) filters << t.filter;
   filters << langText("ids_allsupported") + " (*.*)";
@@ -203,7 +202,7 @@ QString OxView::getSaveFileName() {
       if (answer != kMsgContinue) return QString();
     }
   }
-  if (m_context) m_context->setSaveFilter(filter);
+  if (m_saveChoices) m_saveChoices->filter = filter;
   return path;
 }
 
@@ -224,7 +223,7 @@ QString OxView::saveImage(bool quick, bool withLayer) {
       continue;
     }
     const int slash = path.lastIndexOf('/');
-    if (slash > 0 && m_context) m_context->setSaveFolder(path.left(slash));
+    if (slash > 0 && m_saveChoices) m_saveChoices->folder = path.left(slash);
     const QString name = path.mid(slash + 1);
     return name.isEmpty() ? path : name;
   }
