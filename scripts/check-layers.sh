@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a library folder reaches into a folder of a higher layer (the
 # drawing in ARCHITECTURE.md), or a folder of the application (app/) includes
-# one of a higher layer of its own. Transports and accessory devices share the rank
-# of usb/: they sit on device/ and camera/ and never reach each other.
+# one of a higher layer of the application's own. Transports and accessory
+# devices share the rank of usb/: they sit on device/ and camera/ and never
+# reach each other.
 #
 #   check-layers.sh [OBJECT_DIR]
 #
@@ -60,7 +61,7 @@ declare -A app_rank=([host]=0 [common]=1 [imagepro]=2 [measure]=3 [camera]=4
 cd "$app_dir"
 for folder in */; do
   folder=${folder%/}
-  [ -n "$(find "$folder" -name '*.h' -o -name '*.cpp' | head -1)" ] || continue
+  [ -n "$(find "$folder" \( -name '*.h' -o -name '*.cpp' \) -print -quit)" ] || continue
   if [ -z "${app_rank[$folder]:-}" ]; then
     echo "layering: app/$folder/ has no layer (give it one in $(basename "$0") and ARCHITECTURE.md)"
     status=1
@@ -79,7 +80,6 @@ while IFS= read -r hit; do
     status=1
   fi
 done < <(grep -rnE '^#include "[a-z_]+/' --include='*.h' --include='*.cpp' -- */)
-
 
 [ -n "$objects" ] || exit $status
 if ! [ -d "$objects" ] || [ -z "$(find "$objects" -name '*.o' -print -quit)" ]; then
