@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a library folder reaches into a folder of a higher layer (the
-# drawing in ARCHITECTURE.md). Transports and accessory devices share the rank
-# of usb/: they sit on device/ and camera/ and never reach each other.
+# drawing in ARCHITECTURE.md), or a folder of the application (app/) includes
+# one of a higher layer of the application's own. Transports and accessory
+# devices share the rank of usb/: they sit on device/ and camera/ and never
+# reach each other.
 #
 #   check-layers.sh [OBJECT_DIR]
 #
@@ -13,6 +15,7 @@
 # for a function that a higher one defines, which no #include shows.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/../camlib" && pwd)"
+app_dir="$(cd "$(dirname "$0")/../app" && pwd)"
 objects=${1:+$(cd "$1" 2>/dev/null && pwd || echo "$1")}
 
 declare -A rank=([host]=0 [base]=1 [pipeline]=2 [device]=3 [camera]=4
@@ -48,6 +51,35 @@ while IFS= read -r hit; do
     status=1
   fi
 done < <(grep -rnE '^#include "[a-z]+/' --include='*.h' --include='*.cpp' -- *)
+
+# Mirovex (app/) has layers of its own, lowest first, held on its #include
+# lines: a folder includes its own layer and those below it. The camera kinds
+# (camera/<kind>/) are the camera layer's own: above it they are known only
+# as OxCamera, made by camera/camera_factory.
+declare -A app_rank=([host]=0 [common]=1 [imagepro]=2 [measure]=3 [camera]=4
+                     [panels]=5 [views]=5 [context]=6 [ctrlpanel]=7 [shell]=8)
+cd "$app_dir"
+for folder in */; do
+  folder=${folder%/}
+  [ -n "$(find "$folder" \( -name '*.h' -o -name '*.cpp' \) -print -quit)" ] || continue
+  if [ -z "${app_rank[$folder]:-}" ]; then
+    echo "layering: app/$folder/ has no layer (give it one in $(basename "$0") and ARCHITECTURE.md)"
+    status=1
+  fi
+done
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  from=${file%%/*}
+  [[ $hit =~ \#include\ \"([a-z_]+)/([a-z_0-9]+/)? ]] || continue
+  to=${BASH_REMATCH[1]}
+  [ -n "${app_rank[$from]:-}" ] && [ -n "${app_rank[$to]:-}" ] || continue
+  if [ "${app_rank[$to]}" -gt "${app_rank[$from]}" ] ||
+     { [ "${app_rank[$to]}" -eq "${app_rank[$from]}" ] && [ "$to" != "$from" ]; } ||
+     { [ "$to" = camera ] && [ -n "${BASH_REMATCH[2]}" ] && [ "$from" != camera ]; }; then
+    echo "layering: app/$hit"
+    status=1
+  fi
+done < <(grep -rnE '^#include "[a-z_]+/' --include='*.h' --include='*.cpp' -- */)
 
 [ -n "$objects" ] || exit $status
 if ! [ -d "$objects" ] || [ -z "$(find "$objects" -name '*.o' -print -quit)" ]; then

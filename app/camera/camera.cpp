@@ -5,26 +5,25 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/lang.h"
+#include "common/sdk_table.h"
 #include "imagepro/dark_field.h"
 #include "imagepro/frame_rgb.h"
-#include "shell/lang.h"
-#include "shell/sdk_table.h"
 
 namespace {
 
 // Keys read back at open, in this order; writing adds "ToneMapping", which is
 // never read back.
-constexpr int kStoredOrder[] = {
-    kParamAutoExpo,     kParamAutoExpoTarget, kParamExpoTime,     kParamExpoGain,
-    kParamExpoComp,     kParamAutoWb,         kParamWbTemp,       kParamWbTint,
-    kParamWbRed,        kParamWbGreen,        kParamWbBlue,       kParamHue,
-    kParamSaturation,   kParamBrightness,     kParamContrast,     kParamGamma,
-    kParamMonochrome,   kParamHFlip,          kParamVFlip,        kParamPowerFreq,
-    kParamBinSkip,      kParamFrameSpeed,     kParamBitDepth,     kParamPreviewRes,
-    kParamSnapRes,      kParamDenoise,        kParamSharpness,    kParamTecSwitch,
-    kParamTecTarget,    kParamFanSpeed,       kParamHeat,         kParamAntiShutter,
-    kParamDebayer,      kParamTriggerExpo,    kParamTriggerSource, kParamTriggerNumber,
-    kParamConvGain};
+constexpr int kStoredOrder[] = {kParamAutoExpo,   kParamAutoExpoTarget, kParamExpoTime,      kParamExpoGain,
+                                kParamExpoComp,   kParamAutoWb,         kParamWbTemp,        kParamWbTint,
+                                kParamWbRed,      kParamWbGreen,        kParamWbBlue,        kParamHue,
+                                kParamSaturation, kParamBrightness,     kParamContrast,      kParamGamma,
+                                kParamMonochrome, kParamHFlip,          kParamVFlip,         kParamPowerFreq,
+                                kParamBinSkip,    kParamFrameSpeed,     kParamBitDepth,      kParamPreviewRes,
+                                kParamSnapRes,    kParamDenoise,        kParamSharpness,     kParamTecSwitch,
+                                kParamTecTarget,  kParamFanSpeed,       kParamHeat,          kParamAntiShutter,
+                                kParamDebayer,    kParamTriggerExpo,    kParamTriggerSource, kParamTriggerNumber,
+                                kParamConvGain};
 
 int clampInt(int64_t v, int64_t lo, int64_t hi) {
   if (v > hi) v = hi;
@@ -116,8 +115,7 @@ void OxCamera::readStoredParams(const QString& group, ParamsCfg& cfg) {
     // clamping would turn every stored choice into 0, so it is taken as
     // stored and the library, which checks its own limits, judges it.
     const int stored = e.minimum == 0 && e.maximum == 0
-                           ? readCameraSettingClamped(group, paramSettingsKey(index), int(e.value),
-                                                      INT_MIN, INT_MAX)
+                           ? readCameraSettingClamped(group, paramSettingsKey(index), int(e.value), INT_MIN, INT_MAX)
                            : readCameraSettingInRange(group, paramSettingsKey(index), e);
     // A resolution index's maximum is the count of resolutions, which is no
     // valid index itself: such a stored value keeps the library's current one.
@@ -128,15 +126,12 @@ void OxCamera::readStoredParams(const QString& group, ParamsCfg& cfg) {
   // open; otherwise the library's default would overwrite the user's choice.
   ParamEntry& tone = cfg[kParamToneMapping];
   if (tone.enabled)
-    tone.value = readCameraSettingClamped(group, paramSettingsKey(kParamToneMapping), tone.value,
-                                          INT_MIN, INT_MAX);
+    tone.value = readCameraSettingClamped(group, paramSettingsKey(kParamToneMapping), tone.value, INT_MIN, INT_MAX);
 }
 
 void OxCamera::writeStoredParams(const QString& group) const {
-  for (int index : kStoredOrder)
-    writeCameraSetting(group, paramSettingsKey(index), int(m_current[index].value));
-  writeCameraSetting(group, paramSettingsKey(kParamToneMapping),
-                     int(m_current[kParamToneMapping].value));
+  for (int index : kStoredOrder) writeCameraSetting(group, paramSettingsKey(index), int(m_current[index].value));
+  writeCameraSetting(group, paramSettingsKey(kParamToneMapping), int(m_current[kParamToneMapping].value));
 }
 
 void OxCamera::deliverCapture(const uchar* buffer, int width, int height) {
@@ -170,8 +165,8 @@ QString OxCamera::getRecordText() const {
   int ms = QTime::currentTime().msecsSinceStartOfDay() - m_recordStartMs;
   if (ms < 0) ms += 24 * 3600 * 1000;  // the recording ran over midnight
   const int s = ms / 1000;
-  return QString::asprintf("%s: %.2d:%.2d:%.2d", qUtf8Printable(langText("ids_record")),
-                           s / 3600, (s / 60) % 60, s % 60);
+  return QString::asprintf("%s: %.2d:%.2d:%.2d", qUtf8Printable(langText("ids_record")), s / 3600, (s / 60) % 60,
+                           s % 60);
 }
 
 QString OxCamera::getTempText(bool label) {

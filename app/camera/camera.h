@@ -32,8 +32,7 @@ class COxEdfProcessor;
 class OxDfc;
 class QTimer;
 
-using CameraHistogramCallback = void (*)(const float*, const float*, const float*, const float*,
-                                         void*);
+using CameraHistogramCallback = void (*)(const float*, const float*, const float*, const float*, void*);
 
 // The 40-byte bitmap header of a 24-bit frame, in the Windows layout.
 struct FrameHeader {
@@ -163,11 +162,20 @@ class OxCamera : public QObject {
   // Raised on the library's thread; reaches handleDeviceEvent queued.
   void eventOccurred(uint event, uint value);
   // Raised on the processors' threads; each reaches its slot queued.
-  void showStitchImage(const uchar* outData, int outW, int outH, int curW, int curH, int posX,
-                       int posY, int quality, float sharpness, int bupdate, int bsize);
+  void showStitchImage(const uchar* outData, int outW, int outH, int curW, int curH, int posX, int posY, int quality,
+                       float sharpness, int bupdate, int bsize);
   void doStitchEvent(int event);
   void showEdfImage(int evt, const uchar* result, int stride, int outW, int outH, int outType);
   void doEdfEvent(int evt);
+  // Raised by camera-library cameras only: corrections' progress, the black
+  // balance, bit depths, the precise frame rate and the pixel formats.
+  void ffcCapture(int done, int wanted);
+  void fpncCapture(int done, int wanted);
+  void setBbVal(unsigned short* asub);
+  void getBitdepth(int maxBitDepth, int current, bool pixelFormats);
+  void preciseFramerate(int option50, int option44, int option45);
+  void setPixelFormatName(const char* name);
+  void setPrePixelFormat(int index);
 
  public slots:
   // What the user asks of the camera, in the camera's own terms: the panels
@@ -340,8 +348,8 @@ class OxCamera : public QObject {
  private:
   void onLightLeadTimer();
   void lightPulse();
-  void onShowStitchImage(const uchar* outData, int outW, int outH, int curW, int curH, int posX,
-                         int posY, int quality, float sharpness, int bupdate, int bsize);
+  void onShowStitchImage(const uchar* outData, int outW, int outH, int curW, int curH, int posX, int posY, int quality,
+                         float sharpness, int bupdate, int bsize);
   void onDoStitchEvent(int event);
   void onShowEdfImage(int evt, const uchar* result, int stride, int outW, int outH, int outType);
   void onDoEdfEvent(int evt);

@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "camera/camera.h"
+#include "common/lang.h"
 #include "imagepro/frame_rgb.h"
-#include "shell/lang.h"
 
 void OxCamera::deliverSnap(const uchar* buffer, int width, int height) {
   if (!m_snapPending) return;
@@ -62,8 +62,7 @@ void OxCamera::timeLapseTick() {
   const int n = m_services ? m_services->getAutoCapNumber() : 0;
   const int total = m_services ? m_services->getAutoCapTotalTime() : -1;
   const int i = m_clock->isActive() ? m_clock->interval() / 1000 : 0;
-  const bool capture = (total > 0 && m_autoSeconds < total - i) || (n > 0 && m_autoCount < n) ||
-                       (total <= 0 && n <= 0);
+  const bool capture = (total > 0 && m_autoSeconds < total - i) || (n > 0 && m_autoCount < n) || (total <= 0 && n <= 0);
   if (!capture) {
     emit imageAutoCaptured(QImage());
     return;
@@ -104,11 +103,8 @@ QString OxCamera::getTimeLapseText() const {
   const int s = m_autoSeconds;
   const QString head = langText("ids_dspz") + ": ";
   if (total > 0)
-    return head + QString::asprintf("%d; %02d:%02d:%02d/%02d:%02d", m_autoCount, s / 3600,
-                                    (s / 60) % 60, s % 60, total / 3600, (total / 60) % 60);
-  if (n > 0)
-    return head + QString::asprintf("%d/%d; %02d:%02d:%02d", m_autoCount, n, s / 3600,
-                                    (s / 60) % 60, s % 60);
-  return head + QString::asprintf("%d; %02d:%02d:%02d", m_autoCount, s / 3600, (s / 60) % 60,
-                                  s % 60);
+    return head + QString::asprintf("%d; %02d:%02d:%02d/%02d:%02d", m_autoCount, s / 3600, (s / 60) % 60, s % 60,
+                                    total / 3600, (total / 60) % 60);
+  if (n > 0) return head + QString::asprintf("%d/%d; %02d:%02d:%02d", m_autoCount, n, s / 3600, (s / 60) % 60, s % 60);
+  return head + QString::asprintf("%d; %02d:%02d:%02d", m_autoCount, s / 3600, (s / 60) % 60, s % 60);
 }

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "host/settings_store.h"
+#include "common/settings_store.h"
 
 namespace {
 
@@ -12,30 +12,47 @@ struct KeyRow {
 };
 
 constexpr KeyRow kKeys[] = {
-    {kParamPreviewRes, "PreviewResolution"}, {kParamSnapRes, "SnapResolution"},
-    {kParamAutoExpo, "AutoExposureEnable"},  {kParamAutoExpoTarget, "AutoExposureTarget"},
-    {kParamExpoComp, "ExposureComp"},        {kParamExpoTime, "ExposureTime"},
-    {kParamExpoGain, "ExposureAGain"},       {kParamWbTemp, "WhiteBalanceTemp"},
-    {kParamWbTint, "WhiteBalanceTint"},      {kParamAutoWb, "AutoWhiteBalance"},
-    {kParamWbRed, "WhiteBalanceR"},          {kParamWbGreen, "WhiteBalanceG"},
-    {kParamWbBlue, "WhiteBalanceB"},         {kParamSharpness, "Sharpnesss"},
-    {kParamDenoise, "Denoise"},              {kParamSaturation, "Saturation"},
-    {kParamGamma, "Gamma"},                  {kParamContrast, "Contrast"},
-    {kParamHue, "Hue"},                      {kParamBrightness, "Brightness"},
-    {kParamPowerFreq, "PowerFrequency"},     {kParamBitDepth, "BitDepth"},
-    {kParamFrameSpeed, "FrameSpeed"},        {kParamHFlip, "HFlip"},
-    {kParamVFlip, "VFlip"},                  {kParamMonochrome, "MonochromeEnable"},
-    {kParamBinSkip, "BinSkip"},              {kParamTecSwitch, "TecSwitch"},
-    {kParamTecTarget, "TargetTempture"},     {kParamFanSpeed, "FanSpeedValue"},
-    {kParamHeat, "HeatValue"},               {kParamAntiShutter, "Antishutter"},
-    {kParamDebayer, "Debayer"},              {kParamToneMapping, "ToneMapping"},
-    {kParamTriggerExpo, "TriggerSwitch"},    {kParamTriggerSource, "TriggerSource"},
-    {kParamTriggerNumber, "TriggerNumber"},  {kParamConvGain, "ConversionGain"},
+    {kParamPreviewRes, "PreviewResolution"},
+    {kParamSnapRes, "SnapResolution"},
+    {kParamAutoExpo, "AutoExposureEnable"},
+    {kParamAutoExpoTarget, "AutoExposureTarget"},
+    {kParamExpoComp, "ExposureComp"},
+    {kParamExpoTime, "ExposureTime"},
+    {kParamExpoGain, "ExposureAGain"},
+    {kParamWbTemp, "WhiteBalanceTemp"},
+    {kParamWbTint, "WhiteBalanceTint"},
+    {kParamAutoWb, "AutoWhiteBalance"},
+    {kParamWbRed, "WhiteBalanceR"},
+    {kParamWbGreen, "WhiteBalanceG"},
+    {kParamWbBlue, "WhiteBalanceB"},
+    {kParamSharpness, "Sharpnesss"},
+    {kParamDenoise, "Denoise"},
+    {kParamSaturation, "Saturation"},
+    {kParamGamma, "Gamma"},
+    {kParamContrast, "Contrast"},
+    {kParamHue, "Hue"},
+    {kParamBrightness, "Brightness"},
+    {kParamPowerFreq, "PowerFrequency"},
+    {kParamBitDepth, "BitDepth"},
+    {kParamFrameSpeed, "FrameSpeed"},
+    {kParamHFlip, "HFlip"},
+    {kParamVFlip, "VFlip"},
+    {kParamMonochrome, "MonochromeEnable"},
+    {kParamBinSkip, "BinSkip"},
+    {kParamTecSwitch, "TecSwitch"},
+    {kParamTecTarget, "TargetTempture"},
+    {kParamFanSpeed, "FanSpeedValue"},
+    {kParamHeat, "HeatValue"},
+    {kParamAntiShutter, "Antishutter"},
+    {kParamDebayer, "Debayer"},
+    {kParamToneMapping, "ToneMapping"},
+    {kParamTriggerExpo, "TriggerSwitch"},
+    {kParamTriggerSource, "TriggerSource"},
+    {kParamTriggerNumber, "TriggerNumber"},
+    {kParamConvGain, "ConversionGain"},
 };
 
-QString settingsKey(const QString& group, const char* key) {
-  return group + "/" + QString::fromLatin1(key);
-}
+QString settingsKey(const QString& group, const char* key) { return group + "/" + QString::fromLatin1(key); }
 
 }  // namespace
 
@@ -45,8 +62,7 @@ const char* paramSettingsKey(int index) {
   return nullptr;
 }
 
-int64_t readCameraSettingClamped(const QString& group, const char* key, int64_t def, int64_t minimum,
-                                 int64_t maximum) {
+int64_t readCameraSettingClamped(const QString& group, const char* key, int64_t def, int64_t minimum, int64_t maximum) {
   bool ok = false;
   int64_t value = openSettingsStore()->value(settingsKey(group, key), qlonglong(def)).toLongLong(&ok);
   if (!ok) value = def;

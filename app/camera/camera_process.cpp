@@ -6,36 +6,30 @@
 #include <new>
 
 #include "camera/camera.h"
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "imagepro/edf_processor.h"
 #include "imagepro/stitch_processor.h"
-#include "shell/lang.h"
-#include "shell/message_box.h"
 
 namespace {
 // The mosaic starts eight frames wide and high, the first frame in its middle.
 constexpr int kCanvasFrames = 8;
 const auto kQueuedOnce = Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection);
 
-void stitchImageCallback(void* user, const uint8_t* outData, int, int outW, int outH, int curW,
-                         int curH, int, int posX, int posY, int quality, float sharpness,
-                         int bupdate, int bsize) {
-  emit static_cast<OxCamera*>(user)->showStitchImage(outData, outW, outH, curW, curH, posX, posY,
-                                                     quality, sharpness, bupdate, bsize);
+void stitchImageCallback(void* user, const uint8_t* outData, int, int outW, int outH, int curW, int curH, int, int posX,
+                         int posY, int quality, float sharpness, int bupdate, int bsize) {
+  emit static_cast<OxCamera*>(user)->showStitchImage(outData, outW, outH, curW, curH, posX, posY, quality, sharpness,
+                                                     bupdate, bsize);
 }
 
-void stitchEventCallback(void* user, int event) {
-  emit static_cast<OxCamera*>(user)->doStitchEvent(event);
+void stitchEventCallback(void* user, int event) { emit static_cast<OxCamera*>(user)->doStitchEvent(event); }
+
+void edfResultCallback(void* context, int event, const void* data, int stride, int width, int height, int type) {
+  emit static_cast<OxCamera*>(context)->showEdfImage(event, static_cast<const uchar*>(data), stride, width, height,
+                                                     type);
 }
 
-void edfResultCallback(void* context, int event, const void* data, int stride, int width,
-                       int height, int type) {
-  emit static_cast<OxCamera*>(context)->showEdfImage(event, static_cast<const uchar*>(data), stride,
-                                                     width, height, type);
-}
-
-void edfEventCallback(void* context, int code) {
-  emit static_cast<OxCamera*>(context)->doEdfEvent(code);
-}
+void edfEventCallback(void* context, int code) { emit static_cast<OxCamera*>(context)->doEdfEvent(code); }
 
 void registerProcessTypes() {
   static const bool done = [] {
@@ -54,18 +48,14 @@ void OxCamera::startProcessing(int kind) {
   const int w = m_header.width, h = m_header.height;
   if (!m_processServices || !m_frame || w <= 0 || h <= 0) return;
   registerProcessTypes();
-  connect(this, &OxCamera::showStitchImage, this, &OxCamera::onShowStitchImage,
-          kQueuedOnce);
-  connect(this, &OxCamera::doStitchEvent, this, &OxCamera::onDoStitchEvent,
-          kQueuedOnce);
-  connect(this, &OxCamera::showEdfImage, this, &OxCamera::onShowEdfImage,
-          kQueuedOnce);
-  connect(this, &OxCamera::doEdfEvent, this, &OxCamera::onDoEdfEvent,
-          kQueuedOnce);
+  connect(this, &OxCamera::showStitchImage, this, &OxCamera::onShowStitchImage, kQueuedOnce);
+  connect(this, &OxCamera::doStitchEvent, this, &OxCamera::onDoStitchEvent, kQueuedOnce);
+  connect(this, &OxCamera::showEdfImage, this, &OxCamera::onShowEdfImage, kQueuedOnce);
+  connect(this, &OxCamera::doEdfEvent, this, &OxCamera::onDoEdfEvent, kQueuedOnce);
   if (kind == kProcessStitch) {
     const QSize canvas(w * kCanvasFrames, h * kCanvasFrames);
-    auto* stitcher = new COxProcessor(w, h, canvas.width(), canvas.height(), 0,
-                                      &stitchImageCallback, &stitchEventCallback, this, 0);
+    auto* stitcher =
+        new COxProcessor(w, h, canvas.width(), canvas.height(), 0, &stitchImageCallback, &stitchEventCallback, this, 0);
     if (!m_processServices->openProcessView(this, kProcessStitch, canvas, stitcher)) {
       delete stitcher;
       return;
@@ -104,28 +94,32 @@ void OxCamera::dropProcessors() {
   std::vector<uchar>().swap(m_edfResult);
 }
 
-void OxCamera::onShowStitchImage(const uchar* outData, int outW, int outH, int curW, int curH,
-                                 int posX, int posY, int quality, float sharpness, int bupdate,
-                                 int bsize) {
+void OxCamera::onShowStitchImage(const uchar* outData, int outW, int outH, int curW, int curH, int posX, int posY,
+                                 int quality, float sharpness, int bupdate, int bsize) {
   if (!outData) {
     stopProcessing();
     return;
   }
   if (!m_stitcher || !m_processServices) return;
-  m_processServices->showStitchImage(
-      {outData, outW, outH, curW, curH, posX, posY, quality, sharpness, bupdate, bsize});
+  m_processServices->showStitchImage({outData, outW, outH, curW, curH, posX, posY, quality, sharpness, bupdate, bsize});
 }
 
 void OxCamera::onDoStitchEvent(int event) {
-  if (!m_stitcher || !m_processServices || m_processServices->processViewKind() != kProcessStitch)
-    return;
+  if (!m_stitcher || !m_processServices || m_processServices->processViewKind() != kProcessStitch) return;
   switch (event) {
     case COxProcessor::kEventError:
-    case COxProcessor::kEventNoMemory: onProcessingFailed(); return;
-    case COxProcessor::kEventGrowing: m_processServices->setStitchExpanding(true); return;
+    case COxProcessor::kEventNoMemory:
+      onProcessingFailed();
+      return;
+    case COxProcessor::kEventGrowing:
+      m_processServices->setStitchExpanding(true);
+      return;
     case COxProcessor::kEventGrowFailed:
-    case COxProcessor::kEventGrown: m_processServices->setStitchExpanding(false); return;
-    default: return;
+    case COxProcessor::kEventGrown:
+      m_processServices->setStitchExpanding(false);
+      return;
+    default:
+      return;
   }
 }
 

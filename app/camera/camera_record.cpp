@@ -3,8 +3,8 @@
 #include <QTime>
 
 #include "camera/camera.h"
-#include "shell/file_names.h"
-#include "shell/sdk_table.h"
+#include "common/file_names.h"
+#include "common/sdk_table.h"
 
 void OxCamera::startRecord(int width, int height) {
   if (m_recording) {
@@ -19,8 +19,7 @@ void OxCamera::startRecord(int width, int height) {
     const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
     fps = m_recentRate.fileRate(ms > 0 ? double(m_frameCount) * 1000.0 / double(ms) : 0.0);
   }
-  void* video = sdkCall<kSlotPalvoOpenVideo>(width, height, fps, 10000000, 100,
-                                              path.toUtf8().constData(), 0);
+  void* video = sdkCall<kSlotPalvoOpenVideo>(width, height, fps, 10000000, 100, path.toUtf8().constData(), 0);
   if (!video) {
     releaseReservedPath(path);
     emit startedRecVideo(1);
@@ -64,6 +63,4 @@ void OxCamera::stopRecord() {
 
 // The application names video files; without a name (the user has been told
 // why) no recording starts.
-QString OxCamera::getRecordFilePath() const {
-  return m_services ? m_services->getSaveFilePath(1) : QString();
-}
+QString OxCamera::getRecordFilePath() const { return m_services ? m_services->getSaveFilePath(1) : QString(); }

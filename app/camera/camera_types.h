@@ -18,5 +18,10 @@ struct TriggerOption {
   std::array<int, 16> values{};
 };
 
+// The live processes a camera runs on its frames (OxCamera::startProcessing):
+// stitching and extended depth of field.
+enum eAdvMode : int { kAdvStitch = 0, kAdvEdf = 1 };
+Q_DECLARE_METATYPE(eAdvMode)
+
 // The camera kinds that OxCamera::type reports.
 enum CameraKind : int { kCameraBase = 0, kCameraLibrary = 1, kCameraSecondLib = 2, kCameraDirectShow = 3 };

@@ -24,13 +24,6 @@ struct ViewPlacement {
   bool makeCurrent = false;
 };
 
-// Folder, file-type filter and layer mode that the next save starts from.
-struct SaveChoices {
-  QString folder;
-  QString filter;
-  bool withLayer = true;
-};
-
 class OxContext : public QObject {
   Q_OBJECT
  public:
@@ -47,6 +40,9 @@ class OxContext : public QObject {
   bool openView(OxView* view, const ViewPlacement& placement);
 
   const SaveChoices& saveChoices() const { return m_save; }
+  // The choices the views save through and update; the shell hands them to
+  // every view it shows.
+  SaveChoices* sharedSaveChoices() { return &m_save; }
   void setSaveChoices(const SaveChoices& choices) { m_save = choices; }
   void setSaveFolder(const QString& folder) { m_save.folder = folder; }
   void setSaveFilter(const QString& filter) { m_save.filter = filter; }

@@ -4,51 +4,34 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cstring>
 
-#include "camera/palvo/ncamera.h"
-#include "camera/ucamera/ucamera.h"
-#include "camera/v4l2/scamera.h"
+#include "camera/camera.h"
+#include "common/dpi.h"
+#include "common/lang.h"
 #include "context/context.h"
 #include "imagepro/exposure_values.h"
-#include "panels/capture_panel.h"
 #include "panels/black_panels.h"
+#include "panels/capture_panel.h"
 #include "panels/color_panel.h"
 #include "panels/cooling_panels.h"
 #include "panels/correction_panels.h"
+#include "panels/exposure_panel.h"
 #include "panels/frame_panel.h"
+#include "panels/hist_panel.h"
 #include "panels/misc_panel.h"
 #include "panels/mode_panels.h"
 #include "panels/trigger_panel.h"
-#include "panels/exposure_panel.h"
-#include "panels/hist_panel.h"
 #include "panels/wb_panel.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
 #include "views/image_view.h"
 #include "views/live_view.h"
 
 namespace {
 constexpr uint kSecondLibDeviceListChanged = 1;
 
-// A zero-terminated UTF-16 name of at most 64 units.
-QString recordName(const CamWchar* text) {
-  int n = 0;
-  while (n < 64 && text[n] != 0) ++n;
-  return QString::fromUtf16(text, n);
-}
-
-QString secondRecordName(const PalvoDevice& record) {
-  return QString::fromUtf8(record.displayName, int(strnlen(record.displayName, 128)));
-}
-
-bool isPlaceholderOnly(const QList<OXCamList>& list) {
-  return list.size() == 1 && list.first().kind == 0;
-}
+bool isPlaceholderOnly(const QList<OXCamList>& list) { return list.size() == 1 && list.first().kind == 0; }
 }  // namespace
 
-OxCtrlPanel::OxCtrlPanel(OxContext* context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+OxCtrlPanel::OxCtrlPanel(OxContext* context, QWidget* parent) : QWidget(parent), m_context(context) {
   buildPanels();
   buildLayout();
   enablePanels(false);
@@ -66,7 +49,6 @@ OxCtrlPanel::~OxCtrlPanel() {
     m_camera->close();
     delete m_camera;
   }
-  delete m_scmosManager;
 }
 
 void OxCtrlPanel::buildPanels() {
@@ -97,15 +79,15 @@ void OxCtrlPanel::buildPanels() {
   if (m_customerPanel) m_allPanels.append(m_customerPanel);
   m_allPanels += QList<OxPanel*>{m_nExpPanel, m_llExpPanel, m_twbPanel};
   for (OxWBPanel* panel : m_otherWbPanels) m_allPanels.append(panel);
-  m_allPanels += QList<OxPanel*>{m_blackLevelPanel, m_bbPanel, m_colorPanel, m_powerPanel, m_framePanel,
-                 m_chromaPanels[0], m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel,
-                 m_histPanel, m_dfcPanel, m_ffcPanel, m_fpncPanel, m_gainPanel, m_tecPanel,
-                 m_heatPanel, m_miscPanel};
+  m_allPanels +=
+      QList<OxPanel*>{m_blackLevelPanel, m_bbPanel,   m_colorPanel,  m_powerPanel,    m_framePanel, m_chromaPanels[0],
+                      m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel, m_histPanel,  m_dfcPanel,
+                      m_ffcPanel,        m_fpncPanel, m_gainPanel,   m_tecPanel,      m_heatPanel,  m_miscPanel};
   m_layoutPanels = {m_camListPanel, m_capturePanel};
   qRegisterMetaType<HistogramBlock>("HistogramBlock");
-  connect(this, &OxCtrlPanel::histogramArrived, this,
-          [this](const HistogramBlock& block) { m_histPanel->setHistogram(block.data()); },
-          Qt::QueuedConnection);
+  connect(
+      this, &OxCtrlPanel::histogramArrived, this,
+      [this](const HistogramBlock& block) { m_histPanel->setHistogram(block.data()); }, Qt::QueuedConnection);
 }
 
 void OxCtrlPanel::buildLayout() {
@@ -121,8 +103,7 @@ void OxCtrlPanel::buildLayout() {
   m_panelLayout->setContentsMargins(1, 1, 1, 1);
   m_panelLayout->setSpacing(1);
   scroll->setWidget(inner);
-  connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, inner,
-          qOverload<>(&QWidget::repaint));
+  connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, inner, qOverload<>(&QWidget::repaint));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(1, 1, 1, 1);
   outer->addWidget(scroll);
@@ -139,61 +120,28 @@ void OxCtrlPanel::restorePanels() {
 void OxCtrlPanel::enumCameras(bool skipSecond) {
   ++m_enumerations;
   m_camListPanel->clearCameras();
-  m_libraryDevices.fill(CamDevice{});
-  const unsigned found = sdkCall<kSlotDllEnumCamera>(m_libraryDevices.data());
-  m_cameraCount = int(qMin<unsigned>(found, kMaxLibraryDevices));
-  for (int i = 0; i < m_cameraCount; ++i)
-    m_camListPanel->addCamera(recordName(m_libraryDevices[i].displayName), kCameraLibrary, i);
+  const QStringList library = m_cameras.enumLibraryCameras();
+  for (int i = 0; i < library.size(); ++i) m_camListPanel->addCamera(library[i], kCameraLibrary, i);
   addVideoClassCameras();
   if (!skipSecond) addSecondLibraryCameras();
-  if (m_camListPanel->cameras().isEmpty())
-    m_camListPanel->addCamera(langText("ids_nodevice"), 0, 0);
+  if (m_camListPanel->cameras().isEmpty()) m_camListPanel->addCamera(langText("ids_nodevice"), 0, 0);
 }
 
 void OxCtrlPanel::addSecondLibraryCameras() {
-  const unsigned m =
-      qMin<unsigned>(sdkCall<kSlotPalvoEnum>(m_secondDevices.data(), kMaxSecondDevices),
-                     kMaxSecondDevices);
-  if (m == 0) return;
+  const QStringList names = m_cameras.enumSecondLibraryCameras();
+  if (names.isEmpty()) return;
   if (isPlaceholderOnly(m_camListPanel->cameras())) m_camListPanel->clearCameras();
-  for (unsigned i = 0; i < m; ++i) {
-    m_currentSecondDevice = m_secondDevices[i];
-    m_camListPanel->addCamera(secondRecordName(m_secondDevices[i]), kCameraSecondLib, int(i));
-  }
+  for (int i = 0; i < names.size(); ++i) m_camListPanel->addCamera(names[i], kCameraSecondLib, i);
 }
 
-// A video-class device that is also one of the library's cameras (the same
-// vendor and product in its identifier) is listed once, as the latter.
 void OxCtrlPanel::addVideoClassCameras() {
-  if (!m_scmosManager) m_scmosManager = new OXSCMOSCAMERAV4L2;
-  m_scmosDevices.clear();
-  for (const ScmosDeviceEntry& entry : m_scmosManager->enumDevices()) {
-    const QString id = entry.path.section('#', 1, 1);
-    bool listed = false;
-    for (int i = 0; i < m_cameraCount && !listed; ++i)
-      listed = recordName(m_libraryDevices[i].identifier).contains(id, Qt::CaseInsensitive);
-    if (!listed) m_scmosDevices.append(entry);
-  }
-  for (int i = 0; i < m_scmosDevices.size(); ++i)
-    m_camListPanel->addCamera(m_scmosDevices[i].name, kCameraDirectShow, i);
-}
-
-OxCamera* OxCtrlPanel::createCamera(const OXCamList& entry) {
-  if (entry.kind == kCameraDirectShow && entry.index >= 0 && entry.index < m_scmosDevices.size())
-    return new OxSCamera(m_scmosManager, m_scmosDevices[entry.index]);
-  if (entry.kind == kCameraSecondLib && entry.index >= 0 && entry.index < kMaxSecondDevices) {
-    m_currentSecondDevice = m_secondDevices[size_t(entry.index)];
-    return new OxNCamera(m_currentSecondDevice);
-  }
-  if (entry.kind != kCameraLibrary) return nullptr;
-  if (entry.index < 0 || entry.index >= m_cameraCount) return nullptr;
-  m_currentLibraryDevice = m_libraryDevices[entry.index];
-  return new OxUCamera(m_currentLibraryDevice);
+  const QStringList names = m_cameras.enumVideoClassCameras();
+  for (int i = 0; i < names.size(); ++i) m_camListPanel->addCamera(names[i], kCameraDirectShow, i);
 }
 
 void OxCtrlPanel::onCamClicked(OXCamList entry) {
   if (m_camera || entry.kind < kCameraLibrary || entry.kind > kCameraDirectShow) return;
-  m_camera = createCamera(entry);
+  m_camera = m_cameras.createCamera(entry.kind, entry.index);
   // A listed camera of a kind this build cannot drive fails like any other
   // camera that does not open, so the click is never silently lost.
   if (!m_camera) {
@@ -287,8 +235,8 @@ void OxCtrlPanel::onEventHotPlug(QString) {
   const QList<OXCamList> before = m_camListPanel->cameras();
   enumCameras(false);
   const QList<OXCamList> after = m_camListPanel->cameras();
-  const bool gone = after.size() < before.size() ||
-                    (before.size() == 1 && isPlaceholderOnly(after) && before.first().kind != 0);
+  const bool gone =
+      after.size() < before.size() || (before.size() == 1 && isPlaceholderOnly(after) && before.first().kind != 0);
   if (m_camera && gone) {
     closeCamera();
     emit errorOccured(eErrors(2));
@@ -296,24 +244,18 @@ void OxCtrlPanel::onEventHotPlug(QString) {
 }
 
 void OxCtrlPanel::onEventEnum() {
-  if (m_camera && m_camera->type() == kCameraSecondLib) {
-    const unsigned n =
-        qMin<unsigned>(sdkCall<kSlotPalvoEnum>(m_secondDevices.data(), kMaxSecondDevices),
-                       kMaxSecondDevices);
-    bool present = false;
-    for (unsigned i = 0; i < n && !present; ++i)
-      present = strncmp(m_secondDevices[i].identity, m_currentSecondDevice.identity, 128) == 0;
-    if (!present) {
-      closeCamera();
-      emit errorOccured(eErrors(2));
-    }
+  if (m_camera && m_camera->type() == kCameraSecondLib && !m_cameras.secondLibraryDeviceListed()) {
+    closeCamera();
+    emit errorOccured(eErrors(2));
   }
   enumCameras(false);
 }
 
 void OxCtrlPanel::onSecondLibEvent(uint event, uint value) {
-  if (event == kSecondLibDeviceListChanged) onEventEnum();
-  else if (m_camera && m_camera->type() == kCameraSecondLib) emit m_camera->eventOccurred(event, value);
+  if (event == kSecondLibDeviceListChanged)
+    onEventEnum();
+  else if (m_camera && m_camera->type() == kCameraSecondLib)
+    emit m_camera->eventOccurred(event, value);
 }
 
 void OxCtrlPanel::setTriggerOption(const TriggerOption& option) {
@@ -353,13 +295,12 @@ void OxCtrlPanel::onAuxRectChanged() {
   view->setAuxRect(kAuxRectExposure, exposure);
   view->setAuxRect(kAuxRectWhiteBalance, whiteBalance);
   view->setAuxRect(kAuxRectBlackBalance, blackBalance);
-  const bool exposureHidden = m_triggerCamera
-                                  ? (m_capturePanel->isGroupBoxHidden() || m_capturePanel->isTriggerMode() ||
-                                     !m_capturePanel->isAutoExposure())
-                                  : (!m_camera->hasAERoi() || m_expPanel->isGroupBoxHidden() ||
-                                     !m_expPanel->isAutoExposure());
-  const bool wbShown = m_camera->isColor() && m_camera->hasWBRoi() &&
-                       !m_wbPanel->isGroupBoxHidden() && m_wbPanel->isRoiMode();
+  const bool exposureHidden =
+      m_triggerCamera
+          ? (m_capturePanel->isGroupBoxHidden() || m_capturePanel->isTriggerMode() || !m_capturePanel->isAutoExposure())
+          : (!m_camera->hasAERoi() || m_expPanel->isGroupBoxHidden() || !m_expPanel->isAutoExposure());
+  const bool wbShown =
+      m_camera->isColor() && m_camera->hasWBRoi() && !m_wbPanel->isGroupBoxHidden() && m_wbPanel->isRoiMode();
   view->setAuxRectHidden(kAuxRectExposure, exposureHidden);
   view->setAuxRectHidden(kAuxRectWhiteBalance, !wbShown);
   // The black-balance panel is not in this build: its region stays hidden.

@@ -15,17 +15,13 @@
 
 #include "imagepro/histogram_levels.h"
 
+#include "camera/camera_factory.h"
 #include "camera/camera_params.h"
 #include "camera/camera_types.h"
-#include "camera/v4l2/supported_devices.h"
 #include "panels/cam_list_panel.h"
-#include "shell/frame_widgets.h"
-#include "shell/sdk_table.h"
 #include "views/view.h"
 
 class OxCamera;
-class OxUCamera;
-class OXSCMOSCAMERA;
 class OxBBPanel;
 class OxBitdepthPanel;
 class OxBlackLevelPanel;
@@ -67,25 +63,40 @@ Q_DECLARE_METATYPE(HistogramBlock)
 // Panel groups whose collapsed state is stored in "PanelStatus", in the
 // order of their keys.
 enum PanelGroup : int {
-  kGroupCamList, kGroupCapture, kGroupExposure, kGroupBb, kGroupBlacklevel, kGroupWb,
-  kGroupColor, kGroupChroma, kGroupFrameSpeed, kGroupFlip, kGroupPower, kGroupSample,
-  kGroupBitdepth, kGroupHist, kGroupDfc, kGroupFfc, kGroupFpnc, kGroupMisc, kGroupTec,
-  kGroupHeat, kGroupGain, kGroupCount
+  kGroupCamList,
+  kGroupCapture,
+  kGroupExposure,
+  kGroupBb,
+  kGroupBlacklevel,
+  kGroupWb,
+  kGroupColor,
+  kGroupChroma,
+  kGroupFrameSpeed,
+  kGroupFlip,
+  kGroupPower,
+  kGroupSample,
+  kGroupBitdepth,
+  kGroupHist,
+  kGroupDfc,
+  kGroupFfc,
+  kGroupFpnc,
+  kGroupMisc,
+  kGroupTec,
+  kGroupHeat,
+  kGroupGain,
+  kGroupCount
 };
 
 class OxCtrlPanel : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kMaxLibraryDevices = 128;
-  static constexpr int kMaxSecondDevices = 64;
-
   OxCtrlPanel(OxContext* context, QWidget* parent = nullptr);
   ~OxCtrlPanel() override;
 
   OxContext* context() const { return m_context; }
 
   int enumerationCount() const { return m_enumerations; }
-  int cameraCount() const { return m_cameraCount; }
+  int cameraCount() const { return m_cameras.libraryCameraCount(); }
   QString fpsInfoText() const;
   // Trigger exposure range of the open camera as texts; unchanged without a camera.
   void getExpTimeRange(QString& minimum, QString& maximum) const;
@@ -101,7 +112,7 @@ class OxCtrlPanel : public QWidget {
   // written to the open one.
   void setTriggerOption(const TriggerOption& option);
   // Whether the model of the camera-library device picked last has I/O lines.
-  bool currentModelHasIoLines() const;
+  bool currentModelHasIoLines() const { return m_cameras.currentModelHasIoLines(); }
 
   // Which panels suit the open camera, their values, enabled and collapsed states.
   void setupPanels();
@@ -224,10 +235,9 @@ class OxCtrlPanel : public QWidget {
   void buildLayout();
   void addSecondLibraryCameras();
   void addVideoClassCameras();
-  OxCamera* createCamera(const OXCamList& entry);
   // The open camera's connections, one function per end (connectCamera).
   void linkCameraToHost(OxCamera* camera);
-  void linkLibraryCameraToHost(OxUCamera* camera);
+  void linkLibraryCameraToHost(OxCamera* camera);
   void linkCapturePanel(OxCamera* camera);
   void linkExposurePanel(OxCamera* camera);
   void linkBlackBalancePanel(OxCamera* camera);
@@ -270,8 +280,8 @@ class OxCtrlPanel : public QWidget {
   // A correction run's progress: "done / wanted", or the end of the run.
   static void showCorrectionProgress(OxCorrectionPanel* panel, int step, int total);
   void installHistogram();
-  static void histogramCallback(const float* grey, const float* red, const float* green,
-                                const float* blue, void* context);
+  static void histogramCallback(const float* grey, const float* red, const float* green, const float* blue,
+                                void* context);
 
   QList<OxPanel*> m_layoutPanels;
   QList<OxPanel*> m_allPanels;
@@ -317,22 +327,15 @@ class OxCtrlPanel : public QWidget {
   // Read by the library's frame thread in the histogram callback.
   std::atomic<bool> m_histogramShown{false};
   OxCamera* m_camera = nullptr;
-  QPointer<OxVideoView> m_liveView;  // the open camera's
+  QPointer<OxVideoView> m_liveView;                   // the open camera's
   QHash<QString, QPointer<OxVideoView>> m_liveViews;  // by title, with those left open
   TriggerOption m_triggerOption;
   uint32_t m_lastExpTime = 0;
   QTimer* m_infoTimer = nullptr;
-  std::array<CamDevice, kMaxLibraryDevices> m_libraryDevices{};
-  CamDevice m_currentLibraryDevice{};
-  std::array<PalvoDevice, kMaxSecondDevices> m_secondDevices{};
-  PalvoDevice m_currentSecondDevice{};
-  // Video-class cameras: the manager, made by the first enumeration, and
-  // the devices it listed last.
-  OXSCMOSCAMERA* m_scmosManager = nullptr;
-  QVector<ScmosDeviceEntry> m_scmosDevices;
+  // The connected devices of every kind, and the cameras made for them.
+  OxCameraFactory m_cameras;
   bool m_greyBlackBalance = false;
   bool m_triggerCamera = false;
   int32_t m_expStep = 1;
   int m_enumerations = 0;
-  int m_cameraCount = 0;
 };

@@ -4,17 +4,16 @@
 #include <QComboBox>
 
 #include "camera/camera.h"
-#include "camera/ucamera/model_record.h"
+#include "common/buildinfo.h"
+#include "common/file_names.h"
 #include "context/context.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "imagepro/image_files.h"
 #include "imagepro/image_text.h"
 #include "panels/capture_panel.h"
 #include "panels/customer_capture_panel.h"
-#include "shell/buildinfo.h"
 #include "panels/exposure_panel.h"
 #include "panels/frame_panel.h"
-#include "shell/file_names.h"
 #include "views/live_view.h"
 
 void OxCtrlPanel::onQuickSaveImage() {
@@ -72,10 +71,6 @@ void OxCtrlPanel::onStopedRecVideo(int flag, QString info) {
     emit errorOccured(eErrors(6));
   else
     emit statusMessage(info);
-}
-
-bool OxCtrlPanel::currentModelHasIoLines() const {
-  return m_currentLibraryDevice.model && readModelInfo(m_currentLibraryDevice.model).ioLines != 0;
 }
 
 // The customer's builds carry their own capture panel in place of the plain

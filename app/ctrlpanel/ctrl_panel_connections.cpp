@@ -5,12 +5,11 @@
 #include <QMetaObject>
 
 #include "camera/camera.h"
-#include "camera/ucamera/ucamera.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/black_panels.h"
 #include "panels/capture_panel.h"
-#include "panels/cooling_panels.h"
 #include "panels/color_panel.h"
+#include "panels/cooling_panels.h"
 #include "panels/correction_panels.h"
 #include "panels/exposure_panel.h"
 #include "panels/frame_panel.h"
@@ -26,7 +25,7 @@ void OxCtrlPanel::connectCamera() {
   OxCamera* camera = m_camera;
   if (!camera) return;
   linkCameraToHost(camera);
-  if (auto* library = qobject_cast<OxUCamera*>(camera)) linkLibraryCameraToHost(library);
+  if (camera->type() == kCameraLibrary) linkLibraryCameraToHost(camera);
   linkCapturePanel(camera);
   linkExposurePanel(camera);
   linkBlackBalancePanel(camera);
@@ -63,20 +62,19 @@ void OxCtrlPanel::onHFlipClicked(bool) {
 }
 
 void OxCtrlPanel::onVFlipClicked(bool) {
-  if (OxMeasureManager* manager = m_liveView ? m_liveView->measureManager() : nullptr)
-    manager->flipShapesVertically();
+  if (OxMeasureManager* manager = m_liveView ? m_liveView->measureManager() : nullptr) manager->flipShapesVertically();
 }
 
 // What only camera-library cameras tell the host.
-void OxCtrlPanel::linkLibraryCameraToHost(OxUCamera* camera) {
-  m_cameraLinks << connect(camera, &OxUCamera::preciseFramerate, this, &OxCtrlPanel::UpdateFrameRange);
-  m_cameraLinks << connect(camera, &OxUCamera::getBitdepth, this, &OxCtrlPanel::UpdateBlackBalanceRange);
-  m_cameraLinks << connect(camera, &OxUCamera::setPixelFormatName, this, &OxCtrlPanel::UpdatePixelFormatList);
-  m_cameraLinks << connect(camera, &OxUCamera::setPrePixelFormat, this, &OxCtrlPanel::OnsetPrePixelFormat);
-  m_cameraLinks << connect(camera, &OxUCamera::getBitdepth, this, &OxCtrlPanel::UpdateBlackLevelRange);
-  m_cameraLinks << connect(camera, &OxUCamera::ffcCapture, this, &OxCtrlPanel::onFfcCapture);
-  m_cameraLinks << connect(camera, &OxUCamera::fpncCapture, this, &OxCtrlPanel::onFpncCapture);
-  m_cameraLinks << connect(camera, &OxUCamera::setBbVal, this, &OxCtrlPanel::onSetBlackBalanceValue);
+void OxCtrlPanel::linkLibraryCameraToHost(OxCamera* camera) {
+  m_cameraLinks << connect(camera, &OxCamera::preciseFramerate, this, &OxCtrlPanel::UpdateFrameRange);
+  m_cameraLinks << connect(camera, &OxCamera::getBitdepth, this, &OxCtrlPanel::UpdateBlackBalanceRange);
+  m_cameraLinks << connect(camera, &OxCamera::setPixelFormatName, this, &OxCtrlPanel::UpdatePixelFormatList);
+  m_cameraLinks << connect(camera, &OxCamera::setPrePixelFormat, this, &OxCtrlPanel::OnsetPrePixelFormat);
+  m_cameraLinks << connect(camera, &OxCamera::getBitdepth, this, &OxCtrlPanel::UpdateBlackLevelRange);
+  m_cameraLinks << connect(camera, &OxCamera::ffcCapture, this, &OxCtrlPanel::onFfcCapture);
+  m_cameraLinks << connect(camera, &OxCamera::fpncCapture, this, &OxCtrlPanel::onFpncCapture);
+  m_cameraLinks << connect(camera, &OxCamera::setBbVal, this, &OxCtrlPanel::onSetBlackBalanceValue);
 }
 
 // What every camera tells the host.
@@ -234,7 +232,8 @@ void OxCtrlPanel::linkHistogramPanel(OxCamera* camera) {
   m_cameraLinks << connect(panel, &OxHistPanel::currentIndexChanged, camera, &OxCamera::setHistogramChannel);
   m_cameraLinks << connect(panel, &OxHistPanel::clickedHisDft, camera, &OxCamera::resetLevelRange);
   m_cameraLinks << connect(panel, &OxHistPanel::clickedHisAuto, camera, &OxCamera::autoLevelRange);
-  m_cameraLinks << connect(panel, &OxHistPanel::histPanelHideStatusChanged, this, &OxCtrlPanel::onHistPanelHideStatusChanged);
+  m_cameraLinks << connect(panel, &OxHistPanel::histPanelHideStatusChanged, this,
+                           &OxCtrlPanel::onHistPanelHideStatusChanged);
 }
 
 void OxCtrlPanel::linkMiscPanel(OxCamera* camera) {

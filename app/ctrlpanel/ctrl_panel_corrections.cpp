@@ -2,9 +2,9 @@
 // application's own (the camera's accumulator), the flat-field and
 // fixed-pattern ones are the library's; the host shows their progress.
 #include "camera/camera.h"
+#include "common/lang.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/correction_panels.h"
-#include "shell/lang.h"
 
 void OxCtrlPanel::onDfcCaptureClicked() {
   if (m_camera && m_camera->startDarkFieldCapture(m_dfcPanel->captureCount()))

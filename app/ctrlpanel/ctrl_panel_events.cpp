@@ -1,18 +1,18 @@
 // What the control-panel host does with each event a camera reports. Codes
 // for panels this build does not hold change nothing.
 #include "camera/camera.h"
+#include "common/lang.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/capture_panel.h"
 #include "panels/color_panel.h"
 #include "panels/correction_panels.h"
-#include "panels/misc_panel.h"
-#include "panels/mode_panels.h"
+#include "panels/exp_time_dialog.h"
 #include "panels/exposure_panel.h"
 #include "panels/hist_panel.h"
-#include "panels/exp_time_dialog.h"
-#include "panels/wb_panel.h"
+#include "panels/misc_panel.h"
+#include "panels/mode_panels.h"
 #include "panels/panel.h"
-#include "shell/lang.h"
+#include "panels/wb_panel.h"
 #include "views/live_view.h"
 #include "views/measure_manager.h"
 
@@ -36,7 +36,9 @@ void OxCtrlPanel::handleEvent(eEvent event, int value) {
       if (value == kCamErrRemoved) enumCameras(false);
       emit errorOccured(eErrors(value));
       break;
-    case kEvtWarning: emit warnOccured(eWarnings(value)); break;
+    case kEvtWarning:
+      emit warnOccured(eWarnings(value));
+      break;
     case kEvtDfcEnded:
     case kEvtFfcEnded:
     case kEvtFpncEnded: {
@@ -58,7 +60,9 @@ void OxCtrlPanel::handleEvent(eEvent event, int value) {
       exposure->setTarget(value, 0, 0);
       capture->setTarget(value, 0, 0);
       break;
-    case kEvtLowLight: exposure->setLowLight(value != 0); break;
+    case kEvtLowLight:
+      exposure->setLowLight(value != 0);
+      break;
     case kEvtExpoTime:
       if (uint32_t(value) == m_lastExpTime) break;
       m_lastExpTime = uint32_t(value);
@@ -75,30 +79,78 @@ void OxCtrlPanel::handleEvent(eEvent event, int value) {
       capture->setGain(value, 0, 0);
       capture->setGainText(value);
       break;
-    case kEvtAutoExpoTime: showAutoExposureTime(roundExpTime(value)); break;
-    case kEvtAutoWb: wb->setAutoWB(value); break;
-    case kEvtWbMode: showWhiteBalanceMode(value); break;
-    case kEvtWbTint: wb->setTint(value, 0, 0); break;
-    case kEvtWbTemp: wb->setTemperature(value, 0, 0); break;
-    case kEvtWbRed: wb->setRed(value, 0, 0); break;
-    case kEvtWbGreen: wb->setGreen(value, 0, 0); break;
-    case kEvtWbBlue: wb->setBlue(value, 0, 0); break;
-    case kEvtHue: colour->setHue(value, 0, 0); break;
-    case kEvtSaturation: colour->setSaturation(value, 0, 0); break;
-    case kEvtGamma: colour->setGamma(value, 0, 0); break;
-    case kEvtContrast: colour->setContrast(value, 0, 0); break;
-    case kEvtBrightness: colour->setBrightness(value, 0, 0); break;
-    case kEvtMonochrome: m_histPanel->setMonochrome(value); break;
-    case kEvtHistChannel: m_histPanel->setChannel(value & 0xFF); break;
-    case kEvtParamsReloaded: onParamsReloaded(); break;
-    case kEvtPowerFreq: m_powerPanel->setLightFrequency(value, true); break;
-    case kEvtBinSkip: m_samplePanel->setSampleMode(value, true); break;
-    case kEvtSharpness: m_miscPanel->setSharpness(value, 0, 0); break;
-    case kEvtDenoise: m_miscPanel->setDenoise(value, 0, 0); break;
-    case kEvtDebayer: m_miscPanel->setDebayer(value, false); break;
-    case kEvtToneMapping: m_miscPanel->setToneMapping(value, false); break;
-    case kEvtShutterMode: m_miscPanel->setShutterMode(value); break;
-    case kEvtTriggerEnded: capture->resetTriggerButtons(); break;
+    case kEvtAutoExpoTime:
+      showAutoExposureTime(roundExpTime(value));
+      break;
+    case kEvtAutoWb:
+      wb->setAutoWB(value);
+      break;
+    case kEvtWbMode:
+      showWhiteBalanceMode(value);
+      break;
+    case kEvtWbTint:
+      wb->setTint(value, 0, 0);
+      break;
+    case kEvtWbTemp:
+      wb->setTemperature(value, 0, 0);
+      break;
+    case kEvtWbRed:
+      wb->setRed(value, 0, 0);
+      break;
+    case kEvtWbGreen:
+      wb->setGreen(value, 0, 0);
+      break;
+    case kEvtWbBlue:
+      wb->setBlue(value, 0, 0);
+      break;
+    case kEvtHue:
+      colour->setHue(value, 0, 0);
+      break;
+    case kEvtSaturation:
+      colour->setSaturation(value, 0, 0);
+      break;
+    case kEvtGamma:
+      colour->setGamma(value, 0, 0);
+      break;
+    case kEvtContrast:
+      colour->setContrast(value, 0, 0);
+      break;
+    case kEvtBrightness:
+      colour->setBrightness(value, 0, 0);
+      break;
+    case kEvtMonochrome:
+      m_histPanel->setMonochrome(value);
+      break;
+    case kEvtHistChannel:
+      m_histPanel->setChannel(value & 0xFF);
+      break;
+    case kEvtParamsReloaded:
+      onParamsReloaded();
+      break;
+    case kEvtPowerFreq:
+      m_powerPanel->setLightFrequency(value, true);
+      break;
+    case kEvtBinSkip:
+      m_samplePanel->setSampleMode(value, true);
+      break;
+    case kEvtSharpness:
+      m_miscPanel->setSharpness(value, 0, 0);
+      break;
+    case kEvtDenoise:
+      m_miscPanel->setDenoise(value, 0, 0);
+      break;
+    case kEvtDebayer:
+      m_miscPanel->setDebayer(value, false);
+      break;
+    case kEvtToneMapping:
+      m_miscPanel->setToneMapping(value, false);
+      break;
+    case kEvtShutterMode:
+      m_miscPanel->setShutterMode(value);
+      break;
+    case kEvtTriggerEnded:
+      capture->resetTriggerButtons();
+      break;
     case kEvtRepaintPanel:
       if (value >= 0 && value < int(std::size(kRepaintGroups)))
         if (OxPanel* panel = groupPanel(kRepaintGroups[value])) panel->update();
@@ -109,7 +161,8 @@ void OxCtrlPanel::handleEvent(eEvent event, int value) {
       wait.exec();
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -142,8 +195,7 @@ void OxCtrlPanel::showAutoExposureTime(uint32_t microseconds) {
 void OxCtrlPanel::onParamsReloaded() {
   if (!m_camera) return;
   const ParamsCfg& cfg = m_camera->currentParams();
-  if (!m_camera->previewEqualsStill())
-    m_capturePanel->setSnapResolutionIndex(int(cfg[kParamPreviewRes].value));
+  if (!m_camera->previewEqualsStill()) m_capturePanel->setSnapResolutionIndex(int(cfg[kParamPreviewRes].value));
   installHistogram();
   OxView* view = m_liveView;
   if (!view) return;

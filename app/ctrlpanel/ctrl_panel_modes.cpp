@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "camera/camera.h"
+#include "common/lang.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/black_panels.h"
 #include "panels/cooling_panels.h"
@@ -14,7 +15,6 @@
 #include "panels/frame_panel.h"
 #include "panels/misc_panel.h"
 #include "panels/mode_panels.h"
-#include "shell/lang.h"
 
 void OxCtrlPanel::buildModePanels() {
   m_blackLevelPanel = new OxBlackLevelPanel(this);
@@ -36,9 +36,8 @@ void OxCtrlPanel::buildModePanels() {
   m_ffcPanel = new OxFfcPanel(this);
   m_fpncPanel = new OxFpncPanel(this);
   for (OxPanel* panel : std::initializer_list<OxPanel*>{
-           m_bbPanel, m_blackLevelPanel, m_powerPanel, m_framePanel, m_chromaPanel, m_flipPanel,
-           m_samplePanel, m_bitdepthPanel, m_tecPanel, m_heatPanel, m_miscPanel, m_gainPanel,
-           m_dfcPanel, m_ffcPanel, m_fpncPanel})
+           m_bbPanel, m_blackLevelPanel, m_powerPanel, m_framePanel, m_chromaPanel, m_flipPanel, m_samplePanel,
+           m_bitdepthPanel, m_tecPanel, m_heatPanel, m_miscPanel, m_gainPanel, m_dfcPanel, m_ffcPanel, m_fpncPanel})
     panel->hideGroupBox();
 }
 
@@ -62,7 +61,8 @@ void OxCtrlPanel::showModePanels(const ParamsCfg& cfg) {
   m_gainPanel->setVisible(on(kParamConvGain));
   // The corrections are the camera library's (and the application's dark field on its frames).
   const bool library = m_camera && m_camera->type() == kCameraLibrary;
-  for (OxPanel* panel : std::initializer_list<OxPanel*>{m_dfcPanel, m_ffcPanel, m_fpncPanel}) panel->setVisible(library);
+  for (OxPanel* panel : std::initializer_list<OxPanel*>{m_dfcPanel, m_ffcPanel, m_fpncPanel})
+    panel->setVisible(library);
 }
 
 void OxCtrlPanel::fillModes(const ParamsCfg& cfg) {
@@ -224,6 +224,6 @@ void OxCtrlPanel::OnsetPrePixelFormat(int index) {
   QComboBox* combo = m_bitdepthPanel->pixelFormatCombo();
   combo->setCurrentIndex(index);
   if (!m_pixelFormatToCamera && m_camera)
-    m_pixelFormatToCamera = connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), m_camera,
-                                    &OxCamera::setPixelFormat);
+    m_pixelFormatToCamera =
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), m_camera, &OxCamera::setPixelFormat);
 }

@@ -8,6 +8,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "imagepro/edf_align.h"
+#include "imagepro/stack_fuser.h"
 
 namespace {
 constexpr double kInv255 = 0.003921568859368563;  // 1/255 as a float
@@ -127,8 +128,8 @@ void CPyrFuser::buildActivityPyramids(const std::vector<cv::Mat>& channels, std:
   buildLaplacianPyramid(grey, greyPyramid);
   activityPyramid.clear();
   for (size_t i = 0; i < pyramids[0].size(); ++i)
-    activityPyramid.push_back(cv::Mat((cv::abs(pyramids[0][i]) / x + cv::abs(pyramids[1][i]) / x) +
-                                      cv::abs(pyramids[2][i]) / x));
+    activityPyramid.push_back(
+        cv::Mat((cv::abs(pyramids[0][i]) / x + cv::abs(pyramids[1][i]) / x) + cv::abs(pyramids[2][i]) / x));
 }
 
 template <typename Task, typename Body>

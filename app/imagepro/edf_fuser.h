@@ -98,8 +98,3 @@ void collapsePyramid(const std::vector<cv::Mat>& pyramid, cv::Mat& out, cv::Mat 
 void collapsePyramid(const std::vector<cv::Mat>& pyramid, cv::Mat& out);
 void fuseChannelMax(CPyrFuser::MaxTask& task);
 void fuseChannelWeighted(CPyrFuser::WeightedTask& task);
-
-void stackFuse(const cv::Mat& frame, const cv::Mat& previous, cv::Mat& out);
-void focusMeasure(const cv::Mat& channel, cv::Mat& focus);
-uint16_t focusLevel(const cv::Mat& focus);
-void blendByWeight(const cv::Mat& a, const cv::Mat& b, const cv::Mat& weight, cv::Mat& out);

@@ -7,7 +7,7 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "imagepro/edf_fuser.h"
+#include "imagepro/stack_fuser.h"
 
 void focusMeasure(const cv::Mat& channel, cv::Mat& focus) {
   std::vector<cv::Mat> levels;

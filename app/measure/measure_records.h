@@ -16,6 +16,8 @@ bool sameShapeInfo(const OxShapeInfo& a, const OxShapeInfo& b);
 // with a leading apostrophe when it begins with =, +, -, @, a tab or a
 // carriage return, so that a spreadsheet reads it as text, never as a formula.
 QString csvField(const QString& text);
+// One line of the measurement export, without its line end.
+QString shapeInfoCsvRow(const OxShapeInfo& info, LangLookup translate);
 // The whole export: the header and one line per visible record, each line
 // ended by "\n".
 QString measureCsvText(const QList<OxShapeInfo>& records, LangLookup translate);

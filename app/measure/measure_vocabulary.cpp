@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "measure/measure_records.h"
-#include "measure/shape.h"
+#include "measure/plane_geometry.h"
 
 namespace {
 
@@ -15,39 +14,37 @@ struct ShapeWords {
 
 const ShapeWords kShapeWords[] = {
     // name               short name        abbreviation
-    {"ids_rect",          "ids_rect",       "R"},
-    {"ids_ellipse",       "ids_ellipse",    "E"},
-    {"ids_polygon",       "ids_polygon",    "Py"},
-    {"ids_hline",         "ids_line",       "L"},
-    {"ids_vline",         "ids_line",       "L"},
-    {"ids_line",          "ids_line",       "L"},
-    {"ids_arrow",         "ids_arrow",      "Ao"},
-    {"ids_point",         "ids_point",      "Pt"},
-    {"ids_angle3p",       "ids_angle",      "A"},
-    {"ids_angle4p",       "ids_angle",      "A"},
-    {"ids_parallel",      "ids_parallel",   "P"},
-    {"ids_line4",         "ids_line4",      "P"},
-    {"ids_vertical3p",    "ids_vertical",   "V"},
-    {"ids_vertical4p",    "ids_vertical",   "V"},
-    {"ids_circle",        "ids_circle",     "C"},
-    {"ids_circle2",       "ids_circle",     "C"},
-    {"ids_circle3",       "ids_circle",     "C"},
-    {"ids_curve",         "ids_curve",      "Cv"},
-    {"ids_annulus",       "ids_annulus",    "An"},
-    {"ids_twocircles",    "ids_twocircles", "Tc"},
-    {"ids_twocircle2p",   "ids_twocircles", "Tc"},
-    {"ids_arc",           "ids_arc",        "Ar"},
-    {"ids_text",          "ids_text",       "T"},
-    {"ids_scalebar",      "ids_scalebar",   "S"},
-    {"ids_calibrate",     nullptr,          ""},
-    {nullptr,             "ids_line",       "L"},
-    {nullptr,             "ids_line",       "L"},
+    {"ids_rect", "ids_rect", "R"},
+    {"ids_ellipse", "ids_ellipse", "E"},
+    {"ids_polygon", "ids_polygon", "Py"},
+    {"ids_hline", "ids_line", "L"},
+    {"ids_vline", "ids_line", "L"},
+    {"ids_line", "ids_line", "L"},
+    {"ids_arrow", "ids_arrow", "Ao"},
+    {"ids_point", "ids_point", "Pt"},
+    {"ids_angle3p", "ids_angle", "A"},
+    {"ids_angle4p", "ids_angle", "A"},
+    {"ids_parallel", "ids_parallel", "P"},
+    {"ids_line4", "ids_line4", "P"},
+    {"ids_vertical3p", "ids_vertical", "V"},
+    {"ids_vertical4p", "ids_vertical", "V"},
+    {"ids_circle", "ids_circle", "C"},
+    {"ids_circle2", "ids_circle", "C"},
+    {"ids_circle3", "ids_circle", "C"},
+    {"ids_curve", "ids_curve", "Cv"},
+    {"ids_annulus", "ids_annulus", "An"},
+    {"ids_twocircles", "ids_twocircles", "Tc"},
+    {"ids_twocircle2p", "ids_twocircles", "Tc"},
+    {"ids_arc", "ids_arc", "Ar"},
+    {"ids_text", "ids_text", "T"},
+    {"ids_scalebar", "ids_scalebar", "S"},
+    {"ids_calibrate", nullptr, ""},
+    {nullptr, "ids_line", "L"},
+    {nullptr, "ids_line", "L"},
 };
 constexpr int kWordCount = int(sizeof(kShapeWords) / sizeof(kShapeWords[0]));
 
-const ShapeWords* wordsOf(int type) {
-  return type >= 0 && type < kWordCount ? &kShapeWords[type] : nullptr;
-}
+const ShapeWords* wordsOf(int type) { return type >= 0 && type < kWordCount ? &kShapeWords[type] : nullptr; }
 
 QString lookUp(const char* key, LangLookup translate) {
   if (!key) return QString();
@@ -66,13 +63,9 @@ const char* shapeShortNameKey(int type) {
   return w ? w->shortName : nullptr;
 }
 
-QString shapeTypeName(int type, LangLookup translate) {
-  return lookUp(shapeTypeNameKey(type), translate);
-}
+QString shapeTypeName(int type, LangLookup translate) { return lookUp(shapeTypeNameKey(type), translate); }
 
-QString shapeShortName(int type, LangLookup translate) {
-  return lookUp(shapeShortNameKey(type), translate);
-}
+QString shapeShortName(int type, LangLookup translate) { return lookUp(shapeShortNameKey(type), translate); }
 
 QString shapeAbbreviation(int type) {
   const ShapeWords* w = wordsOf(type);
@@ -81,37 +74,49 @@ QString shapeAbbreviation(int type) {
 
 QString unitAbbreviation(int unit, LangLookup translate) {
   switch (unit) {
-    case 1: return "nm";
-    case 2: return lookUp("ids_abbrum", translate);
-    case 3: return "mm";
-    case 4: return "cm";
-    case 5: return "m";
-    case 6: return "inch";
-    default: return "px";
+    case 1:
+      return "nm";
+    case 2:
+      return lookUp("ids_abbrum", translate);
+    case 3:
+      return "mm";
+    case 4:
+      return "cm";
+    case 5:
+      return "m";
+    case 6:
+      return "inch";
+    default:
+      return "px";
   }
 }
 
 double computeUnitFactor(double r, int unit) {
   if (!std::isfinite(r) || r <= 0) return 1;
   switch (unit) {
-    case 1: return 1 / (r / 1e9);
-    case 2: return 1 / (r / 1e6);
-    case 3: return 1 / (r / 1000);
-    case 4: return 1 / (r / 100);
-    case 5: return 1 / r;
-    case 6: return 1 / (r * 0.0254);
-    default: return 1;
+    case 1:
+      return 1 / (r / 1e9);
+    case 2:
+      return 1 / (r / 1e6);
+    case 3:
+      return 1 / (r / 1000);
+    case 4:
+      return 1 / (r / 100);
+    case 5:
+      return 1 / r;
+    case 6:
+      return 1 / (r * 0.0254);
+    default:
+      return 1;
   }
 }
 
 QStringList measureValueNames(bool translated, LangLookup translate) {
   if (!translated)
-    return {"Label", "Text", "Center", "Start", "End", "Diameter",
-            "Area",  "Length", "Angle", "Distance", "Width"};
+    return {"Label", "Text", "Center", "Start", "End", "Diameter", "Area", "Length", "Angle", "Distance", "Width"};
   QStringList names;
-  for (const char* key : {"ids_label", "ids_text", "ids_sheet2", "ids_sheet7", "ids_sheet8",
-                          "ids_sheet3", "ids_perimeter", "ids_sheet4", "ids_sheet5", "ids_angle",
-                          "ids_sheet9", "ids_width"})
+  for (const char* key : {"ids_label", "ids_text", "ids_sheet2", "ids_sheet7", "ids_sheet8", "ids_sheet3",
+                          "ids_perimeter", "ids_sheet4", "ids_sheet5", "ids_angle", "ids_sheet9", "ids_width"})
     names << lookUp(key, translate);
   return names;
 }
@@ -133,45 +138,18 @@ QStringList measureCsvHeader(bool translated, LangLookup translate) {
   if (translated)
     header << lookUp("ids_type", translate) << lookUp("ids_name", translate);
   else
-    header << "Type" << "Name";
+    header << "Type"
+           << "Name";
   return header + measureValueNames(translated, translate);
-}
-
-// Every field goes through csvField: the points and a two-number length come
-// out quoted as before (they hold a comma), while a name or text that holds
-// a comma, a quote or a formula's first character can no longer break the
-// row or run in a spreadsheet.
-QString shapeInfoCsvRow(const OxShapeInfo& i, LangLookup translate) {
-  auto point = [](const QPointF& p) {
-    const QString quoted = formatMeasurePoint(p);
-    return quoted.mid(1, quoted.size() - 2);
-  };
-  QString length = nonNullString(i.lengthText);
-  if (length.size() >= 2 && length.startsWith('"') && length.endsWith('"') &&
-      length.count('"') == 2)
-    length = length.mid(1, length.size() - 2);
-  const QStringList fields = {
-      nonNullString(shapeShortName(i.type, translate)), nonNullString(i.name),
-      nonNullString(i.text),           point(i.center),
-      point(i.start),                  point(i.end),
-      formatMeasureValue(i.diameter),  formatMeasureValue(i.perimeter),
-      formatMeasureValue(i.area),      length,
-      formatMeasureValue(i.angle),     formatMeasureValue(i.distance),
-      formatMeasureValue(i.width)};
-  QStringList quoted;
-  for (const QString& f : fields) quoted << csvField(f);
-  return quoted.join(",");
 }
 
 int columnItemKind(const QString& title, LangLookup translate) {
   static const struct {
     const char* key;
     int kind;
-  } kKinds[] = {{"ids_layer0", 0},    {"ids_lock", 1},      {"ids_label", 2},
-                {"ids_linewidth", 3}, {"ids_linecolor", 4}, {"ids_linestyle", 5},
-                {"ids_text", 7},      {"ids_type", 6},      {"ids_name", 6},
-                {"ids_sheet5", 6},    {"ids_sheet2", 9},    {"ids_sheet7", 9},
-                {"ids_sheet8", 9}};
+  } kKinds[] = {{"ids_layer0", 0},    {"ids_lock", 1},   {"ids_label", 2}, {"ids_linewidth", 3}, {"ids_linecolor", 4},
+                {"ids_linestyle", 5}, {"ids_text", 7},   {"ids_type", 6},  {"ids_name", 6},      {"ids_sheet5", 6},
+                {"ids_sheet2", 9},    {"ids_sheet7", 9}, {"ids_sheet8", 9}};
   for (const auto& k : kKinds)
     if (title == lookUp(k.key, translate)) return k.kind;
   return 8;

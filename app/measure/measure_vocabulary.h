@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-struct OxShapeInfo;
-
 using LangLookup = QString (*)(const char* key);
 
 // Language keys of a shape type's full name (null outside 0-24) and short
@@ -35,8 +33,6 @@ QString formatMeasureValue(double value);
 QString formatMeasurePoint(const QPointF& p);
 QString nonNullString(const QString& s);
 QStringList measureCsvHeader(bool translated, LangLookup translate);
-// One line of the measurement export, without its line end.
-QString shapeInfoCsvRow(const OxShapeInfo& info, LangLookup translate);
 
 // The kind of table cell for a column title (translated): 0 visibility,
 // 1 lock, 2 label contents, 3 line width, 4 line colour, 5 line style,

@@ -6,6 +6,8 @@ namespace {
 constexpr double kPi = 3.1415926;
 }  // namespace
 
+bool isFinitePoint(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
 QPointF projectOnSlope(const QPointF& q, const QPointF& a, double k) {
   const double x = (k * q.y() + q.x() - k * a.y() + k * k * a.x()) / (k * k + 1);
   return QPointF(x, a.y() - k * a.x() + k * x);
@@ -42,9 +44,7 @@ QRectF circleBox(const QPointF& centre, double r) {
   return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
 
-QRectF circleBoxOf(const QPointF& centre, const QPointF& point) {
-  return circleBox(centre, distanceOf(centre, point));
-}
+QRectF circleBoxOf(const QPointF& centre, const QPointF& point) { return circleBox(centre, distanceOf(centre, point)); }
 
 // Boxes beyond this many pixels do not fit the integer regions; such a
 // circle (three points very nearly on one line) is far beyond any image.

@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <optional>
 
+// Whether both coordinates are finite: the only points a shape takes.
+bool isFinitePoint(const QPointF& p);
 // The foot of the perpendicular from q on the line through a with slope k.
 QPointF projectOnSlope(const QPointF& q, const QPointF& a, double k);
 // The foot from q on the line through a parallel to the line p0-p1; a

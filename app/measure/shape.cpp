@@ -12,10 +12,8 @@
 namespace {
 
 // Keys of the value names by value kind.
-const char* const kValueNameKeys[10] = {"ids_perimeter", "ids_sheet4", "ids_sheet3",
-                                        "ids_sheet3",    "ids_sheet5", nullptr,
-                                        "ids_angle",     "ids_sheet9", "ids_sheet3",
-                                        "ids_width"};
+const char* const kValueNameKeys[10] = {"ids_perimeter", "ids_sheet4", "ids_sheet3", "ids_sheet3", "ids_sheet5",
+                                        nullptr,         "ids_angle",  "ids_sheet9", "ids_sheet3", "ids_width"};
 
 // Halves round upwards: 2.5 gives 3, -2.5 gives -2.
 int roundHalfUp(double v) { return int(std::floor(v + 0.5)); }
@@ -32,11 +30,16 @@ double clampShift(double from, double extent, double delta, double limit) {
 
 Qt::PenStyle penStyleOf(int style) {
   switch (style) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
+    case 1:
+      return Qt::DashLine;
+    case 2:
+      return Qt::DotLine;
+    case 3:
+      return Qt::DashDotLine;
+    case 4:
+      return Qt::DashDotDotLine;
+    default:
+      return Qt::SolidLine;
   }
 }
 
@@ -48,9 +51,7 @@ double mirrored(double v, double extent) {
 
 }  // namespace
 
-QString ShapeEnv::text(const char* key) const {
-  return translate ? translate(key) : QString::fromUtf8(key);
-}
+QString ShapeEnv::text(const char* key) const { return translate ? translate(key) : QString::fromUtf8(key); }
 
 int ShapeEnv::handleSide() const { return scale > 0 ? int(8 / scale) : 8; }
 
@@ -62,8 +63,6 @@ QFont ShapeEnv::labelFont() const {
     font.setPixelSize(20);
   return font;
 }
-
-bool isFinitePoint(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 QRectF boundingRectOf(const QList<QPointF>& points) {
   if (points.isEmpty()) return QRectF(0, 0, 0, 0);
@@ -91,8 +90,7 @@ QRegion segmentRegion(const QPointF& a, const QPointF& b, int margin) {
     const bool fromR = std::fabs(L.x() - R.x()) < 1e-6 && R.y() <= L.y();
     const QPointF top = fromR ? R : L;
     const QPointF other = fromR ? L : R;
-    const QRectF r(top.x() - m, top.y() - m, other.x() - top.x() + 2 * m,
-                   other.y() - top.y() + 2 * m);
+    const QRectF r(top.x() - m, top.y() - m, other.x() - top.x() + 2 * m, other.y() - top.y() + 2 * m);
     return QRegion(r.toRect());
   }
   const double dx = R.x() - L.x(), dy = R.y() - L.y();
@@ -206,8 +204,8 @@ bool OxShape::labelContains(const QPointF& p, const ShapeEnv& env) const {
 void OxShape::keepLabelInImage(const ShapeEnv& env) {
   const QRectF r = labelRect(env);
   if (r.width() == 0 && r.height() == 0) return;
-  labelOffset += QPointF(clampShift(r.x(), r.width(), 0, env.imageWidth),
-                         clampShift(r.y(), r.height(), 0, env.imageHeight));
+  labelOffset +=
+      QPointF(clampShift(r.x(), r.width(), 0, env.imageWidth), clampShift(r.y(), r.height(), 0, env.imageHeight));
 }
 
 void OxShape::savePoints() {
@@ -280,10 +278,14 @@ QString OxShape::valueText(int kind, int index, const ShapeEnv& env) const {
   const double f = env.unitFactor;
   auto fixed = [](double v) { return QString::number(v, 'f', 2); };
   switch (kind) {
-    case kValuePerimeter: return fixed(perimeter() * f);
-    case kValueArea: return fixed(area() * f * f);
-    case kValueAxisA: return fixed(axisA() * f);
-    case kValueAxisB: return fixed(axisB() * f);
+    case kValuePerimeter:
+      return fixed(perimeter() * f);
+    case kValueArea:
+      return fixed(area() * f * f);
+    case kValueAxisA:
+      return fixed(axisA() * f);
+    case kValueAxisB:
+      return fixed(axisB() * f);
     case kValueLength: {
       const double v = (index == 2 ? secondLength() : length()) * f;
       if (type == kShapeScaleBar && v >= 1 && v == std::floor(v)) return QString::number(v, 'f', 0);
@@ -291,11 +293,16 @@ QString OxShape::valueText(int kind, int index, const ShapeEnv& env) const {
     }
     case kValuePosition:
       return "(" + fixed(position().x() * f) + "," + fixed(position().y() * f) + ")";
-    case kValueAngle: return fixed(angle()) + QString::fromUtf8("°");
-    case kValueDistance: return fixed(distance() * f);
-    case kValueDiameter: return fixed((index == 2 ? secondDiameter() : diameter()) * f);
-    case kValueWidth: return fixed(width() * f);
-    default: return QString("");
+    case kValueAngle:
+      return fixed(angle()) + QString::fromUtf8("°");
+    case kValueDistance:
+      return fixed(distance() * f);
+    case kValueDiameter:
+      return fixed((index == 2 ? secondDiameter() : diameter()) * f);
+    case kValueWidth:
+      return fixed(width() * f);
+    default:
+      return QString("");
   }
 }
 
@@ -334,8 +341,7 @@ void OxShape::drawLabelLines(QPainter* painter, const ShapeEnv& env) const {
   painter->setPen(QPen(Qt::red, 1));
   for (int i = 0; i < lines.size(); ++i) {
     const QString text = labelText(lines[i].kind, lines[i].index, env);
-    painter->drawText(labelLineRect(text, i, env).translated(env.drawOffset),
-                      Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->drawText(labelLineRect(text, i, env).translated(env.drawOffset), Qt::AlignLeft | Qt::AlignVCenter, text);
   }
 }
 

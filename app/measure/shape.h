@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "measure/plane_geometry.h"
+
 class QPainter;
 struct LayerRecord;
 
@@ -235,5 +237,3 @@ class OxShape {
 QRectF boundingRectOf(const QList<QPointF>& points);
 QRectF handleRectAt(const QPointF& p, const ShapeEnv& env);
 QRegion segmentRegion(const QPointF& a, const QPointF& b, int margin);
-// Whether both coordinates are finite: the only points a shape takes.
-bool isFinitePoint(const QPointF& p);

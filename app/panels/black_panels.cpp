@@ -7,20 +7,24 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "shell/lang.h"
+#include "common/lang.h"
 
 OxBBPanel::OxBBPanel(QWidget* host) : OxTitledPanel(host, ":/images/bb.png", "ids_blackbalance") { initPanel(); }
 
 void OxBBPanel::initBody() {
-  const struct { const char* key; void (OxBBPanel::*signal)(int); } channels[kChannels] = {
-      {"ids_red", &OxBBPanel::valueBBRedChanged}, {"ids_green", &OxBBPanel::valueBBGreenChanged},
-      {"ids_blue", &OxBBPanel::valueBBBlueChanged}, {"ids_gray", &OxBBPanel::valueBBGrayChanged}};
+  const struct {
+    const char* key;
+    void (OxBBPanel::*signal)(int);
+  } channels[kChannels] = {{"ids_red", &OxBBPanel::valueBBRedChanged},
+                           {"ids_green", &OxBBPanel::valueBBGreenChanged},
+                           {"ids_blue", &OxBBPanel::valueBBBlueChanged},
+                           {"ids_gray", &OxBBPanel::valueBBGrayChanged}};
   auto* grid = new QGridLayout;
   for (int i = 0; i < kChannels; ++i) {
     const auto signal = channels[i].signal;
     // 0..99 at 0 is the slider's own default: the host sets the real range.
-    m_rows[i] = addReportingRow(grid, 2 * i + 1, channels[i].key, 0, 99, 0,
-                                [this, signal](int v) { emit(this->*signal)(v); });
+    m_rows[i] =
+        addReportingRow(grid, 2 * i + 1, channels[i].key, 0, 99, 0, [this, signal](int v) { emit(this->*signal)(v); });
   }
   m_balance = new QPushButton(labelText("ids_blackbalance"));
   m_defaults = new QPushButton(labelText("ids_defaults"));

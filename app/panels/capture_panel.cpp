@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <iterator>
 
-#include "shell/dpi.h"
-#include "shell/lang.h"
+#include "common/dpi.h"
+#include "common/lang.h"
 
 OxCapturePanel::OxCapturePanel(QWidget* host) : OxPanel(nullptr), m_host(host) {}
 
@@ -39,8 +39,7 @@ QLayout* OxCapturePanel::buildCaptureControls() {
   m_snapCombo = new QComboBox;
   connect(m_previewCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &OxCapturePanel::curPrevResIndexChanged);
-  connect(m_snapCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &OxCapturePanel::curSnapResIndexChanged);
+  connect(m_snapCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxCapturePanel::curSnapResIndexChanged);
   const Qt::Alignment labelAlign = Qt::AlignLeft | Qt::AlignVCenter;
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(langText("IDD_CAMERATRIGGER.live")), 0, 0, labelAlign);
@@ -70,8 +69,7 @@ void OxCapturePanel::setPreviewResolutionIndex(int index) { m_previewCombo->setC
 void OxCapturePanel::setSnapResolutionIndex(int index) { m_snapCombo->setCurrentIndex(index); }
 
 void OxCapturePanel::setRecordState(bool recording) {
-  m_recordButton->setIcon(
-      QIcon(recording ? ":/images/record_stop.png" : ":/images/record_start.png"));
+  m_recordButton->setIcon(QIcon(recording ? ":/images/record_stop.png" : ":/images/record_start.png"));
   m_recordButton->setText(langText(recording ? "ids_stop" : "ids_reco"));
   m_recordButton->setShortcut(QKeySequence(Qt::Key_F9));
 }

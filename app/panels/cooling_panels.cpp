@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "shell/lang.h"
+#include "common/lang.h"
 #include "slider_rows.h"
 
 namespace {
@@ -107,6 +107,4 @@ void OxHeatPanel::initBody() {
   makeBody(column);
 }
 
-void OxHeatPanel::setHeatLevel(int value, int minimum, int maximum) {
-  setSliderValue(m_heat, value, minimum, maximum);
-}
+void OxHeatPanel::setHeatLevel(int value, int minimum, int maximum) { setSliderValue(m_heat, value, minimum, maximum); }

@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "host/settings_store.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
-#include "shell/message_box.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/message_box.h"
+#include "common/settings_store.h"
 
 namespace {
 QSpinBox* spinBox(int minimum, int maximum) {
@@ -86,8 +86,7 @@ QWidget* OxOemCapturePanel_MORAV::buildFocusGroup() {
   layout->addLayout(limits);
   layout->addWidget(m_focus);
   connect(m_coarseUp, &QPushButton::clicked, this, &OxOemCapturePanel_MORAV::onCoarseAddCkbClicked);
-  connect(m_coarseDown, &QPushButton::clicked, this,
-          &OxOemCapturePanel_MORAV::onCoarseReduceCkbClicked);
+  connect(m_coarseDown, &QPushButton::clicked, this, &OxOemCapturePanel_MORAV::onCoarseReduceCkbClicked);
   connect(m_fineUp, &QPushButton::clicked, this, &OxOemCapturePanel_MORAV::onFineAddCkbClicked);
   connect(m_fineDown, &QPushButton::clicked, this, &OxOemCapturePanel_MORAV::onFineReduceCkbClicked);
   connect(m_focus, &QSlider::sliderReleased, this, &OxOemCapturePanel_MORAV::onFocusSliderReleased);
@@ -236,10 +235,9 @@ void OxOemCapturePanel_MORAV::saveSettings() {
 
 void OxOemCapturePanel_MORAV::setItemEnabled(int item, bool on) {
   if (item == kItemCustomer) {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_coarseUp, m_coarseDown, m_fineUp, m_fineDown, m_focus, m_light, m_minutes,
-             m_seconds, m_continuous, m_countRadio, m_totalRadio, m_lightBox, m_start, m_dateBox,
-             m_timeBox, m_tempBox})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_coarseUp, m_coarseDown, m_fineUp, m_fineDown, m_focus, m_light,
+                                                      m_minutes, m_seconds, m_continuous, m_countRadio, m_totalRadio,
+                                                      m_lightBox, m_start, m_dateBox, m_timeBox, m_tempBox})
       w->setEnabled(on);
     m_count->setEnabled(on && m_countRadio->isChecked());
     m_hours->setEnabled(on && m_totalRadio->isChecked());
@@ -288,9 +286,7 @@ void OxOemCapturePanel_MORAV::onCoarseReduceCkbClicked() { stepFocus(-m_coarseSt
 void OxOemCapturePanel_MORAV::onFineAddCkbClicked() { stepFocus(m_fineStep); }
 void OxOemCapturePanel_MORAV::onFineReduceCkbClicked() { stepFocus(-m_fineStep); }
 
-void OxOemCapturePanel_MORAV::onFocusSliderReleased() {
-  emit focusValueChanged(m_focus->maximum() - m_focus->value());
-}
+void OxOemCapturePanel_MORAV::onFocusSliderReleased() { emit focusValueChanged(m_focus->maximum() - m_focus->value()); }
 
 void OxOemCapturePanel_MORAV::setCaptureMode(int mode) {
   m_mode = mode;
@@ -320,16 +316,12 @@ void OxOemCapturePanel_MORAV::onCapCompCkbClicked() {
   m_lead->setEnabled(box && box->isChecked());
 }
 
-int OxOemCapturePanel_MORAV::captureInterval() const {
-  return m_minutes->value() * 60 + m_seconds->value();
-}
+int OxOemCapturePanel_MORAV::captureInterval() const { return m_minutes->value() * 60 + m_seconds->value(); }
 int OxOemCapturePanel_MORAV::captureCount() const { return m_mode == 1 ? m_count->value() : 0; }
 int OxOemCapturePanel_MORAV::captureTotalTime() const {
   return m_mode == 2 ? m_hours->value() * 3600 + m_totalMinutes->value() * 60 : 0;
 }
-int OxOemCapturePanel_MORAV::lightLeadTime() const {
-  return m_lightBox->isChecked() ? m_lead->value() : 0;
-}
+int OxOemCapturePanel_MORAV::lightLeadTime() const { return m_lightBox->isChecked() ? m_lead->value() : 0; }
 
 // The first check that fails is told; the light lead is not checked against
 // a total time.
@@ -339,8 +331,7 @@ void OxOemCapturePanel_MORAV::onCapBtnClicked() {
     error = "ids_capspanerr";
   else if (m_totalRadio->isChecked() && captureTotalTime() <= 0)
     error = "ids_captterr";
-  else if (!m_totalRadio->isChecked() && m_lightBox->isChecked() &&
-           2 * lightLeadTime() >= captureInterval())
+  else if (!m_totalRadio->isChecked() && m_lightBox->isChecked() && 2 * lightLeadTime() >= captureInterval())
     error = "ids_capstless";
   if (error) {
     OxMessageBox(this, langText(error), kMsgOk, kMsgOk).execBox();

@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "imagepro/exposure_values.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
-#include "shell/message_box.h"
 
 namespace {
 template <typename Field>
@@ -30,8 +30,8 @@ Qt::WindowFlags dialogFlags(QWidget* dialog) {
 }
 }  // namespace
 
-OxExpTimeEditDialog::OxExpTimeEditDialog(int64_t value, int64_t minimum, int64_t maximum,
-                                         bool inMilliseconds, QWidget* parent)
+OxExpTimeEditDialog::OxExpTimeEditDialog(int64_t value, int64_t minimum, int64_t maximum, bool inMilliseconds,
+                                         QWidget* parent)
     : QDialog(parent), m_value(value), m_minimum(minimum), m_maximum(maximum), m_inMs(inMilliseconds) {
   setWindowTitle(langText("ids_expti"));
   setWindowFlags(dialogFlags(this) | Qt::WindowStaysOnTopHint);
@@ -92,7 +92,7 @@ void OxExpTimeEditDialog::fillFields() {
     if (p.hours || p.minutes) m_minutes->setValue(int(p.minutes));
     m_seconds->setValue(int(p.seconds));
     m_milliseconds->setValue(p.milliseconds);
-    leading = p.hours ? static_cast<QAbstractSpinBox*>(m_hours)
+    leading = p.hours     ? static_cast<QAbstractSpinBox*>(m_hours)
               : p.minutes ? static_cast<QAbstractSpinBox*>(m_minutes)
                           : static_cast<QAbstractSpinBox*>(m_seconds);
   } else {
@@ -122,7 +122,10 @@ QGridLayout* OxExpTimeEditDialog::buildFields() {
   const TimeParts top = splitMicroseconds(toMicroseconds(m_maximum));
   auto* grid = new QGridLayout;
   grid->setSpacing(5);
-  struct Unit { QWidget* field; const char* label; };
+  struct Unit {
+    QWidget* field;
+    const char* label;
+  };
   const Unit units[] = {{m_hours, "(h)"}, {m_minutes, "(min)"}, {m_seconds, "(s)"}, {m_milliseconds, "(ms)"}};
   const int first = top.hours ? 0 : top.minutes ? 1 : top.seconds ? 2 : 3;
   for (int i = 0; i < 4; ++i) {
@@ -144,8 +147,8 @@ QGridLayout* OxExpTimeEditDialog::buildFields() {
 }
 
 void OxExpTimeEditDialog::onOkReleased() {
-  const uint64_t total = partsToMicroseconds(m_hours->value(), m_minutes->value(),
-                                             m_seconds->value(), m_milliseconds->value());
+  const uint64_t total =
+      partsToMicroseconds(m_hours->value(), m_minutes->value(), m_seconds->value(), m_milliseconds->value());
   m_value = int64_t(m_inMs ? total / 1000 : total);
   if (m_value >= m_minimum && m_value <= m_maximum) {
     accept();
@@ -153,8 +156,7 @@ void OxExpTimeEditDialog::onOkReleased() {
   }
   // The language text fills only its own "%s" places; any other conversion
   // in it is not handed to a printf.
-  OxMessageBox box(this, formatLangText(langText("ids_exptimeoutofrange"), {m_minText, m_maxText}),
-                   kMsgOk, kMsgOk);
+  OxMessageBox box(this, formatLangText(langText("ids_exptimeoutofrange"), {m_minText, m_maxText}), kMsgOk, kMsgOk);
   box.execBox();
 }
 

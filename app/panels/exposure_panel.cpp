@@ -7,11 +7,10 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "common/lang.h"
 #include "imagepro/exposure_values.h"
-#include "shell/lang.h"
 
-OxExpPanel::OxExpPanel(QWidget* host, bool lowLight)
-    : OxPanel(nullptr), m_host(host), m_lowLightKind(lowLight) {}
+OxExpPanel::OxExpPanel(QWidget* host, bool lowLight) : OxPanel(nullptr), m_host(host), m_lowLightKind(lowLight) {}
 
 OxNExpPanel::OxNExpPanel(QWidget* host) : OxExpPanel(host, false) { initPanel(); }
 OxLLExpPanel::OxLLExpPanel(QWidget* host) : OxExpPanel(host, true) { initPanel(); }

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "shell/lang.h"
+#include "common/lang.h"
 #include "slider_rows.h"
 
 namespace {
@@ -20,9 +20,7 @@ QHBoxLayout* captionRow(QLabel* caption, QLabel* value, QLabel* end) {
 }
 }  // namespace
 
-OxFramePanel::OxFramePanel(QWidget* host) : OxTitledPanel(host, ":/images/speed.png", "ids_framerate") {
-  initPanel();
-}
+OxFramePanel::OxFramePanel(QWidget* host) : OxTitledPanel(host, ":/images/speed.png", "ids_framerate") { initPanel(); }
 
 void OxFramePanel::initBody() {
   m_speed = makePanelSlider();
@@ -70,8 +68,8 @@ void OxFramePanel::showBandwidth() { showFace(true); }
 void OxFramePanel::showFace(bool bandwidth) {
   for (QWidget* w : {static_cast<QWidget*>(m_speed), static_cast<QWidget*>(m_low), static_cast<QWidget*>(m_high)})
     w->setVisible(!bandwidth);
-  for (QWidget* w : std::initializer_list<QWidget*>{m_frameRate, m_bandwidth, m_bandwidthCaption, m_bandwidthValue,
-                                                  m_bandwidthMaximum, m_frameRateCaption, m_frameRateValue,
-                                                  m_frameRateRange})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{m_frameRate, m_bandwidth, m_bandwidthCaption, m_bandwidthValue,
+                                       m_bandwidthMaximum, m_frameRateCaption, m_frameRateValue, m_frameRateRange})
     w->setVisible(bandwidth);
 }

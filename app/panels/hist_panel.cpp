@@ -9,13 +9,13 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/dpi.h"
-#include "shell/lang.h"
+#include "common/dpi.h"
+#include "common/lang.h"
 #include "slider_rows.h"
 
 namespace {
-const QColor kCurveColours[kHistPairs] = {QColor(255, 0, 0, 100), QColor(0, 255, 0, 100),
-                                          QColor(0, 0, 255, 100), QColor(192, 192, 192, 100)};
+const QColor kCurveColours[kHistPairs] = {QColor(255, 0, 0, 100), QColor(0, 255, 0, 100), QColor(0, 0, 255, 100),
+                                          QColor(192, 192, 192, 100)};
 }  // namespace
 
 OxHistWidget::OxHistWidget() : QWidget(nullptr) {
@@ -104,9 +104,7 @@ void OxHistWidget::paintEvent(QPaintEvent*) {
   line(m_levels.high[pair], QColor(0, 255, 255), false);
 }
 
-bool OxHistWidget::near(uint16_t level, int x) const {
-  return std::fabs(level * width() / 255.0 - x) < 3;
-}
+bool OxHistWidget::near(uint16_t level, int x) const { return std::fabs(level * width() / 255.0 - x) < 3; }
 
 void OxHistWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
@@ -167,8 +165,7 @@ void OxHistPanel::initBody() {
   connect(m_widget, &OxHistWidget::levelChanged, this, &OxHistPanel::levelChanged);
   m_combo = new QComboBox;
   fillColourChannels();
-  connect(m_combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &OxHistPanel::currentIndexChanged);
+  connect(m_combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxHistPanel::currentIndexChanged);
   m_defaults = new QPushButton(labelText("ids_defaults"));
   m_auto = new QPushButton(labelText("ids_auto"));
   connect(m_defaults, &QPushButton::clicked, this, &OxHistPanel::clickedHisDft);

@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "shell/lang.h"
+#include "common/lang.h"
 
 namespace {
 QComboBox* makeCombo(std::initializer_list<const char*> keys) {

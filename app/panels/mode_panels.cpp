@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "shell/lang.h"
+#include "common/lang.h"
 #include "slider_rows.h"
 
 namespace {
@@ -32,9 +32,7 @@ QString withNumber(const QString& text, int n) {
 }
 }  // namespace
 
-OxPowerPanel::OxPowerPanel(QWidget* host) : OxTitledPanel(host, ":/images/light.png", "ids_power") {
-  initPanel();
-}
+OxPowerPanel::OxPowerPanel(QWidget* host) : OxTitledPanel(host, ":/images/light.png", "ids_power") { initPanel(); }
 
 void OxPowerPanel::initBody() {
   auto* column = new QVBoxLayout;
@@ -49,9 +47,7 @@ void OxPowerPanel::initBody() {
   makeBody(column);
 }
 
-QRadioButton* OxPowerPanel::radio(int code) const {
-  return code == 0 ? m_ac60 : code == 1 ? m_ac50 : m_dc;
-}
+QRadioButton* OxPowerPanel::radio(int code) const { return code == 0 ? m_ac60 : code == 1 ? m_ac50 : m_dc; }
 
 // The radio switched off reports nothing; the one switched on reports its
 // code and the exposure step that keeps mains light from flickering.

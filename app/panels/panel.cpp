@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/dpi.h"
-#include "shell/lang.h"
+#include "common/dpi.h"
+#include "common/lang.h"
 #include "tool_button.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QSlider>
 #include <cstdlib>
 
-#include "shell/lang.h"
+#include "common/lang.h"
 
 QSlider* makePanelSlider() {
   auto* slider = new QSlider(Qt::Horizontal);
@@ -27,8 +27,8 @@ SliderRow addSliderRow(QGridLayout* grid, int row, const char* titleKey, bool wi
   return r;
 }
 
-SliderRow addReportingRow(QGridLayout* grid, int row, const char* titleKey, int minimum,
-                          int maximum, int value, const std::function<void(int)>& report) {
+SliderRow addReportingRow(QGridLayout* grid, int row, const char* titleKey, int minimum, int maximum, int value,
+                          const std::function<void(int)>& report) {
   SliderRow r = addSliderRow(grid, row, titleKey);
   r.slider->setRange(minimum, maximum);
   r.slider->setValue(value);

@@ -11,9 +11,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "common/lang.h"
 #include "imagepro/exposure_values.h"
 #include "nerilux.h"
-#include "shell/lang.h"
 #include "slider_rows.h"
 
 namespace {
@@ -118,15 +118,14 @@ QLayout* OxTriggerPanel::buildTriggerGroup() {
   grid->addWidget(m_count, 4, 1, Qt::AlignLeft);
   grid->addWidget(m_option, 4, 2, Qt::AlignRight);
   connect(m_single, &QPushButton::pressed, this, [this] { onRunPressed(m_single, kTriggerSingle, "ids_si"); });
-  connect(m_loop, &QPushButton::pressed, this,
-          [this] { onRunPressed(m_loop, kTriggerLoop, "IDD_CAMERATRIGGER.lp"); });
+  connect(m_loop, &QPushButton::pressed, this, [this] { onRunPressed(m_loop, kTriggerLoop, "IDD_CAMERATRIGGER.lp"); });
   connect(m_sequence, &QPushButton::pressed, this, [this] {
     if (isSoftwareSource()) onRunPressed(m_sequence, kTriggerSequence, "ids_sq");
   });
   connect(m_option, &QPushButton::clicked, this, &OxCapturePanel::btnOptionClicked);
   connect(m_count, qOverload<int>(&QSpinBox::valueChanged), this, &OxCapturePanel::triggerNumberChange);
-  m_sourceLink = connect(m_source, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                         &OxTriggerPanel::onTriggerSourceChanged);
+  m_sourceLink =
+      connect(m_source, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxTriggerPanel::onTriggerSourceChanged);
   return grid;
 }
 
@@ -153,9 +152,7 @@ void OxTriggerPanel::resetTriggerButtons() {
   emit trigger(kTriggerStop);
 }
 
-bool OxTriggerPanel::isSoftwareSource(int index) const {
-  return m_ioControl ? index == kSoftwareWithIo : index == 0;
-}
+bool OxTriggerPanel::isSoftwareSource(int index) const { return m_ioControl ? index == kSoftwareWithIo : index == 0; }
 bool OxTriggerPanel::isSoftwareSource() const { return isSoftwareSource(m_source->currentIndex()); }
 
 void OxTriggerPanel::onTriggerSourceChanged(int index) {
@@ -186,16 +183,27 @@ void OxTriggerPanel::setItemEnabled(int item, bool on) {
       m_videoGroup->setEnabled(on && !isTriggerMode());
       m_triggerGroup->setEnabled(on && isTriggerMode());
       break;
-    case kItemTarget: m_target->setEnabled(on); break;
+    case kItemTarget:
+      m_target->setEnabled(on);
+      break;
     case kItemExpTime:
       m_exposure->setEnabled(on);
       m_timeButton->setEnabled(on && expTimeEntryAllowed);
       break;
-    case kItemGain: m_gain->setEnabled(on); break;
-    case kItemSingleTrigger: m_single->setEnabled(on); break;
-    case kItemLoopTrigger: m_loop->setEnabled(on); break;
-    case kItemSequenceTrigger: m_sequence->setEnabled(on); break;
-    default: break;
+    case kItemGain:
+      m_gain->setEnabled(on);
+      break;
+    case kItemSingleTrigger:
+      m_single->setEnabled(on);
+      break;
+    case kItemLoopTrigger:
+      m_loop->setEnabled(on);
+      break;
+    case kItemSequenceTrigger:
+      m_sequence->setEnabled(on);
+      break;
+    default:
+      break;
   }
   OxCapturePanel::setItemEnabled(item, on);
 }
@@ -217,7 +225,9 @@ void OxTriggerPanel::setExposureTime(int position, int minimum, int maximum) {
 }
 
 void OxTriggerPanel::setTargetText(int value) { m_targetValue->setText(QString::number(value)); }
-void OxTriggerPanel::setExposureTimeText(uint32_t microseconds) { m_timeButton->setText(exposureTimeText(microseconds)); }
+void OxTriggerPanel::setExposureTimeText(uint32_t microseconds) {
+  m_timeButton->setText(exposureTimeText(microseconds));
+}
 void OxTriggerPanel::setGainText(int value) { m_gainValue->setText(QString("%1").arg(value / 100.0, 2, 'f', 1)); }
 QString OxTriggerPanel::gainText() const { return m_gainValue->text(); }
 
@@ -263,7 +273,12 @@ void OxTriggerPanel::setTriggerSources(uint64_t flags, bool ioControl) {
   const bool software = flags & NX_MODEL_FLAG_TRIGGER_SOFTWARE, external = flags & NX_MODEL_FLAG_TRIGGER_EXTERNAL;
   QStringList keys;
   if (ioControl) {
-    if (external) keys << "ids_ioctrlii" << "ids_ioctrlg0" << "ids_ioctrlg1" << "ids_ioctrlco" << "ids_ioctrlpw";
+    if (external)
+      keys << "ids_ioctrlii"
+           << "ids_ioctrlg0"
+           << "ids_ioctrlg1"
+           << "ids_ioctrlco"
+           << "ids_ioctrlpw";
     if (software) keys << "ids_sw";
   } else {
     if (software) keys << "ids_sw";
@@ -271,8 +286,8 @@ void OxTriggerPanel::setTriggerSources(uint64_t flags, bool ioControl) {
   }
   for (const QString& key : keys) m_source->addItem(langText(qPrintable(key)));
   m_source->setEnabled(m_source->count() > 1);
-  m_sourceLink = connect(m_source, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                         &OxTriggerPanel::onTriggerSourceChanged);
+  m_sourceLink =
+      connect(m_source, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxTriggerPanel::onTriggerSourceChanged);
 }
 
 void OxTriggerPanel::setTriggerSource(int index, bool enabled) {
@@ -290,6 +305,8 @@ int OxTriggerPanel::gain() const { return m_gain->value(); }
 
 uint64_t OxTriggerPanel::triggerTime() const {
   const uint64_t ms = ((uint64_t(m_time[kHours]->value()) * 60 + uint64_t(m_time[kMinutes]->value())) * 60 +
-                       uint64_t(m_time[kSeconds]->value())) * 1000 + uint64_t(m_time[kMilliseconds]->value());
+                       uint64_t(m_time[kSeconds]->value())) *
+                          1000 +
+                      uint64_t(m_time[kMilliseconds]->value());
   return ms * 1000 + uint64_t(m_time[kMicroseconds]->value());
 }

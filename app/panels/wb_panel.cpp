@@ -10,12 +10,12 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "shell/lang.h"
+#include "common/lang.h"
 
-SliderRow OxWBPanel::addBalanceRow(QGridLayout* grid, int row, const char* titleKey, int minimum,
-                                   int maximum, int value, void (OxWBPanel::*signal)(int)) {
-  SliderRow r = addReportingRow(grid, row, titleKey, minimum, maximum, value,
-                                [this, signal](int v) { emit(this->*signal)(v); });
+SliderRow OxWBPanel::addBalanceRow(QGridLayout* grid, int row, const char* titleKey, int minimum, int maximum,
+                                   int value, void (OxWBPanel::*signal)(int)) {
+  SliderRow r =
+      addReportingRow(grid, row, titleKey, minimum, maximum, value, [this, signal](int v) { emit(this->*signal)(v); });
   connect(r.slider, &QSlider::sliderPressed, this, &OxWBPanel::sliderPressed);
   connect(r.slider, &QSlider::sliderReleased, this, &OxWBPanel::sliderReleased);
   return r;
@@ -28,10 +28,8 @@ void OxTWBPanel::initHeader() { makeHeader(":/images/wb.png", "ids_whitebalance"
 void OxTWBPanel::initBody() {
   auto* grid = new QGridLayout;
   grid->setContentsMargins(0, 0, 0, 0);
-  m_temperature = addBalanceRow(grid, 1, "IDD_CAMERAWB.tem", 2000, 15000, 6503,
-                                  &OxWBPanel::valueWBTempChanged);
-  m_tint = addBalanceRow(grid, 3, "IDD_CAMERAWB.tint", 200, 2500, 1000,
-                           &OxWBPanel::valueWBTintChanged);
+  m_temperature = addBalanceRow(grid, 1, "IDD_CAMERAWB.tem", 2000, 15000, 6503, &OxWBPanel::valueWBTempChanged);
+  m_tint = addBalanceRow(grid, 3, "IDD_CAMERAWB.tint", 200, 2500, 1000, &OxWBPanel::valueWBTintChanged);
   m_balance = new QPushButton(labelText("ids_whitebalance"));
   m_defaults = new QPushButton(labelText("ids_defaults"));
   connect(m_balance, &QPushButton::clicked, this, &OxWBPanel::clickedWB);
@@ -107,25 +105,27 @@ void OxAWBPanel::setTemperature(int value, int minimum, int maximum) {
 bool OxAWBPanel::isAutoWB() const { return m_auto->isChecked(); }
 int OxAWBPanel::temperature() const { return m_temperature.slider->value(); }
 
-OxGainWBPanel::OxGainWBPanel(QWidget* host, const char* const modeKeys[kModes])
-    : OxWBPanel(nullptr), m_host(host) {
+OxGainWBPanel::OxGainWBPanel(QWidget* host, const char* const modeKeys[kModes]) : OxWBPanel(nullptr), m_host(host) {
   for (int m = 0; m < kModes; ++m) m_modes[m] = new QRadioButton(labelText(modeKeys[m]));
 }
 
 void OxGainWBPanel::initHeader() { makeHeader(":/images/wb.png", "ids_whitebalance", m_host); }
 
 void OxGainWBPanel::addGainRows(QGridLayout* grid, int first, bool withGreen) {
-  const struct { const char* key; int initial; void (OxWBPanel::*signal)(int); } rows[3] = {
-      {"ids_red", -101, &OxWBPanel::valueWBRChanged},
-      {"ids_green", -112, &OxWBPanel::valueWBGChanged},
-      {"ids_blue", -95, &OxWBPanel::valueWBBChanged}};
+  const struct {
+    const char* key;
+    int initial;
+    void (OxWBPanel::*signal)(int);
+  } rows[3] = {{"ids_red", -101, &OxWBPanel::valueWBRChanged},
+               {"ids_green", -112, &OxWBPanel::valueWBGChanged},
+               {"ids_blue", -95, &OxWBPanel::valueWBBChanged}};
   // A row left off the panel still exists, keeps its state and answers.
   auto* hidden = new QGridLayout;
   int row = first;
   for (int c = 0; c < 3; ++c) {
     const bool shown = withGreen || c != 1;
-    m_gains[c] = addBalanceRow(shown ? grid : hidden, shown ? row : 0, rows[c].key, -127, 127, rows[c].initial,
-                               rows[c].signal);
+    m_gains[c] =
+        addBalanceRow(shown ? grid : hidden, shown ? row : 0, rows[c].key, -127, 127, rows[c].initial, rows[c].signal);
     if (shown) row += 2;
   }
   if (!withGreen)

@@ -4,12 +4,12 @@
 #include <QDesktopWidget>
 #include <memory>
 
-#include "buildinfo.h"
-#include "dpi.h"
+#include "common/buildinfo.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/sdk_table.h"
 #include "host/screen.h"
-#include "lang.h"
 #include "main_window.h"
-#include "sdk_table.h"
 
 namespace {
 
@@ -26,8 +26,6 @@ void registerMetaTypes() {
 }  // namespace
 
 int applicationMain(int argc, char** argv) {
-  g_langCount = 21;
-  g_zoomCount = 13;
   QCoreApplication::setOrganizationName(getOrganizationName());
   QCoreApplication::setOrganizationDomain(getOrganizationDomain());
   QCoreApplication::setApplicationName(getApplicationName());

@@ -9,8 +9,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "common/lang.h"
 #include "dialog_buttons.h"
-#include "lang.h"
 #include "save_panel.h"
 
 OxAutoCaptureDlg::OxAutoCaptureDlg(QWidget* parent)

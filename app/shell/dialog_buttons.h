@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <functional>
 
-#include "lang.h"
+#include "common/lang.h"
 
-constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::WindowTitleHint |
-                                         Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
 
 // A stretch, "Cancel" (rejects) and "OK" (runs onOk), spacing 10.
 inline QHBoxLayout* okCancelRow(QDialog* dialog, std::function<void()> onOk) {

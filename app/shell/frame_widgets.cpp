@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QVBoxLayout>
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
-#include "dpi.h"
-#include "lang.h"
+#include "common/dpi.h"
+#include "common/lang.h"
 #include "panels/hist_panel.h"
 #include "panels/panel.h"
 

@@ -6,12 +6,11 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "camera/camera_types.h"
+
 class OxPanel;
 class QActionGroup;
 class QVBoxLayout;
-
-enum eAdvMode : int { kAdvStitch = 0, kAdvEdf = 1 };
-Q_DECLARE_METATYPE(eAdvMode)
 
 class OxDockTitle : public QWidget {
   Q_OBJECT

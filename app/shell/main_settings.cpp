@@ -4,8 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "dpi.h"
-#include "lang.h"
+#include "common/dpi.h"
+#include "common/lang.h"
 
 namespace {
 
@@ -15,9 +15,8 @@ struct TriggerKey {
   int index;
 };
 constexpr TriggerKey kTriggerKeys[] = {
-    {"DebouncerTime_ISO", 5}, {"DebouncerTime_G0", 6}, {"TriggerDelay", 7},
-    {"StrobeDelayTime", 10},  {"StrobeDuration", 11},  {"CounterValue", 14},
-    {"UserValue", 12},
+    {"DebouncerTime_ISO", 5}, {"DebouncerTime_G0", 6}, {"TriggerDelay", 7}, {"StrobeDelayTime", 10},
+    {"StrobeDuration", 11},   {"CounterValue", 14},    {"UserValue", 12},
 };
 
 void readRule(QSettings& s, const QString& kind, const QString& defaultFolder, SaveRule& rule) {
@@ -95,16 +94,12 @@ MainSettings readMainSettings(QSettings& s) {
   m.triggerShowMode = s.value("Trigger_ShowMode", 0).toInt();
   m.calibrationIndex = s.value("CalibrationIndex", 1).toInt();
   m.measureWithLayer = s.value("MeasureWithLayer", true).toBool();
-  m.panelWidth = qBound(dpiScaled(320), s.value("PanelWidth", dpiScaled(320)).toInt(),
-                        dpiScaled(640));
-  readRule(s, "Image", QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-           m.save.image);
-  readRule(s, "Video", QStandardPaths::writableLocation(QStandardPaths::MoviesLocation),
-           m.save.video);
+  m.panelWidth = qBound(dpiScaled(320), s.value("PanelWidth", dpiScaled(320)).toInt(), dpiScaled(640));
+  readRule(s, "Image", QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), m.save.image);
+  readRule(s, "Video", QStandardPaths::writableLocation(QStandardPaths::MoviesLocation), m.save.video);
   for (const TriggerKey& t : kTriggerKeys) m.trigger.values[t.index] = s.value(t.key, 0).toInt();
   m.language = knownLanguage(s.value("SettingLang", QString()).toString());
-  for (const QString& key : measureColumnKeys())
-    m.measureColumns << s.value("MeasureState_" + key, true).toBool();
+  for (const QString& key : measureColumnKeys()) m.measureColumns << s.value("MeasureState_" + key, true).toBool();
   m.defaultPens = readPens(s);
   m.calibrations = readCalibrations(s);
   return m;
@@ -123,8 +118,7 @@ void writeMainSettings(QSettings& s, const MainSettings& m, int calibrationIndex
   s.setValue("SettingLang", m.language);
   const QStringList columns = measureColumnKeys();
   if (m.measureColumns.size() == columns.size())
-    for (int i = 0; i < columns.size(); ++i)
-      s.setValue("MeasureState_" + columns.at(i), m.measureColumns.at(i));
+    for (int i = 0; i < columns.size(); ++i) s.setValue("MeasureState_" + columns.at(i), m.measureColumns.at(i));
 
   writeArray(s, "Default_Property", m.defaultPens, [&s](const ShapePen& pen) {
     s.setValue("DefaultColor", pen.color);

@@ -7,22 +7,10 @@
 #include <array>
 
 #include "camera/camera_types.h"
+#include "common/file_names.h"
 #include "measure/measure_types.h"
 
 class QSettings;
-
-struct SaveRule {
-  QString folder;
-  int subFolderRule = 0;
-  QString prefix;
-  int nameRule = 4;
-  int fileType = 0;
-};
-
-struct SaveSettings {
-  SaveRule image;
-  SaveRule video;
-};
 
 struct MainSettings {
   QString defaultWorkDir;

@@ -7,11 +7,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "dpi.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
 #include "frame_widgets.h"
 #include "host/device_monitor.h"
-#include "host/settings_store.h"
-#include "lang.h"
 #include "tab_widget.h"
 #include "views/measure_bar.h"
 #include "views/measure_info.h"
@@ -20,8 +21,7 @@
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   loadSettings();
   m_context = new OxContext(this);
-  m_context->setSaveChoices(
-      {m_settings.defaultWorkDir, m_settings.defaultImgFmt, m_settings.measureWithLayer});
+  m_context->setSaveChoices({m_settings.defaultWorkDir, m_settings.defaultImgFmt, m_settings.measureWithLayer});
   m_context->setProcessServices(this);
   connect(m_context, &OxContext::viewOpened, this, &MainWindow::onViewOpened);
   connect(m_context, &OxContext::currentViewChanged, this, &MainWindow::onCurrentViewChanged);
@@ -55,8 +55,7 @@ void MainWindow::saveSettings() {
   m_settings.defaultImgFmt = save.filter;
   m_settings.measureWithLayer = save.withLayer;
   const auto store = openSettingsStore();
-  const int calibrationIndex =
-      m_measureBar ? m_measureBar->magnifyBox()->currentIndex() : m_settings.calibrationIndex;
+  const int calibrationIndex = m_measureBar ? m_measureBar->magnifyBox()->currentIndex() : m_settings.calibrationIndex;
   writeMainSettings(*store, m_settings, calibrationIndex);
 }
 
@@ -68,8 +67,7 @@ void MainWindow::buildStatusBar() {
   m_sizeItem = item();
   m_resItem = item();
   m_autoCapItem = item();
-  for (OxStatusBarItem* i : {m_autoCapItem, m_recordItem, m_fpsItem, m_tempItem, m_sizeItem,
-                             m_resItem})
+  for (OxStatusBarItem* i : {m_autoCapItem, m_recordItem, m_fpsItem, m_tempItem, m_sizeItem, m_resItem})
     statusBar()->addPermanentWidget(i);
 }
 
@@ -89,10 +87,8 @@ void MainWindow::buildDocks() {
   m_ctrlPanel = new OxCtrlPanel(m_context, this);
   m_ctrlPanel->setTriggerOption(m_settings.trigger);
   connect(m_ctrlPanel, &OxCtrlPanel::notifyFpsInfo, m_fpsItem, &OxStatusBarItem::setItemText);
-  connect(m_ctrlPanel, &OxCtrlPanel::notifyRecordInfo, m_recordItem,
-          &OxStatusBarItem::setItemText);
-  connect(m_ctrlPanel, &OxCtrlPanel::notifyAutoCapInfo, m_autoCapItem,
-          &OxStatusBarItem::setItemText);
+  connect(m_ctrlPanel, &OxCtrlPanel::notifyRecordInfo, m_recordItem, &OxStatusBarItem::setItemText);
+  connect(m_ctrlPanel, &OxCtrlPanel::notifyAutoCapInfo, m_autoCapItem, &OxStatusBarItem::setItemText);
   connect(m_ctrlPanel, &OxCtrlPanel::notifyTempInfo, m_tempItem, &OxStatusBarItem::setItemText);
   connect(m_ctrlPanel, &OxCtrlPanel::errorOccured, this, &MainWindow::handleError);
   connect(m_ctrlPanel, &OxCtrlPanel::warnOccured, this, &MainWindow::handleWarning);
@@ -158,9 +154,7 @@ void MainWindow::buildMainToolBar() {
   bar->setAllowedAreas(Qt::TopToolBarArea);
   bar->setFloatable(false);
   addToolBar(Qt::TopToolBarArea, bar);
-  auto action = [this](const char* icon, const char* key) {
-    return new QAction(QIcon(icon), langText(key), this);
-  };
+  auto action = [this](const char* icon, const char* key) { return new QAction(QIcon(icon), langText(key), this); };
   m_openAct = action(":/images/open.svg", "ids_open");
   m_openAct->setShortcut(QKeySequence::Open);
   m_saveAct = action(":/images/save.svg", "ids_save");
@@ -179,8 +173,7 @@ void MainWindow::buildMainToolBar() {
   bar->addWidget(m_zoomBox);
   bar->addActions({m_settingsAct, m_aboutAct});
   connect(m_quickSaveAct, &QAction::triggered, m_ctrlPanel, &OxCtrlPanel::onQuickSaveImage);
-  connect(m_zoomBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &MainWindow::onCurZoomScaleIndexChanged);
+  connect(m_zoomBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::onCurZoomScaleIndexChanged);
 }
 
 void MainWindow::buildMeasureBar() {
@@ -195,8 +188,7 @@ void MainWindow::buildMeasureBar() {
   connect(m_measureBar, &OxMeasureBar::clicked, this, &MainWindow::onMeasureToolClicked);
   connect(m_measureBar, &OxMeasureBar::curUnitChanged, this, &MainWindow::onMeasureUnitChanged);
   connect(m_measureBar, &OxMeasureBar::deleteAllClicked, this, &MainWindow::onDeleteAllClicked);
-  connect(m_measureBar, &OxMeasureBar::curMagnifyChanged, this,
-          &MainWindow::onMeasureMagnifyChanged);
+  connect(m_measureBar, &OxMeasureBar::curMagnifyChanged, this, &MainWindow::onMeasureMagnifyChanged);
   connectMeasureCommands();
 }
 
@@ -225,8 +217,7 @@ void MainWindow::startLibraries() {
   sdkCall<kSlotPalvoInit>(&secondLibEventCallback, static_cast<void*>(this));
   sdkCall<kSlotPalvoPriFlag>(0, 1);
   m_deviceMonitor = new OxDeviceMonitor(this);
-  connect(m_deviceMonitor, &OxDeviceMonitor::devNodesChanged, this,
-          &MainWindow::onDevNodesChanged);
+  connect(m_deviceMonitor, &OxDeviceMonitor::devNodesChanged, this, &MainWindow::onDevNodesChanged);
 }
 
 QList<QAction*> MainWindow::toolActions() const {
@@ -278,13 +269,12 @@ void MainWindow::onViewOpened(OxView* view, const ViewPlacement& placement) {
           getCurCalibration().resolution * placement.resolutionScale, placement.makeCurrent);
 }
 
-void MainWindow::addView(OxView* view, QString title, int width, int height, double resolution,
-                         bool makeCurrent) {
+void MainWindow::addView(OxView* view, QString title, int width, int height, double resolution, bool makeCurrent) {
   if (!view || selectTabByTitle(title)) return;
   OxView* current = currentView();
   if (current && current->measureManager()) current->measureManager()->setTool(1);
   setUpdatesEnabled(false);
-  view->setContext(m_context);
+  view->setSaveChoices(m_context->sharedSaveChoices());
   connect(view, &OxView::customMeasureMsg, this, &MainWindow::onRecvCustomMsg);
   connect(view, &OxView::profileMsg, this, &MainWindow::onRecvProMsg);
   connect(view, &OxView::scaleIndexChanged, m_zoomBox, &QComboBox::setCurrentIndex);
@@ -308,8 +298,7 @@ void MainWindow::addView(OxView* view, QString title, int width, int height, dou
 void MainWindow::updateStatusBar() {
   const OxView* view = currentView();
   if (!view) {
-    for (OxStatusBarItem* i : {m_recordItem, m_tempItem, m_fpsItem, m_sizeItem, m_resItem})
-      i->setItemText(QString());
+    for (OxStatusBarItem* i : {m_recordItem, m_tempItem, m_fpsItem, m_sizeItem, m_resItem}) i->setItemText(QString());
     return;
   }
   m_sizeItem->setItemText(view->sizeText());

@@ -5,12 +5,13 @@
 #include <QSlider>
 #include <QWheelEvent>
 
-#include "lang.h"
+#include "common/lang.h"
+#include "common/message_box.h"
+#include "common/sdk_table.h"
 #include "main_window.h"
+#include "tab_widget.h"
 #include "views/measure_info.h"
 #include "views/measure_manager.h"
-#include "message_box.h"
-#include "tab_widget.h"
 
 const char kHostMessageType[] = "mirovex_host_message";
 
@@ -18,12 +19,17 @@ const char* errorMessageKey(int code) {
   switch (code) {
     case 0:
     case 1:
-    case 3: return "ids_previewfail";
-    case 2: return "ids_surpriseremoval";
-    case 4: return "ids_captureerror";
+    case 3:
+      return "ids_previewfail";
+    case 2:
+      return "ids_surpriseremoval";
+    case 4:
+      return "ids_captureerror";
     case 5:
-    case 6: return "ids_recordfail1";
-    default: return nullptr;
+    case 6:
+      return "ids_recordfail1";
+    default:
+      return nullptr;
   }
 }
 
@@ -67,27 +73,28 @@ void MainWindow::keepDockSizes() {
     if (m_measureDock->isVisible()) m_measureDockHeight = m_measureDock->height();
     return;
   }
-  if (m_settings.panelWidth != 0)
-    resizeDocks({m_cameraDock}, {m_settings.panelWidth}, Qt::Horizontal);
-  if (m_measureDockHeight != 0)
-    resizeDocks({m_measureDock}, {m_measureDockHeight}, Qt::Vertical);
+  if (m_settings.panelWidth != 0) resizeDocks({m_cameraDock}, {m_settings.panelWidth}, Qt::Horizontal);
+  if (m_measureDockHeight != 0) resizeDocks({m_measureDock}, {m_measureDockHeight}, Qt::Vertical);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Wheel:
       if (!m_wheelZoom) break;
-      if (watched == m_tabWidget &&
-          zoomByWheel(static_cast<QWheelEvent*>(event)->angleDelta().y()))
-        return true;
+      if (watched == m_tabWidget && zoomByWheel(static_cast<QWheelEvent*>(event)->angleDelta().y())) return true;
       if (qobject_cast<QSlider*>(watched)) return true;
       break;
-    case QEvent::MouseButtonPress: m_mouseDown = true; break;
-    case QEvent::MouseButtonRelease: m_mouseDown = false; break;
+    case QEvent::MouseButtonPress:
+      m_mouseDown = true;
+      break;
+    case QEvent::MouseButtonRelease:
+      m_mouseDown = false;
+      break;
     case QEvent::Resize:
       if (watched == m_tabWidget) keepDockSizes();
       break;
-    default: break;
+    default:
+      break;
   }
   return false;
 }
@@ -102,11 +109,20 @@ bool MainWindow::handleShortcutKey(int key) {
         if (box.execBox() == kMsgOk && manager) manager->deleteSelectedShapes();
       }
       return true;
-    case Qt::Key_Left: if (manager) manager->moveSelectedShapes(1, 1); return true;
-    case Qt::Key_Right: if (manager) manager->moveSelectedShapes(2, 1); return true;
-    case Qt::Key_Up: if (manager) manager->moveSelectedShapes(3, 1); return true;
-    case Qt::Key_Down: if (manager) manager->moveSelectedShapes(4, 1); return true;
-    default: return false;
+    case Qt::Key_Left:
+      if (manager) manager->moveSelectedShapes(1, 1);
+      return true;
+    case Qt::Key_Right:
+      if (manager) manager->moveSelectedShapes(2, 1);
+      return true;
+    case Qt::Key_Up:
+      if (manager) manager->moveSelectedShapes(3, 1);
+      return true;
+    case Qt::Key_Down:
+      if (manager) manager->moveSelectedShapes(4, 1);
+      return true;
+    default:
+      return false;
   }
 }
 

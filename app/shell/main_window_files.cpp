@@ -10,17 +10,17 @@
 #include <QStatusBar>
 
 #include "auto_capture_dialog.h"
-#include "buildinfo.h"
+#include "common/buildinfo.h"
+#include "common/file_names.h"
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "ctrlpanel/ctrl_panel.h"
-#include "file_names.h"
 #include "frame_widgets.h"
-#include "imagepro/image_files.h"
 #include "imagepro/fits_file.h"
+#include "imagepro/image_files.h"
 #include "imagepro/image_text.h"
 #include "imagepro/tiff_jpeg.h"
-#include "lang.h"
 #include "main_window.h"
-#include "message_box.h"
 #include "panels/capture_panel.h"
 #include "save_panel.h"
 #include "settings_dialog.h"
@@ -42,16 +42,14 @@ void MainWindow::buildFileCommands() {
   m_setDlg = new OxSetDlg(m_settings, this);
   m_autoCapDlg = new OxAutoCaptureDlg(this);
   m_triggerDlg = new OxTriggerOptionDlg(this);
-  connect(m_triggerDlg, &OxTriggerOptionDlg::counterReset, this,
-          &MainWindow::onTriggerCounterReset);
+  connect(m_triggerDlg, &OxTriggerOptionDlg::counterReset, this, &MainWindow::onTriggerCounterReset);
   connect(m_openAct, &QAction::triggered, this, &MainWindow::onOpenImage);
   connect(m_saveAct, &QAction::triggered, this, &MainWindow::onSaveImage);
   connect(m_autoCapAct, &QAction::triggered, this, &MainWindow::onAutoCap);
   connect(m_settingsAct, &QAction::triggered, this, &MainWindow::onSetting);
   connect(m_aboutAct, &QAction::triggered, this, &MainWindow::onOpenAbout);
   connect(m_ctrlPanel, &OxCtrlPanel::autoCaptureFinished, this, &MainWindow::onAutoCap);
-  connect(m_ctrlPanel, &OxCtrlPanel::openTriggerOptionDlg, this,
-          &MainWindow::onOpenTriggerOptionDlg);
+  connect(m_ctrlPanel, &OxCtrlPanel::openTriggerOptionDlg, this, &MainWindow::onOpenTriggerOptionDlg);
   connect(m_ctrlPanel, &OxCtrlPanel::multiTriggerFrame, this, &MainWindow::onMultiTrigger);
   connect(m_ctrlPanel, &OxCtrlPanel::customCaptureChanged, this, &MainWindow::setCustomCapture);
   connect(m_ctrlPanel, &OxCtrlPanel::statusMessage, this,
@@ -86,13 +84,9 @@ int MainWindow::getAutoCapNumber() {
   return m_autoCapDlg->count();
 }
 
-int MainWindow::getAutoCapTotalTime() {
-  return m_customCapture ? m_ctrlPanel->capturePanel()->captureTotalTime() : -1;
-}
+int MainWindow::getAutoCapTotalTime() { return m_customCapture ? m_ctrlPanel->capturePanel()->captureTotalTime() : -1; }
 
-int MainWindow::getAutoCapLight() {
-  return m_customCapture ? m_ctrlPanel->capturePanel()->lightLeadTime() : -1;
-}
+int MainWindow::getAutoCapLight() { return m_customCapture ? m_ctrlPanel->capturePanel()->lightLeadTime() : -1; }
 
 bool MainWindow::liveViewIsCurrent() {
   const OxView* view = currentView();
@@ -129,9 +123,7 @@ double MainWindow::getCurResolution() {
   return getCurCalibration().resolution;
 }
 
-int MainWindow::getCurUnit() {
-  return getCurResolution() > 0 ? m_measureBar->unitBox()->currentIndex() : 0;
-}
+int MainWindow::getCurUnit() { return getCurResolution() > 0 ? m_measureBar->unitBox()->currentIndex() : 0; }
 
 void MainWindow::endProcess() {
   for (int i = 0; i < m_tabWidget->count(); ++i) {
@@ -150,8 +142,8 @@ void MainWindow::endProcess() {
 void MainWindow::onOpenImage() {
   QString folder = saveFolder();
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  const QString path = QFileDialog::getOpenFileName(
-      nullptr, QString(), folder, "*.bmp *.png *.jpg *.jpeg *.tif *.tiff *.fits");
+  const QString path =
+      QFileDialog::getOpenFileName(nullptr, QString(), folder, "*.bmp *.png *.jpg *.jpeg *.tif *.tiff *.fits");
   onShowImage(QFileInfo(path));
 }
 
@@ -211,7 +203,8 @@ void MainWindow::onMultiTrigger(QImage img) {
       if (!writeImageFile(img, path, 100, nullptr)) releaseReservedPath(path);
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -255,10 +248,8 @@ void MainWindow::onTriggerCounterReset() {
 
 void MainWindow::onOpenAbout() {
   QString text = QString("<p>") + getOrganizationName() + " ";
-  text += "<p>" + QString::asprintf("%s: %s %s", qUtf8Printable(langText("ids_built")),
-                                    __DATE__, __TIME__);
-  text += "<p>" + langText("ids_version") + ": " + "Linux x64" + " " + getVersionString() + "." +
-          getBuildString();
+  text += "<p>" + QString::asprintf("%s: %s %s", qUtf8Printable(langText("ids_built")), __DATE__, __TIME__);
+  text += "<p>" + langText("ids_version") + ": " + "Linux x64" + " " + getVersionString() + "." + getBuildString();
   const QString web = getOrganizationDomain();
   if (web.size() > 1) text += "<p><a href = " + web + " >" + web + "</a>";
   OxMessageBox(this, text, kMsgOk, kMsgOk).execBox();

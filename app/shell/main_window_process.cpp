@@ -3,7 +3,7 @@
 
 #include "main_window.h"
 
-#include "lang.h"
+#include "common/lang.h"
 #include "tab_widget.h"
 #include "views/pro_view.h"
 #include "views/stitch_view.h"
@@ -15,8 +15,7 @@ constexpr int kEdfPreviewCorner = kPosBottomLeft;
 
 // The new tab becomes current, as the results only reach the current tab,
 // and shows the camera's live frames while it is current.
-bool MainWindow::openProcessView(OxCamera* camera, eProcessKind kind, QSize size,
-                                 COxProcessor* processor) {
+bool MainWindow::openProcessView(OxCamera* camera, eProcessKind kind, QSize size, COxProcessor* processor) {
   OxProView* view = nullptr;
   if (kind == kProcessStitch) {
     auto* stitch = new OxStitchView(m_tabWidget);

@@ -11,21 +11,21 @@
 #include <QSaveFile>
 
 #include "camera/camera.h"
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "frame_widgets.h"
-#include "lang.h"
-#include "measure/measure_records.h"
 #include "main_window.h"
-#include "message_box.h"
+#include "measure/measure_records.h"
 #include "panels/panel.h"
 #include "tab_widget.h"
-#include "views/image_view.h"
-#include "views/pro_view.h"
 #include "views/calibration_dialog.h"
 #include "views/calibration_list.h"
+#include "views/image_view.h"
 #include "views/measure_bar.h"
 #include "views/measure_info.h"
 #include "views/measure_manager.h"
+#include "views/pro_view.h"
 #include "views/scale_bar_dialog.h"
 
 namespace {
@@ -45,8 +45,7 @@ QString withNumber(const QString& text, double value) {
   if (!m.hasMatch()) return text;
   const int precision = m.captured(1).isEmpty() ? 6 : m.captured(1).toInt();
   QString out = text;
-  out.replace(m.capturedStart(), m.capturedLength(),
-              QString::number(value, m.captured(2).at(0).toLatin1(), precision));
+  out.replace(m.capturedStart(), m.capturedLength(), QString::number(value, m.captured(2).at(0).toLatin1(), precision));
   return out.replace("%%", "%");
 }
 
@@ -69,10 +68,8 @@ QString withIntegers(const QString& text, const QList<int>& values) {
 
 void MainWindow::connectMeasureCommands() {
   connect(m_measureBar, &OxMeasureBar::scaleBarClicked, this, &MainWindow::onScaleBarClicked);
-  connect(m_measureBar, &OxMeasureBar::calibrationClicked, this,
-          &MainWindow::onCalibrationClicked);
-  connect(m_resItem, &OxStatusBarItem::itemDoubleClicked, this,
-          &MainWindow::onResLabelDoubleClicked);
+  connect(m_measureBar, &OxMeasureBar::calibrationClicked, this, &MainWindow::onCalibrationClicked);
+  connect(m_resItem, &OxStatusBarItem::itemDoubleClicked, this, &MainWindow::onResLabelDoubleClicked);
   connect(m_ctrlPanel, &OxCtrlPanel::notifyProfileInfo, this, &MainWindow::onNotifyProfile);
   connect(m_measureBar, &OxMeasureBar::exportClicked, this, &MainWindow::onExportClicked);
 }
@@ -104,8 +101,7 @@ bool MainWindow::exportMeasurements(const QString& path) {
 
 void MainWindow::onNotifyProfile() {
   OxView* view = currentView();
-  if (view && view->viewType() == kViewLive && view->measureManager())
-    view->measureManager()->postCurrentProfile();
+  if (view && view->viewType() == kViewLive && view->measureManager()) view->measureManager()->postCurrentProfile();
 }
 
 OxMeasureManager* MainWindow::currentManager() const {
@@ -156,9 +152,15 @@ void MainWindow::refreshMeasureItems(bool all) {
 void MainWindow::onRecvCustomMsg(eMMsg msg, int value) {
   OxMeasureManager* manager = currentManager();
   switch (int(msg)) {
-    case kMsgValues: refreshMeasureItems(value == 0); break;
-    case kMsgToolSelect: m_measureBar->checkSelectTool(); break;
-    case kMsgInserted: updateMeasureItem(value); break;
+    case kMsgValues:
+      refreshMeasureItems(value == 0);
+      break;
+    case kMsgToolSelect:
+      m_measureBar->checkSelectTool();
+      break;
+    case kMsgInserted:
+      updateMeasureItem(value);
+      break;
     case kMsgRemoved:
       m_measureInfo->removeRow(value);
       m_measureBar->setShapeActionsEnabled(m_measureInfo->rowCount() > 0);
@@ -167,8 +169,11 @@ void MainWindow::onRecvCustomMsg(eMMsg msg, int value) {
       if (manager && manager->currentShape())
         m_measureInfo->setCurrentRow(manager->indexOf(manager->currentShape()), true);
       break;
-    case kMsgSelectionAdded: m_measureInfo->setCurrentRow(value, false); break;
-    default: break;
+    case kMsgSelectionAdded:
+      m_measureInfo->setCurrentRow(value, false);
+      break;
+    default:
+      break;
   }
 }
 
@@ -192,13 +197,20 @@ void MainWindow::onRecvTableMsg(eMMsg msg, int index) {
   OxMeasureManager* manager = currentManager();
   if (!manager) return;
   switch (int(msg)) {
-    case kTableEdited: manager->applyShapeInfo(m_measureInfo->rowInfo(index)); break;
-    case kTableCurrent: manager->selectRow(index, false); break;
-    case kTableAdded: manager->selectRow(index, true); break;
+    case kTableEdited:
+      manager->applyShapeInfo(m_measureInfo->rowInfo(index));
+      break;
+    case kTableCurrent:
+      manager->selectRow(index, false);
+      break;
+    case kTableAdded:
+      manager->selectRow(index, true);
+      break;
     case kTableRange:
       manager->selectRange(int(quint16(index & 0xFFFF)), int(quint16((index >> 16) & 0xFFFF)));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -241,10 +253,9 @@ void MainWindow::onCalibrationClicked() {
     const QSize largest = camera->getMaxResolution();
     const FrameHeader& frame = camera->frameHeader();
     if (!largest.isEmpty() && largest.width() != frame.width) {
-      const QString text =
-          withIntegers(langText("ids_videocalibratemax1"),
-                       {frame.width, frame.height, largest.width(), largest.height()})
-              .replace("\\r\\n", "\n");
+      const QString text = withIntegers(langText("ids_videocalibratemax1"),
+                                        {frame.width, frame.height, largest.width(), largest.height()})
+                               .replace("\\r\\n", "\n");
       OxMessageBox box(this, text, kMsgYes, kMsgOk);
       if (box.execBox() == kMsgYes) return;
     }
@@ -258,13 +269,10 @@ void MainWindow::onCalibrationClicked() {
   m_measureBar->setToolsEnabled(false);
   manager->setTool(kToolSelect);
   auto* dialog = new OxCalibrationDlg(m_settings.calibrations, view->viewType() == kViewStill, this);
-  const QPoint corner((view->width() - 1) / 2 - dialog->sizeHint().width() / 2,
-                      (view->height() - 1) / 2);
+  const QPoint corner((view->width() - 1) / 2 - dialog->sizeHint().width() / 2, (view->height() - 1) / 2);
   dialog->move(view->mapToGlobal(corner));
-  connect(manager, &OxMeasureManager::calibrationLengthChanged, dialog,
-          &OxCalibrationDlg::onLengthChanged);
-  connect(dialog, &OxCalibrationDlg::calibrationComplete, this,
-          &MainWindow::onCalibrationComplete);
+  connect(manager, &OxMeasureManager::calibrationLengthChanged, dialog, &OxCalibrationDlg::onLengthChanged);
+  connect(dialog, &OxCalibrationDlg::calibrationComplete, this, &MainWindow::onCalibrationComplete);
   connect(dialog, &OxCalibrationDlg::calibrationApply, this, &MainWindow::onCalibrationApply);
   dialog->show();
 }

@@ -12,12 +12,11 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "lang.h"
+#include "common/lang.h"
 
 namespace {
 QString standardFolder(bool image) {
-  return QStandardPaths::writableLocation(image ? QStandardPaths::PicturesLocation
-                                                : QStandardPaths::MoviesLocation);
+  return QStandardPaths::writableLocation(image ? QStandardPaths::PicturesLocation : QStandardPaths::MoviesLocation);
 }
 }  // namespace
 
@@ -59,11 +58,10 @@ QWidget* OxSavePanel::buildFolderGroup() {
   connect(m_browse, &QPushButton::clicked, this, &OxSavePanel::onBrowsePath);
   m_subFolderBox = new QComboBox(group);
   const QString sep = QDir::separator();
-  m_subFolderBox->addItems({langText("ids_none"), langText("ids_date") + "(YYMMDD)",
-                            langText("ids_year") + "(YYYY)" + sep + langText("ids_month") +
-                                "(MM)" + sep + langText("ids_day") + "(DD)"});
-  connect(m_subFolderBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &OxSavePanel::onCurSubPathChanged);
+  m_subFolderBox->addItems(
+      {langText("ids_none"), langText("ids_date") + "(YYMMDD)",
+       langText("ids_year") + "(YYYY)" + sep + langText("ids_month") + "(MM)" + sep + langText("ids_day") + "(DD)"});
+  connect(m_subFolderBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxSavePanel::onCurSubPathChanged);
   grid->addWidget(new QLabel(langText("IDD_AUTO.base"), group), 0, 0);
   grid->addWidget(m_folderEdit, 0, 1, 1, 6);
   grid->addWidget(m_browse, 0, 7);
@@ -76,17 +74,15 @@ QWidget* OxSavePanel::buildFileGroup() {
   auto* group = new QGroupBox(langText("ids_file"), this);
   auto* grid = new QGridLayout(group);
   m_ruleBox = new QComboBox(group);
-  m_ruleBox->addItems({"yymmddHHMMSS", "yyyymmddHHMMSS", "yy-mm-dd-HH-MM-SS",
-                       "yyyy-mm-dd-HH-MM-SS", langText("ids_nameformatnnnn")});
+  m_ruleBox->addItems(
+      {"yymmddHHMMSS", "yyyymmddHHMMSS", "yy-mm-dd-HH-MM-SS", "yyyy-mm-dd-HH-MM-SS", langText("ids_nameformatnnnn")});
   m_ruleBox->setCurrentIndex(4);
-  connect(m_ruleBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &OxSavePanel::onCurRulesChanged);
+  connect(m_ruleBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxSavePanel::onCurRulesChanged);
   m_prefixEdit = new QLineEdit(group);
   connect(m_prefixEdit, &QLineEdit::textChanged, this, &OxSavePanel::onCurPrefixChanged);
   m_typeBox = new QComboBox(group);
   m_typeBox->addItems({"jpg", "png", "tif", "fits"});
-  connect(m_typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &OxSavePanel::onCurTypeChanged);
+  connect(m_typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxSavePanel::onCurTypeChanged);
   grid->addWidget(new QLabel(langText("IDD_AUTO.for"), group), 0, 0);
   grid->addWidget(m_ruleBox, 0, 1, 1, 7);
   grid->addWidget(new QLabel(langText("IDD_AUTO.pre"), group), 1, 0);
@@ -112,8 +108,7 @@ QString OxSavePanel::folderPath(int medium) const {
 QString OxSavePanel::nextFilePath(int medium) {
   shownRule().subFolderRule = m_subFolderBox->currentIndex();
   updatePreview();
-  return reserveAutoPath(medium == kMediumVideo ? m_video : m_image, medium, m_clock(),
-                         &m_counter);
+  return reserveAutoPath(medium == kMediumVideo ? m_video : m_image, medium, m_clock(), &m_counter);
 }
 
 void OxSavePanel::showRule(bool image) {
@@ -141,18 +136,16 @@ QString OxSavePanel::previewText() const { return m_preview->text(); }
 void OxSavePanel::updatePreview() {
   const SaveRule& rule = shownRule();
   const int medium = imageShown() ? kMediumImage : kMediumVideo;
-  const QString name = rule.nameRule >= 0 && rule.nameRule < 4
-                           ? namePart(rule.nameRule, m_clock(), 0)
-                           : QString("0001");
-  m_preview->setText(QDir::toNativeSeparators(folderPath(medium) + "/" + rule.prefix + name +
-                                              fileExtension(medium, rule.fileType)));
+  const QString name =
+      rule.nameRule >= 0 && rule.nameRule < 4 ? namePart(rule.nameRule, m_clock(), 0) : QString("0001");
+  m_preview->setText(
+      QDir::toNativeSeparators(folderPath(medium) + "/" + rule.prefix + name + fileExtension(medium, rule.fileType)));
 }
 
 void OxSavePanel::onBrowsePath() {
   QString start = QDir::fromNativeSeparators(m_folderEdit->text());
   if (start.isEmpty()) start = standardFolder(imageShown());
-  const QString folder =
-      QFileDialog::getExistingDirectory(this, QString(), start, QFileDialog::ShowDirsOnly);
+  const QString folder = QFileDialog::getExistingDirectory(this, QString(), start, QFileDialog::ShowDirsOnly);
   if (folder.isEmpty()) return;
   m_folderEdit->setText(QDir::toNativeSeparators(folder));
   shownRule().folder = folder;

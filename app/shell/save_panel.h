@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "file_names.h"
+#include "common/file_names.h"
 
 class QComboBox;
 class QLabel;

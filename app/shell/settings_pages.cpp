@@ -16,7 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "lang.h"
+#include "common/lang.h"
 #include "measure/measure_vocabulary.h"
 
 namespace {
@@ -29,8 +29,8 @@ OxLangPanel::OxLangPanel(QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(10, 5, 10, 5);
   for (const LangEntry& entry : kLangTable) {
     const QString code(entry.code);
-    auto* button = new QRadioButton(
-        code == "def" ? langText("ids_default") : QString::fromWCharArray(entry.displayName), group);
+    auto* button =
+        new QRadioButton(code == "def" ? langText("ids_default") : QString::fromWCharArray(entry.displayName), group);
     button->setProperty("code", code);
     column->addWidget(button);
     m_buttons << button;
@@ -73,8 +73,7 @@ OxOptionPanel::OxOptionPanel(QWidget* parent) : QWidget(parent), m_list(new QLis
 
 QList<bool> OxOptionPanel::columnFlags() const {
   QList<bool> flags;
-  for (int i = 0; i < m_list->count(); ++i)
-    flags << (m_list->item(i)->data(Qt::CheckStateRole).toInt() == Qt::Checked);
+  for (int i = 0; i < m_list->count(); ++i) flags << (m_list->item(i)->data(Qt::CheckStateRole).toInt() == Qt::Checked);
   return flags;
 }
 
@@ -107,8 +106,7 @@ PropTreeItem::PropTreeItem(int width, const QColor& colour, int style, QWidget* 
   layout->addWidget(group);
   setPen(width, colour, style);
   connect(m_width, qOverload<int>(&QSpinBox::valueChanged), this, &PropTreeItem::treeItemChanged);
-  connect(m_style, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &PropTreeItem::treeItemChanged);
+  connect(m_style, qOverload<int>(&QComboBox::currentIndexChanged), this, &PropTreeItem::treeItemChanged);
   connect(m_colourButton, &QPushButton::clicked, this, [this] {
     const QColor c = QColorDialog::getColor(m_colour, this);
     if (!c.isValid()) return;
@@ -126,9 +124,7 @@ void PropTreeItem::setPen(int width, const QColor& colour, int style) {
   showColour();
 }
 
-void PropTreeItem::showColour() {
-  m_colourButton->setStyleSheet(QString("background:%1").arg(m_colour.name()));
-}
+void PropTreeItem::showColour() { m_colourButton->setStyleSheet(QString("background:%1").arg(m_colour.name())); }
 
 int PropTreeItem::penWidth() const { return m_width->value(); }
 int PropTreeItem::penStyle() const { return m_style->currentIndex(); }
@@ -182,4 +178,3 @@ void OxShapeSetPanel::onTreeItemChanged() {
   PropTreeItem* e = m_editors[type];
   m_pens[type] = ShapePen{type, e->penColour(), e->penWidth(), e->penStyle()};
 }
-

@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QTabBar>
 
-#include "lang.h"
-#include "message_box.h"
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "views/view.h"
 
 namespace {
-constexpr int kSingleButtons = kMsgYes | kMsgNo | kMsgCancel;             // 67
+constexpr int kSingleButtons = kMsgYes | kMsgNo | kMsgCancel;                 // 67
 constexpr int kSeveralButtons = kSingleButtons | kMsgYesToAll | kMsgNoToAll;  // 79
 }  // namespace
 
@@ -30,13 +30,10 @@ OxTabWidget::OxTabWidget(QWidget* parent) : QTabWidget(parent) {
   tabBar()->installEventFilter(this);
   connect(tabBar(), &QTabBar::tabCloseRequested, this, &OxTabWidget::closeWidgetAt);
   m_menu = new QMenu(tabBar());
-  connect(m_menu->addAction(langText("nccls")), &QAction::triggered, this,
-          &OxTabWidget::onCloseAct);
-  connect(m_menu->addAction(langText("nccla")), &QAction::triggered, this,
-          &OxTabWidget::onCloseOtherAct);
+  connect(m_menu->addAction(langText("nccls")), &QAction::triggered, this, &OxTabWidget::onCloseAct);
+  connect(m_menu->addAction(langText("nccla")), &QAction::triggered, this, &OxTabWidget::onCloseOtherAct);
   tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(tabBar(), &QWidget::customContextMenuRequested, this,
-          [this] { m_menu->exec(QCursor::pos()); });
+  connect(tabBar(), &QWidget::customContextMenuRequested, this, [this] { m_menu->exec(QCursor::pos()); });
 }
 
 bool OxTabWidget::eventFilter(QObject* watched, QEvent* event) {

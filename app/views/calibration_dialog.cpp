@@ -10,16 +10,14 @@
 #include <cmath>
 
 #include "calibration_list.h"
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "measure/calibration.h"
-#include "shell/lang.h"
-#include "shell/message_box.h"
 
-OxCalibrationDlg::OxCalibrationDlg(const QList<Calibration>& calibrations, bool withApply,
-                                   QWidget* parent)
+OxCalibrationDlg::OxCalibrationDlg(const QList<Calibration>& calibrations, bool withApply, QWidget* parent)
     : QDialog(parent), m_calibrations(calibrations) {
   setWindowTitle(langText("ids_calibrate"));
-  setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint &
-                  ~Qt::WindowMaximizeButtonHint) |
+  setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMaximizeButtonHint) |
                  Qt::WindowStaysOnTopHint);
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -70,12 +68,9 @@ OxCalibrationDlg::OxCalibrationDlg(const QList<Calibration>& calibrations, bool 
   layout->addLayout(grid);
   layout->addLayout(buttons);
 
-  connect(m_magnification, &QComboBox::editTextChanged, this,
-          &OxCalibrationDlg::onMagnificationEditChanged);
-  connect(m_length, &QLineEdit::textChanged, this,
-          &OxCalibrationDlg::onActualLengthEditTextChanged);
-  connect(m_unit, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &OxCalibrationDlg::onCurUnitIndexChanged);
+  connect(m_magnification, &QComboBox::editTextChanged, this, &OxCalibrationDlg::onMagnificationEditChanged);
+  connect(m_length, &QLineEdit::textChanged, this, &OxCalibrationDlg::onActualLengthEditTextChanged);
+  connect(m_unit, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxCalibrationDlg::onCurUnitIndexChanged);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_ok, &QPushButton::clicked, this, &OxCalibrationDlg::onOk);
   connect(this, &QDialog::finished, this, &OxCalibrationDlg::onFinished);
@@ -84,8 +79,7 @@ OxCalibrationDlg::OxCalibrationDlg(const QList<Calibration>& calibrations, bool 
 
 // OK needs a name, a real length and a resolution that could be made.
 void OxCalibrationDlg::updateOk() {
-  m_ok->setEnabled(!m_actual.isEmpty() && !m_magnification->currentText().isEmpty() &&
-                   !m_resolution->text().isEmpty());
+  m_ok->setEnabled(!m_actual.isEmpty() && !m_magnification->currentText().isEmpty() && !m_resolution->text().isEmpty());
 }
 
 void OxCalibrationDlg::updateResolution(double length) {
@@ -140,8 +134,8 @@ void OxCalibrationDlg::onLengthChanged(double length) {
 void OxCalibrationDlg::onOk(bool) {
   for (const Calibration& c : m_calibrations) {
     if (c.magnification != m_name) continue;
-    OxMessageBox box(this, QString(langText("ids_calibratedlgmagnificationexists")).replace("%s", m_name),
-                     kMsgOk, kMsgOk);
+    OxMessageBox box(this, QString(langText("ids_calibratedlgmagnificationexists")).replace("%s", m_name), kMsgOk,
+                     kMsgOk);
     box.execBox();
     return;
   }

@@ -12,17 +12,16 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "measure/calibration.h"
-#include "measure_cells.h"
 #include "measure/measure_vocabulary.h"
-#include "shell/lang.h"
-#include "shell/message_box.h"
+#include "measure_cells.h"
 
 namespace {
 
 void removeHelpAndMaximise(QDialog* d) {
-  d->setWindowFlags(d->windowFlags() & ~Qt::WindowContextHelpButtonHint &
-                    ~Qt::WindowMaximizeButtonHint);
+  d->setWindowFlags(d->windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMaximizeButtonHint);
 }
 
 bool askOk(QWidget* parent, const char* key) {
@@ -40,12 +39,9 @@ QString fixed2(double v) { return QString::number(v, 'f', 2); }
 }  // namespace
 
 QStringList calibrationUnitTexts(const QString& gap) {
-  return {langText("ids_nm") + gap + "(nm)",
-          langText("ids_um") + gap + "(" + langText("ids_abbrum") + ")",
-          langText("ids_mm") + gap + "(mm)",
-          langText("ids_cm") + gap + "(cm)",
-          langText("ids_m") + gap + "(m)",
-          langText("ids_in") + gap + "(in)"};
+  return {langText("ids_nm") + gap + "(nm)", langText("ids_um") + gap + "(" + langText("ids_abbrum") + ")",
+          langText("ids_mm") + gap + "(mm)", langText("ids_cm") + gap + "(cm)",
+          langText("ids_m") + gap + "(m)",   langText("ids_in") + gap + "(in)"};
 }
 
 OxCalibManagerPanel::OxCalibManagerPanel(QWidget* parent) : QWidget(parent) {
@@ -72,8 +68,7 @@ OxCalibManagerPanel::OxCalibManagerPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(m_table);
   layout->addLayout(buttons);
   connect(m_table, &QTableWidget::itemClicked, this, &OxCalibManagerPanel::onItemClicked);
-  connect(m_table, &QTableWidget::itemDoubleClicked, this,
-          &OxCalibManagerPanel::onItemDoubleClicked);
+  connect(m_table, &QTableWidget::itemDoubleClicked, this, &OxCalibManagerPanel::onItemDoubleClicked);
   connect(m_edit, &QPushButton::clicked, this, &OxCalibManagerPanel::onEditBtnClicked);
   connect(m_delete, &QPushButton::clicked, this, &OxCalibManagerPanel::onDeleteBtnClicked);
   connect(m_clear, &QPushButton::clicked, this, &OxCalibManagerPanel::onClearBtnClicked);
@@ -131,8 +126,7 @@ void OxCalibManagerPanel::onClearBtnClicked() {
   for (int row = m_table->rowCount() - 1; row >= 0; --row) m_table->removeRow(row);
 }
 
-OxCalibEditDlg::OxCalibEditDlg(const Calibration& entry, const QList<Calibration>& calibrations,
-                               QWidget* parent)
+OxCalibEditDlg::OxCalibEditDlg(const Calibration& entry, const QList<Calibration>& calibrations, QWidget* parent)
     : QDialog(parent), m_entry(entry), m_calibrations(calibrations) {
   setWindowTitle(langText("ids_edit"));
   removeHelpAndMaximise(this);
@@ -164,8 +158,7 @@ OxCalibEditDlg::OxCalibEditDlg(const Calibration& entry, const QList<Calibration
 }
 
 Calibration OxCalibEditDlg::edited() const {
-  return Calibration{m_magnification->currentText(), readTypedNumber(m_resolution->text()),
-                     m_unit->currentIndex() + 1};
+  return Calibration{m_magnification->currentText(), readTypedNumber(m_resolution->text()), m_unit->currentIndex() + 1};
 }
 
 void OxCalibEditDlg::onAccept() {
@@ -180,8 +173,7 @@ void OxCalibEditDlg::onAccept() {
   accept();
 }
 
-OxReadCalibDlg::OxReadCalibDlg(const QList<Calibration>& calibrations, double resolution,
-                               QWidget* parent)
+OxReadCalibDlg::OxReadCalibDlg(const QList<Calibration>& calibrations, double resolution, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(langText("ids_res"));
   removeHelpAndMaximise(this);
@@ -218,9 +210,7 @@ void OxReadCalibDlg::onMagnificationIndexChanged(int index) {
   if (index > 0) m_resolutions[0] = m_resolutions.at(index);
 }
 
-double OxReadCalibDlg::resolution() const {
-  return m_resolutions.value(m_magnification->currentIndex(), 0);
-}
+double OxReadCalibDlg::resolution() const { return m_resolutions.value(m_magnification->currentIndex(), 0); }
 
 // A typed 0 clears the image's calibration; letters, negative numbers and
 // numbers too large to be finite are refused.

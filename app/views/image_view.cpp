@@ -6,26 +6,22 @@
 #include <QUndoStack>
 
 #include "canvas.h"
-#include "measure_manager.h"
-#include "context/context.h"
+#include "common/lang.h"
 #include "imagepro/fits_file.h"
 #include "imagepro/image_files.h"
 #include "measure/measure_layer.h"
 #include "measure/measure_vocabulary.h"
 #include "measure/shape.h"
-#include "shell/lang.h"
+#include "measure_manager.h"
 
-OxImageView::OxImageView(bool unsaved, QWidget* parent)
-    : OxCanvasView(parent), m_unsaved(unsaved) {
+OxImageView::OxImageView(bool unsaved, QWidget* parent) : OxCanvasView(parent), m_unsaved(unsaved) {
   m_canvas = new OxPresentWidget(false, this);
   adoptCanvas(m_canvas);
 }
 
 QImage OxImageView::image() const { return m_canvas->image(); }
 
-bool OxImageView::isModified() const {
-  return m_unsaved || !m_canvas->measureManager()->undoStack()->isClean();
-}
+bool OxImageView::isModified() const { return m_unsaved || !m_canvas->measureManager()->undoStack()->isClean(); }
 
 void OxImageView::setImage(const QImage& image) { m_canvas->setImage(image); }
 
@@ -88,12 +84,11 @@ bool OxImageView::supportsLayer() const {
 // An opened file in a format that keeps the layer is saved back over itself
 // without asking; anything else asks where to.
 QString OxImageView::getSaveFileName() {
-  if (!m_filePath.isEmpty() && isLayerImageSuffix(QFileInfo(m_filePath).suffix().toLower()))
-    return m_filePath;
+  if (!m_filePath.isEmpty() && isLayerImageSuffix(QFileInfo(m_filePath).suffix().toLower())) return m_filePath;
   return OxCanvasView::getSaveFileName();
 }
 
 // Asked to save on close: the user picks the file, so nothing is lost.
 void OxImageView::closeView(bool save) {
-  if (save) saveImage(false, context() && context()->saveChoices().withLayer);
+  if (save) saveImage(false, saveChoices() && saveChoices()->withLayer);
 }

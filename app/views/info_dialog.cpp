@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/lang.h"
 #include "info_table.h"
 #include "measure/measure_records.h"
 #include "measure/measure_vocabulary.h"
 #include "measure_cells.h"
-#include "shell/lang.h"
 
 namespace {
 
@@ -30,22 +30,33 @@ enum Row : int {
 
 double* valueField(OxShapeInfo& r, int row) {
   switch (row) {
-    case 5: return &r.diameter;
-    case 6: return &r.perimeter;
-    case 7: return &r.area;
-    case 9: return &r.angle;
-    case 10: return &r.distance;
-    case 11: return &r.width;
-    default: return nullptr;
+    case 5:
+      return &r.diameter;
+    case 6:
+      return &r.perimeter;
+    case 7:
+      return &r.area;
+    case 9:
+      return &r.angle;
+    case 10:
+      return &r.distance;
+    case 11:
+      return &r.width;
+    default:
+      return nullptr;
   }
 }
 
 QPointF* pointField(OxShapeInfo& r, int row) {
   switch (row) {
-    case 2: return &r.center;
-    case 3: return &r.start;
-    case 4: return &r.end;
-    default: return nullptr;
+    case 2:
+      return &r.center;
+    case 3:
+      return &r.start;
+    case 4:
+      return &r.end;
+    default:
+      return nullptr;
   }
 }
 
@@ -80,8 +91,7 @@ InfoDialog::InfoDialog(QWidget* parent) : QDialog(parent) {
   m_valueTable->verticalHeader()->setFixedWidth(qMax(60, m_valueTable->sizeHint().width() - 140));
   m_valueTable->setColumnWidth(0, 140);
   for (int row = 0; row < m_valueNames.size(); ++row)
-    m_valueTable->setCellWidget(
-        row, 0, new OxMeasureItem(columnItemKind(m_valueNames[row], &langTextCopy)));
+    m_valueTable->setCellWidget(row, 0, new OxMeasureItem(columnItemKind(m_valueNames[row], &langTextCopy)));
   valuesLayout->addWidget(m_valueTable);
 
   auto* look = new QGroupBox(langText("ids_appearance"), this);
@@ -156,8 +166,8 @@ void InfoDialog::fillValues(const OxShapeInfo& info) {
 }
 
 void InfoDialog::onLockBoxToggled(bool locked) {
-  for (QWidget* w : std::initializer_list<QWidget*>{m_visibleBox, m_nameEdit, m_valueTable,
-                                                    m_widthItem, m_colorItem, m_styleItem})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{m_visibleBox, m_nameEdit, m_valueTable, m_widthItem, m_colorItem, m_styleItem})
     w->setEnabled(!locked);
 }
 
@@ -178,9 +188,8 @@ OxShapeInfo InfoDialog::collectShapeInfo() const {
     if (!text.isNull() && row == kRowLength) r.lengthText = text;
     const QPointF p = cell->point();
     if (QPointF* target = pointField(r, row); target && !p.isNull())
-      *target = m_bounds.isEmpty() ? p
-                                   : QPointF(qBound(0.0, p.x(), m_bounds.width()),
-                                             qBound(0.0, p.y(), m_bounds.height()));
+      *target =
+          m_bounds.isEmpty() ? p : QPointF(qBound(0.0, p.x(), m_bounds.width()), qBound(0.0, p.y(), m_bounds.height()));
     if (double* target = valueField(r, row); target && cell->value() >= 0) *target = cell->value();
   }
   return r;

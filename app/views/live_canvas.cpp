@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/lang.h"
 #include "measure_manager.h"
-#include "shell/lang.h"
 
 OxLiveCanvas::OxLiveCanvas(QWidget* parent) : OxPresentWidget(true, parent) {
   m_whiteBalanceRect = makeRect("ids_whitebalance", Qt::red, kAuxRectWhiteBalance);
@@ -22,10 +22,14 @@ OxAuxRect* OxLiveCanvas::makeRect(const char* titleKey, const QColor& colour, in
 
 OxAuxRect* OxLiveCanvas::auxRect(int type) const {
   switch (type) {
-    case kAuxRectWhiteBalance: return m_whiteBalanceRect;
-    case kAuxRectBlackBalance: return m_blackBalanceRect;
-    case kAuxRectExposure: return m_autoExposureRect;
-    default: return nullptr;
+    case kAuxRectWhiteBalance:
+      return m_whiteBalanceRect;
+    case kAuxRectBlackBalance:
+      return m_blackBalanceRect;
+    case kAuxRectExposure:
+      return m_autoExposureRect;
+    default:
+      return nullptr;
   }
 }
 
@@ -60,16 +64,28 @@ void OxLiveCanvas::hover(const QPointF& p) {
   }
   if (!m_hovered) return;
   switch (m_hovered->hitCode()) {
-    case kPosInside: setCursor(Qt::SizeAllCursor); break;
+    case kPosInside:
+      setCursor(Qt::SizeAllCursor);
+      break;
     case kPosTop:
-    case kPosBottom: setCursor(Qt::SizeVerCursor); break;
+    case kPosBottom:
+      setCursor(Qt::SizeVerCursor);
+      break;
     case kPosLeft:
-    case kPosRight: setCursor(Qt::SizeHorCursor); break;
+    case kPosRight:
+      setCursor(Qt::SizeHorCursor);
+      break;
     case kPosTopLeft:
-    case kPosBottomRight: setCursor(Qt::SizeFDiagCursor); break;
+    case kPosBottomRight:
+      setCursor(Qt::SizeFDiagCursor);
+      break;
     case kPosTopRight:
-    case kPosBottomLeft: setCursor(Qt::SizeBDiagCursor); break;
-    default: setCursor(Qt::ArrowCursor); break;
+    case kPosBottomLeft:
+      setCursor(Qt::SizeBDiagCursor);
+      break;
+    default:
+      setCursor(Qt::ArrowCursor);
+      break;
   }
 }
 

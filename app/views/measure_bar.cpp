@@ -3,8 +3,8 @@
 #include <QActionGroup>
 #include <QComboBox>
 
-#include "shell/dpi.h"
-#include "shell/lang.h"
+#include "common/dpi.h"
+#include "common/lang.h"
 #include "tool_action.h"
 
 namespace {
@@ -93,10 +93,8 @@ OxMeasureBar::OxMeasureBar(QWidget* parent) : QToolBar(parent) {
   addActions({m_layer, m_export});
   addSeparator();
 
-  connect(m_unit, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &OxMeasureBar::curUnitChanged);
-  connect(m_magnify, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &OxMeasureBar::curMagnifyChanged);
+  connect(m_unit, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxMeasureBar::curUnitChanged);
+  connect(m_magnify, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxMeasureBar::curMagnifyChanged);
   connect(m_layer, &QAction::triggered, this, &OxMeasureBar::onLayerClicked);
   connect(m_toolGroup, &QActionGroup::triggered, this, &OxMeasureBar::onActionClicked);
   connect(m_scaleBar, &QAction::triggered, this, &OxMeasureBar::scaleBarClicked);

@@ -9,8 +9,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/lang.h"
 #include "measure/measure_vocabulary.h"
-#include "shell/lang.h"
 
 namespace {
 
@@ -21,11 +21,9 @@ struct LabelBit {
   const char* second;
 };
 const LabelBit kLabelBits[] = {
-    {0x100, "ids_sheet5", "ids_width"}, {0x080, "ids_sheet3", nullptr},
-    {0x040, "ids_sheet9", nullptr},     {0x020, "ids_angle", nullptr},
-    {0x010, "ids_position", nullptr},   {0x008, "ids_sheet5", nullptr},
-    {0x004, "ids_labelaxis", nullptr},  {0x002, "ids_sheet4", nullptr},
-    {0x001, "ids_perimeter", nullptr},
+    {0x100, "ids_sheet5", "ids_width"}, {0x080, "ids_sheet3", nullptr},   {0x040, "ids_sheet9", nullptr},
+    {0x020, "ids_angle", nullptr},      {0x010, "ids_position", nullptr}, {0x008, "ids_sheet5", nullptr},
+    {0x004, "ids_labelaxis", nullptr},  {0x002, "ids_sheet4", nullptr},   {0x001, "ids_perimeter", nullptr},
 };
 
 // The n-th (from 0) bit of a choice set, counted from the highest.
@@ -35,9 +33,7 @@ int nthChoiceBit(int choices, int n) {
   return 0;
 }
 
-QIcon imageIcon(const char* name) {
-  return QIcon(QString(":/images/%1.png").arg(QLatin1String(name)));
-}
+QIcon imageIcon(const char* name) { return QIcon(QString(":/images/%1.png").arg(QLatin1String(name))); }
 
 template <typename T>
 T* editorAs(QWidget* editor) {
@@ -76,9 +72,7 @@ void CButtonItem::onClicked() {
   emit buttonStateDidChange();
 }
 
-void CButtonItem::showIcon(const char* on, const char* off, bool state) {
-  setIcon(imageIcon(state ? on : off));
-}
+void CButtonItem::showIcon(const char* on, const char* off, bool state) { setIcon(imageIcon(state ? on : off)); }
 
 VisibleItem::VisibleItem(QWidget* parent) : CButtonItem(true, parent) { setState(true); }
 
@@ -96,8 +90,7 @@ void LockItem::setState(const bool& s) {
 
 LabelItem::LabelItem(QWidget* parent) : QComboBox(parent) {
   addItem("None");
-  connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &LabelItem::onCurrentIndexChanged);
+  connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &LabelItem::onCurrentIndexChanged);
 }
 
 void LabelItem::setChoices(int c) {
@@ -156,11 +149,10 @@ PenWidthItem::PenWidthItem(int value, QWidget* parent) : QSpinBox(parent) {
 }
 
 const QStringList& PenColorItem::colorNames() {
-  static const QStringList names = {
-      "red",    "brown",      "darkred",     "orangered", "pink",     "deeppink",
-      "purple", "indigo",     "yellow",      "gold",      "darkgreen", "forestgreen",
-      "green",  "lime",       "darkblue",    "blue",      "mediumblue", "lightblue",
-      "gray",   "black",      "white"};
+  static const QStringList names = {"red",    "brown",  "darkred",  "orangered", "pink",       "deeppink",
+                                    "purple", "indigo", "yellow",   "gold",      "darkgreen",  "forestgreen",
+                                    "green",  "lime",   "darkblue", "blue",      "mediumblue", "lightblue",
+                                    "gray",   "black",  "white"};
   return names;
 }
 
@@ -172,16 +164,14 @@ PenColorItem::PenColorItem(const QColor& colour, QWidget* parent) : QComboBox(pa
     addItem(QIcon(swatch), QString());
   }
   setColor(colour);
-  connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &PenColorItem::penColorDidChange);
+  connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &PenColorItem::penColorDidChange);
 }
 
 void PenColorItem::setColor(const QColor& c) {
   int index = 0;
   for (int i = 0; i < colorNames().size(); ++i) {
     const QColor named(colorNames().at(i));
-    if (c.isValid() && named.red() == c.red() && named.green() == c.green() &&
-        named.blue() == c.blue()) {
+    if (c.isValid() && named.red() == c.red() && named.green() == c.green() && named.blue() == c.blue()) {
       index = i;
       break;
     }
@@ -193,12 +183,10 @@ QColor PenColorItem::color() const { return QColor(colorNames().value(currentInd
 
 PenStyleItem::PenStyleItem(int index, QWidget* parent) : QComboBox(parent) {
   setIconSize(QSize(64, 16));
-  for (const char* name :
-       {"line_solid", "line_dashed", "line_dotted", "line_dash_dot", "line_dash_dot_dot"})
+  for (const char* name : {"line_solid", "line_dashed", "line_dotted", "line_dash_dot", "line_dash_dot_dot"})
     addItem(imageIcon(name), QString());
   setCurrentIndex(index);
-  connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &PenStyleItem::penStyleDidChange);
+  connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &PenStyleItem::penStyleDidChange);
 }
 
 InfoBaseItem::InfoBaseItem(int kind, QWidget* parent) : QLabel(parent), m_kind(kind) {

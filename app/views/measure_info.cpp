@@ -5,12 +5,12 @@
 #include <QItemSelection>
 #include <QKeyEvent>
 
+#include "common/lang.h"
 #include "info_dialog.h"
 #include "info_table.h"
 #include "measure/measure_records.h"
 #include "measure/measure_vocabulary.h"
 #include "measure_cells.h"
-#include "shell/lang.h"
 
 namespace {
 
@@ -115,8 +115,7 @@ void OxMeasureInfo::connectRow(int row, bool on) {
     OxMeasureItem* item = cell(row, c);
     if (!item) continue;
     if (on)
-      connect(item, &OxMeasureItem::contentChanged, this, &OxMeasureInfo::onContentChanged,
-              Qt::UniqueConnection);
+      connect(item, &OxMeasureItem::contentChanged, this, &OxMeasureInfo::onContentChanged, Qt::UniqueConnection);
     else
       disconnect(item, &OxMeasureItem::contentChanged, this, &OxMeasureInfo::onContentChanged);
   }
@@ -175,11 +174,21 @@ void OxMeasureInfo::applyCellEdit(int row, int column) {
   OxShapeInfo r = m_rows[row];
   r.row = row;
   switch (column) {
-    case kColVisible: r.visible = item->checked(); break;
-    case kColLock: r.locked = item->checked(); break;
-    case kColName: r.name = item->text(); break;
-    case kColText: r.text = item->text(); break;
-    case kColLabel: r.labelShown = item->labelFlags(); break;
+    case kColVisible:
+      r.visible = item->checked();
+      break;
+    case kColLock:
+      r.locked = item->checked();
+      break;
+    case kColName:
+      r.name = item->text();
+      break;
+    case kColText:
+      r.text = item->text();
+      break;
+    case kColLabel:
+      r.labelShown = item->labelFlags();
+      break;
     case kColCenter:
     case kColStart:
     case kColEnd: {
@@ -189,10 +198,17 @@ void OxMeasureInfo::applyCellEdit(int row, int column) {
       target = clampedPoint(p, m_bounds);
       break;
     }
-    case kColPenWidth: r.penWidth = item->penWidth(); break;
-    case kColPenColor: r.penColor = item->penColor(); break;
-    case kColPenStyle: r.penStyle = item->penStyle(); break;
-    default: break;
+    case kColPenWidth:
+      r.penWidth = item->penWidth();
+      break;
+    case kColPenColor:
+      r.penColor = item->penColor();
+      break;
+    case kColPenStyle:
+      r.penStyle = item->penStyle();
+      break;
+    default:
+      break;
   }
   if (sameShapeInfo(r, m_rows[row])) return;
   // The manager refreshes only the rows of shapes that take edits, which a
@@ -249,8 +265,7 @@ void OxMeasureInfo::toggleRow(int row, bool clearFirst) {
 void OxMeasureInfo::selectRange(int a, int b) {
   m_selectedRows.clear();
   if (a == -1 || b == -1) return;
-  for (int row = qMin(a, b); row <= qMin(qMax(a, b), rowCount() - 1); ++row)
-    m_selectedRows.append(row);
+  for (int row = qMin(a, b); row <= qMin(qMax(a, b), rowCount() - 1); ++row) m_selectedRows.append(row);
 }
 
 // Several rows show as selected in a view that selects one at a time.
@@ -260,8 +275,7 @@ void OxMeasureInfo::refreshSelection(bool focus) {
   QItemSelection selection;
   for (int row : m_selectedRows) {
     if (row < 0 || row >= rowCount()) continue;
-    selection.select(m_table->model()->index(row, 0),
-                     m_table->model()->index(row, m_table->columnCount() - 1));
+    selection.select(m_table->model()->index(row, 0), m_table->model()->index(row, m_table->columnCount() - 1));
   }
   m_table->selectionModel()->select(selection, QItemSelectionModel::Select);
 }
@@ -295,8 +309,7 @@ void OxMeasureInfo::clearSelection(bool focus) {
 void OxMeasureInfo::handleKeyPress(QKeyEvent* event, bool focus) {
   if (event->key() == Qt::Key_Control) m_keyState |= 1;
   if (event->key() == Qt::Key_Shift) m_keyState |= 2;
-  if (event->key() == Qt::Key_A && ((m_keyState & 1) || (event->modifiers() & Qt::ControlModifier)))
-    selectAll(focus);
+  if (event->key() == Qt::Key_A && ((m_keyState & 1) || (event->modifiers() & Qt::ControlModifier))) selectAll(focus);
   if (event->key() == Qt::Key_Escape) clearSelection(focus);
 }
 

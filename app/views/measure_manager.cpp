@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <cmath>
 
+#include "common/lang.h"
 #include "measure/annotation_shapes.h"
 #include "measure/measure_vocabulary.h"
 #include "measure/shape_factory.h"
 #include "measure_commands.h"
-#include "shell/lang.h"
 
 namespace {
 
@@ -18,10 +18,9 @@ struct ToolRow {
   int type;
 };
 const ToolRow kTools[] = {
-    {1, 0, -1},  {2, 14, 0},  {3, 15, 1},  {4, 22, 2},  {5, 13, 17}, {6, 6, 3},
-    {7, 7, 4},   {8, 5, 5},   {9, 4, 6},   {10, 1, 7},  {11, 2, 8},  {12, 3, 9},
-    {13, 8, 10}, {14, 9, 11}, {15, 16, 14}, {16, 17, 15}, {17, 18, 16}, {18, 21, 18},
-    {19, 19, 19}, {20, 20, 20}, {21, 12, 21}, {22, 23, 22}, {25, 10, 12}, {26, 11, 13},
+    {1, 0, -1},   {2, 14, 0},   {3, 15, 1},   {4, 22, 2},   {5, 13, 17},  {6, 6, 3},    {7, 7, 4},    {8, 5, 5},
+    {9, 4, 6},    {10, 1, 7},   {11, 2, 8},   {12, 3, 9},   {13, 8, 10},  {14, 9, 11},  {15, 16, 14}, {16, 17, 15},
+    {17, 18, 16}, {18, 21, 18}, {19, 19, 19}, {20, 20, 20}, {21, 12, 21}, {22, 23, 22}, {25, 10, 12}, {26, 11, 13},
 };
 
 }  // namespace
@@ -40,11 +39,23 @@ int toolOfActType(int kind) {
 
 int shapePointCount(int type) {
   switch (type) {
-    case 8: case 12: case 16: case 18: case 21: return 3;
-    case 9: case 10: case 13: case 19: return 4;
-    case 20: return 6;
-    case 11: return 8;
-    default: return 2;
+    case 8:
+    case 12:
+    case 16:
+    case 18:
+    case 21:
+      return 3;
+    case 9:
+    case 10:
+    case 13:
+    case 19:
+      return 4;
+    case 20:
+      return 6;
+    case 11:
+      return 8;
+    default:
+      return 2;
   }
 }
 
@@ -237,21 +248,15 @@ void OxMeasureManager::setField(OxShape* s, T OxShape::*field, const T& value) {
   post(kMsgValues);
 }
 
-void OxMeasureManager::setShapeColor(OxShape* s, const QColor& color) {
-  setField(s, &OxShape::penColor, color);
-}
+void OxMeasureManager::setShapeColor(OxShape* s, const QColor& color) { setField(s, &OxShape::penColor, color); }
 
 void OxMeasureManager::setShapeLabelOffset(OxShape* s, const QPointF& offset) {
   if (isFinitePoint(offset)) setField(s, &OxShape::labelOffset, offset);
 }
 
-void OxMeasureManager::setShapeLocked(OxShape* s, const bool& locked) {
-  setField(s, &OxShape::locked, locked);
-}
+void OxMeasureManager::setShapeLocked(OxShape* s, const bool& locked) { setField(s, &OxShape::locked, locked); }
 
-void OxMeasureManager::setShapeName(OxShape* s, const QString& name) {
-  setField(s, &OxShape::name, name);
-}
+void OxMeasureManager::setShapeName(OxShape* s, const QString& name) { setField(s, &OxShape::name, name); }
 
 // The points are put back whole: a horizontal or vertical line's own
 // setPoint would keep the row or column that a move changed.
@@ -277,13 +282,9 @@ void OxMeasureManager::setShapeText(OxShape* s, const QString& text) {
   post(kMsgValues);
 }
 
-void OxMeasureManager::setShapeVisible(OxShape* s, const bool& visible) {
-  setField(s, &OxShape::visible, visible);
-}
+void OxMeasureManager::setShapeVisible(OxShape* s, const bool& visible) { setField(s, &OxShape::visible, visible); }
 
-void OxMeasureManager::setShapeWidth(OxShape* s, const int& width) {
-  setField(s, &OxShape::penWidth, width);
-}
+void OxMeasureManager::setShapeWidth(OxShape* s, const int& width) { setField(s, &OxShape::penWidth, width); }
 
 // Placing a point where the shape has none yet always takes it, also at the
 // image's origin.

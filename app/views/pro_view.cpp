@@ -6,10 +6,9 @@
 #include <QUndoStack>
 #include <cstring>
 
-#include "context/context.h"
+#include "common/dpi.h"
+#include "common/lang.h"
 #include "measure_manager.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
 
 namespace {
 const QColor kPreviewGrey(171, 171, 171);
@@ -17,10 +16,14 @@ const QColor kHighlight(102, 102, 102, 120);
 
 Qt::Alignment cornerAlignment(int position) {
   switch (position) {
-    case kPosTopLeft: return Qt::AlignTop | Qt::AlignLeft;
-    case kPosTopRight: return Qt::AlignTop | Qt::AlignRight;
-    case kPosBottomRight: return Qt::AlignBottom | Qt::AlignRight;
-    default: return Qt::AlignBottom | Qt::AlignLeft;
+    case kPosTopLeft:
+      return Qt::AlignTop | Qt::AlignLeft;
+    case kPosTopRight:
+      return Qt::AlignTop | Qt::AlignRight;
+    case kPosBottomRight:
+      return Qt::AlignBottom | Qt::AlignRight;
+    default:
+      return Qt::AlignBottom | Qt::AlignLeft;
   }
 }
 }  // namespace
@@ -30,7 +33,7 @@ OxProView::OxProView(QWidget* parent) : OxView(parent) {}
 // The run ends before the view goes, so the result is whole when saved.
 void OxProView::closeView(bool save) {
   setProcessing(false);
-  if (save) saveImage(false, context() && context()->saveChoices().withLayer);
+  if (save) saveImage(false, saveChoices() && saveChoices()->withLayer);
 }
 
 QString OxProView::resolutionText() const {
@@ -39,9 +42,7 @@ QString OxProView::resolutionText() const {
          langText("IDD_CALIBRATE.pm");
 }
 
-bool OxProView::isModified() const {
-  return m_canvas->measureManager()->undoStack()->canUndo() || !m_saved;
-}
+bool OxProView::isModified() const { return m_canvas->measureManager()->undoStack()->canUndo() || !m_saved; }
 
 bool OxProView::writeImage(const QString& path, const bool& withLayer) {
   if (!m_canvas->saveImage(path, &withLayer)) return false;
@@ -54,12 +55,10 @@ void OxProView::adoptCanvas(OxWidget* canvas) {
   canvasRow()->insertWidget(0, canvas);
   connect(canvas, &OxWidget::postCustomMsg, this, &OxView::customMeasureMsg);
   connect(canvas, qOverload<int*, int, bool>(&OxWidget::postProMsg), this, &OxView::profileMsg);
-  connect(canvas->measureManager()->undoStack(), &QUndoStack::canUndoChanged, this,
-          &OxView::canUndoChanged);
+  connect(canvas->measureManager()->undoStack(), &QUndoStack::canUndoChanged, this, &OxView::canUndoChanged);
 }
 
-OxAdditionWidget::OxAdditionWidget(QWidget* parent, int position)
-    : QWidget(parent), m_position(position) {}
+OxAdditionWidget::OxAdditionWidget(QWidget* parent, int position) : QWidget(parent), m_position(position) {}
 
 void OxAdditionWidget::setFrame(const void* data, int w, int h) {
   if (!data || w <= 0 || h <= 0) return;
@@ -122,10 +121,8 @@ OxEdfWidget::OxEdfWidget(QWidget* parent, int position) : OxPresentWidget(false,
   m_preview = new OxAdditionWidget(this, position);
   m_preview->setFixedWidth(dpiScaled(300));
   m_previewLayout->addWidget(m_preview, 0, cornerAlignment(position));
-  connect(m_preview, &OxAdditionWidget::regionWillChange, this,
-          &OxEdfWidget::onAdditionRegionWillChange);
-  connect(m_preview, &OxAdditionWidget::regionDidChange, this,
-          &OxEdfWidget::onAdditionRegionDidChange);
+  connect(m_preview, &OxAdditionWidget::regionWillChange, this, &OxEdfWidget::onAdditionRegionWillChange);
+  connect(m_preview, &OxAdditionWidget::regionDidChange, this, &OxEdfWidget::onAdditionRegionDidChange);
 }
 
 // The preview keeps the frame's aspect ratio at its fixed width.

@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "calibration_list.h"
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "measure/calibration.h"
 #include "measure_bar.h"
-#include "shell/lang.h"
-#include "shell/message_box.h"
 
 OxScaleBarDlg::OxScaleBarDlg(bool withUnit, int unitIndex, QWidget* parent) : QDialog(parent) {
   setWindowTitle(langText("ids_scalebar"));

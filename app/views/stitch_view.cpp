@@ -8,10 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "imagepro/stitch_processor.h"
 #include "measure_manager.h"
-#include "shell/lang.h"
-#include "shell/message_box.h"
 
 namespace {
 const QColor kCanvasGrey(171, 171, 171);
@@ -19,9 +19,12 @@ const QColor kBarGrey(98, 98, 98);
 
 QColor qualityColour(int quality) {
   switch (quality) {
-    case COxProcessor::kQualityMoved: return QColor(255, 255, 0);
-    case COxProcessor::kQualityLost: return QColor(255, 0, 0);
-    default: return QColor(0, 255, 0);
+    case COxProcessor::kQualityMoved:
+      return QColor(255, 255, 0);
+    case COxProcessor::kQualityLost:
+      return QColor(255, 0, 0);
+    default:
+      return QColor(0, 255, 0);
   }
 }
 
@@ -40,8 +43,7 @@ QPen outlinePen(const QColor& colour, int width) {
 }
 }  // namespace
 
-OxStitchWidget::OxStitchWidget(QWidget* parent)
-    : OxWidget(parent, false), m_labelFont(QApplication::font()) {}
+OxStitchWidget::OxStitchWidget(QWidget* parent) : OxWidget(parent, false), m_labelFont(QApplication::font()) {}
 
 void OxStitchWidget::refresh() {
   if (m_stitching)
@@ -53,10 +55,9 @@ void OxStitchWidget::refresh() {
 void OxStitchWidget::setCanvasSize(int w, int h) {
   m_geometry.imageSize = QSize(w, h);
   m_geometry.centre = QPoint((w - 1) / 2, (h - 1) / 2);
-  m_geometry.scrollOffset =
-      m_stitching ? QPoint(m_frameSize.width() / 2 + m_framePos.x() - w / 2,
-                           m_frameSize.height() / 2 + m_framePos.y() - h / 2)
-                  : QPoint(0, 0);
+  m_geometry.scrollOffset = m_stitching ? QPoint(m_frameSize.width() / 2 + m_framePos.x() - w / 2,
+                                                 m_frameSize.height() / 2 + m_framePos.y() - h / 2)
+                                        : QPoint(0, 0);
 }
 
 void OxStitchWidget::setScale(const double& scale) {
@@ -133,16 +134,14 @@ void OxStitchWidget::computeWindow(const StitchResult& r) {
   const auto [top, bottom] = clampSpan(from.y(), vh, total.height());
   m_window = QRect(QPoint(left, top), QPoint(right, bottom));
   if (!m_trackMode) return;
-  m_geometry.scrollOffset =
-      QPoint((left + right) / 2, (top + bottom) / 2) - m_geometry.centre;
+  m_geometry.scrollOffset = QPoint((left + right) / 2, (top + bottom) / 2) - m_geometry.centre;
   emit changeHorScrollValue(m_geometry.scrollOffset.x() / 10);
   emit changeVerScrollValue(m_geometry.scrollOffset.y() / 10);
 }
 
 void OxStitchWidget::updateFrame(const void* data, int w, int h) {
   if (!data || !m_stitching || !m_window.isValid() || w <= 0 || h <= 0) return;
-  if (m_frameImage.isNull() || m_frameImage.size() != QSize(w, h))
-    m_frameImage = QImage(w, h, QImage::Format_RGB888);
+  if (m_frameImage.isNull() || m_frameImage.size() != QSize(w, h)) m_frameImage = QImage(w, h, QImage::Format_RGB888);
   if (m_frameImage.isNull()) return;
   std::memcpy(m_frameImage.bits(), data, size_t(h) * size_t(m_frameImage.bytesPerLine()));
   update();
@@ -164,8 +163,7 @@ void OxStitchWidget::paintFrame(QPainter& painter) {
     const QRect box(QPoint(frame.left() - 2, frame.top() - 35), QPoint(frame.right() + 2, frame.top() - 12));
     painter.setPen(outlinePen(kBarGrey, 4));
     painter.drawRect(box);
-    painter.fillRect(QRect(box.topLeft(), QSize(int((frame.width() + 4) * m_sharpness), box.height())),
-                     kBarGrey);
+    painter.fillRect(QRect(box.topLeft(), QSize(int((frame.width() + 4) * m_sharpness), box.height())), kBarGrey);
   }
   if (m_expanding && s > 0) {
     painter.setPen(Qt::red);
@@ -173,8 +171,8 @@ void OxStitchWidget::paintFrame(QPainter& painter) {
     font.setPointSizeF(20 / s);
     painter.setFont(font);
     const int line = painter.fontMetrics().height();
-    painter.drawText(QRect(frame.left() + 10, frame.bottom() - 10 - line, frame.width() - 20, line),
-                     Qt::AlignLeft, langText("ids_stitchexpand"));
+    painter.drawText(QRect(frame.left() + 10, frame.bottom() - 10 - line, frame.width() - 20, line), Qt::AlignLeft,
+                     langText("ids_stitchexpand"));
   }
   painter.restore();
 }
@@ -195,8 +193,8 @@ void OxStitchWidget::paintEvent(QPaintEvent* event) {
   painter.scale(g.scale, g.scale);
   painter.translate(-g.scrollOffset);
   if (!m_stitching && !m_image.isNull()) painter.drawImage(QRect(-g.centre, g.imageSize), m_image);
-  painter.setClipRect(QRect(-g.centre, QPoint(g.imageSize.width() - g.centre.x() - 1,
-                                              g.imageSize.height() - g.centre.y() - 1)));
+  painter.setClipRect(
+      QRect(-g.centre, QPoint(g.imageSize.width() - g.centre.x() - 1, g.imageSize.height() - g.centre.y() - 1)));
   m_manager->paint(&painter);
 }
 

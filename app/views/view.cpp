@@ -6,11 +6,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "imagepro/image_files.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
-#include "context/context.h"
-#include "shell/message_box.h"
 
 namespace {
 constexpr int kZoom100Index = 8;
@@ -52,8 +51,7 @@ double OxView::visibleWidth() const {
 
 QString OxView::sizeText() const {
   const QSize s = imageSize();
-  if (s.width() > 0 && s.height() > 0)
-    return QString::number(s.width()) + " x " + QString::number(s.height());
+  if (s.width() > 0 && s.height() > 0) return QString::number(s.width()) + " x " + QString::number(s.height());
   return QString();
 }
 
@@ -80,8 +78,7 @@ void OxView::zoomToFit() {
   const QSize c = contentSize();
   if (c.width() == 0 || c.height() == 0) return;
   const QSize v = viewportSize();
-  const double ratio =
-      100.0 * std::min(double(v.width()) / c.width(), double(v.height()) / c.height());
+  const double ratio = 100.0 * std::min(double(v.width()) / c.width(), double(v.height()) / c.height());
   int i = 0;
   for (int k = g_zoomCount - 1; k >= 0; --k) {
     if (kZoomTable[k] < ratio) {
@@ -160,17 +157,15 @@ struct SaveType {
   const char* filter;
   const char* extension;
 };
-constexpr SaveType kSaveTypes[] = {{"PNG (*.png)", "png"},
-                                   {"JPEG (*.jpg *.jpeg)", "jpg"},
-                                   {"TIFF (*.tif *.tiff)", "tif"},
-                                   {"FITS (*.fits)", "fits"}};
+constexpr SaveType kSaveTypes[] = {
+    {"PNG (*.png)", "png"}, {"JPEG (*.jpg *.jpeg)", "jpg"}, {"TIFF (*.tif *.tiff)", "tif"}, {"FITS (*.fits)", "fits"}};
 
 // Whether a filter names the type: its whole text, its name alone (as the
 // dialog reports it with hidden details), or a stored bare "*.png".
 bool namesType(const QString& filter, const SaveType& t) {
   const QString full(t.filter);
-  return filter == full || filter == full.section(" (", 0, 0) ||
-         full.contains(filter + ")") || full.contains(filter + " ");
+  return filter == full || filter == full.section(" (", 0, 0) || full.contains(filter + ")") ||
+         full.contains(filter + " ");
 }
 
 QString saveFilterOf(const QString& stored) {
@@ -188,8 +183,8 @@ QString withExtension(const QString& path, const QString& filter) {
 }  // namespace
 
 QString OxView::getSaveFileName() {
-  const QString folder = m_context ? m_context->saveChoices().folder : QString();
-  QString filter = saveFilterOf(m_context ? m_context->saveChoices().filter : QString());
+  const QString folder = m_saveChoices ? m_saveChoices->folder : QString();
+  QString filter = saveFilterOf(m_saveChoices ? m_saveChoices->filter : QString());
   QStringList filters;
   for (const SaveType& t : kSaveTypes) filters << t.filter;
   filters << langText("ids_allsupported") + " (*.*)";
@@ -199,21 +194,20 @@ QString OxView::getSaveFileName() {
     path = withExtension(path, filter);
     const QString suffix = QFileInfo(path).suffix();
     if (!isLayerImageSuffix(suffix)) {
-      OxMessageBox box(window(), langText("IDD_SFT.com") + "<p>  JPEG(*.jpg;*.jpeg)" +
-                                 "<p>  PNG(*.png)" + "<p>  TIFF(*.tif;*.tiff)",
-                       kMsgContinue | kMsgCancel | kMsgReselect, kMsgContinue);
+      OxMessageBox box(
+          window(), langText("IDD_SFT.com") + "<p>  JPEG(*.jpg;*.jpeg)" + "<p>  PNG(*.png)" + "<p>  TIFF(*.tif;*.tiff)",
+          kMsgContinue | kMsgCancel | kMsgReselect, kMsgContinue);
       const int answer = box.execBox();
       if (answer == kMsgReselect) return getSaveFileName();
       if (answer != kMsgContinue) return QString();
     }
   }
-  if (m_context) m_context->setSaveFilter(filter);
+  if (m_saveChoices) m_saveChoices->filter = filter;
   return path;
 }
 
 void OxView::showSaveFailure(const QString& path) {
-  OxMessageBox box(window(), formatLangText(langText("ids_savefilefail2"), {path}), kMsgOk,
-                   kMsgOk);
+  OxMessageBox box(window(), formatLangText(langText("ids_savefilefail2"), {path}), kMsgOk, kMsgOk);
   box.execBox();
 }
 
@@ -229,7 +223,7 @@ QString OxView::saveImage(bool quick, bool withLayer) {
       continue;
     }
     const int slash = path.lastIndexOf('/');
-    if (slash > 0 && m_context) m_context->setSaveFolder(path.left(slash));
+    if (slash > 0 && m_saveChoices) m_saveChoices->folder = path.left(slash);
     const QString name = path.mid(slash + 1);
     return name.isEmpty() ? path : name;
   }

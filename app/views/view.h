@@ -7,7 +7,6 @@
 
 #include "measure/measure_types.h"
 
-class OxContext;
 class OxMeasureManager;
 class QHBoxLayout;
 class QScrollBar;
@@ -15,15 +14,23 @@ class QScrollBar;
 enum eViewType : int { kViewLive = 0, kViewStill = 1, kViewProcessed = 2 };
 Q_DECLARE_METATYPE(eViewType)
 
+// Folder, file-type filter and layer mode that the next save starts from.
+struct SaveChoices {
+  QString folder;
+  QString filter;
+  bool withLayer = true;
+};
+
 class OxView : public QWidget {
   Q_OBJECT
  public:
   explicit OxView(QWidget* parent = nullptr);
 
-  // The context the view saves through (folder, filter, layer mode); set
-  // when the shell shows the view. Without one a save starts from nothing.
-  OxContext* context() const { return m_context; }
-  void setContext(OxContext* context) { m_context = context; }
+  // The choices the view saves through (folder, filter, layer mode), the
+  // context's; set when the shell shows the view. Without them a save starts
+  // from nothing.
+  SaveChoices* saveChoices() const { return m_saveChoices; }
+  void setSaveChoices(SaveChoices* choices) { m_saveChoices = choices; }
 
   virtual void resetImage(int w, int h);
   virtual OxMeasureManager* measureManager();
@@ -83,7 +90,7 @@ class OxView : public QWidget {
   void showSaveFailure(const QString& path);
   static bool updateBar(QScrollBar* bar, int imageLength, int viewLength, int value);
 
-  OxContext* m_context = nullptr;
+  SaveChoices* m_saveChoices = nullptr;
   bool m_fitted = false;
   bool m_processing = false;
   QHBoxLayout* m_canvasRow = nullptr;

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/message_box.h"
+#include "common/message_box.h"
 
 struct ShownBox {
   QStringList buttons;  // texts from left to right

@@ -14,19 +14,20 @@
 #include <QTimer>
 #include <functional>
 
-#include "host/settings_store.h"
+#include "common/lang.h"
+#include "common/message_box.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
 #include "imagepro/fits_file.h"
 #include "imagepro/image_files.h"
+#include "measure/shape_factory.h"
 #include "shell/auto_capture_dialog.h"
-#include "shell/lang.h"
 #include "shell/main_window.h"
-#include "shell/message_box.h"
-#include "shell/settings_dialog.h"
 #include "shell/save_panel.h"
+#include "shell/settings_dialog.h"
 #include "shell/settings_pages.h"
 #include "shell/tab_widget.h"
 #include "shell/trigger_option_dialog.h"
-#include "measure/shape_factory.h"
 #include "views/canvas.h"
 #include "views/image_view.h"
 #include "views/measure_manager.h"
@@ -221,7 +222,7 @@ class FileCommandsTest : public QObject {
     OxTabWidget* tabs = m_window->tabWidget();
     QString failureText;
     Script script({[](QWidget* w) { clickBox(w, kMsgYes); },  // save before closing?
-                   [&](QWidget* w) {  // a folder that does not exist
+                   [&](QWidget* w) {                          // a folder that does not exist
                      auto* d = qobject_cast<QFileDialog*>(w);
                      QVERIFY(d);
                      d->selectFile(dir.path() + "/missing/x.png");

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/file_names.h"
-#include "shell/lang.h"
+#include "common/file_names.h"
+#include "common/lang.h"
 #include "shell/save_panel.h"
 
 namespace {
@@ -40,41 +40,31 @@ class FileNamesTest : public QObject {
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<int>("counter");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("dated folder, counter") << 1 << "cap" << 4 << 0 << 1 << QStringList()
-                                           << 0
-                                           << QStringList{"250429/cap0001.png", "250429/cap0002.png"};
-    QTest::newRow("taken name gets (1)")
-        << 1 << "cap" << 4 << 0 << 1 << QStringList{"250429/cap0002.png"} << 1
-        << QStringList{"250429/cap0002(1).png", "250429/cap0003.png"};
-    QTest::newRow("(1) taken too") << 0 << "" << 4 << 0 << 0
-                                   << QStringList{"0001.jpg", "0001(1).jpg"} << 0
+    QTest::newRow("dated folder, counter")
+        << 1 << "cap" << 4 << 0 << 1 << QStringList() << 0 << QStringList{"250429/cap0001.png", "250429/cap0002.png"};
+    QTest::newRow("taken name gets (1)") << 1 << "cap" << 4 << 0 << 1 << QStringList{"250429/cap0002.png"} << 1
+                                         << QStringList{"250429/cap0002(1).png", "250429/cap0003.png"};
+    QTest::newRow("(1) taken too") << 0 << "" << 4 << 0 << 0 << QStringList{"0001.jpg", "0001(1).jpg"} << 0
                                    << QStringList{"0001(2).jpg"};
-    QTest::newRow("a folder of that name counts") << 0 << "" << 4 << 0 << 2
-                                                  << QStringList{"0001.tif/inner"} << 0
-                                                  << QStringList{"0001(1).tif"};
-    QTest::newRow("after 9999 comes 10000") << 0 << "" << 4 << 0 << 1 << QStringList() << 9999
-                                            << QStringList{"10000.png"};
-    QTest::newRow("year/month/day folders") << 2 << "" << 4 << 0 << 3 << QStringList() << 0
-                                            << QStringList{"25/04/29/0001.fits"};
+    QTest::newRow("a folder of that name counts")
+        << 0 << "" << 4 << 0 << 2 << QStringList{"0001.tif/inner"} << 0 << QStringList{"0001(1).tif"};
+    QTest::newRow("after 9999 comes 10000")
+        << 0 << "" << 4 << 0 << 1 << QStringList() << 9999 << QStringList{"10000.png"};
+    QTest::newRow("year/month/day folders")
+        << 2 << "" << 4 << 0 << 3 << QStringList() << 0 << QStringList{"25/04/29/0001.fits"};
     QTest::newRow("stamp, same second") << 0 << "cap" << 3 << 0 << 0 << QStringList() << 0
-                                        << QStringList{"cap2025-04-29-13-05-07.jpg",
-                                                       "cap2025-04-29-13-05-07(1).jpg"};
-    QTest::newRow("short stamp") << 0 << "" << 0 << 0 << 0 << QStringList() << 0
-                                 << QStringList{"250429130507.jpg"};
-    QTest::newRow("long stamp") << 0 << "" << 1 << 0 << 0 << QStringList() << 0
-                                << QStringList{"20250429130507.jpg"};
+                                        << QStringList{"cap2025-04-29-13-05-07.jpg", "cap2025-04-29-13-05-07(1).jpg"};
+    QTest::newRow("short stamp") << 0 << "" << 0 << 0 << 0 << QStringList() << 0 << QStringList{"250429130507.jpg"};
+    QTest::newRow("long stamp") << 0 << "" << 1 << 0 << 0 << QStringList() << 0 << QStringList{"20250429130507.jpg"};
     QTest::newRow("dashed short stamp") << 0 << "" << 2 << 0 << 0 << QStringList() << 0
                                         << QStringList{"25-04-29-13-05-07.jpg"};
-    QTest::newRow("unknown rule: prefix only") << 0 << "p" << 9 << 0 << 0 << QStringList() << 0
-                                               << QStringList{"p.jpg", "p(1).jpg"};
-    QTest::newRow("unknown image type") << 0 << "" << 4 << 0 << 7 << QStringList() << 0
-                                        << QStringList{"0001.jpg"};
-    QTest::newRow("video mp4") << 0 << "rec" << 4 << 1 << 0 << QStringList() << 0
-                               << QStringList{"rec0001.mp4"};
-    QTest::newRow("video other type") << 0 << "" << 4 << 1 << 1 << QStringList() << 0
-                                      << QStringList{"0001.ser"};
-    QTest::newRow("dots are a name, not a folder") << 0 << ".." << 4 << 0 << 1 << QStringList()
-                                                   << 0 << QStringList{"..0001.png"};
+    QTest::newRow("unknown rule: prefix only")
+        << 0 << "p" << 9 << 0 << 0 << QStringList() << 0 << QStringList{"p.jpg", "p(1).jpg"};
+    QTest::newRow("unknown image type") << 0 << "" << 4 << 0 << 7 << QStringList() << 0 << QStringList{"0001.jpg"};
+    QTest::newRow("video mp4") << 0 << "rec" << 4 << 1 << 0 << QStringList() << 0 << QStringList{"rec0001.mp4"};
+    QTest::newRow("video other type") << 0 << "" << 4 << 1 << 1 << QStringList() << 0 << QStringList{"0001.ser"};
+    QTest::newRow("dots are a name, not a folder")
+        << 0 << ".." << 4 << 0 << 1 << QStringList() << 0 << QStringList{"..0001.png"};
   }
   void namesFollowTheRules() {
     QFETCH(int, subFolder);
@@ -120,8 +110,7 @@ class FileNamesTest : public QObject {
     QTemporaryDir dir;
     touch(dir.path() + "/file");
     int counter = 0;
-    QCOMPARE(reserveAutoPath({dir.path() + "/file", 1, "", 4, 1}, 0, kApril29, &counter),
-             QString());
+    QCOMPARE(reserveAutoPath({dir.path() + "/file", 1, "", 4, 1}, 0, kApril29, &counter), QString());
     QCOMPARE(reserveAutoPath({QString(), 0, "", 4, 1}, 0, kApril29, &counter), QString());
   }
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/lang.h"
+#include "common/lang.h"
 
 class LangTest : public QObject {
   Q_OBJECT
@@ -22,15 +22,24 @@ class LangTest : public QObject {
   void systemLocaleChoosesTheCode_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("code");
-    QTest::newRow("taiwan") << "zh_TW" << "hant";
-    QTest::newRow("hong kong") << "zh_HK" << "hant";
-    QTest::newRow("macau") << "zh_MO" << "hant";
-    QTest::newRow("china") << "zh_CN" << "hans";
-    QTest::newRow("brazil") << "pt_BR" << "ptbr";
-    QTest::newRow("portugal") << "pt_PT" << "pt";
-    QTest::newRow("german") << "de_DE" << "de";
-    QTest::newRow("ukrainian") << "uk_UA" << "uk";
-    QTest::newRow("dutch falls back") << "nl_NL" << "en";
+    QTest::newRow("taiwan") << "zh_TW"
+                            << "hant";
+    QTest::newRow("hong kong") << "zh_HK"
+                               << "hant";
+    QTest::newRow("macau") << "zh_MO"
+                           << "hant";
+    QTest::newRow("china") << "zh_CN"
+                           << "hans";
+    QTest::newRow("brazil") << "pt_BR"
+                            << "ptbr";
+    QTest::newRow("portugal") << "pt_PT"
+                              << "pt";
+    QTest::newRow("german") << "de_DE"
+                            << "de";
+    QTest::newRow("ukrainian") << "uk_UA"
+                               << "uk";
+    QTest::newRow("dutch falls back") << "nl_NL"
+                                      << "en";
   }
   void systemLocaleChoosesTheCode() {
     QFETCH(QString, locale);
@@ -60,9 +69,14 @@ class LangTest : public QObject {
     LangTable table;
     loadLangFile(&table, path, false);
     const QList<QPair<const char*, QString>> expected = {
-        {"shared", "from string"},   {"only_all", "A"},          {"dup", "second"},
-        {"res", "plain res"},        {"IDD_SFT.res", "dialog res"}, {"direct", "direct in dialog"},
-        {"ids_menu", "menu text"},   {"noval", ""},
+        {"shared", "from string"},
+        {"only_all", "A"},
+        {"dup", "second"},
+        {"res", "plain res"},
+        {"IDD_SFT.res", "dialog res"},
+        {"direct", "direct in dialog"},
+        {"ids_menu", "menu text"},
+        {"noval", ""},
     };
     for (const auto& e : expected) QCOMPARE(getLangString(&table, e.first), e.second);
     for (const char* absent : {"nested", "upper", "second_string", "X.y", "RES", "Shared"}) {
@@ -102,12 +116,18 @@ class LangTest : public QObject {
   void formatTextsAreChecked_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("one %s") << "Cannot save %s." << "Cannot save /a.png.";
-    QTest::newRow("percent sign") << "100%% of %s" << "100% of /a.png";
-    QTest::newRow("integer conversion") << "Cannot save %d." << "Cannot save %d. /a.png";
-    QTest::newRow("two strings") << "%s and %s" << "%s and %s /a.png";
-    QTest::newRow("no conversion") << "Cannot save." << "Cannot save. /a.png";
-    QTest::newRow("trailing percent") << "bad %" << "bad % /a.png";
+    QTest::newRow("one %s") << "Cannot save %s."
+                            << "Cannot save /a.png.";
+    QTest::newRow("percent sign") << "100%% of %s"
+                                  << "100% of /a.png";
+    QTest::newRow("integer conversion") << "Cannot save %d."
+                                        << "Cannot save %d. /a.png";
+    QTest::newRow("two strings") << "%s and %s"
+                                 << "%s and %s /a.png";
+    QTest::newRow("no conversion") << "Cannot save."
+                                   << "Cannot save. /a.png";
+    QTest::newRow("trailing percent") << "bad %"
+                                      << "bad % /a.png";
   }
   void formatTextsAreChecked() {
     QFETCH(QString, text);
@@ -128,8 +148,7 @@ class LangTest : public QObject {
     static const QRegularExpression kKey(R"re("((?:ids_|IDD_)[A-Za-z0-9_.]+|nccl[sa])")re");
     QStringList missing;
     int keys = 0;
-    QDirIterator it(QString(MIROVEX_SOURCE_DIR) + "/app", {"*.cpp", "*.h"}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(QString(MIROVEX_SOURCE_DIR) + "/app", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       QFile source(it.next());
       QVERIFY(source.open(QIODevice::ReadOnly));

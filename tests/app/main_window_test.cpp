@@ -11,20 +11,21 @@
 #include <QUndoStack>
 #include <thread>
 
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
 #include "dialog_answer.h"
 #include "host/device_monitor.h"
-#include "host/settings_store.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
 #include "test_view.h"
 #include "views/calibration_dialog.h"
 #include "views/image_view.h"
-#include "views/pro_view.h"
 #include "views/measure_bar.h"
 #include "views/measure_info.h"
 #include "views/measure_manager.h"
+#include "views/pro_view.h"
 #include "views/tool_action.h"
 
 class MainWindowTest : public QObject {
@@ -43,15 +44,12 @@ class MainWindowTest : public QObject {
   }
   QStringList tabTitles() {
     QStringList titles;
-    for (int i = 0; i < window().tabWidget()->count(); ++i)
-      titles << window().tabWidget()->tabText(i);
+    for (int i = 0; i < window().tabWidget()->count(); ++i) titles << window().tabWidget()->tabText(i);
     return titles;
   }
 
  private slots:
   void initTestCase() {
-    g_langCount = 21;
-    g_zoomCount = 13;
     QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
     initLangTable(m_lang);
     auto store = openSettingsStore();
@@ -78,8 +76,7 @@ class MainWindowTest : public QObject {
     // The language file next to the program's folder was loaded: the texts are real.
     QStringList texts;
     for (QAction* a : window().toolActions()) texts << a->text();
-    QCOMPARE(texts, (QStringList{"Open", "Save As", "Quick Save", "Start Time-lapse", "Settings",
-                                 "About"}));
+    QCOMPARE(texts, (QStringList{"Open", "Save As", "Quick Save", "Start Time-lapse", "Settings", "About"}));
     QVERIFY(window().toolActions().at(0)->isEnabled());
     QVERIFY(!window().toolActions().at(1)->isEnabled());
     QCOMPARE(window().toolActions().at(2)->shortcut(), QKeySequence(Qt::Key_F4));
@@ -89,7 +86,8 @@ class MainWindowTest : public QObject {
     QVERIFY(window().measureDock()->isHidden());
     QCOMPARE(window().cameraDock()->widget(), static_cast<QWidget*>(window().ctrlPanel()));
     QVERIFY(window().tabWidget()->tabsClosable());
-    QCOMPARE(window().findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly).size(), 4);  // main, measurement, processing, side bar
+    QCOMPARE(window().findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly).size(),
+             4);  // main, measurement, processing, side bar
     QCOMPARE(window().ctrlPanel()->enumerationCount(), 1);
   }
 
@@ -204,8 +202,7 @@ class MainWindowTest : public QObject {
     addView("Extended Depth of Field");
     addView("Stitching");
     addView("Extended Depth of Field");
-    QCOMPARE(tabTitles().mid(3), (QStringList{"Extended Depth of Field1", "Stitching1",
-                                              "Extended Depth of Field2"}));
+    QCOMPARE(tabTitles().mid(3), (QStringList{"Extended Depth of Field1", "Stitching1", "Extended Depth of Field2"}));
     auto* duplicate = new TestView;
     window().tabWidget()->setCurrentIndex(0);
     window().addView(duplicate, "3", 10, 10, 0.0, true);
@@ -222,8 +219,7 @@ class MainWindowTest : public QObject {
     QVERIFY(view->fitted());
     QCOMPARE(window().statusBar()->findChildren<QLabel*>().size(), 6);
     bool sizeShown = false;
-    for (QLabel* l : window().statusBar()->findChildren<QLabel*>())
-      sizeShown = sizeShown || l->text() == "64 x 48";
+    for (QLabel* l : window().statusBar()->findChildren<QLabel*>()) sizeShown = sizeShown || l->text() == "64 x 48";
     QVERIFY(sizeShown);
     QCOMPARE(window().videoView(), nullptr);
     TestView* live = addView("live", false, kViewLive);
@@ -252,8 +248,8 @@ class MainWindowTest : public QObject {
     zoom->clear();
     for (int i = 0; i < entries; ++i) zoom->addItem(QString::number(i));
     zoom->setCurrentIndex(start);
-    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCOMPARE(window().eventFilter(window().tabWidget(), &wheel), consumed);
     QCOMPARE(zoom->currentIndex(), expected);
     QSlider slider;
@@ -322,9 +318,12 @@ class MainWindowTest : public QObject {
   void exposureRangeFillsTheWarning_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("two placeholders") << "between %s and %s." << "between 1 ms and 2 s.";
-    QTest::newRow("after a tag") << "<b>%s</b> to <i>%s</i>" << "<b>1 ms</b> to <i>1 ms</i>";
-    QTest::newRow("none") << "out of range" << "out of range";
+    QTest::newRow("two placeholders") << "between %s and %s."
+                                      << "between 1 ms and 2 s.";
+    QTest::newRow("after a tag") << "<b>%s</b> to <i>%s</i>"
+                                 << "<b>1 ms</b> to <i>1 ms</i>";
+    QTest::newRow("none") << "out of range"
+                          << "out of range";
   }
   void exposureRangeFillsTheWarning() {
     QFETCH(QString, text);
@@ -407,8 +406,7 @@ class MainWindowTest : public QObject {
     QStringList closed;
     addView("a", true);
     for (const char* t : {"b", "c"}) addView(t, QByteArray(t) == "c");
-    for (int i = 0; i < tabs->count(); ++i)
-      static_cast<TestView*>(tabs->widget(i))->closeLog = &closed;
+    for (int i = 0; i < tabs->count(); ++i) static_cast<TestView*>(tabs->widget(i))->closeLog = &closed;
     {
       DialogAnswerer answers({2, 64});
       QVERIFY(!tabs->closeAllExcept(-1));

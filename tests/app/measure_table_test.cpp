@@ -18,17 +18,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
 #include "dialog_answer.h"
-#include "host/settings_store.h"
 #include "measure/annotation_shapes.h"
 #include "measure/calibration.h"
 #include "measure/measure_records.h"
 #include "measure/measure_vocabulary.h"
 #include "measure/shape_factory.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
 #include "shell/main_window.h"
-#include "shell/sdk_table.h"
 #include "shell/tab_widget.h"
 #include "test_view.h"
 #include "views/calibration_dialog.h"
@@ -55,12 +55,11 @@ OxShape* shapeOf(int type, const Points& points) {
 // Reads a CSV file with Python's csv module: a list of rows of fields.
 QList<QStringList> parseCsvFile(const QString& path) {
   QProcess python;
-  python.start("/usr/bin/python3",
-               {"-c",
-                "import csv, json, sys\n"
-                "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                "    print(json.dumps(list(csv.reader(f))))\n",
-                path});
+  python.start("/usr/bin/python3", {"-c",
+                                    "import csv, json, sys\n"
+                                    "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                    "    print(json.dumps(list(csv.reader(f))))\n",
+                                    path});
   python.waitForFinished(20000);
   QList<QStringList> rows;
   for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
@@ -94,8 +93,6 @@ class MeasureTableTest : public QObject {
 
  private slots:
   void initTestCase() {
-    g_langCount = 21;
-    g_zoomCount = 13;
     QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
     initLangTable(m_lang);
     auto store = openSettingsStore();
@@ -463,7 +460,8 @@ class MeasureTableTest : public QObject {
         {kShapeAngle, {{260, 110}, {180, 170}, {260, 170}}},
         {kShape4PtAngle, {{290, 180}, {360, 180}, {290, 120}, {350, 160}}},
         {kShapeParallel, {{380, 120}, {480, 120}, {390, 170}, {470, 170}}},
-        {kShapeTwoParallels, {{500, 110}, {620, 110}, {500, 120}, {620, 120}, {500, 160}, {620, 160}, {620, 175}, {500, 175}}},
+        {kShapeTwoParallels,
+         {{500, 110}, {620, 110}, {500, 120}, {620, 120}, {500, 160}, {620, 160}, {620, 175}, {500, 175}}},
         {kShapeVertical, {{20, 230}, {120, 230}, {70, 290}}},
         {kShape4PtVertical, {{140, 280}, {240, 280}, {170, 270}, {170, 210}}},
         {kShapeCircle, {{290, 250}, {320, 250}}},
@@ -510,8 +508,7 @@ class MeasureTableTest : public QObject {
     QSignalSpy lengths(manager(), &OxMeasureManager::calibrationLengthChanged);
     auto mouse = [&](QEvent::Type type, QPointF at) {
       QMouseEvent e(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                    Qt::NoModifier);
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
       if (type == QEvent::MouseButtonPress) manager()->mousePressEvent(&e, at);
       if (type == QEvent::MouseMove) manager()->mouseMoveEvent(at);
       if (type == QEvent::MouseButtonRelease) manager()->mouseReleaseEvent(&e, at);
@@ -531,8 +528,7 @@ class MeasureTableTest : public QObject {
     QCOMPARE(lengths.last().at(0).toDouble(), 80.);
     // The calibration dialog follows the line.
     OxCalibrationDlg dialog({}, false);
-    connect(manager(), &OxMeasureManager::calibrationLengthChanged, &dialog,
-            &OxCalibrationDlg::onLengthChanged);
+    connect(manager(), &OxMeasureManager::calibrationLengthChanged, &dialog, &OxCalibrationDlg::onLengthChanged);
     manager()->paint(&painter);
     QCOMPARE(dialog.pixelEdit()->text(), QString("80.00"));
     manager()->setCalibrationMode(false);

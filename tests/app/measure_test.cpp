@@ -4,21 +4,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
-#include <QStyleOptionMenuItem>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QUndoStack>
+#include <algorithm>
 
+#include "common/dpi.h"
 #include "measure/shape.h"
-#include "shell/dpi.h"
 #include "views/canvas.h"
 #include "views/image_view.h"
 #include "views/measure_bar.h"
-#include "views/tool_action.h"
 #include "views/measure_manager.h"
+#include "views/tool_action.h"
 
 using Points = QList<QPointF>;
 Q_DECLARE_METATYPE(Points)
@@ -32,20 +32,15 @@ constexpr int kHeight = 300;
 // canvas of the image's size a canvas pixel is the image pixel.
 void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
           Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
-                                    ? Qt::NoButton
-                                    : Qt::MouseButtons(button);
-  QMouseEvent e(type, QPointF(at), w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
-                held, mods);
+  const Qt::MouseButtons held =
+      type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held, mods);
   QApplication::sendEvent(w, &e);
 }
-void press(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton,
-           Qt::KeyboardModifiers mods = Qt::NoModifier) {
+void press(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   send(w, QEvent::MouseButtonPress, at, b, mods);
 }
-void release(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
-  send(w, QEvent::MouseButtonRelease, at, b);
-}
+void release(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) { send(w, QEvent::MouseButtonRelease, at, b); }
 void move(QWidget* w, QPoint at) { send(w, QEvent::MouseMove, at); }
 void click(QWidget* w, QPoint at) {
   press(w, at);
@@ -81,8 +76,7 @@ struct ModelShape {
   bool operator==(const ModelShape& o) const {
     if (type != o.type || points.size() != o.points.size()) return false;
     for (int i = 0; i < points.size(); ++i)
-      if (qAbs(points[i].x() - o.points[i].x()) > 1e-9 || qAbs(points[i].y() - o.points[i].y()) > 1e-9)
-        return false;
+      if (qAbs(points[i].x() - o.points[i].x()) > 1e-9 || qAbs(points[i].y() - o.points[i].y()) > 1e-9) return false;
     return true;
   }
 };
@@ -129,9 +123,12 @@ QPoint bodyPoint(const ModelShape& s) {
   const QPointF a = s.points[0];
   const QPointF b = s.points.value(1, a);
   switch (s.type) {
-    case kShapeRect: return QPoint(int(qMin(a.x(), b.x())), int((a.y() + b.y()) / 2));
-    case kShapeEllipse: return QPoint(int(qMin(a.x(), b.x())) + 1, int((a.y() + b.y()) / 2));
-    default: return ((a + b) / 2).toPoint();
+    case kShapeRect:
+      return QPoint(int(qMin(a.x(), b.x())), int((a.y() + b.y()) / 2));
+    case kShapeEllipse:
+      return QPoint(int(qMin(a.x(), b.x())) + 1, int((a.y() + b.y()) / 2));
+    default:
+      return ((a + b) / 2).toPoint();
   }
 }
 
@@ -148,7 +145,8 @@ class MeasureTest : public QObject {
     QTest::addColumn<Points>("points");
     QTest::newRow("rectangle") << int(kToolRect) << Points{{10, 20}, {50, 60}} << 0 << Points{{10, 20}, {50, 60}};
     QTest::newRow("ellipse") << int(kToolEllipse) << Points{{60, 20}, {10, 60}} << 1 << Points{{60, 20}, {10, 60}};
-    QTest::newRow("horizontal line") << int(kToolHLine) << Points{{10, 20}, {50, 80}} << 3 << Points{{10, 20}, {50, 20}};
+    QTest::newRow("horizontal line") << int(kToolHLine) << Points{{10, 20}, {50, 80}} << 3
+                                     << Points{{10, 20}, {50, 20}};
     QTest::newRow("vertical line") << int(kToolVLine) << Points{{10, 20}, {50, 80}} << 4 << Points{{10, 20}, {10, 80}};
     QTest::newRow("free line") << int(kToolLine) << Points{{10, 20}, {50, 80}} << 5 << Points{{10, 20}, {50, 80}};
     QTest::newRow("arrow") << int(kToolArrow) << Points{{300, 200}, {10, 0}} << 6 << Points{{300, 200}, {10, 0}};
@@ -260,14 +258,22 @@ class MeasureTest : public QObject {
     QTest::addColumn<QPoint>("handle");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<Points>("after");
-    QTest::newRow("rect corner 7") << int(kToolRect) << Points{{100, 80}, {200, 160}} << QPoint(200, 160) << QPoint(230, 190) << Points{{100, 80}, {230, 190}};
-    QTest::newRow("rect corner 0") << int(kToolRect) << Points{{100, 80}, {200, 160}} << QPoint(100, 80) << QPoint(90, 60) << Points{{90, 60}, {200, 160}};
-    QTest::newRow("rect left edge") << int(kToolRect) << Points{{100, 80}, {200, 160}} << QPoint(100, 120) << QPoint(70, 10) << Points{{70, 80}, {200, 160}};
-    QTest::newRow("ellipse bottom edge") << int(kToolEllipse) << Points{{100, 80}, {200, 160}} << QPoint(150, 160) << QPoint(0, 200) << Points{{100, 80}, {200, 200}};
-    QTest::newRow("line end") << int(kToolLine) << Points{{100, 80}, {200, 160}} << QPoint(200, 160) << QPoint(250, 20) << Points{{100, 80}, {250, 20}};
-    QTest::newRow("arrow tail") << int(kToolArrow) << Points{{100, 80}, {200, 160}} << QPoint(100, 80) << QPoint(30, 40) << Points{{30, 40}, {200, 160}};
-    QTest::newRow("horizontal line slides") << int(kToolHLine) << Points{{100, 80}, {200, 80}} << QPoint(200, 80) << QPoint(260, 150) << Points{{100, 80}, {260, 80}};
-    QTest::newRow("vertical line slides") << int(kToolVLine) << Points{{100, 80}, {100, 200}} << QPoint(100, 80) << QPoint(150, 20) << Points{{100, 20}, {100, 200}};
+    QTest::newRow("rect corner 7") << int(kToolRect) << Points{{100, 80}, {200, 160}} << QPoint(200, 160)
+                                   << QPoint(230, 190) << Points{{100, 80}, {230, 190}};
+    QTest::newRow("rect corner 0") << int(kToolRect) << Points{{100, 80}, {200, 160}} << QPoint(100, 80)
+                                   << QPoint(90, 60) << Points{{90, 60}, {200, 160}};
+    QTest::newRow("rect left edge") << int(kToolRect) << Points{{100, 80}, {200, 160}} << QPoint(100, 120)
+                                    << QPoint(70, 10) << Points{{70, 80}, {200, 160}};
+    QTest::newRow("ellipse bottom edge") << int(kToolEllipse) << Points{{100, 80}, {200, 160}} << QPoint(150, 160)
+                                         << QPoint(0, 200) << Points{{100, 80}, {200, 200}};
+    QTest::newRow("line end") << int(kToolLine) << Points{{100, 80}, {200, 160}} << QPoint(200, 160) << QPoint(250, 20)
+                              << Points{{100, 80}, {250, 20}};
+    QTest::newRow("arrow tail") << int(kToolArrow) << Points{{100, 80}, {200, 160}} << QPoint(100, 80) << QPoint(30, 40)
+                                << Points{{30, 40}, {200, 160}};
+    QTest::newRow("horizontal line slides") << int(kToolHLine) << Points{{100, 80}, {200, 80}} << QPoint(200, 80)
+                                            << QPoint(260, 150) << Points{{100, 80}, {260, 80}};
+    QTest::newRow("vertical line slides") << int(kToolVLine) << Points{{100, 80}, {100, 200}} << QPoint(100, 80)
+                                          << QPoint(150, 20) << Points{{100, 20}, {100, 200}};
   }
   void draggingAHandleChangesExactlyThatPoint() {
     QFETCH(int, tool);
@@ -308,8 +314,8 @@ class MeasureTest : public QObject {
   void clicksSelectAndCtrlAddsToTheSelection() {
     Canvas c;
     c.manager()->setTool(kToolLine);
-    for (auto ends : {std::make_pair(QPoint(10, 10), QPoint(100, 10)),
-                      std::make_pair(QPoint(10, 100), QPoint(100, 100))}) {
+    for (auto ends :
+         {std::make_pair(QPoint(10, 10), QPoint(100, 10)), std::make_pair(QPoint(10, 100), QPoint(100, 100))}) {
       click(&c.widget, ends.first);
       click(&c.widget, ends.second);
     }
@@ -414,11 +420,9 @@ class MeasureTest : public QObject {
       history.append(next);
       ++at;
     };
-    auto randomPoint = [&] {
-      return QPoint(20 + rng.bounded(kWidth - 40), 20 + rng.bounded(kHeight - 40));
-    };
-    const int tools[] = {kToolRect, kToolEllipse, kToolPolygon, kToolHLine,
-                         kToolVLine, kToolLine, kToolArrow, kToolPoint};
+    auto randomPoint = [&] { return QPoint(20 + rng.bounded(kWidth - 40), 20 + rng.bounded(kHeight - 40)); };
+    const int tools[] = {kToolRect,  kToolEllipse, kToolPolygon, kToolHLine,
+                         kToolVLine, kToolLine,    kToolArrow,   kToolPoint};
     QStringList log;
     for (int step = 0; step < 50; ++step) {
       Model model = history[at];
@@ -450,8 +454,7 @@ class MeasureTest : public QObject {
         bool byMouse = op == 2 && m->shapes()[row]->contains(from);
         for (int other = 0; other < model.size() && byMouse; ++other) {
           OxShape* s = m->shapes()[other];
-          if ((other < row && s->contains(from)) || s->labelContains(from, m->env()))
-            byMouse = false;
+          if ((other < row && s->contains(from)) || s->labelContains(from, m->env())) byMouse = false;
         }
         if (byMouse) {
           m->setCurrentShape(nullptr);
@@ -462,7 +465,11 @@ class MeasureTest : public QObject {
           m->moveSelectedShapes(d.x() < 0 ? 1 : 2, qAbs(d.x()));
         }
         model[row].points = movedPoints(model[row].points, byMouse ? QPointF(d) : QPointF(d.x(), 0));
-        log << QString("move %1 by %2,%3%4").arg(row).arg(d.x()).arg(byMouse ? d.y() : 0).arg(byMouse ? " (mouse)" : "");
+        log << QString("move %1 by %2,%3%4")
+                   .arg(row)
+                   .arg(d.x())
+                   .arg(byMouse ? d.y() : 0)
+                   .arg(byMouse ? " (mouse)" : "");
       } else if (op == 3) {  // delete
         const int row = rng.bounded(model.size());
         m->selectRow(row, false);
@@ -502,8 +509,7 @@ class MeasureTest : public QObject {
       }
     }
     QCOMPARE(m->undoStack()->index(), at);
-    QVERIFY2(log.size() == 50 && log.count("undo") >= 3 && log.count("redo") >= 1,
-             qPrintable(log.join("; ")));
+    QVERIFY2(log.size() == 50 && log.count("undo") >= 3 && log.count("redo") >= 1, qPrintable(log.join("; ")));
   }
 
   void labelDragIsOneStep() {

@@ -2,9 +2,9 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "common/lang.h"
+#include "common/message_box.h"
 #include "dialog_answer.h"
-#include "shell/lang.h"
-#include "shell/message_box.h"
 
 class MessageBoxTest : public QObject {
   Q_OBJECT
@@ -13,10 +13,14 @@ class MessageBoxTest : public QObject {
  private slots:
   void initTestCase() {
     initLangTable(m_table);
-    const QList<QPair<QString, QString>> texts = {
-        {"ids_yes", "Yes"},        {"ids_no", "No"},   {"IDD_PROMTSAVE.yes", "Yes All"},
-        {"IDD_PROMTSAVE.no", "No All"}, {"IDD_SFT.con", "Go on"}, {"ids_cancel", "Cancel"},
-        {"ids_ok", "OK"},          {"IDD_SFT.res", "Again"}};
+    const QList<QPair<QString, QString>> texts = {{"ids_yes", "Yes"},
+                                                  {"ids_no", "No"},
+                                                  {"IDD_PROMTSAVE.yes", "Yes All"},
+                                                  {"IDD_PROMTSAVE.no", "No All"},
+                                                  {"IDD_SFT.con", "Go on"},
+                                                  {"ids_cancel", "Cancel"},
+                                                  {"ids_ok", "OK"},
+                                                  {"IDD_SFT.res", "Again"}};
     for (const auto& t : texts) m_table.insert(t.first, t.second);
   }
 
@@ -26,8 +30,7 @@ class MessageBoxTest : public QObject {
     QTest::newRow("ok cancel") << 192 << QStringList{"Cancel", "OK"};
     QTest::newRow("save prompt pair") << 12 << QStringList{"Yes All", "No All"};
     QTest::newRow("all eight") << 255
-                               << QStringList{"Yes", "No", "Yes All", "No All", "Go on",
-                                              "Cancel", "OK", "Again"};
+                               << QStringList{"Yes", "No", "Yes All", "No All", "Go on", "Cancel", "OK", "Again"};
     QTest::newRow("high bits ignored") << (256 | 128) << QStringList{"OK"};
     QTest::newRow("none") << 0 << QStringList{};
   }

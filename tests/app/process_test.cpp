@@ -10,17 +10,17 @@
 #include <opencv2/imgproc.hpp>
 
 #include "../app_stitch/test_pictures.h"
-#include "dialog_answer.h"
 #include "camera/camera.h"
-#include "host/settings_store.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
+#include "dialog_answer.h"
 #include "imagepro/stitch_processor.h"
 #include "measure/shape_factory.h"
-#include "views/measure_manager.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
 #include "shell/main_window.h"
-#include "shell/sdk_table.h"
 #include "shell/tab_widget.h"
+#include "views/measure_manager.h"
 #include "views/pro_view.h"
 #include "views/stitch_view.h"
 
@@ -42,8 +42,7 @@ class PanCamera : public OxCamera {
 
 cv::Mat imageMat(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  return cv::Mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.bits()),
-                 size_t(rgb.bytesPerLine()))
+  return cv::Mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.bits()), size_t(rgb.bytesPerLine()))
       .clone();
 }
 
@@ -73,8 +72,6 @@ class ProcessTest : public QObject {
 
  private slots:
   void initTestCase() {
-    g_langCount = 21;
-    g_zoomCount = 13;
     qRegisterMetaType<eViewType>("eViewType");
     qRegisterMetaType<const uchar*>("const uchar*");
     QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
@@ -102,13 +99,13 @@ class ProcessTest : public QObject {
     PanCamera camera(W, H);
     camera.setProcessServices(m_window->context()->processServices());
     int reports = 0;
-    connect(&camera, &OxCamera::showStitchImage, this, [&] { ++reports; }, Qt::QueuedConnection);
+    connect(
+        &camera, &OxCamera::showStitchImage, this, [&] { ++reports; }, Qt::QueuedConnection);
     camera.startProcessing(kProcessStitch);
     QVERIFY(camera.isProcessing());
     auto* view = qobject_cast<OxStitchView*>(m_window->currentView());
     QVERIFY(view);
-    QCOMPARE(tabs()->tabText(tabs()->currentIndex()).left(langText("ids_stitch").size()),
-             langText("ids_stitch"));
+    QCOMPARE(tabs()->tabText(tabs()->currentIndex()).left(langText("ids_stitch").size()), langText("ids_stitch"));
     QVERIFY(view->processing());
     QCOMPARE(view->imageSize(), QSize(8 * W, 8 * H));
     const QList<QPoint> path = {{0, 0}, {110, 0}, {220, 0}, {330, 0}, {330, 120}, {330, 240}};
@@ -159,7 +156,8 @@ class ProcessTest : public QObject {
     PanCamera camera(W, H);
     camera.setProcessServices(m_window->context()->processServices());
     int reports = 0;
-    connect(&camera, &OxCamera::showEdfImage, this, [&] { ++reports; }, Qt::QueuedConnection);
+    connect(
+        &camera, &OxCamera::showEdfImage, this, [&] { ++reports; }, Qt::QueuedConnection);
     camera.startProcessing(kProcessEdf);
     auto* view = qobject_cast<OxEdfView*>(m_window->currentView());
     QVERIFY(view);
@@ -275,8 +273,8 @@ class ProcessTest : public QObject {
     canvas.resize(400, 300);
     canvas.setProcessor(&processor);
     const uchar data = 0;
-    canvas.showStitchImage({&data, 1280, 960, frame.width(), frame.height(), position.x(),
-                            position.y(), quality, 0.5f, bupdate, 0});
+    canvas.showStitchImage(
+        {&data, 1280, 960, frame.width(), frame.height(), position.x(), position.y(), quality, 0.5f, bupdate, 0});
     QVERIFY(canvas.stitching());
     QCOMPARE(canvas.imageSize(), QSize(1280, 960));
     QCOMPARE(!canvas.windowImage().isNull(), rendered);

@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "camera/camera_params.h"
-#include "host/settings_store.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/settings_store.h"
 #include "shell/main_settings.h"
 
 class SettingsTest : public QObject {
@@ -72,9 +72,9 @@ class SettingsTest : public QObject {
     auto store = openSettingsStore();
     store->setValue(key, stored);
     const MainSettings m = readMainSettings(*store);
-    const QVariant got = key == "PanelWidth"         ? QVariant(m.panelWidth)
-                         : key == "SettingLang"      ? QVariant(m.language)
-                                                     : QVariant(m.calibrationIndex);
+    const QVariant got = key == "PanelWidth"    ? QVariant(m.panelWidth)
+                         : key == "SettingLang" ? QVariant(m.language)
+                                                : QVariant(m.calibrationIndex);
     QCOMPARE(got.toString(), read.toString());
   }
 

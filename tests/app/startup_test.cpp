@@ -2,8 +2,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/dpi.h"
-#include "shell/sdk_table.h"
+#include "common/dpi.h"
+#include "common/sdk_table.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "common/dpi.h"
 #include "imagepro/fits_file.h"
-#include "shell/dpi.h"
-#include "test_view.h"
 #include "measure/shape.h"
+#include "test_view.h"
 #include "views/measure_cells.h"
 #include "views/measure_manager.h"
 
@@ -36,17 +36,13 @@ class RecordingManager : public OxMeasureManager {
 
 class RecordingCanvas : public OxPresentWidget {
  public:
-  explicit RecordingCanvas(bool live) : OxPresentWidget(live) {
-    setMeasureManager(recorder = new RecordingManager);
-  }
+  explicit RecordingCanvas(bool live) : OxPresentWidget(live) { setMeasureManager(recorder = new RecordingManager); }
   RecordingManager* recorder;
 };
 
 class ViewTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { g_zoomCount = 13; }
-
   void fitChoosesTheLargestStepBelow_data() {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<QSize>("viewport");
@@ -208,8 +204,8 @@ class ViewTest : public QObject {
     QTest::addColumn<bool>("live");
     QTest::addColumn<int>("stage");
     QTest::addColumn<bool>("accepted");
-    const int press = QEvent::MouseButtonPress, move = QEvent::MouseMove,
-              release = QEvent::MouseButtonRelease, dbl = QEvent::MouseButtonDblClick;
+    const int press = QEvent::MouseButtonPress, move = QEvent::MouseMove, release = QEvent::MouseButtonRelease,
+              dbl = QEvent::MouseButtonDblClick;
     QTest::newRow("press") << press << "press" << false << 0 << false;
     QTest::newRow("press while drawing") << press << "press" << true << 1 << false;
     QTest::newRow("press on live canvas") << press << "press" << true << 0 << false;
@@ -231,8 +227,7 @@ class ViewTest : public QObject {
     canvas.recorder->setStage(stage);
     // (100.6, 50.4) rounds to (101, 50): half a pixel right of the widget's
     // centre (100, 50) at 200 %, so x = 50.5 rounds up to 51.
-    QMouseEvent event(QEvent::Type(type), QPointF(100.6, 50.4), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::Type(type), QPointF(100.6, 50.4), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&canvas, &event);
     QCOMPARE(canvas.recorder->calls.size(), 1);
     QCOMPARE(canvas.recorder->calls.at(0).what, call);
@@ -279,8 +274,7 @@ class ViewTest : public QObject {
       const QPixmap pixmap = canvas.cursor().pixmap();
       QVERIFY(!pixmap.isNull());
       // Without a hot spot of its own the cursor's is the pixmap's centre.
-      const QPoint expected =
-          hotSpot.x() < 0 ? QPoint(pixmap.width() / 2, pixmap.height() / 2) : hotSpot;
+      const QPoint expected = hotSpot.x() < 0 ? QPoint(pixmap.width() / 2, pixmap.height() / 2) : hotSpot;
       QCOMPARE(canvas.cursor().hotSpot(), expected);
     }
   }

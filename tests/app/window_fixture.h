@@ -4,14 +4,13 @@
 // that holds only the language.
 #include <memory>
 
-#include "host/settings_store.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
 #include "shell/main_window.h"
 
 inline bool loadWindowTables(SdkFuncTable& table, LangTable& lang) {
-  g_langCount = 21;
-  g_zoomCount = 13;
   if (!loadSdkLibrariesFrom(table, QString(MIROVEX_BIN_DIR) + "/")) return false;
   initLangTable(lang);
   return true;

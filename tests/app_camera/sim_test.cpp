@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "camera/ucamera/ucamera.h"
-#include "host/settings_store.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
 #include "imagepro/frame_rgb.h"
-#include "shell/sdk_table.h"
 #include "vantrel_sim.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "camera/camera.h"
 #include "camera/recent_rate.h"
-#include "camera/video_clock.h"
 #include "camera/ucamera/ucamera.h"
-#include "host/settings_store.h"
+#include "camera/video_clock.h"
+#include "common/settings_store.h"
 
 class CameraUnitTest : public QObject {
   Q_OBJECT
@@ -128,8 +128,8 @@ class CameraUnitTest : public QObject {
   void videoClockFollowsTheFrameTimes() {
     OxVideoClock clock;
     clock.start(10, 5000);
-    const QList<QPair<qint64, int>> frames = {
-        {5000, 1}, {5040, 0}, {5100, 1}, {5450, 3}, {5460, 0}, {5550, 1}, {5600, 1}, {4000, 0}};
+    const QList<QPair<qint64, int>> frames = {{5000, 1}, {5040, 0}, {5100, 1}, {5450, 3},
+                                              {5460, 0}, {5550, 1}, {5600, 1}, {4000, 0}};
     for (const auto& f : frames) QCOMPARE(clock.copiesAt(f.first), f.second);
     QCOMPARE(clock.written(), qint64(7));
   }

@@ -7,11 +7,11 @@
 
 #include "measure/area_shapes.h"
 #include "measure/line_shapes.h"
+#include "measure/measure_records.h"
 #include "measure/measure_types.h"
 #include "measure/measure_vocabulary.h"
 #include "measure/shape_factory.h"
 #include "shape_cases.h"
-
 
 namespace {
 
@@ -50,21 +50,30 @@ class ShapeGeometryTest : public QObject {
     QTest::addColumn<double>("area");
     QTest::addColumn<double>("axisA");
     QTest::addColumn<double>("axisB");
-    //                                  type  points                                       length width perimeter area      axisA axisB
+    //                                  type  points                                       length width perimeter area
+    //                                  axisA axisB
     QTest::newRow("rect 30x40") << 0 << Points{{0, 0}, {30, 40}} << 30. << 40. << 140. << 1200. << -1. << -1.;
     QTest::newRow("rect drawn backwards") << 0 << Points{{30, 40}, {0, 0}} << 30. << 40. << 140. << 1200. << -1. << -1.;
     QTest::newRow("rect with one point") << 0 << Points{{3, 4}} << -1. << -1. << -1. << -1. << -1. << -1.;
-    QTest::newRow("circle 100") << 1 << Points{{0, 0}, {100, 100}} << -1. << -1. << 314.15926 << 7853.9815 << 100. << 100.;
-    QTest::newRow("ellipse 200x100") << 1 << Points{{0, 0}, {200, 100}} << -1. << -1. << 484.4224 << 15707.963 << 200. << 100.;
-    QTest::newRow("ellipse upright") << 1 << Points{{50, 300}, {150, 100}} << -1. << -1. << 484.4224 << 15707.963 << 200. << 100.;
+    QTest::newRow("circle 100") << 1 << Points{{0, 0}, {100, 100}} << -1. << -1. << 314.15926 << 7853.9815 << 100.
+                                << 100.;
+    QTest::newRow("ellipse 200x100") << 1 << Points{{0, 0}, {200, 100}} << -1. << -1. << 484.4224 << 15707.963 << 200.
+                                     << 100.;
+    QTest::newRow("ellipse upright") << 1 << Points{{50, 300}, {150, 100}} << -1. << -1. << 484.4224 << 15707.963
+                                     << 200. << 100.;
     QTest::newRow("ellipse with one point") << 1 << Points{{3, 4}} << -1. << -1. << -1. << -1. << -1. << -1.;
-    QTest::newRow("square") << 2 << Points{{0, 0}, {10, 0}, {10, 10}, {0, 10}} << -1. << -1. << 40. << 100. << -1. << -1.;
-    QTest::newRow("square other way") << 2 << Points{{0, 10}, {10, 10}, {10, 0}, {0, 0}} << -1. << -1. << 40. << 100. << -1. << -1.;
+    QTest::newRow("square") << 2 << Points{{0, 0}, {10, 0}, {10, 10}, {0, 10}} << -1. << -1. << 40. << 100. << -1.
+                            << -1.;
+    QTest::newRow("square other way") << 2 << Points{{0, 10}, {10, 10}, {10, 0}, {0, 0}} << -1. << -1. << 40. << 100.
+                                      << -1. << -1.;
     QTest::newRow("polygon of two points") << 2 << Points{{0, 0}, {3, 4}} << -1. << -1. << 10. << 0. << -1. << -1.;
     // Two squares touching at (10, 10), traced as one outline.
-    QTest::newRow("self-touching") << 2 << Points{{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}} << -1. << -1. << 80. << 200. << -1. << -1.;
+    QTest::newRow("self-touching") << 2
+                                   << Points{{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}}
+                                   << -1. << -1. << 80. << 200. << -1. << -1.;
     // A crossing outline: the shoelace sum of its two opposite lobes.
-    QTest::newRow("bow tie") << 2 << Points{{0, 0}, {10, 10}, {10, 0}, {0, 10}} << -1. << -1. << 20 + 20 * std::sqrt(2.) << 0. << -1. << -1.;
+    QTest::newRow("bow tie") << 2 << Points{{0, 0}, {10, 10}, {10, 0}, {0, 10}} << -1. << -1. << 20 + 20 * std::sqrt(2.)
+                             << 0. << -1. << -1.;
     QTest::newRow("polygon of one point") << 2 << Points{{1, 1}} << -1. << -1. << -1. << -1. << -1. << -1.;
   }
   void areaShapeValues() {
@@ -110,7 +119,8 @@ class ShapeGeometryTest : public QObject {
     QTest::newRow("horizontal") << 3 << Points{{10, 20}, {50, 80}} << Points{{10, 20}, {50, 20}} << 40. << "0.04";
     QTest::newRow("vertical") << 4 << Points{{10, 20}, {70, 5}} << Points{{10, 20}, {10, 5}} << 15. << "0.015";
     QTest::newRow("free 3-4-5") << 5 << Points{{0, 0}, {30, 40}} << Points{{0, 0}, {30, 40}} << 50. << "0.05";
-    QTest::newRow("arrow") << 6 << Points{{0, 0}, {0, 1234.567}} << Points{{0, 0}, {0, 1234.567}} << 1234.567 << "1.23457";
+    QTest::newRow("arrow") << 6 << Points{{0, 0}, {0, 1234.567}} << Points{{0, 0}, {0, 1234.567}} << 1234.567
+                           << "1.23457";
     QTest::newRow("line with one point") << 5 << Points{{1, 2}} << Points{{1, 2}} << -1. << "";
   }
   void lineLengths() {
@@ -217,9 +227,7 @@ class ShapeGeometryTest : public QObject {
     QVERIFY(!s->handleContains(points[0], ShapeEnv()));
   }
 
-  void verticalSegmentRegionIsItsBand() {
-    QCOMPARE(segmentRegion({10, 20}, {10, 5}, 5), QRegion(QRect(5, 0, 10, 25)));
-  }
+  void verticalSegmentRegionIsItsBand() { QCOMPARE(segmentRegion({10, 20}, {10, 5}, 5), QRegion(QRect(5, 0, 10, 25))); }
 
   void handleSquaresKeepTheirScreenSize_data() {
     QTest::addColumn<double>("scale");
@@ -251,8 +259,10 @@ class ShapeGeometryTest : public QObject {
     QTest::newRow("free move") << Points{{10, 10}, {20, 20}} << QPointF(5, -3) << Points{{15, 7}, {25, 17}};
     QTest::newRow("stops at the left") << Points{{10, 10}, {20, 20}} << QPointF(-50, 0) << Points{{0, 10}, {10, 20}};
     QTest::newRow("stops at the bottom") << Points{{10, 10}, {20, 20}} << QPointF(0, 100) << Points{{10, 80}, {20, 90}};
-    QTest::newRow("wider than the image: right edge wins") << Points{{-10, 10}, {150, 20}} << QPointF(0, 0) << Points{{-60, 10}, {100, 20}};
-    QTest::newRow("NaN delta refused") << Points{{10, 10}, {20, 20}} << QPointF(std::nan(""), 0) << Points{{10, 10}, {20, 20}};
+    QTest::newRow("wider than the image: right edge wins")
+        << Points{{-10, 10}, {150, 20}} << QPointF(0, 0) << Points{{-60, 10}, {100, 20}};
+    QTest::newRow("NaN delta refused") << Points{{10, 10}, {20, 20}} << QPointF(std::nan(""), 0)
+                                       << Points{{10, 10}, {20, 20}};
   }
   void movesStayInTheImage() {
     QFETCH(Points, points);

@@ -3,13 +3,13 @@
 // each panel's controls reach the library (read back through it), and what
 // the camera reports comes back to the panels.
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -18,19 +18,20 @@
 #include "../app/window_fixture.h"
 #include "camera/camera.h"
 #include "camera/ucamera/ucamera.h"
-#include "host/settings_store.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
+#include "imagepro/dark_field.h"
 #include "panels/capture_panel.h"
 #include "panels/color_panel.h"
 #include "panels/cooling_panels.h"
 #include "panels/correction_panels.h"
-#include "panels/frame_panel.h"
-#include "panels/mode_panels.h"
-#include "imagepro/dark_field.h"
 #include "panels/exposure_panel.h"
+#include "panels/frame_panel.h"
 #include "panels/hist_panel.h"
+#include "panels/mode_panels.h"
 #include "panels/wb_panel.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -235,9 +236,8 @@ class CameraPanelsTest : public QObject {
   void histogramLivesAndSetsLevels() {
     OxHistPanel* panel = host()->histPanel();
     expand(panel);
-    QTRY_VERIFY_WITH_TIMEOUT(*std::max_element(panel->histWidget()->bins().begin(),
-                                               panel->histWidget()->bins().end()) > 0,
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        *std::max_element(panel->histWidget()->bins().begin(), panel->histWidget()->bins().end()) > 0, 10000);
     ushort low[4] = {}, high[4] = {};
     const ushort wantLow[4] = {20, 20, 20, 0}, wantHigh[4] = {200, 200, 200, 255};
     emit panel->histWidget()->levelChanged(const_cast<ushort*>(wantLow), const_cast<ushort*>(wantHigh));

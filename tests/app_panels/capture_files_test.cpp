@@ -20,12 +20,13 @@
 #include "../app/dialog_answer.h"
 #include "../app/window_fixture.h"
 #include "camera/camera.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
 #include "ctrlpanel/ctrl_panel.h"
-#include "host/settings_store.h"
 #include "panels/capture_panel.h"
 #include "shell/auto_capture_dialog.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
 #include "shell/main_window.h"
 #include "shell/save_panel.h"
 #include "shell/settings_dialog.h"
@@ -139,8 +140,7 @@ class CaptureFilesTest : public QObject {
     QVERIFY(!shown.isEmpty());
     QVERIFY(shown.contains(saved));
     quickSave->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder("quick")),
-                              (QStringList{"cap0001.png", "cap0002.png"}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder("quick")), (QStringList{"cap0001.png", "cap0002.png"}), 5000);
   }
 
   // Two recordings give two files that ffprobe reads with every written
@@ -173,13 +173,12 @@ class CaptureFilesTest : public QObject {
     const QString size = QString("%1,%2").arg(camera()->frameHeader().width).arg(camera()->frameHeader().height);
     for (int run = 0; run < 2; ++run) {
       QProcess probe;
-      probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0",
-                            "-show_entries", "stream=width,height,nb_read_frames", "-of",
-                            "csv=p=0", folder("video") + QString("/rec%1.mp4").arg(run + 1, 4, 10, QChar('0'))});
+      probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                            "stream=width,height,nb_read_frames", "-of", "csv=p=0",
+                            folder("video") + QString("/rec%1.mp4").arg(run + 1, 4, 10, QChar('0'))});
       QVERIFY(probe.waitForFinished(20000));
       QCOMPARE(probe.exitCode(), 0);
-      QCOMPARE(QString(probe.readAllStandardOutput()).trimmed(),
-               QString("%1,%2").arg(size).arg(counts[run]));
+      QCOMPARE(QString(probe.readAllStandardOutput()).trimmed(), QString("%1,%2").arg(size).arg(counts[run]));
     }
   }
 
@@ -251,8 +250,7 @@ class CaptureFilesTest : public QObject {
     });
     emit host()->openTriggerOptionDlg();
     QCOMPARE(m_window->triggerOptionDialog()->showMode(), mode);
-    QImage frame(camera()->frameHeader().width, camera()->frameHeader().height,
-                 QImage::Format_RGB888);
+    QImage frame(camera()->frameHeader().width, camera()->frameHeader().height, QImage::Format_RGB888);
     frame.fill(QColor(10, 200, 30));
     const int tabs = m_window->tabWidget()->count();
     for (int i = 0; i < 2; ++i) {

@@ -3,10 +3,10 @@
 // reports, when it stays silent, and the texts it shows.
 #include <QApplication>
 #include <QCheckBox>
-#include <QMouseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -15,20 +15,20 @@
 #include <QTest>
 
 #include "../app/dialog_answer.h"
+#include "common/lang.h"
+#include "nerilux.h"
 #include "panels/black_panels.h"
 #include "panels/color_panel.h"
 #include "panels/cooling_panels.h"
 #include "panels/correction_panels.h"
-#include "panels/misc_panel.h"
-#include "panels/mode_panels.h"
-#include "panels/trigger_panel.h"
 #include "panels/exp_time_dialog.h"
 #include "panels/exposure_panel.h"
 #include "panels/hist_panel.h"
+#include "panels/misc_panel.h"
+#include "panels/mode_panels.h"
 #include "panels/tool_button.h"
+#include "panels/trigger_panel.h"
 #include "panels/wb_panel.h"
-#include "nerilux.h"
-#include "shell/lang.h"
 
 namespace {
 // Drags a slider as the user does: held down while its value moves.
@@ -194,8 +194,7 @@ class ControlPanelsTest : public QObject {
   // The region panel's modes decide whether the gains can move.
   void regionBalanceModes() {
     OxROIWBPanel panel(nullptr);
-    for (int m = 0; m < OxGainWBPanel::kModes; ++m)
-      QVERIFY(!panel.modeButton(OxGainWBPanel::Mode(m))->isChecked());
+    for (int m = 0; m < OxGainWBPanel::kModes; ++m) QVERIFY(!panel.modeButton(OxGainWBPanel::Mode(m))->isChecked());
     panel.setAutoWB(2);
     QVERIFY(panel.modeButton(OxGainWBPanel::kRegion)->isChecked());
     QVERIFY(!panel.modeButton(OxGainWBPanel::kManual)->isChecked());

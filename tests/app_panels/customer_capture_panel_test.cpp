@@ -10,18 +10,16 @@
 #include <QTest>
 
 #include "../app/dialog_answer.h"
-#include "host/settings_store.h"
+#include "common/lang.h"
+#include "common/settings_store.h"
 #include "panels/customer_capture_panel.h"
-#include "shell/lang.h"
 
 class CustomerCapturePanelTest : public QObject {
   Q_OBJECT
   LangTable m_lang;
   QWidget m_host;
 
-  std::unique_ptr<OxOemCapturePanel_MORAV> makePanel() {
-    return std::make_unique<OxOemCapturePanel_MORAV>(&m_host);
-  }
+  std::unique_ptr<OxOemCapturePanel_MORAV> makePanel() { return std::make_unique<OxOemCapturePanel_MORAV>(&m_host); }
 
  private slots:
   void initTestCase() {

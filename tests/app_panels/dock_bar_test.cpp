@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/lang.h"
 #include "panels/cam_list_panel.h"
 #include "shell/frame_widgets.h"
-#include "shell/lang.h"
 
 class DockBarTest : public QObject {
   Q_OBJECT

@@ -7,29 +7,30 @@
 #include <memory>
 #include <vector>
 
+#include <QSlider>
 #include "../app/dialog_answer.h"
 #include "camera/camera.h"
 #include "camera/ucamera/ucamera.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
 #include "context/context.h"
 #include "host/device_monitor.h"
-#include "host/settings_store.h"
-#include "panels/capture_panel.h"
+#include "measure/shape.h"
+#include "measure/shape_factory.h"
 #include "panels/black_panels.h"
+#include "panels/capture_panel.h"
 #include "panels/mode_panels.h"
 #include "panels/wb_panel.h"
-#include <QSlider>
-#include "shell/dpi.h"
-#include "shell/lang.h"
+#include "shell/frame_widgets.h"
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
-#include "shell/frame_widgets.h"
 #include "views/image_view.h"
-#include "views/pro_view.h"
 #include "views/live_canvas.h"
 #include "views/live_view.h"
 #include "views/measure_manager.h"
-#include "measure/shape.h"
-#include "measure/shape_factory.h"
+#include "views/pro_view.h"
 
 namespace {
 // A live view that notes the size of every frame it is handed.
@@ -71,8 +72,6 @@ class HostTest : public QObject {
   void initTestCase() {
     m_sim = qgetenv("VANTREL_SIM");
     QVERIFY(!m_sim.isEmpty());
-    g_langCount = 21;
-    g_zoomCount = 13;
     qRegisterMetaType<eViewType>("eViewType");
     qRegisterMetaType<eErrors>("eErrors");
     QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
@@ -157,13 +156,11 @@ class HostTest : public QObject {
     QCOMPARE(tabs()->tabText(0), QString("Live[UCMOS01200KPA]"));
     auto* view = qobject_cast<OxVideoView*>(m_window->videoView());
     QVERIFY(view);
-    QCOMPARE(view->imageSize(), QSize(host()->camera()->frameHeader().width,
-                                      host()->camera()->frameHeader().height));
+    QCOMPARE(view->imageSize(), QSize(host()->camera()->frameHeader().width, host()->camera()->frameHeader().height));
     const QImage blank = view->canvas()->image();
     QTRY_VERIFY_WITH_TIMEOUT(view->canvas()->image() != blank, 10000);
     QVERIFY(host()->capturePanel()->captureButton()->isEnabled());
-    QCOMPARE(host()->capturePanel()->previewCombo()->count(),
-             host()->camera()->resolutions().size());
+    QCOMPARE(host()->capturePanel()->previewCombo()->count(), host()->camera()->resolutions().size());
     for (OxPanel* panel : {static_cast<OxPanel*>(host()->camListPanel()), static_cast<OxPanel*>(host()->capturePanel()),
                            static_cast<OxPanel*>(host()->wbPanel())})
       QVERIFY(host()->layoutPanels().contains(panel));
@@ -189,8 +186,7 @@ class HostTest : public QObject {
     QVERIFY(still->isModified());
     const QImage img = captured.at(0).at(0).value<QImage>();
     QVERIFY(!img.isNull());
-    QCOMPARE(still->image().convertToFormat(QImage::Format_RGB888),
-             img.convertToFormat(QImage::Format_RGB888));
+    QCOMPARE(still->image().convertToFormat(QImage::Format_RGB888), img.convertToFormat(QImage::Format_RGB888));
     QCOMPARE(tabs()->currentIndex(), 0);
   }
 

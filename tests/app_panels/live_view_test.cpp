@@ -4,9 +4,9 @@
 #include <QTest>
 #include <vector>
 
+#include "common/lang.h"
 #include "measure/shape.h"
 #include "measure/shape_factory.h"
-#include "shell/lang.h"
 #include "views/aux_rect.h"
 #include "views/live_canvas.h"
 #include "views/live_view.h"
@@ -179,14 +179,13 @@ class LiveViewTest : public QObject {
     QTest::newRow("narrower than 25") << QPointF(199, 150) << QPointF(124, 150) << 1.0 << QRect();
     QTest::newRow("25 wide") << QPointF(199, 150) << QPointF(125, 150) << 1.0
                              << QRect(QPoint(100, 100), QPoint(125, 199));
-    QTest::newRow("move") << QPointF(150, 150) << QPointF(130, 110.4) << 1.0
-                          << QRect(QPoint(80, 60), QPoint(179, 159));
+    QTest::newRow("move") << QPointF(150, 150) << QPointF(130, 110.4) << 1.0 << QRect(QPoint(80, 60), QPoint(179, 159));
     QTest::newRow("title room at 100%") << QPointF(150, 100) << QPointF(150, 14) << 1.0 << QRect();
-    QTest::newRow("title room at 100% ok") << QPointF(150, 100) << QPointF(150, 15) << 1.0
-                                           << QRect(QPoint(100, 15), QPoint(199, 199));
+    QTest::newRow("title room at 100% ok")
+        << QPointF(150, 100) << QPointF(150, 15) << 1.0 << QRect(QPoint(100, 15), QPoint(199, 199));
     QTest::newRow("title room at 50%") << QPointF(150, 100) << QPointF(150, 24) << 0.5 << QRect();
-    QTest::newRow("title room at 50% ok") << QPointF(150, 100) << QPointF(150, 25) << 0.5
-                                          << QRect(QPoint(100, 25), QPoint(199, 199));
+    QTest::newRow("title room at 50% ok")
+        << QPointF(150, 100) << QPointF(150, 25) << 0.5 << QRect(QPoint(100, 25), QPoint(199, 199));
   }
   void dragsKeepSizeAndMargins() {
     QFETCH(QPointF, press);
@@ -231,7 +230,7 @@ class LiveViewTest : public QObject {
       bool accepted;
     };
     const Case cases[] = {
-        {&large, kFrame, 395, true},  // 400 - 5
+        {&large, kFrame, 395, true},                                 // 400 - 5
         {&small, QRect(QPoint(20, 20), QPoint(69, 69)), 145, true},  // 150 - 5
         {&small, QRect(QPoint(20, 20), QPoint(69, 69)), 146, false},
     };
@@ -284,8 +283,7 @@ class LiveViewTest : public QObject {
     QCOMPARE(canvas->cursor().shape(), Qt::SizeAllCursor);
     QTest::mousePress(canvas, Qt::LeftButton, {}, widgetPoint(canvas, {175, 150}));
     QVERIFY(canvas->dragging());
-    QMouseEvent move(QEvent::MouseMove, widgetPoint(canvas, {165, 160}), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, widgetPoint(canvas, {165, 160}), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(canvas, &move);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, widgetPoint(canvas, {165, 160}));
     QVERIFY(!canvas->dragging());

@@ -5,12 +5,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "common/dpi.h"
+#include "common/lang.h"
 #include "panels/cam_list_panel.h"
 #include "panels/capture_panel.h"
 #include "panels/panel.h"
 #include "panels/tool_button.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
 
 namespace {
 // A concrete panel whose header and body can be left out.
@@ -226,8 +226,7 @@ class PanelsTest : public QObject {
     QFETCH(int, item);
     QFETCH(int, control);
     OxNCapturePanel panel(nullptr);
-    QWidget* controls[] = {panel.captureButton(), panel.recordButton(), panel.snapCombo(),
-                           panel.previewCombo()};
+    QWidget* controls[] = {panel.captureButton(), panel.recordButton(), panel.snapCombo(), panel.previewCombo()};
     for (QWidget* w : controls) w->setEnabled(false);
     panel.setItemEnabled(item, true);
     for (int i = 0; i < 4; ++i) QCOMPARE(controls[i]->isEnabled(), i == control);
@@ -244,8 +243,8 @@ class PanelsTest : public QObject {
     panel.setIntervalCaptureRunning(true);
     QVERIFY(!panel.isAutoExposure());
     QVERIFY(!panel.isTriggerMode());
-    QCOMPARE(panel.exposureTime() + panel.gain() + panel.captureInterval() +
-                 panel.captureCount() + panel.captureTotalTime() + panel.lightLeadTime(),
+    QCOMPARE(panel.exposureTime() + panel.gain() + panel.captureInterval() + panel.captureCount() +
+                 panel.captureTotalTime() + panel.lightLeadTime(),
              0);
     QCOMPARE(panel.triggerTime(), uint64_t(0));
   }
@@ -259,8 +258,7 @@ class PanelsTest : public QObject {
     QCOMPARE(panel.title(), langText("ids_capres"));
     panel.setRecordState(true);
     QCOMPARE(panel.recordButton()->text(), langText("ids_stop"));
-    QCOMPARE(panel.recordButton()->icon().pixmap(16).toImage(),
-             QIcon(":/images/record_stop.png").pixmap(16).toImage());
+    QCOMPARE(panel.recordButton()->icon().pixmap(16).toImage(), QIcon(":/images/record_stop.png").pixmap(16).toImage());
     panel.setRecordState(false);
     QCOMPARE(panel.recordButton()->text(), langText("ids_reco"));
     QCOMPARE(panel.recordButton()->shortcut(), QKeySequence(Qt::Key_F9));

@@ -11,6 +11,7 @@
 #include "../app/dialog_answer.h"
 #include "../app/window_fixture.h"
 #include "camera/camera.h"
+#include "common/sdk_table.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/cam_list_panel.h"
 #include "panels/panel.h"

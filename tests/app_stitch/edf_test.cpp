@@ -12,6 +12,7 @@
 #include "imagepro/edf_align.h"
 #include "imagepro/edf_fuser.h"
 #include "imagepro/edf_processor.h"
+#include "imagepro/stack_fuser.h"
 #include "test_pictures.h"
 
 namespace {

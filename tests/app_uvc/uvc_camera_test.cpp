@@ -12,10 +12,11 @@
 #include "../app/dialog_answer.h"
 #include "camera/camera.h"
 #include "camera/palvo/ncamera.h"
+#include "common/dpi.h"
+#include "common/lang.h"
+#include "common/sdk_table.h"
+#include "common/settings_store.h"
 #include "ctrlpanel/ctrl_panel.h"
-#include "host/settings_store.h"
-#include "shell/dpi.h"
-#include "shell/lang.h"
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
 #include "sim_video_device.h"
@@ -62,11 +63,9 @@ class UvcCameraTest : public QObject {
   // The next live frame of the open camera, as the live view gets it.
   QImage nextFrame() {
     QImage frame;
-    auto c = connect(host()->camera(), &OxCamera::frameReady, this,
-                     [&frame](const uchar* rgb, int w, int h) {
-                       if (frame.isNull())
-                         frame = QImage(rgb, w, h, ((w * 24 + 31) / 32) * 4, QImage::Format_RGB888).copy();
-                     });
+    auto c = connect(host()->camera(), &OxCamera::frameReady, this, [&frame](const uchar* rgb, int w, int h) {
+      if (frame.isNull()) frame = QImage(rgb, w, h, ((w * 24 + 31) / 32) * 4, QImage::Format_RGB888).copy();
+    });
     for (int i = 0; i < 500 && frame.isNull(); ++i) QTest::qWait(10);
     disconnect(c);
     return frame;
@@ -74,8 +73,6 @@ class UvcCameraTest : public QObject {
 
  private slots:
   void initTestCase() {
-    g_langCount = 21;
-    g_zoomCount = 13;
     qRegisterMetaType<eViewType>("eViewType");
     qRegisterMetaType<eErrors>("eErrors");
     QVERIFY(loadSdkLibrariesFrom(m_table, QString(MIROVEX_BIN_DIR) + "/"));
@@ -197,8 +194,10 @@ class UvcCameraTest : public QObject {
     node->windowType = 6;
     node->window = {{2, 0}, {3, 0}};
     node->windowRanges = {{22, {0, 10, 4, 0}}, {5, {0, 7, 2, 0}}, {26, {0, 255, 128, 0}}, {23, {0, 63, 32, 0}}};
-    node->controls = {{V4L2_CID_BRIGHTNESS, {1, 2000, 100, 100}}, {V4L2_CID_GAIN, {0, 63, 8, 8}},
-                      {V4L2_CID_CONTRAST, {0, 100, 50, 50}}, {V4L2_CID_SHARPNESS, {0, 9, 3, 3}},
+    node->controls = {{V4L2_CID_BRIGHTNESS, {1, 2000, 100, 100}},
+                      {V4L2_CID_GAIN, {0, 63, 8, 8}},
+                      {V4L2_CID_CONTRAST, {0, 100, 50, 50}},
+                      {V4L2_CID_SHARPNESS, {0, 9, 3, 3}},
                       {V4L2_CID_FOCUS_ABSOLUTE, {0, 255, 128, 128}}};
     QVERIFY(openListed("Sim Window", kCameraDirectShow));
     OxCamera* camera = host()->camera();

@@ -4,9 +4,9 @@
 #include <QTime>
 #include <cstring>
 
+#include "common/lang.h"
+#include "common/sdk_table.h"
 #include "imagepro/frame_rgb.h"
-#include "shell/lang.h"
-#include "shell/sdk_table.h"
 
 namespace {
 constexpr uint kEventParameter = 3;
@@ -17,27 +17,29 @@ constexpr size_t kDescriptorOffset = 664;
 
 // Descriptor k of the record feeds entry: {k, entry}.
 constexpr int kDescriptorEntries[][2] = {
-    {0, kParamExpoTime},  {1, kParamExpoGain}, {2, kParamAutoExpoTarget}, {3, kParamWbTemp},
-    {4, kParamWbTint},    {5, kParamSaturation}, {6, kParamGamma},       {7, kParamSharpness},
-    {8, kParamContrast},  {9, kParamDenoise},  {10, kParamAutoExpo},     {11, kParamCap10},
-    {12, kParamVFlip},    {13, kParamHue},     {16, kParamExpoComp},     {17, kParamWbGreen},
-    {18, kParamCap11},    {19, kParamAutoWb},  {20, kParamWbRed},        {21, kParamWbBlue}};
+    {0, kParamExpoTime},   {1, kParamExpoGain}, {2, kParamAutoExpoTarget}, {3, kParamWbTemp},   {4, kParamWbTint},
+    {5, kParamSaturation}, {6, kParamGamma},    {7, kParamSharpness},      {8, kParamContrast}, {9, kParamDenoise},
+    {10, kParamAutoExpo},  {11, kParamCap10},   {12, kParamVFlip},         {13, kParamHue},     {16, kParamExpoComp},
+    {17, kParamWbGreen},   {18, kParamCap11},   {19, kParamAutoWb},        {20, kParamWbRed},   {21, kParamWbBlue}};
 
 // A parameter id with the entry its value reads into and the event a
 // reported change of it sends (-1: none).
-struct IdRow { int id; int entry; int event; };
-constexpr IdRow kIdRows[] = {
-    {11, kParamAutoExpo, kEvtAutoExpo},        {3, kParamAutoExpoTarget, kEvtExpoTarget},
-    {1, kParamExpoTime, kEvtAutoExpoTime},     {2, kParamExpoGain, kEvtAutoGain},
-    {4, kParamWbTemp, kEvtWbTemp},             {5, kParamWbTint, kEvtWbTint},
-    {19, kParamWbRed, kEvtWbRed},              {20, kParamWbGreen, kEvtWbGreen},
-    {21, kParamWbBlue, kEvtWbBlue},            {7, kParamHue, kEvtHue},
-    {8, kParamSaturation, kEvtSaturation},     {9, kParamBrightness, kEvtBrightness},
-    {6, kParamContrast, kEvtContrast},         {10, kParamGamma, kEvtGamma},
-    {17, kParamExpoComp, kEvtLowLight},        {18, kParamSharpness, kEvtSharpness},
-    {22, kParamDenoise, kEvtDenoise},          {12, kParamAutoWb, kEvtAutoWb},
-    {14, kParamPowerFreq, kEvtPowerFreq},      {128, kParamMonochrome, -1},
-    {13, kParamBinSkip, kEvtBinSkip}};
+struct IdRow {
+  int id;
+  int entry;
+  int event;
+};
+constexpr IdRow kIdRows[] = {{11, kParamAutoExpo, kEvtAutoExpo},    {3, kParamAutoExpoTarget, kEvtExpoTarget},
+                             {1, kParamExpoTime, kEvtAutoExpoTime}, {2, kParamExpoGain, kEvtAutoGain},
+                             {4, kParamWbTemp, kEvtWbTemp},         {5, kParamWbTint, kEvtWbTint},
+                             {19, kParamWbRed, kEvtWbRed},          {20, kParamWbGreen, kEvtWbGreen},
+                             {21, kParamWbBlue, kEvtWbBlue},        {7, kParamHue, kEvtHue},
+                             {8, kParamSaturation, kEvtSaturation}, {9, kParamBrightness, kEvtBrightness},
+                             {6, kParamContrast, kEvtContrast},     {10, kParamGamma, kEvtGamma},
+                             {17, kParamExpoComp, kEvtLowLight},    {18, kParamSharpness, kEvtSharpness},
+                             {22, kParamDenoise, kEvtDenoise},      {12, kParamAutoWb, kEvtAutoWb},
+                             {14, kParamPowerFreq, kEvtPowerFreq},  {128, kParamMonochrome, -1},
+                             {13, kParamBinSkip, kEvtBinSkip}};
 }  // namespace
 
 OxNCamera::OxNCamera(const PalvoDevice& device) : m_device(device) {}
@@ -202,9 +204,14 @@ void OxNCamera::resetExposure() {
 
 void OxNCamera::resetWhiteBalance() {
   if (!m_handle) return;
-  const struct { int id, entry; eEvent event; } rows[] = {
-      {4, kParamWbTemp, kEvtWbTemp}, {5, kParamWbTint, kEvtWbTint}, {19, kParamWbRed, kEvtWbRed},
-      {20, kParamWbGreen, kEvtWbGreen}, {21, kParamWbBlue, kEvtWbBlue}};
+  const struct {
+    int id, entry;
+    eEvent event;
+  } rows[] = {{4, kParamWbTemp, kEvtWbTemp},
+              {5, kParamWbTint, kEvtWbTint},
+              {19, kParamWbRed, kEvtWbRed},
+              {20, kParamWbGreen, kEvtWbGreen},
+              {21, kParamWbBlue, kEvtWbBlue}};
   for (const auto& row : rows)
     if (m_defaults[row.entry].enabled) putDefault(row.id, row.entry, row.event);
   emit sendEvent(kEvtRepaintPanel, 2);

@@ -7,8 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/sdk_table.h"
 #include "nerilux.h"
-#include "shell/sdk_table.h"
 
 constexpr int kModelMaxResolutions = 16;
 

@@ -3,21 +3,17 @@
 #include <QPointer>
 #include <cstdlib>
 
+#include "common/lang.h"
 #include "imagepro/frame_rgb.h"
 #include "nerilux.h"
-#include "shell/lang.h"
 
-OxUCamera::OxUCamera(const CamDevice& device) : m_device(device) {
-  m_model = readModelInfo(device.model);
-}
+OxUCamera::OxUCamera(const CamDevice& device) : m_device(device) { m_model = readModelInfo(device.model); }
 
 OxUCamera::~OxUCamera() { close(); }
 
 QString OxUCamera::displayName() const { return deviceText(m_device.displayName); }
 
-QString OxUCamera::getTitle() const {
-  return langText("ids_video") + "[" + displayName() + "]";
-}
+QString OxUCamera::getTitle() const { return langText("ids_video") + "[" + displayName() + "]"; }
 
 bool OxUCamera::isSoftwareSource() const {
   const int64_t source = m_current[kParamTriggerSource].value;
@@ -29,8 +25,7 @@ QString OxUCamera::getFpsInfo() const {
   if (m_triggerKind != kTriggerSequence || !isSoftwareSource()) return text;
   const int colon = text.indexOf(':');
   if (colon < 0) return text;
-  const QString progress = QString("%1 / %2, ").arg(m_triggerFrames).arg(
-      m_current[kParamTriggerNumber].value);
+  const QString progress = QString("%1 / %2, ").arg(m_triggerFrames).arg(m_current[kParamTriggerNumber].value);
   return text.insert(qMin(colon + 2, text.size()), progress);
 }
 
@@ -68,8 +63,7 @@ int OxUCamera::open() {
   const bool pixelFormats = cfg && cfg->entries[kParamPixelFormat].enabled;
   applyParams(cfg);
   if (rc >= 0) resumeStoredResolution();
-  if (rc >= 0)
-    connect(this, &OxCamera::eventOccurred, this, &OxUCamera::handleDeviceEvent, Qt::UniqueConnection);
+  if (rc >= 0) connect(this, &OxCamera::eventOccurred, this, &OxUCamera::handleDeviceEvent, Qt::UniqueConnection);
   loadResolutions();
   loadAuxRects();
   m_frameClock.start();
@@ -118,18 +112,35 @@ bool OxUCamera::isColor() const { return m_handle && m_current[kParamMonochrome]
 void OxUCamera::handleDeviceEvent(uint flag, uint) {
   if (!m_handle) return;
   switch (flag) {
-    case NX_EVENT_EXPOSURE: onAutoExposureStep(); break;
-    case NX_EVENT_TEMPTINT: onWhiteBalanceChanged(); break;
-    case NX_EVENT_IMAGE: onImageReady(); break;
-    case NX_EVENT_STILLIMAGE: onStillReady(); break;
+    case NX_EVENT_EXPOSURE:
+      onAutoExposureStep();
+      break;
+    case NX_EVENT_TEMPTINT:
+      onWhiteBalanceChanged();
+      break;
+    case NX_EVENT_IMAGE:
+      onImageReady();
+      break;
+    case NX_EVENT_STILLIMAGE:
+      onStillReady();
+      break;
     case NX_EVENT_BLACK:
       if (sdkCall<kSlotGetBlackBalance>(m_handle, m_blackBalance) >= 0) emit setBbVal(m_blackBalance);
       break;
-    case NX_EVENT_FFC: onCorrectionStep(NX_OPTION_FFC, false); break;
-    case NX_EVENT_FPNC: onCorrectionStep(NX_OPTION_FPNC, true); break;
-    case NX_EVENT_ERROR: reportPreviewFailure(); break;
-    case NX_EVENT_DISCONNECTED: reportRemoved(); break;
-    default: break;
+    case NX_EVENT_FFC:
+      onCorrectionStep(NX_OPTION_FFC, false);
+      break;
+    case NX_EVENT_FPNC:
+      onCorrectionStep(NX_OPTION_FPNC, true);
+      break;
+    case NX_EVENT_ERROR:
+      reportPreviewFailure();
+      break;
+    case NX_EVENT_DISCONNECTED:
+      reportRemoved();
+      break;
+    default:
+      break;
   }
 }
 

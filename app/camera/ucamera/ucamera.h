@@ -7,7 +7,7 @@
 
 #include "camera/camera.h"
 #include "camera/ucamera/model_record.h"
-#include "shell/sdk_table.h"
+#include "common/sdk_table.h"
 
 // Regions in live-view pixels (right and bottom inclusive) and the library's
 // rectangles (one past the last pixel), mirrored for the flips.
@@ -49,15 +49,6 @@ class OxUCamera : public OxCamera {
   void loadAuxRects();
   // Frame-rate limit written as option 17 outside trigger mode.
   static int frameRateLimit(int64_t pixels);
-
- signals:
-  void ffcCapture(int done, int wanted);
-  void fpncCapture(int done, int wanted);
-  void setBbVal(unsigned short* asub);
-  void getBitdepth(int maxBitDepth, int current, bool pixelFormats);
-  void preciseFramerate(int option50, int option44, int option45);
-  void setPixelFormatName(const char* name);
-  void setPrePixelFormat(int index);
 
  public slots:
   void setRegion(QRect rect, eAuxRectType type) override;

@@ -7,8 +7,8 @@
 #include <climits>
 #include <cstring>
 
+#include "common/lang.h"
 #include "imagepro/frame_rgb.h"
-#include "shell/lang.h"
 
 namespace {
 using Xu = OXSCMOSXUV4L2;
@@ -28,22 +28,30 @@ void mirrorRows(uchar* data, int width, int height) {
 }
 
 // Picture controls in the order the camera reads and applies them.
-struct PictureRow { int entry; OXSCMOSV4L2::Picture picture; };
+struct PictureRow {
+  int entry;
+  OXSCMOSV4L2::Picture picture;
+};
 constexpr PictureRow kPictureRows[] = {{kParamHue, OXSCMOSV4L2::Picture::Hue},
                                        {kParamSaturation, OXSCMOSV4L2::Picture::Saturation},
                                        {kParamBrightness, OXSCMOSV4L2::Picture::Brightness},
                                        {kParamContrast, OXSCMOSV4L2::Picture::Contrast},
                                        {kParamGamma, OXSCMOSV4L2::Picture::Gamma}};
 
-struct RegionKey { const char* key; int def; };
-constexpr RegionKey kRegionKeys[8] = {
-    {"WBRectLeftP", 400},  {"WBRectTopP", 400},  {"WBRectRightP", 600},  {"WBRectBottomP", 600},
-    {"ExpRectLeftP", 400}, {"ExpRectTopP", 400}, {"ExpRectRightP", 600}, {"ExpRectBottomP", 600}};
+struct RegionKey {
+  const char* key;
+  int def;
+};
+constexpr RegionKey kRegionKeys[8] = {{"WBRectLeftP", 400},   {"WBRectTopP", 400},    {"WBRectRightP", 600},
+                                      {"WBRectBottomP", 600}, {"ExpRectLeftP", 400},  {"ExpRectTopP", 400},
+                                      {"ExpRectRightP", 600}, {"ExpRectBottomP", 600}};
 }  // namespace
 
 OxSCamera::OxSCamera(OXSCMOSCAMERA* manager, const ScmosDeviceEntry& entry)
-    : m_manager(manager), m_entry(entry),
-      m_aeRect(QPoint(0, 0), QPoint(-1, -1)), m_wbRect(QPoint(0, 0), QPoint(-1, -1)) {}
+    : m_manager(manager),
+      m_entry(entry),
+      m_aeRect(QPoint(0, 0), QPoint(-1, -1)),
+      m_wbRect(QPoint(0, 0), QPoint(-1, -1)) {}
 
 OxSCamera::~OxSCamera() { close(); }
 
@@ -181,10 +189,9 @@ pCameraParam OxSCamera::loadParamsCfg() {
 void OxSCamera::saveParamsCfg() {
   if (!m_device || m_entry.name.isEmpty()) return;
   const int w = qMax(1, m_header.width), h = qMax(1, m_header.height);
-  const int values[8] = {m_wbRect.left() * 1000 / w,  m_wbRect.top() * 1000 / h,
-                         m_wbRect.right() * 1000 / w, m_wbRect.bottom() * 1000 / h,
-                         m_aeRect.left() * 1000 / w,  m_aeRect.top() * 1000 / h,
-                         m_aeRect.right() * 1000 / w, m_aeRect.bottom() * 1000 / h};
+  const int values[8] = {m_wbRect.left() * 1000 / w,   m_wbRect.top() * 1000 / h,   m_wbRect.right() * 1000 / w,
+                         m_wbRect.bottom() * 1000 / h, m_aeRect.left() * 1000 / w,  m_aeRect.top() * 1000 / h,
+                         m_aeRect.right() * 1000 / w,  m_aeRect.bottom() * 1000 / h};
   for (int i = 0; i < 8; ++i) writeCameraSetting(m_entry.name, kRegionKeys[i].key, values[i]);
   writeStoredParams(m_entry.name);
 }
@@ -232,9 +239,12 @@ void OxSCamera::onImageCome() {
 void OxSCamera::onMonitor() {
   if (!m_device) return;
   if (m_current[kParamAutoExpo].value) {
-    const struct { int entry; eEvent event; int (OXSCMOSV4L2::*read)(); } rows[] = {
-        {kParamExpoTime, kEvtAutoExpoTime, &OXSCMOSV4L2::getExpTime},
-        {kParamExpoGain, kEvtAutoGain, &OXSCMOSV4L2::getGain}};
+    const struct {
+      int entry;
+      eEvent event;
+      int (OXSCMOSV4L2::*read)();
+    } rows[] = {{kParamExpoTime, kEvtAutoExpoTime, &OXSCMOSV4L2::getExpTime},
+                {kParamExpoGain, kEvtAutoGain, &OXSCMOSV4L2::getGain}};
     for (const auto& row : rows) {
       if (!m_current[row.entry].enabled) continue;
       const int v = (m_device->*row.read)();
@@ -289,12 +299,15 @@ void OxSCamera::resetWhiteBalance() {
 
 void OxSCamera::resetColour() {
   if (!m_device) return;
-  const struct { int entry; OXSCMOSV4L2::Picture picture; eEvent event; } rows[] = {
-      {kParamHue, OXSCMOSV4L2::Picture::Hue, kEvtHue},
-      {kParamBrightness, OXSCMOSV4L2::Picture::Brightness, kEvtBrightness},
-      {kParamSaturation, OXSCMOSV4L2::Picture::Saturation, kEvtSaturation},
-      {kParamContrast, OXSCMOSV4L2::Picture::Contrast, kEvtContrast},
-      {kParamGamma, OXSCMOSV4L2::Picture::Gamma, kEvtGamma}};
+  const struct {
+    int entry;
+    OXSCMOSV4L2::Picture picture;
+    eEvent event;
+  } rows[] = {{kParamHue, OXSCMOSV4L2::Picture::Hue, kEvtHue},
+              {kParamBrightness, OXSCMOSV4L2::Picture::Brightness, kEvtBrightness},
+              {kParamSaturation, OXSCMOSV4L2::Picture::Saturation, kEvtSaturation},
+              {kParamContrast, OXSCMOSV4L2::Picture::Contrast, kEvtContrast},
+              {kParamGamma, OXSCMOSV4L2::Picture::Gamma, kEvtGamma}};
   for (const auto& row : rows) {
     if (!m_defaults[row.entry].enabled) continue;
     m_device->setPicture(row.picture, int(m_defaults[row.entry].value));
@@ -406,7 +419,9 @@ void OxSCamera::putPicture(int entry, OXSCMOSV4L2::Picture picture, eEvent event
 }
 
 void OxSCamera::setHue(int v) { putPicture(kParamHue, OXSCMOSV4L2::Picture::Hue, kEvtHue, v); }
-void OxSCamera::setSaturation(int v) { putPicture(kParamSaturation, OXSCMOSV4L2::Picture::Saturation, kEvtSaturation, v); }
+void OxSCamera::setSaturation(int v) {
+  putPicture(kParamSaturation, OXSCMOSV4L2::Picture::Saturation, kEvtSaturation, v);
+}
 void OxSCamera::setGamma(int v) { putPicture(kParamGamma, OXSCMOSV4L2::Picture::Gamma, kEvtGamma, v); }
 void OxSCamera::setContrast(int v) { putPicture(kParamContrast, OXSCMOSV4L2::Picture::Contrast, kEvtContrast, v); }
 void OxSCamera::setBrightness(int v) {
@@ -436,8 +451,7 @@ void OxSCamera::setExpTimeRange(int minimum, int maximum, int* sliderMinimum, in
 int OxSCamera::expTimeToSlider(int microseconds) const {
   if (!m_device || m_device->hasModel()) return OxCamera::expTimeToSlider(microseconds);
   if (!log2Exposure()) return 1 + microseconds - m_linearMin;
-  return 1 + OXSCMOSV4L2::microsecondsToLog2Seconds(microseconds) -
-         OXSCMOSV4L2::microsecondsToLog2Seconds(m_linearMin);
+  return 1 + OXSCMOSV4L2::microsecondsToLog2Seconds(microseconds) - OXSCMOSV4L2::microsecondsToLog2Seconds(m_linearMin);
 }
 
 int OxSCamera::sliderToExpTime(int position) const {

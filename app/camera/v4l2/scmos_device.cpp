@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "camera/v4l2/xu_models.h"
+#include "common/sdk_table.h"
 #include "imagepro/yuv_frames.h"
-#include "shell/sdk_table.h"
 
 namespace {
 
@@ -17,14 +17,17 @@ constexpr int kPollMs = 100;
 
 // Type codes by the first id found in the path: how the device's controls
 // are reached.
-struct TypeRow { int code; const char* ids[14]; };
+struct TypeRow {
+  int code;
+  const char* ids[14];
+};
 const TypeRow kTypeRows[] = {
     {4, {"vid_5001&pid_0547"}},
     {5, {"vid_0547&pid_abce", "vid_0547&pid_abcd"}},
-    {6, {"vid_0547&pid_ab01", "vid_0547&pid_ab02", "vid_0547&pid_ab03", "vid_0547&pid_ab04",
-         "vid_0547&pid_ab05", "vid_0547&pid_ab07", "vid_0547&pid_ab0c", "vid_0547&pid_ab08",
-         "vid_0547&pid_ab09", "vid_0547&pid_ab0a", "vid_0547&pid_ab0b", "vid_0547&pid_ab0d",
-         "vid_0547&pid_ab0e", "vid_0547&pid_ab0f"}},
+    {6,
+     {"vid_0547&pid_ab01", "vid_0547&pid_ab02", "vid_0547&pid_ab03", "vid_0547&pid_ab04", "vid_0547&pid_ab05",
+      "vid_0547&pid_ab07", "vid_0547&pid_ab0c", "vid_0547&pid_ab08", "vid_0547&pid_ab09", "vid_0547&pid_ab0a",
+      "vid_0547&pid_ab0b", "vid_0547&pid_ab0d", "vid_0547&pid_ab0e", "vid_0547&pid_ab0f"}},
 };
 
 int typeCodeOf(const QString& path) {
@@ -50,13 +53,10 @@ size_t rowBytes(int width) { return size_t(((width * 24 + 31) / 8) & ~3); }
 
 }  // namespace
 
-OXSCMOSV4L2::OXSCMOSV4L2(const QString& path, std::unique_ptr<VideoDevice> device,
-                         const VideoNodeInfo& info)
-    : m_path(path), m_device(std::move(device)), m_info(info), m_type(typeCodeOf(path)),
-      m_model(createXuModel(path)) {
+OXSCMOSV4L2::OXSCMOSV4L2(const QString& path, std::unique_ptr<VideoDevice> device, const VideoNodeInfo& info)
+    : m_path(path), m_device(std::move(device)), m_info(info), m_type(typeCodeOf(path)), m_model(createXuModel(path)) {
   if (m_model) m_type = 3;
-  if (m_model)
-    m_model->findXuNodes(m_device.get(), m_info.extensionUnits.constData(), m_info.extensionUnits.size());
+  if (m_model) m_model->findXuNodes(m_device.get(), m_info.extensionUnits.constData(), m_info.extensionUnits.size());
   mapWindowControls();
 }
 
@@ -148,8 +148,7 @@ bool OXSCMOSV4L2::startCapture() {
     m_buffers[i].length = b.length;
     if (xioctl(VIDIOC_QBUF, &b) != 0) return false;
   }
-  if (m_fourcc == kFourccMjpg)
-    m_decoder = sdkCall<kSlotMJPGDecoderOpen>(kFourccMjpg, m_width, m_height);
+  if (m_fourcc == kFourccMjpg) m_decoder = sdkCall<kSlotMJPGDecoderOpen>(kFourccMjpg, m_width, m_height);
   int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
   if (xioctl(VIDIOC_STREAMON, &type) != 0) return false;
   m_running.store(true);
@@ -243,7 +242,8 @@ bool OXSCMOSV4L2::convert(const Buffer& buffer, size_t used) {
     case kFourccMjpg:
       return m_decoder && used > 0 && used <= size_t(INT32_MAX) &&
              sdkCall<kSlotMJPGDecoderDecode>(m_decoder, src, int(used), m_frame.data()) >= 0;
-    default: return false;
+    default:
+      return false;
   }
 }
 

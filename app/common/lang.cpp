@@ -1,4 +1,4 @@
-#include "lang.h"
+#include "common/lang.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,28 +39,43 @@ void initLangTable(LangTable& table) {
 QString langCodeForLocale(const QLocale& locale) {
   const QLocale::Country country = locale.country();
   switch (locale.language()) {
-    case QLocale::Arabic: return "ar";
-    case QLocale::Bulgarian: return "bg";
-    case QLocale::Catalan: return "ca";
+    case QLocale::Arabic:
+      return "ar";
+    case QLocale::Bulgarian:
+      return "bg";
+    case QLocale::Catalan:
+      return "ca";
     case QLocale::Chinese:
-      return (country == QLocale::HongKong || country == QLocale::Macau ||
-              country == QLocale::Taiwan)
-                 ? "hant"
-                 : "hans";
-    case QLocale::French: return "fr";
-    case QLocale::German: return "de";
-    case QLocale::Indonesian: return "id";
-    case QLocale::Italian: return "it";
-    case QLocale::Japanese: return "ja";
-    case QLocale::Korean: return "ko";
-    case QLocale::Polish: return "pl";
-    case QLocale::Portuguese: return country == QLocale::Brazil ? "ptbr" : "pt";
-    case QLocale::Russian: return "ru";
-    case QLocale::Spanish: return "es";
-    case QLocale::Thai: return "th";
-    case QLocale::Turkish: return "tr";
-    case QLocale::Ukrainian: return "uk";
-    default: return "en";
+      return (country == QLocale::HongKong || country == QLocale::Macau || country == QLocale::Taiwan) ? "hant"
+                                                                                                       : "hans";
+    case QLocale::French:
+      return "fr";
+    case QLocale::German:
+      return "de";
+    case QLocale::Indonesian:
+      return "id";
+    case QLocale::Italian:
+      return "it";
+    case QLocale::Japanese:
+      return "ja";
+    case QLocale::Korean:
+      return "ko";
+    case QLocale::Polish:
+      return "pl";
+    case QLocale::Portuguese:
+      return country == QLocale::Brazil ? "ptbr" : "pt";
+    case QLocale::Russian:
+      return "ru";
+    case QLocale::Spanish:
+      return "es";
+    case QLocale::Thai:
+      return "th";
+    case QLocale::Turkish:
+      return "tr";
+    case QLocale::Ukrainian:
+      return "uk";
+    default:
+      return "en";
   }
 }
 
@@ -80,9 +95,7 @@ void loadLanguageFrom(LangTable* table, const QString& setting, const QString& i
   if (code != "en") loadLangFile(table, i18nFolder + "en.xml", true);
 }
 
-void loadLanguage(LangTable* table, const QString& setting) {
-  loadLanguageFrom(table, setting, languageFolder());
-}
+void loadLanguage(LangTable* table, const QString& setting) { loadLanguageFrom(table, setting, languageFolder()); }
 
 namespace {
 
@@ -92,14 +105,12 @@ void putEntry(LangTable* table, const QString& key, const QString& text, bool fi
 }
 
 void readSection(LangTable* table, const QDomElement& section, bool inDialog, bool fillOnly) {
-  for (QDomElement child = section.firstChildElement(); !child.isNull();
-       child = child.nextSiblingElement()) {
+  for (QDomElement child = section.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
     if (child.tagName() == "str") {
       putEntry(table, child.attribute("id"), child.attribute("val"), fillOnly);
     } else if (inDialog && child.tagName() == "dlg") {
       const QString group = child.attribute("id");
-      for (QDomElement str = child.firstChildElement("str"); !str.isNull();
-           str = str.nextSiblingElement("str"))
+      for (QDomElement str = child.firstChildElement("str"); !str.isNull(); str = str.nextSiblingElement("str"))
         putEntry(table, group + "." + str.attribute("id"), str.attribute("val"), fillOnly);
     }
   }

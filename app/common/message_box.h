@@ -20,8 +20,7 @@ enum OxMessageCode {
 
 class OxMessageButton : public QPushButton {
  public:
-  OxMessageButton(int code, const QString& text, QWidget* parent = nullptr)
-      : QPushButton(text, parent), m_code(code) {}
+  OxMessageButton(int code, const QString& text, QWidget* parent = nullptr) : QPushButton(text, parent), m_code(code) {}
   int code() const { return m_code; }
 
  private:

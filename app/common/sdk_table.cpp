@@ -1,9 +1,9 @@
-#include "sdk_table.h"
+#include "common/sdk_table.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
 
-#include "buildinfo.h"
+#include "common/buildinfo.h"
 #include "host/library_path.h"
 
 SdkFuncTable* g_sdkTable = nullptr;

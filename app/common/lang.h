@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <iterator>
 
 using LangTable = QMap<QString, QString>;
 
@@ -13,7 +14,9 @@ struct LangEntry {
   const wchar_t* displayName;
 };
 
+// The selectable languages, in the order the settings page lists them.
 extern const LangEntry kLangTable[21];
+inline constexpr int g_langCount = int(std::size(kLangTable));
 extern LangTable* g_langTable;
 
 void initLangTable(LangTable& table);

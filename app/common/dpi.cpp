@@ -1,13 +1,10 @@
-#include "dpi.h"
+#include "common/dpi.h"
 
 #include <cstdint>
 
 int g_dpi = 96;
 int g_toolIconSize = 22;
 int g_largeIconSize = 48;
-int g_langCount = 0;
-int g_zoomCount = 0;
-const int kZoomTable[13] = {10, 15, 20, 25, 33, 50, 67, 75, 100, 150, 200, 300, 400};
 
 int mulDivRound(int a, int b, int c) {
   if (c == 0) return -1;

@@ -1,4 +1,4 @@
-#include "buildinfo.h"
+#include "common/buildinfo.h"
 
 const char* getApplicationName() { return "Mirovex"; }
 const char* getOrganizationName() { return "VESPRAN"; }

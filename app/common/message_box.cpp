@@ -1,12 +1,12 @@
-#include "message_box.h"
+#include "common/message_box.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "buildinfo.h"
-#include "lang.h"
+#include "common/buildinfo.h"
+#include "common/lang.h"
 
 namespace {
 
@@ -17,9 +17,14 @@ struct ButtonSpec {
 
 // Left-to-right order of the buttons.
 constexpr ButtonSpec kButtons[] = {
-    {kMsgYes, "ids_yes"},         {kMsgNo, "ids_no"},         {kMsgYesToAll, "IDD_PROMTSAVE.yes"},
-    {kMsgNoToAll, "IDD_PROMTSAVE.no"}, {kMsgContinue, "IDD_SFT.con"}, {kMsgCancel, "ids_cancel"},
-    {kMsgOk, "ids_ok"},           {kMsgReselect, "IDD_SFT.res"},
+    {kMsgYes, "ids_yes"},
+    {kMsgNo, "ids_no"},
+    {kMsgYesToAll, "IDD_PROMTSAVE.yes"},
+    {kMsgNoToAll, "IDD_PROMTSAVE.no"},
+    {kMsgContinue, "IDD_SFT.con"},
+    {kMsgCancel, "ids_cancel"},
+    {kMsgOk, "ids_ok"},
+    {kMsgReselect, "IDD_SFT.res"},
 };
 
 }  // namespace

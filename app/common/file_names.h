@@ -7,7 +7,19 @@
 #include <QDateTime>
 #include <QString>
 
-#include "main_settings.h"
+// How automatic names are made for one medium (images or videos).
+struct SaveRule {
+  QString folder;
+  int subFolderRule = 0;
+  QString prefix;
+  int nameRule = 4;
+  int fileType = 0;
+};
+
+struct SaveSettings {
+  SaveRule image;
+  SaveRule video;
+};
 
 enum SaveMedium : int { kMediumImage = 0, kMediumVideo = 1 };
 

@@ -1,4 +1,4 @@
-#include "file_names.h"
+#include "common/file_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,14 +6,12 @@
 
 QString subFolderPart(int rule, const QDate& date) {
   if (rule == 1) return "/" + date.toString("yyMMdd");
-  if (rule == 2)
-    return "/" + date.toString("yy") + "/" + date.toString("MM") + "/" + date.toString("dd");
+  if (rule == 2) return "/" + date.toString("yy") + "/" + date.toString("MM") + "/" + date.toString("dd");
   return QString();
 }
 
 QString namePart(int nameRule, const QDateTime& now, int counter) {
-  static const char* const kFormats[] = {"yyMMddHHmmss", "yyyyMMddHHmmss", "yy-MM-dd-HH-mm-ss",
-                                         "yyyy-MM-dd-HH-mm-ss"};
+  static const char* const kFormats[] = {"yyMMddHHmmss", "yyyyMMddHHmmss", "yy-MM-dd-HH-mm-ss", "yyyy-MM-dd-HH-mm-ss"};
   if (nameRule >= 0 && nameRule < 4) return now.toString(kFormats[nameRule]);
   if (nameRule == 4) return QString::asprintf("%04d", counter);
   return QString();

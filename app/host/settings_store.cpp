@@ -1,8 +1,0 @@
-#include "settings_store.h"
-
-#include "shell/buildinfo.h"
-
-std::unique_ptr<QSettings> openSettingsStore() {
-  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                     getOrganizationName(), getApplicationName());
-}
