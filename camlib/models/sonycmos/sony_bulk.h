@@ -68,8 +68,7 @@ struct DdrLayout {
 };
 DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth);
 // The window rules of these cameras (full frame when all zero, minimum size).
-void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth,
-                      uint32_t fullHeight);
+void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth, uint32_t fullHeight);
 
 class SonyBulkBoardBase : public CSonyCmos {
  public:
@@ -154,7 +153,9 @@ class SonyBulkBoardBase : public CSonyCmos {
   HRESULT ReapplyGain();
   // The gain of the conversion-gain sensors: 0.3 dB steps in the held
   // registers 0x3070/0x3071, 1.67 times the gain in HCG.
-  HRESULT WriteCgGain(uint16_t gain);
+  HRESULT WriteCgGain(uint16_t gain) { return WriteHeldGain(CgGainCode(gain), sonyreg::kGain); }
+  // A gain code in the held registers `reg` and `reg` + 1 (3 bits).
+  HRESULT WriteHeldGain(uint32_t code, uint16_t reg);
   // That gain's code: trunc(log10(g x 0.01) x 66.67), g 1.67 times the
   // gain in HCG; none below unity.
   uint16_t CgGainCode(uint16_t gain);
@@ -172,9 +173,10 @@ class SonyBulkBoardBase : public CSonyCmos {
   // frame's end) in 0x3050 to 0x3052.
   HRESULT WriteCgShutter(uint32_t shutter, uint32_t frameLines);
   // An exposure of `lines` in a frame of `frameLines`: the shutter from the
-  // frame's end (16 bits) while the lines fit 8 short of the frame, else the
-  // frame stretched to the lines + 8 (at most all ones) with `longShutter`.
-  HRESULT WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter);
+  // frame's end (16 bits) while the lines fit `margin` short of the frame,
+  // else the frame stretched to the lines + `margin` (at most all ones) with
+  // `longShutter`.
+  HRESULT WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter, uint32_t margin = 8);
   // Their black level in 0x30DC/0x30DD: `hdrLevel` in HDR whatever is asked.
   HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
 
