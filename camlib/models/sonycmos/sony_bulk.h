@@ -196,6 +196,11 @@ class SonyBulkBoard : public Base, public PlUsb<CModel> {
  protected:
   SonyBulkBoard(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
       : Base(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
+  // A Base that reads a description of its own besides.
+  template <typename Description>
+  SonyBulkBoard(const Description& desc, const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg,
+                const char16_t* path)
+      : Base(desc, sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
   PlBase& Pl() override { return *this; }
 };
 
