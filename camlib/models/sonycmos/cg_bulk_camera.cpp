@@ -22,10 +22,7 @@ namespace {
 constexpr uint16_t kHdrMode = 2;
 
 UsbModelConsts ConstsOf(const CgBulkSensor& d) {
-  if (!d.cooled) return SonyBulkConsts(d.chipId, 180.0);
-  UsbModelConsts c = SonyBulkConsts(d.cooled->open.id, d.cooled->tickMHz);
-  if (!d.cooled->isp) c.ispStages = 0;
-  return c;
+  return d.cooled ? CooledBulkConsts(*d.cooled) : SonyBulkConsts(d.chipId, 180.0);
 }
 
 class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
@@ -93,15 +90,10 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   }
 
   void SetTriggerMode() override {  // 22
-    if (d_.settleBeforeFlush) {
-      Trigger(triggerMode ? 0 : 0xFFFF);
-      host::SleepMs(20);
-      DdrFlush();
-      bFifoReset();
-      host::SleepMs(30);
-    } else {
+    if (d_.settleBeforeFlush)
+      SwitchGateSettled();
+    else
       SwitchGate();
-    }
     if (!d_.exposeAfterGate) return;
     LOG_DEBUG("%s", "CallExpoProcTime");
     Pl().ExpoProcTime(true);
@@ -246,11 +238,6 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
     if (bReadReg(cooledreg::kGps, &g) < 0 || g == cooledreg::kGpsAbsent) g = 0;
     gps_ = g;
     LOG_DEBUG("%s: gps = %hu", "InitSensor", gps_);
-  }
-
-  HRESULT WriteLight(uint16_t state) {
-    if (state == 2) return E_NOTIMPL;
-    return bWriteReg(cooledreg::kLight, state == 1 ? 1 : 0);
   }
 
   // Rows as single writes, each its own request.

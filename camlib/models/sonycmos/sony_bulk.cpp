@@ -235,6 +235,19 @@ void SonyBulkBoardBase::SwitchGate() {
   host::SleepMs(30);
 }
 
+void SonyBulkBoardBase::SwitchGateSettled() {
+  Trigger(triggerMode ? 0 : 0xFFFF);
+  host::SleepMs(20);
+  DdrFlush();
+  bFifoReset();
+  host::SleepMs(30);
+}
+
+HRESULT SonyBulkBoardBase::WriteLight(uint16_t state) {
+  if (state == 2) return E_NOTIMPL;
+  return bWriteReg(cooledreg::kLight, state == 1 ? 1 : 0);
+}
+
 uint8_t SonyBulkBoardBase::ConversionGainMode() { return Pl().GetCG(); }
 
 uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least) {

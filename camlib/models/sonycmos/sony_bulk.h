@@ -130,6 +130,16 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The trigger-mode switch of the later boards: the frame count register
   // and a flush of the frame memory.
   void SwitchGate();
+  // The same switch on the cooled boards: the frame count, 20 ms to settle,
+  // the flush, then the FIFO reset again.
+  void SwitchGateSettled();
+  // The cooled boards' status and tail light: 1 on, 2 refused, else off.
+  HRESULT WriteLight(uint16_t state);
+  // A sensor register through the board's bridge as one single write.
+  HRESULT WriteBridged(uint16_t reg, uint8_t value) {
+    const BulkRecord r = BridgeRecord(reg, value);
+    return bWriteReg(r.reg, r.value);
+  }
   // The conversion-gain mode the pipeline side holds (0 LCG, 1 HCG, 2 HDR).
   uint8_t ConversionGainMode();
   bool Hdr() { return ConversionGainMode() == 2; }
@@ -212,6 +222,13 @@ constexpr UsbModelConsts SonyBulkConsts(uint16_t chipId, double tickMHz) {
   c.ispStages = ispstage::kWb | ispstage::kMatrix;
   c.tickMHz = tickMHz;
   c.legacyStart = true;
+  return c;
+}
+
+// The same on a cooled board: its chip, trailer clock and processor.
+constexpr UsbModelConsts CooledBulkConsts(const CooledBulkBoard& board) {
+  UsbModelConsts c = SonyBulkConsts(board.open.id, board.tickMHz);
+  if (!board.isp) c.ispStages = 0;
   return c;
 }
 
