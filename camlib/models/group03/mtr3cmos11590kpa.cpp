@@ -122,9 +122,9 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
-  uint32_t GetCaps() override {
+  uint32_t GetCaps() override {  // 3
     return CountingIoBoardCaps(*this) | devcap::kExpoActiveMode | devcap::kGlobalReset;
-  }  // 3
+  }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const Timing t = TimingOf(time);

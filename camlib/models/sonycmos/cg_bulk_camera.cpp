@@ -171,15 +171,15 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   HRESULT SetHeat(uint16_t level) override {  // 32
     return d_.cooled ? cooling_.SetHeat(*this, level) : SonyBulkBoardBase::SetHeat(level);
   }
-  HRESULT SetTEC(int32_t on) override {
+  HRESULT SetTEC(int32_t on) override {  // 33
     return d_.cooled ? cooling_.SetTec(*this, on != 0) : SonyBulkBoardBase::SetTEC(on);
-  }                                           // 33
+  }
   HRESULT SetTECTarget(int32_t t) override {  // 34
     return d_.cooled ? cooling_.SetTecTarget(*this, t) : SonyBulkBoardBase::SetTECTarget(t);
   }
-  HRESULT SetFan(int32_t level) override {
+  HRESULT SetFan(int32_t level) override {  // 35
     return d_.cooled ? cooling_.SetFan(*this, level) : SonyBulkBoardBase::SetFan(level);
-  }                                                    // 35
+  }
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
     if (!d_.cooled) return Board::GetTecVoltage(voltage);
     if (!voltage) return E_POINTER;
