@@ -32,6 +32,7 @@ constexpr uint16_t kReadout = 0x2000;
 constexpr uint16_t kLineLength = 0x8000;
 constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
 constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kBeforeStartRows = 0x0300;  // 2 before the sensor's start rows (its other uses not known)
 constexpr uint16_t kPulse = 0xEC0A, kFrameUnitReg = 0xEC28;
 constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kTriggerReset = 0xB400;
@@ -217,7 +218,7 @@ class Af6224Board : public SonyBulkBoardBase {
   // the colour camera's on-board processor last.
   HRESULT InitSensor() {
     HRESULT hr;
-    if ((hr = bWriteReg(0x0300, 2)) < 0) return hr;
+    if ((hr = bWriteReg(kBeforeStartRows, 2)) < 0) return hr;
     host::SleepMs(100);
     if ((hr = WriteTable(kStartRows, static_cast<uint16_t>(std::size(kStartRows)))) < 0) return hr;
     if ((hr = bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
