@@ -11,6 +11,7 @@
 // library's cameras are not linked in).
 #include "models/group01/gpcmos02000kpb.h"
 #include "models/group01/gpcmos08300kpa.h"
+#include "models/group02/atr3cmos08290kma_kpa.h"
 #include "models/group02/scmos02070kma.h"
 #include "models/group02/scmos04090kpa.h"
 #include "models/group02/scmos12500kpa.h"
@@ -41,17 +42,22 @@ constexpr SonyProduct Described(bool usb2) {
           static_cast<uint16_t>(kRow.resTable[0].width),
           static_cast<uint16_t>(kRow.resTable[0].height),
           static_cast<uint8_t>((kRow.model.flag & f::kMono) ? 1 : 0),
-          static_cast<uint8_t>((kRow.model.flag & f::kRaw16) ? 16 : (kRow.model.flag & f::kRaw14) ? 14 : 12)};
+          static_cast<uint8_t>((kRow.model.flag & f::kRaw16)   ? 16
+                               : (kRow.model.flag & f::kRaw14) ? 14
+                                                               : 12)};
 }
 
 namespace gpcmos02000kpb = vantrel::group01::gpcmos02000kpb;
 namespace gpcmos08300kpa = vantrel::group01::gpcmos08300kpa;
+namespace a08290 = vantrel::group02::atr3cmos08290;
 namespace scmos02070kma = vantrel::group02::scmos02070kma;
 namespace scmos04090kpa = vantrel::group02::scmos04090kpa;
 namespace scmos12500kpa = vantrel::group02::scmos12500kpa;
 namespace m08290kpa = vantrel::group03::mtr3cmos08290kpa;
 namespace m12500kpa = vantrel::group03::mtr3cmos12500kpa;
 
+// One model's two rows a line.
+// clang-format off
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits
     {0x14D0, 0x2210, 1920, 1080, 0, 12}, {0x14D1, 0x2210, 1920, 1080, 0, 12}, {0x14AB, 0x2210, 1920, 1080, 1, 12},
@@ -67,8 +73,10 @@ constexpr SonyProduct kProducts[] = {
     Described<scmos12500kpa::kSensor.chipId, scmos12500kpa::kEntry>(true),
     {0x12A9, 0x294A, 8256, 5616, 1, 12}, {0x12AA, 0x294A, 8256, 5616, 1, 12},
     {0x15CE, 0x428A, 3200, 2200, 1, 12}, {0x15CF, 0x428A, 3200, 2200, 1, 12},
-    {0x157C, 0x585C, 3840, 2160, 1, 16}, {0x157D, 0x585C, 3840, 2160, 1, 16},
-    {0x15DB, 0x585C, 3840, 2160, 0, 16}, {0x15DC, 0x585C, 3840, 2160, 0, 16},
+    Described<a08290::kBoard.open.id, a08290::kEntryKma>(false),
+    Described<a08290::kBoard.open.id, a08290::kEntryKma>(true),
+    Described<a08290::kBoard.open.id, a08290::kEntryKpa>(false),
+    Described<a08290::kBoard.open.id, a08290::kEntryKpa>(true),
     {0x15D9, 0x1001, 3008, 3008, 0, 14}, {0x15DA, 0x1001, 3008, 3008, 0, 14},
     Described<scmos02070kma::kSensor.chipId, scmos02070kma::kEntry>(false),
     Described<scmos02070kma::kSensor.chipId, scmos02070kma::kEntry>(true),
@@ -102,6 +110,7 @@ constexpr SonyProduct kProducts[] = {
     // MTR3CMOS11590KPA.
     {0x156C, 0x294A, 4128, 2808, 0, 14}, {0x156D, 0x294A, 4128, 2808, 0, 14},
 };
+// clang-format on
 
 const SonyProduct* Find(uint16_t product) {
   for (const SonyProduct& p : kProducts)

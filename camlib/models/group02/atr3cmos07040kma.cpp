@@ -3,8 +3,11 @@
 // or as a 1600 x 1100 crop, with a board that times lines (B 0x0700, clocks
 // of 50 MHz), a TEC, fan, heater and tail light. Its start-up program is
 // known only in part: the camera runs against the simulator only.
-// A class of its own: a bridge-only cooled sensor with a crop readout; no
-// other model of the family shares its rules.
+// A class of its own on the cooled bulk-list board's description: its
+// sensor is reached only through the bridge, with its own shutter, gain and
+// black-level registers and a crop readout whose frame is fixed; it shares no
+// list form with the conversion-gain sensors the family camera reads, and no
+// other model has its sensor, so a description of it would be rules of one.
 #include <cstdint>
 
 #include "device/pl_base.h"
@@ -22,37 +25,38 @@ namespace {
 constexpr uint32_t kFullWidth = 3200, kFullHeight = 2200;
 constexpr SonyBulkSensor kSensor = {0, 64, 64, true, false, true, 2000, kFullHeight, 1};
 constexpr uint32_t kClockMHz = 50;
-constexpr uint16_t kTailLightVersion = 0x420;  // FPGA versions from this one have a tail light
 
-// The open: chip 0x428A, a 30 ms pause after each miss, then the FPGA version.
-constexpr BoardChipCheck kOpen = {0xFF00, 0x428A, 100, 30, false, 0xFEFF, false};
+// The open: chip 0x428A, a 30 ms pause after each miss, then the FPGA
+// version; from FPGA version 0x420 on a tail light; the cooling in bulk lists.
+constexpr CooledBulkBoard kBoard = {
+    {0xFF00, 0x428A, 100, 30, false, bulkreg::kFpgaVersion, false}, 100.41, false, true, 0x420, false, 0, 0};
 
-constexpr UsbModelConsts Consts() {
-  UsbModelConsts c = SonyBulkConsts(0x428A, 100.41);
-  c.ispStages = 0;
-  return c;
-}
-
-// A bridged sensor register as a board record.
-constexpr BulkRecord Bridged(uint16_t reg, uint8_t value) {
-  return Board(static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value));
-}
+// The sensor's registers this camera writes by name.
+constexpr uint16_t kHold = 0x0234;        // 1 holds the registers written until 0
+constexpr uint16_t kWindowMode = 0x0304;  // 3: the window of 0x0320 on; 0 (and 0x0305 = 0): the crop
+constexpr uint16_t kWindow = 0x0320;      // column, row, width, height: two bytes each, low first
+constexpr uint16_t kShutter = 0x0440;     // three bytes, low first
+constexpr uint16_t kHighGain = 0x0710;    // 1: the high conversion gain
+constexpr uint16_t kGain = 0x0714;        // two bytes, low first
+constexpr uint16_t kBlackLow = 0x07C0, kBlackHigh = 0x07C1;
 
 // 153 records, of which the first four and the last are known.
-constexpr BulkRecord kInitProgram[] = {Bridged(0x0400, 0x05), Bridged(0x1703, 0x0F), Bridged(0x0205, 0x55),
-                                       Bridged(0x1106, 0xF1), BulkUnknown(148),      Bridged(0x13F8, 0xFB)};
-constexpr BulkRecord kClockProgram[] = {Bridged(0x0420, 0x50), Bridged(0x0421, 0x16), Bridged(0x0424, 0x50),
-                                        Bridged(0x0425, 0x16), BulkPause(10)};
-constexpr BulkRecord kLevelProgram[] = {Bridged(0x02DC, 0), Bridged(0x0702, 0x09), Bridged(0x063C, 0xF0),
-                                        Bridged(0x0404, 0), Bridged(0x0644, 1),    Bridged(0x0645, 1),
-                                        Bridged(0x0600, 0), Bridged(0x0426, 0x93), Bridged(0x07C0, 0),
-                                        Bridged(0x07C1, 0)};
-constexpr BulkRecord kWakeProgram[] = {Bridged(0x0720, 0x1F), Bridged(0x0740, 0), Bridged(0x0798, 0x3F),
-                                       Bridged(0x0200, 0), BulkPause(10)};
+constexpr BulkRecord kInitProgram[] = {BridgeRecord(0x0400, 0x05), BridgeRecord(0x1703, 0x0F),
+                                       BridgeRecord(0x0205, 0x55), BridgeRecord(0x1106, 0xF1),
+                                       BulkUnknown(148),           BridgeRecord(0x13F8, 0xFB)};
+constexpr BulkRecord kClockProgram[] = {BridgeRecord(0x0420, 0x50), BridgeRecord(0x0421, 0x16),
+                                        BridgeRecord(0x0424, 0x50), BridgeRecord(0x0425, 0x16), BulkPause(10)};
+constexpr BulkRecord kLevelProgram[] = {BridgeRecord(0x02DC, 0), BridgeRecord(0x0702, 0x09), BridgeRecord(0x063C, 0xF0),
+                                        BridgeRecord(0x0404, 0), BridgeRecord(0x0644, 1),    BridgeRecord(0x0645, 1),
+                                        BridgeRecord(0x0600, 0), BridgeRecord(0x0426, 0x93), BridgeRecord(0x07C0, 0),
+                                        BridgeRecord(0x07C1, 0)};
+constexpr BulkRecord kWakeProgram[] = {BridgeRecord(0x0720, 0x1F), BridgeRecord(0x0740, 0), BridgeRecord(0x0798, 0x3F),
+                                       BridgeRecord(0x0200, 0), BulkPause(10)};
 // The readout of the full frame and of the crop, held by 0x0234.
-constexpr BulkRecord kModes[2][5] = {
-    {Bridged(0x0234, 1), Bridged(0x023C, 0x00), Bridged(0x02E2, 0x0C), Bridged(0x02E3, 0x08), Bridged(0x0234, 0)},
-    {Bridged(0x0234, 1), Bridged(0x023C, 0x11), Bridged(0x02E2, 0x0E), Bridged(0x02E3, 0x0A), Bridged(0x0234, 0)}};
+constexpr BulkRecord kModes[2][5] = {{BridgeRecord(0x0234, 1), BridgeRecord(0x023C, 0x00), BridgeRecord(0x02E2, 0x0C),
+                                      BridgeRecord(0x02E3, 0x08), BridgeRecord(0x0234, 0)},
+                                     {BridgeRecord(0x0234, 1), BridgeRecord(0x023C, 0x11), BridgeRecord(0x02E2, 0x0E),
+                                      BridgeRecord(0x02E3, 0x0A), BridgeRecord(0x0234, 0)}};
 
 // Line time by speed 0 to 2: {full fast, full USB 2.0, crop fast, crop USB
 // 2.0}; 2000 otherwise; doubled at high bit depth.
@@ -64,15 +68,15 @@ constexpr RoiRule kRoi = {16, 16, 0x1, kFullWidth, kFullHeight, 64, 64, false};
 
 class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
  public:
-  static constexpr UsbModelConsts kUsb = Consts();
+  static constexpr UsbModelConsts kUsb = CooledBulkConsts(kBoard);
 
   Atr3cmos07040kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : SonyBulkBoard(kSensor, model, cfg, path), cooling_(BoardCooling::Writes::kBulk) {}
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
+  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kBoard.open); }  // PlBase 1
 
   uint32_t GetCaps() override {  // 3
-    return BoardCapsOf(*this, {0, devcap::kTailLight, kTailLightVersion});
+    return BoardCapsOf(*this, {0, devcap::kTailLight, kBoard.tailLightVersion});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
@@ -87,8 +91,10 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
     else
       frame = lines >= 0xFFFFFFFFu - extra ? 0xFFFFFFFFu - extra : lines + extra;
     BulkList list = List();
-    list.Bridge(0x0234, 1).Bridge(0x0440, shutter & 0xFF).Bridge(0x0441, (shutter >> 8) & 0xFF);
-    list.Bridge(0x0442, (shutter >> 16) & 0xFF).Bridge(0x0234, 0).B(bulkreg::kFrameLengthHigh, frame >> 16)
+    list.Bridge(kHold, 1).Bridge(kShutter, shutter & 0xFF).Bridge(kShutter + 1, (shutter >> 8) & 0xFF);
+    list.Bridge(kShutter + 2, (shutter >> 16) & 0xFF)
+        .Bridge(kHold, 0)
+        .B(bulkreg::kFrameLengthHigh, frame >> 16)
         .B(bulkreg::kFrameLengthLow, frame & 0xFFFF);
     return SendBulk(*this, list);
   }
@@ -96,7 +102,7 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain, kGainSteps01dB);
     BulkList list = List();
-    list.Bridge(0x0234, 1).Bridge(0x0714, code & 0xFF).Bridge(0x0715, (code >> 8) & 1).Bridge(0x0234, 0);
+    list.Bridge(kHold, 1).Bridge(kGain, code & 0xFF).Bridge(kGain + 1, (code >> 8) & 1).Bridge(kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -116,25 +122,14 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
     if (!triggerMode) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
   }
 
-  void SetTriggerMode() override {  // 22
-    Trigger(triggerMode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    bWriteReg(bulkreg::kFlushStrobe, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(30);
-    bWriteReg(bulkreg::kFlushStrobe, 0);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(30);
-  }
+  void SetTriggerMode() override { SwitchGateSettled(); }  // 22
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
     if (rect) NormalizeRoiRule(rect, kRoi, Resolution(), FullWidth(), FullHeight());
     return S_OK;
   }
 
-  HRESULT SetLEDState(uint16_t, uint16_t state, uint16_t) override { return WriteTailLight(state); }  // 26
+  HRESULT SetLEDState(uint16_t, uint16_t state, uint16_t) override { return WriteLight(state); }  // 26
 
   HRESULT SetHeat(uint16_t level) override {  // 32
     const HRESULT hr = cooling_.SetHeat(*this, level);
@@ -145,14 +140,14 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
   HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }      // 35
 
   HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteReg(0x1007, mode ? 0x1001 : 0x1000);  // sensor 0x0710
+    WriteBridged(kHighGain, mode ? 1 : 0);
     return Pl().CallExpoProcGain();
   }
 
   HRESULT SetBlackLevel(uint16_t v) override {  // 37
     const uint16_t k = HighBitDepth() ? v : static_cast<uint16_t>(v << 4);
-    bWriteReg(0x1007, static_cast<uint16_t>(0xC000 | (k & 0xFF)));      // sensor 0x07C0
-    return bWriteReg(0x1007, static_cast<uint16_t>(0xC100 | ((k >> 8) & 0x0F)));  // sensor 0x07C1
+    WriteBridged(kBlackLow, k & 0xFF);
+    return WriteBridged(kBlackHigh, (k >> 8) & 0x0F);
   }
 
   HRESULT GetTemperature(int16_t* t) override { return cooling_.Temperature(*this, t); }  // 38
@@ -162,10 +157,10 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
     return S_OK;
   }
 
-  HRESULT SetRealtime(bool on) override { return bWriteReg(0xB000, on ? 1 : 0); }  // 50, the USB default
+  HRESULT SetRealtime(bool on) override { return bWriteReg(bulkreg::kRealtime, on ? 1 : 0); }  // 50
 
   HRESULT SetTailLight(int32_t on) override {  // 121
-    return fpgaVersion < kTailLightVersion ? E_NOTIMPL : WriteTailLight(static_cast<uint16_t>(on));
+    return fpgaVersion < kBoard.tailLightVersion ? E_NOTIMPL : WriteLight(static_cast<uint16_t>(on));
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
@@ -174,13 +169,18 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
     StoreWindow(w, h, x, y);
     BulkList list = List();
     if (Resolution() == 0) {
-      list.Bridge(0x0304, 3).Bridge(0x0320, x & 0xFF).Bridge(0x0321, (x >> 8) & 0x1F).Bridge(0x0322, y & 0xFF);
-      list.Bridge(0x0323, (y >> 8) & 0x0F).Bridge(0x0324, (w + 16) & 0xFF).Bridge(0x0325, ((w + 16) >> 8) & 0x1F);
-      list.Bridge(0x0326, (h + 8) & 0xFF).Bridge(0x0327, ((h + 8) >> 8) & 0x0F);
+      list.Bridge(kWindowMode, 3).Bridge(kWindow, x & 0xFF).Bridge(kWindow + 1, (x >> 8) & 0x1F);
+      list.Bridge(kWindow + 2, y & 0xFF).Bridge(kWindow + 3, (y >> 8) & 0x0F).Bridge(kWindow + 4, (w + 16) & 0xFF);
+      list.Bridge(kWindow + 5, ((w + 16) >> 8) & 0x1F).Bridge(kWindow + 6, (h + 8) & 0xFF);
+      list.Bridge(kWindow + 7, ((h + 8) >> 8) & 0x0F);
       list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, 2).B(bulkreg::kCropTop, 0x10);
     } else if (Resolution() == 1) {
-      list.Bridge(0x0304, 0).Bridge(0x0305, 0).B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h)
-          .B(bulkreg::kCropLeft, x / 4 + 1).B(bulkreg::kCropTop, y + 16);
+      list.Bridge(kWindowMode, 0)
+          .Bridge(kWindowMode + 1, 0)
+          .B(bulkreg::kCropWidth, w / 4)
+          .B(bulkreg::kCropHeight, h)
+          .B(bulkreg::kCropLeft, x / 4 + 1)
+          .B(bulkreg::kCropTop, y + 16);
     }
     SendBulk(*this, list);
     frameBase_ = h;
@@ -195,7 +195,7 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
     if (hr < 0 || (hr = Send(kClockProgram)) < 0) return hr;
     bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if ((hr = Send(kLevelProgram)) < 0) return hr;
-    bWriteReg(0x1007, static_cast<uint16_t>(0x1000 | ConversionGainMode()));  // sensor 0x0710
+    WriteBridged(kHighGain, ConversionGainMode());
     WriteModeTable();
     if ((hr = Send(kWakeProgram)) < 0) return hr;
     bWriteReg(bulkreg::kReadout, Resolution());
@@ -211,11 +211,6 @@ class Atr3cmos07040kma : public SonyBulkBoard<Atr3cmos07040kma> {
   template <size_t N>
   HRESULT Send(const BulkRecord (&records)[N]) {
     return SendBulk(*this, records, N);
-  }
-
-  HRESULT WriteTailLight(uint16_t state) {
-    if (state == 2) return E_NOTIMPL;
-    return bWriteReg(0x2000, state == 1 ? 1 : 0);
   }
 
   void WriteModeTable() {

@@ -4,8 +4,12 @@
 // clocks of 48 MHz) and frames, a TEC, fan and heater. Its mode programs and
 // its long common program are known only in part: the camera runs against
 // the simulator only.
-// A class of its own: five readout modes with their own programs and cooling,
-// on a sensor no other model of the family shares.
+// A class of its own on the cooled bulk-list board: five readout modes, each
+// with its own program, frame rule, window registers and sensor timing value,
+// a reciprocal gain code and a sample-width switch that reprograms the mode;
+// MTR3CMOS11590KPA has the same sensor on an I/O-line board whose every body
+// (exposure, trigger, window constants) is otherwise, so no family camera
+// reads both, and a description of this one alone would be rules of one.
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "models/common/board_cooling.h"
 #include "models/common/sony_bridge.h"
 #include "models/group02/factories.h"
+#include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 #include "usb/venreq.h"
@@ -43,34 +48,32 @@ constexpr BulkRecord kStandbyProgram[] = {S(0x3000, 0x12), S(0x3A43, 0), S(0x310
                                           S(0x3019, 0),    S(0x3042, 0), S(0x3043, 0)};
 // 145 records from 0x3047, of which the first three are known.
 constexpr BulkRecord kCommonProgram[] = {S(0x3047, 1), S(0x304E, 0x0B), S(0x304F, 0x24), BulkUnknown(142)};
-constexpr BulkRecord kWakeProgram[] = {S(0x3000, 2),       S(0x35E5, 0x92), S(0x35E5, 0x9A),
-                                       BulkPause(16),      S(0x3033, 0x10), S(0x3000, 0)};
+constexpr BulkRecord kWakeProgram[] = {S(0x3000, 2),  S(0x35E5, 0x92), S(0x35E5, 0x9A),
+                                       BulkPause(16), S(0x3033, 0x10), S(0x3000, 0)};
 
 // The mode programs after their board record B 0x0400 = mode. Modes 1 to 4
 // end with the same ten registers (0x3600 their own).
-#define ATR3_MODE_END(v3600)                                                                                \
-  S(0x3600, v3600), S(0x3601, 0), S(0x3846, 0), S(0x3847, 0), S(0x384A, 0), S(0x384B, 0), S(0x3E7E, 0), \
-      S(0x3E7F, 8), S(0x3ED0, 0x60), S(0x3ED1, 0x10)
-constexpr BulkRecord kMode0[] = {S(0x3004, 0x1C), S(0x3005, 0x06), S(0x3006, 0), S(0x3007, 0xA7), S(0x3047, 2),
-                                 BulkUnknown(196)};
-constexpr BulkRecord kMode1High[] = {S(0x3004, 0),    S(0x3005, 0x0B), S(0x3006, 0),    S(0x3007, 0xA0),
-                                     S(0x3030, 0x77), S(0x3068, 0x44), S(0x3069, 0),    S(0x3080, 0),
-                                     S(0x3081, 1),    S(0x30A8, 3),    S(0x357F, 0x0A), S(0x3580, 9),
+#define ATR3_MODE_END(v3600)                                                                                          \
+  S(0x3600, v3600), S(0x3601, 0), S(0x3846, 0), S(0x3847, 0), S(0x384A, 0), S(0x384B, 0), S(0x3E7E, 0), S(0x3E7F, 8), \
+      S(0x3ED0, 0x60), S(0x3ED1, 0x10)
+constexpr BulkRecord kMode0[] = {S(0x3004, 0x1C), S(0x3005, 0x06), S(0x3006, 0),
+                                 S(0x3007, 0xA7), S(0x3047, 2),    BulkUnknown(196)};
+constexpr BulkRecord kMode1High[] = {S(0x3004, 0),    S(0x3005, 0x0B), S(0x3006, 0),       S(0x3007, 0xA0),
+                                     S(0x3030, 0x77), S(0x3068, 0x44), S(0x3069, 0),       S(0x3080, 0),
+                                     S(0x3081, 1),    S(0x30A8, 3),    S(0x357F, 0x0A),    S(0x3580, 9),
                                      S(0x3581, 7),    S(0x3583, 0x51), ATR3_MODE_END(0x90)};
-constexpr BulkRecord kMode1Eight[] = {S(0x3004, 0),    S(0x3005, 6),    S(0x3006, 0),    S(0x3007, 0xA0),
-                                      S(0x3030, 0x77), S(0x3068, 0x1A), S(0x3069, 0),    S(0x3080, 1),
-                                      S(0x3081, 1),    S(0x30A8, 2),    S(0x357F, 0x0C), S(0x3580, 0x0A),
+constexpr BulkRecord kMode1Eight[] = {S(0x3004, 0),    S(0x3005, 6),    S(0x3006, 0),       S(0x3007, 0xA0),
+                                      S(0x3030, 0x77), S(0x3068, 0x1A), S(0x3069, 0),       S(0x3080, 1),
+                                      S(0x3081, 1),    S(0x30A8, 2),    S(0x357F, 0x0C),    S(0x3580, 0x0A),
                                       S(0x3581, 8),    S(0x3583, 0x72), ATR3_MODE_END(0x7D)};
-constexpr BulkRecord kMode2[] = {S(0x3004, 0x1A), S(0x3005, 6),    S(0x3006, 0),    S(0x3007, 0xA0),
-                                 S(0x3030, 0x77), S(0x3068, 0x1A), S(0x3069, 0),    S(0x3080, 0),
-                                 S(0x3081, 1),    S(0x30A8, 2),    S(0x357F, 0x0C), S(0x3580, 0x0A),
-                                 S(0x3581, 8),    S(0x3583, 0x72), ATR3_MODE_END(0x90)};
-constexpr BulkRecord kMode3[] = {S(0x3004, 0x0A), S(0x3005, 0x26), S(0x3006, 0),    S(0x3007, 0xA1),
-                                 S(0x3030, 0x33), S(0x3034, 0),    S(0x3035, 1),    S(0x3036, 0x30),
-                                 S(0x3037, 0),    S(0x3038, 0x80), S(0x3039, 0x10), BulkUnknown(16),
-                                 ATR3_MODE_END(0x90)};
-constexpr BulkRecord kMode4[] = {S(0x3004, 0x4F), S(0x3005, 0x35), S(0x3006, 0), S(0x3007, 0xA0), S(0x3030, 0x77),
-                                 BulkUnknown(22), ATR3_MODE_END(0x90)};
+constexpr BulkRecord kMode2[] = {S(0x3004, 0x1A), S(0x3005, 6),    S(0x3006, 0), S(0x3007, 0xA0), S(0x3030, 0x77),
+                                 S(0x3068, 0x1A), S(0x3069, 0),    S(0x3080, 0), S(0x3081, 1),    S(0x30A8, 2),
+                                 S(0x357F, 0x0C), S(0x3580, 0x0A), S(0x3581, 8), S(0x3583, 0x72), ATR3_MODE_END(0x90)};
+constexpr BulkRecord kMode3[] = {S(0x3004, 0x0A), S(0x3005, 0x26), S(0x3006, 0),       S(0x3007, 0xA1), S(0x3030, 0x33),
+                                 S(0x3034, 0),    S(0x3035, 1),    S(0x3036, 0x30),    S(0x3037, 0),    S(0x3038, 0x80),
+                                 S(0x3039, 0x10), BulkUnknown(16), ATR3_MODE_END(0x90)};
+constexpr BulkRecord kMode4[] = {S(0x3004, 0x4F), S(0x3005, 0x35), S(0x3006, 0),       S(0x3007, 0xA0),
+                                 S(0x3030, 0x77), BulkUnknown(22), ATR3_MODE_END(0x90)};
 #undef ATR3_MODE_END
 
 struct ModeProgram {
@@ -114,11 +117,16 @@ struct FrameRule {
 };
 FrameRule FrameRuleOf(uint8_t mode, uint32_t width, uint32_t height) {
   switch (mode) {
-    case 0: return {width + 172, 12};  // the full readout counts the window's width
-    case 1: return {height / 2 + 75, 5};
-    case 2: return {height / 2 + 50, 5};
-    case 4: return {1182, 7};
-    default: return {height + 172, 7};
+    case 0:
+      return {width + 172, 12};  // the full readout counts the window's width
+    case 1:
+      return {height / 2 + 75, 5};
+    case 2:
+      return {height / 2 + 50, 5};
+    case 4:
+      return {1182, 7};
+    default:
+      return {height + 172, 7};
   }
 }
 
@@ -141,8 +149,9 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
     else
       f.frame = lines > 0xFFFFFFFFu - 12 ? 0xFFFFFFFFu : lines + 12;
     BulkList list = List();
-    list.S(0x300E, 0).S(0x300F, 0).S(0x302B, 1).S(0x302C, shutter & 0xFF).S(0x302D, (shutter >> 8) & 0xFF);
-    list.S(0x302B, 0).B(bulkreg::kFrameLengthHigh, f.frame >> 16).B(bulkreg::kFrameLengthLow, f.frame & 0xFFFF);
+    using namespace reg294a;  // NOLINT: the held shutter
+    list.S(0x300E, 0).S(0x300F, 0).S(kHold, 1).S(kShutter, shutter & 0xFF).S(kShutter + 1, (shutter >> 8) & 0xFF);
+    list.S(kHold, 0).B(bulkreg::kFrameLengthHigh, f.frame >> 16).B(bulkreg::kFrameLengthLow, f.frame & 0xFFFF);
     return SendBulk(*this, list);
   }
 
@@ -151,7 +160,8 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
     const double g = gain ? gain * 0.01 : 1.0;
     const uint32_t code = static_cast<uint32_t>(static_cast<int32_t>(2048.0 - 2048.0 / g)) & 0x7FF;
     BulkList list = List();
-    list.S(0x302B, 1).S(0x300A, code & 0xFF).S(0x300B, code >> 8).S(0x302B, 0);
+    using namespace reg294a;  // NOLINT: the held gain
+    list.S(kHold, 1).S(kGain, code & 0xFF).S(kGain + 1, code >> 8).S(kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -194,18 +204,18 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
     host::SleepMs(30);
   }
 
-  HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(*this, level); }        // 32
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }           // 33
-  HRESULT SetTECTarget(int32_t t) override { return cooling_.SetTecTarget(*this, t); }      // 34
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }          // 35
+  HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(*this, level); }   // 32
+  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }       // 33
+  HRESULT SetTECTarget(int32_t t) override { return cooling_.SetTecTarget(*this, t); }  // 34
+  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }      // 35
 
   HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteSonyI2C(0x3092, mode ? 1 : 0);
+    bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
     return Pl().CallExpoProcGain();
   }
 
   HRESULT SetBlackLevel(uint16_t v) override {  // 37
-    return bWriteSonyI2C(0x3042, HighBitDepth() ? (v >> 4) & 0xFF : (v * 4u) & 0xFF);
+    return bWriteSonyI2C(reg294a::kBlack, HighBitDepth() ? (v >> 4) & 0xFF : (v * 4u) & 0xFF);
   }
 
   HRESULT GetTemperature(int16_t* t) override { return cooling_.Temperature(*this, t); }  // 38
@@ -222,10 +232,14 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
       list.S(0x30E1, f.mask30E1 ? (top >> 8) & 0x3F : top >> 8).S(0x30DE, rows & 0xFF).S(0x30DF, (rows >> 8) & 0x3F);
       list.S(0x30E2, 0).S(0x312F, f.g).S(0x3130, (h + f.h1) & 0xFF).S(0x3131, ((h + f.h1) >> 8) & 0x1F);
       list.S(0x3132, (h + f.h2) & 0xFF).S(0x3133, ((h + f.h2) >> 8) & 0x1F);
-      list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, f.u)
+      list.B(bulkreg::kCropWidth, w / 4)
+          .B(bulkreg::kCropHeight, h)
+          .B(bulkreg::kCropLeft, f.u)
           .B(bulkreg::kCropTop, f.v);
     } else if (mode <= 4) {
-      list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, x / 4 + 4)
+      list.B(bulkreg::kCropWidth, w / 4)
+          .B(bulkreg::kCropHeight, h)
+          .B(bulkreg::kCropLeft, x / 4 + 4)
           .B(bulkreg::kCropTop, y + 10);
     }
     SendBulk(*this, list);
@@ -237,12 +251,12 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
     LOG_DEBUG("%s", "ResetHW");
     HRESULT hr = VenReq({kOut, 0x25, 0, 0}, nullptr, 0, nullptr, true);
     if (hr < 0) return hr;
-    const uint16_t depth[] = {0xFFFF, 50, 0x0400, Resolution(), 0xFFFF, 10, 0x0200,
-                              static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
+    const uint16_t depth[] = {0xFFFF, 50, 0x0400, Resolution(),
+                              0xFFFF, 10, 0x0200, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
     if ((hr = bWriteRegTable(depth, sizeof depth / sizeof depth[0])) < 0) return hr;
-    bWriteSonyI2C(0x3000, 0x13);
-    bWriteSonyI2C(0x3033, 0x10);
-    bWriteSonyI2C(0x303C, 1);
+    bWriteSonyI2C(reg294a::kStandby, 0x13);
+    bWriteSonyI2C(reg294a::kMaster, 0x10);
+    bWriteSonyI2C(reg294a::kClockSelect, 1);
     if ((hr = Send(kClockProgram)) < 0 || (hr = Send(kStandbyProgram)) < 0) return hr;
     WriteModeTable();
     Send(kCommonProgram);
@@ -252,7 +266,7 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
 
   HRESULT Standby() override {  // ICam 195
     bWriteReg(bulkreg::kFrameCounter, 0);
-    return bWriteSonyI2C(0x3033, 0x30);
+    return bWriteSonyI2C(reg294a::kMaster, 0x30);
   }
 
  private:
@@ -263,8 +277,7 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
 
   // The current mode's program behind its board record, then its window.
   void WriteModeTable() {
-    static constexpr ModeProgram kModes[] = {Mode(kMode0), Mode(kMode1High), Mode(kMode2), Mode(kMode3),
-                                             Mode(kMode4)};
+    static constexpr ModeProgram kModes[] = {Mode(kMode0), Mode(kMode1High), Mode(kMode2), Mode(kMode3), Mode(kMode4)};
     const uint8_t mode = Resolution();
     if (mode <= 4) {
       const ModeProgram p = mode == 1 && !HighBitDepth() ? Mode(kMode1Eight) : kModes[mode];

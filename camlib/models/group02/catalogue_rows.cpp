@@ -6,6 +6,7 @@
 #include "models/group02/catalogue_rows.h"
 
 #include "models/common/catalogue_model.h"
+#include "models/group02/atr3cmos08290kma_kpa.h"
 #include "models/group02/factories.h"
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
@@ -26,8 +27,11 @@ using modelrows::kRGGB;
 using modelrows::Model;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes8256x5616at9[] = {{8256, 5616, 9, 1, 1}, {4128, 2808, 32, 2, 1}, {4096, 2160, 40, 2, 1},
-    {2048, 1080, 60, 4, 1}, {1360, 720, 95, 6, 1}};
+constexpr ResolutionRow kRes8256x5616at9[] = {{8256, 5616, 9, 1, 1},
+                                              {4128, 2808, 32, 2, 1},
+                                              {4096, 2160, 40, 2, 1},
+                                              {2048, 1080, 60, 4, 1},
+                                              {1360, 720, 95, 6, 1}};
 constexpr ResolutionRow kRes3200x2200at51[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 1, 1}};
 constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
@@ -59,13 +63,7 @@ constexpr Model kModels[] = {
         .Speed(2, 2).Resolutions(kRes3200x2200at51).Fan(1).PixelSize(4.5f).Mosaic(kMono).Tec(true, 61).Heat(4, 4)
         .ConversionGain(1).BlackLevel(1).MaxGain(25000).Exposure(100, 1000000000, 10000)
         .Factory(CreateAtr3cmos07040kma).SimulatorOnly(),
-    Model(u"ATR3CMOS08290KMA", "ATR3CMOS08290KMA").Usb3(0x157C, 0x157D, u"ATR3CMOS08290KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 |
-               f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
-               f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kHeat | f::kLensPorts)
-        .Speed(2, 2).Resolutions(kRes3840x2160at45).Fan(1).PixelSize(2.9f).Mosaic(kMono).Tec(true, 61).Heat(4, 2)
-        .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 3600000000, 10000)
-        .Factory(CreateAtr3cmos08290kma).SimulatorOnly(),
+    group02::atr3cmos08290::kEntryKma,
     Model(u"E3ISPM08290KPA", "E3ISPM08290KPA").Usb3(0x15ED, 0x15EE, u"E3ISPM08290KPA(USB3.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kDdrAny |
                f::kCg | f::kRaw8 | f::kUsb32)
@@ -95,13 +93,7 @@ constexpr Model kModels[] = {
         .Speed(2, 2).Resolutions(kRes3008x3008at40).PixelSize(3.76f).Mosaic(kRGGB).LowNoise().Colour(kNeutral)
         .MaxGain(15000).Exposure(100, 3600000000, 10000)
         .Factory(CreateScmos09050kpa).SimulatorOnly(),
-    Model(u"ATR3CMOS08290KPA", "ATR3CMOS08290KPA").Usb3(0x15DB, 0x15DC, u"ATR3CMOS08290KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan |
-               f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr |
-               f::kCg | f::kRaw8 | f::kCgHdr | f::kHeat | f::kLensPorts)
-        .Speed(2, 2).Resolutions(kRes3840x2160at45).Fan(1).PixelSize(2.9f).Mosaic(kRGGB).Tec(true, 61).Heat(4, 2)
-        .ConversionGain(1).Colour(kNeutral).MaxGain(15000).Exposure(100, 3600000000, 10000)
-        .Factory(CreateAtr3cmos08290kpa).SimulatorOnly(),
+    group02::atr3cmos08290::kEntryKpa,
     group02::scmos02070kma::kEntry,
     group02::scmos04090kpa::kEntry,
     Model(u"SCMOS08290KMB", "SCMOS08290KMB").Usb3(0x157E, 0x157F, u"SCMOS08290KMB(USB2.0)")
@@ -183,8 +175,7 @@ static_assert(modelrows::RowCount(kModels) == kGroup02RowCount, "the group's row
 
 }  // namespace
 
-constexpr std::array<ModelSlot, kGroup02RowCount> kGroup02Rows =
-    modelrows::BuildRows<kGroup02RowCount>(kModels);
+constexpr std::array<ModelSlot, kGroup02RowCount> kGroup02Rows = modelrows::BuildRows<kGroup02RowCount>(kModels);
 
 bool Group02SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
 

@@ -24,8 +24,15 @@
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kFrameCounter = 0x0A00;
-constexpr uint16_t kLineLength = 0x8000;
+constexpr uint16_t kFrameCounter = ioboard::kGate;  // this board's frame counter
+constexpr uint16_t kReadoutMode = 0x2000;           // 0 full, 1 the 640 x 480 mode
+// The sensor's registers this camera writes singly.
+constexpr uint16_t kStandby = 0x0200;         // 1: standby while its mode changes
+constexpr uint16_t kHold = 0x01;              // page-2 register: 1 holds the gain until 0
+constexpr uint16_t kBeforePrograms = 0x0202;  // 1 before the start-up's programs
+constexpr uint16_t kOutputStopped = 0x0203;   // 1 at the stop, 0 once started
+constexpr uint16_t kHighGain = 0x0209;        // 0x11 high conversion gain, 0x01 low
+constexpr uint16_t kBlackLow = 0x020A, kBlackHigh = 0x020B;
 constexpr boardio::Clocks kClocks = {24.609, 246090000, 24.609, 8, 8};
 constexpr SonyBulkSensor kSensor = {0x0134, 320, 32, false, false, true, 1008, 960, 1};
 // The open: chip 0x230B, then the version byte and the FPGA version word.
@@ -42,8 +49,20 @@ constexpr RegRow kReadoutRows[] = {S2(0x07, 0x40), S2(0x44, 0xE1), S2(0x54, 0x67
                                    S2(0x0A, 0x00), S2(0x0B, 0x00), S2(0x00, 0x00)};
 // Full readout, then the 640 x 480 mode.
 constexpr RegRow kModeRows[2][7] = {
-    {S2(0x05, 0x01), S2(0x06, 0x00), S2(0x07, 0x40), S2(0x09, 0x11), {0x2000, 0}, {0x4000, 0}, {0x5000, 1000}},
-    {S2(0x05, 0x01), S2(0x06, 0x33), S2(0x07, 0x00), S2(0x09, 0x11), {0x2000, 1}, {0x4000, 0}, {0x5000, 1000}},
+    {S2(0x05, 0x01),
+     S2(0x06, 0x00),
+     S2(0x07, 0x40),
+     S2(0x09, 0x11),
+     {kReadoutMode, 0},
+     {ioboard::kFrameLengthHigh, 0},
+     {ioboard::kFrameLengthLow, 1000}},
+    {S2(0x05, 0x01),
+     S2(0x06, 0x33),
+     S2(0x07, 0x00),
+     S2(0x09, 0x11),
+     {kReadoutMode, 1},
+     {ioboard::kFrameLengthHigh, 0},
+     {ioboard::kFrameLengthLow, 1000}},
 };
 
 // Gain in 0.1 dB; below unity is unity.
@@ -57,7 +76,8 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x230B, 100.0);
   static constexpr double kIoClockScale = 24.609;
 
-  Mtr3cmos01230kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBulkBoard(kSensor, model, cfg, path) {}
+  Mtr3cmos01230kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyBulkBoard(kSensor, model, cfg, path) {}
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
@@ -68,13 +88,13 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
     BulkList list = List();
     list.Bridge(0x0201, 1).Bridge(0x0220, t.shutter).Bridge(0x0221, t.shutter >> 8).Bridge(0x0222, t.shutter >> 16);
     list.Bridge(0x0201, 0);
-    boardio::AddTimingRecords(list, t, 0x4000, 0x5000);
+    boardio::AddTimingRecords(list, t, ioboard::kFrameLengthHigh, ioboard::kFrameLengthLow);
     return SendBulk(*this, list);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain);
-    const RegRow rows[] = {S2(0x01, 1), S2(0x14, code & 0xFF), S2(0x15, (code >> 8) & 0xFF), S2(0x01, 0)};
+    const RegRow rows[] = {S2(kHold, 1), S2(0x14, code & 0xFF), S2(0x15, (code >> 8) & 0xFF), S2(kHold, 0)};
     return Run(rows, ProgramEnd::kStops);
   }
 
@@ -82,27 +102,28 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
 
   // The depth switch with the stream held and the frame memory reset.
   void SetHighBitDepth(bool on) override {  // 20
-    boardio::SwitchSampleWidth(*this, on, [this] { SetBandwidth(Pl().bandwidth, true); }, kFrameCounter);
+    boardio::SwitchSampleWidth(
+        *this, on, [this] { SetBandwidth(Pl().bandwidth, true); }, kFrameCounter);
   }
 
   void SetTriggerMode() override { boardio::SwitchTriggerMode(*this, Io(), Pl(), kFrameCounter); }  // 22
 
   HRESULT Trigger(uint16_t count) override { return boardio::Trigger(*this, Io(), count, kFrameCounter); }  // 23
 
-  HRESULT SetCG(int32_t mode) override { return bWriteSensor8(0x0209, mode ? 0x11 : 0x01); }  // 36
+  HRESULT SetCG(int32_t mode) override { return bWriteSensor8(kHighGain, mode ? 0x11 : 0x01); }  // 36
 
   // Nine bits reach the sensor: a quarter of the level at high depth, six
   // times it (in 16 bits) at 8.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const uint16_t v = HighBitDepth() ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level * 6);
-    bWriteSensor8(0x020A, v & 0xFF);
-    return bWriteSensor8(0x020B, (v >> 8) & 1);
+    bWriteSensor8(kBlackLow, v & 0xFF);
+    return bWriteSensor8(kBlackHigh, (v >> 8) & 1);
   }
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
 
   uint32_t GetMaxFrameRate() override { return boardio::MaxFrameRate(minFrame_, line_, kClocks); }  // 51
-  uint32_t GetMinFrameRate() override { return 1; }                                                // 52
+  uint32_t GetMinFrameRate() override { return 1; }                                                 // 52
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
     const bool full = Resolution() == 0;
@@ -113,13 +134,13 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
     else
       baseLine_ = (full ? 4080 : 3600) * (HighBitDepth() ? 2 : 1);
     line_ = LineAtBandwidth(baseLine_, percent);
-    bWriteReg(kLineLength, static_cast<uint16_t>(line_));
+    bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
 
   HRESULT SetSequencerMode(int32_t mode) override { return boardio::SetSequencerMode(*this, Pl(), mode); }  // 68
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {                                  // 70
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {                                    // 70
     return boardio::SetSequencerTiming(*this, index, TimingOf(time));
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
@@ -137,14 +158,17 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
       rows.Add(Wide(0x023E, w + 16u, 2, 0x07));
       rows.Add(Wide(0x023A, h + 16u, 2, 0x03));
       for (RegRow& r : rows) r = Page(2, r.reg & 0xFF, static_cast<uint8_t>(r.value));
-      const RegRow board[] = {{0xA200, static_cast<uint16_t>(w / 4)}, {0xA400, h}, {0xA600, 2}, {0xA800, 22}};
+      using namespace ioboard;  // NOLINT: the crop
+      const RegRow board[] = {
+          {kCropWidth, static_cast<uint16_t>(w / 4)}, {kCropHeight, h}, {kCropLeft, 2}, {kCropTop, 22}};
       for (const RegRow& r : board) rows.Add(r);
       Run(rows.data(), rows.size(), ProgramEnd::kQuiet);
     } else {
-      const RegRow rows[] = {{0xA200, static_cast<uint16_t>(w / 4)},
-                             {0xA400, h},
-                             {0xA600, static_cast<uint16_t>(x / 4 + 2)},
-                             {0xA800, static_cast<uint16_t>(y + 10)}};
+      using namespace ioboard;  // NOLINT: the crop
+      const RegRow rows[] = {{kCropWidth, static_cast<uint16_t>(w / 4)},
+                             {kCropHeight, h},
+                             {kCropLeft, static_cast<uint16_t>(x / 4 + 2)},
+                             {kCropTop, static_cast<uint16_t>(y + 10)}};
       Run(rows, ProgramEnd::kQuiet);
     }
     SetDdrFrame(winW_, winH_);
@@ -153,17 +177,16 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr;
-    bWriteSensor8(0x0202, 1);
-    bWriteSensor8(0x0200, 1);
-    bWriteSensor8(0x0203, 1);
-    if ((hr = Run(kClocksRows, ProgramEnd::kStops)) < 0 || (hr = Run(kMainProgram, ProgramEnd::kStops)) < 0)
-      return hr;
+    bWriteSensor8(kBeforePrograms, 1);
+    bWriteSensor8(kStandby, 1);
+    bWriteSensor8(kOutputStopped, 1);
+    if ((hr = Run(kClocksRows, ProgramEnd::kStops)) < 0 || (hr = Run(kMainProgram, ProgramEnd::kStops)) < 0) return hr;
     bWriteReg(bulkreg::kGainMode, 0);
     bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     WriteModeTable();
     if ((hr = Run(kReadoutRows, ProgramEnd::kStops)) < 0) return hr;
     host::SleepMs(30);
-    bWriteSensor8(0x0203, 0);
+    bWriteSensor8(kOutputStopped, 0);
     if ((hr = IspSetup(1, 4)) < 0) return hr;
     return bWriteReg(ioboard::kStream, 1);
   }
@@ -171,7 +194,7 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
   HRESULT Standby() override {  // ICam 195
     bWriteReg(kFrameCounter, 0);
     bWriteReg(kFrameCounter, 0);
-    const HRESULT hr = bWriteSensor8(0x0203, 1);
+    const HRESULT hr = bWriteSensor8(kOutputStopped, 1);
     host::SleepMs(20);
     return hr;
   }
@@ -179,11 +202,11 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
   // The camera object names the still resolution on the way in and out.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
     Pl().resolution = still_.Target(Resolution(), res, entering);
-    bWriteSensor8(0x0200, 1);
+    bWriteSensor8(kStandby, 1);
     host::SleepMs(20);
     WriteModeTable();
     host::SleepMs(20);
-    bWriteSensor8(0x0200, 0);
+    bWriteSensor8(kStandby, 0);
     host::SleepMs(20);
     return S_OK;
   }

@@ -6,8 +6,10 @@
 // sensor's two 512-register maps are known only by their first rows: the
 // camera runs against the simulator only.
 // A class of its own: an I/O-line sequencer board with a bridged 8-bit sensor,
-// low noise and HDR; it shares its sensor only with ATR3CMOS01310KMA, whose
-// start-up differs throughout.
+// low noise and HDR, the open reading HDR defaults and a thermometer offset
+// from the EEPROM. What it sends of its sensor is shared with
+// ATR3CMOS01310KMA (sensor_9701.h); that camera's cooled board starts, gates
+// and triggers otherwise throughout, so no family camera reads both.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_9701.h"
 #include "models/common/sensor_rules.h"
 #include "models/group02/factories.h"
 #include "usb/impl_usb.h"
@@ -33,72 +36,28 @@ constexpr SonyBulkSensor kSensor = {kBoardTarget, 128, 32, false, false, false, 
 constexpr double kIoTicksPerMicro = 50.0;
 constexpr uint32_t kRateClock = 500000000;
 constexpr uint32_t kRateLines = 1100, kMinRateLines = 1600;
-constexpr uint16_t kFullHeight = 1024;
+constexpr uint16_t kFirmwareVersion = 0xFE00;                            // the version word the open keeps
+constexpr uint16_t kThermometerLow = 0x1388, kThermometerHigh = 0x1389;  // the sensor's, through the bridge
+constexpr uint16_t kLowNoiseMode = 0x0F00;                               // 1: the board's low-noise readout
 
 constexpr BoardChipCheck kOpen = {0xFF00, 0x9701, 10, 0, false, 0, false};
 
 // The sensor maps: the first rows are known, the other 507 are not.
-constexpr BulkRecord kMapLowNoise[] = {SensorRecord(0x000, 0x10), SensorRecord(0x001, 0xB0),
-                                       SensorRecord(0x002, 0x0A), SensorRecord(0x003, 0xFF),
-                                       SensorRecord(0x004, 0x07), BulkUnknown(507)};
-constexpr BulkRecord kMapNormal[] = {SensorRecord(0x000, 0x10), SensorRecord(0x001, 0xB0),
-                                     SensorRecord(0x002, 0x0E), SensorRecord(0x003, 0xFF),
-                                     SensorRecord(0x004, 0x07), BulkUnknown(507)};
+constexpr BulkRecord kMapLowNoise[] = {SensorRecord(0x000, 0x10), SensorRecord(0x001, 0xB0), SensorRecord(0x002, 0x0A),
+                                       SensorRecord(0x003, 0xFF), SensorRecord(0x004, 0x07), BulkUnknown(507)};
+constexpr BulkRecord kMapNormal[] = {SensorRecord(0x000, 0x10), SensorRecord(0x001, 0xB0), SensorRecord(0x002, 0x0E),
+                                     SensorRecord(0x003, 0xFF), SensorRecord(0x004, 0x07), BulkUnknown(507)};
 
-constexpr RegRow kCalibration[] = {{0x11D5, 31}, Pause(150), {0x11D7, 32},  Pause(150),
+constexpr RegRow kCalibration[] = {{0x11D5, 31},  Pause(150), {0x11D7, 32}, Pause(150),
                                    {0x11D5, 159}, Pause(150), {0x11C2, 15}, Pause(150)};
-constexpr RegRow kStartList[] = {{0x11CC, 1},  {0x11CD, 4},  {0x11CE, 6},      {0x11CF, 30}, {0x11D0, 14},
-                                 {0x11D1, 0},  {0x11D2, 7},  {0x11D3, 3},      {0x11D4, 57}, Pause(3),
-                                 {0x1000, 16}, Pause(10),    {0x1F04, 1},      {0x0100, 0xFFFF},
-                                 {0xEE00, 1},  Pause(30),    {0x1C00, 0},      {0x1B00, 1}};
+constexpr RegRow kStartList[] = {{0x11CC, 1}, {0x11CD, 4},      {0x11CE, 6},  {0x11CF, 30}, {0x11D0, 14}, {0x11D1, 0},
+                                 {0x11D2, 7}, {0x11D3, 3},      {0x11D4, 57}, Pause(3),     {0x1000, 16}, Pause(10),
+                                 {0x1F04, 1}, {0x0100, 0xFFFF}, {0xEE00, 1},  Pause(30),    {0x1C00, 0},  {0x1B00, 1}};
 
-// Line lengths by speed level 0, 1, 2 and above.
+// Line lengths by speed level 0, 1, 2 and above on the fast link or binned
+// (USB 2.0 at full resolution: the sensor's).
 constexpr uint16_t kLineFast[4] = {4740, 2370, 1896, 1580};
-constexpr uint16_t kLineSlowDeep[4] = {15800, 7900, 5268, 3872};
-constexpr uint16_t kLineSlow[4] = {7900, 3950, 2634, 1936};
 constexpr uint16_t kLineFastLowNoise = 1896;
-
-// Exposure ticks of the I/O clock and sensor lines: lines rounded, 0 when
-// they pass 32 bits.
-struct TickLines {
-  uint64_t ticks;
-  uint32_t lines;
-};
-TickLines LinesOf(uint32_t micros, uint32_t line) {
-  const double ticks = micros * kIoTicksPerMicro;
-  const double lines = line ? std::trunc(ticks / line + 0.5) : 0;
-  return {static_cast<uint64_t>(ticks), lines > 4294967295.0 ? 0u : static_cast<uint32_t>(lines)};
-}
-// The frame of `lines` at base `base`: the shutter from the frame's end
-// while the lines fit two short of it, else the frame stretched.
-void FrameOf(uint32_t lines, uint32_t base, uint32_t* frame, uint32_t* shutter) {
-  if (lines < base - 2) {
-    *frame = base;
-    *shutter = base - lines;
-  } else {
-    *frame = lines >= 0xFFFFFFD ? 0xFFFFFFF : lines + 2;
-    *shutter = 0;
-  }
-}
-
-// The sensor's gain codes: 0.04 steps a percent above 50 % (clamped to
-// the 8-bit register), fixed codes in HDR.
-void GainCodes(uint16_t gain, bool fixed, uint16_t* a, uint16_t* b) {
-  if (fixed) {
-    *a = 62;
-    *b = 4;
-    return;
-  }
-  const double d = std::round((int32_t{gain} - 50) * 0.04);
-  const uint16_t code = static_cast<uint16_t>(std::clamp(d, 0.0, 255.0));
-  if (code >= 4) {
-    *a = code;
-    *b = std::min<uint16_t>(code, 15);
-  } else {
-    *a = 4;
-    *b = std::max<uint16_t>(code, 2);
-  }
-}
 
 class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
  public:
@@ -123,42 +82,24 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     uint8_t byte = 0;
     if (VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
     boardVersion = byte;
-    return bReadReg(0xFE00, &fpgaVersion);
+    return bReadReg(kFirmwareVersion, &fpgaVersion);
   }
 
   uint32_t GetCaps() override {  // 3
-    using namespace devcap;  // NOLINT: the bits by name
+    using namespace devcap;      // NOLINT: the bits by name
     return BoardCapsOf(*this, {kUart | kSequencer | kHdrKb | kMixedTrigger | kReload, 0, 0, true});
   }
 
+  // At the shortest exposure the frame keeps three lines beyond the shutter.
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    TickLines e = LinesOf(micros, line_);
-    e.lines = std::max<uint32_t>(e.lines, 2);
-    const uint32_t base = rows_ + 31 + (kFullHeight - rows_) % 3;
-    uint32_t frame, shutter;
-    FrameOf(e.lines, base, &frame, &shutter);
-    frame = std::max(frame, shutter + 3);
-    const uint32_t shutterClocks = line_ * shutter;
-    const uint64_t minClocks = uint64_t{line_} * 1055;
-    BulkList list = List();
-    list.B(Sensor(0x00B), 30).B(Sensor(0x00C), 0).B(Sensor(0x00D), 0).B(Sensor(0x00E), 0);
-    list.B(bulkreg::kFrameLengthHigh, frame >> 16).B(bulkreg::kFrameLengthLow, frame & 0xFFFF).Pause(5);
-    list.B(Sensor(0x00B), shutter & 0xFF).B(Sensor(0x00C), (shutter >> 8) & 0xFF);
-    list.B(Sensor(0x00D), (shutter >> 16) & 0xFF).B(Sensor(0x00E), (shutter >> 24) & 0x0F);
-    list.B(0xEC05, static_cast<uint32_t>((e.ticks >> 32) & 0xFFFF));
-    list.B(0xEC06, static_cast<uint32_t>((e.ticks >> 16) & 0xFFFF)).B(0xEC10, static_cast<uint32_t>(e.ticks & 0xFFFF));
-    list.B(0xEC30, shutterClocks >> 16).B(0xEC31, shutterClocks & 0xFFFF);
-    list.B(0xEC24, static_cast<uint32_t>((minClocks >> 32) & 0xFFFF));
-    list.B(0xEC0C, static_cast<uint32_t>((minClocks >> 16) & 0xFFFF)).B(0xEC25, static_cast<uint32_t>(minClocks & 0xFFFF));
-    return SendBulk(*this, list);
+    sensor9701::FrameShutter f =
+        sensor9701::FrameFor(ExposureLines(micros, kIoTicksPerMicro, 2), sensor9701::FrameOfRows(rows_));
+    f.frame = std::max(f.frame, f.shutter + 3);
+    return SendBulkRows(*this, sensor9701::ExposureRows(f, Ticks(micros), line_));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    uint16_t a, b;
-    GainCodes(gain, Hdr() && !Pl().GetLowNoise(), &a, &b);
-    BulkList list = List();
-    list.B(Sensor(0x11F), a).B(Sensor(0x120), b);
-    return SendBulk(*this, list);
+    return SendBulkRows(*this, sensor9701::GainRows(GainPairOf(gain, Hdr() && !Pl().GetLowNoise())));
   }
 
   HRESULT SetSpeed(uint16_t level) override {  // 16
@@ -170,7 +111,7 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     else if (Resolution() == 1)
       line = kLineFast[s];
     else
-      line = HighBitDepth() ? kLineSlowDeep[s] : kLineSlow[s];
+      line = sensor9701::kLineSlow[HighBitDepth() ? 1 : 0][s];
     line_ = line;
     bWriteReg(bulkreg::kLineLength, line);
     Pl().CallExpoProcBoth();
@@ -219,7 +160,7 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed()) {
       const BulkRecord pulse[] = {Board(ioboard::kSoftwarePulse, 0), Board(ioboard::kSoftwarePulse, 1),
-          Board(ioboard::kSoftwarePulse, 0)};
+                                  Board(ioboard::kSoftwarePulse, 0)};
       if ((hr = SendBulk(*this, pulse, 3)) < 0) return hr;
     }
     return S_OK;
@@ -233,8 +174,8 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
     if (!temperature) return E_POINTER;
     uint16_t high = 0, low = 0;
-    bReadReg(0x1389, &high);
-    bReadReg(0x1388, &low);
+    bReadReg(kThermometerHigh, &high);
+    bReadReg(kThermometerLow, &low);
     const uint16_t raw = static_cast<uint16_t>(high * 256 + (low & 0xFF));
     const float tenths = (raw * 0.3213f - 287.09f + temperatureOffset_) * 10.0f;
     *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0f, 32767.0f));
@@ -259,50 +200,24 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     return hr < 0 ? hr : S_OK;
   }
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t micros) override {  // 70
-    const TickLines e = LinesOf(micros, line_);
-    uint32_t frame, shutter;
-    FrameOf(e.lines, rows_ + 30, &frame, &shutter);
-    const uint32_t shutterClocks = line_ * shutter;
-    BulkList list = List();
-    list.B(ioboard::kSequencerIndex, index).B(0xEC44, static_cast<uint32_t>((e.ticks >> 16) & 0xFFFF));
-    list.B(0xEC46, static_cast<uint32_t>(e.ticks & 0xFFFF)).B(0xEC47, (shutter >> 16) & 1).B(0xEC48, shutter & 0xFFFF);
-    list.B(0xEC49, frame >> 16).B(0xEC4A, frame & 0xFFFF).B(0xEC40, shutterClocks >> 16);
-    list.B(0xEC41, shutterClocks & 0xFFFF);
-    return SendBulk(*this, list);
+    const sensor9701::FrameShutter f = sensor9701::FrameFor(ExposureLines(micros, kIoTicksPerMicro, 0), rows_ + 30);
+    return SendBulkRows(*this, sensor9701::SequencerExposureRows(index, Ticks(micros), f, line_));
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    uint16_t a, b;
-    GainCodes(gain, Hdr(), &a, &b);
-    BulkList list = List();
-    list.B(ioboard::kSequencerIndex, index).B(0xEC43, a + 256u * b);
-    return SendBulk(*this, list);
+    return SendBulkRows(*this, sensor9701::SequencerGainRows(index, GainPairOf(gain, Hdr())));
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     StoreWindow(w, h, x, y);
-    BulkList list = List();
-    if (Resolution() == 1) {
-      rows_ = 2u * h;
-      const uint16_t top = static_cast<uint16_t>(2 * y + 18);
-      list.B(bulkreg::kCropTop, 6).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, x / 4 + 2)
-          .B(bulkreg::kCropWidth, w / 4).B(Sensor(0x016), top);
-      list.B(Sensor(0x017), static_cast<uint16_t>(((h + 2) << 4) + (top >> 8)));
-      list.B(Sensor(0x018), static_cast<uint16_t>((2 * h + 4) >> 5));
-    } else {
-      rows_ = h;
-      const uint16_t top = static_cast<uint16_t>(y + 18);
-      list.B(bulkreg::kCropTop, 12).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, x / 4 + 4)
-          .B(bulkreg::kCropWidth, w / 4).B(Sensor(0x016), top);
-      list.B(Sensor(0x017), static_cast<uint16_t>(((h + 4) << 3) + (top >> 8)));
-      list.B(Sensor(0x018), static_cast<uint16_t>((h + 4) >> 5));
-    }
-    SendBulk(*this, list);
+    const bool binned = Resolution() == 1;
+    rows_ = binned ? 2u * h : h;
+    SendBulkRows(*this, sensor9701::WindowRows(binned, w, h, x, y, binned ? 2 : 4, binned ? 6 : 12));
     ReapplySpeed();
     DdrFlush();
-    bWriteReg(Sensor(0x000), 0x12);
-    return bWriteReg(Sensor(0x000), 0x10);
+    bWriteReg(Sensor(sensor9701::kControl), 0x12);
+    return bWriteReg(Sensor(sensor9701::kControl), 0x10);
   }
 
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
@@ -317,6 +232,9 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
   static constexpr uint8_t kSoftwareSource = 5;
 
   static uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+  static uint64_t Ticks(uint32_t micros) { return static_cast<uint64_t>(micros * kIoTicksPerMicro); }
+  // The gain codes within the 8-bit register.
+  static sensor9701::GainPair GainPairOf(uint16_t gain, bool hdr) { return sensor9701::GainPairOf(gain, hdr, 0xFF); }
   CIoUsb& Io() { return static_cast<ImplUsb<Mtr3cmos01310kma>&>(*this); }
   bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
 
@@ -330,7 +248,8 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
   void SetDdrFrame(uint32_t width, uint32_t height) { SetDdrFrameSplit(width, height); }
 
   HRESULT RunSingles(const RegProgram& program) {
-    return RunProgramWith(program, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
+    return RunProgramWith(program,
+                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
   }
 
   HRESULT InitSensor() {
@@ -346,7 +265,7 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     bWriteRegBulk(sizeof pairs, pairs);
     bWriteReg(bulkreg::kGainMode, ConversionGainMode());
     host::SleepMs(5);
-    bWriteReg(0x0F00, lowNoise ? 1 : 0);
+    bWriteReg(kLowNoiseMode, lowNoise ? 1 : 0);
     if ((hr = RunSingles(Program(ProgramTarget::kBoard, ProgramEnd::kStops, kStartList))) < 0) return hr;
     if (triggerMode) {
       SetBoardTriggerMode(1);
@@ -357,7 +276,7 @@ class Mtr3cmos01310kma : public SonyBulkBoard<Mtr3cmos01310kma> {
     return S_OK;
   }
 
-  uint32_t rows_ = kFullHeight;
+  uint32_t rows_ = sensor9701::kRows;
   int16_t temperatureOffset_ = 0;
 };
 

@@ -29,29 +29,55 @@ constexpr SonyBulkSensor kSensor = {kBoardTarget, 256, 32, false, false, false, 
 constexpr double kIoTicksPerMicro = 50.0;
 constexpr double kMicrosPerTick = 1.0 / kIoTicksPerMicro;  // the line counts I/O ticks
 constexpr uint8_t kSoftwareSource = 5;
+// The sequencer's entry registers of this board: the digital stage and the
+// analogue code of the entry last chosen.
+constexpr uint16_t kSequencerStage = 0xEC42, kSequencerAnalogue = 0xEC43;
 
 constexpr BoardChipCheck kOpen = {0xFF00, 0x3412, 100, 0, true, 0xFE00, false, true};
 
 // 533 records: 532 sensor rows of pages 0x00, 0x02, 0x04 to 0x07, 0x09 and
 // 0x0A, of which the first six and last three are known, then a pause.
 constexpr BulkRecord kRegisterMap[] = {
-    BridgeRecord(0x0000, 0x00), BridgeRecord(0x0001, 0x00), BridgeRecord(0x0002, 0x00),
-    BridgeRecord(0x0003, 0x03), BridgeRecord(0x0004, 0x00), BridgeRecord(0x0005, 0x08),
-    BulkUnknown(523),           BridgeRecord(0x0A11, 0x00), BridgeRecord(0x0A12, 0x00),
-    BridgeRecord(0x0A13, 0x3A), BulkPause(5),
+    BridgeRecord(0x0000, 0x00),
+    BridgeRecord(0x0001, 0x00),
+    BridgeRecord(0x0002, 0x00),
+    BridgeRecord(0x0003, 0x03),
+    BridgeRecord(0x0004, 0x00),
+    BridgeRecord(0x0005, 0x08),
+    BulkUnknown(523),
+    BridgeRecord(0x0A11, 0x00),
+    BridgeRecord(0x0A12, 0x00),
+    BridgeRecord(0x0A13, 0x3A),
+    BulkPause(5),
 };
 
 // The 8-bit settings, 71 records: page 0 registers 0x3D to 0xB9 (52, the
 // first four known), then the rows known in full.
 constexpr BulkRecord kEightBitList[] = {
-    BridgeRecord(0x003D, 0x0F), BridgeRecord(0x0042, 0xFA), BridgeRecord(0x0043, 0x00),
-    BridgeRecord(0x0047, 0x28), BulkUnknown(48),            BridgeRecord(0x0201, 0x00),
-    BridgeRecord(0x0431, 0x6E), BridgeRecord(0x0433, 0x5B), BridgeRecord(0x0434, 0x4F),
-    BridgeRecord(0x0442, 0x24), BridgeRecord(0x0449, 0x21), BridgeRecord(0x044A, 0x0E),
-    BridgeRecord(0x0900, 0xF0), BridgeRecord(0x0903, 0x10), BridgeRecord(0x0907, 0x20),
-    BridgeRecord(0x0909, 0x20), BridgeRecord(0x090F, 0x08), BridgeRecord(0x0910, 0x37),
-    BridgeRecord(0x0A00, 0xF0), BridgeRecord(0x0A03, 0x10), BridgeRecord(0x0A07, 0x20),
-    BridgeRecord(0x0A09, 0x20), BridgeRecord(0x0A0F, 0x08), BridgeRecord(0x0A10, 0x37),
+    BridgeRecord(0x003D, 0x0F),
+    BridgeRecord(0x0042, 0xFA),
+    BridgeRecord(0x0043, 0x00),
+    BridgeRecord(0x0047, 0x28),
+    BulkUnknown(48),
+    BridgeRecord(0x0201, 0x00),
+    BridgeRecord(0x0431, 0x6E),
+    BridgeRecord(0x0433, 0x5B),
+    BridgeRecord(0x0434, 0x4F),
+    BridgeRecord(0x0442, 0x24),
+    BridgeRecord(0x0449, 0x21),
+    BridgeRecord(0x044A, 0x0E),
+    BridgeRecord(0x0900, 0xF0),
+    BridgeRecord(0x0903, 0x10),
+    BridgeRecord(0x0907, 0x20),
+    BridgeRecord(0x0909, 0x20),
+    BridgeRecord(0x090F, 0x08),
+    BridgeRecord(0x0910, 0x37),
+    BridgeRecord(0x0A00, 0xF0),
+    BridgeRecord(0x0A03, 0x10),
+    BridgeRecord(0x0A07, 0x20),
+    BridgeRecord(0x0A09, 0x20),
+    BridgeRecord(0x0A0F, 0x08),
+    BridgeRecord(0x0A10, 0x37),
 };
 // Records a list sends in its place, the unknown ones counted.
 template <size_t N>
@@ -166,8 +192,8 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
       SetSensorTrigger(1);
       Io().WriteTriggerSource(kSoftwareSource);
       SetExpoTime(80);
-      const BulkRecord release[] = {Board(0xEC03, 0), Board(ioboard::kSoftwarePulse, 0),
-          Board(ioboard::kSoftwarePulse, 1), Board(ioboard::kSoftwarePulse, 0),
+      const BulkRecord release[] = {Board(ioboard::kTriggerCount, 0), Board(ioboard::kSoftwarePulse, 0),
+                                    Board(ioboard::kSoftwarePulse, 1), Board(ioboard::kSoftwarePulse, 0),
                                     BulkPause(20)};
       HRESULT hr = SendBulk(*this, release, std::size(release));
       if (hr < 0) return hr;
@@ -224,10 +250,10 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
   HRESULT Trigger(uint16_t count) override {  // 23
     HRESULT hr;
     if (count == 0xFFFF) {
-      if ((hr = bWriteReg(0xEC03, 0xFFFF)) < 0) return hr;
+      if ((hr = bWriteReg(ioboard::kTriggerCount, 0xFFFF)) < 0) return hr;
       if (!Releases()) return S_OK;
       const BulkRecord pulse[] = {Board(ioboard::kSoftwarePulse, 0), Board(ioboard::kSoftwarePulse, 1),
-          Board(ioboard::kSoftwarePulse, 0)};
+                                  Board(ioboard::kSoftwarePulse, 0)};
       return (hr = SendBulk(*this, pulse, std::size(pulse))) < 0 ? hr : S_OK;
     }
     if (count == 0) {
@@ -243,13 +269,14 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     }
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
     if (!Releases()) return S_OK;
-    const uint16_t pulse[] = {0xEC0A, 0, 0xEC0A, 1, 0xEC0A, 0};
+    using ioboard::kSoftwarePulse;
+    const uint16_t pulse[] = {kSoftwarePulse, 0, kSoftwarePulse, 1, kSoftwarePulse, 0};
     return (hr = bWriteRegBulk(sizeof pulse, pulse)) < 0 ? hr : S_OK;
   }
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
 
-  uint32_t GetMaxFrameRate() override { return RateOfFrameLines(3110); }     // 51
+  uint32_t GetMaxFrameRate() override { return RateOfFrameLines(3110); }       // 51
   uint32_t GetMinFrameRate() override { return RateOfFrameLines(65537) + 1; }  // 52
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
@@ -272,17 +299,21 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
   }
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t micros) override {  // 70
     const uint32_t o = static_cast<uint32_t>(Offset());
-    const uint32_t ticks = static_cast<uint32_t>(
-        std::min(std::trunc((micros > o ? micros - o : 0) * kIoTicksPerMicro), 4294967295.0));
-    const uint16_t pairs[] = {0xEC52, static_cast<uint16_t>(index), 0xEC44, static_cast<uint16_t>(ticks >> 16),
-                              0xEC46, static_cast<uint16_t>(ticks & 0xFFFF)};
+    const uint32_t ticks =
+        static_cast<uint32_t>(std::min(std::trunc((micros > o ? micros - o : 0) * kIoTicksPerMicro), 4294967295.0));
+    const uint16_t pairs[] = {ioboard::kSequencerIndex,
+                              static_cast<uint16_t>(index),
+                              0xEC44,
+                              static_cast<uint16_t>(ticks >> 16),
+                              0xEC46,
+                              static_cast<uint16_t>(ticks & 0xFFFF)};
     return bWriteRegBulk(sizeof pairs, pairs);
   }
-  // The entry is the one last chosen through 0xEC52.
+  // The entry is the one last chosen through the sequencer's index.
   HRESULT SetSequencerGain(uint32_t, uint16_t gain) override {  // 71
     const GainCode g = GainCodeOf(gain, HighBitDepth());
-    if (g.digital) bWriteReg(0xEC42, g.stage);
-    return bWriteReg(0xEC43, g.analog & 0x3F);
+    if (g.digital) bWriteReg(kSequencerStage, g.stage);
+    return bWriteReg(kSequencerAnalogue, g.analog & 0x3F);
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
@@ -304,7 +335,9 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     list.Bridge(0x001F, rows & 0xFF).Bridge(0x0020, rows >> 8).Bridge(0x0001, 0x01);
     list.Bridge(0x0701, left & 0xFF).Bridge(0x0702, left >> 8).Bridge(0x0711, cols & 0xFF);
     list.Bridge(0x0712, (cols >> 8) & 0xFF).Bridge(0x0001, 0x00);
-    list.B(bulkreg::kCropWidth, g * (w / 4)).B(bulkreg::kCropHeight, g * h).B(bulkreg::kCropLeft, 1)
+    list.B(bulkreg::kCropWidth, g * (w / 4))
+        .B(bulkreg::kCropHeight, g * h)
+        .B(bulkreg::kCropLeft, 1)
         .B(bulkreg::kCropTop, 0);
     SendBulk(*this, list);
     SetDdrFrameSplit(winW_, winH_);
@@ -314,8 +347,9 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr;
-    if ((hr = bWriteReg(bulkreg::kFrameCounter, 0)) < 0 || (hr = bWriteReg(bulkreg::kHighBitDepth,
-        HighBitDepth() ? 1 : 0)) < 0) return hr;
+    if ((hr = bWriteReg(bulkreg::kFrameCounter, 0)) < 0 ||
+        (hr = bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0)
+      return hr;
     host::SleepMs(10);
     if ((hr = LoadSensorPrograms()) < 0) return hr;
     SetMode(Resolution());

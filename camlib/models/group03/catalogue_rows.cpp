@@ -16,6 +16,7 @@
 #include "models/group03/mtr3cmos12500kpa.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
+#include "models/group03/mtr3cmos25940_kma_kpa.h"
 #include "models/group03/sensor_3536.h"
 
 namespace vantrel {
@@ -36,13 +37,13 @@ constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 76
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
 constexpr ResolutionRow kRes1280x1024at30[] = {{1280, 1024, 30, 1, 1}, {640, 512, 30, 2, 1}};
-constexpr ResolutionRow kRes4128x2808at30[] = {{4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1},
-    {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
+constexpr ResolutionRow kRes4128x2808at30[] = {
+    {4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
 constexpr ResolutionRow kRes1600x1100at180[] = {{1600, 1100, 180, 1, 1}};
 constexpr ResolutionRow kRes2032x2046at45[] = {{2032, 2046, 45, 1, 1}, {1008, 1022, 45, 2, 1}};
-constexpr ResolutionRow kRes8176x5616at8[] = {{8176, 5616, 8, 1, 1}, {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},
-    {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1}, {2048, 1080, 64, 2, 1},
-    {1360, 720, 87, 3, 1}};
+constexpr ResolutionRow kRes8176x5616at8[] = {{8176, 5616, 8, 1, 1},  {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},
+                                              {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1},
+                                              {2048, 1080, 64, 2, 1}, {1360, 720, 87, 3, 1}};
 constexpr ResolutionRow kRes5280x3956at14[] = {{5280, 3956, 14, 1, 1}, {2640, 1978, 37, 2, 1}, {1760, 1318, 110, 3, 1}};
 constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 
@@ -148,32 +149,20 @@ constexpr Model kModels[] = {
         .Colour({{500, 256, 453}, {1.133467, -0.173158, 0.039691, -0.281638, 1.557558, -0.275919, 0.043433,
                -0.411026, 1.367593}})
         .MaxGain(2200).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos20890kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS25940KMA", "mtr3cmos25940kma").Usb3(0x1537, 0x1538, u"MTR3CMOS25940KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos25940kma)
-        .SimulatorOnly(),
+    group03::mtr3cmos25940::kEntryKma,
     Model(u"MTR3CMOS25940KMB", "mtr3cmos25940kmb").Usb3(0x154A, 0x154B, u"MTR3CMOS25940KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
         .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
         .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos25940kmb)
         .SimulatorOnly(),
-    Model(u"MTR3CMOS25940KPA", "mtr3cmos25940kpa").Usb3(0x152B, 0x152C, u"MTR3CMOS25940KPA(USB2.0)")
-        .SecondIds(0x153F, 0x1540)
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kGBRG).Curve()
-        .ConversionGain(1)
-        .Colour({{544, 256, 426}, {1.520098, -0.381791, -0.138307, -0.195978, 1.67181, -0.475831, 0.074224,
-               -0.532917, 1.458693}})
-        .MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos25940kpa).SimulatorOnly(),
+    group03::mtr3cmos25940::kEntryKpa,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup03RowCount, "the group's rows");
 
 }  // namespace
 
-constexpr std::array<ModelSlot, kGroup03RowCount> kGroup03Rows =
-    modelrows::BuildRows<kGroup03RowCount>(kModels);
+constexpr std::array<ModelSlot, kGroup03RowCount> kGroup03Rows = modelrows::BuildRows<kGroup03RowCount>(kModels);
 
 bool Group03SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
 

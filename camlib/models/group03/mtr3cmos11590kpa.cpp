@@ -9,8 +9,10 @@
 // sensor set-up is known only by its ends and telling rows: the camera
 // runs against the simulator only.
 // A class of its own: four readout modes each with its own program, frame
-// length and window registers, and burst triggers, on a sensor no other model
-// of the family shares.
+// length and window registers, and burst triggers. ATR3CMOS46370KMA has the
+// same sensor (its register names are shared, sensor_294a_regs.h) on a
+// cooled board whose modes, window constants, exposure and trigger differ
+// throughout, so no family camera reads both.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include "host/clock.h"
 #include "models/common/sensor_rules.h"
 #include "models/group03/factories.h"
+#include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
@@ -32,6 +35,10 @@ constexpr uint16_t kSensorTarget = 0x0120;
 constexpr double kClockMHz = 48.0;
 constexpr uint16_t kGate = 0x0100;  // the stream: 0xFFFF free-running, 0 held
 constexpr uint16_t kSoftwareSource = 5;
+constexpr uint16_t kTriggerCountHigh = 0xEC0E;   // the burst's edges, high word (low in ioboard::kTriggerCount)
+constexpr uint16_t kBoardGlobalReset = 0xEC69;   // 1: the board times the global-reset shutter
+constexpr uint16_t kSequencerGainCode = 0xEC43;  // the sequencer entry's gain code
+constexpr uint16_t kTriggerReset = 0xB400;       // 0 clears the trigger state, 1 arms it
 
 constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kSensorTarget, reg, value}; }
 
@@ -53,12 +60,12 @@ constexpr BulkRecord kProgram4[] = {
     BulkUnknown(16),  // 0x3506-0x35D5
     BulkUnknown(28),  // 0x366A-0x3697
     S(0x382B, 0x68), S(0x3C00, 0x01), S(0x3C01, 0x01),
-    BulkUnknown(11),  // 0x3686-0x36C6
+    BulkUnknown(11),                                    // 0x3686-0x36C6
     BulkUnknown(14), S(0x3142, 0x5F), S(0x3143, 0x00),  // 16 in 0x3134-0x3143
 };
 // Out of standby.
-constexpr BulkRecord kProgram6[] = {S(0x3000, 0x02), S(0x35E5, 0x92), S(0x35E5, 0x9A), BulkPause(10),
-                                    S(0x3033, 0x10), S(0x3000, 0x00)};
+constexpr BulkRecord kProgram6[] = {S(0x3000, 0x02), S(0x35E5, 0x92), S(0x35E5, 0x9A),
+                                    BulkPause(10),   S(0x3033, 0x10), S(0x3000, 0x00)};
 
 // The readout modes' registers: index 0 at 8 bits and at high bit depth,
 // then indices 1, 2 and 3; kNone where a mode does not write the register.
@@ -68,24 +75,24 @@ struct ModeRow {
   uint16_t value[5];
 };
 constexpr ModeRow kModeRows[] = {
-    {0x3004, {0x00, 0x00, 0x1A, 0x0A, 0x4F}},       {0x3005, {0x06, 0x0B, 0x06, 0x26, 0x35}},
-    {0x3006, {0x00, 0x00, 0x00, 0x00, 0x00}},       {0x3007, {0xA0, 0xA0, 0xA0, 0xA1, 0xA0}},
-    {0x3030, {0x77, 0x77, 0x77, 0x33, 0x77}},       {0x3034, {kNone, kNone, kNone, 0x00, 0x00}},
-    {0x3035, {kNone, kNone, kNone, 0x01, 0x01}},    {0x3036, {kNone, kNone, kNone, 0x30, 0x30}},
-    {0x3037, {kNone, kNone, kNone, 0x00, 0x00}},    {0x3038, {kNone, kNone, kNone, 0x80, 0x80}},
-    {0x3039, {kNone, kNone, kNone, 0x10, 0x10}},    {0x30E2, {kNone, kNone, kNone, 0x03, 0x05}},
-    {0x312F, {kNone, kNone, kNone, 0x04, 0x04}},    {0x3130, {kNone, kNone, kNone, 0x4C, 0xE4}},
-    {0x3131, {kNone, kNone, kNone, 0x04, 0x02}},    {0x3132, {kNone, kNone, kNone, 0x48, 0xE0}},
-    {0x3133, {kNone, kNone, kNone, 0x04, 0x02}},    {0x3068, {0x1A, 0x44, 0x1A, 0x1A, 0x44}},
-    {0x3069, {0x00, 0x00, 0x00, 0x00, 0x00}},       {0x3080, {0x01, 0x00, 0x00, 0x00, 0x00}},
-    {0x3081, {0x01, 0x01, 0x01, 0x00, 0x01}},       {0x30A8, {0x02, 0x03, 0x02, 0x02, 0x02}},
-    {0x30DD, {kNone, kNone, kNone, 0x00, 0x00}},    {0x357F, {0x0C, 0x0A, 0x0C, 0x0C, 0x0C}},
-    {0x3580, {0x0A, 0x09, 0x0A, 0x0A, 0x0A}},       {0x3581, {0x08, 0x07, 0x08, 0x08, 0x0A}},
-    {0x3583, {0x72, 0x51, 0x72, 0x72, 0x75}},       {0x3600, {0x7D, 0x90, 0x90, 0x90, 0x90}},
-    {0x3601, {0x00, 0x00, 0x00, 0x00, 0x00}},       {0x3846, {0x00, 0x00, 0x00, 0x00, 0x00}},
-    {0x3847, {0x00, 0x00, 0x00, 0x00, 0x00}},       {0x384A, {0x00, 0x00, 0x00, 0x00, 0x00}},
-    {0x384B, {0x00, 0x00, 0x00, 0x00, 0x00}},       {0x3E7E, {0x00, 0x00, 0x00, 0x00, 0x00}},
-    {0x3E7F, {0x08, 0x08, 0x08, 0x08, 0x08}},       {0x3ED0, {0x60, 0x60, 0x60, 0x60, 0x60}},
+    {0x3004, {0x00, 0x00, 0x1A, 0x0A, 0x4F}},    {0x3005, {0x06, 0x0B, 0x06, 0x26, 0x35}},
+    {0x3006, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3007, {0xA0, 0xA0, 0xA0, 0xA1, 0xA0}},
+    {0x3030, {0x77, 0x77, 0x77, 0x33, 0x77}},    {0x3034, {kNone, kNone, kNone, 0x00, 0x00}},
+    {0x3035, {kNone, kNone, kNone, 0x01, 0x01}}, {0x3036, {kNone, kNone, kNone, 0x30, 0x30}},
+    {0x3037, {kNone, kNone, kNone, 0x00, 0x00}}, {0x3038, {kNone, kNone, kNone, 0x80, 0x80}},
+    {0x3039, {kNone, kNone, kNone, 0x10, 0x10}}, {0x30E2, {kNone, kNone, kNone, 0x03, 0x05}},
+    {0x312F, {kNone, kNone, kNone, 0x04, 0x04}}, {0x3130, {kNone, kNone, kNone, 0x4C, 0xE4}},
+    {0x3131, {kNone, kNone, kNone, 0x04, 0x02}}, {0x3132, {kNone, kNone, kNone, 0x48, 0xE0}},
+    {0x3133, {kNone, kNone, kNone, 0x04, 0x02}}, {0x3068, {0x1A, 0x44, 0x1A, 0x1A, 0x44}},
+    {0x3069, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3080, {0x01, 0x00, 0x00, 0x00, 0x00}},
+    {0x3081, {0x01, 0x01, 0x01, 0x00, 0x01}},    {0x30A8, {0x02, 0x03, 0x02, 0x02, 0x02}},
+    {0x30DD, {kNone, kNone, kNone, 0x00, 0x00}}, {0x357F, {0x0C, 0x0A, 0x0C, 0x0C, 0x0C}},
+    {0x3580, {0x0A, 0x09, 0x0A, 0x0A, 0x0A}},    {0x3581, {0x08, 0x07, 0x08, 0x08, 0x0A}},
+    {0x3583, {0x72, 0x51, 0x72, 0x72, 0x75}},    {0x3600, {0x7D, 0x90, 0x90, 0x90, 0x90}},
+    {0x3601, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3846, {0x00, 0x00, 0x00, 0x00, 0x00}},
+    {0x3847, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x384A, {0x00, 0x00, 0x00, 0x00, 0x00}},
+    {0x384B, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3E7E, {0x00, 0x00, 0x00, 0x00, 0x00}},
+    {0x3E7F, {0x08, 0x08, 0x08, 0x08, 0x08}},    {0x3ED0, {0x60, 0x60, 0x60, 0x60, 0x60}},
     {0x3ED1, {0x10, 0x10, 0x10, 0x10, 0x10}},
 };
 
@@ -101,9 +108,7 @@ constexpr uint16_t kLines[3][2][4][2] = {
 };
 
 // The gain's code: (1 - 100 / g) x 2048, toward zero (negative below unity).
-int32_t GainCode(uint16_t gain) {
-  return static_cast<int32_t>(std::trunc((1.0 - 100.0 / (gain ? gain : 1)) * 2048.0));
-}
+int32_t GainCode(uint16_t gain) { return static_cast<int32_t>(std::trunc((1.0 - 100.0 / (gain ? gain : 1)) * 2048.0)); }
 
 class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
  public:
@@ -117,14 +122,17 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
-  uint32_t GetCaps() override { return CountingIoBoardCaps(*this) | devcap::kExpoActiveMode | devcap::kGlobalReset; }  // 3
+  uint32_t GetCaps() override {  // 3
+    return CountingIoBoardCaps(*this) | devcap::kExpoActiveMode | devcap::kGlobalReset;
+  }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const Timing t = TimingOf(time);
     const uint64_t rowClocks = uint64_t{line_} * t.rows;
     const uint32_t shutterClocks = line_ * t.shutter;
     BulkList list = List();
-    list.S(0x302B, 1).S(0x302C, t.shutter & 0xFF).S(0x302D, (t.shutter >> 8) & 0xFF).S(0x302B, 0);
+    using namespace reg294a;  // NOLINT: the held shutter
+    list.S(kHold, 1).S(kShutter, t.shutter & 0xFF).S(kShutter + 1, (t.shutter >> 8) & 0xFF).S(kHold, 0);
     list.B(bulkreg::kFrameLengthHigh, t.frame >> 16).B(bulkreg::kFrameLengthLow, t.frame & 0xFFFF);
     list.B(0xEC05, (t.clocks >> 32) & 0xFFFF).B(0xEC06, (t.clocks >> 16) & 0xFFFF).B(0xEC10, t.clocks & 0xFFFF);
     list.B(0xEC30, shutterClocks >> 16).B(0xEC31, shutterClocks & 0xFFFF);
@@ -137,7 +145,8 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const int32_t code = GainCode(gain);
     BulkList list = List();
-    list.S(0x302B, 1).S(0x300A, code & 0xFF).S(0x300B, (code >> 8) & 0x07).S(0x302B, 0);
+    using namespace reg294a;  // NOLINT: the held gain
+    list.S(kHold, 1).S(kGain, code & 0xFF).S(kGain + 1, (code >> 8) & 0x07).S(kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -151,7 +160,11 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     line_ = kLines[std::min<uint16_t>(level, 2)][FastLink() ? 0 : 1][res][high ? 1 : 0];
     const uint32_t s = res == 2 ? line_ : res == 3 ? (high ? 1080 : 540) : (high ? 2500 : 1280);
     BulkList list = List();
-    list.B(bulkreg::kLineLength, line_).S(0x302B, 1).S(0x3084, s & 0xFF).S(0x3085, s >> 8).S(0x3086, s & 0xFF)
+    list.B(bulkreg::kLineLength, line_)
+        .S(0x302B, 1)
+        .S(0x3084, s & 0xFF)
+        .S(0x3085, s >> 8)
+        .S(0x3086, s & 0xFF)
         .S(0x3087, s >> 8);
     list.S(0x30AC, s & 0xFF).S(0x30AD, s >> 8).S(0x302B, 0);
     return SendBulk(*this, list);
@@ -164,9 +177,9 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     host::SleepMs(1);
     bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
     SetDdrFrameSplit(winW_, winH_);
-    bWriteSonyI2C(0x3000, 0x13);
+    bWriteSonyI2C(reg294a::kStandby, 0x13);
     WriteModeTable();
-    bWriteSonyI2C(0x3000, 0x00);
+    bWriteSonyI2C(reg294a::kStandby, 0x00);
     DdrFlush();
     host::SleepMs(10);
     Pause(false);
@@ -177,8 +190,8 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     Pause(true);
     host::SleepMs(10);
     if (triggerMode == 0) {
-      bWriteSonyI2C(0x3008, 0);
-      bWriteReg(0xEC69, 0);
+      bWriteSonyI2C(reg294a::kGlobalReset, 0);
+      bWriteReg(kBoardGlobalReset, 0);
       Gate(false);
       bWriteReg(ioboard::kMixedTrigger, 0);
       if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
@@ -206,16 +219,16 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
           (hr = bWriteReg(kGate, 0xFFFF)) < 0)
         return hr;
       host::SleepMs(10);
-      if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger,
-          1)) < 0) return hr;
+      if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
+        return hr;
       SetBurstCounter(Io().reg03);
       if ((hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
       host::SleepMs(10);
       return S_OK;
     }
     if (count == 0xFFFF) {
-      if ((hr = bWriteReg(0xEC0E, globalReset ? 1 : 0)) < 0 ||
-          (hr = bWriteReg(0xEC03, globalReset ? 0xFFFD : 0xFFFF)) < 0)
+      if ((hr = bWriteReg(kTriggerCountHigh, globalReset ? 1 : 0)) < 0 ||
+          (hr = bWriteReg(ioboard::kTriggerCount, globalReset ? 0xFFFD : 0xFFFF)) < 0)
         return hr;
     } else if ((hr = WriteBurst(count)) < 0) {
       return hr;
@@ -228,13 +241,13 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
 
   // Conversion gain above the low one is the sensor's high gain.
   HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteSonyI2C(0x3092, mode ? 1 : 0);
+    bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
     return Pl().CallExpoProcGain();
   }
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const uint32_t r = HighBitDepth() ? level >> 4 : ((uint32_t{level} << 4) & 0xFFFF) >> 2;
-    return bWriteSonyI2C(0x3042, r & 0xFF);
+    return bWriteSonyI2C(reg294a::kBlack, r & 0xFF);
   }
 
   // The table's 2^bits points in blocks of 1024 to 0x2200 on.
@@ -251,13 +264,13 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   }
 
   HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(0xB400, 0);
-    return triggerMode ? bWriteReg(0xB400, 1) : hr;
+    const HRESULT hr = bWriteReg(kTriggerReset, 0);
+    return triggerMode ? bWriteReg(kTriggerReset, 1) : hr;
   }
 
   HRESULT SetGlobalReset(int32_t on) override {  // 66
-    bWriteSonyI2C(0x3008, on ? 1 : 0);
-    bWriteReg(0xEC69, on ? 1 : 0);
+    bWriteSonyI2C(reg294a::kGlobalReset, on ? 1 : 0);
+    bWriteReg(kBoardGlobalReset, on ? 1 : 0);
     LOG_DEBUG("%s", "CallExpoProcTime");
     Pl().ExpoProcTime(true);
     return SetBurstCounter(Io().reg03);
@@ -287,7 +300,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
-    return hr < 0 ? hr : bWriteReg(0xEC43, static_cast<uint16_t>(GainCode(gain)));
+    return hr < 0 ? hr : bWriteReg(kSequencerGainCode, static_cast<uint16_t>(GainCode(gain)));
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
@@ -367,7 +380,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
 
   // Standby, then the board re-armed (its stream held).
   HRESULT Standby() override {  // ICam 195
-    bWriteSonyI2C(0x3000, 0x13);
+    bWriteSonyI2C(reg294a::kStandby, 0x13);
     Trigger(0);
     return S_OK;
   }
@@ -397,8 +410,8 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   HRESULT WriteBurst(uint16_t frames) {
     Io().reg03 = frames;
     const uint32_t edges = Pl().globalReset ? 2u * frames - 1 : frames;
-    bWriteReg(0xEC0E, static_cast<uint16_t>(edges >> 16));
-    return bWriteReg(0xEC03, static_cast<uint16_t>(edges & 0xFFFF));
+    bWriteReg(kTriggerCountHigh, static_cast<uint16_t>(edges >> 16));
+    return bWriteReg(ioboard::kTriggerCount, static_cast<uint16_t>(edges & 0xFFFF));
   }
 
   struct Timing {

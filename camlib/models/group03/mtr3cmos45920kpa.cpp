@@ -8,7 +8,9 @@
 // long analogue list and the full modes' lists are known only in part: the
 // camera runs against the simulator only.
 // A class of its own: eight readout modes sent as pair lists and two-frame
-// stills, on a sensor no other model of the family shares.
+// stills; its sensor shares only its register map (sensor_294a_regs.h) with
+// ATR3CMOS46370KMA and MTR3CMOS11590KPA, whose boards, modes and formulas
+// are otherwise, so no family camera reads the three.
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -21,6 +23,7 @@
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group03/factories.h"
+#include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 
@@ -43,10 +46,10 @@ constexpr RegRow kClockRows[] = {{0x31E8, 0x20}, {0x31E9, 0x01}, {0x3122, 0x02},
 // The fixed analogue and timing set, 205 pairs: the first eleven and the
 // last four known, the 190 between them (the blocks from 0x3134 to 0x3EFC)
 // not known here.
-constexpr RegRow kAnalogueRows[] = {{0x3047, 0x01}, {0x304E, 0x0B}, {0x304F, 0x2A}, {0x3062, 0x25}, {0x3064, 0x78},
-                                    {0x3065, 0x33}, {0x3067, 0x71}, {0x3088, 0x75}, {0x308A, 0x09}, {0x308B, 0x01},
-                                    {0x308C, 0x61}, Unknown(190),   {0x3EF6, 0x00}, {0x3EF8, 0x10}, {0x3EFA, 0x00},
-                                    {0x3EFC, 0x10}};
+constexpr RegRow kAnalogueRows[] = {{0x3047, 0x01}, {0x304E, 0x0B}, {0x304F, 0x2A}, {0x3062, 0x25},
+                                    {0x3064, 0x78}, {0x3065, 0x33}, {0x3067, 0x71}, {0x3088, 0x75},
+                                    {0x308A, 0x09}, {0x308B, 0x01}, {0x308C, 0x61}, Unknown(190),
+                                    {0x3EF6, 0x00}, {0x3EF8, 0x10}, {0x3EFA, 0x00}, {0x3EFC, 0x10}};
 
 // Full readout, 56 pairs; the values of the analogue set 0x3062-0x308C and
 // of 0x3276-0x328F (19 pairs together) not known here.
@@ -122,43 +125,40 @@ struct WindowForm {
   int32_t yDiv, yAdd, rows;
   uint16_t p, a, b, h0, v0;
 };
-constexpr WindowForm kWindows[6] = {{96, 88, 8, 0, 5616, 0x20, 78, 46, 0x0F, 0x1F},
-                                    {48, 88, 4, 1, 2808, 0x08, 24, 16, 0x07, 0x10},
-                                    {96, 88, 8, 0, 5556, 0x20, 48, 16, 0x0D, 0x1F},
-                                    {48, 88, 4, 0, 2778, 0x10, 32, 16, 0x07, 0x11},
-                                    {96, 80, 8, 0, 4320, 0x20, 48, 16, 0x11, 0x1F},
-                                    {48, 80, 4, 0, 2160, 0x08, 24, 16, 0x07, 0x09}};
+constexpr WindowForm kWindows[6] = {
+    {96, 88, 8, 0, 5616, 0x20, 78, 46, 0x0F, 0x1F}, {48, 88, 4, 1, 2808, 0x08, 24, 16, 0x07, 0x10},
+    {96, 88, 8, 0, 5556, 0x20, 48, 16, 0x0D, 0x1F}, {48, 88, 4, 0, 2778, 0x10, 32, 16, 0x07, 0x11},
+    {96, 80, 8, 0, 4320, 0x20, 48, 16, 0x11, 0x1F}, {48, 80, 4, 0, 2160, 0x08, 24, 16, 0x07, 0x09}};
 
 // Line lengths in 50 MHz ticks by speed level and mode: {fast 8-bit, fast
 // high depth, USB 2.0 8-bit, USB 2.0 high depth}; a level above 2 gives 736.
 struct LineLengths {
   uint16_t fast8, fastHigh, slow8, slowHigh;
 };
-constexpr LineLengths kLines[3][kModes] = {
-    {{4000, 8000, 40000, 60000},
-     {2400, 4800, 24000, 48000},
-     {4000, 8000, 40000, 60000},
-     {2200, 4400, 22000, 44000},
-     {4000, 8000, 40000, 60000},
-     {2640, 5280, 26400, 52800},
-     {1440, 1440, 4920, 9840},
-     {1040, 1040, 2240, 4480}},
-    {{2340, 4680, 23400, 46800},
-     {1596, 3192, 15960, 31920},
-     {2340, 4680, 23400, 46800},
-     {1464, 2928, 14640, 29280},
-     {2340, 4680, 23400, 46800},
-     {1756, 3512, 17560, 35120},
-     {958, 958, 3272, 6544},
-     {692, 692, 1500, 3000}},
-    {{1048, 2096, 11700, 23400},
-     {1130, 2260, 12000, 24000},
-     {1048, 1600, 10500, 21000},
-     {1060, 2120, 11000, 22000},
-     {1048, 1500, 12000, 24000},
-     {1172, 2344, 13200, 26400},
-     {650, 650, 2460, 4920},
-     {475, 500, 1120, 2240}}};
+constexpr LineLengths kLines[3][kModes] = {{{4000, 8000, 40000, 60000},
+                                            {2400, 4800, 24000, 48000},
+                                            {4000, 8000, 40000, 60000},
+                                            {2200, 4400, 22000, 44000},
+                                            {4000, 8000, 40000, 60000},
+                                            {2640, 5280, 26400, 52800},
+                                            {1440, 1440, 4920, 9840},
+                                            {1040, 1040, 2240, 4480}},
+                                           {{2340, 4680, 23400, 46800},
+                                            {1596, 3192, 15960, 31920},
+                                            {2340, 4680, 23400, 46800},
+                                            {1464, 2928, 14640, 29280},
+                                            {2340, 4680, 23400, 46800},
+                                            {1756, 3512, 17560, 35120},
+                                            {958, 958, 3272, 6544},
+                                            {692, 692, 1500, 3000}},
+                                           {{1048, 2096, 11700, 23400},
+                                            {1130, 2260, 12000, 24000},
+                                            {1048, 1600, 10500, 21000},
+                                            {1060, 2120, 11000, 22000},
+                                            {1048, 1500, 12000, 24000},
+                                            {1172, 2344, 13200, 26400},
+                                            {650, 650, 2460, 4920},
+                                            {475, 500, 1120, 2240}}};
 constexpr uint16_t kOtherLine = 736;
 
 // A mode's frame: base length, least shutter and the full frame the board's
@@ -213,11 +213,15 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     const Timing t = TimingOf(micros);
     const uint64_t frameTicks = uint64_t{line_} * (uint64_t{t.rule.full} + t.frame + 2400);
     const uint64_t period = frameTicks > t.ticks ? frameTicks - t.ticks : 0;
-    const uint16_t board[] = {0x0500, High16(t.frame),       0x0600, Low16(t.frame),
-                              0xEC06, High16(t.ticks),       0xEC10, Low16(t.ticks),
-                              0xEC30, High16(t.shutterTicks), 0xEC31, Low16(t.shutterTicks),
+    const uint16_t board[] = {0x0500, High16(t.frame),
+                              0x0600, Low16(t.frame),
+                              0xEC06, High16(t.ticks),
+                              0xEC10, Low16(t.ticks),
+                              0xEC30, High16(t.shutterTicks),
+                              0xEC31, Low16(t.shutterTicks),
                               0xEC24, static_cast<uint16_t>((period >> 32) & 0xFFFF),
-                              0xEC0C, High16(period),        0xEC25, Low16(period)};
+                              0xEC0C, High16(period),
+                              0xEC25, Low16(period)};
     bWriteRegBulk(sizeof board, board);
     const RowList<6> sensor(RegRow{0x302B, 1}, RegRow{0x302C, static_cast<uint16_t>(t.shutter & 0xFF)},
                             RegRow{0x302D, static_cast<uint16_t>((t.shutter >> 8) & 0xFF)}, RegRow{0x300E, 0},
@@ -255,7 +259,7 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     bLegacyInit(0);
     host::SleepMs(10);
     if (triggerMode == 0) {
-      bWriteSonyI2C(0x3008, 0);
+      bWriteSonyI2C(reg294a::kGlobalReset, 0);
       if (bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && DdrFlush() >= 0) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
       bWriteReg(ioboard::kMixedTrigger, 0);
       bWriteReg(ioboard::kSequencer, 0);
@@ -276,9 +280,10 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
   HRESULT Trigger(uint16_t count) override {  // 23
     HRESULT hr;
     if (count == 0) return Rearm();
-    if ((hr = count == 0xFFFF ? bWriteReg(0xEC03, 0xFFFF) : Io().SetIoReg03(count)) < 0) return hr;
+    if ((hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count)) < 0) return hr;
     if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
-    const RowList<3> pulse(RegRow{0xEC0A, 0}, RegRow{0xEC0A, 1}, RegRow{0xEC0A, 0});
+    using ioboard::kSoftwarePulse;
+    const RowList<3> pulse(RegRow{kSoftwarePulse, 0}, RegRow{kSoftwarePulse, 1}, RegRow{kSoftwarePulse, 0});
     return (hr = SendPairRows(*this, pulse)) < 0 ? hr : S_OK;
   }
 
@@ -294,14 +299,14 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
 
   HRESULT SetCG(int32_t mode) override {  // 36
     if (!CgMode(Resolution())) return S_FALSE;
-    return bWriteSonyI2C(0x3092, mode ? 1 : 0);
+    return bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
   }
 
   // The level arrives at the output's depth; the sensor takes a quarter of
   // its 12-bit value.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level * 16u);
-    return bWriteSonyI2C(0x3042, (v / 4) & 0xFF);
+    return bWriteSonyI2C(reg294a::kBlack, (v / 4) & 0xFF);
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
@@ -376,22 +381,22 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
   // sensor's start, the board's processor, the trigger gate, the stream.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr;
-    const uint16_t board[] = {0xFFFF, 50, 0x0400, Resolution(), 0xFFFF, 10, 0x0200,
-                              static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
+    const uint16_t board[] = {0xFFFF, 50, 0x0400, Resolution(),
+                              0xFFFF, 10, 0x0200, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
     if ((hr = bWriteRegTable(board, static_cast<uint16_t>(std::size(board)))) < 0) return hr;
     const uint16_t wake[] = {0xFFFF, 50, 0x3000, 0x13, 0x3008, 0x00, 0x3019, 0x00, 0x303C, 0x01};
     if ((hr = bWriteSonyI2CTable(wake, static_cast<uint16_t>(std::size(wake)))) < 0) return hr;
     if ((hr = SendSensorPairRows(*this, kClockRows)) < 0) return hr;
     host::SleepMs(10);
-    if ((hr = bWriteSonyI2C(0x3000, 0x12)) < 0 || (hr = bWriteSonyI2C(0x3A43, 0x00)) < 0 ||
-        (hr = bWriteSonyI2C(0x310B, 0x00)) < 0)
+    if ((hr = bWriteSonyI2C(reg294a::kStandby, 0x12)) < 0 || (hr = bWriteSonyI2C(reg294a::kStandbyA, 0x00)) < 0 ||
+        (hr = bWriteSonyI2C(reg294a::kStandbyB, 0x00)) < 0)
       return hr;
     if ((hr = SendSensorPairRows(*this, kAnalogueRows)) < 0) return hr;
     WriteModeTable();
     const uint8_t m = Resolution();
-    bWriteSonyI2C(0x3092, !CgMode(m) || ConversionGainMode() != 0 ? 1 : 0);
-    const uint16_t start[] = {0xFFFF, 20,     0x3000, 0x02, 0x35E5, 0x92, 0x35E5, 0x9A,
-                              0x3000, 0x00,   0xFFFF, 10,   0x3033, 0x10, 0x3017, 0xAB};
+    bWriteSonyI2C(reg294a::kHighGain, !CgMode(m) || ConversionGainMode() != 0 ? 1 : 0);
+    const uint16_t start[] = {0xFFFF, 20,   0x3000, 0x02, 0x35E5, 0x92, 0x35E5, 0x9A,
+                              0x3000, 0x00, 0xFFFF, 10,   0x3033, 0x10, 0x3017, 0xAB};
     if ((hr = bWriteSonyI2CTable(start, static_cast<uint16_t>(std::size(start)))) < 0) return hr;
     if ((hr = IspSetup(4, 2)) < 0) return hr;
     if (triggerMode == 0) {
@@ -403,7 +408,7 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     return bWriteReg(bulkreg::kStream, 1);
   }
 
-  HRESULT Standby() override { return bWriteSonyI2C(0x3033, 0x10); }  // ICam 195
+  HRESULT Standby() override { return bWriteSonyI2C(reg294a::kMaster, 0x10); }  // ICam 195
 
   // A still in another mode: the sensor started again in it, the exposure
   // scaled by the two modes' sensitivities so the image keeps its level.
@@ -462,15 +467,32 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
   // The mode's list, then its whole window.
   void WriteModeTable() {
     switch (Resolution()) {
-      case 0: SendSensorPairRows(*this, kMode0); break;
-      case 1: SendSensorPairRows(*this, kMode1); break;
-      case 2: SendSensorPairRows(*this, kMode2.row); break;
-      case 3: SendSensorPairRows(*this, kMode3); break;
-      case 4: SendSensorPairRows(*this, kMode4); break;
-      case 5: SendSensorPairRows(*this, kMode5.row); break;
-      case 6: SendSensorPairRows(*this, kMode6); break;
-      case 7: SendSensorPairRows(*this, kMode7); break;
-      default: break;  // no list beyond the eight modes
+      case 0:
+        SendSensorPairRows(*this, kMode0);
+        break;
+      case 1:
+        SendSensorPairRows(*this, kMode1);
+        break;
+      case 2:
+        SendSensorPairRows(*this, kMode2.row);
+        break;
+      case 3:
+        SendSensorPairRows(*this, kMode3);
+        break;
+      case 4:
+        SendSensorPairRows(*this, kMode4);
+        break;
+      case 5:
+        SendSensorPairRows(*this, kMode5.row);
+        break;
+      case 6:
+        SendSensorPairRows(*this, kMode6);
+        break;
+      case 7:
+        SendSensorPairRows(*this, kMode7);
+        break;
+      default:
+        break;  // no list beyond the eight modes
     }
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
@@ -503,7 +525,8 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
       return hr;
     host::SleepMs(10);
     if ((hr = bWriteReg(bulkreg::kFrameCounter, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0) return hr;
+        (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
+      return hr;
     Io().SetIoReg03(Io().reg03);
     DdrFlush();
     bLegacyInit(3);

@@ -1,5 +1,6 @@
 // The family camera of the conversion-gain Sony sensors on bulk-list
-// boards (cg_bulk_sensor.h): every body reads the model's description.
+// boards (cg_bulk_sensor.h), cooled or not: every body reads the model's
+// description.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,7 +9,9 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_cooling.h"
 #include "models/common/board_temperature.h"
+#include "models/common/sensor_rules.h"
 #include "models/sonycmos/cg_bulk_sensor.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
@@ -18,6 +21,10 @@ namespace {
 
 constexpr uint16_t kHdrMode = 2;
 
+UsbModelConsts ConstsOf(const CgBulkSensor& d) {
+  return d.cooled ? CooledBulkConsts(*d.cooled) : SonyBulkConsts(d.chipId, 180.0);
+}
+
 class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   using Board = SonyBulkBoard<CgBulkCamera>;
 
@@ -26,31 +33,54 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0, 180.0);
 
   CgBulkCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CgBulkSensor& desc)
-      : Board(desc.sensor, model, cfg, path), d_(desc), usb_(SonyBulkConsts(desc.chipId, 180.0)) {}
+      : Board(desc.sensor, model, cfg, path),
+        d_(desc),
+        usb_(ConstsOf(desc)),
+        cooling_(desc.cooled && desc.cooled->bulkCooling ? BoardCooling::Writes::kBulk
+                                                         : BoardCooling::Writes::kSingle) {}
 
-  HRESULT OpenUSB() override { return UsbOpenWithChipId(*this, usb_); }  // PlBase 1
+  HRESULT OpenUSB() override {  // PlBase 1
+    return d_.cooled ? OpenWithChipCheck(*this, d_.cooled->open) : UsbOpenWithChipId(*this, usb_);
+  }
+  // PlBase 3: with a GPS unit the frame ends in the long trailer.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return UsbReadFrame(*this, *this, usb_, frame, width, height, abort);
+    UsbModelConsts c = usb_;
+    if (gps_) c.trailerBytes = d_.cooled->gpsTrailerBytes;
+    return UsbReadFrame(*this, *this, c, frame, width, height, abort);
   }
   void IspEnable() override { UsbIspEnable(*this, usb_); }
 
   uint32_t GetCaps() override {  // 3
-    return SonyBulkBoardBase::GetCaps() | (d_.hdrKb != CgHdrKb::kNone ? devcap::kHdrKb : 0u);
+    devcap::CapsRule rule{devcap::kReload | (d_.hdrKb != CgHdrKb::kNone ? devcap::kHdrKb : 0u)};
+    if (d_.cooled) {
+      rule.fromFpga = devcap::kTailLight;
+      rule.fpgaVersion = d_.cooled->tailLightVersion;
+    }
+    return BoardCapsOf(*this, rule);
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint32_t lines = ExposureLines(micros, d_.lineClockMHz, d_.leastLines);
+    const uint32_t lines = ExposureLines(micros, LineClockMHz(), d_.leastLines);
     const bool hdr = Hdr();
     const uint32_t frame = CgFrameLines(d_.frame[Resolution() != 0 ? 1 : 0][hdr ? 1 : 0], winH_, triggerMode);
-    return WriteCgLines(lines, frame, d_.longShutter[hdr ? 1 : 0]);
+    return WriteCgLines(lines, frame, d_.longShutter[hdr ? 1 : 0], d_.shutterMargin);
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return WriteCgGain(gain); }  // 14
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const bool hcg = ConversionGainMode() == 1;
+    const uint32_t code = d_.gainForm == CgGainForm::kScaled ? CgGainCode(gain) : CgWholeGainCode(gain, hcg);
+    return WriteHeldGain(code, d_.gainRegister);
+  }
 
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(winW_, winH_);
+    SetDdrFrame(winW_, winH_, gps_ ? d_.cooled->gpsExtraWords : 0);
     line_ = CgLineTime(d_, level, Resolution() != 0, HighBitDepth(), Hdr(), FastLink());
-    return bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
+    if (!d_.lineRegister) return bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
+    bWriteSonyI2C(sonyreg::kHold, 1);
+    bWriteSonyI2C(d_.lineRegister, line_ & 0xFF);
+    bWriteSonyI2C(d_.lineRegister + 1, (line_ >> 8) & 0xFF);
+    bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
+    return bWriteSonyI2C(sonyreg::kHold, 0);
   }
   using PlBase::SetSpeed;
 
@@ -60,7 +90,10 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   }
 
   void SetTriggerMode() override {  // 22
-    SwitchGate();
+    if (d_.settleBeforeFlush)
+      SwitchGateSettled();
+    else
+      SwitchGate();
     if (!d_.exposeAfterGate) return;
     LOG_DEBUG("%s", "CallExpoProcTime");
     Pl().ExpoProcTime(true);
@@ -83,7 +116,7 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
         SendRows(linear ? d_.linear : d_.hdr);
         ExposeAgain();
         WriteBoardMode(mode);
-        Pl().ApplyBlackLevel();
+        if (!linear || d_.blackOnLinearSwitch) Pl().ApplyBlackLevel();
         return Pl().CallExpoProcGain();
       case CgSwitchForm::kFlushAndSpeed:
         ExposeAgain();
@@ -108,6 +141,8 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
         return ReadBoardThermometer(*this, d_.thermometerRegister, tenths);
       case CgThermometer::kCount:
         return ReadBoardRegisterTemperature(*this, d_.thermometerRegister, tenths);
+      case CgThermometer::kCooler:
+        return cooling_.Temperature(*this, tenths);
       case CgThermometer::kNone:
         break;
     }
@@ -118,11 +153,53 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   // of wrapping round to a small value.
   HRESULT SetHdrKb(uint32_t k, uint32_t b) override {  // 98
     if (d_.hdrKb == CgHdrKb::kNone) return SonyBulkBoardBase::SetHdrKb(k, b);
+    if (d_.hdrKb == CgHdrKb::kBoardScaled) {
+      bWriteReg(bulkreg::kHdrFactor, static_cast<uint16_t>(std::min(std::trunc(k * 1.28), 65535.0)));
+      return bWriteReg(bulkreg::kHdrOffset, static_cast<uint16_t>(b));
+    }
     const double x = (static_cast<uint16_t>(k) - 1.0) * 0.5725714733911134 + 3400.0;
     bWriteSonyI2C(d_.hdrKbRegister, static_cast<uint16_t>(std::min(std::trunc(x * 0.01), 255.0)));
     bWriteReg(bulkreg::kHdrFactor,
               static_cast<uint16_t>(std::min(std::trunc(9.0 * std::pow(10.0, x * 0.00015)), 65535.0)));
     return bWriteReg(bulkreg::kHdrOffset, static_cast<uint16_t>(b));
+  }
+
+  // The cooled boards' lights, cooling and TEC voltage.
+  HRESULT SetLEDState(uint16_t i, uint16_t state, uint16_t period) override {  // 26
+    return d_.cooled ? WriteLight(state) : Board::SetLEDState(i, state, period);
+  }
+  HRESULT SetHeat(uint16_t level) override {  // 32
+    return d_.cooled ? cooling_.SetHeat(*this, level) : SonyBulkBoardBase::SetHeat(level);
+  }
+  HRESULT SetTEC(int32_t on) override {  // 33
+    return d_.cooled ? cooling_.SetTec(*this, on != 0) : SonyBulkBoardBase::SetTEC(on);
+  }
+  HRESULT SetTECTarget(int32_t t) override {  // 34
+    return d_.cooled ? cooling_.SetTecTarget(*this, t) : SonyBulkBoardBase::SetTECTarget(t);
+  }
+  HRESULT SetFan(int32_t level) override {  // 35
+    return d_.cooled ? cooling_.SetFan(*this, level) : SonyBulkBoardBase::SetFan(level);
+  }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
+    if (!d_.cooled) return Board::GetTecVoltage(voltage);
+    if (!voltage) return E_POINTER;
+    *voltage = bReadRegLatched(cooledreg::kTecVoltage);
+    return S_OK;
+  }
+  HRESULT SetTailLight(int32_t on) override {  // 121
+    return d_.cooled ? WriteLight(static_cast<uint16_t>(on)) : Board::SetTailLight(on);
+  }
+  // 131: the cooled boards' line time in nanoseconds.
+  uint32_t DeviceQuery() override {
+    return d_.cooled ? static_cast<uint32_t>(line_ * 1000.0 / LineClockMHz()) : Board::DeviceQuery();
+  }
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146, the open's when it kept it
+    return d_.cooled ? GetStoredFpgaVersion(*this, version) : Board::GetFpgaVersion(version);
+  }
+
+  HRESULT WriteRoi(const RECT* rect) override {  // 156
+    const HRESULT hr = Board::WriteRoi(rect);
+    return d_.speedAfterRoi ? ReapplySpeed() : hr;
   }
 
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
@@ -131,21 +208,51 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
-    const HRESULT hr = BeginStartUp();
+    if (d_.cooled && d_.cooled->gps) ReadGps();
+    HRESULT hr = BeginStartUp();
     if (hr < 0) return hr;
-    for (size_t i = 0; i < d_.singles.count; ++i) bWriteSonyI2C(d_.singles.rows[i].reg, d_.singles.rows[i].value);
-    SendProgram();
+    for (size_t i = 0; i < d_.singles.count; ++i) hr = bWriteSonyI2C(d_.singles.rows[i].reg, d_.singles.rows[i].value);
+    if (d_.singlesChecked && hr < 0) return hr;
+    if (d_.programBeforeMode) SendProgram();
     SendRows(d_.mode);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
     if (d_.programAfterMode) SendProgram();
-    SendRows(d_.wake);
+    if (d_.wakeSingly)
+      WriteSingly(d_.wake);
+    else
+      SendRows(d_.wake);
     if (d_.afterWake == CgAfterWake::kLinearSet) SendRows(d_.linear);
     if (d_.afterWake == CgAfterWake::kHeldMode) WriteModeSet(ConversionGainMode());
     host::SleepMs(10);
-    return EndStartUp();
+    if (!triggerMode) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
+    WriteSingly(d_.atStream);
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
  private:
+  double LineClockMHz() const { return fpgaVersion < d_.clockVersion ? d_.earlyClockMHz : d_.lineClockMHz; }
+
+  // The GPS unit's word (0 without a unit) for the frames of this start.
+  void ReadGps() {
+    uint16_t g = 0;
+    if (bReadReg(cooledreg::kGps, &g) < 0 || g == cooledreg::kGpsAbsent) g = 0;
+    gps_ = g;
+    LOG_DEBUG("%s: gps = %hu", "InitSensor", gps_);
+  }
+
+  // Rows as single writes, each its own request.
+  void WriteSingly(const CgRows& rows) {
+    for (size_t i = 0; i < rows.count; ++i) {
+      const CgRow& r = rows.rows[i];
+      const CgValue v = CgRowValue(r, HighBitDepth(), Resolution() != 0);
+      if (!v.sent) continue;
+      if (r.board)
+        bWriteReg(r.reg, v.value);
+      else
+        bWriteSonyI2C(r.reg, v.value);
+    }
+  }
+
   HRESULT SendRows(const CgRows& rows) {
     BulkList list = List();
     for (size_t i = 0; i < rows.count; ++i) {
@@ -172,6 +279,7 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
     const bool linear = mode == 0 || mode == 1;
     bWriteReg(bulkreg::kGainMode, linear ? 0 : kHdrMode);
     if (linear) bWriteSonyI2C(sonyreg::kLinearMode, static_cast<uint16_t>(mode));
+    if (!linear && d_.hdrModeRow.reg) bWriteSonyI2C(d_.hdrModeRow.reg, d_.hdrModeRow.value);
   }
   void WriteModeSet(int32_t mode) {
     SendRows(mode == 0 || mode == 1 ? d_.linear : d_.hdr);
@@ -180,9 +288,16 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
 
   const CgBulkSensor& d_;
   const UsbModelConsts usb_;
+  BoardCooling cooling_;
+  uint16_t gps_ = 0;  // the GPS unit's word at the last start; 0 without one
 };
 
 }  // namespace
+
+uint16_t CgWholeGainCode(uint16_t gain, bool hcg) {
+  const double scaled = gain * 1.67;
+  return GainCode(hcg ? static_cast<uint16_t>(scaled > 0xFFFF ? 0xFFFF : scaled) : gain, kGainSteps03dB);
+}
 
 ICam* NewCgBulkCamera(const CgBulkSensor& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                       const CamModel* model) {

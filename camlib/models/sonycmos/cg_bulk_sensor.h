@@ -16,6 +16,7 @@
 
 #include "base/implcfg.h"
 #include "models/common/model_entry.h"
+#include "models/sonycmos/cooled_bulk_board.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
@@ -40,11 +41,17 @@ struct CgRow {
 
 namespace cgrow {
 constexpr CgRow S(uint16_t reg, uint16_t value) { return {false, reg, value, value, CgWhen::kAlways}; }
-constexpr CgRow Depth(uint16_t reg, uint16_t at8, uint16_t deep) { return {false, reg, at8, deep, CgWhen::kHighBitDepth}; }
-constexpr CgRow Binned(uint16_t reg, uint16_t full, uint16_t binned) { return {false, reg, full, binned, CgWhen::kBinned}; }
+constexpr CgRow Depth(uint16_t reg, uint16_t at8, uint16_t deep) {
+  return {false, reg, at8, deep, CgWhen::kHighBitDepth};
+}
+constexpr CgRow Binned(uint16_t reg, uint16_t full, uint16_t binned) {
+  return {false, reg, full, binned, CgWhen::kBinned};
+}
 constexpr CgRow FullOnly(uint16_t reg, uint16_t value) { return {false, reg, value, value, CgWhen::kFullOnly}; }
 constexpr CgRow B(uint16_t reg, uint16_t value) { return {true, reg, value, value, CgWhen::kAlways}; }
-constexpr CgRow BBinned(uint16_t reg, uint16_t full, uint16_t binned) { return {true, reg, full, binned, CgWhen::kBinned}; }
+constexpr CgRow BBinned(uint16_t reg, uint16_t full, uint16_t binned) {
+  return {true, reg, full, binned, CgWhen::kBinned};
+}
 }  // namespace cgrow
 
 // A list as the description holds it.
@@ -112,6 +119,7 @@ enum class CgBlackForm : uint8_t {
 };
 enum class CgThermometer : uint8_t {
   kNone,
+  kCooler,  // the cooled board's (board 0x4000, tenths of a degree)
   kScaled,  // raw x 175 / 65535 - 45 degrees
   kCount,   // 1/8 degC counts in the top 11 bits
 };
@@ -126,6 +134,14 @@ enum class CgHdrKb : uint8_t {
   // K in the sensor's HDR register (hdrKbRegister) and the board's
   // combination factor, both saturating; B the board's offset.
   kSensorAndFactor,
+  // K x 1.28 in the board's combination factor (saturating), B its offset.
+  kBoardScaled,
+};
+
+// The code of the gain in 0.3 dB steps, the gain counted 1.67 times in HCG.
+enum class CgGainForm : uint8_t {
+  kScaled,       // of the scaled gain, none below unity
+  kWholeScaled,  // of the scaled gain truncated to a whole percent
 };
 
 struct CgBulkSensor {
@@ -145,9 +161,9 @@ struct CgBulkSensor {
   CgSlowLine slowLine;
   CgWindowRule window[2];  // full, binned
   // The start-up: single sensor writes after the sensor's standby, the
-  // program (rows not known never sent), the mode list before the full
-  // window (the program sent again after it when programAfterMode), the
-  // wake list, then what follows it.
+  // program (rows not known never sent; unless programBeforeMode is false),
+  // the mode list before the full window (the program sent after it when
+  // programAfterMode), the wake list, then what follows it.
   CgRows singles;
   const BulkRecord* program;
   size_t programCount;
@@ -167,6 +183,30 @@ struct CgBulkSensor {
   uint16_t thermometerRegister;
   CgHdrKb hdrKb;
   uint16_t hdrKbRegister;
+
+  // What the later sensors and the cooled boards differ in; the defaults
+  // are the uncooled board's.
+  const CooledBulkBoard* cooled = nullptr;
+  // Before FPGA version clockVersion the lines count earlyClockMHz.
+  uint16_t clockVersion = 0;
+  double earlyClockMHz = 0;
+  // The exposure fits while it is shutterMargin lines short of the frame;
+  // a longer one stretches the frame to the lines + shutterMargin.
+  uint8_t shutterMargin = 8;
+  uint16_t gainRegister = sonyreg::kGain;
+  CgGainForm gainForm = CgGainForm::kScaled;
+  // The line time held in the sensor too (low byte, then high; 0: board only).
+  uint16_t lineRegister = 0;
+  // The singles' last failure ends the start-up.
+  bool singlesChecked = false;
+  bool programBeforeMode = true;
+  bool wakeSingly = false;         // the wake rows written one by one, not as one list
+  CgRows atStream;                 // board rows written one by one before the stream starts
+  bool settleBeforeFlush = false;  // the trigger-mode switch's 20 ms before the flush
+  // In HDR the switch writes this sensor row after the board's mode (reg 0: none).
+  CgRow hdrModeRow{};
+  bool blackOnLinearSwitch = true;  // kSetFirst applies the black level to a linear mode too
+  bool speedAfterRoi = false;       // a region sets the speed once more after its window
 };
 
 // The rules the family camera applies to a description, pure so that each
@@ -221,6 +261,10 @@ constexpr uint32_t CgLineTime(const CgBulkSensor& s, uint16_t level, bool binned
   if (s.slowLine == CgSlowLine::kFastTimesFactor) return fast * s.sensor.usb2LineFactor;
   return s.lineTimes.slow[mode][speed] * (highBitDepth ? 2u : 1u);
 }
+
+// The kWholeScaled gain code: in 0.3 dB steps of the gain, in HCG of 1.67
+// times it truncated to a whole percent (at most 0xFFFF).
+uint16_t CgWholeGainCode(uint16_t gain, bool hcg);
 
 // The family camera running `desc` (defined once, with the camera).
 ICam* NewCgBulkCamera(const CgBulkSensor& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "device/catalogue.h"
 #include "base/trace.h"
+#include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "device/pl_pipeline.h"
-#include "pipeline/core/pipeline.h"
 #include "host/clock.h"
 #include "models/common/sensor_rules.h"
+#include "pipeline/core/pipeline.h"
 
 namespace vantrel {
 namespace {
@@ -76,7 +76,9 @@ void NormalizeBulkRoi(RECT* r, const SonyBulkSensor& s, uint8_t res, uint32_t fu
 
 SonyBulkBoardBase::SonyBulkBoardBase(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg,
                                      const char16_t* path)
-    : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0), sensor_(sensor), line_(sensor.initialLine),
+    : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
+      sensor_(sensor),
+      line_(sensor.initialLine),
       winH_(sensor.initialHeight) {}
 
 uint8_t SonyBulkBoardBase::Resolution() { return Pl().resolution; }
@@ -104,8 +106,8 @@ HRESULT SonyBulkBoardBase::NormalizeRoi(RECT* rect) {  // 25
 
 HRESULT SonyBulkBoardBase::WriteRoi(const RECT* rect) {  // 156
   RECT r = rect ? *rect : RECT{};
-  if (!r.left && !r.top && !r.right && !r.bottom) r = {0, 0, static_cast<int32_t>(FullWidth()),
-                                                       static_cast<int32_t>(FullHeight())};
+  if (!r.left && !r.top && !r.right && !r.bottom)
+    r = {0, 0, static_cast<int32_t>(FullWidth()), static_cast<int32_t>(FullHeight())};
   return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
                    static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
 }
@@ -186,10 +188,10 @@ HRESULT SonyBulkBoardBase::SetDdrFramePairs(uint32_t width, uint32_t height) {
   const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
   slots_ = d.slots;
   const uint32_t all = uint32_t{d.slots} * d.slotBytes;
-  const uint16_t pairs[] = {bulkreg::kSlots, static_cast<uint16_t>(Pl().realtime ? 0 : d.slots),
-                            bulkreg::kSlotBytesLow, static_cast<uint16_t>(d.slotBytes & 0xFFF8),
-                            bulkreg::kSlotBytesHigh, static_cast<uint16_t>(d.slotBytes >> 16),
-                            bulkreg::kMemoryBytesLow, static_cast<uint16_t>(all & 0xFFFF),
+  const uint16_t pairs[] = {bulkreg::kSlots,           static_cast<uint16_t>(Pl().realtime ? 0 : d.slots),
+                            bulkreg::kSlotBytesLow,    static_cast<uint16_t>(d.slotBytes & 0xFFF8),
+                            bulkreg::kSlotBytesHigh,   static_cast<uint16_t>(d.slotBytes >> 16),
+                            bulkreg::kMemoryBytesLow,  static_cast<uint16_t>(all & 0xFFFF),
                             bulkreg::kMemoryBytesHigh, static_cast<uint16_t>(all >> 16)};
   bWriteRegBulk(sizeof pairs, pairs);
   bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>((d.words % 64) << 8));
@@ -231,6 +233,19 @@ void SonyBulkBoardBase::SwitchGate() {
   host::SleepMs(20);
   bFifoReset();
   host::SleepMs(30);
+}
+
+void SonyBulkBoardBase::SwitchGateSettled() {
+  Trigger(triggerMode ? 0 : 0xFFFF);
+  host::SleepMs(20);
+  DdrFlush();
+  bFifoReset();
+  host::SleepMs(30);
+}
+
+HRESULT SonyBulkBoardBase::WriteLight(uint16_t state) {
+  if (state == 2) return E_NOTIMPL;
+  return bWriteReg(cooledreg::kLight, state == 1 ? 1 : 0);
 }
 
 uint8_t SonyBulkBoardBase::ConversionGainMode() { return Pl().GetCG(); }
@@ -281,9 +296,9 @@ HRESULT SonyBulkBoardBase::WriteCgShutter(uint32_t shutter, uint32_t frameLines)
   return SendBulk(*this, list);
 }
 
-HRESULT SonyBulkBoardBase::WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter) {
-  if (lines < frameLines - 8) return WriteCgShutter(static_cast<uint16_t>(frameLines - lines), frameLines);
-  return WriteCgShutter(longShutter, lines > 0xFFFFFFFFu - 8 ? 0xFFFFFFFFu : lines + 8);
+HRESULT SonyBulkBoardBase::WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter, uint32_t margin) {
+  if (lines < frameLines - margin) return WriteCgShutter(static_cast<uint16_t>(frameLines - lines), frameLines);
+  return WriteCgShutter(longShutter, lines > 0xFFFFFFFFu - margin ? 0xFFFFFFFFu : lines + margin);
 }
 
 uint16_t SonyBulkBoardBase::CgGainCode(uint16_t gain) {
@@ -292,11 +307,10 @@ uint16_t SonyBulkBoardBase::CgGainCode(uint16_t gain) {
   return static_cast<uint16_t>(code <= 0 ? 0 : static_cast<uint32_t>(code));
 }
 
-HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
-  const uint32_t c = CgGainCode(gain);
+HRESULT SonyBulkBoardBase::WriteHeldGain(uint32_t c, uint16_t reg) {
   BulkList list = List();
-  using namespace sonyreg;  // NOLINT: the held gain
-  list.S(kHold, 1).S(kGain, c & 0xFF).S(kGain + 1, (c >> 8) & 0x07).S(kHold, 0);
+  using sonyreg::kHold;
+  list.S(kHold, 1).S(reg, c & 0xFF).S(reg + 1, (c >> 8) & 0x07).S(kHold, 0);
   return SendBulk(*this, list);
 }
 

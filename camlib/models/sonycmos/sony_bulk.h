@@ -68,8 +68,7 @@ struct DdrLayout {
 };
 DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth);
 // The window rules of these cameras (full frame when all zero, minimum size).
-void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth,
-                      uint32_t fullHeight);
+void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth, uint32_t fullHeight);
 
 class SonyBulkBoardBase : public CSonyCmos {
  public:
@@ -131,6 +130,16 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The trigger-mode switch of the later boards: the frame count register
   // and a flush of the frame memory.
   void SwitchGate();
+  // The same switch on the cooled boards: the frame count, 20 ms to settle,
+  // the flush, then the FIFO reset again.
+  void SwitchGateSettled();
+  // The cooled boards' status and tail light: 1 on, 2 refused, else off.
+  HRESULT WriteLight(uint16_t state);
+  // A sensor register through the board's bridge as one single write.
+  HRESULT WriteBridged(uint16_t reg, uint8_t value) {
+    const BulkRecord r = BridgeRecord(reg, value);
+    return bWriteReg(r.reg, r.value);
+  }
   // The conversion-gain mode the pipeline side holds (0 LCG, 1 HCG, 2 HDR).
   uint8_t ConversionGainMode();
   bool Hdr() { return ConversionGainMode() == 2; }
@@ -154,7 +163,9 @@ class SonyBulkBoardBase : public CSonyCmos {
   HRESULT ReapplyGain();
   // The gain of the conversion-gain sensors: 0.3 dB steps in the held
   // registers 0x3070/0x3071, 1.67 times the gain in HCG.
-  HRESULT WriteCgGain(uint16_t gain);
+  HRESULT WriteCgGain(uint16_t gain) { return WriteHeldGain(CgGainCode(gain), sonyreg::kGain); }
+  // A gain code in the held registers `reg` and `reg` + 1 (3 bits).
+  HRESULT WriteHeldGain(uint32_t code, uint16_t reg);
   // That gain's code: trunc(log10(g x 0.01) x 66.67), g 1.67 times the
   // gain in HCG; none below unity.
   uint16_t CgGainCode(uint16_t gain);
@@ -172,9 +183,10 @@ class SonyBulkBoardBase : public CSonyCmos {
   // frame's end) in 0x3050 to 0x3052.
   HRESULT WriteCgShutter(uint32_t shutter, uint32_t frameLines);
   // An exposure of `lines` in a frame of `frameLines`: the shutter from the
-  // frame's end (16 bits) while the lines fit 8 short of the frame, else the
-  // frame stretched to the lines + 8 (at most all ones) with `longShutter`.
-  HRESULT WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter);
+  // frame's end (16 bits) while the lines fit `margin` short of the frame,
+  // else the frame stretched to the lines + `margin` (at most all ones) with
+  // `longShutter`.
+  HRESULT WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter, uint32_t margin = 8);
   // Their black level in 0x30DC/0x30DD: `hdrLevel` in HDR whatever is asked.
   HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
 
@@ -194,6 +206,11 @@ class SonyBulkBoard : public Base, public PlUsb<CModel> {
  protected:
   SonyBulkBoard(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
       : Base(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
+  // A Base that reads a description of its own besides.
+  template <typename Description>
+  SonyBulkBoard(const Description& desc, const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg,
+                const char16_t* path)
+      : Base(desc, sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
   PlBase& Pl() override { return *this; }
 };
 
@@ -205,6 +222,13 @@ constexpr UsbModelConsts SonyBulkConsts(uint16_t chipId, double tickMHz) {
   c.ispStages = ispstage::kWb | ispstage::kMatrix;
   c.tickMHz = tickMHz;
   c.legacyStart = true;
+  return c;
+}
+
+// The same on a cooled board: its chip, trailer clock and processor.
+constexpr UsbModelConsts CooledBulkConsts(const CooledBulkBoard& board) {
+  UsbModelConsts c = SonyBulkConsts(board.open.id, board.tickMHz);
+  if (!board.isp) c.ispStages = 0;
   return c;
 }
 

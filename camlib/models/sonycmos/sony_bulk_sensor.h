@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
+#include "models/sonycmos/cooled_bulk_board.h"
 
 namespace vantrel {
 
@@ -17,10 +18,11 @@ constexpr uint16_t kReadout = 0x0400;  // the readout mode: the resolution
 constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600;
 constexpr uint16_t kLineLength = 0x0700;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
-constexpr uint16_t kGainMode = 0x0C00;  // 0 linear, 2 dual gain (HDR)
+constexpr uint16_t kGainMode = 0x0C00;                        // 0 linear, 2 dual gain (HDR)
 constexpr uint16_t kHdrFactor = 0x1F0C, kHdrOffset = 0x1F0D;  // the HDR combination's K and B
-constexpr uint16_t kIspBlack = 0x1F10;  // the board ISP's black level
+constexpr uint16_t kIspBlack = 0x1F10;                        // the board ISP's black level
 constexpr uint16_t kPacketWords = 0x5A00, kPacketBlocksLow = 0x5C00, kPacketBlocksHigh = 0x5E00;
+constexpr uint16_t kRealtime = 0xB000;     // the USB default's real-time switch
 constexpr uint16_t kFlushStrobe = 0xB200;  // the frame memory's flush
 constexpr uint16_t kSlots = 0xB600;        // frame-memory slots (0: real time)
 constexpr uint16_t kSlotBytesLow = 0xB800, kSlotBytesHigh = 0xBA00;
@@ -31,9 +33,9 @@ constexpr uint16_t kFpgaVersion = 0xFEFF;
 
 // Sensor registers the Sony sensors on these boards share.
 namespace sonyreg {
-constexpr uint16_t kStandby = 0x3000;  // 1 standby, 0 operating
-constexpr uint16_t kHold = 0x3001;     // 1 holds the registers written until 0
-constexpr uint16_t kLinearMode = 0x3030;  // 0 LCG, 1 HCG
+constexpr uint16_t kStandby = 0x3000;                              // 1 standby, 0 operating
+constexpr uint16_t kHold = 0x3001;                                 // 1 holds the registers written until 0
+constexpr uint16_t kLinearMode = 0x3030;                           // 0 LCG, 1 HCG
 constexpr uint16_t kWindowColumn = 0x303C, kWindowWidth = 0x303E;  // low byte, then high
 constexpr uint16_t kWindowRow = 0x3044, kWindowHeight = 0x3046;
 constexpr uint16_t kShutter = 0x3050;  // three bytes, low first
@@ -71,13 +73,13 @@ struct CgLineTimes {
 // What the bulk-list cameras differ in that the shared bodies read.
 struct SonyBulkSensor {
   uint16_t sensorTarget;
-  uint16_t minWidth, minHeight;   // the smallest window
-  bool onlyRoundAboveRes0;        // at resolutions other than 0 the window is only rounded
-  bool standbyAtStop;             // the stop also puts the sensor in standby (S 0x3000 = 1)
-  bool fifoFlush;                 // the later board's flush: a FIFO reset inside the pulse
+  uint16_t minWidth, minHeight;  // the smallest window
+  bool onlyRoundAboveRes0;       // at resolutions other than 0 the window is only rounded
+  bool standbyAtStop;            // the stop also puts the sensor in standby (S 0x3000 = 1)
+  bool fifoFlush;                // the later board's flush: a FIFO reset inside the pulse
   uint32_t initialLine;
   uint32_t initialHeight;
-  uint8_t usb2LineFactor;         // the line length on a USB 2.0 registration, times
+  uint8_t usb2LineFactor;  // the line length on a USB 2.0 registration, times
 };
 
 }  // namespace vantrel

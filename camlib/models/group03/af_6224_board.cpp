@@ -1,18 +1,13 @@
-// MTR3CMOS25940KMA and MTR3CMOS25940KPA: the 6224 x 4168 sensor (chip
-// 0x1291, read from board register 0xFFFF) with a motorised lens, monochrome
-// or colour, read in full, binned 2 or binned 3, on the board of the older
+// The family camera of the 6224 x 4168 sensor (chip 0x1291, read from
+// board register 0xFFFF) with a motorised lens on the board of the older
 // register map: the stream gate in 0x0A00, the frame length in
 // 0x4000/0x5000, the line length in 0x8000, the window in 0xA200-0xA800,
 // the exposure offset in the I/O registers 0xEC42/0xEC43, the readout
 // selected by the first pair of each readout program (0x2000), lists sent as
 // register pairs, trigger changes framed by the legacy start-up steps 0 and
 // 3. Every frame ends in the 84-byte trailer that carries the board's focus
-// value and luminance; the lens itself is the camera object's. The colour
-// camera writes its readout programs and window one register at a time and
-// sets up its on-board processor at every start. The readout programs are
-// known only by their first rows: both run against the simulator only.
-// A class of its own: the older register map, the focus trailer and the lens;
-// the two models already differ only in data.
+// value and luminance; the lens itself is the camera object's. What the
+// models on it differ in is their description (af_6224_board.h).
 #include <cstdint>
 #include <iterator>
 
@@ -22,7 +17,7 @@
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/sensor_rules.h"
-#include "models/group03/factories.h"
+#include "models/group03/af_6224_board.h"
 #include "models/group03/sensor_6224.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
@@ -37,6 +32,7 @@ constexpr uint16_t kReadout = 0x2000;
 constexpr uint16_t kLineLength = 0x8000;
 constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
 constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kBeforeStartRows = 0x0300;  // 2 before the sensor's start rows (its other uses not known)
 constexpr uint16_t kPulse = 0xEC0A, kFrameUnitReg = 0xEC28;
 constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kTriggerReset = 0xB400;
@@ -54,12 +50,12 @@ constexpr UsbModelConsts FocusTrailerConsts() {
   return c;
 }
 
-// The board and the sensor of both cameras; the colour camera's writes
-// differ where Colour() says.
+// The board and the sensor; the models' writes differ where the
+// description says.
 class Af6224Board : public SonyBulkBoardBase {
  public:
   uint32_t GetCaps() override {  // 3
-    const uint32_t lut = Colour() ? devcap::kHostLut : 0;
+    const uint32_t lut = d_.boardIsp ? devcap::kHostLut : 0;
     return BoardCapsOf(*this, {devcap::kReload | lut, 0, 0, true});
   }
 
@@ -74,10 +70,9 @@ class Af6224Board : public SonyBulkBoardBase {
     const uint32_t offset = Clamp32(uint64_t{line} * s.shs * (pairs ? 2u : 1u));
     const uint64_t burst = Io().reg03 ? Io().reg03 : 1u;
     const uint64_t period = uint64_t{line} * (uint64_t{s.vmax} * burst + minFrame_);
-    const RowList<11> rows(Sen(0x0018, s.shs & 0xFF), Sen(0x0019, (s.shs >> 8) & 0x7F),
-                           RegRow{kFrameHigh, Hi(s.vmax)}, RegRow{kFrameLow, Lo(s.vmax)},
-                           RegRow{0xEC05, Hi(s.exposureClocks)}, RegRow{0xEC06, Lo(s.exposureClocks)},
-                           RegRow{0xEC42, Hi(offset)}, RegRow{0xEC43, Lo(offset)},
+    const RowList<11> rows(Sen(0x0018, s.shs & 0xFF), Sen(0x0019, (s.shs >> 8) & 0x7F), RegRow{kFrameHigh, Hi(s.vmax)},
+                           RegRow{kFrameLow, Lo(s.vmax)}, RegRow{0xEC05, Hi(s.exposureClocks)},
+                           RegRow{0xEC06, Lo(s.exposureClocks)}, RegRow{0xEC42, Hi(offset)}, RegRow{0xEC43, Lo(offset)},
                            RegRow{0xEC24, static_cast<uint16_t>((period >> 32) & 0xFFFF)},
                            RegRow{0xEC29, static_cast<uint16_t>((period >> 16) & 0xFFFF)},
                            RegRow{0xEC25, static_cast<uint16_t>(period & 0xFFFF)});
@@ -96,8 +91,7 @@ class Af6224Board : public SonyBulkBoardBase {
         return hr;
     } else {
       hr = boardio::SetBoardTrigger(*this, 0, kGate);
-      // The colour camera goes on to switch the stream on whatever the gate said.
-      if (hr < 0 && !Colour()) return hr;
+      if (hr < 0 && !d_.streamDespiteGate) return hr;
     }
     return bWriteReg(kStream, 1);
   }
@@ -165,7 +159,7 @@ class Af6224Board : public SonyBulkBoardBase {
     return WriteConversionGain(*this, Pl(), hcg != 0);
   }
 
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }           // 49
+  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
   // The board keeps no frame count in its memory: nothing to switch.
   HRESULT SetRealtime(bool) override { return S_OK; }  // 50
 
@@ -205,32 +199,32 @@ class Af6224Board : public SonyBulkBoardBase {
     rows.Add(RegRow{0xA400, h});
     rows.Add(RegRow{0xA600, static_cast<uint16_t>(res == 0 ? (x + 20u) / 4 : BinnedCropX(res, x))});
     rows.Add(RegRow{0xA800, static_cast<uint16_t>(res == 0 ? 43 : kBinnedCropRow)});
-    if (Colour()) return WriteTable(rows.data(), rows.size());
+    if (d_.singleWrites) return WriteTable(rows.data(), rows.size());
     const HRESULT hr = SendPairRows(*this, rows);
     return hr < 0 ? hr : 1;
   }
 
  protected:
-  Af6224Board(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoardBase(sensor, model, cfg, path) {
+  Af6224Board(const Af6224Desc& desc, const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg,
+              const char16_t* path)
+      : SonyBulkBoardBase(sensor, model, cfg, path), d_(desc) {
     winW_ = kWidth;
     winH_ = kHeight;
   }
 
-  virtual bool Colour() const = 0;
   virtual CIoUsb& Io() = 0;
 
   // The sensor woken and set up, the sample width, the readout program;
   // the colour camera's on-board processor last.
   HRESULT InitSensor() {
     HRESULT hr;
-    if ((hr = bWriteReg(0x0300, 2)) < 0) return hr;
+    if ((hr = bWriteReg(kBeforeStartRows, 2)) < 0) return hr;
     host::SleepMs(100);
     if ((hr = WriteTable(kStartRows, static_cast<uint16_t>(std::size(kStartRows)))) < 0) return hr;
     if ((hr = bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
     WriteModeTable();
     host::SleepMs(10);
-    return Colour() ? IspSetup(1, 1) : S_OK;
+    return d_.boardIsp ? IspSetup(1, 1) : S_OK;
   }
 
   // The stream stopped, the sensor to standby.
@@ -264,7 +258,7 @@ class Af6224Board : public SonyBulkBoardBase {
   // A readout list: one pair list, or on the colour camera one write at a
   // time up to the first failure.
   void SendList(const RegRow* rows, uint16_t count) {
-    if (Colour())
+    if (d_.singleWrites)
       WriteTable(rows, count);
     else
       SendPairRows(*this, rows, count);
@@ -331,55 +325,37 @@ class Af6224Board : public SonyBulkBoardBase {
     }
   }
 
+  const Af6224Desc& d_;
   uint32_t minFrame_ = kHeight + kFrameMargin;
   uint32_t lineBase_ = kInitialLine;
   StillReturn still_;
 };
 
-// A camera of the board joined to its pipeline side and its I/O lines.
-template <class CModel>
-class Af6224Camera : public SonyBulkBoard<CModel, Af6224Board> {
+// The board joined to its pipeline side and its I/O lines.
+class Af6224Camera : public SonyBulkBoard<Af6224Camera, Af6224Board> {
  public:
   static constexpr UsbModelConsts kUsb = FocusTrailerConsts();
   static constexpr double kIoClockScale = kLineMHz;
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }               // PlBase 1
-  HRESULT SensorInit(uint32_t) override { return this->InitSensor(); }                 // ICam 194
-  HRESULT Standby() override { return this->StopSensor(); }                            // ICam 195
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {              // ICam 196
-    return this->SwitchStill(res, entering);
+  Af6224Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Af6224Desc& desc)
+      : SonyBulkBoard<Af6224Camera, Af6224Board>(desc, kSensor, model, cfg, path) {}
+
+  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }   // PlBase 1
+  HRESULT SensorInit(uint32_t) override { return InitSensor(); }           // ICam 194
+  HRESULT Standby() override { return StopSensor(); }                      // ICam 195
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    return SwitchStill(res, entering);
   }
 
  protected:
-  Af6224Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoard<CModel, Af6224Board>(kSensor, model, cfg, path) {}
-  CIoUsb& Io() override { return static_cast<ImplUsb<CModel>&>(*this); }
-};
-
-class Mtr3cmos25940kma : public Af6224Camera<Mtr3cmos25940kma> {
- public:
-  Mtr3cmos25940kma(const CamModel* model, Implcfg* cfg, const char16_t* path) : Af6224Camera(model, cfg, path) {}
-
- protected:
-  bool Colour() const override { return false; }
-};
-
-class Mtr3cmos25940kpa : public Af6224Camera<Mtr3cmos25940kpa> {
- public:
-  Mtr3cmos25940kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : Af6224Camera(model, cfg, path) {}
-
- protected:
-  bool Colour() const override { return true; }
+  CIoUsb& Io() override { return static_cast<ImplUsb<Af6224Camera>&>(*this); }
 };
 
 }  // namespace
 
-ICam* CreateMtr3cmos25940kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos25940kma>>(path, std::move(cfg), model);
-}
-
-ICam* CreateMtr3cmos25940kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos25940kpa>>(path, std::move(cfg), model);
+ICam* NewAf6224Camera(const Af6224Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                      const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Af6224Camera>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel

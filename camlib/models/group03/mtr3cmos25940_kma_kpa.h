@@ -1,0 +1,58 @@
+// MTR3CMOS25940KMA and MTR3CMOS25940KPA: the 6224 x 4168 sensor with a
+// motorised lens, monochrome or colour, read in full, binned 2 or binned 3,
+// on the board of the older register map (af_6224_board.h). The colour
+// camera writes its readout programs and window one register at a time and
+// sets up its on-board processor at every start. The readout programs are
+// known only by their first rows: both run against the simulator only.
+#pragma once
+
+#include "models/common/catalogue_model.h"
+#include "models/group03/af_6224_board.h"
+
+namespace vantrel::group03::mtr3cmos25940 {
+
+namespace f = modelflag;
+using modelrows::Model;
+
+inline constexpr Af6224Desc kKma = {false, false, false};
+inline constexpr Af6224Desc kKpa = {true, true, true};
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
+
+inline constexpr Model kEntryKma = Model(u"MTR3CMOS25940KMA", "mtr3cmos25940kma")
+                                       .Usb3(0x1537, 0x1538, u"MTR3CMOS25940KMA(USB2.0)")
+                                       .Flags(modelrows::kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 |
+                                              f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
+                                       .Speed(9, 9)
+                                       .Resolutions(kResolutions)
+                                       .Stills(3)
+                                       .IoLines(4)
+                                       .PixelSize(3.76f)
+                                       .Mosaic(modelrows::kMono)
+                                       .ConversionGain(1)
+                                       .MaxGain(10000)
+                                       .Exposure(150, 15000000, 10000)
+                                       .Factory(Af6224Factory<kKma>)
+                                       .SimulatorOnly();
+inline constexpr Model kEntryKpa =
+    Model(u"MTR3CMOS25940KPA", "mtr3cmos25940kpa")
+        .Usb3(0x152B, 0x152C, u"MTR3CMOS25940KPA(USB2.0)")
+        .SecondIds(0x153F, 0x1540)
+        .Flags(modelrows::kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kAutoFocus | f::kCg | f::kPreciseFrameRate)
+        .Speed(9, 9)
+        .Resolutions(kResolutions)
+        .Stills(3)
+        .IoLines(4)
+        .PixelSize(3.76f)
+        .Mosaic(modelrows::kGBRG)
+        .Curve()
+        .ConversionGain(1)
+        .Colour({{544, 256, 426},
+                 {1.520098, -0.381791, -0.138307, -0.195978, 1.67181, -0.475831, 0.074224, -0.532917, 1.458693}})
+        .MaxGain(10000)
+        .Exposure(150, 15000000, 10000)
+        .Factory(Af6224Factory<kKpa>)
+        .SimulatorOnly();
+
+}  // namespace vantrel::group03::mtr3cmos25940
