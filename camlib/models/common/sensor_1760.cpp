@@ -8,6 +8,7 @@
 #include "device/roi_list.h"
 #include "device/self_trigger.h"
 #include "models/common/io_board_74.h"
+#include "models/common/long_frame_rule.h"
 #include "models/common/sensor_1760_desc.h"
 #include "usb/impl_usb.h"
 
@@ -71,12 +72,10 @@ inline uint8_t TimingValue(uint32_t line) {
 // Shutter and frame lines for an exposure of `lines`: the frame grows
 // (to at most 24 bits) when the exposure does not fit before it.
 inline void ShutterAndFrame(uint32_t lines, uint32_t& shutter, uint32_t& frame) {
-  if (lines < frame - kShutterMin) {
-    shutter = frame - lines;
-  } else {
-    shutter = kShutterMin;
-    frame = lines >= kLongFrameLimit ? board74::kLongestFrame : lines + kShutterMin;
-  }
+  static_assert(kLongFrameLimit == board74::kLongestFrame - kShutterMin, "the longest frame less the floor");
+  const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(kShutterMin, board74::kLongestFrame));
+  shutter = fs.shutter;
+  frame = fs.frameLength;
 }
 
 // The sensor's readout-gain registers for dual-gain (h) or linear readout.

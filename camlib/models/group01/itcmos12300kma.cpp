@@ -7,11 +7,12 @@
 #include <cmath>
 
 #include "device/pl_base.h"
-#include "pipeline/core/pixel_format.h"
 #include "host/clock.h"
+#include "models/common/long_frame_rule.h"
 #include "models/group01/factories.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
+#include "pipeline/core/pixel_format.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -73,11 +74,9 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     loopLines_ = Binned() ? kBinnedLoopLines : height_ + 42u;
     const uint64_t divisor = uint64_t{line_} * Pl().preciseRate;
     uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0, minFrame_);
-    uint32_t shutter = kShutterMargin;
-    if (lines < frame - kShutterMargin)
-      shutter = frame - lines;
-    else
-      frame = lines >= kLongestFrame - kShutterMargin ? kLongestFrame : lines + kShutterMargin;
+    const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(kShutterMargin, kLongestFrame));
+    const uint32_t shutter = fs.shutter;
+    frame = fs.frameLength;
     // The board's wait after the exposure: the frame's ticks less the
     // exposure's, at least 11 lines.
     const double frameTicks = std::trunc(double(uint64_t{line_} * loopLines_) * kIoClockMHz / kLineClockMHz);

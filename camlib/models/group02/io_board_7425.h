@@ -11,6 +11,7 @@
 
 #include "models/boards/board7425.h"
 #include "models/common/io_board_74.h"
+#include "models/common/long_frame_rule.h"
 
 namespace vantrel {
 
@@ -86,12 +87,9 @@ class IoBoard7425Camera : public IoBoard74Camera {
     frame = static_cast<uint32_t>(std::clamp<uint64_t>(rate, this->minFrame_, 0xFFFFFFFFu));
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame,
               this->Pl().preciseRate.load(), this->line_, this->LoopTicks());
-    if (lines < frame - shortest) {
-      this->shutter_ = frame - lines;
-    } else {
-      this->shutter_ = shortest;
-      frame = lines >= board74::kLongestFrame - shortest ? board74::kLongestFrame : lines + shortest;
-    }
+    const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(shortest, board74::kLongestFrame));
+    this->shutter_ = fs.shutter;
+    frame = fs.frameLength;
   }
 
   // One exposure's rows: shutter and frame lines on the sensor, held; then
