@@ -1,7 +1,7 @@
 // The frame rule of the sensors whose frame stretches behind an exposure
 // longer than it, up to the longest frame their registers count: a named
 // rule a description or a camera picks by its three numbers, tested as a
-// table (tests/models_io/long_frame_rule_test.cpp).
+// table (tests/models_io/io_line_rules_test.cpp).
 #pragma once
 
 #include <cstdint>

@@ -3,9 +3,10 @@
 // description alone. The board keeps as many frames as fit in its frame
 // memory, is told each frame's packet layout, and counts the sensor's
 // horizontal window from the right edge.
+#include "models/boards/io_board_1920.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/boards/io_board_1920.h"
+#include "models/common/packet_layout.h"
 #include "models/group01/io_board_1920.h"
 #include "usb/impl_usb.h"
 
@@ -98,11 +99,10 @@ class Io1920Camera : public Io1920Board<Io1920Camera> {
     const uint32_t pixels = w * h;
     const uint32_t bytes = pixels * (high ? 2 : 1) + d_.frameOverheadBytes;
     SendPairRows(*this, FrameMemory(bytes));
-    const uint32_t unit = high ? 256 : 512, pad = high ? 32 : 64, sample = high ? 4 : 8;
-    const uint32_t packets = (pixels + pad) / unit, rest = ((pixels + pad) % unit) / sample;
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(rest));
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
-    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    const PacketLayout p = LayoutOf(PacketRule::kPacketsAndRest, w, h, high ? 2 : 1);
+    bWriteReg(ioboard::kPacketTail, p.tail);
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
   const Io1920Sensor& d_;

@@ -8,6 +8,7 @@
 #include "device/pl_base.h"
 #include "device/roi_list.h"
 #include "host/clock.h"
+#include "models/common/packet_layout.h"
 #include "models/group01/factories.h"
 #include "models/group01/io_board_1920.h"
 #include "usb/impl_usb.h"
@@ -16,7 +17,7 @@ namespace vantrel {
 namespace {
 
 constexpr double kClockMHz = 50.0;
-constexpr uint32_t kFrameMargin = 54;       // frame lines beyond the window's at full resolution
+constexpr uint32_t kFrameMargin = 54;          // frame lines beyond the window's at full resolution
 constexpr uint32_t kReducedFrameLines = 1254;  // the shortest frame at a reduced resolution
 constexpr uint16_t kReduction = 0x0800, kReduced = 0x0600;
 
@@ -82,8 +83,8 @@ class Itcmos02300kma : public Io1920Board<Itcmos02300kma> {
     if (triggerMode) {
       Io().WriteTriggerSource(5);
       SetExpoTime(100);
-      const RegRow release[] = {{0xEC03, 1}, {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1},
-                                {ioboard::kSoftwarePulse, 0}};
+      const RegRow release[] = {
+          {0xEC03, 1}, {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
       WriteTable(release);
       Pl().CallExpoProcBoth();
       Io().SetTriggerSource(Io().triggerSource);
@@ -263,10 +264,10 @@ class Itcmos02300kma : public Io1920Board<Itcmos02300kma> {
     const bool high = HighBitDepth();
     const uint32_t pixels = uint32_t{w} * h;
     SendPairRows(*this, FrameMemory(pixels * (high ? 2 : 1) + 4096));
-    const uint32_t q = pixels / (high ? 8 : 16) + 4;
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((q % 64) << 8));
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>((q / 64) & 0xFFFF));
-    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>((q / 64) >> 16));
+    const PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, high ? 2 : 1);
+    bWriteReg(ioboard::kPacketTail, p.tail);
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 };
 

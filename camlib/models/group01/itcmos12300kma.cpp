@@ -9,6 +9,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/long_frame_rule.h"
+#include "models/common/packet_layout.h"
 #include "models/group01/factories.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -281,19 +282,15 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     RowList<6> memory(RegRow{0xEF00, static_cast<uint16_t>(packed ? 1 : 3)});
     for (const RegRow& r : FrameMemory(bytes)) memory.Add(r);
     SendBulkRows(*this, memory);
-    uint32_t packets = 0, rest = 0;
+    PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, Eight() ? 1 : 2);
     if (packed) {
+      // Packed samples count in bits: 128-bit units, a partial one whole.
       const uint32_t bits = 12 * pixels;
-      packets = (bits + 512) / 8192;
-      rest = (bits / 128 + 4) % 64 + (bits % 128 ? 1 : 0);
-    } else {
-      const uint32_t units = pixels / (Eight() ? 16 : 8) + 4;
-      packets = units / 64;
-      rest = units % 64;
+      p = {static_cast<uint16_t>(((bits / 128 + 4) % 64 + (bits % 128 ? 1 : 0)) * 256), (bits + 512) / 8192};
     }
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(rest * 256));
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
-    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    bWriteReg(ioboard::kPacketTail, p.tail);
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
   uint32_t line_ = 842;

@@ -16,6 +16,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/long_frame_rule.h"
+#include "models/common/packet_layout.h"
 #include "models/common/strobe_delays.h"
 #include "models/group03/factories.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
@@ -251,9 +252,9 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDela
   HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
     const bool high = HighBitDepth();
     SendBulkRows(*this, FrameMemory(w * h * (high ? 2 : 1) + 4096));
-    const uint32_t row = high ? 2 * w : w, rest = (row >> 4) & 0x3F, packets = row >> 10;
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((rest << 8) + packets));
-    return bWriteReg(ioboard::kPackets, static_cast<uint16_t>(h * (rest ? packets + 1 : packets)));
+    const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, high ? 2 : 1);
+    bWriteReg(ioboard::kPacketTail, p.tail);
+    return bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets));
   }
 
   uint32_t line_ = 846;

@@ -17,6 +17,7 @@
 #include "device/pl_base.h"
 #include "device/roi_list.h"
 #include "host/clock.h"
+#include "models/common/packet_layout.h"
 #include "models/group03/factories.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
@@ -437,11 +438,10 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
     const RowList<5> rows(Pair(kMemorySlots, realtime_ ? 0 : slots_), Pair(0x5200, bytes & 0xFFF8),
                           Pair(0x5400, bytes >> 16), Pair(0x5600, total), Pair(0x5800, total >> 16));
     SendPairRows(*this, rows);
-    const uint32_t packet = high ? 256 : 512, unit = high ? 4 : 8, pad = high ? 32 : 64;
-    const uint32_t m = (pixels + pad) / packet, l = ((pixels + pad) % packet) / unit;
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(l));
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(m & 0xFFFF));
-    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(m >> 16));
+    const PacketLayout p = LayoutOf(PacketRule::kPacketsAndRest, w & 0xFFFF, h & 0xFFFF, high ? 2 : 1);
+    bWriteReg(ioboard::kPacketTail, p.tail);
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
   uint32_t minFrame_ = kFirstFrame;
