@@ -28,6 +28,7 @@
 #include "models/group01/gpcmos08300kpb.h"
 #include "models/group01/itcmos01760kma.h"
 #include "models/group01/itcmos01760kmb.h"
+#include "models/group01/itcmos02300kma.h"
 #include "models/group01/itcmos02300kmb.h"
 #include "models/group01/itcmos02830kma_07040kma.h"
 #include "models/group01/scmos02000kpa.h"
@@ -96,12 +97,7 @@ constexpr Model kModels[] = {
     scmos02000kpa::kEntryKma,
     itcmos01760kma::kEntry,
     itcmos01760kmb::kEntry,
-    Model(u"ITCMOS02300KMA", "itcmos02300kma").Usb3(0x14E5, 0x14E6, u"ITCMOS02300KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kBinSkip | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1920x1200at82).IoLines(3)
-        .PixelSize(5.86f).Mosaic(kMono).Skipping().ZeroOffset().Regions(4).BlackLevel(1).MaxGain(4800)
-        .Exposure(15, 15000000, 2000).Factory(CreateItcmos02300kma),
+    itcmos02300kma::kEntry,
     itcmos02300kmb::kEntry,
     itcmos02830kma_07040kma::kEntry02830,
     Model(u"ITCMOS05000KMA", "itcmos05000kma").Usb3(0x14D5, 0x14D6, u"ITCMOS05000KMA USB2")
