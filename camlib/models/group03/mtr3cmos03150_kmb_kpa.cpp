@@ -66,8 +66,11 @@ constexpr RegRow kModeRows[2][3] = {{{0x0400, 0}, Sen(0x0500, 0x03), Sen(0x020D,
 // Out of standby, then the board's line setting.
 constexpr RegRow kRun[] = {Sen(0x0200, 0x00), Pause(25), Sen(0x020A, 0x00), {0x8000, 0x0008}};
 
-// A class of its own: strobe delays that follow each exposure and the board-cropped binned
-// frame in its own packet form are no rule the board description holds.
+// A class of its own: the sensor's registers are those the 2448 boards' camera writes
+// (board_2448.h), but on the pair-list I/O board: exposure ticks in 0xEC06/0xEC10, the
+// stream held by the legacy start-up's steps around a trigger switch, the frame and line
+// registers written with each window and strobe delays that follow each exposure. No
+// family camera runs this board with these registers.
 class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDelays<Mtr3cmos03150> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
