@@ -1,8 +1,7 @@
 // The I/O-line board of the 1920 x 1200 monochrome sensor that takes its
-// registers as pair lists (ITCMOS02300KMB; ITCMOS02300KMA's camera builds
-// on the same board): what a model on it is, read by Io1920Camera
-// (compiled once in models/group01/io_board_1920.cpp). Description data
-// only.
+// registers as pair lists (ITCMOS02300KMA, ITCMOS02300KMB): what a model on
+// it is, read by Io1920Camera (compiled once in
+// models/group01/io_board_1920.cpp). Description data only.
 #pragma once
 
 #include <cstdint>
@@ -11,25 +10,62 @@
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
 #include "models/common/model_entry.h"
+#include "models/common/packet_layout.h"
 
 namespace vantrel {
 
+// The board's registers of the sensor's readout: its bin mode, and the
+// sensor's own reduction on (1) or off and the reduction's code.
+namespace io1920reg {
+constexpr uint16_t kBinMode = 0x2000;
+constexpr uint16_t kReduced = 0x0600, kReduction = 0x0800;
+}  // namespace io1920reg
+
+// A sensor register whose value follows the sample width: at 8 bits, at
+// 12.
+struct DepthRow {
+  uint8_t page, reg, at8, at12;
+};
+
 struct Io1920Sensor {
-  SonyIoSensor io;  // open, hold register, window rule
-  double clockMHz;  // the sensor's clock, the I/O part's ticks a microsecond too
-  uint32_t line;    // the line length before the first bandwidth
+  SonyIoSensor io;              // open, hold register, window rule
+  double clockMHz;              // the sensor's clock, the I/O part's ticks a microsecond too
+  uint32_t line;                // the line length before the first bandwidth
   uint32_t frameMargin;         // frame lines beyond the window's
   uint32_t frameOverheadBytes;  // a frame's bytes beyond its samples
-  // The line length at full bandwidth: on a link faster than USB 2.0, and
-  // on USB 2.0 at 8 bits (doubled at high bit depth).
-  uint16_t linkLine, slowLine;
+  // The line length at full bandwidth on a link faster than USB 2.0 by
+  // sample width {8 bits, high} and readout {full, reduced}; on USB 2.0 at
+  // 8 bits (doubled at high bit depth).
+  uint16_t linkLine[2][2];
+  uint16_t slowLine;
   // The board's pace word beside the line length by sample width {8 bits,
-  // high}: on a fast link, on USB 2.0.
+  // high}: on a fast link, on USB 2.0; all zero: the board has none.
   uint16_t linkPace[2], slowPace[2];
   uint16_t cropLeft, cropTop;  // the board's crop origin in the sensor's frame
   // The start-up: the sensor's pair list after the clock set-up and the
   // sample width, its readout rows, and the rows that start it.
   RowTable setup, readout, run;
+  double tickMHz = 100.0;  // the trailer's time stamps a microsecond
+  PacketRule packets = PacketRule::kPacketsAndRest;
+  // The sensor's own reduction (by 2 or 4 in each direction, binned or, in
+  // skip mode, skipped) by resolution: its code (bits 0-1 the horizontal
+  // factor's log2, 2-3 the vertical one's, 4 binning), and the shortest
+  // frame of a reduced readout. None: one readout; the readout rows then go
+  // as single writes, otherwise as one pair list with the reduction's.
+  const uint16_t* reductions = nullptr;
+  uint8_t reductionCount = 0;
+  uint32_t reducedMinFrame = 0;
+  // The sensor's sample-width registers, sent before the set-up; a width
+  // switch then programs them again with the sensor in standby and
+  // releases one frame in trigger mode. None: the board alone switches.
+  const DepthRow* depthRows = nullptr;
+  uint8_t depthRowCount = 0;
+  bool blackLevel = false;         // page 4 0x58/0x59 (at 10 bits): written after the readout and settable
+  uint8_t regions = 0;             // regions read out at once (page 3's region list); 0: one window
+  bool pulseAsWrites = false;      // the software pulse as three single writes
+  bool reexposeOnRestart = false;  // a re-armed trigger sends exposure and gain again
+  bool windowSetsLine = false;     // a window write sets the line length and flushes the frame memory
+  bool bandwidthAsAsked = false;   // the bandwidth reaches the precise rate only when asked
 };
 
 // The family camera running `sensor` (defined once, with the camera).

@@ -18,6 +18,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/board74.h"
+#include "models/common/packet_layout.h"
 #include "models/common/strobe_delays.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "pipeline/core/pixel_format.h"
@@ -249,8 +250,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
                             Page(2, 0xDC, 0x00), Page(7, 0x02, 0x08), Page(6, 0x3C, 0xC0),
                             Page(4, 0x04, board_.setupLevel), Page(6, 0x44, board_.setupLevel),
                             Page(6, 0x45, board_.setupLevel645 ? board_.setupLevel645 : board_.setupLevel),
-                            Page(4, 0x26, 0x93),
-                            Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), Page(7, 0x10, 0x01));
+                            Page(4, 0x26, 0x93), Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), Page(7, 0x10, 0x01));
     RowList<12> rows = setup;
     if (board_.later) rows.Add(RegRow{0xEC32, 1});
     hr = SendBulkRows(*this, rows);
@@ -320,8 +320,8 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   // part, frame period, loop period, shutter lines.
   template <size_t N>
   void AddTiming(RowList<N>& rows, uint32_t ticks, uint32_t offsetTicks) {
-    const uint32_t period = static_cast<uint32_t>(
-        std::trunc(board74::kIoClockMHz * line_ * PeriodLines() / ClockMHz()));
+    const uint32_t period =
+        static_cast<uint32_t>(std::trunc(board74::kIoClockMHz * line_ * PeriodLines() / ClockMHz()));
     const uint32_t loop = LoopTicks();
     rows.Add(RegRow{board_.exposureHigh, static_cast<uint16_t>(ticks >> 16)});
     rows.Add(RegRow{board_.exposureLow, static_cast<uint16_t>(ticks & 0xFFFF)});
@@ -356,10 +356,10 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
 
   virtual HRESULT Bandwidth(uint32_t percent, bool apply) {
     const bool binned = Binned(), high = this->HighBitDepth();
-    minFrame_ = !binned ? height_ + board_.minFrameMargin
-                : SensorBins() ? height_ + board_.minFrameSensorBinned
-                 : board_.minFrameBinned      ? board_.minFrameBinned
-                                          : height_ + board_.minFrameMargin;
+    minFrame_ = !binned                 ? height_ + board_.minFrameMargin
+                : SensorBins()          ? height_ + board_.minFrameSensorBinned
+                : board_.minFrameBinned ? board_.minFrameBinned
+                                        : height_ + board_.minFrameMargin;
     SetDdrFrame(width_, height_);
     baseLine_ = this->Link() ? board_.linkLine[high][binned] : board_.slowLine[binned] * (high ? 2u : 1u);
     if (Rgb()) baseLine_ *= 3;
@@ -419,24 +419,23 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     const uint32_t pixelBytes = rgb ? uint32_t{static_cast<uint16_t>(w * 3u)} * h : uint32_t{w} * h * (high ? 2 : 1);
     const uint32_t bytes = pixelBytes + 4096;
     SendBulkRows(*this, this->FrameMemory(bytes));
-    if (board_.later && !board_.rowPackets) {
-      const uint32_t c = (rgb ? uint32_t{w} * h * 3 / 16 : uint32_t{w} * h / (high ? 8 : 16)) + 4;
-      this->bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((c % 64) * 256));
-      this->bWriteReg(ioboard::kPackets, static_cast<uint16_t>(c / 64));
-      if (board_.packetWordsHigh) this->bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(c / 64 >> 16));
-    } else {
-      const uint32_t row = high ? 2u * w : w, e = (row / 16) % 64, f = row / 1024;
-      this->bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(e * 256 + f));
-      this->bWriteReg(ioboard::kPackets, static_cast<uint16_t>(h * (e ? f + 1 : f)));
-    }
+    const bool units = board_.later && !board_.rowPackets;
+    const PacketLayout p = units ? LayoutOf(PacketRule::kUnitsOf64, w, h,
+                                            rgb    ? 3
+                                            : high ? 2
+                                                   : 1)
+                                 : LayoutOf(PacketRule::kRowPackets, w, h, high ? 2 : 1);
+    this->bWriteReg(ioboard::kPacketTail, p.tail);
+    this->bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets));
+    if (units && board_.packetWordsHigh) this->bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
   double ClockMHz() const { return board_.clockMHz; }
   uint64_t FrameClock10() const { return FrameClock10Of(board_.clockMHz); }  // 0.1 Hz
 
   static constexpr uint16_t kRgbOutput = 0x1F01;
-  static constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1},
-                                      {ioboard::kSoftwarePulse, 0}};
+  static constexpr RegRow kPulse[] = {
+      {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
   static constexpr RegRow kClockSetup[] = {Page(4, 0x20, 0x50), Page(4, 0x21, 0x16), Page(4, 0x24, 0x50),
                                            Page(4, 0x25, 0x16), vantrel::Pause(10)};
 
@@ -458,8 +457,7 @@ class IoBoard74 : public IoBoard74Camera {
                 "the frame clock follows the line clock");
 
  public:
-  IoBoard74(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : IoBoard74Camera(model, cfg, path, kBoard) {}
+  IoBoard74(const CamModel* model, Implcfg* cfg, const char16_t* path) : IoBoard74Camera(model, cfg, path, kBoard) {}
 };
 
 }  // namespace vantrel

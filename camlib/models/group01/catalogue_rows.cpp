@@ -27,6 +27,8 @@
 #include "models/group01/gpcmos08300kpa.h"
 #include "models/group01/gpcmos08300kpb.h"
 #include "models/group01/itcmos01760kma.h"
+#include "models/group01/itcmos01760kmb.h"
+#include "models/group01/itcmos02300kma.h"
 #include "models/group01/itcmos02300kmb.h"
 #include "models/group01/itcmos02830kma_07040kma.h"
 #include "models/group01/scmos02000kpa.h"
@@ -94,20 +96,8 @@ constexpr Model kModels[] = {
     scmos02000kpa::kEntry,
     scmos02000kpa::kEntryKma,
     itcmos01760kma::kEntry,
-    Model(u"ITCMOS01760KMB", "itcmos01760kmb").Usb3(0x1511, 0x1512, u"ITCMOS01760KMB USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts | f::kSelfTrigger).Speed(9, 9).Resolutions(kRes1600at180)
-        .IoLines(3).PixelSize(9.0f).Mosaic(kMono).ConversionGain(1).Regions(8)
-        // The three model words 393, 47, 4000 as stored: a 32-bit word, then a 16-bit one.
-        .ModelWords(393u | (47u << 16), 4000)
-        .MaxGain(5000).Exposure(1, 15000000, 2000).Factory(CreateItcmos01760kmb).SimulatorOnly(),
-    Model(u"ITCMOS02300KMA", "itcmos02300kma").Usb3(0x14E5, 0x14E6, u"ITCMOS02300KMA USB2")
-        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kBinSkip | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
-               f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1920x1200at82).IoLines(3)
-        .PixelSize(5.86f).Mosaic(kMono).Skipping().ZeroOffset().Regions(4).BlackLevel(1).MaxGain(4800)
-        .Exposure(15, 15000000, 2000).Factory(CreateItcmos02300kma),
+    itcmos01760kmb::kEntry,
+    itcmos02300kma::kEntry,
     itcmos02300kmb::kEntry,
     itcmos02830kma_07040kma::kEntry02830,
     Model(u"ITCMOS05000KMA", "itcmos05000kma").Usb3(0x14D5, 0x14D6, u"ITCMOS05000KMA USB2")

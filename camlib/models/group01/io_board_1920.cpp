@@ -1,21 +1,40 @@
 // The camera of the 1920 x 1200 sensor's pair-list I/O-line board, from its
 // description (Io1920Sensor): compiled once for the models that are their
-// description alone. The board keeps as many frames as fit in its frame
-// memory, is told each frame's packet layout, and counts the sensor's
-// horizontal window from the right edge.
+// description alone. Exposure in lines of the sensor clock with the
+// board's I/O timing beside it, the sensor's own trigger switch, the
+// stream start and the frame-rate bounds are the board's; the board keeps
+// as many frames as fit in its frame memory, is told each frame's packet
+// layout, and counts the sensor's horizontal window from the right edge.
+// Where the description has them: the sensor's reductions, several regions
+// at once, a black level and a sample-width switch that programs the
+// sensor again.
+#include <cmath>
+
+#include "base/trace.h"
+#include "device/front_buffer.h"
 #include "device/pl_base.h"
+#include "device/roi_list.h"
 #include "host/clock.h"
 #include "models/boards/io_board_1920.h"
-#include "models/group01/io_board_1920.h"
+#include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
 
+constexpr uint16_t kFullWidth = 1920, kFullHeight = 1200;
+constexpr uint32_t kShutterMargin = 10;
+constexpr uint32_t kPeriodLines = 1254;  // the board's frame period in lines
+constexpr uint8_t kSoftwareSource = 5;
+constexpr uint8_t kSkipped = 16;  // the reduction code's binning bit
+// The sensor's clock set-up of the start-up, then its settling time.
+constexpr RegRow kClockSetup[] = {Page(2, 0x92, 0x10), Page(2, 0x93, 0x02), Page(2, 0x94, 0x10), Page(2, 0x95, 0x02),
+                                  Pause(10)};
+constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
+
 // A class, not a model: the family camera that runs every Io1920Sensor
-// description; the board's bodies stay in Io1920Board, shared with the
-// models that still keep a class.
-class Io1920Camera : public Io1920Board<Io1920Camera> {
+// description.
+class Io1920Camera : public SonyIoBoard<Io1920Camera> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   // The I/O part counts the sensor's clock; the open sets the described
@@ -23,89 +42,333 @@ class Io1920Camera : public Io1920Board<Io1920Camera> {
   static constexpr double kIoClockScale = 37.125;
 
   Io1920Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Io1920Sensor& sensor)
-      : Io1920Board<Io1920Camera>(sensor.io, sensor.clockMHz, sensor.line, model, cfg, path), d_(sensor) {}
+      : SonyIoBoard<Io1920Camera>(sensor.io, model, cfg, path),
+        d_(sensor),
+        line_(sensor.line),
+        baseLine_(sensor.line) {}
 
   HRESULT OpenUSB() override {
     Io().clockScale = d_.clockMHz;
-    return Io1920Board::OpenUSB();
+    return SonyIoBoard::OpenUSB();
   }
 
+  // The trailer's stamps count the described clock.
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    UsbModelConsts consts = kUsb;
+    consts.tickMHz = d_.tickMHz;
+    return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
+  }
+
+  // Frame lines in lines of `line_` clocks, the exposure's sensor lines and
+  // the board's exposure, fixed part and frame period in I/O ticks.
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint32_t t = time > kIoExposureOffsetUs ? time - kIoExposureOffsetUs : 0;
+    const double n = std::floor(double(t) * d_.clockMHz / line_ + 0.5);
+    const uint32_t lines = n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n);
+    const uint32_t rate = Pl().preciseRate;
+    const uint64_t divisor = uint64_t{line_} * rate;
+    uint32_t frame = divisor ? static_cast<uint32_t>(FrameClock10() / divisor) : 0;
+    if (frame < minFrame_) frame = minFrame_;
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, rate, line_);
+    const FrameShutter fs = ApplyShutterRule(lines, frame, {kShutterMargin, 0, kShutterMargin, kShutterMargin});
+    const uint32_t ticks = ExposureTicks(time);
+    const uint64_t period = uint64_t{line_} * kPeriodLines;
+    const RowList<11> rows(Bracket(true), Page(2, 0x9A, fs.shutter & 0xFF), Page(2, 0x9B, (fs.shutter >> 8) & 0x0F),
+                           RegRow{ioboard::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
+                           RegRow{ioboard::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)},
+                           Bracket(false), RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
+                           RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
+                           RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(kIoExposureOffsetUs * d_.clockMHz)},
+                           RegRow{ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)},
+                           RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
+    const HRESULT hr = SendPairRows(*this, rows);
+    return hr < 0 ? hr : S_OK;
+  }
+
+  HRESULT StartStep() override {  // 19
+    if (triggerMode) {
+      HRESULT hr = SetSensorTrigger(1);
+      if (hr >= 0) hr = Io().WriteTriggerSource(kSoftwareSource);
+      if (hr >= 0) hr = SetExpoTime(100);
+      if (hr >= 0) hr = SoftwarePulse();
+      if (hr >= 0) hr = Pl().CallExpoProcBoth();
+      if (hr >= 0) hr = Io().SetTriggerSource(Io().triggerSource);
+      if (hr < 0) return hr;
+      host::SleepMs(5);
+      if ((hr = DdrFlush()) < 0) return hr;
+    }
+    return bWriteReg(ioboard::kStream, 1);
+  }
+
+  // The sample width with the frame memory held; where the sensor's
+  // registers follow it, they are programmed again with the sensor in
+  // standby, and in trigger mode one frame is released at the new width.
   void SetHighBitDepth(bool) override {  // 20
-    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
+    if (!d_.depthRows) return SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
+    const bool d = HighBitDepth();
+    bLegacyInit(0);
+    bWriteReg(kFlushStrobe, 1);
+    host::SleepMs(1);
+    bFifoReset();
+    host::SleepMs(1);
+    RowList<kMostRows> rows(Page(2, 0x00, 1), RegRow{ioboard::kHighBitDepth, d});
+    AddDepthRows(rows, d);
+    rows.Add(Page(2, 0x00, 0));
+    SendPairRows(*this, rows);
+    Bandwidth(Pl().bandwidth, true);
+    bWriteReg(kFlushStrobe, 0);
+    if (triggerMode) {
+      Io().WriteTriggerSource(kSoftwareSource);
+      SetExpoTime(100);
+      const RowList<4> release(RegRow{ioboard::kTriggerCount, 1}, kPulse[0], kPulse[1], kPulse[2]);
+      WriteTable(release);
+      Pl().CallExpoProcBoth();
+      Io().SetTriggerSource(Io().triggerSource);
+      Io().SetIoReg03(Io().reg03);
+      host::SleepMs(5);
+      DdrFlush();
+    }
+    bLegacyInit(3);
   }
 
-  HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
+  HRESULT SetRoiN(const RECT* rects, uint32_t count) override {  // 24
+    if (!d_.regions) return CSonyCmos::SetRoiN(rects, count);
+    RECT bounding{};
+    return ValidateRoiN(&bounding, rects, count, 4, 4, 4, 4);
+  }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+  // A reduced resolution is reduced again in the new mode (binned or
+  // skipped), and the region written again.
+  HRESULT SetBinSkipMode(int32_t skip) override {  // 31
+    if (!d_.reductions) return CSonyCmos::SetBinSkipMode(skip);
+    if (Resolution() != 0) {
+      const RowList<2> rows(RegRow{io1920reg::kReduced, 1}, RegRow{io1920reg::kReduction, ReductionCode()});
+      SendPairRows(*this, rows);
+    }
+    RewriteRoi();
+    return S_OK;
+  }
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    if (!d_.blackLevel) return CSonyCmos::SetBlackLevel(level);
+    return WriteTable(BlackLevelRows(level));
+  }
+
+  uint32_t GetMaxFrameRate() override {  // 51
+    const uint64_t d = uint64_t{minFrame_} * line_;
+    return d ? static_cast<uint32_t>(FrameClock10() / d) : 0;
+  }
+  // The slowest rate: the sensor clock over the longest frame (32 bits of
+  // lines of the full-speed line) rounds to nothing, so 1 (0.1 frames a
+  // second).
+  uint32_t GetMinFrameRate() override {  // 52
+    return static_cast<uint32_t>(FrameClock10() / (uint64_t{baseLine_ ? baseLine_ : 1} * 0xFFFFFFF5ull) + 1);
+  }
+
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
+    return Bandwidth(percent, apply || !d_.bandwidthAsAsked);
+  }
+
+  // 146: the version the open read, or the board's register where the open
+  // read none.
+  HRESULT GetFpgaVersion(uint16_t* version) override {
+    if (d_.io.open.fpgaVersionRegister) return GetStoredFpgaVersion(*this, version);
     return bReadReg(ioboard::kFpgaVersion, version);
   }
 
-  // 156: the rectangle (all zero: the whole frame), the sensor's offset
-  // counted from the right edge, then the line length for the new window.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, kFullWidth, kFullHeight);
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(kFullWidth - r.right), static_cast<uint16_t>(r.top));
+  // 155: the regions side by side, each with its own offset and size in
+  // sensor pixels; the board reads out their enclosing window.
+  HRESULT WriteRoiN(const RECT* rects, uint32_t count, const RECT* bounding) override {
+    if (!d_.regions) return CSonyCmos::WriteRoiN(rects, count, bounding);
+    if (count == 0 || !rects || !bounding) {
+      SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+    } else {
+      SendPairRows(*this, RegionRows(rects, count, *bounding));
+      width_ = static_cast<uint32_t>(bounding->right - bounding->left);
+      height_ = static_cast<uint32_t>(bounding->bottom - bounding->top);
+      SetDdrFrame(width_, height_);
+      DdrFlush();
+    }
     Bandwidth(Pl().bandwidth, true);
     return S_OK;
   }
 
+  // 156: the rectangle (all zero: the whole resolution), the sensor's
+  // offset counted from the right edge, then the line length for the new
+  // window.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(RowWidth() - r.right), static_cast<uint16_t>(r.top));
+    Bandwidth(Pl().bandwidth, true);
+    return S_OK;
+  }
+
+  // The sensor in standby, its clocks, the sample width, the set-up (its
+  // sample-width registers first), the readout (with the reduction), the
+  // whole window, the black level, then the rows that start it.
   HRESULT SensorInit(uint32_t) override {
+    const bool d = HighBitDepth();
     HRESULT hr = StandbySensor(0);
     if (hr < 0 || (hr = WriteTable(kClockSetup)) < 0) return hr;
-    if ((hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    if ((hr = SendPairRows(*this, d_.setup.rows, d_.setup.count)) < 0) return hr;
-    WriteTable(d_.readout.rows, d_.readout.count);
-    SetWindow(kFullWidth, kFullHeight, 0, 0);
+    if ((hr = bWriteReg(ioboard::kHighBitDepth, d ? 1 : 0)) < 0) return hr;
+    RowList<kMostRows> setup;
+    AddDepthRows(setup, d);
+    for (uint16_t i = 0; i < d_.setup.count; ++i) setup.Add(d_.setup.rows[i]);
+    if ((hr = SendPairRows(*this, setup)) < 0) return hr;
+    WriteReadout();
+    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+    if (d_.blackLevel) WriteTable(BlackLevelRows(Pl().blackLevel));
     return (hr = WriteTable(d_.run.rows, d_.run.count)) < 0 ? hr : S_OK;
   }
 
+  HRESULT Standby() override { return StandbySensor(10); }
+
  protected:
+  // Sensor and board in (1) or out of (0) trigger mode.
+  HRESULT SetSensorTrigger(uint8_t on) override {
+    const RowList<5> rows(Page(2, 0x00, 1), Bracket(true), Page(2, 0x13, on), Bracket(false), Page(2, 0x00, 0));
+    const HRESULT hr = SendPairRows(*this, rows);
+    if (hr < 0) return hr;
+    host::SleepMs(10);
+    return bWriteReg(ioboard::kSensorTrigger, on);
+  }
+
   void AfterTriggerSwitch(bool restarting) override {
-    if (restarting) host::SleepMs(1);
+    if (restarting) {
+      if (d_.reexposeOnRestart) Pl().CallExpoProcBoth();
+      host::SleepMs(1);
+    }
     DdrFlush();
   }
 
+  HRESULT SoftwarePulse() override { return d_.pulseAsWrites ? WriteTable(kPulse) : SonyIoBoard::SoftwarePulse(); }
+
  private:
+  static constexpr uint16_t kMostRows = 64;
+
+  // The sensor clock in 0.1 Hz.
+  uint64_t FrameClock10() const { return static_cast<uint64_t>(std::llround(d_.clockMHz * 10000000.0)); }
+  bool Reduced() { return d_.reductions && Resolution() != 0; }
+  // The current resolution's reduction in each direction.
+  uint32_t Fh() { return RowWidth() ? kFullWidth / RowWidth() : 1; }
+  uint32_t Fv() { return RowHeight() ? kFullHeight / RowHeight() : 1; }
+  uint16_t ReductionCode() {
+    const uint8_t index = Resolution();
+    const uint16_t a = index < d_.reductionCount ? d_.reductions[index] : 0;
+    return Pl().skip && a ? a - kSkipped : a;
+  }
+
+  template <size_t N>
+  void AddDepthRows(RowList<N>& rows, bool high) const {
+    for (uint8_t i = 0; i < d_.depthRowCount; ++i) {
+      const DepthRow& r = d_.depthRows[i];
+      rows.Add(Page(r.page, r.reg, high ? r.at12 : r.at8));
+    }
+  }
+
+  // The level arrives at the output's depth; the sensor takes it at 10 bits.
+  RowList<4> BlackLevelRows(uint16_t level) {
+    const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level << 2);
+    return RowList<4>(Bracket(true), Page(4, 0x58, v & 0xFF), Page(4, 0x59, (v >> 8) & 1), Bracket(false));
+  }
+
+  // The readout rows: single writes, or one pair list with the reduction.
+  void WriteReadout() {
+    if (!d_.reductions) {
+      WriteTable(d_.readout.rows, d_.readout.count);
+      return;
+    }
+    RowList<kMostRows> rows;
+    for (uint16_t i = 0; i < d_.readout.count; ++i) rows.Add(d_.readout.rows[i]);
+    rows.Add(RegRow{io1920reg::kReduced, Resolution() != 0});
+    rows.Add(RegRow{io1920reg::kReduction, ReductionCode()});
+    SendPairRows(*this, rows);
+  }
+
   HRESULT Bandwidth(uint32_t percent, bool apply) {
-    minFrame_ = height_ + d_.frameMargin;
+    const bool reduced = Reduced();
+    minFrame_ = reduced ? d_.reducedMinFrame : height_ + d_.frameMargin;
     SetDdrFrame(width_, height_);
     const unsigned high = HighBitDepth() ? 1 : 0;
-    baseLine_ = Link() ? d_.linkLine : d_.slowLine * (high + 1u);
+    baseLine_ = Link() ? d_.linkLine[high][reduced] : d_.slowLine * (high + 1u);
     line_ = LineAtBandwidth(baseLine_, percent);
     bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
-    bWriteReg(ioboard::kLinePace, Link() ? d_.linkPace[high] : d_.slowPace[high]);
+    if (d_.linkPace[0] || d_.linkPace[1] || d_.slowPace[0] || d_.slowPace[1])
+      bWriteReg(ioboard::kLinePace, Link() ? d_.linkPace[high] : d_.slowPace[high]);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
 
+  // The window in sensor pixels (the resolution's reduction undone).
   void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
     width_ = w;
     height_ = h;
-    const uint32_t cw = w + 16u, ch = h + 8u;
-    const RowList<13> rows(Page(3, 0x00, 0x03), Page(3, 0x01, x & 0xFF), Page(3, 0x02, (x >> 8) & 0x1F),
-                           Page(3, 0x03, y & 0xFF), Page(3, 0x04, (y >> 8) & 0x0F), Page(3, 0x05, cw & 0xFF),
+    const uint32_t fh = Fh(), fv = Fv();
+    const uint32_t sx = x * fh, sy = y * fv, cw = w * fh + 16u, ch = h * fv + 8u;
+    const RowList<13> rows(Page(3, 0x00, 0x03), Page(3, 0x01, sx & 0xFF), Page(3, 0x02, (sx >> 8) & 0x1F),
+                           Page(3, 0x03, sy & 0xFF), Page(3, 0x04, (sy >> 8) & 0x0F), Page(3, 0x05, cw & 0xFF),
                            Page(3, 0x06, (cw >> 8) & 0x1F), Page(3, 0x07, ch & 0xFF), Page(3, 0x08, (ch >> 8) & 0x0F),
-                           RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{ioboard::kCropHeight, h},
+                           RegRow{ioboard::kCropWidth, static_cast<uint16_t>((w >> 2) * fh)},
+                           RegRow{ioboard::kCropHeight, static_cast<uint16_t>(h * fv)},
                            RegRow{ioboard::kCropLeft, d_.cropLeft}, RegRow{ioboard::kCropTop, d_.cropTop});
     SendPairRows(*this, rows);
     SetDdrFrame(w, h);
+    if (!d_.windowSetsLine) return;
+    Bandwidth(Pl().bandwidth, false);
+    DdrFlush();
+  }
+
+  // The region list: each region's enable code (2 when all start at one
+  // column, else 3), then per region its offset from the sensor's bottom,
+  // its width (the last one 16 wider) and height on sensor page 3, and the
+  // board's window of their enclosing rectangle.
+  RowList<64> RegionRows(const RECT* rects, uint32_t count, const RECT& bounding) {
+    const uint32_t n = count < d_.regions ? count : d_.regions;
+    bool sameLeft = n >= 2;
+    for (uint32_t i = 1; i < n; ++i) sameLeft = sameLeft && rects[i].left == rects[0].left;
+    const uint8_t k = sameLeft ? 2 : 3;
+    RowList<64> rows(Bracket(true), Page(2, 0x00, 1), Page(2, 0x34, 1));
+    for (uint32_t i = 0; i < d_.regions; ++i) rows.Add(Page(3, static_cast<uint8_t>(9 * i), i < n ? k : 0));
+    const uint32_t fh = Fh(), fv = Fv();
+    for (uint32_t i = 0; i < n; ++i) {
+      const RECT& r = rects[i];
+      const uint32_t e = i + 1 == n ? 16 : 0;
+      const uint32_t v[4] = {uint32_t(r.left) * fh, kFullHeight - uint32_t(r.bottom) * fv,
+                             uint32_t(r.right - r.left) * fh + e, uint32_t(r.bottom - r.top) * fv};
+      for (uint32_t j = 0; j < 4; ++j) {
+        rows.Add(Page(3, static_cast<uint8_t>(9 * i + 1 + 2 * j), v[j] & 0xFF));
+        rows.Add(Page(3, static_cast<uint8_t>(9 * i + 2 + 2 * j), (v[j] >> 8) & 0x07));
+      }
+      rows.Add(Page(2, 0x34, 0));
+      rows.Add(Page(2, 0x00, 0));
+    }
+    const uint32_t bw = static_cast<uint32_t>(bounding.right - bounding.left);
+    const uint32_t bh = static_cast<uint32_t>(bounding.bottom - bounding.top);
+    rows.Add(RegRow{ioboard::kCropWidth, static_cast<uint16_t>(fh * (bw / 4))});
+    rows.Add(RegRow{ioboard::kCropHeight, static_cast<uint16_t>(fv * bh)});
+    rows.Add(RegRow{ioboard::kCropLeft, d_.cropLeft});
+    rows.Add(RegRow{ioboard::kCropTop, 8});
+    rows.Add(Bracket(false));
+    return rows;
   }
 
   // The frame memory's slots for frames of w x h, and the frame's packets.
   void SetDdrFrame(uint32_t w, uint32_t h) {
     const bool high = HighBitDepth();
-    const uint32_t pixels = w * h;
-    const uint32_t bytes = pixels * (high ? 2 : 1) + d_.frameOverheadBytes;
+    const uint32_t bytes = w * h * (high ? 2 : 1) + d_.frameOverheadBytes;
     SendPairRows(*this, FrameMemory(bytes));
-    const uint32_t unit = high ? 256 : 512, pad = high ? 32 : 64, sample = high ? 4 : 8;
-    const uint32_t packets = (pixels + pad) / unit, rest = ((pixels + pad) % unit) / sample;
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(rest));
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
-    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    const PacketLayout p = LayoutOf(d_.packets, w, h, high ? 2 : 1);
+    bWriteReg(ioboard::kPacketTail, p.tail);
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
   const Io1920Sensor& d_;
+  uint32_t line_;
+  uint32_t width_ = kFullWidth, height_ = kFullHeight;
+  uint32_t minFrame_ = kPeriodLines;
+  uint32_t baseLine_;
 };
 
 }  // namespace

@@ -21,10 +21,10 @@ inline constexpr RegRow kSetup[] = {
     Page(8, 0x2B, 0xE0), Page(8, 0x2C, 0x0A), Page(8, 0x30, 0xAF), Page(8, 0x31, 0x10),
 };
 static_assert(std::size(kSetup) == 34, "the set-up list has 34 pairs");
-inline constexpr RegRow kReadout[] = {{0x2000, 0}, Page(2, 0x15, 0x00), Page(2, 0x1F, 0x00), Page(2, 0xA0, 0xA4),
-                                      Page(2, 0xA5, 0x08)};
-inline constexpr RegRow kRun[] = {Page(4, 0x58, 0x10), Page(4, 0x59, 0x00), Page(2, 0x00, 0x00), Pause(10),
-                                  {ioboard::kGate, 0xFFFF}};
+inline constexpr RegRow kReadout[] = {
+    {io1920reg::kBinMode, 0}, Page(2, 0x15, 0x00), Page(2, 0x1F, 0x00), Page(2, 0xA0, 0xA4), Page(2, 0xA5, 0x08)};
+inline constexpr RegRow kRun[] = {
+    Page(4, 0x58, 0x10), Page(4, 0x59, 0x00), Page(2, 0x00, 0x00), Pause(10), {ioboard::kGate, 0xFFFF}};
 
 inline constexpr Io1920Sensor kSensor = [] {
   Io1920Sensor s{};
@@ -35,7 +35,7 @@ inline constexpr Io1920Sensor kSensor = [] {
   s.line = 1302;
   s.frameMargin = 54;
   s.frameOverheadBytes = 4104;
-  s.linkLine = 986;
+  s.linkLine[0][0] = s.linkLine[0][1] = s.linkLine[1][0] = s.linkLine[1][1] = 986;
   s.slowLine = 2112;
   s.linkPace[0] = 20;
   s.linkPace[1] = 1000;
@@ -49,10 +49,18 @@ inline constexpr Io1920Sensor kSensor = [] {
   return s;
 }();
 
-inline constexpr Model kEntry = Model(u"ITCMOS02300KMB", "itcmos02300kmb").Usb3(0x13BD, 0x13BE, u"ITCMOS02300KMB USB2")
-    .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
-           f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
-    .Speed(9, 9).Resolutions(kRes1920x1200at30only).IoLines(3).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
-    .Exposure(42, 15000000, 2000).Factory(Io1920Factory<kSensor>);
+inline constexpr Model kEntry =
+    Model(u"ITCMOS02300KMB", "itcmos02300kmb")
+        .Usb3(0x13BD, 0x13BE, u"ITCMOS02300KMB USB2")
+        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerExternal |
+               f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
+        .Speed(9, 9)
+        .Resolutions(kRes1920x1200at30only)
+        .IoLines(3)
+        .PixelSize(5.86f)
+        .Mosaic(kMono)
+        .MaxGain(4800)
+        .Exposure(42, 15000000, 2000)
+        .Factory(Io1920Factory<kSensor>);
 
 }  // namespace vantrel::group01::itcmos02300kmb

@@ -12,6 +12,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/long_frame_rule.h"
 #include "models/group01/factories.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
@@ -39,12 +40,12 @@ constexpr SonyIoSensor kSensor = [] {
   return s;
 }();
 
-constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16),
-                                  Page(2, 0x8C, 0x00), Pause(10)};
+constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16), Page(2, 0x8C, 0x00),
+                                  Pause(10)};
 // 186 writes; the 174 between these are not known here.
 constexpr RegRow kMain[] = {
-    Page(2, 0x01, 0xC0), Page(0x0F, 0x02, 0x6E), Page(0x0F, 0x04, 0xE3), Page(0x10, 0x04, 0x9D),
-    Page(0x0F, 0x05, 0x00), Page(0x12, 0x05, 0xFF), Unknown(174), Page(0x0A, 0xE3, 0x01),
+    Page(2, 0x01, 0xC0),    Page(0x0F, 0x02, 0x6E), Page(0x0F, 0x04, 0xE3), Page(0x10, 0x04, 0x9D),
+    Page(0x0F, 0x05, 0x00), Page(0x12, 0x05, 0xFF), Unknown(174),           Page(0x0A, 0xE3, 0x01),
     Page(0x0F, 0xE4, 0x9F), Page(0x0F, 0xE5, 0x01), Page(0x0F, 0xE6, 0xAE), Page(0x0F, 0xE7, 0x01),
     Page(3, 0xEA, 0x00),
 };
@@ -56,7 +57,8 @@ constexpr RegRow kModes[] = {
 };
 constexpr RegRow kFullReadout[] = {{0x2000, 0}, Page(5, 0x00, 0x03), Page(2, 0x0D, 0x00)};
 constexpr RegRow kBinnedReadout[] = {{0x2000, 1}, Page(5, 0x00, 0x00), Page(2, 0x0D, 0x11)};
-constexpr RegRow kRun[] = {Page(2, 0x00, 0x00), Pause(5), Page(2, 0x0A, 0x00), Page(7, 0x20, 0x1F),
+constexpr RegRow kRun[] = {Page(2, 0x00, 0x00), Pause(5),
+                           Page(2, 0x0A, 0x00), Page(7, 0x20, 0x1F),
                            Page(7, 0x40, 0x00), {ioboard::kStream, 1}};
 
 // A class of its own: its older boards (another I/O clock, trailer and crop unit chosen by the FPGA version) and its
@@ -81,11 +83,9 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0, minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, Pl().preciseRate.load(),
               line_);
-    uint32_t shutter = kShutterMargin;
-    if (lines < frame - kShutterMargin)
-      shutter = frame - lines;
-    else
-      frame = lines >= kLongestFrame - kShutterMargin ? kLongestFrame : lines + kShutterMargin;
+    const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(kShutterMargin, kLongestFrame));
+    const uint32_t shutter = fs.shutter;
+    frame = fs.frameLength;
     const double clock = Io().clockScale;
     const uint32_t ticks = ExposureTicks(time);
     const uint32_t period =

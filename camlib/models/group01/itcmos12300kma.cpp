@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "device/pl_base.h"
-#include "pipeline/core/pixel_format.h"
 #include "host/clock.h"
+#include "models/common/long_frame_rule.h"
+#include "models/common/packet_layout.h"
 #include "models/group01/factories.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
+#include "pipeline/core/pixel_format.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -73,11 +75,9 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     loopLines_ = Binned() ? kBinnedLoopLines : height_ + 42u;
     const uint64_t divisor = uint64_t{line_} * Pl().preciseRate;
     uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0, minFrame_);
-    uint32_t shutter = kShutterMargin;
-    if (lines < frame - kShutterMargin)
-      shutter = frame - lines;
-    else
-      frame = lines >= kLongestFrame - kShutterMargin ? kLongestFrame : lines + kShutterMargin;
+    const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(kShutterMargin, kLongestFrame));
+    const uint32_t shutter = fs.shutter;
+    frame = fs.frameLength;
     // The board's wait after the exposure: the frame's ticks less the
     // exposure's, at least 11 lines.
     const double frameTicks = std::trunc(double(uint64_t{line_} * loopLines_) * kIoClockMHz / kLineClockMHz);
@@ -282,19 +282,15 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     RowList<6> memory(RegRow{0xEF00, static_cast<uint16_t>(packed ? 1 : 3)});
     for (const RegRow& r : FrameMemory(bytes)) memory.Add(r);
     SendBulkRows(*this, memory);
-    uint32_t packets = 0, rest = 0;
+    PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, Eight() ? 1 : 2);
     if (packed) {
+      // Packed samples count in bits: 128-bit units, a partial one whole.
       const uint32_t bits = 12 * pixels;
-      packets = (bits + 512) / 8192;
-      rest = (bits / 128 + 4) % 64 + (bits % 128 ? 1 : 0);
-    } else {
-      const uint32_t units = pixels / (Eight() ? 16 : 8) + 4;
-      packets = units / 64;
-      rest = units % 64;
+      p = {static_cast<uint16_t>(((bits / 128 + 4) % 64 + (bits % 128 ? 1 : 0)) * 256), (bits + 512) / 8192};
     }
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(rest * 256));
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
-    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    bWriteReg(ioboard::kPacketTail, p.tail);
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
   uint32_t line_ = 842;

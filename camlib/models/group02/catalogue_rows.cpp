@@ -8,6 +8,7 @@
 #include "models/common/catalogue_model.h"
 #include "models/group02/atr3cmos08290kma_kpa.h"
 #include "models/group02/factories.h"
+#include "models/group02/mtr3cmos03150kma.h"
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
 #include "models/group02/scmos02070kma.h"
@@ -39,7 +40,6 @@ constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 15
 constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 75, 2, 1}};
 constexpr ResolutionRow kRes1280x1024at90[] = {{1280, 1024, 90, 1, 1}, {640, 512, 90, 2, 1}};
 constexpr ResolutionRow kRes1616x1240at89[] = {{1616, 1240, 89, 1, 1}};
-constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 768, 126, 2, 1}};
 constexpr ResolutionRow kRes4096x3072at30[] = {{4096, 3072, 30, 1, 1}, {2048, 1536, 30, 2, 1}};
 constexpr ResolutionRow kRes1280x960at60[] = {{1280, 960, 60, 1, 1}, {640, 480, 120, 1, 1}};
 constexpr ResolutionRow kRes1936x1464at121[] = {{1936, 1464, 121, 1, 1}, {960, 732, 423, 2, 1}};
@@ -120,11 +120,7 @@ constexpr Model kModels[] = {
         .Speed(9, 9).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
         .MaxGain(5000).Exposure(6, 15000000, 2000)
         .Factory(CreateMtr3cmos02000kma).SimulatorOnly(),
-    Model(u"MTR3CMOS03150KMA", "MTR3CMOS03150KMA").Usb3(0x157A, 0x157B, u"MTR3CMOS03150KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes2048x1536at53).IoLines(4).PixelSize(2.25f).Mosaic(kMono).MaxGain(5000)
-        .Exposure(11, 15000000, 2000)
-        .Factory(CreateMtr3cmos03150kma).SimulatorOnly(),
+    group02::mtr3cmos03150kma::kEntry,
     Model(u"MTR3CMOS12580KMA", "MTR3CMOS12580KMA").Usb3(0x158A, 0x158B, u"MTR3CMOS12580KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4096x3072at30).Stills(2).IoLines(2).PixelSize(3.4f).Mosaic(kMono).MaxGain(1219)

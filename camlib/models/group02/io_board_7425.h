@@ -9,71 +9,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/boards/board7425.h"
 #include "models/common/io_board_74.h"
+#include "models/common/long_frame_rule.h"
 
 namespace vantrel {
-namespace board7425 {
 
-constexpr double kClockMHz = 74.25;
-constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
-
-// A sensor register by its 16-bit address, through the board's bridge.
-constexpr RegRow SensorRow(uint16_t reg, uint8_t value) {
-  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), value);
-}
-
-// An offset kept below the exposure it is taken from.
-constexpr uint32_t Below(uint32_t offset, uint32_t time) { return offset < time ? offset : (time ? time - 1 : 0); }
-
-using vantrel::Rows;
-using vantrel::RowTable;
-
-// The sensor's side of these boards: the chip identifier in 0xFF00 (the
-// board's version byte never asked for), the hold register at page 2
-// `bracket`, windows on 16 x 8 pixels and at least 256 x 32.
-constexpr SonyIoSensor Sensor(uint16_t chip, uint8_t bracket) {
-  SonyIoSensor s = board74::Sensor(chip);
-  s.open.askBoardVersion = false;
-  s.bracket = bracket;
-  s.roi = {16, 8, kAllResolutions, 0, 0, 256, 32, false};
-  return s;
-}
-
-// What these boards do alike on top of `d`: software and external trigger
-// switch the sensor from any mode; the bandwidth reaches the precise rate
-// when asked; capabilities from the catalogue and board; a re-armed trigger
-// waits 50 ms; failed pulses and line writes are reported; strobe delays
-// derive at 74.25 MHz.
-constexpr IoBoard74Desc Board(IoBoard74Desc d) {
-  d.switchOnEveryTrigger = true;
-  d.applyAsAsked = true;
-  d.capsFromBoard = true;
-  d.rearmMs = 50;
-  d.pulseFailureReported = true;
-  d.lineFailureReported = true;
-  d.strobeClockMHz = kClockMHz;
-  return d;
-}
-
-// The start-up's fixed programs: a wait first, three sensor programs, and
-// the list that leaves standby and starts the stream.
-struct StartUp {
-  uint32_t leadMs;
-  RowTable programs[3];
-  RowTable start;
-  // The board's ISP set up after the start list (Bayer code 4, this
-  // demosaic method) on the colour boards; 0: none.
-  uint16_t ispDemosaic = 0;
-};
-
-}  // namespace board7425
-
-template <const IoBoard74Desc& kB, const board7425::StartUp& kS>
-class IoBoard7425 : public IoBoard74<kB> {
-  using Base = IoBoard74<kB>;
-
+// The camera of these boards from a board description and its start-up; a
+// sensor adds its readout mode (SendMode) and what else it does its own way.
+class IoBoard7425Camera : public IoBoard74Camera {
  public:
-  IoBoard7425(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(model, cfg, path) {}
+  IoBoard7425Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoBoard74Desc& board,
+                    const board7425::StartUp& start)
+      : IoBoard74Camera(model, cfg, path, board), start_(start) {}
 
   HRESULT StartStep() override { return CSonyCmos::StartStep(); }  // 19: the start-up started the stream
 
@@ -89,13 +37,15 @@ class IoBoard7425 : public IoBoard74<kB> {
     using namespace board7425;
     if (!this->line_) return 0;
     if (this->triggerMode)
-      return static_cast<uint32_t>(std::trunc(10000000.0 / (double(readout_) * this->line_ / board7425::kClockMHz + 1)));
+      return static_cast<uint32_t>(
+          std::trunc(10000000.0 / (double(readout_) * this->line_ / board7425::kClockMHz + 1)));
     return static_cast<uint32_t>(board7425::kFrameClock10 / (uint64_t{this->minFrame_} * this->line_));
   }
   uint32_t GetMinFrameRate() override {  // 52
     using namespace board7425;
     if (this->triggerMode)
-      return static_cast<uint32_t>(std::trunc(10000000.0 / (this->line_ * (65535 / board7425::kClockMHz) + 15000000.0)));
+      return static_cast<uint32_t>(
+          std::trunc(10000000.0 / (this->line_ * (65535 / board7425::kClockMHz) + 15000000.0)));
     const uint64_t base = this->baseLine_ ? this->baseLine_ : 1;
     return static_cast<uint32_t>(board7425::kFrameClock10 / (base * (board74::kLongestFrame - 1)) + 1);
   }
@@ -103,14 +53,14 @@ class IoBoard7425 : public IoBoard74<kB> {
   // The sensor programmed, the readout mode and its window set, then the
   // stream started; in trigger mode the sensor then waits for triggers.
   HRESULT SensorInit(uint32_t) override {
-    if (kS.leadMs) host::SleepMs(kS.leadMs);
+    if (start_.leadMs) host::SleepMs(start_.leadMs);
     HRESULT hr = this->StandbySensor(0);
     if (hr < 0 || (hr = this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0)) < 0) return hr;
-    for (const board7425::RowTable& p : kS.programs)
+    for (const board7425::RowTable& p : start_.programs)
       if ((hr = SendBulkRows(*this, p.rows, p.count)) < 0) return hr;
     SendMode();
-    if ((hr = SendBulkRows(*this, kS.start.rows, kS.start.count)) < 0) return hr;
-    if (kS.ispDemosaic && (hr = this->IspSetup(4, kS.ispDemosaic)) < 0) return hr;
+    if ((hr = SendBulkRows(*this, start_.start.rows, start_.start.count)) < 0) return hr;
+    if (start_.ispDemosaic && (hr = this->IspSetup(4, start_.ispDemosaic)) < 0) return hr;
     if (this->triggerMode) {
       host::SleepMs(20);
       if ((hr = this->SetSensorTrigger(1)) < 0 ||
@@ -137,12 +87,9 @@ class IoBoard7425 : public IoBoard74<kB> {
     frame = static_cast<uint32_t>(std::clamp<uint64_t>(rate, this->minFrame_, 0xFFFFFFFFu));
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame,
               this->Pl().preciseRate.load(), this->line_, this->LoopTicks());
-    if (lines < frame - shortest) {
-      this->shutter_ = frame - lines;
-    } else {
-      this->shutter_ = shortest;
-      frame = lines >= board74::kLongestFrame - shortest ? board74::kLongestFrame : lines + shortest;
-    }
+    const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(shortest, board74::kLongestFrame));
+    this->shutter_ = fs.shutter;
+    frame = fs.frameLength;
   }
 
   // One exposure's rows: shutter and frame lines on the sensor, held; then
@@ -166,7 +113,19 @@ class IoBoard7425 : public IoBoard74<kB> {
   static uint16_t High(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
   static uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
+  const board7425::StartUp& start_;
   uint32_t readout_ = 0;  // readout lines: the board's frame period in trigger mode
+};
+
+// A camera on a board description and start-up known at compile time.
+template <const IoBoard74Desc& kB, const board7425::StartUp& kS>
+class IoBoard7425 : public IoBoard7425Camera {
+  static_assert(FrameClock10Of(kB.clockMHz) == board74::kFrameClock10 || kB.clockMHz != board74::kSensorClockMHz,
+                "the frame clock follows the line clock");
+
+ public:
+  IoBoard7425(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : IoBoard7425Camera(model, cfg, path, kB, kS) {}
 };
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 #include "base/trace.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/io_board_74.h"
+#include "models/common/packet_layout.h"
 #include "models/group02/factories.h"
 
 namespace vantrel {
@@ -33,8 +34,7 @@ constexpr RegRow kClockRows[] = {Page(2, 0x5C, 0x28), Page(2, 0x5D, 0x00), Page(
                                  Pause(10)};
 constexpr RegRow kSetupRows[] = {Page(2, 0x12, 0x2C), Page(2, 0x13, 0x01), Page(3, 0x0B, 0x07), Page(3, 0x10, 0x12),
                                  Page(3, 0xED, 0x38)};
-constexpr RegRow kReadoutRows[] = {Page(2, 0x07, 0x41), Page(2, 0x05, 0x00), Page(2, 0x44, 0xF0),
-                                   Page(2, 0x09, 0x10)};
+constexpr RegRow kReadoutRows[] = {Page(2, 0x07, 0x41), Page(2, 0x05, 0x00), Page(2, 0x44, 0xF0), Page(2, 0x09, 0x10)};
 
 // The sensor's gain in 0.1 dB from 1.15 times unity; below that none.
 uint16_t GainCode(uint16_t percent) {
@@ -137,7 +137,7 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
   }
 
   uint32_t GetMaxFrameRate() override { return boardio::MaxFrameRate(minFrame_, line_, kClocks); }  // 51
-  uint32_t GetMinFrameRate() override {                                                          // 52
+  uint32_t GetMinFrameRate() override {                                                             // 52
     return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_ ? baseLine_ : 1} * 131070) + 1);
   }
 
@@ -149,15 +149,13 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const boardio::Timing t = TimingOf(time, 0);
     const uint64_t ticks = static_cast<uint64_t>(std::trunc(time * kClockMHz));
-    const RowList<9> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                          RegRow{0xEC44, static_cast<uint16_t>(ticks >> 32)},
-                          RegRow{0xEC45, static_cast<uint16_t>(ticks >> 16)},
-                          RegRow{0xEC46, static_cast<uint16_t>(ticks & 0xFFFF)},
-                          RegRow{0xEC48, static_cast<uint16_t>(t.shutter)},
-                          RegRow{0xEC49, static_cast<uint16_t>(t.frame >> 16)},
-                          RegRow{0xEC4A, static_cast<uint16_t>(t.frame & 0xFFFF)},
-                          RegRow{0xEC40, static_cast<uint16_t>(t.shutterClocks >> 16)},
-                          RegRow{0xEC41, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)});
+    const RowList<9> rows(
+        RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
+        RegRow{0xEC44, static_cast<uint16_t>(ticks >> 32)}, RegRow{0xEC45, static_cast<uint16_t>(ticks >> 16)},
+        RegRow{0xEC46, static_cast<uint16_t>(ticks & 0xFFFF)}, RegRow{0xEC48, static_cast<uint16_t>(t.shutter)},
+        RegRow{0xEC49, static_cast<uint16_t>(t.frame >> 16)}, RegRow{0xEC4A, static_cast<uint16_t>(t.frame & 0xFFFF)},
+        RegRow{0xEC40, static_cast<uint16_t>(t.shutterClocks >> 16)},
+        RegRow{0xEC41, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)});
     return SendBulkRows(*this, rows);
   }
 
@@ -245,9 +243,9 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
   void SetDdrFrame(uint32_t w, uint32_t h) {
     const bool high = HighBitDepth();
     SendBulkRows(*this, FrameMemory(w * h * (high ? 2 : 1) + 4096));
-    const uint32_t packets = w * h / (high ? 8 : 16) + 4;
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((packets % 64) << 8));
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets / 64));
+    const PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, high ? 2 : 1);
+    bWriteReg(ioboard::kPacketTail, p.tail);
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets));
   }
 
   uint32_t line_ = 360;

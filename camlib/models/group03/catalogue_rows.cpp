@@ -6,6 +6,8 @@
 
 #include "models/common/catalogue_model.h"
 #include "models/group03/factories.h"
+#include "models/group03/mtr3cmos01760_kma_kpa.h"
+#include "models/group03/mtr3cmos03150kpb.h"
 #include "models/group03/mtr3cmos05010kpa.h"
 #include "models/group03/mtr3cmos08020kpa.h"
 #include "models/group03/mtr3cmos08020kpb.h"
@@ -33,13 +35,11 @@ using modelrows::Model;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 constexpr ResolutionRow kRes2048x1536at56[] = {{2048, 1536, 56, 1, 1}, {1024, 768, 117, 2, 1}};
-constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 768, 126, 2, 1}};
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
 constexpr ResolutionRow kRes1280x1024at30[] = {{1280, 1024, 30, 1, 1}, {640, 512, 30, 2, 1}};
 constexpr ResolutionRow kRes4128x2808at30[] = {
     {4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
-constexpr ResolutionRow kRes1600x1100at180[] = {{1600, 1100, 180, 1, 1}};
 constexpr ResolutionRow kRes2032x2046at45[] = {{2032, 2046, 45, 1, 1}, {1008, 1022, 45, 2, 1}};
 constexpr ResolutionRow kRes8176x5616at8[] = {{8176, 5616, 8, 1, 1},  {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},
                                               {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1},
@@ -61,13 +61,7 @@ constexpr Model kModels[] = {
         .Speed(9, 0).Resolutions(kRes2048x1536at56).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
         .Colour(kColourMtr3cmos03150kpa).MaxGain(5000).Exposure(15, 15000000, 2000)
         .Factory(CreateMtr3cmos03150kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS03150KPB", "mtr3cmos03150kpb").Usb3(0x1576, 0x1577, u"MTR3CMOS03150KPB(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes2048x1536at53).IoLines(3).PixelSize(2.25f).Mosaic(kRGGB).Curve()
-        .Colour({{530, 256, 506}, {1.31056, -0.285806, -0.024757, -0.488198, 1.94834, -0.460145, 0.126096, -0.807817,
-               1.68172}})
-        .MaxGain(5000).Exposure(11, 15000000, 2000).Factory(CreateMtr3cmos03150kpb).SimulatorOnly(),
+    group03::mtr3cmos03150kpb::kEntry,
     Model(u"MTR3CMOS04090KPA", "mtr3cmos04090kpa").Usb3(0x1582, 0x1583, u"MTR3CMOS04090KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes2688x1520at100).Stills(2).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve()
@@ -110,20 +104,8 @@ constexpr Model kModels[] = {
         .Colour({{531, 256, 428}, {1.531716, -0.439187, -0.092529, -0.304549, 1.727192, -0.422643, 0.108305,
                -0.603331, 1.495026}})
         .MaxGain(16000).Exposure(100, 15000000, 10000).Factory(CreateMtr3cmos11590kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS01760KMA", "mtr3cmos01760kma").Usb3(0x1565, 0x1566, u"MTR3CMOS01760KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
-               f::kPreciseFrameRate | f::kSelfTrigger)
-        .Speed(9, 9).Resolutions(kRes1600x1100at180).IoLines(4).PixelSize(9.0f).Mosaic(kMono).ConversionGain(1)
-        .Regions(8).HdrDefaults(393, 47, 4000).MaxGain(5000).Exposure(1, 15000000, 2000)
-        .Factory(CreateMtr3cmos01760kma).SimulatorOnly(),
-    Model(u"MTR3CMOS01760KPA", "mtr3cmos01760kpa").Usb3(0x1567, 0x1568, u"MTR3CMOS01760KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes1600x1100at180).IoLines(3).PixelSize(9.0f).Mosaic(kRGGB).Curve()
-        .ConversionGain(1)
-        .Colour({{465, 256, 498}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
-               1.593988}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateMtr3cmos01760kpa).SimulatorOnly(),
+    group03::mtr3cmos01760_kma_kpa::kEntry,
+    group03::mtr3cmos01760_kma_kpa::kEntryKpa,
     Model(u"MTR3CMOS04160KPA", "MTR3CMOS04160KPA").Usb3(0x156A, 0x156B, u"MTR3CMOS04160KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg |
                f::kVariantAny | f::kPreciseFrameRate)

@@ -15,6 +15,8 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/long_frame_rule.h"
+#include "models/common/packet_layout.h"
 #include "models/common/strobe_delays.h"
 #include "models/group03/factories.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
@@ -27,12 +29,13 @@ namespace {
 constexpr double kLineMHz = 74.25;
 constexpr uint64_t kFrameClock10 = 742500000;  // the line clock in 0.1 Hz
 constexpr double kIoMHz = 50.0;
-constexpr uint32_t kOffsetUs = 14;        // the exposure's fixed part
-constexpr uint32_t kFrameExtra = 10;      // frame lines beyond a long exposure; the shortest shutter
+constexpr uint32_t kOffsetUs = 14;           // the exposure's fixed part
+constexpr uint32_t kFrameExtra = 10;         // frame lines beyond a long exposure; the shortest shutter
 constexpr uint32_t kLongestFrame = 0xFFFFF;  // 20 bits of frame length
 constexpr TriggerFrameClock kRateClock = {kLineMHz, kFrameClock10, kLongestFrame};
 constexpr uint32_t kLongestLines = 0xFFFF0;  // exposures from here on take the longest frame
 constexpr uint16_t kFullWidth = 2048, kFullHeight = 1536;
+constexpr uint16_t kIspOutput = 0x1F01, kIspSecondOutput = 0x1F02;  // set to 1 and 0 once streaming
 constexpr uint16_t kTemperatureRegisters[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x111E, 0x111F};
 
 // A sensor register (page << 8 | address) through the board's bridge.
@@ -63,8 +66,11 @@ constexpr RegRow kModeRows[2][3] = {{{0x0400, 0}, Sen(0x0500, 0x03), Sen(0x020D,
 // Out of standby, then the board's line setting.
 constexpr RegRow kRun[] = {Sen(0x0200, 0x00), Pause(25), Sen(0x020A, 0x00), {0x8000, 0x0008}};
 
-// A class of its own: strobe delays that follow each exposure and the board-cropped binned
-// frame in its own packet form are no rule the board description holds.
+// A class of its own: the sensor's registers are those the 2448 boards' camera writes
+// (board_2448.h), but on the pair-list I/O board: exposure ticks in 0xEC06/0xEC10, the
+// stream held by the legacy start-up's steps around a trigger switch, the frame and line
+// registers written with each window and strobe delays that follow each exposure. No
+// family camera runs this board with these registers.
 class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDelays<Mtr3cmos03150> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -81,19 +87,15 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDela
     const uint32_t lines = Lines(t);
     const uint32_t ticks = strobe::Ticks(t, kIoMHz);
     const uint32_t loop = rate ? 10000000u / rate * 50u : 0;
-    shutter_ = kFrameExtra;
     const uint64_t clocks = uint64_t{line_} * rate;
     frame_ = std::max(clocks ? static_cast<uint32_t>(std::min<uint64_t>(kFrameClock10 / clocks, 0xFFFFFFFFu)) : 0,
                       minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame_, rate,
               line_, loop);
     triggerLines_ = Resolution() == 1 ? 830 : height_ + 60;
-    if (frame_ > kFrameExtra && lines < frame_ - kFrameExtra) {
-      shutter_ = frame_ - lines;
-    } else {
-      shutter_ = kFrameExtra;
-      frame_ = lines >= kLongestLines ? kLongestFrame : lines + kFrameExtra;
-    }
+    const FrameShutter fs = ApplyLongFrameRule(lines, frame_, {kFrameExtra, kLongestFrame, kLongestLines});
+    shutter_ = fs.shutter;
+    frame_ = fs.frameLength;
     // The trigger frame's period in I/O ticks.
     const uint32_t period = strobe::Ticks(line_ * kIoMHz * triggerLines_ / kLineMHz, 1.0);
     const RowList<17> rows(Bracket(true), Sen(0x028D, shutter_ & 0xFF), Sen(0x028E, (shutter_ >> 8) & 0xFF),
@@ -187,8 +189,8 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDela
     SendBulkRows(*this, kModeRows[Resolution() == 1 ? 1 : 0]);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
     if ((hr = WriteTable(kRun)) < 0 || (hr = IspSetup(4, 2)) < 0) return hr;
-    if ((hr = bWriteReg(ioboard::kStream, 1)) < 0 || (hr = bWriteReg(0x1F01, 1)) < 0 ||
-        (hr = bWriteReg(0x1F02, 0)) < 0)
+    if ((hr = bWriteReg(ioboard::kStream, 1)) < 0 || (hr = bWriteReg(kIspOutput, 1)) < 0 ||
+        (hr = bWriteReg(kIspSecondOutput, 0)) < 0)
       return hr;
     if (triggerMode) {
       SetSensorTrigger(1);
@@ -253,9 +255,9 @@ class Mtr3cmos03150 : public SonyIoBoard<Mtr3cmos03150>, public strobe::KeptDela
   HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
     const bool high = HighBitDepth();
     SendBulkRows(*this, FrameMemory(w * h * (high ? 2 : 1) + 4096));
-    const uint32_t row = high ? 2 * w : w, rest = (row >> 4) & 0x3F, packets = row >> 10;
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((rest << 8) + packets));
-    return bWriteReg(ioboard::kPackets, static_cast<uint16_t>(h * (rest ? packets + 1 : packets)));
+    const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, high ? 2 : 1);
+    bWriteReg(ioboard::kPacketTail, p.tail);
+    return bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets));
   }
 
   uint32_t line_ = 846;

@@ -17,6 +17,7 @@
 #include "device/pl_base.h"
 #include "device/roi_list.h"
 #include "host/clock.h"
+#include "models/common/packet_layout.h"
 #include "models/group03/factories.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
@@ -39,6 +40,10 @@ constexpr uint16_t kTrain = 0x7100, kTrainStatus = 0x7E00, kTrainRetry = 0x6500;
 constexpr uint16_t kCgMode = 0xAE00;
 constexpr uint16_t kTrained = 3, kTraining = 1;
 constexpr uint16_t kBlackBase = 0xA0F2;
+constexpr uint16_t kBlackLow = 0x1009, kBlackHigh = 0x100A;  // the black level's two words to the sensor
+constexpr uint16_t kSensorStandby = 0x1000;                  // 1: the sensor in standby
+constexpr uint16_t kMemorySlots = 0x5000;  // the frame memory's slots (0: real time); its sizes follow
+constexpr uint16_t kRowMode = 0x8200, kColumnMode = 0x8400;  // both take the resolution's readout
 
 constexpr SonyIoSensor IoSensor() {
   SonyIoSensor s;
@@ -58,14 +63,14 @@ struct GainRange {
   uint8_t code;
 };
 constexpr GainRange kGainCodes[] = {
-    {32, 0},     {46, 1},     {50, 2},     {68, 4},     {86, 8},     {98, 3},     {99, 5},     {100, 6},
-    {123, 12},   {125, 9},    {136, 10},   {178, 13},   {194, 14},   {213, 7},    {245, 16},   {268, 11},
-    {282, 20},   {299, 24},   {335, 28},   {355, 17},   {381, 15},   {388, 18},   {407, 21},   {432, 25},
-    {444, 32},   {445, 22},   {472, 26},   {480, 36},   {484, 29},   {498, 40},   {529, 30},   {533, 44},
-    {641, 33},   {654, 48},   {689, 52},   {692, 37},   {700, 34},   {706, 56},   {717, 41},   {742, 60},
-    {756, 19},   {769, 45},   {784, 42},   {839, 46},   {866, 23},   {921, 27},   {940, 49},   {991, 53},
-    {1015, 57},  {1026, 50},  {1030, 31},  {1066, 61},  {1082, 54},  {1108, 58},  {1163, 62},  {1356, 35},
-    {1462, 39},  {1513, 43},  {1618, 47},  {1967, 51},  {2068, 55},  {2118, 59},  {2218, 63},  {0xFFFF, 54},
+    {32, 0},    {46, 1},    {50, 2},    {68, 4},    {86, 8},    {98, 3},    {99, 5},    {100, 6},
+    {123, 12},  {125, 9},   {136, 10},  {178, 13},  {194, 14},  {213, 7},   {245, 16},  {268, 11},
+    {282, 20},  {299, 24},  {335, 28},  {355, 17},  {381, 15},  {388, 18},  {407, 21},  {432, 25},
+    {444, 32},  {445, 22},  {472, 26},  {480, 36},  {484, 29},  {498, 40},  {529, 30},  {533, 44},
+    {641, 33},  {654, 48},  {689, 52},  {692, 37},  {700, 34},  {706, 56},  {717, 41},  {742, 60},
+    {756, 19},  {769, 45},  {784, 42},  {839, 46},  {866, 23},  {921, 27},  {940, 49},  {991, 53},
+    {1015, 57}, {1026, 50}, {1030, 31}, {1066, 61}, {1082, 54}, {1108, 58}, {1163, 62}, {1356, 35},
+    {1462, 39}, {1513, 43}, {1618, 47}, {1967, 51}, {2068, 55}, {2118, 59}, {2218, 63}, {0xFFFF, 54},
 };
 
 uint16_t GainCode(uint16_t gain) {
@@ -100,10 +105,9 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
   // HDR mode has one fixed setting whatever the gain.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint32_t code = GainCode(gain);
-    const RowList<2> rows = Pl().GetCG() == 2
-                                ? RowList<2>(RegRow{0x1008, 0x0763}, RegRow{0x1007, 0x663A})
-                                : RowList<2>(Pair(0x1008, ((code + 64) << 4) + (code >> 2)),
-                                             Pair(0x1007, (code << 14) + 0x263A));
+    const RowList<2> rows = Pl().GetCG() == 2 ? RowList<2>(RegRow{0x1008, 0x0763}, RegRow{0x1007, 0x663A})
+                                              : RowList<2>(Pair(0x1008, ((code + 64) << 4) + (code >> 2)),
+                                                           Pair(0x1007, (code << 14) + 0x263A));
     return SendPairRows(*this, rows);
   }
 
@@ -168,8 +172,8 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const uint32_t d = HighBitDepth() ? level : (uint32_t{level} << 4) & 0xFFFF;
-    bWriteReg(0x1009, static_cast<uint16_t>((Pl().IsLcg() ? 256u : 4u) * (d & 0x3F) + 0x8000));
-    return bWriteReg(0x100A, static_cast<uint16_t>((d >> 6) + kBlackBase));
+    bWriteReg(kBlackLow, static_cast<uint16_t>((Pl().IsLcg() ? 256u : 4u) * (d & 0x3F) + 0x8000));
+    return bWriteReg(kBlackHigh, static_cast<uint16_t>((d >> 6) + kBlackBase));
   }
 
   HRESULT DdrFlush() override {  // 49
@@ -185,7 +189,7 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
 
   HRESULT SetRealtime(bool on) override {  // 50
     realtime_ = on;
-    return bWriteReg(0x5000, on ? 0 : slots_);
+    return bWriteReg(kMemorySlots, on ? 0 : slots_);
   }
 
   uint32_t GetMaxFrameRate() override {  // 51
@@ -293,8 +297,8 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
   }
 
   HRESULT Standby() override {  // ICam 195
-    bWriteReg(0x0A00, 0);
-    return bWriteReg(0x1000, 1);
+    bWriteReg(ioboard::kGate, 0);
+    return bWriteReg(kSensorStandby, 1);
   }
 
   // The still's readout written with the frames held, then free-running
@@ -360,9 +364,8 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
     const uint64_t v = rate ? kFrameClock10 / (rate * kLine) : 0;
     const uint32_t frame = static_cast<uint32_t>(std::max<uint64_t>(v, minFrame_));
     t.extra = lines <= frame ? frame - minFrame_ : 0;
-    const uint64_t tail = uint64_t{lines} < uint64_t{t.extra} + base
-                              ? (uint64_t{t.extra} + base + 1 - lines) * kLine
-                              : kLine;
+    const uint64_t tail =
+        uint64_t{lines} < uint64_t{t.extra} + base ? (uint64_t{t.extra} + base + 1 - lines) * kLine : kLine;
     t.tail = static_cast<uint32_t>(std::min<uint64_t>(tail, 0xFFFFFFFFu));
     t.lines = lines ? lines : 1;
     return t;
@@ -402,8 +405,8 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
   HRESULT WriteModeTable() {
     const uint16_t res = Resolution();
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-    bWriteReg(0x8200, res);
-    return bWriteReg(0x8400, res);
+    bWriteReg(kRowMode, res);
+    return bWriteReg(kColumnMode, res);
   }
 
   // A window of w x h from (x, y); binned, the board reads twice the rows.
@@ -413,8 +416,8 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
     const bool binned = Resolution() == 1;
     const uint32_t rows = binned ? 2u * h : h, top = binned ? 2u * y : y;
     const RowList<10> list(Pair(0xA800, y), Pair(0xA400, rows), Pair(0xA600, x + 4u), Pair(0xA200, w),
-                           Pair(0x8000, top), Pair(0x6300, rows + 12), Pair(0x8500, top + rows - 1),
-                           Pair(0x8600, 0), Pair(0x8700, top), Pair(0x8701, rows));
+                           Pair(0x8000, top), Pair(0x6300, rows + 12), Pair(0x8500, top + rows - 1), Pair(0x8600, 0),
+                           Pair(0x8700, top), Pair(0x8701, rows));
     SendPairRows(*this, list);
     SetBandwidth(Pl().bandwidth, true);
     host::SleepMs(100);
@@ -432,14 +435,13 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
     const uint32_t bytes = pixels * (high ? 2 : 1) + 4104;
     slots_ = static_cast<uint16_t>(512000000u / bytes - 1);
     const uint32_t total = uint32_t{slots_} * bytes;
-    const RowList<5> rows(Pair(0x5000, realtime_ ? 0 : slots_), Pair(0x5200, bytes & 0xFFF8), Pair(0x5400, bytes >> 16),
-                          Pair(0x5600, total), Pair(0x5800, total >> 16));
+    const RowList<5> rows(Pair(kMemorySlots, realtime_ ? 0 : slots_), Pair(0x5200, bytes & 0xFFF8),
+                          Pair(0x5400, bytes >> 16), Pair(0x5600, total), Pair(0x5800, total >> 16));
     SendPairRows(*this, rows);
-    const uint32_t packet = high ? 256 : 512, unit = high ? 4 : 8, pad = high ? 32 : 64;
-    const uint32_t m = (pixels + pad) / packet, l = ((pixels + pad) % packet) / unit;
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(l));
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(m & 0xFFFF));
-    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(m >> 16));
+    const PacketLayout p = LayoutOf(PacketRule::kPacketsAndRest, w & 0xFFFF, h & 0xFFFF, high ? 2 : 1);
+    bWriteReg(ioboard::kPacketTail, p.tail);
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
   uint32_t minFrame_ = kFirstFrame;

@@ -1,35 +1,20 @@
-// The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz
-// I/O-line board, its window counted from the right edge, 640 clocks a line
-// on a fast link (3200 on USB 2.0, doubled at 16 bits). Sensor1760 is the
-// body the faster boards of this sensor share: exposures of 1 to 5 us
-// through the sensor's short-exposure register set, up to eight regions
-// read out at once, dual-gain (HDR) formats, a low-power sensor mode and a
-// self-trigger mode in which the sensor fires on brightness in a sensing
-// window; the colour boards have none of these but send RGB888 from the
-// board's ISP. Sensor1760Variant says which board it is.
-#pragma once
-
+// The camera of the 1600 x 1100 sensor on the faster boards of the
+// 74.0371 MHz I/O-line board, from its description (Sensor1760Desc): the
+// body those boards share: exposures of 1 to 5 us through the sensor's
+// short-exposure register set, up to eight regions read out at once,
+// dual-gain (HDR) formats, a low-power sensor mode and a self-trigger mode
+// in which the sensor fires on brightness in a sensing window; the colour
+// boards have none of these but send RGB888 from the board's ISP.
 #include "device/roi_list.h"
 #include "device/self_trigger.h"
 #include "models/common/io_board_74.h"
+#include "models/common/long_frame_rule.h"
+#include "models/common/sensor_1760_desc.h"
+#include "usb/impl_usb.h"
 
 namespace vantrel {
-
-// What the boards of the sensor do differently.
-struct Sensor1760Variant {
-  // The colour board: RGB888 from the board's ISP; no dual-gain formats,
-  // short exposures, regions, self trigger or low-power mode.
-  bool colour = false;
-  // The sensor window's width beyond the output width, and its height:
-  // the output height plus `heightBefore` rounded up to 16 lines, plus
-  // `heightAfter` (and 16 more in the dual-gain formats).
-  uint8_t widthPad = 8, heightBefore = 0, heightAfter = 0;
-};
-
 namespace sensor1760 {
 
-constexpr uint32_t kShutterMin = 24;            // the sensor's shutter floor in lines
-constexpr uint32_t kTriggerExtra = 24;          // trigger frame lines beyond the shortest frame
 constexpr uint32_t kLongFrameLimit = 0xFFFFE7;  // lines past which the frame stays at 24 bits
 constexpr uint8_t kSelfTrigger = 4;             // the trigger mode
 constexpr uint32_t kLowPowerCaps = 0x1000, kCaps4000 = 0x4000;
@@ -42,11 +27,11 @@ constexpr uint8_t kShortA[6][2] = {{0x00, 0x01}, {0x49, 0x4A}, {0x39, 0x3A}, {0x
 // exposure set.
 inline RowList<18> ShortExposureRows(bool on, uint8_t a, uint8_t b) {
   return RowList<18>(Page(2, 0x34, 1), Page(5, 0x12, on ? a : 0x00), Page(5, 0x13, 0x00),
-                     Page(5, 0x32, on ? 0xFF : 0x00), Page(5, 0x33, on ? 0x0F : 0x00),
-                     Page(5, 0x92, on ? b : 0x01), Page(5, 0x93, 0x00), Page(5, 0xB2, on ? 0xFF : 0x01),
-                     Page(5, 0xB3, on ? 0x0F : 0x00), Page(0x10, 0x92, 0x4A), Page(0x10, 0x93, 0x00),
-                     Page(0x10, 0xF2, 0x4A), Page(0x10, 0xF3, 0x00), Page(0x13, 0x66, 0x49), Page(0x13, 0x67, 0x00),
-                     Page(0x13, 0x86, 0x49), Page(0x13, 0x87, 0x00), Page(2, 0x34, 0));
+                     Page(5, 0x32, on ? 0xFF : 0x00), Page(5, 0x33, on ? 0x0F : 0x00), Page(5, 0x92, on ? b : 0x01),
+                     Page(5, 0x93, 0x00), Page(5, 0xB2, on ? 0xFF : 0x01), Page(5, 0xB3, on ? 0x0F : 0x00),
+                     Page(0x10, 0x92, 0x4A), Page(0x10, 0x93, 0x00), Page(0x10, 0xF2, 0x4A), Page(0x10, 0xF3, 0x00),
+                     Page(0x13, 0x66, 0x49), Page(0x13, 0x67, 0x00), Page(0x13, 0x86, 0x49), Page(0x13, 0x87, 0x00),
+                     Page(2, 0x34, 0));
 }
 
 // A value over three sensor registers of one page, low byte first.
@@ -87,12 +72,10 @@ inline uint8_t TimingValue(uint32_t line) {
 // Shutter and frame lines for an exposure of `lines`: the frame grows
 // (to at most 24 bits) when the exposure does not fit before it.
 inline void ShutterAndFrame(uint32_t lines, uint32_t& shutter, uint32_t& frame) {
-  if (lines < frame - kShutterMin) {
-    shutter = frame - lines;
-  } else {
-    shutter = kShutterMin;
-    frame = lines >= kLongFrameLimit ? board74::kLongestFrame : lines + kShutterMin;
-  }
+  static_assert(kLongFrameLimit == board74::kLongestFrame - kShutterMin, "the longest frame less the floor");
+  const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(kShutterMin, board74::kLongestFrame));
+  shutter = fs.shutter;
+  frame = fs.frameLength;
 }
 
 // The sensor's readout-gain registers for dual-gain (h) or linear readout.
@@ -105,22 +88,26 @@ inline RegRow LowPowerRow(bool on) { return Page(7, 0x98, on ? 0x3F : 0x20); }
 // second readout block.
 inline RowList<11> SelfTriggerSwitch() {
   return RowList<11>(Page(2, 0x0C, 1), Page(2, 0x00, 1), Page(2, 0x34, 1), Page(3, 0x00, 0x01), Page(3, 0x04, 0x03),
-                     Page(3, 0x06, 0x03), Page(4, 0x30, 0x61), Page(6, 0x00, 0x02), Page(2, 0x34, 0),
-                     Page(2, 0x00, 0), Page(2, 0x0C, 0));
+                     Page(3, 0x06, 0x03), Page(4, 0x30, 0x61), Page(6, 0x00, 0x02), Page(2, 0x34, 0), Page(2, 0x00, 0),
+                     Page(2, 0x0C, 0));
 }
 
 }  // namespace sensor1760
 
-template <const IoBoard74Desc& kB, const Sensor1760Variant& kV>
-class Sensor1760 : public IoBoard74<kB> {
-  using Base = IoBoard74<kB>;
+namespace {
+
+// A class, not a model: the family camera that runs every Sensor1760Desc
+// description.
+class Sensor1760Camera : public IoBoard74Camera {
+  using Base = IoBoard74Camera;
 
  public:
-  Sensor1760(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(model, cfg, path) {}
+  Sensor1760Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor1760Desc& sensor)
+      : Base(model, cfg, path, sensor.board), v_(sensor.variant) {}
 
   uint32_t GetCaps() override {  // 3
     using namespace sensor1760;
-    return kV.colour ? Base::GetCaps() : Base::GetCaps() | kLowPowerCaps | kCaps4000;
+    return v_.colour ? Base::GetCaps() : Base::GetCaps() | kLowPowerCaps | kCaps4000;
   }
 
   // 1 to 5 us run on the sensor's short-exposure set, which leaves the
@@ -130,7 +117,7 @@ class Sensor1760 : public IoBoard74<kB> {
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     using namespace board74;
     using namespace sensor1760;
-    if (kV.colour) return Base::SetExpoTime(time);
+    if (v_.colour) return Base::SetExpoTime(time);
     const uint32_t t = time > kOffsetUs ? time - kOffsetUs : 0;
     uint32_t ticks = Ticks(t);
     this->shutter_ = kShutterMin;
@@ -177,7 +164,7 @@ class Sensor1760 : public IoBoard74<kB> {
   // and linear readout, with the frame memory held; the colour board
   // switches its sample width and RGB output.
   void SetPixelFormat(uint8_t previous) override {
-    if (kV.colour) return Base::SetPixelFormat(previous);
+    if (v_.colour) return Base::SetPixelFormat(previous);
     this->Pause(true);
     const bool h = Hdr();
     RowList<6> rows(this->Bracket(true));
@@ -196,25 +183,25 @@ class Sensor1760 : public IoBoard74<kB> {
   }
 
   HRESULT SetRoiN(const RECT* rects, uint32_t count) override {  // 24
-    if (kV.colour) return Base::SetRoiN(rects, count);
+    if (v_.colour) return Base::SetRoiN(rects, count);
     RECT bounding{};
     return ValidateRoiN(&bounding, rects, count, 8, 4, 8, 8);
   }
 
   ByteList GetDeviceList() override {  // 110: HDR12HL alone
-    return kV.colour ? Base::GetDeviceList() : ByteList{{17}, 1};
+    return v_.colour ? Base::GetDeviceList() : ByteList{{17}, 1};
   }
 
   // 113: the sensing window, its thresholds and pixel counts, and the
   // shutter, frame and gain the sensor senses with.
   HRESULT SetSelfTrigger(const SelfTriggerRecord* record) override {
     using namespace sensor1760;
-    if (kV.colour) return Cam::SetSelfTrigger(record);
+    if (v_.colour) return Cam::SetSelfTrigger(record);
     if (!record) return E_POINTER;
     const SelfTriggerRecord& r = *record;
     const uint32_t x = r.left & ~7u, y = r.top & ~15u, w = RoundUp(r.width, 32), h = RoundUp(r.height, 16);
-    const uint32_t lines = board74::ExposureLines(r.expoTime > board74::kOffsetUs ? r.expoTime - board74::kOffsetUs : 0,
-                                                  this->line_);
+    const uint32_t lines =
+        board74::ExposureLines(r.expoTime > board74::kOffsetUs ? r.expoTime - board74::kOffsetUs : 0, this->line_);
     uint32_t shutter = kShutterMin, frame = this->RateFrame();
     ShutterAndFrame(lines, shutter, frame);
     const uint16_t gain = GainCode(r.expoGain, kGainSteps01dB);
@@ -245,7 +232,7 @@ class Sensor1760 : public IoBoard74<kB> {
   }
 
   HRESULT SetLowPower(int32_t on) override {  // 116
-    if (kV.colour) return Cam::SetLowPower(on);
+    if (v_.colour) return Cam::SetLowPower(on);
     const RowList<3> rows(this->Bracket(true), sensor1760::LowPowerRow(on != 0), this->Bracket(false));
     return SendBulkRows(*this, rows);
   }
@@ -254,7 +241,7 @@ class Sensor1760 : public IoBoard74<kB> {
   // the sensor's right and bottom edges and its size (the last one 16 wider
   // and 8 taller), then the board's window of their enclosing rectangle.
   HRESULT WriteRoiN(const RECT* rects, uint32_t count, const RECT* bounding) override {
-    if (kV.colour) return Base::WriteRoiN(rects, count, bounding);
+    if (v_.colour) return Base::WriteRoiN(rects, count, bounding);
     if (count == 0 || !rects || !bounding) return this->WriteRoi(nullptr);
     const uint32_t n = count < 8 ? count : 8;
     const uint16_t m = static_cast<uint16_t>((1u << (2 * n)) - 1);
@@ -263,7 +250,7 @@ class Sensor1760 : public IoBoard74<kB> {
     for (uint32_t i = 0; i < n; ++i) {
       const RECT& r = rects[i];
       const bool last = i + 1 == n;
-      const uint32_t x = kB.fullWidth - uint32_t(r.right), y = kB.fullHeight - uint32_t(r.bottom);
+      const uint32_t x = board_.fullWidth - uint32_t(r.right), y = board_.fullHeight - uint32_t(r.bottom);
       sensor1760::AddWindow(rows, static_cast<uint8_t>(0x20 + 8 * i), x, y,
                             uint32_t(r.right - r.left) + (last ? 16 : 0), uint32_t(r.bottom - r.top) + (last ? 8 : 0));
       rows.Add(this->Bracket(false));
@@ -288,12 +275,12 @@ class Sensor1760 : public IoBoard74<kB> {
   // the readout mode, the full window, then the sensor out of standby.
   HRESULT SensorInit(uint32_t) override {
     using namespace sensor1760;
-    HRESULT hr = SendBulkRows(*this, kB.main, kB.mainCount);
+    HRESULT hr = SendBulkRows(*this, board_.main, board_.mainCount);
     if (hr < 0 || (hr = SendBulkRows(*this, Base::kClockSetup)) < 0) return hr;
     const bool h = Hdr();
-    const bool wide = kV.colour ? Raw12() : this->HighBitDepth();
+    const bool wide = v_.colour ? Raw12() : this->HighBitDepth();
     RowList<19> setup(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(wide)});
-    if (kV.colour) {
+    if (v_.colour) {
       setup.Add(Page(2, 0xDC, 0x00));
       setup.Add(Page(4, 0x00, 0x24));
     } else {
@@ -301,20 +288,20 @@ class Sensor1760 : public IoBoard74<kB> {
       setup.Add(RegRow{0x0C00, h});
       setup.Add(Page(2, 0xDC, 0x00));
     }
-    for (const RegRow& r : {Page(4, 0x04, 0x02), Page(4, 0x26, 0x93), Page(4, 0x30, 0x61), Page(4, 0x31, 0x00),
-                            Page(6, 0x30, 0x01), Page(6, 0x3C, 0xC0), Page(6, 0x44, 0x01), Page(6, 0x45, 0x01),
-                            Page(7, 0x02, 0x08), Page(7, 0x10, 0x01), Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00),
-                            RegRow{0xEC32, 1}})
+    for (const RegRow& r :
+         {Page(4, 0x04, 0x02), Page(4, 0x26, 0x93), Page(4, 0x30, 0x61), Page(4, 0x31, 0x00), Page(6, 0x30, 0x01),
+          Page(6, 0x3C, 0xC0), Page(6, 0x44, 0x01), Page(6, 0x45, 0x01), Page(7, 0x02, 0x08), Page(7, 0x10, 0x01),
+          Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), RegRow{0xEC32, 1}})
       setup.Add(r);
     SendBulkRows(*this, setup);
-    if (!kV.colour) {
+    if (!v_.colour) {
       const RowList<3> power(this->Bracket(true), LowPowerRow(this->Pl().lowPower != 0), this->Bracket(false));
       SendBulkRows(*this, power);
     }
     const RowList<5> mode(this->Bracket(true), Page(2, 0x3C, 0x08), Page(2, 0xE2, 0x18), Page(2, 0xE3, 0x18),
                           this->Bracket(false));
     SendBulkRows(*this, mode);
-    SetWindow(kB.fullWidth, kB.fullHeight, 0, 0);
+    SetWindow(board_.fullWidth, board_.fullHeight, 0, 0);
     return this->Run();
   }
 
@@ -355,9 +342,9 @@ class Sensor1760 : public IoBoard74<kB> {
     this->width_ = w;
     this->height_ = h;
     const bool hdr = Hdr();
-    const uint32_t sensorWidth = w + uint32_t{kV.widthPad};
+    const uint32_t sensorWidth = w + uint32_t{v_.widthPad};
     const uint32_t sensorHeight =
-        sensor1760::RoundUp(h + uint32_t{kV.heightBefore}, 16) + kV.heightAfter + (hdr ? 16u : 0u);
+        sensor1760::RoundUp(h + uint32_t{v_.heightBefore}, 16) + v_.heightAfter + (hdr ? 16u : 0u);
     const uint8_t block = this->triggerMode == sensor1760::kSelfTrigger ? 0x60 : 0x20;
     RowList<13> rows(Page(3, 0x04, 0x03));
     sensor1760::AddWindow(rows, block, x, y, sensorWidth, sensorHeight);
@@ -372,7 +359,7 @@ class Sensor1760 : public IoBoard74<kB> {
 
  private:
   // The dual-gain formats 14 to 18, on the monochrome boards.
-  bool Hdr() { return !kV.colour && this->Pl().pixelFormat >= 14 && this->Pl().pixelFormat <= 18; }
+  bool Hdr() { return !v_.colour && this->Pl().pixelFormat >= 14 && this->Pl().pixelFormat <= 18; }
   bool Raw12() { return this->Pl().pixelFormat == pl::kRaw12; }
 
   void WriteCurrentRoi() {
@@ -380,7 +367,15 @@ class Sensor1760 : public IoBoard74<kB> {
     this->WriteRoi(&r);
   }
 
+  const Sensor1760Variant& v_;
   bool shortMode_ = false;
 };
+
+}  // namespace
+
+ICam* NewSensor1760Camera(const Sensor1760Desc& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Sensor1760Camera>>(path, std::move(cfg), model, sensor);
+}
 
 }  // namespace vantrel

@@ -1,0 +1,70 @@
+// The I/O-line board of MTR3CMOS02000KMA with sensors clocked at 74.25 MHz
+// (MTR3CMOS03150KMA, MTR3CMOS03150KPB, MTR3CMOS20210KMA): its clock, the
+// sensor's side of its open, what the board does alike on top of the 74 MHz
+// boards' description, and the start-up's fixed programs. Description data
+// only: the cameras that read it are in models/group02/io_board_7425.h and
+// models/common/sensor_900a.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "models/boards/board74.h"
+
+namespace vantrel {
+namespace board7425 {
+
+constexpr double kClockMHz = 74.25;
+constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
+
+// A sensor register by its 16-bit address, through the board's bridge.
+constexpr RegRow SensorRow(uint16_t reg, uint8_t value) {
+  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), value);
+}
+
+// An offset kept below the exposure it is taken from.
+constexpr uint32_t Below(uint32_t offset, uint32_t time) { return offset < time ? offset : (time ? time - 1 : 0); }
+
+using vantrel::Rows;
+using vantrel::RowTable;
+
+// The sensor's side of these boards: the chip identifier in 0xFF00 (the
+// board's version byte never asked for), the hold register at page 2
+// `bracket`, windows on 16 x 8 pixels and at least 256 x 32.
+constexpr SonyIoSensor Sensor(uint16_t chip, uint8_t bracket) {
+  SonyIoSensor s = board74::Sensor(chip);
+  s.open.askBoardVersion = false;
+  s.bracket = bracket;
+  s.roi = {16, 8, kAllResolutions, 0, 0, 256, 32, false};
+  return s;
+}
+
+// What these boards do alike on top of `d`: software and external trigger
+// switch the sensor from any mode; the bandwidth reaches the precise rate
+// when asked; capabilities from the catalogue and board; a re-armed trigger
+// waits 50 ms; failed pulses and line writes are reported; strobe delays
+// derive at 74.25 MHz.
+constexpr IoBoard74Desc Board(IoBoard74Desc d) {
+  d.switchOnEveryTrigger = true;
+  d.applyAsAsked = true;
+  d.capsFromBoard = true;
+  d.rearmMs = 50;
+  d.pulseFailureReported = true;
+  d.lineFailureReported = true;
+  d.strobeClockMHz = kClockMHz;
+  return d;
+}
+
+// The start-up's fixed programs: a wait first, three sensor programs, and
+// the list that leaves standby and starts the stream.
+struct StartUp {
+  uint32_t leadMs;
+  RowTable programs[3];
+  RowTable start;
+  // The board's ISP set up after the start list (Bayer code 4, this
+  // demosaic method) on the colour boards; 0: none.
+  uint16_t ispDemosaic = 0;
+};
+
+}  // namespace board7425
+
+}  // namespace vantrel

@@ -1,0 +1,90 @@
+// ITCMOS02300KMA: the 1920 x 1200 monochrome sensor of the I/O-line board
+// with its lines counted on the 50 MHz I/O clock, nine resolutions from the
+// sensor's own reduction by 1, 2 or 4 in each direction (binned or
+// skipped), up to four regions read out at once and a black level. The
+// board is told the window in sensor pixels; the sensor reduces it.
+#pragma once
+
+#include <iterator>
+
+#include "models/boards/io_board_1920.h"
+#include "models/group01/tables.h"
+
+namespace vantrel::group01::itcmos02300kma {
+
+inline constexpr RegRow kSetup[] = {
+    Page(2, 0x05, 0x00), Page(2, 0x13, 0x00), Page(2, 0x16, 0x02), Page(2, 0x21, 0x00), Page(2, 0x28, 0x30),
+    Page(2, 0x2E, 0x00), Page(2, 0x7E, 0x08), Page(2, 0xA9, 0x0C), Page(2, 0xBE, 0x45), Page(2, 0xC2, 0xA0),
+    Page(2, 0xD7, 0x00), Page(4, 0x25, 0x34), Page(4, 0x26, 0xF3), Page(5, 0x67, 0x04), Page(5, 0x6C, 0x05),
+    Page(5, 0x73, 0x0C), Page(5, 0x8F, 0x7C), Page(7, 0xB7, 0x04), Page(7, 0xC5, 0x85), Page(7, 0xD5, 0x5A),
+    Page(8, 0x25, 0x10), Page(8, 0x2B, 0xE0), Page(8, 0x2C, 0x0A), Page(8, 0x30, 0xAF), Page(8, 0x31, 0x10),
+};
+inline constexpr RegRow kReadout[] = {
+    {io1920reg::kBinMode, 0}, Page(2, 0x15, 0x00), Page(2, 0x1F, 0x00), Page(2, 0xA0, 0xA4), Page(2, 0xA5, 0x08)};
+inline constexpr RegRow kRun[] = {Page(2, 0x00, 0x00), Pause(10), {ioboard::kGate, 0xFFFF}};
+
+// The sensor's sample-width registers at 8 and at 12 bits.
+inline constexpr DepthRow kDepthRows[] = {
+    {2, 0x14, 0x00, 0x01}, {2, 0x1C, 0x10, 0x11}, {2, 0xBC, 0x30, 0x10}, {2, 0xBF, 0x40, 0x20},
+    {2, 0xC0, 0x01, 0x02}, {2, 0xC6, 0x01, 0x03}, {2, 0xD2, 0x05, 0x0F}, {4, 0x12, 0x40, 0x20},
+    {4, 0x13, 0x40, 0x20}, {4, 0x1A, 0x0F, 0x08}, {5, 0x68, 0x22, 0x11}, {5, 0x75, 0x0B, 0x0F},
+};
+
+// The reduction code of each resolution.
+inline constexpr uint16_t kReductions[] = {0, 17, 18, 20, 21, 22, 24, 25, 26};
+
+inline constexpr Io1920Sensor kSensor = [] {
+  Io1920Sensor s{};
+  s.io.open = {0xFFFF, 0x174A, 100, 0, false, ioboard::kFpgaVersion, false};
+  s.io.bracket = 0x0C;
+  s.io.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
+  s.io.switchFromVideoOnly = true;
+  s.clockMHz = 50.0;
+  s.line = 1302;
+  s.frameMargin = 54;
+  s.frameOverheadBytes = 4096;
+  // 242 clocks a line on a fast link at 8 bits; 484 at 12 (310 reduced).
+  s.linkLine[0][0] = s.linkLine[0][1] = 242;
+  s.linkLine[1][0] = 484;
+  s.linkLine[1][1] = 310;
+  s.slowLine = 2852;
+  s.cropLeft = 2;
+  s.cropTop = 10;
+  s.setup = Rows(kSetup);
+  s.readout = Rows(kReadout);
+  s.run = Rows(kRun);
+  s.tickMHz = 103.33;
+  s.packets = PacketRule::kUnitsOf64;
+  s.reductions = kReductions;
+  s.reductionCount = static_cast<uint8_t>(std::size(kReductions));
+  s.reducedMinFrame = 1254;
+  s.depthRows = kDepthRows;
+  s.depthRowCount = static_cast<uint8_t>(std::size(kDepthRows));
+  s.blackLevel = true;
+  s.regions = 4;
+  s.pulseAsWrites = true;
+  s.reexposeOnRestart = true;
+  s.windowSetsLine = true;
+  s.bandwidthAsAsked = true;
+  return s;
+}();
+
+inline constexpr Model kEntry = Model(u"ITCMOS02300KMA", "itcmos02300kma")
+                                    .Usb3(0x14E5, 0x14E6, u"ITCMOS02300KMA USB2")
+                                    .Flags(kCmos | f::kRoiHardware | f::kMono | f::kBinSkip | f::kUsb3 | f::kRaw12 |
+                                           f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny |
+                                           f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
+                                    .Speed(9, 9)
+                                    .Resolutions(kRes1920x1200at82)
+                                    .IoLines(3)
+                                    .PixelSize(5.86f)
+                                    .Mosaic(kMono)
+                                    .Skipping()
+                                    .ZeroOffset()
+                                    .Regions(4)
+                                    .BlackLevel(1)
+                                    .MaxGain(4800)
+                                    .Exposure(15, 15000000, 2000)
+                                    .Factory(Io1920Factory<kSensor>);
+
+}  // namespace vantrel::group01::itcmos02300kma

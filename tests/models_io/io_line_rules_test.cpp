@@ -1,0 +1,77 @@
+// The I/O-line boards' named rules at their edges: the frame that stretches
+// behind a long exposure (the last exposure the frame holds, the first that
+// stretches it, the one that reaches the longest frame, a frame no longer
+// than the margin) and the frame's size in the board's packets (whole and
+// partial units, rows and packets, sample widths).
+#include <gtest/gtest.h>
+
+#include "models/common/long_frame_rule.h"
+#include "models/common/packet_layout.h"
+
+namespace vantrel {
+namespace {
+
+TEST(LongFrameRule, KeepsStretchesOrCapsTheFrame) {
+  const LongFrameRule twentyBits = LongFrame(15, 0xFFFFF);
+  const LongFrameRule kept = {10, 0xFFFFF, 0xFFFF0};  // a threshold of its own
+  const struct {
+    const char* name;
+    LongFrameRule rule;
+    uint32_t lines, frame;
+    uint32_t shutter, frameLength;
+  } cases[] = {
+      {"one line in the frame", twentyBits, 1, 2094, 2093, 2094},
+      {"the last exposure the frame holds", twentyBits, 2078, 2094, 16, 2094},
+      {"the first that stretches it", twentyBits, 2079, 2094, 15, 2094},
+      {"stretched by the margin", twentyBits, 5000, 2094, 15, 5015},
+      {"the last below the longest", twentyBits, 0xFFFEF, 2094, 15, 0xFFFFE},
+      {"from the threshold on, the longest frame", twentyBits, 0xFFFF0, 2094, 15, 0xFFFFF},
+      {"far past it", twentyBits, 0xFFFFFFFF, 2094, 15, 0xFFFFF},
+      {"a threshold below the longest less the margin", kept, 0xFFFF0, 1580, 10, 0xFFFFF},
+      {"a frame no longer than the margin stretches", kept, 1, 10, 10, 11},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FrameShutter fs = ApplyLongFrameRule(c.lines, c.frame, c.rule);
+    EXPECT_EQ(c.shutter, fs.shutter);
+    EXPECT_EQ(c.frameLength, fs.frameLength);
+  }
+}
+
+TEST(PacketRule, CountsTheFrameInTheBoardsUnits) {
+  const struct {
+    const char* name;
+    PacketRule rule;
+    uint32_t w, h, bytesPerPixel;
+    uint16_t tail;
+    uint32_t packets;
+  } cases[] = {
+      // 2304000 bytes: 144000 units and 4, 2250 x 64 and 4 left.
+      {"units of 64, 1920 x 1200 at 8 bits", PacketRule::kUnitsOf64, 1920, 1200, 1, 4 << 8, 2250},
+      {"units of 64, at 16 bits", PacketRule::kUnitsOf64, 1920, 1200, 2, 4 << 8, 4500},
+      // 1000 bytes: 62 units and 4: one 64 and 2 left.
+      {"units of 64, a partial one", PacketRule::kUnitsOf64, 100, 10, 1, 2 << 8, 1},
+      // 640 x 480 x 3 = 921600 bytes: 57600 units and 4.
+      {"units of 64, three bytes a pixel", PacketRule::kUnitsOf64, 640, 480, 3, 4 << 8, 900},
+      {"row packets, whole packets", PacketRule::kRowPackets, 2048, 1536, 1, 2, 3072},
+      {"row packets, at 16 bits", PacketRule::kRowPackets, 2048, 1536, 2, 4, 6144},
+      // 1000 bytes a row: no whole packet, 62 units past none.
+      {"row packets, a row short of a packet", PacketRule::kRowPackets, 1000, 10, 1, 62 << 8, 10},
+      // 1100 bytes: one packet and 4 units past it, two packets a row.
+      {"row packets, a packet and a rest", PacketRule::kRowPackets, 1100, 10, 1, (4 << 8) + 1, 20},
+      // 2304064 bytes: 4500 packets and 64 bytes, 8 units.
+      {"packets and rest, 1920 x 1200 at 8 bits", PacketRule::kPacketsAndRest, 1920, 1200, 1, 8, 4500},
+      {"packets and rest, at 16 bits", PacketRule::kPacketsAndRest, 1920, 1200, 2, 8, 9000},
+      // 1064 bytes: two packets and 40 bytes.
+      {"packets and rest, a partial packet", PacketRule::kPacketsAndRest, 100, 10, 1, 5, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PacketLayout l = LayoutOf(c.rule, c.w, c.h, c.bytesPerPixel);
+    EXPECT_EQ(c.tail, l.tail);
+    EXPECT_EQ(c.packets, l.packets);
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
