@@ -3,6 +3,7 @@
 // whose FPGA version selects the 50 MHz sensor clock: the full 3840 x 2160
 // mode, speed 2 (line time 510), 8-bit samples, high conversion gain.
 #include "atr3cmos08290_rows.h"
+#include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
 namespace {
@@ -38,7 +39,9 @@ TEST(Atr3cmos08290kmaWrites, StartUp) {
        {'K', 0, 0}},
       kFullWindow,
       // The forced speed, then the exposure re-applied.
-      kDdrFull8, LineTime(510), kExposure10ms,
+      kDdrFull8,
+      LineTime(510),
+      kExposure10ms,
       {{'S', 0x3460, 0x21}, {'S', 0x3478, 0xA1}, {'S', 0x347C, 0x01}, {'U', 0, 0}, {'S', 0x5226, 0x82}, {'K', 0, 0}},
       {{'S', 0x3000, 0}, {'P', 0, 10}, {'B', 0x0100, 0xFFFF}},
       // The HDR combination's defaults.
@@ -52,22 +55,24 @@ TEST(Atr3cmos08290kmaWrites, StartUp) {
 TEST(Atr3cmos08290kmaWrites, Settings) {
   CmosCamera cam(kFastRow);
   StartedOn50MHz(cam);
-  ExpectWrites(cam, {
-      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
-      // 2941 lines reach past the frame: it grows to 2947, shutter 6.
-      {"exposure 30 ms", [](Cam& c) { return c.SetExpoTime(30000); }, Exposure(2947, 6)},
-      // High conversion gain: 15000 % counts as 25050, code 159; 100 % code 14.
-      {"gain 15000", [](Cam& c) { return c.SetExpoGain(15000); }, GainCode(159)},
-      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(14)},
-      {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Join({kDdrFull8, LineTime(900)})},
-      {"speed 5", [](Cam& c) { return c.SetSpeed(5); }, Join({kDdrFull8, LineTime(500)})},
-      {"black 255", [](Cam& c) { return c.SetBlackLevel(255); },
-       {{'B', 0x1F10, 0x3FC}, {'S', 0x30DC, 0xFC}, {'S', 0x30DD, 3}}},
-      {"hdr k 100, b 5", [](Cam& c) { return c.SetHdrKb(100, 5); }, {{'B', 0x1F0C, 128}, {'B', 0x1F0D, 5}}},
-      {"led on", [](Cam& c) { return c.SetLEDState(0, 1, 0); }, {{'B', 0x2000, 1}}},
-      {"tail light off", [](Cam& c) { return c.SetTailLight(0); }, {{'B', 0x2000, 0}}},
-      {"trigger 1", [](Cam& c) { return c.Trigger(1); }, TriggerFrames(1)},
-  });
+  ExpectWrites(
+      cam, {
+               {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
+               // 2941 lines reach past the frame: it grows to 2947, shutter 6.
+               {"exposure 30 ms", [](Cam& c) { return c.SetExpoTime(30000); }, Exposure(2947, 6)},
+               // High conversion gain: 15000 % counts as 25050, code 159; 100 % code 14.
+               {"gain 15000", [](Cam& c) { return c.SetExpoGain(15000); }, GainCode(159)},
+               {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(14)},
+               {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Join({kDdrFull8, LineTime(900)})},
+               {"speed 5", [](Cam& c) { return c.SetSpeed(5); }, Join({kDdrFull8, LineTime(500)})},
+               {"black 255",
+                [](Cam& c) { return c.SetBlackLevel(255); },
+                {{'B', 0x1F10, 0x3FC}, {'S', 0x30DC, 0xFC}, {'S', 0x30DD, 3}}},
+               {"hdr k 100, b 5", [](Cam& c) { return c.SetHdrKb(100, 5); }, {{'B', 0x1F0C, 128}, {'B', 0x1F0D, 5}}},
+               {"led on", [](Cam& c) { return c.SetLEDState(0, 1, 0); }, {{'B', 0x2000, 1}}},
+               {"tail light off", [](Cam& c) { return c.SetTailLight(0); }, {{'B', 0x2000, 0}}},
+               {"trigger 1", [](Cam& c) { return c.Trigger(1); }, TriggerFrames(1)},
+           });
   EXPECT_EQ(E_NOTIMPL, cam.Dev().SetTailLight(2));
   EXPECT_EQ(E_NOTIMPL, cam.Dev().SetLEDState(0, 2, 0));
 }
@@ -77,12 +82,14 @@ TEST(Atr3cmos08290kmaWrites, ConversionGainModes) {
   // level (its scaling is the camera object's, left open here), the gain.
   CmosCamera cam(kFastRow);
   StartedOn50MHz(cam);
-  ExpectOptionWrites(cam, NX_OPTION_CG, {
-      {0, Join({kLinear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
-      {1, Join({kLinear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
-      // HDR doubles the frame: 2 x 2160 + 240 = 4560 lines.
-      {2, Join({kHdr, Exposure(4560, 4560 - 980), {{'B', 0x0C00, 2}, {'S', 0x3081, 2}, {'U', 0, 0}}, GainCode(0)})},
-  });
+  ExpectOptionWrites(
+      cam, NX_OPTION_CG,
+      {
+          {0, Join({kLinear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
+          {1, Join({kLinear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
+          // HDR doubles the frame: 2 x 2160 + 240 = 4560 lines.
+          {2, Join({kHdr, Exposure(4560, 4560 - 980), {{'B', 0x0C00, 2}, {'S', 0x3081, 2}, {'U', 0, 0}}, GainCode(0)})},
+      });
 }
 
 // A 320 x 40 window at (16, 8): in the full mode as it is, in the binned
@@ -94,12 +101,34 @@ TEST(Atr3cmos08290kmaWrites, WindowOfARegion) {
     Rows window;
   };
   const Case cases[] = {
-      {0, {{'S', 0x303C, 16}, {'S', 0x303D, 0}, {'S', 0x303E, 0x70}, {'S', 0x303F, 0x01}, {'S', 0x3044, 8},
-           {'S', 0x3045, 0},  {'S', 0x3046, 0x58}, {'S', 0x3047, 0}, {'B', 0x0800, 80}, {'B', 0x0900, 40},
-           {'B', 0x0A00, 0x0B}, {'B', 0x0B00, 0x1E}, {'K', 0, 0}}},
-      {1, {{'S', 0x303C, 32}, {'S', 0x303D, 0}, {'S', 0x303E, 0xB0}, {'S', 0x303F, 0x02}, {'S', 0x3044, 16},
-           {'S', 0x3045, 0},  {'S', 0x3046, 0x80}, {'S', 0x3047, 0}, {'B', 0x0800, 80}, {'B', 0x0900, 40},
-           {'B', 0x0A00, 2}, {'B', 0x0B00, 0x10}, {'K', 0, 0}}},
+      {0,
+       {{'S', 0x303C, 16},
+        {'S', 0x303D, 0},
+        {'S', 0x303E, 0x70},
+        {'S', 0x303F, 0x01},
+        {'S', 0x3044, 8},
+        {'S', 0x3045, 0},
+        {'S', 0x3046, 0x58},
+        {'S', 0x3047, 0},
+        {'B', 0x0800, 80},
+        {'B', 0x0900, 40},
+        {'B', 0x0A00, 0x0B},
+        {'B', 0x0B00, 0x1E},
+        {'K', 0, 0}}},
+      {1,
+       {{'S', 0x303C, 32},
+        {'S', 0x303D, 0},
+        {'S', 0x303E, 0xB0},
+        {'S', 0x303F, 0x02},
+        {'S', 0x3044, 16},
+        {'S', 0x3045, 0},
+        {'S', 0x3046, 0x80},
+        {'S', 0x3047, 0},
+        {'B', 0x0800, 80},
+        {'B', 0x0900, 40},
+        {'B', 0x0A00, 2},
+        {'B', 0x0B00, 0x10},
+        {'K', 0, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.res);
@@ -115,9 +144,18 @@ TEST(Atr3cmos08290kmaWrites, BinnedModeWindow) {
   CmosCamera cam(kFastRow);
   OpenOn50MHz(cam);
   ExpectStartUp(cam,
-                {{'S', 0x303C, 0},   {'S', 0x303D, 0},    {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F},
-                 {'S', 0x3044, 0},   {'S', 0x3045, 0},    {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08},
-                 {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 2},    {'B', 0x0B00, 0x10},
+                {{'S', 0x303C, 0},
+                 {'S', 0x303D, 0},
+                 {'S', 0x303E, 0x30},
+                 {'S', 0x303F, 0x0F},
+                 {'S', 0x3044, 0},
+                 {'S', 0x3045, 0},
+                 {'S', 0x3046, 0xA0},
+                 {'S', 0x3047, 0x08},
+                 {'B', 0x0800, 480},
+                 {'B', 0x0900, 1080},
+                 {'B', 0x0A00, 2},
+                 {'B', 0x0B00, 0x10},
                  {'K', 0, 0}},
                 1, false);
 }
@@ -132,8 +170,8 @@ TEST(Atr3cmos08290kmaWrites, SixteenBitsOnTheSlowLinkWithAndWithoutGps) {
     OpenOn50MHz(cam);
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16));
     Started(cam);
-    ExpectWrites(cam, {{"speed 0", [](Cam& c) { return c.SetSpeed(0); },
-                        Join({DdrFull16(gps == 1), LineTime(16200)})}});
+    ExpectWrites(cam,
+                 {{"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Join({DdrFull16(gps == 1), LineTime(16200)})}});
   }
 }
 

@@ -3,6 +3,7 @@
 // 3840 x 2160 mode, speed 2 (line time 235 at 24 MHz), 8-bit samples, high
 // conversion gain.
 #include "atr3cmos08290_rows.h"
+#include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
 namespace {
@@ -46,10 +47,12 @@ TEST(Atr3cmos08290kpaWrites, StartUp) {
        {'K', 0, 0}},
       kFullWindow,
       // The forced speed, then the exposure re-applied.
-      kDdrFull8, LineTime(235), kExposure10ms,
+      kDdrFull8,
+      LineTime(235),
+      kExposure10ms,
   });
-  const Rows after = {{'S', 0x3000, 0},      {'P', 0, 10},          {'B', 0x0100, 0xFFFF}, {'B', 0x1F0C, 0x800},
-                      {'B', 0x1F0D, 0x18},   {'B', 0x1F0E, 0xFF0},  {'B', 0xEE00, 1}};
+  const Rows after = {{'S', 0x3000, 0},    {'P', 0, 10},         {'B', 0x0100, 0xFFFF}, {'B', 0x1F0C, 0x800},
+                      {'B', 0x1F0D, 0x18}, {'B', 0x1F0E, 0xFF0}, {'B', 0xEE00, 1}};
   const std::vector<StampedRow> rows = StartWrites(kFastRow, 0);
   size_t at = 0;
   while (at < rows.size() && !(rows[at].row == before[0])) ++at;
@@ -62,29 +65,31 @@ TEST(Atr3cmos08290kpaWrites, StartUp) {
 TEST(Atr3cmos08290kpaWrites, Settings) {
   CmosCamera cam(kFastRow);
   Started(cam);
-  ExpectWrites(cam, {
-      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
-      // 10,213 lines reach past the frame: it grows to n + 6, shutter 6.
-      {"exposure 100 ms", [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(10219, 6)},
-      // High conversion gain counts 1.67 times the gain: 15000 % is code
-      // 159, 100 % code 14.
-      {"gain 15000", [](Cam& c) { return c.SetExpoGain(15000); }, GainCode(159)},
-      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(14)},
-      {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Join({kDdrFull8, LineTime(635)})},
-      {"speed 1", [](Cam& c) { return c.SetSpeed(1); }, Join({kDdrFull8, LineTime(435)})},
-      {"black 10", [](Cam& c) { return c.SetBlackLevel(10); },
-       {{'B', 0x1F10, 40}, {'S', 0x30DC, 0x28}, {'S', 0x30DD, 0}}},
-      {"hdr k 100, b 5", [](Cam& c) { return c.SetHdrKb(100, 5); }, {{'B', 0x1F0C, 128}, {'B', 0x1F0D, 5}}},
-      {"heat 0", [](Cam& c) { return c.SetHeat(0); }, {{'B', 0x4D00, 0}}},
-      {"heat 1", [](Cam& c) { return c.SetHeat(1); }, {{'B', 0x4E00, 350}, {'B', 0x4D00, 1}}},
-      {"heat 3", [](Cam& c) { return c.SetHeat(3); }, {{'B', 0x4E00, 150}, {'B', 0x4D00, 1}}},
-      {"heat 4", [](Cam& c) { return c.SetHeat(4); }, {{'B', 0x4E00, 0}, {'B', 0x4D00, 1}}},
-      {"heat 5 as 1", [](Cam& c) { return c.SetHeat(5); }, {{'B', 0x4E00, 350}, {'B', 0x4D00, 1}}},
-      {"fan 1", [](Cam& c) { return c.SetFan(1); }, {{'B', 0x4900, 0}}},
-      {"fan 0", [](Cam& c) { return c.SetFan(0); }, {{'B', 0x4200, 0}, {'B', 0x4A00, 0}, {'B', 0x4500, 0}}},
-      {"tec target", [](Cam& c) { return c.SetTECTarget(-50); }, {{'P', 0, 20}, {'B', 0x4300, 0xFFCE}}},
-      {"trigger 1", [](Cam& c) { return c.Trigger(1); }, TriggerFrames(1)},
-  });
+  ExpectWrites(
+      cam, {
+               {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
+               // 10,213 lines reach past the frame: it grows to n + 6, shutter 6.
+               {"exposure 100 ms", [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(10219, 6)},
+               // High conversion gain counts 1.67 times the gain: 15000 % is code
+               // 159, 100 % code 14.
+               {"gain 15000", [](Cam& c) { return c.SetExpoGain(15000); }, GainCode(159)},
+               {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(14)},
+               {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Join({kDdrFull8, LineTime(635)})},
+               {"speed 1", [](Cam& c) { return c.SetSpeed(1); }, Join({kDdrFull8, LineTime(435)})},
+               {"black 10",
+                [](Cam& c) { return c.SetBlackLevel(10); },
+                {{'B', 0x1F10, 40}, {'S', 0x30DC, 0x28}, {'S', 0x30DD, 0}}},
+               {"hdr k 100, b 5", [](Cam& c) { return c.SetHdrKb(100, 5); }, {{'B', 0x1F0C, 128}, {'B', 0x1F0D, 5}}},
+               {"heat 0", [](Cam& c) { return c.SetHeat(0); }, {{'B', 0x4D00, 0}}},
+               {"heat 1", [](Cam& c) { return c.SetHeat(1); }, {{'B', 0x4E00, 350}, {'B', 0x4D00, 1}}},
+               {"heat 3", [](Cam& c) { return c.SetHeat(3); }, {{'B', 0x4E00, 150}, {'B', 0x4D00, 1}}},
+               {"heat 4", [](Cam& c) { return c.SetHeat(4); }, {{'B', 0x4E00, 0}, {'B', 0x4D00, 1}}},
+               {"heat 5 as 1", [](Cam& c) { return c.SetHeat(5); }, {{'B', 0x4E00, 350}, {'B', 0x4D00, 1}}},
+               {"fan 1", [](Cam& c) { return c.SetFan(1); }, {{'B', 0x4900, 0}}},
+               {"fan 0", [](Cam& c) { return c.SetFan(0); }, {{'B', 0x4200, 0}, {'B', 0x4A00, 0}, {'B', 0x4500, 0}}},
+               {"tec target", [](Cam& c) { return c.SetTECTarget(-50); }, {{'P', 0, 20}, {'B', 0x4300, 0xFFCE}}},
+               {"trigger 1", [](Cam& c) { return c.Trigger(1); }, TriggerFrames(1)},
+           });
 }
 
 TEST(Atr3cmos08290kpaWrites, ConversionGainModes) {
@@ -92,14 +97,17 @@ TEST(Atr3cmos08290kpaWrites, ConversionGainModes) {
   // gain (in HDR after the fixed black level of 8-bit samples).
   CmosCamera cam(kFastRow);
   Started(cam);
-  ExpectOptionWrites(cam, NX_OPTION_CG, {
-      {0, Join({kLinear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
-      {1, Join({kLinear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
-      // HDR doubles the frame (2 x 2160 + 240 lines).
-      {2, Join({kHdr, Exposure(4560, 4560 - 1021),
-                {{'B', 0x0C00, 2}, {'S', 0x3081, 2}, {'B', 0x1F10, 4}, {'S', 0x30DC, 0}, {'S', 0x30DD, 1}},
-                GainCode(0)})},
-  });
+  ExpectOptionWrites(
+      cam, NX_OPTION_CG,
+      {
+          {0, Join({kLinear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
+          {1, Join({kLinear, kExposure10ms, {{'B', 0x0C00, 0}, {'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
+          // HDR doubles the frame (2 x 2160 + 240 lines).
+          {2, Join({kHdr,
+                    Exposure(4560, 4560 - 1021),
+                    {{'B', 0x0C00, 2}, {'S', 0x3081, 2}, {'B', 0x1F10, 4}, {'S', 0x30DC, 0}, {'S', 0x30DD, 1}},
+                    GainCode(0)})},
+      });
 }
 
 // A 320 x 40 window at (16, 8): in the full mode as it is, in the binned
@@ -107,13 +115,33 @@ TEST(Atr3cmos08290kpaWrites, ConversionGainModes) {
 TEST(Atr3cmos08290kpaWrites, WindowOfARegion) {
   const RECT region{16, 8, 336, 48};
   ExpectWindowWrites(kFastRow, 0, region,
-                     {{'S', 0x303C, 16}, {'S', 0x303D, 0}, {'S', 0x303E, 0x70}, {'S', 0x303F, 0x01},
-                      {'S', 0x3044, 8}, {'S', 0x3045, 0}, {'S', 0x3046, 0x58}, {'S', 0x3047, 0}, {'B', 0x0800, 80},
-                      {'B', 0x0900, 40}, {'B', 0x0A00, 11}, {'B', 0x0B00, 30}, {'K', 0, 0}});
+                     {{'S', 0x303C, 16},
+                      {'S', 0x303D, 0},
+                      {'S', 0x303E, 0x70},
+                      {'S', 0x303F, 0x01},
+                      {'S', 0x3044, 8},
+                      {'S', 0x3045, 0},
+                      {'S', 0x3046, 0x58},
+                      {'S', 0x3047, 0},
+                      {'B', 0x0800, 80},
+                      {'B', 0x0900, 40},
+                      {'B', 0x0A00, 11},
+                      {'B', 0x0B00, 30},
+                      {'K', 0, 0}});
   ExpectWindowWrites(kFastRow, 1, region,
-                     {{'S', 0x303C, 32}, {'S', 0x303D, 0}, {'S', 0x303E, 0xB0}, {'S', 0x303F, 0x02},
-                      {'S', 0x3044, 16}, {'S', 0x3045, 0}, {'S', 0x3046, 0x80}, {'S', 0x3047, 0}, {'B', 0x0800, 80},
-                      {'B', 0x0900, 40}, {'B', 0x0A00, 2}, {'B', 0x0B00, 16}, {'K', 0, 0}});
+                     {{'S', 0x303C, 32},
+                      {'S', 0x303D, 0},
+                      {'S', 0x303E, 0xB0},
+                      {'S', 0x303F, 0x02},
+                      {'S', 0x3044, 16},
+                      {'S', 0x3045, 0},
+                      {'S', 0x3046, 0x80},
+                      {'S', 0x3047, 0},
+                      {'B', 0x0800, 80},
+                      {'B', 0x0900, 40},
+                      {'B', 0x0A00, 2},
+                      {'B', 0x0B00, 16},
+                      {'K', 0, 0}});
 }
 
 // 16-bit samples on the USB 2.0 row: nine times the line time; a GPS
@@ -127,8 +155,8 @@ TEST(Atr3cmos08290kpaWrites, SixteenBitsOnTheSlowLinkWithAndWithoutGps) {
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16));
     Started(cam);
-    ExpectWrites(cam, {{"speed 0", [](Cam& c) { return c.SetSpeed(0); },
-                        Join({DdrFull16(gps == 1), LineTime(9 * 1270)})}});
+    ExpectWrites(cam,
+                 {{"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Join({DdrFull16(gps == 1), LineTime(9 * 1270)})}});
   }
 }
 

@@ -3,6 +3,7 @@
 // speed 2 (line length 1100), 8-bit samples, high conversion gain. Both
 // rows count as USB 3 links.
 #include "e3ispm08290kpa_rows.h"
+#include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
 namespace {
@@ -24,19 +25,36 @@ TEST(E3ispm08290kpaWrites, StartUp) {
   const Rows expected = Join({
       {{'S', 0x3014, 0}, {'S', 0x3015, 2}, {'K', 0, 0}},
       // The initial program, its telling rows.
-      {{'S', 0x3460, 0x21}, {'S', 0x3478, 0xA1}, {'S', 0x347C, 1}, {'S', 0x3480, 1}, {'U', 0, 0},
-       {'S', 0x5224, 0x87}, {'S', 0x5226, 0x82}, {'K', 0, 0}},
+      {{'S', 0x3460, 0x21},
+       {'S', 0x3478, 0xA1},
+       {'S', 0x347C, 1},
+       {'S', 0x3480, 1},
+       {'U', 0, 0},
+       {'S', 0x5224, 0x87},
+       {'S', 0x5226, 0x82},
+       {'K', 0, 0}},
       {{'B', 0x0200, 0}},
       {{'S', 0x3018, 0x14}, {'S', 0x301B, 0x00}, {'S', 0x3022, 0x02}, {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03},
        {'S', 0x30A4, 0xA0}, {'S', 0x30A6, 0x0F}, {'S', 0x30D5, 0x04}, {'S', 0x3930, 0x0C}, {'S', 0x3931, 0x01},
        {'S', 0x3A4C, 0x39}, {'S', 0x3A4D, 0x01}, {'S', 0x3A4E, 0x14}, {'S', 0x3A50, 0x48}, {'S', 0x3A51, 0x01},
        {'S', 0x3E10, 0x10}, {'S', 0x4231, 0x08}, {'S', 0x493C, 0x23}, {'S', 0x4940, 0x23}, {'B', 0x0400, 0},
        {'K', 0, 0}},
-      {{'S', 0x303C, 0}, {'S', 0x303D, 0}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F}, {'S', 0x3044, 0},
-       {'S', 0x3045, 0}, {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08}, {'B', 0x0800, 960}, {'B', 0x0900, 2160},
-       {'B', 0x0A00, 8}, {'B', 0x0B00, 19}, {'K', 0, 0}},
+      {{'S', 0x303C, 0},
+       {'S', 0x303D, 0},
+       {'S', 0x303E, 0x30},
+       {'S', 0x303F, 0x0F},
+       {'S', 0x3044, 0},
+       {'S', 0x3045, 0},
+       {'S', 0x3046, 0xA0},
+       {'S', 0x3047, 0x08},
+       {'B', 0x0800, 960},
+       {'B', 0x0900, 2160},
+       {'B', 0x0A00, 8},
+       {'B', 0x0B00, 19},
+       {'K', 0, 0}},
       // The forced speed, then the exposure re-applied.
-      LineLength(1100), kExposure10ms,
+      LineLength(1100),
+      kExposure10ms,
       // Release, then the ISP set-up (the ISP's own), then the board.
       {{'S', 0x3000, 0}, {'S', 0x3002, 0}, {'K', 0, 0}, {'U', 0, 0}, {'B', 0xEE00, 1}},
   });
@@ -47,20 +65,21 @@ TEST(E3ispm08290kpaWrites, StartUp) {
 TEST(E3ispm08290kpaWrites, Settings) {
   CmosCamera cam(kRow);
   Started(cam);
-  ExpectWrites(cam, {
-      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
-      // 1,012,500 lines: the frame grows to lines + 8, shutter 8.
-      {"exposure 15 s", [](Cam& c) { return c.SetExpoTime(15000000); }, Exposure(8, 1012508, 1100)},
-      // High conversion gain counts 1.67 times the gain.
-      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(14)},
-      {"gain 1000", [](Cam& c) { return c.SetExpoGain(1000); }, GainCode(81)},
-      {"gain 5000", [](Cam& c) { return c.SetExpoGain(5000); }, GainCode(128)},
-      {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, LineLength(3280)},
-      {"speed 4", [](Cam& c) { return c.SetSpeed(4); }, LineLength(730)},
-      {"speed 7", [](Cam& c) { return c.SetSpeed(7); }, LineLength(500)},
-      {"black 10", [](Cam& c) { return c.SetBlackLevel(10); }, {{'S', 0x30DC, 40}, {'S', 0x30DD, 0}}},
-      {"black 300", [](Cam& c) { return c.SetBlackLevel(300); }, {{'S', 0x30DC, 0xB0}, {'S', 0x30DD, 0}}},
-  });
+  ExpectWrites(cam,
+               {
+                   {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
+                   // 1,012,500 lines: the frame grows to lines + 8, shutter 8.
+                   {"exposure 15 s", [](Cam& c) { return c.SetExpoTime(15000000); }, Exposure(8, 1012508, 1100)},
+                   // High conversion gain counts 1.67 times the gain.
+                   {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(14)},
+                   {"gain 1000", [](Cam& c) { return c.SetExpoGain(1000); }, GainCode(81)},
+                   {"gain 5000", [](Cam& c) { return c.SetExpoGain(5000); }, GainCode(128)},
+                   {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, LineLength(3280)},
+                   {"speed 4", [](Cam& c) { return c.SetSpeed(4); }, LineLength(730)},
+                   {"speed 7", [](Cam& c) { return c.SetSpeed(7); }, LineLength(500)},
+                   {"black 10", [](Cam& c) { return c.SetBlackLevel(10); }, {{'S', 0x30DC, 40}, {'S', 0x30DD, 0}}},
+                   {"black 300", [](Cam& c) { return c.SetBlackLevel(300); }, {{'S', 0x30DC, 0xB0}, {'S', 0x30DD, 0}}},
+               });
 }
 
 // Past 1,048,566 lines the count halves and the line length doubles until
@@ -69,8 +88,7 @@ TEST(E3ispm08290kpaWrites, LongExposureHalvesTheLines) {
   CmosCamera cam(kRow);
   Started(cam);
   ASSERT_EQ(S_OK, cam.Dev().SetSpeed(5));
-  ExpectWrites(cam, {{"exposure 15 s", [](Cam& c) { return c.SetExpoTime(15000000); },
-                      Exposure(8, 556875 + 8, 2000)}});
+  ExpectWrites(cam, {{"exposure 15 s", [](Cam& c) { return c.SetExpoTime(15000000); }, Exposure(8, 556875 + 8, 2000)}});
 }
 
 // Low conversion gain counts the gain as it is; the mode switch re-applies
@@ -78,10 +96,11 @@ TEST(E3ispm08290kpaWrites, LongExposureHalvesTheLines) {
 TEST(E3ispm08290kpaWrites, ConversionGain) {
   CmosCamera cam(kRow);
   Started(cam);
-  ExpectOptionWrites(cam, NX_OPTION_CG, {
-      {0, Join({{{'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
-      {1, Join({{{'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
-  });
+  ExpectOptionWrites(cam, NX_OPTION_CG,
+                     {
+                         {0, Join({{{'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
+                         {1, Join({{{'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
+                     });
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 0));
   ExpectWrites(cam, {{"gain 1000", [](Cam& c) { return c.SetExpoGain(1000); }, GainCode(66)}});
 }
@@ -105,19 +124,33 @@ TEST(E3ispm08290kpaWrites, LineLengthByModeAndDepth) {
   // 10 ms at 826 is 899 lines of the binned mode's 2250.
   CmosCamera binned(kRow);
   Started(binned, 1);
-  ExpectWrites(binned, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); },
-                         Exposure(2250 - 899, 2250, 826)}});
+  ExpectWrites(binned,
+               {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(2250 - 899, 2250, 826)}});
 }
 
 // The full mode's window counts from the right edge; the binned mode's is
 // the board's alone.
 TEST(E3ispm08290kpaWrites, WindowOfARegion) {
   ExpectWindowWrites(kRow, 0, {256, 4, 512, 376},
-                     {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0D}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x01},
-                      {'S', 0x3044, 4}, {'S', 0x3045, 0}, {'S', 0x3046, 0xA4}, {'S', 0x3047, 0x01},
-                      {'B', 0x0800, 64}, {'B', 0x0900, 372}, {'B', 0x0A00, 8}, {'B', 0x0B00, 19}, {'K', 0, 0},
+                     {{'S', 0x303C, 0x00},
+                      {'S', 0x303D, 0x0D},
+                      {'S', 0x303E, 0x30},
+                      {'S', 0x303F, 0x01},
+                      {'S', 0x3044, 4},
+                      {'S', 0x3045, 0},
+                      {'S', 0x3046, 0xA4},
+                      {'S', 0x3047, 0x01},
+                      {'B', 0x0800, 64},
+                      {'B', 0x0900, 372},
+                      {'B', 0x0A00, 8},
+                      {'B', 0x0B00, 19},
+                      {'K', 0, 0},
                       // The forced speed.
-                      {'S', 0x3001, 1}, {'S', 0x302C, 0x4C}, {'S', 0x302D, 0x04}, {'S', 0x3001, 0}, {'K', 0, 0}});
+                      {'S', 0x3001, 1},
+                      {'S', 0x302C, 0x4C},
+                      {'S', 0x302D, 0x04},
+                      {'S', 0x3001, 0},
+                      {'K', 0, 0}});
   ExpectWindowWrites(kRow, 1, {16, 8, 336, 48},
                      {{'B', 0x0800, 80}, {'B', 0x0900, 40}, {'B', 0x0A00, 5}, {'B', 0x0B00, 17}, {'K', 0, 0}});
 }
@@ -128,12 +161,21 @@ TEST(E3ispm08290kpaWrites, StillResolutionSwitch) {
   CmosCamera cam(kRow);
   Started(cam);
   cam.Api()->SwitchStillResolution(1, 1, 0);
-  ExpectRows(SonyWrites(cam),
-             Join({{{'S', 0x3002, 1}, {'S', 0x3000, 1}, {'K', 0, 0}, {'S', 0x3018, 0x10}, {'U', 0, 0}, {'B', 0x0400, 1},
-                    {'K', 0, 0}, {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 1}, {'B', 0x0B00, 9},
-                    {'K', 0, 0}},
-                   LineLength(826), Exposure(2250 - 899, 2250, 826),
-                   {{'S', 0x3000, 0}, {'S', 0x3002, 0}, {'K', 0, 0}}}));
+  ExpectRows(SonyWrites(cam), Join({{{'S', 0x3002, 1},
+                                     {'S', 0x3000, 1},
+                                     {'K', 0, 0},
+                                     {'S', 0x3018, 0x10},
+                                     {'U', 0, 0},
+                                     {'B', 0x0400, 1},
+                                     {'K', 0, 0},
+                                     {'B', 0x0800, 480},
+                                     {'B', 0x0900, 1080},
+                                     {'B', 0x0A00, 1},
+                                     {'B', 0x0B00, 9},
+                                     {'K', 0, 0}},
+                                    LineLength(826),
+                                    Exposure(2250 - 899, 2250, 826),
+                                    {{'S', 0x3000, 0}, {'S', 0x3002, 0}, {'K', 0, 0}}}));
 }
 
 TEST(E3ispm08290kpaWrites, StopPutsTheSensorInStandby) {

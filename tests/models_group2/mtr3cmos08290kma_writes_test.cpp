@@ -2,6 +2,7 @@
 // from the model's code: on a started camera of the USB 3 row (full
 // 3840 x 2160 mode, speed 9 = the whole bandwidth, line time 236, 8-bit
 // samples, video mode).
+#include "models_group2/group2_camera.h"
 #include "sensor_3840_rows.h"
 
 namespace vantrel::test {

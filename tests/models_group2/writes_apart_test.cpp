@@ -21,5 +21,30 @@ TEST(Scmos00390kmaWrites, GuidePulse) {
   EXPECT_EQ(20, pulses[0].index);
 }
 
+// A failed write in SCMOS08290KMA's mode list ends the list, not the
+// start-up: the rest of the list stays unsent, the window is still written.
+TEST(Scmos08290kmaWrites, FailedModeWriteStillWritesTheWindow) {
+  CmosCamera cam(0x15BA);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0x30A4, 1));
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  ExpectFromFirst(rows,
+                  {{'B', 0x2000, 0},
+                   {'S', 0x3018, 0x14},
+                   {'S', 0x301B, 0x00},
+                   {'S', 0x3022, 0x02},
+                   {'S', 0x3023, 0x01},
+                   {'S', 0x3040, 0x03},
+                   {'U', 0, 0},
+                   {'S', 0x303C, 0},
+                   {'S', 0x303D, 0},
+                   {'S', 0x303E, 0x30},
+                   {'S', 0x303F, 0x0F}},
+                  false);
+  for (const StampedRow& r : rows) EXPECT_NE(0x30A6, r.row.reg);
+}
+
 }  // namespace
 }  // namespace vantrel::test
