@@ -28,6 +28,8 @@ enum class Op : uint8_t {
   Stop,             // the stop
   Option,           // Nerilux_put_Option(a, b)
   Speed,            // Nerilux_put_Speed(a)
+  ExportExpoTime,   // Nerilux_put_ExpoTime(a)
+  ExportRealTime,   // Nerilux_put_RealTime(a)
   Clear,            // the transcript emptied
   ExpoTime,         // exposure a us
   ExpoGain,         // gain a %
@@ -140,6 +142,8 @@ constexpr Step Start(int64_t res = 0) { return {Op::Start, res}; }
 constexpr Step Stop() { return {Op::Stop, 0, 0, 0, 0, Want::Any}; }
 constexpr Step Option(int64_t option, int64_t value) { return {Op::Option, option, value, 0, 0, Want::NotNegative}; }
 constexpr Step Speed(int64_t level) { return {Op::Speed, level}; }
+constexpr Step ExportExpoTime(int64_t us) { return {Op::ExportExpoTime, us}; }
+constexpr Step ExportRealTime(int64_t on) { return {Op::ExportRealTime, on, 0, 0, 0, Want::NotNegative}; }
 constexpr Step Clear() { return {Op::Clear, 0, 0, 0, 0, Want::Any}; }
 constexpr Step ExpoTime(int64_t us) { return {Op::ExpoTime, us}; }
 constexpr Step ExpoGain(int64_t percent) { return {Op::ExpoGain, percent}; }

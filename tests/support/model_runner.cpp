@@ -62,6 +62,10 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return Nerilux_put_Option(cam.handle, u32(s.a), i32(s.b));
     case Op::Speed:
       return Nerilux_put_Speed(cam.handle, u16(s.a));
+    case Op::ExportExpoTime:
+      return Nerilux_put_ExpoTime(cam.handle, u32(s.a));
+    case Op::ExportRealTime:
+      return Nerilux_put_RealTime(cam.handle, i32(s.a));
     case Op::Clear:
       cam.Clear();
       return S_OK;
