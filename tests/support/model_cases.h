@@ -59,6 +59,8 @@ enum class Op : uint8_t {
   Bandwidth,        // bandwidth a %, b
   SequencerGain,    // sequencer gain a = b
   StartStep,        // the start's step
+  Temperature,      // the sensor's temperature in tenths of a degree
+  SetRegister,      // the simulated board's register a answers b
 };
 
 // How a step's result is checked.
@@ -175,6 +177,8 @@ constexpr Step Guide(int64_t direction, int64_t ms) { return {Op::Guide, directi
 constexpr Step Bandwidth(int64_t percent, int64_t flag) { return {Op::Bandwidth, percent, flag}; }
 constexpr Step SequencerGain(int64_t index, int64_t gain) { return {Op::SequencerGain, index, gain}; }
 constexpr Step StartStep() { return {Op::StartStep}; }
+constexpr Step Temperature(int64_t tenths) { return {Op::Temperature, 0, 0, 0, 0, Want::Equal, tenths}; }
+constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister, reg, value, 0, 0, Want::Equal, 1}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.
@@ -229,16 +233,17 @@ inline Camera WindowWrites(uint16_t product, int64_t res, std::initializer_list<
 
 // A speed level on a camera started at a resolution with a pixel format,
 // and the line time (board register 0x0700) it writes last.
-struct LineTime {
+struct LineTimeRow {
   uint16_t product;
   int64_t res, format, speed;
   uint16_t line;
 };
 // Each row on a camera of its own; `apply` gives the steps that set the
 // speed level.
-inline std::vector<Camera> LineTimes(std::initializer_list<LineTime> rows, std::vector<Step> (*apply)(int64_t speed)) {
+inline std::vector<Camera> LineTimes(std::initializer_list<LineTimeRow> rows,
+                                     std::vector<Step> (*apply)(int64_t speed)) {
   std::vector<Camera> out;
-  for (const LineTime& r : rows) {
+  for (const LineTimeRow& r : rows) {
     out.push_back({r.product,
                    Join<Step>({Started(r.res), {Option(NX_OPTION_PIXEL_FORMAT, r.format)}}),
                    {{"line time", apply(r.speed), {{'B', 0x0700, r.line}}, Match::Last}}});

@@ -134,6 +134,14 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.SetSequencerGain(u32(s.a), u16(s.b));
     case Op::StartStep:
       return dev.StartStep();
+    case Op::Temperature: {
+      int16_t t = 0;
+      const HRESULT hr = dev.GetTemperature(&t);
+      // A failure is no temperature.
+      return hr == S_OK ? t : int64_t{1} << 32 | static_cast<uint32_t>(hr);
+    }
+    case Op::SetRegister:
+      return vsim_set_register(cam.id, u16(s.a), u16(s.b));
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
