@@ -71,9 +71,7 @@ const Rows kStartUp = Join<Row>({
 // The USB 2.0 row at a resolution and pixel format: the speed level's line
 // length.
 Camera SlowLink(int64_t res, int64_t format, int64_t level, uint16_t line) {
-  return {0x15BB,
-          {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
-          {{"speed", {SetSpeed(level)}, LineLength(line)}}};
+  return SpeedWrites(0x15BB, res, format, level, LineLength(line));
 }
 
 const bool kAdded = AddCases({

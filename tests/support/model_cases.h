@@ -231,6 +231,14 @@ inline Camera WindowWrites(uint16_t product, int64_t res, std::initializer_list<
   return {product, setup, {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}}};
 }
 
+// A camera opened at resolution `res` with pixel format `format`, then
+// started: the writes of the model's speed level `level`.
+inline Camera SpeedWrites(uint16_t product, int64_t res, int64_t format, int64_t level, Rows rows) {
+  return {product,
+          {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
+          {{"speed", {SetSpeed(level)}, std::move(rows)}}};
+}
+
 // A speed level on a camera started at a resolution with a pixel format,
 // and the line time (board register 0x0700) it writes last.
 struct LineTimeRow {
