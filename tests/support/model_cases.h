@@ -22,45 +22,46 @@ using sony::Rows;
 // What a step does to the camera: the open, the exports, or one of the
 // model's own calls.
 enum class Op : uint8_t {
-  Open,             // the camera object's open
-  Size,             // Nerilux_put_eSize(a)
-  Start,            // the start at resolution a
-  Stop,             // the stop
-  Option,           // Nerilux_put_Option(a, b)
-  Speed,            // Nerilux_put_Speed(a)
-  ExportExpoTime,   // Nerilux_put_ExpoTime(a)
-  ExportRealTime,   // Nerilux_put_RealTime(a)
-  Clear,            // the transcript emptied
-  ExpoTime,         // exposure a us
-  ExpoGain,         // gain a %
-  SetSpeed,         // the model's speed level a
-  BlackLevel,       // black level a
-  Trigger,          // a frames (0xFFFF free running)
-  DdrFlush,         // the frame memory flushed
-  LedState,         // LED a, state b, period c
-  TailLight,        // tail light a
-  Realtime,         // real-time mode a
-  HighBitDepth,     // the wide samples a
-  HdrKb,            // HDR factors a, b
-  ConversionGain,   // conversion gain a
-  Heat,             // heater a
-  Fan,              // fan a
-  Tec,              // cooler a
-  TecTarget,        // cooler target a
-  SequencerMode,    // sequencer mode a
-  WriteRoi,         // window {a, b, c, d}
-  TriggerMode,      // trigger mode a stored, then the model's switch
-  TriggerParam,     // the camera's trigger parameter a stored
-  FpgaVersion,      // the camera's FPGA version a stored
-  DeviceQuery,      // the model's line-time query
-  MinFrameRate,     // the slowest frame rate
-  StillResolution,  // still resolution a, b, c
-  Guide,            // guide pulse a for b ms
-  Bandwidth,        // bandwidth a %, b
-  SequencerGain,    // sequencer gain a = b
-  StartStep,        // the start's step
-  Temperature,      // the sensor's temperature in tenths of a degree
-  SetRegister,      // the simulated board's register a answers b
+  Open,               // the camera object's open
+  Size,               // Nerilux_put_eSize(a)
+  Start,              // the start at resolution a
+  Stop,               // the stop
+  Option,             // Nerilux_put_Option(a, b)
+  Speed,              // Nerilux_put_Speed(a)
+  ExportExpoTime,     // Nerilux_put_ExpoTime(a)
+  ExportRealTime,     // Nerilux_put_RealTime(a)
+  Clear,              // the transcript emptied
+  ExpoTime,           // exposure a us
+  ExpoGain,           // gain a %
+  SetSpeed,           // the model's speed level a
+  BlackLevel,         // black level a
+  Trigger,            // a frames (0xFFFF free running)
+  DdrFlush,           // the frame memory flushed
+  LedState,           // LED a, state b, period c
+  TailLight,          // tail light a
+  Realtime,           // real-time mode a
+  HighBitDepth,       // the wide samples a
+  HdrKb,              // HDR factors a, b
+  ConversionGain,     // conversion gain a
+  Heat,               // heater a
+  Fan,                // fan a
+  Tec,                // cooler a
+  TecTarget,          // cooler target a
+  SequencerMode,      // sequencer mode a
+  WriteRoi,           // window {a, b, c, d}
+  TriggerMode,        // trigger mode a stored, then the model's switch
+  TriggerModeStored,  // the camera's trigger mode a stored alone
+  TriggerParam,       // the camera's trigger parameter a stored
+  FpgaVersion,        // the camera's FPGA version a stored
+  DeviceQuery,        // the model's line-time query
+  MinFrameRate,       // the slowest frame rate
+  StillResolution,    // still resolution a, b, c
+  Guide,              // guide pulse a for b ms
+  Bandwidth,          // bandwidth a %, b
+  SequencerGain,      // sequencer gain a = b
+  StartStep,          // the start's step
+  Temperature,        // the sensor's temperature in tenths of a degree
+  SetRegister,        // the simulated board's register a answers b
 };
 
 // How a step's result is checked.
@@ -168,6 +169,7 @@ constexpr Step WriteRoi(int64_t left, int64_t top, int64_t right, int64_t bottom
   return {Op::WriteRoi, left, top, right, bottom, Want::Any};
 }
 constexpr Step TriggerMode(int64_t mode) { return {Op::TriggerMode, mode, 0, 0, 0, Want::Any}; }
+constexpr Step TriggerModeStored(int64_t mode) { return {Op::TriggerModeStored, mode, 0, 0, 0, Want::Any}; }
 constexpr Step TriggerParam(int64_t param) { return {Op::TriggerParam, param, 0, 0, 0, Want::Any}; }
 constexpr Step FpgaVersion(int64_t version) { return {Op::FpgaVersion, version, 0, 0, 0, Want::Any}; }
 constexpr Step DeviceQuery(int64_t line) { return {Op::DeviceQuery, 0, 0, 0, 0, Want::Equal, line}; }

@@ -113,6 +113,9 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       dev.triggerMode = static_cast<uint8_t>(s.a);
       dev.SetTriggerMode();
       return S_OK;
+    case Op::TriggerModeStored:
+      dev.triggerMode = static_cast<uint8_t>(s.a);
+      return S_OK;
     case Op::TriggerParam:
       dev.triggerParam = static_cast<uint8_t>(s.a);
       return S_OK;
