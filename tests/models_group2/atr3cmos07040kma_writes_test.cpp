@@ -149,12 +149,7 @@ const bool kAdded = AddCases({
            {"exposure 10 ms", {ExpoTime(10000)}, Exposure(1528, 14)},
            {"exposure 1 ms", {ExpoTime(1000)}, Exposure(1156, 1156 - 151)},
        }}}},
-    {kSuite,
-     "TriggerModeChange",
-     {{kPid,
-       Started(),
-       {{"trigger mode 1", {TriggerMode(1)}, TriggerModeChange(0)},
-        {"trigger mode 0", {TriggerMode(0)}, TriggerModeChange(0xFFFF)}}}}},
+    {kSuite, "TriggerModeChange", {TriggerModeChanges(kPid, TriggerModeChange)}},
     // A 320 x 64 window at (32, 16) in each mode; in the full mode its frame
     // is 64 + 56 lines, which 10 ms (1136 lines) outgrows.
     {kSuite,

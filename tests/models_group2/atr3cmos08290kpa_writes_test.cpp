@@ -124,12 +124,7 @@ const bool kAdded = AddCases({
     {kSuite,
      "Temperature",
      {{kFastRow, Started(), {TemperatureAt(0x6000, 206), TemperatureAt(0, -450), TemperatureAt(0xFFFF, 1300)}}}},
-    {kSuite,
-     "TriggerModeChange",
-     {{kFastRow,
-       Started(),
-       {{"trigger mode 1", {TriggerMode(1)}, TriggerModeChange(0)},
-        {"trigger mode 0", {TriggerMode(0)}, TriggerModeChange(0xFFFF)}}}}},
+    {kSuite, "TriggerModeChange", {TriggerModeChanges(kFastRow, TriggerModeChange)}},
     // The stop leaves the cooler powered.
     {kSuite, "StopHaltsOutputThenTheSensor", {StopWrites(kFastRow, {{'B', 0x0100, 0}, {'S', 0x3000, 1}})}},
 });

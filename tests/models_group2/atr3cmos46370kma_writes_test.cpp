@@ -278,12 +278,7 @@ const bool kAdded = AddCases({
            {"cooler off", {Tec(0)}, {{'B', 0x4200, 0}, {'B', 0x4500, 0}}},
            {"target -10.0", {TecTarget(-100)}, {{'P', 0, 20}, {'B', 0x4300, 0xFF9C}}},
        }}}},
-    {kSuite,
-     "TriggerModeChange",
-     {{kPid,
-       Started(),
-       {{"trigger mode 1", {TriggerMode(1)}, TriggerModeChange(0)},
-        {"trigger mode 0", {TriggerMode(0)}, TriggerModeChange(0xFFFF)}}}}},
+    {kSuite, "TriggerModeChange", {TriggerModeChanges(kPid, TriggerModeChange)}},
     {kSuite, "StopHaltsOutputThenTheSensor", {StopWrites(kPid, {{'B', 0x0100, 0}, {'S', 0x3033, 0x30}})}},
 });
 

@@ -138,12 +138,7 @@ const bool kAdded = AddCases({
              {kSlowRow, 0, NX_PIXELFORMAT_RAW16, 3, 1000},
          },
          ModelSpeed)},
-    {kSuite,
-     "TriggerModeChange",
-     {{kFastRow,
-       Started(),
-       {{"trigger mode 1", {TriggerMode(1)}, TriggerModeChangeRows(0)},
-        {"trigger mode 0", {TriggerMode(0)}, TriggerModeChangeRows(0xFFFF)}}}}},
+    {kSuite, "TriggerModeChange", {TriggerModeChanges(kFastRow, TriggerModeChangeRows)}},
     // A 320 x 64 window at (32, 16): the binned mode crops on the board at
     // x / 4 and y + 10.
     {kSuite,

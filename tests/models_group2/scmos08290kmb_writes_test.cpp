@@ -91,12 +91,7 @@ const bool kAdded = AddCases({
          {{'B', 0x0800, 80}, {'B', 0x0900, 400}, {'B', 0x0A00, 9}, {'B', 0x0B00, 30}, {'K', 0, 0}},
          Match::Within},
         {"exposure 1 ms", {ExpoTime(1000)}, Exposure(2250, 2250 - 160)}}}}},
-    {kSuite,
-     "TriggerModeChange",
-     {{kFastRow,
-       Started(),
-       {{"trigger mode 1", {TriggerMode(1)}, TriggerModeChangeRows(0)},
-        {"trigger mode 0", {TriggerMode(0)}, TriggerModeChangeRows(0xFFFF)}}}}},
+    {kSuite, "TriggerModeChange", {TriggerModeChanges(kFastRow, TriggerModeChangeRows)}},
     // 12-bit samples: the depth, the exposure at the old line time, then the
     // frame memory, the doubled line time and the exposure at it.
     {kSuite,

@@ -140,12 +140,7 @@ const bool kAdded = AddCases({
            {"speed 1", {SetSpeed(1)}, Join<Row>({kDdrFull8, {{'B', 0x0700, 18080}}})},
            {"speed 9", {SetSpeed(9)}, Join<Row>({kDdrFull8, {{'B', 0x0700, 500}}})},
        }}}},
-    {kSuite,
-     "TriggerModeChange",
-     {{kFastRow,
-       Started(),
-       {{"trigger mode 1", {TriggerMode(1)}, TriggerModeChange(0)},
-        {"trigger mode 0", {TriggerMode(0)}, TriggerModeChange(0xFFFF)}}}}},
+    {kSuite, "TriggerModeChange", {TriggerModeChanges(kFastRow, TriggerModeChange)}},
     // Real-time mode keeps no frames in the camera's memory: the layout's
     // frame count is 0 while it is on.
     {kSuite,

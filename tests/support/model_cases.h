@@ -233,6 +233,15 @@ inline Camera WindowWrites(uint16_t product, int64_t res, std::initializer_list<
   return {product, setup, {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}}};
 }
 
+// A started camera switched to trigger mode 1, then back to video mode 0:
+// `change(output)` gives the writes of each, output 0 and 0xFFFF.
+inline Camera TriggerModeChanges(uint16_t product, Rows (*change)(uint16_t output),
+                                 std::vector<Step> setup = Started()) {
+  return {product,
+          std::move(setup),
+          {{"trigger mode 1", {TriggerMode(1)}, change(0)}, {"trigger mode 0", {TriggerMode(0)}, change(0xFFFF)}}};
+}
+
 // A camera opened at resolution `res` with pixel format `format`, then
 // started: the writes of the model's speed level `level`.
 inline Camera SpeedWrites(uint16_t product, int64_t res, int64_t format, int64_t level, Rows rows) {
