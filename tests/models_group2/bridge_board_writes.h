@@ -24,11 +24,6 @@ inline std::vector<StampedRow> BoardWrites(const CmosCamera& cam) {
   return out;
 }
 
-// Sensor register `reg` set to `value` through the bridge.
-constexpr sony::Row Br(uint16_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value)};
-}
-
 // Each operation on `cam` alone and the writes it must make.
 inline void ExpectBoardWriteCases(CmosCamera& cam, const std::vector<WriteCase>& cases) {
   for (const WriteCase& c : cases) {

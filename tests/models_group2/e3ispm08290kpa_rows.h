@@ -4,7 +4,7 @@
 // row after them), the monochrome one register by register.
 #pragma once
 
-#include "group2_camera.h"
+#include "models_group2/board_rows.h"
 
 namespace vantrel::test::e3ispm08290kpa {
 
@@ -32,9 +32,8 @@ inline sony::Rows Exposure(uint32_t s, uint32_t f, uint16_t l, bool bulk) {
 }
 
 inline sony::Rows GainCode(uint16_t code, bool bulk) {
-  return Held({{'S', 0x306C, static_cast<uint16_t>(code & 0xFF)},
-               {'S', 0x306D, static_cast<uint16_t>((code >> 8) & 7)}},
-              bulk);
+  return Held(
+      {{'S', 0x306C, static_cast<uint16_t>(code & 0xFF)}, {'S', 0x306D, static_cast<uint16_t>((code >> 8) & 7)}}, bulk);
 }
 
 }  // namespace vantrel::test::e3ispm08290kpa

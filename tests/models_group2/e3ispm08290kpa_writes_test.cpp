@@ -2,16 +2,14 @@
 // from the model's code. On a started camera: the full 3840 x 2160 mode,
 // speed 2 (line length 1100), 8-bit samples, high conversion gain. Both
 // rows count as USB 3 links.
-#include "e3ispm08290kpa_rows.h"
+#include "models_group2/e3ispm08290kpa_rows.h"
+#include "support/model_cases.h"
 
-namespace vantrel::test {
+namespace vantrel::test::cases {
 namespace {
 
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
-
 constexpr uint16_t kRow = 0x15ED;
-
-using sony::Rows;
+const char kSuite[] = "E3ispm08290kpaWrites";
 
 Rows LineLength(uint16_t l) { return e3ispm08290kpa::LineLength(l, true); }
 Rows Exposure(uint32_t s, uint32_t f, uint16_t l) { return e3ispm08290kpa::Exposure(s, f, l, true); }
@@ -20,136 +18,159 @@ Rows GainCode(uint16_t code) { return e3ispm08290kpa::GainCode(code, true); }
 // 10 ms at line length 1100 is 675 lines of the 2250-line frame.
 const Rows kExposure10ms = Exposure(2250 - 675, 2250, 1100);
 
-TEST(E3ispm08290kpaWrites, StartUp) {
-  const Rows expected = Join({
-      {{'S', 0x3014, 0}, {'S', 0x3015, 2}, {'K', 0, 0}},
-      // The initial program, its telling rows.
-      {{'S', 0x3460, 0x21}, {'S', 0x3478, 0xA1}, {'S', 0x347C, 1}, {'S', 0x3480, 1}, {'U', 0, 0},
-       {'S', 0x5224, 0x87}, {'S', 0x5226, 0x82}, {'K', 0, 0}},
-      {{'B', 0x0200, 0}},
-      {{'S', 0x3018, 0x14}, {'S', 0x301B, 0x00}, {'S', 0x3022, 0x02}, {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03},
-       {'S', 0x30A4, 0xA0}, {'S', 0x30A6, 0x0F}, {'S', 0x30D5, 0x04}, {'S', 0x3930, 0x0C}, {'S', 0x3931, 0x01},
-       {'S', 0x3A4C, 0x39}, {'S', 0x3A4D, 0x01}, {'S', 0x3A4E, 0x14}, {'S', 0x3A50, 0x48}, {'S', 0x3A51, 0x01},
-       {'S', 0x3E10, 0x10}, {'S', 0x4231, 0x08}, {'S', 0x493C, 0x23}, {'S', 0x4940, 0x23}, {'B', 0x0400, 0},
-       {'K', 0, 0}},
-      {{'S', 0x303C, 0}, {'S', 0x303D, 0}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F}, {'S', 0x3044, 0},
-       {'S', 0x3045, 0}, {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08}, {'B', 0x0800, 960}, {'B', 0x0900, 2160},
-       {'B', 0x0A00, 8}, {'B', 0x0B00, 19}, {'K', 0, 0}},
-      // The forced speed, then the exposure re-applied.
-      LineLength(1100), kExposure10ms,
-      // Release, then the ISP set-up (the ISP's own), then the board.
-      {{'S', 0x3000, 0}, {'S', 0x3002, 0}, {'K', 0, 0}, {'U', 0, 0}, {'B', 0xEE00, 1}},
-  });
-  CmosCamera cam(kRow);
-  ExpectStartUp(cam, expected);
+const Rows kStartUp = Join<Row>({
+    {{'S', 0x3014, 0}, {'S', 0x3015, 2}, {'K', 0, 0}},
+    // The initial program, its telling rows.
+    {{'S', 0x3460, 0x21},
+     {'S', 0x3478, 0xA1},
+     {'S', 0x347C, 1},
+     {'S', 0x3480, 1},
+     {'U', 0, 0},
+     {'S', 0x5224, 0x87},
+     {'S', 0x5226, 0x82},
+     {'K', 0, 0}},
+    {{'B', 0x0200, 0}},
+    {{'S', 0x3018, 0x14}, {'S', 0x301B, 0x00}, {'S', 0x3022, 0x02}, {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03},
+     {'S', 0x30A4, 0xA0}, {'S', 0x30A6, 0x0F}, {'S', 0x30D5, 0x04}, {'S', 0x3930, 0x0C}, {'S', 0x3931, 0x01},
+     {'S', 0x3A4C, 0x39}, {'S', 0x3A4D, 0x01}, {'S', 0x3A4E, 0x14}, {'S', 0x3A50, 0x48}, {'S', 0x3A51, 0x01},
+     {'S', 0x3E10, 0x10}, {'S', 0x4231, 0x08}, {'S', 0x493C, 0x23}, {'S', 0x4940, 0x23}, {'B', 0x0400, 0},
+     {'K', 0, 0}},
+    {{'S', 0x303C, 0},
+     {'S', 0x303D, 0},
+     {'S', 0x303E, 0x30},
+     {'S', 0x303F, 0x0F},
+     {'S', 0x3044, 0},
+     {'S', 0x3045, 0},
+     {'S', 0x3046, 0xA0},
+     {'S', 0x3047, 0x08},
+     {'B', 0x0800, 960},
+     {'B', 0x0900, 2160},
+     {'B', 0x0A00, 8},
+     {'B', 0x0B00, 19},
+     {'K', 0, 0}},
+    // The forced speed, then the exposure re-applied.
+    LineLength(1100),
+    kExposure10ms,
+    // Release, then the ISP set-up (the ISP's own), then the board.
+    {{'S', 0x3000, 0}, {'S', 0x3002, 0}, {'K', 0, 0}, {'U', 0, 0}, {'B', 0xEE00, 1}},
+});
+
+// The line length of speed level `level` at a resolution and depth.
+Camera Line(int64_t res, int64_t format, int64_t level, uint16_t line) {
+  return SpeedWrites(kRow, res, format, level, LineLength(line));
 }
 
-TEST(E3ispm08290kpaWrites, Settings) {
-  CmosCamera cam(kRow);
-  Started(cam);
-  ExpectWrites(cam, {
-      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
-      // 1,012,500 lines: the frame grows to lines + 8, shutter 8.
-      {"exposure 15 s", [](Cam& c) { return c.SetExpoTime(15000000); }, Exposure(8, 1012508, 1100)},
-      // High conversion gain counts 1.67 times the gain.
-      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(14)},
-      {"gain 1000", [](Cam& c) { return c.SetExpoGain(1000); }, GainCode(81)},
-      {"gain 5000", [](Cam& c) { return c.SetExpoGain(5000); }, GainCode(128)},
-      {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, LineLength(3280)},
-      {"speed 4", [](Cam& c) { return c.SetSpeed(4); }, LineLength(730)},
-      {"speed 7", [](Cam& c) { return c.SetSpeed(7); }, LineLength(500)},
-      {"black 10", [](Cam& c) { return c.SetBlackLevel(10); }, {{'S', 0x30DC, 40}, {'S', 0x30DD, 0}}},
-      {"black 300", [](Cam& c) { return c.SetBlackLevel(300); }, {{'S', 0x30DC, 0xB0}, {'S', 0x30DD, 0}}},
-  });
-}
+const bool kAdded = AddCases({
+    {kSuite, "StartUp", {StartUp(kRow, kStartUp)}},
+    {kSuite,
+     "Settings",
+     {{kRow,
+       Started(),
+       {
+           {"exposure 10 ms", {ExpoTime(10000)}, kExposure10ms},
+           // 1,012,500 lines: the frame grows to lines + 8, shutter 8.
+           {"exposure 15 s", {ExpoTime(15000000)}, Exposure(8, 1012508, 1100)},
+           // High conversion gain counts 1.67 times the gain.
+           {"gain 100", {ExpoGain(100)}, GainCode(14)},
+           {"gain 1000", {ExpoGain(1000)}, GainCode(81)},
+           {"gain 5000", {ExpoGain(5000)}, GainCode(128)},
+           {"speed 0", {SetSpeed(0)}, LineLength(3280)},
+           {"speed 4", {SetSpeed(4)}, LineLength(730)},
+           {"speed 7", {SetSpeed(7)}, LineLength(500)},
+           {"black 10", {BlackLevel(10)}, {{'S', 0x30DC, 40}, {'S', 0x30DD, 0}}},
+           {"black 300", {BlackLevel(300)}, {{'S', 0x30DC, 0xB0}, {'S', 0x30DD, 0}}},
+       }}}},
+    // Past 1,048,566 lines the count halves and the line length doubles
+    // until it fits: at line length 500, 15 s is 2,227,500 lines, twice
+    // halved.
+    {kSuite,
+     "LongExposureHalvesTheLines",
+     {{kRow,
+       Join<Step>({Started(), {SetSpeed(5)}}),
+       {{"exposure 15 s", {ExpoTime(15000000)}, Exposure(8, 556875 + 8, 2000)}}}}},
+    // Low conversion gain counts the gain as it is; the mode switch
+    // re-applies the gain.
+    {kSuite,
+     "ConversionGain",
+     {{kRow,
+       Started(),
+       {
+           {"conversion gain 0", {Option(NX_OPTION_CG, 0)}, Join<Row>({{{'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
+           {"conversion gain 1", {Option(NX_OPTION_CG, 1)}, Join<Row>({{{'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
+           {"gain 1000", {Option(NX_OPTION_CG, 0), Clear(), ExpoGain(1000)}, GainCode(66)},
+       }}}},
+    // 12-bit samples: line length doubled at the full resolution; the binned
+    // mode's line length and its fixed 2250-line frame (10 ms at 826 is 899
+    // lines of it).
+    {kSuite,
+     "LineLengthByModeAndDepth",
+     {Line(0, NX_PIXELFORMAT_RAW12, 2, 2200),
+      Line(0, NX_PIXELFORMAT_RAW12, 0, 6560),
+      Line(1, NX_PIXELFORMAT_RAW8, 0, 1652),
+      Line(1, NX_PIXELFORMAT_RAW12, 3, 650),
+      {kRow, Started(1), {{"exposure 10 ms", {ExpoTime(10000)}, Exposure(2250 - 899, 2250, 826)}}}}},
+    // The full mode's window counts from the right edge; the binned mode's
+    // is the board's alone.
+    {kSuite,
+     "WindowOfARegion",
+     {WindowWrites(kRow, 0, {256, 4, 512, 376},
+                   {{'S', 0x303C, 0x00},
+                    {'S', 0x303D, 0x0D},
+                    {'S', 0x303E, 0x30},
+                    {'S', 0x303F, 0x01},
+                    {'S', 0x3044, 4},
+                    {'S', 0x3045, 0},
+                    {'S', 0x3046, 0xA4},
+                    {'S', 0x3047, 0x01},
+                    {'B', 0x0800, 64},
+                    {'B', 0x0900, 372},
+                    {'B', 0x0A00, 8},
+                    {'B', 0x0B00, 19},
+                    {'K', 0, 0},
+                    // The forced speed.
+                    {'S', 0x3001, 1},
+                    {'S', 0x302C, 0x4C},
+                    {'S', 0x302D, 0x04},
+                    {'S', 0x3001, 0},
+                    {'K', 0, 0}}),
+      WindowWrites(kRow, 1, {16, 8, 336, 48},
+                   {{'B', 0x0800, 80}, {'B', 0x0900, 40}, {'B', 0x0A00, 5}, {'B', 0x0B00, 17}, {'K', 0, 0}})}},
+    // A still at the binned resolution: standby, the binned program and the
+    // board's window, the forced speed and exposure, then the release.
+    {kSuite,
+     "StillResolutionSwitch",
+     {{kRow,
+       Started(),
+       {{"still",
+         {StillResolution(1, 1, 0)},
+         Join<Row>({{{'S', 0x3002, 1},
+                     {'S', 0x3000, 1},
+                     {'K', 0, 0},
+                     {'S', 0x3018, 0x10},
+                     {'U', 0, 0},
+                     {'B', 0x0400, 1},
+                     {'K', 0, 0},
+                     {'B', 0x0800, 480},
+                     {'B', 0x0900, 1080},
+                     {'B', 0x0A00, 1},
+                     {'B', 0x0B00, 9},
+                     {'K', 0, 0}},
+                    LineLength(826),
+                    Exposure(2250 - 899, 2250, 826),
+                    {{'S', 0x3000, 0}, {'S', 0x3002, 0}, {'K', 0, 0}}})}}}}},
+    {kSuite, "StopPutsTheSensorInStandby", {StopWrites(kRow, {{'S', 0x3002, 1}, {'S', 0x3000, 1}, {'K', 0, 0}})}},
+});
 
-// Past 1,048,566 lines the count halves and the line length doubles until
-// it fits: at line length 500, 15 s is 2,227,500 lines, twice halved.
-TEST(E3ispm08290kpaWrites, LongExposureHalvesTheLines) {
-  CmosCamera cam(kRow);
-  Started(cam);
-  ASSERT_EQ(S_OK, cam.Dev().SetSpeed(5));
-  ExpectWrites(cam, {{"exposure 15 s", [](Cam& c) { return c.SetExpoTime(15000000); },
-                      Exposure(8, 556875 + 8, 2000)}});
-}
-
-// Low conversion gain counts the gain as it is; the mode switch re-applies
-// the gain.
-TEST(E3ispm08290kpaWrites, ConversionGain) {
-  CmosCamera cam(kRow);
-  Started(cam);
-  ExpectOptionWrites(cam, NX_OPTION_CG, {
-      {0, Join({{{'S', 0x3030, 0}, {'U', 0, 0}}, GainCode(0)})},
-      {1, Join({{{'S', 0x3030, 1}, {'U', 0, 0}}, GainCode(14)})},
-  });
-  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 0));
-  ExpectWrites(cam, {{"gain 1000", [](Cam& c) { return c.SetExpoGain(1000); }, GainCode(66)}});
-}
-
-// 12-bit samples: line length doubled at the full resolution; the binned
-// mode's line length and its fixed 2250-line frame.
-TEST(E3ispm08290kpaWrites, LineLengthByModeAndDepth) {
-  struct Case {
-    uint32_t res;
-    int32_t format;
-    uint16_t level, line;
-  };
-  for (const Case& c : {Case{0, NX_PIXELFORMAT_RAW12, 2, 2200}, Case{0, NX_PIXELFORMAT_RAW12, 0, 6560},
-                        Case{1, NX_PIXELFORMAT_RAW8, 0, 1652}, Case{1, NX_PIXELFORMAT_RAW12, 3, 650}}) {
-    SCOPED_TRACE(testing::Message() << "res " << c.res << ", format " << c.format << ", level " << c.level);
-    CmosCamera cam(kRow);
-    OpenedAt(cam, c.res, c.format);
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.res));
-    ExpectWrites(cam, {{"speed", [&c](Cam& d) { return d.SetSpeed(c.level); }, LineLength(c.line)}});
-  }
-  // 10 ms at 826 is 899 lines of the binned mode's 2250.
-  CmosCamera binned(kRow);
-  Started(binned, 1);
-  ExpectWrites(binned, {{"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); },
-                         Exposure(2250 - 899, 2250, 826)}});
-}
-
-// The full mode's window counts from the right edge; the binned mode's is
-// the board's alone.
-TEST(E3ispm08290kpaWrites, WindowOfARegion) {
-  ExpectWindowWrites(kRow, 0, {256, 4, 512, 376},
-                     {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0D}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x01},
-                      {'S', 0x3044, 4}, {'S', 0x3045, 0}, {'S', 0x3046, 0xA4}, {'S', 0x3047, 0x01},
-                      {'B', 0x0800, 64}, {'B', 0x0900, 372}, {'B', 0x0A00, 8}, {'B', 0x0B00, 19}, {'K', 0, 0},
-                      // The forced speed.
-                      {'S', 0x3001, 1}, {'S', 0x302C, 0x4C}, {'S', 0x302D, 0x04}, {'S', 0x3001, 0}, {'K', 0, 0}});
-  ExpectWindowWrites(kRow, 1, {16, 8, 336, 48},
-                     {{'B', 0x0800, 80}, {'B', 0x0900, 40}, {'B', 0x0A00, 5}, {'B', 0x0B00, 17}, {'K', 0, 0}});
-}
-
-// A still at the binned resolution: standby, the binned program and the
-// board's window, the forced speed and exposure, then the release.
-TEST(E3ispm08290kpaWrites, StillResolutionSwitch) {
-  CmosCamera cam(kRow);
-  Started(cam);
-  cam.Api()->SwitchStillResolution(1, 1, 0);
-  ExpectRows(SonyWrites(cam),
-             Join({{{'S', 0x3002, 1}, {'S', 0x3000, 1}, {'K', 0, 0}, {'S', 0x3018, 0x10}, {'U', 0, 0}, {'B', 0x0400, 1},
-                    {'K', 0, 0}, {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 1}, {'B', 0x0B00, 9},
-                    {'K', 0, 0}},
-                   LineLength(826), Exposure(2250 - 899, 2250, 826),
-                   {{'S', 0x3000, 0}, {'S', 0x3002, 0}, {'K', 0, 0}}}));
-}
-
-TEST(E3ispm08290kpaWrites, StopPutsTheSensorInStandby) {
-  CmosCamera cam(kRow);
-  Started(cam);
-  ExpectStop(cam, {{'S', 0x3002, 1}, {'S', 0x3000, 1}, {'K', 0, 0}});
-}
-
-TEST(E3ispm08290kpaWrites, RegionRules) {
-  ExpectNormalized(kRow, 0, {0, 0, 0, 0}, {0, 0, 3840, 2160});
-  // The smallest window is 256 x 372, grown rightwards and down near the
-  // start, leftwards and up near the far corner.
-  ExpectNormalized(kRow, 0, {0, 0, 100, 100}, {0, 0, 256, 372});
-  ExpectNormalized(kRow, 0, {3800, 2100, 3840, 2160}, {3584, 1788, 3840, 2160});
-  ExpectNormalized(kRow, 1, {1, 1, 7, 7}, {0, 0, 8, 8});
-}
+const bool kRegions = AddRegions({
+    {kSuite,
+     "RegionRules",
+     {{kRow, 0, {0, 0, 0, 0}, {0, 0, 3840, 2160}},
+      // The smallest window is 256 x 372, grown rightwards and down near the
+      // start, leftwards and up near the far corner.
+      {kRow, 0, {0, 0, 100, 100}, {0, 0, 256, 372}},
+      {kRow, 0, {3800, 2100, 3840, 2160}, {3584, 1788, 3840, 2160}},
+      {kRow, 1, {1, 1, 7, 7}, {0, 0, 8, 8}}}},
+});
 
 }  // namespace
-}  // namespace vantrel::test
+}  // namespace vantrel::test::cases

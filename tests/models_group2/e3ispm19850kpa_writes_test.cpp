@@ -1,21 +1,19 @@
 // E3ISPM19850KPA's writes read a second time from its documentation, apart
 // from the model's code. On a started camera of the USB 3 row: the full
 // 5440 x 3648 mode, speed 2 (line length 1200), 8-bit samples.
-#include "group2_camera.h"
+#include "models_group2/board_rows.h"
+#include "support/model_cases.h"
 
-namespace vantrel::test {
+namespace vantrel::test::cases {
 namespace {
 
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
-
 constexpr uint16_t kFastRow = 0x1556, kSlowRow = 0x1557;
-
-using sony::Rows;
+const char kSuite[] = "E3ispm19850kpaWrites";
 
 // A bulk write held by sensor register 0x303F; `board` rows follow the
 // release inside the same write.
 Rows Held(const Rows& inner, const Rows& board = {}) {
-  return Join({{{'S', 0x303F, 1}}, inner, {{'S', 0x303F, 0}}, board, {{'K', 0, 0}}});
+  return Join<Row>({{{'S', 0x303F, 1}}, inner, {{'S', 0x303F, 0}}, board, {{'K', 0, 0}}});
 }
 
 Rows LineLength(uint16_t l) {
@@ -72,132 +70,147 @@ Rows WindowRows(const Window& k) {
 // 10 ms at line length 1200 is 600 lines of the 3793-line frame (3648 + 145).
 const Rows kExposure10ms = Exposure(3793 - 600, 3793, 1200);
 
-TEST(E3ispm19850kpaWrites, StartUp) {
-  const Rows expected = Join({
-      {{'S', 0x3000, 0x0A}},
-      {{'S', 0x36C1, 0x02}, {'S', 0x36C2, 0xF0}, {'S', 0x36C3, 0x00}, {'S', 0x36F7, 0x02}, {'S', 0x36F8, 0xC0},
-       {'K', 0, 0}},
-      {{'S', 0x3003, 0x77}, {'S', 0x36AA, 0x00}, {'S', 0x320B, 0x00}, {'K', 0, 0}, {'P', 0, 5}, {'S', 0x3000, 0},
-       {'P', 0, 20}},
-      {{'S', 0x3001, 0x10}, {'S', 0x3105, 0x00}, {'S', 0x3107, 0x02}, {'S', 0x3047, 0x04}, {'K', 0, 0}},
-      {{'B', 0x0200, 0}, {'B', 0x0400, 0}},
-      Held({{'S', 0x3004, 0x04}, {'S', 0x3005, 0x03}, {'S', 0x3006, 0x10}, {'S', 0x3007, 0x00}, {'S', 0x3013, 0x00},
-            {'S', 0x3014, 0x00}, {'S', 0x302F, 0x6E}, {'S', 0x3030, 0x0E}, {'S', 0x3031, 0x7E}, {'S', 0x3032, 0x0E},
-            {'S', 0x3033, 0x10}}),
-      WindowRows({120, 0, 5440, 3648, 5, 16, 32, 0x30, 0x10, 4, 16}),
-      // The forced speed, then the exposure re-applied.
-      LineLength(1200), kExposure10ms,
-      // The ISP set-up (the ISP's own), then the board.
-      {{'U', 0, 0}, {'B', 0xEE00, 1}},
-  });
-  CmosCamera cam(kFastRow);
-  ExpectStartUp(cam, expected);
+const Rows kStartUp = Join<Row>({
+    {{'S', 0x3000, 0x0A}},
+    {{'S', 0x36C1, 0x02},
+     {'S', 0x36C2, 0xF0},
+     {'S', 0x36C3, 0x00},
+     {'S', 0x36F7, 0x02},
+     {'S', 0x36F8, 0xC0},
+     {'K', 0, 0}},
+    {{'S', 0x3003, 0x77},
+     {'S', 0x36AA, 0x00},
+     {'S', 0x320B, 0x00},
+     {'K', 0, 0},
+     {'P', 0, 5},
+     {'S', 0x3000, 0},
+     {'P', 0, 20}},
+    {{'S', 0x3001, 0x10}, {'S', 0x3105, 0x00}, {'S', 0x3107, 0x02}, {'S', 0x3047, 0x04}, {'K', 0, 0}},
+    {{'B', 0x0200, 0}, {'B', 0x0400, 0}},
+    Held({{'S', 0x3004, 0x04},
+          {'S', 0x3005, 0x03},
+          {'S', 0x3006, 0x10},
+          {'S', 0x3007, 0x00},
+          {'S', 0x3013, 0x00},
+          {'S', 0x3014, 0x00},
+          {'S', 0x302F, 0x6E},
+          {'S', 0x3030, 0x0E},
+          {'S', 0x3031, 0x7E},
+          {'S', 0x3032, 0x0E},
+          {'S', 0x3033, 0x10}}),
+    WindowRows({120, 0, 5440, 3648, 5, 16, 32, 0x30, 0x10, 4, 16}),
+    // The forced speed, then the exposure re-applied.
+    LineLength(1200),
+    kExposure10ms,
+    // The ISP set-up (the ISP's own), then the board.
+    {{'U', 0, 0}, {'B', 0xEE00, 1}},
+});
+
+// A binned mode at its start-up: its program, window and frame length.
+Camera BinnedMode(int64_t res, const Rows& program, const Window& window, uint16_t line, uint32_t frame) {
+  const uint32_t lines = 720000u / line;
+  return StartUp(kFastRow,
+                 Join<Row>({{{'B', 0x0400, static_cast<uint16_t>(res)}},
+                            program,
+                            WindowRows(window),
+                            LineLength(line),
+                            Exposure(frame - lines, frame, line)}),
+                 res, false);
 }
 
-TEST(E3ispm19850kpaWrites, Settings) {
-  CmosCamera cam(kFastRow);
-  Started(cam);
-  ExpectWrites(cam, {
-      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
-      // 900,000 lines: the frame grows to lines + 4, shutter 11.
-      {"exposure 15 s", [](Cam& c) { return c.SetExpoTime(15000000); }, Exposure(11, 900004, 1200)},
-      // The 11-bit code 2048 - 204800 / g.
-      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(0)},
-      {"gain 200", [](Cam& c) { return c.SetExpoGain(200); }, GainCode(1024)},
-      {"gain 1000", [](Cam& c) { return c.SetExpoGain(1000); }, GainCode(1844)},
-      {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, LineLength(2400)},
-      {"speed 5", [](Cam& c) { return c.SetSpeed(5); }, LineLength(740)},
-  });
-}
+const bool kAdded = AddCases({
+    {kSuite, "StartUp", {StartUp(kFastRow, kStartUp)}},
+    {kSuite,
+     "Settings",
+     {{kFastRow,
+       Started(),
+       {
+           {"exposure 10 ms", {ExpoTime(10000)}, kExposure10ms},
+           // 900,000 lines: the frame grows to lines + 4, shutter 11.
+           {"exposure 15 s", {ExpoTime(15000000)}, Exposure(11, 900004, 1200)},
+           // The 11-bit code 2048 - 204800 / g.
+           {"gain 100", {ExpoGain(100)}, GainCode(0)},
+           {"gain 200", {ExpoGain(200)}, GainCode(1024)},
+           {"gain 1000", {ExpoGain(1000)}, GainCode(1844)},
+           {"speed 0", {SetSpeed(0)}, LineLength(2400)},
+           {"speed 5", {SetSpeed(5)}, LineLength(740)},
+       }}}},
+    // Line lengths by link, mode and sample depth.
+    {kSuite,
+     "LineLengths",
+     {SpeedWrites(kFastRow, 0, NX_PIXELFORMAT_RAW12, 1, LineLength(3120)),
+      SpeedWrites(kFastRow, 1, NX_PIXELFORMAT_RAW12, 0, LineLength(1040)),
+      SpeedWrites(kFastRow, 1, NX_PIXELFORMAT_RAW8, 1, LineLength(482)),
+      SpeedWrites(kFastRow, 2, NX_PIXELFORMAT_RAW12, 2, LineLength(284)),
+      SpeedWrites(kSlowRow, 0, NX_PIXELFORMAT_RAW8, 1, LineLength(13300)),
+      SpeedWrites(kSlowRow, 2, NX_PIXELFORMAT_RAW12, 0, LineLength(11360)),
+      SpeedWrites(kSlowRow, 1, NX_PIXELFORMAT_RAW12, 5, LineLength(1480))}},
+    // The binned modes: their programs, windows and frame lengths.
+    {kSuite,
+     "BinnedModes",
+     {BinnedMode(1,
+                 Held({{'S', 0x3004, 0x0D},
+                       {'S', 0x3005, 0x11},
+                       {'S', 0x3006, 0x50},
+                       {'S', 0x3007, 0x00},
+                       {'S', 0x3013, 0x00},
+                       {'S', 0x3014, 0x00},
+                       {'S', 0x302F, 0x32},
+                       {'S', 0x3030, 0x07},
+                       {'S', 0x3031, 0x36},
+                       {'S', 0x3032, 0x07},
+                       {'S', 0x3033, 0x04}}),
+                 {120, 0, 2736, 1824, 0, 16, 20, 0x70, 0x04, 2, 8}, 362, 2 * 1824 + 192),
+      BinnedMode(2,
+                 Held({{'S', 0x3004, 0x1E},
+                       {'S', 0x3005, 0x18},
+                       {'S', 0x3006, 0x10},
+                       {'S', 0x3007, 0x00},
+                       {'S', 0x3013, 0x00},
+                       {'S', 0x3014, 0x00},
+                       {'S', 0x302F, 0xD2},
+                       {'S', 0x3030, 0x04},
+                       {'S', 0x3031, 0xD6},
+                       {'S', 0x3032, 0x04},
+                       {'S', 0x3033, 0x04}}),
+                 {120, 0, 1824, 1216, 2, 32, 36, 0x30, 0x04, 1, 4}, 284, 3 * 1216 + 552)}},
+    // A 720 x 372 window at (120, 8) in the full mode.
+    {kSuite,
+     "WindowOfARegion",
+     {WindowWrites(kFastRow, 0, {120, 8, 840, 380},
+                   WindowRows({240, 8, 720, 372, (3694 - 372) / 8, 16, 32, 0x30, 0x10, 4, 16}))}},
+    // A still at the 2 x 2 resolution: standby, the mode's program and
+    // window, the forced speed and exposure, then the release.
+    {kSuite,
+     "StillResolutionSwitch",
+     {{kFastRow,
+       Started(),
+       {{"still",
+         {StillResolution(1, 1, 0)},
+         Join<Row>({{{'S', 0x3000, 1},
+                     {'P', 0, 20},
+                     {'B', 0x0400, 1},
+                     {'S', 0x303F, 1},
+                     {'S', 0x3004, 0x0D},
+                     {'U', 0, 0},
+                     {'S', 0x3033, 0x04},
+                     {'S', 0x303F, 0},
+                     {'K', 0, 0}},
+                    WindowRows({120, 0, 2736, 1824, 0, 16, 20, 0x70, 0x04, 2, 8}),
+                    LineLength(362),
+                    Exposure(2 * 1824 + 192 - 720000 / 362, 2 * 1824 + 192, 362),
+                    {{'P', 0, 25}, {'S', 0x3000, 0}, {'P', 0, 20}}})}}}}},
+    {kSuite, "StopPutsTheSensorInStandby", {StopWrites(kFastRow, {{'S', 0x3000, 1}})}},
+});
 
-// Line lengths by link, mode and sample depth.
-TEST(E3ispm19850kpaWrites, LineLengths) {
-  struct Case {
-    uint16_t product;
-    uint32_t res;
-    int32_t format;
-    uint16_t level, line;
-  };
-  const Case cases[] = {
-      {kFastRow, 0, NX_PIXELFORMAT_RAW12, 1, 3120}, {kFastRow, 1, NX_PIXELFORMAT_RAW12, 0, 1040},
-      {kFastRow, 1, NX_PIXELFORMAT_RAW8, 1, 482},   {kFastRow, 2, NX_PIXELFORMAT_RAW12, 2, 284},
-      {kSlowRow, 0, NX_PIXELFORMAT_RAW8, 1, 13300}, {kSlowRow, 2, NX_PIXELFORMAT_RAW12, 0, 11360},
-      {kSlowRow, 1, NX_PIXELFORMAT_RAW12, 5, 1480},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << ", format "
-                                    << c.format << ", level " << c.level);
-    CmosCamera cam(c.product);
-    OpenedAt(cam, c.res, c.format);
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.res));
-    ExpectWrites(cam, {{"speed", [&c](Cam& d) { return d.SetSpeed(c.level); }, LineLength(c.line)}});
-  }
-}
-
-// The binned modes: their programs, windows and frame lengths.
-TEST(E3ispm19850kpaWrites, BinnedModes) {
-  struct Case {
-    uint32_t res;
-    Rows program;
-    Window window;
-    uint16_t line;
-    uint32_t frame;
-  };
-  const Case cases[] = {
-      {1,
-       Held({{'S', 0x3004, 0x0D}, {'S', 0x3005, 0x11}, {'S', 0x3006, 0x50}, {'S', 0x3007, 0x00}, {'S', 0x3013, 0x00},
-             {'S', 0x3014, 0x00}, {'S', 0x302F, 0x32}, {'S', 0x3030, 0x07}, {'S', 0x3031, 0x36}, {'S', 0x3032, 0x07},
-             {'S', 0x3033, 0x04}}),
-       {120, 0, 2736, 1824, 0, 16, 20, 0x70, 0x04, 2, 8}, 362, 2 * 1824 + 192},
-      {2,
-       Held({{'S', 0x3004, 0x1E}, {'S', 0x3005, 0x18}, {'S', 0x3006, 0x10}, {'S', 0x3007, 0x00}, {'S', 0x3013, 0x00},
-             {'S', 0x3014, 0x00}, {'S', 0x302F, 0xD2}, {'S', 0x3030, 0x04}, {'S', 0x3031, 0xD6}, {'S', 0x3032, 0x04},
-             {'S', 0x3033, 0x04}}),
-       {120, 0, 1824, 1216, 2, 32, 36, 0x30, 0x04, 1, 4}, 284, 3 * 1216 + 552},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.res);
-    const uint32_t lines = 720000u / c.line;
-    CmosCamera cam(kFastRow);
-    ExpectStartUp(cam,
-                  Join({{{'B', 0x0400, static_cast<uint16_t>(c.res)}}, c.program, WindowRows(c.window),
-                        LineLength(c.line), Exposure(c.frame - lines, c.frame, c.line)}),
-                  c.res, false);
-  }
-}
-
-// A 720 x 372 window at (120, 8) in the full mode.
-TEST(E3ispm19850kpaWrites, WindowOfARegion) {
-  ExpectWindowWrites(kFastRow, 0, {120, 8, 840, 380},
-                     WindowRows({240, 8, 720, 372, (3694 - 372) / 8, 16, 32, 0x30, 0x10, 4, 16}));
-}
-
-// A still at the 2 x 2 resolution: standby, the mode's program and window,
-// the forced speed and exposure, then the release.
-TEST(E3ispm19850kpaWrites, StillResolutionSwitch) {
-  CmosCamera cam(kFastRow);
-  Started(cam);
-  cam.Api()->SwitchStillResolution(1, 1, 0);
-  ExpectRows(SonyWrites(cam),
-             Join({{{'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x0400, 1}, {'S', 0x303F, 1}, {'S', 0x3004, 0x0D},
-                    {'U', 0, 0}, {'S', 0x3033, 0x04}, {'S', 0x303F, 0}, {'K', 0, 0}},
-                   WindowRows({120, 0, 2736, 1824, 0, 16, 20, 0x70, 0x04, 2, 8}), LineLength(362),
-                   Exposure(2 * 1824 + 192 - 720000 / 362, 2 * 1824 + 192, 362),
-                   {{'P', 0, 25}, {'S', 0x3000, 0}, {'P', 0, 20}}}));
-}
-
-TEST(E3ispm19850kpaWrites, StopPutsTheSensorInStandby) {
-  CmosCamera cam(kFastRow);
-  Started(cam);
-  ExpectStop(cam, {{'S', 0x3000, 1}});
-}
-
-TEST(E3ispm19850kpaWrites, RegionRules) {
-  ExpectNormalized(kFastRow, 0, {0, 0, 0, 0}, {0, 0, 5440, 3648});
-  // The smallest window is 720 x 372.
-  ExpectNormalized(kFastRow, 0, {0, 0, 100, 100}, {0, 0, 720, 372});
-  ExpectNormalized(kFastRow, 1, {0, 0, 0, 0}, {0, 0, 2736, 1824});
-}
+const bool kRegions = AddRegions({
+    {kSuite,
+     "RegionRules",
+     {{kFastRow, 0, {0, 0, 0, 0}, {0, 0, 5440, 3648}},
+      // The smallest window is 720 x 372.
+      {kFastRow, 0, {0, 0, 100, 100}, {0, 0, 720, 372}},
+      {kFastRow, 1, {0, 0, 0, 0}, {0, 0, 2736, 1824}}}},
+});
 
 }  // namespace
-}  // namespace vantrel::test
+}  // namespace vantrel::test::cases

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "models_group2/board_rows.h"
 #include "models_sony_bulk/sony_bulk_camera.h"
 
 namespace vantrel::test {
@@ -42,13 +43,6 @@ inline void ExpectWrites(CmosCamera& cam, const std::vector<WriteCase>& cases) {
     EXPECT_EQ(S_OK, c.call(cam.Dev()));
     ExpectRows(SonyWrites(cam), c.rows);
   }
-}
-
-// Pieces of a transcript joined in order.
-inline sony::Rows Join(std::initializer_list<sony::Rows> parts) {
-  sony::Rows out;
-  for (const sony::Rows& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
 }
 
 // The rows from the first one of `expected` on: with `whole` to the last,
@@ -89,13 +83,6 @@ inline void ExpectSettingWrites(uint16_t product, const std::vector<SettingCase>
     EXPECT_EQ(S_OK, c.call(cam.Dev()));
     ExpectRows(SonyWrites(cam), c.rows);
   }
-}
-
-// The frame trigger of the cooled boards: output halted, the FIFO reset and
-// the frame memory flushed, a millisecond apart, then `frames` frames.
-inline sony::Rows TriggerFrames(uint16_t frames) {
-  return {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0},      {'P', 0, 1}, {'B', 0xB200, 1},
-          {'P', 0, 1},      {'B', 0xB200, 0}, {'P', 0, 1}, {'B', 0x0100, frames}};
 }
 
 // The last rows of `rows` are `expected`.
@@ -230,8 +217,8 @@ struct LineCase {
 // for the line length.
 inline void ExpectLineLengths(const std::vector<LineCase>& cases, const std::function<sony::Rows(uint16_t)>& rows) {
   for (const LineCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", res " << c.res << ", format "
-                                    << c.format << ", level " << c.level);
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << ", res " << c.res << ", format " << c.format
+                                    << ", level " << c.level);
     CmosCamera cam(c.product);
     OpenedAt(cam, c.res, c.format);
     ExpectWrites(cam, {{"speed", [&c](Cam& d) { return d.SetSpeed(c.level); }, rows(c.line)}});
@@ -240,8 +227,7 @@ inline void ExpectLineLengths(const std::vector<LineCase>& cases, const std::fun
 
 // The open read the chip register first and the FPGA version register
 // last, and the camera reports the version it kept.
-inline void ExpectOpenReads(const CmosCamera& cam, uint16_t chipRegister, uint16_t versionRegister,
-                            uint16_t version) {
+inline void ExpectOpenReads(const CmosCamera& cam, uint16_t chipRegister, uint16_t versionRegister, uint16_t version) {
   const std::vector<uint16_t> reads = cam.Reads(0x0A, 2);
   ASSERT_FALSE(reads.empty());
   EXPECT_EQ(chipRegister, reads.front());
@@ -317,27 +303,6 @@ inline void ExpectExposureWrites(uint16_t product, int32_t speed, const std::vec
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
     ExpectRows(SonyWrites(cam), c.rows);
   }
-}
-
-// The cooled boards' trigger-mode change: the frame trigger with `output`,
-// then the frame memory flushed between FIFO resets.
-inline sony::Rows TriggerModeChangeRows(uint16_t output) {
-  return Join({TriggerFrames(output),
-               {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}, {'P', 0, 20}, {'R', 0, 0},
-                {'P', 0, 30}}});
-}
-
-// An exposure of the boards that take the frame length first: frame
-// `frame` lines, shutter `shutter`, in one bulk list.
-inline sony::Rows FrameThenShutter(uint32_t frame, uint16_t shutter) {
-  return {{'B', 0x0500, static_cast<uint16_t>(frame >> 16)},
-          {'B', 0x0600, static_cast<uint16_t>(frame)},
-          {'S', 0x3001, 1},
-          {'S', 0x3050, static_cast<uint16_t>(shutter & 0xFF)},
-          {'S', 0x3051, static_cast<uint16_t>(shutter >> 8)},
-          {'S', 0x3052, 0},
-          {'S', 0x3001, 0},
-          {'K', 0, 0}};
 }
 
 }  // namespace vantrel::test

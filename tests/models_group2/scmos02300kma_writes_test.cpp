@@ -2,16 +2,14 @@
 // from the model's code: on a started camera (the one 1920 x 1200 window,
 // speed 2, 8-bit samples, video mode). Its sensor sits behind the board's
 // bridge, so every sensor row is a board write.
-#include "bridge_board_writes.h"
+#include "models_group2/board_rows.h"
+#include "support/model_cases.h"
 
-namespace vantrel::test {
+namespace vantrel::test::cases {
 namespace {
 
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
-
 constexpr uint16_t kPid = 0x15D0;
-
-using sony::Rows;
+const char kSuite[] = "Scmos02300kmaWrites";
 
 Rows Exposure(uint32_t frame, uint16_t shutter) {
   return {Br(0x020C, 1),
@@ -36,7 +34,7 @@ const Rows kFrameSize = {{'B', 0xB600, 1}, {'B', 0x5A00, 0}, {'B', 0x5C00, 57600
 const Rows kExposure10ms = Exposure(1320, 1320 - 201);
 
 Rows Speed(uint16_t line, uint16_t lines) {
-  return Join({kFrameSize, {{'B', 0x8000, line}}, Exposure(1320, static_cast<uint16_t>(1320 - lines))});
+  return Join<Row>({kFrameSize, {{'B', 0x8000, line}}, Exposure(1320, static_cast<uint16_t>(1320 - lines))});
 }
 
 Rows Window(uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
@@ -55,106 +53,92 @@ Rows Window(uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
           {'B', 0xA800, 0x0D}};
 }
 
-TEST(Scmos02300kmaWrites, StartUp) {
-  const Rows expected = Join({
-      {Br(0x0200, 1),    Br(0x0292, 0x10), Br(0x0293, 0x02), Br(0x0294, 0x10), Br(0x0295, 0x02), {'P', 0, 10},
-       Br(0x0205, 0x20), Br(0x021C, 0x41), Br(0x0228, 0x30), Br(0x022E, 0x00), Br(0x0213, 0x00), Br(0x0214, 0x01),
-       Br(0x021D, 0x01), Br(0x021E, 0x02), Br(0x027E, 0x08), Br(0x02A9, 0x30), Br(0x02BC, 0x10), Br(0x02BE, 0x45),
-       Br(0x02BF, 0x20), Br(0x02C0, 0x02), Br(0x02C2, 0xA0), Br(0x02D7, 0x00), Br(0x0412, 0x20), Br(0x0413, 0x20),
-       Br(0x041A, 0x08), Br(0x0567, 0x04), Br(0x0568, 0x11), Br(0x056C, 0x05), Br(0x0573, 0x0C), Br(0x0575, 0x0F),
-       Br(0x058F, 0x7C), Br(0x07B7, 0x04), Br(0x07C5, 0x85), Br(0x07D5, 0x5A), Br(0x0825, 0x10), Br(0x082B, 0xE0),
-       Br(0x082C, 0x0A), Br(0x0830, 0xAF), Br(0x0831, 0x10)},
-      {{'V', 1, 0}},
-      {Br(0x0215, 0x00), Br(0x021F, 0x00), Br(0x02A0, 0xA4), Br(0x02A5, 0x08)},
-      Window(0, 0, 1920, 1200),
-      // The window re-applies speed and exposure, then flushes.
-      Speed(1340, 201),
-      {{'U', 0, 0}},
-      kFlush,
-      {{'P', 0, 1}, Br(0x0200, 0), {'B', 0x0A00, 0xFFFF}, {'P', 0, 30}},
-      kFlush,
-      {{'P', 0, 1}},
-      kExposure10ms,
-      {{'B', 0x0A00, 0xFFFF}, {'P', 0, 600}},
-      // The stream restart (its legacy steps are not named here).
-      {{'U', 0, 0}, {'B', 0x0A00, 0}},
-      kFlush,
-      {{'U', 0, 0}, {'B', 0x0A00, 0xFFFF}},
-  });
-  CmosCamera cam(kPid);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
-  cam.Clear();
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ExpectRows(BoardWrites(cam), expected);
-}
+const Rows kStartUp = Join<Row>({
+    {Br(0x0200, 1),    Br(0x0292, 0x10), Br(0x0293, 0x02), Br(0x0294, 0x10), Br(0x0295, 0x02), {'P', 0, 10},
+     Br(0x0205, 0x20), Br(0x021C, 0x41), Br(0x0228, 0x30), Br(0x022E, 0x00), Br(0x0213, 0x00), Br(0x0214, 0x01),
+     Br(0x021D, 0x01), Br(0x021E, 0x02), Br(0x027E, 0x08), Br(0x02A9, 0x30), Br(0x02BC, 0x10), Br(0x02BE, 0x45),
+     Br(0x02BF, 0x20), Br(0x02C0, 0x02), Br(0x02C2, 0xA0), Br(0x02D7, 0x00), Br(0x0412, 0x20), Br(0x0413, 0x20),
+     Br(0x041A, 0x08), Br(0x0567, 0x04), Br(0x0568, 0x11), Br(0x056C, 0x05), Br(0x0573, 0x0C), Br(0x0575, 0x0F),
+     Br(0x058F, 0x7C), Br(0x07B7, 0x04), Br(0x07C5, 0x85), Br(0x07D5, 0x5A), Br(0x0825, 0x10), Br(0x082B, 0xE0),
+     Br(0x082C, 0x0A), Br(0x0830, 0xAF), Br(0x0831, 0x10)},
+    {{'V', 1, 0}},
+    {Br(0x0215, 0x00), Br(0x021F, 0x00), Br(0x02A0, 0xA4), Br(0x02A5, 0x08)},
+    Window(0, 0, 1920, 1200),
+    // The window re-applies speed and exposure, then flushes.
+    Speed(1340, 201),
+    {{'U', 0, 0}},
+    kFlush,
+    {{'P', 0, 1}, Br(0x0200, 0), {'B', 0x0A00, 0xFFFF}, {'P', 0, 30}},
+    kFlush,
+    {{'P', 0, 1}},
+    kExposure10ms,
+    {{'B', 0x0A00, 0xFFFF}, {'P', 0, 600}},
+    // The stream restart (its legacy steps are not named here).
+    {{'U', 0, 0}, {'B', 0x0A00, 0}},
+    kFlush,
+    {{'U', 0, 0}, {'B', 0x0A00, 0xFFFF}},
+});
 
-TEST(Scmos02300kmaWrites, Settings) {
-  CmosCamera cam(kPid);
-  Started(cam);
-  const std::vector<WriteCase> cases = {
-      {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
-      // 20,149 lines, past the frame: it grows to the lines + 10, shutter 10.
-      {"exposure 1 s", [](Cam& c) { return c.SetExpoTime(1000000); }, Exposure(20149 + 10, 10)},
-      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, GainCode(0)},
-      {"gain 4800", [](Cam& c) { return c.SetExpoGain(4800); }, GainCode(336)},
-      {"speed 3", [](Cam& c) { return c.SetSpeed(3); }, Join({kFrameSize, {{'B', 0x8000, 2400}}})},
-      {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Join({kFrameSize, {{'B', 0x8000, 2600}}})},
-      // At line 2600 the documentation's example: 104 lines, shutter 1216.
-      {"exposure at line 2600", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1320, 1216)},
-      {"trigger 5", [](Cam& c) { return c.Trigger(5); }, {{'B', 0x0A00, 0}, {'B', 0x0A00, 5}}},
-      {"free running", [](Cam& c) { return c.Trigger(0xFFFF); }, {{'B', 0x0A00, 0xFFFF}}},
-      {"flush", [](Cam& c) { return c.DdrFlush(); }, Join({kFlush, {{'P', 0, 1}}})},
-      {"led on", [](Cam& c) { return c.SetLEDState(0, 1, 0); }, {{'B', 0xC000, 1}}},
-      {"led off", [](Cam& c) { return c.SetLEDState(0, 0, 0); }, {{'B', 0xC000, 0}}},
-  };
-  ExpectBoardWriteCases(cam, cases);
-  cam.Clear();
-  EXPECT_EQ(E_NOTIMPL, cam.Dev().SetLEDState(0, 2, 0));
-  EXPECT_TRUE(BoardWrites(cam).empty());
-}
+const bool kAdded = AddCases({
+    {kSuite, "StartUp", {{kPid, {Open(), Size(0)}, {{"start-up", {Start(0)}, kStartUp}}, Reader::Board}}},
+    {kSuite,
+     "Settings",
+     {{kPid,
+       Started(),
+       {
+           {"exposure 10 ms", {ExpoTime(10000)}, kExposure10ms},
+           // 20,149 lines, past the frame: it grows to the lines + 10, shutter 10.
+           {"exposure 1 s", {ExpoTime(1000000)}, Exposure(20149 + 10, 10)},
+           {"gain 100", {ExpoGain(100)}, GainCode(0)},
+           {"gain 4800", {ExpoGain(4800)}, GainCode(336)},
+           {"speed 3", {SetSpeed(3)}, Join<Row>({kFrameSize, {{'B', 0x8000, 2400}}})},
+           {"speed 0", {SetSpeed(0)}, Join<Row>({kFrameSize, {{'B', 0x8000, 2600}}})},
+           // At line 2600 the documentation's example: 104 lines, shutter 1216.
+           {"exposure at line 2600", {ExpoTime(10000)}, Exposure(1320, 1216)},
+           {"trigger 5", {Trigger(5)}, {{'B', 0x0A00, 0}, {'B', 0x0A00, 5}}},
+           {"free running", {Trigger(0xFFFF)}, {{'B', 0x0A00, 0xFFFF}}},
+           {"flush", {DdrFlush()}, Join<Row>({kFlush, {{'P', 0, 1}}})},
+           {"led on", {LedState(0, 1, 0)}, {{'B', 0xC000, 1}}},
+           {"led off", {LedState(0, 0, 0)}, {{'B', 0xC000, 0}}},
+           {"led blinking", {Returns(NX_E_NOTIMPL, LedState(0, 2, 0))}, {}},
+       },
+       Reader::Board}}},
+    // 12-bit samples: the depth requests, then the doubled line length and
+    // the exposure at it.
+    {kSuite,
+     "DepthSwitch",
+     {{kPid,
+       Join<Step>({Started(), {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)}}),
+       {{"12 bits",
+         {HighBitDepth(1)},
+         Join<Row>({{{'V', 0, 0}, {'P', 0, 10}, {'V', 1, 1}},
+                    kFrameSize,
+                    {{'B', 0x8000, 2680}},
+                    Exposure(1320, 1320 - 101)})}},
+       Reader::Board}}},
+    // 100 x 320 = 32,000 words: bits 0-4 are 0, bits 5 and up 1000.
+    {kSuite,
+     "WindowOfARegion",
+     {{kPid,
+       Started(),
+       {{"window",
+         {WriteRoi(32, 16, 32 + 400, 16 + 320)},
+         Join<Row>({Window(32, 16, 400, 320),
+                    {{'B', 0xB600, 1}, {'B', 0x5A00, 0}, {'B', 0x5C00, 1000}, {'B', 0x5E00, 0}, {'B', 0x8000, 1340}},
+                    Exposure(440, 440 - 201),
+                    kFlush,
+                    {{'P', 0, 1}}})}},
+       Reader::Board}}},
+    {kSuite, "StopPutsTheSensorInStandby", {StopWrites(kPid, {Br(0x0200, 1)}, Reader::Board)}},
+});
 
-// 12-bit samples: the depth requests, then the doubled line length and the
-// exposure at it.
-TEST(Scmos02300kmaWrites, DepthSwitch) {
-  CmosCamera cam(kPid);
-  Started(cam);
-  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
-  cam.Clear();
-  cam.Dev().SetHighBitDepth(true);
-  ExpectRows(
-      BoardWrites(cam),
-      Join({{{'V', 0, 0}, {'P', 0, 10}, {'V', 1, 1}}, kFrameSize, {{'B', 0x8000, 2680}}, Exposure(1320, 1320 - 101)}));
-}
-
-TEST(Scmos02300kmaWrites, WindowOfARegion) {
-  CmosCamera cam(kPid);
-  Started(cam);
-  cam.Clear();
-  const RECT region{32, 16, 32 + 400, 16 + 320};
-  cam.Dev().WriteRoi(&region);
-  // 100 x 320 = 32,000 words: bits 0-4 are 0, bits 5 and up 1000.
-  ExpectRows(BoardWrites(cam),
-             Join({Window(32, 16, 400, 320),
-                   {{'B', 0xB600, 1}, {'B', 0x5A00, 0}, {'B', 0x5C00, 1000}, {'B', 0x5E00, 0}, {'B', 0x8000, 1340}},
-                   Exposure(440, 440 - 201),
-                   kFlush,
-                   {{'P', 0, 1}}}));
-}
-
-TEST(Scmos02300kmaWrites, StopPutsTheSensorInStandby) {
-  CmosCamera cam(kPid);
-  Started(cam);
-  cam.Clear();
-  cam.Api()->StopCamera();
-  ExpectRows(BoardWrites(cam), {Br(0x0200, 1)});
-}
-
-TEST(Scmos02300kmaWrites, RegionRules) {
-  ExpectNormalized(kPid, 0, {0, 0, 0, 0}, {0, 0, 1920, 1200});
-  ExpectNormalized(kPid, 0, {1900, 0, 1910, 100}, {1552, 0, 1920, 304});
-  ExpectNormalized(kPid, 0, {0, 10, 0, 20}, {0, 0, 368, 304});
-}
+const bool kRegions = AddRegions({
+    {kSuite,
+     "RegionRules",
+     {{kPid, 0, {0, 0, 0, 0}, {0, 0, 1920, 1200}},
+      {kPid, 0, {1900, 0, 1910, 100}, {1552, 0, 1920, 304}},
+      {kPid, 0, {0, 10, 0, 20}, {0, 0, 368, 304}}}},
+});
 
 }  // namespace
-}  // namespace vantrel::test
+}  // namespace vantrel::test::cases

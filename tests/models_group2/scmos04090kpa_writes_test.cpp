@@ -2,16 +2,14 @@
 // from the model's code: on a started camera of the USB 3 row (full
 // 2688 x 1520 mode, speed 2, line time 520, 8-bit samples, high conversion
 // gain).
-#include "group2_camera.h"
+#include "models_group2/board_rows.h"
+#include "support/model_cases.h"
 
-namespace vantrel::test {
+namespace vantrel::test::cases {
 namespace {
 
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
-
 constexpr uint16_t kFastRow = 0x1558, kSlowRow = 0x1559;
-
-using sony::Rows;
+const char kSuite[] = "Scmos04090kpaWrites";
 
 Rows Exposure(uint32_t frame, uint16_t shutter) { return FrameThenShutter(frame, shutter); }
 
@@ -29,138 +27,126 @@ const Rows kLcgHcg = {{'S', 0x301A, 0},    {'S', 0x30DC, 0},    {'S', 0x30DD, 0x
                       {'S', 0x3C0A, 0x1D}, {'S', 0x3C0B, 0x1D}, {'S', 0x3C0C, 0x1D}, {'S', 0x3C0D, 0x1D},
                       {'S', 0x3C0E, 0x1C}, {'S', 0x3C0F, 0x1B}, {'S', 0x3C44, 6},    {'K', 0, 0}};
 
-TEST(Scmos04090kpaWrites, StartUp) {
-  const Rows expected = Join({
-      {{'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 0}, {'S', 0x3014, 0}, {'S', 0x3015, 3}},
-      // The 128-row program is known by its first row only.
-      {{'U', 0, 0}},
-      {{'B', 0x0400, 0},
-       {'S', 0x3015, 3},
-       {'S', 0x3018, 4},
-       {'S', 0x301B, 0},
-       {'S', 0x3022, 2},
-       {'S', 0x3023, 1},
-       {'S', 0x3040, 3},
-       {'S', 0x30A4, 0xA0},
-       {'S', 0x30A6, 0x0F},
-       {'S', 0x30CC, 0},
-       {'S', 0x30CD, 0},
-       {'K', 0, 0}},
-      // The full window: width + 16 = 2704, height + 16 = 1536.
-      {{'S', 0x303C, 0},
-       {'S', 0x303D, 0},
-       {'S', 0x303E, 0x90},
-       {'S', 0x303F, 0x0A},
-       {'S', 0x3044, 0},
-       {'S', 0x3045, 0},
-       {'S', 0x3046, 0},
-       {'S', 0x3047, 6},
-       {'B', 0x0800, 672},
-       {'B', 0x0900, 1520},
-       {'B', 0x0A00, 3},
-       {'B', 0x0B00, 22},
-       {'K', 0, 0}},
-      kDdrFull8,
-      {{'B', 0x0700, 520}},
-      kExposure10ms,
-      {{'U', 0, 0}},
-      {{'S', 0x3000, 1},
-       {'S', 0x3020, 0},
-       {'S', 0x3021, 0},
-       {'S', 0x30DC, 0},
-       {'S', 0x30DD, 0x40},
-       {'S', 0x3000, 0},
-       {'B', 0x0C00, 0},
-       {'K', 0, 0}},
-      kLcgHcg,
-      {{'P', 0, 10}, {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}},
-  });
-  CmosCamera cam(kFastRow);
-  ExpectStartUp(cam, expected);
-}
+const Rows kStartUp = Join<Row>({
+    {{'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 0}, {'S', 0x3014, 0}, {'S', 0x3015, 3}},
+    // The 128-row program is known by its first row only.
+    {{'U', 0, 0}},
+    {{'B', 0x0400, 0},
+     {'S', 0x3015, 3},
+     {'S', 0x3018, 4},
+     {'S', 0x301B, 0},
+     {'S', 0x3022, 2},
+     {'S', 0x3023, 1},
+     {'S', 0x3040, 3},
+     {'S', 0x30A4, 0xA0},
+     {'S', 0x30A6, 0x0F},
+     {'S', 0x30CC, 0},
+     {'S', 0x30CD, 0},
+     {'K', 0, 0}},
+    // The full window: width + 16 = 2704, height + 16 = 1536.
+    {{'S', 0x303C, 0},
+     {'S', 0x303D, 0},
+     {'S', 0x303E, 0x90},
+     {'S', 0x303F, 0x0A},
+     {'S', 0x3044, 0},
+     {'S', 0x3045, 0},
+     {'S', 0x3046, 0},
+     {'S', 0x3047, 6},
+     {'B', 0x0800, 672},
+     {'B', 0x0900, 1520},
+     {'B', 0x0A00, 3},
+     {'B', 0x0B00, 22},
+     {'K', 0, 0}},
+    kDdrFull8,
+    {{'B', 0x0700, 520}},
+    kExposure10ms,
+    {{'U', 0, 0}},
+    {{'S', 0x3000, 1},
+     {'S', 0x3020, 0},
+     {'S', 0x3021, 0},
+     {'S', 0x30DC, 0},
+     {'S', 0x30DD, 0x40},
+     {'S', 0x3000, 0},
+     {'B', 0x0C00, 0},
+     {'K', 0, 0}},
+    kLcgHcg,
+    {{'P', 0, 10}, {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}},
+});
 
-TEST(Scmos04090kpaWrites, Settings) {
-  CmosCamera cam(kFastRow);
-  Started(cam);
-  ExpectWrites(cam, {
-                        {"exposure 10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, kExposure10ms},
-                        {"exposure 1 ms", [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(1590, 1590 - 143)},
-                        // 142,788 lines, past the frame: it grows to the lines + 8, shutter 8.
-                        {"exposure 1 s", [](Cam& c) { return c.SetExpoTime(1000000); }, Exposure(142788 + 8, 8)},
-                        // High conversion gain scales the gain by 1.67.
-                        {"gain 100",
-                         [](Cam& c) { return c.SetExpoGain(100); },
-                         {{'S', 0x3001, 1}, {'S', 0x3070, 14}, {'S', 0x3071, 0}, {'S', 0x3001, 0}, {'K', 0, 0}}},
-                        {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, {{'S', 0x30DC, 4}, {'S', 0x30DD, 0}}},
-                        {"hdr k 1",
-                         [](Cam& c) { return c.SetHdrKb(1, 0); },
-                         {{'S', 0x304C, 34}, {'B', 0x1F0C, 29}, {'B', 0x1F0D, 0}}},
-                        {"speed 0", [](Cam& c) { return c.SetSpeed(0); }, Join({kDdrFull8, {{'B', 0x0700, 820}}})},
-                        {"trigger 2", [](Cam& c) { return c.Trigger(2); }, TriggerFrames(2)},
-                    });
-}
+const Rows kHdr = {{'S', 0x301A, 8}, {'S', 0x3030, 2}, {'S', 0x30DC, 0x80}, {'S', 0x30DD, 0x40}, {'S', 0x3460, 0x22},
+                   {'S', 0x3C00, 9}, {'S', 0x3C01, 9}, {'S', 0x3C08, 0},    {'S', 0x3C09, 0},    {'S', 0x3C0A, 0},
+                   {'S', 0x3C0B, 0}, {'S', 0x3C0C, 0}, {'S', 0x3C0D, 0},    {'S', 0x3C0E, 0x1F}, {'S', 0x3C0F, 0x1E},
+                   {'S', 0x3C44, 5}, {'K', 0, 0}};
 
-TEST(Scmos04090kpaWrites, LineTimeOfEachSpeed) {
-  ExpectLineTimes(
-      {
-          {kFastRow, 0, NX_PIXELFORMAT_RAW16, 0, 1640},
-          {kFastRow, 0, NX_PIXELFORMAT_RAW8, 1, 700},
-          {kFastRow, 1, NX_PIXELFORMAT_RAW16, 1, 1200},
-          {kFastRow, 1, NX_PIXELFORMAT_RAW8, 2, 375},
-          {kFastRow, 0, NX_PIXELFORMAT_RAW16, 3, 1000},
-          {kSlowRow, 0, NX_PIXELFORMAT_RAW8, 0, 16400},
-          {kSlowRow, 1, NX_PIXELFORMAT_RAW8, 2, 7500},
-          {kSlowRow, 1, NX_PIXELFORMAT_RAW16, 1, 24000},
-          {kSlowRow, 0, NX_PIXELFORMAT_RAW8, 3, 1000},
-      },
-      [](CmosCamera& cam, uint16_t speed) { ASSERT_EQ(S_OK, cam.Dev().SetSpeed(speed)); });
-}
-
-TEST(Scmos04090kpaWrites, HdrConversionGain) {
-  const Rows hdr = {{'S', 0x301A, 8}, {'S', 0x3030, 2}, {'S', 0x30DC, 0x80}, {'S', 0x30DD, 0x40}, {'S', 0x3460, 0x22},
-                    {'S', 0x3C00, 9}, {'S', 0x3C01, 9}, {'S', 0x3C08, 0},    {'S', 0x3C09, 0},    {'S', 0x3C0A, 0},
-                    {'S', 0x3C0B, 0}, {'S', 0x3C0C, 0}, {'S', 0x3C0D, 0},    {'S', 0x3C0E, 0x1F}, {'S', 0x3C0F, 0x1E},
-                    {'S', 0x3C44, 5}, {'K', 0, 0}};
-  CmosCamera cam(kFastRow);
-  Started(cam);
-  // In HDR the frame is 2 x 1520 + 80 = 3120 lines.
-  ExpectOptionWrites(
-      cam, NX_OPTION_CG,
-      {{2, Join({Exposure(3120, 3120 - 1428),
-                 hdr,
-                 {{'B', 0x0C00, 2}},
-                 // Then the gain, unscaled outside high conversion gain.
-                 {{'S', 0x3001, 1}, {'S', 0x3070, 0}, {'S', 0x3071, 0}, {'S', 0x3001, 0}, {'K', 0, 0}}})}});
-  ExpectWrites(
-      cam, {
-               {"black in hdr", [](Cam& c) { return c.SetBlackLevel(5); }, {{'S', 0x30DC, 0x80}, {'S', 0x30DD, 0x40}}},
-           });
-}
-
-// A 320 x 64 window at (32, 16) in the binned mode: the sensor takes twice
-// each value.
-TEST(Scmos04090kpaWrites, WindowOfARegion) {
-  ExpectWindowWrites(kFastRow, 1, {32, 16, 352, 80},
-                     {{'S', 0x303C, 64},
-                      {'S', 0x303D, 0},
-                      {'S', 0x303E, 0xA0},
-                      {'S', 0x303F, 2},
-                      {'S', 0x3044, 32},
-                      {'S', 0x3045, 0},
-                      {'S', 0x3046, 160},
-                      {'S', 0x3047, 0},
-                      {'B', 0x0800, 80},
-                      {'B', 0x0900, 64},
-                      {'B', 0x0A00, 2},
-                      {'B', 0x0B00, 10},
-                      {'K', 0, 0}});
-}
-
-TEST(Scmos04090kpaWrites, StopHaltsOutputAndSensor) {
-  CmosCamera cam(kFastRow);
-  Started(cam);
-  ExpectStop(cam, {{'B', 0x0100, 0}, {'S', 0x3000, 1}});
-}
+const bool kAdded = AddCases({
+    {kSuite, "StartUp", {StartUp(kFastRow, kStartUp)}},
+    {kSuite,
+     "Settings",
+     {{kFastRow,
+       Started(),
+       {
+           {"exposure 10 ms", {ExpoTime(10000)}, kExposure10ms},
+           {"exposure 1 ms", {ExpoTime(1000)}, Exposure(1590, 1590 - 143)},
+           // 142,788 lines, past the frame: it grows to the lines + 8, shutter 8.
+           {"exposure 1 s", {ExpoTime(1000000)}, Exposure(142788 + 8, 8)},
+           // High conversion gain scales the gain by 1.67.
+           {"gain 100",
+            {ExpoGain(100)},
+            {{'S', 0x3001, 1}, {'S', 0x3070, 14}, {'S', 0x3071, 0}, {'S', 0x3001, 0}, {'K', 0, 0}}},
+           {"black 1", {BlackLevel(1)}, {{'S', 0x30DC, 4}, {'S', 0x30DD, 0}}},
+           {"hdr k 1", {HdrKb(1, 0)}, {{'S', 0x304C, 34}, {'B', 0x1F0C, 29}, {'B', 0x1F0D, 0}}},
+           {"speed 0", {SetSpeed(0)}, Join<Row>({kDdrFull8, {{'B', 0x0700, 820}}})},
+           {"trigger 2", {Trigger(2)}, TriggerFrames(2)},
+       }}}},
+    {kSuite, "LineTimeOfEachSpeed",
+     LineTimes(
+         {
+             {kFastRow, 0, NX_PIXELFORMAT_RAW16, 0, 1640},
+             {kFastRow, 0, NX_PIXELFORMAT_RAW8, 1, 700},
+             {kFastRow, 1, NX_PIXELFORMAT_RAW16, 1, 1200},
+             {kFastRow, 1, NX_PIXELFORMAT_RAW8, 2, 375},
+             {kFastRow, 0, NX_PIXELFORMAT_RAW16, 3, 1000},
+             {kSlowRow, 0, NX_PIXELFORMAT_RAW8, 0, 16400},
+             {kSlowRow, 1, NX_PIXELFORMAT_RAW8, 2, 7500},
+             {kSlowRow, 1, NX_PIXELFORMAT_RAW16, 1, 24000},
+             {kSlowRow, 0, NX_PIXELFORMAT_RAW8, 3, 1000},
+         },
+         ModelSpeed)},
+    // In HDR the frame is 2 x 1520 + 80 = 3120 lines.
+    {kSuite,
+     "HdrConversionGain",
+     {{kFastRow,
+       Started(),
+       {
+           {"conversion gain 2",
+            {Option(NX_OPTION_CG, 2)},
+            Join<Row>({Exposure(3120, 3120 - 1428),
+                       kHdr,
+                       {{'B', 0x0C00, 2}},
+                       // Then the gain, unscaled outside high conversion gain.
+                       {{'S', 0x3001, 1}, {'S', 0x3070, 0}, {'S', 0x3071, 0}, {'S', 0x3001, 0}, {'K', 0, 0}}})},
+           {"black in hdr", {BlackLevel(5)}, {{'S', 0x30DC, 0x80}, {'S', 0x30DD, 0x40}}},
+       }}}},
+    // A 320 x 64 window at (32, 16) in the binned mode: the sensor takes
+    // twice each value.
+    {kSuite,
+     "WindowOfARegion",
+     {WindowWrites(kFastRow, 1, {32, 16, 352, 80},
+                   {{'S', 0x303C, 64},
+                    {'S', 0x303D, 0},
+                    {'S', 0x303E, 0xA0},
+                    {'S', 0x303F, 2},
+                    {'S', 0x3044, 32},
+                    {'S', 0x3045, 0},
+                    {'S', 0x3046, 160},
+                    {'S', 0x3047, 0},
+                    {'B', 0x0800, 80},
+                    {'B', 0x0900, 64},
+                    {'B', 0x0A00, 2},
+                    {'B', 0x0B00, 10},
+                    {'K', 0, 0}})}},
+    {kSuite, "StopHaltsOutputAndSensor", {StopWrites(kFastRow, {{'B', 0x0100, 0}, {'S', 0x3000, 1}})}},
+});
 
 }  // namespace
-}  // namespace vantrel::test
+}  // namespace vantrel::test::cases

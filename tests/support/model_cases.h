@@ -1,0 +1,274 @@
+// A model's expected writes as data: cases of steps done to a simulated
+// camera and the transcript rows each checked run of steps must write.
+// The tables include no test framework and no library header, so a model's
+// table costs little to build; one runner (model_runner.cpp) opens the
+// camera through the exports, performs the steps and compares the rows.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "models_sony_bulk/sony_transcripts.h"
+#include "nerilux.h"
+
+namespace vantrel::test::cases {
+
+using sony::Row;
+using sony::Rows;
+
+// What a step does to the camera: the open, the exports, or one of the
+// model's own calls.
+enum class Op : uint8_t {
+  Open,               // the camera object's open
+  Size,               // Nerilux_put_eSize(a)
+  Start,              // the start at resolution a
+  Stop,               // the stop
+  Option,             // Nerilux_put_Option(a, b)
+  Speed,              // Nerilux_put_Speed(a)
+  ExportExpoTime,     // Nerilux_put_ExpoTime(a)
+  ExportRealTime,     // Nerilux_put_RealTime(a)
+  Clear,              // the transcript emptied
+  ExpoTime,           // exposure a us
+  ExpoGain,           // gain a %
+  SetSpeed,           // the model's speed level a
+  BlackLevel,         // black level a
+  Trigger,            // a frames (0xFFFF free running)
+  DdrFlush,           // the frame memory flushed
+  LedState,           // LED a, state b, period c
+  TailLight,          // tail light a
+  Realtime,           // real-time mode a
+  HighBitDepth,       // the wide samples a
+  HdrKb,              // HDR factors a, b
+  ConversionGain,     // conversion gain a
+  Heat,               // heater a
+  Fan,                // fan a
+  Tec,                // cooler a
+  TecTarget,          // cooler target a
+  SequencerMode,      // sequencer mode a
+  WriteRoi,           // window {a, b, c, d}
+  TriggerMode,        // trigger mode a stored, then the model's switch
+  TriggerModeStored,  // the camera's trigger mode a stored alone
+  TriggerParam,       // the camera's trigger parameter a stored
+  FpgaVersion,        // the camera's FPGA version a stored
+  DeviceQuery,        // the model's line-time query
+  MinFrameRate,       // the slowest frame rate
+  StillResolution,    // still resolution a, b, c
+  Guide,              // guide pulse a for b ms
+  Bandwidth,          // bandwidth a %, b
+  SequencerGain,      // sequencer gain a = b
+  StartStep,          // the start's step
+  Temperature,        // the sensor's temperature in tenths of a degree
+  SetRegister,        // the simulated board's register a answers b
+};
+
+// How a step's result is checked.
+enum class Want : uint8_t {
+  Ok,           // S_OK
+  NotNegative,  // S_OK or S_FALSE
+  Equal,        // the value `want`
+  Any,          // not checked (the call returns nothing)
+};
+
+struct Step {
+  Op op;
+  int64_t a = 0, b = 0, c = 0, d = 0;
+  Want check = Want::Ok;
+  int64_t want = 0;
+};
+
+// The transcript a check reads: every write of a bulk-list camera
+// ('S', 'B', 'K', 'R', 'Z'), or the board writes of a camera whose sensor
+// sits behind the board's bridge ('B', 'R', 'V', 'C').
+enum class Reader : uint8_t { Sony, Board };
+
+// How a check's rows meet the transcript.
+enum class Match : uint8_t {
+  Whole,      // all the rows, no more
+  Leading,    // the first rows; more may follow
+  FromFirst,  // from the first row of the expected ones to the last written
+  Within,     // from the first row of the expected ones; more may follow
+  Ending,     // the last rows
+  Last,       // the last write of the one row's kind and register has its
+              // value (0 when there is none)
+};
+
+// Steps on a camera, each run after the transcript is emptied, and the
+// rows they write.
+struct Check {
+  const char* name;
+  std::vector<Step> steps;
+  Rows rows;
+  Match match = Match::Whole;
+};
+
+// A camera of `product`: `setup` done first with every result asserted,
+// then each check in order on the same camera.
+struct Camera {
+  uint16_t product;
+  std::vector<Step> setup;
+  std::vector<Check> checks;
+  Reader reader = Reader::Sony;
+};
+
+// One test: its cameras, each opened in turn.
+struct Case {
+  std::string suite;
+  std::string name;
+  std::vector<Camera> cameras;
+};
+
+// The window rule of `product` at resolution `res`: `in` normalised is
+// `out`, {left, top, right, bottom}, on a camera of its own.
+struct Region {
+  uint16_t product;
+  uint32_t res;
+  int32_t in[4], out[4];
+};
+struct RegionCase {
+  std::string suite;
+  std::string name;
+  std::vector<Region> regions;
+};
+
+// The tables are added as the program starts; the runner's cases are made
+// from them once the test framework starts.
+bool AddCases(const std::vector<Case>& cases);
+bool AddRegions(const std::vector<RegionCase>& regions);
+
+// Steps, named as the model's calls.
+constexpr Step Open() { return {Op::Open}; }
+constexpr Step Size(int64_t res) { return {Op::Size, res}; }
+constexpr Step Start(int64_t res = 0) { return {Op::Start, res}; }
+constexpr Step Stop() { return {Op::Stop, 0, 0, 0, 0, Want::Any}; }
+constexpr Step Option(int64_t option, int64_t value) { return {Op::Option, option, value, 0, 0, Want::NotNegative}; }
+constexpr Step Speed(int64_t level) { return {Op::Speed, level}; }
+constexpr Step ExportExpoTime(int64_t us) { return {Op::ExportExpoTime, us}; }
+constexpr Step ExportRealTime(int64_t on) { return {Op::ExportRealTime, on, 0, 0, 0, Want::NotNegative}; }
+constexpr Step Clear() { return {Op::Clear, 0, 0, 0, 0, Want::Any}; }
+constexpr Step ExpoTime(int64_t us) { return {Op::ExpoTime, us}; }
+constexpr Step ExpoGain(int64_t percent) { return {Op::ExpoGain, percent}; }
+constexpr Step SetSpeed(int64_t level) { return {Op::SetSpeed, level}; }
+constexpr Step BlackLevel(int64_t level) { return {Op::BlackLevel, level}; }
+constexpr Step Trigger(int64_t frames) { return {Op::Trigger, frames}; }
+constexpr Step DdrFlush() { return {Op::DdrFlush}; }
+constexpr Step LedState(int64_t led, int64_t state, int64_t period) { return {Op::LedState, led, state, period}; }
+constexpr Step TailLight(int64_t on) { return {Op::TailLight, on}; }
+constexpr Step Realtime(int64_t on) { return {Op::Realtime, on}; }
+constexpr Step HighBitDepth(int64_t on) { return {Op::HighBitDepth, on, 0, 0, 0, Want::Any}; }
+constexpr Step HdrKb(int64_t k, int64_t b) { return {Op::HdrKb, k, b}; }
+constexpr Step ConversionGain(int64_t mode) { return {Op::ConversionGain, mode}; }
+constexpr Step Heat(int64_t level) { return {Op::Heat, level}; }
+constexpr Step Fan(int64_t on) { return {Op::Fan, on}; }
+constexpr Step Tec(int64_t on) { return {Op::Tec, on}; }
+constexpr Step TecTarget(int64_t target) { return {Op::TecTarget, target}; }
+constexpr Step SequencerMode(int64_t mode) { return {Op::SequencerMode, mode}; }
+constexpr Step WriteRoi(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  return {Op::WriteRoi, left, top, right, bottom, Want::Any};
+}
+constexpr Step TriggerMode(int64_t mode) { return {Op::TriggerMode, mode, 0, 0, 0, Want::Any}; }
+constexpr Step TriggerModeStored(int64_t mode) { return {Op::TriggerModeStored, mode, 0, 0, 0, Want::Any}; }
+constexpr Step TriggerParam(int64_t param) { return {Op::TriggerParam, param, 0, 0, 0, Want::Any}; }
+constexpr Step FpgaVersion(int64_t version) { return {Op::FpgaVersion, version, 0, 0, 0, Want::Any}; }
+constexpr Step DeviceQuery(int64_t line) { return {Op::DeviceQuery, 0, 0, 0, 0, Want::Equal, line}; }
+constexpr Step MinFrameRate(int64_t rate) { return {Op::MinFrameRate, 0, 0, 0, 0, Want::Equal, rate}; }
+constexpr Step StillResolution(int64_t a, int64_t b, int64_t c) { return {Op::StillResolution, a, b, c, 0, Want::Any}; }
+constexpr Step Guide(int64_t direction, int64_t ms) { return {Op::Guide, direction, ms}; }
+constexpr Step Bandwidth(int64_t percent, int64_t flag) { return {Op::Bandwidth, percent, flag}; }
+constexpr Step SequencerGain(int64_t index, int64_t gain) { return {Op::SequencerGain, index, gain}; }
+constexpr Step StartStep() { return {Op::StartStep}; }
+constexpr Step Temperature(int64_t tenths) { return {Op::Temperature, 0, 0, 0, 0, Want::Equal, tenths}; }
+constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister, reg, value, 0, 0, Want::Equal, 1}; }
+
+// `step` with its result `result` (a failure code, or S_FALSE) instead of
+// S_OK.
+constexpr Step Returns(HRESULT result, Step step) {
+  step.check = Want::Equal;
+  step.want = result;
+  return step;
+}
+// `step` whose result may be S_FALSE as well as S_OK.
+constexpr Step NotNegative(Step step) {
+  step.check = Want::NotNegative;
+  return step;
+}
+
+// Opened, sized and started at resolution `res`: the cameras' usual state
+// before a setting's writes.
+inline std::vector<Step> Started(int64_t res = 0) { return {Open(), Size(res), Start(res)}; }
+
+// Steps or pieces of a transcript joined in order.
+template <typename T>
+std::vector<T> Join(std::initializer_list<std::vector<T>> parts) {
+  std::vector<T> out;
+  for (const std::vector<T>& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// A start at resolution `res` of a camera opened and sized for it: its
+// writes from the first of `rows` on, to the last (`whole`) or with more
+// after.
+inline Camera StartUp(uint16_t product, Rows rows, int64_t res = 0, bool whole = true) {
+  return {product,
+          {Open(), Size(res)},
+          {{"start-up", {Start(res)}, std::move(rows), whole ? Match::FromFirst : Match::Within}}};
+}
+
+// The writes of a stop of a camera started at resolution 0.
+inline Camera StopWrites(uint16_t product, Rows rows, Reader reader = Reader::Sony) {
+  return {product, Started(), {{"stop", {Stop()}, std::move(rows)}}, reader};
+}
+
+// The window {left, top, right, bottom} written on a camera started at
+// resolution `res`, opened with pixel format `format` first when it is not
+// negative: the writes from the first of `rows` on begin with them.
+inline Camera WindowWrites(uint16_t product, int64_t res, std::initializer_list<int64_t> rect, Rows rows,
+                           int64_t format = -1) {
+  std::vector<Step> setup;
+  if (format >= 0) setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
+  for (const Step& s : Started(res)) setup.push_back(s);
+  const int64_t* r = rect.begin();
+  return {product, setup, {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}}};
+}
+
+// A started camera switched to trigger mode 1, then back to video mode 0:
+// `change(output)` gives the writes of each, output 0 and 0xFFFF.
+inline Camera TriggerModeChanges(uint16_t product, Rows (*change)(uint16_t output),
+                                 std::vector<Step> setup = Started()) {
+  return {product,
+          std::move(setup),
+          {{"trigger mode 1", {TriggerMode(1)}, change(0)}, {"trigger mode 0", {TriggerMode(0)}, change(0xFFFF)}}};
+}
+
+// A camera opened at resolution `res` with pixel format `format`, then
+// started: the writes of the model's speed level `level`.
+inline Camera SpeedWrites(uint16_t product, int64_t res, int64_t format, int64_t level, Rows rows) {
+  return {product,
+          {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
+          {{"speed", {SetSpeed(level)}, std::move(rows)}}};
+}
+
+// A speed level on a camera started at a resolution with a pixel format,
+// and the line time (board register 0x0700) it writes last.
+struct LineTimeRow {
+  uint16_t product;
+  int64_t res, format, speed;
+  uint16_t line;
+};
+// Each row on a camera of its own; `apply` gives the steps that set the
+// speed level.
+inline std::vector<Camera> LineTimes(std::initializer_list<LineTimeRow> rows,
+                                     std::vector<Step> (*apply)(int64_t speed)) {
+  std::vector<Camera> out;
+  for (const LineTimeRow& r : rows) {
+    out.push_back({r.product,
+                   Join<Step>({Started(r.res), {Option(NX_OPTION_PIXEL_FORMAT, r.format)}}),
+                   {{"line time", apply(r.speed), {{'B', 0x0700, r.line}}, Match::Last}}});
+  }
+  return out;
+}
+inline std::vector<Step> ModelSpeed(int64_t level) { return {SetSpeed(level)}; }
+
+}  // namespace vantrel::test::cases

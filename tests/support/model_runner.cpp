@@ -1,0 +1,255 @@
+// The one runner of the models' tables (model_cases.h): each case opens
+// its simulated camera through the exports, performs its steps and compares
+// the recorded writes with the table's; each region row normalises a window
+// on a camera of its own.
+#include <memory>
+#include <string>
+
+#include "models_group2/bridge_board_writes.h"
+#include "support/model_cases.h"
+
+namespace vantrel::test {
+namespace cases {
+namespace {
+
+std::vector<Case>& Cases() {
+  static std::vector<Case> all;
+  return all;
+}
+
+std::vector<RegionCase>& Regions() {
+  static std::vector<RegionCase> all;
+  return all;
+}
+
+}  // namespace
+
+bool AddCases(const std::vector<Case>& cases) {
+  Cases().insert(Cases().end(), cases.begin(), cases.end());
+  return true;
+}
+
+bool AddRegions(const std::vector<RegionCase>& regions) {
+  Regions().insert(Regions().end(), regions.begin(), regions.end());
+  return true;
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.suite << "." << c.name; }
+void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.suite << "." << c.name; }
+
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+// The step's call on the camera and its result; the calls that return
+// nothing give S_OK.
+int64_t Perform(CmosCamera& cam, const Step& s) {
+  CUsb& dev = cam.Dev();
+  const auto u16 = [](int64_t v) { return static_cast<uint16_t>(v); };
+  const auto u32 = [](int64_t v) { return static_cast<uint32_t>(v); };
+  const auto i32 = [](int64_t v) { return static_cast<int32_t>(v); };
+  switch (s.op) {
+    case Op::Open:
+      return cam.Impl()->EnsureOpen();
+    case Op::Size:
+      return Nerilux_put_eSize(cam.handle, u32(s.a));
+    case Op::Start:
+      return cam.Api()->StartCamera(u32(s.a));
+    case Op::Stop:
+      cam.Api()->StopCamera();
+      return S_OK;
+    case Op::Option:
+      return Nerilux_put_Option(cam.handle, u32(s.a), i32(s.b));
+    case Op::Speed:
+      return Nerilux_put_Speed(cam.handle, u16(s.a));
+    case Op::ExportExpoTime:
+      return Nerilux_put_ExpoTime(cam.handle, u32(s.a));
+    case Op::ExportRealTime:
+      return Nerilux_put_RealTime(cam.handle, i32(s.a));
+    case Op::Clear:
+      cam.Clear();
+      return S_OK;
+    case Op::ExpoTime:
+      return dev.SetExpoTime(u32(s.a));
+    case Op::ExpoGain:
+      return dev.SetExpoGain(u16(s.a));
+    case Op::SetSpeed:
+      return dev.SetSpeed(u16(s.a));
+    case Op::BlackLevel:
+      return dev.SetBlackLevel(u16(s.a));
+    case Op::Trigger:
+      return dev.Trigger(u16(s.a));
+    case Op::DdrFlush:
+      return dev.DdrFlush();
+    case Op::LedState:
+      return dev.SetLEDState(u16(s.a), u16(s.b), u16(s.c));
+    case Op::TailLight:
+      return dev.SetTailLight(i32(s.a));
+    case Op::Realtime:
+      return dev.SetRealtime(s.a != 0);
+    case Op::HighBitDepth:
+      dev.SetHighBitDepth(s.a != 0);
+      return S_OK;
+    case Op::HdrKb:
+      return dev.SetHdrKb(u32(s.a), u32(s.b));
+    case Op::ConversionGain:
+      return dev.SetCG(i32(s.a));
+    case Op::Heat:
+      return dev.SetHeat(u16(s.a));
+    case Op::Fan:
+      return dev.SetFan(i32(s.a));
+    case Op::Tec:
+      return dev.SetTEC(i32(s.a));
+    case Op::TecTarget:
+      return dev.SetTECTarget(i32(s.a));
+    case Op::SequencerMode:
+      return dev.SetSequencerMode(i32(s.a));
+    case Op::WriteRoi: {
+      const RECT r{i32(s.a), i32(s.b), i32(s.c), i32(s.d)};
+      dev.WriteRoi(&r);
+      return S_OK;
+    }
+    case Op::TriggerMode:
+      dev.triggerMode = static_cast<uint8_t>(s.a);
+      dev.SetTriggerMode();
+      return S_OK;
+    case Op::TriggerModeStored:
+      dev.triggerMode = static_cast<uint8_t>(s.a);
+      return S_OK;
+    case Op::TriggerParam:
+      dev.triggerParam = static_cast<uint8_t>(s.a);
+      return S_OK;
+    case Op::FpgaVersion:
+      dev.fpgaVersion = u16(s.a);
+      return S_OK;
+    case Op::DeviceQuery:
+      return dev.DeviceQuery();
+    case Op::MinFrameRate:
+      return dev.GetMinFrameRate();
+    case Op::StillResolution:
+      cam.Api()->SwitchStillResolution(u32(s.a), i32(s.b), i32(s.c));
+      return S_OK;
+    case Op::Guide:
+      return dev.ST4PlusGuide(u32(s.a), u32(s.b));
+    case Op::Bandwidth:
+      return dev.SetBandwidth(u32(s.a), s.b != 0);
+    case Op::SequencerGain:
+      return dev.SetSequencerGain(u32(s.a), u16(s.b));
+    case Op::StartStep:
+      return dev.StartStep();
+    case Op::Temperature: {
+      int16_t t = 0;
+      const HRESULT hr = dev.GetTemperature(&t);
+      // A failure is no temperature.
+      return hr == S_OK ? t : int64_t{1} << 32 | static_cast<uint32_t>(hr);
+    }
+    case Op::SetRegister:
+      return vsim_set_register(cam.id, u16(s.a), u16(s.b));
+  }
+  ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
+  return E_FAIL;
+}
+
+// Whether the step's result is the one it wants.
+::testing::AssertionResult Wanted(const Step& s, int64_t result) {
+  bool ok = true;
+  switch (s.check) {
+    case Want::Ok:
+      ok = result == S_OK;
+      break;
+    case Want::NotNegative:
+      ok = result >= 0;
+      break;
+    case Want::Equal:
+      ok = result == s.want;
+      break;
+    case Want::Any:
+      break;
+  }
+  if (ok) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "step " << static_cast<int>(s.op) << " (" << s.a << ", " << s.b << ") gave 0x"
+                                       << std::hex << result << ", wanted 0x" << s.want;
+}
+
+std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
+  return reader == Reader::Board ? BoardWrites(cam) : SonyWrites(cam);
+}
+
+void Compare(const std::vector<StampedRow>& rows, const Check& c) {
+  switch (c.match) {
+    case Match::Whole:
+      ExpectRows(rows, c.rows);
+      break;
+    case Match::Leading: {
+      size_t at = 0;
+      ExpectRows(rows, c.rows, &at);
+      break;
+    }
+    case Match::FromFirst:
+      ExpectFromFirst(rows, c.rows, true);
+      break;
+    case Match::Within:
+      ExpectFromFirst(rows, c.rows, false);
+      break;
+    case Match::Ending:
+      ExpectEndsWith(rows, c.rows);
+      break;
+    case Match::Last: {
+      ASSERT_EQ(1u, c.rows.size());
+      const Row& want = c.rows[0];
+      uint16_t value = 0;
+      for (const StampedRow& r : rows)
+        if (r.row.kind == want.kind && r.row.reg == want.reg) value = r.row.value;
+      EXPECT_EQ(want.value, value) << "last " << want.kind << " 0x" << std::hex << want.reg;
+      break;
+    }
+  }
+}
+
+class ModelWrites : public ::testing::TestWithParam<Case> {};
+
+void RunCamera(const Camera& c) {
+  CmosCamera cam(c.product);
+  ASSERT_NE(nullptr, cam.handle);
+  for (const Step& s : c.setup) ASSERT_TRUE(Wanted(s, Perform(cam, s)));
+  for (const Check& check : c.checks) {
+    SCOPED_TRACE(check.name);
+    cam.Clear();
+    for (const Step& s : check.steps) EXPECT_TRUE(Wanted(s, Perform(cam, s)));
+    Compare(Read(cam, c.reader), check);
+  }
+}
+
+TEST_P(ModelWrites, Transcript) {
+  const std::vector<Camera>& cameras = GetParam().cameras;
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "camera " << i << " (0x" << std::hex << cameras[i].product << ")");
+    RunCamera(cameras[i]);
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.suite + "_" + info.param.name; }
+
+// Made once the test framework starts, after every table was added.
+INSTANTIATE_TEST_SUITE_P(Models, ModelWrites, ::testing::ValuesIn(Cases()), CaseName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ModelWrites);
+
+class ModelRegions : public ::testing::TestWithParam<RegionCase> {};
+
+TEST_P(ModelRegions, Normalised) {
+  for (const Region& r : GetParam().regions) {
+    ExpectNormalized(r.product, r.res, RECT{r.in[0], r.in[1], r.in[2], r.in[3]},
+                     RECT{r.out[0], r.out[1], r.out[2], r.out[3]});
+  }
+}
+
+std::string RegionName(const ::testing::TestParamInfo<RegionCase>& info) {
+  return info.param.suite + "_" + info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ModelRegions, ::testing::ValuesIn(Regions()), RegionName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ModelRegions);
+
+}  // namespace
+}  // namespace cases
+}  // namespace vantrel::test
