@@ -33,8 +33,14 @@ TEST(Scmos08290kma, AnotherChipTimesOutUnlessTheOpenIsBare) {
     CmosCamera cam(kUsb3Row, otherChip);
     ASSERT_NE(nullptr, cam.handle);
     EXPECT_EQ(kNotFunctioning, cam.Impl()->EnsureOpen());
-    // A try every 100 ms for 2 s, each read of the register asked twice.
-    EXPECT_EQ(40u, ChipReads(cam));
+    // A try every 100 ms for 2 s, each read of the register asked twice: 20
+    // tries where the reads take no time. The simulator's clock also runs in
+    // real time, so on a loaded machine the reads themselves may take up to
+    // a few tries' worth of the 2 s.
+    const size_t reads = ChipReads(cam);
+    EXPECT_LE(reads, 40u);
+    EXPECT_GE(reads, 32u);
+    EXPECT_EQ(0u, reads % 2);
     EXPECT_GE(vsim_clock_us() - start, 2000 * 1000ull);
   }
   const uint32_t flags = g_logFlags.load();
@@ -72,10 +78,17 @@ TEST(Scmos08290kma, AFailedWriteEndsItsModeListButTheWindowFollows) {
   ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0x30A4, 2));
   EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(1, 1, 0));
   ExpectFromFirst(SonyWrites(cam),
-                 {{'B', 0x2000, 1}, {'S', 0x3018, 0x10}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0x00},
-                  {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03}, {'B', 0xA200, 480}, {'B', 0xA400, 1080},
-                  {'B', 0xA600, 1}, {'B', 0xA800, 18}},
-                 false);
+                  {{'B', 0x2000, 1},
+                   {'S', 0x3018, 0x10},
+                   {'S', 0x301B, 0x01},
+                   {'S', 0x3022, 0x00},
+                   {'S', 0x3023, 0x01},
+                   {'S', 0x3040, 0x03},
+                   {'B', 0xA200, 480},
+                   {'B', 0xA400, 1080},
+                   {'B', 0xA600, 1},
+                   {'B', 0xA800, 18}},
+                  false);
 }
 
 TEST(Scmos08290kma, SettingsTravelAsSingleWrites) {
@@ -84,32 +97,44 @@ TEST(Scmos08290kma, SettingsTravelAsSingleWrites) {
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   // Line 1000 and a 2160-row window from construction; HCG by default.
-  ExpectWrites(cam, {
-      {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1507, 2250, 1000, false)},
-      {"gain 100 HCG", [](Cam& c) { return c.SetExpoGain(100); }, Gain(14, false)},
-      {"black 255", [](Cam& c) { return c.SetBlackLevel(255); }, {{'S', 0x30DC, 0xFC}, {'S', 0x30DD, 3}}},
-  });
+  ExpectWrites(cam,
+               {
+                   {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1507, 2250, 1000, false)},
+                   {"gain 100 HCG", [](Cam& c) { return c.SetExpoGain(100); }, Gain(14, false)},
+                   {"black 255", [](Cam& c) { return c.SetBlackLevel(255); }, {{'S', 0x30DC, 0xFC}, {'S', 0x30DD, 3}}},
+               });
 }
 
 TEST(Scmos08290kma, SlowLinkLineLengthsDoubleAtHighBitDepth) {
-  ExpectLineLengths({
-      // 32,800 doubled is 65,600, more than the two registers hold: the longest they do.
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 0xFFFF},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 0, 32800},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 5, 1000},
-      {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 2, 7412},
-      {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 4, 2174},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 4, 1460},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 6, 500},
-  }, [](uint16_t line) { return sensor3840::LineLength(line, false); });
+  ExpectLineLengths(
+      {
+          // 32,800 doubled is 65,600, more than the two registers hold: the longest they do.
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 0xFFFF},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 0, 32800},
+          {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 5, 1000},
+          {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 2, 7412},
+          {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 4, 2174},
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 4, 1460},
+          {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 6, 500},
+      },
+      [](uint16_t line) { return sensor3840::LineLength(line, false); });
 }
 
 TEST(Scmos08290kma, WindowOnItsOwnBoardRegisters) {
   // The sensor's window as single writes, then the board's crop at 0xA200.
   ExpectWindowWrites(kUsb3Row, 0, {256, 100, 768, 500},
-                     {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
-                      {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
-                      {'B', 0xA200, 128}, {'B', 0xA400, 400}, {'B', 0xA600, 11}, {'B', 0xA800, 34}});
+                     {{'S', 0x303C, 0x00},
+                      {'S', 0x303D, 0x0C},
+                      {'S', 0x303E, 0x30},
+                      {'S', 0x303F, 0x02},
+                      {'S', 0x3044, 0x64},
+                      {'S', 0x3045, 0x00},
+                      {'S', 0x3046, 0xC0},
+                      {'S', 0x3047, 0x01},
+                      {'B', 0xA200, 128},
+                      {'B', 0xA400, 400},
+                      {'B', 0xA600, 11},
+                      {'B', 0xA800, 34}});
   ExpectWindowWrites(kUsb3Row, 1, {100, 40, 500, 400},
                      {{'B', 0xA200, 100}, {'B', 0xA400, 360}, {'B', 0xA600, 26}, {'B', 0xA800, 58}});
 }

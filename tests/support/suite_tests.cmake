@@ -1,0 +1,64 @@
+# Run by ctest before the tests (a TEST_INCLUDE_FILES script): lists the
+# cases of one gtest program and adds one test per batch of at most `batch`
+# cases of the same suite, each batch one process. A process per case pays
+# the program's and the sanitizer's start-up for every case; a whole program
+# in one process grows without bound under ThreadSanitizer. Cases of one
+# suite share a process, so a batch also checks that they leave each other
+# nothing behind.
+#
+# vantrel_add_suite_tests(program label batch timeout out environment...)
+# writes the add_test calls to `out` and includes it.
+function(vantrel_add_suite_tests program label batch timeout out)
+  execute_process(COMMAND "${program}" --gtest_list_tests
+    OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT ${timeout})
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${program} --gtest_list_tests failed (${result}):\n${listing}")
+  endif()
+  string(REPLACE ";" "\\;" listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+
+  set(script "")
+  set(suite "")
+  set(cases "")
+  # Appends the tests of the suite read so far, in batches.
+  macro(flush_suite)
+    list(LENGTH cases count)
+    if(count GREATER 0)
+      set(part 0)
+      set(index 0)
+      set(filter "")
+      foreach(case IN LISTS cases)
+        string(APPEND filter ":${suite}.${case}")
+        math(EXPR index "${index} + 1")
+        math(EXPR left "${index} % ${batch}")
+        if(left EQUAL 0 OR index EQUAL count)
+          math(EXPR part "${part} + 1")
+          set(name "${label}:${suite}")
+          if(count GREATER batch)
+            string(APPEND name "#${part}")
+          endif()
+          string(SUBSTRING "${filter}" 1 -1 filter)
+          string(APPEND script "add_test([==[${name}]==] [==[${program}]==] [==[--gtest_filter=${filter}]==])\n")
+          string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES LABELS ${label} ENVIRONMENT [==[${ARGN}]==])\n")
+          set(filter "")
+        endif()
+      endforeach()
+    endif()
+    set(cases "")
+  endmacro()
+
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^Running main\\(\\)" OR line STREQUAL "")
+      continue()
+    endif()
+    if(line MATCHES "^  ([^ ]+)")
+      # A case; parameterised ones carry "  # GetParam() = ..." after the name.
+      list(APPEND cases "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^([^ ]+)\\.")
+      flush_suite()
+      set(suite "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  flush_suite()
+  file(WRITE "${out}" "${script}")
+endfunction()
