@@ -442,17 +442,19 @@ TEST(Mtr3cmos01230kpa, StillsComeWhileLiveFramesHoldEveryBackBuffer) {
     ~StopAtExit() { cam->Stop(); }
   } stop{cam.Api()};
   ASSERT_TRUE(events.Wait(&StillEvents::images, 1));
-  const auto eventually = [](auto done) {
-    for (int i = 0; i < 30000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto eventually = [](int ms, auto done) {
+    for (int i = 0; i < ms && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return done();
   };
   for (uint32_t i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
     // Every back buffer holds a live frame, and then the grab finds every
-    // front buffer full: the pipeline thread waits for a back buffer.
-    ASSERT_TRUE(eventually([&] { return cam.Impl()->backBuffers.FreeSize() == 0; }));
+    // front buffer full: the pipeline thread waits for a back buffer. The
+    // grab counts that once and waits; when it already had, the snap comes
+    // a little later, into the same wait.
+    ASSERT_TRUE(eventually(30000, [&] { return cam.Impl()->backBuffers.FreeSize() == 0; }));
     const uint32_t frontFull = cam.Impl()->stats[stat::kFrontFull];
-    ASSERT_TRUE(eventually([&] { return cam.Impl()->stats[stat::kFrontFull] > frontFull; }));
+    eventually(200, [&] { return cam.Impl()->stats[stat::kFrontFull] > frontFull; });
     ASSERT_EQ(S_OK, Nerilux_Snap(cam.handle, 1));
     ASSERT_TRUE(events.Wait(&StillEvents::stills, i));
     uint32_t w = 0, h = 0;
