@@ -152,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
                return Nerilux_PullImageV3(h, g_frame, 1, 8, 0, &info);
              },
              E_UNEXPECTED},
+        Case{"DeBayerOutOfMemory",
+             [](HNerilux) {
+               // A 12-bit frame goes through a scratch frame, refused before the image is read.
+               Nerilux_deBayerV2(0x42474752, kWidth, kHeight, g_frame, g_frame, 12, 24);
+               return S_OK;
+             },
+             S_OK},
         Case{"VersionOutOfRange", [](HNerilux h) { return Nerilux_get_FwVersion(h, reinterpret_cast<char*>(g_frame)); },
              E_UNEXPECTED},
         Case{"VersionOutOfMemory",
