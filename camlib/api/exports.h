@@ -44,13 +44,36 @@ inline FocusMotorRecord* Internal(NxFocusMotor* r) { return reinterpret_cast<Foc
 inline LensInfo* Internal(NxLensInfo* r) { return reinterpret_cast<LensInfo*>(r); }
 inline FrameInfo* Internal(NxFrameInfo* r) { return reinterpret_cast<FrameInfo*>(r); }
 
+// Traces the exception being handled and gives what an export answers for
+// it: E_OUTOFMEMORY for an allocation that failed, E_UNEXPECTED for any
+// other. Called only from a catch block.
+HRESULT CaughtFault() noexcept;
+
+// Runs an export's work so that no exception reaches the host, a C caller
+// whose frames cannot be unwound: one thrown below answers CaughtFault()'s
+// result, or null for an export that hands out a pointer (an export without
+// a result just returns).
+template <typename Fn>
+auto Guarded(Fn&& fn) noexcept -> decltype(fn()) {
+  using R = decltype(fn());
+  try {
+    return fn();
+  } catch (...) {
+    const HRESULT hr = CaughtFault();
+    if constexpr (std::is_pointer_v<R>)
+      return nullptr;
+    else if constexpr (!std::is_void_v<R>)
+      return static_cast<R>(hr);
+  }
+}
+
 // Getter and setter shapes: a null handle is E_INVALIDARG, anything else is
 // the slot's own answer. The arguments go to the slot as they came.
 template <typename R, typename... P, typename... A>
 R Slot(HNerilux h, R (ICam::*slot)(P...), A... args) {
   ICam* cam = CamOf(h);
   if (!cam) return static_cast<R>(E_INVALIDARG);
-  return (cam->*slot)(Internal(args)...);
+  return Guarded([&] { return (cam->*slot)(Internal(args)...); });
 }
 
 // A text argument of a trace line ("(null)" for a null text).
@@ -75,7 +98,7 @@ To HostFn(From fn) {
 // The setter shape's trace, under the export's own name.
 #define API_TRACE(...) API_TRACE_AS(__func__, __VA_ARGS__)
 // The trace under another export's name (second names of one operation).
-#define API_TRACE_AS(name, ...)                                                  \
-  do {                                                                           \
+#define API_TRACE_AS(name, ...)                                                          \
+  do {                                                                                   \
     if (::vantrel::LogOn(::vantrel::kTraceDebug)) ::vantrel::log_api(name, __VA_ARGS__); \
   } while (0)

@@ -1,7 +1,10 @@
-// The API trace line that the setter-shaped exports write.
+// The API trace line that the setter-shaped exports write, and what an
+// export answers for an exception it stopped.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 
 #include "api/exports.h"
 #include "host/wtext.h"
@@ -18,6 +21,20 @@ void log_api(const char* name, const char* format, ...) {
     log_print("%s%s: arg = (%s)", "Nerilux", tail, args);
   else
     log_print("%s: arg = (%s)", name, args);
+}
+
+HRESULT CaughtFault() noexcept {
+  try {
+    throw;
+  } catch (const std::bad_alloc& e) {
+    LOG_ERROR("%s: %s", "exception", e.what());
+    return E_OUTOFMEMORY;
+  } catch (const std::exception& e) {
+    LOG_ERROR("%s: %s", "exception", e.what());
+  } catch (...) {
+    LOG_ERROR("%s: %s", "exception", "unknown");
+  }
+  return E_UNEXPECTED;
 }
 
 }  // namespace vantrel

@@ -75,14 +75,16 @@ NERILUX_API void Nerilux_deBayerV2(uint32_t fourcc, int32_t width, int32_t heigh
   }
   if (fourcc == 0x4F4E4F4D || fourcc == 0x59595959)
     return vantrel::pl::DeBayerMono(width, height, in, out, bitsIn, bitsOut);
-  vantrel::pl::DeBayerV2Raw(fourcc, width, height, in, out, bitsIn, bitsOut);
+  // The raw conversion works through a scratch frame that a large image may
+  // not get: the output is then left as it was.
+  Guarded([&] { vantrel::pl::DeBayerV2Raw(fourcc, width, height, in, out, bitsIn, bitsOut); });
 }
 NERILUX_API void Nerilux_deBayer(uint32_t fourcc, int32_t width, int32_t height, const void* in, void* out,
                                  uint8_t bitsIn) {
   Nerilux_deBayerV2(fourcc, width, height, in, out, bitsIn, 24);
 }
-NERILUX_API int32_t DllAwbOnce(uint8_t* data, int32_t width, int32_t height, int32_t left, int32_t top,
-                               int32_t right, int32_t bottom, int32_t bits) {
+NERILUX_API int32_t DllAwbOnce(uint8_t* data, int32_t width, int32_t height, int32_t left, int32_t top, int32_t right,
+                               int32_t bottom, int32_t bits) {
   return pl::AwbOnceImage(data, width, height, left, top, right, bottom, bits);
 }
 

@@ -24,8 +24,10 @@ struct StartArgs {
 HRESULT Start(HNerilux h, const StartArgs& a) {
   ICam* cam = CamOf(h);
   if (!cam) return E_INVALIDARG;
-  return cam->Start(a.dataV1, a.dataV2, a.dataV4, nullptr, nullptr, a.dataCtx, a.event, a.eventExt,
-                    a.eventCtx, a.window, a.message);
+  return Guarded([&] {
+    return cam->Start(a.dataV1, a.dataV2, a.dataV4, nullptr, nullptr, a.dataCtx, a.event, a.eventExt, a.eventCtx,
+                      a.window, a.message);
+  });
 }
 
 // A push start needs its data callback.
@@ -66,8 +68,8 @@ NERILUX_API HRESULT Nerilux_StartPushModeV2(HNerilux h, NxDataCallbackV2 fn, voi
   return StartPush(h, fn, a);
 }
 
-NERILUX_API HRESULT Nerilux_StartPushModeV3(HNerilux h, NxDataCallbackV2 fn, void* ctx,
-                                            NxEventCallback eventFn, void* eventCtx) {
+NERILUX_API HRESULT Nerilux_StartPushModeV3(HNerilux h, NxDataCallbackV2 fn, void* ctx, NxEventCallback eventFn,
+                                            void* eventCtx) {
   API_TRACE("%p, %p, %p, %p, %p", h, TraceFn(fn), ctx, TraceFn(eventFn), eventCtx);
   StartArgs a;
   a.dataV2 = HostFn<DataCallbackV2>(fn);
@@ -77,8 +79,8 @@ NERILUX_API HRESULT Nerilux_StartPushModeV3(HNerilux h, NxDataCallbackV2 fn, voi
   return StartPush(h, fn, a);
 }
 
-NERILUX_API HRESULT Nerilux_StartPushModeV4(HNerilux h, NxDataCallbackV4 fn, void* ctx,
-                                            NxEventCallback eventFn, void* eventCtx) {
+NERILUX_API HRESULT Nerilux_StartPushModeV4(HNerilux h, NxDataCallbackV4 fn, void* ctx, NxEventCallback eventFn,
+                                            void* eventCtx) {
   API_TRACE("%p, %p, %p, %p, %p", h, TraceFn(fn), ctx, TraceFn(eventFn), eventCtx);
   StartArgs a;
   a.dataV4 = HostFn<DataCallbackV4>(fn);
@@ -121,13 +123,15 @@ NERILUX_API HRESULT Nerilux_Stop(HNerilux h) {
   API_TRACE("%p", h);
   if (!h) return E_INVALIDARG;
   if (StreamRoleOf(CamOf(h)) != StreamRole::kNone) return RPC_E_WRONG_THREAD;
-  CamOf(h)->Stop();
-  return S_OK;
+  return Guarded([h] {
+    CamOf(h)->Stop();
+    return S_OK;
+  });
 }
 
 NERILUX_API void Nerilux_Close(HNerilux h) {
   API_TRACE("%p", h);
-  if (h) CamOf(h)->Close();
+  if (h) Guarded([h] { CamOf(h)->Close(); });
 }
 
 NERILUX_API HRESULT Nerilux_Pause(HNerilux h, int32_t pause) {

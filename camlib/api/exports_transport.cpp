@@ -104,7 +104,8 @@ HRESULT GetName(const nx_wchar* id, char* name) {
   if (WithSpecialCamera(bare, &hr, [name](ICam* cam) { return cam->query_Name("name", name, 0); })) return hr;
   char stored[kUsbNameBytes] = {};
   hr = ReadUsbName(bare.c_str(), stored);
-  if (hr == S_OK) std::memcpy(name, stored, sizeof stored);  // terminated within its bytes
+  // Terminated within its bytes; an empty name (S_FALSE) copies an empty text.
+  if (hr >= 0) std::memcpy(name, stored, sizeof stored);
   return hr;
 }
 

@@ -14,8 +14,8 @@
 #include "host/wtext.h"
 #include "pcie/pci_impl.h"
 #include "usb/discovery.h"
-#include "usb/usb_probe.h"
 #include "usb/usb_name.h"
+#include "usb/usb_probe.h"
 
 namespace vantrel {
 namespace {
@@ -24,7 +24,7 @@ using TransportOpen = ICam* (*)(const char16_t* id, const char16_t* params);
 
 // The factories of the network and frame-grabber transports. A transport
 // that is not part of the library has none: its identifiers open nothing.
-constexpr TransportOpen kGigeOpen = gige::new_gcam;  // "~", "ip:", "mac:"
+constexpr TransportOpen kGigeOpen = gige::new_gcam;    // "~", "ip:", "mac:"
 constexpr TransportOpen kPciOpen = pcie::new_pcicam;   // "|"
 constexpr TransportOpen kCtiOpen = gentl::new_cticam;  // "^"
 
@@ -35,8 +35,8 @@ struct Route {
   bool network;
 };
 constexpr Route kRoutes[] = {
-    {u"~", kGigeOpen, true},  {u"ip:", kGigeOpen, true}, {u"mac:", kGigeOpen, true},
-    {u"|", kPciOpen, false},  {u"^", kCtiOpen, false},
+    {u"~", kGigeOpen, true}, {u"ip:", kGigeOpen, true}, {u"mac:", kGigeOpen, true},
+    {u"|", kPciOpen, false}, {u"^", kCtiOpen, false},
 };
 
 // The transports that search their own devices for a serial number or a
@@ -183,24 +183,13 @@ using namespace vantrel;
 
 namespace {
 
-// No exception reaches the host: an open that throws opens nothing.
-template <typename Fn>
-HNerilux Guarded(Fn fn) {
-  try {
-    return reinterpret_cast<HNerilux>(fn());
-  } catch (const std::exception& e) {
-    LOG_ERROR("%s: err = %s", "OpenInternal", e.what());
-  } catch (...) {
-  }
-  return nullptr;
-}
-
+// An open that throws opens nothing.
 HNerilux OpenByText(const nx_wchar* text) {
-  return Guarded([text] {
+  return reinterpret_cast<HNerilux>(Guarded([text]() -> ICam* {
     if (!text || !*text) return OpenHelper(0);
     if ((text[0] == u'@' || text[0] == u'$') && text[1] == 0) return OpenHelper(text[0]);
     return OpenInternal(text);
-  });
+  }));
 }
 
 }  // namespace
@@ -219,12 +208,12 @@ NERILUX_API HNerilux DllOpen(const nx_wchar* text) {
 
 NERILUX_API HNerilux Nerilux_OpenByIndex(uint32_t index) {
   API_TRACE("%u", index);
-  return Guarded([index]() -> ICam* {
+  return reinterpret_cast<HNerilux>(Guarded([index]() -> ICam* {
     NxCamDevice list[kEnumRecords];
     const uint32_t count = Nerilux_EnumV2(list);
     if (index >= count || index >= kEnumRecords) return nullptr;
     return OpenInternal(list[index].id);
-  });
+  }));
 }
 
 }  // extern "C"

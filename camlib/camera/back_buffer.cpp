@@ -41,7 +41,8 @@ uint32_t BackBufferQueues::Create(uint32_t count, uint32_t bytes, bool raw) {
   return made;
 }
 
-bool BackBufferQueues::PopFree(BackBuffer* out, const std::atomic<int32_t>& state, uint32_t* waits) {
+bool BackBufferQueues::PopFree(BackBuffer* out, const std::atomic<int32_t>& state, uint32_t* waits,
+                               const std::atomic<bool>* yield) {
   std::unique_lock<std::mutex> lock(mutex_);
   while (state.load() == 3) {
     if (!free_.empty()) {
@@ -49,6 +50,7 @@ bool BackBufferQueues::PopFree(BackBuffer* out, const std::atomic<int32_t>& stat
       free_.pop_back();
       return true;
     }
+    if (yield && yield->load()) return false;
     if (waits) ++*waits;
     cond_.wait(lock);
   }
@@ -163,8 +165,7 @@ void BackBufferQueues::reset_backbuffer(uint32_t backCount) {
     cond_.notify_all();
   }
   Release(held.data(), held.size());
-  LOG_DEBUG("%s: backend = %d, %u", "reset_backbuffer", static_cast<int>(backCount),
-            static_cast<unsigned>(freeSize));
+  LOG_DEBUG("%s: backend = %d, %u", "reset_backbuffer", static_cast<int>(backCount), static_cast<unsigned>(freeSize));
 }
 
 void BackBufferQueues::FreeAll(const char* name) {

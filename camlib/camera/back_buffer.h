@@ -18,17 +18,17 @@ struct FrontBuffer;
 class FrontBufferImpl;
 
 // Kinds of a back-buffer entry.
-constexpr uint8_t kBackPool = 'B';     // a buffer of the free pool
-constexpr uint8_t kBackStill = 'S';    // a still buffer, recycled through the still front queue
+constexpr uint8_t kBackPool = 'B';         // a buffer of the free pool
+constexpr uint8_t kBackStill = 'S';        // a still buffer, recycled through the still front queue
 constexpr uint8_t kBackStreamStill = 'N';  // a still from the live stream holding its front buffer
 
 struct BackBuffer {
   uint8_t* data;       // 256-byte-aligned, or null (raw mode)
   FrontBuffer* front;  // the front buffer holding the samples in raw mode, or null
   FrameInfo info;
-  uint8_t format;      // pixel format of a raw frame
-  uint8_t kind;        // kBackPool, kBackStill or kBackStreamStill
-  uint8_t raw;         // the samples are raw, not processed
+  uint8_t format;  // pixel format of a raw frame
+  uint8_t kind;    // kBackPool, kBackStill or kBackStreamStill
+  uint8_t raw;     // the samples are raw, not processed
 };
 
 class BackBufferQueues {
@@ -44,9 +44,11 @@ class BackBufferQueues {
   uint32_t Create(uint32_t count, uint32_t bytes, bool raw);
 
   // Pipeline thread: takes the last free entry, waiting while the queue is
-  // empty and `state` is 3 (run). False when the run ended first. `waits`
-  // counts the waits (the "back(pipeline) full" statistics).
-  bool PopFree(BackBuffer* out, const std::atomic<int32_t>& state, uint32_t* waits);
+  // empty and `state` is 3 (run). False when the run ended first, or when
+  // `yield` is set (before or during the wait; whoever sets it calls Wake).
+  // `waits` counts the waits (the "back(pipeline) full" statistics).
+  bool PopFree(BackBuffer* out, const std::atomic<int32_t>& state, uint32_t* waits,
+               const std::atomic<bool>* yield = nullptr);
   // A finished live frame. With keepNewest (negative real-time mode in video
   // mode) older waiting frames go back to the free queue first.
   void PushUsed(const BackBuffer& entry, bool keepNewest);

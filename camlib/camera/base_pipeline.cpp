@@ -79,7 +79,10 @@ bool BaseImpl::DeliverFrame(FrontBuffer* b, bool still) {
   uint8_t *destination = nullptr, *second = nullptr, *third = nullptr;
   if (PullMode()) {
     uint32_t waits = 0;
-    const bool got = backBuffers.PopFree(&back, pipelineState, &waits);
+    // A host that pulls no live frame keeps every back buffer; a live frame
+    // gives way to a still request waiting behind it, which the loop serves
+    // next (a still grab needs no back buffer).
+    const bool got = backBuffers.PopFree(&back, pipelineState, &waits, still ? nullptr : &snapPending);
     if (waits) {
       stats[stat::kBackFull] += waits;
       LOG_DEBUG("%s: full back buffer, %u", "pop_backbuffer", waits);

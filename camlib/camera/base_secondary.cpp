@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include "base/implcfg.h"
 #include "camera/base_impl.h"
 #include "device/cam.h"
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "device/pl_pipeline.h"
-#include "pipeline/core/pipeline.h"
-#include "base/implcfg.h"
 #include "host/wtext.h"
+#include "pipeline/core/pipeline.h"
 
 namespace vantrel {
 
@@ -35,7 +35,9 @@ HRESULT BaseImpl::get_NominalFrameRateOf(uint32_t index) {
   return static_cast<HRESULT>(fps ? fps : kDefaultFrameRate);
 }
 
-HRESULT BaseImpl::GetHistogramN(HistogramCallback fn, void* ctx, int32_t count) { return InstallHistogram(fn, ctx, count); }
+HRESULT BaseImpl::GetHistogramN(HistogramCallback fn, void* ctx, int32_t count) {
+  return InstallHistogram(fn, ctx, count);
+}
 
 // The exposure time of trigger mode or of video mode: kept for its mode,
 // sent to the device at once when the device is in that mode, and stored.
@@ -77,10 +79,16 @@ HRESULT BaseImpl::get_PipelineByte(int32_t* value) {
   return S_OK;
 }
 
-// ISerialNumber.
+// ISerialNumber. The serial number is copied without its terminator, so
+// it goes through a text of the field's size; a camera without one leaves an
+// empty text, never the caller's old bytes.
 HRESULT BaseImpl::get_SerialNumber(char* out) {
   if (!out) return E_POINTER;
-  return pl ? pl->CopySerialNumber(out) : E_NOTIMPL;
+  *out = 0;
+  char serial[sizeof PlBase::serialNumber + 1] = {};
+  const HRESULT hr = pl ? pl->CopySerialNumber(serial) : E_NOTIMPL;
+  if (hr >= 0) std::memcpy(out, serial, std::strlen(serial) + 1);
+  return hr;
 }
 
 HRESULT BaseImpl::get_ModelName(char* out) {
@@ -102,11 +110,20 @@ void BaseImpl::OnFfcDone() { NotifyFfcDone(); }
 void BaseImpl::OnDfcDone() { NotifyDfcDone(); }
 void BaseImpl::OnFpncDone() { NotifyFpncDone(); }
 
-// IVersion: the named information of the same names.
-HRESULT BaseImpl::get_FwVersion(char* out) { return out ? query_Name("fwversion", out, 0) : E_POINTER; }
-HRESULT BaseImpl::get_HwVersion(char* out) { return out ? query_Name("hwversion", out, 0) : E_POINTER; }
-HRESULT BaseImpl::get_ProductionDate(char* out) { return out ? query_Name("productiondate", out, 0) : E_POINTER; }
-HRESULT BaseImpl::get_FpgaVersion(char* out) { return out ? query_Name("fpgaversion", out, 0) : E_POINTER; }
+// IVersion: the named information of the same names. A camera that lacks
+// one (a board without an FPGA version) answers as query_Name does, with an
+// empty text rather than the caller's old bytes.
+namespace {
+HRESULT VersionText(BaseImpl& cam, const char* name, char* out) {
+  if (!out) return E_POINTER;
+  *out = 0;
+  return cam.query_Name(name, out, 0);
+}
+}  // namespace
+HRESULT BaseImpl::get_FwVersion(char* out) { return VersionText(*this, "fwversion", out); }
+HRESULT BaseImpl::get_HwVersion(char* out) { return VersionText(*this, "hwversion", out); }
+HRESULT BaseImpl::get_ProductionDate(char* out) { return VersionText(*this, "productiondate", out); }
+HRESULT BaseImpl::get_FpgaVersion(char* out) { return VersionText(*this, "fpgaversion", out); }
 
 HRESULT BaseImpl::get_Revision(uint16_t* out) {
   if (!out) return E_POINTER;
@@ -126,7 +143,6 @@ HRESULT BaseImpl::ST4PlusGuideState() {
   if (!device) return E_UNEXPECTED;
   return device->ST4PlusGuideState() ? S_OK : S_FALSE;
 }
-
 
 // IAF: the lens controller's way to the device. Its EEPROM lies from byte
 // 106 on USB cameras.

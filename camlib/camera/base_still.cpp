@@ -37,9 +37,14 @@ HRESULT BaseImpl::Snap(uint32_t res, uint32_t count, uint32_t flag, uint64_t ctx
     if (res >= stills) return E_INVALIDARG;
   }
   const SnapRequest request{ctx, count, static_cast<uint8_t>(res), static_cast<uint8_t>(flag & kSnapRaw)};
-  std::lock_guard<std::mutex> lock(snapMutex);
-  snapQueue.push_back(request);
-  snapPending = true;
+  {
+    std::lock_guard<std::mutex> lock(snapMutex);
+    snapQueue.push_back(request);
+    snapPending = true;
+  }
+  // The pipeline thread may be waiting for a back buffer the host never
+  // gives back (pull mode, live frames not pulled): it comes to the request.
+  backBuffers.Wake();
   return S_OK;
 }
 
@@ -103,8 +108,7 @@ void BaseImpl::HoldStreamStill(StillService& s) {
 HRESULT BaseImpl::put_StillSize(uint32_t width, uint32_t height) {
   const int32_t index = findResolution(width, height);
   if (index < 0) {
-    LOG_ERROR("%s: bad, %d x %d", "put_StillSize", static_cast<int>(width),
-              static_cast<int>(height));
+    LOG_ERROR("%s: bad, %d x %d", "put_StillSize", static_cast<int>(width), static_cast<int>(height));
     return E_INVALIDARG;
   }
   return put_eStillSize(static_cast<uint32_t>(index));

@@ -54,8 +54,8 @@ HRESULT gentl_hr(GC_ERROR error) {
 }
 
 bool BindApi(void* lib, CtiApi& api) {
-#define VANTREL_GENTL_BIND(name)                                           \
-  api.name = reinterpret_cast<P##name>(dlsym(lib, #name));                \
+#define VANTREL_GENTL_BIND(name)                           \
+  api.name = reinterpret_cast<P##name>(dlsym(lib, #name)); \
   if (!api.name) return false;
   VANTREL_GENTL_FUNCTIONS(VANTREL_GENTL_BIND)
 #undef VANTREL_GENTL_BIND
@@ -165,10 +165,16 @@ std::shared_ptr<CtiModule> StartProducer(const std::string& path, uint32_t index
 
 CtiModule::CtiModule(uint32_t index, std::string path, void* lib, const CtiApi& api, TL_HANDLE tl,
                      std::vector<std::shared_ptr<CtiInterface>> interfaces)
-    : index_(index), path_(std::move(path)), quirks_(QuirksOf(path_)), lib_(lib), api_(api), tl_(tl),
+    : index_(index),
+      path_(std::move(path)),
+      quirks_(QuirksOf(path_)),
+      lib_(lib),
+      api_(api),
+      tl_(tl),
       interfaces_(std::move(interfaces)) {
   LOG_DEBUG("%s", "CtiModule");
-  if (quirks_.activesilicon) WriteClProtocolMap();
+  if (quirks_.activesilicon)
+    WriteClProtocolMap();
   else if (quirks_.cl)
     for (const auto& i : interfaces_) LinkConfigToGenCp(api_, i->handle, folder());
 }
@@ -277,10 +283,14 @@ std::vector<std::shared_ptr<CtiModule>> CtiMngr::modules() const {
 }
 
 void CtiMngr::pollOnce() {
-  std::lock_guard<std::mutex> poll(pollMutex_);
   bool changed = false;
-  for (const auto& m : modules())
-    if (m->loopiface()) changed = true;
+  {
+    std::lock_guard<std::mutex> poll(pollMutex_);
+    for (const auto& m : modules())
+      if (m->loopiface()) changed = true;
+  }
+  // Outside the poll's lock: a host that enumerates or polls from its
+  // hot-plug function does not wait on itself.
   if (changed && hotplug_) hotplug_();
 }
 

@@ -28,8 +28,8 @@ PciEng::PciEng(std::shared_ptr<PciCam> record, uint8_t pixelFormat, BufferProvid
     const uint32_t cl = StreamParameter("ClConfiguration");
     const uint8_t bits = PixelFormatBits(pixelFormat);
     const HRESULT hr = device.WriteMode(static_cast<uint8_t>(cl), bits, tap);
-    LOG_DEBUG("%s: tap = 0x%08x, bits = %hhu, cl = %hhu, hr = 0x%08x", "WriteMode", tap, bits,
-              static_cast<uint8_t>(cl), static_cast<unsigned>(hr));
+    LOG_DEBUG("%s: tap = 0x%08x, bits = %hhu, cl = %hhu, hr = 0x%08x", "WriteMode", tap, bits, static_cast<uint8_t>(cl),
+              static_cast<unsigned>(hr));
   }
   const HRESULT started = device.WriteFPGA(kStreamStart);
   if (result_ >= 0) result_ = started;
@@ -69,7 +69,7 @@ void PciEng::Loop(const std::shared_ptr<LoopState>& state) {
       LOG_ERROR("%s: errno = %u", "loop", error);
       continue;
     }
-    state->done(buffer, got > 0);
+    state->done(buffer, got);
   }
   LOG_DEBUG("%s: -->", "loop");
 }

@@ -25,8 +25,8 @@ class PciEng {
  public:
   // Gives a free front buffer (asked with none), or none.
   using BufferProvider = std::function<FrontBuffer*(FrontBuffer*)>;
-  // Takes a filled buffer and whether any byte arrived.
-  using FrameDone = std::function<void(FrontBuffer*, bool)>;
+  // Takes a filled buffer and how many bytes its read brought.
+  using FrameDone = std::function<void(FrontBuffer*, uint32_t)>;
 
   // Starts the stream for the camera's current pixel format; result() tells
   // how the start went. Hold the engine only as a share.

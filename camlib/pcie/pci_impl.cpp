@@ -13,6 +13,7 @@
 #include "host/wtext.h"
 #include "pcie/pci_mngr.h"
 #include "pcie/pci_port.h"
+#include "pipeline/core/pixel_format.h"
 
 namespace vantrel::pcie {
 namespace {
@@ -27,8 +28,7 @@ constexpr size_t kNamedTextBytes = 64;
 PciImpl::PciImpl(std::shared_ptr<PciCam> record, const CamModel* model, Implcfg* cfg)
     : FeatureDevice(model, cfg, nullptr),
       record_(std::move(record)),
-      ops_(record_->description(), {PciReadPort(record_->device()), PciWritePort(record_->device())}, nullptr, {},
-           0) {}
+      ops_(record_->description(), {PciReadPort(record_->device()), PciWritePort(record_->device())}, nullptr, {}, 0) {}
 
 PciImpl::~PciImpl() { StopStream(); }
 
@@ -43,7 +43,7 @@ HRESULT PciImpl::Acquire() {
   if (!got) return kErrBusy;
   claimed_ = true;
   provider_ = [this](FrontBuffer* given) { return NextBuffer(given); };
-  done_ = [this](FrontBuffer* b, bool any) { FrameDone(b, any); };
+  done_ = [this](FrontBuffer* b, uint32_t bytes) { FrameDone(b, bytes); };
   return S_OK;
 }
 
@@ -71,9 +71,24 @@ FrontBuffer* PciImpl::NextBuffer(FrontBuffer* given) {
   return b;
 }
 
-void PciImpl::FrameDone(FrontBuffer* b, bool any) {
+uint32_t PciImpl::FrameBytes(const FrontBuffer& b) const {
+  const uint64_t w = b.roiActive ? static_cast<uint32_t>(b.rect.right - b.rect.left) : BinnedWidth();
+  const uint64_t h = b.roiActive ? static_cast<uint32_t>(b.rect.bottom - b.rect.top) : BinnedHeight();
+  const pl::PixelFormatInfo* f = pl::FormatInfo(b.pixelFormat);
+  if (!f) return 0;
+  const bool packed = b.pixelFormat == pl::kRaw12Pack || b.pixelFormat == pl::kRaw10Pack;
+  const uint64_t bytes = packed ? (w * h * f->pipelineBits + 7) / 8 : w * h * f->bytes;
+  return static_cast<uint32_t>(std::min<uint64_t>(bytes, UINT32_MAX));
+}
+
+void PciImpl::FrameDone(FrontBuffer* b, uint32_t bytes) {
   if (!frames_ || !b) return;
-  if (!any || !pl_) {
+  // One read is one frame: a read that ended early leaves the previous
+  // frame's bytes behind its end, so it is dropped as an incomplete frame
+  // of the USB path is.
+  const uint32_t whole = pl_ ? FrameBytes(*b) : 0;
+  if (bytes == 0 || bytes < whole || !pl_) {
+    if (bytes && pl_) LOG_DEBUG("%s: bytes = %u, frame = %u", "short", bytes, whole);
     frames_->putFreeTail(b);
     return;
   }

@@ -47,7 +47,6 @@ class PciImpl : public gentl::FeatureDevice {
   HRESULT GetNamedInfo(const char* name, void* out, int32_t arg) override;
   HRESULT SetBinning(bool set) override;
 
-
   // Takes the stream engine out of the object and drops it (the board stops).
   void StopStream();
 
@@ -60,7 +59,9 @@ class PciImpl : public gentl::FeatureDevice {
  private:
   HRESULT ApplyPixelFormat();
   FrontBuffer* NextBuffer(FrontBuffer* given);
-  void FrameDone(FrontBuffer* b, bool any);
+  void FrameDone(FrontBuffer* b, uint32_t bytes);
+  // The bytes a whole frame fills in the buffer, as the pipeline reads them.
+  uint32_t FrameBytes(const FrontBuffer& b) const;
 
   std::shared_ptr<PciCam> record_;
   gentl::FeatureOps ops_;

@@ -16,6 +16,16 @@
 namespace vantrel {
 
 constexpr uint32_t kMaxRequestSlots = 26;
+
+// What one frame read ends with.
+enum class GrabResult : int {
+  kNoPacket = -3,    // no block within the no-packet time-out (video mode)
+  kDeviceGone = -2,  // the device went away
+  kFailed = -1,      // the read failed
+  kNoFrame = 0,      // stopped, timed out or given up: no frame this time
+  kFrame = 1,        // a whole frame
+};
+
 constexpr size_t kUsbPathChars = 260;
 
 class CUsb : public Cam {
@@ -57,27 +67,27 @@ class CUsb : public Cam {
   HRESULT IspSetGamma(const uint16_t*, uint32_t) override { return E_NOTIMPL; }
   // Board services that every board answers (cusb_board.cpp); models with
   // other registers replace them.
-  HRESULT ResetTrigger() override;                                                // 57
-  HRESULT GetSequencerMode(int32_t* mode) override;                               // 67
-  HRESULT SetSequencerNumber(uint32_t number) override;                           // 69
-  HRESULT GetWord93(uint16_t* word) override;                                     // 72
-  HRESULT SetWord92(uint16_t word) override;                                      // 73
-  HRESULT GetHwEvent(uint32_t* state) override;                                   // 74
-  HRESULT SetPortByte(uint32_t port, uint8_t enable, uint32_t value) override;    // 75
-  HRESULT SetTestPattern(int32_t pattern) override;                               // 76
-  HRESULT SetHdrKb(uint32_t k, uint32_t b) override;                              // 98
-  HRESULT SetHdrThreshold(uint32_t threshold) override;                           // 99
-  HRESULT WriteRegister(uint32_t reg, uint16_t value) override;                   // 117
-  HRESULT ReadRegister(uint32_t reg, uint16_t* value) override;                   // 118
-  HRESULT SetReadoutMode(int32_t mode) override;                                  // 120
-  HRESULT GetNamedInfo(const char* name, void* out, int32_t arg) override;        // 125
+  HRESULT ResetTrigger() override;                                                 // 57
+  HRESULT GetSequencerMode(int32_t* mode) override;                                // 67
+  HRESULT SetSequencerNumber(uint32_t number) override;                            // 69
+  HRESULT GetWord93(uint16_t* word) override;                                      // 72
+  HRESULT SetWord92(uint16_t word) override;                                       // 73
+  HRESULT GetHwEvent(uint32_t* state) override;                                    // 74
+  HRESULT SetPortByte(uint32_t port, uint8_t enable, uint32_t value) override;     // 75
+  HRESULT SetTestPattern(int32_t pattern) override;                                // 76
+  HRESULT SetHdrKb(uint32_t k, uint32_t b) override;                               // 98
+  HRESULT SetHdrThreshold(uint32_t threshold) override;                            // 99
+  HRESULT WriteRegister(uint32_t reg, uint16_t value) override;                    // 117
+  HRESULT ReadRegister(uint32_t reg, uint16_t* value) override;                    // 118
+  HRESULT SetReadoutMode(int32_t mode) override;                                   // 120
+  HRESULT GetNamedInfo(const char* name, void* out, int32_t arg) override;         // 125
   HRESULT PutNamedInfo(const char* name, const void* data, int32_t arg) override;  // 126
   // Device memory (cusb_memory.cpp): the board flash in pages and sectors.
   HRESULT RwcFlash(uint32_t action, uint32_t address, uint32_t length, void* data) override;  // 30
   // The hardware level range (cusb_level_range.cpp).
-  HRESULT bEnableLevelRange(bool on) override;                                    // 77
+  HRESULT bEnableLevelRange(bool on) override;  // 77
   HRESULT bWriteLevelRange(uint16_t mode, const RECT* roi, const uint16_t low[4],
-                           const uint16_t high[4]) override;                      // 80
+                           const uint16_t high[4]) override;  // 80
 
   // Device handle.
   HRESULT NewHandle();
@@ -89,8 +99,7 @@ class CUsb : public Cam {
   void ResetPort();
 
   // Vendor requests and board registers.
-  HRESULT VenReq(const VenReqSetup& setup, void* buffer, uint32_t length, uint32_t* transferred,
-                 bool raiseEvent);
+  HRESULT VenReq(const VenReqSetup& setup, void* buffer, uint32_t length, uint32_t* transferred, bool raiseEvent);
   // A single write in the device's generation, masked or plain.
   HRESULT SendWrite(uint8_t request, uint16_t value, uint16_t index, bool masked);
   // Masked single writes in order; the first failure ends them.
@@ -112,8 +121,11 @@ class CUsb : public Cam {
   virtual void CloseUSB();  // a device that stores settings at close overrides it
   virtual HRESULT bLegacyInit(uint8_t step);
   virtual void bLegacyFini();
-  int UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t timeoutMs, uint32_t blocks,
-                   void* context);
+  // One frame read as blocks (block count 0: computed from the frame size);
+  // the GrabResult as an int, which the models' frame reads pass on.
+  int UsbGrabFrame(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t timeoutMs, uint32_t blocks, void* context);
+  GrabResult ReadFrameBlocks(uint8_t* frame, Event* stop, uint32_t frameSize, uint32_t timeoutMs, uint32_t blocks,
+                             void* context);
   virtual bool OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context);
   // Copies an accepted block into the frame and traces the verdict.
   bool TakeBlock(const GrabPlan& plan, uint32_t slot, const BlockVerdict& verdict);
@@ -137,18 +149,18 @@ class CUsb : public Cam {
   virtual HRESULT GetTECTarget(int32_t*) { return E_NOTIMPL; }  // 147
   // The model's window-register writers behind bWriteRoi; nothing by default.
   virtual HRESULT WriteRoiN(const RECT*, uint32_t, const RECT*) { return 0; }  // 155
-  virtual HRESULT WriteRoi(const RECT*) { return 0; }                         // 156
+  virtual HRESULT WriteRoi(const RECT*) { return 0; }                          // 156
   // The registers of the level range's 17 pairs; zeros where the board has none.
-  virtual void GetLevelRangeDefaults(uint16_t registers[17]);                    // 157
+  virtual void GetLevelRangeDefaults(uint16_t registers[17]);  // 157
   // Flash of the models that have it: busy state, a zone's size and the
   // device address of (zone, address), -1 for none; writes, reads and
   // erases at device addresses.
-  virtual bool IsFlashBusy();                                                    // 158
-  virtual uint32_t FlashZoneSize(uint32_t) { return 0; }                         // 159
-  virtual int64_t FlashDeviceAddress(uint32_t, uint32_t) { return -1; }          // 160
+  virtual bool IsFlashBusy();                                                       // 158
+  virtual uint32_t FlashZoneSize(uint32_t) { return 0; }                            // 159
+  virtual int64_t FlashDeviceAddress(uint32_t, uint32_t) { return -1; }             // 160
   virtual HRESULT FlashWrite(uint32_t address, const void* data, uint32_t length);  // 161
-  virtual HRESULT FlashRead(uint32_t, void*, uint32_t) { return 0; }             // 162
-  virtual HRESULT FlashErase(uint32_t address, uint32_t length);                 // 163
+  virtual HRESULT FlashRead(uint32_t, void*, uint32_t) { return 0; }                // 162
+  virtual HRESULT FlashErase(uint32_t address, uint32_t length);                    // 163
 
   // The user's camera name in the EEPROM's name record: written and read
   // back (a difference is 0x80070017), or read; S_FALSE for a record with
@@ -210,8 +222,8 @@ class CUsb : public Cam {
   void FreeOpenResources();
   HRESULT SelectInterface();
   bool IoctlOk(DWORD code, void* in, DWORD inLength, void* out, DWORD outLength, DWORD* returned);
-  HRESULT ChunkedEeprom(uint8_t request, uint8_t direction, uint32_t address, uint8_t* buffer,
-                        uint32_t length, const char* tag);
+  HRESULT ChunkedEeprom(uint8_t request, uint8_t direction, uint32_t address, uint8_t* buffer, uint32_t length,
+                        const char* tag);
 };
 
 }  // namespace vantrel

@@ -25,7 +25,12 @@ HRESULT Parse(const uint8_t* bytes, size_t size, char out[kNameBytes]) {
   if (!bytes || size < kRecordBytes) return E_NOTIMPL;
   if (std::memcmp(bytes, kMagic, kMagicBytes) != 0) return E_UNEXPECTED;
   const uint8_t* name = bytes + kMagicBytes;
-  if (name[0] == 0) return 1;
+  // An empty name still answers S_FALSE, but leaves a terminated empty
+  // text: a host that prints the buffer would read whatever it held.
+  if (name[0] == 0) {
+    out[0] = 0;
+    return 1;
+  }
   // A record written by someone else may fill all 64 bytes: the copy keeps
   // the last byte for the terminator.
   std::memcpy(out, name, kMaxNameChars);

@@ -119,7 +119,8 @@ TEST_F(Queues, FlushCountsTheWaitingFrames) {
 }
 
 // The pipeline thread waits while the host holds every back buffer and goes
-// on when a pull gives one back; a stop wakes it with nothing.
+// on when a pull gives one back; a still request or a stop wakes it with
+// nothing.
 TEST_F(Queues, PipelineWaitsForAPullAndLeavesAtStop) {
   q.Create(1, 1000, false);
   q.PushUsed(Filled(1), false);
@@ -141,6 +142,17 @@ TEST_F(Queues, PipelineWaitsForAPullAndLeavesAtStop) {
   EXPECT_GE(waits, 1u);
   EXPECT_EQ(pulled.data, got.data);
 
+  // A still request waiting makes a live frame give way, before or during
+  // the wait.
+  std::atomic<bool> snap{true};
+  EXPECT_FALSE(q.PopFree(&got, run, nullptr, &snap));
+  snap = false;
+  std::thread yielded([&] { EXPECT_FALSE(q.PopFree(&got, run, nullptr, &snap)); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  snap = true;
+  q.Wake();
+  yielded.join();
+
   std::thread stopped([&] { EXPECT_FALSE(q.PopFree(&got, run, nullptr)); });
   std::this_thread::sleep_for(std::chrono::milliseconds(10));
   run = 0;
@@ -153,12 +165,12 @@ TEST(MaxFrameBytes, LargerOrientationWithRowsPaddedToFourBytes) {
   const struct {
     uint32_t w, h, mode, expected;
   } cases[] = {
-      {3, 2, 0, 24},            // RGB24: 9-byte rows pad to 12
-      {640, 480, 3, 307200},    // grey 8-bit, no padding
-      {5, 5, 2, 100},           // RGB32
-      {2, 3, 4, 16},            // grey 16-bit: the turned frame is larger
-      {2, 3, 3, 12},            // grey 8-bit: 2-byte rows pad to 4
-      {1, 1, 6, 0},             // no such output format
+      {3, 2, 0, 24},          // RGB24: 9-byte rows pad to 12
+      {640, 480, 3, 307200},  // grey 8-bit, no padding
+      {5, 5, 2, 100},         // RGB32
+      {2, 3, 4, 16},          // grey 16-bit: the turned frame is larger
+      {2, 3, 3, 12},          // grey 8-bit: 2-byte rows pad to 4
+      {1, 1, 6, 0},           // no such output format
   };
   for (const auto& t : cases)
     EXPECT_EQ(t.expected, maxFrameBytes(t.w, t.h, t.mode)) << t.w << "x" << t.h << " mode " << t.mode;

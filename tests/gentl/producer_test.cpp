@@ -6,15 +6,16 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "base/model_flags.h"
 #include "base/trace.h"
 #include "gentl/genicam_xml.h"
 #include "gentl/producer.h"
-#include "host/module_path.h"
 #include "gentl/stored_zip.h"
+#include "host/module_path.h"
 #include "sim_producer.h"
 
 using namespace vantrel;
@@ -30,8 +31,7 @@ constexpr uint32_t kNoPolls = 3600 * 1000;  // tests poll themselves
 struct Started {
   std::atomic<int> hotplugs{0};
   CtiMngr mngr;
-  explicit Started(std::vector<std::string> paths)
-      : mngr([this] { ++hotplugs; }, std::move(paths), kNoPolls) {
+  explicit Started(std::vector<std::string> paths) : mngr([this] { ++hotplugs; }, std::move(paths), kNoPolls) {
     mngr.waitStarted();
   }
   std::vector<NxCamDevice> list() {
@@ -89,6 +89,29 @@ TEST_F(GentlProducer, ListsTheCamerasOfTheProducerAndFollowsUnplugging) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(Narrow(list[0].id), "^0^SimCam1");
   EXPECT_EQ(s.hotplugs, 2);
+}
+
+// The hot-plug function is the host's code: it may poll or enumerate from
+// another thread and wait for it, which must not wait on the poll that called.
+TEST_F(GentlProducer, TheHotplugFunctionRunsOutsideThePoll) {
+  SimProducer sim;
+  std::future<void> nested;
+  std::atomic<bool> nestedFinished{false};
+  CtiMngr* self = nullptr;
+  CtiMngr mngr(
+      [&] {
+        if (nested.valid()) return;
+        nested = std::async(std::launch::async, [&] { self->pollOnce(); });
+        // Only a poll still holding its lock makes this wait run out.
+        nestedFinished = nested.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+      },
+      {sim.path()}, kNoPolls);
+  self = &mngr;
+  mngr.waitStarted();
+  mngr.pollOnce();
+  ASSERT_TRUE(nested.valid()) << "the first poll finds the cameras";
+  nested.wait();
+  EXPECT_TRUE(nestedFinished);
 }
 
 TEST_F(GentlProducer, AnInterfaceWithAnOpenCameraKeepsItsDevices) {
@@ -319,14 +342,14 @@ TEST_F(GentlProducer, GrabberStepsByProducerKind) {
   constexpr uint32_t kInterface = 2, kGenCp = 2;
   struct Row {
     const char* file;
-    bool grabberMap;     // with the grabber's PixelFormat (the grabber map of ITK producers)
-    bool clGrabberMap;   // built, with the Camera Link names
+    bool grabberMap;    // with the grabber's PixelFormat (the grabber map of ITK producers)
+    bool clGrabberMap;  // built, with the Camera Link names
     bool linkGenCp;
   } rows[] = {
       // file                    grabber  cl     GenCP
-      {"MvFGProducerCXP.cti",    false,   false, false},
-      {"ItkSimGrabber.cti",      true,    false, false},
-      {"cameralink_gentl.cti",   false,   true,  true},
+      {"MvFGProducerCXP.cti", false, false, false},
+      {"ItkSimGrabber.cti", true, false, false},
+      {"cameralink_gentl.cti", false, true, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <type_traits>
 #include <vector>
 
+#include "base/trace.h"
 #include "device/caps.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
+#include "support/debug_capture.h"
 
 namespace vantrel {
 namespace {
@@ -41,10 +45,10 @@ TEST(IdPoll, EndsAtTheFirstLimitAndKeepsTheLastValue) {
     int reads;
     uint32_t slept;
   } cases[] = {
-      {{0x307A, 30, 0, 50, 0}, 0, false, 30, 1500},    // count only, pause before each read
+      {{0x307A, 30, 0, 50, 0}, 0, false, 30, 1500},  // count only, pause before each read
       {{0x307A, 30, 0, 50, 0}, 3, true, 3, 150},
-      {{0x5700, 5, 0, 0, 20}, 0, false, 5, 80},        // pause after a miss, not after the last
-      {{0x4242, 0, 2000, 100, 0}, 0, false, 20, 2000},  // time only: 2 s of 100 ms reads
+      {{0x5700, 5, 0, 0, 20}, 0, false, 5, 80},          // pause after a miss, not after the last
+      {{0x4242, 0, 2000, 100, 0}, 0, false, 20, 2000},   // time only: 2 s of 100 ms reads
       {{0x4242, 30, 2000, 100, 0}, 0, false, 20, 2000},  // time comes first
       {{0x4242, 0, 0, 0, 0}, 0, false, 1, 0},
   };
@@ -54,8 +58,7 @@ TEST(IdPoll, EndsAtTheFirstLimitAndKeepsTheLastValue) {
     int reads = 0;
     uint16_t last = 0xFFFF;
     const bool found = PollForId(
-        c.poll, [&](uint16_t* v) { *v = ++reads == c.answerAt ? c.poll.id : static_cast<uint16_t>(reads); },
-        &last);
+        c.poll, [&](uint16_t* v) { *v = ++reads == c.answerAt ? c.poll.id : static_cast<uint16_t>(reads); }, &last);
     EXPECT_EQ(c.found, found);
     EXPECT_EQ(c.reads, reads);
     EXPECT_EQ(c.found ? c.poll.id : static_cast<uint16_t>(reads), last);
@@ -82,8 +85,8 @@ TEST(ExposureClock, EachRuleAtEachResolutionAndSampling) {
     bool skip;
     double mhz;
   } cases[] = {
-      {kPixel, 0, false, 56.95},  {kPixel, 1, true, 56.95},       {kBinned, 0, true, 56.95},
-      {kBinned, 1, true, 28.475}, {kBinned, 1, false, 14.2375},   {kBinned, 3, false, 14.2375},
+      {kPixel, 0, false, 56.95},    {kPixel, 1, true, 56.95},     {kBinned, 0, true, 56.95},
+      {kBinned, 1, true, 28.475},   {kBinned, 1, false, 14.2375}, {kBinned, 3, false, 14.2375},
       {kNoDivisor, 1, true, 56.95},  // a missing divisor keeps the pixel clock
   };
   for (const auto& c : cases) {
@@ -117,15 +120,15 @@ TEST(CapsRule, TheCamRuleThenTheBoards) {
 
 TEST(ExposureLines, OutOfRangeGivesZero) {
   EXPECT_EQ(63u, ExposureLines(1000, 27.0, 432));
-  EXPECT_EQ(0u, ExposureLines(1000, 27.0, 0));   // no line length
-  EXPECT_EQ(0u, ExposureLines(1000, 27.0, -5));  // nonsense line length
+  EXPECT_EQ(0u, ExposureLines(1000, 27.0, 0));           // no line length
+  EXPECT_EQ(0u, ExposureLines(1000, 27.0, -5));          // nonsense line length
   EXPECT_EQ(0u, ExposureLines(0xFFFFFFFFu, 1000.0, 1));  // beyond 32 bits
 }
 
 TEST(GainCode, ZeroGainSaturatesInsteadOfOverflowing) {
   EXPECT_EQ(0u, GainCode(100, kGainSteps01dB));
   EXPECT_EQ(static_cast<uint16_t>(-60), GainCode(50, kGainSteps01dB));  // -6 dB
-  EXPECT_EQ(0u, GainCode(0, kGainSteps03dB));  // the lowest code, kept to 16 bits
+  EXPECT_EQ(0u, GainCode(0, kGainSteps03dB));                           // the lowest code, kept to 16 bits
 }
 
 // A row names the sensor register it reaches: the bridge's page and offset,
@@ -156,6 +159,31 @@ TEST(RegisterRows, BridgeAndWideRows) {
   EXPECT_EQ(0x03, list.data()[2].value);
 }
 
+// A list's room is its parts' when not given, a list given less room than
+// its rows does not compile, and a row added past the room at run time is
+// refused where everyone sees it.
+TEST(RegisterRows, ListsHoldTheirRowsOrSaySo) {
+  const RowList deduced(RegRow{0x3001, 1}, Wide(0x3014, 0xFFC4, 2, 0x03), RegRow{0x3001, 0});
+  static_assert(std::is_same_v<decltype(deduced), const RowList<6>>, "room for the widest Wide()");
+  EXPECT_EQ(4, deduced.size());
+  static_assert(std::is_constructible_v<RowList<3>, RegRow, RegRow, RegRow>);
+  static_assert(!std::is_constructible_v<RowList<2>, RegRow, RegRow, RegRow>, "three rows in room for two");
+  static_assert(!std::is_constructible_v<RowList<1>, RegRow, WideRows>, "a Wide() has a row at least");
+  constexpr RowList<2> full(RegRow{0x10, 1}, RegRow{0x11, 2});
+  static_assert(full.size() == 2 && !full.overflowed());
+
+  const uint32_t flags = LogFlags();
+  UpdateLogFlags(kLevelBits, kLogError);
+  test::DebugCapture capture;
+  RowList<2> list(RegRow{0x3001, 1});
+  list.Add(Wide(0x3020, 0x3ABCD, 3));
+  UpdateLogFlags(~0u, flags);
+  EXPECT_EQ(2, list.size());
+  EXPECT_EQ(0x3020, list.data()[1].reg);
+  EXPECT_TRUE(list.overflowed());
+  EXPECT_EQ(capture.messages(), std::vector<std::string>(2, "RowList: row past its room of 2, refused"));
+}
+
 // Each end policy over one failing write; unknown rows are never sent and
 // pauses sleep on the device clock.
 TEST(RegisterRows, EndPoliciesUnknownRowsAndPauses) {
@@ -175,11 +203,11 @@ TEST(RegisterRows, EndPoliciesUnknownRowsAndPauses) {
     SCOPED_TRACE(static_cast<int>(c.end));
     g_slept = 0;
     std::vector<uint16_t> written;
-    const HRESULT hr = RunProgramWith(Program(ProgramTarget::kBoard, c.end, kRows),
-                                      [&](ProgramTarget, uint16_t reg, uint16_t) {
-                                        written.push_back(reg);
-                                        return reg == kFailing ? E_FAIL : S_OK;
-                                      });
+    const HRESULT hr =
+        RunProgramWith(Program(ProgramTarget::kBoard, c.end, kRows), [&](ProgramTarget, uint16_t reg, uint16_t) {
+          written.push_back(reg);
+          return reg == kFailing ? E_FAIL : S_OK;
+        });
     EXPECT_EQ(c.result, hr);
     EXPECT_EQ(c.written, written);
     EXPECT_EQ(20u, g_slept);

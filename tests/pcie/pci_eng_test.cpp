@@ -41,10 +41,11 @@ class Buffers {
     free_.pop_back();
     return b;
   }
-  void Done(FrontBuffer* b, bool any) {
+  void Done(FrontBuffer* b, uint32_t bytes) {
     std::lock_guard<std::mutex> lock(mutex_);
-    numbers_.push_back(any ? uint32_t{b->data[0]} | b->data[1] << 8 | b->data[2] << 16 | uint32_t{b->data[3]} << 24
-                           : UINT32_MAX);
+    sizes_.push_back(bytes);
+    numbers_.push_back(bytes ? uint32_t{b->data[0]} | b->data[1] << 8 | b->data[2] << 16 | uint32_t{b->data[3]} << 24
+                             : UINT32_MAX);
     free_.push_back(b);
     arrived_.notify_all();
   }
@@ -56,11 +57,15 @@ class Buffers {
     std::lock_guard<std::mutex> lock(mutex_);
     return numbers_;
   }
+  std::vector<uint32_t> sizes() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sizes_;
+  }
   PciEng::BufferProvider provider() {
     return [this](FrontBuffer* b) { return Take(b); };
   }
   PciEng::FrameDone done() {
-    return [this](FrontBuffer* b, bool any) { Done(b, any); };
+    return [this](FrontBuffer* b, uint32_t bytes) { Done(b, bytes); };
   }
 
  private:
@@ -70,6 +75,7 @@ class Buffers {
   std::mutex mutex_;
   std::condition_variable arrived_;
   std::vector<uint32_t> numbers_;
+  std::vector<uint32_t> sizes_;  // the bytes each read brought
 };
 
 class PcieStream : public ::testing::Test, public BoardTest {
@@ -92,13 +98,16 @@ TEST_F(PcieStream, AThousandFramesArriveInOrderAndWhole) {
     ASSERT_GE(engine->result(), 0);
     board_->QueueFrames(1000, 4096);
     ASSERT_TRUE(buffers.WaitFor(1000));
-    board_->QueueFrames(1, 0);  // a read of no bytes comes back marked empty
-    ASSERT_TRUE(buffers.WaitFor(1001));
+    board_->QueueFrames(1, 0);    // a read of no bytes comes back marked empty
+    board_->QueueFrames(1, 100);  // a short read tells its length
+    ASSERT_TRUE(buffers.WaitFor(1002));
   }  // the loop now waits in a read the board never completes: the stop ends it
   const std::vector<uint32_t> numbers = buffers.numbers();
-  ASSERT_EQ(numbers.size(), 1001u);
+  ASSERT_EQ(numbers.size(), 1002u);
   for (uint32_t i = 0; i < 1000; ++i) ASSERT_EQ(numbers[i], i);
   EXPECT_EQ(numbers[1000], UINT32_MAX);
+  EXPECT_EQ(buffers.sizes()[999], 4096u);
+  EXPECT_EQ(buffers.sizes()[1001], 100u);
   EXPECT_EQ(CommandBytes(), (std::vector<uint8_t>{kStreamStart, kStreamStop})) << "no description: no mode command";
 }
 
@@ -119,8 +128,8 @@ TEST_F(PcieStream, AStopFromInsideTheFrameCallbackDoesNotWaitForItself) {
   std::condition_variable stopped;
   std::shared_ptr<PciEng> engine;
   bool done = false;
-  auto stopOnFirst = [&](FrontBuffer* b, bool any) {
-    buffers.Done(b, any);
+  auto stopOnFirst = [&](FrontBuffer* b, uint32_t bytes) {
+    buffers.Done(b, bytes);
     std::shared_ptr<PciEng> last;
     std::lock_guard<std::mutex> lock(mutex);
     last = std::move(engine);

@@ -91,9 +91,9 @@ class PcieLibrary : public ::testing::Test {
     const uint8_t width[4] = {kWidth, 0, 0, 0}, height[2] = {0, kHeight};
     poke(board_, 0x100, width, 4);
     poke(board_, 0x104, height, 2);
-    const std::string zip = Zipped("camera.xml", Description(
-        "    <Enumeration Name=\"ClConfiguration\"><Address>0x0404</Address>\n"
-        "      <EnumEntry Name=\"Base\"><Value>1</Value></EnumEntry></Enumeration>\n"));
+    const std::string zip = Zipped(
+        "camera.xml", Description("    <Enumeration Name=\"ClConfiguration\"><Address>0x0404</Address>\n"
+                                  "      <EnumEntry Name=\"Base\"><Value>1</Value></EnumEntry></Enumeration>\n"));
     lib_.Sim<decltype(vsim_pcie_description)>("vsim_pcie_description")(board_, kManifest, kFile, zip.data(),
                                                                        static_cast<uint32_t>(zip.size()));
   }
@@ -168,8 +168,10 @@ TEST_F(PcieLibrary, ListsOpensSetsStreamsAThousandFramesAndCloses) {
     std::vector<uint8_t> bytes;
   };
   const Setting settings[] = {
-      {"gain, big-endian", [&] { return lib_.Bind<HRESULT(HNerilux, uint16_t)>("Nerilux_put_ExpoAGain")(h, 300); },
-       0x214, {0x01, 0x2C}},
+      {"gain, big-endian",
+       [&] { return lib_.Bind<HRESULT(HNerilux, uint16_t)>("Nerilux_put_ExpoAGain")(h, 300); },
+       0x214,
+       {0x01, 0x2C}},
       {"low noise", [&] { return option(h, NX_OPTION_LOW_NOISE, 1); }, 0x33C, {0x01}},
       {"TEC on", [&] { return option(h, NX_OPTION_TEC, 1); }, 0x318, {0x01, 0x00, 0x00, 0x00}},
       {"TEC target", [&] { return option(h, NX_OPTION_TECTARGET, -50); }, 0x31C, {0xCE, 0xFF, 0xFF, 0xFF}},
@@ -179,21 +181,29 @@ TEST_F(PcieLibrary, ListsOpensSetsStreamsAThousandFramesAndCloses) {
     EXPECT_EQ(Peek(s.address, static_cast<uint32_t>(s.bytes.size())), s.bytes) << s.what;
   }
 
-  lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames")(board_, 1000, kWidth * kHeight);
+  auto queue = lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames");
+  queue(board_, 1000, kWidth * kHeight);
   ASSERT_TRUE(host.Wait([&] { return host.numbers.size() >= 1000; }));
   EXPECT_EQ(ModeBits(), 8);
+  // A read that ends early would carry the last frame's bytes at its end:
+  // frame 1000 is dropped, frame 1001 comes.
+  queue(board_, 1, kWidth * kHeight - 1);
+  queue(board_, 1, kWidth * kHeight);
+  ASSERT_TRUE(host.Wait([&] { return host.numbers.size() >= 1001; }));
 
   // A deeper format while streaming: the stream restarts with camera and board agreeing.
   ASSERT_GE(option(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), 0);
   EXPECT_EQ(Peek(0x21C, 4), (std::vector<uint8_t>{0x11, 0x00, 0x10, 0x01})) << "BayerRG12";
   EXPECT_EQ(ModeBits(), 12);
-  lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames")(board_, 5, kWidth * kHeight * 2);
-  ASSERT_TRUE(host.Wait([&] { return host.numbers.size() >= 1005; }));
+  queue(board_, 1, kWidth * kHeight);  // an 8-bit frame's bytes are half a 12-bit frame
+  queue(board_, 5, kWidth * kHeight * 2);
+  ASSERT_TRUE(host.Wait([&] { return host.numbers.size() >= 1006; }));
   EXPECT_EQ(lib_.Bind<HRESULT(HNerilux)>("Nerilux_Stop")(h), S_OK);
   {
     std::lock_guard<std::mutex> lock(host.mutex);
-    ASSERT_EQ(host.numbers.size(), 1005u);
-    for (uint32_t i = 0; i < 1005; ++i) ASSERT_EQ(host.numbers[i], i) << "lost or out of order";
+    ASSERT_EQ(host.numbers.size(), 1006u);
+    for (uint32_t i = 0; i < 1006; ++i)
+      ASSERT_EQ(host.numbers[i], i < 1000 ? i : i < 1001 ? 1001 : i + 2) << "lost, out of order or short";
     EXPECT_FALSE(host.badSize);
   }
   const std::vector<uint8_t> commands = CommandBytes();

@@ -129,6 +129,25 @@ TEST(UsbFrames, RegisterWritesFromAnotherThreadDoNotDisturbFrames) {
   EXPECT_EQ(0u, s.cam.badBlocks);
 }
 
+// A block that comes short restarts the frame with the reads still in
+// flight as its first blocks (four requests, five blocks a frame: the order
+// of the reads wraps), until the blocks line up with a frame again; the
+// frames after it arrive whole.
+TEST(UsbFrames, AShortBlockRestartsTheFrameUntilItsBlocksLineUp) {
+  Streaming s(0x132A, 1024, 1024);
+  ASSERT_EQ(0, s.cam.bOpenUSB(true, false));
+  ASSERT_TRUE(vsim_fault(s.device.id, VSIM_FAULT_BLOCK_LENGTH, 1, 100));
+  EXPECT_EQ(1, s.Grab());
+  EXPECT_GE(s.cam.badBlocks, 1u);
+  EXPECT_EQ(s.cam.badBlocks, s.cam.blockRetries) << "every bad block restarted the frame";
+  EXPECT_EQ(0u, s.cam.readsGivenUp);
+  for (uint32_t n = 0; n < 3; ++n) {
+    ASSERT_EQ(1, s.Grab());
+    EXPECT_TRUE(s.frame == s.Expected(n)) << "frame " << n << " differs";
+  }
+  EXPECT_EQ(0u, vsim_pending_reads(s.device.id));
+}
+
 TEST(UsbFrames, DeviceRemovedWhileReadingIsSeenAsGone) {
   const struct {
     const char* what;

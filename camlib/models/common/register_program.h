@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "host/clock.h"
 #include "host/types.h"
@@ -39,23 +40,50 @@ constexpr WideRows Wide(uint16_t reg, uint32_t value, uint8_t bytes, uint16_t to
   return w;
 }
 
+// How many rows a part of a RowList adds: `least` known when the list is
+// compiled, `most` its room (a Wide() spans 1 to 4 registers).
+template <typename Part>
+struct PartRows;
+template <>
+struct PartRows<RegRow> {
+  static constexpr size_t least = 1, most = 1;
+};
+template <>
+struct PartRows<WideRows> {
+  static constexpr size_t least = 1, most = 4;
+};
+
+// Traces a row that found no room; never in a constant expression, so a
+// list built at compile time that overflows does not compile.
+void RowListOverflow(size_t room);
+
 // Rows put together at run time (values that depend on the state), at most
-// N of them; rows beyond N are dropped.
+// N of them. A list built from its parts takes N from them when none is
+// given (`const RowList rows(Bridge(a, 1), Wide(b, v, 2));`) and refuses to
+// compile with a smaller N; a row added past N is refused, traced and
+// marks the list overflowed.
 template <size_t N>
 class RowList {
  public:
-  template <typename... Parts>
+  template <typename... Parts, std::enable_if_t<(PartRows<Parts>::least + ... + size_t{0}) <= N, int> = 0>
   constexpr explicit RowList(const Parts&... parts) {
     (Add(parts), ...);
   }
   constexpr void Add(const RegRow& row) {
-    if (count_ < N) rows_[count_++] = row;
+    if (count_ < N) {
+      rows_[count_++] = row;
+      return;
+    }
+    overflowed_ = true;
+    RowListOverflow(N);
   }
   constexpr void Add(const WideRows& wide) {
     for (uint8_t i = 0; i < wide.count; ++i) Add(wide.row[i]);
   }
   constexpr const RegRow* data() const { return rows_; }
   constexpr uint16_t size() const { return count_; }
+  // A row was refused: the list is not the program it was meant to be.
+  constexpr bool overflowed() const { return overflowed_; }
   constexpr RegRow* begin() { return rows_; }
   constexpr RegRow* end() { return rows_ + count_; }
   constexpr const RegRow* begin() const { return rows_; }
@@ -64,7 +92,10 @@ class RowList {
  private:
   RegRow rows_[N]{};
   uint16_t count_ = 0;
+  bool overflowed_ = false;
 };
+template <typename... Parts>
+RowList(const Parts&...) -> RowList<(PartRows<Parts>::most + ... + size_t{0})>;
 
 enum class ProgramTarget : uint8_t {
   kBoard,   // the board's registers (CCmos::bWriteFPGA, request 0x0D)
