@@ -1,9 +1,8 @@
 // AVX-512 body of the fused 8-bit colour pass, for processors with VBMI:
 // sixteen pixels per step, each held as one 32-bit lane with samples 0, 1, 2
 // in its low three bytes, as in the AVX2 body and with its arithmetic lane
-// for lane. The last tables run as byte permutes on those lanes (a 256-entry
-// table is two two-register permutes, indices 0..127 and 128..255, and a
-// select by the index's top bit), and one more permute packs the pixels.
+// for lane. The last tables run as byte permutes on those lanes, and one
+// more permute packs the pixels.
 // GCC 12's AVX-512 intrinsics start some results from an undefined vector,
 // which its flow analysis then reports as maybe used uninitialised.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -12,6 +11,7 @@
 #include <immintrin.h>
 
 #include "pipeline/kernels/colour_fused.h"
+#include "pipeline/kernels/permute_table.h"
 
 #define VT_VBMI __attribute__((target("avx512f,avx512bw,avx512dq,avx512vbmi")))
 
@@ -144,22 +144,10 @@ VT_VBMI inline __m512i MatrixRow(const int32_t* c, __m512i r, __m512i g, __m512i
   return _mm512_min_epi32(_mm512_max_epi32(_mm512_srai_epi32(s, 14), _mm512_setzero_si512()), I(255));
 }
 
-struct Table {
-  __m512i quarter[4];
-};
-
-VT_VBMI inline Table LoadTable(const uint8_t* t) {
-  Table r;
-  for (int q = 0; q < 4; ++q) r.quarter[q] = _mm512_loadu_si512(t + 64 * q);
-  return r;
-}
-
 // Byte c of every lane of `v` through table t, into `acc`.
-VT_VBMI inline __m512i Through(__m512i acc, __m512i v, __mmask64 top, unsigned c, const Table& t) {
-  const __m512i low = _mm512_permutex2var_epi8(t.quarter[0], v, t.quarter[1]);
-  const __m512i high = _mm512_permutex2var_epi8(t.quarter[2], v, t.quarter[3]);
-  acc = _mm512_mask_mov_epi8(acc, kLaneByte[c] & ~top, low);
-  return _mm512_mask_mov_epi8(acc, kLaneByte[c] & top, high);
+VT_VBMI inline __m512i Through(__m512i acc, __m512i v, __mmask64 top, unsigned c, const PermuteTable& t) {
+  acc = _mm512_mask_mov_epi8(acc, kLaneByte[c] & ~top, LowHalf(t, v));
+  return _mm512_mask_mov_epi8(acc, kLaneByte[c] & top, HighHalf(t, v));
 }
 
 // Sixteen scalar loads: faster than a gather on processors whose gathers
@@ -175,8 +163,8 @@ VT_VBMI inline __m512 Gains(const float* gain, const int32_t* d) {
 template <unsigned Spp>
 VT_VBMI size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
   const uint8_t* post = f.post.data();
-  const Table t[3] = {LoadTable(f.bgr ? post + 512 : post), LoadTable(post + 256),
-                      LoadTable(f.bgr ? post : post + 512)};
+  const PermuteTable t[3] = {LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
+                             LoadPermuteTable(f.bgr ? post : post + 512)};
   const Shuffles s = MakeShuffles<Spp>();
   size_t x = 0;
   for (; x + 16 <= pixels; x += 16) {
