@@ -20,10 +20,14 @@ template <typename T>
 void RunMethod(int method, const BayerFrame<T>& f, const RowBands& bands = {}) {
   AhdBuffers<T> work;
   switch (method) {
-    case 0: return DemosaicBilinear(f, bands);
-    case 1: return DemosaicVng(f, bands);
-    case 2: return DemosaicPpg(f, bands);
-    default: return DemosaicAhd(f, work, bands);
+    case 0:
+      return DemosaicBilinear(f, bands);
+    case 1:
+      return DemosaicVng(f, bands);
+    case 2:
+      return DemosaicPpg(f, bands);
+    default:
+      return DemosaicAhd(f, work, bands);
   }
 }
 
@@ -32,10 +36,14 @@ template <typename T>
 void RunMethodAt(int method, SimdLevel level, const BayerFrame<T>& f, const RowBands& bands = {}) {
   AhdBuffers<T> work;
   switch (method) {
-    case 0: return DemosaicBilinearAt(level, f, bands);
-    case 1: return DemosaicVngAt(level, f, bands);
-    case 2: return DemosaicPpgAt(level, f, bands);
-    default: return DemosaicAhdAt(level, f, work, bands);
+    case 0:
+      return DemosaicBilinearAt(level, f, bands);
+    case 1:
+      return DemosaicVngAt(level, f, bands);
+    case 2:
+      return DemosaicPpgAt(level, f, bands);
+    default:
+      return DemosaicAhdAt(level, f, work, bands);
   }
 }
 
@@ -170,7 +178,7 @@ TEST(Demosaic, VectorAndBandedPathsEqualThePlainOne) {
   ExpectFastPathsMatch<uint16_t>(12);
 }
 
-// Frame sizes around the vector steps (16 and 8 pixels for bilinear, chunks
+// Frame sizes around the vector steps (64, 16 and 8 pixels for bilinear, chunks
 // of 64 columns for VNG) and samples at the extremes: 16-bit raw samples
 // above the bit depth, and frames of only 0 and the largest sample, whose
 // gradients and sums are the largest the kernels meet.
@@ -204,11 +212,11 @@ void ExpectEdgeCaseMatches(const EdgeCase& c) {
 
 TEST(Demosaic, VectorPathsEqualThePlainOneAtEdgeSizesAndSamples) {
   static const EdgeCase k8[] = {
-      {5, 5, 8, 255, false},   {20, 6, 8, 255, false},  {21, 7, 8, 255, true},
-      {69, 9, 8, 255, true},   {70, 8, 8, 255, false},  {134, 10, 8, 255, true},
+      {5, 5, 8, 255, false}, {20, 6, 8, 255, false}, {21, 7, 8, 255, true},   {68, 6, 8, 255, false},
+      {69, 9, 8, 255, true}, {70, 8, 8, 255, false}, {134, 10, 8, 255, true},
   };
   static const EdgeCase k16[] = {
-      {19, 7, 12, 65535, false}, {69, 9, 12, 65535, true}, {70, 6, 16, 65535, true},
+      {19, 7, 12, 65535, false},  {69, 9, 12, 65535, true}, {70, 6, 16, 65535, true},
       {133, 8, 16, 65535, false}, {134, 9, 10, 1023, true},
   };
   for (const EdgeCase& c : k8) ExpectEdgeCaseMatches<uint8_t>(c);
@@ -253,8 +261,10 @@ void ExpectPhotoMatches(const test::Photo& photo, uint8_t pattern, uint8_t bits,
 TEST(Demosaic, FastFormsEqualThePlainOneOnPhotographs) {
   const int read = test::ForEachPhoto([](size_t i, const test::Photo& photo) {
     const uint8_t pattern = uint8_t(i & 3);
-    if (i % 2) ExpectPhotoMatches<uint16_t>(photo, pattern, 12, 4);
-    else ExpectPhotoMatches<uint8_t>(photo, pattern, 8, 3);
+    if (i % 2)
+      ExpectPhotoMatches<uint16_t>(photo, pattern, 12, 4);
+    else
+      ExpectPhotoMatches<uint8_t>(photo, pattern, 8, 3);
   });
   if (read == 0) GTEST_SKIP() << "scikit-image's pictures are not installed";
 }

@@ -1,7 +1,6 @@
 #include "pipeline/core/stages.h"
 
 #include "pipeline/core/convert.h"
-#include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/simd.h"
 #include "pipeline/kernels/vec.h"
 #include "pipeline/kernels/vignet_vec.h"

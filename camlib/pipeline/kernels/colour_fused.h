@@ -61,7 +61,6 @@ namespace vec {
 // Pixels done from the row's start; the caller finishes the row.
 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
 // The AVX-512 VBMI body, sixteen pixels a step; only when HasBytePermute().
-bool HasBytePermute();
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
                          uint32_t max);

@@ -151,8 +151,8 @@ VT_SHUF __m128i Pick(__m128i rbMask, __m128i rb, __m128i g) {
 // above, c = own row, d = row below; l/0/r = one column left, same, right):
 // channels 0..2 in out[0..2].
 template <bool Wide>
-VT_SHUF void Bilinear8(__m128i ul, __m128i u0, __m128i ur, __m128i cl, __m128i c0, __m128i cr, __m128i dl,
-                       __m128i d0, __m128i dr, __m128i rbMask, uint8_t k, __m128i out[3]) {
+VT_SHUF void Bilinear8(__m128i ul, __m128i u0, __m128i ur, __m128i cl, __m128i c0, __m128i cr, __m128i dl, __m128i d0,
+                       __m128i dr, __m128i rbMask, uint8_t k, __m128i out[3]) {
   const __m128i hpair = Mean2<Wide>(cl, cr), vpair = Mean2<Wide>(u0, d0);
   const __m128i cross = Mean4<Wide>(u0, d0, cl, cr), diag = Mean4<Wide>(ul, ur, dl, dr);
   out[k] = Pick(rbMask, c0, hpair);
@@ -201,8 +201,7 @@ VT_SHUF void Merge4(__m128i* o, __m128i fresh, __m128i keep3) {
 template <typename T>
 VT_SHUF void Store4(const __m128i ch[3], __m128i* o) {
   constexpr bool kByte = sizeof(T) == 1;
-  const __m128i keep3 =
-      kByte ? _mm_set1_epi32(int32_t(0xFF000000u)) : _mm_set1_epi64x(int64_t(0xFFFF000000000000ull));
+  const __m128i keep3 = kByte ? _mm_set1_epi32(int32_t(0xFF000000u)) : _mm_set1_epi64x(int64_t(0xFFFF000000000000ull));
   const __m128i pairs[2] = {kByte ? _mm_unpacklo_epi8(ch[0], ch[1]) : _mm_unpacklo_epi16(ch[0], ch[1]),
                             kByte ? _mm_unpackhi_epi8(ch[0], ch[1]) : _mm_unpackhi_epi16(ch[0], ch[1])};
   const __m128i third[2] = {kByte ? _mm_unpacklo_epi8(ch[2], ch[2]) : _mm_unpacklo_epi16(ch[2], ch[2]),
@@ -238,8 +237,7 @@ VT_SHUF size_t RowBodyShuffle(const BilinearRow<T>& r, int x0, int x1) {
     __m128i ch[kHalves][3];
     for (int h = 0; h < kHalves; ++h)
       Bilinear8<Wide>(LoadWide(u - 1, h), LoadWide(u, h), LoadWide(u + 1, h), LoadWide(c - 1, h), LoadWide(c, h),
-                      LoadWide(c + 1, h), LoadWide(d - 1, h), LoadWide(d, h), LoadWide(d + 1, h), rbMask, r.k,
-                      ch[h]);
+                      LoadWide(c + 1, h), LoadWide(d - 1, h), LoadWide(d, h), LoadWide(d + 1, h), rbMask, r.k, ch[h]);
     __m128i packed[3];
     for (int i = 0; i < 3; ++i) packed[i] = kHalves == 2 ? _mm_packus_epi16(ch[0][i], ch[kHalves - 1][i]) : ch[0][i];
     __m128i* o = reinterpret_cast<__m128i*>(r.out + size_t(x) * r.channels);
@@ -263,14 +261,100 @@ __attribute__((target("avx2"))) size_t RowBodyShuffleAvx2(const BilinearRow<T>& 
 
 #undef VT_SHUF
 
+#define VT_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+// Byte indices that interleave three 64-byte channel vectors into three
+// vectors of packed 3-sample pixels: vector v takes channels 0 and 1 by one
+// two-register permute (indices 64 on are channel 1), then channel 2 by a
+// masked one.
+struct Interleave64 {
+  alignas(64) uint8_t pair[3][64], third[3][64];
+  uint64_t thirdMask[3];
+};
+
+constexpr Interleave64 MakeInterleave64() {
+  Interleave64 t{};
+  for (int v = 0; v < 3; ++v)
+    for (int b = 0; b < 64; ++b) {
+      const int g = 64 * v + b, pixel = g / 3, c = g % 3;
+      t.pair[v][b] = uint8_t(c == 1 ? 64 + pixel : pixel);
+      t.third[v][b] = uint8_t(pixel);
+      if (c == 2) t.thirdMask[v] |= uint64_t{1} << b;
+    }
+  return t;
+}
+
+constexpr Interleave64 kInterleave64 = MakeInterleave64();
+
+// 64 pixels of 8-bit samples per step into 3-sample pixels: the
+// SSSE3 body's means in 16-bit lanes of 512-bit vectors, the channels
+// interleaved by byte permutes.
+VT_VBMI size_t RowBody8Vbmi(const BilinearRow<uint8_t>& r, int x0, int x1) {
+  const __mmask32 rb = r.q ? 0xAAAAAAAAu : 0x55555555u;
+  const uint8_t k = r.k;
+  __m512i pair[3], third[3];
+  for (int v = 0; v < 3; ++v) {
+    pair[v] = _mm512_load_si512(kInterleave64.pair[v]);
+    third[v] = _mm512_load_si512(kInterleave64.third[v]);
+  }
+  const __m512i zero = _mm512_setzero_si512();
+  int x = x0;
+  for (; x + 64 <= x1; x += 64) {
+    const uint8_t *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
+    const __m512i in[9] = {_mm512_loadu_si512(u - 1), _mm512_loadu_si512(u), _mm512_loadu_si512(u + 1),
+                           _mm512_loadu_si512(c - 1), _mm512_loadu_si512(c), _mm512_loadu_si512(c + 1),
+                           _mm512_loadu_si512(d - 1), _mm512_loadu_si512(d), _mm512_loadu_si512(d + 1)};
+    __m512i ch[2][3];
+    for (int h = 0; h < 2; ++h) {
+      __m512i w[9];
+      for (int i = 0; i < 9; ++i) w[i] = h ? _mm512_unpackhi_epi8(in[i], zero) : _mm512_unpacklo_epi8(in[i], zero);
+      const __m512i &ul = w[0], &u0 = w[1], &ur = w[2], &cl = w[3], &c0 = w[4], &cr = w[5], &dl = w[6], &d0 = w[7],
+                    &dr = w[8];
+      const __m512i hsum = _mm512_add_epi16(cl, cr), vsum = _mm512_add_epi16(u0, d0);
+      const __m512i cross = _mm512_srli_epi16(_mm512_add_epi16(hsum, vsum), 2);
+      const __m512i diag = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(ul, ur), _mm512_add_epi16(dl, dr)), 2);
+      // Red-or-blue sites take the first value, green sites the second.
+      ch[h][k] = _mm512_mask_blend_epi16(rb, _mm512_srli_epi16(hsum, 1), c0);
+      ch[h][1] = _mm512_mask_blend_epi16(rb, _mm512_srli_epi16(_mm512_add_epi16(c0, ul), 1), cross);
+      ch[h][2 - k] = _mm512_mask_blend_epi16(rb, _mm512_srli_epi16(vsum, 1), diag);
+    }
+    __m512i packed[3];
+    for (int i = 0; i < 3; ++i) packed[i] = _mm512_packus_epi16(ch[0][i], ch[1][i]);
+    uint8_t* o = r.out + size_t(x) * 3;
+    for (int v = 0; v < 3; ++v) {
+      const __m512i two = _mm512_permutex2var_epi8(packed[0], pair[v], packed[1]);
+      _mm512_storeu_si512(o + 64 * v,
+                          _mm512_mask_permutexvar_epi8(two, kInterleave64.thirdMask[v], third[v], packed[2]));
+    }
+  }
+  return size_t(x - x0);
+}
+
+#undef VT_VBMI
+
 template <typename T>
 using Body = size_t (*)(const BilinearRow<T>&, int, int);
 
+// Every body's pixels come out as the scalar rule's; 3-sample 8-bit pixels
+// take the permute body where the processor has it.
 template <typename T>
-Body<T> BodyFor(SimdLevel level) {
+Body<T> BodyFor(SimdLevel level, uint8_t channels) {
   if (level == SimdLevel::kScalar) return nullptr;
   if (level == SimdLevel::kSse2) return RowBodySse2<T>;
-  return level == SimdLevel::kAvx2 ? RowBodyShuffleAvx2<T> : RowBodySsse3<T>;
+  if (level != SimdLevel::kAvx2) return RowBodySsse3<T>;
+  if constexpr (sizeof(T) == 1)
+    if (channels == 3 && vec::HasBytePermute()) return RowBody8Vbmi;
+  return RowBodyShuffleAvx2<T>;
+}
+
+// The permute body leaves up to 63 pixels of a row; the 16-pixel body
+// takes what it can of them before the scalar loop.
+template <typename T>
+size_t RunBodies(Body<T> body, const BilinearRow<T>& r, int x0, int x1) {
+  size_t done = body(r, x0, x1);
+  if constexpr (sizeof(T) == 1)
+    if (body == RowBody8Vbmi) done += RowBodyShuffleAvx2<T>(r, x0 + int(done), x1);
+  return done;
 }
 
 // Pairs of rows and columns from 2 on: with an odd size the last pair
@@ -280,10 +364,10 @@ inline int InteriorRows(int height) { return 2 * (((height - 5) >> 1) + 1); }
 template <typename T>
 void InteriorRowsAt(SimdLevel level, const BayerFrame<T>& f, int first, int count) {
   const int x1 = 2 + 2 * (((f.width - 5) >> 1) + 1);
-  const Body<T> body = BodyFor<T>(level);
+  const Body<T> body = BodyFor<T>(level, f.channels);
   for (int y = first; y < first + count; ++y) {
     const BilinearRow<T> r = RowOf(f, y);
-    int x = 2 + (body ? int(body(r, 2, x1)) : 0);
+    int x = 2 + (body ? int(RunBodies(body, r, 2, x1)) : 0);
     for (; x < x1; ++x) BilinearPixel(r, x);
   }
 }
@@ -294,8 +378,7 @@ template <typename T>
 void DemosaicBilinearAt(SimdLevel level, const BayerFrame<T>& f, const RowBands& bands) {
   DemosaicBorder(f);
   if (f.width < 5 || f.height < 5) return;
-  RunRows(bands, 2, InteriorRows(f.height),
-          [&](int first, int count) { InteriorRowsAt(level, f, first, count); });
+  RunRows(bands, 2, InteriorRows(f.height), [&](int first, int count) { InteriorRowsAt(level, f, first, count); });
 }
 
 template <typename T>
