@@ -106,12 +106,13 @@ void ApplyVignetAt(SimdLevel level, T* image, int width, int height, const int32
   if (!distance || !gain || spp < 3 || width <= 0 || height <= 0) return;
   const uint32_t max = SampleMax<T>(depth);
   const size_t pitch = PaddedPitch<T>(size_t(width) * spp);
-  const bool avx2 = level >= SimdLevel::kAvx2;
+  const bool avx2 = level >= SimdLevel::kAvx2, avx512 = avx2 && vec::HasBytePermute();
   const int ri = bgr ? 2 : 0, bi = 2 - ri;  // samples holding red and blue
   for (int y = 0; y < height; ++y) {
     T* row = image + size_t(y) * pitch;
     const int32_t* d = distance + size_t(y) * width;
-    size_t x = avx2 ? vec::Vignet(row, size_t(width), d, gain, max, spp, bgr) : 0;
+    size_t x = avx512 ? vec::VignetVbmi(row, size_t(width), d, gain, max, spp, bgr) : 0;
+    if (avx2) x += vec::Vignet(row + x * spp, size_t(width) - x, d + x, gain, max, spp, bgr);
     for (T* p = row + x * spp; x < size_t(width); ++x, p += spp) {
       const double k = gain[d[x]];
       const double r = p[ri], g = p[1], b = p[bi];
