@@ -1,14 +1,11 @@
 // The per-colour tables of an 8-bit Bayer row with 64-byte permutes: even
 // and odd columns each take their colour's table, 64 samples at a time.
-#include <immintrin.h>
-
+#include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/permute_table.h"
 #include "pipeline/kernels/vec.h"
 
-#define VT_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
-
 namespace vantrel::pl::vec {
-VT_VBMI size_t BayerTables8Vbmi(uint8_t* row, size_t n, const uint8_t* even, const uint8_t* odd) {
+VT_AVX512 size_t BayerTables8Vbmi(uint8_t* row, size_t n, const uint8_t* even, const uint8_t* odd) {
   const PermuteTable e = LoadPermuteTable(even), o = LoadPermuteTable(odd);
   constexpr __mmask64 kOdd = 0xAAAAAAAAAAAAAAAAull;
   size_t i = 0;

@@ -3,30 +3,22 @@
 // in its low three bytes, as in the AVX2 body and with its arithmetic lane
 // for lane. The last tables run as byte permutes on those lanes, and one
 // more permute packs the pixels.
-// GCC 12's AVX-512 intrinsics start some results from an undefined vector,
-// which its flow analysis then reports as maybe used uninitialised.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <immintrin.h>
-
+#include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/permute_table.h"
-
-#define VT_VBMI __attribute__((target("avx512f,avx512bw,avx512dq,avx512vbmi")))
 
 namespace vantrel::pl::vec {
 namespace {
 
-VT_VBMI inline __m512 F(float v) { return _mm512_set1_ps(v); }
-VT_VBMI inline __m512i I(int32_t v) { return _mm512_set1_epi32(v); }
+VT_AVX512 inline __m512 F(float v) { return _mm512_set1_ps(v); }
+VT_AVX512 inline __m512i I(int32_t v) { return _mm512_set1_epi32(v); }
 
 // Byte j of a vector with j % 4 == c.
 constexpr uint64_t kLaneByte[4] = {0x1111111111111111ull, 0x2222222222222222ull, 0x4444444444444444ull,
                                    0x8888888888888888ull};
 
 template <unsigned Spp>
-VT_VBMI inline __m512i Load(const uint8_t* p) {
+VT_AVX512 inline __m512i Load(const uint8_t* p) {
   if constexpr (Spp == 4) return _mm512_loadu_si512(p);
   // Plain loads and stores of 32 and 16 bytes: a masked store followed by
   // a masked load of the next bytes stalls.
@@ -34,7 +26,7 @@ VT_VBMI inline __m512i Load(const uint8_t* p) {
                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), 2);
 }
 
-VT_VBMI inline void Store3(uint8_t* p, __m512i v) {
+VT_AVX512 inline void Store3(uint8_t* p, __m512i v) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm512_castsi512_si256(v));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 32), _mm512_extracti32x4_epi32(v, 2));
 }
@@ -45,7 +37,7 @@ struct Shuffles {
 };
 
 template <unsigned Spp>
-VT_VBMI inline Shuffles MakeShuffles() {
+VT_AVX512 inline Shuffles MakeShuffles() {
   alignas(64) uint8_t idx[4][64];
   for (unsigned j = 0; j < 64; ++j) {
     for (unsigned c = 0; c < 3; ++c) idx[c][j] = uint8_t(Spp * (j / 4) + c);
@@ -57,17 +49,17 @@ VT_VBMI inline Shuffles MakeShuffles() {
   return s;
 }
 
-VT_VBMI inline __m512i Sample(const Shuffles& s, __m512i pixels, unsigned c) {
+VT_AVX512 inline __m512i Sample(const Shuffles& s, __m512i pixels, unsigned c) {
   return _mm512_maskz_permutexvar_epi8(kLaneByte[0], s.sample[c], pixels);
 }
 
-VT_VBMI inline __m512i ToSample(__m512 v) {
+VT_AVX512 inline __m512i ToSample(__m512 v) {
   return _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), F(255.0f)));
 }
 
 // The AVX2 body's single-precision vignetting with its error bound; the
 // mask holds the lanes whose truncated samples it certifies.
-VT_VBMI inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m512 k) {
+VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m512 k) {
   const __m512 r = _mm512_cvtepi32_ps(sr), g = _mm512_cvtepi32_ps(sg), b = _mm512_cvtepi32_ps(sb);
   const __m512 y =
       _mm512_add_ps(_mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(F(0.29901792f), r), _mm512_mul_ps(F(0.58697404f), g)),
@@ -99,11 +91,12 @@ VT_VBMI inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m
   return ok;
 }
 
-VT_VBMI inline __m512d D(double v) { return _mm512_set1_pd(v); }
+VT_AVX512 inline __m512d D(double v) { return _mm512_set1_pd(v); }
 
 // One output channel of the double rule: (((wr * r + wg * g) + wb * b) + k18) - c,
 // as written, then ClampTrunc(v, 255).
-VT_VBMI inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m512d wb, __m512d b, __m512d k18, double c) {
+VT_AVX512 inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m512d wb, __m512d b, __m512d k18,
+                             double c) {
   const __m512d s = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(wr, r), _mm512_mul_pd(wg, g)), _mm512_mul_pd(wb, b));
   const __m512d v = _mm512_sub_pd(_mm512_add_pd(s, k18), D(c));
   // 0 below 0 and for NaN, 255 above it.
@@ -111,13 +104,13 @@ VT_VBMI inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m512d
   return _mm512_cvttpd_epi32(_mm512_min_pd(nonNegative, D(255.0)));
 }
 
-VT_VBMI inline __m512d Half(__m512i v, int h) {
+VT_AVX512 inline __m512d Half(__m512i v, int h) {
   return _mm512_cvtepi32_pd(h ? _mm512_extracti64x4_epi64(v, 1) : _mm512_castsi512_si256(v));
 }
 
 // The double rule on sixteen lanes, eight at a time, every product and sum
 // in the scalar rule's order: the samples it stores.
-VT_VBMI inline void VignetDouble(__m512i& sr, __m512i& sg, __m512i& sb, const int32_t* d, const double* gain) {
+VT_AVX512 inline void VignetDouble(__m512i& sr, __m512i& sg, __m512i& sb, const int32_t* d, const double* gain) {
   __m256i out[3][2];
   for (int h = 0; h < 2; ++h) {
     const int32_t* e = d + 8 * h;
@@ -138,21 +131,21 @@ VT_VBMI inline void VignetDouble(__m512i& sr, __m512i& sg, __m512i& sb, const in
   sb = _mm512_inserti64x4(_mm512_castsi256_si512(out[2][0]), out[2][1], 1);
 }
 
-VT_VBMI inline __m512i MatrixRow(const int32_t* c, __m512i r, __m512i g, __m512i b) {
+VT_AVX512 inline __m512i MatrixRow(const int32_t* c, __m512i r, __m512i g, __m512i b) {
   const __m512i s = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(I(c[0]), r), _mm512_mullo_epi32(I(c[1]), g)),
                                      _mm512_mullo_epi32(I(c[2]), b));
   return _mm512_min_epi32(_mm512_max_epi32(_mm512_srai_epi32(s, 14), _mm512_setzero_si512()), I(255));
 }
 
 // Byte c of every lane of `v` through table t, into `acc`.
-VT_VBMI inline __m512i Through(__m512i acc, __m512i v, __mmask64 top, unsigned c, const PermuteTable& t) {
+VT_AVX512 inline __m512i Through(__m512i acc, __m512i v, __mmask64 top, unsigned c, const PermuteTable& t) {
   acc = _mm512_mask_mov_epi8(acc, kLaneByte[c] & ~top, LowHalf(t, v));
   return _mm512_mask_mov_epi8(acc, kLaneByte[c] & top, HighHalf(t, v));
 }
 
 // Sixteen scalar loads: faster than a gather on processors whose gathers
 // are microcoded, and hardly slower elsewhere.
-VT_VBMI inline __m512 Gains(const float* gain, const int32_t* d) {
+VT_AVX512 inline __m512 Gains(const float* gain, const int32_t* d) {
   const __m256 lo =
       _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
   const __m256 hi = _mm256_setr_ps(gain[d[8]], gain[d[9]], gain[d[10]], gain[d[11]], gain[d[12]], gain[d[13]],
@@ -161,7 +154,7 @@ VT_VBMI inline __m512 Gains(const float* gain, const int32_t* d) {
 }
 
 template <unsigned Spp>
-VT_VBMI size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
+VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
   const uint8_t* post = f.post.data();
   const PermuteTable t[3] = {LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
                              LoadPermuteTable(f.bgr ? post : post + 512)};
@@ -205,13 +198,7 @@ VT_VBMI size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const 
 
 }  // namespace
 
-bool HasBytePermute() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vbmi");
-}
-
-VT_VBMI size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
+VT_AVX512 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
   return f.spp == 4 ? Body<4>(row, pixels, distance, f) : Body<3>(row, pixels, distance, f);
 }
 

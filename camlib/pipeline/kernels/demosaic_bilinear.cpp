@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/demosaic.h"
 
 namespace vantrel::pl {
@@ -261,8 +262,6 @@ __attribute__((target("avx2"))) size_t RowBodyShuffleAvx2(const BilinearRow<T>& 
 
 #undef VT_SHUF
 
-#define VT_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
-
 // Byte indices that interleave three 64-byte channel vectors into three
 // vectors of packed 3-sample pixels: vector v takes channels 0 and 1 by one
 // two-register permute (indices 64 on are channel 1), then channel 2 by a
@@ -289,7 +288,7 @@ constexpr Interleave64 kInterleave64 = MakeInterleave64();
 // 64 pixels of 8-bit samples per step into 3-sample pixels: the
 // SSSE3 body's means in 16-bit lanes of 512-bit vectors, the channels
 // interleaved by byte permutes.
-VT_VBMI size_t RowBody8Vbmi(const BilinearRow<uint8_t>& r, int x0, int x1) {
+VT_AVX512 size_t RowBody8Vbmi(const BilinearRow<uint8_t>& r, int x0, int x1) {
   const __mmask32 rb = r.q ? 0xAAAAAAAAu : 0x55555555u;
   const uint8_t k = r.k;
   __m512i pair[3], third[3];
@@ -329,8 +328,6 @@ VT_VBMI size_t RowBody8Vbmi(const BilinearRow<uint8_t>& r, int x0, int x1) {
   }
   return size_t(x - x0);
 }
-
-#undef VT_VBMI
 
 template <typename T>
 using Body = size_t (*)(const BilinearRow<T>&, int, int);

@@ -3,11 +3,11 @@
 // by the index's top bit. For processors with AVX-512 VBMI only.
 #pragma once
 
-#include <immintrin.h>
-
 #include <cstdint>
 
-#define VT_PERMUTE_TABLE __attribute__((target("avx512f,avx512bw,avx512vbmi"), always_inline)) inline
+#include "pipeline/kernels/avx512.h"
+
+#define VT_PERMUTE_TABLE VT_AVX512 __attribute__((always_inline)) inline
 
 namespace vantrel::pl::vec {
 

@@ -2,26 +2,18 @@
 // double precision with every product and sum the scalar rule's in the same
 // order, as in the AVX2 body; the samples are spread into lanes and packed
 // back by permutes instead of one by one. Only where HasBytePermute().
-// GCC 12's AVX-512 intrinsics start some results from an undefined vector,
-// which its flow analysis then reports as maybe used uninitialised.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <immintrin.h>
-
+#include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/vignet_vec.h"
-
-#define VT_VBMI __attribute__((target("avx512f,avx512bw,avx512dq,avx512vbmi")))
 
 namespace vantrel::pl::vec {
 namespace {
 
-VT_VBMI inline __m512d K(double v) { return _mm512_set1_pd(v); }
+VT_AVX512 inline __m512d K(double v) { return _mm512_set1_pd(v); }
 
 // One output channel: (((wr * r + wg * g) + wb * b) + k18) - c, as written,
 // then max above max, 0 below 0 and for NaN, else truncated.
-VT_VBMI inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m512d wb, __m512d b, __m512d k18, double c,
-                           __m512d max) {
+VT_AVX512 inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m512d wb, __m512d b, __m512d k18, double c,
+                             __m512d max) {
   const __m512d s = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(wr, r), _mm512_mul_pd(wg, g)), _mm512_mul_pd(wb, b));
   const __m512d v = _mm512_sub_pd(_mm512_add_pd(s, k18), K(c));
   const __m512d nonNegative = _mm512_maskz_mov_pd(_mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_GE_OQ), v);
@@ -35,7 +27,7 @@ constexpr unsigned kBytes = 8 * Spp * sizeof(T);
 // Plain loads and stores of whole vectors where they fit (a masked store
 // followed by a masked load of the next bytes stalls).
 template <typename T, unsigned Spp>
-VT_VBMI inline __m512i Load(const T* p) {
+VT_AVX512 inline __m512i Load(const T* p) {
   const auto* b = reinterpret_cast<const uint8_t*>(p);
   constexpr unsigned n = kBytes<T, Spp>;
   if constexpr (n == 64) return _mm512_loadu_si512(b);
@@ -49,7 +41,7 @@ VT_VBMI inline __m512i Load(const T* p) {
 }
 
 template <typename T, unsigned Spp>
-VT_VBMI inline void Store(T* p, __m512i v) {
+VT_AVX512 inline void Store(T* p, __m512i v) {
   auto* b = reinterpret_cast<uint8_t*>(p);
   constexpr unsigned n = kBytes<T, Spp>;
   if constexpr (n == 64) {
@@ -74,7 +66,7 @@ struct Permutes {
 };
 
 template <typename T, unsigned Spp>
-VT_VBMI inline Permutes MakePermutes() {
+VT_AVX512 inline Permutes MakePermutes() {
   constexpr unsigned kSize = sizeof(T);
   alignas(64) uint8_t idx[4][64] = {};
   Permutes m{};
@@ -96,7 +88,7 @@ VT_VBMI inline Permutes MakePermutes() {
 }
 
 template <typename T, unsigned Spp>
-VT_VBMI size_t Body(T* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, bool bgr) {
+VT_AVX512 size_t Body(T* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, bool bgr) {
   const unsigned ri = bgr ? 2 : 0, bi = 2 - ri;  // samples holding red and blue
   const __m512d top = _mm512_set1_pd(double(max));
   const Permutes m = MakePermutes<T, Spp>();
@@ -128,20 +120,20 @@ VT_VBMI size_t Body(T* row, size_t pixels, const int32_t* distance, const double
 }
 
 template <typename T>
-VT_VBMI size_t Run(T* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, unsigned spp,
-                   bool bgr) {
+VT_AVX512 size_t Run(T* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, unsigned spp,
+                     bool bgr) {
   return spp == 4 ? Body<T, 4>(row, pixels, distance, gain, max, bgr)
                   : Body<T, 3>(row, pixels, distance, gain, max, bgr);
 }
 
 }  // namespace
 
-VT_VBMI size_t VignetVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max,
-                          unsigned spp, bool bgr) {
+VT_AVX512 size_t VignetVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max,
+                            unsigned spp, bool bgr) {
   return Run(row, pixels, distance, gain, max, spp, bgr);
 }
-VT_VBMI size_t VignetVbmi(uint16_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max,
-                          unsigned spp, bool bgr) {
+VT_AVX512 size_t VignetVbmi(uint16_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max,
+                            unsigned spp, bool bgr) {
   return Run(row, pixels, distance, gain, max, spp, bgr);
 }
 
