@@ -262,68 +262,102 @@ __attribute__((target("avx2"))) size_t RowBodyShuffleAvx2(const BilinearRow<T>& 
 
 #undef VT_SHUF
 
-// Byte indices that interleave three 64-byte channel vectors into three
-// vectors of packed 3-sample pixels: vector v takes channels 0 and 1 by one
-// two-register permute (indices 64 on are channel 1), then channel 2 by a
-// masked one.
-struct Interleave64 {
-  alignas(64) uint8_t pair[3][64], third[3][64];
+// Element indices that interleave three 64-byte channel vectors of N
+// elements E into three vectors of packed 3-sample pixels: vector v takes
+// channels 0 and 1 by one two-register permute (indices from N on are
+// channel 1), then channel 2 by a masked one.
+template <typename E, int N>
+struct Interleave3x64 {
+  alignas(64) E pair[3][N], third[3][N];
   uint64_t thirdMask[3];
 };
 
-constexpr Interleave64 MakeInterleave64() {
-  Interleave64 t{};
+template <typename E, int N>
+constexpr Interleave3x64<E, N> MakeInterleave3x64() {
+  Interleave3x64<E, N> t{};
   for (int v = 0; v < 3; ++v)
-    for (int b = 0; b < 64; ++b) {
-      const int g = 64 * v + b, pixel = g / 3, c = g % 3;
-      t.pair[v][b] = uint8_t(c == 1 ? 64 + pixel : pixel);
-      t.third[v][b] = uint8_t(pixel);
+    for (int b = 0; b < N; ++b) {
+      const int g = N * v + b, pixel = g / 3, c = g % 3;
+      t.pair[v][b] = E(c == 1 ? N + pixel : pixel);
+      t.third[v][b] = E(pixel);
       if (c == 2) t.thirdMask[v] |= uint64_t{1} << b;
     }
   return t;
 }
 
-constexpr Interleave64 kInterleave64 = MakeInterleave64();
+constexpr Interleave3x64<uint8_t, 64> kInterleaveBytes = MakeInterleave3x64<uint8_t, 64>();
+constexpr Interleave3x64<uint16_t, 32> kInterleaveWords = MakeInterleave3x64<uint16_t, 32>();
 
-// 64 pixels of 8-bit samples per step into 3-sample pixels: the
-// SSSE3 body's means in 16-bit lanes of 512-bit vectors, the channels
-// interleaved by byte permutes.
-VT_AVX512 size_t RowBody8Vbmi(const BilinearRow<uint8_t>& r, int x0, int x1) {
+// The SSSE3 body's truncating means in 16-bit lanes of 512-bit vectors.
+template <bool Wide>
+VT_AVX512 inline __m512i Mean2x32(__m512i a, __m512i b) {
+  if (!Wide) return _mm512_srli_epi16(_mm512_add_epi16(a, b), 1);
+  return _mm512_add_epi16(_mm512_and_si512(a, b), _mm512_srli_epi16(_mm512_xor_si512(a, b), 1));
+}
+
+template <bool Wide>
+VT_AVX512 inline __m512i Mean4x32(__m512i a, __m512i b, __m512i c, __m512i d) {
+  if (!Wide) return _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(a, b), _mm512_add_epi16(c, d)), 2);
+  const __m512i three = _mm512_set1_epi16(3);
+  const __m512i q = _mm512_add_epi16(_mm512_add_epi16(_mm512_srli_epi16(a, 2), _mm512_srli_epi16(b, 2)),
+                                     _mm512_add_epi16(_mm512_srli_epi16(c, 2), _mm512_srli_epi16(d, 2)));
+  const __m512i r = _mm512_add_epi16(_mm512_add_epi16(_mm512_and_si512(a, three), _mm512_and_si512(b, three)),
+                                     _mm512_add_epi16(_mm512_and_si512(c, three), _mm512_and_si512(d, three)));
+  return _mm512_add_epi16(q, _mm512_srli_epi16(r, 2));
+}
+
+// 64 pixels of 8-bit samples (two halves of 16-bit lanes) or 32 of 16-bit
+// samples per step into 3-sample pixels, the channels interleaved by
+// permutes.
+template <typename T>
+VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
+  constexpr bool kByte = sizeof(T) == 1;
+  constexpr int kStep = 64 / sizeof(T), kHalves = kByte ? 2 : 1;
+  const auto& interleave = [] {
+    if constexpr (kByte)
+      return kInterleaveBytes;
+    else
+      return kInterleaveWords;
+  }();
   const __mmask32 rb = r.q ? 0xAAAAAAAAu : 0x55555555u;
   const uint8_t k = r.k;
   __m512i pair[3], third[3];
   for (int v = 0; v < 3; ++v) {
-    pair[v] = _mm512_load_si512(kInterleave64.pair[v]);
-    third[v] = _mm512_load_si512(kInterleave64.third[v]);
+    pair[v] = _mm512_load_si512(interleave.pair[v]);
+    third[v] = _mm512_load_si512(interleave.third[v]);
   }
   const __m512i zero = _mm512_setzero_si512();
   int x = x0;
-  for (; x + 64 <= x1; x += 64) {
-    const uint8_t *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
+  for (; x + kStep <= x1; x += kStep) {
+    const T *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
     const __m512i in[9] = {_mm512_loadu_si512(u - 1), _mm512_loadu_si512(u), _mm512_loadu_si512(u + 1),
                            _mm512_loadu_si512(c - 1), _mm512_loadu_si512(c), _mm512_loadu_si512(c + 1),
                            _mm512_loadu_si512(d - 1), _mm512_loadu_si512(d), _mm512_loadu_si512(d + 1)};
-    __m512i ch[2][3];
-    for (int h = 0; h < 2; ++h) {
+    __m512i ch[kHalves][3];
+    for (int h = 0; h < kHalves; ++h) {
       __m512i w[9];
-      for (int i = 0; i < 9; ++i) w[i] = h ? _mm512_unpackhi_epi8(in[i], zero) : _mm512_unpacklo_epi8(in[i], zero);
+      for (int i = 0; i < 9; ++i)
+        w[i] = !kByte ? in[i] : h ? _mm512_unpackhi_epi8(in[i], zero) : _mm512_unpacklo_epi8(in[i], zero);
       const __m512i &ul = w[0], &u0 = w[1], &ur = w[2], &cl = w[3], &c0 = w[4], &cr = w[5], &dl = w[6], &d0 = w[7],
                     &dr = w[8];
-      const __m512i hsum = _mm512_add_epi16(cl, cr), vsum = _mm512_add_epi16(u0, d0);
-      const __m512i cross = _mm512_srli_epi16(_mm512_add_epi16(hsum, vsum), 2);
-      const __m512i diag = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(ul, ur), _mm512_add_epi16(dl, dr)), 2);
-      // Red-or-blue sites take the first value, green sites the second.
-      ch[h][k] = _mm512_mask_blend_epi16(rb, _mm512_srli_epi16(hsum, 1), c0);
-      ch[h][1] = _mm512_mask_blend_epi16(rb, _mm512_srli_epi16(_mm512_add_epi16(c0, ul), 1), cross);
-      ch[h][2 - k] = _mm512_mask_blend_epi16(rb, _mm512_srli_epi16(vsum, 1), diag);
+      // Red-or-blue sites take the second value, green sites the first.
+      ch[h][k] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(cl, cr), c0);
+      ch[h][1] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(c0, ul), Mean4x32<!kByte>(u0, d0, cl, cr));
+      ch[h][2 - k] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(u0, d0), Mean4x32<!kByte>(ul, ur, dl, dr));
     }
     __m512i packed[3];
-    for (int i = 0; i < 3; ++i) packed[i] = _mm512_packus_epi16(ch[0][i], ch[1][i]);
-    uint8_t* o = r.out + size_t(x) * 3;
+    for (int i = 0; i < 3; ++i) packed[i] = kByte ? _mm512_packus_epi16(ch[0][i], ch[kHalves - 1][i]) : ch[0][i];
+    T* o = r.out + size_t(x) * 3;
     for (int v = 0; v < 3; ++v) {
-      const __m512i two = _mm512_permutex2var_epi8(packed[0], pair[v], packed[1]);
-      _mm512_storeu_si512(o + 64 * v,
-                          _mm512_mask_permutexvar_epi8(two, kInterleave64.thirdMask[v], third[v], packed[2]));
+      if constexpr (kByte) {
+        const __m512i two = _mm512_permutex2var_epi8(packed[0], pair[v], packed[1]);
+        _mm512_storeu_si512(o + kStep * v,
+                            _mm512_mask_permutexvar_epi8(two, interleave.thirdMask[v], third[v], packed[2]));
+      } else {
+        const __m512i two = _mm512_permutex2var_epi16(packed[0], pair[v], packed[1]);
+        _mm512_storeu_si512(
+            o + kStep * v, _mm512_mask_permutexvar_epi16(two, __mmask32(interleave.thirdMask[v]), third[v], packed[2]));
+      }
     }
   }
   return size_t(x - x0);
@@ -332,25 +366,23 @@ VT_AVX512 size_t RowBody8Vbmi(const BilinearRow<uint8_t>& r, int x0, int x1) {
 template <typename T>
 using Body = size_t (*)(const BilinearRow<T>&, int, int);
 
-// Every body's pixels come out as the scalar rule's; 3-sample 8-bit pixels
-// take the permute body where the processor has it.
+// Every body's pixels come out as the scalar rule's; 3-sample pixels take
+// the permute body where the processor has it.
 template <typename T>
 Body<T> BodyFor(SimdLevel level, uint8_t channels) {
   if (level == SimdLevel::kScalar) return nullptr;
   if (level == SimdLevel::kSse2) return RowBodySse2<T>;
   if (level != SimdLevel::kAvx2) return RowBodySsse3<T>;
-  if constexpr (sizeof(T) == 1)
-    if (channels == 3 && vec::HasBytePermute()) return RowBody8Vbmi;
+  if (channels == 3 && vec::HasBytePermute()) return RowBodyVbmi<T>;
   return RowBodyShuffleAvx2<T>;
 }
 
-// The permute body leaves up to 63 pixels of a row; the 16-pixel body
+// The permute body leaves up to 63 pixels of a row; the 16- or 8-pixel body
 // takes what it can of them before the scalar loop.
 template <typename T>
 size_t RunBodies(Body<T> body, const BilinearRow<T>& r, int x0, int x1) {
   size_t done = body(r, x0, x1);
-  if constexpr (sizeof(T) == 1)
-    if (body == RowBody8Vbmi) done += RowBodyShuffleAvx2<T>(r, x0 + int(done), x1);
+  if (body == RowBodyVbmi<T>) done += RowBodyShuffleAvx2<T>(r, x0 + int(done), x1);
   return done;
 }
 
