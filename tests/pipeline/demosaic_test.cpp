@@ -278,6 +278,29 @@ TEST(Demosaic, PpgBandedEqualsSingleThreaded) {
   EXPECT_EQ(one.out, banded.out);
 }
 
+// The 8-bit vector PPG works out each inner pixel from the raw frame and
+// leaves a ring of two pixels inside the passes' region to them: every
+// pattern, both row orders, a depth below 8 bits, the smallest frame it
+// takes and widths that end its 32-pixel steps early or late.
+TEST(Demosaic, PpgVectorFormEqualsThePassesOnEveryPattern) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{40, 9}, Size{77, 23}, Size{103, 12}})
+    for (uint8_t pattern = 0; pattern < 4; ++pattern)
+      for (const bool topDown : {false, true})
+        for (const uint8_t bits : {uint8_t(8), uint8_t(7)}) {
+          Job<uint8_t> plain(size.width, size.height, pattern, 3, topDown, bits);
+          plain.SetRaw(test::RandomSamples<uint8_t>(plain.raw.size(), SampleMax<uint8_t>(bits), 3u + pattern));
+          Job<uint8_t> fast(size.width, size.height, pattern, 3, topDown, bits);
+          fast.SetRaw(plain.raw);
+          DemosaicPpgAt(SimdLevel::kScalar, plain.frame);
+          DemosaicPpgAt(test::RunnableLevels().back(), fast.frame, test::ThreadBands(3));
+          ASSERT_EQ(fast.out, plain.out) << size.width << "x" << size.height << " pattern " << int(pattern)
+                                         << " top-down " << topDown << " bits " << int(bits);
+        }
+}
+
 // Every AHD pass but the refinement runs in bands; uneven bands, both
 // depths, every pattern and both row orders give the one-thread image.
 template <typename T>
