@@ -278,6 +278,24 @@ TEST(Demosaic, PpgBandedEqualsSingleThreaded) {
   EXPECT_EQ(one.out, banded.out);
 }
 
+// A frame of 16 MB or more goes past the caches from the first pixel of a
+// row whose output is 64-byte aligned: uneven rows (each row starts at
+// another alignment) at both depths, in bands.
+TEST(Demosaic, BilinearStreamedFrameEqualsThePlainOne) {
+  const auto expect = [](auto sample, int w, int h, uint8_t bits) {
+    using T = decltype(sample);
+    Job<T> plain(w, h, 1, 3, true, bits), fast(w, h, 1, 3, true, bits);
+    ASSERT_GE(plain.out.size() * sizeof(T), size_t(16) << 20);
+    plain.SetRaw(test::RandomSamples<T>(plain.raw.size(), SampleMax<T>(bits), 9));
+    fast.SetRaw(plain.raw);
+    DemosaicBilinearAt(SimdLevel::kScalar, plain.frame);
+    DemosaicBilinearAt(test::RunnableLevels().back(), fast.frame, test::ThreadBands(3));
+    EXPECT_EQ(fast.out, plain.out) << "bits " << int(bits);
+  };
+  expect(uint8_t{}, 2371, 2360, 8);
+  expect(uint16_t{}, 1683, 1670, 12);
+}
+
 // The 8-bit vector PPG works out each inner pixel from the raw frame and
 // leaves a ring of two pixels inside the passes' region to them: every
 // pattern, both row orders, a depth below 8 bits, the smallest frame it

@@ -306,10 +306,20 @@ VT_AVX512 inline __m512i Mean4x32(__m512i a, __m512i b, __m512i c, __m512i d) {
   return _mm512_add_epi16(q, _mm512_srli_epi16(r, 2));
 }
 
+// A 64-byte store; with Stream past the caches, to an aligned address.
+template <bool Stream>
+VT_AVX512 inline void Put(void* p, __m512i v) {
+  if constexpr (Stream)
+    _mm512_stream_si512(static_cast<__m512i*>(p), v);
+  else
+    _mm512_storeu_si512(p, v);
+}
+
 // 64 pixels of 8-bit samples (two halves of 16-bit lanes) or 32 of 16-bit
 // samples per step into 3-sample pixels, the channels interleaved by
-// permutes.
-template <typename T>
+// permutes. Stream: the output of x0 is 64-byte aligned and goes past the
+// caches.
+template <typename T, bool Stream = false>
 VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
   constexpr bool kByte = sizeof(T) == 1;
   constexpr int kStep = 64 / sizeof(T), kHalves = kByte ? 2 : 1;
@@ -351,12 +361,11 @@ VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
     for (int v = 0; v < 3; ++v) {
       if constexpr (kByte) {
         const __m512i two = _mm512_permutex2var_epi8(packed[0], pair[v], packed[1]);
-        _mm512_storeu_si512(o + kStep * v,
-                            _mm512_mask_permutexvar_epi8(two, interleave.thirdMask[v], third[v], packed[2]));
+        Put<Stream>(o + kStep * v, _mm512_mask_permutexvar_epi8(two, interleave.thirdMask[v], third[v], packed[2]));
       } else {
         const __m512i two = _mm512_permutex2var_epi16(packed[0], pair[v], packed[1]);
-        _mm512_storeu_si512(
-            o + kStep * v, _mm512_mask_permutexvar_epi16(two, __mmask32(interleave.thirdMask[v]), third[v], packed[2]));
+        Put<Stream>(o + kStep * v,
+                    _mm512_mask_permutexvar_epi16(two, __mmask32(interleave.thirdMask[v]), third[v], packed[2]));
       }
     }
   }
@@ -378,27 +387,40 @@ Body<T> BodyFor(SimdLevel level, uint8_t channels) {
 }
 
 // The permute body leaves up to 63 pixels of a row; the 16- or 8-pixel body
-// takes what it can of them before the scalar loop.
+// takes what it can of them before the scalar loop. With `stream` the
+// permute body starts at the first pixel whose output is 64-byte aligned
+// and writes past the caches; the pixels before it go as the tail does.
 template <typename T>
-size_t RunBodies(Body<T> body, const BilinearRow<T>& r, int x0, int x1) {
-  size_t done = body(r, x0, x1);
-  if (body == RowBodyVbmi<T>) done += RowBodyShuffleAvx2<T>(r, x0 + int(done), x1);
-  return done;
+size_t RunBodies(Body<T> body, const BilinearRow<T>& r, int x0, int x1, bool stream) {
+  if (body != RowBodyVbmi<T>) return body(r, x0, x1);
+  int start = x0;  // stays even: the bodies' lane parity
+  while (stream && start < x1 && (reinterpret_cast<uintptr_t>(r.out + size_t(start) * 3) & 63) != 0) start += 2;
+  int x = x0;
+  if (start > x0) {
+    x += int(RowBodyShuffleAvx2<T>(r, x0, start));
+    for (; x < start; ++x) BilinearPixel(r, x);
+  }
+  if (x < x1) x += int(stream ? RowBodyVbmi<T, true>(r, x, x1) : RowBodyVbmi<T>(r, x, x1));
+  x += int(RowBodyShuffleAvx2<T>(r, x, x1));
+  return size_t(x - x0);
 }
 
 // Pairs of rows and columns from 2 on: with an odd size the last pair
 // reaches row or column size - 2, over the border fill.
 inline int InteriorRows(int height) { return 2 * (((height - 5) >> 1) + 1); }
 
+// `stream`: the rows go past the caches where a body can (for a frame
+// larger than they hold, whose rows are not read again soon).
 template <typename T>
-void InteriorRowsAt(SimdLevel level, const BayerFrame<T>& f, int first, int count) {
+void InteriorRowsAt(SimdLevel level, const BayerFrame<T>& f, int first, int count, bool stream) {
   const int x1 = 2 + 2 * (((f.width - 5) >> 1) + 1);
   const Body<T> body = BodyFor<T>(level, f.channels);
   for (int y = first; y < first + count; ++y) {
     const BilinearRow<T> r = RowOf(f, y);
-    int x = 2 + (body ? int(RunBodies(body, r, 2, x1)) : 0);
+    int x = 2 + (body ? int(RunBodies(body, r, 2, x1, stream)) : 0);
     for (; x < x1; ++x) BilinearPixel(r, x);
   }
+  if (stream) _mm_sfence();  // the streamed rows are seen before the band counts as done
 }
 
 }  // namespace
@@ -407,7 +429,9 @@ template <typename T>
 void DemosaicBilinearAt(SimdLevel level, const BayerFrame<T>& f, const RowBands& bands) {
   DemosaicBorder(f);
   if (f.width < 5 || f.height < 5) return;
-  RunRows(bands, 2, InteriorRows(f.height), [&](int first, int count) { InteriorRowsAt(level, f, first, count); });
+  const bool stream = f.Pitch() * sizeof(T) * size_t(f.height) >= (size_t(16) << 20);
+  RunRows(bands, 2, InteriorRows(f.height),
+          [&](int first, int count) { InteriorRowsAt(level, f, first, count, stream); });
 }
 
 template <typename T>
@@ -418,7 +442,7 @@ void DemosaicBilinearOutputRows(SimdLevel level, const BayerFrame<T>& f, int fir
   int y1 = y0 + count;
   y0 = std::max(y0, 2);
   y1 = std::min(y1, 2 + InteriorRows(f.height));
-  if (y0 < y1) InteriorRowsAt(level, f, y0, y1 - y0);
+  if (y0 < y1) InteriorRowsAt(level, f, y0, y1 - y0, false);
 }
 
 template <typename T>
