@@ -436,10 +436,14 @@ void DemosaicBilinearAt(SimdLevel level, const BayerFrame<T>& f, const RowBands&
 
 template <typename T>
 void DemosaicBilinearOutputRows(SimdLevel level, const BayerFrame<T>& f, int first, int count) {
-  if (f.width < 5 || f.height < 5 || count <= 0) return;
+  if (count <= 0) return;
   // Output row r holds image row r top-down, else row height - 1 - r.
   int y0 = f.topDown ? first : f.height - first - count;
   int y1 = y0 + count;
+  // The border first: with an odd size the interior's last pair of rows or
+  // columns goes over it.
+  DemosaicBorderRows(f, y0, count);
+  if (f.width < 5 || f.height < 5) return;
   y0 = std::max(y0, 2);
   y1 = std::min(y1, 2 + InteriorRows(f.height));
   if (y0 < y1) InteriorRowsAt(level, f, y0, y1 - y0, false);

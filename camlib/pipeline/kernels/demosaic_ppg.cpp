@@ -242,8 +242,9 @@ void DemosaicPpgFast(const BayerFrame<T>& f, const RowBands& bands) {
 // rule, then all three samples of its pixels at once, sixteen green and
 // sixteen red-or-blue sites a step in 32-bit lanes. The quotients of the
 // hue transit go through single precision: numerator and divisor are exact
-// in it, and below 2^16 / |d| from the next integer the rounding never
-// reaches it. The outer ring of the region takes the passes as above; it
+// in it, and a quotient that is not whole lies at least 1 / |d| from an
+// integer, farther than its rounding moves it (|n| < 2^16, so less than
+// 2^-8 / |d|). The outer ring of the region takes the passes as above; it
 // reads the inner pixels' finished samples, which are the first pass's
 // where it reads them.
 namespace ppgvec {
