@@ -53,16 +53,19 @@ class ColourFusedTest : public ::testing::Test {
     FusedColour f = PlanFusedColour(SimdLevel::kAvx2, c, post, gain, gains);
     ASSERT_TRUE(f.usable) << what;
     EXPECT_EQ(f.bytePermute, vec::HasBytePermute());
+    const std::vector<uint16_t> distance16(distance.begin(), distance.end());
     // Eight pixels a step with the tables byte by byte, and sixteen with
-    // permutes where the processor has them.
-    for (const bool permute : {false, true}) {
+    // permutes where the processor has them, reading the distances in 32
+    // or in 16 bits.
+    for (const int form : {0, 1, 2}) {
+      const bool permute = form > 0, narrow = form == 2;
       if (permute && !vec::HasBytePermute()) continue;
       f.bytePermute = permute;
       std::vector<uint8_t> fast = image;
       c.first = fast.data();
-      ApplyFusedColour(f, c, post, vignet ? distance.data() : nullptr);
+      ApplyFusedColour(f, c, post, vignet ? distance.data() : nullptr, narrow ? distance16.data() : nullptr);
       EXPECT_EQ(fast, plain) << what << ", width " << c.width << ", spp " << int(c.spp) << ", bgr " << c.bgr
-                             << ", permute " << permute;
+                             << ", permute " << permute << ", 16-bit distances " << narrow;
     }
   }
 

@@ -211,7 +211,9 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
       constexpr size_t n = Pipeline<T>::kTableSize;
       const T* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
       const int32_t* distance = vignet ? v->distance.data() + size_t(first) * f.w : nullptr;
-      ApplyFusedColour(*plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance);
+      const uint16_t* distance16 =
+          vignet && v->distance16.size() == v->distance.size() ? v->distance16.data() + size_t(first) * f.w : nullptr;
+      ApplyFusedColour(*plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance, distance16);
       return AfterColourOutput(p, plan, band, f.w, rows, counts);
     }
   }

@@ -40,8 +40,10 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
                          const double* gain, size_t count);
 // ApplyVignet (when `distance` is given, one entry per pixel, rows of
 // c.width) then ApplyColorOutputThrough(c, post) over the band of c.
+// `distance16`, when given, holds the same distances in 16 bits for the
+// sixteen-pixel steps.
 void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
-                      const int32_t* distance);
+                      const int32_t* distance, const uint16_t* distance16 = nullptr);
 
 // 16-bit samples: the matrix and the tables after it in one vector pass
 // (vignetting keeps its exact stage before it). Usable with AVX2 when the
@@ -59,9 +61,11 @@ inline void ApplyColourThrough(const FusedColour&, const ColorOutput<uint8_t>& c
 
 namespace vec {
 // Pixels done from the row's start; the caller finishes the row.
-size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
+size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
+                       const FusedColour& f);
 // The AVX-512 VBMI body, sixteen pixels a step; only when HasBytePermute().
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
+size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f);
 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
                          uint32_t max);
 }  // namespace vec

@@ -140,10 +140,13 @@ VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const 
 
 }  // namespace
 
-VT_AVX2 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
+VT_AVX2 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
+                               const FusedColour& f) {
   // Sixteen pixels a step where the processor permutes bytes, the last few
   // eight at a time.
-  const size_t x = f.bytePermute ? FusedColourVbmi(row, pixels, distance, f) : 0;
+  size_t x = 0;
+  if (f.bytePermute)
+    x = distance16 ? FusedColourVbmi(row, pixels, distance16, f) : FusedColourVbmi(row, pixels, distance, f);
   return f.spp == 4 ? Body<4>(row, pixels, distance, f, x) : Body<3>(row, pixels, distance, f, x);
 }
 

@@ -110,10 +110,11 @@ VT_AVX512 inline __m512d Half(__m512i v, int h) {
 
 // The double rule on sixteen lanes, eight at a time, every product and sum
 // in the scalar rule's order: the samples it stores.
-VT_AVX512 inline void VignetDouble(__m512i& sr, __m512i& sg, __m512i& sb, const int32_t* d, const double* gain) {
+template <typename Dist>
+VT_AVX512 inline void VignetDouble(__m512i& sr, __m512i& sg, __m512i& sb, const Dist* d, const double* gain) {
   __m256i out[3][2];
   for (int h = 0; h < 2; ++h) {
-    const int32_t* e = d + 8 * h;
+    const Dist* e = d + 8 * h;
     const __m512d k =
         _mm512_setr_pd(gain[e[0]], gain[e[1]], gain[e[2]], gain[e[3]], gain[e[4]], gain[e[5]], gain[e[6]], gain[e[7]]);
     const __m512d r = Half(sr, h), g = Half(sg, h), b = Half(sb, h);
@@ -145,7 +146,8 @@ VT_AVX512 inline __m512i Through(__m512i acc, __m512i v, __mmask64 top, unsigned
 
 // Sixteen scalar loads: faster than a gather on processors whose gathers
 // are microcoded, and hardly slower elsewhere.
-VT_AVX512 inline __m512 Gains(const float* gain, const int32_t* d) {
+template <typename Dist>
+VT_AVX512 inline __m512 Gains(const float* gain, const Dist* d) {
   const __m256 lo =
       _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
   const __m256 hi = _mm256_setr_ps(gain[d[8]], gain[d[9]], gain[d[10]], gain[d[11]], gain[d[12]], gain[d[13]],
@@ -153,8 +155,8 @@ VT_AVX512 inline __m512 Gains(const float* gain, const int32_t* d) {
   return _mm512_insertf32x8(_mm512_castps256_ps512(lo), hi, 1);
 }
 
-template <unsigned Spp>
-VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
+template <unsigned Spp, typename Dist>
+VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
   const uint8_t* post = f.post.data();
   const PermuteTable t[3] = {LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
                              LoadPermuteTable(f.bgr ? post : post + 512)};
@@ -165,7 +167,7 @@ VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, cons
     const __m512i pixels16 = Load<Spp>(p);
     __m512i s0 = Sample(s, pixels16, 0), s1 = Sample(s, pixels16, 1), s2 = Sample(s, pixels16, 2);
     if (distance) {
-      const int32_t* d = distance + x;
+      const Dist* d = distance + x;
       const __m512 k = Gains(f.gainF.data(), d);
       __m512i v0 = s0, v1 = s1, v2 = s2;
       const __mmask16 ok = f.bgr ? VignetSingle(v2, v1, v0, k) : VignetSingle(v0, v1, v2, k);
@@ -199,6 +201,9 @@ VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, cons
 }  // namespace
 
 VT_AVX512 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
+  return f.spp == 4 ? Body<4>(row, pixels, distance, f) : Body<3>(row, pixels, distance, f);
+}
+VT_AVX512 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f) {
   return f.spp == 4 ? Body<4>(row, pixels, distance, f) : Body<3>(row, pixels, distance, f);
 }
 
