@@ -5,14 +5,16 @@
 // PSNR of each method on a synthetic scene.
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
-#include <sched.h>
 
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -125,10 +127,14 @@ template <typename T>
 void Demosaic(int method, const pl::BayerFrame<T>& f, const pl::RowBands& bands, pl::AhdBuffers<T>& ahd,
               pl::SimdLevel level = BestLevel()) {
   switch (method) {
-    case 0: return pl::DemosaicBilinearAt(level, f, bands);
-    case 1: return pl::DemosaicVngAt(level, f, bands);
-    case 2: return pl::DemosaicPpgAt(level, f, bands);
-    default: return pl::DemosaicAhdAt(level, f, ahd, bands);
+    case 0:
+      return pl::DemosaicBilinearAt(level, f, bands);
+    case 1:
+      return pl::DemosaicVngAt(level, f, bands);
+    case 2:
+      return pl::DemosaicPpgAt(level, f, bands);
+    default:
+      return pl::DemosaicAhdAt(level, f, ahd, bands);
   }
 }
 
@@ -187,7 +193,10 @@ void StageOrder(benchmark::State& state) {
   params.IspWbProc = [](const int*) {};
   params.IspGammaProc = [](const void*) {};
   params.IspMatrixProc = [](const double*) {};
-  if constexpr (sizeof(T) == 1) params.rawTable8 = rawTable.data(); else params.rawTable16 = rawTable.data();
+  if constexpr (sizeof(T) == 1)
+    params.rawTable8 = rawTable.data();
+  else
+    params.rawTable16 = rawTable.data();
   // The switches the library turns on when it loads: without them every
   // stage would take its scalar form.
   UpdateLogFlags(0, kFlagSimd | kFlagIpp);
@@ -256,8 +265,8 @@ cv::Mat Scene(int w, int h) {
       const double r = 128 + 100 * std::sin(x * 0.03) * std::cos(y * 0.02);
       const double g = 128 + 90 * std::cos((x + y) * 0.015);
       const double b = ((x / 64 + y / 64) % 2) ? 200 : 40;
-      img.at<cv::Vec3b>(y, x) = cv::Vec3b(cv::saturate_cast<uint8_t>(b), cv::saturate_cast<uint8_t>(g),
-                                          cv::saturate_cast<uint8_t>(r));
+      img.at<cv::Vec3b>(y, x) =
+          cv::Vec3b(cv::saturate_cast<uint8_t>(b), cv::saturate_cast<uint8_t>(g), cv::saturate_cast<uint8_t>(r));
     }
   return img;
 }
@@ -265,7 +274,8 @@ cv::Mat Scene(int w, int h) {
 std::vector<uint8_t> Mosaic(const cv::Mat& bgr) {
   std::vector<uint8_t> raw(size_t(bgr.rows) * bgr.cols);
   for (int y = 0; y < bgr.rows; ++y)
-    for (int x = 0; x < bgr.cols; ++x) raw[size_t(y) * bgr.cols + x] = bgr.at<cv::Vec3b>(y, x)[kBgrSites[kRggb * 4 + (x & 1) * 2 + (y & 1)]];
+    for (int x = 0; x < bgr.cols; ++x)
+      raw[size_t(y) * bgr.cols + x] = bgr.at<cv::Vec3b>(y, x)[kBgrSites[kRggb * 4 + (x & 1) * 2 + (y & 1)]];
   return raw;
 }
 
@@ -297,9 +307,9 @@ void QualityTable() {
 // The mean PSNR of each method over scikit-image's nine colour photographs,
 // mosaicked whole; nothing when the package is not installed.
 void PhotoTable() {
-  static const char* const kPhotos[] = {"astronaut.png",        "chelsea.png",         "coffee.png",
-                                        "hubble_deep_field.jpg", "ihc.png",             "motorcycle_left.png",
-                                        "motorcycle_right.png",  "retina.jpg",          "rocket.jpg"};
+  static const char* const kPhotos[] = {"astronaut.png",         "chelsea.png", "coffee.png",
+                                        "hubble_deep_field.jpg", "ihc.png",     "motorcycle_left.png",
+                                        "motorcycle_right.png",  "retina.jpg",  "rocket.jpg"};
   const char* names[] = {"bilinear", "VNG", "PPG", "AHD"};
   double sum[2][4] = {};  // plain forms, fast forms
   int read = 0;
@@ -354,8 +364,13 @@ int main(int argc, char** argv) {
   }
   static const char* const kLevels[] = {"scalar", "sse2", "ssse3", "sse4.1", "avx2"};
   std::printf("bilinear and VNG vector form: %s\n", kLevels[int(vantrel::bench::BestLevel())]);
-  vantrel::bench::QualityTable();
-  vantrel::bench::PhotoTable();
+  // VANTREL_BENCH_TABLES=0 leaves the quality tables out, so that a
+  // profile of one benchmark holds that benchmark alone.
+  const char* tables = std::getenv("VANTREL_BENCH_TABLES");
+  if (!tables || std::strcmp(tables, "0") != 0) {
+    vantrel::bench::QualityTable();
+    vantrel::bench::PhotoTable();
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

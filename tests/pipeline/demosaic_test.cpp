@@ -20,10 +20,14 @@ template <typename T>
 void RunMethod(int method, const BayerFrame<T>& f, const RowBands& bands = {}) {
   AhdBuffers<T> work;
   switch (method) {
-    case 0: return DemosaicBilinear(f, bands);
-    case 1: return DemosaicVng(f, bands);
-    case 2: return DemosaicPpg(f, bands);
-    default: return DemosaicAhd(f, work, bands);
+    case 0:
+      return DemosaicBilinear(f, bands);
+    case 1:
+      return DemosaicVng(f, bands);
+    case 2:
+      return DemosaicPpg(f, bands);
+    default:
+      return DemosaicAhd(f, work, bands);
   }
 }
 
@@ -32,10 +36,14 @@ template <typename T>
 void RunMethodAt(int method, SimdLevel level, const BayerFrame<T>& f, const RowBands& bands = {}) {
   AhdBuffers<T> work;
   switch (method) {
-    case 0: return DemosaicBilinearAt(level, f, bands);
-    case 1: return DemosaicVngAt(level, f, bands);
-    case 2: return DemosaicPpgAt(level, f, bands);
-    default: return DemosaicAhdAt(level, f, work, bands);
+    case 0:
+      return DemosaicBilinearAt(level, f, bands);
+    case 1:
+      return DemosaicVngAt(level, f, bands);
+    case 2:
+      return DemosaicPpgAt(level, f, bands);
+    default:
+      return DemosaicAhdAt(level, f, work, bands);
   }
 }
 
@@ -170,7 +178,7 @@ TEST(Demosaic, VectorAndBandedPathsEqualThePlainOne) {
   ExpectFastPathsMatch<uint16_t>(12);
 }
 
-// Frame sizes around the vector steps (16 and 8 pixels for bilinear, chunks
+// Frame sizes around the vector steps (64, 16 and 8 pixels for bilinear, chunks
 // of 64 columns for VNG) and samples at the extremes: 16-bit raw samples
 // above the bit depth, and frames of only 0 and the largest sample, whose
 // gradients and sums are the largest the kernels meet.
@@ -204,11 +212,11 @@ void ExpectEdgeCaseMatches(const EdgeCase& c) {
 
 TEST(Demosaic, VectorPathsEqualThePlainOneAtEdgeSizesAndSamples) {
   static const EdgeCase k8[] = {
-      {5, 5, 8, 255, false},   {20, 6, 8, 255, false},  {21, 7, 8, 255, true},
-      {69, 9, 8, 255, true},   {70, 8, 8, 255, false},  {134, 10, 8, 255, true},
+      {5, 5, 8, 255, false}, {20, 6, 8, 255, false}, {21, 7, 8, 255, true},   {68, 6, 8, 255, false},
+      {69, 9, 8, 255, true}, {70, 8, 8, 255, false}, {134, 10, 8, 255, true},
   };
   static const EdgeCase k16[] = {
-      {19, 7, 12, 65535, false}, {69, 9, 12, 65535, true}, {70, 6, 16, 65535, true},
+      {19, 7, 12, 65535, false},  {69, 9, 12, 65535, true}, {70, 6, 16, 65535, true},
       {133, 8, 16, 65535, false}, {134, 9, 10, 1023, true},
   };
   for (const EdgeCase& c : k8) ExpectEdgeCaseMatches<uint8_t>(c);
@@ -253,8 +261,10 @@ void ExpectPhotoMatches(const test::Photo& photo, uint8_t pattern, uint8_t bits,
 TEST(Demosaic, FastFormsEqualThePlainOneOnPhotographs) {
   const int read = test::ForEachPhoto([](size_t i, const test::Photo& photo) {
     const uint8_t pattern = uint8_t(i & 3);
-    if (i % 2) ExpectPhotoMatches<uint16_t>(photo, pattern, 12, 4);
-    else ExpectPhotoMatches<uint8_t>(photo, pattern, 8, 3);
+    if (i % 2)
+      ExpectPhotoMatches<uint16_t>(photo, pattern, 12, 4);
+    else
+      ExpectPhotoMatches<uint8_t>(photo, pattern, 8, 3);
   });
   if (read == 0) GTEST_SKIP() << "scikit-image's pictures are not installed";
 }
@@ -266,6 +276,73 @@ TEST(Demosaic, PpgBandedEqualsSingleThreaded) {
   DemosaicPpg(one.frame);
   DemosaicPpg(banded.frame, test::ThreadBands(4));
   EXPECT_EQ(one.out, banded.out);
+}
+
+// The stage order's bilinear demosaic a few output rows at a time, border
+// rows and columns included, against the frame pass: odd sizes (whose
+// interior goes over the border fill), both row orders, both depths.
+TEST(Demosaic, BilinearOutputRowsInBlocksEqualTheFramePass) {
+  const auto expect = [](auto sample, int w, int h, bool topDown) {
+    using T = decltype(sample);
+    const uint8_t bits = sizeof(T) == 1 ? 8 : 12;
+    Job<T> frame(w, h, 2, 3, topDown, bits), rows(w, h, 2, 3, topDown, bits);
+    frame.SetRaw(test::RandomSamples<T>(frame.raw.size(), SampleMax<T>(bits), 21u + uint32_t(w)));
+    rows.SetRaw(frame.raw);
+    const SimdLevel level = test::RunnableLevels().back();
+    DemosaicBilinearAt(level, frame.frame);
+    for (int first = 0; first < h; first += 3)
+      DemosaicBilinearOutputRows(level, rows.frame, first, std::min(3, h - first));
+    EXPECT_EQ(rows.out, frame.out) << w << "x" << h << " top-down " << topDown << " bits " << int(bits);
+  };
+  struct Size {
+    int w, h;
+  };
+  for (const Size z : {Size{4, 4}, Size{5, 5}, Size{7, 9}, Size{33, 8}, Size{70, 13}})
+    for (const bool topDown : {false, true}) {
+      expect(uint8_t{}, z.w, z.h, topDown);
+      expect(uint16_t{}, z.w, z.h, topDown);
+    }
+}
+
+// A frame of 16 MB or more goes past the caches from the first pixel of a
+// row whose output is 64-byte aligned: uneven rows (each row starts at
+// another alignment) at both depths, in bands.
+TEST(Demosaic, BilinearStreamedFrameEqualsThePlainOne) {
+  const auto expect = [](auto sample, int w, int h, uint8_t bits) {
+    using T = decltype(sample);
+    Job<T> plain(w, h, 1, 3, true, bits), fast(w, h, 1, 3, true, bits);
+    ASSERT_GE(plain.out.size() * sizeof(T), size_t(16) << 20);
+    plain.SetRaw(test::RandomSamples<T>(plain.raw.size(), SampleMax<T>(bits), 9));
+    fast.SetRaw(plain.raw);
+    DemosaicBilinearAt(SimdLevel::kScalar, plain.frame);
+    DemosaicBilinearAt(test::RunnableLevels().back(), fast.frame, test::ThreadBands(3));
+    EXPECT_EQ(fast.out, plain.out) << "bits " << int(bits);
+  };
+  expect(uint8_t{}, 2371, 2360, 8);
+  expect(uint16_t{}, 1683, 1670, 12);
+}
+
+// The 8-bit vector PPG works out each inner pixel from the raw frame and
+// leaves a ring of two pixels inside the passes' region to them: every
+// pattern, both row orders, a depth below 8 bits, the smallest frame it
+// takes and widths that end its 32-pixel steps early or late.
+TEST(Demosaic, PpgVectorFormEqualsThePassesOnEveryPattern) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{40, 9}, Size{77, 23}, Size{103, 12}})
+    for (uint8_t pattern = 0; pattern < 4; ++pattern)
+      for (const bool topDown : {false, true})
+        for (const uint8_t bits : {uint8_t(8), uint8_t(7)}) {
+          Job<uint8_t> plain(size.width, size.height, pattern, 3, topDown, bits);
+          plain.SetRaw(test::RandomSamples<uint8_t>(plain.raw.size(), SampleMax<uint8_t>(bits), 3u + pattern));
+          Job<uint8_t> fast(size.width, size.height, pattern, 3, topDown, bits);
+          fast.SetRaw(plain.raw);
+          DemosaicPpgAt(SimdLevel::kScalar, plain.frame);
+          DemosaicPpgAt(test::RunnableLevels().back(), fast.frame, test::ThreadBands(3));
+          ASSERT_EQ(fast.out, plain.out) << size.width << "x" << size.height << " pattern " << int(pattern)
+                                         << " top-down " << topDown << " bits " << int(bits);
+        }
 }
 
 // Every AHD pass but the refinement runs in bands; uneven bands, both

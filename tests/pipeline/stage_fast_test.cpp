@@ -47,8 +47,8 @@ TYPED_TEST_SUITE(StageFastTest, Depths);
 TYPED_TEST(StageFastTest, VignetVectorMatchesScalar) {
   using T = TypeParam;
   // Gains around 1, strong ones that clamp, negative, infinite and NaN.
-  const std::vector<double> special = {1.0, 0.0, -3.0, 40.0, std::numeric_limits<double>::infinity(),
-                                       std::numeric_limits<double>::quiet_NaN()};
+  const std::vector<double> special = {
+      1.0, 0.0, -3.0, 40.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
   for (const uint8_t depth : {uint8_t(sizeof(T) * 8), uint8_t(sizeof(T) == 1 ? 8 : 12)})
     for (const Shape& s : kShapes) {
       std::vector<double> gain(64);
@@ -63,8 +63,8 @@ TYPED_TEST(StageFastTest, VignetVectorMatchesScalar) {
         for (const SimdLevel level : test::RunnableLevels()) {
           std::vector<T> fast = image;
           ApplyVignetAt(level, fast.data(), s.width, s.height, distance.data(), gain.data(), depth, s.spp, bgr);
-          EXPECT_EQ(fast, plain) << test::LevelName(level) << " width " << s.width << " spp " << int(s.spp)
-                                 << " bgr " << bgr;
+          EXPECT_EQ(fast, plain) << test::LevelName(level) << " width " << s.width << " spp " << int(s.spp) << " bgr "
+                                 << bgr;
         }
       }
     }
@@ -73,32 +73,40 @@ TYPED_TEST(StageFastTest, VignetVectorMatchesScalar) {
 TYPED_TEST(StageFastTest, BayerTablesMatchBlackWhiteBalanceAndRawTable) {
   using T = TypeParam;
   const uint32_t last = this->kValues - 1;
+  // 150 samples a row: two 64-sample permute steps and an odd remainder.
   for (uint8_t pattern = 0; pattern < 4; ++pattern)
-    for (const uint32_t firstRow : {0u, 1u}) {
-      const int width = 11, height = 6;
-      std::vector<T> frame(size_t(width) * height);
-      for (T& v : frame) v = T(this->Random(last));
-      const uint16_t offsets[3] = {uint16_t(this->Random(40)), 0, uint16_t(this->Random(40))};
-      std::vector<T> wb[3] = {this->Table(), this->Table(), this->Table()};
-      const std::vector<T> raw = this->Table();
-      // The plain stages see the rows at their place in the whole frame.
-      const uint8_t bandPattern = firstRow ? uint8_t(pattern ^ 2) : pattern;
-      std::vector<T> plain = frame;
-      SubtractBlackBayer(plain.data(), width, height, bandPattern, offsets);
-      const LutRef<T> rgb[3] = {{wb[0].data(), last}, {wb[1].data(), last}, {wb[2].data(), last}};
-      ApplyChannelLutBayer(plain.data(), width, height, bandPattern, rgb);
-      for (T& v : plain) v = raw[v];
+    for (const uint32_t firstRow : {0u, 1u})
+      for (const int width : {11, 150}) {
+        const int height = 6;
+        std::vector<T> frame(size_t(width) * height);
+        for (T& v : frame) v = T(this->Random(last));
+        const uint16_t offsets[3] = {uint16_t(this->Random(40)), 0, uint16_t(this->Random(40))};
+        std::vector<T> wb[3] = {this->Table(), this->Table(), this->Table()};
+        const std::vector<T> raw = this->Table();
+        // The plain stages see the rows at their place in the whole frame.
+        const uint8_t bandPattern = firstRow ? uint8_t(pattern ^ 2) : pattern;
+        std::vector<T> plain = frame;
+        SubtractBlackBayer(plain.data(), width, height, bandPattern, offsets);
+        const LutRef<T> rgb[3] = {{wb[0].data(), last}, {wb[1].data(), last}, {wb[2].data(), last}};
+        ApplyChannelLutBayer(plain.data(), width, height, bandPattern, rgb);
+        for (T& v : plain) v = raw[v];
 
-      std::vector<T> folded[3];
-      for (int c = 0; c < 3; ++c) {
-        folded[c].resize(this->kValues);
-        for (uint32_t v = 0; v <= last; ++v) folded[c][v] = raw[wb[c][v > offsets[c] ? v - offsets[c] : 0]];
+        std::vector<T> folded[3];
+        for (int c = 0; c < 3; ++c) {
+          folded[c].resize(this->kValues);
+          for (uint32_t v = 0; v <= last; ++v) folded[c][v] = raw[wb[c][v > offsets[c] ? v - offsets[c] : 0]];
+        }
+        const T* const tables[3] = {folded[0].data(), folded[1].data(), folded[2].data()};
+        std::vector<T> fast = frame;
+        ApplyBayerTables(fast.data(), width, height, pattern, firstRow, tables);
+        EXPECT_EQ(fast, plain) << "pattern " << int(pattern) << " first row " << firstRow;
+        for (const SimdLevel level : test::RunnableLevels()) {
+          fast = frame;
+          ApplyBayerTablesAt(level, fast.data(), width, height, pattern, firstRow, tables);
+          EXPECT_EQ(fast, plain) << test::LevelName(level) << " pattern " << int(pattern) << " first row " << firstRow
+                                 << " width " << width;
+        }
       }
-      const T* const tables[3] = {folded[0].data(), folded[1].data(), folded[2].data()};
-      std::vector<T> fast = frame;
-      ApplyBayerTables(fast.data(), width, height, pattern, firstRow, tables);
-      EXPECT_EQ(fast, plain) << "pattern " << int(pattern) << " first row " << firstRow;
-    }
 }
 
 // Colour output, then per-channel level tables and a common curve, against
@@ -120,8 +128,9 @@ TYPED_TEST(StageFastTest, FoldedColourTablesMatchTheStagesInTurn) {
     for (const Shape& s : kShapes) {
       const std::vector<T> image = this->Image(s);
       const uint8_t depth = sizeof(T) == 1 ? 8 : 12;
-      ColorOutput<T> c{false, false, false, k.matrix, hsb, tone.data(), products.data(), n, s.width, s.height,
-                       nullptr, k.contrast, 100, 0, 128, 0, depth, s.spp, k.bgr, true};
+      ColorOutput<T> c{false, false,   false,    k.matrix, hsb,        tone.data(), products.data(),
+                       n,     s.width, s.height, nullptr,  k.contrast, 100,         0,
+                       128,   0,       depth,    s.spp,    k.bgr,      true};
       ASSERT_TRUE(ColorOutputEndsInTable(c));
       std::vector<T> plain = image;
       c.first = plain.data();
@@ -140,8 +149,8 @@ TYPED_TEST(StageFastTest, FoldedColourTablesMatchTheStagesInTurn) {
       std::vector<T> fast = image;
       c.first = fast.data();
       ApplyColorOutputThrough(c, tables);
-      EXPECT_EQ(fast, plain) << "matrix " << k.matrix << " contrast " << k.contrast << " width " << s.width
-                             << " spp " << int(s.spp);
+      EXPECT_EQ(fast, plain) << "matrix " << k.matrix << " contrast " << k.contrast << " width " << s.width << " spp "
+                             << int(s.spp);
     }
 }
 

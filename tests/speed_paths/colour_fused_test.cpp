@@ -53,15 +53,19 @@ class ColourFusedTest : public ::testing::Test {
     FusedColour f = PlanFusedColour(SimdLevel::kAvx2, c, post, gain, gains);
     ASSERT_TRUE(f.usable) << what;
     EXPECT_EQ(f.bytePermute, vec::HasBytePermute());
-    // The tables byte by byte, and as permutes where the processor has them.
-    for (const bool permute : {false, true}) {
+    const std::vector<uint16_t> distance16(distance.begin(), distance.end());
+    // Eight pixels a step with the tables byte by byte, and sixteen with
+    // permutes where the processor has them, reading the distances in 32
+    // or in 16 bits.
+    for (const int form : {0, 1, 2}) {
+      const bool permute = form > 0, narrow = form == 2;
       if (permute && !vec::HasBytePermute()) continue;
       f.bytePermute = permute;
       std::vector<uint8_t> fast = image;
       c.first = fast.data();
-      ApplyFusedColour(f, c, post, vignet ? distance.data() : nullptr);
+      ApplyFusedColour(f, c, post, vignet ? distance.data() : nullptr, narrow ? distance16.data() : nullptr);
       EXPECT_EQ(fast, plain) << what << ", width " << c.width << ", spp " << int(c.spp) << ", bgr " << c.bgr
-                             << ", permute " << permute;
+                             << ", permute " << permute << ", 16-bit distances " << narrow;
     }
   }
 
@@ -73,25 +77,32 @@ class ColourFusedTest : public ::testing::Test {
 
 ColorOutput<uint8_t> Output(const int32_t* products, const double* hsb, const uint8_t* tone, bool matrix, int width,
                             int rows, uint8_t spp, bool bgr) {
-  return {false, false, false, matrix, hsb, tone, products, 256, width, rows, nullptr, 0, 100, 0, 128, 0, 8, spp, bgr,
-          true};
+  return {false,   false, false, matrix, hsb, tone, products, 256, width, rows,
+          nullptr, 0,     100,   0,      128, 0,    8,        spp, bgr,   true};
 }
 
 // Gains around 1 (where the truncation sits close to whole numbers), exact
 // 1, strong ones that clamp, zero, negative, infinite and NaN: the last
 // ones take the double rule.
 TEST_F(ColourFusedTest, MatchesVignettingMatrixAndTablesInTurn) {
-  std::vector<double> gain = {1.0, 0.0, -3.0, 40.0, std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN(), 1.0 + 1e-9, 0.9999999};
+  std::vector<double> gain = {1.0,
+                              0.0,
+                              -3.0,
+                              40.0,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN(),
+                              1.0 + 1e-9,
+                              0.9999999};
   for (int i = 0; i < 300; ++i) gain.push_back(0.5 + double(rng_() % 100000) / 50000.0);
   const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
   struct Case {
     int hue, saturation;
     bool matrix, vignet;
   };
-  for (const Case k : {Case{10, 140, true, true}, Case{0, 128, false, true}, Case{-30, 200, true, false},
-                       Case{0, 128, true, true}})
-    for (const int width : {1, 7, 8, 37, 64, 300})  // 300: more than one run of the permute pass
+  for (const Case k :
+       {Case{10, 140, true, true}, Case{0, 128, false, true}, Case{-30, 200, true, false}, Case{0, 128, true, true}})
+    // 16-pixel steps (permutes), 8-pixel steps and single pixels: 37 ends in single pixels, 300 in both.
+    for (const int width : {1, 7, 8, 16, 37, 300})
       for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
         for (const bool bgr : {false, true}) {
           Products(k.hue, k.saturation, k.hue == 0 ? warm : hsb_);
@@ -135,23 +146,6 @@ TEST_F(ColourFusedTest, SaturatedProductsOrScalarLevelKeepThePlainStages) {
   EXPECT_FALSE(PlanFusedColour(SimdLevel::kAvx2, c, post, nullptr, 0).usable);
 }
 
-// The permute pass alone, against the table of each byte's channel: runs
-// ending inside, at and past a 64-byte vector and across the three phases
-// of three-sample pixels; bytes past the run stay untouched.
-TEST_F(ColourFusedTest, PermuteTablesMatchTheByteLookUps) {
-  if (!vec::HasBytePermute()) GTEST_SKIP() << "no AVX-512 VBMI on this processor";
-  const uint8_t* const tables[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
-  for (const unsigned spp : {3u, 4u})
-    for (const size_t bytes : {size_t(1), size_t(63), size_t(64), size_t(65), size_t(192), size_t(200), size_t(768)}) {
-      std::vector<uint8_t> src(bytes), dst(bytes + 64, 0xA5);
-      for (uint8_t& v : src) v = uint8_t(rng_());
-      std::vector<uint8_t> want = dst;
-      for (size_t i = 0; i < bytes; ++i) want[i] = i % spp < 3 ? tables[i % spp][src[i]] : src[i];
-      vec::TablesByPermute(dst.data(), src.data(), bytes, spp, tables);
-      EXPECT_EQ(dst, want) << "spp " << spp << ", bytes " << bytes;
-    }
-}
-
 // The 16-bit pass: nine product tables of 65,536 entries, filled up to the
 // sample maximum the way the pipeline fills them.
 class ColourFused16Test : public ::testing::Test {
@@ -169,16 +163,33 @@ class ColourFused16Test : public ::testing::Test {
     for (int k = 0; k < 9; ++k) tables[k] = products_.data() + 65536 * k;
     std::fill(products_.begin(), products_.end(), 0);
     FillProductTables(hsb.combined, SampleMax<uint16_t>(depth) + 1, tables);
-    return {false, false, false, true, identity_, post_[0].data(), products_.data(), 65536, width, rows, nullptr,
-            0, 100, hue, saturation, 0, depth, spp, bgr, true};
+    return {false,
+            false,
+            false,
+            true,
+            identity_,
+            post_[0].data(),
+            products_.data(),
+            65536,
+            width,
+            rows,
+            nullptr,
+            0,
+            100,
+            hue,
+            saturation,
+            0,
+            depth,
+            spp,
+            bgr,
+            true};
   }
   // Samples over the depth's range, every 13th one a stray above it (for
   // depths below 16).
   std::vector<uint16_t> Image(const ColorOutput<uint16_t>& c) {
     std::vector<uint16_t> image(PaddedPitch16(size_t(c.width) * c.spp) * c.rows);
     const uint32_t max = SampleMax<uint16_t>(c.depth);
-    for (size_t i = 0; i < image.size(); ++i)
-      image[i] = uint16_t(i % 13 == 5 ? rng_() : rng_() % (max + 1));
+    for (size_t i = 0; i < image.size(); ++i) image[i] = uint16_t(i % 13 == 5 ? rng_() : rng_() % (max + 1));
     return image;
   }
 
@@ -197,8 +208,8 @@ TEST_F(ColourFused16Test, MatchesTheMatrixAndTablesOfThePlainRule) {
     const double* matrix;
     uint8_t depth;
   };
-  for (const Case k : {Case{10, 140, identity_, 12}, Case{0, 128, warm, 12}, Case{-30, 200, warm, 10},
-                       Case{25, 90, identity_, 16}})
+  for (const Case k :
+       {Case{10, 140, identity_, 12}, Case{0, 128, warm, 12}, Case{-30, 200, warm, 10}, Case{25, 90, identity_, 16}})
     for (const int width : {1, 7, 8, 9, 37, 64})
       for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
         for (const bool bgr : {false, true}) {

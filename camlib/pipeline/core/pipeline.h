@@ -109,6 +109,9 @@ struct IppLutSpec {
 struct VignetTables {
   std::vector<int32_t> distance;
   std::vector<double> gain;
+  // The same distances in 16 bits (empty when one does not fit): the 8-bit
+  // colour pass reads these, half the memory of a frame's distances.
+  std::vector<uint16_t> distance16;
 };
 
 // A hot pixel found by dark-field calibration: column and buffer row.
@@ -300,8 +303,7 @@ void CalcHsbMatrix(Pipeline<T>* pipeline);
 template <typename T>
 HRESULT PL_SetCurveTable(Pipeline<T>* pipeline, const uint8_t* curve8, const uint16_t* curve16);
 template <typename T>
-void PL_SetAutoExpoRange(Pipeline<T>* pipeline, uint32_t maxTime, uint32_t minTime, uint16_t maxGain,
-                         uint16_t minGain);
+void PL_SetAutoExpoRange(Pipeline<T>* pipeline, uint32_t maxTime, uint32_t minTime, uint16_t maxGain, uint16_t minGain);
 template <typename T>
 HRESULT PL_SetVignet(Pipeline<T>* pipeline, double amount, double midpoint);
 // Vignetting tables for the settings' amount and midpoint.

@@ -36,8 +36,7 @@ struct RawFrame {
 
 template <typename T>
 void Hook(Pipeline<T>* p, const RawFrame<T>& f, uint8_t stage) {
-  if (p->hooks.stage)
-    p->hooks.stage(stage, f.still, kFourccYyyy, f.w, f.h, f.in, p->pixelFormat, p->hooks.stageCtx);
+  if (p->hooks.stage) p->hooks.stage(stage, f.still, kFourccYyyy, f.w, f.h, f.in, p->pixelFormat, p->hooks.stageCtx);
 }
 
 // Black level, white-balance tables and the raw table each map a site by its
@@ -50,7 +49,10 @@ void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
   const bool isp = p->model && p->model->isp();
   const bool wb = Cfg().PipelineWB && !isp && p->wbActive;
   const T* raw = nullptr;
-  if constexpr (sizeof(T) == 1) raw = p->rawTable8; else raw = p->rawTable16;
+  if constexpr (sizeof(T) == 1)
+    raw = p->rawTable8;
+  else
+    raw = p->rawTable16;
   if (!(s.stageMask & kStageLinear)) raw = nullptr;
   if (!black && !wb && !raw) return;
   constexpr size_t n = Pipeline<T>::kTableSize;
@@ -69,8 +71,9 @@ void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
     }
   }
   const T* const rgb[3] = {tables.data(), tables.data() + n, tables.data() + 2 * n};
+  const SimdLevel level = SimdFor(p->simd);
   p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) {
-    ApplyBayerTables(f.in + size_t(first) * f.w, f.w, int(rows), f.pattern, first, rgb);
+    ApplyBayerTablesAt(level, f.in + size_t(first) * f.w, f.w, int(rows), f.pattern, first, rgb);
   });
 }
 
@@ -90,8 +93,8 @@ void LevelRange(Pipeline<T>* p, T* band, int w, int rows, bool mono) {
   const uint32_t last = p->TableLast();
   if (mono) return ApplyGreyLut(band, w, rows, {p->greyLevel.data(), last}, p->channels);
   // The level tables are kept by memory channel, so no byte-order swap here.
-  const LutRef<T> byChannel[3] = {{p->levelTable[0].data(), last}, {p->levelTable[1].data(), last},
-                                  {p->levelTable[2].data(), last}};
+  const LutRef<T> byChannel[3] = {
+      {p->levelTable[0].data(), last}, {p->levelTable[1].data(), last}, {p->levelTable[2].data(), last}};
   ApplyChannelLut3(band, w, rows, byChannel, p->channels, false);
 }
 
@@ -105,10 +108,26 @@ const T* CurveOf(const Pipeline<T>* p) {
 template <typename T>
 ColorOutput<T> ColourArgs(Pipeline<T>* p, bool mono, int w, int rows, T* band) {
   const PipelineSettings& s = p->settings;
-  return {mono, p->model && p->model->isp(), p->hostLut, p->colorMatrixActive, p->hsb.hsb,
-          p->toneTable.data(), p->products.data(), uint32_t(Pipeline<T>::kTableSize), w,
-          rows, band, s.Contrast, s.Gamma, s.Hue, s.Saturation, s.Brightness, p->bitDepth,
-          p->channels, p->colorBgr, Cfg().PipelineMatrix};
+  return {mono,
+          p->model && p->model->isp(),
+          p->hostLut,
+          p->colorMatrixActive,
+          p->hsb.hsb,
+          p->toneTable.data(),
+          p->products.data(),
+          uint32_t(Pipeline<T>::kTableSize),
+          w,
+          rows,
+          band,
+          s.Contrast,
+          s.Gamma,
+          s.Hue,
+          s.Saturation,
+          s.Brightness,
+          p->bitDepth,
+          p->channels,
+          p->colorBgr,
+          Cfg().PipelineMatrix};
 }
 
 // What the colour stages of a frame need beyond the pipeline: the per-channel
@@ -118,7 +137,7 @@ template <typename T>
 struct ColourPlan {
   bool mono;
   SimdLevel simd;
-  const T* post;               // R, G, B tables of kTableSize entries, or null
+  const T* post;             // R, G, B tables of kTableSize entries, or null
   const FusedColour* fused;  // the one-pass vector form of the colour output
   // The histogram counts the colour output before level range and curve,
   // so on a counted frame those two stay out of the folded tables.
@@ -192,7 +211,9 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
       constexpr size_t n = Pipeline<T>::kTableSize;
       const T* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
       const int32_t* distance = vignet ? v->distance.data() + size_t(first) * f.w : nullptr;
-      ApplyFusedColour(*plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance);
+      const uint16_t* distance16 =
+          vignet && v->distance16.size() == v->distance.size() ? v->distance16.data() + size_t(first) * f.w : nullptr;
+      ApplyFusedColour(*plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance, distance16);
       return AfterColourOutput(p, plan, band, f.w, rows, counts);
     }
   }
@@ -221,8 +242,8 @@ template <typename T>
 void Negative(Pipeline<T>* p, void* image, int w, uint32_t first, uint32_t rows, bool sixteen) {
   const size_t n = size_t(w) * p->channels;
   if (sixteen)
-    ApplyNegative16(static_cast<uint16_t*>(image) + first * PaddedPitch16(n), w, int(rows), p->channels,
-                    p->bitDepth, p->simd);
+    ApplyNegative16(static_cast<uint16_t*>(image) + first * PaddedPitch16(n), w, int(rows), p->channels, p->bitDepth,
+                    p->simd);
   else
     ApplyNegative8(static_cast<uint8_t*>(image) + first * PaddedPitch8(n), w, int(rows), p->channels, p->simd);
 }
@@ -390,8 +411,8 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   // 16-bit colour stages read tables of 65,536 entries that the demosaic
   // between blocks would push out of cache: there the frame pass is faster.
   RowDemosaic<T> rowDemosaic{LibrarySimd(), {}};
-  const bool byRows = sizeof(T) == 1 && BeginRowDemosaic(p, still, f.pattern, p->bayerSites, method, f.w, f.h,
-                                                          f.in, f.work, rowDemosaic.frame);
+  const bool byRows = sizeof(T) == 1 && BeginRowDemosaic(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in,
+                                                         f.work, rowDemosaic.frame);
   if (!byRows) DemosaicFrame(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work);
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
   const ColourPlan<T> plan = PlanColour(p, mono, histogram);
@@ -414,16 +435,15 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
     OutputStages(p, f, out, out2);
 }
 
-#define VANTREL_SHARED_STAGES(T)                                                \
-  template T* FrameWorkImage<T>(Pipeline<T>*, void*, uint16_t*);                \
-  template void ApplyLevelRange<T>(Pipeline<T>*, T*, int, int, bool);           \
-  template const T* ActiveCurve<T>(const Pipeline<T>*);                         \
+#define VANTREL_SHARED_STAGES(T)                                      \
+  template T* FrameWorkImage<T>(Pipeline<T>*, void*, uint16_t*);      \
+  template void ApplyLevelRange<T>(Pipeline<T>*, T*, int, int, bool); \
+  template const T* ActiveCurve<T>(const Pipeline<T>*);               \
   template ColorOutput<T> ColourOutputOf<T>(Pipeline<T>*, bool, int, int, T*);
 VANTREL_SHARED_STAGES(uint8_t)
 VANTREL_SHARED_STAGES(uint16_t)
 #undef VANTREL_SHARED_STAGES
 template void PL_ProcessRaw<uint8_t>(Pipeline<uint8_t>*, uint8_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
-template void PL_ProcessRaw<uint16_t>(Pipeline<uint16_t>*, uint16_t*, void*, uint16_t*, const int32_t*, uint8_t,
-                                      bool);
+template void PL_ProcessRaw<uint16_t>(Pipeline<uint16_t>*, uint16_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
 
 }  // namespace vantrel::pl

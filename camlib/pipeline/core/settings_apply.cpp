@@ -204,6 +204,8 @@ void PL_BuildVignet(Pipeline<T>* p) {
   tables->gain.resize(size_t(VignetGainCount(p->width, p->height)) + 1);
   CalcVignetTable(s.vignetAmount, s.vignetMidpoint, p->width, p->height, tables->distance.data(),
                   tables->gain.data());
+  if (std::all_of(tables->distance.begin(), tables->distance.end(), [](int32_t d) { return d >= 0 && d <= 0xFFFF; }))
+    tables->distance16.assign(tables->distance.begin(), tables->distance.end());
   p->vignet = std::move(tables);
   ++p->vignetVersion;
 }

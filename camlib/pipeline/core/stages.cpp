@@ -2,6 +2,7 @@
 
 #include "pipeline/core/convert.h"
 #include "pipeline/kernels/simd.h"
+#include "pipeline/kernels/vec.h"
 #include "pipeline/kernels/vignet_vec.h"
 
 namespace vantrel::pl {
@@ -46,16 +47,20 @@ uint32_t OffsetOf(uint16_t o) {
 
 }  // namespace
 
-int BayerColour(uint8_t pattern, uint32_t row, uint32_t column) { return kBayerSites[pattern & 3][row & 1][column & 1]; }
+int BayerColour(uint8_t pattern, uint32_t row, uint32_t column) {
+  return kBayerSites[pattern & 3][row & 1][column & 1];
+}
 
 template <typename T>
 void SubtractBlackBayer(T* frame, int width, int height, uint8_t pattern, const uint16_t offsets[3]) {
-  ForEachBayerSite(frame, width, height, pattern, [&](T v, int colour) { return SubFloor(v, OffsetOf<T>(offsets[colour])); });
+  ForEachBayerSite(frame, width, height, pattern,
+                   [&](T v, int colour) { return SubFloor(v, OffsetOf<T>(offsets[colour])); });
 }
 
 template <typename T>
 void SubtractBlackColor(T* image, int width, int height, const uint16_t offsets[3], uint8_t spp, bool bgr) {
-  const uint32_t o0 = OffsetOf<T>(offsets[bgr ? 2 : 0]), o1 = OffsetOf<T>(offsets[1]), o2 = OffsetOf<T>(offsets[bgr ? 0 : 2]);
+  const uint32_t o0 = OffsetOf<T>(offsets[bgr ? 2 : 0]), o1 = OffsetOf<T>(offsets[1]),
+                 o2 = OffsetOf<T>(offsets[bgr ? 0 : 2]);
   ForEachPixel(image, width, height, spp, [&](T* p, size_t) {
     p[0] = SubFloor(p[0], o0);
     p[1] = SubFloor(p[1], o1);
@@ -101,19 +106,20 @@ void ApplyVignetAt(SimdLevel level, T* image, int width, int height, const int32
   if (!distance || !gain || spp < 3 || width <= 0 || height <= 0) return;
   const uint32_t max = SampleMax<T>(depth);
   const size_t pitch = PaddedPitch<T>(size_t(width) * spp);
-  const bool avx2 = level >= SimdLevel::kAvx2;
+  const bool avx2 = level >= SimdLevel::kAvx2, avx512 = avx2 && vec::HasBytePermute();
   const int ri = bgr ? 2 : 0, bi = 2 - ri;  // samples holding red and blue
   for (int y = 0; y < height; ++y) {
     T* row = image + size_t(y) * pitch;
     const int32_t* d = distance + size_t(y) * width;
-    size_t x = avx2 ? vec::Vignet(row, size_t(width), d, gain, max, spp, bgr) : 0;
+    size_t x = avx512 ? vec::VignetVbmi(row, size_t(width), d, gain, max, spp, bgr) : 0;
+    if (avx2) x += vec::Vignet(row + x * spp, size_t(width) - x, d + x, gain, max, spp, bgr);
     for (T* p = row + x * spp; x < size_t(width); ++x, p += spp) {
       const double k = gain[d[x]];
       const double r = p[ri], g = p[1], b = p[bi];
       const double r2 = (0.29901792 * k + 0.70096) * r + (0.58697404 * k - 0.58701) * g +
                         (0.11399476 * k - 0.11395) * b + 18.6304 * k - 18.634;
-      const double g2 = (0.29901792 * k - 0.299) * r + (0.58697404 * k + 0.41304) * g +
-                        (0.11399476 * k - 0.11403) * b + 18.6304 * k - 18.639;
+      const double g2 = (0.29901792 * k - 0.299) * r + (0.58697404 * k + 0.41304) * g + (0.11399476 * k - 0.11403) * b +
+                        18.6304 * k - 18.639;
       const double b2 = (0.29901792 * k - 0.29895) * r + (0.58697404 * k - 0.58701) * g +
                         (0.11399476 * k + 0.88595) * b + 18.6304 * k - 18.635;
       p[ri] = static_cast<T>(ClampTrunc(r2, max));
@@ -130,12 +136,17 @@ void ApplyVignet(T* image, int width, int height, const int32_t* distance, const
 }
 
 template <typename T>
-void ApplyBayerTables(T* rows, int width, int height, uint8_t pattern, uint32_t firstRow, const T* const tables[3]) {
+void ApplyBayerTablesAt(SimdLevel level, T* rows, int width, int height, uint8_t pattern, uint32_t firstRow,
+                        const T* const tables[3]) {
+  bool permute = false;
+  if constexpr (sizeof(T) == 1) permute = level >= SimdLevel::kAvx2 && vec::HasBytePermute();
   for (int r = 0; r < height; ++r) {
     T* row = rows + size_t(r) * width;
     const uint8_t* colours = kBayerSites[pattern & 3][(firstRow + uint32_t(r)) & 1];
     const T *even = tables[colours[0]], *odd = tables[colours[1]];
     int c = 0;
+    if constexpr (sizeof(T) == 1)
+      if (permute && width > 0) c = int(vec::BayerTables8Vbmi(row, size_t(width), even, odd));
     for (; c + 1 < width; c += 2) {
       row[c] = even[row[c]];
       row[c + 1] = odd[row[c + 1]];
@@ -144,16 +155,22 @@ void ApplyBayerTables(T* rows, int width, int height, uint8_t pattern, uint32_t 
   }
 }
 
-#define VANTREL_STAGES(T)                                                                          \
-  template void SubtractBlackBayer<T>(T*, int, int, uint8_t, const uint16_t[3]);                   \
-  template void SubtractBlackColor<T>(T*, int, int, const uint16_t[3], uint8_t, bool);             \
-  template void ApplyChannelLutBayer<T>(T*, int, int, uint8_t, const LutRef<T>[3]);                \
-  template void ApplyChannelLut3<T>(T*, int, int, const LutRef<T>[3], uint8_t, bool);              \
-  template void ApplyGreyLut<T>(T*, int, int, LutRef<T>, uint8_t);                                 \
-  template void ApplyCommonLut<T>(T*, int, int, LutRef<T>, uint8_t);                               \
-  template void ApplyVignet<T>(T*, int, int, const int32_t*, const double*, uint8_t, uint8_t, bool);          \
+template <typename T>
+void ApplyBayerTables(T* rows, int width, int height, uint8_t pattern, uint32_t firstRow, const T* const tables[3]) {
+  ApplyBayerTablesAt(SimdLevel::kScalar, rows, width, height, pattern, firstRow, tables);
+}
+
+#define VANTREL_STAGES(T)                                                                                         \
+  template void SubtractBlackBayer<T>(T*, int, int, uint8_t, const uint16_t[3]);                                  \
+  template void SubtractBlackColor<T>(T*, int, int, const uint16_t[3], uint8_t, bool);                            \
+  template void ApplyChannelLutBayer<T>(T*, int, int, uint8_t, const LutRef<T>[3]);                               \
+  template void ApplyChannelLut3<T>(T*, int, int, const LutRef<T>[3], uint8_t, bool);                             \
+  template void ApplyGreyLut<T>(T*, int, int, LutRef<T>, uint8_t);                                                \
+  template void ApplyCommonLut<T>(T*, int, int, LutRef<T>, uint8_t);                                              \
+  template void ApplyVignet<T>(T*, int, int, const int32_t*, const double*, uint8_t, uint8_t, bool);              \
   template void ApplyVignetAt<T>(SimdLevel, T*, int, int, const int32_t*, const double*, uint8_t, uint8_t, bool); \
-  template void ApplyBayerTables<T>(T*, int, int, uint8_t, uint32_t, const T* const[3]);
+  template void ApplyBayerTables<T>(T*, int, int, uint8_t, uint32_t, const T* const[3]);                          \
+  template void ApplyBayerTablesAt<T>(SimdLevel, T*, int, int, uint8_t, uint32_t, const T* const[3]);
 VANTREL_STAGES(uint8_t)
 VANTREL_STAGES(uint16_t)
 #undef VANTREL_STAGES

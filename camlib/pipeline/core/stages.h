@@ -55,5 +55,10 @@ void ApplyVignetAt(SimdLevel level, T* image, int width, int height, const int32
 // Several site stages in a row fold into one table per colour this way.
 template <typename T>
 void ApplyBayerTables(T* rows, int width, int height, uint8_t pattern, uint32_t firstRow, const T* const tables[3]);
+// The same with the vector form `level` allows (8-bit samples on processors
+// that permute bytes), the same samples resulting.
+template <typename T>
+void ApplyBayerTablesAt(SimdLevel level, T* rows, int width, int height, uint8_t pattern, uint32_t firstRow,
+                        const T* const tables[3]);
 
 }  // namespace vantrel::pl

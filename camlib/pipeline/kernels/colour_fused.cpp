@@ -21,8 +21,8 @@ bool LinearProducts(const ColorOutput<T>& c, uint32_t entries, int32_t coef[9]) 
       if (t[v] != int64_t{v} * coef[k]) return false;
   }
   for (int k = 0; k < 3; ++k) {
-    const int64_t span = int64_t{entries - 1} *
-                         (std::llabs(coef[3 * k]) + std::llabs(coef[3 * k + 1]) + std::llabs(coef[3 * k + 2]));
+    const int64_t span =
+        int64_t{entries - 1} * (std::llabs(coef[3 * k]) + std::llabs(coef[3 * k + 1]) + std::llabs(coef[3 * k + 2]));
     if (span > INT32_MAX) return false;
   }
   return true;
@@ -37,8 +37,8 @@ FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, cons
   return f;
 }
 
-void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint8_t>& c,
-                         const uint8_t* const post[3], const double* gain, size_t count) {
+void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
+                         const double* gain, size_t count) {
   f.usable = f.matrix = f.bgr = f.bytePermute = false;
   f.spp = 3;
   std::fill(std::begin(f.coef), std::end(f.coef), 0);
@@ -57,12 +57,13 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
 }
 
 void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
-                      const int32_t* distance) {
+                      const int32_t* distance, const uint16_t* distance16) {
   const size_t pitch = PaddedPitch8(size_t(c.width) * c.spp);
   for (int y = 0; y < c.rows; ++y) {
     uint8_t* row = c.first + size_t(y) * pitch;
     const int32_t* d = distance ? distance + size_t(y) * c.width : nullptr;
-    const size_t done = vec::FusedColourAvx2(row, size_t(c.width), d, f);
+    const uint16_t* d16 = distance && distance16 ? distance16 + size_t(y) * c.width : nullptr;
+    const size_t done = vec::FusedColourAvx2(row, size_t(c.width), d, d16, f);
     if (done >= size_t(c.width)) continue;
     ColorOutput<uint8_t> tail = c;
     tail.first = row + done * c.spp;

@@ -19,11 +19,11 @@ struct FusedColour {
   bool usable = false;  // the vector pass applies to this frame
   bool matrix = false;  // the matrix runs before the tables
   bool bgr = false;
-  // The tables run as 64-byte permutes over a few hundred pixels at a time
-  // (processors with AVX-512 VBMI) instead of byte by byte.
+  // Sixteen pixels a step with AVX-512, the tables as 64-byte permutes
+  // (processors with VBMI), instead of eight with byte look-ups.
   bool bytePermute = false;
   uint8_t spp = 3;
-  int32_t coef[9] = {};       // product per unit sample, output colour-major
+  int32_t coef[9] = {};  // product per unit sample, output colour-major
   const double* gain = nullptr;
   std::vector<float> gainF;   // the vignetting gains in single precision
   std::vector<uint8_t> post;  // R, G, B tables of 256 entries and 4 spare bytes
@@ -36,12 +36,14 @@ FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, cons
                             const double* gain, size_t count);
 // The same plan into `f`, whose buffers are kept: a frame after the first
 // allocates nothing.
-void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint8_t>& c,
-                         const uint8_t* const post[3], const double* gain, size_t count);
+void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
+                         const double* gain, size_t count);
 // ApplyVignet (when `distance` is given, one entry per pixel, rows of
 // c.width) then ApplyColorOutputThrough(c, post) over the band of c.
+// `distance16`, when given, holds the same distances in 16 bits for the
+// sixteen-pixel steps.
 void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
-                      const int32_t* distance);
+                      const int32_t* distance, const uint16_t* distance16 = nullptr);
 
 // 16-bit samples: the matrix and the tables after it in one vector pass
 // (vignetting keeps its exact stage before it). Usable with AVX2 when the
@@ -59,12 +61,11 @@ inline void ApplyColourThrough(const FusedColour&, const ColorOutput<uint8_t>& c
 
 namespace vec {
 // Pixels done from the row's start; the caller finishes the row.
-size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
-// Byte i of `src` (`bytes` bytes, samples interleaved `spp` to a pixel from
-// a pixel's first sample) through tables[i % spp] into dst[i]; a fourth
-// sample is copied. Only when HasBytePermute().
-bool HasBytePermute();
-void TablesByPermute(uint8_t* dst, const uint8_t* src, size_t bytes, unsigned spp, const uint8_t* const tables[3]);
+size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
+                       const FusedColour& f);
+// The AVX-512 VBMI body, sixteen pixels a step; only when HasBytePermute().
+size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
+size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f);
 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
                          uint32_t max);
 }  // namespace vec

@@ -2,8 +2,6 @@
 // one 32-bit lane with samples 0, 1, 2 in its low three bytes.
 #include <immintrin.h>
 
-#include <algorithm>
-
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/vignet_vec.h"
 
@@ -28,9 +26,7 @@ VT_AVX2 inline __m256i Load(const uint8_t* p) {
   }
 }
 
-VT_AVX2 inline __m256i Sample(__m256i v, int shift) {
-  return _mm256_and_si256(_mm256_srli_epi32(v, shift), I(0xFF));
-}
+VT_AVX2 inline __m256i Sample(__m256i v, int shift) { return _mm256_and_si256(_mm256_srli_epi32(v, shift), I(0xFF)); }
 
 // ClampTrunc(v, 255) in single precision.
 VT_AVX2 inline __m256i ToSample(__m256 v) {
@@ -45,24 +41,24 @@ VT_AVX2 inline __m256i ToSample(__m256 v) {
 // value, the double rule gives it too. False when any lane is uncertain.
 VT_AVX2 inline bool VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k) {
   const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
-  const __m256 y = _mm256_add_ps(
-      _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(F(0.29901792f), r), _mm256_mul_ps(F(0.58697404f), g)),
-                    _mm256_mul_ps(F(0.11399476f), b)),
-      F(18.6304f));
+  const __m256 y =
+      _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(F(0.29901792f), r), _mm256_mul_ps(F(0.58697404f), g)),
+                                  _mm256_mul_ps(F(0.11399476f), b)),
+                    F(18.6304f));
   const __m256 ky = _mm256_mul_ps(k, y);
   const __m256 x[3] = {
-      _mm256_add_ps(ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.70096f), r),
-                                                                  _mm256_mul_ps(F(0.58701f), g)),
-                                                    _mm256_mul_ps(F(0.11395f), b)),
-                                      F(18.634f))),
-      _mm256_add_ps(ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.41304f), g),
-                                                                  _mm256_mul_ps(F(0.299f), r)),
-                                                    _mm256_mul_ps(F(0.11403f), b)),
-                                      F(18.639f))),
-      _mm256_add_ps(ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.88595f), b),
-                                                                  _mm256_mul_ps(F(0.29895f), r)),
-                                                    _mm256_mul_ps(F(0.58701f), g)),
-                                      F(18.635f)))};
+      _mm256_add_ps(
+          ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.70096f), r), _mm256_mul_ps(F(0.58701f), g)),
+                                          _mm256_mul_ps(F(0.11395f), b)),
+                            F(18.634f))),
+      _mm256_add_ps(
+          ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.41304f), g), _mm256_mul_ps(F(0.299f), r)),
+                                          _mm256_mul_ps(F(0.11403f), b)),
+                            F(18.639f))),
+      _mm256_add_ps(
+          ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.88595f), b), _mm256_mul_ps(F(0.29895f), r)),
+                                          _mm256_mul_ps(F(0.58701f), g)),
+                            F(18.635f)))};
   const __m256 absK = _mm256_and_ps(k, _mm256_castsi256_ps(I(0x7FFFFFFF)));
   const __m256 tol = _mm256_add_ps(_mm256_mul_ps(absK, F(274.0f / 1048576)), F(472.0f / 1048576));
   // The bound holds for any finite gain; below this limit nothing above
@@ -87,8 +83,7 @@ VT_AVX2 inline __m256i MatrixRow(const int32_t* c, __m256i r, __m256i g, __m256i
 // The gain of each pixel's distance. Eight scalar loads beat a gather on
 // processors whose gathers are microcoded, and cost little elsewhere.
 VT_AVX2 inline __m256 Gains(const float* gain, const int32_t* d) {
-  return _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]],
-                        gain[d[7]]);
+  return _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
 }
 
 // Samples 0, 1, 2 of each lane (bytes 0..2) through their channel's table,
@@ -131,48 +126,11 @@ VT_AVX2 inline __m256i Group(uint8_t* p, const int32_t* distance, const FusedCol
   return _mm256_or_si256(_mm256_or_si256(first, _mm256_slli_epi32(g, 8)), _mm256_slli_epi32(third, 16));
 }
 
-// The lanes of `v` back as eight pixels at `s`, the fourth sample taken
-// from the pixels at `p`. Three samples a pixel write 28 bytes.
+// Pixels from x on, eight at a time.
 template <unsigned Spp>
-VT_AVX2 inline void Pack(uint8_t* s, __m256i v, const uint8_t* p) {
-  if constexpr (Spp == 4) {
-    const __m256i fourth = _mm256_and_si256(Load<4>(p), I(int32_t(0xFF000000u)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s), _mm256_or_si256(v, fourth));
-  } else {
-    const __m256i packed = _mm256_shuffle_epi8(
-        v, _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8, 9, 10, 12,
-                            13, 14, -1, -1, -1, -1));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(s), _mm256_castsi256_si128(packed));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(s + 12), _mm256_extracti128_si256(packed, 1));
-  }
-}
-
-// Groups of a few hundred pixels: their table indices go to a buffer on
-// the stack, then one permute pass writes the pixels, still in cache.
-template <unsigned Spp>
-VT_AVX2 size_t BodyByPermute(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f,
-                             const uint8_t* const tables[3]) {
-  constexpr size_t kChunk = 256;
-  alignas(64) uint8_t scratch[kChunk * Spp + 32];
-  size_t x = 0;
-  while (x + 8 <= pixels) {
-    const size_t n = std::min(kChunk, (pixels - x) & ~size_t{7});
-    for (size_t i = 0; i < n; i += 8) {
-      uint8_t* p = row + (x + i) * Spp;
-      Pack<Spp>(scratch + i * Spp, Group<Spp>(p, distance ? distance + x + i : nullptr, f), p);
-    }
-    TablesByPermute(row + x * Spp, scratch, n * Spp, Spp, tables);
-    x += n;
-  }
-  return x;
-}
-
-template <unsigned Spp>
-VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
+VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f, size_t x) {
   const uint8_t* post = f.post.data();
   const uint8_t* const tables[3] = {f.bgr ? post + 512 : post, post + 256, f.bgr ? post : post + 512};
-  if (f.bytePermute) return BodyByPermute<Spp>(row, pixels, distance, f, tables);
-  size_t x = 0;
   for (; x + 8 <= pixels; x += 8) {
     uint8_t* p = row + x * Spp;
     TablesInto<Spp>(p, Group<Spp>(p, distance ? distance + x : nullptr, f), tables[0], tables[1], tables[2]);
@@ -182,8 +140,14 @@ VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const 
 
 }  // namespace
 
-VT_AVX2 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
-  return f.spp == 4 ? Body<4>(row, pixels, distance, f) : Body<3>(row, pixels, distance, f);
+VT_AVX2 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
+                               const FusedColour& f) {
+  // Sixteen pixels a step where the processor permutes bytes, the last few
+  // eight at a time.
+  size_t x = 0;
+  if (f.bytePermute)
+    x = distance16 ? FusedColourVbmi(row, pixels, distance16, f) : FusedColourVbmi(row, pixels, distance, f);
+  return f.spp == 4 ? Body<4>(row, pixels, distance, f, x) : Body<3>(row, pixels, distance, f, x);
 }
 
 }  // namespace vantrel::pl::vec

@@ -51,14 +51,17 @@ uint8_t BayerPatternAt(uint8_t pattern, int x, int y);
 // width or height is below 4.
 template <typename T>
 void DemosaicBorder(const BayerFrame<T>& f);
+// The same for image rows [first, first + count) only.
+template <typename T>
+void DemosaicBorderRows(const BayerFrame<T>& f, int first, int count);
 
 template <typename T>
 void DemosaicBilinear(const BayerFrame<T>& f, const RowBands& bands = {});
 template <typename T>
 void DemosaicBilinearAt(SimdLevel level, const BayerFrame<T>& f, const RowBands& bands = {});
-// The interior of output rows [first, first + count) (memory order) of the
-// bilinear kernel, once DemosaicBorder has run: each row depends on the raw
-// frame alone, so a caller may fill a few rows and use them while cached.
+// Output rows [first, first + count) (memory order) of the bilinear kernel,
+// their border fill included: each row depends on the raw frame alone, so a
+// caller may fill a few rows and use them while cached.
 template <typename T>
 void DemosaicBilinearOutputRows(SimdLevel level, const BayerFrame<T>& f, int first, int count);
 template <typename T>

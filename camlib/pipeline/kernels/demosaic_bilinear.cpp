@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/demosaic.h"
 
 namespace vantrel::pl {
@@ -151,8 +152,8 @@ VT_SHUF __m128i Pick(__m128i rbMask, __m128i rb, __m128i g) {
 // above, c = own row, d = row below; l/0/r = one column left, same, right):
 // channels 0..2 in out[0..2].
 template <bool Wide>
-VT_SHUF void Bilinear8(__m128i ul, __m128i u0, __m128i ur, __m128i cl, __m128i c0, __m128i cr, __m128i dl,
-                       __m128i d0, __m128i dr, __m128i rbMask, uint8_t k, __m128i out[3]) {
+VT_SHUF void Bilinear8(__m128i ul, __m128i u0, __m128i ur, __m128i cl, __m128i c0, __m128i cr, __m128i dl, __m128i d0,
+                       __m128i dr, __m128i rbMask, uint8_t k, __m128i out[3]) {
   const __m128i hpair = Mean2<Wide>(cl, cr), vpair = Mean2<Wide>(u0, d0);
   const __m128i cross = Mean4<Wide>(u0, d0, cl, cr), diag = Mean4<Wide>(ul, ur, dl, dr);
   out[k] = Pick(rbMask, c0, hpair);
@@ -201,8 +202,7 @@ VT_SHUF void Merge4(__m128i* o, __m128i fresh, __m128i keep3) {
 template <typename T>
 VT_SHUF void Store4(const __m128i ch[3], __m128i* o) {
   constexpr bool kByte = sizeof(T) == 1;
-  const __m128i keep3 =
-      kByte ? _mm_set1_epi32(int32_t(0xFF000000u)) : _mm_set1_epi64x(int64_t(0xFFFF000000000000ull));
+  const __m128i keep3 = kByte ? _mm_set1_epi32(int32_t(0xFF000000u)) : _mm_set1_epi64x(int64_t(0xFFFF000000000000ull));
   const __m128i pairs[2] = {kByte ? _mm_unpacklo_epi8(ch[0], ch[1]) : _mm_unpacklo_epi16(ch[0], ch[1]),
                             kByte ? _mm_unpackhi_epi8(ch[0], ch[1]) : _mm_unpackhi_epi16(ch[0], ch[1])};
   const __m128i third[2] = {kByte ? _mm_unpacklo_epi8(ch[2], ch[2]) : _mm_unpacklo_epi16(ch[2], ch[2]),
@@ -238,8 +238,7 @@ VT_SHUF size_t RowBodyShuffle(const BilinearRow<T>& r, int x0, int x1) {
     __m128i ch[kHalves][3];
     for (int h = 0; h < kHalves; ++h)
       Bilinear8<Wide>(LoadWide(u - 1, h), LoadWide(u, h), LoadWide(u + 1, h), LoadWide(c - 1, h), LoadWide(c, h),
-                      LoadWide(c + 1, h), LoadWide(d - 1, h), LoadWide(d, h), LoadWide(d + 1, h), rbMask, r.k,
-                      ch[h]);
+                      LoadWide(c + 1, h), LoadWide(d - 1, h), LoadWide(d, h), LoadWide(d + 1, h), rbMask, r.k, ch[h]);
     __m128i packed[3];
     for (int i = 0; i < 3; ++i) packed[i] = kHalves == 2 ? _mm_packus_epi16(ch[0][i], ch[kHalves - 1][i]) : ch[0][i];
     __m128i* o = reinterpret_cast<__m128i*>(r.out + size_t(x) * r.channels);
@@ -263,29 +262,165 @@ __attribute__((target("avx2"))) size_t RowBodyShuffleAvx2(const BilinearRow<T>& 
 
 #undef VT_SHUF
 
+// Element indices that interleave three 64-byte channel vectors of N
+// elements E into three vectors of packed 3-sample pixels: vector v takes
+// channels 0 and 1 by one two-register permute (indices from N on are
+// channel 1), then channel 2 by a masked one.
+template <typename E, int N>
+struct Interleave3x64 {
+  alignas(64) E pair[3][N], third[3][N];
+  uint64_t thirdMask[3];
+};
+
+template <typename E, int N>
+constexpr Interleave3x64<E, N> MakeInterleave3x64() {
+  Interleave3x64<E, N> t{};
+  for (int v = 0; v < 3; ++v)
+    for (int b = 0; b < N; ++b) {
+      const int g = N * v + b, pixel = g / 3, c = g % 3;
+      t.pair[v][b] = E(c == 1 ? N + pixel : pixel);
+      t.third[v][b] = E(pixel);
+      if (c == 2) t.thirdMask[v] |= uint64_t{1} << b;
+    }
+  return t;
+}
+
+constexpr Interleave3x64<uint8_t, 64> kInterleaveBytes = MakeInterleave3x64<uint8_t, 64>();
+constexpr Interleave3x64<uint16_t, 32> kInterleaveWords = MakeInterleave3x64<uint16_t, 32>();
+
+// The SSSE3 body's truncating means in 16-bit lanes of 512-bit vectors.
+template <bool Wide>
+VT_AVX512 inline __m512i Mean2x32(__m512i a, __m512i b) {
+  if (!Wide) return _mm512_srli_epi16(_mm512_add_epi16(a, b), 1);
+  return _mm512_add_epi16(_mm512_and_si512(a, b), _mm512_srli_epi16(_mm512_xor_si512(a, b), 1));
+}
+
+template <bool Wide>
+VT_AVX512 inline __m512i Mean4x32(__m512i a, __m512i b, __m512i c, __m512i d) {
+  if (!Wide) return _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(a, b), _mm512_add_epi16(c, d)), 2);
+  const __m512i three = _mm512_set1_epi16(3);
+  const __m512i q = _mm512_add_epi16(_mm512_add_epi16(_mm512_srli_epi16(a, 2), _mm512_srli_epi16(b, 2)),
+                                     _mm512_add_epi16(_mm512_srli_epi16(c, 2), _mm512_srli_epi16(d, 2)));
+  const __m512i r = _mm512_add_epi16(_mm512_add_epi16(_mm512_and_si512(a, three), _mm512_and_si512(b, three)),
+                                     _mm512_add_epi16(_mm512_and_si512(c, three), _mm512_and_si512(d, three)));
+  return _mm512_add_epi16(q, _mm512_srli_epi16(r, 2));
+}
+
+// A 64-byte store; with Stream past the caches, to an aligned address.
+template <bool Stream>
+VT_AVX512 inline void Put(void* p, __m512i v) {
+  if constexpr (Stream)
+    _mm512_stream_si512(static_cast<__m512i*>(p), v);
+  else
+    _mm512_storeu_si512(p, v);
+}
+
+// 64 pixels of 8-bit samples (two halves of 16-bit lanes) or 32 of 16-bit
+// samples per step into 3-sample pixels, the channels interleaved by
+// permutes. Stream: the output of x0 is 64-byte aligned and goes past the
+// caches.
+template <typename T, bool Stream = false>
+VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
+  constexpr bool kByte = sizeof(T) == 1;
+  constexpr int kStep = 64 / sizeof(T), kHalves = kByte ? 2 : 1;
+  const auto& interleave = [] {
+    if constexpr (kByte)
+      return kInterleaveBytes;
+    else
+      return kInterleaveWords;
+  }();
+  const __mmask32 rb = r.q ? 0xAAAAAAAAu : 0x55555555u;
+  const uint8_t k = r.k;
+  __m512i pair[3], third[3];
+  for (int v = 0; v < 3; ++v) {
+    pair[v] = _mm512_load_si512(interleave.pair[v]);
+    third[v] = _mm512_load_si512(interleave.third[v]);
+  }
+  const __m512i zero = _mm512_setzero_si512();
+  int x = x0;
+  for (; x + kStep <= x1; x += kStep) {
+    const T *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
+    const __m512i in[9] = {_mm512_loadu_si512(u - 1), _mm512_loadu_si512(u), _mm512_loadu_si512(u + 1),
+                           _mm512_loadu_si512(c - 1), _mm512_loadu_si512(c), _mm512_loadu_si512(c + 1),
+                           _mm512_loadu_si512(d - 1), _mm512_loadu_si512(d), _mm512_loadu_si512(d + 1)};
+    __m512i ch[kHalves][3];
+    for (int h = 0; h < kHalves; ++h) {
+      __m512i w[9];
+      for (int i = 0; i < 9; ++i)
+        w[i] = !kByte ? in[i] : h ? _mm512_unpackhi_epi8(in[i], zero) : _mm512_unpacklo_epi8(in[i], zero);
+      const __m512i &ul = w[0], &u0 = w[1], &ur = w[2], &cl = w[3], &c0 = w[4], &cr = w[5], &dl = w[6], &d0 = w[7],
+                    &dr = w[8];
+      // Red-or-blue sites take the second value, green sites the first.
+      ch[h][k] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(cl, cr), c0);
+      ch[h][1] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(c0, ul), Mean4x32<!kByte>(u0, d0, cl, cr));
+      ch[h][2 - k] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(u0, d0), Mean4x32<!kByte>(ul, ur, dl, dr));
+    }
+    __m512i packed[3];
+    for (int i = 0; i < 3; ++i) packed[i] = kByte ? _mm512_packus_epi16(ch[0][i], ch[kHalves - 1][i]) : ch[0][i];
+    T* o = r.out + size_t(x) * 3;
+    for (int v = 0; v < 3; ++v) {
+      if constexpr (kByte) {
+        const __m512i two = _mm512_permutex2var_epi8(packed[0], pair[v], packed[1]);
+        Put<Stream>(o + kStep * v, _mm512_mask_permutexvar_epi8(two, interleave.thirdMask[v], third[v], packed[2]));
+      } else {
+        const __m512i two = _mm512_permutex2var_epi16(packed[0], pair[v], packed[1]);
+        Put<Stream>(o + kStep * v,
+                    _mm512_mask_permutexvar_epi16(two, __mmask32(interleave.thirdMask[v]), third[v], packed[2]));
+      }
+    }
+  }
+  return size_t(x - x0);
+}
+
 template <typename T>
 using Body = size_t (*)(const BilinearRow<T>&, int, int);
 
+// Every body's pixels come out as the scalar rule's; 3-sample pixels take
+// the permute body where the processor has it.
 template <typename T>
-Body<T> BodyFor(SimdLevel level) {
+Body<T> BodyFor(SimdLevel level, uint8_t channels) {
   if (level == SimdLevel::kScalar) return nullptr;
   if (level == SimdLevel::kSse2) return RowBodySse2<T>;
-  return level == SimdLevel::kAvx2 ? RowBodyShuffleAvx2<T> : RowBodySsse3<T>;
+  if (level != SimdLevel::kAvx2) return RowBodySsse3<T>;
+  if (channels == 3 && vec::HasBytePermute()) return RowBodyVbmi<T>;
+  return RowBodyShuffleAvx2<T>;
+}
+
+// The permute body leaves up to 63 pixels of a row; the 16- or 8-pixel body
+// takes what it can of them before the scalar loop. With `stream` the
+// permute body starts at the first pixel whose output is 64-byte aligned
+// and writes past the caches; the pixels before it go as the tail does.
+template <typename T>
+size_t RunBodies(Body<T> body, const BilinearRow<T>& r, int x0, int x1, bool stream) {
+  if (body != RowBodyVbmi<T>) return body(r, x0, x1);
+  int start = x0;  // stays even: the bodies' lane parity
+  while (stream && start < x1 && (reinterpret_cast<uintptr_t>(r.out + size_t(start) * 3) & 63) != 0) start += 2;
+  int x = x0;
+  if (start > x0) {
+    x += int(RowBodyShuffleAvx2<T>(r, x0, start));
+    for (; x < start; ++x) BilinearPixel(r, x);
+  }
+  if (x < x1) x += int(stream ? RowBodyVbmi<T, true>(r, x, x1) : RowBodyVbmi<T>(r, x, x1));
+  x += int(RowBodyShuffleAvx2<T>(r, x, x1));
+  return size_t(x - x0);
 }
 
 // Pairs of rows and columns from 2 on: with an odd size the last pair
 // reaches row or column size - 2, over the border fill.
 inline int InteriorRows(int height) { return 2 * (((height - 5) >> 1) + 1); }
 
+// `stream`: the rows go past the caches where a body can (for a frame
+// larger than they hold, whose rows are not read again soon).
 template <typename T>
-void InteriorRowsAt(SimdLevel level, const BayerFrame<T>& f, int first, int count) {
+void InteriorRowsAt(SimdLevel level, const BayerFrame<T>& f, int first, int count, bool stream) {
   const int x1 = 2 + 2 * (((f.width - 5) >> 1) + 1);
-  const Body<T> body = BodyFor<T>(level);
+  const Body<T> body = BodyFor<T>(level, f.channels);
   for (int y = first; y < first + count; ++y) {
     const BilinearRow<T> r = RowOf(f, y);
-    int x = 2 + (body ? int(body(r, 2, x1)) : 0);
+    int x = 2 + (body ? int(RunBodies(body, r, 2, x1, stream)) : 0);
     for (; x < x1; ++x) BilinearPixel(r, x);
   }
+  if (stream) _mm_sfence();  // the streamed rows are seen before the band counts as done
 }
 
 }  // namespace
@@ -294,19 +429,24 @@ template <typename T>
 void DemosaicBilinearAt(SimdLevel level, const BayerFrame<T>& f, const RowBands& bands) {
   DemosaicBorder(f);
   if (f.width < 5 || f.height < 5) return;
+  const bool stream = f.Pitch() * sizeof(T) * size_t(f.height) >= (size_t(16) << 20);
   RunRows(bands, 2, InteriorRows(f.height),
-          [&](int first, int count) { InteriorRowsAt(level, f, first, count); });
+          [&](int first, int count) { InteriorRowsAt(level, f, first, count, stream); });
 }
 
 template <typename T>
 void DemosaicBilinearOutputRows(SimdLevel level, const BayerFrame<T>& f, int first, int count) {
-  if (f.width < 5 || f.height < 5 || count <= 0) return;
+  if (count <= 0) return;
   // Output row r holds image row r top-down, else row height - 1 - r.
   int y0 = f.topDown ? first : f.height - first - count;
   int y1 = y0 + count;
+  // The border first: with an odd size the interior's last pair of rows or
+  // columns goes over it.
+  DemosaicBorderRows(f, y0, count);
+  if (f.width < 5 || f.height < 5) return;
   y0 = std::max(y0, 2);
   y1 = std::min(y1, 2 + InteriorRows(f.height));
-  if (y0 < y1) InteriorRowsAt(level, f, y0, y1 - y0);
+  if (y0 < y1) InteriorRowsAt(level, f, y0, y1 - y0, false);
 }
 
 template <typename T>

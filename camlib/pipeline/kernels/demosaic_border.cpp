@@ -37,9 +37,9 @@ uint8_t BayerPatternAt(uint8_t pattern, int x, int y) {
 }
 
 template <typename T>
-void DemosaicBorder(const BayerFrame<T>& f) {
+void DemosaicBorderRows(const BayerFrame<T>& f, int first, int count) {
   if (f.width < 4 || f.height < 4) return;
-  for (int y = 0; y < f.height; ++y) {
+  for (int y = std::max(first, 0); y < std::min(first + count, f.height); ++y) {
     const bool full = y < 2 || y >= f.height - 2;
     if (full) {
       for (int x = 0; x < f.width; ++x) BorderPixel(f, x, y);
@@ -60,7 +60,14 @@ void RunRows(const RowBands& bands, int first, int count, const RowBody& body) {
   });
 }
 
+template <typename T>
+void DemosaicBorder(const BayerFrame<T>& f) {
+  DemosaicBorderRows(f, 0, f.height);
+}
+
 template void DemosaicBorder<uint8_t>(const BayerFrame<uint8_t>&);
 template void DemosaicBorder<uint16_t>(const BayerFrame<uint16_t>&);
+template void DemosaicBorderRows<uint8_t>(const BayerFrame<uint8_t>&, int, int);
+template void DemosaicBorderRows<uint16_t>(const BayerFrame<uint16_t>&, int, int);
 
 }  // namespace vantrel::pl

@@ -29,8 +29,8 @@ bool HostDemosaic(Pipeline<T>* p, bool still, uint8_t pattern, int width, int he
 }
 
 template <typename T>
-BayerFrame<T> FrameOf(const Pipeline<T>* p, uint8_t pattern, const uint8_t* sites, int width, int height,
-                      const T* src, T* dst) {
+BayerFrame<T> FrameOf(const Pipeline<T>* p, uint8_t pattern, const uint8_t* sites, int width, int height, const T* src,
+                      T* dst) {
   return {uint8_t(pattern & 3), sites, width, height, src, dst, p->bitDepth, p->channels, p->upsideDown};
 }
 
@@ -64,14 +64,13 @@ bool BeginRowDemosaic(Pipeline<T>* p, bool still, uint8_t pattern, const uint8_t
   if (!ByRows(method) || p->hooks.demosaic) return false;
   HostDemosaic(p, still, pattern, width, height, src, dst);  // the stage hook only
   frame = FrameOf(p, pattern, sites, width, height, src, dst);
-  DemosaicBorder(frame);
   return true;
 }
 
-#define VANTREL_DEMOSAIC_FRAME(T)                                                                        \
-  template void DemosaicFrame<T>(Pipeline<T>*, bool, uint8_t, const uint8_t*, uint8_t, int, int, const T*, T*); \
-  template RowBands WorkerBands<T>(Pipeline<T>*);                                                          \
-  template bool BeginRowDemosaic<T>(Pipeline<T>*, bool, uint8_t, const uint8_t*, uint8_t, int, int, const T*, T*,  \
+#define VANTREL_DEMOSAIC_FRAME(T)                                                                                 \
+  template void DemosaicFrame<T>(Pipeline<T>*, bool, uint8_t, const uint8_t*, uint8_t, int, int, const T*, T*);   \
+  template RowBands WorkerBands<T>(Pipeline<T>*);                                                                 \
+  template bool BeginRowDemosaic<T>(Pipeline<T>*, bool, uint8_t, const uint8_t*, uint8_t, int, int, const T*, T*, \
                                     BayerFrame<T>&);
 VANTREL_DEMOSAIC_FRAME(uint8_t)
 VANTREL_DEMOSAIC_FRAME(uint16_t)

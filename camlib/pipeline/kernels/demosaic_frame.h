@@ -20,7 +20,7 @@ void DemosaicFrame(Pipeline<T>* p, bool still, uint8_t pattern, const uint8_t* s
 
 // The frame's demosaic a few rows at a time, so that the next stages find
 // them in cache: when the method is bilinear and no host callback replaces
-// it, runs the stage hook and the border, sets `frame` for
+// it, runs the stage hook, sets `frame` for
 // DemosaicBilinearOutputRows and returns true; else does nothing and
 // returns false (DemosaicFrame then does the whole frame).
 template <typename T>

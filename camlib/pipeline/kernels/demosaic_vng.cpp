@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/demosaic.h"
 #include "pipeline/kernels/vng_tables.h"
 
@@ -146,12 +147,12 @@ constexpr ChunkPlans kChunkPlans = MakeChunkPlans();
 template <typename T>
 using Lane = std::conditional_t<sizeof(T) == 1, int16_t, int32_t>;
 
-// Vectors of lanes, in the compiler's generic vector types: each target
-// below turns them into its own instructions.
-template <typename W>
+// Vectors of lanes of `Bytes` bytes, in the compiler's generic vector
+// types: each target below turns them into its own instructions.
+template <typename W, int Bytes>
 struct Vec {
-  static constexpr int kLanes = 32 / int(sizeof(W));
-  typedef W V __attribute__((vector_size(32)));
+  static constexpr int kLanes = Bytes / int(sizeof(W));
+  typedef W V __attribute__((vector_size(Bytes)));
   typedef int32_t I __attribute__((vector_size(4 * kLanes)));
   typedef float F __attribute__((vector_size(4 * kLanes)));
 };
@@ -161,19 +162,23 @@ __attribute__((always_inline)) inline void Load(V& v, const W* p) {
   __builtin_memcpy(&v, p, sizeof v);
 }
 
-// kRun pixels of one kind; slot[s][i] before the store.
-template <typename W>
-__attribute__((always_inline)) inline void VngKindRun(const RunPlan& P, const W* q, int32_t max,
-                                                      W slot[3][kRun]) {
-  using V = typename Vec<W>::V;
-  using I = typename Vec<W>::I;
-  using F = typename Vec<W>::F;
-  constexpr int L = Vec<W>::kLanes;
+// kRun pixels of column parity Parity and site kind Kind; slot[s][i]
+// before the store. The plan is a constant: every tap offset, count and
+// shift is fixed in the code, and the loops over them unroll.
+template <typename W, int Bytes, int Parity, int Kind>
+__attribute__((always_inline)) inline void VngKindRun(const W* q, int32_t max, W slot[3][kRun]) {
+  using V = typename Vec<W, Bytes>::V;
+  using I = typename Vec<W, Bytes>::I;
+  using F = typename Vec<W, Bytes>::F;
+  constexpr int L = Vec<W, Bytes>::kLanes;
+  constexpr const RunPlan& P = kChunkPlans.plan[Parity][Kind];
   for (int i = 0; i < kRun; i += L) {
     const W* p = q + i;
     V g[8];
+#pragma GCC unroll 8
     for (int d = 0; d < 8; ++d) {
-      V sum = V{} ;
+      V sum = V{};
+#pragma GCC unroll 6
       for (int t = 0; t < P.terms[d]; ++t) {
         V a, b;
         Load(a, p + P.a[d][t]);
@@ -190,13 +195,16 @@ __attribute__((always_inline)) inline void VngKindRun(const RunPlan& P, const W*
     }
     const V threshold = lo + (hi >> 1);
     V n = V{}, sums[3] = {V{}, V{}, V{}};
+#pragma GCC unroll 8
     for (int d = 0; d < 8; ++d) {
       const V keep = g[d] <= threshold;  // all ones where kept
       n -= keep;
+#pragma GCC unroll 3
       for (int s = 0; s < 3; ++s) {
         const int16_t* at = P.at[d][s];
         V m, m1;
         Load(m, p + at[0]);
+#pragma GCC unroll 4
         for (int j = 1; j < P.n[d][s]; ++j) {
           Load(m1, p + at[j]);
           m += m1;
@@ -239,7 +247,7 @@ void StorePixel(const VngRow<T>& r, int x, const int32_t slot[3]) {
   o[2 - r.k] = T(slot[2]);
 }
 
-template <typename T>
+template <typename T, int Bytes>
 __attribute__((always_inline)) inline size_t RowBody(const VngRow<T>& r, int x0, int x1) {
   using W = Lane<T>;
   Planes<W> planes;
@@ -257,7 +265,14 @@ __attribute__((always_inline)) inline size_t RowBody(const VngRow<T>& r, int x0,
       W *even = planes.at[0][row], *odd = planes.at[1][row];
       for (int j = 0; j < kPlane; ++j) even[j] = W(src[2 * j]), odd[j] = W(src[2 * j + 1]);
     }
-    for (int p = 0; p < 2; ++p) VngKindRun(kChunkPlans.plan[p][p == r.q ? 0 : 1], planes.at[0][0], max, slot[p]);
+    // Parity q holds the red-or-blue sites (kind 0), the other the green.
+    if (r.q == 0) {
+      VngKindRun<W, Bytes, 0, 0>(planes.at[0][0], max, slot[0]);
+      VngKindRun<W, Bytes, 1, 1>(planes.at[0][0], max, slot[1]);
+    } else {
+      VngKindRun<W, Bytes, 0, 1>(planes.at[0][0], max, slot[0]);
+      VngKindRun<W, Bytes, 1, 0>(planes.at[0][0], max, slot[1]);
+    }
     for (int i = 0; i < kRun; ++i)
       for (int p = 0; p < 2; ++p) {
         T* o = out + size_t(x + 2 * i + p) * ch;
@@ -271,18 +286,23 @@ __attribute__((always_inline)) inline size_t RowBody(const VngRow<T>& r, int x0,
 }
 
 template <typename T>
+VT_AVX512 size_t RowBodyAvx512(const VngRow<T>& r, int x0, int x1) {
+  return RowBody<T, 64>(r, x0, x1);
+}
+
+template <typename T>
 __attribute__((target("avx2"))) size_t RowBodyAvx2(const VngRow<T>& r, int x0, int x1) {
-  return RowBody(r, x0, x1);
+  return RowBody<T, 32>(r, x0, x1);
 }
 
 template <typename T>
 __attribute__((target("sse4.1"))) size_t RowBodySse41(const VngRow<T>& r, int x0, int x1) {
-  return RowBody(r, x0, x1);
+  return RowBody<T, 32>(r, x0, x1);
 }
 
 template <typename T>
 size_t RowBodySse2(const VngRow<T>& r, int x0, int x1) {
-  return RowBody(r, x0, x1);
+  return RowBody<T, 32>(r, x0, x1);
 }
 
 }  // namespace
@@ -292,7 +312,9 @@ void DemosaicVngAt(SimdLevel level, const BayerFrame<T>& f, const RowBands& band
   DemosaicBorder(f);
   if (f.width < 5 || f.height < 5) return;
   const VngPlan plan = PlanFor(f.width);
-  size_t (*body)(const VngRow<T>&, int, int) = level == SimdLevel::kScalar ? nullptr
+  const bool avx512 = level == SimdLevel::kAvx2 && vec::HasBytePermute();
+  size_t (*body)(const VngRow<T>&, int, int) = level == SimdLevel::kScalar  ? nullptr
+                                               : avx512                     ? RowBodyAvx512<T>
                                                : level == SimdLevel::kAvx2  ? RowBodyAvx2<T>
                                                : level == SimdLevel::kSse41 ? RowBodySse41<T>
                                                                             : RowBodySse2<T>;

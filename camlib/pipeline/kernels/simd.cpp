@@ -16,4 +16,15 @@ SimdLevel SimdFor(bool enabled) {
 
 SimdLevel LibrarySimd() { return SimdFor((LogFlags() & kFlagSimd) != 0); }
 
+namespace vec {
+bool HasBytePermute() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vbmi");
+  }();
+  return has;
+}
+}  // namespace vec
+
 }  // namespace vantrel::pl

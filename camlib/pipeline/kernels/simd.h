@@ -15,6 +15,13 @@ SimdLevel SimdFor(bool enabled);
 // The same, with the library's SIMD switch read now.
 SimdLevel LibrarySimd();
 
+namespace vec {
+// The processor runs AVX-512 with byte permutes (F, BW, DQ, VBMI): the
+// bodies that look bytes up in registers or interleave samples by permutes.
+// They take part where a kernel's level is kAvx2.
+bool HasBytePermute();
+}  // namespace vec
+
 // Padded rows: `n` samples used per row, `pitch` samples between row starts.
 // Rows without padding are handed over as one run, else row by row.
 template <typename T, typename Body>
@@ -31,8 +38,7 @@ void ForEachRun(T* base, size_t n, size_t pitch, size_t height, Body body) {
 // vector body (null for none) does the bulk of each run and `scalar`
 // finishes it with the same rule.
 template <typename T, typename K, typename Scalar>
-void RunInPlace(T* base, int width, int height, unsigned channels, size_t (*body)(T*, size_t, K), K k,
-                Scalar scalar);
+void RunInPlace(T* base, int width, int height, unsigned channels, size_t (*body)(T*, size_t, K), K k, Scalar scalar);
 
 // Row pitch in samples of a processed image: 4-byte aligned rows.
 inline size_t PaddedPitch8(size_t n) { return (n + 3) & ~size_t{3}; }
@@ -49,8 +55,7 @@ constexpr uint32_t SampleMax(unsigned bits) {
 }
 
 template <typename T, typename K, typename Scalar>
-void RunInPlace(T* base, int width, int height, unsigned channels, size_t (*body)(T*, size_t, K), K k,
-                Scalar scalar) {
+void RunInPlace(T* base, int width, int height, unsigned channels, size_t (*body)(T*, size_t, K), K k, Scalar scalar) {
   const size_t n = width > 0 ? size_t(width) * channels : 0;
   ForEachRun(base, n, PaddedPitch<T>(n), height > 0 ? size_t(height) : 0, [&](T* p, size_t count) {
     size_t i = body ? body(p, count, k) : 0;

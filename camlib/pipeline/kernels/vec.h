@@ -65,6 +65,9 @@ struct UsmArgs {
   int32_t max;
   bool skipFourth;
 };
+// An 8-bit Bayer row from an even column: sample i through even[] when i
+// is even, else odd[] (256 entries each). Processors with AVX-512 VBMI only.
+size_t BayerTables8Vbmi(uint8_t* row, size_t n, const uint8_t* even, const uint8_t* odd);
 size_t UsmCombine8Avx2(const uint8_t* in, const uint8_t* blur, uint8_t* out, size_t n, const UsmArgs& a);
 size_t UsmCombine16Avx2(const uint16_t* in, const uint16_t* blur, uint16_t* out, size_t n, const UsmArgs& a);
 

@@ -15,4 +15,11 @@ size_t Vignet(uint8_t* row, size_t pixels, const int32_t* distance, const double
 size_t Vignet(uint16_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, unsigned spp,
               bool bgr);
 
+// The same rule eight pixels a step in 512-bit lanes; only where
+// HasBytePermute().
+size_t VignetVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, unsigned spp,
+                  bool bgr);
+size_t VignetVbmi(uint16_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, unsigned spp,
+                  bool bgr);
+
 }  // namespace vantrel::pl::vec

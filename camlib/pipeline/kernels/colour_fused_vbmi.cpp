@@ -1,0 +1,210 @@
+// AVX-512 body of the fused 8-bit colour pass, for processors with VBMI:
+// sixteen pixels per step, each held as one 32-bit lane with samples 0, 1, 2
+// in its low three bytes, as in the AVX2 body and with its arithmetic lane
+// for lane. The last tables run as byte permutes on those lanes, and one
+// more permute packs the pixels.
+#include "pipeline/kernels/avx512.h"
+#include "pipeline/kernels/colour_fused.h"
+#include "pipeline/kernels/permute_table.h"
+
+namespace vantrel::pl::vec {
+namespace {
+
+VT_AVX512 inline __m512 F(float v) { return _mm512_set1_ps(v); }
+VT_AVX512 inline __m512i I(int32_t v) { return _mm512_set1_epi32(v); }
+
+// Byte j of a vector with j % 4 == c.
+constexpr uint64_t kLaneByte[4] = {0x1111111111111111ull, 0x2222222222222222ull, 0x4444444444444444ull,
+                                   0x8888888888888888ull};
+
+template <unsigned Spp>
+VT_AVX512 inline __m512i Load(const uint8_t* p) {
+  if constexpr (Spp == 4) return _mm512_loadu_si512(p);
+  // Plain loads and stores of 32 and 16 bytes: a masked store followed by
+  // a masked load of the next bytes stalls.
+  return _mm512_inserti32x4(_mm512_castsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), 2);
+}
+
+VT_AVX512 inline void Store3(uint8_t* p, __m512i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm512_castsi512_si256(v));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 32), _mm512_extracti32x4_epi32(v, 2));
+}
+
+struct Shuffles {
+  __m512i sample[3];  // byte 0 of lane i takes sample c of pixel i
+  __m512i pack;       // lanes back to pixels of three samples
+};
+
+template <unsigned Spp>
+VT_AVX512 inline Shuffles MakeShuffles() {
+  alignas(64) uint8_t idx[4][64];
+  for (unsigned j = 0; j < 64; ++j) {
+    for (unsigned c = 0; c < 3; ++c) idx[c][j] = uint8_t(Spp * (j / 4) + c);
+    idx[3][j] = uint8_t(4 * (j / 3) + j % 3);
+  }
+  Shuffles s;
+  for (unsigned c = 0; c < 3; ++c) s.sample[c] = _mm512_load_si512(idx[c]);
+  s.pack = _mm512_load_si512(idx[3]);
+  return s;
+}
+
+VT_AVX512 inline __m512i Sample(const Shuffles& s, __m512i pixels, unsigned c) {
+  return _mm512_maskz_permutexvar_epi8(kLaneByte[0], s.sample[c], pixels);
+}
+
+VT_AVX512 inline __m512i ToSample(__m512 v) {
+  return _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), F(255.0f)));
+}
+
+// The AVX2 body's single-precision vignetting with its error bound; the
+// mask holds the lanes whose truncated samples it certifies.
+VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m512 k) {
+  const __m512 r = _mm512_cvtepi32_ps(sr), g = _mm512_cvtepi32_ps(sg), b = _mm512_cvtepi32_ps(sb);
+  const __m512 y =
+      _mm512_add_ps(_mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(F(0.29901792f), r), _mm512_mul_ps(F(0.58697404f), g)),
+                                  _mm512_mul_ps(F(0.11399476f), b)),
+                    F(18.6304f));
+  const __m512 ky = _mm512_mul_ps(k, y);
+  const __m512 x[3] = {
+      _mm512_add_ps(
+          ky, _mm512_sub_ps(_mm512_sub_ps(_mm512_sub_ps(_mm512_mul_ps(F(0.70096f), r), _mm512_mul_ps(F(0.58701f), g)),
+                                          _mm512_mul_ps(F(0.11395f), b)),
+                            F(18.634f))),
+      _mm512_add_ps(
+          ky, _mm512_sub_ps(_mm512_sub_ps(_mm512_sub_ps(_mm512_mul_ps(F(0.41304f), g), _mm512_mul_ps(F(0.299f), r)),
+                                          _mm512_mul_ps(F(0.11403f), b)),
+                            F(18.639f))),
+      _mm512_add_ps(
+          ky, _mm512_sub_ps(_mm512_sub_ps(_mm512_sub_ps(_mm512_mul_ps(F(0.88595f), b), _mm512_mul_ps(F(0.29895f), r)),
+                                          _mm512_mul_ps(F(0.58701f), g)),
+                            F(18.635f)))};
+  const __m512 tol = _mm512_add_ps(_mm512_mul_ps(_mm512_abs_ps(k), F(274.0f / 1048576)), F(472.0f / 1048576));
+  __mmask16 ok = _mm512_cmp_ps_mask(tol, F(1e30f), _CMP_LT_OQ);
+  __m512i out[3];
+  for (int c = 0; c < 3; ++c) {
+    const __m512i lo = ToSample(_mm512_sub_ps(x[c], tol)), hi = ToSample(_mm512_add_ps(x[c], tol));
+    ok &= _mm512_cmpeq_epi32_mask(lo, hi);
+    out[c] = lo;
+  }
+  sr = out[0], sg = out[1], sb = out[2];
+  return ok;
+}
+
+VT_AVX512 inline __m512d D(double v) { return _mm512_set1_pd(v); }
+
+// One output channel of the double rule: (((wr * r + wg * g) + wb * b) + k18) - c,
+// as written, then ClampTrunc(v, 255).
+VT_AVX512 inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m512d wb, __m512d b, __m512d k18,
+                             double c) {
+  const __m512d s = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(wr, r), _mm512_mul_pd(wg, g)), _mm512_mul_pd(wb, b));
+  const __m512d v = _mm512_sub_pd(_mm512_add_pd(s, k18), D(c));
+  // 0 below 0 and for NaN, 255 above it.
+  const __m512d nonNegative = _mm512_maskz_mov_pd(_mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_GE_OQ), v);
+  return _mm512_cvttpd_epi32(_mm512_min_pd(nonNegative, D(255.0)));
+}
+
+VT_AVX512 inline __m512d Half(__m512i v, int h) {
+  return _mm512_cvtepi32_pd(h ? _mm512_extracti64x4_epi64(v, 1) : _mm512_castsi512_si256(v));
+}
+
+// The double rule on sixteen lanes, eight at a time, every product and sum
+// in the scalar rule's order: the samples it stores.
+template <typename Dist>
+VT_AVX512 inline void VignetDouble(__m512i& sr, __m512i& sg, __m512i& sb, const Dist* d, const double* gain) {
+  __m256i out[3][2];
+  for (int h = 0; h < 2; ++h) {
+    const Dist* e = d + 8 * h;
+    const __m512d k =
+        _mm512_setr_pd(gain[e[0]], gain[e[1]], gain[e[2]], gain[e[3]], gain[e[4]], gain[e[5]], gain[e[6]], gain[e[7]]);
+    const __m512d r = Half(sr, h), g = Half(sg, h), b = Half(sb, h);
+    const __m512d kr = _mm512_mul_pd(D(0.29901792), k), kg = _mm512_mul_pd(D(0.58697404), k),
+                  kb = _mm512_mul_pd(D(0.11399476), k), k18 = _mm512_mul_pd(D(18.6304), k);
+    out[0][h] = Mix(_mm512_add_pd(kr, D(0.70096)), r, _mm512_sub_pd(kg, D(0.58701)), g, _mm512_sub_pd(kb, D(0.11395)),
+                    b, k18, 18.634);
+    out[1][h] = Mix(_mm512_sub_pd(kr, D(0.299)), r, _mm512_add_pd(kg, D(0.41304)), g, _mm512_sub_pd(kb, D(0.11403)), b,
+                    k18, 18.639);
+    out[2][h] = Mix(_mm512_sub_pd(kr, D(0.29895)), r, _mm512_sub_pd(kg, D(0.58701)), g, _mm512_add_pd(kb, D(0.88595)),
+                    b, k18, 18.635);
+  }
+  sr = _mm512_inserti64x4(_mm512_castsi256_si512(out[0][0]), out[0][1], 1);
+  sg = _mm512_inserti64x4(_mm512_castsi256_si512(out[1][0]), out[1][1], 1);
+  sb = _mm512_inserti64x4(_mm512_castsi256_si512(out[2][0]), out[2][1], 1);
+}
+
+VT_AVX512 inline __m512i MatrixRow(const int32_t* c, __m512i r, __m512i g, __m512i b) {
+  const __m512i s = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(I(c[0]), r), _mm512_mullo_epi32(I(c[1]), g)),
+                                     _mm512_mullo_epi32(I(c[2]), b));
+  return _mm512_min_epi32(_mm512_max_epi32(_mm512_srai_epi32(s, 14), _mm512_setzero_si512()), I(255));
+}
+
+// Byte c of every lane of `v` through table t, into `acc`.
+VT_AVX512 inline __m512i Through(__m512i acc, __m512i v, __mmask64 top, unsigned c, const PermuteTable& t) {
+  acc = _mm512_mask_mov_epi8(acc, kLaneByte[c] & ~top, LowHalf(t, v));
+  return _mm512_mask_mov_epi8(acc, kLaneByte[c] & top, HighHalf(t, v));
+}
+
+// Sixteen scalar loads: faster than a gather on processors whose gathers
+// are microcoded, and hardly slower elsewhere.
+template <typename Dist>
+VT_AVX512 inline __m512 Gains(const float* gain, const Dist* d) {
+  const __m256 lo =
+      _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
+  const __m256 hi = _mm256_setr_ps(gain[d[8]], gain[d[9]], gain[d[10]], gain[d[11]], gain[d[12]], gain[d[13]],
+                                   gain[d[14]], gain[d[15]]);
+  return _mm512_insertf32x8(_mm512_castps256_ps512(lo), hi, 1);
+}
+
+template <unsigned Spp, typename Dist>
+VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
+  const uint8_t* post = f.post.data();
+  const PermuteTable t[3] = {LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
+                             LoadPermuteTable(f.bgr ? post : post + 512)};
+  const Shuffles s = MakeShuffles<Spp>();
+  size_t x = 0;
+  for (; x + 16 <= pixels; x += 16) {
+    uint8_t* p = row + x * Spp;
+    const __m512i pixels16 = Load<Spp>(p);
+    __m512i s0 = Sample(s, pixels16, 0), s1 = Sample(s, pixels16, 1), s2 = Sample(s, pixels16, 2);
+    if (distance) {
+      const Dist* d = distance + x;
+      const __m512 k = Gains(f.gainF.data(), d);
+      __m512i v0 = s0, v1 = s1, v2 = s2;
+      const __mmask16 ok = f.bgr ? VignetSingle(v2, v1, v0, k) : VignetSingle(v0, v1, v2, k);
+      if (ok == 0xFFFF)
+        s0 = v0, s1 = v1, s2 = v2;
+      else if (f.bgr)
+        VignetDouble(s2, s1, s0, d, f.gain);
+      else
+        VignetDouble(s0, s1, s2, d, f.gain);
+    }
+    __m512i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
+    if (f.matrix) {
+      const __m512i r2 = MatrixRow(f.coef, r, g, b), g2 = MatrixRow(f.coef + 3, r, g, b),
+                    b2 = MatrixRow(f.coef + 6, r, g, b);
+      r = r2, g = g2, b = b2;
+    }
+    const __m512i first = f.bgr ? b : r, third = f.bgr ? r : b;
+    const __m512i v = _mm512_or_si512(_mm512_or_si512(first, _mm512_slli_epi32(g, 8)), _mm512_slli_epi32(third, 16));
+    const __mmask64 top = _mm512_movepi8_mask(v);
+    // A fourth sample keeps what the pixel held.
+    __m512i out = Spp == 4 ? pixels16 : v;
+    for (unsigned c = 0; c < 3; ++c) out = Through(out, v, top, c, t[c]);
+    if constexpr (Spp == 4)
+      _mm512_storeu_si512(p, out);
+    else
+      Store3(p, _mm512_permutexvar_epi8(s.pack, out));
+  }
+  return x;
+}
+
+}  // namespace
+
+VT_AVX512 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
+  return f.spp == 4 ? Body<4>(row, pixels, distance, f) : Body<3>(row, pixels, distance, f);
+}
+VT_AVX512 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f) {
+  return f.spp == 4 ? Body<4>(row, pixels, distance, f) : Body<3>(row, pixels, distance, f);
+}
+
+}  // namespace vantrel::pl::vec
