@@ -5,7 +5,7 @@
 // its open fails cleanly.
 #include "models/group02/catalogue_rows.h"
 
-#include "models/common/catalogue_model.h"
+#include "models/common/entry_names.h"
 #include "models/group02/factories.h"
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
@@ -17,17 +17,14 @@
 namespace vantrel {
 namespace {
 
-namespace f = modelflag;
-using modelrows::kGBRG;
-using modelrows::kIoLineBoard;
-using modelrows::kMono;
-using modelrows::kNeutral;
-using modelrows::kRGGB;
-using modelrows::Model;
+using namespace entrynames;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes8256x5616at9[] = {{8256, 5616, 9, 1, 1}, {4128, 2808, 32, 2, 1}, {4096, 2160, 40, 2, 1},
-    {2048, 1080, 60, 4, 1}, {1360, 720, 95, 6, 1}};
+constexpr ResolutionRow kRes8256x5616at9[] = {{8256, 5616, 9, 1, 1},
+                                              {4128, 2808, 32, 2, 1},
+                                              {4096, 2160, 40, 2, 1},
+                                              {2048, 1080, 60, 4, 1},
+                                              {1360, 720, 95, 6, 1}};
 constexpr ResolutionRow kRes3200x2200at51[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 1, 1}};
 constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
@@ -183,8 +180,7 @@ static_assert(modelrows::RowCount(kModels) == kGroup02RowCount, "the group's row
 
 }  // namespace
 
-constexpr std::array<ModelSlot, kGroup02RowCount> kGroup02Rows =
-    modelrows::BuildRows<kGroup02RowCount>(kModels);
+constexpr std::array<ModelSlot, kGroup02RowCount> kGroup02Rows = modelrows::BuildRows<kGroup02RowCount>(kModels);
 
 bool Group02SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
 

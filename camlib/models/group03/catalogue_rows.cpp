@@ -4,7 +4,7 @@
 // object.
 #include "models/group03/catalogue_rows.h"
 
-#include "models/common/catalogue_model.h"
+#include "models/common/entry_names.h"
 #include "models/group03/factories.h"
 #include "models/group03/mtr3cmos05010kpa.h"
 #include "models/group03/mtr3cmos08020kpa.h"
@@ -21,14 +21,7 @@
 namespace vantrel {
 namespace {
 
-namespace f = modelflag;
-using modelrows::ColourData;
-using modelrows::kGBRG;
-using modelrows::kIoLineBoard;
-using modelrows::kMono;
-using modelrows::kNeutral;
-using modelrows::kRGGB;
-using modelrows::Model;
+using namespace entrynames;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 constexpr ResolutionRow kRes2048x1536at56[] = {{2048, 1536, 56, 1, 1}, {1024, 768, 117, 2, 1}};
@@ -36,13 +29,13 @@ constexpr ResolutionRow kRes2048x1536at53[] = {{2048, 1536, 53, 1, 1}, {1024, 76
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
 constexpr ResolutionRow kRes1280x1024at30[] = {{1280, 1024, 30, 1, 1}, {640, 512, 30, 2, 1}};
-constexpr ResolutionRow kRes4128x2808at30[] = {{4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1},
-    {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
+constexpr ResolutionRow kRes4128x2808at30[] = {
+    {4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
 constexpr ResolutionRow kRes1600x1100at180[] = {{1600, 1100, 180, 1, 1}};
 constexpr ResolutionRow kRes2032x2046at45[] = {{2032, 2046, 45, 1, 1}, {1008, 1022, 45, 2, 1}};
-constexpr ResolutionRow kRes8176x5616at8[] = {{8176, 5616, 8, 1, 1}, {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},
-    {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1}, {2048, 1080, 64, 2, 1},
-    {1360, 720, 87, 3, 1}};
+constexpr ResolutionRow kRes8176x5616at8[] = {{8176, 5616, 8, 1, 1},  {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},
+                                              {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1},
+                                              {2048, 1080, 64, 2, 1}, {1360, 720, 87, 3, 1}};
 constexpr ResolutionRow kRes5280x3956at14[] = {{5280, 3956, 14, 1, 1}, {2640, 1978, 37, 2, 1}, {1760, 1318, 110, 3, 1}};
 constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 
@@ -172,8 +165,7 @@ static_assert(modelrows::RowCount(kModels) == kGroup03RowCount, "the group's row
 
 }  // namespace
 
-constexpr std::array<ModelSlot, kGroup03RowCount> kGroup03Rows =
-    modelrows::BuildRows<kGroup03RowCount>(kModels);
+constexpr std::array<ModelSlot, kGroup03RowCount> kGroup03Rows = modelrows::BuildRows<kGroup03RowCount>(kModels);
 
 bool Group03SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
 
