@@ -40,7 +40,7 @@ constexpr std::array<BulkRecord, kModeRowCount + 1> ModeProgram(bool binned) {
 constexpr auto kFullMode = ModeProgram(false);
 constexpr auto kBinnedMode = ModeProgram(true);
 
-constexpr HeldSensor kSensor = {kHold, kInitialLine, kHeight, false, false, Span(kStandby), Span(kRelease)};
+constexpr HeldSensor kSensor = {kHold, kInitialLine, kHeight, false, false, Rows(kStandby), Rows(kRelease)};
 
 class E3ispm08290kpa : public HeldSensorCamera<E3ispm08290kpa, Sony3840Base> {
  public:

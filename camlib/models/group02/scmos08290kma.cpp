@@ -24,8 +24,8 @@ constexpr BoardChipCheck kOpen = {0xFFFF, 0x585C, 100, 0, true, 0xFEFF, false};
 
 // 216 pairs from 0x3460 to 0x5226, of which the first five and the last two
 // are known.
-constexpr RegRow kInitialList[] = {{0x3460, 0x21}, {0x3478, 0xA1}, {0x347C, 0x01}, {0x3480, 0x01}, {0x3A52, 0x14},
-                                   Unknown(209),   {0x5224, 0x87}, {0x5226, 0x82}};
+constexpr RegRow kInitialList[] = {{0x3460, 0x21}, {0x3478, 0xA1}, {0x347C, 0x01}, {0x3480, 0x01},
+                                   {0x3A52, 0x14}, Unknown(209),   {0x5224, 0x87}, {0x5226, 0x82}};
 constexpr RegRow kEndOfBringUp[] = {{0x3000, 0}, Pause(20), {0x3002, 0}};
 constexpr RegRow kStandby[] = {{0x3002, 1}, {0x3000, 1}, Pause(20)};
 constexpr RegRow kRelease[] = {Pause(25), {0x3000, 0}, Pause(20), {0x3002, 0}};
@@ -44,7 +44,7 @@ constexpr std::array<RegRow, kModeRowCount> ModeList(bool binned) {
 constexpr auto kFullMode = ModeList(false);
 constexpr auto kBinnedMode = ModeList(true);
 
-constexpr HeldSensor kSensor = {kHold, kInitialLine, kHeight, true, true, Span(kStandby), Span(kRelease)};
+constexpr HeldSensor kSensor = {kHold, kInitialLine, kHeight, true, true, Rows(kStandby), Rows(kRelease)};
 
 class Scmos08290kma : public HeldSensorCamera<Scmos08290kma, Sony3840Base> {
  public:
