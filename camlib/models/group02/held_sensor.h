@@ -11,6 +11,7 @@
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
+#include "models/group02/held_sensor_desc.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"
 
@@ -25,19 +26,6 @@ constexpr UsbModelConsts ShortTrailerConsts(bool isp) {
   c.ispStages = isp ? ispstage::kWb | ispstage::kMatrix : 0;
   return c;
 }
-
-// The sensor's I2C address as a bulk record's target.
-constexpr uint16_t kSensorTarget = 0x0134;
-
-struct HeldSensor {
-  uint16_t holdRegister;
-  uint32_t initialLine;    // sensor clocks per line until the first speed write
-  uint32_t initialHeight;  // lines of the window until the first window write
-  bool overI2c;            // computed rows one by one through the board's I2C master, else bulk records
-  bool listsOverI2c;       // the standby and release lists so, else as the computed rows
-  RowTable standby;        // at stop and before a still's mode change
-  RowTable release;        // after a still's mode change
-};
 
 class HeldSensorBase : public CSonyCmos {
  public:
