@@ -6,6 +6,7 @@
 
 #include "models/common/entry_names.h"
 #include "models/group03/factories.h"
+#include "models/group03/mtr3cmos04090kpa.h"
 #include "models/group03/mtr3cmos05010kpa.h"
 #include "models/group03/mtr3cmos08020kpa.h"
 #include "models/group03/mtr3cmos08020kpb.h"
@@ -66,7 +67,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{447, 256, 447}, {1.53691, -0.396421, -0.140488, -0.329873, 1.64354, -0.313666, 0.112907, -0.675251,
                1.56234}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(CreateMtr3cmos04090kpa).SimulatorOnly(),
+        .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(IoCgFactory<group03::mtr3cmos04090kpa::kCamera>).SimulatorOnly(),
     group03::mtr3cmos05010kpa::kEntry,
     group03::mtr3cmos10030kpa::kEntry,
     group03::mtr3cmos10030kpa::kEntryRgb,

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
-#include "device/catalogue.h"
 #include "base/trace.h"
+#include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "device/pl_pipeline.h"
-#include "pipeline/core/pipeline.h"
 #include "host/clock.h"
+#include "models/common/cg_gain_rule.h"
 #include "models/common/sensor_rules.h"
+#include "pipeline/core/pipeline.h"
 
 namespace vantrel {
 namespace {
@@ -76,7 +77,9 @@ void NormalizeBulkRoi(RECT* r, const SonyBulkSensor& s, uint8_t res, uint32_t fu
 
 SonyBulkBoardBase::SonyBulkBoardBase(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg,
                                      const char16_t* path)
-    : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0), sensor_(sensor), line_(sensor.initialLine),
+    : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
+      sensor_(sensor),
+      line_(sensor.initialLine),
       winH_(sensor.initialHeight) {}
 
 uint8_t SonyBulkBoardBase::Resolution() { return Pl().resolution; }
@@ -104,8 +107,8 @@ HRESULT SonyBulkBoardBase::NormalizeRoi(RECT* rect) {  // 25
 
 HRESULT SonyBulkBoardBase::WriteRoi(const RECT* rect) {  // 156
   RECT r = rect ? *rect : RECT{};
-  if (!r.left && !r.top && !r.right && !r.bottom) r = {0, 0, static_cast<int32_t>(FullWidth()),
-                                                       static_cast<int32_t>(FullHeight())};
+  if (!r.left && !r.top && !r.right && !r.bottom)
+    r = {0, 0, static_cast<int32_t>(FullWidth()), static_cast<int32_t>(FullHeight())};
   return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
                    static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
 }
@@ -186,10 +189,10 @@ HRESULT SonyBulkBoardBase::SetDdrFramePairs(uint32_t width, uint32_t height) {
   const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
   slots_ = d.slots;
   const uint32_t all = uint32_t{d.slots} * d.slotBytes;
-  const uint16_t pairs[] = {bulkreg::kSlots, static_cast<uint16_t>(Pl().realtime ? 0 : d.slots),
-                            bulkreg::kSlotBytesLow, static_cast<uint16_t>(d.slotBytes & 0xFFF8),
-                            bulkreg::kSlotBytesHigh, static_cast<uint16_t>(d.slotBytes >> 16),
-                            bulkreg::kMemoryBytesLow, static_cast<uint16_t>(all & 0xFFFF),
+  const uint16_t pairs[] = {bulkreg::kSlots,           static_cast<uint16_t>(Pl().realtime ? 0 : d.slots),
+                            bulkreg::kSlotBytesLow,    static_cast<uint16_t>(d.slotBytes & 0xFFF8),
+                            bulkreg::kSlotBytesHigh,   static_cast<uint16_t>(d.slotBytes >> 16),
+                            bulkreg::kMemoryBytesLow,  static_cast<uint16_t>(all & 0xFFFF),
                             bulkreg::kMemoryBytesHigh, static_cast<uint16_t>(all >> 16)};
   bWriteRegBulk(sizeof pairs, pairs);
   bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>((d.words % 64) << 8));
@@ -286,11 +289,7 @@ HRESULT SonyBulkBoardBase::WriteCgLines(uint32_t lines, uint32_t frameLines, uin
   return WriteCgShutter(longShutter, lines > 0xFFFFFFFFu - 8 ? 0xFFFFFFFFu : lines + 8);
 }
 
-uint16_t SonyBulkBoardBase::CgGainCode(uint16_t gain) {
-  const double g = ConversionGainMode() == 1 ? gain * 1.67 : gain;
-  const double code = std::log10(g * 0.01) * 66.666666666666667;
-  return static_cast<uint16_t>(code <= 0 ? 0 : static_cast<uint32_t>(code));
-}
+uint16_t SonyBulkBoardBase::CgGainCode(uint16_t gain) { return CgModeGainCode(gain, ConversionGainMode() == 1); }
 
 HRESULT SonyBulkBoardBase::WriteCgGain(uint16_t gain) {
   const uint32_t c = CgGainCode(gain);
