@@ -31,7 +31,7 @@ class HeldSensorBase : public CSonyCmos {
  public:
   void SetHighBitDepth(bool) override;  // 20
   // 50: the board's real-time switch (frames handed on as they come).
-  HRESULT SetRealtime(bool on) override { return bWriteReg(0xB000, on ? 1 : 0); }
+  HRESULT SetRealtime(bool on) override { return bWriteReg(ioboard::kRealtime, on ? 1 : 0); }
   HRESULT GetFpgaVersion(uint16_t* version) override;  // 146: the word the open kept
 
   // The window of w x h pixels at x, y of the current resolution, then the

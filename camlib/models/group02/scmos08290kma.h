@@ -15,7 +15,8 @@ using namespace sensor3840;
 
 // This board's readout mode and crop registers.
 inline constexpr uint16_t kReadoutMode = 0x2000;
-inline constexpr CropRegisters kCrop = {0xA200, 0xA400, 0xA600, 0xA800};
+inline constexpr CropRegisters kCrop = {ioboard::kCropWidth, ioboard::kCropHeight, ioboard::kCropLeft,
+                                        ioboard::kCropTop};
 
 // The bring-up's first sensor write, after a wait, whose failure it ignores;
 // then the clock select, whose failure ends it.
