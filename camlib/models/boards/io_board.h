@@ -35,8 +35,8 @@ struct BoardChipCheck {
   uint32_t sleepAfterMissMs = 0;
   bool askBoardVersion = false;
   uint16_t fpgaVersionRegister = 0;  // 0: none read
-  bool overI2c = false;  // the sensor's register through the I2C master instead
-  bool boardVersionAfter = false;  // the version byte asked for once the chip matched
+  bool overI2c = false;              // the sensor's register through the I2C master instead
+  bool boardVersionAfter = false;    // the version byte asked for once the chip matched
 };
 constexpr uint32_t kChipTimeoutMs = 2000;
 
@@ -49,7 +49,7 @@ constexpr uint16_t kLineLength = 0x8000;
 // The frame's size in the board's packets: the tail (or the row's words) and
 // the packet count, low then high word.
 constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
-constexpr uint16_t kSensorTrigger = 0xEC00;  // the board's side of the sensor's trigger mode
+constexpr uint16_t kSensorTrigger = 0xEC00;                        // the board's side of the sensor's trigger mode
 constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;  // exposure in I/O ticks
 constexpr uint16_t kSoftwarePulse = 0xEC0A;
 constexpr uint16_t kFramePeriodHigh = 0xEC24, kFramePeriodLow = 0xEC25;
@@ -66,10 +66,10 @@ constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600
 constexpr uint16_t kLinePace = 0xEC28;
 constexpr uint16_t kRealtime = 0xB000;  // the frame memory's real-time switch
 constexpr uint16_t kTriggerCount = 0xEC03;
-constexpr uint16_t kFramePeriodHighLater = 0xEC0C;  // the frame period's high word on later boards
-constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;  // the shutter on the board's clock
+constexpr uint16_t kFramePeriodHighLater = 0xEC0C;                     // the frame period's high word on later boards
+constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;        // the shutter on the board's clock
 constexpr uint16_t kLoopPeriodHigh = 0xEC35, kLoopPeriodLow = 0xEC36;  // the precise rate's loop period
-constexpr uint16_t kBinning = 0x0400;  // 1: the binned readout
+constexpr uint16_t kBinning = 0x0400;                                  // 1: the binned readout
 }  // namespace ioboard
 
 namespace boardio {
@@ -85,16 +85,6 @@ struct Clocks {
   uint32_t longShutter;
 };
 }  // namespace boardio
-
-// A table of rows a description names.
-struct RowTable {
-  const RegRow* rows;
-  uint16_t count;
-};
-template <size_t N>
-constexpr RowTable Rows(const RegRow (&rows)[N]) {
-  return {rows, static_cast<uint16_t>(N)};
-}
 
 // The exposure's fixed part that the board adds, in microseconds.
 constexpr uint32_t kIoExposureOffsetUs = 14;

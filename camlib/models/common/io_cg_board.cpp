@@ -52,7 +52,7 @@ class IoCgCamera : public IoCgBoard<IoCgCamera> {
     WriteModeTable();
     if ((hr = SendBulk(*this, s_.start.rows, s_.start.count)) < 0) return hr;
     // The kept level counts 12 bits; the sensor takes it at 8.
-    if (s_.blackLevel) WriteBlackLevel(static_cast<uint16_t>(Pl().blackLevel >> 4));
+    if (s_.blackLevel && s_.blackLevelAtStart) WriteBlackLevel(static_cast<uint16_t>(Pl().blackLevel >> 4));
     if ((hr = IspSetup(4, 2)) < 0) return hr;
     return bWriteReg(bulkreg::kStream, 1);
   }
@@ -65,7 +65,9 @@ class IoCgCamera : public IoCgBoard<IoCgCamera> {
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
-  uint16_t GainCode(uint16_t gain) override { return IoCgGainCode(gain, s_.gainPerPercent); }
+  uint16_t GainCode(uint16_t gain) override {
+    return s_.gainRule == CgGainRule::kFromConversionGain ? CgGainCode(gain) : IoCgGainCode(gain, s_.gainPerPercent);
+  }
 
  private:
   const IoCgSensor& s_;

@@ -14,6 +14,7 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
+#include "models/common/cg_gain_rule.h"
 #include "models/common/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
@@ -41,9 +42,9 @@ struct IoCgBoardDesc {
 
 // The sensor's registers these cameras write by name.
 namespace cgreg {
-constexpr uint16_t kStandby = 0x3000;    // 1: standby
-constexpr uint16_t kHold = 0x3001;       // 1: later writes held until 0
-constexpr uint16_t kMaster = 0x3002;     // 1: the sensor's own timing stopped
+constexpr uint16_t kStandby = 0x3000;  // 1: standby
+constexpr uint16_t kHold = 0x3001;     // 1: later writes held until 0
+constexpr uint16_t kMaster = 0x3002;   // 1: the sensor's own timing stopped
 constexpr uint16_t kGainLow = 0x3070, kGainHigh = 0x3071;
 constexpr uint16_t kBlackLow = 0x30DC, kBlackHigh = 0x30DD;
 }  // namespace cgreg
@@ -91,6 +92,11 @@ struct IoCgSensor {
   // readout rows.
   BulkTable program1, main, start;
   BulkTable fullRows, binnedRows;  // the readout rows
+  // The gain code's rule: kScaled by gainPerPercent, or counted from the
+  // conversion gain the sensor is in.
+  CgGainRule gainRule = CgGainRule::kScaled;
+  // With a black level, the start writes the kept level too.
+  bool blackLevelAtStart = true;
 };
 
 // The readout column `column` of a table of {register, full, binned}

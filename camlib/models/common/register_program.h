@@ -22,6 +22,16 @@ constexpr RegRow Pause(uint16_t ms) { return {static_cast<uint16_t>(kPauseRegist
 constexpr uint16_t kUnknownRegister = 0xFFFE;
 constexpr RegRow Unknown(uint16_t rows = 1) { return {kUnknownRegister, rows}; }
 
+// A table of rows a description names.
+struct RowTable {
+  const RegRow* rows;
+  uint16_t count;
+};
+template <size_t N>
+constexpr RowTable Rows(const RegRow (&rows)[N]) {
+  return {rows, static_cast<uint16_t>(N)};
+}
+
 // A value spread low byte first over `bytes` (1 to 4) consecutive 8-bit
 // registers from `reg`: each register takes one byte, the last one what is
 // left of the value masked with `topMask` (the top bits of the field).

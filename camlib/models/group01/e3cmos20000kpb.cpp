@@ -24,6 +24,7 @@ namespace s5440 = sensor5440;
 constexpr uint32_t kClockMHz = 49;
 constexpr ShutterRule kShutter = {15, 0, 15, 15};
 constexpr uint32_t kLongExposureUs = 5000000;
+constexpr uint8_t kBlackLevel = 0x45;  // the sensor's black level, register 0x45 of page 0
 
 namespace reg {
 constexpr uint16_t kGate = 0x0100;
@@ -32,6 +33,9 @@ constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00
 constexpr uint16_t kFlush = 0xB200;  // the frame memory is flushed while it is 1
 constexpr uint16_t kTriggerMode = 0xEE00;
 constexpr uint16_t kFpgaVersion = 0xFE00;
+constexpr uint16_t kTecPower = 0x4200, kFan = 0x4900, kFanOff = 0x4A00;
+constexpr uint16_t kLongArmed = 0x1F03;  // 1 while the long-exposure program is armed
+constexpr uint16_t kLongTimer = 0x1F0F;  // the long-exposure timer: 0 while it is armed, 1 at each start
 }  // namespace reg
 
 // The start-up list: the gate closed, the sensor's set-up, levels and
@@ -43,8 +47,8 @@ RowList<48> StartRows(bool high) {
   rows.Add(Page(0, 0x02, 0x00));
   rows.Add(RegRow{sonyreg::kHighBitDepth, static_cast<uint16_t>(high ? 1 : 0)});
   for (const RegRow& r : s5440::kLevels) rows.Add(r);
-  for (const RegRow& r : {Page(0, 0x00, 0x02), Pause(5), Page(0, 0x00, 0x00), Pause(25), Page(0, 0x01, 0x11),
-                          RegRow{reg::kGate, 0xFFFF}})
+  for (const RegRow& r :
+       {Page(0, 0x00, 0x02), Pause(5), Page(0, 0x00, 0x00), Pause(25), Page(0, 0x01, 0x11), RegRow{reg::kGate, 0xFFFF}})
     rows.Add(r);
   return rows;
 }
@@ -157,15 +161,16 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
   }
 
   HRESULT SetFan(int32_t on) override {  // 35
-    if (on) return bWriteReg(0x4900, 0);
+    if (on) return bWriteReg(reg::kFan, 0);
     powerSwitch = 0;
-    bWriteReg(0x4200, 0);
-    return bWriteReg(0x4A00, 0);
+    bWriteReg(reg::kTecPower, 0);
+    return bWriteReg(reg::kFanOff, 0);
   }
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const auto c = static_cast<uint8_t>(HighBitDepth() ? level >> 2 : level << 2);
-    return bWriteReg(0x1000, static_cast<uint16_t>(0x4500 + c));
+    const RegRow row = Page(0, kBlackLevel, c);
+    return bWriteReg(row.reg, row.value);
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
@@ -178,12 +183,11 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
-
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr = SendBulkRows(*this, StartRows(HighBitDepth()));
     if (hr < 0) return hr;
     WriteModeTable();
-    if ((hr = bWriteReg(reg::kTriggerMode, 1)) < 0 || (hr = bWriteReg(0x1F0F, 1)) < 0) return hr;
+    if ((hr = bWriteReg(reg::kTriggerMode, 1)) < 0 || (hr = bWriteReg(reg::kLongTimer, 1)) < 0) return hr;
     if (triggerMode) return S_OK;
     hr = Trigger(0xFFFF);
     return hr < 0 ? hr : S_OK;
@@ -211,13 +215,12 @@ void E3cmos20000kpb::SetDdrFrame(uint16_t w, uint16_t h) {
   frameSlots_ = static_cast<uint16_t>(512000000u / slot - 1);
   const uint32_t words = (high ? p / 8 : p / 16) + 4;
   const uint32_t all = uint32_t{frameSlots_} * slot;
-  const RowList<8> rows(RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : frameSlots_)},
-                        RegRow{0xB800, static_cast<uint16_t>(slot & 0xFFF8)},
-                        RegRow{0xBA00, static_cast<uint16_t>(slot >> 16)}, RegRow{0xBC00, static_cast<uint16_t>(all)},
-                        RegRow{0xBE00, static_cast<uint16_t>(all >> 16)},
-                        RegRow{0x5A00, static_cast<uint16_t>((words % 64) << 8)},
-                        RegRow{0x5C00, static_cast<uint16_t>(words / 64)},
-                        RegRow{0x5E00, static_cast<uint16_t>((words / 64) >> 16)});
+  const RowList<8> rows(
+      RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : frameSlots_)},
+      RegRow{0xB800, static_cast<uint16_t>(slot & 0xFFF8)}, RegRow{0xBA00, static_cast<uint16_t>(slot >> 16)},
+      RegRow{0xBC00, static_cast<uint16_t>(all)}, RegRow{0xBE00, static_cast<uint16_t>(all >> 16)},
+      RegRow{0x5A00, static_cast<uint16_t>((words % 64) << 8)}, RegRow{0x5C00, static_cast<uint16_t>(words / 64)},
+      RegRow{0x5E00, static_cast<uint16_t>((words / 64) >> 16)});
   SendBulkRows(*this, rows);
 }
 
@@ -274,15 +277,17 @@ HRESULT E3cmos20000kpb::Flush() {
 }
 
 // Rows of the trigger slot. The sensor's trigger bit (page 0 register 0x08)
-// and board register 0x1F03 arm the long-exposure program; the gate is
+// and board register kLongArmed arm the long-exposure program; the gate is
 // 0x0100. The pause after the stop rows of 0xFFFF is written there as a
 // write of register 0xFFFF, the pause row of the register programs.
-constexpr RegRow kStopped[] = {{0x1F03, 0}, Page(0, 0x08, 0x00), Page(0, 0x00, 0x00), {reg::kGate, 0}, Pause(1)};
-constexpr RegRow kLongArm[] = {Page(0, 0x08, 0x00), {0x1F0F, 0}, {reg::kGate, 0}, {reg::kGate, 1}, Pause(10),
-                               {reg::kGate, 0},     Pause(1),    {0x1F0F, 1}};
-constexpr RegRow kLongRun[] = {Pause(1),    Page(0, 0x08, 0x01), {0x1F03, 1},    {reg::kFlush, 1}, Pause(1),
-                               {reg::kFlush, 0}, Pause(1),      {reg::kGate, 1}, Pause(10),      {0x1F03, 1}};
-constexpr RegRow kLongUndo[] = {{0x1F03, 0}, Page(0, 0x08, 0x00), Page(0, 0x00, 0x00)};
+constexpr RegRow kStopped[] = {
+    {reg::kLongArmed, 0}, Page(0, 0x08, 0x00), Page(0, 0x00, 0x00), {reg::kGate, 0}, Pause(1)};
+constexpr RegRow kLongArm[] = {Page(0, 0x08, 0x00), {reg::kLongTimer, 0}, {reg::kGate, 0}, {reg::kGate, 1},
+                               Pause(10),           {reg::kGate, 0},      Pause(1),        {reg::kLongTimer, 1}};
+constexpr RegRow kLongRun[] = {
+    Pause(1),        Page(0, 0x08, 0x01), {reg::kLongArmed, 1}, {reg::kFlush, 1}, Pause(1), {reg::kFlush, 0}, Pause(1),
+    {reg::kGate, 1}, Pause(10),           {reg::kLongArmed, 1}};
+constexpr RegRow kLongUndo[] = {{reg::kLongArmed, 0}, Page(0, 0x08, 0x00), Page(0, 0x00, 0x00)};
 
 HRESULT E3cmos20000kpb::Trigger(uint16_t n) {  // 23
   HRESULT hr = S_OK;
@@ -293,8 +298,7 @@ HRESULT E3cmos20000kpb::Trigger(uint16_t n) {  // 23
   }
   if (Pl().CurExpoTime() > kLongExposureUs) {
     if (n != 1) return S_OK;
-    if ((hr = SendBulkRows(*this, kLongArm)) < 0 || (hr = bFifoReset()) < 0 ||
-        (hr = SendBulkRows(*this, kLongRun)) < 0)
+    if ((hr = SendBulkRows(*this, kLongArm)) < 0 || (hr = bFifoReset()) < 0 || (hr = SendBulkRows(*this, kLongRun)) < 0)
       return hr;
     longExposure_ = true;
     return S_OK;

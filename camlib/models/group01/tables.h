@@ -2,50 +2,34 @@
 // flag bits, colour data and resolution tables. Description data only.
 #pragma once
 
-#include "models/common/catalogue_model.h"
+#include "models/common/entry_names.h"
 
 namespace vantrel::group01 {
 
-namespace f = modelflag;
-using modelrows::ColourData;
-using modelrows::kGBRG;
-using modelrows::kGRBG;
-using modelrows::kMono;
-using modelrows::kNeutral;
-using modelrows::kRGGB;
-using modelrows::Model;
+using namespace entrynames;
 
 // Model flag bits of this group that the model-flag set does not name.
 inline constexpr uint64_t kCmos = f::Bit(0);          // a CMOS sensor (clear in the CCD rows)
 inline constexpr uint64_t kTemperature = f::Bit(10);  // the sensor temperature is readable
 
-inline constexpr ColourData kColour02 = {{457, 256, 457},
-                              {1.435878, -0.262339, -0.173539, -0.267113, 1.464192, -0.197079, 0.097605,
-                               -0.607669, 1.510064}};
-inline constexpr ColourData kColour03 = {{450, 256, 450},
-                              {1.401976, -0.343364, -0.058612, -0.229086, 1.352875, -0.123788, 0.145635,
-                               -0.683079, 1.537444}};
-inline constexpr ColourData kColour04 = {{466, 256, 448},
-                              {1.421647, -0.441686, 0.020039, -0.261778, 1.460618, -0.19884, 0.153489,
-                               -0.689408, 1.535918}};
-inline constexpr ColourData kColour06 = {{512, 256, 395},
-                              {0.982777, -0.274711, 0.291934, -0.17684, 1.129312, 0.047528, 0.06142,
-                               -0.443626, 1.382207}};
-inline constexpr ColourData kColour07 = {{516, 256, 418},
-                              {1.575507, -0.44845, -0.127056, -0.282863, 1.76596, -0.483097, 0.107493,
-                               -0.632901, 1.525408}};
-inline constexpr ColourData kColour09 = {{502, 256, 427},
-                              {1.797477, -0.398887, -0.398589, -0.339945, 2.074218, -0.734273, 0.080677,
-                               -0.698487, 1.61781}};
-inline constexpr ColourData kColour10 = {{508, 256, 435},
-                              {1.388534, -0.358121, -0.030413, -0.251091, 1.55788, -0.306789, 0.080729,
-                               -0.590243, 1.509514}};
-inline constexpr ColourData kColour25 = {{298, 256, 480},
-                              {1.003128, -0.281329, 0.278201, -0.165548, 1.248416, -0.082868, -0.074785,
-                               -0.279399, 1.354184}};
-inline constexpr ColourData kColour28 = {{317, 256, 384},
-                              {1.267239, -0.312888, -0.028034, -0.093572, 1.189703, -0.1849, 0.078343,
-                               -0.444512, 1.24067}};
+inline constexpr ColourData kColour02 = {
+    {457, 256, 457}, {1.435878, -0.262339, -0.173539, -0.267113, 1.464192, -0.197079, 0.097605, -0.607669, 1.510064}};
+inline constexpr ColourData kColour03 = {
+    {450, 256, 450}, {1.401976, -0.343364, -0.058612, -0.229086, 1.352875, -0.123788, 0.145635, -0.683079, 1.537444}};
+inline constexpr ColourData kColour04 = {
+    {466, 256, 448}, {1.421647, -0.441686, 0.020039, -0.261778, 1.460618, -0.19884, 0.153489, -0.689408, 1.535918}};
+inline constexpr ColourData kColour06 = {
+    {512, 256, 395}, {0.982777, -0.274711, 0.291934, -0.17684, 1.129312, 0.047528, 0.06142, -0.443626, 1.382207}};
+inline constexpr ColourData kColour07 = {
+    {516, 256, 418}, {1.575507, -0.44845, -0.127056, -0.282863, 1.76596, -0.483097, 0.107493, -0.632901, 1.525408}};
+inline constexpr ColourData kColour09 = {
+    {502, 256, 427}, {1.797477, -0.398887, -0.398589, -0.339945, 2.074218, -0.734273, 0.080677, -0.698487, 1.61781}};
+inline constexpr ColourData kColour10 = {
+    {508, 256, 435}, {1.388534, -0.358121, -0.030413, -0.251091, 1.55788, -0.306789, 0.080729, -0.590243, 1.509514}};
+inline constexpr ColourData kColour25 = {
+    {298, 256, 480}, {1.003128, -0.281329, 0.278201, -0.165548, 1.248416, -0.082868, -0.074785, -0.279399, 1.354184}};
+inline constexpr ColourData kColour28 = {
+    {317, 256, 384}, {1.267239, -0.312888, -0.028034, -0.093572, 1.189703, -0.1849, 0.078343, -0.444512, 1.24067}};
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 inline constexpr ResolutionRow kRes1920x1080at17[] = {{1920, 1080, 17, 1, 1}};

@@ -6,7 +6,9 @@
 #include "models/group02/catalogue_rows.h"
 
 #include "models/common/catalogue_model.h"
+#include "models/common/entry_names.h"
 #include "models/group02/atr3cmos08290kma_kpa.h"
+#include "models/group02/e3ispm08290kpa.h"
 #include "models/group02/factories.h"
 #include "models/group02/mtr3cmos03150kma.h"
 #include "models/group02/mtr3cmos20210kma.h"
@@ -14,18 +16,13 @@
 #include "models/group02/scmos02070kma.h"
 #include "models/group02/scmos02300kma.h"
 #include "models/group02/scmos04090kpa.h"
+#include "models/group02/scmos08290kma.h"
 #include "models/group02/scmos12500kpa.h"
 
 namespace vantrel {
 namespace {
 
-namespace f = modelflag;
-using modelrows::kGBRG;
-using modelrows::kIoLineBoard;
-using modelrows::kMono;
-using modelrows::kNeutral;
-using modelrows::kRGGB;
-using modelrows::Model;
+using namespace entrynames;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 constexpr ResolutionRow kRes8256x5616at9[] = {{8256, 5616, 9, 1, 1},
@@ -73,13 +70,13 @@ constexpr Model kModels[] = {
         .Colour({{458, 256, 474}, {1.527978, -0.363361, -0.164617, -0.216553, 1.319565, -0.103012, 0.105034, -0.652,
                1.546966}})
         .MaxGain(5000).Exposure(13, 15000000, 10000)
-        .Factory(CreateE3ispm08290kpa).SimulatorOnly(),
+        .Factory(Sony3840Factory<group02::e3ispm08290kpa::kSensor>).SimulatorOnly(),
     Model(u"SCMOS08290KMA", "SCMOS08290KMA").Usb3(0x15BA, 0x15BB, u"SCMOS08290KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel |
                f::kDdrAny | f::kCg | f::kRaw8)
         .Speed(4, 4).Resolutions(kRes3840x2160at45).Stills(2).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
         .BlackLevel(1).MaxGain(5000).Exposure(13, 15000000, 10000)
-        .Factory(CreateScmos08290kma).SimulatorOnly(),
+        .Factory(Sony3840Factory<group02::scmos08290kma::kSensor>).SimulatorOnly(),
     Model(u"E3ISPM19850KPA", "E3ISPM19850KPA").Usb3(0x1556, 0x1557, u"E3ISPM19850KPA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kDdrAny | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes5440x3648at15).Stills(3).PixelSize(2.4f).Mosaic(kRGGB).Curve()

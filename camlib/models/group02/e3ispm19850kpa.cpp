@@ -32,13 +32,13 @@ constexpr RegRow kSecondStart[] = {{0x3001, 0x10}, {0x3105, 0x00}, {0x3107, 0x02
 // Pair lists, register by register over I2C.
 constexpr RegRow kStandby[] = {{0x3000, 1}, Pause(20)};
 constexpr RegRow kRelease[] = {Pause(25), {0x3000, 0}, Pause(20)};
-constexpr HeldSensor kSensor = {0x303F, 2320, 3648, false, true, Span(kStandby), Span(kRelease)};
+constexpr HeldSensor kSensor = {0x303F, 2320, 3648, false, true, Rows(kStandby), Rows(kRelease)};
 
 // The readout registers of modes 0 (full), 1 (2 x 2) and 2 (3 x 3).
-constexpr uint16_t kModeRows[][4] = {
-    {0x3004, 0x04, 0x0D, 0x1E}, {0x3005, 0x03, 0x11, 0x18}, {0x3006, 0x10, 0x50, 0x10}, {0x3007, 0x00, 0x00, 0x00},
-    {0x3013, 0x00, 0x00, 0x00}, {0x3014, 0x00, 0x00, 0x00}, {0x302F, 0x6E, 0x32, 0xD2}, {0x3030, 0x0E, 0x07, 0x04},
-    {0x3031, 0x7E, 0x36, 0xD6}, {0x3032, 0x0E, 0x07, 0x04}, {0x3033, 0x10, 0x04, 0x04}};
+constexpr uint16_t kModeRows[][4] = {{0x3004, 0x04, 0x0D, 0x1E}, {0x3005, 0x03, 0x11, 0x18}, {0x3006, 0x10, 0x50, 0x10},
+                                     {0x3007, 0x00, 0x00, 0x00}, {0x3013, 0x00, 0x00, 0x00}, {0x3014, 0x00, 0x00, 0x00},
+                                     {0x302F, 0x6E, 0x32, 0xD2}, {0x3030, 0x0E, 0x07, 0x04}, {0x3031, 0x7E, 0x36, 0xD6},
+                                     {0x3032, 0x0E, 0x07, 0x04}, {0x3033, 0x10, 0x04, 0x04}};
 
 // The window of a mode: horizontal start x times `xScale` + 120, vertical
 // offset (vBase - H) / 8, the sensor's row ends at H + p and H + q, its
@@ -135,30 +135,31 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
     list.S(0x300F, (y >> 1) & 0xFF).S(0x3010, (y >> 9) & 0x0F).S(0x3011, offset & 0xFF).S(0x3012, (offset >> 8) & 7);
     list.S(0x302F, (h + f.p) & 0xFF).S(0x3030, ((h + f.p) >> 8) & 0x1F).S(0x3031, (h + f.q) & 0xFF);
     list.S(0x3032, ((h + f.q) >> 8) & 0x1F).S(0x3033, f.r3033).S(sensor_.holdRegister, 0);
-    list.B(0x0800, w / 4).B(0x0900, h).B(0x0A00, f.boardX).B(0x0B00, f.boardY);
+    list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, f.boardX);
+    list.B(bulkreg::kCropTop, f.boardY);
     SendBulk(*this, list);
     return ReapplySpeed();
   }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
-    bWriteSonyI2C(0x3000, 0x0A);
+    bWriteSonyI2C(sonyreg::kStandby, 0x0A);
     HRESULT hr = SendSensorRows(kPowerUp);
     if (hr < 0) return hr;
     SendSensorRows(kFirstStart);
     host::SleepMs(5);
-    bWriteSonyI2C(0x3000, 0);
+    bWriteSonyI2C(sonyreg::kStandby, 0);
     host::SleepMs(20);
     SendSensorRows(kSecondStart);
-    bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     WriteModeTable();
     if ((hr = IspSetup(4, 1)) < 0) return hr;
-    return bWriteReg(0xEE00, 1);
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
   // The readout program of the resolution, then its whole window.
   void WriteModeTable() override {
     const uint8_t mode = Mode();
-    bWriteReg(0x0400, mode);
+    bWriteReg(bulkreg::kReadout, mode);
     RowList<11> rows;
     for (const auto& r : kModeRows) rows.Add(RegRow{r[0], r[1 + mode]});
     SendHeld(rows);

@@ -2,6 +2,7 @@
 
 #include "device/catalogue.h"
 #include "device/pl_base.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
 #include "usb/venreq.h"
 
 namespace vantrel {
@@ -12,7 +13,9 @@ constexpr uint64_t kFastLinkBits = 0x0C00000000000040ull;
 }  // namespace
 
 HeldSensorBase::HeldSensorBase(const HeldSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0), sensor_(sensor), line_(sensor.initialLine),
+    : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
+      sensor_(sensor),
+      line_(sensor.initialLine),
       winH_(sensor.initialHeight) {}
 
 HRESULT HeldSensorBase::SendSensorRows(const RegRow* rows, uint16_t count) {
@@ -25,7 +28,7 @@ HRESULT HeldSensorBase::SendI2cRows(const RegRow* rows, uint16_t count) {
 }
 
 void HeldSensorBase::SetHighBitDepth(bool) {  // 20
-  bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+  bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
   ReapplySpeed();
 }
 

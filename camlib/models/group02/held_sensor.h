@@ -11,6 +11,7 @@
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
+#include "models/group02/held_sensor_desc.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"
 
@@ -26,33 +27,11 @@ constexpr UsbModelConsts ShortTrailerConsts(bool isp) {
   return c;
 }
 
-// The sensor's I2C address as a bulk record's target.
-constexpr uint16_t kSensorTarget = 0x0134;
-
-struct RowSpan {
-  const RegRow* rows;
-  uint16_t count;
-};
-template <size_t N>
-constexpr RowSpan Span(const RegRow (&rows)[N]) {
-  return {rows, static_cast<uint16_t>(N)};
-}
-
-struct HeldSensor {
-  uint16_t holdRegister;
-  uint32_t initialLine;    // sensor clocks per line until the first speed write
-  uint32_t initialHeight;  // lines of the window until the first window write
-  bool overI2c;            // computed rows one by one through the board's I2C master, else bulk records
-  bool listsOverI2c;       // the standby and release lists so, else as the computed rows
-  RowSpan standby;         // at stop and before a still's mode change
-  RowSpan release;         // after a still's mode change
-};
-
 class HeldSensorBase : public CSonyCmos {
  public:
-  void SetHighBitDepth(bool) override;                 // 20
+  void SetHighBitDepth(bool) override;  // 20
   // 50: the board's real-time switch (frames handed on as they come).
-  HRESULT SetRealtime(bool on) override { return bWriteReg(0xB000, on ? 1 : 0); }
+  HRESULT SetRealtime(bool on) override { return bWriteReg(ioboard::kRealtime, on ? 1 : 0); }
   HRESULT GetFpgaVersion(uint16_t* version) override;  // 146: the word the open kept
 
   // The window of w x h pixels at x, y of the current resolution, then the
@@ -87,7 +66,7 @@ class HeldSensorBase : public CSonyCmos {
   // ICam 196: the still's resolution (the preview's again on the way out)
   // programmed between standby and release; the release's result.
   HRESULT SwitchResolution(uint32_t res, int32_t entering);
-  HRESULT SendList(const RowSpan& list) {
+  HRESULT SendList(const RowTable& list) {
     return sensor_.listsOverI2c ? SendI2cRows(list.rows, list.count) : SendSensorRows(list.rows, list.count);
   }
 
@@ -126,7 +105,7 @@ class HeldSensorCamera : public Base, public PlUsb<CModel> {
   PlBase& Pl() override { return *this; }
 
  public:
-  HRESULT Standby() override { return this->EnterStandby(); }  // ICam 195
+  HRESULT Standby() override { return this->EnterStandby(); }              // ICam 195
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
     return this->SwitchResolution(res, entering);
   }

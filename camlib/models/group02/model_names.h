@@ -1,19 +1,11 @@
-// The names a model entry of group 2 is written with: the model-flag bits,
-// the board's share of them, the mosaic codes and the entry itself.
-// Description data only.
+// The names a model entry of group 2 is written with
+// (models/common/entry_names.h). Description data only.
 #pragma once
 
-#include "models/common/catalogue_model.h"
+#include "models/common/entry_names.h"
 
 namespace vantrel::group02 {
 
-namespace f = modelflag;
-using modelrows::ColourData;
-using modelrows::kGBRG;
-using modelrows::kIoLineBoard;
-using modelrows::kMono;
-using modelrows::kNeutral;
-using modelrows::kRGGB;
-using modelrows::Model;
+using namespace entrynames;
 
 }  // namespace vantrel::group02

@@ -24,6 +24,7 @@ namespace {
 constexpr uint32_t kFullSize = 3008;
 constexpr SonyBulkSensor kSensor = {0, 96, 24, false, false, true, 1000, kFullSize, 1};
 constexpr uint32_t kClockMHz = 72;
+constexpr uint16_t kTailLightVersion = 0x420;  // FPGA versions from this one have a tail light
 // The frame period the board's long-exposure timer leaves out: 0.3 s of the
 // sensor clock.
 constexpr uint64_t kLongTimerOffset = 21600000;
@@ -68,18 +69,20 @@ constexpr RegRow kLongTriggerOpen[] = {{0x1000, 0x0210}, {0x0100, 0}, {0x0100, 1
 constexpr RegRow kLongTriggerRun[] = {Pause(10), {0x0100, 1}, {0x1F03, 1}, Pause(150), {0x1001, 0x9E05}};
 constexpr RegRow kTriggerOpen[] = {{0x1F03, 0}, {0x1000, 0x0001}, {0x1000, 0x0210}, {0x0100, 0}, Pause(1)};
 constexpr RegRow kRearmPause = Pause(10);
+// The start-up's board row before the sensor's program, between its waits.
+constexpr RegRow kWakeRows[] = {Pause(50), {0x1F08, 2}, Pause(306)};
+constexpr RegProgram kWake = Program(ProgramTarget::kBoard, ProgramEnd::kEach, kWakeRows);
 
 class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x1001, 180.0);
 
-  Scmos09050kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoard(kSensor, model, cfg, path) {}
+  Scmos09050kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBulkBoard(kSensor, model, cfg, path) {}
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
   uint32_t GetCaps() override {  // 3
-    return BoardCapsOf(*this, {0, devcap::kTailLight, 0x420});
+    return BoardCapsOf(*this, {0, devcap::kTailLight, kTailLightVersion});
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
@@ -185,14 +188,18 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
       list.Bridge(0x00A7, (x >> 12) & 1).Bridge(0x018C, (w + 40) & 0xFF).Bridge(0x018D, ((w + 40) >> 8) & 0x7F);
       list.Bridge(0x0006, (y + 15) & 0xFF).Bridge(0x0007, ((y + 15) >> 8) & 0x3F);
       list.Bridge(0x0008, (h + 11) & 0xFF).Bridge(0x0009, ((h + 11) >> 8) & 0x3F);
-      list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, 0)
+      list.B(bulkreg::kCropWidth, w / 4)
+          .B(bulkreg::kCropHeight, h)
+          .B(bulkreg::kCropLeft, 0)
           .B(bulkreg::kCropTop, Pl().GetLowNoise() ? 17 : 19);
     } else {
       const uint32_t row = (mode == 1 ? 2u : 3u) * y + 15, height = h + (mode == 1 ? 11u : 25u);
       list.Bridge(0x0005, 0x01).Bridge(0x00A5, 0x00).Bridge(0x0187, 0x00);
       list.Bridge(0x0006, row & 0xFF).Bridge(0x0007, (row >> 8) & 0x3F);
       list.Bridge(0x0008, height & 0xFF).Bridge(0x0009, (height >> 8) & 0x3F);
-      list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, (x + 4) / 4)
+      list.B(bulkreg::kCropWidth, w / 4)
+          .B(bulkreg::kCropHeight, h)
+          .B(bulkreg::kCropLeft, (x + 4) / 4)
           .B(bulkreg::kCropTop, mode == 1 ? 11 : 13);
     }
     SendBulk(*this, list);
@@ -200,9 +207,7 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
-    host::SleepMs(50);
-    bWriteReg(0x1F08, 2);
-    host::SleepMs(306);
+    RunProgramWith(kWake, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
     HRESULT hr = SendBulk(*this, kStartProgram, sizeof kStartProgram / sizeof kStartProgram[0]);
     if (hr < 0 || (hr = bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
     WriteBridged(0x067F, Pl().highFullwell ? 0x22 : 0x00);  // taken at each start only
@@ -259,11 +264,13 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     const uint32_t pixels = w * h, all = uint32_t{d.slots} * d.slotBytes;
     const uint32_t packet = hb ? 512 : 1024, tail = hb ? pixels + 32 : pixels + 64;
     BulkList list = List();
-    list.B(bulkreg::kSlots, Pl().realtime ? 0 : d.slots).B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
+    list.B(bulkreg::kSlots, Pl().realtime ? 0 : d.slots)
+        .B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
         .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16);
     list.B(bulkreg::kMemoryBytesLow, all & 0xFFFF).B(bulkreg::kMemoryBytesHigh, all >> 16);
     const uint32_t packets = tail / packet;
-    list.B(bulkreg::kPacketWords, (tail % packet) / (hb ? 8 : 16)).B(bulkreg::kPacketBlocksLow, packets & 0xFFFF)
+    list.B(bulkreg::kPacketWords, (tail % packet) / (hb ? 8 : 16))
+        .B(bulkreg::kPacketBlocksLow, packets & 0xFFFF)
         .B(bulkreg::kPacketBlocksHigh, packets >> 16);
     SendBulk(*this, list);
   }

@@ -1,11 +1,35 @@
+// The camera of the 3840 x 2160 sensor's models (sensor_3840x2160.h): the
+// sensor's formulas, alike for every model, and the open, start-up, mode and
+// window as the description gives them.
 #include "models/group02/sensor_3840x2160.h"
 
 #include <cmath>
 
 #include "device/pl_base.h"
+#include "host/clock.h"
 #include "models/common/board_temperature.h"
+#include "models/group02/held_sensor.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "usb/impl_usb.h"
 
 namespace vantrel {
+
+// The sensor's formulas, whatever board it sits on.
+class Sony3840Base : public HeldSensorBase {
+ public:
+  HRESULT SetExpoTime(uint32_t micros) override;          // 13
+  HRESULT SetExpoGain(uint16_t gain) override;            // 14
+  HRESULT SetSpeed(uint16_t level) override;              // 16
+  HRESULT NormalizeRoi(RECT* rect) override;              // 25
+  HRESULT SetCG(int32_t mode) override;                   // 36
+  HRESULT SetBlackLevel(uint16_t level) override;         // 37
+  HRESULT GetTemperature(int16_t* temperature) override;  // 38
+  HRESULT WriteRoi(const RECT* rect) override;            // 156
+
+ protected:
+  using HeldSensorBase::HeldSensorBase;
+};
+
 namespace {
 
 using namespace sensor3840;
@@ -95,6 +119,96 @@ HRESULT Sony3840Base::WriteRoi(const RECT* rect) {  // 156
   const int32_t x = Resolution() == 0 ? static_cast<int32_t>(kWidth) - r.right : r.left;
   return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
                    static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
+}
+
+namespace {
+
+class Sony3840Camera : public HeldSensorCamera<Sony3840Camera, Sony3840Base> {
+ public:
+  // The trailer the frames are read with is the description's (usb_), not this.
+  static constexpr UsbModelConsts kUsb = ShortTrailerConsts(false);
+
+  Sony3840Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sony3840Desc& desc)
+      : HeldSensorCamera(desc.held, model, cfg, path), d_(desc), usb_(ShortTrailerConsts(desc.isp)) {}
+
+  HRESULT OpenUSB() override { return OpenThenVersions(d_.open); }  // PlBase 1
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    return UsbReadFrame(*this, *this, usb_, frame, width, height, abort);
+  }
+  void IspEnable() override { UsbIspEnable(*this, usb_); }
+
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    winH_ = h;
+    const uint8_t res = Resolution();
+    if (res > 1) return ReapplySpeed();
+    RowList<8> rows;
+    if (res == 0)
+      rows = RowList<8>(Wide(0x303C, x, 2, 0x1F), Wide(0x303E, w + 48u, 2, 0x1F), Wide(0x3044, y, 2, 0x1F),
+                        Wide(0x3046, h + 48u, 2, 0x1F));
+    const uint16_t left = res == 0 ? d_.fullLeft : static_cast<uint16_t>((x + 4) / 4);
+    const uint16_t top = res == 0 ? d_.fullTop : static_cast<uint16_t>(y + d_.binnedTop);
+    const RegRow crop[] = {
+        {d_.crop.width, static_cast<uint16_t>(w / 4)}, {d_.crop.height, h}, {d_.crop.left, left}, {d_.crop.top, top}};
+    if (sensor_.overI2c) {
+      if (rows.size()) SendSensorRows(rows.data(), rows.size());
+      for (const RegRow& r : crop) bWriteReg(r.reg, r.value);
+    } else {
+      BulkList list(kSensorTarget);
+      for (const RegRow& r : rows) list.S(r.reg, r.value);
+      for (const RegRow& r : crop) list.B(r.reg, r.value);
+      SendBulk(*this, list);
+    }
+    return ReapplySpeed();
+  }
+
+  HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
+    HRESULT hr = RunPrograms(d_.beforeDepth);
+    if (hr < 0) return hr;
+    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    if ((hr = RunPrograms(d_.afterDepth)) < 0) return hr;
+    WriteModeTable();
+    if ((hr = RunPrograms(d_.afterMode)) < 0) return hr;
+    if (d_.isp && (hr = IspSetup(4, 4)) < 0) return hr;
+    return bWriteReg(bulkreg::kStream, 1);
+  }
+
+  // The readout list of the resolution with the board's mode, then its
+  // whole window.
+  void WriteModeTable() override {
+    const uint16_t binned = Resolution() != 0 ? 1 : 0;
+    const RowTable& mode = d_.mode[binned];
+    if (sensor_.overI2c) {
+      bWriteReg(d_.modeRegister, binned);
+      SendSensorRows(mode.rows, mode.count);
+    } else {
+      BulkList list(kSensorTarget);
+      for (uint16_t i = 0; i < mode.count; ++i) list.S(mode.rows[i].reg, mode.rows[i].value);
+      list.B(d_.modeRegister, binned);
+      SendBulk(*this, list);
+    }
+    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  }
+
+ private:
+  // Sensor programs in turn; a failing one of end policy kStops ends them
+  // with its result.
+  HRESULT RunPrograms(const ProgramList& programs) {
+    for (const RegProgram& p : programs) {
+      const HRESULT hr = SendSensorRows(p.rows, p.count);
+      if (p.end == ProgramEnd::kStops && hr < 0) return hr;
+    }
+    return S_OK;
+  }
+
+  const Sony3840Desc& d_;
+  const UsbModelConsts usb_;
+};
+
+}  // namespace
+
+ICam* NewSony3840Camera(const Sony3840Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                        const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Sony3840Camera>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel

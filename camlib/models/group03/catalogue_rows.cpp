@@ -4,10 +4,11 @@
 // object.
 #include "models/group03/catalogue_rows.h"
 
-#include "models/common/catalogue_model.h"
+#include "models/common/entry_names.h"
 #include "models/group03/factories.h"
 #include "models/group03/mtr3cmos01760_kma_kpa.h"
 #include "models/group03/mtr3cmos03150kpb.h"
+#include "models/group03/mtr3cmos04090kpa.h"
 #include "models/group03/mtr3cmos05010kpa.h"
 #include "models/group03/mtr3cmos08020kpa.h"
 #include "models/group03/mtr3cmos08020kpb.h"
@@ -24,14 +25,7 @@
 namespace vantrel {
 namespace {
 
-namespace f = modelflag;
-using modelrows::ColourData;
-using modelrows::kGBRG;
-using modelrows::kIoLineBoard;
-using modelrows::kMono;
-using modelrows::kNeutral;
-using modelrows::kRGGB;
-using modelrows::Model;
+using namespace entrynames;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 constexpr ResolutionRow kRes2048x1536at56[] = {{2048, 1536, 56, 1, 1}, {1024, 768, 117, 2, 1}};
@@ -68,7 +62,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{447, 256, 447}, {1.53691, -0.396421, -0.140488, -0.329873, 1.64354, -0.313666, 0.112907, -0.675251,
                1.56234}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(CreateMtr3cmos04090kpa).SimulatorOnly(),
+        .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(IoCgFactory<group03::mtr3cmos04090kpa::kCamera>).SimulatorOnly(),
     group03::mtr3cmos05010kpa::kEntry,
     group03::mtr3cmos10030kpa::kEntry,
     group03::mtr3cmos10030kpa::kEntryRgb,

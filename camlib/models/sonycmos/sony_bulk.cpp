@@ -7,6 +7,7 @@
 #include "device/pl_base.h"
 #include "device/pl_pipeline.h"
 #include "host/clock.h"
+#include "models/common/cg_gain_rule.h"
 #include "models/common/sensor_rules.h"
 #include "pipeline/core/pipeline.h"
 
@@ -301,11 +302,7 @@ HRESULT SonyBulkBoardBase::WriteCgLines(uint32_t lines, uint32_t frameLines, uin
   return WriteCgShutter(longShutter, lines > 0xFFFFFFFFu - margin ? 0xFFFFFFFFu : lines + margin);
 }
 
-uint16_t SonyBulkBoardBase::CgGainCode(uint16_t gain) {
-  const double g = ConversionGainMode() == 1 ? gain * 1.67 : gain;
-  const double code = std::log10(g * 0.01) * 66.666666666666667;
-  return static_cast<uint16_t>(code <= 0 ? 0 : static_cast<uint32_t>(code));
-}
+uint16_t SonyBulkBoardBase::CgGainCode(uint16_t gain) { return CgModeGainCode(gain, ConversionGainMode() == 1); }
 
 HRESULT SonyBulkBoardBase::WriteHeldGain(uint32_t c, uint16_t reg) {
   BulkList list = List();
