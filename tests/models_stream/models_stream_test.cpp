@@ -21,9 +21,8 @@
 #include <vector>
 
 #include "base/hresult.h"
+#include "models_stream/sim_models.h"
 #include "nerilux.h"
-#include "support/library_copy.h"
-#include "vantrel_sim.h"
 
 namespace vantrel::test {
 namespace {
@@ -35,32 +34,13 @@ struct ModelCase {
 
 // One product identifier per model (the USB 3.0 row where there are two).
 constexpr ModelCase kModels[] = {
-    {"UCMOS03100KPA", 0x1107},
-    {"UCMOS03100KPB", 0x1381},
-    {"UCMOS05100KPA", 0x1208},
-    {"UCMOS05100KPB", 0x128C},
-    {"UCMOS05300KPA", 0x1108},
-    {"UCMOS06600KPA", 0x117D},
-    {"UCMOS08300KPA", 0x117C},
-    {"E3CMOS00390KMA", 0x117E},
-    {"E3CMOS00390KPA", 0x1180},
-    {"E3CMOS02300KMA", 0x1152},
-    {"E3CMOS02300KPB", 0x1154},
-    {"E3CMOS02300KPA", 0x400C},
-    {"E3CMOS06300KMA", 0x1150},
-    {"E3CMOS06300KPA", 0x1100},
-    {"E3CMOS20000KPA", 0x114E},
-    {"E3CMOS20000KPB", 0x1495},
-    {"SCMOS02000KPA", 0x14FF},
-    {"SCMOS02000KMA", 0x1500},
-    {"ITCMOS02300KMB", 0x13BD},
-    {"ITCMOS05000KMA", 0x14D5},
-    {"ITCMOS02830KMA", 0x14D9},
-    {"ITCMOS07040KMA", 0x1513},
-    {"ITCMOS12300KMA", 0x1522},
-    {"ITCMOS01760KMA", 0x150F},
-    {"ITCMOS02300KMA", 0x14E5},
-    {"ITCMOS01760KMB", 0x1511},
+    {"UCMOS03100KPA", 0x1107},  {"UCMOS03100KPB", 0x1381},  {"UCMOS05100KPA", 0x1208},  {"UCMOS05100KPB", 0x128C},
+    {"UCMOS05300KPA", 0x1108},  {"UCMOS06600KPA", 0x117D},  {"UCMOS08300KPA", 0x117C},  {"E3CMOS00390KMA", 0x117E},
+    {"E3CMOS00390KPA", 0x1180}, {"E3CMOS02300KMA", 0x1152}, {"E3CMOS02300KPB", 0x1154}, {"E3CMOS02300KPA", 0x400C},
+    {"E3CMOS06300KMA", 0x1150}, {"E3CMOS06300KPA", 0x1100}, {"E3CMOS20000KPA", 0x114E}, {"E3CMOS20000KPB", 0x1495},
+    {"SCMOS02000KPA", 0x14FF},  {"SCMOS02000KMA", 0x1500},  {"ITCMOS02300KMB", 0x13BD}, {"ITCMOS05000KMA", 0x14D5},
+    {"ITCMOS02830KMA", 0x14D9}, {"ITCMOS07040KMA", 0x1513}, {"ITCMOS12300KMA", 0x1522}, {"ITCMOS01760KMA", 0x150F},
+    {"ITCMOS02300KMA", 0x14E5}, {"ITCMOS01760KMB", 0x1511},
 };
 
 // Events of the stream, safe to wait for from the test thread.
@@ -104,47 +84,15 @@ Region SmallRegion(int32_t w, int32_t h) {
   return {(uw / 4) & ~15u, (uh / 4) & ~15u, std::min(uw / 2, 256u) & ~15u, std::min(uh / 2, 256u) & ~15u};
 }
 
-class ModelsStream : public ::testing::TestWithParam<ModelCase> {
+class ModelsStream : public SimModels<ModelCase> {
  protected:
-  void SetUp() override {
-    setenv("VANTREL_SIM", "usb:0547:0001", 1);
-    setenv("VANTREL_SIM_CLOCK", "virtual", 1);
-    sim_ = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(sim_, nullptr) << dlerror();
-    ASSERT_TRUE(lib_.Load()) << dlerror();
-    if (getenv("MODELS_TRACE")) lib_.Bind<HRESULT(int32_t)>("Nerilux_log_Level")(3);
-  }
-  void TearDown() override {
-    unsetenv("VANTREL_SIM_CLOCK");
-    unsetenv("VANTREL_SIM");
-  }
-
-  template <typename Fn>
-  Fn* L(const char* name) {
-    return lib_.Bind<Fn>(name);
-  }
-  template <typename Fn>
-  Fn* S(const char* name) {
-    return BindIn<Fn>(sim_, name);
-  }
-
-  HNerilux Open(uint16_t product) {
-    VsimConfig c{};
-    S<decltype(vsim_default_config)>("vsim_default_config")(product, &c);
-    c.unpaced = 1;
-    const int id = S<decltype(vsim_add)>("vsim_add")(&c);
-    char text[80];
-    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, id);
-    const std::string narrow(text);
-    const std::u16string wide(narrow.begin(), narrow.end());
-    return L<HNerilux(const nx_wchar*)>("Nerilux_Open")(reinterpret_cast<const nx_wchar*>(wide.c_str()));
-  }
+  HNerilux Open(uint16_t product) { return SimModels::Open(product, true); }
 
   // Starts, waits for a frame, pulls it as 24-bit RGB and stops: the size pulled.
   std::pair<uint32_t, uint32_t> PullOne(HNerilux h) {
     Events events;
-    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
-                        h, Events::On, &events));
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, Events::On,
+                                                                                                      &events));
     uint32_t w = 0, hgt = 0;
     const bool framed = events.Wait(&Events::images, 1);
     EXPECT_TRUE(framed);
@@ -164,16 +112,13 @@ class ModelsStream : public ::testing::TestWithParam<ModelCase> {
     auto putRoi = L<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi");
     ASSERT_EQ(S_OK, putRoi(h, r.x, r.y, r.w, r.h));
     uint32_t x = 0, y = 0, rw = 0, rh = 0;
-    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_Roi")(h, &x, &y,
-                                                                                                       &rw, &rh));
+    ASSERT_EQ(S_OK,
+              L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_Roi")(h, &x, &y, &rw, &rh));
     const auto pulled = PullOne(h);
     EXPECT_EQ(rw, pulled.first);
     EXPECT_EQ(rh, pulled.second);
     ASSERT_EQ(S_OK, putRoi(h, 0, 0, 0, 0));
   }
-
-  LibraryCopy lib_;
-  void* sim_ = nullptr;
 };
 
 TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
@@ -252,8 +197,8 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
     ASSERT_EQ(S_OK, resolution(h, full ? 0 : smallest, &w, &hgt));
     ASSERT_EQ(S_OK, putSize(h, full ? 0 : smallest));
     const uint32_t uw = static_cast<uint32_t>(w), uh = static_cast<uint32_t>(hgt);
-    PullRegion(h, full ? Region{(uw / 4) & ~15u, (uh / 4) & ~15u, (uw / 2) & ~15u, (uh / 2) & ~15u}
-                       : SmallRegion(w, hgt));
+    PullRegion(h,
+               full ? Region{(uw / 4) & ~15u, (uh / 4) & ~15u, (uw / 2) & ~15u, (uh / 2) & ~15u} : SmallRegion(w, hgt));
     ASSERT_EQ(S_OK, putSize(h, 0));
   }
 
@@ -280,12 +225,12 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
     if (!whole(still)) continue;
     SCOPED_TRACE(testing::Message() << "still " << still);
     int32_t w = 0, hgt = 0;
-    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_StillResolution")(h, still, &w,
-                                                                                                     &hgt));
+    ASSERT_EQ(S_OK,
+              L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_StillResolution")(h, still, &w, &hgt));
     ASSERT_EQ(S_OK, putSize(h, stills > 1 ? 1 : 0));  // previewing at another size where there is one
     Events events;
-    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
-                        h, Events::On, &events));
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, Events::On,
+                                                                                                      &events));
     ASSERT_TRUE(events.Wait(&Events::images, 1));
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_Snap")(h, still));
     const bool snapped = events.Wait(&Events::stills, 1);
@@ -314,54 +259,22 @@ namespace {
 
 // Model group 2: both rows of a model with a USB 2.0 twin.
 constexpr ModelCase kGroup2Models[] = {
-    {"SCMOS12500KPA", 0x15D3},
-    {"SCMOS12500KPA_USB2", 0x15D4},
-    {"ATR3CMOS46370KMA", 0x12A9},
-    {"ATR3CMOS46370KMA_USB2", 0x12AA},
-    {"ATR3CMOS07040KMA", 0x15CE},
-    {"ATR3CMOS07040KMA_USB2", 0x15CF},
-    {"ATR3CMOS08290KMA", 0x157C},
-    {"ATR3CMOS08290KMA_USB2", 0x157D},
-    {"ATR3CMOS08290KPA", 0x15DB},
-    {"ATR3CMOS08290KPA_USB2", 0x15DC},
-    {"SCMOS09050KPA", 0x15D9},
-    {"SCMOS09050KPA_USB2", 0x15DA},
-    {"SCMOS02070KMA", 0x15B2},
-    {"SCMOS02070KMA_USB2", 0x15B3},
-    {"SCMOS04090KPA", 0x1558},
-    {"SCMOS04090KPA_USB2", 0x1559},
-    {"SCMOS08290KMB", 0x157E},
-    {"SCMOS08290KMB_USB2", 0x157F},
-    {"MTR3CMOS08290KMA", 0x15B4},
-    {"MTR3CMOS08290KMA_USB2", 0x15B5},
-    {"MTR3CMOS01310KMA", 0x155C},
-    {"MTR3CMOS01310KMA_USB2", 0x155D},
-    {"MTR3CMOS02000KMA", 0x10C6},
-    {"MTR3CMOS02000KMA_USB2", 0x10D3},
-    {"E3ISPM08290KPA", 0x15ED},
-    {"E3ISPM08290KPA_USB3", 0x15EE},
-    {"SCMOS08290KMA", 0x15BA},
-    {"SCMOS08290KMA_USB2", 0x15BB},
-    {"E3ISPM19850KPA", 0x1556},
-    {"E3ISPM19850KPA_USB2", 0x1557},
-    {"SCMOS02300KMA", 0x15D0},
-    {"SCMOS00390KMA", 0x1541},
-    {"MTR3CMOS01230KPA", 0x158C},
-    {"MTR3CMOS01230KPA_USB2", 0x158D},
-    {"MTR3CMOS03150KMA", 0x157A},
-    {"MTR3CMOS03150KMA_USB2", 0x157B},
-    {"MTR3CMOS12580KMA", 0x158A},
-    {"MTR3CMOS12580KMA_USB2", 0x158B},
-    {"MTR3CMOS20210KMA", 0x1570},
-    {"MTR3CMOS20210KMA_USB2", 0x1571},
-    {"MTR3CMOS02000KPA", 0x1552},
-    {"MTR3CMOS02000KPA_USB2", 0x1553},
-    {"MTR3CMOS02830KMA", 0x1554},
-    {"MTR3CMOS02830KMA_USB2", 0x1555},
-    {"MTR3CMOS02810KPA", 0x150B},
-    {"MTR3CMOS02810KPA_USB2", 0x150C},
-    {"MTR3CMOS02070KPA", 0x15DF},
-    {"MTR3CMOS02070KPA_USB2", 0x15E0},
+    {"SCMOS12500KPA", 0x15D3},         {"SCMOS12500KPA_USB2", 0x15D4},    {"ATR3CMOS46370KMA", 0x12A9},
+    {"ATR3CMOS46370KMA_USB2", 0x12AA}, {"ATR3CMOS07040KMA", 0x15CE},      {"ATR3CMOS07040KMA_USB2", 0x15CF},
+    {"ATR3CMOS08290KMA", 0x157C},      {"ATR3CMOS08290KMA_USB2", 0x157D}, {"ATR3CMOS08290KPA", 0x15DB},
+    {"ATR3CMOS08290KPA_USB2", 0x15DC}, {"SCMOS09050KPA", 0x15D9},         {"SCMOS09050KPA_USB2", 0x15DA},
+    {"SCMOS02070KMA", 0x15B2},         {"SCMOS02070KMA_USB2", 0x15B3},    {"SCMOS04090KPA", 0x1558},
+    {"SCMOS04090KPA_USB2", 0x1559},    {"SCMOS08290KMB", 0x157E},         {"SCMOS08290KMB_USB2", 0x157F},
+    {"MTR3CMOS08290KMA", 0x15B4},      {"MTR3CMOS08290KMA_USB2", 0x15B5}, {"MTR3CMOS01310KMA", 0x155C},
+    {"MTR3CMOS01310KMA_USB2", 0x155D}, {"MTR3CMOS02000KMA", 0x10C6},      {"MTR3CMOS02000KMA_USB2", 0x10D3},
+    {"E3ISPM08290KPA", 0x15ED},        {"E3ISPM08290KPA_USB3", 0x15EE},   {"SCMOS08290KMA", 0x15BA},
+    {"SCMOS08290KMA_USB2", 0x15BB},    {"E3ISPM19850KPA", 0x1556},        {"E3ISPM19850KPA_USB2", 0x1557},
+    {"SCMOS02300KMA", 0x15D0},         {"SCMOS00390KMA", 0x1541},         {"MTR3CMOS01230KPA", 0x158C},
+    {"MTR3CMOS01230KPA_USB2", 0x158D}, {"MTR3CMOS03150KMA", 0x157A},      {"MTR3CMOS03150KMA_USB2", 0x157B},
+    {"MTR3CMOS12580KMA", 0x158A},      {"MTR3CMOS12580KMA_USB2", 0x158B}, {"MTR3CMOS20210KMA", 0x1570},
+    {"MTR3CMOS20210KMA_USB2", 0x1571}, {"MTR3CMOS02000KPA", 0x1552},      {"MTR3CMOS02000KPA_USB2", 0x1553},
+    {"MTR3CMOS02830KMA", 0x1554},      {"MTR3CMOS02830KMA_USB2", 0x1555}, {"MTR3CMOS02810KPA", 0x150B},
+    {"MTR3CMOS02810KPA_USB2", 0x150C}, {"MTR3CMOS02070KPA", 0x15DF},      {"MTR3CMOS02070KPA_USB2", 0x15E0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models),
@@ -369,63 +282,25 @@ INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(kGroup2Models
 
 // Model group 3: both rows of each model.
 constexpr ModelCase kGroup3Models[] = {
-    {"MTR3CMOS03150KMB", 0x15E1},
-    {"MTR3CMOS03150KMB_USB2", 0x15E2},
-    {"MTR3CMOS03150KPA", 0x15E3},
-    {"MTR3CMOS03150KPA_USB2", 0x15E4},
-    {"MTR3CMOS03150KPB", 0x1576},
-    {"MTR3CMOS03150KPB_USB2", 0x1577},
-    {"MTR3CMOS04090KPA", 0x1582},
-    {"MTR3CMOS04090KPA_USB2", 0x1583},
-    {"MTR3CMOS08020KPA", 0x1572},
-    {"MTR3CMOS08020KPA_USB2", 0x1573},
-    {"MTR3CMOS08290KPA", 0x1580},
-    {"MTR3CMOS08290KPA_USB2", 0x1581},
-    {"MTR3CMOS08290KPB", 0x15C0},
-    {"MTR3CMOS08290KPB_USB2", 0x15C1},
-    {"MTR3CMOS05010KPA", 0x153D},
-    {"MTR3CMOS05010KPA_USB2", 0x153E},
-    {"MTR3CMOS10030KPA", 0x1453},
-    {"MTR3CMOS10030KPA_RGB", 0x15DD},
-    {"MTR3CMOS10030KPA_USB2", 0x1454},
-    {"MTR3CMOS10030KPA_RGB_USB2", 0x15DE},
-    {"MTR3CMOS12500KPA", 0x1578},
-    {"MTR3CMOS12500KPA_USB2", 0x1579},
-    {"MTR3CMOS25010KPA", 0x153B},
-    {"MTR3CMOS25010KPA_USB2", 0x153C},
-    {"MTR3CMOS20210KPB", 0x15A8},
-    {"MTR3CMOS20210KPB_USB2", 0x15A9},
-    {"MTR3CMOS08020KPB", 0x15C6},
-    {"MTR3CMOS08020KPB_USB2", 0x15C7},
-    {"MTR3CMOS01760KMA", 0x1565},
-    {"MTR3CMOS01760KMA_USB2", 0x1566},
-    {"MTR3CMOS01760KPA", 0x1567},
-    {"MTR3CMOS01760KPA_USB2", 0x1568},
-    {"MTR3CMOS20890KPA", 0x15A2},
-    {"MTR3CMOS20890KPA_USB2", 0x15A3},
-    {"MTR3CMOS25940KMB", 0x154A},
-    {"MTR3CMOS25940KMB_USB2", 0x154B},
-    {"MTR3CMOS25940KMA", 0x1537},
-    {"MTR3CMOS25940KMA_USB2", 0x1538},
-    {"MTR3CMOS25940KPA", 0x152B},
-    {"MTR3CMOS25940KPA_USB2", 0x152C},
-    {"MTR3CMOS25940KPA_2", 0x153F},
-    {"MTR3CMOS25940KPA_2_USB2", 0x1540},
-    {"ATR3CMOS08290KMB", 0x15BC},
-    {"ATR3CMOS08290KMB_USB2", 0x15BD},
-    {"MTR3CMOS08290KMB", 0x15AE},
-    {"MTR3CMOS08290KMB_USB2", 0x15AF},
-    {"MTR3CMOS08290KPC", 0x15B0},
-    {"MTR3CMOS08290KPC_USB2", 0x15B1},
-    {"MTR3CMOS20210KPA", 0x1574},
-    {"MTR3CMOS20210KPA_USB2", 0x1575},
-    {"ATR3CMOS01310KMA", 0x152F},
-    {"ATR3CMOS01310KMA_USB2", 0x1530},
-    {"MTR3CMOS04160KPA", 0x156A},
-    {"MTR3CMOS04160KPA_USB2", 0x156B},
-    {"MTR3CMOS11590KPA", 0x156C},
-    {"MTR3CMOS11590KPA_USB2", 0x156D},
-    {"MTR3CMOS45920KPA", 0x15A4},
+    {"MTR3CMOS03150KMB", 0x15E1},      {"MTR3CMOS03150KMB_USB2", 0x15E2},     {"MTR3CMOS03150KPA", 0x15E3},
+    {"MTR3CMOS03150KPA_USB2", 0x15E4}, {"MTR3CMOS03150KPB", 0x1576},          {"MTR3CMOS03150KPB_USB2", 0x1577},
+    {"MTR3CMOS04090KPA", 0x1582},      {"MTR3CMOS04090KPA_USB2", 0x1583},     {"MTR3CMOS08020KPA", 0x1572},
+    {"MTR3CMOS08020KPA_USB2", 0x1573}, {"MTR3CMOS08290KPA", 0x1580},          {"MTR3CMOS08290KPA_USB2", 0x1581},
+    {"MTR3CMOS08290KPB", 0x15C0},      {"MTR3CMOS08290KPB_USB2", 0x15C1},     {"MTR3CMOS05010KPA", 0x153D},
+    {"MTR3CMOS05010KPA_USB2", 0x153E}, {"MTR3CMOS10030KPA", 0x1453},          {"MTR3CMOS10030KPA_RGB", 0x15DD},
+    {"MTR3CMOS10030KPA_USB2", 0x1454}, {"MTR3CMOS10030KPA_RGB_USB2", 0x15DE}, {"MTR3CMOS12500KPA", 0x1578},
+    {"MTR3CMOS12500KPA_USB2", 0x1579}, {"MTR3CMOS25010KPA", 0x153B},          {"MTR3CMOS25010KPA_USB2", 0x153C},
+    {"MTR3CMOS20210KPB", 0x15A8},      {"MTR3CMOS20210KPB_USB2", 0x15A9},     {"MTR3CMOS08020KPB", 0x15C6},
+    {"MTR3CMOS08020KPB_USB2", 0x15C7}, {"MTR3CMOS01760KMA", 0x1565},          {"MTR3CMOS01760KMA_USB2", 0x1566},
+    {"MTR3CMOS01760KPA", 0x1567},      {"MTR3CMOS01760KPA_USB2", 0x1568},     {"MTR3CMOS20890KPA", 0x15A2},
+    {"MTR3CMOS20890KPA_USB2", 0x15A3}, {"MTR3CMOS25940KMB", 0x154A},          {"MTR3CMOS25940KMB_USB2", 0x154B},
+    {"MTR3CMOS25940KMA", 0x1537},      {"MTR3CMOS25940KMA_USB2", 0x1538},     {"MTR3CMOS25940KPA", 0x152B},
+    {"MTR3CMOS25940KPA_USB2", 0x152C}, {"MTR3CMOS25940KPA_2", 0x153F},        {"MTR3CMOS25940KPA_2_USB2", 0x1540},
+    {"ATR3CMOS08290KMB", 0x15BC},      {"ATR3CMOS08290KMB_USB2", 0x15BD},     {"MTR3CMOS08290KMB", 0x15AE},
+    {"MTR3CMOS08290KMB_USB2", 0x15AF}, {"MTR3CMOS08290KPC", 0x15B0},          {"MTR3CMOS08290KPC_USB2", 0x15B1},
+    {"MTR3CMOS20210KPA", 0x1574},      {"MTR3CMOS20210KPA_USB2", 0x1575},     {"ATR3CMOS01310KMA", 0x152F},
+    {"ATR3CMOS01310KMA_USB2", 0x1530}, {"MTR3CMOS04160KPA", 0x156A},          {"MTR3CMOS04160KPA_USB2", 0x156B},
+    {"MTR3CMOS11590KPA", 0x156C},      {"MTR3CMOS11590KPA_USB2", 0x156D},     {"MTR3CMOS45920KPA", 0x15A4},
     {"MTR3CMOS45920KPA_USB2", 0x15A5},
 };
 
