@@ -28,6 +28,7 @@ constexpr PaceCase kModels[] = {
     {"UCMOS00390KMA", 0x132A},     // group 1: a CMOS board, the sensor written directly
     {"UCMOS01200KPA", 0x110F},     // its binned lines counted at a divided clock
     {"E3CMOS00390KMA", 0x117E},    // group 1: the Sony-sensor board
+    {"GPCMOS02000KPB", 0x1487},    // group 1: the conversion-gain board of the bulk lists
     {"SCMOS00390KMA", 0x1541},     // group 2: the frame-counting board
     {"MTR3CMOS45920KPA", 0x15A4},  // group 3: the 50 MHz board of the bulk lists
 };
