@@ -226,12 +226,29 @@ struct Light {
   uint32_t unityLines;
   uint16_t gain, gainSteps;
   uint8_t gainTopMask;
+  // A colour sensor's response to red, green and blue, per mille.
+  uint16_t response[3];
 };
 
+// The response to red, green and blue that the model's default white
+// balance (gains in 1/256) makes grey again.
+struct Response {
+  uint16_t permille[3];
+};
+constexpr Response ResponseOf(const vantrel::modelrows::Model& entry) {
+  const vantrel::ModelSlot row = entry.Row(false);
+  Response r{};
+  for (int i = 0; i < 3; ++i)
+    r.permille[i] = row.wbGain[i] > 256 ? static_cast<uint16_t>(256000u / row.wbGain[i]) : uint16_t{1000};
+  return r;
+}
+constexpr Response kUcmos01200kpaResponse = ResponseOf(ucmos01200kpa::kEntry);
+
 constexpr Light kLights[] = {
-    // product shutter frame length high, low unity gain steps top mask
-    {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03},
-    {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0},
+    // product shutter frame length high, low unity gain steps top mask, response
+    {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03,
+     {kUcmos01200kpaResponse.permille[0], kUcmos01200kpaResponse.permille[1], kUcmos01200kpaResponse.permille[2]}},
+    {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0, {}},
 };
 
 }  // namespace
@@ -248,5 +265,6 @@ extern "C" void vsim_live_config(uint16_t product, VsimConfig* out) {
     out->gainRegister = l.gain;
     out->gainStepsPerDecade = l.gainSteps;
     out->gainTopMask = l.gainTopMask;
+    for (int i = 0; i < 3; ++i) out->chartResponse[i] = l.response[i];
   }
 }

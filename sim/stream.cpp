@@ -76,7 +76,11 @@ uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
   const uint32_t full = (1u << (c.bytesPerPixel == 2 ? c.bitDepth : 8)) - 1;
   if (OnGreyCard(c, x, y)) return c.greyCard[c.mono ? 1 : (y % 2) + (x % 2)];
   if (c.scene == VSIM_SCENE_CHART && c.width && c.height) {
-    if (!c.mono) return ChartChannel(c, x, y, (y % 2) + (x % 2) == 1 ? 1 : int(y % 2) * 2, full);
+    if (!c.mono) {
+      const int channel = (y % 2) + (x % 2) == 1 ? 1 : int(y % 2) * 2;
+      const uint32_t v = ChartChannel(c, x, y, channel, full);
+      return c.chartResponse[channel] ? v * c.chartResponse[channel] / 1000 : v;
+    }
     return (ChartChannel(c, x, y, 0, full) * 299 + ChartChannel(c, x, y, 1, full) * 587 +
             ChartChannel(c, x, y, 2, full) * 114) /
            1000;

@@ -205,6 +205,11 @@ typedef struct VsimConfig {
   uint16_t clockDivisorRegisters[2];
   uint16_t clockDivisorValues[2];
   uint8_t clockDivisors[2];
+  /* A colour sensor's response to the chart's red, green and blue, per
+     mille (0 = 1000): its raw red and blue weaker than its green as the
+     model's default white balance expects, so that balance shows the
+     chart's greys grey. */
+  uint16_t chartResponse[3];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
@@ -222,7 +227,8 @@ enum {
 /* The profile of a product identifier (a default one for unknown ids). */
 VSIM_API void vsim_default_config(uint16_t product, VsimConfig* out);
 /* The default profile looking at the chart, lit by the exposure and the gain
-   where the simulator knows the product's registers. VANTREL_SIM names it
+   where the simulator knows the product's registers, in the colours a
+   sensor gives that the model's default white balance shows grey. VANTREL_SIM names it
    with the suffix ":live" ("usb:0547:110f:live"); ":unpaced" before it
    (or alone) turns the sensor's frame pacing off. */
 VSIM_API void vsim_live_config(uint16_t product, VsimConfig* out);

@@ -18,6 +18,10 @@ namespace {
 constexpr uint16_t kColourModel = 0x110F;
 constexpr int kCallsEach = 5;
 
+// The swaps race the calls, not the sensor's pace: frames as fast as they
+// are read.
+void Unpaced(VsimConfig& c) { c.unpaced = 1; }
+
 // A context that knows which function it was given with; the two callbacks
 // of a pair count their calls and every context that belongs to the other.
 struct Tagged {
@@ -63,7 +67,7 @@ struct Slot {
 // threads the time to make calls.
 void SwapWhileCalled(const Slot& slot) {
   SCOPED_TRACE(slot.name);
-  CmosCamera cam(kColourModel);
+  CmosCamera cam(kColourModel, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                    nullptr, 0));

@@ -127,9 +127,10 @@ TEST_F(AutoExposure, ReachesTheTargetAndAnnouncesEachChange) {
 
 // Under 50 Hz light the exposure stays on whole 10 ms periods. UCMOS01200KPA
 // on its chart, lit by its own exposure and gain (the chart's grey patches
-// under the metering rectangle read about 48 at 10 ms), has its target of
-// 120 between the 20 and 30 ms periods: automatic exposure keeps 20 ms and
-// makes up the rest with the gain, and the exposure then holds still.
+// under the metering rectangle read about 38 at 10 ms, red and blue weaker
+// than green), has its target of 120 between the 30 and 40 ms periods:
+// automatic exposure keeps the period below and makes up the rest with the
+// gain, and the exposure then holds still.
 TEST_F(AutoExposure, UnderFiftyHertzLightSettlesOnAPeriodWithTheGain) {
   constexpr uint16_t kUcmos01200kpa = 0x110F;
   constexpr uint16_t kTarget = 120;
