@@ -94,7 +94,8 @@ struct Device {
   uint32_t frameNumber = 0;
   uint64_t nextFrameUs = 0;         // paced frames: when the next one may leave (simulator clock)
   bool pacing = false;              // the worker holds the next frame back until nextFrameUs
-  std::deque<uint64_t> frameTimes;  // when the last frames left (simulator clock)
+  uint64_t frameDueUs = 0;          // paced frames: when the frame about to leave was due
+  std::deque<uint64_t> frameTimes;  // when the last frames were due, or left unpaced (simulator clock)
   bool zeroLengthDue = false;
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
   static constexpr uint32_t kGateOpen = 0xFFFF;

@@ -215,6 +215,19 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
 
 namespace {
 
+// The response to red, green and blue, per mille, that the model's default
+// white balance (gains in 1/256) makes grey again.
+struct Response {
+  uint16_t permille[3];
+};
+constexpr Response ResponseOf(const vantrel::modelrows::Model& entry) {
+  const vantrel::ModelSlot row = entry.Row(false);
+  Response r{};
+  for (int i = 0; i < 3; ++i)
+    r.permille[i] = row.wbGain[i] > 256 ? static_cast<uint16_t>(256000u / row.wbGain[i]) : uint16_t{1000};
+  return r;
+}
+
 // Where the chart is lit by the model's own exposure and gain: the sensor's
 // shutter registers (counted from the frame's end when the board's frame
 // length registers are named), the lines that show the scene as it is, and
@@ -226,28 +239,12 @@ struct Light {
   uint32_t unityLines;
   uint16_t gain, gainSteps;
   uint8_t gainTopMask;
-  // A colour sensor's response to red, green and blue, per mille.
-  uint16_t response[3];
+  Response response;  // a colour sensor's (all 0: the chart as it is)
 };
-
-// The response to red, green and blue that the model's default white
-// balance (gains in 1/256) makes grey again.
-struct Response {
-  uint16_t permille[3];
-};
-constexpr Response ResponseOf(const vantrel::modelrows::Model& entry) {
-  const vantrel::ModelSlot row = entry.Row(false);
-  Response r{};
-  for (int i = 0; i < 3; ++i)
-    r.permille[i] = row.wbGain[i] > 256 ? static_cast<uint16_t>(256000u / row.wbGain[i]) : uint16_t{1000};
-  return r;
-}
-constexpr Response kUcmos01200kpaResponse = ResponseOf(ucmos01200kpa::kEntry);
 
 constexpr Light kLights[] = {
-    // product shutter frame length high, low unity gain steps top mask, response
-    {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03,
-     {kUcmos01200kpaResponse.permille[0], kUcmos01200kpaResponse.permille[1], kUcmos01200kpaResponse.permille[2]}},
+    // product shutter frame length high, low unity gain steps top mask response
+    {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03, ResponseOf(ucmos01200kpa::kEntry)},
     {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0, {}},
 };
 
@@ -265,6 +262,6 @@ extern "C" void vsim_live_config(uint16_t product, VsimConfig* out) {
     out->gainRegister = l.gain;
     out->gainStepsPerDecade = l.gainSteps;
     out->gainTopMask = l.gainTopMask;
-    for (int i = 0; i < 3; ++i) out->chartResponse[i] = l.response[i];
+    for (int i = 0; i < 3; ++i) out->chartResponse[i] = l.response.permille[i];
   }
 }

@@ -67,7 +67,7 @@ namespace m08290kpa = vantrel::group03::mtr3cmos08290kpa;
 namespace m12500kpa = vantrel::group03::mtr3cmos12500kpa;
 
 constexpr SonyProduct kProducts[] = {
-    // product chip width height mono deep bits
+    // product chip width height mono deep bits (trailer, line clock in kHz)
     {0x14D0, 0x2210, 1920, 1080, 0, 12},
     {0x14D1, 0x2210, 1920, 1080, 0, 12},
     {0x14AB, 0x2210, 1920, 1080, 1, 12},
@@ -86,24 +86,28 @@ constexpr SonyProduct kProducts[] = {
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true),
     {0x12A9, 0x294A, 8256, 5616, 1, 12},
     {0x12AA, 0x294A, 8256, 5616, 1, 12},
-    {0x15CE, 0x428A, 3200, 2200, 1, 12},
-    {0x15CF, 0x428A, 3200, 2200, 1, 12},
+    // ATR3CMOS07040KMA: lines of 50 MHz clocks.
+    {0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000},
+    {0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000},
     {0x157C, 0x585C, 3840, 2160, 1, 16},
     {0x157D, 0x585C, 3840, 2160, 1, 16},
     {0x15DB, 0x585C, 3840, 2160, 0, 16},
     {0x15DC, 0x585C, 3840, 2160, 0, 16},
-    {0x15D9, 0x1001, 3008, 3008, 0, 14},
-    {0x15DA, 0x1001, 3008, 3008, 0, 14},
+    // SCMOS09050KPA: lines of 72 MHz clocks.
+    {0x15D9, 0x1001, 3008, 3008, 0, 14, 68, 72000},
+    {0x15DA, 0x1001, 3008, 3008, 0, 14, 68, 72000},
     DescribedCg<scmos02070kma::kSensor, scmos02070kma::kEntry>(false),
     DescribedCg<scmos02070kma::kSensor, scmos02070kma::kEntry>(true),
     DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(false),
     DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(true),
-    {0x157E, 0x715C, 3840, 2160, 1, 12},
-    {0x157F, 0x715C, 3840, 2160, 1, 12},
-    {0x15B4, 0x715C, 3840, 2160, 1, 12},
-    {0x15B5, 0x715C, 3840, 2160, 1, 12},
-    {0x155C, 0x9701, 1280, 1024, 1, 16},
-    {0x155D, 0x9701, 1280, 1024, 1, 16},
+    // SCMOS08290KMB and MTR3CMOS08290KMA: lines of 24.0079 MHz clocks.
+    {0x157E, 0x715C, 3840, 2160, 1, 12, 68, 24008},
+    {0x157F, 0x715C, 3840, 2160, 1, 12, 68, 24008},
+    {0x15B4, 0x715C, 3840, 2160, 1, 12, 68, 24008},
+    {0x15B5, 0x715C, 3840, 2160, 1, 12, 68, 24008},
+    // MTR3CMOS01310KMA: lines of its 50 MHz clock.
+    {0x155C, 0x9701, 1280, 1024, 1, 16, 68, 50000},
+    {0x155D, 0x9701, 1280, 1024, 1, 16, 68, 50000},
     {0x1582, 0x664A, 2688, 1520, 0, 12},
     {0x1583, 0x664A, 2688, 1520, 0, 12},
     // Boards without frame memory: the short trailer.
@@ -132,12 +136,12 @@ constexpr SonyProduct kProducts[] = {
     // MTR3CMOS08290KPC.
     {0x15B0, 0x585A, 3840, 2160, 0, 12},
     {0x15B1, 0x585A, 3840, 2160, 0, 12},
-    // ATR3CMOS01310KMA.
-    {0x152F, 0x9701, 1280, 1024, 1, 16},
-    {0x1530, 0x9701, 1280, 1024, 1, 16},
-    // MTR3CMOS11590KPA.
-    {0x156C, 0x294A, 4128, 2808, 0, 14},
-    {0x156D, 0x294A, 4128, 2808, 0, 14},
+    // ATR3CMOS01310KMA: lines of its 48 MHz clock.
+    {0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000},
+    {0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000},
+    // MTR3CMOS11590KPA: lines of 48 MHz clocks.
+    {0x156C, 0x294A, 4128, 2808, 0, 14, 68, 48000},
+    {0x156D, 0x294A, 4128, 2808, 0, 14, 68, 48000},
 };
 
 const SonyProduct* Find(uint16_t product) {

@@ -149,7 +149,8 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     }
     CcdSendOrder(d, geometry, d.frame);
     IoFrameLeaves(d);
-    d.frameTimes.push_back(NowUs());
+    d.frameTimes.push_back(d.frameDueUs ? d.frameDueUs : NowUs());
+    d.frameDueUs = 0;
     if (d.frameTimes.size() > kFrameTimesKept) d.frameTimes.pop_front();
     d.sent = 0;
   }
@@ -241,6 +242,7 @@ void Run(Device* d) {
       // Frames keep their cadence; after a pause in reading longer than a
       // frame the sensor starts again from now.
       const uint64_t frameUs = FrameTimeUs(*d), sent = NowUs();
+      d->frameDueUs = d->nextFrameUs ? d->nextFrameUs : sent;
       d->nextFrameUs = d->nextFrameUs + frameUs >= sent ? d->nextFrameUs + frameUs : sent + frameUs;
     }
     const PendingRead read = d->reads.front();

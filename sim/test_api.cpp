@@ -156,6 +156,13 @@ uint64_t vsim_frame_wait_us(int id) {
   return d->nextFrameUs > now ? d->nextFrameUs - now : 0;
 }
 
+uint64_t vsim_frame_time_us(int id) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return vsim::FrameTimeUs(*d);
+}
+
 uint32_t vsim_frame_bytes(int id) {
   Device* d = vsim::FindDevice(id);
   if (!d) return 0;

@@ -323,13 +323,17 @@ VSIM_API int vsim_set_register(int id, uint16_t reg, uint16_t value);
 VSIM_API int vsim_trigger_input(int id, uint32_t line);
 /* Reads queued and not yet answered. */
 VSIM_API uint32_t vsim_pending_reads(int id);
-/* When the last frames (up to 64) left the device, on the simulator's clock:
- * copies up to max of them, oldest first, and returns how many frames have
- * left so far. */
+/* When the last frames (up to 64) were due, on the simulator's clock: the
+ * end of each paced frame's frame time (a frame the host reads late leaves
+ * later), or when an unpaced one left. Copies up to max of them, oldest
+ * first, and returns how many frames have left so far. */
 VSIM_API uint32_t vsim_frame_times(int id, uint64_t* out, uint32_t max);
 /* How long the paced sensor still holds its next frame back (0 when it is
  * not waiting). */
 VSIM_API uint64_t vsim_frame_wait_us(int id);
+/* The frame time the sensor runs at as the model programmed it, in
+ * microseconds (0 when its frames are not paced). */
+VSIM_API uint64_t vsim_frame_time_us(int id);
 /* Bytes of one frame with its trailer, as the device sends it. */
 VSIM_API uint32_t vsim_frame_bytes(int id);
 /* Fills buffer with the scene of frame `number` as the device would send it. */

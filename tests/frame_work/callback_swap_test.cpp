@@ -57,7 +57,7 @@ struct StopAtExit {
 struct Slot {
   const char* name;
   std::function<HRESULT(ICam*, int tag, void* ctx)> install;  // tag 0 removes the callback
-  std::function<void(ICam*)> provoke;                          // null: the frames alone call it
+  std::function<void(ICam*)> provoke;                         // null: the frames alone call it
 };
 
 // Swaps between the two pairs until both were called often enough (or a
@@ -77,7 +77,8 @@ void SwapWhileCalled(const Slot& slot) {
   std::thread provoker;
   {
     StopAtExit stop{cam.Api()};
-    if (slot.provoke) provoker = std::thread([&] {
+    if (slot.provoke)
+      provoker = std::thread([&] {
         while (run.load()) slot.provoke(cam.Api());
       });
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);

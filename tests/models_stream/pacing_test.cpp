@@ -30,14 +30,15 @@ constexpr PaceCase kModels[] = {
     {"E3CMOS00390KMA", 0x117E},    // group 1: the Sony-sensor board
     {"GPCMOS02000KPB", 0x1487},    // group 1: the conversion-gain board of the bulk lists
     {"SCMOS00390KMA", 0x1541},     // group 2: the frame-counting board
-    {"MTR3CMOS45920KPA", 0x15A4},  // group 3: the 50 MHz board of the bulk lists
+    {"ATR3CMOS01310KMA", 0x152F},  // group 3: the cooled I/O-line board of the bulk lists
 };
 
 class Pacing : public SimModels<PaceCase> {
  protected:
-  // The mean interval, in simulator microseconds, between the frames the
-  // simulated sensor sends with automatic exposure off, `time` and speed
-  // `speed` (after two that may have been timed before they were set). The
+  // The mean interval, in simulator microseconds, between the times the
+  // simulated sensor's frames were due with automatic exposure off, `time`
+  // and speed `speed` (after two that may have been timed before they were
+  // set). The
   // clock moves on by what the sensor still waits whenever it holds its next
   // frame back, and no further.
   uint64_t Interval(HNerilux h, uint32_t time, uint16_t speed, uint32_t frames = 3) {
@@ -83,22 +84,29 @@ TEST_P(Pacing, FramesFollowTheExposureAndTheSpeed) {
   ASSERT_GT(maxSpeed, 0);
   const uint16_t fastest = uint16_t(maxSpeed);
 
+  // The sensor's frames come one programmed frame time apart, or later when
+  // the host takes longer for each (under the sanitizers).
+  auto frameTime = S<decltype(vsim_frame_time_us)>("vsim_frame_time_us");
+  const auto paced = [&](uint32_t time, uint16_t speed) {
+    const uint64_t interval = Interval(h, time, speed), programmed = frameTime(id_);
+    EXPECT_GE(interval, programmed - programmed / 100) << "exposure " << time << ", speed " << speed;
+    return programmed;
+  };
   // Exposures longer than the frame: the frame stretches to the exposure
-  // and a few lines, and no frame comes sooner (the sensor's cadence counts
-  // from when each frame was due, a frame leaving a little after it).
+  // and a few lines.
   for (uint32_t time : {150000u, 450000u}) {
-    const uint64_t interval = Interval(h, time, fastest);
-    EXPECT_GE(interval, time - time / 50) << "exposure " << time;
-    EXPECT_LE(interval, time + time / 5 + 10000) << "exposure " << time;
+    const uint64_t programmed = paced(time, fastest);
+    EXPECT_GE(programmed, time) << "exposure " << time;
+    EXPECT_LE(programmed, time + time / 5 + 10000) << "exposure " << time;
   }
   // A short exposure: the frame is the sensor's shortest, in lines whose
   // length the speed sets.
   uint64_t shortest = UINT64_MAX, longest = 0;
   for (uint16_t speed = 0; speed <= fastest; ++speed) {
-    const uint64_t interval = Interval(h, 1000, speed);
-    EXPECT_GT(interval, 1000u) << "speed " << speed;
-    shortest = std::min(shortest, interval);
-    longest = std::max(longest, interval);
+    const uint64_t programmed = paced(1000, speed);
+    EXPECT_GT(programmed, 1000u) << "speed " << speed;
+    shortest = std::min(shortest, programmed);
+    longest = std::max(longest, programmed);
   }
   EXPECT_GT(longest, shortest + shortest / 5) << "the speed changes the frame rate";
 }
