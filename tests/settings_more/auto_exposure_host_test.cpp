@@ -136,11 +136,11 @@ TEST_F(AutoExposure, UnderFiftyHertzLightSettlesOnAPeriodWithTheGain) {
   constexpr uint16_t kTarget = 120;
   VsimConfig c{};
   BindIn<decltype(vsim_live_config)>(sim_, "vsim_live_config")(kUcmos01200kpa, &c);
+  Recorder rec;  // outlives the camera's callbacks
   HNerilux h = OpenConfigured(c);
   ASSERT_NE(nullptr, h);
   CloseAtExit closer{close_, h};
   ASSERT_EQ(S_OK, lib_.Bind<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, 1));  // 640 x 480
-  Recorder rec;
   StartPulling(h, rec);
   // Both may already be in force (S_FALSE).
   ASSERT_LE(0, lib_.Bind<HRESULT(HNerilux, int32_t)>("Nerilux_put_HZ")(h, 1));
