@@ -29,7 +29,7 @@ peak='peak resident memory of one test process: %M KB'
 
 # The tests that run threads again under ThreadSanitizer: their programs'
 # cases, picked by label, in batches of a suite as under ASan.
-tsan_tests=(usb_host_sim_test exposure_host_test usb_e2e_test cpu_policy_test pipeline_core_test pipeline_demosaic_test pipeline_stage_order_test frame_buffer_test frame_events_test stream_host_test stream_cycles_test pull_test settings_geometry_test pl_processing_stream_test options_a_host_test settings_more_host_test settings_reentry_host_test frame_work_test gige_net_test gige_stream_test gige_stream_faults_test gige_camera_test devio_host_test models_sony_test models_ccd_test models_ccd_library_test models_sony_bulk_test mirovex_stitch_test af_lens_test gentl_producer_test gentl_camera_test models_io_test pcie_test models_group2_test models_group3_test
+tsan_tests=(usb_host_sim_test exposure_host_test usb_e2e_test cpu_policy_test pipeline_core_test pipeline_demosaic_test pipeline_stage_order_test frame_buffer_test frame_events_test stream_host_test stream_cycles_test pull_test settings_geometry_test pl_processing_stream_test options_a_host_test settings_more_host_test settings_reentry_host_test frame_work_test gige_net_test gige_stream_test gige_stream_faults_test gige_camera_test devio_host_test models_sony_test models_ccd_test models_ccd_library_test models_sony_bulk_test mirovex_stitch_test af_lens_test gentl_producer_test gentl_camera_test models_io_test pcie_test models_group2_test models_group3_test models_pacing_test
   mirovex_uvc_camera_test)
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TSAN=ON -DVANTREL_BENCH=OFF $batch
 cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]}"

@@ -18,8 +18,8 @@ constexpr uint32_t kLongestPollMs = 100;
 void AdvanceUs(uint64_t us) { g_advancedUs.fetch_add(us, std::memory_order_relaxed); }
 
 uint64_t NowUs() {
-  const auto real = std::chrono::duration_cast<std::chrono::microseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  const auto real =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
   return static_cast<uint64_t>(real.count()) + g_advancedUs.load(std::memory_order_relaxed);
 }
 
@@ -33,6 +33,7 @@ uint32_t vsim_clock_ms(void) { return static_cast<uint32_t>(vsim::NowUs() / 1000
 
 void vsim_clock_advance(uint32_t ms) {
   vsim::AdvanceUs(static_cast<uint64_t>(ms) * 1000u);
+  vsim::WakeDevices();
   // A library thread that polls on a period (a lens controller's 100 ms
   // watch) would spin on a clock that never makes it wait, taking the cores
   // its camera's frames need: a poll's advance waits a hundredth of it for

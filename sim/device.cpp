@@ -6,7 +6,12 @@
 namespace vsim {
 
 Device::Device(const VsimConfig& c)
-    : config(c), registers(0x10000, 0), fpga(0x10000, 0), eeprom(0x10000, 0xFF), defect(0x400000, 0), flash(0x100000, 0xFF) {
+    : config(c),
+      registers(0x10000, 0),
+      fpga(0x10000, 0),
+      eeprom(0x10000, 0xFF),
+      defect(0x400000, 0),
+      flash(0x100000, 0xFF) {
   registers[0xFE00] = c.boardVersion;
   fpga[0xFE00] = c.boardVersion;
   const uint16_t chip = c.chipRegister ? c.chipRegister : 0xFF00;
@@ -44,8 +49,8 @@ VsimConfig CropGeometry(const Device& d) {
   // Board registers, whichever request wrote them (the CMOS boards' 0x0D
   // keeps them in both maps).
   const uint32_t unit = c.modeRegister && mode < 4 && c.modeCropUnits[mode] ? c.modeCropUnits[mode]
-                       : c.cropWidthUnit                                 ? c.cropWidthUnit
-                                                                         : 1u;
+                        : c.cropWidthUnit                                   ? c.cropWidthUnit
+                                                                            : 1u;
   const uint32_t width = d.registers[c.cropWidthRegister] * unit;
   const uint32_t height = d.registers[c.cropHeightRegister];
   const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;
@@ -76,8 +81,13 @@ uint64_t FrameTimeUs(const Device& d) {
   const VsimConfig& c = d.config;
   if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return 0;
   const uint64_t line = d.registers[c.lineLengthRegister];
-  const uint64_t lines = uint64_t{d.registers[c.frameLengthRegisters[0]]} << 16 | d.registers[c.frameLengthRegisters[1]];
-  return line * lines * 1000u / c.pixelClockKHz;
+  const uint64_t lines =
+      uint64_t{d.registers[c.frameLengthRegisters[0]]} << 16 | d.registers[c.frameLengthRegisters[1]];
+  uint64_t divisor = 1;
+  for (int i = 0; i < 2; ++i)
+    if (c.clockDivisors[i] && d.registers[c.clockDivisorRegisters[i]] == c.clockDivisorValues[i])
+      divisor = c.clockDivisors[i];
+  return line * lines * divisor * 1000u / c.pixelClockKHz;
 }
 
 SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry) {
@@ -151,11 +161,24 @@ double ProgrammedGain(const Device& d) {
 
 void DeviceDescriptor(const Device& d, uint8_t out[18]) {
   const VsimConfig& c = d.config;
-  const uint8_t bytes[18] = {18, 1, 0x00, 0x02, 0xFF, 0xFF, 0xFF, 64,
-                             static_cast<uint8_t>(c.vendor), static_cast<uint8_t>(c.vendor >> 8),
-                             static_cast<uint8_t>(c.product), static_cast<uint8_t>(c.product >> 8),
-                             static_cast<uint8_t>(c.revision), static_cast<uint8_t>(c.revision >> 8),
-                             1, 2, 0, 1};
+  const uint8_t bytes[18] = {18,
+                             1,
+                             0x00,
+                             0x02,
+                             0xFF,
+                             0xFF,
+                             0xFF,
+                             64,
+                             static_cast<uint8_t>(c.vendor),
+                             static_cast<uint8_t>(c.vendor >> 8),
+                             static_cast<uint8_t>(c.product),
+                             static_cast<uint8_t>(c.product >> 8),
+                             static_cast<uint8_t>(c.revision),
+                             static_cast<uint8_t>(c.revision >> 8),
+                             1,
+                             2,
+                             0,
+                             1};
   for (int i = 0; i < 18; ++i) out[i] = bytes[i];
 }
 

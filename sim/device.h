@@ -31,11 +31,11 @@ struct Faults {
   uint32_t controlError = 0, controlCount = 0;
   uint32_t timeoutCount = 0;
   uint32_t shortBy = 0, shortCount = 0;
-  uint32_t unplugAfter = 0;  // 0 = not armed
-  uint32_t markerCount = 0;  // frames whose closing marker differs
+  uint32_t unplugAfter = 0;           // 0 = not armed
+  uint32_t markerCount = 0;           // frames whose closing marker differs
   uint32_t atIndex = 0, atCount = 0;  // control transfers of this index that fail
-  bool failRead = false;     // the next bulk read fails with 31
-  bool goneInReset = false;  // the next pipe reset unplugs the device
+  bool failRead = false;              // the next bulk read fails with 31
+  bool goneInReset = false;           // the next pipe reset unplugs the device
   bool busy = false;
 };
 
@@ -46,16 +46,16 @@ struct FpgaPort {
   uint32_t identity = 0x0F8101CF;  // a flash FPGA of the family the library programs
   uint8_t security[16] = {};
   uint8_t frameMode = 0xFF;
-  std::vector<uint8_t> frames;     // the data of every frame instruction, in order
+  std::vector<uint8_t> frames;        // the data of every frame instruction, in order
   std::vector<uint8_t> instructions;  // every instruction, in order
 };
 
 // The board's training of its link to the sensor (link_training.cpp).
 struct LinkTraining {
-  bool pending = false;    // a training was asked for and not yet read
-  bool succeeds = false;   // the training last read succeeds
-  uint32_t tries = 0;      // trainings since the last that succeeded
-  uint32_t busyLeft = 0;   // reads still answered busy before it reports trained
+  bool pending = false;   // a training was asked for and not yet read
+  bool succeeds = false;  // the training last read succeeds
+  uint32_t tries = 0;     // trainings since the last that succeeded
+  uint32_t busyLeft = 0;  // reads still answered busy before it reports trained
 };
 
 struct Device {
@@ -81,7 +81,7 @@ struct Device {
   std::vector<uint8_t> eeprom;
   std::vector<uint8_t> defect;
   std::vector<uint8_t> flash;
-  std::vector<uint8_t> uart;  // bytes written to the UART, read back in order
+  std::vector<uint8_t> uart;                               // bytes written to the UART, read back in order
   std::vector<uint8_t> curve = std::vector<uint8_t>(512);  // the board's tone curve (request 0xD9, 0x2200)
   // The flashes a firmware update writes (update_flash.cpp); 4 MiB each once used.
   std::vector<uint8_t> firmwareFlash, fpgaFlash;
@@ -92,7 +92,10 @@ struct Device {
   std::vector<uint8_t> frame;
   uint32_t sent = 0;
   uint32_t frameNumber = 0;
-  uint64_t nextFrameUs = 0;  // paced frames: when the next one may leave (simulator clock)
+  uint64_t nextFrameUs = 0;         // paced frames: when the next one may leave (simulator clock)
+  bool pacing = false;              // the worker holds the next frame back until nextFrameUs
+  uint64_t frameDueUs = 0;          // paced frames: when the frame about to leave was due
+  std::deque<uint64_t> frameTimes;  // when the last frames were due, or left unpaced (simulator clock)
   bool zeroLengthDue = false;
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
   static constexpr uint32_t kGateOpen = 0xFFFF;
@@ -100,7 +103,8 @@ struct Device {
   bool wideByRequest = false;  // 16-bit samples by config.bitDepthRequest
   uint32_t released = 0;       // frames a trigger let out that have not left yet
   uint64_t guideEndUs = 0;
-  FpgaPort port;  // the guide pulse runs until then (simulator clock)  // the sensor's window corner written since its last reset
+  FpgaPort port;  // the guide pulse runs until then (simulator clock)  // the sensor's window corner written since its
+                  // last reset
   std::deque<PendingRead> reads;
   // Reads of a pipe that carries no frames (a board's event pipe): never
   // answered with stream data, only ended by an abort.
@@ -190,5 +194,8 @@ void AdvanceUs(uint64_t us);
 Device* FindDevice(int id);
 // Every device added so far, unplugged ones included.
 std::vector<Device*> AllDevices();
+// Wakes every device's waits, which read the clock again (an advance of the
+// simulator's clock shows at once, not after a real slice).
+void WakeDevices();
 
 }  // namespace vsim

@@ -23,8 +23,7 @@ int AddLocked(const VsimConfig& config) {
   auto* d = new Device(config);
   d->id = static_cast<int>(g_devices->size()) + 1;
   for (Device* other : *g_devices)
-    if (other->config.kernelDriver && config.kernelDriver && other->config.product == config.product)
-      ++d->driverIndex;
+    if (other->config.kernelDriver && config.kernelDriver && other->config.product == config.product) ++d->driverIndex;
   std::snprintf(d->instance, sizeof d->instance, "sim%04d", d->id);
   g_devices->push_back(d);
   return d->id;
@@ -33,8 +32,7 @@ int AddLocked(const VsimConfig& config) {
 int ParseSpec(const char* spec, VsimConfig* config) {
   char kind[4] = {};
   unsigned vendor = 0, product = 0;
-  if (std::sscanf(spec, "%3[a-z]:%x:%x", kind, &vendor, &product) != 3 || vendor > 0xFFFF || product > 0xFFFF)
-    return 0;
+  if (std::sscanf(spec, "%3[a-z]:%x:%x", kind, &vendor, &product) != 3 || vendor > 0xFFFF || product > 0xFFFF) return 0;
   if (std::strcmp(kind, "usb") != 0 && std::strcmp(kind, "kd") != 0) return 0;
   // A ":live" suffix looks at the chart lit by exposure and gain.
   const char* live = std::strstr(spec, ":live");
@@ -120,8 +118,14 @@ uint32_t Control(void* device, const uint8_t* setup, uint8_t* data, uint32_t* tr
 
 uint32_t Descriptor(void* device, uint8_t type, uint8_t index, uint16_t language, uint8_t* buffer, uint32_t length,
                     uint32_t* transferred) {
-  const uint8_t setup[8] = {0x80, 6, index, type, static_cast<uint8_t>(language), static_cast<uint8_t>(language >> 8),
-                            static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)};
+  const uint8_t setup[8] = {0x80,
+                            6,
+                            index,
+                            type,
+                            static_cast<uint8_t>(language),
+                            static_cast<uint8_t>(language >> 8),
+                            static_cast<uint8_t>(length),
+                            static_cast<uint8_t>(length >> 8)};
   return Control(device, setup, buffer, transferred, 0);
 }
 
@@ -173,6 +177,12 @@ Device* FindDevice(int id) {
   return (*g_devices)[id - 1];
 }
 
+void WakeDevices() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  EnsureDevices();
+  for (Device* d : *g_devices) d->changed.notify_all();
+}
+
 std::vector<Device*> AllDevices() {
   std::lock_guard<std::mutex> lock(g_mutex);
   EnsureDevices();
@@ -204,6 +214,4 @@ void RemoveAll() {
 
 }  // namespace vsim
 
-extern "C" __attribute__((visibility("default"))) const VantrelUsbOps* vantrel_sim_usb_ops(void) {
-  return &vsim::kOps;
-}
+extern "C" __attribute__((visibility("default"))) const VantrelUsbOps* vantrel_sim_usb_ops(void) { return &vsim::kOps; }

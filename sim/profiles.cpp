@@ -4,8 +4,8 @@
 // own values (tests override any field through vsim_add).
 #include <cstring>
 
-#include "model_profiles.h"
 #include "ccd.h"
+#include "model_profiles.h"
 #include "sony_bulk.h"
 #include "vantrel_sim.h"
 
@@ -47,9 +47,15 @@ constexpr uint16_t CmosChipId(const vantrel::CmosSensor& s) {
 template <const vantrel::CmosSensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr Profile CmosProfile() {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-  return {kRow.pid[0],          0x0200, 2, static_cast<uint8_t>((kRow.model.flag & vantrel::modelflag::kMono) ? 1 : 0),
-          8,                    static_cast<uint16_t>(kRow.resTable[0].width),
-          static_cast<uint16_t>(kRow.resTable[0].height), CmosChipId(kSensor), 0};
+  return {kRow.pid[0],
+          0x0200,
+          2,
+          static_cast<uint8_t>((kRow.model.flag & vantrel::modelflag::kMono) ? 1 : 0),
+          8,
+          static_cast<uint16_t>(kRow.resTable[0].width),
+          static_cast<uint16_t>(kRow.resTable[0].height),
+          CmosChipId(kSensor),
+          0};
 }
 
 constexpr Profile kProfiles[] = {
@@ -65,11 +71,42 @@ constexpr Profile kProfiles[] = {
 // Unknown products: a small monochrome camera of the current protocol.
 constexpr Profile kFallback = {0, 0x0200, 2, 1, 8, 640, 480, 0x0001, 68};
 
+// A readout that slows the line clock: while sensor register `reg` holds
+// `value` a line takes `divisor` times as long.
+struct ClockDivisor {
+  uint16_t reg, value;
+  uint8_t divisor;
+};
+
+// The register write of `mode` (a binned resolution's bin or skip readout)
+// that tells it from the full readout: its first row whose register the full
+// readout sets otherwise.
+constexpr ClockDivisor ReadoutDivisor(const vantrel::RegProgram& mode, const vantrel::RegProgram& full,
+                                      uint8_t divisor) {
+  for (uint16_t i = 0; i < mode.count; ++i)
+    for (uint16_t k = 0; k < full.count; ++k)
+      if (mode.rows[i].reg == full.rows[k].reg && mode.rows[i].value != full.rows[k].value)
+        return {mode.rows[i].reg, mode.rows[i].value, divisor};
+  return {};
+}
+
+// The readouts whose lines count at a divided clock, from the description's
+// exposure clock: the binned resolution's bin and skip readouts.
+constexpr ClockDivisor SensorDivisor(const vantrel::CmosSensor& s, bool skip) {
+  const vantrel::ExposureClock& e = s.exposureClock;
+  if (e.rule != vantrel::ExposureClockRule::kBinnedDivided || s.readouts.count < 2) return {};
+  const vantrel::Readout& full = s.readouts.rows[0];
+  const vantrel::Readout& binned = s.readouts.rows[s.readouts.count - 1u];
+  return skip ? ReadoutDivisor(binned.skipped, full.skipped, e.skipDivisor)
+              : ReadoutDivisor(binned.binned, full.binned, e.binDivisor);
+}
+
 // How a model's board reaches its chip identifier and sensor, which crop
-// registers size its frames, and where the sensor's own window places them in
+// registers size its frames, where the sensor's own window places them in
 // the scene (its corner registers, their values at the scene's corner, the
-// sensor's reset). Products not listed keep the identifier in board register
-// 0xFF00, have no bridge and send the configured window.
+// sensor's reset), and how fast the sensor sends them. Products not listed
+// keep the identifier in board register 0xFF00, have no bridge and send the
+// configured window.
 struct Board {
   uint16_t product;
   uint8_t chipRead;
@@ -80,12 +117,20 @@ struct Board {
   uint16_t windowLeft, windowTop;
   uint16_t leftBias, topBias;
   uint16_t reset;
+  // The sensor's pace: pixel clock, the board's line- and frame-length
+  // registers, and the readouts that slow the line clock.
+  uint32_t clockKHz;
+  uint16_t lineLength, frameHigh, frameLow;
+  ClockDivisor divisors[2];
 };
 
 // A CMOS-board model's board from its description: where its chip
 // identifier is read, its bridge, its crop registers, the corner registers
-// of the sensor's own window and their values at the scene's corner, and the
-// sensor's reset (the first register of a stop written to the sensor).
+// of the sensor's own window and their values at the scene's corner, the
+// sensor's reset (the first register of a stop written to the sensor), and
+// its pace: a frame every line length x frame length (the board's registers,
+// the frame stretched by a long exposure) at the pixel clock, slower in the
+// readouts whose lines count at a divided clock.
 template <const vantrel::CmosSensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr Board CmosBoard() {
   constexpr const vantrel::CmosSensor& s = kSensor;
@@ -103,7 +148,12 @@ constexpr Board CmosBoard() {
           s.sensorWindow.top,
           s.sensorWindow.firstColumn,
           s.sensorWindow.firstRow,
-          kSensorStop ? s.stop.rows[0].reg : uint16_t{0}};
+          kSensorStop ? s.stop.rows[0].reg : uint16_t{0},
+          static_cast<uint32_t>(s.clockMHz * 1000.0 + 0.5),
+          b.lineLength,
+          b.frameLengthHigh,
+          b.frameLengthLow,
+          {SensorDivisor(s, false), SensorDivisor(s, true)}};
 }
 
 constexpr Board kBoards[] = {
@@ -148,6 +198,15 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
     out->windowLeftBias = b.leftBias;
     out->windowTopBias = b.topBias;
     out->sensorResetRegister = b.reset;
+    out->pixelClockKHz = b.clockKHz;
+    out->lineLengthRegister = b.lineLength;
+    out->frameLengthRegisters[0] = b.frameHigh;
+    out->frameLengthRegisters[1] = b.frameLow;
+    for (int i = 0; i < 2; ++i) {
+      out->clockDivisorRegisters[i] = b.divisors[i].reg;
+      out->clockDivisorValues[i] = b.divisors[i].value;
+      out->clockDivisors[i] = b.divisors[i].divisor;
+    }
   }
   vsim::ApplyModelProfile(out);
   vsim::CcdProfile(product, out);
@@ -155,6 +214,19 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
 }
 
 namespace {
+
+// The response to red, green and blue, per mille, that the model's default
+// white balance (gains in 1/256) makes grey again.
+struct Response {
+  uint16_t permille[3];
+};
+constexpr Response ResponseOf(const vantrel::modelrows::Model& entry) {
+  const vantrel::ModelSlot row = entry.Row(false);
+  Response r{};
+  for (int i = 0; i < 3; ++i)
+    r.permille[i] = row.wbGain[i] > 256 ? static_cast<uint16_t>(256000u / row.wbGain[i]) : uint16_t{1000};
+  return r;
+}
 
 // Where the chart is lit by the model's own exposure and gain: the sensor's
 // shutter registers (counted from the frame's end when the board's frame
@@ -167,12 +239,13 @@ struct Light {
   uint32_t unityLines;
   uint16_t gain, gainSteps;
   uint8_t gainTopMask;
+  Response response;  // a colour sensor's (all 0: the chart as it is)
 };
 
 constexpr Light kLights[] = {
-    // product shutter frame length high, low unity gain steps top mask
-    {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03},
-    {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0},
+    // product shutter frame length high, low unity gain steps top mask response
+    {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03, ResponseOf(ucmos01200kpa::kEntry)},
+    {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0, {}},
 };
 
 }  // namespace
@@ -189,5 +262,6 @@ extern "C" void vsim_live_config(uint16_t product, VsimConfig* out) {
     out->gainRegister = l.gain;
     out->gainStepsPerDecade = l.gainSteps;
     out->gainTopMask = l.gainTopMask;
+    for (int i = 0; i < 3; ++i) out->chartResponse[i] = l.response.permille[i];
   }
 }

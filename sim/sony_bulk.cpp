@@ -28,6 +28,8 @@ struct SonyProduct {
   uint8_t mono;
   uint8_t deepBits;  // sample depth of the deep format
   uint16_t trailerBytes = 68;
+  // The line clock of the sensor's pace (0: frames as fast as they are read).
+  uint32_t lineClockKHz = 0;
 };
 
 // A described model's row (its USB 2.0 twin's with `usb2`): the chip its
@@ -47,6 +49,16 @@ constexpr SonyProduct Described(bool usb2) {
                                                                : 12)};
 }
 
+// A conversion-gain model's row from its description: as Described, its
+// chip and its line clock from the description, which paces its frames in
+// the board's line- and frame-length registers.
+template <const vantrel::CgBulkSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr SonyProduct DescribedCg(bool usb2) {
+  SonyProduct p = Described<kSensor.chipId, kEntry>(usb2);
+  p.lineClockKHz = static_cast<uint32_t>(kSensor.lineClockMHz * 1000.0 + 0.5);
+  return p;
+}
+
 namespace gpcmos02000kpb = vantrel::group01::gpcmos02000kpb;
 namespace gpcmos08300kpa = vantrel::group01::gpcmos08300kpa;
 namespace a08290 = vantrel::group02::atr3cmos08290;
@@ -56,61 +68,83 @@ namespace scmos12500kpa = vantrel::group02::scmos12500kpa;
 namespace m08290kpa = vantrel::group03::mtr3cmos08290kpa;
 namespace m12500kpa = vantrel::group03::mtr3cmos12500kpa;
 
-// One model's two rows a line.
-// clang-format off
 constexpr SonyProduct kProducts[] = {
-    // product chip width height mono deep bits
-    {0x14D0, 0x2210, 1920, 1080, 0, 12}, {0x14D1, 0x2210, 1920, 1080, 0, 12}, {0x14AB, 0x2210, 1920, 1080, 1, 12},
-    {0x14AC, 0x2210, 1920, 1080, 1, 12}, {0x14C2, 0x462C, 1920, 1080, 1, 12}, {0x14C3, 0x462C, 1920, 1080, 1, 12},
-    Described<gpcmos02000kpb::kSensor.chipId, gpcmos02000kpb::kEntry>(false),
-    Described<gpcmos02000kpb::kSensor.chipId, gpcmos02000kpb::kEntry>(true),
-    Described<gpcmos08300kpa::kSensor.chipId, gpcmos08300kpa::kEntry>(false),
-    Described<gpcmos08300kpa::kSensor.chipId, gpcmos08300kpa::kEntry>(true),
-    Described<gpcmos08300kpa::kSensor.chipId, gpcmos08300kpa::kEntryKma>(false),
-    Described<gpcmos08300kpa::kSensor.chipId, gpcmos08300kpa::kEntryKma>(true),
-    {0x14C8, 0x715C, 3840, 2160, 0, 12}, {0x14C9, 0x715C, 3840, 2160, 0, 12},
-    Described<scmos12500kpa::kSensor.chipId, scmos12500kpa::kEntry>(false),
-    Described<scmos12500kpa::kSensor.chipId, scmos12500kpa::kEntry>(true),
-    {0x12A9, 0x294A, 8256, 5616, 1, 12}, {0x12AA, 0x294A, 8256, 5616, 1, 12},
-    {0x15CE, 0x428A, 3200, 2200, 1, 12}, {0x15CF, 0x428A, 3200, 2200, 1, 12},
+    // product chip width height mono deep bits (trailer, line clock in kHz)
+    {0x14D0, 0x2210, 1920, 1080, 0, 12},
+    {0x14D1, 0x2210, 1920, 1080, 0, 12},
+    {0x14AB, 0x2210, 1920, 1080, 1, 12},
+    {0x14AC, 0x2210, 1920, 1080, 1, 12},
+    {0x14C2, 0x462C, 1920, 1080, 1, 12},
+    {0x14C3, 0x462C, 1920, 1080, 1, 12},
+    DescribedCg<gpcmos02000kpb::kSensor, gpcmos02000kpb::kEntry>(false),
+    DescribedCg<gpcmos02000kpb::kSensor, gpcmos02000kpb::kEntry>(true),
+    DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntry>(false),
+    DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntry>(true),
+    DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(false),
+    DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(true),
+    {0x14C8, 0x715C, 3840, 2160, 0, 12},
+    {0x14C9, 0x715C, 3840, 2160, 0, 12},
+    DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(false),
+    DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true),
+    {0x12A9, 0x294A, 8256, 5616, 1, 12},
+    {0x12AA, 0x294A, 8256, 5616, 1, 12},
+    // ATR3CMOS07040KMA: lines of 50 MHz clocks.
+    {0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000},
+    {0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000},
     Described<a08290::kBoard.open.id, a08290::kEntryKma>(false),
     Described<a08290::kBoard.open.id, a08290::kEntryKma>(true),
     Described<a08290::kBoard.open.id, a08290::kEntryKpa>(false),
     Described<a08290::kBoard.open.id, a08290::kEntryKpa>(true),
-    {0x15D9, 0x1001, 3008, 3008, 0, 14}, {0x15DA, 0x1001, 3008, 3008, 0, 14},
-    Described<scmos02070kma::kSensor.chipId, scmos02070kma::kEntry>(false),
-    Described<scmos02070kma::kSensor.chipId, scmos02070kma::kEntry>(true),
-    Described<scmos04090kpa::kSensor.chipId, scmos04090kpa::kEntry>(false),
-    Described<scmos04090kpa::kSensor.chipId, scmos04090kpa::kEntry>(true),
-    {0x157E, 0x715C, 3840, 2160, 1, 12}, {0x157F, 0x715C, 3840, 2160, 1, 12},
-    {0x15B4, 0x715C, 3840, 2160, 1, 12}, {0x15B5, 0x715C, 3840, 2160, 1, 12},
-    {0x155C, 0x9701, 1280, 1024, 1, 16}, {0x155D, 0x9701, 1280, 1024, 1, 16},
-    {0x1582, 0x664A, 2688, 1520, 0, 12}, {0x1583, 0x664A, 2688, 1520, 0, 12},
+    // SCMOS09050KPA: lines of 72 MHz clocks.
+    {0x15D9, 0x1001, 3008, 3008, 0, 14, 68, 72000},
+    {0x15DA, 0x1001, 3008, 3008, 0, 14, 68, 72000},
+    DescribedCg<scmos02070kma::kSensor, scmos02070kma::kEntry>(false),
+    DescribedCg<scmos02070kma::kSensor, scmos02070kma::kEntry>(true),
+    DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(false),
+    DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(true),
+    // SCMOS08290KMB and MTR3CMOS08290KMA: lines of 24.0079 MHz clocks.
+    {0x157E, 0x715C, 3840, 2160, 1, 12, 68, 24008},
+    {0x157F, 0x715C, 3840, 2160, 1, 12, 68, 24008},
+    {0x15B4, 0x715C, 3840, 2160, 1, 12, 68, 24008},
+    {0x15B5, 0x715C, 3840, 2160, 1, 12, 68, 24008},
+    // MTR3CMOS01310KMA: lines of its 50 MHz clock.
+    {0x155C, 0x9701, 1280, 1024, 1, 16, 68, 50000},
+    {0x155D, 0x9701, 1280, 1024, 1, 16, 68, 50000},
+    {0x1582, 0x664A, 2688, 1520, 0, 12},
+    {0x1583, 0x664A, 2688, 1520, 0, 12},
     // Boards without frame memory: the short trailer.
-    {0x15ED, 0, 3840, 2160, 0, 12, 60}, {0x15EE, 0, 3840, 2160, 0, 12, 60},
-    {0x1556, 0x283D, 5440, 3648, 0, 12, 60}, {0x1557, 0x283D, 5440, 3648, 0, 12, 60},
+    {0x15ED, 0, 3840, 2160, 0, 12, 60},
+    {0x15EE, 0, 3840, 2160, 0, 12, 60},
+    {0x1556, 0x283D, 5440, 3648, 0, 12, 60},
+    {0x1557, 0x283D, 5440, 3648, 0, 12, 60},
     // MTR3CMOS08290KPA.
     Described<m08290kpa::kCamera.open.id, m08290kpa::kEntry>(false),
     Described<m08290kpa::kCamera.open.id, m08290kpa::kEntry>(true),
     // MTR3CMOS08290KPB.
-    {0x15C0, 0x585A, 3840, 2160, 0, 12}, {0x15C1, 0x585A, 3840, 2160, 0, 12},
+    {0x15C0, 0x585A, 3840, 2160, 0, 12},
+    {0x15C1, 0x585A, 3840, 2160, 0, 12},
     // MTR3CMOS12500KPA.
     Described<m12500kpa::kCamera.open.id, m12500kpa::kEntry>(false),
     Described<m12500kpa::kCamera.open.id, m12500kpa::kEntry>(true),
     // MTR3CMOS25010KPA: its widest readout 7072 columns.
-    {0x153B, 0x676C, 7072, 3536, 0, 16}, {0x153C, 0x676C, 7072, 3536, 0, 16},
+    {0x153B, 0x676C, 7072, 3536, 0, 16},
+    {0x153C, 0x676C, 7072, 3536, 0, 16},
     // ATR3CMOS08290KMB.
-    {0x15BC, 0x585A, 3840, 2160, 1, 12}, {0x15BD, 0x585A, 3840, 2160, 1, 12},
+    {0x15BC, 0x585A, 3840, 2160, 1, 12},
+    {0x15BD, 0x585A, 3840, 2160, 1, 12},
     // MTR3CMOS08290KMB.
-    {0x15AE, 0x585A, 3840, 2160, 1, 12}, {0x15AF, 0x585A, 3840, 2160, 1, 12},
+    {0x15AE, 0x585A, 3840, 2160, 1, 12},
+    {0x15AF, 0x585A, 3840, 2160, 1, 12},
     // MTR3CMOS08290KPC.
-    {0x15B0, 0x585A, 3840, 2160, 0, 12}, {0x15B1, 0x585A, 3840, 2160, 0, 12},
-    // ATR3CMOS01310KMA.
-    {0x152F, 0x9701, 1280, 1024, 1, 16}, {0x1530, 0x9701, 1280, 1024, 1, 16},
-    // MTR3CMOS11590KPA.
-    {0x156C, 0x294A, 4128, 2808, 0, 14}, {0x156D, 0x294A, 4128, 2808, 0, 14},
+    {0x15B0, 0x585A, 3840, 2160, 0, 12},
+    {0x15B1, 0x585A, 3840, 2160, 0, 12},
+    // ATR3CMOS01310KMA: lines of its 48 MHz clock.
+    {0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000},
+    {0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000},
+    // MTR3CMOS11590KPA: lines of 48 MHz clocks.
+    {0x156C, 0x294A, 4128, 2808, 0, 14, 68, 48000},
+    {0x156D, 0x294A, 4128, 2808, 0, 14, 68, 48000},
 };
-// clang-format on
 
 const SonyProduct* Find(uint16_t product) {
   for (const SonyProduct& p : kProducts)
@@ -135,6 +169,11 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->mono = p->mono;
   out->bytesPerPixel = 1;
   out->bitDepth = 8;
+  if (!p->lineClockKHz) return;
+  out->pixelClockKHz = p->lineClockKHz;
+  out->lineLengthRegister = vantrel::bulkreg::kLineLength;
+  out->frameLengthRegisters[0] = vantrel::bulkreg::kFrameLengthHigh;
+  out->frameLengthRegisters[1] = vantrel::bulkreg::kFrameLengthLow;
 }
 
 void SonyBulkWrite(Device& d, const uint8_t* data, uint32_t length) {

@@ -39,9 +39,12 @@ bool OnGreyCard(const VsimConfig& c, uint32_t x, uint32_t y) {
 bool BarChannel(uint32_t x, uint32_t width, int channel) {
   const uint32_t bar = x * 8 / width;
   switch (channel) {
-    case 0: return bar == 0 || bar == 1 || bar == 4 || bar == 5;
-    case 1: return bar <= 3;
-    default: return bar == 0 || bar == 2 || bar == 4 || bar == 6;
+    case 0:
+      return bar == 0 || bar == 1 || bar == 4 || bar == 5;
+    case 1:
+      return bar <= 3;
+    default:
+      return bar == 0 || bar == 2 || bar == 4 || bar == 6;
   }
 }
 
@@ -73,9 +76,14 @@ uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
   const uint32_t full = (1u << (c.bytesPerPixel == 2 ? c.bitDepth : 8)) - 1;
   if (OnGreyCard(c, x, y)) return c.greyCard[c.mono ? 1 : (y % 2) + (x % 2)];
   if (c.scene == VSIM_SCENE_CHART && c.width && c.height) {
-    if (!c.mono) return ChartChannel(c, x, y, (y % 2) + (x % 2) == 1 ? 1 : int(y % 2) * 2, full);
+    if (!c.mono) {
+      const int channel = (y % 2) + (x % 2) == 1 ? 1 : int(y % 2) * 2;
+      const uint32_t v = ChartChannel(c, x, y, channel, full);
+      return c.chartResponse[channel] ? v * c.chartResponse[channel] / 1000 : v;
+    }
     return (ChartChannel(c, x, y, 0, full) * 299 + ChartChannel(c, x, y, 1, full) * 587 +
-            ChartChannel(c, x, y, 2, full) * 114) / 1000;
+            ChartChannel(c, x, y, 2, full) * 114) /
+           1000;
   }
   if (c.mono) return c.width > 1 ? std::min(full, x * full / (c.width - 1u)) : 0;
   const int channel = (y % 2) + (x % 2) == 1 ? 1 : int(y % 2) * 2;
@@ -104,12 +112,16 @@ void RgbRow(const VsimConfig& c, const VsimConfig& whole, uint32_t x0, uint32_t 
   }
 }
 
+// The longest real wait of a paced frame before the clock is read again.
+constexpr uint64_t kPaceSliceUs = 2000;
+// The frames whose times vsim_frame_times reports.
+constexpr size_t kFrameTimesKept = 64;
+
 // Boards that frame each picture with a marker send it while their version
 // byte is 1 or more.
 uint32_t MarkerBytes(const VsimConfig& c) { return c.frameMarkers && c.fpgaVersion >= 1 ? 4 : 0; }
 
-void Complete(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read, uint32_t error,
-              uint32_t count) {
+void Complete(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read, uint32_t error, uint32_t count) {
   ++d.completing;
   lock.unlock();
   read.done(read.context, error, count);
@@ -137,14 +149,19 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     }
     CcdSendOrder(d, geometry, d.frame);
     IoFrameLeaves(d);
+    d.frameTimes.push_back(d.frameDueUs ? d.frameDueUs : NowUs());
+    d.frameDueUs = 0;
+    if (d.frameTimes.size() > kFrameTimesKept) d.frameTimes.pop_front();
     d.sent = 0;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
   std::memcpy(out, d.frame.data() + d.sent, n);
   d.sent += n;
   if (d.sent == d.frame.size()) {
-    if (n == length) d.zeroLengthDue = true;
-    else d.frame.clear();
+    if (n == length)
+      d.zeroLengthDue = true;
+    else
+      d.frame.clear();
   }
   return n;
 }
@@ -187,8 +204,7 @@ void Run(Device* d) {
     if (d->stopping) return;
     // Frame pacing: the read stays queued (abortable) while the device waits.
     if (d->frame.empty() && !d->zeroLengthDue && d->config.frameIntervalMs) {
-      d->changed.wait_for(lock, std::chrono::milliseconds(d->config.frameIntervalMs),
-                          [d] { return d->stopping; });
+      d->changed.wait_for(lock, std::chrono::milliseconds(d->config.frameIntervalMs), [d] { return d->stopping; });
       if (d->stopping) return;
       if (d->reads.empty()) continue;
     }
@@ -212,15 +228,21 @@ void Run(Device* d) {
     // last; the simulator's clock counts, so a test that advances it is
     // not held up.
     if (d->frame.empty() && !d->zeroLengthDue && FrameTimeUs(*d)) {
+      // Short real slices, so that time a test advances shows at once (a
+      // long exposure is waited out on the simulator's clock).
       const uint64_t now = NowUs();
       if (d->nextFrameUs > now) {
-        d->changed.wait_for(lock, std::chrono::microseconds(d->nextFrameUs - now), [d] { return d->stopping; });
+        d->pacing = true;
+        d->changed.wait_for(lock, std::chrono::microseconds(std::min<uint64_t>(d->nextFrameUs - now, kPaceSliceUs)),
+                            [d] { return d->stopping; });
+        d->pacing = false;
         if (d->stopping) return;
         if (d->reads.empty() || NowUs() < d->nextFrameUs) continue;
       }
       // Frames keep their cadence; after a pause in reading longer than a
       // frame the sensor starts again from now.
       const uint64_t frameUs = FrameTimeUs(*d), sent = NowUs();
+      d->frameDueUs = d->nextFrameUs ? d->nextFrameUs : sent;
       d->nextFrameUs = d->nextFrameUs + frameUs >= sent ? d->nextFrameUs + frameUs : sent + frameUs;
     }
     const PendingRead read = d->reads.front();
@@ -321,7 +343,7 @@ void AbortReads(Device& d, uint8_t endpoint) {
   d.changed.wait(lock, [&] { return d.completing == 0; });
   for (const PendingRead& read : ended) Complete(d, lock, read, kErrorOperationAborted, 0);
   if (endpoint != 0 && endpoint != d.FramePipe()) return;  // the stream goes on
-  d.frame.clear();  // a new frame starts with the next read
+  d.frame.clear();                                         // a new frame starts with the next read
   d.zeroLengthDue = false;
 }
 

@@ -19,16 +19,38 @@ int vsim_fault(int id, int fault, uint32_t value, uint32_t count) {
   std::lock_guard<std::mutex> lock(d->mutex);
   vsim::Faults& f = d->faults;
   switch (fault) {
-    case VSIM_FAULT_CONTROL: f.controlError = value; f.controlCount = count; break;
-    case VSIM_FAULT_BULK_TIMEOUT: f.timeoutCount = count; break;
-    case VSIM_FAULT_BLOCK_LENGTH: f.shortBy = value; f.shortCount = count; break;
-    case VSIM_FAULT_UNPLUG_AFTER: f.unplugAfter = value; break;
-    case VSIM_FAULT_BUSY: f.busy = value != 0; break;
-    case VSIM_FAULT_NODE_DENIED: d->nodeDenied = value != 0; break;
-    case VSIM_FAULT_MARKER: f.markerCount = count; break;
-    case VSIM_FAULT_CONTROL_AT: f.atIndex = value; f.atCount = count; break;
-    case VSIM_FAULT_GONE_IN_RESET: f.failRead = true; break;
-    default: return 0;
+    case VSIM_FAULT_CONTROL:
+      f.controlError = value;
+      f.controlCount = count;
+      break;
+    case VSIM_FAULT_BULK_TIMEOUT:
+      f.timeoutCount = count;
+      break;
+    case VSIM_FAULT_BLOCK_LENGTH:
+      f.shortBy = value;
+      f.shortCount = count;
+      break;
+    case VSIM_FAULT_UNPLUG_AFTER:
+      f.unplugAfter = value;
+      break;
+    case VSIM_FAULT_BUSY:
+      f.busy = value != 0;
+      break;
+    case VSIM_FAULT_NODE_DENIED:
+      d->nodeDenied = value != 0;
+      break;
+    case VSIM_FAULT_MARKER:
+      f.markerCount = count;
+      break;
+    case VSIM_FAULT_CONTROL_AT:
+      f.atIndex = value;
+      f.atCount = count;
+      break;
+    case VSIM_FAULT_GONE_IN_RESET:
+      f.failRead = true;
+      break;
+    default:
+      return 0;
   }
   d->changed.notify_all();
   return 1;
@@ -114,6 +136,31 @@ uint32_t vsim_pending_reads(int id) {
   if (!d) return 0;
   std::lock_guard<std::mutex> lock(d->mutex);
   return static_cast<uint32_t>(d->reads.size() + d->heldReads.size());
+}
+
+uint32_t vsim_frame_times(int id, uint64_t* out, uint32_t max) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  const size_t n = std::min<size_t>(max, d->frameTimes.size());
+  if (out) std::copy(d->frameTimes.end() - static_cast<std::ptrdiff_t>(n), d->frameTimes.end(), out);
+  return d->frameNumber;
+}
+
+uint64_t vsim_frame_wait_us(int id) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  if (!d->pacing) return 0;
+  const uint64_t now = vsim::NowUs();
+  return d->nextFrameUs > now ? d->nextFrameUs - now : 0;
+}
+
+uint64_t vsim_frame_time_us(int id) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return vsim::FrameTimeUs(*d);
 }
 
 uint32_t vsim_frame_bytes(int id) {

@@ -17,33 +17,33 @@ extern "C" {
 typedef struct VsimConfig {
   uint16_t vendor;
   uint16_t product;
-  uint16_t revision;        /* bcdDevice: below 256 the legacy protocol */
-  uint8_t kernelDriver;     /* 1: reached through the kernel driver's names */
-  uint8_t frameEndpoint;    /* 1 or 2 */
-  uint8_t ccdFamily;        /* request 0x0D travels plain */
-  uint8_t sonyCcdFamily;    /* 32-bit FPGA registers */
-  uint8_t fpgaVersion;      /* 0x10 reply; 0 = the board has none (0x99 bytes) */
-  uint8_t bytesPerPixel;    /* 1 or 2 */
-  uint8_t mono;             /* grey ramp; else colour bars in RGGB */
+  uint16_t revision;     /* bcdDevice: below 256 the legacy protocol */
+  uint8_t kernelDriver;  /* 1: reached through the kernel driver's names */
+  uint8_t frameEndpoint; /* 1 or 2 */
+  uint8_t ccdFamily;     /* request 0x0D travels plain */
+  uint8_t sonyCcdFamily; /* 32-bit FPGA registers */
+  uint8_t fpgaVersion;   /* 0x10 reply; 0 = the board has none (0x99 bytes) */
+  uint8_t bytesPerPixel; /* 1 or 2 */
+  uint8_t mono;          /* grey ramp; else colour bars in RGGB */
   uint8_t bitDepth;
-  uint16_t chipId;          /* board register 0xFF00 */
-  uint16_t boardVersion;    /* board register 0xFE00 */
+  uint16_t chipId;       /* board register 0xFF00 */
+  uint16_t boardVersion; /* board register 0xFE00 */
   uint16_t width;
   uint16_t height;
   uint16_t trailerBytes;    /* 68, 60, 84, 132 carry frame number and ticks */
   uint32_t frameIntervalMs; /* pause before each frame; 0 = none */
   /* How a model's identity and frames follow its board (0 = not modelled). */
-  uint8_t chipRead;          /* VSIM_CHIP_*: where chipId is found */
-  uint16_t chipRegister;     /* its register; 0 = 0xFF00 */
-  uint16_t bridgeBase;       /* sensor register of bridge page 0: a write of board
-                                register 0x1000 + page = offset << 8 | data sets
-                                sensor register bridgeBase + page * 0x100 + offset */
+  uint8_t chipRead;            /* VSIM_CHIP_*: where chipId is found */
+  uint16_t chipRegister;       /* its register; 0 = 0xFF00 */
+  uint16_t bridgeBase;         /* sensor register of bridge page 0: a write of board
+                                  register 0x1000 + page = offset << 8 | data sets
+                                  sensor register bridgeBase + page * 0x100 + offset */
   uint16_t cropWidthRegister;  /* the board's crop: once both are non-zero the */
   uint16_t cropHeightRegister; /* frames take their size from them */
-  uint8_t cropWidthUnit;     /* pixels per unit of the crop width (0 = 1) */
-  uint16_t greyCard[3];      /* R, G, B samples of a card over the centre fifth
-                                of the picture, G alone in a monochrome scene
-                                (all 0 = no card) */
+  uint8_t cropWidthUnit;       /* pixels per unit of the crop width (0 = 1) */
+  uint16_t greyCard[3];        /* R, G, B samples of a card over the centre fifth
+                                  of the picture, G alone in a monochrome scene
+                                  (all 0 = no card) */
   /* A scene lit by the exposure: every sample scales by lines / exposureUnity
      (clipped at full scale), lines being the exposure the model programmed:
      the shutter in the three sensor registers from shutterRegister on (low
@@ -198,6 +198,18 @@ typedef struct VsimConfig {
      the crop's height alone divided by modeRowBinning[mode] (0 or 1 = none),
      for sensors whose crop height counts rows before a vertical binning. */
   uint8_t modeRowBinning[4];
+  /* A line clock that slows in a readout mode: while register
+     clockDivisorRegisters[i] holds clockDivisorValues[i] (the readout the
+     model programmed), the pixel clock of the frame pacing above is divided
+     by clockDivisors[i] (0 = no such mode). */
+  uint16_t clockDivisorRegisters[2];
+  uint16_t clockDivisorValues[2];
+  uint8_t clockDivisors[2];
+  /* A colour sensor's response to the chart's red, green and blue, per
+     mille (0 = 1000): its raw red and blue weaker than its green as the
+     model's default white balance expects, so that balance shows the
+     chart's greys grey. */
+  uint16_t chartResponse[3];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
@@ -215,7 +227,8 @@ enum {
 /* The profile of a product identifier (a default one for unknown ids). */
 VSIM_API void vsim_default_config(uint16_t product, VsimConfig* out);
 /* The default profile looking at the chart, lit by the exposure and the gain
-   where the simulator knows the product's registers. VANTREL_SIM names it
+   where the simulator knows the product's registers, in the colours a
+   sensor gives that the model's default white balance shows grey. VANTREL_SIM names it
    with the suffix ":live" ("usb:0547:110f:live"); ":unpaced" before it
    (or alone) turns the sensor's frame pacing off. */
 VSIM_API void vsim_live_config(uint16_t product, VsimConfig* out);
@@ -226,19 +239,19 @@ VSIM_API int vsim_add_spec(const char* spec);
 VSIM_API void vsim_reset(void);
 
 enum {
-  VSIM_FAULT_CONTROL = 1,       /* next `count` control transfers fail with `value` (Win32 error) */
-  VSIM_FAULT_BULK_TIMEOUT = 2,  /* next `count` bulk reads end with 121 */
-  VSIM_FAULT_BLOCK_LENGTH = 3,  /* next `count` data reads come `value` bytes short */
-  VSIM_FAULT_UNPLUG_AFTER = 4,  /* unplug after `value` more completed reads */
-  VSIM_FAULT_BUSY = 5,          /* opens fail with 5 while `value` is non-zero */
-  VSIM_FAULT_NODE_DENIED = 6,   /* disabling or enabling the device node is refused
-                                   (access denied) while `value` is non-zero */
-  VSIM_FAULT_MARKER = 7,        /* the next `count` frames end with a marker that
-                                   differs from their leading one */
-  VSIM_FAULT_CONTROL_AT = 8,    /* the next `count` control transfers whose index is
-                                   `value` (a register write's register) fail with 31 */
-  VSIM_FAULT_GONE_IN_RESET = 9  /* the next bulk read fails with 31 while the device is
-                                   still there; the next pipe reset then unplugs it */
+  VSIM_FAULT_CONTROL = 1,      /* next `count` control transfers fail with `value` (Win32 error) */
+  VSIM_FAULT_BULK_TIMEOUT = 2, /* next `count` bulk reads end with 121 */
+  VSIM_FAULT_BLOCK_LENGTH = 3, /* next `count` data reads come `value` bytes short */
+  VSIM_FAULT_UNPLUG_AFTER = 4, /* unplug after `value` more completed reads */
+  VSIM_FAULT_BUSY = 5,         /* opens fail with 5 while `value` is non-zero */
+  VSIM_FAULT_NODE_DENIED = 6,  /* disabling or enabling the device node is refused
+                                  (access denied) while `value` is non-zero */
+  VSIM_FAULT_MARKER = 7,       /* the next `count` frames end with a marker that
+                                  differs from their leading one */
+  VSIM_FAULT_CONTROL_AT = 8,   /* the next `count` control transfers whose index is
+                                  `value` (a register write's register) fail with 31 */
+  VSIM_FAULT_GONE_IN_RESET = 9 /* the next bulk read fails with 31 while the device is
+                                  still there; the next pipe reset then unplugs it */
 };
 VSIM_API int vsim_fault(int id, int fault, uint32_t value, uint32_t count);
 VSIM_API int vsim_unplug(int id);
@@ -248,8 +261,13 @@ VSIM_API int vsim_unplug(int id);
  * each follows the register record of its bridge write. */
 /* Node records: the device node was disabled (value 0, the device left the
  * bus) or enabled (value 1, it came back). */
-enum { VSIM_RECORD_CONTROL = 0, VSIM_RECORD_REGISTER = 1, VSIM_RECORD_IOCTL = 2, VSIM_RECORD_SENSOR = 3,
-       VSIM_RECORD_NODE = 4 };
+enum {
+  VSIM_RECORD_CONTROL = 0,
+  VSIM_RECORD_REGISTER = 1,
+  VSIM_RECORD_IOCTL = 2,
+  VSIM_RECORD_SENSOR = 3,
+  VSIM_RECORD_NODE = 4
+};
 /* AFE records: a write of a CCD board's analogue front end (request 0x08):
  * its 12-bit register (index) and 28-bit value (code; its low 16 bits in
  * value). */
@@ -258,16 +276,16 @@ enum { VSIM_RECORD_AFE = 5 };
  * (index), its new level (value), at the time the edge happens (timeUs). */
 enum { VSIM_RECORD_LINE = 6 };
 typedef struct VsimRecord {
-  uint64_t timeUs;      /* the simulator's clock (vsim_clock_us) */
-  uint32_t code;        /* I/O-control code (ioctl records) */
+  uint64_t timeUs; /* the simulator's clock (vsim_clock_us) */
+  uint32_t code;   /* I/O-control code (ioctl records) */
   uint8_t kind;
-  uint8_t requestType;  /* bmRequestType */
+  uint8_t requestType; /* bmRequestType */
   uint8_t request;
-  uint8_t masked;       /* value and index arrived masked (shown unmasked) */
-  uint16_t value;       /* register records: the value written */
-  uint16_t index;       /* register records: the register */
+  uint8_t masked; /* value and index arrived masked (shown unmasked) */
+  uint16_t value; /* register records: the value written */
+  uint16_t index; /* register records: the register */
   uint16_t length;
-  uint16_t error;       /* Win32 error the device answered */
+  uint16_t error; /* Win32 error the device answered */
 } VsimRecord;
 /* Copies up to max records; returns how many exist. */
 VSIM_API uint32_t vsim_transcript(int id, VsimRecord* out, uint32_t max);
@@ -305,6 +323,17 @@ VSIM_API int vsim_set_register(int id, uint16_t reg, uint16_t value);
 VSIM_API int vsim_trigger_input(int id, uint32_t line);
 /* Reads queued and not yet answered. */
 VSIM_API uint32_t vsim_pending_reads(int id);
+/* When the last frames (up to 64) were due, on the simulator's clock: the
+ * end of each paced frame's frame time (a frame the host reads late leaves
+ * later), or when an unpaced one left. Copies up to max of them, oldest
+ * first, and returns how many frames have left so far. */
+VSIM_API uint32_t vsim_frame_times(int id, uint64_t* out, uint32_t max);
+/* How long the paced sensor still holds its next frame back (0 when it is
+ * not waiting). */
+VSIM_API uint64_t vsim_frame_wait_us(int id);
+/* The frame time the sensor runs at as the model programmed it, in
+ * microseconds (0 when its frames are not paced). */
+VSIM_API uint64_t vsim_frame_time_us(int id);
 /* Bytes of one frame with its trailer, as the device sends it. */
 VSIM_API uint32_t vsim_frame_bytes(int id);
 /* Fills buffer with the scene of frame `number` as the device would send it. */
@@ -344,8 +373,7 @@ VSIM_API int vsim_add_pcie(const char* interfacePath);
 VSIM_API int vsim_pcie_poke(int id, uint64_t address, const void* data, uint32_t length);
 VSIM_API int vsim_pcie_peek(int id, uint64_t address, void* out, uint32_t length);
 /* A manifest at `manifest` naming `file` (length bytes) at fileAddress. */
-VSIM_API int vsim_pcie_description(int id, uint64_t manifest, uint64_t fileAddress, const void* file,
-                                   uint32_t length);
+VSIM_API int vsim_pcie_description(int id, uint64_t manifest, uint64_t fileAddress, const void* file, uint32_t length);
 /* Queues count frames of size bytes on the stream file, each starting with
  * its number (32 bits, little-endian, counting on from the last queued). */
 VSIM_API int vsim_pcie_queue_frames(int id, uint32_t count, uint32_t size);

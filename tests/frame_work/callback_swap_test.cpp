@@ -18,6 +18,10 @@ namespace {
 constexpr uint16_t kColourModel = 0x110F;
 constexpr int kCallsEach = 5;
 
+// The swaps race the calls, not the sensor's pace: frames as fast as they
+// are read.
+void Unpaced(VsimConfig& c) { c.unpaced = 1; }
+
 // A context that knows which function it was given with; the two callbacks
 // of a pair count their calls and every context that belongs to the other.
 struct Tagged {
@@ -53,7 +57,7 @@ struct StopAtExit {
 struct Slot {
   const char* name;
   std::function<HRESULT(ICam*, int tag, void* ctx)> install;  // tag 0 removes the callback
-  std::function<void(ICam*)> provoke;                          // null: the frames alone call it
+  std::function<void(ICam*)> provoke;                         // null: the frames alone call it
 };
 
 // Swaps between the two pairs until both were called often enough (or a
@@ -63,7 +67,7 @@ struct Slot {
 // threads the time to make calls.
 void SwapWhileCalled(const Slot& slot) {
   SCOPED_TRACE(slot.name);
-  CmosCamera cam(kColourModel);
+  CmosCamera cam(kColourModel, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                    nullptr, 0));
@@ -73,7 +77,8 @@ void SwapWhileCalled(const Slot& slot) {
   std::thread provoker;
   {
     StopAtExit stop{cam.Api()};
-    if (slot.provoke) provoker = std::thread([&] {
+    if (slot.provoke)
+      provoker = std::thread([&] {
         while (run.load()) slot.provoke(cam.Api());
       });
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);

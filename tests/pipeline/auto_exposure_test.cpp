@@ -116,7 +116,7 @@ TEST(AutoExposure, FollowsTheSceneToTheTargetInEveryPolicy) {
   struct Case {
     uint8_t policy;
     double scene;
-  } cases[] = {{0, 60}, {0, 200}, {0, 250}, {1, 60}, {1, 200}, {1, 250},
+  } cases[] = {{0, 60}, {0, 200}, {0, 250}, {1, 60},  {1, 200}, {1, 250},
                {2, 60}, {2, 200}, {3, 60},  {3, 200}, {3, 250}};
   for (const Case& c : cases) {
     AeRig rig(c.policy, 2000);
@@ -150,17 +150,51 @@ TEST(AutoExposure, FollowsTheSceneToTheTargetInEveryPolicy) {
   }
 }
 
+// Under 50 Hz light with a target between two whole periods (the scene
+// gives 96 at 20 ms and 144 at 30 ms), the time stays on the period below
+// and the gain makes up the rest; the time is not moved off that period
+// while the gain is refined, so the exposure settles instead of cycling.
+TEST(AutoExposure, UnderTheLightGridTheGainRefinesAtTheHeldTime) {
+  AeRig rig(1, 2000);
+  rig.p->settings.HZ50 = 1;
+  rig.Set(10000, 100);
+  int frames = 0;
+  for (; frames < 40 && rig.events.empty(); ++frames) rig.Frame(Seen(96, rig.p->lastTime, rig.p->lastGain));
+  const PipelineSettings& s = rig.p->settings;
+  ASSERT_FALSE(rig.events.empty()) << "time " << s.ExposureTime << " gain " << s.ExposureAGain;
+  EXPECT_EQ(rig.events[0], 13u);
+  EXPECT_EQ(s.ExposureTime, 20000u);
+  EXPECT_LT(std::abs(Seen(96, s.ExposureTime, s.ExposureAGain) - 120), 5);
+  EXPECT_GT(s.ExposureAGain, 100);
+}
+
+// The light frequency switched on while the time (25 ms) is off its grid:
+// the camera runs the grid's 30 ms, and its frames, which carry 30 ms, show
+// the setting, so the step goes on: onto the grid, then to the target.
+TEST(AutoExposure, FramesAtTheGridsTimeShowATimeOffTheGrid) {
+  AeRig rig(1, 2000);
+  rig.Set(25000, 100);
+  rig.p->settings.HZ50 = 1;
+  rig.Frame(Seen(96, 30000, 100), 30000, 100);
+  EXPECT_EQ(rig.p->settings.ExposureTime, 30000u);
+  for (int frames = 0; frames < 40 && rig.events.empty(); ++frames)
+    rig.Frame(Seen(96, rig.p->lastTime, rig.p->lastGain));
+  ASSERT_FALSE(rig.events.empty());
+  EXPECT_EQ(rig.events[0], 13u);
+  EXPECT_EQ(rig.p->settings.ExposureTime, 20000u);
+}
+
 TEST(AutoExposure, FirstStepIsProportionalWithinItsLimits) {
   struct Case {
     uint8_t policy, level;
     uint32_t time;
     uint16_t gain;
   } cases[] = {
-      {0, 60, 20000, 200},   // twice as bright wanted: twice the time
-      {0, 0, 100000, 200},   // brightness 0 counts as 1: ten times at most
-      {0, 200, 6000, 200},   // 120 / 200 of the time
-      {2, 60, 10000, 400},   // gain only
-      {2, 12, 10000, 500},   // ten times, held at the largest gain
+      {0, 60, 20000, 200},  // twice as bright wanted: twice the time
+      {0, 0, 100000, 200},  // brightness 0 counts as 1: ten times at most
+      {0, 200, 6000, 200},  // 120 / 200 of the time
+      {2, 60, 10000, 400},  // gain only
+      {2, 12, 10000, 500},  // ten times, held at the largest gain
   };
   for (const Case& c : cases) {
     AeRig rig(c.policy);
@@ -267,7 +301,7 @@ TEST(AutoExposure, ConditionChangesAndRestart) {
   c.state = 2, c.ref = {{100, 140, 0, 0}, {10000, 14000, 0, 0}, {100, 100, 0, 0}, 140};
   EXPECT_FALSE(AeConditionChanged(c, 120));
   EXPECT_TRUE(AeConditionChanged(c, 150));  // beyond reference 1
-  c.ref.t[0] = 20000;                        // references out of order for the policy
+  c.ref.t[0] = 20000;                       // references out of order for the policy
   EXPECT_TRUE(AeConditionChanged(c, 120));
   c.state = 0;
   EXPECT_FALSE(AeConditionChanged(c, 10));

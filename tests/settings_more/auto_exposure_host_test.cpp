@@ -125,6 +125,53 @@ TEST_F(AutoExposure, ReachesTheTargetAndAnnouncesEachChange) {
   }
 }
 
+// Under 50 Hz light the exposure stays on whole 10 ms periods. UCMOS01200KPA
+// on its chart, lit by its own exposure and gain (the chart's grey patches
+// under the metering rectangle read about 38 at 10 ms, red and blue weaker
+// than green), has its target of 120 between the 30 and 40 ms periods:
+// automatic exposure keeps the period below and makes up the rest with the
+// gain, and the exposure then holds still.
+TEST_F(AutoExposure, UnderFiftyHertzLightSettlesOnAPeriodWithTheGain) {
+  constexpr uint16_t kUcmos01200kpa = 0x110F;
+  constexpr uint16_t kTarget = 120;
+  VsimConfig c{};
+  BindIn<decltype(vsim_live_config)>(sim_, "vsim_live_config")(kUcmos01200kpa, &c);
+  Recorder rec;  // outlives the camera's callbacks
+  HNerilux h = OpenConfigured(c);
+  ASSERT_NE(nullptr, h);
+  CloseAtExit closer{close_, h};
+  ASSERT_EQ(S_OK, lib_.Bind<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, 1));  // 640 x 480
+  StartPulling(h, rec);
+  // Both may already be in force (S_FALSE).
+  ASSERT_LE(0, lib_.Bind<HRESULT(HNerilux, int32_t)>("Nerilux_put_HZ")(h, 1));
+  ASSERT_LE(0, putTarget_(h, kTarget));
+  ASSERT_EQ(S_OK, putAe_(h, 1));
+  auto getGain = lib_.Bind<HRESULT(HNerilux, uint16_t*)>("Nerilux_get_ExpoAGain");
+
+  // A frame per step; the time and gain of each pulled frame.
+  struct Setting {
+    uint32_t time;
+    uint16_t gain;
+    bool operator==(const Setting& o) const { return time == o.time && gain == o.gain; }
+  };
+  std::vector<Setting> seen;
+  for (int i = 0; i < 24; ++i) {
+    Pull(h);
+    Setting now{};
+    ASSERT_EQ(S_OK, getTime_(h, &now.time));
+    ASSERT_EQ(S_OK, getGain(h, &now.gain));
+    seen.push_back(now);
+  }
+  const Setting last = seen.back();
+  EXPECT_EQ(0u, last.time % 10000) << "on the light's grid";
+  EXPECT_GT(last.gain, 100) << "the gain makes up what the period leaves";
+  // Settled: the last eight frames kept one exposure.
+  for (size_t i = seen.size() - 8; i < seen.size(); ++i)
+    EXPECT_TRUE(seen[i] == last) << "frame " << i << ": " << seen[i].time << " us, gain " << seen[i].gain << "; last "
+                                 << last.time << " us, gain " << last.gain;
+  EXPECT_EQ(S_OK, putAe_(h, 0));
+}
+
 // The range is the model's for its resolution, and it is the range that the
 // exposure setter accepts.
 TEST_F(AutoExposure, ExposureRangeBoundsTheAcceptedTimes) {

@@ -62,9 +62,13 @@ class MoreHost : public StreamHost {
     VsimConfig c{};
     config_(product, &c);
     if (tweak) tweak(c);
+    return OpenConfigured(c);
+  }
+  // A simulated camera of the profile `c`; null when the open failed.
+  HNerilux OpenConfigured(const VsimConfig& c) {
     const int added = add_(&c);
     char text[96];
-    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, added);
+    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", c.product, added);
     const std::string narrow(text);
     const std::u16string wide(narrow.begin(), narrow.end());
     return open_(reinterpret_cast<const nx_wchar*>(wide.c_str()));

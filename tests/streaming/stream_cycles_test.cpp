@@ -1,7 +1,7 @@
 // The camera object's streaming threads in process, on a simulated
-// UCMOS00390KMA with device pauses on virtual time: many start/stop cycles in every
-// delivery mode, the no-frame time-out, software triggers and the loop
-// handshake of pause and flush.
+// UCMOS00390KMA with device pauses on virtual time and frames unpaced: many
+// start/stop cycles in every delivery mode, the no-frame time-out, software
+// triggers and the loop handshake of pause and flush.
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -15,6 +15,11 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUcmos00390kma = 0x132A;
+
+// The cycles exercise the stream's threads, not the sensor's pace: frames
+// leave as fast as they are read, so a thousand starts and a budget of short
+// blocks cost no frame times.
+void Unpaced(VsimConfig& c) { c.unpaced = 1; }
 
 struct Counts {
   std::atomic<uint32_t> frames{0};
@@ -62,7 +67,7 @@ HRESULT StartPull(ICam* cam, Counts& c) {
 // Start and stop race every thread's start-up and wind-down; some cycles
 // stop at once, some after frames arrived, some paused or after a flush.
 TEST(StreamCycles, ThousandStartStopCyclesInEveryMode) {
-  CmosCamera cam(kUcmos00390kma);
+  CmosCamera cam(kUcmos00390kma, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   Counts c;
@@ -84,7 +89,7 @@ TEST(StreamCycles, ThousandStartStopCyclesInEveryMode) {
 }
 
 TEST(StreamCycles, EmptyGrabsPastTheTimeoutRaiseNoFrameEvents) {
-  CmosCamera cam(kUcmos00390kma);
+  CmosCamera cam(kUcmos00390kma, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   cam.Impl()->noFrameTimeout = 30;
@@ -100,7 +105,7 @@ TEST(StreamCycles, EmptyGrabsPastTheTimeoutRaiseNoFrameEvents) {
 }
 
 TEST(StreamCycles, PausedStreamRaisesNoTimeout) {
-  CmosCamera cam(kUcmos00390kma);
+  CmosCamera cam(kUcmos00390kma, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   cam.Impl()->noFrameTimeout = 200;
@@ -118,7 +123,7 @@ TEST(StreamCycles, PausedStreamRaisesNoTimeout) {
 // In software trigger mode the grab thread reads one frame per trigger;
 // 0xFFFF grabs without limit and 0 cancels what is left.
 TEST(StreamCycles, SoftwareTriggersCountFrames) {
-  CmosCamera cam(kUcmos00390kma);
+  CmosCamera cam(kUcmos00390kma, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   cam.Dev().triggerMode = 1;
@@ -147,7 +152,7 @@ TEST(StreamCycles, SoftwareTriggersCountFrames) {
 }
 
 TEST(StreamCycles, LoopHandshakeParksAndReleasesTheGrab) {
-  CmosCamera cam(kUcmos00390kma);
+  CmosCamera cam(kUcmos00390kma, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   Counts c;
@@ -167,7 +172,7 @@ TEST(StreamCycles, LoopHandshakeParksAndReleasesTheGrab) {
 }
 
 TEST(StreamCycles, PullModeRaisesImageEvents) {
-  CmosCamera cam(kUcmos00390kma);
+  CmosCamera cam(kUcmos00390kma, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   Counts c;
@@ -177,7 +182,7 @@ TEST(StreamCycles, PullModeRaisesImageEvents) {
 }
 
 TEST(StreamCycles, TriggerSyncNeedsPullMode) {
-  CmosCamera cam(kUcmos00390kma);
+  CmosCamera cam(kUcmos00390kma, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
   Counts c;

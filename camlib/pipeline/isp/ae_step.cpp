@@ -41,11 +41,24 @@ struct Step {
     const bool up = T0 < T;
     T = c.Calc(T);
     if (T != T0) return;
-    if (up) T += c.Period();
-    else if (T > c.Period()) T -= c.Period();
+    if (up)
+      T += c.Period();
+    else if (T > c.Period())
+      T -= c.Period();
   }
-  int Finish() {
-    if (usesTime()) Snap(), ClampT();
+  // `held`: the step refines the gain at a time it keeps on purpose
+  // (states 3 and 4 under the light grid); moving that time by a period
+  // because it equals the starting one would undo the bracket every frame,
+  // and the exposure would cycle through the periods around the target
+  // instead of settling.
+  int Finish(bool held = false) {
+    if (usesTime()) {
+      if (held)
+        s().ExposureTime = c.Calc(s().ExposureTime);
+      else
+        Snap();
+      ClampT();
+    }
     if (usesGain()) ClampG();
     return 0;
   }
@@ -211,13 +224,16 @@ int Step::Restart(const char* from) {
 }
 
 int Step::Interpolate() {
+  const bool held = c.Flicker() && P == 1 && (c.state == 3 || c.state == 4);
   const AeExposure next = AeInterpolate(c, P, O);
   const bool same = P == 0   ? next.time == s().ExposureTime
                     : P == 2 ? next.gain == s().ExposureAGain
                              : next.time == s().ExposureTime && next.gain == s().ExposureAGain;
   if (once && same) {
-    LOG_DEBUG("%s: once exit without stable, step is too big and result is the same as the last one, nBri = %d, "
-              "threshold = %d", kName, B, int(c.threshold));
+    LOG_DEBUG(
+        "%s: once exit without stable, step is too big and result is the same as the last one, nBri = %d, "
+        "threshold = %d",
+        kName, B, int(c.threshold));
     return Reset(-1);
   }
   if (usesTime()) s().ExposureTime = next.time;
@@ -225,8 +241,9 @@ int Step::Interpolate() {
   if (B > kAeOverExposed) return 0;
   const double dt = s().ExpoTimeDamp, dg = s().ExpoGainDamp;
   if (usesTime()) s().ExposureTime = ClampTrunc(s().ExposureTime * (1 - dt / 1000) + T0 * dt / 1000, UINT32_MAX);
-  if (usesGain()) s().ExposureAGain = uint16_t(ClampTrunc(s().ExposureAGain * (1 - dg / 1000) + G0 * dg / 1000, 0xFFFF));
-  return Finish();
+  if (usesGain())
+    s().ExposureAGain = uint16_t(ClampTrunc(s().ExposureAGain * (1 - dg / 1000) + G0 * dg / 1000, 0xFFFF));
+  return Finish(held && c.state != 0);
 }
 
 void TraceReferences(const AeContext& c, int32_t B) {
@@ -237,8 +254,13 @@ void TraceReferences(const AeContext& c, int32_t B) {
   LOG_DEBUG("%s: nBri = %d, aeStatus = %d, aeRefGain = %d, %d, %d, %d", kName, B, st, r.g[0], r.g[1], r.g[2], r.g[3]);
 }
 
+// A frame shows the setting when it was taken with T, or with the time the
+// camera really runs for T: T off the light grid (a light frequency switched
+// on after T was chosen) runs on the grid, and no frame ever carries T
+// itself; without this the step would wait for such a frame for good.
 bool Ready(AeContext& c, const FrameInfo& info) {
-  if (info.expoTime == c.s.ExposureTime && info.expoGain == c.s.ExposureAGain) return true;
+  const bool time = info.expoTime == c.s.ExposureTime || info.expoTime == c.Calc(c.s.ExposureTime);
+  if (time && info.expoGain == c.s.ExposureAGain) return true;
   if (c.stepInterval == 0) return false;
   return ++c.counter % c.stepInterval == 0;
 }
@@ -256,8 +278,7 @@ uint32_t AeGainToTime(const AeContext& c) {
 }
 
 int AutoExposureStep(AeContext& c, int32_t brightness, const FrameInfo& info) {
-  Step st{c, brightness, c.s.ExposureTime, c.s.ExposureAGain, c.s.AePolicy, c.overPolicy,
-          c.s.AutoExposureEnable == 2};
+  Step st{c, brightness, c.s.ExposureTime, c.s.ExposureAGain, c.s.AePolicy, c.overPolicy, c.s.AutoExposureEnable == 2};
   const bool ready = Ready(c, info);
   if (brightness > kAeOverExposed)
     if (const int rc = st.OverExposed(ready); rc != kGoOn) return rc;
@@ -280,12 +301,18 @@ int AutoExposureStep(AeContext& c, int32_t brightness, const FrameInfo& info) {
   if (st.once)
     if (const int rc = st.OnceAtLimit(); rc != kGoOn) return rc;
   switch (c.state) {
-    case 0: return st.State0();
-    case 1: return st.State1();
-    case 2: return st.State2();
-    case 3: return st.State3();
-    case 4: return st.State4();
-    default: return 0;
+    case 0:
+      return st.State0();
+    case 1:
+      return st.State1();
+    case 2:
+      return st.State2();
+    case 3:
+      return st.State3();
+    case 4:
+      return st.State4();
+    default:
+      return 0;
   }
 }
 

@@ -1,0 +1,118 @@
+// The simulated sensors' pace, model by model, for a model of each group and
+// board: frames come one frame time apart as the model programmed its
+// sensor, the time stretching with a long exposure and shortening with a
+// higher speed. Measured on the simulator's clock (VANTREL_SIM_CLOCK=virtual):
+// the test advances it while the camera waits for its next frame, so a
+// frame time costs no real time; the smallest resolution keeps the real time
+// spent on each frame small beside the frame times.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "models_stream/sim_models.h"
+
+namespace vantrel::test {
+namespace {
+
+struct PaceCase {
+  const char* name;
+  uint16_t product;
+};
+
+constexpr PaceCase kModels[] = {
+    {"UCMOS00390KMA", 0x132A},     // group 1: a CMOS board, the sensor written directly
+    {"UCMOS01200KPA", 0x110F},     // its binned lines counted at a divided clock
+    {"E3CMOS00390KMA", 0x117E},    // group 1: the Sony-sensor board
+    {"GPCMOS02000KPB", 0x1487},    // group 1: the conversion-gain board of the bulk lists
+    {"SCMOS00390KMA", 0x1541},     // group 2: the frame-counting board
+    {"ATR3CMOS01310KMA", 0x152F},  // group 3: the cooled I/O-line board of the bulk lists
+};
+
+class Pacing : public SimModels<PaceCase> {
+ protected:
+  // The mean interval, in simulator microseconds, between the times the
+  // simulated sensor's frames were due with automatic exposure off, `time`
+  // and speed `speed` (after two that may have been timed before they were
+  // set). The
+  // clock moves on by what the sensor still waits whenever it holds its next
+  // frame back, and no further.
+  uint64_t Interval(HNerilux h, uint32_t time, uint16_t speed, uint32_t frames = 3) {
+    auto times = S<decltype(vsim_frame_times)>("vsim_frame_times");
+    auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
+    auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2")(h, OnFrame, nullptr));
+    // The start may bring back a stored automatic exposure.
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
+    EXPECT_LE(0, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime")(h, time));
+    EXPECT_LE(0, L<HRESULT(HNerilux, uint16_t)>("Nerilux_put_Speed")(h, speed));
+    const uint32_t before = times(id_, nullptr, 0);
+    // A deadline for a stalled stream, not a measure of speed.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (times(id_, nullptr, 0) < before + frames + 3 && std::chrono::steady_clock::now() < end) {
+      if (const uint64_t us = wait(id_))
+        advance(static_cast<uint32_t>((us + 999) / 1000));
+      else
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+    std::vector<uint64_t> left(frames + 1);
+    const uint32_t sent = times(id_, left.data(), frames + 1);
+    if (sent < before + frames + 3) {
+      ADD_FAILURE() << "frames " << sent - before;
+      return 0;
+    }
+    return (left[frames] - left[0]) / frames;
+  }
+
+  static void OnFrame(const void*, const NxFrameInfoV2*, int32_t, void*) {}
+};
+
+TEST_P(Pacing, FramesFollowTheExposureAndTheSpeed) {
+  const PaceCase& m = GetParam();
+  const HNerilux h = Open(m.product, false);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+  ASSERT_GT(resolutions, 0);
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, uint32_t(resolutions - 1)));
+  const HRESULT maxSpeed = L<HRESULT(HNerilux)>("Nerilux_get_MaxSpeed")(h);
+  ASSERT_GT(maxSpeed, 0);
+  const uint16_t fastest = uint16_t(maxSpeed);
+
+  // The sensor's frames come one programmed frame time apart, or later when
+  // the host takes longer for each (under the sanitizers).
+  auto frameTime = S<decltype(vsim_frame_time_us)>("vsim_frame_time_us");
+  const auto paced = [&](uint32_t time, uint16_t speed) {
+    const uint64_t interval = Interval(h, time, speed), programmed = frameTime(id_);
+    EXPECT_GE(interval, programmed - programmed / 100) << "exposure " << time << ", speed " << speed;
+    return programmed;
+  };
+  // Exposures longer than the frame: the frame stretches to the exposure
+  // and a few lines.
+  for (uint32_t time : {150000u, 450000u}) {
+    const uint64_t programmed = paced(time, fastest);
+    EXPECT_GE(programmed, time) << "exposure " << time;
+    EXPECT_LE(programmed, time + time / 5 + 10000) << "exposure " << time;
+  }
+  // A short exposure: the frame is the sensor's shortest, in lines whose
+  // length the speed sets.
+  uint64_t shortest = UINT64_MAX, longest = 0;
+  for (uint16_t speed = 0; speed <= fastest; ++speed) {
+    const uint64_t programmed = paced(1000, speed);
+    EXPECT_GT(programmed, 1000u) << "speed " << speed;
+    shortest = std::min(shortest, programmed);
+    longest = std::max(longest, programmed);
+  }
+  EXPECT_GT(longest, shortest + shortest / 5) << "the speed changes the frame rate";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, Pacing, ::testing::ValuesIn(kModels),
+                         [](const ::testing::TestParamInfo<PaceCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace vantrel::test
