@@ -105,7 +105,9 @@ TEST(CgBulkRules, ExposureFitsSixLinesShortOfTheFrame) {
   bool hdr = false;
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.micros << (c.hdr ? " HDR" : "") << " FPGA 0x" << std::hex << c.fpga);
-    if (c.hdr != hdr) ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.hdr ? 2 : 1));
+    if (c.hdr != hdr) {
+      ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.hdr ? 2 : 1));
+    }
     hdr = c.hdr;
     cam.Dev().fpgaVersion = c.fpga;
     cam.Clear();
