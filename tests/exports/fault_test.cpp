@@ -28,6 +28,13 @@ std::atomic<size_t> g_refuseFrom{0};
 
 }  // namespace
 
+// This program replaces the allocator: its delete frees what its new took
+// from malloc. GCC's optimiser sees only the malloc and the free once both
+// are inlined and takes them for a mismatched pair.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
   const size_t refuse = g_refuseFrom.load(std::memory_order_relaxed);
   if (refuse && size >= refuse) throw std::bad_alloc();
@@ -36,6 +43,9 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace vantrel::test {
 namespace {
