@@ -6,9 +6,10 @@
 # suite share a process, so a batch also checks that they leave each other
 # nothing behind.
 #
-# vantrel_add_suite_tests(program label batch timeout out environment...)
-# writes the add_test calls to `out` and includes it.
-function(vantrel_add_suite_tests program label batch timeout out)
+# vantrel_add_suite_tests(program label batch alone timeout out environment...)
+# writes the add_test calls to `out`. Suites whose name matches the regular
+# expression `alone` keep one case per process.
+function(vantrel_add_suite_tests program label batch alone timeout out)
   execute_process(COMMAND "${program}" --gtest_list_tests
     OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT ${timeout})
   if(NOT result EQUAL 0)
@@ -17,11 +18,16 @@ function(vantrel_add_suite_tests program label batch timeout out)
   string(REPLACE ";" "\\;" listing "${listing}")
   string(REPLACE "\n" ";" lines "${listing}")
 
+  set(batch_all ${batch})
   set(script "")
   set(suite "")
   set(cases "")
   # Appends the tests of the suite read so far, in batches.
   macro(flush_suite)
+    set(batch ${batch_all})
+    if(alone AND suite MATCHES "${alone}")
+      set(batch 1)
+    endif()
     list(LENGTH cases count)
     if(count GREATER 0)
       set(part 0)
@@ -55,8 +61,9 @@ function(vantrel_add_suite_tests program label batch timeout out)
       # A case; parameterised ones carry "  # GetParam() = ..." after the name.
       list(APPEND cases "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^([^ ]+)\\.")
+      set(next "${CMAKE_MATCH_1}")  # flush_suite's own matches overwrite CMAKE_MATCH_1
       flush_suite()
-      set(suite "${CMAKE_MATCH_1}")
+      set(suite "${next}")
     endif()
   endforeach()
   flush_suite()
