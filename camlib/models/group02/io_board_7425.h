@@ -15,8 +15,11 @@
 
 namespace vantrel {
 
-// The camera of these boards from a board description and its start-up; a
-// sensor adds its readout mode (SendMode) and what else it does its own way.
+// A class, not a model: the family camera of the 74.25 MHz boards, compiled
+// once, run from a board description and its start-up. The sensors on these
+// boards (the 0x900A and 4496 x 4496 cameras) add their readout mode
+// (SendMode) and what else their sensor does its own way; no model derives
+// from it.
 class IoBoard7425Camera : public IoBoard74Camera {
  public:
   IoBoard7425Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoBoard74Desc& board,
@@ -117,7 +120,9 @@ class IoBoard7425Camera : public IoBoard74Camera {
   uint32_t readout_ = 0;  // readout lines: the board's frame period in trigger mode
 };
 
-// A camera on a board description and start-up known at compile time.
+// The family camera on a board description and start-up known at compile
+// time: a constructor only, so a sensor camera can take its board as a
+// template argument.
 template <const IoBoard74Desc& kB, const board7425::StartUp& kS>
 class IoBoard7425 : public IoBoard7425Camera {
   static_assert(FrameClock10Of(kB.clockMHz) == board74::kFrameClock10 || kB.clockMHz != board74::kSensorClockMHz,

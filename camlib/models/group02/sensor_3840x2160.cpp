@@ -14,7 +14,8 @@
 
 namespace vantrel {
 
-// The sensor's formulas, whatever board it sits on.
+// A class, not a model: the 3840 x 2160 held sensor's formulas, whatever
+// board it sits on, compiled once for every Sony3840Desc description.
 class Sony3840Base : public HeldSensorBase {
  public:
   HRESULT SetExpoTime(uint32_t micros) override;          // 13
@@ -123,6 +124,9 @@ HRESULT Sony3840Base::WriteRoi(const RECT* rect) {  // 156
 
 namespace {
 
+// The family camera that runs every Sony3840Desc description (E3ISPM08290KPA,
+// SCMOS08290KMA): the open, start-up programs and readout lists come from the
+// description; no model carries code on it.
 class Sony3840Camera : public HeldSensorCamera<Sony3840Camera, Sony3840Base> {
  public:
   // The trailer the frames are read with is the description's (usb_), not this.
