@@ -59,7 +59,10 @@ TEST(ModelPattern, ChipPollTimesOutUnlessTheOpenIsBare) {
       ASSERT_NE(nullptr, cam.handle);
       EXPECT_EQ(kChipTimeout, cam.Impl()->EnsureOpen());
       EXPECT_GE(vsim_clock_us() - start, 2000 * 1000ull);
-      EXPECT_GE(ChipTries(cam), 20u);
+      // A try every 100 ms for 2 s: 20 or 21 where the reads take no time.
+      // The simulator's clock also runs in real time, so on a loaded machine
+      // the reads themselves may take a few tries' worth of the 2 s.
+      EXPECT_GE(ChipTries(cam), 16u);
       EXPECT_LE(ChipTries(cam), 21u);
     }
     EXPECT_EQ(kChipTimeout, OpenWithFailingChipReads(product));
