@@ -25,10 +25,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Each run prints the peak resident memory of its largest test process.
 peak='peak resident memory of one test process: %M KB'
-# A failed test runs once more: on a loaded machine LeakSanitizer's tracer
-# (clang 14) now and then crashes at exit ("Tracer caught signal 11") in a
-# process that loaded and unloaded copies of the library, after its cases
-# passed. A test that fails twice fails the run.
+# A failed test runs once more, so a case that waits on real time (a chip
+# poll of 2 s, a stalled stream's deadline) does not fail the run only for a
+# moment of load on the machine. A test that fails twice fails the run.
 (cd $asan && /usr/bin/time -f "ASan+UBSan $peak" ctest --output-on-failure -j "$jobs" --repeat until-pass:2)
 
 # The tests that run threads again under ThreadSanitizer: their programs'
