@@ -1,11 +1,12 @@
 // Frames per second and CPU of the whole process for a simulated camera
 // streamed as a host streams it: libvantrel.so loaded by path, pull mode
-// with an event callback, every frame pulled as 24-bit RGB on the host's
-// thread. Beside it, memcpy of a frame of the same size, and the process's
-// peak resident memory while it streamed. The simulated sensor runs at the
-// pace its model programs, or unpaced.
+// with an event callback, every frame pulled as 24-bit RGB (or as the
+// sensor's own samples) on the host's thread. Beside it, memcpy of a frame
+// of the same size, and the process's peak resident memory while it
+// streamed. The simulated sensor runs at the pace its model programs, or
+// unpaced.
 //
-//   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12]
+//   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12|raw16] [rgb24|raw]
 #include <dlfcn.h>
 #include <sys/resource.h>
 
@@ -67,7 +68,12 @@ int main(int argc, char** argv) {
   const uint16_t product = static_cast<uint16_t>(argc > 1 ? std::strtoul(argv[1], nullptr, 16) : 0x114E);
   const double seconds = argc > 2 ? std::atof(argv[2]) : 5.0;
   const bool paced = !(argc > 3 && std::strcmp(argv[3], "unpaced") == 0);
-  const bool raw12 = argc > 4 && std::strcmp(argv[4], "raw12") == 0;
+  const char* format = argc > 4 ? argv[4] : "raw8";
+  const int32_t pixelFormat = std::strcmp(format, "raw12") == 0   ? NX_PIXELFORMAT_RAW12
+                              : std::strcmp(format, "raw16") == 0 ? NX_PIXELFORMAT_RAW16
+                                                                  : NX_PIXELFORMAT_RAW8;
+  // The pull hands out 24-bit RGB, or the sensor's samples (1 or 2 bytes).
+  const bool rawPull = argc > 5 && std::strcmp(argv[5], "raw") == 0;
 
   setenv("VANTREL_SIM", "usb:0547:0001", 1);
   void* sim = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
@@ -84,20 +90,31 @@ int main(int argc, char** argv) {
   std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, id);
   const std::string narrow(text);
   const std::u16string wide(narrow.begin(), narrow.end());
-  const HNerilux h = Bind<HNerilux(const nx_wchar*)>(lib, "Nerilux_Open")(reinterpret_cast<const nx_wchar*>(wide.c_str()));
+  const HNerilux h =
+      Bind<HNerilux(const nx_wchar*)>(lib, "Nerilux_Open")(reinterpret_cast<const nx_wchar*>(wide.c_str()));
   if (!h) return 1;
   Bind<HRESULT(HNerilux, int32_t)>(lib, "Nerilux_put_AutoExpoEnable")(h, 0);
-  Bind<HRESULT(HNerilux, uint32_t, int32_t)>(lib, "Nerilux_put_Option")(
-      h, NX_OPTION_PIXEL_FORMAT, raw12 ? NX_PIXELFORMAT_RAW12 : NX_PIXELFORMAT_RAW8);
+  auto putOption = Bind<HRESULT(HNerilux, uint32_t, int32_t)>(lib, "Nerilux_put_Option");
+  putOption(h, NX_OPTION_PIXEL_FORMAT, pixelFormat);
+  if (rawPull) putOption(h, NX_OPTION_RAW, 1);
   int32_t w = 0, hgt = 0;
   Bind<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>(lib, "Nerilux_get_Resolution")(h, 0, &w, &hgt);
-  const size_t bytes = size_t(w) * size_t(hgt) * 3;
+  const int32_t pullBits = rawPull ? (pixelFormat == NX_PIXELFORMAT_RAW8 ? 8 : 16) : 24;
+  const size_t bytes = size_t(w) * size_t(hgt) * size_t(rawPull ? pullBits / 8 : 3);
   const std::unique_ptr<uint8_t[]> out(new uint8_t[bytes]);
   std::memset(out.get(), 0, bytes);
 
   Events events;
   auto pull = Bind<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>(lib, "Nerilux_PullImage");
   Bind<HRESULT(HNerilux, NxEventCallback, void*)>(lib, "Nerilux_StartPullModeWithCallback")(h, Events::On, &events);
+  // A board whose frame length follows a precise frame rate writes none
+  // until a rate is set, and its simulated sensor would run unpaced: ask
+  // for its fastest rate, as a host that paces it does.
+  auto getOption = Bind<HRESULT(HNerilux, uint32_t, int32_t*)>(lib, "Nerilux_get_Option");
+  int32_t precise = 0, fastest = 0;
+  if (paced && getOption(h, NX_OPTION_PRECISE_FRAMERATE, &precise) >= 0 && precise == 0 &&
+      getOption(h, NX_OPTION_MAX_PRECISE_FRAMERATE, &fastest) >= 0 && fastest > 0)
+    putOption(h, NX_OPTION_PRECISE_FRAMERATE, fastest);
   // The first frames carry the start-up; the measurement begins after them.
   {
     std::unique_lock<std::mutex> lock(events.mutex);
@@ -113,7 +130,7 @@ int main(int argc, char** argv) {
       seen = events.images;
     }
     uint32_t fw = 0, fh = 0;
-    while (pull(h, out.get(), 24, &fw, &fh) == 0) ++pulled;
+    while (pull(h, out.get(), pullBits, &fw, &fh) == 0) ++pulled;
     if (std::chrono::steady_clock::now() - begin >= std::chrono::duration<double>(seconds)) break;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -123,7 +140,7 @@ int main(int argc, char** argv) {
   Bind<HRESULT(HNerilux)>(lib, "Nerilux_Stop")(h);
   Bind<void(HNerilux)>(lib, "Nerilux_Close")(h);
 
-  // memcpy of the same 24-bit frame, as often as it goes in the same time.
+  // memcpy of the same frame, as often as it goes in the same time.
   const std::unique_ptr<uint8_t[]> src(new uint8_t[bytes]);
   std::memset(src.get(), 1, bytes);
   uint32_t copies = 0;
@@ -136,10 +153,11 @@ int main(int argc, char** argv) {
   const double copyWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - copyBegin).count();
   const double copyCpu = CpuSeconds() - copyCpuBegin;
 
-  std::printf("%04x %dx%d %s %s: %.1f fps pulled as RGB24, process CPU %.2f cores (%.1f ms CPU a frame); "
-              "memcpy of the %.1f MB frame: %.1f per second, %.2f ms each, %.2f cores; peak resident %.0f MB\n",
-              product, w, hgt, raw12 ? "RAW12" : "RAW8", paced ? "paced" : "unpaced", pulled / wall, cpu / wall,
-              pulled ? 1000.0 * cpu / pulled : 0.0, bytes / 1e6, copies / copyWall, 1000.0 * copyWall / copies,
-              copyCpu / copyWall, peakMb);
+  std::printf(
+      "%04x %dx%d %s %s: %.1f fps pulled as %s, process CPU %.2f cores (%.1f ms CPU a frame); "
+      "memcpy of the %.1f MB frame: %.1f per second, %.2f ms each, %.2f cores; peak resident %.0f MB\n",
+      product, w, hgt, format, paced ? "paced" : "unpaced", pulled / wall, rawPull ? "raw samples" : "RGB24",
+      cpu / wall, pulled ? 1000.0 * cpu / pulled : 0.0, bytes / 1e6, copies / copyWall, 1000.0 * copyWall / copies,
+      copyCpu / copyWall, peakMb);
   return 0;
 }

@@ -9,23 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "models_group3/af_board_rows.h"
 #include "models_group3/bridge_rows.h"
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
 
-inline std::vector<StampedRow> AfWrites(const CmosCamera& cam) {
-  std::vector<StampedRow> out;
-  for (const VsimRecord& r : cam.Records()) {
-    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0xDA))
-      out.push_back({{'B', r.index, r.value}, r.timeUs});
-    if (r.kind != VSIM_RECORD_CONTROL) continue;
-    if (r.request == 0xDA) out.push_back({{'K', 0, 0}, r.timeUs});
-    if (r.request == 0x01) out.push_back({{'L', 0, r.value}, r.timeUs});
-    if (r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
-  }
-  return out;
-}
+inline std::vector<StampedRow> AfWrites(const CmosCamera& cam) { return PairListWrites(cam); }
 
 // The value last written to board register `reg`, 0 for none.
 inline uint16_t LastWrite(const CmosCamera& cam, uint16_t reg) {
@@ -66,20 +56,7 @@ inline void ExpectAfStartUp(uint16_t product, uint32_t res, int32_t format, cons
 // An exposure's one list: shutter, frame length, exposure and offset
 // clocks and the burst's clocks.
 inline sony::Rows AfExposureRows(uint32_t shs, uint32_t vmax, uint32_t e, uint32_t o, uint64_t t) {
-  const auto hi = [](uint32_t v) { return static_cast<uint16_t>(v >> 16); };
-  const auto lo = [](uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); };
-  return {Sen(0x0018, shs & 0xFF),
-          Sen(0x0019, (shs >> 8) & 0x7F),
-          Brd(0x4000, hi(vmax)),
-          Brd(0x5000, lo(vmax)),
-          Brd(0xEC05, hi(e)),
-          Brd(0xEC06, lo(e)),
-          Brd(0xEC42, hi(o)),
-          Brd(0xEC43, lo(o)),
-          Brd(0xEC24, static_cast<uint16_t>((t >> 32) & 0xFFFF)),
-          Brd(0xEC29, static_cast<uint16_t>((t >> 16) & 0xFFFF)),
-          Brd(0xEC25, static_cast<uint16_t>(t & 0xFFFF)),
-          kBulk};
+  return AfExposureList(0x0018, shs, vmax, e, o, t);
 }
 
 // An exposure of `micros` on a camera started at resolution `res` at 14.0
@@ -95,7 +72,7 @@ inline void ExpectAfExposure(uint16_t product, uint32_t res, uint32_t micros, co
 }
 
 // The sensor woken and set up at every start.
-inline const sony::Rows kAfWake = {Brd(0x0300, 2),   {'P', 0, 100},     Sen(0x0042, 0x00), Sen(0x0043, 0x00),
+inline const sony::Rows kAfWake = {Brd(0x0300, 2),    {'P', 0, 100},     Sen(0x0042, 0x00), Sen(0x0043, 0x00),
                                    Sen(0x0044, 0x00), Sen(0x0045, 0x00), Sen(0x01EE, 0x01), Sen(0x0000, 0x04),
                                    Sen(0x0003, 0x10), Sen(0x0051, 0x08), Sen(0x0113, 0x00), Sen(0x0007, 0x01)};
 

@@ -43,6 +43,22 @@ inline std::vector<StampedRow> SonyWrites(const CmosCamera& cam) {
   return out;
 }
 
+// The writes of a board that takes register pair lists: 'B' a board
+// register written alone or as a pair of a list, 'K' the end of a pair
+// list, 'L' a legacy start-up step, 'R' a FIFO reset.
+inline std::vector<StampedRow> PairListWrites(const CmosCamera& cam) {
+  std::vector<StampedRow> out;
+  for (const VsimRecord& r : cam.Records()) {
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0xDA))
+      out.push_back({{'B', r.index, r.value}, r.timeUs});
+    if (r.kind != VSIM_RECORD_CONTROL) continue;
+    if (r.request == 0xDA) out.push_back({{'K', 0, 0}, r.timeUs});
+    if (r.request == 0x01) out.push_back({{'L', 0, r.value}, r.timeUs});
+    if (r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
+  }
+  return out;
+}
+
 // Expected rows in order, pauses at least their length apart; 'U' skips to
 // the next expected row. With `prefix` the actual rows may go on after.
 inline void ExpectRows(const std::vector<StampedRow>& actual, const sony::Rows& expected, size_t* at = nullptr) {

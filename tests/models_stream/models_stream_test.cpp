@@ -327,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models
 // list, since it may still be empty).
 // clang-format off
 const std::vector<ModelCase> kGroup4Models = {
+    {"MTR3CMOS61040KMA", 0x1542}, {"MTR3CMOS61040KMA_USB2", 0x1543},
+    {"MTR3CMOS61040KPA", 0x1544}, {"MTR3CMOS61040KPA_USB2", 0x1545},
 };
 // clang-format on
 

@@ -62,6 +62,8 @@ enum class Op : uint8_t {
   StartStep,          // the start's step
   Temperature,        // the sensor's temperature in tenths of a degree
   SetRegister,        // the simulated board's register a answers b
+  FailAt,             // the simulated board fails the next b control requests of index a
+  Caps,               // the model's capability word
 };
 
 // How a step's result is checked.
@@ -80,9 +82,10 @@ struct Step {
 };
 
 // The transcript a check reads: every write of a bulk-list camera
-// ('S', 'B', 'K', 'R', 'Z'), or the board writes of a camera whose sensor
-// sits behind the board's bridge ('B', 'R', 'V', 'C').
-enum class Reader : uint8_t { Sony, Board };
+// ('S', 'B', 'K', 'R', 'Z'), the board writes of a camera whose sensor
+// sits behind the board's bridge ('B', 'R', 'V', 'C'), or those of a board
+// that takes register pair lists ('B', 'K', 'L', 'R').
+enum class Reader : uint8_t { Sony, Board, Pairs };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {
@@ -181,6 +184,8 @@ constexpr Step SequencerGain(int64_t index, int64_t gain) { return {Op::Sequence
 constexpr Step StartStep() { return {Op::StartStep}; }
 constexpr Step Temperature(int64_t tenths) { return {Op::Temperature, 0, 0, 0, 0, Want::Equal, tenths}; }
 constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister, reg, value, 0, 0, Want::Equal, 1}; }
+constexpr Step FailAt(int64_t index, int64_t count) { return {Op::FailAt, index, count, 0, 0, Want::Equal, 1}; }
+constexpr Step Caps(int64_t caps) { return {Op::Caps, 0, 0, 0, 0, Want::Equal, caps}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

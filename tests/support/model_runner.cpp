@@ -145,6 +145,10 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     }
     case Op::SetRegister:
       return vsim_set_register(cam.id, u16(s.a), u16(s.b));
+    case Op::FailAt:
+      return vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, u32(s.a), u32(s.b));
+    case Op::Caps:
+      return dev.GetCaps();
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
@@ -172,6 +176,7 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
 }
 
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
+  if (reader == Reader::Pairs) return PairListWrites(cam);
   return reader == Reader::Board ? BoardWrites(cam) : SonyWrites(cam);
 }
 

@@ -1,15 +1,16 @@
-// The family camera of the 6224 x 4168 sensor (chip 0x1291, read from
-// board register 0xFFFF) with a motorised lens on the board of the older
-// register map: the stream gate in 0x0A00, the frame length in
-// 0x4000/0x5000, the line length in 0x8000, the window in 0xA200-0xA800,
-// the exposure offset in the I/O registers 0xEC42/0xEC43, the readout
-// selected by the first pair of each readout program (0x2000), lists sent as
-// register pairs, trigger changes framed by the legacy start-up steps 0 and
-// 3. Every frame ends in the 84-byte trailer that carries the board's focus
-// value and luminance; the lens itself is the camera object's. What the
-// models on it differ in is their description (af_6224_board.h).
+// The family camera of the lens boards of the older register map (chip
+// 0x1291, read from board register 0xFFFF) with a motorised lens: the
+// stream gate in 0x0A00, the frame length in 0x4000/0x5000, the line length
+// in 0x8000, the window in 0xA200-0xA800, the exposure offset in the I/O
+// registers 0xEC42/0xEC43, the readout selected by the first pair of each
+// readout program (0x2000), lists sent as register pairs, trigger changes
+// framed by the legacy start-up steps 0 and 3. Every frame ends in the
+// 84-byte trailer that carries the board's focus value and luminance; the
+// lens itself is the camera object's. The sensor it carries and what the
+// models on it differ in are their description (af_6224_board.h).
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "base/trace.h"
 #include "device/pl_base.h"
@@ -25,20 +26,31 @@
 namespace vantrel {
 namespace {
 
-using namespace sensor6224;
+using sensor6224::ExposureLinesOf;
+using sensor6224::FrameLines;
+using sensor6224::GainCode;
+using sensor6224::kChipId;
+using sensor6224::kLineMHz;
+using sensor6224::kRoi;
+using sensor6224::Sen;
 
 constexpr uint16_t kGate = 0x0A00;  // 0xFFFF runs free, 0 stops or waits for triggers
 constexpr uint16_t kReadout = 0x2000;
 constexpr uint16_t kLineLength = 0x8000;
 constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
 constexpr uint16_t kHighBitDepth = 0x0200;
-constexpr uint16_t kBeforeStartRows = 0x0300;  // 2 before the sensor's start rows (its other uses not known)
+constexpr uint16_t kBeforeStartRows = 0x0300;  // before the sensor's start rows (its other uses not known)
+constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropRow = 0xA800;
 constexpr uint16_t kPulse = 0xEC0A, kFrameUnitReg = 0xEC28;
 constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kTriggerReset = 0xB400;
+constexpr uint16_t kIspSwitch = 0xF200;
 constexpr uint8_t kSoftwareSource = 5;
+// The 6224 sensor's gain range and readout setting.
+constexpr uint16_t kGainRange = 0x002F, kGainReadout = 0x004F;
+// The sensor's standby at the stop.
+constexpr RegRow kStandby = Sen(0x0000, 0x01);
 
-constexpr SonyBulkSensor kSensor = {kBoardTarget, 32, 32, false, false, false, kInitialLine, kHeight, 1};
 // The chip in 0xFFFF polled every 100 ms, then the version byte; no version word.
 constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 0, true, 0, false, true};
 
@@ -55,7 +67,7 @@ constexpr UsbModelConsts FocusTrailerConsts() {
 class Af6224Board : public SonyBulkBoardBase {
  public:
   uint32_t GetCaps() override {  // 3
-    const uint32_t lut = d_.boardIsp ? devcap::kHostLut : 0;
+    const uint32_t lut = d_.hostLut ? devcap::kHostLut : 0;
     return BoardCapsOf(*this, {devcap::kReload | lut, 0, 0, true});
   }
 
@@ -64,24 +76,34 @@ class Af6224Board : public SonyBulkBoardBase {
     const uint32_t vmax = FrameLines(line, Pl().preciseRate, minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", vmax,
               static_cast<uint32_t>(Pl().preciseRate), line);
-    // The binned-2 readout counts its shutter in single lines, the others in pairs.
-    const bool pairs = Resolution() != 1;
-    const Shutter s = ShutterOf(ExposureLinesOf(micros, line), vmax, line, pairs);
-    const uint32_t offset = Clamp32(uint64_t{line} * s.shs * (pairs ? 2u : 1u));
+    const AfShutterForm& form = Readout().shutter;
+    const Shutter sh = ShutterOf(form, ExposureLinesOf(micros, line), vmax, line);
+    const uint32_t offset = Clamp32(uint64_t{line} * sh.shs * form.step);
     const uint64_t burst = Io().reg03 ? Io().reg03 : 1u;
-    const uint64_t period = uint64_t{line} * (uint64_t{s.vmax} * burst + minFrame_);
-    const RowList<11> rows(Sen(0x0018, s.shs & 0xFF), Sen(0x0019, (s.shs >> 8) & 0x7F), RegRow{kFrameHigh, Hi(s.vmax)},
-                           RegRow{kFrameLow, Lo(s.vmax)}, RegRow{0xEC05, Hi(s.exposureClocks)},
-                           RegRow{0xEC06, Lo(s.exposureClocks)}, RegRow{0xEC42, Hi(offset)}, RegRow{0xEC43, Lo(offset)},
-                           RegRow{0xEC24, static_cast<uint16_t>((period >> 32) & 0xFFFF)},
+    const uint64_t period = uint64_t{line} * (uint64_t{sh.vmax} * burst + minFrame_);
+    const uint16_t shs = s_.shutterReg;
+    const RowList<11> rows(Sen(shs, sh.shs & 0xFF), Sen(shs + 1, (sh.shs >> 8) & 0x7F), RegRow{kFrameHigh, Hi(sh.vmax)},
+                           RegRow{kFrameLow, Lo(sh.vmax)}, RegRow{0xEC05, Hi(sh.exposureClocks)},
+                           RegRow{0xEC06, Lo(sh.exposureClocks)}, RegRow{0xEC42, Hi(offset)},
+                           RegRow{0xEC43, Lo(offset)}, RegRow{0xEC24, static_cast<uint16_t>((period >> 32) & 0xFFFF)},
                            RegRow{0xEC29, static_cast<uint16_t>((period >> 16) & 0xFFFF)},
                            RegRow{0xEC25, static_cast<uint16_t>(period & 0xFFFF)});
     const HRESULT hr = SendPairRows(*this, rows);
     return hr < 0 ? hr : S_OK;
   }
 
+  // The code in both halves of the sensor; the 6224 sensor's range and
+  // readout setting follow it.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendPairRows(*this, GainRows(GainCode(gain), Pl().GetCG() != 0));
+    const uint16_t code = GainCode(gain);
+    const uint16_t g = s_.gainReg;
+    RowList<6> rows(Sen(g, code & 0xFF), Sen(g + 1, (code >> 8) & 0x0F), Sen(g + 2, code & 0xFF),
+                    Sen(g + 3, (code >> 8) & 0x0F));
+    if (s_.gainRange) {
+      rows.Add(Sen(kGainRange, sensor6224::RangeOf(code, Pl().GetCG() != 0)));
+      rows.Add(Sen(kGainReadout, sensor6224::ReadoutOf(code)));
+    }
+    return SendPairRows(*this, rows);
   }
 
   HRESULT StartStep() override {  // 19
@@ -155,16 +177,18 @@ class Af6224Board : public SonyBulkBoardBase {
     return S_OK;
   }
 
+  // Only the 6224 sensor has the switch.
   HRESULT SetCG(int32_t hcg) override {  // 36
-    return WriteConversionGain(*this, Pl(), hcg != 0);
+    if (!s_.gainRange) return SonyBulkBoardBase::SetCG(hcg);
+    return sensor6224::WriteConversionGain(*this, Pl(), hcg != 0);
   }
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
   // The board keeps no frame count in its memory: nothing to switch.
   HRESULT SetRealtime(bool) override { return S_OK; }  // 50
 
-  uint32_t GetMaxFrameRate() override { return sensor6224::MaxFrameRate(minFrame_, line_); }  // 51
-  uint32_t GetMinFrameRate() override { return sensor6224::MinFrameRate(lineBase_); }         // 52
+  uint32_t GetMaxFrameRate() override { return sensor6224::MaxFrameRate(minFrame_, line_); }                 // 51
+  uint32_t GetMinFrameRate() override { return sensor6224::MinFrameRate(lineBase_, s_.longestFrameLines); }  // 52
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
     SetBandwidth(percent, apply, false);
@@ -192,45 +216,57 @@ class Af6224Board : public SonyBulkBoardBase {
     SetPacketLayout(w, h);
     winW_ = w;
     winH_ = h;
-    const uint8_t res = Resolution();
-    RowList<8> rows;
-    for (const RegRow& r : VerticalRows(StartRow(res, y), h)) rows.Add(r);
-    rows.Add(RegRow{0xA200, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{0xA400, h});
-    rows.Add(RegRow{0xA600, static_cast<uint16_t>(res == 0 ? (x + 20u) / 4 : BinnedCropX(res, x))});
-    rows.Add(RegRow{0xA800, static_cast<uint16_t>(res == 0 ? 43 : kBinnedCropRow)});
-    if (d_.singleWrites) return WriteTable(rows.data(), rows.size());
-    const HRESULT hr = SendPairRows(*this, rows);
+    const AfReadout& ro = Readout();
+    const uint32_t start = uint32_t{ro.rowStep} * y + ro.rowAdd, rows = uint32_t{h} + s_.rowPad;
+    const uint16_t v = s_.windowReg;
+    const RowList<8> list(Sen(v, start & 0xFF), Sen(v + 1, (start >> 8) & 0x3F), Sen(v + 2, rows & 0xFF),
+                          Sen(v + 3, (rows >> 8) & 0x3F), RegRow{kCropWidth, static_cast<uint16_t>(w / 4)},
+                          RegRow{kCropHeight, h}, RegRow{kCropLeft, static_cast<uint16_t>(x / 4 + ro.cropAdd)},
+                          RegRow{kCropRow, ro.cropRow});
+    if (d_.singleWrites) return WriteTable(list.data(), list.size());
+    const HRESULT hr = SendPairRows(*this, list);
     return hr < 0 ? hr : 1;
   }
 
  protected:
   Af6224Board(const Af6224Desc& desc, const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg,
               const char16_t* path)
-      : SonyBulkBoardBase(sensor, model, cfg, path), d_(desc) {
-    winW_ = kWidth;
-    winH_ = kHeight;
+      : SonyBulkBoardBase(sensor, model, cfg, path),
+        d_(desc),
+        s_(*desc.sensor),
+        minFrame_(uint32_t{s_.height} + s_.frameMargin),
+        lineBase_(s_.bulk.initialLine) {
+    winW_ = s_.width;
+    winH_ = s_.height;
   }
 
   virtual CIoUsb& Io() = 0;
 
   // The sensor woken and set up, the sample width, the readout program;
-  // the colour camera's on-board processor last.
+  // the board's processor last.
   HRESULT InitSensor() {
     HRESULT hr;
-    if ((hr = bWriteReg(kBeforeStartRows, 2)) < 0) return hr;
+    if ((hr = bWriteReg(kBeforeStartRows, s_.beforeStart)) < 0) return hr;
     host::SleepMs(100);
-    if ((hr = WriteTable(kStartRows, static_cast<uint16_t>(std::size(kStartRows)))) < 0) return hr;
+    if ((hr = WriteTable(s_.startRows.rows, s_.startRows.count)) < 0) return hr;
     if ((hr = bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
+    if ((hr = WriteModeTable()) < 0 && s_.modeFailureEnds) return hr;
     host::SleepMs(10);
-    return d_.boardIsp ? IspSetup(1, 1) : S_OK;
+    switch (d_.isp) {
+      case AfIsp::kOff:
+        return bWriteReg(kIspSwitch, 0);
+      case AfIsp::kSetUp:
+        return IspSetup(1, 1);
+      case AfIsp::kLeft:
+        break;
+    }
+    return S_OK;
   }
 
   // The stream stopped, the sensor to standby.
   HRESULT StopSensor() {
     bWriteReg(kGate, 0);
-    return bWriteReg(Sen(0x0000, 0x01).reg, Sen(0x0000, 0x01).value);
+    return bWriteReg(kStandby.reg, kStandby.value);
   }
 
   // The readout reprogrammed for the still's resolution (or the preview's
@@ -246,50 +282,78 @@ class Af6224Board : public SonyBulkBoardBase {
   }
 
  private:
+  // The shutter of an exposure: the frame length (VMAX, lines), the shutter
+  // (SHS, from the frame's start) and the exposure in line clocks.
+  struct Shutter {
+    uint32_t vmax;
+    uint32_t shs;
+    uint32_t exposureClocks;
+  };
+
   static uint16_t Hi(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
   static uint16_t Lo(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
   static uint32_t Clamp32(uint64_t v) { return v > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(v); }
+
+  // The shutter of `lines` in a frame of `vmax` lines: a longer exposure
+  // stretches the frame and takes the shortest shutter. The exposure
+  // clocks are L x (VMAX - step x SHS), clamped to 32 bits.
+  static Shutter ShutterOf(const AfShutterForm& f, uint32_t lines, uint32_t vmax, uint32_t line) {
+    if (lines < f.minLines) lines = f.minLines;
+    Shutter sh{vmax, 0, 0};
+    if (vmax > f.margin && lines < vmax - f.margin) {
+      sh.shs = (vmax - lines) / f.step;
+    } else {
+      const uint64_t stretched = uint64_t{lines} + f.stretch;
+      sh.vmax = stretched > f.longest ? f.longest : static_cast<uint32_t>(stretched);
+      sh.shs = f.stretchShs;
+    }
+    sh.exposureClocks = Clamp32(uint64_t{line} * (sh.vmax - uint32_t{f.step} * sh.shs));
+    return sh;
+  }
+
+  const AfReadout& Readout() {
+    const uint8_t res = Resolution();
+    return s_.readout[res < s_.readouts ? res : 0];
+  }
 
   // Single board writes, pauses kept, ending at the first failure.
   HRESULT WriteTable(const RegRow* rows, uint16_t count) {
     return RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kStops, rows, count},
                           [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
   }
-  // A readout list: one pair list, or on the colour camera one write at a
-  // time up to the first failure.
-  void SendList(const RegRow* rows, uint16_t count) {
-    if (d_.singleWrites)
-      WriteTable(rows, count);
-    else
-      SendPairRows(*this, rows, count);
-  }
-  template <size_t N>
-  void SendList(const RowList<N>& rows) {
-    SendList(rows.data(), rows.size());
-  }
-  template <size_t N>
-  void SendReadout(uint16_t readout, const RegRow (&sensor)[N]) {
-    RowList<N + 1> rows(RegRow{kReadout, readout});
-    for (const RegRow& r : sensor) rows.Add(r);
-    SendList(rows);
+  // A readout list, the board's readout select first when `select` is
+  // given: one pair list, or on the colour cameras one write at a time up
+  // to the first failure.
+  HRESULT SendList(const RowTable& rows, const RegRow* select = nullptr) {
+    std::vector<RegRow> list;
+    list.reserve(size_t{rows.count} + 1);
+    if (select) list.push_back(*select);
+    list.insert(list.end(), rows.rows, rows.rows + rows.count);
+    const uint16_t count = static_cast<uint16_t>(list.size());
+    return d_.singleWrites ? WriteTable(list.data(), count) : SendPairRows(*this, list.data(), count);
   }
 
   // The readout program of the current resolution, then its whole window.
-  void WriteModeTable() {
+  // A failing list ends it when the sensor's description says so.
+  HRESULT WriteModeTable() {
     const uint8_t res = Resolution();
-    if (res == 1) {
-      SendReadout(2, kBinned2Rows);
-    } else if (res == 2) {
-      SendReadout(3, kBinned3Rows);
+    HRESULT hr = S_OK;
+    const auto failed = [&](HRESULT r) {
+      if (r < 0 && hr >= 0) hr = r;
+      return r < 0 && s_.modeFailureEnds;
+    };
+    if (res != 0 && res < s_.readouts) {
+      const RegRow select{kReadout, s_.readout[res].select};
+      if (failed(SendList(s_.readout[res].program, &select))) return hr;
     } else {
-      bWriteReg(Sen(kFullReadoutMode, 0x00).reg, Sen(kFullReadoutMode, 0x00).value);
-      if (HighBitDepth())
-        SendReadout(0, kFullHighRows);
-      else
-        SendReadout(1, kFull8Rows);
-      SendList(kFullCommonRows, static_cast<uint16_t>(std::size(kFullCommonRows)));
+      if (s_.fullLead.count) failed(WriteTable(s_.fullLead.rows, s_.fullLead.count));
+      const bool high = HighBitDepth();
+      const RegRow select{kReadout, high ? s_.selectHigh : s_.select8};
+      if (failed(SendList(high ? s_.fullHigh : s_.full8, &select))) return hr;
+      if (failed(SendList(s_.fullCommon))) return hr;
     }
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+    return hr;
   }
 
   // Packets of 512 pixels at high bit depth, else 1024: the remainder in
@@ -308,13 +372,13 @@ class Af6224Board : public SonyBulkBoardBase {
   // The shortest frame and the line length of the bandwidth; with
   // `fastest` the precise rate of the shortest frame for this one call.
   void SetBandwidth(uint32_t percent, bool apply, bool fastest) {
-    minFrame_ = winH_ + kFrameMargin;
+    minFrame_ = winH_ + s_.frameMargin;
     SetPacketLayout(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
-    const unsigned res = Resolution() < 3 ? Resolution() : 0, fast = FastLink() ? 1 : 0, high = HighBitDepth() ? 1 : 0;
-    lineBase_ = kLineBase[res][fast][high];
+    const unsigned fast = FastLink() ? 1 : 0, high = HighBitDepth() ? 1 : 0;
+    lineBase_ = Readout().lineBase[fast][high];
     line_ = LineAtBandwidth(lineBase_, percent & 0xFF);
     bWriteReg(kLineLength, static_cast<uint16_t>(line_));
-    bWriteReg(kFrameUnitReg, kFrameUnit[fast][high]);
+    bWriteReg(kFrameUnitReg, s_.frameUnit[fast][high]);
     if (!apply) return;
     if (fastest) {
       const uint32_t kept = Pl().preciseRate;
@@ -326,8 +390,9 @@ class Af6224Board : public SonyBulkBoardBase {
   }
 
   const Af6224Desc& d_;
-  uint32_t minFrame_ = kHeight + kFrameMargin;
-  uint32_t lineBase_ = kInitialLine;
+  const AfSensor& s_;
+  uint32_t minFrame_;
+  uint32_t lineBase_;
   StillReturn still_;
 };
 
@@ -338,7 +403,7 @@ class Af6224Camera : public SonyBulkBoard<Af6224Camera, Af6224Board> {
   static constexpr double kIoClockScale = kLineMHz;
 
   Af6224Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Af6224Desc& desc)
-      : SonyBulkBoard<Af6224Camera, Af6224Board>(desc, kSensor, model, cfg, path) {}
+      : SonyBulkBoard<Af6224Camera, Af6224Board>(desc, desc.sensor->bulk, model, cfg, path) {}
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }   // PlBase 1
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }           // ICam 194

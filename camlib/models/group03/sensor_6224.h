@@ -59,15 +59,13 @@ constexpr RegRow kFullCommonRows[] = {Sen(0x000E, 0x18), Sen(0x0027, 0x06), Sen(
 
 // The sensor's first window row for a window starting at row y of the
 // readout `res` (0 full, 1 binned 2, 2 binned 3).
-constexpr uint32_t StartRow(uint8_t res, uint32_t y) {
-  return res == 1 ? 2 * y + 25 : res == 2 ? 3 * y + 27 : y + 25;
-}
+constexpr uint32_t StartRow(uint8_t res, uint32_t y) { return res == 1 ? 2 * y + 25 : res == 2 ? 3 * y + 27 : y + 25; }
 
 // The sensor's vertical window: its first row and its row count for a
 // window of h rows.
 inline RowList<4> VerticalRows(uint32_t start, uint32_t h) {
-  return RowList<4>(Sen(0x0008, start & 0xFF), Sen(0x0009, (start >> 8) & 0x3F),
-                    Sen(0x000A, (h + kRowPad) & 0xFF), Sen(0x000B, ((h + kRowPad) >> 8) & 0x3F));
+  return RowList<4>(Sen(0x0008, start & 0xFF), Sen(0x0009, (start >> 8) & 0x3F), Sen(0x000A, (h + kRowPad) & 0xFF),
+                    Sen(0x000B, ((h + kRowPad) >> 8) & 0x3F));
 }
 
 // The board's crop origin of the binned readouts for a window whose right
@@ -146,9 +144,8 @@ HRESULT WriteConversionGain(CUsb& cam, PlBase& pl, bool hcg);
 
 // Line lengths at full bandwidth by readout (0 full, 1 binned 2, 2 binned
 // 3), link (0 USB 2.0, 1 fast) and sample width (0 8 bits, 1 more).
-constexpr uint16_t kLineBase[3][2][2] = {{{14400, 28800}, {1200, 2496}},
-                                         {{4712, 9424}, {906, 1200}},
-                                         {{2952, 5904}, {454, 780}}};
+constexpr uint16_t kLineBase[3][2][2] = {
+    {{14400, 28800}, {1200, 2496}}, {{4712, 9424}, {906, 1200}}, {{2952, 5904}, {454, 780}}};
 // The board's trigger-frame unit by link and sample width.
 constexpr uint16_t kFrameUnit[2][2] = {{6000, 24000}, {500, 2000}};
 
@@ -158,8 +155,11 @@ inline uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line) {
   const uint64_t product = uint64_t{minFrame} * line;
   return product ? static_cast<uint32_t>(kFrameClock10 / product) : 0;
 }
-inline uint32_t MinFrameRate(uint32_t lineBase) {
-  const uint64_t product = uint64_t{lineBase} * 32764u;
+constexpr uint32_t kLongestFrameLines = 32764;
+// The slowest rate: a frame of `longest` lines of the line base, 0.1 frames
+// a second, rounded up.
+inline uint32_t MinFrameRate(uint32_t lineBase, uint32_t longest = kLongestFrameLines) {
+  const uint64_t product = uint64_t{lineBase} * longest;
   return (product ? static_cast<uint32_t>(kFrameClock10 / product) : 0) + 1;
 }
 

@@ -6,6 +6,7 @@
 #include "models/group04/catalogue_rows.h"
 
 #include "models/group04/model_names.h"
+#include "models/group04/mtr3cmos61040_kma_kpa.h"
 #include "usb/discovery.h"
 
 namespace vantrel {
@@ -62,18 +63,12 @@ constexpr Model kAtr3cmos16780kmbGps =
     kAtr3cmos16780kmb.Flags(kFlags4096 & ~f::kTriggerExternal).IoLines(0).HardwareVariant(2);
 
 constexpr Model kModels[] = {
-    Model(u"MTR3CMOS61040KMA", "mtr3cmos61040kma").Usb3(0x1542, 0x1543, u"MTR3CMOS61040KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kAutoFocus | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes9568x6380at6).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-        .MaxGain(10000).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
+    mtr3cmos61040::kEntryKma,
     Model(u"MTR3CMOS61040KMB", "mtr3cmos61040kmb").Usb3(0x154E, 0x154F, u"MTR3CMOS61040KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
         .Speed(9, 9).Resolutions(kRes9568x6380at6).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
         .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
-    Model(u"MTR3CMOS61040KPA", "mtr3cmos61040kpa").Usb3(0x1544, 0x1545, u"MTR3CMOS61040KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kAutoFocus | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes9568x6380at6).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kGBRG).Curve()
-        .Colour(kColour9568).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
+    mtr3cmos61040::kEntryKpa,
     Model(u"MTR3CMOS61040KPB", "mtr3cmos61040kpb").Usb3(0x1550, 0x1551, u"MTR3CMOS61040KPB(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
         .Speed(9, 9).Resolutions(kRes9568x6380at6).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kGBRG).Curve()
