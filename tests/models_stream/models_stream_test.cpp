@@ -327,6 +327,9 @@ INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models
 // list, since it may still be empty).
 // clang-format off
 const std::vector<ModelCase> kGroup4Models = {
+    {"MTR3CMOS61040KMB", 0x154E}, {"MTR3CMOS61040KMB_USB2", 0x154F},
+    {"MTR3CMOS61040KPB", 0x1550}, {"MTR3CMOS61040KPB_USB2", 0x1551},
+    {"MTR3CMOS83550KMA", 0x15E9}, {"MTR3CMOS83550KMA_USB2", 0x15EA},
 };
 // clang-format on
 

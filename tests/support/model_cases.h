@@ -62,6 +62,7 @@ enum class Op : uint8_t {
   StartStep,          // the start's step
   Temperature,        // the sensor's temperature in tenths of a degree
   SetRegister,        // the simulated board's register a answers b
+  SequencerExpoTime,  // sequencer entry a exposed b us
 };
 
 // How a step's result is checked.
@@ -181,6 +182,7 @@ constexpr Step SequencerGain(int64_t index, int64_t gain) { return {Op::Sequence
 constexpr Step StartStep() { return {Op::StartStep}; }
 constexpr Step Temperature(int64_t tenths) { return {Op::Temperature, 0, 0, 0, 0, Want::Equal, tenths}; }
 constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister, reg, value, 0, 0, Want::Equal, 1}; }
+constexpr Step SequencerExpoTime(int64_t index, int64_t us) { return {Op::SequencerExpoTime, index, us}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -233,6 +233,13 @@ class Board1291 : public BoardTimedCamera<CModel> {
     return board_.baseLine[slow ? 1 : 0][this->Resolution() ? 1 : 0][high ? 1 : 0];
   }
 
+  // The stream gate closed, the sensor halted: the stop of a sensor that
+  // stands by halted.
+  HRESULT CloseGateAndHalt() {
+    this->bWriteReg(boardio::kFrameCounter, 0);
+    return this->bWriteReg(board1291::reg::kSensorPage0, board1291::kSensorHalt);
+  }
+
   // The frame memory for a w x h window (slot count kept).
   HRESULT SetDdrFrame(uint16_t w, uint16_t h) {
     return board1291::WriteDdrFrame(*this, w, h, this->HighBitDepth(), this->Pl().realtime != 0, &this->slots_);

@@ -259,11 +259,7 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   }
 
   // ICam 195: the stream gate closed, the sensor in standby.
-  HRESULT Standby() override {
-    bWriteReg(boardio::kFrameCounter, 0);
-    const RegRow standby = Sen(0x0000, 0x01);
-    return bWriteReg(standby.reg, standby.value);
-  }
+  HRESULT Standby() override { return CloseGateAndHalt(); }
 
  protected:
   // The readout index on the board, the readout's program, its window.
