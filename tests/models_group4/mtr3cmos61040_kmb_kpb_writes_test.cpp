@@ -10,6 +10,8 @@ namespace {
 using namespace board1291rows;
 
 constexpr uint16_t kMono = 0x154E, kMonoSlow = 0x154F, kColour = 0x1550;
+// A write the board refuses (Win32 error 31).
+constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001F);
 const char kSuite[] = "Mtr3cmos61040Writes";
 
 // The sensor's start rows.
@@ -105,6 +107,20 @@ std::vector<Step> AtRate(int64_t res, int64_t format, bool lowNoise = false, int
 
 const bool kAdded = AddCases({
     {kSuite, "StartUp", {StartUp(kMono, kStartUp, 3), StartUp(kColour, kColourStartUp, 3)}},
+    {kSuite,
+     "StartUpFailures",
+     {
+         // A failed depth write ends the start with its code: no readout
+         // program, no window.
+         {kMono,
+          {Open(), Size(3), FailWrites(0x0200, 1)},
+          {{"depth", {Returns(kWriteFailed, Start(3))}, Join<Row>({{Brd(0x1F08, 1), Pause(100)}, kStartRows})}}},
+         // The colour twin returns its ISP set-up's code: all its start but
+         // the demosaic mode's write, which failed.
+         {kColour,
+          {Open(), Size(3), FailWrites(0xF600, 1)},
+          {{"ISP", {Returns(kWriteFailed, Start(3))}, Rows(kColourStartUp.begin(), kColourStartUp.end() - 1)}}},
+     }},
     {kSuite,
      "Readouts",
      {

@@ -63,6 +63,7 @@ enum class Op : uint8_t {
   Temperature,        // the sensor's temperature in tenths of a degree
   SetRegister,        // the simulated board's register a answers b
   SequencerExpoTime,  // sequencer entry a exposed b us
+  FailWrites,         // the simulated board fails the next b writes of register a
 };
 
 // How a step's result is checked.
@@ -183,6 +184,7 @@ constexpr Step StartStep() { return {Op::StartStep}; }
 constexpr Step Temperature(int64_t tenths) { return {Op::Temperature, 0, 0, 0, 0, Want::Equal, tenths}; }
 constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister, reg, value, 0, 0, Want::Equal, 1}; }
 constexpr Step SequencerExpoTime(int64_t index, int64_t us) { return {Op::SequencerExpoTime, index, us}; }
+constexpr Step FailWrites(int64_t reg, int64_t count) { return {Op::FailWrites, reg, count, 0, 0, Want::Equal, 1}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

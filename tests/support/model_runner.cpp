@@ -147,6 +147,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return vsim_set_register(cam.id, u16(s.a), u16(s.b));
     case Op::SequencerExpoTime:
       return dev.SetSequencerExpoTime(u32(s.a), u32(s.b));
+    case Op::FailWrites:
+      return vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, u32(s.a), u32(s.b));
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
