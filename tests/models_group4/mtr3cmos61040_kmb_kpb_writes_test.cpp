@@ -142,6 +142,30 @@ const bool kAdded = AddCases({
          StartUp(kMono, Join<Row>({Binned(3, 0x89), Memory(3184, 2124), Window(27, 2124, 3184, 0, 25)}), 2, false),
      }},
     {kSuite,
+     "SampleWidth",
+     {{kMono,
+       Join<Step>({StartedWith(0, NX_PIXELFORMAT_RAW8), {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16)}}),
+       // In full the wide program first, then the depth, the frame memory
+       // for two bytes a pixel and the wide line.
+       {{"full, program", {HighBitDepth(1)}, Full(true), Match::Leading},
+        {"full, depth",
+         {HighBitDepth(1)},
+         Join<Row>({{Brd(0x0200, 1)},
+                    Memory(9568, 6380, true),
+                    Memory(9568, 6380, true),
+                    {Brd(0x0700, 3640), Brd(0x1A00, 3000)}}),
+         Match::Within}}},
+      // Binned no program: the depth first.
+      {kMono,
+       Join<Step>({StartedWith(2, NX_PIXELFORMAT_RAW8), {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16)}}),
+       {{"binned", {HighBitDepth(1)}, Join<Row>({{Brd(0x0200, 1)}, Memory(3184, 2124, true)}), Match::Leading}}}}},
+    {kSuite,
+     "Capabilities",
+     // The I/O board's reload, mixed trigger, sequencer and UART, the
+     // software look-up table, and 0x20000 for the board's FPGA version 56.
+     {{kMono, {Open()}, {{"mono", {Caps(0x30020007)}, {}}}},
+      {kColour, {Open()}, {{"colour", {Caps(0x30020007)}, {}}}}}},
+    {kSuite,
      "LowNoise",
      {{kMono,
        StartedWith(0, NX_PIXELFORMAT_RAW8),

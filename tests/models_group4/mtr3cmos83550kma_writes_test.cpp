@@ -116,6 +116,11 @@ const bool kAdded = AddCases({
                          Words(0xEC40, 0xEC41, 1098 * 21201),
                          {kBulk}})}})}},
     {kSuite,
+     "Capabilities",
+     // The I/O board's reload, mixed trigger, sequencer and UART, and
+     // 0x20000 for the board's FPGA version 56.
+     {{kFast, {Open()}, {{"caps", {Caps(0x30020003)}, {}}}}}},
+    {kSuite,
      "Gain",
      // 2047 - 204700 / g live; 2048 - 204700 / (1.5 g) in a sequencer entry.
      {{kFast,

@@ -64,6 +64,7 @@ enum class Op : uint8_t {
   SetRegister,        // the simulated board's register a answers b
   SequencerExpoTime,  // sequencer entry a exposed b us
   FailWrites,         // the simulated board fails the next b writes of register a
+  Caps,               // the model's capability bits
 };
 
 // How a step's result is checked.
@@ -185,6 +186,7 @@ constexpr Step Temperature(int64_t tenths) { return {Op::Temperature, 0, 0, 0, 0
 constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister, reg, value, 0, 0, Want::Equal, 1}; }
 constexpr Step SequencerExpoTime(int64_t index, int64_t us) { return {Op::SequencerExpoTime, index, us}; }
 constexpr Step FailWrites(int64_t reg, int64_t count) { return {Op::FailWrites, reg, count, 0, 0, Want::Equal, 1}; }
+constexpr Step Caps(int64_t bits) { return {Op::Caps, 0, 0, 0, 0, Want::Equal, bits}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

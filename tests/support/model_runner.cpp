@@ -149,6 +149,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.SetSequencerExpoTime(u32(s.a), u32(s.b));
     case Op::FailWrites:
       return vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, u32(s.a), u32(s.b));
+    case Op::Caps:
+      return dev.GetCaps();
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
