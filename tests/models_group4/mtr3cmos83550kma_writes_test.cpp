@@ -11,6 +11,7 @@ namespace {
 using namespace board1291rows;
 
 constexpr uint16_t kFast = 0x15E9, kSlow = 0x15EA;
+constexpr HRESULT kInvalidArgument = static_cast<HRESULT>(0x80070057);
 const char kSuite[] = "Mtr3cmos83550kmaWrites";
 
 // Readout `res`'s program: its known records, the readout mode in sensor
@@ -159,7 +160,8 @@ const bool kAdded = AddCases({
        {{"USB 2.0, 12 bits", {Bandwidth(100, 0)}, {Brd(0x0700, 21800), Brd(0x1A00, 24000)}, Match::Within}}},
       {kFast,
        Started(2),
-       {{"0 %", {Bandwidth(0, 1)}, {Brd(0x0700, 0xFFFE), Brd(0x1A00, 1996)}, Match::Within},
+       {{"0 % refused by the option", {Returns(kInvalidArgument, Option(NX_OPTION_BANDWIDTH, 0))}, {}},
+        {"0 %", {Bandwidth(0, 1)}, {Brd(0x0700, 0xFFFE), Brd(0x1A00, 1996)}, Match::Within},
         {"50 %: 998 x 2", {Bandwidth(50, 0)}, {Brd(0x0700, 1996)}, Match::Within}}}}},
     {kSuite,
      "SlowestRate",
