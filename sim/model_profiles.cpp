@@ -22,6 +22,9 @@
 #include "models/group02/scmos02300kma.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
+#include "models/group04/mtr3cmos61040kmb.h"
+#include "models/group04/mtr3cmos61040kpb.h"
+#include "models/group04/mtr3cmos83550kma.h"
 
 namespace vsim {
 namespace {
@@ -32,6 +35,9 @@ namespace scmos02300kma = vantrel::group02::scmos02300kma;
 namespace mtr3cmos20210kma = vantrel::group02::mtr3cmos20210kma;
 namespace mtr3cmos20210kpa = vantrel::group03::mtr3cmos20210kpa;
 namespace mtr3cmos20210kpb = vantrel::group03::mtr3cmos20210kpb;
+namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
+namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
+namespace mtr3cmos83550kma = vantrel::group04::mtr3cmos83550kma;
 
 // A row of the table, built field by field.
 class ModelProfile {
@@ -422,6 +428,28 @@ constexpr ModelProfile Board1291() {
       .Gate(0);
 }
 
+// A camera on the board of chip 0x1291 whose lines and I/O unit run at
+// 72 MHz, from its catalogue entry: chip 0x1291 in board register 0xFF00,
+// board version 56 and FPGA version 0x0102, its first resolution, the
+// board's crop in fours, bulk records to the board, the line and frame
+// lengths on the board.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Board1291At72() {
+  namespace reg = vantrel::board1291::reg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::board1291::kOpen.id)
+      .Versions(56, 0x0102)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .Timing(72000, reg::kLineLength, reg::kFrameLengthHigh, reg::kFrameLengthLow)
+      .IoUnit(0xEC00, kStrobeOutput, 72000, vantrel::ioboard::kStream)
+      .Gate(0);
+}
+
 // clang-format off
 constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
@@ -632,6 +660,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x154A, 0x154B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0429).Sensor(6224, 4168, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
+    // Group 4's cameras on the same board at 72 MHz: the 9568 x 6380 sensor, monochrome and colour,
+    // and the tall 5280 x 15824 one.
+    Board1291At72<mtr3cmos61040kmb::kEntry>(),
+    Board1291At72<mtr3cmos61040kpb::kEntry>(),
+    Board1291At72<mtr3cmos83550kma::kEntry>(),
     // MTR3CMOS25940KMA: chip 0x1291 in board register 0xFFFF, version byte 56, a monochrome
     // 6224 x 4168 sensor behind the bridge, register pairs to the board, crop at 0xA200 (units of
     // 4)/0xA400, 72 MHz lines (line 0x8000, frame 0x4000/0x5000) and I/O ticks; the 84-byte trailer

@@ -68,6 +68,9 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS04160KPA", 0x156A, 25000, 100000},  // 50 MHz
     {"MTR3CMOS11590KPA", 0x156C, 24000, 96000},   // 48 MHz
     {"MTR3CMOS45920KPA", 0x15A4, 25000, 100000},
+    {"MTR3CMOS61040KMB", 0x154E, 36000, 144000},  // 72 MHz
+    {"MTR3CMOS61040KPB", 0x1550, 36000, 144000},  // 72 MHz
+    {"MTR3CMOS83550KMA", 0x15E9, 36000, 144000},  // 72 MHz
 };
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};

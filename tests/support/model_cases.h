@@ -62,8 +62,9 @@ enum class Op : uint8_t {
   StartStep,          // the start's step
   Temperature,        // the sensor's temperature in tenths of a degree
   SetRegister,        // the simulated board's register a answers b
-  FailAt,             // the simulated board fails the next b control requests of index a
-  Caps,               // the model's capability word
+  SequencerExpoTime,  // sequencer entry a exposed b us
+  FailWrites,         // the simulated board fails the next b writes of register a
+  Caps,               // the model's capability bits
 };
 
 // How a step's result is checked.
@@ -184,8 +185,9 @@ constexpr Step SequencerGain(int64_t index, int64_t gain) { return {Op::Sequence
 constexpr Step StartStep() { return {Op::StartStep}; }
 constexpr Step Temperature(int64_t tenths) { return {Op::Temperature, 0, 0, 0, 0, Want::Equal, tenths}; }
 constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister, reg, value, 0, 0, Want::Equal, 1}; }
-constexpr Step FailAt(int64_t index, int64_t count) { return {Op::FailAt, index, count, 0, 0, Want::Equal, 1}; }
-constexpr Step Caps(int64_t caps) { return {Op::Caps, 0, 0, 0, 0, Want::Equal, caps}; }
+constexpr Step SequencerExpoTime(int64_t index, int64_t us) { return {Op::SequencerExpoTime, index, us}; }
+constexpr Step FailWrites(int64_t reg, int64_t count) { return {Op::FailWrites, reg, count, 0, 0, Want::Equal, 1}; }
+constexpr Step Caps(int64_t bits) { return {Op::Caps, 0, 0, 0, 0, Want::Equal, bits}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -145,7 +145,9 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     }
     case Op::SetRegister:
       return vsim_set_register(cam.id, u16(s.a), u16(s.b));
-    case Op::FailAt:
+    case Op::SequencerExpoTime:
+      return dev.SetSequencerExpoTime(u32(s.a), u32(s.b));
+    case Op::FailWrites:
       return vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, u32(s.a), u32(s.b));
     case Op::Caps:
       return dev.GetCaps();

@@ -21,15 +21,12 @@
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/board_timed_camera.h"
-#include "models/group03/board_1291_desc.h"
 #include "models/common/sensor_rules.h"
+#include "models/group03/board_1291_desc.h"
 #include "models/sonycmos/sony_io_board.h"
 
 namespace vantrel {
 namespace board1291 {
-
-// Frames of the longest frame the minimum rate counts with.
-constexpr uint32_t kSlowestFrame = 32764;
 
 // Lines of `micros` at `line` clocks a line of `clockMHz`: rounded, a count
 // of 2^32 or more counts as none (0 without a line length).
@@ -76,9 +73,9 @@ class Board1291 : public BoardTimedCamera<CModel> {
     if ((frame & 1u) && frame < 0xFFFFFFFFu) ++frame;
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, this->line_);
     const board1291::Exposure e = ShutterFor(board1291::Lines(micros, this->line_, c.ioMHz), frame);
-    const uint64_t line = this->line_;
-    const uint32_t exposure = board1291::Clocks32(line * (e.frame - e.shutter));
-    const uint32_t start = board1291::Clocks32(line * e.shutter);
+    const uint64_t line = this->line_, span = ShutterLines(e.shutter);
+    const uint32_t exposure = board1291::Clocks32(line * (e.frame - span));
+    const uint32_t start = board1291::Clocks32(line * span);
     const uint32_t readout = board1291::Clocks32(line * this->minFrame_);
     BulkList list = this->List();
     AddShutter(list, e.shutter);
@@ -121,7 +118,7 @@ class Board1291 : public BoardTimedCamera<CModel> {
 
   // The longest frame the board counts at the line length of full bandwidth.
   uint32_t GetMinFrameRate() override {  // 52
-    const uint64_t clocks = uint64_t{this->baseLine_ ? this->baseLine_ : 1} * board1291::kSlowestFrame;
+    const uint64_t clocks = uint64_t{this->baseLine_ ? this->baseLine_ : 1} * board_.slowestFrame;
     return board1291::Clocks32(board_.clocks.frameClock10 / clocks + 1);
   }
 
@@ -170,8 +167,12 @@ class Board1291 : public BoardTimedCamera<CModel> {
 
   // ICam 195: the frame counter stopped, the sensor in standby.
   HRESULT Standby() override {
-    const uint16_t table[] = {boardio::kFrameCounter, 0, board1291::reg::kSensorPage0, board1291::kSensorStandby,
-                              static_cast<uint16_t>(kPauseRegister), 2};
+    const uint16_t table[] = {boardio::kFrameCounter,
+                              0,
+                              board1291::reg::kSensorPage0,
+                              board1291::kSensorStandby,
+                              static_cast<uint16_t>(kPauseRegister),
+                              2};
     return this->bWriteRegTable(table, 6);
   }
 
@@ -200,8 +201,8 @@ class Board1291 : public BoardTimedCamera<CModel> {
 
  protected:
   Board1291(const Board1291Desc& board, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Timed(board.bulk, board.clocks, board1291::OpenOf(board.open), board.firstMinFrame, board.bulk.initialLine,
-              model, cfg, path),
+      : Timed(board.bulk, board.clocks, board1291::OpenOf(board.open), board.firstMinFrame,
+              board.firstBaseLine ? board.firstBaseLine : board.bulk.initialLine, model, cfg, path),
         board_(board) {
     this->winW_ = board.firstWidth;
   }
@@ -219,6 +220,9 @@ class Board1291 : public BoardTimedCamera<CModel> {
     const boardio::Clocks& c = board_.clocks;
     return board1291::ShutterOf(std::max(lines, 2u), frame, c.margin, c.longShutter);
   }
+  // The lines before the exposure a shutter value stands for: a sensor
+  // that counts its shutter in pairs of lines has twice as many.
+  virtual uint32_t ShutterLines(uint32_t shutter) { return shutter; }
   // The sensor's shutter rows of an exposure (24 bits).
   virtual void AddShutter(BulkList& list, uint32_t shutter) {
     const uint16_t r = board1291::kSensorShutter;
@@ -227,6 +231,13 @@ class Board1291 : public BoardTimedCamera<CModel> {
   // The line length at full bandwidth of the current resolution.
   virtual uint32_t FullSpeedLine(bool slow, bool high) {
     return board_.baseLine[slow ? 1 : 0][this->Resolution() ? 1 : 0][high ? 1 : 0];
+  }
+
+  // The stream gate closed, the sensor halted: the stop of a sensor that
+  // stands by halted.
+  HRESULT CloseGateAndHalt() {
+    this->bWriteReg(boardio::kFrameCounter, 0);
+    return this->bWriteReg(board1291::reg::kSensorPage0, board1291::kSensorHalt);
   }
 
   // The frame memory for a w x h window (slot count kept).

@@ -69,6 +69,8 @@ struct Board1291Desc {
   uint16_t pacing[2][2];
   bool xFromRight = true;                // the region's horizontal offset counts from the right edge
   const BoardChipCheck* open = nullptr;  // the open when it is not board1291::kOpen
+  uint32_t firstBaseLine = 0;            // the line length of full bandwidth before the first step (0: the line's)
+  uint32_t slowestFrame = 32764;         // lines of the longest frame the minimum rate counts with
 };
 
 namespace board1291 {

@@ -7,6 +7,9 @@
 
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos61040_kma_kpa.h"
+#include "models/group04/mtr3cmos61040kmb.h"
+#include "models/group04/mtr3cmos61040kpb.h"
+#include "models/group04/mtr3cmos83550kma.h"
 #include "usb/discovery.h"
 
 namespace vantrel {
@@ -18,7 +21,6 @@ using namespace group04;
 constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes5280x15824at3[] = {{5280, 15824, 3, 1, 1}, {5280, 7912, 7, 2, 1}, {5280, 3956, 14, 3, 1}};
 constexpr ResolutionRow kRes5120x5120at14[] = {{5120, 5120, 14, 1, 1}, {2560, 2560, 30, 2, 1}, {1664, 1664, 14, 3, 1}};
 constexpr ResolutionRow kRes1200x1536at14[] = {{1200, 1536, 14, 1, 1}, {592, 768, 14, 2, 1}};
 constexpr ResolutionRow kRes2048x2048at22[] = {{2048, 2048, 22, 1, 1}, {1024, 1024, 22, 2, 1}};
@@ -64,19 +66,10 @@ constexpr Model kAtr3cmos16780kmbGps =
 
 constexpr Model kModels[] = {
     mtr3cmos61040::kEntryKma,
-    Model(u"MTR3CMOS61040KMB", "mtr3cmos61040kmb").Usb3(0x154E, 0x154F, u"MTR3CMOS61040KMB(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
-        .Speed(9, 9).Resolutions(kRes9568x6380at6).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
+    group04::mtr3cmos61040kmb::kEntry,
     mtr3cmos61040::kEntryKpa,
-    Model(u"MTR3CMOS61040KPB", "mtr3cmos61040kpb").Usb3(0x1550, 0x1551, u"MTR3CMOS61040KPB(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
-        .Speed(9, 9).Resolutions(kRes9568x6380at6).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kGBRG).Curve()
-        .ConversionGain(1).Colour(kColour9568).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
-    Model(u"MTR3CMOS83550KMA", "mtr3cmos83550kma").Usb3(0x15E9, 0x15EA, u"MTR3CMOS83550KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw12 | f::kBlackLevel | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes5280x15824at3).Stills(3).IoLines(4).PixelSize(3.3f).Mosaic(kMono)
-        .BlackLevel(1).MaxGain(2200).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
+    group04::mtr3cmos61040kpb::kEntry,
+    group04::mtr3cmos83550kma::kEntry,
     Model(u"MTR3CMOS26210KMA", "mtr3cmos26210kma").Usb3(0x151C, 0x151D, u"MTR3CMOS26210KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw10 | f::kRaw12)
         .Speed(2, 2).Resolutions(kRes5120x5120at14).IoLines(4).PixelSize(4.5f).Mosaic(kMono)

@@ -1,0 +1,186 @@
+// The monochrome or colour 9568 x 6380 Sony sensor (chip 0x1291) whose
+// 8-bit registers with 16-bit addresses sit behind the board's bridge
+// window, timed by a 72 MHz line clock: read in full (with a low-noise
+// readout), binned 2, 3 or 9. Its start-up rows, the known rows of its
+// readout programs, its vertical window and the board's crop, its shutter,
+// gain and conversion-gain codes, the line lengths of full bandwidth and
+// the board's pacing, and what a camera of it on the board of chip 0x1291
+// gives (Sensor9568Desc); the camera that runs it (Sensor9568Camera,
+// sensor_9568.cpp) is compiled once. The readout programs are known only by
+// their first rows, so these cameras run against the simulator only.
+// Description data and pure rules only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/common/model_entry.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
+
+namespace vantrel {
+
+namespace sensor9568 {
+
+constexpr uint16_t kChipId = 0x1291;
+constexpr double kLineMHz = 72.0;
+constexpr double kTickMHz = 104.727;
+constexpr uint32_t kFrameClock10 = 720000000;  // the line clock in 0.1 Hz
+constexpr uint16_t kWidth = 9568, kHeight = 6380;
+constexpr uint32_t kInitialLine = 1820;
+// The shortest frame is the window's height and this many lines.
+constexpr uint32_t kFrameMargin = 60;
+// The sensor reads this many rows beyond the window's height.
+constexpr uint32_t kRowPad = 10;
+// Frames of the longest frame the minimum rate counts with.
+constexpr uint32_t kSlowestFrame = 65532;
+
+// Sensor register 0xHHLL = d through the board's bridge.
+constexpr RegRow Sen(uint16_t reg, uint8_t d) {
+  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), d);
+}
+
+// The sensor's registers the bodies write: the shutter (15 bits) and the
+// gain (12 bits, the same code in both pairs), low byte first; the vertical
+// window (14 bits each); the conversion gain; the window's crop switches.
+namespace sensor {
+constexpr uint16_t kShutter = 0x0016;
+constexpr uint16_t kGain = 0x002E, kGainB = 0x0030;
+constexpr uint16_t kFirstRow = 0x0006, kRows = 0x0008;
+constexpr uint16_t kConversionGain = 0x067F;
+constexpr uint16_t kCrop = 0x00A7, kCropB = 0x01D8;
+}  // namespace sensor
+// The board's timing unit, switched on (1) before the sensor starts.
+constexpr uint16_t kTimingUnit = 0x1F08;
+// The conversion gain's settings: high, low.
+constexpr uint8_t kHighCg = 0x00, kLowCg = 0x22;
+
+// The sensor woken and set up at every start.
+constexpr RegRow kStartRows[] = {Sen(0x0040, 0x00), Sen(0x0041, 0x00), Sen(0x0042, 0x00), Sen(0x0043, 0x00),
+                                 Sen(0x019E, 0x01), Sen(0x0000, 0x04), Sen(0x0002, 0x10), Sen(0x004F, 0x08),
+                                 Sen(0x0113, 0x00), Sen(0x0005, 0x01)};
+
+// The binned readouts' programs (2, 3 and 9), 146 rows each, their readout
+// mode second after the readout's first row; the other 145 are not known
+// here. They set sensor registers 0x0000-0x00FF (24 besides 0x0001),
+// 0x0100-0x01FF (5), 0x0200-0x02FF (2), 0x0300-0x03FF (7), 0x0400-0x04FF
+// (3), 0x0500-0x05FF (52), 0x0600-0x06FF (29), 0x0700-0x07FF (5) and
+// 0x0A00-0x0AFF (18); binned 9 differs from binned 2 in 44 of them (among
+// them 0x00CC, 0x00CE, 0x00D1, 0x00D3 and 0x0A80-0x0A88, all 0 there).
+constexpr RegRow kBinned2Rows[] = {Sen(0x0001, 0x86), Unknown(145)};
+constexpr RegRow kBinned3Rows[] = {Sen(0x0001, 0x89), Unknown(145)};
+constexpr RegRow kBinned9Rows[] = {Sen(0x0001, 0xB7), Unknown(145)};
+
+// The full readout, 156 rows: 71 by sample width (sensor registers
+// 0x0000-0x00FF: 10, 0x0100-0x01FF: 1, 0x0400-0x04FF: 2, 0x0500-0x05FF:
+// 35, 0x0600-0x06FF: 16, 0x0A00-0x0AFF: 7) with the readout mode first,
+// then 85 common to both widths; only their first rows are known here.
+template <bool kHigh>
+constexpr RegRow kFullRows[] = {Sen(0x0001, kHigh ? 0x00 : 0x80),
+                                Unknown(70),
+                                Sen(0x000A, 0x01),
+                                Sen(0x000C, 0x18),
+                                Sen(0x0025, 0x0A),
+                                Unknown(82)};
+// The low-noise full readout, 154 rows of its own, by sample width (they
+// differ in 71 rows, the registers in which the two widths of the full
+// readout differ); only their first rows are known here.
+template <bool kHigh>
+constexpr RegRow kLowNoiseRows[] = {Sen(0x0000, 0x04), Sen(0x0001, kHigh ? 0x01 : 0x81),
+                                    Sen(0x0002, 0x10), Sen(0x0003, 0x00),
+                                    Sen(0x000A, 0x01), Sen(0x000C, 0x18),
+                                    Unknown(148)};
+
+// The readout program of resolution `res` for the sample width and low
+// noise; its results are not looked at.
+constexpr RegProgram kBinnedPrograms[3] = {Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, kBinned2Rows),
+                                           Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, kBinned3Rows),
+                                           Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, kBinned9Rows)};
+constexpr RegProgram kFullPrograms[2][2] = {{Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, kFullRows<false>),
+                                             Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, kLowNoiseRows<false>)},
+                                            {Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, kFullRows<true>),
+                                             Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, kLowNoiseRows<true>)}};
+constexpr const RegProgram& ReadoutProgram(uint8_t res, bool high, bool lowNoise) {
+  return res ? kBinnedPrograms[(res > 3 ? 3 : res) - 1] : kFullPrograms[high ? 1 : 0][lowNoise ? 1 : 0];
+}
+
+// The board's readout index of resolution `res` (0 full, 1 binned 2, 2
+// binned 3, 3 binned 9): the full readout's by sample width.
+constexpr uint16_t BoardReadout(uint8_t res, bool high) { return res ? res + 1 : high ? 0 : 1; }
+
+// The sensor's first window row for a window starting at row y of the
+// readout `res`.
+constexpr uint32_t StartRow(uint8_t res, uint32_t y) {
+  return res == 1 ? 2 * y + 25 : res == 2 ? 3 * y + 27 : res == 3 ? 9 * y + 33 : y + 25;
+}
+// The board's crop column (fours) for a window whose offset is x columns,
+// and its crop row: the full readout's by low noise.
+constexpr uint32_t CropColumn(uint8_t res, uint32_t x) { return x / 4 + (res == 0 ? 4 : res == 1 ? 1 : 0); }
+constexpr uint16_t CropRow(uint8_t res, bool lowNoise) {
+  return res == 1 ? 29 : res == 2 ? 25 : res == 3 ? 21 : lowNoise ? 47 : 49;
+}
+
+// The gain's code, 4095 - 409500 / g, none below unity (the code would
+// wrap), in 16 bits: 0 at unity, 2048 at twice.
+constexpr uint16_t GainCode(uint16_t percent) {
+  return static_cast<uint16_t>(4095u - 409500u / (percent > 100 ? percent : 100u));
+}
+
+// The line length at full bandwidth: the binned readouts' [res - 1] at 8
+// bits, twice that wider; the full readout's at 8 bits, and wider with low
+// noise or without; 12 times that on USB 2.0.
+constexpr uint16_t kBinnedLine[3] = {900, 610, 492};
+constexpr uint16_t kFullLine = 1820, kFullLineLowNoise = 5800, kFullLineHigh = 3640;
+constexpr uint32_t FullSpeedLine(uint8_t res, bool slow, bool high, bool lowNoise) {
+  const uint32_t fast = res        ? kBinnedLine[res - 1] * (high ? 2u : 1u)
+                        : !high    ? kFullLine
+                        : lowNoise ? kFullLineLowNoise
+                                   : kFullLineHigh;
+  return slow ? fast * 12 : fast;
+}
+// The board's pacing (0x1A00) by link [USB 2.0] and sample width.
+constexpr uint16_t kPacing[2][2] = {{800, 3000}, {9600, 36000}};
+
+// The shutter counted in pairs of lines, at least 6 lines: (VMAX - lines)
+// / 2 while the exposure fits 6 lines short of the frame; a longer one
+// stretches the frame to the lines and 3 more (all ones at most) with the
+// shortest shutter, 3. The shutter `s` stands for 2 s lines.
+struct Exposure {
+  uint32_t shutter, frame;
+};
+constexpr Exposure PairShutterOf(uint32_t lines, uint32_t frame) {
+  if (lines < 6) lines = 6;
+  if (frame > 6 && lines < frame - 6) return {(frame - lines) / 2, frame};
+  return {3, lines > 0xFFFFFFFCu ? 0xFFFFFFFFu : lines + 3};
+}
+// The low-noise readout counts single lines, at least 2: VMAX - lines while
+// the exposure fits a line short of the frame; a longer one stretches the
+// frame to the lines and 1 more (at most 0xFFFFFFFD) with shutter 3.
+constexpr Exposure LineShutterOf(uint32_t lines, uint32_t frame) {
+  if (lines < 2) lines = 2;
+  if (frame > 1 && lines < frame - 1) return {frame - lines, frame};
+  return {3, lines >= 0xFFFFFFFCu ? 0xFFFFFFFDu : lines + 1};
+}
+
+// The windows these cameras take: left and right to 16 columns, top and
+// bottom to 4 rows, at least 128 x 32.
+constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 128, 32, false};
+
+}  // namespace sensor9568
+
+// A camera of the sensor on the board of chip 0x1291: with `isp` the
+// board's ISP set up (Bayer phase 1, demosaic 1) at the end of every start.
+struct Sensor9568Desc {
+  bool isp;
+};
+
+// The family camera running `desc` (defined once, with the camera).
+ICam* NewSensor9568Camera(const Sensor9568Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+template <const Sensor9568Desc& kDescription>
+constexpr auto Sensor9568Factory = DescribedModel<NewSensor9568Camera, kDescription>;
+
+}  // namespace vantrel
