@@ -144,6 +144,12 @@ constexpr SonyProduct kProducts[] = {
     // MTR3CMOS11590KPA: lines of 48 MHz clocks.
     {0x156C, 0x294A, 4128, 2808, 0, 14, 68, 48000},
     {0x156D, 0x294A, 4128, 2808, 0, 14, 68, 48000},
+    // The cooled 3840 x 2160 camera on ATR3CMOS08290KMB's board.
+    {0x15B8, 0x585A, 3840, 2160, 1, 12},
+    {0x15B9, 0x585A, 3840, 2160, 1, 12},
+    // The cooled 2112 x 264 camera: its whole width, down to a single binned line.
+    {0x15AC, 0x432A, 2112, 264, 1, 12},
+    {0x15AD, 0x432A, 2112, 264, 1, 12},
 };
 
 const SonyProduct* Find(uint16_t product) {

@@ -62,6 +62,9 @@ enum class Op : uint8_t {
   StartStep,          // the start's step
   Temperature,        // the sensor's temperature in tenths of a degree
   SetRegister,        // the simulated board's register a answers b
+  Sharpen,            // sharpening a
+  SequencerExpoTime,  // sequencer exposure a = b us
+  ResetTrigger,       // the trigger reset
 };
 
 // How a step's result is checked.
@@ -81,8 +84,14 @@ struct Step {
 
 // The transcript a check reads: every write of a bulk-list camera
 // ('S', 'B', 'K', 'R', 'Z'), or the board writes of a camera whose sensor
-// sits behind the board's bridge ('B', 'R', 'V', 'C').
-enum class Reader : uint8_t { Sony, Board };
+// sits behind the board's bridge ('B', 'R', 'V', 'C'), or every write and
+// register read of a board that takes single writes, pair lists and bulk
+// lists alike (Lists: 'B' a board register however it came, 'S' a sensor
+// register, 'K' the end of a bulk list, 'L' the end of a pair list, 'Q' a
+// transfer of a register read, 'R' the FIFO reset, 'Z' the stream pause,
+// 'I' a step of the legacy initialisation, 'V' the sensor interface's
+// start request).
+enum class Reader : uint8_t { Sony, Board, Lists };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {
@@ -181,6 +190,9 @@ constexpr Step SequencerGain(int64_t index, int64_t gain) { return {Op::Sequence
 constexpr Step StartStep() { return {Op::StartStep}; }
 constexpr Step Temperature(int64_t tenths) { return {Op::Temperature, 0, 0, 0, 0, Want::Equal, tenths}; }
 constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister, reg, value, 0, 0, Want::Equal, 1}; }
+constexpr Step Sharpen(int64_t value) { return {Op::Sharpen, value}; }
+constexpr Step SequencerExpoTime(int64_t index, int64_t us) { return {Op::SequencerExpoTime, index, us}; }
+constexpr Step ResetTrigger() { return {Op::ResetTrigger}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

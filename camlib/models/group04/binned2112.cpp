@@ -133,14 +133,12 @@ class Binned2112 : public SonyIoBoard<Binned2112> {
     return bWriteReg(pc::reg::kFan, 0);
   }
 
-  // The register read twice, the second answer in hundredths of a degree.
+  // The register in hundredths of a degree, signed.
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
     if (!tenths) return E_POINTER;
     uint16_t raw = 0;
-    HRESULT hr = bReadReg(pc::reg::kTemperature, &raw);
+    const HRESULT hr = bReadReg(pc::reg::kTemperature, &raw);
     if (hr < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = bReadReg(pc::reg::kTemperature, &raw)) < 0) return hr;
     *tenths = static_cast<int16_t>(static_cast<int16_t>(raw) / 10);
     return S_OK;
   }
