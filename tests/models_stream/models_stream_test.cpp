@@ -180,7 +180,8 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
   for (uint32_t res = 0; res < static_cast<uint32_t>(resolutions); ++res) {
     int32_t w = 0, hgt = 0;
     ASSERT_EQ(S_OK, resolution(h, res, &w, &hgt));
-    if (res == 0 || int64_t{w} * hgt < int64_t{smallestW} * smallestH) {
+    // A frame of fewer than 32 lines (lines binned into one) takes no region.
+    if (res == 0 || (int64_t{w} * hgt < int64_t{smallestW} * smallestH && hgt >= 32)) {
       smallest = res;
       smallestW = w;
       smallestH = hgt;
@@ -327,6 +328,9 @@ INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models
 // list, since it may still be empty).
 // clang-format off
 const std::vector<ModelCase> kGroup4Models = {
+    {"ATR3CMOS04190KMA", 0x15E5},      {"ATR3CMOS04190KMA_USB2", 0x15E6},
+    {"ATR3CMOS08290KMC", 0x15B8},      {"ATR3CMOS08290KMC_USB2", 0x15B9},
+    {"ATR3CMOS00560KMA", 0x15AC},      {"ATR3CMOS00560KMA_USB2", 0x15AD},
 };
 // clang-format on
 

@@ -19,7 +19,7 @@
 #include "models/common/board_cooling.h"
 #include "models/common/packet_layout.h"
 #include "models/common/powered_cooling.h"
-#include "models/group04/cooled2048.h"
+#include "models/group04/atr3cmos04190kma.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/board_checks.h"
 #include "usb/impl_usb.h"
@@ -27,7 +27,7 @@
 namespace vantrel {
 namespace {
 
-using namespace cooled2048;
+using namespace group04::atr3cmos04190kma;
 namespace pc = poweredcooling;
 
 constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
@@ -40,7 +40,7 @@ constexpr SonyIoSensor IoSensor() {
 }
 constexpr SonyIoSensor kSensor = IoSensor();
 
-class Cooled2048 : public SonyIoBoard<Cooled2048> {
+class Atr3cmos04190kma : public SonyIoBoard<Atr3cmos04190kma> {
  public:
   static constexpr UsbModelConsts kUsb = [] {
     UsbModelConsts c = SonyIoBoardConsts();
@@ -49,7 +49,8 @@ class Cooled2048 : public SonyIoBoard<Cooled2048> {
   }();
   static constexpr double kIoClockScale = kClockMHz;
 
-  Cooled2048(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard(kSensor, model, cfg, path) {}
+  Atr3cmos04190kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyIoBoard(kSensor, model, cfg, path) {}
 
   uint32_t GetCaps() override {  // 3
     return BoardCapsOf(*this, {kIoBoardCaps | devcap::kHdrKb | devcap::kDenoise});
@@ -386,8 +387,8 @@ class Cooled2048 : public SonyIoBoard<Cooled2048> {
 
 }  // namespace
 
-ICam* NewCooled2048Camera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled2048>>(path, std::move(cfg), model);
+ICam* NewAtr3cmos04190kmaCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Atr3cmos04190kma>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

@@ -1,7 +1,7 @@
 // The cooled monochrome 3840 x 2160 camera of the 2.9 um Sony sensor on the
 // 24 MHz I/O-line board, ATR3CMOS08290KMB's board and cooling: its readout
 // rows (the binned readout differs in four more rows), its analogue set as
-// far as it is known and its catalogue entry. The camera (cooled3840.cpp)
+// far as it is known and its catalogue entry. The camera (atr3cmos08290kmc.cpp)
 // runs on the cooled board's bodies. Description data only.
 #pragma once
 
@@ -12,12 +12,13 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "models/group03/board_3840_24_desc.h"
+#include "models/group04/model_names.h"
 
 namespace vantrel {
 
-ICam* NewCooled3840Camera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* NewAtr3cmos08290kmcCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
-namespace cooled3840 {
+namespace group04::atr3cmos08290kmc {
 
 using board3840at24::S;
 
@@ -38,5 +39,25 @@ inline constexpr BulkRecord kRunning[] = {S(0x3020, 0x01), S(0x3000, 0x00)};
 
 inline constexpr Board3840At24Desc kCamera = {{19, 9}, kAnalogueSet, std::size(kAnalogueSet), false, false};
 
-}  // namespace cooled3840
+inline constexpr Model kEntry =
+    Model(u"ATR3CMOS08290KMC", "atr3cmos08290kmc")
+        .Usb3(0x15B8, 0x15B9, u"ATR3CMOS08290KMC(USB2.0)")
+        .Flags(kCooledBoard | f::kRaw12 | f::kCg | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
+        .Speed(9, 9)
+        .Resolutions(board3840at24::kResolutions)
+        .Stills(2)
+        .Fan(1)
+        .IoLines(0)
+        .PixelSize(2.9f)
+        .Mosaic(kMono)
+        .Tec(true, 61)
+        .TecTarget(200)
+        .Heat(4, 2)
+        .ConversionGain(1)
+        .MaxGain(5000)
+        .Exposure(30, 3600000000, 10000)
+        .Factory(NewAtr3cmos08290kmcCamera)
+        .SimulatorOnly();
+
+}  // namespace group04::atr3cmos08290kmc
 }  // namespace vantrel

@@ -2,7 +2,7 @@
 // its lines binned in eight steps down to one line, timed entirely by board
 // registers, its exposure in ticks of the 50 MHz I/O clock; its board's
 // registers, the timing set of its start-up, its bin factors and its
-// catalogue entry. The camera (binned2112.cpp) is a class of its own.
+// catalogue entry. The camera (atr3cmos00560kma.cpp) is a class of its own.
 // Description data only.
 #pragma once
 
@@ -12,13 +12,14 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "models/boards/io_board.h"
+#include "models/group04/model_names.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
 
-ICam* NewBinned2112Camera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* NewAtr3cmos00560kmaCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
-namespace binned2112 {
+namespace group04::atr3cmos00560kma {
 
 constexpr uint32_t kWidth = 2112;
 constexpr double kClockMHz = 50.0;  // the I/O clock
@@ -56,10 +57,26 @@ inline constexpr BulkRecord kTimingSet[] = {
 inline constexpr BulkRecord kPulse[] = {Board(ioboard::kSoftwarePulse, 0), Board(ioboard::kSoftwarePulse, 1),
                                         Board(ioboard::kSoftwarePulse, 0)};
 
-// Resolutions: the full width, the lines binned.
+// Resolutions: the full width, the lines binned (width, height, nominal frame
+// rate, binning ratio).
 inline constexpr ResolutionRow kResolutions[] = {{2112, 264, 1, 1, 1}, {2112, 132, 1, 2, 1}, {2112, 66, 1, 3, 1},
                                                  {2112, 32, 2, 4, 1},  {2112, 16, 3, 5, 1},  {2112, 8, 6, 6, 1},
                                                  {2112, 4, 9, 7, 1},   {2112, 1, 18, 8, 1}};
 
-}  // namespace binned2112
+inline constexpr Model kEntry =
+    Model(u"ATR3CMOS00560KMA", "atr3cmos00560kma")
+        .Usb3(0x15AC, 0x15AD, u"ATR3CMOS00560KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff)
+        .Speed(2, 2)
+        .Resolutions(kResolutions)
+        .Fan(1)
+        .IoLines(4)
+        .PixelSize(15.0f)
+        .Mosaic(kMono)
+        .Tec(true, 61)
+        .MaxGain(3200)
+        .Exposure(1, 60000000, 10000)
+        .Factory(NewAtr3cmos00560kmaCamera);
+
+}  // namespace group04::atr3cmos00560kma
 }  // namespace vantrel

@@ -1,7 +1,7 @@
 // The cooled monochrome 2048 x 2048 camera's description: its board's
 // registers, line extensions by speed level, gain stages, window rule and
 // the fixed rows of its programs, and its catalogue entry. The camera
-// (cooled2048.cpp) is a class of its own. Description data only.
+// (atr3cmos04190kma.cpp) is a class of its own. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +12,13 @@
 #include "models/boards/io_board.h"
 #include "models/common/sensor_rules.h"
 #include "models/group03/mtr3cmos04160kpa.h"
+#include "models/group04/model_names.h"
 
 namespace vantrel {
 
-ICam* NewCooled2048Camera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* NewAtr3cmos04190kmaCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
-namespace cooled2048 {
+namespace group04::atr3cmos04190kma {
 
 constexpr uint32_t kWidth = 2048;
 constexpr double kClockMHz = 25.0;  // the I/O and exposure clock
@@ -109,5 +110,24 @@ inline constexpr DenoiseRow kDenoise1d[] = {
 inline constexpr DenoiseRow kDenoise2d[] = {{0x9700, 0},  {0x9800, 1},  {0x9900, 6},
                                             {0x9A00, 10}, {0x9B00, 11}, {0x9C00, 12}};
 
-}  // namespace cooled2048
+inline constexpr ResolutionRow kResolutions[] = {{2048, 2048, 22, 1, 1}, {1024, 1024, 22, 2, 1}};
+
+inline constexpr Model kEntry =
+    Model(u"ATR3CMOS04190KMA", "atr3cmos04190kma")
+        .Usb3(0x15E5, 0x15E6, u"ATR3CMOS04190KMA(USB2.0)")
+        .Flags(kCooledBoard | f::kRaw16 | f::kTriggerExternal | f::kCg | f::kCgHdr | f::kHeat)
+        .Speed(3, 3)
+        .Resolutions(kResolutions)
+        .Fan(4)
+        .IoLines(4)
+        .PixelSize(11.0f)
+        .Mosaic(kMono)
+        .Tec(true, 140)
+        .HdrDefaults(4086, 146, 3900)
+        .Heat(4, 4)
+        .MaxGain(800)
+        .Exposure(12, 3600000000, 10000)
+        .Factory(NewAtr3cmos04190kmaCamera);
+
+}  // namespace group04::atr3cmos04190kma
 }  // namespace vantrel

@@ -16,7 +16,7 @@
 #include "models/common/board_cooling.h"
 #include "models/common/packet_layout.h"
 #include "models/common/powered_cooling.h"
-#include "models/group04/binned2112.h"
+#include "models/group04/atr3cmos00560kma.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
@@ -24,7 +24,7 @@
 namespace vantrel {
 namespace {
 
-using namespace binned2112;
+using namespace group04::atr3cmos00560kma;
 namespace pc = poweredcooling;
 
 constexpr SonyIoSensor IoSensor() {
@@ -34,7 +34,7 @@ constexpr SonyIoSensor IoSensor() {
 }
 constexpr SonyIoSensor kSensor = IoSensor();
 
-class Binned2112 : public SonyIoBoard<Binned2112> {
+class Atr3cmos00560kma : public SonyIoBoard<Atr3cmos00560kma> {
  public:
   static constexpr UsbModelConsts kUsb = [] {
     UsbModelConsts c = SonyIoBoardConsts();
@@ -43,7 +43,8 @@ class Binned2112 : public SonyIoBoard<Binned2112> {
   }();
   static constexpr double kIoClockScale = kClockMHz;
 
-  Binned2112(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard(kSensor, model, cfg, path) {}
+  Atr3cmos00560kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : SonyIoBoard(kSensor, model, cfg, path) {}
 
   // The exposure in 20 ns ticks, 48 bits of it in three writes.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
@@ -213,8 +214,8 @@ class Binned2112 : public SonyIoBoard<Binned2112> {
 
 }  // namespace
 
-ICam* NewBinned2112Camera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Binned2112>>(path, std::move(cfg), model);
+ICam* NewAtr3cmos00560kmaCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Atr3cmos00560kma>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

@@ -9,18 +9,18 @@
 #include <iterator>
 
 #include "models/group03/atr3cmos08290kmb.h"
-#include "models/group04/cooled3840.h"
+#include "models/group04/atr3cmos08290kmc.h"
 
 namespace vantrel {
 namespace {
 
-using namespace cooled3840;
+using namespace group04::atr3cmos08290kmc;
 
-class Cooled3840 : public CooledBoard3840At24<Cooled3840> {
+class Atr3cmos08290kmc : public CooledBoard3840At24<Atr3cmos08290kmc> {
  public:
   static constexpr BoardChipCheck kOpen = atr3cmos08290kmb::kOpen;
 
-  Cooled3840(const CamModel* model, Implcfg* cfg, const char16_t* path)
+  Atr3cmos08290kmc(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : CooledBoard3840At24(kCamera, kModeRows, model, cfg, path) {}
 
   uint32_t GetCaps() override { return boardio::Caps(*this, devcap::kReload); }  // 3
@@ -78,8 +78,8 @@ class Cooled3840 : public CooledBoard3840At24<Cooled3840> {
 
 }  // namespace
 
-ICam* NewCooled3840Camera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled3840>>(path, std::move(cfg), model);
+ICam* NewAtr3cmos08290kmcCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Atr3cmos08290kmc>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel
