@@ -46,6 +46,13 @@ class Atr3cmos00560kma : public SonyIoBoard<Atr3cmos00560kma> {
   Atr3cmos00560kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : SonyIoBoard(kSensor, model, cfg, path) {}
 
+  // The I/O boards' set without the sequencer, which this camera does not
+  // have: with the sequencer offered, every exposure would also be sent to
+  // its entry 0 and fail there.
+  uint32_t GetCaps() override {  // 3
+    return BoardCapsOf(*this, {kIoBoardCaps & ~devcap::kSequencer});
+  }
+
   // The exposure in 20 ns ticks, 48 bits of it in three writes.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint64_t ticks = uint64_t{time} * 1000 / kTickNs;
