@@ -4,6 +4,7 @@
 // takes bulk lists of board records ('K' ends one), pair lists ('L') and
 // single writes; the stream pause is 'Z'.
 #include "models_group2/board_rows.h"
+#include "models_group4/cooled_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -11,13 +12,6 @@ namespace {
 
 constexpr uint16_t kUsb3 = 0x15AC;
 const char kSuite[] = "Atr3cmos00560kmaWrites";
-
-constexpr Row kBulk = {'K', 0, 0};
-constexpr uint16_t Hi(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
-constexpr uint16_t Lo(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
-
-const Rows kFlush = {B(0xB200, 1), {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, B(0xB200, 0), {'P', 0, 1}};
 
 // The exposure in 20 ns ticks: bits 32-47, 16-31, 0-15.
 Rows Exposure(uint64_t ticks) {
@@ -69,9 +63,6 @@ Rows StartUp(uint32_t h, uint16_t bin) {
                FrameMemory(h, false),
                {B(0x0200, 0)}});
 }
-
-// Power-register writes wait 20 ms before and 100 ms after.
-const Rows kPowerDown = {{'P', 0, 40}, B(0x4200, 0), {'P', 0, 120}, B(0x4A00, 0), {'P', 0, 20}, B(0x4500, 0)};
 
 const bool kAdded = AddCases({
     {kSuite,
@@ -139,27 +130,12 @@ const bool kAdded = AddCases({
        {
            {"fan on", {Fan(1)}, {{'P', 0, 20}, B(0x4900, 0)}},
            {"fan off", {Fan(0)}, kPowerDown},
-           {"tec on",
-            {Tec(1)},
-            {{'P', 0, 20},
-             B(0x4200, 0),
-             {'P', 0, 120},
-             B(0x4900, 0),
-             {'P', 0, 20},
-             B(0x4400, 0),
-             {'P', 0, 20},
-             B(0x4800, 48),
-             {'P', 0, 40},
-             B(0x4200, 1)}},
+           {"tec on", {Tec(1)}, kPoweredTecOn},
            {"tec target -10.0", {TecTarget(-100)}, {{'P', 0, 20}, B(0x4300, 0xFF9C)}},
            // Hundredths of a degree read (two transfers), tenths reported,
            // truncated toward zero: 2500 -> 250, -2005 -> -200.
-           {"temperature",
-            {SetRegister(0x4000, 0x09C4), Clear(), Temperature(250)},
-            {{'Q', 0x4000, 0}, {'Q', 0x4000, 0}}},
-           {"temperature below zero",
-            {SetRegister(0x4000, 0xF82B), Clear(), Temperature(-200)},
-            {{'Q', 0x4000, 0}, {'Q', 0x4000, 0}}},
+           {"temperature", {SetRegister(0x4000, 0x09C4), Clear(), Temperature(250)}, kTemperatureRead},
+           {"temperature below zero", {SetRegister(0x4000, 0xF82B), Clear(), Temperature(-200)}, kTemperatureRead},
        },
        Reader::Lists}}},
     {kSuite, "Stop", {{kUsb3, Started(), {{"stop", {Stop()}, {}}}, Reader::Lists}}},

@@ -4,6 +4,7 @@
 // board takes single writes and pair lists ('L' ends one) and reads its
 // registers in two transfers ('Q').
 #include "models_group2/board_rows.h"
+#include "models_group4/cooled_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -11,15 +12,6 @@ namespace {
 
 constexpr uint16_t kUsb3 = 0x15E5, kUsb2 = 0x15E6;
 const char kSuite[] = "Atr3cmos04190kmaWrites";
-
-constexpr Row kList = {'L', 0, 0};
-constexpr Row kAny = {'U', 0, 0};
-constexpr uint16_t Hi(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
-constexpr uint16_t Lo(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
-
-// The frame memory flushed: its strobe around a FIFO reset.
-const Rows kFlush = {B(0xB200, 1), {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, B(0xB200, 0), {'P', 0, 1}};
 
 // The frame memory of w x h 8-bit frames: bytes = w h + 4104, slots =
 // 512,000,000 / bytes - 1; then (w h + 64) in 512-byte packets and the rest
@@ -95,9 +87,6 @@ Rows Window(uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t k) {
                {B(0x1F0B, 548), kAny, B(0x1F03, 1)}});
 }
 
-// Power-register writes wait 20 ms before and 100 ms after.
-const Rows kPowerDown = {{'P', 0, 40}, B(0x4200, 0), {'P', 0, 120}, B(0x4A00, 0), {'P', 0, 20}, B(0x4500, 0)};
-
 // The line written for a speed level: 518 + the extension for the row, the
 // resolution and the sample width.
 struct LineCase {
@@ -165,28 +154,14 @@ const bool kAdded = AddCases({
            {"fan 4", {Fan(4)}, {{'P', 0, 20}, B(0x4900, 0), B(0x4C00, 0)}},
            {"fan 7", {Fan(7)}, {{'P', 0, 20}, B(0x4900, 0), B(0x4C00, 150)}},
            {"fan off", {Fan(0)}, kPowerDown},
-           {"tec on",
-            {Tec(1)},
-            {{'P', 0, 20},
-             B(0x4200, 0),
-             {'P', 0, 120},
-             B(0x4900, 0),
-             {'P', 0, 20},
-             B(0x4400, 0),
-             {'P', 0, 20},
-             B(0x4800, 48),
-             {'P', 0, 40},
-             B(0x4200, 1),
-             {'P', 0, 100}}},
+           {"tec on", {Tec(1)}, kPoweredTecOn},
            {"tec off", {Tec(0)}, {{'P', 0, 20}, B(0x4200, 0), {'P', 0, 120}, B(0x4500, 0)}},
            {"tec target -10.0", {TecTarget(-100)}, {{'P', 0, 20}, B(0x4300, 0xFF9C)}},
            {"heat 2", {Heat(2)}, {B(0x4E00, 250), B(0x4D00, 1)}},
            {"heat 9", {Heat(9)}, {B(0x4E00, 350), B(0x4D00, 1)}},
            {"heat off", {Heat(0)}, {B(0x4D00, 0)}},
            // With the block powered the register is read at once (-20.0 degrees).
-           {"temperature",
-            {Tec(1), SetRegister(0x4000, 0xFF38), Clear(), Temperature(-200)},
-            {{'Q', 0x4000, 0}, {'Q', 0x4000, 0}}},
+           {"temperature", {Tec(1), SetRegister(0x4000, 0xFF38), Clear(), Temperature(-200)}, kTemperatureRead},
            // Unpowered, two writes latch it first (the simulated register keeps
            // the latch's 0).
            {"temperature latched",

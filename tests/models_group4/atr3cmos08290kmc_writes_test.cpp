@@ -5,6 +5,7 @@
 // takes bulk records ('S'), the board single writes, board records and pair
 // lists ('K' ends a bulk list, 'L' a pair list); 'Z' the stream pause.
 #include "models_group2/board_rows.h"
+#include "models_group4/cooled_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -13,14 +14,6 @@ namespace {
 constexpr uint16_t kUsb3 = 0x15B8, kUsb2 = 0x15B9;
 const char kSuite[] = "Atr3cmos08290kmcWrites";
 
-constexpr Row kBulk = {'K', 0, 0};
-constexpr Row kAny = {'U', 0, 0};
-constexpr uint16_t Hi(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
-constexpr uint16_t Lo(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
-constexpr Row S(uint16_t reg, uint16_t value) { return {'S', reg, value}; }
-
-const Rows kFlush = {B(0xB200, 1), {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, B(0xB200, 0), {'P', 0, 1}};
 // The gate opened: the memory flushed, the frame counter free, the gate 0.
 const Rows kFree = Join({kFlush, {B(0x0100, 0xFFFF), B(0xEC00, 0)}});
 // The gate closed: the frame counter stopped, the memory flushed, the gate 1.
@@ -181,9 +174,7 @@ const bool kAdded = AddCases({
            {"heat 3", {Heat(3)}, {B(0x4E00, 150), B(0x4D00, 1)}},
            {"heat off", {Heat(0)}, {B(0x4D00, 0)}},
            // Powered, the register read at once: -20.0 degrees.
-           {"temperature",
-            {SetRegister(0x4000, 0xFF38), Clear(), Temperature(-200)},
-            {{'Q', 0x4000, 0}, {'Q', 0x4000, 0}}},
+           {"temperature", {SetRegister(0x4000, 0xFF38), Clear(), Temperature(-200)}, kTemperatureRead},
            {"tec off", {Tec(0)}, {B(0x4200, 0), B(0x4500, 0)}},
            // Unpowered, two writes latch it first.
            {"temperature latched",

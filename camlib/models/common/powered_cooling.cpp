@@ -4,14 +4,13 @@
 
 #include "base/hresult.h"
 #include "host/clock.h"
+#include "models/common/board_cooling.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::poweredcooling {
 namespace {
 
 constexpr uint16_t kPause = kPauseRegister;
-// The heater's power by level 1 to 4 (lower is warmer).
-constexpr uint16_t kHeaterLevels[] = {350, 250, 150, 0};
 
 }  // namespace
 
@@ -41,8 +40,7 @@ HRESULT SetHeat(CUsb& cam, uint16_t level) {
     cam.bWriteReg(reg::kHeater, 0);
     return S_OK;
   }
-  cam.bWriteReg(reg::kHeaterLevel, level <= 4 ? kHeaterLevels[level - 1] : kHeaterLevels[0]);
-  return cam.bWriteReg(reg::kHeater, 1);
+  return BoardCooling().SetHeat(cam, level);
 }
 
 }  // namespace vantrel::poweredcooling
