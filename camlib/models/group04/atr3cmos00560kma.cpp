@@ -1,4 +1,4 @@
-// The cooled monochrome 2112 x 264 camera (chip 0x432A in board register
+// ATR3CMOS00560KMA: the cooled monochrome 2112 x 264 camera (chip 0x432A in board register
 // 0xFFFF) whose eight resolutions keep the full width and bin the lines, the
 // last into a single line. The board times the sensor from a set of board
 // records at every start, counts the exposure in 20 ns ticks, crops only
@@ -210,8 +210,9 @@ class Atr3cmos00560kma : public SonyIoBoard<Atr3cmos00560kma> {
     slots_ = static_cast<uint16_t>(kMemoryWords / words - 1);
     const uint32_t total = uint32_t{slots_} * words;
     BulkList list(kBoardTarget);
-    list.B(0xB600, realtime_ ? 0 : slots_).B(0xB800, words & 0xFFF8).B(0xBA00, words >> 16);
-    list.B(0xBC00, total & 0xFFFF).B(0xBE00, total >> 16);
+    list.B(reg::kMemorySlots, realtime_ ? 0 : slots_).B(reg::kFrameWordsLow, words & 0xFFF8);
+    list.B(reg::kFrameWordsHigh, words >> 16).B(reg::kMemoryWordsLow, total & 0xFFFF);
+    list.B(reg::kMemoryWordsHigh, total >> 16);
     SendBulk(*this, list);
     const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, bytesPerPixel);
     bWriteReg(ioboard::kPacketTail, p.tail);

@@ -37,6 +37,10 @@ namespace reg {
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
 constexpr uint16_t kBinning = 0x1F1B;
 constexpr uint16_t kExposureLow = 0xEC10;
+// The frame memory: frames it holds (0 in real time), a frame's words (low
+// word to a multiple of 8, high word), all frames' words.
+constexpr uint16_t kMemorySlots = 0xB600, kFrameWordsLow = 0xB800, kFrameWordsHigh = 0xBA00;
+constexpr uint16_t kMemoryWordsLow = 0xBC00, kMemoryWordsHigh = 0xBE00;
 }  // namespace reg
 
 // The lines binned into one by resolution index: the last bins them all.

@@ -1,4 +1,4 @@
-// The cooled monochrome 2048 x 2048 camera (chip 0x1200, opened as
+// ATR3CMOS04190KMA: the cooled monochrome 2048 x 2048 camera (chip 0x1200, opened as
 // MTR3CMOS04160KPA is) on a board that crops the window, keeps frames in its
 // memory and times lines of 518 clocks of 25 MHz plus an extension chosen by
 // the speed level. Every start trains the board's link to the sensor (up to
@@ -62,7 +62,7 @@ class Atr3cmos04190kma : public SonyIoBoard<Atr3cmos04190kma> {
     const uint32_t m = 2 * Line() * (lines < winH_ + 12 ? winH_ + 72 - lines : 61);
     const RowList<10> rows(Pair(reg::kLinesHigh, lines >> 16), Pair(reg::kLinesLow, lines),
                            Pair(ioboard::kExposureHigh, clocks >> 32), Pair(ioboard::kExposureLow, clocks >> 16),
-                           Pair(0xEC10, clocks), Pair(ioboard::kFramePeriodHigh, 0),
+                           Pair(reg::kExposureLow, clocks), Pair(ioboard::kFramePeriodHigh, 0),
                            Pair(ioboard::kFramePeriodHighLater, m >> 16), Pair(ioboard::kFramePeriodLow, m),
                            Pair(ioboard::kShutterHigh, m >> 16), Pair(ioboard::kShutterLow, m));
     return SendPairRows(*this, rows);
@@ -72,8 +72,7 @@ class Atr3cmos04190kma : public SonyIoBoard<Atr3cmos04190kma> {
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     if (Pl().GetCG() == kHdrMode) return SendPairRows(*this, kHdrGain);
     const uint16_t stage = GainStage(gain);
-    const RowList<2> rows(Pair(reg::kGainMode, stage & 1 ? 0x9A61 : 0x1A61),
-                          Pair(reg::kGainStage, 0x2000 + 4 * stage + stage / 2));
+    const RowList<2> rows(Pair(reg::kGainMode, GainModeWord(stage)), Pair(reg::kGainStage, GainStageWord(stage)));
     return SendPairRows(*this, rows);
   }
 
@@ -230,15 +229,16 @@ class Atr3cmos04190kma : public SonyIoBoard<Atr3cmos04190kma> {
     const uint32_t lines = LinesOf(time);
     const auto clocks = static_cast<uint32_t>(time * kClockMHz);
     const uint32_t g = (ext_ + kSequencerLine) * (lines < winH_ + 12 ? winH_ + 12 - lines : 1);
-    const RowList<7> rows(Pair(ioboard::kSequencerIndex, index), Pair(0xEC47, g >> 16), Pair(0xEC48, g),
-                          Pair(0xEC40, lines >> 16), Pair(0xEC41, lines), Pair(0xEC44, clocks >> 16),
-                          Pair(0xEC46, clocks));
+    const RowList<7> rows(Pair(ioboard::kSequencerIndex, index), Pair(reg::kSeqRestHigh, g >> 16),
+                          Pair(reg::kSeqRestLow, g), Pair(reg::kSeqLinesHigh, lines >> 16),
+                          Pair(reg::kSeqLinesLow, lines), Pair(reg::kSeqClocksHigh, clocks >> 16),
+                          Pair(reg::kSeqClocksLow, clocks));
     return SendPairRows(*this, rows);
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
-    return hr < 0 ? hr : bWriteReg(0xEC42, static_cast<uint16_t>(GainStage(gain) + 1));
+    return hr < 0 ? hr : bWriteReg(reg::kSeqStage, static_cast<uint16_t>(GainStage(gain) + 1));
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
@@ -274,12 +274,12 @@ class Atr3cmos04190kma : public SonyIoBoard<Atr3cmos04190kma> {
   // readout, the conversion gain and HDR factors; the stream starts last.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    if (hr < 0 || (hr = bWriteReg(reg::kSensorSetUp, 0x0505)) < 0) return hr;
+    if (hr < 0 || (hr = bWriteReg(reg::kSensorSetUp, reg::kSensorSetUpValue)) < 0) return hr;
     bWriteReg(reg::kTrain, 1);
     if ((hr = TrainLink()) < 0) return hr;
     bWriteReg(reg::kApply, 1);
     SetWindow(RowWidth(), RowHeight(), 0, 0);
-    const RowList<4> mode(Pair(reg::kReadout, Resolution()), Pair(0x0E00, 0), Pair(reg::kDenoiseControl, 8),
+    const RowList<4> mode(Pair(reg::kReadout, Resolution()), Pair(reg::kReadoutSpare, 0), Pair(reg::kDenoiseControl, 8),
                           Pair(reg::kCgMode, Pl().GetCG()));
     WriteTable(mode);
     CUsb::SetHdrKb(Pl().hdrK, Pl().hdrB);

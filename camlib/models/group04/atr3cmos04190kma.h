@@ -36,7 +36,8 @@ constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00
 constexpr uint16_t kCgMode = 0x0C00;
 constexpr uint16_t kReadout = 0x0D00;  // the resolution index
 constexpr uint16_t kGainMode = 0x100C, kGainStage = 0x100D;
-constexpr uint16_t kSensorSetUp = 0x100F;
+constexpr uint16_t kSensorSetUp = 0x100F;  // 0x0505 at every start
+constexpr uint16_t kSensorSetUpValue = 0x0505;
 constexpr uint16_t kTrainStatus = 0x1F01, kTrain = 0x1F02;
 constexpr uint16_t kApply = 0x1F03;    // takes the timing written before it
 constexpr uint16_t kRelease = 0x1F04;  // 0xFFFF free-running, 0 armed, n frames per trigger
@@ -47,6 +48,12 @@ constexpr uint16_t kLineLength = 0x1F0B;
 constexpr uint16_t kSharpenA = 0x2A00, kSharpenB = 0x2B00;
 constexpr uint16_t kDenoiseControl = 0x8000;
 constexpr uint16_t kTriggerReset = 0xB400;
+constexpr uint16_t kExposureLow = 0xEC10;
+// A sequencer entry's lines, exposure clocks, rest of the frame and gain
+// stage.
+constexpr uint16_t kSeqLinesHigh = 0xEC40, kSeqLinesLow = 0xEC41, kSeqStage = 0xEC42;
+constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46, kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48;
+constexpr uint16_t kReadoutSpare = 0x0E00;    // 0 at every start
 constexpr uint16_t kTriggerPending = 0xEA00;  // 0: a switch into trigger mode triggers one frame itself
 constexpr uint16_t kBurstInForce = 0xEA03;
 }  // namespace reg
@@ -79,6 +86,10 @@ constexpr uint16_t GainStage(uint16_t gain) {
     if (gain < b.below) return b.stage;
   return 7;
 }
+// The gain's two words: the mode word (odd stages in the high gain) and
+// 0x2000 + 4 stage + stage / 2.
+constexpr uint16_t GainModeWord(uint16_t stage) { return stage & 1 ? 0x9A61 : 0x1A61; }
+constexpr uint16_t GainStageWord(uint16_t stage) { return static_cast<uint16_t>(0x2000 + 4 * stage + stage / 2); }
 // HDR's one gain setting.
 inline constexpr RegRow kHdrGain[] = {{reg::kGainMode, 0x9A61}, {reg::kGainStage, 0x2013}};
 

@@ -1,4 +1,4 @@
-// The cooled monochrome 3840 x 2160 camera on ATR3CMOS08290KMB's board
+// ATR3CMOS08290KMC: the cooled monochrome 3840 x 2160 camera on ATR3CMOS08290KMB's board
 // bodies (open, window, frame memory, frame period, start-up, still switch
 // and cooling), with a software trigger only, no sequencer and a sample
 // width switched with the stream paused. Its analogue set is known only in
