@@ -120,6 +120,9 @@ const bool kAdded = AddCases({
            {"gain 100 low", {Option(NX_OPTION_CG, 0), ExpoGain(100)}, GainCode(0), Match::Ending},
            // 8 bits: the level times 4.
            {"black level", {BlackLevel(4)}, {S(0x30DC, 16), S(0x30DD, 0)}},
+           // At full resolution the sensor counts columns from the right:
+           // the window from column 3840 - 1920 = 1920.
+           {"window", {WriteRoi(0, 0, 1920, 1080)}, {S(0x303C, 0x80), S(0x303D, 0x07)}, Match::Within},
            // The software source releases a burst at once with a pair list.
            {"burst 3", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), {'L', 0, 0}}},
            {"free running", {Trigger(0xFFFF)}, kFree},
