@@ -705,6 +705,17 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x156A, 0x156B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).Sensor(2032, 2046, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7100, 0x7E00)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ATR3CMOS04190KMA: chip 0x1200 in board register 0xFF00, register pairs to the
+    // board, the crop at 0x0800/0x0900 whose rows the board bins 2 x 2 at resolution 1 (0x0D00 = 1),
+    // the link to the sensor trained through 0x1F02/0x1F01; I/O ticks at 25 MHz.
+    SonyBoard(0x15E5, 0x15E6).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
+        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0),
+    // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board, software trigger only.
+    ModelProfile(0x15B8, 0x15B9).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // ATR3CMOS00560KMA: chip 0x432A in board register 0xFFFF, bulk records to the
+    // board, I/O ticks at 50 MHz; it streams without a stream switch and never sets the gate.
+    ModelProfile(0x15AC, 0x15AD).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A).IoUnit(0xEC00, kStrobeOutput, 50000, 0),
     // MTR3CMOS11590KPA: the later bulk-list board with an I/O unit ticking at 48 MHz.
     ModelProfile(0x156C, 0x156D).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
     // MTR3CMOS45920KPA: chip 0x492A in board register 0xFF00, a colour 8176 x 5616 sensor over the

@@ -17,6 +17,8 @@
 #include "models/group02/scmos12500kpa.h"
 #include "models/group03/mtr3cmos08290kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
+#include "models/group04/atr3cmos00560kma.h"
+#include "models/group04/atr3cmos08290kmc.h"
 
 namespace vsim {
 namespace {
@@ -67,6 +69,8 @@ namespace scmos04090kpa = vantrel::group02::scmos04090kpa;
 namespace scmos12500kpa = vantrel::group02::scmos12500kpa;
 namespace m08290kpa = vantrel::group03::mtr3cmos08290kpa;
 namespace m12500kpa = vantrel::group03::mtr3cmos12500kpa;
+namespace a08290kmc = vantrel::group04::atr3cmos08290kmc;
+namespace a00560kma = vantrel::group04::atr3cmos00560kma;
 
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits (trailer, line clock in kHz)
@@ -144,6 +148,12 @@ constexpr SonyProduct kProducts[] = {
     // MTR3CMOS11590KPA: lines of 48 MHz clocks.
     {0x156C, 0x294A, 4128, 2808, 0, 14, 68, 48000},
     {0x156D, 0x294A, 4128, 2808, 0, 14, 68, 48000},
+    // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board.
+    Described<0x585A, a08290kmc::kEntry>(false),
+    Described<0x585A, a08290kmc::kEntry>(true),
+    // ATR3CMOS00560KMA: its whole width, down to a single binned line.
+    Described<a00560kma::kOpen.id, a00560kma::kEntry>(false),
+    Described<a00560kma::kOpen.id, a00560kma::kEntry>(true),
 };
 
 const SonyProduct* Find(uint16_t product) {

@@ -180,7 +180,8 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
   for (uint32_t res = 0; res < static_cast<uint32_t>(resolutions); ++res) {
     int32_t w = 0, hgt = 0;
     ASSERT_EQ(S_OK, resolution(h, res, &w, &hgt));
-    if (res == 0 || int64_t{w} * hgt < int64_t{smallestW} * smallestH) {
+    // A frame of fewer than 32 lines (lines binned into one) takes no region.
+    if (res == 0 || (int64_t{w} * hgt < int64_t{smallestW} * smallestH && hgt >= 32)) {
       smallest = res;
       smallestW = w;
       smallestH = hgt;
@@ -332,6 +333,9 @@ const std::vector<ModelCase> kGroup4Models = {
     {"MTR3CMOS61040KMB", 0x154E}, {"MTR3CMOS61040KMB_USB2", 0x154F},
     {"MTR3CMOS61040KPB", 0x1550}, {"MTR3CMOS61040KPB_USB2", 0x1551},
     {"MTR3CMOS83550KMA", 0x15E9}, {"MTR3CMOS83550KMA_USB2", 0x15EA},
+    {"ATR3CMOS04190KMA", 0x15E5},      {"ATR3CMOS04190KMA_USB2", 0x15E6},
+    {"ATR3CMOS08290KMC", 0x15B8},      {"ATR3CMOS08290KMC_USB2", 0x15B9},
+    {"ATR3CMOS00560KMA", 0x15AC},      {"ATR3CMOS00560KMA_USB2", 0x15AD},
 };
 // clang-format on
 

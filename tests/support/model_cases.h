@@ -65,6 +65,8 @@ enum class Op : uint8_t {
   SequencerExpoTime,  // sequencer entry a exposed b us
   FailWrites,         // the simulated board fails the next b writes of register a
   Caps,               // the model's capability bits
+  Sharpen,            // sharpening a
+  ResetTrigger,       // the trigger reset
 };
 
 // How a step's result is checked.
@@ -83,10 +85,17 @@ struct Step {
 };
 
 // The transcript a check reads: every write of a bulk-list camera
+// The transcript a check reads: every write of a bulk-list camera
 // ('S', 'B', 'K', 'R', 'Z'), the board writes of a camera whose sensor
-// sits behind the board's bridge ('B', 'R', 'V', 'C'), or those of a board
-// that takes register pair lists ('B', 'K', 'L', 'R').
-enum class Reader : uint8_t { Sony, Board, Pairs };
+// sits behind the board's bridge ('B', 'R', 'V', 'C'), those of a board
+// that takes register pair lists ('B', 'K', 'L', 'R'), or every write and
+// register read of a board that takes single writes, pair lists and bulk
+// lists alike (Lists: 'B' a board register however it came, 'S' a sensor
+// register, 'K' the end of a bulk list, 'L' the end of a pair list, 'Q' a
+// transfer of a register read, 'R' the FIFO reset, 'Z' the stream pause,
+// 'I' a step of the legacy initialisation, 'V' the sensor interface's
+// start request).
+enum class Reader : uint8_t { Sony, Board, Pairs, Lists };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {
@@ -188,6 +197,8 @@ constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister
 constexpr Step SequencerExpoTime(int64_t index, int64_t us) { return {Op::SequencerExpoTime, index, us}; }
 constexpr Step FailWrites(int64_t reg, int64_t count) { return {Op::FailWrites, reg, count, 0, 0, Want::Equal, 1}; }
 constexpr Step Caps(int64_t bits) { return {Op::Caps, 0, 0, 0, 0, Want::Equal, bits}; }
+constexpr Step Sharpen(int64_t value) { return {Op::Sharpen, value}; }
+constexpr Step ResetTrigger() { return {Op::ResetTrigger}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -151,6 +151,10 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, u32(s.a), u32(s.b));
     case Op::Caps:
       return dev.GetCaps();
+    case Op::Sharpen:
+      return dev.SetSharpen(i32(s.a));
+    case Op::ResetTrigger:
+      return dev.ResetTrigger();
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
@@ -177,8 +181,28 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
                                        << std::hex << result << ", wanted 0x" << s.want;
 }
 
+std::vector<StampedRow> ListWrites(const CmosCamera& cam) {
+  std::vector<StampedRow> out;
+  for (const VsimRecord& r : cam.Records()) {
+    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x26) out.push_back({{'S', r.index, r.value}, r.timeUs});
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x22 || r.request == 0xDA))
+      out.push_back({{'B', r.index, r.value}, r.timeUs});
+    if (r.kind != VSIM_RECORD_CONTROL) continue;
+    const bool in = (r.requestType & 0x80) != 0;
+    if (r.request == 0x22) out.push_back({{'K', 0, 0}, r.timeUs});
+    if (r.request == 0xDA) out.push_back({{'L', 0, 0}, r.timeUs});
+    if (r.request == 0x0A && in) out.push_back({{'Q', r.index, 0}, r.timeUs});
+    if (r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
+    if (r.request == 0x89) out.push_back({{'Z', 0, r.value}, r.timeUs});
+    if (r.request == 0x01) out.push_back({{'I', 0, r.value}, r.timeUs});
+    if (r.request == 0x91) out.push_back({{'V', r.index, r.value}, r.timeUs});
+  }
+  return out;
+}
+
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
   if (reader == Reader::Pairs) return PairListWrites(cam);
+  if (reader == Reader::Lists) return ListWrites(cam);
   return reader == Reader::Board ? BoardWrites(cam) : SonyWrites(cam);
 }
 

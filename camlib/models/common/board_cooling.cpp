@@ -2,23 +2,13 @@
 
 #include "base/hresult.h"
 #include "host/clock.h"
+#include "models/common/powered_cooling.h"
 #include "models/common/sony_bridge.h"
 
 namespace vantrel {
 namespace {
 
-namespace reg {
-constexpr uint16_t kTemperature = 0x4000;
-constexpr uint16_t kTecPower = 0x4200;
-constexpr uint16_t kTecTarget = 0x4300;
-constexpr uint16_t kTecDrive = 0x4400;
-constexpr uint16_t kTecOff = 0x4500;
-constexpr uint16_t kTecLimit = 0x4800;
-constexpr uint16_t kFan = 0x4900;
-constexpr uint16_t kFanOff = 0x4A00;
-constexpr uint16_t kHeater = 0x4D00;
-constexpr uint16_t kHeaterLevel = 0x4E00;
-}  // namespace reg
+namespace reg = poweredcooling::reg;
 
 // Heater register value by level 1 to 4 (lower is warmer).
 constexpr uint16_t kHeaterLevels[] = {350, 250, 150, 0};
@@ -28,7 +18,7 @@ constexpr int16_t kAbsoluteZero = -27300;
 
 HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
   tecPower_ = false;
-  usb.bWriteReg(reg::kTecPower, 0);
+  usb.bWriteReg(reg::kPower, 0);
   if (!on) {
     usb.bWriteReg(reg::kTecOff, 0);
     return S_OK;
@@ -42,19 +32,19 @@ HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
     return S_OK;
   }
   tecPower_ = true;
-  usb.bWriteReg(reg::kTecPower, 1);
+  usb.bWriteReg(reg::kPower, 1);
   return S_OK;
 }
 
 HRESULT BoardCooling::SetTecTarget(CUsb& usb, int32_t tenths) {
   host::SleepMs(20);
-  return usb.bWriteReg(reg::kTecTarget, static_cast<uint16_t>(tenths));
+  return usb.bWriteReg(reg::kTarget, static_cast<uint16_t>(tenths));
 }
 
 HRESULT BoardCooling::SetFan(CUsb& usb, int32_t level) {
   if (level) return usb.bWriteReg(reg::kFan, 0);
   tecPower_ = false;
-  usb.bWriteReg(reg::kTecPower, 0);
+  usb.bWriteReg(reg::kPower, 0);
   usb.bWriteReg(reg::kFanOff, 0);
   return usb.bWriteReg(reg::kTecOff, 0);
 }

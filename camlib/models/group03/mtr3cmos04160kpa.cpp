@@ -19,6 +19,7 @@
 #include "host/clock.h"
 #include "models/common/packet_layout.h"
 #include "models/group03/factories.h"
+#include "models/group03/mtr3cmos04160kpa.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
@@ -47,7 +48,7 @@ constexpr uint16_t kRowMode = 0x8200, kColumnMode = 0x8400;  // both take the re
 
 constexpr SonyIoSensor IoSensor() {
   SonyIoSensor s;
-  s.open = {0xFF00, 0x1200, 100, 0, false, 0xFE00, false};
+  s.open = mtr3cmos04160kpa::kOpen;
   s.roi = {8, 4, kAllResolutions, 0, 0, 264, 32, false};
   return s;
 }

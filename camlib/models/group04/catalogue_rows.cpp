@@ -5,6 +5,9 @@
 // refuses the open.
 #include "models/group04/catalogue_rows.h"
 
+#include "models/group04/atr3cmos00560kma.h"
+#include "models/group04/atr3cmos04190kma.h"
+#include "models/group04/atr3cmos08290kmc.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos61040_kma_kpa.h"
 #include "models/group04/mtr3cmos61040kmb.h"
@@ -23,11 +26,6 @@ constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 constexpr ResolutionRow kRes5120x5120at14[] = {{5120, 5120, 14, 1, 1}, {2560, 2560, 30, 2, 1}, {1664, 1664, 14, 3, 1}};
 constexpr ResolutionRow kRes1200x1536at14[] = {{1200, 1536, 14, 1, 1}, {592, 768, 14, 2, 1}};
-constexpr ResolutionRow kRes2048x2048at22[] = {{2048, 2048, 22, 1, 1}, {1024, 1024, 22, 2, 1}};
-constexpr ResolutionRow kRes3840x2160at44[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
-constexpr ResolutionRow kRes2112x264at1[] = {{2112, 264, 1, 1, 1}, {2112, 132, 1, 2, 1}, {2112, 66, 1, 3, 1},
-                                             {2112, 32, 2, 4, 1},  {2112, 16, 3, 5, 1},  {2112, 8, 6, 6, 1},
-                                             {2112, 4, 9, 7, 1},   {2112, 1, 18, 8, 1}};
 constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
 constexpr ResolutionRow kRes4096x4096at20[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 80, 1, 1}};
 constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
@@ -78,20 +76,9 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes1200x1536at14).IoLines(4).PixelSize(96.0f).Mosaic(kMono)
         .ConversionGain(1).BlackLevel(3).MaxGain(16000).Exposure(180, 300000000, 10000).Factory(kNotBuiltYet),
-    Model(u"ATR3CMOS04190KMA", "atr3cmos04190kma").Usb3(0x15E5, 0x15E6, u"ATR3CMOS04190KMA(USB2.0)")
-        .Flags(kCooledBoard | f::kRaw16 | f::kTriggerExternal | f::kCg | f::kCgHdr | f::kHeat)
-        .Speed(3, 3).Resolutions(kRes2048x2048at22).Fan(4).IoLines(4).PixelSize(11.0f).Mosaic(kMono)
-        .Tec(true, 140).HdrDefaults(4086, 146, 3900).Heat(4, 4).MaxGain(800).Exposure(12, 3600000000, 10000)
-        .Factory(kNotBuiltYet),
-    Model(u"ATR3CMOS08290KMC", "atr3cmos08290kmc").Usb3(0x15B8, 0x15B9, u"ATR3CMOS08290KMC(USB2.0)")
-        .Flags(kCooledBoard | f::kRaw12 | f::kCg | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
-        .Speed(9, 9).Resolutions(kRes3840x2160at44).Stills(2).Fan(1).IoLines(0).PixelSize(2.9f).Mosaic(kMono)
-        .Tec(true, 61).TecTarget(200).Heat(4, 2).ConversionGain(1).MaxGain(5000).Exposure(30, 3600000000, 10000)
-        .Factory(kNotBuiltYet),
-    Model(u"ATR3CMOS00560KMA", "atr3cmos00560kma").Usb3(0x15AC, 0x15AD, u"ATR3CMOS00560KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff)
-        .Speed(2, 2).Resolutions(kRes2112x264at1).Fan(1).IoLines(4).PixelSize(15.0f).Mosaic(kMono).Tec(true, 61)
-        .MaxGain(3200).Exposure(1, 60000000, 10000).Factory(kNotBuiltYet),
+    group04::atr3cmos04190kma::kEntry,
+    group04::atr3cmos08290kmc::kEntry,
+    group04::atr3cmos00560kma::kEntry,
     Model(u"ATR3CMOS24500KPA", "atr3cmos24500kpa").Usb3(0x15D1, 0x15D2, u"ATR3CMOS24500KPA(USB2.0)")
         .Flags((kCooledBoard & ~f::kMono) | f::kRaw14 | f::kTriggerSingle | f::kBlackLevel | f::kCg | f::kHeat |
                f::kLowNoise)
