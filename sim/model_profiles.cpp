@@ -17,9 +17,9 @@
 #include "models/group01/e3cmos06300kma.h"
 #include "models/group01/e3cmos20000kpa.h"
 #include "models/group01/scmos02000kpa.h"
+#include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
 #include "models/group02/scmos02300kma.h"
-#include "models/group02/mtr3cmos20210kma.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 
@@ -48,18 +48,32 @@ class ModelProfile {
 
   // Identity: where the model reads its chip identifier.
   constexpr ModelProfile Chip(uint8_t read, uint16_t reg, uint16_t id) const {
-    return With([&](VsimConfig& c) { c.chipRead = read; c.chipRegister = reg; c.chipId = id; });
+    return With([&](VsimConfig& c) {
+      c.chipRead = read;
+      c.chipRegister = reg;
+      c.chipId = id;
+    });
   }
   // The board version byte (request 0x10) and word (register 0xFE00).
   constexpr ModelProfile Versions(uint8_t byte, uint16_t word) const {
-    return With([&](VsimConfig& c) { c.fpgaVersion = byte; c.boardVersion = word; });
+    return With([&](VsimConfig& c) {
+      c.fpgaVersion = byte;
+      c.boardVersion = word;
+    });
   }
   // A version word in a board register of its own.
   constexpr ModelProfile VersionWord(uint16_t reg, uint16_t word) const {
-    return With([&](VsimConfig& c) { c.versionRegister = reg; c.versionWord = word; });
+    return With([&](VsimConfig& c) {
+      c.versionRegister = reg;
+      c.versionWord = word;
+    });
   }
-  constexpr ModelProfile Revision(uint16_t bcd) const { return With([&](VsimConfig& c) { c.revision = bcd; }); }
-  constexpr ModelProfile Endpoint(uint8_t e) const { return With([&](VsimConfig& c) { c.frameEndpoint = e; }); }
+  constexpr ModelProfile Revision(uint16_t bcd) const {
+    return With([&](VsimConfig& c) { c.revision = bcd; });
+  }
+  constexpr ModelProfile Endpoint(uint8_t e) const {
+    return With([&](VsimConfig& c) { c.frameEndpoint = e; });
+  }
   // Frames: the sensor's full size, colour or not, sample bits.
   constexpr ModelProfile Sensor(uint16_t w, uint16_t h, bool mono, uint8_t bits) const {
     return With([&](VsimConfig& c) {
@@ -72,12 +86,18 @@ class ModelProfile {
   }
   // Samples in 16 bits while this board register is non-zero.
   constexpr ModelProfile WideSamplesAt(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.bitDepthRegister = reg; c.bytesPerPixel = 1; });
+    return With([&](VsimConfig& c) {
+      c.bitDepthRegister = reg;
+      c.bytesPerPixel = 1;
+    });
   }
   // Samples in 16 bits while the last data-less `request` with value 1 had a
   // non-zero index.
   constexpr ModelProfile WideSamplesByRequest(uint8_t request) const {
-    return With([&](VsimConfig& c) { c.bitDepthRequest = request; c.bytesPerPixel = 1; });
+    return With([&](VsimConfig& c) {
+      c.bitDepthRequest = request;
+      c.bytesPerPixel = 1;
+    });
   }
   // The board's I/O unit: trigger mode while `reg` is non-zero, strobe lines
   // in output mode `strobe`, I/O ticks at `clockKHz`; no frames before the
@@ -94,10 +114,17 @@ class ModelProfile {
   constexpr ModelProfile RgbAt(uint16_t reg) const { return BoardOutput(reg, 0, 0); }
   // Packed 12-bit samples while board register `reg` holds `value`.
   constexpr ModelProfile PackedAt(uint16_t reg, uint16_t value) const {
-    return With([&](VsimConfig& c) { c.packedRegister = reg; c.packedValue = value; });
+    return With([&](VsimConfig& c) {
+      c.packedRegister = reg;
+      c.packedValue = value;
+    });
   }
-  constexpr ModelProfile Trailer(uint16_t bytes) const { return With([&](VsimConfig& c) { c.trailerBytes = bytes; }); }
-  constexpr ModelProfile Markers() const { return With([&](VsimConfig& c) { c.frameMarkers = 1; }); }
+  constexpr ModelProfile Trailer(uint16_t bytes) const {
+    return With([&](VsimConfig& c) { c.trailerBytes = bytes; });
+  }
+  constexpr ModelProfile Markers() const {
+    return With([&](VsimConfig& c) { c.frameMarkers = 1; });
+  }
   // The board's crop: width register (in `unit` pixels) and height register.
   constexpr ModelProfile Crop(uint16_t width, uint16_t height, uint8_t unit) const {
     return With([&](VsimConfig& c) {
@@ -132,18 +159,25 @@ class ModelProfile {
   }
   // The sensor triggers itself while `reg` holds `value`.
   constexpr ModelProfile SelfTriggerAt(uint16_t reg, uint16_t value) const {
-    return With([&](VsimConfig& c) { c.selfTriggerRegister = reg; c.selfTriggerValue = value; });
+    return With([&](VsimConfig& c) {
+      c.selfTriggerRegister = reg;
+      c.selfTriggerValue = value;
+    });
   }
   // The sensor reduces its crop by the factors coded in board register `reg`.
   constexpr ModelProfile ReducedBy(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.reductionRegister = reg; });
   }
-  constexpr ModelProfile Bridge(uint16_t base) const { return With([&](VsimConfig& c) { c.bridgeBase = base; }); }
+  constexpr ModelProfile Bridge(uint16_t base) const {
+    return With([&](VsimConfig& c) { c.bridgeBase = base; });
+  }
   constexpr ModelProfile BulkTarget(uint16_t target) const {
     return With([&](VsimConfig& c) { c.bulkBoardTarget = target; });
   }
   // The board register that gates the frame stream.
-  constexpr ModelProfile Gate(uint16_t reg) const { return With([&](VsimConfig& c) { c.gateRegister = reg; }); }
+  constexpr ModelProfile Gate(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.gateRegister = reg; });
+  }
   // Sensor timing: pixel clock, line-length register, frame-length registers.
   constexpr ModelProfile Timing(uint32_t clockKHz, uint16_t line, uint16_t frameHigh, uint16_t frameLow) const {
     return With([&](VsimConfig& c) {
@@ -180,6 +214,24 @@ class ModelProfile {
       c.trainRegister = reg;
       c.trainStatusRegister = status;
       c.trainAttempts = 1;
+    });
+  }
+  // The link reads `value` once trained (not 3).
+  constexpr ModelProfile TrainedAs(uint16_t value) const {
+    return With([&](VsimConfig& c) { c.trainedValue = value; });
+  }
+  // A sensor of 16-bit registers from board register `base` on, `size` of them.
+  constexpr ModelProfile SensorWindow16(uint16_t base, uint16_t size) const {
+    return With([&](VsimConfig& c) {
+      c.sensorWindow16 = base;
+      c.sensorWindowSize = size;
+    });
+  }
+  // The board reports it is ready in `reg` once `frames` were triggered.
+  constexpr ModelProfile ReadyAfter(uint16_t reg, uint16_t frames) const {
+    return With([&](VsimConfig& c) {
+      c.readyRegister = reg;
+      c.readyAfterFrames = frames;
     });
   }
   // The board bins the rows of its crop by mode (the value of `reg`).
@@ -258,6 +310,11 @@ class ModelProfile {
     out->trainStatusRegister = c.trainStatusRegister;
     out->trainAttempts = c.trainAttempts;
     out->trainBusyReads = c.trainBusyReads;
+    out->trainedValue = c.trainedValue;
+    out->sensorWindow16 = c.sensorWindow16;
+    out->sensorWindowSize = c.sensorWindowSize;
+    out->readyRegister = c.readyRegister;
+    out->readyAfterFrames = c.readyAfterFrames;
     for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
     out->product = product;
     out->vendor = vendor;
@@ -275,11 +332,7 @@ class ModelProfile {
 // stream gate at 0x0A00 (0x0100 on the later board).
 constexpr uint16_t kBridgePages = 0x7000;
 constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
-  return ModelProfile(product, second)
-      .Endpoint(1)
-      .Bridge(kBridgePages)
-      .WideSamplesAt(0x0200)
-      .Gate(0x0A00);
+  return ModelProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
 }
 
 // A Sony-board model's row from its description and catalogue entry: its
@@ -292,15 +345,17 @@ constexpr ModelProfile SonyProfile() {
   namespace reg = vantrel::sonyreg;
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
-  constexpr double kClockMHz = kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
+  constexpr double kClockMHz =
+      kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
   constexpr const vantrel::BoardChipCheck& kCheck = kSensor.board.open.reg ? kSensor.board.open : *kSensor.startCheck;
-  ModelProfile m = SonyBoard(kRow.pid[0], kSecond.pid[0])
-      .Chip(kCheck.overI2c ? VSIM_CHIP_I2C : VSIM_CHIP_BOARD, kCheck.reg, kCheck.id)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-              (kRow.model.flag & vantrel::modelflag::kMono) != 0,
-              (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
-      .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength,
-              reg::kFrameLengthHigh, reg::kFrameLengthLow);
+  ModelProfile m =
+      SonyBoard(kRow.pid[0], kSecond.pid[0])
+          .Chip(kCheck.overI2c ? VSIM_CHIP_I2C : VSIM_CHIP_BOARD, kCheck.reg, kCheck.id)
+          .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+                  (kRow.model.flag & vantrel::modelflag::kMono) != 0,
+                  (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
+          .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
+                  reg::kFrameLengthLow);
   m = kSensor.frameMarkers ? m.Markers() : m.Trailer(4);
   for (uint8_t i = 0; i < kSensor.window.count; ++i) {
     const vantrel::FieldRow& f = kSensor.window.rows[i];
@@ -324,9 +379,7 @@ constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0
 // CMOS boards: board registers by request 0x0D, the sensor's by 0x0B, its
 // identifier read with the 3-byte form of request 0x0A, frames on endpoint 2,
 // 8-bit samples, the crop at 0x8200 (units of 4) and 0x8400.
-constexpr ModelProfile CmosBoard(uint16_t product) {
-  return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4);
-}
+constexpr ModelProfile CmosBoard(uint16_t product) { return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4); }
 
 // A model on the frame-counting CMOS boards, from its description and
 // catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
@@ -338,10 +391,13 @@ constexpr ModelProfile FrameCountBoard() {
   namespace cmosreg = vantrel::cmosreg;
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-  return CmosBoard(kRow.pid[0]).Chip(VSIM_CHIP_FPGA, reg::kChipId, kSensor.board.chipId)
+  return CmosBoard(kRow.pid[0])
+      .Chip(VSIM_CHIP_FPGA, reg::kChipId, kSensor.board.chipId)
       .VersionWord(reg::kFpgaVersion, 0x101)
       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
-      .WideSamplesByRequest(reg::kDepthRequest).Bridge(cmosreg::kBridgeBase).Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .WideSamplesByRequest(reg::kDepthRequest)
+      .Bridge(cmosreg::kBridgeBase)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
       .Timing(static_cast<uint32_t>(kSensor.clockMHz * 1000 + 0.5), cmosreg::kLineLength, cmosreg::kFrameLengthHigh,
               cmosreg::kFrameLengthLow);
 }
@@ -355,10 +411,14 @@ constexpr ModelProfile Sensor4496Board() {
   namespace reg = vantrel::sensor4496::reg;
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0]).Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::sensor4496::kChipId)
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::sensor4496::kChipId)
       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
-      .Trailer(68).Crop(reg::kCropWidth, reg::kCropHeight, 4).BulkTarget(vantrel::kBoardTarget)
-      .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream).Gate(0);
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream)
+      .Gate(0);
 }
 
 // A model that is its description on the board of chip 0x1291, from the
@@ -372,10 +432,13 @@ constexpr ModelProfile Board1291() {
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
   constexpr vantrel::BoardChipCheck kOpen = vantrel::board1291::OpenOf(kCamera.board.open);
   constexpr vantrel::boardio::Clocks kClocks = kCamera.board.clocks;
-  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0]).Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
       .Versions(56, 0x0102)
       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
-      .Trailer(68).Crop(reg::kCropWidth, reg::kCropHeight, 4).BulkTarget(vantrel::kBoardTarget)
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
       .Timing(static_cast<uint32_t>(kClocks.lineMHz * 1000 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
               reg::kFrameLengthLow)
       .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(kClocks.ioMHz * 1000 + 0.5), vantrel::ioboard::kStream)
@@ -632,6 +695,19 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x15A4, 0x15A5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x492A).Sensor(8176, 5616, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS26210KMA: chip 0x426A in board register 0xFF00 and the version byte, a monochrome
+    // 5120 x 5120 sensor of 16-bit registers from board register 0x1000 on, bulk records to the
+    // board, crop at 0x0800 (units of 4)/0x0900, the link trained through 0x1F11 and read trained
+    // (1) in 0x1F12; 68-byte trailer, I/O ticks at 50 MHz.
+    SonyBoard(0x151C, 0x151D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x426A).Versions(56, 0x0100).Sensor(5120, 5120, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).SensorWindow16(0x1000, 0x200)
+        .LinkTraining(0x1F11, 0x1F12).TrainedAs(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS01840KMA: chip 0xB01A in board register 0xFF00 and the version byte, a monochrome
+    // 1200 x 1536 sensor over the I2C master, crop at 0x0800 (units of 4)/0x0900, ready (0x1F10)
+    // once two frames were triggered; 68-byte trailer, I/O ticks at 10 MHz.
+    SonyBoard(0x158F, 0x1590).Chip(VSIM_CHIP_BOARD, 0xFF00, 0xB01A).Versions(56, 0x0100).Sensor(1200, 1536, true, 16)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).ReadyAfter(0x1F10, 2)
+        .IoUnit(0xEC00, kStrobeOutput, 10000, 0xEE00).Gate(0),
 };
 // clang-format on
 

@@ -80,9 +80,11 @@ struct Step {
 };
 
 // The transcript a check reads: every write of a bulk-list camera
-// ('S', 'B', 'K', 'R', 'Z'), or the board writes of a camera whose sensor
-// sits behind the board's bridge ('B', 'R', 'V', 'C').
-enum class Reader : uint8_t { Sony, Board };
+// ('S', 'B', 'K', 'R', 'Z'), the board writes of a camera whose sensor
+// sits behind the board's bridge ('B', 'R', 'V', 'C'), or a bulk-list
+// camera's writes with its board pair lists too ('B' rows, 'L' at each
+// list's end).
+enum class Reader : uint8_t { Sony, Board, SonyPairs };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {

@@ -172,6 +172,7 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
 }
 
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
+  if (reader == Reader::SonyPairs) return SonyWritesWith(cam, true);
   return reader == Reader::Board ? BoardWrites(cam) : SonyWrites(cam);
 }
 
