@@ -327,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models
 // list, since it may still be empty).
 // clang-format off
 const std::vector<ModelCase> kGroup4Models = {
+    {"MTR3CMOS26210KMA", 0x151C}, {"MTR3CMOS26210KMA_USB2", 0x151D},
+    {"MTR3CMOS01840KMA", 0x158F}, {"MTR3CMOS01840KMA_USB2", 0x1590},
 };
 // clang-format on
 

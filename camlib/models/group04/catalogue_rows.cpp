@@ -6,6 +6,8 @@
 #include "models/group04/catalogue_rows.h"
 
 #include "models/group04/model_names.h"
+#include "models/group04/mtr3cmos01840kma.h"
+#include "models/group04/mtr3cmos26210kma.h"
 #include "usb/discovery.h"
 
 namespace vantrel {
@@ -18,8 +20,6 @@ constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 constexpr ResolutionRow kRes5280x15824at3[] = {{5280, 15824, 3, 1, 1}, {5280, 7912, 7, 2, 1}, {5280, 3956, 14, 3, 1}};
-constexpr ResolutionRow kRes5120x5120at14[] = {{5120, 5120, 14, 1, 1}, {2560, 2560, 30, 2, 1}, {1664, 1664, 14, 3, 1}};
-constexpr ResolutionRow kRes1200x1536at14[] = {{1200, 1536, 14, 1, 1}, {592, 768, 14, 2, 1}};
 constexpr ResolutionRow kRes2048x2048at22[] = {{2048, 2048, 22, 1, 1}, {1024, 1024, 22, 2, 1}};
 constexpr ResolutionRow kRes3840x2160at44[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes2112x264at1[] = {{2112, 264, 1, 1, 1}, {2112, 132, 1, 2, 1}, {2112, 66, 1, 3, 1},
@@ -82,14 +82,8 @@ constexpr Model kModels[] = {
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw12 | f::kBlackLevel | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes5280x15824at3).Stills(3).IoLines(4).PixelSize(3.3f).Mosaic(kMono)
         .BlackLevel(1).MaxGain(2200).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
-    Model(u"MTR3CMOS26210KMA", "mtr3cmos26210kma").Usb3(0x151C, 0x151D, u"MTR3CMOS26210KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw10 | f::kRaw12)
-        .Speed(2, 2).Resolutions(kRes5120x5120at14).IoLines(4).PixelSize(4.5f).Mosaic(kMono)
-        .MaxGain(3200).Exposure(40, 60000000, 10000).Factory(kNotBuiltYet),
-    Model(u"MTR3CMOS01840KMA", "mtr3cmos01840kma").Usb3(0x158F, 0x1590, u"MTR3CMOS01840KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes1200x1536at14).IoLines(4).PixelSize(96.0f).Mosaic(kMono)
-        .ConversionGain(1).BlackLevel(3).MaxGain(16000).Exposure(180, 300000000, 10000).Factory(kNotBuiltYet),
+    group04::mtr3cmos26210kma::kEntry,
+    group04::mtr3cmos01840kma::kEntry,
     Model(u"ATR3CMOS04190KMA", "atr3cmos04190kma").Usb3(0x15E5, 0x15E6, u"ATR3CMOS04190KMA(USB2.0)")
         .Flags(kCooledBoard | f::kRaw16 | f::kTriggerExternal | f::kCg | f::kCgHdr | f::kHeat)
         .Speed(3, 3).Resolutions(kRes2048x2048at22).Fan(4).IoLines(4).PixelSize(11.0f).Mosaic(kMono)
