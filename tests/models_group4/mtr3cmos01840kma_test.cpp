@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "models_group3/bridge_rows.h"
+#include "usb/board_checks.h"
 
 namespace vantrel::test {
 namespace {
@@ -51,6 +52,62 @@ TEST(Mtr3cmos01840kma, StartWaitsForTheBoardsReadiness) {
   // 21 when the reads take no time at all.
   EXPECT_GE(s.readyReads, 20 * perRead);
   EXPECT_LE(s.readyReads, 21 * perRead);
+}
+
+// A sequencer entry in lines of 1800 clocks in the frame of the precise
+// rate (none set: 14.5 fps, 240,000,000 / (1800 x 145) = 919 lines): 10 ms is
+// 56 lines and a tail of 863; 20 s (111,111 lines) outgrows the frame, which
+// takes the lines and a tail of 8.
+TEST(Mtr3cmos01840kma, SequencerExposure) {
+  const struct {
+    uint32_t micros;
+    sony::Rows rows;
+  } cases[] = {
+      {10000,
+       {Brd(0xEC52, 2), Brd(0xEC44, 1), Brd(0xEC46, 34464), Brd(0xEC48, 863), Brd(0xEC49, 0), Brd(0xEC4A, 919),
+        Brd(0xEC40, 23), Brd(0xEC41, 46072)}},
+      {20000000,
+       {Brd(0xEC52, 2), Brd(0xEC44, 3051), Brd(0xEC46, 49664), Brd(0xEC48, 8), Brd(0xEC49, 1), Brd(0xEC4A, 45583),
+        Brd(0xEC40, 0), Brd(0xEC41, 14400)}},
+  };
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, StartOnce(cam).result);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.micros);
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(2, c.micros));
+    ExpectRows(SonyWrites(cam), c.rows);
+  }
+  cam.Api()->StopCamera();
+}
+
+// The denoise filter's weights in one bulk list: the 1-D table's first
+// eleven, every third from 13 to 31 and every fifth from 36 to 51, the 5 x 5
+// table's 0, 1, 6, 10, 11 and 12, in the board's registers from 0x8100 on,
+// then the control word in 0x8000.
+TEST(Mtr3cmos01840kma, DenoiseWeights) {
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  for (const int32_t strength : {0, 50, 100}) {
+    SCOPED_TRACE(strength);
+    int16_t p[64] = {}, q[25] = {};
+    const int control = CalcDenoiseTable(static_cast<uint8_t>(strength), p, q);
+    sony::Rows want;
+    uint16_t reg = 0x8100;
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 16, 19, 22, 25, 28, 31, 36, 41, 46, 51}) {
+      want.push_back(Brd(reg, static_cast<uint16_t>(p[i])));
+      reg = static_cast<uint16_t>(reg + 0x100);
+    }
+    for (int i : {0, 1, 6, 10, 11, 12}) {
+      want.push_back(Brd(reg, static_cast<uint16_t>(q[i])));
+      reg = static_cast<uint16_t>(reg + 0x100);
+    }
+    want.push_back(Brd(0x8000, static_cast<uint16_t>(control)));
+    want.push_back(kBulk);
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().SetDenoise(strength));
+    ExpectRows(SonyWrites(cam), want);
+  }
 }
 
 }  // namespace

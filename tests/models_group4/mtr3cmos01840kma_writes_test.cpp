@@ -121,8 +121,16 @@ const bool kAdded = AddCases({
               Join<Row>({{{'Z', 0, 1}, P(10)}, Restart(false), {B(0xEC29, 0), B(0xEC50, 0)}}),
               Match::Leading},
              {"sequencer gain", {SequencerGain(3, 200)}, {B(0xEC52, 3), B(0xEC43, 79)}},
-             {"real time", {Realtime(1)}, {B(0xB600, 0)}},
+             // The bandwidth's percentage is not used: the frame memory, then the line.
+             {"bandwidth", {Bandwidth(50, 1)}, kDdrFull8, Match::Leading},
+             // The board's sample width switched with the stream paused and the
+             // frame memory held.
+             {"high bit depth",
+              {HighBitDepth(1)},
+              Join<Row>({{{'Z', 0, 1}, B(0xB200, 1), P(1), {'R', 0, 0}, P(1), B(0x0200, 1)}, kDdrFull8}),
+              Match::Leading},
              {"slowest frame rate", {MinFrameRate(1)}, {}},
+             {"real time", {Realtime(1)}, {B(0xB600, 0)}},
          })}},
     // The second readout: 592 x 768, 0x9032 = 0x10, 0x9015 = 3, half the frame period.
     {kSuite,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "models_group3/bridge_rows.h"
+#include "usb/io_usb.h"
 
 namespace vantrel::test {
 namespace {
@@ -80,6 +81,52 @@ TEST(Mtr3cmos26210kma, LinkTrainingAtEveryStart) {
       cam.Api()->StopCamera();
     }
   }
+}
+
+// Trigger source 4 goes to the sensor too (its control register with 0x20,
+// between them 10 ms), then to the I/O unit; in a trigger mode under it an
+// exposure writes nothing.
+TEST(Mtr3cmos26210kma, TriggerSourceFourLeavesTheExposure) {
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, StartOnce(cam));
+  auto* io = dynamic_cast<CIoUsb*>(&cam.Dev());
+  ASSERT_NE(nullptr, io);
+  cam.Clear();
+  EXPECT_EQ(S_OK, io->SetTriggerSource(4));
+  ExpectRows(SonyWrites(cam), {Brd(0x10C0, 0x83C), Brd(0x10C0, 0x83D), kBulk, Brd(0xEC01, 4)});
+  cam.Dev().triggerMode = 1;
+  cam.Clear();
+  EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000));
+  EXPECT_TRUE(SonyWrites(cam).empty());
+  cam.Api()->StopCamera();
+}
+
+// The sample width sampled by 2 in video mode: the frame memory held, the
+// sensor's and the board's depth (3 for 12 bits) between the control
+// register's values of video mode, which leave it at 0x8AD.
+TEST(Mtr3cmos26210kma, PixelFormatBetweenTheControlValues) {
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+  ASSERT_GE(Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), 0);
+  cam.Clear();
+  cam.Dev().SetPixelFormat(NX_PIXELFORMAT_RAW12);
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  size_t at = 0;
+  ExpectRows(rows,
+             {Brd(0xB200, 1),
+              {'P', 0, 1},
+              {'R', 0, 0},
+              {'P', 0, 1},
+              Brd(0x10C0, 0x88C),
+              Brd(0x10C1, 0xC800),
+              Brd(0x0200, 3),
+              Brd(0x10C0, 0x8AD)},
+             &at);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ((sony::Row{'B', 0xB200, 0}), rows.back().row);
+  cam.Api()->StopCamera();
 }
 
 // The simulator keeps the sensor's registers whole: the start-up's

@@ -205,7 +205,8 @@ class Mtr3cmos26210kma : public SonyIoBoard<Mtr3cmos26210kma> {
     bWriteRegTable(sampling, static_cast<uint16_t>(std::size(sampling)));
     bWriteReg(m::Reg(sr::kLevel), 54);
     bWriteReg(br::kSensorOn, 1);
-    return bWriteReg(ioboard::kHighBitDepth, DepthCode(Pl().pixelFormat));
+    const uint8_t format = Pl().pixelFormat;
+    return bWriteReg(ioboard::kHighBitDepth, format == 2 ? 3 : format == 1 ? 1 : 0);
   }
 
   // The sensor's stream is left as it is; the board stops with the host.
@@ -245,7 +246,7 @@ class Mtr3cmos26210kma : public SonyIoBoard<Mtr3cmos26210kma> {
   uint16_t Control() {
     return static_cast<uint16_t>(0x080C | (triggerMode ? 0x10 : 0) | (Resolution() == 1 ? 0x80 : 0));
   }
-  // The board's sample width by pixel format: 8 bits, the first wide format, the other.
+  // The board's sample width by pixel format: 8 bits, the first wide format, the others.
   static uint16_t DepthCode(uint8_t format) { return format == 0 ? 0 : format == 1 ? 1 : 3; }
 
   HRESULT SendTrainStart() {
