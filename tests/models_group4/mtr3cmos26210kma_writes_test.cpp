@@ -15,9 +15,6 @@ constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<ui
 constexpr Row S(uint16_t a, uint32_t value) { return B(static_cast<uint16_t>(0x1000 + a), value); }
 constexpr Row kList = {'K', 0, 0};
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-// A pause row of a bulk list ({0xFFFF, 0xFFFF, ms}): the simulator does not
-// wait for those yet, so its place is kept without the pause's check.
-Rows ListPause(uint16_t) { return {}; }
 
 // An exposure of c units of h in a frame of T units: the frame u = T h 139
 // / 50 and v = (T h 139 / 10 + 12500) / 5, the exposure A = c h 139 / 50
@@ -59,11 +56,7 @@ const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0), P(1)}
 // The trigger switch into (on) or out of trigger mode at resolution 0:
 // the control register's two values around the trigger input.
 Rows Switch(bool on, uint16_t first, uint16_t second) {
-  return Join<Row>({{S(0x0C0, first)},
-                    ListPause(80),
-                    {S(0x0C2, on ? 0x2C0 : 0x2E0), B(0xEC00, on ? 1 : 0)},
-                    ListPause(10),
-                    {S(0x0C0, second), kList}});
+  return {S(0x0C0, first), P(80), S(0x0C2, on ? 0x2C0 : 0x2E0), B(0xEC00, on ? 1 : 0), P(10), S(0x0C0, second), kList};
 }
 
 // The start-up at resolution 0: the set-up list (its known rows), the
@@ -74,9 +67,7 @@ const Rows kStartUp = Join<Row>({
     {S(0x0C0, 0x080C), S(0x0C7, 0x0013), S(0x0C8, 0xFFFF), S(0x0C9, 0x03E8), S(0x0CC, 0x01E4), S(0x0CD, 0x0080),
      S(0x0E6, 0x0013), S(0x0E7, 0xFFFF), S(0x0E8, 0x03E8), S(0x0EB, 0x01E4), S(0x0EC, 0x0080), S(0x100, 0x4F00),
      S(0x101, 0), S(0x102, 0x13FF), kList},
-    {S(0x0C1, 0x4400), S(0x030, 1), S(0x040, 1), S(0x070, 7), B(0x1F11, 1)},
-    ListPause(25),
-    {kList},
+    {S(0x0C1, 0x4400), S(0x030, 1), S(0x040, 1), S(0x070, 7), B(0x1F11, 1), P(25), kList},
     {P(2), B(0x1F11, 0), P(2), S(0x060, 1)},
     // The window: row start 0, blocks 0 to 5120 / 64 - 1 = 79, rows to 5119.
     {S(0x101, 0), B(0x0800, 1280), B(0x0900, 5120), B(0x0A00, 0), B(0x0B00, 0), S(0x100, 79 << 8), S(0x102, 5119),
@@ -126,9 +117,7 @@ const bool kAdded = AddCases({
                        Exposure(9, 19, 65526, 0x081C),
                        {P(10)},
                        Switch(true, 0x81C, 0x81D),
-                       {S(0x0C0, 0x81C)},
-                       ListPause(10),
-                       {S(0x0C0, 0x81D), kList, B(0xEC01, 5)},
+                       {S(0x0C0, 0x81C), P(10), S(0x0C0, 0x81D), kList, B(0xEC01, 5)},
                        kFlush}),
             Match::Leading},
            // (112 - 80) x 0.625 + 30 = 50 degrees; 81 gives 30.625, whole degrees.
