@@ -34,13 +34,7 @@ constexpr uint32_t kMinFrame = 363;
 constexpr uint32_t kPreciseDefault = 145;  // a precise rate of 0 (none set) counts as 14.5 fps
 constexpr uint32_t kReadyTimeoutMs = 2000;
 
-constexpr SonyIoSensor IoSensor() {
-  SonyIoSensor s;
-  s.open = {0xFF00, 0xB01A, 100, 0, true, 0xFE00, false};
-  s.roi = {16, 4, kAllResolutions, 0, 0, 304, 372, false};
-  return s;
-}
-constexpr SonyIoSensor kSensor = IoSensor();
+constexpr const SonyIoSensor& kSensor = m::kSensor;
 
 // Lines of `clocks` of lines of `line` clocks, rounded; 0 from 2^32 on.
 uint64_t LinesOf(double clocks, uint32_t line) {
@@ -175,7 +169,7 @@ class Mtr3cmos01840kma : public SonyIoBoard<Mtr3cmos01840kma> {
     constexpr uint8_t kLine[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 16, 19, 22, 25, 28, 31, 36, 41, 46, 51};
     constexpr uint8_t kSquare[] = {0, 1, 6, 10, 11, 12};
     BulkList list(kBoardTarget);
-    uint16_t reg = 0x8100;
+    uint16_t reg = br::kDenoiseWeights;
     for (uint8_t i : kLine) list.B(NextDenoise(reg), static_cast<uint16_t>(p[i]));
     for (uint8_t i : kSquare) list.B(NextDenoise(reg), static_cast<uint16_t>(q[i]));
     list.B(br::kDenoise, static_cast<uint16_t>(control));
@@ -233,18 +227,15 @@ class Mtr3cmos01840kma : public SonyIoBoard<Mtr3cmos01840kma> {
   // board's readiness.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     const uint16_t res = Resolution() < 2 ? Resolution() : 0;
-    const m::Mode& mode = m::kModes[res];
     HRESULT hr = bWriteReg(br::kReadout, res);
     if (hr < 0) return hr;
     bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if ((hr = WriteSensorTable(m::kStart, std::size(m::kStart))) < 0) return hr;
     if ((hr = bWriteReg(br::kReadout, res)) < 0) return hr;
-    const RegRow readout[] = {{0x902A, 0},    {0x902D, 0x0A},      {0x9030, 0},     {0x9032, mode.readout},
-                              {0x9033, 0x0E}, {0x9015, mode.skip}, {sr::kUpdate, 2}};
-    if ((hr = WriteSensorTable(readout, std::size(readout))) < 0) return hr;
+    if ((hr = WriteSensorTable(m::kModeRows[res], std::size(m::kModeRows[res]))) < 0) return hr;
     if ((hr = bWriteReg(br::kReadout, res)) < 0) return hr;
-    const RowList<2> period(RegRow{ioboard::kFramePeriodHigh, mode.periodHigh},
-                            RegRow{ioboard::kFramePeriodLow, mode.periodLow});
+    const RowList<2> period(RegRow{ioboard::kFramePeriodHigh, m::kFramePeriod[res][0]},
+                            RegRow{ioboard::kFramePeriodLow, m::kFramePeriod[res][1]});
     if ((hr = SendPairRows(*this, period)) < 0) return hr;
     if ((hr = SetWindow(RowWidth(), RowHeight(), 0, 0)) < 0) return hr;
     const RegRow line[] = {{sr::kLineHigh, Hi8(lineBase_)}, {sr::kLineLow, Lo8(lineBase_)}};

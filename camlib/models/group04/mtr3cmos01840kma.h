@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "device/catalogue.h"
+#include "models/boards/io_board.h"
 #include "models/common/register_program.h"
 #include "models/group04/model_names.h"
 
@@ -39,8 +40,9 @@ constexpr uint16_t kBlack = 0x90C4, kBlackNegative = 0x90C5;
 namespace board {
 constexpr uint16_t kReadout = 0x0400;  // the resolution
 constexpr uint16_t kStartMode = 0x1F11;
-constexpr uint16_t kReady = 0x1F10;  // non-zero once the first triggered frames went through
-constexpr uint16_t kDenoise = 0x8000;
+constexpr uint16_t kReady = 0x1F10;           // non-zero once the first triggered frames went through
+constexpr uint16_t kDenoise = 0x8000;         // the filter's control word
+constexpr uint16_t kDenoiseWeights = 0x8100;  // its 28 weights, one register each from here on
 constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
 constexpr uint16_t kSequencerTail = 0xEC48, kSequencerFrameHigh = 0xEC49, kSequencerFrameLow = 0xEC4A;
 constexpr uint16_t kSequencerLineHigh = 0xEC40, kSequencerLineLow = 0xEC41;
@@ -87,12 +89,24 @@ constexpr size_t RowCount(const RegRow* rows, size_t n) {
 }
 static_assert(RowCount(kStart, std::size(kStart)) == 66, "the start-up table has 66 pairs");
 
-// The readout of each resolution: {0x9032, 0x9015} and the board's frame
-// period {0xEC24, 0xEC25}.
-struct Mode {
-  uint16_t readout, skip, periodHigh, periodLow;
-};
-inline constexpr Mode kModes[2] = {{0x11, 0, 10, 44640}, {0x10, 3, 5, 22320}};
+// The sensor's readout of each resolution, then the board's frame period
+// {0xEC24, 0xEC25}.
+inline constexpr RegRow kModeRows[2][7] = {{Pair(0x902A, 0), Pair(0x902D, 0x0A), Pair(0x9030, 0), Pair(0x9032, 0x11),
+                                            Pair(0x9033, 0x0E), Pair(0x9015, 0), Pair(sensor::kUpdate, 2)},
+                                           {Pair(0x902A, 0), Pair(0x902D, 0x0A), Pair(0x9030, 0), Pair(0x9032, 0x10),
+                                            Pair(0x9033, 0x0E), Pair(0x9015, 3), Pair(sensor::kUpdate, 2)}};
+inline constexpr uint16_t kFramePeriod[2][2] = {{10, 44640}, {5, 22320}};
+
+// The open's chip check (0xB01A in 0xFF00 every 100 ms, the version byte,
+// the version word in 0xFE00) and the window rule: 16-pixel columns, 4-row
+// lines, at least 304 x 372.
+constexpr SonyIoSensor IoSensor() {
+  SonyIoSensor s;
+  s.open = {0xFF00, 0xB01A, 100, 0, true, 0xFE00, false};
+  s.roi = {16, 4, kAllResolutions, 0, 0, 304, 372, false};
+  return s;
+}
+inline constexpr SonyIoSensor kSensor = IoSensor();
 
 inline constexpr ResolutionRow kResolutions[] = {{1200, 1536, 14, 1, 1}, {592, 768, 14, 2, 1}};
 

@@ -28,15 +28,7 @@ constexpr uint8_t kSourceHeld = 4;  // the trigger source under which exposures 
 constexpr uint16_t kTrainReads = 10;
 constexpr uint32_t kFullSide = 5120;
 
-constexpr SonyIoSensor IoSensor() {
-  SonyIoSensor s;
-  // The fast poll: 10 ms before each read of the chip register.
-  s.open = {0xFF00, 0x426A, 10, 0, true, 0xFE00, false};
-  s.sequencer = {br::kSequencerGain, br::kSequencerTimeHigh, br::kSequencerTimeLow};
-  s.roi = {64, 4, kAllResolutions, 0, 0, 128, 32, false};
-  return s;
-}
-constexpr SonyIoSensor kSensor = IoSensor();
+constexpr const SonyIoSensor& kSensor = m::kSensor;
 
 // The two values of the control register around a trigger switch.
 struct ControlPair {
@@ -82,7 +74,7 @@ class Mtr3cmos26210kma : public SonyIoBoard<Mtr3cmos26210kma> {
     const uint16_t control = Control();
     BulkList list = List();
     list.B(br::kFrameHigh, u >> 16).B(br::kFrameLow, u & 0xFFFF);
-    list.B(ioboard::kExposureHigh, 0).B(ioboard::kExposureLow, a >> 16).B(kExposureLowWord, a & 0xFFFF);
+    list.B(ioboard::kExposureHigh, 0).B(ioboard::kExposureLow, a >> 16).B(br::kExposureTicksLow, a & 0xFFFF);
     list.B(ioboard::kFramePeriodHigh, 0).B(ioboard::kFramePeriodHighLater, v >> 16).B(ioboard::kFramePeriodLow, v);
     list.B(ioboard::kShutterHigh, v >> 16).B(ioboard::kShutterLow, v & 0xFFFF);
     list.B(m::Reg(sr::kControl), control).B(m::Reg(sr::kUnit), e.unit).B(m::Reg(sr::kUnit2), e.unit);
@@ -238,13 +230,11 @@ class Mtr3cmos26210kma : public SonyIoBoard<Mtr3cmos26210kma> {
   uint32_t SequencerTicks(uint32_t timeUs) override { return timeUs; }
 
  private:
-  static constexpr uint16_t kExposureLowWord = 0xEC10;
-
   // Every record of this camera is the board's (its sensor on the board's window).
   static BulkList List() { return BulkList(kBoardTarget); }
 
   uint16_t Control() {
-    return static_cast<uint16_t>(0x080C | (triggerMode ? 0x10 : 0) | (Resolution() == 1 ? 0x80 : 0));
+    return static_cast<uint16_t>(sr::kControlIdle | (triggerMode ? 0x10 : 0) | (Resolution() == 1 ? 0x80 : 0));
   }
   // The board's sample width by pixel format: 8 bits, the first wide format, the others.
   static uint16_t DepthCode(uint8_t format) { return format == 0 ? 0 : format == 1 ? 1 : 3; }

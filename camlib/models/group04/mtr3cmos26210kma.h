@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "device/catalogue.h"
+#include "models/boards/io_board.h"
 #include "models/group04/model_names.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
@@ -35,8 +36,9 @@ constexpr size_t RecordCount(const BulkRecord (&records)[N]) {
 
 // Sensor registers by name.
 namespace sensor {
-constexpr uint16_t kControl = 0x0C0;  // 0x080C, | 1 takes the exposure, | 0x10 triggered, | 0x80 sampled by 2
-constexpr uint16_t kDepth = 0x0C1;    // 0xC800 wide samples, 0x4400 8 bits
+constexpr uint16_t kControl = 0x0C0;  // kControlIdle, | 1 takes the exposure, | 0x10 triggered, | 0x80 sampled by 2
+constexpr uint16_t kControlIdle = 0x080C;
+constexpr uint16_t kDepth = 0x0C1;  // 0xC800 wide samples, 0x4400 8 bits
 constexpr uint16_t kTriggerInput = 0x0C2;
 // The two exposure contexts: unit length, frame length in units, count.
 constexpr uint16_t kUnit = 0x0C7, kUnit2 = 0x0E6;
@@ -58,7 +60,20 @@ constexpr uint16_t kFrameHigh = 0x1F20, kFrameLow = 0x1F21;  // the frame in I/O
 constexpr uint16_t kSampling = 0x1F31, kSkipRows = 0x0E00, kSkipColumns = 0x0D00;
 constexpr uint16_t kTemperature = 0x1261;
 constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
+constexpr uint16_t kExposureTicksLow = 0xEC10;  // the exposure's low word (0xEC06 its high word)
 }  // namespace board
+
+// The open's chip check (0x426A in 0xFF00, polled every 10 ms, the version
+// byte, the version word in 0xFE00), the sequencer's registers and the
+// window rule: 64-pixel columns, 4-row lines, at least 128 x 32.
+constexpr SonyIoSensor IoSensor() {
+  SonyIoSensor s;
+  s.open = {0xFF00, 0x426A, 10, 0, true, 0xFE00, false};
+  s.sequencer = {board::kSequencerGain, board::kSequencerTimeHigh, board::kSequencerTimeLow};
+  s.roi = {64, 4, kAllResolutions, 0, 0, 128, 32, false};
+  return s;
+}
+inline constexpr SonyIoSensor kSensor = IoSensor();
 
 // The 108-record set-up: 40 records of general set-up from 0x002 to 0x0EE
 // (the two contexts' defaults known), the whole window, then the sensor's
