@@ -33,6 +33,17 @@ Start StartOnce(CmosCamera& cam) {
   return s;
 }
 
+// The open reads the version byte (56 here: the board's share of the
+// capabilities) and keeps the version word of 0xFE00 as the FPGA version.
+TEST(Mtr3cmos01840kma, CapabilitiesAndVersion) {
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  EXPECT_EQ(0x30020823u, cam.Dev().GetCaps());
+  uint16_t version = 0;
+  EXPECT_EQ(S_OK, cam.Dev().GetFpgaVersion(&version));
+  EXPECT_EQ(0x0100, version);
+}
+
 TEST(Mtr3cmos01840kma, StartWaitsForTheBoardsReadiness) {
   size_t perRead = 0;
   {

@@ -38,6 +38,17 @@ HRESULT StartOnce(CmosCamera& cam) {
   return cam.Api()->StartCamera(0);
 }
 
+// The open reads the version byte (56 here: the board's share of the
+// capabilities) and keeps the version word of 0xFE00 as the FPGA version.
+TEST(Mtr3cmos26210kma, CapabilitiesAndVersion) {
+  CmosCamera cam(kUsb3Row);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  EXPECT_EQ(0x30020003u, cam.Dev().GetCaps());
+  uint16_t version = 0;
+  EXPECT_EQ(S_OK, cam.Dev().GetFpgaVersion(&version));
+  EXPECT_EQ(0x0100, version);
+}
+
 // Trained at once, busy (reading 0) for two reads, and never: the start
 // fails with 0x8007001F after ten reads, before the training is ended or
 // the window written. Every start trains anew.
