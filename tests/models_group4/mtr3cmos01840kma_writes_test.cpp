@@ -104,6 +104,8 @@ const bool kAdded = AddCases({
              {"gain 400", {ExpoGain(400)}, Gain(39, 512)},
              {"gain 800", {ExpoGain(800)}, Gain(39, 1024)},
              {"gain 16000", {ExpoGain(16000)}, Gain(39, 8191)},
+             // A gain of 0 counts as 1 % rather than dividing by zero: 16000 / 1 - 1.
+             {"gain 0", {ExpoGain(0)}, Gain(15999, 512)},
              {"low conversion gain", {ConversionGain(0)}, {S(0x908D, 1), S(0x901D, 2)}, Match::Leading},
              {"high conversion gain", {ConversionGain(1)}, {S(0x908D, 0), S(0x901D, 2)}, Match::Leading},
              // 12 at 8 bits: q = 3, 3 x 255 >> 8 = 2 and -3 = 0xFD.
@@ -121,6 +123,7 @@ const bool kAdded = AddCases({
               Join<Row>({{{'Z', 0, 1}, P(10)}, Restart(false), {B(0xEC29, 0), B(0xEC50, 0)}}),
               Match::Leading},
              {"sequencer gain", {SequencerGain(3, 200)}, {B(0xEC52, 3), B(0xEC43, 79)}},
+             {"sequencer gain 0", {SequencerGain(3, 0)}, {B(0xEC52, 3), B(0xEC43, 15999)}},
              // The bandwidth's percentage is not used: the frame memory, then the line.
              {"bandwidth", {Bandwidth(50, 1)}, kDdrFull8, Match::Leading},
              // The board's sample width switched with the stream paused and the
