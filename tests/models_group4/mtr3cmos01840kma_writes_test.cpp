@@ -110,6 +110,13 @@ const bool kAdded = AddCases({
              {"high conversion gain", {ConversionGain(1)}, {S(0x908D, 0), S(0x901D, 2)}, Match::Leading},
              // 12 at 8 bits: q = 3, 3 x 255 >> 8 = 2 and -3 = 0xFD.
              {"black level 12", {BlackLevel(12)}, {S(0x90C4, 2), S(0x90C5, 0xFD), S(0x901D, 1)}},
+             // Video mode: the sensor out of trigger mode first, exposure and gain
+             // again, then the frame memory flushed and the stream on.
+             {"start step", {StartStep()}, Restart(false), Match::Leading},
+             {"start step's end",
+              {StartStep()},
+              {B(0xB200, 1), {'R', 0, 0}, B(0xB200, 0), B(0xEE00, 1)},
+              Match::Ending},
              {"trigger free running", {Trigger(0xFFFF)}, Restart(false)},
              {"trigger 2", {Trigger(2)}, {B(0xEC03, 2), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kList}},
              {"re-arm",

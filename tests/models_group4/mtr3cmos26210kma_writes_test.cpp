@@ -95,6 +95,8 @@ const bool kAdded = AddCases({
            {"gain 100", {ExpoGain(100)}, {S(0x0CD, 0x80), S(0x0EC, 0x80)}},
            {"gain 150", {ExpoGain(150)}, {S(0x0CD, 0xC0), S(0x0EC, 0xC0)}},
            {"gain 3199", {ExpoGain(3199)}, {S(0x0CD, 0xFFE), S(0x0EC, 0xFFE)}},
+           // Video mode: the stream on, the frame memory flushed.
+           {"start step", {StartStep()}, Join<Row>({{B(0xEE00, 1)}, kFlush})},
            {"sequencer gain", {SequencerGain(3, 150)}, {B(0xEC52, 3), B(0xEC43, 0xC0), kList}},
            {"real time", {Realtime(1)}, {B(0xB600, 0)}},
            {"frame memory", {Realtime(0)}, {B(0xB600, 18)}},
