@@ -130,6 +130,13 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   }
   IoRegisterWritten(d, reg, old, value);
   LinkTrainingWritten(d, reg, value);
+  const VsimConfig& c = d.config;
+  if (c.sensorWindow16 && reg >= c.sensorWindow16 && reg - c.sensorWindow16 < c.sensorWindowSize) {
+    r.kind = VSIM_RECORD_SENSOR;
+    r.index = static_cast<uint16_t>(reg - c.sensorWindow16);
+    d.Record(r);
+    return;
+  }
   if (!d.config.bridgeBase || (reg & 0xFF00) != 0x1000) return;
   const auto sensor = static_cast<uint16_t>(d.config.bridgeBase + (reg & 0xFF) * 0x100u + (value >> 8));
   d.registers[sensor] = value & 0xFF;

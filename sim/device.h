@@ -100,8 +100,9 @@ struct Device {
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
   static constexpr uint32_t kGateOpen = 0xFFFF;
   bool windowSet = false;
-  bool wideByRequest = false;  // 16-bit samples by config.bitDepthRequest
-  uint32_t released = 0;       // frames a trigger let out that have not left yet
+  bool wideByRequest = false;    // 16-bit samples by config.bitDepthRequest
+  uint32_t released = 0;         // frames a trigger let out that have not left yet
+  uint32_t triggeredFrames = 0;  // frames software triggers asked for (the readiness flag's count)
   uint64_t guideEndUs = 0;
   FpgaPort port;  // the guide pulse runs until then (simulator clock)  // the sensor's window corner written since its
                   // last reset

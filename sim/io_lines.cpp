@@ -1,7 +1,8 @@
 // The board's I/O unit: frames held back in trigger mode and released by an
 // input edge or the software pulse, the burst count per trigger, a flush of
-// the frame memory dropping what was released, and the strobe pulses of the
-// output lines with each frame that leaves.
+// the frame memory dropping what was released, the strobe pulses of the
+// output lines with each frame that leaves, and the readiness flag of a
+// board that reports it after its first triggered frames.
 #include "device.h"
 
 namespace vsim {
@@ -62,7 +63,13 @@ void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value) {
     return;
   }
   if (reg != kSoftwarePulse || old != 0 || value == 0 || !Waiting(d)) return;
-  if (d.registers[kSource] == kSoftwareSource || d.registers[kMixed] != 0) Release(d);
+  if (d.registers[kSource] != kSoftwareSource && d.registers[kMixed] == 0) return;
+  Release(d);
+  // The board that reports readiness counts the frames asked for even
+  // before it sends any.
+  if (!d.config.readyRegister) return;
+  d.triggeredFrames += d.registers[kBurst] ? d.registers[kBurst] : 1u;
+  if (d.triggeredFrames >= d.config.readyAfterFrames) d.registers[d.config.readyRegister] = 1;
 }
 
 void IoFrameLeaves(Device& d) {

@@ -2,7 +2,8 @@
 // of 1 to the training register begins a training, the first read of the
 // status register after it ends the attempt: failed (0), or, from the
 // attempt the profile names on, busy (1) to as many reads as the profile
-// says and then trained (3).
+// says and then trained (3, or the profile's own trained status; a board
+// trained at 1 reads 0 while busy).
 #include "device.h"
 
 namespace vsim {
@@ -23,14 +24,15 @@ bool LinkTrainingRead(Device& d, uint16_t reg, uint16_t* value) {
     t.succeeds = c.trainAttempts != VSIM_TRAIN_NEVER && t.tries >= needed;
     t.busyLeft = t.succeeds ? c.trainBusyReads : 0;
   }
+  const uint16_t trained = c.trainedValue ? c.trainedValue : 3;
   if (!t.succeeds) {
     *value = 0;
   } else if (t.busyLeft) {
     --t.busyLeft;
-    *value = 1;
+    *value = trained == 1 ? 0 : 1;
   } else {
     t.tries = 0;
-    *value = 3;
+    *value = trained;
   }
   return true;
 }

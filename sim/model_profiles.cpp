@@ -222,6 +222,24 @@ class ModelProfile {
       c.trainAttempts = 1;
     });
   }
+  // The link reads `value` once trained (not 3).
+  constexpr ModelProfile TrainedAs(uint16_t value) const {
+    return With([&](VsimConfig& c) { c.trainedValue = value; });
+  }
+  // A sensor of 16-bit registers from board register `base` on, `size` of them.
+  constexpr ModelProfile SensorWindow16(uint16_t base, uint16_t size) const {
+    return With([&](VsimConfig& c) {
+      c.sensorWindow16 = base;
+      c.sensorWindowSize = size;
+    });
+  }
+  // The board reports it is ready in `reg` once `frames` were triggered.
+  constexpr ModelProfile ReadyAfter(uint16_t reg, uint16_t frames) const {
+    return With([&](VsimConfig& c) {
+      c.readyRegister = reg;
+      c.readyAfterFrames = frames;
+    });
+  }
   // The board bins the rows of its crop by mode (the value of `reg`).
   constexpr ModelProfile RowsBinnedByMode(uint16_t reg, const uint8_t (&factors)[4]) const {
     return With([&](VsimConfig& c) {
@@ -298,6 +316,11 @@ class ModelProfile {
     out->trainStatusRegister = c.trainStatusRegister;
     out->trainAttempts = c.trainAttempts;
     out->trainBusyReads = c.trainBusyReads;
+    out->trainedValue = c.trainedValue;
+    out->sensorWindow16 = c.sensorWindow16;
+    out->sensorWindowSize = c.sensorWindowSize;
+    out->readyRegister = c.readyRegister;
+    out->readyAfterFrames = c.readyAfterFrames;
     for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
     out->product = product;
     out->vendor = vendor;
@@ -724,6 +747,19 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x15A4, 0x15A5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x492A).Sensor(8176, 5616, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS26210KMA: chip 0x426A in board register 0xFF00 and the version byte, a monochrome
+    // 5120 x 5120 sensor of 16-bit registers from board register 0x1000 on, bulk records to the
+    // board, crop at 0x0800 (units of 4)/0x0900, the link trained through 0x1F11 and read trained
+    // (1) in 0x1F12; 68-byte trailer, I/O ticks at 50 MHz.
+    SonyBoard(0x151C, 0x151D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x426A).Versions(56, 0x0100).Sensor(5120, 5120, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).SensorWindow16(0x1000, 0x200)
+        .LinkTraining(0x1F11, 0x1F12).TrainedAs(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // MTR3CMOS01840KMA: chip 0xB01A in board register 0xFF00 and the version byte, a monochrome
+    // 1200 x 1536 sensor over the I2C master, crop at 0x0800 (units of 4)/0x0900, ready (0x1F10)
+    // once two frames were triggered; 68-byte trailer, I/O ticks at 10 MHz.
+    SonyBoard(0x158F, 0x1590).Chip(VSIM_CHIP_BOARD, 0xFF00, 0xB01A).Versions(56, 0x0100).Sensor(1200, 1536, true, 16)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).ReadyAfter(0x1F10, 2)
+        .IoUnit(0xEC00, kStrobeOutput, 10000, 0xEE00).Gate(0),
 };
 // clang-format on
 

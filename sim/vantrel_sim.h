@@ -194,6 +194,21 @@ typedef struct VsimConfig {
   uint16_t trainStatusRegister;
   uint8_t trainAttempts;
   uint8_t trainBusyReads;
+  /* The status a trained link reads (0 = 3). A board whose trained status is
+     1 answers its busy reads with 0. */
+  uint16_t trainedValue;
+  /* A sensor of 16-bit registers mapped onto the board: board register
+     sensorWindow16 + a (a below sensorWindowSize) writes the sensor's
+     register a with the whole value, recorded as a sensor write
+     (0 = none). */
+  uint16_t sensorWindow16;
+  uint16_t sensorWindowSize;
+  /* A board that reports it is ready once frames were triggered: board
+     register readyRegister reads 1 from the readyAfterFrames-th frame a
+     software trigger asked for in trigger mode on (counted whether or not
+     the board sends frames yet); 0 = none. */
+  uint16_t readyRegister;
+  uint16_t readyAfterFrames;
   /* Rows binned by the board after its crop, by the value of modeRegister:
      the crop's height alone divided by modeRowBinning[mode] (0 or 1 = none),
      for sensors whose crop height counts rows before a vertical binning. */

@@ -64,6 +64,28 @@ class ModelBurstIo : public CIoUsb {
  private:
   CModel* model_;
 };
+// The I/O part of a model whose sensor takes the trigger source too
+// (WriteSensorTriggerSource, before the I/O register): slot 6 goes to the
+// model first.
+template <class CModel>
+class ModelSourceIo : public CIoUsb {
+ public:
+  ModelSourceIo(CUsb* owner, double scale) : CIoUsb(owner, scale), model_(static_cast<CModel*>(owner)) {}
+  HRESULT WriteTriggerSource(uint8_t source) override {
+    const HRESULT hr = model_->WriteSensorTriggerSource(source);
+    return hr < 0 ? hr : CIoUsb::WriteTriggerSource(source);
+  }
+
+ protected:
+  ~ModelSourceIo() = default;
+
+ private:
+  CModel* model_;
+};
+template <class CModel, class = void>
+struct HasSensorTriggerSource : std::false_type {};
+template <class CModel>
+struct HasSensorTriggerSource<CModel, std::void_t<decltype(&CModel::WriteSensorTriggerSource)>> : std::true_type {};
 template <class CModel, class = void>
 struct HasBurstCounter : std::false_type {};
 template <class CModel>
@@ -71,7 +93,11 @@ struct HasBurstCounter<CModel, std::void_t<decltype(&CModel::SetBurstCounter)>> 
 
 template <class CModel, class = void>
 struct IoPartOf {
-  using type = std::conditional_t<HasBurstCounter<CModel>::value, ModelBurstIo<CModel>, CIoUsb>;
+  static_assert(!(HasBurstCounter<CModel>::value && HasSensorTriggerSource<CModel>::value),
+                "one I/O part takes either the burst count or the trigger source");
+  using type =
+      std::conditional_t<HasBurstCounter<CModel>::value, ModelBurstIo<CModel>,
+                         std::conditional_t<HasSensorTriggerSource<CModel>::value, ModelSourceIo<CModel>, CIoUsb>>;
 };
 template <class CModel>
 struct IoPartOf<CModel, std::void_t<decltype(&CModel::SetStrobeDelay0)>> {
@@ -91,7 +117,8 @@ class ImplUsb : public BaseImpl, public CModel, public IoPartOf<CModel>::type {
       : BaseImpl(model, std::move(cfg)),
         CModel(model, BaseImpl::cfg, path, d...),
         IoPart(static_cast<CUsb*>(this), IoClockScaleOf<CModel>::value) {
-    this->JoinParts(static_cast<CUsb*>(this), static_cast<PlBase*>(this), static_cast<CIo*>(static_cast<CIoUsb*>(this)));
+    this->JoinParts(static_cast<CUsb*>(this), static_cast<PlBase*>(this),
+                    static_cast<CIo*>(static_cast<CIoUsb*>(this)));
     BaseImpl::usb = static_cast<CUsb*>(this);
   }
   ~ImplUsb() override = default;
@@ -108,8 +135,7 @@ class ImplUsb : public BaseImpl, public CModel, public IoPartOf<CModel>::type {
   HRESULT SwitchStillResolution(uint32_t res, int32_t entering, int32_t raw) override {
     return CModel::StillSwitch(res, entering, raw);
   }
-  StillGrabResult GrabStill(void* destination, void* rawTarget, int32_t bits, void* waitEvent,
-                            uint32_t res) override {
+  StillGrabResult GrabStill(void* destination, void* rawTarget, int32_t bits, void* waitEvent, uint32_t res) override {
     return PlBase::PlbGrabStill(destination, rawTarget, bits, static_cast<Event*>(waitEvent), res);
   }
 };

@@ -29,19 +29,23 @@ struct StampedRow {
   uint64_t timeUs;
 };
 
-inline std::vector<StampedRow> SonyWrites(const CmosCamera& cam) {
+// With `pairs`, the board's pair lists too: their registers as 'B' rows
+// and 'L' at each list's end.
+inline std::vector<StampedRow> SonyWritesWith(const CmosCamera& cam, bool pairs) {
   std::vector<StampedRow> out;
   for (const VsimRecord& r : cam.Records()) {
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x26) out.push_back({{'S', r.index, r.value}, r.timeUs});
     // A board register written one at a time or as a board record of a bulk list.
-    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x22))
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x22 || (pairs && r.request == 0xDA)))
       out.push_back({{'B', r.index, r.value}, r.timeUs});
+    if (pairs && r.kind == VSIM_RECORD_CONTROL && r.request == 0xDA) out.push_back({{'L', 0, 0}, r.timeUs});
     if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x22) out.push_back({{'K', 0, 0}, r.timeUs});
     if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
     if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x89) out.push_back({{'Z', 0, r.value}, r.timeUs});
   }
   return out;
 }
+inline std::vector<StampedRow> SonyWrites(const CmosCamera& cam) { return SonyWritesWith(cam, false); }
 
 // The writes of a board that takes register pair lists: 'B' a board
 // register written alone or as a pair of a list, 'K' the end of a pair

@@ -85,17 +85,17 @@ struct Step {
 };
 
 // The transcript a check reads: every write of a bulk-list camera
-// The transcript a check reads: every write of a bulk-list camera
 // ('S', 'B', 'K', 'R', 'Z'), the board writes of a camera whose sensor
-// sits behind the board's bridge ('B', 'R', 'V', 'C'), those of a board
-// that takes register pair lists ('B', 'K', 'L', 'R'), or every write and
-// register read of a board that takes single writes, pair lists and bulk
-// lists alike (Lists: 'B' a board register however it came, 'S' a sensor
-// register, 'K' the end of a bulk list, 'L' the end of a pair list, 'Q' a
-// transfer of a register read, 'R' the FIFO reset, 'Z' the stream pause,
-// 'I' a step of the legacy initialisation, 'V' the sensor interface's
-// start request).
-enum class Reader : uint8_t { Sony, Board, Pairs, Lists };
+// sits behind the board's bridge ('B', 'R', 'V', 'C'), a bulk-list
+// camera's writes with its board pair lists too (SonyPairs: 'B' rows, 'L'
+// at each list's end), those of a board that takes register pair lists
+// ('B', 'K', 'L', 'R'), or every write and register read of a board that
+// takes single writes, pair lists and bulk lists alike (Lists: 'B' a board
+// register however it came, 'S' a sensor register, 'K' the end of a bulk
+// list, 'L' the end of a pair list, 'Q' a transfer of a register read, 'R'
+// the FIFO reset, 'Z' the stream pause, 'I' a step of the legacy
+// initialisation, 'V' the sensor interface's start request).
+enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {

@@ -203,6 +203,7 @@ std::vector<StampedRow> ListWrites(const CmosCamera& cam) {
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
   if (reader == Reader::Pairs) return PairListWrites(cam);
   if (reader == Reader::Lists) return ListWrites(cam);
+  if (reader == Reader::SonyPairs) return SonyWritesWith(cam, true);
   return reader == Reader::Board ? BoardWrites(cam) : SonyWrites(cam);
 }
 

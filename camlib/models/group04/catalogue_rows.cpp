@@ -9,6 +9,8 @@
 #include "models/group04/atr3cmos04190kma.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group04/model_names.h"
+#include "models/group04/mtr3cmos01840kma.h"
+#include "models/group04/mtr3cmos26210kma.h"
 #include "models/group04/mtr3cmos61040_kma_kpa.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
@@ -24,8 +26,6 @@ using namespace group04;
 constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes5120x5120at14[] = {{5120, 5120, 14, 1, 1}, {2560, 2560, 30, 2, 1}, {1664, 1664, 14, 3, 1}};
-constexpr ResolutionRow kRes1200x1536at14[] = {{1200, 1536, 14, 1, 1}, {592, 768, 14, 2, 1}};
 constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
 constexpr ResolutionRow kRes4096x4096at20[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 80, 1, 1}};
 constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
@@ -68,14 +68,8 @@ constexpr Model kModels[] = {
     mtr3cmos61040::kEntryKpa,
     group04::mtr3cmos61040kpb::kEntry,
     group04::mtr3cmos83550kma::kEntry,
-    Model(u"MTR3CMOS26210KMA", "mtr3cmos26210kma").Usb3(0x151C, 0x151D, u"MTR3CMOS26210KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw10 | f::kRaw12)
-        .Speed(2, 2).Resolutions(kRes5120x5120at14).IoLines(4).PixelSize(4.5f).Mosaic(kMono)
-        .MaxGain(3200).Exposure(40, 60000000, 10000).Factory(kNotBuiltYet),
-    Model(u"MTR3CMOS01840KMA", "mtr3cmos01840kma").Usb3(0x158F, 0x1590, u"MTR3CMOS01840KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes1200x1536at14).IoLines(4).PixelSize(96.0f).Mosaic(kMono)
-        .ConversionGain(1).BlackLevel(3).MaxGain(16000).Exposure(180, 300000000, 10000).Factory(kNotBuiltYet),
+    group04::mtr3cmos26210kma::kEntry,
+    group04::mtr3cmos01840kma::kEntry,
     group04::atr3cmos04190kma::kEntry,
     group04::atr3cmos08290kmc::kEntry,
     group04::atr3cmos00560kma::kEntry,

@@ -25,16 +25,16 @@ namespace vantrel {
 class SonyIoBoardBase : public CSonyCmos {
  public:
   uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps}); }  // 3
-  HRESULT SetExpoGain(uint16_t gain) override;                          // 14
-  void SetTriggerMode() override;                                       // 22
-  HRESULT Trigger(uint16_t count) override;                             // 23
-  HRESULT NormalizeRoi(RECT* rect) override;                            // 25
+  HRESULT SetExpoGain(uint16_t gain) override;                                // 14
+  void SetTriggerMode() override;                                             // 22
+  HRESULT Trigger(uint16_t count) override;                                   // 23
+  HRESULT NormalizeRoi(RECT* rect) override;                                  // 25
   // On: the board lets frames through as they come; off: it keeps as many
   // as its frame memory holds (the slot count FrameMemory() stored).
-  HRESULT SetRealtime(bool on) override;                                // 50
-  HRESULT SetSequencerMode(int32_t on) override;                        // 68
+  HRESULT SetRealtime(bool on) override;                                 // 50
+  HRESULT SetSequencerMode(int32_t on) override;                         // 68
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override;  // 70
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;     // 71
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;      // 71
 
  protected:
   SonyIoBoardBase(const SonyIoSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path);
@@ -110,6 +110,48 @@ class SonyIoBoardBase : public CSonyCmos {
   // burst is released at once by a bulk software pulse when software
   // triggers are accepted.
   HRESULT TriggerHeld(uint16_t count, uint32_t rearmMs);
+  // A window rectangle (all zero: the whole frame of the resolution) as
+  // window(width, height, x, y); E_INVALIDARG for an empty one.
+  template <typename Window>
+  HRESULT WriteRoiAs(const RECT* rect, Window&& window) {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+    if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
+    window(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
+           static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top));
+    return S_OK;
+  }
+  // The boards whose stream pauses (Pause) around a trigger switch: the
+  // stored mode's switch in the boards' order (video: the sensor out, the
+  // mixed flag and the sequencer cleared, exposure and gain sent again once
+  // the sequencer took its write; software trigger: the sensor in and the
+  // software source; external: the sensor in and the mixed flag), `enter`
+  // before the sensor goes into trigger mode, `done` before the stream goes
+  // on. Codes are dropped.
+  template <typename Enter, typename Done>
+  void SwitchTriggerModePaused(Enter&& enter, Done&& done) {
+    Pause(true);
+    host::SleepMs(10);
+    if (triggerMode == 0) {
+      SetSensorTrigger(0);
+      bWriteReg(ioboard::kMixedTrigger, 0);
+      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
+    } else if (triggerMode == 1 || triggerMode == 2) {
+      enter();
+      SetSensorTrigger(1);
+      if (triggerMode == 1)
+        Io().SetTriggerSource(5);
+      else
+        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+    }
+    done();
+    Pause(false);
+  }
+  // Their trigger counts: 0xFFFF takes the sensor out of trigger mode, 0
+  // re-arms it with the stream paused (1 ms between out and in, then the
+  // frame memory flushed), any other count is a burst released at once by
+  // the software pulse when software triggers are accepted. The first
+  // failure is returned.
+  HRESULT TriggerPaused(uint16_t count);
   // The stream halted (or let go) around a trigger switch: the legacy
   // initialisation's steps 0 and 3, or a later board's pause request.
   virtual HRESULT HoldStream(bool hold) { return bLegacyInit(hold ? 0 : 3); }
