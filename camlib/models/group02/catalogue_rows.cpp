@@ -10,6 +10,7 @@
 #include "models/group02/atr3cmos08290kma_kpa.h"
 #include "models/group02/e3ispm08290kpa.h"
 #include "models/group02/factories.h"
+#include "models/group02/mtr3cmos01310kma.h"
 #include "models/group02/mtr3cmos03150kma.h"
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
@@ -35,7 +36,6 @@ constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 10
 constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
 constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
 constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 75, 2, 1}};
-constexpr ResolutionRow kRes1280x1024at90[] = {{1280, 1024, 90, 1, 1}, {640, 512, 90, 2, 1}};
 constexpr ResolutionRow kRes1616x1240at89[] = {{1616, 1240, 89, 1, 1}};
 constexpr ResolutionRow kRes4096x3072at30[] = {{4096, 3072, 30, 1, 1}, {2048, 1536, 30, 2, 1}};
 constexpr ResolutionRow kRes1280x960at60[] = {{1280, 960, 60, 1, 1}, {640, 480, 120, 1, 1}};
@@ -106,11 +106,7 @@ constexpr Model kModels[] = {
         .Factory(CreateMtr3cmos08290kma).SimulatorOnly(),
     group02::scmos02300kma::kEntry,
     group02::scmos00390kma::kEntry,
-    Model(u"MTR3CMOS01310KMA", "MTR3CMOS01310KMA").Usb3(0x155C, 0x155D, u"MTR3CMOS01310KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kCg | f::kCgHdr | f::kLowNoise)
-        .Speed(3, 3).Resolutions(kRes1280x1024at90).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
-        .HdrDefaults(4162, 3929, 3800).MaxGain(1600).Exposure(63, 60000000, 10000)
-        .Factory(CreateMtr3cmos01310kma).SimulatorOnly(),
+    group02::mtr3cmos01310kma::kEntry,
     Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate)

@@ -16,7 +16,6 @@ ICam* CreateScmos08290kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, co
 ICam* CreateMtr3cmos08290kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos01230kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateE3ispm19850kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateMtr3cmos01310kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos02000kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos12580kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateMtr3cmos02000kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);

@@ -5,6 +5,7 @@
 #include "models/group03/catalogue_rows.h"
 
 #include "models/common/entry_names.h"
+#include "models/group03/atr3cmos01310kma.h"
 #include "models/group03/factories.h"
 #include "models/group03/mtr3cmos01760_kma_kpa.h"
 #include "models/group03/mtr3cmos03150_kmb_kpa.h"
@@ -31,7 +32,6 @@ using namespace entrynames;
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
-constexpr ResolutionRow kRes1280x1024at30[] = {{1280, 1024, 30, 1, 1}, {640, 512, 30, 2, 1}};
 constexpr ResolutionRow kRes4128x2808at30[] = {
     {4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
 constexpr ResolutionRow kRes2032x2046at45[] = {{2032, 2046, 45, 1, 1}, {1008, 1022, 45, 2, 1}};
@@ -69,12 +69,7 @@ constexpr Model kModels[] = {
         .Factory(CreateMtr3cmos25010kpa).SimulatorOnly(),
     group03::mtr3cmos12500kpa::kEntry,
     group03::mtr3cmos20210kpa::kEntry,
-    Model(u"ATR3CMOS01310KMA", "atr3cmos01310kma").Usb3(0x152F, 0x1530, u"ATR3CMOS01310KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
-               f::kCg | f::kCgHdr | f::kHeat | f::kLowNoise)
-        .Speed(3, 3).Resolutions(kRes1280x1024at30).Stills(2).Fan(1).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
-        .Tec(true, 61).TecTarget(200).Heat(4, 4).MaxGain(1600).Exposure(63, 1000000000, 10000)
-        .Factory(CreateAtr3cmos01310kma).SimulatorOnly(),
+    group03::atr3cmos01310kma::kEntry,
     Model(u"ATR3CMOS08290KMB", "atr3cmos08290kmb").Usb3(0x15BC, 0x15BD, u"ATR3CMOS08290KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
                f::kCg | f::kPreciseFrameRate | f::kHeat)
