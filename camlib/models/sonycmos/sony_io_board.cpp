@@ -15,8 +15,7 @@ constexpr uint8_t kSoftwareSource = 5;
 
 }  // namespace
 
-SonyIoBoardBase::SonyIoBoardBase(const SonyIoSensor& sensor, const CamModel* model, Implcfg* cfg,
-                                 const char16_t* path)
+SonyIoBoardBase::SonyIoBoardBase(const SonyIoSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
     : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0), sensor_(sensor) {}
 
 // The model class and its I/O part are siblings in the camera object.
@@ -53,18 +52,18 @@ HRESULT SonyIoBoardBase::WriteTable(const RegRow* rows, uint16_t count) {
 
 HRESULT SonyIoBoardBase::SetRealtime(bool on) {  // 50
   realtime_ = on;
-  return bWriteReg(0xB600, on ? 0 : slots_);
+  return bWriteReg(ioboard::kSlots, on ? 0 : slots_);
 }
 
 RowList<5> SonyIoBoardBase::FrameMemory(uint32_t bytes) {
   constexpr uint32_t kMemoryBytes = 512000000;
   slots_ = static_cast<uint16_t>(kMemoryBytes / (bytes ? bytes : 1) - 1);
   const uint32_t total = uint32_t{slots_} * bytes;
-  return RowList<5>(RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
-                    RegRow{0xB800, static_cast<uint16_t>(bytes & 0xFFF8)},
-                    RegRow{0xBA00, static_cast<uint16_t>(bytes >> 16)},
-                    RegRow{0xBC00, static_cast<uint16_t>(total & 0xFFFF)},
-                    RegRow{0xBE00, static_cast<uint16_t>(total >> 16)});
+  return RowList<5>(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
+                    RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(bytes & 0xFFF8)},
+                    RegRow{ioboard::kSlotBytesHigh, static_cast<uint16_t>(bytes >> 16)},
+                    RegRow{ioboard::kMemoryBytesLow, static_cast<uint16_t>(total & 0xFFFF)},
+                    RegRow{ioboard::kMemoryBytesHigh, static_cast<uint16_t>(total >> 16)});
 }
 
 HRESULT SonyIoBoardBase::StandbySensor(uint32_t pauseMs) {
@@ -77,8 +76,7 @@ HRESULT SonyIoBoardBase::StandbySensor(uint32_t pauseMs) {
 // The gain in 0.1 dB, nine bits on page 4.
 HRESULT SonyIoBoardBase::SetExpoGain(uint16_t gain) {  // 14
   const uint16_t code = GainCode(gain, kGainSteps01dB);
-  const RowList<4> rows(Bracket(true), Page(4, 0x04, code & 0xFF), Page(4, 0x05, (code >> 8) & 0x01),
-                        Bracket(false));
+  const RowList<4> rows(Bracket(true), Page(4, 0x04, code & 0xFF), Page(4, 0x05, (code >> 8) & 0x01), Bracket(false));
   return SendPairRows(*this, rows);
 }
 
@@ -171,7 +169,7 @@ HRESULT SonyIoBoardBase::TriggerHeld(uint16_t count, uint32_t rearmMs) {
     host::SleepMs(10);
     return S_OK;
   }
-  hr = count == 0xFFFF ? bWriteReg(0xEC03, 0xFFFF) : Io().SetIoReg03(count);
+  hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
   if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;
   const RowList<3> pulse(RegRow{ioboard::kSoftwarePulse, 0}, RegRow{ioboard::kSoftwarePulse, 1},
                          RegRow{ioboard::kSoftwarePulse, 0});
@@ -211,9 +209,7 @@ HRESULT SonyIoBoardBase::SetSequencerGain(uint32_t index, uint16_t gain) {  // 7
   return SendSequencerRows(rows.data(), rows.size());
 }
 
-uint32_t CountingIoBoardCaps(CUsb& cam) {
-  return BoardCapsOf(cam, {kIoBoardCaps | devcap::kLoopTrigger, 0, 0, true});
-}
+uint32_t CountingIoBoardCaps(CUsb& cam) { return BoardCapsOf(cam, {kIoBoardCaps | devcap::kLoopTrigger, 0, 0, true}); }
 
 uint32_t TriggerFrameMaxRate(bool triggered, uint32_t triggerLines, uint32_t minFrame, uint32_t line,
                              const TriggerFrameClock& c) {

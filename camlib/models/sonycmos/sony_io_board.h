@@ -25,16 +25,16 @@ namespace vantrel {
 class SonyIoBoardBase : public CSonyCmos {
  public:
   uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps}); }  // 3
-  HRESULT SetExpoGain(uint16_t gain) override;                          // 14
-  void SetTriggerMode() override;                                       // 22
-  HRESULT Trigger(uint16_t count) override;                             // 23
-  HRESULT NormalizeRoi(RECT* rect) override;                            // 25
+  HRESULT SetExpoGain(uint16_t gain) override;                                // 14
+  void SetTriggerMode() override;                                             // 22
+  HRESULT Trigger(uint16_t count) override;                                   // 23
+  HRESULT NormalizeRoi(RECT* rect) override;                                  // 25
   // On: the board lets frames through as they come; off: it keeps as many
   // as its frame memory holds (the slot count FrameMemory() stored).
-  HRESULT SetRealtime(bool on) override;                                // 50
-  HRESULT SetSequencerMode(int32_t on) override;                        // 68
+  HRESULT SetRealtime(bool on) override;                                 // 50
+  HRESULT SetSequencerMode(int32_t on) override;                         // 68
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override;  // 70
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;     // 71
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;      // 71
 
  protected:
   SonyIoBoardBase(const SonyIoSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path);
@@ -114,7 +114,7 @@ class SonyIoBoardBase : public CSonyCmos {
   // initialisation's steps 0 and 3, or a later board's pause request.
   virtual HRESULT HoldStream(bool hold) { return bLegacyInit(hold ? 0 : 3); }
 
-  static constexpr uint16_t kFlushStrobe = 0xB200;
+  static constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
 
   const SonyIoSensor& sensor_;
   uint16_t slots_ = 0;
