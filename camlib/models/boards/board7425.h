@@ -20,6 +20,13 @@ constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
 constexpr RegRow SensorRow(uint16_t reg, uint8_t value) {
   return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), value);
 }
+// A value over `bytes` consecutive sensor registers from `reg` through the
+// bridge, as Wide() spreads it.
+constexpr WideRows SensorWide(uint16_t reg, uint32_t value, uint8_t bytes, uint8_t topMask = 0xFF) {
+  WideRows w = Wide(reg, value, bytes, topMask);
+  for (uint8_t i = 0; i < w.count; ++i) w.row[i] = SensorRow(w.row[i].reg, static_cast<uint8_t>(w.row[i].value));
+  return w;
+}
 
 // An offset kept below the exposure it is taken from.
 constexpr uint32_t Below(uint32_t offset, uint32_t time) { return offset < time ? offset : (time ? time - 1 : 0); }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "device/caps.h"
+#include "models/boards/sony_boards.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 
@@ -42,7 +43,7 @@ constexpr uint32_t kChipTimeoutMs = 2000;
 
 // Board registers of the I/O-line boards.
 namespace ioboard {
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kGate = 0x0A00;
 constexpr uint16_t kFrameLengthHigh = 0x4000, kFrameLengthLow = 0x5000;
 constexpr uint16_t kLineLength = 0x8000;
@@ -65,6 +66,12 @@ constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600
 // The word written beside the line length, by link and sample width.
 constexpr uint16_t kLinePace = 0xEC28;
 constexpr uint16_t kRealtime = 0xB000;  // the frame memory's real-time switch
+// The frame memory: its flush strobe, its slots (0: frames handed on as
+// they come), a slot's bytes and all slots' bytes, low word then high.
+constexpr uint16_t kFlushStrobe = 0xB200;
+constexpr uint16_t kSlots = 0xB600;
+constexpr uint16_t kSlotBytesLow = 0xB800, kSlotBytesHigh = 0xBA00;
+constexpr uint16_t kMemoryBytesLow = 0xBC00, kMemoryBytesHigh = 0xBE00;
 constexpr uint16_t kTriggerCount = 0xEC03;
 constexpr uint16_t kFramePeriodHighLater = 0xEC0C;                     // the frame period's high word on later boards
 constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;        // the shutter on the board's clock

@@ -59,14 +59,14 @@ template <typename LineLength>
 void SwitchSampleWidth(CUsb& cam, bool high, LineLength&& lineLength, uint16_t counter = kFrameCounter) {
   cam.Pause(true);
   cam.bWriteReg(counter, 0);
-  cam.bWriteReg(0xB200, 1);
+  cam.bWriteReg(bulkreg::kFlushStrobe, 1);
   host::SleepMs(1);
   cam.bFifoReset();
   host::SleepMs(1);
-  cam.bWriteReg(0x0200, high ? 1 : 0);
+  cam.bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
   lineLength();
   cam.bWriteReg(counter, 0xFFFF);
-  cam.bWriteReg(0xB200, 0);
+  cam.bWriteReg(bulkreg::kFlushStrobe, 0);
   host::SleepMs(5);
   cam.Pause(false);
 }
@@ -74,7 +74,7 @@ void SwitchSampleWidth(CUsb& cam, bool high, LineLength&& lineLength, uint16_t c
 // The sensor's conversion gain as one switch: high for any mode but LCG.
 HRESULT SetConversionGain(CUsb& cam, int32_t mode);  // Cam 36
 
-HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode);        // Cam 68
+HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode);       // Cam 68
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);  // Cam 71
 // A sequencer entry's gain as the board's code of the sensor's own steps.
 HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code);

@@ -174,7 +174,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       if (board_.rearmSettles) host::SleepMs(10);
       return S_OK;
     }
-    hr = count == 0xFFFF ? this->bWriteReg(0xEC03, 0xFFFF) : this->Io().SetIoReg03(count);
+    hr = count == 0xFFFF ? this->bWriteReg(ioboard::kTriggerCount, 0xFFFF) : this->Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (this->Io().triggerSource != 5 && !this->Mixed()) return S_OK;
     hr = SendBulkRows(*this, kPulse);

@@ -135,6 +135,10 @@ constexpr RegProgram Program(ProgramTarget target, ProgramEnd end, const RowList
   return {target, end, rows.data(), rows.size()};
 }
 
+constexpr RegProgram Program(ProgramTarget target, ProgramEnd end, const RowTable& rows) {
+  return {target, end, rows.rows, rows.count};
+}
+
 // Programs run one after the other (a model's start-up, its stop).
 struct ProgramList {
   const RegProgram* first = nullptr;

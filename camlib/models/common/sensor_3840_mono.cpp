@@ -28,11 +28,26 @@ constexpr uint16_t kLineTimes[3][3] = {{1800, 900, 600}, {900, 450, 300}, {450, 
 constexpr uint16_t kOtherLineTime = 2000;
 
 // The readout records: full resolution, then binned 2 x 2.
-constexpr uint16_t kModes[2][10][2] = {
-    {{0x301C, 0x04}, {0x3020, 0x00}, {0x3021, 0x00}, {0x3022, 0x00}, {0x30D9, 0x06}, {0x30DA, 0x02},
-     {0x3031, 0x01}, {0x3032, 0x01}, {0x3701, 0x03}, {0x4001, 0x03}},
-    {{0x301C, 0x00}, {0x3020, 0x00}, {0x3021, 0x00}, {0x3022, 0x01}, {0x3031, 0x00}, {0x3032, 0x01},
-     {0x3701, 0x03}, {0x4001, 0x03}, {0x30D9, 0x06}, {0x30DA, 0x02}}};
+constexpr uint16_t kModes[2][10][2] = {{{0x301C, 0x04},
+                                        {0x3020, 0x00},
+                                        {0x3021, 0x00},
+                                        {0x3022, 0x00},
+                                        {0x30D9, 0x06},
+                                        {0x30DA, 0x02},
+                                        {0x3031, 0x01},
+                                        {0x3032, 0x01},
+                                        {0x3701, 0x03},
+                                        {0x4001, 0x03}},
+                                       {{0x301C, 0x00},
+                                        {0x3020, 0x00},
+                                        {0x3021, 0x00},
+                                        {0x3022, 0x01},
+                                        {0x3031, 0x00},
+                                        {0x3032, 0x01},
+                                        {0x3701, 0x03},
+                                        {0x4001, 0x03},
+                                        {0x30D9, 0x06},
+                                        {0x30DA, 0x02}}};
 
 template <size_t N>
 HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
@@ -51,7 +66,7 @@ HRESULT Sensor3840MonoBoard::SetExpoGain(uint16_t gain) {  // 14
 }
 
 void Sensor3840MonoBoard::SetHighBitDepth(bool) {  // 20
-  bWriteReg(0x0200, HighBitDepth() ? 1 : 0);
+  bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
   LOG_DEBUG("%s", "CallExpoProcTime");
   Pl().ExpoProcTime(true);
   Respeed();

@@ -5,13 +5,30 @@
 // demosaic method, 0 on the monochrome camera).
 #pragma once
 
-#include "models/common/io_board_74.h"
+#include "models/boards/board74.h"
 
 namespace vantrel {
 
 constexpr IoBoard74Desc Board1616(const RegRow* main, uint16_t mainCount, uint8_t rgbDemosaic) {
-  IoBoard74Desc d = {true, board74::Sensor(0x432A), 1616, 1240, 640, 12, 64, 0, 100, 0, {{650, 650}, {650, 650}},
-                     {3200, 3200}, 0, 0, 1, 16, {{0x06, 0x04}, {0x06, 0x04}}, main, mainCount};
+  IoBoard74Desc d = {true,
+                     board74::Sensor(0x432A),
+                     1616,
+                     1240,
+                     640,
+                     12,
+                     64,
+                     0,
+                     100,
+                     0,
+                     {{650, 650}, {650, 650}},
+                     {3200, 3200},
+                     0,
+                     0,
+                     1,
+                     16,
+                     {{0x06, 0x04}, {0x06, 0x04}},
+                     main,
+                     mainCount};
   d.setupLevel = 0x02;
   d.setupLevel645 = 0x03;
   d.fullModeCode = 0x09;

@@ -10,6 +10,11 @@
 #include "models/group02/atr3cmos08290kma_kpa.h"
 #include "models/group02/e3ispm08290kpa.h"
 #include "models/group02/factories.h"
+#include "models/group02/mtr3cmos01310kma.h"
+#include "models/group02/mtr3cmos02000kma.h"
+#include "models/group02/mtr3cmos02000kpa.h"
+#include "models/group02/mtr3cmos02810kpa.h"
+#include "models/group02/mtr3cmos02830kma.h"
 #include "models/group02/mtr3cmos03150kma.h"
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
@@ -17,6 +22,7 @@
 #include "models/group02/scmos02300kma.h"
 #include "models/group02/scmos04090kpa.h"
 #include "models/group02/scmos08290kma.h"
+#include "models/group02/scmos08290kmb.h"
 #include "models/group02/scmos12500kpa.h"
 
 namespace vantrel {
@@ -35,7 +41,6 @@ constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 10
 constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
 constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
 constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 75, 2, 1}};
-constexpr ResolutionRow kRes1280x1024at90[] = {{1280, 1024, 90, 1, 1}, {640, 512, 90, 2, 1}};
 constexpr ResolutionRow kRes1616x1240at89[] = {{1616, 1240, 89, 1, 1}};
 constexpr ResolutionRow kRes4096x3072at30[] = {{4096, 3072, 30, 1, 1}, {2048, 1536, 30, 2, 1}};
 constexpr ResolutionRow kRes1280x960at60[] = {{1280, 960, 60, 1, 1}, {640, 480, 120, 1, 1}};
@@ -98,7 +103,7 @@ constexpr Model kModels[] = {
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes3840x2160at47).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1).MaxGain(15000)
         .Exposure(100, 1000000000, 10000)
-        .Factory(CreateScmos08290kmb).SimulatorOnly(),
+        .Factory(Sensor3840Factory<group02::scmos08290kmb::kSensor>).SimulatorOnly(),
     Model(u"MTR3CMOS08290KMA", "MTR3CMOS08290KMA").Usb3(0x15B4, 0x15B5, u"MTR3CMOS08290KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw12 | f::kBlackLevel | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1)
@@ -106,17 +111,13 @@ constexpr Model kModels[] = {
         .Factory(CreateMtr3cmos08290kma).SimulatorOnly(),
     group02::scmos02300kma::kEntry,
     group02::scmos00390kma::kEntry,
-    Model(u"MTR3CMOS01310KMA", "MTR3CMOS01310KMA").Usb3(0x155C, 0x155D, u"MTR3CMOS01310KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kCg | f::kCgHdr | f::kLowNoise)
-        .Speed(3, 3).Resolutions(kRes1280x1024at90).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
-        .HdrDefaults(4162, 3929, 3800).MaxGain(1600).Exposure(63, 60000000, 10000)
-        .Factory(CreateMtr3cmos01310kma).SimulatorOnly(),
+    group02::mtr3cmos01310kma::kEntry,
     Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
         .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(CreateMtr3cmos02000kma).SimulatorOnly(),
+        .Factory(IoBoard74Factory<group02::mtr3cmos02000kma::kBoard>).SimulatorOnly(),
     group02::mtr3cmos03150kma::kEntry,
     Model(u"MTR3CMOS12580KMA", "MTR3CMOS12580KMA").Usb3(0x158A, 0x158B, u"MTR3CMOS12580KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
@@ -139,13 +140,13 @@ constexpr Model kModels[] = {
         .Colour({{448, 256, 493}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
                1.593988}})
         .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(CreateMtr3cmos02000kpa).SimulatorOnly(),
+        .Factory(IoBoard74Factory<group02::mtr3cmos02000kpa::kBoard>).SimulatorOnly(),
     Model(u"MTR3CMOS02830KMA", "MTR3CMOS02830KMA").Usb3(0x1554, 0x1555, u"MTR3CMOS02830KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg |
                f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1936x1464at121).IoLines(3).PixelSize(4.5f).Skipping().Mosaic(kMono)
         .ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(CreateMtr3cmos02830kma).SimulatorOnly(),
+        .Factory(IoBoard74Factory<group02::mtr3cmos02830kma::kBoard>).SimulatorOnly(),
     Model(u"MTR3CMOS02070KPA", "MTR3CMOS02070KPA").Usb3(0x15DF, 0x15E0, u"MTR3CMOS02070KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw10 | f::kIsp | f::kBlackLevel | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1920x1080at121).IoLines(3).PixelSize(3.75f).Mosaic(kRGGB).Curve()
@@ -161,7 +162,7 @@ constexpr Model kModels[] = {
         .Colour({{457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316,
                -0.67096, 1.538644}})
         .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(CreateMtr3cmos02810kpa).SimulatorOnly(),
+        .Factory(IoBoard74Factory<group02::mtr3cmos02810kpa::kBoard>).SimulatorOnly(),
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup02RowCount, "the group's rows");

@@ -20,7 +20,6 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "models/common/io_cg_board.h"
-#include "models/group03/atr3cmos01310kma.h"
 #include "models/group03/board_3840_24_desc.h"
 
 namespace vantrel {
@@ -144,8 +143,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     using board3840at24::kSequencerClocks;
-    boardio::Timing t =
-        boardio::TimingOf(time, this->line_, this->minFrame_, this->Pl().preciseRate, kSequencerClocks);
+    boardio::Timing t = boardio::TimingOf(time, this->line_, this->minFrame_, this->Pl().preciseRate, kSequencerClocks);
     if (t.shutter == kSequencerClocks.longShutter &&
         t.lines >= board3840at24::kSequencerLongestFrame - kSequencerClocks.margin)
       t.frame = board3840at24::kSequencerLongestFrame;
@@ -206,10 +204,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
 
   // The frame memory told the packets a row takes, as the cooled boards
   // tell it.
-  void WriteRowPackets() {
-    atr3cmos01310kma::WriteDdrFrame(*this, this->winW_, this->winH_, this->HighBitDepth(), this->Pl().realtime,
-                                    this->slots_);
-  }
+  void WriteRowPackets() { this->SetDdrFrameRowPackets(this->winW_, this->winH_); }
 
   uint16_t GainCode(uint16_t gain) override {
     const double factor = this->ConversionGainMode() ? 1.67 : 1.0;
@@ -244,8 +239,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
       return hr;
     WriteModeTable();
     if ((hr = SendBulk(*this, analogue, count)) < 0) return hr;
-    const BulkRecord running[] = {S(0x3020, 0x01), S(0x30DC, 0x00), S(0x30DD, 0x00), S(0x3000, 0x00),
-                                  BulkPause(20)};
+    const BulkRecord running[] = {S(0x3020, 0x01), S(0x30DC, 0x00), S(0x30DD, 0x00), S(0x3000, 0x00), BulkPause(20)};
     SendBulk(*this, running, colour ? 4 : 5);
     if (colour) host::SleepMs(20);
     if ((hr = this->bWriteSonyI2C(sen::kMasterStart, 0x01)) < 0) return hr;

@@ -5,8 +5,10 @@
 #include "models/group03/catalogue_rows.h"
 
 #include "models/common/entry_names.h"
+#include "models/group03/atr3cmos01310kma.h"
 #include "models/group03/factories.h"
 #include "models/group03/mtr3cmos01760_kma_kpa.h"
+#include "models/group03/mtr3cmos03150_kmb_kpa.h"
 #include "models/group03/mtr3cmos03150kpb.h"
 #include "models/group03/mtr3cmos04090kpa.h"
 #include "models/group03/mtr3cmos05010kpa.h"
@@ -28,10 +30,8 @@ namespace {
 using namespace entrynames;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes2048x1536at56[] = {{2048, 1536, 56, 1, 1}, {1024, 768, 117, 2, 1}};
 constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
-constexpr ResolutionRow kRes1280x1024at30[] = {{1280, 1024, 30, 1, 1}, {640, 512, 30, 2, 1}};
 constexpr ResolutionRow kRes4128x2808at30[] = {
     {4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
 constexpr ResolutionRow kRes2032x2046at45[] = {{2032, 2046, 45, 1, 1}, {1008, 1022, 45, 2, 1}};
@@ -41,20 +41,10 @@ constexpr ResolutionRow kRes8176x5616at8[] = {{8176, 5616, 8, 1, 1},  {4080, 280
 constexpr ResolutionRow kRes5280x3956at14[] = {{5280, 3956, 14, 1, 1}, {2640, 1978, 37, 2, 1}, {1760, 1318, 110, 3, 1}};
 constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 
-// Colour data that several models share: the same white balance and matrix.
-constexpr ColourData kColourMtr3cmos03150kpa = board2448::kColour;
-
 // clang-format off
 constexpr Model kModels[] = {
-    Model(u"MTR3CMOS03150KMB", "mtr3cmos03150kmb").Usb3(0x15E1, 0x15E2, u"MTR3CMOS03150KMB(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes2048x1536at56).IoLines(3).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
-        .Exposure(15, 15000000, 2000).Factory(CreateMtr3cmos03150kmb).SimulatorOnly(),
-    Model(u"MTR3CMOS03150KPA", "mtr3cmos03150kpa").Usb3(0x15E3, 0x15E4, u"MTR3CMOS03150KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes2048x1536at56).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-        .Colour(kColourMtr3cmos03150kpa).MaxGain(5000).Exposure(15, 15000000, 2000)
-        .Factory(CreateMtr3cmos03150kpa).SimulatorOnly(),
+    group03::mtr3cmos03150_kmb_kpa::kEntryKmb,
+    group03::mtr3cmos03150_kmb_kpa::kEntryKpa,
     group03::mtr3cmos03150kpb::kEntry,
     Model(u"MTR3CMOS04090KPA", "mtr3cmos04090kpa").Usb3(0x1582, 0x1583, u"MTR3CMOS04090KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
@@ -79,12 +69,7 @@ constexpr Model kModels[] = {
         .Factory(CreateMtr3cmos25010kpa).SimulatorOnly(),
     group03::mtr3cmos12500kpa::kEntry,
     group03::mtr3cmos20210kpa::kEntry,
-    Model(u"ATR3CMOS01310KMA", "atr3cmos01310kma").Usb3(0x152F, 0x1530, u"ATR3CMOS01310KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
-               f::kCg | f::kCgHdr | f::kHeat | f::kLowNoise)
-        .Speed(3, 3).Resolutions(kRes1280x1024at30).Stills(2).Fan(1).IoLines(4).PixelSize(9.76f).Mosaic(kMono)
-        .Tec(true, 61).TecTarget(200).Heat(4, 4).MaxGain(1600).Exposure(63, 1000000000, 10000)
-        .Factory(CreateAtr3cmos01310kma).SimulatorOnly(),
+    group03::atr3cmos01310kma::kEntry,
     Model(u"ATR3CMOS08290KMB", "atr3cmos08290kmb").Usb3(0x15BC, 0x15BD, u"ATR3CMOS08290KMB(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
                f::kCg | f::kPreciseFrameRate | f::kHeat)

@@ -8,6 +8,7 @@
 #include "device/pl_pipeline.h"
 #include "host/clock.h"
 #include "models/common/cg_gain_rule.h"
+#include "models/common/packet_layout.h"
 #include "models/common/sensor_rules.h"
 #include "pipeline/core/pipeline.h"
 
@@ -170,7 +171,7 @@ void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t ex
   SendBulk(*this, list);
 }
 
-HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
+DdrLayout SonyBulkBoardBase::SendDdrMemory(uint32_t width, uint32_t height) {
   const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
   slots_ = d.slots;
   const uint32_t all = uint32_t{d.slots} * d.slotBytes;
@@ -180,6 +181,18 @@ HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
       .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16);
   list.B(bulkreg::kMemoryBytesLow, all & 0xFFFF).B(bulkreg::kMemoryBytesHigh, all >> 16);
   SendBulk(*this, list);
+  return d;
+}
+
+HRESULT SonyBulkBoardBase::SetDdrFrameRowPackets(uint32_t width, uint32_t height) {
+  SendDdrMemory(width, height);
+  const PacketLayout p = LayoutOf(PacketRule::kRowPackets, width, height, HighBitDepth() ? 2 : 1);
+  bWriteReg(bulkreg::kPacketWords, p.tail);
+  return bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(p.packets));
+}
+
+HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
+  const DdrLayout d = SendDdrMemory(width, height);
   bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>((d.words % 64) << 8));
   bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
   return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>((d.words / 64) >> 16));

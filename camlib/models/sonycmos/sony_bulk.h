@@ -101,6 +101,10 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The same layout with only the memory's size in one bulk list and the
   // packet words as three single writes; the last write's result.
   HRESULT SetDdrFrameSplit(uint32_t width, uint32_t height);
+  // The same memory's size in one bulk list, then the packets a row takes
+  // (PacketRule::kRowPackets) as two single writes, as the cooled boards
+  // are told them; the last write's result.
+  HRESULT SetDdrFrameRowPackets(uint32_t width, uint32_t height);
   // The same with the memory's size as one board pair list (request 0xDA).
   HRESULT SetDdrFramePairs(uint32_t width, uint32_t height);
   // The black level of the boards that keep it too (B 0x1F10) with the
@@ -127,6 +131,9 @@ class SonyBulkBoardBase : public CSonyCmos {
     ReapplySpeed();
   }
   HRESULT StopBoard();
+  // The frame memory's slots for the window in one bulk list (none in real
+  // time), the slot count kept; the layout they came from.
+  DdrLayout SendDdrMemory(uint32_t width, uint32_t height);
   // The trigger-mode switch of the later boards: the frame count register
   // and a flush of the frame memory.
   void SwitchGate();

@@ -13,7 +13,7 @@ namespace vantrel {
 // Board registers of the bulk-list boards.
 namespace bulkreg {
 constexpr uint16_t kFrameCounter = 0x0100;  // frames let through: 0 none, 0xFFFF without end
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kReadout = 0x0400;  // the readout mode: the resolution
 constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600;
 constexpr uint16_t kLineLength = 0x0700;
@@ -22,11 +22,12 @@ constexpr uint16_t kGainMode = 0x0C00;                        // 0 linear, 2 dua
 constexpr uint16_t kHdrFactor = 0x1F0C, kHdrOffset = 0x1F0D;  // the HDR combination's K and B
 constexpr uint16_t kIspBlack = 0x1F10;                        // the board ISP's black level
 constexpr uint16_t kPacketWords = 0x5A00, kPacketBlocksLow = 0x5C00, kPacketBlocksHigh = 0x5E00;
-constexpr uint16_t kRealtime = 0xB000;     // the USB default's real-time switch
-constexpr uint16_t kFlushStrobe = 0xB200;  // the frame memory's flush
-constexpr uint16_t kSlots = 0xB600;        // frame-memory slots (0: real time)
-constexpr uint16_t kSlotBytesLow = 0xB800, kSlotBytesHigh = 0xBA00;
-constexpr uint16_t kMemoryBytesLow = 0xBC00, kMemoryBytesHigh = 0xBE00;
+constexpr uint16_t kRealtime = 0xB000;  // the USB default's real-time switch
+// The frame memory, as on the I/O-line boards.
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
+constexpr uint16_t kSlots = ioboard::kSlots;  // frame-memory slots (0: real time)
+constexpr uint16_t kSlotBytesLow = ioboard::kSlotBytesLow, kSlotBytesHigh = ioboard::kSlotBytesHigh;
+constexpr uint16_t kMemoryBytesLow = ioboard::kMemoryBytesLow, kMemoryBytesHigh = ioboard::kMemoryBytesHigh;
 constexpr uint16_t kStream = 0xEE00;
 constexpr uint16_t kFpgaVersion = 0xFEFF;
 }  // namespace bulkreg

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "models/boards/sony_boards.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
@@ -23,8 +24,8 @@ class CSonyCmos : public CSony {
   HRESULT bWriteSensor8Table(const uint16_t* table, uint16_t entries);
   HRESULT bWriteSensor16Table(const uint16_t* table, uint16_t entries);
   HRESULT bWriteSensorDirect(uint16_t n, uint16_t value);
-  HRESULT bSetHighBitDepth(uint16_t, uint16_t value) { return bWriteReg(0x0200, value); }
-  HRESULT bWriteReg2000(uint16_t, uint16_t value) { return bWriteReg(0x2000, value); }
+  HRESULT bSetHighBitDepth(uint16_t, uint16_t value) { return bWriteReg(sonyboard::kHighBitDepth, value); }
+  HRESULT bWriteReg2000(uint16_t, uint16_t value) { return bWriteReg(sonyboard::kReadoutMode, value); }
   HRESULT bWritePowerReg(uint16_t value, uint16_t reg);
   uint32_t bReadRegLatched(uint16_t reg);
   // The sensor interface's start request (0x91, value 0x0683, index 0x0101,

@@ -52,17 +52,18 @@ HRESULT SonyIoBoardBase::WriteTable(const RegRow* rows, uint16_t count) {
 
 HRESULT SonyIoBoardBase::SetRealtime(bool on) {  // 50
   realtime_ = on;
-  return bWriteReg(0xB600, on ? 0 : slots_);
+  return bWriteReg(ioboard::kSlots, on ? 0 : slots_);
 }
 
 RowList<5> SonyIoBoardBase::FrameMemory(uint32_t bytes) {
   constexpr uint32_t kMemoryBytes = 512000000;
   slots_ = static_cast<uint16_t>(kMemoryBytes / (bytes ? bytes : 1) - 1);
   const uint32_t total = uint32_t{slots_} * bytes;
-  return RowList<5>(
-      RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
-      RegRow{0xB800, static_cast<uint16_t>(bytes & 0xFFF8)}, RegRow{0xBA00, static_cast<uint16_t>(bytes >> 16)},
-      RegRow{0xBC00, static_cast<uint16_t>(total & 0xFFFF)}, RegRow{0xBE00, static_cast<uint16_t>(total >> 16)});
+  return RowList<5>(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
+                    RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(bytes & 0xFFF8)},
+                    RegRow{ioboard::kSlotBytesHigh, static_cast<uint16_t>(bytes >> 16)},
+                    RegRow{ioboard::kMemoryBytesLow, static_cast<uint16_t>(total & 0xFFFF)},
+                    RegRow{ioboard::kMemoryBytesHigh, static_cast<uint16_t>(total >> 16)});
 }
 
 HRESULT SonyIoBoardBase::StandbySensor(uint32_t pauseMs) {
@@ -187,7 +188,7 @@ HRESULT SonyIoBoardBase::TriggerHeld(uint16_t count, uint32_t rearmMs) {
     host::SleepMs(10);
     return S_OK;
   }
-  hr = count == 0xFFFF ? bWriteReg(0xEC03, 0xFFFF) : Io().SetIoReg03(count);
+  hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
   if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;
   const RowList<3> pulse(RegRow{ioboard::kSoftwarePulse, 0}, RegRow{ioboard::kSoftwarePulse, 1},
                          RegRow{ioboard::kSoftwarePulse, 0});

@@ -156,7 +156,7 @@ class SonyIoBoardBase : public CSonyCmos {
   // initialisation's steps 0 and 3, or a later board's pause request.
   virtual HRESULT HoldStream(bool hold) { return bLegacyInit(hold ? 0 : 3); }
 
-  static constexpr uint16_t kFlushStrobe = 0xB200;
+  static constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
 
   const SonyIoSensor& sensor_;
   uint16_t slots_ = 0;

@@ -3,22 +3,17 @@
 // (B 0x0700, clocks of 24.0079 MHz, nine times longer on USB 2.0) and
 // frames. Its third start-up program is known only in part: the camera runs
 // against the simulator only.
+#pragma once
+
 #include <iterator>
 
 #include "models/common/sensor_3840_desc.h"
-#include "models/group02/factories.h"
+#include "models/group02/model_names.h"
 
-namespace vantrel {
-namespace {
+namespace vantrel::group02::scmos08290kmb {
 
 // The full readout's window at least 304 x 372.
-constexpr Sensor3840Desc kScmos08290kmb = {
+inline constexpr Sensor3840Desc kSensor = {
     {0x0134, 304, 372, true, true, true, 1000, 2250, 9}, kSensor3840ProgramC, std::size(kSensor3840ProgramC)};
 
-}  // namespace
-
-ICam* CreateScmos08290kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return NewSensor3840Camera(kScmos08290kmb, path, std::move(cfg), model);
-}
-
-}  // namespace vantrel
+}  // namespace vantrel::group02::scmos08290kmb

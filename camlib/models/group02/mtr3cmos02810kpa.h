@@ -5,22 +5,39 @@
 // trigger mode its sensor switches only from video mode. Its start program
 // is known only by its length and its ends: the camera runs against the
 // simulator only.
+#pragma once
+
 #include <iterator>
 
-#include "models/common/io_board_74.h"
-#include "models/group02/factories.h"
+#include "models/boards/board74.h"
+#include "models/group02/model_names.h"
 
-namespace vantrel {
-namespace {
+namespace vantrel::group02::mtr3cmos02810kpa {
 
 // 87 records; the 85 between these (among them sensor 0x0400 = 0x24 and
 // 0x0430 = 0x41, at places not known here) are not known.
-constexpr RegRow kStartProgram[] = {Page(2, 0x10, 0x81), Unknown(85), Page(0x19, 0x28, 0x01)};
+inline constexpr RegRow kStartProgram[] = {Page(2, 0x10, 0x81), Unknown(85), Page(0x19, 0x28, 0x01)};
 
 // The ISP demosaics with method 2.
-constexpr IoBoard74Desc kBoard = [] {
-  IoBoard74Desc d = {true, board74::Sensor(0x428A), 1920, 1464, 401, 16, 64, 796, 64, 796, {{401, 220}, {716, 354}},
-                     {4256, 2078}, 2, 16, 2, 24, {{0x08, 0x08}, {0x10, 0x0C}}, kStartProgram,
+inline constexpr IoBoard74Desc kBoard = [] {
+  IoBoard74Desc d = {true,
+                     board74::Sensor(0x428A),
+                     1920,
+                     1464,
+                     401,
+                     16,
+                     64,
+                     796,
+                     64,
+                     796,
+                     {{401, 220}, {716, 354}},
+                     {4256, 2078},
+                     2,
+                     16,
+                     2,
+                     24,
+                     {{0x08, 0x08}, {0x10, 0x0C}},
+                     kStartProgram,
                      static_cast<uint16_t>(std::size(kStartProgram))};
   d.pulseAsWrites = true;
   d.applyAsAsked = true;
@@ -32,10 +49,4 @@ constexpr IoBoard74Desc kBoard = [] {
   return d;
 }();
 
-}  // namespace
-
-ICam* CreateMtr3cmos02810kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<IoBoard74<kBoard>>>(path, std::move(cfg), model);
-}
-
-}  // namespace vantrel
+}  // namespace vantrel::group02::mtr3cmos02810kpa

@@ -5,20 +5,37 @@
 // as the camera's bin/skip setting says; there the shutter keeps at least
 // 16 lines. Its start program is known only by its length and its ends:
 // the camera runs against the simulator only.
+#pragma once
+
 #include <iterator>
 
-#include "models/common/io_board_74.h"
-#include "models/group02/factories.h"
+#include "models/boards/board74.h"
+#include "models/group02/model_names.h"
 
-namespace vantrel {
-namespace {
+namespace vantrel::group02::mtr3cmos02830kma {
 
 // 85 records; the 83 between these are not known here.
-constexpr RegRow kStartProgram[] = {Page(2, 0x10, 0x81), Unknown(83), Page(0x19, 0x28, 0x01)};
+inline constexpr RegRow kStartProgram[] = {Page(2, 0x10, 0x81), Unknown(83), Page(0x19, 0x28, 0x01)};
 
-constexpr IoBoard74Desc kBoard = [] {
-  IoBoard74Desc d = {true, board74::Sensor(0x428A), 1936, 1464, 401, 16, 60, 796, 60, 792, {{401, 220}, {716, 354}},
-                     {4256, 2078}, 2, 14, 1, 22, {{0x08, 0x08}, {0x10, 0x0C}}, kStartProgram,
+inline constexpr IoBoard74Desc kBoard = [] {
+  IoBoard74Desc d = {true,
+                     board74::Sensor(0x428A),
+                     1936,
+                     1464,
+                     401,
+                     16,
+                     60,
+                     796,
+                     60,
+                     792,
+                     {{401, 220}, {716, 354}},
+                     {4256, 2078},
+                     2,
+                     14,
+                     1,
+                     22,
+                     {{0x08, 0x08}, {0x10, 0x0C}},
+                     kStartProgram,
                      static_cast<uint16_t>(std::size(kStartProgram))};
   d.pulseAsWrites = true;
   d.switchOnEveryTrigger = true;
@@ -37,10 +54,4 @@ constexpr IoBoard74Desc kBoard = [] {
   return d;
 }();
 
-}  // namespace
-
-ICam* CreateMtr3cmos02830kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<IoBoard74<kBoard>>>(path, std::move(cfg), model);
-}
-
-}  // namespace vantrel
+}  // namespace vantrel::group02::mtr3cmos02830kma

@@ -1,0 +1,90 @@
+// The description side of the 2048 x 1536 Sony sensor of chip 0x264B on the
+// pair-list I/O-line boards (MTR3CMOS03150KMB and KPA): the sensor is
+// reached only through the board's bridge, its lines run on 74.25 MHz, the
+// board's I/O part counts `ioMHz` ticks a microsecond, crops the binned
+// frame, times the trigger frames and takes burst counts, a software pulse,
+// an exposure sequencer and two strobe delays that follow each exposure.
+// What a board around the sensor does differently is data here: its clocks
+// and frame limits, its line lengths, where it crops, its start-up
+// programs. Data only: the camera that reads it is Sensor264BCamera,
+// compiled once in sensor_264b.cpp.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/board7425.h"
+#include "models/common/model_entry.h"
+
+namespace vantrel {
+
+// The sensor's registers behind the bridge (page << 8 | address); a value
+// of several bytes low byte first from the register named.
+namespace sensor264b {
+constexpr uint16_t kStandby = 0x0200;                          // 1 standby, 0 running
+constexpr uint16_t kTriggerHold = 0x020A;                      // the sensor holds its trigger switch while 1
+constexpr uint16_t kTriggerMode = 0x020B;                      // 1 triggered
+constexpr uint16_t kFrameLength = 0x0210;                      // 3 bytes, 20 bits
+constexpr uint16_t kLineLength = 0x0214;                       // 2 bytes
+constexpr uint16_t kShutter = 0x028D;                          // 3 bytes, 20 bits
+constexpr uint16_t kTriggerReadout = 0x02AE;                   // 1 triggered
+constexpr uint16_t kGain = 0x0404;                             // 2 bytes, 9 bits
+constexpr uint16_t kWindowLeft = 0x0510, kWindowTop = 0x0512;  // 2 bytes each: 13 and 12 bits
+constexpr uint16_t kWindowWidth = 0x0514, kWindowHeight = 0x0516;
+}  // namespace sensor264b
+
+// The bring-up's parts, in the order they go: the clock rows, the start
+// program, the set-up rows, the readout's mode rows (full, binned), then
+// the rows that take the sensor out of standby.
+struct Sensor264BStart {
+  RowTable clock;
+  RowTable program;
+  RowTable setup;
+  RowTable mode[2];
+  RowTable run;
+};
+
+struct Sensor264BDesc {
+  SonyIoSensor io;
+  double ioMHz;       // I/O ticks a microsecond
+  uint32_t offsetUs;  // the exposure's fixed part
+  // The lines a frame keeps beyond a long exposure (also the shortest
+  // shutter), the longest frame, and the exposure lines from which on the
+  // frame is the longest.
+  uint32_t frameExtra;
+  uint32_t longestFrame;
+  uint32_t longestLines;
+  uint16_t fullWidth, fullHeight;
+  // Line lengths at full bandwidth [fast link, USB 2.0][full, binned]; the
+  // USB 2.0 ones doubled at high bit depth.
+  uint32_t baseLine[2][2];
+  // The shortest frame: the window's rows + minFrameMargin, binned fixed;
+  // the trigger frame alike.
+  uint32_t minFrameMargin, minFrameBinned;
+  uint32_t triggerMargin, triggerBinned;
+  // The sensor's window at full resolution is windowMargin columns and
+  // rows larger than the frame, the board's crop from fullCrop; the binned
+  // frame the board crops from ((x + binnedBias.left) / 4, y + binnedBias.top).
+  struct Margin {
+    uint16_t left, top;
+  };
+  Margin windowMargin;
+  Margin fullCrop;
+  Margin binnedBias;
+  uint16_t exposureHigh, exposureLow;   // the board's exposure ticks, high and low word
+  uint16_t sequencerClear;              // cleared with each sequencer gain
+  uint16_t ispOutput, ispSecondOutput;  // set to 1 and 0 once streaming
+  uint16_t temperature[6];              // ReadSensorTemp's six words
+  Sensor264BStart start;
+};
+
+// The family camera running `sensor` (defined once, with the camera).
+ICam* NewSensor264BCamera(const Sensor264BDesc& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const Sensor264BDesc& kDescription>
+constexpr auto Sensor264BFactory = DescribedModel<NewSensor264BCamera, kDescription>;
+
+}  // namespace vantrel
