@@ -17,9 +17,9 @@
 #include "models/group01/e3cmos06300kma.h"
 #include "models/group01/e3cmos20000kpa.h"
 #include "models/group01/scmos02000kpa.h"
+#include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
 #include "models/group02/scmos02300kma.h"
-#include "models/group02/mtr3cmos20210kma.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 
@@ -48,18 +48,32 @@ class ModelProfile {
 
   // Identity: where the model reads its chip identifier.
   constexpr ModelProfile Chip(uint8_t read, uint16_t reg, uint16_t id) const {
-    return With([&](VsimConfig& c) { c.chipRead = read; c.chipRegister = reg; c.chipId = id; });
+    return With([&](VsimConfig& c) {
+      c.chipRead = read;
+      c.chipRegister = reg;
+      c.chipId = id;
+    });
   }
   // The board version byte (request 0x10) and word (register 0xFE00).
   constexpr ModelProfile Versions(uint8_t byte, uint16_t word) const {
-    return With([&](VsimConfig& c) { c.fpgaVersion = byte; c.boardVersion = word; });
+    return With([&](VsimConfig& c) {
+      c.fpgaVersion = byte;
+      c.boardVersion = word;
+    });
   }
   // A version word in a board register of its own.
   constexpr ModelProfile VersionWord(uint16_t reg, uint16_t word) const {
-    return With([&](VsimConfig& c) { c.versionRegister = reg; c.versionWord = word; });
+    return With([&](VsimConfig& c) {
+      c.versionRegister = reg;
+      c.versionWord = word;
+    });
   }
-  constexpr ModelProfile Revision(uint16_t bcd) const { return With([&](VsimConfig& c) { c.revision = bcd; }); }
-  constexpr ModelProfile Endpoint(uint8_t e) const { return With([&](VsimConfig& c) { c.frameEndpoint = e; }); }
+  constexpr ModelProfile Revision(uint16_t bcd) const {
+    return With([&](VsimConfig& c) { c.revision = bcd; });
+  }
+  constexpr ModelProfile Endpoint(uint8_t e) const {
+    return With([&](VsimConfig& c) { c.frameEndpoint = e; });
+  }
   // Frames: the sensor's full size, colour or not, sample bits.
   constexpr ModelProfile Sensor(uint16_t w, uint16_t h, bool mono, uint8_t bits) const {
     return With([&](VsimConfig& c) {
@@ -72,12 +86,18 @@ class ModelProfile {
   }
   // Samples in 16 bits while this board register is non-zero.
   constexpr ModelProfile WideSamplesAt(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.bitDepthRegister = reg; c.bytesPerPixel = 1; });
+    return With([&](VsimConfig& c) {
+      c.bitDepthRegister = reg;
+      c.bytesPerPixel = 1;
+    });
   }
   // Samples in 16 bits while the last data-less `request` with value 1 had a
   // non-zero index.
   constexpr ModelProfile WideSamplesByRequest(uint8_t request) const {
-    return With([&](VsimConfig& c) { c.bitDepthRequest = request; c.bytesPerPixel = 1; });
+    return With([&](VsimConfig& c) {
+      c.bitDepthRequest = request;
+      c.bytesPerPixel = 1;
+    });
   }
   // The board's I/O unit: trigger mode while `reg` is non-zero, strobe lines
   // in output mode `strobe`, I/O ticks at `clockKHz`; no frames before the
@@ -94,10 +114,17 @@ class ModelProfile {
   constexpr ModelProfile RgbAt(uint16_t reg) const { return BoardOutput(reg, 0, 0); }
   // Packed 12-bit samples while board register `reg` holds `value`.
   constexpr ModelProfile PackedAt(uint16_t reg, uint16_t value) const {
-    return With([&](VsimConfig& c) { c.packedRegister = reg; c.packedValue = value; });
+    return With([&](VsimConfig& c) {
+      c.packedRegister = reg;
+      c.packedValue = value;
+    });
   }
-  constexpr ModelProfile Trailer(uint16_t bytes) const { return With([&](VsimConfig& c) { c.trailerBytes = bytes; }); }
-  constexpr ModelProfile Markers() const { return With([&](VsimConfig& c) { c.frameMarkers = 1; }); }
+  constexpr ModelProfile Trailer(uint16_t bytes) const {
+    return With([&](VsimConfig& c) { c.trailerBytes = bytes; });
+  }
+  constexpr ModelProfile Markers() const {
+    return With([&](VsimConfig& c) { c.frameMarkers = 1; });
+  }
   // The board's crop: width register (in `unit` pixels) and height register.
   constexpr ModelProfile Crop(uint16_t width, uint16_t height, uint8_t unit) const {
     return With([&](VsimConfig& c) {
@@ -132,18 +159,25 @@ class ModelProfile {
   }
   // The sensor triggers itself while `reg` holds `value`.
   constexpr ModelProfile SelfTriggerAt(uint16_t reg, uint16_t value) const {
-    return With([&](VsimConfig& c) { c.selfTriggerRegister = reg; c.selfTriggerValue = value; });
+    return With([&](VsimConfig& c) {
+      c.selfTriggerRegister = reg;
+      c.selfTriggerValue = value;
+    });
   }
   // The sensor reduces its crop by the factors coded in board register `reg`.
   constexpr ModelProfile ReducedBy(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.reductionRegister = reg; });
   }
-  constexpr ModelProfile Bridge(uint16_t base) const { return With([&](VsimConfig& c) { c.bridgeBase = base; }); }
+  constexpr ModelProfile Bridge(uint16_t base) const {
+    return With([&](VsimConfig& c) { c.bridgeBase = base; });
+  }
   constexpr ModelProfile BulkTarget(uint16_t target) const {
     return With([&](VsimConfig& c) { c.bulkBoardTarget = target; });
   }
   // The board register that gates the frame stream.
-  constexpr ModelProfile Gate(uint16_t reg) const { return With([&](VsimConfig& c) { c.gateRegister = reg; }); }
+  constexpr ModelProfile Gate(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.gateRegister = reg; });
+  }
   // Sensor timing: pixel clock, line-length register, frame-length registers.
   constexpr ModelProfile Timing(uint32_t clockKHz, uint16_t line, uint16_t frameHigh, uint16_t frameLow) const {
     return With([&](VsimConfig& c) {
@@ -171,6 +205,32 @@ class ModelProfile {
       c.trailerBytes = 84;
       c.focusValue = value;
       c.luminance = luminance;
+    });
+  }
+  // The same in the short focus form of the 68-byte trailer.
+  constexpr ModelProfile FocusShort(uint64_t value, uint32_t luminance) const {
+    return With([&](VsimConfig& c) {
+      c.trailerBytes = 68;
+      c.focusShortTrailer = 1;
+      c.focusValue = value;
+      c.luminance = luminance;
+    });
+  }
+  // Samples whose width `reg` names in bits: 8 of them still travel in 8.
+  constexpr ModelProfile SampleBitsAt(uint16_t reg) const {
+    return With([&](VsimConfig& c) {
+      c.bitDepthRegister = reg;
+      c.bitDepthNarrowValue = 8;
+      c.bytesPerPixel = 1;
+    });
+  }
+  // A board that times its sensor from the exposure in microseconds (high
+  // and low word registers) and the precise frame rate's register.
+  constexpr ModelProfile SelfTimed(uint16_t exposureHigh, uint16_t exposureLow, uint16_t rate) const {
+    return With([&](VsimConfig& c) {
+      c.exposureUsRegisters[0] = exposureHigh;
+      c.exposureUsRegisters[1] = exposureLow;
+      c.frameRateRegister = rate;
     });
   }
   // The board trains its link to the sensor: training asked for in `reg`,
@@ -214,6 +274,7 @@ class ModelProfile {
       out->bytesPerPixel = c.bytesPerPixel;
     }
     out->bitDepthRegister = c.bitDepthRegister;
+    out->bitDepthNarrowValue = c.bitDepthNarrowValue;
     if (c.bitDepthRegister) out->bytesPerPixel = 1;
     out->bitDepthRequest = c.bitDepthRequest;
     out->triggerRegister = c.triggerRegister;
@@ -254,6 +315,10 @@ class ModelProfile {
     out->stackedValue = c.stackedValue;
     out->focusValue = c.focusValue;
     out->luminance = c.luminance;
+    out->focusShortTrailer = c.focusShortTrailer;
+    out->exposureUsRegisters[0] = c.exposureUsRegisters[0];
+    out->exposureUsRegisters[1] = c.exposureUsRegisters[1];
+    out->frameRateRegister = c.frameRateRegister;
     out->trainRegister = c.trainRegister;
     out->trainStatusRegister = c.trainStatusRegister;
     out->trainAttempts = c.trainAttempts;
@@ -275,11 +340,7 @@ class ModelProfile {
 // stream gate at 0x0A00 (0x0100 on the later board).
 constexpr uint16_t kBridgePages = 0x7000;
 constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
-  return ModelProfile(product, second)
-      .Endpoint(1)
-      .Bridge(kBridgePages)
-      .WideSamplesAt(0x0200)
-      .Gate(0x0A00);
+  return ModelProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
 }
 
 // A Sony-board model's row from its description and catalogue entry: its
@@ -292,15 +353,17 @@ constexpr ModelProfile SonyProfile() {
   namespace reg = vantrel::sonyreg;
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
-  constexpr double kClockMHz = kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
+  constexpr double kClockMHz =
+      kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
   constexpr const vantrel::BoardChipCheck& kCheck = kSensor.board.open.reg ? kSensor.board.open : *kSensor.startCheck;
-  ModelProfile m = SonyBoard(kRow.pid[0], kSecond.pid[0])
-      .Chip(kCheck.overI2c ? VSIM_CHIP_I2C : VSIM_CHIP_BOARD, kCheck.reg, kCheck.id)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-              (kRow.model.flag & vantrel::modelflag::kMono) != 0,
-              (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
-      .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength,
-              reg::kFrameLengthHigh, reg::kFrameLengthLow);
+  ModelProfile m =
+      SonyBoard(kRow.pid[0], kSecond.pid[0])
+          .Chip(kCheck.overI2c ? VSIM_CHIP_I2C : VSIM_CHIP_BOARD, kCheck.reg, kCheck.id)
+          .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+                  (kRow.model.flag & vantrel::modelflag::kMono) != 0,
+                  (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
+          .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
+                  reg::kFrameLengthLow);
   m = kSensor.frameMarkers ? m.Markers() : m.Trailer(4);
   for (uint8_t i = 0; i < kSensor.window.count; ++i) {
     const vantrel::FieldRow& f = kSensor.window.rows[i];
@@ -324,9 +387,7 @@ constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0
 // CMOS boards: board registers by request 0x0D, the sensor's by 0x0B, its
 // identifier read with the 3-byte form of request 0x0A, frames on endpoint 2,
 // 8-bit samples, the crop at 0x8200 (units of 4) and 0x8400.
-constexpr ModelProfile CmosBoard(uint16_t product) {
-  return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4);
-}
+constexpr ModelProfile CmosBoard(uint16_t product) { return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4); }
 
 // A model on the frame-counting CMOS boards, from its description and
 // catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
@@ -338,10 +399,13 @@ constexpr ModelProfile FrameCountBoard() {
   namespace cmosreg = vantrel::cmosreg;
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-  return CmosBoard(kRow.pid[0]).Chip(VSIM_CHIP_FPGA, reg::kChipId, kSensor.board.chipId)
+  return CmosBoard(kRow.pid[0])
+      .Chip(VSIM_CHIP_FPGA, reg::kChipId, kSensor.board.chipId)
       .VersionWord(reg::kFpgaVersion, 0x101)
       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
-      .WideSamplesByRequest(reg::kDepthRequest).Bridge(cmosreg::kBridgeBase).Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .WideSamplesByRequest(reg::kDepthRequest)
+      .Bridge(cmosreg::kBridgeBase)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
       .Timing(static_cast<uint32_t>(kSensor.clockMHz * 1000 + 0.5), cmosreg::kLineLength, cmosreg::kFrameLengthHigh,
               cmosreg::kFrameLengthLow);
 }
@@ -355,10 +419,14 @@ constexpr ModelProfile Sensor4496Board() {
   namespace reg = vantrel::sensor4496::reg;
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0]).Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::sensor4496::kChipId)
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::sensor4496::kChipId)
       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
-      .Trailer(68).Crop(reg::kCropWidth, reg::kCropHeight, 4).BulkTarget(vantrel::kBoardTarget)
-      .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream).Gate(0);
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream)
+      .Gate(0);
 }
 
 // A model that is its description on the board of chip 0x1291, from the
@@ -372,10 +440,13 @@ constexpr ModelProfile Board1291() {
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
   constexpr vantrel::BoardChipCheck kOpen = vantrel::board1291::OpenOf(kCamera.board.open);
   constexpr vantrel::boardio::Clocks kClocks = kCamera.board.clocks;
-  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0]).Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
       .Versions(56, 0x0102)
       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
-      .Trailer(68).Crop(reg::kCropWidth, reg::kCropHeight, 4).BulkTarget(vantrel::kBoardTarget)
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
       .Timing(static_cast<uint32_t>(kClocks.lineMHz * 1000 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
               reg::kFrameLengthLow)
       .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(kClocks.ioMHz * 1000 + 0.5), vantrel::ioboard::kStream)

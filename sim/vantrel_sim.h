@@ -210,6 +210,23 @@ typedef struct VsimConfig {
      model's default white balance expects, so that balance shows the
      chart's greys grey. */
   uint16_t chartResponse[3];
+  /* Boards that name the sample width in bits: while bitDepthRegister holds
+     this value samples still travel in 8 bits (0 = every non-zero value
+     means 16 bits). */
+  uint16_t bitDepthNarrowValue;
+  /* Boards that time their sensor themselves from the exposure and a frame
+     rate (0 = not modelled): a frame leaves every exposure or every frame
+     period, whichever is longer; the exposure in microseconds in the board
+     registers exposureUsRegisters (high and low 16 bits), the period from
+     the precise frame rate (0.1 frames a second) in board register
+     frameRateRegister (0 there: the exposure alone). It takes the place of
+     the line pacing above; unpaced still turns it off. */
+  uint16_t exposureUsRegisters[2];
+  uint16_t frameRateRegister;
+  /* The short focus form of the 68-byte trailer: it also carries focusValue
+     (the uint64 28 bytes before the end) and luminance (the uint32 36 bytes
+     before it). */
+  uint8_t focusShortTrailer;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

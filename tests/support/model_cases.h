@@ -62,6 +62,12 @@ enum class Op : uint8_t {
   StartStep,          // the start's step
   Temperature,        // the sensor's temperature in tenths of a degree
   SetRegister,        // the simulated board's register a answers b
+  Sharpen,            // sharpening strength a
+  Denoise,            // denoise level a
+  GlobalReset,        // global reset a
+  SequencerExpoTime,  // sequencer exposure a = b us
+  BurstCounter,       // frames per trigger a, through the I/O part
+  MaxFrameRate,       // the fastest frame rate
 };
 
 // How a step's result is checked.
@@ -82,7 +88,8 @@ struct Step {
 // The transcript a check reads: every write of a bulk-list camera
 // ('S', 'B', 'K', 'R', 'Z'), or the board writes of a camera whose sensor
 // sits behind the board's bridge ('B', 'R', 'V', 'C').
-enum class Reader : uint8_t { Sony, Board };
+// SonyPairs: the Sony rows and, as 'D', the board pairs of request 0xDA.
+enum class Reader : uint8_t { Sony, Board, SonyPairs };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {
@@ -181,6 +188,12 @@ constexpr Step SequencerGain(int64_t index, int64_t gain) { return {Op::Sequence
 constexpr Step StartStep() { return {Op::StartStep}; }
 constexpr Step Temperature(int64_t tenths) { return {Op::Temperature, 0, 0, 0, 0, Want::Equal, tenths}; }
 constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister, reg, value, 0, 0, Want::Equal, 1}; }
+constexpr Step Sharpen(int64_t strength) { return {Op::Sharpen, strength}; }
+constexpr Step Denoise(int64_t level) { return {Op::Denoise, level}; }
+constexpr Step GlobalReset(int64_t on) { return {Op::GlobalReset, on}; }
+constexpr Step SequencerExpoTime(int64_t index, int64_t us) { return {Op::SequencerExpoTime, index, us}; }
+constexpr Step BurstCounter(int64_t frames) { return {Op::BurstCounter, frames}; }
+constexpr Step MaxFrameRate(int64_t rate) { return {Op::MaxFrameRate, 0, 0, 0, 0, Want::Equal, rate}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

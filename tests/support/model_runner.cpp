@@ -7,6 +7,7 @@
 
 #include "models_group2/bridge_board_writes.h"
 #include "support/model_cases.h"
+#include "usb/io_usb.h"
 
 namespace vantrel::test {
 namespace cases {
@@ -145,6 +146,20 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     }
     case Op::SetRegister:
       return vsim_set_register(cam.id, u16(s.a), u16(s.b));
+    case Op::Sharpen:
+      return dev.SetSharpen(i32(s.a));
+    case Op::Denoise:
+      return dev.SetDenoise(i32(s.a));
+    case Op::GlobalReset:
+      return dev.SetGlobalReset(i32(s.a));
+    case Op::SequencerExpoTime:
+      return dev.SetSequencerExpoTime(u32(s.a), u32(s.b));
+    case Op::BurstCounter: {
+      auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
+      return io ? io->SetIoReg03(u16(s.a)) : E_NOINTERFACE;
+    }
+    case Op::MaxFrameRate:
+      return dev.GetMaxFrameRate();
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
@@ -171,7 +186,21 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
                                        << std::hex << result << ", wanted 0x" << s.want;
 }
 
+// The Sony rows with the board pairs (request 0xDA) among them as 'D'.
+std::vector<StampedRow> SonyAndPairWrites(const CmosCamera& cam) {
+  std::vector<StampedRow> out;
+  sony::Row row{};
+  for (const VsimRecord& r : cam.Records()) {
+    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0xDA)
+      out.push_back({{'D', r.index, r.value}, r.timeUs});
+    else if (SonyRowOf(r, &row))
+      out.push_back({row, r.timeUs});
+  }
+  return out;
+}
+
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
+  if (reader == Reader::SonyPairs) return SonyAndPairWrites(cam);
   return reader == Reader::Board ? BoardWrites(cam) : SonyWrites(cam);
 }
 
