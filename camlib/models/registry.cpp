@@ -5,6 +5,7 @@
 #include "models/group01/catalogue_rows.h"
 #include "models/group02/catalogue_rows.h"
 #include "models/group03/catalogue_rows.h"
+#include "models/group04/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -17,11 +18,27 @@ constexpr ModelGroupRows RowsOf(const Rows& rows) {
 }
 
 constexpr ModelGroup kGroups[] = {
-    {"group 1", RowsOf(kGroup01Rows)}, {"group 2", RowsOf(kGroup02Rows)}, {"group 3", RowsOf(kGroup03Rows)},
-    {"group 4", {}},  {"group 5", {}},
-    {"group 6", {}},  {"group 7", {}},  {"group 8", {}},  {"group 9", {}},  {"group 10", {}}, {"group 11", {}},
-    {"group 12", {}}, {"group 13", {}}, {"group 14", {}}, {"group 15", {}}, {"group 16", {}}, {"group 17", {}},
-    {"group 18", {}}, {"group 19", {}}, {"group 20", {}}, {"group 21", {}},
+    {"group 1", RowsOf(kGroup01Rows)},
+    {"group 2", RowsOf(kGroup02Rows)},
+    {"group 3", RowsOf(kGroup03Rows)},
+    {"group 4", RowsOf(kGroup04Rows)},
+    {"group 5", {}},
+    {"group 6", {}},
+    {"group 7", {}},
+    {"group 8", {}},
+    {"group 9", {}},
+    {"group 10", {}},
+    {"group 11", {}},
+    {"group 12", {}},
+    {"group 13", {}},
+    {"group 14", {}},
+    {"group 15", {}},
+    {"group 16", {}},
+    {"group 17", {}},
+    {"group 18", {}},
+    {"group 19", {}},
+    {"group 20", {}},
+    {"group 21", {}},
     // The accessory devices come after every camera.
     {"accessories", RowsOf(kAccessoryRows)},
 };

@@ -6,7 +6,6 @@
 
 #include "base/implcfg.h"
 #include "base/trace.h"
-#include "base/trace.h"
 #include "host/overlapped.h"
 #include "host/usb.h"
 #include "usb/usb_path.h"
@@ -96,6 +95,14 @@ void EnumUsb(std::vector<CamDevice>& list) {
   if (wasEmpty) EnumUsbInterfaces(list, &host::kUsbDeviceClass, host::kUsbDeviceClassText);
 }
 
+// Models whose camera object is not part of the library yet are listed but
+// do not open; the caller's thread keeps why in its last error.
+ICam* NoCameraObjectYet(const char16_t*, std::unique_ptr<Implcfg>, const CamModel*) {
+  LOG_ERROR("%s: err = 0x%08x, no camera object", "OpenUsb", static_cast<unsigned>(E_NOTIMPL));
+  host::SetLastError(static_cast<DWORD>(E_NOTIMPL));
+  return nullptr;
+}
+
 ICam* OpenUsb(const char16_t* id, const char16_t* params) {
   if (!id) return nullptr;
   uint16_t vid = 0, pid = 0;
@@ -107,18 +114,11 @@ ICam* OpenUsb(const char16_t* id, const char16_t* params) {
   }
   const ModelSlot* slot = FindModelSlot(pid);
   if (!slot) return nullptr;
-  LOG_DEBUG("%s: %s, %s", "OpenUsb", TraceText(slot->model.name).c_str(),
-            slot->internalName ? slot->internalName : "");
-  // Models whose camera object is not part of the library yet are listed but
-  // do not open; the caller's thread keeps why in its last error.
-  if (!slot->factory) {
-    LOG_ERROR("%s: err = 0x%08x, no camera object", "OpenUsb", static_cast<unsigned>(E_NOTIMPL));
-    host::SetLastError(static_cast<DWORD>(E_NOTIMPL));
-    return nullptr;
-  }
+  LOG_DEBUG("%s: %s, %s", "OpenUsb", TraceText(slot->model.name).c_str(), slot->internalName ? slot->internalName : "");
+  const ModelFactory create = slot->factory ? slot->factory : NoCameraObjectYet;
   ICam* h = nullptr;
   try {
-    h = slot->factory(id, std::make_unique<Implcfg>(slot->model.name, params), &slot->model);
+    h = create(id, std::make_unique<Implcfg>(slot->model.name, params), &slot->model);
   } catch (const std::exception& e) {
     LOG_ERROR("%s: err = %s", "OpenUsb", e.what());
   } catch (...) {

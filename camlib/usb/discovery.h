@@ -2,6 +2,7 @@
 // object.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "device/catalogue.h"
@@ -21,6 +22,11 @@ void EnumUsbInterfaces(std::vector<CamDevice>& list, const GUID* interfaceClass,
 // the model cannot be built. A listed model whose camera object the library
 // does not hold yet leaves E_NOTIMPL in the calling thread's last error.
 ICam* OpenUsb(const char16_t* id, const char16_t* params);
+
+// The factory of the rows of a listed model whose camera object the library
+// does not hold yet: it builds nothing and leaves E_NOTIMPL in the calling
+// thread's last error. A row without a factory opens as if it named this one.
+ICam* NoCameraObjectYet(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // Fills a record; a text longer than the record's field is cut.
 CamDevice MakeCamDevice(const char16_t* name, const char16_t* id, size_t idLength, const CamModel* model);

@@ -323,6 +323,16 @@ constexpr ModelCase kGroup3Models[] = {
 INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 4: every row of each model whose camera object is built (a
+// list, since it may still be empty).
+// clang-format off
+const std::vector<ModelCase> kGroup4Models = {
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group4, ModelsStream, ::testing::ValuesIn(kGroup4Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -348,6 +358,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   const ModelCase* owner = first(std::begin(kModels), std::end(kModels));
   if (!owner) owner = first(std::begin(kGroup2Models), std::end(kGroup2Models));
   if (!owner) owner = first(std::begin(kGroup3Models), std::end(kGroup3Models));
+  if (!owner) owner = first(kGroup4Models.data(), kGroup4Models.data() + kGroup4Models.size());
   return owner && owner->product == row.product;
 }
 

@@ -45,6 +45,8 @@ class Model {
   }
 
  public:
+  // The setters keep their one-line form: a setter is one assignment.
+  // clang-format off
   constexpr Model(const char16_t* name, const char* internalName) : name_(name), cls_(internalName) {}
 
   // One row with one or two product identifiers.
@@ -123,6 +125,10 @@ class Model {
     });
   }
   constexpr Model TecTarget(int32_t tenths) const { return With([&](Model& m) { m.s_.deftectarget = tenths; }); }
+  // The lowest TEC target a host may set, where it is not the shared one.
+  constexpr Model TecTargetMin(int32_t tenths) const {
+    return With([&](Model& m) { m.s_.tecTargetMin = tenths; });
+  }
   constexpr Model Heat(uint16_t max, uint16_t def) const {
     return With([&](Model& m) { m.s_.heatMax = max; m.s_.defheat = def; });
   }
@@ -132,6 +138,19 @@ class Model {
     return ModelWords(uint32_t{k} | uint32_t{b} << 16, threshold);
   }
   constexpr Model LowNoise() const { return With([&](Model& m) { m.s_.deflownoise = 1; }); }
+  // Starts with the anti-shutter setting on.
+  constexpr Model AntiShutter() const { return With([&](Model& m) { m.s_.defAntiShutter = 1; }); }
+  constexpr Model Cds(uint8_t def) const { return With([&](Model& m) { m.s_.defCDS = def; }); }
+  // A fan that keeps running when the camera closes.
+  constexpr Model FanRunsAtClose() const { return With([&](Model& m) { m.s_.modeByteB = 0; }); }
+  // The range and default of the sensor's voltage bias.
+  constexpr Model VoltageBias(uint16_t min, uint16_t max, uint16_t def) const {
+    return With([&](Model& m) {
+      m.s_.modeWordB = min;
+      m.s_.voltagebias = max;
+      m.s_.defvoltagebias = def;
+    });
+  }
   constexpr Model HardwareVariant(uint16_t n) const { return With([&](Model& m) { m.s_.pidgroup = n; }); }
   constexpr Model BlackLevel(uint16_t level) const { return With([&](Model& m) { m.s_.defblacklevel = level; }); }
   constexpr Model Colour(const ColourData& c) const {
@@ -162,6 +181,8 @@ class Model {
     s.internalName = cls_;
     return s;
   }
+
+  // clang-format on
 
  private:
   // The values shared by all rows of the group; a monochrome row keeps no

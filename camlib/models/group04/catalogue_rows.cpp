@@ -1,0 +1,221 @@
+// Catalogue rows of model group 4, in registration order, built at compile
+// time from one Model per camera (four single rows for each model with a
+// second hardware variant). Each row names the factory of its model's camera
+// object; the models whose object is not built yet name the one factory that
+// refuses the open.
+#include "models/group04/catalogue_rows.h"
+
+#include "models/group04/model_names.h"
+#include "usb/discovery.h"
+
+namespace vantrel {
+namespace {
+
+using namespace group04;
+
+// The factory of every row whose model has no camera object yet.
+constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
+
+// Resolution tables: width, height, nominal frame rate, binning ratio.
+constexpr ResolutionRow kRes5280x15824at3[] = {{5280, 15824, 3, 1, 1}, {5280, 7912, 7, 2, 1}, {5280, 3956, 14, 3, 1}};
+constexpr ResolutionRow kRes5120x5120at14[] = {{5120, 5120, 14, 1, 1}, {2560, 2560, 30, 2, 1}, {1664, 1664, 14, 3, 1}};
+constexpr ResolutionRow kRes1200x1536at14[] = {{1200, 1536, 14, 1, 1}, {592, 768, 14, 2, 1}};
+constexpr ResolutionRow kRes2048x2048at22[] = {{2048, 2048, 22, 1, 1}, {1024, 1024, 22, 2, 1}};
+constexpr ResolutionRow kRes3840x2160at44[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
+constexpr ResolutionRow kRes2112x264at1[] = {{2112, 264, 1, 1, 1}, {2112, 132, 1, 2, 1}, {2112, 66, 1, 3, 1},
+                                             {2112, 32, 2, 4, 1},  {2112, 16, 3, 5, 1},  {2112, 8, 6, 6, 1},
+                                             {2112, 4, 9, 7, 1},   {2112, 1, 18, 8, 1}};
+constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
+constexpr ResolutionRow kRes4096x4096at20[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 80, 1, 1}};
+constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
+constexpr ResolutionRow kRes9568x6380at6By20[] = {
+    {9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}};
+constexpr ResolutionRow kRes2048x2048at43[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
+constexpr ResolutionRow kRes4096x4096at20Both[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 20, 1, 1}};
+constexpr ResolutionRow kRes8900x9120at1[] = {{8900, 9120, 1, 1, 1}};
+constexpr ResolutionRow kRes27200x20480at1[] = {{27200, 20480, 1, 1, 1}};
+constexpr ResolutionRow kRes320x256at1520[] = {{320, 256, 1520, 1, 1}};
+constexpr ResolutionRow kRes1280x1024at120[] = {{1280, 1024, 120, 1, 1}};
+constexpr ResolutionRow kRes640x512at404[] = {{640, 512, 404, 1, 1}};
+constexpr ResolutionRow kRes640x512at117[] = {{640, 512, 117, 1, 1}};
+constexpr ResolutionRow kRes7680x6144at8[] = {{7680, 6144, 8, 1, 1}, {3840, 3072, 32, 2, 2}};
+constexpr ResolutionRow kRes2560x2048at63[] = {{2560, 2048, 63, 1, 1}, {1280, 1024, 136, 2, 1}};
+constexpr ResolutionRow kRes1920x1080at15[] = {{1920, 1080, 15, 1, 1}, {960, 540, 43, 1, 1}};
+
+// clang-format off
+// The two models registered under a second hardware variant: the variant's
+// rows have no I/O lines (and no external trigger) but probe a location
+// module at start-up.
+constexpr uint64_t kFlags4096 = kCooledBoard | f::kTriggerExternal | f::kRaw12 | f::kCg | f::kPreciseFrameRate |
+                                f::kHeat;
+constexpr Model kAtr3cmos16780kma =
+    Model(u"ATR3CMOS16780KMA", "atr3cmos16780kma").Flags(kFlags4096).Speed(9, 9).Resolutions(kRes4096x4096at20)
+        .Fan(4).IoLines(4).PixelSize(9.0f).Mosaic(kMono).Tec(true, 160).HdrDefaults(1899, 1285, 3900).Heat(4, 4)
+        .MaxGain(1650).Exposure(12, 3600000000, 10000).Factory(kNotBuiltYet);
+constexpr Model kAtr3cmos16780kmaGps =
+    kAtr3cmos16780kma.Flags(kFlags4096 & ~f::kTriggerExternal).IoLines(0).HardwareVariant(2);
+constexpr Model kAtr3cmos16780kmb =
+    Model(u"ATR3CMOS16780KMB", "atr3cmos16780kmb").Flags(kFlags4096).Speed(9, 9).Resolutions(kRes4096x4096at20Both)
+        .Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Tec(true, 160).HdrDefaults(1899, 1285, 3900).Heat(4, 4)
+        .MaxGain(100).Exposure(12, 3600000000, 10000).Factory(kNotBuiltYet);
+constexpr Model kAtr3cmos16780kmbGps =
+    kAtr3cmos16780kmb.Flags(kFlags4096 & ~f::kTriggerExternal).IoLines(0).HardwareVariant(2);
+
+constexpr Model kModels[] = {
+    Model(u"MTR3CMOS61040KMA", "mtr3cmos61040kma").Usb3(0x1542, 0x1543, u"MTR3CMOS61040KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kAutoFocus | f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kRes9568x6380at6).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
+        .MaxGain(10000).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
+    Model(u"MTR3CMOS61040KMB", "mtr3cmos61040kmb").Usb3(0x154E, 0x154F, u"MTR3CMOS61040KMB(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
+        .Speed(9, 9).Resolutions(kRes9568x6380at6).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
+        .ConversionGain(1).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
+    Model(u"MTR3CMOS61040KPA", "mtr3cmos61040kpa").Usb3(0x1544, 0x1545, u"MTR3CMOS61040KPA(USB2.0)")
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kAutoFocus | f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kRes9568x6380at6).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kGBRG).Curve()
+        .Colour(kColour9568).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
+    Model(u"MTR3CMOS61040KPB", "mtr3cmos61040kpb").Usb3(0x1550, 0x1551, u"MTR3CMOS61040KPB(USB2.0)")
+        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kCg | f::kPreciseFrameRate | f::kLowNoise)
+        .Speed(9, 9).Resolutions(kRes9568x6380at6).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kGBRG).Curve()
+        .ConversionGain(1).Colour(kColour9568).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
+    Model(u"MTR3CMOS83550KMA", "mtr3cmos83550kma").Usb3(0x15E9, 0x15EA, u"MTR3CMOS83550KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw12 | f::kBlackLevel | f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kRes5280x15824at3).Stills(3).IoLines(4).PixelSize(3.3f).Mosaic(kMono)
+        .BlackLevel(1).MaxGain(2200).Exposure(150, 15000000, 10000).Factory(kNotBuiltYet),
+    Model(u"MTR3CMOS26210KMA", "mtr3cmos26210kma").Usb3(0x151C, 0x151D, u"MTR3CMOS26210KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw10 | f::kRaw12)
+        .Speed(2, 2).Resolutions(kRes5120x5120at14).IoLines(4).PixelSize(4.5f).Mosaic(kMono)
+        .MaxGain(3200).Exposure(40, 60000000, 10000).Factory(kNotBuiltYet),
+    Model(u"MTR3CMOS01840KMA", "mtr3cmos01840kma").Usb3(0x158F, 0x1590, u"MTR3CMOS01840KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw16 | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kRes1200x1536at14).IoLines(4).PixelSize(96.0f).Mosaic(kMono)
+        .ConversionGain(1).BlackLevel(3).MaxGain(16000).Exposure(180, 300000000, 10000).Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS04190KMA", "atr3cmos04190kma").Usb3(0x15E5, 0x15E6, u"ATR3CMOS04190KMA(USB2.0)")
+        .Flags(kCooledBoard | f::kRaw16 | f::kTriggerExternal | f::kCg | f::kCgHdr | f::kHeat)
+        .Speed(3, 3).Resolutions(kRes2048x2048at22).Fan(4).IoLines(4).PixelSize(11.0f).Mosaic(kMono)
+        .Tec(true, 140).HdrDefaults(4086, 146, 3900).Heat(4, 4).MaxGain(800).Exposure(12, 3600000000, 10000)
+        .Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS08290KMC", "atr3cmos08290kmc").Usb3(0x15B8, 0x15B9, u"ATR3CMOS08290KMC(USB2.0)")
+        .Flags(kCooledBoard | f::kRaw12 | f::kCg | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
+        .Speed(9, 9).Resolutions(kRes3840x2160at44).Stills(2).Fan(1).IoLines(0).PixelSize(2.9f).Mosaic(kMono)
+        .Tec(true, 61).TecTarget(200).Heat(4, 2).ConversionGain(1).MaxGain(5000).Exposure(30, 3600000000, 10000)
+        .Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS00560KMA", "atr3cmos00560kma").Usb3(0x15AC, 0x15AD, u"ATR3CMOS00560KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff)
+        .Speed(2, 2).Resolutions(kRes2112x264at1).Fan(1).IoLines(4).PixelSize(15.0f).Mosaic(kMono).Tec(true, 61)
+        .MaxGain(3200).Exposure(1, 60000000, 10000).Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS24500KPA", "atr3cmos24500kpa").Usb3(0x15D1, 0x15D2, u"ATR3CMOS24500KPA(USB2.0)")
+        .Flags((kCooledBoard & ~f::kMono) | f::kRaw14 | f::kTriggerSingle | f::kBlackLevel | f::kCg | f::kHeat |
+               f::kLowNoise)
+        .Speed(9, 9).Resolutions(kRes6064x4040at15).Fan(1).IoLines(0).PixelSize(5.94f).Mosaic(kRGGB).LowNoise()
+        .Tec(true, 61).Heat(4, 4).ConversionGain(1).Colour(kNeutral).MaxGain(15000).Exposure(100, 3600000000, 10000)
+        .Factory(kNotBuiltYet),
+    kAtr3cmos16780kma.Usb(0x14FD),
+    kAtr3cmos16780kmaGps.Usb(0x159A),
+    kAtr3cmos16780kma.OverUsb2(u"ATR3CMOS16780KMA(USB2.0)").Usb(0x14FE),
+    kAtr3cmos16780kmaGps.OverUsb2(u"ATR3CMOS16780KMA(USB2.0)").Usb(0x159B),
+    Model(u"ATR3CMOS25940KMA", "atr3cmos25940kma").Usb3(0x1529, 0x152A, u"ATR3CMOS25940KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
+               f::kBlackLevel | f::kAutoFocus | f::kCg | f::kPreciseFrameRate | f::kHeat | f::kLowNoise)
+        .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
+        .Tec(true, 61).Heat(4, 2).ConversionGain(1).BlackLevel(1).MaxGain(10000).Exposure(100, 3600000000, 10000)
+        .Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS61040KMA", "atr3cmos61040kma").Usb3(0x152D, 0x152E, u"ATR3CMOS61040KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
+               f::kTriggerSingle | f::kBlackLevel | f::kAutoFocus | f::kCg | f::kHeat | f::kLowNoise)
+        .Speed(2, 2).Resolutions(kRes9568x6380at6By20).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono).LowNoise()
+        .Tec(true, 61).Heat(4, 4).ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 3600000000, 10000)
+        .Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS04190KMB", "atr3cmos04190kmb").Usb3(0x1527, 0x1528, u"ATR3CMOS04190KMB(USB2.0)")
+        .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kCg | f::kHeat | f::kLowNoise | f::kRaw11)
+        .Speed(3, 3).Resolutions(kRes2048x2048at43).Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono)
+        .Tec(true, 60).HdrDefaults(2359, 2657, 4000).Heat(4, 4).MaxGain(100).Exposure(4, 10000000, 10000)
+        .Factory(kNotBuiltYet),
+    kAtr3cmos16780kmb.Usb(0x159E),
+    kAtr3cmos16780kmbGps.Usb(0x15A0),
+    kAtr3cmos16780kmb.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x159F),
+    kAtr3cmos16780kmbGps.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x15A1),
+    Model(u"ATR3CMOS81170KMA", "atr3cmos81170kma").Usb3(0x15CA, 0x15CB, u"ATR3CMOS81170KMA(USB2.0)")
+        .Flags((kCooledBoard & ~f::kRoiHardware) | f::kRaw16 | f::kBlackLevel | f::kPreciseFrameRate | f::kHeat)
+        .Speed(9, 9).Resolutions(kRes8900x9120at1).Fan(4).IoLines(0).PixelSize(10.0f).Mosaic(kMono)
+        .Tec(true, 62).TecTarget(50).Heat(4, 4).BlackLevel(1).MaxGain(3000).Exposure(15, 2000000000, 10000)
+        .Factory(kNotBuiltYet),
+    SwirCamera(Model(u"ATR3SWIR00330KMA", "atr3swir00330kma").Usb3(0x15C8, 0x15C9, u"ATR3SWIR00330KMA(USB2.0)"))
+        .Flags(kSwirBoard).Resolutions(kRes640x512at724).Fan(4).Tec(true, 60).TecTargetMin(-800).ConversionGain(2)
+        .Cds(50).MaxGain(100).Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS557060KMA", "atr3cmos557060kma").Usb3(0x15B6, 0x15B7, u"ATR3CMOS557060KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw10 | f::kFan | f::kTecOnOff |
+               f::kVariantAny | f::kHeat)
+        .Speed(1, 1).Resolutions(kRes27200x20480at1).Fan(1).IoLines(4).PixelSize(0.5f).Mosaic(kMono)
+        .Tec(true, 61).TecTarget(200).Heat(4, 4).MaxGain(5000).Exposure(6, 1000000, 2000).Factory(kNotBuiltYet),
+    SwirCamera(Model(u"ATR3SWIR00080KMA", "atr3swir00080kma").Usb3(0x15AA, 0x15AB, u"ATR3SWIR00080KMA(USB2.0)"))
+        .Flags(kSwirBoard).Resolutions(kRes320x256at1520).Fan(1).Tec(true, 40).ConversionGain(2).Cds(50).MaxGain(100)
+        .Factory(kNotBuiltYet),
+    SwirCamera(Model(u"ATR3SWIR01310KMA", "atr3swir01310kma").Usb3(0x15A6, 0x15A7, u"ATR3SWIR01310KMA(USB2.0)"))
+        .Flags(kSwirBoard | f::kVariantAny).Resolutions(kRes1280x1024at120).Fan(1).Tec(true, 60).ConversionGain(2)
+        .Cds(50).MaxGain(100).Factory(kNotBuiltYet),
+    Model(u"ATR3SWIR03150KMA", "atr3swir03150kma").Usb3(0x155E, 0x155F, u"ATR3SWIR03150KMA(USB2.0)")
+        .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kBlackLevel | f::kCg | f::kVariantAny |
+               f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kRes2048x1536at93).Fan(1).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
+        .Tec(true, 96).TecTarget(50).BlackLevel(6).Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000)
+        .Factory(kNotBuiltYet),
+    Model(u"MTR3SWIR03150KMA", "mtr3swir03150kma").Usb3(0x1562, 0x1563, u"MTR3SWIR03150KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
+               f::kVariantAny | f::kPreciseFrameRate | f::kRaw12Pack)
+        .Speed(9, 9).Resolutions(kRes2048x1536at93).IoLines(3).PixelSize(3.45f).Mosaic(kMono).BlackLevel(6)
+        .Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000).Factory(kNotBuiltYet),
+    SwirCamera(Model(u"ATR3SWIR00330KMB", "atr3swir00330kmb").Usb3(0x155A, 0x155B, u"ATR3SWIR00330KMB(USB2.0)"))
+        .Flags(kSwirBoard).Resolutions(kRes640x512at724).Fan(1).Tec(true, 40).TecTargetMin(-700).ConversionGain(2)
+        .Cds(50).MaxGain(100).Factory(kNotBuiltYet),
+    SwirCamera(Model(u"ATR3SWIR00330KMC", "atr3swir00330kmc").Usb3(0x15CC, 0x15CD, u"ATR3SWIR00330KMC(USB2.0)"))
+        .Flags(kSwirBoard).Resolutions(kRes640x512at404).Fan(1).Tec(true, 60).ConversionGain(2).Cds(50)
+        .VoltageBias(2800, 3200, 3000).MaxGain(100).Factory(kNotBuiltYet),
+    SwirCamera(Model(u"ATR3SWIR00330KMD", "atr3swir00330kmd").Usb3(0x15E7, 0x15E8, u"ATR3SWIR00330KMD(USB2.0)"))
+        .Flags(kSwirBoard & ~(f::kCg | f::kCg3)).Resolutions(kRes640x512at117).Fan(1).Tec(true, 80).MaxGain(350)
+        .Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS47190KMA", "atr3cmos47190kma").Usb3(0x15BE, 0x15BF, u"ATR3CMOS47190KMA(USB2.0)")
+        .Flags((kCooledBoard & ~f::kRoiHardware) | f::kRaw12 | f::kTriggerExternal | f::kCg | f::kVariantAny |
+               f::kPreciseFrameRate | f::kHeat)
+        .Speed(9, 9).Resolutions(kRes7680x6144at8).Fan(4).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
+        .Tec(true, 62).TecTarget(50).HdrDefaults(2324, 1094, 3900).Heat(4, 4).MaxGain(3000)
+        .Exposure(15, 600000000, 10000).Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS05240KMA", "atr3cmos05240kma").Usb3(0x1548, 0x1549, u"ATR3CMOS05240KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
+               f::kBlackLevel | f::kCg | f::kVariantAny | f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kRes2560x2048at62).Fan(1).IoLines(3).PixelSize(3.45f).Mosaic(kMono)
+        .Tec(true, 61).BlackLevel(6).Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000).Factory(kNotBuiltYet),
+    Model(u"MTR3CMOS05240KMA", "mtr3cmos05240kma").Usb3(0x1535, 0x1536, u"MTR3CMOS05240KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
+               f::kVariantAny | f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kRes2560x2048at63).IoLines(3).PixelSize(3.45f).Mosaic(kMono).BlackLevel(6)
+        .Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000).Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS05240KMB", "atr3cmos05240kmb").Usb3(0x1531, 0x1532, u"ATR3CMOS05240KMB(USB2.0)")
+        .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kBlackLevel | f::kCg | f::kVariantAny |
+               f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kRes2560x2048at62).Fan(1).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
+        .Tec(true, 96).TecTarget(50).BlackLevel(6).Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000)
+        .Factory(kNotBuiltYet),
+    Model(u"ATR3CMOS05240KMC", "atr3cmos05240kmc").Usb3(0x1533, 0x1534, u"ATR3CMOS05240KMC(USB2.0)")
+        .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kBlackLevel | f::kCg | f::kVariantAny |
+               f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kRes2560x2048at62).Fan(1).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
+        .Tec(true, 15).TecTarget(150).BlackLevel(6).Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000)
+        .Factory(kNotBuiltYet),
+    Model(u"UCMOS02070KPA", "ucmos02070kpa").Usb(0x1564)
+        .Flags(f::kVariant0 | f::kDdrAny | f::kRaw8)
+        .Speed(2, 2).Resolutions(kRes1920x1080at15).Stills(2).PixelSize(2.9f).Mosaic(kBGGR).Curve()
+        .Colour({{416, 256, 419}, {2.042382, -0.850222, -0.192161, -0.460444, 2.085403, -0.624959, -0.055905,
+               -1.084011, 2.13991}})
+        .MaxGain(800).Exposure(200, 1900000, 70000).Factory(kNotBuiltYet),
+};
+// clang-format on
+static_assert(modelrows::RowCount(kModels) == kGroup04RowCount, "the group's rows");
+
+}  // namespace
+
+constexpr std::array<ModelSlot, kGroup04RowCount> kGroup04Rows = modelrows::BuildRows<kGroup04RowCount>(kModels);
+
+bool Group04SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
+
+}  // namespace vantrel
