@@ -22,6 +22,7 @@
 #include "models/group02/scmos02300kma.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
+#include "models/group04/atr3cmos16780kma.h"
 
 namespace vsim {
 namespace {
@@ -134,6 +135,16 @@ class ModelProfile {
     });
   }
   // Frame sizes by the readout mode in `reg` (0, 1, 2, 3).
+  // The same with the sizes of a catalogue row's resolutions (the first four).
+  constexpr ModelProfile ModesOfRow(uint16_t reg, const vantrel::ModelSlot& row) const {
+    return With([&](VsimConfig& c) {
+      c.modeRegister = reg;
+      for (uint32_t i = 0; i < 4 && i < row.model.preview; ++i) {
+        c.modeSizes[i][0] = static_cast<uint16_t>(row.resTable[i].width);
+        c.modeSizes[i][1] = static_cast<uint16_t>(row.resTable[i].height);
+      }
+    });
+  }
   constexpr ModelProfile Modes(uint16_t reg, const uint16_t (&sizes)[4][2]) const {
     return With([&](VsimConfig& c) {
       c.modeRegister = reg;
@@ -454,6 +465,25 @@ constexpr ModelProfile Board1291() {
 }
 
 // clang-format off
+// The chip-0x4040 board that times its sensor itself: the crop in pixels
+// (0x0800, 0x0900), samples named in bits in 0x0200, frames paced by the
+// exposure in microseconds (0x1F05/0x1F06) and the precise rate (0x5100),
+// the trigger unit in 0xEC00 ticking at 50 MHz; the row and its USB 2.0
+// twin.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::modelrows::Model& kTwin>
+constexpr ModelProfile Board4040() {
+  namespace b = vantrel::board4040;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return ModelProfile(kRow.pid[0], kTwin.Row(false).pid[0]).Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, b::kOpen.reg, b::kChipId)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .SampleBitsAt(b::reg::kSampleBits).Trailer(b::kTrailerBytes).Crop(b::reg::kCropWidth, b::reg::kCropHeight, 1)
+      .ModesOfRow(b::reg::kResolution, kRow).BulkTarget(vantrel::kBoardTarget)
+      .SelfTimed(b::reg::kExposureHigh, b::reg::kExposureLow, b::reg::kFrameRate)
+      .IoUnit(b::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(b::kIoMHz * 1000 + 0.5), 0);
+}
+
 constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
     // version word 259 (in 0xFEFF) selects the new tables.
@@ -703,6 +733,8 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x15A4, 0x15A5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x492A).Sensor(8176, 5616, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    Board4040<vantrel::group04::atr3cmos16780kma::kEntry, vantrel::group04::atr3cmos16780kma::kEntryUsb2>(),
+    Board4040<vantrel::group04::atr3cmos16780kma::kEntryGps, vantrel::group04::atr3cmos16780kma::kEntryGpsUsb2>(),
 };
 // clang-format on
 

@@ -327,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models
 // list, since it may still be empty).
 // clang-format off
 const std::vector<ModelCase> kGroup4Models = {
+    {"ATR3CMOS16780KMA", 0x14FD}, {"ATR3CMOS16780KMA_GPS", 0x159A}, {"ATR3CMOS16780KMA_USB2", 0x14FE},
+    {"ATR3CMOS16780KMA_GPS_USB2", 0x159B},
 };
 // clang-format on
 
