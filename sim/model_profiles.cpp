@@ -735,6 +735,12 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     Board4040<vantrel::group04::atr3cmos16780kma::kEntry, vantrel::group04::atr3cmos16780kma::kEntryUsb2>(),
     Board4040<vantrel::group04::atr3cmos16780kma::kEntryGps, vantrel::group04::atr3cmos16780kma::kEntryGpsUsb2>(),
+    // ATR3CMOS25940KMA: chip 0x1291 in board register 0xFF00, the monochrome 6224 x 4168 sensor behind
+    // the bridge, crop at 0x0800 (units of 4)/0x0900, lines of 72 MHz clocks (0x0700, frame length
+    // 0x0500/0x0600), I/O ticks at 50 MHz, the short focus trailer with the lens's focus value.
+    SonyBoard(0x1529, 0x152A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Sensor(6224, 4168, true, 12)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800),
 };
 // clang-format on
 

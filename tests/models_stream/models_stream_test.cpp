@@ -329,6 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(kGroup3Models
 const std::vector<ModelCase> kGroup4Models = {
     {"ATR3CMOS16780KMA", 0x14FD}, {"ATR3CMOS16780KMA_GPS", 0x159A}, {"ATR3CMOS16780KMA_USB2", 0x14FE},
     {"ATR3CMOS16780KMA_GPS_USB2", 0x159B},
+    {"ATR3CMOS25940KMA", 0x1529}, {"ATR3CMOS25940KMA_USB2", 0x152A},
 };
 // clang-format on
 

@@ -12,8 +12,8 @@
 #include <iterator>
 
 #include "device/pl_pipeline.h"
-#include "models/group03/factories.h"
 #include "models/group03/board_1291.h"
+#include "models/group03/factories.h"
 #include "models/group03/sensor_6224.h"
 
 namespace vantrel {
@@ -58,27 +58,26 @@ constexpr size_t ProgramRows(const RegRow (&rows)[N]) {
 // lie in each gap is not known either). Low noise sets 0x0001 and 0x02D3;
 // at high bit depth it also takes the 8-bit lists' 0x0677 and 0x0A2F-0x0A37.
 template <bool kHigh, bool kLowNoise>
-constexpr RegRow kFullRows[] = {
-    Sen(0x0001, kLowNoise ? 0x01 : 0x00),
-    Sen(0x0002, kHigh ? 0x80 : 0x54),
-    Unknown(4),
-    Sen(0x000E, 0x18),
-    Unknown(10),
-    Sen(0x0027, 0x06),
-    Sen(0x0028, 0x00),
-    Unknown(50),
-    Sen(0x02D3, kLowNoise ? 0x01 : 0x00),
-    Unknown(20),
-    kHigh ? Sen(0x0677, kLowNoise ? 0x33 : 0x11) : Unknown(1),
-    Unknown(18),
-    Sen(0x0A2F, kHigh && !kLowNoise ? 0x8F : 0x95),
-    Sen(0x0A30, kHigh && !kLowNoise ? 0x01 : 0x00),
-    Sen(0x0A31, kHigh && !kLowNoise ? 0x8F : 0x95),
-    Sen(0x0A32, kHigh && !kLowNoise ? 0x01 : 0x00),
-    Unknown(2),
-    Sen(0x0A36, kHigh && !kLowNoise ? 0x8F : 0x95),
-    Sen(0x0A37, kHigh && !kLowNoise ? 0x01 : 0x00),
-    Unknown(8)};
+constexpr RegRow kFullRows[] = {Sen(0x0001, kLowNoise ? 0x01 : 0x00),
+                                Sen(0x0002, kHigh ? 0x80 : 0x54),
+                                Unknown(4),
+                                Sen(0x000E, 0x18),
+                                Unknown(10),
+                                Sen(0x0027, 0x06),
+                                Sen(0x0028, 0x00),
+                                Unknown(50),
+                                Sen(0x02D3, kLowNoise ? 0x01 : 0x00),
+                                Unknown(20),
+                                kHigh ? Sen(0x0677, kLowNoise ? 0x33 : 0x11) : Unknown(1),
+                                Unknown(18),
+                                Sen(0x0A2F, kHigh && !kLowNoise ? 0x8F : 0x95),
+                                Sen(0x0A30, kHigh && !kLowNoise ? 0x01 : 0x00),
+                                Sen(0x0A31, kHigh && !kLowNoise ? 0x8F : 0x95),
+                                Sen(0x0A32, kHigh && !kLowNoise ? 0x01 : 0x00),
+                                Unknown(2),
+                                Sen(0x0A36, kHigh && !kLowNoise ? 0x8F : 0x95),
+                                Sen(0x0A37, kHigh && !kLowNoise ? 0x01 : 0x00),
+                                Unknown(8)};
 static_assert(ProgramRows(kFullRows<false, false>) == 125 && ProgramRows(kFullRows<true, true>) == 125,
               "the full readout's program");
 
@@ -213,9 +212,9 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   // gain's.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const uint16_t code = GainCodeOf(gain);
-    const uint16_t range = code >= 3580 ? 0x0410 : code >= 2043 ? 0x0200 : 0;
     BulkList list = List();
-    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerRange, range).B(reg::kSequencerCode, code + 1u);
+    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerRange, sensor6224::SequencerRangeOf(code));
+    list.B(reg::kSequencerCode, code + 1u);
     return SendBulk(*this, list);
   }
 

@@ -59,15 +59,13 @@ constexpr RegRow kFullCommonRows[] = {Sen(0x000E, 0x18), Sen(0x0027, 0x06), Sen(
 
 // The sensor's first window row for a window starting at row y of the
 // readout `res` (0 full, 1 binned 2, 2 binned 3).
-constexpr uint32_t StartRow(uint8_t res, uint32_t y) {
-  return res == 1 ? 2 * y + 25 : res == 2 ? 3 * y + 27 : y + 25;
-}
+constexpr uint32_t StartRow(uint8_t res, uint32_t y) { return res == 1 ? 2 * y + 25 : res == 2 ? 3 * y + 27 : y + 25; }
 
 // The sensor's vertical window: its first row and its row count for a
 // window of h rows.
 inline RowList<4> VerticalRows(uint32_t start, uint32_t h) {
-  return RowList<4>(Sen(0x0008, start & 0xFF), Sen(0x0009, (start >> 8) & 0x3F),
-                    Sen(0x000A, (h + kRowPad) & 0xFF), Sen(0x000B, ((h + kRowPad) >> 8) & 0x3F));
+  return RowList<4>(Sen(0x0008, start & 0xFF), Sen(0x0009, (start >> 8) & 0x3F), Sen(0x000A, (h + kRowPad) & 0xFF),
+                    Sen(0x000B, ((h + kRowPad) >> 8) & 0x3F));
 }
 
 // The board's crop origin of the binned readouts for a window whose right
@@ -134,6 +132,8 @@ constexpr uint8_t RangeOf(uint16_t code, bool hcg) {
   return static_cast<uint8_t>((code >= 3580 ? kHighRangeCode : 0) | (hcg ? 1 : 0));
 }
 constexpr uint8_t ReadoutOf(uint16_t code) { return code >= 3580 ? 0x04 : code >= 2043 ? 0x02 : 0x00; }
+// A sequencer entry's gain range on the boards that sequence this sensor.
+constexpr uint16_t SequencerRangeOf(uint16_t code) { return code >= 3580 ? 0x0410 : code >= 2043 ? 0x0200 : 0; }
 inline RowList<6> GainRows(uint16_t code, bool hcg) {
   return RowList<6>(Sen(0x0030, code & 0xFF), Sen(0x0031, (code >> 8) & 0x0F), Sen(0x0032, code & 0xFF),
                     Sen(0x0033, (code >> 8) & 0x0F), Sen(0x002F, RangeOf(code, hcg)), Sen(0x004F, ReadoutOf(code)));
@@ -146,9 +146,8 @@ HRESULT WriteConversionGain(CUsb& cam, PlBase& pl, bool hcg);
 
 // Line lengths at full bandwidth by readout (0 full, 1 binned 2, 2 binned
 // 3), link (0 USB 2.0, 1 fast) and sample width (0 8 bits, 1 more).
-constexpr uint16_t kLineBase[3][2][2] = {{{14400, 28800}, {1200, 2496}},
-                                         {{4712, 9424}, {906, 1200}},
-                                         {{2952, 5904}, {454, 780}}};
+constexpr uint16_t kLineBase[3][2][2] = {
+    {{14400, 28800}, {1200, 2496}}, {{4712, 9424}, {906, 1200}}, {{2952, 5904}, {454, 780}}};
 // The board's trigger-frame unit by link and sample width.
 constexpr uint16_t kFrameUnit[2][2] = {{6000, 24000}, {500, 2000}};
 

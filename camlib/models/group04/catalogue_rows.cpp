@@ -6,6 +6,7 @@
 #include "models/group04/catalogue_rows.h"
 
 #include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3cmos25940kma.h"
 #include "models/group04/model_names.h"
 #include "usb/discovery.h"
 
@@ -27,7 +28,6 @@ constexpr ResolutionRow kRes2112x264at1[] = {{2112, 264, 1, 1, 1}, {2112, 132, 1
                                              {2112, 32, 2, 4, 1},  {2112, 16, 3, 5, 1},  {2112, 8, 6, 6, 1},
                                              {2112, 4, 9, 7, 1},   {2112, 1, 18, 8, 1}};
 constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
-constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 constexpr ResolutionRow kRes9568x6380at6By20[] = {
     {9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}};
 constexpr ResolutionRow kRes2048x2048at43[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
@@ -107,12 +107,7 @@ constexpr Model kModels[] = {
     atr3cmos16780kma::kEntryGps,
     atr3cmos16780kma::kEntryUsb2,
     atr3cmos16780kma::kEntryGpsUsb2,
-    Model(u"ATR3CMOS25940KMA", "atr3cmos25940kma").Usb3(0x1529, 0x152A, u"ATR3CMOS25940KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
-               f::kBlackLevel | f::kAutoFocus | f::kCg | f::kPreciseFrameRate | f::kHeat | f::kLowNoise)
-        .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-        .Tec(true, 61).Heat(4, 2).ConversionGain(1).BlackLevel(1).MaxGain(10000).Exposure(100, 3600000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos25940kma::kEntry,
     Model(u"ATR3CMOS61040KMA", "atr3cmos61040kma").Usb3(0x152D, 0x152E, u"ATR3CMOS61040KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
                f::kTriggerSingle | f::kBlackLevel | f::kAutoFocus | f::kCg | f::kHeat | f::kLowNoise)
