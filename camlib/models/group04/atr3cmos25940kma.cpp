@@ -44,7 +44,6 @@ constexpr uint8_t kSoftwareSource = 5;
 // The sensor's own registers: its standby (page 0 register 0), shutter,
 // readout window and black levels.
 constexpr uint16_t kSensorShutter = 0x0018;
-constexpr uint16_t kSensorCrop = 0x00A7, kSensorCropB = 0x01D8, kSensorLeft = 0x00A8, kSensorColumns = 0x01DD;
 constexpr uint16_t kSensorMode = 0x0003, kSensorSync = 0x01EE;
 
 // Capabilities: reload, mixed trigger, the host's look-up table, the
@@ -403,19 +402,10 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
     winW_ = w;
     winH_ = h;
     const uint8_t res = Resolution();
-    RowList<14> rows(Sen(kSensorCrop, res == 0 ? 0x01 : 0x00), Sen(kSensorCropB, res == 0 ? 0x04 : 0x00));
-    for (const RegRow& r : sensor6224::VerticalRows(sensor6224::StartRow(res, y), h)) rows.Add(r);
-    const uint32_t columns = w + 40u;
-    if (res == 0) {
-      rows.Add(Sen(kSensorLeft, (x >> 4) & 0xFF));
-      rows.Add(Sen(kSensorLeft + 1, (x >> 12) & 1));
-      rows.Add(Sen(kSensorColumns, columns & 0xFF));
-      rows.Add(Sen(kSensorColumns + 1, (columns >> 8) & 0x7F));
-    }
-    rows.Add(RegRow{reg::kCropWidth, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{reg::kCropHeight, h});
-    rows.Add(RegRow{reg::kCropLeft, static_cast<uint16_t>(res == 0 ? 6 : res == 1 ? (x + 24) / 4 : (x + 16) / 4)});
-    rows.Add(RegRow{reg::kCropTop, res == 0 ? static_cast<uint16_t>(LowNoise() ? 43 : 45) : uint16_t{23}});
+    const uint16_t left = static_cast<uint16_t>(res == 0 ? 6 : res == 1 ? (x + 24) / 4 : (x + 16) / 4);
+    const uint16_t top = res == 0 ? static_cast<uint16_t>(LowNoise() ? 43 : 45) : uint16_t{23};
+    const auto rows = sensor6224::WindowRows(
+        res, w, h, x, y, {{reg::kCropWidth, reg::kCropHeight, reg::kCropLeft, reg::kCropTop}, left, top});
     SendBulkRows(*this, rows);
     return S_OK;
   }
