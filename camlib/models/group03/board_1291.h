@@ -21,8 +21,8 @@
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/board_timed_camera.h"
-#include "models/group03/board_1291_desc.h"
 #include "models/common/sensor_rules.h"
+#include "models/group03/board_1291_desc.h"
 #include "models/sonycmos/sony_io_board.h"
 
 namespace vantrel {
@@ -170,8 +170,12 @@ class Board1291 : public BoardTimedCamera<CModel> {
 
   // ICam 195: the frame counter stopped, the sensor in standby.
   HRESULT Standby() override {
-    const uint16_t table[] = {boardio::kFrameCounter, 0, board1291::reg::kSensorPage0, board1291::kSensorStandby,
-                              static_cast<uint16_t>(kPauseRegister), 2};
+    const uint16_t table[] = {boardio::kFrameCounter,
+                              0,
+                              board1291::reg::kSensorPage0,
+                              board1291::kSensorStandby,
+                              static_cast<uint16_t>(kPauseRegister),
+                              2};
     return this->bWriteRegTable(table, 6);
   }
 
@@ -227,6 +231,24 @@ class Board1291 : public BoardTimedCamera<CModel> {
   // The line length at full bandwidth of the current resolution.
   virtual uint32_t FullSpeedLine(bool slow, bool high) {
     return board_.baseLine[slow ? 1 : 0][this->Resolution() ? 1 : 0][high ? 1 : 0];
+  }
+
+  // A start-up of the sensors that take their start rows in one list: 100
+  // ms, the rows, the sample width (either failure ends it), then the mode
+  // program and its window, 10 ms.
+  template <size_t N>
+  HRESULT StartWithRows(const RegRow (&rows)[N]) {
+    host::SleepMs(100);
+    HRESULT hr = SendBulkRows(*this, rows);
+    if (hr < 0 || (hr = this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0)) < 0) return hr;
+    WriteModeTable();
+    host::SleepMs(10);
+    return S_OK;
+  }
+  // No more frames, then the sensor's standby row.
+  HRESULT StopInStandby(const RegRow& standby) {
+    this->bWriteReg(boardio::kFrameCounter, 0);
+    return this->bWriteReg(standby.reg, standby.value);
   }
 
   // The frame memory for a w x h window (slot count kept).

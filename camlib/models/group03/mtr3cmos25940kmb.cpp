@@ -238,20 +238,11 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   // then the readout program and its window.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     bWriteReg(kTimingUnit, 2);
-    host::SleepMs(100);
-    HRESULT hr = SendBulkRows(*this, sensor6224::kStartRows);
-    if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
-    host::SleepMs(10);
-    return S_OK;
+    return StartWithRows(sensor6224::kStartRows);
   }
 
   // ICam 195: the stream gate closed, the sensor in standby.
-  HRESULT Standby() override {
-    bWriteReg(boardio::kFrameCounter, 0);
-    const RegRow standby = Sen(0x0000, 0x01);
-    return bWriteReg(standby.reg, standby.value);
-  }
+  HRESULT Standby() override { return StopInStandby(Sen(0x0000, 0x01)); }
 
  protected:
   // The readout index on the board, the readout's program, its window.

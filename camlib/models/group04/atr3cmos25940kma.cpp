@@ -366,21 +366,10 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
   }
 
   // ICam 194: the sensor's start rows, the sample width, the readout.
-  HRESULT SensorInit(uint32_t) override {
-    host::SleepMs(100);
-    HRESULT hr = SendBulkRows(*this, kStartRows);
-    if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
-    host::SleepMs(10);
-    return S_OK;
-  }
+  HRESULT SensorInit(uint32_t) override { return StartWithRows(kStartRows); }
 
   // ICam 195: no more frames, the sensor in standby.
-  HRESULT Standby() override {
-    bWriteReg(boardio::kFrameCounter, 0);
-    const RegRow standby = Sen(0x0000, 0x01);
-    return bWriteReg(standby.reg, standby.value);
-  }
+  HRESULT Standby() override { return StopInStandby(Sen(0x0000, 0x01)); }
 
   // ICam 196: the new readout with the sensor in standby, exposure and gain
   // again, then the frames.
