@@ -43,12 +43,32 @@ void WritePairs(Device& d, const Request& q) {
                   static_cast<uint16_t>(q.data[i + 2] | q.data[i + 3] << 8));
 }
 
-// Bulk records {target, register, value}, little-endian: the board's records
-// are register writes; pauses and other targets are taken and not modelled.
+// A pause record of a bulk list: the board takes its milliseconds before the
+// next record, on the simulator's clock, so a library on that clock waits
+// nothing for it and the transcript's stamps show it.
+void BoardPause(Device& d, uint16_t ms) {
+  VsimRecord r{};
+  r.kind = VSIM_RECORD_PAUSE;
+  r.value = ms;
+  d.Record(r);
+  AdvanceUs(uint64_t{ms} * 1000u);
+  d.changed.notify_all();
+}
+
+// Bulk records {target, register, value}, little-endian, in their order, on
+// the boards that take bulk lists: a pause record holds the board; the
+// board's records are register writes, and a bulk-list product's records
+// reach its board and sensor; other targets are taken and not modelled.
 void WriteRecords(Device& d, const Request& q) {
-  if (!d.config.bulkBoardTarget) return;
+  const bool sony = SonyBulkProduct(d.config.product);
+  if (!d.config.bulkBoardTarget && !sony) return;
   ForEachBulkRecord(q.data, q.length, [&](uint16_t target, uint16_t reg, uint16_t value) {
-    if (target == d.config.bulkBoardTarget) WriteRegister(d, q.code, reg, value);
+    if (target == kBulkPauseTarget) {
+      if (reg == kBulkPauseRegister) BoardPause(d, value);
+      return;
+    }
+    if (d.config.bulkBoardTarget && target == d.config.bulkBoardTarget) WriteRegister(d, q.code, reg, value);
+    if (sony) SonyBulkRecord(d, target, reg, value);
   });
 }
 
@@ -224,7 +244,6 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       if (!q.in && q.length == 0 && q.value == 1 && d.config.bitDepthRequest == q.code) d.wideByRequest = q.index != 0;
       if (!q.in) {
         WriteRecords(d, q);
-        SonyBulkWrite(d, q.data, q.length);
       }
       break;
     case 0x31: case 0x32: case 0x33: case 0x34: case 0x35:

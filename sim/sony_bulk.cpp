@@ -1,7 +1,7 @@
 // The later Sony-sensor boards: bulk register lists (request 0x22) of 6-byte
 // records {target, register, value} reach the board (target 0x02BA) and the
-// sensor (any other target) as single writes would, a pause record waits on
-// the board; frames take their size from the board's crop (B 0x0800 in
+// sensor (any other target) as single writes would (a pause record holds the
+// board, control.cpp); frames take their size from the board's crop (B 0x0800 in
 // units of 4 pixels, B 0x0900) and their depth from B 0x0200.
 #include "sony_bulk.h"
 
@@ -176,12 +176,10 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->frameLengthRegisters[1] = vantrel::bulkreg::kFrameLengthLow;
 }
 
-void SonyBulkWrite(Device& d, const uint8_t* data, uint32_t length) {
-  if (!Find(d.config.product)) return;
-  ForEachBulkRecord(data, length, [&d](uint16_t target, uint16_t reg, uint16_t value) {
-    if (target == kBulkPauseTarget) return;  // the board waits; nothing reaches a register
-    WriteRegister(d, target == kBoardTarget ? 0x0B : 0x26, reg, value);
-  });
+bool SonyBulkProduct(uint16_t product) { return Find(product) != nullptr; }
+
+void SonyBulkRecord(Device& d, uint16_t target, uint16_t reg, uint16_t value) {
+  WriteRegister(d, target == kBoardTarget ? 0x0B : 0x26, reg, value);
 }
 
 bool SonyBulkGeometry(const Device& d, VsimConfig* c) {

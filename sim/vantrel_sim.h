@@ -115,7 +115,7 @@ typedef struct VsimConfig {
   uint16_t versionWord;
   /* Bulk lists of request 0x22: 6-byte records {target, register, value};
      records of target bulkBoardTarget write board registers, {0xFFFF, 0xFFFF,
-     n} pause n ms on the device. */
+     n} pause n ms on the device (VSIM_RECORD_PAUSE). */
   uint16_t bulkBoardTarget;
   /* The board's frame gate (0 = none): while this register (board or FPGA)
      holds 0 no frame leaves, n lets n frames through, 0xFFFF lets them
@@ -292,6 +292,10 @@ enum { VSIM_RECORD_AFE = 5 };
 /* Line records: an output line of the I/O unit changed level: the line
  * (index), its new level (value), at the time the edge happens (timeUs). */
 enum { VSIM_RECORD_LINE = 6 };
+/* Pause records: a bulk list's pause record {0xFFFF, 0xFFFF, n} held the
+ * board for n ms (value) on the simulator's clock, which moved on by them:
+ * the records after it are stamped n ms later. */
+enum { VSIM_RECORD_PAUSE = 7 };
 typedef struct VsimRecord {
   uint64_t timeUs; /* the simulator's clock (vsim_clock_us) */
   uint32_t code;   /* I/O-control code (ioctl records) */

@@ -5,8 +5,12 @@
 // refuse the open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "device/catalogue.h"
 #include "host/overlapped.h"
@@ -81,6 +85,79 @@ uint64_t Completed(uint64_t flag) {
   return flag;
 }
 
+// Every other field is the model's.
+struct ModelValues {
+  const char* model;
+  uint32_t speed, preview, still, fanLevels;
+  float pixel;  // micrometres, both ways
+  uint16_t gainMax;
+  uint32_t expoMin, expoMax, expoDef;
+  uint8_t cg;
+  uint16_t black;
+  uint8_t tecOn;
+  int32_t tecTarget;
+  uint16_t fanDefault, tecVoltage;
+  uint16_t hdr[3];  // K, B, threshold
+  uint16_t heatMax, heatDef;
+  uint32_t frameBytes;  // the completion's: w x h + 8192, or 2 x w x h + 16384 above 8 bits
+  uint8_t bitdepth;
+  std::vector<ResolutionRow> resolutions;
+};
+
+// clang-format off
+const ModelValues kModels[] = {
+    {"17.01", 9, 4, 4, 0, 3.76f, 10000, 150, 15000000, 10000, 0, 0, 0, 100, 0, 0, {1, 0, 0}, 0, 0, 122104064, 16, {{9568, 6380, 6, 1, 1}, {4784, 3190, 25, 2, 1}, {3184, 2124, 55, 3, 1}, {1040, 706, 191, 9, 1}}},
+    {"17.02", 9, 4, 4, 0, 3.76f, 10000, 150, 15000000, 10000, 1, 0, 0, 100, 0, 0, {1, 0, 0}, 0, 0, 122104064, 16, {{9568, 6380, 6, 1, 1}, {4784, 3190, 25, 2, 1}, {3184, 2124, 55, 3, 1}, {1040, 706, 191, 9, 1}}},
+    {"17.03", 9, 4, 4, 0, 3.76f, 10000, 150, 15000000, 10000, 0, 0, 0, 100, 0, 0, {1, 0, 0}, 0, 0, 122104064, 16, {{9568, 6380, 6, 1, 1}, {4784, 3190, 25, 2, 1}, {3184, 2124, 55, 3, 1}, {1040, 706, 191, 9, 1}}},
+    {"17.04", 9, 4, 4, 0, 3.76f, 10000, 150, 15000000, 10000, 1, 0, 0, 100, 0, 0, {1, 0, 0}, 0, 0, 122104064, 16, {{9568, 6380, 6, 1, 1}, {4784, 3190, 25, 2, 1}, {3184, 2124, 55, 3, 1}, {1040, 706, 191, 9, 1}}},
+    {"17.05", 9, 3, 3, 0, 3.3f, 2200, 150, 15000000, 10000, 0, 1, 0, 100, 0, 0, {1, 0, 0}, 0, 0, 167117824, 12, {{5280, 15824, 3, 1, 1}, {5280, 7912, 7, 2, 1}, {5280, 3956, 14, 3, 1}}},
+    {"17.06", 2, 3, 0, 0, 4.5f, 3200, 40, 60000000, 10000, 0, 0, 0, 100, 0, 0, {1, 0, 0}, 0, 0, 52445184, 12, {{5120, 5120, 14, 1, 1}, {2560, 2560, 30, 2, 1}, {1664, 1664, 14, 3, 1}}},
+    {"17.07", 9, 2, 0, 0, 96.0f, 16000, 180, 300000000, 10000, 1, 3, 0, 100, 0, 0, {1, 0, 0}, 0, 0, 3702784, 16, {{1200, 1536, 14, 1, 1}, {592, 768, 14, 2, 1}}},
+    {"17.08", 3, 2, 0, 4, 11.0f, 800, 12, 3600000000, 10000, 0, 0, 1, 100, 4, 140, {4086, 146, 3900}, 4, 4, 8404992, 16, {{2048, 2048, 22, 1, 1}, {1024, 1024, 22, 2, 1}}},
+    {"17.09", 9, 2, 2, 1, 2.9f, 5000, 30, 3600000000, 10000, 1, 0, 1, 200, 1, 61, {1, 0, 0}, 4, 2, 16605184, 12, {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}}},
+    {"17.10", 2, 8, 0, 1, 15.0f, 3200, 1, 60000000, 10000, 0, 0, 1, 100, 1, 61, {1, 0, 0}, 0, 0, 1131520, 12, {{2112, 264, 1, 1, 1}, {2112, 132, 1, 2, 1}, {2112, 66, 1, 3, 1}, {2112, 32, 2, 4, 1}, {2112, 16, 3, 5, 1}, {2112, 8, 6, 6, 1}, {2112, 4, 9, 7, 1}, {2112, 1, 18, 8, 1}}},
+    {"17.11", 9, 3, 0, 1, 5.94f, 15000, 100, 3600000000, 10000, 1, 0, 1, 100, 1, 61, {1, 0, 0}, 4, 4, 49013504, 14, {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}}},
+    {"17.12", 9, 2, 0, 4, 9.0f, 1650, 12, 3600000000, 10000, 0, 0, 1, 100, 4, 160, {1899, 1285, 3900}, 4, 4, 33570816, 12, {{4096, 4096, 20, 1, 1}, {2048, 2048, 80, 1, 1}}},
+    {"17.13", 9, 3, 3, 1, 3.76f, 10000, 100, 3600000000, 10000, 1, 1, 1, 100, 1, 61, {1, 0, 0}, 4, 2, 51899648, 16, {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}}},
+    {"17.14", 2, 3, 0, 1, 3.76f, 15000, 100, 3600000000, 10000, 1, 1, 1, 100, 1, 61, {1, 0, 0}, 4, 4, 122104064, 16, {{9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}}},
+    {"17.15", 3, 2, 0, 4, 6.5f, 100, 4, 10000000, 10000, 0, 0, 1, 100, 4, 60, {2359, 2657, 4000}, 4, 4, 8404992, 12, {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}}},
+    {"17.16", 9, 2, 0, 4, 6.5f, 100, 12, 3600000000, 10000, 0, 0, 1, 100, 4, 160, {1899, 1285, 3900}, 4, 4, 33570816, 12, {{4096, 4096, 20, 1, 1}, {2048, 2048, 20, 1, 1}}},
+    {"17.17", 9, 1, 0, 4, 10.0f, 3000, 15, 2000000000, 10000, 0, 1, 1, 50, 4, 62, {1, 0, 0}, 4, 4, 162352384, 16, {{8900, 9120, 1, 1, 1}}},
+    {"17.18", 9, 1, 0, 4, 15.0f, 100, 16, 50000000, 2000, 2, 0, 1, 0, 4, 60, {1, 0, 0}, 0, 0, 671744, 14, {{640, 512, 724, 1, 1}}},
+    {"17.19", 1, 1, 0, 1, 0.5f, 5000, 6, 1000000, 2000, 0, 0, 1, 200, 1, 61, {1, 0, 0}, 4, 4, 1114128384, 10, {{27200, 20480, 1, 1, 1}}},
+    {"17.20", 9, 1, 0, 1, 15.0f, 100, 16, 50000000, 2000, 2, 0, 1, 0, 1, 40, {1, 0, 0}, 0, 0, 180224, 14, {{320, 256, 1520, 1, 1}}},
+    {"17.21", 9, 1, 0, 1, 15.0f, 100, 16, 50000000, 2000, 2, 0, 1, 0, 1, 60, {1, 0, 0}, 0, 0, 2637824, 14, {{1280, 1024, 120, 1, 1}}},
+    {"17.22", 9, 2, 0, 1, 3.45f, 1500, 15, 60000000, 10000, 0, 6, 1, 50, 1, 96, {1, 0, 0}, 0, 0, 6307840, 12, {{2048, 1536, 93, 1, 1}, {1024, 768, 176, 2, 1}}},
+    {"17.23", 9, 2, 0, 0, 3.45f, 1500, 15, 60000000, 10000, 0, 6, 0, 100, 0, 0, {1, 0, 0}, 0, 0, 6307840, 12, {{2048, 1536, 93, 1, 1}, {1024, 768, 176, 2, 1}}},
+    {"17.24", 9, 1, 0, 1, 15.0f, 100, 16, 50000000, 2000, 2, 0, 1, 0, 1, 40, {1, 0, 0}, 0, 0, 671744, 14, {{640, 512, 724, 1, 1}}},
+    {"17.25", 9, 1, 0, 1, 15.0f, 100, 16, 50000000, 2000, 2, 0, 1, 0, 1, 60, {1, 0, 0}, 0, 0, 671744, 14, {{640, 512, 404, 1, 1}}},
+    {"17.26", 9, 1, 0, 1, 15.0f, 350, 16, 50000000, 2000, 0, 0, 1, 0, 1, 80, {1, 0, 0}, 0, 0, 671744, 14, {{640, 512, 117, 1, 1}}},
+    {"17.27", 9, 2, 0, 4, 3.45f, 3000, 15, 600000000, 10000, 0, 0, 1, 50, 4, 62, {2324, 1094, 3900}, 4, 4, 94388224, 12, {{7680, 6144, 8, 1, 1}, {3840, 3072, 32, 2, 2}}},
+    {"17.28", 9, 2, 0, 1, 3.45f, 1500, 15, 60000000, 10000, 0, 6, 1, 100, 1, 61, {1, 0, 0}, 0, 0, 10502144, 12, {{2560, 2048, 62, 1, 1}, {1280, 1024, 136, 2, 1}}},
+    {"17.29", 9, 2, 0, 0, 3.45f, 1500, 15, 60000000, 10000, 0, 6, 0, 100, 0, 0, {1, 0, 0}, 0, 0, 10502144, 12, {{2560, 2048, 63, 1, 1}, {1280, 1024, 136, 2, 1}}},
+    {"17.30", 9, 2, 0, 1, 3.45f, 1500, 15, 60000000, 10000, 0, 6, 1, 50, 1, 96, {1, 0, 0}, 0, 0, 10502144, 12, {{2560, 2048, 62, 1, 1}, {1280, 1024, 136, 2, 1}}},
+    {"17.31", 9, 2, 0, 1, 3.45f, 1500, 15, 60000000, 10000, 0, 6, 1, 150, 1, 15, {1, 0, 0}, 0, 0, 10502144, 12, {{2560, 2048, 62, 1, 1}, {1280, 1024, 136, 2, 1}}},
+    {"17.32", 2, 2, 2, 0, 2.9f, 800, 200, 1900000, 70000, 0, 0, 0, 100, 0, 0, {1, 0, 0}, 0, 0, 2081792, 8, {{1920, 1080, 15, 1, 1}, {960, 540, 43, 1, 1}}},
+};
+// clang-format on
+
+const ModelValues& ValuesOf(const char* model) {
+  for (const ModelValues& m : kModels)
+    if (std::string(m.model) == model) return m;
+  ADD_FAILURE() << "no values for " << model;
+  return kModels[0];
+}
+
+bool In(const char* model, std::initializer_list<const char*> models) {
+  for (const char* m : models)
+    if (std::string(m) == model) return true;
+  return false;
+}
+
+// The short-wave-infrared rows: their own default pixel format and
+// anti-shutter mode, and a fan that runs on after the close.
+bool Swir(const char* model) { return In(model, {"17.18", "17.20", "17.21", "17.24", "17.25", "17.26"}); }
+
 TEST(Group4Rows, RegisteredInSlotOrderAfterGroupThree) {
   // The 104 rows of groups 2 and 3 come directly before group 4's.
   static_assert(kGroup02RowCount + kGroup03RowCount == 104, "the rows of groups 2 and 3");
@@ -119,6 +196,252 @@ TEST(Group4Rows, RowsWithoutACameraObjectRefuseTheOpen) {
     EXPECT_EQ(nullptr, Nerilux_Open(path.c_str()));
     EXPECT_EQ(static_cast<DWORD>(E_NOTIMPL), host::GetLastError());
   }
+}
+
+TEST(Group4Rows, EveryFieldOfEachRow) {
+  for (size_t i = 0; i < kGroup04RowCount; ++i) {
+    const RowCase& c = kRows[i];
+    const ModelValues& m = ValuesOf(c.model);
+    SCOPED_TRACE(testing::Message() << "row " << i + 1 << ", model " << c.model);
+    const ModelSlot& s = SlotOfRow(i);
+    EXPECT_EQ(s.model.maxspeed, m.speed);
+    EXPECT_EQ(s.defspeed, m.speed);
+    EXPECT_EQ(s.model.preview, m.preview);
+    EXPECT_EQ(s.model.still, m.still);
+    EXPECT_EQ(s.model.maxfanspeed, m.fanLevels);
+    EXPECT_EQ(s.deffanspeed, m.fanDefault);
+    EXPECT_EQ(s.model.xpixsz, m.pixel);
+    EXPECT_EQ(s.model.ypixsz, m.pixel);
+    ASSERT_NE(s.resTable, nullptr);
+    ASSERT_EQ(m.resolutions.size(), m.preview);
+    for (size_t r = 0; r < m.preview; ++r) {
+      const ResolutionRow& want = m.resolutions[r];
+      const ResolutionRow& got = s.resTable[r];
+      EXPECT_EQ(got.width, want.width) << r;
+      EXPECT_EQ(got.height, want.height) << r;
+      EXPECT_EQ(got.fps, want.fps) << r;
+      EXPECT_EQ(got.pitchNum, want.pitchNum) << r;
+      EXPECT_EQ(got.pitchDen, want.pitchDen) << r;
+    }
+    EXPECT_EQ(s.extTable, nullptr);
+    EXPECT_EQ(s.gainMin, 100);
+    EXPECT_EQ(s.gainDef, 100);
+    EXPECT_EQ(s.gainMax, m.gainMax);
+    EXPECT_EQ(s.expoMin, m.expoMin);
+    EXPECT_EQ(s.expoMax, m.expoMax);
+    EXPECT_EQ(s.expoDef, m.expoDef);
+    EXPECT_EQ(s.defcg, m.cg);
+    EXPECT_EQ(s.defblacklevel, m.black);
+    EXPECT_EQ(s.deftec, m.tecOn);
+    EXPECT_EQ(s.deftectarget, m.tecTarget);
+    EXPECT_EQ(s.tecTargetMin, c.model == std::string("17.18") ? -800 : c.model == std::string("17.24") ? -700 : -500);
+    EXPECT_EQ(s.tecTargetMax, 400);
+    EXPECT_EQ(s.levelA, m.tecVoltage);
+    EXPECT_EQ(s.levelPair[0], m.tecVoltage);  // the limit cannot be changed
+    EXPECT_EQ(s.levelPair[1], m.tecVoltage);
+    EXPECT_EQ(s.modeWords.first, uint32_t{m.hdr[0]} | uint32_t{m.hdr[1]} << 16);
+    EXPECT_EQ(s.modeWords.second, m.hdr[2]);
+    EXPECT_EQ(s.heatMax, m.heatMax);
+    EXPECT_EQ(s.defheat, m.heatDef);
+
+    // The values the sheet gives a few models.
+    const bool swir = Swir(c.model);
+    EXPECT_EQ(s.defpixelformat, swir ? 3 : 0);
+    EXPECT_EQ(s.modeByteB, swir ? 0 : 1);  // fan off at close
+    EXPECT_EQ(s.defAntiShutter, swir ? 1 : 0);
+    EXPECT_EQ(s.defCDS, In(c.model, {"17.18", "17.20", "17.21", "17.24", "17.25"}) ? 50 : 0);
+    const uint8_t mosaic = In(c.model, {"17.03", "17.04"})   ? 0
+                           : c.model == std::string("17.11") ? 1
+                           : c.model == std::string("17.32") ? 2
+                                                             : 4;
+    EXPECT_EQ(s.modeByteA, mosaic);
+    EXPECT_EQ(s.curve, In(c.model, {"17.03", "17.04", "17.32"}) ? 1 : 0);
+    EXPECT_EQ(s.deflownoise, In(c.model, {"17.11", "17.14"}) ? 1 : 0);
+    EXPECT_EQ(s.maxRoiN, In(c.model, {"17.22", "17.23", "17.28", "17.29", "17.30", "17.31"}) ? 8 : 0);
+    const bool bias = c.model == std::string("17.25");
+    EXPECT_EQ(s.modeWordB, bias ? 2800 : 0);
+    EXPECT_EQ(s.voltagebias, bias ? 3200 : 0);
+    EXPECT_EQ(s.defvoltagebias, bias ? 3000 : 0);
+
+    // The values of every row of the group.
+    EXPECT_EQ(s.reserved3, 3u);
+    EXPECT_EQ(s.lowpowertime, 0u);
+    EXPECT_EQ(s.defres, 0);
+    EXPECT_EQ(s.defhighfullwell, 0);
+    EXPECT_EQ(s.deflowpower, 0);
+    EXPECT_EQ(s.defskip, 0);
+    EXPECT_EQ(s.modeByteC, 0);
+    EXPECT_EQ(s.rawOffset, 0);
+    EXPECT_EQ(s.field, 1);
+    EXPECT_EQ(s.defdenoise, 0);
+    EXPECT_EQ(s.modeByteD, 100);
+    EXPECT_EQ(s.defReadoutMode, 0);
+    EXPECT_EQ(s.deftriggercancelmode, 0);
+    EXPECT_EQ(s.modeByteE, 0);  // lane
+    EXPECT_EQ(s.defusm, 0);
+    EXPECT_EQ(s.modeWordA, 500);
+    EXPECT_EQ(s.lightSourceMax, 0);
+    EXPECT_EQ(s.triggerTimeout[0], 102);
+    EXPECT_EQ(s.triggerTimeout[1], 4000);
+    EXPECT_EQ(s.triggerTimeout[2], 8000);
+  }
+}
+
+// Only four models carry colour data; the others keep it zero.
+TEST(Group4Rows, ColourData) {
+  struct Colour {
+    uint32_t wb[3];
+    double matrix[9];
+  };
+  const Colour k9568 = {{526, 256, 425},
+                        {1.750139, -0.486023, -0.264116, -0.240908, 1.899065, -0.658157, 0.07809, -0.603084, 1.524994}};
+  const Colour kIdentity = {{256, 256, 256}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+  const Colour k1920 = {
+      {416, 256, 419}, {2.042382, -0.850222, -0.192161, -0.460444, 2.085403, -0.624959, -0.055905, -1.084011, 2.13991}};
+  const Colour kNone = {};
+  for (size_t i = 0; i < kGroup04RowCount; ++i) {
+    const char* model = kRows[i].model;
+    SCOPED_TRACE(testing::Message() << "row " << i + 1 << ", model " << model);
+    const Colour& want = In(model, {"17.03", "17.04"})   ? k9568
+                         : std::string(model) == "17.11" ? kIdentity
+                         : std::string(model) == "17.32" ? k1920
+                                                         : kNone;
+    const ModelSlot& s = SlotOfRow(i);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.wbGain[k], want.wb[k]) << k;
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(s.colorMatrix[k], want.matrix[k]) << k;
+  }
+}
+
+// The completion: the resolutions copied, the maxima, frame buffer, block
+// size, bit depth, the exposed resolution count and the legacy copy.
+TEST(Group4Rows, Completion) {
+  for (size_t i = 0; i < kGroup04RowCount; ++i) {
+    const RowCase& c = kRows[i];
+    const ModelValues& m = ValuesOf(c.model);
+    SCOPED_TRACE(testing::Message() << "row " << i + 1 << ", model " << c.model);
+    const ModelSlot& s = SlotOfRow(i);
+    uint32_t w = 0, h = 0;
+    for (size_t r = 0; r < kMaxResolutions; ++r) {
+      const bool listed = r < m.resolutions.size();
+      EXPECT_EQ(s.model.res[r].width, listed ? m.resolutions[r].width : 0u) << r;
+      EXPECT_EQ(s.model.res[r].height, listed ? m.resolutions[r].height : 0u) << r;
+      EXPECT_EQ(s.legacy.res[r].width, s.model.res[r].width) << r;
+      EXPECT_EQ(s.legacy.res[r].height, s.model.res[r].height) << r;
+      if (listed) w = std::max(w, m.resolutions[r].width), h = std::max(h, m.resolutions[r].height);
+    }
+    EXPECT_EQ(s.maxWidth, w);
+    EXPECT_EQ(s.maxHeight, h);
+    EXPECT_EQ(s.frameBytes, m.frameBytes);
+    EXPECT_EQ(s.bitdepth, m.bitdepth);
+    // Large blocks only for a USB 3.0 row at least 1024 pixels wide.
+    EXPECT_EQ(s.blockSize, (c.flag & modelflag::kUsb3) && w >= 1024 ? 0x80000u : 0x40000u);
+    EXPECT_EQ(s.defectnum, m.preview);  // no row has bin and skip modes
+    EXPECT_EQ(s.legacy.name, s.model.name);
+    EXPECT_EQ(s.legacy.maxspeed, m.speed);
+    EXPECT_EQ(s.legacy.preview, m.preview);
+    EXPECT_EQ(s.legacy.still, m.still);
+  }
+}
+
+// The figures the sheet works out.
+TEST(Group4Rows, FiguresTheSheetStates) {
+  const struct {
+    uint16_t pid;
+    uint32_t maxWidth, maxHeight, frameBytes, blockSize;
+    uint8_t bitdepth;
+  } cases[] = {
+      {0x15E9, 5280, 15824, 167117824, 0x80000, 12},  // 2 x 5280 x 15824 + 0x4000
+      {0x15EA, 5280, 15824, 167117824, 0x40000, 12},  // its USB 2.0 row
+      {0x1564, 1920, 1080, 2081792, 0x40000, 8},      // 1920 x 1080 + 8192
+      {0x1542, 9568, 6380, 122104064, 0x80000, 16},   // 2 x 9568 x 6380 + 0x4000
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pid 0x" << std::hex << c.pid);
+    const ModelSlot* s = FindModelSlot(c.pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->maxWidth, c.maxWidth);
+    EXPECT_EQ(s->maxHeight, c.maxHeight);
+    EXPECT_EQ(s->frameBytes, c.frameBytes);
+    EXPECT_EQ(s->blockSize, c.blockSize);
+    EXPECT_EQ(s->bitdepth, c.bitdepth);
+  }
+  // Eight entries of width 2112, heights 264 down to 1.
+  const ModelSlot* binned = FindModelSlot(0x15AC);
+  ASSERT_NE(binned, nullptr);
+  ASSERT_EQ(binned->model.preview, 8u);
+  const uint32_t heights[] = {264, 132, 66, 32, 16, 8, 4, 1};
+  for (size_t r = 0; r < 8; ++r) {
+    EXPECT_EQ(binned->model.res[r].width, 2112u) << r;
+    EXPECT_EQ(binned->model.res[r].height, heights[r]) << r;
+  }
+}
+
+// A model's rows: one internal name and one factory; the second row of a pair
+// carries the first one's name followed by "(USB2.0)" and bit 8 in place of
+// bit 6. Names of capital letters and digits, internal names of letters and
+// digits, none shared with another model of the library.
+TEST(Group4Rows, NamesAndPairs) {
+  for (size_t i = 0; i < kGroup04RowCount; ++i) {
+    const ModelSlot& s = SlotOfRow(i);
+    SCOPED_TRACE(testing::Message() << "row " << i + 1 << ", model " << kRows[i].model);
+    ASSERT_NE(s.internalName, nullptr);
+    ASSERT_NE(s.factory, nullptr);
+    const std::u16string name(s.model.name);
+    const std::u16string suffix = u"(USB2.0)";
+    const bool usb2 =
+        name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    EXPECT_EQ(usb2, (s.model.flag & modelflag::kUsb3OverUsb2) != 0);
+    EXPECT_EQ(!usb2, (s.model.flag & modelflag::kUsb3) != 0 || kRows[i].pid == 0x1564);
+    const std::u16string base = usb2 ? name.substr(0, name.size() - suffix.size()) : name;
+    for (char16_t ch : base) EXPECT_TRUE((ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') || ch == u'-');
+    std::string upper;
+    for (const char* p = s.internalName; *p; ++p) {
+      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(*p))) << s.internalName;
+      upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(*p))));
+    }
+    EXPECT_EQ(std::u16string(upper.begin(), upper.end()), base);
+    for (size_t j = 0; j < kGroup04RowCount; ++j) {
+      const ModelSlot& t = SlotOfRow(j);
+      const bool sameModel = std::string(kRows[i].model) == kRows[j].model;
+      EXPECT_EQ(sameModel, std::string(s.internalName) == t.internalName) << "row " << j + 1;
+      if (sameModel) {
+        EXPECT_EQ(s.factory, t.factory) << "row " << j + 1;
+      }
+    }
+    for (size_t j = 0; j < kBefore; ++j) EXPECT_STRNE(s.internalName, Catalogue().slot(j).internalName) << j;
+  }
+  // Each pair of one hardware variant: the USB 2.0 row differs from the
+  // USB 3.0 row in name, identifier and link bit alone.
+  const uint64_t links = modelflag::kUsb3 | modelflag::kUsb3OverUsb2;
+  size_t pairs = 0;
+  for (size_t i = 0; i < kGroup04RowCount; ++i) {
+    for (size_t j = i + 1; j < kGroup04RowCount; ++j) {
+      const ModelSlot& a = SlotOfRow(i);
+      const ModelSlot& b = SlotOfRow(j);
+      if (std::u16string(b.model.name) != std::u16string(a.model.name) + u"(USB2.0)" || a.pidgroup != b.pidgroup)
+        continue;
+      SCOPED_TRACE(testing::Message() << "rows " << i + 1 << " and " << j + 1);
+      ++pairs;
+      EXPECT_EQ(a.model.flag & ~links, b.model.flag & ~links);
+      EXPECT_EQ(a.resTable, b.resTable);
+      EXPECT_EQ(a.model.ioctrol, b.model.ioctrol);
+    }
+  }
+  EXPECT_EQ(pairs, (kGroup04RowCount - 1) / 2);  // every row but the USB 2.0 camera's has its twin
+}
+
+// Product identifier 0x1543 finds model 17.01's USB 2.0 row (row 2), whose
+// open goes to 17.01's factory; identifier 0 finds nothing.
+TEST(Group4Rows, ProductIdentifierFindsItsRow) {
+  const ModelSlot* s = FindModelSlot(0x1543);
+  ASSERT_EQ(s, &SlotOfRow(1));
+  EXPECT_EQ(FindModel(0x0547, 0x1543), &s->model);
+  EXPECT_EQ(std::u16string(s->model.name), std::u16string(SlotOfRow(0).model.name) + u"(USB2.0)");
+  EXPECT_STREQ(s->internalName, SlotOfRow(0).internalName);
+  EXPECT_EQ(s->factory, SlotOfRow(0).factory);
+  EXPECT_EQ(FindModelSlot(0), nullptr);
+  EXPECT_EQ(FindModel(0x0547, 0), nullptr);
+  EXPECT_EQ(FindModel(0x0548, 0x1543), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The bulk-list cameras' writes against the documentation's, their window
 // rules, the simulator-only flag of their catalogue rows, and whole frames.
 #include <algorithm>
+#include <vector>
 
 #include "device/catalogue.h"
 #include "device/front_buffer.h"
@@ -470,6 +471,53 @@ TEST(BulkBitDepth, ExposureBeforeTheSpeedOnTheOtherCameras) {
     size_t at = 0;
     ExpectRows(SonyWrites(cam),
                sony::Join({c.depth, {{'U', 0, 0}}, sony::FrameMemory(c.window), {{'B', 0x0700, c.line}}}), &at);
+  }
+}
+
+// A bulk list's pause record {0xFFFF, 0xFFFF, n} holds the board for n ms of
+// the simulator's clock where it stands in the list: the transcript keeps a
+// pause record there and stamps the records after it n ms later, so a 'P'
+// row of a table checks it. A record of the pause target with another
+// register is neither a pause nor a write. On a bulk-list product's board
+// and on a board whose bulk records carry the board's target.
+TEST(BulkLists, PausesHoldTheBoardOnTheSimulatorsClock) {
+  constexpr BulkRecord kNotAPause = {kBulkPauseTarget, 0x1234, 7};
+  const struct {
+    const char* name;
+    std::vector<BulkRecord> records;
+    sony::Rows rows;
+    std::vector<uint16_t> pauses;
+  } cases[] = {
+      {"between writes",
+       {Board(0x0100, 1), BulkPause(10), Board(0x0200, 2), BulkPause(25), BulkPause(5), Board(0x0300, 3)},
+       {{'B', 0x0100, 1}, {'P', 0, 10}, {'B', 0x0200, 2}, {'P', 0, 30}, {'B', 0x0300, 3}, {'K', 0, 0}},
+       {10, 25, 5}},
+      {"last", {Board(0x0100, 1), BulkPause(20)}, {{'B', 0x0100, 1}, {'P', 0, 20}, {'K', 0, 0}}, {20}},
+      {"of no length", {BulkPause(0)}, {{'K', 0, 0}}, {0}},
+      {"not a pause", {kNotAPause, Board(0x0100, 1)}, {{'B', 0x0100, 1}, {'K', 0, 0}}, {}},
+  };
+  // GPCMOS02000KMB's board, and MTR3CMOS25940KMB's I/O-line board.
+  for (const uint16_t product : {kGpcmos02000kmb, uint16_t{0x154A}}) {
+    CmosCamera cam(product);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    auto* board = dynamic_cast<CSonyCmos*>(&cam.Dev());
+    ASSERT_NE(nullptr, board);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "product 0x" << std::hex << product << ", " << c.name);
+      cam.Clear();
+      const uint64_t before = vsim_clock_us();
+      ASSERT_EQ(S_OK, SendBulk(*board, c.records.data(), c.records.size()));
+      ExpectRows(SonyWrites(cam), c.rows);
+      std::vector<uint16_t> pauses;
+      uint32_t total = 0;
+      for (const VsimRecord& r : cam.Records()) {
+        if (r.kind != VSIM_RECORD_PAUSE) continue;
+        pauses.push_back(r.value);
+        total += r.value;
+      }
+      EXPECT_EQ(c.pauses, pauses);
+      EXPECT_GE(vsim_clock_us() - before, total * 1000ull);
+    }
   }
 }
 

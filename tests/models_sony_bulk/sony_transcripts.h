@@ -2,8 +2,8 @@
 // register lists, written out from their documentation: 'S' a sensor
 // register, 'B' a board register, 'K' the end of one bulk list (the rows
 // before it back to the previous 'K' or single write travel in it), 'R' the
-// FIFO reset, 'Z' the board's stream pause (1) or resume (0), 'P' a pause of at least `value` ms, 'U' any number of rows the
-// documentation leaves unknown.
+// FIFO reset, 'Z' the board's stream pause (1) or resume (0), 'P' a pause of at least `value` ms (the host's sleep,
+// or a pause record of a bulk list, which the board takes), 'U' any number of rows the documentation leaves unknown.
 #pragma once
 
 #include <cstdint>
@@ -68,9 +68,10 @@ inline const Rows kKmbStartHead = {
     {'S', 0x3040, 0},    {'S', 0x3041, 0},    {'S', 0x3042, 0x94}, {'S', 0x3043, 0x07}, {'S', 0x303C, 0},
     {'S', 0x303D, 0},    {'S', 0x303E, 0x48}, {'S', 0x303F, 0x04}, {'B', 0x0800, 480}, {'B', 0x0900, 1080},
     {'B', 0x0A00, 1},    {'B', 0x0B00, 11},   {'K', 0, 0}};
-inline const Rows kKmbStartTail = {{'S', 0x300C, 0x00}, {'S', 0x300D, 0x00}, {'S', 0x300E, 0xF0}, {'S', 0x3000, 0x00},
-                                   {'S', 0x3003, 0x00}, {'K', 0, 0},          {'B', 0x0100, 0xFFFF},
-                                   {'B', 0xEE00, 1}};
+// Program C ends with the board's pause of 10 ms.
+inline const Rows kKmbStartTail = {{'S', 0x300C, 0x00}, {'S', 0x300D, 0x00},   {'S', 0x300E, 0xF0},
+                                   {'S', 0x3000, 0x00}, {'S', 0x3003, 0x00},   {'P', 0, 10},
+                                   {'K', 0, 0},         {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}};
 
 // GPCMOS08300KPB at resolution 1 (1920 x 1080), speed 2 (line 150): 1000 us
 // is 160 lines of the fixed 2250-line frame.
