@@ -32,7 +32,7 @@ namespace {
 
 VsimConfig CropGeometry(const Device& d) {
   VsimConfig c = d.config;
-  if (c.gpsWord) c.trailerBytes = kGpsTrailerBytes;
+  if (GpsAnswers(c.gpsWord)) c.trailerBytes = kGpsTrailerBytes;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   if (c.bitDepthRegister) {
     const uint16_t depth = d.registers[c.bitDepthRegister];

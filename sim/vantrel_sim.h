@@ -166,7 +166,8 @@ typedef struct VsimConfig {
      word, and every frame ends in the 132-byte trailer whose last 68 bytes
      are a valid GPS block: UTC start 2026-12-17 12:00:00 plus one second per
      frame number, end 500 ms later, 8 satellites, longitude 13.4 degrees
-     east, latitude 52.5 degrees north, altitude 34.5 m. */
+     east, latitude 52.5 degrees north, altitude 34.5 m. 0x9999: a unit that
+     does not answer; the register reads it and frames keep their trailer. */
   uint16_t gpsWord;
   /* Boards that make colour or dual-gain frames themselves: while board
      register rgbRegister is non-zero each pixel travels as three 8-bit

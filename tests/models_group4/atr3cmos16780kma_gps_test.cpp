@@ -17,9 +17,11 @@ constexpr uint16_t kPlain = 0x14FD, kLocation = 0x159A;
 constexpr uint64_t kNoonNs = 1797508800ull * 1000000000u;
 
 TEST(Atr3cmos16780kmaLocation, TheReceiverAtStartChoosesTheTrailer) {
-  const struct { uint16_t product, receiver; } cases[] = {{kLocation, 1}, {kLocation, 0}, {kPlain, 0}};
+  const struct {
+    uint16_t product, receiver;
+  } cases[] = {{kLocation, 1}, {kLocation, 0}, {kLocation, 0x9999}, {kPlain, 0}};
   for (const auto& [product, receiver] : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << product << (receiver ? ", receiver fitted" : ", no receiver"));
+    SCOPED_TRACE(testing::Message() << std::hex << product << ", receiver word " << receiver);
     static uint16_t word;
     word = receiver;
     CmosCamera cam(product, [](VsimConfig& c) {
@@ -39,7 +41,7 @@ TEST(Atr3cmos16780kmaLocation, TheReceiverAtStartChoosesTheTrailer) {
     ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
     // The tick counter runs at 100 MHz; the simulator counts 10^6 per frame.
     EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
-    if (!receiver) {
+    if (receiver == 0 || receiver == 0x9999) {
       EXPECT_FALSE(info.flag & NX_FRAMEINFO_FLAG_GPS);
       continue;
     }
