@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "accessory.h"
-#include "device.h"
 #include "board_cooling.h"
-#include "sony_bulk.h"
+#include "device.h"
 #include "host/overlapped.h"
+#include "sony_bulk.h"
 #include "usb/mask.h"
 
 namespace vsim {
@@ -218,35 +218,60 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       *transferred = 2;
       return 0;
     }
-    case 0x0B: WriteRegister(d, q.code, q.index, q.value); break;
-    case 0x0C: return FpgaRead(d, q, transferred);
+    case 0x0B:
+      WriteRegister(d, q.code, q.index, q.value);
+      break;
+    case 0x0C:
+      return FpgaRead(d, q, transferred);
     case 0x0D:
-    case 0x0E: FpgaWrite(d, q); break;
-    case 0x10: return Reply(q, &d.config.fpgaVersion, 1, transferred);
+    case 0x0E:
+      FpgaWrite(d, q);
+      break;
+    case 0x10:
+      return Reply(q, &d.config.fpgaVersion, 1, transferred);
     case 0x20:
-    case 0x21: return Memory(d.defect, static_cast<uint32_t>(q.index) << 16 | q.value, q, transferred);
+    case 0x21:
+      return Memory(d.defect, static_cast<uint32_t>(q.index) << 16 | q.value, q, transferred);
     case 0xEE:
-    case 0xEF: return Memory(d.eeprom, q.value, q, transferred);
+    case 0xEF:
+      return Memory(d.eeprom, q.value, q, transferred);
     case 0xDA:
-    case 0xDB: WritePairs(d, q); FlashEraseIfTriggered(d); *transferred = q.length; return 0;
-    case 0xD9: return FlashWrite(d, q, transferred);
+    case 0xDB:
+      WritePairs(d, q);
+      FlashEraseIfTriggered(d);
+      *transferred = q.length;
+      return 0;
+    case 0xD9:
+      return FlashWrite(d, q, transferred);
     case 0xEB:
-    case 0xEC: return Uart(d, q, transferred);
-    case 0x1E: return Reply(q, reinterpret_cast<const uint8_t*>(d.config.fwVersion),
-                            static_cast<uint32_t>(strnlen(d.config.fwVersion, sizeof d.config.fwVersion)), transferred);
-    case 0x1F: return Reply(q, reinterpret_cast<const uint8_t*>(d.config.hwVersion),
-                            static_cast<uint32_t>(strnlen(d.config.hwVersion, sizeof d.config.hwVersion)), transferred);
-    case 0x28: return Reply(q, boardTemp, 2, transferred);
-    case 0x2E: return Reply(q, one, 1, transferred);
-    case 0x26: WriteRegister(d, q.code, q.index, q.value); break;
-    case 0x27: return I2cRead(d, q, transferred);
+    case 0xEC:
+      return Uart(d, q, transferred);
+    case 0x1E:
+      return Reply(q, reinterpret_cast<const uint8_t*>(d.config.fwVersion),
+                   static_cast<uint32_t>(strnlen(d.config.fwVersion, sizeof d.config.fwVersion)), transferred);
+    case 0x1F:
+      return Reply(q, reinterpret_cast<const uint8_t*>(d.config.hwVersion),
+                   static_cast<uint32_t>(strnlen(d.config.hwVersion, sizeof d.config.hwVersion)), transferred);
+    case 0x28:
+      return Reply(q, boardTemp, 2, transferred);
+    case 0x2E:
+      return Reply(q, one, 1, transferred);
+    case 0x26:
+      WriteRegister(d, q.code, q.index, q.value);
+      break;
+    case 0x27:
+      return I2cRead(d, q, transferred);
     case 0x22:
       if (!q.in && q.length == 0 && q.value == 1 && d.config.bitDepthRequest == q.code) d.wideByRequest = q.index != 0;
       if (!q.in) {
         WriteRecords(d, q);
       }
       break;
-    case 0x31: case 0x32: case 0x33: case 0x34: case 0x35:
+    case 0x31:
+    case 0x32:
+    case 0x33:
+    case 0x34:
+    case 0x35:
       if (IsUpdateFlashRequest(q.code, q.in, q.value, q.length))
         return HandleUpdateFlash(d, q.code, q.index, q.data, q.length, transferred);
       if (q.code == 0x33) break;
@@ -255,16 +280,44 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       const uint8_t guiding = NowUs() < d.guideEndUs ? 1 : 0;
       return Reply(q, &guiding, 1, transferred);
     }
-    case 0x82: case 0x83: case 0x84: case 0x85:  // guide pulse of value * 30 + index ms
+    case 0x82:
+    case 0x83:
+    case 0x84:
+    case 0x85:  // guide pulse of value * 30 + index ms
       d.guideEndUs = NowUs() + (uint64_t{q.value} * 30 + q.index) * 1000;
       break;
-    case 0x08: CcdAfeWrite(d, q.data, q.length); break;
-    case 0x01: case 0x11: case 0x17: case 0x23: case 0x25: case 0x2A:
-    case 0x2B: case 0x2F: case 0x30: case 0x36: case 0x87: case 0x88: case 0x89: case 0x8A: case 0x8B: case 0xED: break;
-    case 0x92: case 0x93: case 0x94: case 0x95: break;  // board words and ports: zeros read back
-    case 0x91: break;  // the sensor interface's start request: taken, nothing modelled
-    case 0x29: case 0xFE: break;  // the update steps the programming port leaves
-    default: return kErrorGenFailure;  // the firmware stalls unknown requests
+    case 0x08:
+      CcdAfeWrite(d, q.data, q.length);
+      break;
+    case 0x01:
+    case 0x11:
+    case 0x17:
+    case 0x23:
+    case 0x25:
+    case 0x2A:
+    case 0x2B:
+    case 0x2F:
+    case 0x30:
+    case 0x36:
+    case 0x87:
+    case 0x88:
+    case 0x89:
+    case 0x8A:
+    case 0x8B:
+    case 0xED:
+      break;
+    case 0x92:
+    case 0x93:
+    case 0x94:
+    case 0x95:
+      break;  // board words and ports: zeros read back
+    case 0x91:
+      break;  // the sensor interface's start request: taken, nothing modelled
+    case 0x29:
+    case 0xFE:
+      break;  // the update steps the programming port leaves
+    default:
+      return kErrorGenFailure;  // the firmware stalls unknown requests
   }
   if (q.in) return Reply(q, status, 2, transferred);
   *transferred = q.length;
@@ -282,12 +335,15 @@ uint32_t Standard(Device& d, const Request& q, uint32_t* transferred) {
 
 uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t* transferred) {
   *transferred = 0;
-  Request q{(setup[0] & 0x80) != 0, setup[0], setup[1],
-            static_cast<uint16_t>(setup[2] | setup[3] << 8), static_cast<uint16_t>(setup[4] | setup[5] << 8),
-            static_cast<uint16_t>(setup[6] | setup[7] << 8), data};
+  Request q{(setup[0] & 0x80) != 0,
+            setup[0],
+            setup[1],
+            static_cast<uint16_t>(setup[2] | setup[3] << 8),
+            static_cast<uint16_t>(setup[4] | setup[5] << 8),
+            static_cast<uint16_t>(setup[6] | setup[7] << 8),
+            data};
   const bool vendor = (q.type & 0x60) == 0x40;
-  const bool masked =
-      vendor && vantrel::IsMaskedRequest(q.code, d.config.ccdFamily) && !IsSensorRead(q.code, q.length);
+  const bool masked = vendor && vantrel::IsMaskedRequest(q.code, d.config.ccdFamily) && !IsSensorRead(q.code, q.length);
   if (masked) {
     q.value = vantrel::UnmaskField(q.value, d.maskWord);
     q.index = vantrel::UnmaskField(q.index, d.maskWord);

@@ -32,9 +32,12 @@ namespace {
 
 VsimConfig CropGeometry(const Device& d) {
   VsimConfig c = d.config;
-  if (c.gpsWord) c.trailerBytes = kGpsTrailerBytes;
+  if (GpsAnswers(c.gpsWord)) c.trailerBytes = kGpsTrailerBytes;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
-  if (c.bitDepthRegister) c.bytesPerPixel = d.registers[c.bitDepthRegister] ? 2 : 1;
+  if (c.bitDepthRegister) {
+    const uint16_t depth = d.registers[c.bitDepthRegister];
+    c.bytesPerPixel = depth && depth != c.bitDepthNarrowValue ? 2 : 1;
+  }
   if (c.bitDepthRequest) c.bytesPerPixel = d.wideByRequest ? 2 : 1;
   if (c.packedRegister && d.registers[c.packedRegister] == c.packedValue) {
     c.bytesPerPixel = 1;
@@ -79,6 +82,13 @@ VsimConfig FrameGeometry(const Device& d) {
 
 uint64_t FrameTimeUs(const Device& d) {
   const VsimConfig& c = d.config;
+  if (c.exposureUsRegisters[0] && !c.unpaced) {
+    const uint64_t exposure =
+        uint64_t{d.registers[c.exposureUsRegisters[0]]} << 16 | d.registers[c.exposureUsRegisters[1]];
+    const uint32_t rate = c.frameRateRegister ? d.registers[c.frameRateRegister] : 0;
+    const uint64_t period = rate ? 10000000u / rate : 0;
+    return exposure > period ? exposure : period;
+  }
   if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return 0;
   const uint64_t line = d.registers[c.lineLengthRegister];
   const uint64_t lines =

@@ -22,6 +22,7 @@
 #include "models/group02/scmos02300kma.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
+#include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
@@ -140,6 +141,16 @@ class ModelProfile {
     });
   }
   // Frame sizes by the readout mode in `reg` (0, 1, 2, 3).
+  // The same with the sizes of a catalogue row's resolutions (the first four).
+  constexpr ModelProfile ModesOfRow(uint16_t reg, const vantrel::ModelSlot& row) const {
+    return With([&](VsimConfig& c) {
+      c.modeRegister = reg;
+      for (uint32_t i = 0; i < 4 && i < row.model.preview; ++i) {
+        c.modeSizes[i][0] = static_cast<uint16_t>(row.resTable[i].width);
+        c.modeSizes[i][1] = static_cast<uint16_t>(row.resTable[i].height);
+      }
+    });
+  }
   constexpr ModelProfile Modes(uint16_t reg, const uint16_t (&sizes)[4][2]) const {
     return With([&](VsimConfig& c) {
       c.modeRegister = reg;
@@ -213,6 +224,32 @@ class ModelProfile {
       c.luminance = luminance;
     });
   }
+  // The same in the short focus form of the 68-byte trailer.
+  constexpr ModelProfile FocusShort(uint64_t value, uint32_t luminance) const {
+    return With([&](VsimConfig& c) {
+      c.trailerBytes = 68;
+      c.focusShortTrailer = 1;
+      c.focusValue = value;
+      c.luminance = luminance;
+    });
+  }
+  // Samples whose width `reg` names in bits: 8 of them still travel in 8.
+  constexpr ModelProfile SampleBitsAt(uint16_t reg) const {
+    return With([&](VsimConfig& c) {
+      c.bitDepthRegister = reg;
+      c.bitDepthNarrowValue = 8;
+      c.bytesPerPixel = 1;
+    });
+  }
+  // A board that times its sensor from the exposure in microseconds (high
+  // and low word registers) and the precise frame rate's register.
+  constexpr ModelProfile SelfTimed(uint16_t exposureHigh, uint16_t exposureLow, uint16_t rate) const {
+    return With([&](VsimConfig& c) {
+      c.exposureUsRegisters[0] = exposureHigh;
+      c.exposureUsRegisters[1] = exposureLow;
+      c.frameRateRegister = rate;
+    });
+  }
   // The board trains its link to the sensor: training asked for in `reg`,
   // its state read from `status`; the link comes up at the first training.
   constexpr ModelProfile LinkTraining(uint16_t reg, uint16_t status) const {
@@ -272,6 +309,7 @@ class ModelProfile {
       out->bytesPerPixel = c.bytesPerPixel;
     }
     out->bitDepthRegister = c.bitDepthRegister;
+    out->bitDepthNarrowValue = c.bitDepthNarrowValue;
     if (c.bitDepthRegister) out->bytesPerPixel = 1;
     out->bitDepthRequest = c.bitDepthRequest;
     out->triggerRegister = c.triggerRegister;
@@ -312,6 +350,10 @@ class ModelProfile {
     out->stackedValue = c.stackedValue;
     out->focusValue = c.focusValue;
     out->luminance = c.luminance;
+    out->focusShortTrailer = c.focusShortTrailer;
+    out->exposureUsRegisters[0] = c.exposureUsRegisters[0];
+    out->exposureUsRegisters[1] = c.exposureUsRegisters[1];
+    out->frameRateRegister = c.frameRateRegister;
     out->trainRegister = c.trainRegister;
     out->trainStatusRegister = c.trainStatusRegister;
     out->trainAttempts = c.trainAttempts;
@@ -474,6 +516,25 @@ constexpr ModelProfile Board1291At72() {
 }
 
 // clang-format off
+// The chip-0x4040 board that times its sensor itself: the crop in pixels
+// (0x0800, 0x0900), samples named in bits in 0x0200, frames paced by the
+// exposure in microseconds (0x1F05/0x1F06) and the precise rate (0x5100),
+// the trigger unit in 0xEC00 ticking at 50 MHz; the row and its USB 2.0
+// twin.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::modelrows::Model& kTwin>
+constexpr ModelProfile Board4040() {
+  namespace b = vantrel::board4040;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return ModelProfile(kRow.pid[0], kTwin.Row(false).pid[0]).Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, b::kOpen.reg, b::kChipId)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .SampleBitsAt(b::reg::kSampleBits).Trailer(b::kTrailerBytes).Crop(b::reg::kCropWidth, b::reg::kCropHeight, 1)
+      .ModesOfRow(b::reg::kResolution, kRow).BulkTarget(vantrel::kBoardTarget)
+      .SelfTimed(b::reg::kExposureHigh, b::reg::kExposureLow, b::reg::kFrameRate)
+      .IoUnit(b::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(b::kIoMHz * 1000 + 0.5), 0);
+}
+
 constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
     // version word 259 (in 0xFEFF) selects the new tables.
@@ -760,6 +821,14 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x158F, 0x1590).Chip(VSIM_CHIP_BOARD, 0xFF00, 0xB01A).Versions(56, 0x0100).Sensor(1200, 1536, true, 16)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).ReadyAfter(0x1F10, 2)
         .IoUnit(0xEC00, kStrobeOutput, 10000, 0xEE00).Gate(0),
+    Board4040<vantrel::group04::atr3cmos16780kma::kEntry, vantrel::group04::atr3cmos16780kma::kEntryUsb2>(),
+    Board4040<vantrel::group04::atr3cmos16780kma::kEntryGps, vantrel::group04::atr3cmos16780kma::kEntryGpsUsb2>(),
+    // ATR3CMOS25940KMA: chip 0x1291 in board register 0xFF00, the monochrome 6224 x 4168 sensor behind
+    // the bridge, crop at 0x0800 (units of 4)/0x0900, lines of 72 MHz clocks (0x0700, frame length
+    // 0x0500/0x0600), I/O ticks at 50 MHz, the short focus trailer with the lens's focus value.
+    SonyBoard(0x1529, 0x152A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Sensor(6224, 4168, true, 12)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800),
 };
 // clang-format on
 

@@ -22,6 +22,8 @@ struct TrailerForm {
 constexpr TrailerForm kTrailers[] = {{68, 20, 12}, {60, 4, 12}, {84, 36, 28}, {132, 84, 76}};
 // The focus form also carries the board's luminance and focus value.
 constexpr uint16_t kFocusTrailerBytes = 84;
+// The short focus form keeps the basic trailer's size.
+constexpr uint16_t kShortFocusTrailerBytes = 68;
 
 void PutLittle(uint8_t* out, uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -311,6 +313,10 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
   if (c.trailerBytes == kFocusTrailerBytes) {
     PutLittle(out + total - 20, c.luminance, 4);
     PutLittle(out + total - 12, c.focusValue, 8);
+  }
+  if (c.focusShortTrailer && c.trailerBytes == kShortFocusTrailerBytes) {
+    PutLittle(out + total - 36, c.luminance, 4);
+    PutLittle(out + total - 28, c.focusValue, 8);
   }
   if (c.gpsWord && c.trailerBytes == kGpsTrailerBytes) PutGpsBlock(out + total - kGpsBlockBytes, number);
 }

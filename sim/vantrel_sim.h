@@ -166,7 +166,8 @@ typedef struct VsimConfig {
      word, and every frame ends in the 132-byte trailer whose last 68 bytes
      are a valid GPS block: UTC start 2026-12-17 12:00:00 plus one second per
      frame number, end 500 ms later, 8 satellites, longitude 13.4 degrees
-     east, latitude 52.5 degrees north, altitude 34.5 m. */
+     east, latitude 52.5 degrees north, altitude 34.5 m. 0x9999: a unit that
+     does not answer; the register reads it and frames keep their trailer. */
   uint16_t gpsWord;
   /* Boards that make colour or dual-gain frames themselves: while board
      register rgbRegister is non-zero each pixel travels as three 8-bit
@@ -225,6 +226,23 @@ typedef struct VsimConfig {
      model's default white balance expects, so that balance shows the
      chart's greys grey. */
   uint16_t chartResponse[3];
+  /* Boards that name the sample width in bits: while bitDepthRegister holds
+     this value samples still travel in 8 bits (0 = every non-zero value
+     means 16 bits). */
+  uint16_t bitDepthNarrowValue;
+  /* Boards that time their sensor themselves from the exposure and a frame
+     rate (0 = not modelled): a frame leaves every exposure or every frame
+     period, whichever is longer; the exposure in microseconds in the board
+     registers exposureUsRegisters (high and low 16 bits), the period from
+     the precise frame rate (0.1 frames a second) in board register
+     frameRateRegister (0 there: the exposure alone). It takes the place of
+     the line pacing above; unpaced still turns it off. */
+  uint16_t exposureUsRegisters[2];
+  uint16_t frameRateRegister;
+  /* The short focus form of the 68-byte trailer: it also carries focusValue
+     (the uint64 28 bytes before the end) and luminance (the uint32 36 bytes
+     before it). */
+  uint8_t focusShortTrailer;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -84,10 +84,18 @@ uint32_t CalcFrameBytes(const FrontBuffer& frame, uint32_t width, uint32_t heigh
   uint64_t bytes;
   switch (frame.pixelFormat) {
     case pl::kYuv444:
-    case pl::kRgb888: bytes = 3 * p; break;
-    case pl::kRaw12Pack: bytes = (3 * p / 2 + 15) & ~uint64_t{15}; break;
-    case pl::kRaw10Pack: bytes = (10 * p / 8 + 15) & ~uint64_t{15}; break;
-    default: bytes = SampleBits(frame.pixelFormat) > 8 ? 2 * p : p; break;
+    case pl::kRgb888:
+      bytes = 3 * p;
+      break;
+    case pl::kRaw12Pack:
+      bytes = (3 * p / 2 + 15) & ~uint64_t{15};
+      break;
+    case pl::kRaw10Pack:
+      bytes = (10 * p / 8 + 15) & ~uint64_t{15};
+      break;
+    default:
+      bytes = SampleBits(frame.pixelFormat) > 8 ? 2 * p : p;
+      break;
   }
   bytes += frame.trailerBytes;
   return bytes > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(bytes);
@@ -105,16 +113,20 @@ uint64_t TicksToMicroseconds(uint64_t ticks, double clockMHz) {
 bool ParseTrailer(const uint8_t* frameEnd, uint32_t trailerBytes, double clockMHz, FrameInfo& info) {
   const TrailerForm* form = FindTrailerForm(trailerBytes);
   if (!form) return false;
-  info.seq = static_cast<uint32_t>(Little(frameEnd - form->seqBack, 4));
-  info.timestamp = TicksToMicroseconds(Little(frameEnd - form->ticksBack, 8), clockMHz);
+  ParseTrailerForm(frameEnd, *form, clockMHz, info);
+  return true;
+}
+
+void ParseTrailerForm(const uint8_t* frameEnd, const TrailerForm& form, double clockMHz, FrameInfo& info) {
+  info.seq = static_cast<uint32_t>(Little(frameEnd - form.seqBack, 4));
+  info.timestamp = TicksToMicroseconds(Little(frameEnd - form.ticksBack, 8), clockMHz);
   info.flag |= kInfoSeq | kInfoTimestamp;
-  if (form->focusBack) {
-    info.lum = static_cast<uint32_t>(Little(frameEnd - form->lumBack, 4));
-    info.fv = Little(frameEnd - form->focusBack, 8);
+  if (form.focusBack) {
+    info.lum = static_cast<uint32_t>(Little(frameEnd - form.lumBack, 4));
+    info.fv = Little(frameEnd - form.focusBack, 8);
     info.flag |= kInfoFocus;
   }
-  if (form->gps && ParseGpsInfo(frameEnd - kGpsBlockBytes, info)) info.flag |= kInfoGps;
-  return true;
+  if (form.gps && ParseGpsInfo(frameEnd - kGpsBlockBytes, info)) info.flag |= kInfoGps;
 }
 
 int64_t TimeGm(const UtcTime& t) {
@@ -157,9 +169,9 @@ bool UtcToDateTime(uint64_t ns, UtcDateTime& out) {
   if (!gmtime_r(&seconds, &t)) return false;
   const uint64_t rest = ns % 1000000000u;
   out = UtcDateTime{static_cast<uint16_t>(t.tm_year + 1900), static_cast<uint16_t>(t.tm_mon + 1),
-                    static_cast<uint16_t>(t.tm_mday), static_cast<uint16_t>(t.tm_hour),
-                    static_cast<uint16_t>(t.tm_min), static_cast<uint16_t>(t.tm_sec),
-                    static_cast<uint16_t>(rest / 1000000), static_cast<uint16_t>(rest / 1000 % 1000),
+                    static_cast<uint16_t>(t.tm_mday),        static_cast<uint16_t>(t.tm_hour),
+                    static_cast<uint16_t>(t.tm_min),         static_cast<uint16_t>(t.tm_sec),
+                    static_cast<uint16_t>(rest / 1000000),   static_cast<uint16_t>(rest / 1000 % 1000),
                     static_cast<uint16_t>(rest % 1000)};
   return true;
 }

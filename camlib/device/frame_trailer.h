@@ -26,6 +26,9 @@ constexpr uint32_t kGpsBlockBytes = 68;
 // The form of a trailer size, or null for sizes without frame number and
 // ticks (level-range data, model-specific forms, none).
 const TrailerForm* FindTrailerForm(uint32_t trailerBytes);
+// The short focus form of the later lens boards: the basic trailer's size
+// and fields, the luminance and focus value before them; a model names it.
+constexpr TrailerForm kShortFocusTrailer = {68, 20, 12, false, 36, 28};
 
 // Bytes to read for one frame of w x h (or of the second rectangle while it
 // is active), by the frame's pixel format, plus its trailer.
@@ -40,6 +43,8 @@ uint64_t TicksToMicroseconds(uint64_t ticks, double clockMHz);
 // GPS block, times and position). False, and
 // `info` untouched, for a form without those fields.
 bool ParseTrailer(const uint8_t* frameEnd, uint32_t trailerBytes, double clockMHz, FrameInfo& info);
+// The same in the form `form`.
+void ParseTrailerForm(const uint8_t* frameEnd, const TrailerForm& form, double clockMHz, FrameInfo& info);
 
 // A broken-down UTC time; month 0..11 (others move whole years first).
 struct UtcTime {

@@ -49,8 +49,8 @@ void UsbIspEnable(CUsb& usb, const UsbModelConsts& consts) {
     uint8_t bit;
     const char* name;
   };
-  static constexpr Stage kStages[] = {{ispstage::kWb, "IspEnWB"}, {ispstage::kMatrix, "IspEnMatrix"},
-                                      {ispstage::kGamma, "IspEnGamma"}};
+  static constexpr Stage kStages[] = {
+      {ispstage::kWb, "IspEnWB"}, {ispstage::kMatrix, "IspEnMatrix"}, {ispstage::kGamma, "IspEnGamma"}};
   for (const Stage& s : kStages) {
     if (!(consts.ispStages & s.bit)) continue;
     const uint16_t reg = s.bit == ispstage::kWb       ? boardreg::kIspWbEnable
@@ -78,7 +78,10 @@ int UsbReadFrame(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffe
     return -1;
   }
   const int result = usb.UsbGrabFrame(frame->data, abort, bytes, UsbFrameTimeoutMs(usb, pl.expoMax), 0, nullptr);
-  if (result == 1) ParseTrailer(frame->data + bytes, consts.trailerBytes, consts.tickMHz, frame->info);
+  if (result == 1 && consts.shortFocusTrailer)
+    ParseTrailerForm(frame->data + bytes, kShortFocusTrailer, consts.tickMHz, frame->info);
+  else if (result == 1)
+    ParseTrailer(frame->data + bytes, consts.trailerBytes, consts.tickMHz, frame->info);
   return result;
 }
 

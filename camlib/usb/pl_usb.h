@@ -43,6 +43,7 @@ struct UsbModelConsts {
   double tickMHz = 1.0;         // clock of the trailer's tick counter
   bool legacyStart = true;      // bOpenUSB arguments
   bool selectInterface = false;
+  bool shortFocusTrailer = false;  // the 68-byte trailer in its short focus form
 };
 
 // Shared bodies of the contract.

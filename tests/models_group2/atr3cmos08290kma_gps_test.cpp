@@ -2,11 +2,8 @@
 // board with and without its GPS unit: with it every frame ends in the long
 // trailer, and the frames carry the unit's UTC times and position with the
 // GPS flag; without it they carry frame number and time stamp only.
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-
 #include "group2_camera.h"
+#include "support/image_events.h"
 
 namespace vantrel::test {
 namespace {
@@ -19,29 +16,8 @@ constexpr uint16_t kKma = 0x157C, kKpa = 0x15DB;
 // 34.5 m, 8 satellites.
 constexpr uint64_t kNoonNs = 1797508800ull * 1000000000u;
 
-struct Images {
-  std::mutex mutex;
-  std::condition_variable changed;
-  uint32_t count = 0;
-
-  static void On(uint32_t event, void* ctx) {
-    Images& self = *static_cast<Images*>(ctx);
-    {
-      std::lock_guard<std::mutex> lock(self.mutex);
-      if (event == NX_EVENT_IMAGE) ++self.count;
-    }
-    self.changed.notify_all();
-  }
-  bool WaitForOne() {
-    std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(20), [&] { return count > 0; });
-  }
-};
-
 TEST(Atr3cmos08290kmaGps, FramesCarryTheUnitsTimesAndPosition) {
-  const struct {
-    uint16_t product, unit;
-  } cases[] = {{kKma, 1}, {kKma, 0}, {kKpa, 1}};
+  const struct { uint16_t product, unit; } cases[] = {{kKma, 1}, {kKma, 0}, {kKpa, 1}};
   for (const auto& [product, unit] : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << product << (unit ? ", GPS unit fitted" : ", no GPS unit"));
     static uint16_t word;
@@ -51,8 +27,8 @@ TEST(Atr3cmos08290kmaGps, FramesCarryTheUnitsTimesAndPosition) {
       c.gpsWord = word;
     });
     ASSERT_NE(nullptr, cam.handle);
-    Images images;
-    ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, Images::On, &images));
+    ImageEvents images;
+    ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, ImageEvents::On, &images));
     ASSERT_TRUE(images.WaitForOne());
     NxFrameInfoV4 info{};
     ASSERT_EQ(S_OK, Nerilux_PullImageV4(cam.handle, nullptr, 0, 24, 0, &info));

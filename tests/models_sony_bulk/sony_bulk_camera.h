@@ -29,19 +29,35 @@ struct StampedRow {
   uint64_t timeUs;
 };
 
+// The row of one record, when it has one.
+inline bool SonyRowOf(const VsimRecord& r, sony::Row* row) {
+  if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x26) *row = {'S', r.index, r.value};
+  // A board register written one at a time or as a board record of a bulk list.
+  else if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x22))
+    *row = {'B', r.index, r.value};
+  else if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x22)
+    *row = {'K', 0, 0};
+  else if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x2A)
+    *row = {'R', 0, 0};
+  else if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x89)
+    *row = {'Z', 0, r.value};
+  else
+    return false;
+  return true;
+}
+
 // With `pairs`, the board's pair lists too: their registers as 'B' rows
 // and 'L' at each list's end.
 inline std::vector<StampedRow> SonyWritesWith(const CmosCamera& cam, bool pairs) {
   std::vector<StampedRow> out;
+  sony::Row row{};
   for (const VsimRecord& r : cam.Records()) {
-    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x26) out.push_back({{'S', r.index, r.value}, r.timeUs});
-    // A board register written one at a time or as a board record of a bulk list.
-    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x22 || (pairs && r.request == 0xDA)))
+    if (pairs && r.request == 0xDA && r.kind == VSIM_RECORD_REGISTER)
       out.push_back({{'B', r.index, r.value}, r.timeUs});
-    if (pairs && r.kind == VSIM_RECORD_CONTROL && r.request == 0xDA) out.push_back({{'L', 0, 0}, r.timeUs});
-    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x22) out.push_back({{'K', 0, 0}, r.timeUs});
-    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
-    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x89) out.push_back({{'Z', 0, r.value}, r.timeUs});
+    else if (pairs && r.request == 0xDA && r.kind == VSIM_RECORD_CONTROL)
+      out.push_back({{'L', 0, 0}, r.timeUs});
+    else if (SonyRowOf(r, &row))
+      out.push_back({row, r.timeUs});
   }
   return out;
 }

@@ -15,10 +15,9 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kGpcmos02000kmb = 0x14C2, kGpcmos02000kmbUsb2 = 0x14C3, kGpcmos02000kpa = 0x14D0,
-                   kGpcmos02000kpaUsb2 = 0x14D1, kGpcmos02000kma = 0x14AB,
-                   kGpcmos08300kpb = 0x14C8, kGpcmos08300kpbUsb2 = 0x14C9,
-                   kGpcmos08300kpa = 0x14AE, kGpcmos08300kpaUsb2 = 0x14AF, kGpcmos08300kma = 0x14BC,
-                   kGpcmos02000kpb = 0x1487, kGpcmos02000kpbUsb2 = 0x1488;
+                   kGpcmos02000kpaUsb2 = 0x14D1, kGpcmos02000kma = 0x14AB, kGpcmos08300kpb = 0x14C8,
+                   kGpcmos08300kpbUsb2 = 0x14C9, kGpcmos08300kpa = 0x14AE, kGpcmos08300kpaUsb2 = 0x14AF,
+                   kGpcmos08300kma = 0x14BC, kGpcmos02000kpb = 0x1487, kGpcmos02000kpbUsb2 = 0x1488;
 
 void Started(CmosCamera& cam) {
   ASSERT_NE(nullptr, cam.handle);
@@ -63,15 +62,15 @@ TEST(Gpcmos02000kmb, ExposureGainBlackLevelAndConversionGain) {
   Started(cam);
   ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));  // line 1120 on the fast link
   ExpectCases(cam, {
-      {"30 ms", [](Cam& c) { return c.SetExpoTime(30000); }, sony::kKmbExposure30ms},
-      {"0 us", [](Cam& c) { return c.SetExpoTime(0); }, sony::kKmbExposure0},
-      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKmbGain100},
-      {"gain 1000", [](Cam& c) { return c.SetExpoGain(1000); }, sony::kKmbGain1000},
-      {"cg", [](Cam& c) { return c.SetCG(1); }, sony::kKmbCg1},
-      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKmbBlack1},
-      {"trigger 3", [](Cam& c) { return c.Trigger(3); }, sony::kKmbTrigger3},
-      {"flush", [](Cam& c) { return c.DdrFlush(); }, sony::kKmbFlush},
-  });
+                       {"30 ms", [](Cam& c) { return c.SetExpoTime(30000); }, sony::kKmbExposure30ms},
+                       {"0 us", [](Cam& c) { return c.SetExpoTime(0); }, sony::kKmbExposure0},
+                       {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKmbGain100},
+                       {"gain 1000", [](Cam& c) { return c.SetExpoGain(1000); }, sony::kKmbGain1000},
+                       {"cg", [](Cam& c) { return c.SetCG(1); }, sony::kKmbCg1},
+                       {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKmbBlack1},
+                       {"trigger 3", [](Cam& c) { return c.Trigger(3); }, sony::kKmbTrigger3},
+                       {"flush", [](Cam& c) { return c.DdrFlush(); }, sony::kKmbFlush},
+                   });
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Api()->StopCamera());
   ExpectRows(SonyWrites(cam), sony::kKmbStop);
@@ -95,14 +94,14 @@ TEST(Gpcmos02000kpa, ExposureGainBlackLevelTriggerFlushAndStop) {
   CmosCamera cam(kGpcmos02000kpa);
   Started(cam);
   ExpectCases(cam, {
-      {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, sony::kKpaExposure10ms},
-      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpaGain100},
-      {"gain 2620", [](Cam& c) { return c.SetExpoGain(2620); }, sony::kKpaGain2620},
-      {"gain 2619", [](Cam& c) { return c.SetExpoGain(2619); }, sony::kKpaGain2619},
-      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpaBlack1},
-      {"trigger", [](Cam& c) { return c.Trigger(1); }, sony::kKpaTrigger},
-      {"flush", [](Cam& c) { return c.DdrFlush(); }, sony::kKpaFlush},
-  });
+                       {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, sony::kKpaExposure10ms},
+                       {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpaGain100},
+                       {"gain 2620", [](Cam& c) { return c.SetExpoGain(2620); }, sony::kKpaGain2620},
+                       {"gain 2619", [](Cam& c) { return c.SetExpoGain(2619); }, sony::kKpaGain2619},
+                       {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpaBlack1},
+                       {"trigger", [](Cam& c) { return c.Trigger(1); }, sony::kKpaTrigger},
+                       {"flush", [](Cam& c) { return c.DdrFlush(); }, sony::kKpaFlush},
+                   });
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Api()->StopCamera());
   ExpectRows(SonyWrites(cam), sony::kKpaStop);
@@ -147,10 +146,10 @@ TEST(Gpcmos08300kpb, BinnedExposureGainAndBlackLevel) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
   ExpectCases(cam, {
-      {"1 ms binned", [](Cam& c) { return c.SetExpoTime(1000); }, sony::kKpb8Exposure1ms},
-      {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpb8Gain100},
-      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpb8Black1},
-  });
+                       {"1 ms binned", [](Cam& c) { return c.SetExpoTime(1000); }, sony::kKpb8Exposure1ms},
+                       {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpb8Gain100},
+                       {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpb8Black1},
+                   });
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Api()->StopCamera());
   ExpectRows(SonyWrites(cam), sony::kKmbStop);
@@ -212,11 +211,11 @@ TEST(Gpcmos02000kpb, ExposureGainAndBlackLevel) {
   CmosCamera cam(kGpcmos02000kpb);
   Started(cam);
   ExpectCases(cam, {
-      {"1 ms", [](Cam& c) { return c.SetExpoTime(1000); }, sony::kKpbExposure1ms},
-      {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, sony::kKpbExposure10ms},
-      {"gain 100 HCG", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpa8Gain100Hcg},
-      {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpbBlack1},
-  });
+                       {"1 ms", [](Cam& c) { return c.SetExpoTime(1000); }, sony::kKpbExposure1ms},
+                       {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, sony::kKpbExposure10ms},
+                       {"gain 100 HCG", [](Cam& c) { return c.SetExpoGain(100); }, sony::kKpa8Gain100Hcg},
+                       {"black 1", [](Cam& c) { return c.SetBlackLevel(1); }, sony::kKpbBlack1},
+                   });
 }
 
 // The USB 2.0 registration's lines: 12,000 at speed 0, resolution 0, 8-bit.
@@ -327,7 +326,9 @@ TEST(BulkFrames, WholeFramesWithTheirTrailer) {
 }
 
 TEST(Catalogue, ModelsWithPartlyKnownProgramsAreSimulatorOnly) {
-  for (const char* name : {"gpcmos02000kpa", "gpcmos02000kma", "gpcmos02000kmb", "gpcmos02000kpb", "gpcmos08300kpa", "gpcmos08300kma", "gpcmos08300kpb"}) EXPECT_TRUE(SimulatorOnlyModel(name));
+  for (const char* name : {"gpcmos02000kpa", "gpcmos02000kma", "gpcmos02000kmb", "gpcmos02000kpb", "gpcmos08300kpa",
+                           "gpcmos08300kma", "gpcmos08300kpb"})
+    EXPECT_TRUE(SimulatorOnlyModel(name));
   EXPECT_FALSE(SimulatorOnlyModel("exccd00300kma"));
   const ModelSlot* slot = Catalogue().FindSlot(kGpcmos02000kmb);
   ASSERT_NE(nullptr, slot);
@@ -409,8 +410,8 @@ TEST(Gpcmos02000kpb, StartUpsAtEachResolution) {
     const std::vector<StampedRow> rows = SonyWrites(cam);
     // From the model's own first write on.
     size_t at = 0;
-    while (at + 1 < rows.size() && !(rows[at].row == sony::Row{'B', 0x0100, 0} &&
-                                     rows[at + 1].row == sony::Row{'S', 0x3000, 1}))
+    while (at + 1 < rows.size() &&
+           !(rows[at].row == sony::Row{'B', 0x0100, 0} && rows[at + 1].row == sony::Row{'S', 0x3000, 1}))
       ++at;
     ExpectRows(std::vector<StampedRow>(rows.begin() + static_cast<long>(at), rows.end()),
                sony::Start2000kpb(c.window, c.resolution));
@@ -439,8 +440,8 @@ TEST(BulkBitDepth, SwitchWritesTheDepthFrameMemoryAndLine) {
     cam.Clear();
     cam.Dev().SetHighBitDepth(true);
     size_t at = 0;
-    ExpectRows(SonyWrites(cam),
-               sony::Join({{{'B', 0x0200, 1}}, sony::FrameMemory(c.window), {{'B', 0x0700, c.line}}}), &at);
+    ExpectRows(SonyWrites(cam), sony::Join({{{'B', 0x0200, 1}}, sony::FrameMemory(c.window), {{'B', 0x0700, c.line}}}),
+               &at);
   }
 }
 
@@ -449,9 +450,8 @@ TEST(BulkBitDepth, SwitchWritesTheDepthFrameMemoryAndLine) {
 // the exposure, then the frame memory of 16-bit samples and the deep line at
 // speed 2.
 TEST(BulkBitDepth, ExposureBeforeTheSpeedOnTheOtherCameras) {
-  const sony::Rows kmbDepth = {{'B', 0x0200, 1},   {'S', 0x3005, 1},    {'S', 0x3046, 1},
-                               {'S', 0x3129, 0x00}, {'S', 0x317C, 0x00}, {'S', 0x31EC, 0x0E},
-                               {'S', 0x3441, 0x0C}, {'S', 0x3442, 0x0C}};
+  const sony::Rows kmbDepth = {{'B', 0x0200, 1},    {'S', 0x3005, 1},    {'S', 0x3046, 1},    {'S', 0x3129, 0x00},
+                               {'S', 0x317C, 0x00}, {'S', 0x31EC, 0x0E}, {'S', 0x3441, 0x0C}, {'S', 0x3442, 0x0C}};
   const struct {
     uint16_t pid;
     sony::Rows depth;

@@ -114,5 +114,38 @@ TEST_P(Pacing, FramesFollowTheExposureAndTheSpeed) {
 INSTANTIATE_TEST_SUITE_P(Models, Pacing, ::testing::ValuesIn(kModels),
                          [](const ::testing::TestParamInfo<PaceCase>& i) { return std::string(i.param.name); });
 
+// Boards whose pace no speed level sets: the frame follows a long exposure
+// alone, up to an hour, on the simulator's clock.
+class LongExposure : public Pacing {};
+
+constexpr PaceCase kLongExposureModels[] = {
+    {"ATR3CMOS16780KMA", 0x14FD},  // group 4: the board takes the exposure in microseconds
+    {"ATR3CMOS25940KMA", 0x1529},  // group 4: the lens board, lines of its 72 MHz clock
+};
+
+TEST_P(LongExposure, FramesFollowTheExposure) {
+  const PaceCase& m = GetParam();
+  const HNerilux h = Open(m.product, false);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+  ASSERT_GT(resolutions, 0);
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, uint32_t(resolutions - 1)));
+  const uint16_t speed = uint16_t(L<HRESULT(HNerilux)>("Nerilux_get_MaxSpeed")(h));
+  // A precise rate of 5 frames a second: the pipeline applies no exposure
+  // without one.
+  ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_PRECISE_FRAMERATE, 50));
+  auto frameTime = S<decltype(vsim_frame_time_us)>("vsim_frame_time_us");
+  for (uint32_t time : {5000000u, 3600000000u}) {
+    const uint64_t interval = Interval(h, time, speed, 1), programmed = frameTime(id_);
+    EXPECT_GE(programmed, time) << "exposure " << time;
+    EXPECT_LE(programmed, time + time / 100) << "exposure " << time;
+    EXPECT_GE(interval, programmed - programmed / 100) << "exposure " << time;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, LongExposure, ::testing::ValuesIn(kLongExposureModels),
+                         [](const ::testing::TestParamInfo<PaceCase>& i) { return std::string(i.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test

@@ -67,6 +67,10 @@ enum class Op : uint8_t {
   Caps,               // the model's capability bits
   Sharpen,            // sharpening a
   ResetTrigger,       // the trigger reset
+  Denoise,            // denoise level a
+  GlobalReset,        // global reset a
+  BurstCounter,       // frames per trigger a, through the I/O part
+  MaxFrameRate,       // the fastest frame rate
 };
 
 // How a step's result is checked.
@@ -94,8 +98,10 @@ struct Step {
 // register however it came, 'S' a sensor register, 'K' the end of a bulk
 // list, 'L' the end of a pair list, 'Q' a transfer of a register read, 'R'
 // the FIFO reset, 'Z' the stream pause, 'I' a step of the legacy
-// initialisation, 'V' the sensor interface's start request).
-enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists };
+// initialisation, 'V' the sensor interface's start request), or the Sony
+// rows with the board pairs of request 0xDA among them as 'D'
+// (SonyMarkedPairs).
+enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {
@@ -199,6 +205,10 @@ constexpr Step FailWrites(int64_t reg, int64_t count) { return {Op::FailWrites, 
 constexpr Step Caps(int64_t bits) { return {Op::Caps, 0, 0, 0, 0, Want::Equal, bits}; }
 constexpr Step Sharpen(int64_t value) { return {Op::Sharpen, value}; }
 constexpr Step ResetTrigger() { return {Op::ResetTrigger}; }
+constexpr Step Denoise(int64_t level) { return {Op::Denoise, level}; }
+constexpr Step GlobalReset(int64_t on) { return {Op::GlobalReset, on}; }
+constexpr Step BurstCounter(int64_t frames) { return {Op::BurstCounter, frames}; }
+constexpr Step MaxFrameRate(int64_t rate) { return {Op::MaxFrameRate, 0, 0, 0, 0, Want::Equal, rate}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

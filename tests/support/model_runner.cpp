@@ -7,6 +7,7 @@
 
 #include "models_group2/bridge_board_writes.h"
 #include "support/model_cases.h"
+#include "usb/io_usb.h"
 
 namespace vantrel::test {
 namespace cases {
@@ -155,6 +156,16 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.SetSharpen(i32(s.a));
     case Op::ResetTrigger:
       return dev.ResetTrigger();
+    case Op::Denoise:
+      return dev.SetDenoise(i32(s.a));
+    case Op::GlobalReset:
+      return dev.SetGlobalReset(i32(s.a));
+    case Op::BurstCounter: {
+      auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
+      return io ? io->SetIoReg03(u16(s.a)) : E_NOINTERFACE;
+    }
+    case Op::MaxFrameRate:
+      return dev.GetMaxFrameRate();
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
@@ -200,10 +211,24 @@ std::vector<StampedRow> ListWrites(const CmosCamera& cam) {
   return out;
 }
 
+// The Sony rows with the board pairs (request 0xDA) among them as 'D'.
+std::vector<StampedRow> SonyAndPairWrites(const CmosCamera& cam) {
+  std::vector<StampedRow> out;
+  sony::Row row{};
+  for (const VsimRecord& r : cam.Records()) {
+    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0xDA)
+      out.push_back({{'D', r.index, r.value}, r.timeUs});
+    else if (SonyRowOf(r, &row))
+      out.push_back({row, r.timeUs});
+  }
+  return out;
+}
+
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
   if (reader == Reader::Pairs) return PairListWrites(cam);
   if (reader == Reader::Lists) return ListWrites(cam);
   if (reader == Reader::SonyPairs) return SonyWritesWith(cam, true);
+  if (reader == Reader::SonyMarkedPairs) return SonyAndPairWrites(cam);
   return reader == Reader::Board ? BoardWrites(cam) : SonyWrites(cam);
 }
 

@@ -13,8 +13,12 @@ namespace vantrel {
 class BoardCooling {
  public:
   // The later boards send the TEC drive and the temperature latch as one
-  // bulk list each instead of single writes.
-  enum class Writes : uint8_t { kSingle, kBulk };
+  // bulk list each instead of single writes. The settled boards write one at
+  // a time too, but keep the TEC's state in the camera's power switch (which
+  // the fan's power write also clears), give the TEC's drive 5 ms after the
+  // fan, take the target through a single-precision degree and fail a
+  // reading whose latch write failed.
+  enum class Writes : uint8_t { kSingle, kBulk, kSettled };
   explicit BoardCooling(Writes writes = Writes::kSingle) : writes_(writes) {}
 
   // Off: the TEC powered down. On: its drive set up, then powered. S_OK
@@ -24,6 +28,11 @@ class BoardCooling {
   HRESULT SetTecTarget(CUsb& usb, int32_t tenths);
   // Any level runs the fan; 0 also powers the TEC and its drive down.
   HRESULT SetFan(CUsb& usb, int32_t level);
+  // The boards whose fan runs at speeds: 20 ms first; 0 powers the TEC
+  // down through the power switch, then the fan and the TEC's drive (S_OK
+  // whatever they report); another level runs the fan at `speeds[level -
+  // 1]` of levels 1 to 4, `otherSpeed` for any other.
+  HRESULT SetFanSpeed(CSonyCmos& usb, int32_t level, const uint16_t (&speeds)[4], uint16_t otherSpeed);
   // Level 0 switches the heater off; 1 to 4 set its power, higher levels
   // count as 1.
   HRESULT SetHeat(CUsb& usb, uint16_t level);
@@ -31,9 +40,15 @@ class BoardCooling {
   // read or a value at or below absolute zero.
   HRESULT Temperature(CSonyCmos& usb, int16_t* tenths);
 
-  bool TecPowered() const { return tecPower_; }
-
  private:
+  bool Powered(const CUsb& usb) const { return writes_ == Writes::kSettled ? usb.powerSwitch != 0 : tecPower_; }
+  // The TEC's drive waits for the fan on the settled boards.
+  void Settle() const;
+  void SetPowered(CUsb& usb, bool on) {
+    tecPower_ = on;
+    if (writes_ == Writes::kSettled) usb.powerSwitch = on ? 1 : 0;
+  }
+
   Writes writes_;
   bool tecPower_ = false;
 };

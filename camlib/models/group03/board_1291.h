@@ -233,12 +233,27 @@ class Board1291 : public BoardTimedCamera<CModel> {
     return board_.baseLine[slow ? 1 : 0][this->Resolution() ? 1 : 0][high ? 1 : 0];
   }
 
+  // A start-up of the sensors that take their start rows in one list: 100
+  // ms, the rows, the sample width (either failure ends it), then the mode
+  // program and its window, 10 ms.
+  template <size_t N>
+  HRESULT StartWithRows(const RegRow (&rows)[N]) {
+    host::SleepMs(100);
+    HRESULT hr = SendBulkRows(*this, rows);
+    if (hr < 0 || (hr = this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0)) < 0) return hr;
+    WriteModeTable();
+    host::SleepMs(10);
+    return S_OK;
+  }
+  // No more frames, then the sensor's standby row.
+  HRESULT StopInStandby(const RegRow& standby) {
+    this->bWriteReg(boardio::kFrameCounter, 0);
+    return this->bWriteReg(standby.reg, standby.value);
+  }
+
   // The stream gate closed, the sensor halted: the stop of a sensor that
   // stands by halted.
-  HRESULT CloseGateAndHalt() {
-    this->bWriteReg(boardio::kFrameCounter, 0);
-    return this->bWriteReg(board1291::reg::kSensorPage0, board1291::kSensorHalt);
-  }
+  HRESULT CloseGateAndHalt() { return StopInStandby({board1291::reg::kSensorPage0, board1291::kSensorHalt}); }
 
   // The frame memory for a w x h window (slot count kept).
   HRESULT SetDdrFrame(uint16_t w, uint16_t h) {

@@ -43,7 +43,6 @@ constexpr uint16_t kOwnFrameHigh = 0x1F0A, kOwnFrameLow = 0x1F0B, kTimingUnit = 
 // full readout: its cropping switch, its column start in sixteens (9 bits)
 // and its columns (15 bits).
 constexpr uint16_t kSensorShutter = 0x0018;
-constexpr uint16_t kSensorCrop = 0x00A7, kSensorCropB = 0x01D8, kSensorLeft = 0x00A8, kSensorColumns = 0x01DD;
 
 // Rows of a program, the unknown ones counted.
 template <size_t N>
@@ -212,9 +211,9 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   // gain's.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const uint16_t code = GainCodeOf(gain);
-    const uint16_t range = code >= 3580 ? 0x0410 : code >= 2043 ? 0x0200 : 0;
     BulkList list = List();
-    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerRange, range).B(reg::kSequencerCode, code + 1u);
+    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerRange, sensor6224::SequencerRangeOf(code));
+    list.B(reg::kSequencerCode, code + 1u);
     return SendBulk(*this, list);
   }
 
@@ -227,20 +226,10 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
     SetDdrFrame(w, h);
     StoreWindow(w, h, x, y);
     const uint8_t res = Resolution();
-    RowList<14> rows(Sen(kSensorCrop, res == 0 ? 0x01 : 0x00), Sen(kSensorCropB, res == 0 ? 0x04 : 0x00));
-    for (const RegRow& r : sensor6224::VerticalRows(sensor6224::StartRow(res, y), h)) rows.Add(r);
-    const uint32_t columns = w + 40u;
-    if (res == 0) {
-      rows.Add(Sen(kSensorLeft, (x >> 4) & 0xFF));
-      rows.Add(Sen(kSensorLeft + 1, (x >> 12) & 1));
-      rows.Add(Sen(kSensorColumns, columns & 0xFF));
-      rows.Add(Sen(kSensorColumns + 1, (columns >> 8) & 0x7F));
-    }
-    rows.Add(RegRow{reg::kCropWidth, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{reg::kCropHeight, h});
-    rows.Add(RegRow{reg::kCropLeft, static_cast<uint16_t>(res == 0 ? 5 : sensor6224::BinnedCropX(res, x))});
-    rows.Add(
-        RegRow{reg::kCropTop, res == 0 ? static_cast<uint16_t>(LowNoise() ? 43 : 45) : sensor6224::kBinnedCropRow});
+    const uint16_t left = static_cast<uint16_t>(res == 0 ? 5 : sensor6224::BinnedCropX(res, x));
+    const uint16_t top = res == 0 ? static_cast<uint16_t>(LowNoise() ? 43 : 45) : sensor6224::kBinnedCropRow;
+    const auto rows = sensor6224::WindowRows(
+        res, w, h, x, y, {{reg::kCropWidth, reg::kCropHeight, reg::kCropLeft, reg::kCropTop}, left, top});
     SendBulkRows(*this, rows);
     return S_OK;
   }
@@ -249,12 +238,7 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   // then the readout program and its window.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     bWriteReg(kTimingUnit, 2);
-    host::SleepMs(100);
-    HRESULT hr = SendBulkRows(*this, sensor6224::kStartRows);
-    if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
-    host::SleepMs(10);
-    return S_OK;
+    return StartWithRows(sensor6224::kStartRows);
   }
 
   // ICam 195: the stream gate closed, the sensor in standby.

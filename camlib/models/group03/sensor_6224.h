@@ -68,6 +68,33 @@ inline RowList<4> VerticalRows(uint32_t start, uint32_t h) {
                     Sen(0x000B, ((h + kRowPad) >> 8) & 0x3F));
 }
 
+// The window's rows on a board that crops what the sensor sends: the
+// sensor's cropping switches (on at full resolution), its vertical window
+// and, at full resolution, its first column (in sixteens) and columns; then
+// the board's crop registers `reg` {width in fours, height, left, top} with
+// `left` and `top`.
+struct BoardCrop {
+  uint16_t reg[4];
+  uint16_t left, top;
+};
+inline RowList<14> WindowRows(uint8_t res, uint32_t w, uint32_t h, uint32_t x, uint32_t y, const BoardCrop& crop) {
+  constexpr uint16_t kCrop = 0x00A7, kCropB = 0x01D8, kLeft = 0x00A8, kColumns = 0x01DD;
+  RowList<14> rows(Sen(kCrop, res == 0 ? 0x01 : 0x00), Sen(kCropB, res == 0 ? 0x04 : 0x00));
+  for (const RegRow& r : VerticalRows(StartRow(res, y), h)) rows.Add(r);
+  const uint32_t columns = w + kRowPad;
+  if (res == 0) {
+    rows.Add(Sen(kLeft, (x >> 4) & 0xFF));
+    rows.Add(Sen(kLeft + 1, (x >> 12) & 1));
+    rows.Add(Sen(kColumns, columns & 0xFF));
+    rows.Add(Sen(kColumns + 1, (columns >> 8) & 0x7F));
+  }
+  rows.Add(RegRow{crop.reg[0], static_cast<uint16_t>(w / 4)});
+  rows.Add(RegRow{crop.reg[1], static_cast<uint16_t>(h)});
+  rows.Add(RegRow{crop.reg[2], crop.left});
+  rows.Add(RegRow{crop.reg[3], crop.top});
+  return rows;
+}
+
 // The board's crop origin of the binned readouts for a window whose right
 // edge lies x columns short of the frame's (units of 4 columns), and the
 // row it starts from.
@@ -132,6 +159,8 @@ constexpr uint8_t RangeOf(uint16_t code, bool hcg) {
   return static_cast<uint8_t>((code >= 3580 ? kHighRangeCode : 0) | (hcg ? 1 : 0));
 }
 constexpr uint8_t ReadoutOf(uint16_t code) { return code >= 3580 ? 0x04 : code >= 2043 ? 0x02 : 0x00; }
+// A sequencer entry's gain range on the boards that sequence this sensor.
+constexpr uint16_t SequencerRangeOf(uint16_t code) { return code >= 3580 ? 0x0410 : code >= 2043 ? 0x0200 : 0; }
 inline RowList<6> GainRows(uint16_t code, bool hcg) {
   return RowList<6>(Sen(0x0030, code & 0xFF), Sen(0x0031, (code >> 8) & 0x0F), Sen(0x0032, code & 0xFF),
                     Sen(0x0033, (code >> 8) & 0x0F), Sen(0x002F, RangeOf(code, hcg)), Sen(0x004F, ReadoutOf(code)));

@@ -8,6 +8,8 @@
 #include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos04190kma.h"
 #include "models/group04/atr3cmos08290kmc.h"
+#include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3cmos25940kma.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos01840kma.h"
 #include "models/group04/mtr3cmos26210kma.h"
@@ -27,8 +29,6 @@ constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
-constexpr ResolutionRow kRes4096x4096at20[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 80, 1, 1}};
-constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 constexpr ResolutionRow kRes9568x6380at6By20[] = {
     {9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}};
 constexpr ResolutionRow kRes2048x2048at43[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
@@ -47,14 +47,7 @@ constexpr ResolutionRow kRes1920x1080at15[] = {{1920, 1080, 15, 1, 1}, {960, 540
 // The two models registered under a second hardware variant: the variant's
 // rows have no I/O lines (and no external trigger) but probe a location
 // module at start-up.
-constexpr uint64_t kFlags4096 = kCooledBoard | f::kTriggerExternal | f::kRaw12 | f::kCg | f::kPreciseFrameRate |
-                                f::kHeat;
-constexpr Model kAtr3cmos16780kma =
-    Model(u"ATR3CMOS16780KMA", "atr3cmos16780kma").Flags(kFlags4096).Speed(9, 9).Resolutions(kRes4096x4096at20)
-        .Fan(4).IoLines(4).PixelSize(9.0f).Mosaic(kMono).Tec(true, 160).HdrDefaults(1899, 1285, 3900).Heat(4, 4)
-        .MaxGain(1650).Exposure(12, 3600000000, 10000).Factory(kNotBuiltYet);
-constexpr Model kAtr3cmos16780kmaGps =
-    kAtr3cmos16780kma.Flags(kFlags4096 & ~f::kTriggerExternal).IoLines(0).HardwareVariant(2);
+constexpr uint64_t kFlags4096 = atr3cmos16780kma::kFlags;
 constexpr Model kAtr3cmos16780kmb =
     Model(u"ATR3CMOS16780KMB", "atr3cmos16780kmb").Flags(kFlags4096).Speed(9, 9).Resolutions(kRes4096x4096at20Both)
         .Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Tec(true, 160).HdrDefaults(1899, 1285, 3900).Heat(4, 4)
@@ -79,16 +72,11 @@ constexpr Model kModels[] = {
         .Speed(9, 9).Resolutions(kRes6064x4040at15).Fan(1).IoLines(0).PixelSize(5.94f).Mosaic(kRGGB).LowNoise()
         .Tec(true, 61).Heat(4, 4).ConversionGain(1).Colour(kNeutral).MaxGain(15000).Exposure(100, 3600000000, 10000)
         .Factory(kNotBuiltYet),
-    kAtr3cmos16780kma.Usb(0x14FD),
-    kAtr3cmos16780kmaGps.Usb(0x159A),
-    kAtr3cmos16780kma.OverUsb2(u"ATR3CMOS16780KMA(USB2.0)").Usb(0x14FE),
-    kAtr3cmos16780kmaGps.OverUsb2(u"ATR3CMOS16780KMA(USB2.0)").Usb(0x159B),
-    Model(u"ATR3CMOS25940KMA", "atr3cmos25940kma").Usb3(0x1529, 0x152A, u"ATR3CMOS25940KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
-               f::kBlackLevel | f::kAutoFocus | f::kCg | f::kPreciseFrameRate | f::kHeat | f::kLowNoise)
-        .Speed(9, 9).Resolutions(kRes6224x4168at14).Stills(3).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-        .Tec(true, 61).Heat(4, 2).ConversionGain(1).BlackLevel(1).MaxGain(10000).Exposure(100, 3600000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos16780kma::kEntry,
+    atr3cmos16780kma::kEntryGps,
+    atr3cmos16780kma::kEntryUsb2,
+    atr3cmos16780kma::kEntryGpsUsb2,
+    atr3cmos25940kma::kEntry,
     Model(u"ATR3CMOS61040KMA", "atr3cmos61040kma").Usb3(0x152D, 0x152E, u"ATR3CMOS61040KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
                f::kTriggerSingle | f::kBlackLevel | f::kAutoFocus | f::kCg | f::kHeat | f::kLowNoise)

@@ -1,0 +1,45 @@
+// ATR3CMOS16780KMA: the cooled monochrome 4096 x 4096 camera (also read
+// as 2048 x 2048) on the chip-0x4040 board that times its sensor itself
+// (board_4040.h); rows of hardware variant 2 have no I/O lines and may carry
+// a location receiver. Its frame-rate limit counts the binned readout's rows
+// in halves at four times the factor.
+#pragma once
+
+#include "models/common/board_4040.h"
+#include "models/group04/model_names.h"
+
+namespace vantrel::group04::atr3cmos16780kma {
+
+// Factors: index 0 100 (200 in RAW8), index 1 400 (800) on halved heights;
+// the merge at index 1 takes K + 1768 and B + 207; fan speeds 450, 300, 150
+// and 0 for levels 1 to 4, 150 for any other.
+inline constexpr Board4040Desc kBoard = {{{100, 200}, {400, 800}}, true, {1768, 207}, {450, 300, 150, 0}, 150};
+
+inline constexpr ResolutionRow kResolutions[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 80, 1, 1}};
+
+inline constexpr uint64_t kFlags =
+    kCooledBoard | f::kTriggerExternal | f::kRaw12 | f::kCg | f::kPreciseFrameRate | f::kHeat;
+
+inline constexpr Model kModel = Model(u"ATR3CMOS16780KMA", "atr3cmos16780kma")
+                                    .Flags(kFlags)
+                                    .Speed(9, 9)
+                                    .Resolutions(kResolutions)
+                                    .Fan(4)
+                                    .IoLines(4)
+                                    .PixelSize(9.0f)
+                                    .Mosaic(kMono)
+                                    .Tec(true, 160)
+                                    .HdrDefaults(1899, 1285, 3900)
+                                    .Heat(4, 4)
+                                    .MaxGain(1650)
+                                    .Exposure(12, 3600000000, 10000)
+                                    .Factory(Board4040Factory<kBoard>);
+// The location receiver's variant: no I/O lines, no external trigger.
+inline constexpr Model kModelGps = kModel.Flags(kFlags & ~f::kTriggerExternal).IoLines(0).HardwareVariant(2);
+
+inline constexpr Model kEntry = kModel.Usb(0x14FD);
+inline constexpr Model kEntryGps = kModelGps.Usb(0x159A);
+inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"ATR3CMOS16780KMA(USB2.0)").Usb(0x14FE);
+inline constexpr Model kEntryGpsUsb2 = kModelGps.OverUsb2(u"ATR3CMOS16780KMA(USB2.0)").Usb(0x159B);
+
+}  // namespace vantrel::group04::atr3cmos16780kma

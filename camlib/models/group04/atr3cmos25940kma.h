@@ -1,0 +1,67 @@
+// ATR3CMOS25940KMA: the cooled monochrome 6224 x 4168 sensor (chip 0x1291,
+// sensor6224) with a motorised lens, read in full, binned 2 or binned 3 on
+// the I/O-line board of chip 0x1291, at a precise frame rate, with a
+// low-noise full readout, an FPGA-timed long exposure in trigger mode from
+// 5 s, a sequencer, a TEC, fan and heater. Every frame ends in the short
+// focus trailer. Its mode programs are known only by their telling rows:
+// the camera runs against the simulator only. Its camera is a class of its
+// own (atr3cmos25940kma.cpp).
+#pragma once
+
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/group03/sensor_6224.h"
+#include "models/group04/model_names.h"
+
+namespace vantrel {
+ICam* CreateAtr3cmos25940kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+}  // namespace vantrel
+
+namespace vantrel::group04::atr3cmos25940kma {
+
+using sensor6224::Sen;
+
+// The mode programs, 125 sensor rows through the bridge each, in the same
+// register order: 26 rows of page 0x00, 2 of 0x01, 1 of 0x02, 8 of 0x04, 42
+// of 0x05, 31 of 0x06, 1 of 0x07 and 14 of 0x0A. Known: the readout mode
+// (0x0001), the full readout's first sample-width row (0x0002), the
+// readout's 0x002A and the low-noise lists' 0x02D3; where in page 0x00 the
+// rows between 0x0002 and 0x002A fall is not known.
+template <uint8_t kMode, uint8_t kWidth, uint8_t k2A, bool kLowNoise>
+inline constexpr RegRow kModeRows[] = {
+    Sen(0x0001, kMode), kWidth ? Sen(0x0002, kWidth) : Unknown(1),  Sen(0x002A, k2A), Unknown(23),
+    Unknown(2),         kLowNoise ? Sen(0x02D3, 0x01) : Unknown(1), Unknown(96)};
+// Full readout by sample width (8 bits 0x54, more 0x80) and low noise.
+inline constexpr const RegRow (&kFull8)[7] = kModeRows<0x00, 0x54, 0x0A, false>;
+inline constexpr const RegRow (&kFull8LowNoise)[7] = kModeRows<0x01, 0x54, 0x0A, true>;
+inline constexpr const RegRow (&kFullHigh)[7] = kModeRows<0x00, 0x80, 0x0A, false>;
+inline constexpr const RegRow (&kFullHighLowNoise)[7] = kModeRows<0x01, 0x80, 0x0A, true>;
+inline constexpr const RegRow (&kBinned2)[7] = kModeRows<0x05, 0, 0x04, false>;
+inline constexpr const RegRow (&kBinned3)[7] = kModeRows<0x07, 0, 0x04, false>;
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
+
+inline constexpr Model kEntry =
+    Model(u"ATR3CMOS25940KMA", "atr3cmos25940kma")
+        .Usb3(0x1529, 0x152A, u"ATR3CMOS25940KMA(USB2.0)")
+        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
+               f::kBlackLevel | f::kAutoFocus | f::kCg | f::kPreciseFrameRate | f::kHeat | f::kLowNoise)
+        .Speed(9, 9)
+        .Resolutions(kResolutions)
+        .Stills(3)
+        .Fan(1)
+        .IoLines(4)
+        .PixelSize(3.76f)
+        .Mosaic(kMono)
+        .Tec(true, 61)
+        .Heat(4, 2)
+        .ConversionGain(1)
+        .BlackLevel(1)
+        .MaxGain(10000)
+        .Exposure(100, 3600000000, 10000)
+        .Factory(CreateAtr3cmos25940kma)
+        .SimulatorOnly();
+
+}  // namespace vantrel::group04::atr3cmos25940kma
