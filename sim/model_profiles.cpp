@@ -11,15 +11,21 @@
 // The frame-counting boards' and Sony-board models' descriptions and
 // catalogue entries: data only (the library's cameras are not linked in;
 // nothing here takes a factory's address).
+#include "models/boards/board7425.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
 #include "models/group01/e3cmos02300kpa.h"
 #include "models/group01/e3cmos06300kma.h"
 #include "models/group01/e3cmos20000kpa.h"
+#include "models/group01/itcmos01760kma.h"
+#include "models/group01/itcmos01760kmb.h"
+#include "models/group01/itcmos02830kma_07040kma.h"
 #include "models/group01/scmos02000kpa.h"
+#include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
 #include "models/group02/scmos02300kma.h"
-#include "models/group02/mtr3cmos20210kma.h"
+#include "models/group03/board_2448_desc.h"
+#include "models/group03/mtr3cmos01760_kma_kpa.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 
@@ -32,6 +38,10 @@ namespace scmos02300kma = vantrel::group02::scmos02300kma;
 namespace mtr3cmos20210kma = vantrel::group02::mtr3cmos20210kma;
 namespace mtr3cmos20210kpa = vantrel::group03::mtr3cmos20210kpa;
 namespace mtr3cmos20210kpb = vantrel::group03::mtr3cmos20210kpb;
+namespace itcmos01760kma = vantrel::group01::itcmos01760kma;
+namespace itcmos01760kmb = vantrel::group01::itcmos01760kmb;
+namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
+namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 
 // A row of the table, built field by field.
 class ModelProfile {
@@ -48,18 +58,32 @@ class ModelProfile {
 
   // Identity: where the model reads its chip identifier.
   constexpr ModelProfile Chip(uint8_t read, uint16_t reg, uint16_t id) const {
-    return With([&](VsimConfig& c) { c.chipRead = read; c.chipRegister = reg; c.chipId = id; });
+    return With([&](VsimConfig& c) {
+      c.chipRead = read;
+      c.chipRegister = reg;
+      c.chipId = id;
+    });
   }
   // The board version byte (request 0x10) and word (register 0xFE00).
   constexpr ModelProfile Versions(uint8_t byte, uint16_t word) const {
-    return With([&](VsimConfig& c) { c.fpgaVersion = byte; c.boardVersion = word; });
+    return With([&](VsimConfig& c) {
+      c.fpgaVersion = byte;
+      c.boardVersion = word;
+    });
   }
   // A version word in a board register of its own.
   constexpr ModelProfile VersionWord(uint16_t reg, uint16_t word) const {
-    return With([&](VsimConfig& c) { c.versionRegister = reg; c.versionWord = word; });
+    return With([&](VsimConfig& c) {
+      c.versionRegister = reg;
+      c.versionWord = word;
+    });
   }
-  constexpr ModelProfile Revision(uint16_t bcd) const { return With([&](VsimConfig& c) { c.revision = bcd; }); }
-  constexpr ModelProfile Endpoint(uint8_t e) const { return With([&](VsimConfig& c) { c.frameEndpoint = e; }); }
+  constexpr ModelProfile Revision(uint16_t bcd) const {
+    return With([&](VsimConfig& c) { c.revision = bcd; });
+  }
+  constexpr ModelProfile Endpoint(uint8_t e) const {
+    return With([&](VsimConfig& c) { c.frameEndpoint = e; });
+  }
   // Frames: the sensor's full size, colour or not, sample bits.
   constexpr ModelProfile Sensor(uint16_t w, uint16_t h, bool mono, uint8_t bits) const {
     return With([&](VsimConfig& c) {
@@ -72,12 +96,18 @@ class ModelProfile {
   }
   // Samples in 16 bits while this board register is non-zero.
   constexpr ModelProfile WideSamplesAt(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.bitDepthRegister = reg; c.bytesPerPixel = 1; });
+    return With([&](VsimConfig& c) {
+      c.bitDepthRegister = reg;
+      c.bytesPerPixel = 1;
+    });
   }
   // Samples in 16 bits while the last data-less `request` with value 1 had a
   // non-zero index.
   constexpr ModelProfile WideSamplesByRequest(uint8_t request) const {
-    return With([&](VsimConfig& c) { c.bitDepthRequest = request; c.bytesPerPixel = 1; });
+    return With([&](VsimConfig& c) {
+      c.bitDepthRequest = request;
+      c.bytesPerPixel = 1;
+    });
   }
   // The board's I/O unit: trigger mode while `reg` is non-zero, strobe lines
   // in output mode `strobe`, I/O ticks at `clockKHz`; no frames before the
@@ -94,10 +124,17 @@ class ModelProfile {
   constexpr ModelProfile RgbAt(uint16_t reg) const { return BoardOutput(reg, 0, 0); }
   // Packed 12-bit samples while board register `reg` holds `value`.
   constexpr ModelProfile PackedAt(uint16_t reg, uint16_t value) const {
-    return With([&](VsimConfig& c) { c.packedRegister = reg; c.packedValue = value; });
+    return With([&](VsimConfig& c) {
+      c.packedRegister = reg;
+      c.packedValue = value;
+    });
   }
-  constexpr ModelProfile Trailer(uint16_t bytes) const { return With([&](VsimConfig& c) { c.trailerBytes = bytes; }); }
-  constexpr ModelProfile Markers() const { return With([&](VsimConfig& c) { c.frameMarkers = 1; }); }
+  constexpr ModelProfile Trailer(uint16_t bytes) const {
+    return With([&](VsimConfig& c) { c.trailerBytes = bytes; });
+  }
+  constexpr ModelProfile Markers() const {
+    return With([&](VsimConfig& c) { c.frameMarkers = 1; });
+  }
   // The board's crop: width register (in `unit` pixels) and height register.
   constexpr ModelProfile Crop(uint16_t width, uint16_t height, uint8_t unit) const {
     return With([&](VsimConfig& c) {
@@ -132,18 +169,25 @@ class ModelProfile {
   }
   // The sensor triggers itself while `reg` holds `value`.
   constexpr ModelProfile SelfTriggerAt(uint16_t reg, uint16_t value) const {
-    return With([&](VsimConfig& c) { c.selfTriggerRegister = reg; c.selfTriggerValue = value; });
+    return With([&](VsimConfig& c) {
+      c.selfTriggerRegister = reg;
+      c.selfTriggerValue = value;
+    });
   }
   // The sensor reduces its crop by the factors coded in board register `reg`.
   constexpr ModelProfile ReducedBy(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.reductionRegister = reg; });
   }
-  constexpr ModelProfile Bridge(uint16_t base) const { return With([&](VsimConfig& c) { c.bridgeBase = base; }); }
+  constexpr ModelProfile Bridge(uint16_t base) const {
+    return With([&](VsimConfig& c) { c.bridgeBase = base; });
+  }
   constexpr ModelProfile BulkTarget(uint16_t target) const {
     return With([&](VsimConfig& c) { c.bulkBoardTarget = target; });
   }
   // The board register that gates the frame stream.
-  constexpr ModelProfile Gate(uint16_t reg) const { return With([&](VsimConfig& c) { c.gateRegister = reg; }); }
+  constexpr ModelProfile Gate(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.gateRegister = reg; });
+  }
   // Sensor timing: pixel clock, line-length register, frame-length registers.
   constexpr ModelProfile Timing(uint32_t clockKHz, uint16_t line, uint16_t frameHigh, uint16_t frameLow) const {
     return With([&](VsimConfig& c) {
@@ -152,6 +196,35 @@ class ModelProfile {
       c.frameLengthRegisters[0] = frameHigh;
       c.frameLengthRegisters[1] = frameLow;
     });
+  }
+
+  // Sensor timing in the bridged sensor's own 8-bit registers (page << 8 |
+  // register, after the board's bridge is set): the line length in
+  // `lineBytes` from `line` on, the frame length in `frameBytes` from
+  // `frame` on, low byte first, at `clockKHz`.
+  constexpr ModelProfile SensorTiming(uint32_t clockKHz, uint16_t line, uint8_t lineBytes, uint16_t frame,
+                                      uint8_t frameBytes) const {
+    return With([&](VsimConfig& c) {
+      c.pixelClockKHz = clockKHz;
+      c.lineLengthRegister = static_cast<uint16_t>(c.bridgeBase + line);
+      c.lineLengthBytes = lineBytes;
+      c.frameLengthRegisters[0] = static_cast<uint16_t>(c.bridgeBase + frame);
+      c.frameLengthRegisters[1] = 0;
+      c.frameLengthBytes = frameBytes;
+    });
+  }
+  // The 74 MHz I/O-line boards' sensor timing at `clockMHz`.
+  constexpr ModelProfile Board74Timing(double clockMHz) const {
+    namespace sensor = vantrel::board74::sensor;
+    return SensorTiming(static_cast<uint32_t>(clockMHz * 1000 + 0.5), sensor::kLineLength, sensor::kLineLengthBytes,
+                        sensor::kFrameLength, sensor::kFrameLengthBytes);
+  }
+
+  // The sensor timing of the colour 2448 x 2048 sensor's I/O-line boards.
+  constexpr ModelProfile Board2448Timing() const {
+    namespace sensor = vantrel::board2448::sensor;
+    return SensorTiming(static_cast<uint32_t>(vantrel::board2448::kLineClockMHz * 1000 + 0.5), sensor::kLineLength,
+                        sensor::kLineLengthBytes, sensor::kFrameLength, sensor::kFrameLengthBytes);
   }
 
   // The board's own output: RGB888 while `rgb` is non-zero, two stacked
@@ -250,6 +323,8 @@ class ModelProfile {
     out->lineLengthRegister = c.lineLengthRegister;
     out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
     out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
+    out->lineLengthBytes = c.lineLengthBytes;
+    out->frameLengthBytes = c.frameLengthBytes;
     out->stackedRegister = c.stackedRegister;
     out->stackedValue = c.stackedValue;
     out->focusValue = c.focusValue;
@@ -275,11 +350,7 @@ class ModelProfile {
 // stream gate at 0x0A00 (0x0100 on the later board).
 constexpr uint16_t kBridgePages = 0x7000;
 constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
-  return ModelProfile(product, second)
-      .Endpoint(1)
-      .Bridge(kBridgePages)
-      .WideSamplesAt(0x0200)
-      .Gate(0x0A00);
+  return ModelProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
 }
 
 // A Sony-board model's row from its description and catalogue entry: its
@@ -292,15 +363,17 @@ constexpr ModelProfile SonyProfile() {
   namespace reg = vantrel::sonyreg;
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
-  constexpr double kClockMHz = kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
+  constexpr double kClockMHz =
+      kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
   constexpr const vantrel::BoardChipCheck& kCheck = kSensor.board.open.reg ? kSensor.board.open : *kSensor.startCheck;
-  ModelProfile m = SonyBoard(kRow.pid[0], kSecond.pid[0])
-      .Chip(kCheck.overI2c ? VSIM_CHIP_I2C : VSIM_CHIP_BOARD, kCheck.reg, kCheck.id)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-              (kRow.model.flag & vantrel::modelflag::kMono) != 0,
-              (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
-      .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength,
-              reg::kFrameLengthHigh, reg::kFrameLengthLow);
+  ModelProfile m =
+      SonyBoard(kRow.pid[0], kSecond.pid[0])
+          .Chip(kCheck.overI2c ? VSIM_CHIP_I2C : VSIM_CHIP_BOARD, kCheck.reg, kCheck.id)
+          .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+                  (kRow.model.flag & vantrel::modelflag::kMono) != 0,
+                  (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
+          .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
+                  reg::kFrameLengthLow);
   m = kSensor.frameMarkers ? m.Markers() : m.Trailer(4);
   for (uint8_t i = 0; i < kSensor.window.count; ++i) {
     const vantrel::FieldRow& f = kSensor.window.rows[i];
@@ -309,6 +382,11 @@ constexpr ModelProfile SonyProfile() {
   }
   return m;
 }
+
+// The sensors of MTR3CMOS02830KMA and MTR3CMOS02810KPA on the 74 MHz I/O-line
+// board run at 74.25 MHz, as those of the 74.25 MHz board do (their
+// descriptions live with their cameras).
+constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
 
 // The output-line mode of the I/O unit that pulses the strobe with each frame.
 constexpr uint8_t kStrobeOutput = 2;
@@ -324,9 +402,7 @@ constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0
 // CMOS boards: board registers by request 0x0D, the sensor's by 0x0B, its
 // identifier read with the 3-byte form of request 0x0A, frames on endpoint 2,
 // 8-bit samples, the crop at 0x8200 (units of 4) and 0x8400.
-constexpr ModelProfile CmosBoard(uint16_t product) {
-  return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4);
-}
+constexpr ModelProfile CmosBoard(uint16_t product) { return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4); }
 
 // A model on the frame-counting CMOS boards, from its description and
 // catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
@@ -338,10 +414,13 @@ constexpr ModelProfile FrameCountBoard() {
   namespace cmosreg = vantrel::cmosreg;
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-  return CmosBoard(kRow.pid[0]).Chip(VSIM_CHIP_FPGA, reg::kChipId, kSensor.board.chipId)
+  return CmosBoard(kRow.pid[0])
+      .Chip(VSIM_CHIP_FPGA, reg::kChipId, kSensor.board.chipId)
       .VersionWord(reg::kFpgaVersion, 0x101)
       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
-      .WideSamplesByRequest(reg::kDepthRequest).Bridge(cmosreg::kBridgeBase).Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .WideSamplesByRequest(reg::kDepthRequest)
+      .Bridge(cmosreg::kBridgeBase)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
       .Timing(static_cast<uint32_t>(kSensor.clockMHz * 1000 + 0.5), cmosreg::kLineLength, cmosreg::kFrameLengthHigh,
               cmosreg::kFrameLengthLow);
 }
@@ -349,16 +428,21 @@ constexpr ModelProfile FrameCountBoard() {
 // A model on the 4496 x 4496 sensor's 74.25 MHz I/O-line board, from its
 // catalogue entry: the sensor's chip in board register 0xFF00, its first
 // resolution, the board's crop in fours of pixels, bulk records to the
-// board, I/O ticks at 50 MHz.
+// board, I/O ticks at 50 MHz, lines and frames in the sensor's own registers.
 template <const vantrel::modelrows::Model& kEntry>
 constexpr ModelProfile Sensor4496Board() {
   namespace reg = vantrel::sensor4496::reg;
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0]).Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::sensor4496::kChipId)
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::sensor4496::kChipId)
       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
-      .Trailer(68).Crop(reg::kCropWidth, reg::kCropHeight, 4).BulkTarget(vantrel::kBoardTarget)
-      .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream).Gate(0);
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream)
+      .Gate(0)
+      .Board74Timing(vantrel::board7425::kClockMHz);
 }
 
 // A model that is its description on the board of chip 0x1291, from the
@@ -372,10 +456,13 @@ constexpr ModelProfile Board1291() {
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
   constexpr vantrel::BoardChipCheck kOpen = vantrel::board1291::OpenOf(kCamera.board.open);
   constexpr vantrel::boardio::Clocks kClocks = kCamera.board.clocks;
-  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0]).Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
       .Versions(56, 0x0102)
       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
-      .Trailer(68).Crop(reg::kCropWidth, reg::kCropHeight, 4).BulkTarget(vantrel::kBoardTarget)
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
       .Timing(static_cast<uint32_t>(kClocks.lineMHz * 1000 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
               reg::kFrameLengthLow)
       .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(kClocks.ioMHz * 1000 + 0.5), vantrel::ioboard::kStream)
@@ -432,7 +519,8 @@ constexpr ModelProfile kProfiles[] = {
     FrameCountBoard<scmos02300kma::kSensor, scmos02300kma::kEntry>(),
     FrameCountBoard<scmos00390kma::kSensor, scmos00390kma::kEntry>(),
     // The I/O-line boards hold frames in their I/O unit, not in a gate (0x0A00 is a crop register on
-    // some of them).
+    // some of them). On the 74 MHz ones the sensor keeps its line and frame lengths in its own
+    // registers, which the bulk records reach through the bridge.
     // ITCMOS02300KMB: chip 0x249B in board register 0xFFFF, 68-byte trailer, crop at 0xA200/0xA400,
     // 37.125 MHz; the I/O unit's trigger mode in 0xEC00, its ticks at 37.125 MHz, frames from 0xEE00 = 1 on.
     SonyBoard(0x13BD, 0x13BE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, true, 12).Trailer(68)
@@ -444,17 +532,21 @@ constexpr ModelProfile kProfiles[] = {
     // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
     SonyBoard(0x14D9, 0x14DA).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(itcmos02830kma_07040kma::k02830.clockMHz),
     SonyBoard(0x1513, 0x1514).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(itcmos02830kma_07040kma::k07040.clockMHz),
     // ITCMOS01760KMA: chip 0x432A in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
     SonyBoard(0x150F, 0x1510).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(itcmos01760kma::kBoard.clockMHz),
     // ITCMOS01760KMB: as ITCMOS01760KMA with chip 0x425A; its sensor triggers itself while its
     // trigger mode (page 6 register 0) is 2.
     SonyBoard(0x1511, 0x1512).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Sensor(1600, 1100, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(itcmos01760kmb::kSensor.board.clockMHz)
         .SelfTriggerAt(kBridgePages + 0x600, 2),
     // ITCMOS02300KMA: chip 0x174A in board register 0xFFFF, 68-byte trailer, crop in sensor pixels at
     // 0xA200 (units of 4)/0xA400 reduced by the code in 0x0800, 50 MHz lines; I/O ticks at 50 MHz.
@@ -474,7 +566,8 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS02000KMA: the ITCMOS boards' 74.0371 MHz I/O board with chip 0x432A, a 1616 x 1240
     // sensor; I/O ticks at 50 MHz.
     SonyBoard(0x10C6, 0x10D3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board74::kSensorClockMHz),
     // MTR3CMOS01230KPA: chip 0x230B in board register 0xFF00, version byte and word, the sensor behind
     // the bridge, bulk records to the board, crop at 0xA200 (units of 4)/0xA400, lines and I/O ticks at 24.609 MHz.
     SonyBoard(0x158C, 0x158D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x230B).Versions(56, 0x0102).Sensor(1280, 960, false, 12)
@@ -497,7 +590,8 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS03150KMA: MTR3CMOS02000KMA's I/O board with chip 0x900A, a 2048 x 1536 sensor (1024 x 768
     // binned, cropped by the board); I/O ticks at 50 MHz.
     SonyBoard(0x157A, 0x157B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x900A).Sensor(2048, 1536, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS20210KMA: the same board with chip 0x541A, a 4496 x 4496 sensor (2240 and 1120 square
     // reduced); I/O ticks at 50 MHz.
     Sensor4496Board<mtr3cmos20210kma::kEntry>(),
@@ -510,26 +604,31 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS03150KPB: chip 0x900A in board register 0xFF00, the colour sensor behind the bridge, bulk
     // records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoard(0x1576, 0x1577).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x900A).Sensor(2048, 1536, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS02000KPA: MTR3CMOS02000KMA's board with a colour sensor whose ISP sends RGB888
     // while board register 0x1F01 = 1.
     SonyBoard(0x1552, 0x1553).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board74::kSensorClockMHz)
         .RgbAt(0x1F01),
     // MTR3CMOS02830KMA: chip 0x428A in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900 (the sensor's binned frame or the board's skipped one), 68-byte trailer; I/O
     // ticks at 50 MHz.
     SonyBoard(0x1554, 0x1555).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(kClock7425MHz),
     // MTR3CMOS02810KPA: MTR3CMOS02830KMA's board with a colour 1920 x 1464 sensor whose ISP sends
     // RGB888 while board register 0x1F01 = 1.
     SonyBoard(0x150B, 0x150C).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1920, 1464, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(kClock7425MHz)
         .RgbAt(0x1F01),
     // MTR3CMOS08020KPA: the 74 MHz I/O board with chip 0x546A, a colour 2832 x 2832 sensor; bulk
     // records to the board, crop at 0x0800/0x0900; I/O ticks at 50 MHz.
     SonyBoard(0x1572, 0x1573).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546A).Sensor(2832, 2832, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS08290KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x1580, 0x1581).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
@@ -540,15 +639,18 @@ constexpr ModelProfile kProfiles[] = {
     // a board of the later generation (low byte of the version word 100 or more); I/O ticks at 50 MHz.
     SonyBoard(0x153D, 0x153E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0x0C00, 1)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board2448Timing(),
     // MTR3CMOS10030KPA: the same sensor on the next board, which makes RGB888 itself while 0x1F01 = 1
     // and stacks the two readouts of the dual-gain frame while 0x0400 = 2; both hardware variants.
     SonyBoard(0x1453, 0x1454).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board2448Timing(),
     SonyBoard(0x15DD, 0x15DE).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board2448Timing(),
     // MTR3CMOS04090KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x1582, 0x1583).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
@@ -568,17 +670,20 @@ constexpr ModelProfile kProfiles[] = {
     Board1291<mtr3cmos20210kpb::kCamera, mtr3cmos20210kpb::kEntry>(),
     // MTR3CMOS08020KPB: MTR3CMOS08020KPA's board with chip 0x546B.
     SonyBoard(0x15C6, 0x15C7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546B).Sensor(2832, 2832, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS01760KMA: ITCMOS01760KMB's sensor and board (chip 0x425A, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer, I/O ticks at 50 MHz) with the FPGA version byte 56;
     // its sensor triggers itself while its trigger mode (page 6 register 0) is 2.
     SonyBoard(0x1565, 0x1566).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(mtr3cmos01760::kMonoSensor.board.clockMHz)
         .SelfTriggerAt(kBridgePages + 0x600, 2),
     // MTR3CMOS01760KPA: the same board with a colour sensor whose ISP sends RGB888 while board
     // register 0x1F01 = 1.
     SonyBoard(0x1567, 0x1568).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(mtr3cmos01760::kColourSensor.board.clockMHz)
         .RgbAt(0x1F01),
     // MTR3CMOS20890KPA: chip 0x1291 in board register 0xFF00 and the version byte, a colour
     // 5280 x 3956 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of

@@ -210,6 +210,15 @@ typedef struct VsimConfig {
      model's default white balance expects, so that balance shows the
      chart's greys grey. */
   uint16_t chartResponse[3];
+  /* Frame pacing from the sensor's own registers, as the boards that write
+     them in bulk records behind their bridge keep them: the line length in
+     lineLengthBytes 8-bit registers from lineLengthRegister on, the frame
+     length in frameLengthBytes from frameLengthRegisters[0] on, low byte
+     first (0 = the 16-bit board registers above). Such sensors stretch the
+     frame length for an exposure longer than the frame, so the frame time
+     covers the exposure. */
+  uint8_t lineLengthBytes;
+  uint8_t frameLengthBytes;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
