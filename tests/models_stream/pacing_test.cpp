@@ -31,6 +31,9 @@ constexpr PaceCase kModels[] = {
     {"GPCMOS02000KPB", 0x1487},    // group 1: the conversion-gain board of the bulk lists
     {"SCMOS00390KMA", 0x1541},     // group 2: the frame-counting board
     {"ATR3CMOS01310KMA", 0x152F},  // group 3: the cooled I/O-line board of the bulk lists
+    {"ATR3CMOS08290KMA", 0x157C},  // group 2: the cooled conversion-gain board
+    {"MTR3CMOS08290KPA", 0x1580},  // group 3: the conversion-gain I/O-line board
+    {"MTR3CMOS08290KPB", 0x15C0},  // group 3: the 3840 x 2160 sensor's 24 MHz board
     // The 74 MHz I/O-line boards: line and frame lengths in the sensor's
     // own registers, written in bulk records through the bridge.
     {"ITCMOS02830KMA", 0x14D9},    // group 1

@@ -27,7 +27,6 @@ namespace vantrel {
 namespace board3840at24 {
 
 constexpr uint16_t kChipId = 0x585A;
-constexpr uint32_t kClockMHz = 24;
 constexpr uint32_t kFullWidth = 3840;
 constexpr SonyBulkSensor kSensor = {kTarget, 304, 372, true, true, false, 240, 2160, 1};
 
@@ -144,8 +143,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     using board3840at24::kSequencerClocks;
-    boardio::Timing t =
-        boardio::TimingOf(time, this->line_, this->minFrame_, this->Pl().preciseRate, kSequencerClocks);
+    boardio::Timing t = boardio::TimingOf(time, this->line_, this->minFrame_, this->Pl().preciseRate, kSequencerClocks);
     if (t.shutter == kSequencerClocks.longShutter &&
         t.lines >= board3840at24::kSequencerLongestFrame - kSequencerClocks.margin)
       t.frame = board3840at24::kSequencerLongestFrame;
@@ -244,8 +242,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
       return hr;
     WriteModeTable();
     if ((hr = SendBulk(*this, analogue, count)) < 0) return hr;
-    const BulkRecord running[] = {S(0x3020, 0x01), S(0x30DC, 0x00), S(0x30DD, 0x00), S(0x3000, 0x00),
-                                  BulkPause(20)};
+    const BulkRecord running[] = {S(0x3020, 0x01), S(0x30DC, 0x00), S(0x30DD, 0x00), S(0x3000, 0x00), BulkPause(20)};
     SendBulk(*this, running, colour ? 4 : 5);
     if (colour) host::SleepMs(20);
     if ((hr = this->bWriteSonyI2C(sen::kMasterStart, 0x01)) < 0) return hr;
