@@ -62,9 +62,10 @@ class Pacing : public SimModels<PaceCase> {
     int32_t highest = 0;
     if (L<HRESULT(HNerilux, uint32_t, int32_t*)>("Nerilux_get_Option")(h, NX_OPTION_MAX_PRECISE_FRAMERATE, &highest) ==
             S_OK &&
-        highest > 0)
+        highest > 0) {
       EXPECT_LE(0,
                 L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_PRECISE_FRAMERATE, highest));
+    }
     // The start may bring back a stored automatic exposure.
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
     EXPECT_LE(0, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime")(h, time));
