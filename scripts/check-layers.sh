@@ -81,6 +81,21 @@ while IFS= read -r hit; do
   fi
 done < <(grep -rnE '^#include "[a-z_]+/' --include='*.h' --include='*.cpp' -- */)
 
+# No two files of the application depend on each other in a loop: a file
+# and its header count as one, each depends on the headers it includes
+# (beside itself or from app/), and tsort names any loop it finds.
+loops=$(grep -rE '^#include "[^"]+"' --include='*.h' --include='*.cpp' -- */ | while IFS= read -r hit; do
+  file=${hit%%:*}
+  [[ $hit =~ \#include\ \"([^\"]+)\" ]] || continue
+  header=${BASH_REMATCH[1]}
+  if [ -f "${file%/*}/$header" ]; then header=${file%/*}/$header; elif ! [ -f "$header" ]; then continue; fi
+  [ "${header%.*}" = "${file%.*}" ] || echo "${file%.*} ${header%.*}"
+done | sort -u | tsort 2>&1 >/dev/null | sed -n 's/^tsort: \([^-].*\)$/\1/p' | grep -v 'input contains a loop' || true)
+if [ -n "$loops" ]; then
+  echo "layering: app/ files that depend on each other in a loop:" $loops
+  status=1
+fi
+
 [ -n "$objects" ] || exit $status
 if ! [ -d "$objects" ] || [ -z "$(find "$objects" -name '*.o' -print -quit)" ]; then
   echo "layering: no object files under $objects (build vantrel_core first)"

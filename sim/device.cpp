@@ -80,6 +80,31 @@ VsimConfig FrameGeometry(const Device& d) {
   return c;
 }
 
+namespace {
+
+// A value the model wrote to `bytes` 8-bit registers from `reg` on, low
+// byte first.
+uint64_t LowFirst(const Device& d, uint32_t reg, uint32_t bytes) {
+  uint64_t v = 0;
+  for (uint32_t i = 0; i < bytes && reg + i < d.registers.size(); ++i)
+    v |= uint64_t{d.registers[reg + i] & 0xFFu} << (8 * i);
+  return v;
+}
+
+// The frame length in lines and the line length in clocks the model
+// programmed, from the board's 16-bit registers or the sensor's bytes.
+uint64_t FrameLines(const Device& d) {
+  const VsimConfig& c = d.config;
+  if (c.frameLengthBytes) return LowFirst(d, c.frameLengthRegisters[0], c.frameLengthBytes);
+  return uint64_t{d.registers[c.frameLengthRegisters[0]]} << 16 | d.registers[c.frameLengthRegisters[1]];
+}
+uint64_t LineClocks(const Device& d) {
+  const VsimConfig& c = d.config;
+  return c.lineLengthBytes ? LowFirst(d, c.lineLengthRegister, c.lineLengthBytes) : d.registers[c.lineLengthRegister];
+}
+
+}  // namespace
+
 uint64_t FrameTimeUs(const Device& d) {
   const VsimConfig& c = d.config;
   if (c.exposureUsRegisters[0] && !c.unpaced) {
@@ -90,14 +115,11 @@ uint64_t FrameTimeUs(const Device& d) {
     return exposure > period ? exposure : period;
   }
   if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return 0;
-  const uint64_t line = d.registers[c.lineLengthRegister];
-  const uint64_t lines =
-      uint64_t{d.registers[c.frameLengthRegisters[0]]} << 16 | d.registers[c.frameLengthRegisters[1]];
   uint64_t divisor = 1;
   for (int i = 0; i < 2; ++i)
     if (c.clockDivisors[i] && d.registers[c.clockDivisorRegisters[i]] == c.clockDivisorValues[i])
       divisor = c.clockDivisors[i];
-  return line * lines * divisor * 1000u / c.pixelClockKHz;
+  return LineClocks(d) * FrameLines(d) * divisor * 1000u / c.pixelClockKHz;
 }
 
 SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry) {
@@ -164,8 +186,8 @@ uint32_t ProgrammedLines(const Device& d) {
       (d.registers[reg] & 0xFFu) | (d.registers[reg + 1] & 0xFFu) << 8 | (d.registers[reg + 2] & 0xFFu) << 16;
   const uint16_t* frame = d.config.frameLengthRegisters;
   if (!frame[0] && !frame[1]) return shutter;
-  const uint32_t length = uint32_t{d.registers[frame[0]]} << 16 | d.registers[frame[1]];
-  return length > shutter ? length - shutter : 0;
+  const uint64_t length = FrameLines(d);
+  return length > shutter ? static_cast<uint32_t>(length - shutter) : 0;
 }
 
 double ProgrammedGain(const Device& d) {

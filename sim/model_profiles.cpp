@@ -11,15 +11,21 @@
 // The frame-counting boards' and Sony-board models' descriptions and
 // catalogue entries: data only (the library's cameras are not linked in;
 // nothing here takes a factory's address).
+#include "models/boards/board7425.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
 #include "models/group01/e3cmos02300kpa.h"
 #include "models/group01/e3cmos06300kma.h"
 #include "models/group01/e3cmos20000kpa.h"
+#include "models/group01/itcmos01760kma.h"
+#include "models/group01/itcmos01760kmb.h"
+#include "models/group01/itcmos02830kma_07040kma.h"
 #include "models/group01/scmos02000kpa.h"
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
 #include "models/group02/scmos02300kma.h"
+#include "models/group03/board_2448_desc.h"
+#include "models/group03/mtr3cmos01760_kma_kpa.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos16780kma.h"
@@ -36,6 +42,10 @@ namespace scmos02300kma = vantrel::group02::scmos02300kma;
 namespace mtr3cmos20210kma = vantrel::group02::mtr3cmos20210kma;
 namespace mtr3cmos20210kpa = vantrel::group03::mtr3cmos20210kpa;
 namespace mtr3cmos20210kpb = vantrel::group03::mtr3cmos20210kpb;
+namespace itcmos01760kma = vantrel::group01::itcmos01760kma;
+namespace itcmos01760kmb = vantrel::group01::itcmos01760kmb;
+namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
+namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
 namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
 namespace mtr3cmos83550kma = vantrel::group04::mtr3cmos83550kma;
@@ -205,6 +215,35 @@ class ModelProfile {
     });
   }
 
+  // Sensor timing in the bridged sensor's own 8-bit registers (page << 8 |
+  // register, after the board's bridge is set): the line length in
+  // `lineBytes` from `line` on, the frame length in `frameBytes` from
+  // `frame` on, low byte first, at `clockKHz`.
+  constexpr ModelProfile SensorTiming(uint32_t clockKHz, uint16_t line, uint8_t lineBytes, uint16_t frame,
+                                      uint8_t frameBytes) const {
+    return With([&](VsimConfig& c) {
+      c.pixelClockKHz = clockKHz;
+      c.lineLengthRegister = static_cast<uint16_t>(c.bridgeBase + line);
+      c.lineLengthBytes = lineBytes;
+      c.frameLengthRegisters[0] = static_cast<uint16_t>(c.bridgeBase + frame);
+      c.frameLengthRegisters[1] = 0;
+      c.frameLengthBytes = frameBytes;
+    });
+  }
+  // The 74 MHz I/O-line boards' sensor timing at `clockMHz`.
+  constexpr ModelProfile Board74Timing(double clockMHz) const {
+    namespace sensor = vantrel::board74::sensor;
+    return SensorTiming(static_cast<uint32_t>(clockMHz * 1000 + 0.5), sensor::kLineLength, sensor::kLineLengthBytes,
+                        sensor::kFrameLength, sensor::kFrameLengthBytes);
+  }
+
+  // The sensor timing of the colour 2448 x 2048 sensor's I/O-line boards.
+  constexpr ModelProfile Board2448Timing() const {
+    namespace sensor = vantrel::board2448::sensor;
+    return SensorTiming(static_cast<uint32_t>(vantrel::board2448::kLineClockMHz * 1000 + 0.5), sensor::kLineLength,
+                        sensor::kLineLengthBytes, sensor::kFrameLength, sensor::kFrameLengthBytes);
+  }
+
   // The board's own output: RGB888 while `rgb` is non-zero, two stacked
   // readouts while `stacked` holds `value`.
   constexpr ModelProfile BoardOutput(uint16_t rgb, uint16_t stacked, uint16_t value) const {
@@ -346,6 +385,8 @@ class ModelProfile {
     out->lineLengthRegister = c.lineLengthRegister;
     out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
     out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
+    out->lineLengthBytes = c.lineLengthBytes;
+    out->frameLengthBytes = c.frameLengthBytes;
     out->stackedRegister = c.stackedRegister;
     out->stackedValue = c.stackedValue;
     out->focusValue = c.focusValue;
@@ -413,6 +454,11 @@ constexpr ModelProfile SonyProfile() {
   return m;
 }
 
+// The sensors of MTR3CMOS02830KMA and MTR3CMOS02810KPA on the 74 MHz I/O-line
+// board run at 74.25 MHz, as those of the 74.25 MHz board do (their
+// descriptions live with their cameras).
+constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
+
 // The output-line mode of the I/O unit that pulses the strobe with each frame.
 constexpr uint8_t kStrobeOutput = 2;
 
@@ -453,7 +499,7 @@ constexpr ModelProfile FrameCountBoard() {
 // A model on the 4496 x 4496 sensor's 74.25 MHz I/O-line board, from its
 // catalogue entry: the sensor's chip in board register 0xFF00, its first
 // resolution, the board's crop in fours of pixels, bulk records to the
-// board, I/O ticks at 50 MHz.
+// board, I/O ticks at 50 MHz, lines and frames in the sensor's own registers.
 template <const vantrel::modelrows::Model& kEntry>
 constexpr ModelProfile Sensor4496Board() {
   namespace reg = vantrel::sensor4496::reg;
@@ -466,7 +512,8 @@ constexpr ModelProfile Sensor4496Board() {
       .Crop(reg::kCropWidth, reg::kCropHeight, 4)
       .BulkTarget(vantrel::kBoardTarget)
       .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream)
-      .Gate(0);
+      .Gate(0)
+      .Board74Timing(vantrel::board7425::kClockMHz);
 }
 
 // A model that is its description on the board of chip 0x1291, from the
@@ -584,7 +631,8 @@ constexpr ModelProfile kProfiles[] = {
     FrameCountBoard<scmos02300kma::kSensor, scmos02300kma::kEntry>(),
     FrameCountBoard<scmos00390kma::kSensor, scmos00390kma::kEntry>(),
     // The I/O-line boards hold frames in their I/O unit, not in a gate (0x0A00 is a crop register on
-    // some of them).
+    // some of them). On the 74 MHz ones the sensor keeps its line and frame lengths in its own
+    // registers, which the bulk records reach through the bridge.
     // ITCMOS02300KMB: chip 0x249B in board register 0xFFFF, 68-byte trailer, crop at 0xA200/0xA400,
     // 37.125 MHz; the I/O unit's trigger mode in 0xEC00, its ticks at 37.125 MHz, frames from 0xEE00 = 1 on.
     SonyBoard(0x13BD, 0x13BE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, true, 12).Trailer(68)
@@ -596,17 +644,21 @@ constexpr ModelProfile kProfiles[] = {
     // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
     SonyBoard(0x14D9, 0x14DA).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(itcmos02830kma_07040kma::k02830.clockMHz),
     SonyBoard(0x1513, 0x1514).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(itcmos02830kma_07040kma::k07040.clockMHz),
     // ITCMOS01760KMA: chip 0x432A in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
     SonyBoard(0x150F, 0x1510).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(itcmos01760kma::kBoard.clockMHz),
     // ITCMOS01760KMB: as ITCMOS01760KMA with chip 0x425A; its sensor triggers itself while its
     // trigger mode (page 6 register 0) is 2.
     SonyBoard(0x1511, 0x1512).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Sensor(1600, 1100, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(itcmos01760kmb::kSensor.board.clockMHz)
         .SelfTriggerAt(kBridgePages + 0x600, 2),
     // ITCMOS02300KMA: chip 0x174A in board register 0xFFFF, 68-byte trailer, crop in sensor pixels at
     // 0xA200 (units of 4)/0xA400 reduced by the code in 0x0800, 50 MHz lines; I/O ticks at 50 MHz.
@@ -626,7 +678,8 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS02000KMA: the ITCMOS boards' 74.0371 MHz I/O board with chip 0x432A, a 1616 x 1240
     // sensor; I/O ticks at 50 MHz.
     SonyBoard(0x10C6, 0x10D3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board74::kSensorClockMHz),
     // MTR3CMOS01230KPA: chip 0x230B in board register 0xFF00, version byte and word, the sensor behind
     // the bridge, bulk records to the board, crop at 0xA200 (units of 4)/0xA400, lines and I/O ticks at 24.609 MHz.
     SonyBoard(0x158C, 0x158D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x230B).Versions(56, 0x0102).Sensor(1280, 960, false, 12)
@@ -649,7 +702,8 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS03150KMA: MTR3CMOS02000KMA's I/O board with chip 0x900A, a 2048 x 1536 sensor (1024 x 768
     // binned, cropped by the board); I/O ticks at 50 MHz.
     SonyBoard(0x157A, 0x157B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x900A).Sensor(2048, 1536, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS20210KMA: the same board with chip 0x541A, a 4496 x 4496 sensor (2240 and 1120 square
     // reduced); I/O ticks at 50 MHz.
     Sensor4496Board<mtr3cmos20210kma::kEntry>(),
@@ -662,26 +716,31 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS03150KPB: chip 0x900A in board register 0xFF00, the colour sensor behind the bridge, bulk
     // records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoard(0x1576, 0x1577).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x900A).Sensor(2048, 1536, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS02000KPA: MTR3CMOS02000KMA's board with a colour sensor whose ISP sends RGB888
     // while board register 0x1F01 = 1.
     SonyBoard(0x1552, 0x1553).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board74::kSensorClockMHz)
         .RgbAt(0x1F01),
     // MTR3CMOS02830KMA: chip 0x428A in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900 (the sensor's binned frame or the board's skipped one), 68-byte trailer; I/O
     // ticks at 50 MHz.
     SonyBoard(0x1554, 0x1555).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(kClock7425MHz),
     // MTR3CMOS02810KPA: MTR3CMOS02830KMA's board with a colour 1920 x 1464 sensor whose ISP sends
     // RGB888 while board register 0x1F01 = 1.
     SonyBoard(0x150B, 0x150C).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1920, 1464, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(kClock7425MHz)
         .RgbAt(0x1F01),
     // MTR3CMOS08020KPA: the 74 MHz I/O board with chip 0x546A, a colour 2832 x 2832 sensor; bulk
     // records to the board, crop at 0x0800/0x0900; I/O ticks at 50 MHz.
     SonyBoard(0x1572, 0x1573).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546A).Sensor(2832, 2832, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS08290KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x1580, 0x1581).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
@@ -692,15 +751,18 @@ constexpr ModelProfile kProfiles[] = {
     // a board of the later generation (low byte of the version word 100 or more); I/O ticks at 50 MHz.
     SonyBoard(0x153D, 0x153E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0x0C00, 1)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board2448Timing(),
     // MTR3CMOS10030KPA: the same sensor on the next board, which makes RGB888 itself while 0x1F01 = 1
     // and stacks the two readouts of the dual-gain frame while 0x0400 = 2; both hardware variants.
     SonyBoard(0x1453, 0x1454).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board2448Timing(),
     SonyBoard(0x15DD, 0x15DE).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board2448Timing(),
     // MTR3CMOS04090KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x1582, 0x1583).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
@@ -720,17 +782,20 @@ constexpr ModelProfile kProfiles[] = {
     Board1291<mtr3cmos20210kpb::kCamera, mtr3cmos20210kpb::kEntry>(),
     // MTR3CMOS08020KPB: MTR3CMOS08020KPA's board with chip 0x546B.
     SonyBoard(0x15C6, 0x15C7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546B).Sensor(2832, 2832, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS01760KMA: ITCMOS01760KMB's sensor and board (chip 0x425A, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer, I/O ticks at 50 MHz) with the FPGA version byte 56;
     // its sensor triggers itself while its trigger mode (page 6 register 0) is 2.
     SonyBoard(0x1565, 0x1566).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(mtr3cmos01760::kMonoSensor.board.clockMHz)
         .SelfTriggerAt(kBridgePages + 0x600, 2),
     // MTR3CMOS01760KPA: the same board with a colour sensor whose ISP sends RGB888 while board
     // register 0x1F01 = 1.
     SonyBoard(0x1567, 0x1568).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(mtr3cmos01760::kColourSensor.board.clockMHz)
         .RgbAt(0x1F01),
     // MTR3CMOS20890KPA: chip 0x1291 in board register 0xFF00 and the version byte, a colour
     // 5280 x 3956 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of

@@ -15,6 +15,7 @@
 #include "models/group02/scmos02070kma.h"
 #include "models/group02/scmos04090kpa.h"
 #include "models/group02/scmos12500kpa.h"
+#include "models/group03/board_3840_24_desc.h"
 #include "models/group03/mtr3cmos08290kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
 #include "models/group04/atr3cmos00560kma.h"
@@ -61,6 +62,18 @@ constexpr SonyProduct DescribedCg(bool usb2) {
   return p;
 }
 
+// An I/O-line conversion-gain model's row from its description: as
+// Described, its line clock from its board's clocks.
+template <const vantrel::IoCgSensor& kCamera, const vantrel::modelrows::Model& kEntry>
+constexpr SonyProduct DescribedIoCg(bool usb2) {
+  SonyProduct p = Described<kCamera.open.id, kEntry>(usb2);
+  p.lineClockKHz = static_cast<uint32_t>(kCamera.board.clocks.lineMHz * 1000.0 + 0.5);
+  return p;
+}
+
+// The 24 MHz board of the 3840 x 2160 sensor: lines of its one clock.
+constexpr uint32_t k3840At24KHz = vantrel::board3840at24::kClockMHz * 1000;
+
 namespace gpcmos02000kpb = vantrel::group01::gpcmos02000kpb;
 namespace gpcmos08300kpa = vantrel::group01::gpcmos08300kpa;
 namespace a08290 = vantrel::group02::atr3cmos08290;
@@ -95,10 +108,10 @@ constexpr SonyProduct kProducts[] = {
     // ATR3CMOS07040KMA: lines of 50 MHz clocks.
     {0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000},
     {0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000},
-    Described<a08290::kBoard.open.id, a08290::kEntryKma>(false),
-    Described<a08290::kBoard.open.id, a08290::kEntryKma>(true),
-    Described<a08290::kBoard.open.id, a08290::kEntryKpa>(false),
-    Described<a08290::kBoard.open.id, a08290::kEntryKpa>(true),
+    DescribedCg<a08290::kKma, a08290::kEntryKma>(false),
+    DescribedCg<a08290::kKma, a08290::kEntryKma>(true),
+    DescribedCg<a08290::kKpa, a08290::kEntryKpa>(false),
+    DescribedCg<a08290::kKpa, a08290::kEntryKpa>(true),
     // SCMOS09050KPA: lines of 72 MHz clocks.
     {0x15D9, 0x1001, 3008, 3008, 0, 14, 68, 72000},
     {0x15DA, 0x1001, 3008, 3008, 0, 14, 68, 72000},
@@ -122,26 +135,26 @@ constexpr SonyProduct kProducts[] = {
     {0x1556, 0x283D, 5440, 3648, 0, 12, 60},
     {0x1557, 0x283D, 5440, 3648, 0, 12, 60},
     // MTR3CMOS08290KPA.
-    Described<m08290kpa::kCamera.open.id, m08290kpa::kEntry>(false),
-    Described<m08290kpa::kCamera.open.id, m08290kpa::kEntry>(true),
+    DescribedIoCg<m08290kpa::kCamera, m08290kpa::kEntry>(false),
+    DescribedIoCg<m08290kpa::kCamera, m08290kpa::kEntry>(true),
     // MTR3CMOS08290KPB.
-    {0x15C0, 0x585A, 3840, 2160, 0, 12},
-    {0x15C1, 0x585A, 3840, 2160, 0, 12},
+    {0x15C0, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    {0x15C1, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
     // MTR3CMOS12500KPA.
-    Described<m12500kpa::kCamera.open.id, m12500kpa::kEntry>(false),
-    Described<m12500kpa::kCamera.open.id, m12500kpa::kEntry>(true),
+    DescribedIoCg<m12500kpa::kCamera, m12500kpa::kEntry>(false),
+    DescribedIoCg<m12500kpa::kCamera, m12500kpa::kEntry>(true),
     // MTR3CMOS25010KPA: its widest readout 7072 columns.
     {0x153B, 0x676C, 7072, 3536, 0, 16},
     {0x153C, 0x676C, 7072, 3536, 0, 16},
     // ATR3CMOS08290KMB.
-    {0x15BC, 0x585A, 3840, 2160, 1, 12},
-    {0x15BD, 0x585A, 3840, 2160, 1, 12},
+    {0x15BC, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    {0x15BD, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
     // MTR3CMOS08290KMB.
-    {0x15AE, 0x585A, 3840, 2160, 1, 12},
-    {0x15AF, 0x585A, 3840, 2160, 1, 12},
+    {0x15AE, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    {0x15AF, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
     // MTR3CMOS08290KPC.
-    {0x15B0, 0x585A, 3840, 2160, 0, 12},
-    {0x15B1, 0x585A, 3840, 2160, 0, 12},
+    {0x15B0, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    {0x15B1, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
     // ATR3CMOS01310KMA: lines of its 48 MHz clock.
     {0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000},
     {0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000},

@@ -243,6 +243,15 @@ typedef struct VsimConfig {
      (the uint64 28 bytes before the end) and luminance (the uint32 36 bytes
      before it). */
   uint8_t focusShortTrailer;
+  /* Frame pacing from the sensor's own registers, as the boards that write
+     them in bulk records behind their bridge keep them: the line length in
+     lineLengthBytes 8-bit registers from lineLengthRegister on, the frame
+     length in frameLengthBytes from frameLengthRegisters[0] on, low byte
+     first (0 = the 16-bit board registers above). Such sensors stretch the
+     frame length for an exposure longer than the frame, so the frame time
+     covers the exposure. */
+  uint8_t lineLengthBytes;
+  uint8_t frameLengthBytes;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -9,7 +9,7 @@
 
 #include "common/lang.h"
 
-OxBBPanel::OxBBPanel(QWidget* host) : OxTitledPanel(host, ":/images/bb.png", "ids_blackbalance") { initPanel(); }
+OxBBPanel::OxBBPanel(QWidget* host) : OxTitledPanel(host, ":/images/bb.svg", "ids_blackbalance") { initPanel(); }
 
 void OxBBPanel::initBody() {
   const struct {
@@ -52,7 +52,7 @@ void OxBBPanel::showRows(bool gray) {
       w->setVisible((i == kGray) == gray);
 }
 
-OxBlackLevelPanel::OxBlackLevelPanel(QWidget* host) : OxTitledPanel(host, ":/images/blacklevel.png", "ids_bl") {
+OxBlackLevelPanel::OxBlackLevelPanel(QWidget* host) : OxTitledPanel(host, ":/images/blacklevel.svg", "ids_bl") {
   initPanel();
 }
 

@@ -47,7 +47,7 @@ void OxLabel::mousePressEvent(QMouseEvent* event) {
 
 OxCamListPanel::OxCamListPanel(QWidget* host) : OxPanel(nullptr), m_host(host) { initPanel(); }
 
-void OxCamListPanel::initHeader() { makeHeader(":/images/camera.png", "ids_cameralist", m_host); }
+void OxCamListPanel::initHeader() { makeHeader(":/images/camera.svg", "ids_cameralist", m_host); }
 
 void OxCamListPanel::initBody() {
   m_listLayout = new QVBoxLayout;

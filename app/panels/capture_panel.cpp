@@ -13,7 +13,7 @@
 
 OxCapturePanel::OxCapturePanel(QWidget* host) : OxPanel(nullptr), m_host(host) {}
 
-void OxCapturePanel::initHeader() { makeHeader(":/images/res.png", "ids_capres", m_host); }
+void OxCapturePanel::initHeader() { makeHeader(":/images/res.svg", "ids_capres", m_host); }
 
 void OxCapturePanel::initBody() { makeBody(buildCaptureControls()); }
 
@@ -27,8 +27,8 @@ QPushButton* OxCapturePanel::makeButton(const char* icon, const char* textKey, i
 }
 
 QLayout* OxCapturePanel::buildCaptureControls() {
-  m_captureButton = makeButton(":/images/capture.png", "ids_snap", Qt::Key_F8);
-  m_recordButton = makeButton(":/images/record_start.png", "ids_reco", Qt::Key_F9);
+  m_captureButton = makeButton(":/images/capture.svg", "ids_snap", Qt::Key_F8);
+  m_recordButton = makeButton(":/images/record_start.svg", "ids_reco", Qt::Key_F9);
   connect(m_captureButton, &QPushButton::clicked, this, &OxCapturePanel::clickedBtnCapture);
   connect(m_recordButton, &QPushButton::clicked, this, &OxCapturePanel::clickedBtnRecord);
   auto* buttons = new QHBoxLayout;
@@ -69,7 +69,7 @@ void OxCapturePanel::setPreviewResolutionIndex(int index) { m_previewCombo->setC
 void OxCapturePanel::setSnapResolutionIndex(int index) { m_snapCombo->setCurrentIndex(index); }
 
 void OxCapturePanel::setRecordState(bool recording) {
-  m_recordButton->setIcon(QIcon(recording ? ":/images/record_stop.png" : ":/images/record_start.png"));
+  m_recordButton->setIcon(QIcon(recording ? ":/images/record_stop.svg" : ":/images/record_start.svg"));
   m_recordButton->setText(langText(recording ? "ids_stop" : "ids_reco"));
   m_recordButton->setShortcut(QKeySequence(Qt::Key_F9));
 }

@@ -24,7 +24,7 @@ const ColourSetting kSettings[] = {
 
 OxColorPanel::OxColorPanel(QWidget* host) : OxPanel(nullptr), m_host(host) { initPanel(); }
 
-void OxColorPanel::initHeader() { makeHeader(":/images/color.png", "ids_coloradjust", m_host); }
+void OxColorPanel::initHeader() { makeHeader(":/images/color.svg", "ids_coloradjust", m_host); }
 
 void OxColorPanel::initBody() {
   auto* grid = new QGridLayout;

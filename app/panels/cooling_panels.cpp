@@ -22,7 +22,7 @@ QSlider* makeLevelSlider() {
 }
 }  // namespace
 
-OxTecPanel::OxTecPanel(QWidget* host) : OxTitledPanel(host, ":/images/cooling.png", "ids_cool") { initPanel(); }
+OxTecPanel::OxTecPanel(QWidget* host) : OxTitledPanel(host, ":/images/cooling.svg", "ids_cool") { initPanel(); }
 
 void OxTecPanel::initBody() {
   m_apply = new QPushButton(labelText("ids_apply"));
@@ -91,7 +91,7 @@ void OxTecPanel::setTargetTemperature(int value, int minimum, int maximum) {
 void OxTecPanel::setFanEnabled(bool on) { m_fan->setEnabled(on); }
 void OxTecPanel::setFanSpeed(int value, int minimum, int maximum) { setSliderValue(m_fan, value, minimum, maximum); }
 
-OxHeatPanel::OxHeatPanel(QWidget* host) : OxTitledPanel(host, ":/images/heat.png", "ids_heat") { initPanel(); }
+OxHeatPanel::OxHeatPanel(QWidget* host) : OxTitledPanel(host, ":/images/heat.svg", "ids_heat") { initPanel(); }
 
 void OxHeatPanel::initBody() {
   m_heat = makeLevelSlider();

@@ -46,19 +46,19 @@ void OxCorrectionPanel::setProgressText(const QString& text) { m_progress->setTe
 void OxCorrectionPanel::setStatus(bool checked) { m_enable->setChecked(checked); }
 void OxCorrectionPanel::setStatusEnabled(bool enabled) { m_enable->setEnabled(enabled); }
 
-OxDfcPanel::OxDfcPanel(QWidget* host) : OxCorrectionPanel(host, ":/images/dfc.png", "ids_dfc", "IDD_CAMERADFC.tip") {
+OxDfcPanel::OxDfcPanel(QWidget* host) : OxCorrectionPanel(host, ":/images/dfc.svg", "ids_dfc", "IDD_CAMERADFC.tip") {
   initPanel();
   connect(captureButton(), &QPushButton::clicked, this, [this] { emit clickedDfcCapture(); });
   connect(enableBox(), &QCheckBox::stateChanged, this, [this] { emit dfcStatusChanged(enableBox()->isChecked()); });
 }
 
-OxFfcPanel::OxFfcPanel(QWidget* host) : OxCorrectionPanel(host, ":/images/ffc.png", "ids_ffc", "IDD_CAMERAFFC.tip") {
+OxFfcPanel::OxFfcPanel(QWidget* host) : OxCorrectionPanel(host, ":/images/ffc.svg", "ids_ffc", "IDD_CAMERAFFC.tip") {
   initPanel();
   connect(captureButton(), &QPushButton::clicked, this, [this] { emit clickedFfcCapture(captureCount()); });
   connect(enableBox(), &QCheckBox::stateChanged, this, [this] { emit ffcStatusChanged(enableBox()->isChecked()); });
 }
 
-OxFpncPanel::OxFpncPanel(QWidget* host) : OxCorrectionPanel(host, ":/images/fpnc.png", "ids_fpnc", nullptr) {
+OxFpncPanel::OxFpncPanel(QWidget* host) : OxCorrectionPanel(host, ":/images/fpnc.svg", "ids_fpnc", nullptr) {
   initPanel();
   connect(captureButton(), &QPushButton::clicked, this, [this] { emit clickedFpncCapture(captureCount()); });
   connect(enableBox(), &QCheckBox::stateChanged, this, [this] { emit fpncStatusChanged(enableBox()->isChecked()); });

@@ -15,7 +15,7 @@ OxExpPanel::OxExpPanel(QWidget* host, bool lowLight) : OxPanel(nullptr), m_host(
 OxNExpPanel::OxNExpPanel(QWidget* host) : OxExpPanel(host, false) { initPanel(); }
 OxLLExpPanel::OxLLExpPanel(QWidget* host) : OxExpPanel(host, true) { initPanel(); }
 
-void OxExpPanel::initHeader() { makeHeader(":/images/exposure.png", "ids_expandgain", m_host); }
+void OxExpPanel::initHeader() { makeHeader(":/images/exposure.svg", "ids_expandgain", m_host); }
 
 void OxExpPanel::connectSlider(QSlider* slider) {
   connect(slider, &QSlider::sliderPressed, this, &OxExpPanel::sliderPressed);

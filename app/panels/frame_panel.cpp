@@ -20,7 +20,7 @@ QHBoxLayout* captionRow(QLabel* caption, QLabel* value, QLabel* end) {
 }
 }  // namespace
 
-OxFramePanel::OxFramePanel(QWidget* host) : OxTitledPanel(host, ":/images/speed.png", "ids_framerate") { initPanel(); }
+OxFramePanel::OxFramePanel(QWidget* host) : OxTitledPanel(host, ":/images/speed.svg", "ids_framerate") { initPanel(); }
 
 void OxFramePanel::initBody() {
   m_speed = makePanelSlider();

@@ -151,7 +151,7 @@ void OxHistWidget::mouseMoveEvent(QMouseEvent* event) {
 
 OxHistPanel::OxHistPanel(QWidget* host) : OxPanel(nullptr), m_host(host) { initPanel(); }
 
-void OxHistPanel::initHeader() { makeHeader(":/images/histogram.png", "ids_histogram", m_host); }
+void OxHistPanel::initHeader() { makeHeader(":/images/histogram.svg", "ids_histogram", m_host); }
 
 void OxHistPanel::fillColourChannels() {
   for (const char* key : {"ids_red", "ids_green", "ids_blue", "ids_rgb"}) m_combo->addItem(langText(key));

@@ -30,7 +30,7 @@ void selectQuietly(QComboBox* combo, int index, bool quietly) {
 }
 }  // namespace
 
-OxMiscPanel::OxMiscPanel(QWidget* host) : OxTitledPanel(host, ":/images/misc.png", "ids_misc") { initPanel(); }
+OxMiscPanel::OxMiscPanel(QWidget* host) : OxTitledPanel(host, ":/images/misc.svg", "ids_misc") { initPanel(); }
 
 void OxMiscPanel::initBody() {
   auto* grid = new QGridLayout;

@@ -32,7 +32,7 @@ QString withNumber(const QString& text, int n) {
 }
 }  // namespace
 
-OxPowerPanel::OxPowerPanel(QWidget* host) : OxTitledPanel(host, ":/images/light.png", "ids_power") { initPanel(); }
+OxPowerPanel::OxPowerPanel(QWidget* host) : OxTitledPanel(host, ":/images/light.svg", "ids_power") { initPanel(); }
 
 void OxPowerPanel::initBody() {
   auto* column = new QVBoxLayout;
@@ -64,7 +64,7 @@ void OxPowerPanel::setLightFrequency(int code, bool checked) {
 }
 
 OxChromaPanel::OxChromaPanel(QWidget* host, int variant)
-    : OxTitledPanel(host, ":/images/mode.png", "ids_colorgray"), m_variant(variant) {
+    : OxTitledPanel(host, ":/images/mode.svg", "ids_colorgray"), m_variant(variant) {
   initPanel();
 }
 
@@ -88,7 +88,7 @@ void OxChromaPanel::setColorMode(bool colour) {
   radio(1)->setChecked(!colour);
 }
 
-OxFlipPanel::OxFlipPanel(QWidget* host) : OxTitledPanel(host, ":/images/flip.png", "ids_flip") { initPanel(); }
+OxFlipPanel::OxFlipPanel(QWidget* host) : OxTitledPanel(host, ":/images/flip.svg", "ids_flip") { initPanel(); }
 
 void OxFlipPanel::initBody() {
   auto* column = new QVBoxLayout;
@@ -106,7 +106,7 @@ void OxFlipPanel::setVFlip(bool on) { m_v->setChecked(on); }
 void OxFlipPanel::setHFlipEnabled(bool on) { m_h->setEnabled(on); }
 void OxFlipPanel::setVFlipEnabled(bool on) { m_v->setEnabled(on); }
 
-OxSamplePanel::OxSamplePanel(QWidget* host) : OxTitledPanel(host, ":/images/sample.png", "ids_sampling") {
+OxSamplePanel::OxSamplePanel(QWidget* host) : OxTitledPanel(host, ":/images/sample.svg", "ids_sampling") {
   initPanel();
 }
 
@@ -128,7 +128,7 @@ void OxSamplePanel::setSampleMode(int mode, bool checked) {
   radio(1 - mode)->setChecked(!checked);
 }
 
-OxBitdepthPanel::OxBitdepthPanel(QWidget* host) : OxTitledPanel(host, ":/images/bitdepth.png", "ids_bitdepth") {
+OxBitdepthPanel::OxBitdepthPanel(QWidget* host) : OxTitledPanel(host, ":/images/bitdepth.svg", "ids_bitdepth") {
   initPanel();
 }
 
@@ -177,7 +177,7 @@ void OxBitdepthPanel::showPixelFormatChoice() {
   emit showPixelFormatName();
 }
 
-OxGainPanel::OxGainPanel(QWidget* host) : OxTitledPanel(host, ":/images/cg.png", "ids_cvtgain") { initPanel(); }
+OxGainPanel::OxGainPanel(QWidget* host) : OxTitledPanel(host, ":/images/cg.svg", "ids_cvtgain") { initPanel(); }
 
 void OxGainPanel::initBody() {
   auto* column = new QVBoxLayout;

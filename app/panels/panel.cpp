@@ -17,8 +17,8 @@ const char kPanelStyle[] = "color:rgb(38, 38, 38);";
 const char kCollapseStyle[] =
     "QPushButton{border:0px;background-color: qlineargradient(spread:reflect, x1:0, y1:0, "
     "x2:0, y2:1, stop:0 rgba(90, 90, 90, 0), stop:1 rgba(50, 50, 50, 0));}";
-const char kCollapseIcon[] = ":/images/collapse.png";
-const char kExpandIcon[] = ":/images/expansion.png";
+const char kCollapseIcon[] = ":/images/collapse.svg";
+const char kExpandIcon[] = ":/images/expansion.svg";
 }  // namespace
 
 OxNavBar::OxNavBar(const QIcon& icon, const QString& title, QWidget* parent) : QToolBar(parent) {

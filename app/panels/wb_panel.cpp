@@ -23,7 +23,7 @@ SliderRow OxWBPanel::addBalanceRow(QGridLayout* grid, int row, const char* title
 
 OxTWBPanel::OxTWBPanel(QWidget* host) : OxWBPanel(nullptr), m_host(host) { initPanel(); }
 
-void OxTWBPanel::initHeader() { makeHeader(":/images/wb.png", "ids_whitebalance", m_host); }
+void OxTWBPanel::initHeader() { makeHeader(":/images/wb.svg", "ids_whitebalance", m_host); }
 
 void OxTWBPanel::initBody() {
   auto* grid = new QGridLayout;
@@ -69,7 +69,7 @@ QString OxTWBPanel::tintText() const { return m_tint.value->text(); }
 
 OxAWBPanel::OxAWBPanel(QWidget* host) : OxWBPanel(nullptr), m_host(host) { initPanel(); }
 
-void OxAWBPanel::initHeader() { makeHeader(":/images/wb.png", "ids_whitebalance", m_host); }
+void OxAWBPanel::initHeader() { makeHeader(":/images/wb.svg", "ids_whitebalance", m_host); }
 
 void OxAWBPanel::initBody() {
   auto* grid = new QGridLayout;
@@ -109,7 +109,7 @@ OxGainWBPanel::OxGainWBPanel(QWidget* host, const char* const modeKeys[kModes]) 
   for (int m = 0; m < kModes; ++m) m_modes[m] = new QRadioButton(labelText(modeKeys[m]));
 }
 
-void OxGainWBPanel::initHeader() { makeHeader(":/images/wb.png", "ids_whitebalance", m_host); }
+void OxGainWBPanel::initHeader() { makeHeader(":/images/wb.svg", "ids_whitebalance", m_host); }
 
 void OxGainWBPanel::addGainRows(QGridLayout* grid, int first, bool withGreen) {
   const struct {

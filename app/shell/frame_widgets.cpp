@@ -16,7 +16,7 @@ OxDockTitle::OxDockTitle(int index, QWidget* parent) : QWidget(parent), m_index(
   setStyleSheet(";");
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* button = new QPushButton(QIcon(":/images/hide.png"), QString(), this);
+  auto* button = new QPushButton(QIcon(":/images/hide.svg"), QString(), this);
   button->setMinimumSize(20, 20);
   button->setStyleSheet("border: 0px");
   layout->addWidget(button, 0, Qt::AlignRight);
@@ -37,7 +37,7 @@ OxDockBar::OxDockBar(QWidget* parent) : QToolBar(parent) {
   setMovable(false);
   setAllowedAreas(Qt::LeftToolBarArea);
   setOrientation(Qt::Vertical);
-  QAction* show = addAction(QIcon(":/images/show.png"), QString());
+  QAction* show = addAction(QIcon(":/images/show.svg"), QString());
   connect(show, &QAction::triggered, this, &OxDockBar::onHide);
   addSeparator();
   m_anchor = addAction(QString());

@@ -33,7 +33,7 @@ int nthChoiceBit(int choices, int n) {
   return 0;
 }
 
-QIcon imageIcon(const char* name) { return QIcon(QString(":/images/%1.png").arg(QLatin1String(name))); }
+QIcon imageIcon(const char* name) { return QIcon(QString(":/images/%1.svg").arg(QLatin1String(name))); }
 
 template <typename T>
 T* editorAs(QWidget* editor) {

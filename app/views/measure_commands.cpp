@@ -2,10 +2,9 @@
 
 #include "measure/shape.h"
 
-OxCommand::OxCommand(OxMeasureManager* m, OxShape* s, QUndoCommand* parent)
-    : QUndoCommand(parent), manager(m), shape(s) {}
+OxCommand::OxCommand(OxShapeEditor* m, OxShape* s, QUndoCommand* parent) : QUndoCommand(parent), manager(m), shape(s) {}
 
-OxCommand::OxCommand(OxMeasureManager* m, const QList<OxShape*>& list, QUndoCommand* parent)
+OxCommand::OxCommand(OxShapeEditor* m, const QList<OxShape*>& list, QUndoCommand* parent)
     : QUndoCommand(parent), manager(m), shapes(list) {}
 
 // Frees only what this command took out of the list and what is still out
@@ -18,8 +17,7 @@ OxCommand::~OxCommand() {
     if (manager->indexOf(s) < 0) delete s;
 }
 
-AddShapeCommand::AddShapeCommand(OxMeasureManager* m, OxShape* s, QUndoCommand* parent)
-    : OxCommand(m, s, parent) {}
+AddShapeCommand::AddShapeCommand(OxShapeEditor* m, OxShape* s, QUndoCommand* parent) : OxCommand(m, s, parent) {}
 
 void AddShapeCommand::redo() {
   manager->insertShape(shape, -1);
@@ -31,8 +29,8 @@ void AddShapeCommand::undo() {
   setHolding(true);
 }
 
-RemoveShapeCommand::RemoveShapeCommand(OxMeasureManager* m, const QList<OxShape*>& list,
-                                       const QList<int>& rows, QUndoCommand* parent)
+RemoveShapeCommand::RemoveShapeCommand(OxShapeEditor* m, const QList<OxShape*>& list, const QList<int>& rows,
+                                       QUndoCommand* parent)
     : OxCommand(m, list, parent), m_rows(rows) {}
 
 void RemoveShapeCommand::redo() {
@@ -41,13 +39,11 @@ void RemoveShapeCommand::redo() {
 }
 
 void RemoveShapeCommand::undo() {
-  for (int i = 0; i < shapes.size() && i < m_rows.size(); ++i)
-    manager->insertShape(shapes[i], m_rows[i]);
+  for (int i = 0; i < shapes.size() && i < m_rows.size(); ++i) manager->insertShape(shapes[i], m_rows[i]);
   setHolding(false);
 }
 
-RemoveAllShapesCommand::RemoveAllShapesCommand(OxMeasureManager* m, const QList<OxShape*>& list,
-                                               QUndoCommand* parent)
+RemoveAllShapesCommand::RemoveAllShapesCommand(OxShapeEditor* m, const QList<OxShape*>& list, QUndoCommand* parent)
     : OxCommand(m, list, parent) {}
 
 void RemoveAllShapesCommand::redo() {
@@ -60,8 +56,8 @@ void RemoveAllShapesCommand::undo() {
   setHolding(false);
 }
 
-#define OX_DEFINE_SET_COMMAND(Name, T, before)                                               \
-  Name::Name(OxMeasureManager* m, OxShape* s, const T& after, QUndoCommand* parent)           \
+#define OX_DEFINE_SET_COMMAND(Name, T, before)                                   \
+  Name::Name(OxShapeEditor* m, OxShape* s, const T& after, QUndoCommand* parent) \
       : OxSetCommand(m, s, s ? T(before) : T(), after, parent) {}
 
 OX_DEFINE_SET_COMMAND(SetColorCommand, QColor, s->penColor)

@@ -14,6 +14,7 @@
 #include "measure/canvas_geometry.h"
 #include "measure/measure_types.h"
 #include "measure/shape.h"
+#include "measure_commands.h"
 
 class QMouseEvent;
 class QPainter;
@@ -53,7 +54,7 @@ int shapePointCount(int type);
 // The tool id of a tool-bar kind (eActType), -1 for kinds without a tool.
 int toolOfActType(int kind);
 
-class OxMeasureManager : public QObject {
+class OxMeasureManager : public QObject, public OxShapeEditor {
   Q_OBJECT
  public:
   explicit OxMeasureManager(QObject* parent = nullptr);
@@ -85,12 +86,12 @@ class OxMeasureManager : public QObject {
   // Queries.
   QList<OxShape*> shapes() const { return m_shapes; }
   int shapeCount() const { return m_shapes.size(); }
-  int indexOf(OxShape* shape) const { return m_shapes.indexOf(shape); }
+  int indexOf(OxShape* shape) const override { return m_shapes.indexOf(shape); }
   OxShape* currentShape() const { return m_current; }
   void shapeInfos(QList<OxShapeInfo>& infos) const;
   void cloneShapes(QList<OxShape*>& copies) const;
   QString nextShapeName(int type) const;
-  QPointF savedLabelOffset() const { return m_savedLabelOffset; }
+  QPointF savedLabelOffset() const override { return m_savedLabelOffset; }
 
   // Taking over shapes (from a file, or cloned from another canvas).
   void setShapes(const QList<OxShape*>& list);
@@ -120,21 +121,21 @@ class OxMeasureManager : public QObject {
   // pixel length adds nothing.
   void addScaleBar(float length, int unit);
 
-  // Targets of the undo commands; each ignores a null shape.
-  void insertShape(OxShape* s, int row);
-  void removeShape(OxShape* s);
-  void removeRows(QList<int> rows);
-  void removeAllShapes();
-  void restoreShapes(const QList<OxShape*>& list);
-  void setShapeColor(OxShape* s, const QColor& color);
-  void setShapeLabelOffset(OxShape* s, const QPointF& offset);
-  void setShapeLocked(OxShape* s, const bool& locked);
-  void setShapeName(OxShape* s, const QString& name);
-  void setShapePoints(OxShape* s, const QList<QPointF>& points);
-  void setShapeStyle(OxShape* s, const int& style);
-  void setShapeText(OxShape* s, const QString& text);
-  void setShapeVisible(OxShape* s, const bool& visible);
-  void setShapeWidth(OxShape* s, const int& width);
+  // The undo commands' edits (OxShapeEditor).
+  void insertShape(OxShape* s, int row) override;
+  void removeShape(OxShape* s) override;
+  void removeRows(QList<int> rows) override;
+  void removeAllShapes() override;
+  void restoreShapes(const QList<OxShape*>& list) override;
+  void setShapeColor(OxShape* s, const QColor& color) override;
+  void setShapeLabelOffset(OxShape* s, const QPointF& offset) override;
+  void setShapeLocked(OxShape* s, const bool& locked) override;
+  void setShapeName(OxShape* s, const QString& name) override;
+  void setShapePoints(OxShape* s, const QList<QPointF>& points) override;
+  void setShapeStyle(OxShape* s, const int& style) override;
+  void setShapeText(OxShape* s, const QString& text) override;
+  void setShapeVisible(OxShape* s, const bool& visible) override;
+  void setShapeWidth(OxShape* s, const int& width) override;
 
   // Mouse input from the canvas, positions already in image pixels. Virtual so
   // that a test can watch what the canvas hands on.

@@ -18,7 +18,7 @@ class TestPanel : public OxPanel {
  public:
   TestPanel(bool header, bool body) : m_withHeader(header), m_withBody(body) { initPanel(); }
   void initHeader() override {
-    if (m_withHeader) makeHeader(":/images/camera.png", "ids_cameralist", nullptr);
+    if (m_withHeader) makeHeader(":/images/camera.svg", "ids_cameralist", nullptr);
   }
   void initBody() override {
     if (m_withBody) makeBody(new QVBoxLayout);
@@ -113,7 +113,7 @@ class PanelsTest : public QObject {
 
   // The disabled title button shows the icon in colour, not greyed.
   void headerIconKeepsItsColour() {
-    const QIcon icon = OxPanel::createIcon(":/images/camera.png");
+    const QIcon icon = OxPanel::createIcon(":/images/camera.svg");
     const QImage normal = icon.pixmap(16, QIcon::Normal).toImage();
     QVERIFY(!normal.isNull());
     QCOMPARE(icon.pixmap(16, QIcon::Disabled).toImage(), normal);
@@ -258,7 +258,7 @@ class PanelsTest : public QObject {
     QCOMPARE(panel.title(), langText("ids_capres"));
     panel.setRecordState(true);
     QCOMPARE(panel.recordButton()->text(), langText("ids_stop"));
-    QCOMPARE(panel.recordButton()->icon().pixmap(16).toImage(), QIcon(":/images/record_stop.png").pixmap(16).toImage());
+    QCOMPARE(panel.recordButton()->icon().pixmap(16).toImage(), QIcon(":/images/record_stop.svg").pixmap(16).toImage());
     panel.setRecordState(false);
     QCOMPARE(panel.recordButton()->text(), langText("ids_reco"));
     QCOMPARE(panel.recordButton()->shortcut(), QKeySequence(Qt::Key_F9));

@@ -31,6 +31,16 @@ constexpr PaceCase kModels[] = {
     {"GPCMOS02000KPB", 0x1487},    // group 1: the conversion-gain board of the bulk lists
     {"SCMOS00390KMA", 0x1541},     // group 2: the frame-counting board
     {"ATR3CMOS01310KMA", 0x152F},  // group 3: the cooled I/O-line board of the bulk lists
+    {"ATR3CMOS08290KMA", 0x157C},  // group 2: the cooled conversion-gain board
+    {"MTR3CMOS08290KPA", 0x1580},  // group 3: the conversion-gain I/O-line board
+    {"MTR3CMOS08290KPB", 0x15C0},  // group 3: the 3840 x 2160 sensor's 24 MHz board
+    // The 74 MHz I/O-line boards: line and frame lengths in the sensor's
+    // own registers, written in bulk records through the bridge.
+    {"ITCMOS02830KMA", 0x14D9},    // group 1
+    {"MTR3CMOS02000KMA", 0x10C6},  // group 2
+    {"MTR3CMOS01760KMA", 0x1565},  // group 3: the 1600 x 1100 sensor's camera
+    {"MTR3CMOS03150KMA", 0x157A},  // group 2: the 74.25 MHz board
+    {"MTR3CMOS05010KPA", 0x153D},  // group 3: the 2448 x 2048 sensor's board, its own registers
 };
 
 class Pacing : public SimModels<PaceCase> {
@@ -46,6 +56,16 @@ class Pacing : public SimModels<PaceCase> {
     auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
     auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2")(h, OnFrame, nullptr));
+    // A model of precise frame rates sends its exposure only under a precise
+    // rate (bounded while it streams): its highest leaves the frame to the
+    // exposure and the speed.
+    int32_t highest = 0;
+    if (L<HRESULT(HNerilux, uint32_t, int32_t*)>("Nerilux_get_Option")(h, NX_OPTION_MAX_PRECISE_FRAMERATE, &highest) ==
+            S_OK &&
+        highest > 0) {
+      EXPECT_LE(0,
+                L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_PRECISE_FRAMERATE, highest));
+    }
     // The start may bring back a stored automatic exposure.
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
     EXPECT_LE(0, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime")(h, time));
@@ -83,7 +103,6 @@ TEST_P(Pacing, FramesFollowTheExposureAndTheSpeed) {
   const HRESULT maxSpeed = L<HRESULT(HNerilux)>("Nerilux_get_MaxSpeed")(h);
   ASSERT_GT(maxSpeed, 0);
   const uint16_t fastest = uint16_t(maxSpeed);
-
   // The sensor's frames come one programmed frame time apart, or later when
   // the host takes longer for each (under the sanitizers).
   auto frameTime = S<decltype(vsim_frame_time_us)>("vsim_frame_time_us");

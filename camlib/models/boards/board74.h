@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
 #include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
 
 namespace vantrel {
 
@@ -28,6 +28,23 @@ constexpr uint32_t kOffsetUs = 5;             // the exposure's fixed part
 constexpr uint32_t kFrameExtra = 12;          // frame lines beyond a long exposure
 constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
 constexpr uint16_t kTemperatureRegisters[6] = {0x1007, 0x8831, 0x1007, 0x8830, 0x128A, 0x128B};
+
+// The sensor's timing registers behind the bridge (page << 8 | register),
+// each value in bytes from the register named on, low byte first: the
+// frame length in lines, the line length in clocks, the shutter in lines
+// counted back from the frame's end.
+namespace sensor {
+constexpr uint16_t kFrameLength = 0x02D4;
+constexpr uint16_t kLineLength = 0x02D8;
+constexpr uint16_t kShutter = 0x0440;
+constexpr uint8_t kFrameLengthBytes = 3, kLineLengthBytes = 2, kShutterBytes = 3;
+}  // namespace sensor
+
+// Byte `byte` of `value` written to the sensor's register `reg` + `byte`.
+constexpr RegRow SensorByte(uint16_t reg, uint32_t value, uint8_t byte) {
+  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>((reg & 0xFF) + byte),
+              static_cast<uint8_t>((value >> (8 * byte)) & 0xFF));
+}
 
 // A board with its chip identifier in 0xFF00 and its FPGA version in 0xFE00.
 constexpr SonyIoSensor Sensor(uint16_t chip) {
@@ -64,48 +81,48 @@ struct Readout74 {
 constexpr uint64_t FrameClock10Of(double clockMHz) { return static_cast<uint64_t>(clockMHz * 1e7 + 0.5); }
 
 struct IoBoard74Desc {
-  bool later;                       // the single-write forms of ITCMOS07040KMA's board
+  bool later;  // the single-write forms of ITCMOS07040KMA's board
   SonyIoSensor sensor;
   uint16_t fullWidth, fullHeight;
-  uint32_t line;                    // initial line length
-  uint32_t binnedShutterMargin;     // full resolution: 12
+  uint32_t line;                            // initial line length
+  uint32_t binnedShutterMargin;             // full resolution: 12
   uint32_t minFrameMargin, minFrameBinned;  // binned 0: the window's height + margin too
-  uint32_t periodMargin, periodBinned;  // frame-period lines
-  uint16_t linkLine[2][2];          // [high bit depth][resolution]
-  uint16_t slowLine[2];             // [resolution], doubled in high bit depth
+  uint32_t periodMargin, periodBinned;      // frame-period lines
+  uint16_t linkLine[2][2];                  // [high bit depth][resolution]
+  uint16_t slowLine[2];                     // [resolution], doubled in high bit depth
   uint16_t binnedCropLeft, binnedCropTop, fullCropLeft, fullCropTop;
-  uint8_t modeRows[2][2];           // [resolution] sensor 02:E2, 02:E3
+  uint8_t modeRows[2][2];  // [resolution] sensor 02:E2, 02:E3
   const RegRow* main;
   uint16_t mainCount;
-  uint8_t setupLevel = 0x01;        // sensor 04:04, 06:44 and 06:45 of the set-up
-  bool binning = true;              // a binned resolution, switched by board register 0x0400
-  bool windowFromRight = false;     // at full resolution the sensor's x offset from the right edge, y from the top
-  bool pulseAsWrites = false;       // the start's software pulse as three single writes
-  uint8_t triggerCode = 0x31;       // sensor 04:30 in video mode (+2 in trigger mode)
-  uint8_t setupLevel645 = 0;        // sensor 06:45 of the set-up when it differs (0: the set-up level)
-  uint8_t fullModeCode = 0x00;      // sensor 02:3C at full resolution
+  uint8_t setupLevel = 0x01;          // sensor 04:04, 06:44 and 06:45 of the set-up
+  bool binning = true;                // a binned resolution, switched by board register 0x0400
+  bool windowFromRight = false;       // at full resolution the sensor's x offset from the right edge, y from the top
+  bool pulseAsWrites = false;         // the start's software pulse as three single writes
+  uint8_t triggerCode = 0x31;         // sensor 04:30 in video mode (+2 in trigger mode)
+  uint8_t setupLevel645 = 0;          // sensor 06:45 of the set-up when it differs (0: the set-up level)
+  uint8_t fullModeCode = 0x00;        // sensor 02:3C at full resolution
   bool switchOnEveryTrigger = false;  // software and external trigger switch the sensor from any mode
-  bool applyAsAsked = false;        // the bandwidth reaches the precise rate only when asked
-  bool capsFromBoard = false;       // capabilities 0x10000 and 0x20000 from the catalogue and board
+  bool applyAsAsked = false;          // the bandwidth reaches the precise rate only when asked
+  bool capsFromBoard = false;         // capabilities 0x10000 and 0x20000 from the catalogue and board
   double clockMHz = board74::kSensorClockMHz;  // the sensor's line clock
   uint16_t exposureHigh = ioboard::kExposureHigh, exposureLow = ioboard::kExposureLow;
   // The shutter of an exposure longer than the frame by readout, which is
   // also the lines the frame keeps beyond it (0: the board's 12 lines with
   // binnedShutterMargin at full resolution).
   uint8_t longShutter[2] = {0, 0};
-  uint32_t startExposureUs = 100;   // the start's software-triggered frame
-  uint16_t rearmMs = 1;             // a re-armed trigger: between the count and the sensor's switch
-  bool rearmSettles = true;         // the re-arm waits 10 ms after pausing and after resuming
-  bool windowFromTop = false;       // the sensor's rows counted from the top at full resolution too
-  bool packetWordsHigh = false;     // the packet word count's high word in 0x5E00 (later boards)
+  uint32_t startExposureUs = 100;     // the start's software-triggered frame
+  uint16_t rearmMs = 1;               // a re-armed trigger: between the count and the sensor's switch
+  bool rearmSettles = true;           // the re-arm waits 10 ms after pausing and after resuming
+  bool windowFromTop = false;         // the sensor's rows counted from the top at full resolution too
+  bool packetWordsHigh = false;       // the packet word count's high word in 0x5E00 (later boards)
   bool pulseFailureReported = false;  // a burst's failed software pulse is the trigger's result
   bool lineFailureReported = false;   // a failed line-length write is the bandwidth's result
-  bool rowPackets = false;          // the frame memory's packets counted per row, as the first boards do
-  double strobeClockMHz = 0;        // the line clock the strobe delays are derived at; 0: the sensor's
+  bool rowPackets = false;            // the frame memory's packets counted per row, as the first boards do
+  double strobeClockMHz = 0;          // the line clock the strobe delays are derived at; 0: the sensor's
   // The board's ISP also sends RGB888 (board 0x1F01 = 1), its demosaic set
   // to this method at start-up; 0: raw frames only.
   uint8_t rgbDemosaic = 0;
-  bool floorInTest = false;         // a long exposure reaches the frame less the mode's shutter floor
+  bool floorInTest = false;  // a long exposure reaches the frame less the mode's shutter floor
   // Resolution 1 bins in the sensor or skips, as the camera's skip setting
   // says: the mode's readout rows (full, binned, skipped), the board's crop
   // offsets and the shortest frame's margin when the sensor bins.
@@ -121,10 +138,26 @@ struct IoBoard74Desc {
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,
 // its window counted from the right edge, 640 clocks a line on a fast link
 // (3200 on USB 2.0, doubled at 16 bits).
-constexpr IoBoard74Desc Sensor1760Board(uint16_t chip, uint32_t periodMargin, const RegRow* main,
-                                        uint16_t mainCount) {
-  IoBoard74Desc d = {true, board74::Sensor(chip), 1600, 1100, 640, 12, 76, 0, periodMargin, 0, {{640, 640}, {640, 640}},
-                     {3200, 3200}, 0, 0, 1, 0x22, {{0x0C, 0x0C}, {0x0C, 0x0C}}, main, mainCount};
+constexpr IoBoard74Desc Sensor1760Board(uint16_t chip, uint32_t periodMargin, const RegRow* main, uint16_t mainCount) {
+  IoBoard74Desc d = {true,
+                     board74::Sensor(chip),
+                     1600,
+                     1100,
+                     640,
+                     12,
+                     76,
+                     0,
+                     periodMargin,
+                     0,
+                     {{640, 640}, {640, 640}},
+                     {3200, 3200},
+                     0,
+                     0,
+                     1,
+                     0x22,
+                     {{0x0C, 0x0C}, {0x0C, 0x0C}},
+                     main,
+                     mainCount};
   d.setupLevel = 0x02;
   d.binning = false;
   d.windowFromRight = true;

@@ -69,9 +69,10 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       shutter_ = margin;
       frame_ = lines >= kLongestFrame - extra ? kLongestFrame : lines + extra;
     }
-    RowList<21> rows(this->Bracket(true), Page(4, 0x40, shutter_ & 0xFF), Page(4, 0x41, (shutter_ >> 8) & 0xFF),
-                     Page(4, 0x42, (shutter_ >> 16) & 0xFF), Page(2, 0xD4, frame_ & 0xFF),
-                     Page(2, 0xD5, (frame_ >> 8) & 0xFF), Page(2, 0xD6, (frame_ >> 16) & 0xFF), this->Bracket(false));
+    RowList<21> rows(this->Bracket(true), SensorByte(sensor::kShutter, shutter_, 0),
+                     SensorByte(sensor::kShutter, shutter_, 1), SensorByte(sensor::kShutter, shutter_, 2),
+                     SensorByte(sensor::kFrameLength, frame_, 0), SensorByte(sensor::kFrameLength, frame_, 1),
+                     SensorByte(sensor::kFrameLength, frame_, 2), this->Bracket(false));
     AddTiming(rows, ticks, Ticks(offset));
     if (!board_.later) {
       const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
@@ -364,8 +365,8 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     baseLine_ = this->Link() ? board_.linkLine[high][binned] : board_.slowLine[binned] * (high ? 2u : 1u);
     if (Rgb()) baseLine_ *= 3;
     line_ = this->LineAtBandwidth(baseLine_, percent);
-    const RowList<4> rows(this->Bracket(true), Page(2, 0xD8, line_ & 0xFF), Page(2, 0xD9, line_ >> 8),
-                          this->Bracket(false));
+    const RowList<4> rows(this->Bracket(true), board74::SensorByte(board74::sensor::kLineLength, line_, 0),
+                          board74::SensorByte(board74::sensor::kLineLength, line_, 1), this->Bracket(false));
     const HRESULT hr = SendBulkRows(*this, rows);
     if (board_.lineFailureReported && hr < 0) return hr;
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);

@@ -137,9 +137,12 @@ class Sensor1760Camera : public IoBoard74Camera {
       ShutterAndFrame(lines, this->shutter_, this->frame_);
       if (this->triggerMode < kSelfTrigger) {
         const uint32_t s = this->shutter_, f = this->frame_;
-        const RowList<8> rows(this->Bracket(true), Page(4, 0x40, s & 0xFF), Page(4, 0x41, (s >> 8) & 0xFF),
-                              Page(4, 0x42, (s >> 16) & 0xFF), Page(2, 0xD4, f & 0xFF), Page(2, 0xD5, (f >> 8) & 0xFF),
-                              Page(2, 0xD6, (f >> 16) & 0xFF), this->Bracket(false));
+        using board74::SensorByte;
+        namespace reg = board74::sensor;
+        const RowList<8> rows(this->Bracket(true), SensorByte(reg::kShutter, s, 0), SensorByte(reg::kShutter, s, 1),
+                              SensorByte(reg::kShutter, s, 2), SensorByte(reg::kFrameLength, f, 0),
+                              SensorByte(reg::kFrameLength, f, 1), SensorByte(reg::kFrameLength, f, 2),
+                              this->Bracket(false));
         SendBulkRows(*this, rows);
       }
     }
@@ -328,8 +331,9 @@ class Sensor1760Camera : public IoBoard74Camera {
     if (this->Rgb()) this->baseLine_ *= 3;
     const uint32_t line = this->LineAtBandwidth(this->baseLine_, percent);
     this->line_ = line;
-    const RowList<6> rows(this->Bracket(true), Page(2, 0xD8, line & 0xFF), Page(2, 0xD9, (line >> 8) & 0xFF),
-                          Page(8, 0x2A, 0x00), Page(8, 0x2B, sensor1760::TimingValue(line)), this->Bracket(false));
+    const RowList<6> rows(this->Bracket(true), board74::SensorByte(board74::sensor::kLineLength, line, 0),
+                          board74::SensorByte(board74::sensor::kLineLength, line, 1), Page(8, 0x2A, 0x00),
+                          Page(8, 0x2B, sensor1760::TimingValue(line)), this->Bracket(false));
     SendBulkRows(*this, rows);
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
     return S_OK;

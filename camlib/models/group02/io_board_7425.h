@@ -102,15 +102,16 @@ class IoBoard7425Camera : public IoBoard74Camera {
   RowList<21> ExposureRows(uint32_t ticks, uint32_t offset, uint16_t readoutHigh) {
     const uint32_t s = this->shutter_, v = this->frame_, loop = this->LoopTicks();
     const uint32_t readout = board74::Ticks(double(this->line_) * readout_ / board7425::kClockMHz);
-    using board7425::SensorRow;
-    return RowList<21>(this->Bracket(true), SensorRow(0x0440, s & 0xFF), SensorRow(0x0441, (s >> 8) & 0xFF),
-                       SensorRow(0x0442, (s >> 16) & 0xFF), SensorRow(0x02D4, v & 0xFF),
-                       SensorRow(0x02D5, (v >> 8) & 0xFF), SensorRow(0x02D6, (v >> 16) & 0xFF), this->Bracket(false),
-                       RegRow{ioboard::kExposureHigh, High(ticks)}, RegRow{ioboard::kExposureLow, Low(ticks)},
-                       RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(std::min<uint32_t>(offset, 0xFFFF))},
-                       RegRow{readoutHigh, High(readout)}, RegRow{ioboard::kFramePeriodLow, Low(readout)},
-                       RegRow{0xEC35, High(loop)}, RegRow{0xEC36, Low(loop)}, RegRow{0xEC30, High(s)},
-                       RegRow{0xEC31, Low(s)});
+    using board74::SensorByte;
+    namespace sensor = board74::sensor;
+    return RowList<21>(
+        this->Bracket(true), SensorByte(sensor::kShutter, s, 0), SensorByte(sensor::kShutter, s, 1),
+        SensorByte(sensor::kShutter, s, 2), SensorByte(sensor::kFrameLength, v, 0),
+        SensorByte(sensor::kFrameLength, v, 1), SensorByte(sensor::kFrameLength, v, 2), this->Bracket(false),
+        RegRow{ioboard::kExposureHigh, High(ticks)}, RegRow{ioboard::kExposureLow, Low(ticks)},
+        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(std::min<uint32_t>(offset, 0xFFFF))},
+        RegRow{readoutHigh, High(readout)}, RegRow{ioboard::kFramePeriodLow, Low(readout)}, RegRow{0xEC35, High(loop)},
+        RegRow{0xEC36, Low(loop)}, RegRow{0xEC30, High(s)}, RegRow{0xEC31, Low(s)});
   }
 
   static uint16_t High(uint32_t v) { return static_cast<uint16_t>(v >> 16); }

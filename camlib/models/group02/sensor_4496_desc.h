@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/board74.h"
 #include "models/boards/io_board.h"
 #include "models/common/catalogue_model.h"
 #include "models/common/model_entry.h"
@@ -46,7 +47,7 @@ constexpr uint16_t kReadoutCode = 0x023C;
 constexpr uint16_t kCrop = 0x0304, kCropB = 0x0305;
 constexpr uint16_t kWindowLeft = 0x0320, kWindowTop = 0x0322;      // 13 bits each
 constexpr uint16_t kWindowWidth = 0x0324, kWindowHeight = 0x0326;  // 13 bits each
-constexpr uint16_t kLineLength = 0x02D8;                           // 2 bytes
+constexpr uint16_t kLineLength = board74::sensor::kLineLength;     // 2 bytes
 constexpr uint16_t kTriggerMode = 0x0600;                          // 0x0A: taking triggers
 constexpr uint16_t kThermometerLatch = 0x0796;
 // The three timing pairs that follow the line length: 0x73 in the first

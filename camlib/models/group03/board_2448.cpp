@@ -17,7 +17,7 @@ namespace {
 
 constexpr SonyBulkSensor kSensor = {kBoardTarget, 32, 32, false, false, false, 498, 2048, 1};
 
-constexpr double kLineMHz = 74.25;             // the sensor's line clock
+constexpr double kLineMHz = board2448::kLineClockMHz;
 constexpr uint64_t kFrameClock10 = 742500000;  // the same in 0.1 Hz
 constexpr double kIoMHz = 50.0;                // I/O ticks a microsecond
 constexpr uint32_t kOffsetUs = 14;             // the board's fixed part of an exposure
@@ -81,8 +81,7 @@ HRESULT Board2448::SetExpoTime(uint32_t micros) {  // 13
   uint32_t v = clocks ? static_cast<uint32_t>(std::min<uint64_t>(kFrameClock10 / clocks, 0xFFFFFFFFu)) : 0;
   v = std::max(v, minFrame_);
   vmax_ = v;
-  LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", v, rate, line_,
-            q);
+  LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", v, rate, line_, q);
   periodLines_ = minFrame_ + kPeriodMargin;
   if (l < v - kMinShutter) {
     shs_ = v - l;
@@ -217,7 +216,8 @@ uint32_t Board2448::GetMaxFrameRate() {  // 51
 }
 
 uint32_t Board2448::GetMinFrameRate() {  // 52
-  if (triggerMode) return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kStrobeClocks.lineMHz) + 15000000.0)));
+  if (triggerMode)
+    return static_cast<uint32_t>(std::trunc(10000000.0 / (line_ * (65535 / kStrobeClocks.lineMHz) + 15000000.0)));
   // Taken wide: the longest frame at any of these bases is below 0.1 fps.
   return static_cast<uint32_t>(kFrameClock10 / (uint64_t{std::max(baseLine_, 1u)} * (kLongestFrame - 1)) + 1);
 }
@@ -237,7 +237,10 @@ HRESULT Board2448::SetBandwidth(uint32_t percent, bool apply) {  // 54
   baseLine_ = LineBase();
   line_ = LineAtBandwidth(baseLine_, percent);
   BulkList list = List();
-  list.Bridge(kHold, 1).Bridge(sen::kLineLength, line_ & 0xFF).Bridge(sen::kLineLength + 1, (line_ >> 8) & 0xFF).Bridge(kHold, 0);
+  list.Bridge(kHold, 1)
+      .Bridge(sen::kLineLength, line_ & 0xFF)
+      .Bridge(sen::kLineLength + 1, (line_ >> 8) & 0xFF)
+      .Bridge(kHold, 0);
   SendBulk(*this, list);
   if (apply) Pl().SetPrecise(Pl().preciseRate);
   return S_OK;

@@ -36,6 +36,8 @@ constexpr uint16_t kTimingOn = 0xEC32;
 constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
 }  // namespace reg
 
+constexpr double kLineClockMHz = 74.25;  // the sensor's lines
+
 // The sensor's registers behind the bridge: multi-byte values low byte
 // first from the register named.
 namespace sensor {
@@ -45,6 +47,7 @@ constexpr uint16_t kTriggerHold = 0x020A, kTriggerMode = 0x020B, kTriggerReadout
 constexpr uint16_t kBinning = 0x020D;
 constexpr uint16_t kFrameLength = 0x0210;  // 3 bytes
 constexpr uint16_t kLineLength = 0x0214;   // 2 bytes
+constexpr uint8_t kFrameLengthBytes = 3, kLineLengthBytes = 2;
 constexpr uint16_t kShutter = 0x028D, kShutterB = 0x0290;  // 3 bytes each
 constexpr uint16_t kGain = 0x0404, kSecondGain = 0x0408;   // 2 bytes each
 constexpr uint16_t kReadout = 0x0500;

@@ -26,7 +26,6 @@ namespace vantrel {
 namespace board3840at24 {
 
 constexpr uint16_t kChipId = 0x585A;
-constexpr uint32_t kClockMHz = 24;
 constexpr uint32_t kFullWidth = 3840;
 constexpr SonyBulkSensor kSensor = {kTarget, 304, 372, true, true, false, 240, 2160, 1};
 

@@ -18,6 +18,7 @@ namespace vantrel {
 namespace board3840at24 {
 
 constexpr uint16_t kTarget = 0x0134;
+constexpr uint32_t kClockMHz = 24;  // the sensor's lines, the frame rates and the I/O ticks
 constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, value}; }
 
 // The board's registers (beside the I/O-line boards' ioboard:: names).
