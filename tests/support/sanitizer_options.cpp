@@ -10,7 +10,7 @@ extern "C" {
 __attribute__((visibility("default"), used)) const char* __lsan_default_options() { return "use_tls=0"; }
 
 __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-  return "leak:_dl_map_object_deps\n";
+  return "leak:ld-linux-x86-64.so\n";
 }
 
 }  // extern "C"
