@@ -51,7 +51,11 @@ void BinArgs(benchmark::internal::Benchmark* b, bool withLayout) {
 
 void BM_Memcpy(benchmark::State& state) { CopyBytes(state, size_t(state.range(0))); }
 
-BENCHMARK(BM_Memcpy)->Arg(int64_t(kPixels))->Arg(int64_t(kPixels * 2))->Arg(int64_t(kPixels * 3))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy)
+    ->Arg(int64_t(kPixels))
+    ->Arg(int64_t(kPixels * 2))
+    ->Arg(int64_t(kPixels * 3))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_BinRaw, uint8_t)->Apply([](auto* b) { BinArgs(b, true); });
 BENCHMARK_TEMPLATE(BM_BinRaw, uint16_t)->Apply([](auto* b) { BinArgs(b, true); });
 BENCHMARK(BM_BinRgb)->Apply([](auto* b) { BinArgs(b, false); });

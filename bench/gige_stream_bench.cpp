@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 300 && !(cam = vantrel::gige::gige_lookup("sn:SN1")); ++i) std::this_thread::sleep_for(20ms);
   if (!cam || cam->open(false, nullptr) < 0) return 1;
   const uint32_t frameBytes = static_cast<uint32_t>(std::stoul(w) * std::stoul(h) + 64);
-  std::printf("%sx%s, payload %d bytes, frame %u bytes, paced at %s Mbit/s\n", w.c_str(), h.c_str(),
-              cam->payloadSize(), frameBytes, mbps.c_str());
+  std::printf("%sx%s, payload %d bytes, frame %u bytes, paced at %s Mbit/s\n", w.c_str(), h.c_str(), cam->payloadSize(),
+              frameBytes, mbps.c_str());
 
   std::printf("paced fps | delivered fps | CPU %% | receive buffer | kernel drops\n");
   for (uint32_t fps : rates) {
@@ -146,8 +146,9 @@ int main(int argc, char** argv) {
     std::printf("%9u | %13.1f | %5.1f | %d | %llu\n", fps, r.fps, r.cpu, r.rcvbuf,
                 static_cast<unsigned long long>(r.kernelDrops));
   }
-  std::printf("loss %% | frames sent | completed | packets dropped | kernel drops | resend requests | packets asked | "
-              "requests per lost packet\n");
+  std::printf(
+      "loss %% | frames sent | completed | packets dropped | kernel drops | resend requests | packets asked | "
+      "requests per lost packet\n");
   for (uint32_t loss : {0u, 10u, 100u, 500u}) {
     sim.Order("faults 0 11 " + std::to_string(loss) + " 0 0");
     sim.Order("stream 0 " + std::to_string(rates.front()) + " " + mbps);

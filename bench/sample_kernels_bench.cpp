@@ -64,9 +64,8 @@ void BM_ShiftSamples16(benchmark::State& s) {
 void BM_UsmCombine8(benchmark::State& s) {
   auto in = Noise<uint8_t>(kPixels * 3, 255), blur = Noise<uint8_t>(kPixels * 3, 255);
   std::vector<uint8_t> out(kPixels * 3);
-  Run(s, kPixels * 9, [&] {
-    pl::UsmCombineAt<uint8_t>(Level(s), in.data(), blur.data(), out.data(), kWidth, kHeight, 3, 8, 128, 2);
-  });
+  Run(s, kPixels * 9,
+      [&] { pl::UsmCombineAt<uint8_t>(Level(s), in.data(), blur.data(), out.data(), kWidth, kHeight, 3, 8, 128, 2); });
 }
 void BM_UnpackRaw10Pack(benchmark::State& s) {
   auto f = Noise<uint8_t>(kPixels * 2, 255);
@@ -84,8 +83,13 @@ void Levels(benchmark::internal::Benchmark* b) {
   b->ArgName("simd")->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_Memcpy)->Arg(int64_t(kPixels))->Arg(int64_t(kPixels * 2))->Arg(int64_t(kPixels * 4))
-    ->Arg(int64_t(kPixels * 6))->Arg(int64_t(kPixels * 9))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy)
+    ->Arg(int64_t(kPixels))
+    ->Arg(int64_t(kPixels * 2))
+    ->Arg(int64_t(kPixels * 4))
+    ->Arg(int64_t(kPixels * 6))
+    ->Arg(int64_t(kPixels * 9))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Negative8)->Apply(Levels);
 BENCHMARK(BM_Negative16)->Apply(Levels);
 BENCHMARK(BM_SubtractBlack16)->Apply(Levels);

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vantrel::DllCfgReadAccessCodes(&tree, nullptr);
   vantrel::DllCfgApplyIni(tree);
   const vantrel::DllCfg& c = vantrel::Cfg();
-  if (c.FrontEnd < 2 || c.FrontEnd > 1024 || c.BackEnd < 2 || c.BackEnd > 1024 || c.CpuPolicy > 2 ||
-      c.IspEnable < -1 || c.IspEnable > 1 || c.GvcpTimeout > 75 || c.GvspWaitPercent > 100)
+  if (c.FrontEnd < 2 || c.FrontEnd > 1024 || c.BackEnd < 2 || c.BackEnd > 1024 || c.CpuPolicy > 2 || c.IspEnable < -1 ||
+      c.IspEnable > 1 || c.GvcpTimeout > 75 || c.GvspWaitPercent > 100)
     __builtin_trap();  // a value escaped its range
   return 0;
 }

@@ -19,9 +19,7 @@ class InputEeprom : public vantrel::ImplcfgEeprom {
     std::copy_n(data_ + address, n, buffer);
     return static_cast<HRESULT>(n);
   }
-  HRESULT write_EEPROM(int32_t, const uint8_t*, uint32_t length) override {
-    return static_cast<HRESULT>(length);
-  }
+  HRESULT write_EEPROM(int32_t, const uint8_t*, uint32_t length) override { return static_cast<HRESULT>(length); }
 
  private:
   const uint8_t* data_;

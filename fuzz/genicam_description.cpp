@@ -28,8 +28,10 @@ struct Space {
   HRESULT Move(uint64_t address, uint8_t* buffer, uint64_t* length, bool write) {
     for (uint64_t i = 0; i < *length; ++i) {
       uint8_t& cell = bytes[(address + i) % bytes.size()];
-      if (write) cell = buffer[i];
-      else buffer[i] = cell;
+      if (write)
+        cell = buffer[i];
+      else
+        buffer[i] = cell;
     }
     return S_OK;
   }
@@ -48,8 +50,7 @@ void Exercise(const TLXml& map, Space& space) {
       TLWriteString(write, &map, "a long text to be refused or cut");
       continue;
     }
-    if (node.kind != TLNodeKind::Float && node.length != 1 && node.length != 2 && node.length != 4 &&
-        node.length != 8)
+    if (node.kind != TLNodeKind::Float && node.length != 1 && node.length != 2 && node.length != 4 && node.length != 8)
       __builtin_trap();
     uint32_t v = 0;
     TLReadIntegral(read, &map, name.c_str(), &v);

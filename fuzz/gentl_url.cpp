@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (FileUrlPath(url, path) && path.empty()) __builtin_trap();
   if (eol != std::string::npos) {
     std::string text;
-    if (unzip(bytes.substr(eol + 1), text) && (text.empty() || text.size() > kMaxDescriptionBytes))
-      __builtin_trap();
+    if (unzip(bytes.substr(eol + 1), text) && (text.empty() || text.size() > kMaxDescriptionBytes)) __builtin_trap();
   }
   return 0;
 }

@@ -12,9 +12,7 @@
 
 namespace {
 // Qt's JPEG plugin explains every damaged stream; the run only needs speed.
-const bool kQuiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
-                                                const QString&) {}),
-                     true);
+const bool kQuiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::ReadOnly)) return 0;
   const QImage image = readJpegInTiff(&buffer);
-  if (!image.isNull() && qint64(image.width()) * image.height() > kMaxJpegInTiffPixels)
-    std::abort();
+  if (!image.isNull() && qint64(image.width()) * image.height() > kMaxJpegInTiffPixels) std::abort();
   return 0;
 }

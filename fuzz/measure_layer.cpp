@@ -27,8 +27,7 @@ bool sameRecords(const LayerContent& a, const LayerContent& b, bool typesOnly) {
     const LayerRecord& x = a.records[i];
     const LayerRecord& y = b.records[i];
     if (x.type != y.type) return false;
-    if (!typesOnly && (x.points != y.points || x.penWidth != y.penWidth || x.rgb != y.rgb ||
-                       x.text != y.text))
+    if (!typesOnly && (x.points != y.points || x.penWidth != y.penWidth || x.rgb != y.rgb || x.text != y.text))
       return false;
   }
   return true;
@@ -57,8 +56,10 @@ void check(const LayerContent& content) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* bytes = reinterpret_cast<const char*>(data);
   LayerContent content;
-  if (decodeLayerValue(bytes, qint64(size), &content) == LayerReadResult::kOk) check(content);
-  else if (!content.records.isEmpty()) std::abort();
+  if (decodeLayerValue(bytes, qint64(size), &content) == LayerReadResult::kOk)
+    check(content);
+  else if (!content.records.isEmpty())
+    std::abort();
   if (size < 16 + 192 || size > (1u << 20)) return 0;
   const QByteArray blob = signedBlob(bytes + 16, size - 16);
   if (decodeLayerBlob(blob.constData(), blob.size(), &content) == LayerReadResult::kOk) check(content);

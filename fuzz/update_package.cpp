@@ -19,8 +19,7 @@ void CheckImages(const vantrel::UpdatePackage& p) {
   auto inside = [n](uint32_t offset, uint32_t length) {
     return uint64_t{offset} + length + vantrel::kPackageTextBytes <= n;
   };
-  if (!inside(p.fwOffset, p.fwLength) || !inside(p.fpgaOffset, p.fpgaLength) ||
-      !inside(p.sensorOffset, p.sensorLength))
+  if (!inside(p.fwOffset, p.fwLength) || !inside(p.fpgaOffset, p.fpgaLength) || !inside(p.sensorOffset, p.sensorLength))
     std::abort();
 }
 

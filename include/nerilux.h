@@ -52,25 +52,25 @@ typedef char16_t nx_wchar;
  * Event codes: the first argument of the event callbacks, and the wParam of
  * the window messages posted in window-message mode.
  */
-#define NX_EVENT_EXPOSURE 0x0001         /* automatic exposure changed the exposure */
-#define NX_EVENT_TEMPTINT 0x0002         /* white-balance one-push done (temperature and tint) */
-#define NX_EVENT_CHROME 0x0003           /* colour or monochrome output changed */
-#define NX_EVENT_IMAGE 0x0004            /* a live frame is ready to pull */
-#define NX_EVENT_STILLIMAGE 0x0005       /* a still is ready to pull */
-#define NX_EVENT_WBGAIN 0x0006           /* white-balance one-push done (gains) */
-#define NX_EVENT_BLACK 0x0008            /* black-balance one-push done */
-#define NX_EVENT_FFC 0x0009              /* flat-field correction done */
-#define NX_EVENT_DFC 0x000A              /* dark-field correction done */
-#define NX_EVENT_ROI 0x000B              /* region of interest changed */
-#define NX_EVENT_LEVELRANGE 0x000C       /* level range changed (taken from the frame) */
-#define NX_EVENT_AUTOEXPO_CONV 0x000D    /* automatic exposure reached its target band */
+#define NX_EVENT_EXPOSURE 0x0001          /* automatic exposure changed the exposure */
+#define NX_EVENT_TEMPTINT 0x0002          /* white-balance one-push done (temperature and tint) */
+#define NX_EVENT_CHROME 0x0003            /* colour or monochrome output changed */
+#define NX_EVENT_IMAGE 0x0004             /* a live frame is ready to pull */
+#define NX_EVENT_STILLIMAGE 0x0005        /* a still is ready to pull */
+#define NX_EVENT_WBGAIN 0x0006            /* white-balance one-push done (gains) */
+#define NX_EVENT_BLACK 0x0008             /* black-balance one-push done */
+#define NX_EVENT_FFC 0x0009               /* flat-field correction done */
+#define NX_EVENT_DFC 0x000A               /* dark-field correction done */
+#define NX_EVENT_ROI 0x000B               /* region of interest changed */
+#define NX_EVENT_LEVELRANGE 0x000C        /* level range changed (taken from the frame) */
+#define NX_EVENT_AUTOEXPO_CONV 0x000D     /* automatic exposure reached its target band */
 #define NX_EVENT_AUTOEXPO_CONVFAIL 0x000E /* one-shot automatic exposure gave up */
-#define NX_EVENT_FPNC 0x000F             /* fixed-pattern-noise correction done */
-#define NX_EVENT_ERROR 0x0080            /* streaming ended on an error */
-#define NX_EVENT_DISCONNECTED 0x0081     /* the camera was removed */
-#define NX_EVENT_NOFRAMETIMEOUT 0x0082   /* no frame within NX_OPTION_NOFRAME_TIMEOUT */
-#define NX_EVENT_FOCUSPOS 0x0084         /* focus position changed */
-#define NX_EVENT_NOPACKETTIMEOUT 0x0085  /* no packet within NX_OPTION_NOPACKET_TIMEOUT */
+#define NX_EVENT_FPNC 0x000F              /* fixed-pattern-noise correction done */
+#define NX_EVENT_ERROR 0x0080             /* streaming ended on an error */
+#define NX_EVENT_DISCONNECTED 0x0081      /* the camera was removed */
+#define NX_EVENT_NOFRAMETIMEOUT 0x0082    /* no frame within NX_OPTION_NOFRAME_TIMEOUT */
+#define NX_EVENT_FOCUSPOS 0x0084          /* focus position changed */
+#define NX_EVENT_NOPACKETTIMEOUT 0x0085   /* no packet within NX_OPTION_NOPACKET_TIMEOUT */
 /* Hardware events, each switched on with NX_OPTION_EVENT_HARDWARE + code. */
 #define NX_EVENT_EXPO_START 0x4000
 #define NX_EVENT_EXPO_STOP 0x4001
@@ -150,8 +150,8 @@ typedef char16_t nx_wchar;
 #define NX_OPTION_LIGHTSOURCE_MAX 0x42
 #define NX_OPTION_LIGHTSOURCE 0x43
 #define NX_OPTION_HEARTBEAT 0x44
-#define NX_OPTION_EVENTS_WAITING 0x45 /* events waiting for the callback thread */
-#define NX_OPTION_FRAMES_WAITING 0x46 /* frames waiting for a pull */
+#define NX_OPTION_EVENTS_WAITING 0x45   /* events waiting for the callback thread */
+#define NX_OPTION_FRAMES_WAITING 0x46   /* frames waiting for a pull */
 #define NX_OPTION_PACKETS_RECEIVED 0x47 /* packets received (USB) */
 #define NX_OPTION_FILTERWHEEL_SLOT 0x48
 #define NX_OPTION_FILTERWHEEL_POSITION 0x49
@@ -161,7 +161,7 @@ typedef char16_t nx_wchar;
 #define NX_OPTION_ENV_HT 0x4D
 #define NX_OPTION_EXPOSURE_PRE_DELAY 0x4E
 #define NX_OPTION_EXPOSURE_POST_DELAY 0x4F
-#define NX_OPTION_AUTOEXP_STATE 0x50 /* -1 unknown, 1 converged, 0 not */
+#define NX_OPTION_AUTOEXP_STATE 0x50   /* -1 unknown, 1 converged, 0 not */
 #define NX_OPTION_AUTOEXP_TRIGGER 0x51 /* 1: automatic exposure also in trigger mode */
 #define NX_OPTION_LINE_PRE_DELAY 0x52
 #define NX_OPTION_LINE_POST_DELAY 0x53
@@ -281,8 +281,8 @@ typedef char16_t nx_wchar;
 #define NX_MODEL_FLAG_BLACKLEVEL 0x0000000000400000ULL
 #define NX_MODEL_FLAG_AUTOFOCUS 0x0000000000800000ULL
 #define NX_MODEL_FLAG_DDR_ANY 0x0000000001000000ULL /* set whenever DDR is */
-#define NX_MODEL_FLAG_DDR 0x0000000002000000ULL    /* frame memory on the camera */
-#define NX_MODEL_FLAG_CG 0x0000000004000000ULL     /* conversion gain */
+#define NX_MODEL_FLAG_DDR 0x0000000002000000ULL     /* frame memory on the camera */
+#define NX_MODEL_FLAG_CG 0x0000000004000000ULL      /* conversion gain */
 #define NX_MODEL_FLAG_YUV411 0x0000000008000000ULL
 #define NX_MODEL_FLAG_VUYY 0x0000000010000000ULL
 #define NX_MODEL_FLAG_YUV444 0x0000000020000000ULL
@@ -291,7 +291,7 @@ typedef char16_t nx_wchar;
 #define NX_MODEL_FLAG_GMCY8 0x0000000100000000ULL
 #define NX_MODEL_FLAG_GMCY12 0x0000000200000000ULL
 #define NX_MODEL_FLAG_UYVY 0x0000000400000000ULL
-#define NX_MODEL_FLAG_CGHDR 0x0000000800000000ULL /* HDR conversion gain; implies CG */
+#define NX_MODEL_FLAG_CGHDR 0x0000000800000000ULL       /* HDR conversion gain; implies CG */
 #define NX_MODEL_FLAG_VARIANT_ANY 0x0000001000000000ULL /* set with VARIANT1 or VARIANT2 */
 #define NX_MODEL_FLAG_FOCUSMOTOR 0x0000002000000000ULL
 #define NX_MODEL_FLAG_PRECISE_FRAMERATE 0x0000004000000000ULL
@@ -466,16 +466,13 @@ typedef struct NxPoster {
  */
 typedef void (*NxEventCallback)(uint32_t event, void* ctx);
 typedef void (*NxEventCallbackExt)(uint32_t event, const void* data, uint32_t length, void* ctx);
-typedef void (*NxDataCallbackV1)(const void* data, const NxBitmapHeader* header, int32_t still,
-                                 void* ctx);
-typedef void (*NxDataCallbackV2)(const void* data, const NxFrameInfoV2* info, int32_t still,
-                                 void* ctx);
-typedef void (*NxDataCallbackV4)(const void* data, const NxFrameInfo* info, int32_t still,
-                                 void* ctx);
+typedef void (*NxDataCallbackV1)(const void* data, const NxBitmapHeader* header, int32_t still, void* ctx);
+typedef void (*NxDataCallbackV2)(const void* data, const NxFrameInfoV2* info, int32_t still, void* ctx);
+typedef void (*NxDataCallbackV4)(const void* data, const NxFrameInfo* info, int32_t still, void* ctx);
 typedef void (*NxExpoCallback)(void* ctx);
 typedef void (*NxChromeCallback)(void* ctx);
-typedef void (*NxHistogramCallback)(const float* histY, const float* histR, const float* histG,
-                                    const float* histB, void* ctx);
+typedef void (*NxHistogramCallback)(const float* histY, const float* histR, const float* histG, const float* histB,
+                                    void* ctx);
 typedef void (*NxHistogramCallbackV2)(void);
 typedef void (*NxDemosaicCallback)(void);
 typedef void (*NxProcessCallback)(void);
@@ -510,19 +507,16 @@ NERILUX_API const NxModel* Nerilux_get_Model(uint16_t vid, uint16_t pid);
 NERILUX_API const NxModel* const* Nerilux_all_Model(void);
 NERILUX_API HRESULT Nerilux_Gain2TempTint(const int32_t gain[3], int32_t* temp, int32_t* tint);
 NERILUX_API HRESULT Nerilux_TempTint2Gain(int32_t temp, int32_t tint, int32_t gain[3]);
-NERILUX_API double Nerilux_calc_ClarityFactor(const void* image, int32_t bits, uint32_t width,
-                                              uint32_t height);
-NERILUX_API double Nerilux_calc_ClarityFactorV2(const void* image, int32_t bits, uint32_t width,
-                                                uint32_t height, uint32_t left, uint32_t top,
-                                                uint32_t rectWidth, uint32_t rectHeight);
-NERILUX_API void Nerilux_deBayerV2(uint32_t fourcc, int32_t width, int32_t height,
-                                   const void* input, void* output, uint8_t inBits,
-                                   uint8_t outBits);
-NERILUX_API void Nerilux_deBayer(uint32_t fourcc, int32_t width, int32_t height,
-                                 const void* input, void* output, uint8_t inBits);
+NERILUX_API double Nerilux_calc_ClarityFactor(const void* image, int32_t bits, uint32_t width, uint32_t height);
+NERILUX_API double Nerilux_calc_ClarityFactorV2(const void* image, int32_t bits, uint32_t width, uint32_t height,
+                                                uint32_t left, uint32_t top, uint32_t rectWidth, uint32_t rectHeight);
+NERILUX_API void Nerilux_deBayerV2(uint32_t fourcc, int32_t width, int32_t height, const void* input, void* output,
+                                   uint8_t inBits, uint8_t outBits);
+NERILUX_API void Nerilux_deBayer(uint32_t fourcc, int32_t width, int32_t height, const void* input, void* output,
+                                 uint8_t inBits);
 /* Grey-world balance of a caller's bottom-up BGR image: 0 balanced, 1 unchanged. */
-NERILUX_API int32_t DllAwbOnce(uint8_t* data, int32_t width, int32_t height, int32_t left,
-                               int32_t top, int32_t right, int32_t bottom, int32_t bits);
+NERILUX_API int32_t DllAwbOnce(uint8_t* data, int32_t width, int32_t height, int32_t left, int32_t top, int32_t right,
+                               int32_t bottom, int32_t bits);
 NERILUX_API HRESULT DllReadPtr(HNerilux h, const char* key, uint32_t size, void* value);
 NERILUX_API HRESULT DllWritePtr(HNerilux h, const char* key, uint32_t size, const void* value);
 
@@ -552,10 +546,8 @@ NERILUX_API HRESULT DllInitPci(NxHotplugCallback fn, void* ctx);
  * files in the folders of GENICAM_GENTL64_PATH. Only the first call starts. */
 NERILUX_API HRESULT Nerilux_CtiEnable(NxHotplugCallback fn, void* ctx, const nx_wchar* paths);
 NERILUX_API HRESULT DllInitCti(const nx_wchar* paths, NxHotplugCallback fn, void* ctx);
-NERILUX_API HRESULT DllGigeWriteId(const nx_wchar* id, const char* kind, uint32_t length,
-                                   const void* record);
-NERILUX_API HRESULT DllGigeReadId(const nx_wchar* id, const char* kind, uint32_t length,
-                                  void* buffer);
+NERILUX_API HRESULT DllGigeWriteId(const nx_wchar* id, const char* kind, uint32_t length, const void* record);
+NERILUX_API HRESULT DllGigeReadId(const nx_wchar* id, const char* kind, uint32_t length, void* buffer);
 NERILUX_API HRESULT Nerilux_Replug(const nx_wchar* id);
 NERILUX_API HRESULT DllReplug(const nx_wchar* id);
 NERILUX_API HRESULT Nerilux_Enable(const nx_wchar* id, int32_t enable);
@@ -573,8 +565,7 @@ NERILUX_API HRESULT DllgetName(const nx_wchar* id, char* name);
 /* A package whose model list is "*" fits only with ";force" among the
  * identifier's parameters. The package digest guards against damage, not
  * against a package from someone else. */
-NERILUX_API HRESULT Nerilux_Update(const nx_wchar* id, const nx_wchar* path,
-                                   NxProgressCallback fn, void* ctx);
+NERILUX_API HRESULT Nerilux_Update(const nx_wchar* id, const nx_wchar* path, NxProgressCallback fn, void* ctx);
 /* The guide port of the first guide camera or adapter. */
 NERILUX_API int32_t DllST4Connect(int32_t connect);
 NERILUX_API void DllST4PlusGuide(uint32_t direction, uint32_t duration);
@@ -585,10 +576,10 @@ NERILUX_API int32_t DllST4PlusGuideState(void);
  */
 NERILUX_API HRESULT Nerilux_StartPushMode(HNerilux h, NxDataCallbackV1 fn, void* ctx);
 NERILUX_API HRESULT Nerilux_StartPushModeV2(HNerilux h, NxDataCallbackV2 fn, void* ctx);
-NERILUX_API HRESULT Nerilux_StartPushModeV3(HNerilux h, NxDataCallbackV2 fn, void* ctx,
-                                            NxEventCallback eventFn, void* eventCtx);
-NERILUX_API HRESULT Nerilux_StartPushModeV4(HNerilux h, NxDataCallbackV4 fn, void* ctx,
-                                            NxEventCallback eventFn, void* eventCtx);
+NERILUX_API HRESULT Nerilux_StartPushModeV3(HNerilux h, NxDataCallbackV2 fn, void* ctx, NxEventCallback eventFn,
+                                            void* eventCtx);
+NERILUX_API HRESULT Nerilux_StartPushModeV4(HNerilux h, NxDataCallbackV4 fn, void* ctx, NxEventCallback eventFn,
+                                            void* eventCtx);
 NERILUX_API HRESULT Nerilux_StartPullModeWithCallback(HNerilux h, NxEventCallback fn, void* ctx);
 NERILUX_API HRESULT DllStartPullModeWithCallback(HNerilux h, NxEventCallback fn, void* ctx);
 NERILUX_API HRESULT DllStartPullModeWithCallbackExt(HNerilux h, NxEventCallbackExt fn, void* ctx);
@@ -599,47 +590,41 @@ NERILUX_API HRESULT Nerilux_Snap(HNerilux h, uint32_t res);
 NERILUX_API HRESULT Nerilux_SnapN(HNerilux h, uint32_t res, uint32_t count);
 NERILUX_API HRESULT Nerilux_SnapR(HNerilux h, uint32_t res, uint32_t count);
 NERILUX_API HRESULT Nerilux_Trigger(HNerilux h, uint16_t count);
-NERILUX_API HRESULT Nerilux_TriggerSync(HNerilux h, uint32_t wait, void* buffer, int32_t bits,
-                                        int32_t rowPitch, NxFrameInfoV3* info);
-NERILUX_API HRESULT Nerilux_TriggerSyncV4(HNerilux h, uint32_t wait, void* buffer, int32_t bits,
-                                          int32_t rowPitch, NxFrameInfoV4* info);
+NERILUX_API HRESULT Nerilux_TriggerSync(HNerilux h, uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
+                                        NxFrameInfoV3* info);
+NERILUX_API HRESULT Nerilux_TriggerSyncV4(HNerilux h, uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
+                                          NxFrameInfoV4* info);
 NERILUX_API HRESULT Nerilux_Flush(HNerilux h);
 
 /* Pulls. A null buffer asks only for the next frame's size or information. */
-NERILUX_API HRESULT Nerilux_PullImage(HNerilux h, void* buffer, int32_t bits, uint32_t* width,
-                                      uint32_t* height);
-NERILUX_API HRESULT Nerilux_PullImageWithRowPitch(HNerilux h, void* buffer, int32_t bits,
-                                                  int32_t rowPitch, uint32_t* width,
-                                                  uint32_t* height);
-NERILUX_API HRESULT Nerilux_PullStillImage(HNerilux h, void* buffer, int32_t bits,
-                                           uint32_t* width, uint32_t* height);
-NERILUX_API HRESULT Nerilux_PullStillImageWithRowPitch(HNerilux h, void* buffer, int32_t bits,
-                                                       int32_t rowPitch, uint32_t* width,
-                                                       uint32_t* height);
-NERILUX_API HRESULT Nerilux_PullImageV2(HNerilux h, void* buffer, int32_t bits,
-                                        NxFrameInfoV2* info);
-NERILUX_API HRESULT Nerilux_PullImageWithRowPitchV2(HNerilux h, void* buffer, int32_t bits,
-                                                    int32_t rowPitch, NxFrameInfoV2* info);
-NERILUX_API HRESULT DllPullImageWithRowPitchV2(HNerilux h, void* buffer, int32_t bits,
-                                               int32_t rowPitch, NxFrameInfoV2* info);
-NERILUX_API HRESULT Nerilux_PullStillImageV2(HNerilux h, void* buffer, int32_t bits,
-                                             NxFrameInfoV2* info);
-NERILUX_API HRESULT Nerilux_PullStillImageWithRowPitchV2(HNerilux h, void* buffer, int32_t bits,
-                                                         int32_t rowPitch, NxFrameInfoV2* info);
-NERILUX_API HRESULT Nerilux_PullImageV3(HNerilux h, void* buffer, int32_t still, int32_t bits,
+NERILUX_API HRESULT Nerilux_PullImage(HNerilux h, void* buffer, int32_t bits, uint32_t* width, uint32_t* height);
+NERILUX_API HRESULT Nerilux_PullImageWithRowPitch(HNerilux h, void* buffer, int32_t bits, int32_t rowPitch,
+                                                  uint32_t* width, uint32_t* height);
+NERILUX_API HRESULT Nerilux_PullStillImage(HNerilux h, void* buffer, int32_t bits, uint32_t* width, uint32_t* height);
+NERILUX_API HRESULT Nerilux_PullStillImageWithRowPitch(HNerilux h, void* buffer, int32_t bits, int32_t rowPitch,
+                                                       uint32_t* width, uint32_t* height);
+NERILUX_API HRESULT Nerilux_PullImageV2(HNerilux h, void* buffer, int32_t bits, NxFrameInfoV2* info);
+NERILUX_API HRESULT Nerilux_PullImageWithRowPitchV2(HNerilux h, void* buffer, int32_t bits, int32_t rowPitch,
+                                                    NxFrameInfoV2* info);
+NERILUX_API HRESULT DllPullImageWithRowPitchV2(HNerilux h, void* buffer, int32_t bits, int32_t rowPitch,
+                                               NxFrameInfoV2* info);
+NERILUX_API HRESULT Nerilux_PullStillImageV2(HNerilux h, void* buffer, int32_t bits, NxFrameInfoV2* info);
+NERILUX_API HRESULT Nerilux_PullStillImageWithRowPitchV2(HNerilux h, void* buffer, int32_t bits, int32_t rowPitch,
+                                                         NxFrameInfoV2* info);
+NERILUX_API HRESULT Nerilux_PullImageV3(HNerilux h, void* buffer, int32_t still, int32_t bits, int32_t rowPitch,
+                                        NxFrameInfoV3* info);
+NERILUX_API HRESULT DllPullImageV3(HNerilux h, void* buffer, int32_t still, int32_t bits, int32_t rowPitch,
+                                   NxFrameInfoV3* info);
+NERILUX_API HRESULT Nerilux_WaitImageV3(HNerilux h, uint32_t wait, void* buffer, int32_t still, int32_t bits,
                                         int32_t rowPitch, NxFrameInfoV3* info);
-NERILUX_API HRESULT DllPullImageV3(HNerilux h, void* buffer, int32_t still, int32_t bits,
-                                   int32_t rowPitch, NxFrameInfoV3* info);
-NERILUX_API HRESULT Nerilux_WaitImageV3(HNerilux h, uint32_t wait, void* buffer, int32_t still,
-                                        int32_t bits, int32_t rowPitch, NxFrameInfoV3* info);
-NERILUX_API HRESULT Nerilux_PullImageV4(HNerilux h, void* buffer, int32_t still, int32_t bits,
+NERILUX_API HRESULT Nerilux_PullImageV4(HNerilux h, void* buffer, int32_t still, int32_t bits, int32_t rowPitch,
+                                        NxFrameInfoV4* info);
+NERILUX_API HRESULT DllPullImageV4(HNerilux h, void* buffer, int32_t still, int32_t bits, int32_t rowPitch,
+                                   NxFrameInfoV4* info);
+NERILUX_API HRESULT Nerilux_WaitImageV4(HNerilux h, uint32_t wait, void* buffer, int32_t still, int32_t bits,
                                         int32_t rowPitch, NxFrameInfoV4* info);
-NERILUX_API HRESULT DllPullImageV4(HNerilux h, void* buffer, int32_t still, int32_t bits,
-                                   int32_t rowPitch, NxFrameInfoV4* info);
-NERILUX_API HRESULT Nerilux_WaitImageV4(HNerilux h, uint32_t wait, void* buffer, int32_t still,
-                                        int32_t bits, int32_t rowPitch, NxFrameInfoV4* info);
-NERILUX_API HRESULT DllPullImageExt(HNerilux h, void* buffer, int32_t still, int32_t bits,
-                                    int32_t rowPitch, NxFrameInfo* info);
+NERILUX_API HRESULT DllPullImageExt(HNerilux h, void* buffer, int32_t still, int32_t bits, int32_t rowPitch,
+                                    NxFrameInfo* info);
 
 /* ------------------------------------------------------------------------
  * Settings
@@ -650,10 +635,8 @@ NERILUX_API HRESULT Nerilux_put_eSize(HNerilux h, uint32_t res);
 NERILUX_API HRESULT Nerilux_get_eSize(HNerilux h, uint32_t* res);
 NERILUX_API HRESULT Nerilux_get_FinalSize(HNerilux h, int32_t* width, int32_t* height);
 NERILUX_API HRESULT Nerilux_get_ResolutionNumber(HNerilux h);
-NERILUX_API HRESULT Nerilux_get_Resolution(HNerilux h, uint32_t index, int32_t* width,
-                                           int32_t* height);
-NERILUX_API HRESULT Nerilux_get_ResolutionRatio(HNerilux h, uint32_t index, int32_t* numerator,
-                                                int32_t* denominator);
+NERILUX_API HRESULT Nerilux_get_Resolution(HNerilux h, uint32_t index, int32_t* width, int32_t* height);
+NERILUX_API HRESULT Nerilux_get_ResolutionRatio(HNerilux h, uint32_t index, int32_t* numerator, int32_t* denominator);
 NERILUX_API HRESULT Nerilux_get_Field(HNerilux h);
 NERILUX_API HRESULT Nerilux_get_PixelSize(HNerilux h, uint32_t index, float* x, float* y);
 NERILUX_API HRESULT Nerilux_get_RawFormat(HNerilux h, uint32_t* fourCC, uint32_t* bitsPerPixel);
@@ -672,20 +655,18 @@ NERILUX_API HRESULT Nerilux_get_AutoExpoTarget(HNerilux h, uint16_t* target);
 NERILUX_API HRESULT Nerilux_put_ExpoTime(HNerilux h, uint32_t time);
 NERILUX_API HRESULT Nerilux_get_ExpoTime(HNerilux h, uint32_t* time);
 NERILUX_API HRESULT Nerilux_get_RealExpoTime(HNerilux h, uint32_t* time);
-NERILUX_API HRESULT Nerilux_get_ExpTimeRange(HNerilux h, uint32_t* min, uint32_t* max,
-                                             uint32_t* def);
+NERILUX_API HRESULT Nerilux_get_ExpTimeRange(HNerilux h, uint32_t* min, uint32_t* max, uint32_t* def);
 NERILUX_API HRESULT Nerilux_put_ExpoAGain(HNerilux h, uint16_t gain);
 NERILUX_API HRESULT Nerilux_get_ExpoAGain(HNerilux h, uint16_t* gain);
-NERILUX_API HRESULT Nerilux_get_ExpoAGainRange(HNerilux h, uint16_t* min, uint16_t* max,
-                                               uint16_t* def);
+NERILUX_API HRESULT Nerilux_get_ExpoAGainRange(HNerilux h, uint16_t* min, uint16_t* max, uint16_t* def);
 NERILUX_API HRESULT Nerilux_put_MaxAutoExpoTimeAGain(HNerilux h, uint32_t time, uint16_t gain);
 NERILUX_API HRESULT Nerilux_get_MaxAutoExpoTimeAGain(HNerilux h, uint32_t* time, uint16_t* gain);
 NERILUX_API HRESULT Nerilux_put_MinAutoExpoTimeAGain(HNerilux h, uint32_t time, uint16_t gain);
 NERILUX_API HRESULT Nerilux_get_MinAutoExpoTimeAGain(HNerilux h, uint32_t* time, uint16_t* gain);
-NERILUX_API HRESULT Nerilux_put_AutoExpoRange(HNerilux h, uint32_t maxTime, uint32_t minTime,
-                                              uint16_t maxGain, uint16_t minGain);
-NERILUX_API HRESULT Nerilux_get_AutoExpoRange(HNerilux h, uint32_t* maxTime, uint32_t* minTime,
-                                              uint16_t* maxGain, uint16_t* minGain);
+NERILUX_API HRESULT Nerilux_put_AutoExpoRange(HNerilux h, uint32_t maxTime, uint32_t minTime, uint16_t maxGain,
+                                              uint16_t minGain);
+NERILUX_API HRESULT Nerilux_get_AutoExpoRange(HNerilux h, uint32_t* maxTime, uint32_t* minTime, uint16_t* maxGain,
+                                              uint16_t* minGain);
 NERILUX_API HRESULT Nerilux_put_AEAuxRect(HNerilux h, const NxRect* rect);
 NERILUX_API HRESULT Nerilux_get_AEAuxRect(HNerilux h, NxRect* rect);
 NERILUX_API HRESULT Nerilux_put_AWBAuxRect(HNerilux h, const NxRect* rect);
@@ -734,13 +715,12 @@ NERILUX_API HRESULT Nerilux_put_InitWBGain(HNerilux h, const uint16_t gain[3]);
 NERILUX_API HRESULT Nerilux_put_ColorMatrix(HNerilux h, const double matrix[9]);
 NERILUX_API HRESULT Nerilux_put_Linear(HNerilux h, const uint8_t* v8, const uint16_t* v16);
 NERILUX_API HRESULT Nerilux_put_Curve(HNerilux h, const uint8_t* v8, const uint16_t* v16);
-NERILUX_API HRESULT Nerilux_put_LevelRange(HNerilux h, const uint16_t low[4],
-                                           const uint16_t high[4]);
+NERILUX_API HRESULT Nerilux_put_LevelRange(HNerilux h, const uint16_t low[4], const uint16_t high[4]);
 NERILUX_API HRESULT Nerilux_get_LevelRange(HNerilux h, uint16_t low[4], uint16_t high[4]);
-NERILUX_API HRESULT Nerilux_put_LevelRangeV2(HNerilux h, uint16_t mode, const NxRect* roi,
-                                             const uint16_t low[4], const uint16_t high[4]);
-NERILUX_API HRESULT Nerilux_get_LevelRangeV2(HNerilux h, uint16_t* mode, NxRect* roi,
-                                             uint16_t low[4], uint16_t high[4]);
+NERILUX_API HRESULT Nerilux_put_LevelRangeV2(HNerilux h, uint16_t mode, const NxRect* roi, const uint16_t low[4],
+                                             const uint16_t high[4]);
+NERILUX_API HRESULT Nerilux_get_LevelRangeV2(HNerilux h, uint16_t* mode, NxRect* roi, uint16_t low[4],
+                                             uint16_t high[4]);
 NERILUX_API HRESULT Nerilux_put_VignetEnable(HNerilux h, int32_t enable);
 NERILUX_API HRESULT Nerilux_get_VignetEnable(HNerilux h, int32_t* enable);
 NERILUX_API HRESULT Nerilux_put_VignetAmountInt(HNerilux h, int32_t amount);
@@ -750,13 +730,11 @@ NERILUX_API HRESULT Nerilux_get_VignetMidPointInt(HNerilux h, int32_t* midpoint)
 NERILUX_API HRESULT Nerilux_put_Temperature(HNerilux h, int16_t temperature);
 NERILUX_API HRESULT Nerilux_get_Temperature(HNerilux h, int16_t* temperature);
 NERILUX_API HRESULT Nerilux_put_XY(HNerilux h, int32_t x, int32_t y);
-NERILUX_API HRESULT Nerilux_put_Roi(HNerilux h, uint32_t xOffset, uint32_t yOffset,
-                                    uint32_t xWidth, uint32_t yHeight);
-NERILUX_API HRESULT Nerilux_get_Roi(HNerilux h, uint32_t* xOffset, uint32_t* yOffset,
-                                    uint32_t* xWidth, uint32_t* yHeight);
+NERILUX_API HRESULT Nerilux_put_Roi(HNerilux h, uint32_t xOffset, uint32_t yOffset, uint32_t xWidth, uint32_t yHeight);
+NERILUX_API HRESULT Nerilux_get_Roi(HNerilux h, uint32_t* xOffset, uint32_t* yOffset, uint32_t* xWidth,
+                                    uint32_t* yHeight);
 NERILUX_API HRESULT Nerilux_put_RoiN(HNerilux h, const uint32_t* xOffset, const uint32_t* yOffset,
-                                     const uint32_t* xWidth, const uint32_t* yHeight,
-                                     uint32_t num);
+                                     const uint32_t* xWidth, const uint32_t* yHeight, uint32_t num);
 NERILUX_API HRESULT Nerilux_put_RoiMode(HNerilux h, int32_t mode, uint32_t a, uint32_t b);
 NERILUX_API HRESULT Nerilux_get_RoiMode(HNerilux h, int32_t* mode, uint32_t* a, uint32_t* b);
 NERILUX_API HRESULT Nerilux_put_Binning(HNerilux h, const char* value, const char* method);
@@ -769,8 +747,7 @@ NERILUX_API HRESULT Nerilux_get_SelfTrigger(HNerilux h, NxSelfTrigger* record);
 NERILUX_API HRESULT Nerilux_put_Demosaic(HNerilux h, NxDemosaicCallback fn, void* ctx);
 NERILUX_API HRESULT Nerilux_put_Process(HNerilux h, NxProcessCallback fn, void* ctx);
 NERILUX_API HRESULT Nerilux_put_LEDState(HNerilux h, uint16_t led, uint16_t state, uint16_t period);
-NERILUX_API HRESULT Nerilux_get_FrameRate(HNerilux h, uint32_t* frames, uint32_t* time,
-                                          uint32_t* total);
+NERILUX_API HRESULT Nerilux_get_FrameRate(HNerilux h, uint32_t* frames, uint32_t* time, uint32_t* total);
 NERILUX_API HRESULT Nerilux_get_FocusMotor(HNerilux h, NxFocusMotor* record);
 NERILUX_API const NxModel* Nerilux_query_Model(HNerilux h);
 NERILUX_API HRESULT Nerilux_query_Name(HNerilux h, char* name);
@@ -778,16 +755,15 @@ NERILUX_API HRESULT Nerilux_set_Name(HNerilux h, const char* name);
 NERILUX_API HRESULT Nerilux_export_Cfg(HNerilux h, const char* text);
 
 /* Auto focus and lens. */
-NERILUX_API HRESULT Nerilux_put_AFMode(HNerilux h, uint32_t mode, int32_t fixedWindow,
-                                       uint32_t nearLimit, uint32_t farLimit);
-NERILUX_API HRESULT Nerilux_put_AFRoi(HNerilux h, uint32_t xOffset, uint32_t yOffset,
-                                      uint32_t xWidth, uint32_t yHeight);
-NERILUX_API HRESULT Nerilux_get_AFRoi(HNerilux h, int32_t* xOffset, int32_t* yOffset,
-                                      int32_t* xWidth, int32_t* yHeight);
+NERILUX_API HRESULT Nerilux_put_AFMode(HNerilux h, uint32_t mode, int32_t fixedWindow, uint32_t nearLimit,
+                                       uint32_t farLimit);
+NERILUX_API HRESULT Nerilux_put_AFRoi(HNerilux h, uint32_t xOffset, uint32_t yOffset, uint32_t xWidth,
+                                      uint32_t yHeight);
+NERILUX_API HRESULT Nerilux_get_AFRoi(HNerilux h, int32_t* xOffset, int32_t* yOffset, int32_t* xWidth,
+                                      int32_t* yHeight);
 NERILUX_API HRESULT Nerilux_put_AFAperture(HNerilux h, int32_t aperture);
 NERILUX_API HRESULT Nerilux_put_AFFMPos(HNerilux h, int32_t position);
-NERILUX_API HRESULT Nerilux_get_AFState(HNerilux h, int32_t* mode, int32_t* state1,
-                                        int32_t* state2);
+NERILUX_API HRESULT Nerilux_get_AFState(HNerilux h, int32_t* mode, int32_t* state1, int32_t* state2);
 NERILUX_API HRESULT Nerilux_get_LensInfo(HNerilux h, NxLensInfo* info);
 NERILUX_API HRESULT Nerilux_AAF(HNerilux h, int32_t action, int32_t value, void* data);
 
@@ -816,40 +792,30 @@ NERILUX_API HRESULT Nerilux_FpncExport(HNerilux h, const nx_wchar* path);
 /* ------------------------------------------------------------------------
  * Device input and output
  */
-NERILUX_API HRESULT Nerilux_read_EEPROM(HNerilux h, int32_t address, uint8_t* buffer,
-                                        uint32_t length);
-NERILUX_API HRESULT Nerilux_write_EEPROM(HNerilux h, int32_t address, const uint8_t* buffer,
-                                         uint32_t length);
+NERILUX_API HRESULT Nerilux_read_EEPROM(HNerilux h, int32_t address, uint8_t* buffer, uint32_t length);
+NERILUX_API HRESULT Nerilux_write_EEPROM(HNerilux h, int32_t address, const uint8_t* buffer, uint32_t length);
 NERILUX_API HRESULT Nerilux_read_UART(HNerilux h, uint8_t* buffer, uint32_t length);
 NERILUX_API HRESULT Nerilux_write_UART(HNerilux h, const uint8_t* buffer, uint32_t length);
 NERILUX_API HRESULT Nerilux_read_Pipe(HNerilux h, uint32_t pipe, void* buffer, uint32_t length);
-NERILUX_API HRESULT Nerilux_write_Pipe(HNerilux h, uint32_t pipe, const void* buffer,
-                                       uint32_t length);
+NERILUX_API HRESULT Nerilux_write_Pipe(HNerilux h, uint32_t pipe, const void* buffer, uint32_t length);
 NERILUX_API HRESULT Nerilux_feed_Pipe(HNerilux h, uint32_t pipe);
-NERILUX_API HRESULT Nerilux_IoControl(HNerilux h, uint32_t line, uint32_t code, int32_t value,
-                                      int32_t* out);
-NERILUX_API HRESULT Nerilux_rwc_Flash(HNerilux h, uint32_t action, uint32_t address,
-                                      uint32_t length, void* data);
-NERILUX_API HRESULT DllRwcFlash(HNerilux h, uint32_t action, uint32_t address, uint32_t length,
-                                void* data);
-NERILUX_API HRESULT DllVenReq(HNerilux h, uint32_t mask, uint8_t request, uint8_t direction,
-                              uint16_t index, uint16_t value, void* data, uint32_t length,
-                              uint32_t* transferred);
+NERILUX_API HRESULT Nerilux_IoControl(HNerilux h, uint32_t line, uint32_t code, int32_t value, int32_t* out);
+NERILUX_API HRESULT Nerilux_rwc_Flash(HNerilux h, uint32_t action, uint32_t address, uint32_t length, void* data);
+NERILUX_API HRESULT DllRwcFlash(HNerilux h, uint32_t action, uint32_t address, uint32_t length, void* data);
+NERILUX_API HRESULT DllVenReq(HNerilux h, uint32_t mask, uint8_t request, uint8_t direction, uint16_t index,
+                              uint16_t value, void* data, uint32_t length, uint32_t* transferred);
 NERILUX_API HRESULT DllRdEEPROM(HNerilux h, uint32_t address, uint8_t* buffer, uint32_t length);
-NERILUX_API HRESULT DllWrEEPROM(HNerilux h, uint32_t address, const uint8_t* buffer,
-                                uint32_t length);
+NERILUX_API HRESULT DllWrEEPROM(HNerilux h, uint32_t address, const uint8_t* buffer, uint32_t length);
 NERILUX_API HRESULT DllResetDefect(HNerilux h);
 NERILUX_API HRESULT DllSetHwEvent(HNerilux h, uint32_t port, int32_t enable, uint32_t value);
-NERILUX_API HRESULT DllWriteFlashBlock(HNerilux h, int32_t noVerify, uint32_t zone,
-                                       const void* data, uint32_t length, uint32_t address,
-                                       uint32_t blockSize);
+NERILUX_API HRESULT DllWriteFlashBlock(HNerilux h, int32_t noVerify, uint32_t zone, const void* data, uint32_t length,
+                                       uint32_t address, uint32_t blockSize);
 
 /* ------------------------------------------------------------------------
  * Secondary interfaces: NX_E_NOTIMPL when the camera lacks the interface
  */
 NERILUX_API HRESULT Nerilux_get_StillResolutionNumber(HNerilux h);
-NERILUX_API HRESULT Nerilux_get_StillResolution(HNerilux h, uint32_t index, int32_t* width,
-                                                int32_t* height);
+NERILUX_API HRESULT Nerilux_get_StillResolution(HNerilux h, uint32_t index, int32_t* width, int32_t* height);
 NERILUX_API HRESULT Nerilux_get_SerialNumber(HNerilux h, char* sn);
 NERILUX_API HRESULT Nerilux_get_FwVersion(HNerilux h, char* version);
 NERILUX_API HRESULT Nerilux_get_HwVersion(HNerilux h, char* version);

@@ -3,8 +3,8 @@
 // operation goes to them. Video writing comes with recording; the MJPG
 // decoder is in palvo_mjpg.cpp.
 #include "palvo.h"
-#include "palvo_video.h"
 #include "palvo_sim.h"
+#include "palvo_video.h"
 
 #include <atomic>
 #include <cstring>
@@ -27,9 +27,7 @@ extern "C" {
 
 const char* DllPrefix(void) { return "Palvo"; }
 
-unsigned Palvo_Enum(PalvoDevice* records, unsigned capacity) {
-  return palvo_sim::enumerate(records, capacity);
-}
+unsigned Palvo_Enum(PalvoDevice* records, unsigned capacity) { return palvo_sim::enumerate(records, capacity); }
 
 palvo_result Palvo_Init(PalvoEventCallback callback, void* context) {
   g_context.store(context);
@@ -48,8 +46,8 @@ void Palvo_Close(void* handle) { palvo_sim::close(handle); }
 
 void Palvo_CloseVideo(void* video) { palvo_video::close(video); }
 
-void* Palvo_OpenVideo(int width, int height, int framesPerSecond, int timeBase, int quality,
-                      const char* utf8Path, int flags) {
+void* Palvo_OpenVideo(int width, int height, int framesPerSecond, int timeBase, int quality, const char* utf8Path,
+                      int flags) {
   (void)timeBase, (void)quality, (void)flags;
   return palvo_video::open(width, height, framesPerSecond, utf8Path);
 }
@@ -69,17 +67,11 @@ palvo_result Palvo_StartPullModeWithCallback(void* handle, void* context) {
 
 palvo_result Palvo_Stop(void* handle) { return palvo_sim::stop(handle); }
 
-palvo_result Palvo_get_Para(void* handle, int id, int* value) {
-  return palvo_sim::getPara(handle, id, value);
-}
+palvo_result Palvo_get_Para(void* handle, int id, int* value) { return palvo_sim::getPara(handle, id, value); }
 
-palvo_result Palvo_put_Para(void* handle, int id, int value) {
-  return palvo_sim::putPara(handle, id, value);
-}
+palvo_result Palvo_put_Para(void* handle, int id, int value) { return palvo_sim::putPara(handle, id, value); }
 
-palvo_result Palvo_get_Device(void* handle, PalvoDevice* record) {
-  return palvo_sim::getDevice(handle, record);
-}
+palvo_result Palvo_get_Device(void* handle, PalvoDevice* record) { return palvo_sim::getDevice(handle, record); }
 
 palvo_result Palvo_get_Size(void* handle, int* width, int* height) {
   if (width) *width = 0;
@@ -87,12 +79,9 @@ palvo_result Palvo_get_Size(void* handle, int* width, int* height) {
   return palvo_sim::getSize(handle, width, height);
 }
 
-int Palvo_get_Resolution(const PalvoDevice* record, int* list) {
-  return palvo_sim::getResolution(record, list);
-}
+int Palvo_get_Resolution(const PalvoDevice* record, int* list) { return palvo_sim::getResolution(record, list); }
 
-palvo_result Palvo_PullImage(void* handle, void* buffer, int bitsPerPixel, int* width,
-                             int* height) {
+palvo_result Palvo_PullImage(void* handle, void* buffer, int bitsPerPixel, int* width, int* height) {
   return palvo_sim::pullImage(handle, buffer, bitsPerPixel, width, height);
 }
 
@@ -103,8 +92,6 @@ palvo_result Palvo_PriFlag(int set, int clear) {
   return kOk;
 }
 
-palvo_result Palvo_Record(void* handle, const char* utf8Path) {
-  return palvo_sim::record(handle, utf8Path);
-}
+palvo_result Palvo_Record(void* handle, const char* utf8Path) { return palvo_sim::record(handle, utf8Path); }
 
 }  // extern "C"

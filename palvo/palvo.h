@@ -32,8 +32,8 @@ PALVO_API palvo_result Palvo_Init(PalvoEventCallback callback, void* context);
 PALVO_API void Palvo_Fini(void);
 PALVO_API void Palvo_Close(void* handle);
 PALVO_API void Palvo_CloseVideo(void* video);
-PALVO_API void* Palvo_OpenVideo(int width, int height, int framesPerSecond, int timeBase,
-                                int quality, const char* utf8Path, int flags);
+PALVO_API void* Palvo_OpenVideo(int width, int height, int framesPerSecond, int timeBase, int quality,
+                                const char* utf8Path, int flags);
 PALVO_API palvo_result Palvo_WriteVideo(void* video, const void* frame, int64_t milliseconds);
 PALVO_API void* Palvo_Open(const PalvoDevice* record);
 PALVO_API palvo_result Palvo_StartPullModeWithCallback(void* handle, void* context);
@@ -44,8 +44,7 @@ PALVO_API palvo_result Palvo_get_Device(void* handle, PalvoDevice* record);
 PALVO_API palvo_result Palvo_get_Size(void* handle, int* width, int* height);
 /* list: one word the caller skips, 64 widths, 64 heights. */
 PALVO_API int Palvo_get_Resolution(const PalvoDevice* record, int* list);
-PALVO_API palvo_result Palvo_PullImage(void* handle, void* buffer, int bitsPerPixel, int* width,
-                                       int* height);
+PALVO_API palvo_result Palvo_PullImage(void* handle, void* buffer, int bitsPerPixel, int* width, int* height);
 PALVO_API palvo_result Palvo_PriFlag(int set, int clear);
 PALVO_API palvo_result Palvo_Record(void* handle, const char* utf8Path);
 PALVO_API void* MJPGDecoderOpen(uint32_t fourcc, int width, int height);

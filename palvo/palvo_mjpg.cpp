@@ -30,9 +30,7 @@ struct ErrorTrap {
 
 // libjpeg reports a corrupt stream by calling error_exit, which must not
 // return: it jumps back into the decode call, which then fails.
-[[noreturn]] void trapError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1);
-}
+[[noreturn]] void trapError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1); }
 void quietMessage(j_common_ptr) {}
 
 int rowBytes(int width) { return ((width * 24 + 31) / 32) * 4; }
@@ -57,8 +55,7 @@ bool decodeInto(Decoder* d, const unsigned char* data, unsigned long length, uns
   }
   info.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&info);
-  if (int(info.output_width) != d->width || int(info.output_height) != d->height ||
-      info.output_components != 3) {
+  if (int(info.output_width) != d->width || int(info.output_height) != d->height || info.output_components != 3) {
     jpeg_abort_decompress(&info);
     jpeg_destroy_decompress(&info);
     return false;
@@ -80,8 +77,7 @@ bool decodeInto(Decoder* d, const unsigned char* data, unsigned long length, uns
 extern "C" {
 
 void* MJPGDecoderOpen(uint32_t fourcc, int width, int height) {
-  if (fourcc != kFourccMjpg || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
-    return nullptr;
+  if (fourcc != kFourccMjpg || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
   auto* d = new (std::nothrow) Decoder;
   if (!d) return nullptr;
   d->width = width;

@@ -29,13 +29,19 @@ constexpr int kFlipSelectors = 35;
 // White balance by gains, and a white-balance region.
 constexpr uint32_t kCapabilities = 0x40 | 0x800;
 
-struct Size { int width, height; };
+struct Size {
+  int width, height;
+};
 constexpr Size kSizes[] = {{640, 480}, {320, 240}};
 constexpr int kSizeCount = int(sizeof kSizes / sizeof kSizes[0]);
 
 // Descriptor k {unsupported, minimum, maximum, default}, with the parameter
 // id it describes (0: none).
-struct Descriptor { int k; int id; int32_t words[4]; };
+struct Descriptor {
+  int k;
+  int id;
+  int32_t words[4];
+};
 constexpr Descriptor kDescriptors[] = {
     {0, 1, {0, 100, 1000000, 10000}},  // exposure time, µs
     {1, 2, {0, 100, 500, 100}},        // gain, percent
@@ -98,8 +104,7 @@ int indexOf(const PalvoDevice* record) {
 void fillRecord(PalvoDevice* record, int index) {
   std::memset(record, 0, sizeof *record);
   std::snprintf(record->identity, sizeof record->identity, "%s%d", kIdentityPrefix, index);
-  std::snprintf(record->displayName, sizeof record->displayName, "Palvo Simulated Camera %d",
-                index + 1);
+  std::snprintf(record->displayName, sizeof record->displayName, "Palvo Simulated Camera %d", index + 1);
   auto* base = reinterpret_cast<unsigned char*>(record);
   std::memcpy(base + kCapabilityOffset, &kCapabilities, sizeof kCapabilities);
   // The first words of descriptors 35 and 36 choose the flip ids; 0 keeps
@@ -184,9 +189,11 @@ void closeVideo(Camera* camera) {
 
 void barColour(int x, int width, unsigned char rgb[3]) {
   // White, yellow, cyan, green, magenta, red, blue, black.
+  // clang-format off
   static const unsigned char bars[8][3] = {{235, 235, 235}, {235, 235, 16}, {16, 235, 235},
                                            {16, 235, 16},   {235, 16, 235}, {235, 16, 16},
                                            {16, 16, 235},   {16, 16, 16}};
+  // clang-format on
   const int bar = width > 0 ? (x * 8) / width : 0;
   std::memcpy(rgb, bars[bar < 0 ? 0 : (bar > 7 ? 7 : bar)], 3);
 }
@@ -317,8 +324,7 @@ palvo_result record(void* handle, const char* utf8Path) {
   if (!utf8Path) return kOk;
   std::lock_guard<std::mutex> guard(camera->lock);
   const Size size = currentSize(camera);
-  camera->video = Palvo_OpenVideo(size.width, size.height, 1000 / kFrameIntervalMs, 10000000, 100,
-                                  utf8Path, 0);
+  camera->video = Palvo_OpenVideo(size.width, size.height, 1000 / kFrameIntervalMs, 10000000, 100, utf8Path, 0);
   return camera->video ? kOk : kFail;
 }
 

@@ -30,13 +30,10 @@ bool endsWith(const std::string& s, const char* suffix) {
 }  // namespace
 
 void* open(int width, int height, int framesPerSecond, const char* utf8Path) {
-  if (!utf8Path || !*utf8Path || width <= 0 || height <= 0 || width > kMaxSide ||
-      height > kMaxSide)
-    return nullptr;
+  if (!utf8Path || !*utf8Path || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
   const std::string path(utf8Path);
   const bool mp4 = endsWith(path, ".mp4") || endsWith(path, ".MP4");
-  const int fourcc = mp4 ? cv::VideoWriter::fourcc('m', 'p', '4', 'v')
-                         : cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
+  const int fourcc = mp4 ? cv::VideoWriter::fourcc('m', 'p', '4', 'v') : cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
   const double fps = framesPerSecond >= 1 ? framesPerSecond : 25.0;
   auto* video = new (std::nothrow) Video;
   if (!video) return nullptr;

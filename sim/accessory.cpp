@@ -16,8 +16,12 @@ constexpr uint16_t kDigitalTemperature = (25 * 8) << 5;
 void AdapterWrite(Device& d, uint16_t reg, uint16_t value) {
   std::vector<uint32_t>& f = d.fpga;
   switch (reg) {
-    case 0xFF00: f[1] = value; break;  // sets the position counter
-    case 9: f[9] = kDigitalTemperature; break;  // a set-up write; reads give the sensor
+    case 0xFF00:
+      f[1] = value;
+      break;  // sets the position counter
+    case 9:
+      f[9] = kDigitalTemperature;
+      break;  // a set-up write; reads give the sensor
     case 2:
       if (value == 1) {
         // The board undoes the reverse setting the host applied to the direction.
@@ -27,7 +31,8 @@ void AdapterWrite(Device& d, uint16_t reg, uint16_t value) {
       }
       f[2] = 0;  // arrived
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

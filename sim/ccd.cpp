@@ -19,6 +19,7 @@ struct CcdProduct {
   uint16_t gate;     // FPGA register of the frame gate
 };
 
+// clang-format off
 constexpr CcdProduct kProducts[] = {
     // product width height mono gmcy bits clock gate
     {0x8306, 640, 480, 1, 0, 8, 28.6364, 0x000A},   {0x8307, 640, 480, 1, 0, 8, 28.6364, 0x000A},
@@ -27,6 +28,7 @@ constexpr CcdProduct kProducts[] = {
     {0x804B, 748, 576, 0, 1, 8, 28.0, 0x000A},      {0x804A, 748, 576, 0, 1, 8, 28.0, 0x000A},
     {0x805A, 748, 576, 0, 1, 12, 28.6364, 0x000A},  {0x814D, 1360, 1024, 0, 0, 12, 28.6364, 0x000D},
 };
+// clang-format on
 
 const CcdProduct* Find(uint16_t product) {
   for (const CcdProduct& p : kProducts)

@@ -42,10 +42,12 @@ uint32_t VendorRequest(Device& d, const void* in, uint32_t inLength, void* out, 
   NeriluxVendorRequest r;
   if (inLength < sizeof r || outLength > 0xFFFF) return kErrorInvalidParameter;
   std::memcpy(&r, in, sizeof r);
+  // clang-format off
   const uint8_t setup[8] = {static_cast<uint8_t>(r.direction ? 0xC0 : 0x40), r.request,
                             static_cast<uint8_t>(r.value), static_cast<uint8_t>(r.value >> 8),
                             static_cast<uint8_t>(r.index), static_cast<uint8_t>(r.index >> 8),
                             static_cast<uint8_t>(outLength), static_cast<uint8_t>(outLength >> 8)};
+  // clang-format on
   std::lock_guard<std::mutex> lock(d.mutex);
   return HandleControl(d, setup, static_cast<uint8_t*>(out), returned);
 }
@@ -94,9 +96,13 @@ uint32_t HandleIoctl(Device& d, uint32_t code, const void* in, uint32_t inLength
     if (!d.present && code != IOCTL_NERILUX_DEVICE_GONE) return kErrorGenFailure;
   }
   switch (code) {
-    case IOCTL_NERILUX_VENDOR_REQUEST: return VendorRequest(d, in, inLength, out, outLength, returned);
-    case IOCTL_NERILUX_READ_PIPE: return ReadPipe(d, out, outLength, returned);
-    case IOCTL_NERILUX_ABORT_PIPE: AbortReads(d, d.FramePipe()); return 0;
+    case IOCTL_NERILUX_VENDOR_REQUEST:
+      return VendorRequest(d, in, inLength, out, outLength, returned);
+    case IOCTL_NERILUX_READ_PIPE:
+      return ReadPipe(d, out, outLength, returned);
+    case IOCTL_NERILUX_ABORT_PIPE:
+      AbortReads(d, d.FramePipe());
+      return 0;
     case IOCTL_NERILUX_WRITE_PIPE:
       *returned = outLength;
       return 0;
@@ -109,8 +115,10 @@ uint32_t HandleIoctl(Device& d, uint32_t code, const void* in, uint32_t inLength
     case IOCTL_NERILUX_SET_INTERFACE:
     case IOCTL_NERILUX_GET_INTERFACE:
     case IOCTL_NERILUX_INTERFACE_DONE:
-    case IOCTL_NERILUX_DEVICE_GONE: return State(d, code, in, inLength, out, outLength, returned);
-    default: return kErrorInvalidFunction;
+    case IOCTL_NERILUX_DEVICE_GONE:
+      return State(d, code, in, inLength, out, outLength, returned);
+    default:
+      return kErrorInvalidFunction;
   }
 }
 

@@ -26,11 +26,18 @@ uint32_t Answer(const uint8_t* bytes, uint32_t size, uint8_t* data, uint16_t len
 uint32_t ReadBack(const FpgaPort& p, uint8_t* data, uint16_t length, uint32_t* transferred) {
   uint8_t reply[17] = {kReady};
   switch (p.instruction) {
-    case 0x0F: std::memcpy(reply + 1, &p.identity, 4); break;  // little-endian
-    case 0xF2: std::memcpy(reply + 1, p.security, 16); break;
+    case 0x0F:
+      std::memcpy(reply + 1, &p.identity, 4);
+      break;  // little-endian
+    case 0xF2:
+      std::memcpy(reply + 1, p.security, 16);
+      break;
     case 0xA8:
-    case 0xAA: reply[1] = 0x01; break;  // unlocked
-    default: break;  // enable, frame status, verify: all clear
+    case 0xAA:
+      reply[1] = 0x01;
+      break;  // unlocked
+    default:
+      break;  // enable, frame status, verify: all clear
   }
   return Answer(reply, sizeof reply, data, length, transferred);
 }

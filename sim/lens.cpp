@@ -15,7 +15,10 @@ void PutLe(std::vector<uint8_t>* out, uint64_t v, int bytes) {
 }  // namespace
 
 SimLens::SimLens(const LensConfig& config)
-    : config_(config), peak_(config.peak), raw_(config.start), target_(config.start),
+    : config_(config),
+      peak_(config.peak),
+      raw_(config.start),
+      target_(config.start),
       aperture_(config.smallestAperture) {}
 
 void SimLens::MoveTo(int32_t raw) {
@@ -37,8 +40,8 @@ void SimLens::Write(uint16_t reg, uint16_t value) {
       aperture_ = config_.largestAperture;
       break;
     case 0x3012:
-      aperture_ = static_cast<uint8_t>(std::clamp<int>(aperture_ + static_cast<int8_t>(value),
-                                                       config_.smallestAperture, config_.largestAperture));
+      aperture_ = static_cast<uint8_t>(
+          std::clamp<int>(aperture_ + static_cast<int8_t>(value), config_.smallestAperture, config_.largestAperture));
       break;
     case 0x3013:
       MoveTo(config_.lowerStop);
@@ -57,19 +60,44 @@ void SimLens::Write(uint16_t reg, uint16_t value) {
 bool SimLens::Read(uint16_t reg, uint16_t* value) {
   const auto u16 = [](int32_t v) { return static_cast<uint16_t>(v); };
   switch (reg) {
-    case 0x3100: *value = config_.answersDone ? kDone : 0x11; return true;
-    case 0x3108: *value = config_.id; return true;
-    case 0x3109: *value = config_.shortestFocal; return true;
-    case 0x310A: *value = config_.longestFocal; return true;
-    case 0x310E: *value = 0; return true;
-    case 0x3110: *value = config_.focal; return true;
-    case 0x3113: *value = config_.smallestAperture; return true;
-    case 0x3114: *value = config_.largestAperture; return true;
-    case 0x3116: *value = u16(Reported()); return true;
-    case 0x3118: *value = 0x1234; return true;
-    case 0x3119: *value = 0x5678; return true;
-    case 0x311A: *value = 0; return true;
-    default: return false;
+    case 0x3100:
+      *value = config_.answersDone ? kDone : 0x11;
+      return true;
+    case 0x3108:
+      *value = config_.id;
+      return true;
+    case 0x3109:
+      *value = config_.shortestFocal;
+      return true;
+    case 0x310A:
+      *value = config_.longestFocal;
+      return true;
+    case 0x310E:
+      *value = 0;
+      return true;
+    case 0x3110:
+      *value = config_.focal;
+      return true;
+    case 0x3113:
+      *value = config_.smallestAperture;
+      return true;
+    case 0x3114:
+      *value = config_.largestAperture;
+      return true;
+    case 0x3116:
+      *value = u16(Reported());
+      return true;
+    case 0x3118:
+      *value = 0x1234;
+      return true;
+    case 0x3119:
+      *value = 0x5678;
+      return true;
+    case 0x311A:
+      *value = 0;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -89,8 +117,8 @@ void SimLens::Advance(uint32_t ms, std::vector<std::vector<uint8_t>>* events) {
       statusDue_ = false;
       const bool atStop = raw_ == config_.lowerStop || raw_ == config_.upperStop;
       const auto p = static_cast<uint16_t>(Reported());
-      events->push_back({3, static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 0,
-                         static_cast<uint8_t>(atStop ? 0x10 : 0), 0});
+      events->push_back(
+          {3, static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 0, static_cast<uint8_t>(atStop ? 0x10 : 0), 0});
     }
     if (++sinceFrame_ >= config_.frameMs) {
       sinceFrame_ = 0;

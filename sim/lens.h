@@ -24,8 +24,8 @@ struct LensConfig {
   // p and peak counted from the lower stop.
   int32_t peak = 1500;
   double peakValue = 3000, floor = 300, width = 250;
-  uint32_t count = 12000;  // pixels counted over the focus region
-  bool answersDone = true; // register 0x3100 reads 145 after each command
+  uint32_t count = 12000;   // pixels counted over the focus region
+  bool answersDone = true;  // register 0x3100 reads 145 after each command
 };
 
 class SimLens {

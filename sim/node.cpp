@@ -20,6 +20,7 @@ struct FixedNode {
   const char* id;
   const char* texts[7];
 };
+// clang-format off
 constexpr FixedNode kParents[] = {
     {"USB\\ROOT_HUB30\\4&SIM&0&0", {"USB\\ROOT_HUB30", nullptr, "USB Root Hub (USB 3.0)", nullptr, nullptr, nullptr, nullptr}},
     {"PCI\\VEN_8086&DEV_A36D\\3&SIM&0&A0",
@@ -28,6 +29,7 @@ constexpr FixedNode kParents[] = {
     {"ACPI\\PNP0A08\\0", {"ACPI\\PNP0A08", nullptr, "PCI Express Root Complex", "(Standard system devices)",
                           "Vespran", "10.0.1.5", nullptr}},
 };
+// clang-format on
 
 std::string CameraId(const Device& d) {
   char id[96];

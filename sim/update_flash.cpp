@@ -35,11 +35,16 @@ std::vector<uint8_t>& UpdateFlash(Device& d, bool fpga) {
 
 bool IsUpdateFlashRequest(uint8_t request, bool in, uint16_t value, uint16_t length) {
   switch (request) {
-    case 0x31: return !in && length > kPortTransferMax;
-    case 0x32: return in && length > kPortTransferMax;
-    case 0x33: return in;
-    case 0x34: return in && value == 0;
-    default: return false;
+    case 0x31:
+      return !in && length > kPortTransferMax;
+    case 0x32:
+      return in && length > kPortTransferMax;
+    case 0x33:
+      return in;
+    case 0x34:
+      return in && value == 0;
+    default:
+      return false;
   }
 }
 

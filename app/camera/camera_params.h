@@ -89,18 +89,18 @@ const char* paramSettingsKey(int index);
 // What a camera reports through OxCamera::sendEvent. The value's meaning
 // depends on the code.
 enum eEvent : int {
-  kEvtError = 0,            // error code: the host closes the camera
-  kEvtWarning = 1,          // warning code (0: exposure outside the range)
+  kEvtError = 0,    // error code: the host closes the camera
+  kEvtWarning = 1,  // warning code (0: exposure outside the range)
   kEvtDfcEnded = 2,
   kEvtFfcEnded = 3,
   kEvtFpncEnded = 4,
-  kEvtAutoExpo = 5,         // 0/1
+  kEvtAutoExpo = 5,  // 0/1
   kEvtExpoTarget = 6,
   kEvtLowLight = 7,
-  kEvtExpoTime = 8,         // µs set by the user
-  kEvtExpoGain = 9,         // gain set by the user
-  kEvtAutoGain = 11,        // gain chosen by automatic exposure
-  kEvtAutoExpoTime = 12,    // µs chosen by automatic exposure
+  kEvtExpoTime = 8,       // µs set by the user
+  kEvtExpoGain = 9,       // gain set by the user
+  kEvtAutoGain = 11,      // gain chosen by automatic exposure
+  kEvtAutoExpoTime = 12,  // µs chosen by automatic exposure
   kEvtAutoWb = 14,
   kEvtWbMode = 15,
   kEvtWbTint = 16,
@@ -124,7 +124,7 @@ enum eEvent : int {
   kEvtToneMapping = 34,
   kEvtShutterMode = 35,
   kEvtTriggerEnded = 36,
-  kEvtRepaintPanel = 37,    // 0 capture, 1 exposure, 2 white balance, 3 colour, 4 misc
+  kEvtRepaintPanel = 37,  // 0 capture, 1 exposure, 2 white balance, 3 colour, 4 misc
   kEvtWaitDialog = 38,
   kEvtLast = 38
 };
@@ -143,7 +143,6 @@ enum CameraErrorCode : int {
 // name. Values read back are clamped to [minimum, maximum].
 // The group is a display name and may hold any character.
 // Values are 64-bit, as the camera parameters they keep.
-int64_t readCameraSettingClamped(const QString& group, const char* key, int64_t def, int64_t minimum,
-                                 int64_t maximum);
+int64_t readCameraSettingClamped(const QString& group, const char* key, int64_t def, int64_t minimum, int64_t maximum);
 int64_t readCameraSettingInRange(const QString& group, const char* key, const ParamEntry& entry);
 void writeCameraSetting(const QString& group, const char* key, int64_t value);

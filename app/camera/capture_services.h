@@ -26,6 +26,5 @@ class OxCaptureServices {
   // Writes a snapped live frame to the path with the live view's overlay text
   // and its shapes (burnt in or as the measurement layer); resolutionScale is
   // the still resolution's ratio to the preview's, 1 when they are the same.
-  virtual bool writeLiveCapture(const QImage& image, const QString& path,
-                                double resolutionScale) = 0;
+  virtual bool writeLiveCapture(const QImage& image, const QString& path, double resolutionScale) = 0;
 };

@@ -29,8 +29,7 @@ class OxProcessServices {
   // Opens the processing tab of a run on `camera`'s live frames: stitching
   // onto a canvas of `size` drawn from `processor`'s mosaic, or extended
   // depth of field of frames of `size`. False when no tab was opened.
-  virtual bool openProcessView(OxCamera* camera, eProcessKind kind, QSize size,
-                               COxProcessor* processor) = 0;
+  virtual bool openProcessView(OxCamera* camera, eProcessKind kind, QSize size, COxProcessor* processor) = 0;
   // The kind of the tab whose run is going on, -1 without one.
   virtual int processViewKind() = 0;
   // A stitching result, for the current tab when it is the stitching tab of

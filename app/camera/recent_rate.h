@@ -13,8 +13,7 @@ class OxRecentRate {
   // Notes a frame's arrival, in milliseconds of any steady clock.
   void frameArrived(qint64 ms) {
     m_arrivals.push_back(ms);
-    while (m_arrivals.size() > 2 &&
-           (m_arrivals.size() > kMaxFrames || ms - m_arrivals.front() > kWindowMs))
+    while (m_arrivals.size() > 2 && (m_arrivals.size() > kMaxFrames || ms - m_arrivals.front() > kWindowMs))
       m_arrivals.pop_front();
   }
 

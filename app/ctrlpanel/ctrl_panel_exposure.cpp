@@ -24,8 +24,7 @@ int64_t OxCtrlPanel::exposureTop() const {
 
 uint32_t OxCtrlPanel::roundExpTime(int64_t t) const {
   if (!m_camera || isDirectShowKind(m_camera->type())) return uint32_t(t < 0 ? 0 : t);
-  return roundExposureTime(t, m_expStep, m_camera->currentParams()[kParamExpoTime].minimum,
-                           exposureTop());
+  return roundExposureTime(t, m_expStep, m_camera->currentParams()[kParamExpoTime].minimum, exposureTop());
 }
 
 void OxCtrlPanel::applyExposureTime(uint32_t microseconds) {
@@ -92,8 +91,8 @@ void OxCtrlPanel::onLevelChanged(ushort* low, ushort* high) {
 // Runs on the library's frame thread: it copies the arrays and queues the
 // copy; the panel's visibility is an atomic flag, so no lock is taken and
 // the frame is never held up by the drawing.
-void OxCtrlPanel::histogramCallback(const float* grey, const float* red, const float* green,
-                                    const float* blue, void* context) {
+void OxCtrlPanel::histogramCallback(const float* grey, const float* red, const float* green, const float* blue,
+                                    void* context) {
   auto* host = static_cast<OxCtrlPanel*>(context);
   if (!host || !host->m_histogramShown.load(std::memory_order_acquire)) return;
   emit host->histogramArrived(histogramBlock(grey, red, green, blue));

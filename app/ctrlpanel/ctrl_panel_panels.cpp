@@ -3,17 +3,17 @@
 
 #include "camera/camera.h"
 #include "ctrlpanel/ctrl_panel.h"
-#include "panels/capture_panel.h"
 #include "panels/black_panels.h"
+#include "panels/capture_panel.h"
 #include "panels/color_panel.h"
 #include "panels/cooling_panels.h"
 #include "panels/correction_panels.h"
+#include "panels/exposure_panel.h"
 #include "panels/frame_panel.h"
+#include "panels/hist_panel.h"
 #include "panels/misc_panel.h"
 #include "panels/mode_panels.h"
 #include "panels/trigger_panel.h"
-#include "panels/exposure_panel.h"
-#include "panels/hist_panel.h"
 #include "panels/wb_panel.h"
 
 namespace {
@@ -25,6 +25,7 @@ struct GroupKey {
 };
 
 // In the order of PanelGroup.
+// clang-format off
 constexpr GroupKey kGroupKeys[kGroupCount] = {
     {"PanelCamList", 0},  {"PanelCapture", 0},    {"PanelExposure", 1}, {"PanelBb", 1},
     {"PanelBlacklevel", 1}, {"PanelWb", 1},       {"PanelColor", 1},    {"PanelChroma", 1},
@@ -32,40 +33,63 @@ constexpr GroupKey kGroupKeys[kGroupCount] = {
     {"PanelBitdepth", 1}, {"PanelHist", 1},       {"PanelDfc", 1},      {"PanelFfc", 1},
     {"PanelFpnc", 1},     {"PanelMisc", 1},       {"PanelTec", 1},      {"PanelHeat", 1},
     {"PanelGain", 1}};
+// clang-format on
 
 // Capture items that follow the panels' enabled state.
+// clang-format off
 constexpr int kEnabledItems[] = {kItemCapture, kItemRecord, kItemPreviewCombo, kItemModeRadios,
                                  kItemTarget,  kItemExpTime, kItemGain, kItemCustomer};
+// clang-format on
 
-bool isCorrectionGroup(int group) {
-  return group == kGroupDfc || group == kGroupFfc || group == kGroupFpnc;
-}
+bool isCorrectionGroup(int group) { return group == kGroupDfc || group == kGroupFfc || group == kGroupFpnc; }
 }  // namespace
 
 OxPanel* OxCtrlPanel::groupPanel(int group) const {
   switch (group) {
-    case kGroupCamList: return m_camListPanel;
-    case kGroupCapture: return m_capturePanel;
-    case kGroupExposure: return m_expPanel;
-    case kGroupWb: return m_wbPanel;
-    case kGroupColor: return m_colorPanel;
-    case kGroupHist: return m_histPanel;
-    case kGroupBb: return m_bbPanel;
-    case kGroupBlacklevel: return m_blackLevelPanel;
-    case kGroupChroma: return m_chromaPanel;
-    case kGroupFrameSpeed: return m_framePanel;
-    case kGroupFlip: return m_flipPanel;
-    case kGroupPower: return m_powerPanel;
-    case kGroupSample: return m_samplePanel;
-    case kGroupBitdepth: return m_bitdepthPanel;
-    case kGroupMisc: return m_miscPanel;
-    case kGroupTec: return m_tecPanel;
-    case kGroupHeat: return m_heatPanel;
-    case kGroupGain: return m_gainPanel;
-    case kGroupDfc: return m_dfcPanel;
-    case kGroupFfc: return m_ffcPanel;
-    case kGroupFpnc: return m_fpncPanel;
-    default: return nullptr;
+    case kGroupCamList:
+      return m_camListPanel;
+    case kGroupCapture:
+      return m_capturePanel;
+    case kGroupExposure:
+      return m_expPanel;
+    case kGroupWb:
+      return m_wbPanel;
+    case kGroupColor:
+      return m_colorPanel;
+    case kGroupHist:
+      return m_histPanel;
+    case kGroupBb:
+      return m_bbPanel;
+    case kGroupBlacklevel:
+      return m_blackLevelPanel;
+    case kGroupChroma:
+      return m_chromaPanel;
+    case kGroupFrameSpeed:
+      return m_framePanel;
+    case kGroupFlip:
+      return m_flipPanel;
+    case kGroupPower:
+      return m_powerPanel;
+    case kGroupSample:
+      return m_samplePanel;
+    case kGroupBitdepth:
+      return m_bitdepthPanel;
+    case kGroupMisc:
+      return m_miscPanel;
+    case kGroupTec:
+      return m_tecPanel;
+    case kGroupHeat:
+      return m_heatPanel;
+    case kGroupGain:
+      return m_gainPanel;
+    case kGroupDfc:
+      return m_dfcPanel;
+    case kGroupFfc:
+      return m_ffcPanel;
+    case kGroupFpnc:
+      return m_fpncPanel;
+    default:
+      return nullptr;
   }
 }
 
@@ -206,10 +230,14 @@ void OxCtrlPanel::fillBalanceAndHistogram(const ParamsCfg& cfg) {
   wb->setRedEnabled(cfg[kParamWbRed].enabled);
   wb->setGreenEnabled(cfg[kParamWbGreen].enabled);
   wb->setBlueEnabled(cfg[kParamWbBlue].enabled);
-  const struct { int index; void (OxWBPanel::*set)(int, int, int); } rows[] = {
-      {kParamWbTemp, &OxWBPanel::setTemperature}, {kParamWbTint, &OxWBPanel::setTint},
-      {kParamWbRed, &OxWBPanel::setRed},          {kParamWbGreen, &OxWBPanel::setGreen},
-      {kParamWbBlue, &OxWBPanel::setBlue}};
+  const struct {
+    int index;
+    void (OxWBPanel::*set)(int, int, int);
+  } rows[] = {{kParamWbTemp, &OxWBPanel::setTemperature},
+              {kParamWbTint, &OxWBPanel::setTint},
+              {kParamWbRed, &OxWBPanel::setRed},
+              {kParamWbGreen, &OxWBPanel::setGreen},
+              {kParamWbBlue, &OxWBPanel::setBlue}};
   for (const auto& r : rows)
     (wb->*r.set)(int(cfg[r.index].value), int(cfg[r.index].minimum), int(cfg[r.index].maximum));
   wb->setAutoWB(int(cfg[kParamAutoWb].value));
@@ -218,12 +246,10 @@ void OxCtrlPanel::fillBalanceAndHistogram(const ParamsCfg& cfg) {
 
 void OxCtrlPanel::enablePanels(bool on) {
   for (int item : kEnabledItems) m_capturePanel->setItemEnabled(item, on);
-  m_capturePanel->setItemEnabled(kItemSnapCombo,
-                                 on && m_camera && m_camera->previewEqualsStill());
+  m_capturePanel->setItemEnabled(kItemSnapCombo, on && m_camera && m_camera->previewEqualsStill());
   const bool triggerMode = m_capturePanel->isTriggerMode();
   for (int group = kGroupExposure; group < kGroupCount; ++group) {
-    if (OxPanel* panel = groupPanel(group))
-      panel->setBodyEnabled(on && !(isCorrectionGroup(group) && triggerMode));
+    if (OxPanel* panel = groupPanel(group)) panel->setBodyEnabled(on && !(isCorrectionGroup(group) && triggerMode));
   }
 }
 

@@ -27,7 +27,7 @@ void OxCtrlPanel::onTrigger(eTriggerType type) {
     capture->setItemEnabled(kItemGain, stop && cfg[kParamExpoGain].enabled);
     capture->setTriggerEnabled(stop, cfg);
     if (!stop) {
-      const int running = type == kTriggerSingle ? kItemSingleTrigger
+      const int running = type == kTriggerSingle     ? kItemSingleTrigger
                           : type == kTriggerSequence ? kItemSequenceTrigger
                                                      : kItemLoopTrigger;
       capture->setItemEnabled(running, true);

@@ -6,8 +6,7 @@
 #include <QSocketNotifier>
 
 OxDeviceMonitor::OxDeviceMonitor(QObject* parent, const QByteArray& daemonControl)
-    : QObject(parent),
-      m_source(QFileInfo::exists(QString::fromLocal8Bit(daemonControl)) ? "udev" : "kernel") {
+    : QObject(parent), m_source(QFileInfo::exists(QString::fromLocal8Bit(daemonControl)) ? "udev" : "kernel") {
   m_udev = udev_new();
   if (!m_udev) return;
   m_monitor = udev_monitor_new_from_netlink(m_udev, m_source.constData());

@@ -17,8 +17,7 @@ class OxDeviceMonitor : public QObject {
   Q_OBJECT
  public:
   // `daemonControl` is the file a running udev daemon keeps.
-  explicit OxDeviceMonitor(QObject* parent = nullptr,
-                           const QByteArray& daemonControl = "/run/udev/control");
+  explicit OxDeviceMonitor(QObject* parent = nullptr, const QByteArray& daemonControl = "/run/udev/control");
   ~OxDeviceMonitor() override;
 
   bool isActive() const { return m_notifier != nullptr; }

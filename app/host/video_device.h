@@ -5,17 +5,17 @@
 // and udev; a test installs a provider of its own that answers the same
 // calls from a simulated device.
 
+#include <sys/types.h>
 #include <QString>
 #include <QVector>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <sys/types.h>
 
 struct VideoNodeInfo {
-  QString node;             // "/dev/video0"
-  QString name;             // the capture card's name
-  uint16_t vendor = 0;      // of the USB device behind the node
+  QString node;         // "/dev/video0"
+  QString name;         // the capture card's name
+  uint16_t vendor = 0;  // of the USB device behind the node
   uint16_t product = 0;
   // Unit identifiers of the device's extension units, in descriptor order.
   QVector<uint8_t> extensionUnits;

@@ -108,7 +108,6 @@ void OxDfc::subtract(uint8_t* frame) const {
   for (size_t k = 0; k + 1 < m_hot.size(); k += 2) {
     const int x = m_hot[k], y = m_hot[k + 1];
     uint8_t* p = frame + size_t(y) * stride + size_t(x) * 3;
-    for (int c = 0; c < 3; ++c)
-      p[c] = uint8_t((p[c - stride] + p[c + stride] + p[c - 3] + p[c + 3]) >> 2);
+    for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c - stride] + p[c + stride] + p[c - 3] + p[c + 3]) >> 2);
   }
 }

@@ -112,6 +112,5 @@ void COxEdfProcessor::processFrame(const cv::Mat& frame) {
     std::lock_guard<std::mutex> g(resultMutex);
     result = shown;
   }
-  if (resultCallback)
-    resultCallback(context, 0, shown.data, int(shown.step), shown.cols, shown.rows, shown.type());
+  if (resultCallback) resultCallback(context, 0, shown.data, int(shown.step), shown.cols, shown.rows, shown.type());
 }

@@ -23,8 +23,7 @@ class COxEdfProcessor {
   // (context, 2 out of memory / 1 any other error)
   using EventCallback = void (*)(void* context, int code);
 
-  COxEdfProcessor(int mode, ResultCallback resultCallback, EventCallback eventCallback, void* context,
-                  int bufferKind);
+  COxEdfProcessor(int mode, ResultCallback resultCallback, EventCallback eventCallback, void* context, int bufferKind);
   ~COxEdfProcessor();
   COxEdfProcessor(const COxEdfProcessor&) = delete;
   COxEdfProcessor& operator=(const COxEdfProcessor&) = delete;

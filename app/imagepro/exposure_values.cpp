@@ -22,12 +22,9 @@ TimeParts splitMicroseconds(uint64_t microseconds) {
 QString exposureTimeText(uint64_t microseconds) {
   const TimeParts p = splitMicroseconds(microseconds);
   if (p.hours > 0)
-    return QString::asprintf("%.2uh%.2um%.2us%.2fms", p.hours, p.minutes, p.seconds,
-                             double(p.milliseconds));
-  if (p.minutes > 0)
-    return QString::asprintf("%.2um%.2us%.2fms", p.minutes, p.seconds, double(p.milliseconds));
-  return QString::asprintf("%.2fms",
-                           p.seconds * 1000.0 + p.milliseconds + p.microseconds / 1000.0);
+    return QString::asprintf("%.2uh%.2um%.2us%.2fms", p.hours, p.minutes, p.seconds, double(p.milliseconds));
+  if (p.minutes > 0) return QString::asprintf("%.2um%.2us%.2fms", p.minutes, p.seconds, double(p.milliseconds));
+  return QString::asprintf("%.2fms", p.seconds * 1000.0 + p.milliseconds + p.microseconds / 1000.0);
 }
 
 QString limitTimeText(uint64_t microseconds) {
@@ -36,10 +33,9 @@ QString limitTimeText(uint64_t microseconds) {
   // Whole when nothing follows the milliseconds; a fraction below 1 ms is
   // never whole.
   const float ef = float(e);
-  const bool whole = (p.milliseconds == 0 && p.microseconds == 0) ||
-                     (std::floor(ef) >= 1.0f && std::fmod(ef, std::floor(ef)) == 0.0f);
-  if (p.hours)
-    return QString::asprintf("%.2uh%.2um%.2us%.2ums", p.hours, p.minutes, p.seconds, p.milliseconds);
+  const bool whole =
+      (p.milliseconds == 0 && p.microseconds == 0) || (std::floor(ef) >= 1.0f && std::fmod(ef, std::floor(ef)) == 0.0f);
+  if (p.hours) return QString::asprintf("%.2uh%.2um%.2us%.2ums", p.hours, p.minutes, p.seconds, p.milliseconds);
   if (p.minutes) return QString::asprintf("%.2um%.2us%.2ums", p.minutes, p.seconds, p.milliseconds);
   if (p.seconds)
     return whole ? QString::asprintf("%.2us%.2ums", p.seconds, p.milliseconds)
@@ -50,8 +46,10 @@ QString limitTimeText(uint64_t microseconds) {
 QString compactTimeText(uint64_t microseconds, const QString& microUnit) {
   const TimeParts p = splitMicroseconds(microseconds);
   QString text;
-  const struct { uint32_t n; const char* unit; } parts[] = {
-      {p.hours, "h"}, {p.minutes, "m"}, {p.seconds, "s"}, {p.milliseconds, "ms"}};
+  const struct {
+    uint32_t n;
+    const char* unit;
+  } parts[] = {{p.hours, "h"}, {p.minutes, "m"}, {p.seconds, "s"}, {p.milliseconds, "ms"}};
   for (const auto& part : parts)
     if (part.n) text += QString::number(part.n) + part.unit;
   if (p.microseconds) text += QString::number(p.microseconds) + microUnit;
@@ -79,9 +77,7 @@ uint64_t partsToMicroseconds(int hours, int minutes, int seconds, double millise
   return whole + uint64_t(std::llround(milliseconds * 1000.0));
 }
 
-int exposureToLog2(int microseconds) {
-  return int(std::trunc(std::log2(float(qMax(microseconds, 1)) / 1000000.0f)));
-}
+int exposureToLog2(int microseconds) { return int(std::trunc(std::log2(float(qMax(microseconds, 1)) / 1000000.0f))); }
 
 int log2ToExposure(int power) {
   const double v = std::ldexp(1000000.0, qBound(-40, power, 11));

@@ -21,11 +21,13 @@ struct SampleType {
   int bytes;
 };
 
+// clang-format off
 constexpr SampleType kSampleTypes[] = {
     {8, BYTE_IMG, TBYTE, 1},          {16, USHORT_IMG, TUSHORT, 2},
     {32, LONG_IMG, TINT, 4},          {64, LONGLONG_IMG, TLONGLONG, 8},
     {-32, FLOAT_IMG, TFLOAT, 4},      {-64, DOUBLE_IMG, TDOUBLE, 8},
 };
+// clang-format on
 
 const SampleType* sampleType(int bitpix) {
   for (const SampleType& t : kSampleTypes)
@@ -57,8 +59,8 @@ std::vector<char> planesOf(const char* data, qint64 pixels, int channels, int by
 
 QByteArray encodeFits(int width, int height, const void* data, int channels, int bitpix) {
   const SampleType* type = sampleType(bitpix);
-  if (!data || !type || width <= 0 || height <= 0 || channels <= 0 || width > kMaxSide ||
-      height > kMaxSide || qint64(width) * height * channels * type->bytes > kMaxBytes / 2)
+  if (!data || !type || width <= 0 || height <= 0 || channels <= 0 || width > kMaxSide || height > kMaxSide ||
+      qint64(width) * height * channels * type->bytes > kMaxBytes / 2)
     return QByteArray();
   const qint64 pixels = qint64(width) * height;
   std::vector<char> planes = planesOf(static_cast<const char*>(data), pixels, channels, type->bytes);
@@ -75,8 +77,7 @@ QByteArray encodeFits(int width, int height, const void* data, int channels, int
   fits_create_imgll(f, type->imageType, channels > 1 ? 3 : 2, axes, &status);
   for (int c = 0; c < channels && status == 0; ++c) {
     LONGLONG first[3] = {1, 1, c + 1};
-    fits_write_pixll(f, type->dataType, first, pixels, planes.data() + c * pixels * type->bytes,
-                     &status);
+    fits_write_pixll(f, type->dataType, first, pixels, planes.data() + c * pixels * type->bytes, &status);
   }
   LONGLONG head = 0, start = 0, end = 0;
   fits_get_hduaddrll(f, &head, &start, &end, &status);
@@ -96,8 +97,7 @@ OxFitsWriter* OxFitsWriter::instance() {
   return &writer;
 }
 
-bool OxFitsWriter::write(const char* path, int width, int height, const void* data, int channels,
-                         int bitpix) const {
+bool OxFitsWriter::write(const char* path, int width, int height, const void* data, int channels, int bitpix) const {
   if (!path || !*path) return false;
   const QByteArray bytes = encodeFits(width, height, data, channels, bitpix);
   if (bytes.isEmpty()) return false;
@@ -110,14 +110,19 @@ bool writeFitsImage(const QString& path, const QImage& image) {
   QImage copy;
   int channels = 3, bitpix = 8;
   switch (image.format()) {
-    case QImage::Format_Grayscale8: copy = image, channels = 1; break;
-    case QImage::Format_Grayscale16: copy = image, channels = 1, bitpix = 16; break;
+    case QImage::Format_Grayscale8:
+      copy = image, channels = 1;
+      break;
+    case QImage::Format_Grayscale16:
+      copy = image, channels = 1, bitpix = 16;
+      break;
     case QImage::Format_RGBX64:
     case QImage::Format_RGBA64:
     case QImage::Format_RGBA64_Premultiplied:
       copy = image.convertToFormat(QImage::Format_RGBX64), channels = 4, bitpix = 16;
       break;
-    default: copy = image.convertToFormat(QImage::Format_RGB888);
+    default:
+      copy = image.convertToFormat(QImage::Format_RGB888);
   }
   // Rows back to back, without the image's row padding; 16-bit colour drops
   // its padding channel.
@@ -134,8 +139,8 @@ bool writeFitsImage(const QString& path, const QImage& image) {
     }
     for (int x = 0; x < copy.width(); ++x) packed.append(row + x * 8, 6);
   }
-  return OxFitsWriter::instance()->write(path.toUtf8().constData(), copy.width(), copy.height(),
-                                         packed.constData(), outChannels, bitpix);
+  return OxFitsWriter::instance()->write(path.toUtf8().constData(), copy.width(), copy.height(), packed.constData(),
+                                         outChannels, bitpix);
 }
 
 namespace {
@@ -183,8 +188,8 @@ QImage readFitsImage(const QString& path, QString* error) {
   fits_get_img_equivtype(f, &equivType, &status);
   if (status == 0 && (dims == 2 || dims == 3)) fits_get_img_sizell(f, dims, axes, &status);
   const qint64 w = axes[0], h = axes[1], depth = axes[2];
-  if (status || (dims != 2 && dims != 3) || w <= 0 || h <= 0 || depth <= 0 || w > kMaxSide ||
-      h > kMaxSide || w * h * 8 > kMaxBytes) {
+  if (status || (dims != 2 && dims != 3) || w <= 0 || h <= 0 || depth <= 0 || w > kMaxSide || h > kMaxSide ||
+      w * h * 8 > kMaxBytes) {
     closeQuietly(f);
     return fail(QStringLiteral("%1 holds no readable 2-D or 3-D image").arg(path));
   }

@@ -23,8 +23,7 @@ class OxFitsWriter {
   // 64 signed integers, -32 and -64 floats. One channel gives NAXIS 2,
   // several a cube with NAXIS3 = channels. False, with nothing written, for
   // a null buffer, an empty size, another bitpix or a failed write.
-  bool write(const char* path, int width, int height, const void* data, int channels,
-             int bitpix) const;
+  bool write(const char* path, int width, int height, const void* data, int channels, int bitpix) const;
 
  private:
   OxFitsWriter() = default;

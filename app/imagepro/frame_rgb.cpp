@@ -12,8 +12,7 @@ void flipHorizontalRgb24(uchar* data, int width, int height) {
   const int row = rgb24RowBytes(width);
   for (int y = 0; y < height; ++y) {
     uchar* line = data + y * row;
-    for (int j = 0; j < width / 2; ++j)
-      std::swap_ranges(line + 3 * j, line + 3 * j + 3, line + 3 * (width - 1 - j));
+    for (int j = 0; j < width / 2; ++j) std::swap_ranges(line + 3 * j, line + 3 * j + 3, line + 3 * (width - 1 - j));
   }
 }
 

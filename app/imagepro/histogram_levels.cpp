@@ -5,8 +5,7 @@
 #include <cstring>
 #include <limits>
 
-HistogramBlock histogramBlock(const float* grey, const float* red, const float* green,
-                              const float* blue) {
+HistogramBlock histogramBlock(const float* grey, const float* red, const float* green, const float* blue) {
   HistogramBlock block{};
   const float* parts[] = {red, green, blue, grey};
   for (int i = 0; i < kHistPairs; ++i)

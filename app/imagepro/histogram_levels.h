@@ -11,8 +11,7 @@ using HistogramBlock = std::array<float, kHistBins * kHistPairs>;
 
 // The library's callback hands grey, red, green and blue (256 bins each);
 // the block holds them as red, green, blue, grey. A missing array stays zero.
-HistogramBlock histogramBlock(const float* grey, const float* red, const float* green,
-                              const float* blue);
+HistogramBlock histogramBlock(const float* grey, const float* red, const float* green, const float* blue);
 
 // Scales the three colour channels by their common maximum and grey by its
 // own, so that the tallest bin reaches 1; an all-zero histogram stays zero.

@@ -14,11 +14,13 @@ void makePaintable(QImage* image) {
     case QImage::Format_RGBA8888_Premultiplied:
     case QImage::Format_RGBX64:
     case QImage::Format_RGBA64:
-    case QImage::Format_RGBA64_Premultiplied: return;
-    case QImage::Format_Grayscale16: *image = image->convertToFormat(QImage::Format_RGBX64); return;
+    case QImage::Format_RGBA64_Premultiplied:
+      return;
+    case QImage::Format_Grayscale16:
+      *image = image->convertToFormat(QImage::Format_RGBX64);
+      return;
     default:
-      *image = image->convertToFormat(image->hasAlphaChannel() ? QImage::Format_ARGB32
-                                                               : QImage::Format_RGB32);
+      *image = image->convertToFormat(image->hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   }
 }
 

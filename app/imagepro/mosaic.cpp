@@ -229,7 +229,8 @@ bool CMosaic::render(uint8_t* dst, int dstWidth, int dstHeight, int srcX, int sr
   cv::Rect src = srcWidth == 0 ? cv::Rect(0, 0, canvasW, canvasH) : cv::Rect(srcX, srcY, srcWidth, srcHeight);
   src &= cv::Rect(0, 0, canvasW, canvasH);
   if (src.empty()) return false;
-  const int interpolation = int64_t(dstWidth) * dstHeight >= int64_t(canvasW) * canvasH ? cv::INTER_AREA : cv::INTER_CUBIC;
+  const int interpolation =
+      int64_t(dstWidth) * dstHeight >= int64_t(canvasW) * canvasH ? cv::INTER_AREA : cv::INTER_CUBIC;
   cv::resize(canvas(src), out, out.size(), 0, 0, interpolation);
   return true;
 }
@@ -299,7 +300,8 @@ bool CMosaic::blendFrame(const cv::Mat& image, int x, int y, cv::Point base) {
   if (!transferRegion(region, regionMask, x, y, true, base)) return false;
   bool moved = true;
   const bool refined = refinePosition(region, image, regionMask, x, y, moved);
-  if (refined && (!moved || isOutside(x, y, base) || !transferRegion(region, regionMask, x, y, true, base))) return false;
+  if (refined && (!moved || isOutside(x, y, base) || !transferRegion(region, regionMask, x, y, true, base)))
+    return false;
   cv::Mat result = region.clone();
   composite(region, regionMask, image, result);
   regionMask.setTo(255);

@@ -42,8 +42,8 @@ COxProcessor::COxProcessor(int frameWidth, int frameHeight, int canvasWidth, int
              cv::Point(CMosaic::fitCanvas(frameWidth, frameHeight, canvasWidth, canvasHeight).width / 2,
                        CMosaic::fitCanvas(frameWidth, frameHeight, canvasWidth, canvasHeight).height / 2),
              backgroundMode, CMosaic::fitCanvas(frameWidth, frameHeight, canvasWidth, canvasHeight).width,
-             CMosaic::fitCanvas(frameWidth, frameHeight, canvasWidth, canvasHeight).height, &COxProcessor::onMosaicEvent,
-             this),
+             CMosaic::fitCanvas(frameWidth, frameHeight, canvasWidth, canvasHeight).height,
+             &COxProcessor::onMosaicEvent, this),
       frameKind(kind),
       matcher(cv::DescriptorMatcher::create("BruteForce-Hamming")),
       imageCallback(image),
@@ -270,9 +270,8 @@ void COxProcessor::placeFrame(const cv::Mat& frame, int x, int y, int quality, d
     int stride = 0;
     cv::Size size;
     const uint8_t* pixels = mosaic.pixels(stride, size);
-    imageCallback(user, pixels, stride, size.width, size.height, frame.cols, frame.rows,
-                  frame.type(), x, y, quality, float(frameSharpness), canvasUpdated.exchange(0),
-                  canvasResized.exchange(0));
+    imageCallback(user, pixels, stride, size.width, size.height, frame.cols, frame.rows, frame.type(), x, y, quality,
+                  float(frameSharpness), canvasUpdated.exchange(0), canvasResized.exchange(0));
   } else {
     canvasUpdated = 0;
     canvasResized = 0;

@@ -23,9 +23,8 @@ class COxProcessor {
  public:
   // (user, canvas pixels, stride, canvas width, height, frame width, height,
   //  frame type, x, y, quality, sharpness, canvas updated, canvas resized)
-  using ImageCallback = void (*)(void* user, const uint8_t* outData, int stride, int outW, int outH, int curW,
-                                 int curH, int kind, int posX, int posY, int quality, float sharpness, int bupdate,
-                                 int bsize);
+  using ImageCallback = void (*)(void* user, const uint8_t* outData, int stride, int outW, int outH, int curW, int curH,
+                                 int kind, int posX, int posY, int quality, float sharpness, int bupdate, int bsize);
   using EventCallback = void (*)(void* user, int event);
 
   // Quality codes of a processed frame.
@@ -71,7 +70,10 @@ class COxProcessor {
   std::pair<float, float> featureOffset(const cv::Mat& templ, const cv::Mat& refTile);
   int fastThreshold(const cv::Mat& image) const;
   // Draws of the robust offset; a fixed seed makes a run reproducible.
-  void seedDraws(unsigned seed) { drawSeed = seed; seeded = true; }
+  void seedDraws(unsigned seed) {
+    drawSeed = seed;
+    seeded = true;
+  }
 
   CMosaic mosaic;
 
@@ -90,9 +92,8 @@ class COxProcessor {
   std::pair<double, double> matchTemplateWindow(const cv::Mat& gray, const cv::Mat& referenceGray, double& dx,
                                                 double& dy, bool& distinct);
   std::pair<float, float> robustOffset(const std::vector<cv::Point2f>& samplesA,
-                                       const std::vector<cv::Point2f>& samplesB,
-                                       const std::vector<cv::Point2f>& allA, const std::vector<cv::Point2f>& allB,
-                                       int chain, double unmatchedRatio);
+                                       const std::vector<cv::Point2f>& samplesB, const std::vector<cv::Point2f>& allA,
+                                       const std::vector<cv::Point2f>& allB, int chain, double unmatchedRatio);
 
  public:
   static cv::Point2d weightedCentroid(const cv::Mat& map, cv::Point location, cv::Size window);

@@ -219,7 +219,8 @@ std::pair<double, double> COxProcessor::matchTemplateWindow(const cv::Mat& gray,
 cv::Point2d COxProcessor::weightedCentroid(const cv::Mat& map, cv::Point location, cv::Size window) {
   if (map.type() != CV_32FC1)
     cv::error(cv::Error::StsAssert, "CV_32FC1 == src.type()", "COxProcessor::weightedCentroid", "imagepro/stitch", 0);
-  const int y0 = std::max(location.y - window.height / 2, 0), y1 = std::min(location.y + window.height / 2, map.rows - 1);
+  const int y0 = std::max(location.y - window.height / 2, 0),
+            y1 = std::min(location.y + window.height / 2, map.rows - 1);
   const int x0 = std::max(location.x - window.width / 2, 0), x1 = std::min(location.x + window.width / 2, map.cols - 1);
   double sum = std::ldexp(1.0, -52), sx = 0, sy = 0;
   for (int r = y0; r <= y1; ++r)

@@ -33,8 +33,7 @@ toff_t seekDevice(thandle_t handle, toff_t offset, int whence) {
   const qint64 base = whence == SEEK_CUR ? device->pos() : whence == SEEK_END ? device->size() : 0;
   // Offsets come from the file: one past the device's end is refused rather
   // than wrapped into a negative position.
-  if (offset > toff_t(device->size()) || qint64(offset) > device->size() - base)
-    return toff_t(-1);
+  if (offset > toff_t(device->size()) || qint64(offset) > device->size() - base) return toff_t(-1);
   const qint64 to = base + qint64(offset);
   return device->seek(to) ? toff_t(to) : toff_t(-1);
 }
@@ -60,9 +59,9 @@ std::unique_ptr<TIFF, TiffCloser> openTiff(QIODevice* device) {
   TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxTiffTable);
   TIFFOpenOptionsSetErrorHandlerExtR(options.get(), &quiet, nullptr);
   TIFFOpenOptionsSetWarningHandlerExtR(options.get(), &quiet, nullptr);
-  return std::unique_ptr<TIFF, TiffCloser>(
-      TIFFClientOpenExt("jpeg-in-tiff", "rm", device, &readDevice, &refuseWrite, &seekDevice,
-                        &keepOpen, &deviceSize, &noMap, &noUnmap, options.get()));
+  return std::unique_ptr<TIFF, TiffCloser>(TIFFClientOpenExt("jpeg-in-tiff", "rm", device, &readDevice, &refuseWrite,
+                                                             &seekDevice, &keepOpen, &deviceSize, &noMap, &noUnmap,
+                                                             options.get()));
 }
 
 // The strips' bytes in order. Every strip lies inside the device and their
@@ -79,9 +78,7 @@ bool readStrips(TIFF* tiff, QIODevice* device, QByteArray* bytes) {
   const uint64_t most = qMin(size, kMaxJpegBytes);
   uint64_t total = 0;
   for (uint32_t i = 0; i < strips; ++i) {
-    if (counts[i] == 0 || offsets[i] > size || counts[i] > size - offsets[i] ||
-        counts[i] > most - total)
-      return false;
+    if (counts[i] == 0 || offsets[i] > size || counts[i] > size - offsets[i] || counts[i] > most - total) return false;
     total += counts[i];
   }
   bytes->reserve(int(total));
@@ -101,8 +98,7 @@ QImage decodeJpeg(QByteArray bytes) {
   if (!buffer.open(QIODevice::ReadOnly)) return QImage();
   QImageReader reader(&buffer, "JPG");
   const QSize size = reader.size();
-  if (!size.isValid() || qint64(size.width()) * size.height() > kMaxJpegInTiffPixels)
-    return QImage();
+  if (!size.isValid() || qint64(size.width()) * size.height() > kMaxJpegInTiffPixels) return QImage();
   return reader.read();
 }
 
@@ -111,12 +107,10 @@ QImage decodeJpeg(QByteArray bytes) {
 // The strips are read as stored, by their offsets and byte counts: libtiff
 // itself refuses raw access to strips of some JPEG schemes.
 QImage readJpegInTiff(QIODevice* device) {
-  if (!device || !device->isOpen() || device->isSequential())
-    return QImage();
+  if (!device || !device->isOpen() || device->isSequential()) return QImage();
   const std::unique_ptr<TIFF, TiffCloser> tiff = openTiff(device);
   QByteArray bytes;
-  if (!tiff || TIFFNumberOfDirectories(tiff.get()) < 1 || !readStrips(tiff.get(), device, &bytes))
-    return QImage();
+  if (!tiff || TIFFNumberOfDirectories(tiff.get()) < 1 || !readStrips(tiff.get(), device, &bytes)) return QImage();
   return decodeJpeg(bytes);
 }
 

@@ -108,8 +108,7 @@ QRegion Ox4PtAngle::hitRegion(int m) const {
   if (points.size() == 4) {
     region |= segmentRegion(points[2], points[3], m);
     const QPointF i = intersection();
-    if (!i.isNull())
-      region |= segmentRegion(i, points[0], m) | segmentRegion(i, points[2], m);
+    if (!i.isNull()) region |= segmentRegion(i, points[0], m) | segmentRegion(i, points[2], m);
   }
   return region;
 }
@@ -156,15 +155,15 @@ void Ox4PtAngle::drawArms(QPainter* painter, const QPointF& o) const {
   }
 }
 
-void Ox4PtAngle::drawAngleArc(QPainter* painter, const QPointF& i, const QPointF& s,
-                              const QPointF& r, const QPointF* ray, const QPointF& o) const {
+void Ox4PtAngle::drawAngleArc(QPainter* painter, const QPointF& i, const QPointF& s, const QPointF& r,
+                              const QPointF* ray, const QPointF& o) const {
   const double e = directionAngle(s, i);
   double f = directionAngle(r, i) - e;
   if (f > 180) f -= 360;
   if (f < -180) f += 360;
   const QPointF c = i + o;
-  painter->drawArc(QRectF(c.x() - kArcRadius, c.y() - kArcRadius, 2 * kArcRadius, 2 * kArcRadius),
-                   int(e * 16), int(f * 16));
+  painter->drawArc(QRectF(c.x() - kArcRadius, c.y() - kArcRadius, 2 * kArcRadius, 2 * kArcRadius), int(e * 16),
+                   int(f * 16));
   if (!ray) return;
   const QPointF t = *ray;
   QPointF end;

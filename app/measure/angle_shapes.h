@@ -44,7 +44,7 @@ class Ox4PtAngle : public OxShape {
   QList<LabelLine> labelLines() const override;
 
  private:
-  void drawAngleArc(QPainter* painter, const QPointF& i, const QPointF& s, const QPointF& r,
-                    const QPointF* ray, const QPointF& offset) const;
+  void drawAngleArc(QPainter* painter, const QPointF& i, const QPointF& s, const QPointF& r, const QPointF* ray,
+                    const QPointF& offset) const;
   void drawArms(QPainter* painter, const QPointF& offset) const;
 };

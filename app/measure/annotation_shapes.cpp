@@ -27,23 +27,20 @@ QList<QRectF> OxText::updateHandles(const ShapeEnv& env) {
   if (points.size() != 2) return handleRects;
   const QPointF p0 = points[0], p1 = points[1];
   const double xm = (p0.x() + p1.x()) / 2, ym = (p0.y() + p1.y()) / 2;
-  for (const QPointF& c : {p0, QPointF(p0.x(), ym), QPointF(p0.x(), p1.y()), QPointF(xm, p0.y()),
-                           QPointF(xm, p1.y()), QPointF(p1.x(), p0.y()), QPointF(p1.x(), ym), p1})
+  for (const QPointF& c : {p0, QPointF(p0.x(), ym), QPointF(p0.x(), p1.y()), QPointF(xm, p0.y()), QPointF(xm, p1.y()),
+                           QPointF(p1.x(), p0.y()), QPointF(p1.x(), ym), p1})
     handleRects.append(handleRectAt(c, env));
   return handleRects;
 }
 
-QRegion OxText::hitRegion(int m) const {
-  return QRegion(boundingRect().adjusted(-m, -m, m, m).toRect());
-}
+QRegion OxText::hitRegion(int m) const { return QRegion(boundingRect().adjusted(-m, -m, m, m).toRect()); }
 
 // The text is cut with an ellipsis at the box's width; the box never grows.
 void OxText::draw(QPainter* painter, const ShapeEnv& env) {
   if (points.size() != 2) return;
   const QRectF r = boundingRect();
   const QString shown =
-      QFontMetricsF(painter->font()).elidedText(m_text, Qt::ElideRight, int(r.width()),
-                                                Qt::TextShowMnemonic);
+      QFontMetricsF(painter->font()).elidedText(m_text, Qt::ElideRight, int(r.width()), Qt::TextShowMnemonic);
   painter->drawText(r.translated(env.drawOffset), Qt::AlignHCenter, shown);
 }
 
@@ -81,16 +78,14 @@ void OxScaleBar::updateDecoration() {
 QRegion OxScaleBar::hitRegion(int m) const {
   if (points.size() != 1) return QRegion();
   const QPointF p = points[0];
-  return segmentRegion(QPointF(p.x() - barLength / 2, p.y()), QPointF(p.x() + barLength / 2, p.y()),
-                       m) |
+  return segmentRegion(QPointF(p.x() - barLength / 2, p.y()), QPointF(p.x() + barLength / 2, p.y()), m) |
          segmentsRegion(decorationPoints, m);
 }
 
 void OxScaleBar::draw(QPainter* painter, const ShapeEnv& env) {
   if (points.size() != 1) return;
   const QPointF o = env.drawOffset, p = points[0];
-  painter->drawLine(QPointF(p.x() - barLength / 2, p.y()) + o,
-                    QPointF(p.x() + barLength / 2, p.y()) + o);
+  painter->drawLine(QPointF(p.x() - barLength / 2, p.y()) + o, QPointF(p.x() + barLength / 2, p.y()) + o);
   for (int i = 0; i + 1 < decorationPoints.size(); i += 2)
     painter->drawLine(decorationPoints[i] + o, decorationPoints[i + 1] + o);
   if (!(labelShown & kLabelLength)) return;
@@ -102,9 +97,7 @@ void OxScaleBar::draw(QPainter* painter, const ShapeEnv& env) {
 
 OxCalibrationShape::OxCalibrationShape() : OxShape(kShapeCalibration) {}
 
-bool OxCalibrationShape::contains(const QPointF& p) {
-  return points.size() > 1 && OxShape::contains(p);
-}
+bool OxCalibrationShape::contains(const QPointF& p) { return points.size() > 1 && OxShape::contains(p); }
 
 void OxCalibrationShape::setPoint(int i, const QPointF& p) {
   if (i < 0 || i > points.size()) return;
@@ -116,9 +109,7 @@ QPointF OxCalibrationShape::labelAnchor() const {
   return points.size() == 2 ? midpoint(points[0], points[1]) : QPointF();
 }
 
-double OxCalibrationShape::length() const {
-  return points.size() == 2 ? distanceOf(points[0], points[1]) : -1;
-}
+double OxCalibrationShape::length() const { return points.size() == 2 ? distanceOf(points[0], points[1]) : -1; }
 
 // Ticks stand across the line at both ends.
 void OxCalibrationShape::updateDecoration() {
@@ -152,6 +143,5 @@ void OxCalibrationShape::draw(QPainter* painter, const ShapeEnv& env) {
     painter->drawLine(decorationPoints[i] + o, decorationPoints[i + 1] + o);
   painter->setPen(QPen(Qt::red));
   const QString text = QString::number(length(), 'f', 2) + " px";
-  painter->drawText(labelLineRect(text, 0, env).translated(o), Qt::AlignLeft | Qt::AlignVCenter,
-                    text);
+  painter->drawText(labelLineRect(text, 0, env).translated(o), Qt::AlignLeft | Qt::AlignVCenter, text);
 }

@@ -20,8 +20,8 @@ double OxArc::directionAngle(const QPointF& p, const QPointF& c) {
   return f;
 }
 
-void arcAngleRange(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& centre,
-                   double* start, double* end) {
+void arcAngleRange(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& centre, double* start,
+                   double* end) {
   double s = OxArc::directionAngle(a, centre);
   const double m = OxArc::directionAngle(b, centre);
   double e = OxArc::directionAngle(c, centre);
@@ -94,8 +94,7 @@ QRegion OxArc::hitRegion(int m) const {
     return segmentRegion(points[0], points[1], m);
   if (points.size() != 3) return QRegion();
   double start, end;
-  if (!angleRange(&start, &end))
-    return segmentRegion(points[0], points[1], m) | segmentRegion(points[1], points[2], m);
+  if (!angleRange(&start, &end)) return segmentRegion(points[0], points[1], m) | segmentRegion(points[1], points[2], m);
   const QPointF c = *arcCenter();
   const double r = distanceOf(points[0], c);
   if (!fitsRegion(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)))
@@ -127,8 +126,7 @@ void OxArc::draw(QPainter* painter, const ShapeEnv& env) {
   if (angleRange(&start, &end)) {
     const QPointF c = *arcCenter() + o;
     const double r = distanceOf(points[1], *arcCenter());
-    painter->drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), int(start * 16),
-                     int((end - start) * 16));
+    painter->drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), int(start * 16), int((end - start) * 16));
   } else {
     painter->drawLine(points[0] + o, points[1] + o);
     painter->drawLine(points[1] + o, points[2] + o);
@@ -158,8 +156,7 @@ QPointF OxCurve::labelAnchor() const { return points.size() >= 2 ? points[0] : Q
 QRegion OxCurve::hitRegion(int m) const {
   QRegion region;
   if (points.size() < 2) return region;
-  for (int i = 0; i < points.size(); ++i)
-    region |= segmentRegion(points[i], points[(i + 1) % points.size()], m);
+  for (int i = 0; i < points.size(); ++i) region |= segmentRegion(points[i], points[(i + 1) % points.size()], m);
   return region;
 }
 
@@ -180,9 +177,8 @@ OxCrossLine::OxCrossLine(int type, bool horizontal) : OxShape(type), m_horizonta
 bool OxCrossLine::contains(const QPointF& p) {
   if (points.size() < 2) return false;
   const QPointF a = points[0], b = points[1];
-  const QRectF r = m_horizontal
-                       ? QRectF(a.x(), a.y() - kCrossBand, b.x() - a.x(), b.y() - a.y() + 2 * kCrossBand)
-                       : QRectF(a.x() - kCrossBand, a.y(), b.x() - a.x() + 2 * kCrossBand, b.y() - a.y());
+  const QRectF r = m_horizontal ? QRectF(a.x(), a.y() - kCrossBand, b.x() - a.x(), b.y() - a.y() + 2 * kCrossBand)
+                                : QRectF(a.x() - kCrossBand, a.y(), b.x() - a.x() + 2 * kCrossBand, b.y() - a.y());
   if (distanceOf(a, b) <= 0) return false;
   return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
 }

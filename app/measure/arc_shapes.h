@@ -34,8 +34,8 @@ class OxArc : public OxShape {
 };
 
 // The start and end angle of the arc from a through b to c around `centre`.
-void arcAngleRange(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& centre,
-                   double* start, double* end);
+void arcAngleRange(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& centre, double* start,
+                   double* end);
 
 class OxCurve : public OxShape {
  public:

@@ -17,8 +17,7 @@ double ellipsePerimeter(double axisA, double axisB) {
   const double a = axisA / 2, b = axisB / 2;
   if (a + b <= 0) return 0;
   const double h = std::pow((a - b) / (a + b), 2);
-  return kPi * (a + b) *
-         (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)) + (4 / kPi - 14.0 / 11) * std::pow(h, 12));
+  return kPi * (a + b) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)) + (4 / kPi - 14.0 / 11) * std::pow(h, 12));
 }
 
 bool OxBoxShape::contains(const QPointF& p) { return complete() && OxShape::contains(p); }
@@ -28,8 +27,8 @@ QList<QRectF> OxBoxShape::updateHandles(const ShapeEnv& env) {
   const QPointF p0 = points[0], p1 = points[1];
   const double mx = (p0.x() + p1.x()) / 2, my = (p0.y() + p1.y()) / 2;
   handleRects.clear();
-  for (const QPointF& c : {p0, QPointF(p0.x(), my), QPointF(p0.x(), p1.y()), QPointF(mx, p0.y()),
-                           QPointF(mx, p1.y()), QPointF(p1.x(), p0.y()), QPointF(p1.x(), my), p1})
+  for (const QPointF& c : {p0, QPointF(p0.x(), my), QPointF(p0.x(), p1.y()), QPointF(mx, p0.y()), QPointF(mx, p1.y()),
+                           QPointF(p1.x(), p0.y()), QPointF(p1.x(), my), p1})
     handleRects.append(handleRectAt(c, env));
   return handleRects;
 }
@@ -44,15 +43,34 @@ void OxBoxShape::dragHandle(int i, const QPointF& p) {
   QPointF& p0 = points[0];
   QPointF& p1 = points[1];
   switch (i) {
-    case 0: p0 = p; break;
-    case 1: p0.setX(p.x()); break;
-    case 2: p0.setX(p.x()); p1.setY(p.y()); break;
-    case 3: p0.setY(p.y()); break;
-    case 4: p1.setY(p.y()); break;
-    case 5: p0.setY(p.y()); p1.setX(p.x()); break;
-    case 6: p1.setX(p.x()); break;
-    case 7: p1 = p; break;
-    default: return;
+    case 0:
+      p0 = p;
+      break;
+    case 1:
+      p0.setX(p.x());
+      break;
+    case 2:
+      p0.setX(p.x());
+      p1.setY(p.y());
+      break;
+    case 3:
+      p0.setY(p.y());
+      break;
+    case 4:
+      p1.setY(p.y());
+      break;
+    case 5:
+      p0.setY(p.y());
+      p1.setX(p.x());
+      break;
+    case 6:
+      p1.setX(p.x());
+      break;
+    case 7:
+      p1 = p;
+      break;
+    default:
+      return;
   }
   hitRegionDirty = true;
 }
@@ -75,13 +93,9 @@ QRegion OxRect::hitRegion(int m) const {
   return QRegion(outer).subtracted(QRegion(inner));
 }
 
-double OxRect::length() const {
-  return points.size() < 2 ? -1 : std::fabs(points.first().x() - points.last().x());
-}
+double OxRect::length() const { return points.size() < 2 ? -1 : std::fabs(points.first().x() - points.last().x()); }
 
-double OxRect::width() const {
-  return points.size() < 2 ? -1 : std::fabs(points.first().y() - points.last().y());
-}
+double OxRect::width() const { return points.size() < 2 ? -1 : std::fabs(points.first().y() - points.last().y()); }
 
 double OxRect::perimeter() const { return complete() ? 2 * (width() + length()) : -1; }
 
@@ -92,8 +106,7 @@ QList<OxShape::LabelLine> OxRect::labelLines() const {
   if (!complete()) return lines;
   if (labelShown & kLabelArea) lines.append({kValueArea, 0});
   if (labelShown & kLabelPerimeter) lines.append({kValuePerimeter, 0});
-  if (labelShown & (kLabelLengthWidth | kLabelLength))
-    lines << LabelLine{kValueWidth, 0} << LabelLine{kValueLength, 0};
+  if (labelShown & (kLabelLengthWidth | kLabelLength)) lines << LabelLine{kValueWidth, 0} << LabelLine{kValueLength, 0};
   return lines;
 }
 
@@ -159,8 +172,7 @@ QPointF OxPolygon::labelAnchor() const { return points.size() < 2 ? QPointF() : 
 QRegion OxPolygon::hitRegion(int m) const {
   QRegion region;
   if (points.size() < 2) return region;
-  for (int i = 0; i < points.size(); ++i)
-    region |= segmentRegion(points[i], points[(i + 1) % points.size()], m);
+  for (int i = 0; i < points.size(); ++i) region |= segmentRegion(points[i], points[(i + 1) % points.size()], m);
   return region;
 }
 

@@ -6,13 +6,20 @@
 
 double calibrationUnitScale(int unitIndex) {
   switch (unitIndex) {
-    case 0: return 1e9;
-    case 1: return 1e6;
-    case 2: return 1000;
-    case 3: return 100;
-    case 4: return 1;
-    case 5: return 1 / 0.0254;
-    default: return 0;
+    case 0:
+      return 1e9;
+    case 1:
+      return 1e6;
+    case 2:
+      return 1000;
+    case 3:
+      return 100;
+    case 4:
+      return 1;
+    case 5:
+      return 1 / 0.0254;
+    default:
+      return 0;
   }
 }
 

@@ -93,23 +93,17 @@ void OxCircleShape::draw(QPainter* painter, const ShapeEnv& env) {
 
 OxCircle::OxCircle() : OxCircleShape(kShapeCircle, 2, 0) {}
 
-double OxCircle::diameter() const {
-  return points.size() < 2 ? -1 : 2 * distanceOf(points[0], points[1]);
-}
+double OxCircle::diameter() const { return points.size() < 2 ? -1 : 2 * distanceOf(points[0], points[1]); }
 
 QPointF OxCircle::labelAnchor() const { return points.size() == 2 ? points[0] : QPointF(); }
 
 Ox2PtCircle::Ox2PtCircle() : OxCircleShape(kShape2PtCircle, 2, 2) {}
 
-double Ox2PtCircle::diameter() const {
-  return points.size() < 2 ? -1 : distanceOf(points[0], points[1]);
-}
+double Ox2PtCircle::diameter() const { return points.size() < 2 ? -1 : distanceOf(points[0], points[1]); }
 
 QPointF Ox2PtCircle::circleCentre() const { return midpoint(point(0), point(1)); }
 
-QPointF Ox2PtCircle::labelAnchor() const {
-  return points.size() >= 2 ? circleCentre() : QPointF();
-}
+QPointF Ox2PtCircle::labelAnchor() const { return points.size() >= 2 ? circleCentre() : QPointF(); }
 
 QList<QRectF> Ox2PtCircle::updateHandles(const ShapeEnv& env) {
   OxShape::updateHandles(env);
@@ -124,9 +118,7 @@ QPointF Ox3PtCircle::circleCenter() const {
   return circumcenterOf(points[0], points[1], points[2]);
 }
 
-double Ox3PtCircle::diameter() const {
-  return points.size() < 3 ? -1 : 2 * distanceOf(points[0], circleCenter());
-}
+double Ox3PtCircle::diameter() const { return points.size() < 3 ? -1 : 2 * distanceOf(points[0], circleCenter()); }
 
 QPointF Ox3PtCircle::labelAnchor() const { return points.size() >= 3 ? points[0] : QPointF(); }
 
@@ -138,8 +130,7 @@ QList<QRectF> Ox3PtCircle::updateHandles(const ShapeEnv& env) {
 
 // Two points show the guide line to the third.
 void Ox3PtCircle::draw(QPainter* painter, const ShapeEnv& env) {
-  if (points.size() == 2)
-    painter->drawLine(points[0] + env.drawOffset, points[1] + env.drawOffset);
+  if (points.size() == 2) painter->drawLine(points[0] + env.drawOffset, points[1] + env.drawOffset);
   OxCircleShape::draw(painter, env);
 }
 
@@ -147,13 +138,9 @@ OxAnnulus::OxAnnulus() : OxShape(kShapeAnnulus) { labelItems = labelShown = kLab
 
 bool OxAnnulus::contains(const QPointF& p) { return points.size() >= 3 && OxShape::contains(p); }
 
-double OxAnnulus::diameter() const {
-  return points.size() >= 2 ? 2 * distanceOf(points[0], points[1]) : -1;
-}
+double OxAnnulus::diameter() const { return points.size() >= 2 ? 2 * distanceOf(points[0], points[1]) : -1; }
 
-double OxAnnulus::secondDiameter() const {
-  return points.size() >= 3 ? 2 * distanceOf(points[0], points[2]) : -1;
-}
+double OxAnnulus::secondDiameter() const { return points.size() >= 3 ? 2 * distanceOf(points[0], points[2]) : -1; }
 
 double OxAnnulus::area() const {
   if (points.size() < 3) return -1;
@@ -211,26 +198,18 @@ OxTwoCircles::OxTwoCircles() : OxCirclePair(kShapeTwoCircles, 4) {
 
 bool OxTwoCircles::contains(const QPointF& p) { return points.size() >= 4 && OxShape::contains(p); }
 
-double OxTwoCircles::diameter() const {
-  return points.size() == 4 ? distanceOf(points[0], points[1]) : -1;
-}
+double OxTwoCircles::diameter() const { return points.size() == 4 ? distanceOf(points[0], points[1]) : -1; }
 
-double OxTwoCircles::secondDiameter() const {
-  return points.size() == 4 ? distanceOf(points[2], points[3]) : -1;
-}
+double OxTwoCircles::secondDiameter() const { return points.size() == 4 ? distanceOf(points[2], points[3]) : -1; }
 
-double OxTwoCircles::distance() const {
-  return points.size() == 4 ? distanceOf(points[0], points[2]) : -1;
-}
+double OxTwoCircles::distance() const { return points.size() == 4 ? distanceOf(points[0], points[2]) : -1; }
 
 QRectF OxTwoCircles::boundingRect() const {
   if (points.size() != 4) return QRectF(0, 0, 0, 0);
   return unitedBoxes(circleBoxOf(points[0], points[1]), circleBoxOf(points[2], points[3]));
 }
 
-QPointF OxTwoCircles::labelAnchor() const {
-  return points.size() == 4 ? midpoint(points[0], points[2]) : QPointF();
-}
+QPointF OxTwoCircles::labelAnchor() const { return points.size() == 4 ? midpoint(points[0], points[2]) : QPointF(); }
 
 QRegion OxTwoCircles::hitRegion(int m) const {
   QRegion region;
@@ -254,9 +233,7 @@ Ox3PtTwoCircles::Ox3PtTwoCircles() : OxCirclePair(kShape3PtTwoCircles, 6) {
   labelShown = kLabelDistance;
 }
 
-bool Ox3PtTwoCircles::contains(const QPointF& p) {
-  return points.size() >= 6 && OxShape::contains(p);
-}
+bool Ox3PtTwoCircles::contains(const QPointF& p) { return points.size() >= 6 && OxShape::contains(p); }
 
 // Handles 6 and 7 move a circle whole, unclamped; the manager drags them
 // through moveCircle, which keeps the circle in the image.
@@ -302,21 +279,16 @@ QList<QRectF> Ox3PtTwoCircles::updateHandles(const ShapeEnv& env) {
 }
 
 double Ox3PtTwoCircles::diameter() const {
-  return points.size() == 6 && !constructionPoints.isEmpty()
-             ? distanceOf(points[0], constructionPoints[0])
-             : -1;
+  return points.size() == 6 && !constructionPoints.isEmpty() ? distanceOf(points[0], constructionPoints[0]) : -1;
 }
 
 double Ox3PtTwoCircles::secondDiameter() const {
-  return points.size() == 6 && constructionPoints.size() >= 2
-             ? distanceOf(points[3], constructionPoints[1])
-             : -1;
+  return points.size() == 6 && constructionPoints.size() >= 2 ? distanceOf(points[3], constructionPoints[1]) : -1;
 }
 
 double Ox3PtTwoCircles::distance() const {
-  return points.size() == 6 && constructionPoints.size() >= 2
-             ? distanceOf(constructionPoints[0], constructionPoints[1])
-             : -1;
+  return points.size() == 6 && constructionPoints.size() >= 2 ? distanceOf(constructionPoints[0], constructionPoints[1])
+                                                              : -1;
 }
 
 // The rectangle the two centres span, as they lie (not normalised).
@@ -346,11 +318,9 @@ QRegion Ox3PtTwoCircles::hitRegion(int m) const {
 void Ox3PtTwoCircles::draw(QPainter* painter, const ShapeEnv& env) {
   const QPointF o = env.drawOffset;
   if (points.size() > 2)
-    drawCircleIn(painter,
-                 circleBoxOf(circumcenterOf(points[0], points[1], points[2]), points[0]), o);
+    drawCircleIn(painter, circleBoxOf(circumcenterOf(points[0], points[1], points[2]), points[0]), o);
   if (points.size() != 6) return;
-  if (constructionPoints.size() >= 2)
-    drawDashedLine(painter, constructionPoints[0] + o, constructionPoints[1] + o);
+  if (constructionPoints.size() >= 2) drawDashedLine(painter, constructionPoints[0] + o, constructionPoints[1] + o);
   drawCircleIn(painter, circleBoxOf(circumcenterOf(points[3], points[4], points[5]), points[3]), o);
   drawLabelLines(painter, env);
 }

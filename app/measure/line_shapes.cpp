@@ -13,9 +13,7 @@ constexpr double kAxisBand = 4.0;
 
 bool OxLineShape::contains(const QPointF& p) { return complete() && OxShape::contains(p); }
 
-QPointF OxLineShape::labelAnchor() const {
-  return complete() ? (points[0] + points[1]) / 2 : QPointF();
-}
+QPointF OxLineShape::labelAnchor() const { return complete() ? (points[0] + points[1]) / 2 : QPointF(); }
 
 QRegion OxLineShape::hitRegion(int margin) const {
   if (points.size() < 2) return QRegion();
@@ -48,8 +46,7 @@ bool OxAxisLine::contains(const QPointF& p) {
   const QPointF a = points[0], b = points[1];
   const QPointF band = m_horizontal ? QPointF(0, kAxisBand) : QPointF(kAxisBand, 0);
   const QRectF r = QRectF(a - band, b + band).normalized();
-  return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom() &&
-         length() > 0;
+  return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom() && length() > 0;
 }
 
 void OxAxisLine::setPoint(int i, const QPointF& p) {
@@ -88,8 +85,7 @@ void OxArrow::updateDecoration() {
 
 QRegion OxArrow::hitRegion(int margin) const {
   if (!complete()) return QRegion();
-  return segmentRegion(points[0], points[1], margin) |
-         segmentRegion(points[1], decorationPoint(0), margin) |
+  return segmentRegion(points[0], points[1], margin) | segmentRegion(points[1], decorationPoint(0), margin) |
          segmentRegion(points[1], decorationPoint(1), margin);
 }
 

@@ -57,8 +57,7 @@ OxShape* shapeOf(const LayerRecord& r) {
 
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
   QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-    return true;
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
   if (error) *error = file.errorString();
   return false;
 }
@@ -71,8 +70,7 @@ bool readFile(const QString& path, QByteArray* bytes) {
 }
 
 Exiv2::Image::AutoPtr openImage(const QByteArray& bytes) {
-  return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()),
-                                   long(bytes.size()));
+  return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
 }
 
 // Removes the maker note and what Exiv2 decoded of a camera maker's note,
@@ -104,8 +102,7 @@ int OxMeasureLayer::serializedSize(const QList<OxShape*>& shapes) const {
 QList<OxShape*> OxMeasureLayer::parse(const QByteArray& bytes, double* resolution) const {
   LayerContent content;
   LayerReadResult result = decodeLayerValue(bytes.constData(), bytes.size(), &content);
-  if (result == LayerReadResult::kNotALayer)
-    result = decodeLayerBlob(bytes.constData(), bytes.size(), &content);
+  if (result == LayerReadResult::kNotALayer) result = decodeLayerBlob(bytes.constData(), bytes.size(), &content);
   QList<OxShape*> shapes;
   if (result != LayerReadResult::kOk) return shapes;
   if (resolution) *resolution = content.resolution;
@@ -114,8 +111,8 @@ QList<OxShape*> OxMeasureLayer::parse(const QByteArray& bytes, double* resolutio
   return shapes;
 }
 
-LayerWriteResult OxMeasureLayer::write(const QString& path, const double& resolution,
-                                       const QList<OxShape*>& shapes, QString* error) const {
+LayerWriteResult OxMeasureLayer::write(const QString& path, const double& resolution, const QList<OxShape*>& shapes,
+                                       QString* error) const {
   if (shapes.isEmpty() && !(resolution > 0)) return LayerWriteResult::kNothingToWrite;
   const QByteArray value = encodeLayerValue(contentOf(shapes, resolution));
   QByteArray image;
@@ -179,8 +176,7 @@ LayerWriteResult addMakerNote(QByteArray* encodedImage, const QByteArray& value,
     return LayerWriteResult::kWritten;
   } catch (const Exiv2::AnyError& e) {
     if (error) *error = QString::fromLocal8Bit(e.what());
-    return e.code() == Exiv2::kerTooLargeJpegSegment ? LayerWriteResult::kTooLarge
-                                                     : LayerWriteResult::kFailed;
+    return e.code() == Exiv2::kerTooLargeJpegSegment ? LayerWriteResult::kTooLarge : LayerWriteResult::kFailed;
   }
 }
 

@@ -38,8 +38,8 @@ class OxMeasureLayer {
   // replacing it through a temporary file. Without shapes and resolution
   // nothing is written. `error` gets a reason when the result is not
   // kWritten or kNothingToWrite.
-  LayerWriteResult write(const QString& path, const double& resolution,
-                         const QList<OxShape*>& shapes, QString* error = nullptr) const;
+  LayerWriteResult write(const QString& path, const double& resolution, const QList<OxShape*>& shapes,
+                         QString* error = nullptr) const;
   // The shapes of the file's layer; none when it has none or cannot be read.
   QList<OxShape*> read(const QString& path, double* resolution) const;
 

@@ -68,24 +68,32 @@ constexpr TypeRow kTypeRows[] = {
 constexpr TypeRow kBareRow = {0, Tail::kNone, Anchor::kZero, 0, 0, 0, 0};
 constexpr int kTypeRowCount = int(sizeof kTypeRows / sizeof kTypeRows[0]);
 
-const TypeRow& rowOf(int type) {
-  return type >= 0 && type < kTypeRowCount ? kTypeRows[type] : kBareRow;
-}
+const TypeRow& rowOf(int type) { return type >= 0 && type < kTypeRowCount ? kTypeRows[type] : kBareRow; }
 
 bool isStored(const LayerRecord& r) { return r.type != kCrossH && r.type != kCrossV; }
 
 qint64 tailSize(const LayerRecord& r) {
   switch (rowOf(r.type).tail) {
-    case Tail::kNone: return 0;
-    case Tail::kLine: return 28;
-    case Tail::kPointList: return 4 + 8 * qint64(r.points.size());
-    case Tail::kPoint: return 4;
-    case Tail::kAngle3: return 24;
-    case Tail::kAngle4: return 33;
-    case Tail::kParallel: return 100;
-    case Tail::kCircle: return 72;
-    case Tail::kText: return 104 + 2 * (qint64(r.text.size()) + 1);
-    case Tail::kScaleBar: return 32;
+    case Tail::kNone:
+      return 0;
+    case Tail::kLine:
+      return 28;
+    case Tail::kPointList:
+      return 4 + 8 * qint64(r.points.size());
+    case Tail::kPoint:
+      return 4;
+    case Tail::kAngle3:
+      return 24;
+    case Tail::kAngle4:
+      return 33;
+    case Tail::kParallel:
+      return 100;
+    case Tail::kCircle:
+      return 72;
+    case Tail::kText:
+      return 104 + 2 * (qint64(r.text.size()) + 1);
+    case Tail::kScaleBar:
+      return 32;
   }
   return 0;
 }
@@ -135,15 +143,15 @@ void writeSlots(Out& o, const QVector<QPoint>& pts, int first, int count) {
 // by the last unit in the last place costs nothing a file could show.
 double readableMetres(double barLength, double resolution) {
   double metres = barLength / resolution;
-  for (int i = 0; i < 4 && !std::isfinite(metres * resolution); ++i)
-    metres = std::nextafter(metres, 0.0);
+  for (int i = 0; i < 4 && !std::isfinite(metres * resolution); ++i) metres = std::nextafter(metres, 0.0);
   return std::isfinite(metres * resolution) ? metres : 0.0;
 }
 
 void writeTail(Out& o, const LayerRecord& r, const TypeRow& row, double resolution) {
   const QVector<QPoint>& p = r.points;
   switch (row.tail) {
-    case Tail::kNone: return;
+    case Tail::kNone:
+      return;
     case Tail::kLine:
       o.i32(row.subtype), o.i32(0), o.i32(row.value), o.f64(0), o.f64(0);
       return;
@@ -151,8 +159,12 @@ void writeTail(Out& o, const LayerRecord& r, const TypeRow& row, double resoluti
       o.i32(p.size());
       writeSlots(o, p, 0, p.size());
       return;
-    case Tail::kPoint: o.i32(12); return;
-    case Tail::kAngle3: writeSlots(o, p, 0, 3); return;
+    case Tail::kPoint:
+      o.i32(12);
+      return;
+    case Tail::kAngle3:
+      writeSlots(o, p, 0, 3);
+      return;
     case Tail::kAngle4:
       writeSlots(o, p, 0, 3);
       o.byte(1);
@@ -211,8 +223,7 @@ void writeTail(Out& o, const LayerRecord& r, const TypeRow& row, double resoluti
       // With a resolution the bar is kept in metres. At a resolution so small
       // that its metres overflow, the bar is kept in whole pixels instead,
       // which the reader takes first whatever the resolution.
-      const bool inPixels =
-          resolution == 0 || (!std::isfinite(r.barLength / resolution) && pixels >= 1);
+      const bool inPixels = resolution == 0 || (!std::isfinite(r.barLength / resolution) && pixels >= 1);
       o.i32(20);
       o.colour(r.rgb);
       o.i32(0x00FFFFFF);
@@ -250,9 +261,7 @@ class In {
  public:
   In(const char* data, qint64 size) : m_d(data), m_n(size) {}
   bool has(qint64 off, qint64 len) const { return off >= 0 && len >= 0 && len <= m_n - off; }
-  qint32 i32(qint64 off) const {
-    return has(off, 4) ? qFromLittleEndian<qint32>(m_d + off) : 0;
-  }
+  qint32 i32(qint64 off) const { return has(off, 4) ? qFromLittleEndian<qint32>(m_d + off) : 0; }
   double f64(qint64 off) const {
     if (!has(off, 8)) return 0;
     const quint64 bits = qFromLittleEndian<quint64>(m_d + off);
@@ -262,9 +271,7 @@ class In {
   }
   QPoint pt(qint64 off) const { return QPoint(i32(off), i32(off + 4)); }
   quint8 u8(qint64 off) const { return has(off, 1) ? quint8(m_d[off]) : 0; }
-  quint32 colour(qint64 off) const {
-    return quint32(u8(off)) << 16 | quint32(u8(off + 1)) << 8 | u8(off + 2);
-  }
+  quint32 colour(qint64 off) const { return quint32(u8(off)) << 16 | quint32(u8(off + 1)) << 8 | u8(off + 2); }
   QVector<QPoint> pts(qint64 off, int count) const {
     QVector<QPoint> v;
     for (int i = 0; i < count; ++i) v.append(pt(off + 8 * qint64(i)));
@@ -278,22 +285,33 @@ class In {
 
 int lineType(int subtype, int arrow) {
   switch (subtype) {
-    case 0: return 0;
-    case 2: return 1;
-    case 5: return 3;
-    case 4: return 4;
-    case 3: return arrow == 1 ? 6 : 5;
-    default: return -1;
+    case 0:
+      return 0;
+    case 2:
+      return 1;
+    case 5:
+      return 3;
+    case 4:
+      return 4;
+    case 3:
+      return arrow == 1 ? 6 : 5;
+    default:
+      return -1;
   }
 }
 
 int parallelType(int subtype) {
   switch (subtype) {
-    case 0: return 10;
-    case 3: return 11;
-    case 2: return 12;
-    case 1: return 13;
-    default: return -1;
+    case 0:
+      return 10;
+    case 3:
+      return 11;
+    case 2:
+      return 12;
+    case 1:
+      return 13;
+    default:
+      return -1;
   }
 }
 
@@ -380,7 +398,8 @@ bool readTail(const In& in, qint64 t, qint64 n, int kind, double resolution, Lay
       r->barLength = pixels >= 1 ? double(pixels) : real * resolution;
       return std::isfinite(r->barLength);
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -396,9 +415,7 @@ QPoint layerPoint(const QPointF& p) {
 
 QByteArray layerMagic() { return QByteArray(kMagic, 16); }
 
-qint64 layerRecordSize(const LayerRecord& record) {
-  return isStored(record) ? kRecordHead + tailSize(record) : 0;
-}
+qint64 layerRecordSize(const LayerRecord& record) { return isStored(record) ? kRecordHead + tailSize(record) : 0; }
 
 qint64 layerPayloadSize(const QVector<LayerRecord>& records) {
   qint64 size = kPayloadHead;
@@ -446,8 +463,8 @@ LayerReadResult decodeLayerBlob(const char* data, qint64 size, LayerContent* con
   if (!data || size < kBlobHead + kPayloadHead || std::memcmp(data, kBlobTag, 16) != 0) return refuse;
   const In in(data, size);
   if (qint64(in.i32(32)) != size) return refuse;
-  const QByteArray digest = QCryptographicHash::hash(
-      QByteArray::fromRawData(data + 32, int(size - 32)), QCryptographicHash::Md5);
+  const QByteArray digest =
+      QCryptographicHash::hash(QByteArray::fromRawData(data + 32, int(size - 32)), QCryptographicHash::Md5);
   if (std::memcmp(digest.constData(), data + 16, 16) != 0) return refuse;
 
   const qint64 payload = kBlobHead;

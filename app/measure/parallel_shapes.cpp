@@ -7,8 +7,7 @@
 
 namespace {
 
-void drawDashedLines(QPainter* painter, const QList<QPair<QPointF, QPointF>>& lines,
-                     const QPointF& o) {
+void drawDashedLines(QPainter* painter, const QList<QPair<QPointF, QPointF>>& lines, const QPointF& o) {
   painter->save();
   QPen dashed = painter->pen();
   dashed.setStyle(Qt::DashLine);
@@ -19,8 +18,7 @@ void drawDashedLines(QPainter* painter, const QList<QPair<QPointF, QPointF>>& li
 
 // The foot of q on the perpendicular to p0-p1 through a; a horizontal
 // p0-p1 keeps q's y on a's column.
-QPointF projectPerpendicular(const QPointF& q, const QPointF& a, const QPointF& p0,
-                             const QPointF& p1) {
+QPointF projectPerpendicular(const QPointF& q, const QPointF& a, const QPointF& p0, const QPointF& p1) {
   if (std::fabs(p0.y() - p1.y()) < 1e-6) return QPointF(a.x(), q.y());
   return projectOnSlope(q, a, (p0.x() - p1.x()) / (p1.y() - p0.y()));
 }
@@ -72,8 +70,7 @@ QRegion OxParallel::hitRegion(int m) const {
   QRegion region;
   if (points.size() >= 2) region = segmentRegion(points[0], points[1], m);
   if (points.size() == 4 && constructionPoints.size() >= 2)
-    region |= segmentRegion(points[2], points[3], m) |
-              segmentRegion(constructionPoints[0], constructionPoints[1], m) |
+    region |= segmentRegion(points[2], points[3], m) | segmentRegion(constructionPoints[0], constructionPoints[1], m) |
               segmentRegion(constructionPoints[1], points[2], m);
   return region;
 }
@@ -88,21 +85,19 @@ void OxParallel::draw(QPainter* painter, const ShapeEnv& env) {
   if (points.size() >= 2) painter->drawLine(points[0] + o, points[1] + o);
   if (points.size() < 4) return;
   painter->drawLine(points[2] + o, points[3] + o);
+  // clang-format off
   if (constructionPoints.size() >= 2)
     drawDashedLines(painter,
                     {{constructionPoints[0], constructionPoints[1]},
                      {constructionPoints[1], points[2]}},
                     o);
+  // clang-format on
   drawLabelLines(painter, env);
 }
 
-OxTwoParallels::OxTwoParallels() : OxShape(kShapeTwoParallels) {
-  labelItems = labelShown = kLabelDistance;
-}
+OxTwoParallels::OxTwoParallels() : OxShape(kShapeTwoParallels) { labelItems = labelShown = kLabelDistance; }
 
-bool OxTwoParallels::contains(const QPointF& p) {
-  return points.size() >= 8 && OxShape::contains(p);
-}
+bool OxTwoParallels::contains(const QPointF& p) { return points.size() >= 8 && OxShape::contains(p); }
 
 void OxTwoParallels::setPoint(int i, const QPointF& p) {
   if (i < 0 || i > points.size() || !isFinitePoint(p)) return;
@@ -138,8 +133,10 @@ void OxTwoParallels::updateDecoration() {
 void OxTwoParallels::updateConstruction() {
   if (points.size() < 8 || decorationPoints.size() < 4) return;
   const QPointF c0 = midpoint(decorationPoints[0], decorationPoints[1]);
+  // clang-format off
   constructionPoints = {
       c0, projectParallel(c0, decorationPoints[2], decorationPoints[0], decorationPoints[1])};
+  // clang-format on
 }
 
 double OxTwoParallels::distance() const {
@@ -161,8 +158,7 @@ QRegion OxTwoParallels::hitRegion(int m) const {
     region |= segmentRegion(points[first], points[first + 1], m);
   if (n >= 4 && d.size() >= 2) region |= segmentRegion(d[0], d[1], m);
   if (n >= 8 && d.size() >= 4 && c.size() >= 2)
-    region |= segmentRegion(d[2], d[3], m) | segmentRegion(c[0], c[1], m) |
-              segmentRegion(c[1], d[2], m);
+    region |= segmentRegion(d[2], d[3], m) | segmentRegion(c[0], c[1], m) | segmentRegion(c[1], d[2], m);
   return region;
 }
 
@@ -179,8 +175,7 @@ void OxTwoParallels::draw(QPainter* painter, const ShapeEnv& env) {
   const QList<QPointF>& c = constructionPoints;
   QList<QPair<QPointF, QPointF>> dashed;
   if (d.size() >= 2) dashed.append({d[0], d[1]});
-  if (d.size() >= 4 && c.size() >= 2) dashed << qMakePair(d[2], d[3]) << qMakePair(c[0], c[1])
-                                             << qMakePair(c[1], d[2]);
+  if (d.size() >= 4 && c.size() >= 2) dashed << qMakePair(d[2], d[3]) << qMakePair(c[0], c[1]) << qMakePair(c[1], d[2]);
   drawDashedLines(painter, dashed, o);
   if (points.size() == 8) drawLabelLines(painter, env);
 }
@@ -212,8 +207,7 @@ QPointF OxVertical::labelAnchor() const {
 QRegion OxVertical::hitRegion(int m) const {
   QRegion region;
   if (points.size() >= 2) region = segmentRegion(points[0], points[1], m);
-  if (points.size() == 3 && !constructionPoints.isEmpty())
-    region |= segmentRegion(constructionPoints[0], points[2], m);
+  if (points.size() == 3 && !constructionPoints.isEmpty()) region |= segmentRegion(constructionPoints[0], points[2], m);
   return region;
 }
 
@@ -231,13 +225,9 @@ void OxVertical::draw(QPainter* painter, const ShapeEnv& env) {
   drawLabelLines(painter, env);
 }
 
-Ox4PtVertical::Ox4PtVertical() : OxShape(kShape4PtVertical) {
-  labelItems = labelShown = kLabelLength;
-}
+Ox4PtVertical::Ox4PtVertical() : OxShape(kShape4PtVertical) { labelItems = labelShown = kLabelLength; }
 
-bool Ox4PtVertical::contains(const QPointF& p) {
-  return points.size() >= 4 && OxShape::contains(p);
-}
+bool Ox4PtVertical::contains(const QPointF& p) { return points.size() >= 4 && OxShape::contains(p); }
 
 void Ox4PtVertical::setPoint(int i, const QPointF& p) {
   if (i < 0 || i > points.size() || !isFinitePoint(p)) return;
@@ -259,13 +249,9 @@ void Ox4PtVertical::updateConstruction() {
   constructionPoints = {projectParallel(points[2], points[0], points[0], points[1])};
 }
 
-double Ox4PtVertical::length() const {
-  return points.size() >= 2 ? distanceOf(points[0], points[1]) : -1;
-}
+double Ox4PtVertical::length() const { return points.size() >= 2 ? distanceOf(points[0], points[1]) : -1; }
 
-double Ox4PtVertical::secondLength() const {
-  return points.size() >= 4 ? distanceOf(points[2], points[3]) : -1;
-}
+double Ox4PtVertical::secondLength() const { return points.size() >= 4 ? distanceOf(points[2], points[3]) : -1; }
 
 QPointF Ox4PtVertical::labelAnchor() const { return points.size() == 4 ? points[0] : QPointF(); }
 
@@ -273,8 +259,7 @@ QRegion Ox4PtVertical::hitRegion(int m) const {
   QRegion region;
   if (points.size() >= 2) region = segmentRegion(points[0], points[1], m);
   if (points.size() == 4 && !constructionPoints.isEmpty())
-    region |= segmentRegion(points[2], points[3], m) |
-              segmentRegion(constructionPoints[0], points[2], m);
+    region |= segmentRegion(points[2], points[3], m) | segmentRegion(constructionPoints[0], points[2], m);
   return region;
 }
 
@@ -289,8 +274,7 @@ void Ox4PtVertical::draw(QPainter* painter, const ShapeEnv& env) {
   if (points.size() >= 2) painter->drawLine(points[0] + o, points[1] + o);
   if (points.size() == 4 && !constructionPoints.isEmpty()) {
     painter->drawLine(points[2] + o, points[3] + o);
-    drawDashedLines(painter,
-                    {{constructionPoints[0], points[0]}, {constructionPoints[0], points[2]}}, o);
+    drawDashedLines(painter, {{constructionPoints[0], points[0]}, {constructionPoints[0], points[2]}}, o);
   }
   drawLabelLines(painter, env);
 }

@@ -16,8 +16,7 @@ class OxExpTimeEditDialog : public QDialog {
  public:
   // value, minimum and maximum in milliseconds when inMilliseconds, else in
   // microseconds; after exec() returned 1, value() is the entered time.
-  OxExpTimeEditDialog(int64_t value, int64_t minimum, int64_t maximum, bool inMilliseconds,
-                      QWidget* parent);
+  OxExpTimeEditDialog(int64_t value, int64_t minimum, int64_t maximum, bool inMilliseconds, QWidget* parent);
 
   QString formatTime(int64_t value) const;
   void onOkReleased();
@@ -40,7 +39,7 @@ class OxExpTimeEditDialog : public QDialog {
   int64_t m_minimum;
   int64_t m_maximum;
   bool m_inMs;
-  bool m_typed = false;  // the leading field has been typed in
+  bool m_typed = false;                         // the leading field has been typed in
   class QAbstractSpinBox* m_leading = nullptr;  // the field of the value's largest unit
   QSpinBox* m_hours = nullptr;
   QSpinBox* m_minutes = nullptr;

@@ -22,8 +22,8 @@ QSlider* makePanelSlider();
 SliderRow addSliderRow(QGridLayout* grid, int row, const char* titleKey, bool withValue = true);
 // A row with its range and starting value whose every move, by the user or
 // by code, is passed to report and shown in the value label.
-SliderRow addReportingRow(QGridLayout* grid, int row, const char* titleKey, int minimum,
-                          int maximum, int value, const std::function<void(int)>& report);
+SliderRow addReportingRow(QGridLayout* grid, int row, const char* titleKey, int minimum, int maximum, int value,
+                          const std::function<void(int)>& report);
 // The panels' range rule: a range given (min or max not 0) is set first,
 // then the slider moves to value.
 void setSliderValue(QSlider* slider, int value, int minimum, int maximum);

@@ -61,8 +61,8 @@ class OxWBPanel : public OxPanel {
  protected:
   using OxPanel::OxPanel;
   // A slider row whose every move, by the user or by code, is reported.
-  SliderRow addBalanceRow(class QGridLayout* grid, int row, const char* titleKey, int minimum,
-                          int maximum, int value, void (OxWBPanel::*signal)(int));
+  SliderRow addBalanceRow(class QGridLayout* grid, int row, const char* titleKey, int minimum, int maximum, int value,
+                          void (OxWBPanel::*signal)(int));
 };
 
 class OxTWBPanel : public OxWBPanel {

@@ -53,8 +53,7 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
   QSize sizeHint() const override { return QSize(1000, 800); }
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  void addView(OxView* view, QString title, int width, int height, double resolution,
-               bool makeCurrent);
+  void addView(OxView* view, QString title, int width, int height, double resolution, bool makeCurrent);
   bool selectTabByTitle(const QString& title);
   OxView* videoView() const;
   Calibration getCurCalibration() const;
@@ -106,8 +105,7 @@ class MainWindow : public QMainWindow, public OxCaptureServices, public OxProces
   void endProcess() override;
   // The tabs of live processes: opened for the camera layer, which hands
   // them its results; proView is the first tab whose run goes on.
-  bool openProcessView(OxCamera* camera, eProcessKind kind, QSize size,
-                       COxProcessor* processor) override;
+  bool openProcessView(OxCamera* camera, eProcessKind kind, QSize size, COxProcessor* processor) override;
   int processViewKind() override;
   void showStitchImage(const StitchResult& result) override;
   void setStitchExpanding(bool expanding) override;

@@ -44,9 +44,8 @@ OxSetDlg::OxSetDlg(const MainSettings& settings, QWidget* parent) : QDialog(pare
   m_option = new OxOptionPanel;
   m_shape = new OxShapeSetPanel;
   m_calib = new OxCalibManagerPanel;
-  for (QWidget* page : {static_cast<QWidget*>(m_save), static_cast<QWidget*>(m_lang),
-                        static_cast<QWidget*>(m_option), static_cast<QWidget*>(m_shape),
-                        static_cast<QWidget*>(m_calib)})
+  for (QWidget* page : {static_cast<QWidget*>(m_save), static_cast<QWidget*>(m_lang), static_cast<QWidget*>(m_option),
+                        static_cast<QWidget*>(m_shape), static_cast<QWidget*>(m_calib)})
     m_stack->addTab(page, QString());
   pageColumn->addWidget(m_stack);
   m_save->setSaveSettings(settings.save);

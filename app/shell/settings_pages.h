@@ -88,4 +88,3 @@ class OxShapeSetPanel : public QWidget {
   QList<PropTreeItem*> m_editors;
   QList<ShapePen> m_pens;
 };
-

@@ -55,8 +55,7 @@ QWidget* OxTriggerOptionDlg::buildModePage() {
     m_modeGroup->addButton(radios[i], i);
   }
   radios[0]->setChecked(true);
-  connect(m_modeGroup, &QButtonGroup::idClicked, this,
-          &OxTriggerOptionDlg::onTriggerModeClicked);
+  connect(m_modeGroup, &QButtonGroup::idClicked, this, &OxTriggerOptionDlg::onTriggerModeClicked);
   m_savePanel = new OxSavePanel(false, page);
   m_savePanel->setEnabled(false);
   auto* first = new QVBoxLayout;
@@ -80,8 +79,10 @@ QWidget* OxTriggerOptionDlg::buildIoPage() {
   grid->setVerticalSpacing(15);
   grid->setContentsMargins(10, 10, 10, 10);
   m_combos[kLine] = makeCombo({"ids_ioctrlii", "ids_ioctrlio", "ids_ioctrlg0", "ids_ioctrlg1"});
+  // clang-format off
   m_combos[kOutputMode] = makeCombo({"ids_ioctrlft", "ids_ioctrlea", "ids_ioctrlsb",
                                      "ids_ioctrluo", "ids_ioctrlct", "ids_ioctrlto"});
+  // clang-format on
   m_combos[kGpio] = makeCombo({"ids_ioctrlip", "ids_ioctrlop"});
   m_combos[kStrobeMode] = makeCombo({"ids_ioctrlpd", "ids_ioctrldl"});
   m_combos[kActivation] = makeCombo({"ids_ioctrlpo", "ids_ioctrlne", "ids_ioctrlhl", "ids_ioctrlll"});
@@ -134,9 +135,11 @@ QWidget* OxTriggerOptionDlg::buildIoPage() {
   grid->addWidget(label("[1,1023]"), 8, 5, 1, 2);
   right(8, "IDD_IOCONTROL.cr", m_resetButton, 4);
 
+  // clang-format off
   enableAll({m_combos[kGpio], m_combos[kInverter], m_combos[kOutputMode], m_combos[kStrobeMode],
               m_boxes[kStrobeDelay], m_boxes[kStrobeDuration], m_boxes[kUserValue]},
              false);
+  // clang-format on
   m_combos[kInverter]->setCurrentIndex(0);
   m_boxes[kDebounce]->setValue(m_option.values[5]);
   connect(m_combos[kLine], qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -194,9 +197,11 @@ void OxTriggerOptionDlg::onLsComboIndexChanged(int index) {
   }
   m_combos[kGpio]->setEnabled(true);
   enableAll({m_boxes[kDebounce], m_combos[kActivation], m_boxes[kTriggerDelay]}, true);
+  // clang-format off
   enableAll({m_combos[kInverter], m_combos[kOutputMode], m_combos[kStrobeMode],
               m_boxes[kStrobeDelay], m_boxes[kStrobeDuration], m_boxes[kUserValue]},
              false);
+  // clang-format on
   m_lineFormat->setText("TTL");
   m_combos[kInverter]->setCurrentIndex(1);
   m_boxes[kDebounce]->setValue(m_option.values[6]);
@@ -210,9 +215,11 @@ void OxTriggerOptionDlg::applyGpioRule(int mode) {
     enableAll({m_boxes[kDebounce], m_combos[kActivation], m_boxes[kTriggerDelay]}, input);
     enableAll({m_combos[kInverter], m_combos[kOutputMode]}, !input);
   }
+  // clang-format off
   enableAll({m_combos[kStrobeMode], m_boxes[kStrobeDelay], m_boxes[kStrobeDuration],
               m_boxes[kUserValue]},
              false);
+  // clang-format on
   if (m_combos[kOutputMode]->isEnabled()) applyOutputModeRule(m_combos[kOutputMode]->currentIndex());
 }
 
@@ -220,9 +227,11 @@ void OxTriggerOptionDlg::onOmComboIndexChanged(int index) { applyOutputModeRule(
 
 void OxTriggerOptionDlg::applyOutputModeRule(int mode) {
   if (mode == 0 || mode == 1) {
+    // clang-format off
     enableAll({m_combos[kStrobeMode], m_boxes[kStrobeDelay], m_boxes[kStrobeDuration],
                 m_boxes[kUserValue]},
                false);
+    // clang-format on
   } else if (mode == 2 || mode == 5) {
     enableAll({m_combos[kStrobeMode], m_boxes[kStrobeDelay], m_boxes[kStrobeDuration]}, true);
     m_boxes[kUserValue]->setEnabled(false);

@@ -30,10 +30,18 @@ class OxTriggerOptionDlg : public QDialog {
   OxSavePanel* savePanel() const { return m_savePanel; }
   QTabWidget* tabs() const { return m_tabs; }
 
-  enum Combo { kLine, kGpio, kActivation, kInverter, kOutputMode, kStrobeMode, kCounterSource,
-               kPwmSource, kComboCount };
-  enum Box { kDebounce, kTriggerDelay, kStrobeDelay, kStrobeDuration, kUserValue, kCounter,
-             kBoxCount };
+  enum Combo {
+    kLine,
+    kGpio,
+    kActivation,
+    kInverter,
+    kOutputMode,
+    kStrobeMode,
+    kCounterSource,
+    kPwmSource,
+    kComboCount
+  };
+  enum Box { kDebounce, kTriggerDelay, kStrobeDelay, kStrobeDuration, kUserValue, kCounter, kBoxCount };
   QComboBox* combo(Combo c) const { return m_combos[c]; }
   QSpinBox* box(Box b) const { return m_boxes[b]; }
   QLabel* lineFormatLabel() const { return m_lineFormat; }

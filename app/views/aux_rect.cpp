@@ -9,15 +9,12 @@ constexpr int kHitTolerance = 5;  // image pixels, at every zoom
 constexpr int kMinSize = 25;
 constexpr int kEdgeMargin = 5;
 
-bool near(int coordinate, int v) {
-  return v - kHitTolerance < coordinate && coordinate < v + kHitTolerance;
-}
+bool near(int coordinate, int v) { return v - kHitTolerance < coordinate && coordinate < v + kHitTolerance; }
 
 const CanvasGeometry kNoCanvas;
 }  // namespace
 
-OxAuxRect::OxAuxRect(const QString& title, const QColor& colour, int type,
-                     OxPresentWidget* owner)
+OxAuxRect::OxAuxRect(const QString& title, const QColor& colour, int type, OxPresentWidget* owner)
     : m_type(type), m_title(title), m_owner(owner) {
   m_pen = QPen(colour, 0, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
 }
@@ -26,8 +23,7 @@ OxAuxRect::OxAuxRect(const QString& title, const QColor& colour, int type,
 int OxAuxRect::hitTest(const QPointF& p, const QRect& r) {
   const int x = int(p.x());
   const int y = int(p.y());
-  int code = (r.left() < x && x < r.right() && r.top() < y && y < r.bottom()) ? kPosInside
-                                                                               : kPosNone;
+  int code = (r.left() < x && x < r.right() && r.top() < y && y < r.bottom()) ? kPosInside : kPosNone;
   const bool left = near(x, r.left()), right = near(x, r.right());
   const bool top = near(y, r.top()), bottom = near(y, r.bottom());
   if (left && top) code = kPosTopLeft;
@@ -50,22 +46,17 @@ bool OxAuxRect::contains(const QPointF& p) {
   return !m_hidden && m_hitCode != kPosNone;
 }
 
-int OxAuxRect::hitCodeAt(const QPointF& p) const {
-  return m_hidden ? kPosNone : hitTest(p, m_rect);
-}
+int OxAuxRect::hitCodeAt(const QPointF& p) const { return m_hidden ? kPosNone : hitTest(p, m_rect); }
 
-const CanvasGeometry& OxAuxRect::canvas() const {
-  return m_owner ? m_owner->geometry() : kNoCanvas;
-}
+const CanvasGeometry& OxAuxRect::canvas() const { return m_owner ? m_owner->geometry() : kNoCanvas; }
 
 // A frame keeps a minimum size, a margin to the image edges and room above it
 // for its title, all on the canvas it is drawn on.
 bool OxAuxRect::acceptable(const QRect& r) const {
   const CanvasGeometry& g = canvas();
   const double titleRoom = g.scale > 0 ? 10 / g.scale : 10;
-  return r.right() - r.left() >= kMinSize && r.bottom() - r.top() >= kMinSize &&
-         r.left() >= kEdgeMargin && r.top() >= titleRoom + kEdgeMargin &&
-         r.right() <= g.imageSize.width() - kEdgeMargin &&
+  return r.right() - r.left() >= kMinSize && r.bottom() - r.top() >= kMinSize && r.left() >= kEdgeMargin &&
+         r.top() >= titleRoom + kEdgeMargin && r.right() <= g.imageSize.width() - kEdgeMargin &&
          r.bottom() <= g.imageSize.height() - kEdgeMargin;
 }
 
@@ -77,16 +68,39 @@ void OxAuxRect::dragTo(const QPointF& p) {
   const int y = int(p.y());
   QRect r = m_rect;
   switch (m_hitCode) {
-    case kPosInside: r.translate(dx, dy); break;
-    case kPosTopLeft: r.setTop(y); r.setLeft(x); break;
-    case kPosLeft: r.setLeft(x); break;
-    case kPosTop: r.setTop(y); break;
-    case kPosTopRight: r.setTop(y); r.setRight(x); break;
-    case kPosRight: r.setRight(x); break;
-    case kPosBottomLeft: r.setBottom(y); r.setLeft(x); break;
-    case kPosBottom: r.setBottom(y); break;
-    case kPosBottomRight: r.setBottom(y); r.setRight(x); break;
-    default: return;
+    case kPosInside:
+      r.translate(dx, dy);
+      break;
+    case kPosTopLeft:
+      r.setTop(y);
+      r.setLeft(x);
+      break;
+    case kPosLeft:
+      r.setLeft(x);
+      break;
+    case kPosTop:
+      r.setTop(y);
+      break;
+    case kPosTopRight:
+      r.setTop(y);
+      r.setRight(x);
+      break;
+    case kPosRight:
+      r.setRight(x);
+      break;
+    case kPosBottomLeft:
+      r.setBottom(y);
+      r.setLeft(x);
+      break;
+    case kPosBottom:
+      r.setBottom(y);
+      break;
+    case kPosBottomRight:
+      r.setBottom(y);
+      r.setRight(x);
+      break;
+    default:
+      return;
   }
   m_pressPoint = p;
   if (!acceptable(r)) return;
@@ -122,9 +136,11 @@ void OxAuxRect::paintHandles(QPainter* painter, const QRect& d, const QPoint& ce
   const int a = scale > 0 ? int(5 / scale) : 5;
   const int xm = d.left() + (d.right() - d.left() + 1) / 2;
   const int ym = d.top() + (d.bottom() - d.top() + 1) / 2;
+  // clang-format off
   const QPoint handles[] = {{d.left(), d.top()},    {xm, d.top()},    {d.right(), d.top()},
                             {d.left(), ym},         {d.right(), ym},  {d.left(), d.bottom()},
                             {xm, d.bottom()},       {d.right(), d.bottom()}};
+  // clang-format on
   painter->setBrush(Qt::NoBrush);
   for (const QPoint& h : handles) {
     QColor colour(Qt::black);

@@ -18,8 +18,7 @@ class QPushButton;
 class OxCalibrationDlg : public QDialog {
   Q_OBJECT
  public:
-  OxCalibrationDlg(const QList<Calibration>& calibrations, bool withApply,
-                   QWidget* parent = nullptr);
+  OxCalibrationDlg(const QList<Calibration>& calibrations, bool withApply, QWidget* parent = nullptr);
 
   QComboBox* magnificationBox() const { return m_magnification; }
   QLineEdit* lengthEdit() const { return m_length; }

@@ -47,8 +47,7 @@ class OxCalibManagerPanel : public QWidget {
 class OxCalibEditDlg : public QDialog {
   Q_OBJECT
  public:
-  OxCalibEditDlg(const Calibration& entry, const QList<Calibration>& calibrations,
-                 QWidget* parent = nullptr);
+  OxCalibEditDlg(const Calibration& entry, const QList<Calibration>& calibrations, QWidget* parent = nullptr);
   // The entry as edited (name, resolution, unit code).
   Calibration edited() const;
   QComboBox* magnificationBox() const { return m_magnification; }
@@ -69,8 +68,7 @@ class OxCalibEditDlg : public QDialog {
 class OxReadCalibDlg : public QDialog {
   Q_OBJECT
  public:
-  OxReadCalibDlg(const QList<Calibration>& calibrations, double resolution,
-                 QWidget* parent = nullptr);
+  OxReadCalibDlg(const QList<Calibration>& calibrations, double resolution, QWidget* parent = nullptr);
   // The resolution chosen or typed.
   double resolution() const;
   QComboBox* magnificationBox() const { return m_magnification; }

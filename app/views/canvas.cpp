@@ -95,10 +95,8 @@ bool OxWidget::saveImage(const QString& path, const bool* withLayer) {
   const bool layer = withLayer && *withLayer;
   if (!layer) burnShapes(shapes, &out, m_manager->env());
   const LayerWriteResult result =
-      layer ? saveImageWithLayer(out, path, m_manager->resolution(), shapes)
-            : saveImageWithLayer(out, path, 0.0, {});
-  if (result != LayerWriteResult::kWritten && result != LayerWriteResult::kNothingToWrite)
-    return false;
+      layer ? saveImageWithLayer(out, path, m_manager->resolution(), shapes) : saveImageWithLayer(out, path, 0.0, {});
+  if (result != LayerWriteResult::kWritten && result != LayerWriteResult::kNothingToWrite) return false;
   if (m_live) return true;
   m_image = out;
   if (layer)
@@ -111,7 +109,8 @@ bool OxWidget::saveImage(const QString& path, const bool* withLayer) {
 
 void OxWidget::onRecvMeasureMsg(eMMsg msg, int v1, int v2) {
   switch (int(msg)) {
-    case 0: return;
+    case 0:
+      return;
     case 1:
     case 6:
       update();
@@ -127,7 +126,8 @@ void OxWidget::onRecvMeasureMsg(eMMsg msg, int v1, int v2) {
       else if (v1 == 2 && v2 >= 0 && v2 <= Qt::LastCursor)
         setCursor(Qt::CursorShape(v2));
       return;
-    default: emit postCustomMsg(msg, v1);
+    default:
+      emit postCustomMsg(msg, v1);
   }
 }
 
@@ -145,8 +145,8 @@ void OxPresentWidget::paintEvent(QPaintEvent* event) {
   painter.scale(g.scale, g.scale);
   painter.translate(-g.scrollOffset);
   painter.drawImage(QRect(-g.centre, g.imageSize), m_image);
-  painter.setClipRect(QRect(-g.centre, QPoint(g.imageSize.width() - g.centre.x() - 1,
-                                              g.imageSize.height() - g.centre.y() - 1)));
+  painter.setClipRect(
+      QRect(-g.centre, QPoint(g.imageSize.width() - g.centre.x() - 1, g.imageSize.height() - g.centre.y() - 1)));
   m_manager->paint(&painter);
   if (!m_overlayText.isEmpty() && g.scale > 0) {
     painter.setPen(Qt::green);
@@ -155,17 +155,14 @@ void OxPresentWidget::paintEvent(QPaintEvent* event) {
     font.setPointSizeF(10 / g.scale);
     painter.setFont(font);
     const int u = int(20 / g.scale);
-    painter.drawText(QRect(0, 0, g.centre.x() - u, g.centre.y() - u),
-                     Qt::AlignRight | Qt::AlignBottom, m_overlayText);
+    painter.drawText(QRect(0, 0, g.centre.x() - u, g.centre.y() - u), Qt::AlignRight | Qt::AlignBottom, m_overlayText);
   }
   painter.restore();
 }
 
 // Positions reach the manager in image pixels, from the event's position
 // rounded to whole widget pixels.
-QPointF OxPresentWidget::imagePoint(const QMouseEvent* event) const {
-  return mapToImage(QPointF(event->pos()));
-}
+QPointF OxPresentWidget::imagePoint(const QMouseEvent* event) const { return mapToImage(QPointF(event->pos())); }
 
 // While a shape is being placed the manager has the mouse first; otherwise
 // the region frames of the live view take it first when they join the canvas,

@@ -13,8 +13,7 @@ void OxCanvasView::adoptCanvas(OxPresentWidget* canvas) {
   canvasRow()->insertWidget(0, canvas);
   connect(canvas, &OxWidget::postCustomMsg, this, &OxView::customMeasureMsg);
   connect(canvas, qOverload<int*, int, bool>(&OxWidget::postProMsg), this, &OxView::profileMsg);
-  connect(canvas->measureManager()->undoStack(), &QUndoStack::canUndoChanged, this,
-          &OxView::canUndoChanged);
+  connect(canvas->measureManager()->undoStack(), &QUndoStack::canUndoChanged, this, &OxView::canUndoChanged);
 }
 
 // A new image size changes what the status bar shows for the view.
@@ -32,9 +31,7 @@ QSize OxCanvasView::imageSize() const { return m_present->imageSize(); }
 QPoint OxCanvasView::scrollOffset() const { return m_present->scrollOffset(); }
 QSize OxCanvasView::viewportSize() const { return m_present->size(); }
 
-void OxCanvasView::updateFrame(const void* data, int w, int h) {
-  m_present->updateFrame(data, w, h);
-}
+void OxCanvasView::updateFrame(const void* data, int w, int h) { m_present->updateFrame(data, w, h); }
 
 void OxCanvasView::setScrollX(const int& x) {
   m_present->setScrollX(x);

@@ -5,8 +5,7 @@
 
 #include "measure_cells.h"
 
-InfoTable::InfoTable(const QStringList& labels, bool horizontal, QWidget* parent)
-    : QTableWidget(parent) {
+InfoTable::InfoTable(const QStringList& labels, bool horizontal, QWidget* parent) : QTableWidget(parent) {
   if (horizontal) {
     setColumnCount(labels.size());
     setHorizontalHeaderLabels(labels);

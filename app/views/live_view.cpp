@@ -17,9 +17,9 @@ void OxVideoView::showCamera(OxCamera* camera) {
   }
   m_camera = camera;
   if (!camera) return;
-  connect(camera, &OxCamera::frameReady, this,
-          [this](const uchar* rgb, int width, int height) { updateFrame(rgb, width, height); },
-          Qt::DirectConnection);
+  connect(
+      camera, &OxCamera::frameReady, this,
+      [this](const uchar* rgb, int width, int height) { updateFrame(rgb, width, height); }, Qt::DirectConnection);
   connect(this, &OxVideoView::auxRectChanged, camera, &OxCamera::setRegion);
   connect(this, &OxVideoView::auxRectChangedFini, camera, &OxCamera::finishRegion);
 }
@@ -34,12 +34,8 @@ bool OxVideoView::writeImage(const QString& path, const bool& withLayer) {
 
 // Frames are copied into the canvas picture row by row as 24-bit RGB, so the
 // picture is kept in that format whatever the caller hands in.
-void OxVideoView::setImage(const QImage& image) {
-  m_canvas->setImage(image.convertToFormat(QImage::Format_RGB888));
-}
+void OxVideoView::setImage(const QImage& image) { m_canvas->setImage(image.convertToFormat(QImage::Format_RGB888)); }
 
 void OxVideoView::setAuxRect(int type, const QRect& r) { m_canvas->setAuxRect(type, r); }
 
-void OxVideoView::setAuxRectHidden(int type, const bool& hidden) {
-  m_canvas->setAuxRectHidden(type, hidden);
-}
+void OxVideoView::setAuxRectHidden(int type, const bool& hidden) { m_canvas->setAuxRectHidden(type, hidden); }

@@ -7,8 +7,8 @@
 #include "info_dialog.h"
 #include "measure/area_shapes.h"
 #include "measure/circle_shapes.h"
-#include "measure_cells.h"
 #include "measure/shape_factory.h"
+#include "measure_cells.h"
 #include "measure_commands.h"
 #include "measure_manager.h"
 
@@ -24,11 +24,20 @@ bool isBoxType(int type) { return type == kShapeRect || type == kShapeEllipse ||
 // defining corners lie on.
 int boxHandleCursor(int handle, double d) {
   switch (handle) {
-    case 0: case 7: return d >= 0 ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
-    case 2: case 5: return d >= 0 ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
-    case 1: case 6: return Qt::SizeHorCursor;
-    case 3: case 4: return Qt::SizeVerCursor;
-    default: return Qt::SizeAllCursor;
+    case 0:
+    case 7:
+      return d >= 0 ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+    case 2:
+    case 5:
+      return d >= 0 ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
+    case 1:
+    case 6:
+      return Qt::SizeHorCursor;
+    case 3:
+    case 4:
+      return Qt::SizeVerCursor;
+    default:
+      return Qt::SizeAllCursor;
   }
 }
 
@@ -74,8 +83,7 @@ bool OxMeasureManager::anyShapeContains(const QPointF& p) {
 void OxMeasureManager::updateCursor(const QPointF& p) {
   if (m_tool != kToolSelect) return post(kMsgCursor, kQtCursor, Qt::CrossCursor);
   const ShapeEnv e = env();
-  if (m_current &&
-      (m_handleDrag || (!m_labelDrag && !m_bodyDrag && m_current->handleContains(p, e)))) {
+  if (m_current && (m_handleDrag || (!m_labelDrag && !m_bodyDrag && m_current->handleContains(p, e)))) {
     m_current->updateHandles(e);
     int shape = Qt::SizeAllCursor;
     if (isBoxType(m_current->type)) {
@@ -84,10 +92,8 @@ void OxMeasureManager::updateCursor(const QPointF& p) {
     }
     return post(kMsgCursor, kQtCursor, shape);
   }
-  if (!m_bodyDrag && (m_labelDrag || anyLabelContains(p)))
-    return post(kMsgCursor, kOwnCursor, kLabelMoveCursor);
-  if (!m_labelDrag && (m_bodyDrag || anyShapeContains(p)))
-    return post(kMsgCursor, kOwnCursor, kDragMoveCursor);
+  if (!m_bodyDrag && (m_labelDrag || anyLabelContains(p))) return post(kMsgCursor, kOwnCursor, kLabelMoveCursor);
+  if (!m_labelDrag && (m_bodyDrag || anyShapeContains(p))) return post(kMsgCursor, kOwnCursor, kDragMoveCursor);
   post(kMsgCursor, kOwnCursor, kArrowCursor);
 }
 
@@ -208,8 +214,7 @@ void OxMeasureManager::dragHandleTo(const QPointF& p) {
     box->dragHandle(m_dragHandle, p);
     s->keepLabelInImage(env());
     post(kMsgValues);
-  } else if (auto* circles = dynamic_cast<Ox3PtTwoCircles*>(s);
-             circles && (m_dragHandle == 6 || m_dragHandle == 7)) {
+  } else if (auto* circles = dynamic_cast<Ox3PtTwoCircles*>(s); circles && (m_dragHandle == 6 || m_dragHandle == 7)) {
     circles->moveCircle(m_dragHandle - 6, p, env());
     post(kMsgValues);
   } else if (s->type != kShapePoint && s->type != 17 && s->type <= kShapeCalibration) {

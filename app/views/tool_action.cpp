@@ -7,8 +7,7 @@
 
 OxAction::OxAction(int toolType, QObject* parent) : QAction(parent), m_toolType(toolType) {}
 
-OxAction::OxAction(int defaultType, const QList<int>& types, const QList<QIcon>& icons,
-                   QObject* parent)
+OxAction::OxAction(int defaultType, const QList<int>& types, const QList<QIcon>& icons, QObject* parent)
     : QAction(parent), m_toolType(defaultType) {
   // The menu has no parent: an action is no widget. The action deletes it,
   // and the menu its style.
@@ -38,8 +37,8 @@ void OxAction::onTriggered(QAction* action) {
   emit triggered(false);
 }
 
-void IconProxyStyle::drawControl(ControlElement element, const QStyleOption* option,
-                                 QPainter* painter, const QWidget* widget) const {
+void IconProxyStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
   const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
   if (element != CE_MenuItem || !item) return QProxyStyle::drawControl(element, option, painter, widget);
   painter->save();
@@ -56,14 +55,13 @@ void IconProxyStyle::drawControl(ControlElement element, const QStyleOption* opt
   painter->restore();
 }
 
-int IconProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                                const QWidget* widget) const {
+int IconProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
   if (metric == PM_SmallIconSize) return 24;
   return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-QSize IconProxyStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
-                                       const QSize& size, const QWidget* widget) const {
+QSize IconProxyStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                       const QWidget* widget) const {
   QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
   if (type == CT_MenuItem) s.setWidth(int(s.height() * 1.5));
   return s;

@@ -13,14 +13,38 @@ namespace {
 
 // Lens registers: commands written, answers read.
 enum : uint16_t {
-  kStartUp1 = 0x3001, kStartUp2 = 0x3002, kZeroAtLower = 0x3003, kStartUp4 = 0x3004, kStartUp5 = 0x3005,
-  kStartUp6 = 0x3006, kAskIdentity = 0x3007, kAskStatus = 0x300A, kAskFocal = 0x300B, kAskAperture = 0x300C,
-  kAskMotor = 0x300D, kAskValues = 0x300E, kAfterIdentity = 0x300F, kApertureWide = 0x3010,
-  kApertureNarrow = 0x3011, kApertureMove = 0x3012, kFocusLower = 0x3013, kFocusUpper = 0x3014,
-  kFocusMove = 0x3015, kLastInit = 0x3016,
-  kCommandState = 0x3100, kIdentity = 0x3108, kFocalMin = 0x3109, kFocalMax = 0x310A, kStatusByte = 0x310E,
-  kFocal = 0x3110, kApertureMin = 0x3113, kApertureMax = 0x3114, kMotor = 0x3116, kValue1 = 0x3118,
-  kValue2 = 0x3119, kLinkKind = 0x311A,
+  kStartUp1 = 0x3001,
+  kStartUp2 = 0x3002,
+  kZeroAtLower = 0x3003,
+  kStartUp4 = 0x3004,
+  kStartUp5 = 0x3005,
+  kStartUp6 = 0x3006,
+  kAskIdentity = 0x3007,
+  kAskStatus = 0x300A,
+  kAskFocal = 0x300B,
+  kAskAperture = 0x300C,
+  kAskMotor = 0x300D,
+  kAskValues = 0x300E,
+  kAfterIdentity = 0x300F,
+  kApertureWide = 0x3010,
+  kApertureNarrow = 0x3011,
+  kApertureMove = 0x3012,
+  kFocusLower = 0x3013,
+  kFocusUpper = 0x3014,
+  kFocusMove = 0x3015,
+  kLastInit = 0x3016,
+  kCommandState = 0x3100,
+  kIdentity = 0x3108,
+  kFocalMin = 0x3109,
+  kFocalMax = 0x310A,
+  kStatusByte = 0x310E,
+  kFocal = 0x3110,
+  kApertureMin = 0x3113,
+  kApertureMax = 0x3114,
+  kMotor = 0x3116,
+  kValue1 = 0x3118,
+  kValue2 = 0x3119,
+  kLinkKind = 0x311A,
 };
 constexpr uint16_t kDone = 145;
 constexpr uint16_t kUnlimitedLink = 0x6666;
@@ -38,9 +62,11 @@ constexpr size_t kStatusLength = 6, kStatisticsLength = 17;
 
 constexpr uint8_t kApertureCodes[30] = {13, 16, 19, 22, 24, 26, 29, 32, 35, 37, 40, 43, 45, 48, 51,
                                         53, 56, 59, 61, 64, 67, 69, 72, 75, 77, 79, 82, 85, 88, 91};
+// clang-format off
 constexpr const char* kFNumbers[30] = {"1.2", "1.4", "1.6", "1.8", "2",  "2.2", "2.5", "2.8", "3.2", "3.5",
                                        "4",   "4.5", "5",   "5.6", "6.3", "7.1", "8",   "9",   "10",  "11",
                                        "13",  "14",  "16",  "18",  "20", "22",  "25",  "29",  "32",  "36"};
+// clang-format on
 constexpr int kLastCode = 29;
 
 double FNumberOf(uint8_t code) { return std::sqrt(std::pow(2.0, code / 8.0 - 1.0)); }
@@ -368,8 +394,8 @@ void AfLens::StartUp() {
   Read(kIdentity, &info_.id);
   Read(kFocalMin, &info_.shortestFocal);
   Read(kFocalMax, &info_.longestFocal);
-  LOG_DEBUG("%s: id = %hu, min = %hu, max = %hu", "CL_Get_ID_Focal_Length_Min_Max", info_.id,
-            info_.shortestFocal, info_.longestFocal);
+  LOG_DEBUG("%s: id = %hu, min = %hu, max = %hu", "CL_Get_ID_Focal_Length_Min_Max", info_.id, info_.shortestFocal,
+            info_.longestFocal);
   Sleep(1);
   lastCommand_ = 0x500F;
   Command(kAfterIdentity, static_cast<uint16_t>(lastCommand_));
@@ -446,8 +472,8 @@ void AfLens::BuildApertureTable() {
   info_.fNumbers = kFNumbers + start;
   if (requestedStep_ != 0) {
     for (int32_t j = 0; j < count; ++j)
-      if (apertureCodes_[j] == info_.aperture || (j > 0 && apertureCodes_[j - 1] < info_.aperture &&
-                                                  info_.aperture < apertureCodes_[j])) {
+      if (apertureCodes_[j] == info_.aperture ||
+          (j > 0 && apertureCodes_[j - 1] < info_.aperture && info_.aperture < apertureCodes_[j])) {
         requestedStep_ = j;
         break;
       }
@@ -482,8 +508,8 @@ void AfLens::ManualLoop() {
     if (k > 0 && k < steps && !blocked && apertureCodes_[k] != info_.aperture) {
       const int change = apertureCodes_[k] - info_.aperture;
       Command(kApertureMove, static_cast<uint16_t>(static_cast<int16_t>(static_cast<int8_t>(change))));
-      info_.aperture = static_cast<uint8_t>(
-          std::clamp<int>(info_.aperture + change, info_.smallestAperture, info_.largestAperture));
+      info_.aperture =
+          static_cast<uint8_t>(std::clamp<int>(info_.aperture + change, info_.smallestAperture, info_.largestAperture));
       Publish();
       Sleep(50);
     } else if (k == 0 && steps > 1 && info_.aperture >= apertureCodes_[1] && !blocked) {

@@ -24,8 +24,8 @@ namespace lens {
 // Modes of the controller.
 constexpr uint32_t kInit = 0, kManual = 1, kFocusOnce = 2, kFocusWatch = 3, kJobDone = 4, kIdle = 5;
 // Results of an auto-focus run.
-constexpr uint32_t kInFocus = 1, kNoContrast = 2, kAtLowBound = 3, kAtHighBound = 4, kRegionChanged = 5,
-                   kAborted = 7, kRunning = 8;
+constexpr uint32_t kInFocus = 1, kNoContrast = 2, kAtLowBound = 3, kAtHighBound = 4, kRegionChanged = 5, kAborted = 7,
+                   kRunning = 8;
 constexpr size_t kSampleCapacity = 500;
 }  // namespace lens
 

@@ -12,9 +12,9 @@
 namespace vantrel {
 namespace {
 
-constexpr int32_t kBoundMargin = 40;     // search bounds lie this far inside the travel
-constexpr double kFlatVariance = 300;    // a sweep varying less has no contrast
-constexpr double kCountChange = 200;     // focus counts this close are settled
+constexpr int32_t kBoundMargin = 40;   // search bounds lie this far inside the travel
+constexpr double kFlatVariance = 300;  // a sweep varying less has no contrast
+constexpr double kCountChange = 200;   // focus counts this close are settled
 constexpr double kSceneCountChange = 800;
 constexpr double kValueChange = 50;
 constexpr uint16_t kFixedStepLens = 237;    // a lens that takes fixed steps
@@ -296,9 +296,9 @@ void AfLens::FineSearch(uint32_t mode) {
       return;
     }
     if (phase_ == 0) {
-      const bool boundary = fixed ? ((direction_ == 1 && position_ >= searchHigh_) ||
-                                     (direction_ == 0 && position_ <= searchLow_))
-                                  : atEnd_;
+      const bool boundary =
+          fixed ? ((direction_ == 1 && position_ >= searchHigh_) || (direction_ == 0 && position_ <= searchLow_))
+                : atEnd_;
       if (!boundary) {
         const size_t n = samples_.size();
         if (n >= 2 && n % 2 == 0) {
@@ -385,7 +385,7 @@ void AfLens::CheckSweep() {
   }
   Reverse();
   MoveMotor(false, Abs(position_ - bestPosition_));
-  result_ = position_ >= searchHigh_   ? lens::kAtHighBound
+  result_ = position_ >= searchHigh_  ? lens::kAtHighBound
             : position_ <= searchLow_ ? lens::kAtLowBound
                                       : lens::kInFocus;
 }

@@ -13,9 +13,20 @@ namespace vantrel {
 namespace {
 
 enum : uint16_t {
-  kTemperatureSource = 0, kPosition = 1, kRun = 2, kSteps = 3, kDirection = 4, kSetUpA = 5, kMoveFlag = 6,
-  kMoveParameter = 7, kMaxPosition = 8, kDigitalSensor = 9, kThermistor = 16, kReverse = 16,
-  kSetPosition = 0xFF00, kSetUpB = 0xFF01,
+  kTemperatureSource = 0,
+  kPosition = 1,
+  kRun = 2,
+  kSteps = 3,
+  kDirection = 4,
+  kSetUpA = 5,
+  kMoveFlag = 6,
+  kMoveParameter = 7,
+  kMaxPosition = 8,
+  kDigitalSensor = 9,
+  kThermistor = 16,
+  kReverse = 16,
+  kSetPosition = 0xFF00,
+  kSetUpB = 0xFF01,
 };
 constexpr uint32_t kCacheMs = 2000;
 constexpr uint32_t kThermistorLimit = 4075;  // readings from here on mean no thermistor
@@ -54,12 +65,32 @@ struct Range {
 // The parameters hosts may ask the range of, by either of their actions.
 bool RangeOf(uint32_t action, Range* r) {
   switch (action) {
-    case 5: case 6: case 7: case 8: case 13: case 14: *r = {0, 0, 0}; return true;
-    case 9: case 10: *r = {0, 1000, 100}; return true;
-    case 11: case 12: *r = {0, 5000, 1000}; return true;
-    case 15: case 16: *r = {0, 255, 0}; return true;
-    case 27: case 28: *r = {0, 65000, 60000}; return true;
-    default: return false;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 13:
+    case 14:
+      *r = {0, 0, 0};
+      return true;
+    case 9:
+    case 10:
+      *r = {0, 1000, 100};
+      return true;
+    case 11:
+    case 12:
+      *r = {0, 5000, 1000};
+      return true;
+    case 15:
+    case 16:
+      *r = {0, 255, 0};
+      return true;
+    case 27:
+    case 28:
+      *r = {0, 65000, 60000};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -190,17 +221,28 @@ HRESULT FocusAdapter::Command(uint32_t action, uint32_t value, int32_t* out) {
     case 5:
       record_.reverse = value != 0;
       return port_.WriteFpga(kReverse, record_.reverse);
-    case 6: return get(record_.reverse);
-    case 7: return set(record_.fixed, 0, value);
-    case 8: return get(record_.fixed);
-    case 9: return set(record_.param12, 1000, value);
-    case 10: return get(record_.param12);
-    case 11: return set(record_.param8, 5000, value);
-    case 12: return get(record_.param8);
-    case 13: return set(record_.moveFlag, UINT32_MAX, value != 0 ? 1u : 0u);
-    case 14: return get(record_.moveFlag);
-    case 15: return set(record_.param16, 255, value);
-    case 16: return get(record_.param16);
+    case 6:
+      return get(record_.reverse);
+    case 7:
+      return set(record_.fixed, 0, value);
+    case 8:
+      return get(record_.fixed);
+    case 9:
+      return set(record_.param12, 1000, value);
+    case 10:
+      return get(record_.param12);
+    case 11:
+      return set(record_.param8, 5000, value);
+    case 12:
+      return get(record_.param8);
+    case 13:
+      return set(record_.moveFlag, UINT32_MAX, value != 0 ? 1u : 0u);
+    case 14:
+      return get(record_.moveFlag);
+    case 15:
+      return set(record_.param16, 255, value);
+    case 16:
+      return get(record_.param16);
     case 20:
       if (!out) return S_FALSE;
       return Temperature(out);
@@ -220,8 +262,11 @@ HRESULT FocusAdapter::Command(uint32_t action, uint32_t value, int32_t* out) {
       if (hr != S_OK) return hr;
       return port_.WriteFpga(kMaxPosition, static_cast<uint16_t>(value));
     }
-    case 28: return get(record_.maxPosition);
-    case 253: case 254: case 255: {
+    case 28:
+      return get(record_.maxPosition);
+    case 253:
+    case 254:
+    case 255: {
       Range r{};
       if (!RangeOf(value, &r)) return E_INVALIDARG;
       return get(action == 253 ? r.minimum : action == 254 ? r.maximum : r.fallback);

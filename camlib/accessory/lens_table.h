@@ -17,7 +17,7 @@ struct LensFocusEntry {
 };
 
 struct LensRow {
-  uint16_t id;       // 0 ends the table
+  uint16_t id;  // 0 ends the table
   uint16_t nearDistance, farDistance;
   const char* name;
   const LensFocusEntry* focus;  // in rising focal length; null when none

@@ -33,8 +33,8 @@ constexpr HRESULT kMismatch = static_cast<HRESULT>(0x80070017u);
 // Block geometry of a transport.
 struct Geometry {
   bool gige;
-  uint32_t block;    // write and read-back block size
-  uint32_t step;     // address step per block
+  uint32_t block;  // write and read-back block size
+  uint32_t step;   // address step per block
 };
 
 Geometry GeometryOf(ICam* cam) {
@@ -337,8 +337,8 @@ HRESULT write_flash_block(IUpdate* update, bool noVerify, uint32_t zone, const v
   return kMismatch;
 }
 
-HRESULT update(const std::u16string& id, const char16_t* path, ProgressCallback fn, void* ctx,
-               const CameraOpener& open, bool anyModel) {
+HRESULT update(const std::u16string& id, const char16_t* path, ProgressCallback fn, void* ctx, const CameraOpener& open,
+               bool anyModel) {
   try {
     UpdatePackage pkg;
     if (!read_update_package(path, pkg)) return E_INVALIDARG;

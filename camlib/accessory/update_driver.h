@@ -23,8 +23,8 @@ using CameraOpener = std::function<ICam*(const char16_t* text)>;
 // at `path`. A package that names every model ("*") fits only when
 // `anyModel` is set: such a package would otherwise flash whatever camera
 // the identifier happens to name.
-HRESULT update(const std::u16string& id, const char16_t* path, ProgressCallback fn, void* ctx,
-               const CameraOpener& open, bool anyModel);
+HRESULT update(const std::u16string& id, const char16_t* path, ProgressCallback fn, void* ctx, const CameraOpener& open,
+               bool anyModel);
 
 // Writes one block of flash and, unless `noVerify`, reads it back, up to
 // five times. `length` may not exceed `blockSize`, which is at most 1 MiB.

@@ -124,8 +124,10 @@ bool parse_package_text(UpdatePackage& out, const std::string& text, size_t data
     for (const Flag& flag : flags) {
       if (!SameKind(kind, flag.kind)) continue;
       flagLine = true;
-      if (args < 1) stop = true;
-      else *flag.value = f[1] == "1";
+      if (args < 1)
+        stop = true;
+      else
+        *flag.value = f[1] == "1";
     }
     if (flagLine) {
       if (stop) break;

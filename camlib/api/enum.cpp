@@ -9,10 +9,10 @@
 #include "api/exports.h"
 #include "base/trace.h"
 #include "device/catalogue.h"
-#include "gige/manager.h"
 #include "gentl/enumeration.h"
-#include "pcie/pci_mngr.h"
+#include "gige/manager.h"
 #include "host/wtext.h"
+#include "pcie/pci_mngr.h"
 #include "usb/discovery.h"
 #include "usb/usb_name.h"
 

@@ -27,22 +27,32 @@ constexpr KeyedLimit kLimits[] = {{"maxdefectsize", 0x400000}, {"maxdefectpixel"
 
 extern "C" {
 
-NERILUX_API HRESULT Nerilux_read_EEPROM(HNerilux h, int32_t address, uint8_t* buffer, uint32_t length) { return Slot(h, &ICam::read_EEPROM, address, buffer, length); }
-NERILUX_API HRESULT Nerilux_read_UART(HNerilux h, uint8_t* buffer, uint32_t length) { return Slot(h, &ICam::read_UART, buffer, length); }
-NERILUX_API HRESULT Nerilux_read_Pipe(HNerilux h, uint32_t pipe, void* buffer, uint32_t length) { return Slot(h, &ICam::read_Pipe, pipe, buffer, length); }
-NERILUX_API HRESULT DllRdEEPROM(HNerilux h, uint32_t address, uint8_t* buffer, uint32_t length) { return Slot(h, &ICam::DllRdEEPROM, address, buffer, length); }
-NERILUX_API HRESULT DllWrEEPROM(HNerilux h, uint32_t address, const uint8_t* buffer, uint32_t length) { return Slot(h, &ICam::DllWrEEPROM, address, buffer, length); }
+NERILUX_API HRESULT Nerilux_read_EEPROM(HNerilux h, int32_t address, uint8_t* buffer, uint32_t length) {
+  return Slot(h, &ICam::read_EEPROM, address, buffer, length);
+}
+NERILUX_API HRESULT Nerilux_read_UART(HNerilux h, uint8_t* buffer, uint32_t length) {
+  return Slot(h, &ICam::read_UART, buffer, length);
+}
+NERILUX_API HRESULT Nerilux_read_Pipe(HNerilux h, uint32_t pipe, void* buffer, uint32_t length) {
+  return Slot(h, &ICam::read_Pipe, pipe, buffer, length);
+}
+NERILUX_API HRESULT DllRdEEPROM(HNerilux h, uint32_t address, uint8_t* buffer, uint32_t length) {
+  return Slot(h, &ICam::DllRdEEPROM, address, buffer, length);
+}
+NERILUX_API HRESULT DllWrEEPROM(HNerilux h, uint32_t address, const uint8_t* buffer, uint32_t length) {
+  return Slot(h, &ICam::DllWrEEPROM, address, buffer, length);
+}
 NERILUX_API HRESULT DllResetDefect(HNerilux h) { return Slot(h, &ICam::DllResetDefect); }
-NERILUX_API HRESULT DllSetHwEvent(HNerilux h, uint32_t port, int32_t enable, uint32_t value) { return Slot(h, &ICam::DllSetHwEvent, port, enable, value); }
+NERILUX_API HRESULT DllSetHwEvent(HNerilux h, uint32_t port, int32_t enable, uint32_t value) {
+  return Slot(h, &ICam::DllSetHwEvent, port, enable, value);
+}
 
-NERILUX_API HRESULT DllVenReq(HNerilux h, uint32_t mask, uint8_t request, uint8_t direction,
-                              uint16_t index, uint16_t value, void* data, uint32_t length,
-                              uint32_t* transferred) {
+NERILUX_API HRESULT DllVenReq(HNerilux h, uint32_t mask, uint8_t request, uint8_t direction, uint16_t index,
+                              uint16_t value, void* data, uint32_t length, uint32_t* transferred) {
   return Slot(h, &ICam::DllVenReq, mask, request, direction, index, value, data, length, transferred);
 }
 
-NERILUX_API HRESULT Nerilux_write_EEPROM(HNerilux h, int32_t address, const uint8_t* buffer,
-                                         uint32_t length) {
+NERILUX_API HRESULT Nerilux_write_EEPROM(HNerilux h, int32_t address, const uint8_t* buffer, uint32_t length) {
   API_TRACE("%p, 0x%04x, %p, %u", h, address, static_cast<const void*>(buffer), length);
   return Slot(h, &ICam::write_EEPROM, address, buffer, length);
 }
@@ -62,21 +72,18 @@ NERILUX_API HRESULT Nerilux_feed_Pipe(HNerilux h, uint32_t pipe) {
   return Slot(h, &ICam::feed_Pipe, pipe);
 }
 
-NERILUX_API HRESULT Nerilux_IoControl(HNerilux h, uint32_t line, uint32_t code, int32_t value,
-                                      int32_t* out) {
+NERILUX_API HRESULT Nerilux_IoControl(HNerilux h, uint32_t line, uint32_t code, int32_t value, int32_t* out) {
   API_TRACE("%p, %u, 0x%08x, %d, %p", h, line, code, value, static_cast<void*>(out));
   return Slot(h, &ICam::IoControl, line, code, value, out);
 }
 
-NERILUX_API HRESULT Nerilux_rwc_Flash(HNerilux h, uint32_t action, uint32_t address,
-                                      uint32_t length, void* data) {
+NERILUX_API HRESULT Nerilux_rwc_Flash(HNerilux h, uint32_t action, uint32_t address, uint32_t length, void* data) {
   API_TRACE("%p, 0x%08x, 0x%08x, %u, %p", h, action, address, length, data);
   if (h && action >= kFlashActionLimit) return E_INVALIDARG;
   return Slot(h, &ICam::rwc_Flash, action | kFlashUserZone, address, length, data);
 }
 
-NERILUX_API HRESULT DllRwcFlash(HNerilux h, uint32_t action, uint32_t address, uint32_t length,
-                                void* data) {
+NERILUX_API HRESULT DllRwcFlash(HNerilux h, uint32_t action, uint32_t address, uint32_t length, void* data) {
   API_TRACE("%p, 0x%08x, 0x%08x, %u, %p", h, action, address, length, data);
   return Slot(h, &ICam::rwc_Flash, action, address, length, data);
 }

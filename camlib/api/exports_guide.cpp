@@ -67,7 +67,8 @@ bool IsAdapterPath(const char16_t* path) {
 
 // Opens the first adapter among the present devices of the maker's class.
 bool ConnectAdapter() {
-  host::HDEVINFO set = host::SetupDiGetClassDevsW(&host::kDriverClass, host::DIGCF_PRESENT | host::DIGCF_DEVICEINTERFACE);
+  host::HDEVINFO set =
+      host::SetupDiGetClassDevsW(&host::kDriverClass, host::DIGCF_PRESENT | host::DIGCF_DEVICEINTERFACE);
   if (set == host::INVALID_HANDLE_VALUE) return false;
   bool connected = false;
   alignas(8) uint8_t detailBytes[kDetailBytes];
@@ -87,8 +88,10 @@ bool ConnectAdapter() {
                                           host::FILE_SHARE_READ, host::OPEN_EXISTING, 0);
     if (file != host::INVALID_HANDLE_VALUE && file) {
       void* hid = host::LoadHidLibrary(u"hid.dll");
-      auto setOutput = reinterpret_cast<host::PFN_HidD_SetOutputReport>(host::GetHidProcAddress(hid, "HidD_SetOutputReport"));
-      auto getInput = reinterpret_cast<host::PFN_HidD_GetInputReport>(host::GetHidProcAddress(hid, "HidD_GetInputReport"));
+      auto setOutput =
+          reinterpret_cast<host::PFN_HidD_SetOutputReport>(host::GetHidProcAddress(hid, "HidD_SetOutputReport"));
+      auto getInput =
+          reinterpret_cast<host::PFN_HidD_GetInputReport>(host::GetHidProcAddress(hid, "HidD_GetInputReport"));
       if (hid && setOutput && getInput) {
         g_adapter = new Adapter{setOutput, getInput, detail->DevicePath, file};
         connected = true;

@@ -62,10 +62,10 @@ NERILUX_API HRESULT Nerilux_put_LevelRange(HNerilux h, const uint16_t low[4], co
   return Slot(h, &ICam::put_LevelRange, low, high);
 }
 
-NERILUX_API HRESULT Nerilux_put_LevelRangeV2(HNerilux h, uint16_t mode, const NxRect* roi,
-                                             const uint16_t low[4], const uint16_t high[4]) {
-  API_TRACE("%p, %hu, %p, %p, %p", h, mode, static_cast<const void*>(roi),
-            static_cast<const void*>(low), static_cast<const void*>(high));
+NERILUX_API HRESULT Nerilux_put_LevelRangeV2(HNerilux h, uint16_t mode, const NxRect* roi, const uint16_t low[4],
+                                             const uint16_t high[4]) {
+  API_TRACE("%p, %hu, %p, %p, %p", h, mode, static_cast<const void*>(roi), static_cast<const void*>(low),
+            static_cast<const void*>(high));
   return Slot(h, &ICam::put_LevelRangeV2, mode, roi, low, high);
 }
 
@@ -159,8 +159,8 @@ NERILUX_API HRESULT Nerilux_put_MinAutoExpoTimeAGain(HNerilux h, uint32_t time, 
   return Slot(h, &ICam::put_MinAutoExpoTimeAGain, time, gain);
 }
 
-NERILUX_API HRESULT Nerilux_put_AutoExpoRange(HNerilux h, uint32_t maxTime, uint32_t minTime,
-                                              uint16_t maxGain, uint16_t minGain) {
+NERILUX_API HRESULT Nerilux_put_AutoExpoRange(HNerilux h, uint32_t maxTime, uint32_t minTime, uint16_t maxGain,
+                                              uint16_t minGain) {
   API_TRACE("%p, %u %u, %hu, %u", h, maxTime, minTime, maxGain, minGain);
   return Slot(h, &ICam::put_AutoExpoRange, maxTime, minTime, maxGain, minGain);
 }
@@ -216,17 +216,15 @@ NERILUX_API HRESULT Nerilux_put_XY(HNerilux h, int32_t x, int32_t y) {
   return Slot(h, &ICam::put_XY, x, y, 0);
 }
 
-NERILUX_API HRESULT Nerilux_put_Roi(HNerilux h, uint32_t xOffset, uint32_t yOffset, uint32_t xWidth,
-                                    uint32_t yHeight) {
+NERILUX_API HRESULT Nerilux_put_Roi(HNerilux h, uint32_t xOffset, uint32_t yOffset, uint32_t xWidth, uint32_t yHeight) {
   API_TRACE("%p, %u, %u, %u, %u", h, xOffset, yOffset, xWidth, yHeight);
   return Slot(h, &ICam::put_Roi, xOffset, yOffset, xWidth, yHeight);
 }
 
 NERILUX_API HRESULT Nerilux_put_RoiN(HNerilux h, const uint32_t* xOffset, const uint32_t* yOffset,
                                      const uint32_t* xWidth, const uint32_t* yHeight, uint32_t num) {
-  API_TRACE("%p, %p, %p, %p, %p, %u", h, static_cast<const void*>(xOffset),
-            static_cast<const void*>(yOffset), static_cast<const void*>(xWidth),
-            static_cast<const void*>(yHeight), num);
+  API_TRACE("%p, %p, %p, %p, %p, %u", h, static_cast<const void*>(xOffset), static_cast<const void*>(yOffset),
+            static_cast<const void*>(xWidth), static_cast<const void*>(yHeight), num);
   return Slot(h, &ICam::put_RoiN, xOffset, yOffset, xWidth, yHeight, num);
 }
 
@@ -269,14 +267,14 @@ NERILUX_API HRESULT Nerilux_put_LEDState(HNerilux h, uint16_t led, uint16_t stat
   return Slot(h, &ICam::put_LEDState, led, state, period);
 }
 
-NERILUX_API HRESULT Nerilux_put_AFMode(HNerilux h, uint32_t mode, int32_t fixedWindow,
-                                       uint32_t nearLimit, uint32_t farLimit) {
+NERILUX_API HRESULT Nerilux_put_AFMode(HNerilux h, uint32_t mode, int32_t fixedWindow, uint32_t nearLimit,
+                                       uint32_t farLimit) {
   API_TRACE("%p, %u, %d, %u, %u", h, mode, fixedWindow, nearLimit, farLimit);
   return Slot(h, &ICam::put_AFMode, mode, fixedWindow, nearLimit, farLimit);
 }
 
-NERILUX_API HRESULT Nerilux_put_AFRoi(HNerilux h, uint32_t xOffset, uint32_t yOffset,
-                                      uint32_t xWidth, uint32_t yHeight) {
+NERILUX_API HRESULT Nerilux_put_AFRoi(HNerilux h, uint32_t xOffset, uint32_t yOffset, uint32_t xWidth,
+                                      uint32_t yHeight) {
   API_TRACE("%p, %u, %u, %u, %u", h, xOffset, yOffset, xWidth, yHeight);
   return Slot(h, &ICam::put_AFRoi, xOffset, yOffset, xWidth, yHeight);
 }

@@ -14,8 +14,8 @@
 #include "base/trace.h"
 #include "device/catalogue.h"
 #include "device/cpu_policy.h"
-#include "gige/manager.h"
 #include "gentl/producer.h"
+#include "gige/manager.h"
 #include "host/debug_output.h"
 #include "host/registry.h"
 #include "host/sysinfo.h"
@@ -87,7 +87,7 @@ void InitDll(const std::string& modulePath) {
   // Our own kernels stand in for image primitives, so there is no primitive
   // feature level to report.
   SetLensFactory(&MakeAfLens);  // lens models build their controller at first open
-  StartCatalogue();  // the configuration may scale the models' block sizes
+  StartCatalogue();             // the configuration may scale the models' block sizes
   ReadLibraryConfiguration(modulePath);
   CreateUsbHandleTable();
   WriteLevelLine();

@@ -9,8 +9,8 @@
 #include "accessory/update_driver.h"
 #include "api/exports.h"
 #include "base/trace.h"
-#include "gige/manager.h"
 #include "gentl/producer.h"
+#include "gige/manager.h"
 #include "pcie/pci_mngr.h"
 
 namespace vantrel {

@@ -16,13 +16,19 @@ constexpr int kWorkFactor = 30;
 HRESULT FromBz(int rc) {
   switch (rc) {
     case BZ_STREAM_END:
-    case BZ_OK: return S_OK;
+    case BZ_OK:
+      return S_OK;
     case BZ_DATA_ERROR:
-    case BZ_DATA_ERROR_MAGIC: return kBzipCorrupt;
-    case BZ_UNEXPECTED_EOF: return kBzipTruncated;
-    case BZ_OUTBUFF_FULL: return kBzipTooLong;
-    case BZ_MEM_ERROR: return E_OUTOFMEMORY;
-    default: return E_FAIL;
+    case BZ_DATA_ERROR_MAGIC:
+      return kBzipCorrupt;
+    case BZ_UNEXPECTED_EOF:
+      return kBzipTruncated;
+    case BZ_OUTBUFF_FULL:
+      return kBzipTooLong;
+    case BZ_MEM_ERROR:
+      return E_OUTOFMEMORY;
+    default:
+      return E_FAIL;
   }
 }
 
@@ -73,8 +79,8 @@ HRESULT Bzip(const uint8_t* data, uint32_t size, uint32_t limit, std::vector<uin
     out.resize(n);
     char none = 0;  // the library refuses a null source even when empty
     char* source = data ? const_cast<char*>(reinterpret_cast<const char*>(data)) : &none;
-    const int rc = BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(out.data()), &n,
-                                            source, size, kBlockSize, 0, kWorkFactor);
+    const int rc =
+        BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(out.data()), &n, source, size, kBlockSize, 0, kWorkFactor);
     if (rc != BZ_OK) {
       out.clear();
       return FromBz(rc);

@@ -141,10 +141,14 @@ void Apply(const Setting& s, int64_t value) {
 }
 
 void ApplyLogLevelNumber(uint32_t value) {
-  if (value == 1) UpdateLogFlags(kLogDebug | kLogVerbose, kLogError);
-  else if (value == 2) UpdateLogFlags(0x8100, kLogDebug);
-  else if (value == 3 || value == 4) UpdateLogFlags(0x300, kLogVerbose);
-  else if (value == g_cfg.LogAccessCode) UpdateLogFlags(0x300, kLogVerbose | kLogRegister);
+  if (value == 1)
+    UpdateLogFlags(kLogDebug | kLogVerbose, kLogError);
+  else if (value == 2)
+    UpdateLogFlags(0x8100, kLogDebug);
+  else if (value == 3 || value == 4)
+    UpdateLogFlags(0x300, kLogVerbose);
+  else if (value == g_cfg.LogAccessCode)
+    UpdateLogFlags(0x300, kLogVerbose | kLogRegister);
 }
 
 void ApplyLogLevelText(const std::string& text) {

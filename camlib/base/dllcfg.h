@@ -63,10 +63,10 @@ extern std::atomic<uint16_t> g_GvcpLost;
 
 // Readers of one source. `present` is false when the key is missing or does
 // not convert; present values are clamped to [min, max].
-std::optional<uint32_t> DllCfgGetUInt(const boost::property_tree::ptree& tree, const std::string& key,
-                                      uint32_t min, uint32_t max);
-std::optional<int32_t> DllCfgGetInt(const boost::property_tree::ptree& tree, const std::string& key,
-                                    int32_t min, int32_t max);
+std::optional<uint32_t> DllCfgGetUInt(const boost::property_tree::ptree& tree, const std::string& key, uint32_t min,
+                                      uint32_t max);
+std::optional<int32_t> DllCfgGetInt(const boost::property_tree::ptree& tree, const std::string& key, int32_t min,
+                                    int32_t max);
 std::optional<bool> DllCfgGetBool(const boost::property_tree::ptree& tree, const std::string& key);
 std::string DllCfgGetString(const boost::property_tree::ptree& tree, const std::string& key);
 std::string DllCfgRegString(const host::RegKey* key, const char* name);

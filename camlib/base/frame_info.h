@@ -72,8 +72,10 @@ constexpr size_t kFrameInfoV4Bytes = 104;
 // library-internal words behind the fourth form never leave the library.
 enum class FrameInfoForm : uint8_t { kV2, kV3, kV4, kFull };
 constexpr size_t FrameInfoBytes(FrameInfoForm form) {
+  // clang-format off
   constexpr size_t kBytes[] = {kFrameInfoV2Bytes, kFrameInfoV3Bytes, kFrameInfoV4Bytes,
                                sizeof(FrameInfo)};
+  // clang-format on
   return kBytes[static_cast<size_t>(form)];
 }
 
@@ -84,8 +86,7 @@ inline void CopyFrameInfo(void* out, const FrameInfo& info, FrameInfoForm form) 
   if (!out) return;
   const size_t n = form == FrameInfoForm::kFull ? kFrameInfoV4Bytes : FrameInfoBytes(form);
   std::memcpy(out, &info, n);
-  if (form == FrameInfoForm::kFull)
-    std::memset(static_cast<uint8_t*>(out) + n, 0, sizeof(FrameInfo) - n);
+  if (form == FrameInfoForm::kFull) std::memset(static_cast<uint8_t*>(out) + n, 0, sizeof(FrameInfo) - n);
 }
 
 // What a model's still-grab hook returns.

@@ -104,14 +104,14 @@ class Implcfg {
 
   // Per-camera switches, initialised from the library configuration and the
   // open parameters; components read and change them directly.
-  bool tempTint;         // white balance as temperature/tint (else RGB gains)
-  bool autoExposure = true;  // default of "AutoExposureEnable"
-  bool rawMode = false;      // raw output requested
-  bool god = false;          // relaxed checks
-  bool disableAf = false;    // no lens or auto-focus set-up
-  bool gigeBusy;             // GigE handling of a busy device
-  int32_t processorMode;     // on-board processor: 1 on, -1 off, else automatic
-  int32_t cpuLatency;        // passed to the processor policy at start and stop
+  bool tempTint;                // white balance as temperature/tint (else RGB gains)
+  bool autoExposure = true;     // default of "AutoExposureEnable"
+  bool rawMode = false;         // raw output requested
+  bool god = false;             // relaxed checks
+  bool disableAf = false;       // no lens or auto-focus set-up
+  bool gigeBusy;                // GigE handling of a busy device
+  int32_t processorMode;        // on-board processor: 1 on, -1 off, else automatic
+  int32_t cpuLatency;           // passed to the processor policy at start and stop
   uint32_t usbBlockSize = 100;  // percent of the USB transfer block
 
  private:

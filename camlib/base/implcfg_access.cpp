@@ -48,8 +48,10 @@ void Implcfg::PutText(const char* key, std::string text) {
   if (!tree_ || !key) return;
   try {
     const auto it = tree_->find(key);
-    if (it != tree_->not_found()) it->second.put_value(text);
-    else tree_->push_back({key, boost::property_tree::ptree(text)});
+    if (it != tree_->not_found())
+      it->second.put_value(text);
+    else
+      tree_->push_back({key, boost::property_tree::ptree(text)});
   } catch (const std::exception&) {
     // Out of memory: the value is not remembered, as with no store.
   }
@@ -58,8 +60,7 @@ void Implcfg::PutText(const char* key, std::string text) {
 bool Implcfg::ReadRegDword(const char* key, DWORD* value) const {
   if (!regKey_) return false;
   DWORD type = 0, size = sizeof(DWORD);
-  return regKey_->QueryValue(key, &type, value, &size) == ERROR_SUCCESS && type == REG_DWORD &&
-         size == sizeof(DWORD);
+  return regKey_->QueryValue(key, &type, value, &size) == ERROR_SUCCESS && type == REG_DWORD && size == sizeof(DWORD);
 }
 
 template <typename Wide, typename Fit>

@@ -64,8 +64,7 @@ void Implcfg::init_eeprom(ImplcfgEeprom* cam) {
   try {
     std::vector<uint8_t> packed(packedLength);
     if (cam->read_EEPROM(static_cast<int32_t>(static_cast<uint32_t>(address) + kHeaderSize), packed.data(),
-                       packedLength) !=
-        static_cast<HRESULT>(packedLength))
+                         packedLength) != static_cast<HRESULT>(packedLength))
       return;
     CfgStr(Decompress(packed, textLength), 'i', *tree_);
   } catch (const std::exception& e) {
@@ -89,8 +88,8 @@ HRESULT Implcfg::dump_to_eeprom(ImplcfgEeprom* cam, int32_t address) {
     const auto textLength = static_cast<uint32_t>(text.size());
     unsigned int packedLength = textLength * 11 / 10 + 1024;
     std::vector<uint8_t> block(kHeaderSize + packedLength);
-    if (BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(block.data() + kHeaderSize), &packedLength,
-                                 text.data(), textLength, kBlockSize, 0, kWorkFactor) != BZ_OK ||
+    if (BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(block.data() + kHeaderSize), &packedLength, text.data(),
+                                 textLength, kBlockSize, 0, kWorkFactor) != BZ_OK ||
         packedLength > kMaxLength)
       return E_FAIL;
     std::memcpy(block.data(), kMagic, sizeof kMagic);

@@ -43,9 +43,7 @@ void WriteStore(const char* path, const ptree& tree, bool json) {
     throw std::runtime_error(std::string("cannot write ") + path);
 }
 
-HRESULT FromWin32(LONG error) {
-  return static_cast<HRESULT>(0x80070000u | (static_cast<uint32_t>(error) & 0xFFFF));
-}
+HRESULT FromWin32(LONG error) { return static_cast<HRESULT>(0x80070000u | (static_cast<uint32_t>(error) & 0xFFFF)); }
 
 template <typename T>
 bool StreamNumber(const std::string& text, T* out) {

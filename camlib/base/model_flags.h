@@ -31,9 +31,9 @@ constexpr uint64_t kUsb3 = NX_MODEL_FLAG_USB30;
 constexpr uint64_t kUsb3OverUsb2 = NX_MODEL_FLAG_USB30_OVER_USB20;
 constexpr uint64_t kUsb32 = NX_MODEL_FLAG_USB32;
 constexpr uint64_t kUsb32OverUsb30 = NX_MODEL_FLAG_USB32_OVER_USB30;
-constexpr uint64_t kTec = NX_MODEL_FLAG_TEC;             // cooled sensor: TEC target and temperature paths
-constexpr uint64_t kTecOnOff = NX_MODEL_FLAG_TEC_ONOFF;  // cooler on/off, target and voltage control
-constexpr uint64_t kSt4 = NX_MODEL_FLAG_ST4;             // ST4 guide port
+constexpr uint64_t kTec = NX_MODEL_FLAG_TEC;                     // cooled sensor: TEC target and temperature paths
+constexpr uint64_t kTecOnOff = NX_MODEL_FLAG_TEC_ONOFF;          // cooler on/off, target and voltage control
+constexpr uint64_t kSt4 = NX_MODEL_FLAG_ST4;                     // ST4 guide port
 constexpr uint64_t kTemperature = NX_MODEL_FLAG_GETTEMPERATURE;  // the sensor temperature can be read
 constexpr uint64_t kHighFullwell = NX_MODEL_FLAG_HIGH_FULLWELL;
 constexpr uint64_t kFan = NX_MODEL_FLAG_FAN;
@@ -93,6 +93,7 @@ constexpr uint64_t kPcie = NX_MODEL_FLAG_PCIE;
 constexpr uint64_t kGrabber = NX_MODEL_FLAG_GRABBER;
 
 // Every bit of the word has exactly one of the names above.
+// clang-format off
 constexpr uint64_t kNamedBits[] = {
     kVariant0, kVariant1, kVariant2, kRoiHardware, kMono, kBinSkip, kUsb3, kTec, kUsb3OverUsb2, kSt4,
     kTemperature, kHighFullwell, kRaw10, kRaw12, kRaw14, kRaw16, kFan, kTecOnOff, kIsp, kTriggerSoftware,
@@ -100,6 +101,7 @@ constexpr uint64_t kNamedBits[] = {
     kRgb888, kRaw8, kGmcy8, kGmcy12, kUyvy, kCgHdr, kVariantAny, kFocusMotor, kPreciseFrameRate, kHeat,
     kLowNoise, kMono16Range, kLensPorts, kLight, kFilterWheel, kGige1, kGige2, kGige3, kGige4, kAaf,
     kAccessory, kPcie, kGrabber, kRaw12Pack, kSelfTrigger, kRaw11, kCg3, kRaw10Pack, kUsb32, kUsb32OverUsb30};
+// clang-format on
 static_assert(OneNamePerBit(kNamedBits, Bit(60) - 1), "bits 0 to 59 each have one name");
 
 // ---------------------------------------------------------------------------

@@ -92,8 +92,10 @@ void Implcfg::parse(const char16_t* params) {
 
 void Implcfg::ApplyParam(const std::string& name, const std::string& value) {
   if (name == "wb") {
-    if (value == "temptint") tempTint = true;
-    else if (value == "rgb") tempTint = false;
+    if (value == "temptint")
+      tempTint = true;
+    else if (value == "rgb")
+      tempTint = false;
     LOG_DEBUG("%s: temptint = %s", "parse", tempTint ? "true" : "false");
   } else if (name == "ae") {
     autoExposure = ParamBool(value);

@@ -40,8 +40,10 @@ LocalStamp NowLocal() {
   clock_gettime(CLOCK_REALTIME, &ts);
   tm local{};
   localtime_r(&ts.tv_sec, &local);
+  // clang-format off
   return {local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
           static_cast<int>(ts.tv_nsec / 1000000)};
+  // clang-format on
 }
 
 void WriteFileLine(FILE* file, const char* message) {
@@ -50,8 +52,7 @@ void WriteFileLine(FILE* file, const char* message) {
   if (LogFlags() & kLogLocalTime)
     FormatLocalFileLine(line, sizeof line, NowLocal(), tid, message);
   else
-    FormatFileLine(line, sizeof line, host::MonotonicMs() - g_fileBase.load(std::memory_order_relaxed),
-                   tid, message);
+    FormatFileLine(line, sizeof line, host::MonotonicMs() - g_fileBase.load(std::memory_order_relaxed), tid, message);
   // One formatted write per line: the stream serialises whole calls, so
   // lines of different threads never mix.
   std::fputs(line, file);
@@ -85,8 +86,7 @@ FILE* OpenProbedFile(const std::string& path, bool append) {
   const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : 0));
   if (fd < 0) return nullptr;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() ||
-      (!append && ftruncate(fd, 0) != 0)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || (!append && ftruncate(fd, 0) != 0)) {
     close(fd);
     return nullptr;
   }
@@ -105,20 +105,19 @@ void UpdateLogFlags(uint32_t clear, uint32_t set) {
 
 int FormatDebugLine(char* out, size_t size, uint32_t ms, uint32_t tid, const char* message) {
   const Hms t = Split(ms);
-  return std::snprintf(out, size, "#:[%u:%02u:%02u.%03u][%u]%s\n", t.hours, t.minutes, t.seconds,
-                       t.millis, tid, message);
+  return std::snprintf(out, size, "#:[%u:%02u:%02u.%03u][%u]%s\n", t.hours, t.minutes, t.seconds, t.millis, tid,
+                       message);
 }
 
 int FormatFileLine(char* out, size_t size, uint32_t elapsedMs, uint32_t tid, const char* message) {
   const Hms t = Split(elapsedMs);
-  return std::snprintf(out, size, "[%02u:%02u:%02u.%03u][%u]%s%s", t.hours, t.minutes, t.seconds,
-                       t.millis, tid, message, "\n");
+  return std::snprintf(out, size, "[%02u:%02u:%02u.%03u][%u]%s%s", t.hours, t.minutes, t.seconds, t.millis, tid,
+                       message, "\n");
 }
 
-int FormatLocalFileLine(char* out, size_t size, const LocalStamp& at, uint32_t tid,
-                        const char* message) {
-  return std::snprintf(out, size, "[%02d%02d %02d:%02d:%02d.%03d][%u]%s%s", at.month, at.day,
-                       at.hour, at.minute, at.second, at.millisecond, tid, message, "\n");
+int FormatLocalFileLine(char* out, size_t size, const LocalStamp& at, uint32_t tid, const char* message) {
+  return std::snprintf(out, size, "[%02d%02d %02d:%02d:%02d.%03d][%u]%s%s", at.month, at.day, at.hour, at.minute,
+                       at.second, at.millisecond, tid, message, "\n");
 }
 
 void log_print(const char* format, ...) {
@@ -163,8 +162,8 @@ bool ProbeLogFile(const std::string& libraryPath) {
       return false;
     }
     g_fileBase.store(host::MonotonicMs(), std::memory_order_relaxed);
-    UpdateLogFlags(0x70300, kLogVerbose | (has('g') ? kLogRegister : 0u) |
-                                (has('l') ? kLogLocalTime : 0u) | (has('x') ? kLogGentlDump : 0u));
+    UpdateLogFlags(0x70300, kLogVerbose | (has('g') ? kLogRegister : 0u) | (has('l') ? kLogLocalTime : 0u) |
+                                (has('x') ? kLogGentlDump : 0u));
     return true;
   }
   return false;
@@ -198,12 +197,24 @@ HRESULT OpenHostLogFile(const std::string& path) {
 HRESULT SetLogLevel(int32_t level) {
   uint32_t clear = 0, set = 0;
   switch (level) {
-    case 0: clear = kLevelBits; break;
-    case 1: clear = kLogDebug | kLogVerbose; set = kLogError; break;
-    case 2: clear = kLevelBits; set = kLogDebug; break;
+    case 0:
+      clear = kLevelBits;
+      break;
+    case 1:
+      clear = kLogDebug | kLogVerbose;
+      set = kLogError;
+      break;
+    case 2:
+      clear = kLevelBits;
+      set = kLogDebug;
+      break;
     case 3:
-    case 4: clear = kLevelBits; set = kLogVerbose; break;
-    default: return E_INVALIDARG;
+    case 4:
+      clear = kLevelBits;
+      set = kLogVerbose;
+      break;
+    default:
+      return E_INVALIDARG;
   }
   uint32_t old = g_logFlags.load(std::memory_order_relaxed);
   uint32_t next;

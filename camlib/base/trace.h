@@ -17,18 +17,18 @@ namespace vantrel {
 
 // Bits of the global flag word.
 enum LogFlag : uint32_t {
-  kLogError = 0x100,        // level "error"
-  kLogDebug = 0x200,        // level "debug"
-  kLogDefect = 0x400,       // dump of the defect table (with verbose)
-  kLogGige = 0x800,         // GigE debugging, read by hosts only
-  kLogLut = 0x1000,         // dump of tone-curve tables (with verbose)
-  kFlagIpp = 0x2000,        // image primitives allowed
-  kFlagSimd = 0x4000,       // SIMD kernels allowed
-  kLogVerbose = 0x8000,     // level "verbose"
-  kLogRegister = 0x10000,   // every vendor request and register write
-  kLogLocalTime = 0x20000,  // log-file lines carry the local date and time
-  kLogGentlDump = 0x40000,  // GenTL device descriptions are written out
-  kFlagBareOpen = 0x80000,  // open without chip check, store or first-open steps
+  kLogError = 0x100,          // level "error"
+  kLogDebug = 0x200,          // level "debug"
+  kLogDefect = 0x400,         // dump of the defect table (with verbose)
+  kLogGige = 0x800,           // GigE debugging, read by hosts only
+  kLogLut = 0x1000,           // dump of tone-curve tables (with verbose)
+  kFlagIpp = 0x2000,          // image primitives allowed
+  kFlagSimd = 0x4000,         // SIMD kernels allowed
+  kLogVerbose = 0x8000,       // level "verbose"
+  kLogRegister = 0x10000,     // every vendor request and register write
+  kLogLocalTime = 0x20000,    // log-file lines carry the local date and time
+  kLogGentlDump = 0x40000,    // GenTL device descriptions are written out
+  kFlagBareOpen = 0x80000,    // open without chip check, store or first-open steps
   kFlagIppTables = 0x100000,  // with kFlagIpp: the image primitives build the pipeline's tables too
 };
 
@@ -58,8 +58,7 @@ int FormatFileLine(char* out, size_t size, uint32_t elapsedMs, uint32_t tid, con
 struct LocalStamp {
   int month, day, hour, minute, second, millisecond;
 };
-int FormatLocalFileLine(char* out, size_t size, const LocalStamp& at, uint32_t tid,
-                        const char* message);
+int FormatLocalFileLine(char* out, size_t size, const LocalStamp& at, uint32_t tid, const char* message);
 
 // The candidate log-file names beside a library file, in probe order
 // (65 names, none when the path has no '.').
@@ -84,8 +83,8 @@ std::string TraceText(const char16_t* text);
 
 }  // namespace vantrel
 
-#define VANTREL_TRACE_IF(mask, ...)                          \
-  do {                                                       \
+#define VANTREL_TRACE_IF(mask, ...)                                \
+  do {                                                             \
     if (::vantrel::LogOn(mask)) ::vantrel::log_print(__VA_ARGS__); \
   } while (0)
 #define LOG_ERROR(...) VANTREL_TRACE_IF(::vantrel::kTraceError, __VA_ARGS__)

@@ -12,8 +12,8 @@ namespace vantrel {
 
 struct IFILTERWHEEL {
   virtual HRESULT SetPosition(int32_t value) = 0;  // low 8 bits the slot, bit 8 the direction, -1 resets
-  virtual HRESULT GetPosition() = 0;                // the slot, -1 while it reports none, or a failure
-  virtual HRESULT SetSlot(int32_t count) = 0;       // the slot count, stored in the device
+  virtual HRESULT GetPosition() = 0;               // the slot, -1 while it reports none, or a failure
+  virtual HRESULT SetSlot(int32_t count) = 0;      // the slot count, stored in the device
   virtual int32_t GetSlot() = 0;
 
  protected:

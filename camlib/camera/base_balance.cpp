@@ -97,8 +97,8 @@ HRESULT BaseImpl::get_BlackBalance(uint16_t level[3]) {
 
 HRESULT BaseImpl::put_LevelRange(const uint16_t low[4], const uint16_t high[4]) {
   if (!low || !high) return E_POINTER;
-  LOG_DEBUG("%s: low = %hu, %hu, %hu, %hu; high = %hu, %hu, %hu, %hu", "put_LevelRange", low[0], low[1], low[2],
-            low[3], high[0], high[1], high[2], high[3]);
+  LOG_DEBUG("%s: low = %hu, %hu, %hu, %hu; high = %hu, %hu, %hu, %hu", "put_LevelRange", low[0], low[1], low[2], low[3],
+            high[0], high[1], high[2], high[3]);
   if (!pl) return E_UNEXPECTED;
   const bool rebuild = !(model && (model->flag & modelflag::kMono16Range));
   return pl->StoreLevels(low, high, rebuild) ? S_OK : E_UNEXPECTED;

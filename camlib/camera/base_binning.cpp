@@ -57,8 +57,7 @@ HRESULT BaseImpl::get_Binning(const char** value, const char** method) {
 }
 
 bool BaseImpl::AnyStreamThread() const {
-  return grabThread.joinable() || pipelineThread.joinable() || callbackThread.joinable() ||
-         eventThread.joinable();
+  return grabThread.joinable() || pipelineThread.joinable() || callbackThread.joinable() || eventThread.joinable();
 }
 
 // A new binning value: factors from its text, the region cleared, the

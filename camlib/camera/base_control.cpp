@@ -31,8 +31,7 @@ void Sleep2Ms() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
 
 // The handshake shared by both loops: enter parks the loop (3 to 1, the loop
 // acknowledges with 2), leave releases it (2 to 3).
-bool Handshake(std::atomic<int32_t>& state, bool enter, const char* name, void (*wake)(BaseImpl&),
-               BaseImpl& self) {
+bool Handshake(std::atomic<int32_t>& state, bool enter, const char* name, void (*wake)(BaseImpl&), BaseImpl& self) {
   if (!enter) {
     int32_t expected = kInterrupted;
     const bool ok = state.compare_exchange_strong(expected, kRun);
@@ -78,8 +77,7 @@ bool BaseImpl::interrupt_pipeline(bool enter) {
     LOG_DEBUG("%s: ignore, wrong thread", "interrupt_pipeline");
     return false;
   }
-  LOG_DEBUG("%s: <--, enter = %d, eloop = %s", "interrupt_pipeline", enter ? 1 : 0,
-            LoopName(pipelineState.load()));
+  LOG_DEBUG("%s: <--, enter = %d, eloop = %s", "interrupt_pipeline", enter ? 1 : 0, LoopName(pipelineState.load()));
   return Handshake(pipelineState, enter, "interrupt_pipeline", WakePipeline, *this);
 }
 

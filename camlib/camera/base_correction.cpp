@@ -3,8 +3,8 @@
 // averages the frames and raises the correction's event when its table is
 // ready; the files are the pipeline's, sized by the current output.
 #include "base/hresult.h"
-#include "camera/base_impl.h"
 #include "base/trace.h"
+#include "camera/base_impl.h"
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/wtext.h"

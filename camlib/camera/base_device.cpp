@@ -32,10 +32,12 @@ struct RawFormatRow {
   uint32_t fourcc;
   uint8_t bits;
 };
+// clang-format off
 constexpr RawFormatRow kRawFormats[kPixelFormatCount] = {
     {0, 8},   {0, 10},  {0, 12},  {0, 14},  {0, 16},  {FourCC("Y411"), 12}, {FourCC("VUYY"), 16},
     {FourCC("Y444"), 24}, {FourCC("RGB8"), 24}, {FourCC("RGGB"), 8}, {FourCC("RGGB"), 12},
     {FourCC("UYVY"), 12}, {0, 12},  {0, 11},  {0, 16},  {0, 16},  {0, 16},  {0, 16},  {0, 16},  {0, 10}};
+// clang-format on
 constexpr uint32_t kBayerFourCC[4] = {FourCC("GBRG"), FourCC("RGGB"), FourCC("BGGR"), FourCC("GRBG")};
 constexpr uint32_t kMonoFourCC = FourCC("YYYY");
 

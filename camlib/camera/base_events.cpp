@@ -92,8 +92,7 @@ void BaseImpl::HWND_CALLBACK(uint32_t e, void* ctx) {
   if (e == evt::kDeviceFailed && self) self->deviceError = true;
 }
 
-void BaseImpl::SetEventDelivery(EventCallback fn, EventCallbackExt fnExt, void* ctx, void* window,
-                                uint32_t msg) {
+void BaseImpl::SetEventDelivery(EventCallback fn, EventCallbackExt fnExt, void* ctx, void* window, uint32_t msg) {
   if (fn || fnExt) {
     eventCallback = fn;
     eventCallbackExt = fnExt;

@@ -8,8 +8,8 @@ HRESULT BaseImpl::get_FrameRate(uint32_t* frames, uint32_t* time, uint32_t* tota
   return FrameRate(frames, time, total, host::MonotonicMs());
 }
 
-HRESULT BaseImpl::get_FrameCounters(uint32_t* frames, uint32_t* time, uint32_t* total,
-                                    uint32_t* delivered, uint32_t* totalDelivered) {
+HRESULT BaseImpl::get_FrameCounters(uint32_t* frames, uint32_t* time, uint32_t* total, uint32_t* delivered,
+                                    uint32_t* totalDelivered) {
   return FrameCounters(frames, time, total, delivered, totalDelivered, host::MonotonicMs());
 }
 

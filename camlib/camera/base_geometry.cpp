@@ -115,9 +115,7 @@ HRESULT BaseImpl::get_HZ(int32_t* frequency) {
   return S_OK;
 }
 
-HRESULT BaseImpl::put_VignetEnable(int32_t enable) {
-  return pl ? pl->SetVignetEnable(enable != 0) : E_UNEXPECTED;
-}
+HRESULT BaseImpl::put_VignetEnable(int32_t enable) { return pl ? pl->SetVignetEnable(enable != 0) : E_UNEXPECTED; }
 
 HRESULT BaseImpl::get_VignetEnable(int32_t* enable) {
   return ReadPipeline(pl, enable, [](const auto& p) { return p.settings.vignetEnable ? 1 : 0; });

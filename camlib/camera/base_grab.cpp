@@ -34,8 +34,7 @@ bool BaseImpl::VideoMode() const { return device && device->triggerMode == 0; }
 // Parks the loop for interrupt_grab, and holds it while paused.
 bool BaseImpl::GrabParked() {
   int32_t expected = kInterrupting;
-  return grabState.compare_exchange_strong(expected, kInterrupted) || expected == kInterrupted ||
-         paused.load() != 0;
+  return grabState.compare_exchange_strong(expected, kInterrupted) || expected == kInterrupted || paused.load() != 0;
 }
 
 void BaseImpl::thread_grab() {

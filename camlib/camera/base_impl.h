@@ -35,14 +35,14 @@ namespace vantrel {
 
 // Indices of BaseImpl::stats, the streaming statistics traced at stop.
 namespace stat {
-constexpr int kFrontFull = 0;     // "front(grab) full"
-constexpr int kBackFull = 1;      // "back(pipeline) full"
-constexpr int kPipeline = 2;      // "pipeline": pipeline runs
-constexpr int kEvtImage = 3;      // "evt image"
-constexpr int kPullImageOk = 4;   // "pull image ok"
-constexpr int kEvtStill = 5;      // "evt still"
-constexpr int kPullStillOk = 6;   // "pull still ok"
-constexpr int kPipelineMs = 7;    // milliseconds spent in pipeline runs
+constexpr int kFrontFull = 0;    // "front(grab) full"
+constexpr int kBackFull = 1;     // "back(pipeline) full"
+constexpr int kPipeline = 2;     // "pipeline": pipeline runs
+constexpr int kEvtImage = 3;     // "evt image"
+constexpr int kPullImageOk = 4;  // "pull image ok"
+constexpr int kEvtStill = 5;     // "evt still"
+constexpr int kPullStillOk = 6;  // "pull still ok"
+constexpr int kPipelineMs = 7;   // milliseconds spent in pipeline runs
 }  // namespace stat
 
 class Cam;
@@ -60,9 +60,9 @@ struct BitmapInfoHeader;
 // One still request of Snap, queued in order of arrival under the snap mutex.
 struct SnapRequest {
   uint64_t context;
-  uint32_t count;       // stills still to deliver
+  uint32_t count;  // stills still to deliver
   uint8_t resolution;
-  uint8_t flag;         // kSnapRaw: raw stills
+  uint8_t flag;  // kSnapRaw: raw stills
 };
 constexpr uint8_t kSnapRaw = 1;
 
@@ -103,34 +103,34 @@ class BaseImpl : public ImplBase,
   uint32_t Release() override;                                   // 2
 
   // ICam: resolution and model properties.
-  HRESULT put_Size(uint32_t width, uint32_t height) override;                      // 3
-  HRESULT get_Size(int32_t* width, int32_t* height) override;                      // 4
-  HRESULT get_eSize(uint32_t* res) override;                                       // 6
-  HRESULT put_ExpoCallback(ExpoCallback fn, void* ctx) override;                   // 9
-  HRESULT get_MaxSpeed() override;                                                 // 51
-  HRESULT put_ChromeCallback(ChromeCallback fn, void* ctx) override;               // 56
-  HRESULT get_ExpoAGainRange(uint16_t* min, uint16_t* max, uint16_t* def) override;  // 58
-  HRESULT get_ResolutionNumber() override;                                         // 59
-  HRESULT get_Resolution(uint32_t index, int32_t* width, int32_t* height) override;  // 60
-  HRESULT get_MonoMode() override;                                                 // 72
-  HRESULT get_MaxBitDepth() override;                                              // 75
-  HRESULT put_HighBitDepth(int32_t high) override;                                 // 77
-  HRESULT get_Temperature(int16_t* temperature) override;                          // 78
-  HRESULT put_Temperature(int16_t temperature) override;                           // 79
-  HRESULT get_Fan(int16_t* speed) override;                                        // 82
-  HRESULT get_TEC(int32_t* on) override;                                           // 84
-  HRESULT get_ResolutionRatio(uint32_t index, int32_t* num, int32_t* den) override;  // 86
-  HRESULT get_TECTarget(int32_t* target) override;                                 // 87
-  HRESULT get_Field() override;                                                    // 89
-  HRESULT get_PixelSize(uint32_t index, float* x, float* y) override;              // 90
-  HRESULT get_FanMaxSpeed() override;                                              // 91
+  HRESULT put_Size(uint32_t width, uint32_t height) override;                         // 3
+  HRESULT get_Size(int32_t* width, int32_t* height) override;                         // 4
+  HRESULT get_eSize(uint32_t* res) override;                                          // 6
+  HRESULT put_ExpoCallback(ExpoCallback fn, void* ctx) override;                      // 9
+  HRESULT get_MaxSpeed() override;                                                    // 51
+  HRESULT put_ChromeCallback(ChromeCallback fn, void* ctx) override;                  // 56
+  HRESULT get_ExpoAGainRange(uint16_t* min, uint16_t* max, uint16_t* def) override;   // 58
+  HRESULT get_ResolutionNumber() override;                                            // 59
+  HRESULT get_Resolution(uint32_t index, int32_t* width, int32_t* height) override;   // 60
+  HRESULT get_MonoMode() override;                                                    // 72
+  HRESULT get_MaxBitDepth() override;                                                 // 75
+  HRESULT put_HighBitDepth(int32_t high) override;                                    // 77
+  HRESULT get_Temperature(int16_t* temperature) override;                             // 78
+  HRESULT put_Temperature(int16_t temperature) override;                              // 79
+  HRESULT get_Fan(int16_t* speed) override;                                           // 82
+  HRESULT get_TEC(int32_t* on) override;                                              // 84
+  HRESULT get_ResolutionRatio(uint32_t index, int32_t* num, int32_t* den) override;   // 86
+  HRESULT get_TECTarget(int32_t* target) override;                                    // 87
+  HRESULT get_Field() override;                                                       // 89
+  HRESULT get_PixelSize(uint32_t index, float* x, float* y) override;                 // 90
+  HRESULT get_FanMaxSpeed() override;                                                 // 91
   HRESULT get_FrameRate(uint32_t* frames, uint32_t* time, uint32_t* total) override;  // 92
-  HRESULT put_Option(uint32_t option, int32_t value) override;                     // 93
-  HRESULT get_Option(uint32_t option, int32_t* value) override;                    // 94
-  HRESULT put_PixelFormat(int32_t format) override;                                // 105
-  HRESULT get_FinalSize(int32_t* width, int32_t* height) override;                 // 134
-  HRESULT get_ModelFlag(uint64_t* flag) override;                                  // 139
-  HRESULT put_RawCallback(RawCallback fn, void* ctx) override;                     // 165
+  HRESULT put_Option(uint32_t option, int32_t value) override;                        // 93
+  HRESULT get_Option(uint32_t option, int32_t* value) override;                       // 94
+  HRESULT put_PixelFormat(int32_t format) override;                                   // 105
+  HRESULT get_FinalSize(int32_t* width, int32_t* height) override;                    // 134
+  HRESULT get_ModelFlag(uint64_t* flag) override;                                     // 139
+  HRESULT put_RawCallback(RawCallback fn, void* ctx) override;                        // 165
   // One-push balance, black balance and level range (base_balance.cpp).
   HRESULT LevelRangeAuto() override;                                               // 7
   HRESULT AwbInit(WhiteBalanceCallback fn, void* ctx) override;                    // 14
@@ -141,58 +141,58 @@ class BaseImpl : public ImplBase,
   HRESULT get_BlackBalance(uint16_t level[3]) override;                            // 100
   HRESULT AbbOnce(BlackBalanceCallback fn, void* ctx) override;                    // 101
   HRESULT put_LevelRangeV2(uint16_t mode, const RECT* roi, const uint16_t low[4],
-                           const uint16_t high[4]) override;                       // 135
+                           const uint16_t high[4]) override;                                        // 135
   HRESULT get_LevelRangeV2(uint16_t* mode, RECT* roi, uint16_t low[4], uint16_t high[4]) override;  // 136
   // Option 0x80000015: the black level in the sensor's native width.
   HRESULT putNativeBlackLevel(int32_t value);
   HRESULT getNativeBlackLevel(int32_t* value);
   // Colour and tone (base_colour.cpp).
-  HRESULT put_WhiteBalanceGain(const int32_t gain[3]) override;                    // 25
-  HRESULT get_WhiteBalanceGain(int32_t gain[3]) override;                          // 26
-  HRESULT put_Hue(int32_t hue) override;                                           // 27
-  HRESULT get_Hue(int32_t* hue) override;                                          // 28
-  HRESULT put_Saturation(int32_t saturation) override;                             // 29
-  HRESULT get_Saturation(int32_t* saturation) override;                            // 30
-  HRESULT put_Brightness(int32_t brightness) override;                             // 31
-  HRESULT get_Brightness(int32_t* brightness) override;                            // 32
-  HRESULT get_Contrast(int32_t* contrast) override;                                // 39
-  HRESULT put_Contrast(int32_t contrast) override;                                 // 40
-  HRESULT get_Gamma(int32_t* gamma) override;                                      // 41
-  HRESULT put_Gamma(int32_t gamma) override;                                       // 42
-  HRESULT get_Chrome(int32_t* mono) override;                                      // 43
-  HRESULT put_Chrome(int32_t mono) override;                                       // 44
-  HRESULT put_TempTint(int32_t temp, int32_t tint) override;                       // 61
-  HRESULT get_TempTint(int32_t* temp, int32_t* tint) override;                     // 62
-  HRESULT put_Linear(const uint8_t* v8, const uint16_t* v16) override;             // 95
-  HRESULT put_Curve(const uint8_t* v8, const uint16_t* v16) override;              // 96
-  HRESULT put_ColorMatrix(const double matrix[9]) override;                        // 97
-  HRESULT put_InitWBGain(const uint16_t gain[3]) override;                         // 98
-  HRESULT put_Negative(int32_t negative) override;                                 // 116
-  HRESULT get_Negative(int32_t* negative) override;                                // 117
+  HRESULT put_WhiteBalanceGain(const int32_t gain[3]) override;         // 25
+  HRESULT get_WhiteBalanceGain(int32_t gain[3]) override;               // 26
+  HRESULT put_Hue(int32_t hue) override;                                // 27
+  HRESULT get_Hue(int32_t* hue) override;                               // 28
+  HRESULT put_Saturation(int32_t saturation) override;                  // 29
+  HRESULT get_Saturation(int32_t* saturation) override;                 // 30
+  HRESULT put_Brightness(int32_t brightness) override;                  // 31
+  HRESULT get_Brightness(int32_t* brightness) override;                 // 32
+  HRESULT get_Contrast(int32_t* contrast) override;                     // 39
+  HRESULT put_Contrast(int32_t contrast) override;                      // 40
+  HRESULT get_Gamma(int32_t* gamma) override;                           // 41
+  HRESULT put_Gamma(int32_t gamma) override;                            // 42
+  HRESULT get_Chrome(int32_t* mono) override;                           // 43
+  HRESULT put_Chrome(int32_t mono) override;                            // 44
+  HRESULT put_TempTint(int32_t temp, int32_t tint) override;            // 61
+  HRESULT get_TempTint(int32_t* temp, int32_t* tint) override;          // 62
+  HRESULT put_Linear(const uint8_t* v8, const uint16_t* v16) override;  // 95
+  HRESULT put_Curve(const uint8_t* v8, const uint16_t* v16) override;   // 96
+  HRESULT put_ColorMatrix(const double matrix[9]) override;             // 97
+  HRESULT put_InitWBGain(const uint16_t gain[3]) override;              // 98
+  HRESULT put_Negative(int32_t negative) override;                      // 116
+  HRESULT get_Negative(int32_t* negative) override;                     // 117
   // The metering rectangles (base_rects.cpp).
-  HRESULT put_AWBAuxRect(const RECT* rect) override;                               // 68
-  HRESULT get_AWBAuxRect(RECT* rect) override;                                     // 69
-  HRESULT put_AEAuxRect(const RECT* rect) override;                                // 70
-  HRESULT get_AEAuxRect(RECT* rect) override;                                      // 71
-  HRESULT put_ABBAuxRect(const RECT* rect) override;                               // 102
-  HRESULT get_ABBAuxRect(RECT* rect) override;                                     // 103
+  HRESULT put_AWBAuxRect(const RECT* rect) override;  // 68
+  HRESULT get_AWBAuxRect(RECT* rect) override;        // 69
+  HRESULT put_AEAuxRect(const RECT* rect) override;   // 70
+  HRESULT get_AEAuxRect(RECT* rect) override;         // 71
+  HRESULT put_ABBAuxRect(const RECT* rect) override;  // 102
+  HRESULT get_ABBAuxRect(RECT* rect) override;        // 103
   // Region of interest and software binning (base_roi.cpp, base_binning.cpp).
-  HRESULT put_Roi(uint32_t xOffset, uint32_t yOffset, uint32_t xWidth, uint32_t yHeight) override;  // 80
+  HRESULT put_Roi(uint32_t xOffset, uint32_t yOffset, uint32_t xWidth, uint32_t yHeight) override;      // 80
   HRESULT get_Roi(uint32_t* xOffset, uint32_t* yOffset, uint32_t* xWidth, uint32_t* yHeight) override;  // 81
-  HRESULT put_RoiN(const uint32_t* xOffset, const uint32_t* yOffset, const uint32_t* xWidth,
-                   const uint32_t* yHeight, uint32_t num) override;                 // 140
-  HRESULT get_BinningNumber() override;                                            // 153
-  HRESULT get_BinningValue(uint32_t index, const char** value) override;           // 154
-  HRESULT get_BinningMethod(uint32_t index, const char** method) override;         // 155
-  HRESULT get_Binning(const char** value, const char** method) override;           // 156
-  HRESULT put_Binning(const char* value, const char* method) override;             // 157
+  HRESULT put_RoiN(const uint32_t* xOffset, const uint32_t* yOffset, const uint32_t* xWidth, const uint32_t* yHeight,
+                   uint32_t num) override;                                  // 140
+  HRESULT get_BinningNumber() override;                                     // 153
+  HRESULT get_BinningValue(uint32_t index, const char** value) override;    // 154
+  HRESULT get_BinningMethod(uint32_t index, const char** method) override;  // 155
+  HRESULT get_Binning(const char** value, const char** method) override;    // 156
+  HRESULT put_Binning(const char* value, const char* method) override;      // 157
   // Self trigger (base_self_trigger.cpp).
-  HRESULT put_SelfTrigger(const SelfTriggerRecord* record) override;              // 144
-  HRESULT get_SelfTrigger(SelfTriggerRecord* record) override;                    // 145
+  HRESULT put_SelfTrigger(const SelfTriggerRecord* record) override;  // 144
+  HRESULT get_SelfTrigger(SelfTriggerRecord* record) override;        // 145
   HRESULT get_FrameCounters(uint32_t* frames, uint32_t* time, uint32_t* total, uint32_t* delivered,
-                            uint32_t* totalDelivered) override;                    // 169
-  const CamModel* query_Model() override;                                          // 171
-  void Delete() override;                                                          // 193
+                            uint32_t* totalDelivered) override;  // 169
+  const CamModel* query_Model() override;                        // 171
+  void Delete() override;                                        // 193
   // Exposure, gain, automatic exposure and histogram (base_exposure.cpp).
   HRESULT GetHistogram(HistogramCallback fn, void* ctx) override;                  // 8
   HRESULT get_AutoExpoEnable(int32_t* mode) override;                              // 10
@@ -210,95 +210,95 @@ class BaseImpl : public ImplBase,
   HRESULT put_MinAutoExpoTimeAGain(uint32_t time, uint16_t gain) override;         // 131
   HRESULT get_MinAutoExpoTimeAGain(uint32_t* time, uint16_t* gain) override;       // 132
   HRESULT put_AutoExpoRange(uint32_t maxTime, uint32_t minTime, uint16_t maxGain,
-                            uint16_t minGain) override;                            // 141
+                            uint16_t minGain) override;  // 141
   HRESULT get_AutoExpoRange(uint32_t* maxTime, uint32_t* minTime, uint16_t* maxGain,
-                            uint16_t* minGain) override;                           // 142
+                            uint16_t* minGain) override;  // 142
   // The histogram callback with the number of histograms it wants.
   HRESULT InstallHistogram(HistogramCallback fn, void* ctx, int32_t count);
   // Resolution, orientation, sampling and vignetting (base_geometry.cpp).
-  HRESULT put_eSize(uint32_t res) override;                                        // 5
-  HRESULT put_CommonAuxRect(const RECT* rect) override;                            // 15
-  HRESULT get_CommonAuxRect(RECT* rect) override;                                  // 16
-  HRESULT put_AuxRectBlink(int32_t show) override;                                 // 17
-  HRESULT get_AuxRectBlink(int32_t* show) override;                                // 18
-  HRESULT put_VignetEnable(int32_t enable) override;                               // 19
-  HRESULT get_VignetEnable(int32_t* enable) override;                              // 20
-  HRESULT put_VignetAmountReal(double amount) override;                            // 21
-  HRESULT get_VignetAmountReal(double* amount) override;                           // 22
-  HRESULT put_VignetMidPointReal(double midpoint) override;                        // 23
-  HRESULT get_VignetMidPointReal(double* midpoint) override;                       // 24
-  HRESULT get_VFlip(int32_t* flip) override;                                       // 45
-  HRESULT put_VFlip(int32_t flip) override;                                        // 46
-  HRESULT get_HFlip(int32_t* flip) override;                                       // 47
-  HRESULT put_HFlip(int32_t flip) override;                                        // 48
-  HRESULT put_HZ(int32_t frequency) override;                                      // 52
-  HRESULT get_HZ(int32_t* frequency) override;                                     // 53
-  HRESULT put_Mode(int32_t skip) override;                                         // 54
-  HRESULT get_Mode(int32_t* skip) override;                                        // 55
+  HRESULT put_eSize(uint32_t res) override;                   // 5
+  HRESULT put_CommonAuxRect(const RECT* rect) override;       // 15
+  HRESULT get_CommonAuxRect(RECT* rect) override;             // 16
+  HRESULT put_AuxRectBlink(int32_t show) override;            // 17
+  HRESULT get_AuxRectBlink(int32_t* show) override;           // 18
+  HRESULT put_VignetEnable(int32_t enable) override;          // 19
+  HRESULT get_VignetEnable(int32_t* enable) override;         // 20
+  HRESULT put_VignetAmountReal(double amount) override;       // 21
+  HRESULT get_VignetAmountReal(double* amount) override;      // 22
+  HRESULT put_VignetMidPointReal(double midpoint) override;   // 23
+  HRESULT get_VignetMidPointReal(double* midpoint) override;  // 24
+  HRESULT get_VFlip(int32_t* flip) override;                  // 45
+  HRESULT put_VFlip(int32_t flip) override;                   // 46
+  HRESULT get_HFlip(int32_t* flip) override;                  // 47
+  HRESULT put_HFlip(int32_t flip) override;                   // 48
+  HRESULT put_HZ(int32_t frequency) override;                 // 52
+  HRESULT get_HZ(int32_t* frequency) override;                // 53
+  HRESULT put_Mode(int32_t skip) override;                    // 54
+  HRESULT get_Mode(int32_t* skip) override;                   // 55
   // Device settings (base_device.cpp).
-  HRESULT put_Speed(uint16_t level) override;                                      // 49
-  HRESULT get_Speed(uint16_t* level) override;                                     // 50
-  HRESULT get_HighBitDepth(int32_t* high) override;                                // 76
-  HRESULT put_Fan(int32_t speed) override;                                         // 83
-  HRESULT put_TEC(int32_t on) override;                                            // 85
-  HRESULT put_TECTarget(int32_t target) override;                                  // 88
-  HRESULT get_PixelFormat(int32_t* format) override;                               // 104
-  HRESULT put_RealTime(int32_t mode) override;                                     // 113
-  HRESULT get_RealTime(int32_t* mode) override;                                    // 114
-  HRESULT get_FocusMotor(FocusMotorRecord* record) override;                       // 133
-  HRESULT get_RawFormat(uint32_t* fourCC, uint32_t* bitsPerPixel) override;        // 137
-  HRESULT get_PixelFormatSupport(int8_t index, int32_t* format) override;          // 146
-  HRESULT put_XY(int32_t x, int32_t y, int32_t z) override;                        // 147
-  HRESULT DllResetDefect() override;                                               // 173
-  HRESULT get_DeviceList(int8_t index, uint32_t* value) override;                  // 175
+  HRESULT put_Speed(uint16_t level) override;                                // 49
+  HRESULT get_Speed(uint16_t* level) override;                               // 50
+  HRESULT get_HighBitDepth(int32_t* high) override;                          // 76
+  HRESULT put_Fan(int32_t speed) override;                                   // 83
+  HRESULT put_TEC(int32_t on) override;                                      // 85
+  HRESULT put_TECTarget(int32_t target) override;                            // 88
+  HRESULT get_PixelFormat(int32_t* format) override;                         // 104
+  HRESULT put_RealTime(int32_t mode) override;                               // 113
+  HRESULT get_RealTime(int32_t* mode) override;                              // 114
+  HRESULT get_FocusMotor(FocusMotorRecord* record) override;                 // 133
+  HRESULT get_RawFormat(uint32_t* fourCC, uint32_t* bitsPerPixel) override;  // 137
+  HRESULT get_PixelFormatSupport(int8_t index, int32_t* format) override;    // 146
+  HRESULT put_XY(int32_t x, int32_t y, int32_t z) override;                  // 147
+  HRESULT DllResetDefect() override;                                         // 173
+  HRESULT get_DeviceList(int8_t index, uint32_t* value) override;            // 175
   // Raw device access (base_devio.cpp).
-  HRESULT IoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out) override;  // 109
-  HRESULT put_LEDState(uint16_t led, uint16_t state, uint16_t period) override;    // 118
-  HRESULT read_EEPROM(int32_t address, uint8_t* buffer, uint32_t length) override;  // 119
+  HRESULT IoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out) override;   // 109
+  HRESULT put_LEDState(uint16_t led, uint16_t state, uint16_t period) override;            // 118
+  HRESULT read_EEPROM(int32_t address, uint8_t* buffer, uint32_t length) override;         // 119
   HRESULT write_EEPROM(int32_t address, const uint8_t* buffer, uint32_t length) override;  // 120
-  HRESULT read_UART(uint8_t* buffer, uint32_t length) override;                    // 121
-  HRESULT write_UART(const uint8_t* buffer, uint32_t length) override;             // 122
-  HRESULT read_Pipe(uint32_t pipe, void* buffer, uint32_t length) override;        // 127
-  HRESULT write_Pipe(uint32_t pipe, const void* buffer, uint32_t length) override;  // 128
-  HRESULT feed_Pipe(uint32_t pipe) override;                                       // 129
-  HRESULT get_EepromSize(uint16_t* size) override;                                 // 143
-  HRESULT DllVenReq(uint32_t mask, uint8_t request, uint8_t direction, uint16_t index, uint16_t value,
-                    void* data, uint32_t length, uint32_t* transferred) override;  // 168
-  HRESULT export_Cfg(const char* text) override;                                   // 170
+  HRESULT read_UART(uint8_t* buffer, uint32_t length) override;                            // 121
+  HRESULT write_UART(const uint8_t* buffer, uint32_t length) override;                     // 122
+  HRESULT read_Pipe(uint32_t pipe, void* buffer, uint32_t length) override;                // 127
+  HRESULT write_Pipe(uint32_t pipe, const void* buffer, uint32_t length) override;         // 128
+  HRESULT feed_Pipe(uint32_t pipe) override;                                               // 129
+  HRESULT get_EepromSize(uint16_t* size) override;                                         // 143
+  HRESULT DllVenReq(uint32_t mask, uint8_t request, uint8_t direction, uint16_t index, uint16_t value, void* data,
+                    uint32_t length, uint32_t* transferred) override;                          // 168
+  HRESULT export_Cfg(const char* text) override;                                               // 170
   HRESULT rwc_Flash(uint32_t action, uint32_t address, uint32_t length, void* data) override;  // 172
-  HRESULT DllRdEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) override;  // 176
-  HRESULT DllWrEEPROM(uint32_t address, const uint8_t* buffer, uint32_t length) override;  // 177
-  HRESULT DllSetHwEvent(uint32_t port, int32_t enable, uint32_t value) override;   // 187
+  HRESULT DllRdEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) override;            // 176
+  HRESULT DllWrEEPROM(uint32_t address, const uint8_t* buffer, uint32_t length) override;      // 177
+  HRESULT DllSetHwEvent(uint32_t port, int32_t enable, uint32_t value) override;               // 187
   // Auto-focus (base_lens.cpp).
-  HRESULT get_LensInfo(LensInfo* info) override;                                   // 178
-  HRESULT get_AFState(int32_t* mode, int32_t* state1, int32_t* state2) override;   // 179
+  HRESULT get_LensInfo(LensInfo* info) override;                                                           // 178
+  HRESULT get_AFState(int32_t* mode, int32_t* state1, int32_t* state2) override;                           // 179
   HRESULT put_AFMode(uint32_t mode, int32_t fixedWindow, uint32_t nearLimit, uint32_t farLimit) override;  // 180
-  HRESULT put_AFRoi(uint32_t xOffset, uint32_t yOffset, uint32_t xWidth, uint32_t yHeight) override;  // 181
-  HRESULT put_AFAperture(int32_t aperture) override;                               // 182
-  HRESULT put_AFFMPos(int32_t position) override;                                  // 183
-  HRESULT get_AFRoi(int32_t* xOffset, int32_t* yOffset, int32_t* xWidth, int32_t* yHeight) override;  // 188
+  HRESULT put_AFRoi(uint32_t xOffset, uint32_t yOffset, uint32_t xWidth, uint32_t yHeight) override;       // 181
+  HRESULT put_AFAperture(int32_t aperture) override;                                                       // 182
+  HRESULT put_AFFMPos(int32_t position) override;                                                          // 183
+  HRESULT get_AFRoi(int32_t* xOffset, int32_t* yOffset, int32_t* xWidth, int32_t* yHeight) override;       // 188
   // Accessory devices (base_accessory.cpp).
-  HRESULT AAF(int32_t action, int32_t value, void* data) override;                 // 174
+  HRESULT AAF(int32_t action, int32_t value, void* data) override;  // 174
   // Correction one-push and files (base_correction.cpp).
-  HRESULT FfcOnce() override;                                                      // 106
-  HRESULT get_FfcFrames(int32_t* count) override;                                  // 107
-  HRESULT put_FfcFrames(int32_t count) override;                                   // 108
-  HRESULT DfcOnce() override;                                                      // 110
-  HRESULT get_DfcFrames(int32_t* count) override;                                  // 111
-  HRESULT put_DfcFrames(int32_t count) override;                                   // 112
-  HRESULT DfcExport(const char16_t* path) override;                                // 123
-  HRESULT DfcImport(const char16_t* path) override;                                // 124
-  HRESULT FfcExport(const char16_t* path) override;                                // 125
-  HRESULT FfcImport(const char16_t* path) override;                                // 126
-  HRESULT FpncOnce() override;                                                     // 148
-  HRESULT get_FpncFrames(int32_t* count) override;                                 // 149
-  HRESULT put_FpncFrames(int32_t count) override;                                  // 150
-  HRESULT FpncExport(const char16_t* path) override;                               // 151
-  HRESULT FpncImport(const char16_t* path) override;                               // 152
+  HRESULT FfcOnce() override;                         // 106
+  HRESULT get_FfcFrames(int32_t* count) override;     // 107
+  HRESULT put_FfcFrames(int32_t count) override;      // 108
+  HRESULT DfcOnce() override;                         // 110
+  HRESULT get_DfcFrames(int32_t* count) override;     // 111
+  HRESULT put_DfcFrames(int32_t count) override;      // 112
+  HRESULT DfcExport(const char16_t* path) override;   // 123
+  HRESULT DfcImport(const char16_t* path) override;   // 124
+  HRESULT FfcExport(const char16_t* path) override;   // 125
+  HRESULT FfcImport(const char16_t* path) override;   // 126
+  HRESULT FpncOnce() override;                        // 148
+  HRESULT get_FpncFrames(int32_t* count) override;    // 149
+  HRESULT put_FpncFrames(int32_t count) override;     // 150
+  HRESULT FpncExport(const char16_t* path) override;  // 151
+  HRESULT FpncImport(const char16_t* path) override;  // 152
   // Capability and named information (base_named.cpp).
   HRESULT query_Capability(const char* name, int32_t arg1, int32_t arg2) override;  // 189
-  HRESULT query_Name(const char* name, void* out, int32_t arg) override;           // 190
-  HRESULT set_Name(const char* name, const void* data, int32_t arg) override;      // 191
+  HRESULT query_Name(const char* name, void* out, int32_t arg) override;            // 190
+  HRESULT set_Name(const char* name, const void* data, int32_t arg) override;       // 191
   // Every setting back to the model's defaults, then event 0x8001 (option
   // 31 and the preset interface).
   HRESULT RestoreDefaults();
@@ -307,11 +307,11 @@ class BaseImpl : public ImplBase,
   void DropCorrectionTables();
 
   // IStillImage.
-  HRESULT put_StillSize(uint32_t width, uint32_t height) override;                 // 3
-  HRESULT get_StillSize(int32_t* width, int32_t* height) override;                 // 4
-  HRESULT put_eStillSize(uint32_t index) override;                                 // 5
-  HRESULT get_eStillSize(uint32_t* index) override;                                // 6
-  HRESULT get_StillResolutionNumber() override;                                    // 7
+  HRESULT put_StillSize(uint32_t width, uint32_t height) override;                        // 3
+  HRESULT get_StillSize(int32_t* width, int32_t* height) override;                        // 4
+  HRESULT put_eStillSize(uint32_t index) override;                                        // 5
+  HRESULT get_eStillSize(uint32_t* index) override;                                       // 6
+  HRESULT get_StillResolutionNumber() override;                                           // 7
   HRESULT get_StillResolution(uint32_t index, int32_t* width, int32_t* height) override;  // 8
 
   // ISerialNumber.
@@ -326,13 +326,13 @@ class BaseImpl : public ImplBase,
   HRESULT put_PipelineByte(int32_t value) override;                                // 8
   HRESULT get_PipelineByte(int32_t* value) override;                               // 9
   // IPreset.
-  HRESULT get_PresetCount() override;                                              // 3
-  HRESULT get_PresetTableName(char16_t* out) override;                             // 4
-  HRESULT get_Preset(uint32_t index, PresetRecord* out) override;                  // 5
-  HRESULT AddPreset(const char16_t* name, double x, double y) override;            // 6
-  HRESULT ApplyPreset(int32_t index) override;                                     // 7
-  HRESULT ReplacePreset(uint32_t index, double x, double y) override;              // 8
-  HRESULT SetPresets(const PresetRecord* records, uint32_t count) override;        // 9
+  HRESULT get_PresetCount() override;                                        // 3
+  HRESULT get_PresetTableName(char16_t* out) override;                       // 4
+  HRESULT get_Preset(uint32_t index, PresetRecord* out) override;            // 5
+  HRESULT AddPreset(const char16_t* name, double x, double y) override;      // 6
+  HRESULT ApplyPreset(int32_t index) override;                               // 7
+  HRESULT ReplacePreset(uint32_t index, double x, double y) override;        // 8
+  HRESULT SetPresets(const PresetRecord* records, uint32_t count) override;  // 9
   // ImplCallback.
   void OnExpo() override;                                   // 0
   void OnTempTint(int32_t temp, int32_t tint) override;     // 1
@@ -353,21 +353,21 @@ class BaseImpl : public ImplBase,
   HRESULT ST4PlusGuideState() override;                                  // 4
   // IUpdate.
   HRESULT WriteBlock(uint32_t zone, const void* data, uint32_t length, uint32_t address) override;  // 3
-  HRESULT IsBusy(uint32_t zone) override;                                          // 4
-  HRESULT SetProgramMode(uint32_t mode) override;                                  // 5
-  HRESULT ResetDevice() override;                                                  // 6
-  HRESULT Restart() override;                                                      // 7
-  HRESULT ReadBlock(uint32_t zone, void* buffer, uint32_t length, uint32_t address) override;  // 8
-  HRESULT Erase(uint32_t zone, uint32_t sector) override;                          // 9
-  HRESULT bFWWrite(uint32_t length, const void* data) override;                    // 10
-  HRESULT bFWRead(uint32_t length, void* buffer) override;                         // 11
+  HRESULT IsBusy(uint32_t zone) override;                                                           // 4
+  HRESULT SetProgramMode(uint32_t mode) override;                                                   // 5
+  HRESULT ResetDevice() override;                                                                   // 6
+  HRESULT Restart() override;                                                                       // 7
+  HRESULT ReadBlock(uint32_t zone, void* buffer, uint32_t length, uint32_t address) override;       // 8
+  HRESULT Erase(uint32_t zone, uint32_t sector) override;                                           // 9
+  HRESULT bFWWrite(uint32_t length, const void* data) override;                                     // 10
+  HRESULT bFWRead(uint32_t length, void* buffer) override;                                          // 11
   HRESULT WriteFirmwareImage(const void* file, uint32_t length, ProgressCallback fn,
-                             void* ctx) override;                                  // 12
+                             void* ctx) override;  // 12
   // IAF.
-  HRESULT WriteRegister(uint32_t reg, uint16_t value) override;                     // 0
-  HRESULT ReadRegister(uint32_t reg, uint16_t* value) override;                     // 1
+  HRESULT WriteRegister(uint32_t reg, uint16_t value) override;                          // 0
+  HRESULT ReadRegister(uint32_t reg, uint16_t* value) override;                          // 1
   HRESULT WriteEEPROM(uint32_t address, const uint8_t* data, uint32_t length) override;  // 2
-  HRESULT ReadEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) override;  // 3
+  HRESULT ReadEEPROM(uint32_t address, uint8_t* buffer, uint32_t length) override;       // 3
 
   // The first preview row of this size; 0 matches any width or height, and
   // both 0 or no match give -1.
@@ -408,8 +408,7 @@ class BaseImpl : public ImplBase,
   static void HWND_CALLBACK(uint32_t event, void* ctx);
   // Start's choice of event delivery: the given callbacks, else the window
   // target, else the stored delivery stays as it is.
-  void SetEventDelivery(EventCallback fn, EventCallbackExt fnExt, void* ctx, void* window,
-                        uint32_t msg);
+  void SetEventDelivery(EventCallback fn, EventCallbackExt fnExt, void* ctx, void* window, uint32_t msg);
   // Thread bodies: the callback thread runs until events.Stop() and an empty
   // queue; the event thread while eventRun.
   void thread_callback();
@@ -430,23 +429,23 @@ class BaseImpl : public ImplBase,
   // Streaming (base_stream.cpp, base_control.cpp, base_grab.cpp,
   // base_pipeline.cpp). start is slot 158; its eleven arguments in order.
   HRESULT Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallbackV4 dataV4, DataCallbackExt dataExt,
-                BufferCallback buffer, void* dataCtx, EventCallback event, EventCallbackExt eventExt,
-                void* eventCtx, void* hwnd, uint32_t message) override;                 // 158
-  void Stop() override;                                                                 // 159
+                BufferCallback buffer, void* dataCtx, EventCallback event, EventCallbackExt eventExt, void* eventCtx,
+                void* hwnd, uint32_t message) override;  // 158
+  void Stop() override;                                  // 159
   // Starts again with the delivery of the last Start, after a full Stop.
   HRESULT StartAgain();
-  void Close() override;                                                                // 160
-  HRESULT Pause(uint8_t pause) override;                                                // 162
-  HRESULT Trigger(uint16_t count) override;                                             // 138
-  HRESULT Flush() override;                                                             // 115
+  void Close() override;                     // 160
+  HRESULT Pause(uint8_t pause) override;     // 162
+  HRESULT Trigger(uint16_t count) override;  // 138
+  HRESULT Flush() override;                  // 115
   HRESULT TriggerSync(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
-                      FrameInfo* info) override;                                        // 186
+                      FrameInfo* info) override;  // 186
   // Pulls (base_pull.cpp): slots 184 and 185 wait up to `wait` ms for a
   // frame; pullimage and pullstillimage make one attempt.
   HRESULT PullImage(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
-                    FrameInfo* info) override;                                          // 184
+                    FrameInfo* info) override;  // 184
   HRESULT PullStillImage(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
-                         FrameInfo* info) override;                                     // 185
+                         FrameInfo* info) override;  // 185
   HRESULT pullimage(void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info);
   HRESULT pullstillimage(void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info);
   // Stills (base_still.cpp). Snap queues a request; the pipeline thread
@@ -491,13 +490,13 @@ class BaseImpl : public ImplBase,
   void thread_grab();
   void thread_pipeline();
   int PriPreviewFrame(FrontBuffer* frame, Event* wait);
-  void pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* destination, uint8_t* second,
-                       uint8_t* third, bool still);
+  void pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* destination, uint8_t* second, uint8_t* third,
+                       bool still);
   // Frame preparation and pipeline runs that the region and binning group
   // supplies: packed and complementary-colour samples, and the pipeline run.
   void NormalizeFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
-  HRESULT DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* third, const RECT* region,
-                     bool still, FrameInfo* info);
+  HRESULT DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* third, const RECT* region, bool still,
+                     FrameInfo* info);
 
   // The per-camera store, first of the members so that it goes last.
   std::unique_ptr<Implcfg> ownedCfg;
@@ -548,7 +547,7 @@ class BaseImpl : public ImplBase,
   std::atomic<bool> snapPending{false};
   std::mutex snapMutex;
   uint16_t focusPos = 0;
-  uint32_t deviceDelays[4] = {};  // options 78, 79, 82, 83 as the device last took them
+  uint32_t deviceDelays[4] = {};     // options 78, 79, 82, 83 as the device last took them
   int16_t cachedTemperature = 1001;  // outside the valid range: nothing cached
   uint32_t cachedTemperatureTime = 0;
   uint32_t grabOk = 0, grabRetry = 0, grabErr = 0, sequenceGap = 0, lastSeq = 0xFFFFFFFF;
@@ -683,19 +682,18 @@ class BaseImpl : public ImplBase,
   HRESULT CorrectionFile(int kind, bool import, const char16_t* path);
   // IUpdate's requests of a USB controller (plain, never masked) and the
   // flash poll of other cameras (base_update.cpp).
-  HRESULT UpdateRequest(uint8_t direction, uint8_t request, uint16_t value, uint16_t index, void* data,
-                        uint32_t length, uint32_t* transferred);
+  HRESULT UpdateRequest(uint8_t direction, uint8_t request, uint16_t value, uint16_t index, void* data, uint32_t length,
+                        uint32_t* transferred);
   HRESULT WaitFlash(uint32_t zone);
   // Frame preparation steps (base_prepare.cpp).
   bool UnpackFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
   void ConvertGmcyFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
   // Pull and still steps (base_pull.cpp, base_still.cpp).
   HRESULT PullAttempt(bool still, void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info);
-  HRESULT WaitPull(bool still, uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
-                   FrameInfo* info);
+  HRESULT WaitPull(bool still, uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info);
   HRESULT peekbuffer(bool still, FrameInfo* info);
-  HRESULT pullbuffer(bool still, BackBuffer* record, void* destination, int32_t bits,
-                     int32_t rowPitch, FrameInfo* info);
+  HRESULT pullbuffer(bool still, BackBuffer* record, void* destination, int32_t bits, int32_t rowPitch,
+                     FrameInfo* info);
   uint32_t OutputMode() const;
   bool DdrFlushWanted(const SnapRequest& request) const;
   // Hands a grabbed still on; true when the still queue keeps its buffer.

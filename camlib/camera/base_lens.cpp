@@ -39,8 +39,7 @@ HRESULT BaseImpl::get_AFState(int32_t* mode, int32_t* state1, int32_t* state2) {
 HRESULT BaseImpl::put_AFMode(uint32_t mode, int32_t fixedWindow, uint32_t nearLimit, uint32_t farLimit) {
   if (!afLens) return E_NOTIMPL;
   if (mode > kHighestMode) return E_INVALIDARG;
-  LOG_DEBUG("%s: mode = %u, fixwd = %d, near = %u, far = %u", "AF_Set_Mode", mode, fixedWindow, nearLimit,
-            farLimit);
+  LOG_DEBUG("%s: mode = %u, fixwd = %d, near = %u, far = %u", "AF_Set_Mode", mode, fixedWindow, nearLimit, farLimit);
   afLens->SetMode(mode, fixedWindow != 0, nearLimit, farLimit);
   return S_OK;
 }
@@ -59,9 +58,8 @@ HRESULT BaseImpl::put_AFRoi(uint32_t xOffset, uint32_t yOffset, uint32_t xWidth,
   const auto bottom = static_cast<uint16_t>(h - yOffset - yHeight);
   LOG_DEBUG("%s: %hu, %hu, %hu, %hu", "CL_Set_AF_ROI", static_cast<uint16_t>(xOffset / 4), bottom,
             static_cast<uint16_t>(xWidth / 4), static_cast<uint16_t>(yHeight));
-  afLens->SetRegion({static_cast<uint16_t>(xWidth), static_cast<uint16_t>(yHeight), static_cast<uint16_t>(xOffset),
-                     bottom},
-                    false);
+  afLens->SetRegion(
+      {static_cast<uint16_t>(xWidth), static_cast<uint16_t>(yHeight), static_cast<uint16_t>(xOffset), bottom}, false);
   WriteRegister(kRegionOn, 1);
   WriteRegister(kRegionLeft, static_cast<uint16_t>(xOffset / 4));
   WriteRegister(kRegionBottom, bottom);

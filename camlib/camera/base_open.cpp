@@ -102,8 +102,7 @@ void BaseImpl::RestoreFromStore() {
   if (store) {
     CamEeprom eeprom(*this);
     cfg->init_eeprom(&eeprom);
-    if (model->still > 1)
-      stillIndex = cfg->GetByte("StillSize", stillIndex, 0, static_cast<uint8_t>(model->still - 1));
+    if (model->still > 1) stillIndex = cfg->GetByte("StillSize", stillIndex, 0, static_cast<uint8_t>(model->still - 1));
   }
   pl->PlbFirstOpen2();
   RestoreRoi();
@@ -234,7 +233,7 @@ void BaseImpl::TraceAbilities(uint32_t caps) {
   for (const auto& line : kCapLines) log_print(line.format, "log", TrueFalse(caps & line.bit));
   if (f & kNetwork) return;
   log_print("%s: 2630 = %s", "log", TrueFalse(pl->DeferDefectInit()));
-  const char* link = (f & kUsb32)           ? "USB3.2"
+  const char* link = (f & kUsb32)            ? "USB3.2"
                      : (f & kUsb32OverUsb30) ? "USB3.2 over USB3.0"
                      : (f & kUsb3)           ? "USB3.0"
                      : (f & kUsb3OverUsb2)   ? "USB3.0 over USB2.0"

@@ -18,10 +18,12 @@ namespace {
 constexpr uint32_t kHighByte = 0xFF000000;
 
 using FamilyFn = option::Family (*)();
+// clang-format off
 constexpr FamilyFn kFamilies[] = {
     option::StreamOptions,  option::OutputOptions,   option::TuningOptions,    option::ProcessingOptions,
     option::DeviceOptions,  option::NetworkOptions,  option::ReadOnlyOptions, option::FrameRateOptions,
 };
+// clang-format on
 
 const option::Row* FindRow(uint32_t code) {
   for (FamilyFn family : kFamilies) {

@@ -58,8 +58,8 @@ void BaseImpl::NormalizeFrame(FrontBuffer* frame, uint32_t w, uint32_t h) {
   }
 }
 
-HRESULT BaseImpl::DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* third, const RECT* region,
-                             bool still, FrameInfo* info) {
+HRESULT BaseImpl::DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* third, const RECT* region, bool still,
+                             FrameInfo* info) {
   if (!pl || !frame) return E_UNEXPECTED;
   const int32_t edges[4] = {region ? region->left : 0, region ? region->top : 0, region ? region->right : 0,
                             region ? region->bottom : 0};
@@ -70,8 +70,8 @@ HRESULT BaseImpl::DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* 
   if (SampleBits(frame->pixelFormat) <= 8) {
     pl->PreConvertFrame(frame->data, destination, roi, frame->binFactor, still, info);
   } else if (s && s->bitdepth > 8) {
-    pl->ProcessWideFrame(reinterpret_cast<uint16_t*>(frame->data), destination, reinterpret_cast<uint16_t*>(third),
-                         roi, frame->binFactor, still);
+    pl->ProcessWideFrame(reinterpret_cast<uint16_t*>(frame->data), destination, reinterpret_cast<uint16_t*>(third), roi,
+                         frame->binFactor, still);
   }
   const uint32_t runs = ++stats[stat::kPipeline];
   if (timed) {

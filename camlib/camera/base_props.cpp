@@ -32,15 +32,12 @@ int32_t BaseImpl::findResolution(uint32_t width, uint32_t height) const {
   if (!model || (width == 0 && height == 0)) return -1;
   for (uint32_t i = 0; i < model->preview && i < kMaxResolutions; ++i) {
     const Resolution& r = model->res[i];
-    if ((width == 0 || r.width == width) && (height == 0 || r.height == height))
-      return static_cast<int32_t>(i);
+    if ((width == 0 || r.width == width) && (height == 0 || r.height == height)) return static_cast<int32_t>(i);
   }
   return -1;
 }
 
-uint32_t BaseImpl::CurrentResolution() const {
-  return device && device->resIndex ? *device->resIndex : 0;
-}
+uint32_t BaseImpl::CurrentResolution() const { return device && device->resIndex ? *device->resIndex : 0; }
 
 HRESULT BaseImpl::put_Size(uint32_t width, uint32_t height) {
   const int32_t index = findResolution(width, height);
@@ -120,9 +117,7 @@ HRESULT BaseImpl::get_ExpoAGainRange(uint16_t* min, uint16_t* max, uint16_t* def
   return S_OK;
 }
 
-HRESULT BaseImpl::get_MonoMode() {
-  return model && (model->flag & modelflag::kMono) ? S_OK : S_FALSE;
-}
+HRESULT BaseImpl::get_MonoMode() { return model && (model->flag & modelflag::kMono) ? S_OK : S_FALSE; }
 
 HRESULT BaseImpl::get_ModelFlag(uint64_t* flag) {
   if (!flag) return E_POINTER;

@@ -40,8 +40,7 @@ HRESULT BaseImpl::PullImage(uint32_t wait, void* buffer, int32_t bits, int32_t r
   return WaitPull(false, wait, buffer, bits, rowPitch, info);
 }
 
-HRESULT BaseImpl::PullStillImage(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
-                                 FrameInfo* info) {
+HRESULT BaseImpl::PullStillImage(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info) {
   return WaitPull(true, wait, buffer, bits, rowPitch, info);
 }
 
@@ -55,8 +54,7 @@ HRESULT BaseImpl::pullstillimage(void* buffer, int32_t bits, int32_t rowPitch, F
 
 // Attempts until something other than "nothing queued" comes back or the
 // wait is over; a host calling the slot directly must ask for something.
-HRESULT BaseImpl::WaitPull(bool still, uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
-                           FrameInfo* info) {
+HRESULT BaseImpl::WaitPull(bool still, uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info) {
   if (!buffer && !info) return E_POINTER;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point begin = Clock::now();
@@ -111,8 +109,8 @@ HRESULT BaseImpl::peekbuffer(bool still, FrameInfo* info) {
   return S_OK;
 }
 
-HRESULT BaseImpl::pullbuffer(bool still, BackBuffer* record, void* destination, int32_t bits,
-                             int32_t rowPitch, FrameInfo* info) {
+HRESULT BaseImpl::pullbuffer(bool still, BackBuffer* record, void* destination, int32_t bits, int32_t rowPitch,
+                             FrameInfo* info) {
   const bool rawMode = RawModeOn();
   const uint32_t format = OutputMode();
   // A live pull with a depth the stream cannot give takes nothing.
@@ -121,8 +119,7 @@ HRESULT BaseImpl::pullbuffer(bool still, BackBuffer* record, void* destination, 
     if (hr < 0) return hr;
   }
   backBuffers.TakeFirst(still, record);
-  if ((!record->data && !record->front) || record->info.width == 0 || record->info.height == 0)
-    return E_PENDING;
+  if ((!record->data && !record->front) || record->info.width == 0 || record->info.height == 0) return E_PENDING;
   const bool raw = rawMode || record->raw;
   if (still && !raw) {
     const HRESULT hr = CheckBits(&bits, format);

@@ -27,8 +27,7 @@ constexpr int32_t kFullFrameKey = -1;
 bool Odd(uint32_t v) { return (v & 1) != 0; }
 
 bool SameRect(const uint32_t a[4], const RECT& b) {
-  return a[0] == uint32_t(b.left) && a[1] == uint32_t(b.top) && a[2] == uint32_t(b.right) &&
-         a[3] == uint32_t(b.bottom);
+  return a[0] == uint32_t(b.left) && a[1] == uint32_t(b.top) && a[2] == uint32_t(b.right) && a[3] == uint32_t(b.bottom);
 }
 
 }  // namespace
@@ -46,9 +45,7 @@ RECT BaseImpl::RoiRect(uint32_t x, uint32_t y, uint32_t w, uint32_t h) const {
   return r;
 }
 
-bool BaseImpl::NetworkRoi() const {
-  return model && (model->flag & (modelflag::kPcie | modelflag::kGrabber)) != 0;
-}
+bool BaseImpl::NetworkRoi() const { return model && (model->flag & (modelflag::kPcie | modelflag::kGrabber)) != 0; }
 
 HRESULT BaseImpl::CheckWrongThread() {
   if (started.load() && OnStreamThread()) {
@@ -129,8 +126,8 @@ HRESULT BaseImpl::put_Roi(uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
   if (!device) return E_UNEXPECTED;
   if (Odd(x) || Odd(y) || Odd(w) || Odd(h) || ((w == 0) != (h == 0))) return E_INVALIDARG;
   const uint32_t W = device->BinnedWidth(), H = device->BinnedHeight();
-  if ((x || y || w) && (w < kMinRoiSide || h < kMinRoiSide || x >= W || y >= H || w > W || h > H ||
-                        x + w > W || y + h > H))
+  if ((x || y || w) &&
+      (w < kMinRoiSide || h < kMinRoiSide || x >= W || y >= H || w > W || h > H || x + w > W || y + h > H))
     return E_INVALIDARG;
   const HRESULT hr = CheckWrongThread();
   if (hr < 0) return hr;
@@ -179,8 +176,8 @@ HRESULT BaseImpl::get_Roi(uint32_t* x, uint32_t* y, uint32_t* w, uint32_t* h) {
 
 // Checks and flips the rectangles of put_RoiN; E_INVALIDARG for an empty
 // one or one reaching past the binned frame.
-HRESULT BaseImpl::RoiNRects(const uint32_t* x, const uint32_t* y, const uint32_t* w, const uint32_t* h,
-                            uint32_t num, std::vector<RECT>& out) {
+HRESULT BaseImpl::RoiNRects(const uint32_t* x, const uint32_t* y, const uint32_t* w, const uint32_t* h, uint32_t num,
+                            std::vector<RECT>& out) {
   const uint64_t W = device->BinnedWidth(), H = device->BinnedHeight();
   out.reserve(num);
   for (uint32_t i = 0; i < num; ++i) {
@@ -191,8 +188,7 @@ HRESULT BaseImpl::RoiNRects(const uint32_t* x, const uint32_t* y, const uint32_t
   return S_OK;
 }
 
-HRESULT BaseImpl::put_RoiN(const uint32_t* x, const uint32_t* y, const uint32_t* w, const uint32_t* h,
-                           uint32_t num) {
+HRESULT BaseImpl::put_RoiN(const uint32_t* x, const uint32_t* y, const uint32_t* w, const uint32_t* h, uint32_t num) {
   const ModelSlot* s = slot();
   const uint16_t maxRoiN = s ? s->maxRoiN : 0;
   if (maxRoiN == 0 || !device) {
@@ -220,8 +216,8 @@ HRESULT BaseImpl::put_RoiN(const uint32_t* x, const uint32_t* y, const uint32_t*
   const HRESULT hr = CheckWrongThread();
   if (hr < 0) return hr;
   const bool restart = PauseForRegion();
-  const bool changed = grid ? device->SetGridList(bounding, columns, rows)
-                            : device->SetRegionList(rects.data(), num, bounding);
+  const bool changed =
+      grid ? device->SetGridList(bounding, columns, rows) : device->SetRegionList(rects.data(), num, bounding);
   if (!changed) {
     // Nothing changed: the stream goes on as it was, tables and all.
     const HRESULT resumed = restart ? startStep(false) : S_OK;

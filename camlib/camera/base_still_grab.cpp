@@ -105,8 +105,8 @@ void BaseImpl::still_grab(const SnapRequest& request) {
   const uint32_t w = known ? model->res[res].width : 0, h = known ? model->res[res].height : 0;
   uint32_t fourcc = 0, rawBits = 0;
   get_RawFormat(&fourcc, &rawBits);
-  const BitmapInfoHeader header = raw ? Header(w, h, HeaderBits(format), fourcc, w * h * SampleBytes(format))
-                                      : OutputHeader(w, h, outputBits);
+  const BitmapInfoHeader header =
+      raw ? Header(w, h, HeaderBits(format), fourcc, w * h * SampleBytes(format)) : OutputHeader(w, h, outputBits);
   const bool ddrFlush = DdrFlushWanted(request);
   if (!interrupt_grab(true)) return;
   LOG_DEBUG("%s: StillCapture: %hhu, true", "still_grab", res);
@@ -215,8 +215,8 @@ void BaseImpl::DeliverRawStreamStill(FrontBuffer* front) {
   }
   if (dataCallbackExt) {
     if (state == kRun)
-      dataCallbackExt(nullptr, &info, 1, front->data, nullptr, static_cast<int32_t>(fourcc), nullptr,
-                      header.bitCount, 0, dataCtx);
+      dataCallbackExt(nullptr, &info, 1, front->data, nullptr, static_cast<int32_t>(fourcc), nullptr, header.bitCount,
+                      0, dataCtx);
   } else if (dataCallbackV4 || dataCallbackV2) {
     FrameInfo shortInfo{};
     std::memcpy(&shortInfo, &info, kFrameInfoV2Bytes);

@@ -16,7 +16,6 @@
 namespace vantrel {
 namespace {
 
-
 void Join(std::thread& t) {
   if (t.joinable()) t.join();
 }
@@ -66,11 +65,12 @@ void BaseImpl::WaitPulls() {
 }
 
 void BaseImpl::TraceStreamStats() {
-  LOG_DEBUG("%s: evt image = %u, pull image ok = %u, evt still = %u, pull still ok = %u, pipeline = %u, "
-            "front(grab) full = %u, back(pipeline) full = %u",
-            "stopStep", stats[stat::kEvtImage].load(), stats[stat::kPullImageOk].load(),
-            stats[stat::kEvtStill].load(), stats[stat::kPullStillOk].load(), stats[stat::kPipeline].load(),
-            stats[stat::kFrontFull].load(), stats[stat::kBackFull].load());
+  LOG_DEBUG(
+      "%s: evt image = %u, pull image ok = %u, evt still = %u, pull still ok = %u, pipeline = %u, "
+      "front(grab) full = %u, back(pipeline) full = %u",
+      "stopStep", stats[stat::kEvtImage].load(), stats[stat::kPullImageOk].load(), stats[stat::kEvtStill].load(),
+      stats[stat::kPullStillOk].load(), stats[stat::kPipeline].load(), stats[stat::kFrontFull].load(),
+      stats[stat::kBackFull].load());
   if (usb) TraceUsbStats();
 }
 

@@ -35,9 +35,7 @@ void MarkStreamThread(const ICam* cam, StreamRole role) {
   t_streamRole = role;
 }
 
-StreamRole StreamRoleOf(const ICam* cam) {
-  return cam && t_streamCamera == cam ? t_streamRole : StreamRole::kNone;
-}
+StreamRole StreamRoleOf(const ICam* cam) { return cam && t_streamCamera == cam ? t_streamRole : StreamRole::kNone; }
 
 bool BaseImpl::OnStreamThread() const { return StreamRoleOf(this) != StreamRole::kNone; }
 
@@ -46,9 +44,9 @@ bool BaseImpl::PullMode() const {
          (eventCallback || eventCallbackExt);
 }
 
-HRESULT BaseImpl::Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallbackV4 dataV4,
-                        DataCallbackExt dataExt, BufferCallback buffer, void* ctx, EventCallback event,
-                        EventCallbackExt eventExt, void* eventContext, void* window, uint32_t msg) {
+HRESULT BaseImpl::Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallbackV4 dataV4, DataCallbackExt dataExt,
+                        BufferCallback buffer, void* ctx, EventCallback event, EventCallbackExt eventExt,
+                        void* eventContext, void* window, uint32_t msg) {
   LOG_DEBUG("%s", "start");
   const uint64_t flags = model ? model->flag : 0;
   if (flags & modelflag::kNonCamera) return S_FALSE;
@@ -120,12 +118,13 @@ void BaseImpl::InstallNotifications() {
   }
   // An event the device raises while its thread holds the settings lock (a
   // setter's write failed) waits for the unlock, as the pipeline's own do.
-  if (device) device->evtSink = [this](uint32_t e, uint32_t n, const void* d) {
-    if (pl && n == 0 && !d)
-      pl->Raise({PipelineNotice::Kind::kEvent, {static_cast<int32_t>(e)}});
-    else
-      EvtCallback(e, n, d);
-  };
+  if (device)
+    device->evtSink = [this](uint32_t e, uint32_t n, const void* d) {
+      if (pl && n == 0 && !d)
+        pl->Raise({PipelineNotice::Kind::kEvent, {static_cast<int32_t>(e)}});
+      else
+        EvtCallback(e, n, d);
+    };
 }
 
 // Everything of a start that must be redone when a restarting setting
@@ -158,8 +157,8 @@ void BaseImpl::AllocConvScratch() {
 
 void BaseImpl::ResetStreamEvents() {
   if (freeEvent) freeEvent->Set();
-  for (Event* e : {filledEvent.get(), triggerEvent.get(), triggerSyncEvent.get(), grabInterruptEvent.get(),
-                   deviceEvent.get()})
+  for (Event* e :
+       {filledEvent.get(), triggerEvent.get(), triggerSyncEvent.get(), grabInterruptEvent.get(), deviceEvent.get()})
     if (e) e->Reset();
   events.callbackThreadEvent.Reset();
 }
@@ -235,8 +234,8 @@ HRESULT BaseImpl::startStep(bool startCamera) {
 HRESULT BaseImpl::CreateThreads() {
   startGate.Close();
   const uint64_t flags = model ? model->flag : 0;
-  const bool anyCallback = dataCallbackV1 || dataCallbackV2 || dataCallbackV4 || dataCallbackExt ||
-                           eventCallback || eventCallbackExt;
+  const bool anyCallback =
+      dataCallbackV1 || dataCallbackV2 || dataCallbackV4 || dataCallbackExt || eventCallback || eventCallbackExt;
   try {
     if (UsbCamera()) {
       grabState = 3;
@@ -300,7 +299,8 @@ HRESULT BaseImpl::SetDdrRealtime() {
   if (!model || !(model->flag & modelflag::kDdr) || !pl || !device) return E_NOTIMPL;
   const int32_t mode = static_cast<int32_t>(pl->realtime);
   const bool video = device->triggerMode == 0;
-  const bool on = mode == 1 || mode == -1 || pl->ddrDepth == 1 || (video && pl->CurrentSettings().AutoExposureEnable != 0);
+  const bool on =
+      mode == 1 || mode == -1 || pl->ddrDepth == 1 || (video && pl->CurrentSettings().AutoExposureEnable != 0);
   LOG_DEBUG("%s: %d", "SetDdrRealtime", on ? 1 : 0);
   return device->SetRealtime(on);
 }

@@ -79,8 +79,8 @@ HRESULT BaseImpl::Erase(uint32_t zone, uint32_t sector) {
   } else {
     const HRESULT size = device->RwcFlash(Action(zone, kFlashSector), 0, 0, nullptr);
     if (size < 0) return size;
-    hr = device->RwcFlash(Action(zone, kFlashErase), sector * static_cast<uint32_t>(size),
-                          static_cast<uint32_t>(size), nullptr);
+    hr = device->RwcFlash(Action(zone, kFlashErase), sector * static_cast<uint32_t>(size), static_cast<uint32_t>(size),
+                          nullptr);
   }
   if (hr < 0) return hr;
   return WaitFlash(zone);
@@ -114,8 +114,8 @@ HRESULT BaseImpl::bFWWrite(uint32_t length, const void* data) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   for (uint32_t at = 0; at < length; at += kChunk) {
     const uint32_t n = length - at < kChunk ? length - at : kChunk;
-    const HRESULT hr = UpdateRequest(kOut, 0x29, static_cast<uint16_t>(at), 0, const_cast<uint8_t*>(bytes + at), n,
-                                     nullptr);
+    const HRESULT hr =
+        UpdateRequest(kOut, 0x29, static_cast<uint16_t>(at), 0, const_cast<uint8_t*>(bytes + at), n, nullptr);
     if (hr < 0) return hr;
   }
   return static_cast<HRESULT>(length);
@@ -127,8 +127,8 @@ HRESULT BaseImpl::bFWRead(uint32_t length, void* buffer) {
   auto* bytes = static_cast<uint8_t*>(buffer);
   for (uint32_t at = 0; at < length; at += kChunk) {
     const uint32_t n = length - at < kChunk ? length - at : kChunk;
-    const HRESULT hr = UpdateRequest(kIn, 0x28, static_cast<uint16_t>(at), static_cast<uint16_t>(at >> 16),
-                                     bytes + at, n, nullptr);
+    const HRESULT hr =
+        UpdateRequest(kIn, 0x28, static_cast<uint16_t>(at), static_cast<uint16_t>(at >> 16), bytes + at, n, nullptr);
     if (hr < 0) return hr;
   }
   return static_cast<HRESULT>(length);

@@ -17,8 +17,10 @@
 namespace vantrel {
 
 // {66B8EAB5-B594-4141-95FC-691A81B445F6}
+// clang-format off
 constexpr GUID IID_ICam = {0x66B8EAB5, 0xB594, 0x4141,
                            {0x95, 0xFC, 0x69, 0x1A, 0x81, 0xB4, 0x45, 0xF6}};
+// clang-format on
 
 constexpr int kICamSlots = 198;
 

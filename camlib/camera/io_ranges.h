@@ -14,6 +14,7 @@ struct IoRange {
   uint32_t min;
   uint32_t max;
 };
+// clang-format off
 inline constexpr IoRange kIoRestore[] = {
     {true, 4, 0, 1},         {true, 6, 0, 5},          {true, 8, 0, 1},        {true, 10, 0, 3},
     {true, 12, 0, 20000},    {true, 16, 0, 5000000},   {true, 18, 1, 65535},   {true, 20, 0, 2},
@@ -22,6 +23,7 @@ inline constexpr IoRange kIoRestore[] = {
     {true, 40, 0, 7},        {true, 48, 0, 1},         {true, 54, 0, 1},       {true, 50, 0, 16384},
     {true, 52, 0, 16384},    {false, 42, 0, 1},        {false, 46, 0, 1},      {false, 44, 0, 4},
 };
+// clang-format on
 static_assert(sizeof(kIoRestore) / sizeof(kIoRestore[0]) == 24, "one entry per I/O setting");
 
 // The entry of a code, or null.
@@ -32,8 +34,10 @@ inline const IoRange* IoRangeOf(uint32_t code) {
 }
 
 // Codes that apply to the device as a whole; they live on line 0 only.
+// clang-format off
 inline constexpr uint32_t kCameraWideCodes[] = {9, 10, 17, 18, 19, 20, 21, 22, 55,
                                                 56, 29, 30, 47, 48, 53, 54, 51, 52};
+// clang-format on
 
 inline bool CameraWide(uint32_t code) {
   for (uint32_t c : kCameraWideCodes)

@@ -25,14 +25,14 @@ struct LensInfo {
   int16_t motorPosition;
   int16_t lowerEnd;
   uint16_t lensValue[2];
-  uint8_t aperture;          // current aperture code
+  uint8_t aperture;  // current aperture code
   uint8_t smallestAperture;
   uint8_t largestAperture;
-  int8_t requestedStep;      // aperture step the host asked for
-  int32_t requestedPosition; // focus motor position the host asked for
-  uint32_t stepCount;        // aperture steps of this lens
+  int8_t requestedStep;         // aperture step the host asked for
+  int32_t requestedPosition;    // focus motor position the host asked for
+  uint32_t stepCount;           // aperture steps of this lens
   const char* const* fNumbers;  // f-number texts of the first step on
-  const char* name;          // null for a lens the table does not know
+  const char* name;             // null for a lens the table does not know
 };
 static_assert(sizeof(LensInfo) == 48, "the lens description is 48 bytes");
 
@@ -47,8 +47,7 @@ class LensControl {
   // A lens event record as the camera sent it; false for records of unknown
   // kinds, too short for their kind or counting no pixels, which change nothing.
   virtual bool OnEvent(const uint8_t* data, size_t length) = 0;
-  virtual void SetMode(uint32_t mode, bool fixedWorkingDistance, uint32_t nearDistance,
-                       uint32_t farDistance) = 0;
+  virtual void SetMode(uint32_t mode, bool fixedWorkingDistance, uint32_t nearDistance, uint32_t farDistance) = 0;
   // A new region, or the whole frame.
   virtual void SetRegion(const LensRegion& region, bool wholeFrame) = 0;
   virtual LensRegion Region() const = 0;

@@ -68,8 +68,10 @@ struct LevelOption {
   HRESULT (PlBase::*set)(uint16_t);
 };
 constexpr LevelOption kHeatLevel = {kHeat, "heat", &ModelSlot::heatMax, &PlBase::heat, &PlBase::SetHeat};
+// clang-format off
 constexpr LevelOption kLightLevel = {kLight, "lightsource", &ModelSlot::lightSourceMax, &PlBase::lightSource,
                                 &PlBase::SetLightSource};
+// clang-format on
 
 HRESULT PutLevel(BaseImpl& cam, const LevelOption& o, int32_t value) {
   TracePut(o.name, value);
@@ -160,6 +162,7 @@ HRESULT PutLowPowerTime(BaseImpl& cam, int32_t value) {
   return Store(cam.pl->lowPowerTime, static_cast<uint32_t>(value));
 }
 
+// clang-format off
 constexpr Row kRows[] = {
     {NX_OPTION_FAN, PutFan, GetStored<FlagGuard<kFan>, &PlBase::fan>},
     {NX_OPTION_TEC, PutTec, GetTec},
@@ -198,6 +201,7 @@ constexpr Row kRows[] = {
     {NX_OPTION_FPNC_HW, PutFpncHw, GetFpncHw},
     {NX_OPTION_HDR_GAIN, PutHdrGain, NoValue},
 };
+// clang-format on
 
 }  // namespace
 

@@ -40,31 +40,31 @@ HRESULT GetStored(BaseImpl& cam, int32_t* value) {
 }
 
 // Device switches that go straight to the device (option_device_switches.cpp).
-HRESULT PutDeviceReset(BaseImpl& cam, int32_t value);      // 34
-HRESULT PutFocusPos(BaseImpl& cam, int32_t value);         // 36
+HRESULT PutDeviceReset(BaseImpl& cam, int32_t value);  // 34
+HRESULT PutFocusPos(BaseImpl& cam, int32_t value);     // 36
 HRESULT GetFocusPos(BaseImpl& cam, int32_t* value);
-HRESULT PutAfMode(BaseImpl& cam, int32_t value);           // 37
+HRESULT PutAfMode(BaseImpl& cam, int32_t value);  // 37
 HRESULT GetAfMode(BaseImpl& cam, int32_t* value);
-HRESULT PutLensState(BaseImpl& cam, int32_t value);        // 107
-HRESULT PutTestPattern(BaseImpl& cam, int32_t value);      // 40
+HRESULT PutLensState(BaseImpl& cam, int32_t value);    // 107
+HRESULT PutTestPattern(BaseImpl& cam, int32_t value);  // 40
 HRESULT GetTestPattern(BaseImpl& cam, int32_t* value);
-HRESULT PutHeartbeat(BaseImpl& cam, int32_t value);        // 68
+HRESULT PutHeartbeat(BaseImpl& cam, int32_t value);  // 68
 HRESULT GetHeartbeat(BaseImpl& cam, int32_t* value);
-HRESULT PutResetSensor(BaseImpl& cam, int32_t value);      // 94
-HRESULT PutIsp(BaseImpl& cam, int32_t value);              // 95
+HRESULT PutResetSensor(BaseImpl& cam, int32_t value);  // 94
+HRESULT PutIsp(BaseImpl& cam, int32_t value);          // 95
 HRESULT GetIsp(BaseImpl& cam, int32_t* value);
-HRESULT PutTaillight(BaseImpl& cam, int32_t value);        // 106
-HRESULT PutZeroOffset(BaseImpl& cam, int32_t value);       // 112
+HRESULT PutTaillight(BaseImpl& cam, int32_t value);   // 106
+HRESULT PutZeroOffset(BaseImpl& cam, int32_t value);  // 112
 bool HasZeroOffset(const BaseImpl& cam);
 HRESULT PutResetSeqTimestamp(BaseImpl& cam, int32_t value);  // 116
 HRESULT GetResetSeqTimestamp(BaseImpl& cam, int32_t* value);
 HRESULT PutMechanicalShutter(BaseImpl& cam, int32_t value);  // 118
 HRESULT PutModeSeqTimestamp(BaseImpl& cam, int32_t value);   // 123
-HRESULT PutDigitalGain(BaseImpl& cam, int32_t value);      // 0x1001
+HRESULT PutDigitalGain(BaseImpl& cam, int32_t value);        // 0x1001
 HRESULT GetDigitalGain(BaseImpl& cam, int32_t* value);
-HRESULT PutFpncHw(BaseImpl& cam, int32_t value);           // 0x1003
+HRESULT PutFpncHw(BaseImpl& cam, int32_t value);  // 0x1003
 HRESULT GetFpncHw(BaseImpl& cam, int32_t* value);
-HRESULT PutHdrGain(BaseImpl& cam, int32_t value);          // 0x1004
+HRESULT PutHdrGain(BaseImpl& cam, int32_t value);  // 0x1004
 
 // The exposure and line delays 78, 79, 82 and 83, by their index 0..3 in that order.
 template <unsigned kIndex>
@@ -73,11 +73,11 @@ template <unsigned kIndex>
 HRESULT GetDelay(BaseImpl& cam, int32_t* value);
 
 // The lengths of the per-entry lists behind the high-byte forms (option_indexed.cpp).
-HRESULT PutSequencerOnOff(BaseImpl& cam, int32_t value);   // 51
+HRESULT PutSequencerOnOff(BaseImpl& cam, int32_t value);  // 51
 HRESULT GetSequencerOnOff(BaseImpl& cam, int32_t* value);
 HRESULT PutSequencerNumber(BaseImpl& cam, int32_t value);  // 52
 HRESULT GetSequencerNumber(BaseImpl& cam, int32_t* value);
-HRESULT PutMotorNumber(BaseImpl& cam, int32_t value);      // 98
+HRESULT PutMotorNumber(BaseImpl& cam, int32_t value);  // 98
 HRESULT GetMotorNumber(BaseImpl& cam, int32_t* value);
 HRESULT PutTimedTriggerNum(BaseImpl& cam, int32_t value);  // 124
 HRESULT GetTimedTriggerNum(BaseImpl& cam, int32_t* value);

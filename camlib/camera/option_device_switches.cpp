@@ -21,8 +21,7 @@ constexpr int32_t kMinHeartbeatMs = 100, kMaxHeartbeatMs = 10000;
 // A byte the pipeline side keeps and sends while the device is open; the
 // caller has checked the guard and that the value changes.
 template <typename Arg>
-HRESULT SendSwitch(BaseImpl& cam, const char* tag, uint8_t PlBase::*field, uint8_t value,
-                   HRESULT (Cam::*send)(Arg)) {
+HRESULT SendSwitch(BaseImpl& cam, const char* tag, uint8_t PlBase::*field, uint8_t value, HRESULT (Cam::*send)(Arg)) {
   LOG_DEBUG("%s: %hhu", tag, value);
   cam.pl->*field = value;
   if (!DeviceOpen(cam)) return S_FALSE;
@@ -70,8 +69,7 @@ HRESULT PutAfMode(BaseImpl& cam, int32_t value) {
   TracePut("afmode", value);
   if (!HasFlag(cam, kAutoFocus) || !cam.afLens) return E_NOTIMPL;
   if (value < 0 || value > kMaxAfMode) return E_INVALIDARG;
-  LOG_DEBUG("%s: mode = %u, fixwd = %d, near = %u, far = %u", "AF_Set_Mode", static_cast<uint32_t>(value), 0, 0u,
-            0u);
+  LOG_DEBUG("%s: mode = %u, fixwd = %d, near = %u, far = %u", "AF_Set_Mode", static_cast<uint32_t>(value), 0, 0u, 0u);
   cam.afLens->SetMode(static_cast<uint32_t>(value), false, 0, 0);
   return S_OK;
 }

@@ -28,11 +28,13 @@ struct FormatChoice {
   uint64_t flag;
   uint8_t format;
 };
+// clang-format off
 constexpr FormatChoice kHighFormats[] = {
     {modelflag::kRaw16, pl::kRaw16},         {modelflag::kRaw14, pl::kRaw14},  {modelflag::kRaw12, pl::kRaw12},
     {modelflag::kRaw12Pack, pl::kRaw12Pack}, {modelflag::kGmcy12, pl::kGmcy12}, {modelflag::kRaw11, pl::kRaw11},
     {modelflag::kRaw10, pl::kRaw10},         {modelflag::kRaw10Pack, pl::kRaw10Pack},
 };
+// clang-format on
 constexpr uint8_t kNoFormat = 0xFF;
 
 uint8_t ChooseDepthFormat(BaseImpl& cam, bool high) {
@@ -284,8 +286,7 @@ HRESULT GetInitWbGain(BaseImpl& cam, int32_t* value) { return GetColourSwitch(ca
 constexpr uint8_t kVideo = 1, kStill = 2;
 
 HRESULT PutDemosaic(BaseImpl& cam, uint8_t which, int32_t value) {
-  LOG_DEBUG("%s: demosaic%s = %d", "putOption", which == kVideo ? " video" : which == kStill ? " still" : "",
-            value);
+  LOG_DEBUG("%s: demosaic%s = %d", "putOption", which == kVideo ? " video" : which == kStill ? " still" : "", value);
   if (Mono(cam)) return E_NOTIMPL;
   const auto method = static_cast<uint8_t>(value & 0xFF);
   if (method > 4) return E_INVALIDARG;

@@ -28,9 +28,7 @@ constexpr uint32_t kMaxCds = 100;
 
 HRESULT NeedPl(const BaseImpl& cam) { return cam.pl ? S_OK : E_NOTIMPL; }
 
-HRESULT NeedCap(const BaseImpl& cam, uint32_t cap) {
-  return cam.pl && (Caps(cam) & cap) ? S_OK : E_NOTIMPL;
-}
+HRESULT NeedCap(const BaseImpl& cam, uint32_t cap) { return cam.pl && (Caps(cam) & cap) ? S_OK : E_NOTIMPL; }
 
 HRESULT NeedCg(const BaseImpl& cam) { return cam.pl && (Flags(cam) & modelflag::kCg) ? S_OK : E_NOTIMPL; }
 

@@ -249,9 +249,7 @@ constexpr Row kRows[] = {
 };
 
 // Hardware-event types beside the switch itself (type 0).
-bool PortType(uint32_t type) {
-  return type == kPortLensA || (type >= evt::kExpoStart && type <= evt::kTriggerIn);
-}
+bool PortType(uint32_t type) { return type == kPortLensA || (type >= evt::kExpoStart && type <= evt::kTriggerIn); }
 
 }  // namespace
 

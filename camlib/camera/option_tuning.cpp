@@ -92,9 +92,8 @@ HRESULT GetGainDamp(BaseImpl& cam, int32_t* value) { return GetField(cam, &Setti
 HRESULT PutOverPolicy(BaseImpl& cam, int32_t value) {
   LOG_DEBUG("%s: autoexp overexp policy = %u", "putOption", static_cast<uint32_t>(value));
   LOG_DEBUG("%s: %u", "SetOverPolicy", static_cast<uint32_t>(value));
-  return OnPipeline(cam, [&](auto* p) {
-    return pl::PL_SetOverPolicy(p, static_cast<uint32_t>(value)) == 1 ? S_FALSE : S_OK;
-  });
+  return OnPipeline(
+      cam, [&](auto* p) { return pl::PL_SetOverPolicy(p, static_cast<uint32_t>(value)) == 1 ? S_FALSE : S_OK; });
 }
 HRESULT GetOverPolicy(BaseImpl& cam, int32_t* value) {
   return FromPipeline(cam, value, [](auto* p) { return p->aeOverPolicy; });
@@ -102,9 +101,7 @@ HRESULT GetOverPolicy(BaseImpl& cam, int32_t* value) {
 
 // 64, 0x1006, 0x1005: static defect correction in the pipeline and, where
 // the device has it, in the device.
-bool HwDefect(const BaseImpl& cam) {
-  return (Caps(cam) & devcap::kHwDefect) && cam.device && cam.device->IsOpened();
-}
+bool HwDefect(const BaseImpl& cam) { return (Caps(cam) & devcap::kHwDefect) && cam.device && cam.device->IsOpened(); }
 HRESULT SoftwareDefect(BaseImpl& cam, int32_t value) {
   return OnPipeline(cam, [&](auto* p) {
     pl::PL_SetDefectEnable(p, value != 0);

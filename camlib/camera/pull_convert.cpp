@@ -44,8 +44,7 @@ HRESULT PitchTooSmall(int32_t rowPitch) {
 
 // Rows of `row` bytes from a source of pitch `srcPitch` to one of `dstPitch`;
 // one copy when both are packed alike.
-void CopyRows(const uint8_t* src, uint64_t srcPitch, uint8_t* dst, uint64_t dstPitch, uint64_t row,
-              uint32_t height) {
+void CopyRows(const uint8_t* src, uint64_t srcPitch, uint8_t* dst, uint64_t dstPitch, uint64_t row, uint32_t height) {
   if (srcPitch == row && dstPitch == row) {
     std::memcpy(dst, src, row * height);
     return;
@@ -97,8 +96,8 @@ HRESULT CheckBits(int32_t* bits, uint32_t format) {
   return S_OK;
 }
 
-HRESULT ConvertFrame(const uint8_t* src, uint32_t format, uint32_t width, uint32_t height, uint8_t* dst,
-                     int32_t bits, int32_t rowPitch) {
+HRESULT ConvertFrame(const uint8_t* src, uint32_t format, uint32_t width, uint32_t height, uint8_t* dst, int32_t bits,
+                     int32_t rowPitch) {
   const uint32_t target = FormatOfBits(bits);
   if (format >= kFormatCount || target == kFormatCount) return E_INVALIDARG;
   const FormatShape& from = kShapes[format];
@@ -116,8 +115,8 @@ HRESULT ConvertFrame(const uint8_t* src, uint32_t format, uint32_t width, uint32
   return S_OK;
 }
 
-HRESULT CopyRawFrame(const uint8_t* src, uint32_t sampleBytes, uint32_t width, uint32_t height,
-                     uint8_t* dst, int32_t rowPitch) {
+HRESULT CopyRawFrame(const uint8_t* src, uint32_t sampleBytes, uint32_t width, uint32_t height, uint8_t* dst,
+                     int32_t rowPitch) {
   const uint64_t row = uint64_t{width} * sampleBytes;
   const uint64_t pitch = DestinationPitch(rowPitch, row, row);
   if (pitch == 0 && row != 0) return PitchTooSmall(rowPitch);

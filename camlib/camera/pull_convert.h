@@ -25,13 +25,13 @@ HRESULT CheckBits(int32_t* bits, uint32_t format);
 // Converts a processed w x h frame of `format` into `dst` at `bits` (already
 // checked) and `rowPitch`. E_OUTOFMEMORY, with nothing written, when the
 // pitch is below the row the depth needs.
-HRESULT ConvertFrame(const uint8_t* src, uint32_t format, uint32_t width, uint32_t height, uint8_t* dst,
-                     int32_t bits, int32_t rowPitch);
+HRESULT ConvertFrame(const uint8_t* src, uint32_t format, uint32_t width, uint32_t height, uint8_t* dst, int32_t bits,
+                     int32_t rowPitch);
 
 // Copies a raw w x h frame of `sampleBytes` per sample; pitch 0 and -1 both
 // mean packed rows. E_OUTOFMEMORY, with nothing written, for a short pitch.
-HRESULT CopyRawFrame(const uint8_t* src, uint32_t sampleBytes, uint32_t width, uint32_t height,
-                     uint8_t* dst, int32_t rowPitch);
+HRESULT CopyRawFrame(const uint8_t* src, uint32_t sampleBytes, uint32_t width, uint32_t height, uint8_t* dst,
+                     int32_t rowPitch);
 
 // Bits per pixel of output format `format`; 24 for a format outside the list.
 uint32_t OutputBits(uint32_t format);

@@ -23,7 +23,8 @@ HRESULT Build(const void* payload, size_t n, uint8_t out[kRecordBytes]) {
 
 HRESULT Parse(const uint8_t record[kRecordBytes], size_t n, void* out) {
   if (n > kMaxPayload) return E_INVALIDARG;
-  if (std::memcmp(record, kLead, sizeof kLead) != 0 || std::memcmp(record + sizeof kLead + n, kTrail, sizeof kTrail) != 0)
+  if (std::memcmp(record, kLead, sizeof kLead) != 0 ||
+      std::memcmp(record + sizeof kLead + n, kTrail, sizeof kTrail) != 0)
     return kDataError;
   if (n) std::memcpy(out, record + sizeof kLead, n);
   return 0;

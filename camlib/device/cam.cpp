@@ -56,8 +56,7 @@ void Cam::ClearRegion() {
 bool Cam::SetRegionList(const RECT* rects, uint32_t count, const RECT& bounding) {
   if (count == 0 && roiList.empty()) return false;
   if (count > 0 && !rects) return false;
-  if (count == roiList.size() && count > 0 &&
-      std::memcmp(roiList.data(), rects, count * sizeof(RECT)) == 0)
+  if (count == roiList.size() && count > 0 && std::memcmp(roiList.data(), rects, count * sizeof(RECT)) == 0)
     return false;
   const int32_t edges[4] = {bounding.left, bounding.top, bounding.right, bounding.bottom};
   for (int i = 0; i < 4; ++i) {
@@ -92,9 +91,7 @@ bool Cam::SetGridList(const RECT& bounding, const std::vector<Span>& columns, co
 // the constant its callers take as "no such feature".
 HRESULT Cam::bWriteRoi(const RECT*, uint32_t, const RECT*) { return E_NOTIMPL; }
 HRESULT Cam::bWriteRoi(const RECT*) { return E_NOTIMPL; }
-uint32_t Cam::GetCaps() {
-  return devcap::CapsOf({}, model && (model->flag & modelflag::kCg3), 0, 0);
-}
+uint32_t Cam::GetCaps() { return devcap::CapsOf({}, model && (model->flag & modelflag::kCg3), 0, 0); }
 HRESULT Cam::Acquire() { return E_NOTIMPL; }
 uint32_t Cam::GetCameraType() { return 0; }
 void Cam::Release() {}
@@ -148,9 +145,7 @@ HRESULT Cam::SetWord92(uint16_t) { return E_NOTIMPL; }
 HRESULT Cam::bEnableLevelRange(bool) { return E_NOTIMPL; }
 void Cam::LevelRangeHook() {}
 uint32_t Cam::GetLevelRangeAlign() { return 4; }
-HRESULT Cam::bWriteLevelRange(uint16_t, const RECT*, const uint16_t*, const uint16_t*) {
-  return E_NOTIMPL;
-}
+HRESULT Cam::bWriteLevelRange(uint16_t, const RECT*, const uint16_t*, const uint16_t*) { return E_NOTIMPL; }
 HRESULT Cam::GetChamberHT(int16_t*, int16_t*) { return E_NOTIMPL; }
 HRESULT Cam::GetEnvHT(int16_t*, int16_t*) { return E_NOTIMPL; }
 HRESULT Cam::GetTecVoltage(uint32_t*) { return E_NOTIMPL; }

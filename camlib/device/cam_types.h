@@ -27,8 +27,8 @@ static_assert(sizeof(RECT) == 16, "RECT is four 32-bit edges");
 // Host callbacks, each with the context the host gave beside it.
 using ExpoCallback = void (*)(void* ctx);
 using ChromeCallback = void (*)(void* ctx);
-using HistogramCallback = void (*)(const float* histY, const float* histR, const float* histG,
-                                   const float* histB, void* ctx);
+using HistogramCallback = void (*)(const float* histY, const float* histR, const float* histG, const float* histB,
+                                   void* ctx);
 using TempTintCallback = void (*)(int32_t temp, int32_t tint, void* ctx);
 using WhiteBalanceCallback = void (*)(const int32_t gain[3], void* ctx);
 using BlackBalanceCallback = void (*)(const uint16_t level[3], void* ctx);
@@ -44,11 +44,10 @@ using ProcessCallback = void (*)();
 using DataCallbackV1 = void (*)(const void* data, const void* bitmapHeader, int32_t still, void* ctx);
 using DataCallbackV2 = void (*)(const void* data, const FrameInfo* info, int32_t still, void* ctx);
 using DataCallbackV4 = void (*)(const void* data, const FrameInfo* info, int32_t still, void* ctx);
-using DataCallbackExt = void (*)(const void* data, const FrameInfo* info, int32_t still,
-                                 const void* raw, const RECT* rect, int32_t format,
-                                 const void* wide, uint32_t bits, uint32_t rowPitch, void* ctx);
-using BufferCallback = void (*)(int32_t still, void** first, void** second, void** third,
-                                int32_t format, void* ctx);
+using DataCallbackExt = void (*)(const void* data, const FrameInfo* info, int32_t still, const void* raw,
+                                 const RECT* rect, int32_t format, const void* wide, uint32_t bits, uint32_t rowPitch,
+                                 void* ctx);
+using BufferCallback = void (*)(int32_t still, void** first, void** second, void** third, int32_t format, void* ctx);
 using EventCallback = void (*)(uint32_t event, void* ctx);
 using EventCallbackExt = void (*)(uint32_t event, const void* data, uint32_t length, void* ctx);
 

@@ -70,12 +70,12 @@ struct CamModelV1 {
 #endif
 
 // The 64-bit layouts (Windows x64 and Linux x86-64 alike).
-static_assert(sizeof(void*) != 8 || (offsetof(CamModel, flag) == 8 && offsetof(CamModel, maxspeed) == 16 &&
-                                     offsetof(CamModel, xpixsz) == 36 && offsetof(CamModel, res) == 44 &&
-                                     sizeof(CamModel) == 176),
+static_assert(sizeof(void*) != 8 ||
+                  (offsetof(CamModel, flag) == 8 && offsetof(CamModel, maxspeed) == 16 &&
+                   offsetof(CamModel, xpixsz) == 36 && offsetof(CamModel, res) == 44 && sizeof(CamModel) == 176),
               "CamModel layout is an interface");
-static_assert(sizeof(void*) != 8 || (offsetof(CamModelV1, flag) == 8 && offsetof(CamModelV1, res) == 24 &&
-                                     sizeof(CamModelV1) == 152),
+static_assert(sizeof(void*) != 8 ||
+                  (offsetof(CamModelV1, flag) == 8 && offsetof(CamModelV1, res) == 24 && sizeof(CamModelV1) == 152),
               "CamModelV1 layout is an interface");
 static_assert(sizeof(Resolution) == 8, "Resolution is two 32-bit values");
 
@@ -83,8 +83,8 @@ static_assert(sizeof(Resolution) == 8, "Resolution is two 32-bit values");
 struct ResolutionRow {
   uint32_t width;
   uint32_t height;
-  uint32_t fps;        // nominal frame rate; 0 = not given (read as 25)
-  uint32_t pitchNum;   // pixel size = xpixsz (ypixsz) x pitchNum / pitchDen x software-binning factor
+  uint32_t fps;       // nominal frame rate; 0 = not given (read as 25)
+  uint32_t pitchNum;  // pixel size = xpixsz (ypixsz) x pitchNum / pitchDen x software-binning factor
   uint32_t pitchDen;
 };
 
@@ -100,55 +100,55 @@ using ModelFactory = ICam* (*)(const char16_t* path, std::unique_ptr<Implcfg> cf
 struct ModelSlot {
   ModelFactory factory;  // null in rows added at run time by the transports
   CamModel model;
-  uint16_t pid[3];        // USB product identifiers under vendor 0x0547; unused entries 0
-  uint16_t pidgroup;      // per-model constant (1 in most rows)
-  const char* internalName;  // narrow internal name ("cls"; OpenUsb trace)
+  uint16_t pid[3];                // USB product identifiers under vendor 0x0547; unused entries 0
+  uint16_t pidgroup;              // per-model constant (1 in most rows)
+  const char* internalName;       // narrow internal name ("cls"; OpenUsb trace)
   const ResolutionRow* resTable;  // model.preview rows
-  const void* extTable;   // per-model data read by model code only
-  uint32_t defectnum;     // computed: stored defect tables
-  uint32_t maxWidth;      // computed: largest width over resTable
-  uint32_t maxHeight;     // computed: largest height over resTable
-  uint32_t frameBytes;    // raw frame buffer bytes; computed when 0
-  uint32_t blockSize;     // USB bulk block size; computed when 0 (not for network kinds)
-  uint32_t reserved3;     // per-model constant (3 in most rows; group 1: auto-exposure step interval)
-  uint32_t lowpowertime;  // default low-power delay, microseconds
+  const void* extTable;           // per-model data read by model code only
+  uint32_t defectnum;             // computed: stored defect tables
+  uint32_t maxWidth;              // computed: largest width over resTable
+  uint32_t maxHeight;             // computed: largest height over resTable
+  uint32_t frameBytes;            // raw frame buffer bytes; computed when 0
+  uint32_t blockSize;             // USB bulk block size; computed when 0 (not for network kinds)
+  uint32_t reserved3;             // per-model constant (3 in most rows; group 1: auto-exposure step interval)
+  uint32_t lowpowertime;          // default low-power delay, microseconds
   uint8_t defres;
   uint8_t defpixelformat;
-  uint8_t modeByteA;      // per-model constant 0..4 (group 1: Bayer order code, 4 = mono)
-  uint8_t curve;          // non-zero: the model accepts a tone curve
+  uint8_t modeByteA;  // per-model constant 0..4 (group 1: Bayer order code, 4 = mono)
+  uint8_t curve;      // non-zero: the model accepts a tone curve
   uint8_t deflownoise;
   uint8_t defhighfullwell;
   uint8_t deflowpower;
   uint8_t deftec;
   uint8_t defskip;
-  uint8_t modeByteB;      // per-model constant (1 in most rows)
-  uint8_t modeByteC;      // per-model constant 0 or 1
-  uint8_t rawOffset;      // 0 or 1: subtracted from every sample when enabled
-  uint8_t field;          // fields per frame; 1 for progressive sensors
-  uint8_t bitdepth;       // computed: native sample depth in bits
+  uint8_t modeByteB;  // per-model constant (1 in most rows)
+  uint8_t modeByteC;  // per-model constant 0 or 1
+  uint8_t rawOffset;  // 0 or 1: subtracted from every sample when enabled
+  uint8_t field;      // fields per frame; 1 for progressive sensors
+  uint8_t bitdepth;   // computed: native sample depth in bits
   uint8_t defdenoise;
-  uint8_t modeByteD;      // per-model constant (100 in most rows)
+  uint8_t modeByteD;  // per-model constant (100 in most rows)
   uint8_t defcg;
   uint8_t defspeed;
   uint8_t defAntiShutter;
   uint8_t defReadoutMode;
   uint8_t deftriggercancelmode;
   uint8_t defCDS;
-  uint8_t modeByteE;      // per-model constant (0 in most rows)
-  uint16_t maxRoiN;       // put_RoiN's maximum; 0 = no multi-ROI
+  uint8_t modeByteE;  // per-model constant (0 in most rows)
+  uint16_t maxRoiN;   // put_RoiN's maximum; 0 = no multi-ROI
   uint16_t defusm;
-  uint16_t modeWordA;     // per-model constant (500 in most rows)
+  uint16_t modeWordA;  // per-model constant (500 in most rows)
   uint16_t deffanspeed;
-  uint16_t levelA;        // per-model constant (group 1: default TEC voltage)
+  uint16_t levelA;  // per-model constant (group 1: default TEC voltage)
   struct {
-    uint32_t first;       // per-model constant (1 in most rows)
-    uint16_t second;      // per-model constant (0 in most rows)
+    uint32_t first;   // per-model constant (1 in most rows)
+    uint16_t second;  // per-model constant (0 in most rows)
   } modeWords;
-  uint16_t defblacklevel; // in 8-bit units; scaled to the depth with kBlackLevel
-  uint16_t modeWordB;     // per-model constant (0 in most rows)
-  uint16_t voltagebias;   // non-zero: the model has a voltage-bias setting
+  uint16_t defblacklevel;  // in 8-bit units; scaled to the depth with kBlackLevel
+  uint16_t modeWordB;      // per-model constant (0 in most rows)
+  uint16_t voltagebias;    // non-zero: the model has a voltage-bias setting
   uint16_t defvoltagebias;
-  int32_t deftectarget;   // 0.1 degree Celsius
+  int32_t deftectarget;  // 0.1 degree Celsius
   int32_t tecTargetMin;
   int32_t tecTargetMax;
   uint16_t levelPair[2];  // per-model constant, both halves equal
@@ -160,11 +160,11 @@ struct ModelSlot {
   uint16_t lightSourceMax;  // option 67 (kLight)
   uint16_t heatMax;         // option 55 (kHeat)
   uint16_t defheat;
-  uint32_t expoMin;       // microseconds
+  uint32_t expoMin;  // microseconds
   uint32_t expoMax;
   uint32_t expoDef;
   uint16_t triggerTimeout[3];
-  CamModelV1 legacy;      // filled by Finish
+  CamModelV1 legacy;  // filled by Finish
 
   // Completes the slot: resolutions, maxima, frame
   // and block sizes, bit depth, derived flag bits, defect-table count and the

@@ -10,11 +10,13 @@ namespace vantrel {
 
 using host::Supply;
 
+// clang-format off
 const CpuPolicy::Pair CpuPolicy::kPairs[6] = {
     {Supply::AC, &host::kIdleScaling, 0},  {Supply::AC, &host::kIdleDemote, 100},
     {Supply::AC, &host::kIdlePromote, 100}, {Supply::DC, &host::kIdleScaling, 0},
     {Supply::DC, &host::kIdleDemote, 100},  {Supply::DC, &host::kIdlePromote, 100},
 };
+// clang-format on
 
 namespace {
 

@@ -86,8 +86,8 @@ HRESULT ParseGroups(Cursor& c, std::vector<pl::DefectEntry>& out) {
     const uint8_t* xLow = c.Take(k);
     // The device packs coordinates in base 255, not 256.
     for (uint16_t j = 0; j < k; ++j)
-      out.push_back(Entry(static_cast<uint16_t>(g[0] * 255 + xLow[j]), static_cast<uint16_t>(g[1] * 255 + yLow[j]),
-                          0, 0, 0, 0));
+      out.push_back(
+          Entry(static_cast<uint16_t>(g[0] * 255 + xLow[j]), static_cast<uint16_t>(g[1] * 255 + yLow[j]), 0, 0, 0, 0));
   }
   return S_OK;
 }
@@ -95,8 +95,7 @@ HRESULT ParseGroups(Cursor& c, std::vector<pl::DefectEntry>& out) {
 // A counted part of fixed-size entries (versions '3' and '4'); `name` is
 // the count's name in the trace.
 template <typename Decode>
-HRESULT ParseCounted(Cursor& c, uint32_t bytes, const char* name, std::vector<pl::DefectEntry>& out,
-                     Decode decode) {
+HRESULT ParseCounted(Cursor& c, uint32_t bytes, const char* name, std::vector<pl::DefectEntry>& out, Decode decode) {
   uint32_t n = 0;
   const HRESULT hr = Count(c, bytes, &n);
   if (n > kMaxListPart) {
@@ -149,8 +148,7 @@ bool UsbModel(const CamModel& model) {
 }
 
 // Decompression and parsing of the block at the start of `image` (L bytes).
-HRESULT DecodeBlock(const uint8_t* image, uint32_t length, size_t memory, const CamModel& model,
-                    DefectTables& tables) {
+HRESULT DecodeBlock(const uint8_t* image, uint32_t length, size_t memory, const CamModel& model, DefectTables& tables) {
   const uint32_t orgLength = Le32(image + 5);
   LOG_DEBUG("%s: bytelength = %u, eepromlength = %u", "PlbOnReadDefectV2", length, static_cast<uint32_t>(memory));
   if (uint64_t{orgLength} > kExpansionLimit * uint64_t{memory}) {

@@ -29,8 +29,8 @@ constexpr HRESULT kDefectInvalid = static_cast<HRESULT>(0x8007000Du);    // a va
 
 // One defect table: the entries of one resolution (or binning form of it).
 struct DefectRecord {
-  uint16_t table = 0;   // position in the device's list order
-  uint16_t index = 0;   // 0 for table 0; with kBinSkip (table - 1) / 2, else the table
+  uint16_t table = 0;  // position in the device's list order
+  uint16_t index = 0;  // 0 for table 0; with kBinSkip (table - 1) / 2, else the table
   std::vector<pl::DefectEntry> entries;
 
   int32_t count() const { return static_cast<int32_t>(entries.size()); }

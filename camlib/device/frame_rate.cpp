@@ -85,8 +85,8 @@ HRESULT CFrameRate::FrameRate(uint32_t* frames, uint32_t* time, uint32_t* total,
   return FrameCounters(frames, time, total, nullptr, nullptr, now);
 }
 
-HRESULT CFrameRate::FrameCounters(uint32_t* frames, uint32_t* time, uint32_t* total,
-                                  uint32_t* delivered, uint32_t* totalDelivered, uint32_t now) {
+HRESULT CFrameRate::FrameCounters(uint32_t* frames, uint32_t* time, uint32_t* total, uint32_t* delivered,
+                                  uint32_t* totalDelivered, uint32_t now) {
   if (!frames && !time && !total && !delivered && !totalDelivered) return E_POINTER;
   if (total) *total = grabbedCount;
   const Window w = Measure(now);

@@ -19,8 +19,10 @@ namespace vantrel {
 namespace {
 
 // Bits per pixel of a raw frame's bitmap header, by pixel format code.
+// clang-format off
 constexpr uint8_t kHeaderBits[] = {8, 10, 12, 14, 16, 12, 16, 24, 24, 8,
                                    12, 12, 12, 11, 16, 16, 16, 16, 16, 10};
+// clang-format on
 // Output bits per pixel by RgbMode.
 constexpr uint32_t kOutputBits[] = {24, 48, 32, 8, 16, 64};
 
@@ -136,8 +138,8 @@ uint32_t FrontBufferImpl::FrontBufferBytes(uint32_t r, uint8_t format) const {
 
 void FrontBufferImpl::init_frontbuffer(uint32_t r, uint8_t format) {
   const pl::PixelFormatInfo* f = pl::FormatInfo(format);
-  LOG_DEBUG("%s: esize = %u, eformat = %hhu(%s), bin = %hhux%hhu", "init_frontbuffer", r, format,
-            f ? f->name : "", device ? device->binX : uint8_t{1}, device ? device->binY : uint8_t{1});
+  LOG_DEBUG("%s: esize = %u, eformat = %hhu(%s), bin = %hhux%hhu", "init_frontbuffer", r, format, f ? f->name : "",
+            device ? device->binX : uint8_t{1}, device ? device->binY : uint8_t{1});
   fini_frontbuffer();
   const uint32_t size = FrontBufferBytes(r, format);
   uint32_t num = frontCount + (RawMode() ? backCount : 0);

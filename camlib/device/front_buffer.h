@@ -26,17 +26,17 @@ class Implcfg;
 struct FrontBuffer {
   FrontBuffer* next;
   FrontBuffer* prev;
-  uint8_t pixelFormat;   // kPixelFormatNone: no frame; clears both region marks with it
-  uint8_t roiActive;     // cropped to a region smaller than the device frame
-  uint8_t auxRoiActive;  // the second rectangle is smaller than the device frame
-  uint8_t binMode;       // high four bits of the device's binning byte
-  uint8_t binFactor;     // low four bits
-  RECT rect;             // the region of the device frame the samples hold
-  RECT auxRect;          // the device's second rectangle
-  uint8_t* data;         // where the samples start; reset to buffer
-  uint8_t* buffer;       // 256-byte-aligned allocation
-  uint32_t size;         // bytes allocated
-  uint32_t trailerBytes; // device trailer behind the samples
+  uint8_t pixelFormat;    // kPixelFormatNone: no frame; clears both region marks with it
+  uint8_t roiActive;      // cropped to a region smaller than the device frame
+  uint8_t auxRoiActive;   // the second rectangle is smaller than the device frame
+  uint8_t binMode;        // high four bits of the device's binning byte
+  uint8_t binFactor;      // low four bits
+  RECT rect;              // the region of the device frame the samples hold
+  RECT auxRect;           // the device's second rectangle
+  uint8_t* data;          // where the samples start; reset to buffer
+  uint8_t* buffer;        // 256-byte-aligned allocation
+  uint32_t size;          // bytes allocated
+  uint32_t trailerBytes;  // device trailer behind the samples
   FrameInfo info;
 };
 
@@ -68,9 +68,9 @@ class CFrameRate {
 
   CFrameRate();
 
-  void ResetFrameRate();                  // at stream start
-  void addGrab(uint32_t now);             // takes rateMutex
-  void addDelivered(uint32_t now);        // the caller holds rateMutex
+  void ResetFrameRate();            // at stream start
+  void addGrab(uint32_t now);       // takes rateMutex
+  void addDelivered(uint32_t now);  // the caller holds rateMutex
   // The frame-rate limit; the caller holds rateMutex. Stills and trigger-mode
   // frames (stillOrTrigger) always pass.
   bool allowFrame(bool stillOrTrigger, uint32_t now);
@@ -85,8 +85,8 @@ class CFrameRate {
   std::unique_ptr<FrameRateSample[]> rateRing;  // kRateSamples entries, oldest at rateFirst
   uint8_t rateFirst = 0;
   uint8_t rateSize = 0;
-  std::atomic<uint8_t> framerateName{0};     // non-zero turns the limit off
-  std::atomic<uint32_t> frameRateLimit{0};   // option 17, frames per second; 0 = none
+  std::atomic<uint8_t> framerateName{0};    // non-zero turns the limit off
+  std::atomic<uint32_t> frameRateLimit{0};  // option 17, frames per second; 0 = none
 
  private:
   struct Window {
@@ -134,11 +134,11 @@ class FrontBufferImpl : public CFrameRate {
   // With a given buffer: unlinks it from its list and returns it as it is.
   // Without: the first free buffer prepared for a grab, or null.
   FrontBuffer* getFree(FrontBuffer* given = nullptr);
-  void putFree(FrontBuffer* b);      // head when frontCount > 4 (warm buffers first), else tail
+  void putFree(FrontBuffer* b);  // head when frontCount > 4 (warm buffers first), else tail
   void putFreeTail(FrontBuffer* b);
   void putFilled(FrontBuffer* b, bool dropOlder);
-  FrontBuffer* popFilled();          // the oldest filled buffer, or null
-  FrontBuffer* popFilledNewest();    // the newest; older ones go back to the free list
+  FrontBuffer* popFilled();        // the oldest filled buffer, or null
+  FrontBuffer* popFilledNewest();  // the newest; older ones go back to the free list
   // A buffer the pipeline took but could not place goes back first in line.
   void putFilledFront(FrontBuffer* b);
   // Moves every filled buffer to the free list; returns how many.
@@ -158,8 +158,8 @@ class FrontBufferImpl : public CFrameRate {
   // started, read by its thread.
   std::atomic<bool> cycl{false};
   uint32_t frontNum = 0;
-  uint32_t frontCount;  // option 49
-  uint32_t backCount;   // option 65
+  uint32_t frontCount;                 // option 49
+  uint32_t backCount;                  // option 65
   std::unique_ptr<Event> freeEvent;    // auto reset, created signalled
   std::unique_ptr<Event> filledEvent;  // auto reset, created not signalled
 

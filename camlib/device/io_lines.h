@@ -14,11 +14,11 @@ class CIo {
  public:
   // Odd codes read into *out, even codes write `value` (usb/io_usb.h).
   virtual HRESULT IoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out);  // 0
-  virtual HRESULT StoreTriggerSource(uint8_t source);                                   // 1
+  virtual HRESULT StoreTriggerSource(uint8_t source);                                    // 1
   // The UART of the I/O unit: bytes written one register write each, and
   // the read-back word; both answer the byte count.
-  virtual HRESULT WriteIoBytes(const uint8_t* bytes, uint16_t count);                   // 2
-  virtual HRESULT ReadIoWord(uint16_t* out);                                            // 3
+  virtual HRESULT WriteIoBytes(const uint8_t* bytes, uint16_t count);  // 2
+  virtual HRESULT ReadIoWord(uint16_t* out);                           // 3
 
  protected:
   CIo() = default;

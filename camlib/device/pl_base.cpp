@@ -22,6 +22,7 @@ struct FormatBit {
   uint8_t format;
 };
 // The model flag offering each pixel format.
+// clang-format off
 constexpr FormatBit kFormatBits[] = {
     {modelflag::kRaw8, pl::kRaw8},         {modelflag::kRaw10, pl::kRaw10},   {modelflag::kRaw11, pl::kRaw11},
     {modelflag::kRaw12, pl::kRaw12},       {modelflag::kRaw12Pack, pl::kRaw12Pack},
@@ -29,6 +30,7 @@ constexpr FormatBit kFormatBits[] = {
     {modelflag::kYuv411, pl::kYuv411},     {modelflag::kVuyy, pl::kVuyy},     {modelflag::kYuv444, pl::kYuv444},
     {modelflag::kRgb888, pl::kRgb888},     {modelflag::kGmcy8, pl::kGmcy8},   {modelflag::kGmcy12, pl::kGmcy12},
     {modelflag::kUyvy, pl::kUyvy}};
+// clang-format on
 
 struct DepthBits {
   uint64_t flags;
@@ -92,7 +94,9 @@ uint16_t BlackLevelScaleOf(uint64_t flags) {
   return static_cast<uint16_t>(d ? 1u << (d->bits - 8) : 1u);
 }
 
-uint16_t BlackLevelMaxOf(uint64_t flags) { return static_cast<uint16_t>(kBlackLevelUnitMax * BlackLevelScaleOf(flags)); }
+uint16_t BlackLevelMaxOf(uint64_t flags) {
+  return static_cast<uint16_t>(kBlackLevelUnitMax * BlackLevelScaleOf(flags));
+}
 
 PlBase::PlBase(const CamModel* m, Implcfg* c)
     : Preset(c, this, c->modelName()), model(m), cfg(c), settingsStore(std::make_unique<CfgSettingsStore>(c)) {
@@ -115,8 +119,8 @@ void PlBase::InitFromRow(const ModelSlot& row) {
   tec = (flags & modelflag::kTecOnOff) ? row.deftec != 0 : 0;
   precise = (flags & modelflag::kPreciseFrameRate) ? 1 : 0;
   if (flags & modelflag::kBlackLevel)
-    blackLevel = static_cast<uint16_t>(std::min<uint32_t>(row.defblacklevel * BlackLevelScaleOf(flags),
-                                                          BlackLevelMaxOf(flags)));
+    blackLevel =
+        static_cast<uint16_t>(std::min<uint32_t>(row.defblacklevel * BlackLevelScaleOf(flags), BlackLevelMaxOf(flags)));
   // The dual-gain defaults: K and B in the first word, the threshold after.
   hdrK = hdrKDefault = static_cast<uint16_t>(row.modeWords.first & 0xFFFF);
   hdrB = hdrBDefault = static_cast<uint16_t>(row.modeWords.first >> 16);

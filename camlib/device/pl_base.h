@@ -76,18 +76,18 @@ class PlBase : public PresetHost, public Preset {
   PlBase& operator=(const PlBase&) = delete;
 
   // Virtual operations, in table order.
-  virtual ~PlBase();                                                            // 1
-  virtual HRESULT OpenUSB();                                                    // 2
-  virtual HRESULT SetSpeed(uint16_t level, bool force);                         // 3
+  virtual ~PlBase();                                     // 1
+  virtual HRESULT OpenUSB();                             // 2
+  virtual HRESULT SetSpeed(uint16_t level, bool force);  // 3
   // > 0 a frame was read, 0 none within the time-out, < 0 error.
   virtual int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);  // 4
-  virtual void IspEnable();                                                     // 5
-  virtual bool DeferDefectInit();                                               // 6
-  virtual void SetLightFrequency(int32_t value);                                // 7
-  virtual void OnDefectData(const uint8_t* data, uint32_t length);              // 8
-  virtual void QueryStartRecord(uint8_t record[28]);                            // 9
-  virtual const char* SerialNumber();                                           // 10
-  virtual HRESULT CopySerialNumber(char* destination);                          // 11
+  virtual void IspEnable();                                                                  // 5
+  virtual bool DeferDefectInit();                                                            // 6
+  virtual void SetLightFrequency(int32_t value);                                             // 7
+  virtual void OnDefectData(const uint8_t* data, uint32_t length);                           // 8
+  virtual void QueryStartRecord(uint8_t record[28]);                                         // 9
+  virtual const char* SerialNumber();                                                        // 10
+  virtual HRESULT CopySerialNumber(char* destination);                                       // 11
 
   // Pipeline creation and start-up.
   void PlbNew(const pl::PipelineSettings* settings);
@@ -149,12 +149,12 @@ class PlBase : public PresetHost, public Preset {
   // One frame of 8 bits or fewer per sample into `destination`: packed
   // colour formats become RGB first. `region` {left, top, right, bottom}
   // or null.
-  void PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor,
-                       bool still, FrameInfo* info);
+  void PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor, bool still,
+                       FrameInfo* info);
   // One frame of more than 8 bits per sample into `destination` (and the
   // 16-bit image into `wide` when given); arguments as above.
-  void ProcessWideFrame(uint16_t* frame, uint8_t* destination, uint16_t* wide, const int32_t* region,
-                        uint8_t binFactor, bool still);
+  void ProcessWideFrame(uint16_t* frame, uint8_t* destination, uint16_t* wide, const int32_t* region, uint8_t binFactor,
+                        bool still);
 
   // The frame copy (pl_frame.cpp): made with the pipeline, gone with it; its
   // band workers run while the camera streams.
@@ -336,8 +336,8 @@ class PlBase : public PresetHost, public Preset {
   void SaveLevelRange(const uint8_t low[4], const uint8_t high[4]);
   // The level range some models send behind a frame's samples (pipeline
   // thread): `bytes` is what the frame buffer holds, `wide` 16-bit samples.
-  void LevelRangeFromFrame(const uint8_t* frame, size_t bytes, const RECT* region, uint32_t width,
-                           uint32_t height, bool wide);
+  void LevelRangeFromFrame(const uint8_t* frame, size_t bytes, const RECT* region, uint32_t width, uint32_t height,
+                           bool wide);
 
   // PresetHost.
   bool CaptureSettings(pl::PipelineSettings* out) override;

@@ -23,10 +23,14 @@ constexpr uint32_t kCgFlags = pl::kFlagCgBit0 | pl::kFlagCgBit1;
 
 uint32_t RotateFlagOf(int32_t degrees) {
   switch (degrees) {
-    case 90: return pl::kFlagRotate90;
-    case 180: return pl::kFlagRotate180;
-    case 270: return pl::kFlagRotate270;
-    default: return 0;
+    case 90:
+      return pl::kFlagRotate90;
+    case 180:
+      return pl::kFlagRotate180;
+    case 270:
+      return pl::kFlagRotate270;
+    default:
+      return 0;
   }
 }
 

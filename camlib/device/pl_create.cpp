@@ -41,14 +41,15 @@ void CaptureFrom(pl::Pipeline<T>* p, bool tempTint, pl::PipelineSettings* out) {
     dest[i][0] = r.left, dest[i][1] = r.top, dest[i][2] = r.right, dest[i][3] = r.bottom;
   }
   if (tempTint) return;
-  out->WhiteBalanceTemp = (static_cast<uint32_t>(p->wbGains[0]) & 0xFFFF) |
-                          ((static_cast<uint32_t>(p->wbGains[1]) & 0xFFFF) << 16);
+  out->WhiteBalanceTemp =
+      (static_cast<uint32_t>(p->wbGains[0]) & 0xFFFF) | ((static_cast<uint32_t>(p->wbGains[1]) & 0xFFFF) << 16);
   out->WhiteBalanceTint = static_cast<uint32_t>(p->wbGains[2]) & 0xFFFF;
 }
 
 // Moves black-balance values between the units of two sample depths.
 uint16_t Rescale(uint16_t value, uint8_t fromBits, uint8_t toBits) {
-  if (toBits >= fromBits) return static_cast<uint16_t>(std::min<uint32_t>(uint32_t{value} << (toBits - fromBits), 0xFFFF));
+  if (toBits >= fromBits)
+    return static_cast<uint16_t>(std::min<uint32_t>(uint32_t{value} << (toBits - fromBits), 0xFFFF));
   return static_cast<uint16_t>(value >> (fromBits - toBits));
 }
 
@@ -62,9 +63,7 @@ void PlBase::BindCallbacks(pl::PlNewParams& p, void (PlBase::*sink)(const Pipeli
   };
   p.ExpoGainProc = [this, sink](uint16_t gain) { (this->*sink)({Kind::kExposure, {gain}}); };
   p.TempTintProc = [this, sink](int temp, int tint) { (this->*sink)({Kind::kTempTint, {temp, tint}}); };
-  p.WbGainProc = [this, sink](const int gains[3]) {
-    (this->*sink)({Kind::kWbGains, {gains[0], gains[1], gains[2]}});
-  };
+  p.WbGainProc = [this, sink](const int gains[3]) { (this->*sink)({Kind::kWbGains, {gains[0], gains[1], gains[2]}}); };
   p.BlackLevelProc = [this, sink](const uint16_t levels[3]) {
     (this->*sink)({Kind::kBlackLevels, {levels[0], levels[1], levels[2]}});
   };
@@ -106,9 +105,7 @@ void PlBase::FillNewParams(pl::PlNewParams& p, const pl::PipelineSettings* setti
   p.store = settingsStore.get();
 }
 
-bool PlBase::EightBitPipeline(uint8_t format) const {
-  return plModel.sensorBits < 9 || PixelFormatBits(format) < 9;
-}
+bool PlBase::EightBitPipeline(uint8_t format) const { return plModel.sensorBits < 9 || PixelFormatBits(format) < 9; }
 
 void PlBase::PlbNew(const pl::PipelineSettings* settings) {
   LOG_DEBUG("%s: pixelformat = %hhu, rgb = %u, bgr = %c, upsizedown = %c", "PlbNew", pixelFormat, rgbMode,
@@ -141,10 +138,10 @@ bool PlBase::PipelineMatches(uint8_t format) const {
   bool same = false;
   const bool eight = EightBitPipeline(format);
   WithPipeline(*this, [&](auto* p) {
-    same = (std::remove_reference_t<decltype(*p)>::kTableSize == 256) == eight && p->pixelFormat == format && p->rgbMode == rgbMode &&
-           p->bayerPattern == bayerPattern && p->multithread == (multithread != 0) && p->colorBgr == (bgr != 0) &&
-           p->upsideDown == (upsideDown != 0) && p->exposureKeyIndex == resolution && p->width == w &&
-           p->height == h;
+    same = (std::remove_reference_t<decltype(*p)>::kTableSize == 256) == eight && p->pixelFormat == format &&
+           p->rgbMode == rgbMode && p->bayerPattern == bayerPattern && p->multithread == (multithread != 0) &&
+           p->colorBgr == (bgr != 0) && p->upsideDown == (upsideDown != 0) && p->exposureKeyIndex == resolution &&
+           p->width == w && p->height == h;
   });
   return same;
 }

@@ -255,8 +255,7 @@ HRESULT PlBase::SetAutoExpoRange(uint32_t maxT, uint32_t minT, uint16_t maxG, ui
   }
   aeMaxTime = maxT, aeMinTime = minT;
   if (gains) aeMaxGain = maxG, aeMinGain = minG;
-  if (!WithPipeline(*this, [&](auto* p) { pl::PL_SetAutoExpoRange(p, maxT, minT, maxG, minG); }))
-    return E_UNEXPECTED;
+  if (!WithPipeline(*this, [&](auto* p) { pl::PL_SetAutoExpoRange(p, maxT, minT, maxG, minG); })) return E_UNEXPECTED;
   return S_OK;
 }
 
@@ -282,13 +281,14 @@ HRESULT PlBase::SetMaxAutoExpoTimeGain(uint32_t t, uint16_t g) {
     aeMaxGain = g;
     if (Store()) cfg->PutUShort("AeMaxGain", g);
   }
-  return WithPipeline(*this, [&](auto* p) {
-           std::lock_guard<std::mutex> lock(p->aeMutex);
-           if (std::min(t, p->expoMax) >= p->expoMin) p->aeMaxTime = std::min(t, p->expoMax);
-           const uint16_t top = std::min(g, plModel.gainMax);
-           if (gains && g != 0 && top >= plModel.gainMin) p->aeMaxGain = top;
-           LOG_DEBUG("%s: %u, %hu", "PL_SetMaxAutoExpoTimeGain", p->aeMaxTime, p->aeMaxGain);
-         })
+  return WithPipeline(*this,
+                      [&](auto* p) {
+                        std::lock_guard<std::mutex> lock(p->aeMutex);
+                        if (std::min(t, p->expoMax) >= p->expoMin) p->aeMaxTime = std::min(t, p->expoMax);
+                        const uint16_t top = std::min(g, plModel.gainMax);
+                        if (gains && g != 0 && top >= plModel.gainMin) p->aeMaxGain = top;
+                        LOG_DEBUG("%s: %u, %hu", "PL_SetMaxAutoExpoTimeGain", p->aeMaxTime, p->aeMaxGain);
+                      })
              ? S_OK
              : E_UNEXPECTED;
 }
@@ -305,14 +305,15 @@ HRESULT PlBase::SetMinAutoExpoTimeGain(uint32_t t, uint16_t g) {
   }
   aeMinTime = t;
   if (gains) aeMinGain = g;
-  return WithPipeline(*this, [&](auto* p) {
-           std::lock_guard<std::mutex> lock(p->aeMutex);
-           const uint32_t m = std::max(t, p->expoMin);
-           if (t != 0 && m <= p->expoMax) p->aeMinTime = m;
-           const uint16_t low = std::max(g, plModel.gainMin);
-           if (gains && g != 0 && low <= plModel.gainMax) p->aeMinGain = low;
-           LOG_DEBUG("%s: %u, %hu", "PL_SetMinAutoExpoTimeGain", p->aeMinTime, p->aeMinGain);
-         })
+  return WithPipeline(*this,
+                      [&](auto* p) {
+                        std::lock_guard<std::mutex> lock(p->aeMutex);
+                        const uint32_t m = std::max(t, p->expoMin);
+                        if (t != 0 && m <= p->expoMax) p->aeMinTime = m;
+                        const uint16_t low = std::max(g, plModel.gainMin);
+                        if (gains && g != 0 && low <= plModel.gainMax) p->aeMinGain = low;
+                        LOG_DEBUG("%s: %u, %hu", "PL_SetMinAutoExpoTimeGain", p->aeMinTime, p->aeMinGain);
+                      })
              ? S_OK
              : E_UNEXPECTED;
 }

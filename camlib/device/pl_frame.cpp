@@ -100,8 +100,7 @@ void PlBase::Deliver(const PipelineNotice& n) {
     case Kind::kHistogram:
       // The frame copy's histograms, unchanged until its next frame.
       if (frameHistogramFn)
-        frameHistogramFn(frameHistogram[0], frameHistogram[1], frameHistogram[2], frameHistogram[3],
-                         frameHistogramCtx);
+        frameHistogramFn(frameHistogram[0], frameHistogram[1], frameHistogram[2], frameHistogram[3], frameHistogramCtx);
       break;
   }
 }

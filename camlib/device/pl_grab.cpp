@@ -50,10 +50,10 @@ void TraceFrame(uint32_t n, const FrameInfo& i) {
     char start[48], end[48];
     TraceUtc(start, sizeof start, i.utcstart);
     TraceUtc(end, sizeof end, i.utcend);
-    log_print("%s: %u, seq = %u, ts = %llu, utcstart = %s, utcend = %s, longitude = %.6f, latitude = %.6f, "
-              "altitude = %.3f, satellite = %hu",
-              "GrabFrame", n, seq, ts, start, end, i.longitude / 1e6, i.latitude / 1e6, i.altitude / 1e3,
-              i.satellite);
+    log_print(
+        "%s: %u, seq = %u, ts = %llu, utcstart = %s, utcend = %s, longitude = %.6f, latitude = %.6f, "
+        "altitude = %.3f, satellite = %hu",
+        "GrabFrame", n, seq, ts, start, end, i.longitude / 1e6, i.latitude / 1e6, i.altitude / 1e3, i.satellite);
   } else if (i.flag & kInfoFocus) {
     log_print("%s: %u, seq = %u, ts = %llu, fv = %llu, lum = %u", "GrabFrame", n, seq, ts,
               static_cast<unsigned long long>(i.fv), i.lum);

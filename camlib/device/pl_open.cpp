@@ -30,7 +30,9 @@ uint16_t UsableCount(const TextList& list) {
   return n;
 }
 
-uint8_t LaneCount(const ByteList& list) { return static_cast<uint8_t>(std::min<uint16_t>(list.count, sizeof(list.value))); }
+uint8_t LaneCount(const ByteList& list) {
+  return static_cast<uint8_t>(std::min<uint16_t>(list.count, sizeof(list.value)));
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ void PlBase::AddDeviceFormats() {
 void PlBase::RestoreBinning() {
   if (!Store() || !device || !model) return;
   if (model->preview > 1)
-    resolution = cfg->GetByte("PreviewSize", resolution, 0, static_cast<uint8_t>(std::min<uint32_t>(model->preview, kMaxResolutions) - 1));
+    resolution = cfg->GetByte("PreviewSize", resolution, 0,
+                              static_cast<uint8_t>(std::min<uint32_t>(model->preview, kMaxResolutions) - 1));
   const TextList values = device->GetBinValues();
   const uint16_t nValues = UsableCount(values);
   if (nValues > 1) {
@@ -100,7 +103,8 @@ void PlBase::RestoreModeTimes() {
   if (!(Flags() & modelflag::kTrigger)) return;
   const uint32_t ceiling = std::min(expoMax, kTimeCeiling);
   if (expoMin > ceiling) return;
-  triggerExpoTime = cfg->GetUIntRange("TriggerModeTime", std::clamp(triggerExpoTime, expoMin, ceiling), expoMin, ceiling);
+  triggerExpoTime =
+      cfg->GetUIntRange("TriggerModeTime", std::clamp(triggerExpoTime, expoMin, ceiling), expoMin, ceiling);
   videoExpoTime = cfg->GetUIntRange("VideoModeTime", std::clamp(videoExpoTime, expoMin, ceiling), expoMin, ceiling);
 }
 
@@ -120,7 +124,8 @@ void PlBase::RestoreFirstOpenKeys() {
       tecTarget = cfg->GetIntRange("TECTarget", tecTarget, row->tecTargetMin, row->tecTargetMax);
   }
   if (row && (flags & modelflag::kHeat)) heat = cfg->GetUShort("Heat", heat, 0, row->heatMax);
-  if (row && (flags & modelflag::kLight)) lightSource = cfg->GetUShort("LightSource", lightSource, 0, row->lightSourceMax);
+  if (row && (flags & modelflag::kLight))
+    lightSource = cfg->GetUShort("LightSource", lightSource, 0, row->lightSourceMax);
   if (flags & modelflag::kBlackLevel)
     blackLevel = cfg->GetUShort("BlackLevel", std::min(blackLevel, BlackLevelMaxOf(flags)), 0, BlackLevelMaxOf(flags));
   if (flags & modelflag::kHighFullwell) highFullwell = cfg->GetByte("HighFullwell", highFullwell, 0, 1);
@@ -148,7 +153,8 @@ void PlBase::RestoreSharpening() {
 void PlBase::RestoreDeviceLevels(uint32_t caps, const ModelSlot* row) {
   const uint32_t overclockMax = std::min<uint32_t>(device->GetOverClockMax(), 255);
   if (overclockMax > 0)
-    overclock = cfg->GetByte("Overclock", std::min<uint8_t>(overclock, overclockMax), 0, static_cast<uint8_t>(overclockMax));
+    overclock =
+        cfg->GetByte("Overclock", std::min<uint8_t>(overclock, overclockMax), 0, static_cast<uint8_t>(overclockMax));
   if (caps & devcap::kBitRange) bitRange = cfg->GetByte("BitRange", std::min<uint8_t>(bitRange, 16), 0, 16);
   if (caps & devcap::kCds) cds = cfg->GetByte("CDS", std::min<uint8_t>(cds, 100), 0, 100);
   const uint8_t lanes = LaneCount(device->GetLaneList());
@@ -201,10 +207,10 @@ HRESULT PlBase::PlbInitDefect() {
   const HRESULT size = device->ReadDefect(image);
   LOG_DEBUG("%s: %u", "PlbInitDefect", static_cast<uint32_t>(std::max<HRESULT>(size, 0)));
   if (size > 0 && static_cast<size_t>(size) <= image.size()) {
-    const HRESULT hr = ReadDefectMemory(image.data(), static_cast<size_t>(size), *model, defects, serialNumber,
-                                        serialLength);
-    defectLoaded = hr >= 0 && std::any_of(defects.begin(), defects.end(),
-                                          [](const DefectRecord& r) { return r.count() > 0; });
+    const HRESULT hr =
+        ReadDefectMemory(image.data(), static_cast<size_t>(size), *model, defects, serialNumber, serialLength);
+    defectLoaded =
+        hr >= 0 && std::any_of(defects.begin(), defects.end(), [](const DefectRecord& r) { return r.count() > 0; });
   }
   OnDefectData(defectLoaded ? image.data() : nullptr, defectLoaded ? static_cast<uint32_t>(size) : 0);
   return defectLoaded ? S_OK : E_FAIL;

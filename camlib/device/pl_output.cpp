@@ -26,8 +26,10 @@ bool RgbInput(uint8_t format) {
     case pl::kVuyy:
     case pl::kYuv444:
     case pl::kRgb888:
-    case pl::kUyvy: return true;
-    default: return false;
+    case pl::kUyvy:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -58,8 +60,8 @@ bool PlBase::IsHighBitDepth() {
   return SampleBits(pixelFormat) > 8;
 }
 
-void PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor,
-                             bool still, FrameInfo*) {
+void PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor, bool still,
+                             FrameInfo*) {
   if (!pipeline8 || !frame8 || !frame || !destination) return;
   if (Flags() & modelflag::kMono) {
     RunOnFrameCopy(*this, *pipeline8, *frame8, [&](pl::Pipeline<uint8_t>* p) {

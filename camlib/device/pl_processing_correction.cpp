@@ -24,16 +24,20 @@ struct Correction {
   CorrectionOps<uint16_t> ops16;
 };
 
+// clang-format off
 constexpr Correction kFfc = {"OnceFfc",
                              "SetFfcStatus",
                              {&pl::PL_OnceFfc<uint8_t>, &pl::PL_SetFfcStatus<uint8_t>, &pl::PL_GetFfcStatus<uint8_t>},
                              {&pl::PL_OnceFfc<uint16_t>, &pl::PL_SetFfcStatus<uint16_t>,
                               &pl::PL_GetFfcStatus<uint16_t>}};
+// clang-format on
+// clang-format off
 constexpr Correction kDfc = {"OnceDfc",
                              "SetDfcStatus",
                              {&pl::PL_OnceDfc<uint8_t>, &pl::PL_SetDfcStatus<uint8_t>, &pl::PL_GetDfcStatus<uint8_t>},
                              {&pl::PL_OnceDfc<uint16_t>, &pl::PL_SetDfcStatus<uint16_t>,
                               &pl::PL_GetDfcStatus<uint16_t>}};
+// clang-format on
 constexpr Correction kFpnc = {
     "OnceFpnc",
     "SetFpncStatus",

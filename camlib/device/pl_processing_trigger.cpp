@@ -56,8 +56,8 @@ void PlBase::SaveLevelRange(const uint8_t low[4], const uint8_t high[4]) {
   if (++levelRangeSaveCount != 2) return;
   const uint16_t lo[4] = {low[0], low[1], low[2], low[3]};
   const uint16_t hi[4] = {high[0], high[1], high[2], high[3]};
-  LOG_DEBUG("%s: low = (%hu, %hu, %hu, %hu), high = (%hu, %hu, %hu, %hu)", "SaveLevelRange", lo[0], lo[1], lo[2],
-            lo[3], hi[0], hi[1], hi[2], hi[3]);
+  LOG_DEBUG("%s: low = (%hu, %hu, %hu, %hu), high = (%hu, %hu, %hu, %hu)", "SaveLevelRange", lo[0], lo[1], lo[2], lo[3],
+            hi[0], hi[1], hi[2], hi[3]);
   if (Store()) cfg->PutLevelRange(0, lo, hi);
 }
 

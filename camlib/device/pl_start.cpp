@@ -43,7 +43,8 @@ void PlBase::InitPipeLineStep1(uint8_t res) {
   if (Store() && cfg->god && (flags & modelflag::kTrigger) && device && device->triggerMode == 0) {
     const uint32_t ceiling = std::min(expoMax, kTimeCeiling);
     if (expoMin <= ceiling) {
-      const uint32_t t = cfg->GetUIntRange("VideoModeTime", std::clamp(expoDefault, expoMin, ceiling), expoMin, ceiling);
+      const uint32_t t =
+          cfg->GetUIntRange("VideoModeTime", std::clamp(expoDefault, expoMin, ceiling), expoMin, ceiling);
       WithPipeline(*this, [&](auto* p) { pl::PL_SetExpoTime(p, t); });
     }
   }
@@ -128,8 +129,7 @@ void PlBase::RestoreLevelRange() {
     high[k] = static_cast<uint16_t>((highWord >> (8 * k)) & 0xFF);
   }
   LOG_DEBUG("%s: levelrange = %hu, low = (%hu, %hu, %hu, %hu), high = (%hu, %hu, %hu, %hu)", "InitPipeLineStep2",
-            static_cast<uint16_t>(levelRangeMode), low[0], low[1], low[2], low[3], high[0], high[1], high[2],
-            high[3]);
+            static_cast<uint16_t>(levelRangeMode), low[0], low[1], low[2], low[3], high[0], high[1], high[2], high[3]);
   SetLevelRangeV2(levelRangeMode, nullptr, low, high);
 }
 
@@ -174,7 +174,9 @@ void PlBase::FlushCfg() {
 
 // The on-board processor in use: forced on by the store, or automatic and
 // not in raw mode.
-bool PlBase::IspInUse() const { return cfg && (cfg->processorMode == 1 || (cfg->processorMode != -1 && !cfg->rawMode)); }
+bool PlBase::IspInUse() const {
+  return cfg && (cfg->processorMode == 1 || (cfg->processorMode != -1 && !cfg->rawMode));
+}
 
 void PlBase::PlbInitIsp() {
   if (!(Flags() & modelflag::kIsp) || !device) return;

@@ -41,8 +41,7 @@ StillGrabResult PlBase::PlbGrabStill(void* processed, void* raw, int32_t bits, E
   const ModelSlot* row = RowOf(model);
   if (!row || !model || res >= model->preview || res >= kMaxResolutions) return result;
   const size_t capacity = (size_t{row->frameBytes} + kStillAlignment - 1) / kStillAlignment * kStillAlignment;
-  if (!stillBuffer && capacity)
-    stillBuffer = static_cast<uint8_t*>(std::aligned_alloc(kStillAlignment, capacity));
+  if (!stillBuffer && capacity) stillBuffer = static_cast<uint8_t*>(std::aligned_alloc(kStillAlignment, capacity));
   if (!stillBuffer) return result;
 
   FrontBuffer frame{};

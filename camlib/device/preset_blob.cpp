@@ -99,8 +99,7 @@ int ComparePresetTableName(std::u16string stored, std::u16string ours) {
   return stored == ours ? kPresetOtherBus : kPresetOtherName;
 }
 
-int ReadPresetBlob(const uint8_t* data, size_t size, const std::u16string& tableName,
-                   std::vector<PresetRecord>* out) {
+int ReadPresetBlob(const uint8_t* data, size_t size, const std::u16string& tableName, std::vector<PresetRecord>* out) {
   if (!data || size < kShortestBlob) return kPresetDamaged;
   const pls::Layout* layout = FindLayout(data);
   if (!layout) return kPresetDamaged;
@@ -129,7 +128,8 @@ std::vector<uint8_t> BuildPresetBlob(const std::u16string& tableName, const std:
     blob[kMagicBytes + 2 * i] = static_cast<uint8_t>(tableName[i]);
     blob[kMagicBytes + 2 * i + 1] = static_cast<uint8_t>(tableName[i] >> 8);
   }
-  if (!records.empty()) std::memcpy(blob.data() + kPresetHeaderBytes, records.data(), kPresetRecordBytes * records.size());
+  if (!records.empty())
+    std::memcpy(blob.data() + kPresetHeaderBytes, records.data(), kPresetRecordBytes * records.size());
   const size_t body = blob.size() - kCrcBytes;
   const uint32_t crc = Crc32(blob.data(), body);
   for (size_t i = 0; i < kCrcBytes; ++i) blob[body + i] = static_cast<uint8_t>(crc >> (8 * i));

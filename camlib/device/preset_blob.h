@@ -28,12 +28,10 @@ constexpr size_t kPresetEmptyBlobBytes = kPresetHeaderBytes + 4;
 
 // Reads a table written under `tableName`. On success `out` holds the
 // records (converted to the current layout); on failure it is left alone.
-int ReadPresetBlob(const uint8_t* data, size_t size, const std::u16string& tableName,
-                   std::vector<PresetRecord>* out);
+int ReadPresetBlob(const uint8_t* data, size_t size, const std::u16string& tableName, std::vector<PresetRecord>* out);
 
 // The current layout of `records` under `tableName` (cut to 63 units).
-std::vector<uint8_t> BuildPresetBlob(const std::u16string& tableName,
-                                     const std::vector<PresetRecord>& records);
+std::vector<uint8_t> BuildPresetBlob(const std::u16string& tableName, const std::vector<PresetRecord>& records);
 
 // How a stored table name relates to ours: kPresetOk when equal, else one of
 // the name results above.

@@ -31,8 +31,8 @@ struct Layout {
 };
 
 // GUID text to the bytes it is stored as (first three fields little-endian).
-constexpr Layout Row(uint32_t d1, uint16_t d2, uint16_t d3, uint64_t d4, uint16_t nameBytes,
-                     uint16_t recordBytes, Defaults defaults) {
+constexpr Layout Row(uint32_t d1, uint16_t d2, uint16_t d3, uint64_t d4, uint16_t nameBytes, uint16_t recordBytes,
+                     Defaults defaults) {
   Layout row{};
   for (int i = 0; i < 4; ++i) row.magic[i] = static_cast<uint8_t>(d1 >> (8 * i));
   for (int i = 0; i < 2; ++i) row.magic[4 + i] = static_cast<uint8_t>(d2 >> (8 * i));
@@ -56,6 +56,7 @@ constexpr Defaults kB = Defaults::kPolicyThresholds;
 constexpr Defaults kNo = Defaults::kNone;
 
 // Version n is row n - 1; the last row is the layout written today.
+// clang-format off
 constexpr Layout kLayouts[] = {
     With(Row(0x46DF005E, 0x5A10, 0x496D, 0xA8DB3D6EDC00742D, 64, 376, kA),
          {{0, 367, 0}, {368, 370, 448}}),
@@ -93,6 +94,7 @@ constexpr Layout kLayouts[] = {
           {474, 474, 498}}),
     With(Row(0x9288A062, 0x4C7B, 0x4307, 0xAEC15056488AEA8C, 128, 520, kNo), {{0, 519, 0}}),
 };
+// clang-format on
 
 constexpr size_t kLayoutCount = sizeof(kLayouts) / sizeof(kLayouts[0]);
 constexpr const Layout& kCurrent = kLayouts[kLayoutCount - 1];

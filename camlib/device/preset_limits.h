@@ -30,8 +30,8 @@ struct PresetModel {
   bool heater = false;
   bool levelRange = false;
   bool gainRange = false;
-  bool tempTint = true;       // white balance as temperature/tint, else RGB gains
-  uint32_t caps = 0;          // device capability bits (devcap)
+  bool tempTint = true;          // white balance as temperature/tint, else RGB gains
+  uint32_t caps = 0;             // device capability bits (devcap)
   uint32_t enabledFormats = 0;   // bit n: pixel format n is offered (n < 20)
   uint32_t excludedFormats = 0;  // bit n: format n is not offered at the resolution used
   BlackLevelDepth depth = BlackLevelDepth::kNone;

@@ -11,31 +11,31 @@
 namespace vantrel {
 
 struct PresetRecord {
-  char16_t name[128];            // NUL-terminated; empty marks an unused record
+  char16_t name[128];             // NUL-terminated; empty marks an unused record
   pl::PipelineSettings settings;  // as the pipeline keeps it (see accessors)
   uint8_t speed;
   uint8_t binSkip;
   uint8_t lightFrequency;  // copy of settings.HZ50
   uint8_t fan;
-  uint8_t tec;             // cooler on/off
-  uint8_t binning;         // BinMode in the high bits, factor in the low four
+  uint8_t tec;      // cooler on/off
+  uint8_t binning;  // BinMode in the high bits, factor in the low four
   uint16_t blackLevel;
   int32_t tecTarget;
   uint32_t triggerExpoTime;
   uint32_t videoExpoTime;
   uint32_t aeMaxTime;
   uint32_t aeMaxGain;
-  uint32_t precise;        // precise frame rate
-  uint8_t bandwidth;       // percent
+  uint32_t precise;   // precise frame rate
+  uint8_t bandwidth;  // percent
   uint8_t denoise;
   uint8_t heater;
-  uint8_t globalReset;     // bit 0
+  uint8_t globalReset;  // bit 0
   uint16_t usmStrength;
   uint8_t usmRadius;
   uint8_t usmThreshold;
   uint8_t levelRangeMode;
   uint8_t lightSource;
-  uint8_t highFullWell;    // captured only; applying leaves the device's
+  uint8_t highFullWell;  // captured only; applying leaves the device's
   uint8_t reserved491;
   uint16_t hdrK;
   uint16_t hdrB;
@@ -47,7 +47,7 @@ struct PresetRecord {
   uint8_t triggerCancel;
   uint8_t bitRange;
   uint32_t lowPowerTime;
-  uint8_t tailLightOff;    // inverse of the tail-light setting
+  uint8_t tailLightOff;  // inverse of the tail-light setting
   uint8_t lane;
   uint16_t voltageBias;
   uint8_t reserved512[8];

@@ -82,8 +82,10 @@ HRESULT BuildEepromCfg(uint8_t version, const uint8_t* data, uint32_t length, ui
   const HRESULT hr = Bzip(data, length, limit - kEepromCfgHeader, stream);
   if (hr < 0) return hr == kBzipTooLong ? kOutOfRange : hr;
   const auto packed = static_cast<uint16_t>(stream.size());
+  // clang-format off
   block = {static_cast<uint8_t>(kMagic[0]), static_cast<uint8_t>(kMagic[1]), version,
            static_cast<uint8_t>(packed), static_cast<uint8_t>(packed >> 8)};
+  // clang-format on
   block.insert(block.end(), stream.begin(), stream.end());
   return S_OK;
 }

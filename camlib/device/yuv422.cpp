@@ -60,10 +60,17 @@ void CopyRgb888(const uint8_t* in, uint8_t* out, uint32_t width, uint32_t height
 
 bool ColourFrameToRgb24(uint8_t format, const uint8_t* frame, uint8_t* rgb, uint32_t width, uint32_t height) {
   switch (format) {
-    case pl::kVuyy: Yuv422ToRgb24(frame, rgb, width, height, Yuv422Layout::kCbCrYY); return true;
-    case pl::kUyvy: Yuv422ToRgb24(frame, rgb, width, height, Yuv422Layout::kCrYCbY); return true;
-    case pl::kRgb888: CopyRgb888(frame, rgb, width, height); return true;
-    default: return false;
+    case pl::kVuyy:
+      Yuv422ToRgb24(frame, rgb, width, height, Yuv422Layout::kCbCrYY);
+      return true;
+    case pl::kUyvy:
+      Yuv422ToRgb24(frame, rgb, width, height, Yuv422Layout::kCrYCbY);
+      return true;
+    case pl::kRgb888:
+      CopyRgb888(frame, rgb, width, height);
+      return true;
+    default:
+      return false;
   }
 }
 

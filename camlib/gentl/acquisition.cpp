@@ -40,8 +40,7 @@ void CtiEng::start(FrontBuffer* first, uint32_t count) {
     ++announced_;
     api.DSQueueBuffer(stream_, handles_[i]);
   }
-  if (!step(api.DSStartAcquisition(stream_, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), "DSStartAcquisition"))
-    return;
+  if (!step(api.DSStartAcquisition(stream_, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), "DSStartAcquisition")) return;
   loop_ = std::make_shared<Loop>();
   loop_->api = &api;
   loop_->event = event_;

@@ -39,8 +39,8 @@ class CtiEng {
 
   // Announces and queues `count` records from `first` (one array) and starts
   // the acquisition; status() tells how far it got.
-  CtiEng(const std::shared_ptr<CtiModule>& module, CtiFrameSink& sink, std::shared_ptr<CtiCam> cam,
-         FrontBuffer* first, uint32_t count);
+  CtiEng(const std::shared_ptr<CtiModule>& module, CtiFrameSink& sink, std::shared_ptr<CtiCam> cam, FrontBuffer* first,
+         uint32_t count);
   ~CtiEng();
   CtiEng(const CtiEng&) = delete;
   CtiEng& operator=(const CtiEng&) = delete;

@@ -29,6 +29,7 @@ TLNameTable MakeCameraTable() {
   using K = TLNodeKind;
   TLNameTable t = Table(K::String, {"DeviceModelName", "ClsName", "DeviceID", "DeviceUserID", "FPGAVersion",
                                     "HardwareVersion", "ProductionDate"});
+  // clang-format off
   t = Table(K::Integer,
             {"Uptime", "SensorWidth", "SensorHeight", "WidthMax", "HeightMax", "BitRange", "Width", "Height",
              "OffsetX", "OffsetY", "ExposureTime", "Gain", "BlackLevel", "Heat", "Fan", "TECTarget", "TecVoltage",
@@ -44,10 +45,12 @@ TLNameTable MakeCameraTable() {
              "SequencerSelector", "SequencerExposureTime", "SequencerGain", "MultiROIInc", "SequencerInc",
              "IOInc", "VoltageBias"},
             std::move(t));
+  // clang-format on
   t = Table(K::Float, {"PhysicalPixelWidth", "PhysicalPixelHeight"}, std::move(t));
   t = Table(K::Command,
             {"AcquisitionStart", "AcquisitionStop", "DeviceReset", "ROIEnable", "SoftwareTrigger", "ResetCounter"},
             std::move(t));
+  // clang-format off
   t = Table(K::Enumeration,
             {"SensorType", "PixelFormat", "Binning", "BinningMode", "ConversionGain", "ResetSeqTimestamp",
              "IOLine", "SupportedMode", "GPIODir", "IOFormat", "InputActivation", "TriggerSource",
@@ -55,6 +58,7 @@ TLNameTable MakeCameraTable() {
              "ExpoEvtActiveMode", "InputState", "DeviceTapGeometry", "ClConfiguration", "Lane",
              "ConnectionConfig"},
             std::move(t));
+  // clang-format on
   return Table(K::Boolean,
                {"TECEnable", "MechanicalShutter", "LowNoise", "LowPower", "DenoiseEnable", "RealTime", "TailLight",
                 "AntiShutter", "GlobalReset", "TriggerMode", "SoftwareTriggerAlwaysEnable", "OutputInverter",
@@ -90,8 +94,7 @@ struct RecordTexts {
   ResolutionRow rows[kMaxResolutions] = {};
 
   bool operator==(const RecordTexts& o) const {
-    return name == o.name && internalName == o.internalName &&
-           std::memcmp(rows, o.rows, sizeof rows) == 0;
+    return name == o.name && internalName == o.internalName && std::memcmp(rows, o.rows, sizeof rows) == 0;
   }
 };
 
@@ -208,8 +211,8 @@ void TLCamXml::init(const TLPort& read) {
   if (const TLNode* x = find("PhysicalPixelWidth")) slot.model.xpixsz = x->real.value;
   const TLNode* y = find("PhysicalPixelHeight");
   slot.model.ypixsz = y ? y->real.value : slot.model.xpixsz;
-  for (auto [name, stride] : {std::pair{"MultiROIInc", &multiRoiInc}, std::pair{"SequencerInc", &sequencerInc},
-                              std::pair{"IOInc", &ioInc}})
+  for (auto [name, stride] :
+       {std::pair{"MultiROIInc", &multiRoiInc}, std::pair{"SequencerInc", &sequencerInc}, std::pair{"IOInc", &ioInc}})
     if (const TLNode* n = find(name); n && n->integer.value) *stride = n->integer.value;
   LOG_DEBUG("%s: ok", kTag);
   status_ = S_OK;
@@ -228,8 +231,10 @@ bool TLCamXml::initmodel() {
   const std::string& kind = kinds.names[kinds.value];
   if (kind == "GlobalShutterCMOS") s.model.flag |= mf::kVariant0 | mf::kVariantAny;
   if (kind == "ProgressiveCCD") s.model.flag |= mf::kVariant1;
-  if (kind == "InterlacedCCD") s.model.flag |= mf::kVariant2;
-  else s.model.flag |= mf::kVariant0;
+  if (kind == "InterlacedCCD")
+    s.model.flag |= mf::kVariant2;
+  else
+    s.model.flag |= mf::kVariant0;
 
   const TLNode* format = find("PixelFormat");
   if (!format) return false;
@@ -315,8 +320,10 @@ void TLCamXml::ReadPixelFormats(bool colour) {
     if (!read) continue;
     // A packed format sets the Bayer order only when it adds a code.
     bool setsOrder = true;
-    if (packed) setsOrder = PackedStep(depth);
-    else RawStep(depth);
+    if (packed)
+      setsOrder = PackedStep(depth);
+    else
+      RawStep(depth);
     if (!colour || !setsOrder) continue;
     if (const int order = BayerPattern(a, b); order >= 0) slot.modeByteA = static_cast<uint8_t>(order);
   }
@@ -378,11 +385,13 @@ void TLCamXml::Limits() {
 
 void TLCamXml::Presence() {
   ModelSlot& s = slot;
+  // clang-format off
   const std::pair<const char*, uint64_t> present[] = {
       {"LowNoise", mf::kLowNoise},        {"OffsetX", mf::kRoiHardware},   {"OffsetY", mf::kRoiHardware},
       {"SoftwareTrigger", mf::kTriggerSoftware}, {"SensorTemperature", mf::kTemperature},
       {"LightSource", mf::kLight},
   };
+  // clang-format on
   for (const auto& [name, flag] : present)
     if (has(name)) s.model.flag |= flag;
   if (const TLNode* io = find("IOLine")) {
@@ -417,6 +426,7 @@ void TLCamXml::BinningLists() {
 }
 
 uint32_t CapabilityWord(const TLXml& map) {
+  // clang-format off
   static constexpr std::pair<uint32_t, const char*> kBits[] = {
       {0x2, "SoftwareTriggerAlwaysEnable"}, {0x8, "Sharpen"},
       {0x10, "TailLight"},                  {0x20, "DenoiseLevel"},
@@ -427,6 +437,7 @@ uint32_t CapabilityWord(const TLXml& map) {
       {0x4000000, "Uptime"},                {0x8000000, "BitRange"},
       {0x10000000, "SequencerMode"},        {0x20000000, "UARTEnable"},
   };
+  // clang-format on
   uint32_t word = 0;
   for (const auto& [bit, name] : kBits)
     if (map.has(name)) word |= bit;

@@ -20,10 +20,10 @@
 namespace vantrel::gentl {
 
 // The four name tables, built on first use and never changed.
-const TLNameTable& CameraNameTable();          // every camera map
-const TLNameTable& GrabberNameTable();         // a frame grabber's own description
-const TLNameTable& ClGrabberNameTable();       // a Camera Link frame grabber's description
-const TLNameTable& InterfaceNameTable();       // a producer's interface description
+const TLNameTable& CameraNameTable();     // every camera map
+const TLNameTable& GrabberNameTable();    // a frame grabber's own description
+const TLNameTable& ClGrabberNameTable();  // a Camera Link frame grabber's description
+const TLNameTable& InterfaceNameTable();  // a producer's interface description
 
 // Frees the texts the catalogue records of GenTL cameras refer to; only
 // the library's unload calls it, when no record is read any more.
@@ -42,8 +42,8 @@ class TLCamXml : public TLXml {
 
   std::string clsName, modelName, fpgaVersion, hardwareVersion, deviceId, userId, productionDate;
   ResolutionRow resolutions[kMaxResolutions] = {};
-  std::vector<uint8_t> pixelFormats;  // pixel-format codes in the order found
-  ModelSlot slot = ModelRow();        // the catalogue record image; no factory
+  std::vector<uint8_t> pixelFormats;              // pixel-format codes in the order found
+  ModelSlot slot = ModelRow();                    // the catalogue record image; no factory
   std::vector<const std::string*> binningValues;  // entry names owned by the map's nodes
   std::vector<const std::string*> binningModes;
   uint32_t multiRoiInc = 64, sequencerInc = 16, ioInc = 4;  // register strides

@@ -23,9 +23,7 @@ namespace {
 class ImplCti final : public BaseImpl, public CtiDevice, public PlBase {
  public:
   ImplCti(const CamModel* model, std::unique_ptr<Implcfg> cfg, std::shared_ptr<CtiCam> cam)
-      : BaseImpl(model, std::move(cfg)),
-        CtiDevice(model, BaseImpl::cfg, cam),
-        PlBase(model, BaseImpl::cfg) {
+      : BaseImpl(model, std::move(cfg)), CtiDevice(model, BaseImpl::cfg, cam), PlBase(model, BaseImpl::cfg) {
     JoinParts(static_cast<Cam*>(this), static_cast<PlBase*>(this), static_cast<CIo*>(this));
     Bind(static_cast<FrontBufferImpl*>(this), static_cast<PlBase*>(this));
     const std::string& sn = cam->map()->deviceId;

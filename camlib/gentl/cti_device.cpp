@@ -38,8 +38,8 @@ void CtiDevice::Shut() {
 
 HRESULT CtiDevice::Acquire() {
   if (!cam_) return E_UNEXPECTED;
-  const HRESULT hr = session_.acquire([this](FrontBuffer* record) { onframe(record); },
-                                      [this] { EvtCallback(kEventGone); });
+  const HRESULT hr =
+      session_.acquire([this](FrontBuffer* record) { onframe(record); }, [this] { EvtCallback(kEventGone); });
   if (hr < 0) return hr;
   const std::shared_ptr<CtiModule> module = cam_->module();
   if (!module) return E_UNEXPECTED;

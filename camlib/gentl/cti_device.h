@@ -36,7 +36,6 @@ class CtiDevice : public FeatureDevice {
   HRESULT GetNamedInfo(const char* name, void* out, int32_t arg) override;
   HRESULT SetBinning(bool updateGrabberSize) override;
 
-
  protected:
   // Stops the stream and closes the device; the object's destruction runs it.
   void Shut();

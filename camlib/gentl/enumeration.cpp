@@ -71,8 +71,11 @@ CtiCamBase::~CtiCamBase() = default;
 
 CtiCam::CtiCam(const std::shared_ptr<CtiModule>& module, std::shared_ptr<CtiInterface> iface, std::string id,
                CtiDescription description, CtiCamMap camera, std::shared_ptr<TLXml> grabber)
-    : CtiCamBase(std::move(id), std::move(iface)), module_(module), description_(std::move(description)),
-      camera_(std::move(camera)), grabber_(std::move(grabber)) {
+    : CtiCamBase(std::move(id), std::move(iface)),
+      module_(module),
+      description_(std::move(description)),
+      camera_(std::move(camera)),
+      grabber_(std::move(grabber)) {
   LOG_DEBUG("%s: id = %s", "CtiCam", this->id().c_str());
   Widen(this->id().c_str(), device_.id);
   if (camera_.model) {

@@ -69,8 +69,8 @@ HRESULT FeatureDevice::NormalizeRoi(RECT* rect) {
   if (!rect) return E_POINTER;
   const FeatureOps* ops = Features();
   if (!ops) return S_OK;
-  const Rect r = ops->NormalizeRoi(Rect{rect->left, rect->top, rect->right, rect->bottom}, BinnedWidth(),
-                                   BinnedHeight());
+  const Rect r =
+      ops->NormalizeRoi(Rect{rect->left, rect->top, rect->right, rect->bottom}, BinnedWidth(), BinnedHeight());
   *rect = RECT{r.left, r.top, r.right, r.bottom};
   return S_OK;
 }
@@ -175,9 +175,7 @@ HRESULT FeatureDevice::GetPower(uint32_t* power) {
   return hr;
 }
 HRESULT FeatureDevice::SetGlobalReset(int32_t on) { return Bool("GlobalReset", on != 0); }
-HRESULT FeatureDevice::SetSequencerMode(int32_t mode) {
-  return Integral("SequencerMode", static_cast<uint8_t>(mode));
-}
+HRESULT FeatureDevice::SetSequencerMode(int32_t mode) { return Integral("SequencerMode", static_cast<uint8_t>(mode)); }
 HRESULT FeatureDevice::SetSequencerNumber(uint32_t number) { return Integral("SequencerNumber", number); }
 HRESULT FeatureDevice::SetSequencerExpoTime(uint32_t index, uint32_t time) {
   const FeatureOps* ops = Features();
@@ -223,9 +221,7 @@ HRESULT FeatureDevice::GetEnvHT(int16_t* humidity, int16_t* temperature) {
   return ReadHalves("EnvHT", humidity, temperature);
 }
 HRESULT FeatureDevice::SetTecVoltage(uint32_t voltage) { return Integral("TecVoltage", voltage); }
-HRESULT FeatureDevice::SetLightSource(int32_t value) {
-  return Integral("LightSource", static_cast<uint16_t>(value));
-}
+HRESULT FeatureDevice::SetLightSource(int32_t value) { return Integral("LightSource", static_cast<uint16_t>(value)); }
 HRESULT FeatureDevice::SetHdrKb(uint32_t k, uint32_t b) {
   const HRESULT hr = Integral("HdrK", static_cast<uint16_t>(k));
   return hr < 0 ? hr : Integral("HdrB", static_cast<uint16_t>(b));
@@ -293,9 +289,7 @@ ByteList FeatureDevice::GetLaneList() {
   return list;
 }
 HRESULT FeatureDevice::SetLane(uint32_t lanes) { return Integral("Lane", static_cast<uint8_t>(lanes)); }
-HRESULT FeatureDevice::SetVoltageBias(uint32_t value) {
-  return Integral("VoltageBias", static_cast<uint16_t>(value));
-}
+HRESULT FeatureDevice::SetVoltageBias(uint32_t value) { return Integral("VoltageBias", static_cast<uint16_t>(value)); }
 
 HRESULT FeatureDevice::IoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out) {
   const FeatureOps* ops = Features();

@@ -53,9 +53,9 @@ struct Rect {
 
 // What the region operations read of the camera object.
 struct RegionState {
-  Rect rect{};                  // all zero: the whole binned frame
-  std::vector<Band> columns;    // horizontal bands
-  std::vector<Band> rows;       // vertical bands
+  Rect rect{};                // all zero: the whole binned frame
+  std::vector<Band> columns;  // horizontal bands
+  std::vector<Band> rows;     // vertical bands
   uint32_t binnedWidth = 0;
   uint32_t binnedHeight = 0;
 };

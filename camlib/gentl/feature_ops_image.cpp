@@ -62,8 +62,10 @@ void Align(int64_t& lo, int64_t& hi, uint32_t inc) {
 // Widens [lo, hi) to the minimum, toward the side with more room in size.
 void Widen(int64_t& lo, int64_t& hi, uint32_t min, int64_t size) {
   if (min == 0 || hi - lo >= min) return;
-  if (lo < size - hi) hi = lo + min;
-  else lo = hi - min;
+  if (lo < size - hi)
+    hi = lo + min;
+  else
+    lo = hi - min;
 }
 
 // Whether a region is a part of the binned frame rather than all of it.
@@ -231,8 +233,10 @@ HRESULT FeatureOps::SetBinning(bool updateGrabberSize, uint8_t binIndex, uint8_t
 }
 
 HRESULT FeatureOps::IspSetWB(const int32_t gains[3]) const {
-  if (LogOn(kLogRegister)) LOG_DEBUG("%s: %d, %d, %d", "IspSetWB", gains[0], gains[1], gains[2]);
-  else LOG_DEBUG("%s", "IspSetWB");
+  if (LogOn(kLogRegister))
+    LOG_DEBUG("%s: %d, %d, %d", "IspSetWB", gains[0], gains[1], gains[2]);
+  else
+    LOG_DEBUG("%s", "IspSetWB");
   uint8_t block[12];
   const uint32_t words[3] = {static_cast<uint32_t>(gains[0]), static_cast<uint32_t>(gains[1]),
                              static_cast<uint32_t>(gains[2])};
@@ -275,8 +279,8 @@ std::array<uint8_t, 18> IspMatrixBlock(const double m[9]) {
 HRESULT FeatureOps::IspSetMatrix(const double m[9]) const {
   if (LogOn(kLogRegister)) {
     const std::array<int16_t, 9> q = MatrixWords(m);
-    LOG_DEBUG("%s: %f, %f, %f, %f, %f, %f, %f, %f, %f", "IspSetMatrix", m[0], m[1], m[2], m[3], m[4], m[5], m[6],
-              m[7], m[8]);
+    LOG_DEBUG("%s: %f, %f, %f, %f, %f, %f, %f, %f, %f", "IspSetMatrix", m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7],
+              m[8]);
     LOG_DEBUG("%s: %hd, %hd, %hd, %hd, %hd, %hd, %hd, %hd, %hd", "IspSetMatrix", q[0], q[1], q[2], q[3], q[4], q[5],
               q[6], q[7], q[8]);
   } else {
@@ -290,8 +294,10 @@ HRESULT FeatureOps::IspSetRect(IspRect which, const uint16_t v[4]) const {
   static constexpr const char* kTags[] = {"IspSetAWBRect", "IspSetAERect", "IspSetABBRect"};
   static constexpr const char* kNames[] = {"AwbRect", "AeRect", "AbbRect"};
   const int k = static_cast<int>(which);
-  if (which == IspRect::Awb) LOG_ERROR("%s = %hu, %hu, %hu, %hu", kTags[k], v[0], v[1], v[2], v[3]);
-  else LOG_DEBUG("%s: %hu, %hu, %hu, %hu", kTags[k], v[0], v[1], v[2], v[3]);
+  if (which == IspRect::Awb)
+    LOG_ERROR("%s = %hu, %hu, %hu, %hu", kTags[k], v[0], v[1], v[2], v[3]);
+  else
+    LOG_DEBUG("%s: %hu, %hu, %hu, %hu", kTags[k], v[0], v[1], v[2], v[3]);
   uint8_t block[16];
   const uint32_t words[4] = {v[0], v[1], v[2], v[3]};
   PutWords(block, words, 4);

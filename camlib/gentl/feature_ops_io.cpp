@@ -18,6 +18,7 @@ struct IoRow {
   uint32_t write;
   bool perLine;
 };
+// clang-format off
 constexpr IoRow kIo[] = {
     // feature                 read  write  per line
     {"SupportedMode",           1,    0,     true},
@@ -57,6 +58,7 @@ constexpr IoRow kIo[] = {
     {"DebouncerTriggerNumber",  69,   0,     true},
     {"EffectiveTriggerNumber",  71,   0,     true},
 };
+// clang-format on
 
 const IoRow* FindIo(uint32_t code) {
   if (code == 0) return nullptr;

@@ -42,12 +42,11 @@ HRESULT WriteWidened(const TLPort& write, const TLNode& node, uint64_t value, ui
     return hr;
   }
   if (moved == width) {
-    LOG_DEBUG("%s: %s, ok, val = %llu, addr = 0x%llx", kTag, name, static_cast<ull>(value),
-              static_cast<ull>(address));
+    LOG_DEBUG("%s: %s, ok, val = %llu, addr = 0x%llx", kTag, name, static_cast<ull>(value), static_cast<ull>(address));
     return S_OK;
   }
-  LOG_DEBUG("%s: %s, outlen = %u, inlen = %u, val = %llu, addr = 0x%llx", kTag, name,
-            static_cast<unsigned>(moved), width, static_cast<ull>(value), static_cast<ull>(address));
+  LOG_DEBUG("%s: %s, outlen = %u, inlen = %u, val = %llu, addr = 0x%llx", kTag, name, static_cast<unsigned>(moved),
+            width, static_cast<ull>(value), static_cast<ull>(address));
   return kErrMoreData;
 }
 
@@ -80,8 +79,7 @@ HRESULT TLReadString(const TLPort& read, std::string& text, uint64_t address, ui
   uint64_t moved = length;
   const HRESULT hr = read(address, reinterpret_cast<uint8_t*>(text.data()), &moved);
   if (hr < 0) {
-    LOG_DEBUG("%s: addr = 0x%llx, hr = 0x%08x", "TLReadString", static_cast<ull>(address),
-              static_cast<unsigned>(hr));
+    LOG_DEBUG("%s: addr = 0x%llx, hr = 0x%08x", "TLReadString", static_cast<ull>(address), static_cast<unsigned>(hr));
     return hr;
   }
   if (moved < length) text.resize(moved);
@@ -150,8 +148,7 @@ HRESULT TLReadIntegral(const TLPort& read, const TLXml* map, const char* name, u
   return hr;
 }
 
-HRESULT TLReadIntegral(const TLPort& read, const TLXml* map, const char* name, int32_t* result,
-                       uint32_t offset) {
+HRESULT TLReadIntegral(const TLPort& read, const TLXml* map, const char* name, int32_t* result, uint32_t offset) {
   uint32_t v = 0;
   const HRESULT hr = ReadIntegral(read, map, name, v, offset);
   if (hr >= 0 && result) *result = static_cast<int32_t>(v);
@@ -214,8 +211,7 @@ HRESULT TLWriteData(const TLPort& write, const TLXml* map, const char* name, con
   const HRESULT hr = write(node->address, static_cast<uint8_t*>(const_cast<void*>(data)), &moved);
   const ull address = node->address;
   if (hr < 0) {
-    LOG_DEBUG("%s: %s, hr = 0x%08x, length = %u, addr = 0x%llx", kTag, name, static_cast<unsigned>(hr), count,
-              address);
+    LOG_DEBUG("%s: %s, hr = 0x%08x, length = %u, addr = 0x%llx", kTag, name, static_cast<unsigned>(hr), count, address);
     return hr;
   }
   if (moved == count) {

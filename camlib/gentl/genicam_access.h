@@ -32,8 +32,7 @@ HRESULT TLWriteString(const TLPort& write, const TLXml* map, const char* text);
 
 // Reads an integral register as 32 bits (8-byte registers give their low half).
 HRESULT TLReadIntegral(const TLPort& read, const TLXml* map, const char* name, uint32_t* result);
-HRESULT TLReadIntegral(const TLPort& read, const TLXml* map, const char* name, int32_t* result,
-                       uint32_t offset);
+HRESULT TLReadIntegral(const TLPort& read, const TLXml* map, const char* name, int32_t* result, uint32_t offset);
 
 // Writes a value into a node's register at address + offset, in the node's
 // length and byte order; the value is widened to 64 bits by its own type.

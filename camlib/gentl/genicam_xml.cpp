@@ -21,8 +21,10 @@ namespace {
 
 using Tree = boost::property_tree::ptree;
 
+// clang-format off
 constexpr const char* kNodeTags[] = {"StringReg", "String",      "Integer", "IntReg", "Float",
                                      "FloatReg",  "Command", "Enumeration", "Boolean"};
+// clang-format on
 
 bool IsNodeTag(const std::string& tag) {
   for (const char* t : kNodeTags)
@@ -33,12 +35,18 @@ bool IsNodeTag(const std::string& tag) {
 // Whether an element of this tag may carry a feature of kind k.
 bool TagFits(TLNodeKind k, const std::string& tag) {
   switch (k) {
-    case TLNodeKind::String: return tag == "StringReg" || tag == "String";
-    case TLNodeKind::Integer: return tag == "Integer" || tag == "IntReg";
-    case TLNodeKind::Float: return tag == "Float" || tag == "FloatReg";
-    case TLNodeKind::Command: return tag == "Command";
-    case TLNodeKind::Enumeration: return tag == "Enumeration";
-    case TLNodeKind::Boolean: return tag == "Boolean";
+    case TLNodeKind::String:
+      return tag == "StringReg" || tag == "String";
+    case TLNodeKind::Integer:
+      return tag == "Integer" || tag == "IntReg";
+    case TLNodeKind::Float:
+      return tag == "Float" || tag == "FloatReg";
+    case TLNodeKind::Command:
+      return tag == "Command";
+    case TLNodeKind::Enumeration:
+      return tag == "Enumeration";
+    case TLNodeKind::Boolean:
+      return tag == "Boolean";
   }
   return false;
 }
@@ -71,10 +79,22 @@ void CheckShape(const std::string& s) {
   unsigned depth = 0;
   size_t items = 0;
   for (size_t i = s.find('<'); i < s.size(); i = s.find('<', i)) {
-    if (s.compare(i, 4, "<!--") == 0) { i = SkipPast(s, i + 4, "-->"); continue; }
-    if (s.compare(i, 9, "<![CDATA[") == 0) { i = SkipPast(s, i + 9, "]]>"); continue; }
-    if (s.compare(i, 2, "<?") == 0) { i = SkipPast(s, i + 2, "?>"); continue; }
-    if (s.compare(i, 2, "<!") == 0) { i = SkipPast(s, i + 2, ">"); continue; }
+    if (s.compare(i, 4, "<!--") == 0) {
+      i = SkipPast(s, i + 4, "-->");
+      continue;
+    }
+    if (s.compare(i, 9, "<![CDATA[") == 0) {
+      i = SkipPast(s, i + 9, "]]>");
+      continue;
+    }
+    if (s.compare(i, 2, "<?") == 0) {
+      i = SkipPast(s, i + 2, "?>");
+      continue;
+    }
+    if (s.compare(i, 2, "<!") == 0) {
+      i = SkipPast(s, i + 2, ">");
+      continue;
+    }
     if (s.compare(i, 2, "</") == 0) {
       if (depth) --depth;
       i = SkipPast(s, i + 2, ">");
@@ -159,8 +179,10 @@ void ReadRegister(const Tree& e, TLNode& n, const NameIndex& index) {
   if (const std::string* len = ChildText(e, "Length")) n.length = DescU32(*len);
   if (!HasByteOrder(n.kind)) return;
   if (const std::string* order = ChildText(e, "Endianess")) {
-    if (*order == "BigEndian") n.littleEndian = 0;
-    else if (*order == "LittleEndian") n.littleEndian = 1;
+    if (*order == "BigEndian")
+      n.littleEndian = 0;
+    else if (*order == "LittleEndian")
+      n.littleEndian = 1;
   }
   if (const std::string* sign = ChildText(e, "Sign")) n.isUnsigned = *sign != "Signed";
 }
@@ -200,14 +222,19 @@ void ReadKindData(const Tree& e, TLNode& n, const NameIndex& index) {
       n.real = {mx ? FloatOf(*mx) : 0, mn ? FloatOf(*mn) : 0, def ? FloatOf(*def) : 0, v ? FloatValueOf(*v) : 0};
       break;
     }
-    case TLNodeKind::Command: n.commandValue = U32Child(e, "CommandValue"); break;
-    case TLNodeKind::Enumeration: ReadEntries(e, n, index); break;
+    case TLNodeKind::Command:
+      n.commandValue = U32Child(e, "CommandValue");
+      break;
+    case TLNodeKind::Enumeration:
+      ReadEntries(e, n, index);
+      break;
     case TLNodeKind::Boolean:
       n.boolean.on = static_cast<uint8_t>(ChildText(e, "OnValue") ? U32Child(e, "OnValue") : 1);
       n.boolean.off = static_cast<uint8_t>(U32Child(e, "OffValue"));
       n.boolean.def = static_cast<uint8_t>(def ? DescU32(*def) : 0);
       break;
-    case TLNodeKind::String: break;
+    case TLNodeKind::String:
+      break;
   }
 }
 
@@ -242,8 +269,10 @@ bool checkNode(TLNode& n) {
         return false;
       }
       return true;
-    case TLNodeKind::Float: return true;
-    default: break;
+    case TLNodeKind::Float:
+      return true;
+    default:
+      break;
   }
   if (n.length == 0) n.length = 4;
   if (n.length != 1 && n.length != 2 && n.length != 4 && n.length != 8) {
@@ -265,8 +294,10 @@ struct Walk {
   void Element(const Tree& element, unsigned depth) {
     if (depth > kMaxDescriptionDepth + 2) throw std::runtime_error("description nested too deeply");
     for (const auto& [tag, child] : element) {
-      if (IsNodeTag(tag)) Feature(tag, child);
-      else Element(child, depth + 1);
+      if (IsNodeTag(tag))
+        Feature(tag, child);
+      else
+        Element(child, depth + 1);
     }
   }
   void Feature(const std::string& tag, const Tree& e) {

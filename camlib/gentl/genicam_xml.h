@@ -50,7 +50,7 @@ struct TLFloatData {
 struct TLEnumData {
   uint32_t value = 0;  // the enumeration element's own "Value"
   uint32_t def = 0;
-  std::vector<uint32_t> values;  // entry values, in document order
+  std::vector<uint32_t> values;    // entry values, in document order
   std::vector<std::string> names;  // entry names, same order
   size_t count() const { return values.size(); }
 };

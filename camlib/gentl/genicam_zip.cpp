@@ -40,9 +40,12 @@ long ZCALLBACK MemSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
   auto* f = static_cast<MemFile*>(stream);
   const ZPOS64_T size = f->bytes->size();
   ZPOS64_T base = 0;
-  if (origin == ZLIB_FILEFUNC_SEEK_CUR) base = f->at;
-  else if (origin == ZLIB_FILEFUNC_SEEK_END) base = size;
-  else if (origin != ZLIB_FILEFUNC_SEEK_SET) return -1;
+  if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+    base = f->at;
+  else if (origin == ZLIB_FILEFUNC_SEEK_END)
+    base = size;
+  else if (origin != ZLIB_FILEFUNC_SEEK_SET)
+    return -1;
   if (offset > size || base + offset > size) return -1;
   f->at = base + offset;
   return 0;

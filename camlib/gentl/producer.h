@@ -26,13 +26,15 @@ namespace vantrel::gentl {
 HRESULT gentl_hr(GC_ERROR error);
 
 // The entry points of one producer, bound by name in this order.
+// clang-format off
 #define VANTREL_GENTL_FUNCTIONS(X)                                                                        \
-  X(GCInitLib) X(GCCloseLib) X(GCReadPort) X(GCWritePort) X(GCRegisterEvent) X(GCUnregisterEvent)          \
-  X(EventGetData) X(TLOpen) X(TLClose) X(TLGetNumInterfaces) X(TLGetInterfaceID) X(TLGetInterfaceInfo)     \
+  X(GCInitLib) X(GCCloseLib) X(GCReadPort) X(GCWritePort) X(GCRegisterEvent) X(GCUnregisterEvent)         \
+  X(EventGetData) X(TLOpen) X(TLClose) X(TLGetNumInterfaces) X(TLGetInterfaceID) X(TLGetInterfaceInfo)    \
   X(TLOpenInterface) X(TLUpdateInterfaceList) X(IFClose) X(IFGetNumDevices) X(IFGetDeviceID)              \
-  X(IFUpdateDeviceList) X(IFOpenDevice) X(DevGetPort) X(DevGetDataStreamID) X(DevOpenDataStream)           \
-  X(DevClose) X(DSAnnounceBuffer) X(DSStartAcquisition) X(DSStopAcquisition) X(DSClose) X(DSQueueBuffer)   \
+  X(IFUpdateDeviceList) X(IFOpenDevice) X(DevGetPort) X(DevGetDataStreamID) X(DevOpenDataStream)          \
+  X(DevClose) X(DSAnnounceBuffer) X(DSStartAcquisition) X(DSStopAcquisition) X(DSClose) X(DSQueueBuffer)  \
   X(GCGetPortURLInfo)
+// clang-format on
 
 struct CtiApi {
 #define VANTREL_GENTL_MEMBER(name) P##name name = nullptr;

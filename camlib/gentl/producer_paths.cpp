@@ -20,10 +20,12 @@ namespace vantrel::gentl {
 namespace {
 
 // The producers this library knows, in probe order; other files are not loaded.
+// clang-format off
 constexpr const char* kKnownProducers[] = {
     "MvFGProducerCML.cti", "MvFGProducerCXP.cti", "TLActiveSilicon_FBD02.cti", "coaxlink.cti",
     "cxplink_gentl.cti",   "cameralink_gentl.cti", "ItkCXPBoardTL.cti",
 };
+// clang-format on
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
   const size_t n = std::char_traits<char>::length(prefix);

@@ -9,15 +9,16 @@
 namespace vantrel::gige {
 namespace {
 
+// clang-format off
 constexpr const char* kVirtualMakers[] = {"VirtualBox", "VMware", "Hyper-V", "TAP", "Npcap",
                                           "Wi-Fi Direct Virtual Adapter"};
+// clang-format on
 constexpr uint32_t kMinMtu = 1460;
 // The retry limit set at run time; 0 while the configured one stands.
 std::atomic<uint16_t> g_retry{0};
 
 long Traced(long sent, const char* tag, size_t length) {
-  if (sent <= 0)
-    LOG_ERROR("%s: errno = %u, len = %u", tag, host::LastNetError(), static_cast<unsigned>(length));
+  if (sent <= 0) LOG_ERROR("%s: errno = %u, len = %u", tag, host::LastNetError(), static_cast<unsigned>(length));
   return sent;
 }
 

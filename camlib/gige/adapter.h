@@ -17,7 +17,7 @@ struct GAdapter {
   uint8_t mac[6] = {};
   uint32_t ifindex = 0;
   uint32_t mtu = 0;
-  int32_t speed = 0;    // Mbit/s
+  int32_t speed = 0;  // Mbit/s
   std::string description;
   std::string name;
   std::string addrText;

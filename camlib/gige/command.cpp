@@ -9,11 +9,13 @@
 namespace vantrel::gige {
 namespace {
 
+// clang-format off
 constexpr uint32_t kCoalesced[] = {
     0x9,  0xA,  0xB,  0xC,  0xF,  0x1010, 0x1011, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19,
     0x1A, 0x1B, 0x101C, 0x101D, 0x101E, 0x20, 0x21, 0x26, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0x31,
     0x32, 0x35, 0x36, 0x37, 0x38, 0x3C, 0x3F, 0x43, 0x47, 0x48, 0x51, 0x53, 0x55, 0x56,
 };
+// clang-format on
 static_assert(sizeof(kCoalesced) / sizeof(kCoalesced[0]) == 44, "44 coalesced codes");
 constexpr uint32_t kNotified[] = {0x22, 0x1023, 0x1024, 0x1025, 0x1034, 0x101F};
 
@@ -66,8 +68,12 @@ HRESULT wait_result(GCmd& cmd, uint32_t waitMs) {
   return r.result < 0 ? r.result : S_OK;
 }
 
-bool coalesced(uint32_t code) { return std::find(std::begin(kCoalesced), std::end(kCoalesced), code) != std::end(kCoalesced); }
-bool notified(uint32_t code) { return std::find(std::begin(kNotified), std::end(kNotified), code) != std::end(kNotified); }
+bool coalesced(uint32_t code) {
+  return std::find(std::begin(kCoalesced), std::end(kCoalesced), code) != std::end(kCoalesced);
+}
+bool notified(uint32_t code) {
+  return std::find(std::begin(kNotified), std::end(kNotified), code) != std::end(kNotified);
+}
 
 std::vector<uint8_t> build_command(const GCmd& c) {
   std::vector<uint8_t> out = {'X', 'W', c.session, static_cast<uint8_t>(c.type)};

@@ -89,8 +89,8 @@ struct CameraDatagram {
   bool valid = false;
   char type = 0;
   uint8_t session = 0;
-  uint32_t seq = 0;    // present from 8 bytes on
-  uint32_t code = 0;   // present from 12 bytes on
+  uint32_t seq = 0;   // present from 8 bytes on
+  uint32_t code = 0;  // present from 12 bytes on
   size_t length = 0;
 };
 CameraDatagram read_datagram(const uint8_t* data, size_t length);

@@ -221,8 +221,7 @@ int gige_unpack(const uint8_t* data, size_t length, GDesc& d) {
 
 bool desc_usable(const GDesc& d, int* hsize) {
   *hsize = d.hsize == 0 ? 16 : d.hsize == 1 ? 18 : 0;
-  return !d.model.empty() && !d.res.empty() && d.res.size() <= kMaxResolutions && !d.paras.empty() &&
-         *hsize != 0;
+  return !d.model.empty() && !d.res.empty() && d.res.size() <= kMaxResolutions && !d.paras.empty() && *hsize != 0;
 }
 
 void make_sid(GDesc& d, uint32_t senderAddr, uint32_t ifindex) {

@@ -70,8 +70,8 @@ struct GDesc {
   std::vector<GFrameInfo> frameinfo;
   std::vector<GResolution> res;
   std::vector<GPara> paras;
-  std::vector<uint16_t> list2;  // version 2 and later
-  std::string mcuver;           // version 2 and later
+  std::vector<uint16_t> list2;      // version 2 and later
+  std::string mcuver;               // version 2 and later
   std::vector<uint8_t> formats;     // version 3 and later
   std::vector<uint8_t> defFormats;  // version 4 and later
   char magic[2] = {};

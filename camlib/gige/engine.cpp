@@ -66,7 +66,8 @@ GEng::GEng(GCam& cam, const StreamParams& params, PacketSink packets)
   LOG_DEBUG("%s: gsize = %u, maxnum = %u, mem = %llu", "GEng", bufferSize_, perFrame,
             static_cast<unsigned long long>(4ull * bufferSize_ * perFrame));
   SizeReceiveBuffer();
-  baskets_ = std::make_unique<Reassembly>(perFrame, bufferSize_, headerSize_, stats_, static_cast<Reassembly::Out&>(*this));
+  baskets_ =
+      std::make_unique<Reassembly>(perFrame, bufferSize_, headerSize_, stats_, static_cast<Reassembly::Out&>(*this));
   if (!baskets_->ok()) {
     result_ = E_OUTOFMEMORY;
     return;
@@ -280,8 +281,7 @@ void GEng::Handle(GPkt* p, uint32_t length) {
     return;
   }
   DataHeader h{};
-  if (read_data_header(p->datagram, length, headerSize_, baskets_->lastDelivered(), baskets_->packetsPerFrame(),
-                       &h)) {
+  if (read_data_header(p->datagram, length, headerSize_, baskets_->lastDelivered(), baskets_->packetsPerFrame(), &h)) {
     ++stats_.recv;
     if (pause_.load()) {
       ++stats_.discard;

@@ -17,10 +17,17 @@ T At(const uint8_t* p) {
 // Bytes each type occupies at its offset; the GPS block is a block of its own.
 size_t Width(uint16_t type) {
   switch (type) {
-    case 1: case 7: case 11: return 8;
-    case 3: case 4: return 2;
-    case 13: return kGpsBlockBytes;
-    default: return type <= 12 ? 4 : 0;
+    case 1:
+    case 7:
+    case 11:
+      return 8;
+    case 3:
+    case 4:
+      return 2;
+    case 13:
+      return kGpsBlockBytes;
+    default:
+      return type <= 12 ? 4 : 0;
   }
 }
 
@@ -33,7 +40,10 @@ void parse_frameinfo(FrameInfo& info, const GDesc& desc, const uint8_t* frame, s
     if (!width || offset > length || offset < width) continue;
     const uint8_t* p = frame + length - offset;
     switch (e.type) {
-      case 0: info.seq = At<uint32_t>(p); info.flag |= kInfoSeq; break;
+      case 0:
+        info.seq = At<uint32_t>(p);
+        info.flag |= kInfoSeq;
+        break;
       case 1:
         if (desc.tsclock > 0) {
           const double us = static_cast<double>(At<uint64_t>(p)) / desc.tsclock;
@@ -41,19 +51,53 @@ void parse_frameinfo(FrameInfo& info, const GDesc& desc, const uint8_t* frame, s
           info.flag |= kInfoTimestamp;
         }
         break;
-      case 2: info.expoTime = At<uint32_t>(p); info.flag |= kInfoExpoTime; break;
-      case 3: info.expoGain = static_cast<uint16_t>(At<int16_t>(p)); info.flag |= kInfoExpoGain; break;
-      case 4: info.devHalf = static_cast<uint16_t>(At<int16_t>(p)); info.flag |= kInfoDevHalf; break;
-      case 5: info.devWord = At<uint32_t>(p); info.flag |= kInfoDevWord; break;
-      case 6: info.lum = At<uint32_t>(p); info.flag |= kInfoFocus; break;
-      case 7: info.fv = At<uint64_t>(p); info.flag |= kInfoFocus; break;
-      case 8: info.hwBrightness = At<uint32_t>(p); break;
-      case 9: info.hwBrightness2 = At<uint32_t>(p); break;
-      case 10: info.devValueA = At<uint32_t>(p); info.flag |= kInfoDevStats; break;
-      case 11: info.devLong = At<uint64_t>(p); info.flag |= kInfoDevStats; break;
-      case 12: info.devValueB = At<uint32_t>(p); info.flag |= kInfoDevStats; break;
-      case 13: if (ParseGpsInfo(p, info)) info.flag |= kInfoGps; break;
-      default: break;
+      case 2:
+        info.expoTime = At<uint32_t>(p);
+        info.flag |= kInfoExpoTime;
+        break;
+      case 3:
+        info.expoGain = static_cast<uint16_t>(At<int16_t>(p));
+        info.flag |= kInfoExpoGain;
+        break;
+      case 4:
+        info.devHalf = static_cast<uint16_t>(At<int16_t>(p));
+        info.flag |= kInfoDevHalf;
+        break;
+      case 5:
+        info.devWord = At<uint32_t>(p);
+        info.flag |= kInfoDevWord;
+        break;
+      case 6:
+        info.lum = At<uint32_t>(p);
+        info.flag |= kInfoFocus;
+        break;
+      case 7:
+        info.fv = At<uint64_t>(p);
+        info.flag |= kInfoFocus;
+        break;
+      case 8:
+        info.hwBrightness = At<uint32_t>(p);
+        break;
+      case 9:
+        info.hwBrightness2 = At<uint32_t>(p);
+        break;
+      case 10:
+        info.devValueA = At<uint32_t>(p);
+        info.flag |= kInfoDevStats;
+        break;
+      case 11:
+        info.devLong = At<uint64_t>(p);
+        info.flag |= kInfoDevStats;
+        break;
+      case 12:
+        info.devValueB = At<uint32_t>(p);
+        info.flag |= kInfoDevStats;
+        break;
+      case 13:
+        if (ParseGpsInfo(p, info)) info.flag |= kInfoGps;
+        break;
+      default:
+        break;
     }
   }
 }

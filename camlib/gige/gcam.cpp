@@ -149,10 +149,11 @@ HRESULT GCam::put(const std::shared_ptr<GCmd>& cmd, bool wait, uint16_t extraTim
     queue_.push_back(cmd);
   }
   const uint32_t waitMs = wait ? waitTime(*cmd) : 0;
-  LOG_VERBOSE("%s: seq = 0x%08x, para = 0x%08x, val = [%d, %d], timeout = %hu, retry = %hu, sendtime = %hu, "
-              "waittime = %u",
-              "put", cmd->seq, cmd->code, static_cast<int>(cmd->values[0]), static_cast<int>(cmd->values[1]),
-              cmd->timeout, retryLimit_, cmd->sendCount, waitMs);
+  LOG_VERBOSE(
+      "%s: seq = 0x%08x, para = 0x%08x, val = [%d, %d], timeout = %hu, retry = %hu, sendtime = %hu, "
+      "waittime = %u",
+      "put", cmd->seq, cmd->code, static_cast<int>(cmd->values[0]), static_cast<int>(cmd->values[1]), cmd->timeout,
+      retryLimit_, cmd->sendCount, waitMs);
   shared_->wake.Wake();
   return wait ? wait_result(*cmd, waitMs) : S_OK;
 }
@@ -173,10 +174,11 @@ HRESULT GCam::get(uint32_t code, const uint32_t values[4], std::vector<uint8_t>*
     queue_.push_back(cmd);
   }
   const uint32_t waitMs = waitTime(*cmd);
-  LOG_VERBOSE("%s: seq = 0x%08x, para = 0x%08x, val = [%d, %d], timeout = %hu, retry = %hu, resend = %hu, "
-              "waittime = %u",
-              "get", cmd->seq, code, static_cast<int>(values[0]), static_cast<int>(values[1]), cmd->timeout,
-              retryLimit_, cmd->sendCount, waitMs);
+  LOG_VERBOSE(
+      "%s: seq = 0x%08x, para = 0x%08x, val = [%d, %d], timeout = %hu, retry = %hu, resend = %hu, "
+      "waittime = %u",
+      "get", cmd->seq, code, static_cast<int>(values[0]), static_cast<int>(values[1]), cmd->timeout, retryLimit_,
+      cmd->sendCount, waitMs);
   shared_->wake.Wake();
   const HRESULT hr = wait_result(*cmd, waitMs);
   if (hr < 0) return hr;
@@ -213,10 +215,17 @@ HRESULT GCam::getValue(uint32_t code, uint32_t* out) {
     return hr;
   }
   switch (code) {
-    case kCodeTimeout: *out = cfg_raw_timeout(); return S_OK;
-    case kCodeRetry: *out = cfg_raw_retry(); return S_OK;
-    case kCodeLoss: *out = loss_.load(); return S_OK;
-    default: return E_INVALIDARG;
+    case kCodeTimeout:
+      *out = cfg_raw_timeout();
+      return S_OK;
+    case kCodeRetry:
+      *out = cfg_raw_retry();
+      return S_OK;
+    case kCodeLoss:
+      *out = loss_.load();
+      return S_OK;
+    default:
+      return E_INVALIDARG;
   }
 }
 
@@ -359,8 +368,8 @@ void GCam::checkStream(GEng& engine, uint32_t now) {
     return;
   }
   if (!isOpen() || removedReported_.exchange(true)) return;
-  LOG_ERROR("%s: disconnect, newtick = %u, engtick = %u, delta = %u, newack = %u, lastack = %u", "timeout", now,
-            since, now - since, acks, last);
+  LOG_ERROR("%s: disconnect, newtick = %u, engtick = %u, delta = %u, newack = %u, lastack = %u", "timeout", now, since,
+            now - since, acks, last);
   raiseEvent(0x81, 0, nullptr);
 }
 
@@ -587,8 +596,8 @@ void GCam::onread(const uint8_t* data, size_t length) {
       lastEventSeq_ = d.seq;
       raiseEvent(d.code, static_cast<uint32_t>(length - 12), data + 12);
     } else {
-      LOG_DEBUG("%s: evt seq lag, sid = %s, seq = 0x%08x (<= 0x%08x), evt = 0x%x", "onread", desc_.sid.c_str(),
-                d.seq, lastEventSeq_, d.code);
+      LOG_DEBUG("%s: evt seq lag, sid = %s, seq = 0x%08x (<= 0x%08x), evt = 0x%x", "onread", desc_.sid.c_str(), d.seq,
+                lastEventSeq_, d.code);
     }
     return;
   }

@@ -67,11 +67,10 @@ class GQueue {
 class GCam : public GQueue {
  public:
   using EventCallback = std::function<void(uint32_t code, uint32_t value, const void* data)>;
-  static constexpr uint32_t kSilentMs = 3000;  // a silent camera is gone after this
+  static constexpr uint32_t kSilentMs = 3000;       // a silent camera is gone after this
   static constexpr uint32_t kStreamCheckMs = 1500;  // a stream whose acknowledgements stop this long is gone
 
-  GCam(std::shared_ptr<LoopShared> shared, const GAdapter& adapter, int headerSize, int payloadSize,
-       const GDesc& desc);
+  GCam(std::shared_ptr<LoopShared> shared, const GAdapter& adapter, int headerSize, int payloadSize, const GDesc& desc);
   ~GCam() override;
 
   // Host threads.

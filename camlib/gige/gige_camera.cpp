@@ -31,9 +31,7 @@ uint32_t BlackLevelScale(uint64_t f) {
 class GImpl final : public BaseImpl, public GDevice, public PlBase {
  public:
   GImpl(const CamModel* model, std::unique_ptr<Implcfg> cfg, std::shared_ptr<GCam> cam)
-      : BaseImpl(model, std::move(cfg)),
-        GDevice(model, BaseImpl::cfg, std::move(cam)),
-        PlBase(model, BaseImpl::cfg) {
+      : BaseImpl(model, std::move(cfg)), GDevice(model, BaseImpl::cfg, std::move(cam)), PlBase(model, BaseImpl::cfg) {
     JoinParts(static_cast<Cam*>(this), static_cast<PlBase*>(this), static_cast<CIo*>(this));
     Bind(static_cast<FrontBufferImpl*>(this), static_cast<PlBase*>(this));
     TakeDescription();

@@ -25,9 +25,9 @@ constexpr struct {
   uint32_t para;
   uint32_t bit;
 } kParaCaps[] = {
-    {20, 0x8},      {72, 0x10},     {21, 0x20},       {24, 0x80},        {26, 0x100},      {8272, 0x200},
-    {8273, 0x200},  {8275, 0x200},  {23, 0x400},      {67, 0x1000},      {71, 0x2000},     {54, 0x4000},
-    {55, 0x4000},   {56, 0x4000},   {81, 0x100000},   {84, 0x800000},    {89, 0x800000},   {85, 0x1000000},
+    {20, 0x8},       {72, 0x10},      {21, 0x20},      {24, 0x80},       {26, 0x100},    {8272, 0x200},
+    {8273, 0x200},   {8275, 0x200},   {23, 0x400},     {67, 0x1000},     {71, 0x2000},   {54, 0x4000},
+    {55, 0x4000},    {56, 0x4000},    {81, 0x100000},  {84, 0x800000},   {89, 0x800000}, {85, 0x1000000},
     {86, 0x2000000}, {87, 0x4000000}, {88, 0x8000000}, {89, 0x40000000},
 };
 constexpr struct {
@@ -98,9 +98,8 @@ uint32_t GDevice::GetCaps() {
 HRESULT GDevice::Acquire() {
   if (!cam_) return E_UNEXPECTED;
   const bool busyCheck = cfg && cfg->gigeBusy;
-  return cam_->open(busyCheck, [this](uint32_t code, uint32_t value, const void* data) {
-    EvtCallback(code, value, data);
-  });
+  return cam_->open(busyCheck,
+                    [this](uint32_t code, uint32_t value, const void* data) { EvtCallback(code, value, data); });
 }
 
 void GDevice::Release() {
@@ -132,9 +131,8 @@ HRESULT GDevice::StartEngine(FrontBuffer*, uint32_t count) {
   if (count == 0) return cam_->stop();
   std::shared_ptr<GEng> engine = cam_->engine();
   if (!engine) {
-    engine = std::make_shared<GEng>(*cam_, Stream(), [this](GPkt* const* p, uint32_t n, uint32_t f) {
-      onPackets(p, n, f);
-    });
+    engine =
+        std::make_shared<GEng>(*cam_, Stream(), [this](GPkt* const* p, uint32_t n, uint32_t f) { onPackets(p, n, f); });
     cam_->setEngine(engine);
   }
   HRESULT hr = engine->result();
@@ -215,7 +213,9 @@ HRESULT GDevice::NormalizeRoi(RECT* r) {
 HRESULT GDevice::SetLEDState(uint16_t a, uint16_t b, uint16_t c) { return Has(27) ? Put(27, a, b, c) : E_NOTIMPL; }
 HRESULT GDevice::SetBinSkipMode(int32_t) { return Put(25, pl_ && pl_->skip ? 1 : 0); }
 HRESULT GDevice::SetHeat(uint16_t level) { return PutIf(32, 32, level); }
-HRESULT GDevice::SetTEC(int32_t on) { return (Desc().flags & Bit(17)) ? Put(4125, static_cast<uint32_t>(on)) : E_NOTIMPL; }
+HRESULT GDevice::SetTEC(int32_t on) {
+  return (Desc().flags & Bit(17)) ? Put(4125, static_cast<uint32_t>(on)) : E_NOTIMPL;
+}
 HRESULT GDevice::SetTECTarget(int32_t target) { return PutIf(4126, 4126, static_cast<uint32_t>(target)); }
 HRESULT GDevice::SetFan(int32_t level) { return PutIf(4124, 4124, static_cast<uint16_t>(level)); }
 
@@ -402,8 +402,12 @@ HRESULT GDevice::GetSequencerMode(int32_t* mode) {
 }
 HRESULT GDevice::SetSequencerMode(int32_t mode) { return PutIf(8276, 8276, static_cast<uint8_t>(mode)); }
 HRESULT GDevice::SetSequencerNumber(uint32_t n) { return PutIf(8276, 8277, n); }
-HRESULT GDevice::SetSequencerExpoTime(uint32_t index, uint32_t time) { return Has(8276) ? Put(8278, index, time) : E_NOTIMPL; }
-HRESULT GDevice::SetSequencerGain(uint32_t index, uint16_t gain) { return Has(8276) ? Put(8279, index, gain) : E_NOTIMPL; }
+HRESULT GDevice::SetSequencerExpoTime(uint32_t index, uint32_t time) {
+  return Has(8276) ? Put(8278, index, time) : E_NOTIMPL;
+}
+HRESULT GDevice::SetSequencerGain(uint32_t index, uint16_t gain) {
+  return Has(8276) ? Put(8279, index, gain) : E_NOTIMPL;
+}
 
 HRESULT GDevice::GetHwEvent(uint32_t* state) {
   if (!model || !(model->flag & Bit(42))) return E_NOTIMPL;
@@ -434,9 +438,7 @@ HRESULT GDevice::ReadHalves(uint32_t code, int16_t* high, int16_t* low) {
 HRESULT GDevice::GetChamberHT(int16_t* humidity, int16_t* temperature) {
   return ReadHalves(4132, humidity, temperature);
 }
-HRESULT GDevice::GetEnvHT(int16_t* humidity, int16_t* temperature) {
-  return ReadHalves(4133, humidity, temperature);
-}
+HRESULT GDevice::GetEnvHT(int16_t* humidity, int16_t* temperature) { return ReadHalves(4133, humidity, temperature); }
 
 HRESULT GDevice::GetTecVoltage(uint32_t* voltage) {
   uint32_t v = 0;

@@ -159,7 +159,7 @@ class GDevice : public Cam, public CIo {
   // Commands. Every one answers E_UNEXPECTED without a connection.
   HRESULT Put(uint32_t code, uint32_t value);
   HRESULT Put(uint32_t code, uint32_t a, uint32_t b, uint32_t c = 0, uint32_t d = 0);
-  HRESULT PutIf(uint32_t para, uint32_t code, uint32_t value);  // E_NOTIMPL unless para is listed
+  HRESULT PutIf(uint32_t para, uint32_t code, uint32_t value);         // E_NOTIMPL unless para is listed
   HRESULT PutBlock(uint32_t code, const void* data, uint32_t length);  // split above 1024 bytes
   HRESULT Read(uint32_t code, uint32_t* out);
   // A listed pushed value read as its high and low halves.

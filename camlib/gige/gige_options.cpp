@@ -9,8 +9,8 @@
 #include <string>
 
 #include "base/trace.h"
-#include "device/front_buffer.h"
 #include "device/frame_trailer.h"
+#include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "gige/command.h"
 #include "gige/gcam.h"
@@ -189,8 +189,8 @@ uint32_t GDevice::fix_extrabytes(FrontBuffer* b, uint32_t received) {
     b->trailerBytes = received - image;
     return received;
   }
-  LOG_DEBUG("%s: bad length, frame = %u, extrabytes = %d, recv = %u", "fix_extrabytes", image,
-            static_cast<int>(extra), received);
+  LOG_DEBUG("%s: bad length, frame = %u, extrabytes = %d, recv = %u", "fix_extrabytes", image, static_cast<int>(extra),
+            received);
   ++framesBad_;
   frames_->putFreeTail(b);
   return 0;
@@ -223,10 +223,11 @@ void TraceFrame(const FrontBuffer& b, uint32_t length) {
   const auto ts = static_cast<unsigned long long>(i.timestamp);
   if (i.flag & kInfoGps) {
     const std::string start = UtcText(i.utcstart), end = UtcText(i.utcend);
-    log_print("%s: len = %u, seq = %u, ts = %llu, utcstart = %s, utcend = %s, longitude = %.6f, latitude = %.6f, "
-              "altitude = %.3f, satellite = %hu",
-              "onframe", length, i.seq, ts, start.c_str(), end.c_str(), i.longitude / 1e6, i.latitude / 1e6,
-              i.altitude / 1e3, i.satellite);
+    log_print(
+        "%s: len = %u, seq = %u, ts = %llu, utcstart = %s, utcend = %s, longitude = %.6f, latitude = %.6f, "
+        "altitude = %.3f, satellite = %hu",
+        "onframe", length, i.seq, ts, start.c_str(), end.c_str(), i.longitude / 1e6, i.latitude / 1e6, i.altitude / 1e3,
+        i.satellite);
     return;
   }
   if (i.flag & kInfoFocus) {

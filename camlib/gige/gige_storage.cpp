@@ -110,10 +110,14 @@ HRESULT GDevice::RwcFlash(uint32_t action, uint32_t address, uint32_t length, vo
     return false;
   };
   switch (op) {
-    case 0: return raw || !listed ? E_INVALIDARG : static_cast<HRESULT>(zoneSize);
-    case 1: return static_cast<HRESULT>(d.flashErase);
-    case 2: return static_cast<HRESULT>(kPage);
-    case 84: return 3000;
+    case 0:
+      return raw || !listed ? E_INVALIDARG : static_cast<HRESULT>(zoneSize);
+    case 1:
+      return static_cast<HRESULT>(d.flashErase);
+    case 2:
+      return static_cast<HRESULT>(kPage);
+    case 84:
+      return 3000;
     case 3: {
       if (!raw && !listed) return E_INVALIDARG;
       uint32_t v = 0;

@@ -51,8 +51,8 @@ std::string SpeedText(int32_t speed) {
 }
 
 void TraceAdapter(const char* tag, const GAdapter& a) {
-  LOG_DEBUG("%s: %s, mtu = %d, speed = %s, ifindex = %d, desc = %s", tag, a.addrText.c_str(),
-            static_cast<int>(a.mtu), SpeedText(a.speed).c_str(), static_cast<int>(a.ifindex), a.description.c_str());
+  LOG_DEBUG("%s: %s, mtu = %d, speed = %s, ifindex = %d, desc = %s", tag, a.addrText.c_str(), static_cast<int>(a.mtu),
+            SpeedText(a.speed).c_str(), static_cast<int>(a.ifindex), a.description.c_str());
 }
 
 bool Starts(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -361,10 +361,11 @@ HRESULT GMngr::put(const std::shared_ptr<GCmd>& cmd, const GAdapter& cameraAdapt
   }
   const uint32_t retries = debug_doubling() ? 2u * retryLimit_ : retryLimit_;
   const uint32_t waitMs = retries * cmd->timeout + 15;
-  LOG_VERBOSE("%s: seq = 0x%08x, para = 0x%08x, val = [%d, %d], timeout = %hu, retry = %hu, resend = %hu, "
-              "waittime = %hu",
-              "put", cmd->seq, cmd->code, static_cast<int>(cmd->values[0]), static_cast<int>(cmd->values[1]),
-              cmd->timeout, retryLimit_, cmd->sendCount, static_cast<uint16_t>(waitMs));
+  LOG_VERBOSE(
+      "%s: seq = 0x%08x, para = 0x%08x, val = [%d, %d], timeout = %hu, retry = %hu, resend = %hu, "
+      "waittime = %hu",
+      "put", cmd->seq, cmd->code, static_cast<int>(cmd->values[0]), static_cast<int>(cmd->values[1]), cmd->timeout,
+      retryLimit_, cmd->sendCount, static_cast<uint16_t>(waitMs));
   shared_->wake.Wake();
   return wait_result(*cmd, waitMs);
 }
@@ -438,8 +439,8 @@ void GMngr::notifyloop() {
 void GMngr::release() {
   LOG_DEBUG("%s", "notifystop");
   for (const auto& c : cameras()) {
-    LOG_DEBUG("%s: sid = %s, model = %s, ifindex = %d", "notifystop", c->desc().sid.c_str(),
-              c->desc().model.c_str(), static_cast<int>(c->adapter().ifindex));
+    LOG_DEBUG("%s: sid = %s, model = %s, ifindex = %d", "notifystop", c->desc().sid.c_str(), c->desc().model.c_str(),
+              static_cast<int>(c->adapter().ifindex));
     c->lost("release");
   }
 }

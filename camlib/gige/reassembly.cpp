@@ -20,8 +20,7 @@ void StreamStats::fill(uint8_t out[40]) const {
   std::memcpy(out + 32, &d, 8);
 }
 
-Reassembly::Reassembly(uint32_t packetsPerFrame, uint32_t bufferSize, uint32_t headerSize, StreamStats& stats,
-                       Out& out)
+Reassembly::Reassembly(uint32_t packetsPerFrame, uint32_t bufferSize, uint32_t headerSize, StreamStats& stats, Out& out)
     : perFrame_(packetsPerFrame), headerSize_(headerSize), stats_(stats), out_(out) {
   const size_t count = size_t{kBaskets} * perFrame_;
   poolBytes_ = count * bufferSize;

@@ -31,10 +31,15 @@ uint8_t format_bits(uint8_t format) { return format < sizeof(kBits) ? kBits[form
 uint32_t image_bytes(uint32_t width, uint32_t height, uint8_t format) {
   const uint64_t n = uint64_t{width} * height;
   switch (format) {
-    case 7: case 8: return static_cast<uint32_t>(3 * n);
-    case 12: return RoundUp16((3 * n + 1) / 2);
-    case 19: return RoundUp16((10 * n + 7) / 8);
-    default: return static_cast<uint32_t>(format_bits(format) > 8 ? 2 * n : n);
+    case 7:
+    case 8:
+      return static_cast<uint32_t>(3 * n);
+    case 12:
+      return RoundUp16((3 * n + 1) / 2);
+    case 19:
+      return RoundUp16((10 * n + 7) / 8);
+    default:
+      return static_cast<uint32_t>(format_bits(format) > 8 ? 2 * n : n);
   }
 }
 

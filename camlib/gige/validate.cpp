@@ -16,26 +16,40 @@ namespace mf = modelflag;
 constexpr uint64_t Bit(unsigned n) { return uint64_t{1} << n; }
 // Bits of the flag word that only the GigE self-description gives meaning.
 constexpr uint64_t kSensorKinds = Bit(0) | Bit(1) | Bit(2);
-constexpr uint64_t kParaPair = Bit(5);       // with the ispoffset list: parameter 25
+constexpr uint64_t kParaPair = Bit(5);  // with the ispoffset list: parameter 25
 constexpr uint64_t kPara18 = Bit(22);
 constexpr uint64_t kSensorTiming = Bit(38);  // timing values instead of speed levels
 constexpr uint64_t kGigeKinds = Bit(45) | Bit(46) | Bit(47) | Bit(48);
 constexpr uint64_t kGhopto = Bit(56);
 constexpr uint32_t kFlags2Curve = 0x1;
 constexpr uint32_t kFlags2Ghopto = 0x40;
-static_assert(mf::kRoiHardware == Bit(3) && mf::kMono == Bit(4) && mf::kTecOnOff == Bit(17) &&
-                  mf::kIsp == Bit(18) && mf::kTriggerSoftware == Bit(19) && mf::kTriggerExternal == Bit(20) &&
-                  mf::kTriggerSingle == Bit(21) && mf::kCg == Bit(26) && mf::kCgHdr == Bit(35) &&
-                  mf::kHeat == Bit(39) && mf::kLight == Bit(43) && mf::kGige1 == Bit(45),
+static_assert(mf::kRoiHardware == Bit(3) && mf::kMono == Bit(4) && mf::kTecOnOff == Bit(17) && mf::kIsp == Bit(18) &&
+                  mf::kTriggerSoftware == Bit(19) && mf::kTriggerExternal == Bit(20) && mf::kTriggerSingle == Bit(21) &&
+                  mf::kCg == Bit(26) && mf::kCgHdr == Bit(35) && mf::kHeat == Bit(39) && mf::kLight == Bit(43) &&
+                  mf::kGige1 == Bit(45),
               "the self-description's flag bits are the model flags");
 constexpr uint64_t kIspOffsetList = mf::kIsp;
 constexpr uint8_t kBayerMono = 4;
 
 // Parameter codes with a role here.
 enum : uint32_t {
-  kExpoTime = 11, kExpoGain = 12, kSpeed = 15, kPara18Code = 18, kConvGain = 19, kAePercent = 24,
-  kPara25 = 25, kHeatCode = 32, kLightCode = 33, kHdrK = 54, kHdrB = 55, kHdrThreshold = 56, kOverclock = 63,
-  kFan = 0x101C, kTecEnable = 0x101D, kTecTarget = 0x101E, kTecVoltage = 0x101F,
+  kExpoTime = 11,
+  kExpoGain = 12,
+  kSpeed = 15,
+  kPara18Code = 18,
+  kConvGain = 19,
+  kAePercent = 24,
+  kPara25 = 25,
+  kHeatCode = 32,
+  kLightCode = 33,
+  kHdrK = 54,
+  kHdrB = 55,
+  kHdrThreshold = 56,
+  kOverclock = 63,
+  kFan = 0x101C,
+  kTecEnable = 0x101D,
+  kTecTarget = 0x101E,
+  kTecVoltage = 0x101F,
 };
 
 // Pixel formats acceptable as default by their flag bit.
@@ -43,25 +57,45 @@ struct FormatBit {
   uint8_t format;
   uint64_t bit;
 };
+// clang-format off
 constexpr FormatBit kFormatBits[] = {
     {0x00, mf::kRaw8},   {0x01, mf::kRaw10},   {0x0D, mf::kRaw11},   {0x02, mf::kRaw12},  {0x0C, mf::kRaw12Pack},
     {0x13, mf::kRaw10Pack}, {0x03, mf::kRaw14}, {0x04, mf::kRaw16},  {0x05, mf::kYuv411}, {0x06, mf::kVuyy},
     {0x07, mf::kYuv444}, {0x08, mf::kRgb888},  {0x09, mf::kGmcy8},   {0x0A, mf::kGmcy12}, {0x0B, mf::kUyvy},
 };
+// clang-format on
 
 // Value widths of the frame-information types, for the overlap check.
 int InfoSize(uint16_t type) {
   switch (type) {
-    case 0: case 2: case 5: case 6: case 8: case 9: case 10: case 12: return 4;
-    case 1: case 7: case 11: return 8;
-    case 3: case 4: return 2;
-    default: return 0;
+    case 0:
+    case 2:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 10:
+    case 12:
+      return 4;
+    case 1:
+    case 7:
+    case 11:
+      return 8;
+    case 3:
+    case 4:
+      return 2;
+    default:
+      return 0;
   }
 }
 
 constexpr const char* kTag = "fix_camera";
 // A refusal: its one trace (tag first), then false.
-#define REFUSE(...) ([&] { LOG_ERROR(__VA_ARGS__); return false; }())
+#define REFUSE(...)         \
+  ([&] {                    \
+    LOG_ERROR(__VA_ARGS__); \
+    return false;           \
+  }())
 
 bool DateOk(const std::string& d) {
   if (d.empty()) return true;
@@ -125,7 +159,8 @@ bool CheckContent(GDesc& d) {
   } else if (d.ioctrol) {
     return REFUSE("%s: bad ioctrol, %hhu", kTag, d.ioctrol);
   }
-  if ((d.flags & mf::kTriggerSingle) && !(d.flags & mf::kTriggerSoftware)) return REFUSE("%s: bad trigger single", kTag);
+  if ((d.flags & mf::kTriggerSingle) && !(d.flags & mf::kTriggerSoftware))
+    return REFUSE("%s: bad trigger single", kTag);
   if (d.flags & mf::kMono) {
     d.bayer = kBayerMono;
     LOG_DEBUG("%s: mono camera force bayer to MONO", "fix_camera");

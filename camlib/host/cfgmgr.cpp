@@ -151,7 +151,8 @@ CONFIGRET Property(DEVINST handle, const DEVPROPKEY* key, DEVPROPTYPE* type, uin
     if (r != CR_SUCCESS) return r;
     text[sizeof text - 1] = 0;
     *type = row.type;
-    if (row.type != DEVPROP_TYPE_FILETIME) return PutText16(ToUtf16(text), row.type == DEVPROP_TYPE_STRING_LIST, buffer, size);
+    if (row.type != DEVPROP_TYPE_FILETIME)
+      return PutText16(ToUtf16(text), row.type == DEVPROP_TYPE_STRING_LIST, buffer, size);
     FILETIME time;
     if (!DateToFileTime(text, &time)) return CR_NO_SUCH_VALUE;
     return PutBytes(&time, sizeof time, buffer, size);

@@ -30,8 +30,7 @@ class Event {
   // True when the event was signalled within the time-out (milliseconds).
   bool Wait(uint32_t timeoutMs) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (!cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return set_; }))
-      return false;
+    if (!cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return set_; })) return false;
     if (!manual_) set_ = false;
     return true;
   }

@@ -9,8 +9,7 @@ namespace {
 
 std::string FindModulePath() {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&FindModulePath), &info) == 0 || !info.dli_fname || !*info.dli_fname)
-    return {};
+  if (dladdr(reinterpret_cast<void*>(&FindModulePath), &info) == 0 || !info.dli_fname || !*info.dli_fname) return {};
   char resolved[PATH_MAX];
   return realpath(info.dli_fname, resolved) ? resolved : info.dli_fname;
 }

@@ -3,12 +3,12 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <ifaddrs.h>
-#include <net/if_arp.h>
 #include <linux/ethtool.h>
 #include <linux/netlink.h>
-#include <linux/sockios.h>
 #include <linux/rtnetlink.h>
+#include <linux/sockios.h>
 #include <net/if.h>
+#include <net/if_arp.h>
 #include <netinet/in.h>
 #include <netpacket/packet.h>
 #include <poll.h>
@@ -276,10 +276,10 @@ bool SharedCounter::Open(const std::string& name, std::string* error) {
     *error = std::strerror(errno);
     return false;
   }
-  struct stat st{};
+  struct stat st {};
   // A shorter object grows with zero bytes; a longer one keeps its size.
-  if (fstat(fd, &st) != 0 || (st.st_size < static_cast<off_t>(sizeof(uint32_t)) &&
-                              ftruncate(fd, sizeof(uint32_t)) != 0)) {
+  if (fstat(fd, &st) != 0 ||
+      (st.st_size < static_cast<off_t>(sizeof(uint32_t)) && ftruncate(fd, sizeof(uint32_t)) != 0)) {
     *error = std::strerror(errno);
     close(fd);
     return false;

@@ -46,16 +46,16 @@ bool ParseAddr(const std::string& text, uint32_t* addr);
 
 // One network interface with an IPv4 address, as the system lists it.
 struct Interface {
-  std::string name;         // system name ("eth0"); also the adapter's name
+  std::string name;  // system name ("eth0"); also the adapter's name
   uint32_t ifindex = 0;
   uint32_t mtu = 0;
   uint8_t mac[6] = {};
-  uint32_t macLength = 0;   // 6 for Ethernet
-  bool ethernet = false;    // link type Ethernet
-  bool wireless = false;    // an IEEE 802.11 interface
-  bool up = false;          // operationally up
-  int32_t speed = 0;        // Mbit/s, 0 when unknown
-  uint32_t addr = 0;        // first IPv4 address, network order
+  uint32_t macLength = 0;  // 6 for Ethernet
+  bool ethernet = false;   // link type Ethernet
+  bool wireless = false;   // an IEEE 802.11 interface
+  bool up = false;         // operationally up
+  int32_t speed = 0;       // Mbit/s, 0 when unknown
+  uint32_t addr = 0;       // first IPv4 address, network order
 };
 // Every interface with at least one IPv4 address, in the system's order;
 // only those VANTREL_NET_INTERFACES names when it is set (the test seam that

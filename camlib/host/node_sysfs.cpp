@@ -113,7 +113,8 @@ uint32_t List(char* out, uint32_t size) {
   }
   // A list of terminated identifiers; the caller reads the size it needs
   // from the return value when it was cut.
-  if (out) std::memcpy(out, all.data(), all.size() < size ? all.size() : size);  // NOLINT(bugprone-not-null-terminated-result)
+  if (out)
+    std::memcpy(out, all.data(), all.size() < size ? all.size() : size);  // NOLINT(bugprone-not-null-terminated-result)
   return static_cast<uint32_t>(all.size());
 }
 
@@ -121,10 +122,14 @@ uint32_t Property(const char* node, uint32_t property, char* out, uint32_t size)
   const std::string dir = DirOf(node);
   if (dir.empty()) return CR_NO_SUCH_DEVNODE;
   switch (property) {
-    case VANTREL_NODE_HARDWARE_ID: return PutText(HardwareId(dir), out, size);
-    case VANTREL_NODE_DESCRIPTION: return PutText(Description(dir), out, size);
-    case VANTREL_NODE_MANUFACTURER: return PutText(ReadAttribute(dir, "manufacturer"), out, size);
-    default: return CR_NO_SUCH_VALUE;  // no friendly names or driver packages here
+    case VANTREL_NODE_HARDWARE_ID:
+      return PutText(HardwareId(dir), out, size);
+    case VANTREL_NODE_DESCRIPTION:
+      return PutText(Description(dir), out, size);
+    case VANTREL_NODE_MANUFACTURER:
+      return PutText(ReadAttribute(dir, "manufacturer"), out, size);
+    default:
+      return CR_NO_SUCH_VALUE;  // no friendly names or driver packages here
   }
 }
 

@@ -51,7 +51,7 @@ struct OVERLAPPED {
   uintptr_t InternalHigh;  // bytes transferred
   DWORD Offset;
   DWORD OffsetHigh;
-  Event* hEvent;           // manual-reset event set when the request completes
+  Event* hEvent;  // manual-reset event set when the request completes
 };
 
 // WaitForMultipleObjects over events: WAIT_OBJECT_0 + i for the first

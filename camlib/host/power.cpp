@@ -27,12 +27,14 @@ class PmQosScheme final : public PowerScheme {
   void SetActiveScheme(const GUID& scheme) override {
     std::lock_guard<std::mutex> lock(mutex_);
     if (scheme != kSchemeId) return;
-    if (IdleDisabled()) Hold();
-    else Release();
+    if (IdleDisabled())
+      Hold();
+    else
+      Release();
   }
 
-  bool ReadValue(Supply supply, const GUID& scheme, const GUID&, const GUID& setting, DWORD* type,
-                 uint32_t* value, DWORD* size) override {
+  bool ReadValue(Supply supply, const GUID& scheme, const GUID&, const GUID& setting, DWORD* type, uint32_t* value,
+                 DWORD* size) override {
     std::lock_guard<std::mutex> lock(mutex_);
     uint32_t* slot = Slot(supply, setting);
     if (scheme != kSchemeId || !slot) return false;
@@ -42,8 +44,7 @@ class PmQosScheme final : public PowerScheme {
     return true;
   }
 
-  void WriteValueIndex(Supply supply, const GUID& scheme, const GUID&, const GUID& setting,
-                       uint32_t value) override {
+  void WriteValueIndex(Supply supply, const GUID& scheme, const GUID&, const GUID& setting, uint32_t value) override {
     std::lock_guard<std::mutex> lock(mutex_);
     if (uint32_t* slot = Slot(supply, setting); slot && scheme == kSchemeId) *slot = value;
   }
@@ -89,8 +90,8 @@ std::unique_ptr<PowerScheme> BindPowerScheme() {
 
 bool ParseProcStat(const char* text, SystemTimes* times) {
   unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0, steal = 0;
-  if (std::sscanf(text, "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &user, &nice, &system, &idle, &iowait,
-                  &irq, &softirq, &steal) < 4)
+  if (std::sscanf(text, "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &user, &nice, &system, &idle, &iowait, &irq,
+                  &softirq, &steal) < 4)
     return false;
   // /proc/stat counts clock ticks; scale to 100-ns units as the callers expect.
   const uint64_t unit = 10000000ull / static_cast<uint64_t>(sysconf(_SC_CLK_TCK));

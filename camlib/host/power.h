@@ -30,8 +30,8 @@ class PowerScheme {
   // PowerSetActiveScheme.
   virtual void SetActiveScheme(const GUID& scheme) = 0;
   // PowerReadACValue / PowerReadDCValue: false when the read fails.
-  virtual bool ReadValue(Supply supply, const GUID& scheme, const GUID& subgroup, const GUID& setting,
-                         DWORD* type, uint32_t* value, DWORD* size) = 0;
+  virtual bool ReadValue(Supply supply, const GUID& scheme, const GUID& subgroup, const GUID& setting, DWORD* type,
+                         uint32_t* value, DWORD* size) = 0;
   // PowerWriteACValueIndex / PowerWriteDCValueIndex; results are not used.
   virtual void WriteValueIndex(Supply supply, const GUID& scheme, const GUID& subgroup, const GUID& setting,
                                uint32_t value) = 0;

@@ -167,8 +167,10 @@ std::string FormatValue(const RegValue& v) {
     std::snprintf(head, sizeof head, "dword:%08x", unsigned(d[0] | d[1] << 8 | d[2] << 16) | unsigned(d[3]) << 24);
     return head;
   }
-  if (v.type == REG_BINARY) std::snprintf(head, sizeof head, "hex:");
-  else std::snprintf(head, sizeof head, "hex(%x):", unsigned(v.type));
+  if (v.type == REG_BINARY)
+    std::snprintf(head, sizeof head, "hex:");
+  else
+    std::snprintf(head, sizeof head, "hex(%x):", unsigned(v.type));
   std::string out = head;
   static const char kDigits[] = "0123456789abcdef";
   for (size_t i = 0; i < d.size(); ++i) {
@@ -205,8 +207,10 @@ class KeyStore : public RegistryStore {
     return Modify(hive, path, [&](Values& values) {
       // An existing value keeps the spelling it was created with.
       auto it = FindName(values, name);
-      if (it == values.end()) values.emplace(name, value);
-      else it->second = value;
+      if (it == values.end())
+        values.emplace(name, value);
+      else
+        it->second = value;
       return true;
     });
   }

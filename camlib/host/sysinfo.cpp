@@ -56,7 +56,8 @@ uint64_t MemoryKiB() {
     const uint64_t block = std::strtoull(blockText->c_str(), nullptr, 16);
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator("/sys/devices/system/memory", ec))
-      if (entry.path().filename().string().rfind("memory", 0) == 0 && FirstLine(entry.path().string() + "/online") == "1")
+      if (entry.path().filename().string().rfind("memory", 0) == 0 &&
+          FirstLine(entry.path().string() + "/online") == "1")
         total += block;
   }
   if (total) return total / 1024;

@@ -10,18 +10,18 @@
 namespace vantrel::host {
 
 struct SystemFacts {
-  std::string libraryFile;                   // name and extension; empty when the path is unknown
-  std::string programFile;                   // the host program's name and extension
-  std::optional<std::string> manufacturer;   // absent when the firmware gives none
+  std::string libraryFile;                  // name and extension; empty when the path is unknown
+  std::string programFile;                  // the host program's name and extension
+  std::optional<std::string> manufacturer;  // absent when the firmware gives none
   std::optional<std::string> productName;
   std::optional<std::string> family;
   std::optional<std::string> processorName;
   uint32_t physicalCores = 0;
   uint32_t logicalProcessors = 0;
   uint64_t memoryKiB = 0;
-  std::string osName;                        // "linux"
+  std::string osName;  // "linux"
   uint32_t osMajor = 0, osMinor = 0, osBuild = 0;
-  std::string arch;                          // "x64", "arm64", ...
+  std::string arch;  // "x64", "arm64", ...
 };
 
 SystemFacts ReadSystemFacts(const std::string& modulePath);

@@ -59,13 +59,13 @@ HDEVINFO SetupDiGetClassDevsW(const GUID* interfaceClass, DWORD flags);
 // FALSE with kErrorNoMoreItems past the last device.
 BOOL SetupDiEnumDeviceInfo(HDEVINFO set, DWORD index, SP_DEVINFO_DATA* device);
 // Each device has one interface of its class (member 0).
-BOOL SetupDiEnumDeviceInterfaces(HDEVINFO set, SP_DEVINFO_DATA* device, const GUID* interfaceClass,
-                                 DWORD member, SP_DEVICE_INTERFACE_DATA* data);
+BOOL SetupDiEnumDeviceInterfaces(HDEVINFO set, SP_DEVINFO_DATA* device, const GUID* interfaceClass, DWORD member,
+                                 SP_DEVICE_INTERFACE_DATA* data);
 // Writes the path into detail->DevicePath; detailSize is the whole record's
 // size in bytes. Too small: FALSE, kErrorInsufficientBuffer, *requiredSize set.
 BOOL SetupDiGetDeviceInterfaceDetailW(HDEVINFO set, SP_DEVICE_INTERFACE_DATA* data,
-                                      SP_DEVICE_INTERFACE_DETAIL_DATA_W* detail, DWORD detailSize,
-                                      DWORD* requiredSize, SP_DEVINFO_DATA* device);
+                                      SP_DEVICE_INTERFACE_DETAIL_DATA_W* detail, DWORD detailSize, DWORD* requiredSize,
+                                      SP_DEVINFO_DATA* device);
 BOOL SetupDiDestroyDeviceInfoList(HDEVINFO set);
 
 // Object-manager names of the kernel driver ("nerilux-%u-%04x"): returns the
@@ -97,22 +97,20 @@ constexpr uint8_t USB_DEVICE_DESCRIPTOR_TYPE = 1;
 // return FALSE with kErrorIoPending and complete by setting its event.
 using PFN_WinUsb_Initialize = BOOL (*)(HANDLE device, WINUSB_INTERFACE_HANDLE* usb);
 using PFN_WinUsb_Free = BOOL (*)(WINUSB_INTERFACE_HANDLE usb);
-using PFN_WinUsb_GetOverlappedResult = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, OVERLAPPED* ov,
-                                                DWORD* transferred, BOOL wait);
+using PFN_WinUsb_GetOverlappedResult = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, OVERLAPPED* ov, DWORD* transferred,
+                                                BOOL wait);
 using PFN_WinUsb_AbortPipe = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe);
 using PFN_WinUsb_ResetPipe = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe);
-using PFN_WinUsb_ControlTransfer = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, WINUSB_SETUP_PACKET setup,
-                                            uint8_t* buffer, DWORD length, DWORD* transferred,
-                                            OVERLAPPED* ov);
-using PFN_WinUsb_ReadPipe = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, uint8_t* buffer,
-                                     DWORD length, DWORD* transferred, OVERLAPPED* ov);
-using PFN_WinUsb_WritePipe = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, uint8_t* buffer,
-                                      DWORD length, DWORD* transferred, OVERLAPPED* ov);
-using PFN_WinUsb_SetPipePolicy = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, DWORD policy,
-                                          DWORD valueLength, void* value);
-using PFN_WinUsb_GetDescriptor = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, uint8_t type, uint8_t index,
-                                          uint16_t language, uint8_t* buffer, DWORD length,
-                                          DWORD* transferred);
+using PFN_WinUsb_ControlTransfer = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, WINUSB_SETUP_PACKET setup, uint8_t* buffer,
+                                            DWORD length, DWORD* transferred, OVERLAPPED* ov);
+using PFN_WinUsb_ReadPipe = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, uint8_t* buffer, DWORD length,
+                                     DWORD* transferred, OVERLAPPED* ov);
+using PFN_WinUsb_WritePipe = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, uint8_t* buffer, DWORD length,
+                                      DWORD* transferred, OVERLAPPED* ov);
+using PFN_WinUsb_SetPipePolicy = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, DWORD policy, DWORD valueLength,
+                                          void* value);
+using PFN_WinUsb_GetDescriptor = BOOL (*)(WINUSB_INTERFACE_HANDLE usb, uint8_t type, uint8_t index, uint16_t language,
+                                          uint8_t* buffer, DWORD length, DWORD* transferred);
 
 // LoadLibrary / GetProcAddress of "WinUsb.dll": the module is a token that is
 // never unloaded; unknown names give null. Bind the ten names above.

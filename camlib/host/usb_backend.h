@@ -21,10 +21,10 @@ enum { VANTREL_USB_WINUSB = 0, VANTREL_USB_KERNEL_DRIVER = 1 };
 typedef struct VantrelUsbDeviceInfo {
   uint16_t vendor;
   uint16_t product;
-  uint8_t binding;       /* VANTREL_USB_WINUSB or VANTREL_USB_KERNEL_DRIVER */
-  uint8_t driverIndex;   /* kernel-driver devices: the index of "nerilux-%u-%04x" */
-  uint8_t makerClass;    /* 1: also listed under the maker's interface class */
-  char instance[48];     /* instance part of the interface path, no '#', zero-terminated */
+  uint8_t binding;     /* VANTREL_USB_WINUSB or VANTREL_USB_KERNEL_DRIVER */
+  uint8_t driverIndex; /* kernel-driver devices: the index of "nerilux-%u-%04x" */
+  uint8_t makerClass;  /* 1: also listed under the maker's interface class */
+  char instance[48];   /* instance part of the interface path, no '#', zero-terminated */
 } VantrelUsbDeviceInfo;
 
 typedef void (*VantrelUsbComplete)(void* context, uint32_t error, uint32_t transferred);
@@ -36,22 +36,21 @@ typedef struct VantrelUsbOps {
   uint32_t (*open)(const char* instance, void** device);
   void (*close)(void* device);
   /* setup = the 8-byte USB setup packet; data has setup's wLength bytes. */
-  uint32_t (*control)(void* device, const uint8_t* setup, uint8_t* data, uint32_t* transferred,
-                      uint32_t timeoutMs);
-  uint32_t (*descriptor)(void* device, uint8_t type, uint8_t index, uint16_t language, uint8_t* buffer,
-                         uint32_t length, uint32_t* transferred);
+  uint32_t (*control)(void* device, const uint8_t* setup, uint8_t* data, uint32_t* transferred, uint32_t timeoutMs);
+  uint32_t (*descriptor)(void* device, uint8_t type, uint8_t index, uint16_t language, uint8_t* buffer, uint32_t length,
+                         uint32_t* transferred);
   /* Queues one read on the IN endpoint (address with bit 0x80); 0x80 itself
    * names the device's frame pipe (the kernel driver's pipe 0). */
-  uint32_t (*submit)(void* device, uint8_t endpoint, uint8_t* buffer, uint32_t length,
-                     VantrelUsbComplete done, void* context);
+  uint32_t (*submit)(void* device, uint8_t endpoint, uint8_t* buffer, uint32_t length, VantrelUsbComplete done,
+                     void* context);
   /* Ends every read of the endpoint (0x80: frame pipe; 0: all) with error 995. */
   uint32_t (*abort)(void* device, uint8_t endpoint);
   uint32_t (*reset_pipe)(void* device, uint8_t endpoint);
-  uint32_t (*write)(void* device, uint8_t endpoint, const uint8_t* buffer, uint32_t length,
-                    uint32_t* transferred, uint32_t timeoutMs);
+  uint32_t (*write)(void* device, uint8_t endpoint, const uint8_t* buffer, uint32_t length, uint32_t* transferred,
+                    uint32_t timeoutMs);
   /* The kernel driver's I/O-control codes (simulated devices only). */
-  uint32_t (*ioctl)(void* device, uint32_t code, const void* in, uint32_t inLength, void* out,
-                    uint32_t outLength, uint32_t* returned);
+  uint32_t (*ioctl)(void* device, uint32_t code, const void* in, uint32_t inLength, void* out, uint32_t outLength,
+                    uint32_t* returned);
   void (*set_mask_word)(void* device, uint16_t word);
 } VantrelUsbOps;
 

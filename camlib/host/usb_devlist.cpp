@@ -43,8 +43,7 @@ HDEVINFO SetupDiGetClassDevsW(const GUID* interfaceClass, DWORD flags) {
   }
   auto* set = new DeviceInfoSet;
   set->interfaceClass = *interfaceClass;
-  const std::u16string_view classText =
-      *interfaceClass == kDriverClass ? kDriverClassText : kUsbDeviceClassText;
+  const std::u16string_view classText = *interfaceClass == kDriverClass ? kDriverClassText : kUsbDeviceClassText;
   UsbDeviceRef devices[kMaxUsbDevices];
   const uint32_t count = ListUsbDevices(devices, kMaxUsbDevices);
   for (uint32_t i = 0; i < count; ++i)
@@ -74,8 +73,8 @@ BOOL SetupDiEnumDeviceInfo(HDEVINFO handle, DWORD index, SP_DEVINFO_DATA* device
   return true;
 }
 
-BOOL SetupDiEnumDeviceInterfaces(HDEVINFO handle, SP_DEVINFO_DATA* device, const GUID* interfaceClass,
-                                 DWORD member, SP_DEVICE_INTERFACE_DATA* data) {
+BOOL SetupDiEnumDeviceInterfaces(HDEVINFO handle, SP_DEVINFO_DATA* device, const GUID* interfaceClass, DWORD member,
+                                 SP_DEVICE_INTERFACE_DATA* data) {
   DeviceInfoSet* set = SetFromHandle(handle);
   if (!set) return false;
   if (!device || !interfaceClass || !data) {
@@ -93,8 +92,8 @@ BOOL SetupDiEnumDeviceInterfaces(HDEVINFO handle, SP_DEVINFO_DATA* device, const
 }
 
 BOOL SetupDiGetDeviceInterfaceDetailW(HDEVINFO handle, SP_DEVICE_INTERFACE_DATA* data,
-                                      SP_DEVICE_INTERFACE_DETAIL_DATA_W* detail, DWORD detailSize,
-                                      DWORD* requiredSize, SP_DEVINFO_DATA* device) {
+                                      SP_DEVICE_INTERFACE_DETAIL_DATA_W* detail, DWORD detailSize, DWORD* requiredSize,
+                                      SP_DEVINFO_DATA* device) {
   DeviceInfoSet* set = SetFromHandle(handle);
   if (!set) return false;
   if (!data || data->Reserved >= set->paths.size()) {
@@ -127,8 +126,7 @@ DWORD QueryDosDeviceW(const char16_t* name, char16_t* target, DWORD targetChars)
   const uint32_t count = name ? ListUsbDevices(devices, kMaxUsbDevices) : 0;
   for (uint32_t i = 0; i < count; ++i) {
     const VantrelUsbDeviceInfo& d = devices[i].info;
-    if (d.binding != VANTREL_USB_KERNEL_DRIVER || FormatDriverName(d.driverIndex, d.product) != name)
-      continue;
+    if (d.binding != VANTREL_USB_KERNEL_DRIVER || FormatDriverName(d.driverIndex, d.product) != name) continue;
     // The target is the driver's device object; callers only ask whether it exists.
     const std::u16string text = u"\\Device\\" + FormatDriverName(d.driverIndex, d.product);
     if (!target || targetChars < text.size() + 2) {  // a multi-string: two terminators

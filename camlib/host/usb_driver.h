@@ -57,8 +57,8 @@ BOOL ReadFile(HANDLE file, void* buffer, DWORD length, DWORD* read, OVERLAPPED* 
 BOOL GetOverlappedResult(HANDLE file, OVERLAPPED* ov, DWORD* transferred, BOOL wait);
 // Kernel-driver files only (synchronous; ov must be null). Interface-path
 // files answer kErrorInvalidFunction.
-BOOL DeviceIoControl(HANDLE file, DWORD code, void* in, DWORD inLength, void* out, DWORD outLength,
-                     DWORD* returned, OVERLAPPED* ov);
+BOOL DeviceIoControl(HANDLE file, DWORD code, void* in, DWORD inLength, void* out, DWORD outLength, DWORD* returned,
+                     OVERLAPPED* ov);
 
 }  // namespace vantrel::host
 

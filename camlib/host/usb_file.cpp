@@ -32,10 +32,10 @@ bool FindDevice(std::u16string_view name, UsbDeviceRef* found, bool* driverFile)
     return false;
   for (uint32_t i = 0; i < count; ++i) {
     const VantrelUsbDeviceInfo& d = devices[i].info;
-    const bool match = isInterface ? (d.vendor == path.vendor && d.product == path.product &&
-                                      EqualsIgnoringCase(ToU16(d.instance), ToU16(path.instance.c_str())))
-                                   : (d.binding == VANTREL_USB_KERNEL_DRIVER && d.driverIndex == index &&
-                                      d.product == product);
+    const bool match = isInterface
+                           ? (d.vendor == path.vendor && d.product == path.product &&
+                              EqualsIgnoringCase(ToU16(d.instance), ToU16(path.instance.c_str())))
+                           : (d.binding == VANTREL_USB_KERNEL_DRIVER && d.driverIndex == index && d.product == product);
     if (match) {
       *found = devices[i];
       *driverFile = !isInterface;
@@ -108,8 +108,8 @@ BOOL ReadFile(HANDLE handle, void* buffer, DWORD length, DWORD* read, OVERLAPPED
   if (!file->driverFile) return Fail(kErrorInvalidFunction);
   if (ov) return SubmitOverlappedRead(file, 0x80, buffer, length, ov);
   uint32_t pipe = 0, count = 0;
-  const uint32_t error = file->ops->ioctl(file->device, IOCTL_NERILUX_READ_PIPE, &pipe, sizeof pipe, buffer,
-                                          length, &count);
+  const uint32_t error =
+      file->ops->ioctl(file->device, IOCTL_NERILUX_READ_PIPE, &pipe, sizeof pipe, buffer, length, &count);
   return FinishSync(error, count, read, nullptr);
 }
 
@@ -118,8 +118,8 @@ BOOL GetOverlappedResult(HANDLE handle, OVERLAPPED* ov, DWORD* transferred, BOOL
   return file && OverlappedResult(file, ov, transferred, wait);
 }
 
-BOOL DeviceIoControl(HANDLE handle, DWORD code, void* in, DWORD inLength, void* out, DWORD outLength,
-                     DWORD* returned, OVERLAPPED* ov) {
+BOOL DeviceIoControl(HANDLE handle, DWORD code, void* in, DWORD inLength, void* out, DWORD outLength, DWORD* returned,
+                     OVERLAPPED* ov) {
   UsbFile* file = FileFromHandle(handle);
   if (!file) return false;
   if (!file->driverFile) return Fail(kErrorInvalidFunction);

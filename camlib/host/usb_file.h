@@ -17,9 +17,9 @@ struct UsbFile {
   uint32_t magic = kMagic;
   const VantrelUsbOps* ops = nullptr;
   void* device = nullptr;
-  bool driverFile = false;      // opened by kernel-driver name
-  bool winusbKind = false;      // the device is bound to WinUSB
-  bool winusbBound = false;     // WinUsb_Initialize accepted it
+  bool driverFile = false;        // opened by kernel-driver name
+  bool winusbKind = false;        // the device is bound to WinUSB
+  bool winusbBound = false;       // WinUsb_Initialize accepted it
   DWORD controlTimeoutMs = 5000;  // WinUSB's default for pipe 0
 
   std::mutex mutex;

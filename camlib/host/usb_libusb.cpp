@@ -126,8 +126,7 @@ uint32_t Open(const char* instance, void** out) {
 void LIBUSB_CALL OnRead(libusb_transfer* transfer) {
   auto* read = static_cast<Read*>(transfer->user_data);
   Device* device = read->device;
-  read->done(read->context, Win32FromTransferStatus(transfer->status),
-             static_cast<uint32_t>(transfer->actual_length));
+  read->done(read->context, Win32FromTransferStatus(transfer->status), static_cast<uint32_t>(transfer->actual_length));
   std::lock_guard<std::mutex> lock(device->mutex);
   for (auto it = device->reads.begin(); it != device->reads.end(); ++it)
     if (*it == read) {
@@ -197,8 +196,8 @@ uint32_t Control(void* handle, const uint8_t* setup, uint8_t* data, uint32_t* tr
   return rc >= 0 ? 0 : Win32FromLibusbError(rc);
 }
 
-uint32_t Descriptor(void* handle, uint8_t type, uint8_t index, uint16_t language, uint8_t* buffer,
-                    uint32_t length, uint32_t* transferred) {
+uint32_t Descriptor(void* handle, uint8_t type, uint8_t index, uint16_t language, uint8_t* buffer, uint32_t length,
+                    uint32_t* transferred) {
   uint8_t setup[8];
   DescriptorSetup(type, index, language, static_cast<uint16_t>(length > 0xFFFF ? 0xFFFF : length), setup);
   return Control(handle, setup, buffer, transferred, 5000);
@@ -208,8 +207,8 @@ uint32_t Write(void* handle, uint8_t endpoint, const uint8_t* buffer, uint32_t l
                uint32_t timeoutMs) {
   auto* device = static_cast<Device*>(handle);
   int done = 0;
-  const int rc = libusb_bulk_transfer(device->handle, endpoint, const_cast<uint8_t*>(buffer),
-                                      static_cast<int>(length), &done, timeoutMs);
+  const int rc = libusb_bulk_transfer(device->handle, endpoint, const_cast<uint8_t*>(buffer), static_cast<int>(length),
+                                      &done, timeoutMs);
   *transferred = static_cast<uint32_t>(done);
   return Win32FromLibusbError(rc);
 }
@@ -221,8 +220,10 @@ uint32_t IoControl(void*, uint32_t, const void*, uint32_t, void*, uint32_t, uint
 
 void SetMaskWord(void*, uint16_t) {}
 
+// clang-format off
 constexpr VantrelUsbOps kOps = {List,  Open,     Close, Control,   Descriptor, Submit,
                                 Abort, ResetPipe, Write, IoControl, SetMaskWord};
+// clang-format on
 
 }  // namespace
 

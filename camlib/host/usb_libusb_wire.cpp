@@ -10,27 +10,42 @@ namespace vantrel::host {
 
 DWORD Win32FromLibusbError(int error) {
   switch (error) {
-    case LIBUSB_SUCCESS: return 0;
+    case LIBUSB_SUCCESS:
+      return 0;
     case LIBUSB_ERROR_ACCESS:
-    case LIBUSB_ERROR_BUSY: return kErrorAccessDenied;  // held by someone else: "busy"
-    case LIBUSB_ERROR_NOT_FOUND: return kErrorFileNotFound;
-    case LIBUSB_ERROR_TIMEOUT: return kErrorSemTimeout;
-    case LIBUSB_ERROR_INTERRUPTED: return kErrorOperationAborted;
-    case LIBUSB_ERROR_OVERFLOW: return kErrorMoreData;
-    case LIBUSB_ERROR_NO_MEM: return kErrorNotEnoughMemory;
-    case LIBUSB_ERROR_INVALID_PARAM: return kErrorInvalidParameter;
-    case LIBUSB_ERROR_NOT_SUPPORTED: return kErrorNotSupported;
-    default: return kErrorGenFailure;  // I/O error, stall, vanished device, other
+    case LIBUSB_ERROR_BUSY:
+      return kErrorAccessDenied;  // held by someone else: "busy"
+    case LIBUSB_ERROR_NOT_FOUND:
+      return kErrorFileNotFound;
+    case LIBUSB_ERROR_TIMEOUT:
+      return kErrorSemTimeout;
+    case LIBUSB_ERROR_INTERRUPTED:
+      return kErrorOperationAborted;
+    case LIBUSB_ERROR_OVERFLOW:
+      return kErrorMoreData;
+    case LIBUSB_ERROR_NO_MEM:
+      return kErrorNotEnoughMemory;
+    case LIBUSB_ERROR_INVALID_PARAM:
+      return kErrorInvalidParameter;
+    case LIBUSB_ERROR_NOT_SUPPORTED:
+      return kErrorNotSupported;
+    default:
+      return kErrorGenFailure;  // I/O error, stall, vanished device, other
   }
 }
 
 DWORD Win32FromTransferStatus(int status) {
   switch (status) {
-    case LIBUSB_TRANSFER_COMPLETED: return 0;
-    case LIBUSB_TRANSFER_TIMED_OUT: return kErrorSemTimeout;
-    case LIBUSB_TRANSFER_CANCELLED: return kErrorOperationAborted;
-    case LIBUSB_TRANSFER_OVERFLOW: return kErrorMoreData;
-    default: return kErrorGenFailure;  // error, stall, no device
+    case LIBUSB_TRANSFER_COMPLETED:
+      return 0;
+    case LIBUSB_TRANSFER_TIMED_OUT:
+      return kErrorSemTimeout;
+    case LIBUSB_TRANSFER_CANCELLED:
+      return kErrorOperationAborted;
+    case LIBUSB_TRANSFER_OVERFLOW:
+      return kErrorMoreData;
+    default:
+      return kErrorGenFailure;  // error, stall, no device
   }
 }
 

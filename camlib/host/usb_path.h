@@ -17,7 +17,7 @@ std::u16string FormatDriverName(uint32_t index, uint16_t product);
 struct InterfacePath {
   uint16_t vendor = 0;
   uint16_t product = 0;
-  std::string instance;    // between the second and the last '#'
+  std::string instance;      // between the second and the last '#'
   std::u16string classText;  // behind the last '#'
 };
 // Either case of "\\?\usb#vid_%04x&pid_%04x#"; false for anything else.

@@ -63,8 +63,8 @@ BOOL WinUsb_ResetPipe(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe) {
   return OnPipe(usb, pipe, &VantrelUsbOps::reset_pipe);
 }
 
-BOOL WinUsb_ControlTransfer(WINUSB_INTERFACE_HANDLE usb, WINUSB_SETUP_PACKET setup, uint8_t* buffer,
-                            DWORD length, DWORD* transferred, OVERLAPPED* ov) {
+BOOL WinUsb_ControlTransfer(WINUSB_INTERFACE_HANDLE usb, WINUSB_SETUP_PACKET setup, uint8_t* buffer, DWORD length,
+                            DWORD* transferred, OVERLAPPED* ov) {
   UsbFile* file = Bound(usb);
   if (!file) return false;
   if (setup.Length > length || (setup.Length && !buffer)) return Fail(kErrorInvalidParameter);
@@ -75,8 +75,8 @@ BOOL WinUsb_ControlTransfer(WINUSB_INTERFACE_HANDLE usb, WINUSB_SETUP_PACKET set
   return FinishSync(error, count, transferred, ov);
 }
 
-BOOL WinUsb_ReadPipe(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, uint8_t* buffer, DWORD length,
-                     DWORD* transferred, OVERLAPPED* ov) {
+BOOL WinUsb_ReadPipe(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, uint8_t* buffer, DWORD length, DWORD* transferred,
+                     OVERLAPPED* ov) {
   UsbFile* file = Bound(usb);
   if (!file) return false;
   if (!(pipe & 0x80) || (length && !buffer)) return Fail(kErrorInvalidParameter);
@@ -85,13 +85,12 @@ BOOL WinUsb_ReadPipe(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, uint8_t* buffer,
   Event done(true, false);
   OVERLAPPED local{};
   local.hEvent = &done;
-  if (!SubmitOverlappedRead(file, pipe, buffer, length, &local) && GetLastError() != kErrorIoPending)
-    return false;
+  if (!SubmitOverlappedRead(file, pipe, buffer, length, &local) && GetLastError() != kErrorIoPending) return false;
   return OverlappedResult(file, &local, transferred, true);
 }
 
-BOOL WinUsb_WritePipe(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, uint8_t* buffer, DWORD length,
-                      DWORD* transferred, OVERLAPPED* ov) {
+BOOL WinUsb_WritePipe(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, uint8_t* buffer, DWORD length, DWORD* transferred,
+                      OVERLAPPED* ov) {
   UsbFile* file = Bound(usb);
   if (!file) return false;
   if ((pipe & 0x80) || (length && !buffer)) return Fail(kErrorInvalidParameter);
@@ -100,8 +99,7 @@ BOOL WinUsb_WritePipe(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, uint8_t* buffer
   return FinishSync(error, count, transferred, ov);
 }
 
-BOOL WinUsb_SetPipePolicy(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, DWORD policy, DWORD valueLength,
-                          void* value) {
+BOOL WinUsb_SetPipePolicy(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, DWORD policy, DWORD valueLength, void* value) {
   UsbFile* file = Bound(usb);
   if (!file) return false;
   if (!value) return Fail(kErrorInvalidParameter);
@@ -113,8 +111,8 @@ BOOL WinUsb_SetPipePolicy(WINUSB_INTERFACE_HANDLE usb, uint8_t pipe, DWORD polic
   return Fail(kErrorInvalidParameter);
 }
 
-BOOL WinUsb_GetDescriptor(WINUSB_INTERFACE_HANDLE usb, uint8_t type, uint8_t index, uint16_t language,
-                          uint8_t* buffer, DWORD length, DWORD* transferred) {
+BOOL WinUsb_GetDescriptor(WINUSB_INTERFACE_HANDLE usb, uint8_t type, uint8_t index, uint16_t language, uint8_t* buffer,
+                          DWORD length, DWORD* transferred) {
   UsbFile* file = Bound(usb);
   if (!file) return false;
   if (!buffer) return Fail(kErrorInvalidParameter);
@@ -128,7 +126,9 @@ struct Export {
   void* function;
 };
 
-#define VANTREL_WINUSB_EXPORT(fn) {#fn, reinterpret_cast<void*>(&fn)}
+#define VANTREL_WINUSB_EXPORT(fn) \
+  { #fn, reinterpret_cast < void*>(&fn) }
+// clang-format off
 const Export kExports[] = {
     VANTREL_WINUSB_EXPORT(WinUsb_Initialize),      VANTREL_WINUSB_EXPORT(WinUsb_Free),
     VANTREL_WINUSB_EXPORT(WinUsb_GetOverlappedResult), VANTREL_WINUSB_EXPORT(WinUsb_AbortPipe),
@@ -136,6 +136,7 @@ const Export kExports[] = {
     VANTREL_WINUSB_EXPORT(WinUsb_ReadPipe),        VANTREL_WINUSB_EXPORT(WinUsb_WritePipe),
     VANTREL_WINUSB_EXPORT(WinUsb_SetPipePolicy),   VANTREL_WINUSB_EXPORT(WinUsb_GetDescriptor),
 };
+// clang-format on
 #undef VANTREL_WINUSB_EXPORT
 
 char g_winUsbModule;  // the module token: its address

@@ -95,9 +95,8 @@ std::shared_ptr<PciCam> PciMngr::FindFirst(Match match) const {
 }
 
 std::shared_ptr<PciCam> PciMngr::FindBySn(const std::string& sn) const {
-  return FindFirst([&sn](const std::string&, const PciCam& cam) {
-    return cam.description() && cam.description()->deviceId == sn;
-  });
+  return FindFirst(
+      [&sn](const std::string&, const PciCam& cam) { return cam.description() && cam.description()->deviceId == sn; });
 }
 
 std::shared_ptr<PciCam> PciMngr::FindByName(const std::string& name) const {

@@ -11,7 +11,7 @@ struct Widths {
 Widths WidthsOf(uint8_t strength) {
   constexpr struct {
     uint8_t upTo, s1, s2;
-  } kSteps[] = {{10, 1, 1}, {20, 2, 1}, {30, 4, 1}, {40, 4, 2}, {50, 6, 2},
+  } kSteps[] = {{10, 1, 1}, {20, 2, 1},  {30, 4, 1},  {40, 4, 2}, {50, 6, 2},
                 {60, 8, 2}, {70, 10, 3}, {80, 20, 4}, {90, 35, 8}};
   for (const auto& s : kSteps)
     if (strength <= s.upTo) return {s.s1, s.s2};

@@ -7,13 +7,13 @@
 
 namespace vantrel::boardreg {
 
-constexpr uint16_t kHighBitDepth = 0x0200;   // 1: samples deeper than 8 bits
-constexpr uint16_t kDdrFlush = 0xB200;       // frame memory flush: pulse 1, then 0
-constexpr uint16_t kTriggerInput = 0xEC29;   // external trigger input line level
-constexpr uint16_t kIspEnable = 0xF200;      // on-board ISP on or off
+constexpr uint16_t kHighBitDepth = 0x0200;  // 1: samples deeper than 8 bits
+constexpr uint16_t kDdrFlush = 0xB200;      // frame memory flush: pulse 1, then 0
+constexpr uint16_t kTriggerInput = 0xEC29;  // external trigger input line level
+constexpr uint16_t kIspEnable = 0xF200;     // on-board ISP on or off
 constexpr uint16_t kIspMatrixEnable = 0xF800;
 constexpr uint16_t kIspWbEnable = 0xFC00;
 constexpr uint16_t kFpgaVersion = 0xFE00;
-constexpr uint16_t kChipId = 0xFF00;          // read: the board's chip identifier
+constexpr uint16_t kChipId = 0xFF00;  // read: the board's chip identifier
 
 }  // namespace vantrel::boardreg

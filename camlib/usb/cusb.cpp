@@ -44,8 +44,8 @@ void CUsb::CtorCommon(const char16_t* p) {
 CUsb::~CUsb() {
   CloseUSB();
   DelHandle();
-  LOG_DEBUG("%s: vid = 0x%04hx, pid = 0x%04hx, packet = %u, nopackettimeout = %d", "~CUsb", vid, pid,
-            blocksReceived, static_cast<int>(noPacketTimeout));
+  LOG_DEBUG("%s: vid = 0x%04hx, pid = 0x%04hx, packet = %u, nopackettimeout = %d", "~CUsb", vid, pid, blocksReceived,
+            static_cast<int>(noPacketTimeout));
 }
 
 bool CUsb::IsOpened() { return device != host::INVALID_HANDLE_VALUE && hropen >= 0; }
@@ -130,8 +130,7 @@ HRESULT CUsb::OpenDriverPath() {
 
 void CUsb::DelHandle() {
   LOG_DEBUG("%s: <--", "DelHandle");
-  if (device != host::INVALID_HANDLE_VALUE && !ReleaseUsbHandle(device, shared != 0))
-    host::CloseHandle(device);
+  if (device != host::INVALID_HANDLE_VALUE && !ReleaseUsbHandle(device, shared != 0)) host::CloseHandle(device);
   device = host::INVALID_HANDLE_VALUE;
   winusb = nullptr;
   LOG_DEBUG("%s: -->", "DelHandle");
@@ -139,8 +138,7 @@ void CUsb::DelHandle() {
 
 bool CUsb::IoctlOk(DWORD code, void* in, DWORD inLength, void* out, DWORD outLength, DWORD* returned) {
   DWORD local = 0;
-  return host::DeviceIoControl(device, code, in, inLength, out, outLength, returned ? returned : &local,
-                               nullptr) != 0;
+  return host::DeviceIoControl(device, code, in, inLength, out, outLength, returned ? returned : &local, nullptr) != 0;
 }
 
 uint16_t CUsb::GetRevision() {
@@ -211,8 +209,7 @@ HRESULT CUsb::ReadPipe(uint32_t n, void* buffer, uint32_t size, void* cancelEven
     host::OVERLAPPED ov{};
     ov.hEvent = pipeEvent;
     const auto ep = static_cast<uint8_t>(n | 0x80);
-    if (WinUsb().ReadPipe(winusb, ep, static_cast<uint8_t*>(buffer), size, &got, &ov))
-      return static_cast<HRESULT>(got);
+    if (WinUsb().ReadPipe(winusb, ep, static_cast<uint8_t*>(buffer), size, &got, &ov)) return static_cast<HRESULT>(got);
     if (host::GetLastError() == host::kErrorIoPending) {
       Event* events[2] = {pipeEvent, static_cast<Event*>(cancelEvent)};
       const DWORD w = host::WaitForEvents(events, cancelEvent ? 2 : 1, false, host::INFINITE);
@@ -237,8 +234,8 @@ HRESULT CUsb::WritePipe(uint32_t n, const void* data, uint32_t size) {
     ok = IoctlOk(host::IOCTL_NERILUX_WRITE_PIPE, &pipe, sizeof(pipe), const_cast<void*>(data), size, &done);
   } else {
     if (!winusb) return E_UNEXPECTED;
-    ok = WinUsb().WritePipe(winusb, static_cast<uint8_t>(n), static_cast<uint8_t*>(const_cast<void*>(data)),
-                            size, &done, nullptr);
+    ok = WinUsb().WritePipe(winusb, static_cast<uint8_t>(n), static_cast<uint8_t*>(const_cast<void*>(data)), size,
+                            &done, nullptr);
   }
   return ok ? static_cast<HRESULT>(done) : ErrorToHresult(host::GetLastError());
 }

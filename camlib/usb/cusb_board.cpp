@@ -119,8 +119,7 @@ HRESULT CUsb::GetNamedInfo(const char* name, void* out, int32_t arg) {
     return 0;
   }
   if (key == "mcuversion") {
-    if (!(FlagsOf(model) & (modelflag::kFan | modelflag::kTecOnOff)) || revision < kCurrentRevision)
-      return E_NOTIMPL;
+    if (!(FlagsOf(model) & (modelflag::kFan | modelflag::kTecOnOff)) || revision < kCurrentRevision) return E_NOTIMPL;
     HRESULT hr = bWriteReg(0x4F00, 1);
     if (hr < 0) return hr;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

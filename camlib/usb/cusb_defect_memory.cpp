@@ -42,8 +42,8 @@ HRESULT CUsb::ReadDefect(uint32_t count, void* buffer) {
 HRESULT CUsb::ReadDefect(std::vector<uint8_t>& record) {
   uint8_t head[4] = {};
   if (bDPRead(head, 4, 0) != 4) return 0;
-  const uint32_t length = uint32_t{head[0]} | uint32_t{head[1]} << 8 | uint32_t{head[2]} << 16 |
-                          uint32_t{head[3]} << 24;
+  const uint32_t length =
+      uint32_t{head[0]} | uint32_t{head[1]} << 8 | uint32_t{head[2]} << 16 | uint32_t{head[3]} << 24;
   LOG_DEBUG("%s: %u", "ReadDefect", length);
   if (length == 0 || length > kDefectMemory) return 0;
   const uint32_t size = std::min<uint32_t>(length + uint32_t{kSerialField}, kDefectMemory);

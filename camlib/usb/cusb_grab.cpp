@@ -27,8 +27,8 @@ HRESULT CUsb::CreateOpenResources() {
   bool ok = !(model && (model->flag & modelflag::kLensPorts)) || pipeEvent;
   for (uint32_t i = 0; ok && i < requestSlots; ++i) ok = (requestEvent[i] = new (std::nothrow) Event(true, false));
   for (uint32_t i = 0; ok && i < requestSlots; ++i)
-    ok = (requestBuffer[i] = static_cast<uint8_t*>(::operator new(blockSize ? blockSize : 1, kBufferAlign,
-                                                                  std::nothrow)));
+    ok = (requestBuffer[i] =
+              static_cast<uint8_t*>(::operator new(blockSize ? blockSize : 1, kBufferAlign, std::nothrow)));
   return ok ? 0 : E_OUTOFMEMORY;
 }
 
@@ -46,8 +46,7 @@ void CUsb::FreeOpenResources() {
 HRESULT CUsb::SelectInterface() {
   int32_t state = 0;
   DWORD got = 0;
-  if (!IoctlOk(host::IOCTL_NERILUX_GET_INTERFACE, nullptr, 0, &state, sizeof(state), &got) || state < 0)
-    return E_FAIL;
+  if (!IoctlOk(host::IOCTL_NERILUX_GET_INTERFACE, nullptr, 0, &state, sizeof(state), &got) || state < 0) return E_FAIL;
   if (state > 0) return 0;
   LOG_DEBUG("%s: %hhu", "SetInterface", static_cast<uint8_t>(1));
   uint8_t setting[2] = {0, 1};
@@ -133,7 +132,9 @@ void CUsb::bLegacyFini() {
   LOG_DEBUG("%s: -->", "bLegacyFini");
 }
 
-bool CUsb::OnGrabPacket(GrabPlan& plan, uint32_t slot, void*) { return TakeBlock(plan, slot, CheckBlock(plan, plan.read[slot])); }
+bool CUsb::OnGrabPacket(GrabPlan& plan, uint32_t slot, void*) {
+  return TakeBlock(plan, slot, CheckBlock(plan, plan.read[slot]));
+}
 
 bool CUsb::TakeBlock(const GrabPlan& plan, uint32_t slot, const BlockVerdict& v) {
   const uint32_t n = plan.read[slot];

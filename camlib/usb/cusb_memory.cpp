@@ -6,8 +6,8 @@
 #include "base/trace.h"
 #include "usb/cusb.h"
 #include "usb/name_record.h"
-#include "usb/usb_probe.h"
 #include "usb/usb_name.h"
+#include "usb/usb_probe.h"
 
 namespace vantrel {
 namespace {
@@ -18,8 +18,16 @@ constexpr HRESULT kDataError = static_cast<HRESULT>(0x80070017u);
 constexpr uint32_t kSector = 0x10000;
 constexpr uint32_t kPage = 1024;
 constexpr uint32_t kFlashTimeoutMs = 3000;
-enum FlashOp : uint32_t { kZoneSize = 0, kSectorSize = 1, kPageSize = 2, kBusy = 3, kRead = 4, kWrite = 5,
-                          kErase = 6, kTimeout = 84 };
+enum FlashOp : uint32_t {
+  kZoneSize = 0,
+  kSectorSize = 1,
+  kPageSize = 2,
+  kBusy = 3,
+  kRead = 4,
+  kWrite = 5,
+  kErase = 6,
+  kTimeout = 84
+};
 
 uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v); }
 uint16_t High(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
@@ -64,11 +72,16 @@ HRESULT CUsb::ReadName(char* out) {
 HRESULT CUsb::RwcFlash(uint32_t action, uint32_t address, uint32_t length, void* data) {
   const uint32_t zone = action >> 24;
   switch (action & 0xFFFFFF) {
-    case kZoneSize: return static_cast<HRESULT>(FlashZoneSize(zone));
-    case kSectorSize: return kSector;
-    case kPageSize: return kPage;
-    case kBusy: return IsFlashBusy() ? E_PENDING : 0;
-    case kTimeout: return kFlashTimeoutMs;
+    case kZoneSize:
+      return static_cast<HRESULT>(FlashZoneSize(zone));
+    case kSectorSize:
+      return kSector;
+    case kPageSize:
+      return kPage;
+    case kBusy:
+      return IsFlashBusy() ? E_PENDING : 0;
+    case kTimeout:
+      return kFlashTimeoutMs;
     case kRead:
     case kWrite: {
       if (!data || !PageFits(address, length, FlashZoneSize(zone))) return E_INVALIDARG;
@@ -83,7 +96,8 @@ HRESULT CUsb::RwcFlash(uint32_t action, uint32_t address, uint32_t length, void*
       if (at < 0) return E_INVALIDARG;
       return FlashErase(static_cast<uint32_t>(at), length);
     }
-    default: return E_INVALIDARG;
+    default:
+      return E_INVALIDARG;
   }
 }
 
@@ -102,8 +116,10 @@ HRESULT CUsb::FlashWrite(uint32_t address, const void* data, uint32_t length) {
 }
 
 HRESULT CUsb::FlashErase(uint32_t address, uint32_t length) {
+  // clang-format off
   const uint16_t pairs[] = {0x2500, Low(address), 0x2700, High(address), 0x2900, Low(length),
                             0x2C00, High(length), 0x2300, 1};
+  // clang-format on
   return bWriteRegBulk(sizeof pairs, pairs);
 }
 

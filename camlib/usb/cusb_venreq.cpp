@@ -23,18 +23,17 @@ bool TraceRequests() { return LogOn(kTraceDebug) && LogOn(kTraceRequests); }
 
 }  // namespace
 
-HRESULT CUsb::VenReq(const VenReqSetup& s, void* buffer, uint32_t length, uint32_t* transferred,
-                     bool raiseEvent) {
+HRESULT CUsb::VenReq(const VenReqSetup& s, void* buffer, uint32_t length, uint32_t* transferred, bool raiseEvent) {
   if (device == host::INVALID_HANDLE_VALUE) return E_UNEXPECTED;
   if (TraceRequests())
-    log_print("%s: %s, 0x%02hhx, 0x%04hx, 0x%04hx, %u", "VenReq", s.direction ? "IN" : "OUT", s.request,
-              s.index, s.value, length);
+    log_print("%s: %s, 0x%02hhx, 0x%04hx, 0x%04hx, %u", "VenReq", s.direction ? "IN" : "OUT", s.request, s.index,
+              s.value, length);
   DWORD got = 0;
   DWORD error = 0;
   if (kernelDriver) {
     host::NeriluxVendorRequest record = DriverVendorRecord(s);
-    if (!host::DeviceIoControl(device, host::IOCTL_NERILUX_VENDOR_REQUEST, &record, sizeof(record), buffer,
-                               length, &got, nullptr))
+    if (!host::DeviceIoControl(device, host::IOCTL_NERILUX_VENDOR_REQUEST, &record, sizeof(record), buffer, length,
+                               &got, nullptr))
       error = host::GetLastError();
   } else {
     if (!winusb) return E_UNEXPECTED;
@@ -206,8 +205,8 @@ HRESULT CUsb::DdrFlush() {
   return 0;
 }
 
-HRESULT CUsb::ChunkedEeprom(uint8_t request, uint8_t direction, uint32_t address, uint8_t* buffer,
-                            uint32_t length, const char* tag) {
+HRESULT CUsb::ChunkedEeprom(uint8_t request, uint8_t direction, uint32_t address, uint8_t* buffer, uint32_t length,
+                            const char* tag) {
   uint32_t total = 0;
   const uint32_t n = ChunkCount(length, kChunkBytes);
   for (uint32_t i = 0; i < n; ++i) {

@@ -44,8 +44,7 @@ bool InitCfgmgr32() {
   Bind(module, "CM_Disable_DevNode", &cm.Disable);
   Bind(module, "CM_Enable_DevNode", &cm.Enable);
   Bind(module, "CM_Get_Parent", &cm.Parent);
-  if (!cm.ListSize || !cm.List || !cm.Locate || !cm.Property || !cm.Disable || !cm.Enable || !cm.Parent)
-    return false;
+  if (!cm.ListSize || !cm.List || !cm.Locate || !cm.Property || !cm.Disable || !cm.Enable || !cm.Parent) return false;
   g_cm = cm;
   return true;
 }
@@ -168,13 +167,23 @@ bool DescribeNode(DEVINST node, std::u16string* out, std::u16string* hardwareId)
 
 HRESULT CfgMgrResult(CONFIGRET code) {
   switch (code) {
-    case 0: return S_OK;
-    case 2: return E_OUTOFMEMORY;
-    case 3: return E_POINTER;
-    case 13: case 30: case 36: return E_INVALIDARG;
-    case 39: case 51: return E_ACCESSDENIED;
-    case 54: return static_cast<HRESULT>(0x800700AAu);  // device in use
-    default: return E_FAIL;
+    case 0:
+      return S_OK;
+    case 2:
+      return E_OUTOFMEMORY;
+    case 3:
+      return E_POINTER;
+    case 13:
+    case 30:
+    case 36:
+      return E_INVALIDARG;
+    case 39:
+    case 51:
+      return E_ACCESSDENIED;
+    case 54:
+      return static_cast<HRESULT>(0x800700AAu);  // device in use
+    default:
+      return E_FAIL;
   }
 }
 

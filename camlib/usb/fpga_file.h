@@ -8,13 +8,13 @@
 namespace vantrel {
 
 // Little-endian fields of the header.
-constexpr uint32_t kFpgaTableOffsetAt = 24;   // uint8: T, the block table's offset
-constexpr uint32_t kFpgaSizeAt = 25;          // uint32: S, the file's size, CRC included
-constexpr uint32_t kFpgaIdentityAt = 37;      // uint32: expected device identity
-constexpr uint32_t kFpgaMaskAt = 41;          // uint32: identity mask
-constexpr uint32_t kFpgaLastComponentAt = 53; // uint16
-constexpr uint32_t kFpgaComponentsAt = 55;    // uint16
-constexpr uint32_t kFpgaAction3CountAt = 57;  // uint16
+constexpr uint32_t kFpgaTableOffsetAt = 24;    // uint8: T, the block table's offset
+constexpr uint32_t kFpgaSizeAt = 25;           // uint32: S, the file's size, CRC included
+constexpr uint32_t kFpgaIdentityAt = 37;       // uint32: expected device identity
+constexpr uint32_t kFpgaMaskAt = 41;           // uint32: identity mask
+constexpr uint32_t kFpgaLastComponentAt = 53;  // uint16
+constexpr uint32_t kFpgaComponentsAt = 55;     // uint16
+constexpr uint32_t kFpgaAction3CountAt = 57;   // uint16
 constexpr uint32_t kFpgaHeaderBytes = 59;
 constexpr uint32_t kFpgaBlockEntryBytes = 9;
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/trace.h"
-#include "base/trace.h"
 #include "host/usb_driver.h"
 
 namespace vantrel {
@@ -54,8 +53,8 @@ bool BindWinUsb() {
   }
   // Every function but the descriptor read is called without a check.
   const WinUsbBinding& w = g_winusb;
-  return w.Initialize && w.Free && w.GetOverlappedResult && w.AbortPipe && w.ResetPipe &&
-         w.ControlTransfer && w.ReadPipe && w.WritePipe && w.SetPipePolicy;
+  return w.Initialize && w.Free && w.GetOverlappedResult && w.AbortPipe && w.ResetPipe && w.ControlTransfer &&
+         w.ReadPipe && w.WritePipe && w.SetPipePolicy;
 }
 
 const WinUsbBinding& WinUsb() { return g_winusb; }

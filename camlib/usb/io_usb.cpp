@@ -26,11 +26,18 @@ int32_t MicrosecondsOf(uint32_t ticks, double scale) {
 
 uint8_t DelayPairOf(uint8_t source, uint16_t selector3, uint16_t selector4) {
   switch (source) {
-    case 0: case 1: case 2: return source;
-    case 3: return selector3 <= 2 ? static_cast<uint8_t>(selector3) : kNoPair;
-    case 4: return selector4 <= 2 ? static_cast<uint8_t>(selector4) : kNoPair;
-    case 5: return 3;
-    default: return kNoPair;
+    case 0:
+    case 1:
+    case 2:
+      return source;
+    case 3:
+      return selector3 <= 2 ? static_cast<uint8_t>(selector3) : kNoPair;
+    case 4:
+      return selector4 <= 2 ? static_cast<uint8_t>(selector4) : kNoPair;
+    case 5:
+      return 3;
+    default:
+      return kNoPair;
   }
 }
 
@@ -45,12 +52,14 @@ struct PerLine {
   uint32_t code;
   uint16_t reg[io::kLines];
 };
+// clang-format off
 constexpr PerLine kLineReads[] = {
     {11, {0xEA0B, kNone, 0xEA0D, 0xEA0F}},  // input filter
     {31, {kNone, 0xEA19, 0xEA1A, 0xEA1B}},  // output mode
     {67, {0xEA80, 0xEA82, 0xEA81, 0xEA82}},  // external trigger count
     {69, {0xEA83, kNone, 0xEA84, 0xEA85}},  // count after the input filter
 };
+// clang-format on
 
 // Plain reads of one register; `failing` ones return the read's error.
 struct PlainRead {
@@ -58,12 +67,14 @@ struct PlainRead {
   uint16_t reg;
   bool failing;
 };
+// clang-format off
 constexpr PlainRead kPlainReads[] = {
     {9, 0xEA02, false},  {13, 0xEA01, false}, {17, 0xEA03, false}, {19, 0xEA07, false},
     {21, 0xEA08, false}, {29, 0xEA09, false}, {41, 0xEA56, true},  {43, 0xEA55, true},
     {45, 0xEA57, true},  {47, 0xEA61, true},  {49, 0xEA67, true},  {51, 0xEA68, true},
     {53, 0xEA77, true},  {71, 0xEA86, false},
 };
+// clang-format on
 
 // Plain writes of one register; `flag` ones write (value != 0).
 struct PlainWrite {
@@ -283,7 +294,9 @@ HRESULT CIoUsb::ReadCode(uint32_t line, uint32_t code, int32_t* out) {
         }
       }
       break;
-    case 5: result = line <= 1 ? 5 : line <= 3 ? 2 : 0; break;
+    case 5:
+      result = line <= 1 ? 5 : line <= 3 ? 2 : 0;
+      break;
     case 7: {
       const int i = LineIndex123(line);
       if (i >= 0) {
@@ -297,10 +310,19 @@ HRESULT CIoUsb::ReadCode(uint32_t line, uint32_t code, int32_t* out) {
       result = pair == io::kNoPair ? 0 : ReadDelay(kPairRead[pair]);
       break;
     }
-    case 33: result = alternateDelay; break;
-    case 35: result = ReadDelay(alternateDelay ? 0xEA20 : 0xEA1C); break;
-    case 37: result = ReadDelay(0xEA1E); break;
-    case 39: Read(0xEA23, &reg); result = reg & 7; break;
+    case 33:
+      result = alternateDelay;
+      break;
+    case 35:
+      result = ReadDelay(alternateDelay ? 0xEA20 : 0xEA1C);
+      break;
+    case 37:
+      result = ReadDelay(0xEA1E);
+      break;
+    case 39:
+      Read(0xEA23, &reg);
+      result = reg & 7;
+      break;
     case 55: {  // the register value itself is the answer
       Read(0xEA37, &reg);
       return reg;
@@ -312,13 +334,16 @@ HRESULT CIoUsb::ReadCode(uint32_t line, uint32_t code, int32_t* out) {
       result = reg >> (line == 0 ? 0 : line - 1) & 1;
       break;
     }
-    case 61: case 63: case 65: {
+    case 61:
+    case 63:
+    case 65: {
       if (line >= io::kLines) return E_INVALIDARG;
       const uint32_t* cache = code == 61 ? cacheP : code == 63 ? cacheQ : cacheR;
       result = static_cast<int32_t>(cache[line]);
       break;
     }
-    default: return E_NOTIMPL;  // 23, 25, 27, 57
+    default:
+      return E_NOTIMPL;  // 23, 25, 27, 57
   }
   if (out) *out = result;
   return 0;
@@ -329,22 +354,39 @@ HRESULT CIoUsb::WriteCode(uint32_t line, uint32_t code, int32_t value) {
     if (w.code == code) return Write(w.reg, w.flag ? (value != 0) : U(value));
   const uint16_t v16 = static_cast<uint16_t>(value);
   switch (code) {
-    case 4: return SetLineDirection(line, value != 0);
-    case 8: return SetLineInverter(line, value != 0);
-    case 10: return SetIoReg02(v16);
-    case 12: return SetInputFilter(line, v16);
-    case 14: return SetTriggerSource(static_cast<uint8_t>(value));
-    case 16: return SetTriggerDelay(U(value));
-    case 18: return SetIoReg03(v16);
-    case 20: return SetSource3Selector(v16);
-    case 22: return SetIoReg08(v16);
-    case 24: return ResetCounters();
-    case 30: return SetSource4Selector(v16);
-    case 32: return SetOutputMode(line, v16);
-    case 34: alternateDelay = value != 0; return 0;
-    case 36: return SetAlternateDelay(U(value));
-    case 38: return SetDelayPair1E(U(value));
-    case 40: return SetIoReg23(v16);
+    case 4:
+      return SetLineDirection(line, value != 0);
+    case 8:
+      return SetLineInverter(line, value != 0);
+    case 10:
+      return SetIoReg02(v16);
+    case 12:
+      return SetInputFilter(line, v16);
+    case 14:
+      return SetTriggerSource(static_cast<uint8_t>(value));
+    case 16:
+      return SetTriggerDelay(U(value));
+    case 18:
+      return SetIoReg03(v16);
+    case 20:
+      return SetSource3Selector(v16);
+    case 22:
+      return SetIoReg08(v16);
+    case 24:
+      return ResetCounters();
+    case 30:
+      return SetSource4Selector(v16);
+    case 32:
+      return SetOutputMode(line, v16);
+    case 34:
+      alternateDelay = value != 0;
+      return 0;
+    case 36:
+      return SetAlternateDelay(U(value));
+    case 38:
+      return SetDelayPair1E(U(value));
+    case 40:
+      return SetIoReg23(v16);
     case 42: {
       const HRESULT hr = Write(0xEC04, 0);
       return hr < 0 ? hr : Write(0xEC56, U(value));
@@ -353,15 +395,21 @@ HRESULT CIoUsb::WriteCode(uint32_t line, uint32_t code, int32_t value) {
       const HRESULT hr = Write(0xEC57, value != 0);
       return hr < 0 ? hr : Write(0xEC59, value == 0);
     }
-    case 58: return SetIoReg70(line, value != 0);
-    case 62: case 64: case 66: {
+    case 58:
+      return SetIoReg70(line, value != 0);
+    case 62:
+    case 64:
+    case 66: {
       if (line >= io::kLines) return E_INVALIDARG;
-      const HRESULT hr = code == 62 ? SetLineRegP(line, v16) : code == 64 ? SetLineRegQ(line, v16) : SetLineRegR(line, v16);
+      const HRESULT hr = code == 62   ? SetLineRegP(line, v16)
+                         : code == 64 ? SetLineRegQ(line, v16)
+                                      : SetLineRegR(line, v16);
       uint32_t* cache = code == 62 ? cacheP : code == 64 ? cacheQ : cacheR;
       if (hr >= 0) cache[line] = U(value);
       return hr;
     }
-    default: return E_NOTIMPL;  // 2, 6, 26, 28, 60, 68, 70
+    default:
+      return E_NOTIMPL;  // 2, 6, 26, 28, 60, 68, 70
   }
 }
 

@@ -33,31 +33,31 @@ class CIoUsb : public CIo {
   CIoUsb(CUsb* owner, double scale) : clockScale(scale), owner_(owner) {}
 
   HRESULT IoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out) override;  // 0
-  HRESULT StoreTriggerSource(uint8_t source) override;                                 // 1
-  HRESULT WriteIoBytes(const uint8_t* bytes, uint16_t count) override;                 // 2
-  HRESULT ReadIoWord(uint16_t* out) override;                                          // 3
-  virtual HRESULT SetIoReg03(uint16_t value);                                          // 4
-  virtual HRESULT SetTriggerSource(uint8_t source);                                    // 5
-  virtual HRESULT WriteTriggerSource(uint8_t source);                                  // 6
-  virtual HRESULT SetIoReg02(uint16_t value);                                          // 7
-  virtual HRESULT SetTriggerDelay(uint32_t microseconds);                              // 8
-  virtual HRESULT SetLineDirection(uint32_t line, bool output);                        // 9
-  virtual HRESULT SetSource3Selector(uint16_t value);                                  // 10
-  virtual HRESULT SetIoReg08(uint16_t value);                                          // 11
-  virtual HRESULT SetSource4Selector(uint16_t value);                                  // 12
-  virtual HRESULT SetInputFilter(uint32_t line, uint16_t value);                       // 13
-  virtual HRESULT SetOutputMode(uint32_t line, uint16_t value);                        // 14
-  virtual HRESULT SetDelayPair1C(uint32_t microseconds);                               // 15
-  virtual HRESULT SetAlternateDelay(uint32_t microseconds);                            // 16
-  virtual HRESULT SetDelayPair20(uint32_t microseconds);                               // 17
-  virtual HRESULT SetDelayPair1E(uint32_t microseconds);                               // 18
-  virtual HRESULT SetLineInverter(uint32_t line, bool inverted);                       // 19
-  virtual HRESULT SetIoReg23(uint16_t value);                                          // 20
-  virtual HRESULT ResetCounters();                                                     // 21
-  virtual HRESULT SetIoReg70(uint32_t line, bool flag);                                // 22
-  virtual HRESULT SetLineRegP(uint32_t line, uint16_t value);                          // 23
-  virtual HRESULT SetLineRegQ(uint32_t line, uint16_t value);                          // 24
-  virtual HRESULT SetLineRegR(uint32_t line, uint16_t value);                          // 25
+  HRESULT StoreTriggerSource(uint8_t source) override;                                    // 1
+  HRESULT WriteIoBytes(const uint8_t* bytes, uint16_t count) override;                    // 2
+  HRESULT ReadIoWord(uint16_t* out) override;                                             // 3
+  virtual HRESULT SetIoReg03(uint16_t value);                                             // 4
+  virtual HRESULT SetTriggerSource(uint8_t source);                                       // 5
+  virtual HRESULT WriteTriggerSource(uint8_t source);                                     // 6
+  virtual HRESULT SetIoReg02(uint16_t value);                                             // 7
+  virtual HRESULT SetTriggerDelay(uint32_t microseconds);                                 // 8
+  virtual HRESULT SetLineDirection(uint32_t line, bool output);                           // 9
+  virtual HRESULT SetSource3Selector(uint16_t value);                                     // 10
+  virtual HRESULT SetIoReg08(uint16_t value);                                             // 11
+  virtual HRESULT SetSource4Selector(uint16_t value);                                     // 12
+  virtual HRESULT SetInputFilter(uint32_t line, uint16_t value);                          // 13
+  virtual HRESULT SetOutputMode(uint32_t line, uint16_t value);                           // 14
+  virtual HRESULT SetDelayPair1C(uint32_t microseconds);                                  // 15
+  virtual HRESULT SetAlternateDelay(uint32_t microseconds);                               // 16
+  virtual HRESULT SetDelayPair20(uint32_t microseconds);                                  // 17
+  virtual HRESULT SetDelayPair1E(uint32_t microseconds);                                  // 18
+  virtual HRESULT SetLineInverter(uint32_t line, bool inverted);                          // 19
+  virtual HRESULT SetIoReg23(uint16_t value);                                             // 20
+  virtual HRESULT ResetCounters();                                                        // 21
+  virtual HRESULT SetIoReg70(uint32_t line, bool flag);                                   // 22
+  virtual HRESULT SetLineRegP(uint32_t line, uint16_t value);                             // 23
+  virtual HRESULT SetLineRegQ(uint32_t line, uint16_t value);                             // 24
+  virtual HRESULT SetLineRegR(uint32_t line, uint16_t value);                             // 25
 
   // Fields, as the data model lists them.
   double clockScale;          // board timer ticks per microsecond
@@ -66,9 +66,9 @@ class CIoUsb : public CIo {
   uint8_t triggerSource = 5;
   uint16_t source3Selector = 0;
   uint16_t source4Selector = 0;
-  uint16_t inputFilter[3] = {};  // lines 0, 2, 3
-  uint32_t delayTicks[4] = {};   // pairs A, B, C, D
-  uint16_t outputMode[3] = {};   // lines 1, 2, 3
+  uint16_t inputFilter[3] = {};         // lines 0, 2, 3
+  uint32_t delayTicks[4] = {};          // pairs A, B, C, D
+  uint16_t outputMode[3] = {};          // lines 1, 2, 3
   uint16_t notInverted[3] = {1, 1, 1};  // lines 1, 2, 3
   uint16_t reg03 = 0;
   uint32_t cacheP[io::kLines] = {};

@@ -39,16 +39,16 @@ HRESULT WalkPairs(uint32_t pairs, Pair&& pair, Write&& write, Sleep&& sleep) {
 template <typename T, typename Write, typename Sleep>
 HRESULT WalkRegTable(const T* table, uint32_t entries, Write&& write, Sleep&& sleep) {
   return WalkPairs(
-      table ? entries / 2 : 0, [table](uint32_t i) { return std::pair<T, T>(table[2 * i], table[2 * i + 1]); },
-      write, sleep);
+      table ? entries / 2 : 0, [table](uint32_t i) { return std::pair<T, T>(table[2 * i], table[2 * i + 1]); }, write,
+      sleep);
 }
 
 // A table of rows.
 template <typename Write, typename Sleep>
 HRESULT WalkRegRows(const RegRow* rows, uint32_t count, Write&& write, Sleep&& sleep) {
   return WalkPairs(
-      rows ? count : 0, [rows](uint32_t i) { return std::pair<uint16_t, uint16_t>(rows[i].reg, rows[i].value); },
-      write, sleep);
+      rows ? count : 0, [rows](uint32_t i) { return std::pair<uint16_t, uint16_t>(rows[i].reg, rows[i].value); }, write,
+      sleep);
 }
 
 }  // namespace vantrel

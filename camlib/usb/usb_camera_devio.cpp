@@ -8,8 +8,8 @@ namespace vantrel {
 
 // Masked requests carry value and index masked with this session's word,
 // the way register requests travel.
-HRESULT BaseImpl::UsbVenReq(bool masked, uint8_t request, uint8_t direction, uint16_t index, uint16_t value,
-                            void* data, uint32_t length, uint32_t* transferred) {
+HRESULT BaseImpl::UsbVenReq(bool masked, uint8_t request, uint8_t direction, uint16_t index, uint16_t value, void* data,
+                            uint32_t length, uint32_t* transferred) {
   VenReqSetup s{direction, request, value, index};
   if (masked) s = Masked(s, usb->maskWord);
   return usb->VenReq(s, data, length, transferred, false);

@@ -41,8 +41,8 @@ void BaseImpl::StopUsbTransport(uint64_t flags) {
 }
 
 void BaseImpl::TraceUsbStats() const {
-  LOG_DEBUG("%s: grab ok = %u, retry = %u, err = %u, sequencegap = %u, directretry = %u, badpacket = %u",
-            "stopStep", grabOk, grabRetry, grabErr, sequenceGap, usb->blockRetries, usb->badBlocks);
+  LOG_DEBUG("%s: grab ok = %u, retry = %u, err = %u, sequencegap = %u, directretry = %u, badpacket = %u", "stopStep",
+            grabOk, grabRetry, grabErr, sequenceGap, usb->blockRetries, usb->badBlocks);
 }
 
 void BaseImpl::CloseUsbDevice() { usb->CloseUSB(); }

@@ -30,8 +30,7 @@ bool Hex4(const char16_t*& p, uint16_t* out) {
   return true;
 }
 
-bool ParsePattern(const char16_t* p, const char* vidText, const char* pidText, uint16_t* vid,
-                  uint16_t* pid) {
+bool ParsePattern(const char16_t* p, const char* vidText, const char* pidText, uint16_t* vid, uint16_t* pid) {
   return Literal(p, vidText) && Hex4(p, vid) && Literal(p, pidText) && Hex4(p, pid);
 }
 

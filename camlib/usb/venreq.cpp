@@ -63,8 +63,7 @@ HRESULT ErrorToHresult(DWORD error) {
 
 HRESULT VenReqResult(DWORD error) {
   if (error == 0) return 0;
-  if (error == host::kErrorSemTimeout || error == host::kErrorGenFailure)
-    return E_DEVICE_GONE;
+  if (error == host::kErrorSemTimeout || error == host::kErrorGenFailure) return E_DEVICE_GONE;
   return ErrorToHresult(error);
 }
 

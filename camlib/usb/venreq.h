@@ -54,9 +54,7 @@ void Fpga32Writes(uint16_t reg, uint32_t value, uint16_t revision, VenReqSetup o
 
 // Cutting a transfer of `total` bytes into pieces of at most `piece` bytes.
 constexpr uint32_t kChunkBytes = 4096;
-inline uint32_t ChunkCount(uint32_t total, uint32_t piece) {
-  return total / piece + (total % piece ? 1 : 0);
-}
+inline uint32_t ChunkCount(uint32_t total, uint32_t piece) { return total / piece + (total % piece ? 1 : 0); }
 inline uint32_t ChunkLength(uint32_t total, uint32_t piece, uint32_t i) {
   const uint32_t start = i * piece;
   return total - start < piece ? total - start : piece;

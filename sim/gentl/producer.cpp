@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int32_t kOk = 0, kNotInit = -1002, kInvalidHandle = -1006, kInvalidId = -1007,
-                  kInvalidParameter = -1009, kIo = -1010, kTimeout = -1011, kInvalidIndex = -1017,
-                  kBufferTooSmall = -1016, kResourceInUse = -1004, kInvalidAddress = -1015;
+constexpr int32_t kOk = 0, kNotInit = -1002, kInvalidHandle = -1006, kInvalidId = -1007, kInvalidParameter = -1009,
+                  kIo = -1010, kTimeout = -1011, kInvalidIndex = -1017, kBufferTooSmall = -1016, kResourceInUse = -1004,
+                  kInvalidAddress = -1015;
 constexpr uint64_t kDescriptionAt = 0x10000;
 constexpr size_t kRegisterBytes = 0x20000;  // registers below the description
 constexpr uint32_t kCameras = 2;
@@ -60,7 +60,8 @@ std::string ModelName(uint32_t camera) { return std::string("SimGrabberCam") + c
 // the multi-region column and row lists.
 std::string Description(uint32_t camera) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-         "<RegisterDescription ModelName=\"" + ModelName(camera) +
+         "<RegisterDescription ModelName=\"" +
+         ModelName(camera) +
          "\" VendorName=\"Vantrel\" StandardNameSpace=\"GEV\" SchemaMajorVersion=\"1\" "
          "SchemaMinorVersion=\"1\" SchemaSubMinorVersion=\"0\" MajorVersion=\"1\" MinorVersion=\"0\" "
          "SubMinorVersion=\"0\" ProductGuid=\"00000000-0000-0000-0000-000000000000\" "

@@ -22,8 +22,7 @@ inline void Put32(std::string& out, uint32_t v) {
 
 // `files`: name and content, in archive order. `declaredSize`, when not 0,
 // is written as every file's uncompressed size instead of the real one.
-inline std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& files,
-                             uint32_t declaredSize = 0) {
+inline std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& files, uint32_t declaredSize = 0) {
   std::string out, central;
   for (const auto& [name, content] : files) {
     const uint32_t crc = static_cast<uint32_t>(
@@ -37,8 +36,7 @@ inline std::string StoredZip(const std::vector<std::pair<std::string, std::strin
     out += name;
     out += content;
     Put32(central, 0x02014b50);
-    Put16(central, 20), Put16(central, 10), Put16(central, 0), Put16(central, 0), Put16(central, 0),
-        Put16(central, 0);
+    Put16(central, 20), Put16(central, 10), Put16(central, 0), Put16(central, 0), Put16(central, 0), Put16(central, 0);
     Put32(central, crc), Put32(central, size), Put32(central, declaredSize ? declaredSize : size);
     Put16(central, static_cast<uint32_t>(name.size())), Put16(central, 0), Put16(central, 0);
     Put16(central, 0), Put16(central, 0), Put32(central, 0), Put32(central, offset);

@@ -57,7 +57,7 @@ struct Camera {
   std::string ip;
   int sock = -1;
   bool muted = false;
-  bool held = false;  // takes commands but answers none
+  bool held = false;                     // takes commands but answers none
   std::map<uint32_t, unsigned> perCode;  // put and get datagrams by code
   uint8_t session = 0;
   sockaddr_in host{};
@@ -68,8 +68,6 @@ struct Camera {
   std::vector<uint8_t> eeprom;
   std::map<uint32_t, std::vector<uint8_t>> flash;  // by zone
 };
-
-
 
 int Bound(const char* ip, uint16_t port, bool broadcast) {
   const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -415,7 +413,8 @@ int main(int argc, char** argv) {
       if (n >= 4 && d[0] == 'X' && d[1] == 'W' && d[3] == 'B')
         for (Camera& c : cams)
           if (!c.muted && c.sock >= 0) SendTo(c, vantrel::gigesim::Reply(c.record), from);
-      if (n >= 12 && d[0] == 'X' && d[1] == 'W' && d[3] == 'P' && d[2] == 0) Identity(cams, d, static_cast<size_t>(n), from);
+      if (n >= 12 && d[0] == 'X' && d[1] == 'W' && d[3] == 'P' && d[2] == 0)
+        Identity(cams, d, static_cast<size_t>(n), from);
     }
     for (size_t k = 2; k < fds.size(); ++k) {
       if (!fds[k].revents) continue;

@@ -48,7 +48,7 @@ std::vector<uint8_t> Encode(const Record& r) {
   w.text(r.name, cap);
   w.text(r.pdate, cap);
   w.out.insert(w.out.end(), r.mac, r.mac + 6);
-  w.put<uint8_t>(0);                          // ipmode
+  w.put<uint8_t>(0);                               // ipmode
   for (int i = 0; i < 16; ++i) w.put<uint8_t>(0);  // ip (the sender's address is used)
   const uint8_t mask[16] = {255, 255, 255, 0};
   w.out.insert(w.out.end(), mask, mask + 16);
@@ -74,7 +74,7 @@ std::vector<uint8_t> Encode(const Record& r) {
   w.list(r.ispoffset);
   for (int i = 0; i < 6; ++i) w.put<uint32_t>(0);  // vminmargin, sensorclock, vminmax, three values
   w.put<uint32_t>(r.extrabytes);
-  w.put<uint32_t>(1);                              // AE step
+  w.put<uint32_t>(1);  // AE step
   w.put<double>(r.tsclock);
   w.block(static_cast<uint8_t>(r.frameinfo.size()), [&r](Writer& b) {
     for (const auto& [type, offset] : r.frameinfo) {

@@ -21,8 +21,8 @@ struct Res {
 
 struct Record {
   uint8_t version = 4;
-  std::string sid, sn, name, pdate = "20240131", model = "GCMOS01200KPA", oem = "GigECam", fwver = "1.0",
-                               hwver = "2.0", fpgaver = "3.0", mcuver = "4.0";
+  std::string sid, sn, name, pdate = "20240131", model = "GCMOS01200KPA", oem = "GigECam", fwver = "1.0", hwver = "2.0",
+                             fpgaver = "3.0", mcuver = "4.0";
   uint8_t mac[6] = {0x02, 0, 0, 0, 0, 1};
   uint64_t flags = (uint64_t{1} << 1) | (uint64_t{1} << 31);  // CMOS, RAW8
   uint32_t flags2 = 0;
@@ -37,9 +37,9 @@ struct Record {
   double tsclock = 1.0;
   std::vector<uint8_t> formats = {0}, defFormats = {0};
   std::vector<uint16_t> ispoffset, list2;  // list2: version 2 and later
-  uint32_t eeprom = 0;      // EEPROM bytes; 0: none
-  uint32_t extrabytes = 0;  // trailer bytes behind each frame's image
-  uint8_t textCapacity = 64;  // the capacity each text field declares
+  uint32_t eeprom = 0;                     // EEPROM bytes; 0: none
+  uint32_t extrabytes = 0;                 // trailer bytes behind each frame's image
+  uint8_t textCapacity = 64;               // the capacity each text field declares
   bool magic = true;
 };
 

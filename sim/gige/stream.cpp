@@ -29,11 +29,16 @@ constexpr auto kAckEvery = std::chrono::milliseconds(10);
 
 uint32_t PayloadFor(uint8_t code) {
   switch (code) {
-    case 3: return 8800;
-    case 0: return 8000;
-    case 4: return 6400;
-    case 2: return 4000;
-    default: return 1408;
+    case 3:
+      return 8800;
+    case 0:
+      return 8000;
+    case 4:
+      return 6400;
+    case 2:
+      return 4000;
+    default:
+      return 1408;
   }
 }
 
@@ -165,11 +170,10 @@ std::string Streamer::Stat(size_t cam) {
   if (cam >= impl_->cams.size()) return "error";
   const Cam& c = impl_->cams[cam];
   std::ostringstream out;
-  out << "frames=" << c.framesSent << " packets=" << c.packetsSent << " dropped=" << c.dropped
-      << " resent=" << c.resent << " requests=" << c.requests << " gaveup=" << c.gaveUp
-      << " streaming=" << (c.streaming ? 1 : 0) << " res=" << int{c.res} << " fmt=" << int{c.fmt} << " roi="
-      << c.roi[0] << "," << c.roi[1] << "," << c.roi[2] << "," << c.roi[3] << " size=" << c.bytes
-      << " regions=" << (c.regions.empty() ? "-" : c.regions);
+  out << "frames=" << c.framesSent << " packets=" << c.packetsSent << " dropped=" << c.dropped << " resent=" << c.resent
+      << " requests=" << c.requests << " gaveup=" << c.gaveUp << " streaming=" << (c.streaming ? 1 : 0)
+      << " res=" << int{c.res} << " fmt=" << int{c.fmt} << " roi=" << c.roi[0] << "," << c.roi[1] << "," << c.roi[2]
+      << "," << c.roi[3] << " size=" << c.bytes << " regions=" << (c.regions.empty() ? "-" : c.regions);
   return out.str();
 }
 
@@ -368,7 +372,8 @@ void Streamer::Impl::Incoming(int sock, Cam* owner) {
     if (!c) continue;
     if (d[3] == 'S' && owner) Start(*c, d, static_cast<size_t>(n), from);
     if (d[3] == 'T' && owner) c->streaming = false;
-    if (d[3] == 'L' && n >= 16 && c->streaming && c->session == d[2]) Request(*c, Get32(d + 4), Get32(d + 8), Get32(d + 12));
+    if (d[3] == 'L' && n >= 16 && c->streaming && c->session == d[2])
+      Request(*c, Get32(d + 4), Get32(d + 8), Get32(d + 12));
   }
 }
 

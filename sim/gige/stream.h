@@ -44,7 +44,8 @@ class Streamer {
   void SetRate(size_t cam, uint32_t fps, uint32_t mbps);  // mbps 0: as fast as the socket takes
   void SetFaults(size_t cam, const StreamFaults& f);
   void Lose(size_t cam, uint32_t frame);  // that frame is never completed
-  // "frames=<n> packets=<n> dropped=<n> resent=<n> requests=<n> gaveup=<n> streaming=<0|1> res=<n> fmt=<n> roi=<l>,<t>,<w>,<h> size=<n>"
+  // "frames=<n> packets=<n> dropped=<n> resent=<n> requests=<n> gaveup=<n> streaming=<0|1> res=<n> fmt=<n>
+  // roi=<l>,<t>,<w>,<h> size=<n>"
   std::string Stat(size_t cam);
 
  private:

@@ -194,16 +194,23 @@ void PcieBoard::Answer(uint16_t id, uint32_t address, uint16_t count) {
   const uint16_t replyId = fault_ == PcieFault::kReplyId ? static_cast<uint16_t>(id + 1) : id;
   reply_ = pcie::ReadReply(replyId, data.data(), count, fault_ == PcieFault::kStatus ? 0x8001 : 0);
   switch (fault_) {
-    case PcieFault::kHeaderChecksum: reply_[2] ^= 0x01; break;
-    case PcieFault::kMessageChecksum: reply_[4] ^= 0x01; break;
-    case PcieFault::kShortReply: reply_.resize(pcie::kPrefixAndHeader + count / 2); break;
+    case PcieFault::kHeaderChecksum:
+      reply_[2] ^= 0x01;
+      break;
+    case PcieFault::kMessageChecksum:
+      reply_[4] ^= 0x01;
+      break;
+    case PcieFault::kShortReply:
+      reply_.resize(pcie::kPrefixAndHeader + count / 2);
+      break;
     case PcieFault::kOversizedLength: {
       std::vector<uint8_t> big(count + 64u, 0xEE);
       std::memcpy(big.data(), data.data(), count);
       reply_ = pcie::ReadReply(id, big.data(), static_cast<uint16_t>(count + 64));
       break;
     }
-    default: break;
+    default:
+      break;
   }
   readAck_ = pcie::AckWord(fault_ == PcieFault::kStaleAck ? static_cast<uint16_t>(id - 1) : id);
 }

@@ -52,11 +52,8 @@ TEST(AccessoryCamera, FilterWheelOptionsReachTheWheel) {
     HRESULT hr;
     int32_t value;
   } reads[] = {
-      {72, 0, S_OK, 7},
-      {73, -1, S_OK, -1},  // not yet at the commanded slot
-      {73, 3, S_OK, 3},
-      {73, E_FAIL, E_FAIL, 0},
-      {1, 0, E_NOTIMPL, 0},
+      {72, 0, S_OK, 7}, {73, -1, S_OK, -1},  // not yet at the commanded slot
+      {73, 3, S_OK, 3}, {73, E_FAIL, E_FAIL, 0}, {1, 0, E_NOTIMPL, 0},
   };
   for (const auto& r : reads) {
     SCOPED_TRACE(r.option);

@@ -91,11 +91,11 @@ TEST(FilterWheel, MovesToSlotsWithinItsCountAndReportsThemOnceThere) {
     HRESULT hr;
     Writes writes;
   } moves[] = {
-      {7, E_INVALIDARG, {}},                // a wheel of 7 has slots 0 to 6
-      {0, S_FALSE, {}},                     // already there
-      {0x103, S_OK, {{3, 1}, {2, 3}}},      // slot 3, the other way round
+      {7, E_INVALIDARG, {}},            // a wheel of 7 has slots 0 to 6
+      {0, S_FALSE, {}},                 // already there
+      {0x103, S_OK, {{3, 1}, {2, 3}}},  // slot 3, the other way round
       {2, S_OK, {{3, 0}, {2, 2}}},
-      {-1, S_OK, {{1, 1}, {1, 1}}},         // reset: back to slot 0
+      {-1, S_OK, {{1, 1}, {1, 1}}},  // reset: back to slot 0
   };
   for (const auto& m : moves) {
     SCOPED_TRACE(m.value);
@@ -111,11 +111,10 @@ TEST(FilterWheel, MovesToSlotsWithinItsCountAndReportsThemOnceThere) {
     HRESULT hr;
     int32_t slot;
   } readings[] = {
-      {{0xFF, 0xFF, 8}, false, S_OK, -1},  // on its way
-      {{2, 0, 8}, false, S_OK, -1},        // another slot than the commanded one
-      {{4, 0, 8}, false, S_OK, 4},
-      {{4, 0, 0}, false, E_FAIL, 4},       // not a valid reading
-      {{4, 0, 0}, true, S_OK, 4},          // legacy boards send no validity byte
+      {{0xFF, 0xFF, 8}, false, S_OK, -1},                                 // on its way
+      {{2, 0, 8}, false, S_OK, -1},                                       // another slot than the commanded one
+      {{4, 0, 8}, false, S_OK, 4},        {{4, 0, 0}, false, E_FAIL, 4},  // not a valid reading
+      {{4, 0, 0}, true, S_OK, 4},                                         // legacy boards send no validity byte
   };
   for (const auto& r : readings) {
     std::memcpy(port.reported, r.reported, 3);

@@ -68,8 +68,7 @@ TEST(AfLens, OneShotSearchEndsAtTheSharpestPositionFromEitherEnd) {
     uint16_t id;
     int32_t start, peak;
   } cases[] = {
-      {4146, 100, 1500}, {4146, 3900, 1500}, {4146, 100, 3100},
-      {4146, 3900, 3100}, {241, 200, 2200},   {241, 3800, 900},
+      {4146, 100, 1500}, {4146, 3900, 1500}, {4146, 100, 3100}, {4146, 3900, 3100}, {241, 200, 2200}, {241, 3800, 900},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "lens " << c.id << " from " << c.start << " to " << c.peak);
@@ -82,9 +81,8 @@ TEST(AfLens, OneShotSearchEndsAtTheSharpestPositionFromEitherEnd) {
     ASSERT_TRUE(LensRig::WaitUntil([&] { return rig.controller().Info().motorPosition == c.start; }));
 
     rig.controller().SetMode(lens::kFocusOnce, false, 0, 0);
-    ASSERT_TRUE(LensRig::WaitUntil([&] {
-      return rig.Mode() == lens::kManual && rig.controller().Runs() == 1 && rig.Result() != lens::kRunning;
-    }));
+    ASSERT_TRUE(LensRig::WaitUntil(
+        [&] { return rig.Mode() == lens::kManual && rig.controller().Runs() == 1 && rig.Result() != lens::kRunning; }));
     EXPECT_EQ(lens::kInFocus, static_cast<uint32_t>(rig.Result()));
     const int32_t at = rig.Lens([](vsim::SimLens& l) { return l.Position(); });
     EXPECT_LE(std::abs(at - c.peak), kTolerance) << "ended at " << at;
@@ -111,9 +109,7 @@ TEST(AfLens, ContinuousModeRefocusesAfterTheSceneMoves) {
     l.SetPeak(2600);
     return 0;
   });
-  ASSERT_TRUE(LensRig::WaitUntil([&] {
-    return rig.controller().Runs() >= 2 && rig.controller().MonitorState() == 1;
-  }));
+  ASSERT_TRUE(LensRig::WaitUntil([&] { return rig.controller().Runs() >= 2 && rig.controller().MonitorState() == 1; }));
   EXPECT_EQ(lens::kFocusWatch, static_cast<uint32_t>(rig.Mode()));
   const int32_t at = rig.Lens([](vsim::SimLens& l) { return l.Position(); });
   EXPECT_LE(std::abs(at - 2600), kTolerance) << "refocused at " << at;
@@ -169,12 +165,8 @@ TEST(AfLensSteps, FollowTheMotorRangeAndTheLens) {
     AfLens::Steps steps;
   } cases[] = {
       // upper end   lens   small medium large max first
-      {999, 1, {6, 20, 40, 100, 6}},
-      {1000, 1, {10, 30, 100, 400, 10}},
-      {2000, 1, {20, 60, 150, 1500, 20}},
-      {4000, 1, {20, 60, 150, 1500, 20}},
-      {4000, 237, {10, 30, 150, 350, 10}},
-      {900, 237, {10, 30, 40, 350, 10}},
+      {999, 1, {6, 20, 40, 100, 6}},      {1000, 1, {10, 30, 100, 400, 10}},   {2000, 1, {20, 60, 150, 1500, 20}},
+      {4000, 1, {20, 60, 150, 1500, 20}}, {4000, 237, {10, 30, 150, 350, 10}}, {900, 237, {10, 30, 40, 350, 10}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.upper << ", lens " << c.id);
@@ -196,9 +188,8 @@ TEST(AfLensSteps, DriftDependsOnTheReferenceValue) {
     double reference, value;
     bool drifted;
   } cases[] = {
-      {6000, 5001, false}, {6000, 4999, true}, {4500, 3701, false}, {4500, 3699, true},
-      {2500, 2900, false}, {2500, 2901, true}, {1000, 1200, false}, {1000, 1201, true},
-      {500, 600, false},   {500, 601, true},
+      {6000, 5001, false}, {6000, 4999, true},  {4500, 3701, false}, {4500, 3699, true}, {2500, 2900, false},
+      {2500, 2901, true},  {1000, 1200, false}, {1000, 1201, true},  {500, 600, false},  {500, 601, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.reference << " -> " << c.value);

@@ -43,11 +43,8 @@ TEST(LensTable, FocusPolynomialsGiveTheMeasuredPositions) {
     double distance;
     int32_t position;
   } cases[] = {
-      {241, 50, 45, 35},
-      {241, 50, 255, 4129},
-      {241, 35, 255, 4129},  // the first entry not below the focal length
-      {4146, 18, 26, 287},
-      {4146, 18, 183, 1155},
+      {241, 50, 45, 35},   {241, 50, 255, 4129},  {241, 35, 255, 4129},  // the first entry not below the focal length
+      {4146, 18, 26, 287}, {4146, 18, 183, 1155},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);

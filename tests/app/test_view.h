@@ -8,8 +8,7 @@
 
 class TestView : public OxView {
  public:
-  explicit TestView(QWidget* parent = nullptr, eViewType type = kViewStill)
-      : OxView(parent), m_type(type) {
+  explicit TestView(QWidget* parent = nullptr, eViewType type = kViewStill) : OxView(parent), m_type(type) {
     m_canvas = new OxPresentWidget(type == kViewLive, this);
     canvasRow()->insertWidget(0, m_canvas);
     connect(m_canvas, &OxWidget::postCustomMsg, this, &OxView::customMeasureMsg);

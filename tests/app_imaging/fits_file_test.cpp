@@ -38,8 +38,7 @@ QStringList astropyView(const QStringList& paths) {
 
 template <typename T>
 bool writeBuffer(const QString& path, int w, int h, const std::vector<T>& v, int channels, int bitpix) {
-  return OxFitsWriter::instance()->write(path.toUtf8().constData(), w, h, v.data(), channels,
-                                         bitpix);
+  return OxFitsWriter::instance()->write(path.toUtf8().constData(), w, h, v.data(), channels, bitpix);
 }
 
 }  // namespace
@@ -56,8 +55,10 @@ class FitsFileTest : public QObject {
   void astropyReadsWhatWasWritten() {
     std::vector<uint8_t> cube(18);
     for (int i = 0; i < 18; ++i) cube[i] = uint8_t(i);
+    // clang-format off
     const QString paths[] = {m_dir.filePath("cube.fits"), m_dir.filePath("mono16.fits"),
                              m_dir.filePath("float4.fits"), m_dir.filePath("int32.fits")};
+    // clang-format on
     QVERIFY(writeBuffer(paths[0], 3, 2, cube, 3, 8));
     QVERIFY(writeBuffer(paths[1], 2, 1, std::vector<uint16_t>{40000, 7}, 1, 16));
     QVERIFY(writeBuffer(paths[2], 1, 1, std::vector<float>{0.5f, -1.0f, 2.0f, 3.25f}, 4, -32));
@@ -88,8 +89,7 @@ class FitsFileTest : public QObject {
     std::vector<uint16_t> v(size_t(7 * 5 * channels));
     for (size_t i = 0; i < v.size(); ++i) v[i] = uint16_t(i * 997);
     const QString path = m_dir.filePath(QString("verify-%1-%2.fits").arg(channels).arg(bitpix));
-    QVERIFY(OxFitsWriter::instance()->write(path.toUtf8().constData(), 7, 5, v.data(), channels,
-                                            bitpix));
+    QVERIFY(OxFitsWriter::instance()->write(path.toUtf8().constData(), 7, 5, v.data(), channels, bitpix));
     int exitCode = -1;
     const QString report = run("fitsverify", {path}, &exitCode);
     QVERIFY2(exitCode == 0 && report.contains("0 warning(s) and 0 error(s)"), qPrintable(report));
@@ -132,8 +132,8 @@ class FitsFileTest : public QObject {
     for (QImage* img : {&rgb, &grey, &grey16, &rgb16})
       for (int y = 0; y < img->height(); ++y)
         for (int x = 0; x < img->width(); ++x)
-          img->setPixelColor(x, y, QColor::fromRgba64(quint16(x * 9000 + 11), quint16(y * 20000 + 3),
-                                                      quint16((x + y) * 7000), 65535));
+          img->setPixelColor(
+              x, y, QColor::fromRgba64(quint16(x * 9000 + 11), quint16(y * 20000 + 3), quint16((x + y) * 7000), 65535));
     QTest::newRow("rgb 8-bit") << rgb;
     QTest::newRow("grey 8-bit") << grey;
     QTest::newRow("grey 16-bit") << grey16;
@@ -148,8 +148,7 @@ class FitsFileTest : public QObject {
     QVERIFY2(!back.isNull(), qPrintable(error));
     QCOMPARE(back.size(), image.size());
     for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        QCOMPARE(back.pixelColor(x, y).rgba64(), image.pixelColor(x, y).rgba64());
+      for (int x = 0; x < image.width(); ++x) QCOMPARE(back.pixelColor(x, y).rgba64(), image.pixelColor(x, y).rgba64());
   }
 
   // Files that are not whole images give a null image and a reason.

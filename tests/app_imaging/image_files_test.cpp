@@ -1,13 +1,13 @@
 // Images reach their files whole or not at all: every writable type reads
 // back as written, PNG and TIFF are compressed, a failed write leaves the
 // file that was there, and a JPEG stream inside TIFF strips is read back.
+#include <tiffio.h>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <tiffio.h>
 
 #include "imagepro/image_files.h"
 #include "imagepro/tiff_jpeg.h"
@@ -17,8 +17,10 @@ namespace {
 QImage colourBars(int width, int height) {
   QImage image(width, height, QImage::Format_RGB888);
   QPainter p(&image);
+  // clang-format off
   const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green,
                          Qt::magenta, Qt::red, Qt::blue, Qt::black};
+  // clang-format on
   for (int i = 0; i < 8; ++i) p.fillRect(i * width / 8, 0, width / 8 + 1, height, bars[i]);
   return image;
 }
@@ -198,15 +200,12 @@ class ImageFilesTest : public QObject {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("read");
     QTest::newRow("whole stream") << forgedTiff(jpeg, {-1}, {n}) << true;
-    QTest::newRow("stream in two strips")
-        << forgedTiff(jpeg, {-1, -1 - qint64(n / 2)}, {n / 2, n - n / 2}) << true;
+    QTest::newRow("stream in two strips") << forgedTiff(jpeg, {-1, -1 - qint64(n / 2)}, {n / 2, n - n / 2}) << true;
     QTest::newRow("strip past the end") << forgedTiff(jpeg, {100000}, {n}) << false;
     QTest::newRow("count past the end") << forgedTiff(jpeg, {-1}, {0xFFFFFFF0u}) << false;
     QTest::newRow("empty strip") << forgedTiff(jpeg, {-1}, {0}) << false;
-    QTest::newRow("strips adding up past the file")
-        << forgedTiff(jpeg, {-1, -1, -1}, {n, n, n}) << false;
-    QTest::newRow("huge picture") << forgedTiff(withFrameSize(jpeg, 12000, 12000), {-1}, {n})
-                                  << false;
+    QTest::newRow("strips adding up past the file") << forgedTiff(jpeg, {-1, -1, -1}, {n, n, n}) << false;
+    QTest::newRow("huge picture") << forgedTiff(withFrameSize(jpeg, 12000, 12000), {-1}, {n}) << false;
     QTest::newRow("not JPEG") << forgedTiff(QByteArray(int(n), '\x55'), {-1}, {n}) << false;
     QTest::newRow("truncated header") << forgedTiff(jpeg, {-1}, {n}).left(20) << false;
   }

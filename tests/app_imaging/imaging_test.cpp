@@ -6,8 +6,6 @@
 #include "imagepro/frame_rgb.h"
 #include "measure/canvas_geometry.h"
 
-
-
 class ImagingTest : public QObject {
   Q_OBJECT
 
@@ -32,8 +30,7 @@ class ImagingTest : public QObject {
     auto pixel = [](int x, int y, int c) { return uchar((x * 7 + y * 13 + c * 29) & 0xFF); };
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
-        for (int c = 0; c < 3; ++c)
-          buf[size_t(height - 1 - y) * row + x * 3 + (2 - c)] = pixel(x, y, c);
+        for (int c = 0; c < 3; ++c) buf[size_t(height - 1 - y) * row + x * 3 + (2 - c)] = pixel(x, y, c);
     pulledToTopDownRgb(buf.data(), width, height);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x)
@@ -42,8 +39,7 @@ class ImagingTest : public QObject {
     }
     const QImage image = rgbFrameToImage(buf.data(), width, height);
     QCOMPARE(image.size(), QSize(width, height));
-    QCOMPARE(image.pixel(width - 1, 0),
-             qRgb(pixel(width - 1, 0, 0), pixel(width - 1, 0, 1), pixel(width - 1, 0, 2)));
+    QCOMPARE(image.pixel(width - 1, 0), qRgb(pixel(width - 1, 0, 0), pixel(width - 1, 0, 1), pixel(width - 1, 0, 2)));
   }
 
   // Each row mirrors on its own, the padding untouched; an odd row keeps
@@ -66,8 +62,7 @@ class ImagingTest : public QObject {
     flipHorizontalRgb24(buf.data(), width, height);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x)
-        for (int c = 0; c < 3; ++c)
-          QCOMPARE(buf[size_t(y) * row + x * 3 + c], value(width - 1 - x, y, c));
+        for (int c = 0; c < 3; ++c) QCOMPARE(buf[size_t(y) * row + x * 3 + c], value(width - 1 - x, y, c));
       for (int p = width * 3; p < row; ++p) QCOMPARE(buf[size_t(y) * row + p], uchar(0xEE));
     }
   }
@@ -84,7 +79,8 @@ class ImagingTest : public QObject {
     QTest::newRow("half a pixel rounds up") << QSize(101, 51) << 2.0 << QPoint() << QPointF(101, 51) << QPointF(51, 26);
     QTest::newRow("zoomed out") << QSize(400, 300) << 0.5 << QPoint() << QPointF(110, 40) << QPointF(219, 129);
     QTest::newRow("scrolled") << QSize(400, 300) << 1.0 << QPoint(30, -20) << QPointF(100, 50) << QPointF(229, 129);
-    QTest::newRow("beyond the right edge is the width") << QSize(100, 50) << 1.0 << QPoint() << QPointF(200, 50) << QPointF(100, 24);
+    QTest::newRow("beyond the right edge is the width")
+        << QSize(100, 50) << 1.0 << QPoint() << QPointF(200, 50) << QPointF(100, 24);
     QTest::newRow("left of the image is 0") << QSize(100, 50) << 1.0 << QPoint() << QPointF(0, 0) << QPointF(0, 0);
     QTest::newRow("no image yet") << QSize(-1, -1) << 1.0 << QPoint() << QPointF(150, 80) << QPointF(0, 0);
   }

@@ -38,16 +38,26 @@ class PanelValuesTest : public QObject {
     QTest::addColumn<qulonglong>("microseconds");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("limit");
-    QTest::newRow("zero") << 0ull << "0.00ms" << "00ms";
-    QTest::newRow("100 us") << 100ull << "0.10ms" << "0.10ms";
-    QTest::newRow("5 ms") << 5000ull << "5.00ms" << "05ms";
-    QTest::newRow("10 ms") << 10000ull << "10.00ms" << "10ms";
-    QTest::newRow("1.5 s") << 1500000ull << "1500.00ms" << "01s500ms";
-    QTest::newRow("1 s 0.5 ms") << 1000500ull << "1000.50ms" << "01s0.50ms";
-    QTest::newRow("microseconds drop past a minute") << 61000500ull << "01m01s0.00ms" << "01m01s00ms";
-    QTest::newRow("90 s") << 90000000ull << "01m30s0.00ms" << "01m30s00ms";
-    QTest::newRow("an hour") << 3600000000ull << "01h00m00s0.00ms" << "01h00m00s00ms";
-    QTest::newRow("hours") << 3725250000ull << "01h02m05s250.00ms" << "01h02m05s250ms";
+    QTest::newRow("zero") << 0ull << "0.00ms"
+                          << "00ms";
+    QTest::newRow("100 us") << 100ull << "0.10ms"
+                            << "0.10ms";
+    QTest::newRow("5 ms") << 5000ull << "5.00ms"
+                          << "05ms";
+    QTest::newRow("10 ms") << 10000ull << "10.00ms"
+                           << "10ms";
+    QTest::newRow("1.5 s") << 1500000ull << "1500.00ms"
+                           << "01s500ms";
+    QTest::newRow("1 s 0.5 ms") << 1000500ull << "1000.50ms"
+                                << "01s0.50ms";
+    QTest::newRow("microseconds drop past a minute") << 61000500ull << "01m01s0.00ms"
+                                                     << "01m01s00ms";
+    QTest::newRow("90 s") << 90000000ull << "01m30s0.00ms"
+                          << "01m30s00ms";
+    QTest::newRow("an hour") << 3600000000ull << "01h00m00s0.00ms"
+                             << "01h00m00s00ms";
+    QTest::newRow("hours") << 3725250000ull << "01h02m05s250.00ms"
+                           << "01h02m05s250ms";
   }
   void exposureTimeTexts() {
     QFETCH(qulonglong, microseconds);

@@ -56,8 +56,7 @@ LayerContent decode(const QByteArray& value, LayerReadResult* result = nullptr) 
 // Signs a blob again after a test changed it, so that only the change is
 // judged and not the digest.
 QByteArray resign(QByteArray value) {
-  const QByteArray digest =
-      QCryptographicHash::hash(value.mid(16 + 32), QCryptographicHash::Md5);
+  const QByteArray digest = QCryptographicHash::hash(value.mid(16 + 32), QCryptographicHash::Md5);
   return value.replace(16 + 16, 16, digest);
 }
 
@@ -120,6 +119,7 @@ QImage testImage() {
 
 }  // namespace
 
+// clang-format off
 class MeasureLayerTest : public QObject {
   Q_OBJECT
  private slots:
@@ -504,6 +504,7 @@ class MeasureLayerTest : public QObject {
     QCOMPARE(same, testImage());
   }
 };
+// clang-format on
 
 QTEST_MAIN(MeasureLayerTest)
 #include "measure_layer_test.moc"

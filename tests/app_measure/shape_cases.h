@@ -6,8 +6,8 @@
 #include <QPointF>
 #include <memory>
 
-#include "measure/shape_factory.h"
 #include "measure/shape.h"
+#include "measure/shape_factory.h"
 
 using Points = QList<QPointF>;
 Q_DECLARE_METATYPE(Points)

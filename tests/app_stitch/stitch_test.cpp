@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -105,9 +105,9 @@ TEST(Mosaic, QueuesOnlyAfterATenthOfAFrameOfMotion) {
   int x = 0, y = 0;
   bool far = false, outside = false;
   m.updateBounds(x, y, far, outside);
-  EXPECT_TRUE(m.enqueue(frame, x, y));           // the first frame always
-  EXPECT_FALSE(m.enqueue(frame, x + 50, y));     // under W / 10 = 64
-  EXPECT_FALSE(m.enqueue(frame, x, y + 48));     // H / 10 = 48 is not more than it
+  EXPECT_TRUE(m.enqueue(frame, x, y));        // the first frame always
+  EXPECT_FALSE(m.enqueue(frame, x + 50, y));  // under W / 10 = 64
+  EXPECT_FALSE(m.enqueue(frame, x, y + 48));  // H / 10 = 48 is not more than it
   EXPECT_TRUE(m.enqueue(frame, x + 70, y));
 }
 

@@ -68,8 +68,7 @@ class SimVideoDevice : public VideoDevice {
   void* mmap(size_t length, off_t offset) override {
     std::unique_lock<std::mutex> guard(*m_lock);
     const int index = int(offset / kOffsetStep);
-    if (index < 0 || index >= m_node->buffers.size() || size_t(m_node->buffers[index].size()) < length)
-      return nullptr;
+    if (index < 0 || index >= m_node->buffers.size() || size_t(m_node->buffers[index].size()) < length) return nullptr;
     return m_node->buffers[index].data();
   }
   void munmap(void*, size_t) override {}
@@ -121,8 +120,9 @@ class SimVideoDevice : public VideoDevice {
         f->fmt.pix.width = uint32_t(n.size.width());
         f->fmt.pix.height = uint32_t(n.size.height());
         f->fmt.pix.pixelformat = n.fourcc;
-        f->fmt.pix.bytesperline = n.fourcc == V4L2_PIX_FMT_YUYV ? 2 * f->fmt.pix.width
-                                  : n.fourcc == V4L2_PIX_FMT_NV12 ? f->fmt.pix.width : 0;
+        f->fmt.pix.bytesperline = n.fourcc == V4L2_PIX_FMT_YUYV   ? 2 * f->fmt.pix.width
+                                  : n.fourcc == V4L2_PIX_FMT_NV12 ? f->fmt.pix.width
+                                                                  : 0;
         return 0;
       }
       case VIDIOC_REQBUFS: {
@@ -158,8 +158,13 @@ class SimVideoDevice : public VideoDevice {
         ++n.framesServed;
         return 0;
       }
-      case VIDIOC_STREAMON: n.streaming = true; return 0;
-      case VIDIOC_STREAMOFF: n.streaming = false; n.queued.clear(); return 0;
+      case VIDIOC_STREAMON:
+        n.streaming = true;
+        return 0;
+      case VIDIOC_STREAMOFF:
+        n.streaming = false;
+        n.queued.clear();
+        return 0;
       case VIDIOC_QUERYCTRL: {
         auto* q = static_cast<v4l2_queryctrl*>(arg);
         if (!n.controls.contains(q->id)) return EINVAL;
@@ -183,7 +188,8 @@ class SimVideoDevice : public VideoDevice {
         n.controls[c->id].value = c->value;
         return 0;
       }
-      case UVCIOC_CTRL_QUERY: return extensionUnit(*static_cast<uvc_xu_control_query*>(arg));
+      case UVCIOC_CTRL_QUERY:
+        return extensionUnit(*static_cast<uvc_xu_control_query*>(arg));
       case UVCIOC_CTRL_MAP: {
         const auto* m = static_cast<uvc_xu_control_mapping*>(arg);
         const bool camera = m->entity[14] == 0 && m->entity[15] == 1;
@@ -193,7 +199,8 @@ class SimVideoDevice : public VideoDevice {
         n.mapped[m->id] = (camera ? 1 : 2) << 8 | m->selector;
         return 0;
       }
-      default: return ENOTTY;
+      default:
+        return ENOTTY;
     }
   }
 
@@ -256,17 +263,35 @@ class SimVideoDevice : public VideoDevice {
     if (q.size != length) return EINVAL;
     if (q.unit == kItemUnit) {
       item->resize(length);
-      if (q.query == UVC_GET_CUR) std::memcpy(q.data, item->constData(), length);
-      else if (q.query == UVC_SET_CUR) std::memcpy(item->data(), q.data, length);
-      else return EINVAL;
+      if (q.query == UVC_GET_CUR)
+        std::memcpy(q.data, item->constData(), length);
+      else if (q.query == UVC_SET_CUR)
+        std::memcpy(item->data(), q.data, length);
+      else
+        return EINVAL;
       return 0;
     }
     const int value = q.data[0] | (length > 1 ? q.data[1] << 8 : 0);
     const bool set = q.query == UVC_SET_CUR;
     switch (q.selector) {
-      case 2: if (set) n.selected8 = value; else q.data[0] = uint8_t(n.selected8), q.data[1] = uint8_t(n.selected8 >> 8); break;
-      case 4: if (set) n.selected16 = value; else q.data[0] = uint8_t(n.selected16), q.data[1] = uint8_t(n.selected16 >> 8); break;
-      case 3: if (set) n.registers8[n.selected8] = uint8_t(value); else q.data[0] = n.registers8.value(n.selected8); break;
+      case 2:
+        if (set)
+          n.selected8 = value;
+        else
+          q.data[0] = uint8_t(n.selected8), q.data[1] = uint8_t(n.selected8 >> 8);
+        break;
+      case 4:
+        if (set)
+          n.selected16 = value;
+        else
+          q.data[0] = uint8_t(n.selected16), q.data[1] = uint8_t(n.selected16 >> 8);
+        break;
+      case 3:
+        if (set)
+          n.registers8[n.selected8] = uint8_t(value);
+        else
+          q.data[0] = n.registers8.value(n.selected8);
+        break;
       case 5: {
         if (set) {
           n.registers16[n.selected16] = uint16_t(value);
@@ -289,9 +314,11 @@ class SimVideoDevice : public VideoDevice {
 }  // namespace
 
 QImage simPicture(const QSize& size) {
+  // clang-format off
   static const QRgb kBars[8] = {qRgb(235, 235, 235), qRgb(235, 235, 16), qRgb(16, 235, 235),
                                 qRgb(16, 235, 16),   qRgb(235, 16, 235), qRgb(235, 16, 16),
                                 qRgb(16, 16, 235),   qRgb(16, 16, 16)};
+  // clang-format on
   QImage image(size, QImage::Format_RGB888);
   for (int y = 0; y < size.height(); ++y)
     for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, kBars[x * 8 / size.width()]);
@@ -310,7 +337,7 @@ std::shared_ptr<SimVideoNode> SimVideoProvider::add(const QString& name, uint16_
   node->sizes = std::move(sizes);
   node->size = node->sizes.value(0);
   // The extension unit's item controls with their lengths.
-  node->items = {{6, QByteArray(1, '\0')}, {7, QByteArray(2, '\0')}, {8, QByteArray(8, '\0')},
+  node->items = {{6, QByteArray(1, '\0')}, {7, QByteArray(2, '\0')},  {8, QByteArray(8, '\0')},
                  {9, QByteArray(1, '\0')}, {10, QByteArray(6, '\0')}, {13, QByteArray(4, '\0')}};
   std::lock_guard<std::mutex> guard(m_lock);
   m_nodes.append(node);

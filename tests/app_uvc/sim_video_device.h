@@ -15,7 +15,9 @@
 
 #include "host/video_device.h"
 
-struct SimControl { int minimum, maximum, def, value; };
+struct SimControl {
+  int minimum, maximum, def, value;
+};
 
 struct SimVideoNode {
   VideoNodeInfo info;
@@ -61,8 +63,8 @@ class SimVideoProvider : public VideoDeviceProvider {
 
   // Adds a node; the returned state is the test's to read and change while
   // holding lock().
-  std::shared_ptr<SimVideoNode> add(const QString& name, uint16_t vendor, uint16_t product,
-                                    uint32_t fourcc, QVector<QSize> sizes);
+  std::shared_ptr<SimVideoNode> add(const QString& name, uint16_t vendor, uint16_t product, uint32_t fourcc,
+                                    QVector<QSize> sizes);
   void unplug(const std::shared_ptr<SimVideoNode>& node);
   std::mutex& lock() { return m_lock; }
 

@@ -36,8 +36,7 @@ class UvcUnitTest : public QObject {
     const QString path = scmosDevicePath(m_node->info);
     m_xu = model ? createXuModel(path) : std::make_unique<OXSCMOSXUV4L2>();
     QVERIFY(m_xu);
-    m_xu->findXuNodes(m_device.get(), m_node->info.extensionUnits.constData(),
-                      m_node->info.extensionUnits.size());
+    m_xu->findXuNodes(m_device.get(), m_node->info.extensionUnits.constData(), m_node->info.extensionUnits.size());
   }
 
  private slots:
@@ -72,8 +71,7 @@ class UvcUnitTest : public QObject {
     auto first = createXuModel("usb#vid_0a47&pid_510a#vid_aa47&pid_12aa");
     QVERIFY(first);
     QCOMPARE(first->getRange(8, nullptr, nullptr, nullptr), NX_E_INVALIDARG);
-    QCOMPARE(createXuModel("usb#vid_aa47&pid_12aa#")->getRange(8, nullptr, nullptr, nullptr),
-             NX_E_NOTIMPL);
+    QCOMPARE(createXuModel("usb#vid_aa47&pid_12aa#")->getRange(8, nullptr, nullptr, nullptr), NX_E_NOTIMPL);
   }
 
   // The rectangle is kept in current-resolution pixels and sent at the
@@ -232,6 +230,7 @@ class UvcUnitTest : public QObject {
       std::function<void(OXSCMOSV4L2&)> act;
       QStringList log;
     };
+    // clang-format off
     const Case cases[] = {
         {"type 6 mains 50 Hz is its 1", 0x0547, 0xab01, 6, nullptr, [](auto& d) { d.setPowerFrequency(0); }, {"w27=1"}},
         {"type 6 mains 60 Hz is its 0", 0x0547, 0xab01, 6, nullptr, [](auto& d) { d.setPowerFrequency(1); }, {"w27=0"}},
@@ -277,6 +276,7 @@ class UvcUnitTest : public QObject {
          },
          {"r3", "r4"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
       SimVideoProvider sim;
       auto node = sim.add("Sim", c.vendor, c.product, V4L2_PIX_FMT_YUYV, kSizes);
@@ -310,7 +310,12 @@ class UvcUnitTest : public QObject {
   // and the exposure range is read once per device (kept as log2 seconds;
   // a kept -1, half a second, would be read again).
   void plainRangesAndTheKeptExposureRange() {
-    struct { SimControl gain; bool hasGain; SimControl temp; bool hasTemp; } cases[] = {
+    struct {
+      SimControl gain;
+      bool hasGain;
+      SimControl temp;
+      bool hasTemp;
+    } cases[] = {
         {{0, 100, 50, 50}, true, {2800, 6500, 4600, 0}, true},
         {{-5, 100, 50, 50}, false, {0, 6500, 4600, 0}, false},
         {{0, 100, 150, 50}, false, {2800, 2800, 2800, 0}, false},
@@ -318,7 +323,8 @@ class UvcUnitTest : public QObject {
     for (const auto& c : cases) {
       SimVideoProvider sim;
       auto node = sim.add("Sim", 0x0547, 0xab06, V4L2_PIX_FMT_YUYV, kSizes);
-      node->controls = {{V4L2_CID_GAIN, c.gain}, {V4L2_CID_WHITE_BALANCE_TEMPERATURE, c.temp},
+      node->controls = {{V4L2_CID_GAIN, c.gain},
+                        {V4L2_CID_WHITE_BALANCE_TEMPERATURE, c.temp},
                         {V4L2_CID_EXPOSURE_ABSOLUTE, {1, 2500, 156, 156}}};
       OXSCMOSV4L2 device(scmosDevicePath(node->info), sim.open(node->info.node), node->info);
       QCOMPARE(device.hasGain(), c.hasGain);

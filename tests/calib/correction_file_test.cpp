@@ -27,7 +27,8 @@ class CorrectionFile : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(dir_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
   fs::path dir_;
 };
@@ -60,7 +61,8 @@ TEST_F(CorrectionFile, SizesAndHeaders) {
     int kind;
     uint8_t bits;
   };
-  constexpr Case kCases[] = {{"d8", 307225, 1, 8}, {"d16", 614425, 1, 12}, {"f8", 1228825, 0, 8}, {"n16", 1228825, 2, 12}};
+  constexpr Case kCases[] = {
+      {"d8", 307225, 1, 8}, {"d16", 614425, 1, 12}, {"f8", 1228825, 0, 8}, {"n16", 1228825, 2, 12}};
   for (const Case& c : kCases) {
     const auto b = Bytes(c.name);
     ASSERT_EQ(b.size(), c.size) << c.name;
@@ -121,8 +123,10 @@ TEST_F(CorrectionFile, RefusedFilesLeaveTheTable) {
     const char* file;
     int w, h;
   };
+  // clang-format off
   constexpr Case kCases[] = {{"d8", 640, 480},    {"f16", 640, 480},   {"short", 640, 480}, {"header", 640, 480},
                              {"range", 640, 480}, {"missing", 640, 480}, {"d16", 320, 480}};
+  // clang-format on
   for (const Case& c : kCases) {
     EXPECT_EQ(PL_DfcImport(p16.get(), Path(c.file).c_str(), c.w, c.h), E_INVALIDARG) << c.file;
     EXPECT_EQ(p16->corrections->store.dfc.one.data, before) << c.file;

@@ -71,9 +71,11 @@ TEST(CorrectionStatus, DeleteDuringCalibrationStaysDeleted) {
     Once once;
     Get get;
   };
+  // clang-format off
   const Kind kinds[] = {{FfcAccumulateRaw<uint16_t>, PL_SetFfcStatus<uint16_t>, PL_OnceFfc<uint16_t>, PL_GetFfcStatus<uint16_t>},
                         {DfcAccumulateRaw<uint16_t>, PL_SetDfcStatus<uint16_t>, PL_OnceDfc<uint16_t>, PL_GetDfcStatus<uint16_t>},
                         {FpncAccumulateRaw<uint16_t>, PL_SetFpncStatus<uint16_t>, PL_OnceFpnc<uint16_t>, PL_GetFpncStatus<uint16_t>}};
+  // clang-format on
   for (const Kind& k : kinds) {
     k.once(p.get());
     k.accumulate(p.get(), frame.data(), 8, 8, 1);
@@ -146,7 +148,8 @@ void EvensVignetting(uint8_t pixelFormat, int peak) {
     int lo = 1 << 30, hi = 0;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        if (p->bayerSites[4 + (x & 1) * 2 + (y & 1)] == c) lo = std::min<int>(lo, frame[y * w + x]), hi = std::max<int>(hi, frame[y * w + x]);
+        if (p->bayerSites[4 + (x & 1) * 2 + (y & 1)] == c)
+          lo = std::min<int>(lo, frame[y * w + x]), hi = std::max<int>(hi, frame[y * w + x]);
     EXPECT_LE(hi - lo, 1 + peak / 100) << "class " << c;
   }
 }
@@ -167,7 +170,8 @@ TEST(DarkField, RemovesFixedPatternAndHotPixel) {
   ASSERT_EQ(PL_SetDfcStatus(p.get(), 0xFF000008u), S_OK);
   PL_OnceDfc(p.get());
   for (int k = 0; k < 8; ++k) {
-    const auto dark = MakeFrame<uint16_t>(w, h, [&](int x, int y) { return pattern(x, y) + ((x + y + k) % 2 ? 3 : -3); });
+    const auto dark =
+        MakeFrame<uint16_t>(w, h, [&](int x, int y) { return pattern(x, y) + ((x + y + k) % 2 ? 3 : -3); });
     DfcAccumulateRaw(p.get(), dark.data(), w, h, 0);
   }
   ASSERT_EQ(p->corrections->hotPixels.size(), 1u);
@@ -185,7 +189,8 @@ TEST(DarkField, BrightFrameHasNoHotPixelsAndRepairAverages) {
   CalibRig rig(16, 16);
   rig.model.flags = modelflag::kMono;
   auto p = rig.New<uint8_t>();
-  const auto bright = MakeFrame<uint8_t>(16, 16, [](int x, int y) { return x == 5 && y == 5 ? 255 : 150; });  // weighted mean 84
+  const auto bright =
+      MakeFrame<uint8_t>(16, 16, [](int x, int y) { return x == 5 && y == 5 ? 255 : 150; });  // weighted mean 84
   PL_OnceDfc(p.get());
   DfcAccumulateRaw(p.get(), bright.data(), 16, 16, 0);
   EXPECT_EQ(PL_GetDfcStatus(p.get()), 2u);

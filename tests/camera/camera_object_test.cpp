@@ -18,14 +18,10 @@ TEST(CameraObjectQuery, EachIdentifierGivesItsTable) {
     const GUID* iid;
     void* expected;
   } cases[] = {
-      {&IID_IUnknown, static_cast<ICam*>(o)},
-      {&IID_ICam, static_cast<ICam*>(o)},
-      {&IID_IStillImage, static_cast<IStillImage*>(o)},
-      {&IID_ISerialNumber, static_cast<ISerialNumber*>(o)},
-      {&IID_IInternal, static_cast<IInternal*>(o)},
-      {&IID_IPreset, static_cast<IPreset*>(o)},
-      {&IID_IVersion, static_cast<IVersion*>(o)},
-      {&IID_IST4, static_cast<IST4*>(o)},
+      {&IID_IUnknown, static_cast<ICam*>(o)},           {&IID_ICam, static_cast<ICam*>(o)},
+      {&IID_IStillImage, static_cast<IStillImage*>(o)}, {&IID_ISerialNumber, static_cast<ISerialNumber*>(o)},
+      {&IID_IInternal, static_cast<IInternal*>(o)},     {&IID_IPreset, static_cast<IPreset*>(o)},
+      {&IID_IVersion, static_cast<IVersion*>(o)},       {&IID_IST4, static_cast<IST4*>(o)},
       {&IID_IUpdate, static_cast<IUpdate*>(o)},
   };
   for (const auto& tc : cases) {
@@ -154,11 +150,9 @@ TEST(CameraObjectProperties, FindResolution) {
     uint32_t w, h;
     int32_t index;
   } cases[] = {
-      {2592, 1944, 0}, {1280, 720, 2}, {1280, 0, 1}, {0, 720, 2},
-      {0, 0, -1},      {640, 480, -1}, {2592, 960, -1},
+      {2592, 1944, 0}, {1280, 720, 2}, {1280, 0, 1}, {0, 720, 2}, {0, 0, -1}, {640, 480, -1}, {2592, 960, -1},
   };
-  for (const auto& tc : cases)
-    EXPECT_EQ(tc.index, c.impl->findResolution(tc.w, tc.h)) << tc.w << " x " << tc.h;
+  for (const auto& tc : cases) EXPECT_EQ(tc.index, c.impl->findResolution(tc.w, tc.h)) << tc.w << " x " << tc.h;
 }
 
 TEST(CameraObjectProperties, PutSizeRefusesUnknownSizes) {
@@ -259,11 +253,8 @@ TEST(CameraObjectFinalSize, RegionAndBinning) {
     uint32_t roi[4];
     int32_t w, h;
   } cases[] = {
-      {1, 1, {0, 0, 0, 0}, 2592, 1944},
-      {1, 1, {8, 8, 648, 488}, 640, 480},
-      {1, 1, {0, 0, 2592, 1944}, 2592, 1944},
-      {2, 2, {0, 0, 0, 0}, 1296, 972},
-      {3, 3, {0, 0, 0, 0}, 864, 648},
+      {1, 1, {0, 0, 0, 0}, 2592, 1944}, {1, 1, {8, 8, 648, 488}, 640, 480}, {1, 1, {0, 0, 2592, 1944}, 2592, 1944},
+      {2, 2, {0, 0, 0, 0}, 1296, 972},  {3, 3, {0, 0, 0, 0}, 864, 648},
   };
   for (const auto& tc : cases) {
     TestCamera c;

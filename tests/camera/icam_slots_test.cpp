@@ -34,11 +34,13 @@ struct Slot {
 
 TEST(ICamSlots, EveryOperationSitsAtItsNumberedSlot) {
 #define NERILUX_ICAM_POSITION(slot, R, name, params) {#name, slot, TablePosition(&ICam::name)},
+  // clang-format off
   const Slot slots[] = {
       {"QueryInterface", 0, TablePosition(&ICam::QueryInterface)},
       {"AddRef", 1, TablePosition(&ICam::AddRef)},
       {"Release", 2, TablePosition(&ICam::Release)},
       NERILUX_ICAM_SLOTS(NERILUX_ICAM_POSITION)};
+  // clang-format on
 #undef NERILUX_ICAM_POSITION
   ASSERT_EQ(std::size(slots), static_cast<size_t>(kICamSlots));
   for (const Slot& s : slots) EXPECT_EQ(s.position, s.number) << s.name;

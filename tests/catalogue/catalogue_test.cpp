@@ -23,8 +23,8 @@ constexpr ResolutionRow kResFour[] = {
     {640, 480, 0, 1, 1}, {1280, 720, 0, 1, 1}, {2000, 100, 0, 1, 1}, {320, 1500, 0, 1, 1}};
 
 // A small row as model files write them: constexpr data from ModelRow().
-constexpr ModelSlot Row(const char16_t* name, uint64_t flag, const ResolutionRow* res, uint32_t n,
-                        uint16_t pid0 = 0, uint16_t pid1 = 0, uint16_t pid2 = 0) {
+constexpr ModelSlot Row(const char16_t* name, uint64_t flag, const ResolutionRow* res, uint32_t n, uint16_t pid0 = 0,
+                        uint16_t pid1 = 0, uint16_t pid2 = 0) {
   ModelSlot s = ModelRow();
   s.model.name = name;
   s.model.flag = flag;
@@ -118,8 +118,8 @@ TEST(Finish, FrameBytes) {
   EXPECT_EQ(Completed(*cat, Row(u"raw16", f::kRaw16, kRes4000, 1)).frameBytes, 24016384u);
   EXPECT_EQ(Completed(*cat, Row(u"rgb", f::kYuv444, kRes4000, 1)).frameBytes, 36024576u);
   EXPECT_EQ(Completed(*cat, Row(u"rgb2", f::kRgb888 | f::kRaw16, kRes4000, 1)).frameBytes, 36024576u);
-  for (uint64_t bit : {f::kRaw10, f::kRaw12, f::kRaw14, f::kYuv411, f::kVuyy, f::kGmcy12, f::kUyvy,
-                       f::kRaw12Pack, f::kRaw10Pack})
+  for (uint64_t bit :
+       {f::kRaw10, f::kRaw12, f::kRaw14, f::kYuv411, f::kVuyy, f::kGmcy12, f::kUyvy, f::kRaw12Pack, f::kRaw10Pack})
     EXPECT_EQ(Completed(*cat, Row(u"two", bit, kRes4000, 1)).frameBytes, 24016384u) << std::hex << bit;
   ModelSlot given = Row(u"given", f::kRaw16, kRes4000, 1);
   given.frameBytes = 1234;

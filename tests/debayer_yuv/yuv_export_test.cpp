@@ -50,6 +50,7 @@ TEST_F(YuvExport, KnownPairsGiveTheirRgbInBothFourccs) {
     uint8_t cr, y0, cb, y1;
     Rgb first, second;
   };
+  // clang-format off
   const Case cases[] = {
       {128, 16, 128, 235, {0, 0, 0}, {254, 254, 254}},      // black and white
       {128, 0, 128, 255, {0, 0, 0}, {255, 255, 255}},       // luma beyond the range clamps
@@ -59,6 +60,7 @@ TEST_F(YuvExport, KnownPairsGiveTheirRgbInBothFourccs) {
       {34, 145, 54, 145, {0, 254, 1}, {0, 254, 1}},         // green
       {110, 41, 240, 41, {1, 0, 255}, {1, 0, 255}},         // blue
   };
+  // clang-format on
   std::vector<uint8_t> yuv;
   for (const Case& c : cases) yuv.insert(yuv.end(), {c.cr, c.y0, c.cb, c.y1});
   const int32_t width = 2, height = int32_t(std::size(cases));
@@ -113,8 +115,8 @@ TEST_F(YuvExport, BitCountsAreIgnored) {
     uint32_t fourcc;
     uint8_t bitsIn, bitsOut;
   };
-  for (const Case c : {Case{kYuy2, 8, 32}, Case{kYuyv, 12, 32}, Case{kYuy2, 16, 48}, Case{kYuyv, 0, 0},
-                       Case{kYuy2, 8, 64}}) {
+  for (const Case c :
+       {Case{kYuy2, 8, 32}, Case{kYuyv, 12, 32}, Case{kYuy2, 16, 48}, Case{kYuyv, 0, 0}, Case{kYuy2, 8, 64}}) {
     EXPECT_EQ(Convert(c.fourcc, 3, 2, yuv, c.bitsIn, c.bitsOut), reference)
         << int(c.bitsIn) << " -> " << int(c.bitsOut);
   }

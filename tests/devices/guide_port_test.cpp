@@ -50,7 +50,7 @@ class GuidePort : public ::testing::Test {
 };
 
 TEST_F(GuidePort, NothingToConnect) {
-  Start("usb:0547:132a");  // a camera without a guide port
+  Start("usb:0547:132a");     // a camera without a guide port
   EXPECT_EQ(connect_(0), 1);  // disconnecting nothing
   EXPECT_EQ(connect_(1), 0);
   pulse_(0, 100);
@@ -85,7 +85,7 @@ TEST_F(GuidePort, GuideCameraBeforeTheAdapter) {
   EXPECT_EQ(lib_.Sim<uint32_t(int)>("vsim_hid_opens")(1), 0u);
 
   EXPECT_EQ(connect_(0), 1);
-  pulse_(0, 100);  // nothing connected: nothing sent
+  pulse_(0, 100);                     // nothing connected: nothing sent
   EXPECT_EQ(Controls(2).size(), 6u);  // no pulse, the two state reads only
 }
 

@@ -83,6 +83,7 @@ TEST_F(NoCameraExports, LogLevelAndFile) {
 TEST_F(NoCameraExports, FixedAnswers) {
   int32_t mode = -1, time = 0;
   int16_t gain = 0;
+  // clang-format off
   RunTable({
       {"get_ProcessMode", [&] { return Bind<HRESULT(HNerilux, int32_t*)>("Nerilux_get_ProcessMode")(nullptr, &mode); }, NX_S_OK},
       {"get_ProcessMode null out", [&] { return Bind<HRESULT(HNerilux, int32_t*)>("Nerilux_get_ProcessMode")(nullptr, nullptr); }, NX_S_OK},
@@ -91,6 +92,7 @@ TEST_F(NoCameraExports, FixedAnswers) {
       {"DllGetDefAE null outs", [&] { return Bind<HRESULT(int32_t*, int16_t*)>("DllGetDefAE")(nullptr, nullptr); }, NX_S_OK},
       {"DllAfStep", [&] { return Bind<int32_t()>("DllAfStep")(); }, 5},
   });
+  // clang-format on
   EXPECT_EQ(mode, 0);
   EXPECT_EQ(time, 350000);
   EXPECT_EQ(gain, 500);
@@ -102,8 +104,8 @@ TEST_F(NoCameraExports, NameLookups) {
     int32_t code;
     const char* name;
   };
-  for (const Row& r : {Row{0, "RAW8"}, Row{5, "YUV411"}, Row{12, "RAW12PACK"}, Row{14, "HDR8HL"},
-                       Row{19, "RAW10PACK"}, Row{20, nullptr}, Row{-1, nullptr}, Row{0x7FFFFFFF, nullptr}}) {
+  for (const Row& r : {Row{0, "RAW8"}, Row{5, "YUV411"}, Row{12, "RAW12PACK"}, Row{14, "HDR8HL"}, Row{19, "RAW10PACK"},
+                       Row{20, nullptr}, Row{-1, nullptr}, Row{0x7FFFFFFF, nullptr}}) {
     const char* name = format(r.code);
     if (r.name)
       EXPECT_STREQ(name, r.name) << r.code;
@@ -178,11 +180,13 @@ TEST_F(NoCameraExports, ClarityMeasuresTheCentreFifth) {
 TEST_F(NoCameraExports, ColourConversionsRefuseNullOutputs) {
   int32_t gains[3] = {1000, 1000, 1000};
   int32_t temp = 0, tint = 0;
+  // clang-format off
   RunTable({
       {"Gain2TempTint null temperature", [&] { return Bind<HRESULT(const int32_t*, int32_t*, int32_t*)>("Nerilux_Gain2TempTint")(gains, nullptr, &tint); }, NX_E_POINTER},
       {"Gain2TempTint null gains", [&] { return Bind<HRESULT(const int32_t*, int32_t*, int32_t*)>("Nerilux_Gain2TempTint")(nullptr, &temp, &tint); }, NX_E_POINTER},
       {"TempTint2Gain null gains", [&] { return Bind<HRESULT(int32_t, int32_t, int32_t*)>("Nerilux_TempTint2Gain")(6503, 1000, nullptr); }, NX_E_POINTER},
   });
+  // clang-format on
 }
 
 // The transports that are not part of the library answer as absent; the
@@ -190,6 +194,7 @@ TEST_F(NoCameraExports, ColourConversionsRefuseNullOutputs) {
 TEST_F(NoCameraExports, TransportStarts) {
   int calls = 0;
   const NxHotplugCallback hotplug = [](void* ctx) { ++*static_cast<int*>(ctx); };
+  // clang-format off
   RunTable({
       {"GigE start", [&] { return Bind<HRESULT(NxHotplugCallback, void*)>("Nerilux_GigeEnable")(hotplug, &calls); }, 0},
       {"GigE start, second name", [&] { return Bind<HRESULT(NxHotplugCallback, void*)>("DllGigeEnable")(nullptr, nullptr); }, 1},
@@ -199,6 +204,7 @@ TEST_F(NoCameraExports, TransportStarts) {
       {"GenTL start finds no producer", [&] { return Bind<HRESULT(NxHotplugCallback, void*, const nx_wchar*)>("Nerilux_CtiEnable")(hotplug, &calls, nullptr); }, 0},
       {"GenTL start again", [&] { return Bind<HRESULT(const nx_wchar*, NxHotplugCallback, void*)>("DllInitCti")(u"", nullptr, nullptr); }, 1},
   });
+  // clang-format on
   EXPECT_EQ(calls, 0);
 }
 

@@ -82,7 +82,8 @@ TEST_F(Corrections, OnePushRaisesItsEventAndFilesImportAgain) {
   Events events;
   // Push mode: frames keep coming without a host that pulls them.
   auto* start = Bind<HRESULT(HNerilux, NxDataCallbackV4, void*, NxEventCallback, void*)>("Nerilux_StartPushModeV4");
-  ASSERT_EQ(S_OK, start(h, [](const void*, const NxFrameInfo*, int32_t, void*) {}, nullptr, &Events::On, &events));
+  ASSERT_EQ(S_OK, start(
+                      h, [](const void*, const NxFrameInfo*, int32_t, void*) {}, nullptr, &Events::On, &events));
 
   for (const Kind& k : kKinds) {
     SCOPED_TRACE(k.name);

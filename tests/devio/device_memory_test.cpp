@@ -40,9 +40,10 @@ TEST_F(DeviceMemory, HostAddressesLieBehindTheLibrarysAreaUnlessTheyAreRaw) {
     const char* what;
     bool dll;
     uint32_t address, length;
-    HRESULT result;   // the byte count when it succeeds
+    HRESULT result;  // the byte count when it succeeds
     uint32_t deviceAt;
   };
+  // clang-format off
   const Case cases[] = {
       // what                       dll   address      length  result        device byte
       {"host address 0",            false, 0,           16,     16,           192},
@@ -52,6 +53,7 @@ TEST_F(DeviceMemory, HostAddressesLieBehindTheLibrarysAreaUnlessTheyAreRaw) {
       {"Dll sum that would wrap",   true,  0xFFFFFFF0u, 0x20,   E_INVALIDARG, 0},
       {"zero length",               false, 0,           0,      E_INVALIDARG, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<uint8_t> buffer(c.length + 1, 0xEE);

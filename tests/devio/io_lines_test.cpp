@@ -76,6 +76,7 @@ TEST_F(IoLines, ADelayRewritesEveryDelayPair) {
     Writes delays;     // 0xEC11..0xEC18 as written
     int32_t readBack;  // code 15 afterwards
   };
+  // clang-format off
   const Step steps[] = {
       {"source 0, 1000 us", 0, -1, 1000,
        {{0xEC11, 0}, {0xEC12, 50000}, {0xEC13, 0}, {0xEC14, 0}, {0xEC15, 0}, {0xEC16, 0}, {0xEC17, 0}, {0xEC18, 0}},
@@ -93,6 +94,7 @@ TEST_F(IoLines, ADelayRewritesEveryDelayPair) {
         {0xEC18, 350}},
        7},
   };
+  // clang-format on
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     ASSERT_EQ(S_OK, Set(0, 14, static_cast<int32_t>(s.source)));

@@ -48,9 +48,7 @@ TEST_F(NamedInfo, AnswersTheDevicesIdentityAndVersions) {
 
 // A device whose version fills all 16 bytes sends no terminator.
 TEST_F(NamedInfo, AVersionOfSixteenCharactersEndsInsideTheBuffer) {
-  const int id = AddCamera([](VsimConfig& c) {
-    std::memcpy(c.fwVersion, "0123456789ABCDEF", 16);
-  });
+  const int id = AddCamera([](VsimConfig& c) { std::memcpy(c.fwVersion, "0123456789ABCDEF", 16); });
   HNerilux h = Open(PathOf(id));
   ASSERT_NE(h, nullptr);
   auto* read = Bind<ReadPtr>("DllReadPtr");

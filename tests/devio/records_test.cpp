@@ -61,8 +61,10 @@ TEST(IoTicks, ConvertAndChooseTheirPair) {
     uint16_t s3, s4;
     uint8_t pair;
   };
+  // clang-format off
   const Pair pairs[] = {{0, 0, 0, 0}, {2, 0, 0, 2}, {3, 1, 0, 1}, {3, 7, 0, io::kNoPair},
                         {4, 0, 2, 2}, {4, 0, 3, io::kNoPair}, {5, 0, 0, 3}, {6, 0, 0, io::kNoPair}};
+  // clang-format on
   for (const Pair& p : pairs)
     EXPECT_EQ(p.pair, io::DelayPairOf(p.source, p.s3, p.s4)) << int(p.source) << " " << p.s3 << " " << p.s4;
 }

@@ -111,13 +111,13 @@ TEST_F(Secondary, ApplyingWhileStreamingKeepsTheStream) {
     std::atomic<int> factory{0};
   } seen;
   auto* start = Bind<HRESULT(HNerilux, NxDataCallbackV4, void*, NxEventCallback, void*)>("Nerilux_StartPushModeV4");
-  ASSERT_EQ(S_OK, start(
-                      h, [](const void*, const NxFrameInfo*, int32_t, void* c) { ++static_cast<Seen*>(c)->frames; },
-                      &seen,
-                      [](unsigned event, void* c) {
-                        if (event == 0x8001) ++static_cast<Seen*>(c)->factory;
-                      },
-                      &seen));
+  ASSERT_EQ(S_OK,
+            start(
+                h, [](const void*, const NxFrameInfo*, int32_t, void* c) { ++static_cast<Seen*>(c)->frames; }, &seen,
+                [](unsigned event, void* c) {
+                  if (event == 0x8001) ++static_cast<Seen*>(c)->factory;
+                },
+                &seen));
   auto framesAfter = [&](int from) {
     for (int i = 0; i < 500 && seen.frames.load() <= from + 1; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));

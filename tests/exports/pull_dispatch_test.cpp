@@ -47,8 +47,8 @@ struct InfoPull {
   const char* slot;
   uint32_t wait;
   int32_t rowPitch;
-  size_t copied;       // bytes of the record the host receives
-  bool needsTarget;    // a null buffer with a null record is refused
+  size_t copied;     // bytes of the record the host receives
+  bool needsTarget;  // a null buffer with a null record is refused
 };
 void PrintTo(const InfoPull& c, std::ostream* os) { *os << c.name; }
 
@@ -113,6 +113,7 @@ T* As(void* p) {
   return static_cast<T*>(p);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Dispatch, InfoPulls,
     ::testing::Values(
@@ -195,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "TriggerSync", kWait, kPitch, 104, false}),
     CaseName{});
+// clang-format on
 
 // The first forms report the frame size through two optional outs.
 struct SizePull {
@@ -207,9 +209,7 @@ void PrintTo(const SizePull& c, std::ostream* os) { *os << c.name; }
 
 class SizePulls : public ::testing::TestWithParam<SizePull> {
  protected:
-  SlotCall Expected(void* buffer) const {
-    return {GetParam().slot, {0, Arg(buffer), kBits, GetParam().rowPitch}};
-  }
+  SlotCall Expected(void* buffer) const { return {GetParam().slot, {0, Arg(buffer), kBits, GetParam().rowPitch}}; }
   RecordingCamera cam;
   uint8_t frame[16] = {};
   const FrameInfo pattern = PatternRecord();
@@ -259,6 +259,7 @@ TEST_P(SizePulls, WithoutABufferBothOutsAreNeeded) {
   EXPECT_THAT(cam.log.calls, IsEmpty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Dispatch, SizePulls,
     ::testing::Values(
@@ -281,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "PullStillImage", kPitch}),
     CaseName{});
+// clang-format on
 
 // The extended form asks the slot for a record of the export's own and hands
 // the host all of it, so the library's internal words never reach the host.
@@ -296,10 +298,9 @@ TEST(ExtendedPull, TheSlotFillsARecordOfTheExportsOwn) {
   EXPECT_NE(cam.lastRecord, nullptr);
   EXPECT_EQ(DllPullImageExt(cam.handle(), frame, 0, kBits, kPitch, nullptr), S_OK);
   EXPECT_EQ(cam.lastRecord, nullptr);
-  EXPECT_THAT(cam.log.calls,
-              ElementsAre(SlotCall{"PullStillImage", {0, Arg(frame), kBits, kPitch}},
-                          SlotCall{"PullImage", {0, 0, kBits, kPitch}},
-                          SlotCall{"PullImage", {0, Arg(frame), kBits, kPitch}}));
+  EXPECT_THAT(cam.log.calls, ElementsAre(SlotCall{"PullStillImage", {0, Arg(frame), kBits, kPitch}},
+                                         SlotCall{"PullImage", {0, 0, kBits, kPitch}},
+                                         SlotCall{"PullImage", {0, Arg(frame), kBits, kPitch}}));
 
   cam.log.calls.clear();
   EXPECT_EQ(DllPullImageExt(cam.handle(), nullptr, 0, kBits, kPitch, nullptr), E_INVALIDARG);

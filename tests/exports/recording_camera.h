@@ -160,11 +160,11 @@ class RecordingCamera final : public ImplBase {
   uint32_t Release() override { return static_cast<uint32_t>(log.Take("Release")); }
 
   // Streaming.
-  HRESULT Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallbackV4 dataV4,
-                DataCallbackExt dataExt, BufferCallback buffer, void* dataCtx, EventCallback event,
-                EventCallbackExt eventExt, void* eventCtx, void* hwnd, uint32_t message) override {
-    return log.Take("Start", dataV1, dataV2, dataV4, dataExt, buffer, dataCtx, event, eventExt,
-                    eventCtx, hwnd, message);
+  HRESULT Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallbackV4 dataV4, DataCallbackExt dataExt,
+                BufferCallback buffer, void* dataCtx, EventCallback event, EventCallbackExt eventExt, void* eventCtx,
+                void* hwnd, uint32_t message) override {
+    return log.Take("Start", dataV1, dataV2, dataV4, dataExt, buffer, dataCtx, event, eventExt, eventCtx, hwnd,
+                    message);
   }
   void Stop() override { log.Take("Stop"); }
   void Close() override { log.Take("Close"); }
@@ -180,8 +180,7 @@ class RecordingCamera final : public ImplBase {
   HRESULT PullImage(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info) override {
     return Pull("PullImage", wait, buffer, bits, rowPitch, info);
   }
-  HRESULT PullStillImage(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
-                         FrameInfo* info) override {
+  HRESULT PullStillImage(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info) override {
     return Pull("PullStillImage", wait, buffer, bits, rowPitch, info);
   }
   HRESULT TriggerSync(uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info) override {
@@ -197,8 +196,7 @@ class RecordingCamera final : public ImplBase {
   HRESULT put_Speed(uint16_t level) override { return log.Take("put_Speed", level); }
   HRESULT put_Hue(int32_t hue) override { return log.Take("put_Hue", hue); }
   HRESULT put_TempTint(int32_t temp, int32_t tint) override { return log.Take("put_TempTint", temp, tint); }
-  HRESULT put_LevelRangeV2(uint16_t mode, const RECT* roi, const uint16_t* low,
-                           const uint16_t* high) override {
+  HRESULT put_LevelRangeV2(uint16_t mode, const RECT* roi, const uint16_t* low, const uint16_t* high) override {
     return log.Take("put_LevelRangeV2", mode, roi, low, high);
   }
   HRESULT put_MaxAutoExpoTimeAGain(uint32_t time, uint16_t gain) override {
@@ -269,8 +267,8 @@ class RecordingCamera final : public ImplBase {
   HRESULT read_EEPROM(int32_t address, uint8_t* buffer, uint32_t length) override {
     return log.Take("read_EEPROM", address, buffer, length);
   }
-  HRESULT DllVenReq(uint32_t mask, uint8_t request, uint8_t direction, uint16_t index, uint16_t value,
-                    void* data, uint32_t length, uint32_t* transferred) override {
+  HRESULT DllVenReq(uint32_t mask, uint8_t request, uint8_t direction, uint16_t index, uint16_t value, void* data,
+                    uint32_t length, uint32_t* transferred) override {
     return log.Take("DllVenReq", mask, request, direction, index, value, data, length, transferred);
   }
   const CamModel* query_Model() override {
@@ -284,8 +282,7 @@ class RecordingCamera final : public ImplBase {
   bool recordArrivedZeroed = false;
 
  private:
-  HRESULT Pull(const char* slot, uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch,
-               FrameInfo* info) {
+  HRESULT Pull(const char* slot, uint32_t wait, void* buffer, int32_t bits, int32_t rowPitch, FrameInfo* info) {
     lastRecord = info;
     if (info) {
       const FrameInfo zero{};

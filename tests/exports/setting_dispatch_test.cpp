@@ -36,6 +36,7 @@ TEST_P(Dispatched, ReachTheSlotWithTheseArguments) {
   EXPECT_THAT(cam.log.calls, ElementsAre(GetParam().reaches));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Setters, Dispatched,
     ::testing::Values(
@@ -107,9 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         Dispatch{"IoControl", [](HNerilux h) { return Nerilux_IoControl(h, 1, 0x80000001, -5, &i32a); },
                  {"IoControl", {1, 0x80000001, -5, Arg(&i32a)}}}),
     CaseName{});
+// clang-format on
 
 // Getters take no part in their arguments: null outs included, they reach
 // the slot as the caller gave them.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Getters, Dispatched,
     ::testing::Values(
@@ -145,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"DllVenReq", {0xF, 0xB5, 0xC0, 0xFFFF, 0x1234, Arg(bytes), 8, Arg(&u32a)}}},
         Dispatch{"MaxSpeedIsTheSlotsValue", [](HNerilux h) { return Nerilux_get_MaxSpeed(h); }, {"get_MaxSpeed", {}}}),
     CaseName{});
+// clang-format on
 
 // Exports whose own check refuses the arguments before the camera sees them.
 TEST_P(Refused, AreInvalidAndNeverReachTheCamera) {
@@ -153,6 +157,7 @@ TEST_P(Refused, AreInvalidAndNeverReachTheCamera) {
   EXPECT_THAT(cam.log.calls, IsEmpty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     OwnChecks, Refused,
     ::testing::Values(
@@ -165,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         Dispatch{"GetSelfTriggerNullRecord", [](HNerilux h) { return Nerilux_get_SelfTrigger(h, nullptr); }, {}},
         Dispatch{"RawFormatNoOut", [](HNerilux h) { return Nerilux_get_RawFormat(h, nullptr, nullptr); }, {}}),
     CaseName{});
+// clang-format on
 
 // Installing a host hook succeeds whatever the slot answers.
 TEST(HostHooks, SucceedWhateverTheSlotAnswers) {
@@ -213,6 +219,7 @@ TEST_P(Secondary, ReachesTheInterfacesSlot) {
   EXPECT_THAT(cam.log.calls, ElementsAre(GetParam().reaches));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Dispatch, Secondary,
     ::testing::Values(
@@ -243,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         SecondaryCase{"HandleST4PlusGuideState", IID_IST4, [](HNerilux h) { return HandleST4PlusGuideState(h); },
                       {"IST4::ST4PlusGuideState", {}}}),
     CaseName{});
+// clang-format on
 
 // A second name of an operation is the same operation: the same slot calls
 // with the same arguments, the same answer, the same bytes for the host.
@@ -272,6 +280,7 @@ TEST_P(SecondNames, ReachTheSameSlotAsTheFirst) {
   EXPECT_EQ(0, std::memcmp(firstOut, secondOut, sizeof firstOut));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Dispatch, SecondNames,
     ::testing::Values(
@@ -308,6 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
         SecondName{"DfcOnce", [](HNerilux h, void*) { return Nerilux_DfcOnce(h); },
                    [](HNerilux h, void*) { return Nerilux_DfcOnePush(h); }}),
     CaseName{});
+// clang-format on
 
 }  // namespace
 }  // namespace vantrel::test

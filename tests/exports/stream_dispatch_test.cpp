@@ -50,6 +50,7 @@ SlotCall StartCall(std::initializer_list<Filled> filled) {
 }
 
 // Each start form fills its own positions and passes null in all others.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Starts, Dispatched,
     ::testing::Values(
@@ -91,8 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](HNerilux h) { return Nerilux_StartPullModeWithWndMsg(h, &window, 0x8001); },
                  StartCall({{kWindow, Arg(&window)}, {kMessage, 0x8001}})}),
     CaseName{});
+// clang-format on
 
 // Each start form refuses the arguments its own check names.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Starts, Refused,
     ::testing::Values(
@@ -111,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Dispatch{"WndMsgMessageZero", [](HNerilux h) { return Nerilux_StartPullModeWithWndMsg(h, &window, 0); },
                  {}}),
     CaseName{});
+// clang-format on
 
 // Pull mode without a host callback still starts with an event callback
 // (one that does nothing), and the context goes along unchanged.

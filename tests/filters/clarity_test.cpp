@@ -52,6 +52,7 @@ struct RectCase {
 
 TEST(ClarityFactor, RejectsLayoutsAndRectanglesOutsideTheImage) {
   const std::vector<uint16_t> image(10 * 10 * 4, 1);
+  // clang-format off
   const RectCase cases[] = {
       {8, 0, 0, 2, 2, true},          {8, 8, 8, 2, 2, true},  // touching the edges
       {8, 9, 0, 2, 2, false},         {8, 0, 9, 2, 2, false},
@@ -62,6 +63,7 @@ TEST(ClarityFactor, RejectsLayoutsAndRectanglesOutsideTheImage) {
       {16, 0, 0, 10, 10, true},       {48, 0, 0, 10, 10, true},
       {32, 0, 0, 10, 10, true},       {64, 0, 0, 10, 10, true},
   };
+  // clang-format on
   for (const RectCase& c : cases) {
     const double v = CalcClarityFactor(image.data(), c.bits, 10, 10, c.left, c.top, c.width, c.height);
     EXPECT_EQ(v != -1.0, c.accepted) << c.bits << " " << c.left << "," << c.top << " " << c.width << "x" << c.height;
@@ -70,7 +72,7 @@ TEST(ClarityFactor, RejectsLayoutsAndRectanglesOutsideTheImage) {
 }
 
 TEST(ClarityFactor, ExportMeasuresTheCentreFifth) {
-  std::vector<uint8_t> image(12 * 10, 0);  // rows of 12 bytes for width 10
+  std::vector<uint8_t> image(12 * 10, 0);          // rows of 12 bytes for width 10
   image[4 * 12 + 4] = 10, image[4 * 12 + 5] = 10;  // the 2 x 2 rectangle at (4, 4)
   EXPECT_DOUBLE_EQ(Nerilux_calc_ClarityFactor(image.data(), 8, 10, 10), 25.0);
   EXPECT_EQ(Nerilux_calc_ClarityFactor(image.data(), 8, 9, 10), -1.0);

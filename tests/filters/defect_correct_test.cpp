@@ -88,7 +88,7 @@ TEST(CorrectDefect, YuvAndRgb888) {
   at(2, 0) = 40, at(2, 2) = 80, at(2, 1) = 255;
   yuv[1 * 8 + 2 * 2 + 1] = 77;  // chroma byte of pixel (2, 1)
   CorrectDefectYuv(MapOf(4, 3, {Entry(1, 1, kDefectInterior), Entry(2, 1, kDefectInterior)}), yuv.data());
-  EXPECT_EQ(at(1, 1), 15);               // odd: above and below only
+  EXPECT_EQ(at(1, 1), 15);                       // odd: above and below only
   EXPECT_EQ(at(2, 1), (40 + 80 + 15 + 0) >> 2);  // even: sees the corrected left pixel
   EXPECT_EQ(yuv[1 * 8 + 2 * 2 + 1], 77);
 

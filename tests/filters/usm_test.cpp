@@ -16,12 +16,14 @@ struct CombineCase {
 };
 
 TEST(UsmCombine, SharpensBeyondTheThresholdAndClamps) {
+  // clang-format off
   const CombineCase cases[] = {
       {50, 53, 64, 0, 48},    // -192 >> 7 rounds toward minus infinity
       {100, 101, 128, 0, 99}, {100, 99, 128, 0, 101}, {100, 100, 640, 0, 100},
       {100, 90, 128, 10, 100},  // |d| must exceed the threshold
       {100, 89, 128, 10, 111}, {250, 200, 640, 0, 255}, {5, 200, 640, 0, 0},
   };
+  // clang-format on
   for (const CombineCase& c : cases) {
     const uint8_t in = uint8_t(c.in), blur = uint8_t(c.blur);
     uint8_t out[4] = {};

@@ -45,6 +45,7 @@ TEST(FpgaFile, RefusesShortAndCorruptFiles) {
     const char* what;
     std::function<void(std::vector<uint8_t>&, uint32_t&)> spoil;
   };
+  // clang-format off
   const Case cases[] = {
       {"unknown tag", [](auto& f, auto&) { f[0] = 'X'; }},
       {"one CRC bit", [](auto& f, auto&) { f[f.size() - 1] ^= 1; }},
@@ -61,6 +62,7 @@ TEST(FpgaFile, RefusesShortAndCorruptFiles) {
       {"more blocks than the file holds", [](auto& f, auto&) { f[63] = 200; Recrc(f); }},
       {"block offset past the size", [](auto& f, auto&) { f[64 + 9 + 4] = 0x7F; Recrc(f); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::vector<uint8_t> f = good;
     uint32_t length = size;

@@ -14,9 +14,9 @@ struct FpgaImageSpec {
   const char* tag = "G5M-";
   uint32_t identity = 0x0F8101CF;
   uint32_t mask = 0x0FFFFFFF;
-  std::vector<uint32_t> frames = {3, 2};  // per component, for actions 4 to 6
+  std::vector<uint32_t> frames = {3, 2};      // per component, for actions 4 to 6
   std::vector<uint32_t> action3Frames = {1};  // the last components, for action 3
-  bool unlockBlocks = true;               // blocks 6 and 7
+  bool unlockBlocks = true;                   // blocks 6 and 7
 };
 
 // Frame data bytes are a counter, so each frame is recognisable.

@@ -37,8 +37,7 @@ class FpgaProgramming : public ::testing::Test {
     id_ = vsim_add(&config);
     ASSERT_GT(id_, 0);
     char path[96];
-    std::snprintf(path, sizeof path, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d",
-                  kPid, id_);
+    std::snprintf(path, sizeof path, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", kPid, id_);
     const std::u16string wide(path, path + std::strlen(path));
     usb_ = new UsbProbe(wide.c_str());
     ASSERT_GE(usb_->NewHandle(), 0);
@@ -80,6 +79,7 @@ TEST_F(FpgaProgramming, UpdateActionStreamsEveryFrame) {
 
   const uint32_t frames = FpgaBlockOffset(file, 8);
   EXPECT_EQ(Frames(), std::vector<uint8_t>(file.begin() + frames, file.begin() + frames + 5 * 16));
+  // clang-format off
   const std::vector<uint8_t> expected = {
       0x0F,                               // identity
       0xB8, 0xF2,                         // security query
@@ -88,6 +88,7 @@ TEST_F(FpgaProgramming, UpdateActionStreamsEveryFrame) {
       0xEE, 0xEE, 0xEE, 0xEE, 0xEE,       // five frames
       0x0C, 0x23, 0x23,                   // finish
   };
+  // clang-format on
   EXPECT_EQ(Instructions(), expected);
   EXPECT_EQ(progress_, (std::vector<int32_t>{33, 66, 99, 49, 99}));
 

@@ -21,12 +21,12 @@ TEST(OutputSize, RegionHardwareAndSoftwareBinning) {
     uint32_t roi[4];
     int32_t w, h;
   } cases[] = {
-      {1, 3, 1, {}, 332, 250},               // 333 rounded down to even
+      {1, 3, 1, {}, 332, 250},                // 333 rounded down to even
       {1, 1, 2, {0, 0, 641, 481}, 320, 240},  // the region, then the software factor
       {1, 3, 1, {10, 20, 110, 70}, 100, 50},  // a region is not divided by the hardware factor
       {0, 2, 1, {}, 32, 24},
       {0, 2, 3, {}, 10, 8},
-      {1, 1, 0x82, {}, 500, 374},            // the mode bit is not part of the factor
+      {1, 1, 0x82, {}, 500, 374},  // the mode bit is not part of the factor
       {0, 1, 1, {}, 64, 48},
   };
   FrameCamera<Model> c;

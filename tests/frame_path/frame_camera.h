@@ -87,8 +87,7 @@ template <class M>
 struct FrameCamera {
   using Impl = ImplUsb<M>;
 
-  explicit FrameCamera(uint64_t flags = modelflag::kRaw8 | modelflag::kMono, uint8_t bits = 8,
-                       uint32_t intervalMs = 0)
+  explicit FrameCamera(uint64_t flags = modelflag::kRaw8 | modelflag::kMono, uint8_t bits = 8, uint32_t intervalMs = 0)
       : row(FrameRow(flags, bits)), device(kFrameProduct) {
     device.config.chipId = kFrameChipId;
     device.Window(64, 48);

@@ -22,7 +22,7 @@ TEST(FramePreparation, PackedSamplesAreExpandedOverTheCropSize) {
   FrontBuffer& f = b->frame;
   f.pixelFormat = pl::kRaw12Pack;
   f.trailerBytes = 68;
-  const uint8_t group[3] = {0xAB, 0xCD, 0xEF};  // samples 0xDAB and 0xEFC
+  const uint8_t group[3] = {0xAB, 0xCD, 0xEF};                            // samples 0xDAB and 0xEFC
   for (int g = 0; g < 8; ++g) std::memcpy(&b->storage[3 * g], group, 3);  // 4 x 4 samples
   c.camera->NormalizeFrame(&f, 4, 4);
   for (size_t i = 0; i < 16; ++i) EXPECT_EQ(Sample(b->storage, i), i % 2 ? 0xEFC : 0xDAB) << i;
@@ -120,10 +120,10 @@ TEST(DefectList, AdjustedListsFollowTheWindowOffsets) {
     std::vector<uint16_t> words;
     int16_t x0, y0, x1, y1;  // the two entries after the shift
   } cases[] = {
-      {{3, 0xFFFE}, 3, 3, 63, 0},                // one pair for every resolution: +3, -2
-      {{5, 1, 0, 0}, 5, 6, 63, 2},               // one pair per preview resolution, row 0
-      {{0, 0, 9, 9, 9, 9}, 0, 5, 62, 1},         // one pair per record: record 0 has none
-      {{1, 1, 1}, 0, 5, 62, 1},                  // an odd count: no shift
+      {{3, 0xFFFE}, 3, 3, 63, 0},         // one pair for every resolution: +3, -2
+      {{5, 1, 0, 0}, 5, 6, 63, 2},        // one pair per preview resolution, row 0
+      {{0, 0, 9, 9, 9, 9}, 0, 5, 62, 1},  // one pair per record: record 0 has none
+      {{1, 1, 1}, 0, 5, 62, 1},           // an odd count: no shift
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.words.size());

@@ -50,6 +50,7 @@ TEST_F(RoiTest, BothFullFrameFormsSelectTheWholeFrame) {
 }
 
 TEST_F(RoiTest, RefusedRectanglesChangeNothing) {
+  // clang-format off
   const Roi bad[] = {
       {2, 2, 6, 8},    // narrower than 8
       {0, 0, 0, 8},    // one size zero
@@ -63,6 +64,7 @@ TEST_F(RoiTest, RefusedRectanglesChangeNothing) {
       {0, 0, 64, 50},  // higher than the frame
       {0xFFFFFFF0u, 0, 32, 8},  // offset beyond any frame
   };
+  // clang-format on
   ASSERT_EQ(c.handle->put_Roi(8, 8, 16, 16), S_OK);
   const std::vector<uint32_t> before = Stored(c.cam());
   for (const Roi& r : bad) {
@@ -73,6 +75,7 @@ TEST_F(RoiTest, RefusedRectanglesChangeNothing) {
 }
 
 TEST_F(RoiTest, RectanglesEndingAtTheFrameEdgesAreTaken) {
+  // clang-format off
   const Roi edge[] = {
       {56, 0, 8, 8},    // at the right edge
       {0, 40, 8, 8},    // at the bottom edge
@@ -80,6 +83,7 @@ TEST_F(RoiTest, RectanglesEndingAtTheFrameEdgesAreTaken) {
       {0, 0, 64, 40},   // the whole width
       {0, 0, 56, 48},   // the whole height
   };
+  // clang-format on
   for (const Roi& r : edge) {
     SCOPED_TRACE(testing::Message() << r.x << ", " << r.y << ", " << r.w << ", " << r.h);
     ASSERT_EQ(c.handle->put_Roi(r.x, r.y, r.w, r.h), S_OK);

@@ -122,8 +122,8 @@ TEST_F(Events, RemovalRaisedWhileTheCallbackThreadStopsIsDelivered) {
     std::unique_lock<std::mutex> lock(b.mutex);
     b.cv.wait(lock, [&] { return b.entered; });
   }
-  o.events.Stop();                          // stopThread
-  o.EvtCallback(evt::kDisconnected);        // the pipeline thread's end of stream
+  o.events.Stop();                    // stopThread
+  o.EvtCallback(evt::kDisconnected);  // the pipeline thread's end of stream
   {
     std::lock_guard<std::mutex> lock(b.mutex);
     b.release = true;
@@ -132,7 +132,7 @@ TEST_F(Events, RemovalRaisedWhileTheCallbackThreadStopsIsDelivered) {
   callback.join();
   EXPECT_EQ((std::vector<uint32_t>{4, 0x81}), b.log.Codes());
   EXPECT_EQ(b.log.threads[0], b.log.threads[1]);  // both from the callback thread
-  o.EvtCallback(evt::kError);  // the thread is gone: delivered on the raiser
+  o.EvtCallback(evt::kError);                     // the thread is gone: delivered on the raiser
   EXPECT_EQ(evt::kError, b.log.Codes().back());
   EXPECT_EQ(std::this_thread::get_id(), b.log.threads.back());
 }
@@ -247,17 +247,25 @@ TEST_F(Events, NotificationsRaiseTheEventBeforeTheHostCallback) {
   o.NotifyFfcDone();
   o.NotifyDfcDone();
   o.NotifyFpncDone();
+  // clang-format off
   EXPECT_EQ((std::vector<uint32_t>{1, kExpoMark, 3, kChromeMark, 6, kGainMark + 2, kTintMark + 1, 8,
                                    kBlackMark + 3, 9, 10, 15}),
             log.Codes());
+  // clang-format on
 }
 
 // Threads created together run only once the gate opens.
 TEST(StartGate, HoldsEveryThreadUntilOpened) {
   host::StartGate gate;
   std::atomic<int> ran{0};
-  std::thread a([&] { gate.Wait(); ++ran; });
-  std::thread b([&] { gate.Wait(); ++ran; });
+  std::thread a([&] {
+    gate.Wait();
+    ++ran;
+  });
+  std::thread b([&] {
+    gate.Wait();
+    ++ran;
+  });
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(0, ran.load());
   gate.Open();

@@ -73,12 +73,12 @@ TEST(FrontBufferSize, ChosenByModelKindAndCatalogueCount) {
     uint8_t bin;
     uint32_t expected;
   } cases[] = {
-      {0, kFrameBytes, 0, 0, 1, kFrameBytes},                                  // the catalogue's count
-      {modelflag::kGige1, 0, 0, 2, 2, (1296 * 972 + 8192) * 2},                // network: binned, even
-      {modelflag::kYuv444, w0 * h0 * 3 + 0x6000, 2, 0, 1, 1280 * 720 + 8192},  // three-byte rows
+      {0, kFrameBytes, 0, 0, 1, kFrameBytes},                                       // the catalogue's count
+      {modelflag::kGige1, 0, 0, 2, 2, (1296 * 972 + 8192) * 2},                     // network: binned, even
+      {modelflag::kYuv444, w0 * h0 * 3 + 0x6000, 2, 0, 1, 1280 * 720 + 8192},       // three-byte rows
       {modelflag::kRaw10, w0 * h0 * 2 + 0x4000, 1, 2, 1, (1280 * 960 + 8192) * 2},  // two-byte rows
-      {0, w0 * h0 + 8192, 1, 2, 1, 1280 * 960 + 8192},                         // smaller resolution
-      {0, w0 * h0 + 8192, 0, 2, 1, w0 * h0 + 8192},                            // the first one itself
+      {0, w0 * h0 + 8192, 1, 2, 1, 1280 * 960 + 8192},                              // smaller resolution
+      {0, w0 * h0 + 8192, 0, 2, 1, w0 * h0 + 8192},                                 // the first one itself
   };
   for (const auto& t : cases) {
     TestCamera c(t.flags);

@@ -145,6 +145,7 @@ TEST_F(GentlCamera, SettingsReachTheCameraRegistersThroughItsDescription) {
   const auto put = [](uint32_t option, int32_t value) {
     return [=](HNerilux h) { return PutOption(h, option, value); };
   };
+  // clang-format off
   const Row rows[] = {
       {"integer", [](HNerilux h) { return Bind<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime")(h, 12345); },
        {{0x320, 12345}}},
@@ -165,6 +166,7 @@ TEST_F(GentlCamera, SettingsReachTheCameraRegistersThroughItsDescription) {
        {{0x208, 32}, {0x20C, 368}, {0x200, 128}, {0x204, 96}}},
       {"enumeration of the pixel format", put(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), {{0x108, 0x01100005}}},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     EXPECT_GE(r.apply(h_), 0);
@@ -201,6 +203,7 @@ TEST_F(GentlCamera, RegionListsReachTheCameraAsColumnsAndRows) {
     std::vector<uint32_t> x, y, w, h;
     std::vector<std::pair<uint64_t, uint32_t>> registers;  // address, value after
   };
+  // clang-format off
   const Row rows[] = {
       {"side by side: two columns, one row",
        {32, 256}, {16, 16}, {128, 64}, {96, 96},
@@ -209,6 +212,7 @@ TEST_F(GentlCamera, RegionListsReachTheCameraAsColumnsAndRows) {
        {64, 64}, {0, 200}, {96, 96}, {80, 40},
        {{0x400, 1}, {0x404, 2}, {0x410, 64}, {0x414, 96}, {0x418, 400}, {0x41C, 80}, {0x428, 240}, {0x42C, 40}}},
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     ASSERT_EQ(S_OK, putRoiN(h_, r.x.data(), r.y.data(), r.w.data(), r.h.data(), 2));
@@ -229,8 +233,8 @@ TEST_F(GentlCamera, PullModeStreamsAndRequeuesAThousandFramesWithoutLoss) {
   ASSERT_GE(PutOption(h_, NX_OPTION_RAW, 1), 0);  // pulls hand out the producer's bytes
   ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
                       h_, [](uint32_t, void*) {}, nullptr));
-  const auto wait = Bind<HRESULT(HNerilux, uint32_t, void*, int32_t, int32_t, int32_t, NxFrameInfoV4*)>(
-      "Nerilux_WaitImageV4");
+  const auto wait =
+      Bind<HRESULT(HNerilux, uint32_t, void*, int32_t, int32_t, int32_t, NxFrameInfoV4*)>("Nerilux_WaitImageV4");
   std::vector<uint8_t> image(kWidth * kHeight);
   uint64_t last = 0;
   for (int i = 0; i < 1000; ++i) {
@@ -287,8 +291,8 @@ TEST_F(GentlCamera, CallbackModeDeliversEveryFrameInOrder) {
     f->numbers.push_back(FrameNumber(data));
     f->cv.notify_all();
   };
-  ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, NxDataCallbackV4, void*, NxEventCallback, void*)>(
-                      "Nerilux_StartPushModeV4")(h_, onData, &frames, nullptr, nullptr));
+  ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, NxDataCallbackV4, void*, NxEventCallback, void*)>("Nerilux_StartPushModeV4")(
+                      h_, onData, &frames, nullptr, nullptr));
   {
     std::unique_lock<std::mutex> lock(frames.mutex);
     ASSERT_TRUE(frames.cv.wait_for(lock, std::chrono::seconds(20), [&] { return frames.numbers.size() >= 1000; }))

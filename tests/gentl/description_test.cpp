@@ -27,12 +27,12 @@ TEST(DescriptionUrl, LocalUrls) {
       {"local:xml.zip;F0000000;3A2?SchemaVersion=1.0.0", true, "xml.zip", 0xF0000000, 0x3A2},
       {"LOCAL:cam.xml;10;20", true, "cam.xml", 0x10, 0x20},
       {"local:///cam.xml;0x10;0x20", true, "cam.xml", 0x10, 0x20},
-      {"local:cam.xml;10", false, "", 0, 0},                      // three parts
-      {"local:cam.xml;10;0", false, "", 0, 0},                    // nothing to read
-      {"local:cam.xml;zz;10", false, "", 0, 0},                   // not hexadecimal
+      {"local:cam.xml;10", false, "", 0, 0},     // three parts
+      {"local:cam.xml;10;0", false, "", 0, 0},   // nothing to read
+      {"local:cam.xml;zz;10", false, "", 0, 0},  // not hexadecimal
       {"local:cam.xml;10;1G", false, "", 0, 0},
-      {"local:cam.xml;10000000000000000;10", false, "", 0, 0},    // 17 digits
-      {"local:cam.xml;10;1000001", false, "", 0, 0},              // above the cap
+      {"local:cam.xml;10000000000000000;10", false, "", 0, 0},  // 17 digits
+      {"local:cam.xml;10;1000001", false, "", 0, 0},            // above the cap
       {"file:cam.xml;10;20", false, "", 0, 0},
   };
   for (const Row& r : rows) {
@@ -87,9 +87,9 @@ TEST(FileUrlFolder, OnlyFilesOfTheProducersFolder) {
   const std::string folder = (root / "producer").string();
   EXPECT_EQ(FileInFolder((root / "producer" / "cam.xml").string(), folder), (root / "producer" / "cam.xml").string());
   EXPECT_EQ(FileInFolder("cam.xml", folder), (root / "producer" / "cam.xml").string());
-  for (const std::string& bad : {(root / "outside.xml").string(), std::string("../outside.xml"),
-                                 std::string("link.xml"), std::string("missing.xml"), std::string("/etc/passwd"),
-                                 std::string(".")})
+  for (const std::string& bad :
+       {(root / "outside.xml").string(), std::string("../outside.xml"), std::string("link.xml"),
+        std::string("missing.xml"), std::string("/etc/passwd"), std::string(".")})
     EXPECT_EQ(FileInFolder(bad, folder), "") << bad;
   std::string text;
   read_file((root / "producer" / "cam.xml").string(), text);
@@ -103,8 +103,8 @@ TEST(ProducerFiles, RefusedUnlessOnlyItsOwnerMayChangeIt) {
     mode_t mode;
     bool refused;
   } rows[] = {
-      {1000, S_IFREG | 0755, false}, {0, S_IFREG | 0755, false},     {1000, S_IFREG | 0775, false},
-      {1000, S_IFREG | 0757, true},  {1000, S_IFREG | 0666, true},    {1001, S_IFREG | 0755, true},
+      {1000, S_IFREG | 0755, false}, {0, S_IFREG | 0755, false},   {1000, S_IFREG | 0775, false},
+      {1000, S_IFREG | 0757, true},  {1000, S_IFREG | 0666, true}, {1001, S_IFREG | 0755, true},
       {1000, S_IFDIR | 0755, true},
   };
   for (const Row& r : rows)
@@ -133,9 +133,11 @@ TEST(ProducerFiles, SearchPathFindsTheKnownNamesInOrder) {
   }
   const std::string value = (root / "a").string() + ";;" + (root / "missing").string() + ";" + (root / "b").string();
   setenv("GENICAM_GENTL64_PATH", value.c_str(), 1);
+  // clang-format off
   EXPECT_EQ(ProducerPaths(nullptr), (std::vector<std::string>{(root / "a/MvFGProducerCML.cti").string(),
                                                               (root / "a/coaxlink.cti").string(),
                                                               (root / "b/ItkCXPBoardTL.cti").string()}));
+  // clang-format on
   unsetenv("GENICAM_GENTL64_PATH");
   EXPECT_TRUE(ProducerPaths(nullptr).empty());
   fs::remove_all(root);

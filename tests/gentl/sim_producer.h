@@ -30,8 +30,7 @@ class SimProducer {
   // `fileName`: the name the library's search looks for.
   explicit SimProducer(const char* fileName = "MvFGProducerCXP.cti", mode_t mode = 0755) {
     static int serial = 0;
-    folder_ = fs::temp_directory_path() /
-              ("gentl_sim_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
+    folder_ = fs::temp_directory_path() / ("gentl_sim_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
     fs::create_directories(folder_);
     path_ = (folder_ / fileName).string();
     fs::copy_file(VANTREL_GENTL_SIM_PATH, path_);

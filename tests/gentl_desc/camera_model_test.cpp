@@ -44,10 +44,9 @@ TEST(CameraModel, RecordFromTheCameraDescription) {
   const ModelSlot& s = cam.slot;
   EXPECT_EQ(std::u16string(s.model.name), u"TestCam 500C");
   EXPECT_STREQ(s.internalName, "TC500C");
-  const uint64_t expected = mf::kVariant0 | mf::kVariantAny | mf::kRaw8 | mf::kRaw12 | mf::kRaw12Pack |
-                            mf::kTec | mf::kTecOnOff | mf::kCg | mf::kCgHdr | mf::kLowNoise | mf::kRoiHardware |
-                            mf::kTemperature | mf::kTriggerExternal | mf::kDdrAny | mf::kDdr |
-                            mf::kPreciseFrameRate | mf::kGrabber;
+  const uint64_t expected = mf::kVariant0 | mf::kVariantAny | mf::kRaw8 | mf::kRaw12 | mf::kRaw12Pack | mf::kTec |
+                            mf::kTecOnOff | mf::kCg | mf::kCgHdr | mf::kLowNoise | mf::kRoiHardware | mf::kTemperature |
+                            mf::kTriggerExternal | mf::kDdrAny | mf::kDdr | mf::kPreciseFrameRate | mf::kGrabber;
   EXPECT_EQ(s.model.flag, expected);
   EXPECT_EQ(s.modeByteA, 1);  // RG
   EXPECT_EQ(s.defpixelformat, 2);
@@ -77,7 +76,6 @@ TEST(CameraModel, RecordFromTheCameraDescription) {
   EXPECT_EQ(Names(cam.binningModes), std::vector<std::string>{"Skip"});
   EXPECT_EQ(CapabilityWord(cam), 0x8u);  // "CDS" is present but not listed
   EXPECT_EQ(LaneList(cam), (std::vector<uint8_t>{1, 4}));
-
 }
 
 TEST(CameraModel, CatalogueSlotOutlivesTheDescription) {
@@ -108,8 +106,9 @@ TEST(CameraModel, CatalogueSlotOutlivesTheDescription) {
 struct Small {
   std::vector<std::string> formats;
   std::string extra = {};
-  std::string sensorType = "<Enumeration Name='SensorType'><EnumEntry Name='InterlacedCCD'><Value>0</Value>"
-                           "</EnumEntry></Enumeration>";
+  std::string sensorType =
+      "<Enumeration Name='SensorType'><EnumEntry Name='InterlacedCCD'><Value>0</Value>"
+      "</EnumEntry></Enumeration>";
   std::string cls = "<StringReg Name='ClsName'><Address>0x20</Address><Length>16</Length></StringReg>";
 
   std::string xml() const {
@@ -142,6 +141,7 @@ TEST(CameraModel, PixelFormatsAndBayerOrder) {
     uint64_t flags;  // format bits and kMono
     uint8_t order;
   };
+  // clang-format off
   const Case cases[] = {
       {{"Mono8", "Mono10Packed"}, {0, 19}, mf::kMono | mf::kRaw8 | mf::kRaw10Pack, 4},
       {{"Mono8", "BayerRG8", "Mono12"}, {0, 2}, mf::kMono | mf::kRaw8 | mf::kRaw12, 4},  // first entry decides
@@ -152,8 +152,9 @@ TEST(CameraModel, PixelFormatsAndBayerOrder) {
       {{"BayerXY8"}, {0}, mf::kRaw8, 0},  // unknown letters leave the order
       {{"BayerGR12Packed", "BayerBG12Packed"}, {12}, mf::kRaw12Pack, 3},  // a repeated packed code keeps it
   };
-  constexpr uint64_t kFormatBits = mf::kMono | mf::kRaw8 | mf::kRaw10 | mf::kRaw12 | mf::kRaw14 | mf::kRaw16 |
-                                   mf::kRaw10Pack | mf::kRaw12Pack;
+  // clang-format on
+  constexpr uint64_t kFormatBits =
+      mf::kMono | mf::kRaw8 | mf::kRaw10 | mf::kRaw12 | mf::kRaw14 | mf::kRaw16 | mf::kRaw10Pack | mf::kRaw12Pack;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formats.front());
     SmallSpace space;
@@ -201,9 +202,11 @@ TEST(CameraModel, LimitsListsAndStrides) {
   EXPECT_EQ(Names(cam.binningModes), (std::vector<std::string>{"Sum", "Average"}));
 
   // One binning entry: no binning at all.
+  // clang-format off
   TLCamXml one(Small{{"Mono8"}, "<Enumeration Name='Binning'><EnumEntry Name='1X1'><Value>1</Value></EnumEntry>"
                                 "</Enumeration>"}.xml(),
                space.reader());
+  // clang-format on
   ASSERT_EQ(one.status(), S_OK);
   EXPECT_TRUE(one.binningValues.empty());
   EXPECT_TRUE(one.binningModes.empty());
@@ -217,6 +220,7 @@ TEST(CameraModel, DescriptionsThatMakeNoRecord) {
     HRESULT status;
   };
   const auto same = [](test::RegisterSpace&) {};
+  // clang-format off
   const Case cases[] = {
       {"no class name", {{"Mono8"}, "", Small{}.sensorType, ""}, same, E_NOTIMPL},
       {"empty model name", {{"Mono8"}}, [](test::RegisterSpace& r) { r.putText(0, std::string(8, '\0')); },
@@ -232,6 +236,7 @@ TEST(CameraModel, DescriptionsThatMakeNoRecord) {
       {"no usable pixel format", {{"RGB8", "BayerRG8"}}, same, E_INVALIDARG},
       {"malformed", {{"Mono8"}, "<Integer Name='Gain'>"}, same, E_FAIL},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SmallSpace space;

@@ -148,8 +148,9 @@ TEST_F(Ops, PixelFormatWithCameraLinkTapConfiguration) {
     uint32_t value, bits;
     const char* text;
   };
-  for (const Tap& t : {Tap{0x12000000, 12, "BASE_2T12"}, Tap{0x18000000, 8, "FULL_8T8"},
-                       Tap{0x22000000, 8, "MEDIUM_4T8"}, Tap{0x1A000000, 8, "DECA_10T8"}, Tap{0x13000000, 8, "BASE_3T8"}})
+  for (const Tap& t :
+       {Tap{0x12000000, 12, "BASE_2T12"}, Tap{0x18000000, 8, "FULL_8T8"}, Tap{0x22000000, 8, "MEDIUM_4T8"},
+        Tap{0x1A000000, 8, "DECA_10T8"}, Tap{0x13000000, 8, "BASE_3T8"}})
     EXPECT_EQ(ClTapConfiguration(t.value, t.bits), t.text);
   EXPECT_STREQ(PixelFormatName(2, 1), "BayerRG12");
   EXPECT_STREQ(PixelFormatName(12, 4), "Mono12Packed");
@@ -180,16 +181,20 @@ TEST_F(Ops, RegionOfInterest) {
   RegionState bands{{}, {{0, 100}, {200, 300}}, {{0, 50}}, 2000, 1000};
   EXPECT_EQ(ops.WriteRoi(bands), S_OK);
   const Bytes two = {2, 0, 0, 0, 0, 0, 0, 0}, one = {1, 0, 0, 0, 0, 0, 0, 0};
+  // clang-format off
   EXPECT_EQ(device.writes, (Writes{{0x160, two}, {0x168, one}, {0x200, U32(0)}, {0x204, U32(100)},
                                    {0x210, U32(200)}, {0x214, U32(100)}, {0x208, U32(0)}, {0x20C, U32(50)}}));
+  // clang-format on
 
   // A failure half way keeps what went before and ends the operation.
   device.writes.clear();
   device.shortBy = 0;
+  // clang-format off
   FeatureOps broken(camera, {device.reader(), [&](uint64_t a, uint8_t* b, uint64_t* n) {
                                return a == 0x148 ? E_FAIL : device.writer()(a, b, n);
                              }},
                     nullptr, {}, 0);
+  // clang-format on
   EXPECT_EQ(broken.WriteRoi(RegionState{{10, 20, 110, 220}, {}, {}, 2000, 1000}), E_FAIL);
   EXPECT_EQ(device.writes, (Writes{{0x140, U32(10)}, {0x144, U32(20)}}));
 }
@@ -206,10 +211,14 @@ TEST_F(Ops, StoredSettingsAtOpenInOrder) {
   const FeatureOps ops(camera, {device.reader(), device.writer()}, cl, {grabberSpace.reader(), grabberSpace.writer()},
                        kQuirkCl);
   EXPECT_EQ(ops.ApplyStoredSettings(2, 4, 1, 1, region), S_OK);
+  // clang-format off
   EXPECT_EQ(device.writes, (Writes{{0x108, U32(2)}, {0x170, U32(2)}, {0x174, U32(1)}, {0x140, U32(10)},
                                    {0x144, U32(20)}, {0x148, U32(100)}, {0x14C, U32(200)}, {0x150, U32(1)}}));
+  // clang-format on
+  // clang-format off
   EXPECT_EQ(grabberSpace.writes, (Writes{{0x24, U32(6)}, {0x10, U32(12)}, {0x14, U32(5)}, {0x18, U32(7)},
                                          {0x1C, U32(100)}, {0x20, U32(200)}}));
+  // clang-format on
 
   // The camera type that cannot be written ends it before the camera is touched.
   struct Case {
@@ -230,12 +239,14 @@ TEST_F(Ops, RegionNormalisation) {
   struct Case {
     Rect in, out;
   };
+  // clang-format off
   const Case cases[] = {
       {{5, 0, 103, 100}, {4, 0, 104, 100}},         // OffsetX increment 4
       {{12, 0, 28, 100}, {12, 0, 76, 100}},         // Width minimum 64, room on the right
       {{1980, 0, 1996, 100}, {1932, 0, 1996, 100}}, // room on the left
       {{0, 0, 0, 0}, {0, 0, 2000, 1000}},           // all zero: the whole frame
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(ops.NormalizeRoi(c.in, 2000, 1000), c.out) << c.in.left;
 }
 
@@ -328,6 +339,7 @@ TEST_F(Ops, IoControlCodes) {
     HRESULT result;
     uint64_t address;  // 0: nothing written
   };
+  // clang-format off
   const Case cases[] = {
       {4, 16, S_OK, 0x380},         // the software line's trigger delay
       {3, 16, S_OK, 0x300 + 3 * 8},  // a line's trigger delay, IOInc apart
@@ -336,6 +348,7 @@ TEST_F(Ops, IoControlCodes) {
       {0, 2, E_INVALIDARG, 0},      // no such write code
       {0, 4, E_NOTIMPL, 0},         // "GPIODir" not in this camera
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     device.writes.clear();
@@ -375,8 +388,7 @@ TEST_F(Ops, ImageProcessorBlocks) {
   const double m[9] = {1.0, -0.5, 0, 0, 1.0, 100.0, 0, 0, 1.0};
   const std::array<uint8_t, 18> block = IspMatrixBlock(m);
   const int16_t expected[9] = {1023, -511, 0, 0, 1023, 32767, 0, 0, 1023};
-  for (int i = 0; i < 9; ++i)
-    EXPECT_EQ(static_cast<int16_t>(block[2 * i] | block[2 * i + 1] << 8), expected[i]) << i;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(static_cast<int16_t>(block[2 * i] | block[2 * i + 1] << 8), expected[i]) << i;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST_F(Access, WritesEachKindInItsRegisterForm) {
     uint64_t address;
     Bytes sent;
   };
+  // clang-format off
   const Case cases[] = {
       {"integer, 4 bytes little-endian", [&] { return TLWriteIntegral(write, &map, "Width", uint32_t{640}); }, 0x200,
        {0x80, 0x02, 0x00, 0x00}},
@@ -58,6 +59,7 @@ TEST_F(Access, WritesEachKindInItsRegisterForm) {
       {"null string", [&] { return TLWriteString(write, &map, nullptr); }, 0x40, Bytes(8, 0)},
       {"data block", [&] { return TLWriteData(write, &map, "Width", "\x01\x02\x03", 3); }, 0x200, {1, 2, 3}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     space.calls = 0;
@@ -69,8 +71,8 @@ TEST_F(Access, WritesEachKindInItsRegisterForm) {
 }
 
 TEST_F(Access, ReadsIntegralsInTheirByteOrder) {
-  space.put(0x100, {0x00, 0x05, 0x00, 0x00});                    // SensorWidth, LE: 1280
-  space.put(0x104, {0x12, 0x34});                                 // SensorHeight, BE: 0x1234
+  space.put(0x100, {0x00, 0x05, 0x00, 0x00});                          // SensorWidth, LE: 1280
+  space.put(0x104, {0x12, 0x34});                                      // SensorHeight, BE: 0x1234
   space.put(0x320, {0x01, 0x02, 0x03, 0x04, 0xAA, 0xBB, 0xCC, 0xDD});  // 8 bytes LE: low half
   space.put(0x308, {0x01, 0x02, 0x03, 0x04, 0xAA, 0xBB, 0xCC, 0xDD});  // 8 bytes BE: low half
   space.put(0x310, {0xFE});
@@ -78,10 +80,12 @@ TEST_F(Access, ReadsIntegralsInTheirByteOrder) {
     const char* name;
     uint32_t value;
   };
+  // clang-format off
   const Case cases[] = {
       {"SensorWidth", 1280}, {"SensorHeight", 0x1234}, {"BurstCounter", 0x04030201},
       {"DeviceReset", 0xAABBCCDD}, {"TriggerMode", 0xFE},
   };
+  // clang-format on
   for (const Case& c : cases) {
     uint32_t v = 0;
     EXPECT_EQ(TLReadIntegral(read, &map, c.name, &v), S_OK) << c.name;
@@ -125,6 +129,7 @@ TEST_F(Access, RefusalsAndPortFaults) {
     int calls;  // port calls made
   };
   uint32_t v = 0;
+  // clang-format off
   const Case refusals[] = {
       {"no map", [&] { return TLWriteIntegral(write, nullptr, "Width", uint32_t{1}); }, E_UNEXPECTED, 0},
       {"no map, read", [&] { return TLReadIntegral(read, nullptr, "Width", &v); }, E_UNEXPECTED, 0},
@@ -142,6 +147,7 @@ TEST_F(Access, RefusalsAndPortFaults) {
       {"integral write to a string", [&] { return TLWriteIntegral(write, &map, "ClsName", uint32_t{1}); },
        E_INVALIDARG, 0},
   };
+  // clang-format on
   for (const Case& c : refusals) {
     SCOPED_TRACE(c.what);
     space.calls = 0;

@@ -15,8 +15,10 @@ namespace {
 
 using K = TLNodeKind;
 
+// clang-format off
 const TLNameTable kTable = {{"A", K::Integer}, {"S", K::String},  {"F", K::Float},
                             {"E", K::Enumeration}, {"B", K::Boolean}, {"C", K::Command}};
+// clang-format on
 
 std::string Doc(const std::string& body) { return "<RegisterDescription>" + body + "</RegisterDescription>"; }
 
@@ -42,6 +44,7 @@ TEST(DescriptionMap, KeepsTheListedFeaturesWithTheirRegisters) {
     uint32_t length;
     uint32_t littleEndian;
   };
+  // clang-format off
   const Row rows[] = {
       // name              address  length  little-endian
       {"SensorWidth",      0x100,   4,      1},  // through pValue
@@ -54,6 +57,7 @@ TEST(DescriptionMap, KeepsTheListedFeaturesWithTheirRegisters) {
       {"DeviceModelName",  0x000,   32,     0},
       {"PixelFormat",      0x21C,   4,      1},  // no Length: 4 bytes
   };
+  // clang-format on
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     const TLNode* n = map.find(r.name);
@@ -79,7 +83,7 @@ TEST(DescriptionMap, ReadsLimitsDefaultsAndEntries) {
   EXPECT_EQ(width.min, 16u);
   EXPECT_EQ(width.max, 4096u);
   EXPECT_EQ(width.inc, 16u);
-  EXPECT_EQ(width.value, 16u);  // "0x10"
+  EXPECT_EQ(width.value, 16u);                     // "0x10"
   EXPECT_EQ(map.find("Height")->integer.inc, 8u);  // "010" is octal
   EXPECT_EQ(map.find("ExposureTime")->integer.def, 20000u);
   EXPECT_EQ(map.find("Gain")->integer.def, 0xFFFFFFFFu);  // "-1" wraps
@@ -160,11 +164,13 @@ TEST(DescriptionMap, NumberTexts) {
     const char* text;
     uint32_t value;
   };
+  // clang-format off
   const Case cases[] = {
       {"0x10", 16},  {"010", 8},          {"-1", 0xFFFFFFFF}, {"  42abc", 42}, {"abc", 0},
       {"", 0},       {"+7", 7},           {"--1", 0},         {"99999999999", 0xFFFFFFFF},
       {"0XfF", 255}, {"-0x100000000", 0xFFFFFFFF},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(DescU32(c.text), c.value) << '"' << c.text << '"';
   EXPECT_EQ(DescU64(" 0x123456789"), 0x123456789u);
   EXPECT_THROW(DescU64("x"), std::invalid_argument);

@@ -22,8 +22,8 @@ std::string Zip(const Files& files) {
   zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   for (const auto& [name, content] : files) {
     zip_fileinfo info{};
-    zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                          Z_DEFAULT_COMPRESSION, 0);
+    zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION,
+                          0);
     zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size()));
     zipCloseFileInZip(zf);
   }

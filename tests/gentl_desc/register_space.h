@@ -18,7 +18,7 @@ class RegisterSpace {
   static constexpr uint64_t kSize = 0x10000;
 
   std::vector<uint8_t> bytes = std::vector<uint8_t>(kSize, 0);
-  HRESULT fail = S_OK;  // every transfer fails with this when set
+  HRESULT fail = S_OK;   // every transfer fails with this when set
   uint64_t shortBy = 0;  // every transfer moves this many bytes fewer
   int calls = 0;
   uint64_t lastAddress = 0;

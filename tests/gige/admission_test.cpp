@@ -62,6 +62,7 @@ TEST(GigeAdmission, ValidationRefusesAndRepairs) {
     void (*change)(Record&);
     bool admitted;
   };
+  // clang-format off
   const Case cases[] = {
       {"as written", [](Record&) {}, true},
       {"eight-digit date", [](Record& r) { r.pdate = "20240131"; }, true},
@@ -87,6 +88,7 @@ TEST(GigeAdmission, ValidationRefusesAndRepairs) {
       {"frame values side by side", [](Record& r) { r.frameinfo = {{0, 4}, {1, 12}}; }, true},
       {"frame value without offset is dropped", [](Record& r) { r.frameinfo = {{1, 0}}; }, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Record r;

@@ -67,8 +67,7 @@ class GigeCamera : public ::testing::Test {
   }
   // The last value the camera took for a code (hexadecimal), or value k of it.
   static std::string Reg(const char* code, int camera = 0, int k = 0) {
-    const std::string r =
-        sim_->Order("reg " + std::to_string(camera) + " " + code + " " + std::to_string(k));
+    const std::string r = sim_->Order("reg " + std::to_string(camera) + " " + code + " " + std::to_string(k));
     return r.substr(r.rfind(' ') + 1);
   }
   static int Commands(int camera) {
@@ -307,15 +306,15 @@ TEST_F(GigeCamera, SettingsAndRegionChecksFollowWhatTheCameraLists) {
       {"HDR gains, the first in the high half", [](Device& d) { return d.SetHdrGain(0x00030005); }, E_NOTIMPL, S_OK,
        "4a", "3", "5"},
       {"line post-delay", [](Device& d) { return d.SetLinePostDelay(77); }, E_NOTIMPL, S_OK, "2052", "77", "0"},
-      {"exposure post-delay, its sister", [](Device& d) { return d.SetExposurePostDelay(78); }, E_NOTIMPL, S_OK,
-       "2050", "78", "0"},
-      {"low noise, the pipeline side's state", [](Device& d) { return d.SetLowNoise(1); }, E_NOTIMPL, S_OK, "16",
-       "0", "0"},
+      {"exposure post-delay, its sister", [](Device& d) { return d.SetExposurePostDelay(78); }, E_NOTIMPL, S_OK, "2050",
+       "78", "0"},
+      {"low noise, the pipeline side's state", [](Device& d) { return d.SetLowNoise(1); }, E_NOTIMPL, S_OK, "16", "0",
+       "0"},
       {"chamber humidity before the camera pushed it",
        [&](Device& d) { return d.GetChamberHT(&humidity, &temperature); }, E_NOTIMPL, E_INVALIDARG, nullptr, nullptr,
        nullptr},
-      {"ambient humidity, listed by neither", [&](Device& d) { return d.GetEnvHT(&humidity, &temperature); },
-       E_NOTIMPL, E_NOTIMPL, nullptr, nullptr, nullptr},
+      {"ambient humidity, listed by neither", [&](Device& d) { return d.GetEnvHT(&humidity, &temperature); }, E_NOTIMPL,
+       E_NOTIMPL, nullptr, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -409,9 +408,7 @@ TEST_F(GigeCamera, LowNoiseHdrGainsTheLinePostDelayAndRegionListsReachTheCameraT
   EXPECT_EQ(E_INVALIDARG, Nerilux_put_RoiN(listed, off, y, w, h, 2)) << "off the camera's alignment";
   ASSERT_EQ(S_OK, Nerilux_put_RoiN(listed, x, y, w, h, 2));
   ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(listed, OnEvent, nullptr));
-  EXPECT_TRUE(Eventually([] {
-    return sim_->Order("sstat 1").find("streaming=1") != std::string::npos;
-  }));
+  EXPECT_TRUE(Eventually([] { return sim_->Order("sstat 1").find("streaming=1") != std::string::npos; }));
   const std::string stat = sim_->Order("sstat 1");
   // Rows as the sensor counts them, from the bottom of the 240-row frame.
   EXPECT_NE(std::string::npos, stat.find("regions=0,208,64,240;128,208,192,240;")) << stat;

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -15,8 +15,8 @@
 
 #include "base/trace.h"
 #include "gige/manager.h"
-#include "netns.h"
 #include "nerilux.h"
+#include "netns.h"
 
 namespace vantrel::test {
 namespace {
@@ -59,7 +59,8 @@ struct EventLog {
 class GigeNet : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    skip_ = StartTestCameras(&sim_, {"10.77.0.2,SN1,Left,GCMOS01", "10.77.0.3,-,Right,GCMOS01"}, {"10.77.0.2", "10.77.0.3"});
+    skip_ = StartTestCameras(&sim_, {"10.77.0.2,SN1,Left,GCMOS01", "10.77.0.3,-,Right,GCMOS01"},
+                             {"10.77.0.2", "10.77.0.3"});
     if (!skip_.empty()) return;
     // The first start runs without a callback; the next installs one; then
     // nothing more changes.

@@ -177,8 +177,7 @@ TEST_F(Baskets, AnAcknowledgementAsksForEveryGapOfOlderFramesAtMostEvery5MsEach)
   Feed(11, 3, 8);  // packets 1 and 2 at once
   out.resends.clear();
   r.onAck(11, 100);
-  EXPECT_EQ((std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{10, 7, 7}, {11, 1, 2}, {11, 4, 7}}),
-            out.resends);
+  EXPECT_EQ((std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{10, 7, 7}, {11, 1, 2}, {11, 4, 7}}), out.resends);
   Feed(12, 0, 8);
   r.onAck(12, 104);
   EXPECT_EQ(std::make_tuple(12u, 1u, 7u), out.resends.back()) << "a frame of its own is asked for at once";

@@ -49,7 +49,7 @@ TEST(GigeSessions, TwoProcessesShareOneSequence) {
   EXPECT_EQ(static_cast<size_t>(2 * kEach), seen.size()) << "no value was handed out twice";
   EXPECT_EQ(static_cast<uint32_t>(2 * kEach), counter.Load());
 
-  struct stat st{};
+  struct stat st {};
   const std::string path = "/dev/shm/" + name + "-" + std::to_string(getuid());
   ASSERT_EQ(0, stat(path.c_str(), &st));
   EXPECT_EQ(0600u, st.st_mode & 0777u);

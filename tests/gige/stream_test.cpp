@@ -100,7 +100,7 @@ TEST_F(GigeStream, FramesArriveWholeAndInOrderWhateverTheNetworkDoes) {
     const char* what;
     uint32_t drop, dup, reorder;  // per 10000 packets
   } cases[] = {
-      {"clean", 0, 0, 0},     {"0.1 % lost", 10, 0, 0},  {"1 % lost", 100, 0, 0},
+      {"clean", 0, 0, 0},      {"0.1 % lost", 10, 0, 0},  {"1 % lost", 100, 0, 0},
       {"5 % lost", 500, 0, 0}, {"duplicated", 0, 300, 0}, {"reordered", 0, 0, 300},
   };
   ASSERT_EQ("ok", sim_->Order("stream 0 100 0"));
@@ -140,7 +140,8 @@ TEST_F(GigeStream, AFrameThatCannotBeCompletedIsGivenUpAndTheNextOnesArrive) {
   std::lock_guard<std::mutex> lock(frames.mutex);
   EXPECT_EQ(0u, frames.damaged);
   ASSERT_GE(frames.numbers.size(), 12u);
-  EXPECT_EQ((std::vector<uint32_t>{1, 2, 3, 4, 6, 7}), std::vector<uint32_t>(frames.numbers.begin(), frames.numbers.begin() + 6));
+  EXPECT_EQ((std::vector<uint32_t>{1, 2, 3, 4, 6, 7}),
+            std::vector<uint32_t>(frames.numbers.begin(), frames.numbers.begin() + 6));
   uint8_t stat[40] = {};
   EXPECT_EQ(40, cam_->namedinfo("stat", 0, stat)) << "kept when the stream stopped";
 }
@@ -159,7 +160,8 @@ TEST_F(GigeStream, TheLoopParksAndResumesAndTheStreamStopsWithItsEngine) {
   EXPECT_EQ(1u, StatField(sim_->Order("sstat 0"), "streaming"));
   EXPECT_EQ(S_OK, cam_->stop());
   engine.reset();
-  EXPECT_TRUE(Eventually([] { return StatField(sim_->Order("sstat 0"), "streaming") == 0; })) << "the stop packet went out";
+  EXPECT_TRUE(Eventually([] { return StatField(sim_->Order("sstat 0"), "streaming") == 0; }))
+      << "the stop packet went out";
   EXPECT_EQ(S_FALSE, cam_->stop());
 }
 

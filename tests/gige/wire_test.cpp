@@ -117,6 +117,7 @@ TEST(GigeRecord, UsableNeedsModelResolutionsParametersAndHeaderSize) {
     void (*change)(Record&);
     bool usable;
   };
+  // clang-format off
   const Case cases[] = {
       {"as written", [](Record&) {}, true},
       {"no model", [](Record& r) { r.model.clear(); }, false},
@@ -126,6 +127,7 @@ TEST(GigeRecord, UsableNeedsModelResolutionsParametersAndHeaderSize) {
       {"header size code 1", [](Record& r) { r.hsize = 1; }, true},
       {"header size code 2", [](Record& r) { r.hsize = 2; }, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Record r;
@@ -231,8 +233,10 @@ TEST(GigeCommand, CameraDatagramsAndAnswers) {
     size_t length;
     size_t received;
   };
+  // clang-format off
   const Case cases[] = {{4, 1028, 1024}, {4, 1027, 0}, {0x24004, 1032, 1024}, {0x4009, 1288, 1280},
                         {0x4010, 1288, 10}, {0x99, 7, 7}};
+  // clang-format on
   for (const Case& c : cases) {
     std::vector<uint8_t> answer(c.length, 0);
     if (c.code == 0x4010) answer[0] = 10;
@@ -261,7 +265,7 @@ namespace {
 
 TEST(GigeFrameInfo, ValuesAreTakenFromTheFrameEnd) {
   GDesc d;
-  d.tsclock = 2.0;  // two ticks per microsecond
+  d.tsclock = 2.0;                                             // two ticks per microsecond
   d.frameinfo = {{0, 4}, {1, 12}, {3, 14}, {9, 18}, {5, 40}};  // the last lies before the frame
   std::vector<uint8_t> frame(32, 0);
   const uint32_t seq = 77;

@@ -28,12 +28,14 @@ TEST_F(CameraAnswers, PixelSizeOfEachResolution) {
     HRESULT result;
     float x, y;  // micrometres
   };
+  // clang-format off
   const Case cases[] = {
       {kMono720, 0, 0, 2.9f, 2.9f},       {kMono720, 1, kInvalidArg, 0, 0},
       {kColour1280, 0, 0, 3.75f, 3.75f},  {kColour1280, 1, 0, 7.5f, 7.5f},  // 640 x 480 bins two pixels
       {kColour1280, 2, kInvalidArg, 0, 0}, {kColour1920, 0, 0, 2.9f, 2.9f},
       {kColour1920, 1, kInvalidArg, 0, 0}, {kColour1920, 0xFFFFFFFF, kInvalidArg, 0, 0},
   };
+  // clang-format on
   HNerilux cameras[kModelCount];
   for (Model m : {kMono720, kColour1280, kColour1920}) {
     cameras[m] = Open(m);

@@ -14,10 +14,12 @@ TEST(PixelSize, PitchRatioAndBinningPerAxis) {
     uint8_t binX, binY;
     float x, y;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 1, 1, 2.4f, 3.0f}, {1, 1, 1, 4.8f, 6.0f}, {2, 1, 1, 3.6f, 4.5f},
       {0, 2, 2, 4.8f, 6.0f}, {1, 3, 1, 14.4f, 6.0f}, {2, 2, 4, 7.2f, 18.0f},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.index << ", binning " << int(c.binX) << "x" << int(c.binY));
     TestCamera cam;

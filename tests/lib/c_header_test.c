@@ -16,8 +16,10 @@ static int FrameEvent(uint32_t event) {
   }
 }
 
+// clang-format off
 static const uint32_t kOptions[] = {NX_OPTION_FRAMERATE, NX_OPTION_PIXEL_FORMAT,
                                     NX_OPTION_SEQUENCER_EXPOTIME + 3, NX_OPTION_BLACKLEVEL_NATIVE};
+// clang-format on
 
 int main(void) {
   const uint64_t flags = NX_MODEL_FLAG_MONO | NX_MODEL_FLAG_RAW8;

@@ -19,11 +19,11 @@
 
 namespace {
 
+using ::testing::HasSubstr;
+using ::testing::Not;
 using vantrel::test::ReadFile;
 using vantrel::test::TempDir;
 using vantrel::test::WriteFile;
-using ::testing::HasSubstr;
-using ::testing::Not;
 
 // Every export of the library, in name order.
 const char* const kExports[] = {
@@ -326,8 +326,7 @@ TEST_F(Exports, DynamicSymbolTableMatchesTheExportList) {
   while (fgets(line, sizeof(line), pipe)) {
     char type = 0;
     char name[400];
-    if (sscanf(line, "%*s %c %399s", &type, name) == 2 && (type == 'T' || type == 'W'))
-      defined.insert(name);
+    if (sscanf(line, "%*s %c %399s", &type, name) == 2 && (type == 'T' || type == 'W')) defined.insert(name);
   }
   ASSERT_EQ(pclose(pipe), 0);
   const std::set<std::string> expected(std::begin(kExports), std::end(kExports));
@@ -335,8 +334,8 @@ TEST_F(Exports, DynamicSymbolTableMatchesTheExportList) {
     EXPECT_EQ(defined.count(name), 1u) << name;
   }
   for (const std::string& name : defined) {
-    const bool exportNamed = name.rfind("Nerilux_", 0) == 0 || name.rfind("Dll", 0) == 0 ||
-                             name.rfind("Handle", 0) == 0;
+    const bool exportNamed =
+        name.rfind("Nerilux_", 0) == 0 || name.rfind("Dll", 0) == 0 || name.rfind("Handle", 0) == 0;
     if (exportNamed) {
       EXPECT_EQ(expected.count(name), 1u) << "unlisted export " << name;
     }
@@ -356,6 +355,7 @@ TEST_F(Exports, NullHandleIsInvalidForEveryShape) {
   NxFrameInfo full = {};
   uint8_t buffer[16] = {};
   NxPoster poster = {nullptr};
+  // clang-format off
   const std::vector<std::pair<const char*, std::function<HRESULT()>>> calls = {
       {"setter", [&] { return Bind<HRESULT(HNerilux, int32_t)>("Nerilux_put_Hue")(nullptr, 1); }},
       {"narrowing setter", [&] { return Bind<HRESULT(HNerilux, uint16_t)>("Nerilux_put_ExpoAGain")(nullptr, 100); }},
@@ -385,6 +385,7 @@ TEST_F(Exports, NullHandleIsInvalidForEveryShape) {
       {"isp switch", [&] { return Bind<HRESULT(HNerilux, int32_t)>("DllIspEnable")(nullptr, 1); }},
       {"level range", [&] { return Bind<HRESULT(HNerilux, uint16_t*, NxRect*, uint16_t*, uint16_t*)>("Nerilux_get_LevelRangeV2")(nullptr, &u16, &rect, &u16, &u16); }},
   };
+  // clang-format on
   for (const auto& [shape, call] : calls) {
     EXPECT_EQ(call(), NX_E_INVALIDARG) << shape;
   }
@@ -426,8 +427,8 @@ TEST_F(Exports, LibraryWideLossOptions) {
     uint32_t option;
     int32_t value;
   };
-  for (const Refused& r : {Refused{NX_OPTION_GVCP_LOST, 10001}, Refused{NX_OPTION_GVSP_LOST, -1},
-                           Refused{0x1006, 1}, Refused{0x24, 1}}) {
+  for (const Refused& r :
+       {Refused{NX_OPTION_GVCP_LOST, 10001}, Refused{NX_OPTION_GVSP_LOST, -1}, Refused{0x1006, 1}, Refused{0x24, 1}}) {
     EXPECT_EQ(put(nullptr, r.option, r.value), NX_E_INVALIDARG) << r.option << ", " << r.value;
   }
   EXPECT_EQ(get(nullptr, NX_OPTION_GVCP_LOST, &value), NX_S_OK);

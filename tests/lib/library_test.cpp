@@ -16,12 +16,12 @@
 
 namespace {
 
-using vantrel::test::ReadFile;
-using vantrel::test::TempDir;
-using vantrel::test::WriteFile;
 using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using vantrel::test::ReadFile;
+using vantrel::test::TempDir;
+using vantrel::test::WriteFile;
 
 class Library : public ::testing::Test {
  protected:
@@ -41,7 +41,8 @@ TEST_F(Library, StartUpWritesBannerAndLevelIntoTheProbedLog) {
   Load();
   const std::string log = Log();
   EXPECT_THAT(log, Not(HasSubstr("stale")));
-  EXPECT_THAT(log, ContainsRegex("^\\[00:00:00\\.[0-9]{3}\\]\\[[0-9]+\\]sdk: libvantrel\\.so, [0-9]+\\.[0-9]+\\.[0-9]{8}\n"));
+  EXPECT_THAT(
+      log, ContainsRegex("^\\[00:00:00\\.[0-9]{3}\\]\\[[0-9]+\\]sdk: libvantrel\\.so, [0-9]+\\.[0-9]+\\.[0-9]{8}\n"));
   EXPECT_THAT(log, HasSubstr("]cpu: cores = "));
   EXPECT_THAT(log, ContainsRegex("\\]mem: [0-9]+[MG]\n"));
   EXPECT_THAT(log, ContainsRegex("\\]simd: true\n.*\\]log: verbose\n"));

@@ -100,8 +100,8 @@ TEST(AccessoryRows, EachRowIsANonCameraDeviceWithItsFactory) {
 TEST(AccessoryOpen, EachAccessoryOpensAndRefusesToStream) {
   const struct {
     uint16_t pid;
-    uint8_t request;   // of the identifier and version reads
-    uint16_t length;   // their reply bytes
+    uint8_t request;  // of the identifier and version reads
+    uint16_t length;  // their reply bytes
     std::vector<uint16_t> reads;
     uint16_t version;  // 0: the device reports none
   } cases[] = {
@@ -187,8 +187,8 @@ TEST(LightSource, TheLedStateReachesTheBoard) {
 TEST(Updater, APackageForTheUpdaterLandsInItsFlash) {
   Board board(kUpdater);
   const std::vector<uint8_t> firmware = Pattern(70000, 3);
-  const std::string text = "HARDWARE 1.0 1.4\nMODEL FwUpdator\nFIRMWARE 3.2.1.20260105 0 " +
-                           std::to_string(firmware.size()) + "\n";
+  const std::string text =
+      "HARDWARE 1.0 1.4\nMODEL FwUpdator\nFIRMWARE 3.2.1.20260105 0 " + std::to_string(firmware.size()) + "\n";
   TempDir dir;
   const std::string path = dir / "updater.pkg";
   WriteFile(path, PackageFile(text, firmware));

@@ -19,10 +19,9 @@
 namespace vantrel::test {
 
 // Product identifiers of the CCD cameras, by internal name.
-constexpr uint16_t kExccd00300kma = 0x8306, kExccd00300kmb = 0x8307, kExccd00300kmc = 0x8309,
-                   kExccd00300kpa = 0x830A, kExccd00430kma = 0x804D, kExccd00430kmb = 0x804C,
-                   kExccd00430kpa = 0x804B, kExccd00430kpb = 0x804A, kExccd00430kpc = 0x805A,
-                   kExccd01400kpa = 0x814D;
+constexpr uint16_t kExccd00300kma = 0x8306, kExccd00300kmb = 0x8307, kExccd00300kmc = 0x8309, kExccd00300kpa = 0x830A,
+                   kExccd00430kma = 0x804D, kExccd00430kmb = 0x804C, kExccd00430kpa = 0x804B, kExccd00430kpb = 0x804A,
+                   kExccd00430kpc = 0x805A, kExccd01400kpa = 0x814D;
 
 // One write: kind, register and value; 'P' a pause of `value` ms, 'X' any
 // writes up to the next expected one.

@@ -54,8 +54,10 @@ TEST(Frames, EachCameraDeliversTheSceneRowForRow) {
     const char* name;
     uint16_t pid;
     uint32_t width, height;
-  } cases[] = {{"exccd00300kma", kExccd00300kma, 640, 480}, {"exccd00300kmc", kExccd00300kmc, 640, 480},
-               {"exccd00430kma", kExccd00430kma, 748, 578}, {"exccd00430kmb", kExccd00430kmb, 748, 578},
+  } cases[] = {{"exccd00300kma", kExccd00300kma, 640, 480},
+               {"exccd00300kmc", kExccd00300kmc, 640, 480},
+               {"exccd00430kma", kExccd00430kma, 748, 578},
+               {"exccd00430kmb", kExccd00430kmb, 748, 578},
                {"exccd01400kpa", kExccd01400kpa, 1360, 1024}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,8 +165,8 @@ TEST(Frames, TheFrameGateLetsCountedFramesThrough) {
     const char* name;
     uint16_t pid;
     uint32_t width, height;
-  } cases[] = {{"exccd00300kmb", kExccd00300kmb, 640, 480},    // gate in FPGA register 0x000A
-               {"exccd00430kmb", kExccd00430kmb, 748, 578},    // two fields
+  } cases[] = {{"exccd00300kmb", kExccd00300kmb, 640, 480},     // gate in FPGA register 0x000A
+               {"exccd00430kmb", kExccd00430kmb, 748, 578},     // two fields
                {"exccd01400kpa", kExccd01400kpa, 1360, 1024}};  // gate in 0x000D
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

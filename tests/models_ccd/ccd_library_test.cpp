@@ -124,8 +124,8 @@ struct CloseAtExit {
   }
 };
 
-constexpr int32_t kRaw8 = NX_PIXELFORMAT_RAW8, kRaw12 = NX_PIXELFORMAT_RAW12, kRaw16 = NX_PIXELFORMAT_RAW16, kGmcy8 = NX_PIXELFORMAT_GMCY8,
-                  kGmcy12 = NX_PIXELFORMAT_GMCY12;
+constexpr int32_t kRaw8 = NX_PIXELFORMAT_RAW8, kRaw12 = NX_PIXELFORMAT_RAW12, kRaw16 = NX_PIXELFORMAT_RAW16,
+                  kGmcy8 = NX_PIXELFORMAT_GMCY8, kGmcy12 = NX_PIXELFORMAT_GMCY12;
 
 struct Size {
   uint32_t width, height;
@@ -243,7 +243,7 @@ TEST_F(CcdLibrary, StopDuringAnHourExposureReturnsAtOnce) {
   ASSERT_EQ(S_OK, start_(h, Frames::On, &frames));
   ASSERT_TRUE(frames.Next(1));
   ASSERT_EQ(S_OK, expo_(h, 3600000000u));
-  frames.Next(1, 500);  // a frame under way before the change
+  frames.Next(1, 500);                                          // a frame under way before the change
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // into the hour
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(S_OK, stop_(h));

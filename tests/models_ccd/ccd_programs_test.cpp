@@ -15,8 +15,8 @@ std::string Groups640(uint32_t ll, uint32_t pp) {
   const uint32_t s[] = {0x41, 0x41, 0x1, 0x1, 0x5}, t[] = {0, 0x80000, 0x100000, 0x180000, 0x200000};
   std::string out;
   for (uint32_t k = 0; k < 5; ++k)
-    out += (k ? "; " : "") + PatternGroup(0x4C8 + 20 * k, 0x4C8 + 20 * k, ll, s[k], t[k], pp * 8192 + 0x2C, 0,
-                                          0x5800D, 0x10C00D);
+    out += (k ? "; " : "") +
+           PatternGroup(0x4C8 + 20 * k, 0x4C8 + 20 * k, ll, s[k], t[k], pp * 8192 + 0x2C, 0, 0x5800D, 0x10C00D);
   return out;
 }
 std::string GroupsTwoField(uint32_t ll, uint32_t pp, uint32_t pulseLow) {
@@ -24,8 +24,8 @@ std::string GroupsTwoField(uint32_t ll, uint32_t pp, uint32_t pulseLow) {
   std::string out;
   for (uint32_t k = 0; k < 5; ++k) {
     const uint32_t base = 0x4C8 + 20 * k;
-    out += (k ? "; " : "") + PatternGroup(base, k == 3 ? 0x054 : base, ll, s[k], t[k], pp * 8192 + pulseLow,
-                                          0xE00000, 0x54004, 0x13C003);
+    out += (k ? "; " : "") +
+           PatternGroup(base, k == 3 ? 0x054 : base, ll, s[k], t[k], pp * 8192 + pulseLow, 0xE00000, 0x54004, 0x13C003);
   }
   return out;
 }
@@ -69,8 +69,10 @@ std::vector<Wr> Afe1360(const Params& p, uint32_t r030) {
                'T');
 }
 std::vector<Wr> Fpga(const Params& p, int highBitDepth, uint32_t run) {
+  // clang-format off
   const std::map<std::string, std::string> v = {{"FL", Hex(p.fl)}, {"HB", Hex(p.hb)}, {"LL", Hex(p.ll)},
                                                 {"VB", Hex(p.vb)}, {"HBD", Hex(highBitDepth)}, {"RUN", Hex(run)}};
+  // clang-format on
   return Parse(With(highBitDepth < 0 ? ccd::kFpgaFixed : ccd::kFpgaSpeed, v), 'F');
 }
 
@@ -110,7 +112,7 @@ TEST(AfePrograms, WrittenOutProgramsHaveTheirLengthsAndComputedRows) {
   EXPECT_EQ(0x274000u, Value(fields, 0x53F));
   EXPECT_EQ(0x3FFE3C0u, Value(fields, 0x540));
   EXPECT_EQ(0x340D4u, Value(fields, 0x022));
-  EXPECT_EQ(0x780003u, Value(fields, 0x054));  // the fourth group's stray first row ...
+  EXPECT_EQ(0x780003u, Value(fields, 0x054));    // the fourth group's stray first row ...
   EXPECT_EQ(0xFFFFFFFFu, Value(fields, 0x504));  // ... and the register it leaves unwritten
   EXPECT_EQ(0x10A02Au, Value(AfeTwoField(kFields578, true, 0), 0x4D2));
   EXPECT_EQ(0x320D4u, Value(AfeTwoField(kFields578, true, 0), 0x022));
@@ -213,11 +215,11 @@ TEST(StartUp, EachCameraSendsItsProgramThenOpensItsGate) {
        Seq({kAny, F(0x0008, 0), AfeTwoField(kFields576, false, 0), Fpga(kFields576, -1, 2), gateOpen, P(50),
             kLegacyStep3})},
       {"exccd00430kpc", kExccd00430kpc,
-       Seq({kAny, F(0x000A, 0), P(15), F(0x0008, 0), AfeTwoField(kFields576, false, 0), Fpga(kFields576, 0, 2),
-            kAny, gateOpen, P(50), kLegacyStep3})},
+       Seq({kAny, F(0x000A, 0), P(15), F(0x0008, 0), AfeTwoField(kFields576, false, 0), Fpga(kFields576, 0, 2), kAny,
+            gateOpen, P(50), kLegacyStep3})},
       {"exccd01400kpa", kExccd01400kpa,
-       Seq({kAny, F(0x000D, 0), P(15), F(0x0008, 0), Afe1360(k1360, 0), Fpga(k1360, 0, 1), kAny, F(0x000D, 0),
-            P(10), F(0x000D, 0xFFFF), P(50), kLegacyStep3})},
+       Seq({kAny, F(0x000D, 0), P(15), F(0x0008, 0), Afe1360(k1360, 0), Fpga(k1360, 0, 1), kAny, F(0x000D, 0), P(10),
+            F(0x000D, 0xFFFF), P(50), kLegacyStep3})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,8 +237,8 @@ TEST(StartUp, SpeedRowFollowsTheStoredIndex) {
   const struct {
     uint16_t pid, speed;
     uint32_t row030;
-  } cases[] = {{kExccd00300kma, 0, 1}, {kExccd00300kma, 1, 0}, {kExccd00430kpa, 0, 1}, {kExccd00430kpa, 1, 0},
-               {kExccd01400kpa, 2, 1}, {kExccd01400kpa, 3, 0}};
+  } cases[] = {{kExccd00300kma, 0, 1}, {kExccd00300kma, 1, 0}, {kExccd00430kpa, 0, 1},
+               {kExccd00430kpa, 1, 0}, {kExccd01400kpa, 2, 1}, {kExccd01400kpa, 3, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pid);
     CmosCamera cam(c.pid);

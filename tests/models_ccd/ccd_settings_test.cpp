@@ -19,8 +19,10 @@ void StartAt(CmosCamera& cam, uint16_t speed) {
 }
 
 std::vector<Wr> FrameLength(uint32_t lines) {
+  // clang-format off
   return {{'F', 0x0000, lines & 0xFFFF}, {'F', 0x0001, lines >> 16}, {'F', 0x0009, 1}, {'P', 0, 10},
           {'F', 0x0009, 0}};
+  // clang-format on
 }
 
 TEST(Exposure, SweepAndFrameLengthFromTheExposureTime) {
@@ -121,8 +123,10 @@ TEST(TriggerMode, GateFollowsTheModeThenTheFifoIsReset) {
     StartAt(cam, 1);
     cam.Dev().triggerMode = mode;
     cam.Dev().SetTriggerMode();
+    // clang-format off
     ExpectWrites(CcdWrites(cam), {{'F', 0x000A, 0}, {'P', 0, 10}, {'F', 0x000A, mode ? 0u : 0xFFFFu},
                                   {'P', 0, 20}, {'R', 0, 0}});
+    // clang-format on
   }
 }
 

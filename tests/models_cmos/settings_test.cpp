@@ -42,11 +42,11 @@ TEST(Exposure, Ucmos00390kmaShutterAndFrameLength) {
   const struct {
     uint32_t time, shutter, frame;
   } cases[] = {
-      {1000, 1186, 1250},                       // 63 lines
-      {0, 1248, 1250},                          // at least one line
-      {19984, 1, 1250},                         // 1249 lines: the frame grows from here
-      {1000000, 1, 62501},                      // 62500 lines
-      {0xFFFFFFFFu, 1, 268435457},              // the frame length's high word is used
+      {1000, 1186, 1250},           // 63 lines
+      {0, 1248, 1250},              // at least one line
+      {19984, 1, 1250},             // 1249 lines: the frame grows from here
+      {1000000, 1, 62501},          // 62500 lines
+      {0xFFFFFFFFu, 1, 268435457},  // the frame length's high word is used
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.time);
@@ -55,8 +55,10 @@ TEST(Exposure, Ucmos00390kmaShutterAndFrameLength) {
     EXPECT_EQ(Bridge01Exposure(c.shutter, c.frame), cam.Plain());
   }
   const auto sensor = cam.SensorWrites();  // the last case, through bridge page 2
+  // clang-format off
   const std::vector<std::pair<uint16_t, uint16_t>> held = {{0x3001, 1}, {0x3020, 1}, {0x3021, 0},
                                                            {0x3022, 0}, {0x3001, 0}};
+  // clang-format on
   EXPECT_EQ(held, sensor);
 }
 
@@ -80,9 +82,7 @@ TEST(Exposure, Ucmos01200kpaFollowsResolutionWindowAndSkip) {
 
 TEST(Exposure, Ucmos02000kpaFrameFollowsTheWindow) {
   Started cam(kUcmos02000kpa, 0, 0);  // 6800 clocks of 66.5 MHz, window 1080: 1125 lines
-  const struct {
-    uint32_t time, shutter, frame;
-  } cases[] = {{114220, 7, 1125}, {114320, 7, 1126}, {1000, 1114, 1125}};
+  const struct { uint32_t time, shutter, frame; } cases[] = {{114220, 7, 1125}, {114320, 7, 1126}, {1000, 1114, 1125}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.time);
     cam.Clear();
@@ -129,10 +129,12 @@ TEST(Speed, LineLengthBySpeedIndex) {
     uint32_t res;
     uint16_t speed, line;
   } cases[] = {
-      {kUcmos00390kma, 0, 0, 360}, {kUcmos00390kma, 0, 1, 1080}, {kUcmos00390kma, 0, 2, 720}, {kUcmos00390kma, 0, 3, 540}, {kUcmos00390kma, 0, 9, 432},
-      {kUcmos01200kpa, 0, 1, 2500}, {kUcmos01200kpa, 0, 2, 1900}, {kUcmos01200kpa, 0, 0, 3600}, {kUcmos01200kpa, 0, 7, 3600},
-      {kUcmos01200kpa, 1, 1, 1250}, {kUcmos01200kpa, 1, 2, 950}, {kUcmos01200kpa, 1, 7, 1900},
-      {kUcmos02000kpa, 0, 1, 5100}, {kUcmos02000kpa, 0, 2, 3400}, {kUcmos02000kpa, 0, 0, 6800}, {kUcmos02000kpa, 0, 5, 6800},
+      {kUcmos00390kma, 0, 0, 360},  {kUcmos00390kma, 0, 1, 1080}, {kUcmos00390kma, 0, 2, 720},
+      {kUcmos00390kma, 0, 3, 540},  {kUcmos00390kma, 0, 9, 432},  {kUcmos01200kpa, 0, 1, 2500},
+      {kUcmos01200kpa, 0, 2, 1900}, {kUcmos01200kpa, 0, 0, 3600}, {kUcmos01200kpa, 0, 7, 3600},
+      {kUcmos01200kpa, 1, 1, 1250}, {kUcmos01200kpa, 1, 2, 950},  {kUcmos01200kpa, 1, 7, 1900},
+      {kUcmos02000kpa, 0, 1, 5100}, {kUcmos02000kpa, 0, 2, 3400}, {kUcmos02000kpa, 0, 0, 6800},
+      {kUcmos02000kpa, 0, 5, 6800},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pid << ", res " << c.res << ", speed " << c.speed);
@@ -148,11 +150,13 @@ TEST(Window, Ucmos01200kpaWindowAndLineReduction) {
   Started cam(kUcmos01200kpa, 0, 1);
   RECT r{100, 50, 500, 370};
   ASSERT_EQ(S_OK, cam.Dev().WriteRoi(&r));
+  // clang-format off
   const std::vector<W> expected = {
       {'S', 0x3036, 0x10}, {'S', 0x3038, 58},   {'S', 0x3039, 0},   {'S', 0x303A, 0x40}, {'S', 0x303B, 1},
       {'S', 0x303C, 112},  {'S', 0x303D, 0},    {'S', 0x303E, 0x90}, {'S', 0x303F, 1},
       {'F', 0x8200, 400},  {'F', 0x8400, 320},  {'F', 0x8600, 4},   {'F', 0x8800, 17},
       {'F', 0x8000, 2500 - 880}};
+  // clang-format on
   const auto writes = cam.Plain();
   ASSERT_GE(writes.size(), expected.size());
   EXPECT_EQ(expected, std::vector<W>(writes.begin(), writes.begin() + expected.size()));
@@ -186,10 +190,12 @@ TEST(Window, Ucmos02000kpaSensorWindowStartsEightRowsAndTwelveColumnsIn) {
   Started cam(kUcmos02000kpa, 0, 2);
   RECT r{4, 8, 1004, 608};
   ASSERT_EQ(S_OK, cam.Dev().WriteRoi(&r));
+  // clang-format off
   const std::vector<W> expected = {
       {'S', 0x303C, 16},   {'S', 0x303D, 0},   {'S', 0x303E, 0x58}, {'S', 0x303F, 2},
       {'S', 0x3040, 16},   {'S', 0x3041, 0},   {'S', 0x3042, 0xE8}, {'S', 0x3043, 3},
       {'F', 0x8200, 1000}, {'F', 0x8400, 600}, {'F', 0x8600, 0},    {'F', 0x8800, 13}, {'F', 0x8000, 3400}};
+  // clang-format on
   const auto writes = cam.Plain();
   ASSERT_GE(writes.size(), expected.size());
   EXPECT_EQ(expected, std::vector<W>(writes.begin(), writes.begin() + expected.size()));
@@ -202,11 +208,11 @@ TEST(Normalise, RectanglesOfEachModel) {
     RECT in, out;
   } cases[] = {
       {kUcmos01200kpa, 0, {0, 0, 0, 0}, {0, 0, 1280, 960}},
-      {kUcmos01200kpa, 0, {0, 0, 100, 400}, {0, 0, 368, 400}},        // grows to the right
+      {kUcmos01200kpa, 0, {0, 0, 100, 400}, {0, 0, 368, 400}},         // grows to the right
       {kUcmos01200kpa, 0, {1200, 0, 1280, 400}, {912, 0, 1280, 400}},  // at the right edge: grows to the left
       {kUcmos01200kpa, 0, {3, 5, 401, 307}, {2, 4, 402, 308}},
-      {kUcmos01200kpa, 0, {0, 900, 400, 960}, {0, 656, 400, 960}},    // too low at the bottom edge
-      {kUcmos01200kpa, 1, {3, 5, 401, 307}, {2, 4, 402, 308}},        // only aligned at the binned resolution
+      {kUcmos01200kpa, 0, {0, 900, 400, 960}, {0, 656, 400, 960}},  // too low at the bottom edge
+      {kUcmos01200kpa, 1, {3, 5, 401, 307}, {2, 4, 402, 308}},      // only aligned at the binned resolution
       {kUcmos01200kpa, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
       {kUcmos02000kpa, 0, {0, 0, 0, 0}, {0, 0, 1920, 1080}},
       {kUcmos02000kpa, 0, {3, 5, 401, 307}, {0, 4, 404, 308}},

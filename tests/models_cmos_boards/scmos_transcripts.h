@@ -21,6 +21,7 @@ inline const std::vector<W> kFlush = {{'F', 0xB200, 1}, {'P', 0, 1}, {'P', 0, 30
 // Output stopped: legacy step 0, 10 ms, count 0, flush, step 3, 10 ms.
 inline const std::vector<W> kStopOutput = Join({{{'P', 0, 10}, {'F', 0x0A00, 0}}, kFlush, {{'P', 0, 10}}});
 
+// clang-format off
 inline const std::vector<W> kTableA = Join({
     Board({{0x1002, 0x5C18}, {0x1002, 0x5D00}, {0x1002, 0x5E20}, {0x1002, 0x5F01}, {0x1003, 0x5E1A},
            {0x1003, 0x641A}, {0x1006, 0x8049}}),
@@ -34,32 +35,43 @@ inline const std::vector<W> kTableA = Join({
            {0x1005, 0x2D10}, {0x1005, 0x2E0D}, {0x1005, 0x5806}, {0x1005, 0x59E1}, {0x1005, 0x5A11},
            {0x1005, 0x601E}, {0x1005, 0x6161}, {0x1005, 0x6210}, {0x1005, 0xB050}, {0x1005, 0xB21A},
            {0x1005, 0xB304}})});
+// clang-format on
+// clang-format off
 inline const std::vector<W> kTableB =
     Board({{0x1002, 0x0501}, {0x1002, 0x0EF0}, {0x1003, 0x2900}, {0x1003, 0x7C00}, {0x1003, 0xEC0E},
            {0x1002, 0x46E1}, {0x1002, 0x0740}, {0x1002, 0x0912}, {0x1002, 0x1264}, {0x1002, 0x1300}});
+// clang-format on
 
 // The whole window 1920 x 1080 at speed 2 (line 1340), real-time off:
 // 480 x 1080 = 518400 words of four pixels (0x7E900).
+// clang-format off
 inline const std::vector<W> kWholeWindow = Join({
     Board({{0x1002, 0x3C08}, {0x1002, 0x3D00}, {0x1002, 0x3E38}, {0x1002, 0x3F04}, {0x1002, 0x400C},
            {0x1002, 0x4100}, {0x1002, 0x4280}, {0x1002, 0x4307}, {0xA200, 480}, {0xA400, 1080}, {0xA600, 1},
            {0xA800, 13}, {0xB600, 1}, {0x5A00, 0}, {0x5C00, 0x3F48}, {0x5E00, 0}, {0x8000, 1340}}),
     {{'X', 0, 0}}, kFlush});
+// clang-format on
 // A window 384 x 320 at (32, 16): 96 x 320 = 30720 words.
+// clang-format off
 inline const std::vector<W> kWindow384 = Join({
     Board({{0x1002, 0x3C18}, {0x1002, 0x3D00}, {0x1002, 0x3E40}, {0x1002, 0x3F01}, {0x1002, 0x402C},
            {0x1002, 0x4100}, {0x1002, 0x4280}, {0x1002, 0x4301}, {0xA200, 96}, {0xA400, 320}, {0xA600, 1},
            {0xA800, 13}, {0xB600, 1}, {0x5A00, 0}, {0x5C00, 960}, {0x5E00, 0}, {0x8000, 1340}}),
     {{'X', 0, 0}}, kFlush});
+// clang-format on
 
 // 10 ms at line 1340: 201 lines, shutter 1080 + 44 - 201 = 923, frame 1125.
+// clang-format off
 inline const std::vector<W> kExposure10ms = Board({{0x1002, 0x0101}, {0x1002, 0x209B}, {0x1002, 0x2103},
                                                    {0x1002, 0x2200}, {0x4000, 0}, {0x5000, 1125}, {0x1002, 0x0100}});
+// clang-format on
 
+// clang-format off
 inline const std::vector<W> kStart = Join({
     {{'F', 0x1002, 0x0301}, {'P', 0, 10}}, kTableA, Board({{0x1002, 0x0001}}), kTableB, Board({{0x1002, 0x0912}}),
     kWholeWindow, {{'F', 0x1002, 0x0000}, {'P', 0, 30}}, kFlush, kExposure10ms,
     {{'F', 0x0A00, 0xFFFF}, {'P', 0, 600}}, kStopOutput, {{'F', 0x0A00, 0xFFFF}}});
+// clang-format on
 inline const std::vector<W> kStop = Join({kStopOutput, {{'F', 0x1002, 0x0301}, {'P', 0, 10}}});
 
 }  // namespace vantrel::test::cmos::scmos

@@ -27,10 +27,12 @@ TEST(CmosBoardTranscripts, Ucmos05100kpb) {
   ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoTime(165194); }), kUcmos05100kpbExposure);
   ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoGain(200); }), kOffsetGain200);
   cam.Pl().speed = 0;
-  ExpectProgram(After(cam, [](CUsb& d) {
-    const RECT r{0, 0, 1296, 1944};
-    d.WriteRoi(&r);
-  }), kUcmos05100kpbCrop);
+  ExpectProgram(After(cam,
+                      [](CUsb& d) {
+                        const RECT r{0, 0, 1296, 1944};
+                        d.WriteRoi(&r);
+                      }),
+                kUcmos05100kpbCrop);
   cam.Clear();
   cam.Api()->StopCamera();
   ExpectProgram(cam.Writes(), kUcmos05100kpbStop);
@@ -45,10 +47,12 @@ TEST(CmosBoardTranscripts, Ucmos05300kpa) {
   ExpectProgram(cam.Writes(), kUcmos05300kpaStart);
   ExpectProgram(After(cam, [](CUsb& d) { d.SetExpoGain(200); }), kOffsetGain200);
   cam.Pl().speed = 0;
-  ExpectProgram(After(cam, [](CUsb& d) {
-    const RECT r{0, 0, 1536, 1728};
-    d.WriteRoi(&r);
-  }), kUcmos05300kpaCrop);
+  ExpectProgram(After(cam,
+                      [](CUsb& d) {
+                        const RECT r{0, 0, 1536, 1728};
+                        d.WriteRoi(&r);
+                      }),
+                kUcmos05300kpaCrop);
   cam.Clear();
   cam.Api()->StopCamera();
   ExpectProgram(cam.Writes(), kUcmos05300kpaStop);

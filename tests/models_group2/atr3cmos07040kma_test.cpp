@@ -41,6 +41,7 @@ TEST(Atr3cmos07040kma, ExposureGainAndConversionGain) {
   // Full readout, window 2200 rows: frame V + 56 = 2256. Crop at speed 2 on
   // the fast link, 8 bits (line 330): 10,000 us is (9,995 x 50 + 165) / 330
   // = 1514 lines, past 1142, so F = 1528 and S = 14.
+  // clang-format off
   const Case cases[] = {
       {"below 5 us", 0, 2, [](Cam& c) { return c.SetExpoTime(3); }, Exposure(2255, 2256)},
       {"crop 10 ms", 1, 2, [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(14, 1528)},
@@ -52,6 +53,7 @@ TEST(Atr3cmos07040kma, ExposureGainAndConversionGain) {
        {Bridged(0x07C0, 0x30), Bridged(0x07C1, 0)}},
       {"tail light 1 (state 1)", 0, 2, [](Cam& c) { return c.SetLEDState(0, 1, 0); }, {{'B', 0x2000, 1}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(kUsb3Row);
@@ -105,8 +107,10 @@ TEST(Atr3cmos07040kma, TecDriveIsOneBulkListAndTheSensorCools) {
   ASSERT_EQ(S_OK, dev.SetTECTarget(0));
   cam.Clear();
   ASSERT_EQ(S_OK, dev.SetTEC(1));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'B', 0x4200, 0}, {'B', 0x4900, 0}, {'B', 0x4400, 0}, {'B', 0x4800, 0x30},
                                {'K', 0, 0}, {'B', 0x4200, 1}});
+  // clang-format on
   vsim_clock_advance(30000);
   int16_t t = 0;
   ASSERT_EQ(S_OK, dev.GetTemperature(&t));

@@ -18,6 +18,7 @@ constexpr uint16_t kUsb3Row = 0x15DB, kUsb2Row = 0x15DC;
 // out the frame memory as B = 8,298,496 bytes a frame, N = 60 frames, D =
 // 497,909,760 bytes and Q = 518,400 + 4 packet words. The fixed program's
 // 217 records are not known: none is sent.
+// clang-format off
 const Rows kStart = {
     {'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 0}, {'S', 0x3014, 4}, {'S', 0x3015, 2},
     // Mode 0.
@@ -37,16 +38,21 @@ const Rows kStart = {
     // The exposure re-applied, then the sensor operating.
     {'U', 0, 0}, {'S', 0x3000, 0}, {'P', 0, 10}, {'B', 0x0100, 0xFFFF},
     {'B', 0x1F0C, 0x0800}, {'B', 0x1F0D, 0x0018}, {'B', 0x1F0E, 0x0FF0}, {'B', 0xEE00, 1}};
+// clang-format on
 
 Rows Exposure(uint32_t shutter, uint32_t frame) {
+  // clang-format off
   return {{'B', 0x0500, static_cast<uint16_t>(frame >> 16)}, {'B', 0x0600, static_cast<uint16_t>(frame)},
           {'S', 0x3001, 1}, {'S', 0x3050, static_cast<uint16_t>(shutter & 0xFF)},
           {'S', 0x3051, static_cast<uint16_t>((shutter >> 8) & 0xFF)}, {'S', 0x3052, 0}, {'S', 0x3001, 0},
           {'K', 0, 0}};
+  // clang-format on
 }
 Rows Gain(uint16_t code) {
+  // clang-format off
   return {{'S', 0x3001, 1}, {'S', 0x306C, static_cast<uint16_t>(code & 0xFF)},
           {'S', 0x306D, static_cast<uint16_t>((code >> 8) & 7)}, {'S', 0x3001, 0}, {'K', 0, 0}};
+  // clang-format on
 }
 
 TEST(Atr3cmos08290kpa, StartUpWritesItsProgramsInOrder) {
@@ -62,6 +68,7 @@ TEST(Atr3cmos08290kpa, SettingsWriteTheirRegisters) {
   Started(cam);
   // Line time 235 in 1/24 us, window 2160 rows: frame 2280 outside HDR; the
   // camera starts in HCG.
+  // clang-format off
   ExpectWrites(cam, {
       // (240,000 + 117) / 235 = 1021 lines: shutter 1259.
       {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1259, 2280)},
@@ -76,6 +83,7 @@ TEST(Atr3cmos08290kpa, SettingsWriteTheirRegisters) {
        {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0},
         {'P', 0, 1}, {'B', 0x0100, 3}}},
   });
+  // clang-format on
   EXPECT_EQ(9791u, cam.Dev().DeviceQuery());  // 235 x 1000 / 24 ns
 }
 
@@ -88,16 +96,19 @@ TEST(Atr3cmos08290kpa, LinearConversionGainLeavesTheBlackLevel) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 0));
   cam.Clear();
   cam.Dev().SetCG(0);
+  // clang-format off
   const Rows expected = {
       {'S', 0x301A, 0x00}, {'S', 0x3069, 0x00}, {'S', 0x306A, 0x00}, {'S', 0x3074, 0x64}, {'S', 0x3081, 0x00},
       {'S', 0x3930, 0x0C}, {'S', 0x3931, 0x01}, {'S', 0x3A4C, 0x39}, {'S', 0x3A4D, 0x01}, {'S', 0x3A50, 0x48},
       {'S', 0x3A51, 0x01}, {'S', 0x3E10, 0x10}, {'S', 0x4231, 0x08}, {'S', 0x4940, 0x23}, {'K', 0, 0},
       {'U', 0, 0}, {'B', 0x0C00, 0}, {'S', 0x3030, 0}, {'S', 0x3001, 1}, {'S', 0x306C, 0}, {'S', 0x306D, 0},
       {'S', 0x3001, 0}, {'K', 0, 0}};
+  // clang-format on
   ExpectRows(SonyWrites(cam), expected);
 }
 
 TEST(Atr3cmos08290kpa, LineTimeBySpeedLinkDepthAndMode) {
+  // clang-format off
   ExpectLineTimes({
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 635},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 1, 435},
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 2, 235},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 3, 235},
@@ -106,6 +117,7 @@ TEST(Atr3cmos08290kpa, LineTimeBySpeedLinkDepthAndMode) {
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 0, 5715},  {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 1, 3060},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 3, 2115},
   }, [](CmosCamera& cam, uint16_t speed) { EXPECT_EQ(S_OK, cam.Dev().SetSpeed(speed)); });
+  // clang-format on
 }
 
 // The board thermometer in 0x1F09: raw x 175 / 65535 - 45 degrees.

@@ -11,8 +11,10 @@ namespace {
 constexpr uint16_t kUsb3Row = 0x12A9;
 
 sony::Rows Gain(uint16_t code) {
+  // clang-format off
   return {{'S', 0x302B, 1}, {'S', 0x300A, static_cast<uint16_t>(code & 0xFF)},
           {'S', 0x300B, static_cast<uint16_t>(code >> 8)}, {'S', 0x302B, 0}, {'K', 0, 0}};
+  // clang-format on
 }
 
 TEST(Atr3cmos46370kma, GainExposureHeatBlackLevelAndStop) {
@@ -22,6 +24,7 @@ TEST(Atr3cmos46370kma, GainExposureHeatBlackLevelAndStop) {
   // 1100): the frame is 8256 + 172 = 8428 lines; 1 us is the least 4 lines,
   // shutter 8424; 1 s is 43,636 lines, so the frame grows to 43,648 and the
   // shutter is the least, 12.
+  // clang-format off
   ExpectWrites(cam, {
       {"gain 100", [](Cam& c) { return c.SetExpoGain(100); }, Gain(0)},
       {"gain 1600", [](Cam& c) { return c.SetExpoGain(1600); }, Gain(0x780)},
@@ -47,6 +50,7 @@ TEST(Atr3cmos46370kma, GainExposureHeatBlackLevelAndStop) {
        {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'B', 0xB200, 0},
         {'P', 0, 1}, {'B', 0x0100, 2}}},
   });
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Api()->StopCamera());
   ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3033, 0x30}});
@@ -59,12 +63,14 @@ TEST(Atr3cmos46370kma, CropWindowOfTheThirdMode) {
   cam.Dev().WriteRoi(&roi);
   std::vector<StampedRow> rows = SonyWrites(cam);
   // 0x3036 = 0 + 48; 0x3038/9 = 4096 + 128 = 4224; 0x30DE/F = (2160 - 2160) / 4; 0x3130/1 = 2160 + 24.
+  // clang-format off
   const sony::Rows window = {
       {'S', 0x3034, 0},    {'S', 0x3035, 1},    {'S', 0x3036, 48},   {'S', 0x3037, 0},   {'S', 0x3038, 0x80},
       {'S', 0x3039, 0x10}, {'S', 0x30DD, 1},    {'S', 0x30E0, 0},    {'S', 0x30E1, 0},   {'S', 0x30DE, 0},
       {'S', 0x30DF, 0},    {'S', 0x30E2, 0},    {'S', 0x312F, 0x08}, {'S', 0x3130, 0x88}, {'S', 0x3131, 8},
       {'S', 0x3132, 0x80}, {'S', 0x3133, 8},    {'B', 0x0800, 1024}, {'B', 0x0900, 2160}, {'B', 0x0A00, 7},
       {'B', 0x0B00, 0x0A}, {'K', 0, 0}};
+  // clang-format on
   size_t at = 0;
   while (at < rows.size() && !(rows[at].row == window[0])) ++at;
   ExpectRows(rows, window, &at);

@@ -18,13 +18,14 @@ namespace {
 
 struct RowCase {
   uint16_t pid;
-  uint64_t flag;        // as registered, after completion
+  uint64_t flag;  // as registered, after completion
   uint32_t blockSize;
   uint32_t frameBytes;  // 0: not stated for the row
   uint8_t bitdepth;
 };
 
 // Group 2 (48 rows) then group 3 (56 rows), in slot order.
+// clang-format off
 constexpr RowCase kRows[] = {
       {0x15D3, 0x40887688249, 0x80000, 25022976, 16},
       {0x15D4, 0x40887688309, 0x40000, 25022976, 16},
@@ -133,6 +134,7 @@ constexpr RowCase kRows[] = {
       {0x152B, 0x440879C8049, 0x80000, 51899648, 16},
       {0x152C, 0x440879C8109, 0x40000, 51899648, 16},
 };
+// clang-format on
 static_assert(sizeof(kRows) / sizeof(kRows[0]) == kGroup02RowCount + kGroup03RowCount, "every row of both groups");
 
 TEST(Group2And3Rows, RegisteredInSlotOrderAfterGroupOne) {
@@ -181,6 +183,7 @@ TEST(Group2And3Rows, ValuesTheSheetsSingleOut) {
     uint32_t still;
     uint16_t roiRects, hdrK, hdrB, hdrThreshold, heatMax, blackLevel;
   };
+  // clang-format off
   const Case cases[] = {
       {0x1554, 3, 0, 0, 1, 0, 0, 0, 0},         // bin and skip: two resolutions, three modes
       {0x1565, 1, 0, 8, 393, 47, 4000, 0, 0},   // several rectangles and its own HDR defaults
@@ -189,6 +192,7 @@ TEST(Group2And3Rows, ValuesTheSheetsSingleOut) {
       {0x15AE, 2, 0, 0, 1, 0, 0, 0, 1},         // the one default black level of its group
       {0x12A9, 5, 0, 0, 1, 0, 0, 4, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pid 0x" << std::hex << c.pid);
     const ModelSlot* s = FindModelSlot(c.pid);

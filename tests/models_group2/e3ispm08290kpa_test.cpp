@@ -51,6 +51,7 @@ TEST(E3ispm08290kpa, ExposureToShutterFrameAndLineLength) {
     CmosCamera cam(kRow);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     cam.Clear();
+    // clang-format off
     ExpectWrites(cam, {
         // 743 lines of a 2250-line frame.
         {"10 ms", [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(1507, 2250, 1000, true)},
@@ -61,6 +62,7 @@ TEST(E3ispm08290kpa, ExposureToShutterFrameAndLineLength) {
         // No lines at all: two.
         {"0 us", [](Cam& c) { return c.SetExpoTime(0); }, Exposure(2248, 2250, 1000, true)},
     });
+    // clang-format on
   }
   // Binned at speed 2 (line 826) with a 1080-row window: the frame stays
   // 2250 lines whatever the window; 1000 us is 90 lines.
@@ -74,11 +76,14 @@ TEST(E3ispm08290kpa, GainCodesInBothConversionGains) {
   CmosCamera cam(kRow);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   // The camera starts in HCG, where the gain counts 1.67 times.
+  // clang-format off
   ExpectWrites(cam, {
       {"100 HCG", [](Cam& c) { return c.SetExpoGain(100); }, Gain(14, true)},
       {"5000 HCG", [](Cam& c) { return c.SetExpoGain(5000); }, Gain(128, true)},
   });
+  // clang-format on
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 0));
+  // clang-format off
   ExpectWrites(cam, {
       {"100 LCG", [](Cam& c) { return c.SetExpoGain(100); }, Gain(0, true)},
       {"1000 LCG", [](Cam& c) { return c.SetExpoGain(1000); }, Gain(66, true)},
@@ -86,6 +91,7 @@ TEST(E3ispm08290kpa, GainCodesInBothConversionGains) {
       // Below unity (outside the range) there is no code: 0, not a wrapped negative one.
       {"50 LCG", [](Cam& c) { return c.SetExpoGain(50); }, Gain(0, true)},
   });
+  // clang-format on
   // The conversion-gain switch writes its register, then the gain again.
   for (const auto& [mode, value] : {std::pair<int32_t, uint16_t>{2, 1}, {0, 0}}) {
     SCOPED_TRACE(mode);
@@ -100,6 +106,7 @@ TEST(E3ispm08290kpa, GainCodesInBothConversionGains) {
 TEST(E3ispm08290kpa, LineLengthBySpeedResolutionAndDepth) {
   // Both rows are on a link faster than USB 2.0: high bit depth picks its
   // own full-resolution column and nothing is doubled.
+  // clang-format off
   ExpectLineLengths({
       {kRow, 0, NX_PIXELFORMAT_RAW8, 0, 3280},        {kRow, 0, NX_PIXELFORMAT_RAW8, 2, 1100},
       {kRow, 0, NX_PIXELFORMAT_RAW8, 4, 730},         {kRow, 0, NX_PIXELFORMAT_RAW8, 7, 500},
@@ -108,16 +115,19 @@ TEST(E3ispm08290kpa, LineLengthBySpeedResolutionAndDepth) {
       {kRow, 1, NX_PIXELFORMAT_RAW8, 4, 546},         {kSecondRow, 0, NX_PIXELFORMAT_RAW12, 2, 2200},
       {kSecondRow, 1, NX_PIXELFORMAT_RAW8, 0, 1652},  {kSecondRow, 0, NX_PIXELFORMAT_RAW8, 7, 500},
   }, [](uint16_t line) { return sensor3840::LineLength(line, true); });
+  // clang-format on
 }
 
 TEST(E3ispm08290kpa, BlackLevelByDepth) {
   CmosCamera cam(kRow);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   // 8 bits: four times the level, two bits above the low byte.
+  // clang-format off
   ExpectWrites(cam, {
       {"255", [](Cam& c) { return c.SetBlackLevel(255); }, {{'S', 0x30DC, 0xFC}, {'S', 0x30DD, 3}}},
       {"300", [](Cam& c) { return c.SetBlackLevel(300); }, {{'S', 0x30DC, 0xB0}, {'S', 0x30DD, 0}}},
   });
+  // clang-format on
   // High bit depth: a quarter of the level.
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
   ExpectWrites(cam, {{"1000", [](Cam& c) { return c.SetBlackLevel(1000); }, {{'S', 0x30DC, 0xFA}, {'S', 0x30DD, 0}}}});
@@ -128,21 +138,23 @@ TEST(E3ispm08290kpa, RegionRules) {
     uint32_t res;
     RECT in, out;
   } cases[] = {
-      {0, {0, 0, 0, 0}, {0, 0, 3840, 2160}},                      // the full frame
-      {0, {10, 10, 110, 500}, {0, 8, 256, 500}},                  // widened to 256 to the right
-      {0, {3800, 2000, 3840, 2160}, {3584, 1788, 3840, 2160}},    // grown towards the origin at the far edges
-      {0, {64, 40, 1024, 1000}, {64, 40, 1024, 1000}},            // aligned and large enough: unchanged
-      {1, {10, 10, 30, 30}, {8, 8, 32, 32}},                      // binned: only aligned to 4
+      {0, {0, 0, 0, 0}, {0, 0, 3840, 2160}},                    // the full frame
+      {0, {10, 10, 110, 500}, {0, 8, 256, 500}},                // widened to 256 to the right
+      {0, {3800, 2000, 3840, 2160}, {3584, 1788, 3840, 2160}},  // grown towards the origin at the far edges
+      {0, {64, 40, 1024, 1000}, {64, 40, 1024, 1000}},          // aligned and large enough: unchanged
+      {1, {10, 10, 30, 30}, {8, 8, 32, 32}},                    // binned: only aligned to 4
   };
   for (const auto& c : cases) ExpectNormalized(kRow, c.res, c.in, c.out);
 }
 
 TEST(E3ispm08290kpa, WindowCountsColumnsFromTheFarEdgeAtFullResolution) {
   // 512 x 400 at (256, 100): the sensor's x is 3840 - 768 = 3072.
+  // clang-format off
   ExpectWindowWrites(kRow, 0, {256, 100, 768, 500},
                      {{'S', 0x303C, 0x00}, {'S', 0x303D, 0x0C}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x02},
                       {'S', 0x3044, 0x64}, {'S', 0x3045, 0x00}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
                       {'B', 0x0800, 128}, {'B', 0x0900, 400}, {'B', 0x0A00, 8}, {'B', 0x0B00, 19}, {'K', 0, 0}});
+  // clang-format on
   // Binned, the board alone crops 400 x 360 at (100, 40).
   ExpectWindowWrites(kRow, 1, {100, 40, 500, 400},
                      {{'B', 0x0800, 100}, {'B', 0x0900, 360}, {'B', 0x0A00, 26}, {'B', 0x0B00, 49}, {'K', 0, 0}});
@@ -153,7 +165,7 @@ TEST(E3ispm08290kpa, TemperatureFromTheBoardOrAFailure) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   int16_t t = 0;
   EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&t));
-  EXPECT_EQ(250, t);  // the simulated board's 25.0 degrees
+  EXPECT_EQ(250, t);                                            // the simulated board's 25.0 degrees
   ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL, 31, 2));  // the request and its one retry
   t = 12345;
   EXPECT_EQ(E_FAIL, cam.Dev().GetTemperature(&t));

@@ -13,16 +13,20 @@ namespace vantrel::test::sensor3840 {
 using sony::Rows;
 
 // The readout registers of the full mode, then of the binned mode.
-#define SENSOR3840_FULL_MODE(a4, a6)                                                                          \
-  {'S', 0x3018, 0x14}, {'S', 0x301B, 0x00}, {'S', 0x3022, 0x02}, {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03},   \
-      {'S', 0x30A4, a4}, {'S', 0x30A6, a6}, {'S', 0x30D5, 0x04}, {'S', 0x3930, 0x0C}, {'S', 0x3931, 0x01},   \
+#define SENSOR3840_FULL_MODE(a4, a6)                                                                           \
+  {'S', 0x3018, 0x14}, {'S', 0x301B, 0x00}, {'S', 0x3022, 0x02}, {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03},     \
+      {'S', 0x30A4, a4}, {'S', 0x30A6, a6}, {'S', 0x30D5, 0x04}, {'S', 0x3930, 0x0C}, {'S', 0x3931, 0x01},     \
       {'S', 0x3A4C, 0x39}, {'S', 0x3A4D, 0x01}, {'S', 0x3A4E, 0x14}, {'S', 0x3A50, 0x48}, {'S', 0x3A51, 0x01}, \
-      {'S', 0x3E10, 0x10}, {'S', 0x4231, 0x08}, {'S', 0x493C, 0x23}, {'S', 0x4940, 0x23}
-#define SENSOR3840_BINNED_MODE(a4, a6)                                                                        \
-  {'S', 0x3018, 0x10}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0x00}, {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03},   \
-      {'S', 0x30A4, a4}, {'S', 0x30A6, a6}, {'S', 0x30D5, 0x02}, {'S', 0x3930, 0x66}, {'S', 0x3931, 0x00},   \
+      {'S', 0x3E10, 0x10}, {'S', 0x4231, 0x08}, {'S', 0x493C, 0x23}, {                                         \
+    'S', 0x4940, 0x23                                                                                          \
+  }
+#define SENSOR3840_BINNED_MODE(a4, a6)                                                                         \
+  {'S', 0x3018, 0x10}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0x00}, {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03},     \
+      {'S', 0x30A4, a4}, {'S', 0x30A6, a6}, {'S', 0x30D5, 0x02}, {'S', 0x3930, 0x66}, {'S', 0x3931, 0x00},     \
       {'S', 0x3A4C, 0x39}, {'S', 0x3A4D, 0x01}, {'S', 0x3A4E, 0x14}, {'S', 0x3A50, 0x48}, {'S', 0x3A51, 0x01}, \
-      {'S', 0x3E10, 0x10}, {'S', 0x4231, 0x18}, {'S', 0x493C, 0x23}, {'S', 0x4940, 0x23}
+      {'S', 0x3E10, 0x10}, {'S', 0x4231, 0x18}, {'S', 0x493C, 0x23}, {                                         \
+    'S', 0x4940, 0x23                                                                                          \
+  }
 
 // E3ISPM08290KPA's start-up at full resolution with 8-bit data at speed 2
 // on its USB 3 row (line 1100): clock select, the initial program (first
@@ -31,6 +35,7 @@ using sony::Rows;
 // height + 48 = 2208), the speed forced again, the exposure it re-applies,
 // the release pair, the processor set-up (on, gamma, Bayer 4, demosaic 4)
 // and the frame switch.
+// clang-format off
 inline const Rows kKpaStart = {
     {'S', 0x3014, 0}, {'S', 0x3015, 2}, {'K', 0, 0},
     {'S', 0x3460, 0x21}, {'S', 0x3478, 0xA1}, {'S', 0x347C, 1}, {'S', 0x3480, 1}, {'U', 0, 0},
@@ -44,16 +49,19 @@ inline const Rows kKpaStart = {
     {'U', 0, 0},
     {'S', 0x3000, 0}, {'S', 0x3002, 0}, {'K', 0, 0},
     {'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 4}, {'B', 0xEE00, 1}};
+// clang-format on
 
 // The still switch into the binned mode: standby pair, the binned mode
 // program, its window (board only: 1920 / 4, 1080, (0 + 4) / 4, 0 + 9), the
 // speed and exposure, the release pair.
+// clang-format off
 inline const Rows kKpaIntoBinned = {
     {'S', 0x3002, 1}, {'S', 0x3000, 1}, {'K', 0, 0},
     SENSOR3840_BINNED_MODE(0xA0, 0x0F), {'B', 0x0400, 1}, {'K', 0, 0},
     {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 1}, {'B', 0x0B00, 9}, {'K', 0, 0},
     {'U', 0, 0},
     {'S', 0x3000, 0}, {'S', 0x3002, 0}, {'K', 0, 0}};
+// clang-format on
 
 inline const Rows kKpaStop = {{'S', 0x3002, 1}, {'S', 0x3000, 1}, {'K', 0, 0}};
 
@@ -62,6 +70,7 @@ inline const Rows kKpaStop = {{'S', 0x3002, 1}, {'S', 0x3000, 1}, {'K', 0, 0}};
 // and last two pairs known), the depth flag, the start pair, the bin flag,
 // the mode list with its own 0x30A4 and 0x30A6, the full window, the speed
 // forced again, the exposure, the end of the bring-up and the frame switch.
+// clang-format off
 inline const Rows kKmaStart = {
     {'S', 0x3014, 0}, {'S', 0x3015, 3},
     {'S', 0x3460, 0x21}, {'S', 0x3478, 0xA1}, {'S', 0x347C, 1}, {'S', 0x3480, 1}, {'S', 0x3A52, 0x14}, {'U', 0, 0},
@@ -74,10 +83,12 @@ inline const Rows kKmaStart = {
     {'S', 0x3001, 1}, {'S', 0x302C, 0xDA}, {'S', 0x302D, 0x02}, {'S', 0x3001, 0},
     {'U', 0, 0},
     {'S', 0x3000, 0}, {'P', 0, 20}, {'S', 0x3002, 0}, {'B', 0xEE00, 1}};
+// clang-format on
 
 // The still switch into the binned mode: standby list, bin flag, binned
 // mode list, its window on the board ((0 + 4) / 4, 0 + 18), the speed and
 // exposure (10 ms, the camera's default), the release list.
+// clang-format off
 inline const Rows kKmaIntoBinned = {
     {'S', 0x3002, 1}, {'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x2000, 1},
     SENSOR3840_BINNED_MODE(0xAA, 0x00),
@@ -88,6 +99,7 @@ inline const Rows kKmaIntoBinned = {
     {'S', 0x3001, 1}, {'S', 0x3050, 0x7A}, {'S', 0x3051, 0x03}, {'S', 0x3052, 0}, {'S', 0x3028, 0xCA},
     {'S', 0x3029, 0x08}, {'S', 0x302A, 0}, {'S', 0x302C, 0x22}, {'S', 0x302D, 0x02}, {'S', 0x3001, 0},
     {'P', 0, 25}, {'S', 0x3000, 0}, {'P', 0, 20}, {'S', 0x3002, 0}};
+// clang-format on
 
 inline const Rows kKmaStop = {{'S', 0x3002, 1}, {'S', 0x3000, 1}};
 
@@ -108,10 +120,12 @@ inline Rows Held(const Rows& rows, bool bulk) {
 // 0x3028-0x302A, line length 0x302C/0x302D, each low byte first.
 inline Rows Exposure(uint32_t shutter, uint32_t frame, uint16_t line, bool bulk) {
   const auto b = [](uint32_t v, int i, uint16_t mask = 0xFF) { return static_cast<uint16_t>((v >> (8 * i)) & mask); };
+  // clang-format off
   return Held({{'S', 0x3050, b(shutter, 0)}, {'S', 0x3051, b(shutter, 1)}, {'S', 0x3052, b(shutter, 2, 0x0F)},
                {'S', 0x3028, b(frame, 0)}, {'S', 0x3029, b(frame, 1)}, {'S', 0x302A, b(frame, 2, 0x0F)},
                {'S', 0x302C, b(line, 0)}, {'S', 0x302D, b(line, 1)}},
               bulk);
+  // clang-format on
 }
 
 inline Rows Gain(uint16_t code, bool bulk) {

@@ -45,6 +45,7 @@ TEST(E3ispm19850kpa, ExposureToShutterFrameAndLineLength) {
     uint32_t micros;
     sony::Rows rows;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 10000, Exposure(3483, 3793, 2320)},   // 310 lines
       {1, 10000, Exposure(7178, 7488, 2320)},   // the 2 x 2 frame of a 3648-row window
@@ -54,6 +55,7 @@ TEST(E3ispm19850kpa, ExposureToShutterFrameAndLineLength) {
       // t x 72 needs more than 32 bits: 1,862,068 lines, halved once.
       {0, 60000000, Exposure(11, 931038, 4640)},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "res " << c.res << ", " << c.micros << " us");
     CmosCamera cam(kUsb3Row);
@@ -71,6 +73,7 @@ TEST(E3ispm19850kpa, ReciprocalGainCodes) {
   using e3ispm19850::Gain;
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  // clang-format off
   ExpectWrites(cam, {
       {"100", [](Cam& c) { return c.SetExpoGain(100); }, Gain(0)},
       {"200", [](Cam& c) { return c.SetExpoGain(200); }, Gain(1024)},
@@ -78,9 +81,11 @@ TEST(E3ispm19850kpa, ReciprocalGainCodes) {
       {"5000", [](Cam& c) { return c.SetExpoGain(5000); }, Gain(2008)},
       {"0 counts as 1 %", [](Cam& c) { return c.SetExpoGain(0); }, Gain(0)},
   });
+  // clang-format on
 }
 
 TEST(E3ispm19850kpa, LineLengthBySpeedModeLinkAndDepth) {
+  // clang-format off
   ExpectLineLengths({
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 2400},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 1, 3120},
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 5, 740},   {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 2, 362},
@@ -89,6 +94,7 @@ TEST(E3ispm19850kpa, LineLengthBySpeedModeLinkAndDepth) {
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 40000}, {kUsb2Row, 2, NX_PIXELFORMAT_RAW12, 1, 7560},
       {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 2, 3620},
   }, e3ispm19850::LineLength);
+  // clang-format on
 }
 
 TEST(E3ispm19850kpa, WindowOffsetsByMode) {

@@ -25,9 +25,11 @@ inline uint16_t Byte(uint32_t v, int i, uint16_t mask = 0xFF) { return static_ca
 // Exposure: three cleared registers, the shutter in 0x303B/0x303C, the
 // frame length in 0x3038-0x303A, the line length in 0x3036/0x3037.
 inline Rows Exposure(uint32_t shutter, uint32_t frame, uint16_t line) {
+  // clang-format off
   return Held({{'S', 0x3008, 0}, {'S', 0x3009, 0}, {'S', 0x300A, 0}, {'S', 0x303B, Byte(shutter, 0)},
                {'S', 0x303C, Byte(shutter, 1)}, {'S', 0x3038, Byte(frame, 0)}, {'S', 0x3039, Byte(frame, 1)},
                {'S', 0x303A, Byte(frame, 2, 0x0F)}, {'S', 0x3036, Byte(line, 0)}, {'S', 0x3037, Byte(line, 1)}});
+  // clang-format on
 }
 
 inline Rows Gain(uint16_t code) {
@@ -43,12 +45,14 @@ struct Window {
   uint16_t r3006, x, y, v, hp, hq, r3033, cropWidth4, height, cropX, cropY;
 };
 inline Rows WindowRows(const Window& w) {
+  // clang-format off
   return Held({{'S', 0x3006, w.r3006}, {'S', 0x3007, 0x50}, {'S', 0x300B, 0x10}, {'S', 0x3058, Byte(w.x, 0)},
                {'S', 0x3059, Byte(w.x, 1, 0x1F)}, {'S', 0x305A, 0xF1}, {'S', 0x305B, 0x15},
                {'S', 0x300F, Byte(w.y >> 1, 0)}, {'S', 0x3010, Byte(w.y >> 9, 0, 0x0F)}, {'S', 0x3011, Byte(w.v, 0)},
                {'S', 0x3012, Byte(w.v, 1, 7)}, {'S', 0x302F, Byte(w.hp, 0)}, {'S', 0x3030, Byte(w.hp, 1, 0x1F)},
                {'S', 0x3031, Byte(w.hq, 0)}, {'S', 0x3032, Byte(w.hq, 1, 0x1F)}, {'S', 0x3033, w.r3033}},
               {{'B', 0x0800, w.cropWidth4}, {'B', 0x0900, w.height}, {'B', 0x0A00, w.cropX}, {'B', 0x0B00, w.cropY}});
+  // clang-format on
 }
 
 inline Rows Join(std::initializer_list<Rows> parts) {
@@ -65,6 +69,7 @@ inline Rows Join(std::initializer_list<Rows> parts) {
 // it re-applies (600 lines of a 3793-line frame), the processor set-up (on,
 // gamma, Bayer 4, demosaic 1) and the frame switch.
 inline Rows Start() {
+  // clang-format off
   return Join({
       {{'S', 0x3000, 0x0A},
        {'S', 0x36C1, 0x02}, {'S', 0x36C2, 0xF0}, {'S', 0x36C3, 0x00}, {'S', 0x36F7, 0x02}, {'S', 0x36F8, 0xC0},
@@ -81,6 +86,7 @@ inline Rows Start() {
       Exposure(3193, 3793, 1200),
       {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 1}, {'B', 0xEE00, 1}},
   });
+  // clang-format on
 }
 
 // The still switch into the 3 x 3 mode (1824 x 1216): standby, the mode
@@ -88,6 +94,7 @@ inline Rows Start() {
 // and 1252), speed 2 (line 284), the exposure (2535 lines of a 4200-line
 // frame), the release.
 inline Rows IntoThirds() {
+  // clang-format off
   return Join({
       {{'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x0400, 2}},
       Held({{'S', 0x3004, 0x1E}, {'S', 0x3005, 0x18}, {'S', 0x3006, 0x10}, {'S', 0x3007, 0x00}, {'S', 0x3013, 0x00},
@@ -98,6 +105,7 @@ inline Rows IntoThirds() {
       Exposure(1665, 4200, 284),
       {{'P', 0, 25}, {'S', 0x3000, 0}, {'P', 0, 20}},
   });
+  // clang-format on
 }
 
 }  // namespace vantrel::test::e3ispm19850

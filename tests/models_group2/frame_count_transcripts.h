@@ -15,15 +15,19 @@ using scmos::kFlush;
 using scmos::kStopOutput;
 
 // The output run for 600 ms, stopped and let run again, ending every start-up.
+// clang-format off
 inline const std::vector<W> kRunOutput = Join({{{'F', 0x0A00, 0xFFFF}, {'P', 0, 600}}, kStopOutput,
                                                {{'F', 0x0A00, 0xFFFF}}});
+// clang-format on
 
 // The frame size and line length of a speed write: real time off, F words
 // of four pixels.
 inline std::vector<W> Speed(uint32_t words, uint16_t line) {
+  // clang-format off
   return Board({{0xB600, 1}, {0x5A00, static_cast<uint16_t>(words & 0x1F)},
                 {0x5C00, static_cast<uint16_t>((words >> 5) & 0xFFFF)}, {0x5E00, static_cast<uint16_t>(words >> 21)},
                 {0x8000, line}});
+  // clang-format on
 }
 
 namespace scmos02300 {
@@ -42,33 +46,43 @@ inline const std::vector<W> kProgramB = {
 
 // The whole window 1920 x 1200 at speed 2 (line 1340): sensor window
 // 1928 x 1208, 480 x 1200 = 576000 words.
+// clang-format off
 inline const std::vector<W> kWholeWindow = Join({
     Board({{0x1003, 0x0003}, {0x1003, 0x0100}, {0x1003, 0x0200}, {0x1003, 0x0300}, {0x1003, 0x0400},
            {0x1003, 0x0588}, {0x1003, 0x0607}, {0x1003, 0x07B8}, {0x1003, 0x0804}, {0xA200, 480}, {0xA400, 1200},
            {0xA600, 1}, {0xA800, 0x0D}}),
     Speed(576000, 1340), {{'X', 0, 0}}, kFlush});
+// clang-format on
 // 384 x 320 at (32, 16): sensor window 392 x 328, 96 x 320 = 30720 words.
+// clang-format off
 inline const std::vector<W> kWindow384 = Join({
     Board({{0x1003, 0x0003}, {0x1003, 0x0120}, {0x1003, 0x0200}, {0x1003, 0x0310}, {0x1003, 0x0400},
            {0x1003, 0x0588}, {0x1003, 0x0601}, {0x1003, 0x0748}, {0x1003, 0x0801}, {0xA200, 96}, {0xA400, 320},
            {0xA600, 1}, {0xA800, 0x0D}}),
     Speed(30720, 1340), {{'X', 0, 0}}, kFlush});
+// clang-format on
 
 inline std::vector<W> Exposure(uint16_t shutter, uint32_t frame) {
+  // clang-format off
   return Board({{0x1002, 0x0C01}, {0x1002, static_cast<uint16_t>(0x9A00 | (shutter & 0xFF))},
                 {0x1002, static_cast<uint16_t>(0x9B00 | shutter >> 8)}, {0x4000, static_cast<uint16_t>(frame >> 16)},
                 {0x5000, static_cast<uint16_t>(frame & 0xFFFF)}, {0x1002, 0x0C00}});
+  // clang-format on
 }
 inline std::vector<W> Gain(uint16_t code) {
+  // clang-format off
   return Board({{0x1002, 0x0C01}, {0x1004, static_cast<uint16_t>(0x0400 | (code & 0xFF))},
                 {0x1004, static_cast<uint16_t>(0x0500 | (code >> 8 & 1))}, {0x1002, 0x0C00}});
+  // clang-format on
 }
 
 // At speed 2: 10 ms is (270000 + 670) / 1340 = 201 lines; frame 1320,
 // shutter 1119.
+// clang-format off
 inline const std::vector<W> kStart = Join({
     Board({{0x1002, 0x0001}}), kProgramA, kProgramB, kWholeWindow, Board({{0x1002, 0x0000}, {0x0A00, 0xFFFF}}),
     {{'P', 0, 30}}, kFlush, Exposure(1119, 1320), kRunOutput});
+// clang-format on
 inline const std::vector<W> kStop = Board({{0x1002, 0x0001}});
 
 }  // namespace scmos02300
@@ -91,17 +105,21 @@ inline const std::vector<W> kProgramB = {
 
 // The whole window 720 x 544 at speed 2 (line 1400): y, height + 20, x,
 // width + 16; 180 x 544 = 97920 words.
+// clang-format off
 inline const std::vector<W> kWholeWindow = Join({
     Board({{0x1005, 0x1200}, {0x1005, 0x1300}, {0x1005, 0x1634}, {0x1005, 0x1702}, {0x1005, 0x1000},
            {0x1005, 0x1100}, {0x1005, 0x14E0}, {0x1005, 0x1502}, {0xA200, 180}, {0xA400, 544}, {0xA600, 1},
            {0xA800, 0x10}}),
     Speed(97920, 1400), {{'X', 0, 0}}, kFlush});
+// clang-format on
 
 inline std::vector<W> Exposure(uint16_t shutter, uint32_t frame) {
+  // clang-format off
   return Board({{0x1002, 0x0801}, {0x1002, static_cast<uint16_t>(0x8D00 | (shutter & 0xFF))},
                 {0x1002, static_cast<uint16_t>(0x8E00 | shutter >> 8)}, {0x1002, 0x8F00},
                 {0x4000, static_cast<uint16_t>(frame >> 16)}, {0x5000, static_cast<uint16_t>(frame & 0xFFFF)},
                 {0x1002, 0x0800}});
+  // clang-format on
 }
 inline std::vector<W> Held(std::initializer_list<std::pair<uint16_t, uint16_t>> rows) {
   return Join({Board({{0x1002, 0x0801}}), Board(rows), Board({{0x1002, 0x0800}})});
@@ -109,9 +127,11 @@ inline std::vector<W> Held(std::initializer_list<std::pair<uint16_t, uint16_t>> 
 
 // At speed 2: 10 ms is 10000 x 74.25 / 1400 + 0.5 = 530 lines; frame 590,
 // shutter 60.
+// clang-format off
 inline const std::vector<W> kStart = Join({
     Board({{0x1002, 0x0001}}), {{'P', 0, 10}}, kProgramA, Board({{0x1002, 0x0001}}), kProgramB, kWholeWindow,
     Board({{0x1002, 0x0000}}), {{'P', 0, 30}}, kFlush, Exposure(60, 590), kRunOutput});
+// clang-format on
 inline const std::vector<W> kStop = Join({kStopOutput, Board({{0x1002, 0x0001}})});
 
 }  // namespace scmos00390

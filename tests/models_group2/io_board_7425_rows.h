@@ -19,9 +19,11 @@ inline const sony::Rows kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'
 // h + 4096 bytes a frame, 512,000,000 / B - 1 of them.
 inline sony::Rows FrameSlots8(uint32_t w, uint32_t h) {
   const uint32_t b = w * h + 4096, n = 512000000 / b - 1, d = n * b;
+  // clang-format off
   return {{'B', 0xB600, static_cast<uint16_t>(n)},      {'B', 0xB800, static_cast<uint16_t>(b & 0xFFF8)},
           {'B', 0xBA00, static_cast<uint16_t>(b >> 16)}, {'B', 0xBC00, static_cast<uint16_t>(d & 0xFFFF)},
           {'B', 0xBE00, static_cast<uint16_t>(d >> 16)}, kBulk};
+  // clang-format on
 }
 
 // A bandwidth percent on a row at a resolution and pixel format, and the
@@ -38,8 +40,8 @@ struct BandwidthCase {
 // (the longest frame, 24 bits of lines, takes over 10 s).
 inline void ExpectBandwidthRows(const std::vector<BandwidthCase>& cases) {
   for (const BandwidthCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " format "
-                                    << c.format << " " << c.percent << " %");
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " format " << c.format
+                                    << " " << c.percent << " %");
     CmosCamera cam(c.product);
     Started(cam, c.res);
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));

@@ -10,16 +10,20 @@ namespace vantrel::test {
 
 inline const sony::Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0);
 
+// clang-format off
 inline const sony::Rows kClockRows = {Br(0x0420, 0x50), Br(0x0421, 0x16), Br(0x0424, 0x50), Br(0x0425, 0x16),
                                       {'K', 0, 0}};
+// clang-format on
 
 // The set-up list: the depth flag, then the sensor's levels 0x0404, 0x0644
 // and 0x0645 among its fixed rows.
 inline sony::Rows SetupRows(uint16_t raw12, uint8_t level404, uint8_t level644, uint8_t level645) {
+  // clang-format off
   return {{'B', 0x0200, raw12}, Br(0x02DC, 0x00),     Br(0x0702, 0x08),     Br(0x063C, 0xC0),
           Br(0x0404, level404), Br(0x0644, level644), Br(0x0645, level645), Br(0x0426, 0x93),
           Br(0x07C0, 0x10),     Br(0x07C1, 0x00),     Br(0x0710, 0x01),     {'B', 0xEC32, 1},
           {'K', 0, 0}};
+  // clang-format on
 }
 
 // The line length in sensor clocks, inside the hold.

@@ -15,14 +15,19 @@ constexpr uint16_t kUsb3Row = 0x155C, kUsb2Row = 0x155D;
 constexpr uint16_t Sen(uint16_t reg) { return static_cast<uint16_t>(0x1000 + reg); }
 
 // The full 1280 x 1024 window at 8 bits, speed 3 on the fast link.
+// clang-format off
 const sony::Rows kFullWindow = {{'B', 0x0B00, 12},   {'B', 0x0900, 1024},   {'B', 0x0A00, 4},
                                 {'B', 0x0800, 320},  {'B', Sen(0x016), 18}, {'B', Sen(0x017), 0x2020},
                                 {'B', Sen(0x018), 32}, {'K', 0, 0}};
+// clang-format on
+// clang-format off
 const sony::Rows kFullFrameMemory = {{'B', 0xB600, 388},   {'B', 0xB800, 0x1000}, {'B', 0xBA00, 0x14},
                                      {'B', 0xBC00, 0x4000}, {'B', 0xBE00, 0x1E68}, {'K', 0, 0},
                                      {'B', 0x5A00, 0x0400}, {'B', 0x5C00, 1280},   {'B', 0x5E00, 0}};
+// clang-format on
 
 TEST(Mtr3cmos01310kma, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {{'B', 0x0400, 0},
        // The sensor map as far as it is known: only its first rows are sent.
@@ -39,6 +44,7 @@ TEST(Mtr3cmos01310kma, StartUpTranscript) {
        {'P', 0, 10}, {'B', 0x1F04, 1}, {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}, {'P', 0, 30}, {'B', 0x1C00, 0},
        {'B', 0x1B00, 1}},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected, 0, false);
   // The readout mode and its companion go as one pair request.
@@ -53,6 +59,7 @@ TEST(Mtr3cmos01310kma, StartUpTranscript) {
 sony::Rows Exposure(uint32_t frame, uint32_t shutter, uint64_t ticks, uint32_t line) {
   const auto w = [](uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); };
   const uint64_t shutterClocks = uint64_t{line} * shutter, minClocks = uint64_t{line} * 1055;
+  // clang-format off
   return {{'B', Sen(0x00B), 30},   {'B', Sen(0x00C), 0},  {'B', Sen(0x00D), 0},  {'B', Sen(0x00E), 0},
           {'B', 0x0500, w(frame >> 16)}, {'B', 0x0600, w(frame)},
           {'B', Sen(0x00B), w(shutter & 0xFF)}, {'B', Sen(0x00C), w((shutter >> 8) & 0xFF)},
@@ -61,6 +68,7 @@ sony::Rows Exposure(uint32_t frame, uint32_t shutter, uint64_t ticks, uint32_t l
           {'B', 0xEC30, w(shutterClocks >> 16)}, {'B', 0xEC31, w(shutterClocks)},
           {'B', 0xEC24, w(minClocks >> 32)}, {'B', 0xEC0C, w(minClocks >> 16)}, {'B', 0xEC25, w(minClocks)},
           {'K', 0, 0}};
+  // clang-format on
 }
 
 // Speed 0 (line 4740) at full height: frame base 1055 lines.
@@ -169,11 +177,13 @@ TEST(Mtr3cmos01310kma, FrameMemoryAtSixteenBits) {
   cam.Dev().SetHighBitDepth(true);
   // D = 194 x 2,625,536 = 509,353,984 = 0x1E5C2000; packet words P / 8 + 4
   // = 163,844: 2560 x 64 + 4.
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam),
                   {{'B', 0xB600, 194}, {'B', 0xB800, 0x1000}, {'B', 0xBA00, 0x28}, {'B', 0xBC00, 0x2000},
                    {'B', 0xBE00, 0x1E5C}, {'K', 0, 0}, {'B', 0x5A00, 0x0400}, {'B', 0x5C00, 2560},
                    {'B', 0x5E00, 0}},
                   false);
+  // clang-format on
 }
 
 TEST(Mtr3cmos01310kma, RoiNormalisation) {
@@ -190,7 +200,10 @@ TEST(Mtr3cmos01310kma, RoiNormalisation) {
   for (const auto& c : cases) {
     RECT r = c.in;
     ASSERT_EQ(S_OK, cam.Dev().NormalizeRoi(&r));
-    EXPECT_EQ(c.out.left, r.left); EXPECT_EQ(c.out.top, r.top); EXPECT_EQ(c.out.right, r.right); EXPECT_EQ(c.out.bottom, r.bottom);
+    EXPECT_EQ(c.out.left, r.left);
+    EXPECT_EQ(c.out.top, r.top);
+    EXPECT_EQ(c.out.right, r.right);
+    EXPECT_EQ(c.out.bottom, r.bottom);
   }
 }
 
@@ -199,6 +212,7 @@ TEST(Mtr3cmos01310kma, TriggerCounts) {
   const sony::Rows free = {{'B', 0x0100, 0xFFFF}, {'B', 0xEC00, 0}};
   const sony::Rows pulse = {{'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}};
   // Source -1: the software source it starts with.
+  // clang-format off
   ExpectTriggerCounts(kUsb3Row, {
       {"free running", 1, -1, 0xFFFF, free},
       {"re-armed", 1, -1, 0,
@@ -207,6 +221,7 @@ TEST(Mtr3cmos01310kma, TriggerCounts) {
       {"burst, input 0", 2, 0, 3, {{'B', 0xEC03, 3}}},
       {"burst, input 0 with software", 3, 0, 3, Join({{{'B', 0xEC03, 3}}, pulse})},
   });
+  // clang-format on
 }
 
 TEST(Mtr3cmos01310kma, SequencerConversionGainAndStop) {
@@ -215,6 +230,7 @@ TEST(Mtr3cmos01310kma, SequencerConversionGainAndStop) {
   ASSERT_EQ(S_OK, Nerilux_put_Speed(cam.handle, 0));
   // Entry 1 at 10 ms: 105 lines in a frame base of 1054: S 949, V 1054;
   // 500,000 ticks; 4740 x 949 = 4,498,260 shutter clocks. Gain 400: 14, 14.
+  // clang-format off
   ExpectWrites(cam, {
       {"sequencer time", [](Cam& c) { return c.SetSequencerExpoTime(1, 10000); },
        {{'B', 0xEC52, 1}, {'B', 0xEC44, 7}, {'B', 0xEC46, 0xA120}, {'B', 0xEC47, 0}, {'B', 0xEC48, 949},
@@ -223,6 +239,7 @@ TEST(Mtr3cmos01310kma, SequencerConversionGainAndStop) {
        {{'B', 0xEC52, 2}, {'B', 0xEC43, 14 + 256 * 14}, {'K', 0, 0}}},
       {"sequencer on", [](Cam& c) { return c.SetSequencerMode(1); }, {{'B', 0xEC50, 1}}},
   });
+  // clang-format on
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StopCamera());
   ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'P', 0, 10}});

@@ -27,6 +27,7 @@ std::vector<StampedRow> Writes(const CmosCamera& cam) {
 }
 
 TEST(Mtr3cmos02000kma, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = {
       // The start program as far as it is known.
       Sen(0x0205, 0x55), Sen(0x0210, 0x81), Sen(0x0211, 0x0E), Sen(0x0212, 0x20), Sen(0x0213, 0x07),
@@ -42,6 +43,7 @@ TEST(Mtr3cmos02000kma, StartUpTranscript) {
       Sen(0x0325, 0x06), Sen(0x0326, 0xE0), Sen(0x0327, 0x04), {'B', 0x0800, 404}, {'B', 0x0900, 1240},
       {'B', 0x0A00, 1}, {'B', 0x0B00, 16},
       {'U', 0, 0}, Sen(0x0200, 0x00), {'P', 0, 25}, Sen(0x020C, 0x00)};
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
@@ -63,25 +65,27 @@ TEST(Mtr3cmos02000kma, ExposureTimingAndStrobes) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 300));
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(2000));
+  // clang-format off
   ExpectRows(Writes(cam),
              {kHold, Sen(0x0440, 0xF1), Sen(0x0441, 0x0D), Sen(0x0442, 0x00), Sen(0x02D4, 0xD4), Sen(0x02D5, 0x0E),
               Sen(0x02D6, 0x00), kRelease, {'B', 0xEC05, 1}, {'B', 0xEC06, 0x85A6}, {'B', 0xEC26, 250},
               {'B', 0xEC0C, 8}, {'B', 0xEC25, 0xF9BA}, {'B', 0xEC35, 0x19}, {'B', 0xEC36, 0x6E5A},
               {'B', 0xEC30, 0}, {'B', 0xEC31, 3569}, {'B', 0xEC1C, 0x17}, {'B', 0xEC1D, 0xEE90},
               {'B', 0xEC20, 0}, {'B', 0xEC21, 0}});
+  // clang-format on
   // Longer than the frame: the frame follows the exposure, shutter 12.
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(1000000));
   size_t at = 0;
   // (1,000,000 - 5) x 74.0371 / 650 + 0.5 = 113,903 lines; frame 113,915.
+  // clang-format off
   ExpectRows(Writes(cam), {kHold, Sen(0x0440, 12), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, 0xFB),
                                Sen(0x02D5, 0xBC), Sen(0x02D6, 0x01)}, &at);
+  // clang-format on
 }
 
 TEST(Mtr3cmos02000kma, GainCodes) {
-  const struct {
-    uint16_t gain, code;
-  } cases[] = {{100, 0}, {1000, 200}, {5000, 339}};
+  const struct { uint16_t gain, code; } cases[] = {{100, 0}, {1000, 200}, {5000, 339}};
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   for (const auto& c : cases) {
@@ -126,11 +130,13 @@ TEST(Mtr3cmos02000kma, WindowMirroredOnTheSensor) {
   cam.Clear();
   const RECT r{100, 0, 1200, 600};
   cam.Dev().WriteRoi(&r);
+  // clang-format off
   ExpectFromFirst(Writes(cam),
                   {Sen(0x0304, 0x03), Sen(0x0320, 0xA0), Sen(0x0321, 0x01), Sen(0x0322, 0), Sen(0x0323, 0),
                    Sen(0x0324, 0x5C), Sen(0x0325, 0x04), Sen(0x0326, 0x60), Sen(0x0327, 0x02), {'B', 0x0800, 275},
                    {'B', 0x0900, 600}, {'B', 0x0A00, 1}, {'B', 0x0B00, 16}},
                   false);
+  // clang-format on
   RECT narrow{0, 0, 100, 20};
   ASSERT_EQ(S_OK, cam.Dev().NormalizeRoi(&narrow));
   EXPECT_EQ(256, narrow.right);

@@ -20,6 +20,7 @@ struct FullFrame {
   uint16_t raw12, rgb;  // board 0x0200 and 0x1F01
   sony::Rows ddr;
 };
+// clang-format off
 const FullFrame kFrames[] = {
     // 2,007,936 bytes, 253 slots, 125,245 packets.
     {NX_PIXELFORMAT_RAW8, 0, 0,
@@ -34,10 +35,12 @@ const FullFrame kFrames[] = {
      {{'B', 0xB600, 84}, {'B', 0xB800, 0xCA80}, {'B', 0xBA00, 91}, {'B', 0xBC00, 0x7200}, {'B', 0xBE00, 0x1E1E},
       {'K', 0, 0}, {'B', 0x5A00, 0x2C00}, {'B', 0x5C00, 5870}}},
 };
+// clang-format on
 
 TEST(Mtr3cmos02000kpa, StartUpInEachPixelFormat) {
   for (const FullFrame& f : kFrames) {
     SCOPED_TRACE(f.format);
+    // clang-format off
     const sony::Rows expected = Join({
         // The start program as far as it is known: its first and last rows.
         {Br(0x0205, 0x55), Br(0x1928, 0x01), {'K', 0, 0}},
@@ -53,6 +56,7 @@ TEST(Mtr3cmos02000kpa, StartUpInEachPixelFormat) {
         // The ISP: Bayer phase 4, demosaic 1.
         {{'U', 0, 0}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 1}},
     });
+    // clang-format on
     CmosCamera cam(kUsb3Row);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, f.format));
@@ -71,9 +75,12 @@ TEST(Mtr3cmos02000kpa, LineTimeByRowAndPixelFormat) {
     uint32_t percent;
     uint16_t line;
   } cases[] = {
-      {kUsb3Row, NX_PIXELFORMAT_RAW8, 100, 650},    {kUsb3Row, NX_PIXELFORMAT_RAW12, 100, 650},
-      {kUsb3Row, NX_PIXELFORMAT_RGB888, 100, 1950}, {kUsb3Row, NX_PIXELFORMAT_RGB888, 40, 4876},  // 4875 made even
-      {kUsb2Row, NX_PIXELFORMAT_RAW8, 100, 3200},   {kUsb2Row, NX_PIXELFORMAT_RAW12, 100, 6400},
+      {kUsb3Row, NX_PIXELFORMAT_RAW8, 100, 650},
+      {kUsb3Row, NX_PIXELFORMAT_RAW12, 100, 650},
+      {kUsb3Row, NX_PIXELFORMAT_RGB888, 100, 1950},
+      {kUsb3Row, NX_PIXELFORMAT_RGB888, 40, 4876},  // 4875 made even
+      {kUsb2Row, NX_PIXELFORMAT_RAW8, 100, 3200},
+      {kUsb2Row, NX_PIXELFORMAT_RAW12, 100, 6400},
       {kUsb2Row, NX_PIXELFORMAT_RGB888, 100, 9600},
       {kUsb2Row, NX_PIXELFORMAT_RGB888, 10, 0xFFFE},  // 96,000 kept in 16 bits
   };
@@ -101,17 +108,21 @@ TEST(Mtr3cmos02000kpa, ExposureAtTheTripledLine) {
   AtFullSpeed(cam, 250);
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(2000));
+  // clang-format off
   ExpectRows(SonyWrites(cam),
              {kHold, Br(0x0440, 0xA2), Br(0x0441, 0x05), Br(0x0442, 0x00), Br(0x02D4, 0xEE), Br(0x02D5, 0x05),
               Br(0x02D6, 0x00), kRelease, {'B', 0xEC05, 1}, {'B', 0xEC06, 0x85A6}, {'B', 0xEC26, 250},
               {'B', 0xEC0C, 0x1A}, {'B', 0xEC25, 0xED2F}, {'B', 0xEC35, 0x1E}, {'B', 0xEC36, 0x8480},
               {'B', 0xEC30, 0}, {'B', 0xEC31, 1442}, {'K', 0, 0}, {'B', 0xEC1C, 0x1D}, {'B', 0xEC1D, 0x0E48},
               {'B', 0xEC20, 0}, {'B', 0xEC21, 0}});
+  // clang-format on
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(1000000));
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam), {kHold, Br(0x0440, 12), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x5C),
                                     Br(0x02D5, 0x94), Br(0x02D6, 0x00), kRelease},
                   false);
+  // clang-format on
 }
 
 // The frame memory of a full frame while the stream hands frames on as they
@@ -135,19 +146,37 @@ TEST(Mtr3cmos02000kpa, PixelFormatSwitchWhileStreaming) {
     sony::Rows rows;
   } cases[] = {
       {"to RGB888", kUsb3Row, NX_PIXELFORMAT_RGB888,
-       Join({kSwitch, {{'B', 0x0200, 0}, {'B', 0x1F01, 1}}, Realtime(kFrames[2]),
-             LineRows(1950), {{'U', 0, 0}, {'B', 0xB200, 0}, {'Z', 0, 0}}})},
+       Join({kSwitch,
+             {{'B', 0x0200, 0}, {'B', 0x1F01, 1}},
+             Realtime(kFrames[2]),
+             LineRows(1950),
+             {{'U', 0, 0}, {'B', 0xB200, 0}, {'Z', 0, 0}}})},
       {"to RAW12", kUsb3Row, NX_PIXELFORMAT_RAW12,
-       Join({kSwitch, {{'B', 0x0200, 1}, {'B', 0x1F01, 0}}, Realtime(kFrames[1]),
-             LineRows(650), {{'U', 0, 0}, {'B', 0xB200, 0}, {'Z', 0, 0}}})},
-      {"MTR3CMOS01230KPA to RAW12", 0x158C, NX_PIXELFORMAT_RAW12,
-       {{'Z', 0, 1}, {'B', 0x0A00, 0}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0x0200, 1},
-        {'U', 0, 0}, {'B', 0xB200, 0}, {'P', 0, 5}, {'Z', 0, 0}}},
+       Join({kSwitch,
+             {{'B', 0x0200, 1}, {'B', 0x1F01, 0}},
+             Realtime(kFrames[1]),
+             LineRows(650),
+             {{'U', 0, 0}, {'B', 0xB200, 0}, {'Z', 0, 0}}})},
+      {"MTR3CMOS01230KPA to RAW12",
+       0x158C,
+       NX_PIXELFORMAT_RAW12,
+       {{'Z', 0, 1},
+        {'B', 0x0A00, 0},
+        {'B', 0xB200, 1},
+        {'P', 0, 1},
+        {'R', 0, 0},
+        {'P', 0, 1},
+        {'B', 0x0200, 1},
+        {'U', 0, 0},
+        {'B', 0xB200, 0},
+        {'P', 0, 5},
+        {'Z', 0, 0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(c.product);
-    ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, [](uint32_t, void*) {}, nullptr));
+    ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(
+                        cam.handle, [](uint32_t, void*) {}, nullptr));
     cam.Clear();
     EXPECT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
     ExpectFromFirst(SonyWrites(cam), c.rows, false);
@@ -171,20 +200,28 @@ TEST(Mtr3cmos02000kpa, OutputDelayAndWidthInVideoMode) {
     int32_t alternate, us;
     sony::Rows rows;
   } cases[] = {
-      {"delay short of the exposure start", 0, 31367,
+      {"delay short of the exposure start",
+       0,
+       31367,
        {{'B', 0xEC20, 0}, {'B', 0xEC21, 0}, {'B', 0xEC1C, 0}, {'B', 0xEC1D, 50}}},
-      {"delay at the exposure start", 0, 31368,
+      {"delay at the exposure start",
+       0,
+       31368,
        {{'B', 0xEC20, 0}, {'B', 0xEC21, 0}, {'B', 0xEC1C, 0}, {'B', 0xEC1D, 1}}},
-      {"width within the frame", 1, 100,
+      {"width within the frame",
+       1,
+       100,
        {{'B', 0xEC20, 0}, {'B', 0xEC21, 5000}, {'B', 0xEC1C, 0x17}, {'B', 0xEC1D, 0xEE90}}},
-      {"width of a frame", 1, 33326,
+      {"width of a frame",
+       1,
+       33326,
        {{'B', 0xEC20, 0x19}, {'B', 0xEC21, 0x6CCA}, {'B', 0xEC1C, 0x17}, {'B', 0xEC1D, 0xEE90}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(kUsb3Row);
     Started(cam, 0);
-      AtFullSpeed(cam, 300);
+    AtFullSpeed(cam, 300);
     ASSERT_LE(0, cam.Dev().SetExpoTime(2000));
     int32_t out = 0;
     ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kAlternate, c.alternate, &out));
@@ -221,7 +258,8 @@ TEST(Mtr3cmos02000kpa, TriggerCancelOnTheSoftwareSource) {
   ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().Trigger(0xFFFF));
-  ExpectRows(SonyWrites(cam), {{'B', 0xEC03, 0xFFFF}, {'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}});
+  ExpectRows(SonyWrites(cam),
+             {{'B', 0xEC03, 0xFFFF}, {'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}});
 }
 
 }  // namespace

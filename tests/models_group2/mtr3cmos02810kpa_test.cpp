@@ -23,26 +23,57 @@ TEST(Mtr3cmos02810kpa, StartUpInEachFormatAndMode) {
     sony::Rows mode, window, ddr;
   } cases[] = {
       // 2,814,976-byte frames, 180 slots, 175,684 packets.
-      {"full, RAW8", 0, NX_PIXELFORMAT_RAW8, 0, 0,
+      {"full, RAW8",
+       0,
+       NX_PIXELFORMAT_RAW8,
+       0,
+       0,
        {Br(0x023C, 0x00), Br(0x02E2, 0x08), Br(0x02E3, 0x08), kRelease, {'B', 0x0400, 0}},
        SensorWindow(1920, 1464, 0, 0, 2, 24),
-       {{'B', 0xB600, 180}, {'B', 0xB800, 0xF400}, {'B', 0xBA00, 42}, {'B', 0xBC00, 0x9000}, {'B', 0xBE00, 0x1E33},
-        {'K', 0, 0}, {'B', 0x5A00, 0x0400}, {'B', 0x5C00, 2745}}},
+       {{'B', 0xB600, 180},
+        {'B', 0xB800, 0xF400},
+        {'B', 0xBA00, 42},
+        {'B', 0xBC00, 0x9000},
+        {'B', 0xBE00, 0x1E33},
+        {'K', 0, 0},
+        {'B', 0x5A00, 0x0400},
+        {'B', 0x5C00, 2745}}},
       // 5,625,856-byte frames, 90 slots, 351,364 packets.
-      {"full, RAW12", 0, NX_PIXELFORMAT_RAW12, 1, 0,
+      {"full, RAW12",
+       0,
+       NX_PIXELFORMAT_RAW12,
+       1,
+       0,
        {Br(0x023C, 0x00), Br(0x02E2, 0x08), Br(0x02E3, 0x08), kRelease, {'B', 0x0400, 0}},
        SensorWindow(1920, 1464, 0, 0, 2, 24),
-       {{'B', 0xB600, 90}, {'B', 0xB800, 0xD800}, {'B', 0xBA00, 85}, {'B', 0xBC00, 0xF000}, {'B', 0xBE00, 0x1E2D},
-        {'K', 0, 0}, {'B', 0x5A00, 0x0400}, {'B', 0x5C00, 5490}}},
+       {{'B', 0xB600, 90},
+        {'B', 0xB800, 0xD800},
+        {'B', 0xBA00, 85},
+        {'B', 0xBC00, 0xF000},
+        {'B', 0xBE00, 0x1E2D},
+        {'K', 0, 0},
+        {'B', 0x5A00, 0x0400},
+        {'B', 0x5C00, 5490}}},
       // 2,112,256-byte frames (three bytes a pixel), 241 slots, 131,764 packets.
-      {"binned, RGB888", 1, NX_PIXELFORMAT_RGB888, 0, 1,
+      {"binned, RGB888",
+       1,
+       NX_PIXELFORMAT_RGB888,
+       0,
+       1,
        {Br(0x023C, 0x11), Br(0x02E2, 0x10), Br(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}},
        BoardWindow(960, 732, 0, 0, 16),
-       {{'B', 0xB600, 241}, {'B', 0xB800, 0x3B00}, {'B', 0xBA00, 32}, {'B', 0xBC00, 0x8B00}, {'B', 0xBE00, 0x1E57},
-        {'K', 0, 0}, {'B', 0x5A00, 0x3400}, {'B', 0x5C00, 2058}}},
+       {{'B', 0xB600, 241},
+        {'B', 0xB800, 0x3B00},
+        {'B', 0xBA00, 32},
+        {'B', 0xBC00, 0x8B00},
+        {'B', 0xBE00, 0x1E57},
+        {'K', 0, 0},
+        {'B', 0x5A00, 0x3400},
+        {'B', 0x5C00, 2058}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // clang-format off
     const sony::Rows expected = Join({
         // The start program as far as it is known: its first and last rows.
         {Br(0x0210, 0x81), Br(0x1928, 0x01), {'K', 0, 0}},
@@ -53,6 +84,7 @@ TEST(Mtr3cmos02810kpa, StartUpInEachFormatAndMode) {
         // The ISP: Bayer phase 4, demosaic 2.
         {{'U', 0, 0}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 2}},
     });
+    // clang-format on
     CmosCamera cam(kUsb3Row);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
@@ -132,16 +164,17 @@ TEST(Mtr3cmos02810kpa, TriggerSwitchLeavesTheSensorBetweenTriggerModes) {
     cam.Dev().triggerMode = static_cast<uint8_t>(c.to);
     cam.Dev().SetTriggerMode();
     const std::vector<StampedRow> rows = SonyWrites(cam);
-    const bool sensor = std::any_of(rows.begin(), rows.end(), [](const StampedRow& r) {
-      return r.row == Br(0x0600, 1);
-    });
+    const bool sensor =
+        std::any_of(rows.begin(), rows.end(), [](const StampedRow& r) { return r.row == Br(0x0600, 1); });
     EXPECT_EQ(c.sensor, sensor);
     ExpectFromFirst(rows, {c.board}, false);
     if (c.sensor) {
+      // clang-format off
       ExpectFromFirst(rows,
                       {Br(0x0200, 1), Br(0x020C, 1), kHold, Br(0x0600, 1), Br(0x0430, 0x33), kRelease,
                        Br(0x0200, 0), {'K', 0, 0}, {'P', 0, 10}, Br(0x020C, 0), {'B', 0xEC00, 1}},
                       false);
+      // clang-format on
     }
   }
 }
@@ -156,11 +189,13 @@ TEST(Mtr3cmos02810kpa, ExposureInTheBinnedMode) {
   AtFullSpeed(cam, 4239);
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(2319));
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam),
                   {kHold, Br(0x0440, 16), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x19), Br(0x02D5, 0x03),
                    Br(0x02D6, 0), kRelease, {'B', 0xEC05, 1}, {'B', 0xEC06, 0xC3F4}, {'B', 0xEC26, 250},
                    {'B', 0xEC0C, 1}, {'B', 0xEC25, 0xCCA5}},
                   false);
+  // clang-format on
 }
 
 }  // namespace

@@ -38,21 +38,47 @@ TEST(Mtr3cmos02830kma, StartUpInEachReadout) {
     sony::Rows readout, lines, window, ddr;
   } cases[] = {
       // 2,838,400-byte frames, 179 slots, 177,148 packets.
-      {kIndex0, kFull, {Br(0x02E2, 0x08), Br(0x02E3, 0x08), kRelease, {'B', 0x0400, 0}},
+      {kIndex0,
+       kFull,
+       {Br(0x02E2, 0x08), Br(0x02E3, 0x08), kRelease, {'B', 0x0400, 0}},
        SensorWindow(1936, 1464, 0, 0, 1, 22),
-       {{'B', 0xB600, 179}, {'B', 0xB800, 0x4F80}, {'B', 0xBA00, 43}, {'B', 0xBC00, 0x9680}, {'B', 0xBE00, 0x1E48},
-        {'K', 0, 0}, {'B', 0x5A00, 0x3C00}, {'B', 0x5C00, 2767}}},
+       {{'B', 0xB600, 179},
+        {'B', 0xB800, 0x4F80},
+        {'B', 0xBA00, 43},
+        {'B', 0xBC00, 0x9680},
+        {'B', 0xBE00, 0x1E48},
+        {'K', 0, 0},
+        {'B', 0x5A00, 0x3C00},
+        {'B', 0x5C00, 2767}}},
       // 706,816-byte frames, 723 slots, 43,924 packets.
-      {kBin, kBinned, {Br(0x02E2, 0x10), Br(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}},
+      {kBin,
+       kBinned,
+       {Br(0x02E2, 0x10), Br(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}},
        SensorWindow(960, 732, 0, 0, 2, 17),
-       {{'B', 0xB600, 723}, {'B', 0xB800, 0xC900}, {'B', 0xBA00, 10}, {'B', 0xBC00, 0xAB00}, {'B', 0xBE00, 0x1E75},
-        {'K', 0, 0}, {'B', 0x5A00, 0x1400}, {'B', 0x5C00, 686}}},
-      {kSkip, kSkipped, {Br(0x02E2, 0x10), Br(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}}, BoardWindow(960, 732, 0, 0, 14),
-       {{'B', 0xB600, 723}, {'B', 0xB800, 0xC900}, {'B', 0xBA00, 10}, {'B', 0xBC00, 0xAB00}, {'B', 0xBE00, 0x1E75},
-        {'K', 0, 0}, {'B', 0x5A00, 0x1400}, {'B', 0x5C00, 686}}},
+       {{'B', 0xB600, 723},
+        {'B', 0xB800, 0xC900},
+        {'B', 0xBA00, 10},
+        {'B', 0xBC00, 0xAB00},
+        {'B', 0xBE00, 0x1E75},
+        {'K', 0, 0},
+        {'B', 0x5A00, 0x1400},
+        {'B', 0x5C00, 686}}},
+      {kSkip,
+       kSkipped,
+       {Br(0x02E2, 0x10), Br(0x02E3, 0x0C), kRelease, {'B', 0x0400, 1}},
+       BoardWindow(960, 732, 0, 0, 14),
+       {{'B', 0xB600, 723},
+        {'B', 0xB800, 0xC900},
+        {'B', 0xBA00, 10},
+        {'B', 0xBC00, 0xAB00},
+        {'B', 0xBE00, 0x1E75},
+        {'K', 0, 0},
+        {'B', 0x5A00, 0x1400},
+        {'B', 0x5C00, 686}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode.name);
+    // clang-format off
     const sony::Rows expected = Join({
         // The start program as far as it is known: its first and last rows.
         {Br(0x0210, 0x81), Br(0x1928, 0x01), {'K', 0, 0}},
@@ -61,6 +87,7 @@ TEST(Mtr3cmos02830kma, StartUpInEachReadout) {
         {kHold}, c.readout, c.lines, {{'K', 0, 0}}, c.window, c.ddr,
         {{'U', 0, 0}, Br(0x0200, 0x00), {'P', 0, 25}, Br(0x020C, 0x00)},
     });
+    // clang-format on
     CmosCamera cam(kUsb3Row);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     ASSERT_LE(0, Nerilux_put_Mode(cam.handle, c.mode.skip));
@@ -78,8 +105,7 @@ TEST(Mtr3cmos02830kma, BinSkipSwitch) {
     sony::Rows rows;
   } cases[] = {
       {"bin to skip", kBin, 1, Join({{kHold}, kSkipped, {kRelease, {'K', 0, 0}}, BoardWindow(960, 732, 0, 0, 14)})},
-      {"skip to bin", kSkip, 0,
-       Join({{kHold}, kBinned, {kRelease, {'K', 0, 0}}, SensorWindow(960, 732, 0, 0, 2, 17)})},
+      {"skip to bin", kSkip, 0, Join({{kHold}, kBinned, {kRelease, {'K', 0, 0}}, SensorWindow(960, 732, 0, 0, 2, 17)})},
       {"full resolution", kIndex0, 0, {}},
   };
   for (const auto& c : cases) {
@@ -131,9 +157,9 @@ TEST(Mtr3cmos02830kma, LineTimesAndFrameRateBounds) {
   } cases[] = {
       {kUsb3Row, kIndex0, NX_PIXELFORMAT_RAW8, {}, 402, 1211},  // 401 made even; 1524 lines
       {kUsb3Row, kIndex0, NX_PIXELFORMAT_RAW12, {}, 716, 680},
-      {kUsb3Row, kSkip, NX_PIXELFORMAT_RAW8, {}, 220, 4239},              // 796 lines
+      {kUsb3Row, kSkip, NX_PIXELFORMAT_RAW8, {}, 220, 4239},  // 796 lines
       {kUsb3Row, kSkip, NX_PIXELFORMAT_RAW8, {0, 0, 960, 100}, 220, 4239},
-      {kUsb3Row, kBin, NX_PIXELFORMAT_RAW8, {}, 220, 4156},               // 812 lines
+      {kUsb3Row, kBin, NX_PIXELFORMAT_RAW8, {}, 220, 4156},                 // 812 lines
       {kUsb3Row, kBin, NX_PIXELFORMAT_RAW8, {0, 0, 960, 100}, 220, 18750},  // 180 lines
       {kUsb3Row, kBin, NX_PIXELFORMAT_RAW12, {}, 354, 2583},
       {kUsb2Row, kSkip, NX_PIXELFORMAT_RAW8, {}, 2078, 448},
@@ -165,12 +191,14 @@ TEST(Mtr3cmos02830kma, ExposureAgainstTheShutterFloor) {
   AtFullSpeed(cam, 4239);
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetExpoTime(2319));
+  // clang-format off
   ExpectRows(SonyWrites(cam),
              {kHold, Br(0x0440, 16), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x19), Br(0x02D5, 0x03),
               Br(0x02D6, 0), kRelease, {'B', 0xEC05, 1}, {'B', 0xEC06, 0xC3F4}, {'B', 0xEC26, 250},
               {'B', 0xEC0C, 1}, {'B', 0xEC25, 0xCA55}, {'B', 0xEC35, 1}, {'B', 0xEC36, 0xCCBE}, {'B', 0xEC30, 0},
               {'B', 0xEC31, 16}, {'K', 0, 0}, {'B', 0xEC1C, 0}, {'B', 0xEC1D, 0x0B86}, {'B', 0xEC20, 0},
               {'B', 0xEC21, 0}});
+  // clang-format on
 }
 
 }  // namespace

@@ -29,11 +29,10 @@ sony::Rows LineLength(uint16_t line) {
   return {kHold, Br(0x02D8, line & 0xFF), Br(0x02D9, line >> 8), kRelease, kBulk};
 }
 
-TEST(Mtr3cmos03150kma, OpenReadsChipThenVersion) {
-  board7425::ExpectOpenWithoutVersionByte(kUsb3Row, 0x30000043);
-}
+TEST(Mtr3cmos03150kma, OpenReadsChipThenVersion) { board7425::ExpectOpenWithoutVersionByte(kUsb3Row, 0x30000043); }
 
 TEST(Mtr3cmos03150kma, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {{'B', 0x1002, 0x0001}, {'B', 0x0200, 0},
        // The first two programs as far as they are known, then the third.
@@ -57,6 +56,7 @@ TEST(Mtr3cmos03150kma, StartUpTranscript) {
       {{'B', 0x1002, 0x0000}, {'B', 0x1002, 0x1000}, {'B', 0xEC32, 1}, {'B', 0xEE00, 1}, kBulk},
       kFlush,
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected);
   ExpectStop(cam, {{'B', 0x1002, 0x0001}});
@@ -68,16 +68,19 @@ TEST(Mtr3cmos03150kma, StartUpInTriggerMode) {
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Dev().triggerMode = 1;
+  // clang-format off
   ExpectStartUp(cam,
                 Join({{{'B', 0x1002, 0x0000}, {'B', 0x1002, 0x1000}, {'B', 0xEC32, 1}, {'B', 0xEE00, 1}, kBulk,
                        {'P', 0, 20}, {'B', 0x1002, 0x0001}, {'B', 0x1002, 0x1001}, kHold, Br(0x0600, 0x0A),
                        kRelease, {'B', 0x1002, 0x0000}, {'B', 0xEC00, 1}, {'B', 0x1002, 0x1000}, kBulk,
                        {'B', 0xEC29, 0}, {'B', 0xEC01, 5}},
                       kFlush}));
+  // clang-format on
 }
 
 // Binned, the board crops what the sensor sends: no sensor window.
 TEST(Mtr3cmos03150kma, BinnedStartUp) {
+  // clang-format off
   const sony::Rows expected = Join({
       {Br(0x023C, 0x08), Br(0x02D0, 0x08), Br(0x02D1, 0x04), Br(0x02D2, 0x08), Br(0x02D3, 0x04), Br(0x02E2, 0x11),
        Br(0x02E3, 0x27), Br(0x02E5, 0x02), Br(0x043C, 0x0B), Br(0x043E, 0x14), Br(0x0721, 0x0E), Br(0x0746, 0x03),
@@ -85,6 +88,7 @@ TEST(Mtr3cmos03150kma, BinnedStartUp) {
        Br(0x0304, 0x00), {'B', 0x0800, 256}, {'B', 0x0900, 768}, {'B', 0x0A00, 2}, {'B', 0x0B00, 24}, kBulk},
       FrameMemory8(1024, 768), FrameMemory8(1024, 768), LineLength(620),
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected, 1, false);
 }
@@ -97,6 +101,7 @@ TEST(Mtr3cmos03150kma, BinnedStartUp) {
 TEST(Mtr3cmos03150kma, ExposureTiming) {
   const sony::Rows timing = {{'B', 0xEC0C, 0x12}, {'B', 0xEC25, 0x8185}, {'B', 0xEC35, 0x0E}, {'B', 0xEC36, 0x64F6}};
   const sony::Rows noStrobe = {{'B', 0xEC1C, 0}, {'B', 0xEC1D, 0}, {'B', 0xEC20, 0}, {'B', 0xEC21, 0}};
+  // clang-format off
   ExpectExposureWrites(
       kUsb3Row, 9,
       {{"within the frame", 530, 2000,
@@ -107,6 +112,7 @@ TEST(Mtr3cmos03150kma, ExposureTiming) {
         Join({{kHold, Br(0x0440, 48), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x61), Br(0x02D5, 0x65),
                Br(0x02D6, 0x01), kRelease, {'B', 0xEC05, 0x2FA}, {'B', 0xEC06, 0xF01C}, {'B', 0xEC26, 100}},
               timing, {{'B', 0xEC30, 0}, {'B', 0xEC31, 48}, kBulk}, noStrobe})}});
+  // clang-format on
 }
 
 // In trigger mode the exposure counts from the sensor's delay, 812 x 13 /
@@ -123,12 +129,14 @@ TEST(Mtr3cmos03150kma, TriggerOffsetAndKeptStrobeDelay) {
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(100));
   // Frame 742,500,000 / (300 x 812) = 3048, one line of exposure.
+  // clang-format off
   ExpectRows(SonyWrites(cam),
              {kHold, Br(0x0440, 0xE7), Br(0x0441, 0x0B), Br(0x0442, 0), Br(0x02D4, 0xE8), Br(0x02D5, 0x0B),
               Br(0x02D6, 0), kRelease, {'B', 0xEC05, 0}, {'B', 0xEC06, 50}, {'B', 0xEC26, 4950},
               {'B', 0xEC0C, 0x12}, {'B', 0xEC25, 0x8185}, {'B', 0xEC35, 0x19}, {'B', 0xEC36, 0x6E5A},
               {'B', 0xEC30, 0}, {'B', 0xEC31, 3047}, kBulk, {'B', 0xEC1C, 0}, {'B', 0xEC1D, 25000},
               {'B', 0xEC20, 0}, {'B', 0xEC21, 0}});
+  // clang-format on
   // The sequencer counts from the same offset: 1000 us is 857 us of exposure.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(2, 1000));
@@ -150,13 +158,17 @@ TEST(Mtr3cmos03150kma, LineLengthFromTheBandwidth) {
 // {0, 0, 1000, 500} starts at 2048 - 1000 = 1048; binned, the board crops
 // from the left, 2 words and 24 lines in.
 TEST(Mtr3cmos03150kma, WindowMirroredAtFullResolutionOnly) {
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, RECT{0, 0, 1000, 500},
                      {kHold, Br(0x0304, 0x03), Br(0x0320, 0x18), Br(0x0321, 0x04), Br(0x0322, 0), Br(0x0323, 0),
                       Br(0x0324, 0x08), Br(0x0325, 0x04), Br(0x0326, 0x04), Br(0x0327, 0x02), kRelease,
                       {'B', 0x0800, 250}, {'B', 0x0900, 500}, {'B', 0x0A00, 4}, {'B', 0x0B00, 48}, kBulk});
+  // clang-format on
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 1, RECT{16, 8, 528, 264},
                      {Br(0x0304, 0x00), {'B', 0x0800, 128}, {'B', 0x0900, 256}, {'B', 0x0A00, 6}, {'B', 0x0B00, 32},
                       kBulk});
+  // clang-format on
   // 16 x 8 alignment, at least 256 x 32.
   ExpectNormalized(kUsb3Row, 0, RECT{20, 5, 100, 20}, RECT{16, 0, 272, 32});
   ExpectNormalized(kUsb3Row, 0, RECT{1900, 1500, 2000, 1520}, RECT{1744, 1488, 2000, 1520});  // grown inwards
@@ -168,11 +180,14 @@ TEST(Mtr3cmos03150kma, WindowMirroredAtFullResolutionOnly) {
 // the switch; a burst in software mode is released by a pulse.
 TEST(Mtr3cmos03150kma, TriggerSwitchAndCounts) {
   auto sensorTrigger = [](uint8_t on) {
+    // clang-format off
     return sony::Rows{{'B', 0x1002, 0x0001}, {'B', 0x1002, 0x1001}, kHold,           Br(0x0600, on ? 0x0A : 0x00),
                       kRelease,              {'B', 0x1002, 0x0000}, {'B', 0xEC00, on}, {'B', 0x1002, 0x1000},
                       kBulk};
+    // clang-format on
   };
   const sony::Rows pulse = {{'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, kBulk};
+  // clang-format off
   ExpectTriggerCounts(
       kUsb3Row,
       {{"re-armed", 1, -1, 0,
@@ -181,6 +196,7 @@ TEST(Mtr3cmos03150kma, TriggerSwitchAndCounts) {
        {"burst of 3", 1, -1, 3, Join({{{'B', 0xEC03, 3}}, pulse})},
        {"external, no pulse", 2, 0, 3, {{'B', 0xEC03, 3}}},
        {"endless", 2, 0, 0xFFFF, {{'B', 0xEC03, 0xFFFF}}}});
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   cam.Clear();

@@ -27,17 +27,20 @@ const sony::Rows kGate = Join({{{'B', 0x0100, 0}}, kFlush, {{'B', 0xEC00, 1}}});
 // ticks of 74.25 MHz, the shutter's and the shortest frame's line clocks.
 sony::Rows Exposure(uint32_t shutter, uint32_t frame, uint32_t ticks, uint32_t shutterClocks, uint64_t minClocks) {
   const auto w = [](uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); };
+  // clang-format off
   return {{'S', 0x3001, 1},          {'S', 0x3050, w(shutter & 0xFF)}, {'S', 0x3051, w((shutter >> 8) & 0xFF)},
           {'S', 0x3052, w((shutter >> 16) & 0x0F)}, {'S', 0x3001, 0},    {'B', 0x0500, w(frame >> 16)},
           {'B', 0x0600, w(frame)},   {'B', 0xEC06, w(ticks >> 16)},    {'B', 0xEC10, w(ticks)},
           {'B', 0xEC30, w(shutterClocks >> 16)}, {'B', 0xEC31, w(shutterClocks)}, {'B', 0xEC24, w(minClocks >> 32)},
           {'B', 0xEC0C, w(minClocks >> 16)},     {'B', 0xEC25, w(minClocks)},     {'K', 0, 0}};
+  // clang-format on
 }
 
 // Speed levels are tenths of the bandwidth; the line time is the full-speed
 // one scaled, even, at most 0xFFFE; the highest rate follows from it and
 // the shortest frame (2250 lines in both readouts here).
 TEST(Mtr3cmos08290kma, LineTimeFromTheBandwidth) {
+  // clang-format off
   const std::vector<LineTimeCase> cases = {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 9, 236},   // 235 made even
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 2350},  // 10 %
@@ -46,6 +49,7 @@ TEST(Mtr3cmos08290kma, LineTimeFromTheBandwidth) {
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 9, 9000},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 0xFFFE},  // 90,000 kept in 16 bits
   };
+  // clang-format on
   const uint32_t maxRates[] = {452, 45, 237, 355, 11, 1};
   ExpectLineTimes(
       cases,
@@ -85,16 +89,19 @@ TEST(Mtr3cmos08290kma, WindowAndDepthRetimeTheLine) {
 // longest exposure's ticks (74,250,000,000) are kept at 32 bits.
 TEST(Mtr3cmos08290kma, ExposureAndBoardTiming) {
   // Rate 0: the highest.
+  // clang-format off
   ExpectExposureWrites(kUsb3Row, -1, {
       {"10 ms", 0, 10000, Exposure(1233, 2250, 742500, 236 * 1233, 531000)},
       {"10 ms at 10 fps", 100, 10000, Exposure(9155, 10172, 742500, 236 * 9155, 531000)},
       {"2 s at 10 fps", 100, 2000000, Exposure(8, 203465, 148500000, 236 * 8, 531000)},
       {"longest", 0, 1000000000, Exposure(8, 101728398, 0xFFFFFFFFu, 236 * 8, 531000)},
   });
+  // clang-format on
 }
 
 TEST(Mtr3cmos08290kma, TriggerCounts) {
   // Source -1: the software source it starts with.
+  // clang-format off
   ExpectTriggerCounts(kUsb3Row, {
       {"free running", 1, -1, 0xFFFF, kFree},
       {"re-armed", 1, -1, 0,
@@ -105,6 +112,7 @@ TEST(Mtr3cmos08290kma, TriggerCounts) {
       {"burst, input 0 with software", 3, 0, 2,
        {{'B', 0xEC03, 2}, {'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}}},
   });
+  // clang-format on
 }
 
 // The stored mode reaches the board with the stream paused; back in video
@@ -120,8 +128,7 @@ TEST(Mtr3cmos08290kma, TriggerModeSwitch) {
       {"software", 1, 0, Join({paused, kGate, {{'B', 0xEC01, 5}}, resumed})},
       {"external", 2, 0, Join({paused, kGate, {{'B', 0xEC29, 0}}, resumed})},
       {"external with software", 2, 1, Join({paused, kGate, {{'B', 0xEC29, 1}}, resumed})},
-      {"video", 0, 0,
-       Join({paused, kFree, {{'B', 0xEC29, 0}, {'B', 0xEC50, 0}, {'U', 0, 0}}, resumed})},
+      {"video", 0, 0, Join({paused, kFree, {{'B', 0xEC29, 0}, {'B', 0xEC50, 0}, {'U', 0, 0}}, resumed})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,6 +165,7 @@ TEST(Mtr3cmos08290kma, SequencerConversionGainAndStop) {
   Started(cam, 0);
   // Entry 1 at 10 ms, as the live exposure above: S 1233, V 2250, 742,500
   // ticks, 290,988 shutter clocks; the gain 15000 is code 145.
+  // clang-format off
   ExpectWrites(cam, {
       {"sequencer time", [](Cam& c) { return c.SetSequencerExpoTime(1, 10000); },
        {{'B', 0xEC52, 1}, {'B', 0xEC44, 0x000B}, {'B', 0xEC46, 0x5464}, {'B', 0xEC48, 1233}, {'B', 0xEC49, 0},
@@ -167,6 +175,7 @@ TEST(Mtr3cmos08290kma, SequencerConversionGainAndStop) {
       {"HDR is high gain", [](Cam& c) { return c.SetCG(2); }, {{'S', 0x3030, 1}}},
       {"LCG", [](Cam& c) { return c.SetCG(0); }, {{'S', 0x3030, 0}}},
   });
+  // clang-format on
   EXPECT_EQ(0x30000803u, cam.Dev().GetCaps());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StopCamera());
@@ -179,8 +188,10 @@ TEST(Mtr3cmos08290kma, StillSwitchesTheReadout) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   ASSERT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, 1, 0));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x0400, 1}, {'S', 0x301C, 0x00}, {'P', 0, 25},
                                {'U', 0, 0}, {'S', 0x3000, 0}});
+  // clang-format on
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, 0, 0));
   const std::vector<StampedRow> rows = SonyWrites(cam);

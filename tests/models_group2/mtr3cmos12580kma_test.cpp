@@ -21,16 +21,20 @@ sony::Row Sen(uint16_t reg, uint8_t value) {
 const sony::Rows kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}, {'P', 0, 1}};
 
 // The register map as far as it is known, then the three single writes.
+// clang-format off
 const sony::Rows kMap = {Sen(0x0000, 0x00), Sen(0x0001, 0x00), Sen(0x0002, 0x00), Sen(0x0003, 0x03),
                          Sen(0x0004, 0x00), Sen(0x0005, 0x08), Sen(0x0A11, 0x00), Sen(0x0A12, 0x00),
                          Sen(0x0A13, 0x3A), {'K', 0, 0},      Sen(0x00AB, 0x00), Sen(0x00A7, 0x01),
                          Sen(0x00A9, 0x1E), {'P', 0, 10}};
+// clang-format on
+// clang-format off
 const sony::Rows kEightBit = {Sen(0x003D, 0x0F), Sen(0x0042, 0xFA), Sen(0x0043, 0x00), Sen(0x0047, 0x28),
                               Sen(0x0201, 0x00), Sen(0x0431, 0x6E), Sen(0x0433, 0x5B), Sen(0x0434, 0x4F),
                               Sen(0x0442, 0x24), Sen(0x0449, 0x21), Sen(0x044A, 0x0E), Sen(0x0900, 0xF0),
                               Sen(0x0903, 0x10), Sen(0x0907, 0x20), Sen(0x0909, 0x20), Sen(0x090F, 0x08),
                               Sen(0x0910, 0x37), Sen(0x0A00, 0xF0), Sen(0x0A03, 0x10), Sen(0x0A07, 0x20),
                               Sen(0x0A09, 0x20), Sen(0x0A0F, 0x08), Sen(0x0A10, 0x37), {'K', 0, 0}};
+// clang-format on
 const sony::Rows kStartPairs = {
     {'P', 0, 10}, Sen(0x0000, 0x01), {'P', 0, 10}, Sen(0x0501, 0x01), {'P', 0, 90}, Sen(0x0205, 0x01),
     {'P', 0, 2},  Sen(0x0224, 0x14), {'P', 0, 2},  Sen(0x0223, 0xF8), {'P', 0, 2},  Sen(0x0223, 0xF9),
@@ -39,10 +43,12 @@ const sony::Rows kStartPairs = {
 
 // The whole window of a readout mode: 4096 x 3072, or 2048 x 1536 binned,
 // both 4096 x 3072 on the sensor.
+// clang-format off
 const sony::Rows kWholeWindow = {Sen(0x0700, 0x10), Sen(0x001D, 8),    Sen(0x001E, 0),    Sen(0x001F, 0x0C), Sen(0x0020, 0x0C),
           Sen(0x0001, 0x01), Sen(0x0701, 0x86), Sen(0x0702, 0x00), Sen(0x0711, 0x00), Sen(0x0712, 0x10),
           Sen(0x0001, 0x00), {'B', 0x0800, 1024}, {'B', 0x0900, 3072}, {'B', 0x0A00, 1}, {'B', 0x0B00, 0},
           {'K', 0, 0}};
+// clang-format on
 
 // The frame memory: slot bytes B, slot count N, N x B, packet words t.
 sony::Rows FrameMemory(uint32_t bytes, uint16_t slots, uint32_t words) {
@@ -61,8 +67,10 @@ sony::Rows FrameMemory(uint32_t bytes, uint16_t slots, uint32_t words) {
 const sony::Rows kFullFrameMemory = FrameMemory(12587008, 39, 4096 * 3072 / 16 + 4);
 
 TEST(Mtr3cmos12580kma, StartUpTranscript) {
+  // clang-format off
   const sony::Rows tail = Join({{{'B', 0x0400, 0}}, kWholeWindow, kFullFrameMemory, kFlush,
                                 {{'P', 0, 25}, {'B', 0xEE00, 1}}});
+  // clang-format on
   {
     SCOPED_TRACE("8 bits");
     CmosCamera cam(kUsb3Row);
@@ -74,9 +82,11 @@ TEST(Mtr3cmos12580kma, StartUpTranscript) {
     SCOPED_TRACE("12 bits: no 8-bit list, the deeper slots");
     CmosCamera cam(kUsb2Row);
     OpenedAt(cam, 0, NX_PIXELFORMAT_RAW12);
+    // clang-format off
     const sony::Rows deepTail = Join({{{'B', 0x0400, 0}}, kWholeWindow,
                                       FrameMemory(25169920, 19, 4096 * 3072 / 8 + 4), kFlush,
                                       {{'P', 0, 25}, {'B', 0xEE00, 1}}});
+    // clang-format on
     ExpectStartUp(cam, Join({{{'B', 0x0100, 0}, {'B', 0x0200, 1}, {'P', 0, 10}}, kMap, kStartPairs, deepTail}), 0,
                   false);
   }
@@ -92,7 +102,8 @@ void ExpectWindow(uint32_t res, const RECT& rect, const sony::Rows& rows) {
 // a region's corner moves by the sensor's margins (8 rows, 134 columns).
 TEST(Mtr3cmos12580kma, Windows) {
   ExpectWindow(1, RECT{0, 0, 0, 0},
-                     Join({kWholeWindow, FrameMemory(2048 * 1536 + 4096, 161, 2048 * 1536 / 16 + 4), kFlush}));
+               Join({kWholeWindow, FrameMemory(2048 * 1536 + 4096, 161, 2048 * 1536 / 16 + 4), kFlush}));
+  // clang-format off
   ExpectWindow(1, RECT{16, 4, 272, 36},
                      Join({{Sen(0x0700, 0x10), Sen(0x001D, 16), Sen(0x001E, 0), Sen(0x001F, 76), Sen(0x0020, 0),
                             Sen(0x0001, 0x01), Sen(0x0701, 166), Sen(0x0702, 0), Sen(0x0711, 0x00),
@@ -101,11 +112,14 @@ TEST(Mtr3cmos12580kma, Windows) {
                            FrameMemory(256 * 32 + 4096, 41665, 256 * 32 / 16 + 4), kFlush,
                            // Then the line length again for the new window.
                            {{'B', 0x0100, 0}}}));
+  // clang-format on
+  // clang-format off
   ExpectWindow(0, RECT{4000, 3000, 4096, 3072},
                      {Sen(0x0700, 0x10), Sen(0x001D, (3000 + 8) & 0xFF), Sen(0x001E, (3000 + 8) >> 8),
                       Sen(0x001F, 84), Sen(0x0020, 0), Sen(0x0001, 0x01), Sen(0x0701, (4000 + 134) & 0xFF),
                       Sen(0x0702, (4000 + 134) >> 8), Sen(0x0711, 96), Sen(0x0712, 0), Sen(0x0001, 0x00),
                       {'B', 0x0800, 24}, {'B', 0x0900, 72}});
+  // clang-format on
 }
 
 TEST(Mtr3cmos12580kma, RoiNormalisation) {
@@ -221,10 +235,12 @@ TEST(Mtr3cmos12580kma, LineLengthsAndRates) {
     size_t at = 0;
     ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}}, &at);
     while (at < SonyWrites(cam).size() && SonyWrites(cam)[at].row.reg != 0x1000) ++at;
+    // clang-format off
     ExpectRows(SonyWrites(cam),
                {Sen(0x0042, static_cast<uint8_t>(c.line)), Sen(0x0043, static_cast<uint8_t>(c.line >> 8)),
                 {'K', 0, 0}, {'B', 0x0100, 0xFFFF}},
                &at);
+    // clang-format on
     EXPECT_EQ(c.maxRate, cam.Dev().GetMaxFrameRate());
     EXPECT_EQ(c.minRate, cam.Dev().GetMinFrameRate());
   }
@@ -233,9 +249,11 @@ TEST(Mtr3cmos12580kma, LineLengthsAndRates) {
 // The sensor's trigger programs, sent as one list with the board's frame
 // counter stopped and freed around a pause.
 sony::Rows SensorTrigger(bool on) {
+  // clang-format off
   return {Sen(0x0000, 0x01), Sen(0x0010, on ? 0x01 : 0xFF), Sen(0x0011, on ? 0x00 : 0xFF),
           Sen(0x0003, on ? 0x02 : 0x03), Sen(0x0000, 0x03), {'B', 0x0100, 0},
           {'B', 0x0100, 0xFFFF}, {'K', 0, 0},        {'B', 0xEC00, static_cast<uint16_t>(on ? 1 : 0)}};
+  // clang-format on
 }
 
 // Software, then external (the sensor already waits: no program), then
@@ -243,14 +261,20 @@ sony::Rows SensorTrigger(bool on) {
 TEST(Mtr3cmos12580kma, TriggerModeSwitch) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
+  // clang-format off
   ExpectTriggerModeWrites(cam, 1, Join({{{'Z', 0, 1}, {'P', 0, 10}}, SensorTrigger(true), {{'U', 0, 0}}, kFlush,
                                         {{'P', 0, 10}, {'Z', 0, 0}}}));
+  // clang-format on
+  // clang-format off
   ExpectTriggerModeWrites(cam, 2, Join({{{'Z', 0, 1}, {'P', 0, 10}, {'B', 0xEC00, 1}, {'B', 0xEC29, 0},
                                          {'U', 0, 0}},
                                         kFlush, {{'P', 0, 10}, {'Z', 0, 0}}}));
+  // clang-format on
+  // clang-format off
   ExpectTriggerModeWrites(cam, 0, Join({{{'Z', 0, 1}, {'P', 0, 10}}, kFlush,
                                         {{'B', 0xEC29, 0}, {'B', 0xEC50, 0}, {'U', 0, 0}}, SensorTrigger(false),
                                         {{'Z', 0, 0}}}));
+  // clang-format on
 }
 
 // The register pairs of request 0xDA.
@@ -265,6 +289,7 @@ using Pairs = std::vector<std::pair<uint16_t, uint16_t>>;
 TEST(Mtr3cmos12580kma, TriggerCounts) {
   const sony::Rows pulse = {{'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}};
   // Source -1: the software source it starts with.
+  // clang-format off
   ExpectTriggerCounts(kUsb3Row, {
       {"free running, software source", 1, -1, 0xFFFF, Join({{{'B', 0xEC03, 0xFFFF}}, pulse})},
       {"free running, input 0", 2, 0, 0xFFFF, {{'B', 0xEC03, 0xFFFF}}},
@@ -273,6 +298,7 @@ TEST(Mtr3cmos12580kma, TriggerCounts) {
              SensorTrigger(true), {{'U', 0, 0}}, kFlush, {{'Z', 0, 0}, {'P', 0, 10}}})},
       {"burst, input 0", 2, 0, 3, {{'B', 0xEC03, 3}}},
   });
+  // clang-format on
   // A burst released at once goes as register pairs.
   const struct {
     const char* name;
@@ -310,14 +336,18 @@ TEST(Mtr3cmos12580kma, Sequencer) {
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(2, 10));  // below the offset: none
   EXPECT_EQ((Pairs{{0xEC52, 2}, {0xEC44, 0}, {0xEC46, 0}}), PairWrites(cam));
+  // clang-format off
   ExpectWrites(cam, {
       {"gain 1219 %", [](Cam& d) { return d.SetSequencerGain(3, 1219); }, {{'B', 0xEC42, 0x28}, {'B', 0xEC43, 34}}},
       {"gain 200 %", [](Cam& d) { return d.SetSequencerGain(3, 200); }, {{'B', 0xEC43, 33}}},
       {"sequencer on", [](Cam& d) { return d.SetSequencerMode(1); }, {{'B', 0xEC50, 1}}},
   });
+  // clang-format on
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  // clang-format off
   ExpectWrites(cam, {{"12 bits, gain 1219 %", [](Cam& d) { return d.SetSequencerGain(3, 1219); },
                       {{'B', 0xEC43, 57}}}});
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(1, 2000));
   EXPECT_EQ((Pairs{{0xEC52, 1}, {0xEC44, 1}, {0xEC46, 97500 & 0xFFFF}}), PairWrites(cam));
@@ -334,6 +364,7 @@ TEST(Mtr3cmos12580kma, TriggerStartStep) {
   ASSERT_EQ(S_OK, cam.Dev().Trigger(4));
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().StartStep());
+  // clang-format off
   ExpectRows(SonyWrites(cam),
              Join({SensorTrigger(false), {{'P', 0, 10}}, SensorTrigger(true),
                    {{'B', 0xEC01, 5},
@@ -342,6 +373,7 @@ TEST(Mtr3cmos12580kma, TriggerStartStep) {
                     {'B', 0xEC03, 0}, {'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0},
                     {'B', 0xEC03, 4}, {'U', 0, 0}, {'B', 0xEC01, 5}},
                    kFlush}));
+  // clang-format on
 }
 
 // A new sample width programs the sensor again, its trigger registers as
@@ -355,12 +387,14 @@ TEST(Mtr3cmos12580kma, SampleWidthSwitch) {
   cam.Clear();
   cam.Dev().SetHighBitDepth(true);
   const auto rows = SonyWrites(cam);
+  // clang-format off
   ExpectFromFirst(rows,
                   Join({{{'B', 0x0100, 0}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1},
                          {'B', 0x0200, 1}, {'P', 0, 50}},
                         kMap, kStartPairs,
                         {Sen(0x0010, 0x01), Sen(0x0011, 0x00), Sen(0x0003, 0x02), {'K', 0, 0}, {'B', 0x0100, 0}}}),
                   false);
+  // clang-format on
   ExpectEndsWith(rows, {{'K', 0, 0}, {'B', 0x0100, 0xFFFF}, {'B', 0x0100, 0xFFFF}, {'B', 0xB200, 0}});
 }
 

@@ -12,13 +12,13 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x1570, kUsb2Row = 0x1571;
-using sensor4496::kHold;
-using sensor4496::kRelease;
-using sensor4496::FrameMemory8;
-using sensor4496::LineRows;
 using board7425::ExpectBandwidthRows;
 using board7425::kBulk;
 using board7425::kFlush;
+using sensor4496::FrameMemory8;
+using sensor4496::kHold;
+using sensor4496::kRelease;
+using sensor4496::LineRows;
 
 // The reduced modes' sensor rows after 0x023C.
 const sony::Rows kReducedMode = {Br(0x02D0, 0xD0), Br(0x02D1, 0x08), Br(0x02D2, 0xD0), Br(0x02D3, 0x08),
@@ -31,11 +31,10 @@ void WithBinSkip(CmosCamera& cam, int32_t skip) {
   cam.Pl().skip = static_cast<uint32_t>(skip);
 }
 
-TEST(Mtr3cmos20210kma, OpenReadsChipThenVersion) {
-  board7425::ExpectOpenWithoutVersionByte(kUsb3Row, 0x30080043);
-}
+TEST(Mtr3cmos20210kma, OpenReadsChipThenVersion) { board7425::ExpectOpenWithoutVersionByte(kUsb3Row, 0x30080043); }
 
 TEST(Mtr3cmos20210kma, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {{'B', 0x1002, 0x0001}, {'B', 0x0200, 0}},
       sensor4496::kPrograms,
@@ -48,6 +47,7 @@ TEST(Mtr3cmos20210kma, StartUpTranscript) {
       {{'B', 0x1002, 0x0000}, {'B', 0x1002, 0x1000}, {'B', 0xEC32, 1}, {'B', 0xEE00, 1}, kBulk},
       kFlush,
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected);
   ExpectStop(cam, {{'B', 0x1002, 0x0001}});
@@ -56,8 +56,10 @@ TEST(Mtr3cmos20210kma, StartUpTranscript) {
 // The reduced modes, binned on the sensor (4 x 4 at twice the mode's
 // coordinates) or skipped (the board crops), from the mode list on.
 TEST(Mtr3cmos20210kma, ReducedModesBinnedAndSkipped) {
+  // clang-format off
   const sony::Rows binnedCrop = {Br(0x0304, 0x03), Br(0x0320, 0), Br(0x0321, 0), Br(0x0322, 0),  Br(0x0323, 0),
                                  Br(0x0324, 0xD0), Br(0x0325, 0x08), Br(0x0326, 0xE8), Br(0x0327, 0x08)};
+  // clang-format on
   const sony::Rows skippedCrop = {Br(0x0304, 0x00), Br(0x0305, 0x00)};
   const struct {
     const char* name;
@@ -66,19 +68,35 @@ TEST(Mtr3cmos20210kma, ReducedModesBinnedAndSkipped) {
     sony::Rows rows;
   } cases[] = {
       {"2 x 2 binned", 1, 0,
-       Join({{Br(0x023C, 0x11)}, kReducedMode, {{'B', 0x0400, 1}, {'B', 0x0D00, 0}, {'B', 0x0E00, 0}, kBulk},
-             binnedCrop, {{'B', 0x0800, 560}, {'B', 0x0900, 2240}, kBulk, {'B', 0x0A00, 2}, {'B', 0x0B00, 46}},
-             FrameMemory8(2240, 2240), FrameMemory8(2240, 2240), LineRows(492, 0, 0)})},
+       Join({{Br(0x023C, 0x11)},
+             kReducedMode,
+             {{'B', 0x0400, 1}, {'B', 0x0D00, 0}, {'B', 0x0E00, 0}, kBulk},
+             binnedCrop,
+             {{'B', 0x0800, 560}, {'B', 0x0900, 2240}, kBulk, {'B', 0x0A00, 2}, {'B', 0x0B00, 46}},
+             FrameMemory8(2240, 2240),
+             FrameMemory8(2240, 2240),
+             LineRows(492, 0, 0)})},
       {"4 x 4 binned", 2, 0,
-       Join({{Br(0x023C, 0x11)}, kReducedMode, {{'B', 0x0400, 3}, {'B', 0x0D00, 1}, {'B', 0x0E00, 4}, kBulk},
-             binnedCrop, {{'B', 0x0800, 280}, {'B', 0x0900, 1120}, kBulk, {'B', 0x0A00, 0}, {'B', 0x0B00, 20}},
-             FrameMemory8(1120, 1120), FrameMemory8(1120, 1120), LineRows(492, 0, 0)})},
+       Join({{Br(0x023C, 0x11)},
+             kReducedMode,
+             {{'B', 0x0400, 3}, {'B', 0x0D00, 1}, {'B', 0x0E00, 4}, kBulk},
+             binnedCrop,
+             {{'B', 0x0800, 280}, {'B', 0x0900, 1120}, kBulk, {'B', 0x0A00, 0}, {'B', 0x0B00, 20}},
+             FrameMemory8(1120, 1120),
+             FrameMemory8(1120, 1120),
+             LineRows(492, 0, 0)})},
       {"2 x 2 skipped", 1, 1,
-       Join({{Br(0x023C, 0x09)}, kReducedMode, {{'B', 0x0400, 1}, {'B', 0x0D00, 0}, {'B', 0x0E00, 0}, kBulk},
-             skippedCrop, {{'B', 0x0800, 560}, {'B', 0x0900, 2240}, kBulk, {'B', 0x0A00, 2}, {'B', 0x0B00, 46}}})},
+       Join({{Br(0x023C, 0x09)},
+             kReducedMode,
+             {{'B', 0x0400, 1}, {'B', 0x0D00, 0}, {'B', 0x0E00, 0}, kBulk},
+             skippedCrop,
+             {{'B', 0x0800, 560}, {'B', 0x0900, 2240}, kBulk, {'B', 0x0A00, 2}, {'B', 0x0B00, 46}}})},
       {"4 x 4 skipped", 2, 1,
-       Join({{Br(0x023C, 0x09)}, kReducedMode, {{'B', 0x0400, 3}, {'B', 0x0D00, 1}, {'B', 0x0E00, 0}, kBulk},
-             skippedCrop, {{'B', 0x0800, 280}, {'B', 0x0900, 1120}, kBulk, {'B', 0x0A00, 0}, {'B', 0x0B00, 20}}})},
+       Join({{Br(0x023C, 0x09)},
+             kReducedMode,
+             {{'B', 0x0400, 3}, {'B', 0x0D00, 1}, {'B', 0x0E00, 0}, kBulk},
+             skippedCrop,
+             {{'B', 0x0800, 280}, {'B', 0x0900, 1120}, kBulk, {'B', 0x0A00, 0}, {'B', 0x0B00, 20}}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,6 +141,7 @@ TEST(Mtr3cmos20210kma, ExposureWithDerivedStrobeDelays) {
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 100));
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(2000));
+    // clang-format off
     const sony::Rows expected =
         trigger ? Join({{kHold, Br(0x0440, 0x1B), Br(0x0441, 0x1F), Br(0x0442, 0)}, frame,
                         {{'B', 0xEC05, 1}, {'B', 0xEC06, 0x815A}, {'B', 0xEC26, 1350}}, timing,
@@ -132,6 +151,7 @@ TEST(Mtr3cmos20210kma, ExposureWithDerivedStrobeDelays) {
                         {{'B', 0xEC05, 1}, {'B', 0xEC06, 0x860A}, {'B', 0xEC26, 150}}, timing,
                         {{'B', 0xEC30, 0}, {'B', 0xEC31, 7961}, {'B', 0xEC1C, 0x4A}, {'B', 0xEC1D, 0xCDCE},
                          {'B', 0xEC20, 0}, {'B', 0xEC21, 0}, kBulk}});
+    // clang-format on
     ExpectRows(SonyWrites(cam), expected);
   }
 }
@@ -147,20 +167,70 @@ TEST(Mtr3cmos20210kma, Window) {
     RECT rect;
     sony::Rows rows;
   } cases[] = {
-      {"full", 0, 1, RECT{0, 0, 1000, 500},
-       {Br(0x0304, 0x03), Br(0x0320, 0xA8), Br(0x0321, 0x0D), Br(0x0322, 0), Br(0x0323, 0), Br(0x0324, 0xF8),
-        Br(0x0325, 0x03), Br(0x0326, 0x44), Br(0x0327, 0x02), {'B', 0x0800, 250}, {'B', 0x0900, 500},
-        {'B', 0x0A00, 2}, {'B', 0x0B00, 91}, kBulk}},
-      {"2 x 2 binned", 1, 0, rect,
-       {Br(0x0304, 0x03), Br(0x0320, 0xB0), Br(0x0321, 0x06), Br(0x0322, 0x08), Br(0x0323, 0), Br(0x0324, 0x10),
-        Br(0x0325, 0x02), Br(0x0326, 0x28), Br(0x0327, 0x01), {'B', 0x0800, 128}, {'B', 0x0900, 256}, kBulk,
-        {'B', 0x0A00, 2}, {'B', 0x0B00, 46}}},
-      {"4 x 4 binned", 2, 0, rect,  // x = 1120 - 528 = 592, doubled
-       {Br(0x0304, 0x03), Br(0x0320, 0xA0), Br(0x0321, 0x04), Br(0x0322, 0x10), Br(0x0323, 0), Br(0x0324, 0x10),
-        Br(0x0325, 0x04), Br(0x0326, 0x28), Br(0x0327, 0x02), {'B', 0x0800, 128}, {'B', 0x0900, 256}, kBulk,
-        {'B', 0x0A00, 0}, {'B', 0x0B00, 20}}},
-      {"4 x 4 skipped", 2, 1, rect,
-       {Br(0x0304, 0x00), Br(0x0305, 0x00), {'B', 0x0800, 128}, {'B', 0x0900, 256}, kBulk, {'B', 0x0A00, 4},
+      {"full",
+       0,
+       1,
+       RECT{0, 0, 1000, 500},
+       {Br(0x0304, 0x03),
+        Br(0x0320, 0xA8),
+        Br(0x0321, 0x0D),
+        Br(0x0322, 0),
+        Br(0x0323, 0),
+        Br(0x0324, 0xF8),
+        Br(0x0325, 0x03),
+        Br(0x0326, 0x44),
+        Br(0x0327, 0x02),
+        {'B', 0x0800, 250},
+        {'B', 0x0900, 500},
+        {'B', 0x0A00, 2},
+        {'B', 0x0B00, 91},
+        kBulk}},
+      {"2 x 2 binned",
+       1,
+       0,
+       rect,
+       {Br(0x0304, 0x03),
+        Br(0x0320, 0xB0),
+        Br(0x0321, 0x06),
+        Br(0x0322, 0x08),
+        Br(0x0323, 0),
+        Br(0x0324, 0x10),
+        Br(0x0325, 0x02),
+        Br(0x0326, 0x28),
+        Br(0x0327, 0x01),
+        {'B', 0x0800, 128},
+        {'B', 0x0900, 256},
+        kBulk,
+        {'B', 0x0A00, 2},
+        {'B', 0x0B00, 46}}},
+      {"4 x 4 binned",
+       2,
+       0,
+       rect,  // x = 1120 - 528 = 592, doubled
+       {Br(0x0304, 0x03),
+        Br(0x0320, 0xA0),
+        Br(0x0321, 0x04),
+        Br(0x0322, 0x10),
+        Br(0x0323, 0),
+        Br(0x0324, 0x10),
+        Br(0x0325, 0x04),
+        Br(0x0326, 0x28),
+        Br(0x0327, 0x02),
+        {'B', 0x0800, 128},
+        {'B', 0x0900, 256},
+        kBulk,
+        {'B', 0x0A00, 0},
+        {'B', 0x0B00, 20}}},
+      {"4 x 4 skipped",
+       2,
+       1,
+       rect,
+       {Br(0x0304, 0x00),
+        Br(0x0305, 0x00),
+        {'B', 0x0800, 128},
+        {'B', 0x0900, 256},
+        kBulk,
+        {'B', 0x0A00, 4},
         {'B', 0x0B00, 28}}},
   };
   for (const auto& c : cases) {
@@ -246,10 +316,12 @@ TEST(Mtr3cmos20210kma, TriggerSwitchAndTemperature) {
   Started(cam, 0);
   cam.Dev().triggerMode = 1;
   cam.Dev().SetTriggerMode();
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam),
                   {{'Z', 0, 1}, {'P', 0, 10}, {'B', 0x1002, 0x0001}, {'B', 0x1002, 0x1001}, Br(0x0600, 0x0A),
                    {'B', 0x1002, 0x0000}, {'B', 0x1002, 0x1000}, {'B', 0xEC00, 1}, kBulk, {'B', 0xEC01, 5}},
                   false);
+  // clang-format on
   // (100 - 51.784) x 160 / 21 = 367.4: 367 tenths.
   ASSERT_EQ(1, vsim_set_register(cam.id, 0x1294, 100));
   cam.Clear();

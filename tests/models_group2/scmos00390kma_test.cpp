@@ -1,8 +1,8 @@
 // SCMOS00390KMA on a simulated board: start-up, settings and stop against
 // the transcription of its register description, and what it adds to the
 // SCMOS02300KMA board: black level, the sensor's thermometer, guide pulses.
-#include "models_group2/frame_count_camera.h"
 #include "models/cmos/cmos.h"
+#include "models_group2/frame_count_camera.h"
 #include "models_group2/frame_count_transcripts.h"
 
 namespace vantrel::test {
@@ -57,10 +57,12 @@ TEST(Scmos00390kma, FailedWriteEndsTheExposureButNotTheGain) {
     bool fails;
     std::vector<W> after;
   };
+  // clang-format off
   const FaultCase cases[] = {
       {"exposure", [](Cam& c) { return c.SetExpoTime(1000); }, true, {}},
       {"gain", [](Cam& c) { return c.SetExpoGain(5000); }, false, Board({{0x1004, 0x0453}, {0x1004, 0x0501}, {0x1002, 0x0800}})},
   };
+  // clang-format on
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);
     cam.Clear();
@@ -81,11 +83,13 @@ TEST(Scmos00390kma, BlackLevelAtTwelveBitsGoesAsItIs) {
 }
 
 TEST(Scmos00390kma, LineLengthBySpeedAndDepth) {
+  // clang-format off
   ExpectFrameCountLines(kProduct, {
       {NX_PIXELFORMAT_RAW8, 0, 2800},  {NX_PIXELFORMAT_RAW8, 1, 2100},  {NX_PIXELFORMAT_RAW8, 2, 1400},
       {NX_PIXELFORMAT_RAW8, 3, 3400},  {NX_PIXELFORMAT_RAW12, 0, 5600}, {NX_PIXELFORMAT_RAW12, 2, 2800},
       {NX_PIXELFORMAT_RAW12, 5, 6800},
   });
+  // clang-format on
 }
 
 // The thermometer is latched through sensor register 0x1D, then read as a
@@ -134,11 +138,13 @@ TEST(Scmos00390kma, WindowsAlignToSixteenAndKeepTheirMinimum) {
   struct Roi {
     RECT in, out;
   };
+  // clang-format off
   const Roi cases[] = {
       {{0, 0, 0, 0}, {0, 0, 720, 544}},
       {{0, 16, 400, 24}, {0, 16, 400, 48}},            // 8 rows grow to 32
       {{700, 500, 710, 510}, {360, 480, 720, 512}},  // at the far corner: grows towards the origin
   };
+  // clang-format on
   for (const Roi& c : cases) ExpectNormalised(cam.Dev(), c.in, c.out);
 }
 

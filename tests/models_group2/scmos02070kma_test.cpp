@@ -26,8 +26,10 @@ sony::Rows Exposure(uint16_t shutter, uint32_t frame) {
 }
 
 sony::Rows Gain(uint16_t code) {
+  // clang-format off
   return {{'S', 0x3001, 1}, {'S', 0x3070, static_cast<uint16_t>(code & 0xFF)},
           {'S', 0x3071, static_cast<uint16_t>((code >> 8) & 7)}, {'S', 0x3001, 0}, {'K', 0, 0}};
+  // clang-format on
 }
 
 TEST(Scmos02070kma, ExposureGainAndBlackLevel) {
@@ -37,6 +39,7 @@ TEST(Scmos02070kma, ExposureGainAndBlackLevel) {
   // microsecond is no line, taken as 2. In HDR V0 doubles to 2340; 100 ms
   // is 11,707 lines, past it: V = 11,715 and S = 16. Binned (540 rows):
   // V0 = 2 x 540 + 180 = 1260.
+  // clang-format off
   const std::vector<SettingCase> cases = {
       {"1000 us", 0, kHcg, 2, [](Cam& c) { return c.SetExpoTime(1000); }, Exposure(1053, 1170)},
       {"shorter than two lines", 0, kHcg, 2, [](Cam& c) { return c.SetExpoTime(1); }, Exposure(1168, 1170)},
@@ -51,6 +54,7 @@ TEST(Scmos02070kma, ExposureGainAndBlackLevel) {
        {{'S', 0x30DC, 0xB0}, {'S', 0x30DD, 0}}},  // 0x4B0: two bits kept
       {"black in HDR", 0, kHdr, 2, [](Cam& c) { return c.SetBlackLevel(4); }, {{'S', 0x30DC, 0}, {'S', 0x30DD, 0}}},
   };
+  // clang-format on
   ExpectSettingWrites(kUsb3Row, cases);
 }
 
@@ -58,6 +62,7 @@ TEST(Scmos02070kma, ExposureGainAndBlackLevel) {
 // known, so nothing is sent), the mode records, the full window, the speed
 // and exposure it re-applies, the fixed program again, the sensor woken.
 TEST(Scmos02070kma, BinnedBringUp) {
+  // clang-format off
   ExpectRows(StartWrites(kUsb3Row, 1),
              {{'B', 0x0100, 0},    {'S', 0x3000, 1},    {'B', 0x0200, 0},    {'S', 0x3014, 4},    {'S', 0x3015, 4},
               {'B', 0x0400, 1},    {'S', 0x3018, 0x00}, {'S', 0x301B, 0x01}, {'S', 0x3022, 0},    {'S', 0x3023, 0},
@@ -68,6 +73,7 @@ TEST(Scmos02070kma, BinnedBringUp) {
               {'B', 0x0A00, 0},    {'B', 0x0B00, 10},   {'K', 0, 0},
               {'U', 0, 0},         {'S', 0x3000, 1},    {'S', 0x3020, 0},    {'S', 0x3021, 0},    {'S', 0x3000, 0},
               {'B', 0x0C00, 0},    {'K', 0, 0},         {'P', 0, 10},        {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}});
+  // clang-format on
 }
 
 TEST(Scmos02070kma, LineTimeByLinkDepthAndSpeed) {
@@ -81,18 +87,22 @@ TEST(Scmos02070kma, LineTimeByLinkDepthAndSpeed) {
 }
 
 TEST(Scmos02070kma, ConversionGainRegisterSets) {
+  // clang-format off
   const sony::Rows linear = {
       {'S', 0x301A, 0x00}, {'S', 0x3022, 0},    {'S', 0x3023, 0},    {'S', 0x3081, 0x00}, {'S', 0x30A4, 0xA0},
       {'S', 0x30A6, 0x0F}, {'S', 0x3460, 0x21}, {'S', 0x3492, 0x08}, {'S', 0x3A50, 0x62}, {'S', 0x3A51, 1},
       {'S', 0x3A52, 0x19}, {'S', 0x3B00, 0x39}, {'S', 0x3B23, 0x2D}, {'S', 0x3B45, 0x04}, {'S', 0x3C0A, 0x1F},
       {'S', 0x3C0B, 0x1E}, {'S', 0x3C38, 0x21}, {'S', 0x3C40, 0x06}, {'K', 0, 0},        {'B', 0x0C00, 0},
       {'S', 0x3030, 0}};
+  // clang-format on
+  // clang-format off
   const sony::Rows hdr = {
       {'S', 0x30DC, 0x00}, {'S', 0x30DD, 0x00}, {'S', 0x3030, 0x02}, {'S', 0x301A, 0x08}, {'S', 0x3022, 1},
       {'S', 0x3023, 1},    {'S', 0x3081, 0x02}, {'S', 0x30A4, 0xA0}, {'S', 0x30A6, 0x0F}, {'S', 0x3460, 0x22},
       {'S', 0x3492, 0x08}, {'S', 0x3A50, 0x56}, {'S', 0x3A51, 0x02}, {'S', 0x3A52, 0x00}, {'S', 0x3B00, 0x39},
       {'S', 0x3B23, 0x2D}, {'S', 0x3B45, 0x04}, {'S', 0x3C0A, 0x1F}, {'S', 0x3C0B, 0x1E}, {'S', 0x3C38, 0x21},
       {'S', 0x3C40, 0x05}, {'K', 0, 0},        {'B', 0x0C00, 2}};
+  // clang-format on
   const struct {
     int32_t mode;
     uint8_t format;
@@ -117,8 +127,10 @@ TEST(Scmos02070kma, TriggerFlushesAndArmsTheCount) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   EXPECT_EQ(S_OK, cam.Dev().Trigger(3));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0xB200, 1},
                                {'P', 0, 1}, {'B', 0xB200, 0}, {'P', 0, 1}, {'B', 0x0100, 3}});
+  // clang-format on
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StopCamera());
   ExpectRows(SonyWrites(cam), {{'B', 0x0100, 0}, {'S', 0x3000, 1}});

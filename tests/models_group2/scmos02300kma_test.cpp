@@ -74,11 +74,13 @@ TEST(Scmos02300kma, TriggerModeSwitchRestartsTheOutput) {
 }
 
 TEST(Scmos02300kma, LineLengthBySpeedAndDepth) {
+  // clang-format off
   ExpectFrameCountLines(kProduct, {
       {NX_PIXELFORMAT_RAW8, 0, 2600},  {NX_PIXELFORMAT_RAW8, 1, 2000},  {NX_PIXELFORMAT_RAW8, 2, 1340},
       {NX_PIXELFORMAT_RAW8, 3, 2400},  {NX_PIXELFORMAT_RAW8, 9, 2400},  {NX_PIXELFORMAT_RAW12, 0, 5200},
       {NX_PIXELFORMAT_RAW12, 1, 4000}, {NX_PIXELFORMAT_RAW12, 2, 2680}, {NX_PIXELFORMAT_RAW12, 3, 4800},
   });
+  // clang-format on
 }
 
 TEST(Scmos02300kma, WindowsAlignToSixteenAndKeepTheirMinimum) {

@@ -26,6 +26,7 @@ sony::Rows Exposure(uint16_t shutter, uint32_t frame) {
 }
 
 TEST(Scmos08290kmb, BinnedBringUp) {
+  // clang-format off
   ExpectRows(StartWrites(kUsb3Row, 1),
              {{'P', 0, 50},        {'B', 0x0100, 0},    {'S', 0x3000, 1},    {'B', 0x0200, 0},
               {'S', 0x3002, 0x01}, {'S', 0x3003, 0x01}, {'S', 0x3030, 0x00}, {'B', 0x0C00, 0},    {'K', 0, 0},
@@ -40,6 +41,7 @@ TEST(Scmos08290kmb, BinnedBringUp) {
               {'S', 0x30DA, 0x02}, {'K', 0, 0},
               {'B', 0x0800, 480},  {'B', 0x0900, 1080}, {'B', 0x0A00, 1},    {'B', 0x0B00, 20},   {'K', 0, 0},
               {'U', 0, 0},         {'S', 0x3000, 0},    {'P', 0, 10},        {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}});
+  // clang-format on
 }
 
 TEST(Scmos08290kmb, ExposureGainAndBlackLevel) {
@@ -49,6 +51,7 @@ TEST(Scmos08290kmb, ExposureGainAndBlackLevel) {
   // frame is 2250 lines whatever the window: 10 ms = 10,000 x 24.0079 / 150
   // + 0.5 = 1601 lines, S = 649. In full (window 2160, V0 2250) 100 ms is
   // 10,216 lines, past the frame: V = 10,220, S = 8.
+  // clang-format off
   const std::vector<SettingCase> cases = {
       {"binned 10 ms", 1, k8Bits, 2, [](Cam& c) { return c.SetExpoTime(10000); }, Exposure(649, 2250)},
       {"full 100 ms", 0, k8Bits, 2, [](Cam& c) { return c.SetExpoTime(100000); }, Exposure(8, 10220)},
@@ -59,15 +62,18 @@ TEST(Scmos08290kmb, ExposureGainAndBlackLevel) {
       {"black 300, deep", 0, kDeep, 2, [](Cam& c) { return c.SetBlackLevel(300); },
        {{'S', 0x30E2, 0x2C}, {'S', 0x30E3, 1}, {'K', 0, 0}}},
   };
+  // clang-format on
   ExpectSettingWrites(kUsb3Row, cases);
 }
 
 TEST(Scmos08290kmb, LineTimeByLinkDepthAndSpeed) {
+  // clang-format off
   const std::vector<LineTimeCase> cases = {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 0, 1800}, {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 1, 450},
       {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 2, 150},  {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 5, 2000},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 16200}, {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 3, 18000},
   };
+  // clang-format on
   ExpectLineTimes(cases, [](CmosCamera& cam, uint16_t speed) { EXPECT_EQ(S_OK, cam.Dev().SetSpeed(speed)); });
 }
 
@@ -79,11 +85,23 @@ TEST(Scmos08290kmb, WindowWriterByReadout) {
     RECT rect;
     sony::Rows rows;
   } cases[] = {
-      {0, {16, 10, 320, 382},
-       {{'S', 0x3040, 16},  {'S', 0x3041, 0},   {'S', 0x3042, 0x48}, {'S', 0x3043, 1}, {'S', 0x3044, 20},
-        {'S', 0x3045, 0},   {'S', 0x3046, 0x28}, {'S', 0x3047, 3},   {'B', 0x0800, 76}, {'B', 0x0900, 372},
-        {'B', 0x0A00, 4},   {'B', 0x0B00, 42},  {'K', 0, 0}}},
-      {1, {16, 10, 116, 110},
+      {0,
+       {16, 10, 320, 382},
+       {{'S', 0x3040, 16},
+        {'S', 0x3041, 0},
+        {'S', 0x3042, 0x48},
+        {'S', 0x3043, 1},
+        {'S', 0x3044, 20},
+        {'S', 0x3045, 0},
+        {'S', 0x3046, 0x28},
+        {'S', 0x3047, 3},
+        {'B', 0x0800, 76},
+        {'B', 0x0900, 372},
+        {'B', 0x0A00, 4},
+        {'B', 0x0B00, 42},
+        {'K', 0, 0}}},
+      {1,
+       {16, 10, 116, 110},
        {{'B', 0x0800, 25}, {'B', 0x0900, 100}, {'B', 0x0A00, 5}, {'B', 0x0B00, 30}, {'K', 0, 0}}},
   };
   for (const auto& c : cases) {

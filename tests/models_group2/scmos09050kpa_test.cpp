@@ -33,8 +33,10 @@ sony::Rows Exposure(uint16_t shutter, uint32_t frame, uint16_t t47, uint16_t t31
 
 // The frame memory list: slot bytes B, slot count N, N x B, packet words.
 sony::Rows FrameMemory(uint16_t slots, uint16_t b0, uint16_t b1, uint16_t d0, uint16_t d1, uint16_t p0, uint16_t p1) {
+  // clang-format off
   return {{'B', 0xB600, slots}, {'B', 0xB800, b0}, {'B', 0xBA00, b1}, {'B', 0xBC00, d0},
           {'B', 0xBE00, d1},    {'B', 0x5A00, p0}, {'B', 0x5C00, p1}, {'B', 0x5E00, 0}, {'K', 0, 0}};
+  // clang-format on
 }
 
 void FindFrom(const std::vector<StampedRow>& rows, const sony::Rows& expected) {
@@ -57,6 +59,7 @@ TEST(Scmos09050kpa, ExposureGainAndBlackLevel) {
   // Binned 3 x 3 (V0 1046), line 370: 1 s is (72,000,000 + 185) / 370 =
   // 194,595 lines, past the frame: V = 194,598, S = 3, timer 370 x 194,598 -
   // 21,600,000 = 50,401,260.
+  // clang-format off
   const std::vector<SettingCase> cases = {
       {"full, deep, low noise", 0, State(NX_PIXELFORMAT_RAW14, 1), 0, [](Cam& c) { return c.SetExpoTime(10000); },
        Exposure(2854, 3056, 0xFFFF, 0xFF5C, 0x6A80)},
@@ -75,11 +78,13 @@ TEST(Scmos09050kpa, ExposureGainAndBlackLevel) {
       {"black 10, deep", 0, State(NX_PIXELFORMAT_RAW14, 1), 2, [](Cam& c) { return c.SetBlackLevel(10); },
        {Bridged(0x0040, 10), Bridged(0x0041, 0), Bridged(0x0042, 10), Bridged(0x0043, 0), {'K', 0, 0}}},
   };
+  // clang-format on
   ExpectSettingWrites(kUsb3Row, cases);
 }
 
 TEST(Scmos09050kpa, BinnedBringUp) {
   // The USB 2.0 row: binned 2 x 2 at speed 2, 8 bits: line 3540.
+  // clang-format off
   const sony::Rows head = {
       {'P', 0, 50}, {'B', 0x1F08, 2}, {'P', 0, 306},
       Bridged(0x0040, 0), Bridged(0x0041, 0), Bridged(0x0042, 0), Bridged(0x0043, 0), Bridged(0x019E, 1),
@@ -88,18 +93,22 @@ TEST(Scmos09050kpa, BinnedBringUp) {
       {'B', 0x0200, 0}, Bridged(0x067F, 0x00), {'B', 0x0400, 1},
       // The 2 x 2 program: its selector and its last three rows are known.
       Bridged(0x0001, 0x84), Bridged(0x0501, 0x08), Bridged(0x0502, 0x05), Bridged(0x0503, 0x00), {'K', 0, 0}};
+  // clang-format on
   // 1488 x 1500 at 8 bits: B = 2,236,096, N = 227, N x B = 507,593,792,
   // (P + 64) / 1024 = 2179 packets and (P + 64) mod 1024 = 768 bytes.
   const sony::Rows memory = FrameMemory(227, 0x1EC0, 0x22, 0x4440, 0x1E41, 48, 2179);
+  // clang-format off
   const sony::Rows window = {Bridged(0x0005, 1),  Bridged(0x00A5, 0),  Bridged(0x0187, 0), Bridged(0x0006, 15),
                              Bridged(0x0007, 0),  Bridged(0x0008, 0xE7), Bridged(0x0009, 0x05),
                              {'B', 0x0800, 372}, {'B', 0x0900, 1500}, {'B', 0x0A00, 1},  {'B', 0x0B00, 11},
                              {'K', 0, 0}};
+  // clang-format on
+  // clang-format off
   const sony::Rows tail = {{'U', 0, 0}, Bridged(0x004E, 0), Bridged(0x00A4, 0), {'P', 0, 10},
                            {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}};
+  // clang-format on
   sony::Rows all = head;
-  for (const sony::Rows* part : {&memory, &window, &memory})
-    all.insert(all.end(), part->begin(), part->end());
+  for (const sony::Rows* part : {&memory, &window, &memory}) all.insert(all.end(), part->begin(), part->end());
   all.push_back({'B', 0x0700, 3540});
   all.insert(all.end(), tail.begin(), tail.end());
   ExpectRows(StartWrites(0x15DA, 1), all);
@@ -112,7 +121,9 @@ TEST(Scmos09050kpa, FullReadoutProgramByDepthAndLowNoise) {
     uint8_t format;
     int32_t lowNoise;
     uint8_t selector;
-  } cases[] = {{NX_PIXELFORMAT_RAW8, 0, 0x80}, {NX_PIXELFORMAT_RAW8, 1, 0x81}, {NX_PIXELFORMAT_RAW14, 0, 0x40},
+  } cases[] = {{NX_PIXELFORMAT_RAW8, 0, 0x80},
+               {NX_PIXELFORMAT_RAW8, 1, 0x81},
+               {NX_PIXELFORMAT_RAW14, 0, 0x40},
                {NX_PIXELFORMAT_RAW14, 1, 0x41}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "selector " << int{c.selector});
@@ -122,8 +133,10 @@ TEST(Scmos09050kpa, FullReadoutProgramByDepthAndLowNoise) {
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_LOW_NOISE, c.lowNoise));
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    // clang-format off
     FindFrom(SonyWrites(cam), {{'B', 0x0400, 0}, Bridged(0x0001, 0x00), Bridged(0x0001, c.selector),
                                Bridged(0x0501, 0x08), Bridged(0x0502, 0x05), Bridged(0x0503, 0x00), {'K', 0, 0}});
+    // clang-format on
   }
 }
 
@@ -174,12 +187,16 @@ TEST(Scmos09050kpa, RegionRules) {
 
 TEST(Scmos09050kpa, SingleTriggerTakesTheLongPathOnlyPastFiveSeconds) {
   const sony::Rows flush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}, {'P', 0, 1}};
+  // clang-format off
   sony::Rows ordinary = {{'B', 0x1F03, 0}, {'B', 0x1000, 0x0001}, {'B', 0x1000, 0x0210}, {'B', 0x0100, 0},
                          {'P', 0, 1}};
+  // clang-format on
   ordinary.insert(ordinary.end(), flush.begin(), flush.end());
   ordinary.insert(ordinary.end(), {{'P', 0, 10}, {'B', 0x1001, 0x9E01}, {'B', 0x1000, 0x0004}, {'B', 0x0100, 1}});
+  // clang-format off
   sony::Rows longer = {{'B', 0x1000, 0x0210}, {'B', 0x0100, 0}, {'B', 0x0100, 1}, {'P', 0, 10},
                        {'B', 0x0100, 0},      {'P', 0, 1}};
+  // clang-format on
   longer.insert(longer.end(), flush.begin(), flush.end());
   longer.insert(longer.end(), {{'P', 0, 10}, {'B', 0x0100, 1}, {'B', 0x1F03, 1}, {'P', 0, 150}, {'B', 0x1001, 0x9E05}});
   const struct {
@@ -206,8 +223,10 @@ TEST(Scmos09050kpa, LowNoiseOnlyInTheFullReadout) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_LOW_NOISE, 0));
   const std::vector<StampedRow> rows = SonyWrites(cam);
   // The 8-bit normal program, then the board's readout offset.
+  // clang-format off
   FindFrom(rows, {Bridged(0x0001, 0x80), Bridged(0x0501, 0x08), Bridged(0x0502, 0x05), Bridged(0x0503, 0x00),
                   {'K', 0, 0}, {'B', 0x0B00, 19}});
+  // clang-format on
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST(Scmos12500kpa, SettingsTriggerFlushAndStop) {
   CmosCamera cam(kUsb3Row);
   Started(cam);
   // The camera starts in HCG (its default conversion gain).
+  // clang-format off
   ExpectWrites(cam, {
       {"100 ms", [](Cam& c) { return c.SetExpoTime(100000); }, scmos12500::kExposure100ms},
       {"9 us", [](Cam& c) { return c.SetExpoTime(9); }, scmos12500::kExposure9us},
@@ -42,6 +43,7 @@ TEST(Scmos12500kpa, SettingsTriggerFlushAndStop) {
       {"trigger 3", [](Cam& c) { return c.Trigger(3); }, scmos12500::kTrigger3},
       {"flush", [](Cam& c) { return c.DdrFlush(); }, scmos12500::kFlush},
   });
+  // clang-format on
   cam.Clear();
   cam.Dev().triggerMode = 1;
   cam.Dev().SetTriggerMode();

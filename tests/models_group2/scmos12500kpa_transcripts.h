@@ -13,12 +13,13 @@ using sony::Rows;
 
 // The common program of 127 records: the first three and the last known.
 #define SCMOS12500_COMMON_PROGRAM \
-  {'S', 0x304E, 0x04}, {'S', 0x3050, 0x08}, {'S', 0x3148, 0x00}, {'U', 0, 0}, {'S', 0x4E3C, 0x07}, {'K', 0, 0}
+  {'S', 0x304E, 0x04}, {'S', 0x3050, 0x08}, {'S', 0x3148, 0x00}, {'U', 0, 0}, {'S', 0x4E3C, 0x07}, { 'K', 0, 0 }
 
 // The start-up at resolution 0, 8 bits, outside trigger mode, on the USB 3.0
 // row at speed 2 (line time 450): the full window of 3536 x 3536 lays out
 // the frame memory as B = 12,507,392 bytes a frame, 39 frames, M =
 // 487,788,288, Q = 781,460 packet words.
+// clang-format off
 inline const Rows kStart = {
     {'B', 0x0100, 0}, {'S', 0x3000, 1}, {'B', 0x0200, 0}, {'S', 0x3014, 4}, {'S', 0x3015, 3},
     SCMOS12500_COMMON_PROGRAM,
@@ -35,6 +36,7 @@ inline const Rows kStart = {
     {'U', 0, 0}, SCMOS12500_COMMON_PROGRAM,
     {'S', 0x3000, 1}, {'S', 0x3020, 0}, {'S', 0x3021, 0}, {'S', 0x3000, 0}, {'B', 0x0C00, 0}, {'K', 0, 0},
     {'P', 0, 10}, {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}};
+// clang-format on
 
 #undef SCMOS12500_COMMON_PROGRAM
 
@@ -43,14 +45,18 @@ inline const Rows kStart = {
 // is 16; 9 us is one line, raised to 2, shutter 3938.
 inline const Rows kExposure100ms = {{'B', 0x0500, 0}, {'B', 0x0600, 11119}, {'S', 0x3001, 1}, {'S', 0x3050, 16},
                                     {'S', 0x3051, 0}, {'S', 0x3052, 0},     {'S', 0x3001, 0}, {'K', 0, 0}};
+// clang-format off
 inline const Rows kExposure9us = {{'B', 0x0500, 0}, {'B', 0x0600, 3940}, {'S', 0x3001, 1}, {'S', 0x3050, 0x62},
                                   {'S', 0x3051, 0x0F}, {'S', 0x3052, 0}, {'S', 0x3001, 0}, {'K', 0, 0}};
+// clang-format on
 
 // Gain codes in 0.3 dB steps: 100 % in LCG is 0, 15000 % 145; in HCG the
 // gain counts 1.67 times: 15000 % is 159, 100 % is 14.
 inline Rows Gain(uint16_t code) {
+  // clang-format off
   return {{'S', 0x3001, 1}, {'S', 0x3070, static_cast<uint16_t>(code & 0xFF)},
           {'S', 0x3071, static_cast<uint16_t>((code >> 8) & 7)}, {'S', 0x3001, 0}, {'K', 0, 0}};
+  // clang-format on
 }
 
 // Black level 255 on 8-bit output: 255 << 2 = 0x3FC to the board, 0xFC and 3
@@ -63,11 +69,14 @@ inline const Rows kStop = {{'B', 0x0100, 0}, {'S', 0x3000, 1}};
 
 // The trigger-mode switch into trigger mode: frames halted, the frame
 // memory flushed, then a FIFO reset 20 ms later.
+// clang-format off
 inline const Rows kIntoTriggerMode = {{'B', 0x0100, 0}, {'B', 0x0100, 0}, {'B', 0xB200, 1}, {'P', 0, 1},
                                       {'R', 0, 0},      {'P', 0, 30},     {'B', 0xB200, 0}, {'P', 0, 21},
                                       {'R', 0, 0}};
+// clang-format on
 
 // The conversion-gain register sets, each one bulk list.
+// clang-format off
 inline const Rows kHdrTable = {
     {'S', 0x3030, 0x02}, {'S', 0x301A, 0x08}, {'S', 0x304C, 0x3E}, {'S', 0x304D, 0x00}, {'S', 0x304E, 0x04},
     {'S', 0x3A76, 0x4F}, {'S', 0x3A77, 0x01}, {'S', 0x3C44, 0x05}, {'S', 0x4498, 0x50}, {'S', 0x449A, 0x4D},
@@ -76,6 +85,8 @@ inline const Rows kHdrTable = {
     {'S', 0x44BE, 0x3D}, {'S', 0x44C0, 0x3D}, {'S', 0x4569, 0x00}, {'S', 0x456A, 0x00}, {'S', 0x456B, 0x04},
     {'S', 0x456C, 0x04}, {'S', 0x456D, 0x04}, {'S', 0x456E, 0x04}, {'S', 0x456F, 0x04}, {'S', 0x4570, 0x04},
     {'K', 0, 0}, {'U', 0, 0}, {'B', 0x0C00, 2}};
+// clang-format on
+// clang-format off
 inline const Rows kLinearTableHcg = {
     {'S', 0x301A, 0x00}, {'S', 0x304C, 0x00}, {'S', 0x304D, 0x00}, {'S', 0x3A76, 0xB5}, {'S', 0x3A77, 0x00},
     {'S', 0x3C44, 0x06}, {'S', 0x4498, 0x4C}, {'S', 0x449A, 0x4B}, {'S', 0x449C, 0x4B}, {'S', 0x449E, 0x49},
@@ -84,5 +95,6 @@ inline const Rows kLinearTableHcg = {
     {'S', 0x4569, 0x01}, {'S', 0x456A, 0x01}, {'S', 0x456B, 0x06}, {'S', 0x456C, 0x06}, {'S', 0x456D, 0x06},
     {'S', 0x456E, 0x06}, {'S', 0x456F, 0x06}, {'S', 0x4570, 0x06}, {'K', 0, 0}, {'U', 0, 0}, {'B', 0x0C00, 0},
     {'S', 0x3030, 1}};
+// clang-format on
 
 }  // namespace vantrel::test::scmos12500

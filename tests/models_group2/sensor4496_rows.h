@@ -12,6 +12,7 @@ namespace sensor4496 {
 inline const sony::Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0);
 
 // The three fixed programs, the second as far as it is known.
+// clang-format off
 inline const sony::Rows kPrograms = {
     Br(0x0214, 0xF0), Br(0x0215, 0xD2), Br(0x0216, 0x80), Br(0x0218, 0x17), Br(0x0219, 0x03), Br(0x021B, 0x2A),
     Br(0x041C, 0x80), Br(0x041D, 0x05), Br(0x041E, 0x34), Br(0x041F, 0x01), Br(0x0420, 0x80), Br(0x0421, 0x05),
@@ -23,6 +24,7 @@ inline const sony::Rows kPrograms = {
     Br(0x0600, 0x00), Br(0x0630, 0x01), Br(0x063C, 0xC0), Br(0x0644, 0x01), Br(0x0702, 0x08), Br(0x07B4, 0x10),
     Br(0x07B5, 0x00), Br(0x080D, 0x04), Br(0x0B04, 0x00), board7425::kBulk,
 };
+// clang-format on
 
 // The full resolution's mode list.
 inline const sony::Rows kFullMode = {
@@ -43,9 +45,11 @@ inline sony::Rows FrameMemory8(uint32_t w, uint32_t h) {
 
 // The line length and the sensor's timing pair (h, l), in one list.
 inline sony::Rows LineRows(uint16_t line, uint8_t h, uint8_t l) {
+  // clang-format off
   return {kHold,            Br(0x02D8, line & 0xFF), Br(0x02D9, line >> 8), kRelease,      Br(0x084C, 0x73),
           Br(0x084E, l),    Br(0x084F, h),           Br(0x0874, 0x73),      Br(0x0876, l), Br(0x0877, h),
           Br(0x089C, 0x73), Br(0x089E, l),           Br(0x089F, h),         board7425::kBulk};
+  // clang-format on
 }
 
 }  // namespace sensor4496

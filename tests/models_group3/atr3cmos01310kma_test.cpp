@@ -23,10 +23,12 @@ constexpr sony::Row Sn(uint16_t reg, uint16_t value) { return {'B', static_cast<
 // The normal register image as far as it is known: the telling registers,
 // then 0x1DA to 0x1FF all 0.
 sony::Rows NormalImage() {
+  // clang-format off
   sony::Rows rows = {Sn(0x000, 0x10), Sn(0x001, 0xB0), Sn(0x002, 0x0E), Sn(0x003, 0xFF), Sn(0x004, 0x07),
                      Sn(0x005, 0x4C), Sn(0x009, 0x81), Sn(0x00A, 0x04), Sn(0x00B, 0x11), Sn(0x00F, 0x40),
                      Sn(0x017, 0x08), Sn(0x02C, 0x01), Sn(0x02D, 0x04), Sn(0x02E, 0x41), Sn(0x02F, 0x2D),
                      Sn(0x1C2, 0x9F)};
+  // clang-format on
   for (uint16_t reg = 0x1DA; reg <= 0x1FF; ++reg) rows.push_back(Sn(reg, 0));
   rows.push_back(kBulk);
   return rows;
@@ -46,14 +48,17 @@ sony::Rows WindowRows(uint16_t w, uint16_t h, uint16_t b0b00, uint16_t b0a00, ui
 
 // The sensor restarted with line `line` and frame `frame`.
 sony::Rows Restart(uint16_t line, uint32_t frame) {
+  // clang-format off
   return {{'B', 0x0700, 0},    {'B', 0x0500, 0},    {'B', 0x0600, 0},      Sn(0x000, 0x12),
           {'B', 0x1F04, 0},    {'B', 0x0100, 0},    {'B', 0xEE00, 0},      {'B', 0x0700, line},
           {'B', 0x0500, static_cast<uint16_t>(frame >> 16)},                {'B', 0x0600, static_cast<uint16_t>(frame)},
           Sn(0x000, 0x10),     {'B', 0x1F04, 1},    {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1},
           kBulk};
+  // clang-format on
 }
 
 TEST(Atr3cmos01310kma, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {{'B', 0x0200, 0}, {'B', 0x0C00, 0}, {'P', 0, 5}, {'B', 0x0F00, 0}},
       NormalImage(),
@@ -66,6 +71,7 @@ TEST(Atr3cmos01310kma, StartUpTranscript) {
       {{'P', 0, 3}, Sn(0x000, 0x10), {'P', 0, 10}, {'B', 0x1F04, 1}, {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1},
        {'B', 0x1C00, 0}, {'B', 0x1B00, 1}},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected);
   EXPECT_TRUE(Group03SimulatorOnly("atr3cmos01310kma"));
@@ -79,12 +85,14 @@ TEST(Atr3cmos01310kma, LowNoiseImage) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_LOW_NOISE, 1));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetLowNoise(1));
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam),
                   {{'B', 0x0100, 0}, {'B', 0x0200, 0}, {'B', 0x0C00, 0}, {'B', 0x0F00, 1}, Sn(0x000, 0x10),
                    Sn(0x001, 0xB0), Sn(0x002, 0x0A), Sn(0x003, 0xFF), Sn(0x004, 0x07), Sn(0x005, 0x3A),
                    Sn(0x009, 0x5F), Sn(0x00A, 0x05), Sn(0x00B, 0x29), Sn(0x00F, 0x50), Sn(0x017, 0xA8),
                    Sn(0x02C, 0x33), Sn(0x02D, 0x66), Sn(0x02E, 0x20), Sn(0x02F, 0x0A), Sn(0x1C2, 0x8F)},
                   false);
+  // clang-format on
 }
 
 // One exposure's list: the shutter cleared, the frame, 5 ms, the shutter;
@@ -92,6 +100,7 @@ TEST(Atr3cmos01310kma, LowNoiseImage) {
 sony::Rows Exposure(uint32_t frame, uint32_t s, uint64_t ticks, uint32_t line) {
   const uint32_t sc = line * s;
   const uint64_t fc = uint64_t{line} * 1055;
+  // clang-format off
   return {Sn(0x00B, 0x1E), Sn(0x00C, 0), Sn(0x00D, 0), Sn(0x00E, 0),
           {'B', 0x0500, static_cast<uint16_t>(frame >> 16)}, {'B', 0x0600, static_cast<uint16_t>(frame & 0xFFFF)},
           Sn(0x00B, s & 0xFF), Sn(0x00C, (s >> 8) & 0xFF), Sn(0x00D, (s >> 16) & 0xFF), Sn(0x00E, (s >> 24) & 0x0F),
@@ -99,6 +108,7 @@ sony::Rows Exposure(uint32_t frame, uint32_t s, uint64_t ticks, uint32_t line) {
           {'B', 0xEC10, static_cast<uint16_t>(ticks)}, {'B', 0xEC30, static_cast<uint16_t>(sc >> 16)},
           {'B', 0xEC31, static_cast<uint16_t>(sc)}, {'B', 0xEC24, static_cast<uint16_t>(fc >> 32)},
           {'B', 0xEC0C, static_cast<uint16_t>(fc >> 16)}, {'B', 0xEC25, static_cast<uint16_t>(fc)}, kBulk};
+  // clang-format on
 }
 
 // At line 1480 and the full window (frame 1055): 10,000 us is 324 lines,
@@ -161,6 +171,7 @@ TEST(Atr3cmos01310kma, GainPairs) {
 // USB 2.0 at full resolution by depth. Low noise slows the fastest level.
 TEST(Atr3cmos01310kma, LineLengthsBySpeed) {
   const auto setSpeed = [](CmosCamera& cam, uint16_t speed) { ASSERT_EQ(S_OK, cam.Dev().SetSpeed(speed)); };
+  // clang-format off
   ExpectLineTimes(
       {
           {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 4550}, {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 2, 1790},
@@ -169,6 +180,7 @@ TEST(Atr3cmos01310kma, LineLengthsBySpeed) {
           {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 0, 15800}, {kUsb2Row, 1, NX_PIXELFORMAT_RAW16, 3, 1480},
       },
       setSpeed);
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_LOW_NOISE, 1));
@@ -194,12 +206,14 @@ TEST(Atr3cmos01310kma, FrameMemory) {
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Dev().SetSpeed(3));
     const uint32_t all = uint32_t{c.slots} * c.bytes;
+    // clang-format off
     ExpectFromFirst(SonyWrites(cam),
                     {{'B', 0xB600, c.slots}, {'B', 0xB800, static_cast<uint16_t>(c.bytes & 0xFFF8)},
                      {'B', 0xBA00, static_cast<uint16_t>(c.bytes >> 16)},
                      {'B', 0xBC00, static_cast<uint16_t>(all & 0xFFFF)},
                      {'B', 0xBE00, static_cast<uint16_t>(all >> 16)}, kBulk, {'B', 0x5A00, c.layout}, {'B', 0x5C00, c.packets}, {'B', 0x0700, 1480}},
                     false);
+    // clang-format on
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetRealtime(false));
     ExpectRows(SonyWrites(cam), {{'B', 0xB600, c.slots}});
@@ -234,8 +248,7 @@ TEST(Atr3cmos01310kma, TriggerGate) {
   ExpectRows(SonyWrites(cam), close);
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().Trigger(0));
-  ExpectRows(SonyWrites(cam),
-             Join({{{'Z', 0, 1}, {'P', 0, 10}}, close, {{'P', 0, 1}}, open, kFlush, {{'Z', 0, 0}}}));
+  ExpectRows(SonyWrites(cam), Join({{{'Z', 0, 1}, {'P', 0, 10}}, close, {{'P', 0, 1}}, open, kFlush, {{'Z', 0, 0}}}));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().ResetTrigger());
   ExpectRows(SonyWrites(cam), {{'B', 0xB400, 0}, {'B', 0xB400, 1}});
@@ -246,6 +259,7 @@ TEST(Atr3cmos01310kma, TriggerGate) {
 TEST(Atr3cmos01310kma, Cooling) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
+  // clang-format off
   ExpectWrites(cam, {
                         {"heater 5", [](Cam& c) { return c.SetHeat(5); },
                          {{'B', 0x4E00, 350}, {'B', 0x4D00, 1}}},
@@ -260,6 +274,7 @@ TEST(Atr3cmos01310kma, Cooling) {
                          {{'B', 0x4200, 0}, {'B', 0x4900, 0}, {'B', 0x4400, 0}, {'B', 0x4800, 0x30},
                           {'B', 0x4200, 1}}},
                     });
+  // clang-format on
 }
 
 // Into the binned still: the sensor held, the stream stopped, the binned
@@ -302,9 +317,11 @@ TEST(Atr3cmos01310kma, SequencerEntry) {
   Started(cam, 0);
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(1, 10000));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'B', 0xEC52, 1}, {'B', 0xEC44, 7}, {'B', 0xEC46, 0x5300}, {'B', 0xEC47, 0},
                                {'B', 0xEC48, 730}, {'B', 0xEC49, 0}, {'B', 0xEC4A, 1054}, {'B', 0xEC40, 0x10},
                                {'B', 0xEC41, 0x7C50}, kBulk});
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerMode(0));
   ExpectFromFirst(SonyWrites(cam), {{'B', 0xEC50, 0}, Sn(0x00B, 0x1E)}, false);

@@ -33,21 +33,26 @@ sony::Rows ModeList(uint16_t binned) {
 
 // The full window and its frame memory (8 bits) of each readout.
 sony::Rows FullWindow(uint32_t res) {
+  // clang-format off
   if (res == 0)
     return Join({FullWindow3840(19),
                  {{'B', 0xB600, 60}, {'B', 0xB800, 0xA000}, {'B', 0xBA00, 0x7E}, {'B', 0xBC00, 0x8000},
                   {'B', 0xBE00, 0x1DAD}, kBulk, {'B', 0x5A00, 0x3003}, {'B', 0x5C00, 8640}}});
+  // clang-format on
   // 1920 x 1080: 2,077,696-byte slots, 245 of them; rows of one packet and
   // 56 units.
+  // clang-format off
   return {{'B', 0x0800, 480},    {'B', 0x0900, 1080},   {'B', 0x0A00, 1},       {'B', 0x0B00, 9},
           kBulk,                 {'B', 0xB600, 245},    {'B', 0xB800, 0xB400},  {'B', 0xBA00, 0x1F},
           {'B', 0xBC00, 0x4400}, {'B', 0xBE00, 0x1E57}, kBulk,                  {'B', 0x5A00, 0x3801},
           {'B', 0x5C00, 2160}};
+  // clang-format on
 }
 
 TEST(Atr3cmos08290kmb, StartUpTranscripts) {
   for (uint32_t res : {0u, 1u}) {
     SCOPED_TRACE(testing::Message() << "res " << res);
+    // clang-format off
     const sony::Rows expected = Join({
         // Single writes (after a 10 ms pause), another 10 ms; the sensor to
         // standby.
@@ -61,6 +66,7 @@ TEST(Atr3cmos08290kmb, StartUpTranscripts) {
         {{'S', 0x3020, 0x01}, {'S', 0x30DC, 0x0F}, {'S', 0x30DD, 0x00}, {'S', 0x3000, 0x00}, kBulk},
         {{'P', 0, 20}, {'S', 0x3002, 1}, {'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}},
     });
+    // clang-format on
     CmosCamera cam(kUsb3Row);
     ExpectStartUp(cam, expected, res, true);
   }
@@ -72,10 +78,12 @@ TEST(Atr3cmos08290kmb, StartUpTranscripts) {
 TEST(Atr3cmos08290kmb, FrameMemoryAtTwelveBits) {
   CmosCamera cam(kUsb3Row);
   OpenedAt(cam, 0, NX_PIXELFORMAT_RAW12);
+  // clang-format off
   ExpectStartUp(cam,
                 {{'B', 0xB600, 29}, {'B', 0xB800, 0x3000}, {'B', 0xBA00, 0xFD}, {'B', 0xBC00, 0x7000},
                  {'B', 0xBE00, 0x1CAE}, kBulk, {'B', 0x5A00, 0x2007}, {'B', 0x5C00, 17280}},
                 0, false);
+  // clang-format on
 }
 
 // The open polls the chip, asks for the version byte and reads the
@@ -98,19 +106,55 @@ TEST(Atr3cmos08290kmb, ExposureWithFixedFramePeriod) {
   } cases[] = {
       // 1000 lines: shutter 1272, its clocks 305,280.
       {10000,
-       {{'S', 0x3001, 1}, {'S', 0x3050, 0xF8}, {'S', 0x3051, 0x04}, {'S', 0x3052, 0}, {'S', 0x3001, 0},
-        {'B', 0x0500, 0}, {'B', 0x0600, 2272}, {'B', 0xEC06, 3}, {'B', 0xEC10, 0xA980}, {'B', 0xEC30, 4},
-        {'B', 0xEC31, 0xA880}, {'B', 0xEC24, 0}, {'B', 0xEC0C, 7}, {'B', 0xEC25, 63248}, kBulk}},
+       {{'S', 0x3001, 1},
+        {'S', 0x3050, 0xF8},
+        {'S', 0x3051, 0x04},
+        {'S', 0x3052, 0},
+        {'S', 0x3001, 0},
+        {'B', 0x0500, 0},
+        {'B', 0x0600, 2272},
+        {'B', 0xEC06, 3},
+        {'B', 0xEC10, 0xA980},
+        {'B', 0xEC30, 4},
+        {'B', 0xEC31, 0xA880},
+        {'B', 0xEC24, 0},
+        {'B', 0xEC0C, 7},
+        {'B', 0xEC25, 63248},
+        kBulk}},
       // 100,000 lines: the frame follows them (100,006) with a shutter of 6.
       {1000000,
-       {{'S', 0x3001, 1}, {'S', 0x3050, 6}, {'S', 0x3051, 0}, {'S', 0x3052, 0}, {'S', 0x3001, 0},
-        {'B', 0x0500, 1}, {'B', 0x0600, 0x86A6}, {'B', 0xEC06, 0x16E}, {'B', 0xEC10, 0x3600}, {'B', 0xEC30, 0},
-        {'B', 0xEC31, 1440}, {'B', 0xEC24, 0}, {'B', 0xEC0C, 7}, {'B', 0xEC25, 63248}, kBulk}},
+       {{'S', 0x3001, 1},
+        {'S', 0x3050, 6},
+        {'S', 0x3051, 0},
+        {'S', 0x3052, 0},
+        {'S', 0x3001, 0},
+        {'B', 0x0500, 1},
+        {'B', 0x0600, 0x86A6},
+        {'B', 0xEC06, 0x16E},
+        {'B', 0xEC10, 0x3600},
+        {'B', 0xEC30, 0},
+        {'B', 0xEC31, 1440},
+        {'B', 0xEC24, 0},
+        {'B', 0xEC0C, 7},
+        {'B', 0xEC25, 63248},
+        kBulk}},
       // trunc(3.0 + 0.5) = 3 lines: shutter 2269.
       {30,
-       {{'S', 0x3001, 1}, {'S', 0x3050, 0xDD}, {'S', 0x3051, 0x08}, {'S', 0x3052, 0}, {'S', 0x3001, 0},
-        {'B', 0x0500, 0}, {'B', 0x0600, 2272}, {'B', 0xEC06, 0}, {'B', 0xEC10, 720}, {'B', 0xEC30, 8},
-        {'B', 0xEC31, 0x4F30}, {'B', 0xEC24, 0}, {'B', 0xEC0C, 7}, {'B', 0xEC25, 63248}, kBulk}},
+       {{'S', 0x3001, 1},
+        {'S', 0x3050, 0xDD},
+        {'S', 0x3051, 0x08},
+        {'S', 0x3052, 0},
+        {'S', 0x3001, 0},
+        {'B', 0x0500, 0},
+        {'B', 0x0600, 2272},
+        {'B', 0xEC06, 0},
+        {'B', 0xEC10, 720},
+        {'B', 0xEC30, 8},
+        {'B', 0xEC31, 0x4F30},
+        {'B', 0xEC24, 0},
+        {'B', 0xEC0C, 7},
+        {'B', 0xEC25, 63248},
+        kBulk}},
   };
   CmosCamera cam(kUsb3Row);
   Streaming(cam, 0);
@@ -127,6 +171,7 @@ TEST(Atr3cmos08290kmb, ExposureWithFixedFramePeriod) {
 // gives 727, raised to the even 728; a bandwidth of 0 counts as 1 % rather
 // than dividing by it.
 TEST(Atr3cmos08290kmb, LineTimesAndShortestFrame) {
+  // clang-format off
   ExpectLineRates(
       {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 50, 480, 222},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 33, 728, 146},
@@ -135,18 +180,22 @@ TEST(Atr3cmos08290kmb, LineTimesAndShortestFrame) {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 24000, 4},
       },
       LastLineTime);
+  // clang-format on
 }
 
 // 100 % and 5000 %: 0 and 113 without conversion gain, 14 and 128 with it.
 TEST(Atr3cmos08290kmb, GainCodes) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  ExpectGainCodes(cam, {{0, 100, 0}, {0, 5000, 113}, {1, 100, 14}, {1, 5000, 128}},
-                  [](uint16_t code) {
+  ExpectGainCodes(
+      cam, {{0, 100, 0}, {0, 5000, 113}, {1, 100, 14}, {1, 5000, 128}},
+      [](uint16_t code) {
+        // clang-format off
                     return sony::Rows{{'S', 0x3001, 1}, {'S', 0x306C, static_cast<uint16_t>(code & 0xFF)},
                                       {'S', 0x306D, static_cast<uint16_t>(code >> 8)}, {'S', 0x3001, 0}, kBulk};
-                  },
-                  0);
+        // clang-format on
+      },
+      0);
 }
 
 // 16 at 8 bits and 256 at 12 bits both reach the sensor as 64.
@@ -169,10 +218,12 @@ TEST(Atr3cmos08290kmb, BlackLevelAtEitherDepth) {
 // 1936 = 1904, row 8. Normalised, {0, 0, 100, 100} grows to 304 x 372 at
 // full resolution and is only aligned binned.
 TEST(Atr3cmos08290kmb, Windows) {
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, RECT{16, 8, 1936, 1088},
                      {{'S', 0x303C, 0x70}, {'S', 0x303D, 0x07}, {'S', 0x303E, 0xB0}, {'S', 0x303F, 0x07},
                       {'S', 0x3044, 8}, {'S', 0x3045, 0}, {'S', 0x3046, 0x68}, {'S', 0x3047, 0x04},
                       {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 8}, {'B', 0x0B00, 19}, kBulk});
+  // clang-format on
   ExpectWindowWrites(kUsb3Row, 1, RECT{64, 8, 576, 264},
                      {{'B', 0x0800, 128}, {'B', 0x0900, 256}, {'B', 0x0A00, 17}, {'B', 0x0B00, 17}, kBulk});
   ExpectNormalized(kUsb3Row, 0, RECT{0, 0, 100, 100}, RECT{0, 0, 304, 372});
@@ -189,8 +240,10 @@ TEST(Atr3cmos08290kmb, StillSwitchReprogramsTheReadout) {
   cam.Api()->SwitchStillResolution(0, 1, 0);
   const sony::Rows in = Join({{{'B', 0x0100, 0}, {'S', 0x3000, 1}}, ModeList(0), FullWindow(0)});
   ExpectFromFirst(SonyWrites(cam), in, false);
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam), {{'B', 0x0700, 240}, {'U', 0, 0}, {'S', 0x3000, 0}, {'P', 0, 50},
                                     {'B', 0x0100, 0xFFFF}});
+  // clang-format on
   EXPECT_EQ(0, cam.Pl().resolution);
   cam.Clear();
   cam.Api()->SwitchStillResolution(0, 0, 0);
@@ -204,6 +257,7 @@ TEST(Atr3cmos08290kmb, StillSwitchReprogramsTheReadout) {
 TEST(Atr3cmos08290kmb, CoolingFanAndHeater) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
+  // clang-format off
   ExpectWrites(cam, {
                         {"fan on", [](Cam& d) { return d.SetFan(1); }, {{'B', 0x4900, 0}}},
                         {"fan off", [](Cam& d) { return d.SetFan(0); },
@@ -215,6 +269,7 @@ TEST(Atr3cmos08290kmb, CoolingFanAndHeater) {
                         {"heater 4", [](Cam& d) { return d.SetHeat(4); }, {{'B', 0x4E00, 0}, {'B', 0x4D00, 1}}},
                         {"heater 5", [](Cam& d) { return d.SetHeat(5); }, {{'B', 0x4E00, 350}, {'B', 0x4D00, 1}}},
                     });
+  // clang-format on
   // The target 40 ms after the call's start.
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().SetFan(1));

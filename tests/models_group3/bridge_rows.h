@@ -15,8 +15,10 @@ constexpr sony::Row Brd(uint16_t reg, uint16_t value) { return {'B', reg, value}
 constexpr sony::Row kBulk = {'K', 0, 0};
 
 // The frame memory flushed: the flush strobe around a FIFO reset.
+// clang-format off
 inline const sony::Rows kFlush = {Brd(0xB200, 1), {'P', 0, 1},    {'R', 0, 0},
                                   {'P', 0, 30},   Brd(0xB200, 0), {'P', 0, 1}};
+// clang-format on
 
 // The board's writes alone, single and from bulk lists, in order.
 inline std::vector<StampedRow> BoardRows(const CmosCamera& cam) {

@@ -15,17 +15,17 @@ TEST(IoCgGainCode, StepsOfThreeTenthsOfADecibelFromTheScaledGain) {
     double perPercent;
     uint16_t code;
   } cases[] = {
-      {0, 0.01, 0},          // no logarithm: the lowest code
-      {50, 0.01, 0},         // below unity: none
-      {100, 0.01, 0},        // unity
-      {200, 0.01, 20},       // 6.02 dB: 20.07 steps
-      {1000, 0.01, 66},      // 20 dB: 66.67 steps
-      {5000, 0.01, 113},     // the catalogue's largest gain: 113.26
-      {65535, 0.01, 187},    // the largest percent: 187.76
-      {59, 0.0167, 0},       // 0.985 of the high gain: none
-      {60, 0.0167, 0},       // 1.002 of it: 0.06 steps
-      {100, 0.0167, 14},     // unity is 1.67 of it: 14.85
-      {5000, 0.0167, 128},   // 128.11
+      {0, 0.01, 0},         // no logarithm: the lowest code
+      {50, 0.01, 0},        // below unity: none
+      {100, 0.01, 0},       // unity
+      {200, 0.01, 20},      // 6.02 dB: 20.07 steps
+      {1000, 0.01, 66},     // 20 dB: 66.67 steps
+      {5000, 0.01, 113},    // the catalogue's largest gain: 113.26
+      {65535, 0.01, 187},   // the largest percent: 187.76
+      {59, 0.0167, 0},      // 0.985 of the high gain: none
+      {60, 0.0167, 0},      // 1.002 of it: 0.06 steps
+      {100, 0.0167, 14},    // unity is 1.67 of it: 14.85
+      {5000, 0.0167, 128},  // 128.11
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.code, IoCgGainCode(c.percent, c.perPercent)) << c.percent << " x " << c.perPercent;

@@ -36,8 +36,8 @@ struct LineRateCase {
 inline void ExpectLineRates(const std::vector<LineRateCase>& cases,
                             const std::function<uint16_t(const CmosCamera&)>& lineOf) {
   for (const LineRateCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " format "
-                                    << c.format << " " << c.percent << " %");
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " format " << c.format
+                                    << " " << c.percent << " %");
     CmosCamera cam(c.product);
     Started(cam, c.res);
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));

@@ -18,6 +18,7 @@ struct Listed {
 };
 
 // Both rows of each model, the first row then its USB 2.0 twin.
+// clang-format off
 constexpr Listed kListed[] = {
     {0x15A4, u"MTR3CMOS45920KPA"}, {0x15A5, u"MTR3CMOS45920KPA(USB2.0)"},
     {0x1574, u"MTR3CMOS20210KPA"}, {0x1575, u"MTR3CMOS20210KPA(USB2.0)"},
@@ -36,6 +37,7 @@ constexpr Listed kListed[] = {
     {0x154A, u"MTR3CMOS25940KMB"}, {0x154B, u"MTR3CMOS25940KMB(USB2.0)"},
     {0x152B, u"MTR3CMOS25940KPA"}, {0x152C, u"MTR3CMOS25940KPA(USB2.0)"},
 };
+// clang-format on
 // MTR3CMOS25940KPA's rows each answer to a second identifier too.
 constexpr Listed kSecondIds[] = {{0x153F, u"MTR3CMOS25940KPA"}, {0x1540, u"MTR3CMOS25940KPA(USB2.0)"}};
 

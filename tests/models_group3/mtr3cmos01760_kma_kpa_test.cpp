@@ -43,26 +43,36 @@ const std::vector<W> kFlush = {B(0xB200, 1), P(1), P(30), B(0xB200, 0), P(1)};
 // The frame memory of a 1600 x 1100 frame: 1,760,000 bytes + 4096 (289
 // frames) at 8 bits, 5,280,000 + 4096 (95 frames) in RGB888, with the
 // packet units 110,004 and 330,004.
+// clang-format off
 const std::vector<W> kMemory8 = {H(0xB600, 289), H(0xB800, 0xEB00), H(0xBA00, 0x1A), H(0xBC00, 0x4B00),
                                  H(0xBE00, 0x1E63), B(0x5A00, 52 << 8), B(0x5C00, 1718)};
+// clang-format on
+// clang-format off
 const std::vector<W> kMemoryRgb = {H(0xB600, 95), H(0xB800, 0xA100), H(0xBA00, 0x50), H(0xBC00, 0xBF00),
                                    H(0xBE00, 0x1DEB), B(0x5A00, 0x1400), B(0x5C00, 5156)};
+// clang-format on
 
 // The set-up's known first and last records, then the clock set-up (its
 // 10 ms wait a record the board keeps, no register write).
+// clang-format off
 const std::vector<W> kFixed = {S(0x0210, 0x81), S(0x193C, 0x5F), S(0x0420, 0x50), S(0x0421, 0x16),
                                S(0x0424, 0x50), S(0x0425, 0x16)};
+// clang-format on
+// clang-format off
 const std::vector<W> kLevels = {S(0x0404, 0x02), S(0x0426, 0x93), S(0x0430, 0x61), S(0x0431, 0x00),
                                 S(0x0630, 0x01), S(0x063C, 0xC0), S(0x0644, 0x01), S(0x0645, 0x01),
                                 S(0x0702, 0x08), S(0x0710, 0x01), S(0x07C0, 0x10), S(0x07C1, 0x00),
                                 H(0xEC32, 1)};
+// clang-format on
 const std::vector<W> kMode = {S(0x0234, 0x01), S(0x023C, 0x08), S(0x02E2, 0x18), S(0x02E3, 0x18), S(0x0234, 0x00)};
 
 // A window in the first register block: x, y, sensor width and height.
 std::vector<W> Window(uint16_t x, uint16_t y, uint16_t sw, uint16_t sh, uint8_t block = 0x20) {
   const auto r = [&](uint8_t o, uint8_t d) { return S(uint16_t(0x0300 | (block + o)), d); };
+  // clang-format off
   return {S(0x0304, 0x03), r(0, x & 0xFF), r(1, (x >> 8) & 0x1F), r(2, y & 0xFF), r(3, (y >> 8) & 0x0F),
           r(4, sw & 0xFF), r(5, (sw >> 8) & 0x1F), r(6, sh & 0xFF), r(7, (sh >> 8) & 0x0F)};
+  // clang-format on
 }
 std::vector<W> BoardWindow(uint16_t w, uint16_t h, uint16_t last = 32) {
   return {H(0x0800, uint16_t(w / 4)), H(0x0900, h), H(0x0A00, 1), H(0x0B00, last)};
@@ -70,6 +80,7 @@ std::vector<W> BoardWindow(uint16_t w, uint16_t h, uint16_t last = 32) {
 
 // The monochrome start in RAW8 (16-bit samples off, linear readout, low
 // power off): the full window 1608 x 1120.
+// clang-format off
 const std::vector<W> kMonoStart = Join({
     kFixed,
     {H(0x0200, 0), S(0x0400, 0x24), S(0x0704, 0xF0), S(0x07A0, 0x00),
@@ -83,6 +94,7 @@ const std::vector<W> kMonoStart = Join({
     kFlush,
     {SB(0x0200, 0x00), P(25), SB(0x020C, 0x00)},
 });
+// clang-format on
 
 // The colour start: the board's white balance and matrix first; the full
 // window 1616 x 1120; RGB output as the format says; then the ISP set-up.
@@ -179,23 +191,29 @@ TEST(Mtr3cmos01760, OpenVersionAndCapabilities) {
 // At line 338 and 30 frames a second: the trigger frame of 1216 + 24
 // lines is 283,047 ticks (0x451A7), the loop 33,333 us = 1,666,650 ticks.
 std::vector<W> Timing(uint32_t ticks, uint16_t offset, uint32_t shs) {
+  // clang-format off
   return Rows('H', {{0xEC05, uint16_t(ticks >> 16)}, {0xEC06, uint16_t(ticks & 0xFFFF)}, {0xEC26, offset},
                     {0xEC0C, 0x0004}, {0xEC25, 0x51A7}, {0xEC35, 0x0019}, {0xEC36, 0x6E5A},
                     {0xEC30, uint16_t(shs >> 16)}, {0xEC31, uint16_t(shs & 0xFFFF)}});
+  // clang-format on
 }
 // Strobe delay 0 (delay 1 is 0) in ticks.
 std::vector<W> Strobe(uint32_t delay0) {
   return {B(0xEC1C, uint16_t(delay0 >> 16)), B(0xEC1D, uint16_t(delay0 & 0xFFFF)), B(0xEC20, 0), B(0xEC21, 0)};
 }
 std::vector<W> ShortSet(bool on, uint8_t a, uint8_t b) {
+  // clang-format off
   return {S(0x0234, 0x01), S(0x0512, on ? a : 0x00), S(0x0513, 0x00), S(0x0532, on ? 0xFF : 0x00),
           S(0x0533, on ? 0x0F : 0x00), S(0x0592, on ? b : 0x01), S(0x0593, 0x00), S(0x05B2, on ? 0xFF : 0x01),
           S(0x05B3, on ? 0x0F : 0x00), S(0x1092, 0x4A), S(0x1093, 0x00), S(0x10F2, 0x4A), S(0x10F3, 0x00),
           S(0x1366, 0x49), S(0x1367, 0x00), S(0x1386, 0x49), S(0x1387, 0x00), S(0x0234, 0x00)};
+  // clang-format on
 }
 std::vector<W> Shutter(uint32_t shs, uint32_t vmax) {
+  // clang-format off
   return {S(0x0234, 0x01), S(0x0440, shs & 0xFF), S(0x0441, (shs >> 8) & 0xFF), S(0x0442, (shs >> 16) & 0xFF),
           S(0x02D4, vmax & 0xFF), S(0x02D5, (vmax >> 8) & 0xFF), S(0x02D6, (vmax >> 16) & 0xFF), S(0x0234, 0x00)};
+  // clang-format on
 }
 
 // Started on USB 3.0 in RAW8 at full bandwidth (line 338), 30 frames a
@@ -327,8 +345,8 @@ TEST(Mtr3cmos01760, LineLengthsTimingValuesAndRates) {
       {kColour, NX_PIXELFORMAT_RGB888, 100, 1014, 0x00, 600}, {kColourUsb2, NX_PIXELFORMAT_RAW12, 100, 6688, 0x00, 91},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " format " << c.format << " "
-                                    << c.percent << " %");
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " format " << c.format << " " << c.percent
+                                    << " %");
     CmosCamera cam(c.product);
     io::Started(cam);
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
@@ -337,8 +355,10 @@ TEST(Mtr3cmos01760, LineLengthsTimingValuesAndRates) {
     std::vector<W> writes;
     for (const Stamped& s : io::BoardWrites(cam))
       if (s.write.kind == 'H' && (s.write.reg == 0x1002 || s.write.reg == 0x1008)) writes.push_back(s.write);
+    // clang-format off
     const std::vector<W> expected = {S(0x0234, 0x01), S(0x02D8, c.line & 0xFF), S(0x02D9, c.line >> 8),
                                      S(0x082A, 0x00), S(0x082B, c.timing), S(0x0234, 0x00)};
+    // clang-format on
     EXPECT_EQ(expected, writes);
     EXPECT_EQ(c.maxRate, cam.Dev().GetMaxFrameRate());
     EXPECT_EQ(1u, cam.Dev().GetMinFrameRate());
@@ -391,8 +411,10 @@ TEST(Mtr3cmos01760, RegionsAndWindows) {
 // released after them (pairs of one list).
 std::vector<W> RegionPairs(uint8_t i, uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
   const auto r = [&](uint8_t o, uint8_t d) { return SD(uint16_t(0x0320 + 8 * i + o), d); };
+  // clang-format off
   return {r(0, x & 0xFF), r(1, (x >> 8) & 0x1F), r(2, y & 0xFF), r(3, (y >> 8) & 0x0F), r(4, w & 0xFF),
           r(5, (w >> 8) & 0x1F), r(6, h & 0xFF), r(7, (h >> 8) & 0x0F), SD(0x0234, 0x00), SD(0x0200, 0x00)};
+  // clang-format on
 }
 
 // Several regions at once on the monochrome camera: two enable bits a
@@ -410,6 +432,7 @@ TEST(Mtr3cmos01760, SeveralRegionsOnTheMonochromeCamera) {
   ASSERT_EQ(S_OK, cam.Dev().SetRoiN(rects, 3));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().WriteRoiN(rects, 3, &enclosing));
+  // clang-format off
   io::ExpectProgramThenAny(io::BoardWrites(cam),
                            Join({{SD(0x020C, 0x01), SD(0x0200, 0x01), SD(0x0234, 0x01), SD(0x0304, 0x3F),
                                   SD(0x0305, 0x00)},
@@ -418,6 +441,7 @@ TEST(Mtr3cmos01760, SeveralRegionsOnTheMonochromeCamera) {
                                  RegionPairs(2, 1600 - 1344, 1100 - 728, 320 + 16, 128 + 8),
                                  {D(0x0800, 1280 / 4), D(0x0900, 696), D(0x0A00, 1), D(0x0B00, 32), SD(0x020C, 0x00),
                                   kAny}}));
+  // clang-format on
   const RECT misaligned[] = {{4, 32, 260, 96}, {512, 200, 768, 304}};
   cam.Clear();
   EXPECT_EQ(E_INVALIDARG, cam.Dev().SetRoiN(misaligned, 2));
@@ -436,8 +460,10 @@ TEST(Mtr3cmos01760, SeveralRegionsOnTheMonochromeCamera) {
 // The sensor's trigger switch (on, off): standby around its trigger mode
 // and drive value, then the board's side.
 std::vector<W> SensorTrigger(bool on) {
+  // clang-format off
   return {S(0x0200, 0x01), S(0x020C, 0x01), S(0x0234, 0x01), S(0x0600, on), S(0x0430, uint8_t(0x61 + 2 * on)),
           S(0x0234, 0x00), S(0x0200, 0x00), P(10), SB(0x020C, 0x00), B(0xEC00, on)};
+  // clang-format on
 }
 const std::vector<W> kPulse = {H(0xEC0A, 0), H(0xEC0A, 1), H(0xEC0A, 0)};
 
@@ -493,9 +519,11 @@ TEST(Mtr3cmos01760, StartInTriggerModeTakesOneShortFrame) {
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().StartStep());
   // 100 us: 95 us = 4750 ticks, 21 lines: shutter 7280.
+  // clang-format off
   io::ExpectProgramThenAny(io::BoardWrites(cam),
                            Join({SensorTrigger(true), {B(0xEC01, 5)}, Shutter(7280, 7301), Timing(4750, 250, 7280),
                                  Strobe(0), kPulse, {kAny, B(0xEE00, 1)}, kFlush}));
+  // clang-format on
 }
 
 const std::vector<W> kSelfTriggerSwitch = {S(0x020C, 0x01), S(0x0200, 0x01), S(0x0234, 0x01), S(0x0300, 0x01),
@@ -525,12 +553,14 @@ TEST(Mtr3cmos01760, SelfTriggerProgramsTheSensing) {
   for (const W& w : Window(96, 48, 320, 112)) {
     if (w.value != 0x0403) sensing.push_back(w);
   }
+  // clang-format off
   const std::vector<W> rest = {
       S(0x0618, 0xFF), S(0x0619, 0x0F), S(0x061A, 0x00), S(0x061B, 0x08), S(0x061C, 0x00), S(0x061D, 0x46),
       S(0x061E, 0x00), S(0x0620, 0x00), S(0x0621, 0x8C), S(0x0622, 0x00), S(0x0440, 0x68), S(0x0441, 0x0B),
       S(0x0442, 0x00), S(0x0444, 0x68), S(0x0445, 0x0B), S(0x0446, 0x00), S(0x02D4, 0x85), S(0x02D5, 0x1C),
       S(0x02D6, 0x00), S(0x0614, 0x85), S(0x0615, 0x1C), S(0x0616, 0x00), S(0x0714, 0x78), S(0x0715, 0x00),
       S(0x0716, 0x78), S(0x0717, 0x00), S(0x0234, 0x00)};
+  // clang-format on
   // The output window then in the second register block.
   io::ExpectProgramThenAny(io::BoardWrites(cam), Join({sensing, rest, Window(0, 0, 1608, 1120, 0x60), {kAny}}));
   cam.Clear();
@@ -585,12 +615,14 @@ TEST(Mtr3cmos01760, PixelFormatSwitches) {
     std::vector<W> writes;
     uint32_t maxRate;  // at line 338, or 1014 for RGB888
   } cases[] = {
-      {kMono, NX_PIXELFORMAT_HDR12HL,
-       {S(0x0234, 0x01), S(0x0400, 0x26), S(0x0704, 0x78), S(0x07A0, 0x70), S(0x0234, 0x00), H(0x0C00, 1),
-        B(0xB200, 1), B(0x0200, 1), kAny},
+      {kMono,
+       NX_PIXELFORMAT_HDR12HL,
+       {S(0x0234, 0x01), S(0x0400, 0x26), S(0x0704, 0x78), S(0x07A0, 0x70), S(0x0234, 0x00), H(0x0C00, 1), B(0xB200, 1),
+        B(0x0200, 1), kAny},
        940},
       {kColour, NX_PIXELFORMAT_RGB888,
-       Join({{B(0xB200, 1), P(1), P(1), B(0x0200, 0), B(0x1F01, 1)}, kMemoryRgb,
+       Join({{B(0xB200, 1), P(1), P(1), B(0x0200, 0), B(0x1F01, 1)},
+             kMemoryRgb,
              {S(0x0234, 0x01), S(0x02D8, 0xF6), S(0x02D9, 0x03), S(0x082A, 0x00), S(0x082B, 0x00), S(0x0234, 0x00),
               kAny, B(0xB200, 0)}}),
        600},

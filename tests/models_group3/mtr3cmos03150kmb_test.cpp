@@ -17,8 +17,10 @@ const sony::Row kHold = Sen(0x0208, 1), kRelease = Sen(0x0208, 0);
 
 // The sensor's trigger mode switched to `m`, then the board's.
 sony::Rows SensorTrigger(uint8_t m) {
+  // clang-format off
   return {Sen(0x020A, 1), Sen(0x0200, 1), Sen(0x020B, m), Sen(0x02AE, m), Sen(0x0200, 0), kBulk,
           {'P', 0, 5},    Sen(0x020A, 0), Brd(0xEC00, m)};
+  // clang-format on
 }
 
 const sony::Rows kPulse = {Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kBulk};
@@ -55,6 +57,7 @@ sony::Rows ExposureRows(uint32_t shs, uint32_t vmax, uint32_t e, uint32_t d, uin
 
 // The bring-up up to the window, by resolution (after a pause of 50 ms).
 sony::Rows BringUpHead(uint32_t res) {
+  // clang-format off
   return Join({{Sen(0x0200, 0x01), Brd(0x0200, 0),
                 Sen(0x0289, 0x16), Sen(0x028A, 0x00), Sen(0x028B, 0x16), Sen(0x028C, 0x00), kBulk, {'P', 0, 10},
                 // The start program: its first rows (frame length 1576, line length 846), the rest
@@ -66,20 +69,24 @@ sony::Rows BringUpHead(uint32_t res) {
                 Sen(0x02AF, 0x0E), kBulk},
                res == 1 ? sony::Rows{Brd(0x0400, 1), Sen(0x0500, 0x00), Sen(0x020D, 0x11), kBulk}
                         : sony::Rows{Brd(0x0400, 0), Sen(0x0500, 0x03), Sen(0x020D, 0x00), kBulk}});
+  // clang-format on
 }
 
 // The bring-up from out of standby on.
 sony::Rows BringUpTail() {
+  // clang-format off
   return Join({{Sen(0x0200, 0x00), {'P', 0, 25}, Sen(0x020A, 0x00), Brd(0x8000, 0x0008),
                 // The board's processor: Bayer code 4, demosaic 2.
                 {'U', 0, 0}, Brd(0xF400, 4), Brd(0xF600, 2),
                 Brd(0xEE00, 1), Brd(0x1F01, 1), Brd(0x1F02, 0)},
                kFlush});
+  // clang-format on
 }
 
 TEST(Mtr3cmos03150kmb, BringUpAtFullResolution) {
   // 2048 x 1536 from 0, 0: the sensor's window 2068 x 1546; 3,149,824-byte
   // frames, 161 of them in the frame memory; two whole packets a row.
+  // clang-format off
   const sony::Rows expected = Join({BringUpHead(0),
                                     {Sen(0x0510, 0), Sen(0x0511, 0), Sen(0x0512, 0), Sen(0x0513, 0),
                                      Sen(0x0514, 0x14), Sen(0x0515, 0x08), Sen(0x0516, 0x0A), Sen(0x0517, 0x06),
@@ -88,18 +95,21 @@ TEST(Mtr3cmos03150kmb, BringUpAtFullResolution) {
                                      Brd(0xBE00, 0x1E3A), kBulk, Brd(0x5A00, 0x0002), Brd(0x5C00, 3072),
                                      Brd(0x4000, 0), Brd(0x5000, 1536), Brd(0x8000, 0), kBulk},
                                     kFlush, BringUpTail()});
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected, 0);
 }
 
 TEST(Mtr3cmos03150kmb, BringUpBinnedAndInTriggerMode) {
   // 1024 x 768 cropped by the board from (8 / 4, 9); 790,528-byte frames.
+  // clang-format off
   const sony::Rows expected = Join({BringUpHead(1),
                                     {Brd(0x0800, 256), Brd(0x0900, 768), Brd(0x0A00, 2), Brd(0x0B00, 9), kBulk,
                                      Brd(0xB600, 646), Brd(0xB800, 0x1000), Brd(0xBA00, 0x0C), Brd(0xBC00, 0x6000),
                                      Brd(0xBE00, 0x1E70), kBulk, Brd(0x5A00, 0x0001), Brd(0x5C00, 768),
                                      Brd(0x4000, 0), Brd(0x5000, 768), Brd(0x8000, 0), kBulk},
                                     kFlush, BringUpTail()});
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected, 1, false);
 
@@ -109,8 +119,10 @@ TEST(Mtr3cmos03150kmb, BringUpBinnedAndInTriggerMode) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam), Join({{Brd(0xEE00, 1), Brd(0x1F01, 1), Brd(0x1F02, 0)}, SensorTrigger(1),
                                          {Brd(0xEC01, 5)}, kFlush}));
+  // clang-format on
 }
 
 TEST(Mtr3cmos03150kmb, StopAndTemperature) {
@@ -131,6 +143,7 @@ TEST(Mtr3cmos03150kmb, StopAndTemperature) {
 // 742,500,000 / (846 x 300) = 2925 lines; the trigger frame 1596 lines is
 // 909,236 ticks; the loop period 33,333 x 50.
 TEST(Mtr3cmos03150kmb, ExposureTimingAndStrobes) {
+  // clang-format off
   ExpectExposureWrites(
       kUsb3Row, 9,
       {
@@ -143,6 +156,7 @@ TEST(Mtr3cmos03150kmb, ExposureTimingAndStrobes) {
           // 1,316,488 lines: the frame stops at 20 bits.
           {"15 s", 300, 15000000, ExposureRows(10, 0xFFFFF, 749999300, 909236, 1666650, 7950, 0)},
       });
+  // clang-format on
 }
 
 // Delay mode 0 sets the first delay (and clears the second), mode 1 the
@@ -185,26 +199,28 @@ TEST(Mtr3cmos03150kmb, StrobeDelaysFollowTheExposure) {
 }
 
 TEST(Mtr3cmos03150kmb, GainCodesLiveAndInTheSequencer) {
-  const struct {
-    uint16_t gain, code;
-  } cases[] = {{100, 0}, {1000, 200}, {2000, 260}, {5000, 339}};
+  const struct { uint16_t gain, code; } cases[] = {{100, 0}, {1000, 200}, {2000, 260}, {5000, 339}};
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gain);
+    // clang-format off
     ExpectWrites(cam, {{"live", [&c](Cam& d) { return d.SetExpoGain(c.gain); },
                         {kHold, Sen(0x0404, c.code & 0xFF), Sen(0x0405, (c.code >> 8) & 1), kRelease, kBulk}},
                        {"sequencer", [&c](Cam& d) { return d.SetSequencerGain(2, c.gain); },
                         {Brd(0xEC52, 2), Brd(0xEC42, 0), Brd(0xEC43, static_cast<uint16_t>(c.code + 1)), kBulk}}});
+    // clang-format on
   }
   // 2000 us less the fixed 14 us: 99,300 ticks. Sequencer off sends the
   // gain again, live and to the sequencer's first entry.
+  // clang-format off
   ExpectWrites(cam, {{"sequencer time", [](Cam& d) { return d.SetSequencerExpoTime(3, 2000); },
                       {Brd(0xEC52, 3), Brd(0xEC44, 1), Brd(0xEC46, 33764), kBulk}},
                      {"sequencer on", [](Cam& d) { return d.SetSequencerMode(1); }, {Brd(0xEC50, 1)}},
                      {"sequencer off", [](Cam& d) { return d.SetSequencerMode(0); },
                       {Brd(0xEC50, 0), kHold, Sen(0x0404, 0), Sen(0x0405, 0), kRelease, kBulk, Brd(0xEC52, 0),
                        Brd(0xEC42, 0), Brd(0xEC43, 1), kBulk}}});
+  // clang-format on
 }
 
 TEST(Mtr3cmos03150kmb, LineLengthFromTheBandwidth) {
@@ -246,12 +262,14 @@ TEST(Mtr3cmos03150kmb, HighBitDepthSwitch) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
   cam.Clear();
   cam.Dev().SetHighBitDepth(true);
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam),
                   {Brd(0xB200, 1), {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, Brd(0x0200, 1), Brd(0xB600, 80),
                    Brd(0xB800, 0x1000), Brd(0xBA00, 0x60), Brd(0xBC00, 0), Brd(0xBE00, 0x1E05), kBulk,
                    Brd(0x5A00, 0x0004), Brd(0x5C00, 6144), kHold, Sen(0x0214, 0x4E), Sen(0x0215, 0x03), kRelease,
                    kBulk, {'U', 0, 0}, Brd(0xB200, 0)},
                   false);
+  // clang-format on
 }
 
 TEST(Mtr3cmos03150kmb, WindowsOnTheSensorAndOnTheBoard) {
@@ -266,19 +284,20 @@ TEST(Mtr3cmos03150kmb, WindowsOnTheSensorAndOnTheBoard) {
                       Sen(0x0515, 0x08), Sen(0x0516, 0x0A), Sen(0x0517, 0x06)});
   // Binned: the board crops; 208,896-byte frames, 2449 slots, half a packet
   // a row; then the line length again.
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 1, RECT{96, 40, 608, 440},
                      Join({{Brd(0x0800, 128), Brd(0x0900, 400), Brd(0x0A00, 26), Brd(0x0B00, 49), kBulk,
                             Brd(0xB600, 2449), Brd(0xB800, 0x3000), Brd(0xBA00, 3), Brd(0xBC00, 0x3000),
                             Brd(0xBE00, 0x1E7E), kBulk, Brd(0x5A00, 0x2000), Brd(0x5C00, 400), Brd(0x4000, 0),
                             Brd(0x5000, 400), Brd(0x8000, 24), kBulk},
                            kFlush, {{'U', 0, 0}, kHold}}));
+  // clang-format on
 
   const struct {
     uint32_t res;
     RECT in, out;
   } cases[] = {
-      {0, {0, 0, 0, 0}, {0, 0, 2048, 1536}},
-      {1, {0, 0, 0, 0}, {0, 0, 1024, 768}},
+      {0, {0, 0, 0, 0}, {0, 0, 2048, 1536}},           {1, {0, 0, 0, 0}, {0, 0, 1024, 768}},
       {0, {1948, 0, 2048, 100}, {1792, 0, 2048, 100}},  // grows leftwards at the right edge
       {0, {5, 10, 100, 20}, {0, 10, 256, 42}},          // 16-pixel steps, then the minimum size
       {0, {0, 1520, 256, 1536}, {0, 1504, 256, 1536}},  // grows upwards at the bottom edge
@@ -292,6 +311,7 @@ TEST(Mtr3cmos03150kmb, WindowsOnTheSensorAndOnTheBoard) {
 }
 
 TEST(Mtr3cmos03150kmb, TriggerCounts) {
+  // clang-format off
   ExpectTriggerCounts(
       kUsb3Row,
       {
@@ -304,6 +324,7 @@ TEST(Mtr3cmos03150kmb, TriggerCounts) {
            Join({{{'P', 0, 10}}, SensorTrigger(0), {Brd(0xEC03, 1), {'P', 0, 1}}, SensorTrigger(1), kFlush,
                  {{'P', 0, 10}}})},
       });
+  // clang-format on
 }
 
 TEST(Mtr3cmos03150kmb, TriggerModeChanges) {
@@ -311,16 +332,22 @@ TEST(Mtr3cmos03150kmb, TriggerModeChanges) {
   Started(cam, 0);
   // Software: the sensor triggered, the software source, exposure and gain
   // again, then the flush.
+  // clang-format off
   ExpectTriggerModeWrites(cam, 1,
                           Join({{{'P', 0, 10}}, SensorTrigger(1), {Brd(0xEC01, 5), {'U', 0, 0}}, kFlush,
                                 {{'P', 0, 10}}}));
+  // clang-format on
+  // clang-format off
   ExpectTriggerModeWrites(cam, 2,
                           Join({{{'P', 0, 10}}, SensorTrigger(1), {Brd(0xEC29, 0), {'U', 0, 0}}, kFlush,
                                 {{'P', 0, 10}}}));
+  // clang-format on
   // Video: flushed first, the sequencer off, then the sensor free-running.
+  // clang-format off
   ExpectTriggerModeWrites(cam, 0,
                           Join({{{'P', 0, 10}}, kFlush, {Brd(0xEC29, 0), Brd(0xEC50, 0), {'U', 0, 0}},
                                 SensorTrigger(0)}));
+  // clang-format on
 }
 
 // Line 846, shortest frame 1536 + 46 lines: 55.4 frames a second; in trigger

@@ -26,10 +26,12 @@ TEST(Mtr3cmos03150kpa, BothRowsBringUpTheBinnedSensorAndTheColourStages) {
     SCOPED_TRACE(testing::Message() << std::hex << c.product);
     const std::vector<StampedRow> rows = StartWrites(c.product, 1);
     // The 2 x 2 mode, then its 1024 x 768 frame cropped on the board.
+    // clang-format off
     ExpectFromFirst(rows,
                     {Brd(0x0400, 1), Brd(0x1005, 0x0000), Brd(0x1002, 0x0D11), {'K', 0, 0}, Brd(0x0800, 256),
                      Brd(0x0900, 768), Brd(0x0A00, 2), Brd(0x0B00, 9), {'K', 0, 0}},
                     false);
+    // clang-format on
     EXPECT_EQ(c.colour, Wrote(rows, Brd(0xFC00, 1)));
     EXPECT_EQ(c.colour, Wrote(rows, Brd(0xF800, 1)));
   }

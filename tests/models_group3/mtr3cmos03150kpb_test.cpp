@@ -27,15 +27,18 @@ sony::Rows SensorTrigger(uint8_t m) {
 // The frame memory of a w x h window at 8 bits, and the frame's packets.
 sony::Rows FrameMemory(uint32_t w, uint32_t h) {
   const uint32_t bytes = w * h + 4096, slots = 512000000 / bytes - 1, all = slots * bytes, units = w * h / 16 + 4;
+  // clang-format off
   return {Brd(0xB600, static_cast<uint16_t>(slots)), Brd(0xB800, Lo(bytes & 0xFFF8)), Brd(0xBA00, Hi(bytes)),
           Brd(0xBC00, Lo(all)), Brd(0xBE00, Hi(all)), kBulk, Brd(0x5A00, static_cast<uint16_t>((units % 64) << 8)),
           Brd(0x5C00, static_cast<uint16_t>(units / 64))};
+  // clang-format on
 }
 
 TEST(Mtr3cmos03150kpb, StartUpTranscript) {
   CmosCamera cam(kUsb3Row);
   OpenedAt(cam, 0, NX_PIXELFORMAT_RAW8);
   cam.Pl().blackLevel = 0x123;
+  // clang-format off
   const sony::Rows expected = Join({
       {Brd(0x1002, 0x0001), Brd(0x0200, 0),
        // The three programs as far as they are known.
@@ -60,6 +63,7 @@ TEST(Mtr3cmos03150kpb, StartUpTranscript) {
       {Sen(0x0200, 0x00), Sen(0x0210, 0x00), Brd(0xEC32, 1), Brd(0xEE00, 1), kBulk},
       kFlush,
   });
+  // clang-format on
   ExpectStartUp(cam, expected, 0, false);
 }
 
@@ -69,10 +73,12 @@ TEST(Mtr3cmos03150kpb, StartUpInTriggerMode) {
   CmosCamera cam(kUsb3Row);
   OpenedAt(cam, 0, NX_PIXELFORMAT_RAW8);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  // clang-format off
   ExpectStartUp(cam,
                 Join({{Sen(0x0200, 0x00), Sen(0x0210, 0x00), Brd(0xEC32, 1), Brd(0xEE00, 1), kBulk, {'P', 0, 20}},
                       SensorTrigger(1), {Brd(0xEC29, 0), Brd(0xEC01, 5)}, kFlush}),
                 0, false);
+  // clang-format on
 }
 
 // The exposure at line 812 (100 % on the USB 3 row) and 30 fps: frame 3048
@@ -80,6 +86,7 @@ TEST(Mtr3cmos03150kpb, StartUpInTriggerMode) {
 // loop period 33,333 x 50 ticks.
 sony::Rows ExposureRows(uint32_t shs, uint32_t vmax, uint32_t e, uint32_t offsetTicks, uint32_t period) {
   constexpr uint32_t q = 1666650;
+  // clang-format off
   return {kHold,
           Sen(0x0440, static_cast<uint8_t>(shs)),
           Sen(0x0441, static_cast<uint8_t>(shs >> 8)),
@@ -103,6 +110,7 @@ sony::Rows ExposureRows(uint32_t shs, uint32_t vmax, uint32_t e, uint32_t offset
           Brd(0xEC1D, 0),
           Brd(0xEC20, 0),
           Brd(0xEC21, 0)};
+  // clang-format on
 }
 
 TEST(Mtr3cmos03150kpb, ExposureAndBoardTiming) {
@@ -140,6 +148,7 @@ TEST(Mtr3cmos03150kpb, GainBlackLevelAndTemperature) {
   };
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
+  // clang-format off
   ExpectWrites(cam, {
       {"unity gain", [](Cam& d) { return d.SetExpoGain(100); }, gain(0)},
       {"20 dB", [](Cam& d) { return d.SetExpoGain(1000); }, gain(200)},
@@ -147,6 +156,7 @@ TEST(Mtr3cmos03150kpb, GainBlackLevelAndTemperature) {
       {"black level", [](Cam& d) { return d.SetBlackLevel(0x1FF); }, {Sen(0x07B4, 0xFF), Sen(0x07B5, 0x01), kBulk}},
       {"sequencer gain", [](Cam& d) { return d.SetSequencerGain(2, 1000); }, {Brd(0xEC52, 2), Brd(0xEC43, 201), kBulk}},
   });
+  // clang-format on
   const struct {
     uint16_t raw;
     int16_t tenths;
@@ -173,9 +183,9 @@ TEST(Mtr3cmos03150kpb, LineLengthsAndRates) {
     uint16_t line;
     uint32_t maxRate;
   } cases[] = {
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 812, 534},     {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 620, 1268},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 40, 2030, 213},     {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 4244, 102},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 100, 8488, 51},    {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 100, 1928, 407},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 812, 534},  {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 620, 1268},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 40, 2030, 213},  {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 4244, 102},
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 100, 8488, 51}, {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 100, 1928, 407},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, 0xFFFE, 6},  // 848,800 clamped
   };
   for (const auto& c : cases) {
@@ -216,11 +226,13 @@ TEST(Mtr3cmos03150kpb, Windows) {
   const auto window = [](uint32_t res, const RECT& rect, const sony::Rows& rows) {
     ExpectWindowWrites(kUsb3Row, res, rect, rows, NX_PIXELFORMAT_RAW8);
   };
+  // clang-format off
   window(0, {0, 0, 1024, 1536},
          Join({{kHold, Sen(0x0304, 0x03), Sen(0x0320, 0x00), Sen(0x0321, 0x04), Sen(0x0322, 0), Sen(0x0323, 0),
                 Sen(0x0324, 0x20), Sen(0x0325, 0x04), Sen(0x0326, 0x10), Sen(0x0327, 0x06), kRelease,
                 Brd(0x0800, 256), Brd(0x0900, 1536), Brd(0x0A00, 2), Brd(0x0B00, 48), kBulk},
                FrameMemory(1024, 1536)}));
+  // clang-format on
   window(0, {1792, 1000, 2048, 1032},
          {kHold, Sen(0x0304, 0x03), Sen(0x0320, 0), Sen(0x0321, 0), Sen(0x0322, 1000 & 0xFF), Sen(0x0323, 1000 >> 8),
           Sen(0x0324, 0x20), Sen(0x0325, 0x01), Sen(0x0326, 48), Sen(0x0327, 0), kRelease, Brd(0x0800, 64),
@@ -242,17 +254,24 @@ TEST(Mtr3cmos03150kpb, RoiNormalisation) {
 TEST(Mtr3cmos03150kpb, TriggerModeSwitch) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
+  // clang-format off
   ExpectTriggerModeWrites(cam, 1, Join({{{'Z', 0, 1}, {'P', 0, 10}}, SensorTrigger(1), {Brd(0xEC01, 5), {'U', 0, 0}},
                                         kFlush, {{'P', 0, 10}, {'Z', 0, 0}}}));
+  // clang-format on
+  // clang-format off
   ExpectTriggerModeWrites(cam, 2, Join({{{'Z', 0, 1}, {'P', 0, 10}}, SensorTrigger(1), {Brd(0xEC29, 0), {'U', 0, 0}},
                                         kFlush, {{'P', 0, 10}, {'Z', 0, 0}}}));
+  // clang-format on
+  // clang-format off
   ExpectTriggerModeWrites(cam, 0, Join({{{'Z', 0, 1}, {'P', 0, 10}}, kFlush,
                                         {{'Z', 0, 0}, Brd(0xEC29, 0), Brd(0xEC50, 0), {'U', 0, 0}}, SensorTrigger(0)}));
+  // clang-format on
 }
 
 TEST(Mtr3cmos03150kpb, TriggerCounts) {
   const sony::Rows pulse = {Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kBulk};
   // Source -1: the software source it starts with.
+  // clang-format off
   ExpectTriggerCounts(kUsb3Row, {
       {"cancel, software source", 1, -1, 0xFFFF, Join({{Brd(0xEC03, 0xFFFF)}, pulse})},
       {"cancel, input 0", 2, 0, 0xFFFF, {Brd(0xEC03, 0xFFFF)}},
@@ -263,6 +282,7 @@ TEST(Mtr3cmos03150kpb, TriggerCounts) {
       {"burst, input 0", 2, 0, 3, {Brd(0xEC03, 3)}},
       {"burst, input 0 with software", 3, 0, 3, Join({{Brd(0xEC03, 3)}, pulse})},
   });
+  // clang-format on
 }
 
 // Sequencer entries take the trigger-mode fixed part off in every mode.
@@ -271,6 +291,7 @@ TEST(Mtr3cmos03150kpb, SequencerAndStop) {
   OpenedAt(cam, 0, NX_PIXELFORMAT_RAW8);
   Started(cam, 0);
   cam.Dev().SetBandwidth(100, false);
+  // clang-format off
   ExpectWrites(cam, {
       {"2 ms: 143 us off", [](Cam& d) { return d.SetSequencerExpoTime(1, 2000); },
        {Brd(0xEC52, 1), Brd(0xEC44, Hi(92850)), Brd(0xEC46, Lo(92850)), kBulk}},
@@ -278,6 +299,7 @@ TEST(Mtr3cmos03150kpb, SequencerAndStop) {
        {Brd(0xEC52, 2), Brd(0xEC44, 0), Brd(0xEC46, 50), kBulk}},
       {"sequencer on", [](Cam& d) { return d.SetSequencerMode(1); }, {Brd(0xEC50, 1)}},
   });
+  // clang-format on
   ExpectStop(cam, {Brd(0x1002, 0x0001), {'P', 0, 10}});
 }
 

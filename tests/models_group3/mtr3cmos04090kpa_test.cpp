@@ -22,26 +22,33 @@ constexpr sony::Row kBulk = {'K', 0, 0};
 // clocks.
 sony::Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t e, uint32_t s, uint64_t u) {
   const auto w = [](uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); };
+  // clang-format off
   return {Sen(0x3001, 1),       Sen(0x3050, w(shs & 0xFF)), Sen(0x3051, w((shs >> 8) & 0xFF)),
           Sen(0x3052, w((shs >> 16) & 0x0F)), Sen(0x3001, 0), Brd(0x0500, w(vmax >> 16)),
           Brd(0x0600, w(vmax)), Brd(0xEC06, w(e >> 16)),  Brd(0xEC10, w(e)),
           Brd(0xEC30, w(s >> 16)), Brd(0xEC31, w(s)),     Brd(0xEC24, w(u >> 32)),
           Brd(0xEC0C, w(u >> 16)), Brd(0xEC25, w(u)),     kBulk};
+  // clang-format on
 }
 
 // The readout records of resolution `res`.
 sony::Rows Mode(uint16_t res) {
+  // clang-format off
   return {Brd(0x0400, res),          Sen(0x3015, 3), Sen(0x3018, 4), Sen(0x301B, res), Sen(0x3022, res ? 0 : 2),
           Sen(0x3023, 1),            Sen(0x3040, 3), Sen(0x30A4, 0xA0), Sen(0x30A6, 0x0F), Sen(0x30CC, 0),
           Sen(0x30CD, 0),            kBulk};
+  // clang-format on
 }
 
 // The frame memory of 2688 x 1520 8-bit frames: 4,089,856 bytes a slot,
 // 124 slots; 255,364 packet words.
+// clang-format off
 const sony::Rows kFullMemory = {Brd(0xB600, 124),   Brd(0xB800, 0x6800), Brd(0xBA00, 0x3E), Brd(0xBC00, 0x6000),
                                 Brd(0xBE00, 0x1E3A), Brd(0x5A00, 0x400), Brd(0x5C00, 3990), Brd(0x5E00, 0), kBulk};
+// clang-format on
 
 TEST(Mtr3cmos04090kpa, BringUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {Sen(0x3002, 1), Sen(0x3000, 1), Sen(0x3014, 0), Sen(0x3015, 3), kBulk,
        // The sensor program as far as it is known.
@@ -60,6 +67,7 @@ TEST(Mtr3cmos04090kpa, BringUpTranscript) {
        // The board's processor: Bayer code 4, demosaic 2.
        {'U', 0, 0}, Brd(0xF400, 4), Brd(0xF600, 2), Brd(0xEE00, 1)},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected, 0, false);
   ExpectStop(cam, {Sen(0x3000, 1), {'P', 0, 20}});
@@ -88,11 +96,13 @@ TEST(Mtr3cmos04090kpa, GainCodesByConversionGain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "CG " << c.cg << ", gain " << c.gain);
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.cg));
+    // clang-format off
     ExpectWrites(cam, {{"live", [&c](Cam& d) { return d.SetExpoGain(c.gain); },
                         {Sen(0x3001, 1), Sen(0x3070, c.code & 0xFF), Sen(0x3071, (c.code >> 8) & 7), Sen(0x3001, 0),
                          kBulk}},
                        {"sequencer", [&c](Cam& d) { return d.SetSequencerGain(4, c.gain); },
                         {Brd(0xEC52, 4), Brd(0xEC43, c.code)}}});
+    // clang-format on
   }
   ExpectWrites(cam, {{"conversion gain", [](Cam& d) { return d.SetCG(1); }, {Sen(0x3030, 1)}}});
 }
@@ -110,8 +120,10 @@ TEST(Mtr3cmos04090kpa, BlackLevelAtEachDepth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
+    // clang-format off
     ExpectWrites(cam, {{"black", [&c](Cam& d) { return d.SetBlackLevel(c.level); },
                         {Sen(0x30DC, c.low), Sen(0x30DD, c.high)}}});
+    // clang-format on
   }
 }
 
@@ -132,8 +144,8 @@ TEST(Mtr3cmos04090kpa, WindowsInUnbinnedSensorPixels) {
   } cases[] = {
       {0, {0, 0, 0, 0}, {0, 0, 2688, 1520}},
       {1, {0, 0, 0, 0}, {0, 0, 1344, 760}},
-      {0, {5, 6, 100, 20}, {0, 4, 320, 36}},                           // 16 and 4 steps, then the minimum
-      {0, {2600, 1500, 2688, 1519}, {2368, 1488, 2688, 1520}},         // grows towards the room it has
+      {0, {5, 6, 100, 20}, {0, 4, 320, 36}},                    // 16 and 4 steps, then the minimum
+      {0, {2600, 1500, 2688, 1519}, {2368, 1488, 2688, 1520}},  // grows towards the room it has
   };
   for (const auto& c : cases) ExpectNormalized(kUsb3Row, c.res, c.in, c.out);
 }
@@ -143,6 +155,7 @@ TEST(Mtr3cmos04090kpa, WindowsInUnbinnedSensorPixels) {
 // bit depth. The highest rate follows the shortest frame in any trigger
 // mode; the lowest is 1.
 TEST(Mtr3cmos04090kpa, LineLengthAndFrameRateLimits) {
+  // clang-format off
   const std::vector<LineTimeCase> cases = {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 9, 520},
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 9, 1040},
@@ -153,6 +166,7 @@ TEST(Mtr3cmos04090kpa, LineLengthAndFrameRateLimits) {
       {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 9, 15000},
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 0, 0xFFFE},  // 208,000 kept in 16 bits
   };
+  // clang-format on
   // 742,500,000 / (1620 x 520); binned the shortest frame is 2 x 760 + 180.
   const uint32_t maxRates[] = {881, 440, 1161, 582, 88, 44, 29, 6};
   ExpectLineTimes(
@@ -178,6 +192,7 @@ TEST(Mtr3cmos04090kpa, StillSwitchBetweenStandbyOnAndOff) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   ASSERT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, 1, 0));
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam),
                   Join({{Sen(0x3000, 1), {'P', 0, 20}},
                         Mode(1),
@@ -185,6 +200,7 @@ TEST(Mtr3cmos04090kpa, StillSwitchBetweenStandbyOnAndOff) {
                          Sen(0x3045, 0), Sen(0x3046, 0x20), Sen(0x3047, 0x06), Brd(0x0800, 336), Brd(0x0900, 760),
                          Brd(0x0A00, 2), Brd(0x0B00, 10), kBulk, {'U', 0, 0}, Sen(0x3000, 0)}}),
                   false);
+  // clang-format on
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, 0, 0));
   ExpectFromFirst(SonyWrites(cam), Join({{Sen(0x3000, 1), {'P', 0, 20}}, Mode(0)}), false);

@@ -47,9 +47,11 @@ const sony::Rows kMemoryFlush = {Brd(0xE800, 1), {'P', 0, 1}, {'R', 0, 0}, {'P',
 // and their packets: `packets` of 512 samples (256 at 16 bits) and `rest`.
 sony::Rows FrameMemory(uint32_t bytes, uint32_t slots, uint16_t rest, uint32_t packets) {
   const uint32_t all = slots * bytes;
+  // clang-format off
   return {Brd(0x5000, static_cast<uint16_t>(slots)), Brd(0x5200, Lo(bytes & 0xFFF8)), Brd(0x5400, Hi(bytes)),
           Brd(0x5600, Lo(all)), Brd(0x5800, Hi(all)), kList, Brd(0x5A00, rest), Brd(0x5C00, Lo(packets)),
           Brd(0x5E00, Hi(packets))};
+  // clang-format on
 }
 // The whole 2032 x 2046 frame at 8 and at 12 bits.
 const sony::Rows kFullFrame8 = FrameMemory(4161576, 122, 12, 8120);
@@ -58,9 +60,11 @@ const sony::Rows kFullFrame12 = FrameMemory(8319048, 60, 16, 16240);
 // The window pairs of w x h from (x, y), rows doubled when binned.
 sony::Rows Window(uint16_t w, uint16_t h, uint16_t x, uint16_t y, bool binned) {
   const uint16_t rows = binned ? 2 * h : h, top = binned ? 2 * y : y;
+  // clang-format off
   return {Brd(0xA800, y),      Brd(0xA400, rows),    Brd(0xA600, x + 4), Brd(0xA200, w),   Brd(0x8000, top),
           Brd(0x6300, rows + 12), Brd(0x8500, top + rows - 1), Brd(0x8600, 0), Brd(0x8700, top), Brd(0x8701, rows),
           kList};
+  // clang-format on
 }
 
 // Each operation's writes alone, in this board's rows.
@@ -111,6 +115,7 @@ TEST(Mtr3cmos04160kpa, StartUpTranscript) {
   ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  // clang-format off
   const sony::Rows expected = Join({
       {Brd(0x0200, 0), Brd(0x104F, 0x7CC7), Brd(0x104A, 0xA0F2), Brd(0x1049, 0x9480), Brd(0x1100, 1),
        // Trained at the first status read.
@@ -123,6 +128,7 @@ TEST(Mtr3cmos04160kpa, StartUpTranscript) {
       // The conversion gain: the row's default, HCG.
       {Brd(0x8200, 0), Brd(0x8400, 0), Brd(0xAE00, 1), {'V', 0x0101, 0x0683}, kAny, Brd(0xEE00, 1)},
   });
+  // clang-format on
   ExpectFromFirst(Writes(cam), expected);
 }
 
@@ -149,8 +155,7 @@ TEST(Mtr3cmos04160kpa, LinkTrainingAtEveryStart) {
       {"at once", 1, 0, S_OK, Join({train, {{'P', 0, 2}, Brd(0x7300, 1)}})},
       // Busy to both transfers of the first read.
       {"busy, then trained", 1, 2, S_OK, Join({train, {{'P', 0, 2}, kStatus, kStatus, Brd(0x7300, 1)}})},
-      {"at the third training", 3, 0, S_OK,
-       Join({train, train, retrain, train, {{'P', 0, 2}, Brd(0x7300, 1)}})},
+      {"at the third training", 3, 0, S_OK, Join({train, train, retrain, train, {{'P', 0, 2}, Brd(0x7300, 1)}})},
       {"never", VSIM_TRAIN_NEVER, 0, static_cast<HRESULT>(0x8007001F), never},
   };
   for (const auto& c : cases) {
@@ -185,10 +190,12 @@ TEST(Mtr3cmos04160kpa, LinkTrainingAtEveryStart) {
 TEST(Mtr3cmos04160kpa, ExposureAtThePreciseFrameRate) {
   // Shortest frame 2058 lines (the whole window at 100 %); 534 clocks a line.
   const auto exposure = [](uint32_t extra, uint32_t lines, uint64_t clocks, uint32_t tail) {
+    // clang-format off
     return sony::Rows{Brd(0x7900, Lo(extra)), Brd(0x7C00, Hi(lines)), Brd(0x7700, Lo(lines)),
                       Brd(0xEC05, Lo(clocks >> 32)), Brd(0xEC06, Hi(clocks)), Brd(0xEC10, Lo(clocks)),
                       Brd(0xEC24, 0), Brd(0xEC0C, Hi(tail)), Brd(0xEC25, Lo(tail)), Brd(0xEC30, Hi(tail)),
                       Brd(0xEC31, Lo(tail)), kList};
+    // clang-format on
   };
   const struct {
     const char* name;
@@ -230,7 +237,7 @@ TEST(Mtr3cmos04160kpa, GainCodesAndTheirRanges) {
   };
   const struct {
     uint16_t gain, code;
-  } cases[] = {{0, 0},     {32, 0},    {33, 1},    {99, 5},    {100, 6},   {101, 12},  {445, 22},
+  } cases[] = {{0, 0},     {32, 0},    {33, 1},    {99, 5},    {100, 6},   {101, 12},   {445, 22},
                {1163, 62}, {1164, 35}, {2100, 59}, {2218, 63}, {2219, 54}, {0xFFFF, 54}};
   CmosCamera cam(kUsb3Row);
   StartAt(cam, 0);
@@ -254,17 +261,21 @@ TEST(Mtr3cmos04160kpa, BlackLevelConversionGainAndHdrGain) {
   CmosCamera cam(kUsb3Row);
   StartAt(cam, 0);
   // The row's conversion gain is the high one at first.
+  // clang-format off
   ExpectOwn(cam, {
       {"level 0, HCG", [](Cam& d) { return d.SetBlackLevel(0); }, {Brd(0x1009, 0x8000), Brd(0x100A, 0xA0F2)}},
       // 8 bits: 5 << 4 = 80, 16 in the low six bits (x 4), 1 above them.
       {"level 5, HCG", [](Cam& d) { return d.SetBlackLevel(5); }, {Brd(0x1009, 0x8040), Brd(0x100A, 0xA0F3)}},
   });
+  // clang-format on
   cam.Pl().blackLevel = 5;
   cam.Clear();
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 0));
   ExpectFromFirst(Writes(cam), {Brd(0xAE00, 0), Brd(0x1009, 0x9000), Brd(0x100A, 0xA0F3)}, false);
+  // clang-format off
   ExpectOwn(cam, {{"level 5, LCG: 16 x 256", [](Cam& d) { return d.SetBlackLevel(5); },
                    {Brd(0x1009, 0x9000), Brd(0x100A, 0xA0F3)}}});
+  // clang-format on
   // HDR (which the row's options do not offer, set on the pipeline side).
   cam.Clear();
   cam.Pl().PL_SetCG(2);
@@ -278,8 +289,10 @@ TEST(Mtr3cmos04160kpa, BlackLevelConversionGainAndHdrGain) {
   // 12 bits: the level itself.
   CmosCamera deep(kUsb3Row);
   StartAt(deep, 0, NX_PIXELFORMAT_RAW12);
+  // clang-format off
   ExpectOwn(deep, {{"level 0x50, 12 bits, HCG", [](Cam& d) { return d.SetBlackLevel(0x50); },
                      {Brd(0x1009, 0x8040), Brd(0x100A, 0xA0F3)}}});
+  // clang-format on
 }
 
 // The frame lengths from the bandwidth and the frame memory of the window.
@@ -296,11 +309,11 @@ TEST(Mtr3cmos04160kpa, BandwidthFrameRateAndFrameMemory) {
     uint32_t percent, maxRate;
     sony::Rows memory;
   } cases[] = {
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 454, kFullFrame8},   // 2058 lines
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 50, 227, kFullFrame8},    // 4116
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 454, kFullFrame8},  // 2058 lines
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 50, 227, kFullFrame8},   // 4116
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 454, kFullFrame12},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 79, kFullFrame8},    // 11712
-      {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 100, 318, {}},            // 2938
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 79, kFullFrame8},  // 11712
+      {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 100, 318, {}},          // 2938
       // 1008 x 1022 binned: 2 x 1022 + 12 = 2056 lines.
       {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 455, {}},
       // 0 % taken as the longest frame, 0xFFFE lines.
@@ -318,14 +331,18 @@ TEST(Mtr3cmos04160kpa, BandwidthFrameRateAndFrameMemory) {
   }
   CmosCamera cam(kUsb3Row);
   StartAt(cam, 0);
+  // clang-format off
   ExpectOwn(cam, {{"real time", [](Cam& d) { return d.SetRealtime(true); }, {Brd(0x5000, 0)}},
                      {"frames kept", [](Cam& d) { return d.SetRealtime(false); }, {Brd(0x5000, 122)}}});
+  // clang-format on
+  // clang-format off
   ExpectOwn(cam, {{"12 bits: the memory held while it changes",
                       [](Cam& d) {
                         d.SetHighBitDepth(true);
                         return S_OK;
                       },
                       Join({{Brd(0xE800, 1), Brd(0x0200, 1)}, {kAny, Brd(0xE800, 0)}})}});
+  // clang-format on
 }
 
 TEST(Mtr3cmos04160kpa, WindowsAndTheirRules) {
@@ -354,13 +371,17 @@ TEST(Mtr3cmos04160kpa, RegionsAsRowBands) {
     RECT bounding;
     sony::Rows rows;
   } cases[] = {
-      {"one band", {{0, 100, 2032, 300}}, {0, 100, 2032, 300},
+      {"one band",
+       {{0, 100, 2032, 300}},
+       {0, 100, 2032, 300},
        {Brd(0x6600, 0), Brd(0x6600, 1), Brd(0x6500, 1945), Brd(0x6700, 1746), Brd(0x6701, 200), Brd(0xA400, 200),
         Brd(0xA600, 0), Brd(0xA200, 2032), Brd(0x8000, 1746), Brd(0x6300, 212), kList}},
-      {"two bands", {{64, 100, 320, 300}, {64, 400, 320, 500}}, {64, 100, 320, 500},
+      {"two bands",
+       {{64, 100, 320, 300}, {64, 400, 320, 500}},
+       {64, 100, 320, 500},
        {Brd(0x6600, 0), Brd(0x6600, 1), Brd(0x6500, 1645), Brd(0x6700, 1746), Brd(0x6701, 200), Brd(0x6700, 1546),
-        Brd(0x6701, 100), Brd(0xA400, 400), Brd(0xA600, 64), Brd(0xA200, 256), Brd(0x8000, 1746),
-        Brd(0x6300, 412), kList}},
+        Brd(0x6701, 100), Brd(0xA400, 400), Brd(0xA600, 64), Brd(0xA200, 256), Brd(0x8000, 1746), Brd(0x6300, 412),
+        kList}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -372,10 +393,12 @@ TEST(Mtr3cmos04160kpa, RegionsAsRowBands) {
     const uint32_t w = static_cast<uint32_t>(c.bounding.right - c.bounding.left);
     const uint32_t h = static_cast<uint32_t>(c.bounding.bottom - c.bounding.top);
     const uint32_t bytes = w * h + 4104, slots = 512000000 / bytes - 1;
+    // clang-format off
     ExpectRows(Writes(cam),
                Join({c.rows,
                      FrameMemory(bytes, slots, static_cast<uint16_t>(((w * h + 64) % 512) / 8), (w * h + 64) / 512),
                      {kAny, Brd(0x7300, 1), kAny}, kMemoryFlush}));
+    // clang-format on
   }
 }
 
@@ -389,30 +412,38 @@ TEST(Mtr3cmos04160kpa, TriggerModesCountsAndReset) {
   cam.Clear();
   cam.Dev().triggerMode = 1;
   cam.Dev().SetTriggerMode();
+  // clang-format off
   ExpectRows(Writes(cam), Join({{{'I', 0, 0}, {'P', 0, 10}}, arm, {Brd(0xEC01, 5)}, oneFrame,
                                 {kAny}, kMemoryFlush, {{'P', 0, 50}, {'I', 0, 3}}}),
              nullptr);
+  // clang-format on
   cam.Clear();
   cam.Dev().triggerMode = 0;
   cam.Dev().SetTriggerMode();
+  // clang-format off
   ExpectFromFirst(Writes(cam), Join({{{'I', 0, 0}, {'P', 0, 10}}, free,
                                      {kAny, Brd(0xEC29, 0), Brd(0xEC50, 0), kAny}, kMemoryFlush,
                                      {{'P', 0, 50}, {'I', 0, 3}}}));
+  // clang-format on
 
   cam.Dev().triggerMode = 1;
+  // clang-format off
   ExpectOwn(cam, {
       {"burst of 3, released by software", [](Cam& d) { return d.Trigger(3); },
        {Brd(0xEC03, 3), Brd(0x7500, 3), Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kList}},
       {"reset in trigger mode", [](Cam& d) { return d.ResetTrigger(); }, {Brd(0xE400, 0), Brd(0xE400, 1)}},
   });
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().Trigger(0xFFFF));
   ExpectFromFirst(Writes(cam), free, false);
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().Trigger(0));
+  // clang-format off
   ExpectFromFirst(Writes(cam), Join({{{'I', 0, 0}, {'P', 0, 10}}, free, {{'P', 0, 10}, kAny}, arm, kMemoryFlush,
                                      {{'I', 0, 3}}}),
                   false);
+  // clang-format on
   int32_t out = 0;
   cam.Clear();
   EXPECT_EQ(E_INVALIDARG, Nerilux_IoControl(cam.handle, 0, 18, 0, &out)) << "no burst of 0 frames";
@@ -420,16 +451,20 @@ TEST(Mtr3cmos04160kpa, TriggerModesCountsAndReset) {
   EXPECT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, 18, 4, &out));
   ExpectRows(Writes(cam), {Brd(0xEC03, 4), Brd(0x7500, 4)});
   cam.Dev().triggerMode = 0;
+  // clang-format off
   ExpectOwn(cam, {{"reset in video mode", [](Cam& d) { return d.ResetTrigger(); }, {Brd(0xE400, 0)}},
                      {"burst in video mode", [](Cam& d) { return d.Trigger(2); },
                       {Brd(0xEC03, 2), Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kList}},
                      {"start step in video mode", [](Cam& d) { return d.StartStep(); }, kMemoryFlush}});
+  // clang-format on
   cam.Dev().triggerMode = 2;
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().StartStep());
+  // clang-format off
   ExpectRows(Writes(cam), Join({arm, {Brd(0xEC01, 5), Brd(0x7500, 1), Brd(0x7300, 1), kAny, Brd(0xEC01, 5),
                                       {'P', 0, 5}, kAny},
                                 kMemoryFlush}));
+  // clang-format on
 }
 
 TEST(Mtr3cmos04160kpa, SequencerStillAndStop) {
@@ -440,8 +475,7 @@ TEST(Mtr3cmos04160kpa, SequencerStillAndStop) {
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, 1, 0));
   EXPECT_EQ(1, cam.Pl().resolution);
-  ExpectFromFirst(Writes(cam), Join({{Brd(0x7500, 1), Brd(0x7300, 1), kAny}, Window(1008, 1022, 0, 0, true)}),
-                  false);
+  ExpectFromFirst(Writes(cam), Join({{Brd(0x7500, 1), Brd(0x7300, 1), kAny}, Window(1008, 1022, 0, 0, true)}), false);
   std::vector<StampedRow> rows = Writes(cam);
   for (const StampedRow& r : rows) EXPECT_NE(0x7100, r.row.reg) << "no training at a still";
   ExpectFromFirst(rows, {Brd(0x8200, 1), Brd(0x8400, 1), Brd(0x7500, 0xFFFF), Brd(0x7300, 1)}, false);

@@ -21,11 +21,14 @@ void OldBoard(VsimConfig& c) { c.boardVersion = 0x0163; }
 
 // The sensor's trigger switch: six rows in one list, then the board's gate.
 sony::Rows SensorTrigger(uint8_t m) {
+  // clang-format off
   return {Sen(0x020A, 1), Sen(0x0200, 1), Sen(0x020B, m), Sen(0x02AE, m), Sen(0x0200, 0), Sen(0x020A, 0), kBulk,
           Pause(10),      B(0xEC00, m)};
+  // clang-format on
 }
 
 sony::Rows BringUp(uint8_t generation, const sony::Rows& modeAndWindow, uint16_t demosaic) {
+  // clang-format off
   return Join({{B(0x1002, 0x0001),
                 // The sensor program as far as it is known, then the clock set-up.
                 Sen(0x0201, 0xC0), Sen(0x0F02, 0x6E), Sen(0x0F04, 0xE3), Sen(0x1004, 0x9D), Sen(0x0FE7, 0x01),
@@ -39,17 +42,20 @@ sony::Rows BringUp(uint8_t generation, const sony::Rows& modeAndWindow, uint16_t
                modeAndWindow, DdrFlushRows(),
                {B(0x1002, 0x2100), B(0x1004, 0x0001), B(0x0C00, 0), B(0x1002, 0x0000), Pause(25),
                 B(0x1002, 0x0A00), {'U', 0, 0}, B(0xF400, 4), B(0xF600, demosaic)}});
+  // clang-format on
 }
 
 TEST(Mtr3cmos05010kpa, BringUpOnBothBoardGenerations) {
   // Full readout on a board of the newer generation: 2464 x 2056 on the
   // sensor, 612 x 4 by 2048 on the board.
+  // clang-format off
   const sony::Rows full = BringUp(1,
                                   {B(0x0400, 0), Sen(0x0500, 0x03), Sen(0x020D, 0x00), kBulk, Sen(0x0510, 0),
                                    Sen(0x0511, 0), Sen(0x0512, 0), Sen(0x0513, 0), Sen(0x0514, 0xA0), Sen(0x0515, 0x09),
                                    Sen(0x0516, 0x08), Sen(0x0517, 0x08), B(0x0800, 612), B(0x0900, 2048),
                                    B(0x0A00, 2), B(0x0B00, 13), kBulk},
                                   4);
+  // clang-format on
   // The sensor's 2 x 2 mode on an older board: the board crops 1224 x 1024.
   const sony::Rows binned = BringUp(0,
                                     {B(0x0400, 1), Sen(0x0500, 0x00), Sen(0x020D, 0x11), kBulk, B(0x0800, 306),
@@ -74,6 +80,7 @@ TEST(Mtr3cmos05010kpa, BringUpOnBothBoardGenerations) {
 // exposure start, (SHS + 4) x 498 / 74.0371 us.
 TEST(Mtr3cmos05010kpa, ExposureWithBoardTimingAndStrobes) {
   const auto rows = [](uint32_t shs, uint32_t vmax, uint32_t ticks, uint32_t delay0) {
+    // clang-format off
     return sony::Rows{kHold,
                       Sen(0x028D, shs & 0xFF), Sen(0x028E, (shs >> 8) & 0xFF), Sen(0x028F, (shs >> 16) & 0xFF),
                       Sen(0x0210, vmax & 0xFF), Sen(0x0211, (vmax >> 8) & 0xFF), Sen(0x0212, (vmax >> 16) & 0xFF),
@@ -83,6 +90,7 @@ TEST(Mtr3cmos05010kpa, ExposureWithBoardTimingAndStrobes) {
                       B(0xEC25, 0x6162), B(0xEC35, 0x19), B(0xEC36, 0x6E5A), B(0xEC30, shs >> 16),
                       B(0xEC31, shs & 0xFFFF), kBulk,
                       B(0xEC1C, delay0 >> 16), B(0xEC1D, delay0 & 0xFFFF), B(0xEC20, 0), B(0xEC21, 0)};
+    // clang-format on
   };
   ExpectExposureWrites(kUsb3Row, 9,
                        {// 1986 us: 296 lines, shutter 4969 - 296.
@@ -104,16 +112,16 @@ TEST(Mtr3cmos05010kpa, LineLengthFromBandwidthResolutionAndFormat) {
     uint32_t level;
     uint16_t line;
   } cases[] = {
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 498},       {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 996},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12PACK, 100, 760},  {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 396},
-      {kUsb3Row, 1, NX_PIXELFORMAT_RAW12PACK, 100, 396},  {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 100, 496},
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 100, 19920},    {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 4980},
-      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 70, 712},        // 711 made even
-      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 10, 0xFFFE},    // 199,200 kept in 16 bits
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 498},      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 996},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW12PACK, 100, 760}, {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 396},
+      {kUsb3Row, 1, NX_PIXELFORMAT_RAW12PACK, 100, 396}, {kUsb3Row, 1, NX_PIXELFORMAT_RAW12, 100, 496},
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 100, 19920},   {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 4980},
+      {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 70, 712},      // 711 made even
+      {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 10, 0xFFFE},  // 199,200 kept in 16 bits
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " format "
-                                    << c.format << " level " << c.level);
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " format " << c.format
+                                    << " level " << c.level);
     CmosCamera cam(c.product);
     Started(cam, c.res);
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, c.format));
@@ -160,18 +168,30 @@ TEST(Mtr3cmos05010kpa, WindowsAtBothReadouts) {
     RECT rect;
     sony::Rows rows;
   } cases[] = {
-      {"whole frame", nullptr, 0, {0, 0, 0, 0},
+      {"whole frame",
+       nullptr,
+       0,
+       {0, 0, 0, 0},
        {Sen(0x0510, 0), Sen(0x0511, 0), Sen(0x0512, 0), Sen(0x0513, 0), Sen(0x0514, 0xA0), Sen(0x0515, 0x09),
         Sen(0x0516, 0x08), Sen(0x0517, 0x08), B(0x0800, 612), B(0x0900, 2048), B(0x0A00, 2), B(0x0B00, 13), kBulk}},
       // 1600 x 1000 at (16, 948): 1616 x 1008 on the sensor.
-      {"region, newer board", nullptr, 0, {16, 100, 1616, 1100},
+      {"region, newer board",
+       nullptr,
+       0,
+       {16, 100, 1616, 1100},
        {Sen(0x0510, 16), Sen(0x0511, 0), Sen(0x0512, 0xB4), Sen(0x0513, 0x03), Sen(0x0514, 0x50), Sen(0x0515, 0x06),
         Sen(0x0516, 0xF0), Sen(0x0517, 0x03), B(0x0800, 400), B(0x0900, 1000), B(0x0A00, 2), B(0x0B00, 13), kBulk}},
       // The older board's height 1100 - 948 = 152.
-      {"region, older board", OldBoard, 0, {16, 100, 1616, 1100},
+      {"region, older board",
+       OldBoard,
+       0,
+       {16, 100, 1616, 1100},
        {Sen(0x0510, 16), Sen(0x0511, 0), Sen(0x0512, 0xB4), Sen(0x0513, 0x03), Sen(0x0514, 0x50), Sen(0x0515, 0x06),
         Sen(0x0516, 0xA0), Sen(0x0517, 0x00), B(0x0800, 400), B(0x0900, 152), B(0x0A00, 2), B(0x0B00, 13), kBulk}},
-      {"binned region", nullptr, 1, {32, 64, 544, 512},
+      {"binned region",
+       nullptr,
+       1,
+       {32, 64, 544, 512},
        {B(0x0800, 128), B(0x0900, 448), B(0x0A00, 8), B(0x0B00, 73), kBulk}},
   };
   for (const auto& c : cases) {
@@ -205,6 +225,7 @@ TEST(Mtr3cmos05010kpa, TriggerModeStartFiresOneSoftwareFrame) {
   ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSourceCode, kLine1, &out));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().StartStep());
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam),
                   Join({SensorTrigger(1),
                         {B(0xEC01, 5),
@@ -213,11 +234,13 @@ TEST(Mtr3cmos05010kpa, TriggerModeStartFiresOneSoftwareFrame) {
                          B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kBulk, {'U', 0, 0},
                          B(0xEC01, kLine1), Pause(5), B(0xEE00, 1)},
                         DdrFlushRows()}));
+  // clang-format on
   EXPECT_EQ(kLine1, static_cast<CIoUsb*>(cam.Impl()->io)->triggerSource);
 }
 
 TEST(Mtr3cmos05010kpa, TriggerCounts) {
   const sony::Rows pulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kBulk};
+  // clang-format off
   ExpectTriggerCounts(
       kUsb3Row,
       {{"software burst", 1, -1, 3, Join({{B(0xEC03, 3)}, pulse})},
@@ -226,12 +249,14 @@ TEST(Mtr3cmos05010kpa, TriggerCounts) {
        {"re-arm", 1, -1, 0,
         Join({{{'Z', 0, 1}, Pause(10)}, SensorTrigger(0), {B(0xEC03, 1), Pause(1)}, SensorTrigger(1),
               DdrFlushRows(), {{'Z', 0, 0}, Pause(10)}})}});
+  // clang-format on
 }
 
 TEST(Mtr3cmos05010kpa, GainAndSequencer) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   // The gain in 0.1 dB: 200 log10(g / 100).
+  // clang-format off
   ExpectWrites(cam, {{"gain 100", [](Cam& d) { return d.SetExpoGain(100); }, {kHold, Sen(0x0404, 0), Sen(0x0405, 0), kRelease, kBulk}},
                      {"gain 2510", [](Cam& d) { return d.SetExpoGain(2510); },
                       {kHold, Sen(0x0404, 279 & 0xFF), Sen(0x0405, 1), kRelease, kBulk}},
@@ -240,6 +265,7 @@ TEST(Mtr3cmos05010kpa, GainAndSequencer) {
                       {B(0xEC52, 1), B(0xEC44, 0), B(0xEC46, 50000), kBulk}},
                      {"sequencer gain", [](Cam& d) { return d.SetSequencerGain(2, 1000); },
                       {B(0xEC52, 2), B(0xEC43, 201), kBulk}}});
+  // clang-format on
 }
 
 }  // namespace

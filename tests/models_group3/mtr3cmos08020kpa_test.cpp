@@ -18,6 +18,7 @@ constexpr uint16_t kUsb3Row = 0x1572, kUsb2Row = 0x1573;
 const sony::Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0);
 
 TEST(Mtr3cmos08020kpa, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {Br(0x0200, 0x01), {'B', 0x0200, 0}},
       // First program.
@@ -47,6 +48,7 @@ TEST(Mtr3cmos08020kpa, StartUpTranscript) {
       {{'U', 0, 0}, Br(0x0200, 0x00), Br(0x0210, 0x00), {'B', 0xEC32, 1}},
       {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 1}},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
@@ -64,24 +66,30 @@ TEST(Mtr3cmos08020kpa, BinnedReadoutAndWindow) {
   ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+  // clang-format off
   ExpectFromFirst(BoardRows(cam),
                   {Br(0x023C, 0x0A), Br(0x02D0, 0x94), Br(0x02D1, 0x05), Br(0x02D2, 0x94), Br(0x02D3, 0x05),
                    Br(0x02E2, 0x06), Br(0x02E3, 0x24), Br(0x02E5, 0x02), Br(0x02E6, 0x10), Br(0x043E, 0x20),
                    Br(0x0721, 0x41), Br(0x0746, 0x10), Br(0x043C, 0x11), {'B', 0x0400, 1}, Br(0x0304, 0x00),
                    Br(0x0305, 0x00), {'B', 0x0800, 352}, {'B', 0x0900, 1408}, {'B', 0x0A00, 3}, {'B', 0x0B00, 42}},
                   false);
+  // clang-format on
 }
 
 // The window hook takes the rectangle's left and top as they are; the
 // sensor's rows are the height + 120 rounded up to 8.
 TEST(Mtr3cmos08020kpa, WindowRectangles) {
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, RECT{96, 40, 1120, 1040},
                      {Br(0x0304, 0x03), Br(0x0320, 0), Br(0x0321, 0), Br(0x0322, 40), Br(0x0323, 0),
                       Br(0x0324, 0x30), Br(0x0325, 0x0B), Br(0x0326, 0x60), Br(0x0327, 0x04),
                       {'B', 0x0800, 256}, {'B', 0x0900, 1000}, {'B', 0x0A00, 26}, {'B', 0x0B00, 67}});
+  // clang-format on
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 1, RECT{64, 8, 576, 264},
                      {Br(0x0304, 0x00), Br(0x0305, 0x00), {'B', 0x0800, 128}, {'B', 0x0900, 256},
                       {'B', 0x0A00, 19}, {'B', 0x0B00, 50}});
+  // clang-format on
   // A rectangle of 100 x 10 at the left edge grows to 256 x 32.
   ExpectNormalized(kUsb3Row, 0, RECT{0, 0, 100, 10}, RECT{0, 0, 256, 32});
   ExpectNormalized(kUsb3Row, 0, RECT{2700, 2820, 2830, 2832}, RECT{2576, 2800, 2832, 2832});
@@ -94,11 +102,13 @@ TEST(Mtr3cmos08020kpa, WindowRectangles) {
 // first strobe delay counts back from the exposure start, (1766 + 4) x 600 /
 // 74.25 = 14,303 us.
 TEST(Mtr3cmos08020kpa, ExposureTimingAndStrobes) {
+  // clang-format off
   const sony::Rows timing = Join({
       {kHold, Br(0x0440, 0xE6), Br(0x0441, 0x06), Br(0x0442, 0x00), Br(0x02D4, 0xBB), Br(0x02D5, 0x0B),
        Br(0x02D6, 0x00), kRelease},
       Words(0xEC06, 0xEC10, 499850), {{'B', 0xEC26, 150}}, Words(0xEC0C, 0xEC25, 1212929), Words(0xEC35, 0xEC36, 1213550),
       Words(0xEC30, 0xEC31, 1766), Words(0xEC1C, 0xEC1D, 715150), Words(0xEC20, 0xEC21, 0)});
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   Streaming(cam, 0);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 412));
@@ -111,14 +121,18 @@ TEST(Mtr3cmos08020kpa, ExposureTimingAndStrobes) {
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000000));
   size_t at = 0;
+  // clang-format off
   ExpectRows(BoardRows(cam), {kHold, Br(0x0440, 28), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0x82),
                            Br(0x02D5, 0xE3), Br(0x02D6, 0x01)}, &at);
+  // clang-format on
   // The longest exposure keeps the frame within 24 bits.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(0xFFFFFFFF));
   at = 0;
+  // clang-format off
   ExpectRows(BoardRows(cam), {kHold, Br(0x0440, 28), Br(0x0441, 0), Br(0x0442, 0), Br(0x02D4, 0xFF),
                            Br(0x02D5, 0xFF), Br(0x02D6, 0xFF)}, &at);
+  // clang-format on
 }
 
 // The strobe's delays as the I/O controls set them, against the last
@@ -157,9 +171,7 @@ TEST(Mtr3cmos08020kpa, StrobeDelaysFollowTheExposure) {
 // In trigger mode the exposure's fixed part is the readout's start: 4 lines
 // of 600 clocks and 2.53 us, 34 us; never the whole exposure.
 TEST(Mtr3cmos08020kpa, TriggerModeExposureOffset) {
-  const struct {
-    uint32_t micros, offset;
-  } cases[] = {{2000, 34}, {50, 34}, {34, 33}, {32, 31}};
+  const struct { uint32_t micros, offset; } cases[] = {{2000, 34}, {50, 34}, {34, 33}, {32, 31}};
   CmosCamera cam(kUsb3Row);
   Streaming(cam, 0);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
@@ -168,7 +180,9 @@ TEST(Mtr3cmos08020kpa, TriggerModeExposureOffset) {
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
     size_t at = 8;  // after the sensor's shutter and frame
-    ExpectRows(BoardRows(cam), Join({Words(0xEC06, 0xEC10, (c.micros - c.offset) * 50), {{'B', 0xEC26, static_cast<uint16_t>(c.offset * 50)}}}),
+    ExpectRows(BoardRows(cam),
+               Join({Words(0xEC06, 0xEC10, (c.micros - c.offset) * 50),
+                     {{'B', 0xEC26, static_cast<uint16_t>(c.offset * 50)}}}),
                &at);
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(2, c.micros));
@@ -180,6 +194,7 @@ TEST(Mtr3cmos08020kpa, TriggerModeExposureOffset) {
 // even, at most 0xFFFE), and the highest rate of the shortest frame, the
 // window + 170 lines.
 TEST(Mtr3cmos08020kpa, LineTimesAndShortestFrame) {
+  // clang-format off
   ExpectLineRates(
       {
           {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 600, 412},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 33, 1818, 136},
@@ -189,6 +204,7 @@ TEST(Mtr3cmos08020kpa, LineTimesAndShortestFrame) {
           {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, 0xFFFE, 3},
       },
       [](const CmosCamera& cam) { return HeldLineLength(BoardRows(cam)); });
+  // clang-format on
 }
 
 // Video mode: the shortest frame (window + 170 lines) at the line time;
@@ -227,8 +243,10 @@ TEST(Mtr3cmos08020kpa, GainCodes) {
 
 // The sensor's trigger switch, in standby with its trigger readout held.
 sony::Rows SensorTrigger(bool on) {
+  // clang-format off
   return {Br(0x0200, 1), Br(0x0210, 1), Br(0x0600, on ? 0x0A : 0x00), Br(0x0200, 0), Br(0x0210, 0),
           {'B', 0xEC00, static_cast<uint16_t>(on)}};
+  // clang-format on
 }
 
 // A start in trigger mode takes one 50 us frame by software trigger before
@@ -242,12 +260,14 @@ TEST(Mtr3cmos08020kpa, TriggerStartTakesOneShortFrame) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().StartStep());
+  // clang-format off
   ExpectFromFirst(BoardRows(cam),
                   Join({SensorTrigger(true), {{'B', 0xEC01, 5}, {'U', 0, 0}},
                         Words(0xEC06, 0xEC10, 800), {{'B', 0xEC26, 1700}, {'U', 0, 0}, {'B', 0xEC0A, 0},
                         {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'U', 0, 0}, {'B', 0xEC01, 5}, {'U', 0, 0},
                         {'B', 0xEE00, 1}}}),
                   false);
+  // clang-format on
 }
 
 // Trigger counts: a burst with a software pulse from the software source,
@@ -256,12 +276,14 @@ TEST(Mtr3cmos08020kpa, TriggerStartTakesOneShortFrame) {
 TEST(Mtr3cmos08020kpa, TriggerCounts) {
   // The pulse is one bulk request.
   const sony::Rows pulse = {{'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}};
+  // clang-format off
   ExpectTriggerCounts(kUsb3Row, {
       {"software burst", 1, -1, 4, Join({{{'B', 0xEC03, 4}}, pulse})},
       {"input burst", 2, 0, 4, {{'B', 0xEC03, 4}}},
       {"mixed burst", 3, 0, 2, Join({{{'B', 0xEC03, 2}}, pulse})},
       {"cancel", 1, -1, 0xFFFF, Join({{{'B', 0xEC03, 0xFFFF}}, pulse})},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));

@@ -37,6 +37,7 @@ TEST(Mtr3cmos08020kpb, OpenReadsChipAndVersion) {
 }
 
 TEST(Mtr3cmos08020kpb, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       // Standby, the sample width. (Pauses inside a bulk list are the board's.)
       {Sen(0x0200, 0x01), Brd(0x0200, 0)},
@@ -64,6 +65,7 @@ TEST(Mtr3cmos08020kpb, StartUpTranscript) {
       {Sen(0x0200, 0x00), Sen(0x0210, 0x00), Brd(0xEC32, 1)},
       {Brd(0xF200, 1), Brd(0xFA00, 1), Brd(0xF400, 4), Brd(0xF600, 1)},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
@@ -100,25 +102,34 @@ TEST(Mtr3cmos08020kpb, StillSwitch) {
     uint32_t shutter, frame;
     sony::Rows window;
   } cases[] = {
-      {1, true, 416, 2569, 4353,
-       {Sen(0x0304, 0x00), Sen(0x0305, 0x00), Brd(0x0800, 352), Brd(0x0900, 1408), Brd(0x0A00, 3),
-        Brd(0x0B00, 42)}},
-      {0, false, 600, 3018 - 1237, 3018,
+      {1,
+       true,
+       416,
+       2569,
+       4353,
+       {Sen(0x0304, 0x00), Sen(0x0305, 0x00), Brd(0x0800, 352), Brd(0x0900, 1408), Brd(0x0A00, 3), Brd(0x0B00, 42)}},
+      {0,
+       false,
+       600,
+       3018 - 1237,
+       3018,
        {Sen(0x0304, 0x03), Sen(0x0320, 0), Sen(0x0321, 0), Sen(0x0322, 0), Sen(0x0323, 0), Sen(0x0324, 0x30),
-        Sen(0x0325, 0x0B), Sen(0x0326, 0x88), Sen(0x0327, 0x0B), Brd(0x0800, 708), Brd(0x0900, 2832),
-        Brd(0x0A00, 2), Brd(0x0B00, 67)}},
+        Sen(0x0325, 0x0B), Sen(0x0326, 0x88), Sen(0x0327, 0x0B), Brd(0x0800, 708), Brd(0x0900, 2832), Brd(0x0A00, 2),
+        Brd(0x0B00, 67)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entering);
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, c.entering, 0));
     const std::vector<StampedRow> rows = BoardRows(cam);
+    // clang-format off
     ExpectFromFirst(rows,
                     Join({{Sen(0x0200, 0x01), {'P', 0, 10}}, Mode(c.binned), c.window, {{'U', 0, 0}},
                           kFlushWrites, {{'U', 0, 0}},
                           {kHold, Sen(0x02D8, c.line & 0xFF), Sen(0x02D9, c.line >> 8), kRelease},
                           shutterAndFrame(c.shutter, c.frame)}),
                     false);
+    // clang-format on
     ExpectEndsWith(rows, Join({{Sen(0x0200, 0x00), Sen(0x0210, 0x00)}, kFlushWrites}));
     // The sensor runs 10 ms before its readout is released.
     const StampedRow& release = rows[rows.size() - 3];
@@ -155,9 +166,11 @@ TEST(Mtr3cmos08020kpb, ExposureFrameAndStrobe) {
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
     const std::vector<StampedRow> rows = BoardRows(cam);
+    // clang-format off
     ExpectFromFirst(rows, {kHold, Sen(0x0440, 1781 & 0xFF), Sen(0x0441, 1781 >> 8), Sen(0x0442, 0),
                            Sen(0x02D4, 3018 & 0xFF), Sen(0x02D5, 3018 >> 8), Sen(0x02D6, 0), kRelease},
                     false);
+    // clang-format on
     ExpectEndsWith(rows, Join({Words(0xEC1C, 0xEC1D, 1), Words(0xEC20, 0xEC21, 0)}));
     cam.Dev().triggerMode = 1;
     EXPECT_EQ(0u, cam.Dev().GetMinFrameRate());
@@ -169,9 +182,11 @@ TEST(Mtr3cmos08020kpb, ExposureFrameAndStrobe) {
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000000));
   // (1,000,000 - 3) x 74.25 / 416 + 0.5: 178,485 lines, the frame 178,525.
   const uint32_t frame = 178525;
+  // clang-format off
   ExpectFromFirst(BoardRows(cam), {kHold, Sen(0x0440, 40), Sen(0x0441, 0), Sen(0x0442, 0), Sen(0x02D4, frame & 0xFF),
                                 Sen(0x02D5, (frame >> 8) & 0xFF), Sen(0x02D6, frame >> 16), kRelease},
                   false);
+  // clang-format on
 }
 
 // 0.1 dB steps in the held 0x0714/0x0715; a sequencer entry takes one more.
@@ -203,9 +218,11 @@ TEST(Mtr3cmos08020kpb, Regions) {
                      {Sen(0x0304, 0x03), Sen(0x0320, 0), Sen(0x0321, 0), Sen(0x0322, 100), Sen(0x0323, 0),
                       Sen(0x0324, 0x30), Sen(0x0325, 0x0B), Sen(0x0326, 0x78), Sen(0x0327, 0x02), Brd(0x0800, 256),
                       Brd(0x0900, 512), Brd(0x0A00, 66), Brd(0x0B00, 67)});
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 1, RECT{64, 8, 576, 264},
                      {Sen(0x0304, 0x00), Sen(0x0305, 0x00), Brd(0x0800, 128), Brd(0x0900, 256), Brd(0x0A00, 19),
                       Brd(0x0B00, 50)});
+  // clang-format on
   ExpectNormalized(kUsb3Row, 0, RECT{10, 10, 50, 30}, RECT{0, 8, 256, 40});
   ExpectNormalized(kUsb3Row, 1, RECT{0, 0, 0, 0}, RECT{0, 0, 1408, 1408});
 }
@@ -219,17 +236,21 @@ TEST(Mtr3cmos08020kpb, BitDepth) {
   cam.Clear();
   cam.Dev().SetHighBitDepth(true);
   const std::vector<StampedRow> rows = SonyWrites(cam);
+  // clang-format off
   ExpectFromFirst(rows,
                   {{'Z', 0, 1}, Brd(0xB200, 1), {'R', 0, 0}, Brd(0x0200, 1), {'U', 0, 0}, kHold,
                    Sen(0x02D8, 1092 & 0xFF), Sen(0x02D9, 1092 >> 8), kRelease},
                   false);
+  // clang-format on
   ExpectEndsWith(rows, {Brd(0xB200, 0), {'Z', 0, 0}});
 }
 
 // The sensor's trigger switch: in standby with its trigger readout held.
 sony::Rows SensorTrigger(bool on) {
+  // clang-format off
   return {Sen(0x0200, 1), Sen(0x0210, 1), Sen(0x0600, on ? 0x0A : 0x00), Sen(0x0200, 0), Sen(0x0210, 0),
           Brd(0xEC00, on)};
+  // clang-format on
 }
 
 // Software trigger: the stream held, the sensor switched, the software

@@ -22,6 +22,7 @@ const sony::Row kBulk = kBulkEnd;
 // row): `running` lets the sensor run (with its 20 ms pause), `ending`
 // follows the board's last write.
 sony::Rows StartRows(const sony::Rows& running, const sony::Rows& ending) {
+  // clang-format off
   return Join({
       {{'B', 0x0400, 0}, {'B', 0x0100, 0}, {'B', 0x0200, 0}, kBulk},
       {{'S', 0x3000, 1}, {'S', 0x3014, 0x04}, {'S', 0x3015, 0x03}, kBulk},
@@ -39,6 +40,7 @@ sony::Rows StartRows(const sony::Rows& running, const sony::Rows& ending) {
        {'B', 0x1F0B, 300}},
       ending,
   });
+  // clang-format on
 }
 
 // The bytes of each bulk list sent, in order.
@@ -82,15 +84,40 @@ TEST(Mtr3cmos08290kmbKpc, FrameMemoryByFirmware) {
     int32_t format;
     sony::Rows rows;
   } cases[] = {
-      {0x0102, NX_PIXELFORMAT_RAW8,
-       {{'B', 0xB600, 60}, {'B', 0xB800, 0xA000}, {'B', 0xBA00, 0x7E}, {'B', 0xBC00, 0x8000}, {'B', 0xBE00, 0x1DAD},
-        kBulk, {'B', 0x5A00, 0x3003}, {'B', 0x5C00, 8640}, {'S', 0x3460, 0x21}}},
-      {1025, NX_PIXELFORMAT_RAW12,
-       {{'B', 0xB600, 29}, {'B', 0xB800, 0x3000}, {'B', 0xBA00, 0xFD}, {'B', 0xBC00, 0x7000}, {'B', 0xBE00, 0x1CAE},
-        kBulk, {'B', 0x5A00, 0x2007}, {'B', 0x5C00, 17280}, {'S', 0x3460, 0x21}}},
-      {1026, NX_PIXELFORMAT_RAW8,
-       {{'B', 0xB600, 60}, {'B', 0xB800, 0xA000}, {'B', 0xBA00, 0x7E}, {'B', 0xBC00, 0x8000}, {'B', 0xBE00, 0x1DAD},
-        kBulk, {'B', 0x5A00, 0x400}, {'B', 0x5C00, 0x1FA4}, {'B', 0x5E00, 0}, {'S', 0x3460, 0x21}}},
+      {0x0102,
+       NX_PIXELFORMAT_RAW8,
+       {{'B', 0xB600, 60},
+        {'B', 0xB800, 0xA000},
+        {'B', 0xBA00, 0x7E},
+        {'B', 0xBC00, 0x8000},
+        {'B', 0xBE00, 0x1DAD},
+        kBulk,
+        {'B', 0x5A00, 0x3003},
+        {'B', 0x5C00, 8640},
+        {'S', 0x3460, 0x21}}},
+      {1025,
+       NX_PIXELFORMAT_RAW12,
+       {{'B', 0xB600, 29},
+        {'B', 0xB800, 0x3000},
+        {'B', 0xBA00, 0xFD},
+        {'B', 0xBC00, 0x7000},
+        {'B', 0xBE00, 0x1CAE},
+        kBulk,
+        {'B', 0x5A00, 0x2007},
+        {'B', 0x5C00, 17280},
+        {'S', 0x3460, 0x21}}},
+      {1026,
+       NX_PIXELFORMAT_RAW8,
+       {{'B', 0xB600, 60},
+        {'B', 0xB800, 0xA000},
+        {'B', 0xBA00, 0x7E},
+        {'B', 0xBC00, 0x8000},
+        {'B', 0xBE00, 0x1DAD},
+        kBulk,
+        {'B', 0x5A00, 0x400},
+        {'B', 0x5C00, 0x1FA4},
+        {'B', 0x5E00, 0},
+        {'S', 0x3460, 0x21}}},
   };
   static uint16_t version = 0;
   for (const auto& c : cases) {
@@ -112,14 +139,40 @@ TEST(Mtr3cmos08290kmbKpc, ExposureInBothReadouts) {
     uint32_t res, maxRate;
     sony::Rows rows;
   } cases[] = {
-      {0, 444,
-       {{'S', 0x3001, 1}, {'S', 0x3050, 0xE4}, {'S', 0x3051, 0x04}, {'S', 0x3052, 0}, {'S', 0x3001, 0},
-        {'B', 0x0500, 0}, {'B', 0x0600, 2252}, {'B', 0xEC06, 3}, {'B', 0xEC10, 0xA980}, {'B', 0xEC30, 4},
-        {'B', 0xEC31, 0x95C0}, {'B', 0xEC24, 0}, {'B', 0xEC0C, 17}, {'B', 0xEC25, 1888}, kBulk}},
-      {1, 592,
-       {{'S', 0x3001, 1}, {'S', 0x3050, 0x97}, {'S', 0x3051, 0x03}, {'S', 0x3052, 0}, {'S', 0x3001, 0},
-        {'B', 0x0500, 0}, {'B', 0x0600, 2252}, {'B', 0xEC06, 3}, {'B', 0xEC10, 0xA980}, {'B', 0xEC30, 2},
-        {'B', 0xEC31, 0x862C}, {'B', 0xEC24, 0}, {'B', 0xEC0C, 9}, {'B', 0xEC25, 0xCDEC}, kBulk}},
+      {0,
+       444,
+       {{'S', 0x3001, 1},
+        {'S', 0x3050, 0xE4},
+        {'S', 0x3051, 0x04},
+        {'S', 0x3052, 0},
+        {'S', 0x3001, 0},
+        {'B', 0x0500, 0},
+        {'B', 0x0600, 2252},
+        {'B', 0xEC06, 3},
+        {'B', 0xEC10, 0xA980},
+        {'B', 0xEC30, 4},
+        {'B', 0xEC31, 0x95C0},
+        {'B', 0xEC24, 0},
+        {'B', 0xEC0C, 17},
+        {'B', 0xEC25, 1888},
+        kBulk}},
+      {1,
+       592,
+       {{'S', 0x3001, 1},
+        {'S', 0x3050, 0x97},
+        {'S', 0x3051, 0x03},
+        {'S', 0x3052, 0},
+        {'S', 0x3001, 0},
+        {'B', 0x0500, 0},
+        {'B', 0x0600, 2252},
+        {'B', 0xEC06, 3},
+        {'B', 0xEC10, 0xA980},
+        {'B', 0xEC30, 2},
+        {'B', 0xEC31, 0x862C},
+        {'B', 0xEC24, 0},
+        {'B', 0xEC0C, 9},
+        {'B', 0xEC25, 0xCDEC},
+        kBulk}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "res " << c.res);
@@ -143,19 +196,24 @@ TEST(Mtr3cmos08290kmbKpc, SequencerKeepsTwoMoreLines) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 444));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(22450));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3050, 7}, {'S', 0x3051, 0}, {'S', 0x3052, 0},
                                {'S', 0x3001, 0}, {'B', 0x0500, 0}, {'B', 0x0600, 2252}, {'B', 0xEC06, 8},
                                {'B', 0xEC10, 0x38B0}, {'B', 0xEC30, 0}, {'B', 0xEC31, 1680}, {'B', 0xEC24, 0},
                                {'B', 0xEC0C, 17}, {'B', 0xEC25, 1888}, kBulk});
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(3, 22450));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'B', 0xEC52, 3}, {'B', 0xEC44, 8}, {'B', 0xEC46, 0x38B0}, {'B', 0xEC48, 8},
                                {'B', 0xEC49, 0}, {'B', 0xEC4A, 2253}, {'B', 0xEC40, 0}, {'B', 0xEC41, 1920}});
+  // clang-format on
 }
 
 // Line lengths from the bandwidth by row, readout and depth, and the
 // highest rate the shortest frame gives.
 TEST(Mtr3cmos08290kmbKpc, LineTimesAndShortestFrame) {
+  // clang-format off
   ExpectLineRates(
       {
       {kMono, 0, NX_PIXELFORMAT_RAW8, 100, 240, 444},  {kMono, 0, NX_PIXELFORMAT_RAW12, 100, 480, 222},
@@ -163,6 +221,7 @@ TEST(Mtr3cmos08290kmbKpc, LineTimesAndShortestFrame) {
       {kMonoUsb2, 1, NX_PIXELFORMAT_RAW12, 100, 2684, 39},
       },
       LastLineTime);
+  // clang-format on
 }
 
 // Gain 100 and 200 percent: 0 and 20 in low conversion gain, 14 and 34 in
@@ -170,22 +229,27 @@ TEST(Mtr3cmos08290kmbKpc, LineTimesAndShortestFrame) {
 TEST(Mtr3cmos08290kmbKpc, GainCodes) {
   CmosCamera cam(kMono);
   Started(cam, 0);
-  ExpectGainCodes(cam, {{0, 100, 0}, {0, 200, 20}, {1, 100, 14}, {1, 200, 34}},
-                  [](uint16_t code) {
+  ExpectGainCodes(
+      cam, {{0, 100, 0}, {0, 200, 20}, {1, 100, 14}, {1, 200, 34}},
+      [](uint16_t code) {
+        // clang-format off
                     return sony::Rows{{'S', 0x3001, 1}, {'S', 0x306C, static_cast<uint16_t>(code & 0xFF)},
                                       {'S', 0x306D, static_cast<uint16_t>(code >> 8)}, {'S', 0x3001, 0}, kBulk};
-                  },
-                  0);
+        // clang-format on
+      },
+      0);
 }
 
 // At full resolution the column counts from the right: {0, 0, 1920, 1080}
 // starts at 1920; binned the board crops from the rectangle's own corner.
 // A binned 16 x 4 rectangle keeps its size.
 TEST(Mtr3cmos08290kmbKpc, Windows) {
+  // clang-format off
   ExpectWindowWrites(kMono, 0, RECT{0, 0, 1920, 1080},
                      {{'S', 0x303C, 0x80}, {'S', 0x303D, 0x07}, {'S', 0x303E, 0xB0}, {'S', 0x303F, 0x07},
                       {'S', 0x3044, 0}, {'S', 0x3045, 0}, {'S', 0x3046, 0x68}, {'S', 0x3047, 0x04},
                       {'B', 0x0800, 480}, {'B', 0x0900, 1080}, {'B', 0x0A00, 8}, {'B', 0x0B00, 0x15}, kBulk});
+  // clang-format on
   ExpectWindowWrites(kColour, 1, RECT{64, 8, 576, 264},
                      {{'B', 0x0800, 128}, {'B', 0x0900, 256}, {'B', 0x0A00, 17}, {'B', 0x0B00, 19}, kBulk});
   ExpectNormalized(kMono, 1, RECT{16, 4, 32, 8}, RECT{16, 4, 32, 8});
@@ -200,7 +264,9 @@ TEST(Mtr3cmos08290kmbKpc, FirmwareDecidesCapsThermometerAndBitRange) {
     uint16_t product, version;
     bool bitRange, thermometer;
   } cases[] = {
-      {kMono, 1028, false, true},  {kMono, 1029, true, true},   {kColour, 1029, false, true},
+      {kMono, 1028, false, true},
+      {kMono, 1029, true, true},
+      {kColour, 1029, false, true},
       {kMono, 1023, false, false},
   };
   constexpr uint32_t kBitRangeCap = 0x08000000, kBase = 0x30000803;
@@ -263,9 +329,11 @@ TEST(Mtr3cmos08290kmbKpc, TriggerModesAndCountsOnTheBoard) {
     Started(cam, 0);
     // Video: the logic off, no mixed trigger, no sequencer, exposure and
     // gain again.
+    // clang-format off
     ExpectTriggerModeWrites(cam, 0,
                             Join({paused, kTriggerOff,
                                   {{'B', 0xEC29, 0}, {'B', 0xEC50, 0}, {'S', 0x3001, 1}, {'U', 0, 0}}, resumed}));
+    // clang-format on
     ExpectTriggerModeWrites(cam, 1, Join({paused, kTriggerOn, {{'B', 0xEC01, 5}}, resumed}));
     ExpectTriggerModeWrites(cam, 2, Join({paused, kTriggerOn, {{'B', 0xEC29, 0}}, resumed}));
     cam.Dev().triggerParam = 1;  // software triggers mixed in
@@ -301,9 +369,11 @@ TEST(Mtr3cmos08290kmbKpc, BitDepthSwitch) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
   cam.Clear();
   cam.Dev().SetHighBitDepth(true);
+  // clang-format off
   ExpectRows(SonyWrites(cam),
              {{'Z', 0, 1}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0x0200, 1},
               {'B', 0xB600, 29}, {'U', 0, 0}, {'B', 0x0700, 480}, {'U', 0, 0}, {'B', 0xB200, 0}, {'Z', 0, 0}});
+  // clang-format on
 }
 
 }  // namespace

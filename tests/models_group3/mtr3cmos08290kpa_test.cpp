@@ -16,6 +16,7 @@ const sony::Row kBulk = kBulkEnd;
 
 // The readout rows, full resolution or binned.
 sony::Rows ModeRows(bool binned) {
+  // clang-format off
   return {{'S', 0x3018, 0x04}, {'S', 0x301A, 0x00}, {'S', 0x301B, uint16_t{binned}},
           {'S', 0x3022, uint16_t{!binned}}, {'S', 0x3023, 0x01}, {'S', 0x3040, 0x03}, {'S', 0x306B, 0x00},
           {'S', 0x355A, 0x64}, {'S', 0x3A64, 0x00}, {'S', 0x3C37, 0x10}, {'S', 0x3CF2, 0xFF}, {'S', 0x3CF3, 0x03},
@@ -27,6 +28,7 @@ sony::Rows ModeRows(bool binned) {
           {'S', 0x4540, 0x15}, {'S', 0x4541, 0x15}, {'S', 0x4542, 0x15}, {'S', 0x4543, 0x15}, {'S', 0x4544, 0x15},
           {'S', 0x4549, 0x01}, {'S', 0x454A, 0x01}, {'S', 0x454B, 0x06}, {'S', 0x454D, 0x06}, {'S', 0x454E, 0x06},
           {'S', 0x454F, 0x06}, {'S', 0x4550, 0x06}, kBulk};
+  // clang-format on
 }
 
 // The frame memory of the full 8-bit frame: 8,298,496 bytes in 60 slots
@@ -36,6 +38,7 @@ const sony::Rows kFullFrameMemory = {{'B', 0xB600, 60},     {'B', 0xB800, 0xA000
                                      {'B', 0x5C00, 0x1FA4}, {'B', 0x5E00, 0},      kBulk};
 
 TEST(Mtr3cmos08290kpa, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {{'S', 0x3002, 1}, {'S', 0x3000, 1}},
       {{'S', 0x3014, 0x00}, {'S', 0x3015, 0x03}, kBulk},
@@ -54,6 +57,7 @@ TEST(Mtr3cmos08290kpa, StartUpTranscript) {
       {{'S', 0x30DC, 0}, {'S', 0x30DD, 0}},
       {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 2}, {'B', 0xEE00, 1}},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected, 0, false);
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos08290kpa"));
@@ -89,10 +93,12 @@ TEST(Mtr3cmos08290kpa, ExposureTiming) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 426));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3050, 0x13}, {'S', 0x3051, 0x05}, {'S', 0x3052, 0},
                                {'S', 0x3001, 0}, {'B', 0x0500, 0}, {'B', 0x0600, 2263}, {'B', 0xEC06, 0x0B},
                                {'B', 0xEC10, 0x5464}, {'B', 0xEC30, 0x0F}, {'B', 0xEC31, 0x4326}, {'B', 0xEC24, 0},
                                {'B', 0xEC0C, 0x1A}, {'B', 0xEC25, 0x8DA8}, kBulk});
+  // clang-format on
   // Once the lines reach the frame less 6 the frame follows them, shutter
   // 6: 23,400 us is 2256 lines, 23,401 us 2257 and 23,412 us 2258.
   const struct {
@@ -104,26 +110,33 @@ TEST(Mtr3cmos08290kpa, ExposureTiming) {
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(e.micros));
     size_t at = 0;
+    // clang-format off
     ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3050, e.shutter}, {'S', 0x3051, 0}, {'S', 0x3052, 0},
                                  {'S', 0x3001, 0}, {'B', 0x0500, 0}, {'B', 0x0600, e.frame}}, &at);
+    // clang-format on
   }
   // 1,000,000 x 74.25 / 770 + 0.5 = 96,429 lines; frame 96,435.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000000));
   size_t at = 0;
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3050, 6}, {'S', 0x3051, 0}, {'S', 0x3052, 0},
                                {'S', 0x3001, 0}, {'B', 0x0500, 1}, {'B', 0x0600, 0x78B3}}, &at);
+  // clang-format on
   // The sequencer's entry takes the same timing as single writes.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(1, 10000));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'B', 0xEC52, 1}, {'B', 0xEC44, 0x0B}, {'B', 0xEC46, 0x5464}, {'B', 0xEC48, 1299},
                                {'B', 0xEC49, 0}, {'B', 0xEC4A, 2263}, {'B', 0xEC40, 0x0F}, {'B', 0xEC41, 0x4326}});
+  // clang-format on
 }
 
 // Line times from the bandwidth by row, readout and depth, and the
 // shortest frame they give: the window + 100 lines, binned twice the
 // window + 180.
 TEST(Mtr3cmos08290kpa, LineTimesAndShortestFrame) {
+  // clang-format off
   ExpectLineRates(
       {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 770, 426},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 1360, 241},
@@ -132,6 +145,7 @@ TEST(Mtr3cmos08290kpa, LineTimesAndShortestFrame) {
       {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 10000, 31}, {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 1, 0xFFFE, 5},
       },
       LastLineTime);
+  // clang-format on
 }
 
 // 0.3 dB steps from the high conversion gain whatever the mode, held by
@@ -139,26 +153,33 @@ TEST(Mtr3cmos08290kpa, LineTimesAndShortestFrame) {
 TEST(Mtr3cmos08290kpa, GainCodes) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  ExpectGainCodes(cam, {{1, 100, 14}, {1, 1000, 81}, {1, 5000, 128}, {0, 100, 14}, {0, 5000, 128}},
-                  [](uint16_t code) {
+  ExpectGainCodes(
+      cam, {{1, 100, 14}, {1, 1000, 81}, {1, 5000, 128}, {0, 100, 14}, {0, 5000, 128}},
+      [](uint16_t code) {
+        // clang-format off
                     return sony::Rows{{'S', 0x3001, 1}, {'S', 0x3070, static_cast<uint16_t>(code & 0xFF)},
                                       {'S', 0x3071, static_cast<uint16_t>(code >> 8)}, {'S', 0x3001, 0}, kBulk};
-                  },
-                  0);
+        // clang-format on
+      },
+      0);
 }
 
 // Full resolution: the sensor's window at the rectangle's origin with 48
 // more rows and columns, cropped at 10, 38; binned: twice the window on
 // the sensor, cropped at 4, 18.
 TEST(Mtr3cmos08290kpa, WindowsInBothReadouts) {
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, RECT{96, 40, 1120, 1040},
                      {{'S', 0x303C, 96}, {'S', 0x303D, 0}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x04},
                       {'S', 0x3044, 40}, {'S', 0x3045, 0}, {'S', 0x3046, 0x18}, {'S', 0x3047, 0x04},
                       {'B', 0x0800, 256}, {'B', 0x0900, 1000}, {'B', 0x0A00, 10}, {'B', 0x0B00, 38}, kBulk});
+  // clang-format on
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 1, RECT{160, 100, 1184, 900},
                      {{'S', 0x303C, 0x40}, {'S', 0x303D, 0x01}, {'S', 0x303E, 0x30}, {'S', 0x303F, 0x08},
                       {'S', 0x3044, 200}, {'S', 0x3045, 0}, {'S', 0x3046, 0x70}, {'S', 0x3047, 0x06},
                       {'B', 0x0800, 256}, {'B', 0x0900, 800}, {'B', 0x0A00, 4}, {'B', 0x0B00, 18}, kBulk});
+  // clang-format on
   // Binned, a rectangle is aligned but never enlarged; at full resolution
   // one narrower than 304 pixels is widened.
   ExpectNormalized(kUsb3Row, 1, RECT{3, 5, 40, 10}, RECT{0, 4, 48, 12});
@@ -173,9 +194,11 @@ TEST(Mtr3cmos08290kpa, StillSwitchesTheReadout) {
   Started(cam, 0);
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, 1, 0));
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam), Join({{{'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x0400, 1}}, ModeRows(true),
                                          {{'S', 0x303C, 0}, {'U', 0, 0}, {'S', 0x3000, 0}}}),
                   false);
+  // clang-format on
 }
 
 TEST(Mtr3cmos08290kpa, SampleWidthSwitchAndStop) {
@@ -186,9 +209,11 @@ TEST(Mtr3cmos08290kpa, SampleWidthSwitchAndStop) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
   cam.Clear();
   cam.Dev().SetHighBitDepth(true);
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'Z', 0, 1}, {'B', 0x0100, 0}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1},
                                {'B', 0x0200, 1}, {'U', 0, 0}, {'B', 0x0700, 1360}, {'U', 0, 0}, {'B', 0x0100, 0xFFFF},
                                {'B', 0xB200, 0}, {'P', 0, 5}, {'Z', 0, 0}});
+  // clang-format on
   ExpectStop(cam, {{'S', 0x3000, 1}});
 }
 

@@ -18,6 +18,7 @@ constexpr uint16_t kUsb3Row = 0x15C0, kUsb2Row = 0x15C1;
 const sony::Row kBulk = kBulkEnd;
 
 TEST(Mtr3cmos08290kpb, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {{'B', 0x0400, 0}, {'B', 0x0100, 0}, {'B', 0x0200, 0}, kBulk},
       {{'S', 0x3000, 1}, {'S', 0x3014, 0x04}, {'S', 0x3015, 0x03}, kBulk},
@@ -36,6 +37,7 @@ TEST(Mtr3cmos08290kpb, StartUpTranscript) {
        {'B', 0x1F0B, 300}},
       {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 2}},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected, 0, false);
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos08290kpb"));
@@ -66,26 +68,33 @@ TEST(Mtr3cmos08290kpb, ExposureTiming) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, 444));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3050, 0xE4}, {'S', 0x3051, 0x04}, {'S', 0x3052, 0},
                                {'S', 0x3001, 0}, {'B', 0x0500, 0}, {'B', 0x0600, 2252}, {'B', 0xEC06, 3},
                                {'B', 0xEC10, 0xA980}, {'B', 0xEC30, 4}, {'B', 0xEC31, 0x95C0}, {'B', 0xEC24, 0},
                                {'B', 0xEC0C, 0x11}, {'B', 0xEC25, 0x0760}, kBulk});
+  // clang-format on
   // 15 s: 1,500,000 lines; the exposure's frame follows them (+ 6), the
   // sequencer's stops at 20 bits with its shutter of 8.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(15000000));
   size_t at = 0;
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'S', 0x3001, 1}, {'S', 0x3050, 6}, {'S', 0x3051, 0}, {'S', 0x3052, 0},
                                {'S', 0x3001, 0}, {'B', 0x0500, 0x16}, {'B', 0x0600, 0xE366}}, &at);
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(1, 15000000));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'B', 0xEC52, 1}, {'B', 0xEC44, 0x1575}, {'B', 0xEC46, 0x2A00}, {'B', 0xEC48, 8},
                                {'B', 0xEC49, 0x0F}, {'B', 0xEC4A, 0xFFFF}, {'B', 0xEC40, 0}, {'B', 0xEC41, 1920}});
+  // clang-format on
 }
 
 // Line times from the bandwidth by row, readout and depth, and the
 // shortest frame: the window + 90 lines, binned 2250 always.
 TEST(Mtr3cmos08290kpb, LineTimesAndShortestFrame) {
+  // clang-format off
   ExpectLineRates(
       {
       {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 240, 444},  {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 480, 222},
@@ -93,6 +102,7 @@ TEST(Mtr3cmos08290kpb, LineTimesAndShortestFrame) {
       {kUsb2Row, 0, NX_PIXELFORMAT_RAW8, 100, 2700, 39},  {kUsb2Row, 1, NX_PIXELFORMAT_RAW12, 100, 2684, 39},
       },
       LastLineTime);
+  // clang-format on
 }
 
 // 0.3 dB steps in 0x306C/0x306D: out of low conversion gain 1.67 times the
@@ -100,12 +110,15 @@ TEST(Mtr3cmos08290kpb, LineTimesAndShortestFrame) {
 TEST(Mtr3cmos08290kpb, GainCodesByConversionGain) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  ExpectGainCodes(cam, {{1, 100, 14}, {0, 100, 0}, {1, 5000, 128}, {0, 5000, 113}},
-                  [](uint16_t code) {
+  ExpectGainCodes(
+      cam, {{1, 100, 14}, {0, 100, 0}, {1, 5000, 128}, {0, 5000, 113}},
+      [](uint16_t code) {
+        // clang-format off
                     return sony::Rows{{'S', 0x3001, 1}, {'S', 0x306C, static_cast<uint16_t>(code & 0xFF)},
                                       {'S', 0x306D, static_cast<uint16_t>(code >> 8)}, {'S', 0x3001, 0}, kBulk};
-                  },
-                  0);
+        // clang-format on
+      },
+      0);
   // The switch itself, then the gain again.
   cam.Clear();
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, 1));
@@ -129,10 +142,12 @@ TEST(Mtr3cmos08290kpb, BlackLevelAtEitherDepth) {
 // At full resolution the sensor's column counts from the right edge: {100,
 // 0, 500, 400} starts at 3840 - 500 = 3340; binned, the board alone crops.
 TEST(Mtr3cmos08290kpb, WindowsFromTheRight) {
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, RECT{100, 0, 500, 400},
                      {{'S', 0x303C, 0x0C}, {'S', 0x303D, 0x0D}, {'S', 0x303E, 0xC0}, {'S', 0x303F, 0x01},
                       {'S', 0x3044, 0}, {'S', 0x3045, 0}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
                       {'B', 0x0800, 100}, {'B', 0x0900, 400}, {'B', 0x0A00, 8}, {'B', 0x0B00, 21}, kBulk});
+  // clang-format on
   ExpectWindowWrites(kUsb3Row, 1, RECT{64, 8, 576, 264},
                      {{'B', 0x0800, 128}, {'B', 0x0900, 256}, {'B', 0x0A00, 17}, {'B', 0x0B00, 19}, kBulk});
   // At full resolution a rectangle lower than 372 lines grows to 372;

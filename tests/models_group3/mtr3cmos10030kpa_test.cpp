@@ -26,6 +26,7 @@ void StartedIn(CmosCamera& cam, uint32_t res, int32_t format) {
 }
 
 sony::Rows BringUp(uint16_t depth, const sony::Rows& modeAndWindow, const sony::Rows& outputs) {
+  // clang-format off
   return Join({{B(0x1002, 0x0001), Sen(0x0201, 0xC0), Sen(0x0F02, 0x6E), Sen(0x0F04, 0xE3), Sen(0x1004, 0x9D),
                 Sen(0x0FE7, 0x01), Sen(0x03EA, 0x00), kBulk, Sen(0x0289, 0x16), Sen(0x028A, 0x00), Sen(0x028B, 0x16),
                 Sen(0x028C, 0x00), kBulk, B(0x0200, depth), Sen(0x0205, 0x10), Sen(0x020B, 0x00), Sen(0x020D, 0x00),
@@ -36,23 +37,28 @@ sony::Rows BringUp(uint16_t depth, const sony::Rows& modeAndWindow, const sony::
                {B(0x1002, 0x0000), Pause(25), B(0x1002, 0x0A00),
                 // The HDR factor and offset, then the threshold of the catalogue.
                 kSkip, B(0x1F0E, 3000), kSkip, B(0xF400, 4), B(0xF600, 2)}});
+  // clang-format on
 }
 
 TEST(Mtr3cmos10030kpa, BringUpOfTheDualGainFrameAndOfRgbOutput) {
   // Two stacked readouts of the full sensor in HDR12HL: the sensor's
   // window and the board's height are those of one readout.
+  // clang-format off
   const sony::Rows stacked = BringUp(
       1,
       {B(0x1002, 0x2101), B(0x1004, 0x0041), B(0x0400, 2), Sen(0x0500, 0x03), Sen(0x020D, 0x00), kBulk,
        Sen(0x0510, 0), Sen(0x0511, 0), Sen(0x0512, 0), Sen(0x0513, 0), Sen(0x0514, 0xA0), Sen(0x0515, 0x09),
        Sen(0x0516, 0x08), Sen(0x0517, 0x08), B(0x0800, 612), B(0x0900, 2048), B(0x0A00, 2), B(0x0B00, 8), kBulk},
       {B(0x1002, 0x2101), B(0x1004, 0x0041), B(0x0C00, 2), B(0x1002, 0x2101), B(0x1004, 0x0041), B(0x1F01, 0)});
+  // clang-format on
   // The sensor's 2 x 2 mode in the board's RGB888.
+  // clang-format off
   const sony::Rows binnedRgb = BringUp(
       0,
       {B(0x0400, 1), Sen(0x0500, 0x00), Sen(0x020D, 0x11), kBulk, B(0x0800, 306), B(0x0900, 1024), B(0x0A00, 1),
        B(0x0B00, 8), kBulk},
       {B(0x1002, 0x2100), B(0x1004, 0x0001), B(0x0C00, 0), B(0x1F01, 1)});
+  // clang-format on
   {
     CmosCamera cam(kRow);
     OpenedAt(cam, 0, NX_PIXELFORMAT_HDR12HL);
@@ -98,8 +104,7 @@ TEST(Mtr3cmos10030kpa, DoubleFramesHalveFrameLengthAndRate) {
     cam.Clear();
     EXPECT_LE(0, cam.Dev().SetExpoTime(2000));
     ExpectFromFirst(SonyWrites(cam),
-                    {Sen(0x0210, c.vmax & 0xFF), Sen(0x0211, (c.vmax >> 8) & 0xFF), Sen(0x0212, c.vmax >> 16)},
-                    false);
+                    {Sen(0x0210, c.vmax & 0xFF), Sen(0x0211, (c.vmax >> 8) & 0xFF), Sen(0x0212, c.vmax >> 16)}, false);
     EXPECT_EQ(c.maxRate, cam.Dev().GetMaxFrameRate());
   }
 }
@@ -120,8 +125,7 @@ TEST(Mtr3cmos10030kpa, LineLengthFromBandwidthResolutionAndFormat) {
       {kRgbRow, 2, NX_PIXELFORMAT_RGB888, 1188},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " format "
-                                    << c.format);
+    SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " res " << c.res << " format " << c.format);
     CmosCamera cam(c.product);
     StartedIn(cam, c.res, c.format);
     EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(100, false));
@@ -135,11 +139,13 @@ TEST(Mtr3cmos10030kpa, PixelFormatSwitchToDualGain) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_HDR12HL));
   cam.Clear();
   cam.Dev().SetPixelFormat(NX_PIXELFORMAT_RAW8);
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam),
                   Join({{B(0xB200, 1), Pause(20), {'R', 0, 0}, Pause(1), B(0x1002, 0x0001), B(0x0200, 1),
                          B(0x1F01, 0), B(0x1002, 0x2101), B(0x1004, 0x0041), B(0x0C00, 2)},
                         LineRows(996),
                         {kSkip, B(0x1002, 0x0000), B(0x1002, 0x0A00), B(0xB200, 0)}}));
+  // clang-format on
 }
 
 // The second gain is the gain times the black-level setting (4 from the
@@ -169,12 +175,14 @@ TEST(Mtr3cmos10030kpa, WindowMirroredOnlyAtTheSingleFullReadout) {
     uint16_t line;
   } cases[] = {
       // 1600 x 2000 at (16, 100): one readout of 1000 rows.
-      {0, {16, 100, 1616, 2100},
+      {0,
+       {16, 100, 1616, 2100},
        {Sen(0x0510, 16), Sen(0x0511, 0), Sen(0x0512, 100), Sen(0x0513, 0), Sen(0x0514, 0x50), Sen(0x0515, 0x06),
         Sen(0x0516, 0xF0), Sen(0x0517, 0x03), B(0x0800, 400), B(0x0900, 1000), B(0x0A00, 2), B(0x0B00, 8), kBulk},
        498},
       // Bottom 1000: y = 1048.
-      {1, {16, 0, 1616, 1000},
+      {1,
+       {16, 0, 1616, 1000},
        {Sen(0x0510, 16), Sen(0x0511, 0), Sen(0x0512, 0x18), Sen(0x0513, 0x04), Sen(0x0514, 0x50), Sen(0x0515, 0x06),
         Sen(0x0516, 0xF0), Sen(0x0517, 0x03), B(0x0800, 400), B(0x0900, 1000), B(0x0A00, 2), B(0x0B00, 8), kBulk},
        498},
@@ -199,15 +207,19 @@ TEST(Mtr3cmos10030kpa, TriggerModeSwitchWritesTheGate) {
   };
   CmosCamera cam(kRow);
   StartedIn(cam, 1, NX_PIXELFORMAT_RAW8);
+  // clang-format off
   ExpectTriggerModeWrites(
       cam, 1,
       Join({{{'Z', 0, 1}, Pause(10)}, sensor(1), {B(0xEC01, 5), kSkip}, DdrFlushRows(),
             {Pause(10), B(0xEC00, 1), {'Z', 0, 0}}}));
+  // clang-format on
   const sony::Rows out = sensor(0);
+  // clang-format off
   ExpectTriggerModeWrites(cam, 0,
                           Join({{{'Z', 0, 1}, Pause(10)}, DdrFlushRows(),
                                 {{'Z', 0, 0}, B(0xEC29, 0), B(0xEC50, 0), kSkip, Sen(0x020A, 1)},
                                 sony::Rows(out.begin() + 1, out.end()), {B(0xEC00, 0)}}));
+  // clang-format on
 }
 
 // Every 256th point of the 16-bit curve reaches the board in one request

@@ -4,8 +4,8 @@
 // depth, exposure with its frame length and shutter (and the global-reset
 // shutter), gain, black level and conversion gain, trigger modes, counts
 // and bursts, the sequencer, the gamma table, stills and stop.
-#include "models_group3/bridge_rows.h"
 #include "models/group03/catalogue_rows.h"
+#include "models_group3/bridge_rows.h"
 #include "usb/io_usb.h"
 
 namespace vantrel::test {
@@ -48,6 +48,7 @@ TEST(Mtr3cmos11590kpa, OpensOnItsChipWithoutTheVersionByte) {
 TEST(Mtr3cmos11590kpa, StartUpTranscript) {
   CmosCamera cam(kUsb3Row);
   OpenedAt(cam, 0, NX_PIXELFORMAT_RAW8);
+  // clang-format off
   const sony::Rows expected = Join({
       // The row's conversion gain is the high one: 0x3092 = 1.
       {Brd(0x0400, 0), Brd(0x0200, 0), S(0x3000, 0x13), S(0x3033, 0x10), S(0x303C, 0x01), S(0x3092, 1), kBulk,
@@ -76,6 +77,7 @@ TEST(Mtr3cmos11590kpa, StartUpTranscript) {
       kMemoryFlush,
       {Brd(0x0100, 0xFFFF), Brd(0xEE00, 1)},
   });
+  // clang-format on
   ExpectStartUp(cam, expected);
 }
 
@@ -85,17 +87,22 @@ TEST(Mtr3cmos11590kpa, StartUpInTriggerMode) {
   CmosCamera cam(kUsb3Row);
   OpenedAt(cam, 0, NX_PIXELFORMAT_RAW8);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  // clang-format off
   ExpectStartUp(cam,
                 Join({{kPause, Brd(0xEC00, 0)}, kMemoryFlush,
                       {Brd(0x0100, 0xFFFF), {'P', 0, 50}, kPause, {'P', 0, 10}, Brd(0x0100, 0)}, kMemoryFlush,
                       {Brd(0xEC00, 1), Brd(0xEC01, 5)}, kMemoryFlush,
                       {{'P', 0, 50}, kResume, {'P', 0, 10}, kResume, Brd(0xEE00, 1)}}),
                 0, true);
+  // clang-format on
 }
 
 TEST(Mtr3cmos11590kpa, ReadoutModeProgramsAndWindows) {
+  // clang-format off
   const sony::Rows tail = {S(0x3846, 0), S(0x3847, 0), S(0x384A, 0), S(0x384B, 0), S(0x3E7E, 0), S(0x3E7F, 0x08),
                            S(0x3ED0, 0x60), S(0x3ED1, 0x10), kBulk};
+  // clang-format on
+  // clang-format off
   const ModeCase cases[] = {
       {0, NX_PIXELFORMAT_RAW14,
        Join({{S(0x3004, 0x00), S(0x3005, 0x0B), S(0x3006, 0x00), S(0x3007, 0xA0), S(0x3030, 0x77), S(0x3068, 0x44),
@@ -133,6 +140,7 @@ TEST(Mtr3cmos11590kpa, ReadoutModeProgramsAndWindows) {
               S(0x3580, 0x0A), S(0x3581, 0x0A), S(0x3583, 0x75), S(0x3600, 0x90), S(0x3601, 0x00)},
              tail, {Brd(0x0800, 340), Brd(0x0900, 720), Brd(0x0A00, 4), Brd(0x0B00, 11), kBulk}})},
   };
+  // clang-format on
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "res " << c.res << ", format " << c.format);
     CmosCamera cam(kUsb3Row);
@@ -154,6 +162,7 @@ TEST(Mtr3cmos11590kpa, ReadoutModeProgramsAndWindows) {
 // The line length of a speed by link, readout mode and depth, with the
 // sensor's own line value under its hold.
 TEST(Mtr3cmos11590kpa, LineLengthsBySpeed) {
+  // clang-format off
   ExpectLineTimes(
       {
           {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 0, 3600},    {kUsb3Row, 0, NX_PIXELFORMAT_RAW14, 0, 7200},
@@ -163,16 +172,21 @@ TEST(Mtr3cmos11590kpa, LineLengthsBySpeed) {
           {kUsb2Row, 3, NX_PIXELFORMAT_RAW8, 2, 1500},    {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 2, 12900},
       },
       [](CmosCamera& cam, uint16_t speed) { EXPECT_EQ(S_OK, cam.Dev().SetSpeed(speed)); });
+  // clang-format on
   const auto sensorLine = [](uint16_t line, uint16_t s) {
+    // clang-format off
     return sony::Rows{Brd(0x0700, line), S(0x302B, 1), S(0x3084, s & 0xFF), S(0x3085, s >> 8), S(0x3086, s & 0xFF),
                       S(0x3087, s >> 8), S(0x30AC, s & 0xFF), S(0x30AD, s >> 8), S(0x302B, 0), kBulk};
+    // clang-format on
   };
   const struct {
     uint32_t res;
     int32_t format;
     uint16_t speed, line, sensor;
-  } cases[] = {{0, NX_PIXELFORMAT_RAW8, 2, 1080, 1280}, {1, NX_PIXELFORMAT_RAW14, 2, 2160, 2500},
-               {2, NX_PIXELFORMAT_RAW8, 1, 1100, 1100}, {3, NX_PIXELFORMAT_RAW8, 0, 1400, 540},
+  } cases[] = {{0, NX_PIXELFORMAT_RAW8, 2, 1080, 1280},
+               {1, NX_PIXELFORMAT_RAW14, 2, 2160, 2500},
+               {2, NX_PIXELFORMAT_RAW8, 1, 1100, 1100},
+               {3, NX_PIXELFORMAT_RAW8, 0, 1400, 540},
                {3, NX_PIXELFORMAT_RAW14, 0, 1400, 1080}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "res " << c.res << ", format " << c.format);
@@ -202,12 +216,14 @@ TEST(Mtr3cmos11590kpa, LineLengthsBySpeed) {
 sony::Rows Exposure(uint32_t shs, uint32_t vmax, uint64_t clocks, uint32_t line, uint32_t rows, uint32_t lines) {
   const uint32_t shutterClocks = line * shs;
   const uint64_t rowClocks = uint64_t{line} * rows;
+  // clang-format off
   return {S(0x302B, 1),           S(0x302C, shs & 0xFF),   S(0x302D, (shs >> 8) & 0xFF), S(0x302B, 0),
           Brd(0x0500, Hi(vmax)),  Brd(0x0600, Lo(vmax)),   Brd(0xEC05, Lo(clocks >> 32)), Brd(0xEC06, Hi(clocks)),
           Brd(0xEC10, Lo(clocks)), Brd(0xEC30, Hi(shutterClocks)), Brd(0xEC31, Lo(shutterClocks)),
           Brd(0xEC24, Lo(rowClocks >> 32)), Brd(0xEC0C, Hi(rowClocks)), Brd(0xEC25, Lo(rowClocks)),
           Brd(0xEC62, Hi(lines)), Brd(0xEC63, Lo(lines)), Brd(0xEC64, Hi(shs)), Brd(0xEC65, Lo(shs)),
           Brd(0xEC66, static_cast<uint16_t>(rows)), kBulk};
+  // clang-format on
 }
 
 TEST(Mtr3cmos11590kpa, ExposureFrameLengthAndShutter) {
@@ -243,10 +259,12 @@ TEST(Mtr3cmos11590kpa, ExposureFrameLengthAndShutter) {
   OpenedAt(cam, 0, NX_PIXELFORMAT_RAW8);
   Started(cam, 0);
   ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
+  // clang-format off
   ExpectWrites(cam, {{"sequencer entry 2, 10 ms", [](Cam& d) { return d.SetSequencerExpoTime(2, 10000); },
                       {Brd(0xEC52, 2), Brd(0xEC44, 0), Brd(0xEC45, Hi(480000)), Brd(0xEC46, Lo(480000)),
                        Brd(0xEC48, 1346), Brd(0xEC49, 0), Brd(0xEC4A, 1479), Brd(0xEC40, Hi(3600 * 1346)),
                        Brd(0xEC41, Lo(3600 * 1346))}}});
+  // clang-format on
 }
 
 TEST(Mtr3cmos11590kpa, GainBlackLevelAndConversionGain) {
@@ -256,6 +274,7 @@ TEST(Mtr3cmos11590kpa, GainBlackLevelAndConversionGain) {
   CmosCamera cam(kUsb3Row);
   OpenedAt(cam, 0, NX_PIXELFORMAT_RAW8);
   Started(cam, 0);
+  // clang-format off
   ExpectWrites(cam, {
       {"unity", [](Cam& d) { return d.SetExpoGain(100); }, gain(0)},
       {"twice", [](Cam& d) { return d.SetExpoGain(200); }, gain(1024)},
@@ -264,6 +283,7 @@ TEST(Mtr3cmos11590kpa, GainBlackLevelAndConversionGain) {
       {"sequencer gain", [](Cam& d) { return d.SetSequencerGain(3, 200); }, {Brd(0xEC52, 3), Brd(0xEC43, 1024)}},
       {"black level 16 at 8 bits", [](Cam& d) { return d.SetBlackLevel(16); }, {S(0x3042, 64)}},
   });
+  // clang-format on
   cam.Clear();
   EXPECT_LE(0, cam.Dev().SetCG(0));
   ExpectFromFirst(SonyWrites(cam), Join({{S(0x3092, 0)}, gain(0)}), false);
@@ -278,29 +298,35 @@ TEST(Mtr3cmos11590kpa, GainBlackLevelAndConversionGain) {
 
 TEST(Mtr3cmos11590kpa, WindowsFromTheRightEdge) {
   // 1024 x 1024 from column 4128 - 1124 = 3004, row 20.
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, {100, 20, 1124, 1044},
                      {S(0x3034, 0x00), S(0x3035, 0x01), S(0x3036, 0xEC), S(0x3037, 0x0B), S(0x3038, 0x44),
                       S(0x3039, 0x10), S(0x30DD, 0x01), S(0x30E0, 0x06), S(0x30E1, 0x00), S(0x30DE, 0xBE),
                       S(0x30DF, 0x01), S(0x30E2, 0x00), S(0x312F, 0x08), S(0x3130, 0x36), S(0x3131, 0x04),
                       S(0x3132, 0x2E), S(0x3133, 0x04), Brd(0x0800, 256), Brd(0x0900, 1024), Brd(0x0A00, 2),
                       Brd(0x0B00, 15), kBulk});
+  // clang-format on
   // The whole 4096 x 2160 at column offset 0.
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 1, {0, 0, 0, 0},
                      {S(0x3034, 0x00), S(0x3035, 0x01), S(0x3036, 0x30), S(0x3037, 0x00), S(0x3038, 0x80),
                       S(0x3039, 0x10), S(0x30DD, 0x01), S(0x30E0, 0x00), S(0x30E1, 0x00), S(0x30DE, 0x00),
                       S(0x30DF, 0x00), S(0x30E2, 0x00), S(0x312F, 0x08), S(0x3130, 0x88), S(0x3131, 0x08),
                       S(0x3132, 0x80), S(0x3133, 0x08), Brd(0x0800, 1024), Brd(0x0900, 2160), Brd(0x0A00, 7),
                       Brd(0x0B00, 11), kBulk});
+  // clang-format on
   // 1360 x 720: the board's window alone, x = 1360 - 336.
   ExpectWindowWrites(kUsb3Row, 3, {16, 8, 336, 72},
                      {Brd(0x0800, 80), Brd(0x0900, 64), Brd(0x0A00, 260), Brd(0x0B00, 19), kBulk});
   // A window taller than the mode leaves no rows out (none wrapped around).
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, {0, 0, 4128, 2812},
                      {S(0x3034, 0x00), S(0x3035, 0x01), S(0x3036, 0x30), S(0x3037, 0x00), S(0x3038, 0xA8),
                       S(0x3039, 0x10), S(0x30DD, 0x01), S(0x30E0, 0x01), S(0x30E1, 0x00), S(0x30DE, 0x00),
                       S(0x30DF, 0x00), S(0x30E2, 0x00), S(0x312F, 0x08), S(0x3130, 0x32), S(0x3131, 0x0B),
                       S(0x3132, 0x2A), S(0x3133, 0x0B), Brd(0x0800, 1032), Brd(0x0900, 2812), Brd(0x0A00, 2),
                       Brd(0x0B00, 15), kBulk});
+  // clang-format on
   ExpectNormalized(kUsb3Row, 0, {10, 10, 20, 20}, {0, 8, 128, 72});
   ExpectNormalized(kUsb3Row, 0, {4000, 2790, 4128, 2808}, {4000, 2744, 4128, 2808});
   ExpectNormalized(kUsb3Row, 2, {0, 0, 0, 0}, {0, 0, 2048, 1080});
@@ -316,26 +342,34 @@ TEST(Mtr3cmos11590kpa, TriggerModesCountsAndGlobalReset) {
   cam.Dev().triggerParam = 1;
   ExpectTriggerModeWrites(cam, 2, Join({{kPause, {'P', 0, 10}}, arm, {Brd(0xEC29, 1)}, end}));
   cam.Dev().triggerParam = 0;
+  // clang-format off
   ExpectTriggerModeWrites(cam, 0, Join({{kPause, {'P', 0, 10}, S(0x3008, 0), Brd(0xEC69, 0)}, free,
                                         {Brd(0xEC29, 0), Brd(0xEC50, 0), kAny}, end}));
+  // clang-format on
 
   cam.Dev().triggerMode = 1;
+  // clang-format off
   ExpectWrites(cam, {
       {"burst of 3", [](Cam& d) { return d.Trigger(3); },
        {Brd(0xEC0E, 0), Brd(0xEC03, 3), Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kBulk}},
       {"reset in trigger mode", [](Cam& d) { return d.ResetTrigger(); }, {Brd(0xB400, 0), Brd(0xB400, 1)}},
   });
+  // clang-format on
   cam.Pl().globalReset = 1;
+  // clang-format off
   ExpectWrites(cam, {
       {"burst of 3, global reset: 5 edges", [](Cam& d) { return d.Trigger(3); },
        {Brd(0xEC0E, 0), Brd(0xEC03, 5), Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kBulk}},
       {"cancel, global reset", [](Cam& d) { return d.Trigger(0xFFFF); },
        {Brd(0xEC0E, 1), Brd(0xEC03, 0xFFFD), Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kBulk}},
   });
+  // clang-format on
   EXPECT_EQ(3, Io(cam).reg03) << "a cancel keeps the burst count";
+  // clang-format off
   ExpectWrites(cam, {{"re-arm", [](Cam& d) { return d.Trigger(0); },
                       Join({{kPause}, free, {{'P', 0, 10}}, arm, {Brd(0xEC0E, 0), Brd(0xEC03, 5)}, kMemoryFlush,
                             {kResume}})}});
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetGlobalReset(1));
   ExpectFromFirst(SonyWrites(cam), {S(0x3008, 1), Brd(0xEC69, 1), kAny, Brd(0xEC0E, 0), Brd(0xEC03, 5)});
@@ -346,9 +380,11 @@ TEST(Mtr3cmos11590kpa, TriggerModesCountsAndGlobalReset) {
   cam.Pl().globalReset = 0;
   cam.Dev().triggerMode = 0;
   Io(cam).triggerSource = 0;
+  // clang-format off
   ExpectWrites(cam, {{"burst of 2 from a line", [](Cam& d) { return d.Trigger(2); },
                       {Brd(0xEC0E, 0), Brd(0xEC03, 2)}},
                      {"reset in video mode", [](Cam& d) { return d.ResetTrigger(); }, {Brd(0xB400, 0)}}});
+  // clang-format on
   // The sequencer off: exposure and gain sent again.
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerMode(0));
@@ -378,10 +414,12 @@ TEST(Mtr3cmos11590kpa, GammaTableInBlocks) {
     std::vector<std::pair<uint16_t, uint16_t>> sent;
     for (const VsimRecord& r : cam.Records())
       if (r.kind == VSIM_RECORD_CONTROL && r.request == 0xD9) sent.emplace_back(r.index, r.length);
+    // clang-format off
     const std::vector<std::pair<uint16_t, uint16_t>> expected =
         bits == 12 ? std::vector<std::pair<uint16_t, uint16_t>>{{0x2200, 2048}, {0x2201, 2048}, {0x2202, 2048},
                                                                  {0x2203, 2048}}
                    : std::vector<std::pair<uint16_t, uint16_t>>{{0x2200, 512}};
+    // clang-format on
     EXPECT_EQ(expected, sent);
   }
 }
@@ -406,9 +444,11 @@ TEST(Mtr3cmos11590kpa, HighBitDepthStillAndStop) {
   ExpectEndsWith(SonyWrites(cam), {Brd(0x0100, 0xFFFF), Brd(0xEE00, 1)});
   cam.Api()->SwitchStillResolution(1, 0, 0);
   EXPECT_EQ(0, cam.Pl().resolution);
+  // clang-format off
   ExpectStop(cam, Join({{S(0x3000, 0x13), kPause, Brd(0xEC00, 0)}, kMemoryFlush,
                         {Brd(0x0100, 0xFFFF), {'P', 0, 10}, Brd(0x0100, 0)}, kMemoryFlush, {Brd(0xEC00, 1)},
                         kMemoryFlush, {kResume}}));
+  // clang-format on
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ const sony::Rows kFullFrameMemory = {{'B', 0xB600, 39},     {'B', 0xB800, 0xD900
                                      {'B', 0x5C00, 0x2FB2}, {'B', 0x5E00, 0},      kBulk};
 
 TEST(Mtr3cmos12500kpa, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {{'S', 0x3002, 1}, {'S', 0x3000, 1}},
       {{'S', 0x3014, 0x00}, {'S', 0x3015, 0x03}, kBulk},
@@ -38,6 +39,7 @@ TEST(Mtr3cmos12500kpa, StartUpTranscript) {
        {'S', 0x3000, 0x00}, kBulk},
       {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 2}, {'B', 0xEE00, 1}},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
@@ -49,6 +51,7 @@ TEST(Mtr3cmos12500kpa, StartUpTranscript) {
 // Line times from the bandwidth by row, readout and depth, and the
 // shortest frame they give: the window + 404 lines, binned always 3940.
 TEST(Mtr3cmos12500kpa, LineTimesAndShortestFrame) {
+  // clang-format off
   ExpectLineRates(
       {
           {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 680, 277},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW12, 100, 1360, 138},
@@ -57,6 +60,7 @@ TEST(Mtr3cmos12500kpa, LineTimesAndShortestFrame) {
           {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 50, 1360, 138},
       },
       LastLineTime);
+  // clang-format on
 }
 
 // Codes in 0.3 dB steps from unity, for the gain and a sequencer entry.
@@ -66,8 +70,10 @@ TEST(Mtr3cmos12500kpa, GainCodes) {
   ExpectGainCodes(
       cam, {{-1, 100, 0}, {-1, 1000, 66}, {-1, 5000, 113}},
       [](uint16_t code) -> sony::Rows {
+        // clang-format off
         return {{'S', 0x3001, 1}, {'S', 0x3070, static_cast<uint16_t>(code & 0xFF)},
                 {'S', 0x3071, static_cast<uint16_t>(code >> 8)}, {'S', 0x3001, 0}, kBulk};
+        // clang-format on
       },
       0);
 }
@@ -76,10 +82,12 @@ TEST(Mtr3cmos12500kpa, GainCodes) {
 // from the right edge (3536 - 500 = 3036); binned: the board alone crops
 // at the rectangle's left.
 TEST(Mtr3cmos12500kpa, WindowsInBothReadouts) {
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, RECT{100, 0, 500, 400},
                      {{'S', 0x303C, 0xDC}, {'S', 0x303D, 0x0B}, {'S', 0x303E, 0xC0}, {'S', 0x303F, 0x01},
                       {'S', 0x3044, 0}, {'S', 0x3045, 0}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
                       {'B', 0x0800, 100}, {'B', 0x0900, 400}, {'B', 0x0A00, 4}, {'B', 0x0B00, 24}, kBulk});
+  // clang-format on
   ExpectWindowWrites(kUsb3Row, 1, RECT{100, 0, 500, 400},
                      {{'B', 0x0800, 100}, {'B', 0x0900, 400}, {'B', 0x0A00, 26}, {'B', 0x0B00, 12}, kBulk});
   // Aligned, then at least 320 x 372 in either readout, grown away from
@@ -104,11 +112,15 @@ TEST(Mtr3cmos12500kpa, SampleWidthSwitchAndStop) {
   cam.Clear();
   cam.Dev().SetHighBitDepth(true);
   size_t at = 0;
+  // clang-format off
   ExpectRows(SonyWrites(cam), {{'Z', 0, 1}, {'B', 0x0100, 0}, {'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1},
                                {'B', 0x0200, 1}},
              &at);
+  // clang-format on
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam), {{'B', 0x0700, 1360}, {'U', 0, 0}, {'B', 0x0100, 0xFFFF}, {'B', 0xB200, 0},
                                     {'P', 0, 5}, {'Z', 0, 0}});
+  // clang-format on
   ExpectStop(cam, {{'S', 0x3000, 1}});
 }
 

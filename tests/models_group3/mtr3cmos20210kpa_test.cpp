@@ -15,20 +15,22 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kUsb3Row = 0x1574, kUsb2Row = 0x1575;
-using sensor4496::kHold;
-using sensor4496::kRelease;
-using sensor4496::FrameMemory8;
-using sensor4496::LineRows;
 using board7425::ExpectBandwidthRows;
 using board7425::kBulk;
 using board7425::kFlush;
+using sensor4496::FrameMemory8;
+using sensor4496::kHold;
+using sensor4496::kRelease;
+using sensor4496::LineRows;
 
 // The reduced modes' list: sensor rows, then the board's mode rows.
 sony::Rows ReducedMode(uint16_t board0400, uint16_t board0D00, uint16_t board0E00) {
+  // clang-format off
   return {Br(0x023C, 0x09), Br(0x02D0, 0xD0), Br(0x02D1, 0x08), Br(0x02D2, 0xD0), Br(0x02D3, 0x08),
           Br(0x02E2, 0x04), Br(0x02E3, 0x0A), Br(0x02E5, 0x02), Br(0x02E6, 0x0E), Br(0x043E, 0x23),
           Br(0x0721, 0xC9), Br(0x0722, 0xB0), Br(0x0746, 0x32), Br(0x080D, 0x04), {'B', 0x0400, board0400},
           {'B', 0x0D00, board0D00}, {'B', 0x0E00, board0E00}, kBulk};
+  // clang-format on
 }
 // The board's ISP set up for the sensor's colour frames: on, its gamma,
 // Bayer code 4, demosaic method 1.
@@ -45,6 +47,7 @@ TEST(Mtr3cmos20210kpa, OpenReadsChipThenVersion) {
 }
 
 TEST(Mtr3cmos20210kpa, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {{'B', 0x1002, 0x0001}, {'B', 0x0200, 0}},
       sensor4496::kPrograms,
@@ -58,6 +61,7 @@ TEST(Mtr3cmos20210kpa, StartUpTranscript) {
       {{'B', 0x1002, 0x0000}, {'B', 0x1002, 0x1000}, {'B', 0xEC32, 1}, {'B', 0xEE00, 1}, kBulk},
       kIspSetup, kFlush,
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected);
   EXPECT_EQ(0x1904, FrameMemory8(4496, 4496)[6].value);
@@ -74,12 +78,20 @@ TEST(Mtr3cmos20210kpa, ReducedModesCroppedByTheBoard) {
     uint32_t res;
     sony::Rows rows;
   } cases[] = {
-      {1, Join({ReducedMode(1, 0, 0), sensorCropOff,
+      {1, Join({ReducedMode(1, 0, 0),
+                sensorCropOff,
                 {{'B', 0x0800, 560}, {'B', 0x0900, 2240}, {'B', 0x0A00, 2}, {'B', 0x0B00, 46}, kBulk},
-                FrameMemory8(2240, 2240), FrameMemory8(2240, 2240), LineRows(492, 0, 0), kFlush})},
-      {2, Join({ReducedMode(3, 1, 1), sensorCropOff,
+                FrameMemory8(2240, 2240),
+                FrameMemory8(2240, 2240),
+                LineRows(492, 0, 0),
+                kFlush})},
+      {2, Join({ReducedMode(3, 1, 1),
+                sensorCropOff,
                 {{'B', 0x0800, 280}, {'B', 0x0900, 1120}, {'B', 0x0A00, 3}, {'B', 0x0B00, 20}, kBulk},
-                FrameMemory8(1120, 1120), FrameMemory8(1120, 1120), LineRows(492, 0, 0), kFlush})},
+                FrameMemory8(1120, 1120),
+                FrameMemory8(1120, 1120),
+                LineRows(492, 0, 0),
+                kFlush})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.res);
@@ -124,14 +136,29 @@ TEST(Mtr3cmos20210kpa, ExposureInVideoAndTriggerMode) {
     sony::Rows rows;
   } cases[] = {
       {"video", 0, 10000,
-       Join({shutter(7311), frame(8123), {{'B', 0xEC05, 0x0007}, {'B', 0xEC06, 0xA08A}, {'B', 0xEC26, 150}}, timing,
-             {{'B', 0xEC30, 0}, {'B', 0xEC31, 7311}, {'B', 0xEC1C, 0x44}, {'B', 0xEC1D, 0xB2EA}, {'B', 0xEC20, 0},
-              {'B', 0xEC21, 0}, kBulk}})},
-      {"trigger", 1, 10000,
-       Join({shutter(7313), frame(8123), {{'B', 0xEC05, 0x0007}, {'B', 0xEC06, 0x9BDA}, {'B', 0xEC26, 1350}},
+       Join({shutter(7311),
+             frame(8123),
+             {{'B', 0xEC05, 0x0007}, {'B', 0xEC06, 0xA08A}, {'B', 0xEC26, 150}},
              timing,
-             {{'B', 0xEC30, 0}, {'B', 0xEC31, 7313}, {'B', 0xEC1C, 0}, {'B', 0xEC1D, 0}, {'B', 0xEC20, 0},
-              {'B', 0xEC21, 0}, kBulk}})},
+             {{'B', 0xEC30, 0},
+              {'B', 0xEC31, 7311},
+              {'B', 0xEC1C, 0x44},
+              {'B', 0xEC1D, 0xB2EA},
+              {'B', 0xEC20, 0},
+              {'B', 0xEC21, 0},
+              kBulk}})},
+      {"trigger", 1, 10000,
+       Join({shutter(7313),
+             frame(8123),
+             {{'B', 0xEC05, 0x0007}, {'B', 0xEC06, 0x9BDA}, {'B', 0xEC26, 1350}},
+             timing,
+             {{'B', 0xEC30, 0},
+              {'B', 0xEC31, 7313},
+              {'B', 0xEC1C, 0},
+              {'B', 0xEC1D, 0},
+              {'B', 0xEC20, 0},
+              {'B', 0xEC21, 0},
+              kBulk}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,9 +185,7 @@ TEST(Mtr3cmos20210kpa, ExposureInVideoAndTriggerMode) {
 TEST(Mtr3cmos20210kpa, GainCodes) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  const struct {
-    uint16_t gain, code;
-  } cases[] = {{100, 0}, {400, 120}, {5000, 339}};
+  const struct { uint16_t gain, code; } cases[] = {{100, 0}, {400, 120}, {5000, 339}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gain);
     cam.Clear();
@@ -168,8 +193,7 @@ TEST(Mtr3cmos20210kpa, GainCodes) {
     ExpectRows(SonyWrites(cam), {kHold, Br(0x0714, c.code & 0xFF), Br(0x0715, (c.code >> 8) & 1), kRelease, kBulk});
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetSequencerGain(2, c.gain));
-    ExpectRows(SonyWrites(cam),
-               {{'B', 0xEC52, 2}, {'B', 0xEC43, static_cast<uint16_t>(c.code + 1)}, kBulk});
+    ExpectRows(SonyWrites(cam), {{'B', 0xEC52, 2}, {'B', 0xEC43, static_cast<uint16_t>(c.code + 1)}, kBulk});
   }
 }
 
@@ -181,25 +205,31 @@ TEST(Mtr3cmos20210kpa, FrameMemoryAtSixteenBits) {
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
   const uint32_t b = 40432128, all = 11 * b;
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam),
                   {{'B', 0xB600, 11}, {'B', 0xB800, static_cast<uint16_t>(b & 0xFFF8)},
                    {'B', 0xBA00, static_cast<uint16_t>(b >> 16)}, {'B', 0xBC00, static_cast<uint16_t>(all & 0xFFFF)},
                    {'B', 0xBE00, static_cast<uint16_t>(all >> 16)}, kBulk, {'B', 0x5A00, 0x3208},
                    {'B', 0x5C00, 40464}},
                   false);
+  // clang-format on
 }
 
 // The board crops at full resolution from the left edge (the sensor from
 // the top row), in the reduced modes alone; regions at least 256 x 32.
 TEST(Mtr3cmos20210kpa, Window) {
   const RECT rect{16, 8, 528, 264};
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, rect,
                      {Br(0x0304, 0x03), Br(0x0320, 0), Br(0x0321, 0), Br(0x0322, 8), Br(0x0323, 0), Br(0x0324, 0xA0),
                       Br(0x0325, 0x11), Br(0x0326, 0x50), Br(0x0327, 0x01), {'B', 0x0800, 128}, {'B', 0x0900, 256},
                       {'B', 0x0A00, 6}, {'B', 0x0B00, 75}, kBulk});
+  // clang-format on
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 2, rect,
                      {Br(0x0304, 0x00), Br(0x0305, 0x00), {'B', 0x0800, 128}, {'B', 0x0900, 256}, {'B', 0x0A00, 7},
                       {'B', 0x0B00, 28}, kBulk});
+  // clang-format on
   ExpectNormalized(kUsb3Row, 0, RECT{0, 0, 0, 0}, RECT{0, 0, 4496, 4496});
   ExpectNormalized(kUsb3Row, 0, RECT{100, 100, 200, 140}, RECT{96, 96, 352, 144});
   ExpectNormalized(kUsb3Row, 2, RECT{1100, 1100, 1120, 1120}, RECT{864, 1088, 1120, 1120});
@@ -217,9 +247,11 @@ TEST(Mtr3cmos20210kpa, StillSwitch) {
     const std::vector<StampedRow> in = SonyWrites(cam);
     size_t at = 0;
     ExpectRows(in, {{'B', 0x1002, 0x0001}, {'P', 0, 10}, Br(0x023C, 0x01)}, &at);
+    // clang-format off
     ExpectEndsWith(in, {{'B', 0x1002, 0x0000}, {'B', 0x1002, 0x1000},
                         {'B', 0xF200, static_cast<uint16_t>(raw ? 0 : 1)}, {'B', 0xB200, 1}, {'R', 0, 0},
                         {'B', 0xB200, 0}});
+    // clang-format on
     EXPECT_EQ(0, cam.Pl().resolution);
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Api()->SwitchStillResolution(0, 0, 0));
@@ -232,17 +264,21 @@ TEST(Mtr3cmos20210kpa, StillSwitch) {
 // of one, 50 ms, switched on, flushed, let go.
 TEST(Mtr3cmos20210kpa, RearmedTriggerAndTemperature) {
   const auto triggerSwitch = [](uint16_t on) {
+    // clang-format off
     return sony::Rows{{'B', 0x1002, 0x0001}, {'B', 0x1002, 0x1001}, Br(0x0600, on ? 0x0A : 0x00),
                       {'B', 0x1002, 0x0000}, {'B', 0x1002, 0x1000}, {'B', 0xEC00, on},
                       kBulk};
+    // clang-format on
   };
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().Trigger(0));
+  // clang-format off
   ExpectRows(SonyWrites(cam), Join({{{'Z', 0, 1}, {'P', 0, 10}}, triggerSwitch(0), {{'B', 0xEC03, 1}, {'P', 0, 50}},
                                     triggerSwitch(1), kFlush, {{'Z', 0, 0}}}));
+  // clang-format on
   // (100 - 51.784) x 160 / 21 = 367.4: 367 tenths.
   ASSERT_EQ(1, vsim_set_register(cam.id, 0x1294, 100));
   cam.Clear();
@@ -263,9 +299,11 @@ TEST(Mtr3cmos20210kpa, BitDepthSwitch) {
   cam.Dev().SetHighBitDepth(true);
   const std::vector<StampedRow> rows = SonyWrites(cam);
   size_t at = 0;
+  // clang-format off
   ExpectRows(rows, Join({{{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, {'B', 0x0200, 1}, {'U', 0, 0}},
                          LineRows(1828, 8, 202)}),
              &at);
+  // clang-format on
   ExpectEndsWith(rows, {{'B', 0xB200, 0}});
 }
 

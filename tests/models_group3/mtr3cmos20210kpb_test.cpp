@@ -37,6 +37,7 @@ sony::Rows ModeList(bool binned) {
 // y + 20, h + 80 of them, held; the board's crop.
 sony::Rows FullWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
   const uint16_t top = y + 20, rows = h + 80;
+  // clang-format off
   return {Sen(0x0234, 1),
           Sen(0x0304, 0x03),
           Sen(0x0320, 0),
@@ -53,6 +54,7 @@ sony::Rows FullWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
           Brd(0x0A00, x / 4 + 2),
           Brd(0x0B00, 104),
           kBulk};
+  // clang-format on
 }
 sony::Rows BinnedWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
   return {Sen(0x0304, 0), Brd(0x0800, w / 4), Brd(0x0900, h), Brd(0x0A00, x / 4), Brd(0x0B00, y + 73), kBulk};
@@ -60,9 +62,11 @@ sony::Rows BinnedWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
 
 // An exposure's writes at line 782 in the full window (readout 4676 lines).
 sony::Rows ExposureRows(uint32_t shutter, uint32_t frame, uint32_t exposure) {
+  // clang-format off
   return Join({{Sen(0x0440, shutter & 0xFF), Sen(0x0441, (shutter >> 8) & 0xFF), Sen(0x0442, shutter >> 16)},
                Words(0x0500, 0x0600, frame), Words(0xEC05, 0xEC06, exposure), Words(0xEC30, 0xEC31, 782 * shutter),
                {Brd(0xEC24, 0)}, Words(0xEC0C, 0xEC25, 782 * 4676), {kBulk}});
+  // clang-format on
 }
 
 // Streaming at full resolution and full bandwidth (line 782) at the precise
@@ -74,9 +78,11 @@ void StreamingAt(CmosCamera& cam, uint32_t rate) {
 }
 
 TEST(Mtr3cmos20210kpb, StartUpTranscripts) {
+  // clang-format off
   const sony::Rows run = {Sen(0x07B4, 0x00), Sen(0x07B5, 0x00), Sen(0x0C00, 0xC1), Sen(0x0200, 0x00), kBulk,
                           {'P', 0, 50},      Brd(0x0100, 0xFFFF), Brd(0xEE00, 1),   Brd(0xF200, 1),
                           Brd(0xFA00, 1),    Brd(0xF400, 4),    Brd(0xF600, 1)};
+  // clang-format on
   {
     CmosCamera cam(kUsb3Row);
     ExpectStartUp(cam, Join({{Brd(0x0200, 0)}, ModeList(false), FullWindow(4496, 4496, 0, 0), run}), 0, false);
@@ -115,9 +121,11 @@ TEST(Mtr3cmos20210kpb, OpenCapabilitiesAndWhatItLacks) {
 // lines at full resolution, 2380 binned. The board's pacing follows the
 // line length, by link and depth.
 TEST(Mtr3cmos20210kpb, LineLengthPacingAndMaximumRate) {
+  // clang-format off
   const std::map<uint16_t, uint16_t> pacing = {{782, 500},    {1562, 500},    {2496, 2000},   {396, 500},
                                                {1200, 2000},  {7810, 6000},   {24960, 24000}, {12000, 24000},
                                                {0xFFFE, 24000}};
+  // clang-format on
   ExpectLineRates(
       {
           {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 782, 203},  // 742,500,000 / (4676 x 782)
@@ -190,16 +198,16 @@ TEST(Mtr3cmos20210kpb, ExposureTiming) {
 TEST(Mtr3cmos20210kpb, GainCodes) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
-  const struct {
-    uint16_t gain, code;
-  } cases[] = {{100, 0}, {200, 60}, {1000, 200}, {10000, 400}};
+  const struct { uint16_t gain, code; } cases[] = {{100, 0}, {200, 60}, {1000, 200}, {10000, 400}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gain);
     const uint16_t next = c.code + 1;
+    // clang-format off
     ExpectWrites(cam, {{"gain", [&c](Cam& d) { return d.SetExpoGain(c.gain); },
                         {Sen(0x0714, c.code & 0xFF), Sen(0x0715, (c.code >> 8) & 1), kBulk}},
                        {"sequencer", [&c](Cam& d) { return d.SetSequencerGain(2, c.gain); },
                         {Brd(0xEC52, 2), Brd(0xEC42, next), Brd(0xEC43, next), kBulk}}});
+    // clang-format on
   }
 }
 
@@ -221,11 +229,13 @@ TEST(Mtr3cmos20210kpb, SequencerExposure) {
     StreamingAt(cam, c.rate);
     EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(3, c.micros));
     const uint32_t start = 782 * c.shutter;
+    // clang-format off
     ExpectRows(SonyWrites(cam),
                Join({{Brd(0xEC52, 3), Brd(0xEC44, static_cast<uint16_t>(c.ticks >> 32)),
                       Brd(0xEC45, static_cast<uint16_t>(c.ticks >> 16)), Brd(0xEC46, static_cast<uint16_t>(c.ticks)),
                       Brd(0xEC48, static_cast<uint16_t>(c.shutter))},
                      Words(0xEC49, 0xEC4A, c.frame), Words(0xEC40, 0xEC41, start), {kBulk}}));
+    // clang-format on
   }
 }
 
@@ -252,10 +262,14 @@ TEST(Mtr3cmos20210kpb, WithoutARate) {
 TEST(Mtr3cmos20210kpb, FrameMemoryFollowsTheDepth) {
   CmosCamera cam(kUsb3Row);
   Streaming(cam, 0);
+  // clang-format off
   const sony::Rows eight = {Brd(0xB600, 24), Brd(0xB800, 0x8100), Brd(0xBA00, 0x0134), Brd(0xBC00, 0x1800),
                             Brd(0xBE00, 0x1CEC), kBulk, Brd(0x5A00, 20), Brd(0x5C00, 19740), Brd(0x5E00, 0), kBulk};
+  // clang-format on
+  // clang-format off
   const sony::Rows twelve = {Brd(0xB600, 11), Brd(0xB800, 0xF200), Brd(0xBA00, 0x0268), Brd(0xBC00, 0x6600),
                              Brd(0xBE00, 0x1A82), kBulk, Brd(0x5A00, 36), Brd(0x5C00, 39480), Brd(0x5E00, 0), kBulk};
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetBandwidth(100, false));
   ExpectFromFirst(SonyWrites(cam), eight, false);
@@ -307,8 +321,7 @@ TEST(Mtr3cmos20210kpb, TriggerModes) {
   ExpectTriggerModeWrites(cam, 2, Join({{kHold, {'P', 0, 10}}, GateOn(), {Brd(0xEC29, 1)}, end}));
   cam.Dev().triggerParam = 0;
   ExpectTriggerModeWrites(cam, 2, Join({{kHold, {'P', 0, 10}}, GateOn(), {Brd(0xEC29, 0)}, end}));
-  ExpectTriggerModeWrites(cam, 0,
-                          Join({{kHold, {'P', 0, 10}}, GateOff(), {Brd(0xEC29, 0), Brd(0xEC50, 0)}, end}));
+  ExpectTriggerModeWrites(cam, 0, Join({{kHold, {'P', 0, 10}}, GateOff(), {Brd(0xEC29, 0), Brd(0xEC50, 0)}, end}));
 }
 
 // A start's step: the gate and the source in trigger mode, free in video;
@@ -318,8 +331,10 @@ TEST(Mtr3cmos20210kpb, StartStep) {
   Started(cam, 0);
   ExpectWrites(cam, {{"video", [](Cam& d) { return d.StartStep(); }, Join({GateOff(), {Brd(0xEE00, 1)}})}});
   cam.Dev().triggerMode = 1;
+  // clang-format off
   ExpectWrites(cam, {{"trigger", [](Cam& d) { return d.StartStep(); },
                       Join({GateOn(), {Brd(0xEC01, 5), Brd(0xEE00, 1)}})}});
+  // clang-format on
 }
 
 // Trigger counts: a burst count, then the software pulse where software
@@ -327,6 +342,7 @@ TEST(Mtr3cmos20210kpb, StartStep) {
 // the gate; 0 re-arms it with the stream held.
 TEST(Mtr3cmos20210kpb, TriggerCounts) {
   const sony::Rows pulse = {Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kBulk};
+  // clang-format off
   ExpectTriggerCounts(kUsb3Row, {
       {"software burst", 1, -1, 4, Join({{Brd(0xEC03, 4)}, pulse})},
       {"input burst", 2, 0, 4, {Brd(0xEC03, 4)}},
@@ -335,6 +351,7 @@ TEST(Mtr3cmos20210kpb, TriggerCounts) {
       {"re-arm", 1, -1, 0,
        Join({{kHold, {'P', 0, 10}}, GateOff(), {{'P', 0, 1}}, GateOn(), {{'P', 0, 1}}, kFlush, {kGo, {'P', 0, 10}}})},
   });
+  // clang-format on
 }
 
 // The burst count through the I/O controls: 0 is refused and writes
@@ -364,22 +381,26 @@ TEST(Mtr3cmos20210kpb, StillSwitch) {
   cam.Clear();
   cam.Api()->SwitchStillResolution(1, 1, 0);
   const std::vector<StampedRow> rows = SonyWrites(cam);
+  // clang-format off
   ExpectFromFirst(rows,
                   Join({{Brd(0x0100, 0), Brd(0x1000, 1)}, kFlush, ModeList(true), BinnedWindow(2240, 2240, 0, 0),
                         {Brd(0x1000, 0), {'U', 0, 0}, Brd(0x0700, 396), Brd(0x1A00, 500)},
                         // 742,500,000 / (787 x 396) = 2382 lines.
                         {{'U', 0, 0}}, Words(0x0500, 0x0600, 2382)}),
                   false);
+  // clang-format on
   ExpectEndsWith(rows, {Brd(0x0100, 0xFFFF)});
   EXPECT_EQ(100u, cam.Pl().preciseRate.load());
   // Back to the preview at the stored rate: 9494 lines at line 782.
   cam.Clear();
   cam.Api()->SwitchStillResolution(1, 0, 0);
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam),
                   Join({{Brd(0x0100, 0), Brd(0x1000, 1)}, kFlush, ModeList(false), FullWindow(4496, 4496, 0, 0),
                         {Brd(0x1000, 0), {'U', 0, 0}, Brd(0x0700, 782), Brd(0x1A00, 500)},
                         {{'U', 0, 0}}, Words(0x0500, 0x0600, 9494)}),
                   false);
+  // clang-format on
 }
 
 TEST(Mtr3cmos20210kpb, Stop) {

@@ -17,20 +17,25 @@ constexpr uint16_t kUsb3Row = 0x15A2, kUsb2Row = 0x15A3;
 
 // The readout program's known rows with readout mode `mode`.
 sony::Rows Readout(uint8_t mode) {
+  // clang-format off
   return {Sen(0x0003, mode), Sen(0x0004, 0x10), Sen(0x0062, 0x3E), Sen(0x0065, 0x20), Sen(0x00FC, 0x01),
           Sen(0x0FCE, 0x50), Sen(0x0FDC, 0x69), Sen(0x0FDE, 0x89), Sen(0x1008, 0x00), Sen(0x100A, 0x01),
           Sen(0x100C, 0x01), Sen(0x100E, 0x02), Sen(0x18F1, 0x00), Sen(0x1950, 0x01), Sen(0x198C, 0x01),
           Sen(0x19C4, 0x03), Sen(0x19C6, 0x01), Sen(0x1EFA, 0x00), Sen(0x1EFB, 0x00), Sen(0x1EFC, 0x01),
           Sen(0x1F34, 0xFF), Sen(0x1F35, 0x0F), kBulk};
+  // clang-format on
 }
 
 // The full 8-bit frame: 20,891,776 bytes a slot, 23 slots; 20398 packets
 // of 1024 pixels and 12 of 16.
+// clang-format off
 const sony::Rows kFullMemory = {Brd(0xB600, 23),    Brd(0xB800, 0xC880), Brd(0xBA00, 318), Brd(0xBC00, 0x0380),
                                 Brd(0xBE00, 7332),  kBulk,               Brd(0x5A00, 12),  Brd(0x5C00, 20398),
                                 Brd(0x5E00, 0),     kBulk};
+// clang-format on
 
 TEST(Mtr3cmos20890kpa, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {Brd(0x0200, 0), Brd(0x0400, 0)},
       Readout(0x0E),
@@ -44,6 +49,7 @@ TEST(Mtr3cmos20890kpa, StartUpTranscript) {
       {{'P', 0, 20}, Sen(0x0002, 0x01)},
       {Brd(0xF200, 1), Brd(0xFA00, 1), Brd(0xF400, 4), Brd(0xF600, 1)},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
@@ -61,6 +67,7 @@ TEST(Mtr3cmos20890kpa, BinnedReadouts) {
     uint8_t mode;
     sony::Rows window;
   };
+  // clang-format off
   const Case cases[] = {
       // 2 x 2: first line (0 + 26) x 2, 1978 + 44 lines, crop 36 / 4, row 63.
       {1, 0x03,
@@ -71,6 +78,7 @@ TEST(Mtr3cmos20890kpa, BinnedReadouts) {
        {Sen(0x001C, 54), Sen(0x001D, 0), Sen(0x001E, 0x5E), Sen(0x001F, 0x05), Brd(0x0800, 440), Brd(0x0900, 1318),
         Brd(0x0A00, 6), Brd(0x0B00, 53), kBulk}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.res);
     const std::vector<StampedRow> writes = StartWrites(kUsb3Row, c.res);
@@ -82,6 +90,7 @@ TEST(Mtr3cmos20890kpa, BinnedReadouts) {
 // Line lengths by row, readout and depth, and the highest rate the full
 // window's shortest frame (height + 180) gives.
 TEST(Mtr3cmos20890kpa, LineLengthsAndFastestRates) {
+  // clang-format off
   ExpectLineRates(
       {
           {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 998, 174},    {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 480, 695},
@@ -92,6 +101,7 @@ TEST(Mtr3cmos20890kpa, LineLengthsAndFastestRates) {
           {kUsb2Row, 0, NX_PIXELFORMAT_RAW12, 30, 0xFFFE, 2},
       },
       LastLineTime);
+  // clang-format on
 }
 
 // The bandwidth's writes: the line length, then the board's pacing by row
@@ -102,9 +112,9 @@ TEST(Mtr3cmos20890kpa, BandwidthPacing) {
     int32_t format;
     uint16_t line, pacing;
   };
-  for (const Case& c : {Case{kUsb3Row, NX_PIXELFORMAT_RAW8, 998, 1996}, Case{kUsb3Row, NX_PIXELFORMAT_RAW12, 1996, 3000},
-                        Case{kUsb2Row, NX_PIXELFORMAT_RAW8, 10400, 6000},
-                        Case{kUsb2Row, NX_PIXELFORMAT_RAW12, 21800, 24000}}) {
+  for (const Case& c :
+       {Case{kUsb3Row, NX_PIXELFORMAT_RAW8, 998, 1996}, Case{kUsb3Row, NX_PIXELFORMAT_RAW12, 1996, 3000},
+        Case{kUsb2Row, NX_PIXELFORMAT_RAW8, 10400, 6000}, Case{kUsb2Row, NX_PIXELFORMAT_RAW12, 21800, 24000}}) {
     SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " format " << c.format);
     CmosCamera cam(c.product);
     OpenedAt(cam, 0, c.format);
@@ -149,9 +159,11 @@ TEST(Mtr3cmos20890kpa, ExposureTranscript) {
   CmosCamera cam(kUsb3Row);
   AtRate(cam, 0, 100);
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {Sen(0x000E, 0x5E), Sen(0x000F, 0x19), Brd(0x0500, 0), Brd(0x0600, 7214),
                                Brd(0xEC05, 10), Brd(0xEC06, 63200), Brd(0xEC30, 98), Brd(0xEC31, 58484),
                                Brd(0xEC24, 0), Brd(0xEC0C, 62), Brd(0xEC25, 64496), kBulk});
+  // clang-format on
 }
 
 // Shutter and frame by readout: fours at full resolution and 3 x 3 with 12
@@ -178,11 +190,13 @@ TEST(Mtr3cmos20890kpa, ShutterByReadout) {
     CmosCamera cam(kUsb3Row);
     AtRate(cam, c.res, 100);
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
+    // clang-format off
     ExpectFromFirst(SonyWrites(cam),
                     Join({{Sen(0x000E, c.shutter & 0xFF), Sen(0x000F, (c.shutter >> 8) & 0xFF)},
                           Words(0x0500, 0x0600, c.frame), Words(0xEC05, 0xEC06, c.line * (c.frame - c.shutter)),
                           Words(0xEC30, 0xEC31, c.line * c.shutter)}),
                     false);
+    // clang-format on
   }
 }
 
@@ -223,9 +237,11 @@ TEST(Mtr3cmos20890kpa, SequencerEntryAndMode) {
   CmosCamera cam(kUsb3Row);
   AtRate(cam, 0, 100);
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerExpoTime(3, 10000));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {Brd(0xEC52, 3), Brd(0xEC44, 0), Brd(0xEC45, 0x000A), Brd(0xEC46, 0xFC80),
                                Brd(0xEC48, 6494), Brd(0xEC49, 0), Brd(0xEC4A, 7214), Brd(0xEC40, 98),
                                Brd(0xEC41, 58484), kBulk});
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerMode(1));
   ExpectRows(SonyWrites(cam), {Brd(0xEC50, 1)});
@@ -254,9 +270,11 @@ TEST(Mtr3cmos20890kpa, BlackLevel) {
 // The rectangle's left edge goes to the board as it is (+ 64, in fours);
 // rectangles are aligned to 16 columns and 4 lines and grown to 128 x 32.
 TEST(Mtr3cmos20890kpa, Windows) {
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, RECT{1024, 400, 2048, 1200},
                      {Sen(0x001C, 0xE6), Sen(0x001D, 0x01), Sen(0x001E, 0x58), Sen(0x001F, 0x03), Brd(0x0800, 256),
                       Brd(0x0900, 800), Brd(0x0A00, 272), Brd(0x0B00, 97), kBulk, {'U', 0, 0}, Brd(0x0700, 998)});
+  // clang-format on
   ExpectWindowWrites(kUsb3Row, 1, RECT{64, 100, 704, 500},
                      {Sen(0x001C, 0xFC), Sen(0x001D, 0x00), Sen(0x001E, 0xBC), Sen(0x001F, 0x01), Brd(0x0800, 160),
                       Brd(0x0900, 400), Brd(0x0A00, 25), Brd(0x0B00, 63), kBulk});
@@ -273,9 +291,11 @@ TEST(Mtr3cmos20890kpa, SampleWidthSwitch) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
   cam.Clear();
   cam.Dev().SetHighBitDepth(true);
+  // clang-format off
   const sony::Rows memory = {Brd(0xB600, 11),    Brd(0xB800, 0x8100), Brd(0xBA00, 637), Brd(0xBC00, 0x8B00),
                              Brd(0xBE00, 0x1B64), kBulk,              Brd(0x5A00, 20),  Brd(0x5C00, 40796),
                              Brd(0x5E00, 0),      kBulk};
+  // clang-format on
   ExpectFromFirst(SonyWrites(cam), Join({{Brd(0x0200, 1)}, memory, memory, {Brd(0x0700, 1996), Brd(0x1A00, 3000)}}),
                   false);
 }
@@ -287,14 +307,18 @@ TEST(Mtr3cmos20890kpa, TriggerModes) {
   AtRate(cam, 0, 100);
   cam.Dev().triggerMode = 1;
   cam.Dev().SetTriggerMode();
+  // clang-format off
   ExpectRows(SonyWrites(cam), Join({{{'Z', 0, 1}, {'P', 0, 10}, Brd(0x0100, 0)}, kFlush, {Brd(0xEC00, 1), Brd(0xEC01, 5)},
                                     kFlush, {{'Z', 0, 0}}}));
+  // clang-format on
   cam.Clear();
   cam.Dev().triggerMode = 0;
   cam.Dev().SetTriggerMode();
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam), Join({kFlush, {Brd(0x0100, 0xFFFF), Brd(0xEC00, 0), Brd(0xEC29, 0), Brd(0xEC50, 0),
                                                   Sen(0x000E, 0x5E)}}),
                   false);
+  // clang-format on
 }
 
 // Counts: 0xFFFF frees the gate, 0 re-arms it, any other is a burst that
@@ -309,9 +333,11 @@ TEST(Mtr3cmos20890kpa, TriggerCounts) {
   ExpectRows(SonyWrites(cam), Join({kFlush, {Brd(0x0100, 0xFFFF), Brd(0xEC00, 0)}}));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().Trigger(0));
+  // clang-format off
   ExpectRows(SonyWrites(cam), Join({{{'Z', 0, 1}, {'P', 0, 10}}, kFlush, {Brd(0x0100, 0xFFFF), Brd(0xEC00, 0), {'P', 0, 1},
                                     Brd(0x0100, 0)}, kFlush, {Brd(0xEC00, 1), {'P', 0, 1}}, kFlush,
                                     {{'Z', 0, 0}}}));
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().Trigger(5));
   ExpectFromFirst(SonyWrites(cam), {Brd(0xEC03, 5), Sen(0x000E, 0x5E)}, false);
@@ -339,15 +365,17 @@ TEST(Mtr3cmos20890kpa, StillSwitchAndStop) {
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
   EXPECT_EQ(S_OK, cam.Api()->SwitchStillResolution(1, 1, 0));
-  ExpectFromFirst(SonyWrites(cam),
-                  Join({{Brd(0x0100, 0), Sen(0x0000, 0x01)}, kFlush, {Brd(0x0400, 1)}, Readout(0x03)}), false);
+  ExpectFromFirst(SonyWrites(cam), Join({{Brd(0x0100, 0), Sen(0x0000, 0x01)}, kFlush, {Brd(0x0400, 1)}, Readout(0x03)}),
+                  false);
   ExpectFromFirst(SonyWrites(cam), {Sen(0x0000, 0x00), {'U', 0, 0}, Brd(0x0700, 480), Brd(0x1A00, 1996)}, false);
   ExpectEndsWith(SonyWrites(cam), {Brd(0x0100, 0xFFFF)});
   cam.Clear();
   cam.Api()->SwitchStillResolution(0, 0, 0);
   ExpectFromFirst(SonyWrites(cam), Join({{Brd(0x0400, 0)}, Readout(0x0E)}), false);
+  // clang-format off
   ExpectStop(cam, {Brd(0x0100, 0), Sen(0x0002, 0x00), {'P', 0, 2}, Sen(0x0001, 0x01), Sen(0x005A, 0x03),
                    Sen(0x0000, 0x01)});
+  // clang-format on
 }
 
 }  // namespace

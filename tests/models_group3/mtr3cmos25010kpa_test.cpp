@@ -23,10 +23,14 @@ const sony::Rows kPlainFrameMemory = {{'B', 0xB600, 39},     {'B', 0xB800, 0xD90
                                       {'B', 0x5C00, 0x2FB2}, {'B', 0x5E00, 0},      kBulk};
 const sony::Rows kWake = {{'S', 0x3002, 1}, {'S', 0x3000, 1}, {'S', 0x3014, 0x00}, {'S', 0x3015, 0x03}, kBulk};
 // The two main programs as far as they are known.
+// clang-format off
 const sony::Rows kProgramN = {{'S', 0x3028, 0x64}, {'S', 0x3029, 0x0F}, {'S', 0x302A, 0x00}, {'S', 0x302C, 0x74},
                               {'S', 0x302D, 0x02}, {'S', 0x4E3C, 0x07}, kBulk};
+// clang-format on
+// clang-format off
 const sony::Rows kProgramH = {{'S', 0x3015, 0x03}, {'S', 0x301A, 0x08}, {'S', 0x3028, 0xC8}, {'S', 0x3029, 0x1E},
                               {'S', 0x3030, 0x02}, {'S', 0x4E3C, 0x07}, kBulk};
+// clang-format on
 const sony::Rows kPlainRows = {{'S', 0x3040, 0x03}, {'S', 0x3018, 0x04}, {'S', 0x301B, 0x00},
                                {'S', 0x3022, 0x01}, {'S', 0x3023, 0x01}, {'S', 0x30A4, 0xAA},
                                {'S', 0x30A6, 0x0F}, {'S', 0x355A, 0x10}, kBulk};
@@ -35,13 +39,18 @@ const sony::Rows kBinnedRows = {{'S', 0x3018, 0x00}, {'S', 0x301B, 0x01}, {'S', 
                                 {'S', 0x30A6, 0x0F}, {'S', 0x355A, 0x00}, kBulk};
 
 sony::Rows StartProgram(uint16_t readout3030) {
+  // clang-format off
   return {{'S', 0x3000, 0x01}, {'S', 0x3020, 0x01}, {'S', 0x30DC, 0x00}, {'S', 0x30DD, 0x41},
           {'S', 0x3030, readout3030}, {'S', 0x3000, 0x00}, kBulk};
+  // clang-format on
 }
+// clang-format off
 const sony::Rows kProcessorAndStream = {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4},
                                         {'B', 0xF600, 2}, kSkip,            {'B', 0xEE00, 1}};
+// clang-format on
 
 TEST(Mtr3cmos25010kpa, PlainStartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       kWake, kProgramN, {{'B', 0x0C00, 0}, {'B', 0x0200, 0}, {'B', 0x0400, 1}}, kPlainRows,
       // The full window: 3536 + 48 columns and rows on the sensor.
@@ -50,6 +59,7 @@ TEST(Mtr3cmos25010kpa, PlainStartUpTranscript) {
        {'B', 0x0A00, 4}, {'B', 0x0B00, 24}, kBulk},
       kPlainFrameMemory, kPlainFrameMemory, {{'B', 0x0700, 680}, kSkip}, StartProgram(0x00), kProcessorAndStream,
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ExpectStartUp(cam, expected, 1);
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos25010kpa"));
@@ -66,6 +76,7 @@ TEST(Mtr3cmos25010kpa, ProgramByReadoutAndFormat) {
     int32_t format;
     sony::Rows rows;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"wide", 0, NX_PIXELFORMAT_RAW8,
        Join({kWake, kProgramH, {{'B', 0x0C00, 0}, {'B', 0x0200, 0}, {'B', 0x0400, 0}}, kPlainRows,
@@ -81,6 +92,7 @@ TEST(Mtr3cmos25010kpa, ProgramByReadoutAndFormat) {
              {{'B', 0x0800, 440}, {'B', 0x0900, 1760}, {'B', 0x0A00, 1}, {'B', 0x0B00, 12}, kBulk, kSkip},
              StartProgram(0x00), kProcessorAndStream})},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(kUsb3Row);
@@ -97,9 +109,11 @@ TEST(Mtr3cmos25010kpa, FormatChangeReprogramsTheSensor) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_HDR12HL));
   cam.Clear();
   cam.Dev().SetPixelFormat(NX_PIXELFORMAT_RAW8);
+  // clang-format off
   ExpectFromFirst(SonyWrites(cam), Join({kWake, kProgramH, {{'B', 0x0C00, 2}, {'B', 0x0200, 1}, kSkip},
                                          StartProgram(0x02), kProcessorAndStream}),
                   false);
+  // clang-format on
   // Back to 8 bits: the plain program again.
   cam.Clear();
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8));
@@ -112,6 +126,7 @@ TEST(Mtr3cmos25010kpa, FormatChangeReprogramsTheSensor) {
 // the window's height + 404 lines, twice the height + 404 in the wide
 // readout and in HDR12HL, binned 3940 (7880 in HDR12HL).
 TEST(Mtr3cmos25010kpa, LineTimesAndShortestFrame) {
+  // clang-format off
   ExpectLineRates(
       {
           {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 100, 680, 277},    {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 680, 146},
@@ -120,11 +135,14 @@ TEST(Mtr3cmos25010kpa, LineTimesAndShortestFrame) {
           {kUsb2Row, 1, NX_PIXELFORMAT_RAW8, 100, 6800, 27},    {kUsb3Row, 1, NX_PIXELFORMAT_RAW8, 50, 1360, 138},
       },
       LastLineTime);
+  // clang-format on
 }
 
 sony::Rows Pair(uint16_t low, uint16_t code) {
+  // clang-format off
   return {{'S', 0x3001, 1}, {'S', low, static_cast<uint16_t>(code & 0xFF)},
           {'S', static_cast<uint16_t>(low + 1), static_cast<uint16_t>(code >> 8)}, {'S', 0x3001, 0}, kBulk};
+  // clang-format on
 }
 
 // The gain writes the second pair from black level x gain (at most 50
@@ -160,14 +178,18 @@ TEST(Mtr3cmos25010kpa, GainPairsAndBlackLevel) {
 // the left; binned, the board alone crops.
 TEST(Mtr3cmos25010kpa, WindowsInTheThreeReadouts) {
   const RECT rect{100, 0, 500, 400};
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 1, rect,
                      {{'S', 0x303C, 0xDC}, {'S', 0x303D, 0x0B}, {'S', 0x303E, 0xC0}, {'S', 0x303F, 0x01},
                       {'S', 0x3044, 0}, {'S', 0x3045, 0}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
                       {'B', 0x0800, 100}, {'B', 0x0900, 400}, {'B', 0x0A00, 4}, {'B', 0x0B00, 24}, kBulk});
+  // clang-format on
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 0, rect,
                      {{'S', 0x303C, 50}, {'S', 0x303D, 0}, {'S', 0x303E, 248}, {'S', 0x303F, 0},
                       {'S', 0x3044, 0}, {'S', 0x3045, 0}, {'S', 0x3046, 0xC0}, {'S', 0x3047, 0x01},
                       {'B', 0x0800, 100}, {'B', 0x0900, 400}, {'B', 0x0A00, 4}, {'B', 0x0B00, 24}, kBulk});
+  // clang-format on
   ExpectWindowWrites(kUsb3Row, 2, rect,
                      {{'B', 0x0800, 100}, {'B', 0x0900, 400}, {'B', 0x0A00, 26}, {'B', 0x0B00, 12}, kBulk});
   ExpectNormalized(kUsb3Row, 0, RECT{0, 0, 0, 0}, RECT{0, 0, 7072, 3536});

@@ -16,8 +16,8 @@
 #include "accessory/af_lens.h"
 #include "camera/lens_control.h"
 #include "models/group03/catalogue_rows.h"
-#include "usb/venreq.h"
 #include "models_group3/af_6224_camera.h"
+#include "usb/venreq.h"
 
 namespace vantrel::test {
 namespace {
@@ -28,9 +28,11 @@ constexpr uint16_t kUsb3Row = 0x1537, kUsb2Row = 0x1538;
 
 // The full readout's window 6224 x 4168 from row 25, cropped from column
 // 20 / 4.
+// clang-format off
 const sony::Rows kFullWindow = {Sen(0x0008, 25),  Sen(0x0009, 0),   Sen(0x000A, 0x70), Sen(0x000B, 0x10),
                                 Brd(0xA200, 1556), Brd(0xA400, 4168), Brd(0xA600, 5),    Brd(0xA800, 43),
                                 kBulk};
+// clang-format on
 const sony::Rows kFullCommon = {Sen(0x000E, 0x18), Sen(0x0027, 0x06), Sen(0x0028, 0x00), kBulk};
 
 TEST(Mtr3cmos25940kma, StartUpByReadoutAndSampleWidth) {
@@ -51,19 +53,23 @@ TEST(Mtr3cmos25940kma, StartUpByReadoutAndSampleWidth) {
                         kFullWindow,
                         {{'P', 0, 10}}}));
   // Binned 2: 3104 x 2084 from row 25, 2124 rows read, cropped from (0 + 8) / 4.
+  // clang-format off
   ExpectAfStartUp(kUsb3Row, 1, NX_PIXELFORMAT_RAW8,
                   Join({kAfWake,
                         {Brd(0x0200, 0), Brd(0x2000, 2), Sen(0x0001, 0x05), kBulk, Brd(0x5A00, 0x0203),
                          Brd(0x5C00, 8336), Brd(0x5E00, 0), Sen(0x0008, 25), Sen(0x0009, 0), Sen(0x000A, 0x4C),
                          Sen(0x000B, 0x08), Brd(0xA200, 776), Brd(0xA400, 2084), Brd(0xA600, 2), Brd(0xA800, 23),
                          kBulk, {'P', 0, 10}}}));
+  // clang-format on
   // Binned 3 on USB 2.0: 2064 x 1386 from row 27, 1426 rows read, cropped from (0 + 4) / 4.
+  // clang-format off
   ExpectAfStartUp(kUsb2Row, 2, NX_PIXELFORMAT_RAW8,
                   Join({kAfWake,
                         {Brd(0x0200, 0), Brd(0x2000, 3), Sen(0x0001, 0x07), kBulk, Brd(0x5A00, 0x0102),
                          Brd(0x5C00, 4158), Brd(0x5E00, 0), Sen(0x0008, 27), Sen(0x0009, 0), Sen(0x000A, 0x92),
                          Sen(0x000B, 0x05), Brd(0xA200, 516), Brd(0xA400, 1386), Brd(0xA600, 1), Brd(0xA800, 23),
                          kBulk, {'P', 0, 10}}}));
+  // clang-format on
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos25940kma"));
 }
 
@@ -128,9 +134,11 @@ TEST(Mtr3cmos25940kma, ExposureByReadout) {
 // conversion-gain bit, the readout setting in 0x004F.
 TEST(Mtr3cmos25940kma, GainCodesAndConversionGain) {
   const auto rows = [](uint16_t code, uint8_t range, uint8_t readout) {
+    // clang-format off
     return sony::Rows{Sen(0x0030, code & 0xFF), Sen(0x0031, (code >> 8) & 0x0F), Sen(0x0032, code & 0xFF),
                       Sen(0x0033, (code >> 8) & 0x0F), Sen(0x002F, range),        Sen(0x004F, readout),
                       kBulk};
+    // clang-format on
   };
   struct Case {
     int32_t cg;
@@ -177,10 +185,11 @@ TEST(Mtr3cmos25940kma, LineLengthsAndFrameRates) {
       },
       [](const CmosCamera& cam) { return LastWrite(cam, 0x8000); });
   // The board's trigger-frame unit by link and sample width.
-  for (const auto& [product, format, unit] : {std::tuple<uint16_t, int32_t, uint16_t>{kUsb3Row, NX_PIXELFORMAT_RAW8, 500},
-                                              {kUsb3Row, NX_PIXELFORMAT_RAW16, 2000},
-                                              {kUsb2Row, NX_PIXELFORMAT_RAW8, 6000},
-                                              {kUsb2Row, NX_PIXELFORMAT_RAW16, 24000}}) {
+  for (const auto& [product, format, unit] :
+       {std::tuple<uint16_t, int32_t, uint16_t>{kUsb3Row, NX_PIXELFORMAT_RAW8, 500},
+        {kUsb3Row, NX_PIXELFORMAT_RAW16, 2000},
+        {kUsb2Row, NX_PIXELFORMAT_RAW8, 6000},
+        {kUsb2Row, NX_PIXELFORMAT_RAW16, 24000}}) {
     SCOPED_TRACE(testing::Message() << std::hex << product << std::dec << " format " << format);
     CmosCamera cam(product);
     StartedAt(cam, 0, format);
@@ -210,12 +219,14 @@ TEST(Mtr3cmos25940kma, RegionOfInterest) {
   const RECT rect = {320, 200, 1920, 1000};
   cam.Dev().WriteRoi(&rect);
   // 1600 x 800: 36 sixteenths and 1 whole packet a row; x = 3104 - 1920 = 1184; y 200 -> 425.
+  // clang-format off
   ExpectFromFirst(AfWrites(cam),
                   {Brd(0x5A00, 0x2401), Brd(0x5C00, 1600), Brd(0x5E00, 0), Sen(0x0008, 0xA9), Sen(0x0009, 0x01),
                    Sen(0x000A, 0x48), Sen(0x000B, 0x03), Brd(0xA200, 400), Brd(0xA400, 800), Brd(0xA600, 298),
                    Brd(0xA800, 23), kBulk, Brd(0x5A00, 0x2401), Brd(0x5C00, 1600), Brd(0x5E00, 0),
                    Brd(0x8000, 906), Brd(0xEC28, 500)},
                   false);
+  // clang-format on
   // The shortest frame follows the region: 720,000,000 / ((800 + 56) x 906).
   EXPECT_EQ(928u, cam.Dev().GetMaxFrameRate());
 }
@@ -226,6 +237,7 @@ TEST(Mtr3cmos25940kma, SampleWidthSwitchAtFullReadout) {
   StartedAt(cam, 0);
   cam.Pl().pixelFormat = NX_PIXELFORMAT_RAW16;
   cam.Dev().SetHighBitDepth(true);
+  // clang-format off
   ExpectFromFirst(AfWrites(cam),
                   Join({{Sen(0x0001, 0x00), Brd(0x2000, 0), Sen(0x0002, 0x80), kBulk},
                         kFullCommon,
@@ -235,6 +247,7 @@ TEST(Mtr3cmos25940kma, SampleWidthSwitchAtFullReadout) {
                          Brd(0x5A00, 0x0A0C), Brd(0x5C00, 54184), Brd(0x5E00, 0), Brd(0x8000, 2496),
                          Brd(0xEC28, 2000)}}),
                   false);
+  // clang-format on
   // Binned, only the width register, the packets and the line change.
   CmosCamera binned(kUsb3Row);
   StartedAt(binned, 2);
@@ -254,6 +267,7 @@ TEST(Mtr3cmos25940kma, TriggerModes) {
     uint8_t mode;
     sony::Rows rows;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {0, Join({{Legacy(0), {'P', 0, 10}}, kFlush, {Brd(0x0A00, 0xFFFF), Brd(0xEC00, 0)}, kFlush,
                 {Legacy(3), {'P', 0, 10}}})},
@@ -262,6 +276,7 @@ TEST(Mtr3cmos25940kma, TriggerModes) {
       {2, Join({{Legacy(0), {'P', 0, 10}, Brd(0x0A00, 0)}, kFlush, {Brd(0xEC00, 1)}, kFlush,
                 {Legacy(3), {'P', 0, 10}}})},
   };
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   StartedAt(cam, 0);
   for (const Case& c : cases) {
@@ -287,9 +302,11 @@ TEST(Mtr3cmos25940kma, TriggerCountsAndReset) {
   ExpectRows(AfWrites(cam), Join({kFlush, {Brd(0x0A00, 0xFFFF), Brd(0xEC00, 0)}}));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().Trigger(0));
+  // clang-format off
   ExpectRows(AfWrites(cam), Join({{Legacy(0), {'P', 0, 10}}, kFlush, {Brd(0x0A00, 0xFFFF), Brd(0xEC00, 0),
                                    {'P', 0, 1}, Brd(0x0A00, 0)}, kFlush, {Brd(0xEC00, 1), {'P', 0, 1}}, kFlush,
                                   {Legacy(3), {'P', 0, 10}}}));
+  // clang-format on
 
   // External source: the burst of 5 enters the exposure, no pulse.
   int32_t out = 0;

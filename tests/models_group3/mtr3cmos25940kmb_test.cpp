@@ -21,16 +21,19 @@ constexpr uint16_t kUsb3Row = 0x154A, kUsb2Row = 0x154B;
 // 0x8F/0x01; 0x0677 is known at high bit depth only.
 sony::Rows FullRows(bool high, bool lowNoise) {
   const uint8_t a = high && !lowNoise ? 0x8F : 0x95, b = high && !lowNoise ? 0x01 : 0x00;
+  // clang-format off
   sony::Rows rows = {Sen(0x0001, lowNoise ? 1 : 0), Sen(0x0002, high ? 0x80 : 0x54), Sen(0x000E, 0x18),
                      Sen(0x0027, 0x06), Sen(0x0028, 0x00), Sen(0x02D3, lowNoise ? 1 : 0)};
+  // clang-format on
   if (high) rows.push_back(Sen(0x0677, lowNoise ? 0x33 : 0x11));
-  for (const sony::Row& r : {Sen(0x0A2F, a), Sen(0x0A30, b), Sen(0x0A31, a), Sen(0x0A32, b), Sen(0x0A36, a),
-                             Sen(0x0A37, b), kBulk})
+  for (const sony::Row& r :
+       {Sen(0x0A2F, a), Sen(0x0A30, b), Sen(0x0A31, a), Sen(0x0A32, b), Sen(0x0A36, a), Sen(0x0A37, b), kBulk})
     rows.push_back(r);
   return rows;
 }
 
 TEST(Mtr3cmos25940kmb, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {Brd(0x1F08, 2), {'P', 0, 100}},
       {Sen(0x0042, 0x00), Sen(0x0043, 0x00), Sen(0x0044, 0x00), Sen(0x0045, 0x00), Sen(0x01EE, 0x01),
@@ -46,6 +49,7 @@ TEST(Mtr3cmos25940kmb, StartUpTranscript) {
        Sen(0x00A8, 0), Sen(0x00A9, 0), Sen(0x01DD, 0x78), Sen(0x01DE, 0x18), Brd(0x0800, 1556), Brd(0x0900, 4168),
        Brd(0x0A00, 5), Brd(0x0B00, 45), kBulk},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
@@ -62,6 +66,7 @@ TEST(Mtr3cmos25940kmb, BinnedReadouts) {
     uint32_t res;
     sony::Rows mode, window;
   };
+  // clang-format off
   const Case cases[] = {
       {1, {Brd(0x0400, 2), Sen(0x0001, 0x05), kBulk},
        {Sen(0x00A7, 0), Sen(0x01D8, 0), Sen(0x0008, 25), Sen(0x0009, 0), Sen(0x000A, 0x4C), Sen(0x000B, 0x08),
@@ -70,6 +75,7 @@ TEST(Mtr3cmos25940kmb, BinnedReadouts) {
        {Sen(0x00A7, 0), Sen(0x01D8, 0), Sen(0x0008, 27), Sen(0x0009, 0), Sen(0x000A, 0x92), Sen(0x000B, 0x05),
         Brd(0x0800, 516), Brd(0x0900, 1386), Brd(0x0A00, 1), Brd(0x0B00, 23), kBulk}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.res);
     const std::vector<StampedRow> writes = StartWrites(kUsb3Row, c.res);
@@ -98,8 +104,8 @@ TEST(Mtr3cmos25940kmb, LowNoise) {
     cam.Api()->StopCamera();
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-    ExpectFromFirst(SonyWrites(cam), Join({{Brd(0x0400, static_cast<uint16_t>(c.high ? 0 : 1))}, FullRows(c.high, true)}),
-                    false);
+    ExpectFromFirst(SonyWrites(cam),
+                    Join({{Brd(0x0400, static_cast<uint16_t>(c.high ? 0 : 1))}, FullRows(c.high, true)}), false);
     ExpectFromFirst(SonyWrites(cam), {Brd(0x0A00, 5), Brd(0x0B00, 43)}, false);
     cam.Clear();
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_LOW_NOISE, 0));
@@ -114,6 +120,7 @@ TEST(Mtr3cmos25940kmb, LowNoise) {
 // Line lengths by row, readout and depth, and the fastest rate of the
 // shortest frame (window height + 56).
 TEST(Mtr3cmos25940kmb, LineLengthsAndFastestRates) {
+  // clang-format off
   ExpectLineRates(
       {
           {kUsb3Row, 0, NX_PIXELFORMAT_RAW8, 100, 1200, 142},   {kUsb3Row, 0, NX_PIXELFORMAT_RAW16, 100, 2500, 68},
@@ -124,6 +131,7 @@ TEST(Mtr3cmos25940kmb, LineLengthsAndFastestRates) {
           {kUsb2Row, 0, NX_PIXELFORMAT_RAW16, 1, 0xFFFE, 2},
       },
       LastLineTime);
+  // clang-format on
   // The board's frame unit by row and depth after the line length; the
   // slowest rate from the line at full bandwidth.
   struct Case {
@@ -132,9 +140,9 @@ TEST(Mtr3cmos25940kmb, LineLengthsAndFastestRates) {
     uint16_t line, unit;
     uint32_t slowest;
   };
-  for (const Case& c : {Case{kUsb3Row, NX_PIXELFORMAT_RAW8, 1200, 500, 19}, Case{kUsb3Row, NX_PIXELFORMAT_RAW16, 2500, 2000, 9},
-                        Case{kUsb2Row, NX_PIXELFORMAT_RAW8, 14400, 6000, 2},
-                        Case{kUsb2Row, NX_PIXELFORMAT_RAW16, 28800, 24000, 1}}) {
+  for (const Case& c :
+       {Case{kUsb3Row, NX_PIXELFORMAT_RAW8, 1200, 500, 19}, Case{kUsb3Row, NX_PIXELFORMAT_RAW16, 2500, 2000, 9},
+        Case{kUsb2Row, NX_PIXELFORMAT_RAW8, 14400, 6000, 2}, Case{kUsb2Row, NX_PIXELFORMAT_RAW16, 28800, 24000, 1}}) {
     SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " format " << c.format);
     CmosCamera cam(c.product);
     OpenedAt(cam, 0, c.format);
@@ -166,10 +174,12 @@ TEST(Mtr3cmos25940kmb, ExposureTranscript) {
   CmosCamera cam(kUsb3Row);
   AtRate(cam, 0, 140);
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {Brd(0x1F0A, 0), Brd(0x1F0B, 4286), Sen(0x0018, 0x41), Sen(0x0019, 0x08), kBulk,
                                Brd(0x0500, 0), Brd(0x0600, 4286), Brd(0xEC05, 1), Brd(0xEC06, 6464),
                                Brd(0xEC30, 77), Brd(0xEC31, 24928), Brd(0xEC24, 0), Brd(0xEC0C, 77),
                                Brd(0xEC25, 22528), kBulk});
+  // clang-format on
 }
 
 // Shutter, frame, exposure and its start by readout and low noise.
@@ -198,12 +208,14 @@ TEST(Mtr3cmos25940kmb, ShutterSchemes) {
     CmosCamera cam(kUsb3Row);
     AtRate(cam, c.res, 140, c.lowNoise);
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
+    // clang-format off
     ExpectFromFirst(SonyWrites(cam),
                     Join({Words(0x1F0A, 0x1F0B, c.frame),
                           {Sen(0x0018, c.shutter & 0xFF), Sen(0x0019, (c.shutter >> 8) & 0x7F), kBulk},
                           Words(0x0500, 0x0600, c.frame), Words(0xEC05, 0xEC06, c.exposure),
                           Words(0xEC30, 0xEC31, c.start)}),
                     false);
+    // clang-format on
   }
 }
 
@@ -212,8 +224,10 @@ TEST(Mtr3cmos25940kmb, FirmwareBeforeBoardFrame) {
   CmosCamera cam(kUsb3Row, [](VsimConfig& c) { c.boardVersion = 1064; });
   AtRate(cam, 0, 140);
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {Sen(0x0018, 0x41), Sen(0x0019, 0x08), kBulk, Brd(0x0500, 0), Brd(0x0600, 4286),
                                {'U', 0, 0}, kBulk});
+  // clang-format on
   uint16_t version = 0;
   EXPECT_EQ(S_OK, cam.Dev().GetFpgaVersion(&version));
   EXPECT_EQ(1064, version);
@@ -230,9 +244,11 @@ TEST(Mtr3cmos25940kmb, TriggeredFrameOnTheBoard) {
   ASSERT_EQ(S_OK, cam.Dev().Trigger(1));
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(1000));
+  // clang-format off
   ExpectRows(SonyWrites(cam), {Brd(0x1F0A, 0), Brd(0x1F0B, 68), Sen(0x0018, 1), Sen(0x0019, 0), kBulk,
                                Brd(0x0500, 0), Brd(0x0600, 4286), Brd(0xEC05, 1), Brd(0xEC06, 6464), Brd(0xEC30, 0),
                                Brd(0xEC31, 1200), {'U', 0, 0}, kBulk});
+  // clang-format on
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().Trigger(2));
   // The count sends the exposure again, now with the frame length.
@@ -250,9 +266,11 @@ TEST(Mtr3cmos25940kmb, GainCodes) {
   };
   CmosCamera cam(kUsb3Row);
   Started(cam, 0);
+  // clang-format off
   const Case cases[] = {{0, 100, 0, 0x00, 0x00, 0},          {0, 200, 2048, 0x00, 0x02, 0x0200},
                         {0, 800, 3584, 0x10, 0x04, 0x0410},  {1, 800, 3584, 0x11, 0x04, 0x0410},
                         {1, 150, 1365, 0x01, 0x00, 0}};
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "cg " << c.cg << ", gain " << c.gain);
     ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_CG, c.cg));
@@ -263,8 +281,10 @@ TEST(Mtr3cmos25940kmb, GainCodes) {
                                  Sen(0x002F, c.range), Sen(0x004F, c.readout), kBulk});
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Dev().SetSequencerGain(0, c.gain));
+    // clang-format off
     ExpectRows(SonyWrites(cam), {Brd(0xEC52, 0), Brd(0xEC42, c.sequencerRange),
                                  Brd(0xEC43, static_cast<uint16_t>(c.code + 1)), kBulk});
+    // clang-format on
   }
   // Below unity the code stays 0 (it would wrap).
   cam.Clear();
@@ -313,10 +333,12 @@ TEST(Mtr3cmos25940kmb, Windows) {
                       Sen(0x000B, 0x02), Sen(0x00A8, 0x05), Sen(0x00A9, 1), Sen(0x01DD, 0x28), Sen(0x01DE, 0x04),
                       Brd(0x0800, 256), Brd(0x0900, 500), Brd(0x0A00, 5), Brd(0x0B00, 45), kBulk});
   // Binned 2: 3104 - 704 = 2400 from the right, (2400 + 8) / 4 on the board.
+  // clang-format off
   ExpectWindowWrites(kUsb3Row, 1, RECT{64, 100, 704, 500},
                      {Sen(0x00A7, 0), Sen(0x01D8, 0), Sen(0x0008, 225), Sen(0x0009, 0), Sen(0x000A, 0xB8),
                       Sen(0x000B, 0x01), Brd(0x0800, 160), Brd(0x0900, 400), Brd(0x0A00, 602), Brd(0x0B00, 23),
                       kBulk});
+  // clang-format on
   ExpectNormalized(kUsb3Row, 0, RECT{10, 10, 20, 20}, RECT{0, 10, 128, 42});
   ExpectNormalized(kUsb3Row, 1, RECT{10, 10, 20, 20}, RECT{0, 8, 128, 40});
   ExpectNormalized(kUsb3Row, 0, RECT{0, 0, 0, 0}, RECT{0, 0, 6224, 4168});
@@ -340,10 +362,12 @@ TEST(Mtr3cmos25940kmb, SampleWidthInTriggerMode) {
   const std::vector<StampedRow> writes = SonyWrites(cam);
   ExpectFromFirst(writes, Join({{Brd(0x0400, 0)}, FullRows(true, false)}), false);
   ExpectFromFirst(writes, {Brd(0x0200, 1), Brd(0xB600, 8)}, false);
+  // clang-format off
   ExpectFromFirst(writes, Join({{Brd(0xEC01, 5), {'U', 0, 0}, Brd(0xEC03, 1), Brd(0xEC0A, 0), Brd(0xEC0A, 1),
                                  Brd(0xEC0A, 0), Brd(0xEC03, 1), kBulk, {'P', 0, 50}},
                                 kFlush, {{'U', 0, 0}, Brd(0x0700, 2500), Brd(0x1A00, 2000)}}),
                   false);
+  // clang-format on
 }
 
 // Counts: the burst's exposure and software pulse; 0 re-arms the gate,
@@ -354,8 +378,10 @@ TEST(Mtr3cmos25940kmb, TriggerModesAndCounts) {
   cam.Dev().triggerMode = 2;
   cam.Dev().triggerParam = 1;
   cam.Dev().SetTriggerMode();
+  // clang-format off
   ExpectRows(SonyWrites(cam), Join({{{'Z', 0, 1}, {'P', 0, 10}, Brd(0x0100, 0)}, kFlush,
                                     {Brd(0xEC00, 1), Brd(0xEC29, 1)}, kFlush, {{'Z', 0, 0}}}));
+  // clang-format on
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().Trigger(3));
   ExpectFromFirst(SonyWrites(cam), {Brd(0xEC03, 3), Brd(0x1F0A, 0)}, false);
@@ -367,9 +393,11 @@ TEST(Mtr3cmos25940kmb, TriggerModesAndCounts) {
   cam.Dev().triggerMode = 0;
   cam.Dev().triggerParam = 0;
   cam.Dev().SetTriggerMode();
+  // clang-format off
   ExpectRows(SonyWrites(cam), Join({{{'Z', 0, 1}, {'P', 0, 10}}, kFlush,
                                     {Brd(0x0100, 0xFFFF), Brd(0xEC00, 0), Brd(0xEC29, 0), Brd(0xEC50, 0)}, kFlush,
                                     {{'Z', 0, 0}}}));
+  // clang-format on
   // A burst of none is refused and writes nothing.
   auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
   ASSERT_NE(nullptr, io);

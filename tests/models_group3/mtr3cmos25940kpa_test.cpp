@@ -19,8 +19,10 @@ constexpr uint16_t kUsb3Row = 0x152B, kUsb2Row = 0x152C, kSecondUsb3Row = 0x153F
 constexpr uint16_t kMonoRow = 0x1537;
 
 // The binned-2 readout's window, 3104 x 2084, one write at a time.
+// clang-format off
 const sony::Rows kBinned2Window = {Sen(0x0008, 25),  Sen(0x0009, 0),   Sen(0x000A, 0x4C), Sen(0x000B, 0x08),
                                    Brd(0xA200, 776), Brd(0xA400, 2084), Brd(0xA600, 2),    Brd(0xA800, 23)};
+// clang-format on
 // The board's processor: on, gamma, Bayer code 1, demosaic 1.
 const sony::Rows kProcessor = {Brd(0xF200, 1), Brd(0xFA00, 1), Brd(0xF400, 1), Brd(0xF600, 1)};
 
@@ -34,6 +36,7 @@ TEST(Mtr3cmos25940kpa, StartUpOnEveryRow) {
     ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+    // clang-format off
     ExpectFromFirst(AfWrites(cam),
                     Join({{Brd(0xFC00, 1), Brd(0xF800, 1)},
                           kAfWake,
@@ -42,6 +45,7 @@ TEST(Mtr3cmos25940kpa, StartUpOnEveryRow) {
                           kBinned2Window,
                           {{'P', 0, 10}},
                           kProcessor}));
+    // clang-format on
   }
   EXPECT_TRUE(Group03SimulatorOnly("mtr3cmos25940kpa"));
 }
@@ -52,12 +56,14 @@ TEST(Mtr3cmos25940kpa, FullReadoutOneWriteAtATime) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  // clang-format off
   ExpectFromFirst(AfWrites(cam),
                   {Brd(0x0200, 0), Sen(0x0001, 0x00), Brd(0x2000, 1), Sen(0x0002, 0x54), Sen(0x000E, 0x18),
                    Sen(0x0027, 0x06), Sen(0x0028, 0x00), Brd(0x5A00, 0x0506), Brd(0x5C00, 29176), Brd(0x5E00, 0),
                    Sen(0x0008, 25), Sen(0x0009, 0), Sen(0x000A, 0x70), Sen(0x000B, 0x10), Brd(0xA200, 1556),
                    Brd(0xA400, 4168), Brd(0xA600, 5), Brd(0xA800, 43)},
                   false);
+  // clang-format on
 }
 
 // A failing write inside the binned readout's list leaves the rest of that

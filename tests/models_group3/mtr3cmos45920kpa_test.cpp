@@ -51,9 +51,11 @@ const sony::Rows kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 
 // The line length `hmax` on the sensor, then on the board.
 sony::Rows LineRows(uint16_t hmax) {
   const uint16_t lo = hmax & 0xFF, hi = hmax >> 8;
+  // clang-format off
   return Join({S({{0x302B, 1}, {0x3084, lo}, {0x3085, hi}, {0x3086, lo}, {0x3087, hi}, {0x30AC, lo}, {0x30AD, hi},
                   {0x302B, 0}}),
                {kSensorList, {'B', 0x0700, hmax}}});
+  // clang-format on
 }
 
 sony::Rows GainRows(uint16_t code) {
@@ -68,6 +70,7 @@ struct Exposure {
   uint16_t shutter;
 };
 sony::Rows ExposureRows(const Exposure& e) {
+  // clang-format off
   return Join({{{'B', 0x0500, static_cast<uint16_t>(e.frame >> 16)},
                 {'B', 0x0600, static_cast<uint16_t>(e.frame)},
                 {'B', 0xEC06, static_cast<uint16_t>(e.ticks >> 16)},
@@ -81,6 +84,7 @@ sony::Rows ExposureRows(const Exposure& e) {
                S({{0x302B, 1}, {0x302C, e.shutter & 0xFF}, {0x302D, e.shutter >> 8}, {0x300E, 0}, {0x300F, 0},
                   {0x302B, 0}}),
                {kSensorList}});
+  // clang-format on
 }
 
 // 10 ms in the full readout at 1048 ticks a line: 500,000 ticks, 477
@@ -89,6 +93,7 @@ sony::Rows ExposureRows(const Exposure& e) {
 const Exposure kTenMsFull = {5716, 500000, 5490472, 13995936, 5239};
 
 // The full readout's list as far as it is known (37 of its 56 pairs).
+// clang-format off
 const sony::Rows kMode0 =
     S({{0x3004, 0x1C}, {0x3005, 0x06}, {0x3006, 0x00}, {0x3007, 0xA7}, {0x3047, 0x02}, {0x304E, 0x0B},
        {0x3052, 0xEE}, {0x3084, 0x00}, {0x3085, 0x00}, {0x3086, 0x00}, {0x3087, 0x00}, {0x30E5, 0x00},
@@ -97,8 +102,10 @@ const sony::Rows kMode0 =
        {0x3836, 0x34}, {0x3A54, 0x00}, {0x3A55, 0x1E}, {0x3E84, 0x04}, {0x3E85, 0x01}, {0x3E86, 0x10},
        {0x3E87, 0x16}, {0x3E9A, 0x09}, {0x3E9B, 0x01}, {0x3E9C, 0x10}, {0x3E9D, 0x16}, {0x3ED0, 0xF0},
        {0x3ED1, 0x20}});
+// clang-format on
 
 TEST(Mtr3cmos45920kpa, StartUpTranscript) {
+  // clang-format off
   const sony::Rows expected = Join({
       {{'B', 0x0400, 0}, {'P', 0, 10}, {'B', 0x0200, 0}},
       {{'P', 0, 50}},
@@ -136,6 +143,7 @@ TEST(Mtr3cmos45920kpa, StartUpTranscript) {
       {{'B', 0xF200, 1}, {'B', 0xFA00, 1}, {'B', 0xF400, 4}, {'B', 0xF600, 2}},
       {{'B', 0x0100, 0xFFFF}, {'B', 0xEE00, 1}},
   });
+  // clang-format on
   CmosCamera cam(kUsb3Row);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
@@ -163,6 +171,7 @@ struct ModeCase {
 };
 
 TEST(Mtr3cmos45920kpa, StartUpOfEachReadoutMode) {
+  // clang-format off
   const sony::Rows mode3 =
       S({{0x3004, 0x00}, {0x3005, 0x06}, {0x3006, 0x02}, {0x3007, 0xA0}, {0x3030, 0x77}, {0x3066, 0x00},
          {0x3068, 0x1A}, {0x3069, 0x00}, {0x3080, 0x00}, {0x3081, 0x01}, {0x30A8, 0x02}, {0x31F5, 0x00},
@@ -170,28 +179,32 @@ TEST(Mtr3cmos45920kpa, StartUpOfEachReadoutMode) {
          {0x3836, 0x30}, {0x3846, 0x00}, {0x3847, 0x00}, {0x384A, 0x00}, {0x384B, 0x00}, {0x3A54, 0x00},
          {0x3A55, 0x1E}, {0x3E84, 0x04}, {0x3E85, 0x01}, {0x3E86, 0x10}, {0x3E87, 0x16}, {0x3E9A, 0x09},
          {0x3E9B, 0x01}, {0x3E9C, 0x10}, {0x3E9D, 0x16}, {0x3ED0, 0x00}, {0x3ED1, 0x1E}});
+  // clang-format on
   sony::Rows mode5 = mode3;
   mode5[0].value = 0x01;   // 0x3004
   mode5[2].value = 0x00;   // 0x3006
   mode5[8].value = 0x01;   // 0x3080
   mode5[16].value = 0x7D;  // 0x3600
   sony::Rows mode2 = kMode0;
-  mode2[2].value = 0x02;                  // 0x3006
-  mode2[mode2.size() - 2].value = 0x00;   // 0x3ED0
-  mode2[mode2.size() - 1].value = 0x1E;   // 0x3ED1
+  mode2[2].value = 0x02;                 // 0x3006
+  mode2[mode2.size() - 2].value = 0x00;  // 0x3ED0
+  mode2[mode2.size() - 1].value = 0x1E;  // 0x3ED1
   // The sensor window of a full or binned mode from column start xs, end xe,
   // row start yv, 0x312F p and row ends a and b, then the board's crop.
   const auto window = [](uint16_t xs, uint16_t xe, uint16_t yv, uint16_t p, uint16_t a, uint16_t b, uint16_t cw,
                          uint16_t ch, uint16_t h0, uint16_t v0) {
+    // clang-format off
     return Join({S({{0x3034, 0}, {0x3035, 1}, {0x3036, xs & 0xFF}, {0x3037, xs >> 8}, {0x3038, xe & 0xFF},
                     {0x3039, xe >> 8}, {0x30DD, 1}, {0x30E0, yv}, {0x30E1, 0}, {0x30DE, 0}, {0x30DF, 0},
                     {0x30E2, 0}, {0x312F, p}, {0x3130, a & 0xFF}, {0x3131, a >> 8}, {0x3132, b & 0xFF},
                     {0x3133, b >> 8}}),
                  {kSensorList, {'B', 0x0800, cw}, {'B', 0x0900, ch}, {'B', 0x0A00, h0}, {'B', 0x0B00, v0}}});
+    // clang-format on
   };
   const auto crop = [](uint16_t cw, uint16_t ch, uint16_t x, uint16_t y) {
     return sony::Rows{{'B', 0x0800, cw}, {'B', 0x0900, ch}, {'B', 0x0A00, x}, {'B', 0x0B00, y}};
   };
+  // clang-format off
   const std::vector<ModeCase> cases = {
       {1,
        S({{0x3004, 0x00}, {0x3005, 0x06}, {0x3006, 0x00}, {0x3007, 0xA0}, {0x3030, 0x77}, {0x3068, 0x1A},
@@ -225,6 +238,7 @@ TEST(Mtr3cmos45920kpa, StartUpOfEachReadoutMode) {
           {0x3847, 0x00}, {0x384A, 0x00}, {0x384B, 0x00}}),
        crop(340, 720, 1, 8), 475, -1, 1},
   };
+  // clang-format on
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.res);
     CmosCamera cam(kUsb3Row);
@@ -236,10 +250,12 @@ TEST(Mtr3cmos45920kpa, StartUpOfEachReadoutMode) {
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Api()->StartCamera(c.res));
     const std::vector<StampedRow> writes = Writes(cam);
+    // clang-format off
     ExpectFromFirst(writes,
                     Join({{{'B', 0x0400, static_cast<uint16_t>(c.res)}, kSkip}, c.list, {kSensorList}, c.window, {kSkip}, LineRows(c.hmax), {kSkip}, S({{0x3092, c.cg}}),
                           {{'P', 0, 20}}, S({{0x3000, 0x02}})}),
                     false);
+    // clang-format on
   }
 }
 
@@ -325,9 +341,11 @@ TEST(Mtr3cmos45920kpa, FrameMemoryAndRealTime) {
   CmosCamera cam(kUsb3Row);
   StartedAt(cam, 0, NX_PIXELFORMAT_RAW12);
   const auto memory = [](uint16_t slots) {
+    // clang-format off
     return sony::Rows{{'B', 0xB600, slots},   {'B', 0xB800, 0x5200}, {'B', 0xBA00, 1401},
                       {'B', 0xBC00, 0x4800},  {'B', 0xBE00, 0x15E5}, kBoardList,
                       {'B', 0x5A00, 0x2400},  {'B', 0x5C00, 24144},  {'B', 0x5E00, 1}};
+    // clang-format on
   };
   EXPECT_EQ(S_OK, cam.Dev().SetSpeed(2));
   ExpectFromFirst(Writes(cam), Join({memory(4), LineRows(2096)}), false);
@@ -354,6 +372,7 @@ struct WindowCase {
 };
 
 TEST(Mtr3cmos45920kpa, Windows) {
+  // clang-format off
   const std::vector<WindowCase> cases = {
       // 1920 x 1024 at 6096 from the right, row 96: columns 6192 to 8200,
       // rows 96 / 8 and (5616 - 1024) / 8 = 574; 1,970,176-byte frames in
@@ -384,6 +403,7 @@ TEST(Mtr3cmos45920kpa, Windows) {
       // row 40 + 8; no sensor list.
       {6, {64, 40, 1088, 552}, {{'B', 0x0800, 256}, {'B', 0x0900, 512}, {'B', 0x0A00, 242}, {'B', 0x0B00, 48}}},
   };
+  // clang-format on
   for (const WindowCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "res " << c.res << ": " << c.rect.left << ", " << c.rect.top);
     CmosCamera cam(kUsb3Row);
@@ -427,6 +447,7 @@ struct SettingCase {
 
 TEST(Mtr3cmos45920kpa, ConversionGainAndBlackLevel) {
   constexpr int32_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
+  // clang-format off
   const std::vector<SettingCase> cases = {
       {"full readout keeps the high gain", 0, k8, [](Cam& d) { return d.SetCG(1); }, S_FALSE, {}},
       {"16:9 full readout too", 4, k8, [](Cam& d) { return d.SetCG(0); }, S_FALSE, {}},
@@ -442,6 +463,7 @@ TEST(Mtr3cmos45920kpa, ConversionGainAndBlackLevel) {
       {"black level 0x1001 at 8 bits", 0, k8, [](Cam& d) { return d.SetBlackLevel(0x1001); }, S_OK,
        S({{0x3042, 4}})},
   };
+  // clang-format on
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(kUsb3Row);
@@ -480,6 +502,7 @@ TEST(Mtr3cmos45920kpa, TriggerModes) {
   const sony::Rows end = Join({kFlush, {{'P', 0, 50}, {'I', 0, 3}, {'P', 0, 10}}});
   const sony::Rows begin = {{'I', 0, 0}, {'P', 0, 10}};
   const sony::Rows gate = Join({{{'B', 0x0100, 0}}, kFlush, {{'B', 0xEC00, 1}}});
+  // clang-format off
   const std::vector<TriggerModeCase> cases = {
       {"software", 1, 0, Join({begin, gate, {{'B', 0xEC01, 5}}, end})},
       {"external", 2, 0, Join({begin, gate, {{'B', 0xEC29, 0}}, end})},
@@ -491,6 +514,7 @@ TEST(Mtr3cmos45920kpa, TriggerModes) {
              {{'B', 0x0100, 0xFFFF}, {'B', 0xEC29, 0}, {'B', 0xEC50, 0}, {'B', 0xEC50, 0}}, ExposureRows(kTenMsFull),
              {kSkip}, GainRows(0), {kSkip}, end})},
   };
+  // clang-format on
   for (const TriggerModeCase& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(kUsb3Row);
@@ -509,8 +533,10 @@ TEST(Mtr3cmos45920kpa, StartUpInTriggerMode) {
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 2));
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  // clang-format off
   ExpectFromFirst(Writes(cam), Join({{{'B', 0xF600, 2}, {'B', 0x0100, 0}}, kFlush,
                                      {{'B', 0xEC00, 1}, {'B', 0xEC01, 5}, {'B', 0xEE00, 1}}}));
+  // clang-format on
 }
 
 // Trigger counts: a cancel or a burst released by a software pulse when
@@ -519,8 +545,10 @@ TEST(Mtr3cmos45920kpa, StartUpInTriggerMode) {
 // that write is refused and the re-arm goes on).
 TEST(Mtr3cmos45920kpa, TriggerCounts) {
   const sony::Rows pulse = {{'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, kBoardList};
+  // clang-format off
   const sony::Rows rearm = Join({{{'I', 0, 0}, {'B', 0xEC00, 0}}, kFlush,
                                  {{'B', 0x0100, 0xFFFF}, {'P', 0, 10}, {'B', 0x0100, 0}}, kFlush, {{'B', 0xEC00, 1}}});
+  // clang-format on
   const sony::Rows rearmed = Join({kFlush, {{'I', 0, 3}, {'P', 0, 10}}});
   ExpectTriggerCounts(kUsb3Row,
                       {{"cancel, input source", 2, 0, 0xFFFF, {{'B', 0xEC03, 0xFFFF}}},
@@ -574,8 +602,8 @@ TEST(Mtr3cmos45920kpa, StillSwitchScalesTheExposure) {
     int32_t cg;
     Exposure e;
   };
-  for (const Case& c : {Case{0, {1504, 562500, 1136780, 5548540, 1006}},
-                        Case{1, {1504, 123350, 1576350, 5987690, 1395}}}) {
+  for (const Case& c :
+       {Case{0, {1504, 562500, 1136780, 5548540, 1006}}, Case{1, {1504, 123350, 1576350, 5987690, 1395}}}) {
     SCOPED_TRACE(testing::Message() << "cg " << c.cg);
     CmosCamera cam(kUsb3Row);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
@@ -612,12 +640,14 @@ TEST(Mtr3cmos45920kpa, BitDepthSwitch) {
   CmosCamera cam(kUsb3Row);
   StartedAt(cam, 0, NX_PIXELFORMAT_RAW12);
   cam.Dev().SetHighBitDepth(true);
+  // clang-format off
   ExpectFromFirst(Writes(cam),
                   Join({{{'B', 0x0200, 1}, {'B', 0xB600, 4}, {'B', 0xB800, 0x5200}, {'B', 0xBA00, 1401},
                          {'B', 0xBC00, 0x4800}, {'B', 0xBE00, 0x15E5}, kBoardList, {'B', 0x5A00, 0x2400},
                          {'B', 0x5C00, 24144}, {'B', 0x5E00, 1}},
                         LineRows(2096), GainRows(0), {kSkip}, ExposureRows({5716, 500000, 11479792, 28491872, 5477})}),
                   false);
+  // clang-format on
 }
 
 }  // namespace

@@ -17,10 +17,12 @@ inline sony::Rows FullReadout3840() {
 // The full window: 3840 + 48 columns and 2160 + 48 rows on the sensor, the
 // board's crop from column 8 and row `cropTop`.
 inline sony::Rows FullWindow3840(uint16_t cropTop) {
+  // clang-format off
   return {{'S', 0x303C, 0},      {'S', 0x303D, 0},       {'S', 0x303E, 0x30}, {'S', 0x303F, 0x0F},
           {'S', 0x3044, 0},      {'S', 0x3045, 0},       {'S', 0x3046, 0xA0}, {'S', 0x3047, 0x08},
           {'B', 0x0800, 960},    {'B', 0x0900, 2160},    {'B', 0x0A00, 8},    {'B', 0x0B00, cropTop},
           kBulkEnd};
+  // clang-format on
 }
 
 }  // namespace vantrel::test

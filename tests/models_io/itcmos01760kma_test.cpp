@@ -26,13 +26,16 @@ const std::vector<W> kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'P', 0, 30}, {'B'
 
 // 1600 x 1100 at 8 bits: frame bytes 1764096 (0x1AEB00), 289 slots holding
 // 0x1E634B00 bytes; 110004 sixteen-pixel units: 1718 x 64 and 52 left over.
+// clang-format off
 const std::vector<W> kWholeWindow = Join({
     Rows('H', {{0x1003, 0x0403}, {0x1003, 0x2000}, {0x1003, 0x2100}, {0x1003, 0x2200}, {0x1003, 0x2300},
                {0x1003, 0x2450}, {0x1003, 0x2506}, {0x1003, 0x2654}, {0x1003, 0x2704}, {0x0800, 400},
                {0x0900, 1100}, {0x0A00, 1}, {0x0B00, 0x22}}),
     Rows('H', {{0xB600, 289}, {0xB800, 0xEB00}, {0xBA00, 0x1A}, {0xBC00, 0x4B00}, {0xBE00, 0x1E63}}),
     Rows('B', {{0x5A00, 52 << 8}, {0x5C00, 1718}}), kFlush});
+// clang-format on
 
+// clang-format off
 const std::vector<W> kStart = Join({
     Rows('H', {{0x1004, 0x0005}, {0x1017, 0x030F}, {0x1002, 0x0555}, {0x1011, 0x06F1}, {0x1008, 0x084A},
                {0x1008, 0x0A25}, {0x1010, 0xF24A}, {0x1010, 0xF45D}, {0x1010, 0xF500}, {0x1013, 0xF600},
@@ -44,6 +47,7 @@ const std::vector<W> kStart = Join({
     Rows('H', {{0x1002, 0x3401}, {0x1002, 0x3C00}, {0x1002, 0xE20C}, {0x1002, 0xE30C}, {0x1002, 0x3400}}),
     kWholeWindow,
     Rows('B', {{0x1002, 0x0000}}), {{'P', 0, 25}}, Rows('B', {{0x1002, 0x0C00}})});
+// clang-format on
 
 TEST(Itcmos01760kma, StartUpAndStopWriteTheDescribedPrograms) {
   for (const uint16_t product : {kItcmos01760kma, kItcmos01760kmaUsb2}) io::ExpectStartAndStop(product, kStart);
@@ -122,11 +126,13 @@ TEST(Itcmos01760kma, ExposureSetsFrameTimingAndTheStrobeDelays) {
 
 // The line length bulk after the whole window's frame memory.
 std::vector<W> Line(uint16_t line) {
+  // clang-format off
   return Join({Rows('H', {{0xB600, 289}, {0xB800, 0xEB00}, {0xBA00, 0x1A}, {0xBC00, 0x4B00}, {0xBE00, 0x1E63}}),
                Rows('B', {{0x5A00, 52 << 8}, {0x5C00, 1718}}),
                Rows('H', {{0x1002, 0x3401}, {0x1002, uint16_t(0xD800 | (line & 0xFF))},
                           {0x1002, uint16_t(0xD900 | (line >> 8))}, {0x1002, 0x3400}}),
                {{'X', 0, 0}}});
+  // clang-format on
 }
 
 TEST(Itcmos01760kma, SettingsWriteTheirRegisters) {

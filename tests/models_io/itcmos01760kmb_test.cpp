@@ -24,6 +24,7 @@ const std::vector<W> kWholeFrameMemory =
 
 // The window in the first register block: width + 8 = 1608, height 1100
 // rounded up to 1104.
+// clang-format off
 const std::vector<W> kStart = Join({
     Rows('H', {{0x1002, 0x1081}, {0x1002, 0x110E}, {0x1002, 0x1220}, {0x1002, 0x1307}, {0x1002, 0x1449},
                {0x1002, 0x153B}, {0x1019, 0x270B}, {0x1019, 0x2801}, {0x1019, 0x30B8}, {0x1019, 0x345F},
@@ -40,33 +41,44 @@ const std::vector<W> kStart = Join({
                {0x0900, 1100}, {0x0A00, 1}, {0x0B00, 0x20}}),
     kWholeFrameMemory, kFlush,
     Rows('B', {{0x1002, 0x0000}}), {{'P', 0, 25}}, Rows('B', {{0x1002, 0x0C00}})});
+// clang-format on
 
 // At line 338 and 30 frames a second: trigger frame 1216 + 24 lines =
 // 0x451A7 ticks, loop 0x196E5A ticks.
 std::vector<W> Timing(uint32_t ticks, uint16_t offset, uint32_t shs) {
+  // clang-format off
   return Rows('H', {{0xEC05, uint16_t(ticks >> 16)}, {0xEC06, uint16_t(ticks & 0xFFFF)}, {0xEC26, offset},
                     {0xEC0C, 0x0004}, {0xEC25, 0x51A7}, {0xEC35, 0x0019}, {0xEC36, 0x6E5A},
                     {0xEC30, uint16_t(shs >> 16)}, {0xEC31, uint16_t(shs & 0xFFFF)}});
+  // clang-format on
 }
 std::vector<W> Strobe(uint32_t delay0Ticks) {
+  // clang-format off
   return Rows('B', {{0xEC1C, uint16_t(delay0Ticks >> 16)}, {0xEC1D, uint16_t(delay0Ticks & 0xFFFF)}, {0xEC20, 0},
                     {0xEC21, 0}});
+  // clang-format on
 }
 std::vector<W> ShortSet(uint16_t a, uint16_t b) {
+  // clang-format off
   return Rows('H', {{0x1002, 0x3401}, {0x1005, a}, {0x1005, 0x1300}, {0x1005, 0x32FF}, {0x1005, 0x330F},
                     {0x1005, b}, {0x1005, 0x9300}, {0x1005, 0xB2FF}, {0x1005, 0xB30F}, {0x1010, 0x924A},
                     {0x1010, 0x9300}, {0x1010, 0xF24A}, {0x1010, 0xF300}, {0x1013, 0x6649}, {0x1013, 0x6700},
                     {0x1013, 0x8649}, {0x1013, 0x8700}, {0x1002, 0x3400}});
+  // clang-format on
 }
+// clang-format off
 const std::vector<W> kNormalSet =
     Rows('H', {{0x1002, 0x3401}, {0x1005, 0x1200}, {0x1005, 0x1300}, {0x1005, 0x3200}, {0x1005, 0x3300},
                {0x1005, 0x9201}, {0x1005, 0x9300}, {0x1005, 0xB201}, {0x1005, 0xB300}, {0x1010, 0x924A},
                {0x1010, 0x9300}, {0x1010, 0xF24A}, {0x1010, 0xF300}, {0x1013, 0x6649}, {0x1013, 0x6700},
                {0x1013, 0x8649}, {0x1013, 0x8700}, {0x1002, 0x3400}});
+// clang-format on
 // 995 us at line 338: 218 lines in a frame of 7301 (0x1C85): shutter 7083
 // (0x1BAB).
+// clang-format off
 const std::vector<W> kShutter1ms = Rows('H', {{0x1002, 0x3401}, {0x1004, 0x40AB}, {0x1004, 0x411B}, {0x1004, 0x4200},
                                               {0x1002, 0xD485}, {0x1002, 0xD51C}, {0x1002, 0xD600}, {0x1002, 0x3400}});
+// clang-format on
 
 // Started at full bandwidth: line 338.
 void Started(CmosCamera& cam) {
@@ -105,11 +117,13 @@ TEST(Itcmos01760kmb, SettingsWriteTheirRegisters) {
   CmosCamera cam(kItcmos01760kmb);
   Started(cam);
   const auto line = [](uint16_t hmax, uint16_t timing) {
+    // clang-format off
     return Join({kWholeFrameMemory,
                  Rows('H', {{0x1002, 0x3401}, {0x1002, uint16_t(0xD800 | (hmax & 0xFF))},
                             {0x1002, uint16_t(0xD900 | (hmax >> 8))}, {0x1008, 0x2A00}, {0x1008, timing},
                             {0x1002, 0x3400}}),
                  {{'X', 0, 0}}});
+    // clang-format on
   };
   // clang-format off
   io::RunCases(cam, {
@@ -147,6 +161,7 @@ TEST(Itcmos01760kmb, SeveralRegionsProgramTheirOwnWindows) {
   const RECT bounding{0, 0, 768, 304};
   cam.Clear();
   EXPECT_EQ(S_OK, cam.Dev().WriteRoiN(rects, 2, &bounding));
+  // clang-format off
   io::ExpectProgramThenAny(
       io::BoardWrites(cam),
       Join({Rows('D', {{0x1002, 0x0C01}, {0x1002, 0x0001}, {0x1002, 0x3401}, {0x1003, 0x040F}, {0x1003, 0x0500},
@@ -158,6 +173,7 @@ TEST(Itcmos01760kmb, SeveralRegionsProgramTheirOwnWindows) {
                        {0x1003, 0x2D01}, {0x1003, 0x2E70}, {0x1003, 0x2F00}, {0x1002, 0x3400}, {0x1002, 0x0000},
                        {0x0800, 192}, {0x0900, 304}, {0x0A00, 1}, {0x0B00, 0x20}, {0x1002, 0x0C00}}),
             {{'X', 0, 0}}}));
+  // clang-format on
   const RECT misaligned[] = {{4, 0, 260, 104}, {512, 200, 768, 304}};
   EXPECT_EQ(E_INVALIDARG, cam.Dev().SetRoiN(misaligned, 2));
 }
@@ -171,11 +187,13 @@ TEST(Itcmos01760kmb, SelfTriggerProgramsTheSensing) {
   cam.Clear();
   cam.Dev().triggerMode = 4;
   cam.Dev().SetTriggerMode();
+  // clang-format off
   io::ExpectProgramThenAny(io::BoardWrites(cam),
                            Join({Rows('H', {{0x1002, 0x0C01}, {0x1002, 0x0001}, {0x1002, 0x3401}, {0x1003, 0x0001},
                                             {0x1003, 0x0403}, {0x1003, 0x0603}, {0x1004, 0x3061}, {0x1006, 0x0002},
                                             {0x1002, 0x3400}, {0x1002, 0x0000}, {0x1002, 0x0C00}}),
                                  {{'X', 0, 0}}}));
+  // clang-format on
   // A 500 x 250 window at (70, 40) becomes 512 x 256 at (64, 32); 1005 us
   // at line 338: 219 lines in a frame of 7301 (0x1C85), shutter 7082
   // (0x1BAA); counts 1000 and 500 of 131072 pixels; gain 200 %: 60.

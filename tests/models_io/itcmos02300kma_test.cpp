@@ -26,16 +26,19 @@ const std::vector<W> kWholeFrameMemory =
           Rows('B', {{0x5A00, 4 << 8}, {0x5C00, 2250}, {0x5E00, 0}})});
 // The window, its frame memory, the line length (242 on the fast link at
 // 8 bits) and the flush.
+// clang-format off
 const std::vector<W> kWholeWindow = Join({
     Rows('D', {{0x1003, 0x0003}, {0x1003, 0x0100}, {0x1003, 0x0200}, {0x1003, 0x0300}, {0x1003, 0x0400},
                {0x1003, 0x0590}, {0x1003, 0x0607}, {0x1003, 0x07B8}, {0x1003, 0x0804}, {0xA200, 480},
                {0xA400, 1200}, {0xA600, 2}, {0xA800, 10}}),
     kWholeFrameMemory, kWholeFrameMemory, Rows('B', {{0x8000, 242}}), kFlush});
+// clang-format on
 
 std::vector<W> Start(uint16_t line) {
   std::vector<W> window = kWholeWindow;
   for (W& w : window)
     if (w.reg == 0x8000) w.value = line;
+  // clang-format off
   return Join({
       Rows('B', {{0x1002, 0x0001}, {0x1002, 0x9210}, {0x1002, 0x9302}, {0x1002, 0x9410}, {0x1002, 0x9502}}),
       {{'P', 0, 10}},
@@ -55,6 +58,7 @@ std::vector<W> Start(uint16_t line) {
       Rows('B', {{0x1002, 0x0C01}, {0x1004, 0x5840}, {0x1004, 0x5900}, {0x1002, 0x0C00}, {0x1002, 0x0000}}),
       {{'P', 0, 10}},
       Rows('B', {{0x0A00, 0xFFFF}})});
+  // clang-format on
 }
 
 TEST(Itcmos02300kma, StartUpAndStopWriteTheDescribedPrograms) {
@@ -188,6 +192,7 @@ TEST(Itcmos02300kma, SeveralRegionsProgramTheirOwnWindows) {
     EXPECT_EQ(S_OK, cam.Dev().WriteRoiN(c.rects.data(), static_cast<uint32_t>(c.rects.size()), &c.bounding));
     const uint16_t w = static_cast<uint16_t>(c.bounding.right - c.bounding.left);
     const uint16_t h = static_cast<uint16_t>(c.bounding.bottom - c.bounding.top);
+    // clang-format off
     io::ExpectProgramThenAny(
         io::BoardWrites(cam),
         Join({Rows('D', {{0x1002, 0x0C01}, {0x1002, 0x0001}, {0x1002, 0x3401}, {0x1003, c.code},
@@ -195,6 +200,7 @@ TEST(Itcmos02300kma, SeveralRegionsProgramTheirOwnWindows) {
               c.regions,
               Rows('D', {{0xA200, uint16_t(w / 4)}, {0xA400, h}, {0xA600, 2}, {0xA800, 8}, {0x1002, 0x0C00}}),
               {{'X', 0, 0}}}));
+    // clang-format on
   }
   // Overlapping or misaligned regions are refused.
   const RECT overlapping[] = {{0, 0, 256, 100}, {128, 0, 384, 100}};

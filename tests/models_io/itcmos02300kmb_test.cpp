@@ -22,12 +22,15 @@ constexpr uint16_t kItcmos02300kmb = 0x13BD, kItcmos02300kmbUsb2 = 0x13BE;
 const std::vector<W> kWholeFrameMemory =
     Join({Rows('D', {{0xB600, 220}, {0xB800, 0x3808}, {0xBA00, 0x23}, {0xBC00, 0x26E0}, {0xBE00, 0x1E44}}),
           Rows('B', {{0x5A00, 8}, {0x5C00, 4500}, {0x5E00, 0}})});
+// clang-format off
 const std::vector<W> kWholeWindow = Join({
     Rows('D', {{0x1003, 0x0003}, {0x1003, 0x0100}, {0x1003, 0x0200}, {0x1003, 0x0300}, {0x1003, 0x0400},
                {0x1003, 0x0590}, {0x1003, 0x0607}, {0x1003, 0x07B8}, {0x1003, 0x0804}, {0xA200, 480},
                {0xA400, 1200}, {0xA600, 3}, {0xA800, 10}}),
     kWholeFrameMemory});
+// clang-format on
 
+// clang-format off
 const std::vector<W> kStart = Join({
     Rows('B', {{0x1002, 0x0001}, {0x1002, 0x9210}, {0x1002, 0x9302}, {0x1002, 0x9410}, {0x1002, 0x9502}}),
     {{'P', 0, 10}},
@@ -44,6 +47,7 @@ const std::vector<W> kStart = Join({
     Rows('B', {{0x1004, 0x5810}, {0x1004, 0x5900}, {0x1002, 0x0000}}),
     {{'P', 0, 10}},
     Rows('B', {{0x0A00, 0xFFFF}})});
+// clang-format on
 
 // The line at a bandwidth on the fast link (base 986 at 8 bits), after the
 // window's frame memory, then the rate and exposure again.

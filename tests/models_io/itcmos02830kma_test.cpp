@@ -17,14 +17,17 @@ constexpr uint16_t kItcmos02830kma = 0x14D9, kItcmos07040kma = 0x1513;
 constexpr uint32_t kStrobeDelay = 36;
 
 const std::vector<W> kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'P', 0, 30}, {'B', 0xB200, 0}, {'P', 0, 1}};
+// clang-format off
 const std::vector<W> kClockAndSetup = Join({
     Rows('H', {{0x1004, 0x2050}, {0x1004, 0x2116}, {0x1004, 0x2450}, {0x1004, 0x2516}}),
     Rows('H', {{0x0200, 0}, {0x1002, 0xDC00}, {0x1007, 0x0208}, {0x1006, 0x3CC0}, {0x1004, 0x0401},
                {0x1006, 0x4401}, {0x1006, 0x4501}, {0x1004, 0x2693}, {0x1007, 0xC010}, {0x1007, 0xC100},
                {0x1007, 0x1001}})});
+// clang-format on
 
 // 1936 x 1464: frame bytes 2838400, 179 slots; rows of 1936 bytes: e = 57,
 // f = 1, two packets a row.
+// clang-format off
 const std::vector<W> k02830Start = Join({
     Rows('H', {{0x1002, 0x1081}, {0x1002, 0x110E}, {0x1002, 0x1220}, {0x1002, 0x1307}, {0x1002, 0x1449},
                {0x1002, 0x153B}, {0x1018, 0x301B}, {0x1018, 0x3103}, {0x1018, 0x466F}, {0x1019, 0x2801}}),
@@ -37,8 +40,10 @@ const std::vector<W> k02830Start = Join({
     Rows('H', {{0xB600, 179}, {0xB800, 0x4F80}, {0xBA00, 0x2B}, {0xBC00, 0x9680}, {0xBE00, 0x1E48}}),
     Rows('B', {{0x5A00, 57 * 256 + 1}, {0x5C00, 2928}}), kFlush,
     Rows('H', {{0x1002, 0x0000}, {0x1002, 0x0C00}, {0xEC32, 1}})});
+// clang-format on
 
 // 3200 x 2200: frame bytes 7044096, 71 slots; 440004 sixteen-pixel units.
+// clang-format off
 const std::vector<W> k07040Start = Join({
     Rows('H', {{0x1004, 0x0005}, {0x1017, 0x030F}, {0x1002, 0x0555}, {0x1011, 0x06F1}, {0x1010, 0xF45D},
                {0x1010, 0xF500}, {0x1013, 0xF600}, {0x1013, 0xF8FB}}),
@@ -51,9 +56,11 @@ const std::vector<W> k07040Start = Join({
     Rows('H', {{0xB600, 71}, {0xB800, 0x7C00}, {0xBA00, 0x6B}, {0xBC00, 0x6400}, {0xBE00, 0x1DCF}}),
     Rows('B', {{0x5A00, 4 * 256}, {0x5C00, 6875}}), kFlush,
     Rows('B', {{0x1002, 0x0000}}), {{'P', 0, 25}}, Rows('B', {{0x1002, 0x0C00}})});
+// clang-format on
 
 TEST(Itcmos02830kma, StartUpAndStopWriteTheDescribedPrograms) {
-  for (const auto& [product, start] : {std::pair{kItcmos02830kma, &k02830Start}, std::pair{kItcmos07040kma, &k07040Start}}) {
+  for (const auto& [product, start] :
+       {std::pair{kItcmos02830kma, &k02830Start}, std::pair{kItcmos07040kma, &k07040Start}}) {
     SCOPED_TRACE(product);
     CmosCamera cam(product);
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
@@ -75,10 +82,12 @@ TEST(Itcmos02830kma, StartUpAndStopWriteTheDescribedPrograms) {
 // 401 / 74.0371 = 23360 us into the frame; strobe delay 0 counts back from
 // there: 0x11D280 ticks with none set, 0x11BEF8 with 100 us.
 std::vector<W> Exposure10ms(uint16_t delayLow) {
+  // clang-format off
   return Rows('H', {{0x1002, 0x3401}, {0x1004, 0x40D5}, {0x1004, 0x4110}, {0x1004, 0x4200}, {0x1002, 0xD40A},
                     {0x1002, 0xD518}, {0x1002, 0xD600}, {0x1002, 0x3400}, {0xEC05, 0x0007}, {0xEC06, 0xA026},
                     {0xEC26, 250}, {0xEC24, 0x0006}, {0xEC25, 0x5065}, {0xEC35, 0x0019}, {0xEC36, 0x6E5A},
                     {0xEC30, 0}, {0xEC31, 4309}, {0xEC1C, 0x0011}, {0xEC1D, delayLow}, {0xEC20, 0}, {0xEC21, 0}});
+  // clang-format on
 }
 
 TEST(Itcmos02830kma, ExposureSendsTheStrobeDelayTheHostSet) {

@@ -18,13 +18,16 @@ constexpr uint16_t kItcmos05000kma = 0x14D5;
 // The packets of a 2448-pixel row at 8 bits: (306 & 63) x 256 + 4 = 0x3204,
 // five a row, 2048 x 5 = 10240 a frame.
 const std::vector<W> kWholePackets = Rows('B', {{0x5C00, 0x3204}, {0x5E00, 10240}});
+// clang-format off
 const std::vector<W> kWholeWindow = Join({
     Rows('B', {{0x1005, 0x1000}, {0x1005, 0x1100}, {0x1005, 0x1200}, {0x1005, 0x1300}, {0x1005, 0x14A0},
                {0x1005, 0x1509}, {0x1005, 0x1608}, {0x1005, 0x1708}, {0xA200, 612}, {0xA400, 2048}, {0xA600, 2},
                {0xA800, 14}}),
     kWholePackets});
+// clang-format on
 
 std::vector<W> Start(const std::vector<W>& window) {
+  // clang-format off
   return Join({
       {{'P', 0, 50}},
       Rows('B', {{0x1002, 0x0001}, {0x0200, 0}, {0x1002, 0x8916}, {0x1002, 0x8A00}, {0x1002, 0x8B16},
@@ -43,6 +46,7 @@ std::vector<W> Start(const std::vector<W>& window) {
       Rows('B', {{0x1002, 0x0000}}),
       {{'P', 0, 5}},
       Rows('B', {{0x1002, 0x0A00}, {0x1007, 0x201F}, {0x1007, 0x4000}, {0xEE00, 1}})});
+  // clang-format on
 }
 
 void Started(CmosCamera& cam) {
@@ -140,10 +144,12 @@ TEST(Itcmos05000kma, OlderBoardCropsInEightsWithoutPackets) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  // clang-format off
   ExpectProgram(io::BoardWrites(cam),
                 Start(Rows('B', {{0x1005, 0x1000}, {0x1005, 0x1100}, {0x1005, 0x1200}, {0x1005, 0x1300},
                                  {0x1005, 0x14A0}, {0x1005, 0x1509}, {0x1005, 0x1608}, {0x1005, 0x1708},
                                  {0xA200, 306}, {0xA400, 2048}, {0xA600, 1}, {0xA800, 14}})));
+  // clang-format on
   EXPECT_EQ(0u, cam.Dev().GetCaps() & 0x30000003u);
 }
 

@@ -19,6 +19,7 @@ const std::vector<W> kWholeFrameMemory =
     Join({Rows('H', {{0xEF00, 3}, {0xB600, 40}, {0xB800, 0x9000}, {0xBA00, 0xBB}, {0xBC00, 0x8000}, {0xBE00, 0x1D4E}}),
           Rows('B', {{0x5A00, 4 * 256}, {0x5C00, 12000}, {0x5E00, 0}})});
 
+// clang-format off
 const std::vector<W> kStart = Join({
     {{'P', 0, 10}},
     Rows('B', {{0x1002, 0x0001}, {0x0200, 0}}),
@@ -41,6 +42,7 @@ const std::vector<W> kStart = Join({
     // 1041 at full bandwidth, raised to the even 1042 (0x412).
     Rows('H', {{0x1002, 0x0801}, {0x1002, 0x1412}, {0x1002, 0x1504}, {0x1002, 0x0800}}), kFlush,
     Rows('H', {{0x1002, 0x0000}, {0x1002, 0x0A00}, {0xEE00, 1}}), kFlush});
+// clang-format on
 
 TEST(Itcmos12300kma, StartUpAndStopWriteTheDescribedPrograms) {
   CmosCamera cam(kItcmos12300kma);
@@ -65,15 +67,19 @@ TEST(Itcmos12300kma, ShortestExposureAndTriggerCancel) {
   // 2134021 (0x209005).
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(10));
+  // clang-format off
   ExpectProgram(io::BoardWrites(cam),
                 Rows('H', {{0x1002, 0x0801}, {0x1002, 0x8DE1}, {0x1002, 0x8E0B}, {0x1002, 0x8F00}, {0x1002, 0x10E2},
                            {0x1002, 0x110B}, {0x1002, 0x1200}, {0x1002, 0x0800}, {0xEC06, 0}, {0xEC10, 50},
                            {0xEC26, 450}, {0xEC0C, 0x20}, {0xEC25, 0x9005}}));
+  // clang-format on
   // 0xFFFF takes the sensor out of trigger mode and writes no burst count.
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().Trigger(0xFFFF));
+  // clang-format off
   ExpectProgram(io::BoardWrites(cam), Rows('H', {{0x1002, 0x0001}, {0x1002, 0x0A01}, {0x1002, 0x0B00},
                                                  {0x1002, 0x0000}, {0x1002, 0x0A00}, {0xEC00, 0}}));
+  // clang-format on
 }
 
 }  // namespace

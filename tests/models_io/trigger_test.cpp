@@ -4,8 +4,8 @@
 // trigger), and the strobe line pulses with each frame after its delay for
 // its width, on the simulator's clock.
 #include <chrono>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -29,6 +29,7 @@ struct IoCamera {
 // us 74250 exactly. MTR3CMOS08290KMA and MTR3CMOS04090KPA count 74.25 MHz: 37125 and 148500;
 // the cameras counting 50 MHz: 25000 and 100000; MTR3CMOS01230KPA 24.609 MHz:
 // 12304 (499.98 us) and 49218.
+// clang-format off
 constexpr IoCamera kIoCameras[] = {
     {"ITCMOS02300KMB", 0x13BD, 18562, 74250},
     {"MTR3CMOS08290KMA", 0x15B4, 37125, 148500},
@@ -72,6 +73,7 @@ constexpr IoCamera kIoCameras[] = {
     {"MTR3CMOS61040KPB", 0x1550, 36000, 144000},  // 72 MHz
     {"MTR3CMOS83550KMA", 0x15E9, 36000, 144000},  // 72 MHz
 };
+// clang-format on
 
 class TriggerInput : public ::testing::TestWithParam<IoCamera> {};
 

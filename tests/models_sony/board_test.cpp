@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/trace.h"
-#include "device/front_buffer.h"
 #include "camera/events.h"
+#include "device/front_buffer.h"
 #include "models_sony/sony_camera.h"
 #include "support/debug_capture.h"
 

@@ -13,16 +13,16 @@ TEST(SonyRules, FieldRowsCarryTheirQuantityShiftedMaskedAndOffset) {
     uint32_t quantity;
     RegRow expected;
   } cases[] = {
-      {Fixed(Page(2, 0x08, 1)), 0xFFFF, {0x1002, 0x0801}},                            // kept as written
+      {Fixed(Page(2, 0x08, 1)), 0xFFFF, {0x1002, 0x0801}},                                   // kept as written
       {Field(Page(2, 0x8F, 0), SonyField::kShutter, 16, 0x0F), 0x3ABCDE, {0x1002, 0x8F0A}},  // top bits masked
       {Field(Page(5, 0x15, 0), SonyField::kWidth, 8, 0x1F, 16), 0x02F0, {0x1005, 0x1503}},   // w + 16 = 0x300
-      {Field({0xA600, 0}, SonyField::kLeft, 0, 0xFFFF, 8), 0xFFFF, {0xA600, 0x0007}},       // wraps in 16 bits
-      {Field({0x1000, 0x4500}, SonyField::kValue, 2, 0xFF), 0x0FFF, {0x1000, 0x45FF}},      // OR'd into the word
+      {Field({0xA600, 0}, SonyField::kLeft, 0, 0xFFFF, 8), 0xFFFF, {0xA600, 0x0007}},        // wraps in 16 bits
+      {Field({0x1000, 0x4500}, SonyField::kValue, 2, 0xFF), 0x0FFF, {0x1000, 0x45FF}},       // OR'd into the word
       {kFrameLengthRows[0], 0x12345, {0x4000, 0x0001}},
       {kFrameLengthRows[1], 0x12345, {0x5000, 0x2345}},
-      {Field({0xA200, 0}, SonyField::kWidth, 0, 0xFFFF, 0, 6), 3070, {0xA200, 511}},        // divided, truncated
-      {Field({0xA600, 0}, SonyField::kLeft, 0, 0xFFFF, 12, 6), 6, {0xA600, 3}},            // (6 + 12) / 6
-      {Field({0x8800, 0}, SonyField::kTop, 0, 0xFFFF, 13, 1, 2), 100, {0x8800, 213}},      // 2 x 100 + 13
+      {Field({0xA200, 0}, SonyField::kWidth, 0, 0xFFFF, 0, 6), 3070, {0xA200, 511}},               // divided, truncated
+      {Field({0xA600, 0}, SonyField::kLeft, 0, 0xFFFF, 12, 6), 6, {0xA600, 3}},                    // (6 + 12) / 6
+      {Field({0x8800, 0}, SonyField::kTop, 0, 0xFFFF, 13, 1, 2), 100, {0x8800, 213}},              // 2 x 100 + 13
       {Field(Page(0, 0xDE, 0), SonyField::kValue, 0, 0xFF, 0, 2), 0xFFFFFFFDu, {0x1000, 0xDEFF}},  // -3 / 2 = -1
       {Field({0x30D8, 0}, SonyField::kBottom, 0, 0xFFFF, 424, 1, 2, 4172), 1800, {0x30D8, 4024}},  // below the limit
       {Field({0x30D8, 0}, SonyField::kBottom, 0, 0xFFFF, 424, 1, 2, 4172), 1900, {0x30D8, 4172}},  // held at it
@@ -44,7 +44,7 @@ TEST(SonyRules, WindowQuantitiesDerivedFromTheRectangle) {
     SonyField field;
     uint32_t value;
   } cases[] = {
-      {SonyField::kLeft, 100}, {SonyField::kTop, 40}, {SonyField::kWidth, 2000}, {SonyField::kHeight, 1500},
+      {SonyField::kLeft, 100},   {SonyField::kTop, 40},      {SonyField::kWidth, 2000},      {SonyField::kHeight, 1500},
       {SonyField::kRight, 2100}, {SonyField::kBottom, 1540}, {SonyField::kRowsLeftOut, 660}, {SonyField::kNone, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(c.value, v.Of(c.field)) << static_cast<int>(c.field);
@@ -73,17 +73,17 @@ TEST(SonyRules, ExposureLinesByRuleClockFactorAndLeast) {
     int32_t line;
     uint32_t lines;
   } cases[] = {
-      {&halfUp, 1000, 0, 246, 301},      // (74000 + 123) / 246
-      {&halfUp, 0, 0, 246, 1},           // at least one line
-      {&halfUp, 1000, 0, 0, 1},          // no line length: the least
-      {&offset, 1000, 0, 736, 64},       // (48000 - 209) / 736
-      {&offset, 30, 1, 214, 8},          // (1440 - 135) / 214 = 6, the resolution's least is 8
-      {&offset, 30, 5, 214, 8},          // beyond the table: its last row
-      {&offset, 1, 0, 736, 4},           // negative before the offset
-      {&binned, 10000, 0, 900, 346},     // 311690 / 900 rounded
-      {&binned, 10000, 1, 480, 650},     // 155845 / 480 = 324.7 -> 325, counted twice
-      {&binned, 200000000, 1, 1, 0xFFFFFFFFu},   // 3116900000 doubled beyond 32 bits: all ones
-      {&binned, 0xFFFFFFFFu, 1, 1, 1},           // beyond 32 bits before doubling: none, so the least
+      {&halfUp, 1000, 0, 246, 301},             // (74000 + 123) / 246
+      {&halfUp, 0, 0, 246, 1},                  // at least one line
+      {&halfUp, 1000, 0, 0, 1},                 // no line length: the least
+      {&offset, 1000, 0, 736, 64},              // (48000 - 209) / 736
+      {&offset, 30, 1, 214, 8},                 // (1440 - 135) / 214 = 6, the resolution's least is 8
+      {&offset, 30, 5, 214, 8},                 // beyond the table: its last row
+      {&offset, 1, 0, 736, 4},                  // negative before the offset
+      {&binned, 10000, 0, 900, 346},            // 311690 / 900 rounded
+      {&binned, 10000, 1, 480, 650},            // 155845 / 480 = 324.7 -> 325, counted twice
+      {&binned, 200000000, 1, 1, 0xFFFFFFFFu},  // 3116900000 doubled beyond 32 bits: all ones
+      {&binned, 0xFFFFFFFFu, 1, 1, 1},          // beyond 32 bits before doubling: none, so the least
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.timeUs << " us at " << int{c.res});
@@ -165,12 +165,12 @@ TEST(SonyRules, LineLengthByTableFifthsOfWidthAndHalving) {
       {&table, 0, 2, true, true, 0, 5400, 5400},    // beyond the columns: the last, not halved
       {&table, 7, 1, false, false, 0, 3750, 1875},  // beyond the speeds: the other row
       {&fifths, 0, 0, true, true, 1920, 1120, 1120},
-      {&fifths, 0, 0, false, false, 1920, 6144, 6144},   // 16 x 1920 / 5
-      {&fifths, 0, 0, false, true, 100, 640, 640},       // 32 x 100 / 5
-      {&fifths, 0, 0, false, false, 103, 328, 328},      // 329.6 down to a multiple of 8
-      {&fifths, 3, 0, false, false, 1920, 2400, 2400},   // the other row is not in fifths
-      {&narrower, 0, 0, false, false, 0, 29040, 29040, 320},  // 30000 - 3 x 320 at resolution 0
-      {&narrower, 0, 1, false, false, 0, 7560, 7560, 320},    // not beyond it
+      {&fifths, 0, 0, false, false, 1920, 6144, 6144},          // 16 x 1920 / 5
+      {&fifths, 0, 0, false, true, 100, 640, 640},              // 32 x 100 / 5
+      {&fifths, 0, 0, false, false, 103, 328, 328},             // 329.6 down to a multiple of 8
+      {&fifths, 3, 0, false, false, 1920, 2400, 2400},          // the other row is not in fifths
+      {&narrower, 0, 0, false, false, 0, 29040, 29040, 320},    // 30000 - 3 x 320 at resolution 0
+      {&narrower, 0, 1, false, false, 0, 7560, 7560, 320},      // not beyond it
       {&narrower, 0, 0, false, false, 0, 35536, 35536, 20000},  // 30000 - 60000 kept in 16 bits
   };
   for (const auto& c : cases) {
@@ -191,8 +191,8 @@ TEST(SonyRules, GainCodeByRule) {
       {SonyGainRule::kSteps03dB, 1000, 66},
       {SonyGainRule::kReciprocal, 200, 1024},
       {SonyGainRule::kReciprocal, 100, 0},
-      {SonyGainRule::kFraction, 1000, 1877},       // (1 - 100 / 1200) x 2048 = 1877.3
-      {SonyGainRule::kFraction, 0, 0x8000},        // gain 0: the least code
+      {SonyGainRule::kFraction, 1000, 1877},  // (1 - 100 / 1200) x 2048 = 1877.3
+      {SonyGainRule::kFraction, 0, 0x8000},   // gain 0: the least code
       {SonyGainRule::kNegativeReciprocal, 200, static_cast<uint16_t>(-1024)},
       {SonyGainRule::kNegativeReciprocal, 0, static_cast<uint16_t>(-204800)},  // taken as 1
   };

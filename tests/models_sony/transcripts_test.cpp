@@ -1,8 +1,8 @@
 // The Sony-sensor board models' register writes as the simulated camera
 // receives them, compared row by row with the transcripts of their register
 // descriptions.
-#include "models_sony/sony_camera.h"
 #include "models_sony/transcripts.h"
+#include "models_sony/sony_camera.h"
 
 namespace vantrel::test {
 namespace {
@@ -41,7 +41,8 @@ TEST(SonyTranscripts, E3cmos00390) {
     d.NormalizeRoi(&r);
     EXPECT_EQ(456, r.left);
     d.WriteRoi(&r);
-  }), kE3cmos00390Window);
+  }),
+                kE3cmos00390Window);
   o.cam.Clear();
   o.cam.Api()->StopCamera();
   ExpectProgram(SonyWrites(o.cam), kE3cmos00390Stop);
@@ -69,7 +70,8 @@ TEST(SonyTranscripts, E3cmos20000kpb) {
   o.cam.Pl().speed = 2;
   // The speed rows (frame memory and line) come again after the window's exposure.
   const std::vector<W> speed(kE3cmos20000kpbSetup.end() - 9, kE3cmos20000kpbSetup.end());
-  ExpectProgram(o.Start(), Joined({kE3cmos20000kpbSetup, {{'X', 0, 0}}, speed, {{'X', 0, 0}}, kE3cmos20000kpbStartEnd}));
+  ExpectProgram(o.Start(),
+                Joined({kE3cmos20000kpbSetup, {{'X', 0, 0}}, speed, {{'X', 0, 0}}, kE3cmos20000kpbStartEnd}));
   ExpectProgram(o.After([](CUsb& d) { d.SetExpoTime(10000); }), kE3cmos20000kpbExposure);
   ExpectProgram(o.After([](CUsb& d) { d.SetExpoGain(200); }), kE3cmos20000kpbGain200);
   const std::vector<Stamped> window = o.After([](CUsb& d) {
@@ -106,7 +108,8 @@ TEST(SonyTranscripts, E3cmos02300) {
         RECT r{3, 5, 100, 40};
         d.NormalizeRoi(&r);
         d.WriteRoi(&r);
-      }), kE3cmos02300kmaWindow);
+      }),
+                    kE3cmos02300kmaWindow);
     }
     o.cam.Clear();
     o.cam.Api()->StopCamera();

@@ -96,8 +96,8 @@ TEST(CgRules, LineTimeBySpeedDepthHdrAndLink) {
       {&s1920, 1, false, true, false, false, 12000},  // USB 2.0: the slow table, doubled at depth
       {&s1920, 7, false, true, false, false, 1000},   // any level above 2 is the last row
       {&s3536, 9, false, false, false, true, 500},
-      {&s3840, 0, false, true, false, true, 2000},    // full: by depth
-      {&s3840, 0, true, true, false, true, 640},      // binned: by HDR, not depth
+      {&s3840, 0, false, true, false, true, 2000},  // full: by depth
+      {&s3840, 0, true, true, false, true, 640},    // binned: by HDR, not depth
       {&s3840, 0, true, false, true, true, 1320},
       {&s3840, 2, false, false, false, false, 4860},  // USB 2.0: ten times the fast value
   };
@@ -113,8 +113,8 @@ TEST(Sensor2210Rules, LineMicros) {
     double clockHz;
     uint32_t micros;
   } kCases[] = {
-      {LineTimeRule::kRounded, 2222, 229333333.0, 10},      // 9.69 rounded
-      {LineTimeRule::kRounded, 2100, 378400000.0, 6},       // 5.55 rounded
+      {LineTimeRule::kRounded, 2222, 229333333.0, 10},       // 9.69 rounded
+      {LineTimeRule::kRounded, 2100, 378400000.0, 6},        // 5.55 rounded
       {LineTimeRule::kPlusBlanking, 2222, 144000000.0, 15},  // (2222 + 72) / 144 = 15.93, truncated
       {LineTimeRule::kPlusBlanking, 0, 144000000.0, 1},      // under a microsecond counts as one
       {LineTimeRule::kRounded, 0, 229333333.0, 1},

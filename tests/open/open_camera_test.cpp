@@ -214,8 +214,8 @@ TEST_F(CameraOpen, SerialNumberSearchOpensTheMatchingDevice) {
   EXPECT_FALSE(Camera(h_)->cfg->autoExposure);
 
   // Whole text, case-sensitive: a prefix or another case matches nothing.
-  for (const char16_t* text : {u"sn:TP200101120000ABCDEFGHIJ012345", u"sn:tp200101120000ABCDEFGHIJ0123456",
-                               u"sn:", u"name:TP200101120000ABCDEFGHIJ0123456"})
+  for (const char16_t* text : {u"sn:TP200101120000ABCDEFGHIJ012345", u"sn:tp200101120000ABCDEFGHIJ0123456", u"sn:",
+                               u"name:TP200101120000ABCDEFGHIJ0123456"})
     EXPECT_EQ(nullptr, Nerilux_Open(text));
 }
 

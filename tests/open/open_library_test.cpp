@@ -123,11 +123,13 @@ TEST_F(HostOpen, IdentifiersWithPresetsAndParametersSplitAsWritten) {
 // Identifiers that no transport of the library accepts open nothing, after
 // every transport had its chance.
 TEST_F(HostOpen, IdentifiersThatMatchNothingGiveNull) {
+  // clang-format off
   const char16_t* texts[] = {
       u"sn:TP200101120000ABCDEFGHIJKLMNOPQ", u"name:bench camera", u"~gige0", u"ip:192.168.1.2",
       u"mac:00-11-22-33-44-55",              u"|pci0",             u"^cti0", u"\\\\?\\usb#vid_0547&pid_fffe#sim9999",
       u";x=1",                               u"@;x=1",
   };
+  // clang-format on
   for (const char16_t* text : texts) {
     SCOPED_TRACE(Narrow(text));
     WriteFile(lib_.dir() / "libvantrel.log", "");

@@ -24,7 +24,7 @@ TEST(ParseOpenString, PresetsDefaultsAndParameters) {
       {u"@@", "@", "wb=rgb;ae=true"},  // only the first character is a preset
       {u"@", "", "wb=rgb;ae=true"},
       {u";x=1", "", ";x=1"},
-      {u"a;b;c", "a", ";b;c"},  // cut at the first ";"
+      {u"a;b;c", "a", ";b;c"},                         // cut at the first ";"
       {u"%3-132a", "%3-132a", "wb=temptint;ae=true"},  // not a preset here
       {u"", "", "wb=temptint;ae=true"},
       {nullptr, "", "wb=temptint;ae=true"},
@@ -42,8 +42,14 @@ TEST(BareCameraId, OneLeadingMarkAndTheParametersGo) {
     const char16_t* text;
     const char* id;
   } cases[] = {
-      {u"%3-132a;x=1", "3-132a"}, {u"!!3-132a", "!3-132a"}, {u"@sn:ABC", "sn:ABC"}, {u"$name:x;y", "name:x"},
-      {u"3-132a", "3-132a"},      {u";x=1", ""},            {u"", ""},              {nullptr, ""},
+      {u"%3-132a;x=1", "3-132a"},
+      {u"!!3-132a", "!3-132a"},
+      {u"@sn:ABC", "sn:ABC"},
+      {u"$name:x;y", "name:x"},
+      {u"3-132a", "3-132a"},
+      {u";x=1", ""},
+      {u"", ""},
+      {nullptr, ""},
       {u"#3-132a", "#3-132a"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.id, Narrow(BareCameraId(c.text))) << c.id;
@@ -51,7 +57,8 @@ TEST(BareCameraId, OneLeadingMarkAndTheParametersGo) {
 
 TEST(IsNetworkId, OnlyTheThreeNetworkPrefixes) {
   for (const char16_t* id : {u"~x", u"ip:1.2.3.4", u"mac:00-11"}) EXPECT_TRUE(IsNetworkId(id));
-  for (const char16_t* id : {u"IP:1.2.3.4", u"ip", u"|pci", u"^cti", u"sn:1", u"", static_cast<const char16_t*>(nullptr)})
+  for (const char16_t* id :
+       {u"IP:1.2.3.4", u"ip", u"|pci", u"^cti", u"sn:1", u"", static_cast<const char16_t*>(nullptr)})
     EXPECT_FALSE(IsNetworkId(id));
 }
 

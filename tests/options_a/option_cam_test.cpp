@@ -102,10 +102,12 @@ struct OptionCamera {
 // One code in two families would be served by whichever the dispatcher
 // happens to search first.
 TEST(OptionFamilies, EveryCodeBelongsToOneFamily) {
+  // clang-format off
   const option::Family families[] = {
       option::StreamOptions(),  option::OutputOptions(),  option::TuningOptions(),   option::ProcessingOptions(),
       option::DeviceOptions(),  option::NetworkOptions(), option::ReadOnlyOptions(), option::FrameRateOptions(),
   };
+  // clang-format on
   std::map<uint32_t, int> seen;
   for (int i = 0; i < static_cast<int>(std::size(families)); ++i)
     for (size_t r = 0; r < families[i].count; ++r) {
@@ -316,10 +318,14 @@ TEST(OutputModeOption, ModesNeedDepthOrMono) {
     int32_t mode;
     HRESULT put;
   } cases[] = {
-      {f::kRaw8 | f::kRaw12 | f::kMono, Deep12, 4, S_OK}, {f::kRaw8 | f::kRaw12, Deep12, 4, E_NOTIMPL},
-      {f::kRaw8 | f::kRaw12, Deep12, 5, S_OK},           {f::kRaw8 | f::kRaw12, Deep12, 3, E_NOTIMPL},
-      {f::kRaw8 | f::kMono, Shallow, 3, S_OK},           {f::kRaw8 | f::kMono, Shallow, 5, E_NOTIMPL},
-      {f::kRaw8, Shallow, 2, S_OK},                      {f::kRaw8, Shallow, -1, E_INVALIDARG},
+      {f::kRaw8 | f::kRaw12 | f::kMono, Deep12, 4, S_OK},
+      {f::kRaw8 | f::kRaw12, Deep12, 4, E_NOTIMPL},
+      {f::kRaw8 | f::kRaw12, Deep12, 5, S_OK},
+      {f::kRaw8 | f::kRaw12, Deep12, 3, E_NOTIMPL},
+      {f::kRaw8 | f::kMono, Shallow, 3, S_OK},
+      {f::kRaw8 | f::kMono, Shallow, 5, E_NOTIMPL},
+      {f::kRaw8, Shallow, 2, S_OK},
+      {f::kRaw8, Shallow, -1, E_INVALIDARG},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flag << ", mode " << std::dec << c.mode);

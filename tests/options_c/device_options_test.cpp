@@ -117,6 +117,7 @@ struct Refusal {
 };
 
 TEST(DeviceSwitches, OutOfRangeValuesAreRefused) {
+  // clang-format off
   const Refusal cases[] = {
       {33, f::kTecOnOff, 0, {4, 21, -1}},
       {55, f::kHeat, 0, {-1, 5, 1000}},
@@ -126,6 +127,7 @@ TEST(DeviceSwitches, OutOfRangeValuesAreRefused) {
       {98, 0, 0, {0, 21, -1}},
       {124, 0, 0x80000000, {-1, -2, INT32_MIN}},
   };
+  // clang-format on
   for (const Refusal& r : cases) {
     OptionCamera c(f::kRaw8 | r.flag, r.cap, Limits);
     for (int32_t v : r.values) EXPECT_EQ(E_INVALIDARG, c.Put(r.code, v)) << r.code << " " << v;
@@ -206,9 +208,11 @@ TEST(DeviceSwitches, PassThroughWords) {
   EXPECT_EQ(S_OK, c.Put(94, 0));
   EXPECT_EQ(S_OK, c.Put(116, 5));
   EXPECT_EQ(S_OK, c.Put(0x1003, 6));
+  // clang-format off
   EXPECT_EQ((Calls{"SetDigitalGain(77)", "SetHdrGain(327683)", "ResetSensor(0)", "ResetSeqTimestamp(5)",
                    "SetFpncHw(6)"}),
             c.dev->Take());
+  // clang-format on
   EXPECT_EQ(1234, c.Read(0x1001));
   int32_t v = 0;
   EXPECT_EQ(E_NOTIMPL, c.Get(116, &v));

@@ -28,6 +28,7 @@ TEST(Sequencer, EntriesFollowTheSequencerNumber) {
   EXPECT_EQ(200, c.Read(NX_OPTION_SEQUENCER_EXPOGAIN));
   c.dev->Take();
 
+  // clang-format off
   const uint32_t refused[][2] = {
       {NX_OPTION_SEQUENCER_EXPOTIME + 4, 5000},        // beyond the entries
       {NX_OPTION_SEQUENCER_EXPOTIME + 256, 5000},      // beyond any sequencer
@@ -37,6 +38,7 @@ TEST(Sequencer, EntriesFollowTheSequencerNumber) {
       {NX_OPTION_SEQUENCER_EXPOGAIN + 1, 99},          // below the gain range
       {NX_OPTION_SEQUENCER_EXPOGAIN + 1, 5001},        // above it
   };
+  // clang-format on
   for (const auto& r : refused)
     EXPECT_EQ(E_INVALIDARG, c.Put(r[0], static_cast<int32_t>(r[1]))) << std::hex << r[0] << " " << r[1];
   int32_t v = 0;

@@ -16,10 +16,12 @@ struct Named {
   const char* key;
   int32_t min, max;
 };
+// clang-format off
 constexpr Named kNamed[] = {
     {113, "gvcptimeout", 3, 75},   {114, "gvcpretry", 2, 8},      {115, "gvspwaitpercent", 0, 100},
     {0x1007, "gvsplost", 0, 10000}, {0x1008, "gvcplost", 0, 10000},
 };
+// clang-format on
 
 TEST(NetworkOptions, NamedValuesWithinTheirRanges) {
   OptionCamera c(f::kRaw8 | f::kGige1);

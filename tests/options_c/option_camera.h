@@ -3,9 +3,9 @@
 #pragma once
 
 #include <map>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "camera/base_impl.h"
@@ -115,8 +115,7 @@ class OptionDevice final : public DeviceStubs {
 
 // The camera object with its pipeline side and device, first-opened.
 struct OptionCamera {
-  explicit OptionCamera(uint64_t flag, uint32_t caps = 0, void (*shape)(ModelSlot&) = nullptr)
-      : row(PlRow(flag)) {
+  explicit OptionCamera(uint64_t flag, uint32_t caps = 0, void (*shape)(ModelSlot&) = nullptr) : row(PlRow(flag)) {
     if (shape) shape(row);
     auto store = std::make_unique<Implcfg>(u"Model", u"eeprom");
     cfg = store.get();

@@ -19,6 +19,7 @@ struct Answer {
   HRESULT get;
 };
 
+// clang-format off
 const Answer kAnswers[] = {
     // Device and sensor switches: no fan, cooler, heater, light source,
     // focus motor, lens, sequencer, delays or sensor modes on these models.
@@ -60,6 +61,7 @@ const Answer kAnswers[] = {
     {38, 1, kInvalid, kInvalid},        {60, 1, kInvalid, kInvalid},
     {89, 1, kInvalid, kInvalid},
 };
+// clang-format on
 
 class OptionsHost : public StreamHost {
  protected:

@@ -29,8 +29,7 @@ inline std::string Zipped(const std::string& name, const std::string& content) {
   const std::string path = (dir.path() / "d.zip").string();
   zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   zip_fileinfo info{};
-  zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION,
-                        0);
+  zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0);
   zipWriteInFileInZip(zf, content.data(), static_cast<unsigned>(content.size()));
   zipCloseFileInZip(zf);
   zipClose(zf, nullptr);

@@ -77,9 +77,14 @@ TEST_F(PcieCameras, ManagerListsFindsAndDropsTheCamera) {
   struct Look {
     std::string text;
     bool found;
-  } looks[] = {{"|" + kId, true},           {"|" + kId + "x", false}, {"sn:SN-PcieCam 17", true},
-               {"sn:SN-PcieCam", false},    {"name:left", true},      {"name:", false},
-               {kId, false},                {"", false}};
+  } looks[] = {{"|" + kId, true},
+               {"|" + kId + "x", false},
+               {"sn:SN-PcieCam 17", true},
+               {"sn:SN-PcieCam", false},
+               {"name:left", true},
+               {"name:", false},
+               {kId, false},
+               {"", false}};
   for (const Look& l : looks) EXPECT_EQ(manager.Find(l.text) != nullptr, l.found) << l.text;
 
   manager.ProbePass();

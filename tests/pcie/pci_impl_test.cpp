@@ -96,7 +96,7 @@ TEST_F(PcieDevice, SettingsReachTheBoardsRegisters) {
 
 TEST_F(PcieDevice, PixelFormatFollowsThePipelineSideWhileNotStreaming) {
   Open("PcieDevice 2");
-  pl->pixelFormat = 2;  // RAW12
+  pl->pixelFormat = 2;   // RAW12
   pl->bayerPattern = 1;  // RG
   device->SetPixelFormat(2);
   EXPECT_EQ(Word(0x21C), 0x01100011u) << "BayerRG12";

@@ -21,8 +21,10 @@ TEST(RegisterRequest, ReadRequestLayout) {
   const std::vector<uint8_t> head(m.begin(), m.begin() + 2);
   EXPECT_EQ(head, (std::vector<uint8_t>{0x01, 0x00}));
   const std::vector<uint8_t> body(m.begin() + 6, m.end());
+  // clang-format off
   EXPECT_EQ(body, (std::vector<uint8_t>{0, 0, 0x40, 0x01, 0x08, 0x00, 0, 12, 0x01, 0x02, 0, 0, 0, 0, 0, 0, 0x01,
                                         0xD0, 0, 0, 0, 8}));
+  // clang-format on
   EXPECT_EQ(m[2] << 8 | m[3], PciChecksum(m.data() + 8, 8));
   EXPECT_EQ(m[4] << 8 | m[5], PciChecksum(m.data() + 8, 20));
 }
@@ -41,9 +43,11 @@ TEST(RegisterRequest, WriteOfAnOddCountChecksumsAZeroPaddedLastWord) {
 
 TEST(BoardCommands, FpgaAndModeLayouts) {
   const auto f = FpgaCommand(0x0E);
+  // clang-format off
   EXPECT_EQ(std::vector<uint8_t>(f.begin(), f.end()),
             (std::vector<uint8_t>{5, 5, 0, 0, 0, 0, 0, 0, 0x40, 1, 0xA0, 0x0E, 0, 12, 0, 0, 1, 8, 10, 8, 0, 8, 0, 0, 0, 0,
                                   0, 0}));
+  // clang-format on
   const auto w = ModeCommand(0x21, 12, 0x01020304);
   EXPECT_EQ(std::vector<uint8_t>(w.begin() + 10, w.end()),
             (std::vector<uint8_t>{0xA0, 0, 0, 12, 0, 0, 4, 0x21, 12, 1, 2, 3, 4, 0, 0, 0, 0, 0}));
@@ -70,9 +74,9 @@ TEST(ReadReply, RefusedUnlessChecksumsAndHeaderHold) {
   ASSERT_EQ(good.size(), ReplySize(6));
   struct Case {
     const char* what;
-    size_t at;       // byte to change, or SIZE_MAX
+    size_t at;  // byte to change, or SIZE_MAX
     uint8_t flip;
-    size_t size;     // bytes read
+    size_t size;  // bytes read
     uint16_t id;
     HRESULT expected;
   } cases[] = {

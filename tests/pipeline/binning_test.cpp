@@ -13,8 +13,8 @@ namespace {
 
 // The definition, output sample by output sample, into a separate buffer.
 template <typename T>
-std::vector<T> ReferenceBin(const std::vector<T>& in, uint32_t w, uint32_t h, unsigned k, uint8_t mode,
-                            uint32_t max, bool bayer, unsigned channels = 1) {
+std::vector<T> ReferenceBin(const std::vector<T>& in, uint32_t w, uint32_t h, unsigned k, uint8_t mode, uint32_t max,
+                            bool bayer, unsigned channels = 1) {
   const uint32_t ow = BinnedSize(w, k), oh = BinnedSize(h, k);
   std::vector<T> out(size_t{ow} * oh * channels);
   const uint32_t wrap = sizeof(T) == 1 ? 0xFF : 0xFFFF;
@@ -71,6 +71,7 @@ struct Vector {
 };
 
 TEST(BinRaw, UniformBlocksGiveTheDocumentedValues) {
+  // clang-format off
   const Vector kCases[] = {
       {2, kBinSum, 8, 100, 255},   {2, kBinAdd, 8, 100, 144},       {2, kBinAverage, 8, 100, 100},
       {2, kBinSum, 12, 4000, 4095}, {2, kBinAdd, 12, 4000, 16000},  {2, kBinAdd, 16, 0x8000, 0},
@@ -79,6 +80,7 @@ TEST(BinRaw, UniformBlocksGiveTheDocumentedValues) {
       {8, kBinAdd, 12, 4095, 65472}, {8, kBinAverage, 12, 4095, 4095}, {8, kBinAdd, 10, 1023, 65472},
       {8, kBinSum, 16, 65535, 65535}, {8, kBinAverage, 16, 65535, 65535},
   };
+  // clang-format on
   for (const Vector& c : kCases) {
     const uint32_t w = 2 * c.k, h = 2 * c.k;
     SCOPED_TRACE(testing::Message() << "k=" << c.k << " mode=" << int(c.mode) << " bits=" << int(c.bits));
@@ -147,9 +149,7 @@ TEST(BinRgb, EveryFactorAndModeMatchesTheDefinition) {
 TEST(BinRgb, ChannelsStaySeparate) {
   // First channel 200, 100, 50, 10; second 255 everywhere; third 0.
   const uint8_t first[4] = {200, 100, 50, 10};
-  const struct {
-    uint8_t mode, c0, c1;
-  } kCases[] = {{kBinSum, 255, 255}, {kBinAdd, 104, 252}, {kBinAverage, 90, 255}};
+  const struct { uint8_t mode, c0, c1; } kCases[] = {{kBinSum, 255, 255}, {kBinAdd, 104, 252}, {kBinAverage, 90, 255}};
   for (const auto& c : kCases) {
     std::vector<uint8_t> f(4 * 4 * 3, 0);
     for (int i = 0; i < 4; ++i) {

@@ -31,8 +31,10 @@ struct ColourFixture {
       for (int v = 0; v < 256; ++v) products[size_t(k) * 256 + v] = v * c[k];
   }
   ColorOutput<uint8_t> Args() {
+    // clang-format off
     return {false, false, false, false, hsb, tone, products.data(), 256, 2, 1, image.data(), 0, 100, 0, 128, 0, 8, 4,
             false, true};
+    // clang-format on
   }
 };
 
@@ -78,15 +80,15 @@ TEST(ExposureTime, SnapsToLightPeriods) {
   struct Case {
     uint8_t hz;
     uint32_t in, out;
-  } cases[] = {{1, 14999, 10000}, {1, 15000, 20000}, {1, 1, 10000}, {1, 3000, 10000}, {0, 12500, 16666},
-               {0, 4166, 8333},   {0, 1, 8333},      {2, 1234, 1234}};
+  } cases[] = {{1, 14999, 10000}, {1, 15000, 20000}, {1, 1, 10000}, {1, 3000, 10000},
+               {0, 12500, 16666}, {0, 4166, 8333},   {0, 1, 8333},  {2, 1234, 1234}};
   for (const Case& c : cases) EXPECT_EQ(CalcExpoTime(c.hz, 1000000, same, c.in), c.out) << c.in;
   EXPECT_EQ(CalcExpoTime(1, 25000, same, 26000), 20000u);  // 30000 is above the camera's maximum
   // A camera whose longest exposure is below one period gets that, never 0.
   EXPECT_EQ(CalcExpoTime(1, 8000, same, 9000), 8000u);
   EXPECT_EQ(CalcExpoTime(2, 8000, same, 0), 1u);
   EXPECT_EQ(CalcExpoTime(0, 0xFFFFFFFF, same, 0xFFFFFFFF), 4294966666u);  // 3t needs 64 bits
-  EXPECT_EQ(AeScalePermille(4000000000u, 1000), 4000000000u);  // the product needs 64 bits
+  EXPECT_EQ(AeScalePermille(4000000000u, 1000), 4000000000u);             // the product needs 64 bits
   EXPECT_EQ(AeScalePermille(0xFFFFFFFF, 1001), 0u);
 }
 

@@ -21,9 +21,11 @@ struct Job {
 
   Job(int w, int h, uint8_t pattern, uint8_t channels, bool topDown, uint8_t bits, T fill = T(0xA5),
       const uint8_t* sites = kBgrSites)
-      : raw(size_t(w) * h),
-        out(pl::PaddedPitch<T>(size_t(w) * channels) * h, fill),
-        frame{pattern, sites, w, h, raw.data(), out.data(), bits, channels, topDown} {}
+      : raw(size_t(w) * h), out(pl::PaddedPitch<T>(size_t(w) * channels) * h, fill), frame{pattern,    sites,
+                                                                                           w,          h,
+                                                                                           raw.data(), out.data(),
+                                                                                           bits,       channels,
+                                                                                           topDown} {}
   // Keeps the buffer the frame points at.
   void SetRaw(const std::vector<T>& v) { std::copy(v.begin(), v.end(), raw.begin()); }
   T* Pixel(int x, int y) { return frame.Row(y) + size_t(x) * frame.channels; }

@@ -13,10 +13,12 @@ TEST(LoadTables, YuvTermsTruncatedInSinglePrecision) {
     int index, value;
   };
   const YuvTables& t = kYuvTables;
+  // clang-format off
   const Entry entries[] = {
       {t.y, 0, -18},     {t.y, 16, 0},        {t.y, 255, 278},     {t.crToR, 0, -204}, {t.crToR, 255, 202},
       {t.crToG, 255, 103}, {t.cbToG, 0, -50}, {t.cbToB, 0, -258}, {t.cbToB, 128, 0},
   };
+  // clang-format on
   for (const Entry& e : entries) EXPECT_EQ(e.table[e.index], e.value) << e.index;
   // Every entry equals the same product formed at run time.
   const float factors[5] = {1.164f, 1.596f, 0.813f, 0.391f, 2.018f};

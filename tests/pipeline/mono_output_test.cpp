@@ -33,11 +33,15 @@ TEST(CopyMonoToOutput, LayoutBySamplesPerPixelAndRowOrder) {
   EXPECT_EQ(Output<uint8_t>(0, true, 24), (std::vector<uint8_t>{1, 1, 1, 2, 2, 2, 3, 3, 3, 0xAB, 0xAB, 0xAB,
                                                                 4, 4, 4, 5, 5, 5, 6, 6, 6, 0xAB, 0xAB, 0xAB}));
   // Four samples: the fourth is 0.
+  // clang-format off
   EXPECT_EQ(Output<uint8_t>(2, false, 24), (std::vector<uint8_t>{4, 4, 4, 0, 5, 5, 5, 0, 6, 6, 6, 0,
                                                                  1, 1, 1, 0, 2, 2, 2, 0, 3, 3, 3, 0}));
+  // clang-format on
   // 16-bit samples: rows of 9 samples padded to 10.
+  // clang-format off
   EXPECT_EQ(Output<uint16_t>(1, false, 20), (std::vector<uint16_t>{4, 4, 4, 5, 5, 5, 6, 6, 6, 0xAB,
                                                                    1, 1, 1, 2, 2, 2, 3, 3, 3, 0xAB}));
+  // clang-format on
 }
 
 struct Seen {
@@ -60,8 +64,7 @@ TEST(CopyMonoToOutput, HooksSeeTheGreyFrameAndTheCallbackReplacesTheCopy) {
     *s = {s->calls + 1, stage, still, format, 0, fourcc, w, h, data, nullptr};
   };
   p->hooks.stageCtx = &hook;
-  p->hooks.demosaic = [](uint32_t fourcc, int32_t w, int32_t h, const void* raw, void* out, uint8_t bits,
-                         void* ctx) {
+  p->hooks.demosaic = [](uint32_t fourcc, int32_t w, int32_t h, const void* raw, void* out, uint8_t bits, void* ctx) {
     auto* s = static_cast<Seen*>(ctx);
     *s = {s->calls + 1, 0, 0, 0, bits, fourcc, w, h, raw, out};
   };

@@ -57,8 +57,8 @@ std::vector<uint16_t> Raw12Reference(const std::vector<uint8_t>& packed, uint32_
   for (size_t r = 0; r < h; ++r)
     for (size_t c = 0; c < w; ++c) {
       const uint8_t* b = packed.data() + r * pitch + 3 * (c / 2);
-      out[r * w + c] = c % 2 ? static_cast<uint16_t>(b[2] << 4 | b[1] >> 4)
-                             : static_cast<uint16_t>((b[1] & 0x0F) << 8 | b[0]);
+      out[r * w + c] =
+          c % 2 ? static_cast<uint16_t>(b[2] << 4 | b[1] >> 4) : static_cast<uint16_t>((b[1] & 0x0F) << 8 | b[0]);
     }
   return out;
 }

@@ -79,9 +79,11 @@ Photo ReadJpeg(const std::string& path) {
 }  // namespace
 
 const std::vector<std::string>& PhotoNames() {
+  // clang-format off
   static const std::vector<std::string> kNames = {
       "astronaut.png",        "chelsea.png", "coffee.png", "hubble_deep_field.jpg", "ihc.png",
       "motorcycle_left.png", "motorcycle_right.png", "retina.jpg", "rocket.jpg"};
+  // clang-format on
   return kNames;
 }
 

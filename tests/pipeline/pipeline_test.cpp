@@ -49,8 +49,8 @@ TEST(Pipeline, LoadClampsStoredValues) {
   const struct {
     const char* key;
     int64_t stored;
-  } kCases[] = {{"AutoExposureTarget", 10}, {"Gamma", 10}, {"ExposureTime", 50}, {"Rotate", 45},
-                {"ToneMapping", 1}, {"AePercent", 100}, {"PseudoStart", 0x01000000}};
+  } kCases[] = {{"AutoExposureTarget", 10}, {"Gamma", 10},      {"ExposureTime", 50},       {"Rotate", 45},
+                {"ToneMapping", 1},         {"AePercent", 100}, {"PseudoStart", 0x01000000}};
   Fixture f;
   for (const auto& c : kCases) f.store.values[c.key] = c.stored;
   auto p = f.New<uint8_t>();

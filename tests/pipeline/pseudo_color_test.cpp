@@ -19,12 +19,14 @@ TEST(PseudoMaps, RowsByNumber) {
     int32_t count;
     bool carried;
   };
+  // clang-format off
   const Row rows[] = {
       {1, "Spot", 256, true},     {2, "Spring", 64, true},     {5, "Winter", 11, true},   {7, "Jet", 256, true},
       {15, "Parula", 9, true},    {16, "Magma", 256, true},    {17, "Inferno", 256, true}, {18, "Plasma", 256, true},
       {19, "Viridis", 256, true}, {20, "Cividis", 256, true},  {21, "Twilight", 510, true},
       {22, "Twshifted", 510, true}, {23, "Turbo", 256, true},  {24, "Red", 2, true},      {26, "Blue", 2, true},
   };
+  // clang-format on
   for (const Row& r : rows) {
     const PseudoColorMap* m = PseudoColorMapAt(r.number);
     ASSERT_NE(m, nullptr) << r.number;
@@ -41,6 +43,7 @@ TEST(PseudoMaps, ControlPointValues) {
     int number, entry;
     double r, g, b;
   };
+  // clang-format off
   const Point points[] = {
       {1, 0, 63 / 255.0, 67 / 255.0, 77 / 255.0},  // Spot: its own first colour
       {1, 1, 64 / 255.0, 64 / 255.0, 64 / 255.0},  // then each list colour twice
@@ -63,6 +66,7 @@ TEST(PseudoMaps, ControlPointValues) {
       {15, 8, 0.9765, 0.9843, 0.0549},
       {25, 1, 0, 1, 0},
   };
+  // clang-format on
   for (const Point& p : points) {
     const PseudoColorMap* m = PseudoColorMapAt(p.number);
     const std::string where = std::string(m->name) + " entry " + std::to_string(p.entry);
@@ -102,6 +106,7 @@ TEST(Hsl, ConversionCases) {
     double rgb[3];
     double h, s, l;
   };
+  // clang-format off
   const Case cases[] = {
       {{1, 0, 0}, 360, 1, 0.5},  // red is tested first and lands on 360
       {{0, 1, 0}, 120, 1, 0.5},   {{0, 0, 1}, 240, 1, 0.5},
@@ -109,6 +114,7 @@ TEST(Hsl, ConversionCases) {
       {{0.5, 0.5, 0.5}, 0, 0, 0.5}, {{1, 1, 1}, 0, 0, 1},
       {{0.75, 0.25, 0.25}, 360, 0.5, 0.5},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Hsl h = RgbToHsl(c.rgb);
     EXPECT_NEAR(h.h, c.h, 1e-9);
@@ -161,10 +167,12 @@ TEST(CalcPseudoColorLut, NothingToBuildTurnsItOffAndKeepsTheTables) {
     uint8_t enable;
     uint32_t start, end;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, 0}, {27, 0, 0}, {254, 0, 0},  // off, out of range
       {255, 0x800000FF, 0x00FF0000},       // ramp end never set
   };
+  // clang-format on
   for (const Case& c : cases) {
     Fixture f;
     auto p = f.New<uint8_t>();

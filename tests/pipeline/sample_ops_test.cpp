@@ -154,8 +154,8 @@ TEST(SampleOps, UsmCombineValues) {
     uint8_t in, blur;
     int amount, threshold;
     uint8_t expect;
-  } kCases[] = {{100, 90, 128, 0, 110}, {90, 100, 128, 0, 80}, {50, 53, 64, 0, 48}, {50, 53, 64, 3, 50},
-                {250, 100, 128, 0, 255}, {5, 100, 128, 0, 0}};
+  } kCases[] = {{100, 90, 128, 0, 110}, {90, 100, 128, 0, 80},   {50, 53, 64, 0, 48},
+                {50, 53, 64, 3, 50},    {250, 100, 128, 0, 255}, {5, 100, 128, 0, 0}};
   for (const auto& c : kCases) {
     std::vector<uint8_t> in(40, c.in), blur(40, c.blur), out(40, 0);
     ASSERT_TRUE(UsmCombineAt<uint8_t>(SimdLevel::kAvx2, in.data(), blur.data(), out.data(), 37, 1, 1, 8, c.amount,
@@ -172,8 +172,8 @@ TEST(SampleOps, UsmCombineLeavesFourthSampleAndPadding) {
   const auto in = RandomSamples<uint16_t>(BufferSize<uint16_t>(sh), 4095, 16);
   const auto blur = RandomSamples<uint16_t>(BufferSize<uint16_t>(sh), 4095, 17);
   std::vector<uint16_t> out(in.size(), 7);
-  ASSERT_TRUE(UsmCombineAt<uint16_t>(SimdLevel::kAvx2, in.data(), blur.data(), out.data(), sh.width, sh.height, 4,
-                                     12, 200, 5));
+  ASSERT_TRUE(
+      UsmCombineAt<uint16_t>(SimdLevel::kAvx2, in.data(), blur.data(), out.data(), sh.width, sh.height, 4, 12, 200, 5));
   for (size_t i = 0; i < out.size(); ++i) {
     if (i % 4 == 3) {
       ASSERT_EQ(out[i], 7) << i;

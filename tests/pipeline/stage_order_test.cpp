@@ -7,10 +7,10 @@
 #include <array>
 #include <vector>
 
+#include "photographs.h"
 #include "pipeline/core/pixel_format.h"
 #include "pipeline/core/process_raw.h"
 #include "pipeline/kernels/simd.h"
-#include "photographs.h"
 #include "pipeline_fixture.h"
 
 namespace vantrel::pl {
@@ -173,8 +173,8 @@ Outputs RunOutput(const std::vector<T>& raw, int w, int h, const OutputCase& c, 
 template <typename T>
 void ExpectOutputInBandsMatches(const std::vector<T>& raw, int w, int h, const OutputCase& c) {
   const Outputs banded = RunOutput(raw, w, h, c, false), separate = RunOutput(raw, w, h, c, true);
-  EXPECT_EQ(banded.narrow, separate.narrow) << w << " x " << h << " processors " << c.processors << " mode "
-                                            << c.rgbMode << " wide " << c.wide;
+  EXPECT_EQ(banded.narrow, separate.narrow)
+      << w << " x " << h << " processors " << c.processors << " mode " << c.rgbMode << " wide " << c.wide;
   EXPECT_EQ(banded.wide, separate.wide) << w << " x " << h << " processors " << c.processors;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 TEST(Stages, BayerBlackLevelPerSiteColour) {
   std::vector<uint8_t> f(4 * 4, 100);
-  const uint16_t offsets[3] = {10, 20, 30};  // R, G, B
+  const uint16_t offsets[3] = {10, 20, 30};                 // R, G, B
   SubtractBlackBayer<uint8_t>(f.data(), 4, 4, 1, offsets);  // R G / G B
   EXPECT_EQ(std::vector<uint8_t>(f.begin(), f.begin() + 8), (std::vector<uint8_t>{90, 80, 90, 80, 80, 70, 80, 70}));
   std::vector<uint16_t> g = {5, 500};
@@ -98,7 +98,8 @@ TEST(Stages, VignettingFindsRedByByteOrder) {
     std::vector<uint16_t> deep = {800, 400, 80};  // the same colour at 10 bits: scaled by four
     if (bgr) std::swap(deep[0], deep[2]);
     ApplyVignet<uint16_t>(deep.data(), 1, 1, distance, gain, 10, 3, bgr);
-    const std::vector<uint16_t> deepWant = bgr ? std::vector<uint16_t>{0, 149, 549} : std::vector<uint16_t>{549, 149, 0};
+    const std::vector<uint16_t> deepWant =
+        bgr ? std::vector<uint16_t>{0, 149, 549} : std::vector<uint16_t>{549, 149, 0};
     EXPECT_EQ(deep, deepWant) << "bgr " << bgr;
   }
 }

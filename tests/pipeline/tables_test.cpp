@@ -34,7 +34,7 @@ TEST(CalcLut, ContrastBrightnessAndGammaStages) {
   for (uint8_t v : Lut8(0, 0, -255, 100)) EXPECT_EQ(v, 0);
   const auto b100 = Lut8(0, 0, 100, 100);
   EXPECT_EQ(b100[155], 255);
-  EXPECT_EQ(b100[100], 164);  // trunc((255/155 - 1) x 100 + 100)
+  EXPECT_EQ(b100[100], 164);               // trunc((255/155 - 1) x 100 + 100)
   const auto b255 = Lut8(0, 0, 255, 100);  // infinite factor: 0 stays 0, the rest max
   EXPECT_EQ(b255[0], 0);
   EXPECT_EQ(b255[1], 255);
@@ -169,8 +169,11 @@ TEST(Vignetting, TablesFor640x480) {
 TEST(TempTint, GainsFromTemperatureAndTint) {
   const struct {
     int temp, tint, r, g, b;
-  } kCases[] = {{6503, 1000, 256, 256, 256}, {2000, 1000, 256, 1014, 11267}, {10000, 1000, 435, 355, 256},
-                {15000, 1000, 587, 426, 256}, {20000, 3000, 587, 1065, 256}};
+  } kCases[] = {{6503, 1000, 256, 256, 256},
+                {2000, 1000, 256, 1014, 11267},
+                {10000, 1000, 435, 355, 256},
+                {15000, 1000, 587, 426, 256},
+                {20000, 3000, 587, 1065, 256}};
   for (const auto& c : kCases) {
     int g[3];
     TempTint2Gain(c.temp, c.tint, g);

@@ -52,8 +52,7 @@ TEST_F(RgbCorrection, FlatFieldEvensOutEachChannel) {
   EXPECT_EQ(planes[0], 8192u);
   EXPECT_EQ(planes[1], 2730u);
   EXPECT_EQ(planes[4], 4096u);
-  EXPECT_EQ(Run(p.get(), Pixels({100, 80, 50}, {100, 120, 150})),
-            (std::vector<uint8_t>{100, 100, 100, 100, 99, 99}));
+  EXPECT_EQ(Run(p.get(), Pixels({100, 80, 50}, {100, 120, 150})), (std::vector<uint8_t>{100, 100, 100, 100, 99, 99}));
   // Results are limited to 255.
   EXPECT_EQ(Run(p.get(), Pixels({0, 0, 200}, {0, 0, 0}))[2], 255);
 }

@@ -164,6 +164,7 @@ struct SensorCase {
   const char* call;
 };
 
+// clang-format off
 const SensorCase kSensorCases[] = {
     {"denoise", [](PlBase& p, uint32_t v) { return p.SetDenoise(v); }, [](const PlBase& p) { return uint32_t{p.denoise}; },
      [](Implcfg& s) { return int32_t{s.GetByte("Denoise", 255, 0, 255)}; }, "SetDenoise"},
@@ -182,6 +183,7 @@ const SensorCase kSensorCases[] = {
      [](const PlBase& p) { return uint32_t{p.voltageBias}; },
      [](Implcfg& s) { return int32_t{s.GetUShort("VoltageBias", 255, 0, 255)}; }, "SetVoltageBias"},
 };
+// clang-format on
 
 TEST(SensorSettings, KeptStoredAndSent) {
   for (const SensorCase& k : kSensorCases) {
@@ -268,10 +270,12 @@ TEST(Lane, TheIncomingValueSelectsTheAnswer) {
     HRESULT hr;
     int32_t answer;
   };
+  // clang-format off
   const Case cases[] = {
       {0xFF000000u, S_OK, 3}, {0xFFFFFFFFu, S_OK, 3}, {0xFE000000u, S_OK, 4},    {0xFE000002u, S_OK, 1},
       {0xFE000003u, E_NOTIMPL, 0}, {0u, S_OK, 1},   {0xFD000000u, S_OK, 1},
   };
+  // clang-format on
   for (const Case& k : cases) {
     int32_t v = static_cast<int32_t>(k.selector);
     EXPECT_EQ(k.hr, c.pl->GetLaneValue(&v)) << std::hex << k.selector;

@@ -60,6 +60,7 @@ struct OptionCase {
 };
 
 const std::vector<OptionCase>& Cases() {
+  // clang-format off
   static const auto* cases = new std::vector<OptionCase>{
       {25, f::kCg, 0, nullptr, nullptr, 1, 1, "SetCG(1)", {2, -1}, true},
       {25, f::kCg | f::kCg3, 0, nullptr, nullptr, 2, 2, "SetCG(2)", {3}, true},
@@ -77,6 +78,7 @@ const std::vector<OptionCase>& Cases() {
       {126, 0, 0, nullptr, &ThreeLanes, 2, 2, "SetLane(1)", {3, -1}, true},
       {127, 0, 0, &VoltageBias300, nullptr, 300, 300, "SetVoltageBias(300)", {301, -1}, true},
   };
+  // clang-format on
   return *cases;
 }
 

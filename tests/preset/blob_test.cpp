@@ -97,17 +97,16 @@ TEST_P(PresetBlobName, OnlyTheExactNameLoads) {
   EXPECT_EQ(table[0].name[0], c.result == kPresetOk ? 0 : u'k');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PresetBlobName,
-    ::testing::Values(NameCase{u"Cam", u"Cam", kPresetOk},
-                      NameCase{u"Cam", u"Cam@WBRGB", kPresetOtherWbMode},
-                      NameCase{u"Cam(USB3.0)@WBRGB", u"Cam(USB3.0)", kPresetOtherWbMode},
-                      NameCase{u"Cam", u"Cam(USB3.0)", kPresetOtherBus},
-                      NameCase{u"Cam(USB2.0)", u"Cam(USB3.0)", kPresetOtherBus},
-                      NameCase{u"Cam(USB2.0)@WBRGB", u"Cam", kPresetOtherBus},
-                      NameCase{u"Cam", u"Cam2", kPresetOtherName},
-                      NameCase{u"Cam(USB3.0)", u"Other(USB3.0)", kPresetOtherName},
-                      NameCase{u"", u"Cam", kPresetOtherName}));
+INSTANTIATE_TEST_SUITE_P(Cases, PresetBlobName,
+                         ::testing::Values(NameCase{u"Cam", u"Cam", kPresetOk},
+                                           NameCase{u"Cam", u"Cam@WBRGB", kPresetOtherWbMode},
+                                           NameCase{u"Cam(USB3.0)@WBRGB", u"Cam(USB3.0)", kPresetOtherWbMode},
+                                           NameCase{u"Cam", u"Cam(USB3.0)", kPresetOtherBus},
+                                           NameCase{u"Cam(USB2.0)", u"Cam(USB3.0)", kPresetOtherBus},
+                                           NameCase{u"Cam(USB2.0)@WBRGB", u"Cam", kPresetOtherBus},
+                                           NameCase{u"Cam", u"Cam2", kPresetOtherName},
+                                           NameCase{u"Cam(USB3.0)", u"Other(USB3.0)", kPresetOtherName},
+                                           NameCase{u"", u"Cam", kPresetOtherName}));
 
 // Damage to a valid one-record table; the table in memory stays as it was.
 struct Damage {
@@ -128,6 +127,7 @@ TEST_P(PresetBlobDamage, IsRefusedAndKeepsTheTable) {
   EXPECT_EQ(table[0].name[0], u'k');
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PresetBlobDamage,
     ::testing::Values(
@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
+// clang-format on
 
 }  // namespace
 }  // namespace vantrel

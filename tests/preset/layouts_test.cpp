@@ -32,6 +32,7 @@ uint32_t U32(const PresetRecord& rec, size_t offset) {
   return v;
 }
 
+// clang-format off
 const LayoutCase kCases[] = {
     {1, {"{46DF005E-5A10-496D-A8DB-3D6EDC00742D}", 64, 376}, 'A', {{1, 1}, {367, 367}, {368, 448}, {370, 450}}, {368, 451, 456}},
     {2, {"{B510FC6A-D235-45E2-85E4-E5E5EB397F15}", 64, 384}, 'A', {{375, 375}, {376, 448}, {378, 450}}, {451, 456}},
@@ -52,6 +53,7 @@ const LayoutCase kCases[] = {
      {424, 447, 491, 499, 519}},
     {15, {"{9288A062-4C7B-4307-AEC1-5056488AEA8C}", 128, 520}, 0, {{1, 1}, {400, 400}, {519, 519}}, {}},
 };
+// clang-format on
 
 class PresetLayout : public ::testing::TestWithParam<LayoutCase> {};
 

@@ -86,6 +86,7 @@ TEST_P(PresetLimit, Clamps) {
   GetParam().check(rec);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PresetLimit,
     ::testing::Values(
@@ -172,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(r.tailLightOff, 0);
                   }}),
     [](const auto& info) { return std::string(info.param.what); });
+// clang-format on
 
 struct BinningCase {
   uint8_t stored;
@@ -190,8 +192,7 @@ TEST_P(PresetBinning, FactorStaysBetweenOneAndEight) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PresetBinning,
                          ::testing::Values(BinningCase{0x8F, 0x88}, BinningCase{0x80, 0x81}, BinningCase{0x83, 0x83},
-                                           BinningCase{0x00, 0x01}, BinningCase{0x0C, 0x08},
-                                           BinningCase{0x04, 0x04}));
+                                           BinningCase{0x00, 0x01}, BinningCase{0x0C, 0x08}, BinningCase{0x04, 0x04}));
 
 }  // namespace
 }  // namespace vantrel

@@ -57,6 +57,7 @@ struct Case {
 };
 
 // Every pairing a pull allows, with what each destination channel holds.
+// clang-format off
 constexpr Case kCases[] = {
     {8, kGrey8, {0}},           {8, kRgb24, {0}},           {8, kRgb32, {0}},
     {16, kGrey16, {0}},         {16, kRgb48, {0}},          {16, kRgb64, {0}},
@@ -65,6 +66,7 @@ constexpr Case kCases[] = {
     {48, kRgb48, {0, 1, 2}},    {48, kRgb64, {0, 1, 2}},    {48, kGrey16, {0, 0, 0}},
     {64, kRgb64, {0, 1, 2, 3}}, {64, kRgb48, {0, 1, 2, kKeep}}, {64, kGrey16, {0, 0, 0, kKeep}},
 };
+// clang-format on
 
 TEST(PullConvert, EveryDepthFromEveryMatchingFormatAtEveryPitch) {
   for (const Case& k : kCases) {

@@ -29,16 +29,30 @@ TEST_F(PullExports, EachFormHandsOutItsPrefixOfTheRecord) {
     size_t bytes;
     Pull pull;
   } forms[] = {
-      {"PullImageV2", 24, [](HNerilux h, void* b, void* r) { return Nerilux_PullImageV2(h, b, 24, static_cast<NxFrameInfoV2*>(r)); }},
+      {"PullImageV2", 24,
+       [](HNerilux h, void* b, void* r) { return Nerilux_PullImageV2(h, b, 24, static_cast<NxFrameInfoV2*>(r)); }},
       {"PullImageWithRowPitchV2", 24,
-       [](HNerilux h, void* b, void* r) { return Nerilux_PullImageWithRowPitchV2(h, b, 24, -1, static_cast<NxFrameInfoV2*>(r)); }},
-      {"PullImageV3", 40, [](HNerilux h, void* b, void* r) { return Nerilux_PullImageV3(h, b, 0, 24, 0, static_cast<NxFrameInfoV3*>(r)); }},
+       [](HNerilux h, void* b, void* r) {
+         return Nerilux_PullImageWithRowPitchV2(h, b, 24, -1, static_cast<NxFrameInfoV2*>(r));
+       }},
+      {"PullImageV3", 40,
+       [](HNerilux h, void* b, void* r) {
+         return Nerilux_PullImageV3(h, b, 0, 24, 0, static_cast<NxFrameInfoV3*>(r));
+       }},
       {"WaitImageV3", 40,
-       [](HNerilux h, void* b, void* r) { return Nerilux_WaitImageV3(h, 10, b, 0, 24, 0, static_cast<NxFrameInfoV3*>(r)); }},
-      {"PullImageV4", 104, [](HNerilux h, void* b, void* r) { return Nerilux_PullImageV4(h, b, 0, 24, 0, static_cast<NxFrameInfoV4*>(r)); }},
+       [](HNerilux h, void* b, void* r) {
+         return Nerilux_WaitImageV3(h, 10, b, 0, 24, 0, static_cast<NxFrameInfoV3*>(r));
+       }},
+      {"PullImageV4", 104,
+       [](HNerilux h, void* b, void* r) {
+         return Nerilux_PullImageV4(h, b, 0, 24, 0, static_cast<NxFrameInfoV4*>(r));
+       }},
       {"WaitImageV4", 104,
-       [](HNerilux h, void* b, void* r) { return Nerilux_WaitImageV4(h, 10, b, 0, 24, 0, static_cast<NxFrameInfoV4*>(r)); }},
-      {"DllPullImageExt", 112, [](HNerilux h, void* b, void* r) { return DllPullImageExt(h, b, 0, 24, 0, static_cast<NxFrameInfo*>(r)); }},
+       [](HNerilux h, void* b, void* r) {
+         return Nerilux_WaitImageV4(h, 10, b, 0, 24, 0, static_cast<NxFrameInfoV4*>(r));
+       }},
+      {"DllPullImageExt", 112,
+       [](HNerilux h, void* b, void* r) { return DllPullImageExt(h, b, 0, 24, 0, static_cast<NxFrameInfo*>(r)); }},
   };
   uint32_t seq = 10;
   for (const auto& f : forms) {

@@ -17,10 +17,9 @@ class PullHost : public StreamHost {
  protected:
   void SetUp() override {
     StreamHost::SetUp();
-    waitV4_ = lib_.Bind<HRESULT(HNerilux, uint32_t, void*, int32_t, int32_t, int32_t, NxFrameInfoV4*)>(
-        "Nerilux_WaitImageV4");
-    pullV2_ = lib_.Bind<HRESULT(HNerilux, void*, int32_t, int32_t, NxFrameInfoV2*)>(
-        "Nerilux_PullImageWithRowPitchV2");
+    waitV4_ =
+        lib_.Bind<HRESULT(HNerilux, uint32_t, void*, int32_t, int32_t, int32_t, NxFrameInfoV4*)>("Nerilux_WaitImageV4");
+    pullV2_ = lib_.Bind<HRESULT(HNerilux, void*, int32_t, int32_t, NxFrameInfoV2*)>("Nerilux_PullImageWithRowPitchV2");
     snap_ = lib_.Bind<HRESULT(HNerilux, uint32_t)>("Nerilux_Snap");
   }
   // Streams in pull mode until the first image event.
@@ -93,8 +92,8 @@ TEST_F(PullHost, ShortPitchKeepsTheFrameForTheNextPull) {
 // Enable once the pipeline thread serves still requests: a snap at the
 // preview resolution is the next live frame, waiting for a still pull.
 TEST_F(PullHost, SnapAtThePreviewResolutionWaitsForAStillPull) {
-  auto* waitV3 = lib_.Bind<HRESULT(HNerilux, uint32_t, void*, int32_t, int32_t, int32_t, NxFrameInfoV3*)>(
-      "Nerilux_WaitImageV3");
+  auto* waitV3 =
+      lib_.Bind<HRESULT(HNerilux, uint32_t, void*, int32_t, int32_t, int32_t, NxFrameInfoV3*)>("Nerilux_WaitImageV3");
   Recorder rec;
   HNerilux h = StartPulling(rec);
   ASSERT_NE(nullptr, h);
@@ -120,8 +119,8 @@ TEST_F(PullHost, RawSnapGivesTheSamplesOfTheStream) {
   ASSERT_TRUE(rec.WaitFor([](Recorder& r) { return r.Saw(kEventStill); }));
   std::vector<uint8_t> raw(kWidth * kHeight, 0);
   NxFrameInfoV2 info{};
-  auto* pullStill = lib_.Bind<HRESULT(HNerilux, void*, int32_t, int32_t, NxFrameInfoV2*)>(
-      "Nerilux_PullStillImageWithRowPitchV2");
+  auto* pullStill =
+      lib_.Bind<HRESULT(HNerilux, void*, int32_t, int32_t, NxFrameInfoV2*)>("Nerilux_PullStillImageWithRowPitchV2");
   ASSERT_EQ(S_OK, pullStill(h, raw.data(), 0, 0, &info));
   EXPECT_EQ(kWidth, info.width);
   for (uint32_t x = 0; x < kWidth; ++x) ASSERT_EQ(Ramp(x), raw[kWidth * (kHeight / 2) + x]) << x;

@@ -195,14 +195,18 @@ struct ModelCase {
 // Sensor window from the region's corner plus the sensor's margin, then the
 // board's crop of the region's size.
 std::vector<Write> Ucmos01200kpaWindow(const Region& r) {
+  // clang-format off
   return {{'S', 0x3038, static_cast<uint16_t>((r.y + 8) & 0xFF)},  {'S', 0x303A, static_cast<uint16_t>(r.h & 0xFF)},
           {'S', 0x303C, static_cast<uint16_t>((r.x + 12) & 0xFF)}, {'S', 0x303E, static_cast<uint16_t>(r.w & 0xFF)},
           {'F', 0x8200, static_cast<uint16_t>(r.w)},               {'F', 0x8400, static_cast<uint16_t>(r.h)}};
+  // clang-format on
 }
 std::vector<Write> Ucmos02000kpaWindow(const Region& r) {
+  // clang-format off
   return {{'S', 0x303C, static_cast<uint16_t>((r.y + 8) & 0xFF)},  {'S', 0x303E, static_cast<uint16_t>(r.h & 0xFF)},
           {'S', 0x3040, static_cast<uint16_t>((r.x + 12) & 0xFF)}, {'S', 0x3042, static_cast<uint16_t>(r.w & 0xFF)},
           {'F', 0x8200, static_cast<uint16_t>(r.w)},               {'F', 0x8400, static_cast<uint16_t>(r.h)}};
+  // clang-format on
 }
 
 const ModelCase kModels[] = {

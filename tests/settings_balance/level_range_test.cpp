@@ -108,6 +108,7 @@ TEST(LevelRangeHardware, ModesReachTheDevice) {
     std::vector<std::string> writes;
     int16_t modeAfter;
   };
+  // clang-format off
   const Case cases[] = {
       {0, true, S_OK, {"0 rc 10..100"}, 0},
       {0, false, S_FALSE, {}, 0},
@@ -117,6 +118,7 @@ TEST(LevelRangeHardware, ModesReachTheDevice) {
       {-1, false, S_FALSE, {}, 5},
       {3, true, E_INVALIDARG, {}, 5},
   };
+  // clang-format on
   for (const Case& c : cases) {
     LevelCamera cam(kRaw8 | kHwRange);
     cam.FirstOpen();

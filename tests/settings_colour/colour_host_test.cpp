@@ -37,8 +37,7 @@ class ColourHost : public StreamHost {
  protected:
   void SetUp() override {
     StreamHost::SetUp();
-    pullV2_ = lib_.Bind<HRESULT(HNerilux, void*, int32_t, int32_t, NxFrameInfoV2*)>(
-        "Nerilux_PullImageWithRowPitchV2");
+    pullV2_ = lib_.Bind<HRESULT(HNerilux, void*, int32_t, int32_t, NxFrameInfoV2*)>("Nerilux_PullImageWithRowPitchV2");
   }
 
   // A new simulated camera of `product`, opened with the parameters.
@@ -103,10 +102,8 @@ TEST_F(ColourHost, IntegerSettingsKeepTheirRanges) {
     int32_t def, below, low, high, above;
     HRESULT unchanged;
   } cases[] = {
-      {"Hue", 0, -181, -180, 180, 181, S_OK},
-      {"Saturation", 128, -1, 0, 255, 256, S_OK},
-      {"Brightness", 0, -256, -255, 255, 256, S_OK},
-      {"Contrast", 0, -256, -255, 255, 256, S_FALSE},
+      {"Hue", 0, -181, -180, 180, 181, S_OK},        {"Saturation", 128, -1, 0, 255, 256, S_OK},
+      {"Brightness", 0, -256, -255, 255, 256, S_OK}, {"Contrast", 0, -256, -255, 255, 256, S_FALSE},
       {"Gamma", 100, 19, 20, 180, 181, S_FALSE},
   };
   for (const auto& c : cases) {
@@ -131,8 +128,7 @@ TEST_F(ColourHost, MonochromeModelsRefuseColourSettings) {
   HNerilux h = Open(kUcmos00390kma);
   ASSERT_NE(nullptr, h);
   CloseAtExit guard{close_, h};
-  for (const char* name : {"Nerilux_put_Hue", "Nerilux_put_Saturation", "Nerilux_put_Brightness",
-                           "Nerilux_put_Chrome"})
+  for (const char* name : {"Nerilux_put_Hue", "Nerilux_put_Saturation", "Nerilux_put_Brightness", "Nerilux_put_Chrome"})
     EXPECT_EQ(E_NOTIMPL, Export<Put1>(name)(h, 1)) << name;
   int32_t value = 0;
   EXPECT_EQ(E_NOTIMPL, Export<Get1>("Nerilux_get_Hue")(h, &value));
@@ -250,26 +246,33 @@ TEST_F(ColourHost, PulledFramesFollowTheSettings) {
   // Grey output: every bar's three channels agree.
   EXPECT_EQ(S_OK, Export<Put1>("Nerilux_put_Chrome")(h, 1));
   EXPECT_EQ(S_OK, Export<Put1>("Nerilux_put_Chrome")(h, 1));
-  EXPECT_TRUE(PullUntil(h, [](const Frame& x) {
-    for (uint32_t k = 0; k < 8; ++k)
-      if (!Grey(x.Bar(k))) return false;
-    return x.Bar(0).r > x.Bar(7).r;
-  }, &f));
+  EXPECT_TRUE(PullUntil(
+      h,
+      [](const Frame& x) {
+        for (uint32_t k = 0; k < 8; ++k)
+          if (!Grey(x.Bar(k))) return false;
+        return x.Bar(0).r > x.Bar(7).r;
+      },
+      &f));
   EXPECT_TRUE(rec.WaitFor([](Recorder& r) { return r.Saw(kEventChrome); }));
   EXPECT_EQ(S_OK, Export<Put1>("Nerilux_put_Chrome")(h, 0));
   EXPECT_TRUE(PullUntil(h, redBar, &f));
 
   // Negative: the black bar turns light, the white bar dark.
   EXPECT_EQ(S_OK, Export<Put1>("Nerilux_put_Negative")(h, 1));
-  EXPECT_TRUE(PullUntil(h, [](const Frame& x) { return x.Bar(7).g > 200 && x.Bar(0).g < 55; }, &f));
+  EXPECT_TRUE(PullUntil(
+      h, [](const Frame& x) { return x.Bar(7).g > 200 && x.Bar(0).g < 55; }, &f));
   EXPECT_EQ(S_OK, Export<Put1>("Nerilux_put_Negative")(h, 0));
 
   // Saturation 0: grey again, through the colour tables this time.
   EXPECT_EQ(S_OK, Export<Put1>("Nerilux_put_Saturation")(h, 0));
-  EXPECT_TRUE(PullUntil(h, [](const Frame& x) {
-    const Frame::Px p = x.Bar(5);
-    return std::abs(p.r - p.g) <= 2 && std::abs(p.g - p.b) <= 2 && x.Bar(7).g < 40;
-  }, &f));
+  EXPECT_TRUE(PullUntil(
+      h,
+      [](const Frame& x) {
+        const Frame::Px p = x.Bar(5);
+        return std::abs(p.r - p.g) <= 2 && std::abs(p.g - p.b) <= 2 && x.Bar(7).g < 40;
+      },
+      &f));
   EXPECT_EQ(S_OK, Export<Put1>("Nerilux_put_Saturation")(h, 128));
   EXPECT_TRUE(PullUntil(h, redBar, &f));
 
@@ -290,7 +293,8 @@ TEST_F(ColourHost, SettingsMadeWhileStoppedReachTheFirstFrames) {
   ASSERT_EQ(S_OK, startPull_(h, Recorder::OnEvent, &rec));
   ASSERT_TRUE(rec.WaitFor([](Recorder& r) { return r.Saw(kEventImage); }));
   Frame f;
-  ASSERT_TRUE(PullUntil(h, [](const Frame&) { return true; }, &f));
+  ASSERT_TRUE(PullUntil(
+      h, [](const Frame&) { return true; }, &f));
   for (uint32_t k = 0; k < 8; ++k) EXPECT_TRUE(Grey(f.Bar(k))) << "bar " << k;
   EXPECT_GT(f.Bar(7).g, 200) << "black turned light";
   EXPECT_EQ(S_OK, stop_(h));
@@ -313,7 +317,8 @@ TEST_F(ColourHost, ColourMatrixReachesTheFrames) {
   // matrix" to the pipeline side).
   const double swapRedBlue[9] = {0.2, 0, 0.8, 0, 1, 0, 0.8, 0, 0.2};
   EXPECT_EQ(S_OK, matrix(h, swapRedBlue));
-  EXPECT_TRUE(PullUntil(h, [](const Frame& x) { return x.Bar(5).b > x.Bar(5).r + 60; }, &f))
+  EXPECT_TRUE(PullUntil(
+      h, [](const Frame& x) { return x.Bar(5).b > x.Bar(5).r + 60; }, &f))
       << "red bar " << f.Bar(5).r << "," << f.Bar(5).g << "," << f.Bar(5).b;
   const double bad[9] = {1, 0, 0, 0, std::nan(""), 0, 0, 0, 1};
   EXPECT_EQ(E_INVALIDARG, matrix(h, bad));

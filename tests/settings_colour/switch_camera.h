@@ -69,8 +69,7 @@ class SwitchCam final : public DeviceStubs {
 // The pipeline side of one camera with its pipeline created, as at the
 // first open.
 struct SwitchCamera {
-  explicit SwitchCamera(uint64_t flag, uint32_t caps = 0, void (*shape)(ModelSlot&) = nullptr)
-      : row(PlRow(flag)) {
+  explicit SwitchCamera(uint64_t flag, uint32_t caps = 0, void (*shape)(ModelSlot&) = nullptr) : row(PlRow(flag)) {
     if (shape) shape(row);
     cfg = std::make_unique<Implcfg>(u"Model", u"eeprom");
     pl = std::make_unique<PlBase>(&row.model, cfg.get());

@@ -204,8 +204,8 @@ TEST_F(ExposureHost, AutoExposureLimitsAndTarget) {
     uint16_t target;
     HRESULT expected;
   };
-  for (const TargetCase& c : {TargetCase{15, E_INVALIDARG}, {221, E_INVALIDARG}, {16, S_OK}, {220, S_OK},
-                              {220, S_FALSE}})
+  for (const TargetCase& c :
+       {TargetCase{15, E_INVALIDARG}, {221, E_INVALIDARG}, {16, S_OK}, {220, S_OK}, {220, S_FALSE}})
     EXPECT_EQ(c.expected, putTarget_(h, c.target)) << c.target;
   uint16_t target = 0;
   ASSERT_EQ(S_OK, getTarget_(h, &target));
@@ -225,8 +225,12 @@ TEST_F(ExposureHost, AutoExposureLimitsAndTarget) {
     uint32_t maxT, minT;
     uint16_t maxG, minG;
   };
-  for (const RangeCase& c : {RangeCase{5000001, 0, 0, 0}, {1000, 2000, 0, 0}, {0, 0, 99, 0}, {0, 0, 5001, 0},
-                             {0, 0, 200, 300}, {0, 0, 0, 50}})
+  for (const RangeCase& c : {RangeCase{5000001, 0, 0, 0},
+                             {1000, 2000, 0, 0},
+                             {0, 0, 99, 0},
+                             {0, 0, 5001, 0},
+                             {0, 0, 200, 300},
+                             {0, 0, 0, 50}})
     EXPECT_EQ(E_INVALIDARG, putRange_(h, c.maxT, c.minT, c.maxG, c.minG)) << c.maxT << " " << c.maxG;
   ASSERT_EQ(S_OK, getRange_(h, &maxT, &minT, &maxG, &minG));
   EXPECT_EQ(350000u, maxT) << "a refused range changes nothing";
@@ -263,9 +267,8 @@ TEST_F(ExposureHost, AutoExposureRaisesTheTimeTowardsABrighterTarget) {
   int32_t mode = 0;
   ASSERT_EQ(S_OK, getAe_(h, &mode));
   EXPECT_EQ(1, mode);
-  ASSERT_TRUE(rec.WaitFor([&](Recorder& r) {
-    return int(std::count(r.events.begin(), r.events.end(), kEventExpo)) > before;
-  }));
+  ASSERT_TRUE(
+      rec.WaitFor([&](Recorder& r) { return int(std::count(r.events.begin(), r.events.end(), kEventExpo)) > before; }));
   uint32_t t = 0;
   for (int i = 0; i < 200 && t <= 10000; ++i) {
     ASSERT_EQ(S_OK, getTime_(h, &t));

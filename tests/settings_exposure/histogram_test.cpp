@@ -80,8 +80,8 @@ TEST(Histogram, DeepGreyFrameShiftsAndCountsAtFullDepth) {
   v2.bins = 4096;
   p->histogramV2Hook = {V2Seen::On, &v2};
   int calls = 0;
-  p->histogramHook = {[](const float*, const float*, const float*, const float*, void* ctx) { ++*static_cast<int*>(ctx); },
-                      &calls};
+  p->histogramHook = {
+      [](const float*, const float*, const float*, const float*, void* ctx) { ++*static_cast<int*>(ctx); }, &calls};
   p->histogramRequest = 1;
   HistogramPoint(p.get(), img.data(), w, h, true);
   for (int k = 0; k < 4; ++k) {

@@ -19,6 +19,7 @@ TEST(PreciseRange, DeviceRangeIsWidenedToAtLeastOneStep) {
   struct Case {
     uint32_t devMin, devMax, min, max;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, 1, 2},       // nothing reported
       {1, 200, 1, 200},   // a proper range
@@ -26,6 +27,7 @@ TEST(PreciseRange, DeviceRangeIsWidenedToAtLeastOneStep) {
       {50, 50, 50, 51},   // empty range
       {60, 10, 60, 61},   // reversed range
   };
+  // clang-format on
   GeoCamera c(kPrecise);
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.devMin << ".." << k.devMax);
@@ -40,10 +42,12 @@ TEST(PreciseRange, FixPreciseClampsAndZeroMeansNinetyPercent) {
   struct Case {
     uint32_t devMin, devMax, value, fixed;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 200, 0, 180}, {1, 200, 1, 1},  {1, 200, 150, 150},
       {1, 200, 500, 200}, {10, 100, 0, 90}, {10, 100, 5, 10},
   };
+  // clang-format on
   GeoCamera c(kPrecise);
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.devMin << ".." << k.devMax << ": " << k.value);

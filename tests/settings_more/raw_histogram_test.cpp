@@ -44,7 +44,10 @@ struct Frame {
   std::vector<uint16_t> wide = std::vector<uint16_t>(PaddedPitch16(size_t(kW) * 3) * kH);
   // The colour image the stages worked on: the 16-bit one when there is one.
   const T* Image() const {
-    if constexpr (sizeof(T) == 1) return out.data(); else return wide.data();
+    if constexpr (sizeof(T) == 1)
+      return out.data();
+    else
+      return wide.data();
   }
 };
 

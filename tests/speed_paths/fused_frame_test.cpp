@@ -60,8 +60,10 @@ std::vector<uint8_t> Run(Pipeline<uint16_t>* p, uint8_t channels, int width) {
 template <typename T>
 void WholeFrameBilinear(uint32_t, int32_t w, int32_t h, const void* raw, void* out, uint8_t bits, void* ctx) {
   auto* p = static_cast<Pipeline<T>*>(ctx);
+  // clang-format off
   const BayerFrame<T> f{uint8_t(p->bayerPattern & 3), p->bayerSites, w, h, static_cast<const T*>(raw),
                         static_cast<T*>(out), bits, p->channels, p->upsideDown};
+  // clang-format on
   DemosaicBilinear(f, WorkerBands(p));
 }
 
@@ -116,9 +118,8 @@ TEST_F(FusedFrameTest, VectorAndBandedRunsMatchThePlainOne) {
     for (const bool bgr : {false, true}) {
       const std::vector<uint8_t> plain = Process({false, 1}, channels, bgr);
       for (const Form form : {Form{true, 1}, Form{true, 8}, Form{false, 8}})
-        EXPECT_EQ(Process(form, channels, bgr), plain)
-            << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels)
-            << ", bgr " << bgr;
+        EXPECT_EQ(Process(form, channels, bgr), plain) << "simd " << form.simd << ", processors " << form.processors
+                                                       << ", channels " << int(channels) << ", bgr " << bgr;
     }
 }
 
@@ -130,8 +131,8 @@ TEST_F(FusedFrameTest, SixteenBitVectorAndBandedRunsMatchThePlainOne) {
       const std::vector<uint8_t> plain = Process<uint16_t>({false, 1}, channels, bgr);
       for (const Form form : {Form{true, 1}, Form{true, 8}})
         EXPECT_EQ(Process<uint16_t>(form, channels, bgr), plain)
-            << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels)
-            << ", bgr " << bgr;
+            << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels) << ", bgr "
+            << bgr;
     }
 }
 
@@ -146,8 +147,8 @@ TEST_F(FusedFrameTest, DemosaicByBlocksMatchesTheWholeFrame) {
         for (const Form form : {Form{false, 1}, Form{true, 1}, Form{true, 8}}) {
           const Layout blocks{width, topDown, false}, whole{width, topDown, true};
           const std::string what = "width " + std::to_string(width) + ", top-down " + std::to_string(topDown) +
-                                   ", channels " + std::to_string(channels) + ", simd " +
-                                   std::to_string(form.simd) + ", processors " + std::to_string(form.processors);
+                                   ", channels " + std::to_string(channels) + ", simd " + std::to_string(form.simd) +
+                                   ", processors " + std::to_string(form.processors);
           EXPECT_EQ(Process(form, channels, false, 0, blocks), Process(form, channels, false, 0, whole)) << what;
         }
 }

@@ -112,10 +112,12 @@ struct HexCase {
 };
 
 TEST(HexBlob, DecodesOnlyWellFormedText) {
+  // clang-format off
   const HexCase cases[] = {
       {"x0aFF", {0x0A, 0xFF}}, {"0aff", {0x0A, 0xFF}}, {"x0a0", {}}, {"0af", {}}, {"x", {}},
       {"", {}},                {"x0g", {}},            {"x 1", {}},  {"x00", {0}},
   };
+  // clang-format on
   for (const HexCase& c : cases) EXPECT_EQ(DecodeHexBlob(c.text), c.bytes) << c.text;
   const uint8_t bytes[] = {0x0A, 0xFF, 0x00};
   EXPECT_EQ(EncodeHexBlob(bytes, 3), "x0aff00");
@@ -147,10 +149,10 @@ class RegistryKeysTest : public StoreTest {
 
 TEST_F(RegistryKeysTest, MissingKeysFallBackToRegistryAndAreCached) {
   SetDword("ExposureTime", 5000);
-  SetDword("ExposureAGain", 0x12345);  // cut to 16 bits, then clamped
-  SetDword("WBGainR", 0xFFFFFFF6);     // -10
-  SetDword("Bandwidth", 0x1FF);        // cut to 0xFF, then clamped to 100
-  SetValue("Hue", REG_SZ, {'5', 0});   // wrong type
+  SetDword("ExposureAGain", 0x12345);    // cut to 16 bits, then clamped
+  SetDword("WBGainR", 0xFFFFFFF6);       // -10
+  SetDword("Bandwidth", 0x1FF);          // cut to 0xFF, then clamped to 100
+  SetValue("Hue", REG_SZ, {'5', 0});     // wrong type
   SetValue("Short", REG_DWORD, {1, 2});  // wrong size
   SetValue("pgt", REG_BINARY, {1, 2, 0xAB});
   Implcfg cfg(u"ModelX", u"wb=rgb;registry");

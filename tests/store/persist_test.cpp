@@ -171,7 +171,11 @@ TEST_F(EepromBlockTest, DamagedBlockGivesEmptyStore) {
       {"truncated stream", [this, packed] { SetLE32(4, packed / 2); }},
       {"corrupt stream", [this, packed] { eeprom_.memory[12 + packed / 2] ^= 0x55; }},
       {"device fails", [this] { eeprom_.failWith = E_FAIL; }},
-      {"beyond device", [this] { SetLE32(4, 65535); eeprom_.memory.resize(4096); }},
+      {"beyond device",
+       [this] {
+         SetLE32(4, 65535);
+         eeprom_.memory.resize(4096);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

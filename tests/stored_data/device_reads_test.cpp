@@ -26,8 +26,8 @@ struct Camera {
 
   Camera() {
     device.Add();
-    cam = std::make_unique<UsbCamera<CSonyCmos>>(ModelOf(kProduct), device.Id().c_str(), 4,
-                                                 device.config.frameEndpoint);
+    cam =
+        std::make_unique<UsbCamera<CSonyCmos>>(ModelOf(kProduct), device.Id().c_str(), 4, device.config.frameEndpoint);
     EXPECT_EQ(0, cam->bOpenUSB(true, false));
     vsim_clear_transcript(device.id);
   }

@@ -34,8 +34,10 @@ TEST(ValidateSN, AcceptsTheFullAndShortFormsAndRefusesTheRest) {
       {"A12305171230451234567890ABCDEFG", 0},
       {"AB2305171230451234567890ABC-EFG", 0},  // tail character
       {"XY23 517Z", 0},                        // a space
-      {"XY\x7f" "30517Z", 0},                  // not printable
-      {"XYAB0517Z", 0},                        // no date in the short form
+      {"XY\x7f"
+       "30517Z",
+       0},               // not printable
+      {"XYAB0517Z", 0},  // no date in the short form
   };
   for (const Case& c : cases) EXPECT_EQ(c.expected, ValidateSN(c.text.c_str())) << c.text;
   EXPECT_EQ(0, ValidateSN(nullptr));

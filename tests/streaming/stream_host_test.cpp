@@ -26,8 +26,8 @@ TEST_F(StreamHost, PushDeliversFramesUntilStop) {
 
 TEST_F(StreamHost, EveryPushFormReachesItsCallback) {
   auto* startV1 = lib_.Bind<HRESULT(HNerilux, NxDataCallbackV1, void*)>("Nerilux_StartPushMode");
-  auto* startV3 = lib_.Bind<HRESULT(HNerilux, NxDataCallbackV2, void*, NxEventCallback, void*)>(
-      "Nerilux_StartPushModeV3");
+  auto* startV3 =
+      lib_.Bind<HRESULT(HNerilux, NxDataCallbackV2, void*, NxEventCallback, void*)>("Nerilux_StartPushModeV3");
   HNerilux h = OpenNew();
   ASSERT_NE(nullptr, h);
   const std::function<HRESULT(Recorder&)> starts[] = {

@@ -32,8 +32,8 @@ inline Bytes Bzip2(const Bytes& data) {
   Bytes out(n);
   char none = 0;
   char* source = data.empty() ? &none : reinterpret_cast<char*>(const_cast<uint8_t*>(data.data()));
-  if (BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(out.data()), &n, source,
-                               static_cast<unsigned int>(data.size()), 9, 0, 30) != BZ_OK)
+  if (BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(out.data()), &n, source, static_cast<unsigned int>(data.size()),
+                               9, 0, 30) != BZ_OK)
     return {};
   out.resize(n);
   return out;
@@ -102,11 +102,11 @@ inline Bytes DefectData(char version, const std::vector<DefectListImage>& lists,
 // Defect memory: L, generation byte, U, the stream, the 32-byte serial field.
 
 struct DefectMemoryImage {
-  Bytes data;               // uncompressed defect data
-  std::string serial;       // up to 32 bytes; shorter ones are NUL-padded
+  Bytes data;          // uncompressed defect data
+  std::string serial;  // up to 32 bytes; shorter ones are NUL-padded
   uint8_t generation = '2';
-  int64_t orgLength = -1;   // U as written (-1: the data's length)
-  bool withSerial = true;   // false: the image ends with the block
+  int64_t orgLength = -1;  // U as written (-1: the data's length)
+  bool withSerial = true;  // false: the image ends with the block
 
   Bytes Build() const {
     const Bytes stream = Bzip2(data);
@@ -158,8 +158,8 @@ inline bool LoadDefectMemory(int device, const Bytes& image) {
   return vsim_memory(device, 1, 0, const_cast<uint8_t*>(image.data()), static_cast<uint32_t>(image.size()), 1) == 1;
 }
 inline bool LoadEeprom(int device, const Bytes& image, uint32_t address = 0) {
-  return vsim_memory(device, 0, address, const_cast<uint8_t*>(image.data()), static_cast<uint32_t>(image.size()),
-                     1) == 1;
+  return vsim_memory(device, 0, address, const_cast<uint8_t*>(image.data()), static_cast<uint32_t>(image.size()), 1) ==
+         1;
 }
 
 }  // namespace vantrel::test

@@ -35,17 +35,19 @@ std::vector<std::string> Banner(const host::SystemFacts& f) {
 }
 
 TEST(Banner, WritesEveryLineInOrder) {
-  EXPECT_THAT(Banner(Facts()),
-              ElementsAre("sdk: libvantrel.so, 1.2.20261216", "exe: mirovex", "computer: Maker Box 9, Boxes",
-                          "cpu: Some CPU @ 3.0GHz", "cpu: cores = 4, threads = 8", "mem: 16G", "os: linux, 6.1.0",
-                          "arch: x64"));
+  EXPECT_THAT(Banner(Facts()), ElementsAre("sdk: libvantrel.so, 1.2.20261216", "exe: mirovex",
+                                           "computer: Maker Box 9, Boxes", "cpu: Some CPU @ 3.0GHz",
+                                           "cpu: cores = 4, threads = 8", "mem: 16G", "os: linux, 6.1.0", "arch: x64"));
 }
 
 TEST(Banner, MemoryIsWrittenInWholeGigabytesOnlyWhenExact) {
   struct Case {
     uint64_t kib;
     const char* line;
-  } cases[] = {{16777216, "mem: 16G"}, {12582912, "mem: 12G"}, {8388000, "mem: 8191M"}, {524288, "mem: 512M"},
+  } cases[] = {{16777216, "mem: 16G"},
+               {12582912, "mem: 12G"},
+               {8388000, "mem: 8191M"},
+               {524288, "mem: 512M"},
                {16777216 + 1024, "mem: 16385M"}};
   for (const Case& c : cases) {
     host::SystemFacts f = Facts();

@@ -39,9 +39,7 @@ class Configuration : public ::testing::Test {
 
   void Ini(const std::string& text) { WriteFile(dir_ / "libvantrel.ini", text); }
   void Dword(const char* name, uint32_t value) { Set(name, REG_DWORD, &value, 4); }
-  void Text(const char* name, const char* text) {
-    Set(name, REG_SZ, text, static_cast<DWORD>(std::strlen(text) + 1));
-  }
+  void Text(const char* name, const char* text) { Set(name, REG_SZ, text, static_cast<DWORD>(std::strlen(text) + 1)); }
   void Set(const char* name, DWORD type, const void* data, DWORD size) {
     std::unique_ptr<RegKey> key;
     ASSERT_EQ(RegKey::Create(host::Hive::LocalMachine, "SYSTEM", &key), ERROR_SUCCESS);
@@ -74,11 +72,11 @@ TEST_F(Configuration, IniValuesAreClampedOrIgnored) {
     uint32_t DllCfg::*field;
     uint32_t expected;
   } cases[] = {
-      {"FrontEnd=1", &DllCfg::FrontEnd, 2},       {"FrontEnd=5000", &DllCfg::FrontEnd, 1024},
-      {"FrontEnd=abc", &DllCfg::FrontEnd, 4},     {"FrontEnd=12", &DllCfg::FrontEnd, 12},
-      {"BackEnd=0", &DllCfg::BackEnd, 2},         {"CpuPolicy=7", &DllCfg::CpuPolicy, 2},
-      {"RealTime=9", &DllCfg::RealTime, 2},       {"FrontEnd= 8 ", &DllCfg::FrontEnd, 8},
-      {"FrontEnd=8x", &DllCfg::FrontEnd, 4},      {"SlowUsbGrab=20", &DllCfg::SlowUsbGrab, 20},
+      {"FrontEnd=1", &DllCfg::FrontEnd, 2},   {"FrontEnd=5000", &DllCfg::FrontEnd, 1024},
+      {"FrontEnd=abc", &DllCfg::FrontEnd, 4}, {"FrontEnd=12", &DllCfg::FrontEnd, 12},
+      {"BackEnd=0", &DllCfg::BackEnd, 2},     {"CpuPolicy=7", &DllCfg::CpuPolicy, 2},
+      {"RealTime=9", &DllCfg::RealTime, 2},   {"FrontEnd= 8 ", &DllCfg::FrontEnd, 8},
+      {"FrontEnd=8x", &DllCfg::FrontEnd, 4},  {"SlowUsbGrab=20", &DllCfg::SlowUsbGrab, 20},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -116,9 +114,15 @@ TEST_F(Configuration, LogLevelFromIniText) {
   struct Case {
     const char* value;
     uint32_t level;
-  } cases[] = {{"Debug", kLogDebug},   {"ERROR", kLogError},   {"verbose", kLogVerbose}, {"2", kLogDebug},
-               {"4", kLogVerbose},     {"0", 0},               {"loud", 0},
-               {"0x5E9A17", kLogVerbose | kLogRegister},       {"6199831", kLogVerbose | kLogRegister}};
+  } cases[] = {{"Debug", kLogDebug},
+               {"ERROR", kLogError},
+               {"verbose", kLogVerbose},
+               {"2", kLogDebug},
+               {"4", kLogVerbose},
+               {"0", 0},
+               {"loud", 0},
+               {"0x5E9A17", kLogVerbose | kLogRegister},
+               {"6199831", kLogVerbose | kLogRegister}};
   for (const Case& c : cases) {
     SetUp();
     Ini(std::string("LogLevel=") + c.value + "\n");
@@ -207,9 +211,11 @@ TEST_F(Configuration, EachKeyTracesUnderTheLevelInForceBeforeIt) {
   Ini("LogLevel=debug\nFrontEnd=1\nIspEnable=-1\nGvcpRetry=3\nDisableSIMD=3898961\nCpuLatency=5\n"
       "EnableDefect=0\nUsbBlockSize=100\n");
   Read();
+  // clang-format off
   EXPECT_THAT(capture.messages(),
               IsSupersetOf({"DllCfg: frontend = 2", "DllCfg: IspEnable = -1", "DllCfg: GvcpRetry = 3",
                             "DllCfg: DisableSIMD", "DllCfg: Defect = 0"}));
+  // clang-format on
   for (const std::string& m : capture.messages()) EXPECT_EQ(m.find("CpuLatency"), std::string::npos) << m;
 
   // At the error level ordinary setting traces stay silent.
@@ -225,9 +231,8 @@ TEST_F(Configuration, UsbBlockScaling) {
   struct Case {
     uint32_t percent, old, unit, expected;
   } cases[] = {
-      {150, 1000, 512, 1536}, {150, 1024, 512, 1536}, {10, 1000, 1024, 1024}, {50, 4096, 1024, 2048},
-      {10, 5, 512, 5},
-      {1000, 0x80000, 1024, 0x500000},
+      {150, 1000, 512, 1536}, {150, 1024, 512, 1536}, {10, 1000, 1024, 1024},
+      {50, 4096, 1024, 2048}, {10, 5, 512, 5},        {1000, 0x80000, 1024, 0x500000},
   };
   for (const Case& c : cases) EXPECT_EQ(ScaledUsbBlockSize(c.percent, c.old, c.unit), c.expected) << c.percent;
 }

@@ -36,6 +36,7 @@ std::optional<std::pair<DWORD, std::vector<uint8_t>>> Tie(const std::optional<Re
 
 // One value of every shape the text form distinguishes, with names that need escaping.
 const std::map<std::string, RegValue>& Shapes() {
+  // clang-format off
   static const std::map<std::string, RegValue> shapes{
       {"Text", Sz("Corvane capi")},
       {"Escapes", Sz("quote \" back \\ end\nsecond line")},
@@ -54,6 +55,7 @@ const std::map<std::string, RegValue>& Shapes() {
       {"", Sz("default value")},
       {"Na\"me\\x", Dword(1)},
   };
+  // clang-format on
   return shapes;
 }
 
@@ -142,6 +144,7 @@ TEST(RegistryKeyFile, ReadsHandWrittenText) {
 }
 
 TEST(RegistryKeyFile, RejectsMalformedText) {
+  // clang-format off
   const char* const cases[] = {
       "garbage\n",
       "Name=dword:00000001\n",            // unquoted name
@@ -162,6 +165,7 @@ TEST(RegistryKeyFile, RejectsMalformedText) {
       "\"a\"=string:x\n",
       "\"a\"=hex:\n\"A\"=hex:\n",         // one name twice
   };
+  // clang-format on
   for (const char* text : cases) EXPECT_FALSE(ParseKeyFile(text)) << text;
 }
 
@@ -208,12 +212,14 @@ TEST_F(FileRegistry, KeyIsOneReadableFileUnderItsHive) {
 }
 
 TEST_F(FileRegistry, DamagedKeyFileReadsAsEmptyKey) {
+  // clang-format off
   const std::string cases[] = {
       "garbage\n",
       std::string("\"a\"=hex:0\0\xff\n", 12),
       "\"a\"=dword:1\n",
       "\"a\"=\"" + std::string((16u << 20) + 1, 'x') + "\"\n",  // larger than any key file we read
   };
+  // clang-format on
   auto key = Create("Cam");
   const std::string file = Root(Hive::CurrentUser) + "/Cam.reg";
   for (const auto& text : cases) {
@@ -315,10 +321,12 @@ TEST_P(AnyRegistry, KeyAndValueNamesIgnoreAsciiCase) {
 }
 
 TEST_P(AnyRegistry, RefusesPathsThatLeaveTheRoot) {
+  // clang-format off
   const std::string paths[] = {
       "", ".", "..", "..\\HKLM", "Software\\..\\..\\x", "Software\\.", "Software\\\\x", "Software\\",
       "\\Software", "a/b", "../x", "/etc", std::string("a\0b", 3),
   };
+  // clang-format on
   for (const auto& path : paths) {
     std::unique_ptr<RegKey> key;
     EXPECT_EQ(RegKey::Create(Hive::CurrentUser, path, &key), ERROR_INVALID_PARAMETER) << path;

@@ -80,9 +80,9 @@ TEST_F(Trace, CandidatesComeInProbeOrder) {
   ASSERT_EQ(c.size(), 65u);
   std::vector<std::string> letters;
   for (const auto& each : c) letters.push_back(each.letters);
-  EXPECT_THAT(std::vector<std::string>(letters.begin(), letters.begin() + 17),
-              ElementsAre("", "a", "g", "l", "x", "ag", "al", "ax", "ga", "gl", "gx", "la", "lg", "lx",
-                          "xa", "xg", "xl"));
+  EXPECT_THAT(
+      std::vector<std::string>(letters.begin(), letters.begin() + 17),
+      ElementsAre("", "a", "g", "l", "x", "ag", "al", "ax", "ga", "gl", "gx", "la", "lg", "lx", "xa", "xg", "xl"));
   EXPECT_EQ(letters[17], "agl");
   EXPECT_EQ(letters[18], "agx");
   EXPECT_EQ(letters[19], "alg");
@@ -101,8 +101,7 @@ TEST_F(Trace, ProbeTruncatesAndSelectsVerbose) {
   ASSERT_TRUE(ProbeLogFile(lib));
   EXPECT_EQ(LogFlags(), kLogVerbose | kFlagSimd);
   log_print("%s: %u", "Probe", 7u);
-  EXPECT_THAT(ReadFile(dir / "libvantrel.log"),
-              MatchesRegex("\\[00:00:00\\.[0-9]{3}\\]\\[[0-9]+\\]Probe: 7\n"));
+  EXPECT_THAT(ReadFile(dir / "libvantrel.log"), MatchesRegex("\\[00:00:00\\.[0-9]{3}\\]\\[[0-9]+\\]Probe: 7\n"));
 }
 
 TEST_F(Trace, ProbeAppendsForLetterAAndPrefersFewerLetters) {

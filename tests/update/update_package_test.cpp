@@ -108,8 +108,10 @@ TEST(PackageText, FieldsAndFlags) {
   EXPECT_FALSE(p.spi) << "\"1\\r\" is not 1";
   EXPECT_FALSE(p.gige);
   EXPECT_FALSE(p.mpfSpi);
+  // clang-format off
   EXPECT_EQ((std::vector<uint32_t>{1, 2, 3, 4}), (std::vector<uint32_t>{p.hwMinMajor, p.hwMinMinor, p.hwMaxMajor,
                                                                         p.hwMaxMinor}));
+  // clang-format on
   EXPECT_EQ((std::vector<uint32_t>{5, 6, 7, 0}), std::vector<uint32_t>(p.fwVersion, p.fwVersion + 4));
   EXPECT_EQ(10u, p.fwOffset);
   EXPECT_EQ(8u, p.fpgaMajor);

@@ -57,7 +57,7 @@ TEST(Enum, NullArrayReturnsTheCountOnly) {
 TEST(OpenUsb, IdentifiersThatMatchNothingOpenNothing) {
   EXPECT_EQ(OpenUsb(u"3-0000", u""), nullptr);
   EXPECT_EQ(OpenUsb(u"\\\\?\\usb#vid_1234&pid_132a", u""), nullptr);  // foreign vendor
-  EXPECT_EQ(OpenUsb(u"0-fffe", u""), nullptr);                          // not in the catalogue
+  EXPECT_EQ(OpenUsb(u"0-fffe", u""), nullptr);                        // not in the catalogue
   // A listed model whose camera object is not built yet.
   for (const ModelSlot& row : kGroup01Rows) {
     if (row.factory) continue;

@@ -216,14 +216,33 @@ Further FurtherOf(uint16_t pid) {
   Further f;
   f.pid = pid;
   switch (pid) {
-    case 0x110F: f.defskip = 1; break;
-    case 0x128C: f.defres = 1; break;
-    case 0x804D: case 0x804C: f.fields = 2; break;
-    case 0x804B: case 0x804A: case 0x805A: f.defpixelformat = 9, f.fields = 2; break;
-    case 0x14D0: case 0x14AB: f.aeStep = 8; break;
-    case 0x1511: f.modeFirst = 393u | 47u << 16, f.modeSecond = 4000; break;
-    case 0x14E5: f.defskip = 1, f.zeroOffset = 1; break;
-    default: break;
+    case 0x110F:
+      f.defskip = 1;
+      break;
+    case 0x128C:
+      f.defres = 1;
+      break;
+    case 0x804D:
+    case 0x804C:
+      f.fields = 2;
+      break;
+    case 0x804B:
+    case 0x804A:
+    case 0x805A:
+      f.defpixelformat = 9, f.fields = 2;
+      break;
+    case 0x14D0:
+    case 0x14AB:
+      f.aeStep = 8;
+      break;
+    case 0x1511:
+      f.modeFirst = 393u | 47u << 16, f.modeSecond = 4000;
+      break;
+    case 0x14E5:
+      f.defskip = 1, f.zeroOffset = 1;
+      break;
+    default:
+      break;
   }
   return f;
 }

@@ -7,8 +7,8 @@ namespace {
 using Session = WinUsbSession;
 
 BOOL Control(const Session& s, WINUSB_SETUP_PACKET setup, uint8_t* data, DWORD* done) {
-  return Session::Bind<PFN_WinUsb_ControlTransfer>("WinUsb_ControlTransfer")(s.usb, setup, data, setup.Length,
-                                                                             done, nullptr);
+  return Session::Bind<PFN_WinUsb_ControlTransfer>("WinUsb_ControlTransfer")(s.usb, setup, data, setup.Length, done,
+                                                                             nullptr);
 }
 
 WINUSB_SETUP_PACKET Vendor(bool in, uint8_t request, uint16_t value, uint16_t index, uint16_t length) {

@@ -88,7 +88,10 @@ TEST(SimOpen, DevicesAreExclusiveAndPathsMatchInEitherCase) {
 TEST(SimOpen, FailuresReportTheirWin32Numbers) {
   SimCamera camera(0x132A);
   vsim_fault(camera.id, VSIM_FAULT_BUSY, 1, 0);
-  const struct { std::u16string path; DWORD error; } cases[] = {
+  const struct {
+    std::u16string path;
+    DWORD error;
+  } cases[] = {
       {camera.Path(), kErrorAccessDenied},  // held by another process
       {camera.Path(u"{00000000-0000-0000-0000-000000000000}"), kErrorFileNotFound},
       {u"\\\\?\\usb#vid_0547&pid_ffff#sim9999#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", kErrorFileNotFound},

@@ -22,7 +22,7 @@ struct Reader {
     ov[slot] = OVERLAPPED{};
     ov[slot].hEvent = events[slot];
     const BOOL ok = WinUsbSession::Bind<PFN_WinUsb_ReadPipe>("WinUsb_ReadPipe")(session.usb, pipe, buffers[slot],
-                                                                                 kBlock, nullptr, &ov[slot]);
+                                                                                kBlock, nullptr, &ov[slot]);
     refused[slot] = ok || GetLastError() == kErrorIoPending ? 0 : GetLastError();
     return ok;
   }

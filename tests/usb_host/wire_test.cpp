@@ -10,7 +10,10 @@ namespace vantrel::host {
 namespace {
 
 TEST(LibusbWire, ErrorsMapToTheWin32NumbersTheTransportBranchesOn) {
-  const struct { int libusb; DWORD win32; } cases[] = {
+  const struct {
+    int libusb;
+    DWORD win32;
+  } cases[] = {
       {LIBUSB_SUCCESS, 0},
       {LIBUSB_ERROR_ACCESS, kErrorAccessDenied},
       {LIBUSB_ERROR_BUSY, kErrorAccessDenied},
@@ -26,7 +29,10 @@ TEST(LibusbWire, ErrorsMapToTheWin32NumbersTheTransportBranchesOn) {
 }
 
 TEST(LibusbWire, TransferStatusesMapToCompletionErrors) {
-  const struct { int status; DWORD win32; } cases[] = {
+  const struct {
+    int status;
+    DWORD win32;
+  } cases[] = {
       {LIBUSB_TRANSFER_COMPLETED, 0},
       {LIBUSB_TRANSFER_TIMED_OUT, kErrorSemTimeout},
       {LIBUSB_TRANSFER_CANCELLED, kErrorOperationAborted},
@@ -61,10 +67,12 @@ TEST(UsbPath, InterfacePathsParseInEitherCaseAndRejectDamage) {
   EXPECT_EQ(0x132A, p.product);
   EXPECT_EQ("sim0001", p.instance);
   EXPECT_TRUE(EqualsIgnoringCase(p.classText, kUsbDeviceClassText));
+  // clang-format off
   const char16_t* bad[] = {
       u"\\\\?\\usb#vid_0547&pid_13#x#{c}",   u"\\\\?\\usb#vid_05g7&pid_132a#x#{c}",
       u"\\\\?\\usb#vid_0547&pid_132a#nohash", u"\\\\.\\nerilux-0-132a", u"",
   };
+  // clang-format on
   for (const char16_t* path : bad) EXPECT_FALSE(ParseInterfacePath(path, &p));
 }
 
@@ -82,10 +90,12 @@ TEST(UsbPath, DriverNamesRoundTrip) {
 TEST(WinUsbBinding, TenFunctionsResolveByNameFromWinUsbOnly) {
   void* module = LoadUsbLibrary("WinUsb.dll");
   ASSERT_NE(nullptr, module);
+  // clang-format off
   const char* names[] = {"WinUsb_Initialize",    "WinUsb_Free",      "WinUsb_GetOverlappedResult",
                          "WinUsb_AbortPipe",     "WinUsb_ResetPipe", "WinUsb_ControlTransfer",
                          "WinUsb_ReadPipe",      "WinUsb_WritePipe", "WinUsb_SetPipePolicy",
                          "WinUsb_GetDescriptor"};
+  // clang-format on
   for (const char* name : names) EXPECT_NE(nullptr, GetUsbProcAddress(module, name)) << name;
   EXPECT_EQ(nullptr, GetUsbProcAddress(module, "WinUsb_QueryPipe"));
   EXPECT_EQ(nullptr, LoadUsbLibrary("hid.dll"));

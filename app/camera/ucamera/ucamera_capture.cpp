@@ -78,8 +78,7 @@ void OxUCamera::setHistogramCallback(CameraHistogramCallback callback, void* con
 
 double OxUCamera::getResolutionRatio(int index) {
   int a = 0, b = 0;
-  if (!m_handle || sdkCall<kSlotGetResolutionRatio>(m_handle, unsigned(index), &a, &b) != 0 || a == 0)
-    return 1.0;
+  if (!m_handle || sdkCall<kSlotGetResolutionRatio>(m_handle, unsigned(index), &a, &b) != 0 || a == 0) return 1.0;
   return double(b) / double(a);
 }
 
@@ -92,6 +91,7 @@ void OxUCamera::setTriggerOption(const TriggerOption& option) {
     bool onLine;
     int value;
   };
+  // clang-format off
   const Row rows[] = {
       {4, true, v[1] ? 1 : 0}, {8, true, v[3]},   {10, true, v[4]},
       {38, false, v[11]},      {12, true, line == 2 ? v[6] : v[5]},
@@ -99,8 +99,8 @@ void OxUCamera::setTriggerOption(const TriggerOption& option) {
       {40, false, v[12]},      {34, false, v[9]},  {36, false, v[10]},
       {16, false, v[7]},       {30, true, v[15]},
   };
-  for (const Row& r : rows)
-    sdkCall<kSlotIoControl>(m_handle, unsigned(r.onLine ? line : 0), r.code, r.value, nullptr);
+  // clang-format on
+  for (const Row& r : rows) sdkCall<kSlotIoControl>(m_handle, unsigned(r.onLine ? line : 0), r.code, r.value, nullptr);
 }
 
 void OxUCamera::resetCounter() {

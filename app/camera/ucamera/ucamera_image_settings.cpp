@@ -16,6 +16,7 @@ struct ColourRow {
 };
 
 // Hue, saturation, brightness, contrast, gamma: the order of the defaults.
+// clang-format off
 const ColourRow kColourRows[] = {
     {kParamHue, kEvtHue, [](CamHandle h, int v) { return sdkCall<kSlotPutHue>(h, v); }},
     {kParamSaturation, kEvtSaturation,
@@ -25,6 +26,7 @@ const ColourRow kColourRows[] = {
     {kParamContrast, kEvtContrast, [](CamHandle h, int v) { return sdkCall<kSlotPutContrast>(h, v); }},
     {kParamGamma, kEvtGamma, [](CamHandle h, int v) { return sdkCall<kSlotPutGamma>(h, v); }},
 };
+// clang-format on
 
 const ColourRow& colourRow(int param) {
   for (const ColourRow& r : kColourRows)
@@ -61,9 +63,7 @@ void OxUCamera::setPowerFrequency(int index) {
   m_current[kParamPowerFreq].value = index;
 }
 
-void OxUCamera::readFrameRateOptions() {
-  emit preciseFramerate(option(50, 0), option(44, 0), option(45, 0));
-}
+void OxUCamera::readFrameRateOptions() { emit preciseFramerate(option(50, 0), option(44, 0), option(45, 0)); }
 
 void OxUCamera::setFrameSpeed(int value) {
   if (!m_handle) return;

@@ -14,6 +14,7 @@ struct DefaultRow {
 };
 
 // Defaults before the library is asked; entries not listed start as zero.
+// clang-format off
 constexpr DefaultRow kDefaults[] = {
     {kParamAutoExpo, 1, 0, 1, kYes},        {kParamAutoExpoTarget, 120, 16, 220, kYes},
     {kParamExpoComp, 0, 0, 2147483647, kNo}, {kParamExpoTime, 0, 0, 0, kYes},
@@ -31,6 +32,7 @@ constexpr DefaultRow kDefaults[] = {
     {kParamTecSwitch, 0, 0, 1, kNo},        {kParamFanSpeed, 0, 0, 1, kNo},
     {kParamHeat, 0, 0, 1, kNo},             {kParamTriggerNumber, 1, 1, 65534, kYes},
 };
+// clang-format on
 
 // Entries that the library's settings export mirrors, for saving.
 
@@ -85,8 +87,7 @@ void OxUCamera::loadLibraryRanges(ParamsCfg& p) {
     p[kParamBinSkip].value = v;
   }
   // A trigger exposure shares the exposure's range.
-  if (m_model.triggerField())
-    setEntry(p[kParamTriggerExpo], tDef, tMin, tMax, true);
+  if (m_model.triggerField()) setEntry(p[kParamTriggerExpo], tDef, tMin, tMax, true);
 }
 
 bool OxUCamera::answers(unsigned code, int* value) const {
@@ -127,7 +128,8 @@ void OxUCamera::loadCapabilities(ParamsCfg& p) {
     if (m_model.has(NX_MODEL_FLAG_CG3)) setEntry(p[kParamConvGainAlt2], v, 0, 0, true);
   }
   int32_t motor[8] = {};
-  if (m_model.has(NX_MODEL_FLAG_FOCUSMOTOR | NX_MODEL_FLAG_AUTOFOCUS) && sdkCall<kSlotGetFocusMotor>(m_handle, motor) >= 0)
+  if (m_model.has(NX_MODEL_FLAG_FOCUSMOTOR | NX_MODEL_FLAG_AUTOFOCUS) &&
+      sdkCall<kSlotGetFocusMotor>(m_handle, motor) >= 0)
     setEntry(p[kParamFocus], motor[2], motor[1], motor[0], true);
   if (m_model.has(NX_MODEL_FLAG_AUTOFOCUS)) setEntry(p[kParamLensMode], 0, 0, 3, true);
   if (m_model.has(NX_MODEL_FLAG_LIGHTSOURCE)) setEntry(p[kParamLight], option(67, 0), 0, option(66, 0), true);
@@ -142,16 +144,20 @@ void OxUCamera::loadTriggerEntries(ParamsCfg& p) {
   const bool io = m_model.ioLines != 0;
   setEntry(p[kParamTriggerSource], 0, 0, io ? 5 : 1, false);
   switch (m_model.triggerField()) {
-    case 1: p[kParamTriggerSource].value = io ? 5 : 0; break;
-    case 2: p[kParamTriggerSource].value = io ? 0 : 1; break;
+    case 1:
+      p[kParamTriggerSource].value = io ? 5 : 0;
+      break;
+    case 2:
+      p[kParamTriggerSource].value = io ? 0 : 1;
+      break;
     case 3: {
       int source = 0;
       p[kParamTriggerSource].enabled = 1;
-      if (io && sdkCall<kSlotIoControl>(m_handle, 0u, 13u, 0, &source) == 0)
-        p[kParamTriggerSource].value = source;
+      if (io && sdkCall<kSlotIoControl>(m_handle, 0u, 13u, 0, &source) == 0) p[kParamTriggerSource].value = source;
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -166,26 +172,29 @@ void OxUCamera::applyEntries(const ParamsCfg& p) {
   auto val = [&p](int i) { return int(p[i].value); };
   if (on(kParamPreviewRes)) sdkCall<kSlotPutESize>(m_handle, unsigned(val(kParamPreviewRes)));
   if (on(kParamAutoExpo)) sdkCall<kSlotPutAutoExpoEnable>(m_handle, val(kParamAutoExpo));
-  if (on(kParamAutoExpoTarget))
-    sdkCall<kSlotPutAutoExpoTarget>(m_handle, (unsigned short)val(kParamAutoExpoTarget));
+  if (on(kParamAutoExpoTarget)) sdkCall<kSlotPutAutoExpoTarget>(m_handle, (unsigned short)val(kParamAutoExpoTarget));
   if (on(kParamExpoTime)) sdkCall<kSlotPutExpoTime>(m_handle, unsigned(val(kParamExpoTime)));
   if (on(kParamExpoGain)) sdkCall<kSlotPutExpoAGain>(m_handle, (unsigned short)val(kParamExpoGain));
   applyIntSetters(p);
-  const struct { int index; unsigned code; } options[] = {
-      {kParamBitDepth, 6}, {kParamPixelFormat, 26}, {kParamTecSwitch, 8}, {kParamTecTarget, 15},
-      {kParamFanSpeed, 7}, {kParamHeat, 55}};
+  const struct {
+    int index;
+    unsigned code;
+  } options[] = {{kParamBitDepth, 6},   {kParamPixelFormat, 26}, {kParamTecSwitch, 8},
+                 {kParamTecTarget, 15}, {kParamFanSpeed, 7},     {kParamHeat, 55}};
   for (const auto& o : options)
     if (on(o.index)) putOption(o.code, val(o.index));
   if (on(kParamConvGain)) {
-    const int gain = on(kParamConvGainAlt1) ? val(kParamConvGainAlt1)
+    const int gain = on(kParamConvGainAlt1)   ? val(kParamConvGainAlt1)
                      : on(kParamConvGainAlt2) ? val(kParamConvGainAlt2)
                                               : val(kParamConvGain);
     putOption(25, gain);
   }
-  if (on(kParamWbTemp) && on(kParamWbTint))
-    sdkCall<kSlotPutTempTint>(m_handle, val(kParamWbTemp), val(kParamWbTint));
+  if (on(kParamWbTemp) && on(kParamWbTint)) sdkCall<kSlotPutTempTint>(m_handle, val(kParamWbTemp), val(kParamWbTint));
   if (on(kParamSharpness)) putSharpening(val(kParamSharpness));
-  const struct { int index; unsigned code; } late[] = {
+  const struct {
+    int index;
+    unsigned code;
+  } late[] = {
       {kParamDenoise, NX_OPTION_DENOISE}, {kParamAntiShutter, 75}, {kParamDebayer, 18}, {kParamToneMapping, 10}};
   for (const auto& o : late)
     if (on(o.index)) putOption(o.code, val(o.index));
@@ -194,7 +203,10 @@ void OxUCamera::applyEntries(const ParamsCfg& p) {
 // The (handle, int) setters, in the order the library expects them.
 void OxUCamera::applyIntSetters(const ParamsCfg& p) {
   using Setter = HRESULT (*)(CamHandle, int);
-  const struct { int index; Setter put; } setters[] = {
+  const struct {
+    int index;
+    Setter put;
+  } setters[] = {
       {kParamHue, [](CamHandle h, int v) { return sdkCall<kSlotPutHue>(h, v); }},
       {kParamSaturation, [](CamHandle h, int v) { return sdkCall<kSlotPutSaturation>(h, v); }},
       {kParamBrightness, [](CamHandle h, int v) { return sdkCall<kSlotPutBrightness>(h, v); }},

@@ -37,8 +37,7 @@ CamRect mirrorRect(CamRect c, int width, int height, bool hflip, bool vflip) {
 }
 
 CamRect regionToLibrary(const QRect& r, int width, int height, bool hflip, bool vflip) {
-  return mirrorRect(CamRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, width, height, hflip,
-                    vflip);
+  return mirrorRect(CamRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, width, height, hflip, vflip);
 }
 
 QRect regionFromLibrary(const CamRect& c, int width, int height, bool hflip, bool vflip) {
@@ -48,9 +47,12 @@ QRect regionFromLibrary(const CamRect& c, int width, int height, bool hflip, boo
 
 QRect* OxUCamera::region(eAuxRectType type) {
   switch (type) {
-    case kAuxRectWhiteBalance: return &m_wbRect;
-    case kAuxRectBlackBalance: return &m_bbRect;
-    case kAuxRectExposure: return &m_aeRect;
+    case kAuxRectWhiteBalance:
+      return &m_wbRect;
+    case kAuxRectBlackBalance:
+      return &m_bbRect;
+    case kAuxRectExposure:
+      return &m_aeRect;
   }
   return nullptr;
 }
@@ -83,8 +85,7 @@ void OxUCamera::setRegion(QRect rect, eAuxRectType type) {
   if (!m_handle || !kept) return;
   frameSize(&w, &h);
   *kept = rect;
-  const CamRect c = regionToLibrary(rect, w, h, m_current[kParamHFlip].value != 0,
-                                    m_current[kParamVFlip].value != 0);
+  const CamRect c = regionToLibrary(rect, w, h, m_current[kParamHFlip].value != 0, m_current[kParamVFlip].value != 0);
   if (type == kAuxRectExposure) sdkCall<kSlotPutAEAuxRect>(m_handle, &c);
   if (type == kAuxRectBlackBalance) sdkCall<kSlotPutABBAuxRect>(m_handle, &c);
   if (type == kAuxRectWhiteBalance) sdkCall<kSlotPutAWBAuxRect>(m_handle, &c);
@@ -123,7 +124,10 @@ void OxUCamera::refreshCurrentFromLibrary() {
     p[kParamWbTint].value = tint;
   }
   using Getter = HRESULT (*)(CamHandle, int*);
-  const struct { int index; Getter get; } getters[] = {
+  const struct {
+    int index;
+    Getter get;
+  } getters[] = {
       {kParamHue, [](CamHandle h, int* x) { return sdkCall<kSlotGetHue>(h, x); }},
       {kParamSaturation, [](CamHandle h, int* x) { return sdkCall<kSlotGetSaturation>(h, x); }},
       {kParamBrightness, [](CamHandle h, int* x) { return sdkCall<kSlotGetBrightness>(h, x); }},

@@ -9,9 +9,7 @@ constexpr unsigned kIoTriggerSource = 14, kIoBurstCount = 18;
 constexpr unsigned short kTriggerContinuous = 0xFFFF;
 }  // namespace
 
-bool OxUCamera::triggerReady() const {
-  return m_handle && m_current[kParamTriggerExpo].enabled;
-}
+bool OxUCamera::triggerReady() const { return m_handle && m_current[kParamTriggerExpo].enabled; }
 
 void OxUCamera::stopTriggerTimer() {
   if (m_triggerTimer) killTimer(m_triggerTimer);
@@ -40,8 +38,8 @@ void OxUCamera::setVideoMode(bool videoMode) {
   }
   putOption(NX_OPTION_FRAMERATE, 0);
   sdkCall<kSlotPutAutoExpoEnable>(m_handle, 0);
-  const bool software = m_model.ioLines ? !m_model.has(NX_MODEL_FLAG_TRIGGER_EXTERNAL)
-                                        : m_current[kParamTriggerSource].value == 0;
+  const bool software =
+      m_model.ioLines ? !m_model.has(NX_MODEL_FLAG_TRIGGER_EXTERNAL) : m_current[kParamTriggerSource].value == 0;
   putOption(NX_OPTION_TRIGGER, software ? 1 : 2);
   if (m_triggerOption) setTriggerOption(*m_triggerOption);
   armExternalTrigger();
@@ -62,9 +60,8 @@ void OxUCamera::trigger(eTriggerType type) {
   }
   if (type == kTriggerSequence) m_triggerFrames = 0;
   if (m_current[kParamTriggerNumber].enabled) {
-    const auto count = type == kTriggerSequence
-                           ? (unsigned short)m_current[kParamTriggerNumber].value
-                           : kTriggerContinuous;
+    const auto count =
+        type == kTriggerSequence ? (unsigned short)m_current[kParamTriggerNumber].value : kTriggerContinuous;
     sdkCall<kSlotTrigger>(m_handle, count);
     return;
   }
@@ -105,10 +102,11 @@ void OxUCamera::setTriggerCount(int n) {
 void OxUCamera::setTriggerExposure(qulonglong microseconds) {
   if (!triggerReady() || !m_triggerMode) return;
   ParamEntry& e = m_current[kParamTriggerExpo];
-  if (microseconds < qulonglong(qMax<int64_t>(e.minimum, 0)) || microseconds > qulonglong(qMax<int64_t>(e.maximum, 0))) {
+  if (microseconds < qulonglong(qMax<int64_t>(e.minimum, 0)) ||
+      microseconds > qulonglong(qMax<int64_t>(e.maximum, 0))) {
     emit sendEvent(kEvtWarning, 0);
-    const bool external = m_model.ioLines ? option(NX_OPTION_TRIGGER, 0) == 2
-                                          : m_current[kParamTriggerSource].value != 0;
+    const bool external =
+        m_model.ioLines ? option(NX_OPTION_TRIGGER, 0) == 2 : m_current[kParamTriggerSource].value != 0;
     if (external) return;
   }
   e.value = int64_t(microseconds);

@@ -50,7 +50,9 @@ int log2SecondsToUnits(int v) {
   return units < 1 ? 1 : int(units);
 }
 
-struct FixedRange { int min, max, def; };
+struct FixedRange {
+  int min, max, def;
+};
 void give(const FixedRange& r, int* min, int* max, int* def) {
   if (min) *min = r.min;
   if (max) *max = r.max;
@@ -71,10 +73,14 @@ int OXSCMOSV4L2::microsecondsToLog2Seconds(int microseconds) {
 OXSCMOSV4L2::Kind OXSCMOSV4L2::kind() const {
   if (m_model) return Kind::Model;
   switch (m_type) {
-    case 4: return Kind::Window4;
-    case 5: return Kind::Window5;
-    case 6: return Kind::Window6;
-    default: return Kind::Plain;
+    case 4:
+      return Kind::Window4;
+    case 5:
+      return Kind::Window5;
+    case 6:
+      return Kind::Window6;
+    default:
+      return Kind::Plain;
   }
 }
 
@@ -92,10 +98,10 @@ void OXSCMOSV4L2::mapWindowControls() {
       {kCidRoll, "Roll", kCameraTerminal, UVC_CT_ROLL_ABSOLUTE_CONTROL, 16, UVC_CTRL_DATA_TYPE_SIGNED},
       {kCidDigitalMultiplier, "Digital Multiplier", kProcessingUnit, UVC_PU_DIGITAL_MULTIPLIER_CONTROL, 16,
        UVC_CTRL_DATA_TYPE_UNSIGNED},
-      {kCidDigitalMultiplierLimit, "Digital Multiplier Limit", kProcessingUnit,
-       UVC_PU_DIGITAL_MULTIPLIER_LIMIT_CONTROL, 16, UVC_CTRL_DATA_TYPE_UNSIGNED},
-      {kCidWhiteBalanceComponent, "White Balance Component", kProcessingUnit,
-       UVC_PU_WHITE_BALANCE_COMPONENT_CONTROL, 32, UVC_CTRL_DATA_TYPE_UNSIGNED},
+      {kCidDigitalMultiplierLimit, "Digital Multiplier Limit", kProcessingUnit, UVC_PU_DIGITAL_MULTIPLIER_LIMIT_CONTROL,
+       16, UVC_CTRL_DATA_TYPE_UNSIGNED},
+      {kCidWhiteBalanceComponent, "White Balance Component", kProcessingUnit, UVC_PU_WHITE_BALANCE_COMPONENT_CONTROL,
+       32, UVC_CTRL_DATA_TYPE_UNSIGNED},
   };
   for (const auto& row : rows) {
     uvc_xu_control_mapping m{};
@@ -219,20 +225,30 @@ void OXSCMOSV4L2::vpaRange(uint32_t cid, int* min, int* max, int* def) {
 
 bool OXSCMOSV4L2::hasAutoExposure() {
   switch (kind()) {
-    case Kind::Window4: return paWrite(7, 1);
+    case Kind::Window4:
+      return paWrite(7, 1);
     case Kind::Window5:
-    case Kind::Window6: return ccWrite(19, 1);
-    default: return queryRange(V4L2_CID_EXPOSURE_ABSOLUTE, nullptr, nullptr, nullptr);
+    case Kind::Window6:
+      return ccWrite(19, 1);
+    default:
+      return queryRange(V4L2_CID_EXPOSURE_ABSOLUTE, nullptr, nullptr, nullptr);
   }
 }
 
 void OXSCMOSV4L2::setAutoExposure(bool on) {
   switch (kind()) {
-    case Kind::Window4: paWrite(7, on); break;
+    case Kind::Window4:
+      paWrite(7, on);
+      break;
     case Kind::Window5:
-    case Kind::Window6: ccWrite(19, on); break;
-    case Kind::Model: m_model->setValue(Xu::kItemAutoExposure, on); break;
-    case Kind::Plain: setCtrl(V4L2_CID_EXPOSURE_AUTO, on ? V4L2_EXPOSURE_APERTURE_PRIORITY : V4L2_EXPOSURE_MANUAL);
+    case Kind::Window6:
+      ccWrite(19, on);
+      break;
+    case Kind::Model:
+      m_model->setValue(Xu::kItemAutoExposure, on);
+      break;
+    case Kind::Plain:
+      setCtrl(V4L2_CID_EXPOSURE_AUTO, on ? V4L2_EXPOSURE_APERTURE_PRIORITY : V4L2_EXPOSURE_MANUAL);
   }
 }
 
@@ -244,31 +260,49 @@ bool OXSCMOSV4L2::hasBacklightComp() {
 
 void OXSCMOSV4L2::getExpTargetRange(int* min, int* max, int* def) {
   switch (kind()) {
-    case Kind::Window4: give({0, 19, 9}, min, max, def); break;
+    case Kind::Window4:
+      give({0, 19, 9}, min, max, def);
+      break;
     case Kind::Window5:
-    case Kind::Window6: ccRange(4, min, max, def); break;
-    case Kind::Model: m_model->getRange(Xu::kItemExposureTarget, min, max, def); break;
-    case Kind::Plain: break;
+    case Kind::Window6:
+      ccRange(4, min, max, def);
+      break;
+    case Kind::Model:
+      m_model->getRange(Xu::kItemExposureTarget, min, max, def);
+      break;
+    case Kind::Plain:
+      break;
   }
 }
 
 void OXSCMOSV4L2::setExpTarget(int v) {
   switch (kind()) {
-    case Kind::Window4: paWrite(68, v); break;
+    case Kind::Window4:
+      paWrite(68, v);
+      break;
     case Kind::Window5:
-    case Kind::Window6: ccWrite(4, v); break;
-    case Kind::Model: m_model->setValue(Xu::kItemExposureTarget, v); break;
-    case Kind::Plain: break;
+    case Kind::Window6:
+      ccWrite(4, v);
+      break;
+    case Kind::Model:
+      m_model->setValue(Xu::kItemExposureTarget, v);
+      break;
+    case Kind::Plain:
+      break;
   }
 }
 
 int OXSCMOSV4L2::getExpTime() {
   switch (kind()) {
-    case Kind::Window4: return paRead(12);
+    case Kind::Window4:
+      return paRead(12);
     case Kind::Window5:
-    case Kind::Window6: return vpaGet(V4L2_CID_BRIGHTNESS);
-    case Kind::Model: return xuValue(Xu::kItemExposure);
-    case Kind::Plain: break;
+    case Kind::Window6:
+      return vpaGet(V4L2_CID_BRIGHTNESS);
+    case Kind::Model:
+      return xuValue(Xu::kItemExposure);
+    case Kind::Plain:
+      break;
   }
   int units = 0;
   if (!getCtrl(V4L2_CID_EXPOSURE_ABSOLUTE, &units)) return 0;
@@ -291,22 +325,31 @@ QRect OXSCMOSV4L2::getAERect() {
 
 int OXSCMOSV4L2::getGain() {
   switch (kind()) {
-    case Kind::Window4: return paRead(14);
-    case Kind::Model: return xuValue(Xu::kItemGain);
-    default: return ctrlValue(V4L2_CID_GAIN);
+    case Kind::Window4:
+      return paRead(14);
+    case Kind::Model:
+      return xuValue(Xu::kItemGain);
+    default:
+      return ctrlValue(V4L2_CID_GAIN);
   }
 }
 
 // The raw range is read once per device (again while any value is -1); a
 // plain device's conversion is applied on every call.
 void OXSCMOSV4L2::getExpTimeRange(int* min, int* max, int* def) {
-  int (&raw)[3] = m_expRange;
+  int(&raw)[3] = m_expRange;
   if (raw[0] == -1 || raw[1] == -1 || raw[2] == -1) {
     switch (kind()) {
-      case Kind::Window4: raw[0] = 1, raw[1] = 999, raw[2] = 16; break;
+      case Kind::Window4:
+        raw[0] = 1, raw[1] = 999, raw[2] = 16;
+        break;
       case Kind::Window5:
-      case Kind::Window6: vpaRange(V4L2_CID_BRIGHTNESS, &raw[0], &raw[1], &raw[2]); break;
-      case Kind::Model: m_model->getRange(Xu::kItemExposure, &raw[0], &raw[1], &raw[2]); break;
+      case Kind::Window6:
+        vpaRange(V4L2_CID_BRIGHTNESS, &raw[0], &raw[1], &raw[2]);
+        break;
+      case Kind::Model:
+        m_model->getRange(Xu::kItemExposure, &raw[0], &raw[1], &raw[2]);
+        break;
       case Kind::Plain: {
         int lo = 0, hi = 0, d = 0;
         if (queryRange(V4L2_CID_EXPOSURE_ABSOLUTE, &lo, &hi, &d))
@@ -325,27 +368,44 @@ void OXSCMOSV4L2::getExpTimeRange(int* min, int* max, int* def) {
 
 void OXSCMOSV4L2::setExpTime(int v) {
   switch (kind()) {
-    case Kind::Window4: paWrite(12, v); break;
+    case Kind::Window4:
+      paWrite(12, v);
+      break;
     case Kind::Window5:
-    case Kind::Window6: vpaSet(V4L2_CID_BRIGHTNESS, v); break;
-    case Kind::Model: m_model->setValue(Xu::kItemExposure, v); break;
-    case Kind::Plain: setCtrl(V4L2_CID_EXPOSURE_ABSOLUTE, log2SecondsToUnits(microsecondsToLog2Seconds(v)));
+    case Kind::Window6:
+      vpaSet(V4L2_CID_BRIGHTNESS, v);
+      break;
+    case Kind::Model:
+      m_model->setValue(Xu::kItemExposure, v);
+      break;
+    case Kind::Plain:
+      setCtrl(V4L2_CID_EXPOSURE_ABSOLUTE, log2SecondsToUnits(microsecondsToLog2Seconds(v)));
   }
 }
 
 void OXSCMOSV4L2::getGainRange(int* min, int* max, int* def) {
   switch (kind()) {
-    case Kind::Window4: give({0, 63, 0}, min, max, def); break;
-    case Kind::Model: m_model->getRange(Xu::kItemGain, min, max, def); break;
-    default: queryRange(V4L2_CID_GAIN, min, max, def);
+    case Kind::Window4:
+      give({0, 63, 0}, min, max, def);
+      break;
+    case Kind::Model:
+      m_model->getRange(Xu::kItemGain, min, max, def);
+      break;
+    default:
+      queryRange(V4L2_CID_GAIN, min, max, def);
   }
 }
 
 void OXSCMOSV4L2::setGain(int v) {
   switch (kind()) {
-    case Kind::Window4: paWrite(14, v); break;
-    case Kind::Model: m_model->setValue(Xu::kItemGain, v); break;
-    default: setCtrl(V4L2_CID_GAIN, v);
+    case Kind::Window4:
+      paWrite(14, v);
+      break;
+    case Kind::Model:
+      m_model->setValue(Xu::kItemGain, v);
+      break;
+    default:
+      setCtrl(V4L2_CID_GAIN, v);
   }
 }
 
@@ -364,10 +424,15 @@ bool OXSCMOSV4L2::isColor() {
 
 void OXSCMOSV4L2::setWBMode(int mode) {
   switch (kind()) {
-    case Kind::Window4: paWrite(8, mode); break;
+    case Kind::Window4:
+      paWrite(8, mode);
+      break;
     case Kind::Window5:
-    case Kind::Window6: ccWriteWbMode(mode); break;
-    default: break;
+    case Kind::Window6:
+      ccWriteWbMode(mode);
+      break;
+    default:
+      break;
   }
 }
 
@@ -404,8 +469,11 @@ void OXSCMOSV4L2::getColourGainRange(int item, int* min, int* max, int* def) {
         vpaRange(colour == 1 ? V4L2_CID_CONTRAST : V4L2_CID_SHARPNESS, min, max, def);
       }
       break;
-    case Kind::Model: m_model->getRange(item, min, max, def); break;
-    case Kind::Plain: break;
+    case Kind::Model:
+      m_model->getRange(item, min, max, def);
+      break;
+    case Kind::Plain:
+      break;
   }
 }
 
@@ -430,43 +498,59 @@ void OXSCMOSV4L2::setColourGain(int item, int v) {
         vpaSet(colour == 1 ? V4L2_CID_CONTRAST : V4L2_CID_SHARPNESS, v);
       }
       break;
-    case Kind::Model: m_model->setValue(item, v); break;
-    case Kind::Plain: break;
+    case Kind::Model:
+      m_model->setValue(item, v);
+      break;
+    case Kind::Plain:
+      break;
   }
 }
 
 int OXSCMOSV4L2::getColourGain(int item) {
   const int colour = item - Xu::kItemWbRed;
   switch (kind()) {
-    case Kind::Window4: return colour == 1 ? 0 : paRead(colour == 0 ? 69 : 71);
+    case Kind::Window4:
+      return colour == 1 ? 0 : paRead(colour == 0 ? 69 : 71);
     case Kind::Window5:
       return colour == 1 ? 0 : (ctrlValue(V4L2_CID_FOCUS_ABSOLUTE) >> (colour == 0 ? 0 : 8)) & 0xff;
     case Kind::Window6:
       if (colour != 0) return vpaGet(colour == 1 ? V4L2_CID_CONTRAST : V4L2_CID_SHARPNESS);
       pause(5);
       return ctrlValue(V4L2_CID_FOCUS_ABSOLUTE);
-    case Kind::Model: return xuValue(item);
-    case Kind::Plain: break;
+    case Kind::Model:
+      return xuValue(item);
+    case Kind::Plain:
+      break;
   }
   return 0;
 }
 
 bool OXSCMOSV4L2::isAutoWB() {
   switch (kind()) {
-    case Kind::Window4: return paWrite(8, 1);
+    case Kind::Window4:
+      return paWrite(8, 1);
     case Kind::Window5:
-    case Kind::Window6: return ccWrite(16, 1);
-    default: return queryRange(V4L2_CID_AUTO_WHITE_BALANCE, nullptr, nullptr, nullptr);
+    case Kind::Window6:
+      return ccWrite(16, 1);
+    default:
+      return queryRange(V4L2_CID_AUTO_WHITE_BALANCE, nullptr, nullptr, nullptr);
   }
 }
 
 void OXSCMOSV4L2::setAutoWB(int on) {
   switch (kind()) {
-    case Kind::Window4: paWrite(8, 1); break;  // the firmware has no manual mode here
+    case Kind::Window4:
+      paWrite(8, 1);
+      break;  // the firmware has no manual mode here
     case Kind::Window5:
-    case Kind::Window6: ccWriteWbMode(on); break;
-    case Kind::Model: m_model->setValue(Xu::kItemWbMode, on != 0); break;
-    case Kind::Plain: setCtrl(V4L2_CID_AUTO_WHITE_BALANCE, on != 0);
+    case Kind::Window6:
+      ccWriteWbMode(on);
+      break;
+    case Kind::Model:
+      m_model->setValue(Xu::kItemWbMode, on != 0);
+      break;
+    case Kind::Plain:
+      setCtrl(V4L2_CID_AUTO_WHITE_BALANCE, on != 0);
   }
 }
 
@@ -508,18 +592,20 @@ void OXSCMOSV4L2::setWBRect(const QRectF& r) {
       ccWrite(8, y);
       ccWrite(10, h);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 namespace {
 struct PictureRow {
   uint32_t cid;
-  FixedRange window4;     // min > max: none
-  int window4Register;    // 0: none
-  int window6Register;    // 0: as the processing unit
-  bool window5;           // type 5 reaches it through the processing unit
+  FixedRange window4;   // min > max: none
+  int window4Register;  // 0: none
+  int window6Register;  // 0: as the processing unit
+  bool window5;         // type 5 reaches it through the processing unit
 };
+// clang-format off
 constexpr PictureRow kPicture[] = {
     // hue, saturation, brightness, contrast, gamma
     {V4L2_CID_HUE, {1, 0, 0}, 0, -1, false},
@@ -528,6 +614,7 @@ constexpr PictureRow kPicture[] = {
     {V4L2_CID_CONTRAST, {0, 15, 8}, 67, 25, true},
     {V4L2_CID_GAMMA, {0, 63, 32}, 72, 24, true},
 };
+// clang-format on
 }  // namespace
 
 void OXSCMOSV4L2::getPictureRange(Picture which, int* min, int* max, int* def) {
@@ -542,7 +629,8 @@ void OXSCMOSV4L2::getPictureRange(Picture which, int* min, int* max, int* def) {
     case Kind::Window6:
       if (row.window6Register > 0) ccRange(row.window6Register, min, max, def);
       break;
-    default: queryRange(row.cid, min, max, def);
+    default:
+      queryRange(row.cid, min, max, def);
   }
 }
 
@@ -558,7 +646,8 @@ void OXSCMOSV4L2::setPicture(Picture which, int v) {
     case Kind::Window6:
       if (row.window6Register > 0) ccWrite(row.window6Register, v);
       break;
-    default: setCtrl(row.cid, v);
+    default:
+      setCtrl(row.cid, v);
   }
 }
 
@@ -568,9 +657,12 @@ void OXSCMOSV4L2::setPicture(Picture which, int v) {
 int OXSCMOSV4L2::getPowerFrequency() {
   switch (kind()) {
     case Kind::Window4:
-    case Kind::Window5: return paRead(6);
-    case Kind::Window6: return ccRead(27);
-    default: break;
+    case Kind::Window5:
+      return paRead(6);
+    case Kind::Window6:
+      return ccRead(27);
+    default:
+      break;
   }
   int v = 0;
   if (!getCtrl(V4L2_CID_POWER_LINE_FREQUENCY, &v)) return 2;
@@ -580,71 +672,115 @@ int OXSCMOSV4L2::getPowerFrequency() {
 void OXSCMOSV4L2::setPowerFrequency(int v) {
   switch (kind()) {
     case Kind::Window4:
-    case Kind::Window5: paWrite(6, v); break;
-    case Kind::Window6: ccWrite(27, v == 0 ? 1 : (v == 1 ? 0 : v)); break;
-    default: setCtrl(V4L2_CID_POWER_LINE_FREQUENCY, v == 0 ? 1 : (v == 1 ? 2 : 0));
+    case Kind::Window5:
+      paWrite(6, v);
+      break;
+    case Kind::Window6:
+      ccWrite(27, v == 0 ? 1 : (v == 1 ? 0 : v));
+      break;
+    default:
+      setCtrl(V4L2_CID_POWER_LINE_FREQUENCY, v == 0 ? 1 : (v == 1 ? 2 : 0));
   }
 }
 
 void OXSCMOSV4L2::setMonochrome(bool on) {
-  if (kind() == Kind::Window4) paWrite(1, on);
-  else if (kind() == Kind::Window6) ccWrite(32, on);
+  if (kind() == Kind::Window4)
+    paWrite(1, on);
+  else if (kind() == Kind::Window6)
+    ccWrite(32, on);
 }
 
 bool OXSCMOSV4L2::isFlipped(int axis) {
   bool ok = false;
   switch (kind()) {
-    case Kind::Window4: paRead(axis ? 4 : 3, &ok); return ok;
+    case Kind::Window4:
+      paRead(axis ? 4 : 3, &ok);
+      return ok;
     case Kind::Window5:
-    case Kind::Window6: ccRead(axis ? 3 : 2, &ok); return ok;
-    case Kind::Model: return true;
-    case Kind::Plain: break;
+    case Kind::Window6:
+      ccRead(axis ? 3 : 2, &ok);
+      return ok;
+    case Kind::Model:
+      return true;
+    case Kind::Plain:
+      break;
   }
   return false;
 }
 
 void OXSCMOSV4L2::setFlip(int axis, bool on) {
   switch (kind()) {
-    case Kind::Window4: paWrite(axis ? 4 : 3, on); break;
+    case Kind::Window4:
+      paWrite(axis ? 4 : 3, on);
+      break;
     case Kind::Window5:
-    case Kind::Window6: ccWrite(axis ? 3 : 2, on); break;
-    case Kind::Model: m_model->setValue(axis ? Xu::kItemVFlip : Xu::kItemHFlip, on); break;
-    case Kind::Plain: break;
+    case Kind::Window6:
+      ccWrite(axis ? 3 : 2, on);
+      break;
+    case Kind::Model:
+      m_model->setValue(axis ? Xu::kItemVFlip : Xu::kItemHFlip, on);
+      break;
+    case Kind::Plain:
+      break;
   }
 }
 
 void OXSCMOSV4L2::getSharpnessRange(int* min, int* max, int* def) {
   switch (kind()) {
-    case Kind::Window4: give({0, 7, 3}, min, max, def); break;
-    case Kind::Window5: queryRange(V4L2_CID_SHARPNESS, min, max, def); break;
-    case Kind::Window6: ccRange(22, min, max, def); break;
-    default: break;
+    case Kind::Window4:
+      give({0, 7, 3}, min, max, def);
+      break;
+    case Kind::Window5:
+      queryRange(V4L2_CID_SHARPNESS, min, max, def);
+      break;
+    case Kind::Window6:
+      ccRange(22, min, max, def);
+      break;
+    default:
+      break;
   }
 }
 
 void OXSCMOSV4L2::setSharpness(int v) {
   switch (kind()) {
-    case Kind::Window4: paWrite(65, v); break;
-    case Kind::Window5: setCtrl(V4L2_CID_SHARPNESS, v); break;
-    case Kind::Window6: ccWrite(22, v); break;
-    default: break;
+    case Kind::Window4:
+      paWrite(65, v);
+      break;
+    case Kind::Window5:
+      setCtrl(V4L2_CID_SHARPNESS, v);
+      break;
+    case Kind::Window6:
+      ccWrite(22, v);
+      break;
+    default:
+      break;
   }
 }
 
 void OXSCMOSV4L2::getDenoiseRange(int* min, int* max, int* def) {
   switch (kind()) {
-    case Kind::Window4: give({0, 7, 5}, min, max, def); break;
+    case Kind::Window4:
+      give({0, 7, 5}, min, max, def);
+      break;
     case Kind::Window5:
-    case Kind::Window6: ccRange(5, min, max, def); break;
-    default: break;
+    case Kind::Window6:
+      ccRange(5, min, max, def);
+      break;
+    default:
+      break;
   }
 }
 
 void OXSCMOSV4L2::setDenoise(int v) {
   switch (kind()) {
-    case Kind::Window4: paWrite(73, v); break;
+    case Kind::Window4:
+      paWrite(73, v);
+      break;
     case Kind::Window5:
-    case Kind::Window6: ccWrite(5, v); break;
-    default: break;
+    case Kind::Window6:
+      ccWrite(5, v);
+      break;
+    default:
+      break;
   }
 }

@@ -93,8 +93,14 @@ class OXSCMOSV4L2 : public OxSCMOS {
   static int microsecondsToLog2Seconds(int microseconds);
 
  private:
-  struct Buffer { void* start = nullptr; size_t length = 0; };
-  struct SizeFormat { QSize size; uint32_t fourcc; };
+  struct Buffer {
+    void* start = nullptr;
+    size_t length = 0;
+  };
+  struct SizeFormat {
+    QSize size;
+    uint32_t fourcc;
+  };
 
   int xioctl(unsigned long request, void* arg);
   void readFormats();

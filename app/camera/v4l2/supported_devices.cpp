@@ -7,10 +7,14 @@
 
 namespace {
 
-struct UsbId { uint16_t vendor, product; };
+struct UsbId {
+  uint16_t vendor, product;
+};
 
 // Rows in table order; two runs of consecutive products are written as ranges.
-struct UsbIdRun { uint16_t vendor, first, last; };
+struct UsbIdRun {
+  uint16_t vendor, first, last;
+};
 constexpr UsbIdRun kSupported[] = {
     {0x1e4e, 0x0100, 0x0100}, {0x1e4e, 0x0102, 0x0102}, {0x05e3, 0x0510, 0x0510}, {0x05e3, 0xf12c, 0xf12c},
     {0x2ce3, 0x3894, 0x3894}, {0x0bda, 0x5035, 0x5035}, {0x1b17, 0x6689, 0x6689}, {0x0603, 0x3140, 0x3140},

@@ -22,8 +22,7 @@ void OXSCMOSXUV4L2::findXuNodes(VideoDevice* device, const uint8_t* units, int c
   m_node2 = count > 1 ? units[1] : -1;
 }
 
-void OXSCMOSXUV4L2::setGeometry(int width, int height, int maxWidth, int maxHeight,
-                                const int16_t rect[4]) {
+void OXSCMOSXUV4L2::setGeometry(int width, int height, int maxWidth, int maxHeight, const int16_t rect[4]) {
   m_width = width;
   m_height = height;
   m_maxWidth = maxWidth;
@@ -34,8 +33,7 @@ void OXSCMOSXUV4L2::setGeometry(int width, int height, int maxWidth, int maxHeig
 // One request. The control's length comes from the device first: a read
 // copies no more than the caller's buffer holds and reports the device's
 // length, a write sends the caller's bytes zero-filled to that length.
-HRESULT OXSCMOSXUV4L2::query(int node, uint8_t selector, bool set, void* data, uint16_t size,
-                             uint16_t* got) {
+HRESULT OXSCMOSXUV4L2::query(int node, uint8_t selector, bool set, void* data, uint16_t size, uint16_t* got) {
   if (got) *got = 0;
   if (!m_device || node < 0 || !data) return NX_E_FAIL;
   uint8_t lengthBytes[2] = {};
@@ -47,8 +45,10 @@ HRESULT OXSCMOSXUV4L2::query(int node, uint8_t selector, bool set, void* data, u
   uint8_t buffer[kMaxControlLength] = {};
   const uint16_t n = size < length ? size : length;
   if (set) std::memcpy(buffer, data, n);
+  // clang-format off
   q = uvc_xu_control_query{uint8_t(node), selector, uint8_t(set ? UVC_SET_CUR : UVC_GET_CUR), length,
                            buffer};
+  // clang-format on
   if (m_device->ioctl(UVCIOC_CTRL_QUERY, &q, &error) != 0) return NX_E_FAIL;
   if (!set) std::memcpy(data, buffer, n);
   if (got) *got = length;
@@ -106,7 +106,8 @@ HRESULT OXSCMOSXUV4L2::setValue(int item, int value) {
       gains[item - kItemWbRed] = int16_t(value);
       return setItem(10, gains, sizeof gains);
     }
-    default: return NX_S_OK;
+    default:
+      return NX_S_OK;
   }
 }
 
@@ -155,7 +156,8 @@ void OXSCMOSXUV4L2::getValue(int item, int* out) {
       *out = gains[item - kItemWbRed];
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

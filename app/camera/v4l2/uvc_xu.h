@@ -24,9 +24,20 @@ class OXSCMOSXUV4L2 : public OXSCMOSXU {
  public:
   // Items of getRange, setValue and getValue.
   enum Item : int {
-    kItemGain = 5, kItemExposure = 6, kItemAutoExposure = 7, kItemExposureTarget = 8,
-    kItemAeLeft = 9, kItemAeTop = 10, kItemAeRight = 11, kItemAeBottom = 12, kItemWbMode = 13,
-    kItemWbRed = 18, kItemWbGreen = 19, kItemWbBlue = 20, kItemVFlip = 21, kItemHFlip = 22
+    kItemGain = 5,
+    kItemExposure = 6,
+    kItemAutoExposure = 7,
+    kItemExposureTarget = 8,
+    kItemAeLeft = 9,
+    kItemAeTop = 10,
+    kItemAeRight = 11,
+    kItemAeBottom = 12,
+    kItemWbMode = 13,
+    kItemWbRed = 18,
+    kItemWbGreen = 19,
+    kItemWbBlue = 20,
+    kItemVFlip = 21,
+    kItemHFlip = 22
   };
 
   HRESULT getRange(int item, int* min, int* max, int* def) override;

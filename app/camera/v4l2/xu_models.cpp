@@ -42,21 +42,29 @@ HRESULT OxXuModel::getModelRange(int item, int* min, int* max, int* def) {
 
 HRESULT OxXuModel::setModelValue(int item, int value) {
   switch (item) {
-    case kItemExposure: return setExposure(value);
-    case kItemGain: return value > 0 ? setGain(value) : NX_E_INVALIDARG;
+    case kItemExposure:
+      return setExposure(value);
+    case kItemGain:
+      return value > 0 ? setGain(value) : NX_E_INVALIDARG;
     case kItemVFlip:
-    case kItemHFlip: return setFlip(item, value != 0);
-    default: return m_otherItems;
+    case kItemHFlip:
+      return setFlip(item, value != 0);
+    default:
+      return m_otherItems;
   }
 }
 
 HRESULT OxXuModel::getModelValue(int item, int* out) {
   switch (item) {
-    case kItemExposure: return getExposure(out);
-    case kItemGain: return getGain(out);
+    case kItemExposure:
+      return getExposure(out);
+    case kItemGain:
+      return getGain(out);
     case kItemVFlip:
-    case kItemHFlip: return getFlip(item, out);
-    default: return m_otherItems;
+    case kItemHFlip:
+      return getFlip(item, out);
+    default:
+      return m_otherItems;
   }
 }
 
@@ -89,15 +97,18 @@ HRESULT twoBitFlip(OxXuModel* m, int address, int item, bool on, uint16_t vBit, 
 // Exposure blocks of the start-and-frame-length kind: lines are frame length
 // minus start.
 struct FrameBlock {
-  int size;          // bytes
-  int startBytes;    // bytes of the start field (2 or 3)
-  int startLowBits;  // bits of the start field's third byte
-  int lengthLowBits; // bits of the frame-length field's third byte
+  int size;           // bytes
+  int startBytes;     // bytes of the start field (2 or 3)
+  int startLowBits;   // bits of the start field's third byte
+  int lengthLowBits;  // bits of the frame-length field's third byte
 };
 
 // Lines from microseconds (t x num / den) in a frame of a fixed length, the
 // frame growing past it with a margin of lines (models G and H).
-struct LineRule { double num, den; int frameLength, margin; };
+struct LineRule {
+  double num, den;
+  int frameLength, margin;
+};
 
 // A 4-byte exposure block of frame length and lines (models A and I).
 class LengthLinesModel : public OxXuModel {
@@ -105,8 +116,10 @@ class LengthLinesModel : public OxXuModel {
   LengthLinesModel(Ranges r, LineRule rule) : OxXuModel(r), m_rule(rule) {}
   HRESULT setExposure(int t) override {
     int lines = toInt(t * m_rule.num / m_rule.den), length = m_rule.frameLength;
-    if (lines == 0) lines = 1;
-    else if (lines >= length - m_rule.margin) length = lines + m_rule.margin;
+    if (lines == 0)
+      lines = 1;
+    else if (lines >= length - m_rule.margin)
+      length = lines + m_rule.margin;
     if (length > 65535) length = 65535, lines = 65535 - m_rule.margin;
     const uint16_t block[2] = {uint16_t(length), uint16_t(lines)};
     return setBlock(block, 4);
@@ -155,8 +168,10 @@ class ModelB : public OxXuModel {
   HRESULT setExposure(int t) override {
     int lines = toInt(t * 74.25 * 2 / 2200);
     if (lines == 0) lines = 1;
+    // clang-format off
     const uint8_t block[3] = {uint8_t((lines >> 12) & 0xF), uint8_t((lines >> 4) & 0xFF),
                               uint8_t((lines & 0xF) << 4)};
+    // clang-format on
     return setBlock(block, 3);
   }
   HRESULT getExposure(int* t) override {
@@ -168,8 +183,12 @@ class ModelB : public OxXuModel {
     return hr;
   }
   HRESULT setGain(int g) override {
-    struct Band { int below, coarse, base; double step; };
-    static constexpr Band kBands[] = {{200, 3, 100, 3.1}, {400, 7, 200, 6.3}, {800, 15, 400, 13}, {INT_MAX, 31, 800, 25}};
+    struct Band {
+      int below, coarse, base;
+      double step;
+    };
+    static constexpr Band kBands[] = {
+        {200, 3, 100, 3.1}, {400, 7, 200, 6.3}, {800, 15, 400, 13}, {INT_MAX, 31, 800, 25}};
     for (const Band& b : kBands)
       if (g < b.below) {
         const HRESULT hr = write16Checked(0x3E08, b.coarse);
@@ -185,11 +204,20 @@ class ModelB : public OxXuModel {
     hr = read16Checked(0x3E09, &fine);
     if (hr < 0) return hr;
     switch (coarse) {
-      case 3: *g = toInt((fine - 32) * 3.1 + 100); break;
-      case 7: *g = toInt((fine - 32) * 6.3 + 200); break;
-      case 15: *g = toInt((fine - 32) * 13.0 + 400); break;
-      case 31: *g = toInt((fine - 32) * 25.0 + 800); break;
-      default: break;
+      case 3:
+        *g = toInt((fine - 32) * 3.1 + 100);
+        break;
+      case 7:
+        *g = toInt((fine - 32) * 6.3 + 200);
+        break;
+      case 15:
+        *g = toInt((fine - 32) * 13.0 + 400);
+        break;
+      case 31:
+        *g = toInt((fine - 32) * 25.0 + 800);
+        break;
+      default:
+        break;
     }
     return hr;
   }
@@ -212,8 +240,7 @@ class ModelB : public OxXuModel {
 // or a 2-byte start and 3-byte length (model H).
 class FrameBlockModel : public OxXuModel {
  protected:
-  FrameBlockModel(Ranges r, FrameBlock block, LineRule rule = {})
-      : OxXuModel(r), m_block(block), m_rule(rule) {}
+  FrameBlockModel(Ranges r, FrameBlock block, LineRule rule = {}) : OxXuModel(r), m_block(block), m_rule(rule) {}
   HRESULT setExposure(int t) override {
     const int lines = toInt(t * m_rule.num / m_rule.den), length = m_rule.frameLength;
     if (lines == 0) return writeStartLength(uint32_t(length - 1), uint32_t(length));
@@ -285,9 +312,7 @@ class ModelC : public FrameBlockModel {
     if (hr >= 0) *g = toInt(std::pow(10.0, (v & 0xFF) * 3 / 200.0) * 100);
     return hr;
   }
-  HRESULT setFlip(int item, bool on) override {
-    return twoBitFlip(this, 0x3007, item, on, 1, 2);
-  }
+  HRESULT setFlip(int item, bool on) override { return twoBitFlip(this, 0x3007, item, on, 1, 2); }
   HRESULT getFlip(int item, int* on) override {
     uint16_t v = 0;
     const HRESULT hr = read16Checked(0x3007, &v);
@@ -462,7 +487,9 @@ struct ModelRow {
 };
 
 template <typename T, typename... A>
-std::unique_ptr<OXSCMOSXUV4L2> make(A... a) { return std::make_unique<T>(a...); }
+std::unique_ptr<OXSCMOSXUV4L2> make(A... a) {
+  return std::make_unique<T>(a...);
+}
 
 const ModelRow kModelRows[] = {
     {{"vid_0a47&pid_510a", nullptr}, [] { return make<ModelE>(false, NX_E_INVALIDARG); }},  // F

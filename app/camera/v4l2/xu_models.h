@@ -14,8 +14,7 @@ class OxXuModel : public OXSCMOSXUV4L2 {
   struct Ranges {
     int expMin, expMax, expDef, gainMin, gainMax, gainDef;
   };
-  explicit OxXuModel(Ranges ranges, HRESULT otherItems = NX_E_NOTIMPL)
-      : m_ranges(ranges), m_otherItems(otherItems) {}
+  explicit OxXuModel(Ranges ranges, HRESULT otherItems = NX_E_NOTIMPL) : m_ranges(ranges), m_otherItems(otherItems) {}
 
   HRESULT getModelRange(int item, int* min, int* max, int* def) override;
   HRESULT setModelValue(int item, int value) override;

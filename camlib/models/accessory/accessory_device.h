@@ -18,9 +18,7 @@ namespace vantrel {
 
 class AccessoryBoard : public CCmos, public AccessoryPort {
  public:
-  HRESULT WriteFpga(uint16_t reg, uint32_t value) override {
-    return bWriteFPGA(reg, static_cast<uint16_t>(value));
-  }
+  HRESULT WriteFpga(uint16_t reg, uint32_t value) override { return bWriteFPGA(reg, static_cast<uint16_t>(value)); }
   HRESULT ReadFpga(uint16_t reg, uint32_t* value) override;
   HRESULT ReadFpgaBytes(uint16_t reg, uint8_t out[4]) override;
   bool Legacy() const override { return blockPlan != 0; }

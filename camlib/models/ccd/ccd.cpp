@@ -7,7 +7,8 @@
 namespace vantrel {
 
 HRESULT CCcd::bWriteFPGATable(const uint16_t* t, uint16_t n) {
-  return WalkRegTable(t, n, [this](uint16_t r, uint16_t v) { return bWriteFPGA(r, v); }, host::SleepMs);
+  return WalkRegTable(
+      t, n, [this](uint16_t r, uint16_t v) { return bWriteFPGA(r, v); }, host::SleepMs);
 }
 
 HRESULT CCcd::bWriteAfe(uint16_t reg, uint32_t value) {

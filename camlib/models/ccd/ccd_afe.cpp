@@ -6,6 +6,7 @@ namespace {
 constexpr uint32_t U = kUnusedPositions;
 
 // 640 x 480: the 368 rows of the progressive VGA sensor.
+// clang-format off
 constexpr AfeItem kItems640[] = {
     Row(0x010, 0x1), Wait(48), Row(0x090, 0x5), Row(0x091, 0x5),
     Row(0x400, 0xD603E), Run(0x401, 0x403, 0), Row(0x404, 0xA0035), Run(0x405, 0x407, 0),
@@ -31,11 +32,15 @@ constexpr AfeItem kItems640[] = {
     Row(0x034, 0x11000), Row(0x035, 0x3), Row(0x036, 0x700077), Row(0x037, 0x20), Row(0x038, 0x41E),
     Row(0x0EA, 0x60), Row(0x016, 0x1), Wait(30), Row(0x015, 0x1), Wait(48), Row(0x011, 0x1),
 };
+// clang-format on
+// clang-format off
 constexpr PatternGroups kGroups640 = {
     0x4C8, 5, {0x41, 0x41, 0x1, 0x1, 0x5}, {0, 0x80000, 0x100000, 0x180000, 0x200000},
     0x2C,  {0, 0x5800D, 0x10C00D}};
+// clang-format on
 
 // The interlaced 748-column sensor: 400 rows, the same for every field count.
+// clang-format off
 constexpr AfeItem kItemsTwoField[] = {
     Row(0x010, 0x1), Wait(48), Row(0x090, 0x5), Row(0x091, 0x5),
     Row(0x400, 0xAC035), Row(0x401, 0), Row(0x402, 0xD804B), Row(0x403, 0), Row(0x404, 0xC202A), Row(0x405, 0),
@@ -67,13 +72,17 @@ constexpr AfeItem kItemsTwoField[] = {
     Row(0x034, 0x11000), Row(0x035, 0x3), Row(0x036, 0x770077), Row(0x037, 0x20), Row(0x038, 0x41E),
     Row(0x0EA, 0x60), Row(0x016, 0x1), Wait(30), Row(0x015, 0x1), Wait(48), Row(0x011, 0x1),
 };
+// clang-format on
 // The fourth group's first row is wired to register 0x054 (rewritten later
 // in the program); register 0x504 stays unwritten.
+// clang-format off
 constexpr PatternGroups kGroupsTwoField = {
     0x4C8, 5, {0xC, 0xC, 0x8, 0xC, 0x2}, {0, 0x80000, 0x100000, 0x180000, 0x200000},
     0x2B,  {0xE00000, 0x54004, 0x13C003}, 3, 0x054};
+// clang-format on
 
 // 1360 x 1024: 184 rows.
+// clang-format off
 constexpr AfeItem kItems1360[] = {
     Row(0x010, 0x1), Wait(16), Row(0x090, 0x2), Row(0x091, 0x2),
     Run(0x400, 0x407, 0), Row(0x408, 0x2BC08C), Run(0x409, 0x40B, 0), Row(0x40C, 0x1C0062), Row(0x40D, 0),
@@ -91,14 +100,17 @@ constexpr AfeItem kItems1360[] = {
     Row(0x034, 0x11000), Row(0x035, 0x3), Row(0x036, 0x711177), Row(0x037, 0x20), Row(0x038, 0x41E),
     Row(0x0EA, 0x60), Row(0x016, 0x1), Wait(30), Row(0x015, 0x1), Wait(48), Row(0x011, 0x1),
 };
+// clang-format on
 constexpr PatternGroups kGroups1360 = {0x450, 2, {0x90, 0x90}, {0, 0x80000}, 0x38, {0, 0x70010, 0x33C010}};
 
 void AppendGroups(std::vector<AfeRow>& out, const PatternGroups& g, const CcdTiming& t, uint32_t pulseLow) {
   for (uint8_t k = 0; k < g.count && k < 5; ++k) {
     const uint16_t b = static_cast<uint16_t>(g.base + 20 * k);
     const uint16_t first = k == g.strayGroup ? g.strayRegister : b;
+    // clang-format off
     const uint32_t values[20] = {t.ll * kPositionScale + 3, g.s[k], g.t[k], 0, t.ll * kPositionScale, 0, 1, 0, 0, 0,
                                  t.pp * kPositionScale + pulseLow, U, U, g.tail[0], g.tail[1], g.tail[2], 0, 0, 0, 0};
+    // clang-format on
     for (uint16_t i = 0; i < 20; ++i) out.push_back({i == 0 ? first : static_cast<uint16_t>(b + i), values[i]});
   }
 }
@@ -131,14 +143,24 @@ std::vector<AfeRow> ExpandAfe(const AfeProgram& program, const CcdTiming& t, con
   for (size_t i = 0; i < program.count; ++i) {
     const AfeItem& it = program.items[i];
     switch (it.op) {
-      case AfeOp::kRow: out.push_back({it.reg, Replaced(c, it.reg, it.value)}); break;
+      case AfeOp::kRow:
+        out.push_back({it.reg, Replaced(c, it.reg, it.value)});
+        break;
       case AfeOp::kRun:
         for (uint32_t r = it.reg; r <= it.last; ++r) out.push_back({static_cast<uint16_t>(r), it.value});
         break;
-      case AfeOp::kPause: out.push_back({kAfePause, it.value}); break;
-      case AfeOp::kFrameRow: out.push_back({it.reg, t.fl * kPositionScale + it.value}); break;
-      case AfeOp::kLineEnd: out.push_back({it.reg, t.ll + it.value}); break;
-      case AfeOp::kBlanking: out.push_back({it.reg, t.vb * kPositionScale + t.hb}); break;
+      case AfeOp::kPause:
+        out.push_back({kAfePause, it.value});
+        break;
+      case AfeOp::kFrameRow:
+        out.push_back({it.reg, t.fl * kPositionScale + it.value});
+        break;
+      case AfeOp::kLineEnd:
+        out.push_back({it.reg, t.ll + it.value});
+        break;
+      case AfeOp::kBlanking:
+        out.push_back({it.reg, t.vb * kPositionScale + t.hb});
+        break;
       case AfeOp::kSpeedRow:
         out.push_back({it.reg, c.speedRow < 0 ? it.value : static_cast<uint32_t>(c.speedRow)});
         break;

@@ -48,14 +48,14 @@ constexpr uint32_t kPositionScale = 8192;
 constexpr uint32_t kUnusedPositions = 0x3FFFFFF;
 
 enum class AfeOp : uint8_t {
-  kRow,         // reg = value
-  kRun,         // reg..last = value, one row per register
-  kPause,       // value ms
-  kFrameRow,    // reg = FL x 8192 + value
-  kLineEnd,     // reg = LL + value
-  kBlanking,    // reg = VB x 8192 + HB
-  kSpeedRow,    // reg = value, or the speed's choice when the loader substitutes it
-  kGroups,      // the pattern groups of the program
+  kRow,       // reg = value
+  kRun,       // reg..last = value, one row per register
+  kPause,     // value ms
+  kFrameRow,  // reg = FL x 8192 + value
+  kLineEnd,   // reg = LL + value
+  kBlanking,  // reg = VB x 8192 + HB
+  kSpeedRow,  // reg = value, or the speed's choice when the loader substitutes it
+  kGroups,    // the pattern groups of the program
 };
 
 struct AfeItem {

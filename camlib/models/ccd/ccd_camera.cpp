@@ -8,8 +8,8 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "usb/impl_usb.h"
 #include "models/common/sensor_rules.h"
+#include "usb/impl_usb.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -32,8 +32,12 @@ CcdShutter CcdExposureOf(const CcdSensor& s, const CcdTiming& t, uint32_t micros
   const uint32_t ll = t.ll ? t.ll : 1;
   CcdShutter r{0, 0, 0};
   switch (s.exposure) {
-    case CcdExposure::kLineTime: r.lines = ToLines(micros / (ll / f)); break;
-    case CcdExposure::kClockCount: r.lines = ToLines(micros * f / ll); break;
+    case CcdExposure::kLineTime:
+      r.lines = ToLines(micros / (ll / f));
+      break;
+    case CcdExposure::kClockCount:
+      r.lines = ToLines(micros * f / ll);
+      break;
     case CcdExposure::kClocks: {
       // An exposure shorter than the offset counts as none rather than wrapping.
       const uint32_t x = ToLines(micros * f - s.exposureOffset);
@@ -73,9 +77,11 @@ HRESULT CcdBoardBase::RunFpga(const uint16_t* pairs, uint16_t count, bool stops)
 }
 
 HRESULT CcdBoardBase::FrameLength(uint32_t lines) {
+  // clang-format off
   const uint16_t table[] = {ccdreg::kFrameLow, static_cast<uint16_t>(lines & 0xFFFF),
                             ccdreg::kFrameHigh, static_cast<uint16_t>(lines >> 16),
                             ccdreg::kStrobe, 1, kPause, 10, ccdreg::kStrobe, 0};
+  // clang-format on
   return bWriteFPGATable(table, sizeof table / sizeof table[0]);
 }
 
@@ -137,10 +143,12 @@ HRESULT CcdBoardBase::InitSensor() {
   }
   const CcdTiming& t = timing_;
   const auto u16 = [](uint32_t v) { return static_cast<uint16_t>(v); };
+  // clang-format off
   const uint16_t timing[] = {ccdreg::kFrameLow, u16(t.fl), ccdreg::kFrameHigh, 0, ccdreg::kBlank, u16(t.hb),
                              ccdreg::kLine, u16(t.ll), ccdreg::kVBlank, u16(t.vb), ccdreg::kShortest, u16(t.fl),
                              ccdreg::kBlank2, u16(t.hb), ccdreg::kLine2, u16(t.ll), ccdreg::kStrobe, 1,
                              kPause, 10, ccdreg::kStrobe, 0};
+  // clang-format on
   if ((hr = bWriteFPGATable(timing, sizeof timing / sizeof timing[0])) < 0) return fixed ? hr : 0;
   if (!fixed && (hr = WriteFpga(ccdreg::kHighBitDepth, Pl().IsHighBitDepth() ? 1 : 0)) < 0) return 0;
   hr = WriteFpga(ccdreg::kRun, sensor_.runMode);
@@ -183,9 +191,13 @@ int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t heig
   const uint32_t sampleBytes = SampleBits(frame->pixelFormat) > 8 ? 2 : 1;
   uint64_t bytes = 0;
   switch (sensor_.frame) {
-    case CcdFrame::kPerSample: bytes = uint64_t{width} * height * sampleBytes; break;
+    case CcdFrame::kPerSample:
+      bytes = uint64_t{width} * height * sampleBytes;
+      break;
     case CcdFrame::kFixed:
-    case CcdFrame::kTwoField: bytes = uint64_t{sensor_.frameBytes} * sampleBytes; break;
+    case CcdFrame::kTwoField:
+      bytes = uint64_t{sensor_.frameBytes} * sampleBytes;
+      break;
   }
   const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
   if (bytes == 0 || bytes > room || !blockSize) {
@@ -244,8 +256,7 @@ class CcdCamera : public CcdBoard<CcdCamera> {
       : CcdBoard(sensor, model, cfg, path) {}
 };
 
-ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                   const CamModel* model) {
+ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   return MakeUsbCamera<ImplUsb<CcdCamera>>(path, std::move(cfg), model, sensor);
 }
 

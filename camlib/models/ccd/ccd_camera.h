@@ -24,13 +24,13 @@ struct FieldState {
 
 class CcdBoardBase : public CCcd {
  public:
-  HRESULT SetExpoTime(uint32_t time) override;             // 13
-  HRESULT SetExpoGain(uint16_t gain) override;             // 14
-  void SetHighBitDepth(bool high) override;                // 20
-  void SetTriggerMode() override;                          // 22
-  HRESULT Trigger(uint16_t count) override;                // 23
-  HRESULT NormalizeRoi(RECT* rect) override;              // 25
-  HRESULT SetRealtime(bool) override { return S_OK; }      // 50
+  HRESULT SetExpoTime(uint32_t time) override;                               // 13
+  HRESULT SetExpoGain(uint16_t gain) override;                               // 14
+  void SetHighBitDepth(bool high) override;                                  // 20
+  void SetTriggerMode() override;                                            // 22
+  HRESULT Trigger(uint16_t count) override;                                  // 23
+  HRESULT NormalizeRoi(RECT* rect) override;                                 // 25
+  HRESULT SetRealtime(bool) override { return S_OK; }                        // 50
   bool OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) override;  // 148
 
   const CcdTiming& Timing() const { return timing_; }

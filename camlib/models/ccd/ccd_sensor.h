@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
 #include "models/boards/ccd_boards.h"
 #include "models/ccd/ccd_afe.h"
+#include "models/common/model_entry.h"
 
 namespace vantrel {
 
@@ -47,8 +47,8 @@ enum class CcdFrame : uint8_t {
 
 struct CcdSensor {
   const AfeProgram* afe = nullptr;
-  AfeChoices afeRows{};                  // rows the model sends in place of the program's
-  CcdTiming timing{};                    // at construction
+  AfeChoices afeRows{};                    // rows the model sends in place of the program's
+  CcdTiming timing{};                      // at construction
   const CcdSpeedTiming* speeds = nullptr;  // null: the timing never changes
   // Row 0x030 of a fixed program: 0 at speed index `speedRowZeroAt`, 1 at
   // every other; -1 sends the program's own value.
@@ -56,8 +56,8 @@ struct CcdSensor {
   double slowClockMHz = 0;  // the exposure clock at speed index 0
   double fastClockMHz = 0;  // at every other index
   CcdExposure exposure = CcdExposure::kLineTime;
-  uint32_t exposureOffset = 0;  // kClocks: clocks taken off the exposure
-  uint32_t shortestTail = 0;    // kClocks: a shorter last-line tail ...
+  uint32_t exposureOffset = 0;   // kClocks: clocks taken off the exposure
+  uint32_t shortestTail = 0;     // kClocks: a shorter last-line tail ...
   uint32_t tailReplacement = 0;  // ... is replaced by this one
   uint16_t gainOutOfRange = 0;
   CcdTrigger trigger = CcdTrigger::kNone;
@@ -99,9 +99,9 @@ uint16_t CcdGainCode(uint16_t percent, uint16_t outOfRange);
 
 // A frame's exposure on the board: the frame length in lines and the sweep.
 struct CcdShutter {
-  uint32_t lines;       // exposure lines n
-  uint32_t frame;       // frame length N
-  uint32_t tail;        // kClocks: the last line's clocks outside the exposure
+  uint32_t lines;  // exposure lines n
+  uint32_t frame;  // frame length N
+  uint32_t tail;   // kClocks: the last line's clocks outside the exposure
 };
 CcdShutter CcdExposureOf(const CcdSensor& s, const CcdTiming& t, uint32_t micros, uint16_t speed);
 
@@ -109,8 +109,7 @@ CcdShutter CcdExposureOf(const CcdSensor& s, const CcdTiming& t, uint32_t micros
 uint32_t WholeLineBlockSize(uint32_t blockSize, uint32_t lineBytes);
 
 // The family camera running `sensor` (defined once, with the camera).
-ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                   const CamModel* model);
+ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // The catalogue factory of a model that is its description.
 template <const CcdSensor& kDescription>

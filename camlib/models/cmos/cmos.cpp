@@ -18,11 +18,13 @@ constexpr RegRow kGateClosedRows[] = {{kStreamGate, 0}, {kStreamGate, 0}};
 const RegProgram kGateClosed = Program(ProgramTarget::kBoard, ProgramEnd::kEach, kGateClosedRows);
 
 HRESULT CCmos::bWriteFPGATable(const uint16_t* t, uint16_t n) {
-  return WalkRegTable(t, n, [this](uint16_t r, uint16_t v) { return bWriteFPGA(r, v); }, host::SleepMs);
+  return WalkRegTable(
+      t, n, [this](uint16_t r, uint16_t v) { return bWriteFPGA(r, v); }, host::SleepMs);
 }
 
 HRESULT CCmos::bWriteSensorTable(const uint16_t* t, uint16_t n) {
-  return WalkRegTable(t, n, [this](uint16_t r, uint16_t v) { return bWriteSensor(r, v); }, host::SleepMs);
+  return WalkRegTable(
+      t, n, [this](uint16_t r, uint16_t v) { return bWriteSensor(r, v); }, host::SleepMs);
 }
 
 HRESULT CCmos::bReadFPGA(uint16_t reg, uint16_t* value) {
@@ -99,7 +101,8 @@ uint16_t ReadSensorId(CCmos& cam, uint16_t reg) {
 }
 
 void PollSensorId(CCmos& cam, uint16_t reg, const IdPoll& poll) {
-  PollForId(poll, [&](uint16_t* value) { *value = ReadSensorId(cam, reg); }, nullptr);
+  PollForId(
+      poll, [&](uint16_t* value) { *value = ReadSensorId(cam, reg); }, nullptr);
 }
 
 }  // namespace vantrel

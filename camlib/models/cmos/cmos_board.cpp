@@ -51,7 +51,8 @@ HRESULT CmosBoardBase::WriteSensorWord(uint16_t reg, uint16_t value) {
 // stops at a failure; written directly, every write goes and the hold's
 // release is the result.
 HRESULT CmosBoardBase::WriteShutter(const FrameShutter& fs) {
-  const RowList<4> shutter(RegRow{sensor_.hold, 1}, Wide(sensor_.shutterRegister, fs.shutter, 3, sensor_.shutterTopMask));
+  const RowList<4> shutter(RegRow{sensor_.hold, 1},
+                           Wide(sensor_.shutterRegister, fs.shutter, 3, sensor_.shutterTopMask));
   const RowList<2> frame(RegRow{board_.frameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
                          RegRow{board_.frameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)});
   if (sensor_.bus == SensorBus::kBridge) {

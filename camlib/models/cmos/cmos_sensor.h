@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
 #include "models/boards/cmos_boards.h"
+#include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 
@@ -108,36 +108,36 @@ struct CmosSensor {
   double clockMHz = 0;
   ExposureClock exposureClock{};  // the clock that counts exposure lines
   ByResolution<LineTable> lines;
-  int32_t initialLine = 0;  // the line length before the first speed
+  int32_t initialLine = 0;         // the line length before the first speed
   bool lineFollowsWindow = false;  // a sensor window shortens the line by the columns it leaves out
   // Frame length in lines of the full window; a sensor window shortens it
   // by the rows it leaves out.
   ByResolution<uint32_t> frameLines;
   ShutterRule shutter{};
-  uint16_t hold = 0x3001;  // register hold around multi-register writes
+  uint16_t hold = 0x3001;             // register hold around multi-register writes
   uint16_t shutterRegister = 0x3020;  // three registers, low byte first
   uint8_t shutterTopMask = 0xFF;
   SensorGain gain{};
   uint16_t fullWidth = 0, fullHeight = 0;  // the sensor's full window
   ByResolution<WindowRule> windows;
   SensorWindow sensorWindow{};
-  const RoiRule* roi = nullptr;  // null: no window of the host's choice in hardware
+  const RoiRule* roi = nullptr;      // null: no window of the host's choice in hardware
   const IdPoll* chipPoll = nullptr;  // the open's poll of the board's chip register (null: none)
   const SensorIdCheck* startCheck = nullptr;
-  ProgramList start;            // the start-up's programs, before the window
+  ProgramList start;  // the start-up's programs, before the window
   // None: the start programs set the readout. A switch of the sampling
   // writes the last (binned) resolution's readout again.
   ByResolution<Readout> readouts;
-  ProgramList streamOn;         // after the window, before the stream gate opens
-  RegProgram stop{};            // after the stream gate closed
+  ProgramList streamOn;  // after the window, before the stream gate opens
+  RegProgram stop{};     // after the stream gate closed
 };
 
 // A description the family can run: a board (a description without one is
 // no constant), a clock, line and frame lengths and a window rule for every
 // resolution.
 constexpr bool Whole(const CmosSensor& s) {
-  return s.clockMHz > 0 && s.lines.count && s.frameLines.count && s.windows.count &&
-         s.board->crop.width && s.board->crop.height;
+  return s.clockMHz > 0 && s.lines.count && s.frameLines.count && s.windows.count && s.board->crop.width &&
+         s.board->crop.height;
 }
 
 // The family camera running `sensor` (defined once, with the camera).

@@ -118,29 +118,41 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
 
   HRESULT Step(const SonyStepRow& step) {
     switch (step.step) {
-      case SonyStep::kProgram: return RunProgram(*this, step.program);
+      case SonyStep::kProgram:
+        return RunProgram(*this, step.program);
       case SonyStep::kProgramAt:
         return RunProgram(*this, Res() < 32 && (step.value >> Res() & 1) ? step.program : step.high);
-      case SonyStep::kWindow: return WriteRowWindow();
-      case SonyStep::kMode: return Mode();
+      case SonyStep::kWindow:
+        return WriteRowWindow();
+      case SonyStep::kMode:
+        return Mode();
       case SonyStep::kReadout: {
         const HRESULT hr = Mode();
         return hr < 0 ? hr : ReapplySpeed();
       }
-      case SonyStep::kSpeed: return ReapplySpeed();
-      case SonyStep::kExposure: return SetExpoTime(step.value);
-      case SonyStep::kExpoGain: return Pl().CallExpoProcGain();
-      case SonyStep::kGateClose: return bWriteFPGA(kGate, 0);
-      case SonyStep::kGateOpen: return bWriteFPGA(kGate, 0xFFFF);
-      case SonyStep::kGateUnlessTrigger: return triggerMode ? S_OK : bWriteFPGA(kGate, 0xFFFF);
+      case SonyStep::kSpeed:
+        return ReapplySpeed();
+      case SonyStep::kExposure:
+        return SetExpoTime(step.value);
+      case SonyStep::kExpoGain:
+        return Pl().CallExpoProcGain();
+      case SonyStep::kGateClose:
+        return bWriteFPGA(kGate, 0);
+      case SonyStep::kGateOpen:
+        return bWriteFPGA(kGate, 0xFFFF);
+      case SonyStep::kGateUnlessTrigger:
+        return triggerMode ? S_OK : bWriteFPGA(kGate, 0xFFFF);
       case SonyStep::kSensorPoll:
         if (s_->startSensorPoll) PollSensorId(*this, s_->sensorIdRegister, *s_->startSensorPoll);
         return S_OK;
       case SonyStep::kRequest:
         return SendWrite(static_cast<uint8_t>(step.value >> 16), static_cast<uint16_t>(step.value), 0, false);
-      case SonyStep::kStartUp: return Steps(s_->start);
-      case SonyStep::kStillLine: return StillLine();
-      case SonyStep::kFlush: return DdrFlush();
+      case SonyStep::kStartUp:
+        return Steps(s_->start);
+      case SonyStep::kStillLine:
+        return StillLine();
+      case SonyStep::kFlush:
+        return DdrFlush();
       // The Sony boards' own steps have no meaning on these boards.
       case SonyStep::kProgramByDepth:
       case SonyStep::kBitDepth:
@@ -177,8 +189,8 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
   bool realtime_ = false;
   int32_t columnsLeftOut_ = 0;
   bool entering_ = false;
-  bool leftFull_ = false;     // the still switch left resolution 0
-  uint32_t stillTime_ = 0;    // the exposure time when the still switch began
+  bool leftFull_ = false;   // the still switch left resolution 0
+  uint32_t stillTime_ = 0;  // the exposure time when the still switch began
 };
 
 }  // namespace

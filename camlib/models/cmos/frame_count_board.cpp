@@ -116,9 +116,11 @@ void FrameCountBoard::SendDepthRequest() {
 
 HRESULT FrameCountBoard::HalfMsGuidePulse(uint32_t direction, uint32_t ms) {
   const uint32_t v = 2 * ms;
+  // clang-format off
   return VenReq({kOut, static_cast<uint8_t>(0x82 + direction), static_cast<uint16_t>(v / 30),
                  static_cast<uint16_t>(v % 30)},
                 nullptr, 0, nullptr, true);
+  // clang-format on
 }
 
 void FrameCountBoard::SensorStandby(uint16_t standbyRegister, bool standby) {

@@ -23,16 +23,16 @@ void RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height);
 
 class FrameCountBoard : public CmosWindowBase {
  public:
-  uint32_t GetCaps() override;                                                 // 3
-  HRESULT SetSpeed(uint16_t level) override;                                   // 16
-  void SetHighBitDepth(bool high) override;                                    // 20
-  void SetTriggerMode() override;                                              // 22
-  HRESULT Trigger(uint16_t count) override;                                    // 23
+  uint32_t GetCaps() override;                                                  // 3
+  HRESULT SetSpeed(uint16_t level) override;                                    // 16
+  void SetHighBitDepth(bool high) override;                                     // 20
+  void SetTriggerMode() override;                                               // 22
+  HRESULT Trigger(uint16_t count) override;                                     // 23
   HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override;  // 26
-  HRESULT DdrFlush() override;                                                 // 49
-  HRESULT SetRealtime(bool on) override;                                       // 50
-  HRESULT SetTailLight(int32_t mode) override;                                 // 121
-  HRESULT GetFpgaVersion(uint16_t* version) override;                          // 146
+  HRESULT DdrFlush() override;                                                  // 49
+  HRESULT SetRealtime(bool on) override;                                        // 50
+  HRESULT SetTailLight(int32_t mode) override;                                  // 121
+  HRESULT GetFpgaVersion(uint16_t* version) override;                           // 146
 
  protected:
   FrameCountBoard(const FrameCountBoardDesc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);

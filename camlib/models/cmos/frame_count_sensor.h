@@ -68,8 +68,8 @@ struct WindowField {
 
 // The sensor's window rows, the board's crop mode beside them.
 struct FrameCountWindow {
-  RegRow lead;          // written first (register 0: none)
-  bool columnsFirst;    // left, top, width, height; else top, height, left, width
+  RegRow lead;        // written first (register 0: none)
+  bool columnsFirst;  // left, top, width, height; else top, height, left, width
   WindowField top, height, left, width;
   uint16_t cropMode;
 };
@@ -100,7 +100,7 @@ struct FrameCountSensor {
   FrameCountGain gain;
   uint16_t blackLevelRegister;  // two registers (0: none); the level at 12 bits
   uint8_t blackLevelTopMask;
-  uint16_t cgRegister;          // 0: none
+  uint16_t cgRegister;  // 0: none
   uint8_t cgHigh, cgLow;
   const SensorThermometer* thermometer;  // null: none
   bool halfMsGuide;                      // guide pulses counted in half milliseconds

@@ -31,8 +31,8 @@ HRESULT RunFree(CUsb& cam, uint16_t counter) {
 }  // namespace
 
 uint32_t Caps(const CUsb& cam) {
-  return Caps(cam, devcap::kSequencer | devcap::kUart | devcap::kSeqFollowsRate | devcap::kMixedTrigger |
-                       devcap::kReload);
+  return Caps(cam,
+              devcap::kSequencer | devcap::kUart | devcap::kSeqFollowsRate | devcap::kMixedTrigger | devcap::kReload);
 }
 
 uint32_t Caps(const CUsb& cam, uint32_t bits) { return BoardCapsOf(cam, {bits, 0, 0, true}); }
@@ -163,6 +163,7 @@ HRESULT SendShutterAndTiming(CSonyCmos& cam, BulkList list, const Timing& t) {
 }
 
 HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t) {
+  // clang-format off
   const uint16_t table[] = {kSequencerIndex, static_cast<uint16_t>(index),
                             0xEC44, static_cast<uint16_t>(t.exposureTicks >> 16),
                             0xEC46, static_cast<uint16_t>(t.exposureTicks & 0xFFFF),
@@ -171,6 +172,7 @@ HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t) {
                             0xEC4A, static_cast<uint16_t>(t.frame & 0xFFFF),
                             0xEC40, static_cast<uint16_t>(t.shutterClocks >> 16),
                             0xEC41, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)};
+  // clang-format on
   return cam.bWriteRegTable(table, sizeof table / sizeof table[0]);
 }
 

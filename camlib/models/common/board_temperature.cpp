@@ -36,8 +36,6 @@ HRESULT ReadFamilyBoardTemperature(CSonyCmos& cam, int16_t* tenths) {
   return S_OK;
 }
 
-int16_t SensorCountTenths(uint32_t raw) {
-  return static_cast<int16_t>(std::trunc((246.312 - raw * 0.304) * 10.0));
-}
+int16_t SensorCountTenths(uint32_t raw) { return static_cast<int16_t>(std::trunc((246.312 - raw * 0.304) * 10.0)); }
 
 }  // namespace vantrel

@@ -18,6 +18,7 @@
 
 namespace vantrel {
 
+// clang-format off
 template <class CModel, class Base = SonyBulkBoardBase>
 class BoardTimedCamera : public SonyBulkBoard<CModel, Base> {
   using Board = SonyBulkBoard<CModel, Base>;
@@ -95,5 +96,6 @@ class BoardTimedCamera : public SonyBulkBoard<CModel, Base> {
   uint32_t baseLine_;  // the line length at full bandwidth
   StillReturn still_;
 };
+// clang-format on
 
 }  // namespace vantrel

@@ -61,7 +61,7 @@ class Sensor3840MonoCamera : public SonyBulkBoard<Sensor3840MonoCamera, Sensor38
       : Board(desc.sensor, model, cfg, path), desc_(desc) {}
 
   HRESULT SetExpoTime(uint32_t micros) override { return this->WriteWindowFrameExposure(micros); }  // 13
-  HRESULT SetSpeed(uint16_t level) override { return this->WriteSpeedLine(level); }                // 16
+  HRESULT SetSpeed(uint16_t level) override { return this->WriteSpeedLine(level); }                 // 16
   using PlBase::SetSpeed;
   void SetTriggerMode() override { this->SwitchGate(); }  // 22
 

@@ -110,8 +110,7 @@ struct RoiRule {
 constexpr uint32_t kAllResolutions = 0xFFFFFFFFu;
 
 // Normalises in place. rowWidth and rowHeight: the current resolution row.
-void NormalizeRoiRule(RECT* rect, const RoiRule& rule, uint32_t resIndex, uint32_t rowWidth,
-                      uint32_t rowHeight);
+void NormalizeRoiRule(RECT* rect, const RoiRule& rule, uint32_t resIndex, uint32_t rowWidth, uint32_t rowHeight);
 
 // An all-zero rectangle as the whole window of the current resolution.
 RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight);

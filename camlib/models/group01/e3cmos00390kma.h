@@ -19,15 +19,19 @@ using End = StepEnd;
 inline constexpr RegRow kOpen = Page(2, 0x08, 1), kClose = Page(2, 0x08, 0);
 
 inline constexpr RegRow kDelay[] = {Pause(100)};
+// clang-format off
 inline constexpr RegRow kClock[] = {Page(2, 0x89, 0x80), Page(2, 0x8A, 0x0F), Page(2, 0x8B, 0x80),
                                     Page(2, 0x8C, 0x0C)};
+// clang-format on
 // The data width rows: page 2 registers 0x0C and 0x16 take 2 (8-bit) or 1
 // (high bit depth), page 3 register 0x82 takes 1 or 4.
 inline constexpr RegRow kWidth8[] = {Page(2, 0x0C, 2), Page(2, 0x0D, 0x28), Page(2, 0x10, 0x4A), Page(2, 0x11, 0x02),
                                      Page(2, 0x16, 2), Page(2, 0xAF, 0x0D), Page(3, 0x82, 0x01), Page(4, 0x1A, 0x00)};
+// clang-format off
 inline constexpr RegRow kWidthHigh[] = {Page(2, 0x0C, 1), Page(2, 0x0D, 0x28), Page(2, 0x10, 0x4A),
                                         Page(2, 0x11, 0x02), Page(2, 0x16, 1), Page(2, 0xAF, 0x0D),
                                         Page(3, 0x82, 0x04), Page(4, 0x1A, 0x00)};
+// clang-format on
 inline constexpr RegRow kOutput8[] = {Page(2, 0x05, 0x21), Page(2, 0x0C, 2), Page(2, 0x16, 2)};
 inline constexpr RegRow kOutputHigh[] = {Page(2, 0x05, 0x21), Page(2, 0x0C, 1), Page(2, 0x16, 1)};
 inline constexpr RegRow kLevels[] = {
@@ -38,11 +42,16 @@ inline constexpr RegRow kStandbyOff[] = {Page(2, 0x00, 0x00), Pause(25)};
 inline constexpr RegRow kStandby[] = {Page(2, 0x00, 0x01)};
 // A switch of the bit depth inside the bracket: the board's register, the
 // width rows and the output width again.
+// clang-format off
 inline constexpr RegRow kDepth8[] = {kOpen, {sonyreg::kHighBitDepth, 0}, Page(2, 0x0C, 2), Page(2, 0x16, 2),
                                      Page(3, 0x82, 0x01), Page(2, 0x0C, 2), Page(2, 0x16, 2), kClose};
+// clang-format on
+// clang-format off
 inline constexpr RegRow kDepthHigh[] = {kOpen, {sonyreg::kHighBitDepth, 1}, Page(2, 0x0C, 1), Page(2, 0x16, 1),
                                         Page(3, 0x82, 0x04), Page(2, 0x0C, 1), Page(2, 0x16, 1), kClose};
+// clang-format on
 
+// clang-format off
 inline constexpr FieldRow kExposureRows[] = {
     Fixed(kOpen),
     Field(Page(2, 0x8D, 0), F::kShutter, 0, 0xFF), Field(Page(2, 0x8E, 0), F::kShutter, 8, 0xFF),
@@ -50,14 +59,20 @@ inline constexpr FieldRow kExposureRows[] = {
     kFrameLengthRows[0], kFrameLengthRows[1],
     Fixed(kClose),
 };
+// clang-format on
+// clang-format off
 inline constexpr FieldRow kGainRows[] = {
     Fixed(kOpen), Field(Page(4, 0x04, 0), F::kValue, 0, 0xFF), Field(Page(4, 0x05, 0), F::kValue, 8, 0x01),
     Fixed(kClose)};
+// clang-format on
+// clang-format off
 inline constexpr FieldRow kBlackRows[] = {
     Fixed(kOpen), Field(Page(4, 0x54, 0), F::kValue, 0, 0xFF), Field(Page(4, 0x55, 0), F::kValue, 8, 0x0F),
     Fixed(kClose)};
+// clang-format on
 // The sensor window is 16 columns and 8 rows larger than the picture; the
 // board takes w / 4 units of 4 pixels and h rows.
+// clang-format off
 inline constexpr FieldRow kWindowRows[] = {
     Field(Page(5, 0x10, 0), F::kLeft, 0, 0xFF),        Field(Page(5, 0x11, 0), F::kLeft, 8, 0x1F),
     Field(Page(5, 0x12, 0), F::kTop, 0, 0xFF),         Field(Page(5, 0x13, 0), F::kTop, 8, 0x0F),
@@ -66,6 +81,7 @@ inline constexpr FieldRow kWindowRows[] = {
     Field({sonyreg::kCropWidth, 0}, F::kWidth, 2, 0xFFFF), Field({sonyreg::kCropHeight, 0}, F::kHeight, 0, 0xFFFF),
     Fixed({sonyreg::kCropLeft, 2}),                    Fixed({sonyreg::kCropTop, 12}),
 };
+// clang-format on
 
 // Line length by speed in 74 MHz clocks.
 inline constexpr SpeedLines kLines[] = {
@@ -116,16 +132,20 @@ inline constexpr SonySensor kSensor = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS00390KMA", "e3cmos00390kma")
     .Usb3(0x117E, 0x117F, u"E3CMOS00390KMA USB2")
     .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
            f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes720at300)
     .PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000).Exposure(100, 1000000000, 1000)
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+// clang-format off
 inline constexpr Model kEntryKpa = Model(u"E3CMOS00390KPA", "e3cmos00390kpa")
     .Usb3(0x1180, 0x1181, u"E3CMOS00390KPA USB2")
     .Flags(kCmos | f::kRoiHardware | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware | f::kBlackLevel |
            f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes720at300).PixelSize(6.9f)
     .Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000).Exposure(100, 1000000000, 1000).Factory(SonyFactory<kSensor>);
+// clang-format on
 
 }  // namespace vantrel::group01::e3cmos00390kma

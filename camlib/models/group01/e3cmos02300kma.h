@@ -21,12 +21,16 @@ using End = StepEnd;
 inline constexpr RegRow kOpen = Page(2, 0x0C, 1), kClose = Page(2, 0x0C, 0);
 
 // Start-up group 1: KPB writes page 2 register 0x95 before 0x21.
+// clang-format off
 inline constexpr RegRow kFirstKma[] = {Pause(30),           Page(2, 0x00, 0x01), Page(2, 0x92, 0x20),
                                        Page(2, 0x93, 0x00), Page(2, 0x94, 0x20), Page(2, 0x21, 0x00),
                                        Page(2, 0x95, 0x00), Pause(5)};
+// clang-format on
+// clang-format off
 inline constexpr RegRow kFirstKpb[] = {Pause(30),           Page(2, 0x00, 0x01), Page(2, 0x92, 0x20),
                                        Page(2, 0x93, 0x00), Page(2, 0x94, 0x20), Page(2, 0x95, 0x00),
                                        Page(2, 0x21, 0x00), Pause(5)};
+// clang-format on
 inline constexpr RegRow kSetup[] = {
     Page(2, 0x2E, 0x00), Page(2, 0x14, 0x01), Page(2, 0x1D, 0x01), Page(2, 0x1E, 0x02), Page(2, 0x28, 0x30),
     Page(2, 0x05, 0x00), Page(2, 0x1C, 0x11), Page(2, 0x1F, 0x00), Page(2, 0xBC, 0x10), Page(2, 0xBE, 0x45),
@@ -36,25 +40,32 @@ inline constexpr RegRow kSetup[] = {
     Page(7, 0xD5, 0x5A), Page(8, 0x25, 0x10), Page(8, 0x2B, 0xE0), Page(8, 0x2C, 0x0A), Page(8, 0x30, 0xAF),
     Page(8, 0x31, 0x10),
 };
+// clang-format off
 inline constexpr RegRow kTiming[] = {
     {sonyreg::kFrameLengthHigh, 0x0000}, {sonyreg::kFrameLengthLow, 0x08E6}, Page(2, 0x15, 0x00),
     Page(2, 0x1F, 0x00),                 Page(2, 0xA0, 0xA4),                Page(2, 0xA5, 0x08),
 };
+// clang-format on
 inline constexpr RegRow kLevelsAndRun[] = {Page(4, 0x58, 0x00), Page(4, 0x59, 0x00), Page(2, 0x00, 0x00), Pause(25)};
 inline constexpr RegRow kStandby[] = {Page(2, 0x00, 0x01), {sonyreg::kFan, 0}};
 
+// clang-format off
 inline constexpr FieldRow kExposureRows[] = {
     Fixed(kOpen),
     Field(Page(2, 0x9A, 0), F::kShutter, 0, 0xFF), Field(Page(2, 0x9B, 0), F::kShutter, 8, 0x0F),
     kFrameLengthRows[0], kFrameLengthRows[1],
     Fixed(kClose),
 };
+// clang-format on
+// clang-format off
 inline constexpr FieldRow kGainRows[] = {
     Fixed(kOpen), Field(Page(4, 0x04, 0), F::kValue, 0, 0xFF), Field(Page(4, 0x05, 0), F::kValue, 8, 0x01),
     Fixed(kClose)};
+// clang-format on
 // The sensor reads h + 16 rows from row y at full width; the board takes
 // w pixels of each from column x + 8, and h rows from its crop top (0x13 on
 // KMA, 0x14 on KPB).
+// clang-format off
 template <uint16_t kTop>
 inline constexpr FieldRow kWindowRows[] = {
     Fixed(Page(3, 0x00, 0x02)),
@@ -63,6 +74,7 @@ inline constexpr FieldRow kWindowRows[] = {
     Field({sonyreg::kCropWidth, 0}, F::kWidth, 0, 0xFFFF), Field({sonyreg::kCropHeight, 0}, F::kHeight, 0, 0xFFFF),
     Field({sonyreg::kCropLeft, 0}, F::kLeft, 0, 0xFFFF, 8), Fixed({sonyreg::kCropTop, kTop}),
 };
+// clang-format on
 
 // Line length by speed: with link bits {8-bit, high}; without them the
 // window's width in fifths (doubled at high bit depth).
@@ -114,15 +126,19 @@ constexpr SonySensor Describe(const SonySteps& start, const FieldWrite& window) 
 inline constexpr SonySensor kSensorKma = Describe(kStart<kFirstKma, 0>, FieldWrite(E::kQuiet, kWindowRows<0x0013>));
 inline constexpr SonySensor kSensorKpb = Describe(kStart<kFirstKpb, 1>, FieldWrite(E::kQuiet, kWindowRows<0x0014>));
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS02300KMA", "e3cmos02300kma")
     .Usb3(0x1152, 0x1153, u"E3CMOS02300KMA USB2")
     .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny |
            f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kMono)
     .MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(SonyFactory<kSensorKma>);
+// clang-format on
+// clang-format off
 inline constexpr Model kEntryKpb = Model(u"E3CMOS02300KPB", "e3cmos02300kpb")
     .Usb3(0x1154, 0x1155, u"E3CMOS02300KPB USB2")
     .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8 |
            f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kRGGB)
     .Colour(kNeutral).MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(SonyFactory<kSensorKpb>);
+// clang-format on
 
 }  // namespace vantrel::group01::e3cmos02300kma

@@ -18,17 +18,21 @@ using End = StepEnd;
 // The sensor program: its first rows, the rows given from its middle and its
 // last rows; the 90 others (among them the run of registers 0x31E5 to
 // 0x32EC) are not known here.
+// clang-format off
 inline constexpr RegRow kSensorProgram[] = {
     {0x3001, 0x01}, {0x311D, 0x0A}, {0x3123, 0x0F}, {0x3147, 0x87}, {0x31E1, 0x9E}, {0x31E2, 0x01},
     Unknown(90),
     {0x305C, 0x2C}, {0x305D, 0x00}, {0x305E, 0x2C}, {0x305F, 0x00}, {0x3063, 0x54},
     {0x3009, 0x00}, {0x3001, 0x00}, Pause(20),
 };
+// clang-format on
 inline constexpr RegRow kReset[] = {{0x3003, 0x01}, Pause(100)};
 inline constexpr RegRow kHold[] = {{0x3001, 0x01}};
 inline constexpr RegRow kOutput[] = {{0x3044, 0x61}, {0x3007, 0x00}, {0x3047, 0x08}, {0x3046, 0x00}};
+// clang-format off
 inline constexpr RegRow kRun[] = {{0x300A, 0x00}, {0x300B, 0x00}, {0x300E, 0x00}, {0x3001, 0x00}, {0x3000, 0x00},
                                   Pause(25)};
+// clang-format on
 
 // The readout of a resolution: the board's bin mode, the sensor's readout
 // registers and the frame length.
@@ -58,12 +62,14 @@ inline constexpr SpeedLines kLineOther = {{3750, 3750}, {3750, 3750}, {3750, 375
 
 // The shutter over I2C (sensor registers 0x3020 to 0x3022, 17 bits) inside
 // the bridge's hold of page 2 register 0x01; the frame length on the board.
+// clang-format off
 inline constexpr FieldRow kExposureRows[] = {
     Fixed(Page(2, 0x01, 0x01)),
     OnSensor(Field({0x3020, 0}, F::kShutter, 0, 0xFF)), OnSensor(Field({0x3021, 0}, F::kShutter, 8, 0xFF)),
     OnSensor(Field({0x3022, 0}, F::kShutter, 16, 0x01)),
     kFrameLengthRows[0], kFrameLengthRows[1], Fixed(Page(2, 0x01, 0x00)),
 };
+// clang-format on
 inline constexpr FieldRow kGainRows[] = {OnSensor(Field({0x3014, 0}, F::kValue, 0, 0xFFFF))};
 
 inline constexpr SonyStepRow kStart[] = {
@@ -102,10 +108,12 @@ inline constexpr SonySensor kSensor = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS02300KPA", "e3cmos02300kpa")
     .Usb3(0x400C, 0x400D, u"E3CMOS02300KPA USB2")
     .Flags(kCmos | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 1)
     .Resolutions(kRes1920x1200at30).PixelSize(3.75f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
     .Exposure(25, 1000000000, 94000).Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::e3cmos02300kpa

@@ -21,10 +21,12 @@ inline constexpr RegRow kHoldOn = {0x3007, 0x01}, kHoldOff = {0x3007, 0x00};
 
 // The common table (also the stop's): its first and last rows known, the
 // 33 between them (registers 0x30AD to 0x33B5) not.
+// clang-format off
 inline constexpr RegRow kCommon[] = {
     {0x3009, 0x01}, Pause(20), {0x3011, 0x00}, {0x301B, 0x00}, {0x3037, 0x08}, {0x3038, 0x00}, {0x3039, 0x00},
     Unknown(33), {0x33B9, 0x00}, Pause(5),
 };
+// clang-format on
 // The sensor program: 42 rows between its first four and its last not known
 // (registers 0x33C1 to 0x33C5, 0x311C to 0x3140, 0x3220 to 0x3227, 0x32A9 to
 // 0x32B4 and 0x33D6 to 0x33D9).
@@ -36,10 +38,12 @@ inline constexpr RegRow kAfterReset[] = {Pause(30)};
 inline constexpr RegRow kHold[] = {kHoldOn};
 
 // The readout mode, full or binned (0x3101 follows the bin on KPA only).
+// clang-format off
 template <uint8_t k300D, uint8_t k300E, uint8_t k3010, uint8_t k3101>
 inline constexpr RegRow kReadoutRows[] = {{0x3004, 0x01}, {0x300D, k300D}, {0x3059, 0x12}, {0x300E, k300E},
                                           {0x300F, 0x02}, {0x3010, k3010}, {0x3066, 0x06}, {0x3101, k3101},
                                           {0x301B, 0x1E}, {0x3015, 0x00}, {0x3016, 0x00}};
+// clang-format on
 inline constexpr const RegRow (&kFull)[11] = kReadoutRows<0x02, 0x00, 0x00, 0x30>;
 inline constexpr const RegRow (&kBinnedKma)[11] = kReadoutRows<0x05, 0x23, 0x01, 0x30>;
 inline constexpr const RegRow (&kBinnedKpa)[11] = kReadoutRows<0x05, 0x23, 0x01, 0x31>;
@@ -83,14 +87,18 @@ inline constexpr SpeedLines kLineOther = {{900, 900}, {1800, 1800}, {900, 900}, 
 
 // The shutter (sensor registers 0x3034 to 0x3036, 17 bits) with the frame
 // length inside the sensor's hold; only the shutter's writes may fail it.
+// clang-format off
 inline constexpr FieldRow kExposureRows[] = {
     OnSensor(Fixed(kHoldOn)), kFrameLengthRows[0], kFrameLengthRows[1],
     OnSensor(Field({0x3034, 0}, F::kShutter, 0, 0xFF)), OnSensor(Field({0x3035, 0}, F::kShutter, 8, 0xFF)),
     OnSensor(Field({0x3036, 0}, F::kShutter, 16, 0x01)), OnSensor(Fixed(kHoldOff)),
 };
+// clang-format on
+// clang-format off
 inline constexpr FieldRow kGainRows[] = {
     OnSensor(Fixed(kHoldOn)), OnSensor(Field({0x301F, 0}, F::kValue, 0, 0xFF)),
     OnSensor(Field({0x3020, 0}, F::kValue, 8, 0x01)), OnSensor(Fixed(kHoldOff))};
+// clang-format on
 
 inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kResetHw, End::kStops),
@@ -134,15 +142,19 @@ constexpr SonySensor Describe(const ByIndex<double>& clocks, const ByIndex<Speed
 inline constexpr SonySensor kSensorKma = Describe(kClocksKma, kLinesKma, kReadoutsKma);
 inline constexpr SonySensor kSensorKpa = Describe(kClocksKpa, kLinesKpa, kReadoutsKpa);
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS06300KMA", "e3cmos06300kma")
     .Usb3(0x1150, 0x1151, u"E3CMOS06300KMA USB2")
     .Flags(kCmos | f::kMono | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
     .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kMono).MaxGain(5000).Exposure(244, 1000000000, 10000)
     .Factory(SonyFactory<kSensorKma>).SimulatorOnly();
+// clang-format on
+// clang-format off
 inline constexpr Model kEntryKpa = Model(u"E3CMOS06300KPA", "e3cmos06300kpa")
     .Usb3(0x1100, 0x1101, u"E3CMOS06300KPA USB2")
     .Flags(kCmos | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
     .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
     .Exposure(244, 1000000000, 10000).Factory(SonyFactory<kSensorKpa>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::e3cmos06300kma

@@ -18,21 +18,27 @@ using End = StepEnd;
 namespace s5440 = sensor5440;
 
 // The readout of a resolution: the sensor mode with the board's crop and bin mode.
+// clang-format off
 inline constexpr RegRow kReadoutFull[] = {
     Page(0, 0x03, 0x00),          Page(0, 0x04, 0x00),           Page(0, 0x05, 0x03),
     Page(0, 0x06, 0x10),          Page(0, 0x07, 0x00),           {sonyreg::kCropWidth, 0x0220},
     {sonyreg::kCropHeight, 0x0E40}, {sonyreg::kCropLeft, 0x000F}, {sonyreg::kCropTop, 0x0029},
     {sonyreg::kBinMode, 0x0000}};
+// clang-format on
+// clang-format off
 inline constexpr RegRow kReadoutBin2[] = {
     Page(0, 0x03, 0x22),          Page(0, 0x04, 0x19),           Page(0, 0x05, 0x11),
     Page(0, 0x06, 0x50),          Page(0, 0x07, 0x00),           {sonyreg::kCropWidth, 0x01C8},
     {sonyreg::kCropHeight, 0x0720}, {sonyreg::kCropLeft, 0x000B}, {sonyreg::kCropTop, 0x000F},
     {sonyreg::kBinMode, 0x0001}};
+// clang-format on
+// clang-format off
 inline constexpr RegRow kReadoutBin3[] = {
     Page(0, 0x03, 0x33),          Page(0, 0x04, 0x2E),           Page(0, 0x05, 0x18),
     Page(0, 0x06, 0x10),          Page(0, 0x07, 0x00),           {sonyreg::kCropWidth, 0x01C8},
     {sonyreg::kCropHeight, 0x04C0}, {sonyreg::kCropLeft, 0x000B}, {sonyreg::kCropTop, 0x000F},
     {sonyreg::kBinMode, 0x0002}};
+// clang-format on
 inline constexpr SonyStepRow kReadoutFullSteps[] = {RunStep(Program(T::kBoard, E::kQuiet, kReadoutFull))};
 inline constexpr SonyStepRow kReadoutBin2Steps[] = {RunStep(Program(T::kBoard, E::kQuiet, kReadoutBin2))};
 inline constexpr SonyStepRow kReadoutBin3Steps[] = {RunStep(Program(T::kBoard, E::kQuiet, kReadoutBin3))};
@@ -53,11 +59,13 @@ inline constexpr SpeedLines kLines[] = {
 };
 inline constexpr SpeedLines kLineOther = {{736, 736, 736}, {1472, 1472, 1472}, {736, 736, 736}, {736, 736, 736}};
 
+// clang-format off
 inline constexpr FieldRow kExposureRows[] = {
     Field(Page(0, s5440::kShutterLow, 0), F::kShutter, 0, 0xFF),
     Field(Page(0, s5440::kShutterHigh, 0), F::kShutter, 8, 0xFF),
     kFrameLengthRows[0], kFrameLengthRows[1],
 };
+// clang-format on
 inline constexpr FieldRow kGainRows[] = {Field(Page(0, s5440::kGainLow, 0), F::kValue, 0, 0xFF),
                                          Field(Page(0, s5440::kGainHigh, 0), F::kValue, 8, 0x07)};
 // The level at 8-bit data four bits up, in units of 4, in page 0 register 0x45.
@@ -67,8 +75,10 @@ inline constexpr RegRow kOutputOn[] = {Page(0, 0x02, 0x00)};
 inline constexpr RegRow kStandbyAtStill[] = {Page(0, 0x00, 0x03)};
 inline constexpr RegRow kRestart[] = {Page(0, 0x00, 0x02), Pause(10), Page(0, 0x00, 0x00), Pause(30),
                                       Page(0, 0x01, 0x11)};
+// clang-format off
 inline constexpr RegRow kRestartAtStart[] = {Page(0, 0x00, 0x02), Pause(10), Page(0, 0x00, 0x00), Pause(30),
                                              Page(0, 0x01, 0x11), Pause(20)};
+// clang-format on
 
 inline constexpr SonyStepRow kStart[] = {
     RunStep(Program(T::kBoard, E::kStops, s5440::kSetup), End::kStops),
@@ -81,6 +91,7 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kRunInGate),
     DoStep(S::kFan, End::kResult),
 };
+// clang-format off
 inline constexpr SonyStepRow kStill[] = {
     DoStep(S::kGateClose),
     RunStep(Program(T::kBoard, E::kStops, kStandbyAtStill)),
@@ -89,6 +100,7 @@ inline constexpr SonyStepRow kStill[] = {
     RunStep(Program(T::kBoard, E::kQuiet, kRestart)),
     DoStep(S::kGateOpen, End::kResult),
 };
+// clang-format on
 
 inline constexpr SonySensor kSensor = [] {
   SonySensor s;
@@ -119,10 +131,12 @@ inline constexpr SonySensor kSensor = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS20000KPA", "e3cmos20000kpa")
     .Usb3(0x114E, 0x114F, u"E3CMOS20000KPA USB2")
     .Flags(kCmos | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny |
            f::kRaw8).Speed(2, 2).Resolutions(kRes5440a).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB)
     .Colour(kNeutral).MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+// clang-format on
 
 }  // namespace vantrel::group01::e3cmos20000kpa

@@ -31,13 +31,17 @@ inline constexpr CcdSensor Vga(const AfeReplacement* rows, size_t count, CcdTrig
 inline constexpr CcdSensor kExccd00300kma = Vga(kRowsKma, 3, CcdTrigger::kNone);
 inline constexpr CcdSensor kExccd00300kmb = Vga(kRowsKmb, 2, CcdTrigger::kGate);
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"EXCCD00300KMA", "exccd00300kma")
     .Usb(0x8306).Flags(f::kVariant1 | f::kMono | f::kRaw8).Speed(1, 1)
     .Resolutions(kRes640).PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000)
     .Factory(CcdFactory<kExccd00300kma>);
+// clang-format on
 
+// clang-format off
 inline constexpr Model kEntryKmb = Model(u"EXCCD00300KMA", "exccd00300kmb").Usb(0x8307)
     .Flags(f::kVariant1 | f::kMono | f::kTriggerSoftware | f::kRaw8).Speed(1, 1).Resolutions(kRes640)
     .PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000).Factory(CcdFactory<kExccd00300kmb>);
+// clang-format on
 
 }  // namespace vantrel::group01::exccd00300kma

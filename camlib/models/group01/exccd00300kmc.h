@@ -30,14 +30,18 @@ inline constexpr CcdSensor kExccd00300kmc = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"EXCCD00300KMA", "exccd00300kmc").Usb(0x8309)
     .Flags(f::kVariant1 | f::kMono | f::kRaw12 | f::kTriggerSoftware | f::kRaw8).Speed(3, 3)
     .Resolutions(kRes640).PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(19, 240000000, 12000)
     .Factory(CcdFactory<kExccd00300kmc>);
+// clang-format on
 
+// clang-format off
 inline constexpr Model kEntryKpa = Model(u"EXCCD00300KPA", "exccd00300kpa").Usb(0x830A)
     .Flags(f::kVariant1 | f::kRaw12 | f::kTriggerSoftware | f::kRaw8).Speed(3, 3).Resolutions(kRes640)
     .PixelSize(5.6f).Mosaic(kGBRG).Curve().Colour(kNeutral).MaxGain(500).Exposure(19, 240000000, 12000)
     .Factory(CcdFactory<kExccd00300kmc>);
+// clang-format on
 
 }  // namespace vantrel::group01::exccd00300kmc

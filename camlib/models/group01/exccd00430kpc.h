@@ -21,9 +21,11 @@ inline constexpr CcdSensor kExccd00430kpc = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"EXCCD00430KPB", "exccd00430kpc").Usb(0x805A)
     .Flags(f::kVariant2 | f::kTriggerSoftware | f::kGmcy8 | f::kGmcy12).Speed(3, 3).Resolutions(kRes748x576)
     .PixelSize(8.6f, 8.3f).FrameBytes(925952).BlockSize(95744).PixelFormat(9).Mosaic(kRGGB).Fields(2)
     .Colour(kNeutral).MaxGain(500).Exposure(203, 3600000000u, 50000).Factory(CcdFactory<kExccd00430kpc>);
+// clang-format on
 
 }  // namespace vantrel::group01::exccd00430kpc

@@ -29,9 +29,11 @@ inline constexpr CcdSensor kExccd01400kpa = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"EXCCD01400KPA", "exccd01400kpa").Usb(0x814D)
     .Flags(f::kVariant1 | f::kRaw12 | f::kTriggerSoftware | f::kRaw8).Speed(3, 3).Resolutions(kRes1360)
     .PixelSize(6.45f).Mosaic(kRGGB).Curve().Colour(kColour28).MaxGain(500).Exposure(126, 240000000, 12000)
     .Factory(CcdFactory<kExccd01400kpa>);
+// clang-format on
 
 }  // namespace vantrel::group01::exccd01400kpa

@@ -19,12 +19,14 @@ inline constexpr ModeProgram kKpaFull = Mode(293), kKpaBinned = Mode(290);
 inline constexpr ModeProgram kKmaFullFast = Mode(337), kKmaFull = Mode(293), kKmaBinned = Mode(290);
 
 // Clock (Hz), frame margin and the line length of speed 2, by readout form.
+// clang-format off
 inline constexpr Sensor2210Desc kKpa = {{144000000.0, 26, 2222, &kKpaFull},
                                         {144000000.0, 26, 2222, &kKpaFull},
                                         {144000000.0, 20, 2200, &kKpaBinned},
                                         false,
                                         LineTimeRule::kPlusBlanking,
                                         0xFF};
+// clang-format on
 inline constexpr Sensor2210Desc kKma = {{229333333.0, 26, 2222, &kKmaFull},
                                         {378400000.0, 116, 2100, &kKmaFullFast},
                                         {229333333.0, 20, 2200, &kKmaBinned},
@@ -32,15 +34,19 @@ inline constexpr Sensor2210Desc kKma = {{229333333.0, 26, 2222, &kKmaFull},
                                         LineTimeRule::kRounded,
                                         0x03};
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"GPCMOS02000KPA", "gpcmos02000kpa").Usb3(0x14D0, 0x14D1, u"GPCMOS02000KPA USB2")
     .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
            f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
     .Resolutions(kRes1920x1080at105).PixelSize(4.0f).AeStep(8).Mosaic(kRGGB).Curve().Colour(kNeutral)
     .MaxGain(15000).Exposure(50, 900000000, 10000).Factory(Sensor2210Factory<kKpa>).SimulatorOnly();
+// clang-format on
+// clang-format off
 inline constexpr Model kEntryKma = Model(u"GPCMOS02000KMA", "gpcmos02000kma").Usb3(0x14AB, 0x14AC, u"GPCMOS02000KMA USB2")
     .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
            f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
     .Resolutions(kRes1920x1080at155).PixelSize(4.0f).AeStep(8).Mosaic(kMono).BlackLevel(1).MaxGain(15000)
     .Exposure(50, 900000000, 10000).Factory(Sensor2210Factory<kKma>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::gpcmos02000kpa

@@ -20,10 +20,12 @@ using namespace cgrow;  // NOLINT: the row builders of the lists below
 inline constexpr uint16_t kTarget = 0x0134;
 
 // 322 records, of which the first and last four are known.
+// clang-format off
 inline constexpr BulkRecord kMainProgram[] = {
     {kTarget, 0x3460, 0x22}, {kTarget, 0x3A02, 0x7A}, {kTarget, 0x3A10, 0xEC}, {kTarget, 0x3A12, 0x71},
     BulkUnknown(314),        {kTarget, 0x47C0, 0x32}, {kTarget, 0x47C1, 0x01}, {kTarget, 0x47C2, 0x3E},
     {kTarget, 0x47C3, 0x01}};
+// clang-format on
 
 inline constexpr CgRow kSingles[] = {S(0x3014, 0), S(0x3015, 3)};
 
@@ -62,29 +64,39 @@ constexpr std::array<CgRow, kRows> WithShared(const CgRow (&head)[H], const Shar
 }
 
 constexpr CgRow V(uint16_t value) { return S(0, value); }
+// clang-format off
 inline constexpr SharedValues kLinearValues = {
     {V(0x00), V(0x10), V(0xFF), V(0x03), V(0x00), V(0x0B), V(0x02), V(0x4D), V(0x42), V(0x10), V(0x00), V(0x0B),
      V(0x02), V(0x4D), V(0x0A)},
     0x2C, 0x1B, 0x15, 0x01, 0x06};
+// clang-format on
+// clang-format off
 inline constexpr SharedValues kHdrValues = {
     {V(0x01), V(0x30), V(0x78), V(0x00), Binned(0, 0xAA, 0xA5), V(0x7B), V(0x00), Binned(0, 0xAA, 0xA5), V(0x40),
      V(0x17), V(0x2D), V(0xFF), V(0x03), V(0x00), V(0x08)},
     0x37, 0x18, 0x11, 0x00, 0x04};
+// clang-format on
 
 // The readout's rows, then the linear set's shared registers; the
 // conversion-gain sets' own rows, then the shared registers.
+// clang-format off
 inline constexpr CgRow kModeHead[] = {
     BBinned(0x0400, 0, 1), S(0x3018, 0x04), S(0x301A, 0x00), Binned(0x301B, 0x00, 0x01), Binned(0x3022, 0x01, 0x00),
     S(0x3023, 0x01),       S(0x3040, 0x03), S(0x306B, 0x00), S(0x355A, 0x64)};
+// clang-format on
 inline constexpr CgRow kLinearHead[] = {S(0x301A, 0x00), S(0x306B, 0x00), S(0x3081, 0x00), S(0x355A, 0x64)};
+// clang-format off
 inline constexpr CgRow kHdrHead[] = {S(0x301A, 0x08), S(0x306B, 0x04),           S(0x3081, 0x03),
                                      Binned(0x3022, 0x01, 0x00), S(0x3023, 0x01), S(0x355A, 0x00)};
+// clang-format on
 inline constexpr auto kMode = WithShared<std::size(kModeHead) + kShared - 1>(kModeHead, kLinearValues, true);
 inline constexpr auto kLinear = WithShared<std::size(kLinearHead) + kShared>(kLinearHead, kLinearValues, false);
 inline constexpr auto kHdr = WithShared<std::size(kHdrHead) + kShared>(kHdrHead, kHdrValues, false);
 
+// clang-format off
 inline constexpr CgRow kWake[] = {S(0x3000, 1), S(0x3020, 0x00), S(0x3021, 0x00), S(0x3000, 0x00),
                                   B(bulkreg::kHdrFactor, 0x16), B(bulkreg::kHdrOffset, 0x20), B(0x1F0E, 0x400)};
+// clang-format on
 
 inline constexpr CgBulkSensor kSensor = [] {
   CgBulkSensor s{};
@@ -100,9 +112,11 @@ inline constexpr CgBulkSensor kSensor = [] {
   s.longShutter[0] = s.longShutter[1] = 6;
   // Line time by speed 0, 1, 2 and above: full resolution by bit depth,
   // binned by HDR; on USB 2.0 ten times as long.
+  // clang-format off
   s.lineTimes = {{{{2000, 1000}, {1500, 750}, {1000, 486}, {2000, 2000}},
                   {{1320, 640}, {960, 480}, {660, 320}, {2000, 2000}}},
                  {}};
+  // clang-format on
   s.lineKey[0] = CgLineKey::kBitDepth;
   s.lineKey[1] = CgLineKey::kHdr;
   s.slowLine = CgSlowLine::kFastTimesFactor;
@@ -125,16 +139,20 @@ inline constexpr CgBulkSensor kSensor = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"GPCMOS08300KPA", "gpcmos08300kpa").Usb3(0x14AE, 0x14AF, u"GPCMOS08300KPA USB2")
     .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware | f::kTriggerSingle |
            f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLensPorts).Speed(2, 2)
     .Resolutions(kRes3840x2160at47a).PixelSize(2.0f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
     .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CgBulkFactory<kSensor>).SimulatorOnly();
+// clang-format on
+// clang-format off
 inline constexpr Model kEntryKma = Model(u"GPCMOS08300KMA", "gpcmos08300kma").Usb3(0x14BC, 0x14BD, u"GPCMOS08300KMA USB2")
     .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
            f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr |
            f::kLensPorts).Speed(2, 2).Resolutions(kRes3840x2160at47a).PixelSize(2.0f).Mosaic(kMono)
     .ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 1000000000, 10000)
     .Factory(CgBulkFactory<kSensor>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::gpcmos08300kpa

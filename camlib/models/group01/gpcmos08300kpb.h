@@ -16,17 +16,23 @@ namespace vantrel::group01::gpcmos08300kpb {
 inline constexpr uint16_t kTarget = 0x0134;
 
 // 117 records, of which the first and last four are known.
+// clang-format off
 inline constexpr BulkRecord kProgramC[] = {
     {kTarget, 0x32D4, 0x21}, {kTarget, 0x32EC, 0xA1}, {kTarget, 0x344C, 0x2B}, {kTarget, 0x344D, 0x01},
     BulkUnknown(109),        {kTarget, 0x4026, 0x97}, {kTarget, 0x4027, 0x00}, {kTarget, 0x4028, 0x4F},
     {kTarget, 0x4029, 0x00}};
+// clang-format on
+// clang-format off
 inline constexpr Sensor3840Desc kSensor = {{kTarget, 304, 32, true, true, true, 1000, 2250, 9}, kProgramC,
                                            std::size(kProgramC)};
+// clang-format on
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"GPCMOS08300KPB", "gpcmos08300kpb").Usb3(0x14C8, 0x14C9, u"GPCMOS08300KPB USB2")
     .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
            f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts).Speed(2, 2)
     .Resolutions(kRes3840x2160at47b).PixelSize(1.45f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(15000)
     .Exposure(100, 1000000000, 10000).Factory(Sensor3840Factory<kSensor>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::gpcmos08300kpb

@@ -13,28 +13,37 @@
 namespace vantrel::group01::itcmos02830kma_07040kma {
 
 // 88 records; the 77 between these are not known here.
+// clang-format off
 inline constexpr RegRow kMain02830[] = {
     Page(2, 0x10, 0x81), Page(2, 0x11, 0x0E), Page(2, 0x12, 0x20), Page(2, 0x13, 0x07), Page(2, 0x14, 0x49),
     Page(2, 0x15, 0x3B), Unknown(77), Page(0x18, 0x30, 0x1B), Page(0x18, 0x31, 0x03), Page(0x18, 0x46, 0x6F),
     Page(0x19, 0x28, 0x01), Pause(5),
 };
+// clang-format on
 // 152 records; the 144 between these are not known here.
+// clang-format off
 inline constexpr RegRow kMain07040[] = {
     Page(4, 0x00, 0x05), Page(0x17, 0x03, 0x0F), Page(2, 0x05, 0x55), Page(0x11, 0x06, 0xF1), Unknown(144),
     Page(0x10, 0xF4, 0x5D), Page(0x10, 0xF5, 0x00), Page(0x13, 0xF6, 0x00), Page(0x13, 0xF8, 0xFB),
 };
+// clang-format on
 
+// clang-format off
 inline constexpr IoBoard74Desc k02830 = {
     false, board74::Sensor(0x428A), 1936, 1464, 401, 16, 60, 796, 64, 796, {{401, 220}, {716, 362}}, {4256, 2078},
     2, 14, 1, 0x16, {{0x08, 0x08}, {0x10, 0x0C}}, kMain02830, static_cast<uint16_t>(std::size(kMain02830))};
+// clang-format on
 inline constexpr IoBoard74Desc k07040 = [] {
+  // clang-format off
   IoBoard74Desc d = {true, board74::Sensor(0x428A), 3200, 2200, 640, 14, 56, 1156, 60, 1200, {{640, 480}, {1280, 632}},
                      {6580, 3568}, 1, 16, 2, 0x14, {{0x0C, 0x08}, {0x0E, 0x0A}}, kMain07040,
                      static_cast<uint16_t>(std::size(kMain07040))};
+  // clang-format on
   d.pulseAsWrites = true;
   return d;
 }();
 
+// clang-format off
 inline constexpr Model kEntry02830 = Model(u"ITCMOS02830KMA", "itcmos02830kma")
     .Usb3(0x14D9, 0x14DA, u"ITCMOS02830KMA USB2")
     .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
@@ -42,7 +51,9 @@ inline constexpr Model kEntry02830 = Model(u"ITCMOS02830KMA", "itcmos02830kma")
            f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1936).IoLines(3).PixelSize(4.5f)
     .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
     .Factory(IoBoard74Factory<k02830>).SimulatorOnly();
+// clang-format on
 
+// clang-format off
 inline constexpr Model kEntry07040 = Model(u"ITCMOS07040KMA", "itcmos07040kma")
     .Usb3(0x1513, 0x1514, u"ITCMOS07040KMA USB2")
     .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
@@ -50,5 +61,6 @@ inline constexpr Model kEntry07040 = Model(u"ITCMOS07040KMA", "itcmos07040kma")
            f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes3200).IoLines(3).PixelSize(4.5f)
     .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
     .Factory(IoBoard74Factory<k07040>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::itcmos02830kma_07040kma

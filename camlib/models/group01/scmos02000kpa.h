@@ -27,8 +27,10 @@ inline constexpr RegRow kReadoutSetup[] = {
 
 inline constexpr FrameCountSensor kSensor = [] {
   FrameCountSensor s{};
+  // clang-format off
   s.board = {Lines(kLineBySpeed, kSlowestLine), kSlowestLine, 0x462A,
              {16, 16, kAllResolutions, 1920, 1080, 368, 304, false}};
+  // clang-format on
   s.clockMHz = 27;
   s.rounding = LineRounding::kHalfUp;
   // Frame lines of a window of h rows: h + 45 until the exposure needs more.
@@ -59,17 +61,21 @@ inline constexpr FrameCountSensor kSensor = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"SCMOS02000KPA", "scmos02000kpa").Usb(0x14FF)
     .Flags(kCmos | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
            f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
     .PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral).MaxGain(5000)
     .Exposure(105, 1000000000, 10000)
     .Factory(FrameCountFactory<kSensor>);
+// clang-format on
+// clang-format off
 inline constexpr Model kEntryKma = Model(u"SCMOS02000KMA", "scmos02000kma").Usb(0x1500)
     .Flags(kCmos | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
            f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at16)
     .PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1).MaxGain(5000)
     .Exposure(105, 1000000000, 10000)
     .Factory(FrameCountFactory<kSensor>);
+// clang-format on
 
 }  // namespace vantrel::group01::scmos02000kpa

@@ -71,8 +71,10 @@ inline constexpr CmosSensor kSensor = [] {
 
 inline constexpr ResolutionRow kResolutions[] = {{720, 540, 50, 1, 1}};
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS00390KMA", "ucmos00390kma")
     .Usb(0x132A).Flags(kCmos | f::kMono | f::kRaw8).Speed(4, 4).Resolutions(kResolutions).PixelSize(2.9f)
     .Mosaic(kMono).MaxGain(10000).Exposure(105, 5000000, 10000).Factory(CmosFactory<kSensor>);
+// clang-format on
 
 }  // namespace vantrel::group01::ucmos00390kma

@@ -17,6 +17,7 @@ using E = ProgramEnd;
 inline constexpr double kClockMHz = 56.95;
 
 inline constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
+// clang-format off
 inline constexpr RegRow kSetup[] = {
     {0x305C, 0x2C}, {0x305D, 0x00}, {0x305E, 0x2C}, {0x305F, 0x00}, Pause(10),
     {0x300F, 0x00}, {0x3012, 0x2C}, {0x3013, 0x01}, {0x3016, 0x09}, {0x301D, 0xC2},
@@ -28,16 +29,19 @@ inline constexpr RegRow kSetup[] = {
     {0x326F, 0x30}, {0x3270, 0x03}, {0x3298, 0x00}, {0x329A, 0x12}, {0x329B, 0xF1},
     {0x329C, 0x0C},
 };
+// clang-format on
 inline constexpr RegRow kEightBitSamples[] = {{cmosreg::kBitDepth, 0}};
 // Readout: the full frame, or at the binned resolution a 2 x 2 sum or skip.
 inline constexpr RegRow kFullReadout[] = {{0x3005, 1}, {0x3006, 0}, {0x3007, 0x40}};
 inline constexpr RegRow kBinned[] = {{0x3005, 0}, {0x3006, 0x22}, {0x3007, 0}};
 inline constexpr RegRow kSkipped[] = {{0x3005, 1}, {0x3006, 0x33}, {0x3007, 0}};
+// clang-format off
 inline constexpr RegRow kStreamOnRows[] = {
     {0x3009, 0x11}, {0x3044, 0x01}, {0x3054, 0x67}, {0x300A, 0x00}, {0x300B, 0x00},
     {0x3000, 0x00},  // standby off
     Pause(30),
 };
+// clang-format on
 
 inline constexpr RegProgram kStart[] = {
     Program(T::kSensor, E::kEach, kReset),
@@ -71,7 +75,7 @@ inline constexpr CmosSensor kSensor = [] {
   s.lineFollowsWindow = true;
   s.frameLines = kFrameLines;
   s.shutter = {7, 0, 8, 8};
-  s.shutterTopMask = 0x01;  // 17 bits
+  s.shutterTopMask = 0x01;                           // 17 bits
   s.gain = {0x3014, kGainSteps01dB, true, 2, 0x03};  // 10 bits, held
   s.fullWidth = 1280;
   s.fullHeight = 960;
@@ -88,9 +92,11 @@ inline constexpr CmosSensor kSensor = [] {
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 27, 1, 1}, {640, 480, 54, 2, 1}};
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS01200KPA", "ucmos01200kpa")
     .Usb(0x110F).Flags(kCmos | f::kRoiHardware | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(2, 2)
     .Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kRGGB).Curve().Skipping().Colour(kColour02).MaxGain(5000)
     .Exposure(105, 15000000, 10000).Factory(CmosFactory<kSensor>);
+// clang-format on
 
 }  // namespace vantrel::group01::ucmos01200kpa

@@ -60,9 +60,11 @@ inline constexpr CmosSensor kSensor = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS02000KPA", "ucmos02000kpa")
     .Usb(0x1106).Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2).Resolutions(kRes1920x1080at17)
     .PixelSize(2.9f).Mosaic(kRGGB).Curve().Colour(kColour03).MaxGain(5000).Exposure(105, 15000000, 10000)
     .Factory(CmosFactory<kSensor>);
+// clang-format on
 
 }  // namespace vantrel::group01::ucmos02000kpa

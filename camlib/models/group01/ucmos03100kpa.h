@@ -33,9 +33,11 @@ inline constexpr RegRow kStillEnd[] = {Pause(200)};
 inline constexpr uint32_t kSampleRequest = 0x22u << 16 | 1;
 
 // The clock rows: the full-height resolutions (0 and 2) with their own two values.
+// clang-format off
 template <uint8_t k3061, uint8_t k3171>
 inline constexpr RegRow kClock[] = {{0x3061, k3061}, {0x3062, 0x00}, {0x306C, 0x20}, {0x306D, 0x0A},
                                     {0x3170, 0x62},  {0x3171, k3171}, Pause(10)};
+// clang-format on
 // The readout mode: 1920 x 1080 its own.
 template <uint8_t k3007, uint8_t k3130, uint8_t k31EB>
 inline constexpr RegRow kMode[] = {{0x3007, k3007}, {0x3130, k3130}, {0x31EB, k31EB}};
@@ -54,18 +56,23 @@ inline constexpr SpeedLines kLines[] = {AnyLink(9720, 8280, 7920), AnyLink(6480,
 
 // The shutter (0x301E to 0x3020) after the hold and the frame length; only
 // its own writes may fail it.
+// clang-format off
 inline constexpr FieldRow kExposureRows[] = {
     OnSensor(Fixed({kHold, 1})), kFrameLengthRows[0], kFrameLengthRows[1],
     OnSensor(Field({0x301E, 0}, F::kShutter, 0, 0xFF)), OnSensor(Field({0x301F, 0}, F::kShutter, 8, 0xFF)),
     OnSensor(Field({0x3020, 0}, F::kShutter, 16, 0x01)), OnSensor(Fixed({kHold, 0})),
 };
+// clang-format on
+// clang-format off
 inline constexpr FieldRow kGainRows[] = {
     OnSensor(Fixed({kHold, 1})), OnSensor(Field({0x3014, 0}, F::kValue, 0, 0xFF)),
     OnSensor(Field({0x3015, 0}, F::kValue, 8, 0xFF)), OnSensor(Fixed({kHold, 0}))};
+// clang-format on
 
 // At the full-height resolutions the sensor reads the window (through the
 // hold) from row y + 8 and column x + 8 (1600 x 1200: from 176 and 232) and
 // the board takes it whole; at 1920 x 1080 the board alone crops.
+// clang-format off
 template <int16_t kTop, int16_t kLeft>
 inline constexpr FieldRow kSensorWindow[] = {
     OnSensor(Fixed({kHold, 1})), OnSensor(Fixed({0x3036, 0x0C})),
@@ -74,9 +81,12 @@ inline constexpr FieldRow kSensorWindow[] = {
     OnSensor(Field({0x303C, 0}, F::kLeft, 0, 0xFF, kLeft)), OnSensor(Field({0x303D, 0}, F::kLeft, 8, 0x0F, kLeft)),
     OnSensor(Field({0x303E, 0}, F::kWidth, 0, 0xFF)), OnSensor(Field({0x303F, 0}, F::kWidth, 8, 0x0F)),
 };
+// clang-format on
+// clang-format off
 inline constexpr FieldRow kCropWhole[] = {
     Field({kCrop.width, 0}, F::kWidth, 2, 0xFFFF), Field({kCrop.height, 0}, F::kHeight, 0, 0xFFFF),
     Fixed({kCrop.left, 0}), Fixed({kCrop.top, 13}), OnSensor(Fixed({kHold, 0}))};
+// clang-format on
 inline constexpr FieldRow kCropOnly[] = {
     Field({kCrop.width, 0}, F::kWidth, 2, 0xFFFF), Field({kCrop.height, 0}, F::kHeight, 0, 0xFFFF),
     Field({kCrop.left, 0}, F::kLeft, 2, 0xFFFF, 8), Field({kCrop.top, 0}, F::kTop, 0, 0xFFFF, 21)};
@@ -144,9 +154,11 @@ inline constexpr SonySensor kSensor = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS03100KPA", "ucmos03100kpa").Usb(0x1107)
     .Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2).Resolutions(kRes2048a).Stills(3).PixelSize(2.5f)
     .Mosaic(kRGGB).Curve().Colour(kColour04).MaxGain(5000).Exposure(105, 15000000, 10000)
     .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::ucmos03100kpa

@@ -26,11 +26,14 @@ inline constexpr BoardCrop kCrop = boards::kCmosBridge.crop;
 inline constexpr RegRow kAnalog[] = {{0x3012, 0x0E}, {0x3013, 0x01}, {0x3016, 0x09}, {0x3017, 0x00},
                                      {0x301D, 0x00}, {0x3048, 0x2D}, Unknown(72),    {0x333C, 0x01},
                                      {0x333D, 0x03}, {0x3427, 0x10}, {0x3004, 0x10}};
+// clang-format off
 inline constexpr RegRow kStandbyModes[] = {{0x3000, 0x01}, {0x3005, 0x02}, {0x3006, 0x00}, {0x3007, 0x40},
                                            {0x3008, 0x01}, {0x3009, 0x02}, {0x300A, 0x00}, {0x300B, 0x00},
                                            {0x3010, 0x01}};
+// clang-format on
 inline constexpr RegRow kRunNew[] = {{0x3000, 0x00}, Pause(25), {0x3044, 0xE5}, Pause(20), {0x3044, 0xA5}};
 inline constexpr RegRow kRunOld[] = {{0x3044, 0x02}, {0x3504, 0x0C}, {0x3505, 0x0C}, {0x350B, 0x01}, {0x3000, 0x00}};
+// clang-format off
 inline constexpr RegRow kModes[] = {
     {0x3130, 0x4D}, {0x31EB, 0x44}, {0x351C, 0x10}, {0x351D, 0x06}, {0x3540, 0x03}, {0x3541, 0x08},
     {0x3524, 0x6F}, {0x3525, 0x00}, {0x3528, 0x57}, {0x3529, 0x00}, {0x352A, 0x2F}, {0x352B, 0x00},
@@ -38,6 +41,7 @@ inline constexpr RegRow kModes[] = {
     {0x3532, 0x2F}, {0x3533, 0x00}, {0x3536, 0x27}, {0x3537, 0x00}, {0x3580, 0x0F}, {0x3581, 0x00},
     {0x3586, 0x37}, {0x3587, 0x00},
 };
+// clang-format on
 inline constexpr RegRow kMode1080[] = {{0x3007, 0x10}};
 inline constexpr RegRow kModeOther[] = {{0x3007, 0x40}};
 inline constexpr RegRow kBinOn[] = {{0x2000, 2}};
@@ -49,9 +53,8 @@ template <uint8_t k3061, uint8_t k3171>
 inline constexpr RegRow kClock[] = {{0x3061, k3061}, {0x3062, 0x00}, {0x316C, 0x2C}, {0x316D, 0x09}, {0x3170, 0x60},
                                     {0x3171, k3171}, {0x3516, 0x00}, {0x3517, 0x1B}, Pause(10)};
 inline constexpr SonyStepRow kClockOld = RunStep(Program(T::kSensor, E::kStops, kClock<0x31, 0x1A>), End::kStops);
-inline constexpr SonyStepRow kClockNew =
-    RunAtStep(1u << 1, Program(T::kSensor, E::kStops, kClock<0xB1, 0x16>),
-              Program(T::kSensor, E::kStops, kClock<0xB1, 0x18>), End::kStops);
+inline constexpr SonyStepRow kClockNew = RunAtStep(1u << 1, Program(T::kSensor, E::kStops, kClock<0xB1, 0x16>),
+                                                   Program(T::kSensor, E::kStops, kClock<0xB1, 0x18>), End::kStops);
 
 // Frame length at 1920 x 1080; elsewhere the window's height (twice at the
 // binned resolution) + 145.
@@ -71,6 +74,7 @@ inline constexpr FieldRow kSpeedRows[] = {
 // 1600 x 1200 from 176 and 232; the binned resolution's rows and columns
 // counted twice), the newer boards reading 10 rows more; the board's crop
 // from its top row, or at 1920 x 1080 the board's crop alone.
+// clang-format off
 template <uint8_t kGap, uint8_t kTimes, int16_t kTop, int16_t kLeft, int16_t kExtraRows>
 inline constexpr FieldRow kSensorWindow[] = {
     OnSensor(Fixed({first::kHold, 1})), OnSensor(Fixed({0x3036, kGap})),
@@ -83,20 +87,27 @@ inline constexpr FieldRow kSensorWindow[] = {
     OnSensor(Field({0x303E, 0}, F::kWidth, 0, 0xFF, 0, 1, kTimes)),
     OnSensor(Field({0x303F, 0}, F::kWidth, 8, 0x0F, 0, 1, kTimes)),
 };
+// clang-format on
+// clang-format off
 template <uint16_t kTopRow>
 inline constexpr FieldRow kCropWhole[] = {
     Field({kCrop.width, 0}, F::kWidth, 2, 0xFFFF), Field({kCrop.height, 0}, F::kHeight, 0, 0xFFFF),
     Fixed({kCrop.left, 0}), Fixed({kCrop.top, kTopRow}), OnSensor(Fixed({first::kHold, 0}))};
+// clang-format on
 template <int16_t kTopBias>
 inline constexpr FieldRow kCropOnly[] = {
     Field({kCrop.width, 0}, F::kWidth, 2, 0xFFFF), Field({kCrop.height, 0}, F::kHeight, 0, 0xFFFF),
     Field({kCrop.left, 0}, F::kLeft, 2, 0xFFFF), Field({kCrop.top, 0}, F::kTop, 0, 0xFFFF, kTopBias)};
+// clang-format off
 inline constexpr FieldWrite kWindowsOld[] = {
     FieldWrite(E::kQuiet, kSensorWindow<24, 1, 8, 8, 0>), FieldWrite(),
     FieldWrite(E::kQuiet, kSensorWindow<24, 1, 176, 232, 0>), FieldWrite(E::kQuiet, kSensorWindow<24, 2, 8, 8, 0>)};
+// clang-format on
+// clang-format off
 inline constexpr FieldWrite kWindowsNew[] = {
     FieldWrite(E::kQuiet, kSensorWindow<26, 1, 8, 8, 10>), FieldWrite(),
     FieldWrite(E::kQuiet, kSensorWindow<26, 1, 176, 232, 10>), FieldWrite(E::kQuiet, kSensorWindow<26, 2, 8, 8, 10>)};
+// clang-format on
 inline constexpr FieldWrite kCropsOld[] = {FieldWrite(E::kEach, kCropWhole<12>), FieldWrite(E::kEach, kCropOnly<14>),
                                            FieldWrite(E::kEach, kCropWhole<12>), FieldWrite(E::kEach, kCropWhole<6>)};
 inline constexpr FieldWrite kCropsNew[] = {FieldWrite(E::kEach, kCropWhole<27>), FieldWrite(E::kEach, kCropOnly<21>),
@@ -176,9 +187,11 @@ inline constexpr SonySensor kSensorNew =
 inline constexpr SonySensor kSensor =
     Describe(kLinesOld, kWindowsOld, kCropsOld, kStart<kClockOld, kRunOld>, kStill<kClockOld>, &kSensorNew);
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS03100KPA", "ucmos03100kpb").Usb(0x1381)
     .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes2048b).Stills(4)
     .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04).MaxGain(5000).Exposure(105, 15000000, 10000)
     .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::ucmos03100kpb

@@ -23,13 +23,19 @@ inline constexpr uint16_t kHold = 0x3001;
 // The board's crop registers.
 inline constexpr BoardCrop kCrop = boards::kCmosBridge.crop;
 
+// clang-format off
 inline constexpr RegRow kClock[] = {{0x300C, 0x3B}, {0x300D, 0x2A}, {0x314C, 0xC6}, {0x314D, 0x00}, {0x315A, 0x02},
                              {0x3168, 0xA0}, {0x316A, 0x7E}, {0x319E, 0x01}, Pause(10)};
+// clang-format on
 // 67 pairs between 0x304C and 0x3796, 58 of them not known here.
+// clang-format off
 inline constexpr RegRow kAnalog[] = {{0x304C, 0x14}, {0x3288, 0x21}, {0x328A, 0x02}, {0x3414, 0x05}, {0x3416, 0x18},
                               Unknown(58),    {0x3790, 0xF5}, {0x3792, 0x43}, {0x3794, 0x7A}, {0x3796, 0xA1}};
+// clang-format on
+// clang-format off
 inline constexpr RegRow kTiming[] = {{0x37B0, 0x37}, {0x3A01, 0x03}, {0x319D, 0x01}, {0x304E, 0x00}, {0x304F, 0x00},
                               {0x3302, 0x00}, {0x3303, 0x00}, {0x31A0, 0x20}, {0x31A1, 0x0F}};
+// clang-format on
 
 // The mode programs: their first rows, the rows 0x3A18 to 0x3A29 both
 // share and their last rows known; the values of 0x3072 to 0x3087 and 0x30A4
@@ -40,16 +46,23 @@ inline constexpr RegRow kModeShared[] = {
     {0x3A1E, 0x37}, {0x3A1F, 0x01}, {0x3A20, 0x4F}, {0x3A21, 0x00}, {0x3A22, 0x87}, {0x3A23, 0x00},
     {0x3A24, 0x4F}, {0x3A25, 0x00}, {0x3A26, 0x7F}, {0x3A27, 0x00}, {0x3A28, 0x3F}, {0x3A29, 0x00},
 };
+// clang-format off
 inline constexpr RegRow kFullHead[] = {{0x3018, 0x04}, {0x3050, 0x01}, {0x3199, 0x00},
                                 {0x3300, 0x00}, {0x341C, 0x47}, {0x341D, 0x00}};
+// clang-format on
 inline constexpr RegRow kFullTail[] = {Unknown(27), {0x3112, 0x08}, {0x3113, 0x00}, {0x3116, 0x08}, {0x3117, 0x00}};
+// clang-format off
 inline constexpr RegRow kBinnedHead[] = {{0x3018, 0x01}, {0x3050, 0x00}, {0x3199, 0x10},
                                   {0x3300, 0x01}, {0x341C, 0xFF}, {0x341D, 0x01}};
+// clang-format on
+// clang-format off
 inline constexpr RegRow kBinnedTail[] = {{0x3056, 0xD8}, {0x3057, 0x03}, Unknown(33), {0x3112, 0x10},
                                   {0x3113, 0x00},  {0x3116, 0x10}, {0x3117, 0x00}};
+// clang-format on
 
 template <size_t A, size_t B, size_t C>
-inline constexpr std::array<RegRow, A + B + C> Joined(const RegRow (&a)[A], const RegRow (&b)[B], const RegRow (&c)[C]) {
+inline constexpr std::array<RegRow, A + B + C> Joined(const RegRow (&a)[A], const RegRow (&b)[B],
+                                                      const RegRow (&c)[C]) {
   std::array<RegRow, A + B + C> out{};
   size_t i = 0;
   for (const RegRow& r : a) out[i++] = r;
@@ -77,6 +90,7 @@ inline constexpr uint32_t kFrameLines[] = {0, 4500, 0};
 
 // The shutter inside the hold (its failure ends the write), then the frame
 // length, whose high word may fail.
+// clang-format off
 inline constexpr FieldRow kExposureRows[] = {
     OnSensor(Fixed({kHold, 1})),
     OnSensor(Field({0x3058, 0}, F::kShutter, 0, 0xFF)), OnSensor(Field({0x3059, 0}, F::kShutter, 8, 0xFF)),
@@ -84,15 +98,19 @@ inline constexpr FieldRow kExposureRows[] = {
     OnSensor(Fixed({kHold, 0})),
     kFrameLengthRows[0], kFrameLengthRows[1],
 };
+// clang-format on
+// clang-format off
 inline constexpr FieldRow kGainRows[] = {
     OnSensor(Fixed({kHold, 1})), OnSensor(Field({0x30E8, 0}, F::kValue, 0, 0xFF)),
     OnSensor(Field({0x30E9, 0}, F::kValue, 8, 0x07)), OnSensor(Fixed({kHold, 0}))};
+// clang-format on
 
 // At full resolution the sensor reads the window from column x + 48, 24
 // columns wider and 20 rows higher, from row 2y + 176 (its rows counted
 // twice), to at most row 4172; near the top it drops its black rows. The
 // board takes w / 8 units and h rows from a fixed start. At the binned
 // resolution only the board crops.
+// clang-format off
 inline constexpr FieldRow kWindowFull[] = {
     OnSensor(Field({0x302C, 0}, F::kLeft, 0, 0xFF, 48)), OnSensor(Field({0x302D, 0}, F::kLeft, 8, 0xFF, 48)),
     OnSensor(Field({0x302E, 0}, F::kWidth, 0, 0xFF, 24)), OnSensor(Field({0x302F, 0}, F::kWidth, 8, 0xFF, 24)),
@@ -106,9 +124,12 @@ inline constexpr FieldRow kWindowFull[] = {
     OnSensor(Field({0x30D8, 0}, F::kBottom, 0, 0xFF, 424, 1, 2, 4172)),
     OnSensor(Field({0x30D9, 0}, F::kBottom, 8, 0xFF, 424, 1, 2, 4172)),
 };
+// clang-format on
+// clang-format off
 inline constexpr FieldRow kCropFull[] = {
     Field({kCrop.width, 0}, F::kWidth, 3, 0xFFFF), Field({kCrop.height, 0}, F::kHeight, 0, 0xFFFF),
     Fixed({kCrop.left, 2}), Fixed({kCrop.top, 12})};
+// clang-format on
 inline constexpr FieldRow kCropBinned[] = {
     Field({kCrop.width, 0}, F::kWidth, 3, 0xFFFF), Field({kCrop.height, 0}, F::kHeight, 0, 0xFFFF),
     Field({kCrop.left, 0}, F::kLeft, 3, 0xFFFF, 8), Field({kCrop.top, 0}, F::kTop, 0, 0xFFFF, 8)};
@@ -132,11 +153,13 @@ inline constexpr SonyStepRow kStop[] = {DoStep(S::kGateClose), DoStep(S::kGateCl
                                         RunStep(Program(T::kSensor, E::kStops, kStandby), End::kResult)};
 // A still at the full resolution runs at speed 0 with the exposure in the
 // other resolution's lines; the way back restores the user's speed.
+// clang-format off
 inline constexpr SonyStepRow kStill[] = {
     DoStep(S::kGateClose), DoStep(S::kGateClose), RunAtStep(1u << 1, kBinned, kFull), DoStep(S::kWindow),
     DoStep(S::kStillLine), RunStep(Program(T::kBoard, E::kEach, kStillSettle)), DoStep(S::kGateClose),
     DoStep(S::kGateOpen, End::kResult),
 };
+// clang-format on
 
 inline constexpr IdPoll kChipPoll = {0x335A, 0, 2000, 100, 0};  // a read every 100 ms for up to 2 s
 
@@ -170,9 +193,11 @@ inline constexpr SonySensor kSensor = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS05100KPA", "ucmos05100kpa").Usb(0x1208)
     .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes2592a).Stills(2)
     .PixelSize(2.0f).Mosaic(kRGGB).Curve().Colour(kColour06).MaxGain(5000).Exposure(100, 15000000, 10000)
     .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::ucmos05100kpa

@@ -22,6 +22,7 @@ inline constexpr uint16_t kHold = 0x3007, kReset = 0x3009;
 // The board's crop registers.
 inline constexpr BoardCrop kCrop = boards::kCmosDirect.crop;
 
+// clang-format off
 inline constexpr RegRow kProgramA[] = {
     {0x3011, 0x00}, {0x301B, 0x1E}, {0x3037, 0x08}, {0x3038, 0x00}, {0x3039, 0x00}, {0x30AD, 0x49},
     {0x30AF, 0x54}, {0x30B0, 0x33}, {0x30B3, 0x0A}, {0x30C4, 0x30}, {0x3103, 0x03}, {0x3104, 0x08},
@@ -31,6 +32,7 @@ inline constexpr RegRow kProgramA[] = {
     {0x3310, 0x11}, {0x3338, 0x81}, {0x333D, 0x00}, {0x3362, 0x00}, {0x336B, 0x02}, {0x336E, 0x11},
     {0x33B4, 0xFE}, {0x33B5, 0x06}, {0x33B9, 0x00}, Pause(5),
 };
+// clang-format on
 static_assert(sizeof(kProgramA) / sizeof(kProgramA[0]) == 40, "program A has 40 pairs");
 // Program B: 47 pairs over 0x310C, 0x33BE to 0x33C5, 0x311C to 0x3125,
 // 0x312D to 0x312F, 0x3131 to 0x3134, 0x3137 to 0x313A, 0x313D, 0x3140,
@@ -41,18 +43,23 @@ inline constexpr RegRow kProgramBFull[] = {
     {0x310C, 0x00}, {0x33BE, 0x0C}, {0x33BF, 0x0C}, {0x33C0, 0x10}, Unknown(38),
     {0x33D6, 0x16}, {0x33D7, 0x15}, {0x33D8, 0x14}, {0x33D9, 0x10}, {0x33DA, 0x08},
 };
+// clang-format off
 inline constexpr RegRow kProgramBFullPaused[] = {
     {0x310C, 0x00}, {0x33BE, 0x0C}, {0x33BF, 0x0C}, {0x33C0, 0x10}, Unknown(38),
     {0x33D6, 0x16}, {0x33D7, 0x15}, {0x33D8, 0x14}, {0x33D9, 0x10}, {0x33DA, 0x08}, Pause(10),
 };
+// clang-format on
 inline constexpr RegRow kProgramBBinned[] = {
     {0x310C, 0x01}, {0x33BE, 0x21}, {0x33BF, 0x21}, {0x33C0, 0x2C}, Unknown(38),
     {0x33D6, 0x10}, {0x33D7, 0x0F}, {0x33D8, 0x0E}, {0x33D9, 0x0C}, {0x33DA, 0x06},
 };
+// clang-format off
 inline constexpr RegRow kProgramC[] = {{kHold, 0x01}, {0x3004, 0x03}, {0x3059, 0x31}, {0x301B, 0x1E}, {0x3015, 0x00},
                                 {0x3016, 0x00}};
+// clang-format on
 inline constexpr RegRow kStreamRestart[] = {{0x3000, 0x06}, Pause(3), {0x3000, 0x00}, Pause(25)};
-inline constexpr RegRow kProgramD[] = {{kHold, 0x00}, {0x305E, 0x00}, {0x3000, 0x06}, Pause(3), {0x3000, 0x00}, Pause(25)};
+inline constexpr RegRow kProgramD[] = {{kHold, 0x00}, {0x305E, 0x00}, {0x3000, 0x06},
+                                       Pause(3),      {0x3000, 0x00}, Pause(25)};
 
 inline constexpr RegRow kResetRows[] = {{kReset, 1}, Pause(20)};
 inline constexpr RegRow kSettle[] = {Pause(10)};
@@ -64,7 +71,8 @@ inline constexpr uint32_t kSampleRequest = 0x22u << 16 | 1;
 
 // Readout modes: {0x300E, 0x300F, 0x3010, 0x3066, 0x300D, 0x3101}.
 template <uint8_t kE, uint8_t kF, uint8_t kG, uint8_t kH, uint8_t kD, uint8_t kM>
-inline constexpr RegRow kReadout[] = {{0x300E, kE}, {0x300F, kF}, {0x3010, kG}, {0x3066, kH}, {0x300D, kD}, {0x3101, kM}};
+inline constexpr RegRow kReadout[] = {{0x300E, kE}, {0x300F, kF}, {0x3010, kG},
+                                      {0x3066, kH}, {0x300D, kD}, {0x3101, kM}};
 inline constexpr const auto& k5100Full = kReadout<0x00, 0x12, 0x00, 0x06, 0x05, 0x30>;
 inline constexpr const auto& k5100Binned = kReadout<0x23, 0x12, 0x01, 0x06, 0x00, 0x31>;
 inline constexpr const auto& k5300Full = kReadout<0x00, 0x32, 0x00, 0x06, 0x05, 0x30>;
@@ -114,6 +122,7 @@ inline constexpr SpeedLines kLines5300[] = {AnyLink(30000, 7560), AnyLink(17280,
 
 // The shutter inside the hold, the frame length between; only the hold's
 // release may fail it.
+// clang-format off
 inline constexpr FieldRow kExposureRows[] = {
     OnSensor(Fixed({kHold, 1})),
     OnSensor(Field({0x3034, 0}, F::kShutter, 0, 0xFF)), OnSensor(Field({0x3035, 0}, F::kShutter, 8, 0xFF)),
@@ -121,9 +130,12 @@ inline constexpr FieldRow kExposureRows[] = {
     kFrameLengthRows[0], kFrameLengthRows[1],
     OnSensor(Fixed({kHold, 0})),
 };
+// clang-format on
+// clang-format off
 inline constexpr FieldRow kGainRows[] = {
     OnSensor(Fixed({kHold, 1})), OnSensor(Field({0x301F, 0}, F::kValue, 0, 0xFF)),
     OnSensor(Field({0x3020, 0}, F::kValue, 8, 0xFF)), OnSensor(Fixed({kHold, 0}))};
+// clang-format on
 
 // The start-up: UCMOS05300KPA polls the sensor first, takes its own
 // program B with a pause and closes the gate before opening it; UCMOS05100KPB
@@ -235,13 +247,17 @@ inline constexpr SonySensor kSensor5300 = [] {
   return s;
 }();
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS05100KPB", "ucmos05100kpb").Usb(0x128C)
     .Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2).Resolutions(kRes2592b).Stills(3).PixelSize(2.4f)
     .DefaultResolution(1).Mosaic(kRGGB).Curve().Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000)
     .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+// clang-format on
+// clang-format off
 inline constexpr Model kEntry5300 = Model(u"UCMOS05300KPA", "ucmos05300kpa").Usb(0x1108)
     .Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2).Resolutions(kRes3072x1728).Stills(2).PixelSize(2.4f)
     .Mosaic(kRGGB).Curve().Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000)
     .Factory(CmosWindowFactory<kSensor5300>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::ucmos05100kpb

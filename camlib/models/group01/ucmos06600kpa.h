@@ -29,6 +29,7 @@ inline constexpr RegRow kProgramA[] = {
 };
 // Program B, 52 entries: its first and last rows and the middle given, the
 // rest (16 and 13 bridge writes to pages 0, 3, 5 and 6) not known here.
+// clang-format off
 inline constexpr RegRow kProgramB[] = {
     Page(0, 0x4C, 0x00), Page(0, 0x4D, 0x03), Page(3, 0x1C, 0x1A), Page(3, 0x1D, 0x00), Page(5, 0x02, 0x02),
     Unknown(16),
@@ -38,6 +39,7 @@ inline constexpr RegRow kProgramB[] = {
     Unknown(13),
     Page(6, 0x6A, 0x00), Page(6, 0x6B, 0x00), Page(6, 0x6C, 0x00), Page(6, 0x6D, 0x00),
 };
+// clang-format on
 // The clock rows of pages 3 and 5 with their two values (UCMOS08300KPA's
 // binned resolution has its own).
 template <uint8_t kA, uint8_t kB>
@@ -48,25 +50,33 @@ inline constexpr RegRow kStillSettle[] = {Pause(25)};
 
 // The readout modes by resolution: page 0 rows (UCMOS08300KPA's with the
 // board's bin mode first).
+// clang-format off
 inline constexpr RegRow kMode0[] = {Page(0, 0x03, 0x22), Page(0, 0x04, 0x00), Page(0, 0x05, 0x07),
                                     Page(0, 0x06, 0x00), Page(0, 0x07, 0xA2), Page(0, 0x37, 0x01),
                                     Page(0, 0x6B, 0x07), Page(0, 0xDD, 0x01), Page(0, 0xE2, 0x00),
                                     Page(0, 0xEE, 0x01)};
+// clang-format on
+// clang-format off
 inline constexpr RegRow kMode1[] = {
     Page(0, 0x03, 0x22), Page(0, 0x04, 0x00), Page(0, 0x05, 0x07), Page(0, 0x06, 0x00), Page(0, 0x07, 0xA2),
     Page(0, 0x37, 0x01), Page(0, 0x38, 0x70), Page(0, 0x39, 0x02), Page(0, 0x3A, 0xA8), Page(0, 0x3B, 0x0C),
     Page(0, 0x6B, 0x07), Page(0, 0xDD, 0x01), Page(0, 0xDE, 0x6C), Page(0, 0xDF, 0x00), Page(0, 0xE0, 0x36),
     Page(0, 0xE1, 0x00), Page(0, 0xE2, 0x00), Page(0, 0xEE, 0x01)};
+// clang-format on
+// clang-format off
 inline constexpr RegRow kMode2[] = {
     Page(0, 0x03, 0x22), Page(0, 0x04, 0x00), Page(0, 0x05, 0x07), Page(0, 0x06, 0x00), Page(0, 0x07, 0xA2),
     Page(0, 0x37, 0x01), Page(0, 0x38, 0x80), Page(0, 0x39, 0x01), Page(0, 0x3A, 0x98), Page(0, 0x3B, 0x0D),
     Page(0, 0x6B, 0x07), Page(0, 0xDD, 0x01), Page(0, 0xDE, 0xD8), Page(0, 0xDF, 0x00), Page(0, 0xE0, 0x6C),
     Page(0, 0xE1, 0x00), Page(0, 0xE2, 0x00), Page(0, 0xEE, 0x01)};
+// clang-format on
+// clang-format off
 inline constexpr RegRow kMode3[] = {
     Page(0, 0x03, 0x22), Page(0, 0x04, 0x00), Page(0, 0x05, 0x07), Page(0, 0x06, 0x00), Page(0, 0x07, 0x02),
     Page(0, 0x37, 0x01), Page(0, 0x38, 0x48), Page(0, 0x39, 0x03), Page(0, 0x3A, 0xD0), Page(0, 0x3B, 0x0B),
     Page(0, 0x6B, 0x07), Page(0, 0xDD, 0x00), Page(0, 0xDE, 0x00), Page(0, 0xDF, 0x00), Page(0, 0xE0, 0x00),
     Page(0, 0xE1, 0x00), Page(0, 0xE2, 0x00), Page(0, 0xEE, 0x01)};
+// clang-format on
 inline constexpr RegRow kMode8300Full[] = {{0x2000, 0x0000},    Page(0, 0x37, 0x01), Page(0, 0xDD, 0x01),
                                            Page(0, 0x03, 0x22), Page(0, 0x04, 0x00), Page(0, 0x05, 0x07),
                                            Page(0, 0x06, 0x00), Page(0, 0x07, 0xA2), Page(0, 0xE2, 0x00)};
@@ -90,9 +100,11 @@ inline constexpr SpeedLines kLines6600[] = {AnyLink(3080, 2560, 3120, 2160), Any
 inline constexpr SpeedLines kLines8300[] = {AnyLink(3840, 2000, 2000, 2000), AnyLink(2560, 1400, 1400, 1400),
                                             AnyLink(1800, 1000, 1000, 1000)};
 
+// clang-format off
 inline constexpr FieldRow kExposureRows[] = {
     Field(Page(0, 0x0C, 0), F::kShutter, 0, 0xFF), Field(Page(0, 0x0D, 0), F::kShutter, 8, 0xFF),
     kFrameLengthRows[0], kFrameLengthRows[1]};
+// clang-format on
 // The gain's two writes; only the second's result counts.
 inline constexpr FieldRow kGainRows[] = {Field(Page(0, 0x0A, 0), F::kValue, 0, 0xFF),
                                          Field(Page(0, 0x0B, 0), F::kValue, 8, 0x07)};
@@ -149,10 +161,12 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kGateOpen, End::kResult),
 };
 inline constexpr SonyStepRow kStop[] = {DoStep(S::kGateClose), DoStep(S::kGateClose, End::kResult)};
+// clang-format off
 inline constexpr SonyStepRow kStill[] = {
     DoStep(S::kGateClose), DoStep(S::kGateClose), DoStep(S::kMode), DoStep(S::kWindow),
     RunStep(Program(T::kBoard, E::kEach, kStillSettle)), DoStep(S::kGateClose), DoStep(S::kGateOpen, End::kResult),
 };
+// clang-format on
 
 struct Variant {
   uint16_t chipId;
@@ -197,10 +211,14 @@ constexpr SonySensor Describe(const Variant& v, const IdPoll& poll, const RoiRul
   return s;
 }
 
+// clang-format off
 inline constexpr Variant k6600 = {0x326A, 3072, 2160, SonyGainRule::kFraction, kFrames6600, kLines6600,
                                   kWindows6600, kModes6600, 4, kStart<0>};
+// clang-format on
+// clang-format off
 inline constexpr Variant k8300 = {0x274A, 3840, 3840, SonyGainRule::kNegativeReciprocal, kFrames8300, kLines8300,
                                   kWindows8300, kModes8300, 2, kStart<1u << 1>};
+// clang-format on
 // The open's poll: a read every 100 ms for up to 2 s.
 inline constexpr IdPoll kPoll6600 = {0x326A, 0, 2000, 100, 0};
 inline constexpr IdPoll kPoll8300 = {0x274A, 0, 2000, 100, 0};
@@ -209,13 +227,17 @@ inline constexpr RoiRule kRoi8300 = {24, 4, 1u << 0, 3840, 2160, 240, 32, true};
 inline constexpr SonySensor kSensor = Describe(k6600, kPoll6600, kRoi6600);
 inline constexpr SonySensor kSensor8300 = Describe(k8300, kPoll8300, kRoi8300);
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS06600KPA", "ucmos06600kpa").Usb(0x117D)
     .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes3072x2160).Stills(4)
     .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour09).MaxGain(5000).Exposure(105, 15000000, 10000)
     .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+// clang-format on
+// clang-format off
 inline constexpr Model kEntry8300 = Model(u"UCMOS08300KPA", "ucmos08300kpa").Usb(0x117C, 0x1220)
     .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes3840x2160at4).Stills(2)
     .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour10).MaxGain(5000).Exposure(105, 15000000, 10000)
     .Factory(CmosWindowFactory<kSensor8300>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group01::ucmos06600kpa

@@ -36,12 +36,15 @@ inline constexpr TimingPair kReducedPairs[] = {
 // Binned, the sensor crops (at twice the mode's coordinates in 4 x 4, which
 // it reads as 2 x 2) and adds the pixels; skipped, the board crops what the
 // sensor sends. At full resolution the sensor crops.
+// clang-format off
 inline constexpr Sensor4496Desc kCamera = {
     kModeRows, std::size(kModeRows), nullptr, 0,
     {0x11, 4, ReducedWindow::kSensorBins, {2, 0}, {46, 20}, 0, true},
     {0x09, 0, ReducedWindow::kBoardSingles, {2, 0}, {46, 20}, 2340, false},
     true, 91, kReducedPairs, std::size(kReducedPairs), false};
+// clang-format on
 
+// clang-format off
 inline constexpr modelrows::Model kEntry =
     modelrows::Model(u"MTR3CMOS20210KMA", "MTR3CMOS20210KMA").Usb3(0x1570, 0x1571, u"MTR3CMOS20210KMA(USB2.0)")
         .Flags(modelrows::kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 |
@@ -49,5 +52,6 @@ inline constexpr modelrows::Model kEntry =
         .Speed(9, 9).Resolutions(sensor4496::kResolutions).Stills(3).IoLines(4).PixelSize(2.74f).Skipping()
         .Mosaic(modelrows::kMono).MaxGain(5000).Exposure(30, 15000000, 2000)
         .Factory(Sensor4496Factory<kCamera>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group02::mtr3cmos20210kma

@@ -31,11 +31,13 @@ inline constexpr RegRow kProgramA[] = {
     Bridge(0x40C7, 0x0F), Bridge(0x31C8, 0xF3), Bridge(0x40C8, 0x00), Bridge(0x31D0, 0xF4)};
 static_assert(std::size(kProgramA) == 34, "program A has 34 entries");
 // The third entry is the board's own register 0x0200.
+// clang-format off
 inline constexpr RegRow kProgramB[] = {
     Bridge(0x3005, 0x21), Bridge(0x300A, 0x01), RegRow{0x0200, 0x0001}, Bridge(0x300C, 0x01), Bridge(0x3016, 0x01),
     Bridge(0x400E, 0x48), Bridge(0x4041, 0x28), Bridge(0x3165, 0x60), Bridge(0x3169, 0xB0), Bridge(0x316A, 0x01),
     Bridge(0x40A2, 0x0A), Bridge(0x301B, 0x00), Bridge(0x301C, 0x30), Bridge(0x3254, 0x00), Bridge(0x3255, 0x00),
     Bridge(0x3022, 0xF0), Bridge(0x3212, 0x08), Bridge(0x3036, 0xF0), Bridge(0x3300, 0x03)};
+// clang-format on
 static_assert(std::size(kProgramB) == 19, "program B has 19 entries");
 
 inline constexpr FrameCountSensor kSensor = [] {
@@ -72,11 +74,13 @@ inline constexpr FrameCountSensor kSensor = [] {
 
 inline constexpr ResolutionRow kResolutions[] = {{720, 544, 100, 1, 1}};
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"SCMOS00390KMA", "SCMOS00390KMA").Usb(0x1541)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kTemperature | f::kRaw12 |
            f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000)
     .Exposure(100, 1000000000, 1000)
     .Factory(FrameCountFactory<kSensor>);
+// clang-format on
 
 }  // namespace vantrel::group02::scmos00390kma

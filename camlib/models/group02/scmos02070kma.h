@@ -19,6 +19,7 @@ inline constexpr CgBulkSensor kSensor = cgsensor1920::Sensor(0x662C, kFixedProgr
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1080, 105, 1, 1}, {960, 540, 105, 2, 1}};
 
+// clang-format off
 inline constexpr modelrows::Model kEntry =
     modelrows::Model(u"SCMOS02070KMA", "SCMOS02070KMA").Usb3(0x15B2, 0x15B3, u"SCMOS02070KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw16 | f::kTriggerSoftware |
@@ -27,5 +28,6 @@ inline constexpr modelrows::Model kEntry =
         .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.9f).Mosaic(modelrows::kMono).ConversionGain(1)
         .BlackLevel(1).MaxGain(15000).Exposure(100, 1000000000, 10000)
         .Factory(CgBulkFactory<kSensor>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group02::scmos02070kma

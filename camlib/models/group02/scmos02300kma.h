@@ -60,11 +60,13 @@ inline constexpr FrameCountSensor kSensor = [] {
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 16, 1, 1}};
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"SCMOS02300KMA", "SCMOS02300KMA").Usb(0x15D0)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
            f::kTriggerSingle | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
     .Exposure(42, 1000000000, 10000)
     .Factory(FrameCountFactory<kSensor>);
+// clang-format on
 
 }  // namespace vantrel::group02::scmos02300kma

@@ -27,18 +27,24 @@ inline constexpr CgRow kMode[] = {
     BBinned(0x0400, 0, 1), S(0x3015, 0x03), S(0x3018, 0x04), Binned(0x301B, 0, 1), Binned(0x3022, 0x02, 0x00),
     S(0x3023, 0x01),       S(0x3040, 0x03), S(0x30A4, 0xA0), S(0x30A6, 0x0F),      S(0x30CC, 0x00),
     S(0x30CD, 0x00)};
+// clang-format off
 inline constexpr CgRow kWake[] = {S(0x3000, 1),    S(0x3020, 0x00), S(0x3021, 0x00),        S(0x30DC, 0x00),
                                   S(0x30DD, 0x40), S(0x3000, 0),    B(bulkreg::kGainMode, 0)};
+// clang-format on
 
 // The conversion-gain programs: LCG and HCG share one, HDR has its own.
+// clang-format off
 inline constexpr CgRow kLinear[] = {
     S(0x301A, 0x00), S(0x30DC, 0x00), S(0x30DD, 0x40), S(0x3460, 0x21), S(0x3C00, 0x0C),
     S(0x3C01, 0x0C), S(0x3C08, 0x1E), S(0x3C09, 0x1D), S(0x3C0A, 0x1D), S(0x3C0B, 0x1D),
     S(0x3C0C, 0x1D), S(0x3C0D, 0x1D), S(0x3C0E, 0x1C), S(0x3C0F, 0x1B), S(0x3C44, 0x06)};
+// clang-format on
+// clang-format off
 inline constexpr CgRow kHdr[] = {
     S(0x301A, 0x08), S(0x3030, 0x02), S(0x30DC, 0x80), S(0x30DD, 0x40), S(0x3460, 0x22), S(0x3C00, 0x09),
     S(0x3C01, 0x09), S(0x3C08, 0x00), S(0x3C09, 0x00), S(0x3C0A, 0x00), S(0x3C0B, 0x00), S(0x3C0C, 0x00),
     S(0x3C0D, 0x00), S(0x3C0E, 0x1F), S(0x3C0F, 0x1E), S(0x3C44, 0x05)};
+// clang-format on
 static_assert(std::size(kLinear) == 15 && std::size(kHdr) == 16, "the programs' lengths");
 
 inline constexpr CgBulkSensor kSensor = [] {
@@ -83,6 +89,7 @@ inline constexpr CgBulkSensor kSensor = [] {
 
 inline constexpr ResolutionRow kResolutions[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
 
+// clang-format off
 inline constexpr modelrows::Model kEntry =
     modelrows::Model(u"SCMOS04090KPA", "SCMOS04090KPA").Usb3(0x1558, 0x1559, u"SCMOS04090KPA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw16 |
@@ -91,5 +98,6 @@ inline constexpr modelrows::Model kEntry =
         .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.9f).Mosaic(modelrows::kRGGB).ConversionGain(1)
         .Colour(modelrows::kNeutral).MaxGain(15000).Exposure(100, 1000000000, 10000)
         .Factory(CgBulkFactory<kSensor>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group02::scmos04090kpa

@@ -13,9 +13,9 @@
 namespace vantrel {
 namespace {
 
+using board2448::reg::kRgbOutput;
 using board2448::reg::kSensorGainMode;
 using board2448::reg::kSensorMode;
-using board2448::reg::kRgbOutput;
 constexpr uint16_t kMostSecondGain = 2510;  // 25.1 times: code 279
 
 uint16_t DefaultMultiplier(const CamModel* model) {
@@ -42,17 +42,18 @@ bool Board10030::Hdr() { return Format(pl::kHdr12HL); }
 // board from FPGA version 0x500 on.
 uint32_t Board10030::GetCaps() {  // 3
   const uint32_t hostLut = Format(pl::kRaw8) || Format(pl::kRgb888) ? 0 : devcap::kHostLut;
+  // clang-format off
   return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kHdrKb | hostLut, devcap::kHwUsm, 0x500,
                              true});
+  // clang-format on
 }
 
 // The product is taken in 32 bits: a multiplier of 27 would pass 16 bits
 // at the highest gain.
 HRESULT Board10030::WriteSecondGain(uint16_t multiplier) {
   const uint32_t product = uint32_t{gain_} * multiplier;
-  const uint16_t code = GainCode(static_cast<uint16_t>(std::min<uint32_t>(std::max<uint32_t>(product, 100),
-                                                                           kMostSecondGain)),
-                                 kGainSteps01dB);
+  const uint16_t code = GainCode(
+      static_cast<uint16_t>(std::min<uint32_t>(std::max<uint32_t>(product, 100), kMostSecondGain)), kGainSteps01dB);
   BulkList list = List();
   namespace sen = board2448::sensor;
   list.Bridge(sen::kHold, 1).Bridge(sen::kSecondGain, code & 0xFF).Bridge(sen::kSecondGain + 1, (code >> 8) & 0x01);

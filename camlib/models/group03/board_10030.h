@@ -17,13 +17,13 @@ namespace vantrel {
 // values; the other 2448 boards are descriptions (board_2448_desc.h).
 class Board10030 : public Board2448 {
  public:
-  uint32_t GetCaps() override;                                  // 3
-  HRESULT SetExpoGain(uint16_t gain) override;                  // 14
-  void SetPixelFormat(uint8_t previous) override;               // 21
-  HRESULT SetBlackLevel(uint16_t level) override;               // 37
+  uint32_t GetCaps() override;                                         // 3
+  HRESULT SetExpoGain(uint16_t gain) override;                         // 14
+  void SetPixelFormat(uint8_t previous) override;                      // 21
+  HRESULT SetBlackLevel(uint16_t level) override;                      // 37
   HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override;  // 47
-  HRESULT SetSharpen(int32_t value) override;                   // 55
-  ByteList GetDeviceList() override { return ByteList{{17}, 1}; }  // 110: HDR12HL
+  HRESULT SetSharpen(int32_t value) override;                          // 55
+  ByteList GetDeviceList() override { return ByteList{{17}, 1}; }      // 110: HDR12HL
 
  protected:
   Board10030(const Board2448Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
@@ -42,8 +42,8 @@ class Board10030 : public Board2448 {
   // The second gain: `multiplier` times the gain, at most 25.1 times.
   HRESULT WriteSecondGain(uint16_t multiplier);
 
-  uint16_t gain_ = 100;       // the gain last set, percent
-  uint16_t multiplier_ = 4;   // the black-level setting: the second gain's multiplier
+  uint16_t gain_ = 100;      // the gain last set, percent
+  uint16_t multiplier_ = 4;  // the black-level setting: the second gain's multiplier
 };
 
 }  // namespace vantrel

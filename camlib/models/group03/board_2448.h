@@ -26,24 +26,24 @@ class Board2448 : public SonyBulkBoardBase, public strobe::KeptDelays<Board2448>
  public:
   // The strobe counts the line clock as 74.0371 MHz.
   static constexpr strobe::Clocks kStrobeClocks = {74.0371, 50.0};
-  uint32_t GetCaps() override;                                        // 3
-  HRESULT SetExpoTime(uint32_t micros) override;                      // 13
-  HRESULT SetExpoGain(uint16_t gain) override;                        // 14
-  HRESULT StartStep() override;                                       // 19
-  void SetPixelFormat(uint8_t previous) override;                     // 21
-  void SetTriggerMode() override;                                     // 22
-  HRESULT Trigger(uint16_t count) override;                           // 23
-  HRESULT GetTemperature(int16_t* temperature) override;              // 38
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }            // 49
-  HRESULT SetRealtime(bool on) override;                              // 50
-  uint32_t GetMaxFrameRate() override;                                // 51
-  uint32_t GetMinFrameRate() override;                                // 52
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override;        // 54
-  HRESULT SetSequencerMode(int32_t mode) override;                    // 68
+  uint32_t GetCaps() override;                                           // 3
+  HRESULT SetExpoTime(uint32_t micros) override;                         // 13
+  HRESULT SetExpoGain(uint16_t gain) override;                           // 14
+  HRESULT StartStep() override;                                          // 19
+  void SetPixelFormat(uint8_t previous) override;                        // 21
+  void SetTriggerMode() override;                                        // 22
+  HRESULT Trigger(uint16_t count) override;                              // 23
+  HRESULT GetTemperature(int16_t* temperature) override;                 // 38
+  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }               // 49
+  HRESULT SetRealtime(bool on) override;                                 // 50
+  uint32_t GetMaxFrameRate() override;                                   // 51
+  uint32_t GetMinFrameRate() override;                                   // 52
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override;           // 54
+  HRESULT SetSequencerMode(int32_t mode) override;                       // 68
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override;  // 70
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;   // 71
-  HRESULT GetFpgaVersion(uint16_t* version) override;                 // 146
-  HRESULT WriteRoi(const RECT* rect) override;                        // 156
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;      // 71
+  HRESULT GetFpgaVersion(uint16_t* version) override;                    // 146
+  HRESULT WriteRoi(const RECT* rect) override;                           // 156
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
   // The stop: the sensor in standby.
   HRESULT StandbySensor();
@@ -90,10 +90,10 @@ class Board2448 : public SonyBulkBoardBase, public strobe::KeptDelays<Board2448>
   HRESULT SoftwarePulse();
 
   const Board2448Desc& desc_;
-  uint32_t minFrame_ = 2124;    // VMAX minimum
-  uint32_t baseLine_ = 498;     // line length at full bandwidth
-  uint32_t shs_ = 12;           // shutter lines last written
-  uint32_t vmax_ = 0;           // frame length last written
+  uint32_t minFrame_ = 2124;     // VMAX minimum
+  uint32_t baseLine_ = 498;      // line length at full bandwidth
+  uint32_t shs_ = 12;            // shutter lines last written
+  uint32_t vmax_ = 0;            // frame length last written
   uint32_t periodLines_ = 1200;  // frame lines in trigger mode
   bool newBoard_ = false;
 };

@@ -15,6 +15,7 @@ inline constexpr Board2448Desc kBoard = {0, 9, 13, 0x26, true};
 
 inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa")
     .Usb3(0x153D, 0x153E, u"MTR3CMOS05010KPA(USB2.0)")
     .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate |
@@ -22,5 +23,6 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa")
     .Speed(9, 0).Resolutions(kResolutions).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
     .Colour(board2448::kColour).MaxGain(2510).Exposure(15, 15000000, 2000)
     .Factory(Board2448Factory<kBoard>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos05010kpa

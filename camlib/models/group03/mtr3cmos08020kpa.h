@@ -11,13 +11,16 @@ namespace vantrel::group03::mtr3cmos08020kpa {
 using sensor2832::Sen;
 
 // 139 records; the 129 between these are not known here.
+// clang-format off
 inline constexpr RegRow kProgram2[] = {
     Sen(0x0204, 0xA8), Sen(0x0205, 0x02), Sen(0x023C, 0x02), Sen(0x02D0, 0x28), Sen(0x02D1, 0x0B),
     Sen(0x02D2, 0x28), Sen(0x02D3, 0x0B), Sen(0x02E5, 0x02), Sen(0x0400, 0x15), Unknown(129),
     Sen(0x1C34, 0x0A)};
+// clang-format on
 
 inline constexpr Sensor2832Desc kSensor = {sensor2832::Board(0x546A, kProgram2)};
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"MTR3CMOS08020KPA", "mtr3cmos08020kpa")
     .Usb3(0x1572, 0x1573, u"MTR3CMOS08020KPA(USB2.0)")
     .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
@@ -25,5 +28,6 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08020KPA", "mtr3cmos08020kpa")
     .Colour({{592, 256, 497}, {1.48765, -0.237005, -0.250651, -0.401775, 1.74707, -0.345297, 0.137823, -0.648191,
              1.51037}})
     .MaxGain(5000).Exposure(32, 15000000, 2000).Factory(Sensor2832Factory<kSensor>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos08020kpa

@@ -23,13 +23,16 @@ using board3840at24::S;
 
 // The analogue set: 216 records from 0x3460 to 0x5226 in ascending order;
 // the 207 between these are not known here.
+// clang-format off
 inline constexpr BulkRecord kAnalogueSet[] = {S(0x3460, 0x21), S(0x3478, 0xA1), S(0x347C, 0x01), S(0x3480, 0x01),
                                               S(0x3A52, 0x14), BulkUnknown(207), S(0x5220, 0x9B), S(0x5222, 0x91),
                                               S(0x5224, 0x87), S(0x5226, 0x82)};
+// clang-format on
 
 inline constexpr Board3840At24Desc kMono = {{21, 11}, kAnalogueSet, std::size(kAnalogueSet), false, true};
 inline constexpr Board3840At24Desc kColour = {{21, 11}, kAnalogueSet, std::size(kAnalogueSet), true, true};
 
+// clang-format off
 inline constexpr Model kEntryKmb = Model(u"MTR3CMOS08290KMB", "mtr3cmos08290kmb")
     .Usb3(0x15AE, 0x15AF, u"MTR3CMOS08290KMB(USB2.0)")
     .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
@@ -37,7 +40,9 @@ inline constexpr Model kEntryKmb = Model(u"MTR3CMOS08290KMB", "mtr3cmos08290kmb"
     .Speed(9, 9).Resolutions(board3840at24::kResolutions).IoLines(4).PixelSize(2.9f).Mosaic(modelrows::kMono)
     .ConversionGain(1).BlackLevel(1).MaxGain(5000).Exposure(30, 15000000, 10000)
     .Factory(Board3840At24Factory<kMono>).SimulatorOnly();
+// clang-format on
 
+// clang-format off
 inline constexpr Model kEntryKpc = Model(u"MTR3CMOS08290KPC", "mtr3cmos08290kpc")
     .Usb3(0x15B0, 0x15B1, u"MTR3CMOS08290KPC(USB2.0)")
     .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg |
@@ -47,5 +52,6 @@ inline constexpr Model kEntryKpc = Model(u"MTR3CMOS08290KPC", "mtr3cmos08290kpc"
     .Colour({{454, 256, 479}, {1.016383, 0.032613, -0.048996, -0.323791, 1.556486, -0.232695, 0.034584,
              -0.511324, 1.47674}})
     .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kColour>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos08290kmb_kpc

@@ -24,9 +24,11 @@ constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, valu
 
 inline constexpr BulkRecord kProgram1[] = {S(0x3014, 0x00), S(0x3015, 0x03), BulkPause(10)};
 // 322 records; the 313 between these are not known here.
+// clang-format off
 inline constexpr BulkRecord kProgram2[] = {S(0x3460, 0x22), S(0x3A02, 0x7A), S(0x3A10, 0xEC), S(0x3A12, 0x71),
                                            S(0x3A14, 0xDE), BulkUnknown(313),  S(0x47C0, 0x32), S(0x47C1, 0x01),
                                            S(0x47C2, 0x3E), S(0x47C3, 0x01)};
+// clang-format on
 inline constexpr BulkRecord kProgram3[] = {S(0x3000, 0x01), S(0x3020, 0x00), S(0x3021, 0x00), S(0x30DC, 0x00),
                                            S(0x30DD, 0x00), S(0x3000, 0x00), BulkPause(20)};
 
@@ -48,8 +50,10 @@ inline constexpr auto kBinnedRows = ColumnOf(kTarget, kModeRows, 2);
 inline constexpr IoCgSensor kCamera = [] {
   IoCgSensor s{};
   s.bulk = {kTarget, 304, 32, true, true, false, 1000, 2160, 1};
+  // clang-format off
   s.board = {{74.25, 742500000, 74.25, 6, 6}, {{770, 1360}, {500, 660}}, {6600, 5000}, {1, 2}, {100, 180}, {10, 4},
              {38, 18}, 48};
+  // clang-format on
   // The chip polled every 100 ms, then the board's version byte and its
   // FPGA version word.
   s.open = {0xFF00, 0x678A, 100, 0, true, 0xFE00, false, true};
@@ -68,6 +72,7 @@ inline constexpr IoCgSensor kCamera = [] {
 
 inline constexpr ResolutionRow kResolutions[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 70, 2, 1}};
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"MTR3CMOS08290KPA", "mtr3cmos08290kpa")
     .Usb3(0x1580, 0x1581, u"MTR3CMOS08290KPA(USB2.0)")
     .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
@@ -76,5 +81,6 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08290KPA", "mtr3cmos08290kpa")
     .Colour({{454, 256, 479}, {1.37175, -0.237484, -0.134263, -0.215809, 1.2953, -0.079486, 0.066861, -0.456892,
            1.39003}})
     .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(IoCgFactory<kCamera>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos08290kpa

@@ -24,6 +24,7 @@ inline constexpr BulkRecord kProgram2[] = {S(0x3460, 0x21), S(0x3478, 0xA1), S(0
 
 inline constexpr Board3840At24Desc kCamera = {{21, 11}, kProgram2, std::size(kProgram2), true, false};
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"MTR3CMOS08290KPB", "mtr3cmos08290kpb")
     .Usb3(0x15C0, 0x15C1, u"MTR3CMOS08290KPB(USB2.0)")
     .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
@@ -32,5 +33,6 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08290KPB", "mtr3cmos08290kpb")
     .Colour({{454, 256, 479}, {1.01638, 0.032613, -0.048996, -0.323791, 1.55649, -0.232695, 0.034584, -0.511324,
              1.47674}})
     .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kCamera>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos08290kpb

@@ -15,6 +15,7 @@ inline constexpr Board2448Desc kBoard = {4, 8, 8, 0x00, false};
 inline constexpr ResolutionRow kResolutions[] = {
     {2448, 4096, 35, 1, 1}, {2448, 2048, 70, 1, 1}, {1224, 1024, 140, 2, 1}};
 
+// clang-format off
 inline constexpr Model kModel = Model(u"MTR3CMOS10030KPA", "mtr3cmos10030kpa")
     .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kVariantAny |
            f::kPreciseFrameRate)
@@ -22,6 +23,7 @@ inline constexpr Model kModel = Model(u"MTR3CMOS10030KPA", "mtr3cmos10030kpa")
     .HdrDefaults(1616, 0, 3000).BlackLevel(4)
     .Colour(board2448::kColour).MaxGain(2510).Exposure(15, 15000000, 2000)
     .Factory(Board10030Factory<kBoard>).SimulatorOnly();
+// clang-format on
 inline constexpr Model kModelRgb = kModel.MoreFlags(f::kRgb888).HardwareVariant(2);
 
 // The four rows in their registration order.

@@ -28,11 +28,13 @@ inline constexpr IoCgSensor kCamera = [] {
 
 inline constexpr ResolutionRow kResolutions[] = {{3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
 
+// clang-format off
 inline constexpr Model kEntry = Model(u"MTR3CMOS12500KPA", "mtr3cmos12500kpa")
     .Usb3(0x1578, 0x1579, u"MTR3CMOS12500KPA(USB2.0)")
     .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kCg | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Colour(kColour).MaxGain(5000).Exposure(13, 15000000, 10000)
     .Factory(IoCgFactory<kCamera>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos12500kpa

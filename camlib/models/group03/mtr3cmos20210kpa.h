@@ -32,12 +32,15 @@ inline constexpr RegRow kReducedExtra[] = {Sen(0x080D, 0x04)};
 // more than the window); in the reduced modes the board crops what the
 // sensor sends, and thins the smallest. The reduced modes keep the full
 // mode's timing pairs; the board's ISP demosaics by method 1.
+// clang-format off
 inline constexpr Sensor4496Desc kCamera = {
     kModeRows, std::size(kModeRows), kReducedExtra, std::size(kReducedExtra),
     {0x09, 1, ReducedWindow::kBoardList, {2, 3}, {46, 20}, 2340, false},
     {},
     false, 75, sensor4496::kFullPairs, std::size(sensor4496::kFullPairs), true};
+// clang-format on
 
+// clang-format off
 inline constexpr modelrows::Model kEntry =
     modelrows::Model(u"MTR3CMOS20210KPA", "mtr3cmos20210kpa").Usb3(0x1574, 0x1575, u"MTR3CMOS20210KPA(USB2.0)")
         .Flags(modelrows::kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny |
@@ -45,5 +48,6 @@ inline constexpr modelrows::Model kEntry =
         .Speed(9, 9).Resolutions(sensor4496::kResolutions).Stills(3).IoLines(4).PixelSize(2.74f)
         .Mosaic(modelrows::kRGGB).Curve().Colour(sensor2832::kColour).MaxGain(5000).Exposure(30, 15000000, 2000)
         .Factory(Sensor4496Factory<kCamera>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos20210kpa

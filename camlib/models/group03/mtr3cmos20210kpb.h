@@ -26,6 +26,7 @@ constexpr uint16_t kFull = 4496;
 
 // Each mode's list holds 351 records: the known ones, and the 324 not known
 // here between them (how many in each gap is not known either).
+// clang-format off
 inline constexpr ModeRow kMode[] = {
     Same(0x0214, 0x0A),   Same(0x0215, 0x22),   Same(0x0216, 0xB1),   Same(0x0218, 0x3F),   Same(0x0219, 0x04),
     Same(0x021B, 0x3A),   Gap(8),               {0x023C, 0x01, 0x09}, Gap(60),              {0x02D0, 0xA0, 0xD0},
@@ -34,6 +35,7 @@ inline constexpr ModeRow kMode[] = {
     Gap(80),              {0x0721, 0xC9, 0x65}, {0x0746, 0x32, 0x19}, {0x0810, 0xFF, 0x00}, Gap(176),
     Same(0x1AA4, 0x83),   Same(0x1AA8, 0x84),   Same(0x1AAC, 0x85),   Same(0x1AB4, 0x83),   Same(0x1AB8, 0x84),
     Same(0x1ABC, 0x85)};
+// clang-format on
 constexpr size_t ModeRecords() {
   size_t n = 0;
   for (const ModeRow& r : kMode) n += r.reg == kUnknownRegister ? r.full : 1;
@@ -45,6 +47,7 @@ static_assert(ModeRecords() == 351, "a mode list's records");
 inline constexpr RegRow kRun[] = {sensor4496::Sen(0x07B4, 0x00), sensor4496::Sen(0x07B5, 0x00),
                                   sensor4496::Sen(0x0C00, 0xC1), sensor4496::Sen(sensor4496::sensor::kStandby, 0x00)};
 
+// clang-format off
 inline constexpr Board1291Model kCamera = {
     {{kBoardTarget, 128, 32, false, false, false, 1200, kFull, 1},
      kFull,
@@ -58,15 +61,18 @@ inline constexpr Board1291Model kCamera = {
     // x / 4 + 2 and row 104; binned from y + 73.
     {20, 80, kFull + 16, 2, 104, 73},
     180, 2380, true};
+// clang-format on
 static_assert(kCamera.board.clocks.ioMHz == board1291::kCameraIoMHz, "the camera's I/O clock");
 
 inline constexpr ResolutionRow kResolutions[] = {{4496, 4496, 14, 1, 1}, {2240, 2240, 37, 2, 1}};
 
+// clang-format off
 inline constexpr modelrows::Model kEntry =
     modelrows::Model(u"MTR3CMOS20210KPB", "MTR3CMOS20210KPB").Usb3(0x15A8, 0x15A9, u"MTR3CMOS20210KPB(USB2.0)")
         .Flags(modelrows::kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(modelrows::kRGGB).Curve()
         .Colour(sensor2832::kColour).MaxGain(10000).Exposure(150, 15000000, 10000)
         .Factory(Board1291Factory<kCamera>).SimulatorOnly();
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos20210kpb

@@ -21,8 +21,10 @@ using namespace sensor3536;
 
 // The dual-gain main program: 141 records, the 135 between these not known
 // here.
+// clang-format off
 constexpr BulkRecord kProgramH[] = {S(0x3015, 0x03), S(0x301A, 0x08), S(0x3028, 0xC8), S(0x3029, 0x1E),
                                     S(0x3030, 0x02), BulkUnknown(135), S(0x4E3C, 0x07)};
+// clang-format on
 
 constexpr uint32_t kMostProduct = 5000;  // the second gain at most 50 times
 
@@ -54,8 +56,8 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa> {
     boardio::Clocks c = clocks_;
     if (Double()) c.margin = c.longShutter = 12;
     if (Stacked()) c.frameClock10 /= 2;
-    return boardio::SendShutterAndTiming(
-        *this, List(), boardio::TimingOf(micros, line_, minFrame_, Pl().preciseRate, c));
+    return boardio::SendShutterAndTiming(*this, List(),
+                                         boardio::TimingOf(micros, line_, minFrame_, Pl().preciseRate, c));
   }
 
   // The second gain pair from the black level times the gain, then the

@@ -28,15 +28,19 @@ constexpr RegRow Sen(uint16_t reg, uint8_t data) {
   return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), data);
 }
 
+// clang-format off
 constexpr RegRow kProgram1[] = {
     Sen(0x0214, 0xF0), Sen(0x0215, 0xD2), Sen(0x0216, 0x80), Sen(0x0218, 0x18), Sen(0x0219, 0x03),
     Sen(0x021B, 0x2A), Sen(0x041C, 0x80), Sen(0x041D, 0x05), Sen(0x041E, 0x34), Sen(0x041F, 0x01),
     Sen(0x0420, 0x80), Sen(0x0421, 0x05), Sen(0x0422, 0x34), Sen(0x0423, 0x01), Sen(0x0424, 0x80),
     Sen(0x0425, 0x14), Sen(0x0426, 0xB0), Sen(0x0427, 0x90), Pause(10)};
+// clang-format on
+// clang-format off
 constexpr RegRow kProgram3[] = {
     Sen(0x02DC, 0x00), Sen(0x0300, 0x00), Sen(0x0404, 0x02), Sen(0x042B, 0x06), Sen(0x043D, 0x00),
     Sen(0x063C, 0xC0), Sen(0x0644, 0x01), Sen(0x0702, 0x08), Sen(0x07B4, 0x10), Sen(0x07B5, 0x00),
     Sen(0x0B04, 0x00)};
+// clang-format on
 // Out of standby, the trigger readout released, the I/O unit's timing on.
 constexpr RegRow kProgram4[] = {Sen(0x0200, 0x00), Pause(10), Sen(0x0210, 0x00), {0xEC32, 1}};
 
@@ -53,8 +57,10 @@ constexpr uint32_t kFirstShutter = 10;
 // The board's description for chip `chip` with its second start program.
 template <size_t N>
 constexpr IoBoard74Desc Board(uint16_t chip, const RegRow (&main)[N]) {
+  // clang-format off
   IoBoard74Desc d = {true, board74::Sensor(chip), 2832, 2832, 546, 40, 170, 0, 170, 1631, {{600, 416}, {1092, 510}},
                      {6142, 2888}, 3, 42, 2, 67, {{0x04, 0x18}, {0x06, 0x24}}, main, static_cast<uint16_t>(N)};
+  // clang-format on
   d.sensor.open.boardVersionAfter = true;
   d.switchOnEveryTrigger = true;
   d.applyAsAsked = true;

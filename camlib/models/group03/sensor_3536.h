@@ -21,8 +21,10 @@ constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, valu
 inline constexpr BulkRecord kProgram1[] = {S(0x3014, 0x00), S(0x3015, 0x03), BulkPause(10)};
 // The plain readout's main program: 143 records, the 137 between these not
 // known here.
+// clang-format off
 inline constexpr BulkRecord kProgramN[] = {S(0x3028, 0x64), S(0x3029, 0x0F), S(0x302A, 0x00), S(0x302C, 0x74),
                                            S(0x302D, 0x02), BulkUnknown(137),  S(0x4E3C, 0x07)};
+// clang-format on
 
 // The readout rows of the full and the 2 x 2 binned readout.
 inline constexpr BulkRecord kFullRows[] = {S(0x3040, 0x03), S(0x3018, 0x04), S(0x301B, 0x00), S(0x3022, 0x01),
@@ -36,9 +38,11 @@ inline constexpr SonyBulkSensor kSensor = {kTarget, 320, 372, false, true, false
 // (1) readouts: the frame of the window's height + 404 lines, binned 3940.
 // The plain window starts 4 columns and 24 rows into the sensor's; the
 // binned crop 4 columns and 12 rows into the binned frame.
+// clang-format off
 inline constexpr IoCgBoardDesc kDesc = {
     {74.25, 742500000, 74.25, 6, 6}, {{680, 1360}, {286, 350}}, {6800, 2860}, {1, 0}, {404, 3940}, {4, 4},
     {24, 12}, 48};
+// clang-format on
 
 // The chip polled every 100 ms, then the board's version byte and its FPGA
 // version word.

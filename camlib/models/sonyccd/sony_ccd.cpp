@@ -24,16 +24,18 @@ HRESULT CSonyCcd::bReadFPGA32(uint16_t reg, uint32_t* value) {
   return hr < 0 ? hr : 0;
 }
 
-HRESULT CSonyCcd::SetTECTarget(int32_t target) {
-  return bWriteFPGA32(0x2600, static_cast<uint16_t>(target));
-}
+HRESULT CSonyCcd::SetTECTarget(int32_t target) { return bWriteFPGA32(0x2600, static_cast<uint16_t>(target)); }
 
 uint16_t SonyCcdFanDuty(int32_t level) {
   switch (level) {
-    case 1: return 20;
-    case 2: return 30;
-    case 3: return 35;
-    default: return 100;
+    case 1:
+      return 20;
+    case 2:
+      return 30;
+    case 3:
+      return 35;
+    default:
+      return 100;
   }
 }
 

@@ -27,9 +27,11 @@ struct ModeProgram {
   BulkRecord rows[9];
 };
 constexpr ModeProgram Mode(uint16_t total) {
+  // clang-format off
   return {{{kTarget, 0x0103, 1}, {kTarget, 0x0100, 0}, {kTarget, 0x36E9, 0x80}, {kTarget, 0x36F9, 0x80},
            BulkUnknown(static_cast<uint16_t>(total - 8)), {kTarget, 0x4826, 0x00}, {kTarget, 0x4827, 0x42},
            {kTarget, 0x4818, 0x00}, {kTarget, 0x4819, 0x80}}};
+  // clang-format on
 }
 }  // namespace sensor2210
 

@@ -31,11 +31,11 @@ constexpr UsbModelConsts SonyBoardConsts(uint16_t extraBytes = 4) {
 
 class SonyBoardBase : public CSonyCmos {
  public:
-  HRESULT Trigger(uint16_t count) override { return Gate(count); }            // 23
-  void SetTriggerMode() override;                                               // 22
-  HRESULT NormalizeRoi(RECT* rect) override;                                    // 25
-  HRESULT SetRealtime(bool on) override;                                        // 50
-  HRESULT GetFpgaVersion(uint16_t* version) override;                           // 146
+  HRESULT Trigger(uint16_t count) override { return Gate(count); }  // 23
+  void SetTriggerMode() override;                                   // 22
+  HRESULT NormalizeRoi(RECT* rect) override;                        // 25
+  HRESULT SetRealtime(bool on) override;                            // 50
+  HRESULT GetFpgaVersion(uint16_t* version) override;               // 146
   // 156: the rectangle (all zero: the resolution's whole frame) to the
   // model's window writer.
   HRESULT WriteRoi(const RECT* rect) override;

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "base/trace.h"
-#include "device/front_buffer.h"
 #include "device/frame_trailer.h"
+#include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sony_bridge.h"
@@ -78,8 +78,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     if (s_.blackRule == SonyBlackRule::kNone) return SonyBoardBase::SetBlackLevel(level);
     FieldValues v;
-    v.value = s_.blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth() ? static_cast<uint16_t>(level << 4)
-                                                                               : level;
+    v.value =
+        s_.blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth() ? static_cast<uint16_t>(level << 4) : level;
     return Write(s_.black, v);
   }
 
@@ -144,35 +144,50 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT Step(const SonyStepRow& step) {
     switch (step.step) {
-      case SonyStep::kProgram: return Run(step.program);
-      case SonyStep::kProgramByDepth: return Run(HighBitDepth() ? step.high : step.program);
-      case SonyStep::kBitDepth: return bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
+      case SonyStep::kProgram:
+        return Run(step.program);
+      case SonyStep::kProgramByDepth:
+        return Run(HighBitDepth() ? step.high : step.program);
+      case SonyStep::kBitDepth:
+        return bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
       case SonyStep::kWindow:
         return SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-      case SonyStep::kResetHw: return ResetHW();
-      case SonyStep::kChipCheck: return s_.startCheck ? ChipCheck(*this, *s_.startCheck, "InitSensor", false) : S_OK;
+      case SonyStep::kResetHw:
+        return ResetHW();
+      case SonyStep::kChipCheck:
+        return s_.startCheck ? ChipCheck(*this, *s_.startCheck, "InitSensor", false) : S_OK;
       case SonyStep::kReadout: {
         const HRESULT hr = Mode();
         return hr < 0 ? hr : ReapplySpeed();
       }
-      case SonyStep::kMode: return Mode();
+      case SonyStep::kMode:
+        return Mode();
       // The CMOS boards' own steps have no meaning on these boards.
       case SonyStep::kSensorPoll:
       case SonyStep::kRequest:
       case SonyStep::kStillLine:
       case SonyStep::kFlush:
         return S_OK;
-      case SonyStep::kStartUp: return Steps(s_.start);
+      case SonyStep::kStartUp:
+        return Steps(s_.start);
       case SonyStep::kProgramAt:
         return Run(Resolution() < 32 && (step.value >> Resolution() & 1) ? step.program : step.high);
-      case SonyStep::kSpeed: return ReapplySpeed();
-      case SonyStep::kExposure: return SetExpoTime(step.value);
-      case SonyStep::kExpoGain: return Pl().CallExpoProcGain();
-      case SonyStep::kGateClose: return Gate(0);
-      case SonyStep::kGateOpen: return Gate(0xFFFF);
-      case SonyStep::kGateUnlessTrigger: return triggerMode ? S_OK : Gate(0xFFFF);
-      case SonyStep::kRunInGate: return RunInGate(step.value != 0);
-      case SonyStep::kFan: return bWriteReg(sonyreg::kFan, Pl().fan ? 1 : 0);
+      case SonyStep::kSpeed:
+        return ReapplySpeed();
+      case SonyStep::kExposure:
+        return SetExpoTime(step.value);
+      case SonyStep::kExpoGain:
+        return Pl().CallExpoProcGain();
+      case SonyStep::kGateClose:
+        return Gate(0);
+      case SonyStep::kGateOpen:
+        return Gate(0xFFFF);
+      case SonyStep::kGateUnlessTrigger:
+        return triggerMode ? S_OK : Gate(0xFFFF);
+      case SonyStep::kRunInGate:
+        return RunInGate(step.value != 0);
+      case SonyStep::kFan:
+        return bWriteReg(sonyreg::kFan, Pl().fan ? 1 : 0);
     }
     return S_OK;
   }

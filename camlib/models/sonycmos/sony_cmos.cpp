@@ -8,7 +8,8 @@
 namespace vantrel {
 
 HRESULT CSonyCmos::bWriteSonyI2CTable(const uint16_t* t, uint16_t n) {
-  return WalkRegTable(t, n, [this](uint16_t r, uint16_t v) { return bWriteSonyI2C(r, v); }, host::SleepMs);
+  return WalkRegTable(
+      t, n, [this](uint16_t r, uint16_t v) { return bWriteSonyI2C(r, v); }, host::SleepMs);
 }
 
 HRESULT CSonyCmos::bWriteSonyI2CBulk(uint32_t length, const void* pairs) {
@@ -30,7 +31,8 @@ HRESULT CSonyCmos::bWriteSensor8Table(const uint16_t* t, uint16_t n) {
 }
 
 HRESULT CSonyCmos::bWriteSensor16Table(const uint16_t* t, uint16_t n) {
-  return WalkRegTable(t, n, [this](uint16_t a, uint16_t v) { return bWriteSensor16(a, v); }, host::SleepMs);
+  return WalkRegTable(
+      t, n, [this](uint16_t a, uint16_t v) { return bWriteSensor16(a, v); }, host::SleepMs);
 }
 
 HRESULT CSonyCmos::bWriteSensorDirect(uint16_t n, uint16_t value) {

@@ -1,7 +1,7 @@
 #include "models/sonycmos/sony_sensor.h"
 
-#include "models/common/sony_bridge.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
 
 namespace vantrel {
 
@@ -21,29 +21,46 @@ RegRow FieldValue(const FieldRow& f, uint32_t quantity) {
 
 uint32_t FieldValues::Of(SonyField f) const {
   switch (f) {
-    case SonyField::kShutter: return shutter;
-    case SonyField::kFrameLength: return frame;
-    case SonyField::kValue: return value;
-    case SonyField::kLeft: return left;
-    case SonyField::kTop: return top;
-    case SonyField::kWidth: return width;
-    case SonyField::kHeight: return height;
-    case SonyField::kRight: return left + width;
-    case SonyField::kBottom: return top + height;
-    case SonyField::kRealtimeOff: return realtimeOff;
-    case SonyField::kArea8: return area8;
-    case SonyField::kRowsLeftOut: return fullHeight - height;
-    case SonyField::kNone: break;
+    case SonyField::kShutter:
+      return shutter;
+    case SonyField::kFrameLength:
+      return frame;
+    case SonyField::kValue:
+      return value;
+    case SonyField::kLeft:
+      return left;
+    case SonyField::kTop:
+      return top;
+    case SonyField::kWidth:
+      return width;
+    case SonyField::kHeight:
+      return height;
+    case SonyField::kRight:
+      return left + width;
+    case SonyField::kBottom:
+      return top + height;
+    case SonyField::kRealtimeOff:
+      return realtimeOff;
+    case SonyField::kArea8:
+      return area8;
+    case SonyField::kRowsLeftOut:
+      return fullHeight - height;
+    case SonyField::kNone:
+      break;
   }
   return 0;
 }
 
 uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent) {
   switch (rule) {
-    case SonyGainRule::kSteps01dB: return GainCode(percent, kGainSteps01dB);
-    case SonyGainRule::kSteps03dB: return GainCode(percent, kGainSteps03dB);
-    case SonyGainRule::kReciprocal: return ReciprocalGainCode(percent);
-    case SonyGainRule::kOffset: return OffsetGainCode(percent);
+    case SonyGainRule::kSteps01dB:
+      return GainCode(percent, kGainSteps01dB);
+    case SonyGainRule::kSteps03dB:
+      return GainCode(percent, kGainSteps03dB);
+    case SonyGainRule::kReciprocal:
+      return ReciprocalGainCode(percent);
+    case SonyGainRule::kOffset:
+      return OffsetGainCode(percent);
     case SonyGainRule::kFraction: {
       // Gain 0 is taken as the least code.
       const double code = (1.0 - 100.0 / (percent * 1.2)) * 2048.0;
@@ -75,14 +92,15 @@ uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
   return n < least ? least : static_cast<uint32_t>(n);
 }
 
-SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high,
-                        uint32_t windowWidth, int32_t columnsLeftOut) {
+SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high, uint32_t windowWidth,
+                        int32_t columnsLeftOut) {
   const int column = res < sp.columns ? res : sp.columns - 1;
   const bool listed = level < sp.bySpeed.count;
   const SpeedLines& t = listed ? sp.bySpeed[level] : sp.other;
   uint32_t line = link ? (high ? t.linkHigh : t.link)[column] : (high ? t.noLinkHigh : t.noLink)[column];
   if (listed && !link && sp.form == SonyLineForm::kFifthsOfWidth) line = (line * windowWidth / 5) & 0xFFF8;
-  if (res == 0 && sp.narrowerBy) line = (line - sp.narrowerBy * (static_cast<uint32_t>(columnsLeftOut) & 0xFFFF)) & 0xFFFF;
+  if (res == 0 && sp.narrowerBy)
+    line = (line - sp.narrowerBy * (static_cast<uint32_t>(columnsLeftOut) & 0xFFFF)) & 0xFFFF;
   const auto length = static_cast<int32_t>(line & 0xFFFF);
   if (res < 32 && (sp.halvedAt >> res & 1)) line >>= 1;
   return {length, static_cast<uint16_t>(line)};

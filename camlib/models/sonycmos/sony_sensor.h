@@ -5,8 +5,8 @@
 // still steps. A model on these boards is such a description and a catalogue
 // entry; the family camera (SonyCamera, compiled once in sony_camera.cpp)
 // runs it. The CMOS boards' window models are such descriptions too, run by
-// their board's camera (CmosWindowCamera, models/cmos/cmos_window_camera.cpp). Data types and pure rules only, so a model's translation unit
-// stays small.
+// their board's camera (CmosWindowCamera, models/cmos/cmos_window_camera.cpp). Data types and pure rules only, so a
+// model's translation unit stays small.
 #pragma once
 
 #include <cstddef>
@@ -41,7 +41,7 @@ constexpr uint16_t kFpgaVersion = 0xFEFF;
 // What the board's shared bodies read: the open, the gate, the line before
 // the first speed.
 struct SonyBoardSensor {
-  BoardChipCheck open{};    // the open's chip check (none: transport only)
+  BoardChipCheck open{};     // the open's chip check (none: transport only)
   uint32_t gatePauseMs = 0;  // between the gate's two writes
   uint16_t frameExtraBytes = 4;
   int32_t initialLine = 0;
@@ -66,7 +66,10 @@ enum class SonyField : uint8_t {
   kShutter,      // the shutter register value
   kFrameLength,  // the frame length in lines
   kValue,        // the setting's code (gain, black level)
-  kLeft, kTop, kWidth, kHeight,  // the window
+  kLeft,
+  kTop,
+  kWidth,
+  kHeight,       // the window
   kRight,        // the window's left + width
   kBottom,       // the window's top + height
   kRealtimeOff,  // 1 while not in real time, else 0
@@ -150,11 +153,11 @@ struct SonyExposure {
 
 // Gain in percent to the sensor's code.
 enum class SonyGainRule : uint8_t {
-  kSteps01dB,   // GainCode in 0.1 dB steps
-  kSteps03dB,   // GainCode in 0.3 dB steps
-  kReciprocal,  // ReciprocalGainCode
-  kOffset,      // OffsetGainCode
-  kFraction,    // (1 - 100 / (1.2 g)) x 2048, truncated, at least -32768, as 16 bits
+  kSteps01dB,           // GainCode in 0.1 dB steps
+  kSteps03dB,           // GainCode in 0.3 dB steps
+  kReciprocal,          // ReciprocalGainCode
+  kOffset,              // OffsetGainCode
+  kFraction,            // (1 - 100 / (1.2 g)) x 2048, truncated, at least -32768, as 16 bits
   kNegativeReciprocal,  // -204800 / g (g at least 1), as 16 bits
 };
 
@@ -177,8 +180,8 @@ constexpr SpeedLines AnyLink(uint16_t r0, uint16_t r1 = 0, uint16_t r2 = 0, uint
 }
 
 enum class SonyLineForm : uint8_t {
-  kTable,           // the table's value
-  kFifthsOfWidth,   // without link bits: (value x window width / 5) rounded down to 8
+  kTable,          // the table's value
+  kFifthsOfWidth,  // without link bits: (value x window width / 5) rounded down to 8
 };
 
 struct SonySpeed {
@@ -194,36 +197,36 @@ struct SonySpeed {
 
 // The window's normalisation.
 enum class SonyRoiForm : uint8_t {
-  kEven,             // NormalizeRoiEven
-  kRule,             // NormalizeRoiRule with `roi`
-  kEvenRowsThenRule, // top and bottom made even, then the rule
+  kEven,              // NormalizeRoiEven
+  kRule,              // NormalizeRoiRule with `roi`
+  kEvenRowsThenRule,  // top and bottom made even, then the rule
 };
 
 // One step of a start-up, stop or still switch.
 enum class SonyStep : uint8_t {
-  kProgram,           // `program`
-  kProgramByDepth,    // `program` at 8-bit data, `high` at high bit depth
-  kBitDepth,          // the board's bit-depth register from the pipeline's setting
-  kWindow,            // the current resolution's whole window
-  kResetHw,           // the board's hardware reset
-  kChipCheck,         // the sensor's chip check of the start-up
-  kReadout,           // the resolution's readout steps, then the speed again
-  kMode,              // the resolution's readout steps alone
-  kProgramAt,         // `program` at the resolutions of mask `value`, `high` at the others
-  kSensorPoll,        // the start-up's poll of the sensor identifier (never fails)
-  kRequest,           // the vendor request `value` >> 16 with value `value` & 0xFFFF
-  kStartUp,           // the start-up steps again
-  kFlush,             // the frame memory flushed
-  kStillLine,         // entering a still: the speed-0 line and the exposure again (see
-                      // stillExposureFactor); else the speed again
-  kSpeed,             // the speed again (and the exposure)
-  kExposure,          // an exposure of `value` microseconds
-  kExpoGain,          // the pipeline's exposure and gain again
+  kProgram,         // `program`
+  kProgramByDepth,  // `program` at 8-bit data, `high` at high bit depth
+  kBitDepth,        // the board's bit-depth register from the pipeline's setting
+  kWindow,          // the current resolution's whole window
+  kResetHw,         // the board's hardware reset
+  kChipCheck,       // the sensor's chip check of the start-up
+  kReadout,         // the resolution's readout steps, then the speed again
+  kMode,            // the resolution's readout steps alone
+  kProgramAt,       // `program` at the resolutions of mask `value`, `high` at the others
+  kSensorPoll,      // the start-up's poll of the sensor identifier (never fails)
+  kRequest,         // the vendor request `value` >> 16 with value `value` & 0xFFFF
+  kStartUp,         // the start-up steps again
+  kFlush,           // the frame memory flushed
+  kStillLine,       // entering a still: the speed-0 line and the exposure again (see
+                    // stillExposureFactor); else the speed again
+  kSpeed,           // the speed again (and the exposure)
+  kExposure,        // an exposure of `value` microseconds
+  kExpoGain,        // the pipeline's exposure and gain again
   kGateClose,
   kGateOpen,
-  kGateUnlessTrigger, // opened unless in trigger mode
-  kRunInGate,         // RunInGate, failing writes ending it when `value` is 1
-  kFan,               // the fan from the pipeline's setting
+  kGateUnlessTrigger,  // opened unless in trigger mode
+  kRunInGate,          // RunInGate, failing writes ending it when `value` is 1
+  kFan,                // the fan from the pipeline's setting
 };
 enum class StepEnd : uint8_t {
   kGoesOn,  // a failure is ignored
@@ -272,11 +275,11 @@ struct SonySensor {
   RegProgram depthSwitch[2]{};
   SonyRoiForm roiForm = SonyRoiForm::kEven;
   RoiRule roi{};
-  FieldWrite window;  // none: no window in hardware
+  FieldWrite window;            // none: no window in hardware
   ByIndex<FieldWrite> windows;  // by resolution, in place of `window`
   ByIndex<FieldWrite> crops;    // by resolution, the board's crop after the window (CMOS boards)
   uint16_t fullWidth = 0, fullHeight = 0;
-  uint16_t initialHeight = 0;  // the window's height before the first (0: fullHeight)
+  uint16_t initialHeight = 0;             // the window's height before the first (0: fullHeight)
   const uint16_t* temperature = nullptr;  // ReadSensorTemp's six words; none: the family's own
   bool fan = false;                       // the board's fan register
   bool frameMarkers = false;              // a 4-byte marker before and after each frame
@@ -299,8 +302,8 @@ struct SonySensor {
   FieldWrite speedRows;
   uint16_t realtimeOffRegister = 0;
   bool flushesFrameMemory = false;  // the frame memory flushed after a window and by DdrFlush
-  RegProgram stop{};  // after the gate closed
-  SonySteps stopSteps;  // in place of the gate and `stop`
+  RegProgram stop{};                // after the gate closed
+  SonySteps stopSteps;              // in place of the gate and `stop`
   // The open's poll of a board chip register (CMOS boards; null: none).
   uint16_t chipRegister = 0;
   const IdPoll* chipPoll = nullptr;
@@ -374,8 +377,8 @@ struct SonyLine {
   int32_t length;
   uint16_t written;
 };
-SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high,
-                        uint32_t windowWidth, int32_t columnsLeftOut = 0);
+SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high, uint32_t windowWidth,
+                        int32_t columnsLeftOut = 0);
 
 // The family camera running `sensor` (defined once, with the camera).
 ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -140,8 +140,7 @@ void BinRaw8(uint8_t* s, uint32_t width, uint32_t height, uint32_t factor, uint8
   BinRawAny(s, width, height, factor, mode, bits, bayer);
 }
 
-void BinRaw16(uint16_t* s, uint32_t width, uint32_t height, uint32_t factor, uint8_t mode, uint8_t bits,
-              bool bayer) {
+void BinRaw16(uint16_t* s, uint32_t width, uint32_t height, uint32_t factor, uint8_t mode, uint8_t bits, bool bayer) {
   BinRawAny(s, width, height, factor, mode, bits, bayer);
 }
 
@@ -150,8 +149,8 @@ void BinRgb888(uint8_t* p, uint32_t width, uint32_t height, uint32_t factor, uin
   kRgbKernels[factor - 2][ModeColumn(mode)](p, width, height);
 }
 
-bool SoftwareBin(void* buffer, uint32_t& width, uint32_t& height, uint32_t factor, uint8_t mode,
-                 uint8_t pixelFormat, bool bayer, bool packed) {
+bool SoftwareBin(void* buffer, uint32_t& width, uint32_t& height, uint32_t factor, uint8_t mode, uint8_t pixelFormat,
+                 bool bayer, bool packed) {
   if (factor < 2 || factor > 8) return false;
   if (pixelFormat == kRgb888) {
     BinRgb888(static_cast<uint8_t*>(buffer), width, height, factor, mode);

@@ -54,7 +54,7 @@ void BinRgb888(uint8_t* pixels, uint32_t width, uint32_t height, uint32_t factor
 // buffer then must hold 2 x width x height bytes, as the expansion needs.
 // Returns false when nothing was binned; width and height become the output
 // size when it was.
-bool SoftwareBin(void* buffer, uint32_t& width, uint32_t& height, uint32_t factor, uint8_t mode,
-                 uint8_t pixelFormat, bool bayer, bool packed);
+bool SoftwareBin(void* buffer, uint32_t& width, uint32_t& height, uint32_t factor, uint8_t mode, uint8_t pixelFormat,
+                 bool bayer, bool packed);
 
 }  // namespace vantrel::pl

@@ -20,13 +20,9 @@ bool AtLeast(SimdLevel level, SimdLevel need) { return static_cast<int>(level) >
 
 }  // namespace
 
-size_t Raw10PackTrailerOffset(uint32_t width, uint32_t height) {
-  return Up16(size_t{5} * width * height / 4);
-}
+size_t Raw10PackTrailerOffset(uint32_t width, uint32_t height) { return Up16(size_t{5} * width * height / 4); }
 
-size_t Raw12PackTrailerOffset(uint32_t width, uint32_t height) {
-  return Up16(size_t{3} * width * height / 2);
-}
+size_t Raw12PackTrailerOffset(uint32_t width, uint32_t height) { return Up16(size_t{3} * width * height / 2); }
 
 void UnpackRaw10Pack(uint8_t* buffer, uint32_t trailerLength, uint32_t width, uint32_t height) {
   const size_t samples = size_t{width} * height;
@@ -73,9 +69,13 @@ template <typename T>
 void SubtractOffsetAt(SimdLevel level, T* buffer, int width, int height, uint8_t offset) {
   size_t (*body)(T*, size_t, T) = nullptr;
   if constexpr (sizeof(T) == 1)
-    body = AtLeast(level, SimdLevel::kAvx2) ? vec::SubWrap8Avx2 : AtLeast(level, SimdLevel::kSse2) ? vec::SubWrap8Sse2 : nullptr;
+    body = AtLeast(level, SimdLevel::kAvx2)   ? vec::SubWrap8Avx2
+           : AtLeast(level, SimdLevel::kSse2) ? vec::SubWrap8Sse2
+                                              : nullptr;
   else
-    body = AtLeast(level, SimdLevel::kAvx2) ? vec::SubWrap16Avx2 : AtLeast(level, SimdLevel::kSse2) ? vec::SubWrap16Sse2 : nullptr;
+    body = AtLeast(level, SimdLevel::kAvx2)   ? vec::SubWrap16Avx2
+           : AtLeast(level, SimdLevel::kSse2) ? vec::SubWrap16Sse2
+                                              : nullptr;
   RunInPlace(buffer, width, height, 1, body, T(offset), [=](T v) { return v - offset; });
 }
 template void SubtractOffsetAt<uint8_t>(SimdLevel, uint8_t*, int, int, uint8_t);
@@ -91,8 +91,9 @@ void SubtractOffset16Simd(uint16_t* buffer, int width, int height, uint8_t offse
 void ShiftSamplesAt(SimdLevel level, uint16_t* buffer, int width, int height, unsigned n) {
   if (n == 0) return;
   n &= 15;
-  size_t (*body)(uint16_t*, size_t, unsigned) =
-      AtLeast(level, SimdLevel::kAvx2) ? vec::Shl16Avx2 : AtLeast(level, SimdLevel::kSse2) ? vec::Shl16Sse2 : nullptr;
+  size_t (*body)(uint16_t*, size_t, unsigned) = AtLeast(level, SimdLevel::kAvx2)   ? vec::Shl16Avx2
+                                                : AtLeast(level, SimdLevel::kSse2) ? vec::Shl16Sse2
+                                                                                   : nullptr;
   RunInPlace(buffer, width, height, 1, body, n, [=](uint16_t v) { return unsigned{v} << n; });
 }
 

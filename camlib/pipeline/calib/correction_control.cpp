@@ -5,7 +5,6 @@
 namespace vantrel::pl {
 namespace {
 
-
 template <typename T>
 HRESULT SetStatus(Pipeline<T>* p, CorrectionKind kind, uint32_t code) {
   const CorrectionSlot s = SlotOf(p, kind);
@@ -72,15 +71,15 @@ template <typename T> uint32_t PL_GetDfcStatus(Pipeline<T>* p) { return GetStatu
 template <typename T> uint32_t PL_GetFpncStatus(Pipeline<T>* p) { return GetStatus(p, CorrectionKind::kFpnc); }
 // clang-format on
 
-#define VANTREL_CONTROL(T)                                       \
-  template HRESULT PL_SetFfcStatus<T>(Pipeline<T>*, uint32_t);   \
-  template HRESULT PL_SetDfcStatus<T>(Pipeline<T>*, uint32_t);   \
-  template HRESULT PL_SetFpncStatus<T>(Pipeline<T>*, uint32_t);  \
-  template HRESULT PL_OnceFfc<T>(Pipeline<T>*);                  \
-  template HRESULT PL_OnceDfc<T>(Pipeline<T>*);                  \
-  template HRESULT PL_OnceFpnc<T>(Pipeline<T>*);                 \
-  template uint32_t PL_GetFfcStatus<T>(Pipeline<T>*);            \
-  template uint32_t PL_GetDfcStatus<T>(Pipeline<T>*);            \
+#define VANTREL_CONTROL(T)                                      \
+  template HRESULT PL_SetFfcStatus<T>(Pipeline<T>*, uint32_t);  \
+  template HRESULT PL_SetDfcStatus<T>(Pipeline<T>*, uint32_t);  \
+  template HRESULT PL_SetFpncStatus<T>(Pipeline<T>*, uint32_t); \
+  template HRESULT PL_OnceFfc<T>(Pipeline<T>*);                 \
+  template HRESULT PL_OnceDfc<T>(Pipeline<T>*);                 \
+  template HRESULT PL_OnceFpnc<T>(Pipeline<T>*);                \
+  template uint32_t PL_GetFfcStatus<T>(Pipeline<T>*);           \
+  template uint32_t PL_GetDfcStatus<T>(Pipeline<T>*);           \
   template uint32_t PL_GetFpncStatus<T>(Pipeline<T>*);
 VANTREL_CONTROL(uint8_t)
 VANTREL_CONTROL(uint16_t)

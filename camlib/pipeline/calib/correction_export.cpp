@@ -81,9 +81,8 @@ HRESULT Export(Pipeline<T>* p, CorrectionKind kind, const char16_t* path, int w,
   std::lock_guard<std::mutex> guard(s.lock);
   if (!s.present) return E_UNEXPECTED;
   std::vector<uint8_t> bytes;
-  const HRESULT hr = WithTable(p, kind, [&](const auto& table, ValueRange) {
-    return Encode(table, kind, w, h, p->bitDepth, bytes);
-  });
+  const HRESULT hr =
+      WithTable(p, kind, [&](const auto& table, ValueRange) { return Encode(table, kind, w, h, p->bitDepth, bytes); });
   if (hr != S_OK) return hr;
   return WriteReplacing(host::ToUtf8(path), bytes);
 }
@@ -108,7 +107,7 @@ template <typename T> HRESULT PL_FfcImport(Pipeline<T>* p, const char16_t* path,
 template <typename T> HRESULT PL_FpncImport(Pipeline<T>* p, const char16_t* path, int w, int h) { return Import(p, CorrectionKind::kFpnc, path, w, h); }
 // clang-format on
 
-#define VANTREL_FILES(T)                                                        \
+#define VANTREL_FILES(T)                                                      \
   template HRESULT PL_DfcExport<T>(Pipeline<T>*, const char16_t*, int, int);  \
   template HRESULT PL_FfcExport<T>(Pipeline<T>*, const char16_t*, int, int);  \
   template HRESULT PL_FpncExport<T>(Pipeline<T>*, const char16_t*, int, int); \

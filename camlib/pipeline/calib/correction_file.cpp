@@ -20,9 +20,7 @@ struct Header {
   uint8_t bits;
 };
 
-Header ParseHeader(const uint8_t* b) {
-  return Header{b, LoadLe<int32_t>(b + 16), LoadLe<int32_t>(b + 20), b[24]};
-}
+Header ParseHeader(const uint8_t* b) { return Header{b, LoadLe<int32_t>(b + 16), LoadLe<int32_t>(b + 20), b[24]}; }
 
 // Kind, size and depth as expected, and a size the table has room for
 // (counted in 64 bits, so no product of hostile sizes can wrap).
@@ -35,8 +33,8 @@ bool HeaderFits(const Header& h, CorrectionKind kind, int width, int height, uin
 // The whole data is read and checked before the table changes, so a short
 // or damaged file leaves the table as it was.
 template <typename S>
-HRESULT ReadPlanes(ByteSource& source, CorrectionTable<S>& table, uint8_t planes, FrameSize size,
-                   size_t capacity, ValueRange range, const char* name) {
+HRESULT ReadPlanes(ByteSource& source, CorrectionTable<S>& table, uint8_t planes, FrameSize size, size_t capacity,
+                   ValueRange range, const char* name) {
   const size_t count = size_t(planes) * size.Pixels();
   std::vector<uint8_t> bytes(count * sizeof(S));
   if (source.Read(bytes.data(), bytes.size()) != bytes.size()) {

@@ -26,9 +26,7 @@ void ForEachPixel(const P* p, int w, int h, Fn fn) {
     for (size_t x = 0; x < size_t(w); ++x) fn(y * pitch + x * spp, y * size_t(w) + x);
 }
 
-bool Fits(const P* p, int w, int h) {
-  return p->channels >= 3 && w >= 1 && h >= 1 && w <= p->width && h <= p->height;
-}
+bool Fits(const P* p, int w, int h) { return p->channels >= 3 && w >= 1 && h >= 1 && w <= p->width && h <= p->height; }
 
 // Sums kept as three planes red, green, blue. They restart when a
 // calibration begins or the frame size changes.
@@ -138,9 +136,8 @@ void ApplyDfcRgb(P* p, uint8_t* image, int w, int h) {
 
 void ApplyFpncRgb(P* p, uint8_t* image, int w, int h) {
   Corrections<uint8_t>& c = *p->corrections;
-  ApplyPlanes(p, image, w, h, c.fpncMutex, c.store.fpnc.rgb, [](uint8_t v, int32_t offset) {
-    return uint8_t(std::clamp<int64_t>(int64_t{v} - offset, 0, 255));
-  });
+  ApplyPlanes(p, image, w, h, c.fpncMutex, c.store.fpnc.rgb,
+              [](uint8_t v, int32_t offset) { return uint8_t(std::clamp<int64_t>(int64_t{v} - offset, 0, 255)); });
 }
 
 // Each channel of a listed pixel becomes the mean of the same channel of

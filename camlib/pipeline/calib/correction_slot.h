@@ -28,15 +28,17 @@ template <typename T>
 CorrectionSlot SlotOf(Pipeline<T>* p, CorrectionKind kind) {
   Corrections<T>& c = *p->corrections;
   switch (kind) {
+    // clang-format off
     case CorrectionKind::kFfc:
       return {c.ffcMutex, c.ffcOn, c.ffcCalibrating, c.ffcPresent, c.store.ffcCal, p->callbacks.FfcProc,
               "PL_SetFfcStatus"};
+    // clang-format on
     case CorrectionKind::kDfc:
-      return {c.dfcMutex, c.dfcOn, c.dfcCalibrating, c.dfcPresent, c.store.dfcCal, p->callbacks.DfcProc,
-              "PL_SetDfcStatus"};
+      return {c.dfcMutex,           c.dfcOn,          c.dfcCalibrating, c.dfcPresent, c.store.dfcCal,
+              p->callbacks.DfcProc, "PL_SetDfcStatus"};
     default:
-      return {c.fpncMutex, c.fpncOn, c.fpncCalibrating, c.fpncPresent, c.store.fpncCal, p->callbacks.FpncProc,
-              "PL_SetFpncStatus"};
+      return {c.fpncMutex,           c.fpncOn,          c.fpncCalibrating, c.fpncPresent, c.store.fpncCal,
+              p->callbacks.FpncProc, "PL_SetFpncStatus"};
   }
 }
 

@@ -167,7 +167,8 @@ void ApplyDfc(Pipeline<T>* p, T* frame, int w, int h) {
       if (SubtractDark16Simd(w, h, frame, dark)) return;
     }
   }
-  for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i) frame[i] = frame[i] > dark[i] ? T(frame[i] - dark[i]) : T(0);
+  for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i)
+    frame[i] = frame[i] > dark[i] ? T(frame[i] - dark[i]) : T(0);
 }
 
 template <typename T>
@@ -200,7 +201,7 @@ void ApplyFpnc(Pipeline<T>* p, T* frame, int w, int h) {
   }
 }
 
-#define VANTREL_STAGES(T)                                                         \
+#define VANTREL_STAGES(T)                                                        \
   template void FfcAccumulateRaw<T>(Pipeline<T>*, const T*, int, int, uint8_t);  \
   template void FfcAccumulateMono<T>(Pipeline<T>*, const T*, int, int);          \
   template void DfcAccumulateRaw<T>(Pipeline<T>*, const T*, int, int, uint8_t);  \

@@ -30,8 +30,7 @@ void BuildFixed16(uint16_t* out) {
   double delta[255], tangent[256];
   for (int k = 0; k < 255; ++k) delta[k] = (257.0 * kFixed8[k + 1] - 257.0 * kFixed8[k]) / h;
   tangent[0] = tangent[255] = 0;
-  for (int k = 1; k < 255; ++k)
-    tangent[k] = delta[k - 1] * delta[k] <= 0 ? 0 : 2 / (1 / delta[k - 1] + 1 / delta[k]);
+  for (int k = 1; k < 255; ++k) tangent[k] = delta[k - 1] * delta[k] <= 0 ? 0 : 2 / (1 / delta[k - 1] + 1 / delta[k]);
   for (int x = 0; x < 65536; ++x) {
     const int k = x / 257 < 255 ? x / 257 : 254;
     const double t = (x - 257.0 * k) / h;

@@ -156,9 +156,9 @@ void PL_ReturnResults(const Pipeline<T>& copy, Pipeline<T>& to, const FrameStart
   }
 }
 
-#define VANTREL_FRAME_COPY(T)                                                                 \
-  template Pipeline<T>* PL_NewFrameCopy<T>(const Pipeline<T>&);                               \
-  template FrameStart PL_TakeSettings<T>(Pipeline<T>&, Pipeline<T>&, FrameCopyMark&);         \
+#define VANTREL_FRAME_COPY(T)                                                         \
+  template Pipeline<T>* PL_NewFrameCopy<T>(const Pipeline<T>&);                       \
+  template FrameStart PL_TakeSettings<T>(Pipeline<T>&, Pipeline<T>&, FrameCopyMark&); \
   template void PL_ReturnResults<T>(const Pipeline<T>&, Pipeline<T>&, const FrameStart&, FrameCopyMark&);
 VANTREL_FRAME_COPY(uint8_t)
 VANTREL_FRAME_COPY(uint16_t)

@@ -47,7 +47,10 @@ LutRef<T> WbTable(const Pipeline<T>* p, int k) {
 template <typename T>
 const T* RawTable(const Pipeline<T>* p) {
   if (!(p->settings.stageMask & kStageLinear)) return nullptr;
-  if constexpr (sizeof(T) == 1) return p->rawTable8; else return p->rawTable16;
+  if constexpr (sizeof(T) == 1)
+    return p->rawTable8;
+  else
+    return p->rawTable16;
 }
 
 template <typename T>
@@ -74,8 +77,8 @@ void ApplyVignetWhole(const Pipeline<T>* p, T* image, int w, int h, bool roi) {
   const VignetTables* t = p->vignet.get();
   if (roi || !p->settings.vignetEnable || !t || t->distance.empty() || t->gain.empty()) return;
   if (size_t(w) * size_t(h) > t->distance.size()) return;
-  ApplyVignetAt(SimdFor(p->simd), image, w, h, t->distance.data(), t->gain.data(), p->bitDepth,
-                p->channels, p->colorBgr);
+  ApplyVignetAt(SimdFor(p->simd), image, w, h, t->distance.data(), t->gain.data(), p->bitDepth, p->channels,
+                p->colorBgr);
 }
 
 }  // namespace vantrel::pl

@@ -85,8 +85,10 @@ ColourMapRef<S> PseudoMapOf(const Pipeline<T>* p) {
     // The 8-bit pipeline keeps no 16-bit map.
     for (const auto& t : p->pseudo16)
       if (t.empty() || t.size() != p->pseudo16[0].size()) return {{nullptr, nullptr, nullptr}, 0};
+    // clang-format off
     return {{p->pseudo16[0].data(), p->pseudo16[1].data(), p->pseudo16[2].data()},
             uint32_t(p->pseudo16[0].size()) - 1};
+    // clang-format on
   }
 }
 
@@ -239,24 +241,24 @@ void FinishFrame(Pipeline<T>* p, const T* work, void* out, uint16_t* out2, int w
   OutputTransform(p, out, out2, width, height, grey);
 }
 
-#define VANTREL_GEOMETRY_S(S)                                                                 \
-  template void FlipImage<S>(uint8_t, int, int, S*, uint8_t, bool);                           \
-  template void FlipRowsVertical<S>(int, int, S*, uint8_t);                                   \
-  template void PseudoColorGray<S>(int, int, S*, uint8_t, const ColourMapRef<S>&, bool);      \
-  template void PseudoColorRgb<S>(int, int, S*, uint8_t, const ColourMapRef<S>&, bool);       \
-  template void Rotate90<S>(S*, S*, int, int, uint8_t);                                       \
-  template void Rotate270<S>(S*, S*, int, int, uint8_t);                                      \
+#define VANTREL_GEOMETRY_S(S)                                                            \
+  template void FlipImage<S>(uint8_t, int, int, S*, uint8_t, bool);                      \
+  template void FlipRowsVertical<S>(int, int, S*, uint8_t);                              \
+  template void PseudoColorGray<S>(int, int, S*, uint8_t, const ColourMapRef<S>&, bool); \
+  template void PseudoColorRgb<S>(int, int, S*, uint8_t, const ColourMapRef<S>&, bool);  \
+  template void Rotate90<S>(S*, S*, int, int, uint8_t);                                  \
+  template void Rotate270<S>(S*, S*, int, int, uint8_t);                                 \
   template void Rotate180<S>(S*, int, int, uint8_t);
 VANTREL_GEOMETRY_S(uint8_t)
 VANTREL_GEOMETRY_S(uint16_t)
 #undef VANTREL_GEOMETRY_S
 
-#define VANTREL_GEOMETRY_T(T)                                                        \
-  template uint8_t* EnsureRotateBuffer<T>(Pipeline<T>*, size_t);                     \
-  template void TransformImage<T, uint8_t>(Pipeline<T>*, uint8_t*, int, int, bool);  \
+#define VANTREL_GEOMETRY_T(T)                                                         \
+  template uint8_t* EnsureRotateBuffer<T>(Pipeline<T>*, size_t);                      \
+  template void TransformImage<T, uint8_t>(Pipeline<T>*, uint8_t*, int, int, bool);   \
   template void TransformImage<T, uint16_t>(Pipeline<T>*, uint16_t*, int, int, bool); \
   template void OutputTransform<T>(Pipeline<T>*, void*, uint16_t*, int, int, bool);   \
-  template bool OutputGeometryOn<T>(const Pipeline<T>*);                             \
+  template bool OutputGeometryOn<T>(const Pipeline<T>*);                              \
   template void FinishFrame<T>(Pipeline<T>*, const T*, void*, uint16_t*, int, int, bool, bool);
 VANTREL_GEOMETRY_T(uint8_t)
 VANTREL_GEOMETRY_T(uint16_t)

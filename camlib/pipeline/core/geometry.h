@@ -72,7 +72,7 @@ bool OutputGeometryOn(const Pipeline<T>* pipeline);
 // when `convert` (16-bit pipeline only), then OutputTransform of `out` and,
 // in the 16-bit pipeline with an 8-bit output, of `out2`.
 template <typename T>
-void FinishFrame(Pipeline<T>* pipeline, const T* work, void* out, uint16_t* out2, int width, int height,
-                 bool grey, bool convert);
+void FinishFrame(Pipeline<T>* pipeline, const T* work, void* out, uint16_t* out2, int width, int height, bool grey,
+                 bool convert);
 
 }  // namespace vantrel::pl

@@ -119,13 +119,13 @@ void HistogramPoint(Pipeline<T>* p, const T* image, int width, int rows, bool gr
   CalcHistogramV2(p, image, width, rows, grey, p->colorBgr);
 }
 
-#define VANTREL_HISTOGRAM(T)                                                                           \
-  template void CalcHistogram<T>(Pipeline<T>*, bool, const T*, int, int, bool, HistogramCounts&, bool); \
-  template void CalcHistogramV2<T>(Pipeline<T>*, const T*, int, int, bool, bool);                      \
+#define VANTREL_HISTOGRAM(T)                                                                             \
+  template void CalcHistogram<T>(Pipeline<T>*, bool, const T*, int, int, bool, HistogramCounts&, bool);  \
+  template void CalcHistogramV2<T>(Pipeline<T>*, const T*, int, int, bool, bool);                        \
   template void PublishHistogram<T>(Pipeline<T>*, const HistogramCounts&, const HistogramCounts&, bool); \
-  template void HistogramPoint<T>(Pipeline<T>*, const T*, int, int, bool);                        \
-  template bool TakeHistogramRequest<T>(Pipeline<T>*);                                            \
-  template void PublishBandHistograms<T>(Pipeline<T>*, bool);                                     \
+  template void HistogramPoint<T>(Pipeline<T>*, const T*, int, int, bool);                               \
+  template bool TakeHistogramRequest<T>(Pipeline<T>*);                                                   \
+  template void PublishBandHistograms<T>(Pipeline<T>*, bool);                                            \
   template void CallHistogramHook<T>(Pipeline<T>*);
 VANTREL_HISTOGRAM(uint8_t)
 VANTREL_HISTOGRAM(uint16_t)

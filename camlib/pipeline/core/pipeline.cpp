@@ -80,7 +80,9 @@ void InitTables(Pipeline<T>* p) {
 
 }  // namespace
 
-uint8_t ChannelsOf(uint32_t rgbMode) { return rgbMode == 3 || rgbMode == 4 ? 1 : (rgbMode == 2 || rgbMode == 5 ? 4 : 3); }
+uint8_t ChannelsOf(uint32_t rgbMode) {
+  return rgbMode == 3 || rgbMode == 4 ? 1 : (rgbMode == 2 || rgbMode == 5 ? 4 : 3);
+}
 
 template <typename T>
 Pipeline<T>* PL_New(const PlNewParams& params) {
@@ -148,13 +150,13 @@ void PL_DefectClear(Pipeline<T>* p) {
     for (auto& map : cache) map = DefectMap{};
 }
 
-#define VANTREL_PIPELINE(T)                                     \
-  template Pipeline<T>* PL_New<T>(const PlNewParams&);          \
-  template void PL_Delete<T>(Pipeline<T>*);                     \
-  template void PL_Start<T>(Pipeline<T>*);                      \
-  template void PL_StartWith<T>(Pipeline<T>*, uint32_t);        \
-  template void PL_Stop<T>(Pipeline<T>*);                       \
-  template void PL_SetByteOrder<T>(Pipeline<T>*, bool);         \
+#define VANTREL_PIPELINE(T)                              \
+  template Pipeline<T>* PL_New<T>(const PlNewParams&);   \
+  template void PL_Delete<T>(Pipeline<T>*);              \
+  template void PL_Start<T>(Pipeline<T>*);               \
+  template void PL_StartWith<T>(Pipeline<T>*, uint32_t); \
+  template void PL_Stop<T>(Pipeline<T>*);                \
+  template void PL_SetByteOrder<T>(Pipeline<T>*, bool);  \
   template void PL_DefectClear<T>(Pipeline<T>*);
 VANTREL_PIPELINE(uint8_t)
 VANTREL_PIPELINE(uint16_t)

@@ -78,7 +78,6 @@ void PL_ProcessMono(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int3
 }
 
 template void PL_ProcessMono<uint8_t>(Pipeline<uint8_t>*, uint8_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
-template void PL_ProcessMono<uint16_t>(Pipeline<uint16_t>*, uint16_t*, void*, uint16_t*, const int32_t*, uint8_t,
-                                       bool);
+template void PL_ProcessMono<uint16_t>(Pipeline<uint16_t>*, uint16_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
 
 }  // namespace vantrel::pl

@@ -112,13 +112,15 @@ bool PL_ProcessStill(Pipeline<T>* p, T* in, void* out, uint8_t outBits, int widt
   const PixelFormatInfo* info = FormatInfo(p->pixelFormat);
   const bool raw = info && info->kind == FormatKind::kRaw;
   const bool mono = p->model && p->model->mono();
+  // clang-format off
   Still<T> f{in, static_cast<T*>(out), width, height, raw, p->settings.MonochromeEnable != 0, mono,
              raw ? p->bayerPattern : kNoPattern};
+  // clang-format on
   // A 16-bit pipeline with an 8-bit output works in a 16-bit image of its
   // own; a colour still of it has no 16-bit image to read and is left as
   // delivered.
-  const bool eightOut = sizeof(T) == 2 && !(p->rgbMode == 1 || p->rgbMode == 4 || p->rgbMode == 5 ||
-                                            outBits == 48 || outBits == 64);
+  const bool eightOut =
+      sizeof(T) == 2 && !(p->rgbMode == 1 || p->rgbMode == 4 || p->rgbMode == 5 || outBits == 48 || outBits == 64);
   if (eightOut && !raw) return true;
   std::vector<T> temp;
   if (eightOut) {

@@ -108,8 +108,7 @@ std::vector<uint8_t> InterpolateHslRamp(const double start[3], const double end[
   return HslRampAt<uint8_t>(start, end, 256, 255);
 }
 
-std::vector<uint16_t> InterpolateHslRamp(const double start[3], const double end[3], uint32_t entries,
-                                         uint32_t max) {
+std::vector<uint16_t> InterpolateHslRamp(const double start[3], const double end[3], uint32_t entries, uint32_t max) {
   return HslRampAt<uint16_t>(start, end, entries, max);
 }
 
@@ -140,7 +139,8 @@ void CalcPseudoColorLut(Pipeline<T>* p) {
   std::vector<uint8_t> t8;
   std::vector<uint16_t> t16;
   ++p->pseudoVersion;
-  if (p->channels == 1 || !BuildPseudoTables(s.PseudoEnable, s.PseudoStart, s.PseudoEnd, entries, p->SampleMax(), t8, t16)) {
+  if (p->channels == 1 ||
+      !BuildPseudoTables(s.PseudoEnable, s.PseudoStart, s.PseudoEnd, entries, p->SampleMax(), t8, t16)) {
     p->pseudoActive = false;
     return;
   }

@@ -37,8 +37,7 @@ double HueToChannel(double m1, double m2, double hue);
 // A ramp from `start` to `end` (RGB fractions) stepping hue, saturation and
 // lightness evenly; same output order as the maps.
 std::vector<uint8_t> InterpolateHslRamp(const double start[3], const double end[3]);
-std::vector<uint16_t> InterpolateHslRamp(const double start[3], const double end[3], uint32_t entries,
-                                         uint32_t max);
+std::vector<uint16_t> InterpolateHslRamp(const double start[3], const double end[3], uint32_t entries, uint32_t max);
 
 // The tables for a PseudoEnable choice (1..26 a map, 255 the ramp from
 // `start` to `end`, colours 0x00BBGGRR with bit 31 set once chosen): 256

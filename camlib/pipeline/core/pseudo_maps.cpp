@@ -48,8 +48,10 @@ constexpr ChannelDef Knots(const Knot (&k)[N]) {
 }
 constexpr ChannelDef F(double (*f)(double)) { return {f, nullptr, 0}; }
 
-constexpr Knot kRainbowR[] = {{0, 1}, {25, 1}, {26, 59 / 63.0}, {37, 4 / 63.0}, {38, 0}, {50, 0}, {51, 2 / 63.0}, {63, 2 / 3.0}};
-constexpr Knot kRainbowG[] = {{0, 0}, {25, 125 / 126.0}, {26, 1}, {37, 1}, {38, 62 / 63.0}, {50, 2 / 63.0}, {51, 0}, {63, 0}};
+constexpr Knot kRainbowR[] = {{0, 1},  {25, 1}, {26, 59 / 63.0}, {37, 4 / 63.0},
+                              {38, 0}, {50, 0}, {51, 2 / 63.0},  {63, 2 / 3.0}};
+constexpr Knot kRainbowG[] = {{0, 0},          {25, 125 / 126.0}, {26, 1}, {37, 1},
+                              {38, 62 / 63.0}, {50, 2 / 63.0},    {51, 0}, {63, 0}};
 constexpr Knot kRainbowB[] = {{0, 0}, {37, 0}, {38, 1 / 63.0}, {50, 61 / 63.0}, {51, 1}, {63, 1}};
 constexpr Knot kLateRise[] = {{0, 0}, {42, 0}, {63, 1}};
 constexpr Knot kEarlyRise[] = {{0, 0}, {21, 0}, {63, 1}};
@@ -66,6 +68,7 @@ constexpr float kParula[3][9] = {
 // "Spot": entry 0 this colour, entries 2j - 1 and 2j colour j of the list,
 // entry 255 white.
 constexpr uint8_t kSpotFirst[3] = {63, 67, 77};
+// clang-format off
 constexpr uint8_t kSpotColours[127][3] = {
     {64, 64, 64},    {40, 0, 60},     {50, 0, 70},     {60, 0, 80},     {70, 0, 85},     {80, 0, 90},
     {95, 0, 100},    {105, 0, 110},   {115, 0, 115},   {125, 0, 115},   {140, 0, 115},   {155, 0, 115},
@@ -90,11 +93,13 @@ constexpr uint8_t kSpotColours[127][3] = {
     {255, 24, 0},    {255, 17, 0},    {255, 11, 0},    {255, 6, 0},     {255, 3, 0},     {255, 1, 0},
     {255, 0, 0},
 };
+// clang-format on
 
 constexpr ChannelDef kNone{};
 // A published map takes its count of points from its table.
 constexpr MapDef Published(const char* name) { return {name, 0, Source::kPublished, {kNone, kNone, kNone}}; }
 
+// clang-format off
 constexpr MapDef kMaps[kPseudoMapCount] = {
     {"Spot", 256, Source::kSpot, {kNone, kNone, kNone}},
     {"Spring", 64, Source::kChannels, {F([](double) { return 1.0; }), F([](double x) { return x; }), F([](double x) { return 1 - x; })}},
@@ -132,6 +137,7 @@ constexpr MapDef kMaps[kPseudoMapCount] = {
     {"Green", 2, Source::kChannels, {F([](double) { return 0.0; }), F([](double x) { return x; }), F([](double) { return 0.0; })}},
     {"Blue", 2, Source::kChannels, {F([](double) { return 0.0; }), F([](double) { return 0.0; }), F([](double x) { return x; })}},
 };
+// clang-format on
 
 double KnotValue(const ChannelDef& c, int k) {
   if (k >= c.knots[c.knotCount - 1].entry) return c.knots[c.knotCount - 1].value;
@@ -152,7 +158,8 @@ void FillChannels(const MapDef& def, float (*out)[kMaxPoints]) {
 void FillSpot(float (*out)[kMaxPoints]) {
   for (int ch = 0; ch < 3; ++ch) {
     out[ch][0] = static_cast<float>(kSpotFirst[ch] / 255.0);
-    for (int j = 1; j <= 127; ++j) out[ch][2 * j - 1] = out[ch][2 * j] = static_cast<float>(kSpotColours[j - 1][ch] / 255.0);
+    for (int j = 1; j <= 127; ++j)
+      out[ch][2 * j - 1] = out[ch][2 * j] = static_cast<float>(kSpotColours[j - 1][ch] / 255.0);
     out[ch][255] = static_cast<float>(255 / 255.0);
   }
 }

@@ -13,6 +13,7 @@
 namespace vantrel::pl {
 namespace {
 
+// clang-format off
 constexpr float kMagma[256][3] = {
     {0.001462f, 0.000466f, 0.013866f},
     {0.002258f, 0.001295f, 0.018331f},
@@ -271,7 +272,9 @@ constexpr float kMagma[256][3] = {
     {0.987387f, 0.984288f, 0.742002f},
     {0.987053f, 0.991438f, 0.749504f},
 };
+// clang-format on
 
+// clang-format off
 constexpr float kInferno[256][3] = {
     {0.001462f, 0.000466f, 0.013866f},
     {0.002267f, 0.00127f, 0.01857f},
@@ -530,7 +533,9 @@ constexpr float kInferno[256][3] = {
     {0.982257f, 0.994109f, 0.631017f},
     {0.988362f, 0.998364f, 0.644924f},
 };
+// clang-format on
 
+// clang-format off
 constexpr float kPlasma[256][3] = {
     {0.050383f, 0.029803f, 0.527975f},
     {0.063536f, 0.028426f, 0.533124f},
@@ -789,7 +794,9 @@ constexpr float kPlasma[256][3] = {
     {0.941896f, 0.96859f, 0.140956f},
     {0.940015f, 0.975158f, 0.131326f},
 };
+// clang-format on
 
+// clang-format off
 constexpr float kViridis[256][3] = {
     {0.267004f, 0.004874f, 0.329415f},
     {0.26851f, 0.009605f, 0.335427f},
@@ -1048,7 +1055,9 @@ constexpr float kViridis[256][3] = {
     {0.983868f, 0.904867f, 0.136897f},
     {0.993248f, 0.906157f, 0.143936f},
 };
+// clang-format on
 
+// clang-format off
 constexpr float kCividis[256][3] = {
     {0.0f, 0.135112f, 0.304751f},
     {0.0f, 0.138068f, 0.311105f},
@@ -1307,6 +1316,7 @@ constexpr float kCividis[256][3] = {
     {0.995503f, 0.903866f, 0.21237f},
     {0.995737f, 0.909344f, 0.217772f},
 };
+// clang-format on
 
 constexpr float kTwilight[510][3] = {
     {0.8857501584075443f, 0.8500092494306783f, 0.8879736506427196f},
@@ -1821,6 +1831,7 @@ constexpr float kTwilight[510][3] = {
     {0.8857115512284565f, 0.8500218611585632f, 0.8857253899008712f},
 };
 
+// clang-format off
 constexpr float kTurbo[256][3] = {
     {0.18995f, 0.07176f, 0.23217f},
     {0.19483f, 0.08339f, 0.26149f},
@@ -2079,9 +2090,11 @@ constexpr float kTurbo[256][3] = {
     {0.49321f, 0.01963f, 0.00955f},
     {0.4796f, 0.01583f, 0.01055f},
 };
+// clang-format on
 
 }  // namespace
 
+// clang-format off
 const PublishedMap kPublishedMaps[kPublishedMapCount] = {
     {"Magma", kMagma, 256},
     {"Inferno", kInferno, 256},
@@ -2091,5 +2104,6 @@ const PublishedMap kPublishedMaps[kPublishedMapCount] = {
     {"Twilight", kTwilight, 510},
     {"Turbo", kTurbo, 256},
 };
+// clang-format on
 
 }  // namespace vantrel::pl

@@ -34,18 +34,24 @@ void SendIspLut(Pipeline<T>* p) {
   if (d == 8) {
     std::vector<uint8_t> curve(256), out(256);
     const uint8_t* c = nullptr;
-    if (useCurve && p->userCurve8) c = p->userCurve8;
-    else if (useCurve && (s.flags & kFlagToneFixed)) c = FixedCurve8();
-    else if (useCurve && (s.flags & kFlagToneComputed)) CalcToneCurve(0.5, 1, 1, curve.data()), c = curve.data();
+    if (useCurve && p->userCurve8)
+      c = p->userCurve8;
+    else if (useCurve && (s.flags & kFlagToneFixed))
+      c = FixedCurve8();
+    else if (useCurve && (s.flags & kFlagToneComputed))
+      CalcToneCurve(0.5, 1, 1, curve.data()), c = curve.data();
     CalcLut<uint8_t>(out.data(), 8, m.contrastMode, s.Contrast, s.Brightness, s.Gamma, c);
     p->callbacks.IspGammaProc(out.data());
     return;
   }
   std::vector<uint16_t> curve(size_t{1} << d), out(size_t{1} << d);
   const uint16_t* c = nullptr;
-  if (useCurve && p->userCurve16) c = d == 16 ? p->userCurve16 : (ResampleCurve16(curve.data(), p->userCurve16, d), curve.data());
-  else if (useCurve && (s.flags & kFlagToneFixed)) FixedCurveAt(curve.data(), d), c = curve.data();
-  else if (useCurve && (s.flags & kFlagToneComputed)) CalcToneCurve(0.5, 1, 1, d, curve.data()), c = curve.data();
+  if (useCurve && p->userCurve16)
+    c = d == 16 ? p->userCurve16 : (ResampleCurve16(curve.data(), p->userCurve16, d), curve.data());
+  else if (useCurve && (s.flags & kFlagToneFixed))
+    FixedCurveAt(curve.data(), d), c = curve.data();
+  else if (useCurve && (s.flags & kFlagToneComputed))
+    CalcToneCurve(0.5, 1, 1, d, curve.data()), c = curve.data();
   CalcLut<uint16_t>(out.data(), d, m.contrastMode, s.Contrast, s.Brightness, s.Gamma, c);
   p->callbacks.IspGammaProc(out.data());
 }
@@ -93,8 +99,10 @@ void PL_UpdateCurve(Pipeline<T>* p) {
   const uint8_t d = p->bitDepth;
   if (d > 8) {
     if (!p->userCurve16) {
-      if ((flags & kFlagToneFixed) && d < 16) FixedCurveAt(p->curve16.data(), d);
-      else if (flags & kFlagToneComputed) CalcToneCurve(0.5, 1, 1, d, p->curve16.data());
+      if ((flags & kFlagToneFixed) && d < 16)
+        FixedCurveAt(p->curve16.data(), d);
+      else if (flags & kFlagToneComputed)
+        CalcToneCurve(0.5, 1, 1, d, p->curve16.data());
     } else if (d < 16) {
       ResampleCurve16(p->curve16.data(), p->userCurve16, d);
     }
@@ -202,8 +210,7 @@ void PL_BuildVignet(Pipeline<T>* p) {
   auto tables = std::make_shared<VignetTables>();
   tables->distance.resize(size_t(p->width) * size_t(p->height));
   tables->gain.resize(size_t(VignetGainCount(p->width, p->height)) + 1);
-  CalcVignetTable(s.vignetAmount, s.vignetMidpoint, p->width, p->height, tables->distance.data(),
-                  tables->gain.data());
+  CalcVignetTable(s.vignetAmount, s.vignetMidpoint, p->width, p->height, tables->distance.data(), tables->gain.data());
   if (std::all_of(tables->distance.begin(), tables->distance.end(), [](int32_t d) { return d >= 0 && d <= 0xFFFF; }))
     tables->distance16.assign(tables->distance.begin(), tables->distance.end());
   p->vignet = std::move(tables);
@@ -286,23 +293,23 @@ void NotifyWhiteBalance(Pipeline<T>* p) {
   p->callbacks.WbGainProc(gains);
 }
 
-#define VANTREL_SETTINGS_APPLY(T)                                                          \
-  template void PL_UpdateLut<T>(Pipeline<T>*);                                             \
-  template void PL_UpdateWBGain<T>(Pipeline<T>*);                                          \
-  template void PL_UpdateCurve<T>(Pipeline<T>*);                                           \
-  template const T* SelectCurveLut<T>(const Pipeline<T>*, uint8_t);                        \
-  template void CalcLevelRangeLut<T>(Pipeline<T>*);                                        \
-  template void CalcHsbMatrix<T>(Pipeline<T>*);                                            \
-  template void PL_ApplySettings<T>(Pipeline<T>*, bool);                                   \
-  template HRESULT PL_SetCurveTable<T>(Pipeline<T>*, const uint8_t*, const uint16_t*);     \
+#define VANTREL_SETTINGS_APPLY(T)                                                             \
+  template void PL_UpdateLut<T>(Pipeline<T>*);                                                \
+  template void PL_UpdateWBGain<T>(Pipeline<T>*);                                             \
+  template void PL_UpdateCurve<T>(Pipeline<T>*);                                              \
+  template const T* SelectCurveLut<T>(const Pipeline<T>*, uint8_t);                           \
+  template void CalcLevelRangeLut<T>(Pipeline<T>*);                                           \
+  template void CalcHsbMatrix<T>(Pipeline<T>*);                                               \
+  template void PL_ApplySettings<T>(Pipeline<T>*, bool);                                      \
+  template HRESULT PL_SetCurveTable<T>(Pipeline<T>*, const uint8_t*, const uint16_t*);        \
   template void PL_SetAutoExpoRange<T>(Pipeline<T>*, uint32_t, uint32_t, uint16_t, uint16_t); \
-  template void PL_BuildVignet<T>(Pipeline<T>*);                                           \
-  template HRESULT PL_SetVignet<T>(Pipeline<T>*, double, double);                          \
-  template HRESULT PL_SetHSB<T>(Pipeline<T>*, int32_t, int32_t, int32_t);                  \
-  template HRESULT PL_SetContrastGamma<T>(Pipeline<T>*, int32_t, int32_t);                 \
-  template HRESULT PL_SetExpoTime<T>(Pipeline<T>*, uint32_t);                              \
-  template HRESULT PL_SetUSM<T>(Pipeline<T>*, uint32_t);                                   \
-  template void PL_SetDefectEnable<T>(Pipeline<T>*, bool);                                 \
+  template void PL_BuildVignet<T>(Pipeline<T>*);                                              \
+  template HRESULT PL_SetVignet<T>(Pipeline<T>*, double, double);                             \
+  template HRESULT PL_SetHSB<T>(Pipeline<T>*, int32_t, int32_t, int32_t);                     \
+  template HRESULT PL_SetContrastGamma<T>(Pipeline<T>*, int32_t, int32_t);                    \
+  template HRESULT PL_SetExpoTime<T>(Pipeline<T>*, uint32_t);                                 \
+  template HRESULT PL_SetUSM<T>(Pipeline<T>*, uint32_t);                                      \
+  template void PL_SetDefectEnable<T>(Pipeline<T>*, bool);                                    \
   template void NotifyWhiteBalance<T>(Pipeline<T>*);
 VANTREL_SETTINGS_APPLY(uint8_t)
 VANTREL_SETTINGS_APPLY(uint16_t)

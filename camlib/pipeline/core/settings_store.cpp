@@ -91,7 +91,8 @@ void LoadFlags(Pipeline<T>* p, const Reader& in) {
   s.HZ50 = uint8_t(in.Lenient("HZ50", s.HZ50, 0, 2));
   const auto setFlag = [&s](uint32_t bit, bool on) { s.flags = on ? (s.flags | bit) : (s.flags & ~bit); };
   setFlag(kFlagNegative, in.Lenient("Negative", s.flags & kFlagNegative, 0, 1) != 0);
-  if (m && (m->flags & modelflag::kLowNoise)) setFlag(kFlagLowNoise, in.Lenient("LowNoise", m->lowNoiseDefault ? 1 : 0, 0, 1));
+  if (m && (m->flags & modelflag::kLowNoise))
+    setFlag(kFlagLowNoise, in.Lenient("LowNoise", m->lowNoiseDefault ? 1 : 0, 0, 1));
   if (m && (m->flags & (modelflag::kCg | modelflag::kCgHdr))) {
     const int64_t maxCg = (m->flags & (modelflag::kCgHdr | modelflag::kCg3)) ? 2 : 1;
     const int64_t cg = in.Lenient("CG", m->cgDefault, 0, maxCg);
@@ -138,7 +139,8 @@ void PL_DefaultSettings(Pipeline<T>* p, PipelineSettings& s) {
   SetDefaultRect(s.awbRect);
   SetDefaultRect(s.abbRect);
   s.HZ50 = 2;
-  if (m && (m->flags & modelflag::kCg)) s.flags |= ((m->cgDefault & 1) ? kFlagCgBit0 : 0) | ((m->cgDefault & 2) ? kFlagCgBit1 : 0);
+  if (m && (m->flags & modelflag::kCg))
+    s.flags |= ((m->cgDefault & 1) ? kFlagCgBit0 : 0) | ((m->cgDefault & 2) ? kFlagCgBit1 : 0);
   if (m && (m->flags & modelflag::kLowNoise) && m->lowNoiseDefault) s.flags |= kFlagLowNoise;
   s.flags |= kFlagToneComputed | kFlagDefect;
   std::fill(s.levelHigh, s.levelHigh + 4, 255);
@@ -160,7 +162,8 @@ void PL_LoadSettings(Pipeline<T>* p) {
   s.AutoExposureEnable = uint32_t(in.Clamped("AutoExposureEnable", s.AutoExposureEnable, 0, 1));
   s.AutoExposureTarget = uint8_t(in.Lenient("AutoExposureTarget", 120, 16, 220));
   s.AePercent = uint8_t(in.Clamped("AePercent", 0, 0, 100) % 100);
-  if (p->antiShutter) s.AntiShutterEffect = uint8_t(in.Clamped("AntiShutterEffect", m ? m->antiShutterDefault : 0, 0, 1));
+  if (p->antiShutter)
+    s.AntiShutterEffect = uint8_t(in.Clamped("AntiShutterEffect", m ? m->antiShutterDefault : 0, 0, 1));
   s.ExposureTime = uint32_t(in.Lenient(ExposureKey(p), p->expoDefault, p->expoMin, p->expoMax));
   p->lastTime = s.ExposureTime;
   if (gains) {
@@ -182,7 +185,8 @@ void PL_LoadSettings(Pipeline<T>* p) {
   s.ExpoGainDamp = uint16_t(in.Clamped("ExpoGainDamp", s.ExpoGainDamp, 0, 1000));
   for (int r = 0; r < 3; ++r) {
     int32_t* rect = RelativeRect(p, r);
-    for (int e = 0; e < 4; ++e) rect[e] = int32_t(in.Clamped(kRectKeys[r][e], e < 2 ? 4000000 : 6000000, 0, kRelativeUnit));
+    for (int e = 0; e < 4; ++e)
+      rect[e] = int32_t(in.Clamped(kRectKeys[r][e], e < 2 ? 4000000 : 6000000, 0, kRelativeUnit));
   }
   LoadFlags(p, in);
   PL_ApplySettings(p, false);
@@ -240,10 +244,14 @@ void PL_SaveSettings(Pipeline<T>* p) {
   out->Put("HZ50", s.HZ50);
   out->Put("Negative", (s.flags & kFlagNegative) ? 1 : 0);
   if (m && (m->flags & modelflag::kLowNoise)) out->Put("LowNoise", (s.flags & kFlagLowNoise) ? 1 : 0);
-  const uint32_t rot = s.flags & kFlagRotate90 ? 90 : s.flags & kFlagRotate180 ? 180 : s.flags & kFlagRotate270 ? 270 : 0;
+  const uint32_t rot = s.flags & kFlagRotate90    ? 90
+                       : s.flags & kFlagRotate180 ? 180
+                       : s.flags & kFlagRotate270 ? 270
+                                                  : 0;
   out->Put("Rotate", rot);
   out->Put("ToneMapping", s.flags & kFlagToneFixed ? 1 : (s.flags & kFlagToneComputed ? 2 : 0));
-  if (m && (m->flags & modelflag::kCg)) out->Put("CG", (s.flags & kFlagCgBit1 ? 2 : 0) + (s.flags & kFlagCgBit0 ? 1 : 0));
+  if (m && (m->flags & modelflag::kCg))
+    out->Put("CG", (s.flags & kFlagCgBit1 ? 2 : 0) + (s.flags & kFlagCgBit0 ? 1 : 0));
   out->Put("DefectT1", s.DefectT1);
   out->Put("DefectT2", s.DefectT2);
   out->Put("PseudoStart", s.PseudoStart);
@@ -283,10 +291,10 @@ void PL_RestoreSettings(Pipeline<T>* p, const PipelineSettings& record) {
   PL_ApplySettings(p, true);
 }
 
-#define VANTREL_SETTINGS_STORE(T)                                              \
-  template void PL_DefaultSettings<T>(Pipeline<T>*, PipelineSettings&);        \
-  template void PL_LoadSettings<T>(Pipeline<T>*);                              \
-  template void PL_SaveSettings<T>(Pipeline<T>*);                              \
+#define VANTREL_SETTINGS_STORE(T)                                       \
+  template void PL_DefaultSettings<T>(Pipeline<T>*, PipelineSettings&); \
+  template void PL_LoadSettings<T>(Pipeline<T>*);                       \
+  template void PL_SaveSettings<T>(Pipeline<T>*);                       \
   template void PL_RestoreSettings<T>(Pipeline<T>*, const PipelineSettings&);
 VANTREL_SETTINGS_STORE(uint8_t)
 VANTREL_SETTINGS_STORE(uint16_t)

@@ -145,16 +145,17 @@ void CalcHsbMatrix(int hue, int saturation, const double m[9], HsbTables& out) {
   const double theta = hue * 3.141592653589793 / 180;
   const double s = saturation * 0.0078125;
   const double cs = s * std::cos(theta), sn = s * std::sin(theta);
+  // clang-format off
   const double h[9] = {
       0.299 + 0.701 * cs + 0.16774 * sn,  0.587 - 0.587 * cs + 0.329309 * sn,  0.114 - 0.114 * cs - 0.497049 * sn,
       0.299 - 0.299 * cs - 0.328113 * sn, 0.587 + 0.413 * cs + 0.035467 * sn,  0.114 - 0.114 * cs + 0.292646 * sn,
       0.299 - 0.299 * cs + 1.249547 * sn, 0.587 - 0.587 * cs - 1.046339 * sn,  0.114 + 0.886 * cs - 0.203207 * sn,
   };
+  // clang-format on
   std::copy(h, h + 9, out.hsb);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)
-      out.combined[r * 3 + c] =
-          TruncInt(16384 * (h[r * 3] * m[c] + h[r * 3 + 1] * m[3 + c] + h[r * 3 + 2] * m[6 + c]));
+      out.combined[r * 3 + c] = TruncInt(16384 * (h[r * 3] * m[c] + h[r * 3 + 1] * m[3 + c] + h[r * 3 + 2] * m[6 + c]));
 }
 
 void FillProductTables(const int32_t combined[9], uint32_t entries, int32_t* const tables[9]) {

@@ -15,9 +15,11 @@ struct Layout {
   uint8_t samples;
   bool sixteen;
 };
+// clang-format off
 constexpr Layout kLayouts[] = {{8, 1, false},  {24, 3, false}, {32, 4, false}, {16, 1, true},
                                {30, 3, true},  {33, 3, true},  {36, 3, true},  {42, 3, true},
                                {48, 3, true},  {64, 4, true}};
+// clang-format on
 
 struct Rect {
   uint32_t left, top, width, height;
@@ -70,13 +72,14 @@ bool Fits(uint32_t start, uint32_t length, uint32_t size) { return length <= siz
 
 }  // namespace
 
-double CalcClarityFactor(const void* image, int32_t bits, uint32_t width, uint32_t height, uint32_t left,
-                         uint32_t top, uint32_t rectWidth, uint32_t rectHeight) {
+double CalcClarityFactor(const void* image, int32_t bits, uint32_t width, uint32_t height, uint32_t left, uint32_t top,
+                         uint32_t rectWidth, uint32_t rectHeight) {
   if (!image || rectWidth < 2 || rectHeight < 2 || !Fits(left, rectWidth, width) || !Fits(top, rectHeight, height))
     return -1.0;
   const Rect r{left, top, rectWidth, rectHeight};
   for (const Layout& l : kLayouts)
-    if (l.bits == bits) return l.sixteen ? Measure<uint16_t>(image, l.samples, width, r) : Measure<uint8_t>(image, l.samples, width, r);
+    if (l.bits == bits)
+      return l.sixteen ? Measure<uint16_t>(image, l.samples, width, r) : Measure<uint8_t>(image, l.samples, width, r);
   return -1.0;
 }
 

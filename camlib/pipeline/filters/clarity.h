@@ -9,7 +9,7 @@ namespace vantrel::pl {
 
 // bits: 8 and 16 grey, 24 and 30..48 BGR, 32 and 64 BGRx (see the layouts
 // in the source). The rectangle is left, top, width, height in pixels.
-double CalcClarityFactor(const void* image, int32_t bits, uint32_t width, uint32_t height, uint32_t left,
-                         uint32_t top, uint32_t rectWidth, uint32_t rectHeight);
+double CalcClarityFactor(const void* image, int32_t bits, uint32_t width, uint32_t height, uint32_t left, uint32_t top,
+                         uint32_t rectWidth, uint32_t rectHeight);
 
 }  // namespace vantrel::pl

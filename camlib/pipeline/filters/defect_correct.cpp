@@ -24,8 +24,8 @@ void Listed(const Plane<T>& p, const DefectEntry& e, int32_t c) {
 
 template <typename T>
 void Interior(const Plane<T>& p, const DefectEntry& e, int32_t s, int32_t c) {
-  const uint32_t sum = uint32_t(p.At(e.x, e.y - s, c)) + p.At(e.x, e.y + s, c) + p.At(e.x + s, e.y, c) +
-                       p.At(e.x - s, e.y, c);
+  const uint32_t sum =
+      uint32_t(p.At(e.x, e.y - s, c)) + p.At(e.x, e.y + s, c) + p.At(e.x + s, e.y, c) + p.At(e.x - s, e.y, c);
   p.At(e.x, e.y, c) = T(sum >> 2);
 }
 
@@ -62,28 +62,42 @@ void CorrectSpaced(const DefectMap& map, T* data, int32_t s) {
 }
 
 template <typename T>
-void CorrectFor(Pipeline<T>* p, const DefectList& list, int32_t width, int32_t height, void* data,
-                const int32_t* roi) {
+void CorrectFor(Pipeline<T>* p, const DefectList& list, int32_t width, int32_t height, void* data, const int32_t* roi) {
   // An index beyond the maps has no map of its own; sharing one would let
   // two lists rebuild each other's mapping every frame.
   if (list.index >= p->defectCache[0].size()) return;
   const bool mono = p->model && p->model->mono();
   DefectMap* map = &p->defectCache[list.raw ? 1 : 0][list.index];
   switch (p->pixelFormat) {
-    case 0: case 1: case 2: case 3: case 4: case 9: case 10: case 12: case 13: case 14: case 15: case 16:
-    case 17: case 18: case 19:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 9:
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
       if (!(map = CalDefect(map, list, width, height, roi, mono ? 1 : 2))) return;
       if (mono)
         CorrectDefectMono(*map, static_cast<T*>(data));
       else
         CorrectDefectBayer(*map, static_cast<T*>(data));
       return;
-    case 5: case 6: case 7: case 11:
+    case 5:
+    case 6:
+    case 7:
+    case 11:
       if ((map = CalDefect(map, list, width, height, roi, 1))) CorrectDefectYuv(*map, static_cast<uint8_t*>(data));
       return;
     case 8:
-      if ((map = CalDefect(map, list, width, height, roi, 1)))
-        CorrectDefectRgb888(*map, static_cast<uint8_t*>(data));
+      if ((map = CalDefect(map, list, width, height, roi, 1))) CorrectDefectRgb888(*map, static_cast<uint8_t*>(data));
       return;
     default:
       return;
@@ -137,9 +151,9 @@ void PL_DefectCorrect(Pipeline<T>* p, const DefectList& list, int32_t width, int
   CorrectFor(p, list, width, height, data, roi);
 }
 
-#define VANTREL_DEFECT(T)                                                                                     \
+#define VANTREL_DEFECT(T)                                                                                      \
   template void PL_DefectCorrect<T>(Pipeline<T>*, const DefectList&, int32_t, int32_t, void*, const int32_t*); \
-  template void CorrectDefectBayer<T>(const DefectMap&, T*);                                                  \
+  template void CorrectDefectBayer<T>(const DefectMap&, T*);                                                   \
   template void CorrectDefectMono<T>(const DefectMap&, T*);
 VANTREL_DEFECT(uint8_t)
 VANTREL_DEFECT(uint16_t)

@@ -50,8 +50,8 @@ struct DefectMapKey {
   int32_t listCount = 0;
 
   bool operator==(const DefectMapKey& o) const {
-    return std::memcmp(rect, o.rect, sizeof rect) == 0 && frameWidth == o.frameWidth &&
-           frameHeight == o.frameHeight && resolution == o.resolution && listCount == o.listCount;
+    return std::memcmp(rect, o.rect, sizeof rect) == 0 && frameWidth == o.frameWidth && frameHeight == o.frameHeight &&
+           resolution == o.resolution && listCount == o.listCount;
   }
 };
 

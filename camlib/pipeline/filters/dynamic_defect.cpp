@@ -69,9 +69,9 @@ void DynamicDefectMono(T* frame, int width, int height, uint8_t t1, uint8_t t2) 
   DynamicDefect(DefectImage<T>{frame, width, height, size_t(width), 1}, t1, t2);
 }
 
-#define VANTREL_DYNAMIC_DEFECT(T)                                        \
+#define VANTREL_DYNAMIC_DEFECT(T)                                          \
   template void DynamicDefect<T>(const DefectImage<T>&, uint8_t, uint8_t); \
-  template void DynamicDefectColor<T>(Pipeline<T>*, T*, int, int);       \
+  template void DynamicDefectColor<T>(Pipeline<T>*, T*, int, int);         \
   template void DynamicDefectMono<T>(T*, int, int, uint8_t, uint8_t);
 VANTREL_DYNAMIC_DEFECT(uint8_t)
 VANTREL_DYNAMIC_DEFECT(uint16_t)

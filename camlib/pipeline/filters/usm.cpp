@@ -41,9 +41,7 @@ void BlurLine(const Line<T>& l, const double* w, int n) {
   }
 }
 
-int ColourSamples(uint8_t channels) {
-  return channels == 1 ? 1 : 3;
-}
+int ColourSamples(uint8_t channels) { return channels == 1 ? 1 : 3; }
 
 }  // namespace
 
@@ -127,10 +125,10 @@ void ApplyUsm(Pipeline<T>* p, T* image, int width, int height) {
   UsmCombine(b.input.data(), b.blur.data(), out, amount, p->usmThreshold, p->SampleMax());
 }
 
-#define VANTREL_USM(T)                                                                          \
-  template void GaussBlur<T>(const T*, const UsmImage<T>&, T*, int);                            \
-  template void UsmCombine<T>(const T*, const T*, const UsmImage<T>&, int, int, uint32_t);      \
-  template void ApplyUsm<T>(Pipeline<T>*, T*, int, int);                                        \
+#define VANTREL_USM(T)                                                                     \
+  template void GaussBlur<T>(const T*, const UsmImage<T>&, T*, int);                       \
+  template void UsmCombine<T>(const T*, const T*, const UsmImage<T>&, int, int, uint32_t); \
+  template void ApplyUsm<T>(Pipeline<T>*, T*, int, int);                                   \
   template int UsmAmount<T>(const Pipeline<T>*);
 VANTREL_USM(uint8_t)
 VANTREL_USM(uint16_t)

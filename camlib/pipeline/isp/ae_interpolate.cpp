@@ -47,12 +47,16 @@ void Interp::Brighten(double ratio) {
   if (P == 0) out.time = TimeOf(ratio * t0);
   if (P == 2) out.gain = GainOf(ratio * g0);
   if (P == 3) {
-    if (g0 == c.maxGain) out = {TimeOf(ratio * t0), g0};
-    else out = {c.Tlo(), GainOf(ratio * g0)};
+    if (g0 == c.maxGain)
+      out = {TimeOf(ratio * t0), g0};
+    else
+      out = {c.Tlo(), GainOf(ratio * g0)};
   }
   if (P == 1) {
-    if (t0 == c.Thi()) out = {t0, GainOf(ratio * g0)};
-    else out = {GridAway(TimeOf(ratio * t0), t0, true), c.minGain};
+    if (t0 == c.Thi())
+      out = {t0, GainOf(ratio * g0)};
+    else
+      out = {GridAway(TimeOf(ratio * t0), t0, true), c.minGain};
   }
 }
 
@@ -65,8 +69,10 @@ void Interp::Darken(double ratio) {
   }
   if (P == 2) out.gain = GainOf(ratio * g0), GainCap();
   if (P == 3) {
-    if (t0 == c.Tlo()) out = {t0, GainOf(ratio * g0)}, GainCap();
-    else DarkenGainFirst(ratio);
+    if (t0 == c.Tlo())
+      out = {t0, GainOf(ratio * g0)}, GainCap();
+    else
+      DarkenGainFirst(ratio);
   }
   if (P == 1) DarkenTimeFirst(ratio);
 }
@@ -79,8 +85,10 @@ void Interp::DarkenGainFirst(double ratio) {
   if (out.time < lo && lo) out = {lo, GainOf(g0 * ratio * t0 / lo)};
   if (O >= 2 && uint64_t(out.gain) * out.time > Budget()) {
     const uint64_t longest = uint64_t(c.maxTime) * O / 1000;
-    if (longest < lo) out = {lo, Gain(int64_t(Budget() / std::max(lo, 1u)))};
-    else out = {Time(int64_t(longest)), c.maxGain};
+    if (longest < lo)
+      out = {lo, Gain(int64_t(Budget() / std::max(lo, 1u)))};
+    else
+      out = {Time(int64_t(longest)), c.maxGain};
     c.state = 0;
   }
 }
@@ -100,8 +108,10 @@ void Interp::DarkenTimeFirst(double ratio) {
     if (out.gain < gmin && gmin) out = {TimeOf(t0 * ratio * g0 / gmin), gmin};
     if (O >= 2 && uint64_t(out.gain) * out.time > Budget()) {
       const uint64_t highest = uint64_t(c.maxGain) * O / 1000;
-      if (highest < gmin) out = {Time(int64_t(Budget() / std::max<uint16_t>(gmin, 1))), gmin};
-      else out = {c.maxTime, Gain(int64_t(highest))};
+      if (highest < gmin)
+        out = {Time(int64_t(Budget() / std::max<uint16_t>(gmin, 1))), gmin};
+      else
+        out = {c.maxTime, Gain(int64_t(highest))};
     }
     c.state = 0;
   }
@@ -130,8 +140,10 @@ void Interp::Bracketed(int32_t target) {
   out = {c.Calc(Time(T)), c.minGain};
   if (!c.Flicker()) return;
   if (uint64_t(c.Period()) < uint64_t(t1) - t0 && t1 > t0) {
-    if (out.time == t0) out.time = t0 + c.Period();
-    else if (out.time == t1) out.time = t1 - c.Period();
+    if (out.time == t0)
+      out.time = t0 + c.Period();
+    else if (out.time == t1)
+      out.time = t1 - c.Period();
   } else {
     out.time = t0;
   }
@@ -141,14 +153,18 @@ void Interp::Bracketed(int32_t target) {
 
 AeExposure AeInterpolate(AeContext& c, uint32_t policy, uint32_t overPolicy) {
   const AeReferences& r = c.ref;
+  // clang-format off
   Interp in{c, policy, overPolicy, r, Time(r.t[0]), Time(r.t[1]), Time(r.t[2]), Gain(r.g[0]), Gain(r.g[1]),
             Gain(r.g[2]), r.b[0], {c.s.ExposureTime, c.s.ExposureAGain}};
+  // clang-format on
   const int32_t target = c.s.AutoExposureTarget;
   const uint32_t state = c.state;
   if (state == 1) {
     const double ratio = std::clamp(r.b[0] > 0 ? double(target) / r.b[0] : 10.0, 0.1, 10.0);
-    if (ratio > 1) in.Brighten(ratio);
-    else in.Darken(ratio);
+    if (ratio > 1)
+      in.Brighten(ratio);
+    else
+      in.Darken(ratio);
   } else if (state == 2) {
     in.Bracketed(target);
   } else if (state == 3) {
@@ -157,7 +173,9 @@ AeExposure AeInterpolate(AeContext& c, uint32_t policy, uint32_t overPolicy) {
   } else if (state == 4) {
     const int32_t b2 = r.b[2], b3 = r.b[3];
     const int64_t g2 = r.g[2], g3 = r.g[3];
-    const int64_t g = b3 > kAeOverExposed ? (g2 + g3) / 2 : b3 == b2 ? g3 : g3 + int64_t(target - b3) * (g3 - g2) / (b3 - b2);
+    const int64_t g = b3 > kAeOverExposed ? (g2 + g3) / 2
+                      : b3 == b2          ? g3
+                                          : g3 + int64_t(target - b3) * (g3 - g2) / (b3 - b2);
     // The gain is refined at the time of reference 2, held on the light grid.
     in.out = {c.Calc(in.t2), Gain(g)};
   }

@@ -43,10 +43,12 @@ struct AeContext {
 
 template <typename T>
 AeContext MakeAeContext(Pipeline<T>* p) {
+  // clang-format off
   return AeContext{p->settings,  p->aeRefs,         p->aeState,   p->aeThreshold,
                    p->aeCounter, p->callbacks.ExpoTimeProc, p->expoMax, p->aeMinTime,
                    p->aeMaxTime, p->aeMinGain,      p->aeMaxGain, p->aeOverPolicy,
                    p->model ? p->model->aeStepInterval : 0};
+  // clang-format on
 }
 
 // 1 stable, 0 stepped or corrected, -1 once mode gave up, -2 waiting for a

@@ -29,8 +29,8 @@ MeterClass ClassOf(uint8_t format) {
 bool FrameRect(Rect& rc, int32_t& w, int32_t& h, const int32_t* roi) {
   if (!roi) return true;
   if (rc.left < roi[0] || roi[2] < rc.right || rc.top < roi[1] || roi[3] < rc.bottom) {
-    LOG_DEBUG("%s: bad roi, ae = [%d, %d, %d, %d], roi = [%d, %d, %d, %d]", "AutoExposure", rc.left, rc.top,
-              rc.right, rc.bottom, roi[0], roi[1], roi[2], roi[3]);
+    LOG_DEBUG("%s: bad roi, ae = [%d, %d, %d, %d], roi = [%d, %d, %d, %d]", "AutoExposure", rc.left, rc.top, rc.right,
+              rc.bottom, roi[0], roi[1], roi[2], roi[3]);
     return false;
   }
   rc = {rc.left - roi[0], rc.top - roi[1], rc.right - roi[0], rc.bottom - roi[1]};
@@ -59,11 +59,16 @@ int32_t MeanMeter(Pipeline<T>* p, int32_t w, int32_t h, const Rect& rc, const vo
     return GetAverageIntensityIsp(w, h, rc, p->model->ispBits, bytes, format, sizeof(T) == 2);
   switch (ClassOf(format)) {
     case MeterClass::kRaw:
-      if constexpr (sizeof(T) == 1) return AvgIntensityByte(w, h, rc, bytes);
-      else return AvgIntensityUshort(w, h, rc, static_cast<const uint16_t*>(data), p->bitDepth);
-    case MeterClass::kYuv: return AvgIntensityYuv(w, h, rc, bytes, p->lumaExpand, format);
-    case MeterClass::kGmcy: return AvgIntensityGmcy(w, h, rc, bytes);
-    default: return -1;
+      if constexpr (sizeof(T) == 1)
+        return AvgIntensityByte(w, h, rc, bytes);
+      else
+        return AvgIntensityUshort(w, h, rc, static_cast<const uint16_t*>(data), p->bitDepth);
+    case MeterClass::kYuv:
+      return AvgIntensityYuv(w, h, rc, bytes, p->lumaExpand, format);
+    case MeterClass::kGmcy:
+      return AvgIntensityGmcy(w, h, rc, bytes);
+    default:
+      return -1;
   }
 }
 
@@ -73,8 +78,8 @@ template <typename T>
 int32_t MeasureBrightness(Pipeline<T>* p, const void* data, const int32_t* roi, const FrameInfo& info) {
   const PipelineSettings& s = p->settings;
   if (p->cameraMeters)
-    return int32_t(std::min<uint32_t>(s.AePercent != 0 && s.AePercent != 100 ? info.hwBrightness2 : info.hwBrightness,
-                                      INT32_MAX));
+    return int32_t(
+        std::min<uint32_t>(s.AePercent != 0 && s.AePercent != 100 ? info.hwBrightness2 : info.hwBrightness, INT32_MAX));
   Rect rc = p->aeRect;
   int32_t w = p->width, h = p->height;
   if (!FrameRect(rc, w, h, roi)) return -1;
@@ -143,9 +148,9 @@ int32_t PL_SetOverPolicy(Pipeline<T>* p, uint32_t policy) {
   return 0;
 }
 
-#define VANTREL_AUTO_EXPOSURE(T)                                                                  \
-  template void PL_AutoExposure<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&);  \
-  template unsigned AutoExposure<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&); \
+#define VANTREL_AUTO_EXPOSURE(T)                                                                      \
+  template void PL_AutoExposure<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&);      \
+  template unsigned AutoExposure<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&);     \
   template int32_t MeasureBrightness<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&); \
   template int32_t PL_SetOverPolicy<T>(Pipeline<T>*, uint32_t);
 VANTREL_AUTO_EXPOSURE(uint8_t)

@@ -12,7 +12,6 @@
 namespace vantrel::pl {
 namespace {
 
-
 template <typename S>
 S LoadSample(const uint8_t* at) {
   S v;

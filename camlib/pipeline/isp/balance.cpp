@@ -96,9 +96,15 @@ BalanceSums SumBmp(const Pipeline<uint8_t>* p, const uint8_t* image, const Windo
 // Bytes of one pixel in the frames that carry the camera's sums.
 size_t StatsPixelBytes(uint8_t format) {
   switch (format) {
-    case kRgb888: return 3;
-    case kYuv411: case kVuyy: case kYuv444: case kUyvy: return 2;
-    default: return 1;
+    case kRgb888:
+      return 3;
+    case kYuv411:
+    case kVuyy:
+    case kYuv444:
+    case kUyvy:
+      return 2;
+    default:
+      return 1;
   }
 }
 
@@ -171,8 +177,8 @@ template <typename T>
 void BBInitRaw(Pipeline<T>* p, const T* frame, const int32_t* roi, uint8_t bin, uint8_t pattern) {
   BalanceSums s;
   const auto soft = [&](const Window& w) { return SumRaw(p, frame, w, pattern, nullptr); };
-  if (Measure(p, {"BBInitRaw", IspBlack(p), kIspBlackSums, false}, p->abbRect, roi, bin, Bytes(frame), sizeof(T),
-              soft, s))
+  if (Measure(p, {"BBInitRaw", IspBlack(p), kIspBlackSums, false}, p->abbRect, roi, bin, Bytes(frame), sizeof(T), soft,
+              s))
     FinishBlackBalance(p, s);
 }
 
@@ -181,8 +187,8 @@ void WBInitRaw(Pipeline<T>* p, const T* frame, const int32_t* roi, uint8_t bin, 
   BalanceSums s;
   uint16_t black[3];
   const auto soft = [&](const Window& w) { return SumRaw(p, frame, w, pattern, SubtractedBlack(p, black)); };
-  if (Measure(p, {"WBInitRaw", IspWhite(p), kIspWhiteSums, false}, p->awbRect, roi, bin, Bytes(frame), sizeof(T),
-              soft, s))
+  if (Measure(p, {"WBInitRaw", IspWhite(p), kIspWhiteSums, false}, p->awbRect, roi, bin, Bytes(frame), sizeof(T), soft,
+              s))
     FinishWhiteBalance(p, s);
 }
 
@@ -190,8 +196,8 @@ template <typename T>
 void BBInitMono(Pipeline<T>* p, const T* frame, const int32_t* roi, uint8_t bin) {
   BalanceSums s;
   const auto soft = [&](const Window& w) { return SumMono(frame, w); };
-  if (Measure(p, {"BBInitMono", IspBlack(p), kIspMonoSum, true}, p->abbRect, roi, bin, Bytes(frame), sizeof(T),
-              soft, s))
+  if (Measure(p, {"BBInitMono", IspBlack(p), kIspMonoSum, true}, p->abbRect, roi, bin, Bytes(frame), sizeof(T), soft,
+              s))
     FinishBlackBalance(p, s);
 }
 
@@ -242,11 +248,11 @@ void RgbBalanceSteps(Pipeline<uint8_t>* p, const uint8_t* image, const int32_t* 
   }
 }
 
-#define VANTREL_BALANCE_MEASURE(T)                                                                \
-  template void BBInitRaw<T>(Pipeline<T>*, const T*, const int32_t*, uint8_t, uint8_t);           \
-  template void WBInitRaw<T>(Pipeline<T>*, const T*, const int32_t*, uint8_t, uint8_t);           \
-  template void BBInitMono<T>(Pipeline<T>*, const T*, const int32_t*, uint8_t);                   \
-  template void RawBalanceSteps<T>(Pipeline<T>*, const T*, const int32_t*, uint8_t, uint8_t);     \
+#define VANTREL_BALANCE_MEASURE(T)                                                            \
+  template void BBInitRaw<T>(Pipeline<T>*, const T*, const int32_t*, uint8_t, uint8_t);       \
+  template void WBInitRaw<T>(Pipeline<T>*, const T*, const int32_t*, uint8_t, uint8_t);       \
+  template void BBInitMono<T>(Pipeline<T>*, const T*, const int32_t*, uint8_t);               \
+  template void RawBalanceSteps<T>(Pipeline<T>*, const T*, const int32_t*, uint8_t, uint8_t); \
   template void MonoBalanceSteps<T>(Pipeline<T>*, const T*, const int32_t*, uint8_t);
 VANTREL_BALANCE_MEASURE(uint8_t)
 VANTREL_BALANCE_MEASURE(uint16_t)

@@ -147,13 +147,13 @@ void StoreWhiteBalance(Pipeline<T>* p, const int gains[3]) {
     StoreRgb(p, gains);
 }
 
-#define VANTREL_BALANCE_FINISH(T)                                               \
-  template HRESULT PL_AwbOnce<T>(Pipeline<T>*);                                 \
-  template HRESULT PL_AwbInit<T>(Pipeline<T>*);                                 \
-  template HRESULT PL_AbbOnce<T>(Pipeline<T>*);                                 \
-  template bool IsAwbDue<T>(Pipeline<T>*, uint32_t);                            \
-  template void FinishBlackBalance<T>(Pipeline<T>*, const BalanceSums&);        \
-  template void FinishWhiteBalance<T>(Pipeline<T>*, const BalanceSums&);        \
+#define VANTREL_BALANCE_FINISH(T)                                        \
+  template HRESULT PL_AwbOnce<T>(Pipeline<T>*);                          \
+  template HRESULT PL_AwbInit<T>(Pipeline<T>*);                          \
+  template HRESULT PL_AbbOnce<T>(Pipeline<T>*);                          \
+  template bool IsAwbDue<T>(Pipeline<T>*, uint32_t);                     \
+  template void FinishBlackBalance<T>(Pipeline<T>*, const BalanceSums&); \
+  template void FinishWhiteBalance<T>(Pipeline<T>*, const BalanceSums&); \
   template void StoreWhiteBalance<T>(Pipeline<T>*, const int[3]);
 VANTREL_BALANCE_FINISH(uint8_t)
 VANTREL_BALANCE_FINISH(uint16_t)

@@ -23,12 +23,14 @@ inline bool OpenWindow(const char* name, const Rect& r, const int32_t* roi, int3
   out = Window{r.left, r.top, r.right, r.bottom, width, height};
   if (roi) {
     if (!(r.left >= roi[0] && r.right <= roi[2] && r.top >= roi[1] && r.bottom <= roi[3])) {
-      LOG_DEBUG("%s: bad rc, ae = [%d, %d, %d, %d], roi = [%d, %d, %d, %d]", name, r.left, r.top, r.right,
-                r.bottom, roi[0], roi[1], roi[2], roi[3]);
+      LOG_DEBUG("%s: bad rc, ae = [%d, %d, %d, %d], roi = [%d, %d, %d, %d]", name, r.left, r.top, r.right, r.bottom,
+                roi[0], roi[1], roi[2], roi[3]);
       return false;
     }
+    // clang-format off
     out = Window{r.left - roi[0], r.top - roi[1], r.right - roi[0], r.bottom - roi[1], roi[2] - roi[0],
                  roi[3] - roi[1]};
+    // clang-format on
   }
   out.left = std::max(out.left, 0), out.right = std::min(out.right, out.w);
   out.top = std::max(out.top, 0), out.bottom = std::min(out.bottom, out.h);

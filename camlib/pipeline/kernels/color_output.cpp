@@ -122,11 +122,11 @@ void ApplyColorOutputThrough(const ColorOutput<T>& c, const T* const post[3]) {
   ForEachPixel(c, [&](T& r, T& g, T& b) { r = pr[r], g = pg[g], b = pb[b]; });
 }
 
-#define VANTREL_COLOR_OUTPUT(T)                                                 \
-  template void ApplyColorOutput<T>(const ColorOutput<T>&);                     \
-  template bool ColorOutputEndsInTable<T>(const ColorOutput<T>&);               \
-  template bool ColorOutputUsesMatrix<T>(const ColorOutput<T>&);                \
-  template void ColorOutputLastTable<T>(const ColorOutput<T>&, T*);             \
+#define VANTREL_COLOR_OUTPUT(T)                                     \
+  template void ApplyColorOutput<T>(const ColorOutput<T>&);         \
+  template bool ColorOutputEndsInTable<T>(const ColorOutput<T>&);   \
+  template bool ColorOutputUsesMatrix<T>(const ColorOutput<T>&);    \
+  template void ColorOutputLastTable<T>(const ColorOutput<T>&, T*); \
   template void ApplyColorOutputThrough<T>(const ColorOutput<T>&, const T* const[3]);
 VANTREL_COLOR_OUTPUT(uint8_t)
 VANTREL_COLOR_OUTPUT(uint16_t)

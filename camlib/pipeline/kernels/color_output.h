@@ -10,10 +10,10 @@ namespace vantrel::pl {
 template <typename T>
 struct ColorOutput {
   bool mono, cameraIsp, hostLut, colorMatrix;
-  const double* hsb;          // the 3 x 3 hue/saturation matrix
-  const T* tone;              // tone table of 2^depth entries
-  const int32_t* products;    // nine product tables, 2^depth entries each, back to back
-  uint32_t tableSize;         // distance between two product tables
+  const double* hsb;        // the 3 x 3 hue/saturation matrix
+  const T* tone;            // tone table of 2^depth entries
+  const int32_t* products;  // nine product tables, 2^depth entries each, back to back
+  uint32_t tableSize;       // distance between two product tables
   int width, rows;
   T* first;
   int contrast, gamma, hue, saturation, brightness;

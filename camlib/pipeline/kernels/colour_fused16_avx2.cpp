@@ -45,8 +45,8 @@ VT_AVX2 inline void Samples(const uint16_t* p, __m256i s[3]) {
   for (unsigned c = 0; c < 3; ++c) {
     __m128i lanes = _mm_setzero_si128();
     for (unsigned v = 0; v < Spp; ++v)
-      lanes = _mm_or_si128(lanes, _mm_shuffle_epi8(piece[v], _mm_loadu_si128(reinterpret_cast<const __m128i*>(
-                                                                  kPicks<Spp>.mask[c][v]))));
+      lanes = _mm_or_si128(
+          lanes, _mm_shuffle_epi8(piece[v], _mm_loadu_si128(reinterpret_cast<const __m128i*>(kPicks<Spp>.mask[c][v]))));
     s[c] = _mm256_cvtepu16_epi32(lanes);
   }
 }
@@ -59,8 +59,7 @@ VT_AVX2 inline __m256i MatrixRow(const int32_t* k, __m256i r, __m256i g, __m256i
 }
 
 template <unsigned Spp>
-VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
-                    uint32_t max) {
+VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3], uint32_t max) {
   const __m256i top = _mm256_set1_epi32(int32_t(max));
   const unsigned red = f.bgr ? 2 : 0, blue = 2 - red;
   size_t x = 0;

@@ -13,17 +13,22 @@ constexpr uint8_t kBgrSites[16] = {1, 0, 2, 1, 2, 1, 1, 0, 0, 1, 1, 2, 1, 2, 0, 
 
 uint8_t PatternOf(uint32_t fourcc) {
   switch (fourcc) {
-    case 0x42474752: return 1;  // "RGGB"
-    case 0x52474742: return 2;  // "BGGR"
-    case 0x47425247: return 3;  // "GRBG"
-    default: return 0;          // "GBRG"
+    case 0x42474752:
+      return 1;  // "RGGB"
+    case 0x52474742:
+      return 2;  // "BGGR"
+    case 0x47425247:
+      return 3;  // "GRBG"
+    default:
+      return 0;  // "GBRG"
   }
 }
 
 void Wide(uint8_t pattern, int width, int height, const uint16_t* src, void* dst, uint8_t bits, uint8_t bitsOut) {
   const uint8_t channels = (bitsOut == 24 || bitsOut == 48) ? 3 : 4;
   if (bitsOut == 48 || bitsOut == 64) {
-    DemosaicBilinear<uint16_t>({pattern, kBgrSites, width, height, src, static_cast<uint16_t*>(dst), bits, channels, true});
+    DemosaicBilinear<uint16_t>(
+        {pattern, kBgrSites, width, height, src, static_cast<uint16_t*>(dst), bits, channels, true});
     return;
   }
   // The fourth channel of the 32-bit output is converted from this buffer,
@@ -65,8 +70,7 @@ void DeBayerMono(int width, int height, const void* src, void* dst, uint8_t bits
     Spread(width, height, wide, static_cast<uint16_t*>(dst), channels, 0);
 }
 
-void DeBayerV2Raw(uint32_t fourcc, int width, int height, const void* src, void* dst, uint8_t bitsIn,
-                  uint8_t bitsOut) {
+void DeBayerV2Raw(uint32_t fourcc, int width, int height, const void* src, void* dst, uint8_t bitsIn, uint8_t bitsOut) {
   if (width < 1 || height < 1 || !src || !dst) return;
   const uint8_t pattern = PatternOf(fourcc);
   if (bitsIn == 8) {

@@ -74,10 +74,10 @@ void Greens(const AhdJob<T>& j, int x, int y) {
     j.h.At(x, y)[1] = j.v.At(x, y)[1] = T(c);
     return;
   }
-  j.h.At(x, y)[1] = T(j.Clamp((j.P(x - 1, y) >> 1) + (j.P(x + 1, y) >> 1) + (c >> 1) - (j.P(x - 2, y) >> 2) -
-                              (j.P(x + 2, y) >> 2)));
-  j.v.At(x, y)[1] = T(j.Clamp((j.P(x, y - 1) >> 1) + (j.P(x, y + 1) >> 1) + (c >> 1) - (j.P(x, y - 2) >> 2) -
-                              (j.P(x, y + 2) >> 2)));
+  j.h.At(x, y)[1] =
+      T(j.Clamp((j.P(x - 1, y) >> 1) + (j.P(x + 1, y) >> 1) + (c >> 1) - (j.P(x - 2, y) >> 2) - (j.P(x + 2, y) >> 2)));
+  j.v.At(x, y)[1] =
+      T(j.Clamp((j.P(x, y - 1) >> 1) + (j.P(x, y + 1) >> 1) + (c >> 1) - (j.P(x, y - 2) >> 2) - (j.P(x, y + 2) >> 2)));
 }
 
 template <typename T>
@@ -88,8 +88,8 @@ void RedBlueOf(const AhdJob<T>& j, const Plane3<T>& c, int x, int y) {
   const uint8_t k = j.f.Site(x, y);
   if (k != 1) {
     o[k] = T(j.P(x, y));
-    o[2 - k] = T(j.Clamp(g + diff(x - 1, y - 1) / 4 + diff(x + 1, y - 1) / 4 + diff(x - 1, y + 1) / 4 +
-                         diff(x + 1, y + 1) / 4));
+    o[2 - k] = T(
+        j.Clamp(g + diff(x - 1, y - 1) / 4 + diff(x + 1, y - 1) / 4 + diff(x - 1, y + 1) / 4 + diff(x + 1, y + 1) / 4));
     return;
   }
   const uint8_t h = j.f.Site(x + 1, y);
@@ -163,14 +163,19 @@ void Choose(const AhdJob<T>& j, int x, int y) {
 // compare-exchanges that sorts every input (the refinement's hot spot).
 using Exchange = std::pair<uint8_t, uint8_t>;
 constexpr std::array<Exchange, 5> kSort4 = {{{0, 1}, {2, 3}, {0, 2}, {1, 3}, {1, 2}}};
+// clang-format off
 constexpr std::array<Exchange, 19> kSort8 = {{{0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6},
                                               {3, 7}, {0, 1}, {2, 3}, {4, 5}, {6, 7}, {2, 4}, {3, 5},
                                               {1, 4}, {3, 6}, {1, 2}, {3, 4}, {5, 6}}};
+// clang-format on
 
 template <size_t N>
 constexpr const auto& SortNetwork() {
   static_assert(N == 4 || N == 8, "a network for 4 or 8 values");
-  if constexpr (N == 4) return kSort4; else return kSort8;
+  if constexpr (N == 4)
+    return kSort4;
+  else
+    return kSort8;
 }
 
 // Mean of the two middle values of the sorted differences, truncated.
@@ -219,7 +224,8 @@ void Refine(const AhdJob<T>& j, int x, int y) {
   const auto cross = [&](int c) {
     std::array<int32_t, 4> d{};
     size_t i = 0;
-    for (const auto& [dx, dy] : {std::pair{0, -1}, {-1, 0}, {1, 0}, {0, 1}}) d[i++] = int32_t(at(dx, dy)[1]) - at(dx, dy)[c];
+    for (const auto& [dx, dy] : {std::pair{0, -1}, {-1, 0}, {1, 0}, {0, 1}})
+      d[i++] = int32_t(at(dx, dy)[1]) - at(dx, dy)[c];
     return MiddleMean(d);
   };
   const int32_t r = o[j.red], b = o[2 - j.red];
@@ -248,8 +254,10 @@ void DemosaicAhdPlain(const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& 
   Grow(w, pixels, true);
   std::fill(w.homoH.begin(), w.homoH.begin() + pixels, 0);
   std::fill(w.homoV.begin(), w.homoV.begin() + pixels, 0);
+  // clang-format off
   const AhdJob<T> j{f, w, {w.h.data(), f.width}, {w.v.data(), f.width}, {w.yh.data(), f.width},
                     {w.yv.data(), f.width}, f.Max(), f.sites[(1 * 4) + 0]};  // pattern 1 starts with red
+  // clang-format on
   ForAll(bands, SeedCandidates<T>, j);
   ForInterior(bands, Greens<T>, j);
   ForInterior(bands, RedBlue<T>, j);
@@ -329,8 +337,8 @@ struct FastAhd {
       const int32_t c = r[x];
       const int32_t gh = (int32_t(r[x - 1]) >> 1) + (int32_t(r[x + 1]) >> 1) + (c >> 1) - (int32_t(r[x - 2]) >> 2) -
                          (int32_t(r[x + 2]) >> 2);
-      const int32_t gv = (int32_t(u1[x]) >> 1) + (int32_t(d1[x]) >> 1) + (c >> 1) - (int32_t(u2[x]) >> 2) -
-                         (int32_t(d2[x]) >> 2);
+      const int32_t gv =
+          (int32_t(u1[x]) >> 1) + (int32_t(d1[x]) >> 1) + (c >> 1) - (int32_t(u2[x]) >> 2) - (int32_t(d2[x]) >> 2);
       const bool green = (x & 1) == gp;
       hg[x] = T(Pick(green, c, Clamp(gh, hi)));
       vg[x] = T(Pick(green, c, Clamp(gv, hi)));
@@ -445,7 +453,8 @@ struct FastAhd {
         const int32_t lv = std::max(luma(vy[x], vyu[x]), luma(vy[x], vyd[x]));
         const int32_t lh = std::max(luma(hy[x], hy[x + 1]), luma(hy[x], hy[x - 1]));
         const Wide<T> cv = std::max(chroma(vb[x], vr[x], vbu[x], vru[x]), chroma(vb[x], vr[x], vbd[x], vrd[x]));
-        const Wide<T> ch = std::max(chroma(hb[x], hr[x], hb[x - 1], hr[x - 1]), chroma(hb[x], hr[x], hb[x + 1], hr[x + 1]));
+        const Wide<T> ch =
+            std::max(chroma(hb[x], hr[x], hb[x - 1], hr[x - 1]), chroma(hb[x], hr[x], hb[x + 1], hr[x + 1]));
         el[x] = std::min(lv, lh);
         ec2[x] = std::min(cv, ch);
       }
@@ -506,11 +515,21 @@ struct FastAhd {
   void Rows(int pass, int first, int count) const {
     for (int y = first; y < first + count; ++y) {
       switch (pass) {
-        case 0: SeedGreens(y); break;
-        case 1: RedBlue(y); break;
-        case 2: Ycc(y); break;
-        case 3: Homogeneity(y); break;
-        default: Choose(y); break;
+        case 0:
+          SeedGreens(y);
+          break;
+        case 1:
+          RedBlue(y);
+          break;
+        case 2:
+          Ycc(y);
+          break;
+        case 3:
+          Homogeneity(y);
+          break;
+        default:
+          Choose(y);
+          break;
       }
     }
   }
@@ -569,8 +588,10 @@ void DemosaicAhdFast(bool avx2, const BayerFrame<T>& f, AhdBuffers<T>& w, const 
     return std::array<T*, 3>{b.data(), b.data() + pixels, b.data() + 2 * pixels};
   };
   const auto h = planes(w.h), v = planes(w.v), yh = planes(w.yh), yv = planes(w.yv);
+  // clang-format off
   const FastAhd<T> a{f, {h[0], h[1], h[2]}, {v[0], v[1], v[2]}, {yh[0], yh[1], yh[2]}, {yv[0], yv[1], yv[2]},
                      w.homoH.data(), w.homoV.data(), f.Max(), f.sites[(1 * 4) + 0]};
+  // clang-format on
   // Rows 1 and height - 2 of the maps are read around the interior.
   for (uint8_t* m : {w.homoH.data(), w.homoV.data()}) {
     std::fill(m + a.At(1), m + a.At(2), 0);
@@ -617,7 +638,6 @@ template Ycc RgbToYcc601<uint16_t>(uint32_t, uint32_t, uint32_t, uint8_t);
 template void DemosaicAhd<uint8_t>(const BayerFrame<uint8_t>&, AhdBuffers<uint8_t>&, const RowBands&);
 template void DemosaicAhd<uint16_t>(const BayerFrame<uint16_t>&, AhdBuffers<uint16_t>&, const RowBands&);
 template void DemosaicAhdAt<uint8_t>(SimdLevel, const BayerFrame<uint8_t>&, AhdBuffers<uint8_t>&, const RowBands&);
-template void DemosaicAhdAt<uint16_t>(SimdLevel, const BayerFrame<uint16_t>&, AhdBuffers<uint16_t>&,
-                                      const RowBands&);
+template void DemosaicAhdAt<uint16_t>(SimdLevel, const BayerFrame<uint16_t>&, AhdBuffers<uint16_t>&, const RowBands&);
 
 }  // namespace vantrel::pl

@@ -190,8 +190,7 @@ void Convert16To8At(SimdLevel level, const uint16_t* src, uint8_t* dst, int widt
   }
 }
 
-void Convert16To8(const uint16_t* src, uint8_t* dst, int width, int height, uint8_t channels, uint8_t bits,
-                  bool simd) {
+void Convert16To8(const uint16_t* src, uint8_t* dst, int width, int height, uint8_t channels, uint8_t bits, bool simd) {
   Convert16To8At(SimdFor(simd), src, dst, width, height, channels, bits);
 }
 
@@ -228,11 +227,11 @@ bool UsmCombineAt(SimdLevel level, const T* in, const T* blurred, T* out, int wi
 }
 template bool UsmCombineAt<uint8_t>(SimdLevel, const uint8_t*, const uint8_t*, uint8_t*, int, int, uint8_t, uint8_t,
                                     int, int);
-template bool UsmCombineAt<uint16_t>(SimdLevel, const uint16_t*, const uint16_t*, uint16_t*, int, int, uint8_t,
-                                     uint8_t, int, int);
+template bool UsmCombineAt<uint16_t>(SimdLevel, const uint16_t*, const uint16_t*, uint16_t*, int, int, uint8_t, uint8_t,
+                                     int, int);
 
-bool UsmCombine8Simd(const uint8_t* in, const uint8_t* blurred, uint8_t* out, int width, int height,
-                     uint8_t channels, int amount, uint8_t threshold) {
+bool UsmCombine8Simd(const uint8_t* in, const uint8_t* blurred, uint8_t* out, int width, int height, uint8_t channels,
+                     int amount, uint8_t threshold) {
   return UsmCombineAt(SimdFor(true), in, blurred, out, width, height, channels, 8, amount, threshold);
 }
 bool UsmCombine16Simd(const uint16_t* in, const uint16_t* blurred, uint16_t* out, int width, int height,

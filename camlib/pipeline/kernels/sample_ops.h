@@ -51,16 +51,15 @@ bool ApplyFlatGainAt(SimdLevel level, size_t count, T* frame, uint8_t bits, cons
 void SubtractFpn16(int width, int height, uint16_t* frame, const int32_t* offsets, uint8_t bits);
 
 // Padded rows on both sides: the low byte of v >> (bits - 8).
-void Convert16To8(const uint16_t* src, uint8_t* dst, int width, int height, uint8_t channels, uint8_t bits,
-                  bool simd);
+void Convert16To8(const uint16_t* src, uint8_t* dst, int width, int height, uint8_t channels, uint8_t bits, bool simd);
 bool Convert16To8Simd(const uint16_t* src, uint8_t* dst, int width, int height, uint8_t channels, uint8_t bits);
 void Convert16To8At(SimdLevel level, const uint16_t* src, uint8_t* dst, int width, int height, uint8_t channels,
                     uint8_t bits);
 
 // Unsharp-mask combine over padded rows; the row padding and the fourth
 // sample of 4-channel pixels are left as they were on every path.
-bool UsmCombine8Simd(const uint8_t* in, const uint8_t* blurred, uint8_t* out, int width, int height,
-                     uint8_t channels, int amount, uint8_t threshold);
+bool UsmCombine8Simd(const uint8_t* in, const uint8_t* blurred, uint8_t* out, int width, int height, uint8_t channels,
+                     int amount, uint8_t threshold);
 bool UsmCombine16Simd(const uint16_t* in, const uint16_t* blurred, uint16_t* out, int width, int height,
                       uint8_t channels, uint8_t bits, int amount, int threshold);
 template <typename T>

@@ -131,8 +131,7 @@ VT_AVX2 size_t UsmCombine8Avx2(const uint8_t* in, const uint8_t* blur, uint8_t* 
   return i;
 }
 
-VT_AVX2 size_t UsmCombine16Avx2(const uint16_t* in, const uint16_t* blur, uint16_t* out, size_t n,
-                                const UsmArgs& a) {
+VT_AVX2 size_t UsmCombine16Avx2(const uint16_t* in, const uint16_t* blur, uint16_t* out, size_t n, const UsmArgs& a) {
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i r = Usm8Lanes(_mm256_cvtepu16_epi32(Load128(in + i)), _mm256_cvtepu16_epi32(Load128(blur + i)), a);

@@ -67,8 +67,7 @@ VT_SSE41 size_t FlatGain16Sse41(uint16_t* p, const uint32_t* g, size_t n, uint16
   return i;
 }
 
-__attribute__((target("ssse3"))) size_t Narrow16Ssse3(const uint16_t* s, uint8_t* d, size_t n,
-                                                     unsigned shift) {
+__attribute__((target("ssse3"))) size_t Narrow16Ssse3(const uint16_t* s, uint8_t* d, size_t n, unsigned shift) {
   const __m128i count = _mm_cvtsi32_si128(static_cast<int>(shift));
   const __m128i low = _mm_set1_epi16(0xFF);
   size_t i = 0;

@@ -10,8 +10,7 @@ namespace {
 VT_AVX2 inline __m256d K(double v) { return _mm256_set1_pd(v); }
 
 // One output channel: (((wr * r + wg * g) + wb * b) + k18) - c, as written.
-VT_AVX2 inline __m256d Mix(__m256d wr, __m256d r, __m256d wg, __m256d g, __m256d wb, __m256d b, __m256d k18,
-                           double c) {
+VT_AVX2 inline __m256d Mix(__m256d wr, __m256d r, __m256d wg, __m256d g, __m256d wb, __m256d b, __m256d k18, double c) {
   const __m256d s = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(wr, r), _mm256_mul_pd(wg, g)), _mm256_mul_pd(wb, b));
   return _mm256_sub_pd(_mm256_add_pd(s, k18), K(c));
 }
