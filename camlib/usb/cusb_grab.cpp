@@ -96,7 +96,8 @@ void CUsb::CloseUSB() {
       if (flag & modelflag::kTecOnOff) SetTEC(0);
       if (flag & modelflag::kFan) {
         const ModelSlot* slot = SlotOf(model);
-        if (slot && slot->modeByteC)
+        // The row's fan-off-at-close byte (modeByteB): 0 keeps the fan running.
+        if (slot && slot->modeByteB)
           SetFan(0);
         else
           LOG_DEBUG("%s: fan remain", "CloseUSB");

@@ -2,6 +2,7 @@
 // chip identifiers that never show, frames whose markers differ, a read
 // held at the stream gate that a stop ends and whose time-out counts on the
 // simulator's clock, and the pace of the frames.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "base/trace.h"
 #include "camera/events.h"
 #include "device/front_buffer.h"
+#include "models/sonycmos/sony_sensor.h"
 #include "models_sony/sony_camera.h"
 #include "support/debug_capture.h"
 
@@ -58,6 +60,19 @@ TEST(SonyBoards, TheRightChipIdentifierOpens) {
     CmosCamera cam(product);
     EXPECT_EQ(S_OK, cam.Impl()->EnsureOpen());
   }
+}
+
+// A camera with a fan whose catalogue row asks for it to stop at close
+// (every such row so far): the close switches the fan off.
+TEST(SonyBoards, ClosingSwitchesTheFanOff) {
+  CmosCamera cam(0x114E);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  const size_t opened = cam.Records().size();
+  cam.Dev().CloseUSB();
+  const std::vector<VsimRecord> records = cam.Records();
+  EXPECT_TRUE(std::any_of(records.begin() + static_cast<ptrdiff_t>(opened), records.end(), [](const VsimRecord& r) {
+    return r.kind == VSIM_RECORD_REGISTER && r.index == sonyreg::kFan && r.value == 0;
+  }));
 }
 
 struct Counts {
