@@ -10,6 +10,9 @@
 # writes the add_test calls to `out`. Suites whose name matches the regular
 # expression `alone` keep one case per process.
 function(vantrel_add_suite_tests program label batch alone timeout out)
+  # The environment, named here: inside the macro below ${ARGN} would be the
+  # macro's own (empty) arguments.
+  set(environment "${ARGN}")
   execute_process(COMMAND "${program}" --gtest_list_tests
     OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT ${timeout})
   if(NOT result EQUAL 0)
@@ -40,12 +43,14 @@ function(vantrel_add_suite_tests program label batch alone timeout out)
         if(left EQUAL 0 OR index EQUAL count)
           math(EXPR part "${part} + 1")
           set(name "${label}:${suite}")
-          if(count GREATER batch)
+          if(batch EQUAL 1)
+            string(APPEND name ".${case}")
+          elseif(count GREATER batch)
             string(APPEND name "#${part}")
           endif()
           string(SUBSTRING "${filter}" 1 -1 filter)
           string(APPEND script "add_test([==[${name}]==] [==[${program}]==] [==[--gtest_filter=${filter}]==])\n")
-          string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES LABELS ${label} ENVIRONMENT [==[${ARGN}]==])\n")
+          string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES LABELS ${label} ENVIRONMENT [==[${environment}]==])\n")
           set(filter "")
         endif()
       endforeach()
