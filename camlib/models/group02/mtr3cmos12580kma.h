@@ -41,7 +41,8 @@ constexpr uint8_t kGainRangeCode = 53;
 
 // Board registers this camera adds to the I/O-line board's.
 namespace board {
-constexpr uint16_t kExposureTicksHigh = ioboard::kExposureLow, kExposureTicksLow = 0xEC10;  // exposure in I/O ticks
+// The exposure in I/O ticks: high word, low word.
+constexpr uint16_t kExposureTicksHigh = 0xEC06, kExposureTicksLow = 0xEC10;
 // The sequencer's entry registers: the digital stage, the analogue code and
 // the exposure in I/O ticks of the entry last chosen.
 constexpr uint16_t kSequencerStage = 0xEC42, kSequencerAnalogue = 0xEC43;
