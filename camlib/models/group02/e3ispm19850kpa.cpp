@@ -10,6 +10,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/group02/e3ispm19850kpa.h"
 #include "models/group02/factories.h"
 #include "models/group02/held_sensor.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -18,37 +19,15 @@
 namespace vantrel {
 namespace {
 
-constexpr BoardChipCheck kOpen = {0xFF00, 0x283D, 100, 0, true, 0xFE00, false};
 constexpr uint32_t kClockMHz = 72;
 constexpr uint32_t kMostLines = 1048559;
 constexpr uint32_t kFrameMargin = 4;
 constexpr uint32_t kLongShutter = 11;
 constexpr uint32_t kWideRegister = 0xFFFF;
 
-// Sensor records, each list one bulk request.
-constexpr RegRow kPowerUp[] = {{0x36C1, 0x02}, {0x36C2, 0xF0}, {0x36C3, 0x00}, {0x36F7, 0x02}, {0x36F8, 0xC0}};
-constexpr RegRow kFirstStart[] = {{0x3003, 0x77}, {0x36AA, 0x00}, {0x320B, 0x00}};
-constexpr RegRow kSecondStart[] = {{0x3001, 0x10}, {0x3105, 0x00}, {0x3107, 0x02}, {0x3047, 0x04}};
-// Pair lists, register by register over I2C.
-constexpr RegRow kStandby[] = {{0x3000, 1}, Pause(20)};
-constexpr RegRow kRelease[] = {Pause(25), {0x3000, 0}, Pause(20)};
-constexpr HeldSensor kSensor = {0x303F, 2320, 3648, false, true, Rows(kStandby), Rows(kRelease)};
-
-// The readout registers of modes 0 (full), 1 (2 x 2) and 2 (3 x 3).
-constexpr uint16_t kModeRows[][4] = {{0x3004, 0x04, 0x0D, 0x1E}, {0x3005, 0x03, 0x11, 0x18}, {0x3006, 0x10, 0x50, 0x10},
-                                     {0x3007, 0x00, 0x00, 0x00}, {0x3013, 0x00, 0x00, 0x00}, {0x3014, 0x00, 0x00, 0x00},
-                                     {0x302F, 0x6E, 0x32, 0xD2}, {0x3030, 0x0E, 0x07, 0x04}, {0x3031, 0x7E, 0x36, 0xD6},
-                                     {0x3032, 0x0E, 0x07, 0x04}, {0x3033, 0x10, 0x04, 0x04}};
-
-// The window of a mode: horizontal start x times `xScale` + 120, vertical
-// offset (vBase - H) / 8, the sensor's row ends at H + p and H + q, its
-// registers 0x3006 and 0x3033, and the board's crop origin.
-struct WindowForm {
-  int32_t xScale, vBase, p, q;
-  uint16_t r3006, r3033, boardX, boardY;
-};
-constexpr WindowForm kWindows[] = {
-    {1, 3694, 16, 32, 0x30, 0x10, 4, 16}, {2, 1824, 16, 20, 0x70, 0x04, 2, 8}, {3, 1234, 32, 36, 0x30, 0x04, 1, 4}};
+namespace m = group02::e3ispm19850kpa;
+namespace sr = m::sensor;
+using m::kSensor;
 
 // Sensor clocks per line by speed level (3 and above: 740) and link: {fast
 // link mode 0 at high bit depth, at 8 bits, mode 1 at high bit depth, at 8
@@ -66,7 +45,7 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
   E3ispm19850kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : HeldSensorCamera(kSensor, model, cfg, path) {}
 
-  HRESULT OpenUSB() override { return OpenThenVersions(kOpen); }  // PlBase 1
+  HRESULT OpenUSB() override { return OpenThenVersions(m::kOpen); }  // PlBase 1
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     uint64_t line = line_;
@@ -86,13 +65,14 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
     else
       frame = static_cast<uint32_t>(lines) + kFrameMargin;
     const auto narrowLine = static_cast<uint32_t>(line > kWideRegister ? kWideRegister : line);
-    const RowList<10> rows(RegRow{0x3008, 0}, RegRow{0x3009, 0}, RegRow{0x300A, 0}, Wide(0x303B, shutter, 2),
-                           Wide(0x3038, frame, 3, 0x0F), Wide(0x3036, narrowLine, 2));
+    const RowList<10> rows(RegRow{sr::kExposureLead[0], 0}, RegRow{sr::kExposureLead[1], 0},
+                           RegRow{sr::kExposureLead[2], 0}, Wide(sr::kShutter, shutter, 2),
+                           Wide(sr::kFrameLength, frame, 3, 0x0F), Wide(sr::kLineLength, narrowLine, 2));
     return SendHeld(rows);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const RowList<3> rows(Wide(0x3042, ReciprocalGainCode(gain), 2, 0x07), RegRow{0x3044, 0});
+    const RowList<3> rows(Wide(sr::kGain, ReciprocalGainCode(gain), 2, 0x07), RegRow{sr::kGainTail, 0});
     return SendHeld(rows);
   }
 
@@ -106,7 +86,7 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
     }
     if (!FastLink() && high) line *= 2;
     line_ = line;
-    const RowList<2> rows(Wide(0x3036, line_, 2));
+    const RowList<2> rows(Wide(sr::kLineLength, line_, 2));
     return SendHeld(rows);
   }
   using PlBase::SetSpeed;
@@ -125,16 +105,19 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
 
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     winH_ = h;
-    const WindowForm& f = kWindows[Mode()];
+    const m::WindowForm& f = m::kWindows[Mode()];
     const auto column = static_cast<uint16_t>(f.xScale * x + 120);
     // Taller than the mode's rows, the offset is negative: 16-bit two's complement.
     const auto offset = static_cast<uint16_t>((f.vBase - h) / 8);
     BulkList list(kSensorTarget);
-    list.S(sensor_.holdRegister, 1).S(0x3006, f.r3006).S(0x3007, 0x50).S(0x300B, 0x10);
-    list.S(0x3058, column & 0xFF).S(0x3059, (column >> 8) & 0x1F).S(0x305A, 0xF1).S(0x305B, 0x15);
-    list.S(0x300F, (y >> 1) & 0xFF).S(0x3010, (y >> 9) & 0x0F).S(0x3011, offset & 0xFF).S(0x3012, (offset >> 8) & 7);
-    list.S(0x302F, (h + f.p) & 0xFF).S(0x3030, ((h + f.p) >> 8) & 0x1F).S(0x3031, (h + f.q) & 0xFF);
-    list.S(0x3032, ((h + f.q) >> 8) & 0x1F).S(0x3033, f.r3033).S(sensor_.holdRegister, 0);
+    list.S(sensor_.holdRegister, 1).S(sr::kWindowMode, f.r3006).S(sr::kWindowMode2, 0x50).S(sr::kWindowMode3, 0x10);
+    list.S(sr::kColumnLow, column & 0xFF).S(sr::kColumnHigh, (column >> 8) & 0x1F);
+    list.S(sr::kColumnTail, 0xF1).S(sr::kColumnTail2, 0x15);
+    list.S(sr::kTopLow, (y >> 1) & 0xFF).S(sr::kTopHigh, (y >> 9) & 0x0F);
+    list.S(sr::kOffsetLow, offset & 0xFF).S(sr::kOffsetHigh, (offset >> 8) & 7);
+    list.S(sr::kRowEndLow, (h + f.p) & 0xFF).S(sr::kRowEndHigh, ((h + f.p) >> 8) & 0x1F);
+    list.S(sr::kRowEnd2Low, (h + f.q) & 0xFF).S(sr::kRowEnd2High, ((h + f.q) >> 8) & 0x1F);
+    list.S(sr::kWindowMode4, f.r3033).S(sensor_.holdRegister, 0);
     list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, f.boardX);
     list.B(bulkreg::kCropTop, f.boardY);
     SendBulk(*this, list);
@@ -143,13 +126,13 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
     bWriteSonyI2C(sonyreg::kStandby, 0x0A);
-    HRESULT hr = SendSensorRows(kPowerUp);
+    HRESULT hr = SendSensorRows(m::kPowerUp);
     if (hr < 0) return hr;
-    SendSensorRows(kFirstStart);
+    SendSensorRows(m::kFirstStart);
     host::SleepMs(5);
     bWriteSonyI2C(sonyreg::kStandby, 0);
     host::SleepMs(20);
-    SendSensorRows(kSecondStart);
+    SendSensorRows(m::kSecondStart);
     bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     WriteModeTable();
     if ((hr = IspSetup(4, 1)) < 0) return hr;
@@ -161,7 +144,7 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
     const uint8_t mode = Mode();
     bWriteReg(bulkreg::kReadout, mode);
     RowList<11> rows;
-    for (const auto& r : kModeRows) rows.Add(RegRow{r[0], r[1 + mode]});
+    for (const auto& r : m::kModeRows) rows.Add(RegRow{r[0], r[1 + mode]});
     SendHeld(rows);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }

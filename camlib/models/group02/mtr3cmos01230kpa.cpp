@@ -18,52 +18,21 @@
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group02/factories.h"
+#include "models/group02/mtr3cmos01230kpa.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kFrameCounter = ioboard::kGate;  // this board's frame counter
-constexpr uint16_t kReadoutMode = 0x2000;           // 0 full, 1 the 640 x 480 mode
-// The sensor's registers this camera writes singly.
-constexpr uint16_t kStandby = 0x0200;         // 1: standby while its mode changes
-constexpr uint16_t kHold = 0x01;              // page-2 register: 1 holds the gain until 0
-constexpr uint16_t kBeforePrograms = 0x0202;  // 1 before the start-up's programs
-constexpr uint16_t kOutputStopped = 0x0203;   // 1 at the stop, 0 once started
-constexpr uint16_t kHighGain = 0x0209;        // 0x11 high conversion gain, 0x01 low
-constexpr uint16_t kBlackLow = 0x020A, kBlackHigh = 0x020B;
+namespace m = group02::mtr3cmos01230kpa;
+namespace sr = m::sensor;
+using m::Sen;
+using m::board::kFrameCounter;
+using sr::kBeforePrograms, sr::kBlackHigh, sr::kBlackLow, sr::kHighGain, sr::kOutputStopped, sr::kStandby;
+
 constexpr boardio::Clocks kClocks = {24.609, 246090000, 24.609, 8, 8};
 constexpr SonyBulkSensor kSensor = {0x0134, 320, 32, false, false, true, 1008, 960, 1};
-// The open: chip 0x230B, then the version byte and the FPGA version word.
-constexpr BoardChipCheck kOpen = {0xFF00, 0x230B, 100, 0, true, 0xFE00, false, true};
-
-// Sensor register 0x02AA through the bridge.
-constexpr RegRow S2(uint8_t reg, uint8_t value) { return Page(2, reg, value); }
-
-constexpr RegRow kClocksRows[] = {S2(0x5C, 0x2C), S2(0x5D, 0x10), S2(0x5E, 0x2C), S2(0x5F, 0x10), Pause(10)};
-// 36 rows through the bridge (sensor 0x020F to 0x049C), of which only the
-// closing pause is known here.
-constexpr RegRow kMainProgram[] = {Unknown(35), Pause(10)};
-constexpr RegRow kReadoutRows[] = {S2(0x07, 0x40), S2(0x44, 0xE1), S2(0x54, 0x67),
-                                   S2(0x0A, 0x00), S2(0x0B, 0x00), S2(0x00, 0x00)};
-// Full readout, then the 640 x 480 mode.
-constexpr RegRow kModeRows[2][7] = {
-    {S2(0x05, 0x01),
-     S2(0x06, 0x00),
-     S2(0x07, 0x40),
-     S2(0x09, 0x11),
-     {kReadoutMode, 0},
-     {ioboard::kFrameLengthHigh, 0},
-     {ioboard::kFrameLengthLow, 1000}},
-    {S2(0x05, 0x01),
-     S2(0x06, 0x33),
-     S2(0x07, 0x00),
-     S2(0x09, 0x11),
-     {kReadoutMode, 1},
-     {ioboard::kFrameLengthHigh, 0},
-     {ioboard::kFrameLengthLow, 1000}},
-};
 
 // Gain in 0.1 dB; below unity is unity.
 uint16_t GainCode(uint16_t percent) {
@@ -73,28 +42,29 @@ uint16_t GainCode(uint16_t percent) {
 
 class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x230B, 100.0);
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(m::kOpen.id, 100.0);
   static constexpr double kIoClockScale = 24.609;
 
   Mtr3cmos01230kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : SonyBulkBoard(kSensor, model, cfg, path) {}
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
+  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, m::kOpen); }  // PlBase 1
 
   uint32_t GetCaps() override { return boardio::Caps(*this); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const boardio::Timing t = TimingOf(micros);
     BulkList list = List();
-    list.Bridge(0x0201, 1).Bridge(0x0220, t.shutter).Bridge(0x0221, t.shutter >> 8).Bridge(0x0222, t.shutter >> 16);
-    list.Bridge(0x0201, 0);
+    list.Bridge(sr::kHold, 1).Bridge(sr::kShutter, t.shutter).Bridge(sr::kShutter + 1, t.shutter >> 8);
+    list.Bridge(sr::kShutter + 2, t.shutter >> 16).Bridge(sr::kHold, 0);
     boardio::AddTimingRecords(list, t, ioboard::kFrameLengthHigh, ioboard::kFrameLengthLow);
     return SendBulk(*this, list);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain);
-    const RegRow rows[] = {S2(kHold, 1), S2(0x14, code & 0xFF), S2(0x15, (code >> 8) & 0xFF), S2(kHold, 0)};
+    const RegRow rows[] = {Sen(sr::kHold, 1), Sen(sr::kGainLow, code & 0xFF), Sen(sr::kGainHigh, (code >> 8) & 0xFF),
+                           Sen(sr::kHold, 0)};
     return Run(rows, ProgramEnd::kStops);
   }
 
@@ -153,11 +123,11 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
     StoreWindow(w, h, x, y);
     if (Resolution() == 0) {
       RowList<12> rows;
-      rows.Add(Wide(0x023C, x, 2, 0x07));
-      rows.Add(Wide(0x0238, y, 2, 0x03));
-      rows.Add(Wide(0x023E, w + 16u, 2, 0x07));
-      rows.Add(Wide(0x023A, h + 16u, 2, 0x03));
-      for (RegRow& r : rows) r = Page(2, r.reg & 0xFF, static_cast<uint8_t>(r.value));
+      rows.Add(Wide(sr::kLeft, x, 2, 0x07));
+      rows.Add(Wide(sr::kTop, y, 2, 0x03));
+      rows.Add(Wide(sr::kColumns, w + 16u, 2, 0x07));
+      rows.Add(Wide(sr::kRows, h + 16u, 2, 0x03));
+      for (RegRow& r : rows) r = Sen(r.reg, static_cast<uint8_t>(r.value));
       using namespace ioboard;  // NOLINT: the crop
       const RegRow board[] = {
           {kCropWidth, static_cast<uint16_t>(w / 4)}, {kCropHeight, h}, {kCropLeft, 2}, {kCropTop, 22}};
@@ -180,11 +150,12 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
     bWriteSensor8(kBeforePrograms, 1);
     bWriteSensor8(kStandby, 1);
     bWriteSensor8(kOutputStopped, 1);
-    if ((hr = Run(kClocksRows, ProgramEnd::kStops)) < 0 || (hr = Run(kMainProgram, ProgramEnd::kStops)) < 0) return hr;
+    if ((hr = Run(m::kClocksRows, ProgramEnd::kStops)) < 0 || (hr = Run(m::kMainProgram, ProgramEnd::kStops)) < 0)
+      return hr;
     bWriteReg(bulkreg::kGainMode, 0);
     bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     WriteModeTable();
-    if ((hr = Run(kReadoutRows, ProgramEnd::kStops)) < 0) return hr;
+    if ((hr = Run(m::kReadoutRows, ProgramEnd::kStops)) < 0) return hr;
     host::SleepMs(30);
     bWriteSensor8(kOutputStopped, 0);
     if ((hr = IspSetup(1, 4)) < 0) return hr;
@@ -231,7 +202,7 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
   void WriteModeTable() {
     const uint8_t res = Resolution() == 0 ? 0 : 1;
     bWriteReg(bulkreg::kReadout, res);
-    Run(kModeRows[res], ProgramEnd::kQuiet);
+    Run(m::kModeRows[res], ProgramEnd::kQuiet);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 

@@ -13,6 +13,7 @@
 #include "models/common/io_board_74.h"
 #include "models/common/packet_layout.h"
 #include "models/group02/factories.h"
+#include "models/group02/mtr3cmos02070kpa.h"
 
 namespace vantrel {
 namespace {
@@ -22,19 +23,17 @@ constexpr uint32_t kFrameClock10 = 500000000;  // one-clock-line frames in 0.1 H
 constexpr uint32_t kShutterFloor = 8;
 constexpr boardio::Clocks kClocks = {kClockMHz, kFrameClock10, kClockMHz, kShutterFloor, kShutterFloor};
 constexpr uint16_t kFullWidth = 1920, kFullHeight = 1080;
-constexpr uint16_t kLineLength = 0x0700, kFrameHigh = 0x0500, kFrameLow = 0x0600;
+
+namespace m = group02::mtr3cmos02070kpa;
+namespace sr = m::sensor;
+namespace br = m::board;
+using m::Sen;
 
 constexpr SonyIoSensor kSensor = [] {
   SonyIoSensor s = board74::Sensor(0x385B);
   s.open.boardVersionAfter = true;
   return s;
 }();
-
-constexpr RegRow kClockRows[] = {Page(2, 0x5C, 0x28), Page(2, 0x5D, 0x00), Page(2, 0x5E, 0x20), Page(2, 0x5F, 0x00),
-                                 Pause(10)};
-constexpr RegRow kSetupRows[] = {Page(2, 0x12, 0x2C), Page(2, 0x13, 0x01), Page(3, 0x0B, 0x07), Page(3, 0x10, 0x12),
-                                 Page(3, 0xED, 0x38)};
-constexpr RegRow kReadoutRows[] = {Page(2, 0x07, 0x41), Page(2, 0x05, 0x00), Page(2, 0x44, 0xF0), Page(2, 0x09, 0x10)};
 
 // The sensor's gain in 0.1 dB from 1.15 times unity; below that none.
 uint16_t GainCode(uint16_t percent) {
@@ -43,9 +42,9 @@ uint16_t GainCode(uint16_t percent) {
 }
 
 // A sensor register pair of a value up to 11 bits: low byte, bits 8-10.
-void AddWide(RowList<12>& rows, uint8_t reg, uint32_t v) {
-  rows.Add(Page(2, reg, v & 0xFF));
-  rows.Add(Page(2, static_cast<uint8_t>(reg + 1), (v >> 8) & 0x07));
+void AddWide(RowList<12>& rows, uint16_t reg, uint32_t v) {
+  rows.Add(Sen(reg, v & 0xFF));
+  rows.Add(Sen(static_cast<uint16_t>(reg + 1), (v >> 8) & 0x07));
 }
 
 // A class of its own: one 50 MHz clock for lines and I/O times, a sequencer of its own
@@ -67,10 +66,11 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", t.frame, Pl().preciseRate.load(),
               line_);
     const uint64_t minFrameClocks = uint64_t{minFrame_} * line_;
-    const RowList<13> rows(Page(2, 0x01, 1), Page(2, 0x20, t.shutter & 0xFF), Page(2, 0x21, (t.shutter >> 8) & 0xFF),
-                           Page(2, 0x22, (t.shutter >> 16) & 0x01), Page(2, 0x01, 0),
-                           RegRow{kFrameHigh, static_cast<uint16_t>(t.frame >> 16)},
-                           RegRow{kFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
+    const RowList<13> rows(Sen(sr::kHold, 1), Sen(sr::kShutter, t.shutter & 0xFF),
+                           Sen(sr::kShutter + 1, (t.shutter >> 8) & 0xFF),
+                           Sen(sr::kShutter + 2, (t.shutter >> 16) & 0x01), Sen(sr::kHold, 0),
+                           RegRow{br::kFrameHigh, static_cast<uint16_t>(t.frame >> 16)},
+                           RegRow{br::kFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
                            RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(t.exposureTicks >> 16)},
                            RegRow{ioboard::kExposureLow, static_cast<uint16_t>(t.exposureTicks & 0xFFFF)},
                            RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(minFrameClocks >> 16)},
@@ -82,8 +82,8 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain);
-    const RowList<4> rows(Page(2, 0x01, 1), Page(2, 0x14, code & 0xFF), Page(2, 0x15, (code >> 8) & 0x03),
-                          Page(2, 0x01, 0));
+    const RowList<4> rows(Sen(sr::kHold, 1), Sen(sr::kGain, code & 0xFF), Sen(sr::kGain + 1, (code >> 8) & 0x03),
+                          Sen(sr::kHold, 0));
     return SendBulkRows(*this, rows);
   }
 
@@ -129,11 +129,11 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     if (HighBitDepth()) {
-      bWriteReg(Page(2, 0x0A, level & 0xFF));
-      return bWriteReg(Page(2, 0x0B, (level >> 8) & 0x07));
+      bWriteReg(Sen(sr::kBlackLevel, level & 0xFF));
+      return bWriteReg(Sen(sr::kBlackLevel + 1, (level >> 8) & 0x07));
     }
-    bWriteReg(Page(2, 0x0A, (level * 4u) & 0xFF));
-    return bWriteReg(Page(2, 0x0B, (level >> 6) & 0x01));
+    bWriteReg(Sen(sr::kBlackLevel, (level * 4u) & 0xFF));
+    return bWriteReg(Sen(sr::kBlackLevel + 1, (level >> 6) & 0x01));
   }
 
   uint32_t GetMaxFrameRate() override { return boardio::MaxFrameRate(minFrame_, line_, kClocks); }  // 51
@@ -149,20 +149,22 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const boardio::Timing t = TimingOf(time, 0);
     const uint64_t ticks = static_cast<uint64_t>(std::trunc(time * kClockMHz));
-    const RowList<9> rows(
-        RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-        RegRow{0xEC44, static_cast<uint16_t>(ticks >> 32)}, RegRow{0xEC45, static_cast<uint16_t>(ticks >> 16)},
-        RegRow{0xEC46, static_cast<uint16_t>(ticks & 0xFFFF)}, RegRow{0xEC48, static_cast<uint16_t>(t.shutter)},
-        RegRow{0xEC49, static_cast<uint16_t>(t.frame >> 16)}, RegRow{0xEC4A, static_cast<uint16_t>(t.frame & 0xFFFF)},
-        RegRow{0xEC40, static_cast<uint16_t>(t.shutterClocks >> 16)},
-        RegRow{0xEC41, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)});
+    const RowList<9> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
+                          RegRow{br::kSequencerTicksTop, static_cast<uint16_t>(ticks >> 32)},
+                          RegRow{br::kSequencerTicksHigh, static_cast<uint16_t>(ticks >> 16)},
+                          RegRow{br::kSequencerTicksLow, static_cast<uint16_t>(ticks & 0xFFFF)},
+                          RegRow{br::kSequencerShutter, static_cast<uint16_t>(t.shutter)},
+                          RegRow{br::kSequencerFrameHigh, static_cast<uint16_t>(t.frame >> 16)},
+                          RegRow{br::kSequencerFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
+                          RegRow{br::kSequencerShutterClocksHigh, static_cast<uint16_t>(t.shutterClocks >> 16)},
+                          RegRow{br::kSequencerShutterClocksLow, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)});
     return SendBulkRows(*this, rows);
   }
 
   // The board takes an entry's gain one code above the sensor's.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                          RegRow{0xEC43, static_cast<uint16_t>(GainCode(gain) + 1)});
+                          RegRow{br::kSequencerGain, static_cast<uint16_t>(GainCode(gain) + 1)});
     return SendBulkRows(*this, rows);
   }
 
@@ -181,20 +183,20 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
   // The sensor's clocks are the step whose failure ends the start-up; the
   // set-up and readout rows after it are sent regardless.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
-    bWriteReg(Page(2, 0x03, 0x01));
+    bWriteReg(Sen(sr::kStandby, 0x01));
     host::SleepMs(10);
-    const HRESULT hr = SendBulkRows(*this, kClockRows);
+    const HRESULT hr = SendBulkRows(*this, m::kClockRows);
     if (hr < 0) return hr;
-    SendBulkRows(*this, kSetupRows);
-    SendBulkRows(*this, kReadoutRows);
+    SendBulkRows(*this, m::kSetupRows);
+    SendBulkRows(*this, m::kReadoutRows);
     SetWindow(kFullWidth, kFullHeight, 0, 0);
-    bWriteReg(Page(2, 0x00, 0x00));
+    bWriteReg(Sen(sr::kOperate, 0x00));
     bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     return IspSetup(4, 2);
   }
 
   HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = bWriteReg(Page(2, 0x03, 0x01));
+    const HRESULT hr = bWriteReg(Sen(sr::kStandby, 0x01));
     host::SleepMs(10);
     return hr;
   }
@@ -218,7 +220,7 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
     const bool high = HighBitDepth();
     baseLine_ = Link() ? (high ? 494 : 360) : (high ? 5800 : 3700);
     line_ = LineAtBandwidth(baseLine_, std::clamp<uint32_t>(percent, 1, 100));
-    bWriteReg(kLineLength, static_cast<uint16_t>(line_));
+    bWriteReg(br::kLineLength, static_cast<uint16_t>(line_));
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
@@ -227,10 +229,10 @@ class Mtr3cmos02070kpa : public SonyIoBoard<Mtr3cmos02070kpa> {
     width_ = w;
     height_ = h;
     RowList<12> rows;
-    AddWide(rows, 0x38, y + 8u);
-    AddWide(rows, 0x3A, h + 8u);
-    AddWide(rows, 0x3C, x);
-    AddWide(rows, 0x3E, w + 32u);
+    AddWide(rows, sr::kTop, y + 8u);
+    AddWide(rows, sr::kRows, h + 8u);
+    AddWide(rows, sr::kLeft, x);
+    AddWide(rows, sr::kColumns, w + 32u);
     rows.Add(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)});
     rows.Add(RegRow{bulkreg::kCropHeight, h});
     rows.Add(RegRow{bulkreg::kCropLeft, 2});

@@ -19,6 +19,7 @@
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "models/group02/factories.h"
+#include "models/group02/mtr3cmos12580kma.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
@@ -29,72 +30,10 @@ constexpr SonyBulkSensor kSensor = {kBoardTarget, 256, 32, false, false, false, 
 constexpr double kIoTicksPerMicro = 50.0;
 constexpr double kMicrosPerTick = 1.0 / kIoTicksPerMicro;  // the line counts I/O ticks
 constexpr uint8_t kSoftwareSource = 5;
-// The sequencer's entry registers of this board: the digital stage and the
-// analogue code of the entry last chosen.
-constexpr uint16_t kSequencerStage = 0xEC42, kSequencerAnalogue = 0xEC43;
 
-constexpr BoardChipCheck kOpen = {0xFF00, 0x3412, 100, 0, true, 0xFE00, false, true};
-
-// 533 records: 532 sensor rows of pages 0x00, 0x02, 0x04 to 0x07, 0x09 and
-// 0x0A, of which the first six and last three are known, then a pause.
-constexpr BulkRecord kRegisterMap[] = {
-    BridgeRecord(0x0000, 0x00),
-    BridgeRecord(0x0001, 0x00),
-    BridgeRecord(0x0002, 0x00),
-    BridgeRecord(0x0003, 0x03),
-    BridgeRecord(0x0004, 0x00),
-    BridgeRecord(0x0005, 0x08),
-    BulkUnknown(523),
-    BridgeRecord(0x0A11, 0x00),
-    BridgeRecord(0x0A12, 0x00),
-    BridgeRecord(0x0A13, 0x3A),
-    BulkPause(5),
-};
-
-// The 8-bit settings, 71 records: page 0 registers 0x3D to 0xB9 (52, the
-// first four known), then the rows known in full.
-constexpr BulkRecord kEightBitList[] = {
-    BridgeRecord(0x003D, 0x0F),
-    BridgeRecord(0x0042, 0xFA),
-    BridgeRecord(0x0043, 0x00),
-    BridgeRecord(0x0047, 0x28),
-    BulkUnknown(48),
-    BridgeRecord(0x0201, 0x00),
-    BridgeRecord(0x0431, 0x6E),
-    BridgeRecord(0x0433, 0x5B),
-    BridgeRecord(0x0434, 0x4F),
-    BridgeRecord(0x0442, 0x24),
-    BridgeRecord(0x0449, 0x21),
-    BridgeRecord(0x044A, 0x0E),
-    BridgeRecord(0x0900, 0xF0),
-    BridgeRecord(0x0903, 0x10),
-    BridgeRecord(0x0907, 0x20),
-    BridgeRecord(0x0909, 0x20),
-    BridgeRecord(0x090F, 0x08),
-    BridgeRecord(0x0910, 0x37),
-    BridgeRecord(0x0A00, 0xF0),
-    BridgeRecord(0x0A03, 0x10),
-    BridgeRecord(0x0A07, 0x20),
-    BridgeRecord(0x0A09, 0x20),
-    BridgeRecord(0x0A0F, 0x08),
-    BridgeRecord(0x0A10, 0x37),
-};
-// Records a list sends in its place, the unknown ones counted.
-template <size_t N>
-constexpr size_t RecordsInPlace(const BulkRecord (&list)[N]) {
-  size_t n = 0;
-  for (const BulkRecord& r : list) n += r.target == kBulkUnknownTarget ? r.value : 1;
-  return n;
-}
-static_assert(RecordsInPlace(kRegisterMap) == 533 && RecordsInPlace(kEightBitList) == 71, "whole programs");
-
-// Single writes, host pauses between them.
-constexpr RegRow kStartPairs[] = {
-    Pause(10), Page(0x00, 0x00, 0x01), Pause(10), Page(0x05, 0x01, 0x01), Pause(90), Page(0x02, 0x05, 0x01),
-    Pause(2),  Page(0x02, 0x24, 0x14), Pause(2),  Page(0x02, 0x23, 0xF8), Pause(2),  Page(0x02, 0x23, 0xF9),
-    Pause(2),  Page(0x02, 0x23, 0xFF), Pause(2),  Page(0x02, 0x24, 0x34), Pause(2),  Page(0x02, 0x23, 0xFB),
-    Pause(2),  Page(0x00, 0x00, 0x03), Pause(10),
-};
+namespace m = group02::mtr3cmos12580kma;
+namespace sr = m::sensor;
+namespace br = m::board;
 
 // The sensor's trigger registers: on waits for the trigger, off runs free.
 struct TriggerRegs {
@@ -135,7 +74,7 @@ GainCode GainCodeOf(uint16_t gain, bool high) {
 
 class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x3412, 100.0);
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(m::kOpen.id, 100.0);
   static constexpr double kIoClockScale = kIoTicksPerMicro;
 
   Mtr3cmos12580kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
@@ -143,7 +82,7 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     winW_ = 4096;
   }
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
+  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, m::kOpen); }  // PlBase 1
 
   uint32_t GetCaps() override { return CountingIoBoardCaps(*this); }  // 3
 
@@ -161,9 +100,10 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     const uint32_t ticks =
         static_cast<uint32_t>(std::clamp(std::trunc((micros - offset) * kIoTicksPerMicro), 0.0, 4294967295.0));
     BulkList list = List();
-    list.Bridge(0x0008, 0x01).Bridge(0x000B, (n >> 16) & 0xFF).Bridge(0x000A, (n >> 8) & 0xFF).Bridge(0x0009, n & 0xFF);
-    list.Bridge(0x0014, frame & 0xFF).Bridge(0x0015, (frame >> 8) & 0xFF);
-    list.B(0xEC06, ticks >> 16).B(0xEC10, ticks & 0xFFFF);
+    list.Bridge(sr::kExposureLead, 0x01).Bridge(sr::kExposureHigh, (n >> 16) & 0xFF);
+    list.Bridge(sr::kExposureMid, (n >> 8) & 0xFF).Bridge(sr::kExposureLow, n & 0xFF);
+    list.Bridge(sr::kFrameLow, frame & 0xFF).Bridge(sr::kFrameHigh, (frame >> 8) & 0xFF);
+    list.B(br::kExposureTicksHigh, ticks >> 16).B(br::kExposureTicksLow, ticks & 0xFFFF);
     return SendBulk(*this, list);
   }
 
@@ -171,17 +111,17 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     const bool high = HighBitDepth();
     const GainCode g = GainCodeOf(gain, high);
     if (high) {
-      const bool low = g.analog < 53;
-      WriteSensor(0x0434, low ? 0x46 : 0x4D);
-      WriteSensor(0x006B, low ? 0xBE : 0x85);
+      const int range = g.analog < sr::kGainRangeCode ? 0 : 1;
+      WriteSensor(sr::kGainRangeA, sr::kGainRangeAValues[range]);
+      WriteSensor(sr::kGainRangeB, sr::kGainRangeBValues[range]);
     } else if (g.digital) {
-      WriteSensor(0x0001, 0x01);
-      WriteSensor(0x0A04, static_cast<uint8_t>(g.stage));
-      WriteSensor(0x0904, static_cast<uint8_t>(g.stage));
-      WriteSensor(0x0001, 0x00);
+      WriteSensor(sr::kHold, 0x01);
+      WriteSensor(sr::kDigitalStagePage10, static_cast<uint8_t>(g.stage));
+      WriteSensor(sr::kDigitalStagePage9, static_cast<uint8_t>(g.stage));
+      WriteSensor(sr::kHold, 0x00);
     }
     BulkList list = List();
-    list.Bridge(0x0001, 0x01).Bridge(0x00AE, g.analog & 0x3F).Bridge(0x0001, 0x00);
+    list.Bridge(sr::kHold, 0x01).Bridge(sr::kAnalogGain, g.analog & 0x3F).Bridge(sr::kHold, 0x00);
     return SendBulk(*this, list);
   }
 
@@ -217,7 +157,7 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     LoadSensorPrograms();
     const TriggerRegs& t = triggerMode ? kTriggerOn : kTriggerOff;
     BulkList list = List();
-    list.Bridge(0x0010, t.r10).Bridge(0x0011, t.r11).Bridge(0x0003, t.r03);
+    list.Bridge(sr::kTriggerFirst, t.r10).Bridge(sr::kTriggerSecond, t.r11).Bridge(sr::kTriggerRun, t.r03);
     SendBulk(*this, list);
     SetBandwidth(Pl().bandwidth, true);
     bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
@@ -286,7 +226,7 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     const uint32_t base = high ? (Resolution() == 1 ? 1024 : 1100) : 510;
     line_ = LineAtBandwidth(base, percent);
     BulkList list = List();
-    list.Bridge(0x0042, line_ & 0xFF).Bridge(0x0043, line_ >> 8);
+    list.Bridge(sr::kLineLow, line_ & 0xFF).Bridge(sr::kLineHigh, line_ >> 8);
     SendBulk(*this, list);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
@@ -301,19 +241,16 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     const uint32_t o = static_cast<uint32_t>(Offset());
     const uint32_t ticks =
         static_cast<uint32_t>(std::min(std::trunc((micros > o ? micros - o : 0) * kIoTicksPerMicro), 4294967295.0));
-    const uint16_t pairs[] = {ioboard::kSequencerIndex,
-                              static_cast<uint16_t>(index),
-                              0xEC44,
-                              static_cast<uint16_t>(ticks >> 16),
-                              0xEC46,
-                              static_cast<uint16_t>(ticks & 0xFFFF)};
+    const uint16_t pairs[] = {ioboard::kSequencerIndex, static_cast<uint16_t>(index),
+                              br::kSequencerTimeHigh,   static_cast<uint16_t>(ticks >> 16),
+                              br::kSequencerTimeLow,    static_cast<uint16_t>(ticks & 0xFFFF)};
     return bWriteRegBulk(sizeof pairs, pairs);
   }
   // The entry is the one last chosen through the sequencer's index.
   HRESULT SetSequencerGain(uint32_t, uint16_t gain) override {  // 71
     const GainCode g = GainCodeOf(gain, HighBitDepth());
-    if (g.digital) bWriteReg(kSequencerStage, g.stage);
-    return bWriteReg(kSequencerAnalogue, g.analog & 0x3F);
+    if (g.digital) bWriteReg(br::kSequencerStage, g.stage);
+    return bWriteReg(br::kSequencerAnalogue, g.analog & 0x3F);
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
@@ -331,10 +268,10 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     const uint16_t top = static_cast<uint16_t>(g * y + 8), rows = static_cast<uint16_t>(g * h + 12);
     const uint16_t left = static_cast<uint16_t>(g * x + 134), cols = static_cast<uint16_t>(g * w);
     BulkList list = List();
-    list.Bridge(0x0700, 0x10).Bridge(0x001D, top & 0xFF).Bridge(0x001E, (top >> 8) & 0xFF);
-    list.Bridge(0x001F, rows & 0xFF).Bridge(0x0020, rows >> 8).Bridge(0x0001, 0x01);
-    list.Bridge(0x0701, left & 0xFF).Bridge(0x0702, left >> 8).Bridge(0x0711, cols & 0xFF);
-    list.Bridge(0x0712, (cols >> 8) & 0xFF).Bridge(0x0001, 0x00);
+    list.Bridge(sr::kColumnControl, sr::kColumnWindow).Bridge(sr::kTopLow, top & 0xFF);
+    list.Bridge(sr::kTopHigh, (top >> 8) & 0xFF).Bridge(sr::kRowsLow, rows & 0xFF).Bridge(sr::kRowsHigh, rows >> 8);
+    list.Bridge(sr::kHold, 0x01).Bridge(sr::kLeftLow, left & 0xFF).Bridge(sr::kLeftHigh, left >> 8);
+    list.Bridge(sr::kColumnsLow, cols & 0xFF).Bridge(sr::kColumnsHigh, (cols >> 8) & 0xFF).Bridge(sr::kHold, 0x00);
     list.B(bulkreg::kCropWidth, g * (w / 4))
         .B(bulkreg::kCropHeight, g * h)
         .B(bulkreg::kCropLeft, 1)
@@ -358,7 +295,7 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
   }
 
   HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = WriteSensor(0x0000, 0x00);
+    const HRESULT hr = WriteSensor(sr::kOperation, sr::kStandby);
     host::SleepMs(10);
     return hr;
   }
@@ -389,14 +326,12 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
   // The register map, the settings of the sample width and the start pairs;
   // only the map's failure counts.
   HRESULT LoadSensorPrograms() {
-    const HRESULT hr = SendBulk(*this, kRegisterMap, std::size(kRegisterMap));
+    const HRESULT hr = SendBulk(*this, m::kRegisterMap, std::size(m::kRegisterMap));
     if (hr < 0) return hr;
-    WriteSensor(0x00AB, 0x00);
-    WriteSensor(0x00A7, 0x01);
-    WriteSensor(0x00A9, 0x1E);
+    for (const auto& row : m::kAfterMap) WriteSensor(row[0], static_cast<uint8_t>(row[1]));
     host::SleepMs(10);
-    if (!HighBitDepth()) SendBulk(*this, kEightBitList, std::size(kEightBitList));
-    RunProgramWith(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, kStartPairs),
+    if (!HighBitDepth()) SendBulk(*this, m::kEightBitList, std::size(m::kEightBitList));
+    RunProgramWith(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, m::kStartPairs),
                    [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
     return S_OK;
   }
@@ -414,8 +349,12 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     if (!on || !sensorTrigger_) {
       const TriggerRegs& t = on ? kTriggerOn : kTriggerOff;
       BulkList list = List();
-      list.Bridge(0x0000, 0x01).Bridge(0x0010, t.r10).Bridge(0x0011, t.r11).Bridge(0x0003, t.r03);
-      list.Bridge(0x0000, 0x03).B(bulkreg::kFrameCounter, 0).Pause(50).B(bulkreg::kFrameCounter, 0xFFFF);
+      list.Bridge(sr::kOperation, sr::kSetUp).Bridge(sr::kTriggerFirst, t.r10).Bridge(sr::kTriggerSecond, t.r11);
+      list.Bridge(sr::kTriggerRun, t.r03)
+          .Bridge(sr::kOperation, sr::kRun)
+          .B(bulkreg::kFrameCounter, 0)
+          .Pause(50)
+          .B(bulkreg::kFrameCounter, 0xFFFF);
       SendBulk(*this, list);
     }
     sensorTrigger_ = on;

@@ -15,6 +15,7 @@
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group02/factories.h"
+#include "models/group02/scmos09050kpa.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 
@@ -30,26 +31,10 @@ constexpr uint16_t kTailLightVersion = 0x420;  // FPGA versions from this one ha
 constexpr uint64_t kLongTimerOffset = 21600000;
 constexpr uint32_t kLongSingleExposureUs = 5000000;
 
-// The open: chip 0x1001, a 30 ms pause after each miss, then the FPGA version.
-constexpr BoardChipCheck kOpen = {0xFF00, 0x1001, 100, 30, false, 0xFEFF, false};
-
-constexpr BulkRecord kStartProgram[] = {
-    BridgeRecord(0x0040, 0x00), BridgeRecord(0x0041, 0x00), BridgeRecord(0x0042, 0x00), BridgeRecord(0x0043, 0x00),
-    BridgeRecord(0x019E, 0x01), BridgeRecord(0x0000, 0x04), BridgeRecord(0x0002, 0x10), BridgeRecord(0x0005, 0x01),
-    BridgeRecord(0x00AE, 0x01), BridgeRecord(0x0113, 0x00), Board(0x1F04, 0x009E)};
-
-// A readout program: its first record (the readout selector in 0x0001),
-// rows not known here, and the three it ends with.
-struct ModeProgram {
-  BulkRecord rows[5];
-};
-constexpr ModeProgram Readout(uint8_t selector, uint16_t records) {
-  return {{BridgeRecord(0x0001, selector), BulkUnknown(static_cast<uint16_t>(records - 4)), BridgeRecord(0x0501, 0x08),
-           BridgeRecord(0x0502, 0x05), BridgeRecord(0x0503, 0x00)}};
-}
-// Full resolution by [high bit depth][low noise]; the binned readouts.
-constexpr ModeProgram kFull[2][2] = {{Readout(0x80, 81), Readout(0x81, 81)}, {Readout(0x40, 80), Readout(0x41, 80)}};
-constexpr ModeProgram kBinned2 = Readout(0x84, 81), kBinned3 = Readout(0x88, 81);
+namespace m = group02::scmos09050kpa;
+namespace sr = m::sensor;
+namespace br = m::board;
+using m::ModeProgram;
 
 // Line time by speed 0, 1, 2 and above. Fast link, full resolution by [high
 // bit depth][low noise]; fast link binned by mode; USB 2.0 by [mode][high bit
@@ -63,23 +48,15 @@ constexpr uint16_t kSlow[3][2][3] = {{{14160, 9480, 7080}, {28320, 18960, 14160}
 
 constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, 96, 24, false};
 
-// The trigger's board writes around the frame memory's flush: a long single
-// exposure, and any other count (whose arming ends with the count).
-constexpr RegRow kLongTriggerOpen[] = {{0x1000, 0x0210}, {0x0100, 0}, {0x0100, 1}, Pause(10), {0x0100, 0}, Pause(1)};
-constexpr RegRow kLongTriggerRun[] = {Pause(10), {0x0100, 1}, {0x1F03, 1}, Pause(150), {0x1001, 0x9E05}};
-constexpr RegRow kTriggerOpen[] = {{0x1F03, 0}, {0x1000, 0x0001}, {0x1000, 0x0210}, {0x0100, 0}, Pause(1)};
-constexpr RegRow kRearmPause = Pause(10);
-// The start-up's board row before the sensor's program, between its waits.
-constexpr RegRow kWakeRows[] = {Pause(50), {0x1F08, 2}, Pause(306)};
-constexpr RegProgram kWake = Program(ProgramTarget::kBoard, ProgramEnd::kEach, kWakeRows);
+constexpr RegProgram kWake = Program(ProgramTarget::kBoard, ProgramEnd::kEach, m::kWakeRows);
 
 class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x1001, 180.0);
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(m::kOpen.id, 180.0);
 
   Scmos09050kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBulkBoard(kSensor, model, cfg, path) {}
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
+  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, m::kOpen); }  // PlBase 1
 
   uint32_t GetCaps() override {  // 3
     return BoardCapsOf(*this, {0, devcap::kTailLight, kTailLightVersion});
@@ -101,16 +78,17 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     // for shorter frames as the board expects.
     const uint64_t timer = uint64_t{line_} * frame - kLongTimerOffset;
     BulkList list = List();
-    list.Bridge(0x0016, shutter & 0xFF).Bridge(0x0017, (shutter >> 8) & 0x7F);
+    list.Bridge(sr::kShutterLow, shutter & 0xFF).Bridge(sr::kShutterHigh, (shutter >> 8) & 0x7F);
     list.B(bulkreg::kFrameLengthHigh, frame >> 16).B(bulkreg::kFrameLengthLow, frame & 0xFFFF);
-    list.B(0x1F05, (timer >> 32) & 0xFFFF).B(0x1F06, (timer >> 16) & 0xFFFF).B(0x1F07, timer & 0xFFFF);
+    list.B(br::kLongTimerTop, (timer >> 32) & 0xFFFF).B(br::kLongTimerHigh, (timer >> 16) & 0xFFFF);
+    list.B(br::kLongTimerLow, timer & 0xFFFF);
     return SendBulk(*this, list);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = static_cast<uint16_t>(4095 - 409500u / (gain ? gain : 1u));
     BulkList list = List();
-    list.Bridge(0x0030, code & 0xFF).Bridge(0x0031, (code >> 8) & 0x0F);
+    list.Bridge(sr::kGainLow, code & 0xFF).Bridge(sr::kGainHigh, (code >> 8) & 0x0F);
     return SendBulk(*this, list);
   }
 
@@ -146,10 +124,10 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   // its first failed write.
   HRESULT Trigger(uint16_t count) override {  // 23
     const bool longSingle = count == 1 && Pl().CurExpoTime() > kLongSingleExposureUs;
-    const RegRow arm[] = {kRearmPause, {0x1001, 0x9E01}, {0x1000, 0x0004}, {0x0100, count}};
+    const RegRow arm[] = {m::kRearmPause, m::kArmRows[0], m::kArmRows[1], {bulkreg::kFrameCounter, count}};
     HRESULT hr;
-    if ((hr = longSingle ? WriteRows(kLongTriggerOpen) : WriteRows(kTriggerOpen)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = longSingle ? WriteRows(kLongTriggerRun) : WriteRows(arm)) < 0)
+    if ((hr = longSingle ? WriteRows(m::kLongTriggerOpen) : WriteRows(m::kTriggerOpen)) < 0 || (hr = DdrFlush()) < 0 ||
+        (hr = longSingle ? WriteRows(m::kLongTriggerRun) : WriteRows(arm)) < 0)
       return hr;
     return S_OK;
   }
@@ -162,8 +140,8 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>((level << 6) + 0x20);
     BulkList list = List();
-    list.Bridge(0x0040, v & 0xFF).Bridge(0x0041, (v >> 8) & 0x3F).Bridge(0x0042, v & 0xFF);
-    list.Bridge(0x0043, (v >> 8) & 0x3F);
+    list.Bridge(sr::kBlackLevelLow, v & 0xFF).Bridge(sr::kBlackLevelHigh, (v >> 8) & 0x3F);
+    list.Bridge(sr::kBlackLevel2Low, v & 0xFF).Bridge(sr::kBlackLevel2High, (v >> 8) & 0x3F);
     return SendBulk(*this, list);
   }
 
@@ -184,19 +162,20 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     BulkList list = List();
     const uint8_t mode = Resolution();
     if (mode == 0) {
-      list.Bridge(0x0005, 0x01).Bridge(0x00A5, 0x01).Bridge(0x0187, 0x04).Bridge(0x00A6, (x >> 4) & 0xFF);
-      list.Bridge(0x00A7, (x >> 12) & 1).Bridge(0x018C, (w + 40) & 0xFF).Bridge(0x018D, ((w + 40) >> 8) & 0x7F);
-      list.Bridge(0x0006, (y + 15) & 0xFF).Bridge(0x0007, ((y + 15) >> 8) & 0x3F);
-      list.Bridge(0x0008, (h + 11) & 0xFF).Bridge(0x0009, ((h + 11) >> 8) & 0x3F);
+      list.Bridge(sr::kWindowLead, 0x01).Bridge(sr::kColumnWindow, 0x01).Bridge(sr::kColumnMode, 0x04);
+      list.Bridge(sr::kLeftLow, (x >> 4) & 0xFF).Bridge(sr::kLeftHigh, (x >> 12) & 1);
+      list.Bridge(sr::kColumnsLow, (w + 40) & 0xFF).Bridge(sr::kColumnsHigh, ((w + 40) >> 8) & 0x7F);
+      list.Bridge(sr::kTopLow, (y + 15) & 0xFF).Bridge(sr::kTopHigh, ((y + 15) >> 8) & 0x3F);
+      list.Bridge(sr::kRowsLow, (h + 11) & 0xFF).Bridge(sr::kRowsHigh, ((h + 11) >> 8) & 0x3F);
       list.B(bulkreg::kCropWidth, w / 4)
           .B(bulkreg::kCropHeight, h)
           .B(bulkreg::kCropLeft, 0)
           .B(bulkreg::kCropTop, Pl().GetLowNoise() ? 17 : 19);
     } else {
       const uint32_t row = (mode == 1 ? 2u : 3u) * y + 15, height = h + (mode == 1 ? 11u : 25u);
-      list.Bridge(0x0005, 0x01).Bridge(0x00A5, 0x00).Bridge(0x0187, 0x00);
-      list.Bridge(0x0006, row & 0xFF).Bridge(0x0007, (row >> 8) & 0x3F);
-      list.Bridge(0x0008, height & 0xFF).Bridge(0x0009, (height >> 8) & 0x3F);
+      list.Bridge(sr::kWindowLead, 0x01).Bridge(sr::kColumnWindow, 0x00).Bridge(sr::kColumnMode, 0x00);
+      list.Bridge(sr::kTopLow, row & 0xFF).Bridge(sr::kTopHigh, (row >> 8) & 0x3F);
+      list.Bridge(sr::kRowsLow, height & 0xFF).Bridge(sr::kRowsHigh, (height >> 8) & 0x3F);
       list.B(bulkreg::kCropWidth, w / 4)
           .B(bulkreg::kCropHeight, h)
           .B(bulkreg::kCropLeft, (x + 4) / 4)
@@ -208,12 +187,11 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
     RunProgramWith(kWake, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
-    HRESULT hr = SendBulk(*this, kStartProgram, sizeof kStartProgram / sizeof kStartProgram[0]);
+    HRESULT hr = SendBulk(*this, m::kStartProgram, sizeof m::kStartProgram / sizeof m::kStartProgram[0]);
     if (hr < 0 || (hr = bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteBridged(0x067F, Pl().highFullwell ? 0x22 : 0x00);  // taken at each start only
+    WriteBridged(sr::kHighFullwell, Pl().highFullwell ? sr::kHighFullwellOn : 0x00);  // taken at each start only
     WriteModeTable();
-    WriteBridged(0x004E, 0x00);
-    WriteBridged(0x00A4, 0x00);
+    for (const auto& row : m::kAfterModeRows) WriteBridged(row[0], static_cast<uint8_t>(row[1]));
     host::SleepMs(10);
     if (!triggerMode) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
     return bWriteReg(bulkreg::kStream, 1);
@@ -223,7 +201,7 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   // so its answer does not count).
   HRESULT Standby() override {  // ICam 195
     bWriteReg(bulkreg::kFrameCounter, 0);
-    const HRESULT hr = WriteBridged(0x0000, 0x01);
+    const HRESULT hr = WriteBridged(sr::kStandby, 0x01);
     static_cast<Cam*>(this)->SetFan(0);
     return hr;
   }
@@ -241,16 +219,16 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   }
 
   void Send(const ModeProgram& p) { SendBulk(*this, p.rows, sizeof p.rows / sizeof p.rows[0]); }
-  void SendFullProgram() { Send(kFull[HighBitDepth() ? 1 : 0][Pl().GetLowNoise() ? 1 : 0]); }
+  void SendFullProgram() { Send(m::kFull[HighBitDepth() ? 1 : 0][Pl().GetLowNoise() ? 1 : 0]); }
 
   void WriteModeTable() {
     const uint8_t mode = Resolution();
     bWriteReg(bulkreg::kReadout, mode);
     if (mode == 0) {
-      WriteBridged(0x0001, 0x00);
+      WriteBridged(sr::kReadoutSelector, 0x00);
       SendFullProgram();
     } else {
-      Send(mode == 1 ? kBinned2 : kBinned3);
+      Send(mode == 1 ? m::kBinned2 : m::kBinned3);
     }
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }

@@ -66,7 +66,8 @@ HRESULT Sony3840Base::SetExpoTime(uint32_t micros) {  // 13
     shutter = frame - lines;
   else
     frame = lines + kFrameMargin;
-  const RowList<8> rows(Wide(0x3050, shutter, 3, 0x0F), Wide(0x3028, frame, 3, 0x0F), Wide(0x302C, Narrow(line), 2));
+  const RowList<8> rows(Wide(kShutter, shutter, 3, 0x0F), Wide(kFrameLength, frame, 3, 0x0F),
+                        Wide(kLineLength, Narrow(line), 2));
   return SendHeld(rows);
 }
 
@@ -74,7 +75,7 @@ HRESULT Sony3840Base::SetExpoGain(uint16_t gain) {  // 14
   // In HCG the gain counts 1.67 times; below unity there is no code.
   const double g = (Pl().GetCG() != 0 ? 1.67 : 1.0) * 0.01 * gain;
   const double code = g > 1.0 ? std::trunc(std::log10(g) * (200.0 / 3.0)) : 0.0;
-  const RowList<2> rows(Wide(0x306C, static_cast<uint32_t>(code), 2, 0x07));
+  const RowList<2> rows(Wide(kGain, static_cast<uint32_t>(code), 2, 0x07));
   return SendHeld(rows);
 }
 
@@ -90,7 +91,7 @@ HRESULT Sony3840Base::SetSpeed(uint16_t level) {  // 16
   // USB 2.0's slowest full-frame line at high bit depth (65,600) is longer
   // than the two 8-bit registers hold: the longest they do.
   line_ = Narrow(line);
-  const RowList<2> rows(Wide(0x302C, line_, 2));
+  const RowList<2> rows(Wide(kLineLength, line_, 2));
   return SendHeld(rows);
 }
 
@@ -100,14 +101,14 @@ HRESULT Sony3840Base::NormalizeRoi(RECT* rect) {  // 25
 }
 
 HRESULT Sony3840Base::SetCG(int32_t mode) {  // 36
-  bWriteSonyI2C(0x3030, mode != 0 ? 1 : 0);
+  bWriteSonyI2C(kConversionGain, mode != 0 ? 1 : 0);
   return Pl().CallExpoProcGain();
 }
 
 HRESULT Sony3840Base::SetBlackLevel(uint16_t level) {  // 37
   const auto v = static_cast<uint16_t>(HighBitDepth() ? level / 4 : level * 4);
-  bWriteSonyI2C(0x30DC, v & 0xFF);
-  return bWriteSonyI2C(0x30DD, (v >> 8) & 3);
+  bWriteSonyI2C(kBlackLevelLow, v & 0xFF);
+  return bWriteSonyI2C(kBlackLevelHigh, (v >> 8) & 3);
 }
 
 HRESULT Sony3840Base::GetTemperature(int16_t* temperature) {  // 38
@@ -147,8 +148,8 @@ class Sony3840Camera : public HeldSensorCamera<Sony3840Camera, Sony3840Base> {
     if (res > 1) return ReapplySpeed();
     RowList<8> rows;
     if (res == 0)
-      rows = RowList<8>(Wide(0x303C, x, 2, 0x1F), Wide(0x303E, w + 48u, 2, 0x1F), Wide(0x3044, y, 2, 0x1F),
-                        Wide(0x3046, h + 48u, 2, 0x1F));
+      rows = RowList<8>(Wide(kWindowLeft, x, 2, 0x1F), Wide(kWindowWidth, w + 48u, 2, 0x1F),
+                        Wide(kWindowTop, y, 2, 0x1F), Wide(kWindowHeight, h + 48u, 2, 0x1F));
     const uint16_t left = res == 0 ? d_.fullLeft : static_cast<uint16_t>((x + 4) / 4);
     const uint16_t top = res == 0 ? d_.fullTop : static_cast<uint16_t>(y + d_.binnedTop);
     const RegRow crop[] = {

@@ -1,0 +1,82 @@
+// SCMOS09050KPA's sensor description: the sensor's registers by name (the
+// board's bridge registers 0x1000 | P reach page P, so a name here is
+// (page << 8) | register), the board registers this camera adds, its chip
+// check and its fixed programs. The readout programs are known only by their
+// first and last rows. Description data only.
+#pragma once
+
+#include <cstdint>
+
+#include "models/boards/io_board.h"
+#include "models/common/register_program.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
+
+namespace vantrel::group02::scmos09050kpa {
+
+// Sensor registers by name.
+namespace sensor {
+constexpr uint16_t kStandby = 0x0000;          // 0x01 stands the sensor by
+constexpr uint16_t kReadoutSelector = 0x0001;  // a readout program's first row; 0x00 ahead of a full one
+constexpr uint16_t kShutterLow = 0x0016, kShutterHigh = 0x0017;  // the shutter in lines, 15 bits
+constexpr uint16_t kGainLow = 0x0030, kGainHigh = 0x0031;        // the gain code, 12 bits
+// The black level, written twice: 14 bits each.
+constexpr uint16_t kBlackLevelLow = 0x0040, kBlackLevelHigh = 0x0041;
+constexpr uint16_t kBlackLevel2Low = 0x0042, kBlackLevel2High = 0x0043;
+constexpr uint16_t kHighFullwell = 0x067F;  // kHighFullwellOn, or 0x00
+constexpr uint8_t kHighFullwellOn = 0x22;
+// The window: its first row (0x01), the column window's switch (0x01 in
+// full resolution, 0x00 binned) and the columns' mode (0x04 in full
+// resolution, 0x00 binned), then its origin and size.
+constexpr uint16_t kWindowLead = 0x0005, kColumnWindow = 0x00A5, kColumnMode = 0x0187;
+constexpr uint16_t kLeftLow = 0x00A6, kLeftHigh = 0x00A7;  // the left edge in 16-column units
+constexpr uint16_t kColumnsLow = 0x018C, kColumnsHigh = 0x018D;
+constexpr uint16_t kTopLow = 0x0006, kTopHigh = 0x0007, kRowsLow = 0x0008, kRowsHigh = 0x0009;
+}  // namespace sensor
+
+// Board registers this camera adds.
+namespace board {
+// The long-exposure timer, 48 bits in three words, top first.
+constexpr uint16_t kLongTimerTop = 0x1F05, kLongTimerHigh = 0x1F06, kLongTimerLow = 0x1F07;
+}  // namespace board
+
+// The open: chip 0x1001, a 30 ms pause after each miss, then the FPGA version.
+inline constexpr BoardChipCheck kOpen = {0xFF00, 0x1001, 100, 30, false, 0xFEFF, false};
+
+inline constexpr BulkRecord kStartProgram[] = {
+    BridgeRecord(0x0040, 0x00), BridgeRecord(0x0041, 0x00), BridgeRecord(0x0042, 0x00), BridgeRecord(0x0043, 0x00),
+    BridgeRecord(0x019E, 0x01), BridgeRecord(0x0000, 0x04), BridgeRecord(0x0002, 0x10), BridgeRecord(0x0005, 0x01),
+    BridgeRecord(0x00AE, 0x01), BridgeRecord(0x0113, 0x00), Board(0x1F04, 0x009E)};
+
+// The sensor rows the start-up writes one by one after the readout program:
+// {register, value}.
+inline constexpr uint16_t kAfterModeRows[][2] = {{0x004E, 0x00}, {0x00A4, 0x00}};
+
+// A readout program: its first record (the readout selector), rows not
+// known here, and the three it ends with.
+struct ModeProgram {
+  BulkRecord rows[5];
+};
+constexpr ModeProgram Readout(uint8_t selector, uint16_t records) {
+  return {{BridgeRecord(sensor::kReadoutSelector, selector), BulkUnknown(static_cast<uint16_t>(records - 4)),
+           BridgeRecord(0x0501, 0x08), BridgeRecord(0x0502, 0x05), BridgeRecord(0x0503, 0x00)}};
+}
+// Full resolution by [high bit depth][low noise]; the binned readouts.
+inline constexpr ModeProgram kFull[2][2] = {{Readout(0x80, 81), Readout(0x81, 81)},
+                                            {Readout(0x40, 80), Readout(0x41, 80)}};
+inline constexpr ModeProgram kBinned2 = Readout(0x84, 81), kBinned3 = Readout(0x88, 81);
+
+// The trigger's board writes around the frame memory's flush: a long single
+// exposure, and any other count (whose arming ends with the count). The
+// rows of 0x1000 and 0x1001 are sensor rows of pages 0 and 1 through the
+// bridge.
+inline constexpr RegRow kLongTriggerOpen[] = {{0x1000, 0x0210}, {0x0100, 0}, {0x0100, 1},
+                                              Pause(10),        {0x0100, 0}, Pause(1)};
+inline constexpr RegRow kLongTriggerRun[] = {Pause(10), {0x0100, 1}, {0x1F03, 1}, Pause(150), {0x1001, 0x9E05}};
+inline constexpr RegRow kTriggerOpen[] = {{0x1F03, 0}, {0x1000, 0x0001}, {0x1000, 0x0210}, {0x0100, 0}, Pause(1)};
+inline constexpr RegRow kRearmPause = Pause(10);
+// The arming's rows ahead of the count.
+inline constexpr RegRow kArmRows[] = {{0x1001, 0x9E01}, {0x1000, 0x0004}};
+// The start-up's board row before the sensor's program, between its waits.
+inline constexpr RegRow kWakeRows[] = {Pause(50), {0x1F08, 2}, Pause(306)};
+
+}  // namespace vantrel::group02::scmos09050kpa
