@@ -1,6 +1,6 @@
 // ITCMOS05000KMA's description: the sensor's registers the camera writes by
-// name and the fixed lists of its start-up. Data only: the camera is in
-// itcmos05000kma.cpp.
+// name and the fixed lists of its start-up (the board's readout mode 1
+// binned). Data only: the camera is in itcmos05000kma.cpp.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +30,6 @@ constexpr RegRow Reg(uint16_t r, uint32_t value) {
   return Page(static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r & 0xFF), static_cast<uint8_t>(value));
 }
 
-// The board's binned readout (1) or full resolution (0).
-constexpr uint16_t kBoardBinning = 0x2000;
-
 inline constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16),
                                          Page(2, 0x8C, 0x00), Pause(10)};
 // 186 writes; the 174 between these are not known here.
@@ -48,8 +45,8 @@ inline constexpr RegRow kModes[] = {
     Page(2, 0x9E, 0x0A), Page(2, 0xA0, 0x08), Page(4, 0x54, 0x10), Page(4, 0x55, 0x00), Page(4, 0x12, 0x08),
     Page(2, 0x36, 0xC0), Page(2, 0xAF, 0x0E),
 };
-inline constexpr RegRow kFullReadout[] = {{kBoardBinning, 0}, Page(5, 0x00, 0x03), Page(2, 0x0D, 0x00)};
-inline constexpr RegRow kBinnedReadout[] = {{kBoardBinning, 1}, Page(5, 0x00, 0x00), Page(2, 0x0D, 0x11)};
+inline constexpr RegRow kFullReadout[] = {{sonyboard::kReadoutMode, 0}, Page(5, 0x00, 0x03), Page(2, 0x0D, 0x00)};
+inline constexpr RegRow kBinnedReadout[] = {{sonyboard::kReadoutMode, 1}, Page(5, 0x00, 0x00), Page(2, 0x0D, 0x11)};
 inline constexpr RegRow kRun[] = {Reg(reg::kStandby, 0x00), Pause(5),
                                   Reg(reg::kSetting, 0x00), Page(7, 0x20, 0x1F),
                                   Page(7, 0x40, 0x00),      {ioboard::kStream, 1}};
