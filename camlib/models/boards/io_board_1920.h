@@ -21,6 +21,28 @@ constexpr uint16_t kBinMode = 0x2000;
 constexpr uint16_t kReduced = 0x0600, kReduction = 0x0800;
 }  // namespace io1920reg
 
+// The sensor's registers behind the bridge (page << 8 | register); a value
+// wider than a byte is a low byte then its high bits in the next register.
+namespace io1920sensor {
+constexpr uint16_t kStandby = 0x0200;  // 1 standby, 0 running
+constexpr uint16_t kTrigger = 0x0213;  // the sensor's trigger mode
+constexpr uint16_t kHold = 0x0234;     // the region list's writes take effect together between 1 and 0
+constexpr uint16_t kShutter = 0x029A;  // lines, 12 bits
+// The window, or region i at kWindow + 9i: its enable code (3 for the one
+// window), then x, y, width and height.
+constexpr uint16_t kWindow = 0x0300;
+constexpr uint16_t kBlackLevel = 0x0458;  // at 10 bits
+
+// The sensor's register `r` set to `value`.
+constexpr RegRow Reg(uint16_t r, uint32_t value) {
+  return Page(static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r & 0xFF), static_cast<uint8_t>(value));
+}
+
+// The sensor's clock set-up of the start-up, then its settling time.
+inline constexpr RegRow kClockSetup[] = {Page(2, 0x92, 0x10), Page(2, 0x93, 0x02), Page(2, 0x94, 0x10),
+                                         Page(2, 0x95, 0x02), Pause(10)};
+}  // namespace io1920sensor
+
 // A sensor register whose value follows the sample width: at 8 bits, at
 // 12.
 struct DepthRow {

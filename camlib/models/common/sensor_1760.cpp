@@ -26,34 +26,30 @@ constexpr uint8_t kShortA[6][2] = {{0x00, 0x01}, {0x49, 0x4A}, {0x39, 0x3A}, {0x
 // The rows that switch the sensor into (values A, B) or out of its short
 // exposure set.
 inline RowList<18> ShortExposureRows(bool on, uint8_t a, uint8_t b) {
-  return RowList<18>(Page(2, 0x34, 1), Page(5, 0x12, on ? a : 0x00), Page(5, 0x13, 0x00),
-                     Page(5, 0x32, on ? 0xFF : 0x00), Page(5, 0x33, on ? 0x0F : 0x00), Page(5, 0x92, on ? b : 0x01),
-                     Page(5, 0x93, 0x00), Page(5, 0xB2, on ? 0xFF : 0x01), Page(5, 0xB3, on ? 0x0F : 0x00),
-                     Page(0x10, 0x92, 0x4A), Page(0x10, 0x93, 0x00), Page(0x10, 0xF2, 0x4A), Page(0x10, 0xF3, 0x00),
-                     Page(0x13, 0x66, 0x49), Page(0x13, 0x67, 0x00), Page(0x13, 0x86, 0x49), Page(0x13, 0x87, 0x00),
-                     Page(2, 0x34, 0));
+  RowList<18> rows(Reg(reg::kHold, 1), Reg(reg::kShortShutterA, on ? a : 0x00), Reg(reg::kShortShutterA + 1, 0x00),
+                   Reg(reg::kShortLimitA, on ? 0xFF : 0x00), Reg(reg::kShortLimitA + 1, on ? 0x0F : 0x00),
+                   Reg(reg::kShortShutterB, on ? b : 0x01), Reg(reg::kShortShutterB + 1, 0x00),
+                   Reg(reg::kShortLimitB, on ? 0xFF : 0x01), Reg(reg::kShortLimitB + 1, on ? 0x0F : 0x00));
+  for (const RegRow& r : kShortExposureFixed) rows.Add(r);
+  rows.Add(Reg(reg::kHold, 0));
+  return rows;
 }
 
 // A value over three sensor registers of one page, low byte first.
 template <size_t N>
-void AddBytes(RowList<N>& rows, uint8_t page, uint8_t reg, uint32_t v) {
-  for (uint8_t i = 0; i < 3; ++i) rows.Add(Page(page, static_cast<uint8_t>(reg + i), (v >> (8 * i)) & 0xFF));
+void AddBytes(RowList<N>& rows, uint16_t r, uint32_t v) {
+  for (uint8_t i = 0; i < 3; ++i) rows.Add(Reg(static_cast<uint16_t>(r + i), (v >> (8 * i)) & 0xFF));
 }
 
 inline uint32_t RoundUp(uint32_t v, uint32_t to) { return (v + to - 1) / to * to; }
 
-// A window over page 3 registers o to o + 7: x, y, width and height, each
+// A window over the registers o to o + 7: x, y, width and height, each
 // low byte then high bits.
 template <size_t N>
-void AddWindow(RowList<N>& rows, uint8_t o, uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
-  rows.Add(Page(3, o, x & 0xFF));
-  rows.Add(Page(3, static_cast<uint8_t>(o + 1), (x >> 8) & 0x1F));
-  rows.Add(Page(3, static_cast<uint8_t>(o + 2), y & 0xFF));
-  rows.Add(Page(3, static_cast<uint8_t>(o + 3), (y >> 8) & 0x0F));
-  rows.Add(Page(3, static_cast<uint8_t>(o + 4), w & 0xFF));
-  rows.Add(Page(3, static_cast<uint8_t>(o + 5), (w >> 8) & 0x1F));
-  rows.Add(Page(3, static_cast<uint8_t>(o + 6), h & 0xFF));
-  rows.Add(Page(3, static_cast<uint8_t>(o + 7), (h >> 8) & 0x0F));
+void AddWindow(RowList<N>& rows, uint16_t o, uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
+  const uint32_t values[8] = {x & 0xFF, (x >> 8) & 0x1F, y & 0xFF, (y >> 8) & 0x0F,
+                              w & 0xFF, (w >> 8) & 0x1F, h & 0xFF, (h >> 8) & 0x0F};
+  for (uint16_t i = 0; i < 8; ++i) rows.Add(Reg(static_cast<uint16_t>(o + i), values[i]));
 }
 
 // The sensor's timing value for a line of `line` clocks.
@@ -80,17 +76,10 @@ inline void ShutterAndFrame(uint32_t lines, uint32_t& shutter, uint32_t& frame) 
 
 // The sensor's readout-gain registers for dual-gain (h) or linear readout.
 inline RowList<3> GainModeRows(bool h) {
-  return RowList<3>(Page(4, 0x00, h ? 0x26 : 0x24), Page(7, 0x04, h ? 0x78 : 0xF0), Page(7, 0xA0, h ? 0x70 : 0x00));
+  return RowList<3>(Reg(reg::kReadoutGain, h ? 0x26 : 0x24), Reg(reg::kReadoutLevel, h ? 0x78 : 0xF0),
+                    Reg(reg::kDualGainLevel, h ? 0x70 : 0x00));
 }
-inline RegRow LowPowerRow(bool on) { return Page(7, 0x98, on ? 0x3F : 0x20); }
-
-// The sensor's trigger switched to its own brightness detection, with its
-// second readout block.
-inline RowList<11> SelfTriggerSwitch() {
-  return RowList<11>(Page(2, 0x0C, 1), Page(2, 0x00, 1), Page(2, 0x34, 1), Page(3, 0x00, 0x01), Page(3, 0x04, 0x03),
-                     Page(3, 0x06, 0x03), Page(4, 0x30, 0x61), Page(6, 0x00, 0x02), Page(2, 0x34, 0), Page(2, 0x00, 0),
-                     Page(2, 0x0C, 0));
-}
+inline RegRow LowPowerRow(bool on) { return Reg(reg::kLowPower, on ? 0x3F : 0x20); }
 
 }  // namespace sensor1760
 
@@ -157,7 +146,7 @@ class Sensor1760Camera : public IoBoard74Camera {
   // the sensor waiting for an input edge) and without a software pulse.
   HRESULT StartStep() override {
     if (this->triggerMode != sensor1760::kSelfTrigger) return Base::StartStep();
-    const HRESULT hr = SendBulkRows(*this, sensor1760::SelfTriggerSwitch());
+    const HRESULT hr = SendBulkRows(*this, sensor1760::kSelfTriggerSwitch);
     if (hr < 0) return hr;
     this->bWriteReg(ioboard::kStream, 1);
     return this->DdrFlush();
@@ -173,7 +162,7 @@ class Sensor1760Camera : public IoBoard74Camera {
     RowList<6> rows(this->Bracket(true));
     for (const RegRow& r : sensor1760::GainModeRows(h)) rows.Add(r);
     rows.Add(this->Bracket(false));
-    rows.Add(RegRow{0x0C00, h});
+    rows.Add(RegRow{sensor1760::board::kDualGain, h});
     SendBulkRows(*this, rows);
     this->bWriteReg(Base::kFlushStrobe, 1);
     this->bWriteReg(ioboard::kHighBitDepth, this->Pl().pixelFormat != 0);
@@ -212,21 +201,21 @@ class Sensor1760Camera : public IoBoard74Camera {
     const uint32_t n0 = static_cast<uint32_t>(r.count[0] * area / 1000);
     const uint32_t n1 = static_cast<uint32_t>(r.count[1] * area / 1000);
     RowList<36> rows(this->Bracket(true));
-    AddWindow(rows, 0x20, x, y, w, h);
-    rows.Add(Page(6, 0x18, r.threshold[0] & 0xFF));
-    rows.Add(Page(6, 0x19, (r.threshold[0] >> 8) & 0x0F));
-    rows.Add(Page(6, 0x1A, r.threshold[1] & 0xFF));
-    rows.Add(Page(6, 0x1B, (r.threshold[1] >> 8) & 0x0F));
-    AddBytes(rows, 6, 0x1C, n0);
-    AddBytes(rows, 6, 0x20, n1);
-    AddBytes(rows, 4, 0x40, shutter);
-    AddBytes(rows, 4, 0x44, shutter);
-    AddBytes(rows, 2, 0xD4, frame);
-    AddBytes(rows, 6, 0x14, frame);
-    rows.Add(Page(7, 0x14, gain & 0xFF));
-    rows.Add(Page(7, 0x15, (gain >> 8) & 1));
-    rows.Add(Page(7, 0x16, gain & 0xFF));
-    rows.Add(Page(7, 0x17, (gain >> 8) & 1));
+    AddWindow(rows, reg::kWindow, x, y, w, h);
+    for (uint16_t i = 0; i < 2; ++i) {
+      rows.Add(Reg(static_cast<uint16_t>(reg::kSenseThreshold + 2 * i), r.threshold[i] & 0xFF));
+      rows.Add(Reg(static_cast<uint16_t>(reg::kSenseThreshold + 2 * i + 1), (r.threshold[i] >> 8) & 0x0F));
+    }
+    AddBytes(rows, reg::kSenseCount, n0);
+    AddBytes(rows, reg::kSenseCountSecond, n1);
+    AddBytes(rows, board74::sensor::kShutter, shutter);
+    AddBytes(rows, reg::kSecondShutter, shutter);
+    AddBytes(rows, board74::sensor::kFrameLength, frame);
+    AddBytes(rows, reg::kSenseFrameLength, frame);
+    for (const uint16_t g : {reg::kGain, reg::kSecondGain}) {
+      rows.Add(Reg(g, gain & 0xFF));
+      rows.Add(Reg(static_cast<uint16_t>(g + 1), (gain >> 8) & 1));
+    }
     rows.Add(this->Bracket(false));
     const HRESULT hr = SendBulkRows(*this, rows);
     if (hr < 0) return hr;
@@ -248,24 +237,27 @@ class Sensor1760Camera : public IoBoard74Camera {
     if (count == 0 || !rects || !bounding) return this->WriteRoi(nullptr);
     const uint32_t n = count < 8 ? count : 8;
     const uint16_t m = static_cast<uint16_t>((1u << (2 * n)) - 1);
-    RowList<128> rows(Page(2, 0x0C, 1), Page(2, 0x00, 1), this->Bracket(true), Page(3, 0x04, m & 0xFF),
-                      Page(3, 0x05, m >> 8));
+    namespace reg = sensor1760::reg;
+    using sensor1760::Reg;
+    RowList<128> rows(Reg(reg::kSetting, 1), Reg(reg::kStandby, 1), this->Bracket(true),
+                      Reg(reg::kRegionEnable, m & 0xFF), Reg(reg::kRegionEnable + 1, m >> 8));
     for (uint32_t i = 0; i < n; ++i) {
       const RECT& r = rects[i];
       const bool last = i + 1 == n;
       const uint32_t x = board_.fullWidth - uint32_t(r.right), y = board_.fullHeight - uint32_t(r.bottom);
-      sensor1760::AddWindow(rows, static_cast<uint8_t>(0x20 + 8 * i), x, y,
+      sensor1760::AddWindow(rows, static_cast<uint16_t>(reg::kWindow + 8 * i), x, y,
                             uint32_t(r.right - r.left) + (last ? 16 : 0), uint32_t(r.bottom - r.top) + (last ? 8 : 0));
       rows.Add(this->Bracket(false));
-      rows.Add(Page(2, 0x00, 0));
+      rows.Add(Reg(reg::kStandby, 0));
     }
     this->width_ = static_cast<uint32_t>(bounding->right - bounding->left);
     this->height_ = static_cast<uint32_t>(bounding->bottom - bounding->top);
-    rows.Add(RegRow{0x0800, static_cast<uint16_t>(this->width_ / 4)});
-    rows.Add(RegRow{0x0900, static_cast<uint16_t>(this->height_)});
-    rows.Add(RegRow{0x0A00, 1});
-    rows.Add(RegRow{0x0B00, 0x20});
-    rows.Add(Page(2, 0x0C, 0));
+    namespace board = sensor1760::board;
+    rows.Add(RegRow{board::kCropWidth, static_cast<uint16_t>(this->width_ / 4)});
+    rows.Add(RegRow{board::kCropHeight, static_cast<uint16_t>(this->height_)});
+    rows.Add(RegRow{board::kCropLeft, 1});
+    rows.Add(RegRow{board::kCropTop, 0x20});
+    rows.Add(Reg(reg::kSetting, 0));
     SendPairRows(*this, rows);
     this->SetDdrFrame(static_cast<uint16_t>(this->width_), static_cast<uint16_t>(this->height_));
     this->DdrFlush();
@@ -284,25 +276,22 @@ class Sensor1760Camera : public IoBoard74Camera {
     const bool wide = v_.colour ? Raw12() : this->HighBitDepth();
     RowList<19> setup(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(wide)});
     if (v_.colour) {
-      setup.Add(Page(2, 0xDC, 0x00));
-      setup.Add(Page(4, 0x00, 0x24));
+      setup.Add(kSetupStart);
+      setup.Add(Reg(reg::kReadoutGain, 0x24));
     } else {
       for (const RegRow& r : GainModeRows(h)) setup.Add(r);
-      setup.Add(RegRow{0x0C00, h});
-      setup.Add(Page(2, 0xDC, 0x00));
+      setup.Add(RegRow{board::kDualGain, h});
+      setup.Add(kSetupStart);
     }
-    for (const RegRow& r :
-         {Page(4, 0x04, 0x02), Page(4, 0x26, 0x93), Page(4, 0x30, 0x61), Page(4, 0x31, 0x00), Page(6, 0x30, 0x01),
-          Page(6, 0x3C, 0xC0), Page(6, 0x44, 0x01), Page(6, 0x45, 0x01), Page(7, 0x02, 0x08), Page(7, 0x10, 0x01),
-          Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), RegRow{0xEC32, 1}})
-      setup.Add(r);
+    for (const RegRow& r : kLevelSetup) setup.Add(r);
     SendBulkRows(*this, setup);
     if (!v_.colour) {
       const RowList<3> power(this->Bracket(true), LowPowerRow(this->Pl().lowPower != 0), this->Bracket(false));
       SendBulkRows(*this, power);
     }
-    const RowList<5> mode(this->Bracket(true), Page(2, 0x3C, 0x08), Page(2, 0xE2, 0x18), Page(2, 0xE3, 0x18),
-                          this->Bracket(false));
+    RowList<5> mode(this->Bracket(true));
+    for (const RegRow& r : kReadoutMode) mode.Add(r);
+    mode.Add(this->Bracket(false));
     SendBulkRows(*this, mode);
     SetWindow(board_.fullWidth, board_.fullHeight, 0, 0);
     return this->Run();
@@ -314,7 +303,7 @@ class Sensor1760Camera : public IoBoard74Camera {
   // Self-trigger: the sensor's trigger switch and its readout window block.
   void OtherTriggerMode() override {
     if (this->triggerMode != sensor1760::kSelfTrigger) return;
-    SendBulkRows(*this, sensor1760::SelfTriggerSwitch());
+    SendBulkRows(*this, sensor1760::kSelfTriggerSwitch);
     this->DdrFlush();
     host::SleepMs(10);
     this->Pause(false);
@@ -331,9 +320,10 @@ class Sensor1760Camera : public IoBoard74Camera {
     if (this->Rgb()) this->baseLine_ *= 3;
     const uint32_t line = this->LineAtBandwidth(this->baseLine_, percent);
     this->line_ = line;
-    const RowList<6> rows(this->Bracket(true), board74::SensorByte(board74::sensor::kLineLength, line, 0),
-                          board74::SensorByte(board74::sensor::kLineLength, line, 1), Page(8, 0x2A, 0x00),
-                          Page(8, 0x2B, sensor1760::TimingValue(line)), this->Bracket(false));
+    const RowList<6> rows(
+        this->Bracket(true), board74::SensorByte(board74::sensor::kLineLength, line, 0),
+        board74::SensorByte(board74::sensor::kLineLength, line, 1), sensor1760::Reg(sensor1760::reg::kLineTiming, 0x00),
+        sensor1760::Reg(sensor1760::reg::kLineTiming + 1, sensor1760::TimingValue(line)), this->Bracket(false));
     SendBulkRows(*this, rows);
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
     return S_OK;
@@ -349,13 +339,15 @@ class Sensor1760Camera : public IoBoard74Camera {
     const uint32_t sensorWidth = w + uint32_t{v_.widthPad};
     const uint32_t sensorHeight =
         sensor1760::RoundUp(h + uint32_t{v_.heightBefore}, 16) + v_.heightAfter + (hdr ? 16u : 0u);
-    const uint8_t block = this->triggerMode == sensor1760::kSelfTrigger ? 0x60 : 0x20;
-    RowList<13> rows(Page(3, 0x04, 0x03));
+    const uint16_t block =
+        this->triggerMode == sensor1760::kSelfTrigger ? sensor1760::reg::kSecondWindow : sensor1760::reg::kWindow;
+    namespace board = sensor1760::board;
+    RowList<13> rows(sensor1760::Reg(sensor1760::reg::kRegionEnable, 0x03));
     sensor1760::AddWindow(rows, block, x, y, sensorWidth, sensorHeight);
-    rows.Add(RegRow{0x0800, static_cast<uint16_t>(w >> 2)});
-    rows.Add(RegRow{0x0900, h});
-    rows.Add(RegRow{0x0A00, 1});
-    rows.Add(RegRow{0x0B00, static_cast<uint16_t>(hdr ? 0x14 : 0x20)});
+    rows.Add(RegRow{board::kCropWidth, static_cast<uint16_t>(w >> 2)});
+    rows.Add(RegRow{board::kCropHeight, h});
+    rows.Add(RegRow{board::kCropLeft, 1});
+    rows.Add(RegRow{board::kCropTop, static_cast<uint16_t>(hdr ? 0x14 : 0x20)});
     SendBulkRows(*this, rows);
     this->SetDdrFrame(w, h);
     this->DdrFlush();

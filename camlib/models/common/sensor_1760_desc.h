@@ -28,6 +28,68 @@ struct Sensor1760Variant {
 namespace sensor1760 {
 constexpr uint32_t kShutterMin = 24;    // the sensor's shutter floor in lines
 constexpr uint32_t kTriggerExtra = 24;  // trigger frame lines beyond the shortest frame
+
+// The sensor's registers behind the bridge (page << 8 | register); a value
+// wider than a byte spans the registers from the one named on, low byte
+// first. The timing registers are board74::sensor's.
+namespace reg {
+constexpr uint16_t kStandby = 0x0200;      // 1 standby, 0 running
+constexpr uint16_t kSetting = 0x020C;      // 1 while a setting sequence runs
+constexpr uint16_t kHold = 0x0234;         // writes between 1 and 0 take effect together
+constexpr uint16_t kReadoutGain = 0x0400;  // 0x26 dual gain, 0x24 linear
+// The short-exposure set: its two shutter pairs (A and B, each a byte
+// and a high byte) and their limits.
+constexpr uint16_t kShortShutterA = 0x0512, kShortLimitA = 0x0532;
+constexpr uint16_t kShortShutterB = 0x0592, kShortLimitB = 0x05B2;
+constexpr uint16_t kRegionEnable = 0x0304;  // two bits a region, 16 bits
+// A window: x, y, width and height, each a low byte then its high bits;
+// regions i at kWindow + 8i, the self trigger's output at kSecondWindow.
+constexpr uint16_t kWindow = 0x0320, kSecondWindow = 0x0360;
+constexpr uint16_t kSecondShutter = 0x0444;                           // the self trigger's shutter, 24 bits
+constexpr uint16_t kSenseFrameLength = 0x0614;                        // the self trigger's frame length, 24 bits
+constexpr uint16_t kSenseThreshold = 0x0618;                          // two thresholds of 12 bits
+constexpr uint16_t kSenseCount = 0x061C, kSenseCountSecond = 0x0620;  // the pixel counts, 24 bits each
+constexpr uint16_t kReadoutLevel = 0x0704;                            // 0x78 dual gain, 0xF0 linear
+constexpr uint16_t kGain = 0x0714, kSecondGain = 0x0716;              // gain codes of 9 bits
+constexpr uint16_t kLowPower = 0x0798;                                // 0x3F low power, 0x20 normal
+constexpr uint16_t kDualGainLevel = 0x07A0;                           // 0x70 dual gain, 0x00 linear
+constexpr uint16_t kLineTiming = 0x082A;                              // 0, then the timing value for the line length
+}  // namespace reg
+
+// The board's registers the camera writes by itself: the output crop
+// (width in units of 4 pixels, height, left and top), the dual-gain
+// readout and the flag set once the start-up ran.
+namespace board {
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kDualGain = 0x0C00;
+constexpr uint16_t kStarted = 0xEC32;
+}  // namespace board
+
+// The sensor's register `r` set to `value`.
+constexpr RegRow Reg(uint16_t r, uint32_t value) {
+  return Page(static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r & 0xFF), static_cast<uint8_t>(value));
+}
+
+// The rows the short-exposure set always ends with, in or out of it.
+inline constexpr RegRow kShortExposureFixed[8] = {
+    Page(0x10, 0x92, 0x4A), Page(0x10, 0x93, 0x00), Page(0x10, 0xF2, 0x4A), Page(0x10, 0xF3, 0x00),
+    Page(0x13, 0x66, 0x49), Page(0x13, 0x67, 0x00), Page(0x13, 0x86, 0x49), Page(0x13, 0x87, 0x00)};
+
+// The trigger switched to the sensor's own brightness detection, with its
+// second readout block.
+inline constexpr RegRow kSelfTriggerSwitch[11] = {Page(2, 0x0C, 1),    Page(2, 0x00, 1),    Page(2, 0x34, 1),
+                                                  Page(3, 0x00, 0x01), Page(3, 0x04, 0x03), Page(3, 0x06, 0x03),
+                                                  Page(4, 0x30, 0x61), Page(6, 0x00, 0x02), Page(2, 0x34, 0),
+                                                  Page(2, 0x00, 0),    Page(2, 0x0C, 0)};
+
+// The start-up's level and readout set-up after the readout gain, and the
+// readout mode after the low-power row (inside the hold).
+inline constexpr RegRow kLevelSetup[13] = {
+    Page(4, 0x04, 0x02), Page(4, 0x26, 0x93), Page(4, 0x30, 0x61),       Page(4, 0x31, 0x00), Page(6, 0x30, 0x01),
+    Page(6, 0x3C, 0xC0), Page(6, 0x44, 0x01), Page(6, 0x45, 0x01),       Page(7, 0x02, 0x08), Page(7, 0x10, 0x01),
+    Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), RegRow{board::kStarted, 1}};
+inline constexpr RegRow kReadoutMode[3] = {Page(2, 0x3C, 0x08), Page(2, 0xE2, 0x18), Page(2, 0xE3, 0x18)};
+constexpr RegRow kSetupStart = Page(2, 0xDC, 0x00);  // the set-up's first sensor row
 }  // namespace sensor1760
 
 struct Sensor1760Desc {

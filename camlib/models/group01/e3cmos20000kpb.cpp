@@ -8,6 +8,7 @@
 // A class of its own: its board is not the one SonySensor describes (bulk
 // record lists, its own register map, frame-memory slots sized from the
 // window, a 68-byte trailer on a 180 MHz clock, the long-exposure trigger).
+#include "models/group01/e3cmos20000kpb.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sensor_5440.h"
@@ -19,24 +20,13 @@
 namespace vantrel {
 namespace {
 
+using namespace group01::e3cmos20000kpb;
+
 namespace s5440 = sensor5440;
 
 constexpr uint32_t kClockMHz = 49;
 constexpr ShutterRule kShutter = {15, 0, 15, 15};
 constexpr uint32_t kLongExposureUs = 5000000;
-constexpr uint8_t kBlackLevel = 0x45;  // the sensor's black level, register 0x45 of page 0
-
-namespace reg {
-constexpr uint16_t kGate = 0x0100;
-constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600, kLineLength = 0x0700;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
-constexpr uint16_t kFlush = 0xB200;  // the frame memory is flushed while it is 1
-constexpr uint16_t kTriggerMode = 0xEE00;
-constexpr uint16_t kFpgaVersion = 0xFE00;
-constexpr uint16_t kTecPower = 0x4200, kFan = 0x4900, kFanOff = 0x4A00;
-constexpr uint16_t kLongArmed = 0x1F03;  // 1 while the long-exposure program is armed
-constexpr uint16_t kLongTimer = 0x1F0F;  // the long-exposure timer: 0 while it is armed, 1 at each start
-}  // namespace reg
 
 // The start-up list: the gate closed, the sensor's set-up, levels and
 // restart, the gate open again (the bit-depth row is filled in at run time).
@@ -44,12 +34,10 @@ constexpr size_t kBitDepthRow = 1 + 27 + 1;
 RowList<48> StartRows(bool high) {
   RowList<48> rows(RegRow{reg::kGate, 0});
   for (const RegRow& r : s5440::kSetup) rows.Add(r);
-  rows.Add(Page(0, 0x02, 0x00));
+  rows.Add(Reg(sensor::kAfterSetup, 0x00));
   rows.Add(RegRow{sonyreg::kHighBitDepth, static_cast<uint16_t>(high ? 1 : 0)});
   for (const RegRow& r : s5440::kLevels) rows.Add(r);
-  for (const RegRow& r :
-       {Page(0, 0x00, 0x02), Pause(5), Page(0, 0x00, 0x00), Pause(25), Page(0, 0x01, 0x11), RegRow{reg::kGate, 0xFFFF}})
-    rows.Add(r);
+  for (const RegRow& r : kRestart) rows.Add(r);
   return rows;
 }
 static_assert(kBitDepthRow == 29, "the bit-depth row follows the set-up");
@@ -109,8 +97,8 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
     if (n < minLines) n = minLines;
     const uint32_t base = r == 0 ? windowHeight_ + 62u : r == 1 ? 2240u : r == 2 ? 3713u : 3744u;
     const FrameShutter fs = ApplyShutterRule(n, base, kShutter);
-    const RowList<4> rows(Page(0, s5440::kShutterLow, fs.shutter & 0xFF),
-                          Page(0, s5440::kShutterHigh, (fs.shutter >> 8) & 0xFF),
+    const RowList<4> rows(Reg(s5440::kShutterLow, fs.shutter & 0xFF),
+                          Reg(s5440::kShutterHigh, (fs.shutter >> 8) & 0xFF),
                           RegRow{reg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
                           RegRow{reg::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength)});
     return SendBulkRows(*this, rows);
@@ -118,7 +106,7 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t c = ReciprocalGainCode(gain);
-    const RowList<2> rows(Page(0, s5440::kGainLow, c & 0xFF), Page(0, s5440::kGainHigh, (c >> 8) & 0x07));
+    const RowList<2> rows(Reg(s5440::kGainLow, c & 0xFF), Reg(s5440::kGainHigh, (c >> 8) & 0x07));
     return SendBulkRows(*this, rows);
   }
 
@@ -169,7 +157,7 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const auto c = static_cast<uint8_t>(HighBitDepth() ? level >> 2 : level << 2);
-    const RegRow row = Page(0, kBlackLevel, c);
+    const RegRow row = Reg(sensor::kBlackLevel, c);
     return bWriteReg(row.reg, row.value);
   }
 
@@ -215,12 +203,14 @@ void E3cmos20000kpb::SetDdrFrame(uint16_t w, uint16_t h) {
   frameSlots_ = static_cast<uint16_t>(512000000u / slot - 1);
   const uint32_t words = (high ? p / 8 : p / 16) + 4;
   const uint32_t all = uint32_t{frameSlots_} * slot;
-  const RowList<8> rows(
-      RegRow{0xB600, static_cast<uint16_t>(realtime_ ? 0 : frameSlots_)},
-      RegRow{0xB800, static_cast<uint16_t>(slot & 0xFFF8)}, RegRow{0xBA00, static_cast<uint16_t>(slot >> 16)},
-      RegRow{0xBC00, static_cast<uint16_t>(all)}, RegRow{0xBE00, static_cast<uint16_t>(all >> 16)},
-      RegRow{0x5A00, static_cast<uint16_t>((words % 64) << 8)}, RegRow{0x5C00, static_cast<uint16_t>(words / 64)},
-      RegRow{0x5E00, static_cast<uint16_t>((words / 64) >> 16)});
+  const RowList<8> rows(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : frameSlots_)},
+                        RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(slot & 0xFFF8)},
+                        RegRow{ioboard::kSlotBytesHigh, static_cast<uint16_t>(slot >> 16)},
+                        RegRow{ioboard::kMemoryBytesLow, static_cast<uint16_t>(all)},
+                        RegRow{ioboard::kMemoryBytesHigh, static_cast<uint16_t>(all >> 16)},
+                        RegRow{ioboard::kPacketTail, static_cast<uint16_t>((words % 64) << 8)},
+                        RegRow{ioboard::kPackets, static_cast<uint16_t>(words / 64)},
+                        RegRow{ioboard::kPacketsHigh, static_cast<uint16_t>((words / 64) >> 16)});
   SendBulkRows(*this, rows);
 }
 
@@ -235,10 +225,10 @@ HRESULT E3cmos20000kpb::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y
     uint16_t top = static_cast<uint16_t>(y + kCropBias[r][1]);
     if (r == 0 && !HighBitDepth()) {  // the sensor reads from row y and centres the rest
       const int32_t left = (3648 - int32_t{h}) / 2;
-      rows.Add(Page(0, 0x6F, y & 0xFF));
-      rows.Add(Page(0, 0x70, (y >> 8) & 0x0F));
-      rows.Add(Page(0, 0x71, left & 0xFF));
-      rows.Add(Page(0, 0x72, (left >> 8) & 0x07));
+      rows.Add(Reg(sensor::kFirstRow, y & 0xFF));
+      rows.Add(Reg(sensor::kFirstRow + 1, (y >> 8) & 0x0F));
+      rows.Add(Reg(sensor::kCentredRows, left & 0xFF));
+      rows.Add(Reg(sensor::kCentredRows + 1, (left >> 8) & 0x07));
       top = kCropBias[0][1];
     }
     rows.Add(RegRow{reg::kCropWidth, static_cast<uint16_t>(w / 4)});
@@ -255,8 +245,9 @@ void E3cmos20000kpb::WriteModeTable() {
   if (r <= 3) {
     const bool high = HighBitDepth();
     const Mode& m = r == 0 && high ? kFullHigh : kModes[r];
-    const RowList<7> rows(Page(0, 0x03, m.r03), Page(0, 0x04, m.r04), Page(0, 0x05, m.r05), Page(0, 0x06, m.r06),
-                          Page(0, 0x07, m.r07), RegRow{0x0400, m.board},
+    const RowList<7> rows(Reg(sensor::kReadoutMode, m.r03), Reg(sensor::kReadoutMode + 1, m.r04),
+                          Reg(sensor::kReadoutMode + 2, m.r05), Reg(sensor::kReadoutMode + 3, m.r06),
+                          Reg(sensor::kReadoutMode + 4, m.r07), RegRow{reg::kMode, m.board},
                           RegRow{sonyreg::kHighBitDepth, static_cast<uint16_t>(high ? 1 : 0)});
     SendBulkRows(*this, rows);
   }
@@ -275,19 +266,6 @@ HRESULT E3cmos20000kpb::Flush() {
   host::SleepMs(1);
   return hr;
 }
-
-// Rows of the trigger slot. The sensor's trigger bit (page 0 register 0x08)
-// and board register kLongArmed arm the long-exposure program; the gate is
-// 0x0100. The pause after the stop rows of 0xFFFF is written there as a
-// write of register 0xFFFF, the pause row of the register programs.
-constexpr RegRow kStopped[] = {
-    {reg::kLongArmed, 0}, Page(0, 0x08, 0x00), Page(0, 0x00, 0x00), {reg::kGate, 0}, Pause(1)};
-constexpr RegRow kLongArm[] = {Page(0, 0x08, 0x00), {reg::kLongTimer, 0}, {reg::kGate, 0}, {reg::kGate, 1},
-                               Pause(10),           {reg::kGate, 0},      Pause(1),        {reg::kLongTimer, 1}};
-constexpr RegRow kLongRun[] = {
-    Pause(1),        Page(0, 0x08, 0x01), {reg::kLongArmed, 1}, {reg::kFlush, 1}, Pause(1), {reg::kFlush, 0}, Pause(1),
-    {reg::kGate, 1}, Pause(10),           {reg::kLongArmed, 1}};
-constexpr RegRow kLongUndo[] = {{reg::kLongArmed, 0}, Page(0, 0x08, 0x00), Page(0, 0x00, 0x00)};
 
 HRESULT E3cmos20000kpb::Trigger(uint16_t n) {  // 23
   HRESULT hr = S_OK;

@@ -11,31 +11,18 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/group01/factories.h"
+#include "models/group01/gpcmos02000kmb.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
 
+using namespace group01::gpcmos02000kmb;
+
 constexpr SonyBulkSensor kSensor = {0x0134, 320, 120, false, true, true, 500, 1080, 9};
 constexpr double kClockMHz = 37.125;
 constexpr uint16_t kGainLimit = 238;
-
-// clang-format off
-constexpr BulkRecord kProgramA[] = {
-    {0x0134, 0x305C, 0x18}, {0x0134, 0x305C, 0x18}, {0x0134, 0x305D, 0x03}, {0x0134, 0x305E, 0x20},
-    {0x0134, 0x305F, 0x01}, {0x0134, 0x315E, 0x1A}, {0x0134, 0x3164, 0x1A}, {0x0134, 0x3444, 0x20},
-    {0x0134, 0x3445, 0x25}, {0x0134, 0x3480, 0x49}};
-// clang-format on
-// 67 records, of which the first and last five are known.
-// clang-format off
-constexpr BulkRecord kProgramB[] = {
-    {0x0134, 0x3004, 0x10}, {0x0134, 0x300F, 0x00}, {0x0134, 0x3010, 0x21}, {0x0134, 0x3011, 0x02},
-    {0x0134, 0x3012, 0x64}, BulkUnknown(57),        {0x0134, 0x3451, 0x00}, {0x0134, 0x3452, 0xFF},
-    {0x0134, 0x3453, 0x00}, {0x0134, 0x3454, 0x37}, {0x0134, 0x3455, 0x00}};
-// clang-format on
-constexpr BulkRecord kProgramC[] = {{0x0134, 0x300C, 0x00}, {0x0134, 0x300D, 0x00}, {0x0134, 0x300E, 0xF0},
-                                    {0x0134, 0x3000, 0x00}, {0x0134, 0x3003, 0x00}, BulkPause(10)};
 
 template <size_t N>
 HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
@@ -57,8 +44,9 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
       vmax = winH_ + 90;
     }
     BulkList list = List();
-    list.S(0x3001, 1).S(0x3020, shs & 0xFF).S(0x3021, (shs >> 8) & 0xFF).S(0x3022, (shs >> 16) & 0x0F);
-    list.S(0x3001, 0).B(bulkreg::kFrameLengthHigh, vmax >> 16).B(bulkreg::kFrameLengthLow, vmax & 0xFFFF);
+    list.S(reg::kHold, 1).S(reg::kShutter, shs & 0xFF).S(reg::kShutter + 1, (shs >> 8) & 0xFF);
+    list.S(reg::kShutter + 2, (shs >> 16) & 0x0F);
+    list.S(reg::kHold, 0).B(bulkreg::kFrameLengthHigh, vmax >> 16).B(bulkreg::kFrameLengthLow, vmax & 0xFFFF);
     return SendBulk(*this, list);
   }
 
@@ -66,7 +54,7 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
     const double code = std::log10(gain * 0.01) * 66.666666666666667;
     uint16_t c = code <= 0 ? 0 : static_cast<uint16_t>(code);
     if (c > kGainLimit) c = kGainLimit;
-    return bWriteSonyI2C(0x3014, c & 0xFF);
+    return bWriteSonyI2C(reg::kGain, c & 0xFF);
   }
 
   HRESULT SetSpeed(uint16_t speed) override {  // 16
@@ -77,12 +65,12 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
   }
   using PlBase::SetSpeed;
 
-  HRESULT SetCG(int32_t mode) override { return bWriteSonyI2C(0x3009, mode ? 0x10 : 0); }  // 36
+  HRESULT SetCG(int32_t mode) override { return bWriteSonyI2C(reg::kConversionGain, mode ? 0x10 : 0); }  // 36
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level << 2);
     BulkList list = List();
-    list.S(0x3001, 1).S(0x300A, v & 0xFF).S(0x300B, (v >> 8) & 0x01).S(0x3001, 0);
+    list.S(reg::kHold, 1).S(reg::kBlackLevel, v & 0xFF).S(reg::kBlackLevel + 1, (v >> 8) & 0x01).S(reg::kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -102,8 +90,9 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
     winW_ = w;
     winH_ = h;
     BulkList list = List();
-    list.S(0x3040, x & 0xFF).S(0x3041, (x >> 8) & 0x07).S(0x3042, (w + 20) & 0xFF).S(0x3043, ((w + 20) >> 8) & 0x07);
-    list.S(0x303C, y & 0xFF).S(0x303D, (y >> 8) & 0x07).S(0x303E, (h + 16) & 0xFF).S(0x303F, ((h + 16) >> 8) & 0x07);
+    constexpr uint16_t c = reg::kWindowColumns, r = reg::kWindowRows;
+    list.S(c, x & 0xFF).S(c + 1, (x >> 8) & 0x07).S(c + 2, (w + 20) & 0xFF).S(c + 3, ((w + 20) >> 8) & 0x07);
+    list.S(r, y & 0xFF).S(r + 1, (y >> 8) & 0x07).S(r + 2, (h + 16) & 0xFF).S(r + 3, ((h + 16) >> 8) & 0x07);
     list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, 1).B(bulkreg::kCropTop, 11);
     SendBulk(*this, list);
     return ReapplySpeed();
@@ -111,9 +100,9 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
     bWriteReg(bulkreg::kFrameCounter, 0);
-    bWriteSonyI2C(0x3003, 1);
+    bWriteSonyI2C(reg::kReset, 1);
     host::SleepMs(10);
-    bWriteSonyI2C(0x3000, 1);
+    bWriteSonyI2C(reg::kStandby, 1);
     const HRESULT hr = bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if (hr < 0) return hr;
     Send(*this, kProgramA);

@@ -27,9 +27,9 @@ constexpr uint32_t kShutterMargin = 10;
 constexpr uint32_t kPeriodLines = 1254;  // the board's frame period in lines
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kSkipped = 16;  // the reduction code's binning bit
-// The sensor's clock set-up of the start-up, then its settling time.
-constexpr RegRow kClockSetup[] = {Page(2, 0x92, 0x10), Page(2, 0x93, 0x02), Page(2, 0x94, 0x10), Page(2, 0x95, 0x02),
-                                  Pause(10)};
+using io1920sensor::kClockSetup;
+using io1920sensor::Reg;
+namespace sen = io1920sensor;
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
 
 // A class, not a model: the family camera that runs every Io1920Sensor
@@ -73,7 +73,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const FrameShutter fs = ApplyShutterRule(lines, frame, {kShutterMargin, 0, kShutterMargin, kShutterMargin});
     const uint32_t ticks = ExposureTicks(time);
     const uint64_t period = uint64_t{line_} * kPeriodLines;
-    const RowList<11> rows(Bracket(true), Page(2, 0x9A, fs.shutter & 0xFF), Page(2, 0x9B, (fs.shutter >> 8) & 0x0F),
+    const RowList<11> rows(Bracket(true), Reg(sen::kShutter, fs.shutter & 0xFF),
+                           Reg(sen::kShutter + 1, (fs.shutter >> 8) & 0x0F),
                            RegRow{ioboard::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
                            RegRow{ioboard::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)},
                            Bracket(false), RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
@@ -111,9 +112,9 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     host::SleepMs(1);
     bFifoReset();
     host::SleepMs(1);
-    RowList<kMostRows> rows(Page(2, 0x00, 1), RegRow{ioboard::kHighBitDepth, d});
+    RowList<kMostRows> rows(Reg(sen::kStandby, 1), RegRow{ioboard::kHighBitDepth, d});
     AddDepthRows(rows, d);
-    rows.Add(Page(2, 0x00, 0));
+    rows.Add(Reg(sen::kStandby, 0));
     SendPairRows(*this, rows);
     Bandwidth(Pl().bandwidth, true);
     bWriteReg(kFlushStrobe, 0);
@@ -227,7 +228,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
  protected:
   // Sensor and board in (1) or out of (0) trigger mode.
   HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<5> rows(Page(2, 0x00, 1), Bracket(true), Page(2, 0x13, on), Bracket(false), Page(2, 0x00, 0));
+    const RowList<5> rows(Reg(sen::kStandby, 1), Bracket(true), Reg(sen::kTrigger, on), Bracket(false),
+                          Reg(sen::kStandby, 0));
     const HRESULT hr = SendPairRows(*this, rows);
     if (hr < 0) return hr;
     host::SleepMs(10);
@@ -270,7 +272,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   // The level arrives at the output's depth; the sensor takes it at 10 bits.
   RowList<4> BlackLevelRows(uint16_t level) {
     const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level << 2);
-    return RowList<4>(Bracket(true), Page(4, 0x58, v & 0xFF), Page(4, 0x59, (v >> 8) & 1), Bracket(false));
+    return RowList<4>(Bracket(true), Reg(sen::kBlackLevel, v & 0xFF), Reg(sen::kBlackLevel + 1, (v >> 8) & 1),
+                      Bracket(false));
   }
 
   // The readout rows: single writes, or one pair list with the reduction.
@@ -306,12 +309,13 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     height_ = h;
     const uint32_t fh = Fh(), fv = Fv();
     const uint32_t sx = x * fh, sy = y * fv, cw = w * fh + 16u, ch = h * fv + 8u;
-    const RowList<13> rows(Page(3, 0x00, 0x03), Page(3, 0x01, sx & 0xFF), Page(3, 0x02, (sx >> 8) & 0x1F),
-                           Page(3, 0x03, sy & 0xFF), Page(3, 0x04, (sy >> 8) & 0x0F), Page(3, 0x05, cw & 0xFF),
-                           Page(3, 0x06, (cw >> 8) & 0x1F), Page(3, 0x07, ch & 0xFF), Page(3, 0x08, (ch >> 8) & 0x0F),
-                           RegRow{ioboard::kCropWidth, static_cast<uint16_t>((w >> 2) * fh)},
-                           RegRow{ioboard::kCropHeight, static_cast<uint16_t>(h * fv)},
-                           RegRow{ioboard::kCropLeft, d_.cropLeft}, RegRow{ioboard::kCropTop, d_.cropTop});
+    const RowList<13> rows(
+        Reg(sen::kWindow, 0x03), Reg(sen::kWindow + 1, sx & 0xFF), Reg(sen::kWindow + 2, (sx >> 8) & 0x1F),
+        Reg(sen::kWindow + 3, sy & 0xFF), Reg(sen::kWindow + 4, (sy >> 8) & 0x0F), Reg(sen::kWindow + 5, cw & 0xFF),
+        Reg(sen::kWindow + 6, (cw >> 8) & 0x1F), Reg(sen::kWindow + 7, ch & 0xFF),
+        Reg(sen::kWindow + 8, (ch >> 8) & 0x0F), RegRow{ioboard::kCropWidth, static_cast<uint16_t>((w >> 2) * fh)},
+        RegRow{ioboard::kCropHeight, static_cast<uint16_t>(h * fv)}, RegRow{ioboard::kCropLeft, d_.cropLeft},
+        RegRow{ioboard::kCropTop, d_.cropTop});
     SendPairRows(*this, rows);
     SetDdrFrame(w, h);
     if (!d_.windowSetsLine) return;
@@ -328,8 +332,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     bool sameLeft = n >= 2;
     for (uint32_t i = 1; i < n; ++i) sameLeft = sameLeft && rects[i].left == rects[0].left;
     const uint8_t k = sameLeft ? 2 : 3;
-    RowList<64> rows(Bracket(true), Page(2, 0x00, 1), Page(2, 0x34, 1));
-    for (uint32_t i = 0; i < d_.regions; ++i) rows.Add(Page(3, static_cast<uint8_t>(9 * i), i < n ? k : 0));
+    RowList<64> rows(Bracket(true), Reg(sen::kStandby, 1), Reg(sen::kHold, 1));
+    for (uint32_t i = 0; i < d_.regions; ++i) rows.Add(Reg(static_cast<uint16_t>(sen::kWindow + 9 * i), i < n ? k : 0));
     const uint32_t fh = Fh(), fv = Fv();
     for (uint32_t i = 0; i < n; ++i) {
       const RECT& r = rects[i];
@@ -337,11 +341,11 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
       const uint32_t v[4] = {uint32_t(r.left) * fh, kFullHeight - uint32_t(r.bottom) * fv,
                              uint32_t(r.right - r.left) * fh + e, uint32_t(r.bottom - r.top) * fv};
       for (uint32_t j = 0; j < 4; ++j) {
-        rows.Add(Page(3, static_cast<uint8_t>(9 * i + 1 + 2 * j), v[j] & 0xFF));
-        rows.Add(Page(3, static_cast<uint8_t>(9 * i + 2 + 2 * j), (v[j] >> 8) & 0x07));
+        rows.Add(Reg(static_cast<uint16_t>(sen::kWindow + 9 * i + 1 + 2 * j), v[j] & 0xFF));
+        rows.Add(Reg(static_cast<uint16_t>(sen::kWindow + 9 * i + 2 + 2 * j), (v[j] >> 8) & 0x07));
       }
-      rows.Add(Page(2, 0x34, 0));
-      rows.Add(Page(2, 0x00, 0));
+      rows.Add(Reg(sen::kHold, 0));
+      rows.Add(Reg(sen::kStandby, 0));
     }
     const uint32_t bw = static_cast<uint32_t>(bounding.right - bounding.left);
     const uint32_t bh = static_cast<uint32_t>(bounding.bottom - bounding.top);

@@ -14,12 +14,15 @@
 #include "host/clock.h"
 #include "models/common/long_frame_rule.h"
 #include "models/group01/factories.h"
+#include "models/group01/itcmos05000kma.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 #include "usb/venreq.h"
 
 namespace vantrel {
 namespace {
+
+using namespace group01::itcmos05000kma;
 
 constexpr double kLineClockMHz = 74.25;
 constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
@@ -39,27 +42,6 @@ constexpr SonyIoSensor kSensor = [] {
   s.roi = {8, 4, 1u << 0, 0, 0, 256, 32, false};  // the binned resolution is only aligned
   return s;
 }();
-
-constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16), Page(2, 0x8C, 0x00),
-                                  Pause(10)};
-// 186 writes; the 174 between these are not known here.
-constexpr RegRow kMain[] = {
-    Page(2, 0x01, 0xC0),    Page(0x0F, 0x02, 0x6E), Page(0x0F, 0x04, 0xE3), Page(0x10, 0x04, 0x9D),
-    Page(0x0F, 0x05, 0x00), Page(0x12, 0x05, 0xFF), Unknown(174),           Page(0x0A, 0xE3, 0x01),
-    Page(0x0F, 0xE4, 0x9F), Page(0x0F, 0xE5, 0x01), Page(0x0F, 0xE6, 0xAE), Page(0x0F, 0xE7, 0x01),
-    Page(3, 0xEA, 0x00),
-};
-constexpr RegRow kModes[] = {
-    Page(2, 0x05, 0x10), Page(2, 0x0B, 0x00), Page(2, 0x0D, 0x00), Page(2, 0x0C, 0x01), Page(2, 0x16, 0x01),
-    Page(2, 0x0E, 0x01), Page(2, 0x19, 0x00), Page(2, 0x1B, 0x00), Page(2, 0x22, 0xF0), Page(2, 0x1C, 0x10),
-    Page(2, 0x9E, 0x0A), Page(2, 0xA0, 0x08), Page(4, 0x54, 0x10), Page(4, 0x55, 0x00), Page(4, 0x12, 0x08),
-    Page(2, 0x36, 0xC0), Page(2, 0xAF, 0x0E),
-};
-constexpr RegRow kFullReadout[] = {{0x2000, 0}, Page(5, 0x00, 0x03), Page(2, 0x0D, 0x00)};
-constexpr RegRow kBinnedReadout[] = {{0x2000, 1}, Page(5, 0x00, 0x00), Page(2, 0x0D, 0x11)};
-constexpr RegRow kRun[] = {Page(2, 0x00, 0x00), Pause(5),
-                           Page(2, 0x0A, 0x00), Page(7, 0x20, 0x1F),
-                           Page(7, 0x40, 0x00), {ioboard::kStream, 1}};
 
 // A class of its own: its older boards (another I/O clock, trailer and crop unit chosen by the FPGA version) and its
 // bottom-up window are no rule the board description holds.
@@ -91,10 +73,10 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     const uint32_t period =
         static_cast<uint32_t>(std::trunc(line_ * clock * (Resolution() == 1 ? 1082 : 2110) / kLineClockMHz));
     const RowList<13> rows(
-        Bracket(true), Page(2, 0x8D, shutter & 0xFF), Page(2, 0x8E, (shutter >> 8) & 0xFF),
-        Page(2, 0x8F, (shutter >> 16) & 0x0F), Page(2, 0x10, frame & 0xFF), Page(2, 0x11, (frame >> 8) & 0xFF),
-        Page(2, 0x12, (frame >> 16) & 0x0F), Bracket(false),
-        RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
+        Bracket(true), Reg(reg::kShutter, shutter & 0xFF), Reg(reg::kShutter + 1, (shutter >> 8) & 0xFF),
+        Reg(reg::kShutter + 2, (shutter >> 16) & 0x0F), Reg(reg::kFrameLength, frame & 0xFF),
+        Reg(reg::kFrameLength + 1, (frame >> 8) & 0xFF), Reg(reg::kFrameLength + 2, (frame >> 16) & 0x0F),
+        Bracket(false), RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
         RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
         RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(std::trunc(kIoExposureOffsetUs * clock))},
         RegRow{ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)},
@@ -183,8 +165,9 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
 
  protected:
   HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<8> rows(Page(2, 0x0A, 1), Page(2, 0x00, 1), Page(2, 0x0B, on), Page(2, 0xAE, on), Page(2, 0x00, 0),
-                          vantrel::Pause(5), Page(2, 0x0A, 0), RegRow{ioboard::kSensorTrigger, on});
+    const RowList<8> rows(Reg(reg::kSetting, 1), Reg(reg::kStandby, 1), Reg(reg::kTrigger, on),
+                          Reg(reg::kTriggerAlso, on), Reg(reg::kStandby, 0), vantrel::Pause(5), Reg(reg::kSetting, 0),
+                          RegRow{ioboard::kSensorTrigger, on});
     return WriteTable(rows);
   }
 
@@ -217,8 +200,8 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     else
       baseLine_ = high ? (binned ? 5560 : 10940) : (binned ? 2780 : 5470);
     line_ = LineAtBandwidth(baseLine_, percent);
-    const RowList<5> rows(Bracket(true), Page(2, 0x14, line_ & 0xFF), Page(2, 0x15, line_ >> 8), Bracket(false),
-                          RegRow{ioboard::kLinePace, static_cast<uint16_t>(Link() ? 900 : 9000)});
+    const RowList<5> rows(Bracket(true), Reg(reg::kLineLength, line_ & 0xFF), Reg(reg::kLineLength + 1, line_ >> 8),
+                          Bracket(false), RegRow{ioboard::kLinePace, static_cast<uint16_t>(Link() ? 900 : 9000)});
     const HRESULT hr = WriteTable(rows);
     if (hr < 0) return hr;
     if (apply) Pl().SetPrecise(Pl().preciseRate);
@@ -232,11 +215,12 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
     if (Resolution() == 0) {
       const uint32_t cw = w + 16u, ch = h + 8u;
       const RowList<12> rows(
-          Page(5, 0x10, x & 0xFF), Page(5, 0x11, (x >> 8) & 0x1F), Page(5, 0x12, y & 0xFF),
-          Page(5, 0x13, (y >> 8) & 0x0F), Page(5, 0x14, cw & 0xFF), Page(5, 0x15, (cw >> 8) & 0x1F),
-          Page(5, 0x16, ch & 0xFF), Page(5, 0x17, (ch >> 8) & 0x0F),
-          RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)}, RegRow{ioboard::kCropHeight, h},
-          RegRow{ioboard::kCropLeft, static_cast<uint16_t>(8 / unit)}, RegRow{ioboard::kCropTop, 14});
+          Reg(reg::kWindow, x & 0xFF), Reg(reg::kWindow + 1, (x >> 8) & 0x1F), Reg(reg::kWindow + 2, y & 0xFF),
+          Reg(reg::kWindow + 3, (y >> 8) & 0x0F), Reg(reg::kWindow + 4, cw & 0xFF),
+          Reg(reg::kWindow + 5, (cw >> 8) & 0x1F), Reg(reg::kWindow + 6, ch & 0xFF),
+          Reg(reg::kWindow + 7, (ch >> 8) & 0x0F), RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)},
+          RegRow{ioboard::kCropHeight, h}, RegRow{ioboard::kCropLeft, static_cast<uint16_t>(8 / unit)},
+          RegRow{ioboard::kCropTop, 14});
       WriteTable(rows);
     } else {
       const uint16_t top = static_cast<uint16_t>(y + (fpgaVersion < kLaterCropVersion ? 12 : 10));

@@ -11,6 +11,7 @@
 #include "models/common/long_frame_rule.h"
 #include "models/common/packet_layout.h"
 #include "models/group01/factories.h"
+#include "models/group01/itcmos12300kma.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "pipeline/core/pixel_format.h"
@@ -18,6 +19,8 @@
 
 namespace vantrel {
 namespace {
+
+using namespace group01::itcmos12300kma;
 
 constexpr double kLineClockMHz = 74.25;
 constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
@@ -37,23 +40,6 @@ constexpr SonyIoSensor kSensor = [] {
   return s;
 }();
 
-constexpr RegRow kGainHold = Page(2, 0x34, 1), kGainRelease = Page(2, 0x34, 0);
-constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16), Page(2, 0x8C, 0x00)};
-constexpr RegRow kSetup[] = {
-    Page(2, 0x01, 0xD0),    Page(2, 0x02, 0xAA),    Page(2, 0x0C, 0x01),    Page(2, 0x10, 0xE2),
-    Page(2, 0x16, 0x01),    Page(2, 0x18, 0x01),    Page(2, 0x79, 0x08),    Page(2, 0x90, 0x0A),
-    Page(2, 0x94, 0x0A),    Page(2, 0x98, 0x0A),    Page(2, 0x9E, 0x08),    Page(2, 0xA0, 0x06),
-    Page(2, 0xAF, 0x0C),    Page(3, 0x65, 0x40),    Page(3, 0x66, 0x00),    Page(4, 0x26, 0x03),
-    Page(7, 0x18, 0x78),    Page(7, 0x19, 0x0C),    Page(0x0F, 0x70, 0x1E), Page(0x0F, 0x71, 0x00),
-    Page(0x0F, 0x72, 0x67), Page(0x0F, 0x73, 0x01), Page(0x0F, 0x74, 0x1E), Page(0x0F, 0x75, 0x00),
-    Page(0x0F, 0x76, 0x67), Page(0x0F, 0x77, 0x01), Page(0x12, 0x02, 0x20), Page(0x12, 0x03, 0x55),
-    Page(0x12, 0x17, 0x03), Page(0x12, 0x1E, 0x03), Page(0x12, 0x3D, 0x24), Page(0x12, 0x40, 0x09),
-    Page(0x12, 0x41, 0x6A), Page(0x12, 0x4A, 0xC0), Page(0x12, 0x56, 0x18), Page(0x12, 0x94, 0x06),
-};
-static_assert(sizeof(kSetup) / sizeof(kSetup[0]) == 36, "the set-up list has 36 records");
-constexpr RegRow kReadout[] = {Page(2, 0x05, 0x10), Page(2, 0x0E, 0x00), Page(2, 0x1C, 0x10), Page(4, 0x54, 0x10),
-                               Page(4, 0x55, 0x00), Page(4, 0x12, 0x09), Page(2, 0x36, 0xF0)};
-constexpr RegRow kRun[] = {Page(2, 0x00, 0x00), Pause(10), Page(2, 0x0A, 0x00), {ioboard::kStream, 1}};
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
 
 // A class of its own: its packed 12-bit frame memory, two binned readouts and still switch
@@ -85,20 +71,22 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     const double exposure = double(time) * kIoClockMHz;
     const double wait = frameTicks > least + exposure ? frameTicks - exposure : least;
     const uint32_t after = wait >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(wait);
-    const RowList<13> rows(Bracket(true), Page(2, 0x8D, shutter & 0xFF), Page(2, 0x8E, (shutter >> 8) & 0xFF),
-                           Page(2, 0x8F, (shutter >> 16) & 0xFF), Page(2, 0x10, frame & 0xFF),
-                           Page(2, 0x11, (frame >> 8) & 0xFF), Page(2, 0x12, (frame >> 16) & 0xFF), Bracket(false),
-                           RegRow{0xEC06, static_cast<uint16_t>(ticks >> 16)},
-                           RegRow{0xEC10, static_cast<uint16_t>(ticks & 0xFFFF)},
-                           RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(Ticks(offset))},
-                           RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(after >> 16)},
-                           RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(after & 0xFFFF)});
+    const RowList<13> rows(
+        Bracket(true), Reg(reg::kShutter, shutter & 0xFF), Reg(reg::kShutter + 1, (shutter >> 8) & 0xFF),
+        Reg(reg::kShutter + 2, (shutter >> 16) & 0xFF), Reg(reg::kFrameLength, frame & 0xFF),
+        Reg(reg::kFrameLength + 1, (frame >> 8) & 0xFF), Reg(reg::kFrameLength + 2, (frame >> 16) & 0xFF),
+        Bracket(false), RegRow{board::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
+        RegRow{board::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
+        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(Ticks(offset))},
+        RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(after >> 16)},
+        RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(after & 0xFFFF)});
     return SendBulkRows(*this, rows);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain, kGainSteps01dB);
-    const RowList<4> rows(kGainHold, Page(4, 0x04, code & 0xFF), Page(4, 0x05, (code >> 8) & 0x01), kGainRelease);
+    const RowList<4> rows(kGainHold, Reg(reg::kGain, code & 0xFF), Reg(reg::kGain + 1, (code >> 8) & 0x01),
+                          kGainRelease);
     return SendBulkRows(*this, rows);
   }
 
@@ -197,7 +185,7 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     SetModeRegs();
     Bandwidth(Pl().bandwidth, false);
     Pl().CallExpoProcBoth();
-    const RegRow wake = Page(2, 0x00, 0), release = Page(2, 0x0A, 0);
+    const RegRow wake = Reg(reg::kStandby, 0), release = Reg(reg::kSetting, 0);
     bWriteReg(wake.reg, wake.value);
     host::SleepMs(10);
     bWriteReg(release.reg, release.value);
@@ -206,8 +194,8 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
 
  protected:
   HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<7> rows(Page(2, 0x00, 1), Page(2, 0x0A, 1), Page(2, 0x0B, on), Page(2, 0x00, 0), vantrel::Pause(5),
-                          Page(2, 0x0A, 0), RegRow{ioboard::kSensorTrigger, on});
+    const RowList<7> rows(Reg(reg::kStandby, 1), Reg(reg::kSetting, 1), Reg(reg::kTrigger, on), Reg(reg::kStandby, 0),
+                          vantrel::Pause(5), Reg(reg::kSetting, 0), RegRow{ioboard::kSensorTrigger, on});
     return SendBulkRows(*this, rows);
   }
   void AfterTriggerSwitch(bool) override {}
@@ -234,7 +222,8 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     else
       baseLine_ = (binned ? 4404u : 9132u) * (HighBitDepth() ? 2u : 1u);
     line_ = LineAtBandwidth(baseLine_, percent);
-    const RowList<4> rows(Bracket(true), Page(2, 0x14, line_ & 0xFF), Page(2, 0x15, line_ >> 8), Bracket(false));
+    const RowList<4> rows(Bracket(true), Reg(reg::kLineLength, line_ & 0xFF), Reg(reg::kLineLength + 1, line_ >> 8),
+                          Bracket(false));
     const HRESULT hr = SendBulkRows(*this, rows);
     if (hr < 0) return hr;
     if (apply) Pl().SetPrecise(Pl().preciseRate);
@@ -243,9 +232,10 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
 
   void SetModeRegs() {
     const uint8_t res = Resolution();
-    const RowList<5> rows(Page(2, 0x0D, res ? 0x11 : 0x00), Page(5, 0x00, res ? 0x00 : 0x03),
-                          RegRow{ioboard::kBinning, res}, RegRow{0x0D00, static_cast<uint16_t>(res == 2 ? 1 : 0)},
-                          RegRow{0x0E00, 0});
+    const RowList<5> rows(Reg(reg::kReadoutMode, res ? 0x11 : 0x00), Reg(reg::kWindowMode, res ? 0x00 : 0x03),
+                          RegRow{ioboard::kBinning, res},
+                          RegRow{board::kQuarter, static_cast<uint16_t>(res == 2 ? 1 : 0)},
+                          RegRow{board::kModeClear, 0});
     SendBulkRows(*this, rows);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }
@@ -261,9 +251,10 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
       SendBulkRows(*this, rows);
     } else {
       const uint32_t cw = w + 16u, ch = h + 8u;
-      const RowList<12> rows(Page(5, 0x10, x & 0xFF), Page(5, 0x11, (x >> 8) & 0x1F), Page(5, 0x12, y & 0xFF),
-                             Page(5, 0x13, (y >> 8) & 0x0F), Page(5, 0x14, cw & 0xFF), Page(5, 0x15, (cw >> 8) & 0x1F),
-                             Page(5, 0x16, ch & 0xFF), Page(5, 0x17, (ch >> 8) & 0x0F),
+      const RowList<12> rows(Reg(reg::kWindow, x & 0xFF), Reg(reg::kWindow + 1, (x >> 8) & 0x1F),
+                             Reg(reg::kWindow + 2, y & 0xFF), Reg(reg::kWindow + 3, (y >> 8) & 0x0F),
+                             Reg(reg::kWindow + 4, cw & 0xFF), Reg(reg::kWindow + 5, (cw >> 8) & 0x1F),
+                             Reg(reg::kWindow + 6, ch & 0xFF), Reg(reg::kWindow + 7, (ch >> 8) & 0x0F),
                              RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
                              RegRow{bulkreg::kCropLeft, 2}, RegRow{bulkreg::kCropTop, 10});
       SendBulkRows(*this, rows);
@@ -279,7 +270,7 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     const uint32_t pixels = uint32_t{w} * h;
     const bool packed = Packed();
     const uint32_t bytes = (packed ? 3 * pixels / 2 : Eight() ? pixels : 2 * pixels) + kFrameOverheadBytes;
-    RowList<6> memory(RegRow{0xEF00, static_cast<uint16_t>(packed ? 1 : 3)});
+    RowList<6> memory(RegRow{board::kPacking, static_cast<uint16_t>(packed ? 1 : 3)});
     for (const RegRow& r : FrameMemory(bytes)) memory.Add(r);
     SendBulkRows(*this, memory);
     PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, Eight() ? 1 : 2);

@@ -1,0 +1,43 @@
+// GPCMOS02000KMB's description: the sensor's registers the camera writes by
+// name and its start-up programs. Data only: the camera is in
+// gpcmos02000kmb.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "models/sonycmos/sony_bulk.h"
+
+namespace vantrel::group01::gpcmos02000kmb {
+
+// The sensor's registers on the board's I2C bus; a value wider than a byte
+// spans the registers from the one named on, low byte first.
+namespace reg {
+constexpr uint16_t kStandby = 0x3000;         // 1 standby, 0 running
+constexpr uint16_t kHold = 0x3001;            // writes between 1 and 0 take effect together
+constexpr uint16_t kReset = 0x3003;           // 1 held in reset, 0 released
+constexpr uint16_t kConversionGain = 0x3009;  // 0x10 high, 0 low
+constexpr uint16_t kBlackLevel = 0x300A;      // 9 bits
+constexpr uint16_t kGain = 0x3014;            // in 0.3 dB steps
+constexpr uint16_t kShutter = 0x3020;         // lines, 20 bits
+// The window: its first row and height, its first column and width, each
+// a low byte then its high bits.
+constexpr uint16_t kWindowRows = 0x303C, kWindowColumns = 0x3040;
+}  // namespace reg
+
+// clang-format off
+inline constexpr BulkRecord kProgramA[] = {
+    {0x0134, 0x305C, 0x18}, {0x0134, 0x305C, 0x18}, {0x0134, 0x305D, 0x03}, {0x0134, 0x305E, 0x20},
+    {0x0134, 0x305F, 0x01}, {0x0134, 0x315E, 0x1A}, {0x0134, 0x3164, 0x1A}, {0x0134, 0x3444, 0x20},
+    {0x0134, 0x3445, 0x25}, {0x0134, 0x3480, 0x49}};
+// clang-format on
+// 67 records, of which the first and last five are known.
+// clang-format off
+inline constexpr BulkRecord kProgramB[] = {
+    {0x0134, 0x3004, 0x10}, {0x0134, 0x300F, 0x00}, {0x0134, 0x3010, 0x21}, {0x0134, 0x3011, 0x02},
+    {0x0134, 0x3012, 0x64}, BulkUnknown(57),        {0x0134, 0x3451, 0x00}, {0x0134, 0x3452, 0xFF},
+    {0x0134, 0x3453, 0x00}, {0x0134, 0x3454, 0x37}, {0x0134, 0x3455, 0x00}};
+// clang-format on
+inline constexpr BulkRecord kProgramC[] = {{0x0134, 0x300C, 0x00}, {0x0134, 0x300D, 0x00}, {0x0134, 0x300E, 0xF0},
+                                           {0x0134, 0x3000, 0x00}, {0x0134, 0x3003, 0x00}, BulkPause(10)};
+
+}  // namespace vantrel::group01::gpcmos02000kmb

@@ -1,0 +1,66 @@
+// ITCMOS12300KMA's description: the sensor's registers the camera writes by
+// name, the board's registers beyond the I/O-line board's own, and the
+// fixed lists of its start-up. Data only: the camera is in
+// itcmos12300kma.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "models/boards/io_board.h"
+
+namespace vantrel::group01::itcmos12300kma {
+
+// The sensor's registers behind the bridge (page << 8 | register); a value
+// wider than a byte spans the registers from the one named on, low byte
+// first.
+namespace reg {
+constexpr uint16_t kStandby = 0x0200;      // 1 standby, 0 running
+constexpr uint16_t kSetting = 0x020A;      // 1 while the trigger is switched, 0 once running
+constexpr uint16_t kTrigger = 0x020B;      // the sensor's trigger mode
+constexpr uint16_t kReadoutMode = 0x020D;  // 0x11 binned, 0x00 full resolution
+constexpr uint16_t kFrameLength = 0x0210;  // lines, 24 bits
+constexpr uint16_t kLineLength = 0x0214;   // clocks, 16 bits
+constexpr uint16_t kShutter = 0x028D;      // lines, 24 bits
+constexpr uint16_t kGain = 0x0404;         // the gain code, 9 bits
+constexpr uint16_t kWindowMode = 0x0500;   // 0x03 the window below, 0x00 binned
+// The full-resolution window: x, y, width and height, each a low byte
+// then its high bits.
+constexpr uint16_t kWindow = 0x0510;
+}  // namespace reg
+
+// The sensor's register `r` set to `value`.
+constexpr RegRow Reg(uint16_t r, uint32_t value) {
+  return Page(static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r & 0xFF), static_cast<uint8_t>(value));
+}
+
+// The board's registers beyond the I/O-line board's: the exposure in I/O
+// ticks (its high word where other boards keep the low one), the 4 x 4
+// readout, the second mode word the mode rows clear and the frame memory's
+// sample packing (1 packed 12-bit samples, 3 otherwise).
+namespace board {
+constexpr uint16_t kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
+constexpr uint16_t kQuarter = 0x0D00, kModeClear = 0x0E00;
+constexpr uint16_t kPacking = 0xEF00;
+}  // namespace board
+
+constexpr RegRow kGainHold = Page(2, 0x34, 1), kGainRelease = Page(2, 0x34, 0);
+inline constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16),
+                                         Page(2, 0x8C, 0x00)};
+inline constexpr RegRow kSetup[] = {
+    Page(2, 0x01, 0xD0),    Page(2, 0x02, 0xAA),    Page(2, 0x0C, 0x01),    Page(2, 0x10, 0xE2),
+    Page(2, 0x16, 0x01),    Page(2, 0x18, 0x01),    Page(2, 0x79, 0x08),    Page(2, 0x90, 0x0A),
+    Page(2, 0x94, 0x0A),    Page(2, 0x98, 0x0A),    Page(2, 0x9E, 0x08),    Page(2, 0xA0, 0x06),
+    Page(2, 0xAF, 0x0C),    Page(3, 0x65, 0x40),    Page(3, 0x66, 0x00),    Page(4, 0x26, 0x03),
+    Page(7, 0x18, 0x78),    Page(7, 0x19, 0x0C),    Page(0x0F, 0x70, 0x1E), Page(0x0F, 0x71, 0x00),
+    Page(0x0F, 0x72, 0x67), Page(0x0F, 0x73, 0x01), Page(0x0F, 0x74, 0x1E), Page(0x0F, 0x75, 0x00),
+    Page(0x0F, 0x76, 0x67), Page(0x0F, 0x77, 0x01), Page(0x12, 0x02, 0x20), Page(0x12, 0x03, 0x55),
+    Page(0x12, 0x17, 0x03), Page(0x12, 0x1E, 0x03), Page(0x12, 0x3D, 0x24), Page(0x12, 0x40, 0x09),
+    Page(0x12, 0x41, 0x6A), Page(0x12, 0x4A, 0xC0), Page(0x12, 0x56, 0x18), Page(0x12, 0x94, 0x06),
+};
+static_assert(sizeof(kSetup) / sizeof(kSetup[0]) == 36, "the set-up list has 36 records");
+inline constexpr RegRow kReadout[] = {Page(2, 0x05, 0x10), Page(2, 0x0E, 0x00), Page(2, 0x1C, 0x10),
+                                      Page(4, 0x54, 0x10), Page(4, 0x55, 0x00), Page(4, 0x12, 0x09),
+                                      Page(2, 0x36, 0xF0)};
+inline constexpr RegRow kRun[] = {Reg(reg::kStandby, 0x00), Pause(10), Reg(reg::kSetting, 0x00), {ioboard::kStream, 1}};
+
+}  // namespace vantrel::group01::itcmos12300kma
