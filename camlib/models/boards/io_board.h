@@ -20,6 +20,11 @@ namespace vantrel {
 constexpr RegRow Page(uint8_t page, uint8_t reg, uint8_t data) {
   return {static_cast<uint16_t>(0x1000 + page), static_cast<uint16_t>(reg << 8 | data)};
 }
+// A register of the sensor by its 16-bit address: its page in the high
+// byte, the register in the low byte.
+constexpr RegRow Sen(uint16_t reg, uint8_t data) {
+  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), data);
+}
 
 // The target of the board's own records in a bulk list.
 constexpr uint16_t kBoardTarget = 0x02BA;

@@ -34,9 +34,7 @@ constexpr uint16_t kWindow = 0x0300;
 constexpr uint16_t kBlackLevel = 0x0458;  // at 10 bits
 
 // The sensor's register `r` set to `value`.
-constexpr RegRow Reg(uint16_t r, uint32_t value) {
-  return Page(static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r & 0xFF), static_cast<uint8_t>(value));
-}
+constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value)); }
 
 // The sensor's clock set-up of the start-up, then its settling time.
 inline constexpr RegRow kClockSetup[] = {Page(2, 0x92, 0x10), Page(2, 0x93, 0x02), Page(2, 0x94, 0x10),

@@ -66,9 +66,7 @@ constexpr uint16_t kStarted = 0xEC32;
 }  // namespace board
 
 // The sensor's register `r` set to `value`.
-constexpr RegRow Reg(uint16_t r, uint32_t value) {
-  return Page(static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r & 0xFF), static_cast<uint8_t>(value));
-}
+constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value)); }
 
 // The rows the short-exposure set always ends with, in or out of it.
 inline constexpr RegRow kShortExposureFixed[8] = {

@@ -26,9 +26,7 @@ constexpr uint16_t kWindow = 0x0510;
 }  // namespace reg
 
 // The sensor's register `r` set to `value`.
-constexpr RegRow Reg(uint16_t r, uint32_t value) {
-  return Page(static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r & 0xFF), static_cast<uint8_t>(value));
-}
+constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value)); }
 
 inline constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16),
                                          Page(2, 0x8C, 0x00), Pause(10)};

@@ -29,9 +29,7 @@ constexpr uint16_t kWindow = 0x0510;
 }  // namespace reg
 
 // The sensor's register `r` set to `value`.
-constexpr RegRow Reg(uint16_t r, uint32_t value) {
-  return Page(static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r & 0xFF), static_cast<uint8_t>(value));
-}
+constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value)); }
 
 // The board's registers beyond the I/O-line board's: the exposure in I/O
 // ticks (its high word where other boards keep the low one), the 4 x 4

@@ -36,9 +36,7 @@ constexpr uint16_t kReadoutMode = 0x2000;           // 0 full, 1 the 640 x 480 m
 inline constexpr BoardChipCheck kOpen = {0xFF00, 0x230B, 100, 0, true, 0xFE00, false, true};
 
 // A sensor register by its 16-bit address, through the board's bridge.
-constexpr RegRow Sen(uint16_t reg, uint8_t value) {
-  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), value);
-}
+using vantrel::Sen;
 
 inline constexpr RegRow kClocksRows[] = {Sen(0x025C, 0x2C), Sen(0x025D, 0x10), Sen(0x025E, 0x2C), Sen(0x025F, 0x10),
                                          Pause(10)};

@@ -36,9 +36,7 @@ constexpr uint16_t kSequencerGain = 0xEC43;
 }  // namespace board
 
 // A sensor register by its 16-bit address, through the board's bridge.
-constexpr RegRow Sen(uint16_t reg, uint8_t data) {
-  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), data);
-}
+using vantrel::Sen;
 
 // The start-up's rows: the sensor's clocks (a failure ends the start-up),
 // its set-up and its readout.

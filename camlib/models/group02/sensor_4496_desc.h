@@ -57,9 +57,7 @@ constexpr uint8_t kTimingPairLead = 0x73;
 }  // namespace sensor
 
 // A sensor register by its 16-bit address, through the board's bridge.
-constexpr RegRow Sen(uint16_t r, uint8_t value) {
-  return Page(static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r & 0xFF), value);
-}
+using vantrel::Sen;
 
 inline constexpr RegRow kProgram1[] = {
     Sen(0x0214, 0xF0), Sen(0x0215, 0xD2), Sen(0x0216, 0x80), Sen(0x0218, 0x17), Sen(0x0219, 0x03),

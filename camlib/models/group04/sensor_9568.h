@@ -38,9 +38,7 @@ constexpr uint32_t kRowPad = 10;
 constexpr uint32_t kSlowestFrame = 65532;
 
 // Sensor register 0xHHLL = d through the board's bridge.
-constexpr RegRow Sen(uint16_t reg, uint8_t d) {
-  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), d);
-}
+using vantrel::Sen;
 
 // The sensor's registers the bodies write: the shutter (15 bits) and the
 // gain (12 bits, the same code in both pairs), low byte first; the vertical
