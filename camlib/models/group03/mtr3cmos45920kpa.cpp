@@ -223,16 +223,18 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
                               0xEC0C, High16(period),
                               0xEC25, Low16(period)};
     bWriteRegBulk(sizeof board, board);
-    const RowList<6> sensor(RegRow{0x302B, 1}, RegRow{0x302C, static_cast<uint16_t>(t.shutter & 0xFF)},
-                            RegRow{0x302D, static_cast<uint16_t>((t.shutter >> 8) & 0xFF)}, RegRow{0x300E, 0},
-                            RegRow{0x300F, 0}, RegRow{0x302B, 0});
+    const RowList<6> sensor(
+        RegRow{reg294a::kHold, 1}, RegRow{reg294a::kShutter, static_cast<uint16_t>(t.shutter & 0xFF)},
+        RegRow{reg294a::kShutter + 1, static_cast<uint16_t>((t.shutter >> 8) & 0xFF)},
+        RegRow{reg294a::kShutterClear, 0}, RegRow{reg294a::kShutterClear + 1, 0}, RegRow{reg294a::kHold, 0});
     return SendSensorPairRows(*this, sensor);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain);
-    const RowList<4> rows(RegRow{0x302B, 1}, RegRow{0x300A, static_cast<uint16_t>(code & 0xFF)},
-                          RegRow{0x300B, static_cast<uint16_t>((code >> 8) & 0x07)}, RegRow{0x302B, 0});
+    const RowList<4> rows(RegRow{reg294a::kHold, 1}, RegRow{reg294a::kGain, static_cast<uint16_t>(code & 0xFF)},
+                          RegRow{reg294a::kGain + 1, static_cast<uint16_t>((code >> 8) & 0x07)},
+                          RegRow{reg294a::kHold, 0});
     return SendSensorPairRows(*this, rows);
   }
 
@@ -242,8 +244,10 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     SetDdrFramePairs(winW_, winH_);
     line_ = LineOf(level);
     const uint16_t lo = line_ & 0xFF, hi = (line_ >> 8) & 0xFF;
-    const RowList<8> rows(RegRow{0x302B, 1}, RegRow{0x3084, lo}, RegRow{0x3085, hi}, RegRow{0x3086, lo},
-                          RegRow{0x3087, hi}, RegRow{0x30AC, lo}, RegRow{0x30AD, hi}, RegRow{0x302B, 0});
+    using namespace reg294a;  // NOLINT: the held line timing
+    const RowList<8> rows(RegRow{kHold, 1}, RegRow{kLineTimingA, lo}, RegRow{kLineTimingA + 1, hi},
+                          RegRow{kLineTimingB, lo}, RegRow{kLineTimingB + 1, hi}, RegRow{kLineTimingC, lo},
+                          RegRow{kLineTimingC + 1, hi}, RegRow{kHold, 0});
     SendSensorPairRows(*this, rows);
     bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     return Pl().CallExpoProcGain();
@@ -356,18 +360,19 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     if (m < 6) {
       const WindowForm& f = kWindows[m];
       const int32_t xs = x + f.xs, xe = xs + w + f.e, yv = y / f.yDiv + f.yAdd, zv = (f.rows - h) / f.yDiv;
+      using namespace reg294a;  // NOLINT: the window's registers
       RowList<17> rows;
-      rows.Add(RegRow{0x3034, 0});
-      rows.Add(RegRow{0x3035, 1});
-      AddPair(rows, 0x3036, xs);
-      AddPair(rows, 0x3038, xe);
-      rows.Add(RegRow{0x30DD, 1});
-      AddPair(rows, 0x30E0, yv);
-      AddPair(rows, 0x30DE, zv);
-      rows.Add(RegRow{0x30E2, 0});
-      rows.Add(RegRow{0x312F, f.p});
-      AddPair(rows, 0x3130, h + f.a);
-      AddPair(rows, 0x3132, h + f.b);
+      rows.Add(RegRow{kWindowSwitchA, 0});
+      rows.Add(RegRow{kWindowSwitchB, 1});
+      AddPair(rows, kColumnStart, xs);
+      AddPair(rows, kColumnEnd, xe);
+      rows.Add(RegRow{kRowSwitch, 1});
+      AddPair(rows, kRowStart, yv);
+      AddPair(rows, kRowsCut, zv);
+      rows.Add(RegRow{kRowMode, 0});
+      rows.Add(RegRow{kRowConstant, f.p});
+      AddPair(rows, kRowEndA, h + f.a);
+      AddPair(rows, kRowEndB, h + f.b);
       SendSensorPairRows(*this, rows);
       WriteCrop(w, h, f.h0, f.v0);
     } else if (m < kModes) {
