@@ -96,7 +96,7 @@ HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter) {
   return cam.bWriteReg(kStream, 1);
 }
 
-HRESULT SetConversionGain(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(0x3030, mode ? 1 : 0); }
+HRESULT SetConversionGain(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(sonyreg::kLinearMode, mode ? 1 : 0); }
 
 HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode) {
   const HRESULT hr = cam.bWriteReg(kSequencer, static_cast<uint16_t>(mode));

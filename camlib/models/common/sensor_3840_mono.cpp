@@ -61,7 +61,8 @@ HRESULT Sensor3840MonoBoard::SetExpoGain(uint16_t gain) {  // 14
   const double code = std::log10(gain * 0.01) * 66.666666666666667;
   const uint32_t c = code <= 0 ? 0 : static_cast<uint32_t>(code);
   BulkList list = List();
-  list.S(0x3001, 1).S(0x3090, c & 0xFF).S(0x3091, (c >> 8) & 0x01).S(0x3001, 0);
+  using sensor3840::kGain;
+  list.S(sonyreg::kHold, 1).S(kGain, c & 0xFF).S(kGain + 1, (c >> 8) & 0x01).S(sonyreg::kHold, 0);
   return SendBulk(*this, list);
 }
 
@@ -75,7 +76,7 @@ void Sensor3840MonoBoard::SetHighBitDepth(bool) {  // 20
 HRESULT Sensor3840MonoBoard::SetBlackLevel(uint16_t level) {  // 37
   const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level << 2);
   BulkList list = List();
-  list.S(0x30E2, v & 0xFF).S(0x30E3, (v >> 8) & 0x01);
+  list.S(sensor3840::kBlackLevel, v & 0xFF).S(sensor3840::kBlackLevel + 1, (v >> 8) & 0x01);
   return SendBulk(*this, list);
 }
 
@@ -94,8 +95,11 @@ void Sensor3840MonoBoard::WriteWindow(uint16_t w, uint16_t h, uint16_t x, uint16
     // The sensor counts rows in pairs; its sums are 16 bits wide.
     const auto width = static_cast<uint16_t>(w + 24), top = static_cast<uint16_t>(2 * y);
     const auto height = static_cast<uint16_t>(2 * h + 64);
-    list.S(0x3040, x & 0xFF).S(0x3041, (x >> 8) & 0x1F).S(0x3042, width & 0xFF).S(0x3043, (width >> 8) & 0x1F);
-    list.S(0x3044, top & 0xFF).S(0x3045, (top >> 8) & 0x1F).S(0x3046, height & 0xFF).S(0x3047, (height >> 8) & 0x1F);
+    using namespace sensor3840;  // NOLINT: the window's registers
+    list.S(kFirstColumn, x & 0xFF).S(kFirstColumn + 1, (x >> 8) & 0x1F);
+    list.S(kColumns, width & 0xFF).S(kColumns + 1, (width >> 8) & 0x1F);
+    list.S(kFirstRow, top & 0xFF).S(kFirstRow + 1, (top >> 8) & 0x1F);
+    list.S(kRows, height & 0xFF).S(kRows + 1, (height >> 8) & 0x1F);
     list.B(0x0800, w >> 2).B(0x0900, h).B(0x0A00, 4).B(0x0B00, 42);
   }
   SendBulk(*this, list);
@@ -116,7 +120,7 @@ HRESULT Sensor3840MonoBoard::StartUp(const BulkRecord* programC, size_t count) {
   Send(*this, kProgramB);
   SendBulk(*this, programC, count);
   WriteModeTable();
-  bWriteSonyI2C(0x3000, 0);
+  bWriteSonyI2C(sonyreg::kStandby, 0);
   host::SleepMs(10);
   return EndStartUp();
 }
