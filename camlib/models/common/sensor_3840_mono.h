@@ -13,15 +13,6 @@
 
 namespace vantrel {
 
-// The sensor's own registers beside the shared ones (sonyreg), two bytes
-// each, low first: the gain (0.3 dB steps, 9 bits), the black level (9
-// bits) and the full readout's window: first column, columns, first row
-// and rows.
-namespace sensor3840 {
-constexpr uint16_t kGain = 0x3090, kBlackLevel = 0x30E2;
-constexpr uint16_t kFirstColumn = 0x3040, kColumns = 0x3042, kFirstRow = 0x3044, kRows = 0x3046;
-}  // namespace sensor3840
-
 class Sensor3840MonoBoard : public SonyBulkBoardBase {
  public:
   HRESULT SetExpoGain(uint16_t gain) override;     // 14
