@@ -26,6 +26,13 @@ constexpr RegRow Sen(uint16_t reg, uint8_t data) {
   return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), data);
 }
 
+// The sensor's registers on its pages: standby (page 2, 1 standby) and the
+// gain (page 4, nine bits, low byte first).
+namespace iosensor {
+constexpr uint8_t kStandbyPage = 2, kStandby = 0x00;
+constexpr uint8_t kGainPage = 4, kGain = 0x04;
+}  // namespace iosensor
+
 // The target of the board's own records in a bulk list.
 constexpr uint16_t kBoardTarget = 0x02BA;
 

@@ -96,7 +96,7 @@ HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter) {
   return cam.bWriteReg(kStream, 1);
 }
 
-HRESULT SetConversionGain(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(0x3030, mode ? 1 : 0); }
+HRESULT SetConversionGain(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(sonyreg::kLinearMode, mode ? 1 : 0); }
 
 HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode) {
   const HRESULT hr = cam.bWriteReg(kSequencer, static_cast<uint16_t>(mode));
@@ -148,16 +148,16 @@ uint32_t MinFrameRate(uint32_t baseLine, const Clocks& c) {
 
 void AddTimingRecords(BulkList& list, const Timing& t, uint16_t frameHigh, uint16_t frameLow) {
   list.B(frameHigh, t.frame >> 16).B(frameLow, t.frame & 0xFFFF);
-  list.B(0xEC06, t.exposureTicks >> 16).B(0xEC10, t.exposureTicks & 0xFFFF);
-  list.B(0xEC30, t.shutterClocks >> 16).B(0xEC31, t.shutterClocks & 0xFFFF);
-  list.B(0xEC24, static_cast<uint32_t>((t.minFrameClocks >> 32) & 0xFFFF));
-  list.B(0xEC0C, static_cast<uint32_t>((t.minFrameClocks >> 16) & 0xFFFF));
-  list.B(0xEC25, static_cast<uint32_t>(t.minFrameClocks & 0xFFFF));
+  list.B(kExposureTicksHigh, t.exposureTicks >> 16).B(kExposureTicksLow, t.exposureTicks & 0xFFFF);
+  list.B(ioboard::kShutterHigh, t.shutterClocks >> 16).B(ioboard::kShutterLow, t.shutterClocks & 0xFFFF);
+  list.B(ioboard::kFramePeriodHigh, static_cast<uint32_t>((t.minFrameClocks >> 32) & 0xFFFF));
+  list.B(ioboard::kFramePeriodHighLater, static_cast<uint32_t>((t.minFrameClocks >> 16) & 0xFFFF));
+  list.B(ioboard::kFramePeriodLow, static_cast<uint32_t>(t.minFrameClocks & 0xFFFF));
 }
 
 HRESULT SendShutterAndTiming(CSonyCmos& cam, BulkList list, const Timing& t) {
-  list.S(0x3001, 1).S(0x3050, t.shutter & 0xFF).S(0x3051, (t.shutter >> 8) & 0xFF);
-  list.S(0x3052, (t.shutter >> 16) & 0x0F).S(0x3001, 0);
+  list.S(sonyreg::kHold, 1).S(sonyreg::kShutter, t.shutter & 0xFF).S(sonyreg::kShutter + 1, (t.shutter >> 8) & 0xFF);
+  list.S(sonyreg::kShutter + 2, (t.shutter >> 16) & 0x0F).S(sonyreg::kHold, 0);
   AddTimingRecords(list, t);
   return SendBulk(cam, list);
 }
@@ -165,13 +165,13 @@ HRESULT SendShutterAndTiming(CSonyCmos& cam, BulkList list, const Timing& t) {
 HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t) {
   // clang-format off
   const uint16_t table[] = {kSequencerIndex, static_cast<uint16_t>(index),
-                            0xEC44, static_cast<uint16_t>(t.exposureTicks >> 16),
-                            0xEC46, static_cast<uint16_t>(t.exposureTicks & 0xFFFF),
-                            0xEC48, static_cast<uint16_t>(t.shutter),
-                            0xEC49, static_cast<uint16_t>(t.frame >> 16),
-                            0xEC4A, static_cast<uint16_t>(t.frame & 0xFFFF),
-                            0xEC40, static_cast<uint16_t>(t.shutterClocks >> 16),
-                            0xEC41, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)};
+                            kEntryExposureHigh, static_cast<uint16_t>(t.exposureTicks >> 16),
+                            kEntryExposureLow, static_cast<uint16_t>(t.exposureTicks & 0xFFFF),
+                            kEntryShutter, static_cast<uint16_t>(t.shutter),
+                            kEntryFrameHigh, static_cast<uint16_t>(t.frame >> 16),
+                            kEntryFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF),
+                            kEntryShutterClocksHigh, static_cast<uint16_t>(t.shutterClocks >> 16),
+                            kEntryShutterClocksLow, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)};
   // clang-format on
   return cam.bWriteRegTable(table, sizeof table / sizeof table[0]);
 }

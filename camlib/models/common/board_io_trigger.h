@@ -24,6 +24,15 @@ namespace boardio {
 // that keep it elsewhere name theirs.
 constexpr uint16_t kFrameCounter = 0x0100;
 
+// The board's exposure timing besides the frame period and the shutter
+// (ioboard): the exposure in I/O ticks (high and low word), and a sequencer
+// entry's exposure ticks, shutter lines, frame lines and shutter clocks
+// (high and low words).
+constexpr uint16_t kExposureTicksHigh = 0xEC06, kExposureTicksLow = 0xEC10;
+constexpr uint16_t kEntryExposureHigh = 0xEC44, kEntryExposureLow = 0xEC46, kEntryShutter = 0xEC48;
+constexpr uint16_t kEntryFrameHigh = 0xEC49, kEntryFrameLow = 0xEC4A;
+constexpr uint16_t kEntryShutterClocksHigh = 0xEC40, kEntryShutterClocksLow = 0xEC41;
+
 // Capabilities of these boards: sequencer, reload, mixed trigger and the
 // rest of the I/O set; 0x10000 with catalogue bit 56, 0x20000 from the FPGA
 // version byte 56 on.

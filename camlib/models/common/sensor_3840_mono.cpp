@@ -10,15 +10,10 @@
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kTarget = 0x0134;
+using sensor3840mono::kModes;
+using sensor3840mono::kProgramA;
+using sensor3840mono::kProgramB;
 
-constexpr BulkRecord kProgramA[] = {
-    {kTarget, 0x3002, 0x01}, {kTarget, 0x3003, 0x01}, {kTarget, 0x3030, 0x00}, Board(0x0C00, 0)};
-constexpr BulkRecord kProgramB[] = {
-    {kTarget, 0x3008, 0x54}, {kTarget, 0x3009, 0x00}, {kTarget, 0x300A, 0x3B}, {kTarget, 0x300B, 0x00},
-    {kTarget, 0x3033, 0x08}, {kTarget, 0x3115, 0x00}, {kTarget, 0x3116, 0x23}, {kTarget, 0x3118, 0xB4},
-    {kTarget, 0x3119, 0x00}, {kTarget, 0x311A, 0xFC}, {kTarget, 0x311B, 0x00}, {kTarget, 0x311E, 0x23},
-    {kTarget, 0x4004, 0x00}, {kTarget, 0x4005, 0x06}, {kTarget, 0x400C, 0x01}, {kTarget, 0x4074, 0x00}};
 constexpr double kLineClockMHz = 24.0079;
 constexpr uint32_t kBinnedFrame = 2250;
 
@@ -26,28 +21,6 @@ constexpr uint32_t kBinnedFrame = 2250;
 // depth, at 8 bits; binned. Other speeds 2000.
 constexpr uint16_t kLineTimes[3][3] = {{1800, 900, 600}, {900, 450, 300}, {450, 235, 150}};
 constexpr uint16_t kOtherLineTime = 2000;
-
-// The readout records: full resolution, then binned 2 x 2.
-constexpr uint16_t kModes[2][10][2] = {{{0x301C, 0x04},
-                                        {0x3020, 0x00},
-                                        {0x3021, 0x00},
-                                        {0x3022, 0x00},
-                                        {0x30D9, 0x06},
-                                        {0x30DA, 0x02},
-                                        {0x3031, 0x01},
-                                        {0x3032, 0x01},
-                                        {0x3701, 0x03},
-                                        {0x4001, 0x03}},
-                                       {{0x301C, 0x00},
-                                        {0x3020, 0x00},
-                                        {0x3021, 0x00},
-                                        {0x3022, 0x01},
-                                        {0x3031, 0x00},
-                                        {0x3032, 0x01},
-                                        {0x3701, 0x03},
-                                        {0x4001, 0x03},
-                                        {0x30D9, 0x06},
-                                        {0x30DA, 0x02}}};
 
 template <size_t N>
 HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
@@ -61,7 +34,8 @@ HRESULT Sensor3840MonoBoard::SetExpoGain(uint16_t gain) {  // 14
   const double code = std::log10(gain * 0.01) * 66.666666666666667;
   const uint32_t c = code <= 0 ? 0 : static_cast<uint32_t>(code);
   BulkList list = List();
-  list.S(0x3001, 1).S(0x3090, c & 0xFF).S(0x3091, (c >> 8) & 0x01).S(0x3001, 0);
+  using sensor3840mono::kGain;
+  list.S(sonyreg::kHold, 1).S(kGain, c & 0xFF).S(kGain + 1, (c >> 8) & 0x01).S(sonyreg::kHold, 0);
   return SendBulk(*this, list);
 }
 
@@ -75,7 +49,7 @@ void Sensor3840MonoBoard::SetHighBitDepth(bool) {  // 20
 HRESULT Sensor3840MonoBoard::SetBlackLevel(uint16_t level) {  // 37
   const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level << 2);
   BulkList list = List();
-  list.S(0x30E2, v & 0xFF).S(0x30E3, (v >> 8) & 0x01);
+  list.S(sensor3840mono::kBlackLevel, v & 0xFF).S(sensor3840mono::kBlackLevel + 1, (v >> 8) & 0x01);
   return SendBulk(*this, list);
 }
 
@@ -89,14 +63,18 @@ void Sensor3840MonoBoard::WriteWindow(uint16_t w, uint16_t h, uint16_t x, uint16
   winH_ = h;
   BulkList list = List();
   if (Resolution() != 0) {
-    list.B(0x0800, w >> 2).B(0x0900, h).B(0x0A00, (x + 4) >> 2).B(0x0B00, y + 20);
+    list.B(bulkreg::kCropWidth, w >> 2).B(bulkreg::kCropHeight, h);
+    list.B(bulkreg::kCropLeft, (x + 4) >> 2).B(bulkreg::kCropTop, y + 20);
   } else {
     // The sensor counts rows in pairs; its sums are 16 bits wide.
     const auto width = static_cast<uint16_t>(w + 24), top = static_cast<uint16_t>(2 * y);
     const auto height = static_cast<uint16_t>(2 * h + 64);
-    list.S(0x3040, x & 0xFF).S(0x3041, (x >> 8) & 0x1F).S(0x3042, width & 0xFF).S(0x3043, (width >> 8) & 0x1F);
-    list.S(0x3044, top & 0xFF).S(0x3045, (top >> 8) & 0x1F).S(0x3046, height & 0xFF).S(0x3047, (height >> 8) & 0x1F);
-    list.B(0x0800, w >> 2).B(0x0900, h).B(0x0A00, 4).B(0x0B00, 42);
+    using namespace sensor3840mono;  // NOLINT: the window's registers
+    list.S(kFirstColumn, x & 0xFF).S(kFirstColumn + 1, (x >> 8) & 0x1F);
+    list.S(kColumns, width & 0xFF).S(kColumns + 1, (width >> 8) & 0x1F);
+    list.S(kFirstRow, top & 0xFF).S(kFirstRow + 1, (top >> 8) & 0x1F);
+    list.S(kRows, height & 0xFF).S(kRows + 1, (height >> 8) & 0x1F);
+    list.B(bulkreg::kCropWidth, w >> 2).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, 4).B(bulkreg::kCropTop, 42);
   }
   SendBulk(*this, list);
 }
@@ -104,7 +82,7 @@ void Sensor3840MonoBoard::WriteWindow(uint16_t w, uint16_t h, uint16_t x, uint16
 void Sensor3840MonoBoard::WriteModeTable() {
   const uint8_t mode = Resolution() == 0 ? 0 : 1;
   BulkList list = List();
-  list.B(0x0400, mode).Sensor(kModes[mode]);
+  list.B(bulkreg::kReadout, mode).Sensor(kModes[mode]);
   SendBulk(*this, list);
   SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
 }
@@ -116,7 +94,7 @@ HRESULT Sensor3840MonoBoard::StartUp(const BulkRecord* programC, size_t count) {
   Send(*this, kProgramB);
   SendBulk(*this, programC, count);
   WriteModeTable();
-  bWriteSonyI2C(0x3000, 0);
+  bWriteSonyI2C(sonyreg::kStandby, 0);
   host::SleepMs(10);
   return EndStartUp();
 }

@@ -49,7 +49,7 @@ constexpr uint8_t kSoftwareSource = 5;
 // The 6224 sensor's gain range and readout setting.
 constexpr uint16_t kGainRange = 0x002F, kGainReadout = 0x004F;
 // The sensor's standby at the stop.
-constexpr RegRow kStandby = Sen(0x0000, 0x01);
+constexpr RegRow kStandby = Sen(sensor6224::kStandby, 0x01);
 
 // The chip in 0xFFFF polled every 100 ms, then the version byte; no version word.
 constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 0, true, 0, false, true};
@@ -82,12 +82,14 @@ class Af6224Board : public SonyBulkBoardBase {
     const uint64_t burst = Io().reg03 ? Io().reg03 : 1u;
     const uint64_t period = uint64_t{line} * (uint64_t{sh.vmax} * burst + minFrame_);
     const uint16_t shs = s_.shutterReg;
+    using namespace af6224reg;  // NOLINT: the exposure's I/O registers
     const RowList<11> rows(Sen(shs, sh.shs & 0xFF), Sen(shs + 1, (sh.shs >> 8) & 0x7F), RegRow{kFrameHigh, Hi(sh.vmax)},
-                           RegRow{kFrameLow, Lo(sh.vmax)}, RegRow{0xEC05, Hi(sh.exposureClocks)},
-                           RegRow{0xEC06, Lo(sh.exposureClocks)}, RegRow{0xEC42, Hi(offset)},
-                           RegRow{0xEC43, Lo(offset)}, RegRow{0xEC24, static_cast<uint16_t>((period >> 32) & 0xFFFF)},
-                           RegRow{0xEC29, static_cast<uint16_t>((period >> 16) & 0xFFFF)},
-                           RegRow{0xEC25, static_cast<uint16_t>(period & 0xFFFF)});
+                           RegRow{kFrameLow, Lo(sh.vmax)}, RegRow{kExposureHigh, Hi(sh.exposureClocks)},
+                           RegRow{kExposureLow, Lo(sh.exposureClocks)}, RegRow{kOffsetHigh, Hi(offset)},
+                           RegRow{kOffsetLow, Lo(offset)},
+                           RegRow{kPeriodHigh, static_cast<uint16_t>((period >> 32) & 0xFFFF)},
+                           RegRow{kPeriodMiddle, static_cast<uint16_t>((period >> 16) & 0xFFFF)},
+                           RegRow{kPeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
     const HRESULT hr = SendPairRows(*this, rows);
     return hr < 0 ? hr : S_OK;
   }

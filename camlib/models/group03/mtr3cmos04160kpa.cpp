@@ -96,19 +96,23 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const Timing t = TimingOf(time, 2048);
-    const RowList<11> rows(Pair(0x7900, t.extra), Pair(0x7C00, t.lines >> 16), Pair(0x7700, t.lines),
-                           Pair(0xEC05, t.clocks >> 32), Pair(0xEC06, t.clocks >> 16), Pair(0xEC10, t.clocks),
-                           Pair(ioboard::kFramePeriodHigh, 0), Pair(ioboard::kFramePeriodHighLater, t.tail >> 16),
-                           Pair(ioboard::kFramePeriodLow, t.tail), Pair(0xEC30, t.tail >> 16), Pair(0xEC31, t.tail));
+    using mtr3cmos04160kpa::kExposureLowest;
+    using mtr3cmos04160kpa::kExtraLines, mtr3cmos04160kpa::kLinesHigh, mtr3cmos04160kpa::kLinesLow;
+    const RowList<11> rows(Pair(kExtraLines, t.extra), Pair(kLinesHigh, t.lines >> 16), Pair(kLinesLow, t.lines),
+                           Pair(ioboard::kExposureHigh, t.clocks >> 32), Pair(ioboard::kExposureLow, t.clocks >> 16),
+                           Pair(kExposureLowest, t.clocks), Pair(ioboard::kFramePeriodHigh, 0),
+                           Pair(ioboard::kFramePeriodHighLater, t.tail >> 16), Pair(ioboard::kFramePeriodLow, t.tail),
+                           Pair(ioboard::kShutterHigh, t.tail >> 16), Pair(ioboard::kShutterLow, t.tail));
     return SendPairRows(*this, rows);
   }
 
   // HDR mode has one fixed setting whatever the gain.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint32_t code = GainCode(gain);
-    const RowList<2> rows = Pl().GetCG() == 2 ? RowList<2>(RegRow{0x1008, 0x0763}, RegRow{0x1007, 0x663A})
-                                              : RowList<2>(Pair(0x1008, ((code + 64) << 4) + (code >> 2)),
-                                                           Pair(0x1007, (code << 14) + 0x263A));
+    using mtr3cmos04160kpa::kGainHigh, mtr3cmos04160kpa::kGainLow;
+    const RowList<2> rows = Pl().GetCG() == 2 ? RowList<2>(RegRow{kGainHigh, 0x0763}, RegRow{kGainLow, 0x663A})
+                                              : RowList<2>(Pair(kGainHigh, ((code + 64) << 4) + (code >> 2)),
+                                                           Pair(kGainLow, (code << 14) + 0x263A));
     return SendPairRows(*this, rows);
   }
 

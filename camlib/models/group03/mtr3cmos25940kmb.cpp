@@ -30,6 +30,7 @@ HRESULT WriteConversionGain(CUsb& cam, PlBase& pl, bool hcg) {
 
 namespace {
 
+using sensor6224::kLowNoiseFullRows;
 using sensor6224::Sen;
 
 namespace reg = board1291::reg;
@@ -43,42 +44,6 @@ constexpr uint16_t kOwnFrameHigh = 0x1F0A, kOwnFrameLow = 0x1F0B, kTimingUnit = 
 // full readout: its cropping switch, its column start in sixteens (9 bits)
 // and its columns (15 bits).
 constexpr uint16_t kSensorShutter = 0x0018;
-
-// Rows of a program, the unknown ones counted.
-template <size_t N>
-constexpr size_t ProgramRows(const RegRow (&rows)[N]) {
-  size_t n = 0;
-  for (const RegRow& r : rows) n += r.reg == kUnknownRegister ? r.value : 1;
-  return n;
-}
-
-// The full readout's program by sample width and low noise: 125 rows in
-// ascending register order, of which these are known (how many unknown rows
-// lie in each gap is not known either). Low noise sets 0x0001 and 0x02D3;
-// at high bit depth it also takes the 8-bit lists' 0x0677 and 0x0A2F-0x0A37.
-template <bool kHigh, bool kLowNoise>
-constexpr RegRow kFullRows[] = {Sen(0x0001, kLowNoise ? 0x01 : 0x00),
-                                Sen(0x0002, kHigh ? 0x80 : 0x54),
-                                Unknown(4),
-                                Sen(0x000E, 0x18),
-                                Unknown(10),
-                                Sen(0x0027, 0x06),
-                                Sen(0x0028, 0x00),
-                                Unknown(50),
-                                Sen(0x02D3, kLowNoise ? 0x01 : 0x00),
-                                Unknown(20),
-                                kHigh ? Sen(0x0677, kLowNoise ? 0x33 : 0x11) : Unknown(1),
-                                Unknown(18),
-                                Sen(0x0A2F, kHigh && !kLowNoise ? 0x8F : 0x95),
-                                Sen(0x0A30, kHigh && !kLowNoise ? 0x01 : 0x00),
-                                Sen(0x0A31, kHigh && !kLowNoise ? 0x8F : 0x95),
-                                Sen(0x0A32, kHigh && !kLowNoise ? 0x01 : 0x00),
-                                Unknown(2),
-                                Sen(0x0A36, kHigh && !kLowNoise ? 0x8F : 0x95),
-                                Sen(0x0A37, kHigh && !kLowNoise ? 0x01 : 0x00),
-                                Unknown(8)};
-static_assert(ProgramRows(kFullRows<false, false>) == 125 && ProgramRows(kFullRows<true, true>) == 125,
-              "the full readout's program");
 
 // The windows: left and right to 16 columns, at least 128 x 32; top and
 // bottom to 2 lines at full resolution, to 4 binned.
@@ -299,9 +264,10 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   void SendFullRows() {
     const bool high = HighBitDepth(), quiet = LowNoise();
     if (high)
-      quiet ? SendBulkRows(*this, kFullRows<true, true>) : SendBulkRows(*this, kFullRows<true, false>);
+      quiet ? SendBulkRows(*this, kLowNoiseFullRows<true, true>) : SendBulkRows(*this, kLowNoiseFullRows<true, false>);
     else
-      quiet ? SendBulkRows(*this, kFullRows<false, true>) : SendBulkRows(*this, kFullRows<false, false>);
+      quiet ? SendBulkRows(*this, kLowNoiseFullRows<false, true>)
+            : SendBulkRows(*this, kLowNoiseFullRows<false, false>);
   }
 };
 

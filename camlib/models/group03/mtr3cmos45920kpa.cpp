@@ -23,6 +23,7 @@
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group03/factories.h"
+#include "models/group03/mtr3cmos45920kpa.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
@@ -38,84 +39,10 @@ constexpr uint32_t kCaps =
 constexpr SonyBulkSensor kSensor = {kBoardTarget, 96, 64, false, false, true, 2320, 5616, 1};
 constexpr BoardChipCheck kOpen = {0xFF00, 0x492A, 100, 0, true, 0xFE00, false, true};
 
-// The sensor's clock set-up, 11 pairs.
-constexpr RegRow kClockRows[] = {{0x31E8, 0x20}, {0x31E9, 0x01}, {0x3122, 0x02}, {0x3129, 0x90},
-                                 {0x312A, 0x02}, {0x311F, 0x00}, {0x3123, 0x00}, {0x3124, 0x00},
-                                 {0x3125, 0x01}, {0x3127, 0x02}, {0x312D, 0x02}};
-
-// The fixed analogue and timing set, 205 pairs: the first eleven and the
-// last four known, the 190 between them (the blocks from 0x3134 to 0x3EFC)
-// not known here.
-constexpr RegRow kAnalogueRows[] = {{0x3047, 0x01}, {0x304E, 0x0B}, {0x304F, 0x2A}, {0x3062, 0x25},
-                                    {0x3064, 0x78}, {0x3065, 0x33}, {0x3067, 0x71}, {0x3088, 0x75},
-                                    {0x308A, 0x09}, {0x308B, 0x01}, {0x308C, 0x61}, Unknown(190),
-                                    {0x3EF6, 0x00}, {0x3EF8, 0x10}, {0x3EFA, 0x00}, {0x3EFC, 0x10}};
-
-// Full readout, 56 pairs; the values of the analogue set 0x3062-0x308C and
-// of 0x3276-0x328F (19 pairs together) not known here.
-constexpr RegRow kMode0[] = {
-    {0x3004, 0x1C}, {0x3005, 0x06}, {0x3006, 0x00}, {0x3007, 0xA7}, {0x3047, 0x02}, {0x304E, 0x0B}, {0x3052, 0xEE},
-    Unknown(8),     {0x3084, 0x00}, {0x3085, 0x00}, {0x3086, 0x00}, {0x3087, 0x00}, {0x30E5, 0x00}, {0x30EF, 0x01},
-    {0x31F5, 0x01}, Unknown(11),    {0x3352, 0x50}, {0x3356, 0x4F}, {0x353D, 0x10}, {0x357F, 0x0C}, {0x3580, 0x0A},
-    {0x3581, 0x08}, {0x3583, 0x72}, {0x3732, 0xB8}, {0x3744, 0x03}, {0x3745, 0x30}, {0x3836, 0x34}, {0x3A54, 0x00},
-    {0x3A55, 0x1E}, {0x3E84, 0x04}, {0x3E85, 0x01}, {0x3E86, 0x10}, {0x3E87, 0x16}, {0x3E9A, 0x09}, {0x3E9B, 0x01},
-    {0x3E9C, 0x10}, {0x3E9D, 0x16}, {0x3ED0, 0xF0}, {0x3ED1, 0x20}};
-
-// A list with some of its rows' values replaced.
-template <size_t N>
-struct Rows {
-  RegRow row[N];
-};
-template <size_t N>
-constexpr Rows<N> Replaced(const RegRow (&base)[N], std::initializer_list<RegRow> changes) {
-  Rows<N> out{};
-  for (size_t i = 0; i < N; ++i) {
-    out.row[i] = base[i];
-    for (const RegRow& c : changes)
-      if (c.reg == base[i].reg) out.row[i].value = c.value;
-  }
-  return out;
-}
-
-// The cropped full readout: mode 0's list with its own column mode and end.
-constexpr Rows<std::size(kMode0)> kMode2 = Replaced(kMode0, {{0x3006, 0x02}, {0x3ED0, 0x00}, {0x3ED1, 0x1E}});
-
-// The 16:9 full readout, 71 pairs: 58 of them (the blocks 0x3276-0x3836
-// and 0x3E84-0x3E9D) not known here.
-constexpr RegRow kMode4[] = {{0x3004, 0x1C}, {0x3005, 0x06}, {0x3006, 0x00}, {0x3007, 0xA7}, {0x312F, 0x20},
-                             {0x3130, 0x1C}, {0x3131, 0x11}, {0x3132, 0xFC}, {0x3133, 0x10}, Unknown(50),
-                             {0x3A54, 0xF0}, {0x3A55, 0x20}, Unknown(8),     {0x3ED0, 0xF0}, {0x3ED1, 0x20}};
-
-constexpr RegRow kMode1[] = {{0x3004, 0x00}, {0x3005, 0x06}, {0x3006, 0x00}, {0x3007, 0xA0}, {0x3030, 0x77},
-                             {0x3068, 0x1A}, {0x3069, 0x00}, {0x3080, 0x01}, {0x3081, 0x01}, {0x30A8, 0x02},
-                             {0x357F, 0x0C}, {0x3580, 0x0A}, {0x3581, 0x08}, {0x3583, 0x72}, {0x3600, 0x7D},
-                             {0x3601, 0x00}, {0x3846, 0x00}, {0x3847, 0x00}, {0x384A, 0x00}, {0x384B, 0x00},
-                             {0x3E7E, 0x00}, {0x3E7F, 0x08}, {0x3ED0, 0x60}, {0x3ED1, 0x10}};
-
-constexpr RegRow kMode3[] = {
-    {0x3004, 0x00}, {0x3005, 0x06}, {0x3006, 0x02}, {0x3007, 0xA0}, {0x3030, 0x77}, {0x3066, 0x00}, {0x3068, 0x1A},
-    {0x3069, 0x00}, {0x3080, 0x00}, {0x3081, 0x01}, {0x30A8, 0x02}, {0x31F5, 0x00}, {0x357F, 0x0C}, {0x3580, 0x0A},
-    {0x3581, 0x08}, {0x3583, 0x72}, {0x3600, 0x90}, {0x3601, 0x00}, {0x3836, 0x30}, {0x3846, 0x00}, {0x3847, 0x00},
-    {0x384A, 0x00}, {0x384B, 0x00}, {0x3A54, 0x00}, {0x3A55, 0x1E}, {0x3E84, 0x04}, {0x3E85, 0x01}, {0x3E86, 0x10},
-    {0x3E87, 0x16}, {0x3E9A, 0x09}, {0x3E9B, 0x01}, {0x3E9C, 0x10}, {0x3E9D, 0x16}, {0x3ED0, 0x00}, {0x3ED1, 0x1E}};
-
-// The 16:9 binned readout: mode 3's list with its own modes and timing.
-constexpr Rows<std::size(kMode3)> kMode5 =
-    Replaced(kMode3, {{0x3004, 0x01}, {0x3006, 0x00}, {0x3080, 0x01}, {0x3600, 0x7D}});
-
-constexpr RegRow kMode6[] = {
-    {0x3004, 0x0A}, {0x3005, 0x26}, {0x3006, 0x00}, {0x3007, 0xA1}, {0x3030, 0x33}, {0x3034, 0x00}, {0x3035, 0x01},
-    {0x3036, 0x30}, {0x3037, 0x00}, {0x3038, 0x80}, {0x3039, 0x10}, {0x30E2, 0x03}, {0x312F, 0x04}, {0x3130, 0x4C},
-    {0x3131, 0x04}, {0x3132, 0x48}, {0x3133, 0x04}, {0x3068, 0x1A}, {0x3069, 0x00}, {0x3080, 0x00}, {0x3081, 0x00},
-    {0x30A8, 0x02}, {0x30DD, 0x00}, {0x357F, 0x0C}, {0x3580, 0x0A}, {0x3581, 0x08}, {0x3583, 0x72}, {0x3600, 0x90},
-    {0x3601, 0x00}, {0x3846, 0x00}, {0x3847, 0x00}, {0x384A, 0x00}, {0x384B, 0x00}};
-
-constexpr RegRow kMode7[] = {
-    {0x3004, 0x4F}, {0x3005, 0x35}, {0x3006, 0x00}, {0x3007, 0xA0}, {0x3030, 0x77}, {0x3034, 0x00}, {0x3035, 0x01},
-    {0x3036, 0x30}, {0x3037, 0x00}, {0x3038, 0x80}, {0x3039, 0x10}, {0x30E2, 0x05}, {0x30DD, 0x00}, {0x312F, 0x04},
-    {0x3130, 0xE4}, {0x3131, 0x02}, {0x3132, 0xE0}, {0x3133, 0x02}, {0x3068, 0x44}, {0x3069, 0x00}, {0x3080, 0x00},
-    {0x3081, 0x01}, {0x30A8, 0x02}, {0x357F, 0x0C}, {0x3580, 0x0A}, {0x3581, 0x0A}, {0x3583, 0x75}, {0x3600, 0x90},
-    {0x3601, 0x00}, {0x3846, 0x00}, {0x3847, 0x00}, {0x384A, 0x00}, {0x384B, 0x00}};
+using mtr3cmos45920kpa::kAnalogueRows;
+using mtr3cmos45920kpa::kClockRows;
+using mtr3cmos45920kpa::kMode0, mtr3cmos45920kpa::kMode1, mtr3cmos45920kpa::kMode2, mtr3cmos45920kpa::kMode3;
+using mtr3cmos45920kpa::kMode4, mtr3cmos45920kpa::kMode5, mtr3cmos45920kpa::kMode6, mtr3cmos45920kpa::kMode7;
 
 // The sensor window of the full and binned modes: column start past x,
 // column end past the width, row divisor and offset, the mode's rows, the
@@ -223,16 +150,18 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
                               0xEC0C, High16(period),
                               0xEC25, Low16(period)};
     bWriteRegBulk(sizeof board, board);
-    const RowList<6> sensor(RegRow{0x302B, 1}, RegRow{0x302C, static_cast<uint16_t>(t.shutter & 0xFF)},
-                            RegRow{0x302D, static_cast<uint16_t>((t.shutter >> 8) & 0xFF)}, RegRow{0x300E, 0},
-                            RegRow{0x300F, 0}, RegRow{0x302B, 0});
+    const RowList<6> sensor(
+        RegRow{reg294a::kHold, 1}, RegRow{reg294a::kShutter, static_cast<uint16_t>(t.shutter & 0xFF)},
+        RegRow{reg294a::kShutter + 1, static_cast<uint16_t>((t.shutter >> 8) & 0xFF)},
+        RegRow{reg294a::kShutterClear, 0}, RegRow{reg294a::kShutterClear + 1, 0}, RegRow{reg294a::kHold, 0});
     return SendSensorPairRows(*this, sensor);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain);
-    const RowList<4> rows(RegRow{0x302B, 1}, RegRow{0x300A, static_cast<uint16_t>(code & 0xFF)},
-                          RegRow{0x300B, static_cast<uint16_t>((code >> 8) & 0x07)}, RegRow{0x302B, 0});
+    const RowList<4> rows(RegRow{reg294a::kHold, 1}, RegRow{reg294a::kGain, static_cast<uint16_t>(code & 0xFF)},
+                          RegRow{reg294a::kGain + 1, static_cast<uint16_t>((code >> 8) & 0x07)},
+                          RegRow{reg294a::kHold, 0});
     return SendSensorPairRows(*this, rows);
   }
 
@@ -242,8 +171,10 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     SetDdrFramePairs(winW_, winH_);
     line_ = LineOf(level);
     const uint16_t lo = line_ & 0xFF, hi = (line_ >> 8) & 0xFF;
-    const RowList<8> rows(RegRow{0x302B, 1}, RegRow{0x3084, lo}, RegRow{0x3085, hi}, RegRow{0x3086, lo},
-                          RegRow{0x3087, hi}, RegRow{0x30AC, lo}, RegRow{0x30AD, hi}, RegRow{0x302B, 0});
+    using namespace reg294a;  // NOLINT: the held line timing
+    const RowList<8> rows(RegRow{kHold, 1}, RegRow{kLineTimingA, lo}, RegRow{kLineTimingA + 1, hi},
+                          RegRow{kLineTimingB, lo}, RegRow{kLineTimingB + 1, hi}, RegRow{kLineTimingC, lo},
+                          RegRow{kLineTimingC + 1, hi}, RegRow{kHold, 0});
     SendSensorPairRows(*this, rows);
     bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     return Pl().CallExpoProcGain();
@@ -356,18 +287,19 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     if (m < 6) {
       const WindowForm& f = kWindows[m];
       const int32_t xs = x + f.xs, xe = xs + w + f.e, yv = y / f.yDiv + f.yAdd, zv = (f.rows - h) / f.yDiv;
+      using namespace reg294a;  // NOLINT: the window's registers
       RowList<17> rows;
-      rows.Add(RegRow{0x3034, 0});
-      rows.Add(RegRow{0x3035, 1});
-      AddPair(rows, 0x3036, xs);
-      AddPair(rows, 0x3038, xe);
-      rows.Add(RegRow{0x30DD, 1});
-      AddPair(rows, 0x30E0, yv);
-      AddPair(rows, 0x30DE, zv);
-      rows.Add(RegRow{0x30E2, 0});
-      rows.Add(RegRow{0x312F, f.p});
-      AddPair(rows, 0x3130, h + f.a);
-      AddPair(rows, 0x3132, h + f.b);
+      rows.Add(RegRow{kWindowSwitchA, 0});
+      rows.Add(RegRow{kWindowSwitchB, 1});
+      AddPair(rows, kColumnStart, xs);
+      AddPair(rows, kColumnEnd, xe);
+      rows.Add(RegRow{kRowSwitch, 1});
+      AddPair(rows, kRowStart, yv);
+      AddPair(rows, kRowsCut, zv);
+      rows.Add(RegRow{kRowMode, 0});
+      rows.Add(RegRow{kRowConstant, f.p});
+      AddPair(rows, kRowEndA, h + f.a);
+      AddPair(rows, kRowEndB, h + f.b);
       SendSensorPairRows(*this, rows);
       WriteCrop(w, h, f.h0, f.v0);
     } else if (m < kModes) {

@@ -18,9 +18,11 @@ constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00
 // The sensor's thermometer as the board shows it.
 constexpr uint16_t kTemperature = 0x1294;
 
-const RegRow kStandby = Sen(0x0200, 0x01), kRun = Sen(0x0200, 0x00);
-const RegRow kReadoutHeld = Sen(0x0210, 0x01), kReadoutReleased = Sen(0x0210, 0x00);
-const RegRow kLatch = Sen(0x0796, 0x01), kLatchReleased = Sen(0x0796, 0x00);
+namespace sreg = sensor2832::reg;
+
+const RegRow kStandby = Sen(sreg::kStandby, 0x01), kRun = Sen(sreg::kStandby, 0x00);
+const RegRow kReadoutHeld = Sen(sreg::kTriggerSwitch, 0x01), kReadoutReleased = Sen(sreg::kTriggerSwitch, 0x00);
+const RegRow kLatch = Sen(sreg::kTemperatureLatch, 0x01), kLatchReleased = Sen(sreg::kTemperatureLatch, 0x00);
 
 class Sensor2832Camera : public IoBoard74Camera {
   using Base = IoBoard74Camera;
@@ -86,7 +88,7 @@ class Sensor2832Camera : public IoBoard74Camera {
   // Out of video mode the sensor reads out on the trigger; it is switched
   // in standby with its trigger readout held.
   HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<7> rows(kStandby, kReadoutHeld, Sen(0x0600, on ? 0x0A : 0x00), kRun, vantrel::Pause(5),
+    const RowList<7> rows(kStandby, kReadoutHeld, Sen(sreg::kTriggerReadout, on ? 0x0A : 0x00), kRun, vantrel::Pause(5),
                           kReadoutReleased, RegRow{ioboard::kSensorTrigger, on});
     return SendBulkRows(*this, rows);
   }
@@ -110,11 +112,12 @@ class Sensor2832Camera : public IoBoard74Camera {
     width_ = w;
     height_ = h;
     const uint32_t rows = (h + 120u + 7u) / 8u * 8u;
-    const RowList<13> list(Sen(0x0304, 0x03), Sen(0x0320, 0x00), Sen(0x0321, 0x00), Sen(0x0322, y & 0xFF),
-                           Sen(0x0323, (y >> 8) & 0x0F), Sen(0x0324, 0x30), Sen(0x0325, 0x0B), Sen(0x0326, rows & 0xFF),
-                           Sen(0x0327, (rows >> 8) & 0x0F), RegRow{kCropWidth, static_cast<uint16_t>(w >> 2)},
-                           RegRow{kCropHeight, h}, RegRow{kCropLeft, static_cast<uint16_t>((x >> 2) + 2)},
-                           RegRow{kCropTop, 67});
+    const RowList<13> list(
+        Sen(sreg::kWindowSwitch, 0x03), Sen(sreg::kColumnStart, 0x00), Sen(sreg::kColumnStart + 1, 0x00),
+        Sen(sreg::kRowStart, y & 0xFF), Sen(sreg::kRowStart + 1, (y >> 8) & 0x0F), Sen(sreg::kColumns, 0x30),
+        Sen(sreg::kColumns + 1, 0x0B), Sen(sreg::kRows, rows & 0xFF), Sen(sreg::kRows + 1, (rows >> 8) & 0x0F),
+        RegRow{kCropWidth, static_cast<uint16_t>(w >> 2)}, RegRow{kCropHeight, h},
+        RegRow{kCropLeft, static_cast<uint16_t>((x >> 2) + 2)}, RegRow{kCropTop, 67});
     SendBulkRows(*this, list);
     SetDdrFrame(w, h);
     DdrFlush();

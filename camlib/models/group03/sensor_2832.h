@@ -28,6 +28,16 @@ constexpr RegRow Sen(uint16_t reg, uint8_t data) {
   return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), data);
 }
 
+// The sensor's registers the camera writes besides its programs: standby
+// (1), the trigger readout's switch (1 while it is switched), the trigger
+// readout (0x0A in the trigger modes, 0 in video mode), the thermometer's
+// latch, and the full frame's window: its switch (3 on), first column, first
+// row, columns and rows (two bytes each, low first).
+namespace reg {
+constexpr uint16_t kStandby = 0x0200, kTriggerSwitch = 0x0210, kTriggerReadout = 0x0600, kTemperatureLatch = 0x0796;
+constexpr uint16_t kWindowSwitch = 0x0304, kColumnStart = 0x0320, kRowStart = 0x0322, kColumns = 0x0324, kRows = 0x0326;
+}  // namespace reg
+
 // clang-format off
 constexpr RegRow kProgram1[] = {
     Sen(0x0214, 0xF0), Sen(0x0215, 0xD2), Sen(0x0216, 0x80), Sen(0x0218, 0x18), Sen(0x0219, 0x03),

@@ -14,13 +14,10 @@
 namespace vantrel {
 namespace {
 
+using sensor5280::kWake;
 using sensor5280::Sen;
 namespace reg = board1291::reg;
 namespace sensor = sensor5280::sensor;
-
-// The sensor woken after the readout program.
-constexpr BulkRecord kWake[] = {Sen(0x005A, 0x00), Sen(0x0009, 0x00), Sen(0x00A1, 0x01), Sen(0x0057, 0x00),
-                                Sen(0x001B, 0x01)};
 
 // Stop: the stream gate closed, the sensor's streaming off, then standby.
 constexpr uint16_t kStop[] = {boardio::kFrameCounter,

@@ -35,6 +35,10 @@ constexpr uint8_t kStandby = 0x00, kMaster = 0x01, kStreaming = 0x02;
 // Sensor register `reg` (page << 8 | address) = `value` through the bridge.
 constexpr BulkRecord Sen(uint16_t reg, uint8_t value) { return BridgeRecord(reg, value); }
 
+// The sensor woken after the readout program.
+inline constexpr BulkRecord kWake[] = {Sen(0x005A, 0x00), Sen(0x0009, 0x00), Sen(0x00A1, 0x01), Sen(0x0057, 0x00),
+                                       Sen(0x001B, 0x01)};
+
 // The chip, the frame reader's ticks and the line clock (also the I/O
 // unit's) of these cameras.
 constexpr uint16_t kChipId = 0x1291;

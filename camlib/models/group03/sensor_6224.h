@@ -9,6 +9,7 @@
 // these cameras run against the simulator only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "models/common/register_program.h"
@@ -36,6 +37,11 @@ constexpr RegRow Sen(uint16_t reg, uint8_t d) {
   return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), d);
 }
 
+// The sensor's standby (1 standby, 0 running) and its two black levels
+// (two bytes each, low first).
+constexpr uint16_t kStandby = 0x0000;
+constexpr uint16_t kBlackLevelA = 0x0042, kBlackLevelB = 0x0044;
+
 // The sensor woken and set up at every start.
 constexpr RegRow kStartRows[] = {Sen(0x0042, 0x00), Sen(0x0043, 0x00), Sen(0x0044, 0x00), Sen(0x0045, 0x00),
                                  Sen(0x01EE, 0x01), Sen(0x0000, 0x04), Sen(0x0003, 0x10), Sen(0x0051, 0x08),
@@ -56,6 +62,43 @@ constexpr uint16_t kFullReadoutMode = 0x0001;  // sensor register: 0 is the full
 constexpr RegRow kFull8Rows[] = {Sen(0x0002, 0x54), Unknown(47)};
 constexpr RegRow kFullHighRows[] = {Sen(0x0002, 0x80), Unknown(47)};
 constexpr RegRow kFullCommonRows[] = {Sen(0x000E, 0x18), Sen(0x0027, 0x06), Sen(0x0028, 0x00), Unknown(73)};
+
+// Rows of a program, the unknown ones counted.
+template <size_t N>
+constexpr size_t ProgramRows(const RegRow (&rows)[N]) {
+  size_t n = 0;
+  for (const RegRow& r : rows) n += r.reg == kUnknownRegister ? r.value : 1;
+  return n;
+}
+
+// The full readout's program where the board offers the sensor's low-noise
+// readout, by sample width and low noise: 125 rows in ascending register
+// order, of which these are known (how many unknown rows lie in each gap is
+// not known either). Low noise sets 0x0001 and 0x02D3; at high bit depth it
+// also takes the 8-bit lists' 0x0677 and 0x0A2F-0x0A37.
+template <bool kHigh, bool kLowNoise>
+inline constexpr RegRow kLowNoiseFullRows[] = {Sen(0x0001, kLowNoise ? 0x01 : 0x00),
+                                               Sen(0x0002, kHigh ? 0x80 : 0x54),
+                                               Unknown(4),
+                                               Sen(0x000E, 0x18),
+                                               Unknown(10),
+                                               Sen(0x0027, 0x06),
+                                               Sen(0x0028, 0x00),
+                                               Unknown(50),
+                                               Sen(0x02D3, kLowNoise ? 0x01 : 0x00),
+                                               Unknown(20),
+                                               kHigh ? Sen(0x0677, kLowNoise ? 0x33 : 0x11) : Unknown(1),
+                                               Unknown(18),
+                                               Sen(0x0A2F, kHigh && !kLowNoise ? 0x8F : 0x95),
+                                               Sen(0x0A30, kHigh && !kLowNoise ? 0x01 : 0x00),
+                                               Sen(0x0A31, kHigh && !kLowNoise ? 0x8F : 0x95),
+                                               Sen(0x0A32, kHigh && !kLowNoise ? 0x01 : 0x00),
+                                               Unknown(2),
+                                               Sen(0x0A36, kHigh && !kLowNoise ? 0x8F : 0x95),
+                                               Sen(0x0A37, kHigh && !kLowNoise ? 0x01 : 0x00),
+                                               Unknown(8)};
+static_assert(ProgramRows(kLowNoiseFullRows<false, false>) == 125 && ProgramRows(kLowNoiseFullRows<true, true>) == 125,
+              "the full readout's program");
 
 // The sensor's first window row for a window starting at row y of the
 // readout `res` (0 full, 1 binned 2, 2 binned 3).

@@ -31,7 +31,8 @@ namespace reg = board1291::reg;
 constexpr double kIoMHz = 50.0;
 constexpr uint32_t kLongExposureUs = 5000000;
 // The board's registers this camera writes by name besides the board's.
-constexpr uint16_t kTriggerFrames = 0x1F04, kLongTimed = 0x1F03, kFullReadoutMode = 0x1F02, kBinned3Lead = 0x2000;
+using model::kTriggerFrames;
+constexpr uint16_t kLongTimed = 0x1F03, kFullReadoutMode = 0x1F02, kBinned3Lead = 0x2000;
 constexpr uint16_t kFrameLess30msHigh = 0x1F06, kFrameLess30msLow = 0x1F07;
 constexpr uint16_t kExposureTicks[3] = {0xEC05, 0xEC06, 0xEC10};
 constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
@@ -55,10 +56,6 @@ constexpr uint32_t kCaps =
 // version read.
 constexpr BoardChipCheck kOpen = {0xFF00, sensor6224::kChipId, 100, 30, false, 0, false, false};
 
-// The start-up's sensor rows and the trigger unit's frames.
-constexpr RegRow kStartRows[] = {Sen(0x0042, 0x00), Sen(0x0043, 0x00), Sen(0x0044, 0x00),       Sen(0x0045, 0x00),
-                                 Sen(0x01EE, 0x01), Sen(0x0000, 0x04), Sen(0x0003, 0x10),       Sen(0x0007, 0x01),
-                                 Sen(0x0051, 0x08), Sen(0x0113, 0x00), {kTriggerFrames, 0x00EE}};
 // Into and out of the FPGA-timed long exposure.
 constexpr RegRow kLeaveLong[] = {{kLongTimed, 0}, Sen(kSensorMode, 0x10), {kGlobalReset, 0}, Sen(kSensorSync, 0x01)};
 constexpr RegRow kEnterLong[] = {Sen(kSensorMode, 0x11), {kGlobalReset, 1}, {kLongTimed, 1}};
@@ -288,7 +285,9 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const bool high = HighBitDepth();
     const uint8_t first = high ? level & 0xFF : 0x80, second = high ? (level >> 8) & 0xFF : level & 0xFF;
-    const RowList<4> rows(Sen(0x0042, first), Sen(0x0043, second), Sen(0x0044, first), Sen(0x0045, second));
+    using sensor6224::kBlackLevelA, sensor6224::kBlackLevelB;
+    const RowList<4> rows(Sen(kBlackLevelA, first), Sen(kBlackLevelA + 1, second), Sen(kBlackLevelB, first),
+                          Sen(kBlackLevelB + 1, second));
     return SendBulkRows(*this, rows);
   }
 
@@ -366,17 +365,17 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
   }
 
   // ICam 194: the sensor's start rows, the sample width, the readout.
-  HRESULT SensorInit(uint32_t) override { return StartWithRows(kStartRows); }
+  HRESULT SensorInit(uint32_t) override { return StartWithRows(model::kStartRows); }
 
   // ICam 195: no more frames, the sensor in standby.
-  HRESULT Standby() override { return StopInStandby(Sen(0x0000, 0x01)); }
+  HRESULT Standby() override { return StopInStandby(Sen(sensor6224::kStandby, 0x01)); }
 
   // ICam 196: the new readout with the sensor in standby, exposure and gain
   // again, then the frames.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
     Pl().resolution = still_.Target(Resolution(), res, entering);
     bWriteReg(boardio::kFrameCounter, 0);
-    const RegRow standby = Sen(0x0000, 0x01), run = Sen(0x0000, 0x00);
+    const RegRow standby = Sen(sensor6224::kStandby, 0x01), run = Sen(sensor6224::kStandby, 0x00);
     bWriteReg(standby.reg, standby.value);
     WriteModeTable();
     Pl().CallExpoProcGain();

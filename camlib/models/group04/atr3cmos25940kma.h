@@ -22,6 +22,16 @@ namespace vantrel::group04::atr3cmos25940kma {
 
 using sensor6224::Sen;
 
+// The trigger unit's frames (a board register).
+inline constexpr uint16_t kTriggerFrames = 0x1F04;
+// The start-up's sensor rows (the sensor's own start rows in another
+// order) and the trigger unit's frames.
+// clang-format off
+inline constexpr RegRow kStartRows[] = {
+    Sen(0x0042, 0x00), Sen(0x0043, 0x00), Sen(0x0044, 0x00), Sen(0x0045, 0x00), Sen(0x01EE, 0x01), Sen(0x0000, 0x04),
+    Sen(0x0003, 0x10), Sen(0x0007, 0x01), Sen(0x0051, 0x08), Sen(0x0113, 0x00), {kTriggerFrames, 0x00EE}};
+// clang-format on
+
 // The mode programs, 125 sensor rows through the bridge each, in the same
 // register order: 26 rows of page 0x00, 2 of 0x01, 1 of 0x02, 8 of 0x04, 42
 // of 0x05, 31 of 0x06, 1 of 0x07 and 14 of 0x0A. Known: the readout mode

@@ -24,7 +24,9 @@ HRESULT CSonyCcd::bReadFPGA32(uint16_t reg, uint32_t* value) {
   return hr < 0 ? hr : 0;
 }
 
-HRESULT CSonyCcd::SetTECTarget(int32_t target) { return bWriteFPGA32(0x2600, static_cast<uint16_t>(target)); }
+HRESULT CSonyCcd::SetTECTarget(int32_t target) {
+  return bWriteFPGA32(sonyccdreg::kTecTarget, static_cast<uint16_t>(target));
+}
 
 uint16_t SonyCcdFanDuty(int32_t level) {
   switch (level) {
@@ -41,20 +43,21 @@ uint16_t SonyCcdFanDuty(int32_t level) {
 
 HRESULT CSonyCcd::SetFan(int32_t level) {
   if (level == 0) {
-    static constexpr uint32_t kOff[] = {0xE000, 0, kPauseRegister, 10, 0xF000, 0, kPauseRegister, 10};
+    static constexpr uint32_t kOff[] = {sonyccdreg::kPowerDownA, 0, kPauseRegister, 10,
+                                        sonyccdreg::kPowerDownB, 0, kPauseRegister, 10};
     return bWriteFPGA32Table(kOff, 8);
   }
-  HRESULT hr = bWriteFPGA32(0xB000, 0);
+  HRESULT hr = bWriteFPGA32(sonyccdreg::kRealtime, 0);
   if (hr < 0) return hr;
   host::SleepMs(10);
-  if ((hr = bWriteFPGA32(0x2400, 1000)) < 0) return hr;
-  if ((hr = bWriteFPGA32(0x2300, SonyCcdFanDuty(level))) < 0) return hr;
+  if ((hr = bWriteFPGA32(sonyccdreg::kFanBeforeDuty, 1000)) < 0) return hr;
+  if ((hr = bWriteFPGA32(sonyccdreg::kFanDuty, SonyCcdFanDuty(level))) < 0) return hr;
   host::SleepMs(20);
   return 0;
 }
 
 HRESULT CSonyCcd::bSetTecPower(uint16_t on) {
-  const HRESULT hr = bWriteFPGA32(0x2700, on & 0xFF);
+  const HRESULT hr = bWriteFPGA32(sonyccdreg::kTecPower, on & 0xFF);
   host::SleepMs(100);
   return hr;
 }

@@ -8,6 +8,17 @@
 
 namespace vantrel {
 
+// The family's 32-bit board registers of the cooler and the fan: the
+// cooler's target and power, the fan's duty and the word written before it
+// (1000), the frame memory's real-time switch (0 before the fan runs) and
+// the two power-down steps.
+namespace sonyccdreg {
+constexpr uint16_t kTecTarget = 0x2600, kTecPower = 0x2700;
+constexpr uint16_t kFanDuty = 0x2300, kFanBeforeDuty = 0x2400;
+constexpr uint16_t kRealtime = 0xB000;
+constexpr uint16_t kPowerDownA = 0xE000, kPowerDownB = 0xF000;
+}  // namespace sonyccdreg
+
 class CSonyCcd : public CSony {
  public:
   HRESULT bWriteFPGA32(uint16_t reg, uint32_t value);

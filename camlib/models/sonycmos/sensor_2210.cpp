@@ -21,7 +21,7 @@ constexpr SonyBulkSensor kSensor = {sensor2210::kTarget, 256, 32, false, false, 
 constexpr uint16_t kFrameTicksHigh = bulkreg::kLineLength;
 constexpr uint16_t kFrameTicksMiddle = bulkreg::kFrameLengthHigh, kFrameTicksLow = bulkreg::kFrameLengthLow;
 
-constexpr uint8_t kCoarseGain[] = {0x03, 0x07, 0x23, 0x27, 0x2F, 0x3F};
+constexpr uint8_t kCoarseCodes[] = {0x03, 0x07, 0x23, 0x27, 0x2F, 0x3F};
 
 class Sensor2210Camera : public SonyBulkBoard<Sensor2210Camera> {
  public:
@@ -45,9 +45,11 @@ class Sensor2210Camera : public SonyBulkBoard<Sensor2210Camera> {
     const uint64_t t = uint64_t{line} * (v + 4) * 27000000ull / static_cast<uint64_t>(k);
     if (triggerMode) bWriteSonyI2C(sonyreg::kOperate, 0);
     BulkList list = List();
-    list.S(0x320C, (h >> 9) & 0xFF).S(0x320D, (h >> 1) & 0xFF).S(0x322E, (v >> 8) & 0xFF).S(0x322F, v & 0xFF);
-    list.S(0x3230, 0).S(0x3231, 4).S(0x320E, ((v + 4) >> 8) & 0xFF).S(0x320F, (v + 4) & 0xFF);
-    list.S(0x3E00, (n >> 12) & 0x0F).S(0x3E01, (n >> 4) & 0xFF).S(0x3E02, (n & 0x0F) << 4);
+    using namespace sensor2210;  // NOLINT: the exposure's registers
+    list.S(kHalfLine, (h >> 9) & 0xFF).S(kHalfLine + 1, (h >> 1) & 0xFF);
+    list.S(kFrameLength, (v >> 8) & 0xFF).S(kFrameLength + 1, v & 0xFF).S(kAfterFrame, 0).S(kAfterFrame + 1, 4);
+    list.S(kFramePlus4, ((v + 4) >> 8) & 0xFF).S(kFramePlus4 + 1, (v + 4) & 0xFF);
+    list.S(kExposure, (n >> 12) & 0x0F).S(kExposure + 1, (n >> 4) & 0xFF).S(kExposure + 2, (n & 0x0F) << 4);
     list.B(kFrameTicksHigh, (t >> 32) & 0xFFFF).B(kFrameTicksMiddle, (t >> 16) & 0xFFFF).B(kFrameTicksLow, t & 0xFFFF);
     list.S(sonyreg::kOperate, 1);
     return SendBulk(*this, list);
@@ -56,8 +58,8 @@ class Sensor2210Camera : public SonyBulkBoard<Sensor2210Camera> {
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t b = static_cast<uint16_t>((int32_t{gain} - 100) / 40);
     const uint16_t stage = std::min<uint16_t>(b / 63, 5);
-    bWriteSonyI2C(0x3E08, kCoarseGain[stage]);
-    return bWriteSonyI2C(0x3E09, 0x40 + b % 63);
+    bWriteSonyI2C(sensor2210::kCoarseGain, kCoarseCodes[stage]);
+    return bWriteSonyI2C(sensor2210::kFineGain, 0x40 + b % 63);
   }
 
   // The line of the speed from the stored, unstretched length: setting a
@@ -74,8 +76,8 @@ class Sensor2210Camera : public SonyBulkBoard<Sensor2210Camera> {
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level << 4);
-    bWriteSonyI2C(0x3908, v & 0xFF);
-    return bWriteSonyI2C(0x3907, (v >> 8) & d_.blackHighMask);
+    bWriteSonyI2C(sensor2210::kBlackLow, v & 0xFF);
+    return bWriteSonyI2C(sensor2210::kBlackHigh, (v >> 8) & d_.blackHighMask);
   }
 
   void SetHighBitDepth(bool) override { SetTriggerMode(); }  // 20
@@ -112,9 +114,11 @@ class Sensor2210Camera : public SonyBulkBoard<Sensor2210Camera> {
     const bool binned = Resolution() != 0;
     const uint32_t y0 = binned ? 2u * y : y, y1 = binned ? 2u * (y + h) + 7 : y + h + 7u;
     BulkList list = List();
-    list.S(0x3202, (y0 >> 8) & 0xFF).S(0x3203, y0 & 0xFF).S(0x3206, (y1 >> 8) & 0xFF).S(0x3207, y1 & 0xFF);
-    list.S(0x3208, binned ? 0x03 : 0x07).S(0x3209, binned ? 0xC0 : 0x80).S(0x320A, h >> 8).S(0x320B, h & 0xFF);
-    list.S(0x3210, 0).S(0x3211, 1).S(0x3212, 0).S(0x3213, 3);
+    using namespace sensor2210;  // NOLINT: the window's registers
+    list.S(kFirstRow, (y0 >> 8) & 0xFF).S(kFirstRow + 1, y0 & 0xFF).S(kLastRow, (y1 >> 8) & 0xFF);
+    list.S(kLastRow + 1, y1 & 0xFF).S(kColumns, binned ? 0x03 : 0x07).S(kColumns + 1, binned ? 0xC0 : 0x80);
+    list.S(kRows, h >> 8).S(kRows + 1, h & 0xFF);
+    list.S(kWindowEndA, 0).S(kWindowEndA + 1, 1).S(kWindowEndB, 0).S(kWindowEndB + 1, 3);
     list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, x / 4).B(bulkreg::kCropTop, 0);
     SendBulk(*this, list);
     return ReapplySpeed();
@@ -142,7 +146,7 @@ class Sensor2210Camera : public SonyBulkBoard<Sensor2210Camera> {
     const sensor2210::ModeProgram& p = *Form().program;
     const HRESULT hr = SendBulk(*this, p.rows, std::size(p.rows));
     if (hr < 0) return hr;
-    bWriteSonyI2C(0x3222, triggerMode ? 2 : 0);
+    bWriteSonyI2C(sensor2210::kTriggerMode, triggerMode ? 2 : 0);
     return bWriteSonyI2C(sonyreg::kOperate, 1);
   }
 

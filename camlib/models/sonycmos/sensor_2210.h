@@ -22,6 +22,19 @@ namespace vantrel {
 namespace sensor2210 {
 inline constexpr uint16_t kTarget = 0x0160;
 
+// The registers the camera writes again after a mode program (high byte
+// first where two or three): half the line length, the frame length and 4,
+// the frame length, the two bytes after it (0 and 4 in every exposure), the
+// exposure lines (20 bits, in the top of three bytes), the coarse and the
+// fine gain, the black level's high bits and low byte, the trigger mode (2
+// in trigger mode, 0 otherwise), and the window: its first and last rows,
+// its columns, its rows and two words it ends with (1 and 3).
+inline constexpr uint16_t kHalfLine = 0x320C, kFramePlus4 = 0x320E, kFrameLength = 0x322E, kAfterFrame = 0x3230;
+inline constexpr uint16_t kExposure = 0x3E00, kCoarseGain = 0x3E08, kFineGain = 0x3E09;
+inline constexpr uint16_t kBlackHigh = 0x3907, kBlackLow = 0x3908, kTriggerMode = 0x3222;
+inline constexpr uint16_t kFirstRow = 0x3202, kLastRow = 0x3206, kColumns = 0x3208, kRows = 0x320A;
+inline constexpr uint16_t kWindowEndA = 0x3210, kWindowEndB = 0x3212;
+
 // A mode program: its known first and last rows around the rows not known here.
 struct ModeProgram {
   BulkRecord rows[9];

@@ -16,6 +16,19 @@ constexpr uint16_t kMaster = 0x3033;       // 0x10 the sensor's timing running, 
 constexpr uint16_t kClockSelect = 0x303C;  // 1 at every start
 constexpr uint16_t kBlack = 0x3042;        // the black level, one byte
 constexpr uint16_t kHighGain = 0x3092;     // 1: the high conversion gain
+// Two bytes cleared before every shutter write.
+constexpr uint16_t kShutterClear = 0x300E;
+// The speed-dependent line timing, written three times over (two bytes
+// each, low first).
+constexpr uint16_t kLineTimingA = 0x3084, kLineTimingB = 0x3086, kLineTimingC = 0x30AC;
+// The window of the full and binned readouts: two switches its program
+// starts with (0, then 1), the first and the last column (two bytes each,
+// low first), the row switch (1), the first row and the rows cut (two bytes
+// each), the row mode (0), the readout's row constant and its two row ends
+// (two bytes each).
+constexpr uint16_t kWindowSwitchA = 0x3034, kWindowSwitchB = 0x3035, kColumnStart = 0x3036, kColumnEnd = 0x3038;
+constexpr uint16_t kRowSwitch = 0x30DD, kRowStart = 0x30E0, kRowsCut = 0x30DE, kRowMode = 0x30E2;
+constexpr uint16_t kRowConstant = 0x312F, kRowEndA = 0x3130, kRowEndB = 0x3132;
 // Rows of the standby list that the later boards also write singly.
 constexpr uint16_t kStandbyA = 0x3A43, kStandbyB = 0x310B;
 

@@ -67,7 +67,7 @@ RowList<5> SonyIoBoardBase::FrameMemory(uint32_t bytes) {
 }
 
 HRESULT SonyIoBoardBase::StandbySensor(uint32_t pauseMs) {
-  const RegRow row = Page(2, 0x00, 1);
+  const RegRow row = Page(iosensor::kStandbyPage, iosensor::kStandby, 1);
   const HRESULT hr = bWriteReg(row.reg, row.value);
   if (pauseMs) host::SleepMs(pauseMs);
   return hr;
@@ -76,7 +76,9 @@ HRESULT SonyIoBoardBase::StandbySensor(uint32_t pauseMs) {
 // The gain in 0.1 dB, nine bits on page 4.
 HRESULT SonyIoBoardBase::SetExpoGain(uint16_t gain) {  // 14
   const uint16_t code = GainCode(gain, kGainSteps01dB);
-  const RowList<4> rows(Bracket(true), Page(4, 0x04, code & 0xFF), Page(4, 0x05, (code >> 8) & 0x01), Bracket(false));
+  using iosensor::kGainPage, iosensor::kGain;
+  const RowList<4> rows(Bracket(true), Page(kGainPage, kGain, code & 0xFF),
+                        Page(kGainPage, kGain + 1, (code >> 8) & 0x01), Bracket(false));
   return SendPairRows(*this, rows);
 }
 

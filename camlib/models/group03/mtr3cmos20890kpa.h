@@ -1,0 +1,25 @@
+// MTR3CMOS20890KPA's readout programs (the camera in mtr3cmos20890kpa.cpp):
+// one for each resolution, known only by their ends.
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+
+#include "models/group03/sensor_5280_desc.h"
+
+namespace vantrel::mtr3cmos20890kpa {
+
+using sensor5280::Sen;
+
+// The readout program of each resolution: 205 records that differ only in
+// the first, the readout mode; the 183 between these are not known here.
+template <uint8_t kMode>
+inline constexpr BulkRecord kReadout[] = {
+    Sen(0x0003, kMode), Sen(0x0004, 0x10), Sen(0x0062, 0x3E), Sen(0x0065, 0x20), Sen(0x00FC, 0x01), Sen(0x0FCE, 0x50),
+    Sen(0x0FDC, 0x69),  Sen(0x0FDE, 0x89), Sen(0x1008, 0x00), Sen(0x100A, 0x01), Sen(0x100C, 0x01), Sen(0x100E, 0x02),
+    BulkUnknown(183),   Sen(0x18F1, 0x00), Sen(0x1950, 0x01), Sen(0x198C, 0x01), Sen(0x19C4, 0x03), Sen(0x19C6, 0x01),
+    Sen(0x1EFA, 0x00),  Sen(0x1EFB, 0x00), Sen(0x1EFC, 0x01), Sen(0x1F34, 0xFF), Sen(0x1F35, 0x0F)};
+static_assert(std::size(kReadout<0>) - 1 + 183 == 205, "the readout program's length");
+inline constexpr auto kReadoutCount = static_cast<uint16_t>(std::size(kReadout<0>));
+
+}  // namespace vantrel::mtr3cmos20890kpa
