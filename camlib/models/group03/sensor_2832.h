@@ -24,9 +24,7 @@ namespace vantrel {
 namespace sensor2832 {
 
 // Sensor register `reg` (16-bit address) = `data` through the board's bridge.
-constexpr RegRow Sen(uint16_t reg, uint8_t data) {
-  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), data);
-}
+using vantrel::Sen;
 
 // The sensor's registers the camera writes besides its programs: standby
 // (1), the trigger readout's switch (1 while it is switched), the trigger

@@ -33,9 +33,7 @@ constexpr uint32_t kRowPad = 40;
 constexpr uint32_t kInitialLine = 1200;
 
 // Sensor register 0xHHLL = d through the board's bridge.
-constexpr RegRow Sen(uint16_t reg, uint8_t d) {
-  return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), d);
-}
+using vantrel::Sen;
 
 // The sensor's standby (1 standby, 0 running) and its two black levels
 // (two bytes each, low first).
