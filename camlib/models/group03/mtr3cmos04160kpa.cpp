@@ -40,7 +40,6 @@ constexpr uint16_t kApply = 0x7300;    // takes the timing written before it
 constexpr uint16_t kTrain = 0x7100, kTrainStatus = 0x7E00, kTrainRetry = 0x6500;
 constexpr uint16_t kCgMode = 0xAE00;
 constexpr uint16_t kTrained = 3, kTraining = 1;
-constexpr uint16_t kBlackBase = 0xA0F2;
 constexpr uint16_t kBlackLow = 0x1009, kBlackHigh = 0x100A;  // the black level's two words to the sensor
 constexpr uint16_t kSensorStandby = 0x1000;                  // 1: the sensor in standby
 constexpr uint16_t kMemorySlots = 0x5000;  // the frame memory's slots (0: real time); its sizes follow
@@ -54,9 +53,7 @@ constexpr SonyIoSensor IoSensor() {
 }
 constexpr SonyIoSensor kSensor = IoSensor();
 
-// The sensor's fixed set-up through the bridge, then the bridge's second
-// window on.
-constexpr RegRow kSetUp[] = {{0x104F, 0x7CC7}, {0x104A, kBlackBase}, {0x1049, 0x9480}, {0x1100, 1}};
+using mtr3cmos04160kpa::kBlackBase, mtr3cmos04160kpa::kSetUp;
 
 // The gain's 6-bit code by ranges of percent (upper bound inclusive).
 struct GainRange {
@@ -224,14 +221,16 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
   // registers, the tail counted from 2060 lines.
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const Timing t = TimingOf(time, 2060);
-    const RowList<7> rows(Pair(ioboard::kSequencerIndex, index), Pair(0xEC47, t.tail >> 16), Pair(0xEC48, t.tail),
-                          Pair(0xEC41, t.lines >> 16), Pair(0xEC42, t.lines), Pair(0xEC45, t.clocks >> 16),
-                          Pair(0xEC46, t.clocks));
+    using namespace mtr3cmos04160kpa;
+    const RowList<7> rows(Pair(ioboard::kSequencerIndex, index), Pair(kSequencerTailHigh, t.tail >> 16),
+                          Pair(kSequencerTailLow, t.tail), Pair(ioboard::kSequencerTimeHigh, t.lines >> 16),
+                          Pair(ioboard::kSequencerTimeLow, t.lines), Pair(kSequencerClocksHigh, t.clocks >> 16),
+                          Pair(kSequencerClocksLow, t.clocks));
     return SendPairRows(*this, rows);
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const RowList<2> rows(Pair(ioboard::kSequencerIndex, index), Pair(0xEC40, GainCode(gain) + 1u));
+    const RowList<2> rows(Pair(ioboard::kSequencerIndex, index), Pair(ioboard::kSequencerGain, GainCode(gain) + 1u));
     return SendPairRows(*this, rows);
   }
 
@@ -245,14 +244,17 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
       SetBandwidth(Pl().bandwidth, true);
     } else {
       const RECT& b = *bounding;
-      std::vector<RegRow> rows = {Pair(0x6600, 0), Pair(0x6600, 1), Pair(kTrainRetry, 2045 - rects[count - 1].top)};
+      using namespace mtr3cmos04160kpa;
+      std::vector<RegRow> rows = {Pair(kBandReset, 0), Pair(kBandReset, 1),
+                                  Pair(kTrainRetry, 2045 - rects[count - 1].top)};
       for (uint32_t i = 0; i < count; ++i) {
-        rows.push_back(Pair(0x6700, kSensorRows - rects[i].bottom));
-        rows.push_back(Pair(0x6701, rects[i].bottom - rects[i].top));
+        rows.push_back(Pair(kBandStart, kSensorRows - rects[i].bottom));
+        rows.push_back(Pair(kBandRows, rects[i].bottom - rects[i].top));
       }
       const uint32_t h = static_cast<uint32_t>(b.bottom - b.top), w = static_cast<uint32_t>(b.right - b.left);
-      rows.insert(rows.end(), {Pair(0xA400, h), Pair(0xA600, static_cast<uint32_t>(b.left)), Pair(0xA200, w),
-                               Pair(0x8000, kSensorRows - rects[0].bottom), Pair(0x6300, h + 12)});
+      rows.insert(rows.end(), {Pair(ioboard::kCropHeight, h), Pair(ioboard::kCropLeft, static_cast<uint32_t>(b.left)),
+                               Pair(ioboard::kCropWidth, w), Pair(kWindowTop, kSensorRows - rects[0].bottom),
+                               Pair(kFrameRows, h + 12)});
       SendPairRows(*this, rows.data(), static_cast<uint16_t>(rows.size()));
       winW_ = w;
       winH_ = h;
@@ -420,9 +422,11 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
     winH_ = h;
     const bool binned = Resolution() == 1;
     const uint32_t rows = binned ? 2u * h : h, top = binned ? 2u * y : y;
-    const RowList<10> list(Pair(0xA800, y), Pair(0xA400, rows), Pair(0xA600, x + 4u), Pair(0xA200, w),
-                           Pair(0x8000, top), Pair(0x6300, rows + 12), Pair(0x8500, top + rows - 1), Pair(0x8600, 0),
-                           Pair(0x8700, top), Pair(0x8701, rows));
+    using namespace mtr3cmos04160kpa;
+    const RowList<10> list(Pair(ioboard::kCropTop, y), Pair(ioboard::kCropHeight, rows),
+                           Pair(ioboard::kCropLeft, x + 4u), Pair(ioboard::kCropWidth, w), Pair(kWindowTop, top),
+                           Pair(kFrameRows, rows + 12), Pair(kWindowBottom, top + rows - 1), Pair(kRowOffset, 0),
+                           Pair(kReadTop, top), Pair(kReadRows, rows));
     SendPairRows(*this, list);
     SetBandwidth(Pl().bandwidth, true);
     host::SleepMs(100);
@@ -440,8 +444,10 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
     const uint32_t bytes = pixels * (high ? 2 : 1) + 4104;
     slots_ = static_cast<uint16_t>(512000000u / bytes - 1);
     const uint32_t total = uint32_t{slots_} * bytes;
-    const RowList<5> rows(Pair(kMemorySlots, realtime_ ? 0 : slots_), Pair(0x5200, bytes & 0xFFF8),
-                          Pair(0x5400, bytes >> 16), Pair(0x5600, total), Pair(0x5800, total >> 16));
+    const RowList<5> rows(
+        Pair(kMemorySlots, realtime_ ? 0 : slots_), Pair(mtr3cmos04160kpa::kSlotBytesLow, bytes & 0xFFF8),
+        Pair(mtr3cmos04160kpa::kSlotBytesHigh, bytes >> 16), Pair(mtr3cmos04160kpa::kMemoryBytesLow, total),
+        Pair(mtr3cmos04160kpa::kMemoryBytesHigh, total >> 16));
     SendPairRows(*this, rows);
     const PacketLayout p = LayoutOf(PacketRule::kPacketsAndRest, w & 0xFFFF, h & 0xFFFF, high ? 2 : 1);
     bWriteReg(ioboard::kPacketTail, p.tail);
