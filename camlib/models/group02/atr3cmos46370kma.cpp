@@ -150,7 +150,11 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
       f.frame = lines > 0xFFFFFFFFu - 12 ? 0xFFFFFFFFu : lines + 12;
     BulkList list = List();
     using namespace reg294a;  // NOLINT: the held shutter
-    list.S(0x300E, 0).S(0x300F, 0).S(kHold, 1).S(kShutter, shutter & 0xFF).S(kShutter + 1, (shutter >> 8) & 0xFF);
+    list.S(kShutterClear, 0)
+        .S(kShutterClear + 1, 0)
+        .S(kHold, 1)
+        .S(kShutter, shutter & 0xFF)
+        .S(kShutter + 1, (shutter >> 8) & 0xFF);
     list.S(kHold, 0).B(bulkreg::kFrameLengthHigh, f.frame >> 16).B(bulkreg::kFrameLengthLow, f.frame & 0xFFFF);
     return SendBulk(*this, list);
   }
@@ -178,8 +182,9 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
     bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     const uint32_t v = mode <= 2 ? (hb ? 2500 : 1280) : mode == 4 ? (hb ? 960 : 540) : line_;
     BulkList list = List();
-    list.S(0x302B, 1).S(0x3084, v & 0xFF).S(0x3085, v >> 8).S(0x3086, v & 0xFF).S(0x3087, v >> 8);
-    list.S(0x30AC, v & 0xFF).S(0x30AD, v >> 8).S(0x302B, 0);
+    using namespace reg294a;  // NOLINT: the held line timing
+    list.S(kHold, 1).S(kLineTimingA, v & 0xFF).S(kLineTimingA + 1, v >> 8).S(kLineTimingB, v & 0xFF);
+    list.S(kLineTimingB + 1, v >> 8).S(kLineTimingC, v & 0xFF).S(kLineTimingC + 1, v >> 8).S(kHold, 0);
     return SendBulk(*this, list);
   }
   using PlBase::SetSpeed;
@@ -227,11 +232,13 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
     if (mode <= 2) {
       const WindowForm& f = kWindows[mode];
       const int32_t left = x + f.a, right = w + x + f.b, top = y / f.d + f.e, rows = (f.frame - h) / f.d;
-      list.S(0x3034, 0).S(0x3035, 1).S(0x3036, left & 0xFF).S(0x3037, (left >> 8) & 0x3F);
-      list.S(0x3038, right & 0xFF).S(0x3039, (right >> 8) & 0x3F).S(0x30DD, 1).S(0x30E0, top & 0xFF);
-      list.S(0x30E1, f.mask30E1 ? (top >> 8) & 0x3F : top >> 8).S(0x30DE, rows & 0xFF).S(0x30DF, (rows >> 8) & 0x3F);
-      list.S(0x30E2, 0).S(0x312F, f.g).S(0x3130, (h + f.h1) & 0xFF).S(0x3131, ((h + f.h1) >> 8) & 0x1F);
-      list.S(0x3132, (h + f.h2) & 0xFF).S(0x3133, ((h + f.h2) >> 8) & 0x1F);
+      using namespace reg294a;  // NOLINT: the window's sensor registers
+      list.S(kWindowSwitchA, 0).S(kWindowSwitchB, 1).S(kColumnStart, left & 0xFF);
+      list.S(kColumnStart + 1, (left >> 8) & 0x3F).S(kColumnEnd, right & 0xFF).S(kColumnEnd + 1, (right >> 8) & 0x3F);
+      list.S(kRowSwitch, 1).S(kRowStart, top & 0xFF).S(kRowStart + 1, f.mask30E1 ? (top >> 8) & 0x3F : top >> 8);
+      list.S(kRowsCut, rows & 0xFF).S(kRowsCut + 1, (rows >> 8) & 0x3F).S(kRowMode, 0).S(kRowConstant, f.g);
+      list.S(kRowEndA, (h + f.h1) & 0xFF).S(kRowEndA + 1, ((h + f.h1) >> 8) & 0x1F);
+      list.S(kRowEndB, (h + f.h2) & 0xFF).S(kRowEndB + 1, ((h + f.h2) >> 8) & 0x1F);
       list.B(bulkreg::kCropWidth, w / 4)
           .B(bulkreg::kCropHeight, h)
           .B(bulkreg::kCropLeft, f.u)
@@ -251,8 +258,8 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
     LOG_DEBUG("%s", "ResetHW");
     HRESULT hr = VenReq({kOut, 0x25, 0, 0}, nullptr, 0, nullptr, true);
     if (hr < 0) return hr;
-    const uint16_t depth[] = {0xFFFF, 50, 0x0400, Resolution(),
-                              0xFFFF, 10, 0x0200, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
+    const uint16_t depth[] = {0xFFFF, 50, bulkreg::kReadout,      Resolution(),
+                              0xFFFF, 10, bulkreg::kHighBitDepth, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
     if ((hr = bWriteRegTable(depth, sizeof depth / sizeof depth[0])) < 0) return hr;
     bWriteSonyI2C(reg294a::kStandby, 0x13);
     bWriteSonyI2C(reg294a::kMaster, 0x10);
