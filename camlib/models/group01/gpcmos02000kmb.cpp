@@ -20,7 +20,7 @@ namespace {
 
 using namespace group01::gpcmos02000kmb;
 
-constexpr SonyBulkSensor kSensor = {0x0134, 320, 120, false, true, true, 500, 1080, 9};
+constexpr SonyBulkSensor kSensor = {kTarget, 320, 120, false, true, true, 500, 1080, 9};
 constexpr double kClockMHz = 37.125;
 constexpr uint16_t kGainLimit = 238;
 
@@ -114,18 +114,22 @@ class Gpcmos02000kmb : public SonyBulkBoard<Gpcmos02000kmb> {
 
  private:
   static BulkList DepthRows(BulkList list, uint32_t hb) {
-    list.S(0x3005, hb).S(0x3046, hb).S(0x3129, hb ? 0x00 : 0x1D).S(0x317C, hb ? 0x00 : 0x12);
-    list.S(0x31EC, hb ? 0x0E : 0x37).S(0x3441, hb ? 0x0C : 0x0A).S(0x3442, hb ? 0x0C : 0x0A);
+    using namespace reg;  // NOLINT: the sample width's rows
+    list.S(kDepthSwitchA, hb).S(kDepthSwitchB, hb).S(kDepthWordA, hb ? 0x00 : 0x1D).S(kDepthWordB, hb ? 0x00 : 0x12);
+    list.S(kDepthWordC, hb ? 0x0E : 0x37).S(kDepthWordD, hb ? 0x0C : 0x0A).S(kDepthWordE, hb ? 0x0C : 0x0A);
     return list;
   }
 
   void WriteDepthTable() {
     const uint32_t hb = HighBitDepth() ? 1 : 0;
     BulkList list = List();
-    list.B(bulkreg::kReadout, 0).S(0x303A, 0x0A).S(0x3005, hb).S(0x3007, 0x40).S(0x3013, 0x00).S(0x3046, hb);
-    list.S(0x3129, hb ? 0x00 : 0x1D).S(0x317C, hb ? 0x00 : 0x12).S(0x31EC, hb ? 0x0E : 0x37);
-    list.S(0x3405, 0x00).S(0x3407, 0x03).S(0x3443, 0x03).S(0x3441, hb ? 0x0C : 0x0A).S(0x3442, hb ? 0x0C : 0x0A);
-    list.S(0x3472, 0x9C).S(0x3473, 0x07).S(0x3414, 0x0A).S(0x3418, 0x49).S(0x3419, 0x04);
+    using namespace reg;  // NOLINT: the depth table's rows
+    list.B(bulkreg::kReadout, 0).S(kDepthFixedA, 0x0A).S(kDepthSwitchA, hb).S(kDepthFixedB, 0x40);
+    list.S(kDepthFixedC, 0x00).S(kDepthSwitchB, hb).S(kDepthWordA, hb ? 0x00 : 0x1D);
+    list.S(kDepthWordB, hb ? 0x00 : 0x12).S(kDepthWordC, hb ? 0x0E : 0x37);
+    list.S(kDepthFixedD, 0x00).S(kDepthFixedE, 0x03).S(kDepthFixedF, 0x03);
+    list.S(kDepthWordD, hb ? 0x0C : 0x0A).S(kDepthWordE, hb ? 0x0C : 0x0A);
+    list.S(kDepthFixedG, 0x9C).S(kDepthFixedH, 0x07).S(kDepthFixedI, 0x0A).S(kDepthFixedJ, 0x49).S(kDepthFixedK, 0x04);
     SendBulk(*this, list);
     SetWindow(1920, 1080, 0, 0);
   }

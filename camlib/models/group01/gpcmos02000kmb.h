@@ -9,6 +9,9 @@
 
 namespace vantrel::group01::gpcmos02000kmb {
 
+// The sensor's target in the bulk lists.
+inline constexpr uint16_t kTarget = 0x0134;
+
 // The sensor's registers on the board's I2C bus; a value wider than a byte
 // spans the registers from the one named on, low byte first.
 namespace reg {
@@ -22,6 +25,17 @@ constexpr uint16_t kShutter = 0x3020;         // lines, 20 bits
 // The window: its first row and height, its first column and width, each
 // a low byte then its high bits.
 constexpr uint16_t kWindowRows = 0x303C, kWindowColumns = 0x3040;
+// The sample width's rows: two switches (1 above 8 bits) and five words
+// whose values follow the width.
+constexpr uint16_t kDepthSwitchA = 0x3005, kDepthSwitchB = 0x3046;
+constexpr uint16_t kDepthWordA = 0x3129, kDepthWordB = 0x317C, kDepthWordC = 0x31EC;
+constexpr uint16_t kDepthWordD = 0x3441, kDepthWordE = 0x3442;
+// The depth table's fixed rows, in the order it writes them around the
+// width's rows: three before, three amid, five after.
+constexpr uint16_t kDepthFixedA = 0x303A, kDepthFixedB = 0x3007, kDepthFixedC = 0x3013;
+constexpr uint16_t kDepthFixedD = 0x3405, kDepthFixedE = 0x3407, kDepthFixedF = 0x3443;
+constexpr uint16_t kDepthFixedG = 0x3472, kDepthFixedH = 0x3473, kDepthFixedI = 0x3414;
+constexpr uint16_t kDepthFixedJ = 0x3418, kDepthFixedK = 0x3419;
 }  // namespace reg
 
 // clang-format off
