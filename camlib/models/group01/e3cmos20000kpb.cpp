@@ -72,7 +72,7 @@ constexpr uint16_t kCropBias[4][2] = {{92, 41}, {100, 17}, {48, 15}, {32, 15}};
 
 constexpr SonyBoardSensor kSensor = [] {
   SonyBoardSensor s;
-  s.open = {0xFF00, 0x183A, 100, 30, false, reg::kFpgaVersion, false};
+  s.open = {reg::kChip, reg::kChipId, 100, 30, false, reg::kFpgaVersion, false};
   s.initialLine = 2320;
   s.frameExtraBytes = 68;
   return s;

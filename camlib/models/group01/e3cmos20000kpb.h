@@ -18,6 +18,8 @@ constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00
 constexpr uint16_t kFlush = 0xB200;  // the frame memory is flushed while it is 1
 constexpr uint16_t kTriggerMode = 0xEE00;
 constexpr uint16_t kFpgaVersion = 0xFE00;
+constexpr uint16_t kChip = 0xFF00;  // the chip identifier, kChipId
+constexpr uint16_t kChipId = 0x183A;
 constexpr uint16_t kTecPower = 0x4200, kFan = 0x4900, kFanOff = 0x4A00;
 constexpr uint16_t kLongArmed = 0x1F03;  // 1 while the long-exposure program is armed
 constexpr uint16_t kLongTimer = 0x1F0F;  // the long-exposure timer: 0 while it is armed, 1 at each start

@@ -33,11 +33,10 @@ constexpr uint16_t kExtendedIoVersion = 0x300, kLaterCropVersion = 0x402, kIoCap
 constexpr double kOlderIoClockMHz = 48.001;
 constexpr double kOlderTickMHz = 96.002;
 constexpr uint16_t kOlderTrailerBytes = 60;
-constexpr uint16_t kTemperatureRegisters[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x121E, 0x121F};
 
 constexpr SonyIoSensor kSensor = [] {
   SonyIoSensor s;
-  s.open = {0xFFFF, 0x250A, 100, 0, false, ioboard::kFpgaVersion, false};
+  s.open = kOpen;
   s.bracket = 0x08;
   s.roi = {8, 4, 1u << 0, 0, 0, 256, 32, false};  // the binned resolution is only aligned
   return s;

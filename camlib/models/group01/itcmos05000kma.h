@@ -28,6 +28,18 @@ constexpr uint16_t kWindow = 0x0510;
 // The sensor's register `r` set to `value`.
 constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value)); }
 
+// The open: the chip identifier polled in board register 0xFFFF every
+// 100 ms, then the FPGA version word, without the board's version byte.
+inline constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x250A;
+inline constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 100, 0, false, ioboard::kFpgaVersion, false};
+
+// The sensor's temperature: its page-2 register 0x1D set to 1 and back to 0
+// through the bridge, then the board's low and high words read.
+inline constexpr RegRow kTemperatureOn = Page(2, 0x1D, 1), kTemperatureOff = Page(2, 0x1D, 0);
+inline constexpr uint16_t kTemperatureLow = 0x121E, kTemperatureHigh = 0x121F;
+inline constexpr uint16_t kTemperatureRegisters[6] = {kTemperatureOn.reg,    kTemperatureOn.value, kTemperatureOff.reg,
+                                                      kTemperatureOff.value, kTemperatureLow,      kTemperatureHigh};
+
 inline constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16),
                                          Page(2, 0x8C, 0x00), Pause(10)};
 // 186 writes; the 174 between these are not known here.

@@ -29,14 +29,13 @@ constexpr uint32_t kShutterMargin = 8;
 constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
 constexpr uint32_t kBinnedMinFrame = 1538, kBinnedLoopLines = 1558;
 constexpr uint32_t kFrameOverheadBytes = 4096;
-constexpr uint16_t kTemperatureRegisters[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x111E, 0x111F};
 
 constexpr SonyIoSensor kSensor = [] {
   SonyIoSensor s;
-  s.open = {0xFF00, 0x304B, 100, 0, false, 0xFE00, false};
+  s.open = kOpen;
   s.bracket = 0x08;
   s.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
-  s.sequencer = {0xEC43, 0xEC44, 0xEC46};
+  s.sequencer = {board::kSequencerGain, board::kSequencerTimeHigh, board::kSequencerTimeLow};
   return s;
 }();
 

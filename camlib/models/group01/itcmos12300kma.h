@@ -39,7 +39,21 @@ namespace board {
 constexpr uint16_t kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
 constexpr uint16_t kQuarter = 0x0D00, kModeClear = 0x0E00;
 constexpr uint16_t kPacking = 0xEF00;
+// A sequencer entry's gain and exposure ticks (high and low word).
+constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
 }  // namespace board
+
+// The open: the chip identifier polled in board register 0xFF00 every
+// 100 ms, then the FPGA version word, without the board's version byte.
+inline constexpr uint16_t kChipRegister = 0xFF00, kChipId = 0x304B, kFpgaVersion = 0xFE00;
+inline constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 100, 0, false, kFpgaVersion, false};
+
+// The sensor's temperature: its page-2 register 0x1D set to 1 and back to 0
+// through the bridge, then the board's low and high words read.
+inline constexpr RegRow kTemperatureOn = Page(2, 0x1D, 1), kTemperatureOff = Page(2, 0x1D, 0);
+inline constexpr uint16_t kTemperatureLow = 0x111E, kTemperatureHigh = 0x111F;
+inline constexpr uint16_t kTemperatureRegisters[6] = {kTemperatureOn.reg,    kTemperatureOn.value, kTemperatureOff.reg,
+                                                      kTemperatureOff.value, kTemperatureLow,      kTemperatureHigh};
 
 constexpr RegRow kGainHold = Page(2, 0x34, 1), kGainRelease = Page(2, 0x34, 0);
 inline constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16),
