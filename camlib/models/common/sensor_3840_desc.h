@@ -25,6 +25,8 @@ inline constexpr uint16_t kFirstColumn = 0x3040, kColumns = 0x3042, kFirstRow = 
 
 // The sensor's target in the bulk lists.
 inline constexpr uint16_t kTarget = 0x0134;
+// The board's chip check: its identifier (0x715C) in board register 0xFF00.
+inline constexpr uint16_t kChipRegister = 0xFF00, kChipId = 0x715C;
 
 // The first and second start-up programs.
 inline constexpr BulkRecord kProgramA[] = {

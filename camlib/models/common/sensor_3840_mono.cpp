@@ -108,8 +108,9 @@ HRESULT Sensor3840MonoBoard::WriteWindowFrameExposure(uint32_t micros) {
   else
     frame = lines > 0xFFFFFFFFu - 4 ? 0xFFFFFFFFu : lines + 4;
   BulkList list = List();
-  list.S(0x3001, 1).S(0x3050, shutter & 0xFF).S(0x3051, shutter >> 8).S(0x3052, 0x00).S(0x3001, 0);
-  list.B(0x0500, frame >> 16).B(0x0600, frame & 0xFFFF);
+  using namespace sonyreg;  // NOLINT: the held shutter
+  list.S(kHold, 1).S(kShutter, shutter & 0xFF).S(kShutter + 1, shutter >> 8).S(kShutter + 2, 0x00).S(kHold, 0);
+  list.B(bulkreg::kFrameLengthHigh, frame >> 16).B(bulkreg::kFrameLengthLow, frame & 0xFFFF);
   return SendBulk(*this, list);
 }
 

@@ -15,6 +15,7 @@
 #include "models/common/board_cooling.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
+#include "models/group02/atr3cmos07040kma.h"
 #include "models/group02/factories.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
@@ -28,8 +29,7 @@ constexpr uint32_t kClockMHz = 50;
 
 // The open: chip 0x428A, a 30 ms pause after each miss, then the FPGA
 // version; from FPGA version 0x420 on a tail light; the cooling in bulk lists.
-constexpr CooledBulkBoard kBoard = {
-    {0xFF00, 0x428A, 100, 30, false, bulkreg::kFpgaVersion, false}, 100.41, false, true, 0x420, false, 0, 0};
+constexpr CooledBulkBoard kBoard = {atr3cmos07040kma::kOpen, 100.41, false, true, 0x420, false, 0, 0};
 
 // The sensor's registers this camera writes by name.
 constexpr uint16_t kHold = 0x0234;        // 1 holds the registers written until 0

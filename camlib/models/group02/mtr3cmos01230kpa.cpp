@@ -32,7 +32,7 @@ using m::board::kFrameCounter;
 using sr::kBeforePrograms, sr::kBlackHigh, sr::kBlackLow, sr::kHighGain, sr::kOutputStopped, sr::kStandby;
 
 constexpr boardio::Clocks kClocks = {24.609, 246090000, 24.609, 8, 8};
-constexpr SonyBulkSensor kSensor = {0x0134, 320, 32, false, false, true, 1008, 960, 1};
+constexpr SonyBulkSensor kSensor = {m::kTarget, 320, 32, false, false, true, 1008, 960, 1};
 
 // Gain in 0.1 dB; below unity is unity.
 uint16_t GainCode(uint16_t percent) {

@@ -12,6 +12,9 @@
 
 namespace vantrel::group02::mtr3cmos01230kpa {
 
+// The sensor's target in the bulk lists.
+inline constexpr uint16_t kTarget = 0x0134;
+
 // Sensor registers by name.
 namespace sensor {
 constexpr uint16_t kStandby = 0x0200;         // 1: standby while its mode changes

@@ -19,12 +19,13 @@
 namespace vantrel {
 namespace {
 
-constexpr SonyBulkSensor kSensor = {0x0134, 304, 372, true, true, true, 1000, 2250, 1};
+constexpr SonyBulkSensor kSensor = {sensor3840mono::kTarget, 304, 372, true, true, true, 1000, 2250, 1};
 constexpr boardio::Clocks kClocks = {24.0079, 240079000, 74.25, 8, 8};
 constexpr uint32_t kBinnedFrame = 2250;
 
 // The open: chip 0x715C, then the FPGA version word kept.
-constexpr BoardChipCheck kOpen = {0xFF00, 0x715C, 100, 0, false, 0xFEFF, false};
+constexpr BoardChipCheck kOpen = {
+    sensor3840mono::kChipRegister, sensor3840mono::kChipId, 100, 0, false, bulkreg::kFpgaVersion, false};
 
 // A class of its own: the only board-timed model on the 3840 x 2160 monochrome sensor's board, whose start-up,
 // gain and window come from that board's bodies, not from a description.
