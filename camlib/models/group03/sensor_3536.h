@@ -16,6 +16,10 @@ namespace vantrel::sensor3536 {
 inline constexpr uint16_t kTarget = 0x0134;
 inline constexpr uint16_t kChipId = 0x676C;
 inline constexpr uint16_t kSide = 3536;
+// The second gain pair (two bytes, low first; the first is sonyreg::kGain).
+inline constexpr uint16_t kSecondGain = 0x3072;
+// Set to 1 by the start program after standby.
+inline constexpr uint16_t kStartSwitch = 0x3020;
 constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, value}; }
 
 inline constexpr BulkRecord kProgram1[] = {S(0x3014, 0x00), S(0x3015, 0x03), BulkPause(10)};
