@@ -54,6 +54,16 @@ constexpr uint16_t kReadout = 0x0500;
 constexpr uint16_t kWindowLeft = 0x0510, kWindowTop = 0x0512, kWindowWidth = 0x0514, kWindowHeight = 0x0516;
 }  // namespace sensor
 
+// The set-up's sensor rows {register, value}, with the bring-up mode and the
+// board's level in their places between them.
+inline constexpr uint16_t kSetupModes[][2] = {
+    {0x0205, 0x10}, {0x020B, 0x00}, {0x020D, 0x00}, {0x020C, 0x01}, {0x0216, 0x01}};
+constexpr uint16_t kSetupMode0E = 0x020E;
+inline constexpr uint16_t kSetupLevels[][2] = {
+    {0x0219, 0x00}, {0x021B, 0x00}, {0x021C, 0x10}, {0x029E, 0x0A}, {0x02A0, 0x08}};
+constexpr uint16_t kSetupLevel0454 = 0x0454;
+inline constexpr uint16_t kSetupTail[][2] = {{0x0455, 0x00}, {0x0412, 0x08}, {0x0236, 0xC0}, {0x02AF, 0x0E}};
+
 // The colour data of the sensor and its 2048 x 1536 kin.
 inline constexpr modelrows::ColourData kColour = {
     {456, 256, 493}, {1.23785, -0.25444, 0.016588, -0.284764, 1.44, -0.155237, 0.109099, -0.611869, 1.50277}};
