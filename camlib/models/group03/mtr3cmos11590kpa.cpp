@@ -27,6 +27,7 @@
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
+#include "usb/board_registers.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -44,7 +45,7 @@ constexpr uint16_t kTriggerReset = 0xB400;       // 0 clears the trigger state, 
 constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kSensorTarget, reg, value}; }
 
 constexpr SonyBulkSensor kSensor = {kSensorTarget, 128, 64, false, false, true, 430, 2808, 1};
-constexpr BoardChipCheck kOpen = {0xFF00, 0x294A, 100, 0, false, 0xFE00, false};
+constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x294A, 100, 0, false, boardreg::kFpgaVersion, false};
 
 constexpr BulkRecord kProgram2[] = {S(0x31E8, 0x20), S(0x31E9, 0x01), S(0x3122, 0x02), S(0x3129, 0x90),
                                     S(0x312A, 0x02), S(0x311F, 0x00), S(0x3123, 0x00), S(0x3124, 0x00),

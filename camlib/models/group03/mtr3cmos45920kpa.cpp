@@ -26,6 +26,7 @@
 #include "models/group03/mtr3cmos45920kpa.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
+#include "usb/board_registers.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -37,7 +38,7 @@ constexpr uint8_t kModes = 8;
 constexpr uint32_t kCaps =
     devcap::kUart | devcap::kSequencer | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload;
 constexpr SonyBulkSensor kSensor = {kBoardTarget, 96, 64, false, false, true, 2320, 5616, 1};
-constexpr BoardChipCheck kOpen = {0xFF00, 0x492A, 100, 0, true, 0xFE00, false, true};
+constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x492A, 100, 0, true, boardreg::kFpgaVersion, false, true};
 
 using mtr3cmos45920kpa::kAnalogueRows;
 using mtr3cmos45920kpa::kClockRows;

@@ -19,6 +19,7 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/group03/board_1291.h"
+#include "usb/board_registers.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -40,9 +41,9 @@ constexpr uint8_t kSoftwareSource = 5;
 constexpr uint32_t kCaps =
     devcap::kReload | devcap::kMixedTrigger | devcap::kHostLut | devcap::kSequencer | devcap::kUart;
 
-// The open: the chip in 0xFF00 every 100 ms, 30 ms more after a miss, no
+// The open: the chip polled every 100 ms, 30 ms more after a miss, no
 // version read.
-constexpr BoardChipCheck kOpen = {0xFF00, sensor6224::kChipId, 100, 30, false, 0, false, false};
+constexpr BoardChipCheck kOpen = {boardreg::kChipId, sensor6224::kChipId, 100, 30, false, 0, false, false};
 
 // Into and out of the FPGA-timed long exposure.
 constexpr RegRow kLeaveLong[] = {{kLongTimed, 0}, Sen(kSensorMode, 0x10), {kGlobalReset, 0}, Sen(kSensorSync, 0x01)};
