@@ -33,7 +33,8 @@
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kSensorTarget = 0x0120;
+using mtr3cmos11590kpa::kProgram2, mtr3cmos11590kpa::kProgram3, mtr3cmos11590kpa::kProgram4;
+using mtr3cmos11590kpa::kProgram6, mtr3cmos11590kpa::kSensorTarget;
 constexpr double kClockMHz = 48.0;
 constexpr uint16_t kGate = 0x0100;  // the stream: 0xFFFF free-running, 0 held
 constexpr uint16_t kSoftwareSource = 5;
@@ -42,32 +43,8 @@ constexpr uint16_t kBoardGlobalReset = 0xEC69;   // 1: the board times the globa
 constexpr uint16_t kSequencerGainCode = 0xEC43;  // the sequencer entry's gain code
 constexpr uint16_t kTriggerReset = 0xB400;       // 0 clears the trigger state, 1 arms it
 
-constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kSensorTarget, reg, value}; }
-
 constexpr SonyBulkSensor kSensor = {kSensorTarget, 128, 64, false, false, true, 430, 2808, 1};
 constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x294A, 100, 0, false, boardreg::kFpgaVersion, false};
-
-constexpr BulkRecord kProgram2[] = {S(0x31E8, 0x20), S(0x31E9, 0x01), S(0x3122, 0x02), S(0x3129, 0x90),
-                                    S(0x312A, 0x02), S(0x311F, 0x00), S(0x3123, 0x00), S(0x3124, 0x00),
-                                    S(0x3125, 0x01), S(0x3127, 0x02), S(0x312D, 0x02), BulkPause(10)};
-constexpr BulkRecord kProgram3[] = {S(0x3000, 0x12), S(0x3A43, 0x00), S(0x310B, 0x00), S(0x3008, 0x00),
-                                    S(0x3019, 0x00), S(0x3042, 0x00), S(0x3043, 0x00)};
-// The sensor's fixed set-up: 145 records, of which these are known.
-constexpr BulkRecord kProgram4[] = {
-    S(0x3047, 0x01), S(0x304E, 0x0B), S(0x304F, 0x24), BulkUnknown(8),  // 11 in 0x3047-0x308C
-    S(0x3146, 0x00),
-    BulkUnknown(38),  // 0x3234-0x32CB
-    BulkUnknown(12),  // 0x332F-0x33D7
-    BulkUnknown(9),   // 0x340C-0x34C5
-    BulkUnknown(16),  // 0x3506-0x35D5
-    BulkUnknown(28),  // 0x366A-0x3697
-    S(0x382B, 0x68), S(0x3C00, 0x01), S(0x3C01, 0x01),
-    BulkUnknown(11),                                    // 0x3686-0x36C6
-    BulkUnknown(14), S(0x3142, 0x5F), S(0x3143, 0x00),  // 16 in 0x3134-0x3143
-};
-// Out of standby.
-constexpr BulkRecord kProgram6[] = {S(0x3000, 0x02), S(0x35E5, 0x92), S(0x35E5, 0x9A),
-                                    BulkPause(10),   S(0x3033, 0x10), S(0x3000, 0x00)};
 
 // Line lengths in 48 MHz clocks by speed (0 to 2), link (fast, USB 2.0)
 // and readout mode: {8 bits, high bit depth}.

@@ -1,11 +1,40 @@
 // MTR3CMOS11590KPA's description (the camera in mtr3cmos11590kpa.cpp): its
-// board's exposure, readout and sequencer registers and its readout modes'
-// register table. Description data only.
+// sensor's programs, its board's exposure, readout and sequencer registers
+// and its readout modes' register table. Description data only.
 #pragma once
 
 #include <cstdint>
 
+#include "models/sonycmos/sony_bulk_sensor.h"
+
 namespace vantrel::mtr3cmos11590kpa {
+
+// The sensor behind the board's I2C master.
+inline constexpr uint16_t kSensorTarget = 0x0120;
+constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kSensorTarget, reg, value}; }
+
+// The sensor's clock set-up and its standby list.
+inline constexpr BulkRecord kProgram2[] = {S(0x31E8, 0x20), S(0x31E9, 0x01), S(0x3122, 0x02), S(0x3129, 0x90),
+                                           S(0x312A, 0x02), S(0x311F, 0x00), S(0x3123, 0x00), S(0x3124, 0x00),
+                                           S(0x3125, 0x01), S(0x3127, 0x02), S(0x312D, 0x02), BulkPause(10)};
+inline constexpr BulkRecord kProgram3[] = {S(0x3000, 0x12), S(0x3A43, 0x00), S(0x310B, 0x00), S(0x3008, 0x00),
+                                           S(0x3019, 0x00), S(0x3042, 0x00), S(0x3043, 0x00)};
+// The sensor's fixed set-up: 145 records, of which these are known.
+inline constexpr BulkRecord kProgram4[] = {
+    S(0x3047, 0x01), S(0x304E, 0x0B), S(0x304F, 0x24), BulkUnknown(8),  // 11 in 0x3047-0x308C
+    S(0x3146, 0x00),
+    BulkUnknown(38),  // 0x3234-0x32CB
+    BulkUnknown(12),  // 0x332F-0x33D7
+    BulkUnknown(9),   // 0x340C-0x34C5
+    BulkUnknown(16),  // 0x3506-0x35D5
+    BulkUnknown(28),  // 0x366A-0x3697
+    S(0x382B, 0x68), S(0x3C00, 0x01), S(0x3C01, 0x01),
+    BulkUnknown(11),                                    // 0x3686-0x36C6
+    BulkUnknown(14), S(0x3142, 0x5F), S(0x3143, 0x00),  // 16 in 0x3134-0x3143
+};
+// Out of standby.
+inline constexpr BulkRecord kProgram6[] = {S(0x3000, 0x02), S(0x35E5, 0x92), S(0x35E5, 0x9A),
+                                           BulkPause(10),   S(0x3033, 0x10), S(0x3000, 0x00)};
 
 // The exposure in 48 MHz clocks, three words from the top.
 constexpr uint16_t kExposureClocksTop = 0xEC05, kExposureClocksHigh = 0xEC06, kExposureClocksLow = 0xEC10;
