@@ -19,13 +19,6 @@ namespace {
 
 using namespace sensor3536;
 
-// The dual-gain main program: 141 records, the 135 between these not known
-// here.
-// clang-format off
-constexpr BulkRecord kProgramH[] = {S(0x3015, 0x03), S(0x301A, 0x08), S(0x3028, 0xC8), S(0x3029, 0x1E),
-                                    S(0x3030, 0x02), BulkUnknown(135), S(0x4E3C, 0x07)};
-// clang-format on
-
 constexpr uint32_t kMostProduct = 5000;  // the second gain at most 50 times
 
 // A class of its own: its stacked readout (a sensor window half as wide as

@@ -29,6 +29,12 @@ inline constexpr BulkRecord kProgram1[] = {S(0x3014, 0x00), S(0x3015, 0x03), Bul
 inline constexpr BulkRecord kProgramN[] = {S(0x3028, 0x64), S(0x3029, 0x0F), S(0x302A, 0x00), S(0x302C, 0x74),
                                            S(0x302D, 0x02), BulkUnknown(137),  S(0x4E3C, 0x07)};
 // clang-format on
+// The dual-gain main program: 141 records, the 135 between these not known
+// here.
+// clang-format off
+inline constexpr BulkRecord kProgramH[] = {S(0x3015, 0x03), S(0x301A, 0x08), S(0x3028, 0xC8), S(0x3029, 0x1E),
+                                           S(0x3030, 0x02), BulkUnknown(135),  S(0x4E3C, 0x07)};
+// clang-format on
 
 // The readout rows of the full and the 2 x 2 binned readout.
 inline constexpr BulkRecord kFullRows[] = {S(0x3040, 0x03), S(0x3018, 0x04), S(0x301B, 0x00), S(0x3022, 0x01),
