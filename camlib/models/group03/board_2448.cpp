@@ -35,15 +35,7 @@ constexpr uint16_t kGate = ioboard::kSensorTrigger, kBurst = reg::kBurst, kPulse
 constexpr uint16_t kMixed = ioboard::kMixedTrigger, kSequencer = ioboard::kSequencer;
 constexpr uint16_t kDepth = ioboard::kHighBitDepth, kPacked = reg::kOutputForm, kStream = ioboard::kStream;
 
-// The sensor program: 186 records, of which these are known; the 180
-// between them are not and are never sent.
-constexpr BulkRecord kProgram[] = {
-    BridgeRecord(0x0201, 0xC0), BridgeRecord(0x0F02, 0x6E), BridgeRecord(0x0F04, 0xE3), BridgeRecord(0x1004, 0x9D),
-    BulkUnknown(180),           BridgeRecord(0x0FE7, 0x01), BridgeRecord(0x03EA, 0x00),
-};
-constexpr BulkRecord kClockSetup[] = {BridgeRecord(0x0289, 0x16), BridgeRecord(0x028A, 0x00),
-                                      BridgeRecord(0x028B, 0x16), BridgeRecord(0x028C, 0x00), BulkPause(10)};
-
+using board2448::kClockSetup, board2448::kProgram;
 using board2448::kSetupLevel0454, board2448::kSetupLevels, board2448::kSetupMode0E, board2448::kSetupModes;
 using board2448::kSetupTail;
 
