@@ -51,8 +51,8 @@ constexpr uint16_t kGainRange = 0x002F, kGainReadout = 0x004F;
 // The sensor's standby at the stop.
 constexpr RegRow kStandby = Sen(sensor6224::kStandby, 0x01);
 
-// The chip in 0xFFFF polled every 100 ms, then the version byte; no version word.
-constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 0, true, 0, false, true};
+// The chip polled every 100 ms, then the version byte; no version word.
+constexpr BoardChipCheck kOpen = {af6224reg::kChipRegister, kChipId, 100, 0, true, 0, false, true};
 
 // The 84-byte trailer with the focus value and luminance, its ticks at
 // 104.727 MHz; white balance and matrix on the board.

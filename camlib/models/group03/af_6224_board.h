@@ -17,6 +17,7 @@ namespace vantrel {
 // The I/O registers of the board's exposure: its clocks, its offset from
 // the frame's start and the frame's period (high, middle and low word).
 namespace af6224reg {
+constexpr uint16_t kChipRegister = 0xFFFF;  // read: the chip identifier on this board
 constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;
 constexpr uint16_t kOffsetHigh = 0xEC42, kOffsetLow = 0xEC43;
 constexpr uint16_t kPeriodHigh = 0xEC24, kPeriodMiddle = 0xEC29, kPeriodLow = 0xEC25;

@@ -35,22 +35,9 @@ constexpr uint16_t kGate = ioboard::kSensorTrigger, kBurst = reg::kBurst, kPulse
 constexpr uint16_t kMixed = ioboard::kMixedTrigger, kSequencer = ioboard::kSequencer;
 constexpr uint16_t kDepth = ioboard::kHighBitDepth, kPacked = reg::kOutputForm, kStream = ioboard::kStream;
 
-// The sensor program: 186 records, of which these are known; the 180
-// between them are not and are never sent.
-constexpr BulkRecord kProgram[] = {
-    BridgeRecord(0x0201, 0xC0), BridgeRecord(0x0F02, 0x6E), BridgeRecord(0x0F04, 0xE3), BridgeRecord(0x1004, 0x9D),
-    BulkUnknown(180),           BridgeRecord(0x0FE7, 0x01), BridgeRecord(0x03EA, 0x00),
-};
-constexpr BulkRecord kClockSetup[] = {BridgeRecord(0x0289, 0x16), BridgeRecord(0x028A, 0x00),
-                                      BridgeRecord(0x028B, 0x16), BridgeRecord(0x028C, 0x00), BulkPause(10)};
-
-// The set-up's sensor rows {register, value}, with the bring-up mode and the
-// board's level in their places between them.
-constexpr uint16_t kSetupModes[][2] = {{0x0205, 0x10}, {0x020B, 0x00}, {0x020D, 0x00}, {0x020C, 0x01}, {0x0216, 0x01}};
-constexpr uint16_t kSetupMode0E = 0x020E;
-constexpr uint16_t kSetupLevels[][2] = {{0x0219, 0x00}, {0x021B, 0x00}, {0x021C, 0x10}, {0x029E, 0x0A}, {0x02A0, 0x08}};
-constexpr uint16_t kSetupLevel0454 = 0x0454;
-constexpr uint16_t kSetupTail[][2] = {{0x0455, 0x00}, {0x0412, 0x08}, {0x0236, 0xC0}, {0x02AF, 0x0E}};
+using board2448::kClockSetup, board2448::kProgram;
+using board2448::kSetupLevel0454, board2448::kSetupLevels, board2448::kSetupMode0E, board2448::kSetupModes;
+using board2448::kSetupTail;
 
 uint32_t Ticks(double us) { return strobe::Ticks(us, kIoMHz); }
 uint16_t GainCode(uint16_t percent) { return vantrel::GainCode(percent, kGainSteps01dB); }

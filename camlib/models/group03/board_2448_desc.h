@@ -11,6 +11,7 @@
 #include "base/implcfg.h"
 #include "models/common/catalogue_model.h"
 #include "models/common/model_entry.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
 
@@ -53,6 +54,25 @@ constexpr uint16_t kGain = 0x0404, kSecondGain = 0x0408;   // 2 bytes each
 constexpr uint16_t kReadout = 0x0500;
 constexpr uint16_t kWindowLeft = 0x0510, kWindowTop = 0x0512, kWindowWidth = 0x0514, kWindowHeight = 0x0516;
 }  // namespace sensor
+
+// The sensor program: 186 records, of which these are known; the 180
+// between them are not and are never sent.
+inline constexpr BulkRecord kProgram[] = {
+    BridgeRecord(0x0201, 0xC0), BridgeRecord(0x0F02, 0x6E), BridgeRecord(0x0F04, 0xE3), BridgeRecord(0x1004, 0x9D),
+    BulkUnknown(180),           BridgeRecord(0x0FE7, 0x01), BridgeRecord(0x03EA, 0x00),
+};
+inline constexpr BulkRecord kClockSetup[] = {BridgeRecord(0x0289, 0x16), BridgeRecord(0x028A, 0x00),
+                                             BridgeRecord(0x028B, 0x16), BridgeRecord(0x028C, 0x00), BulkPause(10)};
+
+// The set-up's sensor rows {register, value}, with the bring-up mode and the
+// board's level in their places between them.
+inline constexpr uint16_t kSetupModes[][2] = {
+    {0x0205, 0x10}, {0x020B, 0x00}, {0x020D, 0x00}, {0x020C, 0x01}, {0x0216, 0x01}};
+constexpr uint16_t kSetupMode0E = 0x020E;
+inline constexpr uint16_t kSetupLevels[][2] = {
+    {0x0219, 0x00}, {0x021B, 0x00}, {0x021C, 0x10}, {0x029E, 0x0A}, {0x02A0, 0x08}};
+constexpr uint16_t kSetupLevel0454 = 0x0454;
+inline constexpr uint16_t kSetupTail[][2] = {{0x0455, 0x00}, {0x0412, 0x08}, {0x0236, 0xC0}, {0x02AF, 0x0E}};
 
 // The colour data of the sensor and its 2048 x 1536 kin.
 inline constexpr modelrows::ColourData kColour = {

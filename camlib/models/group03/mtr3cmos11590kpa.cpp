@@ -23,15 +23,18 @@
 #include "host/clock.h"
 #include "models/common/sensor_rules.h"
 #include "models/group03/factories.h"
+#include "models/group03/mtr3cmos11590kpa.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
+#include "usb/board_registers.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kSensorTarget = 0x0120;
+using mtr3cmos11590kpa::kProgram2, mtr3cmos11590kpa::kProgram3, mtr3cmos11590kpa::kProgram4;
+using mtr3cmos11590kpa::kProgram6, mtr3cmos11590kpa::kSensorTarget;
 constexpr double kClockMHz = 48.0;
 constexpr uint16_t kGate = 0x0100;  // the stream: 0xFFFF free-running, 0 held
 constexpr uint16_t kSoftwareSource = 5;
@@ -40,61 +43,8 @@ constexpr uint16_t kBoardGlobalReset = 0xEC69;   // 1: the board times the globa
 constexpr uint16_t kSequencerGainCode = 0xEC43;  // the sequencer entry's gain code
 constexpr uint16_t kTriggerReset = 0xB400;       // 0 clears the trigger state, 1 arms it
 
-constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kSensorTarget, reg, value}; }
-
 constexpr SonyBulkSensor kSensor = {kSensorTarget, 128, 64, false, false, true, 430, 2808, 1};
-constexpr BoardChipCheck kOpen = {0xFF00, 0x294A, 100, 0, false, 0xFE00, false};
-
-constexpr BulkRecord kProgram2[] = {S(0x31E8, 0x20), S(0x31E9, 0x01), S(0x3122, 0x02), S(0x3129, 0x90),
-                                    S(0x312A, 0x02), S(0x311F, 0x00), S(0x3123, 0x00), S(0x3124, 0x00),
-                                    S(0x3125, 0x01), S(0x3127, 0x02), S(0x312D, 0x02), BulkPause(10)};
-constexpr BulkRecord kProgram3[] = {S(0x3000, 0x12), S(0x3A43, 0x00), S(0x310B, 0x00), S(0x3008, 0x00),
-                                    S(0x3019, 0x00), S(0x3042, 0x00), S(0x3043, 0x00)};
-// The sensor's fixed set-up: 145 records, of which these are known.
-constexpr BulkRecord kProgram4[] = {
-    S(0x3047, 0x01), S(0x304E, 0x0B), S(0x304F, 0x24), BulkUnknown(8),  // 11 in 0x3047-0x308C
-    S(0x3146, 0x00),
-    BulkUnknown(38),  // 0x3234-0x32CB
-    BulkUnknown(12),  // 0x332F-0x33D7
-    BulkUnknown(9),   // 0x340C-0x34C5
-    BulkUnknown(16),  // 0x3506-0x35D5
-    BulkUnknown(28),  // 0x366A-0x3697
-    S(0x382B, 0x68), S(0x3C00, 0x01), S(0x3C01, 0x01),
-    BulkUnknown(11),                                    // 0x3686-0x36C6
-    BulkUnknown(14), S(0x3142, 0x5F), S(0x3143, 0x00),  // 16 in 0x3134-0x3143
-};
-// Out of standby.
-constexpr BulkRecord kProgram6[] = {S(0x3000, 0x02), S(0x35E5, 0x92), S(0x35E5, 0x9A),
-                                    BulkPause(10),   S(0x3033, 0x10), S(0x3000, 0x00)};
-
-// The readout modes' registers: index 0 at 8 bits and at high bit depth,
-// then indices 1, 2 and 3; kNone where a mode does not write the register.
-constexpr uint16_t kNone = 0xFFFF;
-struct ModeRow {
-  uint16_t reg;
-  uint16_t value[5];
-};
-constexpr ModeRow kModeRows[] = {
-    {0x3004, {0x00, 0x00, 0x1A, 0x0A, 0x4F}},    {0x3005, {0x06, 0x0B, 0x06, 0x26, 0x35}},
-    {0x3006, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3007, {0xA0, 0xA0, 0xA0, 0xA1, 0xA0}},
-    {0x3030, {0x77, 0x77, 0x77, 0x33, 0x77}},    {0x3034, {kNone, kNone, kNone, 0x00, 0x00}},
-    {0x3035, {kNone, kNone, kNone, 0x01, 0x01}}, {0x3036, {kNone, kNone, kNone, 0x30, 0x30}},
-    {0x3037, {kNone, kNone, kNone, 0x00, 0x00}}, {0x3038, {kNone, kNone, kNone, 0x80, 0x80}},
-    {0x3039, {kNone, kNone, kNone, 0x10, 0x10}}, {0x30E2, {kNone, kNone, kNone, 0x03, 0x05}},
-    {0x312F, {kNone, kNone, kNone, 0x04, 0x04}}, {0x3130, {kNone, kNone, kNone, 0x4C, 0xE4}},
-    {0x3131, {kNone, kNone, kNone, 0x04, 0x02}}, {0x3132, {kNone, kNone, kNone, 0x48, 0xE0}},
-    {0x3133, {kNone, kNone, kNone, 0x04, 0x02}}, {0x3068, {0x1A, 0x44, 0x1A, 0x1A, 0x44}},
-    {0x3069, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3080, {0x01, 0x00, 0x00, 0x00, 0x00}},
-    {0x3081, {0x01, 0x01, 0x01, 0x00, 0x01}},    {0x30A8, {0x02, 0x03, 0x02, 0x02, 0x02}},
-    {0x30DD, {kNone, kNone, kNone, 0x00, 0x00}}, {0x357F, {0x0C, 0x0A, 0x0C, 0x0C, 0x0C}},
-    {0x3580, {0x0A, 0x09, 0x0A, 0x0A, 0x0A}},    {0x3581, {0x08, 0x07, 0x08, 0x08, 0x0A}},
-    {0x3583, {0x72, 0x51, 0x72, 0x72, 0x75}},    {0x3600, {0x7D, 0x90, 0x90, 0x90, 0x90}},
-    {0x3601, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3846, {0x00, 0x00, 0x00, 0x00, 0x00}},
-    {0x3847, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x384A, {0x00, 0x00, 0x00, 0x00, 0x00}},
-    {0x384B, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3E7E, {0x00, 0x00, 0x00, 0x00, 0x00}},
-    {0x3E7F, {0x08, 0x08, 0x08, 0x08, 0x08}},    {0x3ED0, {0x60, 0x60, 0x60, 0x60, 0x60}},
-    {0x3ED1, {0x10, 0x10, 0x10, 0x10, 0x10}},
-};
+constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x294A, 100, 0, false, boardreg::kFpgaVersion, false};
 
 // Line lengths in 48 MHz clocks by speed (0 to 2), link (fast, USB 2.0)
 // and readout mode: {8 bits, high bit depth}.
@@ -134,11 +84,18 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     using namespace reg294a;  // NOLINT: the held shutter
     list.S(kHold, 1).S(kShutter, t.shutter & 0xFF).S(kShutter + 1, (t.shutter >> 8) & 0xFF).S(kHold, 0);
     list.B(bulkreg::kFrameLengthHigh, t.frame >> 16).B(bulkreg::kFrameLengthLow, t.frame & 0xFFFF);
-    list.B(0xEC05, (t.clocks >> 32) & 0xFFFF).B(0xEC06, (t.clocks >> 16) & 0xFFFF).B(0xEC10, t.clocks & 0xFFFF);
-    list.B(0xEC30, shutterClocks >> 16).B(0xEC31, shutterClocks & 0xFFFF);
-    list.B(0xEC24, (rowClocks >> 32) & 0xFFFF).B(0xEC0C, (rowClocks >> 16) & 0xFFFF).B(0xEC25, rowClocks & 0xFFFF);
-    list.B(0xEC62, t.lines >> 16).B(0xEC63, t.lines & 0xFFFF).B(0xEC64, t.shutter >> 16);
-    list.B(0xEC65, t.shutter & 0xFFFF).B(0xEC66, t.rows);
+    using namespace mtr3cmos11590kpa;  // NOLINT: the board's exposure words
+    list.B(kExposureClocksTop, (t.clocks >> 32) & 0xFFFF)
+        .B(kExposureClocksHigh, (t.clocks >> 16) & 0xFFFF)
+        .B(kExposureClocksLow, t.clocks & 0xFFFF);
+    list.B(kShutterClocksHigh, shutterClocks >> 16).B(kShutterClocksLow, shutterClocks & 0xFFFF);
+    list.B(kReadoutClocksTop, (rowClocks >> 32) & 0xFFFF)
+        .B(kReadoutClocksHigh, (rowClocks >> 16) & 0xFFFF)
+        .B(kReadoutClocksLow, rowClocks & 0xFFFF);
+    list.B(kExposureLinesHigh, t.lines >> 16)
+        .B(kExposureLinesLow, t.lines & 0xFFFF)
+        .B(kShutterLineHigh, t.shutter >> 16);
+    list.B(kShutterLineLow, t.shutter & 0xFFFF).B(kFrameRows, t.rows);
     return SendBulk(*this, list);
   }
 
@@ -160,13 +117,14 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     line_ = kLines[std::min<uint16_t>(level, 2)][FastLink() ? 0 : 1][res][high ? 1 : 0];
     const uint32_t s = res == 2 ? line_ : res == 3 ? (high ? 1080 : 540) : (high ? 2500 : 1280);
     BulkList list = List();
+    using namespace reg294a;  // NOLINT: the held line timing
     list.B(bulkreg::kLineLength, line_)
-        .S(0x302B, 1)
-        .S(0x3084, s & 0xFF)
-        .S(0x3085, s >> 8)
-        .S(0x3086, s & 0xFF)
-        .S(0x3087, s >> 8);
-    list.S(0x30AC, s & 0xFF).S(0x30AD, s >> 8).S(0x302B, 0);
+        .S(kHold, 1)
+        .S(kLineTimingA, s & 0xFF)
+        .S(kLineTimingA + 1, s >> 8)
+        .S(kLineTimingB, s & 0xFF)
+        .S(kLineTimingB + 1, s >> 8);
+    list.S(kLineTimingC, s & 0xFF).S(kLineTimingC + 1, s >> 8).S(kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -286,15 +244,25 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const Timing t = TimingOf(time);
     const uint32_t shutterClocks = line_ * t.shutter;
-    const uint16_t table[] = {0xEC52, static_cast<uint16_t>(index),
-                              0xEC44, static_cast<uint16_t>((t.clocks >> 32) & 0xFFFF),
-                              0xEC45, static_cast<uint16_t>((t.clocks >> 16) & 0xFFFF),
-                              0xEC46, static_cast<uint16_t>(t.clocks & 0xFFFF),
-                              0xEC48, static_cast<uint16_t>(t.shutter),
-                              0xEC49, static_cast<uint16_t>(t.frame >> 16),
-                              0xEC4A, static_cast<uint16_t>(t.frame & 0xFFFF),
-                              0xEC40, static_cast<uint16_t>(shutterClocks >> 16),
-                              0xEC41, static_cast<uint16_t>(shutterClocks & 0xFFFF)};
+    using namespace mtr3cmos11590kpa;  // NOLINT: the sequencer entry's words
+    const uint16_t table[] = {ioboard::kSequencerIndex,
+                              static_cast<uint16_t>(index),
+                              kEntryClocksTop,
+                              static_cast<uint16_t>((t.clocks >> 32) & 0xFFFF),
+                              kEntryClocksHigh,
+                              static_cast<uint16_t>((t.clocks >> 16) & 0xFFFF),
+                              kEntryClocksLow,
+                              static_cast<uint16_t>(t.clocks & 0xFFFF),
+                              kEntryShutter,
+                              static_cast<uint16_t>(t.shutter),
+                              kEntryFrameHigh,
+                              static_cast<uint16_t>(t.frame >> 16),
+                              kEntryFrameLow,
+                              static_cast<uint16_t>(t.frame & 0xFFFF),
+                              kEntryShutterClocksHigh,
+                              static_cast<uint16_t>(shutterClocks >> 16),
+                              kEntryShutterClocksLow,
+                              static_cast<uint16_t>(shutterClocks & 0xFFFF)};
     return bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
   }
 
@@ -324,18 +292,21 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     const uint32_t fill = h <= full ? full - h : 0;  // rows left out of the window
     BulkList list = List();
     if (res <= 2) {
+      using namespace reg294a;  // NOLINT: the readout mode's window
       const uint32_t column = res == 2 ? x : x + 48u;
       const uint32_t end = x + w + (res == 0 ? 136u : res == 1 ? 128u : 80u);
       const uint32_t row = res == 0 ? y / 4u + 1 : res == 1 ? y / 4u : y / 2u;
       const uint32_t skip = res == 2 ? fill / 2 : fill / 4;
       const uint32_t last = h + (res == 0 ? 54u : res == 1 ? 24u : 20u);
       const uint32_t count = h + (res == 0 ? 46u : 16u);
-      list.S(0x3034, 0).S(0x3035, res == 2 ? 0 : 1).S(0x3036, column & 0xFF).S(0x3037, (column >> 8) & 0x3F);
-      list.S(0x3038, end & 0xFF).S(0x3039, (end >> 8) & 0x3F).S(0x30DD, 1);
-      list.S(0x30E0, row & 0xFF).S(0x30E1, (row >> 8) & 0x3F).S(0x30DE, skip & 0xFF).S(0x30DF, (skip >> 8) & 0x3F);
-      list.S(0x30E2, res == 2 ? 3 : 0).S(0x312F, res == 2 ? 4 : 8).S(0x3130, last & 0xFF).S(0x3131, (last >> 8) & 0x1F);
-      list.S(0x3132, count & 0xFF);
-      if (res != 2) list.S(0x3133, (count >> 8) & 0x1F);
+      list.S(kWindowSwitchA, 0).S(kWindowSwitchB, res == 2 ? 0 : 1);
+      list.S(kColumnStart, column & 0xFF).S(kColumnStart + 1, (column >> 8) & 0x3F);
+      list.S(kColumnEnd, end & 0xFF).S(kColumnEnd + 1, (end >> 8) & 0x3F).S(kRowSwitch, 1);
+      list.S(kRowStart, row & 0xFF).S(kRowStart + 1, (row >> 8) & 0x3F);
+      list.S(kRowsCut, skip & 0xFF).S(kRowsCut + 1, (skip >> 8) & 0x3F);
+      list.S(kRowMode, res == 2 ? 3 : 0).S(kRowConstant, res == 2 ? 4 : 8);
+      list.S(kRowEndA, last & 0xFF).S(kRowEndA + 1, (last >> 8) & 0x1F).S(kRowEndB, count & 0xFF);
+      if (res != 2) list.S(kRowEndB + 1, (count >> 8) & 0x1F);
     }
     list.B(bulkreg::kCropWidth, w / 4u).B(bulkreg::kCropHeight, h);
     if (res == 0) list.B(bulkreg::kCropLeft, 2).B(bulkreg::kCropTop, 15);
@@ -358,7 +329,8 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     BulkList first = List();
     first.Pause(50).B(bulkreg::kReadout, Resolution()).Pause(10).B(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    first.S(0x3000, 0x13).S(0x3033, 0x10).S(0x303C, 0x01).S(0x3092, Pl().IsLcg() ? 0 : 1);
+    first.S(reg294a::kStandby, 0x13).S(reg294a::kMaster, 0x10).S(reg294a::kClockSelect, 0x01);
+    first.S(reg294a::kHighGain, Pl().IsLcg() ? 0 : 1);
     HRESULT hr;
     if ((hr = SendBulk(*this, first)) < 0 || (hr = SendBulk(*this, kProgram2, std::size(kProgram2))) < 0 ||
         (hr = SendBulk(*this, kProgram3, std::size(kProgram3))) < 0 ||
@@ -453,10 +425,11 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     const unsigned column = res == 0 ? (HighBitDepth() ? 1 : 0) : res + 1u;
     BulkList list = List();
     list.B(bulkreg::kReadout, res);
-    for (const ModeRow& m : kModeRows) {
-      if (m.value[column] == kNone || (res == 3 && m.reg == 0x30DD)) continue;
+    using mtr3cmos11590kpa::kModeRows, mtr3cmos11590kpa::kNone, reg294a::kRowMode, reg294a::kRowSwitch;
+    for (const mtr3cmos11590kpa::ModeRow& m : kModeRows) {
+      if (m.value[column] == kNone || (res == 3 && m.reg == kRowSwitch)) continue;
       list.S(m.reg, m.value[column]);
-      if (res == 3 && m.reg == 0x30E2) list.S(0x30DD, 0x00);
+      if (res == 3 && m.reg == kRowMode) list.S(kRowSwitch, 0x00);
     }
     SendBulk(*this, list);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);

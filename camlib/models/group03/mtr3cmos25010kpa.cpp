@@ -19,13 +19,6 @@ namespace {
 
 using namespace sensor3536;
 
-// The dual-gain main program: 141 records, the 135 between these not known
-// here.
-// clang-format off
-constexpr BulkRecord kProgramH[] = {S(0x3015, 0x03), S(0x301A, 0x08), S(0x3028, 0xC8), S(0x3029, 0x1E),
-                                    S(0x3030, 0x02), BulkUnknown(135), S(0x4E3C, 0x07)};
-// clang-format on
-
 constexpr uint32_t kMostProduct = 5000;  // the second gain at most 50 times
 
 // A class of its own: its stacked readout (a sensor window half as wide as
@@ -152,8 +145,8 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa> {
     bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     WriteModeTable();
     BulkList start = List();
-    start.S(0x3000, 0x01).S(0x3020, 0x01).S(0x30DC, 0x00).S(0x30DD, 0x41).S(0x3030, Double() ? 0x02 : 0x00);
-    start.S(0x3000, 0x00).Pause(20);
+    start.S(sonyreg::kStandby, 0x01).S(kStartSwitch, 0x01).S(sonyreg::kBlackLow, 0x00).S(sonyreg::kBlackHigh, 0x41);
+    start.S(sonyreg::kLinearMode, Double() ? 0x02 : 0x00).S(sonyreg::kStandby, 0x00).Pause(20);
     if ((hr = SendBulk(*this, start)) < 0) return hr;
     if ((hr = IspSetup(4, 2)) < 0) return hr;
     SetHdrKb(Pl().hdrK, Pl().hdrB);
@@ -166,7 +159,7 @@ class Mtr3cmos25010kpa : public IoCgBoard<Mtr3cmos25010kpa> {
   HRESULT WriteSecondGain(uint16_t level) {
     const uint16_t code = IoCgGainCode(std::min<uint32_t>(uint32_t{level} * gain_, kMostProduct), kGainPerPercent);
     BulkList list = List();
-    list.S(0x3001, 1).S(0x3072, code & 0xFF).S(0x3073, (code >> 8) & 0x07).S(0x3001, 0);
+    list.S(sonyreg::kHold, 1).S(kSecondGain, code & 0xFF).S(kSecondGain + 1, (code >> 8) & 0x07).S(sonyreg::kHold, 0);
     return SendBulk(*this, list);
   }
 

@@ -15,6 +15,7 @@
 #include "models/group03/board_1291.h"
 #include "models/group03/factories.h"
 #include "models/group03/sensor_6224.h"
+#include "usb/board_registers.h"
 
 namespace vantrel {
 namespace sensor6224 {
@@ -51,7 +52,8 @@ constexpr RoiRule kFullRoi = {16, 2, kAllResolutions, 0, 0, 128, 32, false};
 constexpr RoiRule kBinnedRoi = {16, 4, kAllResolutions, 0, 0, 128, 32, false};
 
 // The open: the chip as on its board, the version word from 0xFE00 too.
-constexpr BoardChipCheck kOpen = {0xFF00, sensor6224::kChipId, 100, 0, true, 0xFE00, false, true};
+constexpr BoardChipCheck kOpen = {
+    boardreg::kChipId, sensor6224::kChipId, 100, 0, true, boardreg::kFpgaVersion, false, true};
 
 // A class of its own: its low-noise readout, firmware-dependent frame keeping, trigger-mode width switch with a
 // thrown-away frame and range-coded sequencer gain are bodies no other model on the board shares.

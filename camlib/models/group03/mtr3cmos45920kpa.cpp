@@ -26,6 +26,7 @@
 #include "models/group03/mtr3cmos45920kpa.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
+#include "usb/board_registers.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -37,12 +38,13 @@ constexpr uint8_t kModes = 8;
 constexpr uint32_t kCaps =
     devcap::kUart | devcap::kSequencer | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload;
 constexpr SonyBulkSensor kSensor = {kBoardTarget, 96, 64, false, false, true, 2320, 5616, 1};
-constexpr BoardChipCheck kOpen = {0xFF00, 0x492A, 100, 0, true, 0xFE00, false, true};
+constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x492A, 100, 0, true, boardreg::kFpgaVersion, false, true};
 
 using mtr3cmos45920kpa::kAnalogueRows;
 using mtr3cmos45920kpa::kClockRows;
 using mtr3cmos45920kpa::kMode0, mtr3cmos45920kpa::kMode1, mtr3cmos45920kpa::kMode2, mtr3cmos45920kpa::kMode3;
 using mtr3cmos45920kpa::kMode4, mtr3cmos45920kpa::kMode5, mtr3cmos45920kpa::kMode6, mtr3cmos45920kpa::kMode7;
+using mtr3cmos45920kpa::kWakeTable, mtr3cmos45920kpa::kStartTable;
 
 // The sensor window of the full and binned modes: column start past x,
 // column end past the width, row divisor and offset, the mode's rows, the
@@ -140,15 +142,25 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     const Timing t = TimingOf(micros);
     const uint64_t frameTicks = uint64_t{line_} * (uint64_t{t.rule.full} + t.frame + 2400);
     const uint64_t period = frameTicks > t.ticks ? frameTicks - t.ticks : 0;
-    const uint16_t board[] = {0x0500, High16(t.frame),
-                              0x0600, Low16(t.frame),
-                              0xEC06, High16(t.ticks),
-                              0xEC10, Low16(t.ticks),
-                              0xEC30, High16(t.shutterTicks),
-                              0xEC31, Low16(t.shutterTicks),
-                              0xEC24, static_cast<uint16_t>((period >> 32) & 0xFFFF),
-                              0xEC0C, High16(period),
-                              0xEC25, Low16(period)};
+    using namespace mtr3cmos45920kpa;  // NOLINT: the board's frame and exposure words
+    const uint16_t board[] = {bulkreg::kFrameLengthHigh,
+                              High16(t.frame),
+                              bulkreg::kFrameLengthLow,
+                              Low16(t.frame),
+                              boardio::kExposureTicksHigh,
+                              High16(t.ticks),
+                              boardio::kExposureTicksLow,
+                              Low16(t.ticks),
+                              kShutterTicksHigh,
+                              High16(t.shutterTicks),
+                              kShutterTicksLow,
+                              Low16(t.shutterTicks),
+                              kPeriodTicksTop,
+                              static_cast<uint16_t>((period >> 32) & 0xFFFF),
+                              kPeriodTicksHigh,
+                              High16(period),
+                              kPeriodTicksLow,
+                              Low16(period)};
     bWriteRegBulk(sizeof board, board);
     const RowList<6> sensor(
         RegRow{reg294a::kHold, 1}, RegRow{reg294a::kShutter, static_cast<uint16_t>(t.shutter & 0xFF)},
@@ -313,11 +325,11 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
   // sensor's start, the board's processor, the trigger gate, the stream.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr;
-    const uint16_t board[] = {0xFFFF, 50, 0x0400, Resolution(),
-                              0xFFFF, 10, 0x0200, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
+    using mtr3cmos45920kpa::kPause;
+    const uint16_t board[] = {kPause, 50, bulkreg::kReadout,      Resolution(),
+                              kPause, 10, bulkreg::kHighBitDepth, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
     if ((hr = bWriteRegTable(board, static_cast<uint16_t>(std::size(board)))) < 0) return hr;
-    const uint16_t wake[] = {0xFFFF, 50, 0x3000, 0x13, 0x3008, 0x00, 0x3019, 0x00, 0x303C, 0x01};
-    if ((hr = bWriteSonyI2CTable(wake, static_cast<uint16_t>(std::size(wake)))) < 0) return hr;
+    if ((hr = bWriteSonyI2CTable(kWakeTable, static_cast<uint16_t>(std::size(kWakeTable)))) < 0) return hr;
     if ((hr = SendSensorPairRows(*this, kClockRows)) < 0) return hr;
     host::SleepMs(10);
     if ((hr = bWriteSonyI2C(reg294a::kStandby, 0x12)) < 0 || (hr = bWriteSonyI2C(reg294a::kStandbyA, 0x00)) < 0 ||
@@ -327,9 +339,7 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     WriteModeTable();
     const uint8_t m = Resolution();
     bWriteSonyI2C(reg294a::kHighGain, !CgMode(m) || ConversionGainMode() != 0 ? 1 : 0);
-    const uint16_t start[] = {0xFFFF, 20,   0x3000, 0x02, 0x35E5, 0x92, 0x35E5, 0x9A,
-                              0x3000, 0x00, 0xFFFF, 10,   0x3033, 0x10, 0x3017, 0xAB};
-    if ((hr = bWriteSonyI2CTable(start, static_cast<uint16_t>(std::size(start)))) < 0) return hr;
+    if ((hr = bWriteSonyI2CTable(kStartTable, static_cast<uint16_t>(std::size(kStartTable)))) < 0) return hr;
     if ((hr = IspSetup(4, 2)) < 0) return hr;
     if (triggerMode == 0) {
       bWriteReg(bulkreg::kFrameCounter, 0xFFFF);

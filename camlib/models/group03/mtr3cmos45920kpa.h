@@ -8,8 +8,26 @@
 #include <iterator>
 
 #include "models/common/register_program.h"
+#include "models/sonycmos/sensor_294a_regs.h"
+#include "usb/reg_table.h"
 
 namespace vantrel::mtr3cmos45920kpa {
+
+// The board's shutter start in ticks (high and low word) and the frame's
+// period less the exposure in ticks (three words from the top).
+constexpr uint16_t kShutterTicksHigh = 0xEC30, kShutterTicksLow = 0xEC31;
+constexpr uint16_t kPeriodTicksTop = 0xEC24, kPeriodTicksHigh = 0xEC0C, kPeriodTicksLow = 0xEC25;
+
+// A register-table row that waits its value in milliseconds.
+constexpr uint16_t kPause = static_cast<uint16_t>(kPauseRegister);
+
+// The sensor's start-up pairs (register, value): out of reset before its
+// clock set-up, then its start after the mode and the conversion gain.
+inline constexpr uint16_t kWakeTable[] = {kPause, 50,   reg294a::kStandby,     0x13, reg294a::kGlobalReset, 0x00,
+                                          0x3019, 0x00, reg294a::kClockSelect, 0x01};
+inline constexpr uint16_t kStartTable[] = {
+    kPause, 20, reg294a::kStandby, 0x02, 0x35E5, 0x92, 0x35E5, 0x9A, reg294a::kStandby, 0x00,
+    kPause, 10, reg294a::kMaster,  0x10, 0x3017, 0xAB};
 
 // The sensor's clock set-up, 11 pairs.
 inline constexpr RegRow kClockRows[] = {{0x31E8, 0x20}, {0x31E9, 0x01}, {0x3122, 0x02}, {0x3129, 0x90},

@@ -16,6 +16,10 @@ namespace vantrel::sensor3536 {
 inline constexpr uint16_t kTarget = 0x0134;
 inline constexpr uint16_t kChipId = 0x676C;
 inline constexpr uint16_t kSide = 3536;
+// The second gain pair (two bytes, low first; the first is sonyreg::kGain).
+inline constexpr uint16_t kSecondGain = 0x3072;
+// Set to 1 by the start program after standby.
+inline constexpr uint16_t kStartSwitch = 0x3020;
 constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, value}; }
 
 inline constexpr BulkRecord kProgram1[] = {S(0x3014, 0x00), S(0x3015, 0x03), BulkPause(10)};
@@ -24,6 +28,12 @@ inline constexpr BulkRecord kProgram1[] = {S(0x3014, 0x00), S(0x3015, 0x03), Bul
 // clang-format off
 inline constexpr BulkRecord kProgramN[] = {S(0x3028, 0x64), S(0x3029, 0x0F), S(0x302A, 0x00), S(0x302C, 0x74),
                                            S(0x302D, 0x02), BulkUnknown(137),  S(0x4E3C, 0x07)};
+// clang-format on
+// The dual-gain main program: 141 records, the 135 between these not known
+// here.
+// clang-format off
+inline constexpr BulkRecord kProgramH[] = {S(0x3015, 0x03), S(0x301A, 0x08), S(0x3028, 0xC8), S(0x3029, 0x1E),
+                                           S(0x3030, 0x02), BulkUnknown(135),  S(0x4E3C, 0x07)};
 // clang-format on
 
 // The readout rows of the full and the 2 x 2 binned readout.

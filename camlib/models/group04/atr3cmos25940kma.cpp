@@ -19,6 +19,7 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/group03/board_1291.h"
+#include "usb/board_registers.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -30,31 +31,19 @@ namespace reg = board1291::reg;
 
 constexpr double kIoMHz = 50.0;
 constexpr uint32_t kLongExposureUs = 5000000;
-// The board's registers this camera writes by name besides the board's.
-using model::kTriggerFrames;
-constexpr uint16_t kLongTimed = 0x1F03, kFullReadoutMode = 0x1F02, kBinned3Lead = 0x2000;
-constexpr uint16_t kFrameLess30msHigh = 0x1F06, kFrameLess30msLow = 0x1F07;
-constexpr uint16_t kExposureTicks[3] = {0xEC05, 0xEC06, 0xEC10};
-constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
-constexpr uint16_t kReadoutTicks[3] = {0xEC24, 0xEC0C, 0xEC25};
-constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kFrameLines = 0xEC66;
-constexpr uint16_t kBurstHigh = 0xEC0E, kBurst = 0xEC03, kGlobalReset = 0xEC69;
-constexpr uint16_t kMixed = 0xEC29, kSequencer = 0xEC50, kStream = 0xEE00, kPulse = 0xEC0A;
-constexpr uint16_t kSequencerM = 0xEC48, kSequencerStartHigh = 0xEC40, kSequencerStartLow = 0xEC41;
+// The board's and the sensor's registers this camera writes by name besides
+// the board's (the description names them).
+using namespace model;  // NOLINT: the model's register names
 constexpr uint8_t kSoftwareSource = 5;
-// The sensor's own registers: its standby (page 0 register 0), shutter,
-// readout window and black levels.
-constexpr uint16_t kSensorShutter = 0x0018;
-constexpr uint16_t kSensorMode = 0x0003, kSensorSync = 0x01EE;
 
 // Capabilities: reload, mixed trigger, the host's look-up table, the
 // sequencer and the UART.
 constexpr uint32_t kCaps =
     devcap::kReload | devcap::kMixedTrigger | devcap::kHostLut | devcap::kSequencer | devcap::kUart;
 
-// The open: the chip in 0xFF00 every 100 ms, 30 ms more after a miss, no
+// The open: the chip polled every 100 ms, 30 ms more after a miss, no
 // version read.
-constexpr BoardChipCheck kOpen = {0xFF00, sensor6224::kChipId, 100, 30, false, 0, false, false};
+constexpr BoardChipCheck kOpen = {boardreg::kChipId, sensor6224::kChipId, 100, 30, false, 0, false, false};
 
 // Into and out of the FPGA-timed long exposure.
 constexpr RegRow kLeaveLong[] = {{kLongTimed, 0}, Sen(kSensorMode, 0x10), {kGlobalReset, 0}, Sen(kSensorSync, 0x01)};
@@ -157,12 +146,12 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
     list.Bridge(kSensorShutter, s & 0xFF).Bridge(kSensorShutter + 1, (s >> 8) & 0x7F);
     list.B(reg::kFrameLengthHigh, frame >> 16).B(reg::kFrameLengthLow, frame & 0xFFFF);
     list.B(kFrameLess30msHigh, less30ms >> 16).B(kFrameLess30msLow, less30ms & 0xFFFF);
-    list.B(kExposureTicks[0], (clocks >> 32) & 0xFFFF)
-        .B(kExposureTicks[1], Hi(clocks))
-        .B(kExposureTicks[2], Lo(clocks));
+    list.B(kExposureTicksTop, (clocks >> 32) & 0xFFFF)
+        .B(kExposureTicksHigh, Hi(clocks))
+        .B(kExposureTicksLow, Lo(clocks));
     list.B(kShutterHigh, shutterTicks >> 16).B(kShutterLow, shutterTicks & 0xFFFF);
-    list.B(kReadoutTicks[0], (readout >> 32) & 0xFFFF).B(kReadoutTicks[1], Hi(readout));
-    list.B(kReadoutTicks[2], Lo(readout));
+    list.B(kReadoutTicksTop, (readout >> 32) & 0xFFFF).B(kReadoutTicksHigh, Hi(readout));
+    list.B(kReadoutTicksLow, Lo(readout));
     list.B(kLinesHigh, Hi(uint64_t{u} + 1)).B(kLinesLow, Lo(uint64_t{u} + 1));
     list.B(kFrameLines, Resolution() == 2 ? 1442 : winH_ + sensor6224::kFrameMargin);
     return SendBulk(*this, list);

@@ -24,6 +24,22 @@ using sensor6224::Sen;
 
 // The trigger unit's frames (a board register).
 inline constexpr uint16_t kTriggerFrames = 0x1F04;
+// The board's registers the camera writes by name besides the board's:
+// the long exposure, the readout, the exposure words, the trigger and the
+// sequencer.
+inline constexpr uint16_t kLongTimed = 0x1F03, kFullReadoutMode = 0x1F02, kBinned3Lead = 0x2000;
+inline constexpr uint16_t kFrameLess30msHigh = 0x1F06, kFrameLess30msLow = 0x1F07;
+inline constexpr uint16_t kExposureTicksTop = 0xEC05, kExposureTicksHigh = 0xEC06, kExposureTicksLow = 0xEC10;
+inline constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
+inline constexpr uint16_t kReadoutTicksTop = 0xEC24, kReadoutTicksHigh = 0xEC0C, kReadoutTicksLow = 0xEC25;
+inline constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kFrameLines = 0xEC66;
+inline constexpr uint16_t kBurstHigh = 0xEC0E, kBurst = 0xEC03, kGlobalReset = 0xEC69;
+inline constexpr uint16_t kMixed = 0xEC29, kSequencer = 0xEC50, kStream = 0xEE00, kPulse = 0xEC0A;
+inline constexpr uint16_t kSequencerM = 0xEC48, kSequencerStartHigh = 0xEC40, kSequencerStartLow = 0xEC41;
+// The sensor's own registers the camera writes singly: its shutter (two
+// bytes, low first), its mode and its sync.
+inline constexpr uint16_t kSensorShutter = 0x0018;
+inline constexpr uint16_t kSensorMode = 0x0003, kSensorSync = 0x01EE;
 // The start-up's sensor rows (the sensor's own start rows in another
 // order) and the trigger unit's frames.
 // clang-format off
