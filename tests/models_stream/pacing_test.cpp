@@ -56,16 +56,6 @@ class Pacing : public SimModels<PaceCase> {
     auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
     auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2")(h, OnFrame, nullptr));
-    // A model of precise frame rates sends its exposure only under a precise
-    // rate (bounded while it streams): its highest leaves the frame to the
-    // exposure and the speed.
-    int32_t highest = 0;
-    if (L<HRESULT(HNerilux, uint32_t, int32_t*)>("Nerilux_get_Option")(h, NX_OPTION_MAX_PRECISE_FRAMERATE, &highest) ==
-            S_OK &&
-        highest > 0) {
-      EXPECT_LE(0,
-                L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_PRECISE_FRAMERATE, highest));
-    }
     // The start may bring back a stored automatic exposure.
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
     EXPECT_LE(0, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime")(h, time));
@@ -151,9 +141,8 @@ TEST_P(LongExposure, FramesFollowTheExposure) {
   ASSERT_GT(resolutions, 0);
   ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, uint32_t(resolutions - 1)));
   const uint16_t speed = uint16_t(L<HRESULT(HNerilux)>("Nerilux_get_MaxSpeed")(h));
-  // A precise rate of 5 frames a second: the pipeline applies no exposure
-  // without one.
-  ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_PRECISE_FRAMERATE, 50));
+  // No precise rate is set: the start gives the highest, so the exposure
+  // goes out at once and the frame follows it.
   auto frameTime = S<decltype(vsim_frame_time_us)>("vsim_frame_time_us");
   for (uint32_t time : {5000000u, 3600000000u}) {
     const uint64_t interval = Interval(h, time, speed, 1), programmed = frameTime(id_);
