@@ -41,6 +41,14 @@ constexpr PaceCase kModels[] = {
     {"MTR3CMOS01760KMA", 0x1565},  // group 3: the 1600 x 1100 sensor's camera
     {"MTR3CMOS03150KMA", 0x157A},  // group 2: the 74.25 MHz board
     {"MTR3CMOS05010KPA", 0x153D},  // group 3: the 2448 x 2048 sensor's board, its own registers
+    {"MTR3CMOS03150KMB", 0x15E1},  // group 3: the 0x264B sensor's own registers
+    {"MTR3CMOS03150KPA", 0x15E3},  // its colour twin
+    // The bulk-list boards that count lines in their own clocks.
+    {"GPCMOS02000KMB", 0x14C2},    // group 1: 37.125 MHz
+    {"GPCMOS08300KPB", 0x14C8},    // group 1: the 3840 x 2160 sensor's 24 MHz
+    {"ATR3CMOS46370KMA", 0x12A9},  // group 2: the 0x294A sensor's 48 MHz
+    {"MTR3CMOS04090KPA", 0x1582},  // group 3: the I/O-line conversion-gain board
+    {"MTR3CMOS25010KPA", 0x153B},  // group 3: the 3536 x 3536 sensor's first board
 };
 
 class Pacing : public SimModels<PaceCase> {
