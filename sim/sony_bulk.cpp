@@ -24,6 +24,7 @@
 #include "models/group03/sensor_3536.h"
 #include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos08290kmc.h"
+#include "models/sonycmos/sensor_2210.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 
 namespace vsim {
@@ -38,6 +39,8 @@ struct SonyProduct {
   uint16_t trailerBytes = 68;
   // The line clock of the sensor's pace (0: frames as fast as they are read).
   uint32_t lineClockKHz = 0;
+  // A board that times the whole frame in ticks of 27 MHz instead.
+  bool frameTicks = false;
 };
 
 constexpr uint32_t KHz(double mhz) { return static_cast<uint32_t>(mhz * 1000.0 + 0.5); }
@@ -101,10 +104,10 @@ namespace a00560kma = vantrel::group04::atr3cmos00560kma;
 
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits (trailer, line clock in kHz)
-    {0x14D0, 0x2210, 1920, 1080, 0, 12},
-    {0x14D1, 0x2210, 1920, 1080, 0, 12},
-    {0x14AB, 0x2210, 1920, 1080, 1, 12},
-    {0x14AC, 0x2210, 1920, 1080, 1, 12},
+    {0x14D0, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
+    {0x14D1, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
+    {0x14AB, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
+    {0x14AC, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
     // GPCMOS02000KMB.
     {0x14C2, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)},
     {0x14C3, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)},
@@ -210,6 +213,14 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->mono = p->mono;
   out->bytesPerPixel = 1;
   out->bitDepth = 8;
+  if (p->frameTicks) {
+    namespace s = vantrel::sensor2210;
+    out->frameTickRegisters[0] = s::kFrameTicksHigh;
+    out->frameTickRegisters[1] = s::kFrameTicksMiddle;
+    out->frameTickRegisters[2] = s::kFrameTicksLow;
+    out->frameTickKHz = static_cast<uint32_t>(s::kFrameTickHz / 1000);
+    return;
+  }
   if (!p->lineClockKHz) return;
   out->pixelClockKHz = p->lineClockKHz;
   out->lineLengthRegister = vantrel::bulkreg::kLineLength;

@@ -252,6 +252,13 @@ typedef struct VsimConfig {
      covers the exposure. */
   uint8_t lineLengthBytes;
   uint8_t frameLengthBytes;
+  /* Boards that time the whole frame in 48 bits of ticks of frameTickKHz,
+     high word first in the board registers frameTickRegisters (0 = not
+     modelled): a frame leaves every that many ticks, which already cover
+     the exposure. It takes the place of the line pacing; unpaced still
+     turns it off. */
+  uint16_t frameTickRegisters[3];
+  uint32_t frameTickKHz;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -49,6 +49,8 @@ constexpr PaceCase kModels[] = {
     {"ATR3CMOS46370KMA", 0x12A9},  // group 2: the 0x294A sensor's 48 MHz
     {"MTR3CMOS04090KPA", 0x1582},  // group 3: the I/O-line conversion-gain board
     {"MTR3CMOS25010KPA", 0x153B},  // group 3: the 3536 x 3536 sensor's first board
+    // The board of chip 0x2210 times whole frames in ticks of 27 MHz.
+    {"GPCMOS02000KPA", 0x14D0},  // group 1
 };
 
 class Pacing : public SimModels<PaceCase> {
