@@ -351,6 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Group4, ModelsStream, ::testing::ValuesIn(kGroup4Models
 // list, since it may still be empty).
 // clang-format off
 const std::vector<ModelCase> kGroup5Models = {
+    {"ATR3CMOS01760KMA", 0x124D}, {"ATR3CMOS01760KMA_USB2", 0x124E},
+    {"ATR3CMOS01760KPA", 0x1249}, {"ATR3CMOS01760KPA_USB2", 0x124A},
 };
 // clang-format on
 
