@@ -352,6 +352,8 @@ TEST(Group5Rows, Usb2IdentifierFindsItsRow) {
 TEST(Group5Rows, SimulatorOnlyModels) {
   EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kma"));
   EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kpa"));
+  EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kma_r2"));
+  EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kpa_r2"));
   EXPECT_FALSE(Group05SimulatorOnly("atr3cmos16270kma"));
   EXPECT_FALSE(Group05SimulatorOnly(nullptr));
 }

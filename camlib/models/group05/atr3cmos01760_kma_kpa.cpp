@@ -60,7 +60,7 @@ class Atr3cmos01760 : public SonyBoard<Atr3cmos01760> {
     if (lines < frame - 12)
       shutter = frame - lines;
     else
-      frame = lines >= kLongestFrame - 12 ? kLongestFrame : lines + 12;
+      frame = lines >= kLongestFrame ? kLongestFrame : lines + 12;
     const uint32_t length = t * d::kClockMHz;
     const RegRow rows[] = {Sen(sen::kHold, 1),
                            Sen(sen::kShutter, shutter & 0xFF),

@@ -5,6 +5,7 @@
 #include "models/group05/catalogue_rows.h"
 
 #include "models/group05/atr3cmos01760_kma_kpa.h"
+#include "models/group05/atr3cmos01760_kma_kpa_r2.h"
 #include "models/group05/model_names.h"
 #include "usb/discovery.h"
 
@@ -103,13 +104,9 @@ constexpr Model kModels[] = {
     CooledCcd(Model(u"ATR3CCD06050KPA", "atr3ccd06050kpa").Usb3(0x1039, 0x104D, u"ATR3CCD06050KPA(USB2.0)"))
         .Flags(kCcdRow).Mosaic(kGRBG).Colour(kNeutral).Factory(kNotBuiltYet),
     atr3cmos01760::kEntryKma,
-    Cmos1760(Model(u"ATR3CMOS01760KMA", "atr3cmos01760kma_r2").Usb3(0x14DF, 0x14E0, u"ATR3CMOS01760KMA(USB2.0)"))
-        .Flags(k1760 | f::kHeat).Resolutions(kRes1600x1100at130).Mosaic(kMono).Heat(4, 4).BlackLevel(1)
-        .Factory(kNotBuiltYet),
+    atr3cmos01760r2::kEntryKma,
     atr3cmos01760::kEntryKpa,
-    Cmos1760(Model(u"ATR3CMOS01760KPA", "atr3cmos01760kpa_r2").Usb3(0x1465, 0x1466, u"ATR3CMOS01760KPA(USB2.0)"))
-        .Flags((k1760 & kColour) | f::kHeat).Resolutions(kRes1600x1100at130).Mosaic(kRGGB).Heat(4, 4)
-        .Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos01760r2::kEntryKpa,
     Cmos2300(Model(u"ATR3CMOS02300KMA", "atr3cmos02300kma").Usb3(0x1509, 0x150A, u"ATR3CMOS02300KMA(USB2.0)"))
         .Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
     Cmos2300(Model(u"ATR3CMOS02300KPA", "atr3cmos02300kpa").Usb3(0x1485, 0x1486, u"ATR3CMOS02300KPA(USB2.0)"))

@@ -11,5 +11,7 @@ namespace vantrel {
 
 ICam* CreateAtr3cmos01760kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateAtr3cmos01760kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateAtr3cmos01760kmaR2(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateAtr3cmos01760kpaR2(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 }  // namespace vantrel
