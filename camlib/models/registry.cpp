@@ -6,6 +6,7 @@
 #include "models/group02/catalogue_rows.h"
 #include "models/group03/catalogue_rows.h"
 #include "models/group04/catalogue_rows.h"
+#include "models/group05/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -22,7 +23,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 2", RowsOf(kGroup02Rows)},
     {"group 3", RowsOf(kGroup03Rows)},
     {"group 4", RowsOf(kGroup04Rows)},
-    {"group 5", {}},
+    {"group 5", RowsOf(kGroup05Rows)},
     {"group 6", {}},
     {"group 7", {}},
     {"group 8", {}},

@@ -347,6 +347,20 @@ const std::vector<ModelCase> kGroup4Models = {
 INSTANTIATE_TEST_SUITE_P(Group4, ModelsStream, ::testing::ValuesIn(kGroup4Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 5: every row of each model whose camera object is built (a
+// list, since it may still be empty).
+// clang-format off
+const std::vector<ModelCase> kGroup5Models = {
+    {"ATR3CMOS01760KMA", 0x124D}, {"ATR3CMOS01760KMA_USB2", 0x124E},
+    {"ATR3CMOS01760KPA", 0x1249}, {"ATR3CMOS01760KPA_USB2", 0x124A},
+    {"ATR3CMOS01760KMA_R2", 0x14DF}, {"ATR3CMOS01760KMA_R2_USB2", 0x14E0},
+    {"ATR3CMOS01760KPA_R2", 0x1465}, {"ATR3CMOS01760KPA_R2_USB2", 0x1466},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group5, ModelsStream, ::testing::ValuesIn(kGroup5Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -373,6 +387,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(std::begin(kGroup2Models), std::end(kGroup2Models));
   if (!owner) owner = first(std::begin(kGroup3Models), std::end(kGroup3Models));
   if (!owner) owner = first(kGroup4Models.data(), kGroup4Models.data() + kGroup4Models.size());
+  if (!owner) owner = first(kGroup5Models.data(), kGroup5Models.data() + kGroup5Models.size());
   return owner && owner->product == row.product;
 }
 

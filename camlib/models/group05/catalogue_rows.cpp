@@ -1,0 +1,189 @@
+// Catalogue rows of model group 5, in registration order, built at compile
+// time from one Model per camera, each followed by its USB 2.0 twin. Each row
+// names the factory of its model's camera object; the models whose object is
+// not built yet name the one factory that refuses the open.
+#include "models/group05/catalogue_rows.h"
+
+#include "models/group05/atr3cmos01760_kma_kpa.h"
+#include "models/group05/atr3cmos01760_kma_kpa_r2.h"
+#include "models/group05/model_names.h"
+#include "usb/discovery.h"
+
+namespace vantrel {
+namespace {
+
+using namespace group05;
+
+// The factory of every row whose model has no camera object yet.
+constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
+
+// Resolution tables of one model: width, height, nominal frame rate, binning
+// ratio.
+constexpr ResolutionRow kRes2748x2200at7[] = {{2748, 2200, 7, 1, 1}, {2748, 1092, 13, 1, 1}};
+constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
+constexpr ResolutionRow kRes8176x5616at8[] = {
+    {8176, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
+constexpr ResolutionRow kRes3704x2778at32[] = {
+    {3704, 2778, 32, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 95, 3, 1}};
+constexpr ResolutionRow kRes4944x3260at10[] = {{4944, 3260, 10, 1, 1}, {1640, 1060, 20, 2, 1}};
+constexpr ResolutionRow kRes5280x3956at18[] = {{5280, 3956, 18, 1, 1},
+                                               {3952, 3952, 18, 1, 1},
+                                               {2640, 1978, 18, 2, 1},
+                                               {1760, 1318, 75, 3, 1},
+                                               {584, 440, 215, 9, 1}};
+constexpr ResolutionRow kRes5280x3954at5[] = {{5280, 3954, 5, 1, 1},
+                                              {3952, 3952, 5, 1, 1},
+                                              {2640, 1976, 15, 2, 1},
+                                              {1760, 1316, 30, 3, 1},
+                                              {576, 438, 215, 9, 1}};
+
+// The two CCD models.
+constexpr uint64_t kCcdRow = kCooledRow | f::kVariant1 | f::kRaw14 | f::kTriggerExternal;
+constexpr Model CooledCcd(const Model& m) {
+  return m.Flags(kCcdRow | f::kMono)
+      .Speed(1, 1)
+      .Resolutions(kRes2748x2200at7)
+      .Fan(4)
+      .IoLines(4)
+      .PixelSize(4.54f)
+      .PixelFormat(NX_PIXELFORMAT_RAW14)
+      .Tec(true, 106)
+      .MaxGain(4700)
+      .Exposure(60, 3600000000, 100000);
+}
+
+// clang-format off
+// Flags of the model families of the group.
+constexpr uint64_t k2300 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCgHdr | f::kCg | f::kHeat | f::kLensPorts;
+constexpr uint64_t k9050 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw14 | f::kDdr | f::kCg | f::kHeat |
+                           f::kLowNoise;
+constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
+constexpr uint64_t k1627 = kCmosRow | f::kMono | f::kRaw12;
+constexpr uint64_t k1985 = kCmosRow | f::kMono | f::kRaw12 | f::kDdr;
+constexpr uint64_t k2089 = kCmosRow | f::kRaw12 | f::kDdr | f::kCg;
+constexpr uint64_t k2594 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | f::kDdr | f::kCg | f::kHeat |
+                           f::kLowNoise;
+constexpr uint64_t kColour = ~f::kMono;
+
+// Limits shared by the models of one sensor.
+constexpr Model Cmos2300(const Model& m) {
+  return CooledCmos(m).Flags(k2300).Speed(2, 2).Resolutions(kRes1920x1200at120).PixelSize(12.0f).AeStep(5)
+      .Heat(4, 4).ConversionGain(1).MaxGain(5000).Exposure(100, 300000000, 10000);
+}
+constexpr Model Cmos7040(const Model& m) {
+  return CooledCmos(m).Speed(2, 2).Resolutions(kRes3200x2200at51).PixelSize(4.5f).ConversionGain(1).MaxGain(25000)
+      .Exposure(100, 1000000000, 10000);
+}
+constexpr Model Cmos9050(const Model& m) {
+  return CooledCmos(m).Speed(2, 2).Resolutions(kRes3008x3008at40).PixelSize(3.76f).LowNoise().MaxGain(15000)
+      .Exposure(100, 3600000000, 10000);
+}
+constexpr Model Cmos4592(const Model& m) {
+  return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
+}
+constexpr Model Cmos1627(const Model& m) {
+  return CooledCmos(m).Speed(3, 3).Resolutions(kRes4640x3506at19).PixelSize(3.8f).FrameBytes(32849024).MaxGain(2000)
+      .Exposure(150, 3600000000, 10000);
+}
+constexpr Model Cmos1985(const Model& m) {
+  return CooledCmos(m).Speed(3, 3).Resolutions(kRes5440x3648at17).PixelSize(2.4f).MaxGain(5000)
+      .Exposure(100, 3600000000, 10000);
+}
+constexpr Model Cmos2089(const Model& m) {
+  return CooledCmos(m).Speed(3, 3).PixelSize(3.3f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral).MaxGain(2000)
+      .Exposure(100, 3600000000, 10000);
+}
+constexpr Model Cmos2594(const Model& m) {
+  return CooledCmos(m).Speed(9, 9).Resolutions(kRes6224x4168at14).PixelSize(3.76f).Heat(4, 4).ConversionGain(1)
+      .LowNoise().MaxGain(10000).Exposure(100, 3600000000, 10000);
+}
+
+constexpr Model kModels[] = {
+    CooledCcd(Model(u"ATR3CCD06050KMA", "atr3ccd06050kma").Usb3(0x103A, 0x104E, u"ATR3CCD06050KMA(USB2.0)"))
+        .Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    CooledCcd(Model(u"ATR3CCD06050KPA", "atr3ccd06050kpa").Usb3(0x1039, 0x104D, u"ATR3CCD06050KPA(USB2.0)"))
+        .Flags(kCcdRow).Mosaic(kGRBG).Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos01760::kEntryKma,
+    atr3cmos01760r2::kEntryKma,
+    atr3cmos01760::kEntryKpa,
+    atr3cmos01760r2::kEntryKpa,
+    Cmos2300(Model(u"ATR3CMOS02300KMA", "atr3cmos02300kma").Usb3(0x1509, 0x150A, u"ATR3CMOS02300KMA(USB2.0)"))
+        .Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos2300(Model(u"ATR3CMOS02300KPA", "atr3cmos02300kpa").Usb3(0x1485, 0x1486, u"ATR3CMOS02300KPA(USB2.0)"))
+        .Flags(k2300 & kColour).Mosaic(kBGGR).Colour(kNeutral).Factory(kNotBuiltYet),
+    Cmos7040(Model(u"ATR3CMOS07040KMB", "atr3cmos07040kmb").Usb3(0x1245, 0x1246, u"ATR3CMOS07040KMB(USB2.0)"))
+        .Flags(k1760).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa").Usb3(0x1241, 0x1242, u"ATR3CMOS07040KPA(USB2.0)"))
+        .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
+    Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa_r2").Usb3(0x1441, 0x1442, u"ATR3CMOS07040KPA(USB2.0)"))
+        .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
+    CooledCmos(Model(u"ATR3CMOS08290KPB", "atr3cmos08290kpb").Usb3(0x1435, 0x1436, u"ATR3CMOS08290KPB(USB2.0)"))
+        .Flags(kCmosRow | f::kRaw16 | f::kDdr | f::kCgHdr | f::kCg | f::kHeat | f::kLensPorts).Speed(2, 2)
+        .Resolutions(kRes3840x2160at45).PixelSize(2.9f).Mosaic(kRGGB).Heat(4, 2).ConversionGain(1).Colour(kNeutral)
+        .MaxGain(15000).Exposure(100, 3600000000, 10000).Factory(kNotBuiltYet),
+    Cmos9050(Model(u"ATR3CMOS09050KMA", "atr3cmos09050kma").Usb3(0x13AF, 0x13B0, u"ATR3CMOS09050KMA(USB2.0)"))
+        .Flags(k9050).Mosaic(kMono).Heat(4, 4).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos9050(Model(u"ATR3CMOS09050KMA", "atr3cmos09050kma_r2").Usb3(0x1424, 0x1425, u"ATR3CMOS09050KMA(USB2.0)"))
+        .Flags(k9050 | f::kLensPorts).Mosaic(kMono).Heat(4, 2).ConversionGain(1).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos9050(Model(u"ATR3CMOS09050KPA", "atr3cmos09050kpa").Usb3(0x12BB, 0x12BC, u"ATR3CMOS09050KPA(USB2.0)"))
+        .Flags(k9050 & kColour).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
+    Cmos9050(Model(u"ATR3CMOS09050KPA", "atr3cmos09050kpa_r2").Usb3(0x1426, 0x1427, u"ATR3CMOS09050KPA(USB2.0)"))
+        .Flags((k9050 & kColour) | f::kLensPorts).Mosaic(kRGGB).Heat(4, 2).ConversionGain(1).Colour(kNeutral)
+        .Factory(kNotBuiltYet),
+    Cmos4592(Model(u"ATR3CMOS45920KMA", "atr3cmos45920kma").Usb3(0x12CF, 0x12D0, u"ATR3CMOS45920KMA(USB2.0)"))
+        .Flags(k4592 | f::kHeat).Resolutions(kRes8176x5616at8).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos4592(Model(u"ATR3CMOS45920KMA", "atr3cmos45920kma_r2").Usb3(0x143F, 0x1440, u"ATR3CMOS45920KMA(USB2.0)"))
+        .Flags(k4592 | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa").Usb3(0x11FD, 0x11FE, u"ATR3CMOS10290KPA(USB2.0)"))
+        .Flags(k4592 & kColour).Resolutions(kRes3704x2778at32).Stills(4).Mosaic(kRGGB).Heat(0, 0).ConversionGain(1)
+        .Colour(kNeutral).Factory(kNotBuiltYet),
+    Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa_r2").Usb3(0x121A, 0x121B, u"ATR3CMOS10290KPA(USB2.0)"))
+        .Flags((k4592 & kColour) | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kRGGB).Colour(kNeutral)
+        .Factory(kNotBuiltYet),
+    Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa_r3").Usb3(0x1433, 0x1434, u"ATR3CMOS10290KPA(USB2.0)"))
+        .Flags((k4592 & kColour) | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kRGGB).Colour(kNeutral)
+        .Factory(kNotBuiltYet),
+    Cmos1627(Model(u"ATR3CMOS16270KMA", "atr3cmos16270kma").Usb3(0x106D, 0x1076, u"ATR3CMOS16270KMA(USB2.0)"))
+        .Flags(k1627).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos1627(Model(u"ATR3CMOS16270KMA", "atr3cmos16270kma_r2").Usb3(0x11F6, 0x11F7, u"ATR3CMOS16270KMA(USB2.0)"))
+        .Flags(k1627 | f::kDdr).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos1627(Model(u"ATR3CMOS16270KPA", "atr3cmos16270kpa").Usb3(0x106B, 0x1075, u"ATR3CMOS16270KPA(USB2.0)"))
+        .Flags(k1627 & kColour).Mosaic(kBGGR).Colour(kNeutral).Factory(kNotBuiltYet),
+    Cmos1627(Model(u"ATR3CMOS16270KPA", "atr3cmos16270kpa_r2").Usb3(0x11EA, 0x11EB, u"ATR3CMOS16270KPA(USB2.0)"))
+        .Flags((k1627 & kColour) | f::kDdr).Mosaic(kBGGR).Colour(kNeutral).Factory(kNotBuiltYet),
+    CooledCmos(Model(u"ATR3CMOS16120KPA", "atr3cmos16120kpa").Usb3(0x11E0, 0x11E1, u"ATR3CMOS16120KPA(USB2.0)"))
+        .Flags((kCmosRow & ~f::kRoiHardware) | f::kBinSkip | f::kRaw14 | f::kDdr).Speed(2, 2)
+        .Resolutions(kRes4944x3260at10).PixelSize(4.78f).FrameBytes(32567680).Mosaic(kRGGB).Skipping()
+        .Colour(kNeutral).MaxGain(2500).Exposure(150, 3600000000, 10000).Factory(kNotBuiltYet),
+    Cmos1985(Model(u"ATR3CMOS19850KMA", "atr3cmos19850kma").Usb3(0x11D2, 0x11D3, u"ATR3CMOS19850KMA(USB2.0)"))
+        .Flags(k1985).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos1985(Model(u"ATR3CMOS19850KMA", "atr3cmos19850kma_r2").Usb3(0x1445, 0x1446, u"ATR3CMOS19850KMA(USB2.0)"))
+        .Flags(k1985 | f::kHeat).Mosaic(kMono).Heat(4, 4).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos1985(Model(u"ATR3CMOS19850KPA", "atr3cmos19850kpa").Usb3(0x1114, 0x1115, u"ATR3CMOS19850KPA(USB2.0)"))
+        .Flags(k1985 & kColour).Mosaic(kRGGB).Colour(kNeutral).Factory(kNotBuiltYet),
+    Cmos1985(Model(u"ATR3CMOS19850KPA", "atr3cmos19850kpa_r2").Usb3(0x1443, 0x1444, u"ATR3CMOS19850KPA(USB2.0)"))
+        .Flags((k1985 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
+    Cmos2089(Model(u"ATR3CMOS20890KPA", "atr3cmos20890kpa").Usb3(0x1258, 0x1259, u"ATR3CMOS20890KPA(USB2.0)"))
+        .Flags(k2089).Resolutions(kRes5280x3956at18).Factory(kNotBuiltYet),
+    Cmos2089(Model(u"ATR3CMOS20890KPA", "atr3cmos20890kpa_r2").Usb3(0x1473, 0x1474, u"ATR3CMOS20890KPA(USB2.0)"))
+        .Flags(k2089 | f::kHeat | f::kLensPorts).Resolutions(kRes5280x3954at5).Stills(5).Heat(4, 2)
+        .Factory(kNotBuiltYet),
+    Cmos2594(Model(u"ATR3CMOS25940KMB", "atr3cmos25940kmb").Usb3(0x12BF, 0x12C0, u"ATR3CMOS25940KMB(USB2.0)"))
+        .Flags(k2594).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos2594(Model(u"ATR3CMOS25940KMB", "atr3cmos25940kmb_r2").Usb3(0x1428, 0x1429, u"ATR3CMOS25940KMB(USB2.0)"))
+        .Flags(k2594 | f::kLensPorts).Mosaic(kMono).Heat(4, 2).BlackLevel(1).Factory(kNotBuiltYet),
+    Cmos2594(Model(u"ATR3CMOS25940KPB", "atr3cmos25940kpb").Usb3(0x12B7, 0x12B8, u"ATR3CMOS25940KPB(USB2.0)"))
+        .Flags(k2594 & kColour).Mosaic(kRGGB).Colour(kNeutral).Factory(kNotBuiltYet),
+    Cmos2594(Model(u"ATR3CMOS25940KPB", "atr3cmos25940kpb_r2").Usb3(0x13DA, 0x13DB, u"ATR3CMOS25940KPB(USB2.0)"))
+        .Flags((k2594 & kColour) | f::kLensPorts).Mosaic(kRGGB).Heat(4, 2).Colour(kNeutral).Factory(kNotBuiltYet),
+};
+// clang-format on
+static_assert(modelrows::RowCount(kModels) == kGroup05RowCount, "the group's rows");
+
+}  // namespace
+
+constexpr std::array<ModelSlot, kGroup05RowCount> kGroup05Rows = modelrows::BuildRows<kGroup05RowCount>(kModels);
+
+bool Group05SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
+
+}  // namespace vantrel
