@@ -1,0 +1,69 @@
+#include "models/common/long_exposure_board.h"
+
+#include <iterator>
+
+#include "base/trace.h"
+#include "device/front_buffer.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/first_revision_cooling.h"
+#include "usb/reg_table.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint16_t kTecTarget = 0x2600, kTemperature = 0x6000;
+constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kRealtimeEA00 = 0xEA00;
+constexpr float kNoReading = -2732.0f, kAbsoluteZero = -2730.0f;
+
+}  // namespace
+
+HRESULT LongExposureBoard::SetTEC(int32_t on) { return firstrevisioncooling::SetTec(*this, on != 0); }  // 33
+
+HRESULT LongExposureBoard::SetTECTarget(int32_t target) {  // 34
+  host::SleepMs(20);
+  return bWriteReg(kTecTarget, static_cast<uint16_t>(target));
+}
+
+HRESULT LongExposureBoard::SetFan(int32_t level) { return firstrevisioncooling::SetFan(*this, level); }  // 35
+
+// While the TEC is unpowered the converter is woken by two writes first; a
+// failing wake counts as no reading.
+HRESULT LongExposureBoard::GetTemperature(int16_t* tenths) {  // 38
+  if (!tenths) return E_POINTER;
+  float degrees = kNoReading;
+  bool woken = true;
+  if (powerSwitch == 0) {
+    static constexpr uint16_t kWake[] = {kTemperature, 0, kPauseRegister, 1, kTemperature, 0, kPauseRegister, 1};
+    woken = bWriteRegTable(kWake, static_cast<uint16_t>(std::size(kWake))) >= 0;
+  }
+  uint16_t word = 0;
+  if (woken && bReadReg(kTemperature, &word) >= 0) degrees = static_cast<float>(static_cast<int16_t>(word)) * 0.1f;
+  if (degrees <= kAbsoluteZero) return E_FAIL;
+  *tenths = static_cast<int16_t>(degrees * 10.0f);
+  return S_OK;
+}
+
+uint32_t LongExposureBoard::EffectiveExposure() { return Pl().CurExpoTime(); }
+
+HRESULT LongExposureBoard::WritePacketLayout(uint32_t w, uint32_t rows, bool highFirst) {
+  const bool wide = HighBitDepth();
+  const uint32_t rest = (w >> (wide ? 2 : 3)) & 0x3F, full = w >> (wide ? 8 : 9);
+  const uint32_t packets = (full + (rest ? 1 : 0)) * rows;
+  bWriteReg(kPacketTail, static_cast<uint16_t>(rest << 8 | full));
+  if (highFirst) {
+    bWriteReg(kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    return bWriteReg(kPackets, static_cast<uint16_t>(packets & 0xFFFF));
+  }
+  bWriteReg(kPackets, static_cast<uint16_t>(packets & 0xFFFF));
+  return bWriteReg(kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+}
+
+void LongExposureBoard::SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32_t rowBytes) {
+  frame->data += size_t{rows} * rowBytes;
+}
+
+HRESULT SetRealtimeEA00(CUsb& cam, bool on) { return cam.bWriteReg(kRealtimeEA00, on ? 1 : 0); }
+
+}  // namespace vantrel
