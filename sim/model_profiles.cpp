@@ -933,6 +933,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x11EA, 0x11EB).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
         .Sensor(4640, 3506, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
         .LongReadout(0xB600, 10, 0xE200, 0xE400),
+    // ATR3CMOS16120KPA: chip 0x071A in board register 0xFFFF, the colour 4944 x 3260 sensor on page 2
+    // behind the bridge, the crop at 0xA200 (units of 8)/0xA400 whose rows include 12 leading ones, 12
+    // bytes after each frame, lines of 54 MHz clocks (0x8000, frame length 0x4000/0x5000); the long
+    // readout while 0xB600 is 1, its footer register 0xE400 counting rows from the sensor's end.
+    SonyBoard(0x11E0, 0x11E1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x071A).VersionWord(0xFEFF, 0x0120)
+        .Sensor(4944, 3260, false, 14).Trailer(12).Crop(0xA200, 0xA400, 8).Timing(54000, 0x8000, 0x4000, 0x5000)
+        .LongReadout(0xB600, 3350, 0xE400),
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "models/common/long_exposure_board.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "base/trace.h"
@@ -7,6 +8,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/first_revision_cooling.h"
+#include "usb/pl_usb.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -58,6 +60,27 @@ HRESULT LongExposureBoard::WritePacketLayout(uint32_t w, uint32_t rows, bool hig
   }
   bWriteReg(kPackets, static_cast<uint16_t>(packets & 0xFFFF));
   return bWriteReg(kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+}
+
+bool LongExposureBoard::FrameOk(const FrontBuffer* frame) {
+  return frame && frame->data && frame->buffer && frame->data >= frame->buffer;
+}
+
+void LongExposureBoard::FrameWindow(const FrontBuffer& frame, uint32_t* w, uint32_t* h) {
+  if (!frame.auxRoiActive) return;
+  *w = static_cast<uint32_t>(frame.auxRect.right - frame.auxRect.left);
+  *h = static_cast<uint32_t>(frame.auxRect.bottom - frame.auxRect.top);
+}
+
+int LongExposureBoard::GrabInto(FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort) {
+  frame->trailerBytes = tail;
+  const uint32_t total = bytes + tail;
+  const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
+  if (total > room) {
+    LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", total, room);
+    return -1;
+  }
+  return UsbGrabFrame(frame->data, abort, total, UsbFrameTimeoutMs(*this, Pl().expoMax), 0, nullptr);
 }
 
 void LongExposureBoard::SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32_t rowBytes) {

@@ -44,6 +44,15 @@ class LongExposureBoard : public SonyBoardBase {
   // first, then the packet count's words, low then high unless `highFirst`.
   // The last write's result.
   HRESULT WritePacketLayout(uint32_t w, uint32_t rows, bool highFirst);
+  // A frame record the read can fill.
+  static bool FrameOk(const FrontBuffer* frame);
+  // The window the device sends: the device's rectangle when the record
+  // holds a partial one, else `w` x `h` as given.
+  static void FrameWindow(const FrontBuffer& frame, uint32_t* w, uint32_t* h);
+  // `bytes` of image and `tail` bytes after it read into the frame (its
+  // tail recorded); -1 when they do not fit behind its start, else the
+  // transport's result.
+  int GrabInto(FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort);
   // Moves the frame's image start forward past `rows` leading rows of
   // `rowBytes` each.
   static void SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32_t rowBytes);

@@ -9,7 +9,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "usb/impl_usb.h"
+#include "models/common/long_exposure_camera.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -467,13 +467,9 @@ void Sensor1200Board::Footer(FrontBuffer* frame, uint32_t footer, uint32_t width
 }
 
 int Sensor1200Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
-  if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
+  if (!FrameOk(frame)) return -1;
   uint32_t w = width, h = height;
-  // A partial window: the device's rectangle gives the rows it sends.
-  if (frame->auxRoiActive) {
-    w = static_cast<uint32_t>(frame->auxRect.right - frame->auxRect.left);
-    h = static_cast<uint32_t>(frame->auxRect.bottom - frame->auxRect.top);
-  }
+  FrameWindow(*frame, &w, &h);
   const uint8_t res = Resolution();
   uint32_t bytes = res == 1         ? kBin2Bytes
                    : res == 2       ? kBin3Bytes
@@ -481,14 +477,8 @@ int Sensor1200Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t 
                                     : w * (h + kLeadingRows);
   if (SampleBits(frame->pixelFormat) > 8) bytes *= 2;
   const uint16_t tail = !Later() ? kFirstTail : fpgaVersion < kTrailerVersion ? kShortTail : kTrailer;
-  frame->trailerBytes = tail;
   const uint32_t total = bytes + tail;
-  const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
-  if (total > room) {
-    LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", total, room);
-    return -1;
-  }
-  const int result = UsbGrabFrame(frame->data, abort, total, UsbFrameTimeoutMs(*this, Pl().expoMax), 0, nullptr);
+  const int result = GrabInto(frame, bytes, tail, abort);
   if (result != 1) return result;
   uint8_t* const start = frame->data;
   if (LongExposure()) {
@@ -503,33 +493,9 @@ int Sensor1200Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t 
   return 1;
 }
 
-namespace {
-
-// The family camera: the line's bodies joined to their pipeline side.
-class Sensor1200Camera : public Sensor1200Board, public PlUsb<Sensor1200Camera> {
- public:
-  static constexpr UsbModelConsts kUsb = SonyBoardConsts(kFirstTail);
-
-  Sensor1200Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor1200Desc& desc)
-      : Sensor1200Board(desc, model, cfg, path), PlUsb<Sensor1200Camera>(model, cfg) {}
-
-  HRESULT OpenUSB() override { return OpenBoard(); }                                           // PlBase 1
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return ReadLongFrame(frame, width, height, abort);
-  }
-  using PlBase::SetSpeed;
-  HRESULT SensorInit(uint32_t) override { return StartUp(); }  // ICam 194
-  HRESULT Standby() override { return StandbySequence(); }     // ICam 195
-
- protected:
-  PlBase& Pl() override { return *this; }
-};
-
-}  // namespace
-
 ICam* NewSensor1200Camera(const Sensor1200Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor1200Camera>>(path, std::move(cfg), model, desc);
+  return MakeLongExposureCamera<Sensor1200Board>(desc, path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

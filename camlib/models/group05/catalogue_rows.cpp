@@ -4,6 +4,7 @@
 // not built yet name the one factory that refuses the open.
 #include "models/group05/catalogue_rows.h"
 
+#include "models/group05/atr3cmos16120kpa.h"
 #include "models/group05/atr3cmos16270kma.h"
 #include "models/group05/atr3cmos16270kpa.h"
 #include "models/group05/model_names.h"
@@ -27,7 +28,6 @@ constexpr ResolutionRow kRes8176x5616at8[] = {
     {8176, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
 constexpr ResolutionRow kRes3704x2778at32[] = {
     {3704, 2778, 32, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 95, 3, 1}};
-constexpr ResolutionRow kRes4944x3260at10[] = {{4944, 3260, 10, 1, 1}, {1640, 1060, 20, 2, 1}};
 constexpr ResolutionRow kRes5280x3956at18[] = {{5280, 3956, 18, 1, 1},
                                                {3952, 3952, 18, 1, 1},
                                                {2640, 1978, 18, 2, 1},
@@ -154,10 +154,7 @@ constexpr Model kModels[] = {
     atr3cmos16270kma::kEntryR2,
     atr3cmos16270kpa::kEntry,
     atr3cmos16270kpa::kEntryR2,
-    CooledCmos(Model(u"ATR3CMOS16120KPA", "atr3cmos16120kpa").Usb3(0x11E0, 0x11E1, u"ATR3CMOS16120KPA(USB2.0)"))
-        .Flags((kCmosRow & ~f::kRoiHardware) | f::kBinSkip | f::kRaw14 | f::kDdr).Speed(2, 2)
-        .Resolutions(kRes4944x3260at10).PixelSize(4.78f).FrameBytes(32567680).Mosaic(kRGGB).Skipping()
-        .Colour(kNeutral).MaxGain(2500).Exposure(150, 3600000000, 10000).Factory(kNotBuiltYet),
+    atr3cmos16120kpa::kEntry,
     Cmos1985(Model(u"ATR3CMOS19850KMA", "atr3cmos19850kma").Usb3(0x11D2, 0x11D3, u"ATR3CMOS19850KMA(USB2.0)"))
         .Flags(k1985).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
     Cmos1985(Model(u"ATR3CMOS19850KMA", "atr3cmos19850kma_r2").Usb3(0x1445, 0x1446, u"ATR3CMOS19850KMA(USB2.0)"))
