@@ -351,6 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Group4, ModelsStream, ::testing::ValuesIn(kGroup4Models
 // list, since it may still be empty).
 // clang-format off
 const std::vector<ModelCase> kGroup5Models = {
+    {"ATR3CMOS01760KMA", 0x124D}, {"ATR3CMOS01760KMA_USB2", 0x124E},
+    {"ATR3CMOS01760KPA", 0x1249}, {"ATR3CMOS01760KPA_USB2", 0x124A},
     {"ATR3CMOS16270KMA", 0x106D}, {"ATR3CMOS16270KMA_USB2", 0x1076},
     {"ATR3CMOS16270KMA_R2", 0x11F6}, {"ATR3CMOS16270KMA_R2_USB2", 0x11F7},
     {"ATR3CMOS16270KPA", 0x106B}, {"ATR3CMOS16270KPA_USB2", 0x1075},

@@ -7,31 +7,32 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/first_revision_cooling.h"
+#include "models/common/first_cooled_board.h"
+#include "models/common/powered_cooling.h"
 #include "usb/pl_usb.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kTecTarget = 0x2600, kTemperature = 0x6000;
+constexpr uint16_t kTemperature = firstcooled::reg::kTemperature;
 constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
 constexpr uint16_t kRealtimeEA00 = 0xEA00;
 constexpr float kNoReading = -2732.0f, kAbsoluteZero = -2730.0f;
 
 }  // namespace
 
-HRESULT LongExposureBoard::SetTEC(int32_t on) { return firstrevisioncooling::SetTec(*this, on != 0); }  // 33
-
-HRESULT LongExposureBoard::SetTECTarget(int32_t target) {  // 34
-  host::SleepMs(20);
-  return bWriteReg(kTecTarget, static_cast<uint16_t>(target));
+HRESULT LongExposureBoard::SetTEC(int32_t on) {  // 33
+  return poweredcooling::SetTec(*this, on != 0, firstcooled::kTec);
 }
 
-HRESULT LongExposureBoard::SetFan(int32_t level) { return firstrevisioncooling::SetFan(*this, level); }  // 35
+HRESULT LongExposureBoard::SetTECTarget(int32_t target) { return firstcooled::SetTecTarget(*this, target); }  // 34
 
-// While the TEC is unpowered the converter is woken by two writes first; a
-// failing wake counts as no reading.
+HRESULT LongExposureBoard::SetFan(int32_t level) { return firstcooled::SetFan(*this, level); }  // 35
+
+// While the TEC is unpowered the converter is woken by two writes first;
+// unlike the first revision's reading (firstcooled::Temperature), a failing
+// wake counts as no reading here.
 HRESULT LongExposureBoard::GetTemperature(int16_t* tenths) {  // 38
   if (!tenths) return E_POINTER;
   float degrees = kNoReading;

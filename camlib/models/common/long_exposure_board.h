@@ -4,7 +4,8 @@
 // a window or depth change; the frame read, on the grab thread, runs the
 // readout's footer step while the flag says so. Their cooler target and
 // temperature sit in board registers 0x2600 and 0x6000, their TEC and fan
-// are the first revision's, and their rows leave the board as packets.
+// are the first cooled revision's (first_cooled_board.h), and their rows
+// leave the board as packets.
 #pragma once
 
 #include <atomic>

@@ -14,18 +14,23 @@ constexpr uint16_t kPause = kPauseRegister;
 
 }  // namespace
 
-HRESULT SetTec(CSonyCmos& cam, bool on) {
-  cam.bWritePowerReg(0, reg::kPower);
+HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block) {
+  const bool report = block.reportsFailures;
+  HRESULT hr = cam.bWritePowerReg(0, block.power);
+  if (report && hr < 0) return hr;
   if (!on) {
     host::SleepMs(20);
-    cam.bWriteReg(reg::kTecOff, 0);
-    return S_OK;
+    hr = cam.bWriteReg(block.off, 0);
+    return report && hr < 0 ? hr : S_OK;
   }
-  static constexpr uint16_t kDrive[] = {kPause, 20, reg::kFan,      0,  kPause, 20, reg::kTecDrive, 0,
-                                        kPause, 20, reg::kTecLimit, 48, kPause, 20};
-  cam.bWriteRegTable(kDrive, static_cast<uint16_t>(std::size(kDrive)));
-  cam.bWritePowerReg(1, reg::kPower);
-  return S_OK;
+  const uint16_t drive[] = {kPause, 20,     block.fan, 0,           kPause,           20,     block.drive,
+                            0,      kPause, 20,        block.limit, block.limitValue, kPause, 20};
+  hr = cam.bWriteRegTable(drive, static_cast<uint16_t>(std::size(drive)));
+  if (report && hr < 0) return hr;
+  hr = cam.bWritePowerReg(1, block.power);
+  if (!report) return S_OK;
+  if (hr < 0) cam.powerSwitch = 0;  // the block did not power up
+  return hr < 0 ? hr : S_OK;
 }
 
 HRESULT PowerDown(CSonyCmos& cam) {

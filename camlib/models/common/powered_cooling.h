@@ -26,10 +26,26 @@ constexpr uint16_t kHeater = 0x4D00;
 constexpr uint16_t kHeaterLevel = 0x4E00;
 }  // namespace reg
 
+// The registers of one TEC block switched through the power register: the
+// fan, drive and limit written (with the limit's value) before the block is
+// powered, the off register written when it is switched off. The first
+// boards keep the block elsewhere and report a failing write: the block
+// then stays unpowered.
+struct TecBlock {
+  uint16_t power;
+  uint16_t fan, drive, limit;
+  uint16_t limitValue;
+  uint16_t off;
+  bool reportsFailures;
+};
+inline constexpr TecBlock kTecBlock = {reg::kPower, reg::kFan, reg::kTecDrive, reg::kTecLimit, 48, reg::kTecOff, false};
+
 // Off: the block unpowered, the TEC off. On: the fan, the TEC drive and its
 // limit set up with pauses between (up to the first failing write), then
-// the block powered. Always S_OK.
-HRESULT SetTec(CSonyCmos& cam, bool on);
+// the block powered. S_OK, unless the block reports failures: then the
+// first failing write's result, and a block whose set-up failed is not
+// powered.
+HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block = kTecBlock);
 // The block unpowered, then the fan and the TEC off, with pauses before
 // each; the first failure or the last write's result.
 HRESULT PowerDown(CSonyCmos& cam);
