@@ -102,5 +102,36 @@ TEST(Atr3cmos16270Long, FooterMovesTheImageStart) {
   }
 }
 
+// The later generation's frames end in 20 bytes below board version 0x300
+// and carry nothing the camera reads; from 0x300 in the 68-byte trailer
+// whose frame number and ticks of 118.8 MHz the read takes (the simulator
+// counts 10^6 ticks a frame), and the capability word says so (bit 0).
+TEST(Atr3cmos16270Long, TrailerFollowsTheBoardVersion) {
+  const struct { uint16_t version, tail; } cases[] = {{0x0200, 20}, {0x0300, 68}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << "version " << c.version);
+    static uint16_t version, tail;
+    version = c.version;
+    tail = c.tail;
+    CmosCamera cam(k1623, [](VsimConfig& v) {
+      v.versionWord = version;
+      v.trailerBytes = tail;
+      v.unpaced = 1;
+    });
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 2));
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(2));
+    Frame frame(1536 * 1180 + 68);
+    ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 1536, 1160, nullptr));
+    ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 1536, 1160, nullptr));
+    const FrameInfo& info = frame.buffer.info;
+    const bool stamped = c.version >= 0x0300;
+    EXPECT_EQ(stamped, (info.flag & kInfoSeq) != 0);
+    EXPECT_EQ(stamped ? 1u : 0u, cam.Dev().GetCaps() & 1u);
+    if (stamped) EXPECT_EQ(static_cast<uint64_t>(info.seq * 1000000.0 / 118.8), info.timestamp);
+    cam.Api()->StopCamera();
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test
