@@ -128,7 +128,9 @@ TEST(Atr3cmos16270Long, TrailerFollowsTheBoardVersion) {
     const bool stamped = c.version >= 0x0300;
     EXPECT_EQ(stamped, (info.flag & kInfoSeq) != 0);
     EXPECT_EQ(stamped ? 1u : 0u, cam.Dev().GetCaps() & 1u);
-    if (stamped) EXPECT_EQ(static_cast<uint64_t>(info.seq * 1000000.0 / 118.8), info.timestamp);
+    if (stamped) {
+      EXPECT_EQ(static_cast<uint64_t>(info.seq * 1000000.0 / 118.8), info.timestamp);
+    }
     cam.Api()->StopCamera();
   }
 }
