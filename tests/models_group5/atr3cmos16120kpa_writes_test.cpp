@@ -260,6 +260,20 @@ const bool kCases = AddCases({
                     Frames(0),
                     {P(20), kFifo}})}},
        Reader::Lists}}},
+    // Wide samples: the stream stopped, the board held, the depth, the
+    // packets of 4944 x 3272 at 16 bits (4944 >> 8 = 19 full, 1236 & 63 =
+    // 20 rest: 0x1413, 20 a row, 65,440, high word first), the speed (1512
+    // on USB 3, not doubled), released, the stream again.
+    {kSuite,
+     "Depth",
+     {{k1612,
+       {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW14), Start(0)},
+       {{"wide",
+         {HighBitDepth(1)},
+         {B(0x0A00, 0), P(1), kFifo, P(1), B(0xB200, 1), B(0x0200, 1), B(0x5A00, 0x1413), B(0x5E00, 0),
+          B(0x5C00, 65440), B(0x8000, 1512), kAny, B(0xB200, 0), B(0x0A00, 0xFFFF)},
+         Match::Within}},
+       Reader::Lists}}},
     // Black level at 8 bits: the level << 6, the mode byte again; the
     // real-time switch in 0xEA00; the stop: the stop's flush, then the fan
     // off, which powers the cooler down.

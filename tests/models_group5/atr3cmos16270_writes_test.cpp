@@ -255,6 +255,34 @@ const bool kCases = AddCases({
               kReArm}),
          Match::FromFirst}},
        Reader::Lists}}},
+    // The depth switched to wide samples at full resolution. First generation: the long
+    // readout's slots off (request 0x0D, not read here), the readout
+    // enabled, the sensor woken (0x2400, 50 ms, 0x2800, 200 ms), its mode 4
+    // and set-up after 100 ms, the window again (crop 580 x 3526 at 10).
+    // Later: the stream held, the depth, the slots off, the readout
+    // enabled, mode 4 and the set-up, the window again.
+    {kSuite,
+     "Depth",
+     {{k1622,
+       {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Start(0)},
+       {{"wide",
+         {HighBitDepth(1)},
+         Join<Row>({{B(0xE600, 1), B(0x2400, 1), P(50), B(0x2800, 1), P(200), B(0x1200, 4), P(100)},
+                    Sensor({{0x002D, 0x1041}, {0x01CC, 0}, {0x02CC, 0}}),
+                    {B(0x0200, 1), B(0xA200, 580), B(0xA400, 3526), B(0xA600, 10), B(0xA800, 26)}}),
+         Match::Within}},
+       Reader::Lists},
+      {k1623,
+       {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Start(0)},
+       {{"wide",
+         {HighBitDepth(1)},
+         Join<Row>({{B(0x0A00, 0), P(1), kFifo, P(1), B(0x5200, 0), B(0x0200, 1), B(0xB600, 0), B(0xE600, 1),
+                     B(0x1200, 4), P(100)},
+                    Sensor({{0x002D, 0x1041}, {0x01CC, 0}, {0x02CC, 0}}),
+                    {B(0x0A00, 0), P(1), kFifo, P(1), B(0x0200, 1), B(0xA200, 1160), B(0xA400, 3526), B(0xA600, 13),
+                     B(0xA800, 22)}}),
+         Match::Within}},
+       Reader::Lists}}},
     // The trigger-mode switch: the stop list, gain and black level, the
     // window again (the stream opened only in video mode), 20 ms, the FIFO
     // reset.
