@@ -216,6 +216,17 @@ class ModelProfile {
     });
   }
 
+  // The long-exposure readout while board register `reg` is non-zero, its
+  // footer `footer` after the image or in board registers `a` and `b`.
+  constexpr ModelProfile LongReadout(uint16_t reg, uint16_t footer, uint16_t a = 0, uint16_t b = 0) const {
+    return With([&](VsimConfig& c) {
+      c.longReadoutRegister = reg;
+      c.footerValue = footer;
+      c.footerRegisters[0] = a;
+      c.footerRegisters[1] = b;
+    });
+  }
+
   // Sensor timing in the bridged sensor's own 8-bit registers (page << 8 |
   // register, after the board's bridge is set): the line length in
   // `lineBytes` from `line` on, the frame length in `frameBytes` from
@@ -413,6 +424,10 @@ class ModelProfile {
     out->readyRegister = c.readyRegister;
     out->readyAfterFrames = c.readyAfterFrames;
     for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
+    out->longReadoutRegister = c.longReadoutRegister;
+    out->footerValue = c.footerValue;
+    out->footerRegisters[0] = c.footerRegisters[0];
+    out->footerRegisters[1] = c.footerRegisters[1];
     out->product = product;
     out->vendor = vendor;
   }
@@ -428,6 +443,10 @@ class ModelProfile {
 // switch at 0x0200, line length 0x8000 and frame length 0x4000/0x5000, the
 // stream gate at 0x0A00 (0x0100 on the later board).
 constexpr uint16_t kBridgePages = 0x7000;
+// Crop units of the boards whose full resolution counts 8 pixels a unit and
+// the binned ones 6, by bin mode.
+constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
+
 constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
   return ModelProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
 }
@@ -910,6 +929,33 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1529, 0x152A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Sensor(6224, 4168, true, 12)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800),
+    // ATR3CMOS16270KMA and ATR3CMOS16270KPA, first board generation: chip 0x1200 in board register
+    // 0xFFFF, the 4640 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 8 in full
+    // resolution, 6 binned, by the bin mode 0x2000)/0xA400 whose rows include 20 leading ones, 4
+    // bytes after each frame, lines of 53.539 MHz clocks (0x8000, frame length 0x4000/0x5000);
+    // the long readout while 0xB600 is 1, its footer in the byte after the image.
+    SonyBoard(0x106D, 0x1076).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0120)
+        .Sensor(4640, 3506, true, 12).Trailer(4).Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866)
+        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16),
+    SonyBoard(0x106B, 0x1075).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0120)
+        .Sensor(4640, 3506, false, 12).Trailer(4).Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866)
+        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16),
+    // The same on the later generation: the version word 0x0300 in 0xFEFF (68-byte trailers), the
+    // crop in units of 4, lines of 54 MHz clocks (0x4200, frame length 0x4000/0x4100), the long
+    // readout's footer in board registers 0xE200 and 0xE400.
+    SonyBoard(0x11F6, 0x11F7).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
+        .Sensor(4640, 3506, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
+        .LongReadout(0xB600, 10, 0xE200, 0xE400),
+    SonyBoard(0x11EA, 0x11EB).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
+        .Sensor(4640, 3506, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
+        .LongReadout(0xB600, 10, 0xE200, 0xE400),
+    // ATR3CMOS16120KPA: chip 0x071A in board register 0xFFFF, the colour 4944 x 3260 sensor on page 2
+    // behind the bridge, the crop at 0xA200 (units of 8)/0xA400 whose rows include 12 leading ones, 12
+    // bytes after each frame, lines of 54 MHz clocks (0x8000, frame length 0x4000/0x5000); the long
+    // readout while 0xB600 is 1, its footer register 0xE400 counting rows from the sensor's end.
+    SonyBoard(0x11E0, 0x11E1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x071A).VersionWord(0xFEFF, 0x0120)
+        .Sensor(4944, 3260, false, 14).Trailer(12).Crop(0xA200, 0xA400, 8).Timing(54000, 0x8000, 0x4000, 0x5000)
+        .LongReadout(0xB600, 3350, 0xE400),
 };
 // clang-format on
 

@@ -132,6 +132,19 @@ void Complete(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& 
   d.changed.notify_all();
 }
 
+// A frame of the long-exposure readout carries its footer after the image
+// or in the board's footer registers.
+void LongReadoutFooter(Device& d, const VsimConfig& c, std::vector<uint8_t>& frame) {
+  if (!c.longReadoutRegister || !d.registers[c.longReadoutRegister]) return;
+  if (c.footerRegisters[0]) {
+    for (uint16_t reg : c.footerRegisters)
+      if (reg) d.registers[reg] = c.footerValue;
+    return;
+  }
+  const size_t image = frame.size() - c.trailerBytes - 2 * MarkerBytes(c);
+  if (image < frame.size()) frame[image] = static_cast<uint8_t>(c.footerValue);
+}
+
 // Next piece of the stream for a read of `length` bytes (lock held).
 uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
   if (d.zeroLengthDue) {
@@ -149,6 +162,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
       --d.faults.markerCount;
       d.frame.back() ^= 0xFF;
     }
+    LongReadoutFooter(d, geometry, d.frame);
     CcdSendOrder(d, geometry, d.frame);
     IoFrameLeaves(d);
     d.frameTimes.push_back(d.frameDueUs ? d.frameDueUs : NowUs());

@@ -259,6 +259,15 @@ typedef struct VsimConfig {
      turns it off. */
   uint16_t frameTickRegisters[3];
   uint32_t frameTickKHz;
+  /* The long-exposure readout of the cooled large-format boards: while board
+     register longReadoutRegister is non-zero (the model switched the sensor
+     to it) every frame carries footerValue, the leading rows the model skips
+     counted from it: in the byte after the image, or, where footerRegisters
+     are named, in those board registers, which read it from that frame on
+     (0 = no such readout). */
+  uint16_t longReadoutRegister;
+  uint16_t footerValue;
+  uint16_t footerRegisters[2];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

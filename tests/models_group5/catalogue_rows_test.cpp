@@ -334,7 +334,9 @@ TEST(Group5Rows, NamesAndPairs) {
     }
   }
   for (const ModelValues& m : kModels)
-    if (m.base) EXPECT_NE(Find(m.base), nullptr) << m.model;
+    if (m.base) {
+      EXPECT_NE(Find(m.base), nullptr) << m.model;
+    }
 }
 
 // Product identifier 0x104E finds model 18.01's USB 2.0 row (row 2), whose

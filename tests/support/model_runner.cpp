@@ -166,6 +166,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     }
     case Op::MaxFrameRate:
       return dev.GetMaxFrameRate();
+    case Op::Mode:
+      return Nerilux_put_Mode(cam.handle, i32(s.a));
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

@@ -50,6 +50,7 @@ struct BoardChipCheck {
   uint16_t fpgaVersionRegister = 0;  // 0: none read
   bool overI2c = false;              // the sensor's register through the I2C master instead
   bool boardVersionAfter = false;    // the version byte asked for once the chip matched
+  uint32_t limitMs = 0;              // how long the check tries; 0: kChipTimeoutMs
 };
 constexpr uint32_t kChipTimeoutMs = 2000;
 

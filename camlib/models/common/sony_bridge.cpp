@@ -35,7 +35,7 @@ HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, boo
     if (check.sleepBeforeMs) host::SleepMs(check.sleepBeforeMs);
     value = check.overI2c ? ReadSensorI2c(cam, check.reg) : ReadBoard(cam, check.reg);
     if (value == check.id || (bypass && LogOn(kFlagBareOpen))) return S_OK;
-    if (host::TickCountMs() - start >= kChipTimeoutMs) break;
+    if (host::TickCountMs() - start >= (check.limitMs ? check.limitMs : kChipTimeoutMs)) break;
     LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx", where, value, check.id);
     if (check.sleepAfterMissMs) host::SleepMs(check.sleepAfterMissMs);
   }

@@ -6,6 +6,9 @@
 
 #include "models/group05/atr3cmos01760_kma_kpa.h"
 #include "models/group05/atr3cmos01760_kma_kpa_r2.h"
+#include "models/group05/atr3cmos16120kpa.h"
+#include "models/group05/atr3cmos16270kma.h"
+#include "models/group05/atr3cmos16270kpa.h"
 #include "models/group05/model_names.h"
 #include "usb/discovery.h"
 
@@ -25,7 +28,6 @@ constexpr ResolutionRow kRes8176x5616at8[] = {
     {8176, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
 constexpr ResolutionRow kRes3704x2778at32[] = {
     {3704, 2778, 32, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 95, 3, 1}};
-constexpr ResolutionRow kRes4944x3260at10[] = {{4944, 3260, 10, 1, 1}, {1640, 1060, 20, 2, 1}};
 constexpr ResolutionRow kRes5280x3956at18[] = {{5280, 3956, 18, 1, 1},
                                                {3952, 3952, 18, 1, 1},
                                                {2640, 1978, 18, 2, 1},
@@ -58,7 +60,6 @@ constexpr uint64_t k2300 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCgHdr
 constexpr uint64_t k9050 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw14 | f::kDdr | f::kCg | f::kHeat |
                            f::kLowNoise;
 constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
-constexpr uint64_t k1627 = kCmosRow | f::kMono | f::kRaw12;
 constexpr uint64_t k1985 = kCmosRow | f::kMono | f::kRaw12 | f::kDdr;
 constexpr uint64_t k2089 = kCmosRow | f::kRaw12 | f::kDdr | f::kCg;
 constexpr uint64_t k2594 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | f::kDdr | f::kCg | f::kHeat |
@@ -80,10 +81,6 @@ constexpr Model Cmos9050(const Model& m) {
 }
 constexpr Model Cmos4592(const Model& m) {
   return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
-}
-constexpr Model Cmos1627(const Model& m) {
-  return CooledCmos(m).Speed(3, 3).Resolutions(kRes4640x3506at19).PixelSize(3.8f).FrameBytes(32849024).MaxGain(2000)
-      .Exposure(150, 3600000000, 10000);
 }
 constexpr Model Cmos1985(const Model& m) {
   return CooledCmos(m).Speed(3, 3).Resolutions(kRes5440x3648at17).PixelSize(2.4f).MaxGain(5000)
@@ -143,18 +140,11 @@ constexpr Model kModels[] = {
     Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa_r3").Usb3(0x1433, 0x1434, u"ATR3CMOS10290KPA(USB2.0)"))
         .Flags((k4592 & kColour) | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kRGGB).Colour(kNeutral)
         .Factory(kNotBuiltYet),
-    Cmos1627(Model(u"ATR3CMOS16270KMA", "atr3cmos16270kma").Usb3(0x106D, 0x1076, u"ATR3CMOS16270KMA(USB2.0)"))
-        .Flags(k1627).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos1627(Model(u"ATR3CMOS16270KMA", "atr3cmos16270kma_r2").Usb3(0x11F6, 0x11F7, u"ATR3CMOS16270KMA(USB2.0)"))
-        .Flags(k1627 | f::kDdr).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos1627(Model(u"ATR3CMOS16270KPA", "atr3cmos16270kpa").Usb3(0x106B, 0x1075, u"ATR3CMOS16270KPA(USB2.0)"))
-        .Flags(k1627 & kColour).Mosaic(kBGGR).Colour(kNeutral).Factory(kNotBuiltYet),
-    Cmos1627(Model(u"ATR3CMOS16270KPA", "atr3cmos16270kpa_r2").Usb3(0x11EA, 0x11EB, u"ATR3CMOS16270KPA(USB2.0)"))
-        .Flags((k1627 & kColour) | f::kDdr).Mosaic(kBGGR).Colour(kNeutral).Factory(kNotBuiltYet),
-    CooledCmos(Model(u"ATR3CMOS16120KPA", "atr3cmos16120kpa").Usb3(0x11E0, 0x11E1, u"ATR3CMOS16120KPA(USB2.0)"))
-        .Flags((kCmosRow & ~f::kRoiHardware) | f::kBinSkip | f::kRaw14 | f::kDdr).Speed(2, 2)
-        .Resolutions(kRes4944x3260at10).PixelSize(4.78f).FrameBytes(32567680).Mosaic(kRGGB).Skipping()
-        .Colour(kNeutral).MaxGain(2500).Exposure(150, 3600000000, 10000).Factory(kNotBuiltYet),
+    atr3cmos16270kma::kEntry,
+    atr3cmos16270kma::kEntryR2,
+    atr3cmos16270kpa::kEntry,
+    atr3cmos16270kpa::kEntryR2,
+    atr3cmos16120kpa::kEntry,
     Cmos1985(Model(u"ATR3CMOS19850KMA", "atr3cmos19850kma").Usb3(0x11D2, 0x11D3, u"ATR3CMOS19850KMA(USB2.0)"))
         .Flags(k1985).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
     Cmos1985(Model(u"ATR3CMOS19850KMA", "atr3cmos19850kma_r2").Usb3(0x1445, 0x1446, u"ATR3CMOS19850KMA(USB2.0)"))

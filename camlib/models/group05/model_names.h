@@ -47,4 +47,17 @@ inline constexpr ResolutionRow kRes5440x3648at17[] = {
 inline constexpr ResolutionRow kRes6224x4168at14[] = {
     {6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 
+// The cooled large-format line of the 4640 x 3506 sensor: 12-bit samples,
+// three speed levels, its stored frame-buffer size.
+inline constexpr uint64_t k1627 = kCmosRow | f::kMono | f::kRaw12;
+constexpr Model Cmos1627(const Model& m) {
+  return CooledCmos(m)
+      .Speed(3, 3)
+      .Resolutions(kRes4640x3506at19)
+      .PixelSize(3.8f)
+      .FrameBytes(32849024)
+      .MaxGain(2000)
+      .Exposure(150, 3600000000, 10000);
+}
+
 }  // namespace vantrel::group05

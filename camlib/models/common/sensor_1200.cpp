@@ -1,0 +1,501 @@
+#include "models/common/sensor_1200.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "base/trace.h"
+#include "device/frame_trailer.h"
+#include "device/front_buffer.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/long_exposure_camera.h"
+#include "usb/reg_table.h"
+
+namespace vantrel {
+namespace {
+
+using namespace sensor1200;  // NOLINT: the line's registers
+
+constexpr int32_t kStartLine = 6440;
+constexpr double kFirstLineClock = 53.539;
+constexpr uint32_t kLaterLineClock = 54;
+// The trailer after each frame: 4 unread bytes on the first generation; on
+// the later one 20 bytes below board version 0x300, from it 68 with frame
+// number and ticks of 118.8 MHz.
+constexpr uint16_t kFirstTail = 4, kShortTail = 20, kTrailer = 68;
+constexpr uint16_t kTrailerVersion = 0x300;
+constexpr double kTickMHz = 118.8;
+
+// The open: chip 0x1200 in 0xFFFF, 30 ms between tries for up to 3 s; the
+// later generation then reads its version word.
+constexpr BoardChipCheck kOpenFirst = {kChipRegister, kChipId, 0, 30, false, 0, false, false, 3000};
+constexpr BoardChipCheck kOpenLater = {kChipRegister, kChipId, 0, 30, false, kVersionRegister, false, false, 3000};
+constexpr SonyBoardSensor kBoardFirst = {kOpenFirst, 0, kFirstTail, kStartLine};
+constexpr SonyBoardSensor kBoardLater = {kOpenLater, 0, kTrailer, kStartLine};
+
+// The resolution rows' sizes.
+constexpr uint16_t kRows[3][2] = {{4640, 3506}, {2304, 1750}, {1536, 1160}};
+
+// Line lengths by [generation][USB 3][speed 0..3][resolution 0 at 8 bits,
+// at high bit depth, 1, 2]; speed 4 and above 6440.
+constexpr uint16_t kLines[2][2][4][4] = {
+    {{{11880, 19800, 10800, 5400}, {10560, 18480, 7200, 3600}, {9240, 17160, 5400, 2700}, {7920, 15840, 3600, 1800}},
+     {{1980, 3960, 1800, 1800}, {1320, 2640, 1200, 1200}, {900, 1980, 900, 960}, {660, 1320, 600, 600}}},
+    {{{23760, 47808, 10800, 5400}, {15840, 31776, 7200, 3600}, {10800, 24576, 5400, 2700}, {7920, 15936, 3600, 1800}},
+     {{1980, 3984, 1800, 1800}, {1320, 2648, 1200, 1200}, {900, 2048, 900, 960}, {660, 1328, 600, 600}}}};
+constexpr uint16_t kLineFastBin2Wide = 720;  // USB 3, speed 3, resolution 1 at high bit depth
+constexpr int32_t kLineTopSpeed = 6440;
+
+// The footer's leading rows N by [generation][resolution 0 at 8 bits, at
+// high bit depth, 1, 2], and the largest footer that moves the image.
+constexpr uint32_t kLeadRows[2][4] = {{18, 20, 18, 16}, {15, 17, 17, 15}};
+constexpr uint32_t kFooterLimit[2] = {17, 12};
+
+// Frame bytes of the binned readouts and of the full one at high bit depth
+// (leading rows included), before the sample width doubles them.
+constexpr uint32_t kBin2Bytes = 2304 * 1770, kBin3Bytes = 1536 * 1180, kFullWideBytes = 4640 * 3526;
+constexpr uint32_t kLeadingRows = 20;
+
+template <size_t N>
+HRESULT SensorList(CSonyCmos& cam, const uint16_t (&pairs)[N]) {
+  return cam.bWriteSensor16Table(pairs, static_cast<uint16_t>(N));
+}
+template <size_t N>
+HRESULT BoardList(CUsb& cam, const uint16_t (&pairs)[N]) {
+  return cam.bWriteRegTable(pairs, static_cast<uint16_t>(N));
+}
+
+}  // namespace
+
+Sensor1200Board::Sensor1200Board(const Sensor1200Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : LongExposureBoard(desc.later ? kBoardLater : kBoardFirst, model, cfg, path), desc_(desc) {
+  StoreWindow(kRows[0][0], kRows[0][1], 0, 0);
+}
+
+uint16_t Sensor1200Board::LineRegister() const { return Later() ? kLineLengthLater : kLineLengthFirst; }
+
+uint32_t Sensor1200Board::GetCaps() {  // 3
+  const uint32_t caps = CSonyCmos::GetCaps();
+  return Later() && fpgaVersion >= kTrailerVersion ? caps | 0x1 : caps;
+}
+
+HRESULT Sensor1200Board::SetExpoTime(uint32_t micros) {  // 13
+  uint32_t lines = 0;
+  if (Later()) {
+    lines = LinesHalfUp(micros, kLaterLineClock, lineLength_);
+  } else if (lineLength_ > 0) {
+    const double v = micros * kFirstLineClock / lineLength_ + 0.5;
+    const auto u = static_cast<uint64_t>(v);
+    lines = u > 0xFFFFFFFFull ? 0 : static_cast<uint32_t>(u);
+  }
+  if (lines == 0) lines = 1;
+  const uint8_t res = Resolution();
+  uint32_t base = res == 1 ? 2051 : res == 2 ? 1540 : HighBitDepth() ? 3710 : winH_ + (Later() ? 303u : 101u);
+  uint32_t frame = base, shutter = 10;
+  if (lines < base - 10)
+    shutter = base - lines;
+  else
+    frame = lines >= 0xFFFFFFF5u ? 0xFFFFFFFFu : lines + 10;
+  bWriteSensor16(kShutterHigh, 0);
+  bWriteSensor16(kShutter, static_cast<uint16_t>(shutter & 0x1FFF));
+  bWriteReg(kFrameHigh, static_cast<uint16_t>(frame >> 16));
+  return bWriteReg(Later() ? kFrameLowLater : kFrameLowFirst, static_cast<uint16_t>(frame & 0xFFFF));
+}
+
+HRESULT Sensor1200Board::SetExpoGain(uint16_t gain) {  // 14
+  double x = 20.0 * std::log10(gain * 0.01);
+  x += Resolution() == 0 && HighBitDepth() ? (Later() ? 0.0 : 3.0) : -9.0;
+  auto code = static_cast<uint16_t>(static_cast<int32_t>(x / 0.09375 + 256));
+  if (code < 160) code = 160;
+  if (code > 576) code = 576;
+  bWriteSensor16(kGain, code & 0x3FF);
+  return bWriteSensor16(kGainRef, 256);
+}
+
+HRESULT Sensor1200Board::SetSpeed(uint16_t level) {  // 16
+  const uint8_t res = Resolution();
+  const bool wide = HighBitDepth(), fast = Link();
+  int32_t line = kLineTopSpeed;
+  if (level < 4) {
+    const unsigned column = res == 0 ? (wide ? 1 : 0) : res == 1 ? 2 : 3;
+    line = kLines[Later()][fast][level][column];
+    if (fast && level == 3 && res == 1 && wide) line = kLineFastBin2Wide;
+  }
+  // Outside the full resolution a USB 2.0 link takes wide samples at half speed.
+  if (res != 0 && wide && !fast) line *= 2;
+  lineLength_ = line;
+  return bWriteReg(LineRegister(), static_cast<uint16_t>(line));
+}
+
+HRESULT Sensor1200Board::WriteWindowRows(uint16_t w, uint16_t h, uint16_t x, uint16_t y, bool longReadout,
+                                         uint32_t* rows) {
+  const uint8_t res = Resolution();
+  const bool wide = HighBitDepth();
+  // The long readout's first row sits one above the normal one's on the
+  // later generation; the crop's top follows the readout.
+  const uint16_t rowShift = Later() && !longReadout ? 1 : 0;
+  const uint16_t top = longReadout ? (Later() ? (res == 0 ? 8 : 1) : (res == 0 ? 12 : 3))
+                                   : (Later() ? (res == 0 ? (wide ? 22 : 20) : 14) : (res == 0 ? 26 : 16));
+  *rows = w;
+  if (res == 0 && !wide) {
+    const uint16_t window[] = {kRowsA,    static_cast<uint16_t>(h + 28),
+                               kRowsB,    static_cast<uint16_t>(h + 29),
+                               kRowsC,    static_cast<uint16_t>(h + 28),
+                               kFirstRow, static_cast<uint16_t>(y + 34 + rowShift),
+                               kLastRow,  static_cast<uint16_t>(h + y + 49 + rowShift),
+                               kRowsEnd,  static_cast<uint16_t>(h + 80),
+                               0xFFFF,    10};
+    // The later generation ends the rows at the window's height + 80.
+    if (Later()) {
+      HRESULT hr = bWriteSensor16Table(window, 14);
+      if (hr < 0) return hr;
+    } else {
+      const uint16_t first[] = {window[0], window[1], window[2], window[3], window[4], window[5],
+                                window[6], window[7], window[8], window[9], 0xFFFF,    10};
+      HRESULT hr = bWriteSensor16Table(first, 12);
+      if (hr < 0) return hr;
+    }
+    const uint16_t crop[] = {kWinWidth,  static_cast<uint16_t>(Later() ? w >> 2 : w >> 3),
+                             kWinHeight, static_cast<uint16_t>(h + kLeadingRows),
+                             kWinLeft,   static_cast<uint16_t>(Later() ? (x >> 2) + 13 : (x >> 3) + 10),
+                             kWinTop,    top};
+    *rows = h + kLeadingRows;
+    return bWriteRegTable(crop, static_cast<uint16_t>(std::size(crop)));
+  }
+  if (res > 2) return S_OK;
+  // The fixed crops: {width, rows, left} by [generation][full wide, 1, 2].
+  static constexpr uint16_t kCrops[2][3][3] = {{{580, 3526, 10}, {384, 1770, 17}, {256, 1180, 17}},
+                                               {{1160, 3526, 13}, {576, 1770, 15}, {384, 1180, 15}}};
+  const uint16_t* c = kCrops[Later()][res];
+  const uint16_t crop[] = {kWinWidth, c[0], kWinHeight, c[1], kWinLeft, c[2], kWinTop, top};
+  *rows = c[1];
+  return bWriteRegTable(crop, static_cast<uint16_t>(std::size(crop)));
+}
+
+HRESULT Sensor1200Board::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  StoreWindow(w, h, x, y);
+  uint32_t rows = 0;
+  if (!Later()) {
+    bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
+    WriteWindowRows(w, h, x, y, false, &rows);
+    SetLongExposure(false);
+    return ReapplySpeed();
+  }
+  bWriteReg(kGate, 0);
+  host::SleepMs(1);
+  bFifoReset();
+  host::SleepMs(1);
+  bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
+  WriteWindowRows(w, h, x, y, false, &rows);
+  SetLongExposure(false);
+  ReapplySpeed();
+  bWriteReg(kStreamGate, 0);
+  WritePacketLayout(w, rows, false);
+  const HRESULT hr = bWriteReg(kStreamGate, 1);
+  if (!triggerMode) return bWriteReg(kGate, 0xFFFF);
+  return hr;
+}
+
+HRESULT Sensor1200Board::SetLongExpoWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  StoreWindow(w, h, x, y);
+  uint32_t rows = 0;
+  HRESULT hr = bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
+  if (hr < 0) return hr;
+  hr = WriteWindowRows(w, h, x, y, true, &rows);
+  // The first generation's third resolution goes on after a failing crop.
+  if (hr < 0 && (Later() || Resolution() != 2)) return hr;
+  SetLongExposure(true);
+  if ((hr = ReapplySpeed()) < 0) return hr;
+  if (!Later()) return S_OK;
+  if ((hr = bWriteReg(kStreamGate, 0)) < 0) return hr;
+  if ((hr = WritePacketLayout(w, rows, false)) < 0) return hr;
+  return bWriteReg(kStreamGate, 1);
+}
+
+HRESULT Sensor1200Board::RestartSensor(uint16_t frames, uint32_t micros) {
+  SetExpoTime(1000);
+  const uint8_t res = Resolution();
+  const bool wide = HighBitDepth();
+  const uint16_t slow = res == 0 ? (wide ? 1320 : 660) : res == 1 && wide ? 720 : 600;
+  HRESULT hr = bWriteReg(LineRegister(), slow);
+  if (hr < 0 || (hr = bWriteReg(kLongReadout, 0)) < 0 || (hr = bWriteReg(kReadoutEnable, 0)) < 0 ||
+      (hr = bWriteSensor16(kShot, 1)) < 0)
+    return hr;
+  static constexpr uint16_t kRunFirst[] = {kGate, 0, kGate, 1, kPauseRegister, 150};
+  static constexpr uint16_t kRunLater[] = {kGate, 0, kGate, 1, kPauseRegister, 150, kGate, 0};
+  if ((hr = Later() ? BoardList(*this, kRunLater) : BoardList(*this, kRunFirst)) < 0) return hr;
+  SetExpoTime(micros);
+  ReapplySpeed();
+  if (Later()) {
+    if ((hr = bWriteReg(kReadoutEnable, 1)) < 0 || (hr = bWriteReg(kLongReadout, 1)) < 0 ||
+        (hr = SensorList(*this, kLongRowsLater)) < 0)
+      return hr;
+  } else {
+    static constexpr uint16_t kEnable[] = {kGate, 0, kReadoutEnable, 1, kLongReadout, 1};
+    if ((hr = BoardList(*this, kEnable)) < 0 || (hr = SensorList(*this, kLongRowsFirst)) < 0) return hr;
+  }
+  if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = bWriteSensor16(kReadoutStart, 0x11)) < 0 ||
+      (hr = bWriteReg(kGate, frames)) < 0)
+    return hr;
+  return SensorList(*this, kReArm);
+}
+
+HRESULT Sensor1200Board::StopList() {
+  static constexpr uint16_t kStop[] = {kGate,       0,           kLongReadout,   0, kReadoutEnable, 1,
+                                       kSensorMode, kModeSwitch, kPauseRegister, 3};
+  return BoardList(*this, kStop);
+}
+
+HRESULT Sensor1200Board::LeaveLongReadout() {
+  HRESULT hr = bWriteReg(kSensorMode, kModeSwitch);
+  if (hr < 0) return hr;
+  host::SleepMs(3);
+  Pl().CallExpoProcGain();
+  Pl().ApplyBlackLevel();
+  if ((hr = bWriteReg(kLongReadout, 0)) < 0) return hr;
+  if (Later() && (hr = bWriteReg(kReadoutEnable, 1)) < 0) return hr;
+  SetWindow(winW_, winH_, winX_, winY_);
+  return S_OK;
+}
+
+HRESULT Sensor1200Board::EnterLongReadout(uint32_t micros) {
+  HRESULT hr = S_OK;
+  if (!LongExposure() && (hr = SetLongExpoWindow(winW_, winH_, winX_, winY_)) < 0) return hr;
+  if ((hr = bWriteReg(kSensorMode, kModeSwitch)) < 0) return hr;
+  host::SleepMs(3);
+  Pl().CallExpoProcGain();
+  Pl().ApplyBlackLevel();
+  if ((hr = RestartSensor(1, micros)) < 0) return hr;
+  SetLongExposure(true);
+  return S_OK;
+}
+
+HRESULT Sensor1200Board::Trigger(uint16_t n) {  // 23
+  const uint32_t t = EffectiveExposure();
+  HRESULT hr = S_OK;
+  if (n == 0 || n == 0xFFFF) {
+    if ((hr = StopList()) < 0) return hr;
+    Pl().CallExpoProcGain();
+    Pl().ApplyBlackLevel();
+    SetWindow(winW_, winH_, winX_, winY_);
+    if (n == 0xFFFF && (hr = bWriteReg(kGate, 0xFFFF)) < 0) return hr;
+    SetLongExposure(false);
+    if (Later()) return S_OK;
+  }
+  if (t > kLongExposureAboveUs) return n == 1 ? EnterLongReadout(t) : S_OK;
+  if (Later() && n != 1) return S_OK;
+  if (LongExposure() && (hr = LeaveLongReadout()) < 0) return hr;
+  if (Later()) {
+    if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = SensorList(*this, kSingleShot)) < 0 || (hr = bWriteReg(kGate, 1)) < 0)
+      return hr;
+  } else if ((hr = bWriteSensor16(kShot, 1)) < 0 || (hr = bWriteReg(kGate, 0)) < 0 || (hr = bWriteReg(kGate, n)) < 0) {
+    return hr;
+  }
+  SetLongExposure(false);
+  return S_OK;
+}
+
+// The full resolution at 8 bits alone takes a window: 24-pixel columns,
+// even rows, at least 240 x 240.
+HRESULT Sensor1200Board::NormalizeRoi(RECT* rect) {  // 25
+  if (!rect) return E_POINTER;
+  if (Resolution() != 0 || HighBitDepth()) {
+    *rect = {0, 0, static_cast<int32_t>(RowWidth()), static_cast<int32_t>(RowHeight())};
+    return S_OK;
+  }
+  static constexpr RoiRule kRule = {24, 2, 1u, kRows[0][0], kRows[0][1], 240, 240, false};
+  NormalizeRoiRule(rect, kRule, 0, kRows[0][0], kRows[0][1]);
+  return S_OK;
+}
+
+void Sensor1200Board::SetHighBitDepth(bool high) {  // 20
+  const uint16_t b = high ? 1 : 0;
+  const bool full = Resolution() == 0;
+  if (!Later()) {
+    bLegacyInit(0);
+    if (full) {
+      SetLongExposure(false);
+      SendWrite(0x0D, 0, kLongReadout, false);
+      static constexpr uint16_t kWake[] = {kReadoutEnable, 1, kPowerUpA,      1,  kPauseRegister, 50,
+                                           kPowerUpB,      1, kPauseRegister, 200};
+      BoardList(*this, kWake);
+      bWriteReg(kSensorMode, b ? kModeFullWide : kModeFull8);
+      SensorList(*this, kSetUpAfterWake);
+      SetWindow(winW_, winH_, winX_, winY_);
+      Pl().CallExpoProcGain();
+      SetExpoTime(1000);
+      Trigger(0xFFFF);
+      host::SleepMs(600);
+      Trigger(0);
+      bFifoReset();
+      if (!triggerMode) Trigger(0xFFFF);
+    }
+    bWriteReg(kHighBitDepth, b);
+    ReapplySpeed();
+    bLegacyInit(3);
+    return;
+  }
+  bWriteReg(kGate, 0);
+  host::SleepMs(1);
+  bFifoReset();
+  host::SleepMs(1);
+  bWriteReg(kStreamGate, 0);
+  bWriteReg(kHighBitDepth, b);
+  SetLongExposure(false);
+  if (!full) {
+    SetWindow(winW_, winH_, winX_, winY_);
+    bWriteReg(kStreamGate, 1);
+    if (!triggerMode) Trigger(0xFFFF);
+    return;
+  }
+  bWriteReg(kLongReadout, 0);
+  bWriteReg(kReadoutEnable, 1);
+  bWriteReg(kSensorMode, b ? kModeFullWide : kModeFull8);
+  SensorList(*this, kSetUpAfterWake);
+  SetWindow(winW_, winH_, winX_, winY_);
+  Pl().CallExpoProcGain();
+  bFifoReset();
+  bWriteReg(kStreamGate, 1);
+  if (!triggerMode) bWriteReg(kGate, 0xFFFF);
+}
+
+HRESULT Sensor1200Board::SetBlackLevel(uint16_t level) {  // 37
+  const bool wide = HighBitDepth();
+  const uint16_t v =
+      wide ? (Resolution() == 0 ? level : static_cast<uint16_t>(level >> 2)) : static_cast<uint16_t>(level << 2);
+  bWriteSensor16(kBlackA, v);
+  return bWriteSensor16(kBlackB, v);
+}
+
+HRESULT Sensor1200Board::DdrFlush() {  // 49
+  if (!Later()) return CSonyCmos::DdrFlush();
+  HRESULT hr = bWriteReg(kStreamGate, 0);
+  if (hr < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bFifoReset()) < 0) return hr;
+  host::SleepMs(30);
+  if ((hr = bWriteReg(kStreamGate, 1)) < 0) return hr;
+  host::SleepMs(1);
+  return S_OK;
+}
+
+HRESULT Sensor1200Board::SetRealtime(bool on) {  // 50
+  if (!Later()) return SonyBoardBase::SetRealtime(on);
+  realtime_ = on;
+  return bWriteReg(kRealtimeLater, on ? 1 : 0);
+}
+
+HRESULT Sensor1200Board::ResetTrigger() {  // 57
+  if (!Later()) return CSonyCmos::ResetTrigger();
+  const HRESULT hr = bWriteReg(kTriggerResetLater, 0);
+  if (!triggerMode || hr < 0) return hr;
+  return bWriteReg(kTriggerResetLater, 1);
+}
+
+HRESULT Sensor1200Board::GetFpgaVersion(uint16_t* version) {  // 146
+  if (!Later()) return SonyBoardBase::GetFpgaVersion(version);
+  if (!version) return E_POINTER;
+  *version = fpgaVersion;
+  return S_OK;
+}
+
+HRESULT Sensor1200Board::StartUp() {
+  const uint8_t res = Resolution() < 3 ? Resolution() : 0;
+  const bool wide = HighBitDepth();
+  const auto modes = [&] {
+    bWriteReg(kBinMode, res);
+    bWriteReg(kSensorMode, res == 1 ? kModeBin2 : res == 2 ? kModeBin3 : wide ? kModeFullWide : kModeFull8);
+  };
+  HRESULT hr = S_OK;
+  if (!Later()) {
+    host::SleepMs(100);
+    modes();
+    host::SleepMs(100);
+    SetWindow(kRows[res][0], kRows[res][1], 0, 0);
+    host::SleepMs(100);
+    if ((hr = SensorList(*this, kSetUp)) < 0) return hr;
+    bWriteReg(kHighBitDepth, wide ? 1 : 0);
+    host::SleepMs(20);
+    ReapplySpeed();
+    bWriteReg(kTriggerArm, 1);
+    bWriteReg(kLongReadout, 0);
+    SendWrite(0x0D, 20, kReadoutClock, false);
+    host::SleepMs(20);
+    SetExpoTime(1000);
+    const bool stops = desc_.startStops;
+    if ((hr = Trigger(0xFFFF)) < 0 && stops) return hr;
+    host::SleepMs(600);
+    if ((hr = Trigger(0)) < 0 && stops) return hr;
+    if (!triggerMode && (hr = Trigger(0xFFFF)) < 0 && stops) return hr;
+    return S_OK;
+  }
+  static constexpr uint16_t kHold[] = {kGate, 0, kPauseRegister, 50, kStreamGate, 0};
+  if ((hr = BoardList(*this, kHold)) < 0) return hr;
+  modes();
+  host::SleepMs(100);
+  SetWindow(kRows[res][0], kRows[res][1], 0, 0);
+  if ((hr = SensorList(*this, kSetUp)) < 0) return hr;
+  bWriteReg(kHighBitDepth, wide ? 1 : 0);
+  ReapplySpeed();
+  static constexpr uint16_t kArm[] = {kTriggerArm, 0, kLongReadout, 0, kReadoutClock, 20, kPauseRegister, 20};
+  if ((hr = BoardList(*this, kArm)) < 0) return hr;
+  SetExpoTime(1000);
+  if ((hr = Trigger(0xFFFF)) < 0) return hr;
+  host::SleepMs(600);
+  if ((hr = Trigger(0)) < 0) return hr;
+  bWriteReg(kStreamGate, 1);
+  if (!triggerMode && (hr = Trigger(0xFFFF)) < 0) return hr;
+  return bWriteReg(kStartDone, 1);
+}
+
+HRESULT Sensor1200Board::StandbySequence() {
+  Trigger(0);
+  return bWriteSensor16(kStandby, 0);
+}
+
+void Sensor1200Board::Footer(FrontBuffer* frame, uint32_t footer, uint32_t width) {
+  LOG_DEBUG("%s: footer = %u", "DataProcess_PSV", footer);
+  const uint8_t res = Resolution();
+  const bool wide = HighBitDepth();
+  const uint32_t lead = kLeadRows[Later()][res == 0 ? (wide ? 1 : 0) : res == 1 ? 2 : 3];
+  // A footer at or above the leading rows moves nothing: the image never
+  // starts before the buffer.
+  if (footer <= kFooterLimit[Later()] && footer < lead) SkipLeadingRows(frame, lead - footer, width * (wide ? 2 : 1));
+  bWriteReg(kGate, 0);
+  bWriteSensor16Table(kReArm, kReArmAfterFrameEntries);
+}
+
+int Sensor1200Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+  if (!FrameOk(frame)) return -1;
+  uint32_t w = width, h = height;
+  FrameWindow(*frame, &w, &h);
+  const uint8_t res = Resolution();
+  uint32_t bytes = res == 1         ? kBin2Bytes
+                   : res == 2       ? kBin3Bytes
+                   : HighBitDepth() ? kFullWideBytes
+                                    : w * (h + kLeadingRows);
+  if (SampleBits(frame->pixelFormat) > 8) bytes *= 2;
+  const uint16_t tail = !Later() ? kFirstTail : fpgaVersion < kTrailerVersion ? kShortTail : kTrailer;
+  const uint32_t total = bytes + tail;
+  const int result = GrabInto(frame, bytes, tail, abort);
+  if (result != 1) return result;
+  uint8_t* const start = frame->data;
+  if (LongExposure()) {
+    uint16_t footer = 0;
+    if (!Later())
+      footer = start[bytes];
+    else
+      bReadReg(res == 0 && HighBitDepth() ? kFooterWide : kFooter, &footer);
+    Footer(frame, footer, w);
+  }
+  if (Later() && fpgaVersion >= kTrailerVersion) ParseTrailer(start + total, kTrailer, kTickMHz, frame->info);
+  return 1;
+}
+
+ICam* NewSensor1200Camera(const Sensor1200Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeLongExposureCamera<Sensor1200Board>(desc, path, std::move(cfg), model);
+}
+
+}  // namespace vantrel
