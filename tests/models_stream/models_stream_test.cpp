@@ -351,6 +351,10 @@ INSTANTIATE_TEST_SUITE_P(Group4, ModelsStream, ::testing::ValuesIn(kGroup4Models
 // list, since it may still be empty).
 // clang-format off
 const std::vector<ModelCase> kGroup5Models = {
+    {"ATR3CMOS09050KMA", 0x13AF}, {"ATR3CMOS09050KMA_USB2", 0x13B0},
+    {"ATR3CMOS09050KMA_R2", 0x1424}, {"ATR3CMOS09050KMA_R2_USB2", 0x1425},
+    {"ATR3CMOS09050KPA", 0x12BB}, {"ATR3CMOS09050KPA_USB2", 0x12BC},
+    {"ATR3CMOS09050KPA_R2", 0x1426}, {"ATR3CMOS09050KPA_R2_USB2", 0x1427},
 };
 // clang-format on
 

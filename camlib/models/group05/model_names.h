@@ -38,4 +38,18 @@ inline constexpr ResolutionRow kRes5440x3648at17[] = {
 inline constexpr ResolutionRow kRes6224x4168at14[] = {
     {6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
 
+// The cooled 3008 x 3008 models: their flags (the colour rows without
+// kMono) and the limits of the sensor.
+inline constexpr uint64_t k9050 =
+    kCmosRow | f::kMono | f::kHighFullwell | f::kRaw14 | f::kDdr | f::kCg | f::kHeat | f::kLowNoise;
+constexpr Model Cmos9050(const Model& m) {
+  return CooledCmos(m)
+      .Speed(2, 2)
+      .Resolutions(kRes3008x3008at40)
+      .PixelSize(3.76f)
+      .LowNoise()
+      .MaxGain(15000)
+      .Exposure(100, 3600000000, 10000);
+}
+
 }  // namespace vantrel::group05
