@@ -17,6 +17,7 @@
 #include "models/common/bridge_switches.h"
 #include "models/common/packet_layout.h"
 #include "models/common/powered_cooling.h"
+#include "models/common/sensor_3008_rules.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -69,39 +70,15 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
     return BoardCapsOf(*this, {devcap::kReload});
   }
 
-  // Lines of 72 clocks a microsecond, at least one; the frame the window's
-  // height and 48 more unless the exposure needs a longer one.
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    uint32_t lines = LinesHalfUp(micros, sensor3008::kLineClockMHz, static_cast<int32_t>(line_));
-    if (lines == 0) lines = 1;
-    const uint8_t res = Resolution();
-    const uint32_t base = winH_ + 48;
-    uint32_t vmax = base, shs = 3;
-    if (res <= 2) {
-      if (lines < base - 3) {
-        shs = base - lines;
-        // Counted in pairs of lines, except at full resolution in low noise
-        // and in the 2 x 2 mode.
-        if ((res == 0 && !Pl().GetLowNoise()) || res == 2) shs >>= 1;
-      } else {
-        vmax = lines >= 0xFFFFFFF9u ? 0xFFFFFFFCu : lines + 3;
-      }
-    }
-    const uint64_t f = uint64_t{line_} * vmax - sensor3008::kFrameTimeBase;
-    RowList<7> rows;
-    rows.Add(Sen(sen::kShutter, shs & 0xFF));
-    rows.Add(Sen(sen::kShutter + 1, (shs >> 8) & 0x7F));
-    rows.Add(RegRow{map_.frameHigh, static_cast<uint16_t>(vmax >> 16)});
-    rows.Add(RegRow{map_.frameLow, static_cast<uint16_t>(vmax & 0xFFFF)});
-    for (int i = 0; i < 3; ++i) rows.Add(RegRow{map_.frameTime[i], static_cast<uint16_t>(f >> (32 - 16 * i))});
+    const sensor3008::Exposure e = sensor3008::ExposureOf(micros, line_, winH_, Resolution(), Pl().GetLowNoise());
+    const RowList<7> rows = sensor3008::ExposureRows(e, map_);
     return SendRows(rows.data(), rows.size());
   }
 
-  // Code 4095 - 409500 / g in 12 bits.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const auto code = static_cast<uint16_t>(4095 - 409500 / std::max<uint16_t>(gain, 1));
-    const RegRow rows[] = {Sen(sen::kGain, code & 0xFF), Sen(sen::kGain + 1, (code >> 8) & 0x0F)};
-    return SendRows(rows, 2);
+    const RowList<2> rows = sensor3008::GainRows(gain);
+    return SendRows(rows.data(), rows.size());
   }
 
   using PlBase::SetSpeed;
@@ -191,12 +168,9 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
 
   HRESULT SetCG(int32_t mode) override { return bridgeswitch::SetConversionGain(*this, mode); }  // 36
 
-  // 14 bits, twice; at 8 bits the level counts in 64ths with 32 added.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const auto r = static_cast<uint16_t>(HighBitDepth() ? level : (level << 6) + 0x20);
-    const RegRow rows[] = {Sen(sen::kBlack, r & 0xFF), Sen(sen::kBlack + 1, (r >> 8) & 0x3F),
-                           Sen(sen::kBlack + 2, r & 0xFF), Sen(sen::kBlack + 3, (r >> 8) & 0x3F)};
-    return SendRows(rows, 4);
+    const RowList<4> rows = sensor3008::BlackLevelRows(level, HighBitDepth());
+    return SendRows(rows.data(), rows.size());
   }
 
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
@@ -319,13 +293,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
   // The line length of `level` at the resolution, link, depth and noise in
   // force.
   uint32_t LineOf(uint16_t level) {
-    const sensor3008::LineTables& t = sensor3008::kLines;
-    const unsigned s = std::min<unsigned>(level, 2), r = std::min<unsigned>(Resolution(), 2);
-    const bool wide = HighBitDepth();
-    if (!FastLink()) return t.slow[s][r][wide ? 0 : 1];
-    if (r > 0) return t.binnedFast[s][r - 1];
-    const bool low = Pl().GetLowNoise();
-    return t.fullFast[s][wide ? (low ? 0 : 1) : (low ? 2 : 3)];
+    return sensor3008::LineOf(level, Resolution(), FastLink(), HighBitDepth(), Pl().GetLowNoise());
   }
 
   // The full-resolution program of the sample width and noise in force.
@@ -367,20 +335,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
       bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(p.packets >> 16));
       return;
     }
-    const DdrLayout d = DdrLayoutOf(w, h, bytesPerPixel == 2);
-    slots_ = d.slots;
-    const uint32_t all = uint32_t{d.slots} * d.slotBytes;
-    const PacketLayout p = LayoutOf(PacketRule::kKiloPacketsAndRest, w, h, bytesPerPixel);
-    BulkList list(kBoardTarget);
-    list.B(bulkreg::kSlots, Pl().realtime ? 0 : d.slots)
-        .B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
-        .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16)
-        .B(bulkreg::kMemoryBytesLow, all & 0xFFFF)
-        .B(bulkreg::kMemoryBytesHigh, all >> 16)
-        .B(bulkreg::kPacketWords, p.tail)
-        .B(bulkreg::kPacketBlocksLow, p.packets & 0xFFFF)
-        .B(bulkreg::kPacketBlocksHigh, p.packets >> 16);
-    SendBulk(*this, list);
+    sensor3008::SendFrameMemory(*this, w, h, bytesPerPixel == 2, Pl().realtime != 0, &slots_);
   }
 
   // The window of w x h at x, y: the frame memory, the sensor's rows and
@@ -390,41 +345,9 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
     FrameMemory(w, h);
     winW_ = w;
     winH_ = h;
-    const uint8_t res = Resolution();
-    RowList<15> rows;
-    rows.Add(Sen(sen::kWindowOn, 1));
-    if (res == 0) {
-      const uint32_t columns = w + 40u, first = y + 15u, count = h + 11u;
-      rows.Add(Sen(sen::kFullColumns, 1));
-      rows.Add(Sen(sen::kColumnMode, 4));
-      rows.Add(Sen(sen::kColumnStart, (x >> 4) & 0xFF));
-      rows.Add(Sen(sen::kColumnStart + 1, (x >> 12) & 0x01));
-      rows.Add(Sen(sen::kColumnCount, columns & 0xFF));
-      rows.Add(Sen(sen::kColumnCount + 1, (columns >> 8) & 0x7F));
-      AddRows(rows, first, count);
-      AddCrop(rows, w, h, 1, RowStart());
-    } else {
-      const bool thirds = res >= 2;
-      const uint32_t first = (thirds ? 3u : 2u) * y + 15u, count = h + (thirds ? 25u : 11u);
-      rows.Add(Sen(sen::kFullColumns, 0));
-      rows.Add(Sen(sen::kColumnMode, 0));
-      AddRows(rows, first, count);
-      AddCrop(rows, w, h, static_cast<uint16_t>((x + 4) / 4), thirds ? 13 : 11);
-    }
+    const RowList<15> rows = sensor3008::WindowRows(Resolution(), w, h, x, y, map_, 1, RowStart());
     SendRows(rows.data(), rows.size());
     return ReapplySpeed();
-  }
-  void AddRows(RowList<15>& rows, uint32_t first, uint32_t count) {
-    rows.Add(Sen(sen::kRowStart, first & 0xFF));
-    rows.Add(Sen(sen::kRowStart + 1, (first >> 8) & 0x3F));
-    rows.Add(Sen(sen::kRowCount, count & 0xFF));
-    rows.Add(Sen(sen::kRowCount + 1, (count >> 8) & 0x3F));
-  }
-  void AddCrop(RowList<15>& rows, uint16_t w, uint16_t h, uint16_t x, uint16_t rowStart) {
-    rows.Add(RegRow{map_.crop[0], static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{map_.crop[1], h});
-    rows.Add(RegRow{map_.crop[2], x});
-    rows.Add(RegRow{map_.crop[3], rowStart});
   }
 
   const Sensor3008Desc& d_;
