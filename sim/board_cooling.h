@@ -13,6 +13,7 @@ struct Device;
 struct CoolingState {
   int32_t tenths = 250;  // sensor temperature, 0.1 degC
   uint64_t lastUs = 0;   // when it was last brought up to date
+  int32_t woken = 0;     // a sleeping converter's reading: the last wake-up's
 };
 
 // True (and the register's value) when the camera's product is a cooled

@@ -77,30 +77,43 @@ HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level) {
   return poweredcooling::SetHeatAt(usb, level, reg::kHeaterLevel, reg::kHeater);
 }
 
+namespace {
+
+// The register read as a signed count of tenths.
+HRESULT ReadTemperatureRegister(CUsb& usb, uint16_t reg, int16_t* tenths) {
+  uint16_t raw = 0;
+  if (usb.bReadReg(reg, &raw) < 0) return E_FAIL;
+  const auto value = static_cast<int16_t>(raw);
+  if (value <= kAbsoluteZero) return E_FAIL;
+  *tenths = value;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths) {
+  if (!tenths) return E_POINTER;
+  if (!powered && usb.bWriteReg(reg, 0) >= 0) {
+    host::SleepMs(1);
+    if (usb.bWriteReg(reg, 0) >= 0) host::SleepMs(1);
+  }
+  return ReadTemperatureRegister(usb, reg, tenths);
+}
+
 HRESULT BoardCooling::Temperature(CSonyCmos& usb, int16_t* tenths) {
   if (!tenths) return E_POINTER;
+  if (writes_ == Writes::kSingle) return ReadWokenTemperature(usb, reg::kTemperature, Powered(usb), tenths);
   if (!Powered(usb) && writes_ == Writes::kBulk) {
     static constexpr RegRow kLatch[] = {{reg::kTemperature, 0}, Pause(1), {reg::kTemperature, 0}, Pause(1)};
     SendBulkRows(usb, kLatch);
-  } else if (!Powered(usb) && writes_ == Writes::kSettled) {
+  } else if (!Powered(usb)) {
     // A latch that failed is no reading.
     if (usb.bWriteReg(reg::kTemperature, 0) < 0) return E_FAIL;
     host::SleepMs(1);
     if (usb.bWriteReg(reg::kTemperature, 0) < 0) return E_FAIL;
     host::SleepMs(1);
-  } else if (!Powered(usb)) {
-    // The register is latched by two writes while the TEC is off.
-    if (usb.bWriteReg(reg::kTemperature, 0) >= 0) {
-      host::SleepMs(1);
-      if (usb.bWriteReg(reg::kTemperature, 0) >= 0) host::SleepMs(1);
-    }
   }
-  uint16_t raw = 0;
-  if (usb.bReadReg(reg::kTemperature, &raw) < 0) return E_FAIL;
-  const auto value = static_cast<int16_t>(raw);
-  if (value <= kAbsoluteZero) return E_FAIL;
-  *tenths = value;
-  return S_OK;
+  return ReadTemperatureRegister(usb, reg::kTemperature, tenths);
 }
 
 }  // namespace vantrel

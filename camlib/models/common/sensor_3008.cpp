@@ -15,6 +15,7 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/common/bridge_switches.h"
+#include "models/common/first_cooled_board.h"
 #include "models/common/packet_layout.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_3008_rules.h"
@@ -151,7 +152,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
 
   HRESULT SetTEC(int32_t on) override {  // 33
     if (d_.later) return cooling_.SetTec(*this, on != 0);
-    return poweredcooling::SetTecOf(*this, on != 0, poweredcooling::kFirstSensorBlock, true);
+    return poweredcooling::SetTec(*this, on != 0, firstcooled::kTec4700);
   }
 
   HRESULT SetTECTarget(int32_t target) override {  // 34
@@ -161,9 +162,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
 
   HRESULT SetFan(int32_t level) override {  // 35
     if (d_.later) return cooling_.SetFan(*this, level);
-    if (static_cast<uint16_t>(level) == 0) return poweredcooling::PowerDownOf(*this, poweredcooling::kFirstSensorBlock);
-    host::SleepMs(20);
-    return bWriteReg(poweredcooling::kFirstSensorBlock.fan, 0);
+    return firstcooled::SetFan(*this, static_cast<uint16_t>(level), firstcooled::kTec4700);
   }
 
   HRESULT SetCG(int32_t mode) override { return bridgeswitch::SetConversionGain(*this, mode); }  // 36
@@ -175,7 +174,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
 
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
     if (d_.later) return cooling_.Temperature(*this, tenths);
-    return poweredcooling::WokenTemperature(*this, kFirstTemperature, tenths);
+    return ReadWokenTemperature(*this, kFirstTemperature, powerSwitch != 0, tenths);
   }
 
   // Only full resolution has a low-noise program: it, its row start, then
@@ -244,7 +243,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
     bWriteReg(map_.count, 0);
     WriteSen(sen::kStandby, 1);
     if (d_.later) return cooling_.SetFan(*this, 0);
-    return poweredcooling::PowerDownOf(*this, poweredcooling::kFirstSensorBlock);
+    return firstcooled::SetFan(*this, 0, firstcooled::kTec4700);
   }
 
  private:

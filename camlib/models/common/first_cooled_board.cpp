@@ -1,0 +1,29 @@
+#include "models/common/first_cooled_board.h"
+
+#include "host/clock.h"
+#include "models/common/board_cooling.h"
+
+namespace vantrel::firstcooled {
+
+HRESULT SetTecTarget(CUsb& cam, int32_t tenths) {
+  host::SleepMs(20);
+  return cam.bWriteReg(reg::kTarget, static_cast<uint16_t>(tenths));
+}
+
+HRESULT SetFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& block) {
+  host::SleepMs(20);
+  if (level) return cam.bWriteReg(block.fan, 0);
+  cam.bWritePowerReg(0, block.power);
+  host::SleepMs(20);
+  cam.bWriteReg(reg::kFanOff, 0);
+  host::SleepMs(20);
+  return cam.bWriteReg(block.off, 0);
+}
+
+HRESULT Temperature(CSonyCmos& cam, int16_t* tenths) {
+  return ReadWokenTemperature(cam, reg::kTemperature, cam.powerSwitch != 0, tenths);
+}
+
+HRESULT SetRealtime(CUsb& cam, uint8_t on) { return cam.bWriteReg(reg::kRealtime, on); }
+
+}  // namespace vantrel::firstcooled

@@ -1,0 +1,52 @@
+// The cooling and frame memory of the first revision of the cooled
+// Sony-sensor boards: the TEC block behind the power switch 0x2700 (fan
+// 0xB000, drive 0xD000, limit 0xA000, off 0xF000), its target (0x2600), the
+// fan's power-down (0xE000), the sensor temperature (0x6000, whose converter
+// sleeps while the TEC is unpowered) and the real-time switch of the frame
+// memory (0xB600). Later revisions of a board move the TEC block
+// (TecBlock); the rest stays.
+#pragma once
+
+#include <cstdint>
+
+#include "models/common/powered_cooling.h"
+#include "models/sonycmos/sony_cmos.h"
+
+namespace vantrel::firstcooled {
+
+namespace reg {
+constexpr uint16_t kTarget = 0x2600;
+constexpr uint16_t kPower = 0x2700;
+constexpr uint16_t kTemperature = 0x6000;
+constexpr uint16_t kLimit = 0xA000;
+constexpr uint16_t kFan = 0xB000;
+constexpr uint16_t kRealtime = 0xB600;  // 1: frames pass the memory at once
+constexpr uint16_t kDrive = 0xD000;
+constexpr uint16_t kFanOff = 0xE000;
+constexpr uint16_t kTecOff = 0xF000;
+}  // namespace reg
+
+// The TEC block of the first revision; a failing write is reported and
+// leaves the TEC unpowered.
+inline constexpr poweredcooling::TecBlock kTec = {reg::kPower, reg::kFan,    reg::kDrive, reg::kLimit,
+                                                  0x30,        reg::kTecOff, true};
+
+// The TEC block of the first boards of the 3008 x 3008 and 6224 x 4168
+// sensors: behind the power switch 0x4700 with the fan at 0xB100, the
+// rest where the first revision keeps it.
+inline constexpr poweredcooling::TecBlock kTec4700 = {0x4700, 0xB100,       reg::kDrive, reg::kLimit,
+                                                      0x30,   reg::kTecOff, true};
+
+// 20 ms, then the target in tenths of a degree (16-bit two's complement).
+HRESULT SetTecTarget(CUsb& cam, int32_t tenths);
+// 20 ms first; any level runs the fan; 0 powers the TEC block down, then
+// the fan and the TEC off with 20 ms before each; the last write's result.
+// The power switch, the fan and the TEC's off register are `block`'s.
+HRESULT SetFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& block = kTec);
+// Tenths of a degree (ReadWokenTemperature), the converter woken while the
+// power switch is off.
+HRESULT Temperature(CSonyCmos& cam, int16_t* tenths);
+// The flag's low byte to the real-time switch; the write's result.
+HRESULT SetRealtime(CUsb& cam, uint8_t on);
+
+}  // namespace vantrel::firstcooled
