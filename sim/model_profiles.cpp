@@ -33,6 +33,10 @@
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
+#include "models/group05/atr3cmos09050kma.h"
+#include "models/group05/atr3cmos09050kma_r2.h"
+#include "models/group05/atr3cmos09050kpa.h"
+#include "models/group05/atr3cmos09050kpa_r2.h"
 
 namespace vsim {
 namespace {
@@ -609,6 +613,28 @@ constexpr ModelProfile Board4040() {
       .IoUnit(b::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(b::kIoMHz * 1000 + 0.5), 0);
 }
 
+// A camera of the cooled 3008 x 3008 sensor from its description and
+// entry: chip 0x1291 (the first board's in 0xFFFF, the later's in 0xFF00
+// with its version word in 0xFEFF), lines of 72 MHz clocks, the crop in
+// fours and the acquisition count of its board, the 68-byte trailer.
+template <const vantrel::Sensor3008Desc& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Sensor3008() {
+  namespace s = vantrel::sensor3008;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr const s::BoardMap& kMap = kSensor.later ? s::kLaterBoard : s::kFirstBoard;
+  constexpr const vantrel::BoardChipCheck& kOpen = kSensor.later ? s::kLaterOpen : s::kFirstOpen;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kOpen.reg, s::kChipId)
+      .VersionWord(kSensor.later ? kOpen.fpgaVersionRegister : 0, kSensor.later ? 1056 : 0)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 14)
+      .Trailer(68)
+      .Crop(kMap.crop[0], kMap.crop[1], 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .Timing(s::kLineClockMHz * 1000, kMap.line, kMap.frameHigh, kMap.frameLow)
+      .Gate(kMap.count);
+}
+
 constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
     // version word 259 (in 0xFEFF) selects the new tables.
@@ -956,6 +982,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x11E0, 0x11E1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x071A).VersionWord(0xFEFF, 0x0120)
         .Sensor(4944, 3260, false, 14).Trailer(12).Crop(0xA200, 0xA400, 8).Timing(54000, 0x8000, 0x4000, 0x5000)
         .LongReadout(0xB600, 3350, 0xE400),
+    Sensor3008<vantrel::group05::atr3cmos09050kma::kSensor, vantrel::group05::atr3cmos09050kma::kEntry>(),
+    Sensor3008<vantrel::group05::atr3cmos09050kma_r2::kSensor, vantrel::group05::atr3cmos09050kma_r2::kEntry>(),
+    Sensor3008<vantrel::group05::atr3cmos09050kpa::kSensor, vantrel::group05::atr3cmos09050kpa::kEntry>(),
+    Sensor3008<vantrel::group05::atr3cmos09050kpa_r2::kSensor, vantrel::group05::atr3cmos09050kpa_r2::kEntry>(),
 };
 // clang-format on
 

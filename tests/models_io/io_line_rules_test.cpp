@@ -64,6 +64,12 @@ TEST(PacketRule, CountsTheFrameInTheBoardsUnits) {
       {"packets and rest, at 16 bits", PacketRule::kPacketsAndRest, 1920, 1200, 2, 8, 9000},
       // 1064 bytes: two packets and 40 bytes.
       {"packets and rest, a partial packet", PacketRule::kPacketsAndRest, 100, 10, 1, 5, 2},
+      // 9,048,064 + 64 bytes: 8836 packets of 1024 and 64 bytes, 4 units;
+      // twice the pixels' bytes and 64: 17672 packets and 64 bytes again.
+      {"kilo packets, 3008 x 3008 at 8 bits", PacketRule::kKiloPacketsAndRest, 3008, 3008, 1, 4, 8836},
+      {"kilo packets, at 16 bits", PacketRule::kKiloPacketsAndRest, 3008, 3008, 2, 4, 17672},
+      // 2,232,064 bytes: 2179 packets and 768 bytes, 48 units.
+      {"kilo packets, 1488 x 1500", PacketRule::kKiloPacketsAndRest, 1488, 1500, 1, 48, 2179},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,8 +10,6 @@ namespace {
 
 namespace reg = poweredcooling::reg;
 
-// Heater register value by level 1 to 4 (lower is warmer).
-constexpr uint16_t kHeaterLevels[] = {350, 250, 150, 0};
 constexpr int16_t kAbsoluteZero = -27300;
 
 }  // namespace
@@ -76,8 +74,7 @@ HRESULT BoardCooling::SetFanSpeed(CSonyCmos& usb, int32_t level, const uint16_t 
 
 HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level) {
   if (level == 0) return usb.bWriteReg(reg::kHeater, 0);
-  usb.bWriteReg(reg::kHeaterLevel, level <= 4 ? kHeaterLevels[level - 1] : kHeaterLevels[0]);
-  return usb.bWriteReg(reg::kHeater, 1);
+  return poweredcooling::SetHeatAt(usb, level, reg::kHeaterLevel, reg::kHeater);
 }
 
 namespace {

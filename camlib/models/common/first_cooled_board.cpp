@@ -10,14 +10,14 @@ HRESULT SetTecTarget(CUsb& cam, int32_t tenths) {
   return cam.bWriteReg(reg::kTarget, static_cast<uint16_t>(tenths));
 }
 
-HRESULT SetFan(CSonyCmos& cam, int32_t level) {
+HRESULT SetFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& block) {
   host::SleepMs(20);
-  if (level) return cam.bWriteReg(reg::kFan, 0);
-  cam.bWritePowerReg(0, reg::kPower);
+  if (level) return cam.bWriteReg(block.fan, 0);
+  cam.bWritePowerReg(0, block.power);
   host::SleepMs(20);
   cam.bWriteReg(reg::kFanOff, 0);
   host::SleepMs(20);
-  return cam.bWriteReg(reg::kTecOff, 0);
+  return cam.bWriteReg(block.off, 0);
 }
 
 HRESULT Temperature(CSonyCmos& cam, int16_t* tenths) {

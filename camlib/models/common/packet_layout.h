@@ -21,6 +21,9 @@ enum class PacketRule : uint8_t {
   // The frame's bytes and 64 more in 512-byte packets: the tail register
   // takes the 8-byte units of the rest, the packet count the packets.
   kPacketsAndRest,
+  // The same in 1024-byte packets, the tail register taking the 16-byte
+  // units of the rest.
+  kKiloPacketsAndRest,
 };
 
 struct PacketLayout {
@@ -42,6 +45,8 @@ constexpr PacketLayout LayoutOf(PacketRule rule, uint32_t w, uint32_t h, uint32_
     }
     case PacketRule::kPacketsAndRest:
       break;
+    case PacketRule::kKiloPacketsAndRest:
+      return {static_cast<uint16_t>(((bytes + 64) % 1024) / 16), (bytes + 64) / 1024};
   }
   return {static_cast<uint16_t>(((bytes + 64) % 512) / 8), (bytes + 64) / 512};
 }

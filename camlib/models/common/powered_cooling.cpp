@@ -11,6 +11,8 @@ namespace vantrel::poweredcooling {
 namespace {
 
 constexpr uint16_t kPause = kPauseRegister;
+// Heater register value by level 1 to 4 (lower is warmer).
+constexpr uint16_t kHeaterLevels[] = {350, 250, 150, 0};
 
 }  // namespace
 
@@ -40,12 +42,15 @@ HRESULT PowerDown(CSonyCmos& cam) {
   return cam.bWriteRegTable(kOff, static_cast<uint16_t>(std::size(kOff)));
 }
 
-HRESULT SetHeat(CUsb& cam, uint16_t level) {
+HRESULT SetHeat(CUsb& cam, uint16_t level) { return SetHeatAt(cam, level, reg::kHeaterLevel, reg::kHeater); }
+
+HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableReg) {
   if (level == 0) {
-    cam.bWriteReg(reg::kHeater, 0);
+    cam.bWriteReg(enableReg, 0);
     return S_OK;
   }
-  return BoardCooling().SetHeat(cam, level);
+  cam.bWriteReg(levelReg, level <= 4 ? kHeaterLevels[level - 1] : kHeaterLevels[0]);
+  return cam.bWriteReg(enableReg, 1);
 }
 
 }  // namespace vantrel::poweredcooling

@@ -52,5 +52,8 @@ HRESULT PowerDown(CSonyCmos& cam);
 // Level 0 switches the heater off (S_OK whatever the write reports); 1 to
 // 4 set its power (4 the least), any other level counts as 1.
 HRESULT SetHeat(CUsb& cam, uint16_t level);
+// The same with the heater's power in `levelReg` and its switch in
+// `enableReg`.
+HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableReg);
 
 }  // namespace vantrel::poweredcooling

@@ -4,14 +4,17 @@
 // high-full-well setting; the board times lines (B 0x0700, clocks of 72 MHz)
 // and frames and keeps them in its memory. Its readout programs are known
 // only in part: the camera runs against the simulator only.
-// A class of its own: a bridge-only sensor with a reciprocal gain code, a
-// long-exposure timer trigger and its own packet layout, none shared by
-// another model of the family.
+// Its exposure, gain, black level, line lengths, window and frame memory
+// are the 3008 x 3008 sensor's rules (sensor_3008_rules.h), which the cooled
+// cameras of the sensor share. A class of its own: its chip, start-up
+// program and long-exposure timer trigger are none of the cooled family's.
 #include <cstdint>
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/bridge_switches.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_3008_rules.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group02/factories.h"
@@ -24,27 +27,12 @@ namespace {
 
 constexpr uint32_t kFullSize = 3008;
 constexpr SonyBulkSensor kSensor = {0, 96, 24, false, false, true, 1000, kFullSize, 1};
-constexpr uint32_t kClockMHz = 72;
 constexpr uint16_t kTailLightVersion = 0x420;  // FPGA versions from this one have a tail light
-// The frame period the board's long-exposure timer leaves out: 0.3 s of the
-// sensor clock.
-constexpr uint64_t kLongTimerOffset = 21600000;
 constexpr uint32_t kLongSingleExposureUs = 5000000;
 
 namespace m = group02::scmos09050kpa;
 namespace sr = m::sensor;
-namespace br = m::board;
 using m::ModeProgram;
-
-// Line time by speed 0, 1, 2 and above. Fast link, full resolution by [high
-// bit depth][low noise]; fast link binned by mode; USB 2.0 by [mode][high bit
-// depth].
-constexpr uint16_t kFastFull[2][2][3] = {{{1180, 790, 590}, {1720, 1152, 860}},
-                                         {{2360, 1580, 1180}, {3560, 2384, 1780}}};
-constexpr uint16_t kFastBinned[2][3] = {{1500, 1004, 750}, {740, 496, 370}};
-constexpr uint16_t kSlow[3][2][3] = {{{14160, 9480, 7080}, {28320, 18960, 14160}},
-                                     {{7080, 4740, 3540}, {14160, 9480, 7080}},
-                                     {{4440, 2972, 2220}, {8880, 5944, 4440}}};
 
 constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, 96, 24, false};
 
@@ -62,45 +50,21 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     return BoardCapsOf(*this, {0, devcap::kTailLight, kTailLightVersion});
   }
 
+  // The sensor's shutter and the board's frame and long-exposure timer:
+  // the frame period less 0.3 s, wrapping for shorter frames as the board
+  // expects.
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    uint32_t lines = LinesHalfUp(micros, kClockMHz, static_cast<int32_t>(line_));
-    if (lines == 0) lines = 1;
-    const uint32_t v0 = winH_ + 48;
-    const uint8_t mode = Resolution();
-    uint32_t frame = v0, shutter = 3;
-    if (lines < v0 - 3) {
-      shutter = v0 - lines;
-      if ((mode == 0 && !Pl().GetLowNoise()) || mode == 2) shutter >>= 1;
-    } else {
-      frame = lines > 0xFFFFFFFFu - 3 ? 0xFFFFFFFFu : lines + 3;  // wide enough for the longest exposure
-    }
-    // The board's long-exposure timer: the frame period less 0.3 s, wrapping
-    // for shorter frames as the board expects.
-    const uint64_t timer = uint64_t{line_} * frame - kLongTimerOffset;
-    BulkList list = List();
-    list.Bridge(sr::kShutterLow, shutter & 0xFF).Bridge(sr::kShutterHigh, (shutter >> 8) & 0x7F);
-    list.B(bulkreg::kFrameLengthHigh, frame >> 16).B(bulkreg::kFrameLengthLow, frame & 0xFFFF);
-    list.B(br::kLongTimerTop, (timer >> 32) & 0xFFFF).B(br::kLongTimerHigh, (timer >> 16) & 0xFFFF);
-    list.B(br::kLongTimerLow, timer & 0xFFFF);
-    return SendBulk(*this, list);
+    const sensor3008::Exposure e = sensor3008::ExposureOf(micros, line_, winH_, Resolution(), Pl().GetLowNoise());
+    return SendBulkRows(*this, sensor3008::ExposureRows(e, sensor3008::kLaterBoard));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = static_cast<uint16_t>(4095 - 409500u / (gain ? gain : 1u));
-    BulkList list = List();
-    list.Bridge(sr::kGainLow, code & 0xFF).Bridge(sr::kGainHigh, (code >> 8) & 0x0F);
-    return SendBulk(*this, list);
+    return SendBulkRows(*this, sensor3008::GainRows(gain));
   }
 
   HRESULT SetSpeed(uint16_t level) override {  // 16
     WriteDdrFrame(winW_, winH_);
-    const unsigned s = level < 2 ? level : 2;
-    const uint8_t mode = Resolution() < 3 ? Resolution() : 0;
-    const unsigned hb = HighBitDepth() ? 1 : 0, ln = Pl().GetLowNoise() ? 1 : 0;
-    if (!FastLink())
-      line_ = kSlow[mode][hb][s];
-    else
-      line_ = mode == 0 ? kFastFull[hb][ln][s] : kFastBinned[mode - 1][s];
+    line_ = sensor3008::LineOf(level, Resolution(), FastLink(), HighBitDepth(), Pl().GetLowNoise());
     return bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
   }
   using PlBase::SetSpeed;
@@ -138,11 +102,7 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   }
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>((level << 6) + 0x20);
-    BulkList list = List();
-    list.Bridge(sr::kBlackLevelLow, v & 0xFF).Bridge(sr::kBlackLevelHigh, (v >> 8) & 0x3F);
-    list.Bridge(sr::kBlackLevel2Low, v & 0xFF).Bridge(sr::kBlackLevel2High, (v >> 8) & 0x3F);
-    return SendBulk(*this, list);
+    return SendBulkRows(*this, sensor3008::BlackLevelRows(level, HighBitDepth()));
   }
 
   // Only the full-resolution readout has a low-noise form.
@@ -159,29 +119,9 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     WriteDdrFrame(w, h);
     StoreWindow(w, h, x, y);
-    BulkList list = List();
-    const uint8_t mode = Resolution();
-    if (mode == 0) {
-      list.Bridge(sr::kWindowLead, 0x01).Bridge(sr::kColumnWindow, 0x01).Bridge(sr::kColumnMode, 0x04);
-      list.Bridge(sr::kLeftLow, (x >> 4) & 0xFF).Bridge(sr::kLeftHigh, (x >> 12) & 1);
-      list.Bridge(sr::kColumnsLow, (w + 40) & 0xFF).Bridge(sr::kColumnsHigh, ((w + 40) >> 8) & 0x7F);
-      list.Bridge(sr::kTopLow, (y + 15) & 0xFF).Bridge(sr::kTopHigh, ((y + 15) >> 8) & 0x3F);
-      list.Bridge(sr::kRowsLow, (h + 11) & 0xFF).Bridge(sr::kRowsHigh, ((h + 11) >> 8) & 0x3F);
-      list.B(bulkreg::kCropWidth, w / 4)
-          .B(bulkreg::kCropHeight, h)
-          .B(bulkreg::kCropLeft, 0)
-          .B(bulkreg::kCropTop, Pl().GetLowNoise() ? 17 : 19);
-    } else {
-      const uint32_t row = (mode == 1 ? 2u : 3u) * y + 15, height = h + (mode == 1 ? 11u : 25u);
-      list.Bridge(sr::kWindowLead, 0x01).Bridge(sr::kColumnWindow, 0x00).Bridge(sr::kColumnMode, 0x00);
-      list.Bridge(sr::kTopLow, row & 0xFF).Bridge(sr::kTopHigh, (row >> 8) & 0x3F);
-      list.Bridge(sr::kRowsLow, height & 0xFF).Bridge(sr::kRowsHigh, (height >> 8) & 0x3F);
-      list.B(bulkreg::kCropWidth, w / 4)
-          .B(bulkreg::kCropHeight, h)
-          .B(bulkreg::kCropLeft, (x + 4) / 4)
-          .B(bulkreg::kCropTop, mode == 1 ? 11 : 13);
-    }
-    SendBulk(*this, list);
+    // The board's crop from column 0 at full resolution.
+    SendBulkRows(*this, sensor3008::WindowRows(Resolution(), w, h, x, y, sensor3008::kLaterBoard, 0,
+                                               Pl().GetLowNoise() ? 17 : 19));
     return ReapplySpeed();
   }
 
@@ -189,7 +129,7 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     RunProgramWith(kWake, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
     HRESULT hr = SendBulk(*this, m::kStartProgram, sizeof m::kStartProgram / sizeof m::kStartProgram[0]);
     if (hr < 0 || (hr = bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteBridged(sr::kHighFullwell, Pl().highFullwell ? sr::kHighFullwellOn : 0x00);  // taken at each start only
+    bridgeswitch::SetHighFullwell(*this, Pl().highFullwell != 0);  // taken at each start only
     WriteModeTable();
     for (const auto& row : m::kAfterModeRows) WriteBridged(row[0], static_cast<uint8_t>(row[1]));
     host::SleepMs(10);
@@ -233,24 +173,9 @@ class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
-  // The frame memory for a w x h window, with this board's packet layout:
-  // 512-byte packets at high bit depth, 1024-byte ones otherwise.
+  // The frame memory for a w x h window.
   void WriteDdrFrame(uint32_t w, uint32_t h) {
-    const bool hb = HighBitDepth();
-    const DdrLayout d = DdrLayoutOf(w, h, hb);
-    slots_ = d.slots;
-    const uint32_t pixels = w * h, all = uint32_t{d.slots} * d.slotBytes;
-    const uint32_t packet = hb ? 512 : 1024, tail = hb ? pixels + 32 : pixels + 64;
-    BulkList list = List();
-    list.B(bulkreg::kSlots, Pl().realtime ? 0 : d.slots)
-        .B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
-        .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16);
-    list.B(bulkreg::kMemoryBytesLow, all & 0xFFFF).B(bulkreg::kMemoryBytesHigh, all >> 16);
-    const uint32_t packets = tail / packet;
-    list.B(bulkreg::kPacketWords, (tail % packet) / (hb ? 8 : 16))
-        .B(bulkreg::kPacketBlocksLow, packets & 0xFFFF)
-        .B(bulkreg::kPacketBlocksHigh, packets >> 16);
-    SendBulk(*this, list);
+    sensor3008::SendFrameMemory(*this, w, h, HighBitDepth(), Pl().realtime != 0, &slots_);
   }
 };
 

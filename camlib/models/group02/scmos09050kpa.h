@@ -1,7 +1,7 @@
-// SCMOS09050KPA's sensor description: the sensor's registers by name (the
-// board's bridge registers 0x1000 | P reach page P, so a name here is
-// (page << 8) | register), the board registers this camera adds, its chip
-// check and its fixed programs. The readout programs are known only by their
+// SCMOS09050KPA's sensor description: the sensor's registers it writes
+// itself by name (the board's bridge registers 0x1000 | P reach page P, so a
+// name here is (page << 8) | register; the others are the 3008 x 3008
+// sensor's, sensor_3008_desc.h), its chip check and its fixed programs. The readout programs are known only by their
 // first and last rows. Description data only.
 #pragma once
 
@@ -17,27 +17,7 @@ namespace vantrel::group02::scmos09050kpa {
 namespace sensor {
 constexpr uint16_t kStandby = 0x0000;          // 0x01 stands the sensor by
 constexpr uint16_t kReadoutSelector = 0x0001;  // a readout program's first row; 0x00 ahead of a full one
-constexpr uint16_t kShutterLow = 0x0016, kShutterHigh = 0x0017;  // the shutter in lines, 15 bits
-constexpr uint16_t kGainLow = 0x0030, kGainHigh = 0x0031;        // the gain code, 12 bits
-// The black level, written twice: 14 bits each.
-constexpr uint16_t kBlackLevelLow = 0x0040, kBlackLevelHigh = 0x0041;
-constexpr uint16_t kBlackLevel2Low = 0x0042, kBlackLevel2High = 0x0043;
-constexpr uint16_t kHighFullwell = 0x067F;  // kHighFullwellOn, or 0x00
-constexpr uint8_t kHighFullwellOn = 0x22;
-// The window: its first row (0x01), the column window's switch (0x01 in
-// full resolution, 0x00 binned) and the columns' mode (0x04 in full
-// resolution, 0x00 binned), then its origin and size.
-constexpr uint16_t kWindowLead = 0x0005, kColumnWindow = 0x00A5, kColumnMode = 0x0187;
-constexpr uint16_t kLeftLow = 0x00A6, kLeftHigh = 0x00A7;  // the left edge in 16-column units
-constexpr uint16_t kColumnsLow = 0x018C, kColumnsHigh = 0x018D;
-constexpr uint16_t kTopLow = 0x0006, kTopHigh = 0x0007, kRowsLow = 0x0008, kRowsHigh = 0x0009;
 }  // namespace sensor
-
-// Board registers this camera adds.
-namespace board {
-// The long-exposure timer, 48 bits in three words, top first.
-constexpr uint16_t kLongTimerTop = 0x1F05, kLongTimerHigh = 0x1F06, kLongTimerLow = 0x1F07;
-}  // namespace board
 
 // The open: chip 0x1001, a 30 ms pause after each miss, then the FPGA version.
 inline constexpr BoardChipCheck kOpen = {0xFF00, 0x1001, 100, 30, false, 0xFEFF, false};

@@ -6,6 +6,10 @@
 
 #include "models/group05/atr3cmos01760_kma_kpa.h"
 #include "models/group05/atr3cmos01760_kma_kpa_r2.h"
+#include "models/group05/atr3cmos09050kma.h"
+#include "models/group05/atr3cmos09050kma_r2.h"
+#include "models/group05/atr3cmos09050kpa.h"
+#include "models/group05/atr3cmos09050kpa_r2.h"
 #include "models/group05/atr3cmos16120kpa.h"
 #include "models/group05/atr3cmos16270kma.h"
 #include "models/group05/atr3cmos16270kpa.h"
@@ -57,8 +61,6 @@ constexpr Model CooledCcd(const Model& m) {
 // clang-format off
 // Flags of the model families of the group.
 constexpr uint64_t k2300 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCgHdr | f::kCg | f::kHeat | f::kLensPorts;
-constexpr uint64_t k9050 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw14 | f::kDdr | f::kCg | f::kHeat |
-                           f::kLowNoise;
 constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
 constexpr uint64_t k1985 = kCmosRow | f::kMono | f::kRaw12 | f::kDdr;
 constexpr uint64_t k2089 = kCmosRow | f::kRaw12 | f::kDdr | f::kCg;
@@ -74,10 +76,6 @@ constexpr Model Cmos2300(const Model& m) {
 constexpr Model Cmos7040(const Model& m) {
   return CooledCmos(m).Speed(2, 2).Resolutions(kRes3200x2200at51).PixelSize(4.5f).ConversionGain(1).MaxGain(25000)
       .Exposure(100, 1000000000, 10000);
-}
-constexpr Model Cmos9050(const Model& m) {
-  return CooledCmos(m).Speed(2, 2).Resolutions(kRes3008x3008at40).PixelSize(3.76f).LowNoise().MaxGain(15000)
-      .Exposure(100, 3600000000, 10000);
 }
 constexpr Model Cmos4592(const Model& m) {
   return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
@@ -118,15 +116,10 @@ constexpr Model kModels[] = {
         .Flags(kCmosRow | f::kRaw16 | f::kDdr | f::kCgHdr | f::kCg | f::kHeat | f::kLensPorts).Speed(2, 2)
         .Resolutions(kRes3840x2160at45).PixelSize(2.9f).Mosaic(kRGGB).Heat(4, 2).ConversionGain(1).Colour(kNeutral)
         .MaxGain(15000).Exposure(100, 3600000000, 10000).Factory(kNotBuiltYet),
-    Cmos9050(Model(u"ATR3CMOS09050KMA", "atr3cmos09050kma").Usb3(0x13AF, 0x13B0, u"ATR3CMOS09050KMA(USB2.0)"))
-        .Flags(k9050).Mosaic(kMono).Heat(4, 4).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos9050(Model(u"ATR3CMOS09050KMA", "atr3cmos09050kma_r2").Usb3(0x1424, 0x1425, u"ATR3CMOS09050KMA(USB2.0)"))
-        .Flags(k9050 | f::kLensPorts).Mosaic(kMono).Heat(4, 2).ConversionGain(1).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos9050(Model(u"ATR3CMOS09050KPA", "atr3cmos09050kpa").Usb3(0x12BB, 0x12BC, u"ATR3CMOS09050KPA(USB2.0)"))
-        .Flags(k9050 & kColour).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
-    Cmos9050(Model(u"ATR3CMOS09050KPA", "atr3cmos09050kpa_r2").Usb3(0x1426, 0x1427, u"ATR3CMOS09050KPA(USB2.0)"))
-        .Flags((k9050 & kColour) | f::kLensPorts).Mosaic(kRGGB).Heat(4, 2).ConversionGain(1).Colour(kNeutral)
-        .Factory(kNotBuiltYet),
+    atr3cmos09050kma::kEntry,
+    atr3cmos09050kma_r2::kEntry,
+    atr3cmos09050kpa::kEntry,
+    atr3cmos09050kpa_r2::kEntry,
     Cmos4592(Model(u"ATR3CMOS45920KMA", "atr3cmos45920kma").Usb3(0x12CF, 0x12D0, u"ATR3CMOS45920KMA(USB2.0)"))
         .Flags(k4592 | f::kHeat).Resolutions(kRes8176x5616at8).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
     Cmos4592(Model(u"ATR3CMOS45920KMA", "atr3cmos45920kma_r2").Usb3(0x143F, 0x1440, u"ATR3CMOS45920KMA(USB2.0)"))

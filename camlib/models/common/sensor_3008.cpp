@@ -1,0 +1,367 @@
+// The family camera of the cooled 3008 x 3008 sensor on its two board
+// revisions (sensor_3008_desc.h): the first board takes its lists as
+// register pair lists and frames in row packets; the later one takes record
+// lists, keeps the frame memory's slots and reports its version word. The
+// window, the line length and the exposure follow each other: every window
+// applies the speed again, and the speed the exposure.
+#include "models/common/sensor_3008_desc.h"
+
+#include <algorithm>
+
+#include "base/hresult.h"
+#include "device/caps.h"
+#include "device/catalogue.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/board_cooling.h"
+#include "models/common/bridge_switches.h"
+#include "models/common/first_cooled_board.h"
+#include "models/common/packet_layout.h"
+#include "models/common/powered_cooling.h"
+#include "models/common/sensor_3008_rules.h"
+#include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "models/sonycmos/sony_sensor.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+namespace reg = sensor3008::reg;
+namespace sen = sensor3008::sensor;
+
+// Windows: top and bottom to 12 rows, left and right to 16 columns, at
+// least 96 x 24, in every resolution.
+constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, sensor3008::kMinWidth, sensor3008::kMinHeight, false};
+// The later board offers its tail light from this version word on.
+constexpr uint16_t kTailLightVersion = 1056;
+// The first board's post-open mode and its settling time.
+constexpr uint16_t kFirstOpenModeValue = 2;
+constexpr uint32_t kFirstOpenSettleMs = 100;
+// The first board's temperature register, woken while the cooler is off.
+constexpr uint16_t kFirstTemperature = 0x8800;
+constexpr uint16_t kLight = 0x2000;  // the later board's status light: 1 on, 0 off
+// The links faster than USB 2.0 (the plain rows).
+constexpr uint64_t kLinkBits = modelflag::kUsb3 | 0x0400000000000000ull | 0x0800000000000000ull;
+
+class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
+ public:
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor3008::kChipId, sensor3008::kTickMHz);
+
+  Sensor3008Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor3008Desc& desc)
+      : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
+        PlUsb<Sensor3008Camera>(model, cfg),
+        d_(desc),
+        map_(desc.later ? sensor3008::kLaterBoard : sensor3008::kFirstBoard) {}
+
+  // PlBase 1: the chip, then the first board's mode write (its result not
+  // looked at) or the later board's version word.
+  HRESULT OpenUSB() override {
+    if (d_.later) return OpenWithChipCheck(*this, sensor3008::kLaterOpen);
+    const HRESULT hr = OpenWithChipCheck(*this, sensor3008::kFirstOpen);
+    if (hr < 0) return hr;
+    bWriteReg(reg::kFirstOpenMode, kFirstOpenModeValue);
+    host::SleepMs(kFirstOpenSettleMs);
+    return S_OK;
+  }
+
+  uint32_t GetCaps() override {  // 3
+    if (d_.later) return BoardCapsOf(*this, {0, devcap::kTailLight, kTailLightVersion});
+    return BoardCapsOf(*this, {devcap::kReload});
+  }
+
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    const sensor3008::Exposure e = sensor3008::ExposureOf(micros, line_, winH_, Resolution(), Pl().GetLowNoise());
+    const RowList<7> rows = sensor3008::ExposureRows(e, map_);
+    return SendRows(rows.data(), rows.size());
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const RowList<2> rows = sensor3008::GainRows(gain);
+    return SendRows(rows.data(), rows.size());
+  }
+
+  using PlBase::SetSpeed;
+  // The frame memory for the window, then the line length of the speed.
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    FrameMemory(winW_, winH_);
+    line_ = LineOf(level);
+    return bWriteReg(map_.line, static_cast<uint16_t>(line_));
+  }
+
+  // The new sample width: at full resolution its mode program and the
+  // whole window first; the frame memory and the speed again.
+  void SetHighBitDepth(bool) override {  // 20
+    if (Resolution() == 0) WriteModeTable();
+    bWriteReg(reg::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    FrameMemory(winW_, winH_);
+    ReapplySpeed();
+  }
+
+  void SetTriggerMode() override {  // 22
+    Trigger(triggerMode == 0 ? 0xFFFF : 0);
+    host::SleepMs(20);
+    bFifoReset();
+    host::SleepMs(30);
+  }
+
+  // n frames (0xFFFF video); a single frame longer than 5 s is read out in
+  // the sensor's long-exposure mode, armed around a flush.
+  HRESULT Trigger(uint16_t n) override {  // 23
+    HRESULT hr;
+    if (n == 1 && EffectiveExposure() > sensor3008::kLongExposureUs) {
+      const RegRow arm[] = {
+          Sen(sen::kDrive, sen::kDriveNormal), {map_.count, 0}, {map_.count, 1},  vantrel::Pause(10), {map_.count, 0},
+          Sen(sen::kDrive, sen::kDriveLong),   {map_.gate, 1},  vantrel::Pause(1)};
+      if ((hr = WriteEach(arm, 8)) < 0 || (hr = DdrFlush()) < 0) return hr;
+      const RegRow release[] = {vantrel::Pause(10),  {map_.count, 1},
+                                vantrel::Pause(5),   Sen(sen::kReadout, sen::kReadoutLong),
+                                vantrel::Pause(100), {map_.gate, 1}};
+      const RegRow releaseNoPause[] = {vantrel::Pause(10),
+                                       {map_.count, 1},
+                                       vantrel::Pause(5),
+                                       Sen(sen::kReadout, sen::kReadoutLong),
+                                       {map_.gate, 1}};
+      hr = d_.longPause ? WriteEach(release, 6) : WriteEach(releaseNoPause, 5);
+      return hr < 0 ? hr : S_OK;
+    }
+    const uint8_t drive = sen::kDriveNormal + (d_.singleCounted && n == 1 ? 1 : 0);
+    const RegRow normal[] = {{map_.gate, 0},
+                             Sen(sen::kDrive, drive),
+                             Sen(sen::kReadout, sen::kReadoutNormal),
+                             {map_.count, 0},
+                             vantrel::Pause(1)};
+    if ((hr = WriteEach(normal, 5)) < 0 || (hr = DdrFlush()) < 0) return hr;
+    host::SleepMs(10);
+    return bWriteReg(map_.count, n);
+  }
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    NormalizeRoiRule(rect, kRoi, Resolution(), FullWidth(), FullHeight());
+    return S_OK;
+  }
+
+  HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override {  // 26
+    return d_.later ? WriteLight(state) : CSonyCmos::SetLEDState(led, state, period);
+  }
+
+  HRESULT SetHeat(uint16_t level) override {  // 32
+    return poweredcooling::SetHeatAt(*this, level, map_.heaterLevel, map_.heaterEnable);
+  }
+
+  HRESULT SetTEC(int32_t on) override {  // 33
+    if (d_.later) return cooling_.SetTec(*this, on != 0);
+    return poweredcooling::SetTec(*this, on != 0, firstcooled::kTec4700);
+  }
+
+  HRESULT SetTECTarget(int32_t target) override {  // 34
+    host::SleepMs(20);
+    return bWriteReg(map_.tecTarget, static_cast<uint16_t>(target));
+  }
+
+  HRESULT SetFan(int32_t level) override {  // 35
+    if (d_.later) return cooling_.SetFan(*this, level);
+    return firstcooled::SetFan(*this, static_cast<uint16_t>(level), firstcooled::kTec4700);
+  }
+
+  HRESULT SetCG(int32_t mode) override { return bridgeswitch::SetConversionGain(*this, mode); }  // 36
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    const RowList<4> rows = sensor3008::BlackLevelRows(level, HighBitDepth());
+    return SendRows(rows.data(), rows.size());
+  }
+
+  HRESULT GetTemperature(int16_t* tenths) override {  // 38
+    if (d_.later) return cooling_.Temperature(*this, tenths);
+    return ReadWokenTemperature(*this, kFirstTemperature, powerSwitch != 0, tenths);
+  }
+
+  // Only full resolution has a low-noise program: it, its row start, then
+  // the speed again (the list's result not looked at).
+  HRESULT SetLowNoise(int32_t) override {  // 39
+    if (Resolution() != 0) return S_OK;
+    SendFullList();
+    bWriteReg(map_.crop[3], RowStart());
+    ReapplySpeed();
+    return S_OK;
+  }
+
+  HRESULT SetHighFullwell(int32_t) override {  // 40
+    return bridgeswitch::SetHighFullwell(*this, Pl().highFullwell != 0);
+  }
+
+  // 50: the first board's switch; the later board lets go of its slots in
+  // real time and takes the window's back after.
+  HRESULT SetRealtime(bool on) override {
+    if (d_.later) return bWriteReg(bulkreg::kSlots, on ? 0 : slots_);
+    return bWriteReg(sonyreg::kRealtime, on ? 1 : 0);
+  }
+
+  HRESULT SetTailLight(int32_t on) override {  // 121
+    return d_.later ? WriteLight(static_cast<uint16_t>(on)) : CSonyCmos::SetTailLight(on);
+  }
+
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    if (d_.later) return GetStoredFpgaVersion(*this, version);
+    if (!version) return E_POINTER;
+    return bReadReg(sonyreg::kFpgaVersion, version);
+  }
+
+  HRESULT WriteRoi(const RECT* rect) override {  // 156
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
+    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+  }
+
+  // ICam 194, after the pipeline's first step: the base list, the sample
+  // width (either failure ends it), the full well, the mode program and its
+  // window, then the stream opened outside trigger mode and the start.
+  HRESULT SensorInit(uint32_t) override {
+    HRESULT hr;
+    if (!d_.later) {
+      hr = WriteEach(sensor3008::kBaseFirst, static_cast<uint16_t>(std::size(sensor3008::kBaseFirst)));
+    } else {
+      host::SleepMs(50);
+      hr = bWriteReg(sensor3008::kLaterWake, 2);
+      host::SleepMs(306);
+      if (hr >= 0) hr = SendBulkRows(*this, sensor3008::kBaseLater);
+    }
+    if (hr < 0 || (hr = bWriteReg(reg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
+    bridgeswitch::SetHighFullwell(*this, Pl().highFullwell != 0);
+    WriteModeTable();
+    WriteSen(sen::kAfterMode, 0);
+    WriteSen(sen::kReadoutEnd, 0);
+    host::SleepMs(10);
+    if (!triggerMode) bWriteReg(map_.count, 0xFFFF);
+    return bWriteReg(reg::kStart, 1);
+  }
+
+  // ICam 195: no more frames, the sensor in standby, the cooling block
+  // powered down.
+  HRESULT Standby() override {
+    bWriteReg(map_.count, 0);
+    WriteSen(sen::kStandby, 1);
+    if (d_.later) return cooling_.SetFan(*this, 0);
+    return firstcooled::SetFan(*this, 0, firstcooled::kTec4700);
+  }
+
+ private:
+  PlBase& Pl() { return *this; }
+  uint8_t Resolution() { return Pl().resolution; }
+  bool HighBitDepth() { return Pl().IsHighBitDepth(); }
+  bool FastLink() const { return Cam::model && (Cam::model->flag & kLinkBits); }
+  uint32_t FullWidth() {
+    const ResolutionRow* row = ResolutionRowOf(Cam::model, Resolution());
+    return row ? row->width : 0;
+  }
+  uint32_t FullHeight() {
+    const ResolutionRow* row = ResolutionRowOf(Cam::model, Resolution());
+    return row ? row->height : 0;
+  }
+  uint16_t RowStart() { return Pl().GetLowNoise() ? 17 : 19; }
+
+  // The exposure the pipeline really uses; the one last sent without a
+  // pipeline.
+  uint32_t EffectiveExposure() { return Pl().HasPipeline() ? Pl().CurExpoTime() : Pl().lastExpoTime.load(); }
+
+  HRESULT ReapplySpeed() { return Pl().SetSpeed(Pl().speed, true); }
+
+  HRESULT WriteSen(uint16_t address, uint8_t value) {
+    const RegRow r = Sen(address, value);
+    return bWriteReg(r.reg, r.value);
+  }
+  // Rows one write at a time with their pauses; the first failure ends them.
+  HRESULT WriteEach(const RegRow* rows, uint16_t count) {
+    return WalkRegRows(
+        rows, count, [this](uint16_t r, uint16_t v) { return bWriteReg(r, v); }, host::SleepMs);
+  }
+  // One list: a pair list on the first board, a record list on the later.
+  HRESULT SendRows(const RegRow* rows, uint16_t count) {
+    return d_.later ? SendBulkRows(*this, rows, count) : SendPairRows(*this, rows, count);
+  }
+  template <size_t N>
+  HRESULT SendRows(const RegRow (&rows)[N]) {
+    return SendRows(rows, static_cast<uint16_t>(N));
+  }
+  HRESULT WriteLight(uint16_t state) {
+    if (state == 2) return E_NOTIMPL;
+    return bWriteReg(kLight, state == 1 ? 1 : 0);
+  }
+
+  // The line length of `level` at the resolution, link, depth and noise in
+  // force.
+  uint32_t LineOf(uint16_t level) {
+    return sensor3008::LineOf(level, Resolution(), FastLink(), HighBitDepth(), Pl().GetLowNoise());
+  }
+
+  // The full-resolution program of the sample width and noise in force.
+  HRESULT SendFullList() {
+    const bool low = Pl().GetLowNoise();
+    if (HighBitDepth()) return low ? SendRows(sensor3008::kFullWideLowNoise) : SendRows(sensor3008::kFullWide);
+    return low ? SendRows(sensor3008::kFull8LowNoise) : SendRows(sensor3008::kFull8);
+  }
+
+  // The mode program of the current resolution, then its whole window.
+  void WriteModeTable() {
+    const uint8_t res = Resolution();
+    if (d_.binModeFirst) bWriteReg(map_.binMode, res);
+    if (res == 1 || res == 2) {
+      if (!d_.binModeFirst) bWriteReg(map_.binMode, res);
+      if (res == 1) {
+        SendRows(sensor3008::kMode1);
+      } else {
+        SendRows(sensor3008::kMode2);
+      }
+    } else {
+      WriteSen(sen::kFullMode, 0);
+      if (d_.later && !d_.binModeFirst) bWriteReg(map_.binMode, 0);
+      bWriteReg(map_.sampleWidth, HighBitDepth() ? 2 : 1);
+      SendFullList();
+    }
+    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  }
+
+  // The first board's row packets, or the later board's frame memory: the
+  // slots of the frame's bytes and 4096 more that 512,000,000 bytes hold
+  // less one (none in real time), then the frame in 1024-byte packets.
+  void FrameMemory(uint32_t w, uint32_t h) {
+    const uint32_t bytesPerPixel = HighBitDepth() ? 2 : 1;
+    if (!d_.later) {
+      const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, bytesPerPixel);
+      bWriteReg(bulkreg::kPacketWords, p.tail);
+      bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(p.packets & 0xFFFF));
+      bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(p.packets >> 16));
+      return;
+    }
+    sensor3008::SendFrameMemory(*this, w, h, bytesPerPixel == 2, Pl().realtime != 0, &slots_);
+  }
+
+  // The window of w x h at x, y: the frame memory, the sensor's rows and
+  // columns and the board's crop in one list (its result not looked at),
+  // then the speed again.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+    FrameMemory(w, h);
+    winW_ = w;
+    winH_ = h;
+    const RowList<15> rows = sensor3008::WindowRows(Resolution(), w, h, x, y, map_, 1, RowStart());
+    SendRows(rows.data(), rows.size());
+    return ReapplySpeed();
+  }
+
+  const Sensor3008Desc& d_;
+  const sensor3008::BoardMap& map_;
+  BoardCooling cooling_;
+  uint32_t line_ = 1000;                // clocks a line
+  uint32_t winW_ = 3008, winH_ = 3008;  // the window, the whole frame before the first start
+  uint16_t slots_ = 0;                  // the later board's frame-memory slots of the window
+};
+
+}  // namespace
+
+ICam* NewSensor3008Camera(const Sensor3008Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Sensor3008Camera>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel
