@@ -29,6 +29,7 @@
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
@@ -49,6 +50,7 @@ namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
 namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
 namespace mtr3cmos83550kma = vantrel::group04::mtr3cmos83550kma;
+namespace a557060 = vantrel::group04::atr3cmos557060kma;
 
 // A row of the table, built field by field.
 class ModelProfile {
@@ -324,6 +326,28 @@ class ModelProfile {
     });
   }
 
+  // A board that frames itself: free run in `freeRun`, a period of
+  // `clockKHz` clocks in `high` and `low`.
+  constexpr ModelProfile SelfFraming(uint16_t freeRun, uint16_t high, uint16_t low, uint32_t clockKHz) const {
+    return With([&](VsimConfig& c) {
+      c.freeRunRegister = freeRun;
+      c.framePeriodRegisters[0] = high;
+      c.framePeriodRegisters[1] = low;
+      c.framePeriodClockKHz = clockKHz;
+    });
+  }
+  // The sensor controller's 32-bit registers behind the board window from `window` on.
+  constexpr ModelProfile Controller(uint16_t window) const {
+    return With([&](VsimConfig& c) { c.controllerWindow = window; });
+  }
+  // Frames as half-row units, their rows from board register `rows` once written.
+  constexpr ModelProfile HalfRows(uint16_t rows) const {
+    return With([&](VsimConfig& c) {
+      c.halfRowStream = 1;
+      c.cropHeightRegister = rows;
+    });
+  }
+
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
   void ApplyTo(VsimConfig* out) const {
     const uint16_t product = out->product, vendor = out->vendor;
@@ -405,6 +429,13 @@ class ModelProfile {
     out->readyRegister = c.readyRegister;
     out->readyAfterFrames = c.readyAfterFrames;
     for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
+    out->freeRunRegister = c.freeRunRegister;
+    out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
+    out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
+    out->framePeriodClockKHz = c.framePeriodClockKHz;
+    out->controllerWindow = c.controllerWindow;
+    out->halfRowStream = c.halfRowStream;
+    if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
     out->product = product;
     out->vendor = vendor;
   }
@@ -894,6 +925,14 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1529, 0x152A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Sensor(6224, 4168, true, 12)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800),
+    // ATR3CMOS557060KMA: chip 0xB01A in board register 0xFF00 and the version byte, the monochrome
+    // 27200 x 20480 8-bit sensor sending half rows, its rows from the window height in 0x0900,
+    // 68-byte trailer; free run in 0x1F16 at a period of 50 MHz clocks in 0x1F19/0x1F1A, the sensor
+    // controller behind 0x1001, bulk records to the board, the stream on endpoint 1; I/O ticks at 50 MHz.
+    ModelProfile(0x15B6, 0x15B7).Chip(VSIM_CHIP_BOARD, 0xFF00, a557060::kChipId).Versions(1, 0x0102).Endpoint(1)
+        .Sensor(a557060::kWidth, a557060::kHeight, true, 8).Trailer(68).HalfRows(a557060::reg::kWindowHeight)
+        .SelfFraming(a557060::reg::kFreeRun, a557060::reg::kPeriodHigh, a557060::reg::kPeriodLow, 50000)
+        .Controller(a557060::reg::kCtrlAddress).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
 };
 // clang-format on
 
