@@ -5,6 +5,8 @@
 // the reads take it, never whole.
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <vector>
 
 #include "device.h"
 
@@ -33,9 +35,29 @@ Order MakeOrder() {
   }
   return o;
 }
-const Order& SendOrder() {
-  static const Order order = MakeOrder();
-  return order;
+// The units as sent of a half row whose first byte shows `shift`: pixel x
+// of row r is (x + 3 r) & 0xFF, so a unit is one of 512 (left or right
+// half, 256 shifts), made once and copied from then on.
+class Units {
+ public:
+  Units() : bytes_(size_t{2} * 256 * kHalf) {
+    const Order o = MakeOrder();
+    for (uint32_t right = 0; right < 2; ++right)
+      for (uint32_t shift = 0; shift < 256; ++shift) {
+        uint8_t* unit = &bytes_[(size_t{right} * 256 + shift) * kHalf];
+        for (uint32_t p = 0; p < kHalf; ++p) unit[p] = static_cast<uint8_t>(shift + o[right][p]);
+      }
+  }
+  const uint8_t* Of(uint32_t right, uint32_t shift) const {
+    return &bytes_[(size_t{right} * 256 + shift % 256) * kHalf];
+  }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+const Units& SentUnits() {
+  static const Units units;
+  return units;
 }
 
 uint32_t Controller(const Device& d, uint16_t address) {
@@ -92,7 +114,7 @@ void HalfRowBegin(Device& d, const VsimConfig& geometry, uint32_t number) {
 
 uint32_t HalfRowPiece(Device& d, uint8_t* out, uint32_t length) {
   HalfRowFrame& f = d.halfRow;
-  const Order& order = SendOrder();
+  const Units& units = SentUnits();
   const uint32_t perPass = f.rows / 2, image = 4 * perPass * kHalf;
   const uint32_t n = std::min(length, f.total - f.sent);
   for (uint32_t done = 0; done < n;) {
@@ -111,9 +133,7 @@ uint32_t HalfRowPiece(Device& d, uint8_t* out, uint32_t length) {
     const uint32_t unit = at / kHalf, within = at % kHalf, pass = unit / perPass, k = unit % perPass;
     const uint32_t row = pass % 2 ? f.rows - 1 - k : k, right = pass >= 2 ? 1 : 0;
     const uint32_t take = std::min(n - done, kHalf - within);
-    const std::array<uint16_t, kHalf>& shown = order[right];
-    const uint32_t base = right * kHalf + 3 * row;
-    for (uint32_t p = 0; p < take; ++p) out[done + p] = static_cast<uint8_t>(base + shown[within + p]);
+    std::memcpy(out + done, units.Of(right, right * kHalf + 3 * row) + within, take);
     done += take;
   }
   f.sent += n;

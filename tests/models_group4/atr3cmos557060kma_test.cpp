@@ -5,6 +5,11 @@
 // stamp of the trailer that follows the units. A frame in which a block
 // came short is not handed out. Samples wider than the sensor's 8 bits are
 // refused.
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "models_group2/group2_camera.h"
@@ -18,13 +23,15 @@ namespace {
 constexpr uint16_t kUsb3 = 0x15B6;
 constexpr uint32_t kWidth = 27200;
 
-// The first pixel of the frame's rows that differs from the known image
-// ("" when none does).
-std::string FirstWrongPixel(const std::vector<uint8_t>& pixels, uint32_t rows) {
+// The first row of the frame that differs from the known image ("" when
+// none does): row r is the bytes 3r, 3r + 1, ... (mod 256), compared a row
+// at a time against a run of 0, 1, 2, ... (mod 256) from 3r on.
+std::string FirstWrongRow(const std::vector<uint8_t>& pixels, uint32_t rows) {
+  std::vector<uint8_t> run(kWidth + 256);
+  for (size_t i = 0; i < run.size(); ++i) run[i] = static_cast<uint8_t>(i);
   for (uint32_t r = 0; r < rows; ++r)
-    for (uint32_t x = 0; x < kWidth; ++x)
-      if (pixels[size_t{r} * kWidth + x] != static_cast<uint8_t>(x + 3 * r))
-        return "row " + std::to_string(r) + ", column " + std::to_string(x);
+    if (std::memcmp(pixels.data() + size_t{r} * kWidth, run.data() + (3 * r) % 256, kWidth) != 0)
+      return "row " + std::to_string(r);
   return "";
 }
 
@@ -52,7 +59,7 @@ TEST(Atr3cmos557060kmaFrames, AWindowArrivesInPixelOrderWithItsTrailer) {
   PullRaw(cam, 100, 128, pixels, info);
   EXPECT_EQ(kWidth, info.width);
   EXPECT_EQ(128u, info.height);
-  EXPECT_EQ("", FirstWrongPixel(pixels, 128));
+  EXPECT_EQ("", FirstWrongRow(pixels, 128));
   // The trailer read where the units end: the tick counter runs at 100 MHz
   // and the simulator counts 10^6 ticks a frame.
   ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
@@ -68,9 +75,50 @@ TEST(Atr3cmos557060kmaFrames, AFrameWithAShortBlockIsNotHandedOut) {
   std::vector<uint8_t> pixels;
   NxFrameInfoV4 info{};
   PullRaw(cam, 0, 64, pixels, info);
-  EXPECT_EQ("", FirstWrongPixel(pixels, 64));
+  EXPECT_EQ("", FirstWrongRow(pixels, 64));
   ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
   EXPECT_NE(0u, info.seq);
+}
+
+// The whole 557 MB frame, once: the camera's one full-size stream, in raw
+// mode so that no pixel work but the reordering is paid for.
+TEST(Atr3cmos557060kmaFrames, TheWholeFrameArrivesInPixelOrder) {
+  CmosCamera cam(kUsb3, [](VsimConfig& c) { c.unpaced = 1; });
+  ASSERT_NE(nullptr, cam.handle);
+  std::vector<uint8_t> pixels;
+  NxFrameInfoV4 info{};
+  PullRaw(cam, 0, 0, pixels, info);
+  EXPECT_EQ(kWidth, info.width);
+  EXPECT_EQ(20480u, info.height);
+  EXPECT_EQ("", FirstWrongRow(pixels, 20480));
+}
+
+// Free run: the board sends a frame every period it counts, 50 clocks a
+// microsecond of exposure on top of 51,000,020 at 50 MHz; 2 ms of exposure
+// is 51,100,020 clocks, 1,022,000 us, on the simulator's clock.
+TEST(Atr3cmos557060kmaFrames, FramesLeaveAtTheBoardsPeriod) {
+  CmosCamera cam(kUsb3);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_Roi(cam.handle, 0, 0, kWidth, 32));
+  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
+  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 2000));
+  ImageEvents images;
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, ImageEvents::On, &images));
+  const uint32_t before = vsim_frame_times(cam.id, nullptr, 0);
+  // A deadline for a stalled stream, not a measure of speed.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (vsim_frame_times(cam.id, nullptr, 0) < before + 4 && std::chrono::steady_clock::now() < end) {
+    if (const uint64_t us = vsim_frame_wait_us(cam.id))
+      vsim_clock_advance(static_cast<uint32_t>((us + 999) / 1000));
+    else
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+  EXPECT_EQ(1022000u, vsim_frame_time_us(cam.id));
+  uint64_t due[3] = {};
+  ASSERT_EQ(3u, std::min(3u, vsim_frame_times(cam.id, due, 3)));
+  EXPECT_GE(due[2] - due[1], 1022000u);
+  EXPECT_GE(due[1] - due[0], 1022000u);
 }
 
 TEST(Atr3cmos557060kmaFrames, RefusesSamplesWiderThanTheSensors) {

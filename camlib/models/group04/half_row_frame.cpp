@@ -1,46 +1,45 @@
 // The half-row frame's placement and reordering (half_row_frame.h). The
-// reordering runs over a 557 MB frame, so each half row is one copy into the
-// scratch row and one gather back through a table made once: the three
-// steps of the order (group reversal, de-interleave, mirror) folded into
-// the table, no branch per byte.
+// reordering runs over a 557 MB frame, so a half row is one copy into the
+// scratch row and one pass back that builds each four-byte word of a block
+// from its four channels (3400 bytes apart in the scratch row) through the
+// fixed group reversal of a block's 25 bytes; a right half's words go in
+// from the end, byte-swapped. No branch per byte.
 #include "models/group04/half_row_frame.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace vantrel::halfrow {
 namespace {
 
-constexpr uint32_t kGroup = 5;
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a word's first byte is channel 0");
+
 constexpr uint32_t kPasses = 4;
+constexpr uint32_t kChannel = 3400;           // a channel's bytes in a half row
+constexpr uint32_t kBlocks = 136, kRun = 25;  // blocks of 100 bytes: 25 of each channel
+// Byte t of a channel's run is byte kReversed[t] of the scratch row's run:
+// the runs start on a five-byte group, whose bytes come reversed.
+constexpr uint8_t kReversed[kRun] = {4,  3,  2,  1,  0,  9,  8,  7,  6,  5,  14, 13, 12,
+                                     11, 10, 19, 18, 17, 16, 15, 24, 23, 22, 21, 20};
 
-// For each byte of a half row in pixel order, the stream byte it comes from:
-// [0] a left half, [1] a right half.
-using Gather = std::array<std::array<uint16_t, kUnitBytes>, 2>;
-
-Gather MakeGather() {
-  Gather g{};
-  // Stream byte p lands at s = its group's reversal; the de-interleave then
-  // takes s = 3400 i + 1700 j + 425 k + 25 n + t to block 17 (j + 2k) + n of
-  // 100 bytes, channel i at every fourth byte from i.
-  for (uint32_t i = 0; i < 4; ++i)
-    for (uint32_t j = 0; j < 2; ++j)
-      for (uint32_t k = 0; k < 4; ++k)
-        for (uint32_t n = 0; n < 17; ++n)
-          for (uint32_t t = 0; t < 25; ++t) {
-            const uint32_t s = 3400 * i + 1700 * j + 425 * k + 25 * n + t;
-            const uint32_t p = s / kGroup * kGroup + (kGroup - 1) - s % kGroup;
-            const uint32_t d = (17 * (j + 2 * k) + n) * 100 + i + 4 * t;
-            g[0][d] = static_cast<uint16_t>(p);
-            g[1][kUnitBytes - 1 - d] = static_cast<uint16_t>(p);
-          }
-  return g;
-}
-
-const Gather& Table() {
-  static const Gather table = MakeGather();
-  return table;
+template <bool kMirror>
+void FromScratch(uint8_t* half, const uint8_t* scratch) {
+  for (uint32_t b = 0; b < kBlocks; ++b) {
+    // Block 17 (j + 2k) + n takes run 1700 j + 425 k + 25 n of each channel.
+    const uint32_t jk = b / 17, n = b % 17;
+    const uint8_t* run = scratch + 1700 * (jk % 2) + 425 * (jk / 2) + kRun * n;
+    for (uint32_t t = 0; t < kRun; ++t) {
+      const uint8_t* at = run + kReversed[t];
+      uint32_t word = uint32_t{at[0]} | uint32_t{at[kChannel]} << 8 | uint32_t{at[2 * kChannel]} << 16 |
+                      uint32_t{at[3 * kChannel]} << 24;
+      uint32_t to = 100 * b + 4 * t;
+      if constexpr (kMirror) {
+        word = __builtin_bswap32(word);
+        to = kUnitBytes - 4 - to;
+      }
+      std::memcpy(half + to, &word, 4);
+    }
+  }
 }
 
 }  // namespace
@@ -78,9 +77,11 @@ void Place(uint8_t* frame, uint32_t rows, Assembly& a, const uint8_t* data, uint
 }
 
 void ReorderHalfRow(uint8_t* half, uint8_t* scratch, bool mirror) {
-  const std::array<uint16_t, kUnitBytes>& from = Table()[mirror ? 1 : 0];
   std::memcpy(scratch, half, kUnitBytes);
-  for (uint32_t d = 0; d < kUnitBytes; ++d) half[d] = scratch[from[d]];
+  if (mirror)
+    FromScratch<true>(half, scratch);
+  else
+    FromScratch<false>(half, scratch);
 }
 
 void ReorderFrame(uint8_t* frame, uint32_t rows, uint8_t* scratch) {
