@@ -50,20 +50,26 @@ void PullRaw(CmosCamera& cam, uint32_t top, uint32_t rows, std::vector<uint8_t>&
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
 
-TEST(Atr3cmos557060kmaFrames, AWindowArrivesInPixelOrderWithItsTrailer) {
-  // 128 rows from row 100: four passes of 64 half rows each.
-  CmosCamera cam(kUsb3, [](VsimConfig& c) { c.unpaced = 1; });
-  ASSERT_NE(nullptr, cam.handle);
-  std::vector<uint8_t> pixels;
-  NxFrameInfoV4 info{};
-  PullRaw(cam, 100, 128, pixels, info);
-  EXPECT_EQ(kWidth, info.width);
-  EXPECT_EQ(128u, info.height);
-  EXPECT_EQ("", FirstWrongRow(pixels, 128));
-  // The trailer read where the units end: the tick counter runs at 100 MHz
-  // and the simulator counts 10^6 ticks a frame.
-  ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
-  EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
+TEST(Atr3cmos557060kmaFrames, AWindowAndTheWholeFrameArriveInPixelOrderWithTheirTrailer) {
+  // 128 rows from row 100: four passes of 64 half rows each; then the whole
+  // 557 MB frame, the camera's one full-size stream, in raw mode so that no
+  // pixel work but the reordering is paid for.
+  const struct { uint32_t top, rows, height; } cases[] = {{100, 128, 128}, {0, 0, 20480}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    CmosCamera cam(kUsb3, [](VsimConfig& config) { config.unpaced = 1; });
+    ASSERT_NE(nullptr, cam.handle);
+    std::vector<uint8_t> pixels;
+    NxFrameInfoV4 info{};
+    PullRaw(cam, c.top, c.rows, pixels, info);
+    EXPECT_EQ(kWidth, info.width);
+    EXPECT_EQ(c.height, info.height);
+    EXPECT_EQ("", FirstWrongRow(pixels, c.height));
+    // The trailer read where the units end: the tick counter runs at 100
+    // MHz and the simulator counts 10^6 ticks a frame.
+    ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
+    EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
+  }
 }
 
 TEST(Atr3cmos557060kmaFrames, AFrameWithAShortBlockIsNotHandedOut) {
@@ -80,25 +86,13 @@ TEST(Atr3cmos557060kmaFrames, AFrameWithAShortBlockIsNotHandedOut) {
   EXPECT_NE(0u, info.seq);
 }
 
-// The whole 557 MB frame, once: the camera's one full-size stream, in raw
-// mode so that no pixel work but the reordering is paid for.
-TEST(Atr3cmos557060kmaFrames, TheWholeFrameArrivesInPixelOrder) {
-  CmosCamera cam(kUsb3, [](VsimConfig& c) { c.unpaced = 1; });
-  ASSERT_NE(nullptr, cam.handle);
-  std::vector<uint8_t> pixels;
-  NxFrameInfoV4 info{};
-  PullRaw(cam, 0, 0, pixels, info);
-  EXPECT_EQ(kWidth, info.width);
-  EXPECT_EQ(20480u, info.height);
-  EXPECT_EQ("", FirstWrongRow(pixels, 20480));
-}
-
 // Free run: the board sends a frame every period it counts, 50 clocks a
 // microsecond of exposure on top of 51,000,020 at 50 MHz; 2 ms of exposure
 // is 51,100,020 clocks, 1,022,000 us, on the simulator's clock.
 TEST(Atr3cmos557060kmaFrames, FramesLeaveAtTheBoardsPeriod) {
   CmosCamera cam(kUsb3);
   ASSERT_NE(nullptr, cam.handle);
+  ASSERT_GE(Nerilux_put_Option(cam.handle, NX_OPTION_RAW, 1), 0);  // no buffers for processed frames
   ASSERT_EQ(S_OK, Nerilux_put_Roi(cam.handle, 0, 0, kWidth, 32));
   ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
   ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 2000));
