@@ -234,6 +234,9 @@ const bool kAdded = AddCases({
            {"cooler target", {TecTarget(150)}, {P(40), B(0x4300, 150)}},
            {"fan on", {Fan(1)}, {B(0x4900, 0)}},
            {"fan off", {Fan(0)}, {B(0x4200, 0), B(0x4A00, 0), B(0x4500, 0)}},
+           // Reload, mixed trigger, sequencer, UART; neither base bit (no
+           // catalogue bit 56, a version byte below 56).
+           {"capabilities", {Caps(0x30000003)}, {}},
            {"stop", {Stop()}, {B(0x1F16, 0), P(10)}, Match::Leading},
        },
        Reader::Lists}}},
