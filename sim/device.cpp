@@ -107,6 +107,7 @@ uint64_t LineClocks(const Device& d) {
 
 uint64_t FrameTimeUs(const Device& d) {
   const VsimConfig& c = d.config;
+  if (c.framePeriodClockKHz) return FramePeriodUs(d);
   if (c.exposureUsRegisters[0] && !c.unpaced) {
     const uint64_t exposure =
         uint64_t{d.registers[c.exposureUsRegisters[0]]} << 16 | d.registers[c.exposureUsRegisters[1]];
@@ -167,6 +168,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   }
   IoRegisterWritten(d, reg, old, value);
   LinkTrainingWritten(d, reg, value);
+  SelfFramingWritten(d, reg, value);
   const VsimConfig& c = d.config;
   if (c.sensorWindow16 && reg >= c.sensorWindow16 && reg - c.sensorWindow16 < c.sensorWindowSize) {
     r.kind = VSIM_RECORD_SENSOR;

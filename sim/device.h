@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "board_cooling.h"
@@ -56,6 +57,15 @@ struct LinkTraining {
   bool succeeds = false;  // the training last read succeeds
   uint32_t tries = 0;     // trainings since the last that succeeded
   uint32_t busyLeft = 0;  // reads still answered busy before it reports trained
+};
+
+// A frame of the half-row stream on its way (half_row.cpp): its length
+// (0: none), the bytes sent, its rows and number.
+struct HalfRowFrame {
+  uint32_t total = 0;
+  uint32_t sent = 0;
+  uint32_t rows = 0;
+  uint32_t number = 0;
 };
 
 struct Device {
@@ -116,6 +126,9 @@ struct Device {
   CcdState ccd;
   CoolingState cooling;  // the cooled boards' sensor temperature
   LinkTraining training;
+  HalfRowFrame halfRow;
+  std::vector<std::pair<uint16_t, uint32_t>> controller;  // the controller's registers written
+  uint32_t controllerHigh = 0;
 
   void Record(VsimRecord record);  // stamps the time
   uint8_t FramePipe() const { return static_cast<uint8_t>(0x80 | config.frameEndpoint); }
@@ -186,6 +199,17 @@ int IoTriggerInput(Device& d, uint32_t line);
 // value when `reg` is the status register of a training board).
 void LinkTrainingWritten(Device& d, uint16_t reg, uint16_t value);
 bool LinkTrainingRead(Device& d, uint16_t reg, uint16_t* value);
+
+// The self-framing boards and their sensor controller (half_row.cpp; lock
+// held): a board register written (the controller's window, free run);
+// whether free run holds the next frame back; the frame period in
+// microseconds (0: not modelled); a half-row frame begun and the next
+// `length` bytes of it.
+void SelfFramingWritten(Device& d, uint16_t reg, uint16_t value);
+bool FreeRunHolds(const Device& d);
+uint64_t FramePeriodUs(const Device& d);
+void HalfRowBegin(Device& d, const VsimConfig& geometry, uint32_t number);
+uint32_t HalfRowPiece(Device& d, uint8_t* out, uint32_t length);
 
 // The simulator's clock in microseconds (clock.cpp).
 uint64_t NowUs();

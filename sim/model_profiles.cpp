@@ -30,6 +30,7 @@
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
@@ -54,6 +55,7 @@ namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
 namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
 namespace mtr3cmos83550kma = vantrel::group04::mtr3cmos83550kma;
+namespace a557060 = vantrel::group04::atr3cmos557060kma;
 
 // A row of the table, built field by field.
 class ModelProfile {
@@ -347,6 +349,28 @@ class ModelProfile {
     });
   }
 
+  // A board that frames itself: free run in `freeRun`, a period of
+  // `clockKHz` clocks in `high` and `low`.
+  constexpr ModelProfile SelfFraming(uint16_t freeRun, uint16_t high, uint16_t low, uint32_t clockKHz) const {
+    return With([&](VsimConfig& c) {
+      c.freeRunRegister = freeRun;
+      c.framePeriodRegisters[0] = high;
+      c.framePeriodRegisters[1] = low;
+      c.framePeriodClockKHz = clockKHz;
+    });
+  }
+  // The sensor controller's 32-bit registers behind the board window from `window` on.
+  constexpr ModelProfile Controller(uint16_t window) const {
+    return With([&](VsimConfig& c) { c.controllerWindow = window; });
+  }
+  // Frames as half-row units, their rows from board register `rows` once written.
+  constexpr ModelProfile HalfRows(uint16_t rows) const {
+    return With([&](VsimConfig& c) {
+      c.halfRowStream = 1;
+      c.cropHeightRegister = rows;
+    });
+  }
+
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
   void ApplyTo(VsimConfig* out) const {
     const uint16_t product = out->product, vendor = out->vendor;
@@ -432,6 +456,13 @@ class ModelProfile {
     out->footerValue = c.footerValue;
     out->footerRegisters[0] = c.footerRegisters[0];
     out->footerRegisters[1] = c.footerRegisters[1];
+    out->freeRunRegister = c.freeRunRegister;
+    out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
+    out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
+    out->framePeriodClockKHz = c.framePeriodClockKHz;
+    out->controllerWindow = c.controllerWindow;
+    out->halfRowStream = c.halfRowStream;
+    if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
     out->product = product;
     out->vendor = vendor;
   }
@@ -986,6 +1017,14 @@ constexpr ModelProfile kProfiles[] = {
     Sensor3008<vantrel::group05::atr3cmos09050kma_r2::kSensor, vantrel::group05::atr3cmos09050kma_r2::kEntry>(),
     Sensor3008<vantrel::group05::atr3cmos09050kpa::kSensor, vantrel::group05::atr3cmos09050kpa::kEntry>(),
     Sensor3008<vantrel::group05::atr3cmos09050kpa_r2::kSensor, vantrel::group05::atr3cmos09050kpa_r2::kEntry>(),
+    // ATR3CMOS557060KMA: chip 0xB01A in board register 0xFF00 and the version byte, the monochrome
+    // 27200 x 20480 8-bit sensor sending half rows, its rows from the window height in 0x0900,
+    // 68-byte trailer; free run in 0x1F16 at a period of 50 MHz clocks in 0x1F19/0x1F1A, the sensor
+    // controller behind 0x1001, bulk records to the board, the stream on endpoint 1; I/O ticks at 50 MHz.
+    ModelProfile(0x15B6, 0x15B7).Chip(VSIM_CHIP_BOARD, 0xFF00, a557060::kChipId).Versions(1, 0x0102).Endpoint(1)
+        .Sensor(a557060::kWidth, a557060::kHeight, true, 8).Trailer(68).HalfRows(a557060::reg::kWindowHeight)
+        .SelfFraming(a557060::reg::kFreeRun, a557060::reg::kPeriodHigh, a557060::reg::kPeriodLow, 50000)
+        .Controller(a557060::reg::kCtrlAddress).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
 };
 // clang-format on
 

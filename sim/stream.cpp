@@ -145,30 +145,48 @@ void LongReadoutFooter(Device& d, const VsimConfig& c, std::vector<uint8_t>& fra
   if (image < frame.size()) frame[image] = static_cast<uint8_t>(c.footerValue);
 }
 
+// No frame is on its way.
+bool FrameIdle(const Device& d) { return d.frame.empty() && d.halfRow.total == 0; }
+
 // Next piece of the stream for a read of `length` bytes (lock held).
 uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
   if (d.zeroLengthDue) {
     d.zeroLengthDue = false;
     d.frame.clear();
+    d.halfRow = {};
     return 0;
   }
-  if (d.frame.empty()) {
+  if (FrameIdle(d)) {
     if (d.gateFrames != Device::kGateOpen && d.gateFrames) --d.gateFrames;
     const VsimConfig geometry = FrameGeometry(d);
-    d.frame.resize(FrameBytes(geometry));
-    RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
-                static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d), ProgrammedGain(d));
-    if (d.faults.markerCount > 0 && MarkerBytes(geometry)) {
-      --d.faults.markerCount;
-      d.frame.back() ^= 0xFF;
+    if (d.config.halfRowStream) {
+      HalfRowBegin(d, geometry, d.frameNumber++);
+    } else {
+      d.frame.resize(FrameBytes(geometry));
+      RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
+                  static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d), ProgrammedGain(d));
+      if (d.faults.markerCount > 0 && MarkerBytes(geometry)) {
+        --d.faults.markerCount;
+        d.frame.back() ^= 0xFF;
+      }
+      LongReadoutFooter(d, geometry, d.frame);
+      CcdSendOrder(d, geometry, d.frame);
     }
-    LongReadoutFooter(d, geometry, d.frame);
-    CcdSendOrder(d, geometry, d.frame);
     IoFrameLeaves(d);
     d.frameTimes.push_back(d.frameDueUs ? d.frameDueUs : NowUs());
     d.frameDueUs = 0;
     if (d.frameTimes.size() > kFrameTimesKept) d.frameTimes.pop_front();
     d.sent = 0;
+  }
+  if (d.halfRow.total) {
+    const uint32_t n = HalfRowPiece(d, out, length);
+    if (d.halfRow.sent == d.halfRow.total) {
+      if (n == length)
+        d.zeroLengthDue = true;
+      else
+        d.halfRow = {};
+    }
+    return n;
   }
   const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
   std::memcpy(out, d.frame.data() + d.sent, n);
@@ -219,31 +237,31 @@ void Run(Device* d) {
     d->changed.wait(lock, [d] { return d->stopping || !d->reads.empty(); });
     if (d->stopping) return;
     // Frame pacing: the read stays queued (abortable) while the device waits.
-    if (d->frame.empty() && !d->zeroLengthDue && d->config.frameIntervalMs) {
+    if (FrameIdle(*d) && !d->zeroLengthDue && d->config.frameIntervalMs) {
       d->changed.wait_for(lock, std::chrono::milliseconds(d->config.frameIntervalMs), [d] { return d->stopping; });
       if (d->stopping) return;
       if (d->reads.empty()) continue;
     }
-    if (d->frame.empty() && !d->zeroLengthDue && !WaitForGate(*d, lock)) {
+    if (FrameIdle(*d) && !d->zeroLengthDue && !WaitForGate(*d, lock)) {
       if (d->stopping) return;
       continue;
     }
     // A sensor waiting for a trigger holds its frame back; the read stays
     // queued (abortable).
-    if (d->frame.empty() && !d->zeroLengthDue && IoHoldsFrame(*d)) {
+    if (FrameIdle(*d) && !d->zeroLengthDue && IoHoldsFrame(*d)) {
       d->changed.wait(lock, [d] { return d->stopping || d->reads.empty() || !IoHoldsFrame(*d); });
       if (d->stopping) return;
       continue;
     }
     // A CCD frame is read out once its exposure has passed.
-    if (d->frame.empty() && !d->zeroLengthDue && !CcdWaitExposure(*d, lock)) {
+    if (FrameIdle(*d) && !d->zeroLengthDue && !CcdWaitExposure(*d, lock)) {
       if (d->stopping) return;
       continue;
     }
     // A sensor's own pace: the next frame leaves one frame time after the
     // last; the simulator's clock counts, so a test that advances it is
     // not held up.
-    if (d->frame.empty() && !d->zeroLengthDue && FrameTimeUs(*d)) {
+    if (FrameIdle(*d) && !d->zeroLengthDue && FrameTimeUs(*d)) {
       // Short real slices, so that time a test advances shows at once (a
       // long exposure is waited out on the simulator's clock).
       const uint64_t now = NowUs();
@@ -364,6 +382,7 @@ void AbortReads(Device& d, uint8_t endpoint) {
   for (const PendingRead& read : ended) Complete(d, lock, read, kErrorOperationAborted, 0);
   if (endpoint != 0 && endpoint != d.FramePipe()) return;  // the stream goes on
   d.frame.clear();                                         // a new frame starts with the next read
+  d.halfRow = {};
   d.zeroLengthDue = false;
 }
 

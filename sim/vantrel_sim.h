@@ -268,6 +268,32 @@ typedef struct VsimConfig {
   uint16_t longReadoutRegister;
   uint16_t footerValue;
   uint16_t footerRegisters[2];
+  /* Boards that frame themselves (0 = not modelled): in video mode (the
+     trigger register 0) no frame leaves while board register
+     freeRunRegister is 0. */
+  uint16_t freeRunRegister;
+  /* A frame period the board counts itself, in clocks of
+     framePeriodClockKHz, in board registers framePeriodRegisters (high and
+     low 16 bits): a frame leaves every period (clock 0 = not modelled). It
+     takes the place of the pacings above; unpaced still turns it off. */
+  uint16_t framePeriodRegisters[2];
+  uint32_t framePeriodClockKHz;
+  /* A sensor controller of 32-bit registers behind a window of board
+     registers (0 = none): controllerWindow takes an address, the next two
+     bits 16-31 and 0-15 of the value written there (taken with the low
+     word); controllerWindow + 3 takes an address to read, whose bits 16-31
+     and 0-15 then answer in board registers controllerWindow + 0x100 and
+     + 0x101. A register never written answers 0x5A000000 | its address, as
+     the controller's calibration values. */
+  uint16_t controllerWindow;
+  /* Frames of the 27200-column 8-bit sensor that sends half rows (13,600
+     bytes) in four passes: the left halves of rows 0 up to h/2 - 1, of
+     rows h - 1 down to h/2, then the right halves in the same order, h
+     being the crop height register's value once written (else height);
+     each half row's bytes channel-interleaved and reversed in groups of
+     five, a right half also mirrored; then the trailer. Pixel x of row r
+     of the frame is (x + 3 r) & 0xFF. Made block by block as they are read. */
+  uint8_t halfRowStream;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -31,6 +31,9 @@ namespace {
 struct ModelCase {
   const char* name;
   uint16_t product;
+  // A sensor too large to stream whole here streams a window of this many
+  // rows of its full width instead (its whole frame has a test of its own).
+  uint32_t windowRows = 0;
 };
 
 // One product identifier per model (the USB 3.0 row where there are two).
@@ -137,6 +140,13 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
 
   const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
   ASSERT_GT(resolutions, 0);
+  if (m.windowRows) {
+    int32_t w = 0, hgt = 0;
+    ASSERT_EQ(S_OK, resolution(h, 0, &w, &hgt));
+    ASSERT_EQ(S_OK, putSize(h, 0));
+    PullRegion(h, {0, (static_cast<uint32_t>(hgt) / 2) & ~15u, static_cast<uint32_t>(w), m.windowRows});
+    return;
+  }
   int32_t formats = 0;
   ASSERT_EQ(S_OK, formatSupport(h, -1, &formats));
   auto getModel = L<GetModel>("Nerilux_get_Model");
@@ -341,6 +351,7 @@ const std::vector<ModelCase> kGroup4Models = {
     {"ATR3CMOS16780KMA", 0x14FD}, {"ATR3CMOS16780KMA_GPS", 0x159A}, {"ATR3CMOS16780KMA_USB2", 0x14FE},
     {"ATR3CMOS16780KMA_GPS_USB2", 0x159B},
     {"ATR3CMOS25940KMA", 0x1529}, {"ATR3CMOS25940KMA_USB2", 0x152A},
+    {"ATR3CMOS557060KMA", 0x15B6, 128}, {"ATR3CMOS557060KMA_USB2", 0x15B7, 128},
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/atr3cmos25940kma.h"
+#include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos01840kma.h"
 #include "models/group04/mtr3cmos26210kma.h"
@@ -34,7 +35,6 @@ constexpr ResolutionRow kRes9568x6380at6By20[] = {
 constexpr ResolutionRow kRes2048x2048at43[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
 constexpr ResolutionRow kRes4096x4096at20Both[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 20, 1, 1}};
 constexpr ResolutionRow kRes8900x9120at1[] = {{8900, 9120, 1, 1, 1}};
-constexpr ResolutionRow kRes27200x20480at1[] = {{27200, 20480, 1, 1, 1}};
 constexpr ResolutionRow kRes320x256at1520[] = {{320, 256, 1520, 1, 1}};
 constexpr ResolutionRow kRes1280x1024at120[] = {{1280, 1024, 120, 1, 1}};
 constexpr ResolutionRow kRes640x512at404[] = {{640, 512, 404, 1, 1}};
@@ -100,11 +100,7 @@ constexpr Model kModels[] = {
     SwirCamera(Model(u"ATR3SWIR00330KMA", "atr3swir00330kma").Usb3(0x15C8, 0x15C9, u"ATR3SWIR00330KMA(USB2.0)"))
         .Flags(kSwirBoard).Resolutions(kRes640x512at724).Fan(4).Tec(true, 60).TecTargetMin(-800).ConversionGain(2)
         .Cds(50).MaxGain(100).Factory(kNotBuiltYet),
-    Model(u"ATR3CMOS557060KMA", "atr3cmos557060kma").Usb3(0x15B6, 0x15B7, u"ATR3CMOS557060KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw10 | f::kFan | f::kTecOnOff |
-               f::kVariantAny | f::kHeat)
-        .Speed(1, 1).Resolutions(kRes27200x20480at1).Fan(1).IoLines(4).PixelSize(0.5f).Mosaic(kMono)
-        .Tec(true, 61).TecTarget(200).Heat(4, 4).MaxGain(5000).Exposure(6, 1000000, 2000).Factory(kNotBuiltYet),
+    atr3cmos557060kma::kEntry,
     SwirCamera(Model(u"ATR3SWIR00080KMA", "atr3swir00080kma").Usb3(0x15AA, 0x15AB, u"ATR3SWIR00080KMA(USB2.0)"))
         .Flags(kSwirBoard).Resolutions(kRes320x256at1520).Fan(1).Tec(true, 40).ConversionGain(2).Cds(50).MaxGain(100)
         .Factory(kNotBuiltYet),
