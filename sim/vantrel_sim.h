@@ -252,6 +252,11 @@ typedef struct VsimConfig {
      covers the exposure. */
   uint8_t lineLengthBytes;
   uint8_t frameLengthBytes;
+  /* EEPROM bytes the camera leaves the factory with: eepromBlockLength of
+     them from eepromBlockAddress on (0 = the erased EEPROM alone). */
+  uint16_t eepromBlockAddress;
+  uint8_t eepromBlockLength;
+  uint8_t eepromBlock[32];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

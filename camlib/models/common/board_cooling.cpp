@@ -12,7 +12,10 @@ namespace reg = poweredcooling::reg;
 
 // Heater register value by level 1 to 4 (lower is warmer).
 constexpr uint16_t kHeaterLevels[] = {350, 250, 150, 0};
+// The lowest reading that is none: the settled boards' register counts
+// tenths of a degree (-273.0 C), the others' a reading at or below -27300.
 constexpr int16_t kAbsoluteZero = -27300;
+constexpr int16_t kSettledAbsoluteZero = -2730;
 
 }  // namespace
 
@@ -101,7 +104,7 @@ HRESULT BoardCooling::Temperature(CSonyCmos& usb, int16_t* tenths) {
   uint16_t raw = 0;
   if (usb.bReadReg(reg::kTemperature, &raw) < 0) return E_FAIL;
   const auto value = static_cast<int16_t>(raw);
-  if (value <= kAbsoluteZero) return E_FAIL;
+  if (value <= (writes_ == Writes::kSettled ? kSettledAbsoluteZero : kAbsoluteZero)) return E_FAIL;
   *tenths = value;
   return S_OK;
 }

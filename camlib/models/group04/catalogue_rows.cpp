@@ -7,6 +7,7 @@
 
 #include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos04190kma.h"
+#include "models/group04/atr3cmos04190kmb.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/atr3cmos25940kma.h"
@@ -31,7 +32,6 @@ constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
 constexpr ResolutionRow kRes9568x6380at6By20[] = {
     {9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}};
-constexpr ResolutionRow kRes2048x2048at43[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
 constexpr ResolutionRow kRes4096x4096at20Both[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 20, 1, 1}};
 constexpr ResolutionRow kRes8900x9120at1[] = {{8900, 9120, 1, 1, 1}};
 constexpr ResolutionRow kRes27200x20480at1[] = {{27200, 20480, 1, 1, 1}};
@@ -83,11 +83,7 @@ constexpr Model kModels[] = {
         .Speed(2, 2).Resolutions(kRes9568x6380at6By20).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono).LowNoise()
         .Tec(true, 61).Heat(4, 4).ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 3600000000, 10000)
         .Factory(kNotBuiltYet),
-    Model(u"ATR3CMOS04190KMB", "atr3cmos04190kmb").Usb3(0x1527, 0x1528, u"ATR3CMOS04190KMB(USB2.0)")
-        .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kCg | f::kHeat | f::kLowNoise | f::kRaw11)
-        .Speed(3, 3).Resolutions(kRes2048x2048at43).Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono)
-        .Tec(true, 60).HdrDefaults(2359, 2657, 4000).Heat(4, 4).MaxGain(100).Exposure(4, 10000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos04190kmb::kEntry,
     kAtr3cmos16780kmb.Usb(0x159E),
     kAtr3cmos16780kmbGps.Usb(0x15A0),
     kAtr3cmos16780kmb.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x159F),
