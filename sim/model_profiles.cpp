@@ -902,6 +902,13 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
         .EepromBlock(atr3cmos04190kmb::kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom)),
+    // ATR3CMOS24500KPA: chip 0x1291 in board register 0xFFFF, a colour 6064 x 4040 sensor behind
+    // the bridge, bulk records to the board, crop at 0x0800 (units of 4, the binned columns)/0x0900,
+    // line length 0x0700 and frame length 0x0500/0x0600 of a 72 MHz clock, 68-byte trailer; no
+    // frames before 0xEE00 = 1.
+    SonyBoard(0x15D1, 0x15D2).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Sensor(6064, 4040, false, 14).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0, kStrobeOutput, 72000, 0xEE00).Gate(0),
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board, software trigger only.
     ModelProfile(0x15B8, 0x15B9).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     // ATR3CMOS00560KMA: chip 0x432A in board register 0xFFFF, bulk records to the

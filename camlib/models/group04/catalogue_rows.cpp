@@ -10,6 +10,7 @@
 #include "models/group04/atr3cmos04190kmb.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3cmos24500kpa.h"
 #include "models/group04/atr3cmos25940kma.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos01840kma.h"
@@ -29,7 +30,6 @@ using namespace group04;
 constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
 constexpr ResolutionRow kRes9568x6380at6By20[] = {
     {9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}};
 constexpr ResolutionRow kRes4096x4096at20Both[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 20, 1, 1}};
@@ -66,12 +66,7 @@ constexpr Model kModels[] = {
     group04::atr3cmos04190kma::kEntry,
     group04::atr3cmos08290kmc::kEntry,
     group04::atr3cmos00560kma::kEntry,
-    Model(u"ATR3CMOS24500KPA", "atr3cmos24500kpa").Usb3(0x15D1, 0x15D2, u"ATR3CMOS24500KPA(USB2.0)")
-        .Flags((kCooledBoard & ~f::kMono) | f::kRaw14 | f::kTriggerSingle | f::kBlackLevel | f::kCg | f::kHeat |
-               f::kLowNoise)
-        .Speed(9, 9).Resolutions(kRes6064x4040at15).Fan(1).IoLines(0).PixelSize(5.94f).Mosaic(kRGGB).LowNoise()
-        .Tec(true, 61).Heat(4, 4).ConversionGain(1).Colour(kNeutral).MaxGain(15000).Exposure(100, 3600000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos24500kpa::kEntry,
     atr3cmos16780kma::kEntry,
     atr3cmos16780kma::kEntryGps,
     atr3cmos16780kma::kEntryUsb2,
