@@ -19,6 +19,8 @@ Device::Device(const VsimConfig& c)
   if (c.chipRead == VSIM_CHIP_FPGA) fpga[chip] = c.chipId;
   if (c.versionRegister) registers[c.versionRegister] = fpga[c.versionRegister] = c.versionWord;
   if (c.gpsWord) registers[kGpsRegister] = c.gpsWord;
+  for (uint32_t i = 0; i < c.eepromBlockLength && i < sizeof(c.eepromBlock); ++i)
+    eeprom[(c.eepromBlockAddress + i) & 0xFFFF] = c.eepromBlock[i];
 }
 
 Device::~Device() { StopWorker(*this); }

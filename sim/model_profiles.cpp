@@ -29,6 +29,7 @@
 #include "models/group03/mtr3cmos01760_kma_kpa.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
+#include "models/group04/atr3cmos04190kmb.h"
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
@@ -56,6 +57,29 @@ namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
 namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
 namespace mtr3cmos83550kma = vantrel::group04::mtr3cmos83550kma;
 namespace a557060 = vantrel::group04::atr3cmos557060kma;
+namespace atr3cmos04190kmb = vantrel::group04::atr3cmos04190kmb;
+
+// ATR3CMOS04190KMB's EEPROM from 0x48: the calibration block's marker, then
+// its 16 bytes (0x30 to 0x3F).
+constexpr uint8_t kAtr3cmos04190kmbEeprom[] = {atr3cmos04190kmb::kMarker[0],
+                                               atr3cmos04190kmb::kMarker[1],
+                                               atr3cmos04190kmb::kMarker[2],
+                                               0x30,
+                                               0x31,
+                                               0x32,
+                                               0x33,
+                                               0x34,
+                                               0x35,
+                                               0x36,
+                                               0x37,
+                                               0x38,
+                                               0x39,
+                                               0x3A,
+                                               0x3B,
+                                               0x3C,
+                                               0x3D,
+                                               0x3E,
+                                               0x3F};
 
 // A row of the table, built field by field.
 class ModelProfile {
@@ -323,6 +347,14 @@ class ModelProfile {
       c.trainAttempts = 1;
     });
   }
+  // The EEPROM holds `length` bytes of `block` from `address` on.
+  constexpr ModelProfile EepromBlock(uint16_t address, const uint8_t* block, uint8_t length) const {
+    return With([&](VsimConfig& c) {
+      c.eepromBlockAddress = address;
+      c.eepromBlockLength = length;
+      for (uint8_t i = 0; i < length && i < sizeof(c.eepromBlock); ++i) c.eepromBlock[i] = block[i];
+    });
+  }
   // The link reads `value` once trained (not 3).
   constexpr ModelProfile TrainedAs(uint16_t value) const {
     return With([&](VsimConfig& c) { c.trainedValue = value; });
@@ -434,6 +466,9 @@ class ModelProfile {
     out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
     out->lineLengthBytes = c.lineLengthBytes;
     out->frameLengthBytes = c.frameLengthBytes;
+    out->eepromBlockAddress = c.eepromBlockAddress;
+    out->eepromBlockLength = c.eepromBlockLength;
+    for (size_t i = 0; i < sizeof(c.eepromBlock); ++i) out->eepromBlock[i] = c.eepromBlock[i];
     out->stackedRegister = c.stackedRegister;
     out->stackedValue = c.stackedValue;
     out->focusValue = c.focusValue;
@@ -952,6 +987,20 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x15E5, 0x15E6).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).Sensor(2048, 2048, true, 16).Trailer(68)
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
         .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0),
+    // ATR3CMOS04190KMB: ATR3CMOS04190KMA's board with 12-bit samples and bulk records to the
+    // board (target 0x02BA), its ADC trained through 0x1F02/0x1F01, I/O ticks at 50 MHz; the
+    // EEPROM holds the calibration block behind its marker.
+    SonyBoard(0x1527, 0x1528).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).Sensor(2048, 2048, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
+        .EepromBlock(atr3cmos04190kmb::kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom)),
+    // ATR3CMOS24500KPA: chip 0x1291 in board register 0xFFFF, a colour 6064 x 4040 sensor behind
+    // the bridge, bulk records to the board, crop at 0x0800 (units of 4, the binned columns)/0x0900,
+    // line length 0x0700 and frame length 0x0500/0x0600 of a 72 MHz clock, 68-byte trailer; no
+    // frames before 0xEE00 = 1.
+    SonyBoard(0x15D1, 0x15D2).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Sensor(6064, 4040, false, 14).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0, kStrobeOutput, 72000, 0xEE00).Gate(0),
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board, software trigger only.
     ModelProfile(0x15B8, 0x15B9).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     // ATR3CMOS00560KMA: chip 0x432A in board register 0xFFFF, bulk records to the

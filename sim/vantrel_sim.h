@@ -294,6 +294,11 @@ typedef struct VsimConfig {
      five, a right half also mirrored; then the trailer. Pixel x of row r
      of the frame is (x + 3 r) & 0xFF. Made block by block as they are read. */
   uint8_t halfRowStream;
+  /* EEPROM bytes the camera leaves the factory with: eepromBlockLength of
+     them from eepromBlockAddress on (0 = the erased EEPROM alone). */
+  uint16_t eepromBlockAddress;
+  uint8_t eepromBlockLength;
+  uint8_t eepromBlock[32];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -28,17 +28,7 @@ Rows FrameMemory(uint32_t w, uint32_t h) {
 // `line`, window height 2048: M = 2 line (2048 + 72 - lines).
 Rows Exposure(uint32_t lines, uint64_t clocks, uint32_t line) {
   const uint32_t m = 2 * line * (lines < 2060 ? 2048 + 72 - lines : 61);
-  return {B(0x1F05, Hi(lines)),
-          B(0x1F06, Lo(lines)),
-          B(0xEC05, static_cast<uint16_t>(clocks >> 32)),
-          B(0xEC06, static_cast<uint16_t>(clocks >> 16)),
-          B(0xEC10, static_cast<uint16_t>(clocks)),
-          B(0xEC24, 0),
-          B(0xEC0C, Hi(m)),
-          B(0xEC25, Lo(m)),
-          B(0xEC30, Hi(m)),
-          B(0xEC31, Lo(m)),
-          kList};
+  return ExposureRows(lines, clocks, m, kList);
 }
 
 Rows Gain(uint16_t gainMode, uint16_t stage) { return {B(0x100C, gainMode), B(0x100D, stage), kList}; }
@@ -85,23 +75,6 @@ Rows Window(uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t k) {
                 B(0x1F09, k * h + 13), kList},
                FrameMemory(w, h),
                {B(0x1F0B, 548), kAny, B(0x1F03, 1)}});
-}
-
-// The line written for a speed level: 518 + the extension for the row, the
-// resolution and the sample width.
-struct LineCase {
-  uint16_t product;
-  int64_t res, format, speed;
-  uint16_t line;
-};
-std::vector<Camera> LineLengths(std::initializer_list<LineCase> rows) {
-  std::vector<Camera> out;
-  for (const LineCase& r : rows)
-    out.push_back({r.product,
-                   {Open(), Size(r.res), Option(NX_OPTION_PIXEL_FORMAT, r.format), Start(r.res)},
-                   {{"line", {SetSpeed(r.speed)}, {B(0x1F0B, r.line)}, Match::Last}},
-                   Reader::Lists});
-  return out;
 }
 
 const bool kAdded = AddCases({
@@ -204,8 +177,8 @@ const bool kAdded = AddCases({
            {"free running", {Trigger(0xFFFF)}, kFree, Match::Within},
        },
        Reader::Lists}}},
-    // The line extension by speed level: one row on USB 3; on USB 2.0 by
-    // resolution and sample width.
+    // The line written for a speed level, 518 + the extension: one row on
+    // USB 3; on USB 2.0 by resolution and sample width.
     {kSuite, "LineLengths",
      LineLengths({
          {kUsb3, 0, NX_PIXELFORMAT_RAW8, 0, 518 + 1040},

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "models_sony_bulk/sony_transcripts.h"
+#include "support/model_cases.h"
 
 namespace vantrel::test::cases {
 
@@ -31,5 +32,40 @@ inline const Rows kPoweredTecOn = {{'P', 0, 20}, B(0x4200, 0), {'P', 0, 120}, B(
 
 // The temperature register read (two transfers).
 inline const Rows kTemperatureRead = {{'Q', 0x4000, 0}, {'Q', 0x4000, 0}};
+
+// The exposure of the cooled 2048 x 2048 boards: `lines` lines, `clocks`
+// I/O clocks and the rest of the frame `rest` in their registers, the list
+// ended by `end` (a pair list's or a bulk list's).
+inline Rows ExposureRows(uint32_t lines, uint64_t clocks, uint32_t rest, Row end) {
+  return {B(0x1F05, Hi(lines)),
+          B(0x1F06, Lo(lines)),
+          B(0xEC05, static_cast<uint16_t>(clocks >> 32)),
+          B(0xEC06, static_cast<uint16_t>(clocks >> 16)),
+          B(0xEC10, static_cast<uint16_t>(clocks)),
+          B(0xEC24, 0),
+          B(0xEC0C, Hi(rest)),
+          B(0xEC25, Lo(rest)),
+          B(0xEC30, Hi(rest)),
+          B(0xEC31, Lo(rest)),
+          end};
+}
+
+// The line length of the cooled 2048 x 2048 boards (board register 0x1F0B)
+// last written for a speed level, each row on a camera of its own started
+// at its resolution with its pixel format.
+struct LineCase {
+  uint16_t product;
+  int64_t res, format, speed;
+  uint16_t line;
+};
+inline std::vector<Camera> LineLengths(std::initializer_list<LineCase> rows) {
+  std::vector<Camera> out;
+  for (const LineCase& r : rows)
+    out.push_back({r.product,
+                   {Open(), Size(r.res), Option(NX_OPTION_PIXEL_FORMAT, r.format), Start(r.res)},
+                   {{"line", {SetSpeed(r.speed)}, {B(0x1F0B, r.line)}, Match::Last}},
+                   Reader::Lists});
+  return out;
+}
 
 }  // namespace vantrel::test::cases

@@ -72,6 +72,9 @@ enum class Op : uint8_t {
   BurstCounter,       // frames per trigger a, through the I/O part
   MaxFrameRate,       // the fastest frame rate
   Mode,               // Nerilux_put_Mode(a): 0 binning, else skipping
+  ActualExposure,     // the exposure the sensor applies for a us
+  HdrGain,            // HDR gains a (high) and b (low), in percent
+  PixelFormat,        // pixel format a stored, then the model's switch from the one before
 };
 
 // How a step's result is checked.
@@ -211,6 +214,11 @@ constexpr Step GlobalReset(int64_t on) { return {Op::GlobalReset, on}; }
 constexpr Step BurstCounter(int64_t frames) { return {Op::BurstCounter, frames}; }
 constexpr Step MaxFrameRate(int64_t rate) { return {Op::MaxFrameRate, 0, 0, 0, 0, Want::Equal, rate}; }
 constexpr Step Mode(int64_t skip) { return {Op::Mode, skip, 0, 0, 0, Want::NotNegative}; }
+constexpr Step ActualExposure(int64_t us, int64_t actual) {
+  return {Op::ActualExposure, us, 0, 0, 0, Want::Equal, actual};
+}
+constexpr Step HdrGain(int64_t high, int64_t low) { return {Op::HdrGain, high, low}; }
+constexpr Step PixelFormat(int64_t format) { return {Op::PixelFormat, format, 0, 0, 0, Want::Any}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -168,6 +168,17 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.GetMaxFrameRate();
     case Op::Mode:
       return Nerilux_put_Mode(cam.handle, i32(s.a));
+    case Op::ActualExposure:
+      return dev.GetActualExposureTime(u32(s.a));
+    case Op::HdrGain:
+      return dev.SetHdrGain(u32(s.a) << 16 | u16(s.b));
+    case Op::PixelFormat: {
+      PlBase& pl = *cam.Impl()->pl;
+      const uint8_t previous = pl.pixelFormat;
+      pl.pixelFormat = static_cast<uint8_t>(s.a);
+      dev.SetPixelFormat(previous);
+      return S_OK;
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

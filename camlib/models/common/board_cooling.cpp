@@ -10,7 +10,10 @@ namespace {
 
 namespace reg = poweredcooling::reg;
 
+// The lowest reading that is none: the settled boards' register counts
+// tenths of a degree (-273.0 C), the others' a reading at or below -27300.
 constexpr int16_t kAbsoluteZero = -27300;
+constexpr int16_t kSettledAbsoluteZero = -2730;
 
 }  // namespace
 
@@ -79,12 +82,13 @@ HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level) {
 
 namespace {
 
-// The register read as a signed count of tenths.
-HRESULT ReadTemperatureRegister(CUsb& usb, uint16_t reg, int16_t* tenths) {
+// The register read as a signed count of tenths; `none` and below are no
+// reading.
+HRESULT ReadTemperatureRegister(CUsb& usb, uint16_t reg, int16_t* tenths, int16_t none = kAbsoluteZero) {
   uint16_t raw = 0;
   if (usb.bReadReg(reg, &raw) < 0) return E_FAIL;
   const auto value = static_cast<int16_t>(raw);
-  if (value <= kAbsoluteZero) return E_FAIL;
+  if (value <= none) return E_FAIL;
   *tenths = value;
   return S_OK;
 }
@@ -113,7 +117,8 @@ HRESULT BoardCooling::Temperature(CSonyCmos& usb, int16_t* tenths) {
     if (usb.bWriteReg(reg::kTemperature, 0) < 0) return E_FAIL;
     host::SleepMs(1);
   }
-  return ReadTemperatureRegister(usb, reg::kTemperature, tenths);
+  return ReadTemperatureRegister(usb, reg::kTemperature, tenths,
+                                 writes_ == Writes::kSettled ? kSettledAbsoluteZero : kAbsoluteZero);
 }
 
 }  // namespace vantrel

@@ -11,12 +11,12 @@
 // holding at the board's 0x1F00 registers are no rule a board description
 // holds, and no other camera shares them.
 #include <cstdint>
-#include <iterator>
 
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
+#include "models/common/board_filters.h"
 #include "models/common/packet_layout.h"
 #include "models/common/powered_cooling.h"
 #include "models/group04/atr3cmos04190kma.h"
@@ -200,23 +200,13 @@ class Atr3cmos04190kma : public SonyIoBoard<Atr3cmos04190kma> {
     return S_OK;
   }
 
-  HRESULT SetSharpen(int32_t value) override {  // 55
-    const RowList<2> rows(Pair(reg::kSharpenA, value / 3), Pair(reg::kSharpenB, value / 3));
-    return SendPairRows(*this, rows);
-  }
+  HRESULT SetSharpen(int32_t value) override { return SendPairRows(*this, boardfilters::SharpenRows(value)); }  // 55
 
-  // The board's denoise tables: the 1-D table in 0x8100 on (every entry,
-  // then every third, then every fifth), six entries of the 5 x 5 one, and
-  // the control word last.
+  // The board's denoise tables and control word as one pair list.
   HRESULT SetDenoise(int32_t strength) override {  // 56
     int16_t p[64] = {}, q[25] = {};
     const int control = CalcDenoiseTable(static_cast<uint8_t>(strength), p, q);
-    RegRow rows[std::size(kDenoise1d) + std::size(kDenoise2d) + 1];
-    uint16_t n = 0;
-    for (const DenoiseRow& d : kDenoise1d) rows[n++] = Pair(d.reg, static_cast<uint16_t>(p[d.index]));
-    for (const DenoiseRow& d : kDenoise2d) rows[n++] = Pair(d.reg, static_cast<uint16_t>(q[d.index]));
-    rows[n++] = Pair(reg::kDenoiseControl, static_cast<uint32_t>(control));
-    return SendPairRows(*this, rows, n);
+    return SendPairRows(*this, boardfilters::DenoiseRows(p, q, control));
   }
 
   HRESULT ResetTrigger() override {  // 57

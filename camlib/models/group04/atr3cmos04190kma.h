@@ -45,7 +45,6 @@ constexpr uint16_t kLinesHigh = 0x1F05, kLinesLow = 0x1F06;
 constexpr uint16_t kSensorTop = 0x1F08, kSensorRows = 0x1F09;
 constexpr uint16_t kTrainRetry = 0x1F0A;
 constexpr uint16_t kLineLength = 0x1F0B;
-constexpr uint16_t kSharpenA = 0x2A00, kSharpenB = 0x2B00;
 constexpr uint16_t kDenoiseControl = 0x8000;
 constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint16_t kExposureLow = 0xEC10;
@@ -106,20 +105,6 @@ inline constexpr RegRow kOneFrame[] = {{ioboard::kTriggerCount, 1},
                                        {ioboard::kSoftwarePulse, 1},
                                        {ioboard::kSoftwarePulse, 0}};
 inline constexpr RegRow kFreeRunning[] = {{reg::kRelease, 0}, {reg::kRelease, 0xFFFF}, {reg::kApply, 1}};
-
-// The denoise tables' rows: register and the entry of the 1-D table (then
-// of the 5 x 5 one) it takes.
-struct DenoiseRow {
-  uint16_t reg;
-  uint8_t index;
-};
-inline constexpr DenoiseRow kDenoise1d[] = {
-    {0x8100, 0},  {0x8200, 1},  {0x8300, 2},  {0x8400, 3},  {0x8500, 4},  {0x8600, 5},  {0x8700, 6},  {0x8800, 7},
-    {0x8900, 8},  {0x8A00, 9},  {0x8B00, 10}, {0x8C00, 13}, {0x8D00, 16}, {0x8E00, 19}, {0x8F00, 22}, {0x9000, 25},
-    {0x9100, 28}, {0x9200, 31}, {0x9300, 36}, {0x9400, 41}, {0x9500, 46}, {0x9600, 51},
-};
-inline constexpr DenoiseRow kDenoise2d[] = {{0x9700, 0},  {0x9800, 1},  {0x9900, 6},
-                                            {0x9A00, 10}, {0x9B00, 11}, {0x9C00, 12}};
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 2048, 22, 1, 1}, {1024, 1024, 22, 2, 1}};
 

@@ -7,8 +7,10 @@
 
 #include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos04190kma.h"
+#include "models/group04/atr3cmos04190kmb.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3cmos24500kpa.h"
 #include "models/group04/atr3cmos25940kma.h"
 #include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/model_names.h"
@@ -29,10 +31,8 @@ using namespace group04;
 constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
 constexpr ResolutionRow kRes9568x6380at6By20[] = {
     {9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}};
-constexpr ResolutionRow kRes2048x2048at43[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
 constexpr ResolutionRow kRes4096x4096at20Both[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 20, 1, 1}};
 constexpr ResolutionRow kRes8900x9120at1[] = {{8900, 9120, 1, 1, 1}};
 constexpr ResolutionRow kRes320x256at1520[] = {{320, 256, 1520, 1, 1}};
@@ -66,12 +66,7 @@ constexpr Model kModels[] = {
     group04::atr3cmos04190kma::kEntry,
     group04::atr3cmos08290kmc::kEntry,
     group04::atr3cmos00560kma::kEntry,
-    Model(u"ATR3CMOS24500KPA", "atr3cmos24500kpa").Usb3(0x15D1, 0x15D2, u"ATR3CMOS24500KPA(USB2.0)")
-        .Flags((kCooledBoard & ~f::kMono) | f::kRaw14 | f::kTriggerSingle | f::kBlackLevel | f::kCg | f::kHeat |
-               f::kLowNoise)
-        .Speed(9, 9).Resolutions(kRes6064x4040at15).Fan(1).IoLines(0).PixelSize(5.94f).Mosaic(kRGGB).LowNoise()
-        .Tec(true, 61).Heat(4, 4).ConversionGain(1).Colour(kNeutral).MaxGain(15000).Exposure(100, 3600000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos24500kpa::kEntry,
     atr3cmos16780kma::kEntry,
     atr3cmos16780kma::kEntryGps,
     atr3cmos16780kma::kEntryUsb2,
@@ -83,11 +78,7 @@ constexpr Model kModels[] = {
         .Speed(2, 2).Resolutions(kRes9568x6380at6By20).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono).LowNoise()
         .Tec(true, 61).Heat(4, 4).ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 3600000000, 10000)
         .Factory(kNotBuiltYet),
-    Model(u"ATR3CMOS04190KMB", "atr3cmos04190kmb").Usb3(0x1527, 0x1528, u"ATR3CMOS04190KMB(USB2.0)")
-        .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kCg | f::kHeat | f::kLowNoise | f::kRaw11)
-        .Speed(3, 3).Resolutions(kRes2048x2048at43).Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono)
-        .Tec(true, 60).HdrDefaults(2359, 2657, 4000).Heat(4, 4).MaxGain(100).Exposure(4, 10000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos04190kmb::kEntry,
     kAtr3cmos16780kmb.Usb(0x159E),
     kAtr3cmos16780kmbGps.Usb(0x15A0),
     kAtr3cmos16780kmb.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x159F),

@@ -1,0 +1,167 @@
+// The cooled colour 24-megapixel camera with 2x2 and 3x3 binning, every
+// sensor register written through the board's bridge: its board's and
+// sensor's registers, the start-up and mode lists (the mode lists known
+// only in part), the window and line tables by resolution and its catalogue
+// entry. The camera (atr3cmos24500kpa.cpp) is a class of its own.
+// Description data only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "device/catalogue.h"
+#include "models/boards/io_board.h"
+#include "models/common/sensor_rules.h"
+#include "models/group04/model_names.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
+
+namespace vantrel {
+
+ICam* NewAtr3cmos24500kpaCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
+namespace group04::atr3cmos24500kpa {
+
+constexpr uint16_t kChipId = 0x1291;
+// The open: chip 0x1291 in 0xFFFF after 100 ms, 30 ms more after a miss;
+// the version word from 0xFE00.
+constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 30, false, 0xFE00, false};
+constexpr double kTickMHz = 180.0;  // the trailer's tick counter
+constexpr double kLineMHz = 72.0, kLowNoiseLineMHz = 36.0;
+constexpr uint32_t kInitialLine = 1200;
+constexpr uint32_t kFrameLines = 56;           // the frame's lines beyond the window
+constexpr uint32_t kLongExposureUs = 1000000;  // longer trigger exposures are timed by the board
+constexpr uint32_t kFrameMemoryBytes = 512000000, kFrameOverheadBytes = 4096;
+
+namespace reg {
+constexpr uint16_t kGate = 0x0100;  // 0: no frames, 0xFFFF free running, n: n frames
+constexpr uint16_t kSampleWidth = 0x0200;
+constexpr uint16_t kReadout = 0x0400;  // the resolution's binning mode
+constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600;
+constexpr uint16_t kLine = 0x0700;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kStandby = 0x1000;  // sensor 0x0000 = 0x01 through the bridge
+constexpr uint16_t kPacing = 0x1A00;
+constexpr uint16_t kFullReadout = 0x1F02;  // 2 at the unbinned resolution
+constexpr uint16_t kBoardTiming = 0x1F03;
+constexpr uint16_t kFrameClocks[3] = {0x1F05, 0x1F06, 0x1F07};  // bits 32-47, 16-31, 0-15
+constexpr uint16_t kSensorClock = 0x1F08;
+constexpr uint16_t kLongClocks[3] = {0x1F0A, 0x1F0B, 0x1F0C};
+constexpr uint16_t kLowNoiseClock = 0x1FDF;  // 1: the line clock halved
+constexpr uint16_t kLight = 0x2000;
+constexpr uint16_t kStream = ioboard::kStream;
+}  // namespace reg
+
+// The sensor's registers, reached through the bridge.
+namespace sensor {
+constexpr uint16_t kMode = 0x0000;  // 0x04 operating, 0x05 held for a long frame, 0x01 standby
+constexpr uint16_t kHold = 0x0002;
+constexpr uint16_t kShutterLow = 0x0005, kShutterHigh = 0x0006;
+constexpr uint16_t kRowStartLow = 0x0022, kRowStartHigh = 0x0023, kRowsLow = 0x0024, kRowsHigh = 0x0025;
+constexpr uint16_t kGainLow = 0x003D, kGainHigh = 0x003E, kGain2Low = 0x003F, kGain2High = 0x0040;
+constexpr uint16_t kBlackLow = 0x005C, kBlackHigh = 0x005D;
+constexpr uint16_t kTriggerA = 0x00C5, kTriggerB = 0x00C6, kTriggerC = 0x00CA;
+constexpr uint16_t kHighGainA = 0x041F, kHighGainB = 0x05E2;
+constexpr uint16_t kCgSwitch = 0x05E1, kCgA = 0x05A6, kCgB = 0x05A8;
+constexpr uint8_t kOperating = 0x04, kHeld = 0x05, kStandby = 0x01;
+}  // namespace sensor
+
+constexpr BulkRecord Sen(uint16_t reg, uint8_t value) { return BridgeRecord(reg, value); }
+// The same as a board pair.
+constexpr RegRow BridgePair(uint16_t reg, uint32_t value) {
+  const BulkRecord r = BridgeRecord(reg, static_cast<uint8_t>(value));
+  return {r.reg, r.value};
+}
+
+// The start-up list.
+inline constexpr BulkRecord kStartUp[] = {Sen(0x00E9, 0x80), Sen(0x00D9, 0x60), Sen(0x04E6, 0x00), Sen(0x00C5, 0x00),
+                                          Sen(0x00C6, 0x00), Sen(0x0000, 0x04), Sen(0x00CA, 0x01), Sen(0x0002, 0x00),
+                                          Sen(0x0003, 0x01), Sen(0x0043, 0x02), Sen(0x00CE, 0x00)};
+// The sensor back in operation with its trigger rows cleared.
+inline constexpr BulkRecord kOperate[] = {Sen(sensor::kMode, sensor::kOperating), Sen(sensor::kTriggerA, 0x00),
+                                          Sen(sensor::kTriggerB, 0x00), Sen(sensor::kTriggerC, 0x01)};
+
+// The mode list of each resolution: 153 records on pages 0x00 (26, from
+// 0x0001 to 0x00E9), 0x02 (6), 0x04 (38), 0x05 (42), 0x06 (4), 0x07 (35)
+// and 0x08 (2). Known are the readout mode in its place and four rows of
+// page 0x07 (their places in the page are not known; kept first, in the
+// order they are known in); the rest is unknown and never sent.
+constexpr uint16_t kModeRecords = 153;
+struct ModeBytes {
+  uint8_t readout, r0717, r071E, r0792, r072A;
+};
+constexpr ModeBytes kModeBytes[3] = {
+    {0x39, 0x04, 0x05, 0x22, 0xF0}, {0x29, 0x02, 0x01, 0x10, 0xE5}, {0x2F, 0x06, 0x03, 0x30, 0xA0}};
+constexpr int ModeList(const ModeBytes& m, BulkRecord (&out)[12]) {
+  int n = 0;
+  out[n++] = Sen(0x0001, m.readout);
+  out[n++] = BulkUnknown(25 + 6 + 38 + 42 + 4);
+  out[n++] = Sen(0x0717, m.r0717);
+  out[n++] = Sen(0x071E, m.r071E);
+  out[n++] = Sen(0x0792, m.r0792);
+  out[n++] = Sen(0x072A, m.r072A);
+  out[n++] = BulkUnknown(35 - 4 + 2);
+  return n;
+}
+struct ModeTable {
+  BulkRecord rows[12];
+  uint8_t count;
+};
+constexpr ModeTable ModeTableOf(uint8_t res) {
+  ModeTable t{};
+  t.count = static_cast<uint8_t>(ModeList(kModeBytes[res], t.rows));
+  return t;
+}
+inline constexpr ModeTable kModeTables[3] = {ModeTableOf(0), ModeTableOf(1), ModeTableOf(2)};
+
+// The window by resolution: the sensor's first row (top x factor +
+// offset), the board's column offset before its division by 4, the
+// board's top offset, and the exposure's margin to the frame (lines
+// before the frame stretches, and the shutter then).
+struct WindowRow {
+  uint32_t rowFactor, rowOffset, columnOffset, topOffset, fitMargin, longShutter;
+};
+constexpr WindowRow kWindows[3] = {{1, 59, 8, 51, 54, 2}, {2, 61, 12, 47, 53, 3}, {3, 63, 10, 33, 54, 2}};
+
+// The base line by link (fast: flag bit 6, 58 or 59) and resolution, for
+// 8 bits and above; each speed level below 9 adds 100 (200 above 8 bits).
+constexpr uint32_t kBaseLines[2][3][2] = {{{7080, 14160}, {3540, 7080}, {2220, 4440}},
+                                          {{950, 1900}, {900, 1800}, {450, 800}}};
+constexpr uint32_t LineOf(bool fast, uint8_t res, bool wide, uint16_t level) {
+  const uint32_t step = wide ? 200 : 100, steps = level < 9 ? 9u - level : 0u;
+  return kBaseLines[fast ? 1 : 0][res < 3 ? res : 0][wide ? 1 : 0] + steps * step;
+}
+constexpr uint16_t kPacing[2] = {400, 2000};  // 8 bits, above
+
+// The heater's level register by level 1 to 4 (350 for any other).
+constexpr uint16_t HeaterLevel(uint16_t level) { return level == 2 ? 250 : level == 3 ? 150 : level == 4 ? 100 : 350; }
+
+// Windows: left down and right up to 16 columns, top down and bottom up to
+// 4 rows, at least 96 x 32 widened toward the wider margin.
+constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
+
+inline constexpr Model kEntry = Model(u"ATR3CMOS24500KPA", "atr3cmos24500kpa")
+                                    .Usb3(0x15D1, 0x15D2, u"ATR3CMOS24500KPA(USB2.0)")
+                                    .Flags((kCooledBoard & ~f::kMono) | f::kRaw14 | f::kTriggerSingle | f::kBlackLevel |
+                                           f::kCg | f::kHeat | f::kLowNoise)
+                                    .Speed(9, 9)
+                                    .Resolutions(kResolutions)
+                                    .Fan(1)
+                                    .IoLines(0)
+                                    .PixelSize(5.94f)
+                                    .Mosaic(kRGGB)
+                                    .LowNoise()
+                                    .Tec(true, 61)
+                                    .Heat(4, 4)
+                                    .ConversionGain(1)
+                                    .Colour(kNeutral)
+                                    .MaxGain(15000)
+                                    .Exposure(100, 3600000000, 10000)
+                                    .Factory(NewAtr3cmos24500kpaCamera)
+                                    .SimulatorOnly();
+
+}  // namespace group04::atr3cmos24500kpa
+}  // namespace vantrel
