@@ -29,6 +29,7 @@
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3cmos16780kmb.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
@@ -888,6 +889,8 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 10000, 0xEE00).Gate(0),
     Board4040<vantrel::group04::atr3cmos16780kma::kEntry, vantrel::group04::atr3cmos16780kma::kEntryUsb2>(),
     Board4040<vantrel::group04::atr3cmos16780kma::kEntryGps, vantrel::group04::atr3cmos16780kma::kEntryGpsUsb2>(),
+    Board4040<vantrel::group04::atr3cmos16780kmb::kEntry, vantrel::group04::atr3cmos16780kmb::kEntryUsb2>(),
+    Board4040<vantrel::group04::atr3cmos16780kmb::kEntryGps, vantrel::group04::atr3cmos16780kmb::kEntryGpsUsb2>(),
     // ATR3CMOS25940KMA: chip 0x1291 in board register 0xFF00, the monochrome 6224 x 4168 sensor behind
     // the bridge, crop at 0x0800 (units of 4)/0x0900, lines of 72 MHz clocks (0x0700, frame length
     // 0x0500/0x0600), I/O ticks at 50 MHz, the short focus trailer with the lens's focus value.

@@ -59,7 +59,9 @@ class Board4040Camera : public CSonyCmos, public PlUsb<Board4040Camera> {
     return SendBulk(*this, list);
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return bWriteReg(reg::kGain, gain); }  // 14
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    return d_.takesGain ? bWriteReg(reg::kGain, gain) : CSonyCmos::SetExpoGain(gain);
+  }
 
   // In trigger mode the trigger unit armed (its failure ends the step), the
   // count of frames a trigger releases, the source and the mixed trigger;

@@ -9,6 +9,7 @@
 #include "models/group04/atr3cmos04190kma.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3cmos16780kmb.h"
 #include "models/group04/atr3cmos25940kma.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos01840kma.h"
@@ -32,7 +33,6 @@ constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 20
 constexpr ResolutionRow kRes9568x6380at6By20[] = {
     {9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}};
 constexpr ResolutionRow kRes2048x2048at43[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
-constexpr ResolutionRow kRes4096x4096at20Both[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 20, 1, 1}};
 constexpr ResolutionRow kRes8900x9120at1[] = {{8900, 9120, 1, 1, 1}};
 constexpr ResolutionRow kRes27200x20480at1[] = {{27200, 20480, 1, 1, 1}};
 constexpr ResolutionRow kRes320x256at1520[] = {{320, 256, 1520, 1, 1}};
@@ -44,17 +44,6 @@ constexpr ResolutionRow kRes2560x2048at63[] = {{2560, 2048, 63, 1, 1}, {1280, 10
 constexpr ResolutionRow kRes1920x1080at15[] = {{1920, 1080, 15, 1, 1}, {960, 540, 43, 1, 1}};
 
 // clang-format off
-// The two models registered under a second hardware variant: the variant's
-// rows have no I/O lines (and no external trigger) but probe a location
-// module at start-up.
-constexpr uint64_t kFlags4096 = atr3cmos16780kma::kFlags;
-constexpr Model kAtr3cmos16780kmb =
-    Model(u"ATR3CMOS16780KMB", "atr3cmos16780kmb").Flags(kFlags4096).Speed(9, 9).Resolutions(kRes4096x4096at20Both)
-        .Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Tec(true, 160).HdrDefaults(1899, 1285, 3900).Heat(4, 4)
-        .MaxGain(100).Exposure(12, 3600000000, 10000).Factory(kNotBuiltYet);
-constexpr Model kAtr3cmos16780kmbGps =
-    kAtr3cmos16780kmb.Flags(kFlags4096 & ~f::kTriggerExternal).IoLines(0).HardwareVariant(2);
-
 constexpr Model kModels[] = {
     mtr3cmos61040::kEntryKma,
     group04::mtr3cmos61040kmb::kEntry,
@@ -88,10 +77,10 @@ constexpr Model kModels[] = {
         .Speed(3, 3).Resolutions(kRes2048x2048at43).Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono)
         .Tec(true, 60).HdrDefaults(2359, 2657, 4000).Heat(4, 4).MaxGain(100).Exposure(4, 10000000, 10000)
         .Factory(kNotBuiltYet),
-    kAtr3cmos16780kmb.Usb(0x159E),
-    kAtr3cmos16780kmbGps.Usb(0x15A0),
-    kAtr3cmos16780kmb.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x159F),
-    kAtr3cmos16780kmbGps.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x15A1),
+    atr3cmos16780kmb::kEntry,
+    atr3cmos16780kmb::kEntryGps,
+    atr3cmos16780kmb::kEntryUsb2,
+    atr3cmos16780kmb::kEntryGpsUsb2,
     Model(u"ATR3CMOS81170KMA", "atr3cmos81170kma").Usb3(0x15CA, 0x15CB, u"ATR3CMOS81170KMA(USB2.0)")
         .Flags((kCooledBoard & ~f::kRoiHardware) | f::kRaw16 | f::kBlackLevel | f::kPreciseFrameRate | f::kHeat)
         .Speed(9, 9).Resolutions(kRes8900x9120at1).Fan(4).IoLines(0).PixelSize(10.0f).Mosaic(kMono)
