@@ -30,6 +30,7 @@
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/atr3cmos16780kmb.h"
+#include "models/group04/atr3cmos81170kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
@@ -897,6 +898,14 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1529, 0x152A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Sensor(6224, 4168, true, 12)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800),
+    // ATR3CMOS81170KMA: chip 0x1081 in board register 0xFFFF, the version word in 0xFEFF, the
+    // monochrome 8900 x 9120 sensor, samples named in bits in 0x0200, the crop at 0x0800 (units of
+    // 4)/0x0900, bulk records to the board, the link reported trained (1) in 0x7B00 once the sensor
+    // runs (0x0100 = 1); I/O ticks at 50 MHz, frames from 0xEE00 = 1 on.
+    ModelProfile(0x15CA, 0x15CB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1081).Versions(1, 0)
+        .VersionWord(0xFEFF, 0x0100).Sensor(8900, 9120, true, 16).SampleBitsAt(0x0200).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).LinkTraining(0x0100, 0x7B00).TrainedAs(1)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
 };
 // clang-format on
 

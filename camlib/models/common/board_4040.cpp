@@ -3,6 +3,7 @@
 // model's description where the models differ.
 #include "models/common/board_4040.h"
 
+#include "base/hresult.h"
 #include "base/trace.h"
 #include "device/caps.h"
 #include "device/catalogue.h"
@@ -119,16 +120,13 @@ class Board4040Camera : public CSonyCmos, public PlUsb<Board4040Camera> {
   HRESULT Trigger(uint16_t count) override {  // 23
     HRESULT hr;
     if (count == 0) {
-      HRESULT first = Pause(true);
-      const auto keep = [&first](HRESULT h) {
-        if (first >= 0 && h < 0) first = h;
-      };
-      keep(ArmTrigger(false));
+      FirstFailure first(Pause(true));
+      first.Keep(ArmTrigger(false));
       host::SleepMs(10);
-      keep(ArmTrigger(true));
-      keep(Pause(false));
+      first.Keep(ArmTrigger(true));
+      first.Keep(Pause(false));
       host::SleepMs(10);
-      return first < 0 ? first : S_OK;
+      return first.Result();
     }
     if (count == 0xFFFF) {
       if (!(GetCaps() & devcap::kLoopTrigger)) return ArmTrigger(false);

@@ -74,9 +74,11 @@ HRESULT BoardCooling::SetFanSpeed(CSonyCmos& usb, int32_t level, const uint16_t 
   return usb.bWriteReg(reg::kFanSpeed, level >= 1 && level <= 4 ? speeds[level - 1] : otherSpeed);
 }
 
-HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level) {
+HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level) { return SetHeat(usb, level, kHeaterLevels); }
+
+HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level, const uint16_t (&levels)[4]) {
   if (level == 0) return usb.bWriteReg(reg::kHeater, 0);
-  usb.bWriteReg(reg::kHeaterLevel, level <= 4 ? kHeaterLevels[level - 1] : kHeaterLevels[0]);
+  usb.bWriteReg(reg::kHeaterLevel, level <= 4 ? levels[level - 1] : levels[0]);
   return usb.bWriteReg(reg::kHeater, 1);
 }
 

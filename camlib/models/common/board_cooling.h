@@ -36,6 +36,8 @@ class BoardCooling {
   // Level 0 switches the heater off; 1 to 4 set its power, higher levels
   // count as 1.
   HRESULT SetHeat(CUsb& usb, uint16_t level);
+  // The same with the board's own power words for levels 1 to 4.
+  HRESULT SetHeat(CUsb& usb, uint16_t level, const uint16_t (&levels)[4]);
   // Tenths of a degree as the signed register value; E_FAIL for a failed
   // read or a value at or below absolute zero.
   HRESULT Temperature(CSonyCmos& usb, int16_t* tenths);

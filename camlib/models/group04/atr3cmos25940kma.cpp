@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/hresult.h"
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
@@ -225,23 +226,20 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
 
   HRESULT Trigger(uint16_t count) override {  // 23
     if (count == 0) {
-      HRESULT first = Pause(true);
-      const auto keep = [&first](HRESULT h) {
-        if (first >= 0 && h < 0) first = h;
-      };
+      FirstFailure first(Pause(true));
       host::SleepMs(10);
-      keep(DdrFlush());
-      keep(bWriteReg(boardio::kFrameCounter, 0xFFFF));
-      keep(bWriteReg(ioboard::kSensorTrigger, 0));
+      first.Keep(DdrFlush());
+      first.Keep(bWriteReg(boardio::kFrameCounter, 0xFFFF));
+      first.Keep(bWriteReg(ioboard::kSensorTrigger, 0));
       host::SleepMs(1);
-      keep(bWriteReg(boardio::kFrameCounter, 0));
-      keep(DdrFlush());
-      keep(bWriteReg(ioboard::kSensorTrigger, 1));
+      first.Keep(bWriteReg(boardio::kFrameCounter, 0));
+      first.Keep(DdrFlush());
+      first.Keep(bWriteReg(ioboard::kSensorTrigger, 1));
       host::SleepMs(1);
-      keep(DdrFlush());
-      keep(Pause(false));
+      first.Keep(DdrFlush());
+      first.Keep(Pause(false));
       host::SleepMs(10);
-      return first < 0 ? first : S_OK;
+      return first.Result();
     }
     HRESULT hr;
     if (count == 0xFFFF) {

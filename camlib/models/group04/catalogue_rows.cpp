@@ -11,6 +11,7 @@
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/atr3cmos16780kmb.h"
 #include "models/group04/atr3cmos25940kma.h"
+#include "models/group04/atr3cmos81170kma.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos01840kma.h"
 #include "models/group04/mtr3cmos26210kma.h"
@@ -33,7 +34,6 @@ constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 20
 constexpr ResolutionRow kRes9568x6380at6By20[] = {
     {9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}};
 constexpr ResolutionRow kRes2048x2048at43[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
-constexpr ResolutionRow kRes8900x9120at1[] = {{8900, 9120, 1, 1, 1}};
 constexpr ResolutionRow kRes27200x20480at1[] = {{27200, 20480, 1, 1, 1}};
 constexpr ResolutionRow kRes320x256at1520[] = {{320, 256, 1520, 1, 1}};
 constexpr ResolutionRow kRes1280x1024at120[] = {{1280, 1024, 120, 1, 1}};
@@ -81,11 +81,7 @@ constexpr Model kModels[] = {
     atr3cmos16780kmb::kEntryGps,
     atr3cmos16780kmb::kEntryUsb2,
     atr3cmos16780kmb::kEntryGpsUsb2,
-    Model(u"ATR3CMOS81170KMA", "atr3cmos81170kma").Usb3(0x15CA, 0x15CB, u"ATR3CMOS81170KMA(USB2.0)")
-        .Flags((kCooledBoard & ~f::kRoiHardware) | f::kRaw16 | f::kBlackLevel | f::kPreciseFrameRate | f::kHeat)
-        .Speed(9, 9).Resolutions(kRes8900x9120at1).Fan(4).IoLines(0).PixelSize(10.0f).Mosaic(kMono)
-        .Tec(true, 62).TecTarget(50).Heat(4, 4).BlackLevel(1).MaxGain(3000).Exposure(15, 2000000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos81170kma::kEntry,
     SwirCamera(Model(u"ATR3SWIR00330KMA", "atr3swir00330kma").Usb3(0x15C8, 0x15C9, u"ATR3SWIR00330KMA(USB2.0)"))
         .Flags(kSwirBoard).Resolutions(kRes640x512at724).Fan(4).Tec(true, 60).TecTargetMin(-800).ConversionGain(2)
         .Cds(50).MaxGain(100).Factory(kNotBuiltYet),
