@@ -19,6 +19,7 @@ Device::Device(const VsimConfig& c)
   if (c.chipRead == VSIM_CHIP_FPGA) fpga[chip] = c.chipId;
   if (c.versionRegister) registers[c.versionRegister] = fpga[c.versionRegister] = c.versionWord;
   if (c.gpsWord) registers[kGpsRegister] = c.gpsWord;
+  timed.calendarStartUs = NowUs();
 }
 
 Device::~Device() { StopWorker(*this); }
@@ -162,6 +163,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   }
   IoRegisterWritten(d, reg, old, value);
   LinkTrainingWritten(d, reg, value);
+  TimedTriggerWritten(d, reg);
   const VsimConfig& c = d.config;
   if (c.sensorWindow16 && reg >= c.sensorWindow16 && reg - c.sensorWindow16 < c.sensorWindowSize) {
     r.kind = VSIM_RECORD_SENSOR;

@@ -326,6 +326,12 @@ class ModelProfile {
     });
   }
 
+  // The board fires triggers at the dates written from board register `base`
+  // on (VsimConfig::timedTriggerBase).
+  constexpr ModelProfile TimedTriggers(uint16_t base) const {
+    return With([&](VsimConfig& c) { c.timedTriggerBase = base; });
+  }
+
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
   void ApplyTo(VsimConfig* out) const {
     const uint16_t product = out->product, vendor = out->vendor;
@@ -407,6 +413,7 @@ class ModelProfile {
     out->readyRegister = c.readyRegister;
     out->readyAfterFrames = c.readyAfterFrames;
     for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
+    out->timedTriggerBase = c.timedTriggerBase;
     out->product = product;
     out->vendor = vendor;
   }
@@ -901,11 +908,12 @@ constexpr ModelProfile kProfiles[] = {
     // ATR3CMOS81170KMA: chip 0x1081 in board register 0xFFFF, the version word in 0xFEFF, the
     // monochrome 8900 x 9120 sensor, samples named in bits in 0x0200, the crop at 0x0800 (units of
     // 4)/0x0900, bulk records to the board, the link reported trained (1) in 0x7B00 once the sensor
-    // runs (0x0100 = 1); I/O ticks at 50 MHz, frames from 0xEE00 = 1 on.
+    // runs (0x0100 = 1); I/O ticks at 50 MHz, frames from 0xEE00 = 1 on, triggers fired at the dates
+    // written from 0x1F70 on.
     ModelProfile(0x15CA, 0x15CB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1081).Versions(1, 0)
         .VersionWord(0xFEFF, 0x0100).Sensor(8900, 9120, true, 16).SampleBitsAt(0x0200).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).LinkTraining(0x0100, 0x7B00).TrainedAs(1)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(0x1F70),
 };
 // clang-format on
 
