@@ -18,12 +18,14 @@ constexpr int16_t kAbsoluteZero = -27300;
 
 void BoardCooling::Settle() const {
   if (writes_ == Writes::kSettled) host::SleepMs(5);
+  if (writes_ == Writes::kPaced) host::SleepMs(10);
 }
 
 HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
   SetPowered(usb, false);
   usb.bWriteReg(reg::kPower, 0);
   if (!on) {
+    if (writes_ == Writes::kPaced) host::SleepMs(10);
     usb.bWriteReg(reg::kTecOff, 0);
     return S_OK;
   }
@@ -34,7 +36,9 @@ HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
   } else {
     if (usb.bWriteReg(reg::kFan, 0) < 0) return S_OK;
     Settle();
-    if (usb.bWriteReg(reg::kTecDrive, 0) < 0 || usb.bWriteReg(reg::kTecLimit, 0x30) < 0) return S_OK;
+    if (usb.bWriteReg(reg::kTecDrive, 0) < 0) return S_OK;
+    if (writes_ == Writes::kPaced) Settle();
+    if (usb.bWriteReg(reg::kTecLimit, 0x30) < 0) return S_OK;
   }
   SetPowered(usb, true);
   usb.bWriteReg(reg::kPower, 1);
@@ -51,11 +55,12 @@ HRESULT BoardCooling::SetTecTarget(CUsb& usb, int32_t tenths) {
   return usb.bWriteReg(reg::kTarget, static_cast<uint16_t>(value));
 }
 
-HRESULT BoardCooling::SetFan(CUsb& usb, int32_t level) {
+HRESULT BoardCooling::SetFan(CUsb& usb, int32_t level, uint16_t pauseMs) {
   if (level) return usb.bWriteReg(reg::kFan, 0);
   SetPowered(usb, false);
   usb.bWriteReg(reg::kPower, 0);
   usb.bWriteReg(reg::kFanOff, 0);
+  if (pauseMs) host::SleepMs(pauseMs);
   return usb.bWriteReg(reg::kTecOff, 0);
 }
 
