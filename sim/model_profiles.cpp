@@ -30,6 +30,7 @@
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/atr3cmos16780kmb.h"
+#include "models/group04/atr3cmos61040kma.h"
 #include "models/group04/atr3cmos81170kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
@@ -903,6 +904,11 @@ constexpr ModelProfile kProfiles[] = {
     // the bridge, crop at 0x0800 (units of 4)/0x0900, lines of 72 MHz clocks (0x0700, frame length
     // 0x0500/0x0600), I/O ticks at 50 MHz, the short focus trailer with the lens's focus value.
     SonyBoard(0x1529, 0x152A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Sensor(6224, 4168, true, 12)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800),
+    // ATR3CMOS61040KMA: ATR3CMOS25940KMA's board and design with the monochrome 9568 x 6380 sensor,
+    // chip 0x1291 in board register 0xFFFF.
+    SonyBoard(0x152D, 0x152E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Sensor(9568, 6380, true, 12)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800),
     // ATR3CMOS81170KMA: chip 0x1081 in board register 0xFFFF, the version word in 0xFEFF, the

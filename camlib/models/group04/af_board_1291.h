@@ -29,6 +29,13 @@ class AfBoard1291 : public Board1291<CModel> {
   using Base = Board1291<CModel>;
 
  public:
+  // Chip 0x1291; every frame ends in the short focus trailer, its ticks at
+  // 180 MHz.
+  static constexpr UsbModelConsts kUsb = [] {
+    UsbModelConsts c = SonyBulkConsts(afboard::kChipId, afboard::kTickMHz);
+    c.shortFocusTrailer = true;
+    return c;
+  }();
   static constexpr double kIoClockScale = afboard::kIoMHz;
 
   // The frame the camera's timing asks for, the shutter in single lines

@@ -72,12 +72,6 @@ class Atr3cmos25940kma : public AfBoard1291<Atr3cmos25940kma> {
   using Base = AfBoard1291<Atr3cmos25940kma>;
 
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c = SonyBulkConsts(sensor6224::kChipId, 180.0);
-    c.shortFocusTrailer = true;
-    return c;
-  }();
-
   Atr3cmos25940kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : Base(model::kSensor, kBoard, model, cfg, path) {}
 

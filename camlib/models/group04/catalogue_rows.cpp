@@ -11,6 +11,7 @@
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/atr3cmos16780kmb.h"
 #include "models/group04/atr3cmos25940kma.h"
+#include "models/group04/atr3cmos61040kma.h"
 #include "models/group04/atr3cmos81170kma.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos01840kma.h"
@@ -31,8 +32,6 @@ constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 constexpr ResolutionRow kRes6064x4040at15[] = {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
-constexpr ResolutionRow kRes9568x6380at6By20[] = {
-    {9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}};
 constexpr ResolutionRow kRes2048x2048at43[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
 constexpr ResolutionRow kRes27200x20480at1[] = {{27200, 20480, 1, 1, 1}};
 constexpr ResolutionRow kRes320x256at1520[] = {{320, 256, 1520, 1, 1}};
@@ -66,12 +65,7 @@ constexpr Model kModels[] = {
     atr3cmos16780kma::kEntryUsb2,
     atr3cmos16780kma::kEntryGpsUsb2,
     atr3cmos25940kma::kEntry,
-    Model(u"ATR3CMOS61040KMA", "atr3cmos61040kma").Usb3(0x152D, 0x152E, u"ATR3CMOS61040KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
-               f::kTriggerSingle | f::kBlackLevel | f::kAutoFocus | f::kCg | f::kHeat | f::kLowNoise)
-        .Speed(2, 2).Resolutions(kRes9568x6380at6By20).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono).LowNoise()
-        .Tec(true, 61).Heat(4, 4).ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 3600000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos61040kma::kEntry,
     Model(u"ATR3CMOS04190KMB", "atr3cmos04190kmb").Usb3(0x1527, 0x1528, u"ATR3CMOS04190KMB(USB2.0)")
         .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kCg | f::kHeat | f::kLowNoise | f::kRaw11)
         .Speed(3, 3).Resolutions(kRes2048x2048at43).Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono)
