@@ -268,6 +268,24 @@ class AfBoard1291 : public Board1291<CModel> {
   // A burst of `count` frames stored and written.
   virtual HRESULT Burst(uint16_t count) = 0;
 
+  // The frame memory of the window, then the line length of speed `level`
+  // from the camera's table [level 0, 1, 2 on][fast link][index][high bit
+  // depth], the full readout's at high bit depth on a fast link from
+  // `fullHigh` [level][low noise].
+  uint32_t SpeedLine(uint16_t level, const uint32_t (&table)[3][2][3][2], const uint32_t (&fullHigh)[3][2]) {
+    SetDdrFrame(static_cast<uint16_t>(this->winW_), static_cast<uint16_t>(this->winH_));
+    const unsigned l = std::min<unsigned>(level, 2), fast = this->FastLink() ? 1 : 0,
+                   res = std::min<uint8_t>(this->Resolution(), 2);
+    const bool high = this->HighBitDepth();
+    return fast && res == 0 && high ? fullHigh[l][LowNoise() ? 1 : 0] : table[l][fast][res][high ? 1 : 0];
+  }
+
+  // The frame memory for a w x h window (slot count kept).
+  HRESULT SetDdrFrame(uint16_t w, uint16_t h) {
+    return board1291::WriteDdrFrame(*this, w, h, this->HighBitDepth(), this->Pl().realtime != 0, &this->slots_,
+                                    af_.ddrOneList);
+  }
+
   bool LowNoise() { return this->Pl().GetLowNoise(); }
   bool Mixed() const { return this->triggerMode == 2 && this->triggerParam != 0; }
   bool SingleLines() { return this->Resolution() == 1 || (this->Resolution() == 0 && LowNoise()); }

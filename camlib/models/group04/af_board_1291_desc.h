@@ -60,6 +60,8 @@ struct AfSensorDesc {
   // The cooler's drive set up with 10 ms between its writes, and 10 ms
   // before it goes off (else at once).
   bool pacedCooler;
+  // The frame memory's size and packet layout go in one list (else two).
+  bool ddrOneList;
 };
 
 }  // namespace vantrel

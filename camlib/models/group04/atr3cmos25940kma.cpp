@@ -78,13 +78,9 @@ class Atr3cmos25940kma : public AfBoard1291<Atr3cmos25940kma> {
   uint32_t GetCaps() override { return BoardCapsOf(*this, {kCaps, 0, 0, true}); }  // 3
 
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
-    const unsigned l = std::min<unsigned>(level, 2), fast = FastLink() ? 1 : 0,
-                   res = std::min<uint8_t>(Resolution(), 2);
-    const bool high = HighBitDepth();
-    line_ = fast && res == 0 && high ? kFastFullHigh[l][LowNoise() ? 1 : 0] : kSpeedLine[l][fast][res][high ? 1 : 0];
+    line_ = SpeedLine(level, kSpeedLine, kFastFullHigh);
     bWriteReg(reg::kLineLength, static_cast<uint16_t>(line_));
-    return bWriteReg(reg::kPacing, high ? 2000 : 400);
+    return bWriteReg(reg::kPacing, HighBitDepth() ? 2000 : 400);
   }
   using PlBase::SetSpeed;
 

@@ -61,7 +61,7 @@ inline constexpr const RegRow (&kBinned3)[7] = kModeRows<0x07, 0, 0x04, false>;
 // readout setting at 0x004F, black levels from 0x0042; the frame 56 lines
 // past the window (1442 binned 3), its delay at every index; 100 ms before
 // its start rows; the heater's powers 350, 250, 150 and 0; the cooler at
-// once.
+// once; the frame memory in two lists.
 inline constexpr AfSensorDesc kSensor = {
     0x0018,
     0x0030,
@@ -81,6 +81,7 @@ inline constexpr AfSensorDesc kSensor = {
     kBinned3Lead,
     {350, 250, 150, 0},
     0,
+    false,
     false};
 
 inline constexpr ResolutionRow kResolutions[] = {

@@ -57,13 +57,9 @@ class Atr3cmos61040kma : public AfBoard1291<Atr3cmos61040kma> {
   // resolution scaled to the window's width, not below its least) and the
   // pacing, whose result counts.
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
-    const unsigned l = std::min<unsigned>(level, 2), fast = FastLink() ? 1 : 0,
-                   res = std::min<uint8_t>(Resolution(), 2);
+    uint32_t c = SpeedLine(level, model::kSpeedLine, model::kFastFullHigh);
     const bool high = HighBitDepth(), quiet = LowNoise();
-    uint32_t c =
-        fast && res == 0 && high ? model::kFastFullHigh[l][quiet ? 1 : 0] : model::kSpeedLine[l][fast][res][high];
-    if (res == 0) {
+    if (Resolution() == 0) {
       c = model::kScaledLead + c * winW_ / model::kWidth;
       c = std::max(c, model::kLeastFullLine[quiet ? 1 : 0][high ? 1 : 0]);
     }
@@ -172,11 +168,6 @@ class Atr3cmos61040kma : public AfBoard1291<Atr3cmos61040kma> {
   }
 
  protected:
-  // The frame memory for a w x h window in one list.
-  HRESULT SetDdrFrame(uint16_t w, uint16_t h) {
-    return board1291::WriteDdrFrame(*this, w, h, HighBitDepth(), Pl().realtime != 0, &slots_, true);
-  }
-
   // The window's height and 60 lines, whatever the rate.
   uint32_t FrameFor(uint32_t) override { return MinFrameLines(); }
   uint8_t SoftwareModeSource() override { return Io().triggerSource; }

@@ -75,7 +75,7 @@ inline constexpr const RegRow (&kBinned3)[5] = kBinnedRows<0x89, 0x27, 0x03>;
 // readout setting at 0x004D, black levels from 0x0040; the frame 60 lines
 // past the window, the delay only at full resolution; no pause before its
 // start rows; the heater's powers 350, 250, 150 and 50; the cooler paced,
-// 10 ms before the fan's TEC-off.
+// 10 ms before the fan's TEC-off; the frame memory in one list.
 inline constexpr AfSensorDesc kSensor = {
     0x0016,
     0x002E,
@@ -95,6 +95,7 @@ inline constexpr AfSensorDesc kSensor = {
     0,
     {350, 250, 150, 50},
     10,
+    true,
     true};
 
 // Line lengths of the speed levels 0, 1 and 2 on: [level][fast link][index][high bit depth]; at
