@@ -21,6 +21,7 @@ Device::Device(const VsimConfig& c)
   if (c.gpsWord) registers[kGpsRegister] = c.gpsWord;
   for (uint32_t i = 0; i < c.eepromBlockLength && i < sizeof(c.eepromBlock); ++i)
     eeprom[(c.eepromBlockAddress + i) & 0xFFFF] = c.eepromBlock[i];
+  timed.calendarStartUs = NowUs();
 }
 
 Device::~Device() { StopWorker(*this); }
@@ -171,6 +172,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   IoRegisterWritten(d, reg, old, value);
   LinkTrainingWritten(d, reg, value);
   SelfFramingWritten(d, reg, value);
+  TimedTriggerWritten(d, reg);
   const VsimConfig& c = d.config;
   if (c.sensorWindow16 && reg >= c.sensorWindow16 && reg - c.sensorWindow16 < c.sensorWindowSize) {
     r.kind = VSIM_RECORD_SENSOR;

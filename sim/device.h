@@ -68,6 +68,15 @@ struct HalfRowFrame {
   uint32_t number = 0;
 };
 
+// The timed triggers of a board that fires triggers at dates
+// (timed_trigger.cpp): each entry's date on the simulator's clock.
+struct TimedTriggers {
+  static constexpr uint32_t kEntries = 16;
+  uint64_t calendarStartUs = 0;  // the simulator's clock when the calendar read its start
+  uint64_t dueUs[kEntries] = {};
+  bool armed[kEntries] = {};
+};
+
 struct Device {
   explicit Device(const VsimConfig& config);
   ~Device();
@@ -129,6 +138,7 @@ struct Device {
   HalfRowFrame halfRow;
   std::vector<std::pair<uint16_t, uint32_t>> controller;  // the controller's registers written
   uint32_t controllerHigh = 0;
+  TimedTriggers timed;
 
   void Record(VsimRecord record);  // stamps the time
   uint8_t FramePipe() const { return static_cast<uint8_t>(0x80 | config.frameEndpoint); }
@@ -189,7 +199,14 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value);
 // The I/O unit (io_lines.cpp; lock held): whether the sensor holds its next
 // frame back for a trigger; a board register written (software pulse); a
 // frame leaving (counts it off, pulses the strobe lines); an input edge.
-bool IoHoldsFrame(const Device& d);
+// Fires the timed triggers that are due first (timed_trigger.cpp).
+bool IoHoldsFrame(Device& d);
+// A trigger released as the software pulse releases one.
+int IoRelease(Device& d);
+void TimedTriggerWritten(Device& d, uint16_t reg);
+// Fires the timed triggers whose date has come; true while one is still to
+// come.
+bool TimedTriggersFire(Device& d);
 void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value);
 void IoFrameLeaves(Device& d);
 int IoTriggerInput(Device& d, uint32_t line);

@@ -53,7 +53,12 @@ bool SelfTriggered(const Device& d) {
   return d.config.selfTriggerRegister && d.registers[d.config.selfTriggerRegister] == d.config.selfTriggerValue;
 }
 
-bool IoHoldsFrame(const Device& d) { return (Waiting(d) && d.released == 0 && !SelfTriggered(d)) || FreeRunHolds(d); }
+bool IoHoldsFrame(Device& d) {
+  if (Waiting(d)) TimedTriggersFire(d);
+  return (Waiting(d) && d.released == 0 && !SelfTriggered(d)) || FreeRunHolds(d);
+}
+
+int IoRelease(Device& d) { return Release(d); }
 
 void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value) {
   // Flushing the frame memory drops the frames a trigger released that have

@@ -249,7 +249,12 @@ void Run(Device* d) {
     // A sensor waiting for a trigger holds its frame back; the read stays
     // queued (abortable).
     if (FrameIdle(*d) && !d->zeroLengthDue && IoHoldsFrame(*d)) {
-      d->changed.wait(lock, [d] { return d->stopping || d->reads.empty() || !IoHoldsFrame(*d); });
+      const auto held = [d] { return d->stopping || d->reads.empty() || !IoHoldsFrame(*d); };
+      // A timed trigger still to come wakes the board at its date.
+      if (TimedTriggersFire(*d))
+        d->changed.wait_for(lock, std::chrono::milliseconds(2), held);
+      else
+        d->changed.wait(lock, held);
       if (d->stopping) return;
       continue;
     }

@@ -299,6 +299,16 @@ typedef struct VsimConfig {
   uint16_t eepromBlockAddress;
   uint8_t eepromBlockLength;
   uint8_t eepromBlock[32];
+  /* Triggers a board fires at calendar dates (0 = none): the entry index in
+     board register timedTriggerBase + 9, the entry's date in base + 0 to
+     base + 7 (hour, minute, second, millisecond, microsecond, day, month,
+     year less 2000), taken when its microsecond is written; the triggers
+     fire while base + 0x10 is non-zero and the I/O unit waits for a
+     trigger, each once, as a software pulse would. The board's calendar
+     reads 2026-12-17 12:00:00 UTC when the device is made and runs with the
+     simulator's clock; a date already past fires at once, an all-zero date
+     clears its entry. */
+  uint16_t timedTriggerBase;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

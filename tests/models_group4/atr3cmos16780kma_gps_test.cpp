@@ -12,6 +12,8 @@ namespace {
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
 constexpr uint16_t kPlain = 0x14FD, kLocation = 0x159A;
+// ATR3CMOS16780KMB's location row: the same body chooses its trailer.
+constexpr uint16_t kLocationKmb = 0x15A0;
 // The simulated receiver's fix: 2026-12-17 12:00:00 UTC plus one second per
 // frame number, 13.4 degrees east, 52.5 degrees north.
 constexpr uint64_t kNoonNs = 1797508800ull * 1000000000u;
@@ -19,7 +21,7 @@ constexpr uint64_t kNoonNs = 1797508800ull * 1000000000u;
 TEST(Atr3cmos16780kmaLocation, TheReceiverAtStartChoosesTheTrailer) {
   const struct {
     uint16_t product, receiver;
-  } cases[] = {{kLocation, 1}, {kLocation, 0}, {kLocation, 0x9999}, {kPlain, 0}};
+  } cases[] = {{kLocation, 1}, {kLocation, 0}, {kLocation, 0x9999}, {kPlain, 0}, {kLocationKmb, 1}};
   for (const auto& [product, receiver] : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << product << ", receiver word " << receiver);
     static uint16_t word;

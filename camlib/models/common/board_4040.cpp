@@ -3,6 +3,7 @@
 // model's description where the models differ.
 #include "models/common/board_4040.h"
 
+#include "base/hresult.h"
 #include "base/trace.h"
 #include "device/caps.h"
 #include "device/catalogue.h"
@@ -59,7 +60,9 @@ class Board4040Camera : public CSonyCmos, public PlUsb<Board4040Camera> {
     return SendBulk(*this, list);
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return bWriteReg(reg::kGain, gain); }  // 14
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    return d_.takesGain ? bWriteReg(reg::kGain, gain) : CSonyCmos::SetExpoGain(gain);
+  }
 
   // In trigger mode the trigger unit armed (its failure ends the step), the
   // count of frames a trigger releases, the source and the mixed trigger;
@@ -117,16 +120,13 @@ class Board4040Camera : public CSonyCmos, public PlUsb<Board4040Camera> {
   HRESULT Trigger(uint16_t count) override {  // 23
     HRESULT hr;
     if (count == 0) {
-      HRESULT first = Pause(true);
-      const auto keep = [&first](HRESULT h) {
-        if (first >= 0 && h < 0) first = h;
-      };
-      keep(ArmTrigger(false));
+      FirstFailure first(Pause(true));
+      first.Keep(ArmTrigger(false));
       host::SleepMs(10);
-      keep(ArmTrigger(true));
-      keep(Pause(false));
+      first.Keep(ArmTrigger(true));
+      first.Keep(Pause(false));
       host::SleepMs(10);
-      return first < 0 ? first : S_OK;
+      return first.Result();
     }
     if (count == 0xFFFF) {
       if (!(GetCaps() & devcap::kLoopTrigger)) return ArmTrigger(false);

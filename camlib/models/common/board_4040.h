@@ -86,6 +86,9 @@ struct Board4040Desc {
   // The fan's speed word for levels 1 to 4, and for any other level.
   uint16_t fanSpeeds[4];
   uint16_t otherFanSpeed;
+  // The board takes the gain in percent (reg::kGain); without it the gain
+  // is the family's, which the board does not take.
+  bool takesGain = true;
 };
 
 // The family camera running `desc` (defined once, with the camera).

@@ -19,12 +19,14 @@ constexpr int16_t kSettledAbsoluteZero = -2730;
 
 void BoardCooling::Settle() const {
   if (writes_ == Writes::kSettled) host::SleepMs(5);
+  if (writes_ == Writes::kPaced) host::SleepMs(10);
 }
 
 HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
   SetPowered(usb, false);
   usb.bWriteReg(reg::kPower, 0);
   if (!on) {
+    if (writes_ == Writes::kPaced) host::SleepMs(10);
     usb.bWriteReg(reg::kTecOff, 0);
     return S_OK;
   }
@@ -35,7 +37,9 @@ HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
   } else {
     if (usb.bWriteReg(reg::kFan, 0) < 0) return S_OK;
     Settle();
-    if (usb.bWriteReg(reg::kTecDrive, 0) < 0 || usb.bWriteReg(reg::kTecLimit, 0x30) < 0) return S_OK;
+    if (usb.bWriteReg(reg::kTecDrive, 0) < 0) return S_OK;
+    if (writes_ == Writes::kPaced) Settle();
+    if (usb.bWriteReg(reg::kTecLimit, 0x30) < 0) return S_OK;
   }
   SetPowered(usb, true);
   usb.bWriteReg(reg::kPower, 1);
@@ -52,11 +56,12 @@ HRESULT BoardCooling::SetTecTarget(CUsb& usb, int32_t tenths) {
   return usb.bWriteReg(reg::kTarget, static_cast<uint16_t>(value));
 }
 
-HRESULT BoardCooling::SetFan(CUsb& usb, int32_t level) {
+HRESULT BoardCooling::SetFan(CUsb& usb, int32_t level, uint16_t pauseMs) {
   if (level) return usb.bWriteReg(reg::kFan, 0);
   SetPowered(usb, false);
   usb.bWriteReg(reg::kPower, 0);
   usb.bWriteReg(reg::kFanOff, 0);
+  if (pauseMs) host::SleepMs(pauseMs);
   return usb.bWriteReg(reg::kTecOff, 0);
 }
 
@@ -75,9 +80,11 @@ HRESULT BoardCooling::SetFanSpeed(CSonyCmos& usb, int32_t level, const uint16_t 
   return usb.bWriteReg(reg::kFanSpeed, level >= 1 && level <= 4 ? speeds[level - 1] : otherSpeed);
 }
 
-HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level) {
+HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level) { return SetHeat(usb, level, poweredcooling::kHeaterLevels); }
+
+HRESULT BoardCooling::SetHeat(CUsb& usb, uint16_t level, const uint16_t (&levels)[4]) {
   if (level == 0) return usb.bWriteReg(reg::kHeater, 0);
-  return poweredcooling::SetHeatAt(usb, level, reg::kHeaterLevel, reg::kHeater);
+  return poweredcooling::SetHeatAt(usb, level, reg::kHeaterLevel, reg::kHeater, levels);
 }
 
 namespace {

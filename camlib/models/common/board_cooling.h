@@ -25,7 +25,10 @@ class BoardCooling {
   // the fan's power write also clears), give the TEC's drive 5 ms after the
   // fan, take the target through a single-precision degree and fail a
   // reading whose latch write failed.
-  enum class Writes : uint8_t { kSingle, kBulk, kSettled };
+  // The paced boards write one at a time, give the TEC's drive and its
+  // limit 10 ms each and its switch-off 10 ms, and keep the TEC's state in
+  // the camera's power switch.
+  enum class Writes : uint8_t { kSingle, kBulk, kSettled, kPaced };
   explicit BoardCooling(Writes writes = Writes::kSingle) : writes_(writes) {}
 
   // Off: the TEC powered down. On: its drive set up, then powered. S_OK
@@ -33,8 +36,9 @@ class BoardCooling {
   // left unpowered.
   HRESULT SetTec(CSonyCmos& usb, bool on);
   HRESULT SetTecTarget(CUsb& usb, int32_t tenths);
-  // Any level runs the fan; 0 also powers the TEC and its drive down.
-  HRESULT SetFan(CUsb& usb, int32_t level);
+  // Any level runs the fan; 0 also powers the TEC and its drive down, the
+  // drive `pauseMs` after the fan.
+  HRESULT SetFan(CUsb& usb, int32_t level, uint16_t pauseMs = 0);
   // The boards whose fan runs at speeds: 20 ms first; 0 powers the TEC
   // down through the power switch, then the fan and the TEC's drive (S_OK
   // whatever they report); another level runs the fan at `speeds[level -
@@ -43,17 +47,20 @@ class BoardCooling {
   // Level 0 switches the heater off; 1 to 4 set its power, higher levels
   // count as 1.
   HRESULT SetHeat(CUsb& usb, uint16_t level);
+  // The same with the board's own power words for levels 1 to 4.
+  HRESULT SetHeat(CUsb& usb, uint16_t level, const uint16_t (&levels)[4]);
   // Tenths of a degree as the signed register value; E_FAIL for a failed
   // read or a value at or below absolute zero.
   HRESULT Temperature(CSonyCmos& usb, int16_t* tenths);
 
  private:
-  bool Powered(const CUsb& usb) const { return writes_ == Writes::kSettled ? usb.powerSwitch != 0 : tecPower_; }
+  bool InSwitch() const { return writes_ == Writes::kSettled || writes_ == Writes::kPaced; }
+  bool Powered(const CUsb& usb) const { return InSwitch() ? usb.powerSwitch != 0 : tecPower_; }
   // The TEC's drive waits for the fan on the settled boards.
   void Settle() const;
   void SetPowered(CUsb& usb, bool on) {
     tecPower_ = on;
-    if (writes_ == Writes::kSettled) usb.powerSwitch = on ? 1 : 0;
+    if (InSwitch()) usb.powerSwitch = on ? 1 : 0;
   }
 
   Writes writes_;

@@ -11,8 +11,6 @@ namespace vantrel::poweredcooling {
 namespace {
 
 constexpr uint16_t kPause = kPauseRegister;
-// Heater register value by level 1 to 4 (lower is warmer).
-constexpr uint16_t kHeaterLevels[] = {350, 250, 150, 0};
 
 }  // namespace
 
@@ -44,12 +42,12 @@ HRESULT PowerDown(CSonyCmos& cam) {
 
 HRESULT SetHeat(CUsb& cam, uint16_t level) { return SetHeatAt(cam, level, reg::kHeaterLevel, reg::kHeater); }
 
-HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableReg) {
+HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableReg, const uint16_t (&levels)[4]) {
   if (level == 0) {
     cam.bWriteReg(enableReg, 0);
     return S_OK;
   }
-  cam.bWriteReg(levelReg, level <= 4 ? kHeaterLevels[level - 1] : kHeaterLevels[0]);
+  cam.bWriteReg(levelReg, level <= 4 ? levels[level - 1] : levels[0]);
   return cam.bWriteReg(enableReg, 1);
 }
 

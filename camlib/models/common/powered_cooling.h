@@ -52,8 +52,11 @@ HRESULT PowerDown(CSonyCmos& cam);
 // Level 0 switches the heater off (S_OK whatever the write reports); 1 to
 // 4 set its power (4 the least), any other level counts as 1.
 HRESULT SetHeat(CUsb& cam, uint16_t level);
-// The same with the heater's power in `levelReg` and its switch in
-// `enableReg`.
-HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableReg);
+// Heater register value by level 1 to 4 (lower is warmer).
+inline constexpr uint16_t kHeaterLevels[] = {350, 250, 150, 0};
+// The same with the heater's power in `levelReg` (from `levels`) and its
+// switch in `enableReg`.
+HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableReg,
+                  const uint16_t (&levels)[4] = kHeaterLevels);
 
 }  // namespace vantrel::poweredcooling

@@ -51,8 +51,10 @@ inline uint32_t Clocks32(uint64_t v) { return v > 0xFFFFFFFFu ? 0xFFFFFFFFu : st
 // pixels at high bit depth) and 4096 more, as many as 512,000,000 bytes hold
 // less one (none in real time), then the packet layout in 16-byte (8-byte at
 // high bit depth) words: full 64-word packets and the words left, one list
-// each. `slots` keeps the count; the result is the second list's.
-HRESULT WriteDdrFrame(CSonyCmos& cam, uint16_t w, uint16_t h, bool high, bool realtime, uint16_t* slots);
+// each (with `oneList` both in one). `slots` keeps the count; the result is
+// the last list's.
+HRESULT WriteDdrFrame(CSonyCmos& cam, uint16_t w, uint16_t h, bool high, bool realtime, uint16_t* slots,
+                      bool oneList = false);
 
 }  // namespace board1291
 

@@ -1,14 +1,14 @@
 // ATR3CMOS25940KMA's camera (atr3cmos25940kma.h) on the board of chip
 // 0x1291: frame memory, frame counter and the sensor's bridge are the
-// board's (Board1291), the shutter, gain, conversion gain and vertical
+// board's (Board1291), the exposure, trigger, sequencer, gain rows, black
+// levels, mode programs and cooling the design's it shares with
+// ATR3CMOS61040KMA (af_board_1291.h), the conversion gain and vertical
 // window the 6224 x 4168 sensor's (sensor6224).
-// A class of its own: its I/O unit counts 50 ticks a microsecond beside the
-// sensor's 72 MHz line clock, so the exposure also sends the shutter's,
-// readout's and trigger frame's clocks and a frame length 30 ms short; in
-// trigger mode an exposure from 5 s switches sensor and board into the
-// FPGA-timed long exposure that counts two frames a trigger; its line
-// length at full bandwidth follows the window's width. No rule of the
-// board's described cameras holds these.
+// A class of its own: its frame follows the precise rate; in trigger mode
+// an exposure from 5 s switches sensor and board into the FPGA-timed long
+// exposure that counts two frames a trigger; its line length at full
+// bandwidth follows the window's width. No rule of the board's described
+// cameras holds these.
 #include "models/group04/atr3cmos25940kma.h"
 
 #include <algorithm>
@@ -17,9 +17,7 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
-#include "models/group03/board_1291.h"
-#include "usb/board_registers.h"
+#include "models/group04/af_board_1291.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -29,12 +27,8 @@ namespace model = group04::atr3cmos25940kma;
 using sensor6224::Sen;
 namespace reg = board1291::reg;
 
-constexpr double kIoMHz = 50.0;
 constexpr uint32_t kLongExposureUs = 5000000;
-// The board's and the sensor's registers this camera writes by name besides
-// the board's (the description names them).
 using namespace model;  // NOLINT: the model's register names
-constexpr uint8_t kSoftwareSource = 5;
 
 // Capabilities: reload, mixed trigger, the host's look-up table, the
 // sequencer and the UART.
@@ -64,12 +58,9 @@ constexpr uint32_t kSpeedLine[3][2][3][2] = {
 // ... [level][low noise].
 constexpr uint32_t kFastFullHigh[3][2] = {{5000, 10000}, {3346, 6692}, {2500, 5000}};
 
-constexpr uint16_t Hi(uint64_t v) { return static_cast<uint16_t>((v >> 16) & 0xFFFF); }
-constexpr uint16_t Lo(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-
 constexpr Board1291Desc kBoard = {{kBoardTarget, 96, 32, false, false, false, sensor6224::kInitialLine, 0, 1},
                                   0,
-                                  {sensor6224::kLineMHz, sensor6224::kFrameClock10, kIoMHz, 2, 1},
+                                  {sensor6224::kLineMHz, sensor6224::kFrameClock10, afboard::kIoMHz, 2, 1},
                                   sensor6224::kHeight + sensor6224::kFrameMargin,
                                   kRoi,
                                   {{{1200, 2500}, {906, 1200}}, {{14400, 28800}, {4712, 9424}}},
@@ -77,98 +68,19 @@ constexpr Board1291Desc kBoard = {{kBoardTarget, 96, 32, false, false, false, se
                                   false,
                                   &kOpen};
 
-class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
-  using Base = Board1291<Atr3cmos25940kma>;
+class Atr3cmos25940kma : public AfBoard1291<Atr3cmos25940kma> {
+  using Base = AfBoard1291<Atr3cmos25940kma>;
 
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c = SonyBulkConsts(sensor6224::kChipId, 180.0);
-    c.shortFocusTrailer = true;
-    return c;
-  }();
-  static constexpr double kIoClockScale = kIoMHz;
-
-  Atr3cmos25940kma(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kBoard, model, cfg, path) {
-    winH_ = 0;
-  }
+  Atr3cmos25940kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Base(model::kSensor, kBoard, model, cfg, path) {}
 
   uint32_t GetCaps() override { return BoardCapsOf(*this, {kCaps, 0, 0, true}); }  // 3
 
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint32_t line = line_ ? line_ : 1;
-    const uint64_t clocks = static_cast<uint64_t>(double(micros) * kIoMHz);
-    const uint32_t lines = LinesOf(micros, line);
-    const uint32_t precise = Pl().preciseRate.load();
-    const uint64_t product = uint64_t{line} * precise;
-    uint32_t frame = std::max(product ? static_cast<uint32_t>(sensor6224::kFrameClock10 / product) : 0u, minFrame_);
-    if (Resolution() == 2 && (frame & 1u)) ++frame;
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, line);
-    // The shutter in single lines binned 2 and in low noise, else in pairs;
-    // an exposure past the frame stretches it.
-    uint32_t u, d, s;
-    if (SingleLines()) {
-      u = std::max(lines, 1u);
-      if (u < frame - 1) {
-        d = frame - u;
-        s = d;
-      } else {
-        d = 1, s = 1, frame = u + 1;
-      }
-    } else {
-      u = std::max(lines, 2u);
-      if (u < frame - 2) {
-        d = frame - u;
-        s = d / 2;
-      } else {
-        d = 1, s = 1, frame = u + 2;
-      }
-    }
-    if (triggerMode) {
-      HRESULT hr = S_OK;
-      bool switched = false;
-      if (longExposure_ && micros < kLongExposureUs) {
-        longExposure_ = false;
-        switched = true;
-        hr = SendBulkRows(*this, kLeaveLong);
-      } else if (!longExposure_ && micros >= kLongExposureUs) {
-        longExposure_ = true;
-        switched = true;
-        hr = SendBulkRows(*this, kEnterLong);
-      }
-      if (hr < 0) return hr;
-      if (switched && Io().reg03) WriteBurst(Io().reg03);
-    }
-    const uint32_t lineTicks = line * 50u / 72u;
-    const uint32_t shutterTicks = d * line * 50u / 72u;
-    const uint64_t readout = uint64_t{winH_} * lineTicks;
-    const uint32_t less30ms = frame - 2160000u / line;
-    BulkList list(kBoardTarget);
-    list.Bridge(kSensorShutter, s & 0xFF).Bridge(kSensorShutter + 1, (s >> 8) & 0x7F);
-    list.B(reg::kFrameLengthHigh, frame >> 16).B(reg::kFrameLengthLow, frame & 0xFFFF);
-    list.B(kFrameLess30msHigh, less30ms >> 16).B(kFrameLess30msLow, less30ms & 0xFFFF);
-    list.B(kExposureTicksTop, (clocks >> 32) & 0xFFFF)
-        .B(kExposureTicksHigh, Hi(clocks))
-        .B(kExposureTicksLow, Lo(clocks));
-    list.B(kShutterHigh, shutterTicks >> 16).B(kShutterLow, shutterTicks & 0xFFFF);
-    list.B(kReadoutTicksTop, (readout >> 32) & 0xFFFF).B(kReadoutTicksHigh, Hi(readout));
-    list.B(kReadoutTicksLow, Lo(readout));
-    list.B(kLinesHigh, Hi(uint64_t{u} + 1)).B(kLinesLow, Lo(uint64_t{u} + 1));
-    list.B(kFrameLines, Resolution() == 2 ? 1442 : winH_ + sensor6224::kFrameMargin);
-    return SendBulk(*this, list);
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendBulkRows(*this, sensor6224::GainRows(sensor6224::GainCode(gain), ConversionGainMode() != 0));
-  }
-
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
-    const unsigned l = std::min<unsigned>(level, 2), fast = FastLink() ? 1 : 0,
-                   res = std::min<uint8_t>(Resolution(), 2);
-    const bool high = HighBitDepth();
-    line_ = fast && res == 0 && high ? kFastFullHigh[l][LowNoise() ? 1 : 0] : kSpeedLine[l][fast][res][high ? 1 : 0];
+    line_ = SpeedLine(level, kSpeedLine, kFastFullHigh);
     bWriteReg(reg::kLineLength, static_cast<uint16_t>(line_));
-    return bWriteReg(reg::kPacing, high ? 2000 : 400);
+    return bWriteReg(reg::kPacing, HighBitDepth() ? 2000 : 400);
   }
   using PlBase::SetSpeed;
 
@@ -180,9 +92,9 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
       return hr;
     }
     if ((hr = bWriteReg(ioboard::kSensorTrigger, triggerMode ? 1 : 0)) < 0 ||
-        (hr = Io().SetTriggerSource(kSoftwareSource)) < 0)
+        (hr = Io().SetTriggerSource(afboard::kSoftwareSource)) < 0)
       return hr;
-    return bWriteReg(kStream, 1);
+    return bWriteReg(afboard::kStream, 1);
   }
 
   // The full readout's program for the new width, the camera's region, the
@@ -197,90 +109,7 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
     bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
   }
 
-  void SetTriggerMode() override {  // 22
-    Pause(true);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      if (longExposure_) {
-        longExposure_ = false;
-        SendBulkRows(*this, kLeaveLong);
-        SetExpoTime(50);
-        SoftwarePulse();
-      }
-      if (DdrFlush() >= 0 && bWriteReg(boardio::kFrameCounter, 0xFFFF) >= 0) bWriteReg(ioboard::kSensorTrigger, 0);
-      bWriteReg(kMixed, 0);
-      bWriteReg(kSequencer, 0);
-      Pl().CallExpoProcBoth();
-    } else {
-      if (bWriteReg(boardio::kFrameCounter, 0) >= 0 && DdrFlush() >= 0) bWriteReg(ioboard::kSensorTrigger, 1);
-      if (triggerMode == 1)
-        Io().SetTriggerSource(kSoftwareSource);
-      else
-        bWriteReg(kMixed, Mixed() ? 1 : 0);
-    }
-    DdrFlush();
-    Pause(false);
-    host::SleepMs(10);
-  }
-
-  HRESULT Trigger(uint16_t count) override {  // 23
-    if (count == 0) {
-      HRESULT first = Pause(true);
-      const auto keep = [&first](HRESULT h) {
-        if (first >= 0 && h < 0) first = h;
-      };
-      host::SleepMs(10);
-      keep(DdrFlush());
-      keep(bWriteReg(boardio::kFrameCounter, 0xFFFF));
-      keep(bWriteReg(ioboard::kSensorTrigger, 0));
-      host::SleepMs(1);
-      keep(bWriteReg(boardio::kFrameCounter, 0));
-      keep(DdrFlush());
-      keep(bWriteReg(ioboard::kSensorTrigger, 1));
-      host::SleepMs(1);
-      keep(DdrFlush());
-      keep(Pause(false));
-      host::SleepMs(10);
-      return first < 0 ? first : S_OK;
-    }
-    HRESULT hr;
-    if (count == 0xFFFF) {
-      if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(boardio::kFrameCounter, 0xFFFF)) < 0) return hr;
-      hr = bWriteReg(ioboard::kSensorTrigger, 0);
-      return hr < 0 ? hr : S_OK;
-    }
-    Io().reg03 = count;
-    if ((hr = WriteBurst(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed()) {
-      if ((hr = SoftwarePulse()) < 0) return hr;
-    }
-    return S_OK;
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, kRoi, Resolution(), FullWidth(), FullHeight());
-    return S_OK;
-  }
-
-  HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(*this, level); }             // 32
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }                 // 33
-  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(*this, target); }  // 34
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }                // 35
-
   HRESULT SetCG(int32_t mode) override { return sensor6224::WriteConversionGain(*this, Pl(), mode != 0); }  // 36
-
-  // The sensor's black levels (two pairs): the level in two bytes at high
-  // bit depth, else 0x80 and its low byte.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const bool high = HighBitDepth();
-    const uint8_t first = high ? level & 0xFF : 0x80, second = high ? (level >> 8) & 0xFF : level & 0xFF;
-    using sensor6224::kBlackLevelA, sensor6224::kBlackLevelB;
-    const RowList<4> rows(Sen(kBlackLevelA, first), Sen(kBlackLevelA + 1, second), Sen(kBlackLevelB, first),
-                          Sen(kBlackLevelB + 1, second));
-    return SendBulkRows(*this, rows);
-  }
-
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(*this, tenths); }  // 38
 
   // At full resolution the program of the width and the low-noise state,
   // the board's crop row, then the line length.
@@ -292,49 +121,9 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
     return S_OK;
   }
 
-  // On: frames as they come; off: as many as the frame memory holds.
-  HRESULT SetRealtime(bool on) override { return SonyBulkBoardBase::SetRealtime(on); }  // 50
-
   uint32_t GetMinFrameRate() override {  // 52
     const uint64_t clocks = uint64_t{baseLine_ ? baseLine_ : 1} * 0xFFFFFEu;
     return board1291::Clocks32(sensor6224::kFrameClock10 / clocks + 1);
-  }
-
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t micros) override {  // 70
-    const uint32_t line = line_ ? line_ : 1;
-    const uint64_t clocks = static_cast<uint64_t>(double(micros) * kIoMHz);
-    const uint32_t lines = LinesOf(micros, line), h = winH_;
-    uint32_t frame = h + sensor6224::kFrameMargin, u, m;
-    if (SingleLines()) {
-      u = std::max(lines, 1u);
-      if (u < h + 55) {
-        m = frame - u;
-      } else {
-        m = 1, frame = u + 1;
-      }
-    } else {
-      u = std::max(lines, 2u);
-      if (u < h + 54) {
-        m = (frame - u) / 2;
-      } else {
-        m = 1, frame = u + 2;
-      }
-    }
-    const uint32_t start = line * m;
-    BulkList list(kBoardTarget);
-    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerTime[0], (clocks >> 32) & 0xFFFF);
-    list.B(reg::kSequencerTime[1], Hi(clocks)).B(reg::kSequencerTime[2], Lo(clocks));
-    list.B(kSequencerM, m).B(reg::kSequencerFrameHigh, frame >> 16).B(reg::kSequencerFrameLow, frame & 0xFFFF);
-    list.B(kSequencerStartHigh, start >> 16).B(kSequencerStartLow, start & 0xFFFF);
-    return SendBulk(*this, list);
-  }
-
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const uint16_t code = sensor6224::GainCode(gain);
-    BulkList list(kBoardTarget);
-    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerRange, sensor6224::SequencerRangeOf(code));
-    list.B(reg::kSequencerCode, code + 1u);
-    return SendBulk(*this, list);
   }
 
   // 156: the window (all zero: the whole frame), then the bandwidth's line.
@@ -347,17 +136,7 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
 
   // CIoUsb 4: none refused; the count stored, twice less one while the long
   // exposure counts two frames a trigger.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    if (frames == 0) return E_INVALIDARG;
-    Io().reg03 = frames;
-    return WriteBurst(frames);
-  }
-
-  // ICam 194: the sensor's start rows, the sample width, the readout.
-  HRESULT SensorInit(uint32_t) override { return StartWithRows(model::kStartRows); }
-
-  // ICam 195: no more frames, the sensor in standby.
-  HRESULT Standby() override { return StopInStandby(Sen(sensor6224::kStandby, 0x01)); }
+  HRESULT SetBurstCounter(uint16_t frames) { return frames == 0 ? E_INVALIDARG : Burst(frames); }
 
   // ICam 196: the new readout with the sensor in standby, exposure and gain
   // again, then the frames.
@@ -388,25 +167,6 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
   }
 
  protected:
-  // The readout index, its program (codes not looked at), its whole window.
-  void WriteModeTable() override {
-    const uint8_t res = Resolution();
-    bWriteReg(reg::kReadout, res);
-    if (res == 1) {
-      SendBulkRows(*this, model::kBinned2);
-    } else if (res == 2) {
-      RowList<std::size(model::kBinned3) + 1> rows(RegRow{kBinned3Lead, 2});
-      for (const RegRow& r : model::kBinned3) rows.Add(r);
-      SendBulkRows(*this, rows);
-    } else {
-      bWriteReg(kFullReadoutMode, HighBitDepth() ? 3 : 1);
-      SendFullRows();
-    }
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
-  }
-
-  uint32_t MinFrameLines() override { return winH_ + sensor6224::kFrameMargin; }
-
   // The shortest frame, the frame memory, the line length of `percent`
   // bandwidth (the full readout's at 8 bits on a fast link by the window's
   // width) and the pacing; with `apply` the precise rate again.
@@ -432,40 +192,61 @@ class Atr3cmos25940kma : public Board1291<Atr3cmos25940kma> {
     return S_OK;
   }
 
- private:
-  bool LowNoise() { return Pl().GetLowNoise(); }
-  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
-  bool SingleLines() { return Resolution() == 1 || (Resolution() == 0 && LowNoise()); }
-
-  // Lines of `micros` at `line` clocks of 72 MHz, rounded; none from 2^32.
-  static uint32_t LinesOf(uint32_t micros, uint32_t line) {
-    const uint64_t lines = (uint64_t{micros} * 72 + line / 2) / line;
-    return lines > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(lines);
+  // The frame of the precise rate, at least the shortest, made even binned
+  // 3.
+  uint32_t FrameFor(uint32_t line) override {
+    const uint32_t precise = Pl().preciseRate.load();
+    const uint64_t product = uint64_t{line} * precise;
+    uint32_t frame = std::max(product ? static_cast<uint32_t>(sensor6224::kFrameClock10 / product) : 0u, minFrame_);
+    if (Resolution() == 2 && (frame & 1u)) ++frame;
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, line);
+    return frame;
   }
 
+  // In trigger mode an exposure from 5 s enters the long exposure, a
+  // shorter one leaves it; a stored count is written again for it.
+  HRESULT BeforeExposure(uint32_t micros) override {
+    if (!triggerMode) return S_OK;
+    HRESULT hr = S_OK;
+    bool switched = false;
+    if (longExposure_ && micros < kLongExposureUs) {
+      longExposure_ = false;
+      switched = true;
+      hr = SendBulkRows(*this, kLeaveLong);
+    } else if (!longExposure_ && micros >= kLongExposureUs) {
+      longExposure_ = true;
+      switched = true;
+      hr = SendBulkRows(*this, kEnterLong);
+    }
+    if (hr < 0) return hr;
+    if (switched && Io().reg03) WriteBurst(Io().reg03);
+    return S_OK;
+  }
+
+  // Back to video the long exposure is left with a short exposure and a
+  // pulse (their codes not looked at).
+  void LeaveLongExposure() override {
+    if (!longExposure_) return;
+    longExposure_ = false;
+    SendBulkRows(*this, kLeaveLong);
+    SetExpoTime(50);
+    SoftwarePulse();
+  }
+
+  HRESULT Burst(uint16_t count) override {
+    Io().reg03 = count;
+    return WriteBurst(count);
+  }
+
+ private:
   // The frames a trigger releases (2n - 1 while the long exposure counts
   // two a trigger); the low word's result.
   HRESULT WriteBurst(uint16_t frames) {
     const uint32_t f = longExposure_ ? 2u * frames - 1u : frames;
     bWriteReg(kBurstHigh, static_cast<uint16_t>(f >> 16));
-    return bWriteReg(kBurst, static_cast<uint16_t>(f & 0xFFFF));
+    return bWriteReg(afboard::kBurst, static_cast<uint16_t>(f & 0xFFFF));
   }
 
-  HRESULT SoftwarePulse() {
-    BulkList list(kBoardTarget);
-    list.B(kPulse, 0).B(kPulse, 1).B(kPulse, 0);
-    return SendBulk(*this, list);
-  }
-
-  void SendFullRows() {
-    const bool high = HighBitDepth(), quiet = LowNoise();
-    if (high)
-      SendBulkRows(*this, quiet ? model::kFullHighLowNoise : model::kFullHigh);
-    else
-      SendBulkRows(*this, quiet ? model::kFull8LowNoise : model::kFull8);
-  }
-
-  BoardCooling cooling_;
   bool longExposure_ = false;  // the FPGA-timed long exposure is on
 };
 

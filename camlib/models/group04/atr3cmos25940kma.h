@@ -12,6 +12,7 @@
 
 #include "base/implcfg.h"
 #include "models/group03/sensor_6224.h"
+#include "models/group04/af_board_1291_desc.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {
@@ -22,30 +23,19 @@ namespace vantrel::group04::atr3cmos25940kma {
 
 using sensor6224::Sen;
 
-// The trigger unit's frames (a board register).
-inline constexpr uint16_t kTriggerFrames = 0x1F04;
-// The board's registers the camera writes by name besides the board's:
-// the long exposure, the readout, the exposure words, the trigger and the
-// sequencer.
-inline constexpr uint16_t kLongTimed = 0x1F03, kFullReadoutMode = 0x1F02, kBinned3Lead = 0x2000;
-inline constexpr uint16_t kFrameLess30msHigh = 0x1F06, kFrameLess30msLow = 0x1F07;
-inline constexpr uint16_t kExposureTicksTop = 0xEC05, kExposureTicksHigh = 0xEC06, kExposureTicksLow = 0xEC10;
-inline constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
-inline constexpr uint16_t kReadoutTicksTop = 0xEC24, kReadoutTicksHigh = 0xEC0C, kReadoutTicksLow = 0xEC25;
-inline constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kFrameLines = 0xEC66;
-inline constexpr uint16_t kBurstHigh = 0xEC0E, kBurst = 0xEC03, kGlobalReset = 0xEC69;
-inline constexpr uint16_t kMixed = 0xEC29, kSequencer = 0xEC50, kStream = 0xEE00, kPulse = 0xEC0A;
-inline constexpr uint16_t kSequencerM = 0xEC48, kSequencerStartHigh = 0xEC40, kSequencerStartLow = 0xEC41;
-// The sensor's own registers the camera writes singly: its shutter (two
-// bytes, low first), its mode and its sync.
-inline constexpr uint16_t kSensorShutter = 0x0018;
+// The board's registers the camera writes by name besides the design's
+// (af_board_1291_desc.h): the long exposure and the binned 3 program's lead.
+inline constexpr uint16_t kLongTimed = 0x1F03, kBinned3Lead = 0x2000;
+inline constexpr uint16_t kBurstHigh = 0xEC0E, kGlobalReset = 0xEC69;
+// The sensor's own registers the camera writes singly: its mode and its
+// sync.
 inline constexpr uint16_t kSensorMode = 0x0003, kSensorSync = 0x01EE;
 // The start-up's sensor rows (the sensor's own start rows in another
 // order) and the trigger unit's frames.
 // clang-format off
 inline constexpr RegRow kStartRows[] = {
     Sen(0x0042, 0x00), Sen(0x0043, 0x00), Sen(0x0044, 0x00), Sen(0x0045, 0x00), Sen(0x01EE, 0x01), Sen(0x0000, 0x04),
-    Sen(0x0003, 0x10), Sen(0x0007, 0x01), Sen(0x0051, 0x08), Sen(0x0113, 0x00), {kTriggerFrames, 0x00EE}};
+    Sen(0x0003, 0x10), Sen(0x0007, 0x01), Sen(0x0051, 0x08), Sen(0x0113, 0x00), {afboard::kTriggerFrames, 0x00EE}};
 // clang-format on
 
 // The mode programs, 125 sensor rows through the bridge each, in the same
@@ -65,6 +55,34 @@ inline constexpr const RegRow (&kFullHigh)[7] = kModeRows<0x00, 0x80, 0x0A, fals
 inline constexpr const RegRow (&kFullHighLowNoise)[7] = kModeRows<0x01, 0x80, 0x0A, true>;
 inline constexpr const RegRow (&kBinned2)[7] = kModeRows<0x05, 0, 0x04, false>;
 inline constexpr const RegRow (&kBinned3)[7] = kModeRows<0x07, 0, 0x04, false>;
+
+// The sensor in the design: its shutter at 0x0018, gains at 0x0030 and
+// 0x0032 with the range (carrying the conversion gain) at 0x002F and the
+// readout setting at 0x004F, black levels from 0x0042; the frame 56 lines
+// past the window (1442 binned 3), its delay at every index; 100 ms before
+// its start rows; the heater's powers 350, 250, 150 and 0; the cooler at
+// once; the frame memory in two lists.
+inline constexpr AfSensorDesc kSensor = {
+    0x0018,
+    0x0030,
+    0x0032,
+    0x002F,
+    0x004F,
+    true,
+    0x0042,
+    56,
+    1442,
+    false,
+    100,
+    Rows(kStartRows),
+    {{Rows(kFull8), Rows(kFull8LowNoise)}, {Rows(kFullHigh), Rows(kFullHighLowNoise)}},
+    Rows(kBinned2),
+    Rows(kBinned3),
+    kBinned3Lead,
+    {350, 250, 150, 0},
+    0,
+    false,
+    false};
 
 inline constexpr ResolutionRow kResolutions[] = {
     {6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};

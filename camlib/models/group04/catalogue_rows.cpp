@@ -10,9 +10,12 @@
 #include "models/group04/atr3cmos04190kmb.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3cmos16780kmb.h"
 #include "models/group04/atr3cmos24500kpa.h"
 #include "models/group04/atr3cmos25940kma.h"
 #include "models/group04/atr3cmos557060kma.h"
+#include "models/group04/atr3cmos61040kma.h"
+#include "models/group04/atr3cmos81170kma.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos01840kma.h"
 #include "models/group04/mtr3cmos26210kma.h"
@@ -31,10 +34,6 @@ using namespace group04;
 constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes9568x6380at6By20[] = {
-    {9568, 6380, 6, 1, 1}, {4784, 3190, 20, 2, 1}, {3184, 2124, 55, 3, 1}};
-constexpr ResolutionRow kRes4096x4096at20Both[] = {{4096, 4096, 20, 1, 1}, {2048, 2048, 20, 1, 1}};
-constexpr ResolutionRow kRes8900x9120at1[] = {{8900, 9120, 1, 1, 1}};
 constexpr ResolutionRow kRes320x256at1520[] = {{320, 256, 1520, 1, 1}};
 constexpr ResolutionRow kRes1280x1024at120[] = {{1280, 1024, 120, 1, 1}};
 constexpr ResolutionRow kRes640x512at404[] = {{640, 512, 404, 1, 1}};
@@ -44,17 +43,6 @@ constexpr ResolutionRow kRes2560x2048at63[] = {{2560, 2048, 63, 1, 1}, {1280, 10
 constexpr ResolutionRow kRes1920x1080at15[] = {{1920, 1080, 15, 1, 1}, {960, 540, 43, 1, 1}};
 
 // clang-format off
-// The two models registered under a second hardware variant: the variant's
-// rows have no I/O lines (and no external trigger) but probe a location
-// module at start-up.
-constexpr uint64_t kFlags4096 = atr3cmos16780kma::kFlags;
-constexpr Model kAtr3cmos16780kmb =
-    Model(u"ATR3CMOS16780KMB", "atr3cmos16780kmb").Flags(kFlags4096).Speed(9, 9).Resolutions(kRes4096x4096at20Both)
-        .Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Tec(true, 160).HdrDefaults(1899, 1285, 3900).Heat(4, 4)
-        .MaxGain(100).Exposure(12, 3600000000, 10000).Factory(kNotBuiltYet);
-constexpr Model kAtr3cmos16780kmbGps =
-    kAtr3cmos16780kmb.Flags(kFlags4096 & ~f::kTriggerExternal).IoLines(0).HardwareVariant(2);
-
 constexpr Model kModels[] = {
     mtr3cmos61040::kEntryKma,
     group04::mtr3cmos61040kmb::kEntry,
@@ -72,22 +60,13 @@ constexpr Model kModels[] = {
     atr3cmos16780kma::kEntryUsb2,
     atr3cmos16780kma::kEntryGpsUsb2,
     atr3cmos25940kma::kEntry,
-    Model(u"ATR3CMOS61040KMA", "atr3cmos61040kma").Usb3(0x152D, 0x152E, u"ATR3CMOS61040KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan | f::kTecOnOff |
-               f::kTriggerSingle | f::kBlackLevel | f::kAutoFocus | f::kCg | f::kHeat | f::kLowNoise)
-        .Speed(2, 2).Resolutions(kRes9568x6380at6By20).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono).LowNoise()
-        .Tec(true, 61).Heat(4, 4).ConversionGain(1).BlackLevel(1).MaxGain(15000).Exposure(100, 3600000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos61040kma::kEntry,
     atr3cmos04190kmb::kEntry,
-    kAtr3cmos16780kmb.Usb(0x159E),
-    kAtr3cmos16780kmbGps.Usb(0x15A0),
-    kAtr3cmos16780kmb.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x159F),
-    kAtr3cmos16780kmbGps.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x15A1),
-    Model(u"ATR3CMOS81170KMA", "atr3cmos81170kma").Usb3(0x15CA, 0x15CB, u"ATR3CMOS81170KMA(USB2.0)")
-        .Flags((kCooledBoard & ~f::kRoiHardware) | f::kRaw16 | f::kBlackLevel | f::kPreciseFrameRate | f::kHeat)
-        .Speed(9, 9).Resolutions(kRes8900x9120at1).Fan(4).IoLines(0).PixelSize(10.0f).Mosaic(kMono)
-        .Tec(true, 62).TecTarget(50).Heat(4, 4).BlackLevel(1).MaxGain(3000).Exposure(15, 2000000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos16780kmb::kEntry,
+    atr3cmos16780kmb::kEntryGps,
+    atr3cmos16780kmb::kEntryUsb2,
+    atr3cmos16780kmb::kEntryGpsUsb2,
+    atr3cmos81170kma::kEntry,
     SwirCamera(Model(u"ATR3SWIR00330KMA", "atr3swir00330kma").Usb3(0x15C8, 0x15C9, u"ATR3SWIR00330KMA(USB2.0)"))
         .Flags(kSwirBoard).Resolutions(kRes640x512at724).Fan(4).Tec(true, 60).TecTargetMin(-800).ConversionGain(2)
         .Cds(50).MaxGain(100).Factory(kNotBuiltYet),

@@ -1,0 +1,67 @@
+// What the auto-focus cameras of the board of chip 0x1291 with the 50 MHz
+// I/O unit (af_board_1291.h) name: the board's registers they write beside
+// the board's, and what their sensors differ in. Description data only.
+#pragma once
+
+#include <cstdint>
+
+#include "models/common/register_program.h"
+
+namespace vantrel {
+
+// The board's registers these cameras write besides the board's.
+namespace afboard {
+constexpr uint16_t kTriggerFrames = 0x1F04;  // the trigger unit's frames
+constexpr uint16_t kFullReadoutMode = 0x1F02;
+constexpr uint16_t kFrameLess30msHigh = 0x1F06, kFrameLess30msLow = 0x1F07;
+constexpr uint16_t kExposureTicksTop = 0xEC05, kExposureTicksHigh = 0xEC06, kExposureTicksLow = 0xEC10;
+constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
+constexpr uint16_t kReadoutTicksTop = 0xEC24, kReadoutTicksHigh = 0xEC0C, kReadoutTicksLow = 0xEC25;
+constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kFrameLines = 0xEC66;
+constexpr uint16_t kTriggerSource = 0xEC01, kBurst = 0xEC03, kMixed = 0xEC29, kSequencer = 0xEC50, kStream = 0xEE00,
+                   kPulse = 0xEC0A;
+constexpr uint16_t kSequencerM = 0xEC48, kSequencerStartHigh = 0xEC40, kSequencerStartLow = 0xEC41;
+constexpr uint16_t kChipId = 0x1291;
+constexpr double kIoMHz = 50.0, kTickMHz = 180.0;
+constexpr uint8_t kSoftwareSource = 5;
+// A frame length less 30 ms of lines: 30 ms of the 72 MHz line clock.
+constexpr uint32_t k30msClocks = 2160000;
+}  // namespace afboard
+
+// What the sensors of these cameras differ in.
+struct AfSensorDesc {
+  // The shutter (15 bits, low byte first), the two gain pairs (12 bits,
+  // low byte first), the gain's range and readout setting, and whether the
+  // range carries the conversion gain in bit 0.
+  uint16_t shutter;
+  uint16_t gain, gainB, range, readout;
+  bool rangeCarriesCg;
+  // The first of the two black-level pairs; the second follows two on.
+  uint16_t blackLevel;
+  // The shortest frame is the window's height and this many lines; the I/O
+  // unit's frame word takes `frameLinesAt2` at index 2 when not 0.
+  uint32_t frameMargin;
+  uint16_t frameLinesAt2;
+  // The delay between shutter and frame is the frame less the lines only at
+  // index 0 (else 1).
+  bool delayAtFullOnly;
+  // The start: this long first, then the start rows in one list.
+  uint16_t startSleepMs;
+  RowTable startRows;
+  // The mode programs: full readout [high bit depth][low noise], binned 2
+  // and binned 3 (led by `binned3Lead` = 2 when not 0).
+  RowTable full[2][2];
+  RowTable binned2, binned3;
+  uint16_t binned3Lead;
+  // The heater's power words for levels 1 to 4; the fan's pause before the
+  // TEC's drive goes off.
+  uint16_t heatLevels[4];
+  uint16_t fanOffPauseMs;
+  // The cooler's drive set up with 10 ms between its writes, and 10 ms
+  // before it goes off (else at once).
+  bool pacedCooler;
+  // The frame memory's size and packet layout go in one list (else two).
+  bool ddrOneList;
+};
+
+}  // namespace vantrel
