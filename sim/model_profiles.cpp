@@ -29,6 +29,12 @@
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3swir00080kma.h"
+#include "models/group04/atr3swir00330kma.h"
+#include "models/group04/atr3swir00330kmb.h"
+#include "models/group04/atr3swir00330kmc.h"
+#include "models/group04/atr3swir00330kmd.h"
+#include "models/group04/atr3swir01310kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
@@ -141,6 +147,23 @@ class ModelProfile {
   }
   constexpr ModelProfile Markers() const {
     return With([&](VsimConfig& c) { c.frameMarkers = 1; });
+  }
+  // Packed 12-bit samples while board register `reg` holds `value` and the
+  // samples are wide.
+  constexpr ModelProfile PackedWhenWideAt(uint16_t reg, uint16_t value) const {
+    return With([&](VsimConfig& c) {
+      c.packedRegister = reg;
+      c.packedValue = value;
+      c.packedWhenWide = 1;
+    });
+  }
+  // The EEPROM's calibration record with these three values.
+  constexpr ModelProfile EepromCalibration(uint16_t first, uint16_t second, uint16_t third) const {
+    return With([&](VsimConfig& c) {
+      c.eepromCalibration[0] = first;
+      c.eepromCalibration[1] = second;
+      c.eepromCalibration[2] = third;
+    });
   }
   // The board's crop: width register (in `unit` pixels) and height register.
   constexpr ModelProfile Crop(uint16_t width, uint16_t height, uint8_t unit) const {
@@ -357,6 +380,8 @@ class ModelProfile {
     out->streamRegister = c.streamRegister;
     out->packedRegister = c.packedRegister;
     out->packedValue = c.packedValue;
+    out->packedWhenWide = c.packedWhenWide;
+    for (int i = 0; i < 3; ++i) out->eepromCalibration[i] = c.eepromCalibration[i];
     out->reductionRegister = c.reductionRegister;
     out->selfTriggerRegister = c.selfTriggerRegister;
     out->selfTriggerValue = c.selfTriggerValue;
@@ -580,6 +605,26 @@ constexpr ModelProfile Board4040() {
       .ModesOfRow(b::reg::kResolution, kRow).BulkTarget(vantrel::kBoardTarget)
       .SelfTimed(b::reg::kExposureHigh, b::reg::kExposureLow, b::reg::kFrameRate)
       .IoUnit(b::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(b::kIoMHz * 1000 + 0.5), 0);
+}
+
+// The short-wave-infrared board that runs its sensor itself: chip 0x331B
+// in 0xFF00, 14-bit samples in 16 bits while 0x0200 is set and packed while
+// 0x1F02 is 1 as well, the window in pixels (0x0800, 0x0900), frames paced
+// by the exposure in microseconds (0x5200/0x5300) and the precise rate
+// (0x5100), the trigger unit in 0xEC00 at the model's I/O clock, no frames
+// before 0xEE00; the row and its USB 2.0 twin.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::SwirBoardDesc& kBoard>
+constexpr ModelProfile SwirBoard() {
+  namespace s = vantrel::swirboard;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return ModelProfile(kRow.pid[0], kEntry.Row(true).pid[0]).Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, s::kOpen.reg, s::kChipId)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 14)
+      .WideSamplesAt(s::reg::kWideSamples).PackedWhenWideAt(s::reg::kSampleForm, s::kFormOther)
+      .Trailer(s::kTrailerBytes).Crop(s::reg::kWindowWidth, s::reg::kWindowHeight, 1)
+      .BulkTarget(vantrel::kBoardTarget).SelfTimed(s::reg::kExposureHigh, s::reg::kExposureLow, s::reg::kFrameRate)
+      .IoUnit(s::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(kBoard.ioMHz * 1000 + 0.5),
+              vantrel::ioboard::kStream);
 }
 
 constexpr ModelProfile kProfiles[] = {
@@ -888,6 +933,15 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 10000, 0xEE00).Gate(0),
     Board4040<vantrel::group04::atr3cmos16780kma::kEntry, vantrel::group04::atr3cmos16780kma::kEntryUsb2>(),
     Board4040<vantrel::group04::atr3cmos16780kma::kEntryGps, vantrel::group04::atr3cmos16780kma::kEntryGpsUsb2>(),
+    SwirBoard<vantrel::group04::atr3swir00330kma::kEntry, vantrel::group04::atr3swir00330kma::kBoard>(),
+    SwirBoard<vantrel::group04::atr3swir00080kma::kEntry, vantrel::group04::atr3swir00080kma::kBoard>(),
+    SwirBoard<vantrel::group04::atr3swir01310kma::kEntry, vantrel::group04::atr3swir01310kma::kBoard>(),
+    SwirBoard<vantrel::group04::atr3swir00330kmb::kEntry, vantrel::group04::atr3swir00330kmb::kBoard>(),
+    // ATR3SWIR00330KMC's and KMD's EEPROMs hold a calibrated bias; KMC's, 2900, lies within its row's range.
+    SwirBoard<vantrel::group04::atr3swir00330kmc::kEntry, vantrel::group04::atr3swir00330kmc::kBoard>()
+        .EepromCalibration(2900, 0x0123, 0x0456),
+    SwirBoard<vantrel::group04::atr3swir00330kmd::kEntry, vantrel::group04::atr3swir00330kmd::kBoard>()
+        .EepromCalibration(0x01F0, 0x0234, 0x0567),
     // ATR3CMOS25940KMA: chip 0x1291 in board register 0xFF00, the monochrome 6224 x 4168 sensor behind
     // the bridge, crop at 0x0800 (units of 4)/0x0900, lines of 72 MHz clocks (0x0700, frame length
     // 0x0500/0x0600), I/O ticks at 50 MHz, the short focus trailer with the lens's focus value.

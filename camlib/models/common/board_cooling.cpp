@@ -12,7 +12,7 @@ namespace reg = poweredcooling::reg;
 
 // Heater register value by level 1 to 4 (lower is warmer).
 constexpr uint16_t kHeaterLevels[] = {350, 250, 150, 0};
-constexpr int16_t kAbsoluteZero = -27300;
+constexpr int16_t kAbsoluteZero = -2730;  // -273.0 degrees in tenths
 
 }  // namespace
 
