@@ -71,6 +71,11 @@ enum class Op : uint8_t {
   GlobalReset,        // global reset a
   BurstCounter,       // frames per trigger a, through the I/O part
   MaxFrameRate,       // the fastest frame rate
+  FpncHw,             // the board's fixed-pattern-noise correction a
+  Cds,                // CDS level a
+  AntiShutter,        // anti-shutter a
+  HwDefect,           // the board's defect correction a
+  VoltageBias,        // the model's bias a
 };
 
 // How a step's result is checked.
@@ -209,6 +214,11 @@ constexpr Step Denoise(int64_t level) { return {Op::Denoise, level}; }
 constexpr Step GlobalReset(int64_t on) { return {Op::GlobalReset, on}; }
 constexpr Step BurstCounter(int64_t frames) { return {Op::BurstCounter, frames}; }
 constexpr Step MaxFrameRate(int64_t rate) { return {Op::MaxFrameRate, 0, 0, 0, 0, Want::Equal, rate}; }
+constexpr Step FpncHw(int64_t code) { return {Op::FpncHw, code}; }
+constexpr Step Cds(int64_t level) { return {Op::Cds, level}; }
+constexpr Step AntiShutter(int64_t value) { return {Op::AntiShutter, value}; }
+constexpr Step HwDefect(int64_t on) { return {Op::HwDefect, on}; }
+constexpr Step VoltageBias(int64_t bias) { return {Op::VoltageBias, bias}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.
