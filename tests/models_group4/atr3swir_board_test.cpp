@@ -1,0 +1,70 @@
+// The short-wave-infrared board's steps that a transcript does not show:
+// the frame flag of ATR3SWIR01310KMA's trailer, and the bias that
+// ATR3SWIR00330KMC takes from its EEPROM at open.
+#include "models_group2/group2_camera.h"
+#include "support/image_events.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+constexpr uint16_t k1280 = 0x15A6, k320 = 0x15AA, k640Bias = 0x15CC;
+constexpr uint32_t kFlaggedFrame = 0x200;
+
+// A frame is flagged when its trailer's first byte is not 0, on the board
+// that marks frames so only.
+TEST(SwirBoard, TrailerFirstByteFlagsTheFrame) {
+  const struct {
+    uint16_t product;
+    uint8_t firstByte;
+    bool flagged;
+  } cases[] = {{k1280, 0, false}, {k1280, 1, true}, {k1280, 0x80, true}, {k320, 1, false}};
+  for (const auto& [product, firstByte, flagged] : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << product << ", first byte " << int{firstByte});
+    static uint8_t byte;
+    byte = firstByte;
+    CmosCamera cam(product, [](VsimConfig& c) {
+      c.unpaced = 1;
+      c.trailerFirstByte = byte;
+    });
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, Nerilux_put_Roi(cam.handle, 0, 0, 64, 32));
+    ImageEvents images;
+    ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, ImageEvents::On, &images));
+    ASSERT_TRUE(images.WaitForOne());
+    NxFrameInfoV4 info{};
+    ASSERT_EQ(S_OK, Nerilux_PullImageV4(cam.handle, nullptr, 0, 8, 0, &info));
+    EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+    EXPECT_EQ(64u, info.width);
+    EXPECT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
+    EXPECT_EQ(flagged, (info.flag & kFlaggedFrame) != 0);
+  }
+}
+
+// The calibrated bias becomes the bias setting when it lies within the
+// catalogue's range (2800 to 3200); else, or without the record's marker,
+// the setting keeps its default, 3000.
+TEST(SwirBoard, CalibratedBiasWithinTheRangeIsTheSetting) {
+  const struct {
+    uint16_t bias;
+    int32_t setting;
+  } cases[] = {{2900, 2900}, {2800, 2800}, {3200, 3200}, {3300, 3000}, {2799, 3000}, {0, 3000}};
+  for (const auto& [bias, setting] : cases) {
+    SCOPED_TRACE(testing::Message() << "calibrated " << bias);
+    static uint16_t value;
+    value = bias;
+    CmosCamera cam(k640Bias, [](VsimConfig& c) {
+      c.eepromCalibration[0] = value;
+      c.eepromCalibration[1] = value ? 1 : 0;
+      c.eepromCalibration[2] = 0;
+    });
+    ASSERT_NE(nullptr, cam.handle);
+    int32_t got = 0;
+    ASSERT_EQ(S_OK, Nerilux_get_Option(cam.handle, NX_OPTION_VOLTAGE_BIAS, &got));
+    EXPECT_EQ(setting, got);
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::test
