@@ -157,29 +157,30 @@ enum class Calibration : uint8_t {
 
 }  // namespace swirboard
 
-// What the models on the board differ in.
+// What the models on the board differ in; a model's description states
+// only what it does otherwise than these defaults.
 struct SwirBoardDesc {
-  double ioMHz;   // the I/O unit's clock
-  uint32_t caps;  // the capability word; kIspBlack too from FPGA version 56 on
-  swirboard::RateRule rate;
-  uint32_t frameMemory;  // bytes
-  uint32_t unitBytes;    // the transfer layout's unit of the rest: 32 or 16
+  double ioMHz = 48.0;               // the I/O unit's clock
+  uint32_t caps = swirboard::kCaps;  // the capability word; kIspBlack too from FPGA version 56 on
+  swirboard::RateRule rate = swirboard::kRateQuarter;
+  uint32_t frameMemory = 256000000;  // bytes
+  uint32_t unitBytes = 32;           // the transfer layout's unit of the rest: 32 or 16
   // The fan's speed word by level 1 to 4 and for any other level; null: the
   // fan is only on or off.
-  const uint16_t* fanSpeeds;
+  const uint16_t* fanSpeeds = nullptr;
   // The sequencer entry's exposure register of its high word.
-  uint16_t sequencerExposureHigh;
+  uint16_t sequencerExposureHigh = 0xEC45;
   // Video mode switches the sequencer off a second time before the exposure
   // is sent again.
-  bool sequencerOffTwice;
+  bool sequencerOffTwice = true;
   // The start-up enables the trigger unit itself (else the trigger mode's
   // switch does).
-  bool armsAtStart;
-  swirboard::Calibration calibration;
-  bool gainDrivesBias;  // the gain in percent sets the bias (x 4.96)
-  bool biasSetting;     // the bias setting writes the bias
-  bool noCgCds;         // neither conversion gain nor CDS
-  bool flaggedTrailer;  // a frame whose trailer's first byte is not 0 is flagged kFlaggedFrame
+  bool armsAtStart = true;
+  swirboard::Calibration calibration = swirboard::Calibration::kNone;
+  bool gainDrivesBias = false;  // the gain in percent sets the bias (x 4.96)
+  bool biasSetting = false;     // the bias setting writes the bias
+  bool noCgCds = false;         // neither conversion gain nor CDS
+  bool flaggedTrailer = false;  // a frame whose trailer's first byte is not 0 is flagged kFlaggedFrame
 };
 
 // The frame flag of a frame whose trailer's first byte is not 0.

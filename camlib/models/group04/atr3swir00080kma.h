@@ -8,20 +8,11 @@
 
 namespace vantrel::group04::atr3swir00080kma {
 
-inline constexpr SwirBoardDesc kBoard = {48.0,
-                                         swirboard::kCaps,
-                                         swirboard::kRateQuarter,
-                                         256000000,
-                                         32,
-                                         nullptr,
-                                         0xEC45,
-                                         true,
-                                         true,
-                                         swirboard::Calibration::kNone,
-                                         false,
-                                         false,
-                                         false,
-                                         false};
+inline constexpr SwirBoardDesc kBoard = [] {
+  SwirBoardDesc d;
+  d.ioMHz = 48.0;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{320, 256, 1520, 1, 1}};
 

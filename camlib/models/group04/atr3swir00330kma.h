@@ -13,20 +13,15 @@ namespace vantrel::group04::atr3swir00330kma {
 // Fan speeds 450, 300, 150 and 0 for levels 1 to 4, 150 for any other.
 inline constexpr uint16_t kFanSpeeds[] = {450, 300, 150, 0, 150};
 
-inline constexpr SwirBoardDesc kBoard = {25.0,
-                                         swirboard::kCaps,
-                                         swirboard::kRateEighthCapped,
-                                         256000000,
-                                         32,
-                                         kFanSpeeds,
-                                         0xEC44,
-                                         false,
-                                         true,
-                                         swirboard::Calibration::kNone,
-                                         false,
-                                         false,
-                                         false,
-                                         false};
+inline constexpr SwirBoardDesc kBoard = [] {
+  SwirBoardDesc d;
+  d.ioMHz = 25.0;
+  d.rate = swirboard::kRateEighthCapped;
+  d.fanSpeeds = kFanSpeeds;
+  d.sequencerExposureHigh = 0xEC44;
+  d.sequencerOffTwice = false;
+  return d;
+}();
 
 inline constexpr Model kEntry =
     SwirCamera(Model(u"ATR3SWIR00330KMA", "atr3swir00330kma").Usb3(0x15C8, 0x15C9, u"ATR3SWIR00330KMA(USB2.0)"))

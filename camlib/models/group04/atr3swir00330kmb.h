@@ -9,20 +9,12 @@
 
 namespace vantrel::group04::atr3swir00330kmb {
 
-inline constexpr SwirBoardDesc kBoard = {42.0,
-                                         swirboard::kCaps,
-                                         swirboard::kRateEighthCapped,
-                                         256000000,
-                                         32,
-                                         nullptr,
-                                         0xEC45,
-                                         true,
-                                         true,
-                                         swirboard::Calibration::kNone,
-                                         false,
-                                         false,
-                                         false,
-                                         false};
+inline constexpr SwirBoardDesc kBoard = [] {
+  SwirBoardDesc d;
+  d.ioMHz = 42.0;
+  d.rate = swirboard::kRateEighthCapped;
+  return d;
+}();
 
 inline constexpr Model kEntry =
     SwirCamera(Model(u"ATR3SWIR00330KMB", "atr3swir00330kmb").Usb3(0x155A, 0x155B, u"ATR3SWIR00330KMB(USB2.0)"))

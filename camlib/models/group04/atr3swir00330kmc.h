@@ -10,20 +10,16 @@
 
 namespace vantrel::group04::atr3swir00330kmc {
 
-inline constexpr SwirBoardDesc kBoard = {40.0,
-                                         swirboard::kCaps,
-                                         {400000000, 4, 32, 643, 0},
-                                         128000000,
-                                         16,
-                                         nullptr,
-                                         0xEC45,
-                                         true,
-                                         true,
-                                         swirboard::Calibration::kAtOpen,
-                                         false,
-                                         true,
-                                         false,
-                                         false};
+inline constexpr SwirBoardDesc kBoard = [] {
+  SwirBoardDesc d;
+  d.ioMHz = 40.0;
+  d.rate = {400000000, 4, 32, 643, 0};
+  d.frameMemory = 128000000;
+  d.unitBytes = 16;
+  d.calibration = swirboard::Calibration::kAtOpen;
+  d.biasSetting = true;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{640, 512, 404, 1, 1}};
 

@@ -9,20 +9,16 @@
 
 namespace vantrel::group04::atr3swir00330kmd {
 
-inline constexpr SwirBoardDesc kBoard = {10.0,
-                                         swirboard::kCaps & ~devcap::kCds,
-                                         {100000000, 4, 0, 3116, 0},
-                                         256000000,
-                                         32,
-                                         nullptr,
-                                         0xEC45,
-                                         true,
-                                         true,
-                                         swirboard::Calibration::kAtStart,
-                                         true,
-                                         false,
-                                         true,
-                                         false};
+inline constexpr SwirBoardDesc kBoard = [] {
+  SwirBoardDesc d;
+  d.ioMHz = 10.0;
+  d.caps = swirboard::kCaps & ~devcap::kCds;
+  d.rate = {100000000, 4, 0, 3116, 0};
+  d.calibration = swirboard::Calibration::kAtStart;
+  d.gainDrivesBias = true;
+  d.noCgCds = true;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{640, 512, 117, 1, 1}};
 

@@ -10,20 +10,15 @@
 
 namespace vantrel::group04::atr3swir01310kma {
 
-inline constexpr SwirBoardDesc kBoard = {42.0,
-                                         (swirboard::kCaps & ~devcap::kCds) | devcap::kMechanicalShutter,
-                                         {420000000, 8, 37, 699, 0},
-                                         256000000,
-                                         32,
-                                         nullptr,
-                                         0xEC45,
-                                         true,
-                                         false,
-                                         swirboard::Calibration::kNone,
-                                         false,
-                                         false,
-                                         false,
-                                         true};
+inline constexpr SwirBoardDesc kBoard = [] {
+  SwirBoardDesc d;
+  d.ioMHz = 42.0;
+  d.caps = (swirboard::kCaps & ~devcap::kCds) | devcap::kMechanicalShutter;
+  d.rate = {420000000, 8, 37, 699, 0};
+  d.armsAtStart = false;
+  d.flaggedTrailer = true;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 120, 1, 1}};
 
