@@ -1,6 +1,9 @@
 // The short-wave-infrared board's steps that a transcript does not show:
-// the frame flag of ATR3SWIR01310KMA's trailer, and the bias that
-// ATR3SWIR00330KMC takes from its EEPROM at open.
+// the frame flag of ATR3SWIR01310KMA's trailer, packed 12-bit frames from
+// the board to the host, and the bias that ATR3SWIR00330KMC takes from its
+// EEPROM at open.
+#include <vector>
+
 #include "models_group2/group2_camera.h"
 #include "support/image_events.h"
 
@@ -39,6 +42,30 @@ TEST(SwirBoard, TrailerFirstByteFlagsTheFrame) {
     EXPECT_EQ(64u, info.width);
     EXPECT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
     EXPECT_EQ(flagged, (info.flag & kFlaggedFrame) != 0);
+  }
+}
+
+// Packed 12-bit frames leave the board three bytes for two samples and
+// reach the host as their samples: the simulated grey ramp across the
+// window, sample x of every row x x 4095 / (width - 1), the same as the
+// 14-bit readout's ramp at its own full scale.
+TEST(SwirBoard, PackedFramesArriveAsTheirSamples) {
+  CmosCamera cam(k320, [](VsimConfig& c) { c.unpaced = 1; });
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_GE(Nerilux_put_Option(cam.handle, NX_OPTION_RAW, 1), 0);
+  ASSERT_GE(Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12PACK), 0);
+  ASSERT_EQ(S_OK, Nerilux_put_Roi(cam.handle, 0, 0, 64, 32));
+  ImageEvents images;
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, ImageEvents::On, &images));
+  ASSERT_TRUE(images.WaitForOne());
+  std::vector<uint16_t> image(64 * 32);
+  NxFrameInfoV4 info{};
+  ASSERT_EQ(S_OK, Nerilux_PullImageV4(cam.handle, image.data(), 0, 16, 0, &info));
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+  ASSERT_EQ(64u, info.width);
+  ASSERT_EQ(32u, info.height);
+  for (uint32_t row : {0u, 1u, 31u}) {
+    for (uint32_t x = 0; x < 64; ++x) EXPECT_EQ(x * 4095 / 63, image[row * 64 + x]) << "row " << row << ", x " << x;
   }
 }
 

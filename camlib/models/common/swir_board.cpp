@@ -13,6 +13,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_4040.h"
 #include "models/common/board_cooling.h"
 #include "models/common/board_denoise.h"
 #include "models/common/powered_cooling.h"
@@ -187,7 +188,7 @@ class SwirBoardCamera : public CSonyCmos, public PlUsb<SwirBoardCamera> {
   uint32_t GetMaxFrameRate() override {  // 51
     return swirboard::MaxFrameRate(d_.rate, winW_, winH_, SamplesNow(), bandwidth_);
   }
-  uint32_t GetMinFrameRate() override { return swirboard::kMinFrameRate; }  // 52
+  uint32_t GetMinFrameRate() override { return board4040::kMinFrameRate; }  // 52: the later boards' slowest rate
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
     bandwidth_ = percent & 0xFF;

@@ -55,8 +55,6 @@ constexpr uint16_t kChipId = 0x331B;
 constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, false, 0xFE00, false, false};
 constexpr double kTickMHz = 100.0;
 constexpr uint16_t kTrailerBytes = 68;
-// The slowest precise rate, 1 frame a second.
-constexpr uint32_t kMinFrameRate = 10;
 // Bytes of frame memory a frame takes beyond its samples.
 constexpr uint32_t kFrameOverhead = 4096;
 
