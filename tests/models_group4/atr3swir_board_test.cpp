@@ -1,7 +1,7 @@
 // The short-wave-infrared board's steps that a transcript does not show:
 // the frame flag of ATR3SWIR01310KMA's trailer, packed 12-bit frames from
-// the board to the host, and the bias that ATR3SWIR00330KMC takes from its
-// EEPROM at open.
+// the board to the host, the I/O unit's clock of each camera, and the bias
+// that ATR3SWIR00330KMC takes from its EEPROM at open.
 #include <vector>
 
 #include "models_group2/group2_camera.h"
@@ -66,6 +66,27 @@ TEST(SwirBoard, PackedFramesArriveAsTheirSamples) {
   ASSERT_EQ(32u, info.height);
   for (uint32_t row : {0u, 1u, 31u}) {
     for (uint32_t x = 0; x < 64; ++x) EXPECT_EQ(x * 4095 / 63, image[row * 64 + x]) << "row " << row << ", x " << x;
+  }
+}
+
+// Each camera's I/O unit counts its timing in ticks of its own clock: a
+// strobe width of 1000 us is 1000 x the clock in MHz (0xEC1E high word,
+// 0xEC1F low).
+TEST(SwirBoard, IoTimesCountTheModelsClock) {
+  const struct {
+    uint16_t product;
+    uint32_t clockMHz;
+  } cases[] = {{0x15C8, 25}, {k320, 48}, {k1280, 42}, {0x155A, 42}, {k640Bias, 40}, {0x15E7, 10}};
+  for (const auto& [product, clockMHz] : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << product);
+    CmosCamera cam(product);
+    ASSERT_NE(nullptr, cam.handle);
+    int32_t out = 0;
+    ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, 38, 1000, &out));
+    uint16_t high = 0, low = 0;
+    ASSERT_GE(cam.Dev().bReadReg(0xEC1E, &high), 0);
+    ASSERT_GE(cam.Dev().bReadReg(0xEC1F, &low), 0);
+    EXPECT_EQ(1000 * clockMHz, uint32_t{high} << 16 | low);
   }
 }
 
