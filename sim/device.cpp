@@ -1,9 +1,16 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "device.h"
 #include "sony_bulk.h"
 
 namespace vsim {
+namespace {
+
+constexpr size_t kCalibrationAt = 72;  // the EEPROM's calibration record
+
+}  // namespace
 
 Device::Device(const VsimConfig& c)
     : config(c),
@@ -18,6 +25,14 @@ Device::Device(const VsimConfig& c)
   registers[chip] = c.chipId;  // the board's register map, which is the sensor's for VSIM_CHIP_SENSOR
   if (c.chipRead == VSIM_CHIP_FPGA) fpga[chip] = c.chipId;
   if (c.versionRegister) registers[c.versionRegister] = fpga[c.versionRegister] = c.versionWord;
+  if (c.eepromCalibration[0] || c.eepromCalibration[1] || c.eepromCalibration[2]) {
+    const uint8_t record[] = {0x4B, 0x4B, 0x4A};
+    std::copy(std::begin(record), std::end(record), eeprom.begin() + kCalibrationAt);
+    for (int i = 0; i < 3; ++i) {
+      eeprom[kCalibrationAt + 3 + 2 * i] = static_cast<uint8_t>(c.eepromCalibration[i] >> 8);
+      eeprom[kCalibrationAt + 4 + 2 * i] = static_cast<uint8_t>(c.eepromCalibration[i]);
+    }
+  }
   if (c.gpsWord) registers[kGpsRegister] = c.gpsWord;
   for (uint32_t i = 0; i < c.eepromBlockLength && i < sizeof(c.eepromBlock); ++i)
     eeprom[(c.eepromBlockAddress + i) & 0xFFFF] = c.eepromBlock[i];
@@ -42,7 +57,8 @@ VsimConfig CropGeometry(const Device& d) {
     c.bytesPerPixel = depth && depth != c.bitDepthNarrowValue ? 2 : 1;
   }
   if (c.bitDepthRequest) c.bytesPerPixel = d.wideByRequest ? 2 : 1;
-  if (c.packedRegister && d.registers[c.packedRegister] == c.packedValue) {
+  if (c.packedRegister && d.registers[c.packedRegister] == c.packedValue &&
+      (!c.packedWhenWide || c.bytesPerPixel == 2)) {
     c.bytesPerPixel = 1;
     c.packed12 = 1;
   }

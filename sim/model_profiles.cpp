@@ -35,6 +35,12 @@
 #include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/atr3cmos61040kma.h"
 #include "models/group04/atr3cmos81170kma.h"
+#include "models/group04/atr3swir00080kma.h"
+#include "models/group04/atr3swir00330kma.h"
+#include "models/group04/atr3swir00330kmb.h"
+#include "models/group04/atr3swir00330kmc.h"
+#include "models/group04/atr3swir00330kmd.h"
+#include "models/group04/atr3swir01310kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
@@ -175,6 +181,23 @@ class ModelProfile {
   }
   constexpr ModelProfile Markers() const {
     return With([&](VsimConfig& c) { c.frameMarkers = 1; });
+  }
+  // Packed 12-bit samples while board register `reg` holds `value` and the
+  // samples are wide.
+  constexpr ModelProfile PackedWhenWideAt(uint16_t reg, uint16_t value) const {
+    return With([&](VsimConfig& c) {
+      c.packedRegister = reg;
+      c.packedValue = value;
+      c.packedWhenWide = 1;
+    });
+  }
+  // The EEPROM's calibration record with these three values.
+  constexpr ModelProfile EepromCalibration(uint16_t first, uint16_t second, uint16_t third) const {
+    return With([&](VsimConfig& c) {
+      c.eepromCalibration[0] = first;
+      c.eepromCalibration[1] = second;
+      c.eepromCalibration[2] = third;
+    });
   }
   // The board's crop: width register (in `unit` pixels) and height register.
   constexpr ModelProfile Crop(uint16_t width, uint16_t height, uint8_t unit) const {
@@ -527,6 +550,77 @@ class ModelProfile {
 
   constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
     return ModelProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
+    if (c.revision) out->revision = c.revision;
+    if (c.frameEndpoint) out->frameEndpoint = c.frameEndpoint;
+    if (c.width) {
+      out->width = c.width;
+      out->height = c.height;
+      out->mono = c.mono;
+      out->bitDepth = c.bitDepth;
+      out->bytesPerPixel = c.bytesPerPixel;
+    }
+    out->bitDepthRegister = c.bitDepthRegister;
+    out->bitDepthNarrowValue = c.bitDepthNarrowValue;
+    if (c.bitDepthRegister) out->bytesPerPixel = 1;
+    out->bitDepthRequest = c.bitDepthRequest;
+    out->triggerRegister = c.triggerRegister;
+    out->strobeMode = c.strobeMode;
+    out->ioClockKHz = c.ioClockKHz;
+    out->streamRegister = c.streamRegister;
+    out->packedRegister = c.packedRegister;
+    out->packedValue = c.packedValue;
+    out->packedWhenWide = c.packedWhenWide;
+    for (int i = 0; i < 3; ++i) out->eepromCalibration[i] = c.eepromCalibration[i];
+    out->reductionRegister = c.reductionRegister;
+    out->selfTriggerRegister = c.selfTriggerRegister;
+    out->selfTriggerValue = c.selfTriggerValue;
+    out->rgbRegister = c.rgbRegister;
+    if (c.bitDepthRequest) out->bytesPerPixel = 1;
+    out->trailerBytes = c.trailerBytes;
+    out->frameMarkers = c.frameMarkers;
+    if (c.cropWidthRegister) {
+      out->cropWidthRegister = c.cropWidthRegister;
+      out->cropHeightRegister = c.cropHeightRegister;
+      out->cropWidthUnit = c.cropWidthUnit;
+    }
+    out->modeRegister = c.modeRegister;
+    for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
+    for (int i = 0; i < 4; ++i) out->modeCropUnits[i] = c.modeCropUnits[i];
+    for (int i = 0; i < 4; ++i) {
+      out->modeSizes[i][0] = c.modeSizes[i][0];
+      out->modeSizes[i][1] = c.modeSizes[i][1];
+    }
+    if (c.bridgeBase) out->bridgeBase = c.bridgeBase;
+    out->bulkBoardTarget = c.bulkBoardTarget;
+    if (c.gateRegister) out->gateRegister = c.gateRegister;
+    out->versionRegister = c.versionRegister;
+    out->versionWord = c.versionWord;
+    out->pixelClockKHz = c.pixelClockKHz;
+    out->lineLengthRegister = c.lineLengthRegister;
+    out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
+    out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
+    out->lineLengthBytes = c.lineLengthBytes;
+    out->frameLengthBytes = c.frameLengthBytes;
+    out->stackedRegister = c.stackedRegister;
+    out->stackedValue = c.stackedValue;
+    out->focusValue = c.focusValue;
+    out->luminance = c.luminance;
+    out->focusShortTrailer = c.focusShortTrailer;
+    out->exposureUsRegisters[0] = c.exposureUsRegisters[0];
+    out->exposureUsRegisters[1] = c.exposureUsRegisters[1];
+    out->frameRateRegister = c.frameRateRegister;
+    out->trainRegister = c.trainRegister;
+    out->trainStatusRegister = c.trainStatusRegister;
+    out->trainAttempts = c.trainAttempts;
+    out->trainBusyReads = c.trainBusyReads;
+    out->trainedValue = c.trainedValue;
+    out->sensorWindow16 = c.sensorWindow16;
+    out->sensorWindowSize = c.sensorWindowSize;
+    out->readyRegister = c.readyRegister;
+    out->readyAfterFrames = c.readyAfterFrames;
+    for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
+    out->product = product;
+    out->vendor = vendor;
   }
 
   // A Sony-board model's row from its description and catalogue entry: its
@@ -713,6 +807,24 @@ constexpr ModelProfile Sensor3008() {
       .BulkTarget(vantrel::kBoardTarget)
       .Timing(s::kLineClockMHz * 1000, kMap.line, kMap.frameHigh, kMap.frameLow)
       .Gate(kMap.count);
+// The short-wave-infrared board that runs its sensor itself: chip 0x331B
+// in 0xFF00, 14-bit samples in 16 bits while 0x0200 is set and packed while
+// 0x1F02 is 1 as well, the window in pixels (0x0800, 0x0900), frames paced
+// by the exposure in microseconds (0x5200/0x5300) and the precise rate
+// (0x5100), the trigger unit in 0xEC00 at the model's I/O clock, no frames
+// before 0xEE00; the row and its USB 2.0 twin.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::SwirBoardDesc& kBoard>
+constexpr ModelProfile SwirBoard() {
+  namespace s = vantrel::swirboard;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return ModelProfile(kRow.pid[0], kEntry.Row(true).pid[0]).Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, s::kOpen.reg, s::kChipId)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 14)
+      .WideSamplesAt(s::reg::kWideSamples).PackedWhenWideAt(s::reg::kSampleForm, s::kFormOther)
+      .Trailer(s::kTrailerBytes).Crop(s::reg::kWindowWidth, s::reg::kWindowHeight, 1)
+      .BulkTarget(vantrel::kBoardTarget).SelfTimed(s::reg::kExposureHigh, s::reg::kExposureLow, s::reg::kFrameRate)
+      .IoUnit(s::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(kBoard.ioMHz * 1000 + 0.5),
+              vantrel::ioboard::kStream);
 }
 
 constexpr ModelProfile kProfiles[] = {
@@ -1045,6 +1157,15 @@ constexpr ModelProfile kProfiles[] = {
     Board4040<vantrel::group04::atr3cmos16780kma::kEntryGps, vantrel::group04::atr3cmos16780kma::kEntryGpsUsb2>(),
     Board4040<vantrel::group04::atr3cmos16780kmb::kEntry, vantrel::group04::atr3cmos16780kmb::kEntryUsb2>(),
     Board4040<vantrel::group04::atr3cmos16780kmb::kEntryGps, vantrel::group04::atr3cmos16780kmb::kEntryGpsUsb2>(),
+    SwirBoard<vantrel::group04::atr3swir00330kma::kEntry, vantrel::group04::atr3swir00330kma::kBoard>(),
+    SwirBoard<vantrel::group04::atr3swir00080kma::kEntry, vantrel::group04::atr3swir00080kma::kBoard>(),
+    SwirBoard<vantrel::group04::atr3swir01310kma::kEntry, vantrel::group04::atr3swir01310kma::kBoard>(),
+    SwirBoard<vantrel::group04::atr3swir00330kmb::kEntry, vantrel::group04::atr3swir00330kmb::kBoard>(),
+    // ATR3SWIR00330KMC's and KMD's EEPROMs hold a calibrated bias; KMC's, 2900, lies within its row's range.
+    SwirBoard<vantrel::group04::atr3swir00330kmc::kEntry, vantrel::group04::atr3swir00330kmc::kBoard>()
+        .EepromCalibration(2900, 0x0123, 0x0456),
+    SwirBoard<vantrel::group04::atr3swir00330kmd::kEntry, vantrel::group04::atr3swir00330kmd::kBoard>()
+        .EepromCalibration(0x01F0, 0x0234, 0x0567),
     // ATR3CMOS25940KMA: chip 0x1291 in board register 0xFF00, the monochrome 6224 x 4168 sensor behind
     // the bridge, crop at 0x0800 (units of 4)/0x0900, lines of 72 MHz clocks (0x0700, frame length
     // 0x0500/0x0600), I/O ticks at 50 MHz, the short focus trailer with the lens's focus value.
@@ -1105,13 +1226,13 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).LinkTraining(0x0100, 0x7B00).TrainedAs(1)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(0x1F70),
 };
-  // clang-format on
+    // clang-format on
 
-}  // namespace
+  }  // namespace
 
-void ApplyModelProfile(VsimConfig* out) {
-  for (const ModelProfile& p : kProfiles)
-    if (p.Names(out->product)) p.ApplyTo(out);
-}
+  void ApplyModelProfile(VsimConfig* out) {
+    for (const ModelProfile& p : kProfiles)
+      if (p.Names(out->product)) p.ApplyTo(out);
+  }
 
 }  // namespace vsim

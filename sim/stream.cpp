@@ -308,6 +308,37 @@ uint32_t FrameBytes(const VsimConfig& c) {
   return samples + c.trailerBytes + 2 * MarkerBytes(c);
 }
 
+namespace {
+
+// Packed 12-bit rows as the boards send them: each pair of samples in three
+// bytes, the first sample's low byte, its high nibble with the second's low
+// nibble above it, the second's high byte; a row of odd width ends in its
+// last sample's two bytes of a pair.
+void PackedRows(const VsimConfig& c, const VsimConfig& whole, const SceneWindow& scene, uint32_t lines, double gain,
+                uint8_t* out, uint32_t length) {
+  VsimConfig wide = c;
+  wide.bytesPerPixel = 2;
+  wide.bitDepth = 12;
+  VsimConfig wholeWide = whole;
+  wholeWide.bytesPerPixel = 2;
+  wholeWide.bitDepth = 12;
+  const size_t pitch = size_t{3} * c.width / 2;
+  for (uint32_t row = 0; row < c.height && (row + 1) * pitch + (c.width & 1) * 2 <= length; ++row) {
+    uint8_t* line = out + row * pitch;
+    for (uint32_t col = 0; col < c.width; col += 2) {
+      const uint32_t a = Lit(wide, Sample(wholeWide, scene.x + col, scene.y + row), lines, gain);
+      const uint32_t b =
+          col + 1 < c.width ? Lit(wide, Sample(wholeWide, scene.x + col + 1, scene.y + row), lines, gain) : 0;
+      uint8_t* p = line + size_t{3} * (col / 2);
+      p[0] = static_cast<uint8_t>(a & 0xFF);
+      p[1] = static_cast<uint8_t>((a >> 8 & 0x0F) | (b & 0x0F) << 4);
+      if (col + 1 < c.width) p[2] = static_cast<uint8_t>(b >> 4);
+    }
+  }
+}
+
+}  // namespace
+
 void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,
                  uint32_t lines, double gain) {
   std::memset(out, 0, length);
@@ -326,7 +357,8 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
   // which keeps a 20-megapixel frame cheap.
   const bool barsOnly = c.scene == VSIM_SCENE_BARS && !c.greyCard[0] && !c.greyCard[1] && !c.greyCard[2];
   const size_t rowBytes = size_t{c.width} * c.bytesPerPixel;
-  for (uint32_t row = 0; row < c.height && (row + 1) * rowBytes <= length; ++row) {
+  if (c.packed12) PackedRows(c, whole, scene, lines, gain, out, length);
+  for (uint32_t row = 0; !c.packed12 && row < c.height && (row + 1) * rowBytes <= length; ++row) {
     uint8_t* line = out + row * rowBytes;
     if (barsOnly && row >= 2) {
       std::memcpy(line, line - 2 * rowBytes, rowBytes);
@@ -356,6 +388,7 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
     PutLittle(out + total - 28, c.focusValue, 8);
   }
   if (c.gpsWord && c.trailerBytes == kGpsTrailerBytes) PutGpsBlock(out + total - kGpsBlockBytes, number);
+  if (c.trailerFirstByte && c.trailerBytes && total >= c.trailerBytes) out[total - c.trailerBytes] = c.trailerFirstByte;
 }
 
 uint32_t QueueRead(Device& d, const PendingRead& read) {

@@ -309,6 +309,17 @@ typedef struct VsimConfig {
      simulator's clock; a date already past fires at once, an all-zero date
      clears its entry. */
   uint16_t timedTriggerBase;
+  /* Packed samples only while samples are wide (bitDepthRegister non-zero):
+     boards whose packed form shares its packedRegister value with 8-bit
+     samples. */
+  uint8_t packedWhenWide;
+  /* A calibration record in the EEPROM at byte 72: the marker 0x4B 0x4B
+     0x4A, then these three 16-bit values, high byte first (all 0 = no
+     record). */
+  uint16_t eepromCalibration[3];
+  /* The first byte of every frame's trailer, a flag some boards set
+     (0 = left 0). */
+  uint8_t trailerFirstByte;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

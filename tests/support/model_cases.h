@@ -75,6 +75,11 @@ enum class Op : uint8_t {
   ActualExposure,     // the exposure the sensor applies for a us
   HdrGain,            // HDR gains a (high) and b (low), in percent
   PixelFormat,        // pixel format a stored, then the model's switch from the one before
+  FpncHw,             // the board's fixed-pattern-noise correction a
+  Cds,                // CDS level a
+  AntiShutter,        // anti-shutter a
+  HwDefect,           // the board's defect correction a
+  VoltageBias,        // the model's bias a
 };
 
 // How a step's result is checked.
@@ -219,6 +224,11 @@ constexpr Step ActualExposure(int64_t us, int64_t actual) {
 }
 constexpr Step HdrGain(int64_t high, int64_t low) { return {Op::HdrGain, high, low}; }
 constexpr Step PixelFormat(int64_t format) { return {Op::PixelFormat, format, 0, 0, 0, Want::Any}; }
+constexpr Step FpncHw(int64_t code) { return {Op::FpncHw, code}; }
+constexpr Step Cds(int64_t level) { return {Op::Cds, level}; }
+constexpr Step AntiShutter(int64_t value) { return {Op::AntiShutter, value}; }
+constexpr Step HwDefect(int64_t on) { return {Op::HwDefect, on}; }
+constexpr Step VoltageBias(int64_t bias) { return {Op::VoltageBias, bias}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

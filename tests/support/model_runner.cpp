@@ -179,6 +179,16 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       dev.SetPixelFormat(previous);
       return S_OK;
     }
+    case Op::FpncHw:
+      return dev.SetFpncHw(i32(s.a));
+    case Op::Cds:
+      return dev.SetCDS(i32(s.a));
+    case Op::AntiShutter:
+      return dev.SetAntiShutter(i32(s.a));
+    case Op::HwDefect:
+      return dev.SetHwDefect(i32(s.a));
+    case Op::VoltageBias:
+      return dev.SetVoltageBias(u32(s.a));
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

@@ -16,6 +16,12 @@
 #include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/atr3cmos61040kma.h"
 #include "models/group04/atr3cmos81170kma.h"
+#include "models/group04/atr3swir00080kma.h"
+#include "models/group04/atr3swir00330kma.h"
+#include "models/group04/atr3swir00330kmb.h"
+#include "models/group04/atr3swir00330kmc.h"
+#include "models/group04/atr3swir00330kmd.h"
+#include "models/group04/atr3swir01310kma.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos01840kma.h"
 #include "models/group04/mtr3cmos26210kma.h"
@@ -34,10 +40,6 @@ using namespace group04;
 constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes320x256at1520[] = {{320, 256, 1520, 1, 1}};
-constexpr ResolutionRow kRes1280x1024at120[] = {{1280, 1024, 120, 1, 1}};
-constexpr ResolutionRow kRes640x512at404[] = {{640, 512, 404, 1, 1}};
-constexpr ResolutionRow kRes640x512at117[] = {{640, 512, 117, 1, 1}};
 constexpr ResolutionRow kRes7680x6144at8[] = {{7680, 6144, 8, 1, 1}, {3840, 3072, 32, 2, 2}};
 constexpr ResolutionRow kRes2560x2048at63[] = {{2560, 2048, 63, 1, 1}, {1280, 1024, 136, 2, 1}};
 constexpr ResolutionRow kRes1920x1080at15[] = {{1920, 1080, 15, 1, 1}, {960, 540, 43, 1, 1}};
@@ -67,16 +69,10 @@ constexpr Model kModels[] = {
     atr3cmos16780kmb::kEntryUsb2,
     atr3cmos16780kmb::kEntryGpsUsb2,
     atr3cmos81170kma::kEntry,
-    SwirCamera(Model(u"ATR3SWIR00330KMA", "atr3swir00330kma").Usb3(0x15C8, 0x15C9, u"ATR3SWIR00330KMA(USB2.0)"))
-        .Flags(kSwirBoard).Resolutions(kRes640x512at724).Fan(4).Tec(true, 60).TecTargetMin(-800).ConversionGain(2)
-        .Cds(50).MaxGain(100).Factory(kNotBuiltYet),
+    group04::atr3swir00330kma::kEntry,
     atr3cmos557060kma::kEntry,
-    SwirCamera(Model(u"ATR3SWIR00080KMA", "atr3swir00080kma").Usb3(0x15AA, 0x15AB, u"ATR3SWIR00080KMA(USB2.0)"))
-        .Flags(kSwirBoard).Resolutions(kRes320x256at1520).Fan(1).Tec(true, 40).ConversionGain(2).Cds(50).MaxGain(100)
-        .Factory(kNotBuiltYet),
-    SwirCamera(Model(u"ATR3SWIR01310KMA", "atr3swir01310kma").Usb3(0x15A6, 0x15A7, u"ATR3SWIR01310KMA(USB2.0)"))
-        .Flags(kSwirBoard | f::kVariantAny).Resolutions(kRes1280x1024at120).Fan(1).Tec(true, 60).ConversionGain(2)
-        .Cds(50).MaxGain(100).Factory(kNotBuiltYet),
+    group04::atr3swir00080kma::kEntry,
+    group04::atr3swir01310kma::kEntry,
     Model(u"ATR3SWIR03150KMA", "atr3swir03150kma").Usb3(0x155E, 0x155F, u"ATR3SWIR03150KMA(USB2.0)")
         .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kBlackLevel | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate)
@@ -88,15 +84,9 @@ constexpr Model kModels[] = {
                f::kVariantAny | f::kPreciseFrameRate | f::kRaw12Pack)
         .Speed(9, 9).Resolutions(kRes2048x1536at93).IoLines(3).PixelSize(3.45f).Mosaic(kMono).BlackLevel(6)
         .Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000).Factory(kNotBuiltYet),
-    SwirCamera(Model(u"ATR3SWIR00330KMB", "atr3swir00330kmb").Usb3(0x155A, 0x155B, u"ATR3SWIR00330KMB(USB2.0)"))
-        .Flags(kSwirBoard).Resolutions(kRes640x512at724).Fan(1).Tec(true, 40).TecTargetMin(-700).ConversionGain(2)
-        .Cds(50).MaxGain(100).Factory(kNotBuiltYet),
-    SwirCamera(Model(u"ATR3SWIR00330KMC", "atr3swir00330kmc").Usb3(0x15CC, 0x15CD, u"ATR3SWIR00330KMC(USB2.0)"))
-        .Flags(kSwirBoard).Resolutions(kRes640x512at404).Fan(1).Tec(true, 60).ConversionGain(2).Cds(50)
-        .VoltageBias(2800, 3200, 3000).MaxGain(100).Factory(kNotBuiltYet),
-    SwirCamera(Model(u"ATR3SWIR00330KMD", "atr3swir00330kmd").Usb3(0x15E7, 0x15E8, u"ATR3SWIR00330KMD(USB2.0)"))
-        .Flags(kSwirBoard & ~(f::kCg | f::kCg3)).Resolutions(kRes640x512at117).Fan(1).Tec(true, 80).MaxGain(350)
-        .Factory(kNotBuiltYet),
+    group04::atr3swir00330kmb::kEntry,
+    group04::atr3swir00330kmc::kEntry,
+    group04::atr3swir00330kmd::kEntry,
     Model(u"ATR3CMOS47190KMA", "atr3cmos47190kma").Usb3(0x15BE, 0x15BF, u"ATR3CMOS47190KMA(USB2.0)")
         .Flags((kCooledBoard & ~f::kRoiHardware) | f::kRaw12 | f::kTriggerExternal | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate | f::kHeat)

@@ -10,6 +10,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_denoise.h"
 #include "models/group04/mtr3cmos01840kma.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -161,19 +162,9 @@ class Mtr3cmos01840kma : public SonyIoBoard<Mtr3cmos01840kma> {
     return Pl().CallExpoProcGain();
   }
 
-  // The board's filter of the strength's weights: the 1-D table's first
-  // eleven, then every third and every fifth, the 5 x 5 table's corner.
   HRESULT SetDenoise(int32_t strength) override {  // 56
-    int16_t p[64] = {}, q[25] = {};
-    const int control = CalcDenoiseTable(static_cast<uint8_t>(std::clamp<int32_t>(strength, 0, 100)), p, q);
-    constexpr uint8_t kLine[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 16, 19, 22, 25, 28, 31, 36, 41, 46, 51};
-    constexpr uint8_t kSquare[] = {0, 1, 6, 10, 11, 12};
-    BulkList list(kBoardTarget);
-    uint16_t reg = br::kDenoiseWeights;
-    for (uint8_t i : kLine) list.B(NextDenoise(reg), static_cast<uint16_t>(p[i]));
-    for (uint8_t i : kSquare) list.B(NextDenoise(reg), static_cast<uint16_t>(q[i]));
-    list.B(br::kDenoise, static_cast<uint16_t>(control));
-    return SendBulk(*this, list);
+    return SendBoardDenoise(*this, static_cast<uint8_t>(std::clamp<int32_t>(strength, 0, 100)), br::kDenoiseWeights,
+                            br::kDenoise);
   }
 
   // An entry's exposure in lines of the current line length, within the
@@ -272,11 +263,6 @@ class Mtr3cmos01840kma : public SonyIoBoard<Mtr3cmos01840kma> {
   static uint16_t Hi8(uint32_t v) { return static_cast<uint16_t>((v >> 8) & 0xFF); }
   static uint16_t Lo8(uint32_t v) { return static_cast<uint16_t>(v & 0xFF); }
   static uint16_t W16(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-  static uint16_t NextDenoise(uint16_t& reg) {
-    const uint16_t r = reg;
-    reg = static_cast<uint16_t>(reg + 0x100);
-    return r;
-  }
 
   uint32_t Precise() {
     const uint32_t p = Pl().preciseRate;

@@ -1,0 +1,30 @@
+// ATR3SWIR00080KMA: the cooled 320 x 256 short-wave-infrared camera on the
+// board that runs its sensor itself (swir_board.h): its I/O unit at 48 MHz,
+// the fan on or off, the limit of a quarter of the window's width per line.
+#pragma once
+
+#include "models/common/swir_board.h"
+#include "models/group04/model_names.h"
+
+namespace vantrel::group04::atr3swir00080kma {
+
+inline constexpr SwirBoardDesc kBoard = [] {
+  SwirBoardDesc d;
+  d.ioMHz = 48.0;
+  return d;
+}();
+
+inline constexpr ResolutionRow kResolutions[] = {{320, 256, 1520, 1, 1}};
+
+inline constexpr Model kEntry =
+    SwirCamera(Model(u"ATR3SWIR00080KMA", "atr3swir00080kma").Usb3(0x15AA, 0x15AB, u"ATR3SWIR00080KMA(USB2.0)"))
+        .Flags(kSwirBoard)
+        .Resolutions(kResolutions)
+        .Fan(1)
+        .Tec(true, 40)
+        .ConversionGain(2)
+        .Cds(50)
+        .MaxGain(100)
+        .Factory(SwirBoardFactory<kBoard>);
+
+}  // namespace vantrel::group04::atr3swir00080kma

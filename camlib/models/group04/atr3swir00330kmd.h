@@ -1,0 +1,34 @@
+// ATR3SWIR00330KMD: the cooled 640 x 512 short-wave-infrared camera on the
+// board that runs its sensor itself (swir_board.h) whose gain drives the
+// bias: its I/O unit at 10 MHz, no conversion gain or CDS, its own frame-rate
+// limit, and the EEPROM's calibration written at every start-up.
+#pragma once
+
+#include "models/common/swir_board.h"
+#include "models/group04/model_names.h"
+
+namespace vantrel::group04::atr3swir00330kmd {
+
+inline constexpr SwirBoardDesc kBoard = [] {
+  SwirBoardDesc d;
+  d.ioMHz = 10.0;
+  d.caps = swirboard::kCaps & ~devcap::kCds;
+  d.rate = {100000000, 4, 0, 3116, 0};
+  d.calibration = swirboard::Calibration::kAtStart;
+  d.gainDrivesBias = true;
+  d.noCgCds = true;
+  return d;
+}();
+
+inline constexpr ResolutionRow kResolutions[] = {{640, 512, 117, 1, 1}};
+
+inline constexpr Model kEntry =
+    SwirCamera(Model(u"ATR3SWIR00330KMD", "atr3swir00330kmd").Usb3(0x15E7, 0x15E8, u"ATR3SWIR00330KMD(USB2.0)"))
+        .Flags(kSwirBoard & ~(f::kCg | f::kCg3))
+        .Resolutions(kResolutions)
+        .Fan(1)
+        .Tec(true, 80)
+        .MaxGain(350)
+        .Factory(SwirBoardFactory<kBoard>);
+
+}  // namespace vantrel::group04::atr3swir00330kmd
