@@ -19,6 +19,8 @@ Device::Device(const VsimConfig& c)
   if (c.chipRead == VSIM_CHIP_FPGA) fpga[chip] = c.chipId;
   if (c.versionRegister) registers[c.versionRegister] = fpga[c.versionRegister] = c.versionWord;
   if (c.gpsWord) registers[kGpsRegister] = c.gpsWord;
+  for (int i = 0; i < 2; ++i)
+    if (c.presetRegisters[i]) registers[c.presetRegisters[i]] = c.presetValues[i];
 }
 
 Device::~Device() { StopWorker(*this); }
@@ -119,7 +121,8 @@ uint64_t FrameTimeUs(const Device& d) {
   for (int i = 0; i < 2; ++i)
     if (c.clockDivisors[i] && d.registers[c.clockDivisorRegisters[i]] == c.clockDivisorValues[i])
       divisor = c.clockDivisors[i];
-  return LineClocks(d) * FrameLines(d) * divisor * 1000u / c.pixelClockKHz;
+  const bool fast = c.fastClockRegister && c.fastClockKHz && d.registers[c.fastClockRegister];
+  return LineClocks(d) * FrameLines(d) * divisor * 1000u / (fast ? c.fastClockKHz : c.pixelClockKHz);
 }
 
 SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry) {

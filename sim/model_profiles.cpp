@@ -29,9 +29,11 @@
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos16780kma.h"
+#include "models/group04/atr3swir03150kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
+#include "models/group04/mtr3swir03150kma.h"
 
 namespace vsim {
 namespace {
@@ -49,6 +51,8 @@ namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
 namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
 namespace mtr3cmos83550kma = vantrel::group04::mtr3cmos83550kma;
+namespace atr3swir03150kma = vantrel::group04::atr3swir03150kma;
+namespace mtr3swir03150kma = vantrel::group04::mtr3swir03150kma;
 
 // A row of the table, built field by field.
 class ModelProfile {
@@ -324,6 +328,23 @@ class ModelProfile {
     });
   }
 
+  // The sensor's clock runs at `clockKHz` while board register `reg` is non-zero.
+  constexpr ModelProfile FastClock(uint16_t reg, uint32_t clockKHz) const {
+    return With([&](VsimConfig& c) {
+      c.fastClockRegister = reg;
+      c.fastClockKHz = clockKHz;
+    });
+  }
+  // Board registers `regs` read `values` from power-up.
+  constexpr ModelProfile Preset(const uint16_t (&regs)[2], const uint16_t (&values)[2]) const {
+    return With([&](VsimConfig& c) {
+      for (int i = 0; i < 2; ++i) {
+        c.presetRegisters[i] = regs[i];
+        c.presetValues[i] = values[i];
+      }
+    });
+  }
+
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
   void ApplyTo(VsimConfig* out) const {
     const uint16_t product = out->product, vendor = out->vendor;
@@ -405,6 +426,12 @@ class ModelProfile {
     out->readyRegister = c.readyRegister;
     out->readyAfterFrames = c.readyAfterFrames;
     for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
+    out->fastClockRegister = c.fastClockRegister;
+    out->fastClockKHz = c.fastClockKHz;
+    for (int i = 0; i < 2; ++i) {
+      out->presetRegisters[i] = c.presetRegisters[i];
+      out->presetValues[i] = c.presetValues[i];
+    }
     out->product = product;
     out->vendor = vendor;
   }
@@ -461,6 +488,39 @@ constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
 
 // The output-line mode of the I/O unit that pulses the strobe with each frame.
 constexpr uint8_t kStrobeOutput = 2;
+
+// The short-wave-infrared 2048 x 1536 Sony sensor's boards: the chip and
+// the firmware word where the board keeps them, the sensor's identity its
+// start-up checks, the crop (units of 4), the sensor's line length (2
+// bytes from 0x02D8) and frame length (3 bytes from 0x02D4) at 74.25 MHz,
+// or the later board's 95.7825 MHz while 0x1F02 is set, its packed 12-bit
+// samples while its frame memory's format is; I/O ticks at 50 MHz.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::swirsony::Board& kBoard>
+constexpr ModelProfile SwirSony() {
+  namespace ss = vantrel::swirsony;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
+  constexpr uint16_t kVersion = kBoard.checkFromVersion;
+  ModelProfile m =
+      SonyBoard(kRow.pid[0], kSecond.pid[0])
+          .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
+          .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
+          .Sensor(2048, 1536, true, 12)
+          .Trailer(68)
+          .Crop(kBoard.cropWidth, kBoard.cropHeight, 4)
+          .BulkTarget(vantrel::kBoardTarget)
+          .SensorTiming(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5), ss::sensor::kLineLength, 2,
+                        ss::sensor::kFrameLength, 3)
+          .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
+          .Gate(0)
+          .Preset({kBoard.checkLow, kBoard.checkHigh}, {ss::kSensorCheckValue & 0xFF, ss::kSensorCheckValue >> 8});
+  if (kOpen.fpgaVersionRegister != 0xFE00) m = m.VersionWord(kOpen.fpgaVersionRegister, kVersion);
+  if (kBoard.records)
+    m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(ss::kFastLineMHz * 1000 + 0.5))
+            .PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
+  return m;
+}
 
 constexpr uint16_t kNoModes[4][2] = {};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
@@ -894,6 +954,8 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1529, 0x152A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Sensor(6224, 4168, true, 12)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800),
+    SwirSony<atr3swir03150kma::kEntry, vantrel::swirsony::kCooledBoard>(),
+    SwirSony<mtr3swir03150kma::kEntry, vantrel::swirsony::kRecordBoard>(),
 };
 // clang-format on
 

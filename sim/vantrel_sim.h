@@ -252,6 +252,16 @@ typedef struct VsimConfig {
      covers the exposure. */
   uint8_t lineLengthBytes;
   uint8_t frameLengthBytes;
+  /* A sensor clock the board may run faster: while board register
+     fastClockRegister is non-zero the frame pacing above counts clocks of
+     fastClockKHz instead of pixelClockKHz (0 = no such clock). */
+  uint16_t fastClockRegister;
+  uint32_t fastClockKHz;
+  /* Board registers that read fixed values from power-up (a sensor's
+     identity a model checks at start-up): presetRegisters[i] holds
+     presetValues[i] (register 0 = none). */
+  uint16_t presetRegisters[2];
+  uint16_t presetValues[2];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

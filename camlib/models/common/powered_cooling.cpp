@@ -14,25 +14,25 @@ constexpr uint16_t kPause = kPauseRegister;
 
 }  // namespace
 
-HRESULT SetTec(CSonyCmos& cam, bool on) {
-  cam.bWritePowerReg(0, reg::kPower);
+HRESULT SetTec(CSonyCmos& cam, bool on, const Regs& r) {
+  cam.bWritePowerReg(0, r.power);
   if (!on) {
     host::SleepMs(20);
-    cam.bWriteReg(reg::kTecOff, 0);
+    cam.bWriteReg(r.tecOff, 0);
     return S_OK;
   }
-  static constexpr uint16_t kDrive[] = {kPause, 20, reg::kFan,      0,  kPause, 20, reg::kTecDrive, 0,
-                                        kPause, 20, reg::kTecLimit, 48, kPause, 20};
-  cam.bWriteRegTable(kDrive, static_cast<uint16_t>(std::size(kDrive)));
-  cam.bWritePowerReg(1, reg::kPower);
+  const uint16_t drive[] = {kPause, 20,     r.fan, 0,          kPause,  20,     r.tecDrive,
+                            0,      kPause, 20,    r.tecLimit, r.limit, kPause, 20};
+  cam.bWriteRegTable(drive, static_cast<uint16_t>(std::size(drive)));
+  cam.bWritePowerReg(1, r.power);
   return S_OK;
 }
 
-HRESULT PowerDown(CSonyCmos& cam) {
+HRESULT PowerDown(CSonyCmos& cam, const Regs& r) {
   host::SleepMs(20);
-  cam.bWritePowerReg(0, reg::kPower);
-  static constexpr uint16_t kOff[] = {kPause, 20, reg::kFanOff, 0, kPause, 20, reg::kTecOff, 0};
-  return cam.bWriteRegTable(kOff, static_cast<uint16_t>(std::size(kOff)));
+  cam.bWritePowerReg(0, r.power);
+  const uint16_t off[] = {kPause, 20, r.fanOff, 0, kPause, 20, r.tecOff, 0};
+  return cam.bWriteRegTable(off, static_cast<uint16_t>(std::size(off)));
 }
 
 HRESULT SetHeat(CUsb& cam, uint16_t level) {

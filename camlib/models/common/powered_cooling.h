@@ -26,13 +26,26 @@ constexpr uint16_t kHeater = 0x4D00;
 constexpr uint16_t kHeaterLevel = 0x4E00;
 }  // namespace reg
 
+// The block's registers: the power switch, the TEC's off, the fan, the
+// TEC's drive, its limit and the limit's value, the fan's off. A board that
+// keeps the block elsewhere names its own.
+struct Regs {
+  uint16_t power = reg::kPower;
+  uint16_t tecOff = reg::kTecOff;
+  uint16_t fan = reg::kFan;
+  uint16_t tecDrive = reg::kTecDrive;
+  uint16_t tecLimit = reg::kTecLimit;
+  uint16_t limit = 48;
+  uint16_t fanOff = reg::kFanOff;
+};
+
 // Off: the block unpowered, the TEC off. On: the fan, the TEC drive and its
 // limit set up with pauses between (up to the first failing write), then
 // the block powered. Always S_OK.
-HRESULT SetTec(CSonyCmos& cam, bool on);
+HRESULT SetTec(CSonyCmos& cam, bool on, const Regs& r = Regs());
 // The block unpowered, then the fan and the TEC off, with pauses before
 // each; the first failure or the last write's result.
-HRESULT PowerDown(CSonyCmos& cam);
+HRESULT PowerDown(CSonyCmos& cam, const Regs& r = Regs());
 // Level 0 switches the heater off (S_OK whatever the write reports); 1 to
 // 4 set its power (4 the least), any other level counts as 1.
 HRESULT SetHeat(CUsb& cam, uint16_t level);
