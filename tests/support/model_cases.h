@@ -71,6 +71,7 @@ enum class Op : uint8_t {
   GlobalReset,        // global reset a
   BurstCounter,       // frames per trigger a, through the I/O part
   MaxFrameRate,       // the fastest frame rate
+  WriteRoiN,          // a regions of b x c from the left edge, one every d rows, and their enclosing rectangle
 };
 
 // How a step's result is checked.
@@ -209,6 +210,9 @@ constexpr Step Denoise(int64_t level) { return {Op::Denoise, level}; }
 constexpr Step GlobalReset(int64_t on) { return {Op::GlobalReset, on}; }
 constexpr Step BurstCounter(int64_t frames) { return {Op::BurstCounter, frames}; }
 constexpr Step MaxFrameRate(int64_t rate) { return {Op::MaxFrameRate, 0, 0, 0, 0, Want::Equal, rate}; }
+constexpr Step WriteRoiN(int64_t count, int64_t width, int64_t height, int64_t pitch) {
+  return {Op::WriteRoiN, count, width, height, pitch};
+}
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -4,6 +4,7 @@
 // on a camera of its own.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "models_group2/bridge_board_writes.h"
 #include "support/model_cases.h"
@@ -166,6 +167,12 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     }
     case Op::MaxFrameRate:
       return dev.GetMaxFrameRate();
+    case Op::WriteRoiN: {
+      std::vector<RECT> rects;
+      for (int64_t i = 0; i < s.a; ++i) rects.push_back({0, i32(i * s.d), i32(s.b), i32(i * s.d + s.c)});
+      const RECT bounding{0, 0, i32(s.b), rects.empty() ? 0 : rects.back().bottom};
+      return dev.WriteRoiN(rects.data(), u32(s.a), &bounding);
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
