@@ -6,6 +6,7 @@
 // camera of the USB 3 row (fast link: a line of 489 clocks of 74.25 MHz at
 // resolution 0 and 8 bits until a bandwidth makes it even), 93.0 frames a
 // second.
+#include "models_group4/swir_sony_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -15,13 +16,13 @@ constexpr uint16_t kPid = 0x155E, kPidUsb2 = 0x155F;
 const char kSuite[] = "Atr3swir03150kmaWrites";
 constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
 
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
+using swirrows::B;
+using swirrows::kHold;
+using swirrows::kRelease;
 constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
 constexpr Row I(uint16_t step) { return {'I', 0, step}; }
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row kList = {'L', 0, 0};
-constexpr Row kAny = {'U', 0, 0};
-constexpr Row kHold = B(0x1002, 0x3409), kRelease = B(0x1002, 0x3408);
 
 const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
 
@@ -52,32 +53,14 @@ const Rows kWholeWindow = Join<Row>({
 // region mask 3 and no binning (board 0x8000 = 0), the window, the start
 // table with its 80 ms, then the stream.
 const Rows kStartUp = Join<Row>({
-    {B(0x0200, 0), B(0x1002, 0x0001), B(0x1004, 0x2050), B(0x1004, 0x2116), B(0x1004, 0x2456), B(0x1004, 0x2558), kList,
-     P(10)},
-    {B(0x1002, 0xF780), B(0x1004, 0x4426), B(0x1004, 0x4826), B(0x1004, 0x4C26), B(0x1004, 0x62A5), kAny,
-     B(0x101C, 0x92DE), B(0x101C, 0x9300), B(0x101C, 0xD1CC), kList},
+    {B(0x0200, 0), B(0x1002, 0x0001)},
+    swirrows::kPrelude,
+    {kList, P(10)},
+    swirrows::kSetUp,
+    {kList},
     {B(0x1003, 0x0403), B(0x1002, 0x3C00), B(0x8000, 0)},
     kWholeWindow,
-    {B(0x1004, 0x0024),
-     B(0x1006, 0x3001),
-     B(0x1007, 0xC86F),
-     B(0x1002, 0xDC01),
-     B(0x1002, 0xE308),
-     B(0x1002, 0xE626),
-     B(0x1004, 0x0402),
-     B(0x1004, 0x2692),
-     B(0x1004, 0x3029),
-     B(0x1004, 0x3100),
-     B(0x1006, 0x0000),
-     B(0x1006, 0x3CC0),
-     B(0x1006, 0x4401),
-     B(0x1006, 0x4502),
-     B(0x1007, 0xC010),
-     B(0x1007, 0xC100),
-     B(0x1002, 0x0000),
-     B(0x1002, 0x0C00),
-     P(80),
-     B(0xEE00, 1)},
+    swirrows::kStart,
 });
 
 // Shutter S and frame length V held (sensor 0x0440 and 0x02D4, low byte
@@ -241,44 +224,9 @@ const bool kAdded = AddCases({
        Started(0),
        {{"two regions",
          {WriteRoiN(2, 128, 16, 32)},
-         {B(0x1002, 0x0C01),
-          B(0x1002, 0x0001),
-          kHold,
-          B(0x1003, 0x040F),
-          B(0x1003, 0x0500),
-          B(0x1003, 0x2060),
-          B(0x1003, 0x2100),
-          B(0x1003, 0x22F0),
-          B(0x1003, 0x2307),
-          B(0x1003, 0x2480),
-          B(0x1003, 0x2500),
-          B(0x1003, 0x2610),
-          B(0x1003, 0x2700),
-          B(0x1003, 0x2860),
-          B(0x1003, 0x2900),
-          B(0x1003, 0x2AD0),
-          B(0x1003, 0x2B07),
-          B(0x1003, 0x2C80),
-          B(0x1003, 0x2D00),
-          B(0x1003, 0x2E18),
-          B(0x1003, 0x2F00),
-          kRelease,
-          B(0x1002, 0x0000),
-          B(0xA200, 32),
-          B(0xA400, 48),
-          B(0xA600, 0),
-          B(0xA800, 24),
-          B(0x1002, 0x0C00),
-          kList,
-          B(0xB600, 49959),
-          B(0xB800, 0x2808),
-          B(0xBA00, 0),
-          B(0xBC00, 0x3138),
-          B(0xBE00, 0x1E84),
-          kList,
-          B(0x5A00, 8),
-          B(0x5C00, 12),
-          B(0x5E00, 0)},
+         Join<Row>({swirrows::TwoRegions({0xA200, 0xA400, 0xA600, 0xA800}),
+                    {B(0xB600, 49959), B(0xB800, 0x2808), B(0xBA00, 0), B(0xBC00, 0x3138), B(0xBE00, 0x1E84), kList,
+                     B(0x5A00, 8), B(0x5C00, 12), B(0x5E00, 0)}}),
          Match::Leading},
         {"eight regions",
          {WriteRoiN(8, 128, 8, 8)},

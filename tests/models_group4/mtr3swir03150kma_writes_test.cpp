@@ -6,6 +6,7 @@
 // 'R' the FIFO reset, 'Z' the stream pause. On a started camera of the USB 3
 // row (fast link: a line of 489 clocks at resolution 0 and 8 bits, made
 // even: 490).
+#include "models_group4/swir_sony_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -14,14 +15,13 @@ namespace {
 constexpr uint16_t kPid = 0x1562;
 const char kSuite[] = "Mtr3swir03150kmaWrites";
 
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
+using swirrows::B;
+using swirrows::kHold;
+using swirrows::kRelease;
 constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
 constexpr Row Z(uint16_t on) { return {'Z', 0, on}; }
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row kRecords = {'K', 0, 0};
-constexpr Row kList = {'L', 0, 0};
-constexpr Row kAny = {'U', 0, 0};
-constexpr Row kHold = B(0x1002, 0x3409), kRelease = B(0x1002, 0x3408);
 
 const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
 
@@ -32,10 +32,11 @@ const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
 // bytes, 161 frames of 507,121,664 bytes = 0x1E3A1000; u = p / 16 + 4 =
 // 196,612: 0x0400, 3072, 0), the flush and the start table.
 const Rows kStartUp = Join<Row>({
-    {B(0x0200, 0), B(0x1002, 0x0001), B(0x1F02, 0), B(0x1004, 0x2050), B(0x1004, 0x2116), B(0x1004, 0x2456),
-     B(0x1004, 0x2558), kRecords},
-    {B(0x1002, 0xF780), B(0x1004, 0x4426), B(0x1004, 0x4826), B(0x1004, 0x4C26), B(0x1004, 0x62A5), kAny,
-     B(0x101C, 0x92DE), B(0x101C, 0x9300), B(0x101C, 0xD1CC), kRecords},
+    {B(0x0200, 0), B(0x1002, 0x0001), B(0x1F02, 0)},
+    swirrows::kPrelude,
+    {kRecords},
+    swirrows::kSetUp,
+    {kRecords},
     {B(0x1003, 0x0403), B(0x1002, 0x3C00), B(0x0400, 0), kRecords},
     {kHold, B(0x1003, 0x2000), B(0x1003, 0x2100), B(0x1003, 0x2200), B(0x1003, 0x2300), B(0x1003, 0x24A0),
      B(0x1003, 0x250A), B(0x1003, 0x2608), B(0x1003, 0x2706), kRelease, B(0x0800, 512), B(0x0900, 1536), B(0x0A00, 4),
@@ -43,27 +44,8 @@ const Rows kStartUp = Join<Row>({
     {B(0xEF00, 3), B(0xB600, 161), B(0xB800, 0x1000), B(0xBA00, 0x30), B(0xBC00, 0x1000), B(0xBE00, 0x1E3A), kRecords,
      B(0x5A00, 0x0400), B(0x5C00, 3072), B(0x5E00, 0)},
     kFlush,
-    {B(0x1004, 0x0024),
-     B(0x1006, 0x3001),
-     B(0x1007, 0xC86F),
-     B(0x1002, 0xDC01),
-     B(0x1002, 0xE308),
-     B(0x1002, 0xE626),
-     B(0x1004, 0x0402),
-     B(0x1004, 0x2692),
-     B(0x1004, 0x3029),
-     B(0x1004, 0x3100),
-     B(0x1006, 0x0000),
-     B(0x1006, 0x3CC0),
-     B(0x1006, 0x4401),
-     B(0x1006, 0x4502),
-     B(0x1007, 0xC010),
-     B(0x1007, 0xC100),
-     B(0x1002, 0x0000),
-     B(0x1002, 0x0C00),
-     P(80),
-     B(0xEE00, 1),
-     kRecords},
+    swirrows::kStart,
+    {kRecords},
 });
 
 const bool kAdded = AddCases({
@@ -115,35 +97,7 @@ const bool kAdded = AddCases({
            // The regions as a pair list, the board's window on its own registers.
            {"two regions",
             {WriteRoiN(2, 128, 16, 32)},
-            {B(0x1002, 0x0C01),
-             B(0x1002, 0x0001),
-             kHold,
-             B(0x1003, 0x040F),
-             B(0x1003, 0x0500),
-             B(0x1003, 0x2060),
-             B(0x1003, 0x2100),
-             B(0x1003, 0x22F0),
-             B(0x1003, 0x2307),
-             B(0x1003, 0x2480),
-             B(0x1003, 0x2500),
-             B(0x1003, 0x2610),
-             B(0x1003, 0x2700),
-             B(0x1003, 0x2860),
-             B(0x1003, 0x2900),
-             B(0x1003, 0x2AD0),
-             B(0x1003, 0x2B07),
-             B(0x1003, 0x2C80),
-             B(0x1003, 0x2D00),
-             B(0x1003, 0x2E18),
-             B(0x1003, 0x2F00),
-             kRelease,
-             B(0x1002, 0x0000),
-             B(0x0800, 32),
-             B(0x0900, 48),
-             B(0x0A00, 0),
-             B(0x0B00, 24),
-             B(0x1002, 0x0C00),
-             kList},
+            swirrows::TwoRegions({0x0800, 0x0900, 0x0A00, 0x0B00}),
             Match::Leading},
            {"stop", {Stop()}, {B(0x1002, 0x0001)}, Match::Within},
        },
