@@ -335,6 +335,19 @@ class ModelProfile {
       c.fastClockKHz = clockKHz;
     });
   }
+  // The sensor's regions: their mask and first region's registers (the
+  // sensor's, after the board's bridge is set), the left edge's bias, the
+  // far row the bottom edges count from, the last region's extra rows.
+  constexpr ModelProfile Regions(uint16_t mask, uint16_t first, uint16_t leftBias, uint16_t farRow,
+                                 uint8_t tailRows) const {
+    return With([&](VsimConfig& c) {
+      c.regionMaskRegister = static_cast<uint16_t>(c.bridgeBase + mask);
+      c.regionRegister = static_cast<uint16_t>(c.bridgeBase + first);
+      c.regionLeftBias = leftBias;
+      c.regionFarRow = farRow;
+      c.regionTailRows = tailRows;
+    });
+  }
   // Board registers `regs` read `values` from power-up.
   constexpr ModelProfile Preset(const uint16_t (&regs)[2], const uint16_t (&values)[2]) const {
     return With([&](VsimConfig& c) {
@@ -426,6 +439,11 @@ class ModelProfile {
     out->readyRegister = c.readyRegister;
     out->readyAfterFrames = c.readyAfterFrames;
     for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
+    out->regionMaskRegister = c.regionMaskRegister;
+    out->regionRegister = c.regionRegister;
+    out->regionLeftBias = c.regionLeftBias;
+    out->regionFarRow = c.regionFarRow;
+    out->regionTailRows = c.regionTailRows;
     out->fastClockRegister = c.fastClockRegister;
     out->fastClockKHz = c.fastClockKHz;
     for (int i = 0; i < 2; ++i) {
@@ -494,7 +512,8 @@ constexpr uint8_t kStrobeOutput = 2;
 // start-up checks, the crop (units of 4), the sensor's line length (2
 // bytes from 0x02D8) and frame length (3 bytes from 0x02D4) at 74.25 MHz,
 // or the later board's 95.7825 MHz while 0x1F02 is set, its packed 12-bit
-// samples while its frame memory's format is; I/O ticks at 50 MHz.
+// samples while its frame memory's format is, up to eight sensor regions a
+// frame (the mask at 0x0304, region i from 0x0320 + 8i); I/O ticks at 50 MHz.
 template <const vantrel::modelrows::Model& kEntry, const vantrel::swirsony::Board& kBoard>
 constexpr ModelProfile SwirSony() {
   namespace ss = vantrel::swirsony;
@@ -514,6 +533,8 @@ constexpr ModelProfile SwirSony() {
                         ss::sensor::kFrameLength, 3)
           .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
           .Gate(0)
+          .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, ss::kRegionLeftBias, ss::kRegionFarRow,
+                   ss::kLastRegionTail)
           .Preset({kBoard.checkLow, kBoard.checkHigh}, {ss::kSensorCheckValue & 0xFF, ss::kSensorCheckValue >> 8});
   if (kOpen.fpgaVersionRegister != 0xFE00) m = m.VersionWord(kOpen.fpgaVersionRegister, kVersion);
   if (kBoard.records)
