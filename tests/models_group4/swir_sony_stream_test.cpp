@@ -1,6 +1,8 @@
 // The short-wave-infrared 2048 x 1536 Sony-sensor cameras read several
 // regions of their sensor in one frame: the frame is the regions' enclosing
-// rectangle, the scene inside each region and nothing between them.
+// rectangle, the scene inside each region and nothing between them. The
+// later board's overclock runs the sensor at 95.7825 MHz for 8-bit samples,
+// so its frames come faster: the simulated sensor's frame time follows.
 #include <vector>
 
 #include "models_group2/group2_camera.h"
@@ -47,6 +49,38 @@ TEST_P(SwirSonyRegions, OneFrameCarriesEveryRegion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SwirSonyRegions, ::testing::Values(uint16_t{0x155E}, uint16_t{0x1562}));
+
+// The fastest precise rate at 74.25 MHz and at 95.7825 MHz, and the frame
+// time the simulated sensor takes at it (line and frame length as the model
+// programmed them): 742,500,000 / (1628 x 490) = 930, frames 10,000,000 /
+// 930 us apart; with the overclock 957,825,000 / (1628 x 490) = 1200.
+TEST(SwirSonyPace, OverclockRunsTheSensorFaster) {
+  CmosCamera cam(0x1562);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
+  const auto paceAtFastest = [&](int32_t wanted) {
+    const auto fastest = static_cast<int32_t>(cam.Dev().GetMaxFrameRate());
+    EXPECT_EQ(wanted, fastest);
+    EXPECT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PRECISE_FRAMERATE, fastest));
+    EXPECT_LE(0, Nerilux_put_ExpoTime(cam.handle, 1000));
+    const uint64_t period = 10000000u / static_cast<uint32_t>(fastest > 0 ? fastest : 1);
+    const uint64_t frame = vsim_frame_time_us(cam.id);
+    EXPECT_GE(frame, period - period / 100);
+    EXPECT_LE(frame, period + period / 100);
+  };
+  paceAtFastest(930);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, 1));
+  paceAtFastest(1200);
+  // Wide samples keep the sensor's own clock (and the wide samples' line, 800).
+  // (Not streaming, the camera object leaves the switch to the next start;
+  // the model's switch is called here.)
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  cam.Dev().SetPixelFormat(NX_PIXELFORMAT_RAW12);
+  paceAtFastest(742500000 / (1628 * 800));
+}
 
 }  // namespace
 }  // namespace vantrel::test
