@@ -156,6 +156,8 @@ const bool kAdded = AddCases({
            {"fan on", {Fan(1)}, {B(0xD200, 0)}},
            {"tec target -10.0", {TecTarget(-100)}, {B(0x4600, 0xFF9C)}},
            {"sharpen 30", {Sharpen(30)}, {B(0x7800, 10), B(0x4200, 10)}},
+           // The I/O switch on the board's own register, not the I/O part's 0xEC70.
+           {"io switch", {IoSwitch(1, 1)}, {B(0x7F00, 1)}},
            // (1008 - 8) x 50 = 50,000 ticks.
            {"sequencer exposure", {SequencerExpoTime(2, 1008)}, {B(0xEC52, 2), B(0xEC41, 0), B(0xEC42, 50000), kList}},
            {"sequencer gain", {SequencerGain(3, 1500)}, {B(0xEC52, 3), B(0xEC40, 236), kList}},

@@ -72,6 +72,7 @@ const bool kAdded = AddCases({
             {B(0x1007, 0x8832), B(0x1007, 0x8833), Q(0x1490), Q(0x1490), Q(0x1491), Q(0x1491)}},
            {"no tec", {Returns(NX_E_NOTIMPL, Tec(1))}, {}},
            {"no sharpening", {Returns(NX_E_NOTIMPL, Sharpen(30))}, {}},
+           {"io switch", {IoSwitch(1, 1)}, {B(0xEC70, 1)}},
            {"burst of 3", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kRecords}},
            {"restart",
             {Trigger(0)},

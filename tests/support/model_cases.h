@@ -72,6 +72,7 @@ enum class Op : uint8_t {
   BurstCounter,       // frames per trigger a, through the I/O part
   MaxFrameRate,       // the fastest frame rate
   WriteRoiN,          // a regions of b x c from the left edge, one every d rows, and their enclosing rectangle
+  IoSwitch,           // the I/O part's switch of line a set to b
 };
 
 // How a step's result is checked.
@@ -213,6 +214,7 @@ constexpr Step MaxFrameRate(int64_t rate) { return {Op::MaxFrameRate, 0, 0, 0, 0
 constexpr Step WriteRoiN(int64_t count, int64_t width, int64_t height, int64_t pitch) {
   return {Op::WriteRoiN, count, width, height, pitch};
 }
+constexpr Step IoSwitch(int64_t line, int64_t on) { return {Op::IoSwitch, line, on}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

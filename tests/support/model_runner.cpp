@@ -173,6 +173,10 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       const RECT bounding{0, 0, i32(s.b), rects.empty() ? 0 : rects.back().bottom};
       return dev.WriteRoiN(rects.data(), u32(s.a), &bounding);
     }
+    case Op::IoSwitch: {
+      auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
+      return io ? io->SetIoReg70(u32(s.a), s.b != 0) : E_NOINTERFACE;
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

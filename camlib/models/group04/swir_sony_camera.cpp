@@ -317,6 +317,13 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     return S_OK;
   }
 
+  // The I/O switch (the I/O part's slot 22): the cooled board keeps it in
+  // its own register, the later one where the I/O part has it.
+  HRESULT WriteIoSwitch(uint32_t line, bool flag) {
+    if (!d_.cooled) return Io().CIoUsb::SetIoReg70(line, flag);
+    return bWriteReg(cooled::kIoSwitch, flag ? 1 : 0);
+  }
+
   // The sensor programmed from standby: the prelude, the set-up, the
   // readout of the resolution, the window, the start table and the black
   // level; then the sensor's identity where the firmware reports it.
