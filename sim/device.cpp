@@ -37,6 +37,8 @@ Device::Device(const VsimConfig& c)
   for (uint32_t i = 0; i < c.eepromBlockLength && i < sizeof(c.eepromBlock); ++i)
     eeprom[(c.eepromBlockAddress + i) & 0xFFFF] = c.eepromBlock[i];
   timed.calendarStartUs = NowUs();
+  for (int i = 0; i < 2; ++i)
+    if (c.presetRegisters[i]) registers[c.presetRegisters[i]] = c.presetValues[i];
 }
 
 Device::~Device() { StopWorker(*this); }
@@ -144,7 +146,8 @@ uint64_t FrameTimeUs(const Device& d) {
   for (int i = 0; i < 2; ++i)
     if (c.clockDivisors[i] && d.registers[c.clockDivisorRegisters[i]] == c.clockDivisorValues[i])
       divisor = c.clockDivisors[i];
-  return LineClocks(d) * FrameLines(d) * divisor * 1000u / c.pixelClockKHz;
+  const bool fast = c.fastClockRegister && c.fastClockKHz && d.registers[c.fastClockRegister];
+  return LineClocks(d) * FrameLines(d) * divisor * 1000u / (fast ? c.fastClockKHz : c.pixelClockKHz);
 }
 
 SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry) {

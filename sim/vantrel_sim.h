@@ -320,6 +320,31 @@ typedef struct VsimConfig {
   /* The first byte of every frame's trailer, a flag some boards set
      (0 = left 0). */
   uint8_t trailerFirstByte;
+  /* A sensor clock the board may run faster: while board register
+     fastClockRegister is non-zero the frame pacing above counts clocks of
+     fastClockKHz instead of pixelClockKHz (0 = no such clock). */
+  uint16_t fastClockRegister;
+  uint32_t fastClockKHz;
+  /* Board registers that read fixed values from power-up (a sensor's
+     identity a model checks at start-up): presetRegisters[i] holds
+     presetValues[i] (register 0 = none). */
+  uint16_t presetRegisters[2];
+  uint16_t presetValues[2];
+  /* Regions of the sensor read in one frame (regionMaskRegister 0 = none):
+     while the mask in the two registers from regionMaskRegister (two bits a
+     region, low byte first) enables two regions or more, a frame shows the
+     scene only inside the enabled regions and 0 elsewhere. Region i takes
+     the eight registers from regionRegister + 8i, each pair low byte first:
+     its left edge + regionLeftBias, regionFarRow - its bottom edge, its
+     width and its height (the last enabled region regionTailRows taller);
+     the frame is their enclosing rectangle. A single region is the
+     sensor's window and shows whole. The registers are the simulator's
+     (a bridged sensor's from bridgeBase on). */
+  uint16_t regionMaskRegister;
+  uint16_t regionRegister;
+  uint16_t regionLeftBias;
+  uint16_t regionFarRow;
+  uint8_t regionTailRows;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -82,6 +82,24 @@ class ModelSourceIo : public CIoUsb {
  private:
   CModel* model_;
 };
+// The I/O part of a model whose board keeps the I/O switch elsewhere
+// (WriteIoSwitch): slot 22 goes to the model.
+template <class CModel>
+class ModelSwitchIo : public CIoUsb {
+ public:
+  ModelSwitchIo(CUsb* owner, double scale) : CIoUsb(owner, scale), model_(static_cast<CModel*>(owner)) {}
+  HRESULT SetIoReg70(uint32_t line, bool flag) override { return model_->WriteIoSwitch(line, flag); }
+
+ protected:
+  ~ModelSwitchIo() = default;
+
+ private:
+  CModel* model_;
+};
+template <class CModel, class = void>
+struct HasIoSwitch : std::false_type {};
+template <class CModel>
+struct HasIoSwitch<CModel, std::void_t<decltype(&CModel::WriteIoSwitch)>> : std::true_type {};
 template <class CModel, class = void>
 struct HasSensorTriggerSource : std::false_type {};
 template <class CModel>
@@ -95,9 +113,13 @@ template <class CModel, class = void>
 struct IoPartOf {
   static_assert(!(HasBurstCounter<CModel>::value && HasSensorTriggerSource<CModel>::value),
                 "one I/O part takes either the burst count or the trigger source");
-  using type =
-      std::conditional_t<HasBurstCounter<CModel>::value, ModelBurstIo<CModel>,
-                         std::conditional_t<HasSensorTriggerSource<CModel>::value, ModelSourceIo<CModel>, CIoUsb>>;
+  static_assert(!(HasIoSwitch<CModel>::value &&
+                  (HasBurstCounter<CModel>::value || HasSensorTriggerSource<CModel>::value)),
+                "one I/O part takes the I/O switch alone");
+  using type = std::conditional_t<
+      HasBurstCounter<CModel>::value, ModelBurstIo<CModel>,
+      std::conditional_t<HasSensorTriggerSource<CModel>::value, ModelSourceIo<CModel>,
+                         std::conditional_t<HasIoSwitch<CModel>::value, ModelSwitchIo<CModel>, CIoUsb>>>;
 };
 template <class CModel>
 struct IoPartOf<CModel, std::void_t<decltype(&CModel::SetStrobeDelay0)>> {

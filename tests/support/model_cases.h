@@ -80,6 +80,8 @@ enum class Op : uint8_t {
   AntiShutter,        // anti-shutter a
   HwDefect,           // the board's defect correction a
   VoltageBias,        // the model's bias a
+  WriteRoiN,          // a regions of b x c from the left edge, one every d rows, and their enclosing rectangle
+  IoSwitch,           // the I/O part's switch of line a set to b
 };
 
 // How a step's result is checked.
@@ -229,6 +231,10 @@ constexpr Step Cds(int64_t level) { return {Op::Cds, level}; }
 constexpr Step AntiShutter(int64_t value) { return {Op::AntiShutter, value}; }
 constexpr Step HwDefect(int64_t on) { return {Op::HwDefect, on}; }
 constexpr Step VoltageBias(int64_t bias) { return {Op::VoltageBias, bias}; }
+constexpr Step WriteRoiN(int64_t count, int64_t width, int64_t height, int64_t pitch) {
+  return {Op::WriteRoiN, count, width, height, pitch};
+}
+constexpr Step IoSwitch(int64_t line, int64_t on) { return {Op::IoSwitch, line, on}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

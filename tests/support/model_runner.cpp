@@ -4,6 +4,7 @@
 // on a camera of its own.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "models_group2/bridge_board_writes.h"
 #include "support/model_cases.h"
@@ -189,6 +190,16 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.SetHwDefect(i32(s.a));
     case Op::VoltageBias:
       return dev.SetVoltageBias(u32(s.a));
+    case Op::WriteRoiN: {
+      std::vector<RECT> rects;
+      for (int64_t i = 0; i < s.a; ++i) rects.push_back({0, i32(i * s.d), i32(s.b), i32(i * s.d + s.c)});
+      const RECT bounding{0, 0, i32(s.b), rects.empty() ? 0 : rects.back().bottom};
+      return dev.WriteRoiN(rects.data(), u32(s.a), &bounding);
+    }
+    case Op::IoSwitch: {
+      auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
+      return io ? io->SetIoReg70(u32(s.a), s.b != 0) : E_NOINTERFACE;
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

@@ -33,11 +33,11 @@ HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block) {
   return hr < 0 ? hr : S_OK;
 }
 
-HRESULT PowerDown(CSonyCmos& cam) {
+HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block) {
   host::SleepMs(20);
-  cam.bWritePowerReg(0, reg::kPower);
-  static constexpr uint16_t kOff[] = {kPause, 20, reg::kFanOff, 0, kPause, 20, reg::kTecOff, 0};
-  return cam.bWriteRegTable(kOff, static_cast<uint16_t>(std::size(kOff)));
+  cam.bWritePowerReg(0, block.power);
+  const uint16_t off[] = {kPause, 20, block.fanOff, 0, kPause, 20, block.off, 0};
+  return cam.bWriteRegTable(off, static_cast<uint16_t>(std::size(off)));
 }
 
 HRESULT SetHeat(CUsb& cam, uint16_t level) { return SetHeatAt(cam, level, reg::kHeaterLevel, reg::kHeater); }

@@ -37,6 +37,7 @@ struct TecBlock {
   uint16_t limitValue;
   uint16_t off;
   bool reportsFailures;
+  uint16_t fanOff = reg::kFanOff;  // written, after the block is unpowered, to stop the fan
 };
 inline constexpr TecBlock kTecBlock = {reg::kPower, reg::kFan, reg::kTecDrive, reg::kTecLimit, 48, reg::kTecOff, false};
 
@@ -48,7 +49,7 @@ inline constexpr TecBlock kTecBlock = {reg::kPower, reg::kFan, reg::kTecDrive, r
 HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block = kTecBlock);
 // The block unpowered, then the fan and the TEC off, with pauses before
 // each; the first failure or the last write's result.
-HRESULT PowerDown(CSonyCmos& cam);
+HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block = kTecBlock);
 // Level 0 switches the heater off (S_OK whatever the write reports); 1 to
 // 4 set its power (4 the least), any other level counts as 1.
 HRESULT SetHeat(CUsb& cam, uint16_t level);

@@ -22,6 +22,7 @@
 #include "models/group04/atr3swir00330kmc.h"
 #include "models/group04/atr3swir00330kmd.h"
 #include "models/group04/atr3swir01310kma.h"
+#include "models/group04/atr3swir03150kma.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos01840kma.h"
 #include "models/group04/mtr3cmos26210kma.h"
@@ -29,6 +30,7 @@
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
+#include "models/group04/mtr3swir03150kma.h"
 #include "usb/discovery.h"
 
 namespace vantrel {
@@ -73,17 +75,8 @@ constexpr Model kModels[] = {
     atr3cmos557060kma::kEntry,
     group04::atr3swir00080kma::kEntry,
     group04::atr3swir01310kma::kEntry,
-    Model(u"ATR3SWIR03150KMA", "atr3swir03150kma").Usb3(0x155E, 0x155F, u"ATR3SWIR03150KMA(USB2.0)")
-        .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kBlackLevel | f::kCg | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes2048x1536at93).Fan(1).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-        .Tec(true, 96).TecTarget(50).BlackLevel(6).Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000)
-        .Factory(kNotBuiltYet),
-    Model(u"MTR3SWIR03150KMA", "mtr3swir03150kma").Usb3(0x1562, 0x1563, u"MTR3SWIR03150KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
-               f::kVariantAny | f::kPreciseFrameRate | f::kRaw12Pack)
-        .Speed(9, 9).Resolutions(kRes2048x1536at93).IoLines(3).PixelSize(3.45f).Mosaic(kMono).BlackLevel(6)
-        .Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000).Factory(kNotBuiltYet),
+    atr3swir03150kma::kEntry,
+    mtr3swir03150kma::kEntry,
     group04::atr3swir00330kmb::kEntry,
     group04::atr3swir00330kmc::kEntry,
     group04::atr3swir00330kmd::kEntry,

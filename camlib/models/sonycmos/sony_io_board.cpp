@@ -240,7 +240,8 @@ uint32_t TriggerFrameMaxRate(bool triggered, uint32_t triggerLines, uint32_t min
 }
 
 uint32_t TriggerFrameMinRate(bool triggered, uint32_t line, uint32_t baseLine, const TriggerFrameClock& c) {
-  if (triggered) return static_cast<uint32_t>(std::trunc(10000000.0 / (line * (65535 / c.lineMHz) + 15000000.0)));
+  if (triggered)
+    return static_cast<uint32_t>(std::trunc(10000000.0 / (line * (65535 / c.lineMHz) + c.longestExposureUs)));
   return static_cast<uint32_t>(c.frameClock10 / (uint64_t{baseLine ? baseLine : 1} * (c.longestFrame - 1)) + 1);
 }
 

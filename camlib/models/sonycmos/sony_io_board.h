@@ -194,13 +194,15 @@ uint32_t CountingIoBoardCaps(CUsb& cam);
 // The precise frame rate's bounds (0.1 frames a second) of the boards that
 // time trigger frames, lines of `line` clocks at `lineMHz`: in trigger mode
 // the trigger frame of `triggerLines` lines and a microsecond, or at the
-// slowest a 65535-line frame and the longest exposure, 15 s; otherwise the
-// shortest frame (`minFrame` lines), or at the slowest the longest frame
-// (`longestFrame` - 1 lines) at the base line length.
+// slowest a 65535-line frame and the longest exposure (15 s unless the
+// board says otherwise); otherwise the shortest frame (`minFrame` lines), or
+// at the slowest the longest frame (`longestFrame` - 1 lines) at the base
+// line length.
 struct TriggerFrameClock {
   double lineMHz;
   uint64_t frameClock10;  // the line clock in 0.1 Hz
   uint32_t longestFrame;
+  double longestExposureUs = 15000000.0;
 };
 uint32_t TriggerFrameMaxRate(bool triggered, uint32_t triggerLines, uint32_t minFrame, uint32_t line,
                              const TriggerFrameClock& c);

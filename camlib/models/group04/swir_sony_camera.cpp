@@ -1,0 +1,659 @@
+// The camera of the short-wave-infrared 2048 x 1536 Sony sensor on either of
+// its two I/O-line boards (swir_sony_sensor.h): exposure, frame and line
+// length on the sensor's bridged registers with the board's I/O timing
+// beside them, up to eight regions of the sensor in one frame, the
+// sensor's own trigger switch, the cooled board's TEC and fan.
+// A class of its own: its sensor sets its trigger mode, window and regions
+// in a setting sequence around the board's trigger enable, its regions are
+// counted from the sensor's far rows, and its frame length and shutter
+// follow a frame clock that the later board may run faster for 8-bit
+// samples; no rule of the I/O-line boards' descriptions holds these, and no
+// other camera has this sensor.
+#include <cmath>
+#include <iterator>
+
+#include "base/trace.h"
+#include "device/pl_base.h"
+#include "device/roi_list.h"
+#include "host/clock.h"
+#include "models/common/powered_cooling.h"
+#include "models/group04/swir_sony_sensor.h"
+#include "models/sonycmos/sony_io_board.h"
+#include "usb/board_checks.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+using namespace swirsony;
+namespace sen = swirsony::sensor;
+
+constexpr uint8_t kSoftwareSource = 5;
+constexpr uint32_t kMaxRegions = 8;
+constexpr uint32_t kShutterLines = 52;        // the frame's lines beyond the exposure
+constexpr uint32_t kFrameMargin = 92;         // the frame's lines beyond the window
+constexpr uint32_t kBinnedFrame = 860;        // the binned readout's frame
+constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
+constexpr uint32_t kMinWidth = 128, kMinHeight = 8;
+constexpr double kLongestExposureUs = 60000000.0;
+constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
+
+// The cooled board's TEC and fan block.
+constexpr poweredcooling::TecBlock kCooling = {
+    cooled::kPower,  cooled::kFanOn, cooled::kTecSetUp, cooled::kTecLimit, cooled::kTecLimitValue,
+    cooled::kTecOff, false,          cooled::kFanOff};
+
+uint32_t Truncated(double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : v > 0 ? static_cast<uint32_t>(v) : 0; }
+
+class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
+ public:
+  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
+  static constexpr double kIoClockScale = kIoMHz;
+
+  SwirSonyCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Board& board)
+      : SonyIoBoard<SwirSonyCamera>(board.io, model, cfg, path), d_(board) {}
+
+  // The trailer's stamps count the board's clock.
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    UsbModelConsts consts = kUsb;
+    consts.tickMHz = d_.tickMHz;
+    return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
+  }
+
+  uint32_t GetCaps() override {  // 3
+    const uint32_t cooled = d_.cooled ? devcap::kHwUsm | devcap::kDenoise : 0;
+    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kSeqFollowsRate | cooled, 0, 0, true});
+  }
+
+  // Exposure lines of the sensor clock, the frame stretched behind a long
+  // exposure, the shutter counted from the frame's end; the board's I/O
+  // timing (exposure, readout and frame period) beside them.
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint32_t d = time - 8;                 // as the board counts, unsigned
+    const double m = LineMHz();
+    const double lines = std::trunc(d * m / line_ + 0.5);
+    const uint32_t v = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
+    const uint32_t rate = Pl().preciseRate;
+    const uint32_t divisor = line_ * rate;
+    uint32_t frame = divisor ? FrameClock() / divisor : 0;
+    if (frame < minFrame_) frame = minFrame_;
+    if (d_.records) frame += frame & 1;
+    readoutFrame_ = FrameOfWindow();
+    uint32_t shutter = kShutterLines;
+    if (v != 0 && v < frame - kShutterLines) {
+      shutter = frame - v;
+    } else if (v != 0) {
+      frame = v >= kLongestFrame - kShutterLines ? kLongestFrame : v + kShutterLines;
+    }
+    if (d_.records) shutter += shutter & 1;
+    const uint32_t o = Truncated(kIoMHz * d);
+    const uint32_t r = Truncated(kIoMHz * (rate ? 10000000u / rate : 0));
+    const uint32_t k = Truncated(line_ * kIoMHz * readoutFrame_ / m);
+    RowList<15> list(Hold(true));
+    list.Add(SenWide(sen::kShutter, shutter));
+    list.Add(SenWide(sen::kFrameLength, frame));
+    list.Add(Hold(false));
+    list.Add(Pair(ioboard::kExposureHigh, o >> 16));
+    list.Add(Pair(ioboard::kExposureLow, o));
+    list.Add(Pair(ioboard::kExposureOffset, static_cast<uint32_t>(kIoMHz * 8)));
+    list.Add(Pair(d_.readoutHigh, k >> 16));
+    list.Add(Pair(ioboard::kFramePeriodLow, k));
+    list.Add(Pair(ioboard::kLoopPeriodHigh, r >> 16));
+    list.Add(Pair(ioboard::kLoopPeriodLow, r));
+    return Send(list);
+  }
+
+  // The gain in 0.1 dB, nine bits, held.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint16_t code = GainCode(gain, kGainSteps01dB);
+    const RowList<4> rows(Hold(true), Sen(sen::kGain, code & 0xFF), Sen(sen::kGain + 1, (code >> 8) & 1), Hold(false));
+    return Send(rows);
+  }
+
+  // In trigger mode the sensor and the board armed, two frames flushed out
+  // at a short exposure; in every mode the frame memory flushed.
+  HRESULT StartStep() override {  // 19
+    if (triggerMode) {
+      HRESULT hr = ArmTrigger(1);
+      if (hr < 0) return hr;
+      Io().WriteTriggerSource(kSoftwareSource);
+      if ((hr = FlushBurst(false)) < 0 || (hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
+      host::SleepMs(10);
+      if (d_.records) Pl().CallExpoProcBoth();
+    }
+    return DdrFlush();
+  }
+
+  // The cooled board: the sample width with the frame memory held, then the
+  // line length for it.
+  void SetHighBitDepth(bool high) override {  // 20
+    if (d_.records) return;
+    const RowList<2> rows(Pair(ioboard::kFlushStrobe, 1), Pair(kSampleWidth, high ? 1 : 0));
+    SendPairRows(*this, rows);
+    Bandwidth(Pl().bandwidth, true);
+    host::SleepMs(1);
+    bWriteReg(ioboard::kFlushStrobe, 0);
+  }
+
+  // The later board: the same with the faster clock switched for 8 bits.
+  void SetPixelFormat(uint8_t format) override {  // 21
+    if (!d_.records) return CSonyCmos::SetPixelFormat(format);
+    const RowList<2> rows(Pair(ioboard::kFlushStrobe, 1), Pair(kSampleWidth, HighBitDepth() ? 1 : 0));
+    SendBulkRows(*this, rows);
+    bWriteReg(kFastClock, FastClock() ? 1 : 0);
+    Bandwidth(Pl().bandwidth, true);
+    host::SleepMs(1);
+    bWriteReg(ioboard::kFlushStrobe, 0);
+  }
+
+  void SetTriggerMode() override { SwitchTrigger(); }  // 22
+
+  // 0xFFFF cancels the burst, 0 restarts the trigger path, any other count
+  // is a burst; a cancel or burst is released at once when software
+  // triggers are accepted.
+  HRESULT Trigger(uint16_t count) override {  // 23
+    HRESULT hr;
+    if (count == 0) return d_.records ? RestartRecords() : RestartPairs();
+    hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
+    if (hr < 0) return hr;
+    if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+    return S_OK;
+  }
+
+  HRESULT SetRoiN(const RECT* rects, uint32_t count) override {  // 24
+    RECT bounding{};
+    return ValidateRoiN(&bounding, rects, count, 8, 4, 8, 4);
+  }
+
+  // Edges on the board's column unit, at least 128 x 8, grown away from the
+  // nearer edge of the resolution.
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    if (!rect) return E_POINTER;
+    const int32_t a = d_.records ? 16 : 8;
+    const auto w = static_cast<int32_t>(RowWidth()), h = static_cast<int32_t>(RowHeight());
+    RECT& r = *rect;
+    r.left -= r.left % a;
+    if (r.right % a) r.right = r.right / a * a + a;
+    if (!r.left && !r.right && !r.top && !r.bottom) {
+      r.right = w;
+      r.bottom = h;
+      return S_OK;
+    }
+    if ((!r.left && !r.right) || r.right - r.left < static_cast<int32_t>(kMinWidth)) {
+      if (w - r.right > r.left)
+        r.right = r.left + static_cast<int32_t>(kMinWidth);
+      else
+        r.left = r.right - static_cast<int32_t>(kMinWidth);
+    }
+    if (r.bottom - r.top < static_cast<int32_t>(kMinHeight)) {
+      if (h - r.bottom > r.top)
+        r.bottom = r.top + static_cast<int32_t>(kMinHeight);
+      else
+        r.top = r.bottom - static_cast<int32_t>(kMinHeight);
+    }
+    return S_OK;
+  }
+
+  HRESULT SetTEC(int32_t on) override {  // 33
+    if (!d_.cooled) return CSonyCmos::SetTEC(on);
+    return poweredcooling::SetTec(*this, on != 0, kCooling);
+  }
+  HRESULT SetTECTarget(int32_t target) override {  // 34
+    if (!d_.cooled) return CSonyCmos::SetTECTarget(target);
+    host::SleepMs(20);
+    return bWriteReg(cooled::kTecTarget, static_cast<uint16_t>(target));
+  }
+  // On: the fan runs; off: the block powered down.
+  HRESULT SetFan(int32_t on) override {  // 35
+    if (!d_.cooled) return CSonyCmos::SetFan(on);
+    if (!on) return poweredcooling::PowerDown(*this, kCooling);
+    host::SleepMs(20);
+    return bWriteReg(cooled::kFanOn, 0);
+  }
+
+  HRESULT SetCG(int32_t mode) override {  // 36
+    const RegRow row = Sen(sen::kConversionGain, (mode & 0xFF) ? 1 : 0);
+    return bWriteReg(row.reg, row.value);
+  }
+
+  HRESULT SetBlackLevel(uint16_t level) override { return WriteBlackLevel(level); }  // 37
+
+  // The sensor's 12-bit count of eighths of a degree, latched first; the
+  // cooled board is told the tenths twice.
+  HRESULT GetTemperature(int16_t* tenths) override {  // 38
+    HRESULT hr;
+    const RegRow first = Sen(sen::kTemperatureLatch, sen::kLatchFirst);
+    const RegRow second = Sen(sen::kTemperatureLatch, sen::kLatchSecond);
+    if ((hr = bWriteReg(first.reg, first.value)) < 0 || (hr = bWriteReg(second.reg, second.value)) < 0) return hr;
+    uint16_t a = 0, b = 0;
+    if ((hr = bReadReg(d_.temperatureLow, &a)) < 0 || (hr = bReadReg(d_.temperatureHigh, &b)) < 0) return hr;
+    auto count = static_cast<int32_t>((b & 0xF) << 8 | (a & 0xFF));
+    if (count & 0x800) count -= 0x1000;
+    const auto e = static_cast<int16_t>(std::trunc(count / 8.0 * 10));
+    if (d_.cooled) {
+      for (int i = 0; i < 2; ++i)
+        if ((hr = bWriteReg(cooled::kTemperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
+    }
+    if (tenths) *tenths = e;
+    return S_OK;
+  }
+
+  uint32_t GetMaxFrameRate() override {  // 51
+    return TriggerFrameMaxRate(triggerMode != 0, readoutFrame_, minFrame_, line_, RateClock());
+  }
+  uint32_t GetMinFrameRate() override {  // 52
+    return TriggerFrameMinRate(triggerMode != 0, line_, baseLine_, RateClock());
+  }
+
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
+
+  HRESULT SetSharpen(int32_t level) override {  // 55
+    if (!d_.cooled) return CSonyCmos::SetSharpen(level);
+    const auto v = static_cast<uint16_t>(static_cast<uint16_t>(level) / 3);
+    bWriteReg(cooled::kSharpen, v);
+    return bWriteReg(cooled::kSharpenSecond, v);
+  }
+
+  // The board's denoise tables and the enable word, one pair list.
+  HRESULT SetDenoise(int32_t strength) override {  // 56
+    if (!d_.cooled) return CSonyCmos::SetDenoise(strength);
+    int16_t t[64] = {}, g[25] = {};
+    const int enable = CalcDenoiseTable(static_cast<uint8_t>(strength), t, g);
+    RowList<std::size(kDenoise1d) + std::size(kDenoise2d) + 1> rows;
+    for (const DenoiseEntry& e : kDenoise1d) rows.Add(Pair(e.reg, static_cast<uint16_t>(t[e.index])));
+    for (const DenoiseEntry& e : kDenoise2d) rows.Add(Pair(e.reg, static_cast<uint16_t>(g[e.index])));
+    rows.Add(Pair(kDenoiseEnable, static_cast<uint32_t>(enable)));
+    return SendPairRows(*this, rows);
+  }
+
+  HRESULT SetSequencerMode(int32_t on) override {  // 68
+    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
+    if (hr < 0) return hr;
+    if (!on) Pl().CallExpoProcBoth();
+    return S_OK;
+  }
+
+  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
+    if (!d_.cooled) return CSonyCmos::GetTecVoltage(voltage);
+    if (!voltage) return E_POINTER;
+    *voltage = bReadRegLatched(cooled::kTecVoltage);
+    return S_OK;
+  }
+
+  HRESULT SetOverClock(uint32_t flag) override {  // 103
+    if (!d_.records) return CSonyCmos::SetOverClock(flag);
+    if (!HighBitDepth()) bWriteReg(kFastClock, (flag & 0xFF) ? 1 : 0);
+    return Bandwidth(Pl().bandwidth, true);
+  }
+  uint32_t GetOverClockMax() override { return d_.records ? 1 : CSonyCmos::GetOverClockMax(); }  // 106
+
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // 155: the regions in the sensor's region registers, the board's window
+  // their enclosing rectangle. No regions: the whole resolution again.
+  HRESULT WriteRoiN(const RECT* rects, uint32_t count, const RECT* bounding) override {
+    RECT b = WholeWindowIfZero(RECT{}, RowWidth(), RowHeight());
+    if (count && rects && bounding) {
+      b = *bounding;
+      SendPairRows(*this, RegionRows(rects, count < kMaxRegions ? count : kMaxRegions, b));
+    } else {
+      SetWindow(b.right, b.bottom, 0, 0);
+      Bandwidth(Pl().bandwidth, true);
+    }
+    winW_ = static_cast<uint32_t>(b.right - b.left);
+    winH_ = static_cast<uint32_t>(b.bottom - b.top);
+    SetDdrFrame(winW_, winH_);
+    DdrFlush();
+    Bandwidth(Pl().bandwidth, true);
+    return S_OK;
+  }
+
+  // 156: the rectangle (all zero: the whole resolution), then the line
+  // length for it.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const HRESULT hr =
+        WriteRoiAs(rect, [this](uint32_t w, uint32_t h, uint32_t x, uint32_t y) { SetWindow(w, h, x, y); });
+    if (hr < 0) return hr;
+    Bandwidth(Pl().bandwidth, true);
+    return S_OK;
+  }
+
+  // The I/O switch (the I/O part's slot 22): the cooled board keeps it in
+  // its own register, the later one where the I/O part has it.
+  HRESULT WriteIoSwitch(uint32_t line, bool flag) {
+    if (!d_.cooled) return Io().CIoUsb::SetIoReg70(line, flag);
+    return bWriteReg(cooled::kIoSwitch, flag ? 1 : 0);
+  }
+
+  // The sensor programmed from standby: the prelude, the set-up, the
+  // readout of the resolution, the window, the start table and the black
+  // level; then the sensor's identity where the firmware reports it.
+  HRESULT SensorInit(uint32_t) override {  // ICam 194
+    HRESULT hr;
+    if (d_.records) host::SleepMs(10);
+    const RegRow standby = Sen(sen::kStandby, 1);
+    if ((hr = bWriteReg(kSampleWidth, HighBitDepth() ? 1 : 0)) < 0 || (hr = bWriteReg(standby.reg, standby.value)) < 0)
+      return hr;
+    if (d_.records && (hr = bWriteReg(kFastClock, FastClock() ? 1 : 0)) < 0) return hr;
+    if (d_.records) {
+      RowList<std::size(kPrelude) + 1> prelude;
+      for (const RegRow& r : kPrelude) prelude.Add(r);
+      prelude.Add(vantrel::Pause(kPreludeMs));
+      if ((hr = SendBulkRows(*this, prelude)) < 0 || (hr = SendBulkRows(*this, kSetUp)) < 0) return hr;
+    } else {
+      if ((hr = SendPairRows(*this, kPrelude)) < 0) return hr;
+      host::SleepMs(kPreludeMs);
+      if ((hr = SendPairRows(*this, kSetUp)) < 0) return hr;
+    }
+    const Readout& mode = kReadouts[Resolution() == 1 ? 1 : 0];
+    const RowList<3> readout(mode.mask, mode.bin, Pair(d_.binnedReadout, mode.binned));
+    if (d_.records) {
+      if ((hr = SendBulkRows(*this, readout)) < 0) return hr;
+    } else {
+      WriteEach(readout);
+    }
+    SetWindow(RowWidth(), RowHeight(), 0, 0);
+    if ((hr = d_.records ? SendBulkRows(*this, kStart) : WriteTable(kStart)) < 0) return hr;
+    if ((hr = WriteBlackLevel(Pl().blackLevel)) < 0) return hr;
+    return CheckSensor();
+  }
+
+  // The sensor to standby; the cooled board's block powered down after it.
+  HRESULT Standby() override {  // ICam 195
+    const RegRow standby = Sen(sen::kStandby, 1);
+    const HRESULT hr = bWriteReg(standby.reg, standby.value);
+    if (!d_.cooled) return hr;
+    poweredcooling::PowerDown(*this, kCooling);
+    return S_OK;
+  }
+
+ protected:
+  HRESULT SetSensorTrigger(uint8_t on) override { return ArmTrigger(on); }
+  void AfterTriggerSwitch(bool) override {}
+
+  HRESULT SoftwarePulse() override {
+    const RowList<3> pulse(Pair(ioboard::kSoftwarePulse, 0), Pair(ioboard::kSoftwarePulse, 1),
+                           Pair(ioboard::kSoftwarePulse, 0));
+    return Send(pulse);
+  }
+  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override {
+    return d_.records ? SendBulkRows(*this, rows, count) : SendPairRows(*this, rows, count);
+  }
+  // The sequencer's exposure counts from 8 us on, unsigned as the board does.
+  uint32_t SequencerTicks(uint32_t timeUs) override { return Truncated(double(timeUs - 8) * kIoMHz); }
+
+ private:
+  static RegRow Hold(bool on) { return Sen(sen::kHold, on ? sen::kHoldOn : sen::kHoldOff); }
+  // A value low byte first over the sensor's 8-bit registers from `reg`.
+  static WideRows SenWide(uint16_t reg, uint32_t value) {
+    WideRows w{};
+    w.count = 3;
+    for (uint8_t i = 0; i < 3; ++i) w.row[i] = Sen(static_cast<uint16_t>(reg + i), (value >> (8 * i)) & 0xFF);
+    return w;
+  }
+
+  template <size_t N>
+  HRESULT Send(const RowList<N>& rows) {
+    return d_.records ? SendBulkRows(*this, rows) : SendPairRows(*this, rows);
+  }
+  // Single writes whose results are not looked at.
+  template <size_t N>
+  void WriteEach(const RowList<N>& rows) {
+    for (const RegRow& r : rows) bWriteReg(r.reg, r.value);
+  }
+
+  bool FastClock() { return d_.records && Pl().overclock != 0 && !HighBitDepth(); }
+  double LineMHz() { return FastClock() ? kFastLineMHz : kLineMHz; }
+  uint32_t FrameClock() { return FastClock() ? kFastFrameClock10 : kFrameClock10; }
+  TriggerFrameClock RateClock() { return {LineMHz(), FrameClock(), kLongestFrame, kLongestExposureUs}; }
+  uint32_t FrameOfWindow() { return Resolution() == 1 ? kBinnedFrame : winH_ + kFrameMargin; }
+  bool Packed12() { return Pl().pixelFormat == NX_PIXELFORMAT_RAW12PACK; }
+
+  HRESULT WriteBlackLevel(uint16_t level) {
+    const auto v = static_cast<uint16_t>(HighBitDepth() ? level : level * 16);
+    const RegRow low = Sen(sen::kBlackLevel, v & 0xFF), high = Sen(sen::kBlackLevel + 1, v >> 8);
+    bWriteReg(low.reg, low.value);
+    return bWriteReg(high.reg, high.value);
+  }
+
+  // The sensor's identity in two registers' 10 bits, from the firmware
+  // version that reports it on.
+  HRESULT CheckSensor() {
+    if (fpgaVersion < d_.checkFromVersion) return S_OK;
+    uint16_t a = 0, b = 0;
+    bReadReg(d_.checkLow, &a);
+    bReadReg(d_.checkHigh, &b);
+    return ((b & 3) << 8 | (a & 0xFF)) == kSensorCheckValue ? S_OK : kChipTimeout;
+  }
+
+  // The line length at `percent` of the bandwidth for the window, the
+  // sample width and the link; the frame rate applied again on request.
+  HRESULT Bandwidth(uint32_t percent, bool apply) {
+    minFrame_ = FrameOfWindow();
+    SetDdrFrame(winW_, winH_);
+    const bool binned = Resolution() == 1, high = HighBitDepth();
+    if (Link())
+      baseLine_ = binned ? 489 : d_.records && Packed12() ? 598 : high ? 800 : 489;
+    else
+      baseLine_ = (binned ? 2762u : 5774u) * (high ? 2 : 1);
+    line_ = LineAtBandwidth(baseLine_, percent & 0xFF);
+    const RowList<4> rows(Hold(true), Sen(sen::kLineLength, line_ & 0xFF), Sen(sen::kLineLength + 1, line_ >> 8),
+                          Hold(false));
+    const HRESULT hr = Send(rows);
+    if (hr < 0) return hr;
+    if (apply) Pl().SetPrecise(Pl().preciseRate);
+    return S_OK;
+  }
+
+  // The window: at the binned resolution the board's crop alone, else the
+  // sensor's region 0 too; then the frame memory for it.
+  void SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+    winW_ = w;
+    winH_ = h;
+    const bool binned = Resolution() == 1;
+    const uint16_t left = static_cast<uint16_t>((x >> 2) + d_.cropLeftOffset[binned ? 1 : 0]);
+    RowList<14> rows;
+    if (!binned) {
+      const uint32_t rh = h + kLastRegionTail;
+      rows.Add(Hold(true));
+      rows.Add(Sen(sen::kRegion, 0));
+      rows.Add(Sen(sen::kRegion + 1, 0));
+      rows.Add(Sen(sen::kRegion + 2, y & 0xFF));
+      rows.Add(Sen(sen::kRegion + 3, (y >> 8) & 0xF));
+      rows.Add(Sen(sen::kRegion + 4, 0xA0));
+      rows.Add(Sen(sen::kRegion + 5, 0x0A));
+      rows.Add(Sen(sen::kRegion + 6, rh & 0xFF));
+      rows.Add(Sen(sen::kRegion + 7, (rh >> 8) & 0xF));
+      rows.Add(Hold(false));
+    }
+    rows.Add(Pair(d_.cropWidth, w >> 2));
+    rows.Add(Pair(d_.cropHeight, h));
+    rows.Add(Pair(d_.cropLeft, left));
+    rows.Add(Pair(d_.cropTop, binned ? y + kCropTopRows : kCropTopRows));
+    Send(rows);
+    SetDdrFrame(w, h);
+    DdrFlush();
+  }
+
+  // The regions' list: the setting sequence and the enable mask, each
+  // region's left (from 96 pixels before the sensor), bottom (from the
+  // sensor's far row), width and height (the last 8 rows taller), then the
+  // board's window of their enclosing rectangle.
+  RowList<5 + 8 * kMaxRegions + 7> RegionRows(const RECT* rects, uint32_t n, const RECT& b) {
+    const auto mask = static_cast<uint16_t>((1u << (2 * n)) - 1);
+    RowList<5 + 8 * kMaxRegions + 7> rows(Sen(sen::kSetting, 1), Sen(sen::kStandby, 1), Hold(true),
+                                          Sen(sen::kRegionMask, mask & 0xFF), Sen(sen::kRegionMask + 1, mask >> 8));
+    for (uint32_t i = 0; i < n; ++i) {
+      const RECT& r = rects[i];
+      const auto at = static_cast<uint16_t>(sen::kRegion + sen::kRegionStride * i);
+      const uint16_t z = i + 1 == n ? kLastRegionTail : 0;
+      const auto left = static_cast<uint16_t>(r.left + kRegionLeftBias);
+      const auto bottom = static_cast<uint16_t>(kRegionFarRow - r.bottom);
+      const auto width = static_cast<uint16_t>(r.right - r.left);
+      const auto height = static_cast<uint16_t>(r.bottom - r.top + z);
+      rows.Add(Sen(at, left & 0xFF));
+      rows.Add(Sen(at + 1, (left >> 8) & 0x1F));
+      rows.Add(Sen(at + 2, bottom & 0xFF));
+      rows.Add(Sen(at + 3, (bottom >> 8) & 0xF));
+      rows.Add(Sen(at + 4, width & 0xFF));
+      rows.Add(Sen(at + 5, (width >> 8) & 0x1F));
+      rows.Add(Sen(at + 6, height & 0xFF));
+      rows.Add(Sen(at + 7, (height >> 8) & 0xF));
+    }
+    rows.Add(Hold(false));
+    rows.Add(Sen(sen::kStandby, 0));
+    rows.Add(Pair(d_.cropWidth, static_cast<uint32_t>(b.right - b.left) / 4));
+    rows.Add(Pair(d_.cropHeight, static_cast<uint32_t>(b.bottom - b.top)));
+    rows.Add(Pair(d_.cropLeft, 0));
+    rows.Add(Pair(d_.cropTop, kCropTopRows));
+    rows.Add(Sen(sen::kSetting, 0));
+    return rows;
+  }
+
+  // The frame memory for w x h frames and the frame's size in the board's
+  // transfer units.
+  void SetDdrFrame(uint32_t w, uint32_t h) {
+    const uint32_t p = w * h;
+    if (!d_.records) {
+      const bool high = HighBitDepth();
+      SendPairRows(*this, FrameMemory((high ? 2 * p : p) + 4104));
+      const uint32_t q = high ? p + 32 : p + 64;
+      const unsigned shift = high ? 2 : 3;
+      bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((q >> shift) & 0x3F));
+      bWriteReg(ioboard::kPackets, static_cast<uint16_t>((q >> (shift + 6)) & 0xFFFF));
+      bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>((q >> (shift + 22)) & 0xFFFF));
+      return;
+    }
+    const uint8_t format = Pl().pixelFormat;
+    const bool packed = Packed12();
+    const uint32_t bytes = (packed ? (3 * p >> 1) : format == NX_PIXELFORMAT_RAW8 ? p : 2 * p) + 4096;
+    RowList<6> memory(Pair(kMemoryFormat, packed ? kMemoryPacked : kMemoryPlain));
+    for (const RegRow& r : FrameMemory(bytes)) memory.Add(r);
+    SendBulkRows(*this, memory);
+    if (packed) {
+      const uint32_t q = 12 * p;
+      const uint32_t r = (((q >> 7) + 4) & 0x3F) + (q % 128 ? 1 : 0);
+      bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(r * 256));
+      bWriteReg(ioboard::kPackets, static_cast<uint16_t>(((q + 512) >> 13) & 0xFFFF));
+      bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>((q + 512) >> 29));
+      return;
+    }
+    const uint32_t e = (format == NX_PIXELFORMAT_RAW8 ? p >> 4 : p >> 3) + 4;
+    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((e * 256) & 0x3F00));
+    bWriteReg(ioboard::kPackets, static_cast<uint16_t>((e >> 6) & 0xFFFF));
+    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(e >> 22));
+  }
+
+  // The sensor into (1) or out of (0) trigger mode inside a setting
+  // sequence, the board's trigger enable beside it.
+  HRESULT ArmTrigger(uint8_t on) {
+    const uint8_t b = on & 0xFF;
+    const RegRow done = Sen(sen::kSetting, 0);
+    RowList<8> rows(Sen(sen::kSetting, 1), Sen(sen::kStandby, 1), Sen(sen::kTrigger, b),
+                    Sen(sen::kTriggerTiming, static_cast<uint8_t>(sen::kTriggerTimingBase + 2 * b)),
+                    Sen(sen::kStandby, 0), Pair(ioboard::kSensorTrigger, b));
+    if (d_.records) {
+      rows.Add(vantrel::Pause(5));
+      rows.Add(done);
+      return SendBulkRows(*this, rows);
+    }
+    const HRESULT hr = SendPairRows(*this, rows);
+    if (hr < 0) return hr;
+    host::SleepMs(5);
+    return bWriteReg(done.reg, done.value);
+  }
+
+  // Two frames triggered at a short exposure to flush the sensor, the burst
+  // count back, then the real exposure and gain again.
+  HRESULT FlushBurst(bool softwareWait) {
+    SetExpoTime(d_.burstExposureUs);
+    RowList<6> rows(Pair(ioboard::kTriggerCount, 2), Pair(ioboard::kSoftwarePulse, 0), Pair(ioboard::kSoftwarePulse, 1),
+                    Pair(ioboard::kSoftwarePulse, 0));
+    if (d_.records && softwareWait) rows.Add(vantrel::Pause(30));
+    rows.Add(Pair(ioboard::kTriggerCount, Io().reg03));
+    const HRESULT hr = Send(rows);
+    Pl().CallExpoProcBoth();
+    return hr;
+  }
+
+  // The stream held (the cooled board's legacy steps, the later board's
+  // pause request) around the stored mode's switch; results are dropped.
+  HRESULT HoldStream(bool hold) override { return d_.records ? CUsb::Pause(hold) : bLegacyInit(hold ? 0 : 3); }
+
+  // The stored trigger mode. A mode the board does not know leaves the
+  // stream as it was and is refused.
+  HRESULT SwitchTrigger() {
+    HoldStream(true);
+    host::SleepMs(10);
+    switch (triggerMode) {
+      case 0:
+        DdrFlush();
+        HoldStream(false);
+        bWriteReg(ioboard::kMixedTrigger, 0);
+        bWriteReg(ioboard::kSequencer, 0);
+        Pl().CallExpoProcBoth();
+        ArmTrigger(0);
+        return S_OK;
+      case 1:
+        ArmTrigger(1);
+        Io().SetTriggerSource(kSoftwareSource);
+        FlushBurst(true);
+        DdrFlush();
+        if (!d_.records) host::SleepMs(10);
+        break;
+      case 2:
+        ArmTrigger(1);
+        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+        Io().WriteTriggerSource(kSoftwareSource);
+        FlushBurst(false);
+        Io().SetTriggerSource(Io().triggerSource);
+        DdrFlush();
+        host::SleepMs(10);
+        break;
+      default:
+        HoldStream(false);
+        LOG_ERROR("%s: trigger mode %u, invalidarg", "SetTriggerMode", triggerMode);
+        return E_INVALIDARG;
+    }
+    HoldStream(false);
+    return S_OK;
+  }
+
+  // Trigger 0 on the cooled board: the board's trigger enable off and on.
+  HRESULT RestartPairs() {
+    HRESULT hr;
+    if ((hr = bLegacyInit(0)) < 0) return hr;
+    host::SleepMs(10);
+    if ((hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0) return hr;
+    host::SleepMs(10);
+    if ((hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0)
+      return hr;
+    host::SleepMs(10);
+    return S_OK;
+  }
+
+  // The same on the later board, the enable's switch in one list.
+  HRESULT RestartRecords() {
+    HRESULT hr;
+    if ((hr = CUsb::Pause(true)) < 0 || (hr = DdrFlush()) < 0) return hr;
+    host::SleepMs(10);
+    const RowList<4> rows(vantrel::Pause(10), Pair(ioboard::kSensorTrigger, 0), vantrel::Pause(20),
+                          Pair(ioboard::kSensorTrigger, 1));
+    if ((hr = SendBulkRows(*this, rows)) < 0 || (hr = DdrFlush()) < 0 || (hr = CUsb::Pause(false)) < 0) return hr;
+    host::SleepMs(10);
+    return S_OK;
+  }
+
+  const Board& d_;
+  uint32_t line_ = 489, baseLine_ = 489;
+  uint32_t winW_ = 2048, winH_ = 1536;
+  uint32_t minFrame_ = 1528, readoutFrame_ = 1528;
+};
+
+}  // namespace
+
+ICam* NewSwirSonyCamera(const Board& board, const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<SwirSonyCamera>>(path, std::move(cfg), model, board);
+}
+
+}  // namespace vantrel
