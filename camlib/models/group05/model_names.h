@@ -58,18 +58,20 @@ constexpr Model Cmos1627(const Model& m) {
       .FrameBytes(32849024)
       .MaxGain(2000)
       .Exposure(150, 3600000000, 10000);
-  // The cooled 3008 x 3008 models: their flags (the colour rows without
-  // kMono) and the limits of the sensor.
-  inline constexpr uint64_t k9050 =
-      kCmosRow | f::kMono | f::kHighFullwell | f::kRaw14 | f::kDdr | f::kCg | f::kHeat | f::kLowNoise;
-  constexpr Model Cmos9050(const Model& m) {
-    return CooledCmos(m)
-        .Speed(2, 2)
-        .Resolutions(kRes3008x3008at40)
-        .PixelSize(3.76f)
-        .LowNoise()
-        .MaxGain(15000)
-        .Exposure(100, 3600000000, 10000);
-  }
+}
+
+// The cooled 3008 x 3008 models: their flags (the colour rows without
+// kMono) and the limits of the sensor.
+inline constexpr uint64_t k9050 =
+    kCmosRow | f::kMono | f::kHighFullwell | f::kRaw14 | f::kDdr | f::kCg | f::kHeat | f::kLowNoise;
+constexpr Model Cmos9050(const Model& m) {
+  return CooledCmos(m)
+      .Speed(2, 2)
+      .Resolutions(kRes3008x3008at40)
+      .PixelSize(3.76f)
+      .LowNoise()
+      .MaxGain(15000)
+      .Exposure(100, 3600000000, 10000);
+}
 
 }  // namespace vantrel::group05
