@@ -183,6 +183,10 @@ class ModelProfile {
   constexpr ModelProfile Trailer(uint16_t bytes) const {
     return With([&](VsimConfig& c) { c.trailerBytes = bytes; });
   }
+  // The 20-byte tail while the version word is below `version`.
+  constexpr ModelProfile ShortTailBelow(uint16_t version) const {
+    return With([&](VsimConfig& c) { c.shortTailBelowVersion = version; });
+  }
   constexpr ModelProfile Markers() const {
     return With([&](VsimConfig& c) { c.frameMarkers = 1; });
   }
@@ -431,441 +435,351 @@ class ModelProfile {
       c.halfRowStream = 1;
       c.cropHeightRegister = rows;
     });
-    // The board fires triggers at the dates written from board register `base`
-    // on (VsimConfig::timedTriggerBase).
-    constexpr ModelProfile TimedTriggers(uint16_t base) const {
-      return With([&](VsimConfig& c) { c.timedTriggerBase = base; });
-      // The sensor's clock runs at `clockKHz` while board register `reg` is non-zero.
-      constexpr ModelProfile FastClock(uint16_t reg, uint32_t clockKHz) const {
-        return With([&](VsimConfig& c) {
-          c.fastClockRegister = reg;
-          c.fastClockKHz = clockKHz;
-        });
+  }
+
+  // The board fires triggers at the dates written from board register `base`
+  // on (VsimConfig::timedTriggerBase).
+  constexpr ModelProfile TimedTriggers(uint16_t base) const {
+    return With([&](VsimConfig& c) { c.timedTriggerBase = base; });
+  }
+
+  // The sensor's clock runs at `clockKHz` while board register `reg` is non-zero.
+  constexpr ModelProfile FastClock(uint16_t reg, uint32_t clockKHz) const {
+    return With([&](VsimConfig& c) {
+      c.fastClockRegister = reg;
+      c.fastClockKHz = clockKHz;
+    });
+  }
+  // The sensor's regions: their mask and first region's registers (the
+  // sensor's, after the board's bridge is set), the left edge's bias, the
+  // far row the bottom edges count from, the last region's extra rows.
+  constexpr ModelProfile Regions(uint16_t mask, uint16_t first, uint16_t leftBias, uint16_t farRow,
+                                 uint8_t tailRows) const {
+    return With([&](VsimConfig& c) {
+      c.regionMaskRegister = static_cast<uint16_t>(c.bridgeBase + mask);
+      c.regionRegister = static_cast<uint16_t>(c.bridgeBase + first);
+      c.regionLeftBias = leftBias;
+      c.regionFarRow = farRow;
+      c.regionTailRows = tailRows;
+    });
+  }
+  // Board registers `regs` read `values` from power-up.
+  constexpr ModelProfile Preset(const uint16_t (&regs)[2], const uint16_t (&values)[2]) const {
+    return With([&](VsimConfig& c) {
+      for (int i = 0; i < 2; ++i) {
+        c.presetRegisters[i] = regs[i];
+        c.presetValues[i] = values[i];
       }
-      // The sensor's regions: their mask and first region's registers (the
-      // sensor's, after the board's bridge is set), the left edge's bias, the
-      // far row the bottom edges count from, the last region's extra rows.
-      constexpr ModelProfile Regions(uint16_t mask, uint16_t first, uint16_t leftBias, uint16_t farRow,
-                                     uint8_t tailRows) const {
-        return With([&](VsimConfig& c) {
-          c.regionMaskRegister = static_cast<uint16_t>(c.bridgeBase + mask);
-          c.regionRegister = static_cast<uint16_t>(c.bridgeBase + first);
-          c.regionLeftBias = leftBias;
-          c.regionFarRow = farRow;
-          c.regionTailRows = tailRows;
-        });
-      }
-      // Board registers `regs` read `values` from power-up.
-      constexpr ModelProfile Preset(const uint16_t(&regs)[2], const uint16_t(&values)[2]) const {
-        return With([&](VsimConfig& c) {
-          for (int i = 0; i < 2; ++i) {
-            c.presetRegisters[i] = regs[i];
-            c.presetValues[i] = values[i];
-          }
-        });
-      }
+    });
+  }
 
-      constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
-      void ApplyTo(VsimConfig * out) const {
-        const uint16_t product = out->product, vendor = out->vendor;
-        const VsimConfig& c = c_;
-        // Only the fields the row sets replace the defaults.
-        if (c.chipRead || c.chipRegister || c.chipId) {
-          out->chipRead = c.chipRead;
-          out->chipRegister = c.chipRegister;
-          out->chipId = c.chipId;
-        }
+  constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
+  void ApplyTo(VsimConfig* out) const {
+    const uint16_t product = out->product, vendor = out->vendor;
+    const VsimConfig& c = c_;
+    // Only the fields the row sets replace the defaults.
+    if (c.chipRead || c.chipRegister || c.chipId) {
+      out->chipRead = c.chipRead;
+      out->chipRegister = c.chipRegister;
+      out->chipId = c.chipId;
+    }
+    if (c.fpgaVersion || c.boardVersion) {
+      out->fpgaVersion = c.fpgaVersion;
+      out->boardVersion = c.boardVersion;
+    }
+    if (c.revision) out->revision = c.revision;
+    if (c.frameEndpoint) out->frameEndpoint = c.frameEndpoint;
+    if (c.width) {
+      out->width = c.width;
+      out->height = c.height;
+      out->mono = c.mono;
+      out->bitDepth = c.bitDepth;
+      out->bytesPerPixel = c.bytesPerPixel;
+    }
+    out->bitDepthRegister = c.bitDepthRegister;
+    out->bitDepthNarrowValue = c.bitDepthNarrowValue;
+    if (c.bitDepthRegister) out->bytesPerPixel = 1;
+    out->bitDepthRequest = c.bitDepthRequest;
+    out->triggerRegister = c.triggerRegister;
+    out->strobeMode = c.strobeMode;
+    out->ioClockKHz = c.ioClockKHz;
+    out->streamRegister = c.streamRegister;
+    out->packedRegister = c.packedRegister;
+    out->packedValue = c.packedValue;
+    out->packedWhenWide = c.packedWhenWide;
+    for (int i = 0; i < 3; ++i) out->eepromCalibration[i] = c.eepromCalibration[i];
+    out->reductionRegister = c.reductionRegister;
+    out->selfTriggerRegister = c.selfTriggerRegister;
+    out->selfTriggerValue = c.selfTriggerValue;
+    out->rgbRegister = c.rgbRegister;
+    if (c.bitDepthRequest) out->bytesPerPixel = 1;
+    out->trailerBytes = c.trailerBytes;
+    out->frameMarkers = c.frameMarkers;
+    if (c.cropWidthRegister) {
+      out->cropWidthRegister = c.cropWidthRegister;
+      out->cropHeightRegister = c.cropHeightRegister;
+      out->cropWidthUnit = c.cropWidthUnit;
+    }
+    out->modeRegister = c.modeRegister;
+    for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
+    for (int i = 0; i < 4; ++i) out->modeCropUnits[i] = c.modeCropUnits[i];
+    for (int i = 0; i < 4; ++i) {
+      out->modeSizes[i][0] = c.modeSizes[i][0];
+      out->modeSizes[i][1] = c.modeSizes[i][1];
+    }
+    if (c.bridgeBase) out->bridgeBase = c.bridgeBase;
+    out->bulkBoardTarget = c.bulkBoardTarget;
+    if (c.gateRegister) out->gateRegister = c.gateRegister;
+    out->versionRegister = c.versionRegister;
+    out->versionWord = c.versionWord;
+    out->pixelClockKHz = c.pixelClockKHz;
+    out->lineLengthRegister = c.lineLengthRegister;
+    out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
+    out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
+    out->lineLengthBytes = c.lineLengthBytes;
+    out->frameLengthBytes = c.frameLengthBytes;
+    out->eepromBlockAddress = c.eepromBlockAddress;
+    out->eepromBlockLength = c.eepromBlockLength;
+    for (size_t i = 0; i < sizeof(c.eepromBlock); ++i) out->eepromBlock[i] = c.eepromBlock[i];
+    out->stackedRegister = c.stackedRegister;
+    out->stackedValue = c.stackedValue;
+    out->focusValue = c.focusValue;
+    out->luminance = c.luminance;
+    out->focusShortTrailer = c.focusShortTrailer;
+    out->exposureUsRegisters[0] = c.exposureUsRegisters[0];
+    out->exposureUsRegisters[1] = c.exposureUsRegisters[1];
+    out->frameRateRegister = c.frameRateRegister;
+    out->trainRegister = c.trainRegister;
+    out->trainStatusRegister = c.trainStatusRegister;
+    out->trainAttempts = c.trainAttempts;
+    out->trainBusyReads = c.trainBusyReads;
+    out->trainedValue = c.trainedValue;
+    out->sensorWindow16 = c.sensorWindow16;
+    out->sensorWindowSize = c.sensorWindowSize;
+    out->readyRegister = c.readyRegister;
+    out->readyAfterFrames = c.readyAfterFrames;
+    for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
+    out->longReadoutRegister = c.longReadoutRegister;
+    out->footerValue = c.footerValue;
+    out->footerRegisters[0] = c.footerRegisters[0];
+    out->footerRegisters[1] = c.footerRegisters[1];
+    out->freeRunRegister = c.freeRunRegister;
+    out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
+    out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
+    out->framePeriodClockKHz = c.framePeriodClockKHz;
+    out->controllerWindow = c.controllerWindow;
+    out->halfRowStream = c.halfRowStream;
+    if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
+    out->timedTriggerBase = c.timedTriggerBase;
+    out->regionMaskRegister = c.regionMaskRegister;
+    out->regionRegister = c.regionRegister;
+    out->regionLeftBias = c.regionLeftBias;
+    out->regionFarRow = c.regionFarRow;
+    out->regionTailRows = c.regionTailRows;
+    out->fastClockRegister = c.fastClockRegister;
+    out->fastClockKHz = c.fastClockKHz;
+    for (int i = 0; i < 2; ++i) {
+      out->presetRegisters[i] = c.presetRegisters[i];
+      out->presetValues[i] = c.presetValues[i];
+    }
+    out->product = product;
+    out->vendor = vendor;
+  }
 
-        constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
-        void ApplyTo(VsimConfig * out) const {
-          const uint16_t product = out->product, vendor = out->vendor;
-          const VsimConfig& c = c_;
-          // Only the fields the row sets replace the defaults.
-          if (c.chipRead || c.chipRegister || c.chipId) {
-            out->chipRead = c.chipRead;
-            out->chipRegister = c.chipRegister;
-            out->chipId = c.chipId;
-          }
-          if (c.fpgaVersion || c.boardVersion) {
-            out->fpgaVersion = c.fpgaVersion;
-            out->boardVersion = c.boardVersion;
-          }
-          if (c.revision) out->revision = c.revision;
-          if (c.frameEndpoint) out->frameEndpoint = c.frameEndpoint;
-          if (c.width) {
-            out->width = c.width;
-            out->height = c.height;
-            out->mono = c.mono;
-            out->bitDepth = c.bitDepth;
-            out->bytesPerPixel = c.bytesPerPixel;
-          }
-          out->bitDepthRegister = c.bitDepthRegister;
-          out->bitDepthNarrowValue = c.bitDepthNarrowValue;
-          if (c.bitDepthRegister) out->bytesPerPixel = 1;
-          out->bitDepthRequest = c.bitDepthRequest;
-          out->triggerRegister = c.triggerRegister;
-          out->strobeMode = c.strobeMode;
-          out->ioClockKHz = c.ioClockKHz;
-          out->streamRegister = c.streamRegister;
-          out->packedRegister = c.packedRegister;
-          out->packedValue = c.packedValue;
-          out->reductionRegister = c.reductionRegister;
-          out->selfTriggerRegister = c.selfTriggerRegister;
-          out->selfTriggerValue = c.selfTriggerValue;
-          out->rgbRegister = c.rgbRegister;
-          if (c.bitDepthRequest) out->bytesPerPixel = 1;
-          out->trailerBytes = c.trailerBytes;
-          out->frameMarkers = c.frameMarkers;
-          if (c.cropWidthRegister) {
-            out->cropWidthRegister = c.cropWidthRegister;
-            out->cropHeightRegister = c.cropHeightRegister;
-            out->cropWidthUnit = c.cropWidthUnit;
-          }
-          out->modeRegister = c.modeRegister;
-          for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
-          for (int i = 0; i < 4; ++i) out->modeCropUnits[i] = c.modeCropUnits[i];
-          for (int i = 0; i < 4; ++i) {
-            out->modeSizes[i][0] = c.modeSizes[i][0];
-            out->modeSizes[i][1] = c.modeSizes[i][1];
-          }
-          if (c.bridgeBase) out->bridgeBase = c.bridgeBase;
-          out->bulkBoardTarget = c.bulkBoardTarget;
-          if (c.gateRegister) out->gateRegister = c.gateRegister;
-          out->versionRegister = c.versionRegister;
-          out->versionWord = c.versionWord;
-          out->pixelClockKHz = c.pixelClockKHz;
-          out->lineLengthRegister = c.lineLengthRegister;
-          out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
-          out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
-          out->lineLengthBytes = c.lineLengthBytes;
-          out->frameLengthBytes = c.frameLengthBytes;
-          out->eepromBlockAddress = c.eepromBlockAddress;
-          out->eepromBlockLength = c.eepromBlockLength;
-          for (size_t i = 0; i < sizeof(c.eepromBlock); ++i) out->eepromBlock[i] = c.eepromBlock[i];
-          out->stackedRegister = c.stackedRegister;
-          out->stackedValue = c.stackedValue;
-          out->focusValue = c.focusValue;
-          out->luminance = c.luminance;
-          out->focusShortTrailer = c.focusShortTrailer;
-          out->exposureUsRegisters[0] = c.exposureUsRegisters[0];
-          out->exposureUsRegisters[1] = c.exposureUsRegisters[1];
-          out->frameRateRegister = c.frameRateRegister;
-          out->trainRegister = c.trainRegister;
-          out->trainStatusRegister = c.trainStatusRegister;
-          out->trainAttempts = c.trainAttempts;
-          out->trainBusyReads = c.trainBusyReads;
-          out->trainedValue = c.trainedValue;
-          out->sensorWindow16 = c.sensorWindow16;
-          out->sensorWindowSize = c.sensorWindowSize;
-          out->readyRegister = c.readyRegister;
-          out->readyAfterFrames = c.readyAfterFrames;
-          for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
-          out->longReadoutRegister = c.longReadoutRegister;
-          out->footerValue = c.footerValue;
-          out->footerRegisters[0] = c.footerRegisters[0];
-          out->footerRegisters[1] = c.footerRegisters[1];
-          out->freeRunRegister = c.freeRunRegister;
-          out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
-          out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
-          out->framePeriodClockKHz = c.framePeriodClockKHz;
-          out->controllerWindow = c.controllerWindow;
-          out->halfRowStream = c.halfRowStream;
-          if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
-          out->timedTriggerBase = c.timedTriggerBase;
-          out->product = product;
-          out->vendor = vendor;
-        }
+ private:
+  uint16_t product_, second_;
+  VsimConfig c_{};
+};
 
-       private:
-        uint16_t product_, second_;
-        VsimConfig c_{};
-      };
+// Sony-sensor boards: the sensor behind the board's bridge registers, whose
+// pages the simulator keeps from 0x7000 on (page p, register a at
+// 0x7000 + p x 0x100 + a), the stream on endpoint 1, the board's high-bit-depth
+// switch at 0x0200, line length 0x8000 and frame length 0x4000/0x5000, the
+// stream gate at 0x0A00 (0x0100 on the later board).
+constexpr uint16_t kBridgePages = 0x7000;
+// Crop units of the boards whose full resolution counts 8 pixels a unit and
+// the binned ones 6, by bin mode.
+constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
 
-      // Sony-sensor boards: the sensor behind the board's bridge registers, whose
-      // pages the simulator keeps from 0x7000 on (page p, register a at
-      // 0x7000 + p x 0x100 + a), the stream on endpoint 1, the board's high-bit-depth
-      // switch at 0x0200, line length 0x8000 and frame length 0x4000/0x5000, the
-      // stream gate at 0x0A00 (0x0100 on the later board).
-      constexpr uint16_t kBridgePages = 0x7000;
-      // Crop units of the boards whose full resolution counts 8 pixels a unit and
-      // the binned ones 6, by bin mode.
-      constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
+constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
+  return ModelProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
+}
 
-      constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
-        return ModelProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
-        if (c.revision) out->revision = c.revision;
-        if (c.frameEndpoint) out->frameEndpoint = c.frameEndpoint;
-        if (c.width) {
-          out->width = c.width;
-          out->height = c.height;
-          out->mono = c.mono;
-          out->bitDepth = c.bitDepth;
-          out->bytesPerPixel = c.bytesPerPixel;
-        }
-        out->bitDepthRegister = c.bitDepthRegister;
-        out->bitDepthNarrowValue = c.bitDepthNarrowValue;
-        if (c.bitDepthRegister) out->bytesPerPixel = 1;
-        out->bitDepthRequest = c.bitDepthRequest;
-        out->triggerRegister = c.triggerRegister;
-        out->strobeMode = c.strobeMode;
-        out->ioClockKHz = c.ioClockKHz;
-        out->streamRegister = c.streamRegister;
-        out->packedRegister = c.packedRegister;
-        out->packedValue = c.packedValue;
-        out->packedWhenWide = c.packedWhenWide;
-        for (int i = 0; i < 3; ++i) out->eepromCalibration[i] = c.eepromCalibration[i];
-        out->reductionRegister = c.reductionRegister;
-        out->selfTriggerRegister = c.selfTriggerRegister;
-        out->selfTriggerValue = c.selfTriggerValue;
-        out->rgbRegister = c.rgbRegister;
-        if (c.bitDepthRequest) out->bytesPerPixel = 1;
-        out->trailerBytes = c.trailerBytes;
-        out->frameMarkers = c.frameMarkers;
-        if (c.cropWidthRegister) {
-          out->cropWidthRegister = c.cropWidthRegister;
-          out->cropHeightRegister = c.cropHeightRegister;
-          out->cropWidthUnit = c.cropWidthUnit;
-        }
-        out->modeRegister = c.modeRegister;
-        for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
-        for (int i = 0; i < 4; ++i) out->modeCropUnits[i] = c.modeCropUnits[i];
-        for (int i = 0; i < 4; ++i) {
-          out->modeSizes[i][0] = c.modeSizes[i][0];
-          out->modeSizes[i][1] = c.modeSizes[i][1];
-        }
-        if (c.bridgeBase) out->bridgeBase = c.bridgeBase;
-        out->bulkBoardTarget = c.bulkBoardTarget;
-        if (c.gateRegister) out->gateRegister = c.gateRegister;
-        out->versionRegister = c.versionRegister;
-        out->versionWord = c.versionWord;
-        out->pixelClockKHz = c.pixelClockKHz;
-        out->lineLengthRegister = c.lineLengthRegister;
-        out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
-        out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
-        out->lineLengthBytes = c.lineLengthBytes;
-        out->frameLengthBytes = c.frameLengthBytes;
-        out->stackedRegister = c.stackedRegister;
-        out->stackedValue = c.stackedValue;
-        out->focusValue = c.focusValue;
-        out->luminance = c.luminance;
-        out->focusShortTrailer = c.focusShortTrailer;
-        out->exposureUsRegisters[0] = c.exposureUsRegisters[0];
-        out->exposureUsRegisters[1] = c.exposureUsRegisters[1];
-        out->frameRateRegister = c.frameRateRegister;
-        out->trainRegister = c.trainRegister;
-        out->trainStatusRegister = c.trainStatusRegister;
-        out->trainAttempts = c.trainAttempts;
-        out->trainBusyReads = c.trainBusyReads;
-        out->trainedValue = c.trainedValue;
-        out->sensorWindow16 = c.sensorWindow16;
-        out->sensorWindowSize = c.sensorWindowSize;
-        out->readyRegister = c.readyRegister;
-        out->readyAfterFrames = c.readyAfterFrames;
-        for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
-        out->regionMaskRegister = c.regionMaskRegister;
-        out->regionRegister = c.regionRegister;
-        out->regionLeftBias = c.regionLeftBias;
-        out->regionFarRow = c.regionFarRow;
-        out->regionTailRows = c.regionTailRows;
-        out->fastClockRegister = c.fastClockRegister;
-        out->fastClockKHz = c.fastClockKHz;
-        for (int i = 0; i < 2; ++i) {
-          out->presetRegisters[i] = c.presetRegisters[i];
-          out->presetValues[i] = c.presetValues[i];
-        }
-        out->product = product;
-        out->vendor = vendor;
-      }
+// A Sony-board model's row from its description and catalogue entry: its
+// two product identifiers, where its open (or start-up) reads the chip, its
+// first resolution, colour and sample width, the frame's markers or 4-byte
+// trailer, the crop's registers and unit from its window rows, and its clock
+// with the board's line- and frame-length registers.
+template <const vantrel::SonySensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile SonyProfile() {
+  namespace reg = vantrel::sonyreg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  constexpr double kClockMHz =
+      kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
+  constexpr const vantrel::BoardChipCheck& kCheck = kSensor.board.open.reg ? kSensor.board.open : *kSensor.startCheck;
+  ModelProfile m =
+      SonyBoard(kRow.pid[0], kSecond.pid[0])
+          .Chip(kCheck.overI2c ? VSIM_CHIP_I2C : VSIM_CHIP_BOARD, kCheck.reg, kCheck.id)
+          .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+                  (kRow.model.flag & vantrel::modelflag::kMono) != 0,
+                  (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
+          .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
+                  reg::kFrameLengthLow);
+  m = kSensor.frameMarkers ? m.Markers() : m.Trailer(4);
+  for (uint8_t i = 0; i < kSensor.window.count; ++i) {
+    const vantrel::FieldRow& f = kSensor.window.rows[i];
+    if (f.base.reg == reg::kCropWidth && f.field == vantrel::SonyField::kWidth)
+      m = m.Crop(reg::kCropWidth, reg::kCropHeight, static_cast<uint8_t>(1u << f.shift));
+  }
+  return m;
+}
 
-      // A Sony-board model's row from its description and catalogue entry: its
-      // two product identifiers, where its open (or start-up) reads the chip, its
-      // first resolution, colour and sample width, the frame's markers or 4-byte
-      // trailer, the crop's registers and unit from its window rows, and its clock
-      // with the board's line- and frame-length registers.
-      template <const vantrel::SonySensor& kSensor, const vantrel::modelrows::Model& kEntry>
-      constexpr ModelProfile SonyProfile() {
-        namespace reg = vantrel::sonyreg;
-        constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-        constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
-        constexpr double kClockMHz =
-            kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
-        constexpr const vantrel::BoardChipCheck& kCheck =
-            kSensor.board.open.reg ? kSensor.board.open : *kSensor.startCheck;
-        ModelProfile m =
-            SonyBoard(kRow.pid[0], kSecond.pid[0])
-                .Chip(kCheck.overI2c ? VSIM_CHIP_I2C : VSIM_CHIP_BOARD, kCheck.reg, kCheck.id)
-                .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-                        (kRow.model.flag & vantrel::modelflag::kMono) != 0,
-                        (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
-                .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
-                        reg::kFrameLengthLow);
-        m = kSensor.frameMarkers ? m.Markers() : m.Trailer(4);
-        for (uint8_t i = 0; i < kSensor.window.count; ++i) {
-          const vantrel::FieldRow& f = kSensor.window.rows[i];
-          if (f.base.reg == reg::kCropWidth && f.field == vantrel::SonyField::kWidth)
-            m = m.Crop(reg::kCropWidth, reg::kCropHeight, static_cast<uint8_t>(1u << f.shift));
-        }
-        return m;
-      }
+// The sensors of MTR3CMOS02830KMA and MTR3CMOS02810KPA on the 74 MHz I/O-line
+// board run at 74.25 MHz, as those of the 74.25 MHz board do (their
+// descriptions live with their cameras).
+constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
 
-      // The sensors of MTR3CMOS02830KMA and MTR3CMOS02810KPA on the 74 MHz I/O-line
-      // board run at 74.25 MHz, as those of the 74.25 MHz board do (their
-      // descriptions live with their cameras).
-      constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
+// The output-line mode of the I/O unit that pulses the strobe with each frame.
+constexpr uint8_t kStrobeOutput = 2;
 
-      // The output-line mode of the I/O unit that pulses the strobe with each frame.
-      constexpr uint8_t kStrobeOutput = 2;
+// The short-wave-infrared 2048 x 1536 Sony sensor's boards: the chip and
+// the firmware word where the board keeps them, the sensor's identity its
+// start-up checks, the crop (units of 4), the sensor's line length (2
+// bytes from 0x02D8) and frame length (3 bytes from 0x02D4) at 74.25 MHz,
+// or the later board's 95.7825 MHz while 0x1F02 is set, its packed 12-bit
+// samples while its frame memory's format is, up to eight sensor regions a
+// frame (the mask at 0x0304, region i from 0x0320 + 8i); I/O ticks at 50 MHz.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::swirsony::Board& kBoard>
+constexpr ModelProfile SwirSony() {
+  namespace ss = vantrel::swirsony;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
+  constexpr uint16_t kVersion = kBoard.checkFromVersion;
+  ModelProfile m =
+      SonyBoard(kRow.pid[0], kSecond.pid[0])
+          .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
+          .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
+          .Sensor(2048, 1536, true, 12)
+          .Trailer(68)
+          .Crop(kBoard.cropWidth, kBoard.cropHeight, 4)
+          .BulkTarget(vantrel::kBoardTarget)
+          .SensorTiming(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5), ss::sensor::kLineLength, 2,
+                        ss::sensor::kFrameLength, 3)
+          .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
+          .Gate(0)
+          .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, ss::kRegionLeftBias, ss::kRegionFarRow,
+                   ss::kLastRegionTail)
+          .Preset({kBoard.checkLow, kBoard.checkHigh}, {ss::kSensorCheckValue & 0xFF, ss::kSensorCheckValue >> 8});
+  if (kOpen.fpgaVersionRegister != 0xFE00) m = m.VersionWord(kOpen.fpgaVersionRegister, kVersion);
+  if (kBoard.records)
+    m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(ss::kFastLineMHz * 1000 + 0.5))
+            .PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
+  return m;
+}
 
-      constexpr uint16_t kNoModes[4][2] = {};
-      constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
-      constexpr uint8_t kBinnedAtMode1[4] = {1, 2, 1, 1};
-      constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
-      constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};
-      constexpr uint16_t k1920Modes[4][2] = {{1920, 1200}, {960, 600}, {0, 0}, {0, 0}};
-      constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0}};
-      // The short-wave-infrared 2048 x 1536 Sony sensor's boards: the chip and
-      // the firmware word where the board keeps them, the sensor's identity its
-      // start-up checks, the crop (units of 4), the sensor's line length (2
-      // bytes from 0x02D8) and frame length (3 bytes from 0x02D4) at 74.25 MHz,
-      // or the later board's 95.7825 MHz while 0x1F02 is set, its packed 12-bit
-      // samples while its frame memory's format is, up to eight sensor regions a
-      // frame (the mask at 0x0304, region i from 0x0320 + 8i); I/O ticks at 50 MHz.
-      template <const vantrel::modelrows::Model& kEntry, const vantrel::swirsony::Board& kBoard>
-      constexpr ModelProfile SwirSony() {
-        namespace ss = vantrel::swirsony;
-        constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-        constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
-        constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
-        constexpr uint16_t kVersion = kBoard.checkFromVersion;
-        ModelProfile m = SonyBoard(kRow.pid[0], kSecond.pid[0])
-                             .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
-                             .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
-                             .Sensor(2048, 1536, true, 12)
-                             .Trailer(68)
-                             .Crop(kBoard.cropWidth, kBoard.cropHeight, 4)
-                             .BulkTarget(vantrel::kBoardTarget)
-                             .SensorTiming(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5), ss::sensor::kLineLength, 2,
-                                           ss::sensor::kFrameLength, 3)
-                             .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
-                             .Gate(0)
-                             .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, ss::kRegionLeftBias,
-                                      ss::kRegionFarRow, ss::kLastRegionTail)
-                             .Preset({kBoard.checkLow, kBoard.checkHigh},
-                                     {ss::kSensorCheckValue & 0xFF, ss::kSensorCheckValue >> 8});
-        if (kOpen.fpgaVersionRegister != 0xFE00) m = m.VersionWord(kOpen.fpgaVersionRegister, kVersion);
-        if (kBoard.records)
-          m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(ss::kFastLineMHz * 1000 + 0.5))
-                  .PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
-        return m;
-      }
+constexpr uint16_t kNoModes[4][2] = {};
+constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
+constexpr uint8_t kBinnedAtMode1[4] = {1, 2, 1, 1};
+constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
+constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};
+constexpr uint16_t k1920Modes[4][2] = {{1920, 1200}, {960, 600}, {0, 0}, {0, 0}};
+constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0}};
 
-      constexpr uint16_t kNoModes[4][2] = {};
-      constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
-      constexpr uint8_t kBinnedAtMode1[4] = {1, 2, 1, 1};
-      constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
-      constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};
-      constexpr uint16_t k1920Modes[4][2] = {{1920, 1200}, {960, 600}, {0, 0}, {0, 0}};
-      constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0}};
+// CMOS boards: board registers by request 0x0D, the sensor's by 0x0B, its
+// identifier read with the 3-byte form of request 0x0A, frames on endpoint 2,
+// 8-bit samples, the crop at 0x8200 (units of 4) and 0x8400.
+constexpr ModelProfile CmosBoard(uint16_t product) { return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4); }
 
-      // CMOS boards: board registers by request 0x0D, the sensor's by 0x0B, its
-      // identifier read with the 3-byte form of request 0x0A, frames on endpoint 2,
-      // 8-bit samples, the crop at 0x8200 (units of 4) and 0x8400.
-      constexpr ModelProfile CmosBoard(uint16_t product) {
-        return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4);
-      }
+// A model on the frame-counting CMOS boards, from its description and
+// catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
+// 12-bit samples switched by the board's request, the sensor behind the
+// bridge, the board's crop and its line clock.
+template <const vantrel::FrameCountSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile FrameCountBoard() {
+  namespace reg = vantrel::framecountreg;
+  namespace cmosreg = vantrel::cmosreg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return CmosBoard(kRow.pid[0])
+      .Chip(VSIM_CHIP_FPGA, reg::kChipId, kSensor.board.chipId)
+      .VersionWord(reg::kFpgaVersion, 0x101)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .WideSamplesByRequest(reg::kDepthRequest)
+      .Bridge(cmosreg::kBridgeBase)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .Timing(static_cast<uint32_t>(kSensor.clockMHz * 1000 + 0.5), cmosreg::kLineLength, cmosreg::kFrameLengthHigh,
+              cmosreg::kFrameLengthLow);
+}
 
-      // A model on the frame-counting CMOS boards, from its description and
-      // catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
-      // 12-bit samples switched by the board's request, the sensor behind the
-      // bridge, the board's crop and its line clock.
-      template <const vantrel::FrameCountSensor& kSensor, const vantrel::modelrows::Model& kEntry>
-      constexpr ModelProfile FrameCountBoard() {
-        namespace reg = vantrel::framecountreg;
-        namespace cmosreg = vantrel::cmosreg;
-        constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-        constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-        return CmosBoard(kRow.pid[0])
-            .Chip(VSIM_CHIP_FPGA, reg::kChipId, kSensor.board.chipId)
-            .VersionWord(reg::kFpgaVersion, 0x101)
-            .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-                    kMono, 12)
-            .WideSamplesByRequest(reg::kDepthRequest)
-            .Bridge(cmosreg::kBridgeBase)
-            .Crop(reg::kCropWidth, reg::kCropHeight, 4)
-            .Timing(static_cast<uint32_t>(kSensor.clockMHz * 1000 + 0.5), cmosreg::kLineLength,
-                    cmosreg::kFrameLengthHigh, cmosreg::kFrameLengthLow);
-      }
+// A model on the 4496 x 4496 sensor's 74.25 MHz I/O-line board, from its
+// catalogue entry: the sensor's chip in board register 0xFF00, its first
+// resolution, the board's crop in fours of pixels, bulk records to the
+// board, I/O ticks at 50 MHz, lines and frames in the sensor's own registers.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Sensor4496Board() {
+  namespace reg = vantrel::sensor4496::reg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::sensor4496::kChipId)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream)
+      .Gate(0)
+      .Board74Timing(vantrel::board7425::kClockMHz);
+}
 
-      // A model on the 4496 x 4496 sensor's 74.25 MHz I/O-line board, from its
-      // catalogue entry: the sensor's chip in board register 0xFF00, its first
-      // resolution, the board's crop in fours of pixels, bulk records to the
-      // board, I/O ticks at 50 MHz, lines and frames in the sensor's own registers.
-      template <const vantrel::modelrows::Model& kEntry>
-      constexpr ModelProfile Sensor4496Board() {
-        namespace reg = vantrel::sensor4496::reg;
-        constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-        constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-        return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
-            .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::sensor4496::kChipId)
-            .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-                    kMono, 12)
-            .Trailer(68)
-            .Crop(reg::kCropWidth, reg::kCropHeight, 4)
-            .BulkTarget(vantrel::kBoardTarget)
-            .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream)
-            .Gate(0)
-            .Board74Timing(vantrel::board7425::kClockMHz);
-      }
+// A model that is its description on the board of chip 0x1291, from the
+// description and its entry: the open's chip, board version 56 and FPGA
+// version 0x0102, the first resolution, the board's crop in fours, its
+// line and frame lengths and its line and I/O clocks.
+template <const vantrel::Board1291Model& kCamera, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Board1291() {
+  namespace reg = vantrel::board1291::reg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  constexpr vantrel::BoardChipCheck kOpen = vantrel::board1291::OpenOf(kCamera.board.open);
+  constexpr vantrel::boardio::Clocks kClocks = kCamera.board.clocks;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
+      .Versions(56, 0x0102)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .Timing(static_cast<uint32_t>(kClocks.lineMHz * 1000 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
+              reg::kFrameLengthLow)
+      .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(kClocks.ioMHz * 1000 + 0.5), vantrel::ioboard::kStream)
+      .Gate(0);
+}
 
-      // A model that is its description on the board of chip 0x1291, from the
-      // description and its entry: the open's chip, board version 56 and FPGA
-      // version 0x0102, the first resolution, the board's crop in fours, its
-      // line and frame lengths and its line and I/O clocks.
-      template <const vantrel::Board1291Model& kCamera, const vantrel::modelrows::Model& kEntry>
-      constexpr ModelProfile Board1291() {
-        namespace reg = vantrel::board1291::reg;
-        constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-        constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-        constexpr vantrel::BoardChipCheck kOpen = vantrel::board1291::OpenOf(kCamera.board.open);
-        constexpr vantrel::boardio::Clocks kClocks = kCamera.board.clocks;
-        return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
-            .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
-            .Versions(56, 0x0102)
-            .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-                    kMono, 12)
-            .Trailer(68)
-            .Crop(reg::kCropWidth, reg::kCropHeight, 4)
-            .BulkTarget(vantrel::kBoardTarget)
-            .Timing(static_cast<uint32_t>(kClocks.lineMHz * 1000 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
-                    reg::kFrameLengthLow)
-            .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(kClocks.ioMHz * 1000 + 0.5), vantrel::ioboard::kStream)
-            .Gate(0);
-      }
+// A camera on the board of chip 0x1291 whose lines and I/O unit run at
+// 72 MHz, from its catalogue entry: chip 0x1291 in board register 0xFF00,
+// board version 56 and FPGA version 0x0102, its first resolution, the
+// board's crop in fours, bulk records to the board, the line and frame
+// lengths on the board.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Board1291At72() {
+  namespace reg = vantrel::board1291::reg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::board1291::kOpen.id)
+      .Versions(56, 0x0102)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .Timing(72000, reg::kLineLength, reg::kFrameLengthHigh, reg::kFrameLengthLow)
+      .IoUnit(0xEC00, kStrobeOutput, 72000, vantrel::ioboard::kStream)
+      .Gate(0);
+}
 
-      // A camera on the board of chip 0x1291 whose lines and I/O unit run at
-      // 72 MHz, from its catalogue entry: chip 0x1291 in board register 0xFF00,
-      // board version 56 and FPGA version 0x0102, its first resolution, the
-      // board's crop in fours, bulk records to the board, the line and frame
-      // lengths on the board.
-      template <const vantrel::modelrows::Model& kEntry>
-      constexpr ModelProfile Board1291At72() {
-        namespace reg = vantrel::board1291::reg;
-        constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-        constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-        return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
-            .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::board1291::kOpen.id)
-            .Versions(56, 0x0102)
-            .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-                    kMono, 12)
-            .Trailer(68)
-            .Crop(reg::kCropWidth, reg::kCropHeight, 4)
-            .BulkTarget(vantrel::kBoardTarget)
-            .Timing(72000, reg::kLineLength, reg::kFrameLengthHigh, reg::kFrameLengthLow)
-            .IoUnit(0xEC00, kStrobeOutput, 72000, vantrel::ioboard::kStream)
-            .Gate(0);
-      }
-
-      // clang-format off
+// clang-format off
 // The chip-0x4040 board that times its sensor itself: the crop in pixels
 // (0x0800, 0x0900), samples named in bits in 0x0200, frames paced by the
 // exposure in microseconds (0x1F05/0x1F06) and the precise rate (0x5100),
@@ -905,6 +819,8 @@ constexpr ModelProfile Sensor3008() {
       .BulkTarget(vantrel::kBoardTarget)
       .Timing(s::kLineClockMHz * 1000, kMap.line, kMap.frameHigh, kMap.frameLow)
       .Gate(kMap.count);
+}
+
 // The short-wave-infrared board that runs its sensor itself: chip 0x331B
 // in 0xFF00, 14-bit samples in 16 bits while 0x0200 is set and packed while
 // 0x1F02 is 1 as well, the window in pixels (0x0800, 0x0900), frames paced
@@ -1326,13 +1242,13 @@ constexpr ModelProfile kProfiles[] = {
     SwirSony<atr3swir03150kma::kEntry, vantrel::swirsony::kCooledBoard>(),
     SwirSony<mtr3swir03150kma::kEntry, vantrel::swirsony::kRecordBoard>(),
 };
-        // clang-format on
+// clang-format on
 
-      }  // namespace
+}  // namespace
 
-      void ApplyModelProfile(VsimConfig * out) {
-        for (const ModelProfile& p : kProfiles)
-          if (p.Names(out->product)) p.ApplyTo(out);
-      }
+void ApplyModelProfile(VsimConfig* out) {
+  for (const ModelProfile& p : kProfiles)
+    if (p.Names(out->product)) p.ApplyTo(out);
+}
 
-    }  // namespace vsim
+}  // namespace vsim
