@@ -139,6 +139,10 @@ class ModelProfile {
   constexpr ModelProfile Trailer(uint16_t bytes) const {
     return With([&](VsimConfig& c) { c.trailerBytes = bytes; });
   }
+  // The 20-byte tail while the version word is below `version`.
+  constexpr ModelProfile ShortTailBelow(uint16_t version) const {
+    return With([&](VsimConfig& c) { c.shortTailBelowVersion = version; });
+  }
   constexpr ModelProfile Markers() const {
     return With([&](VsimConfig& c) { c.frameMarkers = 1; });
   }

@@ -252,6 +252,11 @@ typedef struct VsimConfig {
      covers the exposure. */
   uint8_t lineLengthBytes;
   uint8_t frameLengthBytes;
+  /* Boards whose early FPGA versions end a frame in a 20-byte tail without
+     frame number or ticks: while the version word (versionWord, else
+     boardVersion) is below this, frames carry the 20-byte tail, from it on
+     trailerBytes (0 = no such board). */
+  uint16_t shortTailBelowVersion;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

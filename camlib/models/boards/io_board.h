@@ -50,6 +50,10 @@ struct BoardChipCheck {
   uint16_t fpgaVersionRegister = 0;  // 0: none read
   bool overI2c = false;              // the sensor's register through the I2C master instead
   bool boardVersionAfter = false;    // the version byte asked for once the chip matched
+  uint32_t timeoutMs = 0;            // how long the chip may take to answer; 0: kChipTimeoutMs
+  // A board register written once the chip answered (0: none), 100 ms
+  // before the FPGA version is read.
+  uint16_t postOpenRegister = 0, postOpenValue = 0;
 };
 constexpr uint32_t kChipTimeoutMs = 2000;
 
