@@ -37,6 +37,8 @@ TEST(CooledChipCheck, PostOpenWriteBeforeTheVersion) {
   BoardChipCheck check{0xFF00, 0x432A, 0, 0, false, 0xFEFF, false, false};
   check.postOpenRegister = 0x0400;
   check.postOpenValue = 2;
+  // The transport closed first, as before the camera's own open.
+  cam.Dev().CloseUSB();
   cam.Clear();
   ASSERT_EQ(S_OK, OpenWithChipCheck(cam.Dev(), check));
   ExpectRows(SonyWrites(cam), {{'B', 0x0400, 2}});
