@@ -50,9 +50,14 @@ void Device::Record(VsimRecord record) {
 
 namespace {
 
+// The tail of the boards' early FPGA versions (shortTailBelowVersion).
+constexpr uint16_t kShortTailBytes = 20;
+
 VsimConfig CropGeometry(const Device& d) {
   VsimConfig c = d.config;
   if (GpsAnswers(c.gpsWord)) c.trailerBytes = kGpsTrailerBytes;
+  const uint16_t version = c.versionRegister ? c.versionWord : c.boardVersion;
+  if (c.shortTailBelowVersion && version < c.shortTailBelowVersion) c.trailerBytes = kShortTailBytes;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   if (c.bitDepthRegister) {
     const uint16_t depth = d.registers[c.bitDepthRegister];

@@ -345,6 +345,11 @@ typedef struct VsimConfig {
   uint16_t regionLeftBias;
   uint16_t regionFarRow;
   uint8_t regionTailRows;
+  /* Boards whose early FPGA versions end a frame in a 20-byte tail without
+     frame number or ticks: while the version word (versionWord, else
+     boardVersion) is below this, frames carry the 20-byte tail, from it on
+     trailerBytes (0 = no such board). */
+  uint16_t shortTailBelowVersion;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -333,10 +333,11 @@ TEST(Group5Rows, NamesAndPairs) {
       EXPECT_EQ(sameBase, std::u16string(a.model.name) == SlotOfRow(k).model.name) << other.model;
     }
   }
-  for (const ModelValues& m : kModels)
+  for (const ModelValues& m : kModels) {
     if (m.base) {
       EXPECT_NE(Find(m.base), nullptr) << m.model;
     }
+  }
 }
 
 // Product identifier 0x104E finds model 18.01's USB 2.0 row (row 2), whose

@@ -50,7 +50,10 @@ struct BoardChipCheck {
   uint16_t fpgaVersionRegister = 0;  // 0: none read
   bool overI2c = false;              // the sensor's register through the I2C master instead
   bool boardVersionAfter = false;    // the version byte asked for once the chip matched
-  uint32_t limitMs = 0;              // how long the check tries; 0: kChipTimeoutMs
+  uint32_t timeoutMs = 0;            // how long the chip may take to answer; 0: kChipTimeoutMs
+  // A board register written once the chip answered (0: none), 100 ms
+  // before the FPGA version is read.
+  uint16_t postOpenRegister = 0, postOpenValue = 0;
 };
 constexpr uint32_t kChipTimeoutMs = 2000;
 
@@ -90,8 +93,6 @@ constexpr uint16_t kFramePeriodHighLater = 0xEC0C;                     // the fr
 constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;        // the shutter on the board's clock
 constexpr uint16_t kLoopPeriodHigh = 0xEC35, kLoopPeriodLow = 0xEC36;  // the precise rate's loop period
 constexpr uint16_t kBinning = 0x0400;                                  // 1: the binned readout
-// The software trigger's pulse.
-inline constexpr RegRow kPulseRows[] = {{kSoftwarePulse, 0}, {kSoftwarePulse, 1}, {kSoftwarePulse, 0}};
 }  // namespace ioboard
 
 namespace boardio {

@@ -35,7 +35,7 @@ HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, boo
     if (check.sleepBeforeMs) host::SleepMs(check.sleepBeforeMs);
     value = check.overI2c ? ReadSensorI2c(cam, check.reg) : ReadBoard(cam, check.reg);
     if (value == check.id || (bypass && LogOn(kFlagBareOpen))) return S_OK;
-    if (host::TickCountMs() - start >= (check.limitMs ? check.limitMs : kChipTimeoutMs)) break;
+    if (host::TickCountMs() - start >= (check.timeoutMs ? check.timeoutMs : kChipTimeoutMs)) break;
     LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx", where, value, check.id);
     if (check.sleepAfterMissMs) host::SleepMs(check.sleepAfterMissMs);
   }
@@ -54,6 +54,10 @@ HRESULT OpenWithChipCheck(CUsb& cam, const BoardChipCheck& check) {
   if (check.askBoardVersion && !check.boardVersionAfter) askVersion();
   if ((hr = ChipCheck(cam, check, "OpenUSB", true)) < 0) return hr;
   if (check.askBoardVersion && check.boardVersionAfter) askVersion();
+  if (check.postOpenRegister) {
+    cam.bWriteReg(check.postOpenRegister, check.postOpenValue);
+    host::SleepMs(100);
+  }
   if (check.fpgaVersionRegister) return cam.bReadReg(check.fpgaVersionRegister, &cam.fpgaVersion);
   return hr;
 }
