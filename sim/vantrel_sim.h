@@ -261,6 +261,9 @@ typedef struct VsimConfig {
   uint16_t longReadoutRegister;
   uint16_t footerValue;
   uint16_t footerRegisters[2];
+  /* Boards whose request 0x0D travels plain, as the CCD family's does
+     (0 = masked like the other register writes). */
+  uint8_t plainFpgaWrites;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

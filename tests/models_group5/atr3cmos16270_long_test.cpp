@@ -66,6 +66,29 @@ TEST(Atr3cmos16270Long, SixSecondFrameReadsAndReArms) {
   }
 }
 
+// The first generation's readout clock at the start (0xE800 = 20) and the
+// long readout's slots cleared by a depth change at full resolution (0xB600
+// = 0) go as unmasked FPGA writes (request 0x0D) of their own.
+TEST(Atr3cmos16270Long, FirstGenerationFpgaWrites) {
+  CmosCamera cam(k1622);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  const auto fpga = [&cam] {
+    std::vector<std::pair<uint16_t, uint16_t>> out;
+    for (const VsimRecord& r : cam.Records())
+      if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0D) out.emplace_back(r.index, r.value);
+    return out;
+  };
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  EXPECT_EQ((std::vector<std::pair<uint16_t, uint16_t>>{{0xE800, 20}}), fpga());
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  EXPECT_EQ((std::vector<std::pair<uint16_t, uint16_t>>{{0xB600, 0}}), fpga());
+  cam.Api()->StopCamera();
+}
+
 // The longest exposure, an hour, is one frame of the sensor as programmed:
 // the frame length stretched to the exposure's lines on the simulator's
 // clock.
