@@ -343,7 +343,8 @@ uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t*
             static_cast<uint16_t>(setup[6] | setup[7] << 8),
             data};
   const bool vendor = (q.type & 0x60) == 0x40;
-  const bool masked = vendor && vantrel::IsMaskedRequest(q.code, d.config.ccdFamily) && !IsSensorRead(q.code, q.length);
+  const bool masked = vendor && vantrel::IsMaskedRequest(q.code, d.config.ccdFamily || d.config.plainFpgaWrites) &&
+                      !IsSensorRead(q.code, q.length);
   if (masked) {
     q.value = vantrel::UnmaskField(q.value, d.maskWord);
     q.index = vantrel::UnmaskField(q.index, d.maskWord);

@@ -291,6 +291,11 @@ class ModelProfile {
     });
   }
 
+  // Request 0x0D arrives plain.
+  constexpr ModelProfile PlainFpgaWrites() const {
+    return With([&](VsimConfig& c) { c.plainFpgaWrites = 1; });
+  }
+
   // Sensor timing in the bridged sensor's own 8-bit registers (page << 8 |
   // register, after the board's bridge is set): the line length in
   // `lineBytes` from `line` on, the frame length in `frameBytes` from
@@ -582,6 +587,7 @@ class ModelProfile {
       out->presetRegisters[i] = c.presetRegisters[i];
       out->presetValues[i] = c.presetValues[i];
     }
+    out->plainFpgaWrites = c.plainFpgaWrites;
     out->product = product;
     out->vendor = vendor;
   }
@@ -1190,13 +1196,14 @@ constexpr ModelProfile kProfiles[] = {
     // 0xFFFF, the 4640 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 8 in full
     // resolution, 6 binned, by the bin mode 0x2000)/0xA400 whose rows include 20 leading ones, 4
     // bytes after each frame, lines of 53.539 MHz clocks (0x8000, frame length 0x4000/0x5000);
-    // the long readout while 0xB600 is 1, its footer in the byte after the image.
+    // the long readout while 0xB600 is 1, its footer in the byte after the image; its FPGA writes
+    // (request 0x0D) come plain.
     SonyBoard(0x106D, 0x1076).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0120)
         .Sensor(4640, 3506, true, 12).Trailer(4).Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866)
-        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16),
+        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16).PlainFpgaWrites(),
     SonyBoard(0x106B, 0x1075).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0120)
         .Sensor(4640, 3506, false, 12).Trailer(4).Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866)
-        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16),
+        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16).PlainFpgaWrites(),
     // The same on the later generation: the version word 0x0300 in 0xFEFF (68-byte trailers), the
     // crop in units of 4, lines of 54 MHz clocks (0x4200, frame length 0x4000/0x4100), the long
     // readout's footer in board registers 0xE200 and 0xE400.

@@ -350,6 +350,9 @@ typedef struct VsimConfig {
      boardVersion) is below this, frames carry the 20-byte tail, from it on
      trailerBytes (0 = no such board). */
   uint16_t shortTailBelowVersion;
+  /* Boards whose request 0x0D travels plain, as the CCD family's does
+     (0 = masked like the other register writes). */
+  uint8_t plainFpgaWrites;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

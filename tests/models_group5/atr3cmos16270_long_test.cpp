@@ -66,6 +66,47 @@ TEST(Atr3cmos16270Long, SixSecondFrameReadsAndReArms) {
   }
 }
 
+// The first generation's readout clock at the start (0xE800 = 20) and the
+// long readout's slots cleared by a depth change at full resolution (0xB600
+// = 0) go as unmasked FPGA writes (request 0x0D) of their own.
+TEST(Atr3cmos16270Long, FirstGenerationFpgaWrites) {
+  CmosCamera cam(k1622);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
+  const auto fpga = [&cam] {
+    std::vector<std::pair<uint16_t, uint16_t>> out;
+    for (const VsimRecord& r : cam.Records())
+      if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0D) out.emplace_back(r.index, r.value);
+    return out;
+  };
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  EXPECT_EQ((std::vector<std::pair<uint16_t, uint16_t>>{{0xE800, 20}}), fpga());
+  cam.Clear();
+  cam.Dev().SetHighBitDepth(true);
+  EXPECT_EQ((std::vector<std::pair<uint16_t, uint16_t>>{{0xB600, 0}}), fpga());
+  cam.Api()->StopCamera();
+}
+
+// The longest exposure, an hour, is one frame of the sensor as programmed:
+// the frame length stretched to the exposure's lines on the simulator's
+// clock.
+TEST(Atr3cmos16270Long, AnHourIsOneFrame) {
+  for (uint16_t product : {k1622, k1623}) {
+    SCOPED_TRACE(testing::Message() << std::hex << product);
+    CmosCamera cam(product);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 2));
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(2));
+    cam.Dev().triggerMode = 1;
+    ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 3600000000u));
+    ASSERT_EQ(S_OK, cam.Dev().Trigger(1));
+    EXPECT_GE(vsim_frame_time_us(cam.id), 3600000000ull);
+    cam.Api()->StopCamera();
+  }
+}
+
 // The image start moves forward by (N - footer) rows when the footer is at
 // most the generation's limit (first 17, later 12) and below N, the leading
 // rows of the readout: first generation 18 at full resolution and 8 bits,

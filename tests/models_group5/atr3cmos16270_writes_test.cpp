@@ -373,6 +373,36 @@ const bool kCases = AddCases({
                     {kAny, B(0x5200, 1), B(0x0A00, 0xFFFF), B(0x0A00, 0xFFFF), B(0xEE00, 1)}}),
          Match::FromFirst}},
        Reader::Lists},
+      // The first generation's start binned by 3: the modes, the window
+      // (crop 256 x 1180 at 17, top 16; line 600 at speed 3 on USB 3), the
+      // set-up, the depth, the trigger's arming and slots (the readout's
+      // clock goes as request 0x0D, not read here), 1000 us (1000 x 53.539
+      // / 600 + 0.5 = 89 lines, shutter 1540 - 89 = 1451), then the run-in:
+      // continuous, 600 ms, stopped, continuous again, each after the stop
+      // list and the window.
+      {k1622,
+       {Open(), Size(2)},
+       {{"binned by 3",
+         {Start(2)},
+         Join<Row>({{B(0x2000, 2), B(0x1200, 3), P(100), B(0x0200, 0), B(0xA200, 256), B(0xA400, 1180), B(0xA600, 17),
+                     B(0xA800, 16), B(0x8000, 600), kAny},
+                    Sensor({{0x002D, 0x1041}, {0x01CC, 0}, {0x02CC, 0}}),
+                    {B(0x0200, 0), P(20), kAny, B(0xB400, 1), B(0xB600, 0), P(20)},
+                    Exposure(1451, 1540, 0x5000),
+                    kStopList,
+                    {kAny, B(0x0A00, 0xFFFF)},
+                    S(0x0A, 1),
+                    {B(0x0A00, 0), B(0x0A00, 0xFFFF), P(600)},
+                    kStopList,
+                    {kAny},
+                    S(0x0A, 1),
+                    {B(0x0A00, 0), B(0x0A00, 0)},
+                    kStopList,
+                    {kAny, B(0x0A00, 0xFFFF)},
+                    S(0x0A, 1),
+                    {B(0x0A00, 0), B(0x0A00, 0xFFFF)}}),
+         Match::FromFirst}},
+       Reader::Lists},
       // The stop: the stop list, then the sensor to standby.
       {k1625,
        Started(),
