@@ -22,7 +22,10 @@ constexpr CoolingBoard kFirstBoard = {0x6000, 0x2700, 0x2600, true};
 constexpr int32_t kAmbient = 250;         // 25.0 degC
 constexpr uint64_t kUsPerTenth = 100000;  // the sensor moves 1 degC a second
 
-constexpr uint16_t kCooledProducts[] = {0x12A9, 0x12AA, 0x15CE, 0x15CF, 0x157C, 0x157D, 0x15DB, 0x15DC};
+constexpr uint16_t kCooledProducts[] = {
+    0x12A9, 0x12AA, 0x15CE, 0x15CF, 0x157C, 0x157D, 0x15DB, 0x15DC, 0x14DF, 0x14E0,  // the later ATR3CMOS01760KMA
+    0x1465, 0x1466,                                                                  // the later ATR3CMOS01760KPA
+};
 constexpr uint16_t kFirstBoardProducts[] = {
     0x124D, 0x124E,  // ATR3CMOS01760KMA
     0x1249, 0x124A,  // ATR3CMOS01760KPA

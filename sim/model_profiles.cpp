@@ -717,6 +717,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x158A, 0x158B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x3412).Sensor(4096, 3072, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kBinnedAtMode1).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ATR3CMOS01760KMA and ATR3CMOS01760KPA: chip 0x432A in board register 0xFFFF, FPGA version word in
+    // 0xFEFF, the sensor behind the bridge, crop at 0xA200 (units of 4)/0xA400, lines and frames at 20 MHz.
+    SonyBoard(0x124D, 0x124E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(1600, 1100, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
+    SonyBoard(0x1249, 0x124A).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(1600, 1100, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
     // SCMOS08290KMA: chip 0x585C in board register 0xFFFF, FPGA version word in 0xFEFF, the sensor over
     // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer.
     ModelProfile(0x15BA, 0x15BB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).VersionWord(0xFEFF, 0x0103)

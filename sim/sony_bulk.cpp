@@ -105,6 +105,11 @@ constexpr SonyProduct kProducts[] = {
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true),
     {0x12A9, 0x294A, 8256, 5616, 1, 12},
     {0x12AA, 0x294A, 8256, 5616, 1, 12},
+    // The later ATR3CMOS01760KMA and ATR3CMOS01760KPA: lines of 70 MHz clocks.
+    {0x14DF, 0x432A, 1600, 1100, 1, 12, 68, 70000},
+    {0x14E0, 0x432A, 1600, 1100, 1, 12, 68, 70000},
+    {0x1465, 0x432A, 1600, 1100, 0, 12, 68, 70000},
+    {0x1466, 0x432A, 1600, 1100, 0, 12, 68, 70000},
     // ATR3CMOS07040KMA: lines of 50 MHz clocks.
     {0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000},
     {0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000},

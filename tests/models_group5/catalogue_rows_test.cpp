@@ -347,5 +347,16 @@ TEST(Group5Rows, Usb2IdentifierFindsItsRow) {
   EXPECT_EQ(s->factory, SlotOfRow(0).factory);
 }
 
+// The models whose start-up is known only in part run against the
+// simulator only; the catalogue says which.
+TEST(Group5Rows, SimulatorOnlyModels) {
+  EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kma"));
+  EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kpa"));
+  EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kma_r2"));
+  EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kpa_r2"));
+  EXPECT_FALSE(Group05SimulatorOnly("atr3cmos16270kma"));
+  EXPECT_FALSE(Group05SimulatorOnly(nullptr));
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -4,6 +4,8 @@
 // not built yet name the one factory that refuses the open.
 #include "models/group05/catalogue_rows.h"
 
+#include "models/group05/atr3cmos01760_kma_kpa.h"
+#include "models/group05/atr3cmos01760_kma_kpa_r2.h"
 #include "models/group05/atr3cmos09050kma.h"
 #include "models/group05/atr3cmos09050kma_r2.h"
 #include "models/group05/atr3cmos09050kpa.h"
@@ -22,8 +24,6 @@ constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 // Resolution tables of one model: width, height, nominal frame rate, binning
 // ratio.
 constexpr ResolutionRow kRes2748x2200at7[] = {{2748, 2200, 7, 1, 1}, {2748, 1092, 13, 1, 1}};
-constexpr ResolutionRow kRes1600x1100at94[] = {{1600, 1100, 94, 1, 1}};
-constexpr ResolutionRow kRes1600x1100at120[] = {{1600, 1100, 120, 1, 1}};
 constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes8176x5616at8[] = {
     {8176, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
@@ -58,7 +58,6 @@ constexpr Model CooledCcd(const Model& m) {
 
 // clang-format off
 // Flags of the model families of the group.
-constexpr uint64_t k1760 = kCmosRow | f::kMono | f::kRaw12 | f::kDdr | f::kCg | f::kVariantAny;
 constexpr uint64_t k2300 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCgHdr | f::kCg | f::kHeat | f::kLensPorts;
 constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
 constexpr uint64_t k1627 = kCmosRow | f::kMono | f::kRaw12;
@@ -69,9 +68,6 @@ constexpr uint64_t k2594 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | 
 constexpr uint64_t kColour = ~f::kMono;
 
 // Limits shared by the models of one sensor.
-constexpr Model Cmos1760(const Model& m) {
-  return CooledCmos(m).Speed(2, 2).PixelSize(9.0f).ConversionGain(1).MaxGain(25000).Exposure(100, 1000000000, 10000);
-}
 constexpr Model Cmos2300(const Model& m) {
   return CooledCmos(m).Flags(k2300).Speed(2, 2).Resolutions(kRes1920x1200at120).PixelSize(12.0f).AeStep(5)
       .Heat(4, 4).ConversionGain(1).MaxGain(5000).Exposure(100, 300000000, 10000);
@@ -105,16 +101,10 @@ constexpr Model kModels[] = {
         .Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
     CooledCcd(Model(u"ATR3CCD06050KPA", "atr3ccd06050kpa").Usb3(0x1039, 0x104D, u"ATR3CCD06050KPA(USB2.0)"))
         .Flags(kCcdRow).Mosaic(kGRBG).Colour(kNeutral).Factory(kNotBuiltYet),
-    Cmos1760(Model(u"ATR3CMOS01760KMA", "atr3cmos01760kma").Usb3(0x124D, 0x124E, u"ATR3CMOS01760KMA(USB2.0)"))
-        .Flags(k1760).Resolutions(kRes1600x1100at94).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos1760(Model(u"ATR3CMOS01760KMA", "atr3cmos01760kma_r2").Usb3(0x14DF, 0x14E0, u"ATR3CMOS01760KMA(USB2.0)"))
-        .Flags(k1760 | f::kHeat).Resolutions(kRes1600x1100at130).Mosaic(kMono).Heat(4, 4).BlackLevel(1)
-        .Factory(kNotBuiltYet),
-    Cmos1760(Model(u"ATR3CMOS01760KPA", "atr3cmos01760kpa").Usb3(0x1249, 0x124A, u"ATR3CMOS01760KPA(USB2.0)"))
-        .Flags(k1760 & kColour).Resolutions(kRes1600x1100at120).Mosaic(kRGGB).Colour(kNeutral).Factory(kNotBuiltYet),
-    Cmos1760(Model(u"ATR3CMOS01760KPA", "atr3cmos01760kpa_r2").Usb3(0x1465, 0x1466, u"ATR3CMOS01760KPA(USB2.0)"))
-        .Flags((k1760 & kColour) | f::kHeat).Resolutions(kRes1600x1100at130).Mosaic(kRGGB).Heat(4, 4)
-        .Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos01760::kEntryKma,
+    atr3cmos01760r2::kEntryKma,
+    atr3cmos01760::kEntryKpa,
+    atr3cmos01760r2::kEntryKpa,
     Cmos2300(Model(u"ATR3CMOS02300KMA", "atr3cmos02300kma").Usb3(0x1509, 0x150A, u"ATR3CMOS02300KMA(USB2.0)"))
         .Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
     Cmos2300(Model(u"ATR3CMOS02300KPA", "atr3cmos02300kpa").Usb3(0x1485, 0x1486, u"ATR3CMOS02300KPA(USB2.0)"))

@@ -22,8 +22,17 @@ inline constexpr uint64_t kCmosRow = kCooledRow | f::kVariant0 | f::kRoiHardware
 // on by default with its voltage limit 61.
 constexpr Model CooledCmos(const Model& m) { return m.Fan(1).IoLines(0).Tec(true, 61); }
 
+// The 1600 x 1100 cameras' flags and limits (the 3200 x 2200 ones share the
+// flags).
+inline constexpr uint64_t k1760 = kCmosRow | f::kMono | f::kRaw12 | f::kDdr | f::kCg | f::kVariantAny;
+constexpr Model Cmos1760(const Model& m) {
+  return CooledCmos(m).Speed(2, 2).PixelSize(9.0f).ConversionGain(1).MaxGain(25000).Exposure(100, 1000000000, 10000);
+}
+
 // Resolution tables of more than one model: width, height, nominal frame
 // rate, binning ratio.
+inline constexpr ResolutionRow kRes1600x1100at94[] = {{1600, 1100, 94, 1, 1}};
+inline constexpr ResolutionRow kRes1600x1100at120[] = {{1600, 1100, 120, 1, 1}};
 inline constexpr ResolutionRow kRes1600x1100at130[] = {{1600, 1100, 130, 1, 1}};
 inline constexpr ResolutionRow kRes3200x2200at51[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 1, 1}};
 inline constexpr ResolutionRow kRes1920x1200at120[] = {{1920, 1200, 120, 1, 1}, {960, 600, 240, 2, 1}};

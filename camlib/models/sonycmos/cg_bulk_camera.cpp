@@ -208,7 +208,7 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
-    if (d_.cooled && d_.cooled->gps) ReadGps();
+    if (d_.cooled && d_.cooled->gps) gps_ = ReadGpsWord();
     HRESULT hr = BeginStartUp();
     if (hr < 0) return hr;
     for (size_t i = 0; i < d_.singles.count; ++i) hr = bWriteSonyI2C(d_.singles.rows[i].reg, d_.singles.rows[i].value);
@@ -231,14 +231,6 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
 
  private:
   double LineClockMHz() const { return fpgaVersion < d_.clockVersion ? d_.earlyClockMHz : d_.lineClockMHz; }
-
-  // The GPS unit's word (0 without a unit) for the frames of this start.
-  void ReadGps() {
-    uint16_t g = 0;
-    if (bReadReg(cooledreg::kGps, &g) < 0 || g == cooledreg::kGpsAbsent) g = 0;
-    gps_ = g;
-    LOG_DEBUG("%s: gps = %hu", "InitSensor", gps_);
-  }
 
   // Rows as single writes, each its own request.
   void WriteSingly(const CgRows& rows) {

@@ -10,6 +10,7 @@
 #include "models/common/cg_gain_rule.h"
 #include "models/common/packet_layout.h"
 #include "models/common/sensor_rules.h"
+#include "models/sonycmos/cooled_bulk_board.h"
 #include "pipeline/core/pipeline.h"
 
 namespace vantrel {
@@ -263,6 +264,13 @@ HRESULT SonyBulkBoardBase::WriteLight(uint16_t state) {
 }
 
 uint8_t SonyBulkBoardBase::ConversionGainMode() { return Pl().GetCG(); }
+
+uint16_t SonyBulkBoardBase::ReadGpsWord() {
+  uint16_t g = 0;
+  if (bReadReg(cooledreg::kGps, &g) < 0 || g == cooledreg::kGpsAbsent) g = 0;
+  LOG_DEBUG("%s: gps = %hu", "InitSensor", g);
+  return g;
+}
 
 uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least) {
   const double lines = micros * ticksPerMicro / (line_ ? line_ : 1) + 0.5;

@@ -147,6 +147,9 @@ class SonyBulkBoardBase : public CSonyCmos {
     const BulkRecord r = BridgeRecord(reg, value);
     return bWriteReg(r.reg, r.value);
   }
+  // The cooled boards' GPS unit: its word (traced), 0 when the read fails
+  // or no unit answers.
+  uint16_t ReadGpsWord();
   // The conversion-gain mode the pipeline side holds (0 LCG, 1 HCG, 2 HDR).
   uint8_t ConversionGainMode();
   bool Hdr() { return ConversionGainMode() == 2; }
