@@ -23,25 +23,31 @@ namespace {
 constexpr uint16_t kUsb3 = 0x15B6;
 constexpr uint32_t kWidth = 27200;
 
+// A window: its columns and rows (0 rows: the whole frame).
+struct Window {
+  uint32_t left, top, width, rows;
+  uint32_t Height() const { return rows ? rows : 20480; }
+};
+
 // The first row of the frame that differs from the known image ("" when
-// none does): row r is the bytes 3r, 3r + 1, ... (mod 256), compared a row
-// at a time against a run of 0, 1, 2, ... (mod 256) from 3r on.
-std::string FirstWrongRow(const std::vector<uint8_t>& pixels, uint32_t rows) {
+// none does): row r of a window from column `left` is the bytes left + 3r,
+// left + 3r + 1, ... (mod 256), compared a row at a time against a run of
+// 0, 1, 2, ... (mod 256) from there.
+std::string FirstWrongRow(const std::vector<uint8_t>& pixels, const Window& w) {
   std::vector<uint8_t> run(kWidth + 256);
   for (size_t i = 0; i < run.size(); ++i) run[i] = static_cast<uint8_t>(i);
-  for (uint32_t r = 0; r < rows; ++r)
-    if (std::memcmp(pixels.data() + size_t{r} * kWidth, run.data() + (3 * r) % 256, kWidth) != 0)
+  for (uint32_t r = 0; r < w.Height(); ++r)
+    if (std::memcmp(pixels.data() + size_t{r} * w.width, run.data() + (w.left + 3 * r) % 256, w.width) != 0)
       return "row " + std::to_string(r);
   return "";
 }
 
-// Streams `rows` rows from row `top` (0 rows: the whole frame) in raw mode
-// and pulls one frame.
-void PullRaw(CmosCamera& cam, uint32_t top, uint32_t rows, std::vector<uint8_t>& pixels, NxFrameInfoV4& info) {
-  pixels.assign(size_t{kWidth} * (rows ? rows : 20480), 0);
+// Streams the window in raw mode and pulls one frame.
+void PullRaw(CmosCamera& cam, const Window& w, std::vector<uint8_t>& pixels, NxFrameInfoV4& info) {
+  pixels.assign(size_t{w.width} * w.Height(), 0);
   ASSERT_GE(Nerilux_put_Option(cam.handle, NX_OPTION_RAW, 1), 0);
-  if (rows) {
-    ASSERT_EQ(S_OK, Nerilux_put_Roi(cam.handle, 0, top, kWidth, rows));
+  if (w.rows) {
+    ASSERT_EQ(S_OK, Nerilux_put_Roi(cam.handle, w.left, w.top, w.width, w.rows));
   }
   ImageEvents images;
   ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, ImageEvents::On, &images));
@@ -50,21 +56,31 @@ void PullRaw(CmosCamera& cam, uint32_t top, uint32_t rows, std::vector<uint8_t>&
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
 
-TEST(Atr3cmos557060kmaFrames, AWindowAndTheWholeFrameArriveInPixelOrderWithTheirTrailer) {
-  // 128 rows from row 100: four passes of 64 half rows each; then the whole
-  // 557 MB frame, the camera's one full-size stream, in raw mode so that no
-  // pixel work but the reordering is paid for.
-  const struct { uint32_t top, rows, height; } cases[] = {{100, 128, 128}, {0, 0, 20480}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.height);
+// Under ThreadSanitizer the whole frame's 557 MB of copies take the stream
+// past its deadline; the window drives the same threads.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kWholeFrame = false;
+#else
+constexpr bool kWholeFrame = true;
+#endif
+
+TEST(Atr3cmos557060kmaFrames, WindowsAndTheWholeFrameArriveInPixelOrderWithTheirTrailer) {
+  // 128 rows from row 100: four passes of 64 half rows each; 64 rows of
+  // 3200 columns from column 1600, cut from the whole rows the board sends;
+  // then the whole 557 MB frame, the camera's one full-size stream, in raw
+  // mode so that no pixel work but the reordering is paid for.
+  const Window cases[] = {{0, 100, kWidth, 128}, {1600, 32, 3200, 64}, {0, 0, kWidth, 0}};
+  for (const Window& w : cases) {
+    if (w.rows == 0 && !kWholeFrame) continue;
+    SCOPED_TRACE(testing::Message() << w.width << " x " << w.Height());
     CmosCamera cam(kUsb3, [](VsimConfig& config) { config.unpaced = 1; });
     ASSERT_NE(nullptr, cam.handle);
     std::vector<uint8_t> pixels;
     NxFrameInfoV4 info{};
-    PullRaw(cam, c.top, c.rows, pixels, info);
-    EXPECT_EQ(kWidth, info.width);
-    EXPECT_EQ(c.height, info.height);
-    EXPECT_EQ("", FirstWrongRow(pixels, c.height));
+    PullRaw(cam, w, pixels, info);
+    EXPECT_EQ(w.width, info.width);
+    EXPECT_EQ(w.Height(), info.height);
+    EXPECT_EQ("", FirstWrongRow(pixels, w));
     // The trailer read where the units end: the tick counter runs at 100
     // MHz and the simulator counts 10^6 ticks a frame.
     ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
@@ -80,8 +96,9 @@ TEST(Atr3cmos557060kmaFrames, AFrameWithAShortBlockIsNotHandedOut) {
   ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_BLOCK_LENGTH, 100, 1));
   std::vector<uint8_t> pixels;
   NxFrameInfoV4 info{};
-  PullRaw(cam, 0, 64, pixels, info);
-  EXPECT_EQ("", FirstWrongRow(pixels, 64));
+  const Window w = {0, 0, kWidth, 64};
+  PullRaw(cam, w, pixels, info);
+  EXPECT_EQ("", FirstWrongRow(pixels, w));
   ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
   EXPECT_NE(0u, info.seq);
 }

@@ -17,10 +17,8 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a word's first byte is
 constexpr uint32_t kPasses = 4;
 constexpr uint32_t kChannel = 3400;           // a channel's bytes in a half row
 constexpr uint32_t kBlocks = 136, kRun = 25;  // blocks of 100 bytes: 25 of each channel
-// Byte t of a channel's run is byte kReversed[t] of the scratch row's run:
-// the runs start on a five-byte group, whose bytes come reversed.
-constexpr uint8_t kReversed[kRun] = {4,  3,  2,  1,  0,  9,  8,  7,  6,  5,  14, 13, 12,
-                                     11, 10, 19, 18, 17, 16, 15, 24, 23, 22, 21, 20};
+// A channel's runs start on a five-byte group, whose bytes come reversed.
+constexpr uint32_t kGroup = 5;
 
 template <bool kMirror>
 void FromScratch(uint8_t* half, const uint8_t* scratch) {
@@ -28,16 +26,19 @@ void FromScratch(uint8_t* half, const uint8_t* scratch) {
     // Block 17 (j + 2k) + n takes run 1700 j + 425 k + 25 n of each channel.
     const uint32_t jk = b / 17, n = b % 17;
     const uint8_t* run = scratch + 1700 * (jk % 2) + 425 * (jk / 2) + kRun * n;
-    for (uint32_t t = 0; t < kRun; ++t) {
-      const uint8_t* at = run + kReversed[t];
-      uint32_t word = uint32_t{at[0]} | uint32_t{at[kChannel]} << 8 | uint32_t{at[2 * kChannel]} << 16 |
-                      uint32_t{at[3 * kChannel]} << 24;
-      uint32_t to = 100 * b + 4 * t;
-      if constexpr (kMirror) {
-        word = __builtin_bswap32(word);
-        to = kUnitBytes - 4 - to;
+    for (uint32_t g = 0; g < kRun / kGroup; ++g) {
+      // A five-byte group of each channel, its bytes reversed.
+      for (uint32_t q = 0; q < kGroup; ++q) {
+        const uint8_t* at = run + kGroup * g + (kGroup - 1) - q;
+        uint32_t word = uint32_t{at[0]} | uint32_t{at[kChannel]} << 8 | uint32_t{at[2 * kChannel]} << 16 |
+                        uint32_t{at[3 * kChannel]} << 24;
+        uint32_t to = 100 * b + 4 * (kGroup * g + q);
+        if constexpr (kMirror) {
+          word = __builtin_bswap32(word);
+          to = kUnitBytes - 4 - to;
+        }
+        std::memcpy(half + to, &word, 4);
       }
-      std::memcpy(half + to, &word, 4);
     }
   }
 }
