@@ -141,6 +141,13 @@ const bool kAdded = AddCases({
            {"real time on", {Realtime(1)}, Join<Row>({{{'B', 0xB000, 1}}, kFlush})},
            {"real time off", {Realtime(0)}, Join<Row>({{{'B', 0xB000, 0}}, kFlush})},
            {"flush", {DdrFlush()}, kFlush},
+           // The sample width with the frame memory held (8 bits in RAW8),
+           // the bound and exposure again, then released.
+           {"bit depth",
+            {HighBitDepth(1)},
+            Join<Row>({{{'Z', 0, 1}, {'B', 0xB200, 1}, {'B', 0x0200, 8}, {'K', 0, 0}},
+                       kExposureAgain,
+                       {{'P', 0, 1}, {'B', 0xB200, 0}, {'Z', 0, 0}}})},
            {"sequencer on", {SequencerMode(1)}, {{'B', 0xEC50, 1}}},
            // Off: exposure and gain again.
            {"sequencer off", {SequencerMode(0)}, Join<Row>({{{'B', 0xEC50, 0}}, kExposure10ms}), Match::Leading},
