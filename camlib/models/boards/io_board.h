@@ -93,6 +93,8 @@ constexpr uint16_t kFramePeriodHighLater = 0xEC0C;                     // the fr
 constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;        // the shutter on the board's clock
 constexpr uint16_t kLoopPeriodHigh = 0xEC35, kLoopPeriodLow = 0xEC36;  // the precise rate's loop period
 constexpr uint16_t kBinning = 0x0400;                                  // 1: the binned readout
+// The software trigger's pulse.
+inline constexpr RegRow kPulseRows[] = {{kSoftwarePulse, 0}, {kSoftwarePulse, 1}, {kSoftwarePulse, 0}};
 }  // namespace ioboard
 
 namespace boardio {
