@@ -107,14 +107,6 @@ int main(int argc, char** argv) {
   Events events;
   auto pull = Bind<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>(lib, "Nerilux_PullImage");
   Bind<HRESULT(HNerilux, NxEventCallback, void*)>(lib, "Nerilux_StartPullModeWithCallback")(h, Events::On, &events);
-  // A board whose frame length follows a precise frame rate writes none
-  // until a rate is set, and its simulated sensor would run unpaced: ask
-  // for its fastest rate, as a host that paces it does.
-  auto getOption = Bind<HRESULT(HNerilux, uint32_t, int32_t*)>(lib, "Nerilux_get_Option");
-  int32_t precise = 0, fastest = 0;
-  if (paced && getOption(h, NX_OPTION_PRECISE_FRAMERATE, &precise) >= 0 && precise == 0 &&
-      getOption(h, NX_OPTION_MAX_PRECISE_FRAMERATE, &fastest) >= 0 && fastest > 0)
-    putOption(h, NX_OPTION_PRECISE_FRAMERATE, fastest);
   // The first frames carry the start-up; the measurement begins after them.
   {
     std::unique_lock<std::mutex> lock(events.mutex);

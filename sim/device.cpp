@@ -119,6 +119,11 @@ uint64_t FrameTimeUs(const Device& d) {
     const uint64_t period = rate ? 10000000u / rate : 0;
     return exposure > period ? exposure : period;
   }
+  if (c.frameTickKHz && !c.unpaced) {
+    const uint16_t* r = c.frameTickRegisters;
+    const uint64_t ticks = uint64_t{d.registers[r[0]]} << 32 | uint64_t{d.registers[r[1]]} << 16 | d.registers[r[2]];
+    return ticks * 1000u / c.frameTickKHz;
+  }
   if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return 0;
   uint64_t divisor = 1;
   for (int i = 0; i < 2; ++i)

@@ -12,6 +12,7 @@
 // catalogue entries: data only (the library's cameras are not linked in;
 // nothing here takes a factory's address).
 #include "models/boards/board7425.h"
+#include "models/common/sensor_264b_desc.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
 #include "models/group01/e3cmos02300kpa.h"
@@ -239,6 +240,13 @@ class ModelProfile {
     namespace sensor = vantrel::board74::sensor;
     return SensorTiming(static_cast<uint32_t>(clockMHz * 1000 + 0.5), sensor::kLineLength, sensor::kLineLengthBytes,
                         sensor::kFrameLength, sensor::kFrameLengthBytes);
+  }
+
+  // The 2048 x 1536 sensor of chip 0x264B: its lines of 74.25 MHz in its
+  // own registers.
+  constexpr ModelProfile Sensor264BTiming() const {
+    return SensorTiming(static_cast<uint32_t>(vantrel::board7425::kClockMHz * 1000 + 0.5),
+                        vantrel::sensor264b::kLineLength, 2, vantrel::sensor264b::kFrameLength, 3);
   }
 
   // The sensor timing of the colour 2448 x 2048 sensor's I/O-line boards.
@@ -720,9 +728,11 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS03150KMB/KPA: chip 0x264B in board register 0xFF00, the sensor behind the bridge, bulk
     // records to the board, crop at 0x0800/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoard(0x15E1, 0x15E2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).Sensor(2048, 1536, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Sensor264BTiming(),
     SonyBoard(0x15E3, 0x15E4).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).Sensor(2048, 1536, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Sensor264BTiming(),
     // MTR3CMOS03150KPB: chip 0x900A in board register 0xFF00, the colour sensor behind the bridge, bulk
     // records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoard(0x1576, 0x1577).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x900A).Sensor(2048, 1536, false, 12).Trailer(68)

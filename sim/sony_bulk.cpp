@@ -9,6 +9,8 @@
 
 // The conversion-gain models that are their description: data only (the
 // library's cameras are not linked in).
+#include "models/common/sensor_3840_desc.h"
+#include "models/group01/gpcmos02000kmb.h"
 #include "models/group01/gpcmos02000kpb.h"
 #include "models/group01/gpcmos08300kpa.h"
 #include "models/group02/atr3cmos08290kma_kpa.h"
@@ -16,11 +18,15 @@
 #include "models/group02/scmos04090kpa.h"
 #include "models/group02/scmos12500kpa.h"
 #include "models/group03/board_3840_24_desc.h"
+#include "models/group03/mtr3cmos04090kpa.h"
 #include "models/group03/mtr3cmos08290kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
+#include "models/group03/sensor_3536.h"
 #include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group05/atr3cmos08290kpb.h"
+#include "models/sonycmos/sensor_2210.h"
+#include "models/sonycmos/sensor_294a_regs.h"
 
 namespace vsim {
 namespace {
@@ -34,7 +40,11 @@ struct SonyProduct {
   uint16_t trailerBytes = 68;
   // The line clock of the sensor's pace (0: frames as fast as they are read).
   uint32_t lineClockKHz = 0;
+  // A board that times the whole frame in ticks of 27 MHz instead.
+  bool frameTicks = false;
 };
+
+constexpr uint32_t KHz(double mhz) { return static_cast<uint32_t>(mhz * 1000.0 + 0.5); }
 
 // A described model's row (its USB 2.0 twin's with `usb2`): the chip its
 // open polls for, from the description; the first resolution, colour and
@@ -59,7 +69,7 @@ constexpr SonyProduct Described(bool usb2) {
 template <const vantrel::CgBulkSensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr SonyProduct DescribedCg(bool usb2) {
   SonyProduct p = Described<kSensor.chipId, kEntry>(usb2);
-  p.lineClockKHz = static_cast<uint32_t>(kSensor.lineClockMHz * 1000.0 + 0.5);
+  p.lineClockKHz = KHz(kSensor.lineClockMHz);
   return p;
 }
 
@@ -68,19 +78,26 @@ constexpr SonyProduct DescribedCg(bool usb2) {
 template <const vantrel::IoCgSensor& kCamera, const vantrel::modelrows::Model& kEntry>
 constexpr SonyProduct DescribedIoCg(bool usb2) {
   SonyProduct p = Described<kCamera.open.id, kEntry>(usb2);
-  p.lineClockKHz = static_cast<uint32_t>(kCamera.board.clocks.lineMHz * 1000.0 + 0.5);
+  p.lineClockKHz = KHz(kCamera.board.clocks.lineMHz);
   return p;
 }
 
 // The 24 MHz board of the 3840 x 2160 sensor: lines of its one clock.
 constexpr uint32_t k3840At24KHz = vantrel::board3840at24::kClockMHz * 1000;
 
+// Lines of the 3840 x 2160 sensor's boards that time frames from the window.
+constexpr uint32_t k3840KHz = KHz(vantrel::sensor3840mono::kLineClockMHz);
+// Lines of the boards of chip 0x294A.
+constexpr uint32_t k294AKHz = vantrel::reg294a::kLineClockMHz * 1000;
+
+namespace gpcmos02000kmb = vantrel::group01::gpcmos02000kmb;
 namespace gpcmos02000kpb = vantrel::group01::gpcmos02000kpb;
 namespace gpcmos08300kpa = vantrel::group01::gpcmos08300kpa;
 namespace a08290 = vantrel::group02::atr3cmos08290;
 namespace scmos02070kma = vantrel::group02::scmos02070kma;
 namespace scmos04090kpa = vantrel::group02::scmos04090kpa;
 namespace scmos12500kpa = vantrel::group02::scmos12500kpa;
+namespace m04090kpa = vantrel::group03::mtr3cmos04090kpa;
 namespace m08290kpa = vantrel::group03::mtr3cmos08290kpa;
 namespace m12500kpa = vantrel::group03::mtr3cmos12500kpa;
 namespace a08290kmc = vantrel::group04::atr3cmos08290kmc;
@@ -89,24 +106,27 @@ namespace a08290kpb = vantrel::group05::atr3cmos08290kpb;
 
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits (trailer, line clock in kHz)
-    {0x14D0, 0x2210, 1920, 1080, 0, 12},
-    {0x14D1, 0x2210, 1920, 1080, 0, 12},
-    {0x14AB, 0x2210, 1920, 1080, 1, 12},
-    {0x14AC, 0x2210, 1920, 1080, 1, 12},
-    {0x14C2, 0x462C, 1920, 1080, 1, 12},
-    {0x14C3, 0x462C, 1920, 1080, 1, 12},
+    {0x14D0, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
+    {0x14D1, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
+    {0x14AB, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
+    {0x14AC, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
+    // GPCMOS02000KMB.
+    {0x14C2, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)},
+    {0x14C3, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)},
     DescribedCg<gpcmos02000kpb::kSensor, gpcmos02000kpb::kEntry>(false),
     DescribedCg<gpcmos02000kpb::kSensor, gpcmos02000kpb::kEntry>(true),
     DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntry>(false),
     DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntry>(true),
     DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(false),
     DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(true),
-    {0x14C8, 0x715C, 3840, 2160, 0, 12},
-    {0x14C9, 0x715C, 3840, 2160, 0, 12},
+    // GPCMOS08300KPB: SCMOS08290KMB's sensor and board.
+    {0x14C8, 0x715C, 3840, 2160, 0, 12, 68, k3840KHz},
+    {0x14C9, 0x715C, 3840, 2160, 0, 12, 68, k3840KHz},
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(false),
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true),
-    {0x12A9, 0x294A, 8256, 5616, 1, 12},
-    {0x12AA, 0x294A, 8256, 5616, 1, 12},
+    // ATR3CMOS46370KMA.
+    {0x12A9, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz},
+    {0x12AA, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz},
     // The later ATR3CMOS01760KMA and ATR3CMOS01760KPA: lines of 70 MHz clocks.
     {0x14DF, 0x432A, 1600, 1100, 1, 12, 68, 70000},
     {0x14E0, 0x432A, 1600, 1100, 1, 12, 68, 70000},
@@ -130,15 +150,16 @@ constexpr SonyProduct kProducts[] = {
     DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(false),
     DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(true),
     // SCMOS08290KMB and MTR3CMOS08290KMA: lines of 24.0079 MHz clocks.
-    {0x157E, 0x715C, 3840, 2160, 1, 12, 68, 24008},
-    {0x157F, 0x715C, 3840, 2160, 1, 12, 68, 24008},
-    {0x15B4, 0x715C, 3840, 2160, 1, 12, 68, 24008},
-    {0x15B5, 0x715C, 3840, 2160, 1, 12, 68, 24008},
+    {0x157E, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
+    {0x157F, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
+    {0x15B4, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
+    {0x15B5, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
     // MTR3CMOS01310KMA: lines of its 50 MHz clock.
     {0x155C, 0x9701, 1280, 1024, 1, 16, 68, 50000},
     {0x155D, 0x9701, 1280, 1024, 1, 16, 68, 50000},
-    {0x1582, 0x664A, 2688, 1520, 0, 12},
-    {0x1583, 0x664A, 2688, 1520, 0, 12},
+    // MTR3CMOS04090KPA.
+    {0x1582, 0x664A, 2688, 1520, 0, 12, 68, KHz(m04090kpa::kCamera.board.clocks.lineMHz)},
+    {0x1583, 0x664A, 2688, 1520, 0, 12, 68, KHz(m04090kpa::kCamera.board.clocks.lineMHz)},
     // Boards without frame memory: the short trailer.
     {0x15ED, 0, 3840, 2160, 0, 12, 60},
     {0x15EE, 0, 3840, 2160, 0, 12, 60},
@@ -154,8 +175,8 @@ constexpr SonyProduct kProducts[] = {
     DescribedIoCg<m12500kpa::kCamera, m12500kpa::kEntry>(false),
     DescribedIoCg<m12500kpa::kCamera, m12500kpa::kEntry>(true),
     // MTR3CMOS25010KPA: its widest readout 7072 columns.
-    {0x153B, 0x676C, 7072, 3536, 0, 16},
-    {0x153C, 0x676C, 7072, 3536, 0, 16},
+    {0x153B, 0x676C, 7072, 3536, 0, 16, 68, KHz(vantrel::sensor3536::kDesc.clocks.lineMHz)},
+    {0x153C, 0x676C, 7072, 3536, 0, 16, 68, KHz(vantrel::sensor3536::kDesc.clocks.lineMHz)},
     // ATR3CMOS08290KMB.
     {0x15BC, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
     {0x15BD, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
@@ -169,8 +190,8 @@ constexpr SonyProduct kProducts[] = {
     {0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000},
     {0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000},
     // MTR3CMOS11590KPA: lines of 48 MHz clocks.
-    {0x156C, 0x294A, 4128, 2808, 0, 14, 68, 48000},
-    {0x156D, 0x294A, 4128, 2808, 0, 14, 68, 48000},
+    {0x156C, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
+    {0x156D, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board.
     Described<0x585A, a08290kmc::kEntry>(false),
     Described<0x585A, a08290kmc::kEntry>(true),
@@ -202,6 +223,14 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->mono = p->mono;
   out->bytesPerPixel = 1;
   out->bitDepth = 8;
+  if (p->frameTicks) {
+    namespace s = vantrel::sensor2210;
+    out->frameTickRegisters[0] = s::kFrameTicksHigh;
+    out->frameTickRegisters[1] = s::kFrameTicksMiddle;
+    out->frameTickRegisters[2] = s::kFrameTicksLow;
+    out->frameTickKHz = static_cast<uint32_t>(s::kFrameTickHz / 1000);
+    return;
+  }
   if (!p->lineClockKHz) return;
   out->pixelClockKHz = p->lineClockKHz;
   out->lineLengthRegister = vantrel::bulkreg::kLineLength;

@@ -252,6 +252,13 @@ typedef struct VsimConfig {
      covers the exposure. */
   uint8_t lineLengthBytes;
   uint8_t frameLengthBytes;
+  /* Boards that time the whole frame in 48 bits of ticks of frameTickKHz,
+     high word first in the board registers frameTickRegisters (0 = not
+     modelled): a frame leaves every that many ticks, which already cover
+     the exposure. It takes the place of the line pacing; unpaced still
+     turns it off. */
+  uint16_t frameTickRegisters[3];
+  uint32_t frameTickKHz;
   /* Boards whose early FPGA versions end a frame in a 20-byte tail without
      frame number or ticks: while the version word (versionWord, else
      boardVersion) is below this, frames carry the 20-byte tail, from it on

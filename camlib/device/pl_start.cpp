@@ -88,17 +88,21 @@ void PlBase::InitPipeLineStep2() {
   if (Store()) RestoreAeLimits();
 }
 
-// Precise-rate models get their bandwidth and rate; GigE cameras their speed.
+// Precise-rate models get their bandwidth share, then a precise rate: the
+// kept one in precise mode, else the highest the bandwidth allows. Storing
+// the rate is what lets the exposure go out, since the device derives its
+// line timing from it. GigE cameras take their speed level instead.
 void PlBase::StartFrameRate() {
   const uint64_t flags = Flags();
   if ((flags & modelflag::kPreciseFrameRate) && !(flags & modelflag::kPcieGrabber)) {
-    const uint32_t maxSpeed = model ? model->maxspeed : 0;
-    const uint32_t percent = precise ? bandwidth : (uint32_t{speed} + 1) * 100 / (maxSpeed + 1);
-    device->SetBandwidth(std::clamp<uint32_t>(percent, 1, 100), false);
-    const uint32_t high = device->GetMaxFrameRate(), low = device->GetMinFrameRate();
-    uint32_t rate = high;
-    if (precise && preciseRate != 0 && low <= high) rate = std::clamp(preciseRate.load(), low, high);
-    device->SetFrameRate(rate);
+    if (precise) {
+      PlbSetBandwidth(bandwidth, false);
+      SetPrecise(FixPrecise(preciseRate));
+    } else {
+      const uint32_t maxSpeed = model ? model->maxspeed : 0;
+      PlbSetBandwidth((uint32_t{speed} + 1) * 100 / (maxSpeed + 1), false);
+      SetPrecise(GetPreciseMax());
+    }
   } else if (flags & modelflag::kGige) {
     device->SetSpeed(speed);
   }

@@ -41,6 +41,16 @@ constexpr PaceCase kModels[] = {
     {"MTR3CMOS01760KMA", 0x1565},  // group 3: the 1600 x 1100 sensor's camera
     {"MTR3CMOS03150KMA", 0x157A},  // group 2: the 74.25 MHz board
     {"MTR3CMOS05010KPA", 0x153D},  // group 3: the 2448 x 2048 sensor's board, its own registers
+    {"MTR3CMOS03150KMB", 0x15E1},  // group 3: the 0x264B sensor's own registers
+    {"MTR3CMOS03150KPA", 0x15E3},  // its colour twin
+    // The bulk-list boards that count lines in their own clocks.
+    {"GPCMOS02000KMB", 0x14C2},    // group 1: 37.125 MHz
+    {"GPCMOS08300KPB", 0x14C8},    // group 1: the 3840 x 2160 sensor's 24 MHz
+    {"ATR3CMOS46370KMA", 0x12A9},  // group 2: the 0x294A sensor's 48 MHz
+    {"MTR3CMOS04090KPA", 0x1582},  // group 3: the I/O-line conversion-gain board
+    {"MTR3CMOS25010KPA", 0x153B},  // group 3: the 3536 x 3536 sensor's first board
+    // The board of chip 0x2210 times whole frames in ticks of 27 MHz.
+    {"GPCMOS02000KPA", 0x14D0},  // group 1
 };
 
 class Pacing : public SimModels<PaceCase> {
@@ -56,16 +66,6 @@ class Pacing : public SimModels<PaceCase> {
     auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
     auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2")(h, OnFrame, nullptr));
-    // A model of precise frame rates sends its exposure only under a precise
-    // rate (bounded while it streams): its highest leaves the frame to the
-    // exposure and the speed.
-    int32_t highest = 0;
-    if (L<HRESULT(HNerilux, uint32_t, int32_t*)>("Nerilux_get_Option")(h, NX_OPTION_MAX_PRECISE_FRAMERATE, &highest) ==
-            S_OK &&
-        highest > 0) {
-      EXPECT_LE(0,
-                L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_PRECISE_FRAMERATE, highest));
-    }
     // The start may bring back a stored automatic exposure.
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
     EXPECT_LE(0, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime")(h, time));
@@ -151,9 +151,8 @@ TEST_P(LongExposure, FramesFollowTheExposure) {
   ASSERT_GT(resolutions, 0);
   ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, uint32_t(resolutions - 1)));
   const uint16_t speed = uint16_t(L<HRESULT(HNerilux)>("Nerilux_get_MaxSpeed")(h));
-  // A precise rate of 5 frames a second: the pipeline applies no exposure
-  // without one.
-  ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_PRECISE_FRAMERATE, 50));
+  // No precise rate is set: the start gives the highest, so the exposure
+  // goes out at once and the frame follows it.
   auto frameTime = S<decltype(vsim_frame_time_us)>("vsim_frame_time_us");
   for (uint32_t time : {5000000u, 3600000000u}) {
     const uint64_t interval = Interval(h, time, speed, 1), programmed = frameTime(id_);

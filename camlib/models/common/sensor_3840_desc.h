@@ -23,6 +23,10 @@ namespace sensor3840mono {
 inline constexpr uint16_t kGain = 0x3090, kBlackLevel = 0x30E2;
 inline constexpr uint16_t kFirstColumn = 0x3040, kColumns = 0x3042, kFirstRow = 0x3044, kRows = 0x3046;
 
+// The boards that time frames from the window alone count lines in clocks
+// of this rate.
+inline constexpr double kLineClockMHz = 24.0079;
+
 // The sensor's target in the bulk lists.
 inline constexpr uint16_t kTarget = 0x0134;
 // The board's chip check: its identifier (0x715C) in board register 0xFF00.

@@ -14,7 +14,7 @@ using sensor3840mono::kModes;
 using sensor3840mono::kProgramA;
 using sensor3840mono::kProgramB;
 
-constexpr double kLineClockMHz = 24.0079;
+using sensor3840mono::kLineClockMHz;
 constexpr uint32_t kBinnedFrame = 2250;
 
 // Line time on a fast link by speed 0, 1, 2: full resolution at high bit

@@ -21,7 +21,6 @@ namespace {
 using namespace group01::gpcmos02000kmb;
 
 constexpr SonyBulkSensor kSensor = {kTarget, 320, 120, false, true, true, 500, 1080, 9};
-constexpr double kClockMHz = 37.125;
 constexpr uint16_t kGainLimit = 238;
 
 template <size_t N>

@@ -11,6 +11,8 @@ namespace vantrel::group01::gpcmos02000kmb {
 
 // The sensor's target in the bulk lists.
 inline constexpr uint16_t kTarget = 0x0134;
+// The board counts lines in clocks of this rate.
+inline constexpr double kClockMHz = 37.125;
 
 // The sensor's registers on the board's I2C bus; a value wider than a byte
 // spans the registers from the one named on, low byte first.

@@ -30,7 +30,7 @@ namespace {
 constexpr uint16_t kTarget = 0x0134;
 constexpr uint32_t kFullWidth = 8256, kFullHeight = 5616;
 constexpr SonyBulkSensor kSensor = {kTarget, 128, 64, false, false, true, 2320, kFullHeight, 1};
-constexpr uint32_t kClockMHz = 48;
+constexpr uint32_t kClockMHz = reg294a::kLineClockMHz;
 
 constexpr UsbModelConsts Consts() {
   UsbModelConsts c = SonyBulkConsts(0x294A, 180.0);

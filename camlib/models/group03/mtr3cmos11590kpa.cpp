@@ -35,7 +35,7 @@ namespace {
 
 using mtr3cmos11590kpa::kProgram2, mtr3cmos11590kpa::kProgram3, mtr3cmos11590kpa::kProgram4;
 using mtr3cmos11590kpa::kProgram6, mtr3cmos11590kpa::kSensorTarget;
-constexpr double kClockMHz = 48.0;
+constexpr double kClockMHz = reg294a::kLineClockMHz;
 constexpr uint16_t kGate = 0x0100;  // the stream: 0xFFFF free-running, 0 held
 constexpr uint16_t kSoftwareSource = 5;
 constexpr uint16_t kTriggerCountHigh = 0xEC0E;   // the burst's edges, high word (low in ioboard::kTriggerCount)

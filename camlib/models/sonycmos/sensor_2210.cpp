@@ -16,10 +16,9 @@ namespace {
 
 constexpr SonyBulkSensor kSensor = {sensor2210::kTarget, 256, 32, false, false, false, 500, 0, 10};
 
-// This board times the frame in 48 bits of 27 MHz ticks, over the registers
-// the other boards keep the line and frame length in.
-constexpr uint16_t kFrameTicksHigh = bulkreg::kLineLength;
-constexpr uint16_t kFrameTicksMiddle = bulkreg::kFrameLengthHigh, kFrameTicksLow = bulkreg::kFrameLengthLow;
+using sensor2210::kFrameTicksHigh;
+using sensor2210::kFrameTicksLow;
+using sensor2210::kFrameTicksMiddle;
 
 constexpr uint8_t kCoarseCodes[] = {0x03, 0x07, 0x23, 0x27, 0x2F, 0x3F};
 
@@ -42,7 +41,7 @@ class Sensor2210Camera : public SonyBulkBoard<Sensor2210Camera> {
     const uint32_t tl = LineMicros(d_.lineTime, line, k);
     const uint32_t n = micros / tl;
     const uint32_t v = std::min<uint32_t>(std::max(vmin, n), 0xFFFB), h = std::min<uint32_t>(line, 0x1FFFF);
-    const uint64_t t = uint64_t{line} * (v + 4) * 27000000ull / static_cast<uint64_t>(k);
+    const uint64_t t = uint64_t{line} * (v + 4) * sensor2210::kFrameTickHz / static_cast<uint64_t>(k);
     if (triggerMode) bWriteSonyI2C(sonyreg::kOperate, 0);
     BulkList list = List();
     using namespace sensor2210;  // NOLINT: the exposure's registers

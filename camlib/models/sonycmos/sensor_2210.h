@@ -22,6 +22,13 @@ namespace vantrel {
 namespace sensor2210 {
 inline constexpr uint16_t kTarget = 0x0160;
 
+// The board times the whole frame in 48 bits of 27 MHz ticks, high word
+// first, over the registers the other boards keep the line and frame
+// length in.
+inline constexpr uint64_t kFrameTickHz = 27000000;
+inline constexpr uint16_t kFrameTicksHigh = bulkreg::kLineLength;
+inline constexpr uint16_t kFrameTicksMiddle = bulkreg::kFrameLengthHigh, kFrameTicksLow = bulkreg::kFrameLengthLow;
+
 // The registers the camera writes again after a mode program (high byte
 // first where two or three): half the line length, the frame length and 4,
 // the frame length, the two bytes after it (0 and 4 in every exposure), the

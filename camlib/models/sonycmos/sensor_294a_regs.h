@@ -7,6 +7,9 @@
 
 namespace vantrel::reg294a {
 
+// Both boards of chip 0x294A count the sensor's lines in clocks of 48 MHz.
+constexpr uint32_t kLineClockMHz = 48;
+
 constexpr uint16_t kStandby = 0x3000;      // 0x12 standby at power-up, 0x13 reset, 0x02 waking, 0 operating
 constexpr uint16_t kGlobalReset = 0x3008;  // 1: the global-reset shutter
 constexpr uint16_t kGain = 0x300A;         // two bytes, low first
