@@ -24,6 +24,7 @@
 #include "models/group03/sensor_3536.h"
 #include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos08290kmc.h"
+#include "models/group05/atr3cmos08290kpb.h"
 #include "models/sonycmos/sensor_2210.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 
@@ -101,6 +102,7 @@ namespace m08290kpa = vantrel::group03::mtr3cmos08290kpa;
 namespace m12500kpa = vantrel::group03::mtr3cmos12500kpa;
 namespace a08290kmc = vantrel::group04::atr3cmos08290kmc;
 namespace a00560kma = vantrel::group04::atr3cmos00560kma;
+namespace a08290kpb = vantrel::group05::atr3cmos08290kpb;
 
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits (trailer, line clock in kHz)
@@ -130,6 +132,9 @@ constexpr SonyProduct kProducts[] = {
     {0x14E0, 0x432A, 1600, 1100, 1, 12, 68, 70000},
     {0x1465, 0x432A, 1600, 1100, 0, 12, 68, 70000},
     {0x1466, 0x432A, 1600, 1100, 0, 12, 68, 70000},
+    // ATR3CMOS08290KPB.
+    DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(false),
+    DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(true),
     // ATR3CMOS07040KMA: lines of 50 MHz clocks.
     {0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000},
     {0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000},

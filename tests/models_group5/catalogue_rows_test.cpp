@@ -357,6 +357,7 @@ TEST(Group5Rows, SimulatorOnlyModels) {
   EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kpa"));
   EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kma_r2"));
   EXPECT_TRUE(Group05SimulatorOnly("atr3cmos01760kpa_r2"));
+  EXPECT_TRUE(Group05SimulatorOnly("atr3cmos08290kpb"));
   EXPECT_FALSE(Group05SimulatorOnly("atr3cmos16270kma"));
   EXPECT_FALSE(Group05SimulatorOnly(nullptr));
 }

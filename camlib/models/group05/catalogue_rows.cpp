@@ -6,6 +6,7 @@
 
 #include "models/group05/atr3cmos01760_kma_kpa.h"
 #include "models/group05/atr3cmos01760_kma_kpa_r2.h"
+#include "models/group05/atr3cmos08290kpb.h"
 #include "models/group05/atr3cmos09050kma.h"
 #include "models/group05/atr3cmos09050kma_r2.h"
 #include "models/group05/atr3cmos09050kpa.h"
@@ -27,7 +28,6 @@ constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 // Resolution tables of one model: width, height, nominal frame rate, binning
 // ratio.
 constexpr ResolutionRow kRes2748x2200at7[] = {{2748, 2200, 7, 1, 1}, {2748, 1092, 13, 1, 1}};
-constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes8176x5616at8[] = {
     {8176, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
 constexpr ResolutionRow kRes3704x2778at32[] = {
@@ -112,10 +112,7 @@ constexpr Model kModels[] = {
         .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
     Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa_r2").Usb3(0x1441, 0x1442, u"ATR3CMOS07040KPA(USB2.0)"))
         .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
-    CooledCmos(Model(u"ATR3CMOS08290KPB", "atr3cmos08290kpb").Usb3(0x1435, 0x1436, u"ATR3CMOS08290KPB(USB2.0)"))
-        .Flags(kCmosRow | f::kRaw16 | f::kDdr | f::kCgHdr | f::kCg | f::kHeat | f::kLensPorts).Speed(2, 2)
-        .Resolutions(kRes3840x2160at45).PixelSize(2.9f).Mosaic(kRGGB).Heat(4, 2).ConversionGain(1).Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 3600000000, 10000).Factory(kNotBuiltYet),
+    atr3cmos08290kpb::kEntry,
     atr3cmos09050kma::kEntry,
     atr3cmos09050kma_r2::kEntry,
     atr3cmos09050kpa::kEntry,

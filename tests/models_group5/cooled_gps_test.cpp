@@ -1,4 +1,4 @@
-// The later monochrome 1600 x 1100 camera with and without a GPS unit: a
+// The cooled cameras that may carry a GPS unit, with and without one: a
 // unit that answered board register 0x6F00 at the start makes the frame
 // memory take 4 more blocks of 16 bytes a frame (0x5A00) and every frame end
 // in the 132-byte trailer with its UTC times and position; no unit, or one
@@ -11,12 +11,11 @@ namespace {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
-constexpr uint16_t kMono = 0x14DF;
 // The simulated unit's fix: 2026-12-17 12:00:00 UTC plus one second per
 // frame number, 13.4 degrees east, 52.5 degrees north.
 constexpr uint64_t kNoonNs = 1797508800ull * 1000000000u;
 
-// The last packet-words write of the start: (1600 x 1100 / 16 + 4 (+ 4)) mod 64, shifted by 8.
+// The last packet-words write of the start: (w x h / 16 + 4 (+ 4)) mod 64, shifted by 8.
 uint16_t LastPacketWords(const CmosCamera& cam) {
   uint16_t last = 0;
   for (const VsimRecord& r : cam.Records())
@@ -24,16 +23,24 @@ uint16_t LastPacketWords(const CmosCamera& cam) {
   return last;
 }
 
-TEST(Atr3cmos01760Gps, TheUnitAtTheStartChoosesTrailerAndFrameMemory) {
+TEST(CooledGps, TheUnitAtTheStartChoosesTrailerAndFrameMemory) {
+  // 1600 x 1100: 110,000 blocks, + 8 = 56 mod 64, + 4 = 52; 3840 x 2160:
+  // 518,400, + 8 = 8 mod 64, + 4 = 4.
   const struct {
-    uint16_t unit;
+    uint16_t product, unit;
     bool answers;
-  } cases[] = {{1, true}, {0, false}, {0x9999, false}};
-  for (const auto& [unit, answers] : cases) {
-    SCOPED_TRACE(testing::Message() << "unit word 0x" << std::hex << unit);
+    uint16_t words;
+    uint32_t width;
+  } cases[] = {{0x14DF, 1, true, 0x3800, 1600},
+               {0x14DF, 0, false, 0x3400, 1600},
+               {0x14DF, 0x9999, false, 0x3400, 1600},
+               {0x1435, 1, true, 0x0800, 3840},
+               {0x1435, 0x9999, false, 0x0400, 3840}};
+  for (const auto& [product, unit, answers, words, width] : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << product << ", unit word 0x" << unit);
     static uint16_t word;
     word = unit;
-    CmosCamera cam(kMono, [](VsimConfig& c) {
+    CmosCamera cam(product, [](VsimConfig& c) {
       c.unpaced = 1;
       c.gpsWord = word;
     });
@@ -45,9 +52,8 @@ TEST(Atr3cmos01760Gps, TheUnitAtTheStartChoosesTrailerAndFrameMemory) {
     ASSERT_EQ(S_OK, Nerilux_PullImageV4(cam.handle, nullptr, 0, 8, 0, &info));
     EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 
-    // 110,000 blocks + 8 = 56 mod 64; + 4 = 52.
-    EXPECT_EQ(answers ? 0x3800 : 0x3400, LastPacketWords(cam));
-    EXPECT_EQ(1600u, info.width);
+    EXPECT_EQ(words, LastPacketWords(cam));
+    EXPECT_EQ(width, info.width);
     ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
     EXPECT_EQ(answers, (info.flag & NX_FRAMEINFO_FLAG_GPS) != 0);
     if (!answers) continue;
