@@ -21,6 +21,8 @@
 #include "models/group01/itcmos01760kma.h"
 #include "models/group01/itcmos01760kmb.h"
 #include "models/group01/itcmos02830kma_07040kma.h"
+#include "models/group01/itcmos05000kma.h"
+#include "models/group01/itcmos12300kma.h"
 #include "models/group01/scmos02000kpa.h"
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
@@ -63,6 +65,8 @@ namespace mtr3cmos20210kpb = vantrel::group03::mtr3cmos20210kpb;
 namespace itcmos01760kma = vantrel::group01::itcmos01760kma;
 namespace itcmos01760kmb = vantrel::group01::itcmos01760kmb;
 namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
+namespace itcmos05000kma = vantrel::group01::itcmos05000kma;
+namespace itcmos12300kma = vantrel::group01::itcmos12300kma;
 namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
 namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
@@ -323,6 +327,12 @@ class ModelProfile {
   constexpr ModelProfile Sensor264BTiming() const {
     return SensorTiming(static_cast<uint32_t>(vantrel::board7425::kClockMHz * 1000 + 0.5),
                         vantrel::sensor264b::kLineLength, 2, vantrel::sensor264b::kFrameLength, 3);
+  }
+
+  // A bridged sensor's lines of `clockMHz` in its own registers: the 16-bit
+  // line length from `line` on, the frame length in three bytes from `frame` on.
+  constexpr ModelProfile SensorLines(double clockMHz, uint16_t line, uint16_t frame) const {
+    return SensorTiming(static_cast<uint32_t>(clockMHz * 1000 + 0.5), line, 2, frame, 3);
   }
 
   // The sensor timing of the colour 2448 x 2048 sensor's I/O-line boards.
@@ -903,9 +913,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13BD, 0x13BE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, true, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
-    // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz.
+    // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
+    // lines of 74.25 MHz in its own registers.
     SonyBoard(0x14D5, 0x14D6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x500)
-        .Sensor(2448, 2048, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Sensor(2448, 2048, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorLines(itcmos05000kma::kLineClockMHz, itcmos05000kma::reg::kLineLength, itcmos05000kma::reg::kFrameLength),
     // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
     SonyBoard(0x14D9, 0x14DA).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
@@ -931,9 +943,11 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0xA200, 0xA400, 4).ReducedBy(0x0800).Timing(50000, 0x8000, 0x4000, 0x5000)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // ITCMOS12300KMA: chip 0x304B in board register 0xFF00, bulk records to the board, crop at
-    // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz.
+    // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz,
+    // the sensor's lines of 74.25 MHz in its own registers.
     SonyBoard(0x1522, 0x1523).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304B).Sensor(4096, 3000, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0xEF00, 1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0xEF00, 1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorLines(itcmos12300kma::kLineClockMHz, itcmos12300kma::reg::kLineLength, itcmos12300kma::reg::kFrameLength),
     // MTR3CMOS08290KMA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x15B4, 0x15B5).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),

@@ -37,6 +37,8 @@ constexpr PaceCase kModels[] = {
     // The 74 MHz I/O-line boards: line and frame lengths in the sensor's
     // own registers, written in bulk records through the bridge.
     {"ITCMOS02830KMA", 0x14D9},    // group 1
+    {"ITCMOS05000KMA", 0x14D5},    // group 1: the 2448 x 2048 sensor's own registers
+    {"ITCMOS12300KMA", 0x1522},    // group 1: the 4096 x 3000 sensor's, packed samples
     {"MTR3CMOS02000KMA", 0x10C6},  // group 2
     {"MTR3CMOS01760KMA", 0x1565},  // group 3: the 1600 x 1100 sensor's camera
     {"MTR3CMOS03150KMA", 0x157A},  // group 2: the 74.25 MHz board
