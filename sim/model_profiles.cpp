@@ -27,6 +27,7 @@
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
 #include "models/group02/scmos02300kma.h"
+#include "models/group02/sensor_3840x2160.h"
 #include "models/group03/board_2448_desc.h"
 #include "models/group03/mtr3cmos01760_kma_kpa.h"
 #include "models/group03/mtr3cmos20210kpa.h"
@@ -329,8 +330,9 @@ class ModelProfile {
                         vantrel::sensor264b::kLineLength, 2, vantrel::sensor264b::kFrameLength, 3);
   }
 
-  // A bridged sensor's lines of `clockMHz` in its own registers: the 16-bit
-  // line length from `line` on, the frame length in three bytes from `frame` on.
+  // A sensor's lines of `clockMHz` in its own registers (behind the board's
+  // bridge where it has one): the 16-bit line length from `line` on, the
+  // frame length in three bytes from `frame` on.
   constexpr ModelProfile SensorLines(double clockMHz, uint16_t line, uint16_t frame) const {
     return SensorTiming(static_cast<uint32_t>(clockMHz * 1000 + 0.5), line, 2, frame, 3);
   }
@@ -977,9 +979,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1249, 0x124A).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A).VersionWord(0xFEFF, 0x0102)
         .Sensor(1600, 1100, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
     // SCMOS08290KMA: chip 0x585C in board register 0xFFFF, FPGA version word in 0xFEFF, the sensor over
-    // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer.
+    // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer;
+    // the sensor's lines of 74.25 MHz in its own registers.
     ModelProfile(0x15BA, 0x15BB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).VersionWord(0xFEFF, 0x0103)
-        .Sensor(3840, 2160, true, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4),
+        .Sensor(3840, 2160, true, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .SensorLines(vantrel::sensor3840::kClockMHz, vantrel::sensor3840::kLineLength, vantrel::sensor3840::kFrameLength),
     // The accessories: the LED light source's chip 0x326A in FPGA register 0xFFFF and its version word
     // in 0xFEFF; the updater's chip 0x331B in board register 0xFF00 and its version in 0xFE00.
     ModelProfile(0x14D4).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x326A).VersionWord(0xFEFF, 0x0107),

@@ -51,6 +51,9 @@ constexpr PaceCase kModels[] = {
     {"ATR3CMOS46370KMA", 0x12A9},  // group 2: the 0x294A sensor's 48 MHz
     {"MTR3CMOS04090KPA", 0x1582},  // group 3: the I/O-line conversion-gain board
     {"MTR3CMOS25010KPA", 0x153B},  // group 3: the 3536 x 3536 sensor's first board
+    // The 3840 x 2160 sensor's lines of 74.25 MHz in its own registers.
+    {"SCMOS08290KMA", 0x15BA},   // group 2: written over the board's I2C master
+    {"E3ISPM08290KPA", 0x15ED},  // group 2: written in bulk records
     // The board of chip 0x2210 times whole frames in ticks of 27 MHz.
     {"GPCMOS02000KPA", 0x14D0},  // group 1
 };
