@@ -14,6 +14,7 @@
 #include "models/group01/gpcmos02000kpb.h"
 #include "models/group01/gpcmos08300kpa.h"
 #include "models/group02/atr3cmos08290kma_kpa.h"
+#include "models/group02/e3ispm19850kpa.h"
 #include "models/group02/scmos02070kma.h"
 #include "models/group02/scmos04090kpa.h"
 #include "models/group02/scmos12500kpa.h"
@@ -93,6 +94,7 @@ constexpr uint32_t k3840KHz = KHz(vantrel::sensor3840mono::kLineClockMHz);
 // Lines of the 3840 x 2160 sensor that times its frames itself.
 namespace s3840 = vantrel::sensor3840;
 constexpr uint32_t k3840OwnKHz = KHz(s3840::kClockMHz);
+namespace s5440 = vantrel::group02::e3ispm19850kpa::sensor;
 // Lines of the boards of chip 0x294A.
 constexpr uint32_t k294AKHz = vantrel::reg294a::kLineClockMHz * 1000;
 
@@ -166,8 +168,9 @@ constexpr SonyProduct kProducts[] = {
     // sensor's 74.25 MHz in its own registers.
     {0x15ED, 0, 3840, 2160, 0, 12, 60, k3840OwnKHz, false, s3840::kLineLength, s3840::kFrameLength},
     {0x15EE, 0, 3840, 2160, 0, 12, 60, k3840OwnKHz, false, s3840::kLineLength, s3840::kFrameLength},
-    {0x1556, 0x283D, 5440, 3648, 0, 12, 60},
-    {0x1557, 0x283D, 5440, 3648, 0, 12, 60},
+    // E3ISPM19850KPA: the 5440 x 3648 sensor's lines of 72 MHz in its own registers.
+    {0x1556, 0x283D, 5440, 3648, 0, 12, 60, s5440::kClockMHz * 1000, false, s5440::kLineLength, s5440::kFrameLength},
+    {0x1557, 0x283D, 5440, 3648, 0, 12, 60, s5440::kClockMHz * 1000, false, s5440::kLineLength, s5440::kFrameLength},
     // MTR3CMOS08290KPA.
     DescribedIoCg<m08290kpa::kCamera, m08290kpa::kEntry>(false),
     DescribedIoCg<m08290kpa::kCamera, m08290kpa::kEntry>(true),

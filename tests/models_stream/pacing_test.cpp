@@ -54,6 +54,7 @@ constexpr PaceCase kModels[] = {
     // The 3840 x 2160 sensor's lines of 74.25 MHz in its own registers.
     {"SCMOS08290KMA", 0x15BA},   // group 2: written over the board's I2C master
     {"E3ISPM08290KPA", 0x15ED},  // group 2: written in bulk records
+    {"E3ISPM19850KPA", 0x1556},  // group 2: the 5440 x 3648 sensor's lines of 72 MHz
     // The board of chip 0x2210 times whole frames in ticks of 27 MHz.
     {"GPCMOS02000KPA", 0x14D0},  // group 1
 };
