@@ -30,6 +30,7 @@
 #include "models/group02/sensor_3840x2160.h"
 #include "models/group03/board_2448_desc.h"
 #include "models/group03/mtr3cmos01760_kma_kpa.h"
+#include "models/group03/mtr3cmos04160kpa.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos04190kmb.h"
@@ -442,6 +443,18 @@ class ModelProfile {
       c.framePeriodClockKHz = clockKHz;
     });
   }
+  // Frames of the exposure in the 48 bits of `exposure` (high word first)
+  // and the tail after it in `tailHigh` and `tailLow`, both in ticks of
+  // `clockKHz`.
+  constexpr ModelProfile ExposureAndTail(const uint16_t (&exposure)[3], uint16_t tailHigh, uint16_t tailLow,
+                                         uint32_t clockKHz) const {
+    return With([&](VsimConfig& c) {
+      for (int i = 0; i < 3; ++i) c.frameTickRegisters[i] = exposure[i];
+      c.frameTailRegisters[0] = tailHigh;
+      c.frameTailRegisters[1] = tailLow;
+      c.frameTickKHz = clockKHz;
+    });
+  }
   // The sensor controller's 32-bit registers behind the board window from `window` on.
   constexpr ModelProfile Controller(uint16_t window) const {
     return With([&](VsimConfig& c) { c.controllerWindow = window; });
@@ -584,6 +597,10 @@ class ModelProfile {
     out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
     out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
     out->framePeriodClockKHz = c.framePeriodClockKHz;
+    for (int i = 0; i < 3; ++i) out->frameTickRegisters[i] = c.frameTickRegisters[i];
+    out->frameTickKHz = c.frameTickKHz;
+    out->frameTailRegisters[0] = c.frameTailRegisters[0];
+    out->frameTailRegisters[1] = c.frameTailRegisters[1];
     out->controllerWindow = c.controllerWindow;
     out->halfRowStream = c.halfRowStream;
     if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
@@ -618,6 +635,9 @@ constexpr uint16_t kBridgePages = 0x7000;
 // Crop units of the boards whose full resolution counts 8 pixels a unit and
 // the binned ones 6, by bin mode.
 constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
+// The 48 bits of MTR3CMOS04160KPA's exposure in board ticks, high word first.
+constexpr uint16_t k04160Exposure[3] = {vantrel::ioboard::kExposureHigh, vantrel::ioboard::kExposureLow,
+                                        vantrel::mtr3cmos04160kpa::kExposureLowest};
 
 constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
   return ModelProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
@@ -1141,10 +1161,12 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS04160KPA: chip 0x1200 in board register 0xFF00, a colour 2032 x 2046 sensor behind
     // the bridge, register pairs to the board, the crop at 0xA200/0xA400 whose rows the board bins
     // 2 x 2 in readout mode 1 (0x8200 = 1), the link to the sensor trained through 0x7100/0x7E00;
-    // I/O ticks at 50 MHz.
+    // I/O ticks at 50 MHz, which also time a frame as its exposure and the tail after it.
     SonyBoard(0x156A, 0x156B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).Sensor(2032, 2046, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7100, 0x7E00)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .ExposureAndTail(k04160Exposure, vantrel::ioboard::kFramePeriodHighLater, vantrel::ioboard::kFramePeriodLow,
+                         static_cast<uint32_t>(vantrel::mtr3cmos04160kpa::kIoMHz * 1000 + 0.5)),
     // ATR3CMOS04190KMA: chip 0x1200 in board register 0xFF00, register pairs to the
     // board, the crop at 0x0800/0x0900 whose rows the board bins 2 x 2 at resolution 1 (0x0D00 = 1),
     // the link to the sensor trained through 0x1F02/0x1F01; I/O ticks at 25 MHz.

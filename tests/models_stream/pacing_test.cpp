@@ -57,6 +57,8 @@ constexpr PaceCase kModels[] = {
     {"E3ISPM19850KPA", 0x1556},  // group 2: the 5440 x 3648 sensor's lines of 72 MHz
     // The board of chip 0x2210 times whole frames in ticks of 27 MHz.
     {"GPCMOS02000KPA", 0x14D0},  // group 1
+    // The board that times the exposure and the frame's tail after it.
+    {"MTR3CMOS04160KPA", 0x156A},  // group 3
 };
 
 class Pacing : public SimModels<PaceCase> {
