@@ -144,7 +144,9 @@ uint64_t FrameTimeUs(const Device& d) {
   if (c.frameTickKHz && !c.unpaced) {
     const uint16_t* r = c.frameTickRegisters;
     const uint64_t ticks = uint64_t{d.registers[r[0]]} << 32 | uint64_t{d.registers[r[1]]} << 16 | d.registers[r[2]];
-    return ticks * 1000u / c.frameTickKHz;
+    const uint16_t* t = c.frameTailRegisters;
+    const uint64_t tail = t[0] ? uint64_t{d.registers[t[0]]} << 16 | d.registers[t[1]] : 0;
+    return (ticks + tail) * 1000u / c.frameTickKHz;
   }
   if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return 0;
   uint64_t divisor = 1;

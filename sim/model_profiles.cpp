@@ -21,12 +21,16 @@
 #include "models/group01/itcmos01760kma.h"
 #include "models/group01/itcmos01760kmb.h"
 #include "models/group01/itcmos02830kma_07040kma.h"
+#include "models/group01/itcmos05000kma.h"
+#include "models/group01/itcmos12300kma.h"
 #include "models/group01/scmos02000kpa.h"
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
 #include "models/group02/scmos02300kma.h"
+#include "models/group02/sensor_3840x2160.h"
 #include "models/group03/board_2448_desc.h"
 #include "models/group03/mtr3cmos01760_kma_kpa.h"
+#include "models/group03/mtr3cmos04160kpa.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos04190kmb.h"
@@ -63,6 +67,8 @@ namespace mtr3cmos20210kpb = vantrel::group03::mtr3cmos20210kpb;
 namespace itcmos01760kma = vantrel::group01::itcmos01760kma;
 namespace itcmos01760kmb = vantrel::group01::itcmos01760kmb;
 namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
+namespace itcmos05000kma = vantrel::group01::itcmos05000kma;
+namespace itcmos12300kma = vantrel::group01::itcmos12300kma;
 namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
 namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
@@ -325,6 +331,13 @@ class ModelProfile {
                         vantrel::sensor264b::kLineLength, 2, vantrel::sensor264b::kFrameLength, 3);
   }
 
+  // A sensor's lines of `clockMHz` in its own registers (behind the board's
+  // bridge where it has one): the 16-bit line length from `line` on, the
+  // frame length in three bytes from `frame` on.
+  constexpr ModelProfile SensorLines(double clockMHz, uint16_t line, uint16_t frame) const {
+    return SensorTiming(static_cast<uint32_t>(clockMHz * 1000 + 0.5), line, 2, frame, 3);
+  }
+
   // The sensor timing of the colour 2448 x 2048 sensor's I/O-line boards.
   constexpr ModelProfile Board2448Timing() const {
     namespace sensor = vantrel::board2448::sensor;
@@ -428,6 +441,18 @@ class ModelProfile {
       c.framePeriodRegisters[0] = high;
       c.framePeriodRegisters[1] = low;
       c.framePeriodClockKHz = clockKHz;
+    });
+  }
+  // Frames of the exposure in the 48 bits of `exposure` (high word first)
+  // and the tail after it in `tailHigh` and `tailLow`, both in ticks of
+  // `clockKHz`.
+  constexpr ModelProfile ExposureAndTail(const uint16_t (&exposure)[3], uint16_t tailHigh, uint16_t tailLow,
+                                         uint32_t clockKHz) const {
+    return With([&](VsimConfig& c) {
+      for (int i = 0; i < 3; ++i) c.frameTickRegisters[i] = exposure[i];
+      c.frameTailRegisters[0] = tailHigh;
+      c.frameTailRegisters[1] = tailLow;
+      c.frameTickKHz = clockKHz;
     });
   }
   // The sensor controller's 32-bit registers behind the board window from `window` on.
@@ -572,6 +597,10 @@ class ModelProfile {
     out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
     out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
     out->framePeriodClockKHz = c.framePeriodClockKHz;
+    for (int i = 0; i < 3; ++i) out->frameTickRegisters[i] = c.frameTickRegisters[i];
+    out->frameTickKHz = c.frameTickKHz;
+    out->frameTailRegisters[0] = c.frameTailRegisters[0];
+    out->frameTailRegisters[1] = c.frameTailRegisters[1];
     out->controllerWindow = c.controllerWindow;
     out->halfRowStream = c.halfRowStream;
     if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
@@ -606,6 +635,9 @@ constexpr uint16_t kBridgePages = 0x7000;
 // Crop units of the boards whose full resolution counts 8 pixels a unit and
 // the binned ones 6, by bin mode.
 constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
+// The 48 bits of MTR3CMOS04160KPA's exposure in board ticks, high word first.
+constexpr uint16_t k04160Exposure[3] = {vantrel::ioboard::kExposureHigh, vantrel::ioboard::kExposureLow,
+                                        vantrel::mtr3cmos04160kpa::kExposureLowest};
 
 constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
   return ModelProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
@@ -903,9 +935,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13BD, 0x13BE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, true, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
-    // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz.
+    // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
+    // lines of 74.25 MHz in its own registers.
     SonyBoard(0x14D5, 0x14D6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x500)
-        .Sensor(2448, 2048, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Sensor(2448, 2048, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorLines(itcmos05000kma::kLineClockMHz, itcmos05000kma::reg::kLineLength, itcmos05000kma::reg::kFrameLength),
     // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
     SonyBoard(0x14D9, 0x14DA).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
@@ -931,9 +965,11 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0xA200, 0xA400, 4).ReducedBy(0x0800).Timing(50000, 0x8000, 0x4000, 0x5000)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // ITCMOS12300KMA: chip 0x304B in board register 0xFF00, bulk records to the board, crop at
-    // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz.
+    // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz,
+    // the sensor's lines of 74.25 MHz in its own registers.
     SonyBoard(0x1522, 0x1523).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304B).Sensor(4096, 3000, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0xEF00, 1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0xEF00, 1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorLines(itcmos12300kma::kLineClockMHz, itcmos12300kma::reg::kLineLength, itcmos12300kma::reg::kFrameLength),
     // MTR3CMOS08290KMA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x15B4, 0x15B5).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
@@ -963,9 +999,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1249, 0x124A).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A).VersionWord(0xFEFF, 0x0102)
         .Sensor(1600, 1100, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
     // SCMOS08290KMA: chip 0x585C in board register 0xFFFF, FPGA version word in 0xFEFF, the sensor over
-    // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer.
+    // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer;
+    // the sensor's lines of 74.25 MHz in its own registers.
     ModelProfile(0x15BA, 0x15BB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).VersionWord(0xFEFF, 0x0103)
-        .Sensor(3840, 2160, true, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4),
+        .Sensor(3840, 2160, true, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .SensorLines(vantrel::sensor3840::kClockMHz, vantrel::sensor3840::kLineLength, vantrel::sensor3840::kFrameLength),
     // The accessories: the LED light source's chip 0x326A in FPGA register 0xFFFF and its version word
     // in 0xFEFF; the updater's chip 0x331B in board register 0xFF00 and its version in 0xFE00.
     ModelProfile(0x14D4).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x326A).VersionWord(0xFEFF, 0x0107),
@@ -1123,10 +1161,12 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS04160KPA: chip 0x1200 in board register 0xFF00, a colour 2032 x 2046 sensor behind
     // the bridge, register pairs to the board, the crop at 0xA200/0xA400 whose rows the board bins
     // 2 x 2 in readout mode 1 (0x8200 = 1), the link to the sensor trained through 0x7100/0x7E00;
-    // I/O ticks at 50 MHz.
+    // I/O ticks at 50 MHz, which also time a frame as its exposure and the tail after it.
     SonyBoard(0x156A, 0x156B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).Sensor(2032, 2046, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7100, 0x7E00)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .ExposureAndTail(k04160Exposure, vantrel::ioboard::kFramePeriodHighLater, vantrel::ioboard::kFramePeriodLow,
+                         static_cast<uint32_t>(vantrel::mtr3cmos04160kpa::kIoMHz * 1000 + 0.5)),
     // ATR3CMOS04190KMA: chip 0x1200 in board register 0xFF00, register pairs to the
     // board, the crop at 0x0800/0x0900 whose rows the board bins 2 x 2 at resolution 1 (0x0D00 = 1),
     // the link to the sensor trained through 0x1F02/0x1F01; I/O ticks at 25 MHz.

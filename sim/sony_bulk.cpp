@@ -14,9 +14,11 @@
 #include "models/group01/gpcmos02000kpb.h"
 #include "models/group01/gpcmos08300kpa.h"
 #include "models/group02/atr3cmos08290kma_kpa.h"
+#include "models/group02/e3ispm19850kpa.h"
 #include "models/group02/scmos02070kma.h"
 #include "models/group02/scmos04090kpa.h"
 #include "models/group02/scmos12500kpa.h"
+#include "models/group02/sensor_3840x2160.h"
 #include "models/group03/board_3840_24_desc.h"
 #include "models/group03/mtr3cmos04090kpa.h"
 #include "models/group03/mtr3cmos08290kpa.h"
@@ -42,6 +44,9 @@ struct SonyProduct {
   uint32_t lineClockKHz = 0;
   // A board that times the whole frame in ticks of 27 MHz instead.
   bool frameTicks = false;
+  // A sensor that keeps its line length (2 bytes) and frame length (3 bytes)
+  // in its own registers from these on, low byte first (0: the board's).
+  uint16_t lineRegister = 0, frameRegister = 0;
 };
 
 constexpr uint32_t KHz(double mhz) { return static_cast<uint32_t>(mhz * 1000.0 + 0.5); }
@@ -87,6 +92,10 @@ constexpr uint32_t k3840At24KHz = vantrel::board3840at24::kClockMHz * 1000;
 
 // Lines of the 3840 x 2160 sensor's boards that time frames from the window.
 constexpr uint32_t k3840KHz = KHz(vantrel::sensor3840mono::kLineClockMHz);
+// Lines of the 3840 x 2160 sensor that times its frames itself.
+namespace s3840 = vantrel::sensor3840;
+constexpr uint32_t k3840OwnKHz = KHz(s3840::kClockMHz);
+namespace s5440 = vantrel::group02::e3ispm19850kpa::sensor;
 // Lines of the boards of chip 0x294A.
 constexpr uint32_t k294AKHz = vantrel::reg294a::kLineClockMHz * 1000;
 
@@ -160,11 +169,13 @@ constexpr SonyProduct kProducts[] = {
     // MTR3CMOS04090KPA.
     {0x1582, 0x664A, 2688, 1520, 0, 12, 68, KHz(m04090kpa::kCamera.board.clocks.lineMHz)},
     {0x1583, 0x664A, 2688, 1520, 0, 12, 68, KHz(m04090kpa::kCamera.board.clocks.lineMHz)},
-    // Boards without frame memory: the short trailer.
-    {0x15ED, 0, 3840, 2160, 0, 12, 60},
-    {0x15EE, 0, 3840, 2160, 0, 12, 60},
-    {0x1556, 0x283D, 5440, 3648, 0, 12, 60},
-    {0x1557, 0x283D, 5440, 3648, 0, 12, 60},
+    // Boards without frame memory: the short trailer. E3ISPM08290KPA: lines of the 3840 x 2160
+    // sensor's 74.25 MHz in its own registers.
+    {0x15ED, 0, 3840, 2160, 0, 12, 60, k3840OwnKHz, false, s3840::kLineLength, s3840::kFrameLength},
+    {0x15EE, 0, 3840, 2160, 0, 12, 60, k3840OwnKHz, false, s3840::kLineLength, s3840::kFrameLength},
+    // E3ISPM19850KPA: the 5440 x 3648 sensor's lines of 72 MHz in its own registers.
+    {0x1556, 0x283D, 5440, 3648, 0, 12, 60, s5440::kClockMHz * 1000, false, s5440::kLineLength, s5440::kFrameLength},
+    {0x1557, 0x283D, 5440, 3648, 0, 12, 60, s5440::kClockMHz * 1000, false, s5440::kLineLength, s5440::kFrameLength},
     // MTR3CMOS08290KPA.
     DescribedIoCg<m08290kpa::kCamera, m08290kpa::kEntry>(false),
     DescribedIoCg<m08290kpa::kCamera, m08290kpa::kEntry>(true),
@@ -233,6 +244,13 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   }
   if (!p->lineClockKHz) return;
   out->pixelClockKHz = p->lineClockKHz;
+  if (p->lineRegister) {
+    out->lineLengthRegister = p->lineRegister;
+    out->lineLengthBytes = 2;
+    out->frameLengthRegisters[0] = p->frameRegister;
+    out->frameLengthBytes = 3;
+    return;
+  }
   out->lineLengthRegister = vantrel::bulkreg::kLineLength;
   out->frameLengthRegisters[0] = vantrel::bulkreg::kFrameLengthHigh;
   out->frameLengthRegisters[1] = vantrel::bulkreg::kFrameLengthLow;

@@ -353,6 +353,11 @@ typedef struct VsimConfig {
   /* Boards whose request 0x0D travels plain, as the CCD family's does
      (0 = masked like the other register writes). */
   uint8_t plainFpgaWrites;
+  /* Boards that time a frame as its exposure and a tail after it: where
+     frameTailRegisters are named (high and low 16 bits), frameTickRegisters
+     above hold the exposure alone and a frame leaves every exposure and
+     tail, both in ticks of frameTickKHz (0 = no tail). */
+  uint16_t frameTailRegisters[2];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

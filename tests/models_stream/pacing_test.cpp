@@ -37,6 +37,8 @@ constexpr PaceCase kModels[] = {
     // The 74 MHz I/O-line boards: line and frame lengths in the sensor's
     // own registers, written in bulk records through the bridge.
     {"ITCMOS02830KMA", 0x14D9},    // group 1
+    {"ITCMOS05000KMA", 0x14D5},    // group 1: the 2448 x 2048 sensor's own registers
+    {"ITCMOS12300KMA", 0x1522},    // group 1: the 4096 x 3000 sensor's, packed samples
     {"MTR3CMOS02000KMA", 0x10C6},  // group 2
     {"MTR3CMOS01760KMA", 0x1565},  // group 3: the 1600 x 1100 sensor's camera
     {"MTR3CMOS03150KMA", 0x157A},  // group 2: the 74.25 MHz board
@@ -49,8 +51,14 @@ constexpr PaceCase kModels[] = {
     {"ATR3CMOS46370KMA", 0x12A9},  // group 2: the 0x294A sensor's 48 MHz
     {"MTR3CMOS04090KPA", 0x1582},  // group 3: the I/O-line conversion-gain board
     {"MTR3CMOS25010KPA", 0x153B},  // group 3: the 3536 x 3536 sensor's first board
+    // The 3840 x 2160 sensor's lines of 74.25 MHz in its own registers.
+    {"SCMOS08290KMA", 0x15BA},   // group 2: written over the board's I2C master
+    {"E3ISPM08290KPA", 0x15ED},  // group 2: written in bulk records
+    {"E3ISPM19850KPA", 0x1556},  // group 2: the 5440 x 3648 sensor's lines of 72 MHz
     // The board of chip 0x2210 times whole frames in ticks of 27 MHz.
     {"GPCMOS02000KPA", 0x14D0},  // group 1
+    // The board that times the exposure and the frame's tail after it.
+    {"MTR3CMOS04160KPA", 0x156A},  // group 3
 };
 
 class Pacing : public SimModels<PaceCase> {

@@ -24,7 +24,6 @@ namespace {
 
 using namespace group01::itcmos05000kma;
 
-constexpr double kLineClockMHz = 74.25;
 constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
 constexpr uint32_t kShutterMargin = 15;
 constexpr uint32_t kLongestFrame = 0xFFFFF;  // 20 bits of frame length

@@ -9,6 +9,9 @@
 
 namespace vantrel::group01::itcmos05000kma {
 
+// The sensor's clock, which its line length counts.
+constexpr double kLineClockMHz = 74.25;
+
 // The sensor's registers behind the bridge (page << 8 | register); a value
 // wider than a byte spans the registers from the one named on, low byte
 // first.

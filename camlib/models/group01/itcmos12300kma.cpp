@@ -22,7 +22,6 @@ namespace {
 
 using namespace group01::itcmos12300kma;
 
-constexpr double kLineClockMHz = 74.25;
 constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
 constexpr double kIoClockMHz = 50.0;
 constexpr uint32_t kShutterMargin = 8;

@@ -19,7 +19,6 @@
 namespace vantrel {
 namespace {
 
-constexpr uint32_t kClockMHz = 72;
 constexpr uint32_t kMostLines = 1048559;
 constexpr uint32_t kFrameMargin = 4;
 constexpr uint32_t kLongShutter = 11;
@@ -28,6 +27,7 @@ constexpr uint32_t kWideRegister = 0xFFFF;
 namespace m = group02::e3ispm19850kpa;
 namespace sr = m::sensor;
 using m::kSensor;
+using sr::kClockMHz;
 
 // Sensor clocks per line by speed level (3 and above: 740) and link: {fast
 // link mode 0 at high bit depth, at 8 bits, mode 1 at high bit depth, at 8

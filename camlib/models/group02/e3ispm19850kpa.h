@@ -14,6 +14,7 @@ namespace vantrel::group02::e3ispm19850kpa {
 // Sensor registers by name; the wide values span registers from these up
 // (low byte first).
 namespace sensor {
+constexpr uint32_t kClockMHz = 72;  // the sensor's clock, which its line length counts
 constexpr uint16_t kHold = 0x303F;  // 1 holds the computed rows until 0
 // The exposure: three rows of 0 ahead of it, the shutter (2 bytes), the
 // frame length (3 bytes) and the line length (2 bytes).

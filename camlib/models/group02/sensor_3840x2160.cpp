@@ -35,7 +35,6 @@ namespace {
 
 using namespace sensor3840;
 
-constexpr double kClockMHz = 74.25;
 constexpr uint32_t kMostLines = 1048567;  // the shutter's 20 bits, less the frame's margin
 constexpr uint32_t kFrameMargin = 8;
 constexpr uint32_t kBinnedFrame = 2250;

@@ -28,6 +28,8 @@ namespace vantrel::sensor3840 {
 constexpr uint32_t kWidth = 3840, kHeight = 2160;
 constexpr uint32_t kInitialLine = 1000;
 constexpr uint16_t kHold = 0x3001;
+// The sensor's clock, which its line length counts.
+constexpr double kClockMHz = 74.25;
 // The sensor's registers by name; the wide values span registers from
 // these up (low byte first).
 constexpr uint16_t kShutter = 0x3050;         // 3 bytes

@@ -28,7 +28,7 @@ namespace {
 
 constexpr uint32_t kLine = 534;                // clocks of a sensor line
 constexpr uint64_t kFrameClock10 = 500000000;  // the 50 MHz clock in 0.1 Hz
-constexpr double kIoMHz = 50.0;
+using mtr3cmos04160kpa::kIoMHz;
 constexpr uint32_t kSensorRows = 2046;
 constexpr uint32_t kFirstFrame = 2060;  // the frame lengths before the first bandwidth
 constexpr uint16_t kTrainings = 10;

@@ -11,6 +11,9 @@ namespace vantrel::mtr3cmos04160kpa {
 inline constexpr uint16_t kChipId = 0x1200;
 inline constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, false, 0xFE00, false};
 
+// The board's clock, which the exposure and the frame's tail past it count.
+inline constexpr double kIoMHz = 50.0;
+
 // The exposure's board registers: the lines the frame runs past its
 // shortest, the exposure's lines (high and low word) and its clocks' low
 // word (after the I/O block's two exposure words); the sensor's gain, two
