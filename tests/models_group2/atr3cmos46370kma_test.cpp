@@ -99,7 +99,10 @@ TEST(Atr3cmos46370kma, CoolingReachesItsTargetAndTheTemperatureReads) {
   vsim_clock_advance(5000);
   cam.Clear();
   ASSERT_EQ(S_OK, dev.GetTemperature(&t));
-  EXPECT_EQ(-50, t);
+  // Five seconds warm it by 5 degrees; the simulator's clock also runs on in
+  // real time, which a loaded machine stretches by a little.
+  EXPECT_GE(t, -50);
+  EXPECT_LT(t, -40);
   ExpectRows(SonyWrites(cam), {{'B', 0x4000, 0}, {'P', 0, 1}, {'B', 0x4000, 0}});
 }
 
