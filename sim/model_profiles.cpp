@@ -1253,6 +1253,14 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x11EA, 0x11EB).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
         .Sensor(4640, 3506, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
         .LongReadout(0xB600, 10, 0xE200, 0xE400),
+    // ATR3CMOS19850KMA and ATR3CMOS19850KPA, first board generation: chip 0x230B in board register
+    // 0xFFFF, the 5440 x 3648 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400, the
+    // 68-byte trailer from version word 0x0300 in 0xFEFF, lines of 48 MHz clocks (0x8000, frame
+    // length 0x4000/0x5000).
+    SonyBoard(0x11D2, 0x11D3).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0300)
+        .Sensor(5440, 3648, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000),
+    SonyBoard(0x1114, 0x1115).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0300)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000),
     // ATR3CMOS16120KPA: chip 0x071A in board register 0xFFFF, the colour 4944 x 3260 sensor on page 2
     // behind the bridge, the crop at 0xA200 (units of 8)/0xA400 whose rows include 12 leading ones, 12
     // bytes after each frame, lines of 54 MHz clocks (0x8000, frame length 0x4000/0x5000); the long

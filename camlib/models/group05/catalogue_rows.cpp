@@ -14,6 +14,8 @@
 #include "models/group05/atr3cmos16120kpa.h"
 #include "models/group05/atr3cmos16270kma.h"
 #include "models/group05/atr3cmos16270kpa.h"
+#include "models/group05/atr3cmos19850kma.h"
+#include "models/group05/atr3cmos19850kpa.h"
 #include "models/group05/model_names.h"
 #include "usb/discovery.h"
 
@@ -62,7 +64,6 @@ constexpr Model CooledCcd(const Model& m) {
 // Flags of the model families of the group.
 constexpr uint64_t k2300 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCgHdr | f::kCg | f::kHeat | f::kLensPorts;
 constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
-constexpr uint64_t k1985 = kCmosRow | f::kMono | f::kRaw12 | f::kDdr;
 constexpr uint64_t k2089 = kCmosRow | f::kRaw12 | f::kDdr | f::kCg;
 constexpr uint64_t k2594 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | f::kDdr | f::kCg | f::kHeat |
                            f::kLowNoise;
@@ -79,10 +80,6 @@ constexpr Model Cmos7040(const Model& m) {
 }
 constexpr Model Cmos4592(const Model& m) {
   return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
-}
-constexpr Model Cmos1985(const Model& m) {
-  return CooledCmos(m).Speed(3, 3).Resolutions(kRes5440x3648at17).PixelSize(2.4f).MaxGain(5000)
-      .Exposure(100, 3600000000, 10000);
 }
 constexpr Model Cmos2089(const Model& m) {
   return CooledCmos(m).Speed(3, 3).PixelSize(3.3f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral).MaxGain(2000)
@@ -135,12 +132,10 @@ constexpr Model kModels[] = {
     atr3cmos16270kpa::kEntry,
     atr3cmos16270kpa::kEntryR2,
     atr3cmos16120kpa::kEntry,
-    Cmos1985(Model(u"ATR3CMOS19850KMA", "atr3cmos19850kma").Usb3(0x11D2, 0x11D3, u"ATR3CMOS19850KMA(USB2.0)"))
-        .Flags(k1985).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    atr3cmos19850kma::kEntry,
     Cmos1985(Model(u"ATR3CMOS19850KMA", "atr3cmos19850kma_r2").Usb3(0x1445, 0x1446, u"ATR3CMOS19850KMA(USB2.0)"))
         .Flags(k1985 | f::kHeat).Mosaic(kMono).Heat(4, 4).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos1985(Model(u"ATR3CMOS19850KPA", "atr3cmos19850kpa").Usb3(0x1114, 0x1115, u"ATR3CMOS19850KPA(USB2.0)"))
-        .Flags(k1985 & kColour).Mosaic(kRGGB).Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos19850kpa::kEntry,
     Cmos1985(Model(u"ATR3CMOS19850KPA", "atr3cmos19850kpa_r2").Usb3(0x1443, 0x1444, u"ATR3CMOS19850KPA(USB2.0)"))
         .Flags((k1985 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
     Cmos2089(Model(u"ATR3CMOS20890KPA", "atr3cmos20890kpa").Usb3(0x1258, 0x1259, u"ATR3CMOS20890KPA(USB2.0)"))

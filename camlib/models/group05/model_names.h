@@ -60,6 +60,17 @@ constexpr Model Cmos1627(const Model& m) {
       .Exposure(150, 3600000000, 10000);
 }
 
+// The cooled 5440 x 3648 line: 12-bit samples, four speed levels.
+inline constexpr uint64_t k1985 = kCmosRow | f::kMono | f::kRaw12 | f::kDdr;
+constexpr Model Cmos1985(const Model& m) {
+  return CooledCmos(m)
+      .Speed(3, 3)
+      .Resolutions(kRes5440x3648at17)
+      .PixelSize(2.4f)
+      .MaxGain(5000)
+      .Exposure(100, 3600000000, 10000);
+}
+
 // The cooled 3008 x 3008 models: their flags (the colour rows without
 // kMono) and the limits of the sensor.
 inline constexpr uint64_t k9050 =

@@ -1,0 +1,368 @@
+#include "models/common/cooled_5440.h"
+
+#include <iterator>
+
+#include "device/frame_trailer.h"
+#include "device/front_buffer.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/long_exposure_camera.h"
+#include "usb/reg_table.h"
+
+namespace vantrel {
+namespace {
+
+// Board registers of the first generation.
+constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x230B, kVersionRegister = 0xFEFF;
+constexpr uint16_t kGate = 0x0A00;  // 0 stop, 0xFFFF continuous, n frames
+constexpr uint16_t kLineLength = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kMode = 0x2000, kHighBitDepth = 0x0200;
+constexpr uint16_t kWinWidth = 0xA200, kWinHeight = 0xA400, kWinLeft = 0xA600, kWinTop = 0xA800;
+constexpr uint16_t kFlush = 0xE800;  // 0, then 1 around a restart
+constexpr uint16_t kLongReadout = 0xB600, kLongArm = 0xE600;
+constexpr uint16_t kStartDone = 0xEE00;
+
+// A sensor register behind the bridge: its board register and the value
+// carrying register and data.
+constexpr uint16_t SR(uint16_t a) { return static_cast<uint16_t>(0x1000 + (a >> 8)); }
+constexpr uint16_t SV(uint16_t a, uint8_t v) { return static_cast<uint16_t>((a & 0xFF) << 8 | v); }
+#define SENSOR(a, v) SR(a), SV(a, v)
+
+constexpr uint16_t kStartLine = 2320;
+constexpr uint16_t kShortTail = 20, kTrailer = 68, kTrailerVersion = 0x300;
+constexpr double kTickMHz = 118.8;
+
+constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 100, 30, false, kVersionRegister, false, false, 2000};
+constexpr SonyBoardSensor kBoard = {kOpen, 0, kTrailer, kStartLine};
+
+constexpr uint16_t kRows[4][2] = {{5440, 3648}, {4096, 2160}, {2736, 1824}, {1824, 1216}};
+
+// Line-length base by [speed][mode 0..3][USB 3][high bit depth].
+constexpr uint16_t kLines[4][4][2][2] = {{{{21600, 43200}, {2160, 4320}},
+                                          {{15600, 31500}, {1560, 3150}},
+                                          {{6000, 12000}, {750, 1260}},
+                                          {{2400, 4800}, {600, 600}}},
+                                         {{{14400, 28800}, {1440, 2880}},
+                                          {{10400, 21000}, {1040, 2100}},
+                                          {{4000, 8000}, {500, 840}},
+                                          {{1600, 3200}, {400, 400}}},
+                                         {{{10800, 21600}, {1080, 2160}},
+                                          {{6900, 14000}, {690, 1400}},
+                                          {{3000, 6000}, {380, 630}},
+                                          {{1200, 2400}, {300, 300}}},
+                                         {{{7200, 14400}, {720, 1440}},
+                                          {{5200, 10500}, {520, 1050}},
+                                          {{2000, 4000}, {250, 420}},
+                                          {{800, 1600}, {200, 200}}}};
+constexpr uint16_t kLineOtherSpeed = 2160;
+
+// The sensor's start program: its standby released, then its set-up.
+constexpr uint16_t kS1[] = {kPauseRegister,
+                            100,
+                            SENSOR(0x00, 0x03),
+                            kPauseRegister,
+                            10,
+                            SENSOR(0x58, 0x37),
+                            SENSOR(0x5A, 0x2B),
+                            SENSOR(0x312, 0x11),
+                            SENSOR(0x355, 0x00),
+                            SENSOR(0x381, 0x00),
+                            SENSOR(0x52E, 0x02),
+                            SENSOR(0x530, 0x0B),
+                            SENSOR(0x531, 0x0B),
+                            SENSOR(0x532, 0x0B),
+                            SENSOR(0x533, 0x0B),
+                            SENSOR(0x534, 0x0B),
+                            SENSOR(0x535, 0x0B),
+                            SENSOR(0x53F, 0x1D),
+                            SENSOR(0x541, 0x1D),
+                            SENSOR(0x545, 0x00),
+                            SENSOR(0x549, 0x02),
+                            SENSOR(0x54B, 0x00),
+                            SENSOR(0x555, 0x02),
+                            SENSOR(0x563, 0x05),
+                            SENSOR(0x5A4, 0x00),
+                            SENSOR(0x5A5, 0x07),
+                            SENSOR(0x5AA, 0x00),
+                            SENSOR(0x5D1, 0x16),
+                            SENSOR(0x5D2, 0x15),
+                            SENSOR(0x5D3, 0x14),
+                            SENSOR(0x65C, 0x01),
+                            SENSOR(0x65E, 0x01)};
+static_assert(std::size(kS1) == 60, "the start program has 30 pairs");
+// The sensor restarted into streaming.
+constexpr uint16_t kS2[] = {SENSOR(0x00, 0x02), kPauseRegister, 10, SENSOR(0x00, 0x00), kPauseRegister, 30,
+                            SENSOR(0x01, 0x11)};
+// The trigger's lists: the stop, the flush toggle, the long readout's arm
+// and start, and its end.
+constexpr uint16_t kT1[] = {kLongReadout, 0, SENSOR(0x08, 0x00), SENSOR(0x00, 0x00), kGate, 0, kPauseRegister, 1};
+constexpr uint16_t kT2[] = {kPauseRegister, 1, kFlush, 0, kPauseRegister, 1, kFlush, 1, kPauseRegister, 1};
+constexpr uint16_t kT3[] = {SENSOR(0x08, 0x00), kLongArm, 0,        kGate, 0, kGate, 1, kPauseRegister, 10, kGate, 0,
+                            kPauseRegister,     1,        kLongArm, 1};
+constexpr uint16_t kT4[] = {kPauseRegister,
+                            1,
+                            SENSOR(0x08, 0x01),
+                            kLongReadout,
+                            1,
+                            kFlush,
+                            0,
+                            kPauseRegister,
+                            1,
+                            kFlush,
+                            1,
+                            kPauseRegister,
+                            1,
+                            kGate,
+                            1,
+                            kPauseRegister,
+                            10,
+                            SENSOR(0x00, 0x10),
+                            kLongReadout,
+                            1};
+constexpr uint16_t kT5[] = {kLongReadout, 0, SENSOR(0x08, 0x00), SENSOR(0x00, 0x00)};
+
+#undef SENSOR
+
+// The mode program's sensor rows of modes 1 to 3: 0x03 to 0x07.
+constexpr uint8_t kModeRows[3][5] = {
+    {0x00, 0x54, 0x41, 0x00, 0x00}, {0x22, 0x19, 0x11, 0x50, 0x00}, {0x33, 0x2E, 0x18, 0x10, 0x00}};
+// The crop's left and top offsets of modes 1 to 3.
+constexpr uint16_t kCropOffsets[3][2] = {{20, 17}, {17, 15}, {11, 15}};
+
+template <size_t N>
+HRESULT List(CUsb& cam, const uint16_t (&pairs)[N]) {
+  return cam.bWriteRegTable(pairs, static_cast<uint16_t>(N));
+}
+
+HRESULT Sensor(CUsb& cam, uint16_t a, uint8_t v) { return cam.bWriteReg(SR(a), SV(a, v)); }
+
+}  // namespace
+
+Cooled5440Board::Cooled5440Board(const Cooled5440Desc&, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : LongExposureBoard(kBoard, model, cfg, path) {
+  // Full size until the start writes one: the speed reads the width.
+  StoreWindow(kRows[0][0], kRows[0][1], 0, 0);
+}
+
+HRESULT Cooled5440Board::SetExpoTime(uint32_t micros) {  // 13
+  const auto line = static_cast<uint32_t>(lineLength_);
+  uint32_t n = 4;
+  if (line > 0) {
+    const uint64_t q = (uint64_t{micros} * 48 + line / 2) / line;
+    if (q <= 0xFFFFFFFFull && q >= 4) n = static_cast<uint32_t>(q);
+  }
+  const uint8_t res = Resolution();
+  uint32_t frame = res == 0 ? frameBase_ + 80u : res == 1 ? 2240u : res == 2 ? 3713u : 3744u;
+  if (res >= 3 && n < 8) n = 8;
+  uint32_t shutter = 15;
+  if (n < frame - 15)
+    shutter = frame - n;
+  else
+    frame = n >= 0xFFFFFFF0u ? 0xFFFFFFFFu : n + 15;
+  const uint16_t pairs[] = {SR(0x0B),   SV(0x0B, static_cast<uint8_t>(shutter & 0xFF)),
+                            SR(0x0C),   SV(0x0C, static_cast<uint8_t>((shutter >> 8) & 0xFF)),
+                            kFrameHigh, static_cast<uint16_t>(frame >> 16),
+                            kFrameLow,  static_cast<uint16_t>(frame & 0xFFFF)};
+  return bWriteRegBulk(sizeof pairs, pairs);
+}
+
+HRESULT Cooled5440Board::SetExpoGain(uint16_t gain) {  // 14
+  const uint32_t g = gain ? gain : 1;
+  const auto code = static_cast<uint16_t>((2048 - static_cast<int32_t>(204800 / g)) & 0x7FF);
+  const uint16_t pairs[] = {SR(0x09), SV(0x09, static_cast<uint8_t>(code & 0xFF)), SR(0x0A),
+                            SV(0x0A, static_cast<uint8_t>((code >> 8) & 0x07))};
+  return bWriteRegBulk(sizeof pairs, pairs);
+}
+
+HRESULT Cooled5440Board::SetSpeed(uint16_t level) {  // 16
+  const uint8_t res = Resolution();
+  const bool fast = Link(), wide = HighBitDepth();
+  const uint32_t c = level < 4 ? kLines[level][res < 3 ? res : 3][fast][wide] : kLineOtherSpeed;
+  uint32_t line = c;
+  if (res == 0) {
+    line = 32 + static_cast<uint32_t>(static_cast<double>(winW_) / 5440.0 * c);
+    const uint32_t least = fast ? 720 : 7200;
+    if (line < least) line = least;
+  }
+  lineLength_ = static_cast<int32_t>(line);
+  return bWriteReg(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
+}
+
+void Cooled5440Board::WriteModeTable() {
+  const uint8_t res = Resolution();
+  const bool wide = HighBitDepth();
+  const uint16_t depth = wide ? 1 : 0;
+  if (res == 0) {
+    const uint16_t table[] = {SR(0x03),      SV(0x03, 0),
+                              SR(0x04),      SV(0x04, 0),
+                              SR(0x05),      SV(0x05, wide ? 0x03 : 0x01),
+                              SR(0x06),      SV(0x06, wide ? 0x30 : 0x20),
+                              SR(0x07),      SV(0x07, 0x50),
+                              kMode,         0,
+                              kHighBitDepth, depth};
+    bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+  } else if (res <= 3) {
+    const uint8_t* v = kModeRows[res - 1];
+    const uint16_t table[] = {SR(0x03), SV(0x03, v[0]), SR(0x04), SV(0x04, v[1]), SR(0x05), SV(0x05, v[2]),
+                              SR(0x06), SV(0x06, v[3]), SR(0x07), SV(0x07, v[4]), kMode,    res};
+    bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+    bWriteReg(kHighBitDepth, depth);
+  }
+  SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  ReapplySpeed();
+}
+
+HRESULT Cooled5440Board::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  StoreWindow(w, h, x, y);
+  Trigger(0);
+  host::SleepMs(1);
+  bFifoReset();
+  host::SleepMs(1);
+  const uint8_t res = Resolution();
+  if (res == 0) {
+    const uint16_t c = static_cast<uint16_t>((3648 - h) / 2);
+    const uint16_t table[] = {SR(0x6F),   SV(0x6F, static_cast<uint8_t>(y & 0xFF)),
+                              SR(0x70),   SV(0x70, static_cast<uint8_t>((y >> 8) & 0x0F)),
+                              SR(0x71),   SV(0x71, static_cast<uint8_t>(c & 0xFF)),
+                              SR(0x72),   SV(0x72, static_cast<uint8_t>((c >> 8) & 0x07)),
+                              kWinWidth,  static_cast<uint16_t>(w >> 2),
+                              kWinHeight, h,
+                              kWinLeft,   static_cast<uint16_t>((x >> 2) + 30),
+                              kWinTop,    41};
+    bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+    frameBase_ = h;
+  } else if (res <= 3) {
+    const uint16_t* o = kCropOffsets[res - 1];
+    bWriteReg(kWinWidth, static_cast<uint16_t>(w >> 2));
+    bWriteReg(kWinHeight, h);
+    bWriteReg(kWinLeft, static_cast<uint16_t>((x >> 2) + o[0]));
+    bWriteReg(kWinTop, static_cast<uint16_t>(y + o[1]));
+  }
+  ReapplySpeed();
+  bWriteReg(kFlush, 0);
+  WritePacketLayout(w, h, false);
+  bWriteReg(kFlush, 1);
+  if (!triggerMode) Trigger(0xFFFF);
+  return S_OK;
+}
+
+void Cooled5440Board::SetHighBitDepth(bool high) {  // 20
+  if (Resolution() == 0) {
+    const bool wide = HighBitDepth();
+    Sensor(*this, 0x05, wide ? 0x03 : 0x01);
+    Sensor(*this, 0x06, wide ? 0x30 : 0x20);
+    Sensor(*this, 0x07, 0x50);
+  }
+  bWriteReg(kHighBitDepth, high ? 1 : 0);
+  SetWindow(winW_, winH_, winX_, winY_);
+}
+
+void Cooled5440Board::SetTriggerMode() {  // 22
+  Trigger(triggerMode ? 0 : 0xFFFF);
+  host::SleepMs(20);
+  bFifoReset();
+  host::SleepMs(30);
+}
+
+HRESULT Cooled5440Board::Flush() {
+  HRESULT hr = bWriteReg(kGate, 0);
+  if (hr < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bFifoReset()) < 0) return hr;
+  return List(*this, kT2);
+}
+
+HRESULT Cooled5440Board::Trigger(uint16_t n) {  // 23
+  const uint32_t t = EffectiveExposure();
+  HRESULT hr = S_OK;
+  if (n == 0 || n == 0xFFFF) {
+    if ((hr = List(*this, kT1)) < 0 || (hr = bFifoReset()) < 0 || (hr = List(*this, kT2)) < 0) return hr;
+    if (n == 0xFFFF && (hr = bWriteReg(kGate, 0xFFFF)) < 0) return hr;
+    SetLongExposure(false);
+  }
+  if (t > kLongExposureAboveUs) {
+    if (n != 1) return S_OK;
+    if ((hr = List(*this, kT3)) < 0 || (hr = bFifoReset()) < 0 || (hr = List(*this, kT4)) < 0) return hr;
+    SetLongExposure(true);
+    return S_OK;
+  }
+  if (LongExposure() && (hr = List(*this, kT5)) < 0) return hr;
+  if ((hr = Flush()) < 0 || (hr = bWriteReg(kGate, n)) < 0) return hr;
+  SetLongExposure(false);
+  return S_OK;
+}
+
+// Aligned to 8 columns and 4 rows; the full resolution alone holds a
+// window of at least 240 x 240.
+HRESULT Cooled5440Board::NormalizeRoi(RECT* rect) {  // 25
+  if (!rect) return E_POINTER;
+  static constexpr RoiRule kRule = {8, 4, 1u, kRows[0][0], kRows[0][1], 240, 240, false};
+  NormalizeRoiRule(rect, kRule, Resolution(), RowWidth(), RowHeight());
+  return S_OK;
+}
+
+HRESULT Cooled5440Board::SetBlackLevel(uint16_t level) {  // 37
+  const uint16_t b = HighBitDepth() ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level << 2);
+  return Sensor(*this, 0x45, static_cast<uint8_t>(b & 0xFF));
+}
+
+HRESULT Cooled5440Board::DdrFlush() {  // 49
+  HRESULT hr = SendWrite(0x0B, 0, kFlush, true);
+  if (hr < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bFifoReset()) < 0) return hr;
+  host::SleepMs(30);
+  if ((hr = bWriteReg(kFlush, 1)) < 0) return hr;
+  host::SleepMs(1);
+  return S_OK;
+}
+
+HRESULT Cooled5440Board::SetRealtime(bool on) {  // 50
+  realtime_ = on;
+  return SetRealtimeEA00(*this, on);
+}
+
+HRESULT Cooled5440Board::GetFpgaVersion(uint16_t* version) {  // 146
+  if (!version) return E_POINTER;
+  *version = fpgaVersion;
+  return S_OK;
+}
+
+HRESULT Cooled5440Board::StartUp() {
+  HRESULT hr = List(*this, kS1);
+  if (hr < 0) return hr;
+  bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
+  Sensor(*this, 0x02, 0x00);
+  Sensor(*this, 0x08, 0x00);
+  Sensor(*this, 0x1A, 0x00);
+  WriteModeTable();
+  if ((hr = List(*this, kS2)) < 0) return hr;
+  if (!triggerMode && (hr = Trigger(0xFFFF)) < 0) return hr;
+  return bWriteReg(kStartDone, 1);
+}
+
+HRESULT Cooled5440Board::StandbySequence() {
+  Trigger(0);
+  return CSonyCmos::SetFan(0);
+}
+
+int Cooled5440Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+  if (!FrameOk(frame)) return -1;
+  uint32_t w = width, h = height;
+  FrameWindow(*frame, &w, &h);
+  uint32_t bytes = w * h;
+  if (SampleBits(frame->pixelFormat) > 8) bytes *= 2;
+  const bool trailer = fpgaVersion >= kTrailerVersion;
+  const uint16_t tail = trailer ? kTrailer : kShortTail;
+  const int result = GrabInto(frame, bytes, tail, abort);
+  if (result != 1) return result;
+  if (trailer) ParseTrailer(frame->data + bytes + tail, kTrailer, kTickMHz, frame->info);
+  return 1;
+}
+
+ICam* NewCooled5440Camera(const Cooled5440Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeLongExposureCamera<Cooled5440Board>(desc, path, std::move(cfg), model);
+}
+
+}  // namespace vantrel

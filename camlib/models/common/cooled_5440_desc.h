@@ -1,0 +1,33 @@
+// The description of a model of the cooled line of the 5440 x 3648 Sony
+// sensor (chip 0x230B on the first board generation): read in full, in a
+// 4096 x 2160 crop, binned by 2 (2736 x 1824) or by 3 (1824 x 1216), its
+// 8-bit registers behind the board's bridge. A single-frame trigger longer
+// than 5 s switches the sensor to its long-exposure readout. The family
+// camera (Cooled5440Camera, compiled once in cooled_5440.cpp) runs it.
+// Description data only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/common/model_entry.h"
+
+namespace vantrel {
+
+struct CamModel;
+struct ICam;
+
+struct Cooled5440Desc {
+  bool colour = false;  // the colour sensor: the same program, its rows' mosaic
+};
+
+// The family camera running `desc` (defined once, with the camera).
+ICam* NewCooled5440Camera(const Cooled5440Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const Cooled5440Desc& kDescription>
+constexpr auto Cooled5440Factory = DescribedModel<NewCooled5440Camera, kDescription>;
+
+}  // namespace vantrel
