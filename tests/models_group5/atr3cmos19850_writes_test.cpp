@@ -146,6 +146,14 @@ const bool kCases = AddCases(Lists({
      "BlackLevel",
      {{kKma, Started(), {{"8 bits", {BlackLevel(16)}, {Sr(0x45, 0x40)}}}},
       {kKma, StartedAs(0, NX_PIXELFORMAT_RAW12), {{"12 bits", {BlackLevel(256)}, {Sr(0x45, 0x40)}}}}}},
+    // The target after 20 ms in 0x2600; with the TEC powered the
+    // temperature word is read as signed tenths of a degree.
+    {kSuite,
+     "Cooling",
+     {{kKma,
+       Join<Step>({Started(), {Tec(1)}}),
+       {{"target", {TecTarget(-100)}, {P(20), B(0x2600, 0xFF9C)}},
+        {"minus 20", {SetRegister(0x6000, 0xFF38), Temperature(-200)}, {}, Match::Leading}}}}},
     {kSuite,
      "DdrFlush",
      {{kKpa, Started(), {{"flush", {DdrFlush()}, {B(0xE800, 0), P(1), kFifo, P(30), B(0xE800, 1), P(1)}}}}}},
