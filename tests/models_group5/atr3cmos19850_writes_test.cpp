@@ -159,5 +159,16 @@ const bool kCases = AddCases(Lists({
      {{kKpa, Started(), {{"flush", {DdrFlush()}, {B(0xE800, 0), P(1), kFifo, P(30), B(0xE800, 1), P(1)}}}}}},
 }));
 
+// Edges to 8 columns and 4 rows (left and top down, right and bottom up);
+// in full resolution an empty rectangle is the whole frame and a window
+// grows to 240 x 240 toward the larger margin. Binned modes only align.
+const bool kRegions = AddRegions({{kSuite,
+                                   "Regions",
+                                   {{kKma, 0, {0, 0, 0, 0}, {0, 0, 5440, 3648}},
+                                    {kKma, 0, {103, 5, 201, 99}, {96, 4, 336, 244}},
+                                    {kKma, 0, {5400, 3600, 5440, 3648}, {5200, 3408, 5440, 3648}},
+                                    {kKma, 2, {0, 0, 100, 100}, {0, 0, 104, 100}},
+                                    {kKma, 2, {3, 5, 101, 99}, {0, 4, 104, 100}}}}});
+
 }  // namespace
 }  // namespace vantrel::test::cases
