@@ -301,6 +301,10 @@ HRESULT Cooled5440Board::NormalizeRoi(RECT* rect) {  // 25
   return S_OK;
 }
 
+// The transport's fan switch, not the first cooled revision's sequence: 0
+// powers the cooling down.
+HRESULT Cooled5440Board::SetFan(int32_t level) { return CSonyCmos::SetFan(level); }  // 35
+
 HRESULT Cooled5440Board::SetBlackLevel(uint16_t level) {  // 37
   const uint16_t b = HighBitDepth() ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level << 2);
   return Sensor(*this, 0x45, static_cast<uint8_t>(b & 0xFF));
@@ -343,7 +347,7 @@ HRESULT Cooled5440Board::StartUp() {
 
 HRESULT Cooled5440Board::StandbySequence() {
   Trigger(0);
-  return CSonyCmos::SetFan(0);
+  return SetFan(0);
 }
 
 int Cooled5440Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {

@@ -21,6 +21,7 @@ class Cooled5440Board : public LongExposureBoard {
   void SetTriggerMode() override;                      // 22
   HRESULT Trigger(uint16_t count) override;            // 23
   HRESULT NormalizeRoi(RECT* rect) override;           // 25
+  HRESULT SetFan(int32_t level) override;              // 35
   HRESULT SetBlackLevel(uint16_t level) override;      // 37
   HRESULT DdrFlush() override;                         // 49
   HRESULT SetRealtime(bool on) override;               // 50
