@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
 
 namespace vantrel::sensor294a {
@@ -150,6 +151,75 @@ TEST(Sensor294ARules, PacketLayoutOfARow) {
     const Packets p = PacketsOf(c.width, c.high, c.packets1024);
     EXPECT_EQ(c.layout, p.layout);
     EXPECT_EQ(c.perRow, p.perRow);
+  }
+}
+
+TEST(Sensor294ARules, WindowRowsAndBoardRegistersByForm) {
+  // Every row from version 1024, the full 8176 x 5616: columns 96 to
+  // 8176 + 176, no rows cut, row ends 5616 + 48 and + 16.
+  const Window full = WindowOf(kFullRowsForm, 8176, 5616, 0, 0);
+  const Rows fullRows = {{0x3034, 0},    {0x3035, 1},    {0x3036, 0x60}, {0x3037, 0},    {0x3038, 0xA0}, {0x3039, 0x20},
+                         {0x30DD, 1},    {0x30E0, 0},    {0x30E1, 0},    {0x30DE, 0},    {0x30DF, 0},    {0x30E2, 0},
+                         {0x312F, 0x20}, {0x3130, 0x20}, {0x3131, 0x16}, {0x3132, 0x00}, {0x3133, 0x16}};
+  EXPECT_EQ(fullRows, RowsOf(full.sensor));
+  // Pairs of rows from 1024, 2000 x 1080 at 120, 400: columns 168 to
+  // 2256, first row 400 / 4 + 1, (2808 - 1080) / 4 cut, ends 1134 and 1126.
+  const Window half = WindowOf(k2808Form, 2000, 1080, 120, 400);
+  const Rows halfRows = {{0x3034, 0},    {0x3035, 1},    {0x3036, 0xA8}, {0x3037, 0},    {0x3038, 0xD0}, {0x3039, 0x08},
+                         {0x30DD, 1},    {0x30E0, 0x65}, {0x30E1, 0},    {0x30DE, 0xB0}, {0x30DF, 0x01}, {0x30E2, 0},
+                         {0x312F, 0x08}, {0x3130, 0x6E}, {0x3131, 0x04}, {0x3132, 0x66}, {0x3133, 0x04}};
+  EXPECT_EQ(halfRows, RowsOf(half.sensor));
+
+  const struct {
+    const char* name;
+    const WindowForm& form;
+    uint16_t w, h, x, y;
+    uint16_t board[4];
+    uint32_t packetWidth, packetHeight;
+    uint16_t sensorRows;
+  } cases[] = {
+      {"every row", kFullRowsForm, 8176, 5616, 0, 0, {1022, 5616, 8, 36}, 8176, 5616, 17},
+      {"every row, older board", kFullRowsOldForm, 8176, 5616, 0, 0, {1022, 5616, 8, 4}, 8176, 5616, 17},
+      {"pairs of rows", k2808Form, 2000, 1080, 120, 400, {500, 1080, 6, 16}, 2000, 1080, 17},
+      {"binned", kBinnedForm, 2048, 1080, 40, 0, {512, 1080, 14, 10}, 2048, 1080, 0},
+      // Rows twice as long, half as many.
+      {"binned, older board", kBinnedOldForm, 1360, 720, 16, 8, {170, 720, 6, 18}, 2720, 360, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Window win = WindowOf(c.form, c.w, c.h, c.x, c.y);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.board[i], win.board[i]) << "board register " << i;
+    EXPECT_EQ(c.packetWidth, win.packetWidth);
+    EXPECT_EQ(c.packetHeight, win.packetHeight);
+    EXPECT_EQ(c.sensorRows, win.sensor.size());
+  }
+}
+
+TEST(Sensor294ARules, RectangleAlignedAndGrown) {
+  const struct {
+    const char* name;
+    RECT in;
+    uint8_t res;
+    bool trigger;
+    int32_t width, height, minWidth, minHeight;
+    RECT out;
+  } cases[] = {
+      {"all zero: the full row", {0, 0, 0, 0}, 0, false, 3704, 2778, 120, 1392, {0, 0, 3704, 2778}},
+      // Left to 24, top to 4; 72 columns grow to 120, 492 rows to 1392.
+      {"grown right and down", {100, 10, 150, 500}, 0, false, 3704, 2778, 120, 1392, {96, 8, 216, 1400}},
+      // At the bottom edge the rows grow upwards.
+      {"grown up", {4000, 2800, 4128, 2808}, 1, false, 4128, 2808, 120, 64, {3984, 2744, 4128, 2808}},
+      // Binned: aligned to 8 and 4, no minimum.
+      {"binned", {5, 5, 13, 7}, 2, false, 2048, 1080, 120, 1080, {0, 4, 16, 8}},
+      {"trigger mode", {100, 10, 150, 500}, 0, true, 3704, 2778, 120, 1392, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RECT r = NormalizeRect(c.in, c.res, c.trigger, c.width, c.height, c.minWidth, c.minHeight);
+    EXPECT_EQ(c.out.left, r.left);
+    EXPECT_EQ(c.out.top, r.top);
+    EXPECT_EQ(c.out.right, r.right);
+    EXPECT_EQ(c.out.bottom, r.bottom);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 
 namespace vantrel::sensor294a {
@@ -117,6 +118,51 @@ Packets PacketsOf(uint16_t width, bool highBitDepth, bool packets1024) {
   const uint32_t full = highBitDepth ? width >> 8 : width >> 9;
   const uint32_t rest = (highBitDepth ? width >> 2 : width >> 3) & 0x3F;
   return {static_cast<uint16_t>(rest << 8 | full), full + (rest != 0 ? 1 : 0)};
+}
+
+Window WindowOf(const WindowForm& form, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  Window win;
+  win.board[0] = static_cast<uint16_t>(w / form.widthDiv);
+  win.board[1] = h;
+  win.packetWidth = w, win.packetHeight = h;
+  if (!form.sensorList) {
+    win.board[2] = static_cast<uint16_t>(x / form.widthDiv + 4);
+    win.board[3] = static_cast<uint16_t>(y + 10);
+    if (form.halfRows) win.packetWidth = 2u * w, win.packetHeight = h / 2u;
+    return win;
+  }
+  win.board[2] = form.setupH, win.board[3] = form.setupV;
+  const uint32_t a = uint32_t{x} + form.a0, b = uint32_t{x} + w + form.b0;
+  const uint32_t c = y / form.rowDiv + form.rowPlus;
+  const uint32_t d = static_cast<uint32_t>((int32_t{form.full} - h) / form.rowDiv);
+  const uint32_t e = uint32_t{h} + form.e0, f = uint32_t{h} + form.f0;
+  const uint32_t values[][2] = {{0x3034, 0},
+                                {0x3035, 1},
+                                {0x3036, a & 0xFF},
+                                {0x3037, (a >> 8) & 0x3F},
+                                {0x3038, b & 0xFF},
+                                {0x3039, (b >> 8) & 0x3F},
+                                {0x30DD, 1},
+                                {0x30E0, c & 0xFF},
+                                {0x30E1, (c >> 8) & 0xFF},
+                                {0x30DE, d & 0xFF},
+                                {0x30DF, (d >> 8) & 0x3F},
+                                {0x30E2, 0},
+                                {0x312F, form.k},
+                                {0x3130, e & 0xFF},
+                                {0x3131, (e >> 8) & 0x1F},
+                                {0x3132, f & 0xFF},
+                                {0x3133, (f >> 8) & 0x1F}};
+  for (const auto& v : values) win.sensor.Add(Row(static_cast<uint16_t>(v[0]), v[1]));
+  return win;
+}
+
+RECT NormalizeRect(RECT r, uint8_t res, bool triggerMode, int32_t width, int32_t height, int32_t minWidth,
+                   int32_t minHeight) {
+  if (triggerMode) return RECT{0, 0, 0, 0};
+  const RoiRule rule = {res < 2 ? 24 : 8, 4, 0x3, 0, 0, minWidth, minHeight, false};
+  NormalizeRoiRule(&r, rule, res, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  return r;
 }
 
 }  // namespace vantrel::sensor294a
