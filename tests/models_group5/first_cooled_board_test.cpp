@@ -96,6 +96,26 @@ const std::vector<BodyCase> kCases = {
      0,
      {{'P', 0, 20}, {'B', 0x2600, 0xFF9C}}},
     {"Realtime", 0, 0, 0, [](CSonyCmos& c) { return fc::SetRealtime(c, 1); }, false, 0, {{'B', 0xB600, 1}}},
+    // The heater switched off at a register of its own; a failing
+    // switch-off is reported.
+    {"HeatOff", 0, 0, 0, [](CSonyCmos& c) { return fc::SetSplitHeat(c, 0); }, false, 0, {{'B', 0x2500, 0}}},
+    {"HeatOffFails", 0, 0x2500, 1, [](CSonyCmos& c) { return fc::SetSplitHeat(c, 0); }, true, 0, {}},
+    {"HeatLevel2",
+     0,
+     0,
+     0,
+     [](CSonyCmos& c) { return fc::SetSplitHeat(c, 2); },
+     false,
+     0,
+     {{'B', 0x4700, 250}, {'B', 0x4500, 1}}},
+    {"HeatAboveLevel4",
+     0,
+     0,
+     0,
+     [](CSonyCmos& c) { return fc::SetSplitHeat(c, 9); },
+     false,
+     0,
+     {{'B', 0x4700, 350}, {'B', 0x4500, 1}}},
 };
 
 TEST(FirstCooledBoard, Bodies) {

@@ -24,6 +24,12 @@ HRESULT Temperature(CSonyCmos& cam, int16_t* tenths) {
   return ReadWokenTemperature(cam, reg::kTemperature, cam.powerSwitch != 0, tenths);
 }
 
+HRESULT SetSplitHeat(CUsb& cam, uint16_t level) {
+  // A failed switch-off is reported: the heater may still be running.
+  if (level == 0) return cam.bWriteReg(reg::kHeaterOff, 0);
+  return poweredcooling::SetHeatAt(cam, level, reg::kHeaterLevel, reg::kHeaterEnable);
+}
+
 HRESULT SetRealtime(CUsb& cam, uint8_t on) { return cam.bWriteReg(reg::kRealtime, on); }
 
 }  // namespace vantrel::firstcooled

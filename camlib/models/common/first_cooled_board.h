@@ -15,8 +15,11 @@
 namespace vantrel::firstcooled {
 
 namespace reg {
+constexpr uint16_t kHeaterOff = 0x2500;
 constexpr uint16_t kTarget = 0x2600;
 constexpr uint16_t kPower = 0x2700;
+constexpr uint16_t kHeaterEnable = 0x4500;
+constexpr uint16_t kHeaterLevel = 0x4700;
 constexpr uint16_t kTemperature = 0x6000;
 constexpr uint16_t kLimit = 0xA000;
 constexpr uint16_t kFan = 0xB000;
@@ -46,6 +49,11 @@ HRESULT SetFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& bl
 // Tenths of a degree (ReadWokenTemperature), the converter woken while the
 // power switch is off.
 HRESULT Temperature(CSonyCmos& cam, int16_t* tenths);
+// The heater of the 8176 x 5616 sensor's first boards, switched off by a
+// register of its own (0x2500): level 0 writes it and reports that write;
+// levels 1 to 4 power it at kHeaterLevels (higher as 1) through 0x4700,
+// then enable it at 0x4500, whose result is returned.
+HRESULT SetSplitHeat(CUsb& cam, uint16_t level);
 // The flag's low byte to the real-time switch; the write's result.
 HRESULT SetRealtime(CUsb& cam, uint8_t on);
 

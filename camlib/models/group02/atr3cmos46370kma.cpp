@@ -17,6 +17,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
+#include "models/common/sensor_294a_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group02/factories.h"
 #include "models/sonycmos/sensor_294a_regs.h"
@@ -220,7 +221,7 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
   }
 
   HRESULT SetBlackLevel(uint16_t v) override {  // 37
-    return bWriteSonyI2C(reg294a::kBlack, HighBitDepth() ? (v >> 4) & 0xFF : (v * 4u) & 0xFF);
+    return bWriteSonyI2C(reg294a::kBlack, sensor294a::BlackLevelByte(v, HighBitDepth()));
   }
 
   HRESULT GetTemperature(int16_t* t) override { return cooling_.Temperature(*this, t); }  // 38
