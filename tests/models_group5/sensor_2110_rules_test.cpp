@@ -30,13 +30,15 @@ TEST(Sensor2110Rules, LineOfSpeedAndReadout) {
     EXPECT_EQ(c.base, BaseLineOf(c.res, c.cg, c.wide));
   }
   // Speeds 0 to 2 take four, two and one times the base (at most 0xFFFE);
-  // others keep the stored line; the slow link ten times either.
+  // the slow link ten times that; other speeds keep the stored line,
+  // never multiplied again.
   EXPECT_EQ(8432, LineOf(0, 2108, true, 1054));
   EXPECT_EQ(4216, LineOf(1, 2108, true, 1054));
   EXPECT_EQ(2108, LineOf(2, 2108, true, 1054));
   EXPECT_EQ(1054, LineOf(3, 2108, true, 1054));
   EXPECT_EQ(0xFFFE, LineOf(0, 20000, true, 1054));
   EXPECT_EQ(21080, LineOf(2, 2108, false, 1054));
+  EXPECT_EQ(21080, LineOf(3, 2108, false, 21080));
 
   EXPECT_EQ(1256u, MinFrameOf(0, kLowGain));
   EXPECT_EQ(2556u, MinFrameOf(0, kHdr));

@@ -18,8 +18,10 @@ uint32_t BaseLineOf(uint8_t res, uint8_t cg, bool highBitDepth) {
 }
 
 int32_t LineOf(uint16_t speed, uint32_t base, bool fastLink, int32_t stored) {
-  int32_t line = stored;
-  if (speed <= 2) line = static_cast<int32_t>(std::min<uint32_t>((base << (2 - speed)), 0xFFFE));
+  // The stored line already holds the link's factor: another speed keeps
+  // it as it is rather than multiplying it again.
+  if (speed > 2) return stored;
+  const auto line = static_cast<int32_t>(std::min<uint32_t>((base << (2 - speed)), 0xFFFE));
   return fastLink ? line : line * 10;
 }
 

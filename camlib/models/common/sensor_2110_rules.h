@@ -28,8 +28,8 @@ constexpr bool HighGainReadout(uint8_t cg) { return cg == kHighGain || cg == kHd
 // The speed-independent line length of resolution `res` (0 full, 1 binned).
 uint32_t BaseLineOf(uint8_t res, uint8_t cg, bool highBitDepth);
 // The line length of speed `speed` from `base`: four, two or one times it
-// (at most 0xFFFE) for speeds 0 to 2, `stored` for any other; ten times
-// that without the fast link.
+// (at most 0xFFFE) for speeds 0 to 2, ten times that without the fast
+// link; `stored` as it is for any other speed.
 int32_t LineOf(uint16_t speed, uint32_t base, bool fastLink, int32_t stored);
 // The shortest frame, in lines, of resolution `res`.
 uint32_t MinFrameOf(uint8_t res, uint8_t cg);
