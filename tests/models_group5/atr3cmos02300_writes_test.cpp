@@ -39,9 +39,64 @@ Rows Exposure(uint16_t half, uint16_t frame, uint32_t u, uint64_t d) {
           kBulk};
 }
 
+// The start at full resolution in video mode: after 50 ms the linear program
+// (the readout mode, the reset, 5 ms, standby; its last records) and 0x3222
+// on its own, the whole window (which re-applies the speed), 30 ms, the
+// trigger-mode set-up within the pause (the sensor stopped, the program of
+// the conversion gain, the speed, the video started between two flushes),
+// the HDR constants and the start.
+const Rows kStartUp = {B(0x0400, 0),
+                       S(0x0103, 0x01),
+                       P(5),
+                       S(0x0100, 0x00),
+                       kAny,
+                       S(0x36F9, 0x40),
+                       S(0x3907, 0x00),
+                       S(0x3908, 0x11),
+                       S(0x0100, 0x01),
+                       kBulk,
+                       S(0x3222, 0x02),
+                       B(0x0800, 1920 / 4),
+                       B(0x0900, 1200),
+                       B(0x0A00, 0),
+                       B(0x0B00, 0),
+                       kBulk,
+                       kAny,
+                       B(0x0100, 0),
+                       P(10),
+                       B(0x0200, 0),
+                       B(0x0100, 0),
+                       kAny,
+                       B(0xEC00, 0),
+                       B(0xB200, 1),
+                       P(30),
+                       B(0xB200, 0),
+                       P(1),
+                       B(0x0100, 0),
+                       S(0x0100, 0),
+                       P(30),
+                       S(0x0100, 1),
+                       B(0x0100, 0xFFFF),
+                       B(0xB200, 1),
+                       P(30),
+                       B(0xB200, 0),
+                       P(1),
+                       kAny,
+                       B(0x1F0C, 9),
+                       B(0x1F0D, 0),
+                       B(0x1F0E, 0),
+                       kBulk,
+                       B(0xEE00, 1)};
+
 std::vector<Step> LowGain(int64_t res = 0) { return Join<Step>({Started(res), {Option(NX_OPTION_CG, 0)}}); }
 
 const bool kAdded = AddCases({
+    {kSuite, "StartUp", {StartUp(kKma, kStartUp, 0, false)}},
+    // Before the first start the window is the whole frame: the speed lays
+    // out the frame memory of 1920 x 1200 (at 8 bits, 2,308,096-byte slots).
+    {kSuite,
+     "SpeedBeforeStart",
+     {{kKma, {Open()}, {{"slot bytes", {SetSpeed(2)}, {B(0xB800, (1920 * 1200 + 4096) & 0xFFF8)}, Match::Last}}}}},
     {kSuite,
      "Exposure",
      {{kKma,
