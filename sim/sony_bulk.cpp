@@ -119,6 +119,11 @@ constexpr SonyProduct kProducts[] = {
     {0x14D1, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
     {0x14AB, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
     {0x14AC, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
+    // ATR3CMOS02300KMA and ATR3CMOS02300KPA: the cooled 1920 x 1200 sensor of the same line (chip 0x2110).
+    {0x1509, 0x2110, 1920, 1200, 1, 12, 68, 0, true},
+    {0x150A, 0x2110, 1920, 1200, 1, 12, 68, 0, true},
+    {0x1485, 0x2110, 1920, 1200, 0, 12, 68, 0, true},
+    {0x1486, 0x2110, 1920, 1200, 0, 12, 68, 0, true},
     // GPCMOS02000KMB.
     {0x14C2, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)},
     {0x14C3, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)},

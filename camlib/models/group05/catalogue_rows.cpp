@@ -6,6 +6,7 @@
 
 #include "models/group05/atr3cmos01760_kma_kpa.h"
 #include "models/group05/atr3cmos01760_kma_kpa_r2.h"
+#include "models/group05/atr3cmos02300_kma_kpa.h"
 #include "models/group05/atr3cmos08290kpb.h"
 #include "models/group05/atr3cmos09050kma.h"
 #include "models/group05/atr3cmos09050kma_r2.h"
@@ -62,7 +63,6 @@ constexpr Model CooledCcd(const Model& m) {
 
 // clang-format off
 // Flags of the model families of the group.
-constexpr uint64_t k2300 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCgHdr | f::kCg | f::kHeat | f::kLensPorts;
 constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
 constexpr uint64_t k2089 = kCmosRow | f::kRaw12 | f::kDdr | f::kCg;
 constexpr uint64_t k2594 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | f::kDdr | f::kCg | f::kHeat |
@@ -70,10 +70,6 @@ constexpr uint64_t k2594 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | 
 constexpr uint64_t kColour = ~f::kMono;
 
 // Limits shared by the models of one sensor.
-constexpr Model Cmos2300(const Model& m) {
-  return CooledCmos(m).Flags(k2300).Speed(2, 2).Resolutions(kRes1920x1200at120).PixelSize(12.0f).AeStep(5)
-      .Heat(4, 4).ConversionGain(1).MaxGain(5000).Exposure(100, 300000000, 10000);
-}
 constexpr Model Cmos7040(const Model& m) {
   return CooledCmos(m).Speed(2, 2).Resolutions(kRes3200x2200at51).PixelSize(4.5f).ConversionGain(1).MaxGain(25000)
       .Exposure(100, 1000000000, 10000);
@@ -99,10 +95,8 @@ constexpr Model kModels[] = {
     atr3cmos01760r2::kEntryKma,
     atr3cmos01760::kEntryKpa,
     atr3cmos01760r2::kEntryKpa,
-    Cmos2300(Model(u"ATR3CMOS02300KMA", "atr3cmos02300kma").Usb3(0x1509, 0x150A, u"ATR3CMOS02300KMA(USB2.0)"))
-        .Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos2300(Model(u"ATR3CMOS02300KPA", "atr3cmos02300kpa").Usb3(0x1485, 0x1486, u"ATR3CMOS02300KPA(USB2.0)"))
-        .Flags(k2300 & kColour).Mosaic(kBGGR).Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos02300::kEntryKma,
+    atr3cmos02300::kEntryKpa,
     Cmos7040(Model(u"ATR3CMOS07040KMB", "atr3cmos07040kmb").Usb3(0x1245, 0x1246, u"ATR3CMOS07040KMB(USB2.0)"))
         .Flags(k1760).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
     Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa").Usb3(0x1241, 0x1242, u"ATR3CMOS07040KPA(USB2.0)"))
