@@ -6,6 +6,7 @@
 
 #include "models/group05/atr3cmos01760_kma_kpa.h"
 #include "models/group05/atr3cmos01760_kma_kpa_r2.h"
+#include "models/group05/atr3cmos07040kmb.h"
 #include "models/group05/atr3cmos08290kpb.h"
 #include "models/group05/atr3cmos09050kma.h"
 #include "models/group05/atr3cmos09050kma_r2.h"
@@ -73,10 +74,6 @@ constexpr Model Cmos2300(const Model& m) {
   return CooledCmos(m).Flags(k2300).Speed(2, 2).Resolutions(kRes1920x1200at120).PixelSize(12.0f).AeStep(5)
       .Heat(4, 4).ConversionGain(1).MaxGain(5000).Exposure(100, 300000000, 10000);
 }
-constexpr Model Cmos7040(const Model& m) {
-  return CooledCmos(m).Speed(2, 2).Resolutions(kRes3200x2200at51).PixelSize(4.5f).ConversionGain(1).MaxGain(25000)
-      .Exposure(100, 1000000000, 10000);
-}
 constexpr Model Cmos4592(const Model& m) {
   return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
 }
@@ -106,8 +103,7 @@ constexpr Model kModels[] = {
         .Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
     Cmos2300(Model(u"ATR3CMOS02300KPA", "atr3cmos02300kpa").Usb3(0x1485, 0x1486, u"ATR3CMOS02300KPA(USB2.0)"))
         .Flags(k2300 & kColour).Mosaic(kBGGR).Colour(kNeutral).Factory(kNotBuiltYet),
-    Cmos7040(Model(u"ATR3CMOS07040KMB", "atr3cmos07040kmb").Usb3(0x1245, 0x1246, u"ATR3CMOS07040KMB(USB2.0)"))
-        .Flags(k1760).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    atr3cmos07040kmb::kEntry,
     Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa").Usb3(0x1241, 0x1242, u"ATR3CMOS07040KPA(USB2.0)"))
         .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
     Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa_r2").Usb3(0x1441, 0x1442, u"ATR3CMOS07040KPA(USB2.0)"))
