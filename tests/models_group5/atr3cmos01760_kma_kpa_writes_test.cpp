@@ -25,9 +25,7 @@ Rows Window(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t line, bool 
                FirstBoardPackets(w, h, wide)});
 }
 
-Rows Gain(uint16_t code) {
-  return {Br(0x0234, 1), Br(0x0714, code & 0xFF), Br(0x0715, (code >> 8) & 1), Br(0x0234, 0)};
-}
+Rows Gain(uint16_t code) { return FirstBoardGain(code); }
 
 // The start-up: the sensor's program (its first ten, 58th and last five
 // rows are given, 5 ms after it), clocks, sample width, levels, conversion gain
@@ -90,19 +88,9 @@ const bool kAdded = AddCases({
            // speed (2: line 180) again.
            {"window", {WriteRoi(96, 8, 512, 72)}, Window(416, 64, 96, 8, 180)},
            {"whole window", {WriteRoi(0, 0, 0, 0)}, Window(1600, 1100, 0, 0, 180)},
-           {"trigger 3", {Trigger(3)}, {B(0x0A00, 0), B(0x0A00, 3)}},
-           {"trigger mode 1", {TriggerMode(1)}, {B(0x0A00, 0), B(0x0A00, 0), P(20), {'R', 0, 0}, P(30)}},
-           {"trigger mode 0", {TriggerMode(0)}, {B(0x0A00, 0), B(0x0A00, 0xFFFF), P(20), {'R', 0, 0}, P(30)}},
-           // The stored window at 8 bits between the flushes, then free running again.
-           {"bit depth",
-            {HighBitDepth(1)},
-            Join<Row>({{B(0x0A00, 0)},
-                       kFirstFlushed,
-                       {B(0x0200, 1)},
-                       Window(1600, 1100, 0, 0, 180),
-                       {B(0xB200, 0), P(1), B(0x0A00, 0xFFFF)}})},
        },
        Reader::Sony}}},
+    {kSuite, "Gate", {{kMono, Started(), FirstBoardGateChecks(Window(1600, 1100, 0, 0, 180)), Reader::Sony}}},
     {kSuite, "Cooling", {FirstBoardCooling(kMono)}},
     // The stop: the stream halted, then the fan's power-down.
     {kSuite,

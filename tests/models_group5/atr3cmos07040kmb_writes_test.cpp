@@ -35,9 +35,7 @@ Rows BinnedWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t line)
                     FirstBoardPackets(w, h, false)});
 }
 
-Rows Gain(uint16_t code) {
-  return {Br(0x0234, 1), Br(0x0714, code & 0xFF), Br(0x0715, (code >> 8) & 1), Br(0x0234, 0)};
-}
+Rows Gain(uint16_t code) { return FirstBoardGain(code); }
 
 // The start-up up to the readout's list: the sensor's 153 writes (the first
 // five and the last two given) and 5 ms, clocks, sample width, levels,
@@ -115,17 +113,6 @@ const bool kAdded = AddCases({
            // again.
            {"window", {WriteRoi(96, 100, 160, 164)}, Window(64, 64, 96, 100, 172)},
            {"whole window", {WriteRoi(0, 0, 0, 0)}, Window(3200, 2200, 0, 0, 172)},
-           {"trigger 3", {Trigger(3)}, {B(0x0A00, 0), B(0x0A00, 3)}},
-           {"trigger mode 1", {TriggerMode(1)}, {B(0x0A00, 0), B(0x0A00, 0), P(20), {'R', 0, 0}, P(30)}},
-           {"trigger mode 0", {TriggerMode(0)}, {B(0x0A00, 0), B(0x0A00, 0xFFFF), P(20), {'R', 0, 0}, P(30)}},
-           // The stored window between the flushes, then free running again.
-           {"bit depth",
-            {HighBitDepth(1)},
-            Join<Row>({{B(0x0A00, 0)},
-                       kFirstFlushed,
-                       {B(0x0200, 1)},
-                       Window(3200, 2200, 0, 0, 172),
-                       {B(0xB200, 0), P(1), B(0x0A00, 0xFFFF)}})},
        },
        Reader::Sony}}},
     // Binned: the board's crop of the fixed frame; the change of form at
@@ -142,6 +129,7 @@ const bool kAdded = AddCases({
            {"whole window", {WriteRoi(0, 0, 0, 0)}, BinnedWindow(1600, 1100, 0, 0, 130)},
        },
        Reader::Sony}}},
+    {kSuite, "Gate", {{kRow, Started(), FirstBoardGateChecks(Window(3200, 2200, 0, 0, 172)), Reader::Sony}}},
     {kSuite, "Cooling", {FirstBoardCooling(kRow)}},
     {kSuite,
      "Stop",

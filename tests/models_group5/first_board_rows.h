@@ -48,6 +48,11 @@ inline Rows FirstBoardPackets(uint16_t w, uint16_t h, bool wide) {
   return {B(0xB200, 1), B(0x5C00, (r << 8) + q), B(0x5E00, h * blocks), B(0xB200, 0)};
 }
 
+// The gain code in 0.1 dB through the sensor's held registers.
+inline Rows FirstBoardGain(uint16_t code) {
+  return {Br(0x0234, 1), Br(0x0714, code & 0xFF), Br(0x0715, (code >> 8) & 1), Br(0x0234, 0)};
+}
+
 // The first revision's TEC block behind the power switch (20 ms before,
 // 100 ms after it).
 inline const Rows kFirstTecOn = {P(20),        B(0x2700, 0), P(120),          B(0xB000, 0), P(20),
@@ -58,6 +63,21 @@ inline const Rows kFirstFanOff = {P(40), B(0x2700, 0), P(120), B(0xE000, 0), P(2
 inline const Rows kFirstWake = {B(0x6000, 0), P(1), B(0x6000, 0)};
 // The stream halted and the frame memory's strobe up around a FIFO reset.
 inline const Rows kFirstFlushed = {B(0xB200, 1), P(1), {'R', 0, 0}, P(1)};
+
+// The stream gate's checks on a started camera in video mode: 3 frames
+// triggered; trigger mode (the gate closed, 20 ms, a FIFO reset, 30 ms)
+// and back to video; then the bit depth switched with the stream halted
+// and the frame memory's strobe up around the stored window (`window`),
+// free running again.
+inline std::vector<Check> FirstBoardGateChecks(const Rows& window) {
+  return {
+      {"trigger 3", {Trigger(3)}, {B(0x0A00, 0), B(0x0A00, 3)}},
+      {"trigger mode 1", {TriggerMode(1)}, {B(0x0A00, 0), B(0x0A00, 0), P(20), {'R', 0, 0}, P(30)}},
+      {"trigger mode 0", {TriggerMode(0)}, {B(0x0A00, 0), B(0x0A00, 0xFFFF), P(20), {'R', 0, 0}, P(30)}},
+      {"bit depth",
+       {HighBitDepth(1)},
+       Join<Row>({{B(0x0A00, 0)}, kFirstFlushed, {B(0x0200, 1)}, window, {B(0xB200, 0), P(1), B(0x0A00, 0xFFFF)}})}};
+}
 
 constexpr Step TemperatureAny() { return {Op::Temperature, 0, 0, 0, 0, Want::Any}; }
 constexpr Step TecFails(int64_t on) { return {Op::Tec, on, 0, 0, 0, Want::Equal, static_cast<int32_t>(0x8007001Fu)}; }
