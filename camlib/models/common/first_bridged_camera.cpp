@@ -30,6 +30,8 @@ constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;  // (t - 5) x 
 constexpr uint16_t kCropLeft = 0xA600, kCropTop = 0xA800;
 constexpr uint16_t kPacketRow = 0x5C00;  // rest in 8 bytes << 8 | whole 512-byte blocks
 constexpr uint16_t kPackets = 0x5E00;
+constexpr uint16_t kLaterPacketRow = 0x5A00;  // the later boards' 1024-byte packets of a line
+constexpr uint16_t kHeaterLevel = 0x4700, kHeater = 0x4500;
 constexpr uint16_t kFlushStrobe = 0xB200;
 constexpr uint16_t kStart = 0xEE00;
 }  // namespace reg
@@ -56,6 +58,8 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
       : SonyBoard(d.board, model, cfg, path),
         d_(d),
         usb_(Consts(d)),
+        tec_{fc::kTec.power, fc::kTec.fan, fc::kTec.drive,          fc::kTec.limit,
+             d.limitValue,   fc::kTec.off, fc::kTec.reportsFailures},
         winW_(d.fullWidth),
         winH_(d.fullHeight),
         frameBase_(d.fullHeight) {}
@@ -107,9 +111,9 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
     int32_t line = kOtherLine;
     if (level < 3 && Resolution() < d_.readoutCount) {
       const FirstBridgedReadout& r = Readout();
-      line = fast && wide ? r.wideFast[level] : r.lines[level][fast ? 0 : 1];
+      line = fast && wide && !d_.doublesWide ? r.wideFast[level] : r.lines[level][fast ? 0 : 1];
     }
-    if (!fast && wide) line *= 2;
+    if (wide && (!fast || d_.doublesWide)) line *= 2;
     lineLength_ = line;
     bWriteReg(sonyreg::kLineLength, static_cast<uint16_t>(line));
     return SetExpoTime(Pl().CurExpoTime());
@@ -124,7 +128,20 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
     SetWindow(winW_, winH_, winX_, winY_);
     bWriteReg(reg::kFlushStrobe, 0);
     host::SleepMs(1);
-    if (!triggerMode) bWriteReg(sonyreg::kGate, 0xFFFF);
+    if (triggerMode) return;
+    if (d_.depthTriggers)
+      Trigger(0xFFFF);
+    else
+      bWriteReg(sonyreg::kGate, 0xFFFF);
+  }
+
+  void SetTriggerMode() override {  // 22
+    if (!Later()) return SonyBoardBase::SetTriggerMode();
+    Trigger(triggerMode ? 0 : 0xFFFF);
+    host::SleepMs(20);
+    Flush();
+    bFifoReset();
+    host::SleepMs(30);
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
@@ -132,9 +149,15 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
     return S_OK;
   }
 
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, fc::kTec); }  // 33
-  HRESULT SetTECTarget(int32_t t) override { return fc::SetTecTarget(*this, t); }                   // 34
-  HRESULT SetFan(int32_t level) override { return fc::SetFan(*this, level); }                       // 35
+  // Level 0 the heater off, its write's result; 1 to 4 its power, then on.
+  HRESULT SetHeat(uint16_t level) override {  // 32
+    if (!d_.heaterOff) return CSonyCmos::SetHeat(level);
+    if (level == 0) return bWriteReg(d_.heaterOff, 0);
+    return poweredcooling::SetHeatAt(*this, level, reg::kHeaterLevel, reg::kHeater);
+  }
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, tec_); }  // 33
+  HRESULT SetTECTarget(int32_t t) override { return fc::SetTecTarget(*this, t); }               // 34
+  HRESULT SetFan(int32_t level) override { return fc::SetFan(*this, level); }                   // 35
 
   HRESULT SetCG(int32_t mode) override {  // 36
     bWriteReg(Sen(sen::kHighGain, mode ? 1 : 0));
@@ -148,6 +171,12 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
   }
 
   HRESULT GetTemperature(int16_t* t) override { return fc::Temperature(*this, t); }  // 38
+
+  HRESULT DdrFlush() override {  // 49
+    if (!d_.laterBoard) return CSonyCmos::DdrFlush();
+    if (Later()) Flush();
+    return S_OK;
+  }
 
   HRESULT SetRealtime(bool on) override { return fc::SetRealtime(*this, on ? 1 : 0); }  // 50
 
@@ -163,6 +192,7 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
     ReapplySpeed();
     if ((hr = Program(d_.wake)) < 0) return hr;
+    if (d_.afterWake.count) Run(vantrel::Program(ProgramTarget::kBoard, ProgramEnd::kEach, d_.afterWake));
     if (d_.writesReadout) bWriteReg(reg::kReadout, Resolution());
     SetExpoTime(1000);
     if (!triggerMode && (hr = Trigger(0xFFFF)) < 0) return hr;
@@ -179,9 +209,42 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
   HRESULT bWriteReg(const RegRow& row) { return CUsb::bWriteReg(row.reg, row.value); }
   using CUsb::bWriteReg;
 
+  bool Later() const { return d_.laterBoard && fpgaVersion >= d_.laterBoard; }
+
   const FirstBridgedReadout& Readout() {
     const uint8_t r = Resolution();
-    return d_.readouts[r < d_.readoutCount ? r : d_.readoutCount - 1];
+    const FirstBridgedReadout* readouts = Later() && d_.laterReadouts ? d_.laterReadouts : d_.readouts;
+    return readouts[r < d_.readoutCount ? r : d_.readoutCount - 1];
+  }
+
+  // The frame memory's strobe up around a FIFO reset.
+  void Flush() {
+    bWriteReg(reg::kFlushStrobe, 1);
+    host::SleepMs(1);
+    bFifoReset();
+    host::SleepMs(30);
+    bWriteReg(reg::kFlushStrobe, 0);
+    host::SleepMs(1);
+  }
+
+  // The board's packets of a line between the flush strobes: 512 bytes
+  // (the rest in 8-byte units, a packet count of 16 bits), or on the later
+  // boards 1024 (the rest in 8 or 16-byte units, a packet more only from 4
+  // or 8 of them; the count in two words).
+  void WritePackets(uint16_t w, uint16_t h) {
+    const bool wide = HighBitDepth();
+    if (!Later()) {
+      const uint32_t blocks = wide ? w >> 8 : w >> 9, rest = wide ? (w >> 2) & 0x3F : (w >> 3) & 0x3F;
+      bWriteReg(reg::kPacketRow, static_cast<uint16_t>((rest << 8) + blocks));
+      bWriteReg(reg::kPackets, static_cast<uint16_t>(h * (blocks + (rest ? 1 : 0))));
+      return;
+    }
+    const uint32_t blocks = wide ? w >> 9 : w >> 10, rest = wide ? w & 0x1FF : w & 0x3FF;
+    const uint32_t unit = wide ? rest >> 3 : rest >> 4;
+    const uint32_t packets = uint32_t{h} * (blocks + (rest >= (wide ? 4u : 8u) ? 1 : 0));
+    bWriteReg(reg::kLaterPacketRow, static_cast<uint16_t>((unit << 8) | blocks));
+    bWriteReg(reg::kPacketRow, static_cast<uint16_t>(packets & 0xFFFF));
+    bWriteReg(reg::kPackets, static_cast<uint16_t>(packets >> 16));
   }
 
   HRESULT Program(const RowTable& rows) {
@@ -210,30 +273,29 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
                              Sen(sen::kWindow + 7, (height >> 8) & 0x0F),
                              {sonyreg::kCropWidth, static_cast<uint16_t>(w >> 2)},
                              {sonyreg::kCropHeight, h},
-                             {reg::kCropLeft, 2},
-                             {reg::kCropTop, d_.cropTop}};
+                             {reg::kCropLeft, Readout().cropLeft},
+                             {reg::kCropTop, Readout().cropTop}};
       Write(rows);
     } else if (Resolution() < d_.readoutCount) {
       const RegRow rows[] = {Sen(sen::kWindowMode, 0),
                              Sen(sen::kWindowMode + 1, 0),
                              {sonyreg::kCropWidth, static_cast<uint16_t>(w >> 2)},
                              {sonyreg::kCropHeight, h},
-                             {reg::kCropLeft, static_cast<uint16_t>(x / 4 + 2)},
-                             {reg::kCropTop, static_cast<uint16_t>(y + 18)}};
-      Write(rows);
+                             {reg::kCropLeft, static_cast<uint16_t>(x / 4 + Readout().cropLeft)},
+                             {reg::kCropTop, static_cast<uint16_t>(y + Readout().cropTop)}};
+      Run(vantrel::Program(ProgramTarget::kBoard, d_.laterBoard ? ProgramEnd::kEach : ProgramEnd::kStops, rows));
     }
     frameBase_ = h;
     ReapplySpeed();
     bWriteReg(reg::kFlushStrobe, 1);
-    const bool wide = HighBitDepth();
-    const uint32_t blocks = wide ? w >> 8 : w >> 9, rest = wide ? (w >> 2) & 0x3F : (w >> 3) & 0x3F;
-    bWriteReg(reg::kPacketRow, static_cast<uint16_t>((rest << 8) + blocks));
-    bWriteReg(reg::kPackets, static_cast<uint16_t>(h * (blocks + (rest ? 1 : 0))));
+    WritePackets(w, h);
     return bWriteReg(reg::kFlushStrobe, 0);
   }
 
   const FirstBridgedSensor& d_;
   UsbModelConsts usb_;
+  poweredcooling::TecBlock tec_;  // the first revision's block with the description's limit
+
   // The window starts as the whole frame: a bit-depth switch before the
   // first start writes it.
   uint16_t winW_, winH_, winX_ = 0, winY_ = 0;

@@ -37,6 +37,9 @@ struct FirstBridgedReadout {
   uint32_t shutterMin;   // the shortest shutter, and the frame's lines beyond a longer exposure
   uint16_t lines[3][2];  // line length by speed 0 to 2 on a fast link and on USB 2.0
   uint16_t wideFast[3];  // ... at high bit depth on a fast link (USB 2.0 doubles instead)
+  // The board's crop left and top: under the sensor's window these; for
+  // the board's crop these beyond x / 4 and y.
+  uint16_t cropLeft, cropTop;
 };
 
 struct FirstBridgedSensor {
@@ -47,10 +50,20 @@ struct FirstBridgedSensor {
   RowTable setUp, clocks, levels, wake;
   const FirstBridgedReadout* readouts;
   uint8_t readoutCount;  // resolutions beyond them write no mode list and no window
-  uint16_t cropTop;      // the board's crop top with the sensor's window
-  bool writesReadout;    // the start writes the resolution index to the board (0x2000)
-  bool reloadCaps;       // the board reloads its program (capability from version 0x102)
+
+  bool writesReadout;  // the start writes the resolution index to the board (0x2000)
+  bool reloadCaps;     // the board reloads its program (capability from version 0x102)
   RoiRule roi;
+  // The boards from this version on (0: none) read `laterReadouts`, lay out
+  // 1024-byte packets, flush their frame memory on a trigger-mode change and
+  // on request; the board's crop is written one register at a time.
+  uint16_t laterBoard = 0;
+  const FirstBridgedReadout* laterReadouts = nullptr;
+  RowTable afterWake = {};     // written after the wake-up, unchecked
+  bool doublesWide = false;    // high bit depth doubles the line on every link
+  bool depthTriggers = false;  // the bit-depth switch restarts the stream with a trigger
+  uint16_t limitValue = 0x30;  // the TEC's limit
+  uint16_t heaterOff = 0;      // the heater's off register (0: no heater); its level 0x4700, switch 0x4500
 };
 
 // The camera of such a sensor, opened through `path`.

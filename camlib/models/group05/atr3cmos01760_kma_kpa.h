@@ -46,7 +46,8 @@ inline constexpr RegRow kWake[] = {Sen(0x0720, 0x1F), Sen(0x0740, 0x00), Sen(0x0
 // than USB 2.0 and not, the same at high bit depth on the fast link (doubled
 // on USB 2.0).
 constexpr FirstBridgedReadout Readout(uint32_t extra, uint16_t fastest) {
-  return {Rows(kReadout), false, 0, extra, 12, {{360, 1800}, {240, 1200}, {fastest, 900}}, {360, 240, fastest}};
+  return {Rows(kReadout),      false, 0,   extra, 12, {{360, 1800}, {240, 1200}, {fastest, 900}},
+          {360, 240, fastest}, 2,     0x23};
 }
 inline constexpr FirstBridgedReadout kKmaReadout[] = {Readout(76, 180)};
 inline constexpr FirstBridgedReadout kKpaReadout[] = {Readout(73, 173)};
@@ -64,7 +65,6 @@ constexpr FirstBridgedSensor Sensor(const FirstBridgedReadout (&readout)[1]) {
           Rows(kWake),
           readout,
           1,
-          0x23,
           false,
           true,
           {8, 4, kAllResolutions, 1600, 1100, 64, 64, false}};

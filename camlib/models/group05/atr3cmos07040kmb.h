@@ -36,8 +36,8 @@ inline constexpr RegRow kBinnedMode[] = {Sen(0x0234, 0x01), Sen(0x023C, 0x02), S
 // speed 0 to 2 on the fast link and on USB 2.0, and at high bit depth on
 // the fast link.
 inline constexpr FirstBridgedReadout kReadouts[] = {
-    {Rows(kFullMode), false, 0, 56, 12, {{344, 3096}, {240, 2160}, {172, 1548}}, {688, 480, 344}},
-    {Rows(kBinnedMode), true, 1156, 0, 14, {{260, 1560}, {180, 1080}, {130, 780}}, {360, 270, 180}},
+    {Rows(kFullMode), false, 0, 56, 12, {{344, 3096}, {240, 2160}, {172, 1548}}, {688, 480, 344}, 2, 20},
+    {Rows(kBinnedMode), true, 1156, 0, 14, {{260, 1560}, {180, 1080}, {130, 780}}, {360, 270, 180}, 2, 18},
 };
 
 // 8-pixel columns and 4-pixel rows; the full readout at least 64 x 64;
@@ -52,7 +52,6 @@ inline constexpr FirstBridgedSensor kSensor = {{firstbridged::kOpen428A, 0, 68, 
                                                Rows(kWake),
                                                kReadouts,
                                                2,
-                                               20,
                                                true,
                                                false,
                                                {8, 4, 0x1, 3200, 2200, 64, 64, false}};

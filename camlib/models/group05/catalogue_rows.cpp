@@ -7,6 +7,7 @@
 #include "models/group05/atr3cmos01760_kma_kpa.h"
 #include "models/group05/atr3cmos01760_kma_kpa_r2.h"
 #include "models/group05/atr3cmos07040kmb.h"
+#include "models/group05/atr3cmos07040kpa.h"
 #include "models/group05/atr3cmos08290kpb.h"
 #include "models/group05/atr3cmos09050kma.h"
 #include "models/group05/atr3cmos09050kma_r2.h"
@@ -104,8 +105,7 @@ constexpr Model kModels[] = {
     Cmos2300(Model(u"ATR3CMOS02300KPA", "atr3cmos02300kpa").Usb3(0x1485, 0x1486, u"ATR3CMOS02300KPA(USB2.0)"))
         .Flags(k2300 & kColour).Mosaic(kBGGR).Colour(kNeutral).Factory(kNotBuiltYet),
     atr3cmos07040kmb::kEntry,
-    Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa").Usb3(0x1241, 0x1242, u"ATR3CMOS07040KPA(USB2.0)"))
-        .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
+        atr3cmos07040kpa::kEntry,
     Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa_r2").Usb3(0x1441, 0x1442, u"ATR3CMOS07040KPA(USB2.0)"))
         .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
     atr3cmos08290kpb::kEntry,

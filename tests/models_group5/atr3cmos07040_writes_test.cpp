@@ -1,6 +1,8 @@
-// ATR3CMOS07040KMB's writes read from its documentation, apart from the
-// model's code: on a started camera of its USB 3 row (8-bit samples, speed
-// 2, video mode, the full readout) unless a case says otherwise. Every write
+// The first-revision cooled 3200 x 2200 cameras' writes read from their
+// documentation, apart from the models' code: on a started camera of the
+// monochrome model's USB 3 row (8-bit samples, speed 2, video mode, the
+// full readout; the colour model's board below version 1024) unless a case
+// says otherwise. Every write
 // is one board request; the sensor's registers are reached through the
 // board's bridge (Br).
 #include "models_group5/first_board_rows.h"
@@ -8,8 +10,8 @@
 namespace vantrel::test::cases {
 namespace {
 
-constexpr uint16_t kRow = 0x1245, kRowUsb2 = 0x1246;
-const char kSuite[] = "Atr3cmos07040kmbWrites";
+constexpr uint16_t kRow = 0x1245, kRowUsb2 = 0x1246, kColour = 0x1241, kColourUsb2 = 0x1242;
+const char kSuite[] = "Atr3cmos07040Writes";
 
 // The full readout's frame: the window height 2200 + 56 lines, 12 beyond
 // a longer exposure.
@@ -35,6 +37,21 @@ Rows BinnedWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t line)
                     FirstBoardPackets(w, h, false)});
 }
 
+// The colour model's later boards (version 1024 on): 1024-byte packets of
+// a line of w 8-bit pixels: whole ones q = w >> 10, the rest r = w & 0x3FF
+// in 16-byte units, a packet more from 8 bytes of rest; the frame's packet
+// count in two words.
+Rows LaterPackets(uint16_t w, uint16_t h) {
+  const uint32_t q = w >> 10, r = w & 0x3FF, packets = uint32_t{h} * (q + (r >= 8 ? 1 : 0));
+  return {B(0xB200, 1), B(0x5A00, (r >> 4) << 8 | q), B(0x5C00, Lo(packets)), B(0x5E00, Hi(packets)), B(0xB200, 0)};
+}
+// ... and their board's crop of the binned readout at x / 4 + 1, y + 16.
+Rows LaterBinnedWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t line) {
+  return Join<Row>({{Br(0x0304, 0), Br(0x0305, 0), B(0xA200, w / 4), B(0xA400, h), B(0xA600, x / 4 + 1),
+                     B(0xA800, y + 16), B(0x8000, line), kAny},
+                    LaterPackets(w, h)});
+}
+
 Rows Gain(uint16_t code) { return FirstBoardGain(code); }
 
 // The start-up up to the readout's list: the sensor's 153 writes (the first
@@ -50,6 +67,27 @@ const Rows kStartUpHead = Join<Row>({
     {Br(0x0710, 1)},
 });
 const Rows kWake = {Br(0x0720, 0x1F), Br(0x0740, 0x00), Br(0x0798, 0x3F), Br(0x0200, 0x00), P(10)};
+// The colour model: page 2 byte 0x0C cleared after the wake-up.
+const Rows kColourStartUp = Join<Row>({
+    kStartUpHead,
+    {Br(0x0234, 0x01), Br(0x023C, 0x00), Br(0x02E2, 0x0C), Br(0x02E3, 0x08), Br(0x0234, 0x00)},
+    Window(3200, 2200, 0, 0, 172),
+    {B(0x8000, 172), kAny},
+    kWake,
+    {Br(0x020C, 0x00), B(0x2000, 0)},
+    Exposure(1000, 172),
+    {B(0x0A00, 0), B(0x0A00, 0xFFFF), P(10), B(0xEE00, 1)},
+});
+// Its binned readout's own list (no 0x0400 write).
+const Rows kColourBinnedMode = {Br(0x0234, 0x01), Br(0x023C, 0x11), Br(0x02E2, 0x0E), Br(0x02E3, 0x0A),
+                                Br(0x0234, 0x00)};
+
+// The colour model's TEC drive limit 53.
+const Rows kColourTecOn = {P(20),        B(0x2700, 0), P(120),        B(0xB000, 0), P(20),
+                           B(0xD000, 0), P(20),        B(0xA000, 53), P(40),        B(0x2700, 1)};
+
+constexpr Step Fails(Op op, int64_t a) { return {op, a, 0, 0, 0, Want::Equal, static_cast<int32_t>(0x8007001Fu)}; }
+
 const Rows kGo = {B(0x0A00, 0), B(0x0A00, 0xFFFF), P(10), B(0xEE00, 1)};
 
 // Full readout: the window 3200 x 2200 at speed 2 (USB 3, 8 bits: line
@@ -132,6 +170,75 @@ const bool kAdded = AddCases({
     {kSuite, "Gate", {{kRow, Started(), FirstBoardGateChecks(Window(3200, 2200, 0, 0, 172)), Reader::Sony}}},
     {kSuite, "Cooling", {FirstBoardCooling(kRow)}},
     {kSuite,
+     "ColourStartUp",
+     {{kColour, {Open(), Size(0)}, {{"full", {Start(0)}, kColourStartUp, Match::Within}}, Reader::Sony},
+      {kColour, {Open(), Size(1)}, {{"binned", {Start(1)}, kColourBinnedMode, Match::Within}}, Reader::Sony}}},
+    // Below board version 1024: the first board's trigger-mode change, no
+    // frame-memory flush on request, the bit depth restarting the stream
+    // with a trigger.
+    {kSuite,
+     "ColourSettings",
+     {{kColour,
+       Started(),
+       {
+           {"ddr flush", {DdrFlush()}, {}},
+           {"trigger mode 1", {TriggerMode(1)}, {B(0x0A00, 0), B(0x0A00, 0), P(20), {'R', 0, 0}, P(30)}},
+           {"trigger mode 0", {TriggerMode(0)}, {B(0x0A00, 0), B(0x0A00, 0xFFFF), P(20), {'R', 0, 0}, P(30)}},
+           {"bit depth",
+            {HighBitDepth(1)},
+            Join<Row>({{B(0x0A00, 0)},
+                       kFirstFlushed,
+                       {B(0x0200, 1)},
+                       Window(3200, 2200, 0, 0, 172),
+                       {B(0xB200, 0), P(1), B(0x0A00, 0), B(0x0A00, 0xFFFF)}})},
+       },
+       Reader::Sony}}},
+    // From board version 1024: its own lines (speed 2: 440, binned 330),
+    // 1024-byte packets (3200: 3 and 128 bytes = 8 x 16, 4 a line; 1600: 1
+    // and 576 = 36 x 16, 2 a line), the frame memory flushed on request and
+    // before the trigger-mode change's FIFO reset.
+    {kSuite,
+     "ColourLaterBoard",
+     {{kColour,
+       {Open(), Size(0), FpgaVersion(1024), Start(0)},
+       {
+           {"whole window",
+            {WriteRoi(0, 0, 0, 0)},
+            Join<Row>({{Br(0x0304, 0x03), Br(0x0320, 0), Br(0x0321, 0), Br(0x0322, 0), Br(0x0323, 0), Br(0x0324, 0x90),
+                        Br(0x0325, 0x0C), Br(0x0326, 0xA0), Br(0x0327, 0x08), B(0xA200, 800), B(0xA400, 2200),
+                        B(0xA600, 2), B(0xA800, 20), B(0x8000, 440), kAny},
+                       LaterPackets(3200, 2200)})},
+           {"ddr flush", {DdrFlush()}, kFlush},
+           {"trigger mode 1",
+            {TriggerMode(1)},
+            Join<Row>({{B(0x0A00, 0), B(0x0A00, 0), P(20)}, kFlush, {{'R', 0, 0}, P(30)}})},
+       },
+       Reader::Sony},
+      {kColour,
+       {Open(), Size(1), FpgaVersion(1024), Start(1)},
+       {{"binned window", {WriteRoi(96, 96, 160, 160)}, LaterBinnedWindow(64, 64, 96, 96, 330)},
+        {"whole binned window", {WriteRoi(0, 0, 0, 0)}, LaterBinnedWindow(1600, 1100, 0, 0, 330)}},
+       Reader::Sony}}},
+    // The heater: level 0 its off register 0x2500 alone, and its failure
+    // reported; 1 to 4 the power 350, 250, 150, 0 (above 4: 350) in 0x4700,
+    // then 0x4500 on. The TEC's limit 53; a failing drive set-up reported,
+    // the TEC left unpowered.
+    {kSuite,
+     "ColourCooling",
+     {{kColour,
+       Started(),
+       {
+           {"heat off", {Heat(0)}, {B(0x2500, 0)}},
+           {"heat off fails", {FailWrites(0x2500, 1), Fails(Op::Heat, 0)}, {}},
+           {"heat 2", {Heat(2)}, {B(0x4700, 250), B(0x4500, 1)}},
+           {"heat 5", {Heat(5)}, {B(0x4700, 350), B(0x4500, 1)}},
+           {"tec on", {Tec(1)}, kColourTecOn},
+           {"tec off", {Tec(0)}, kFirstTecOff},
+           {"tec on fails", {FailWrites(0xD000, 1), TecFails(1)}, {P(20), B(0x2700, 0), P(120), B(0xB000, 0)}},
+           {"temperature after the failure", {TemperatureAny()}, kFirstWake},
+       },
+       Reader::Sony}}},
+    {kSuite,
      "Stop",
      {{kRow,
        Started(),
@@ -145,7 +252,10 @@ const bool kAdded = AddCases({
      {Line(kRow, 0, NX_PIXELFORMAT_RAW8, 0, 344), Line(kRow, 0, NX_PIXELFORMAT_RAW12, 0, 688),
       Line(kRow, 1, NX_PIXELFORMAT_RAW12, 2, 180), Line(kRow, 0, NX_PIXELFORMAT_RAW8, 3, 2000),
       Line(kRowUsb2, 0, NX_PIXELFORMAT_RAW8, 0, 3096), Line(kRowUsb2, 0, NX_PIXELFORMAT_RAW12, 0, 6192),
-      Line(kRowUsb2, 1, NX_PIXELFORMAT_RAW8, 1, 1080)}},
+      Line(kRowUsb2, 1, NX_PIXELFORMAT_RAW8, 1, 1080),
+      // The colour model doubles at high bit depth on every link.
+      Line(kColour, 0, NX_PIXELFORMAT_RAW12, 0, 688), Line(kColourUsb2, 0, NX_PIXELFORMAT_RAW12, 0, 6192),
+      Line(kColour, 1, NX_PIXELFORMAT_RAW12, 2, 260)}},
 });
 
 // The window rule: 8-pixel columns and 4-pixel rows; the full readout at
@@ -157,7 +267,10 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kRow, 0, {100, 100, 120, 110}, {96, 100, 160, 164}},
                                     {kRow, 0, {3190, 2190, 3196, 2197}, {3136, 2136, 3200, 2200}},
                                     {kRow, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
-                                    {kRow, 1, {100, 100, 120, 110}, {96, 100, 120, 112}}}}});
+                                    {kRow, 1, {100, 100, 120, 110}, {96, 100, 120, 112}},
+                                    // The colour model: 16-pixel edges.
+                                    {kColour, 0, {100, 100, 120, 110}, {96, 96, 160, 160}},
+                                    {kColour, 1, {100, 100, 120, 110}, {96, 96, 128, 112}}}}});
 
 }  // namespace
 }  // namespace vantrel::test::cases
