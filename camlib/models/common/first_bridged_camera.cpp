@@ -180,7 +180,9 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
 
   HRESULT SetRealtime(bool on) override { return fc::SetRealtime(*this, on ? 1 : 0); }  // 50
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    return d_.readsFpgaVersion ? SonyBoardBase::GetFpgaVersion(version) : GetStoredFpgaVersion(*this, version);
+  }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
     HRESULT hr = Program(d_.setUp);

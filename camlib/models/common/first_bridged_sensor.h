@@ -59,11 +59,12 @@ struct FirstBridgedSensor {
   // on request; the board's crop is written one register at a time.
   uint16_t laterBoard = 0;
   const FirstBridgedReadout* laterReadouts = nullptr;
-  RowTable afterWake = {};     // written after the wake-up, unchecked
-  bool doublesWide = false;    // high bit depth doubles the line on every link
-  bool depthTriggers = false;  // the bit-depth switch restarts the stream with a trigger
-  uint16_t limitValue = 0x30;  // the TEC's limit
-  uint16_t heaterOff = 0;      // the heater's off register (0: no heater); its level 0x4700, switch 0x4500
+  RowTable afterWake = {};        // written after the wake-up, unchecked
+  bool doublesWide = false;       // high bit depth doubles the line on every link
+  bool depthTriggers = false;     // the bit-depth switch restarts the stream with a trigger
+  uint16_t limitValue = 0x30;     // the TEC's limit
+  bool readsFpgaVersion = false;  // the FPGA version query reads 0xFEFF rather than the open's word
+  uint16_t heaterOff = 0;         // the heater's off register (0: no heater); its level 0x4700, switch 0x4500
 };
 
 // The camera of such a sensor, opened through `path`.

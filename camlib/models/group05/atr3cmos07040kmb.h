@@ -54,7 +54,14 @@ inline constexpr FirstBridgedSensor kSensor = {{firstbridged::kOpen428A, 0, 68, 
                                                2,
                                                true,
                                                false,
-                                               {8, 4, 0x1, 3200, 2200, 64, 64, false}};
+                                               {8, 4, 0x1, 3200, 2200, 64, 64, false},
+                                               0,
+                                               nullptr,
+                                               {},
+                                               false,
+                                               false,
+                                               0x30,
+                                               true};
 
 inline constexpr Model kEntry =
     Cmos7040(Model(u"ATR3CMOS07040KMB", "atr3cmos07040kmb").Usb3(0x1245, 0x1246, u"ATR3CMOS07040KMB(USB2.0)"))

@@ -54,6 +54,7 @@ inline constexpr FirstBridgedSensor kSensor = {{kOpen, 0, 68, 2000},
                                                true,
                                                true,
                                                53,
+                                               true,
                                                0x2500};
 
 inline constexpr Model kEntry =
