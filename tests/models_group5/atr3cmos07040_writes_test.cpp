@@ -182,6 +182,8 @@ const bool kAdded = AddCases({
        Started(),
        {
            {"ddr flush", {DdrFlush()}, {}},
+           // The board's word asked for anew (the open read 0x0102).
+           {"fpga version", {SetRegister(0xFEFF, 0x0567), ReadFpgaVersion(0x0567)}, {}},
            {"trigger mode 1", {TriggerMode(1)}, {B(0x0A00, 0), B(0x0A00, 0), P(20), {'R', 0, 0}, P(30)}},
            {"trigger mode 0", {TriggerMode(0)}, {B(0x0A00, 0), B(0x0A00, 0xFFFF), P(20), {'R', 0, 0}, P(30)}},
            {"bit depth",
