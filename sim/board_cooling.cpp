@@ -29,6 +29,8 @@ constexpr uint16_t kCooledProducts[] = {
 constexpr uint16_t kFirstBoardProducts[] = {
     0x124D, 0x124E,  // ATR3CMOS01760KMA
     0x1249, 0x124A,  // ATR3CMOS01760KPA
+    0x1245, 0x1246,  // ATR3CMOS07040KMB
+    0x1241, 0x1242,  // ATR3CMOS07040KPA
 };
 
 template <size_t N>

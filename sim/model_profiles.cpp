@@ -998,6 +998,13 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(1600, 1100, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
     SonyBoard(0x1249, 0x124A).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A).VersionWord(0xFEFF, 0x0102)
         .Sensor(1600, 1100, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
+    // ATR3CMOS07040KMB: chip 0x428A in board register 0xFFFF, the sensor behind the bridge, crop at
+    // 0xA200 (units of 4)/0xA400 (the binned readout's 1600 x 1100 too), lines and frames at 20 MHz.
+    SonyBoard(0x1245, 0x1246).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
+    // ATR3CMOS07040KPA: the same with the FPGA version word in 0xFEFF.
+    SonyBoard(0x1241, 0x1242).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
     // SCMOS08290KMA: chip 0x585C in board register 0xFFFF, FPGA version word in 0xFEFF, the sensor over
     // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer;
     // the sensor's lines of 74.25 MHz in its own registers.

@@ -3,9 +3,7 @@
 // monochrome model's USB 3 row (8-bit samples, speed 2, video mode) unless a
 // case says otherwise. Every write is one board request; the sensor's
 // registers are reached through the board's bridge (Br).
-#include "models_group2/board_rows.h"
-#include "models_group4/cooled_rows.h"
-#include "support/model_cases.h"
+#include "models_group5/first_board_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -13,64 +11,21 @@ namespace {
 constexpr uint16_t kMono = 0x124D, kMonoUsb2 = 0x124E, kColour = 0x1249;
 const char kSuite[] = "Atr3cmos01760KmaKpaWrites";
 
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-
 // The exposure of t us at line length `line` and window height 1100 (+76,
-// the colour model +73): n = ((t - 5) 20 + line / 2) / line lines, t - 5
-// taken in 32 bits; shutter V - n while n < V - 12, else 12 with V = n + 12;
-// the board's exposure length (t - 5) 20 in 32 bits.
-Rows Exposure(uint32_t t, uint32_t line, uint32_t extra = 76) {
-  const uint32_t te = t - 5;
-  uint64_t q = (uint64_t{te} * 20 + line / 2) / line;
-  const uint32_t n = q == 0 || q > 0xFFFFFFFFu ? 1 : static_cast<uint32_t>(q);
-  uint32_t v = 1100 + extra, s = 12;
-  if (n < v - 12)
-    s = v - n;
-  else
-    v = n >= 0xFFFFFFF3u ? 0xFFFFFFF3u : n + 12;
-  const uint32_t e = te * 20;
-  return {Br(0x0234, 1),
-          Br(0x0440, s & 0xFF),
-          Br(0x0441, (s >> 8) & 0xFF),
-          Br(0x0442, (s >> 16) & 0xFF),
-          Br(0x0234, 0),
-          B(0x4000, Hi(v)),
-          B(0x5000, Lo(v)),
-          B(0xEC05, Hi(e)),
-          B(0xEC06, Lo(e))};
-}
+// the colour model +73), 12 lines beyond a longer exposure.
+Rows Exposure(uint32_t t, uint32_t line, uint32_t extra = 76) { return FirstBoardExposure(t, line, 1100 + extra, 12); }
 
 // The window w x h at x, y; the line (`line`) and an exposure written again;
-// the packet layout of its lines between the flush strobes: whole 512-byte
-// blocks q and the rest r in 8-byte units (twice the bytes at high bit
-// depth), h x blocks packets.
+// the packet layout of its lines between the flush strobes.
 Rows Window(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t line, bool wide = false) {
-  const uint32_t q = wide ? w >> 8 : w >> 9, r = wide ? (w >> 2) & 0x3F : (w >> 3) & 0x3F;
-  const uint32_t blocks = q + (r ? 1 : 0);
-  return {Br(0x0304, 0x03),
-          Br(0x0320, x & 0xFF),
-          Br(0x0321, (x >> 8) & 0x1F),
-          Br(0x0322, y & 0xFF),
-          Br(0x0323, (y >> 8) & 0x0F),
-          Br(0x0324, (w + 16) & 0xFF),
-          Br(0x0325, ((w + 16) >> 8) & 0x1F),
-          Br(0x0326, (h + 8) & 0xFF),
-          Br(0x0327, ((h + 8) >> 8) & 0x0F),
-          B(0xA200, w >> 2),
-          B(0xA400, h),
-          B(0xA600, 2),
-          B(0xA800, 0x23),
-          B(0x8000, line),
-          kAny,
-          B(0xB200, 1),
-          B(0x5C00, (r << 8) + q),
-          B(0x5E00, h * blocks),
-          B(0xB200, 0)};
+  return Join({{Br(0x0304, 0x03), Br(0x0320, x & 0xFF), Br(0x0321, (x >> 8) & 0x1F), Br(0x0322, y & 0xFF),
+                Br(0x0323, (y >> 8) & 0x0F), Br(0x0324, (w + 16) & 0xFF), Br(0x0325, ((w + 16) >> 8) & 0x1F),
+                Br(0x0326, (h + 8) & 0xFF), Br(0x0327, ((h + 8) >> 8) & 0x0F), B(0xA200, w >> 2), B(0xA400, h),
+                B(0xA600, 2), B(0xA800, 0x23), B(0x8000, line), kAny},
+               FirstBoardPackets(w, h, wide)});
 }
 
-Rows Gain(uint16_t code) {
-  return {Br(0x0234, 1), Br(0x0714, code & 0xFF), Br(0x0715, (code >> 8) & 1), Br(0x0234, 0)};
-}
+Rows Gain(uint16_t code) { return FirstBoardGain(code); }
 
 // The start-up: the sensor's program (its first ten, 58th and last five
 // rows are given, 5 ms after it), clocks, sample width, levels, conversion gain
@@ -94,19 +49,6 @@ const Rows kStartUp = Join({
     Exposure(1000, 180),
     {B(0x0A00, 0), B(0x0A00, 0xFFFF), P(10), B(0xEE00, 1)},
 });
-
-// The TEC block behind the power switch (20 ms before, 100 ms after it).
-const Rows kTecOn = {P(20),        B(0x2700, 0), P(120),          B(0xB000, 0), P(20),
-                     B(0xD000, 0), P(20),        B(0xA000, 0x30), P(40),        B(0x2700, 1)};
-const Rows kTecOff = {P(20), B(0x2700, 0), P(120), B(0xF000, 0)};
-const Rows kFanOff = {P(40), B(0x2700, 0), P(120), B(0xE000, 0), P(20), B(0xF000, 0)};
-// The converter woken by two writes while the TEC is unpowered.
-const Rows kWake = {B(0x6000, 0), P(1), B(0x6000, 0)};
-
-const Rows kFlushed = {B(0xB200, 1), P(1), {'R', 0, 0}, P(1)};
-
-constexpr Step TemperatureAny() { return {Op::Temperature, 0, 0, 0, 0, Want::Any}; }
-constexpr Step TecFails(int64_t on) { return {Op::Tec, on, 0, 0, 0, Want::Equal, static_cast<int32_t>(0x8007001Fu)}; }
 
 Camera Line(uint16_t product, int64_t format, int64_t speed, uint16_t line) {
   return {product,
@@ -146,41 +88,17 @@ const bool kAdded = AddCases({
            // speed (2: line 180) again.
            {"window", {WriteRoi(96, 8, 512, 72)}, Window(416, 64, 96, 8, 180)},
            {"whole window", {WriteRoi(0, 0, 0, 0)}, Window(1600, 1100, 0, 0, 180)},
-           {"trigger 3", {Trigger(3)}, {B(0x0A00, 0), B(0x0A00, 3)}},
-           {"trigger mode 1", {TriggerMode(1)}, {B(0x0A00, 0), B(0x0A00, 0), P(20), {'R', 0, 0}, P(30)}},
-           {"trigger mode 0", {TriggerMode(0)}, {B(0x0A00, 0), B(0x0A00, 0xFFFF), P(20), {'R', 0, 0}, P(30)}},
-           // The stored window at 8 bits between the flushes, then free running again.
-           {"bit depth",
-            {HighBitDepth(1)},
-            Join<Row>({{B(0x0A00, 0)},
-                       kFlushed,
-                       {B(0x0200, 1)},
-                       Window(1600, 1100, 0, 0, 180),
-                       {B(0xB200, 0), P(1), B(0x0A00, 0xFFFF)}})},
        },
        Reader::Sony}}},
-    {kSuite,
-     "Cooling",
-     {{kMono,
-       Started(),
-       {
-           {"tec on", {Tec(1)}, kTecOn},
-           // Powered: read at once.
-           {"temperature powered", {TemperatureAny()}, {}},
-           {"tec off", {Tec(0)}, kTecOff},
-           {"temperature asleep", {TemperatureAny()}, kWake},
-           {"tec target -10.0", {TecTarget(-100)}, {P(20), B(0x2600, 0xFF9C)}},
-           {"fan on", {Fan(1)}, {P(20), B(0xB000, 0)}},
-           {"fan off", {Fan(0)}, kFanOff},
-           // The drive's set-up fails: its failure, and the TEC is not powered.
-           {"tec on fails", {FailWrites(0xD000, 1), TecFails(1)}, {P(20), B(0x2700, 0), P(120), B(0xB000, 0)}},
-           {"temperature after the failure", {TemperatureAny()}, kWake},
-       },
-       Reader::Sony}}},
+    {kSuite, "Gate", {{kMono, Started(), FirstBoardGateChecks(Window(1600, 1100, 0, 0, 180)), Reader::Sony}}},
+    {kSuite, "Cooling", {FirstBoardCooling(kMono)}},
     // The stop: the stream halted, then the fan's power-down.
     {kSuite,
      "Stop",
-     {{kMono, Started(), {{"stop", {Stop()}, Join<Row>({{B(0x0A00, 0)}, kFanOff}), Match::Leading}}, Reader::Sony}}},
+     {{kMono,
+       Started(),
+       {{"stop", {Stop()}, Join<Row>({{B(0x0A00, 0)}, kFirstFanOff}), Match::Leading}},
+       Reader::Sony}}},
     // Before any start the window is the whole frame.
     {kSuite,
      "BitDepthBeforeTheStart",

@@ -82,6 +82,7 @@ enum class Op : uint8_t {
   VoltageBias,        // the model's bias a
   WriteRoiN,          // a regions of b x c from the left edge, one every d rows, and their enclosing rectangle
   IoSwitch,           // the I/O part's switch of line a set to b
+  ReadFpgaVersion,    // the model's FPGA version query: the version, or the query's failure
 };
 
 // How a step's result is checked.
@@ -235,6 +236,7 @@ constexpr Step WriteRoiN(int64_t count, int64_t width, int64_t height, int64_t p
   return {Op::WriteRoiN, count, width, height, pitch};
 }
 constexpr Step IoSwitch(int64_t line, int64_t on) { return {Op::IoSwitch, line, on}; }
+constexpr Step ReadFpgaVersion(int64_t version) { return {Op::ReadFpgaVersion, 0, 0, 0, 0, Want::Equal, version}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

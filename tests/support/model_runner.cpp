@@ -200,6 +200,11 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
       return io ? io->SetIoReg70(u32(s.a), s.b != 0) : E_NOINTERFACE;
     }
+    case Op::ReadFpgaVersion: {
+      uint16_t version = 0;
+      const HRESULT hr = dev.GetFpgaVersion(&version);
+      return hr < 0 ? hr : version;
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

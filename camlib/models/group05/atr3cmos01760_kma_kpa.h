@@ -3,13 +3,14 @@
 // board's bridge, every write one request; lines in clocks of 20 MHz, frames
 // 76 (colour: 73) lines longer than the window, the trailer's ticks at
 // 49.553 MHz. Their start-up program is known only in part: they run against
-// the simulator only. Description data; the camera is in
-// atr3cmos01760_kma_kpa.cpp.
+// the simulator only. Descriptions read by the first board's bridged
+// sensors' camera (first_bridged_camera.cpp).
 #pragma once
 
 #include <cstdint>
 
 #include "models/boards/io_board.h"
+#include "models/common/first_bridged_sensor.h"
 #include "models/common/register_program.h"
 #include "models/group05/factories.h"
 #include "models/group05/model_names.h"
@@ -18,29 +19,9 @@ namespace vantrel::group05::atr3cmos01760 {
 
 inline constexpr BoardChipCheck kOpen = {0xFFFF, 0x432A, 100, 30, false, 0xFEFF, false, false};
 inline constexpr double kTickMHz = 49.553;
-inline constexpr uint32_t kClockMHz = 20;  // line and exposure clocks per microsecond
 
-// The board's registers these cameras write besides the family's.
-namespace reg {
-constexpr uint16_t kStatusLight = 0x2000;
-constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;  // (t - 5) x 20
-constexpr uint16_t kCropLeft = 0xA600, kCropTop = 0xA800;          // fixed: 2 and 0x23
-constexpr uint16_t kPacketRow = 0x5C00;                            // rest in 8 bytes << 8 | whole 512-byte blocks
-constexpr uint16_t kPackets = 0x5E00;
-constexpr uint16_t kFlushStrobe = 0xB200;
-constexpr uint16_t kStart = 0xEE00;
-}  // namespace reg
-
-// The sensor's registers, by their 16-bit address behind the bridge.
-namespace sensor {
-constexpr uint16_t kHold = 0x0234;        // 1 holds the registers written until 0
-constexpr uint16_t kWindowMode = 0x0304;  // 3: the window of 0x0320 on
-constexpr uint16_t kWindow = 0x0320;      // column, row, width + 16, height + 8: two bytes each, low first
-constexpr uint16_t kShutter = 0x0440;     // three bytes, low first
-constexpr uint16_t kHighGain = 0x0710;    // the conversion-gain mode
-constexpr uint16_t kGain = 0x0714;        // two bytes, low first, 0.1 dB
-constexpr uint16_t kBlackLow = 0x07C0, kBlackHigh = 0x07C1;
-}  // namespace sensor
+// The board's status light, off at the end of the wake-up.
+inline constexpr uint16_t kStatusLight = 0x2000;
 
 // The start-up's programs: the sensor's set-up (165 rows, of which the
 // first ten, the 58th and the last five are known, then 5 ms), its clocks,
@@ -58,17 +39,38 @@ inline constexpr RegRow kLevels[] = {Sen(0x02DC, 0x00), Sen(0x0702, 0x09), Sen(0
 inline constexpr RegRow kReadout[] = {Sen(0x0234, 0x01), Sen(0x023C, 0x00), Sen(0x02E2, 0x0C), Sen(0x02E3, 0x0C),
                                       Sen(0x0234, 0x00)};
 inline constexpr RegRow kWake[] = {Sen(0x0720, 0x1F), Sen(0x0740, 0x00), Sen(0x0798, 0x3F),
-                                   Sen(0x0200, 0x00), Pause(10),         {reg::kStatusLight, 0}};
+                                   Sen(0x0200, 0x00), Pause(10),         {kStatusLight, 0}};
 
-// Line lengths by speed 0 to 2, on a link faster than USB 2.0 and not;
-// another speed 2000. Doubled on USB 2.0 at high bit depth.
-struct Model1760 {
-  uint16_t lines[3][2];
-  uint16_t frameExtra;  // the frame's lines beyond the window's
-};
-inline constexpr Model1760 kKma = {{{360, 1800}, {240, 1200}, {180, 900}}, 76};
-inline constexpr Model1760 kKpa = {{{360, 1800}, {240, 1200}, {173, 900}}, 73};
-inline constexpr uint16_t kOtherLine = 2000;
+// The readout: the sensor's window, the frame `extra` lines beyond it, 12
+// beyond a longer exposure; line lengths by speed 0 to 2, on a link faster
+// than USB 2.0 and not, the same at high bit depth on the fast link (doubled
+// on USB 2.0).
+constexpr FirstBridgedReadout Readout(uint32_t extra, uint16_t fastest) {
+  return {Rows(kReadout),      false, 0,   extra, 12, {{360, 1800}, {240, 1200}, {fastest, 900}},
+          {360, 240, fastest}, 2,     0x23};
+}
+inline constexpr FirstBridgedReadout kKmaReadout[] = {Readout(76, 180)};
+inline constexpr FirstBridgedReadout kKpaReadout[] = {Readout(73, 173)};
+
+// 8-pixel columns, 4-pixel rows, at least 64 x 64 of the 1600 x 1100 frame
+// in every resolution; the board's crop top 0x23 and its reloaded program.
+constexpr FirstBridgedSensor Sensor(const FirstBridgedReadout (&readout)[1]) {
+  return {{kOpen, 0, 68, 2000},
+          kTickMHz,
+          1600,
+          1100,
+          Rows(kSetUp),
+          Rows(kClocks),
+          Rows(kLevels),
+          Rows(kWake),
+          readout,
+          1,
+          false,
+          true,
+          {8, 4, kAllResolutions, 1600, 1100, 64, 64, false}};
+}
+inline constexpr FirstBridgedSensor kKma = Sensor(kKmaReadout);
+inline constexpr FirstBridgedSensor kKpa = Sensor(kKpaReadout);
 
 inline constexpr Model kEntryKma =
     Cmos1760(Model(u"ATR3CMOS01760KMA", "atr3cmos01760kma").Usb3(0x124D, 0x124E, u"ATR3CMOS01760KMA(USB2.0)"))

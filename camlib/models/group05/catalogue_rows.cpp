@@ -7,6 +7,8 @@
 #include "models/group05/atr3cmos01760_kma_kpa.h"
 #include "models/group05/atr3cmos01760_kma_kpa_r2.h"
 #include "models/group05/atr3cmos02300_kma_kpa.h"
+#include "models/group05/atr3cmos07040kmb.h"
+#include "models/group05/atr3cmos07040kpa.h"
 #include "models/group05/atr3cmos08290kpb.h"
 #include "models/group05/atr3cmos09050kma.h"
 #include "models/group05/atr3cmos09050kma_r2.h"
@@ -70,10 +72,6 @@ constexpr uint64_t k2594 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | 
 constexpr uint64_t kColour = ~f::kMono;
 
 // Limits shared by the models of one sensor.
-constexpr Model Cmos7040(const Model& m) {
-  return CooledCmos(m).Speed(2, 2).Resolutions(kRes3200x2200at51).PixelSize(4.5f).ConversionGain(1).MaxGain(25000)
-      .Exposure(100, 1000000000, 10000);
-}
 constexpr Model Cmos4592(const Model& m) {
   return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
 }
@@ -97,10 +95,8 @@ constexpr Model kModels[] = {
     atr3cmos01760r2::kEntryKpa,
     atr3cmos02300::kEntryKma,
     atr3cmos02300::kEntryKpa,
-    Cmos7040(Model(u"ATR3CMOS07040KMB", "atr3cmos07040kmb").Usb3(0x1245, 0x1246, u"ATR3CMOS07040KMB(USB2.0)"))
-        .Flags(k1760).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa").Usb3(0x1241, 0x1242, u"ATR3CMOS07040KPA(USB2.0)"))
-        .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos07040kmb::kEntry,
+    atr3cmos07040kpa::kEntry,
     Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa_r2").Usb3(0x1441, 0x1442, u"ATR3CMOS07040KPA(USB2.0)"))
         .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
     atr3cmos08290kpb::kEntry,

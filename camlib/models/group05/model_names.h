@@ -35,6 +35,16 @@ inline constexpr ResolutionRow kRes1600x1100at94[] = {{1600, 1100, 94, 1, 1}};
 inline constexpr ResolutionRow kRes1600x1100at120[] = {{1600, 1100, 120, 1, 1}};
 inline constexpr ResolutionRow kRes1600x1100at130[] = {{1600, 1100, 130, 1, 1}};
 inline constexpr ResolutionRow kRes3200x2200at51[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 1, 1}};
+// The 3200 x 2200 cameras' limits.
+constexpr Model Cmos7040(const Model& m) {
+  return CooledCmos(m)
+      .Speed(2, 2)
+      .Resolutions(kRes3200x2200at51)
+      .PixelSize(4.5f)
+      .ConversionGain(1)
+      .MaxGain(25000)
+      .Exposure(100, 1000000000, 10000);
+}
 inline constexpr ResolutionRow kRes1920x1200at120[] = {{1920, 1200, 120, 1, 1}, {960, 600, 240, 2, 1}};
 inline constexpr ResolutionRow kRes3008x3008at40[] = {
     {3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};

@@ -1,0 +1,69 @@
+// ATR3CMOS07040KPA on the first cooled board revision: the colour
+// 3200 x 2200 sensor of ATR3CMOS07040KMB (atr3cmos07040kmb.h) with its own
+// binned list, a heater, a TEC limit of 53, the line doubled at high bit
+// depth on every link; its board's version (0xFEFF) read at the open, from
+// 1024 on with its own lines, 1024-byte packets, frame-memory flushes and
+// the binned crop one column block and two rows further out. Simulator-only.
+// Description data only.
+#pragma once
+
+#include "models/common/first_bridged_sensor.h"
+#include "models/common/sony_bridge.h"
+#include "models/group05/atr3cmos07040kmb.h"
+#include "models/group05/model_names.h"
+
+namespace vantrel::group05::atr3cmos07040kpa {
+
+namespace kmb = atr3cmos07040kmb;
+
+inline constexpr BoardChipCheck kOpen = {0xFFFF, 0x428A, 100, 30, false, 0xFEFF, false, false};
+
+inline constexpr RegRow kBinnedMode[] = {Sen(0x0234, 0x01), Sen(0x023C, 0x11), Sen(0x02E2, 0x0E), Sen(0x02E3, 0x0A),
+                                         Sen(0x0234, 0x00)};
+// After the wake-up.
+inline constexpr RegRow kAfterWake[] = {Sen(0x020C, 0x00)};
+
+// Line lengths by speed 0 to 2 on the fast link and on USB 2.0 (doubled at
+// high bit depth); below board version 1024 those of ATR3CMOS07040KMB.
+inline constexpr FirstBridgedReadout kReadouts[] = {
+    {Rows(kmb::kFullMode), false, 0, 56, 12, {{344, 3096}, {240, 2160}, {172, 1548}}, {0, 0, 0}, 2, 20},
+    {Rows(kBinnedMode), true, 1156, 0, 14, {{260, 1560}, {180, 1080}, {130, 780}}, {0, 0, 0}, 2, 18},
+};
+inline constexpr FirstBridgedReadout kLaterReadouts[] = {
+    {Rows(kmb::kFullMode), false, 0, 56, 12, {{880, 3096}, {660, 2160}, {440, 1548}}, {0, 0, 0}, 2, 20},
+    {Rows(kBinnedMode), true, 1156, 0, 14, {{660, 1560}, {500, 1080}, {330, 780}}, {0, 0, 0}, 1, 16},
+};
+
+// 16-pixel edges; the full readout at least 64 x 64.
+inline constexpr FirstBridgedSensor kSensor = {{kOpen, 0, 68, 2000},
+                                               100.41,
+                                               3200,
+                                               2200,
+                                               Rows(kmb::kSetUp),
+                                               Rows(kmb::kClocks),
+                                               Rows(kmb::kLevels),
+                                               Rows(kmb::kWake),
+                                               kReadouts,
+                                               2,
+                                               true,
+                                               false,
+                                               {16, 16, 0x1, 3200, 2200, 64, 64, false},
+                                               1024,
+                                               kLaterReadouts,
+                                               Rows(kAfterWake),
+                                               true,
+                                               true,
+                                               53,
+                                               true,
+                                               0x2500};
+
+inline constexpr Model kEntry =
+    Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa").Usb3(0x1241, 0x1242, u"ATR3CMOS07040KPA(USB2.0)"))
+        .Flags((k1760 & ~f::kMono) | f::kHeat)
+        .Mosaic(kRGGB)
+        .Heat(4, 4)
+        .Colour(kNeutral)
+        .Factory(FirstBridgedFactory<kSensor>)
+        .SimulatorOnly();
+
+}  // namespace vantrel::group05::atr3cmos07040kpa
