@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "pipeline/demosaic_helpers.h"
 #include "pipeline/kernels/demosaic_ahd.h"
@@ -345,25 +348,65 @@ TEST(Demosaic, PpgVectorFormEqualsThePassesOnEveryPattern) {
         }
 }
 
-// Every AHD pass but the refinement runs in bands; uneven bands, both
-// depths, every pattern and both row orders give the one-thread image.
+// Bands that run one after another on the calling thread, as a runner with
+// no free worker does.
+RowBands SerialBands(int bands) {
+  return [bands](int rows, const RowBody& body) {
+    for (int b = 0, first = 0; b < bands; ++b) {
+      const int n = b == bands - 1 ? rows - first : rows / bands;
+      body(first, n);
+      first += n;
+    }
+  };
+}
+
+// Bands on threads that start their bodies together, so that their rows
+// interleave from the first one.
+RowBands TogetherBands(int bands) {
+  return [bands](int rows, const RowBody& body) {
+    std::atomic<int> arrived{0};
+    std::vector<std::thread> threads;
+    for (int b = 0, first = 0; b < bands; ++b) {
+      const int n = b == bands - 1 ? rows - first : rows / bands;
+      threads.emplace_back([&, first, n] {
+        arrived.fetch_add(1);
+        while (arrived.load() < bands) std::this_thread::yield();
+        body(first, n);
+      });
+      first += n;
+    }
+    for (auto& t : threads) t.join();
+  };
+}
+
+// Every AHD pass runs in bands, the refinement as a wavefront of rows; on
+// threads, together or not, or one band after another, with rows of one run of pixels or of
+// several, both depths, every pattern and both row orders give the
+// one-thread image.
 template <typename T>
-void ExpectAhdBandedSame(uint8_t pattern, bool topDown, uint8_t bits) {
-  Job<T> one(37, 29, pattern, 3, topDown, bits), banded(37, 29, pattern, 3, topDown, bits);
+void ExpectAhdBandedSame(int width, int height, uint8_t pattern, bool topDown, uint8_t bits, const RowBands& bands) {
+  Job<T> one(width, height, pattern, 3, topDown, bits), banded(width, height, pattern, 3, topDown, bits);
   one.SetRaw(test::RandomSamples<T>(one.raw.size(), SampleMax<T>(bits), 11 + pattern));
   banded.SetRaw(one.raw);
   AhdBuffers<T> a, b;
-  DemosaicAhd(one.frame, a);
-  DemosaicAhd(banded.frame, b, test::ThreadBands(4));
-  EXPECT_EQ(one.out, banded.out) << "pattern " << int(pattern) << ", top-down " << topDown << ", bits " << int(bits);
+  const SimdLevel fastest = test::RunnableLevels().back();
+  DemosaicAhdAt(fastest, one.frame, a);
+  DemosaicAhdAt(fastest, banded.frame, b, bands);
+  EXPECT_EQ(one.out, banded.out) << width << "x" << height << ", pattern " << int(pattern) << ", top-down " << topDown
+                                 << ", bits " << int(bits);
 }
 
 TEST(Demosaic, AhdBandedEqualsSingleThreaded) {
   for (uint8_t pattern = 0; pattern < 4; ++pattern)
     for (const bool topDown : {false, true}) {
-      ExpectAhdBandedSame<uint8_t>(pattern, topDown, 8);
-      ExpectAhdBandedSame<uint16_t>(pattern, topDown, 12);
+      ExpectAhdBandedSame<uint8_t>(37, 29, pattern, topDown, 8, test::ThreadBands(4));
+      ExpectAhdBandedSame<uint16_t>(37, 29, pattern, topDown, 12, test::ThreadBands(4));
     }
+  ExpectAhdBandedSame<uint8_t>(203, 41, 1, true, 8, test::ThreadBands(4));
+  ExpectAhdBandedSame<uint16_t>(203, 41, 2, false, 16, test::ThreadBands(3));
+  ExpectAhdBandedSame<uint8_t>(203, 41, 0, true, 8, SerialBands(4));
+  ExpectAhdBandedSame<uint8_t>(331, 97, 3, true, 8, TogetherBands(4));
+  ExpectAhdBandedSame<uint16_t>(331, 97, 0, false, 14, TogetherBands(4));
 }
 
 TEST(Demosaic, AhdYccOfBlackAndWhite) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -554,14 +555,42 @@ struct FastAhd {
       o[i + 1] = T(Clamp((int32_t(o[i + rc]) + o[i + bc] + cross(rc) + cross(bc)) / 2, hi));
     }
   }
-  // Row by row on one thread: a pixel's refinement reads the refined pixels
-  // above it and to its left. (Rows could run at once as a wavefront, each a
-  // little behind the one above, but on a shared machine a row whose thread
-  // is off its processor holds up every row below it: slower than one
-  // thread.)
+  // Row by row: a pixel's refinement reads the refined pixels above it and
+  // to its left, and the unrefined ones to its right and below.
   void Refine() const {
-    for (int y = 2; y < f.height - 2; ++y)
-      f.channels == 4 ? RefineRun<4>(y, 2, f.width - 2) : RefineRun<3>(y, 2, f.width - 2);
+    for (int y = 2; y < f.height - 2; ++y) RefineSpan(y, 2, f.width - 2);
+  }
+  void RefineSpan(int y, int x0, int x1) const { f.channels == 4 ? RefineRun<4>(y, x0, x1) : RefineRun<3>(y, x0, x1); }
+};
+
+// The refinement on every worker at once, as a wavefront: a worker takes the
+// next row and refines it a run of pixels at a time, each run once the row
+// above has refined the pixel past the run's end (the last pixel's upper
+// right). The row below waits in the same way, so it never refines a pixel
+// this row has still to read: every pixel reads what it reads on one thread.
+// Rows are taken in order as workers come free, so bands that run one after
+// another, or fewer than asked for, still finish.
+template <typename T>
+struct RefineWave {
+  static constexpr int kRun = 64;
+  const FastAhd<T>& a;
+  typename AhdBuffers<T>::RowDone* done;
+  std::atomic<int> next{2};
+
+  static void WaitFor(const std::atomic<int32_t>& upTo, int32_t x) {
+    for (int spins = 0; upTo.load(std::memory_order_acquire) < x; ++spins)
+      if (spins >= 4096) std::this_thread::yield();  // the row above's worker may be off its processor
+  }
+  void Work() {
+    const int last = a.f.width - 2;
+    for (int y; (y = next.fetch_add(1, std::memory_order_relaxed)) < a.f.height - 2;) {
+      for (int x = 2; x < last; x += kRun) {
+        const int end = std::min(x + kRun, last);
+        if (y > 2) WaitFor(done[y - 1].upTo, std::min(end + 1, last));
+        a.RefineSpan(y, x, end);
+        done[y].upTo.store(end, std::memory_order_release);
+      }
+    }
   }
 };
 
@@ -578,6 +607,25 @@ __attribute__((target("avx2"), flatten)) void FastRowsAvx2(const FastAhd<T>& a, 
 template <typename T>
 __attribute__((flatten)) void FastRefine(const FastAhd<T>& a) {
   a.Refine();
+}
+template <typename T>
+__attribute__((flatten)) void FastRefineWave(RefineWave<T>& wave) {
+  wave.Work();
+}
+
+// Every band worker on the refinement: each band of the interior's rows
+// joins the wavefront, whatever rows it was given.
+template <typename T>
+void RefineInBands(const FastAhd<T>& a, AhdBuffers<T>& w, const RowBands& bands) {
+  if (w.refinedRows < a.f.height) {
+    w.refined = std::make_unique<typename AhdBuffers<T>::RowDone[]>(size_t(a.f.height));
+    w.refinedRows = a.f.height;
+  }
+  for (int y = 0; y < a.f.height; ++y) w.refined[size_t(y)].upTo.store(0, std::memory_order_relaxed);
+  RefineWave<T> wave{a, w.refined.get()};
+  bands(a.f.height - 4, [&wave](int, int n) {
+    if (n > 0) FastRefineWave(wave);
+  });
 }
 
 template <typename T>
@@ -603,7 +651,10 @@ void DemosaicAhdFast(bool avx2, const BayerFrame<T>& f, AhdBuffers<T>& w, const 
     const int first = all ? 0 : 2, count = all ? f.height : f.height - 4;
     RunRows(bands, first, count, [&](int b, int n) { run(a, pass, b, n); });
   }
-  FastRefine(a);
+  if (bands)
+    RefineInBands(a, w, bands);
+  else
+    FastRefine(a);
 }
 
 #undef VANTREL_NO_ALIAS

@@ -3,10 +3,13 @@
 // is more homogeneous in YCbCr, then a median refinement of the colour
 // differences. Every pass but the refinement reads only what earlier passes
 // wrote, so those run in row bands; the refinement reads pixels it has
-// already refined and runs on one thread.
+// already refined, so its rows run at once as a wavefront, each a little
+// behind the row above.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "pipeline/kernels/demosaic.h"
@@ -22,6 +25,13 @@ struct AhdBuffers {
   std::vector<T> lumaLimit;
   std::vector<uint32_t> chromaLimit;  // up to about 1.25 x max: wider than a sample
   std::vector<uint8_t> homoH, homoV;  // 1..5 per pixel
+  // How far each row is refined, a cache line a row so that the workers of
+  // neighbouring rows don't write one line.
+  struct alignas(64) RowDone {
+    std::atomic<int32_t> upTo{0};
+  };
+  std::unique_ptr<RowDone[]> refined;
+  int refinedRows = 0;
 };
 
 struct Ycc {
