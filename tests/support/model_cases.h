@@ -112,8 +112,10 @@ struct Step {
 // the FIFO reset, 'Z' the stream pause, 'I' a step of the legacy
 // initialisation, 'V' the sensor interface's start request), or the Sony
 // rows with the board pairs of request 0xDA among them as 'D'
-// (SonyMarkedPairs).
-enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs };
+// (SonyMarkedPairs), or the 32-bit writes of a Sony CCD board as their
+// halves ('H' the high half, request 0x0D; 'W' the low, 0x0E) with 'Q' a
+// register read (request 0x0C) and 'R' the FIFO reset (SonyCcd).
+enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs, SonyCcd };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {
