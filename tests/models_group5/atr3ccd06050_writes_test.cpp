@@ -18,6 +18,8 @@ constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
 constexpr Row kFifoReset = {'R', 0, 0};
 constexpr Row kAny = {'U', 0, 0};
+// A transfer the simulated board fails (error 31).
+constexpr HRESULT kNotFunctioning = static_cast<HRESULT>(0x8007001Fu);
 
 struct Write32 {
   uint16_t reg;
@@ -225,11 +227,22 @@ const bool kAdded = AddCases({
             Join<Row>({TriggerRows(0), F({{0x2500, 0}}), TriggerRows(1), {kFifoReset, P(30)}})},
            {"video mode", {TriggerMode(0)}, Join<Row>({TriggerRows(0xFFFF), {kFifoReset, P(30)}})},
            {"stop", {Stop()}, Join<Row>({{P(10)}, TriggerRows(0)})}})}},
-    // In trigger mode the start leaves the sensor stopped.
+    // In trigger mode the start leaves the sensor stopped. A failed write
+    // of the sensor's selection ends the start with its failure, before
+    // any other write; so does a failed trigger, before the 800 ms (the
+    // last write is then the 10 ms exposure: 538,460 / 7184 + 0.5 = 75 lines
+    // on the USB 2.0 row).
     {kSuite,
-     "TriggerModeStart",
+     "StartEnds",
      {Ccd(kKma, {Open(), Size(0), TriggerModeStored(1)},
-          {{"start-up", {Start(0)}, Join<Row>({TriggerRows(0xFFFF), TriggerRows(0)}), Match::Ending}})}},
+          {{"trigger mode", {Start(0)}, Join<Row>({TriggerRows(0xFFFF), TriggerRows(0)}), Match::Ending}}),
+      Ccd(kKma, {Open(), Size(0), FailWrites(0xFFFB, 1)},
+          {{"selection failed", {Returns(kNotFunctioning, Start(0))}, {}}}),
+      Ccd(kKmaUsb2, {Open(), Size(0), FailWrites(0x1500, 1)},
+          {{"trigger failed",
+            {Returns(kNotFunctioning, Start(0))},
+            F({{0x75, 2186u << 14}, {0x4000, 2261}}),
+            Match::Ending}})}},
     // The temperature: 0x6000 written with 0 twice, then read (the reading
     // in tenths of a degree, 25.0 degrees on the simulated board).
     {kSuite,
