@@ -250,6 +250,10 @@ const bool kAdded = AddCases({
      {Ccd(kKma, Started(),
           {{"temperature", {Temperature(250)}, Join<Row>({F({{0x6000, 0}, {0x6000, 0}}), {Q(0x6000)}})},
            {"temperature unread", {FailWrites(0x6000, 2), TemperatureFails()}, {}, Match::Leading},
+           // The cooler's voltage: 0x8000 latched the same way; all ones
+           // when the read fails.
+           {"cooler voltage", {TecVoltage(0)}, Join<Row>({F({{0x8000, 0}, {0x8000, 0}}), {Q(0x8000)}})},
+           {"cooler voltage unread", {FailWrites(0x8000, 1), TecVoltage(0xFFFFFFFF)}, {}, Match::Leading},
            {"cooler on", {Tec(1)}, kTecOn},
            {"cooler off", {Tec(0)}, kTecOff},
            {"target -10.0 degrees", {TecTarget(-100)}, F({{0x2600, 0xFF9C}})},

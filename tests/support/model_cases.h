@@ -83,6 +83,7 @@ enum class Op : uint8_t {
   WriteRoiN,          // a regions of b x c from the left edge, one every d rows, and their enclosing rectangle
   IoSwitch,           // the I/O part's switch of line a set to b
   ReadFpgaVersion,    // the model's FPGA version query: the version, or the query's failure
+  TecVoltage,         // the cooler's voltage: the reading, or the query's failure
 };
 
 // How a step's result is checked.
@@ -239,6 +240,7 @@ constexpr Step WriteRoiN(int64_t count, int64_t width, int64_t height, int64_t p
 }
 constexpr Step IoSwitch(int64_t line, int64_t on) { return {Op::IoSwitch, line, on}; }
 constexpr Step ReadFpgaVersion(int64_t version) { return {Op::ReadFpgaVersion, 0, 0, 0, 0, Want::Equal, version}; }
+constexpr Step TecVoltage(int64_t voltage) { return {Op::TecVoltage, 0, 0, 0, 0, Want::Equal, voltage}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

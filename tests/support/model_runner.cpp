@@ -205,6 +205,11 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       const HRESULT hr = dev.GetFpgaVersion(&version);
       return hr < 0 ? hr : version;
     }
+    case Op::TecVoltage: {
+      uint32_t voltage = 0;
+      const HRESULT hr = dev.GetTecVoltage(&voltage);
+      return hr < 0 ? hr : voltage;
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
