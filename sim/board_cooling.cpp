@@ -31,6 +31,8 @@ constexpr uint16_t kFirstBoardProducts[] = {
     0x1249, 0x124A,  // ATR3CMOS01760KPA
     0x1245, 0x1246,  // ATR3CMOS07040KMB
     0x1241, 0x1242,  // ATR3CMOS07040KPA
+    0x103A, 0x104E,  // ATR3CCD06050KMA (its 32-bit board)
+    0x1039, 0x104D,  // ATR3CCD06050KPA
 };
 
 template <size_t N>

@@ -8,6 +8,7 @@
 #include "device.h"
 #include "host/overlapped.h"
 #include "sony_bulk.h"
+#include "sony_ccd.h"
 #include "usb/mask.h"
 
 namespace vsim {
@@ -118,7 +119,10 @@ uint32_t FpgaRead(Device& d, const Request& q, uint32_t* transferred) {
     const uint8_t v[4] = {0, 0, 0, d.config.fpgaVersion};
     std::memcpy(q.data, v, 4);
   } else if (d.config.sonyCcdFamily) {
-    const uint32_t v = d.fpga[q.index];
+    uint32_t v = d.fpga[q.index];
+    uint16_t cooled = 0;
+    if (CoolingRead(d, q.index, &cooled)) v = cooled;
+    SonyCcdRead(d, q.index, &v);
     PutBig16(q.data, static_cast<uint16_t>(v >> 16));
     PutBig16(q.data + 2, static_cast<uint16_t>(v));
   } else {

@@ -7,6 +7,7 @@
 #include "ccd.h"
 #include "model_profiles.h"
 #include "sony_bulk.h"
+#include "sony_ccd.h"
 #include "vantrel_sim.h"
 
 // The CMOS-board models' descriptions and catalogue entries: data only (the
@@ -211,6 +212,7 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
   vsim::ApplyModelProfile(out);
   vsim::CcdProfile(product, out);
   vsim::SonyBulkProfile(product, out);
+  vsim::SonyCcdProfile(product, out);
 }
 
 namespace {

@@ -83,6 +83,7 @@ enum class Op : uint8_t {
   WriteRoiN,          // a regions of b x c from the left edge, one every d rows, and their enclosing rectangle
   IoSwitch,           // the I/O part's switch of line a set to b
   ReadFpgaVersion,    // the model's FPGA version query: the version, or the query's failure
+  TecVoltage,         // the cooler's voltage: the reading, or the query's failure
 };
 
 // How a step's result is checked.
@@ -112,8 +113,10 @@ struct Step {
 // the FIFO reset, 'Z' the stream pause, 'I' a step of the legacy
 // initialisation, 'V' the sensor interface's start request), or the Sony
 // rows with the board pairs of request 0xDA among them as 'D'
-// (SonyMarkedPairs).
-enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs };
+// (SonyMarkedPairs), or the 32-bit writes of a Sony CCD board as their
+// halves ('H' the high half, request 0x0D; 'W' the low, 0x0E) with 'Q' a
+// register read (request 0x0C) and 'R' the FIFO reset (SonyCcd).
+enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs, SonyCcd };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {
@@ -237,6 +240,7 @@ constexpr Step WriteRoiN(int64_t count, int64_t width, int64_t height, int64_t p
 }
 constexpr Step IoSwitch(int64_t line, int64_t on) { return {Op::IoSwitch, line, on}; }
 constexpr Step ReadFpgaVersion(int64_t version) { return {Op::ReadFpgaVersion, 0, 0, 0, 0, Want::Equal, version}; }
+constexpr Step TecVoltage(int64_t voltage) { return {Op::TecVoltage, 0, 0, 0, 0, Want::Equal, voltage}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -205,6 +205,11 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       const HRESULT hr = dev.GetFpgaVersion(&version);
       return hr < 0 ? hr : version;
     }
+    case Op::TecVoltage: {
+      uint32_t voltage = 0;
+      const HRESULT hr = dev.GetTecVoltage(&voltage);
+      return hr < 0 ? hr : voltage;
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
@@ -263,11 +268,26 @@ std::vector<StampedRow> SonyAndPairWrites(const CmosCamera& cam) {
   return out;
 }
 
+// A Sony CCD board's 32-bit writes as their two halves, its register reads
+// and FIFO resets.
+std::vector<StampedRow> SonyCcdWrites(const CmosCamera& cam) {
+  std::vector<StampedRow> out;
+  for (const VsimRecord& r : cam.Records()) {
+    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0D) out.push_back({{'H', r.index, r.value}, r.timeUs});
+    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0E) out.push_back({{'W', r.index, r.value}, r.timeUs});
+    if (r.kind != VSIM_RECORD_CONTROL) continue;
+    if (r.request == 0x0C) out.push_back({{'Q', r.index, 0}, r.timeUs});
+    if (r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
+  }
+  return out;
+}
+
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
   if (reader == Reader::Pairs) return PairListWrites(cam);
   if (reader == Reader::Lists) return ListWrites(cam);
   if (reader == Reader::SonyPairs) return SonyWritesWith(cam, true);
   if (reader == Reader::SonyMarkedPairs) return SonyAndPairWrites(cam);
+  if (reader == Reader::SonyCcd) return SonyCcdWrites(cam);
   return reader == Reader::Board ? BoardWrites(cam) : SonyWrites(cam);
 }
 

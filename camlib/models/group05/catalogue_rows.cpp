@@ -4,6 +4,7 @@
 // not built yet name the one factory that refuses the open.
 #include "models/group05/catalogue_rows.h"
 
+#include "models/group05/atr3ccd06050_kma_kpa.h"
 #include "models/group05/atr3cmos01760_kma_kpa.h"
 #include "models/group05/atr3cmos01760_kma_kpa_r2.h"
 #include "models/group05/atr3cmos02300_kma_kpa.h"
@@ -32,7 +33,6 @@ constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables of one model: width, height, nominal frame rate, binning
 // ratio.
-constexpr ResolutionRow kRes2748x2200at7[] = {{2748, 2200, 7, 1, 1}, {2748, 1092, 13, 1, 1}};
 constexpr ResolutionRow kRes8176x5616at8[] = {
     {8176, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
 constexpr ResolutionRow kRes3704x2778at32[] = {
@@ -47,21 +47,6 @@ constexpr ResolutionRow kRes5280x3954at5[] = {{5280, 3954, 5, 1, 1},
                                               {2640, 1976, 15, 2, 1},
                                               {1760, 1316, 30, 3, 1},
                                               {576, 438, 215, 9, 1}};
-
-// The two CCD models.
-constexpr uint64_t kCcdRow = kCooledRow | f::kVariant1 | f::kRaw14 | f::kTriggerExternal;
-constexpr Model CooledCcd(const Model& m) {
-  return m.Flags(kCcdRow | f::kMono)
-      .Speed(1, 1)
-      .Resolutions(kRes2748x2200at7)
-      .Fan(4)
-      .IoLines(4)
-      .PixelSize(4.54f)
-      .PixelFormat(NX_PIXELFORMAT_RAW14)
-      .Tec(true, 106)
-      .MaxGain(4700)
-      .Exposure(60, 3600000000, 100000);
-}
 
 // clang-format off
 // Flags of the model families of the group.
@@ -85,10 +70,8 @@ constexpr Model Cmos2594(const Model& m) {
 }
 
 constexpr Model kModels[] = {
-    CooledCcd(Model(u"ATR3CCD06050KMA", "atr3ccd06050kma").Usb3(0x103A, 0x104E, u"ATR3CCD06050KMA(USB2.0)"))
-        .Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
-    CooledCcd(Model(u"ATR3CCD06050KPA", "atr3ccd06050kpa").Usb3(0x1039, 0x104D, u"ATR3CCD06050KPA(USB2.0)"))
-        .Flags(kCcdRow).Mosaic(kGRBG).Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3ccd06050::kEntryKma,
+    atr3ccd06050::kEntryKpa,
     atr3cmos01760::kEntryKma,
     atr3cmos01760r2::kEntryKma,
     atr3cmos01760::kEntryKpa,

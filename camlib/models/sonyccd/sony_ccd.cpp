@@ -1,6 +1,12 @@
 #include "models/sonyccd/sony_ccd.h"
 
+#include <iterator>
+
+#include "base/trace.h"
+#include "device/catalogue.h"
 #include "host/clock.h"
+#include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
 #include "usb/reg_table.h"
 #include "usb/venreq.h"
 
@@ -22,6 +28,53 @@ HRESULT CSonyCcd::bReadFPGA32(uint16_t reg, uint32_t* value) {
   const HRESULT hr = VenReq({kIn, 0x0C, 0, reg}, reply, 4, nullptr, true);
   if (hr >= 0 && value) *value = BigEndian32(reply);
   return hr < 0 ? hr : 0;
+}
+
+HRESULT CSonyCcd::NormalizeRoi(RECT* rect) {  // 25
+  NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
+  return S_OK;
+}
+
+HRESULT CSonyCcd::SetRealtime(bool on) { return bWriteReg(sonyccdreg::kRealtime, on ? 1 : 0); }  // 50
+
+HRESULT CSonyCcd::SetTEC(int32_t on) {  // 33
+  if (on) {
+    static constexpr uint32_t kDrive[] = {sonyccdreg::kRealtime,  0,
+                                          kPauseRegister,         10,
+                                          sonyccdreg::kTecDriveA, 0,
+                                          kPauseRegister,         10,
+                                          sonyccdreg::kTecDrive,  sonyccdreg::kTecDriveValue,
+                                          kPauseRegister,         20};
+    const HRESULT hr = bWriteFPGA32Table(kDrive, static_cast<uint32_t>(std::size(kDrive)));
+    if (hr < 0) return hr;
+    return bSetTecPower(1);
+  }
+  const HRESULT hr = bSetTecPower(0);
+  if (hr < 0) return hr;
+  const HRESULT off = bWriteFPGA32(sonyccdreg::kPowerDownB, 0);
+  host::SleepMs(10);
+  return off;
+}
+
+// A latched register: written with 0 twice, then read.
+static HRESULT ReadLatched(CSonyCcd& cam, uint16_t reg, uint32_t* value) {
+  HRESULT hr = cam.bWriteFPGA32(reg, 0);
+  if (hr >= 0) hr = cam.bWriteFPGA32(reg, 0);
+  if (hr >= 0) hr = cam.bReadFPGA32(reg, value);
+  return hr;
+}
+
+HRESULT CSonyCcd::GetTecVoltage(uint32_t* voltage) {  // 83
+  if (!voltage) return E_POINTER;
+  uint32_t v = 0;
+  *voltage = ReadLatched(*this, sonyccdreg::kTecVoltage, &v) < 0 ? 0xFFFFFFFFu : v;
+  return S_OK;
+}
+
+float CSonyCcd::ReadTemperature() {
+  uint32_t v = 0;
+  if (ReadLatched(*this, sonyccdreg::kTemperature, &v) < 0) return kSonyCcdNoTemperature;
+  return static_cast<float>(static_cast<int16_t>(v & 0xFFFF)) * 0.1f;
 }
 
 HRESULT CSonyCcd::SetTECTarget(int32_t target) {
@@ -60,6 +113,32 @@ HRESULT CSonyCcd::bSetTecPower(uint16_t on) {
   const HRESULT hr = bWriteFPGA32(sonyccdreg::kTecPower, on & 0xFF);
   host::SleepMs(100);
   return hr;
+}
+
+HRESULT PollChipId32(CSonyCcd& cam, const ChipPoll32& poll, uint32_t startMs, const char* where) {
+  for (;;) {
+    uint32_t value = 0;
+    if (cam.bReadFPGA32(poll.reg, &value) < 0) value = 0;
+    if (value == poll.id || (poll.openForm && LogOn(kFlagBareOpen))) return S_OK;
+    if (host::TickCountMs() - startMs >= poll.limitMs) {
+      if (poll.openForm)
+        LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", where, static_cast<uint16_t>(value),
+                  static_cast<uint16_t>(poll.id));
+      else
+        LOG_ERROR("%s: chipid timeout, chipid = 0x%08x", where, value);
+      return kChipTimeout;
+    }
+    if (poll.openForm)
+      LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx", where, static_cast<uint16_t>(value),
+                static_cast<uint16_t>(poll.id));
+    host::SleepMs(poll.pauseMs);
+  }
+}
+
+HRESULT OpenSonyCcd(CSonyCcd& cam, uint16_t id) {
+  const HRESULT hr = cam.bOpenUSB(true, false);
+  if (hr < 0) return hr;
+  return PollChipId32(cam, {sonyccdreg::kChipId, id, kChipTimeoutMs, 30, true}, host::TickCountMs(), "OpenUSB");
 }
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
-// The Sony CCD family: 32-bit board registers, the cooler's target and power
-// and the fan.
+// The Sony CCD family: 32-bit board registers, the cooler's switch, target
+// and power, the fan, the cooler's voltage and the sensor's temperature, and
+// the chip polls of the 32-bit registers.
 #pragma once
 
 #include <cstdint>
@@ -17,16 +18,35 @@ constexpr uint16_t kTecTarget = 0x2600, kTecPower = 0x2700;
 constexpr uint16_t kFanDuty = 0x2300, kFanBeforeDuty = 0x2400;
 constexpr uint16_t kRealtime = 0xB000;
 constexpr uint16_t kPowerDownA = 0xE000, kPowerDownB = 0xF000;
+// The cooler's drive set up before its power (0xD000 cleared, 0xA000 = 48),
+// and the latched readings of the cooler's voltage and the temperature.
+constexpr uint16_t kTecDriveA = 0xD000, kTecDrive = 0xA000;
+constexpr uint32_t kTecDriveValue = 48;
+constexpr uint16_t kTecVoltage = 0x8000, kTemperature = 0x6000;
+// The board's identifier, read at the open.
+constexpr uint16_t kChipId = 0xFFFF;
 }  // namespace sonyccdreg
+
+// A temperature that could not be read, in degrees Celsius.
+constexpr float kSonyCcdNoTemperature = -2732.0f;
 
 class CSonyCcd : public CSony {
  public:
   HRESULT bWriteFPGA32(uint16_t reg, uint32_t value);
   HRESULT bWriteFPGA32Table(const uint32_t* table, uint32_t entries);
   HRESULT bReadFPGA32(uint16_t reg, uint32_t* value);
-  HRESULT SetTECTarget(int32_t target) override;
-  HRESULT SetFan(int32_t level) override;
+  // The transport's own bodies, which the family keeps: the region even
+  // (whole without the hardware region) and the real-time switch.
+  HRESULT NormalizeRoi(RECT* rect) override;          // 25
+  HRESULT SetRealtime(bool on) override;              // 50
+  HRESULT SetTEC(int32_t on) override;                // 33
+  HRESULT SetTECTarget(int32_t target) override;      // 34
+  HRESULT SetFan(int32_t level) override;             // 35
+  HRESULT GetTecVoltage(uint32_t* voltage) override;  // 83
   HRESULT bSetTecPower(uint16_t on);
+  // The sensor's temperature in degrees Celsius (the latched register's
+  // signed low half in tenths); kSonyCcdNoTemperature when a step fails.
+  float ReadTemperature();
 
  protected:
   using CSony::CSony;
@@ -34,5 +54,22 @@ class CSonyCcd : public CSony {
 
 // The fan duty of a Sony-CCD fan level.
 uint16_t SonyCcdFanDuty(int32_t level);
+
+// The chip polls of the 32-bit registers: `reg` read (request 0x0C, 4 bytes
+// big-endian; a failed read gives 0) every `pauseMs` until it is `id` or
+// `limitMs` have passed since `startMs`, then 0x8007001F. The open's form
+// traces each miss and both values in 16 bits, and the library's bare-open
+// flag passes it whatever it reads; the sensor's form traces the timeout
+// alone, with all 32 bits.
+struct ChipPoll32 {
+  uint16_t reg;
+  uint32_t id;
+  uint32_t limitMs, pauseMs;
+  bool openForm;
+};
+HRESULT PollChipId32(CSonyCcd& cam, const ChipPoll32& poll, uint32_t startMs, const char* where);
+// The open of the 32-bit boards: the transport, then the identifier polled
+// in register 0xFFFF for up to 2 s, 30 ms between the tries.
+HRESULT OpenSonyCcd(CSonyCcd& cam, uint16_t id);
 
 }  // namespace vantrel
