@@ -86,6 +86,17 @@ Rows LaterGate(uint16_t n) {
           P(30),        B(0xB200, 0),     P(10),         B(0x0100, n)};
 }
 
+constexpr Row kRead4000 = {'Q', 0x4000, 0}, kRead6000 = {'Q', 0x6000, 0};
+// A temperature step that finds no temperature (the runner's form of a failure).
+constexpr Step NoTemperature() {
+  Step s = Temperature(0);
+  s.want = int64_t{1} << 32 | 0x80004005u;
+  return s;
+}
+
+// A temperature read whose value the simulated board does not hold.
+constexpr Step AnyTemperature() { return {Op::Temperature, 0, 0, 0, 0, Want::Any}; }
+
 std::vector<Step> StartedAs(int64_t res, int64_t format) {
   return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
 }
@@ -356,7 +367,14 @@ const bool kCases = AddCases(Lists({
     // board's TEC, target, fan and heater on their own registers.
     {kSuite,
      "Cooling",
-     {{kFirst, Started(), {{"target", {TecTarget(-100)}, {P(20), B(0x2600, 0xFF9C)}}}},
+     {{kFirst,
+       Started(),
+       {{"target", {TecTarget(-100)}, {P(20), B(0x2600, 0xFF9C)}},
+        // The first revision's reading in 0x6000 (0xFF38: -20.0 degrees).
+        {"temperature",
+         {Tec(1), SetRegister(0x6000, 0xFF38), Temperature(-200)},
+         {kRead6000, kRead6000},
+         Match::Ending}}},
       {kLater,
        Started(),
        {{"target", {TecTarget(-100)}, {P(20), B(0x4300, 0xFF9C)}},
@@ -366,7 +384,18 @@ const bool kCases = AddCases(Lists({
         {"fan off", {Fan(0)}, {B(0x4200, 0), B(0x4A00, 0), B(0x4500, 0)}},
         {"heater 2", {Heat(2)}, {B(0x4E00, 250), B(0x4D00, 1)}},
         {"heater 7 as 1", {Heat(7)}, {B(0x4E00, 350), B(0x4D00, 1)}},
-        {"heater off", {Heat(0)}, {B(0x4D00, 0)}}}}}},
+        {"heater off", {Heat(0)}, {B(0x4D00, 0)}},
+        // The TEC off: the converter latched by two writes 1 ms apart, then
+        // read; on, read at once; -27300 and below are no reading.
+        {"latched",
+         {Tec(0), Clear(), AnyTemperature()},
+         {B(0x4000, 0), P(1), B(0x4000, 0), P(1), kRead4000},
+         Match::Leading},
+        {"temperature",
+         {Tec(1), SetRegister(0x4000, 0xFF38), Temperature(-200)},
+         {kRead4000, kRead4000},
+         Match::Ending},
+        {"no temperature", {SetRegister(0x4000, 0x955C), NoTemperature()}, {kRead4000, kRead4000}, Match::Ending}}}}},
     // The first board's frame-memory flush and real-time switch.
     {kSuite,
      "FirstMemory",
