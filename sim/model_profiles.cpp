@@ -1268,6 +1268,17 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(5440, 3648, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000),
     SonyBoard(0x1114, 0x1115).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0300)
         .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000),
+    // ATR3CMOS20890KPA, first board generation: chip 0x1258 in board register 0xFFFF, the colour
+    // 5280 x 3956 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400, the 68-byte
+    // trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
+    SonyBoard(0x1258, 0x1259).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000),
+    // Its later board: chip 0x269A in board register 0xFF00, the feature byte and the version word in
+    // 0xFE00, bulk records to the board, the stream gated at 0x0100, the crop at 0x0800 (units of
+    // 4)/0x0900, lines of 36 MHz clocks (0x0700, frame length 0x0500/0x0600).
+    SonyBoard(0x1473, 0x1474).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x269A).Versions(56, 0x0110)
+        .Sensor(5280, 3954, false, 12).Trailer(68).BulkTarget(0x02BA).Gate(0x0100).Crop(0x0800, 0x0900, 4)
+        .Timing(36000, 0x0700, 0x0500, 0x0600),
     // ATR3CMOS16120KPA: chip 0x071A in board register 0xFFFF, the colour 4944 x 3260 sensor on page 2
     // behind the bridge, the crop at 0xA200 (units of 8)/0xA400 whose rows include 12 leading ones, 12
     // bytes after each frame, lines of 54 MHz clocks (0x8000, frame length 0x4000/0x5000); the long

@@ -20,6 +20,7 @@
 #include "models/group05/atr3cmos16270kpa.h"
 #include "models/group05/atr3cmos19850kma.h"
 #include "models/group05/atr3cmos19850kpa.h"
+#include "models/group05/atr3cmos20890kpa.h"
 #include "models/group05/model_names.h"
 #include "usb/discovery.h"
 
@@ -37,21 +38,10 @@ constexpr ResolutionRow kRes8176x5616at8[] = {
     {8176, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
 constexpr ResolutionRow kRes3704x2778at32[] = {
     {3704, 2778, 32, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 95, 3, 1}};
-constexpr ResolutionRow kRes5280x3956at18[] = {{5280, 3956, 18, 1, 1},
-                                               {3952, 3952, 18, 1, 1},
-                                               {2640, 1978, 18, 2, 1},
-                                               {1760, 1318, 75, 3, 1},
-                                               {584, 440, 215, 9, 1}};
-constexpr ResolutionRow kRes5280x3954at5[] = {{5280, 3954, 5, 1, 1},
-                                              {3952, 3952, 5, 1, 1},
-                                              {2640, 1976, 15, 2, 1},
-                                              {1760, 1316, 30, 3, 1},
-                                              {576, 438, 215, 9, 1}};
 
 // clang-format off
 // Flags of the model families of the group.
 constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
-constexpr uint64_t k2089 = kCmosRow | f::kRaw12 | f::kDdr | f::kCg;
 constexpr uint64_t k2594 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | f::kDdr | f::kCg | f::kHeat |
                            f::kLowNoise;
 constexpr uint64_t kColour = ~f::kMono;
@@ -59,10 +49,6 @@ constexpr uint64_t kColour = ~f::kMono;
 // Limits shared by the models of one sensor.
 constexpr Model Cmos4592(const Model& m) {
   return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
-}
-constexpr Model Cmos2089(const Model& m) {
-  return CooledCmos(m).Speed(3, 3).PixelSize(3.3f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral).MaxGain(2000)
-      .Exposure(100, 3600000000, 10000);
 }
 constexpr Model Cmos2594(const Model& m) {
   return CooledCmos(m).Speed(9, 9).Resolutions(kRes6224x4168at14).PixelSize(3.76f).Heat(4, 4).ConversionGain(1)
@@ -111,11 +97,8 @@ constexpr Model kModels[] = {
     atr3cmos19850kpa::kEntry,
     Cmos1985(Model(u"ATR3CMOS19850KPA", "atr3cmos19850kpa_r2").Usb3(0x1443, 0x1444, u"ATR3CMOS19850KPA(USB2.0)"))
         .Flags((k1985 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
-    Cmos2089(Model(u"ATR3CMOS20890KPA", "atr3cmos20890kpa").Usb3(0x1258, 0x1259, u"ATR3CMOS20890KPA(USB2.0)"))
-        .Flags(k2089).Resolutions(kRes5280x3956at18).Factory(kNotBuiltYet),
-    Cmos2089(Model(u"ATR3CMOS20890KPA", "atr3cmos20890kpa_r2").Usb3(0x1473, 0x1474, u"ATR3CMOS20890KPA(USB2.0)"))
-        .Flags(k2089 | f::kHeat | f::kLensPorts).Resolutions(kRes5280x3954at5).Stills(5).Heat(4, 2)
-        .Factory(kNotBuiltYet),
+    atr3cmos20890kpa::kEntry,
+    atr3cmos20890kpa::kEntryR2,
     Cmos2594(Model(u"ATR3CMOS25940KMB", "atr3cmos25940kmb").Usb3(0x12BF, 0x12C0, u"ATR3CMOS25940KMB(USB2.0)"))
         .Flags(k2594).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
     Cmos2594(Model(u"ATR3CMOS25940KMB", "atr3cmos25940kmb_r2").Usb3(0x1428, 0x1429, u"ATR3CMOS25940KMB(USB2.0)"))

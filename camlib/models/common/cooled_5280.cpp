@@ -1,0 +1,534 @@
+#include "models/common/cooled_5280.h"
+
+#include <iterator>
+
+#include "device/caps.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/cooled_5280_opens.h"
+#include "models/common/cooled_5280_rules.h"
+#include "models/common/first_cooled_board.h"
+#include "models/common/long_exposure_camera.h"
+#include "models/common/powered_cooling.h"
+#include "models/common/sony_bridge.h"
+#include "usb/reg_table.h"
+
+namespace vantrel {
+namespace {
+
+using cooled5280::kReadouts;
+
+// A sensor register behind the bridge (a board row: Sen of io_board.h) as
+// a pair of a register table.
+constexpr uint16_t SR(uint16_t a) { return static_cast<uint16_t>(0x1000 + (a >> 8)); }
+constexpr uint16_t SV(uint16_t a, uint8_t v) { return static_cast<uint16_t>((a & 0xFF) << 8 | v); }
+#define SENSOR(a, v) SR(a), SV(a, v)
+
+// The sensor's registers the operations write.
+namespace sensor {
+constexpr uint16_t kStandby = 0x0000;                            // through the bridge's page 0: 1 stops, 4 runs
+constexpr uint16_t kMode = 0x0200;                               // 1 standby, 4 streaming, 6 the long readout
+constexpr uint16_t kReadout = 0x0202;                            // 0xA1, 0xA5 in the long readout
+constexpr uint16_t kShutter = 0x0207;                            // 2 bytes
+constexpr uint16_t kWindowStart = 0x020E, kWindowRows = 0x0210;  // 12 bits each
+constexpr uint16_t kBlackLevel = 0x024A;                         // 11 bits
+constexpr uint16_t kGain = 0x0275, kGainB = 0x0277;              // 12 bits each, the same code
+}  // namespace sensor
+
+// Registers of the first board.
+namespace first {
+constexpr uint16_t kGate = 0x0A00;  // 0 stop, 0xFFFF continuous, n frames
+constexpr uint16_t kLineLength = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kReadoutMode = 0x2000, kHighBitDepth = 0x0200, kCg = 0x0600, kSensorPower = 0x0800;
+constexpr uint16_t kWinWidth = 0xA200, kWinHeight = 0xA400, kWinLeft = 0xA600, kWinMode = 0xA800;
+constexpr uint16_t kFlush = 0xE800;  // pulsed around a restart and the packets
+constexpr uint16_t kLongReadout = 0xB600, kLongArm = 0xE600, kReArm = 0xB800;
+constexpr uint16_t kStartDone = 0xEE00;
+}  // namespace first
+
+// Registers of the later board.
+namespace later {
+constexpr uint16_t kGate = 0x0100;
+constexpr uint16_t kReadoutIndex = 0x0400;
+constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600, kLineLength = 0x0700;
+constexpr uint16_t kWinWidth = 0x0800, kWinHeight = 0x0900, kWinLeft = 0x0A00, kWinMode = 0x0B00;
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kLongReadout = 0x1F03;
+constexpr uint16_t kFifoHold = 0xB200;
+constexpr uint16_t kSlots = 0xB600, kSlotBytes = 0xB800, kSlotBytesHigh = 0xBA00;
+constexpr uint16_t kMemory = 0xBC00, kMemoryHigh = 0xBE00;
+constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00;
+constexpr uint16_t kStartDone = 0xEE00;
+}  // namespace later
+
+constexpr uint16_t kTrailer = 68;
+constexpr double kTickMHz = 100.0;
+constexpr UsbModelConsts Frames() {
+  UsbModelConsts c = SonyBoardConsts(kTrailer);
+  c.tickMHz = kTickMHz;
+  return c;
+}
+constexpr UsbModelConsts kFrames = Frames();
+
+constexpr SonyBoardSensor kFirstBoard = {cooled5280::kOpenChip1258, 0, kTrailer, 1000};
+constexpr SonyBoardSensor kLaterBoard = {cooled5280::kOpenChip269A, 0, kTrailer, 690};
+
+// The first board's start: the sensor's set-up (table A, sensor register
+// and value pairs), its analogue and readout set-up (table B, which the
+// later board sends too).
+constexpr uint16_t kTableA[] = {0x0216, 0x00,   0x0218, 0x00,   0x0219, 0x00,   0x021B, 0x00,   0x021C, 0x00,   0x021D,
+                                0x00,   0x021E, 0x00,   0x0220, 0x00,   0x0221, 0x00,   0x0232, 0x00,   0x0236, 0x00,
+                                0x0237, 0x00,   0x0239, 0x00,   0x023A, 0x00,   0x024F, 0x02,   0x0251, 0xF2,   0x0252,
+                                0x04,   0x0255, 0x00,   0x02EE, 0x0F,   0x02B0, 0x40,   0x02EC, 0x95};
+static_assert(std::size(kTableA) == 42, "table A has 21 pairs");
+constexpr RegRow kTableB[] = {Sen(0x024A, 0x00), Sen(0x024B, 0x00), Sen(0x0209, 0x08),
+                              Sen(0x0202, 0xA1), Sen(0x0212, 0x00), Sen(0x028E, 0x12),
+                              Sen(0x0293, 0x70), Sen(0x02A2, 0x00), Sen(0x0458, 0x12)};
+
+// The conversion-gain tables, high and low.
+constexpr RegRow kCg[2][8] = {{Sen(0x03DE, 0x84), Sen(0x03DF, 0x01), Sen(0x0500, 0x00), Sen(0x0502, 0x00),
+                               Sen(0x050A, 0x00), Sen(0x050B, 0x00), Sen(0x050C, 0x00), Sen(0x050D, 0x00)},
+                              {Sen(0x03DE, 0xDA), Sen(0x03DF, 0x00), Sen(0x0500, 0x4D), Sen(0x0502, 0xAD),
+                               Sen(0x050A, 0x86), Sen(0x050B, 0x10), Sen(0x050C, 0x0E), Sen(0x050D, 0x11)}};
+
+// The readout tables: the full and cropped readouts and the 2 x 2 binned
+// one (55 rows), binned by 3 and by 9 (51 rows each). Only their heads and
+// the low conversion gain they end in are known; the rows between are
+// unknown and never sent, so the places of 0x03DE and 0x03DF among them
+// do not change what is sent.
+constexpr RegRow kMode0[] = {
+    Sen(0x0201, 0x01), Sen(0x0234, 0xF9), Sen(0x023B, 0x10), Sen(0x023C, 0x03), Sen(0x0256, 0x00), Sen(0x0257, 0x00),
+    Sen(0x0258, 0x00), Sen(0x025A, 0x42), Sen(0x0260, 0x0A), Unknown(38),       Sen(0x03DE, 0x84), Sen(0x03DF, 0x01),
+    Sen(0x0500, 0x00), Sen(0x0502, 0x00), Sen(0x050A, 0x00), Sen(0x050B, 0x00), Sen(0x050C, 0x00), Sen(0x050D, 0x00)};
+constexpr RegRow kMode3[] = {Sen(0x0201, 0x0B), Sen(0x0234, 0xF3), Sen(0x023C, 0x00), Sen(0x0256, 0x05),
+                             Sen(0x0257, 0x01), Sen(0x0258, 0x15), Sen(0x025A, 0x12), Unknown(36),
+                             Sen(0x03DE, 0x81), Sen(0x03DF, 0x01), Sen(0x0500, 0x00), Sen(0x0502, 0x00),
+                             Sen(0x050A, 0x00), Sen(0x050B, 0x00), Sen(0x050C, 0x00), Sen(0x050D, 0x00)};
+constexpr RegRow kMode4[] = {Sen(0x0201, 0x0F), Sen(0x0234, 0xF3), Sen(0x023C, 0x00), Sen(0x0256, 0x05),
+                             Sen(0x0257, 0x01), Sen(0x0258, 0x15), Sen(0x025A, 0x12), Unknown(36),
+                             Sen(0x03DE, 0x81), Sen(0x03DF, 0x01), Sen(0x0500, 0x00), Sen(0x0502, 0x00),
+                             Sen(0x050A, 0x00), Sen(0x050B, 0x00), Sen(0x050C, 0x00), Sen(0x050D, 0x00)};
+
+constexpr uint16_t RowCount(const RegRow* rows, size_t n) {
+  uint16_t count = 0;
+  for (size_t i = 0; i < n; ++i)
+    count = static_cast<uint16_t>(count + (rows[i].reg == kUnknownRegister ? rows[i].value : 1));
+  return count;
+}
+static_assert(RowCount(kMode0, std::size(kMode0)) == 55, "the full readout's table has 55 rows");
+static_assert(RowCount(kMode3, std::size(kMode3)) == 51, "the binned readouts' tables have 51 rows");
+static_assert(RowCount(kMode4, std::size(kMode4)) == 51, "the binned readouts' tables have 51 rows");
+
+RowTable ModeRows(uint8_t res) {
+  if (res == 3) return Rows(kMode3);
+  if (res >= 4) return Rows(kMode4);
+  return Rows(kMode0);
+}
+
+// The first board's readout word by resolution.
+constexpr uint16_t kFirstReadout[kReadouts] = {0, 0, 2, 3, 4};
+
+// The first board's trigger lists: the long readout's arm and start, and
+// the flush pulse of every restart.
+constexpr uint16_t kL1[] = {first::kLongArm, 0, first::kGate,   0, first::kGate,    1, kPauseRegister, 10,
+                            first::kGate,    0, kPauseRegister, 1, first::kLongArm, 1};
+constexpr uint16_t kL2[] = {first::kLongReadout, 1, first::kFlush, 1, kPauseRegister, 1, first::kFlush, 0,
+                            kPauseRegister,      1, first::kGate,  1, kPauseRegister, 10};
+constexpr uint16_t kS[] = {kPauseRegister, 1, first::kFlush, 1, kPauseRegister, 1, first::kFlush, 0, kPauseRegister, 1};
+// The later board's: into the long readout around the frame memory's
+// flush, and out of it.
+constexpr uint16_t kP1[] = {SENSOR(sensor::kReadout, 0xA1),
+                            SENSOR(sensor::kMode, 4),
+                            later::kGate,
+                            0,
+                            later::kGate,
+                            1,
+                            kPauseRegister,
+                            10,
+                            later::kGate,
+                            0,
+                            SENSOR(sensor::kReadout, 0xA5),
+                            later::kLongReadout,
+                            1,
+                            kPauseRegister,
+                            1};
+constexpr uint16_t kP2[] = {kPauseRegister, 10, later::kGate,        1, kPauseRegister, 1, SENSOR(sensor::kMode, 6),
+                            kPauseRegister, 10, later::kLongReadout, 1};
+constexpr uint16_t kP3[] = {
+    later::kLongReadout, 0, SENSOR(sensor::kReadout, 0xA1), SENSOR(sensor::kMode, 4), later::kGate, 0,
+    kPauseRegister,      1};
+
+#undef SENSOR
+
+template <size_t N>
+HRESULT List(CUsb& cam, const uint16_t (&pairs)[N]) {
+  return cam.bWriteRegTable(pairs, static_cast<uint16_t>(N));
+}
+
+HRESULT Sensor8(CSonyCmos& cam, uint16_t a, uint8_t v) { return cam.bWriteSensor8(a, v); }
+
+// Rows written one request each, unknown ones left out; the first failing
+// write ends them and is returned.
+HRESULT Singly(CUsb& cam, const RegRow* rows, uint16_t count) {
+  for (uint16_t i = 0; i < count; ++i) {
+    if (rows[i].reg == kUnknownRegister) continue;
+    const HRESULT hr = cam.bWriteReg(rows[i].reg, rows[i].value);
+    if (hr < 0) return hr;
+  }
+  return S_OK;
+}
+
+// The camera with the later board's still switch in the model contract's
+// hook.
+template <class Board>
+class Cooled5280Camera : public LongExposureCamera<Board, Cooled5280Desc> {
+ public:
+  using LongExposureCamera<Board, Cooled5280Desc>::LongExposureCamera;
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    return this->StillResolution(res, entering);
+  }
+};
+
+}  // namespace
+
+// ---- both generations
+
+Cooled5280Base::Cooled5280Base(const SonyBoardSensor& board, const CamModel* model, Implcfg* cfg, const char16_t* path,
+                               bool later)
+    : LongExposureBoard(board, model, cfg, path), later_(later) {
+  // The whole frame until the start writes a window: the exposure and the
+  // later board's frame memory read it.
+  StoreWindow(5280, later ? 3954 : 3956, 0, 0);
+}
+
+HRESULT Cooled5280Base::NormalizeRoi(RECT* rect) {  // 25
+  if (!rect) return E_POINTER;
+  NormalizeRoiRule(rect, cooled5280::Rectangle(later_), Resolution(), RowWidth(), RowHeight());
+  return S_OK;
+}
+
+HRESULT Cooled5280Base::SetBlackLevel(uint16_t level) {  // 37
+  const uint16_t b = HighBitDepth() ? level : static_cast<uint16_t>(level * 16 + 8);
+  Sensor8(*this, sensor::kBlackLevel, static_cast<uint8_t>(b & 0xFF));
+  return Sensor8(*this, sensor::kBlackLevel + 1, static_cast<uint8_t>((b >> 8) & 0x07));
+}
+
+int Cooled5280Base::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+  return UsbReadFrame(Pl(), *this, kFrames, frame, width, height, abort);
+}
+
+HRESULT Cooled5280Base::WriteModeRowsSingly() {
+  const RowTable t = ModeRows(Resolution());
+  return Singly(*this, t.rows, t.count);
+}
+
+HRESULT Cooled5280Base::WriteCgSingly(bool high) {
+  return Singly(*this, kCg[high ? 1 : 0], static_cast<uint16_t>(std::size(kCg[0])));
+}
+
+Cooled5280Base::Lines Cooled5280Base::ExposureLines(uint32_t micros) {
+  const cooled5280::ExposureLines e =
+      cooled5280::Exposure(micros, static_cast<uint32_t>(lineLength_), winH_, Resolution());
+  return {e.frame, e.shutter};
+}
+
+// ---- the first board generation
+
+Cooled5280First::Cooled5280First(const Cooled5280Desc&, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : Cooled5280Base(kFirstBoard, model, cfg, path, false) {}
+
+HRESULT Cooled5280First::SetExpoTime(uint32_t micros) {  // 13
+  const Lines e = ExposureLines(micros);
+  Sensor8(*this, sensor::kShutter, static_cast<uint8_t>(e.shutter & 0xFF));
+  Sensor8(*this, sensor::kShutter + 1, static_cast<uint8_t>((e.shutter >> 8) & 0x0F));
+  bWriteReg(first::kFrameHigh, static_cast<uint16_t>(e.frame >> 16));
+  return bWriteReg(first::kFrameLow, static_cast<uint16_t>(e.frame & 0xFFFF));
+}
+
+HRESULT Cooled5280First::SetExpoGain(uint16_t gain) {  // 14
+  const uint16_t code = cooled5280::GainCode(gain, false);
+  const auto low = static_cast<uint8_t>(code & 0xFF), high = static_cast<uint8_t>((code >> 8) & 0x0F);
+  Sensor8(*this, sensor::kGain, low);
+  Sensor8(*this, sensor::kGain + 1, high);
+  Sensor8(*this, sensor::kGainB, low);
+  return Sensor8(*this, sensor::kGainB + 1, high);
+}
+
+HRESULT Cooled5280First::SetSpeed(uint16_t level) {  // 16
+  const uint32_t line = cooled5280::LineLength(level, Resolution(), Link(), false, HighBitDepth());
+  lineLength_ = static_cast<int32_t>(line);
+  return bWriteReg(first::kLineLength, static_cast<uint16_t>(line));
+}
+
+void Cooled5280First::WriteModeTable() {
+  const uint8_t res = Resolution();
+  bWriteReg(first::kReadoutMode, kFirstReadout[res < kReadouts ? res : kReadouts - 1]);
+  WriteModeRowsSingly();
+  SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+}
+
+HRESULT Cooled5280First::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  StoreWindow(w, h, x, y);
+  const cooled5280::WindowRows r = cooled5280::Window(Resolution(), h, y, false);
+  Sensor8(*this, sensor::kWindowStart, static_cast<uint8_t>(r.start & 0xFF));
+  Sensor8(*this, sensor::kWindowStart + 1, static_cast<uint8_t>((r.start >> 8) & 0x0F));
+  Sensor8(*this, sensor::kWindowRows, static_cast<uint8_t>(r.height & 0xFF));
+  Sensor8(*this, sensor::kWindowRows + 1, static_cast<uint8_t>((r.height >> 8) & 0x0F));
+  bWriteReg(first::kWinWidth, static_cast<uint16_t>(w >> 2));
+  bWriteReg(first::kWinHeight, h);
+  bWriteReg(first::kWinLeft, static_cast<uint16_t>((x + r.columnOffset) >> 2));
+  bWriteReg(first::kWinMode, r.mode);
+  bWriteReg(first::kFlush, 1);
+  WritePacketLayout(w, h, false);
+  bWriteReg(first::kFlush, 0);
+  if (!triggerMode) Trigger(0xFFFF);
+  return ReapplySpeed();
+}
+
+void Cooled5280First::SetHighBitDepth(bool high) {  // 20
+  Trigger(0);
+  bWriteReg(first::kHighBitDepth, high ? 1 : 0);
+  SetWindow(winW_, winH_, winX_, winY_);
+  if (!triggerMode) Trigger(0xFFFF);
+}
+
+// A single frame past 5 s takes the long readout and leaves the re-arm
+// pending; any other count stops the sensor, restarts it with that many
+// frames and pulses the re-arm once a single frame asked for it.
+HRESULT Cooled5280First::Trigger(uint16_t n) {  // 23
+  HRESULT hr = S_OK;
+  if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
+    if ((hr = Sensor8(*this, sensor::kReadout, 0xA1)) < 0 || (hr = List(*this, kL1)) < 0 || (hr = bFifoReset()) < 0)
+      return hr;
+    host::SleepMs(1);
+    if ((hr = Sensor8(*this, sensor::kReadout, 0xA5)) < 0 || (hr = List(*this, kL2)) < 0 ||
+        (hr = Sensor8(*this, sensor::kMode, 6)) < 0)
+      return hr;
+    host::SleepMs(10);
+    if ((hr = bWriteReg(first::kLongReadout, 1)) < 0) return hr;
+    reArm_ = true;
+    SetLongExposure(true);
+    return S_OK;
+  }
+  if (n == 1) reArm_ = true;
+  if ((hr = bWriteReg(first::kLongReadout, 0)) < 0 || (hr = Sensor8(*this, sensor::kReadout, 0xA1)) < 0 ||
+      (hr = Sensor8(*this, sensor::kMode, 4)) < 0 || (hr = bWriteReg(first::kGate, 0)) < 0)
+    return hr;
+  SetLongExposure(false);
+  host::SleepMs(1);
+  if ((hr = bFifoReset()) < 0 || (hr = List(*this, kS)) < 0 || (hr = bWriteReg(first::kGate, n)) < 0) return hr;
+  if (reArm_ && ((hr = bWriteReg(first::kReArm, 1)) < 0 || (hr = bWriteReg(first::kReArm, 0)) < 0)) return hr;
+  reArm_ = false;
+  return S_OK;
+}
+
+// The transport's fan switch: 0 powers the cooling down.
+HRESULT Cooled5280First::SetFan(int32_t level) { return CSonyCmos::SetFan(level); }  // 35
+
+HRESULT Cooled5280First::SetCG(int32_t mode) {  // 36
+  const auto high = static_cast<uint8_t>(mode);
+  bWriteReg(first::kCg, high);
+  if (Resolution() <= 2) WriteCgSingly(high != 0);
+  return S_OK;
+}
+
+// The first revision's reading, whose wake's failures do not count.
+HRESULT Cooled5280First::GetTemperature(int16_t* tenths) { return firstcooled::Temperature(*this, tenths); }  // 38
+
+HRESULT Cooled5280First::DdrFlush() {  // 49
+  HRESULT hr = bWriteReg(first::kFlush, 1);
+  if (hr < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bFifoReset()) < 0) return hr;
+  host::SleepMs(30);
+  if ((hr = bWriteReg(first::kFlush, 0)) < 0) return hr;
+  host::SleepMs(1);
+  return S_OK;
+}
+
+HRESULT Cooled5280First::SetRealtime(bool on) {  // 50
+  realtime_ = on;
+  return SetRealtimeEA00(*this, on);
+}
+
+HRESULT Cooled5280First::StartUp() {
+  HRESULT hr = bWriteSensor8Table(kTableA, static_cast<uint16_t>(std::size(kTableA)));
+  if (hr < 0 || (hr = Singly(*this, kTableB, static_cast<uint16_t>(std::size(kTableB)))) < 0) return hr;
+  WriteModeTable();
+  bWriteReg(first::kHighBitDepth, HighBitDepth() ? 1 : 0);
+  const bool high = Pl().GetCG() != 0;
+  bWriteReg(first::kCg, high ? 1 : 0);
+  if (Resolution() <= 2 && (hr = WriteCgSingly(high)) < 0) return hr;
+  bWriteReg(first::kSensorPower, 0);
+  Sensor8(*this, sensor::kMode, 4);
+  bWriteReg(first::kStartDone, 1);
+  host::SleepMs(10);
+  return triggerMode ? S_OK : Trigger(0xFFFF);
+}
+
+HRESULT Cooled5280First::StandbySequence() {
+  bWriteReg(first::kGate, 0);
+  Sensor8(*this, sensor::kMode, 1);
+  return SetFan(0);
+}
+
+// ---- the later board generation
+
+Cooled5280Later::Cooled5280Later(const Cooled5280Desc&, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : Cooled5280Base(kLaterBoard, model, cfg, path, true) {}
+
+uint32_t Cooled5280Later::GetCaps() { return CUsb::GetCaps() | devcap::kReload; }  // 3
+
+HRESULT Cooled5280Later::SetExpoTime(uint32_t micros) {  // 13
+  const Lines e = ExposureLines(micros);
+  const RegRow rows[] = {Sen(sensor::kShutter, static_cast<uint8_t>(e.shutter & 0xFF)),
+                         Sen(sensor::kShutter + 1, static_cast<uint8_t>((e.shutter >> 8) & 0xFF)),
+                         {later::kFrameHigh, static_cast<uint16_t>(e.frame >> 16)},
+                         {later::kFrameLow, static_cast<uint16_t>(e.frame & 0xFFFF)}};
+  return SendBulkRows(*this, rows);
+}
+
+HRESULT Cooled5280Later::SetExpoGain(uint16_t gain) {  // 14
+  const uint16_t code = cooled5280::GainCode(gain, true);
+  const auto low = static_cast<uint8_t>(code & 0xFF), high = static_cast<uint8_t>((code >> 8) & 0x0F);
+  const RegRow rows[] = {Sen(sensor::kGain, low), Sen(sensor::kGain + 1, high), Sen(sensor::kGainB, low),
+                         Sen(sensor::kGainB + 1, high)};
+  return SendBulkRows(*this, rows);
+}
+
+void Cooled5280Later::SetDdrFrame(uint32_t w, uint32_t h) {
+  const bool wide = HighBitDepth();
+  const cooled5280::FrameSlots s = cooled5280::Slots(w, h, wide);
+  slots_ = s.count;
+  const uint32_t memory = uint32_t{s.count} * s.bytes;
+  const RegRow rows[] = {{later::kSlots, static_cast<uint16_t>(realtime_ ? 0 : s.count)},
+                         {later::kSlotBytes, static_cast<uint16_t>(s.bytes & 0xFFF8)},
+                         {later::kSlotBytesHigh, static_cast<uint16_t>(s.bytes >> 16)},
+                         {later::kMemory, static_cast<uint16_t>(memory & 0xFFFF)},
+                         {later::kMemoryHigh, static_cast<uint16_t>(memory >> 16)}};
+  SendBulkRows(*this, rows);
+  const cooled5280::Packets p = cooled5280::LaterPackets(w, h, wide);
+  bWriteReg(later::kPacketTail, p.tail);
+  bWriteReg(later::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+}
+
+HRESULT Cooled5280Later::SetSpeed(uint16_t level) {  // 16
+  SetDdrFrame(winW_, winH_);
+  const uint32_t line = cooled5280::LineLength(level, Resolution(), Link(), true, HighBitDepth());
+  lineLength_ = static_cast<int32_t>(line);
+  return bWriteReg(later::kLineLength, static_cast<uint16_t>(line));
+}
+
+HRESULT Cooled5280Later::StartStep() {  // 19
+  const HRESULT hr = bWriteReg(later::kGate, triggerMode ? 0 : 0xFFFF);
+  if (hr < 0) return hr;
+  return bWriteReg(later::kStartDone, 1);
+}
+
+// The width follows the pixel format, not the argument.
+void Cooled5280Later::SetHighBitDepth(bool) {  // 20
+  bWriteReg(later::kFifoHold, 1);
+  host::SleepMs(1);
+  bFifoReset();
+  host::SleepMs(1);
+  bWriteReg(later::kHighBitDepth, HighBitDepth() ? 1 : 0);
+  ReapplySpeed();
+  bWriteReg(later::kFifoHold, 0);
+}
+
+HRESULT Cooled5280Later::Trigger(uint16_t n) {  // 23
+  HRESULT hr = S_OK;
+  if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
+    if ((hr = List(*this, kP1)) < 0 || (hr = DdrFlush()) < 0 || (hr = List(*this, kP2)) < 0) return hr;
+    SetLongExposure(true);
+    return S_OK;
+  }
+  if ((hr = List(*this, kP3)) < 0 || (hr = DdrFlush()) < 0) return hr;
+  SetLongExposure(false);
+  host::SleepMs(10);
+  return bWriteReg(later::kGate, n);
+}
+
+HRESULT Cooled5280Later::SetHeat(uint16_t level) { return poweredcooling::SetHeat(*this, level); }      // 32
+HRESULT Cooled5280Later::SetTEC(int32_t on) { return cooling_.SetTec(*this, on != 0); }                 // 33
+HRESULT Cooled5280Later::SetTECTarget(int32_t target) { return cooling_.SetTecTarget(*this, target); }  // 34
+HRESULT Cooled5280Later::SetFan(int32_t level) { return cooling_.SetFan(*this, level); }                // 35
+
+HRESULT Cooled5280Later::SendCg() { return SendBulkRows(*this, kCg[Pl().GetCG() != 0 ? 1 : 0]); }
+
+HRESULT Cooled5280Later::SetCG(int32_t mode) {  // 36
+  if (Resolution() > 2) return S_OK;
+  const HRESULT hr = SendBulkRows(*this, kCg[static_cast<uint8_t>(mode) != 0 ? 1 : 0]);
+  return hr < 0 ? hr : S_OK;
+}
+
+HRESULT Cooled5280Later::GetTemperature(int16_t* tenths) { return cooling_.Temperature(*this, tenths); }  // 38
+
+HRESULT Cooled5280Later::SetRealtime(bool on) {  // 50
+  realtime_ = on;
+  return bWriteReg(later::kSlots, on ? 0 : slots_);
+}
+
+HRESULT Cooled5280Later::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  const cooled5280::WindowRows r = cooled5280::Window(Resolution(), h, y, true);
+  const RegRow rows[] = {Sen(sensor::kWindowStart, static_cast<uint8_t>(r.start & 0xFF)),
+                         Sen(sensor::kWindowStart + 1, static_cast<uint8_t>((r.start >> 8) & 0x0F)),
+                         Sen(sensor::kWindowRows, static_cast<uint8_t>(r.height & 0xFF)),
+                         Sen(sensor::kWindowRows + 1, static_cast<uint8_t>((r.height >> 8) & 0x0F)),
+                         {later::kWinWidth, static_cast<uint16_t>(w >> 2)},
+                         {later::kWinHeight, h},
+                         {later::kWinLeft, static_cast<uint16_t>((x + r.columnOffset) >> 2)},
+                         {later::kWinMode, r.mode}};
+  SendBulkRows(*this, rows);
+  StoreWindow(w, h, x, y);
+  return ReapplySpeed();
+}
+
+void Cooled5280Later::WriteModeTable() {
+  const uint8_t res = Resolution();
+  const RowTable t = ModeRows(res);
+  RowList<std::size(kMode0) + 1> rows;
+  for (uint16_t i = 0; i < t.count; ++i) rows.Add(t.rows[i]);
+  rows.Add(RegRow{later::kReadoutIndex, res});
+  SendBulkRows(*this, rows);
+  SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  Pl().CallExpoProcBoth();
+}
+
+HRESULT Cooled5280Later::StartUp() {
+  SendBulkRows(*this, kTableB);
+  bWriteReg(later::kHighBitDepth, HighBitDepth() ? 1 : 0);
+  WriteModeTable();
+  if (Resolution() <= 2) SendCg();
+  return Sensor8(*this, sensor::kMode, 4);
+}
+
+HRESULT Cooled5280Later::StandbySequence() {
+  bWriteReg(later::kGate, 0);
+  host::SleepMs(10);
+  return S_OK;
+}
+
+// The camera object names the still resolution on the way back too: the
+// preview's is remembered on the way in.
+HRESULT Cooled5280Later::StillResolution(uint32_t still, int32_t entering) {
+  const uint8_t res = StillTarget(still, entering);
+  Pl().resolution = res;
+  bWriteReg(later::kGate, 0);
+  Sensor8(*this, sensor::kStandby, 1);
+  WriteModeTable();
+  Pl().CallExpoProcGain();
+  if (res <= 2) SendCg();
+  static constexpr uint16_t kRun[] = {
+      SR(sensor::kStandby), SV(sensor::kStandby, 4), kPauseRegister, 10, later::kGate, 0xFFFF};
+  List(*this, kRun);
+  return S_OK;
+}
+
+ICam* NewCooled5280Camera(const Cooled5280Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  if (desc.later) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Later>>>(path, std::move(cfg), model, desc);
+  return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280First>>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel

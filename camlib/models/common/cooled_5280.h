@@ -1,0 +1,117 @@
+// The two board generations of the cooled 5280 x 3956 line
+// (cooled_5280_desc.h) on the long-exposure board: the same sensor program,
+// exposure, gain, line lengths and window rows (cooled_5280_rules.h), sent
+// one request a register by the first board and as lists of records by the
+// later one, which differ too in their board registers, their trigger into
+// the long readout, their cooling and the later board's frame memory and
+// still switch. The speed and conversion-gain operations of the first board
+// are public: boards of other lines with this sensor call them.
+#pragma once
+
+#include <cstdint>
+
+#include "models/common/board_cooling.h"
+#include "models/common/cooled_5280_desc.h"
+#include "models/common/long_exposure_board.h"
+
+namespace vantrel {
+
+// What both generations keep: the window last written, whose height the
+// exposure's frame counts from.
+class Cooled5280Base : public LongExposureBoard {
+ public:
+  HRESULT NormalizeRoi(RECT* rect) override;       // 25
+  HRESULT SetBlackLevel(uint16_t level) override;  // 37
+
+ protected:
+  Cooled5280Base(const SonyBoardSensor& board, const CamModel* model, Implcfg* cfg, const char16_t* path, bool later);
+
+  int ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
+  // The readout's known sensor rows of the current resolution (unknown ones
+  // left out): the first board's single writes, stopping at a failure.
+  HRESULT WriteModeRowsSingly();
+  // The conversion-gain table of `high` one write each, stopping at a
+  // failure.
+  HRESULT WriteCgSingly(bool high);
+  // The exposure's frame and shutter for `micros` at the current line.
+  struct Lines {
+    uint32_t frame, shutter;
+  };
+  Lines ExposureLines(uint32_t micros);
+
+  const bool later_;
+};
+
+class Cooled5280First : public Cooled5280Base {
+ public:
+  HRESULT SetExpoTime(uint32_t micros) override;     // 13
+  HRESULT SetExpoGain(uint16_t gain) override;       // 14
+  HRESULT SetSpeed(uint16_t level) override;         // 16
+  void SetHighBitDepth(bool high) override;          // 20
+  HRESULT Trigger(uint16_t count) override;          // 23
+  HRESULT SetFan(int32_t level) override;            // 35
+  HRESULT SetCG(int32_t mode) override;              // 36
+  HRESULT GetTemperature(int16_t* tenths) override;  // 38
+  HRESULT DdrFlush() override;                       // 49
+  HRESULT SetRealtime(bool on) override;             // 50
+
+  // The window of w x h pixels at x, y: the sensor's rows, the board's
+  // crop and packets between the flush pulse, the stream run outside
+  // trigger mode, the speed again (its result).
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
+
+ protected:
+  Cooled5280First(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  HRESULT StartUp();
+  HRESULT StandbySequence();
+  HRESULT StillResolution(uint32_t, int32_t) { return S_OK; }
+
+ private:
+  void WriteModeTable();
+
+  bool reArm_ = false;  // a single frame was asked for: the next trigger pulses the re-arm
+};
+
+class Cooled5280Later : public Cooled5280Base {
+ public:
+  // The I/O unit's ticks per microsecond.
+  static constexpr double kIoClockScale = 49.005;
+
+  uint32_t GetCaps() override;                       // 3
+  HRESULT SetExpoTime(uint32_t micros) override;     // 13
+  HRESULT SetExpoGain(uint16_t gain) override;       // 14
+  HRESULT SetSpeed(uint16_t level) override;         // 16
+  HRESULT StartStep() override;                      // 19
+  void SetHighBitDepth(bool high) override;          // 20
+  HRESULT Trigger(uint16_t count) override;          // 23
+  HRESULT SetHeat(uint16_t level) override;          // 32
+  HRESULT SetTEC(int32_t on) override;               // 33
+  HRESULT SetTECTarget(int32_t target) override;     // 34
+  HRESULT SetFan(int32_t level) override;            // 35
+  HRESULT SetCG(int32_t mode) override;              // 36
+  HRESULT GetTemperature(int16_t* tenths) override;  // 38
+  HRESULT SetRealtime(bool on) override;             // 50
+
+  // The window as one list of the sensor's rows and the board's crop, the
+  // speed again (its result); the frame memory follows from the speed.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
+
+ protected:
+  Cooled5280Later(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  HRESULT StartUp();
+  HRESULT StandbySequence();
+  // The still resolution and the preview's again, switched alike.
+  HRESULT StillResolution(uint32_t res, int32_t entering);
+
+ private:
+  void WriteModeTable();
+  HRESULT SendCg();
+  void SetDdrFrame(uint32_t w, uint32_t h);
+
+  uint16_t slots_ = 0;  // the frame memory's slots, for the real-time switch
+  BoardCooling cooling_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,35 @@
+// The description of a model of the cooled colour 5280 x 3956 Sony sensor
+// (chip 0x1258 on the first board generation, 0x269A on the later one):
+// read in full, in a 3952 x 3952 crop, or binned by 2, 3 or 9, its 8-bit
+// registers behind the board's bridge. The first board takes one request a
+// register; the later one lists of records, keeps its frame memory's slots
+// itself, has I/O lines, a heater and a still resolution of its own. A
+// single-frame trigger longer than 5 s switches the sensor to its long
+// readout. The family camera (cooled_5280.cpp, compiled once) runs it.
+// Description data only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/common/model_entry.h"
+
+namespace vantrel {
+
+struct CamModel;
+struct ICam;
+
+struct Cooled5280Desc {
+  bool later = false;  // the later board generation
+};
+
+// The family camera running `desc` (defined once, with the camera).
+ICam* NewCooled5280Camera(const Cooled5280Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const Cooled5280Desc& kDescription>
+constexpr auto Cooled5280Factory = DescribedModel<NewCooled5280Camera, kDescription>;
+
+}  // namespace vantrel

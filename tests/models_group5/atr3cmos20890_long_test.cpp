@@ -1,0 +1,64 @@
+// The long readout of the cooled 5280 x 3956 cameras on both board
+// generations: a single frame of 6 s, on the simulator's clock, leaves the
+// sensor in the long readout with one frame asked for and arrives whole
+// with its trailer; a short frame next leaves the long readout (and, on the
+// first board, pulses the re-arm the long frame left pending).
+#include "device/front_buffer.h"
+#include "models_group2/group2_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
+
+// The last value the camera wrote to board register `reg` (-1: none),
+// however it came.
+int32_t LastWrite(const CmosCamera& cam, uint16_t reg) {
+  int32_t value = -1;
+  for (const VsimRecord& r : cam.Records())
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x22) && r.index == reg) value = r.value;
+  return value;
+}
+
+TEST(Atr3cmos20890Long, SixSecondFrameInTheLongReadout) {
+  const struct {
+    uint16_t product;
+    uint32_t w, h;                    // binned by 9
+    uint16_t gate, longReadout, arm;  // the frame count, the readout's switch, its arm
+  } boards[] = {{0x1258, 584, 440, 0x0A00, 0xB600, 0xE600}, {0x1473, 576, 438, 0x0100, 0x1F03, 0x1F03}};
+  for (const auto& b : boards) {
+    SCOPED_TRACE(testing::Message() << std::hex << b.product);
+    CmosCamera cam(b.product);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 4));
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(4));
+    cam.Dev().triggerMode = 1;
+    ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 6000000));
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Dev().Trigger(1));
+    EXPECT_EQ(1, LastWrite(cam, b.longReadout));
+    EXPECT_EQ(1, LastWrite(cam, b.arm));
+    EXPECT_EQ(1, LastWrite(cam, b.gate));
+    EXPECT_GE(vsim_frame_time_us(cam.id), 6000000u);
+
+    std::vector<uint8_t> memory(b.w * b.h + 68 + 4096);
+    FrontBuffer frame{};
+    frame.buffer = frame.data = memory.data();
+    frame.size = static_cast<uint32_t>(memory.size());
+    frame.pixelFormat = 0;  // RAW8
+    ASSERT_EQ(1, cam.Pl().ReadFrame(&frame, b.w, b.h, nullptr));
+    EXPECT_EQ(68u, frame.trailerBytes);
+    EXPECT_EQ(0x3u, frame.info.flag & 0x3u);
+
+    ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 1000));
+    cam.Clear();
+    ASSERT_EQ(S_OK, cam.Dev().Trigger(1));
+    EXPECT_EQ(0, LastWrite(cam, b.longReadout));
+    EXPECT_EQ(1, LastWrite(cam, b.gate));
+    if (b.product == 0x1258) EXPECT_EQ(0, LastWrite(cam, 0xB800));  // pulsed: 1, then 0
+    cam.Api()->StopCamera();
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::test
