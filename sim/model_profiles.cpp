@@ -54,6 +54,8 @@
 #include "models/group05/atr3cmos09050kma_r2.h"
 #include "models/group05/atr3cmos09050kpa.h"
 #include "models/group05/atr3cmos09050kpa_r2.h"
+#include "models/group05/atr3cmos25940kmb.h"
+#include "models/group05/atr3cmos25940kpb.h"
 
 namespace vsim {
 namespace {
@@ -859,6 +861,29 @@ constexpr ModelProfile Sensor3008() {
       .Gate(kMap.count);
 }
 
+// A cooled camera of the 6224 x 4168 sensor with its low-noise readout,
+// from its description and entry: chip 0x1291 (the first board's in 0xFFFF,
+// the second's in 0xFF00 with its version word in 0xFEFF), lines of 72 MHz
+// clocks, the crop in fours and the acquisition count of its board, the
+// 68-byte trailer.
+template <const vantrel::Cooled6224Desc& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Cooled6224() {
+  namespace s = vantrel::cooled6224;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr const s::BoardMap& kMap = kSensor.second ? s::kSecondBoard : s::kFirstBoard;
+  constexpr const vantrel::BoardChipCheck& kOpen = kSensor.second ? s::kSecondOpen : s::kFirstOpen;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kOpen.reg, s::kChipId)
+      .VersionWord(kSensor.second ? kOpen.fpgaVersionRegister : 0, kSensor.second ? 1056 : 0)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 16)
+      .Trailer(68)
+      .Crop(kMap.crop[0], kMap.crop[1], 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .Timing(s::kLineClockMHz * 1000, kMap.line, kMap.frameHigh, kMap.frameLow)
+      .Gate(kMap.count);
+}
+
 // The short-wave-infrared board that runs its sensor itself: chip 0x331B
 // in 0xFF00, 14-bit samples in 16 bits while 0x0200 is set and packed while
 // 0x1F02 is 1 as well, the window in pixels (0x0800, 0x0900), frames paced
@@ -1290,6 +1315,10 @@ constexpr ModelProfile kProfiles[] = {
     Sensor3008<vantrel::group05::atr3cmos09050kma_r2::kSensor, vantrel::group05::atr3cmos09050kma_r2::kEntry>(),
     Sensor3008<vantrel::group05::atr3cmos09050kpa::kSensor, vantrel::group05::atr3cmos09050kpa::kEntry>(),
     Sensor3008<vantrel::group05::atr3cmos09050kpa_r2::kSensor, vantrel::group05::atr3cmos09050kpa_r2::kEntry>(),
+    Cooled6224<vantrel::group05::atr3cmos25940kmb::kSensor, vantrel::group05::atr3cmos25940kmb::kEntry>(),
+    Cooled6224<vantrel::group05::atr3cmos25940kmb::kSensorR2, vantrel::group05::atr3cmos25940kmb::kEntryR2>(),
+    Cooled6224<vantrel::group05::atr3cmos25940kpb::kSensor, vantrel::group05::atr3cmos25940kpb::kEntry>(),
+    Cooled6224<vantrel::group05::atr3cmos25940kpb::kSensorR2, vantrel::group05::atr3cmos25940kpb::kEntryR2>(),
     // ATR3CMOS557060KMA: chip 0xB01A in board register 0xFF00 and the version byte, the monochrome
     // 27200 x 20480 8-bit sensor sending half rows, its rows from the window height in 0x0900,
     // 68-byte trailer; free run in 0x1F16 at a period of 50 MHz clocks in 0x1F19/0x1F1A, the sensor

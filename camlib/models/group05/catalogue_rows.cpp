@@ -21,6 +21,8 @@
 #include "models/group05/atr3cmos19850kma.h"
 #include "models/group05/atr3cmos19850kpa.h"
 #include "models/group05/atr3cmos20890kpa.h"
+#include "models/group05/atr3cmos25940kmb.h"
+#include "models/group05/atr3cmos25940kpb.h"
 #include "models/group05/model_names.h"
 #include "usb/discovery.h"
 
@@ -42,17 +44,11 @@ constexpr ResolutionRow kRes3704x2778at32[] = {
 // clang-format off
 // Flags of the model families of the group.
 constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
-constexpr uint64_t k2594 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | f::kDdr | f::kCg | f::kHeat |
-                           f::kLowNoise;
 constexpr uint64_t kColour = ~f::kMono;
 
 // Limits shared by the models of one sensor.
 constexpr Model Cmos4592(const Model& m) {
   return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
-}
-constexpr Model Cmos2594(const Model& m) {
-  return CooledCmos(m).Speed(9, 9).Resolutions(kRes6224x4168at14).PixelSize(3.76f).Heat(4, 4).ConversionGain(1)
-      .LowNoise().MaxGain(10000).Exposure(100, 3600000000, 10000);
 }
 
 constexpr Model kModels[] = {
@@ -99,14 +95,10 @@ constexpr Model kModels[] = {
         .Flags((k1985 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
     atr3cmos20890kpa::kEntry,
     atr3cmos20890kpa::kEntryR2,
-    Cmos2594(Model(u"ATR3CMOS25940KMB", "atr3cmos25940kmb").Usb3(0x12BF, 0x12C0, u"ATR3CMOS25940KMB(USB2.0)"))
-        .Flags(k2594).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos2594(Model(u"ATR3CMOS25940KMB", "atr3cmos25940kmb_r2").Usb3(0x1428, 0x1429, u"ATR3CMOS25940KMB(USB2.0)"))
-        .Flags(k2594 | f::kLensPorts).Mosaic(kMono).Heat(4, 2).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos2594(Model(u"ATR3CMOS25940KPB", "atr3cmos25940kpb").Usb3(0x12B7, 0x12B8, u"ATR3CMOS25940KPB(USB2.0)"))
-        .Flags(k2594 & kColour).Mosaic(kRGGB).Colour(kNeutral).Factory(kNotBuiltYet),
-    Cmos2594(Model(u"ATR3CMOS25940KPB", "atr3cmos25940kpb_r2").Usb3(0x13DA, 0x13DB, u"ATR3CMOS25940KPB(USB2.0)"))
-        .Flags((k2594 & kColour) | f::kLensPorts).Mosaic(kRGGB).Heat(4, 2).Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos25940kmb::kEntry,
+    atr3cmos25940kmb::kEntryR2,
+    atr3cmos25940kpb::kEntry,
+    atr3cmos25940kpb::kEntryR2,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup05RowCount, "the group's rows");

@@ -95,4 +95,20 @@ constexpr Model Cmos9050(const Model& m) {
       .Exposure(100, 3600000000, 10000);
 }
 
+// The cooled 6224 x 4168 models: their flags (the colour rows without
+// kMono) and the limits of the sensor.
+inline constexpr uint64_t k2594 =
+    kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | f::kDdr | f::kCg | f::kHeat | f::kLowNoise;
+constexpr Model Cmos2594(const Model& m) {
+  return CooledCmos(m)
+      .Speed(9, 9)
+      .Resolutions(kRes6224x4168at14)
+      .PixelSize(3.76f)
+      .Heat(4, 4)
+      .ConversionGain(1)
+      .LowNoise()
+      .MaxGain(10000)
+      .Exposure(100, 3600000000, 10000);
+}
+
 }  // namespace vantrel::group05
