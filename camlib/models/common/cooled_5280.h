@@ -12,6 +12,7 @@
 
 #include "models/common/board_cooling.h"
 #include "models/common/cooled_5280_desc.h"
+#include "models/common/cooled_5280_rules.h"
 #include "models/common/long_exposure_board.h"
 
 namespace vantrel {
@@ -34,10 +35,7 @@ class Cooled5280Base : public LongExposureBoard {
   // failure.
   HRESULT WriteCgSingly(bool high);
   // The exposure's frame and shutter for `micros` at the current line.
-  struct Lines {
-    uint32_t frame, shutter;
-  };
-  Lines ExposureLines(uint32_t micros);
+  cooled5280::ExposureLines ExposureFor(uint32_t micros);
 
   const bool later_;
 };
