@@ -57,7 +57,9 @@ TEST(Atr3cmos20890Long, SixSecondFrameInTheLongReadout) {
     ASSERT_EQ(S_OK, cam.Dev().Trigger(1));
     EXPECT_EQ(0, LastWrite(cam, b.longReadout));
     EXPECT_EQ(1, LastWrite(cam, b.gate));
-    if (b.product == 0x1258) EXPECT_EQ(0, LastWrite(cam, 0xB800));  // pulsed: 1, then 0
+    if (b.product == 0x1258) {
+      EXPECT_EQ(0, LastWrite(cam, 0xB800));  // pulsed: 1, then 0
+    }
     cam.Api()->StopCamera();
   }
 }
