@@ -215,15 +215,6 @@ int Cooled5280Base::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t h
   return UsbReadFrame(Pl(), *this, kFrames, frame, width, height, abort);
 }
 
-HRESULT Cooled5280Base::WriteModeRowsSingly() {
-  const RowTable t = ModeRows(Resolution());
-  return Singly(*this, t.rows, t.count);
-}
-
-HRESULT Cooled5280Base::WriteCgSingly(bool high) {
-  return Singly(*this, kCg[high ? 1 : 0], static_cast<uint16_t>(std::size(kCg[0])));
-}
-
 cooled5280::ExposureLines Cooled5280Base::ExposureFor(uint32_t micros) {
   return cooled5280::Exposure(micros, static_cast<uint32_t>(lineLength_), winH_, Resolution());
 }
@@ -261,6 +252,15 @@ void Cooled5280First::WriteModeTable() {
   bWriteReg(first::kReadoutMode, kFirstReadout[res < kReadouts ? res : kReadouts - 1]);
   WriteModeRowsSingly();
   SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+}
+
+HRESULT Cooled5280First::WriteModeRowsSingly() {
+  const RowTable t = ModeRows(Resolution());
+  return Singly(*this, t.rows, t.count);
+}
+
+HRESULT Cooled5280First::WriteCgSingly(bool high) {
+  return Singly(*this, kCg[high ? 1 : 0], static_cast<uint16_t>(std::size(kCg[0])));
 }
 
 HRESULT Cooled5280First::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
