@@ -2,9 +2,11 @@
 // generations: a single frame of 6 s, on the simulator's clock, leaves the
 // sensor in the long readout with one frame asked for and arrives whole
 // with its trailer; a short frame next leaves the long readout (and, on the
-// first board, pulses the re-arm the long frame left pending).
+// first board, pulses the re-arm the long frame left pending). The later
+// board's I/O unit and capability word.
 #include "device/front_buffer.h"
 #include "models_group2/group2_camera.h"
+#include "usb/io_usb.h"
 
 namespace vantrel::test {
 namespace {
@@ -55,9 +57,25 @@ TEST(Atr3cmos20890Long, SixSecondFrameInTheLongReadout) {
     ASSERT_EQ(S_OK, cam.Dev().Trigger(1));
     EXPECT_EQ(0, LastWrite(cam, b.longReadout));
     EXPECT_EQ(1, LastWrite(cam, b.gate));
-    if (b.product == 0x1258) EXPECT_EQ(0, LastWrite(cam, 0xB800));  // pulsed: 1, then 0
+    if (b.product == 0x1258) {
+      EXPECT_EQ(0, LastWrite(cam, 0xB800));  // pulsed: 1, then 0
+    }
     cam.Api()->StopCamera();
   }
+}
+
+// The later board's I/O unit counts 49.005 ticks a microsecond, and its
+// capability word adds the trigger reload to the transport's; the first
+// board's is the transport's alone.
+TEST(Atr3cmos20890Long, LaterBoardIoUnitAndCaps) {
+  CmosCamera first(0x1258), later(0x1473);
+  ASSERT_NE(nullptr, first.handle);
+  ASSERT_NE(nullptr, later.handle);
+  const auto* io = dynamic_cast<CIoUsb*>(later.Impl()->io);
+  ASSERT_NE(nullptr, io);
+  EXPECT_DOUBLE_EQ(49.005, io->clockScale);
+  EXPECT_EQ(0u, first.Dev().GetCaps() & 0x1u);
+  EXPECT_EQ(0x1u, later.Dev().GetCaps() & 0x1u);
 }
 
 }  // namespace

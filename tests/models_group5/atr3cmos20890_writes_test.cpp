@@ -86,6 +86,7 @@ Rows LaterGate(uint16_t n) {
           P(30),        B(0xB200, 0),     P(10),         B(0x0100, n)};
 }
 
+constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001);
 constexpr Row kRead4000 = {'Q', 0x4000, 0}, kRead6000 = {'Q', 0x6000, 0};
 // A temperature step that finds no temperature (the runner's form of a failure).
 constexpr Step NoTemperature() {
@@ -370,6 +371,7 @@ const bool kCases = AddCases(Lists({
      {{kFirst,
        Started(),
        {{"target", {TecTarget(-100)}, {P(20), B(0x2600, 0xFF9C)}},
+        {"no heater", {Returns(kNotImplemented, Heat(1))}, {}},
         // The first revision's reading in 0x6000 (0xFF38: -20.0 degrees).
         {"temperature",
          {Tec(1), SetRegister(0x6000, 0xFF38), Temperature(-200)},

@@ -165,8 +165,6 @@ HRESULT List(CUsb& cam, const uint16_t (&pairs)[N]) {
   return cam.bWriteRegTable(pairs, static_cast<uint16_t>(N));
 }
 
-HRESULT Sensor8(CSonyCmos& cam, uint16_t a, uint8_t v) { return cam.bWriteSensor8(a, v); }
-
 // Rows written one request each, unknown ones left out; the first failing
 // write ends them and is returned.
 HRESULT Singly(CUsb& cam, const RegRow* rows, uint16_t count) {
@@ -209,27 +207,16 @@ HRESULT Cooled5280Base::NormalizeRoi(RECT* rect) {  // 25
 
 HRESULT Cooled5280Base::SetBlackLevel(uint16_t level) {  // 37
   const uint16_t b = HighBitDepth() ? level : static_cast<uint16_t>(level * 16 + 8);
-  Sensor8(*this, sensor::kBlackLevel, static_cast<uint8_t>(b & 0xFF));
-  return Sensor8(*this, sensor::kBlackLevel + 1, static_cast<uint8_t>((b >> 8) & 0x07));
+  bWriteSensor8(sensor::kBlackLevel, static_cast<uint8_t>(b & 0xFF));
+  return bWriteSensor8(sensor::kBlackLevel + 1, static_cast<uint8_t>((b >> 8) & 0x07));
 }
 
 int Cooled5280Base::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
   return UsbReadFrame(Pl(), *this, kFrames, frame, width, height, abort);
 }
 
-HRESULT Cooled5280Base::WriteModeRowsSingly() {
-  const RowTable t = ModeRows(Resolution());
-  return Singly(*this, t.rows, t.count);
-}
-
-HRESULT Cooled5280Base::WriteCgSingly(bool high) {
-  return Singly(*this, kCg[high ? 1 : 0], static_cast<uint16_t>(std::size(kCg[0])));
-}
-
-Cooled5280Base::Lines Cooled5280Base::ExposureLines(uint32_t micros) {
-  const cooled5280::ExposureLines e =
-      cooled5280::Exposure(micros, static_cast<uint32_t>(lineLength_), winH_, Resolution());
-  return {e.frame, e.shutter};
+cooled5280::ExposureLines Cooled5280Base::ExposureFor(uint32_t micros) {
+  return cooled5280::Exposure(micros, static_cast<uint32_t>(lineLength_), winH_, Resolution());
 }
 
 // ---- the first board generation
@@ -238,9 +225,9 @@ Cooled5280First::Cooled5280First(const Cooled5280Desc&, const CamModel* model, I
     : Cooled5280Base(kFirstBoard, model, cfg, path, false) {}
 
 HRESULT Cooled5280First::SetExpoTime(uint32_t micros) {  // 13
-  const Lines e = ExposureLines(micros);
-  Sensor8(*this, sensor::kShutter, static_cast<uint8_t>(e.shutter & 0xFF));
-  Sensor8(*this, sensor::kShutter + 1, static_cast<uint8_t>((e.shutter >> 8) & 0x0F));
+  const cooled5280::ExposureLines e = ExposureFor(micros);
+  bWriteSensor8(sensor::kShutter, static_cast<uint8_t>(e.shutter & 0xFF));
+  bWriteSensor8(sensor::kShutter + 1, static_cast<uint8_t>((e.shutter >> 8) & 0x0F));
   bWriteReg(first::kFrameHigh, static_cast<uint16_t>(e.frame >> 16));
   return bWriteReg(first::kFrameLow, static_cast<uint16_t>(e.frame & 0xFFFF));
 }
@@ -248,10 +235,10 @@ HRESULT Cooled5280First::SetExpoTime(uint32_t micros) {  // 13
 HRESULT Cooled5280First::SetExpoGain(uint16_t gain) {  // 14
   const uint16_t code = cooled5280::GainCode(gain, false);
   const auto low = static_cast<uint8_t>(code & 0xFF), high = static_cast<uint8_t>((code >> 8) & 0x0F);
-  Sensor8(*this, sensor::kGain, low);
-  Sensor8(*this, sensor::kGain + 1, high);
-  Sensor8(*this, sensor::kGainB, low);
-  return Sensor8(*this, sensor::kGainB + 1, high);
+  bWriteSensor8(sensor::kGain, low);
+  bWriteSensor8(sensor::kGain + 1, high);
+  bWriteSensor8(sensor::kGainB, low);
+  return bWriteSensor8(sensor::kGainB + 1, high);
 }
 
 HRESULT Cooled5280First::SetSpeed(uint16_t level) {  // 16
@@ -267,13 +254,22 @@ void Cooled5280First::WriteModeTable() {
   SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
 }
 
+HRESULT Cooled5280First::WriteModeRowsSingly() {
+  const RowTable t = ModeRows(Resolution());
+  return Singly(*this, t.rows, t.count);
+}
+
+HRESULT Cooled5280First::WriteCgSingly(bool high) {
+  return Singly(*this, kCg[high ? 1 : 0], static_cast<uint16_t>(std::size(kCg[0])));
+}
+
 HRESULT Cooled5280First::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
   StoreWindow(w, h, x, y);
   const cooled5280::WindowRows r = cooled5280::Window(Resolution(), h, y, false);
-  Sensor8(*this, sensor::kWindowStart, static_cast<uint8_t>(r.start & 0xFF));
-  Sensor8(*this, sensor::kWindowStart + 1, static_cast<uint8_t>((r.start >> 8) & 0x0F));
-  Sensor8(*this, sensor::kWindowRows, static_cast<uint8_t>(r.height & 0xFF));
-  Sensor8(*this, sensor::kWindowRows + 1, static_cast<uint8_t>((r.height >> 8) & 0x0F));
+  bWriteSensor8(sensor::kWindowStart, static_cast<uint8_t>(r.start & 0xFF));
+  bWriteSensor8(sensor::kWindowStart + 1, static_cast<uint8_t>((r.start >> 8) & 0x0F));
+  bWriteSensor8(sensor::kWindowRows, static_cast<uint8_t>(r.height & 0xFF));
+  bWriteSensor8(sensor::kWindowRows + 1, static_cast<uint8_t>((r.height >> 8) & 0x0F));
   bWriteReg(first::kWinWidth, static_cast<uint16_t>(w >> 2));
   bWriteReg(first::kWinHeight, h);
   bWriteReg(first::kWinLeft, static_cast<uint16_t>((x + r.columnOffset) >> 2));
@@ -298,11 +294,11 @@ void Cooled5280First::SetHighBitDepth(bool high) {  // 20
 HRESULT Cooled5280First::Trigger(uint16_t n) {  // 23
   HRESULT hr = S_OK;
   if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
-    if ((hr = Sensor8(*this, sensor::kReadout, 0xA1)) < 0 || (hr = List(*this, kL1)) < 0 || (hr = bFifoReset()) < 0)
+    if ((hr = bWriteSensor8(sensor::kReadout, 0xA1)) < 0 || (hr = List(*this, kL1)) < 0 || (hr = bFifoReset()) < 0)
       return hr;
     host::SleepMs(1);
-    if ((hr = Sensor8(*this, sensor::kReadout, 0xA5)) < 0 || (hr = List(*this, kL2)) < 0 ||
-        (hr = Sensor8(*this, sensor::kMode, 6)) < 0)
+    if ((hr = bWriteSensor8(sensor::kReadout, 0xA5)) < 0 || (hr = List(*this, kL2)) < 0 ||
+        (hr = bWriteSensor8(sensor::kMode, 6)) < 0)
       return hr;
     host::SleepMs(10);
     if ((hr = bWriteReg(first::kLongReadout, 1)) < 0) return hr;
@@ -311,8 +307,8 @@ HRESULT Cooled5280First::Trigger(uint16_t n) {  // 23
     return S_OK;
   }
   if (n == 1) reArm_ = true;
-  if ((hr = bWriteReg(first::kLongReadout, 0)) < 0 || (hr = Sensor8(*this, sensor::kReadout, 0xA1)) < 0 ||
-      (hr = Sensor8(*this, sensor::kMode, 4)) < 0 || (hr = bWriteReg(first::kGate, 0)) < 0)
+  if ((hr = bWriteReg(first::kLongReadout, 0)) < 0 || (hr = bWriteSensor8(sensor::kReadout, 0xA1)) < 0 ||
+      (hr = bWriteSensor8(sensor::kMode, 4)) < 0 || (hr = bWriteReg(first::kGate, 0)) < 0)
     return hr;
   SetLongExposure(false);
   host::SleepMs(1);
@@ -360,7 +356,7 @@ HRESULT Cooled5280First::StartUp() {
   bWriteReg(first::kCg, high ? 1 : 0);
   if (Resolution() <= 2 && (hr = WriteCgSingly(high)) < 0) return hr;
   bWriteReg(first::kSensorPower, 0);
-  Sensor8(*this, sensor::kMode, 4);
+  bWriteSensor8(sensor::kMode, 4);
   bWriteReg(first::kStartDone, 1);
   host::SleepMs(10);
   return triggerMode ? S_OK : Trigger(0xFFFF);
@@ -368,7 +364,7 @@ HRESULT Cooled5280First::StartUp() {
 
 HRESULT Cooled5280First::StandbySequence() {
   bWriteReg(first::kGate, 0);
-  Sensor8(*this, sensor::kMode, 1);
+  bWriteSensor8(sensor::kMode, 1);
   return SetFan(0);
 }
 
@@ -380,7 +376,7 @@ Cooled5280Later::Cooled5280Later(const Cooled5280Desc&, const CamModel* model, I
 uint32_t Cooled5280Later::GetCaps() { return CUsb::GetCaps() | devcap::kReload; }  // 3
 
 HRESULT Cooled5280Later::SetExpoTime(uint32_t micros) {  // 13
-  const Lines e = ExposureLines(micros);
+  const cooled5280::ExposureLines e = ExposureFor(micros);
   const RegRow rows[] = {Sen(sensor::kShutter, static_cast<uint8_t>(e.shutter & 0xFF)),
                          Sen(sensor::kShutter + 1, static_cast<uint8_t>((e.shutter >> 8) & 0xFF)),
                          {later::kFrameHigh, static_cast<uint16_t>(e.frame >> 16)},
@@ -500,7 +496,7 @@ HRESULT Cooled5280Later::StartUp() {
   bWriteReg(later::kHighBitDepth, HighBitDepth() ? 1 : 0);
   WriteModeTable();
   if (Resolution() <= 2) SendCg();
-  return Sensor8(*this, sensor::kMode, 4);
+  return bWriteSensor8(sensor::kMode, 4);
 }
 
 HRESULT Cooled5280Later::StandbySequence() {
@@ -515,7 +511,7 @@ HRESULT Cooled5280Later::StillResolution(uint32_t still, int32_t entering) {
   const uint8_t res = StillTarget(still, entering);
   Pl().resolution = res;
   bWriteReg(later::kGate, 0);
-  Sensor8(*this, sensor::kStandby, 1);
+  bWriteSensor8(sensor::kStandby, 1);
   WriteModeTable();
   Pl().CallExpoProcGain();
   if (res <= 2) SendCg();

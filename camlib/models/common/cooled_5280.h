@@ -12,6 +12,7 @@
 
 #include "models/common/board_cooling.h"
 #include "models/common/cooled_5280_desc.h"
+#include "models/common/cooled_5280_rules.h"
 #include "models/common/long_exposure_board.h"
 
 namespace vantrel {
@@ -27,17 +28,8 @@ class Cooled5280Base : public LongExposureBoard {
   Cooled5280Base(const SonyBoardSensor& board, const CamModel* model, Implcfg* cfg, const char16_t* path, bool later);
 
   int ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
-  // The readout's known sensor rows of the current resolution (unknown ones
-  // left out): the first board's single writes, stopping at a failure.
-  HRESULT WriteModeRowsSingly();
-  // The conversion-gain table of `high` one write each, stopping at a
-  // failure.
-  HRESULT WriteCgSingly(bool high);
   // The exposure's frame and shutter for `micros` at the current line.
-  struct Lines {
-    uint32_t frame, shutter;
-  };
-  Lines ExposureLines(uint32_t micros);
+  cooled5280::ExposureLines ExposureFor(uint32_t micros);
 
   const bool later_;
 };
@@ -69,6 +61,12 @@ class Cooled5280First : public Cooled5280Base {
 
  private:
   void WriteModeTable();
+  // The readout's known sensor rows of the current resolution (unknown ones
+  // left out), one write each, stopping at a failure.
+  HRESULT WriteModeRowsSingly();
+  // The conversion-gain table of `high` one write each, stopping at a
+  // failure.
+  HRESULT WriteCgSingly(bool high);
 
   bool reArm_ = false;  // a single frame was asked for: the next trigger pulses the re-arm
 };
