@@ -10,24 +10,32 @@ namespace cc = vantrel::cooledccd;
 namespace reg = cc::reg;
 namespace a06050 = vantrel::group05::atr3ccd06050;
 
-const vantrel::modelrows::Model* const kProducts[] = {&a06050::kEntryKma, &a06050::kEntryKpa};
+// The board's products, taken from the entries at compile time (so that no
+// factory of the library is referred to): identifier and whether the sensor
+// is monochrome.
+struct SonyCcdProduct {
+  uint16_t product;
+  bool mono;
+};
+template <const vantrel::modelrows::Model& kEntry, bool kUsb2>
+constexpr SonyCcdProduct ProductOf() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(kUsb2);
+  return {kRow.pid[0], (kRow.model.flag & vantrel::modelflag::kMono) != 0};
+}
+constexpr SonyCcdProduct kProducts[] = {ProductOf<a06050::kEntryKma, false>(), ProductOf<a06050::kEntryKma, true>(),
+                                        ProductOf<a06050::kEntryKpa, false>(), ProductOf<a06050::kEntryKpa, true>()};
 
-// The row of `product`, when it is one of the board's.
-bool Find(uint16_t product, vantrel::ModelSlot* row) {
-  for (const vantrel::modelrows::Model* entry : kProducts) {
-    for (const bool usb2 : {false, true}) {
-      *row = entry->Row(usb2);
-      if (row->pid[0] == product) return true;
-    }
-  }
-  return false;
+const SonyCcdProduct* Find(uint16_t product) {
+  for (const SonyCcdProduct& p : kProducts)
+    if (p.product == product) return &p;
+  return nullptr;
 }
 
 }  // namespace
 
 void SonyCcdProfile(uint16_t product, VsimConfig* out) {
-  vantrel::ModelSlot row{};
-  if (!Find(product, &row)) return;
+  const SonyCcdProduct* p = Find(product);
+  if (!p) return;
   out->sonyCcdFamily = 1;
   out->frameEndpoint = 1;
   out->chipRead = VSIM_CHIP_FPGA;
@@ -35,7 +43,7 @@ void SonyCcdProfile(uint16_t product, VsimConfig* out) {
   out->chipId = cc::kBoardId;
   out->width = cc::kWidth;
   out->height = cc::kFullHeight;
-  out->mono = (row.model.flag & vantrel::modelflag::kMono) != 0;
+  out->mono = p->mono;
   out->bitDepth = 14;
   // 16-bit samples while the board is told so, frames of the size written.
   out->bitDepthRegister = reg::kHighBitDepth;
