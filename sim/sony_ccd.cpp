@@ -10,32 +10,32 @@ namespace cc = vantrel::cooledccd;
 namespace reg = cc::reg;
 namespace a06050 = vantrel::group05::atr3ccd06050;
 
-// The rows' product identifiers and colours, read at compile time: the
-// simulator links no camera code, which the rows' factories are.
-struct Product {
-  uint16_t pid;
+// The board's products, taken from the entries at compile time (so that no
+// factory of the library is referred to): identifier and whether the sensor
+// is monochrome.
+struct SonyCcdProduct {
+  uint16_t product;
   bool mono;
 };
 template <const vantrel::modelrows::Model& kEntry, bool kUsb2>
-constexpr Product ProductOf() {
-  constexpr vantrel::ModelSlot row = kEntry.Row(kUsb2);
-  return {row.pid[0], (row.model.flag & vantrel::modelflag::kMono) != 0};
+constexpr SonyCcdProduct ProductOf() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(kUsb2);
+  return {kRow.pid[0], (kRow.model.flag & vantrel::modelflag::kMono) != 0};
 }
-constexpr Product kProducts[] = {ProductOf<a06050::kEntryKma, false>(), ProductOf<a06050::kEntryKma, true>(),
-                                 ProductOf<a06050::kEntryKpa, false>(), ProductOf<a06050::kEntryKpa, true>()};
+constexpr SonyCcdProduct kProducts[] = {ProductOf<a06050::kEntryKma, false>(), ProductOf<a06050::kEntryKma, true>(),
+                                        ProductOf<a06050::kEntryKpa, false>(), ProductOf<a06050::kEntryKpa, true>()};
 
-// The row of `product`, when it is one of the board's.
-const Product* Find(uint16_t product) {
-  for (const Product& p : kProducts)
-    if (p.pid == product) return &p;
+const SonyCcdProduct* Find(uint16_t product) {
+  for (const SonyCcdProduct& p : kProducts)
+    if (p.product == product) return &p;
   return nullptr;
 }
 
 }  // namespace
 
 void SonyCcdProfile(uint16_t product, VsimConfig* out) {
-  const Product* row = Find(product);
-  if (!row) return;
+  const SonyCcdProduct* p = Find(product);
+  if (!p) return;
   out->sonyCcdFamily = 1;
   out->frameEndpoint = 1;
   out->chipRead = VSIM_CHIP_FPGA;
@@ -43,7 +43,7 @@ void SonyCcdProfile(uint16_t product, VsimConfig* out) {
   out->chipId = cc::kBoardId;
   out->width = cc::kWidth;
   out->height = cc::kFullHeight;
-  out->mono = row->mono;
+  out->mono = p->mono;
   out->bitDepth = 14;
   // 16-bit samples while the board is told so, frames of the size written.
   out->bitDepthRegister = reg::kHighBitDepth;
