@@ -839,49 +839,43 @@ constexpr ModelProfile Board4040() {
       .IoUnit(b::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(b::kIoMHz * 1000 + 0.5), 0);
 }
 
-// A camera of the cooled 3008 x 3008 sensor from its description and
-// entry: chip 0x1291 (the first board's in 0xFFFF, the later's in 0xFF00
-// with its version word in 0xFEFF), lines of 72 MHz clocks, the crop in
-// fours and the acquisition count of its board, the 68-byte trailer.
+// A cooled camera of a Sony sensor behind the bridge of the chip-0x1291
+// boards, from its entry and its board's map and open: the chip (the first
+// board's in 0xFFFF, the second's in 0xFF00 with its version word 1056 in
+// 0xFEFF), `bits`-bit samples, lines of 72 MHz clocks, the crop in fours
+// and the acquisition count of its board, the 68-byte trailer.
+template <typename Map>
+constexpr ModelProfile CooledBridged(const vantrel::modelrows::Model& entry, const Map& map,
+                                     const vantrel::BoardChipCheck& open, uint8_t bits) {
+  const vantrel::ModelSlot row = entry.Row(false);
+  const bool second = open.fpgaVersionRegister != 0;
+  return SonyBoard(row.pid[0], entry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, open.reg, open.id)
+      .VersionWord(open.fpgaVersionRegister, second ? 1056 : 0)
+      .Sensor(static_cast<uint16_t>(row.resTable[0].width), static_cast<uint16_t>(row.resTable[0].height),
+              (row.model.flag & vantrel::modelflag::kMono) != 0, bits)
+      .Trailer(68)
+      .Crop(map.crop[0], map.crop[1], 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .Timing(72000, map.line, map.frameHigh, map.frameLow)
+      .Gate(map.count);
+}
+
+// The cooled 3008 x 3008 sensor's cameras (14-bit samples) and the
+// 6224 x 4168 sensor's with its low-noise readout (16-bit samples).
 template <const vantrel::Sensor3008Desc& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr ModelProfile Sensor3008() {
   namespace s = vantrel::sensor3008;
-  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-  constexpr const s::BoardMap& kMap = kSensor.later ? s::kLaterBoard : s::kFirstBoard;
-  constexpr const vantrel::BoardChipCheck& kOpen = kSensor.later ? s::kLaterOpen : s::kFirstOpen;
-  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
-      .Chip(VSIM_CHIP_BOARD, kOpen.reg, s::kChipId)
-      .VersionWord(kSensor.later ? kOpen.fpgaVersionRegister : 0, kSensor.later ? 1056 : 0)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 14)
-      .Trailer(68)
-      .Crop(kMap.crop[0], kMap.crop[1], 4)
-      .BulkTarget(vantrel::kBoardTarget)
-      .Timing(s::kLineClockMHz * 1000, kMap.line, kMap.frameHigh, kMap.frameLow)
-      .Gate(kMap.count);
+  static_assert(s::kLineClockMHz == 72, "lines of 72 MHz clocks");
+  return CooledBridged(kEntry, kSensor.later ? s::kLaterBoard : s::kFirstBoard,
+                       kSensor.later ? s::kLaterOpen : s::kFirstOpen, 14);
 }
-
-// A cooled camera of the 6224 x 4168 sensor with its low-noise readout,
-// from its description and entry: chip 0x1291 (the first board's in 0xFFFF,
-// the second's in 0xFF00 with its version word in 0xFEFF), lines of 72 MHz
-// clocks, the crop in fours and the acquisition count of its board, the
-// 68-byte trailer.
 template <const vantrel::Cooled6224Desc& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr ModelProfile Cooled6224() {
   namespace s = vantrel::cooled6224;
-  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-  constexpr const s::BoardMap& kMap = kSensor.second ? s::kSecondBoard : s::kFirstBoard;
-  constexpr const vantrel::BoardChipCheck& kOpen = kSensor.second ? s::kSecondOpen : s::kFirstOpen;
-  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
-      .Chip(VSIM_CHIP_BOARD, kOpen.reg, s::kChipId)
-      .VersionWord(kSensor.second ? kOpen.fpgaVersionRegister : 0, kSensor.second ? 1056 : 0)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 16)
-      .Trailer(68)
-      .Crop(kMap.crop[0], kMap.crop[1], 4)
-      .BulkTarget(vantrel::kBoardTarget)
-      .Timing(s::kLineClockMHz * 1000, kMap.line, kMap.frameHigh, kMap.frameLow)
-      .Gate(kMap.count);
+  static_assert(s::kLineClockMHz == 72, "lines of 72 MHz clocks");
+  return CooledBridged(kEntry, kSensor.second ? s::kSecondBoard : s::kFirstBoard,
+                       kSensor.second ? s::kSecondOpen : s::kFirstOpen, 16);
 }
 
 // The short-wave-infrared board that runs its sensor itself: chip 0x331B

@@ -14,8 +14,8 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
 #include "models/common/bridge_switches.h"
+#include "models/common/bridged_board_services.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/gain_range_cg.h"
 #include "models/common/low_noise_readout.h"
@@ -37,11 +37,8 @@ namespace c = cooled6224;
 // Windows: top and bottom to 4 rows, left and right to 16 columns, at least
 // 96 x 32, in every resolution.
 constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
-// The second board offers its tail light from this version word on.
-constexpr uint16_t kTailLightVersion = 1056;
 // The first board's temperature register, woken while the cooler is off.
 constexpr uint16_t kFirstTemperature = 0x8800;
-constexpr uint16_t kLight = 0x2000;  // the second board's status light: 1 on, 0 off
 // The links faster than USB 2.0 (the plain rows).
 constexpr uint64_t kLinkBits = modelflag::kUsb3 | 0x0400000000000000ull | 0x0800000000000000ull;
 // The board's crop of a binned readout: its mode word, and its horizontal
@@ -63,16 +60,14 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
       : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
         PlUsb<Cooled6224Camera>(model, cfg),
         d_(desc),
-        map_(desc.second ? c::kSecondBoard : c::kFirstBoard) {}
+        map_(desc.second ? c::kSecondBoard : c::kFirstBoard),
+        board_(desc.second) {}
 
   // PlBase 1: the chip, then the first board's readout mode or the second
   // board's version word.
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, d_.second ? c::kSecondOpen : c::kFirstOpen); }
 
-  uint32_t GetCaps() override {  // 3
-    if (d_.second) return BoardCapsOf(*this, {0, devcap::kTailLight, kTailLightVersion});
-    return BoardCapsOf(*this, {devcap::kReload});
-  }
+  uint32_t GetCaps() override { return board_.Caps(*this); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     return SendRows(ExposureRows(micros));
@@ -130,27 +125,21 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
   }
 
   HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override {  // 26
-    return d_.second ? WriteLight(state) : CSonyCmos::SetLEDState(led, state, period);
+    return board_.SetLed(*this, led, state, period);
   }
 
   HRESULT SetHeat(uint16_t level) override {  // 32
     return poweredcooling::SetHeatAt(*this, level, map_.heaterLevel, map_.heaterEnable, map_.heaterLevels);
   }
 
-  HRESULT SetTEC(int32_t on) override {  // 33
-    if (d_.second) return cooling_.SetTec(*this, on != 0);
-    return poweredcooling::SetTec(*this, on != 0, firstcooled::kTec4700);
-  }
+  HRESULT SetTEC(int32_t on) override { return board_.SetTec(*this, on != 0); }  // 33
 
   HRESULT SetTECTarget(int32_t target) override {  // 34
     host::SleepMs(20);
     return bWriteReg(map_.tecTarget, static_cast<uint16_t>(target));
   }
 
-  HRESULT SetFan(int32_t level) override {  // 35
-    if (d_.second) return cooling_.SetFan(*this, level);
-    return firstcooled::SetFan(*this, static_cast<uint16_t>(level), firstcooled::kTec4700);
-  }
+  HRESULT SetFan(int32_t level) override { return board_.SetFan(*this, level); }  // 35
 
   HRESULT SetCG(int32_t mode) override { return gainrange::SetConversionGain(*this, Pl(), mode, gain_); }  // 36
 
@@ -165,8 +154,7 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
   }
 
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    if (d_.second) return cooling_.Temperature(*this, tenths);
-    return ReadWokenTemperature(*this, kFirstTemperature, powerSwitch != 0, tenths);
+    return board_.Temperature(*this, kFirstTemperature, tenths);
   }
 
   HRESULT SetLowNoise(int32_t) override {  // 39
@@ -180,20 +168,11 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
 
   // 50: the first board's switch; the second board lets go of its slots in
   // real time and takes the window's back after.
-  HRESULT SetRealtime(bool on) override {
-    if (d_.second) return bWriteReg(bulkreg::kSlots, on ? 0 : slots_);
-    return bWriteReg(sonyreg::kRealtime, on ? 1 : 0);
-  }
+  HRESULT SetRealtime(bool on) override { return board_.SetRealtime(*this, on, slots_); }
 
-  HRESULT SetTailLight(int32_t on) override {  // 121
-    return d_.second ? WriteLight(static_cast<uint16_t>(on)) : CSonyCmos::SetTailLight(on);
-  }
+  HRESULT SetTailLight(int32_t on) override { return board_.SetTailLight(*this, on); }  // 121
 
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    if (d_.second) return GetStoredFpgaVersion(*this, version);
-    if (!version) return E_POINTER;
-    return bReadReg(sonyreg::kFpgaVersion, version);
-  }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return board_.FpgaVersion(*this, version); }  // 146
 
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
@@ -213,7 +192,7 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
     }
     bWriteReg(map_.count, 0);
     WriteSen(kStandby, 1);
-    firstcooled::SetFan(*this, 0, firstcooled::kTec4700);
+    board_.SetFan(*this, 0);
     return S_OK;
   }
 
@@ -258,10 +237,6 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
   HRESULT SendRows(const RowList<N>& rows) {
     return SendRows(rows.data(), rows.size());
   }
-  HRESULT WriteLight(uint16_t state) {
-    if (state == 2) return E_NOTIMPL;
-    return bWriteReg(kLight, state == 1 ? 1 : 0);
-  }
 
   // The line length before the speed's division: by link, resolution,
   // depth and, at full resolution over the fast link at high bit depth,
@@ -291,25 +266,30 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
   }
 
   // The readout's table of the current resolution, then its whole window.
-  // A failing write ends the table.
   void WriteModeTable() {
-    const uint8_t res = Resolution();
-    const bool high = HighBitDepth();
-    if (d_.second) {
-      bWriteReg(map_.binMode, res);
-      if (res == 1 || res == 2) {
-        lownoise::SendLowNoiseTable(*this, res == 1 ? lownoise::kBinned2 : lownoise::kBinned3);
-      } else if (bWriteReg(map_.sampleWidth, high ? 3 : 1) >= 0) {
-        lownoise::SendLowNoiseTable(*this, high, LowNoise());
-      }
-    } else if (res == 1 || res == 2) {
-      // The 3 x 3 table leads with the mode write once more.
-      if (bWriteReg(map_.binMode, res) >= 0 && (res == 1 || bWriteReg(map_.binMode, res) >= 0))
-        lownoise::WriteLowNoiseTable(*this, res == 1 ? lownoise::kBinned2 : lownoise::kBinned3);
-    } else if (bWriteReg(map_.binMode, 0) >= 0 && bWriteReg(map_.sampleWidth, high ? 3 : 1) >= 0) {
-      lownoise::WriteLowNoiseTable(*this, high, LowNoise());
-    }
+    WriteReadoutTable();
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  }
+
+  // The readout mode (the first board's full resolution as 0 whatever the
+  // index), at full resolution the sample width, then the table: row by
+  // row on the first board, one record list on the second. A failing write
+  // ends it.
+  HRESULT WriteReadoutTable() {
+    const uint8_t res = Resolution();
+    const bool binned = res == 1 || res == 2, high = HighBitDepth();
+    const uint16_t mode = binned || d_.second ? res : 0;
+    HRESULT hr;
+    if ((hr = bWriteReg(map_.binMode, mode)) < 0) return hr;
+    // The first board's 3 x 3 table leads with the mode write once more.
+    if (res == 2 && !d_.second && (hr = bWriteReg(map_.binMode, mode)) < 0) return hr;
+    if (!binned && (hr = bWriteReg(map_.sampleWidth, high ? 3 : 1)) < 0) return hr;
+    const RowTable table = !binned    ? lownoise::FullTable(high, LowNoise())
+                           : res == 1 ? lownoise::kBinned2
+                                      : lownoise::kBinned3;
+    if (d_.second) return lownoise::SendLowNoiseTable(*this, table);
+    lownoise::WriteLowNoiseTable(*this, table);
+    return S_OK;
   }
 
   // The first board's row packets, or the second board's frame memory.
@@ -442,7 +422,7 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
 
   const Cooled6224Desc& d_;
   const c::BoardMap& map_;
-  BoardCooling cooling_;
+  BridgedBoardServices board_;
   uint32_t line_ = 1200;                // clocks a line
   uint32_t winW_ = 6224, winH_ = 4168;  // the window, the whole frame before the first start
   uint16_t slots_ = 0;                  // the second board's frame-memory slots of the window

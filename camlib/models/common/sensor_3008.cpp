@@ -13,8 +13,8 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
 #include "models/common/bridge_switches.h"
+#include "models/common/bridged_board_services.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/packet_layout.h"
 #include "models/common/powered_cooling.h"
@@ -34,14 +34,11 @@ namespace sen = sensor3008::sensor;
 // Windows: top and bottom to 12 rows, left and right to 16 columns, at
 // least 96 x 24, in every resolution.
 constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, sensor3008::kMinWidth, sensor3008::kMinHeight, false};
-// The later board offers its tail light from this version word on.
-constexpr uint16_t kTailLightVersion = 1056;
 // The first board's post-open mode and its settling time.
 constexpr uint16_t kFirstOpenModeValue = 2;
 constexpr uint32_t kFirstOpenSettleMs = 100;
 // The first board's temperature register, woken while the cooler is off.
 constexpr uint16_t kFirstTemperature = 0x8800;
-constexpr uint16_t kLight = 0x2000;  // the later board's status light: 1 on, 0 off
 // The links faster than USB 2.0 (the plain rows).
 constexpr uint64_t kLinkBits = modelflag::kUsb3 | 0x0400000000000000ull | 0x0800000000000000ull;
 
@@ -53,7 +50,8 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
       : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
         PlUsb<Sensor3008Camera>(model, cfg),
         d_(desc),
-        map_(desc.later ? sensor3008::kLaterBoard : sensor3008::kFirstBoard) {}
+        map_(desc.later ? sensor3008::kLaterBoard : sensor3008::kFirstBoard),
+        board_(desc.later) {}
 
   // PlBase 1: the chip, then the first board's mode write (its result not
   // looked at) or the later board's version word.
@@ -66,10 +64,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
     return S_OK;
   }
 
-  uint32_t GetCaps() override {  // 3
-    if (d_.later) return BoardCapsOf(*this, {0, devcap::kTailLight, kTailLightVersion});
-    return BoardCapsOf(*this, {devcap::kReload});
-  }
+  uint32_t GetCaps() override { return board_.Caps(*this); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const sensor3008::Exposure e = sensor3008::ExposureOf(micros, line_, winH_, Resolution(), Pl().GetLowNoise());
@@ -143,27 +138,21 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
   }
 
   HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override {  // 26
-    return d_.later ? WriteLight(state) : CSonyCmos::SetLEDState(led, state, period);
+    return board_.SetLed(*this, led, state, period);
   }
 
   HRESULT SetHeat(uint16_t level) override {  // 32
     return poweredcooling::SetHeatAt(*this, level, map_.heaterLevel, map_.heaterEnable);
   }
 
-  HRESULT SetTEC(int32_t on) override {  // 33
-    if (d_.later) return cooling_.SetTec(*this, on != 0);
-    return poweredcooling::SetTec(*this, on != 0, firstcooled::kTec4700);
-  }
+  HRESULT SetTEC(int32_t on) override { return board_.SetTec(*this, on != 0); }  // 33
 
   HRESULT SetTECTarget(int32_t target) override {  // 34
     host::SleepMs(20);
     return bWriteReg(map_.tecTarget, static_cast<uint16_t>(target));
   }
 
-  HRESULT SetFan(int32_t level) override {  // 35
-    if (d_.later) return cooling_.SetFan(*this, level);
-    return firstcooled::SetFan(*this, static_cast<uint16_t>(level), firstcooled::kTec4700);
-  }
+  HRESULT SetFan(int32_t level) override { return board_.SetFan(*this, level); }  // 35
 
   HRESULT SetCG(int32_t mode) override { return bridgeswitch::SetConversionGain(*this, mode); }  // 36
 
@@ -173,8 +162,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
   }
 
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    if (d_.later) return cooling_.Temperature(*this, tenths);
-    return ReadWokenTemperature(*this, kFirstTemperature, powerSwitch != 0, tenths);
+    return board_.Temperature(*this, kFirstTemperature, tenths);
   }
 
   // Only full resolution has a low-noise program: it, its row start, then
@@ -191,22 +179,13 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
     return bridgeswitch::SetHighFullwell(*this, Pl().highFullwell != 0);
   }
 
-  // 50: the first board's switch; the later board lets go of its slots in
+  // 50: the first board's switch; the second board lets go of its slots in
   // real time and takes the window's back after.
-  HRESULT SetRealtime(bool on) override {
-    if (d_.later) return bWriteReg(bulkreg::kSlots, on ? 0 : slots_);
-    return bWriteReg(sonyreg::kRealtime, on ? 1 : 0);
-  }
+  HRESULT SetRealtime(bool on) override { return board_.SetRealtime(*this, on, slots_); }
 
-  HRESULT SetTailLight(int32_t on) override {  // 121
-    return d_.later ? WriteLight(static_cast<uint16_t>(on)) : CSonyCmos::SetTailLight(on);
-  }
+  HRESULT SetTailLight(int32_t on) override { return board_.SetTailLight(*this, on); }  // 121
 
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    if (d_.later) return GetStoredFpgaVersion(*this, version);
-    if (!version) return E_POINTER;
-    return bReadReg(sonyreg::kFpgaVersion, version);
-  }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return board_.FpgaVersion(*this, version); }  // 146
 
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
@@ -242,8 +221,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
   HRESULT Standby() override {
     bWriteReg(map_.count, 0);
     WriteSen(sen::kStandby, 1);
-    if (d_.later) return cooling_.SetFan(*this, 0);
-    return firstcooled::SetFan(*this, 0, firstcooled::kTec4700);
+    return board_.SetFan(*this, 0);
   }
 
  private:
@@ -283,10 +261,6 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
   template <size_t N>
   HRESULT SendRows(const RegRow (&rows)[N]) {
     return SendRows(rows, static_cast<uint16_t>(N));
-  }
-  HRESULT WriteLight(uint16_t state) {
-    if (state == 2) return E_NOTIMPL;
-    return bWriteReg(kLight, state == 1 ? 1 : 0);
   }
 
   // The line length of `level` at the resolution, link, depth and noise in
@@ -351,7 +325,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
 
   const Sensor3008Desc& d_;
   const sensor3008::BoardMap& map_;
-  BoardCooling cooling_;
+  BridgedBoardServices board_;
   uint32_t line_ = 1000;                // clocks a line
   uint32_t winW_ = 3008, winH_ = 3008;  // the window, the whole frame before the first start
   uint16_t slots_ = 0;                  // the later board's frame-memory slots of the window
