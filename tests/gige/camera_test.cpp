@@ -408,7 +408,12 @@ TEST_F(GigeCamera, LowNoiseHdrGainsTheLinePostDelayAndRegionListsReachTheCameraT
   EXPECT_EQ(E_INVALIDARG, Nerilux_put_RoiN(listed, off, y, w, h, 2)) << "off the camera's alignment";
   ASSERT_EQ(S_OK, Nerilux_put_RoiN(listed, x, y, w, h, 2));
   ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(listed, OnEvent, nullptr));
-  EXPECT_TRUE(Eventually([] { return sim_->Order("sstat 1").find("streaming=1") != std::string::npos; }));
+  // The camera may still show the stream before the stop until the new
+  // start packet arrives: wait for the start that carries regions.
+  EXPECT_TRUE(Eventually([] {
+    const std::string s = sim_->Order("sstat 1");
+    return s.find("streaming=1") != std::string::npos && s.find("regions=-") == std::string::npos;
+  }));
   const std::string stat = sim_->Order("sstat 1");
   // Rows as the sensor counts them, from the bottom of the 240-row frame.
   EXPECT_NE(std::string::npos, stat.find("regions=0,208,64,240;128,208,192,240;")) << stat;
