@@ -112,8 +112,11 @@ struct Step {
 // the FIFO reset, 'Z' the stream pause, 'I' a step of the legacy
 // initialisation, 'V' the sensor interface's start request), or the Sony
 // rows with the board pairs of request 0xDA among them as 'D'
-// (SonyMarkedPairs).
-enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs };
+// (SonyMarkedPairs), or the requests of a C2630 board (Legacy2630: 'S' a
+// sensor register, 'W' a bridge register of request 0x51, 'F' the frame
+// format {width, height}, 'I' a legacy step, 'E' the legacy finish, 'T' a
+// query of the stopped stream, 'Q' a transfer of a register read).
+enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs, Legacy2630 };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {
