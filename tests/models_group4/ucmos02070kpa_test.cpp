@@ -1,12 +1,13 @@
 // UCMOS02070KPA through the library: its open reads and writes nothing of
 // the sensor (no chip poll, no legacy start steps); its stop closes the
 // transport with the legacy finish and waits for the block stream to stop;
-// its frames travel
-// in the family's block plan, so a last block up to 32 bytes short still
-// makes a whole frame from the bytes that follow it, while one more byte
-// short spoils that frame and a later one is handed out instead.
+// with the global flag 0x80000 its chip check takes the first reads; its
+// frames travel in the family's block plan, so a last block up to 32 bytes
+// short still makes a whole frame from the bytes that follow it, while one
+// more byte short spoils that frame and a later one is handed out instead.
 #include <vector>
 
+#include "base/trace.h"
 #include "models_group2/group2_camera.h"
 #include "support/image_events.h"
 
@@ -65,6 +66,23 @@ TEST(Ucmos02070kpa, ReleasedUnstartedLeavesNothingBehind) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   Nerilux_Close(cam.handle);
   cam.handle = nullptr;
+}
+
+// With the global flag 0x80000 the chip check takes whatever the first
+// reads give: one pair of reads, and the start goes on.
+TEST(Ucmos02070kpa, BareFlagTakesTheFirstChipRead) {
+  CmosCamera cam(kPid);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(1, vsim_set_register(cam.id, 0x3107, 0x00));
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
+  const uint32_t before = DllgetPrivateFlag();
+  DllputPrivateFlag(kFlagBareOpen, kFlagBareOpen);
+  cam.Clear();
+  const HRESULT started = cam.Api()->StartCamera(1);
+  DllputPrivateFlag(before, kFlagBareOpen);
+  EXPECT_EQ(S_OK, started);
+  EXPECT_EQ((std::vector<uint16_t>{0x3107, 0x3108}), cam.Reads(0x0A, 3));
 }
 
 // A raw frame of 960 x 540 pulled while the board holds back the given
