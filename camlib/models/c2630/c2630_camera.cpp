@@ -63,6 +63,9 @@ class C2630Camera : public C2630, public PlUsb<C2630Camera> {
         line_(s.initialLine) {}
 
   HRESULT OpenUSB() override { return PlainOpen(*this); }  // PlBase 1
+  // A camera of the block plan reads its defect table at the start rather
+  // than at the first open.
+  bool DeferDefectInit() override { return blockPlan != 0; }  // PlBase 6
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const C2630Resolution& r = Res();
