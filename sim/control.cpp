@@ -214,6 +214,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
   const uint8_t status[2] = {0, 0};
   const uint8_t boardTemp[2] = {0x19, 0x00};  // 25.0 degrees
   const uint8_t one[1] = {1};
+  if (Control2630(d, q.in, q.code, q.value, q.index, q.data, q.length, transferred)) return 0;
   switch (q.code) {
     case 0x0A: {
       if (q.length == kSensorReadBytes) return SensorRead(d, q, transferred);

@@ -39,6 +39,7 @@ Device::Device(const VsimConfig& c)
   timed.calendarStartUs = NowUs();
   for (int i = 0; i < 2; ++i)
     if (c.presetRegisters[i]) registers[c.presetRegisters[i]] = c.presetValues[i];
+  if (c.board2630) gateFrames = 0;  // its block stream waits for the legacy start step
 }
 
 Device::~Device() { StopWorker(*this); }
@@ -59,6 +60,7 @@ VsimConfig CropGeometry(const Device& d) {
   const uint16_t version = c.versionRegister ? c.versionWord : c.boardVersion;
   if (c.shortTailBelowVersion && version < c.shortTailBelowVersion) c.trailerBytes = kShortTailBytes;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
+  Geometry2630(d, &c);
   if (c.bitDepthRegister) {
     const uint16_t depth = d.registers[c.bitDepthRegister];
     c.bytesPerPixel = depth && depth != c.bitDepthNarrowValue ? 2 : 1;

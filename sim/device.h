@@ -32,6 +32,8 @@ struct Faults {
   uint32_t controlError = 0, controlCount = 0;
   uint32_t timeoutCount = 0;
   uint32_t shortBy = 0, shortCount = 0;
+  // Frames whose last data read comes short, the bytes held back following.
+  uint32_t lastShortBy = 0, lastShortCount = 0;
   uint32_t unplugAfter = 0;           // 0 = not armed
   uint32_t markerCount = 0;           // frames whose closing marker differs
   uint32_t atIndex = 0, atCount = 0;  // control transfers of this index that fail
@@ -75,6 +77,12 @@ struct TimedTriggers {
   uint64_t calendarStartUs = 0;  // the simulator's clock when the calendar read its start
   uint64_t dueUs[kEntries] = {};
   bool armed[kEntries] = {};
+};
+
+// The C2630 board's state (c2630.cpp): the frame size its format request
+// set (0: the configured size); its block stream's gate is the device's.
+struct Board2630 {
+  uint16_t width = 0, height = 0;
 };
 
 struct Device {
@@ -139,6 +147,7 @@ struct Device {
   std::vector<std::pair<uint16_t, uint32_t>> controller;  // the controller's registers written
   uint32_t controllerHigh = 0;
   TimedTriggers timed;
+  Board2630 board2630;
 
   void Record(VsimRecord record);  // stamps the time
   uint8_t FramePipe() const { return static_cast<uint8_t>(0x80 | config.frameEndpoint); }
@@ -219,6 +228,16 @@ int IoTriggerInput(Device& d, uint32_t line);
 // value when `reg` is the status register of a training board).
 void LinkTrainingWritten(Device& d, uint16_t reg, uint16_t value);
 bool LinkTrainingRead(Device& d, uint16_t reg, uint16_t* value);
+
+// The C2630 board (c2630.cpp; lock held): its own vendor requests (true
+// when it answered the request; false leaves the answer to the board's
+// common requests, after their effect on this board), the frame size it
+// set, and whether a frame that ended with a read of `last` bytes of
+// `asked` is followed by a zero-length read.
+bool Control2630(Device& d, bool in, uint8_t code, uint16_t value, uint16_t index, uint8_t* data, uint16_t length,
+                 uint32_t* transferred);
+void Geometry2630(const Device& d, VsimConfig* c);
+bool ZeroLengthAfter(const Device& d, uint32_t last, uint32_t asked);
 
 // The self-framing boards and their sensor controller (half_row.cpp; lock
 // held): a board register written (the controller's window, free run);

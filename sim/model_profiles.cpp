@@ -12,6 +12,7 @@
 // catalogue entries: data only (the library's cameras are not linked in;
 // nothing here takes a factory's address).
 #include "models/boards/board7425.h"
+#include "models/c2630/c2630_sensor.h"
 #include "models/common/sensor_264b_desc.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
@@ -505,6 +506,12 @@ class ModelProfile {
     });
   }
 
+  // The C2630 board: bridge registers, frame format, legacy steps gating the
+  // block stream, the family's block plan.
+  constexpr ModelProfile Board2630() const {
+    return With([&](VsimConfig& c) { c.board2630 = 1; });
+  }
+
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
   void ApplyTo(VsimConfig* out) const {
     const uint16_t product = out->product, vendor = out->vendor;
@@ -619,6 +626,7 @@ class ModelProfile {
       out->presetValues[i] = c.presetValues[i];
     }
     out->plainFpgaWrites = c.plainFpgaWrites;
+    out->board2630 = c.board2630;
     out->product = product;
     out->vendor = vendor;
   }
@@ -1337,6 +1345,11 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(0x1F70),
     SwirSony<atr3swir03150kma::kEntry, vantrel::swirsony::kCooledBoard>(),
     SwirSony<mtr3swir03150kma::kEntry, vantrel::swirsony::kRecordBoard>(),
+    // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
+    // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
+    // identifier's two bytes read from its registers 0x3107 and 0x3108.
+    ModelProfile(0x1564).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
+        .Preset({vantrel::sensorcb17::kChipHigh, vantrel::sensorcb17::kChipLow}, {0xCB, 0x17}).Board2630(),
 };
 // clang-format on
 

@@ -189,11 +189,17 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     }
     return n;
   }
-  const uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
+  uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
+  // The frame's last data read comes short: what it holds back follows in
+  // the next read.
+  if (d.sent + n == d.frame.size() && d.faults.lastShortCount > 0 && n > d.faults.lastShortBy) {
+    --d.faults.lastShortCount;
+    n -= d.faults.lastShortBy;
+  }
   std::memcpy(out, d.frame.data() + d.sent, n);
   d.sent += n;
   if (d.sent == d.frame.size()) {
-    if (n == length)
+    if (ZeroLengthAfter(d, n, length))
       d.zeroLengthDue = true;
     else
       d.frame.clear();

@@ -49,6 +49,10 @@ int vsim_fault(int id, int fault, uint32_t value, uint32_t count) {
     case VSIM_FAULT_GONE_IN_RESET:
       f.failRead = true;
       break;
+    case VSIM_FAULT_LAST_BLOCK_SHORT:
+      f.lastShortBy = value;
+      f.lastShortCount = count;
+      break;
     default:
       return 0;
   }

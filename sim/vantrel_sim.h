@@ -358,6 +358,16 @@ typedef struct VsimConfig {
      above hold the exposure alone and a frame leaves every exposure and
      tail, both in ticks of frameTickKHz (0 = no tail). */
   uint16_t frameTailRegisters[2];
+  /* The C2630 board (0 = not modelled): request 0x51 writes its bridge
+     registers (the register in the index; recorded as register records of
+     that request), request 0x11 sizes its frames (the width in the value, the
+     height in the index), and the legacy steps gate its block stream: closed
+     from power-up, opened by step 3, closed by steps 2 and 4 and by the
+     legacy finish (request 0x17); request 0x37 reads 1 while it is closed.
+     Its frames travel in the family's block plan: a frame whose last read is
+     shorter than the read asked and not a multiple of 16384 bytes ends with a
+     zero-length read, as one that fills its last read does. */
+  uint8_t board2630;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
@@ -401,6 +411,9 @@ enum {
   VSIM_FAULT_GONE_IN_RESET = 9 /* the next bulk read fails with 31 while the device is
                                   still there; the next pipe reset then unplugs it */
 };
+/* The last data read of each of the next `count` frames comes `value` bytes
+ * short; the bytes held back follow in the next read. */
+enum { VSIM_FAULT_LAST_BLOCK_SHORT = 10 };
 VSIM_API int vsim_fault(int id, int fault, uint32_t value, uint32_t count);
 VSIM_API int vsim_unplug(int id);
 

@@ -44,6 +44,9 @@ void CUsb::CtorCommon(const char16_t* p) {
 CUsb::~CUsb() {
   CloseUSB();
   DelHandle();
+  // A board of the legacy protocol that was released unstarted closed its
+  // handle without a close: the open's buffers and events are still held.
+  FreeOpenResources();
   LOG_DEBUG("%s: vid = 0x%04hx, pid = 0x%04hx, packet = %u, nopackettimeout = %d", "~CUsb", vid, pid, blocksReceived,
             static_cast<int>(noPacketTimeout));
 }

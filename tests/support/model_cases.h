@@ -115,8 +115,12 @@ struct Step {
 // rows with the board pairs of request 0xDA among them as 'D'
 // (SonyMarkedPairs), or the 32-bit writes of a Sony CCD board as their
 // halves ('H' the high half, request 0x0D; 'W' the low, 0x0E) with 'Q' a
-// register read (request 0x0C) and 'R' the FIFO reset (SonyCcd).
-enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs, SonyCcd };
+// register read (request 0x0C) and 'R' the FIFO reset (SonyCcd), or the
+// requests of a C2630 board (Legacy2630: 'S' a sensor register, 'W' a
+// bridge register of request 0x51, 'F' the frame format {width, height},
+// 'I' a legacy step, 'E' the legacy finish, 'T' a query of the stopped
+// stream, 'Q' a transfer of a register read).
+enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs, SonyCcd, Legacy2630 };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {

@@ -282,7 +282,23 @@ std::vector<StampedRow> SonyCcdWrites(const CmosCamera& cam) {
   return out;
 }
 
+std::vector<StampedRow> Legacy2630Writes(const CmosCamera& cam) {
+  std::vector<StampedRow> out;
+  for (const VsimRecord& r : cam.Records()) {
+    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B) out.push_back({{'S', r.index, r.value}, r.timeUs});
+    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x51) out.push_back({{'W', r.index, r.value}, r.timeUs});
+    if (r.kind != VSIM_RECORD_CONTROL) continue;
+    if (r.request == 0x11) out.push_back({{'F', r.value, r.index}, r.timeUs});
+    if (r.request == 0x01) out.push_back({{'I', 0, r.value}, r.timeUs});
+    if (r.request == 0x17) out.push_back({{'E', 0, 0}, r.timeUs});
+    if (r.request == 0x37) out.push_back({{'T', 0, 0}, r.timeUs});
+    if (r.request == 0x0A && (r.requestType & 0x80) != 0) out.push_back({{'Q', r.index, 0}, r.timeUs});
+  }
+  return out;
+}
+
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
+  if (reader == Reader::Legacy2630) return Legacy2630Writes(cam);
   if (reader == Reader::Pairs) return PairListWrites(cam);
   if (reader == Reader::Lists) return ListWrites(cam);
   if (reader == Reader::SonyPairs) return SonyWritesWith(cam, true);

@@ -1,19 +1,84 @@
 #include "models/c2630/c2630.h"
 
 #include "base/trace.h"
+#include "device/catalogue.h"
 #include "host/clock.h"
+#include "models/c2630/c2630_requests.h"
+#include "models/common/sensor_rules.h"
 
 namespace vantrel {
+namespace {
+
+using namespace c2630req;  // NOLINT: the family's requests
+
+constexpr uint16_t kRealtimeRegister = 0xB000;
+// Boards below this revision take fixed waits where later ones report the
+// stream's stop.
+constexpr uint16_t kReportingRevision = 2;
+constexpr uint32_t kStepWaitMs[] = {20, 10, 150};  // after steps 2, 3 and 4
+constexpr uint32_t kFinishWaitMs = 150;
+constexpr uint32_t kBulkStopPolls = 100;
+constexpr uint32_t kBulkStopPollMs = 10;
+
+}  // namespace
 
 HRESULT C2630::Set2630Format(uint16_t a, uint16_t b) {
   LOG_DEBUG("%s: %hu, %hu", "Set2630Format", a, b);
-  const HRESULT hr = VenReq({kOut, 0x11, a, b}, nullptr, 0, nullptr, true);
-  if (revision < 2) host::SleepMs(20);
+  const HRESULT hr = VenReq({kOut, kFormat, a, b}, nullptr, 0, nullptr, true);
+  if (revision < kReportingRevision) host::SleepMs(20);
   return hr;
 }
 
-bool C2630::OnGrabPacket(GrabPlan& plan, uint32_t slot, void*) {
+HRESULT C2630::bWrite2630(uint16_t reg, uint16_t value) {
+  return VenReq({kOut, kBridgeWrite, value, reg}, nullptr, 0, nullptr, true);
+}
+
+uint8_t C2630::bIsBulkStop() {
+  LOG_VERBOSE("%s: <--", "bIsBulkStop");
+  host::SleepMs(kBulkStopPollMs);
+  uint8_t stopped = 0;
+  if (VenReq({kIn, kBulkStopped, 0, 0}, &stopped, 1, nullptr, true) < 0) stopped = 0;
+  LOG_VERBOSE("%s: -->, %hhu", "bIsBulkStop", stopped);
+  return stopped;
+}
+
+HRESULT C2630::NormalizeRoi(RECT* rect) {  // 25
+  NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
+  return S_OK;
+}
+
+HRESULT C2630::SetRealtime(bool on) { return bWriteReg(kRealtimeRegister, on ? 1 : 0); }  // 50
+
+HRESULT C2630::bLegacyInit(uint8_t step) {  // 143
+  if (step < kFirstSentStep) return S_FALSE;
+  LOG_DEBUG("%s: %hhu", "bLegacyInit", step);
+  const HRESULT hr = VenReq({kOut, kLegacyStep, step, kLegacyStepIndex}, nullptr, 0, nullptr, true);
+  if (hr < 0) return hr;
+  if (revision < kReportingRevision) {
+    if (step <= kStopStep) host::SleepMs(kStepWaitMs[step - kFirstSentStep]);
+  } else if (step == kStopStep) {
+    WaitForBulkStop();
+  }
+  return S_OK;
+}
+
+bool C2630::OnGrabPacket(GrabPlan& plan, uint32_t slot, void*) {  // 148
   return TakeBlock(plan, slot, CheckBlock2630(plan, plan.read[slot]));
+}
+
+void C2630::bLegacyFini() {  // 151
+  LOG_DEBUG("%s", "bLegacyFini");
+  VenReq({kOut, kLegacyFinish, 0, 0}, nullptr, 0, nullptr, true);
+  if (revision < kReportingRevision) {
+    host::SleepMs(kFinishWaitMs);
+    return;
+  }
+  WaitForBulkStop();
+}
+
+void C2630::WaitForBulkStop() {
+  for (uint32_t i = 0; i < kBulkStopPolls; ++i)
+    if (bIsBulkStop() == 1) return;
 }
 
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 // The 2630 family: a CMOS board whose frames arrive in the block plan of
-// Calc2630 (a last block up to 32 bytes short is taken, the rest follows).
+// Calc2630 (a last block up to 32 bytes short is taken, the rest follows),
+// whose sensor's board sits behind bridge registers of a request of its own,
+// and whose stream is started and stopped by the legacy steps 2 to 4.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +12,26 @@ namespace vantrel {
 
 class C2630 : public CCmos {
  public:
+  // The frame format: two words (a model's width and height).
   HRESULT Set2630Format(uint16_t a, uint16_t b);
-  bool OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) override;
+  // One of the board's bridge registers.
+  HRESULT bWrite2630(uint16_t reg, uint16_t value);
+  // 1 when the board's block stream has stopped.
+  uint8_t bIsBulkStop();
+
+  HRESULT NormalizeRoi(RECT* rect) override;  // 25
+  HRESULT SetRealtime(bool on) override;      // 50
+  // Steps below 2 send nothing; step 4 waits until the block stream stopped.
+  HRESULT bLegacyInit(uint8_t step) override;                                // 143
+  bool OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) override;  // 148
+  void bLegacyFini() override;                                               // 151
 
  protected:
   using CCmos::CCmos;
+
+ private:
+  // The stream's stop, asked at most 100 times.
+  void WaitForBulkStop();
 };
 
 }  // namespace vantrel

@@ -31,6 +31,7 @@
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
 #include "models/group04/mtr3swir03150kma.h"
+#include "models/group04/ucmos02070kpa.h"
 #include "usb/discovery.h"
 
 namespace vantrel {
@@ -44,7 +45,6 @@ constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 constexpr ResolutionRow kRes7680x6144at8[] = {{7680, 6144, 8, 1, 1}, {3840, 3072, 32, 2, 2}};
 constexpr ResolutionRow kRes2560x2048at63[] = {{2560, 2048, 63, 1, 1}, {1280, 1024, 136, 2, 1}};
-constexpr ResolutionRow kRes1920x1080at15[] = {{1920, 1080, 15, 1, 1}, {960, 540, 43, 1, 1}};
 
 // clang-format off
 constexpr Model kModels[] = {
@@ -108,12 +108,7 @@ constexpr Model kModels[] = {
         .Speed(9, 9).Resolutions(kRes2560x2048at62).Fan(1).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
         .Tec(true, 15).TecTarget(150).BlackLevel(6).Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000)
         .Factory(kNotBuiltYet),
-    Model(u"UCMOS02070KPA", "ucmos02070kpa").Usb(0x1564)
-        .Flags(f::kVariant0 | f::kDdrAny | f::kRaw8)
-        .Speed(2, 2).Resolutions(kRes1920x1080at15).Stills(2).PixelSize(2.9f).Mosaic(kBGGR).Curve()
-        .Colour({{416, 256, 419}, {2.042382, -0.850222, -0.192161, -0.460444, 2.085403, -0.624959, -0.055905,
-               -1.084011, 2.13991}})
-        .MaxGain(800).Exposure(200, 1900000, 70000).Factory(kNotBuiltYet),
+    group04::ucmos02070kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup04RowCount, "the group's rows");

@@ -1,0 +1,32 @@
+// The rules of the C2630 family's sensor of chip 0xCB17: the exposure as a
+// line length, frame length and exposure register in fractions of a line,
+// and the gain as a coarse step and a fine code. Pure functions.
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel {
+
+struct Cb17Exposure {
+  uint32_t lineLength;   // sensor clocks, even, at most 0x1FFFF
+  uint16_t lines;        // the exposure in whole lines
+  uint16_t frameLength;  // lines, at least the resolution's least, at most 0xFFFB
+  uint16_t units;        // the exposure in half or quarter lines
+};
+
+// `micros` at the line length `line` of the speed: the line stretches when
+// the exposure is longer than a frame of 2^16 - 1 such lines can hold
+// (base = line x M / clock); the exposure in `unitsPerLine` units a line,
+// the most the register holds when it holds no more.
+Cb17Exposure Cb17ExposureOf(uint32_t micros, uint32_t line, double m, uint16_t minFrame, uint8_t unitsPerLine,
+                            double clockMHz);
+
+struct Cb17Gain {
+  uint16_t coarse;
+  uint16_t fine;  // 32 is no fine gain
+};
+// `percent` of at least 100: four coarse steps (below 200, 400 and 800, and
+// above), each refined in its own fine steps.
+Cb17Gain Cb17GainOf(uint16_t percent);
+
+}  // namespace vantrel

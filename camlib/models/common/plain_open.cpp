@@ -1,0 +1,7 @@
+#include "models/common/plain_open.h"
+
+namespace vantrel {
+
+HRESULT PlainOpen(CUsb& usb) { return usb.bOpenUSB(false, false); }
+
+}  // namespace vantrel

@@ -1,0 +1,65 @@
+// The C2630 board: its bridge registers written by request 0x51, the frame
+// format of request 0x11, the legacy steps that open and close its block
+// stream, the bulk-stop flag, and the end of a frame in the family's block
+// plan.
+#include "device.h"
+#include "models/c2630/c2630_requests.h"
+
+namespace vsim {
+namespace {
+
+using namespace vantrel::c2630req;  // NOLINT: the family's requests
+
+// A last block of a whole number of these needs no zero-length read after it.
+constexpr uint32_t kAlignedRemainder = 16384;
+
+void Gate(Device& d, bool open) {
+  d.gateFrames = open ? Device::kGateOpen : 0;
+  d.changed.notify_all();
+}
+
+}  // namespace
+
+bool Control2630(Device& d, bool in, uint8_t code, uint16_t value, uint16_t index, uint8_t* data, uint16_t length,
+                 uint32_t* transferred) {
+  if (!d.config.board2630) return false;
+  switch (code) {
+    case kBridgeWrite: {
+      if (in) return false;
+      WriteRegister(d, code, index, value);
+      *transferred = length;
+      return true;
+    }
+    case kBulkStopped:
+      if (!in || length < 1) return false;
+      data[0] = d.gateFrames == 0 ? 1 : 0;
+      *transferred = 1;
+      return true;
+    // The requests every board takes: their effect here, their answer as any board's.
+    case kFormat:
+      d.board2630.width = value;
+      d.board2630.height = index;
+      return false;
+    case kLegacyStep:
+      if (value >= kFirstSentStep) Gate(d, value == kStreamStep);
+      return false;
+    case kLegacyFinish:
+      Gate(d, false);
+      return false;
+    default:
+      return false;
+  }
+}
+
+void Geometry2630(const Device& d, VsimConfig* c) {
+  if (!c->board2630 || !d.board2630.width || !d.board2630.height) return;
+  c->width = d.board2630.width;
+  c->height = d.board2630.height;
+}
+
+bool ZeroLengthAfter(const Device& d, uint32_t last, uint32_t asked) {
+  if (last == asked) return true;
+  return d.config.board2630 && last % kAlignedRemainder != 0;
+}
+
+}  // namespace vsim
