@@ -34,6 +34,9 @@
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos04190kmb.h"
+#include "models/group04/atr3cmos05240kma.h"
+#include "models/group04/atr3cmos05240kmb.h"
+#include "models/group04/atr3cmos05240kmc.h"
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/atr3cmos16780kmb.h"
 #include "models/group04/atr3cmos557060kma.h"
@@ -46,6 +49,7 @@
 #include "models/group04/atr3swir00330kmd.h"
 #include "models/group04/atr3swir01310kma.h"
 #include "models/group04/atr3swir03150kma.h"
+#include "models/group04/mtr3cmos05240kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
@@ -99,6 +103,10 @@ constexpr uint8_t kAtr3cmos04190kmbEeprom[] = {atr3cmos04190kmb::kMarker[0],
                                                0x3F};
 namespace atr3swir03150kma = vantrel::group04::atr3swir03150kma;
 namespace mtr3swir03150kma = vantrel::group04::mtr3swir03150kma;
+namespace atr3cmos05240kma = vantrel::group04::atr3cmos05240kma;
+namespace mtr3cmos05240kma = vantrel::group04::mtr3cmos05240kma;
+namespace atr3cmos05240kmb = vantrel::group04::atr3cmos05240kmb;
+namespace atr3cmos05240kmc = vantrel::group04::atr3cmos05240kmc;
 
 // A row of the table, built field by field.
 class ModelProfile {
@@ -681,13 +689,14 @@ constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
 // The output-line mode of the I/O unit that pulses the strobe with each frame.
 constexpr uint8_t kStrobeOutput = 2;
 
-// The short-wave-infrared 2048 x 1536 Sony sensor's boards: the chip and
-// the firmware word where the board keeps them, the sensor's identity its
-// start-up checks, the crop (units of 4), the sensor's line length (2
-// bytes from 0x02D8) and frame length (3 bytes from 0x02D4) at 74.25 MHz,
-// or the later board's 95.7825 MHz while 0x1F02 is set, its packed 12-bit
-// samples while its frame memory's format is, up to eight sensor regions a
-// frame (the mask at 0x0304, region i from 0x0320 + 8i); I/O ticks at 50 MHz.
+// The short-wave-infrared Sony sensors' boards (2048 x 1536 and 2560 x
+// 2048): the chip and the firmware word where the board keeps them, the
+// sensor's identity its start-up checks, the crop (units of 4), the
+// sensor's line length (2 bytes from 0x02D8) and frame length (3 bytes from
+// 0x02D4) at 74.25 MHz, or a later board's faster clock while 0x1F02 is
+// set, its packed 12-bit samples while its frame memory's format is, up to
+// eight sensor regions a frame (the mask at 0x0304, region i from 0x0320 +
+// 8i); I/O ticks at 50 MHz.
 template <const vantrel::modelrows::Model& kEntry, const vantrel::swirsony::Board& kBoard>
 constexpr ModelProfile SwirSony() {
   namespace ss = vantrel::swirsony;
@@ -695,25 +704,24 @@ constexpr ModelProfile SwirSony() {
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
   constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
   constexpr uint16_t kVersion = kBoard.checkFromVersion;
-  ModelProfile m =
-      SonyBoard(kRow.pid[0], kSecond.pid[0])
-          .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
-          .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
-          .Sensor(2048, 1536, true, 12)
-          .Trailer(68)
-          .Crop(kBoard.cropWidth, kBoard.cropHeight, 4)
-          .BulkTarget(vantrel::kBoardTarget)
-          .SensorTiming(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5), ss::sensor::kLineLength, 2,
-                        ss::sensor::kFrameLength, 3)
-          .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
-          .Gate(0)
-          .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, ss::kRegionLeftBias, ss::kRegionFarRow,
-                   ss::kLastRegionTail)
-          .Preset({kBoard.checkLow, kBoard.checkHigh}, {ss::kSensorCheckValue & 0xFF, ss::kSensorCheckValue >> 8});
+  ModelProfile m = SonyBoard(kRow.pid[0], kSecond.pid[0])
+                       .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
+                       .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
+                       .Sensor(kBoard.sensor->width, kBoard.sensor->height, true, 12)
+                       .Trailer(68)
+                       .Crop(kBoard.cropWidth, kBoard.cropHeight, 4)
+                       .BulkTarget(vantrel::kBoardTarget)
+                       .SensorTiming(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5), ss::sensor::kLineLength, 2,
+                                     ss::sensor::kFrameLength, 3)
+                       .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
+                       .Gate(0)
+                       .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, ss::kRegionLeftBias, ss::kRegionFarRow,
+                                ss::kLastRegionTail)
+                       .Preset({kBoard.checkLow, kBoard.checkHigh}, {kBoard.checkValue & 0xFF, kBoard.checkValue >> 8});
   if (kOpen.fpgaVersionRegister != 0xFE00) m = m.VersionWord(kOpen.fpgaVersionRegister, kVersion);
-  if (kBoard.records)
-    m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(ss::kFastLineMHz * 1000 + 0.5))
-            .PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
+  if (kBoard.records && kBoard.overclock)
+    m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
+  if (kBoard.records && kBoard.memoryByFormat) m = m.PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
   return m;
 }
 
@@ -1303,6 +1311,10 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(0x1F70),
     SwirSony<atr3swir03150kma::kEntry, vantrel::swirsony::kCooledBoard>(),
     SwirSony<mtr3swir03150kma::kEntry, vantrel::swirsony::kRecordBoard>(),
+    SwirSony<atr3cmos05240kma::kEntry, atr3cmos05240kma::kBoard>(),
+    SwirSony<mtr3cmos05240kma::kEntry, mtr3cmos05240kma::kBoard>(),
+    SwirSony<atr3cmos05240kmb::kEntry, atr3cmos05240kmb::kBoard>(),
+    SwirSony<atr3cmos05240kmc::kEntry, atr3cmos05240kmc::kBoard>(),
 };
 // clang-format on
 

@@ -1,4 +1,4 @@
-// The short-wave-infrared 2048 x 1536 Sony-sensor cameras read several
+// The short-wave-infrared Sony-sensor cameras (2048 x 1536 and 2560 x 2048) read several
 // regions of their sensor in one frame: the frame is the regions' enclosing
 // rectangle, the scene inside each region and nothing between them. The
 // later board's overclock runs the sensor at 95.7825 MHz for 8-bit samples,
@@ -48,7 +48,9 @@ TEST_P(SwirSonyRegions, OneFrameCarriesEveryRegion) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, SwirSonyRegions, ::testing::Values(uint16_t{0x155E}, uint16_t{0x1562}));
+INSTANTIATE_TEST_SUITE_P(Boards, SwirSonyRegions,
+                         ::testing::Values(uint16_t{0x155E}, uint16_t{0x1562}, uint16_t{0x1548}, uint16_t{0x1535},
+                                           uint16_t{0x1531}, uint16_t{0x1533}));
 
 // The fastest precise rate at 74.25 MHz and at 95.7825 MHz, and the frame
 // time the simulated sensor takes at it (line and frame length as the model
