@@ -141,6 +141,14 @@ std::vector<Case> CasesOf(const Board& b) {
       {"sequencer gain", {SequencerGain(3, 1500)}, {B(0xEC52, 3), B(0xEC43, 236), kRecords}},
       {"real time", {Realtime(1)}, {B(0xB600, 0)}},
       {"capabilities", {Caps(0x30020863)}, {}},
+      // The wide samples' switch with the frame memory held (the faster clock
+      // off for them), the line after it.
+      {"wide samples' switch",
+       {HighBitDepth(1)},
+       b.overclock ? Rows{B(0xB200, 1), B(0x0200, 1), kRecords, B(0x1F02, 0)}
+                   : Rows{B(0xB200, 1), B(0x0200, 1), kRecords},
+       Match::Leading},
+      {"wide samples' switch's end", {HighBitDepth(1)}, {B(0xB200, 0)}, Match::Last},
       {"burst of 3", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kRecords}},
       // Trigger 0: the enable off and on in one list, the flush after it;
       // the overclocked model flushes first too and keeps the enable off 20 ms.

@@ -153,13 +153,13 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
       bWriteReg(ioboard::kFlushStrobe, 0);
       return;
     }
-    SwitchRecordWidth();
+    SwitchRecordWidth(high);
   }
 
   // The later board's models of more than two formats switch here.
   void SetPixelFormat(uint8_t format) override {  // 21
     if (!d_.records) return CSonyCmos::SetPixelFormat(format);
-    SwitchRecordWidth();
+    SwitchRecordWidth(HighBitDepth());
   }
 
   void SetTriggerMode() override { SwitchTrigger(); }  // 22
@@ -622,12 +622,13 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // The burst's exposure when a trigger mode is entered.
   uint32_t SwitchBurstUs() const { return d_.switchBurstUs ? d_.switchBurstUs : d_.burstExposureUs; }
 
-  // The later board's sample width with the frame memory held, its faster
-  // clock where it has one, then the line length for it.
-  void SwitchRecordWidth() {
-    const RowList<2> rows(Pair(ioboard::kFlushStrobe, 1), Pair(kSampleWidth, HighBitDepth() ? 1 : 0));
+  // The later board's sample width (wide: `high`) with the frame memory
+  // held, its faster clock where it has one (for narrow samples), then the
+  // line length for it.
+  void SwitchRecordWidth(bool high) {
+    const RowList<2> rows(Pair(ioboard::kFlushStrobe, 1), Pair(kSampleWidth, high ? 1 : 0));
     SendBulkRows(*this, rows);
-    if (Overclocks()) bWriteReg(kFastClock, FastClock() ? 1 : 0);
+    if (Overclocks()) bWriteReg(kFastClock, !high && Pl().overclock != 0 ? 1 : 0);
     Bandwidth(Pl().bandwidth, true);
     host::SleepMs(1);
     bWriteReg(ioboard::kFlushStrobe, 0);
