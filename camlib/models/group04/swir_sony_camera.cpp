@@ -17,6 +17,7 @@
 #include "device/roi_list.h"
 #include "host/clock.h"
 #include "models/common/powered_cooling.h"
+#include "models/common/swir_2560_sensor.h"
 #include "models/group04/swir_sony_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/board_checks.h"
@@ -152,8 +153,9 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // is a burst; a cancel or burst is released at once when software
   // triggers are accepted.
   HRESULT Trigger(uint16_t count) override {  // 23
+    if (d_.records) return swir2560::Trigger(*this, Io(), Mixed(), count, swir2560::kRestartFlushed);
     HRESULT hr;
-    if (count == 0) return d_.records ? RestartRecords() : RestartPairs();
+    if (count == 0) return RestartPairs();
     hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
@@ -628,18 +630,6 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     host::SleepMs(10);
     if ((hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0)
       return hr;
-    host::SleepMs(10);
-    return S_OK;
-  }
-
-  // The same on the later board, the enable's switch in one list.
-  HRESULT RestartRecords() {
-    HRESULT hr;
-    if ((hr = CUsb::Pause(true)) < 0 || (hr = DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-    const RowList<4> rows(vantrel::Pause(10), Pair(ioboard::kSensorTrigger, 0), vantrel::Pause(20),
-                          Pair(ioboard::kSensorTrigger, 1));
-    if ((hr = SendBulkRows(*this, rows)) < 0 || (hr = DdrFlush()) < 0 || (hr = CUsb::Pause(false)) < 0) return hr;
     host::SleepMs(10);
     return S_OK;
   }
