@@ -13,6 +13,7 @@
 #include "models/group04/atr3cmos16780kmb.h"
 #include "models/group04/atr3cmos24500kpa.h"
 #include "models/group04/atr3cmos25940kma.h"
+#include "models/group04/atr3cmos47190kma.h"
 #include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/atr3cmos61040kma.h"
 #include "models/group04/atr3cmos81170kma.h"
@@ -42,7 +43,6 @@ using namespace group04;
 constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes7680x6144at8[] = {{7680, 6144, 8, 1, 1}, {3840, 3072, 32, 2, 2}};
 constexpr ResolutionRow kRes2560x2048at63[] = {{2560, 2048, 63, 1, 1}, {1280, 1024, 136, 2, 1}};
 constexpr ResolutionRow kRes1920x1080at15[] = {{1920, 1080, 15, 1, 1}, {960, 540, 43, 1, 1}};
 
@@ -80,12 +80,7 @@ constexpr Model kModels[] = {
     group04::atr3swir00330kmb::kEntry,
     group04::atr3swir00330kmc::kEntry,
     group04::atr3swir00330kmd::kEntry,
-    Model(u"ATR3CMOS47190KMA", "atr3cmos47190kma").Usb3(0x15BE, 0x15BF, u"ATR3CMOS47190KMA(USB2.0)")
-        .Flags((kCooledBoard & ~f::kRoiHardware) | f::kRaw12 | f::kTriggerExternal | f::kCg | f::kVariantAny |
-               f::kPreciseFrameRate | f::kHeat)
-        .Speed(9, 9).Resolutions(kRes7680x6144at8).Fan(4).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-        .Tec(true, 62).TecTarget(50).HdrDefaults(2324, 1094, 3900).Heat(4, 4).MaxGain(3000)
-        .Exposure(15, 600000000, 10000).Factory(kNotBuiltYet),
+    atr3cmos47190kma::kEntry,
     Model(u"ATR3CMOS05240KMA", "atr3cmos05240kma").Usb3(0x1548, 0x1549, u"ATR3CMOS05240KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
                f::kBlackLevel | f::kCg | f::kVariantAny | f::kPreciseFrameRate)
