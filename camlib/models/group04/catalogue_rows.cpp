@@ -16,6 +16,7 @@
 #include "models/group04/atr3cmos16780kmb.h"
 #include "models/group04/atr3cmos24500kpa.h"
 #include "models/group04/atr3cmos25940kma.h"
+#include "models/group04/atr3cmos47190kma.h"
 #include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/atr3cmos61040kma.h"
 #include "models/group04/atr3cmos81170kma.h"
@@ -46,7 +47,6 @@ using namespace group04;
 constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes7680x6144at8[] = {{7680, 6144, 8, 1, 1}, {3840, 3072, 32, 2, 2}};
 constexpr ResolutionRow kRes1920x1080at15[] = {{1920, 1080, 15, 1, 1}, {960, 540, 43, 1, 1}};
 
 // clang-format off
@@ -83,12 +83,7 @@ constexpr Model kModels[] = {
     group04::atr3swir00330kmb::kEntry,
     group04::atr3swir00330kmc::kEntry,
     group04::atr3swir00330kmd::kEntry,
-    Model(u"ATR3CMOS47190KMA", "atr3cmos47190kma").Usb3(0x15BE, 0x15BF, u"ATR3CMOS47190KMA(USB2.0)")
-        .Flags((kCooledBoard & ~f::kRoiHardware) | f::kRaw12 | f::kTriggerExternal | f::kCg | f::kVariantAny |
-               f::kPreciseFrameRate | f::kHeat)
-        .Speed(9, 9).Resolutions(kRes7680x6144at8).Fan(4).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-        .Tec(true, 62).TecTarget(50).HdrDefaults(2324, 1094, 3900).Heat(4, 4).MaxGain(3000)
-        .Exposure(15, 600000000, 10000).Factory(kNotBuiltYet),
+    atr3cmos47190kma::kEntry,
     atr3cmos05240kma::kEntry,
     mtr3cmos05240kma::kEntry,
     atr3cmos05240kmb::kEntry,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "models/common/swir_2560_sensor.h"
 #include "models/group04/swir_sony_sensor.h"
 
 namespace vantrel::swirsony {
@@ -26,22 +27,24 @@ constexpr uint32_t PlacesOf(const RegRow (&rows)[N]) {
 // frame 2056 lines and the trigger frame 2140.
 inline constexpr SensorSize k2560Sensor = {2560, 2048, 1116, 488, 2592, 2056, 2056, 2140};
 
-// The sensor's set-up table: 87 rows on pages 0x02 to 0x1C in ascending
-// order, its first eleven and last five known.
-inline constexpr RegRow kSetUp2560[] = {
-    Sen(0x02F7, 0x80), Sen(0x0444, 0x26), Sen(0x0448, 0x26), Sen(0x044C, 0x26), Sen(0x0462, 0xA5), Sen(0x0463, 0x00),
-    Sen(0x04D0, 0xFF), Sen(0x04D1, 0x0F), Sen(0x0580, 0xFF), Sen(0x0581, 0x0F), Sen(0x0680, 0x20), Unknown(71),
-    Sen(0x1C8E, 0xDE), Sen(0x1C8F, 0x00), Sen(0x1C92, 0xDE), Sen(0x1C93, 0x00), Sen(0x1CD1, 0xCC)};
-static_assert(PlacesOf(kSetUp2560) == 87, "the set-up table's rows");
-
-// The cooled record board's 70 rows of it: the table's rows 5 to 11 give
-// way to the anti-shutter pair (0x0720 = 0x5F, 0x0740 = 0x00) and twelve of
-// its unknown rows (0x074B, 0x0798, 0x0C6A, 0x0C6B, 0x0CE8, 0x0CE9, 0x0D8C,
-// 0x0D8D, 0x1114, 0x1184, 0x13D0, 0x13D5) are left out; the rest keep their
-// order.
-inline constexpr RegRow kSetUp2560Short[] = {
-    Sen(0x02F7, 0x80), Sen(0x0444, 0x26), Sen(0x0448, 0x26), Sen(0x044C, 0x26), Sen(0x0720, 0x5F), Sen(0x0740, 0x00),
-    Unknown(59),       Sen(0x1C8E, 0xDE), Sen(0x1C8F, 0x00), Sen(0x1C92, 0xDE), Sen(0x1C93, 0x00), Sen(0x1CD1, 0xCC)};
+// The cooled record board's 70 rows of the sensor's common table: its rows
+// 5 to 11 give way to the anti-shutter pair (0x0720 = 0x5F, 0x0740 = 0x00)
+// and twelve of its unknown rows (0x074B, 0x0798, 0x0C6A, 0x0C6B, 0x0CE8,
+// 0x0CE9, 0x0D8C, 0x0D8D, 0x1114, 0x1184, 0x13D0, 0x13D5) are left out; the
+// rest keep their order.
+inline constexpr RegRow kSetUp2560Short[] = {swir2560::kCommonTable[0],
+                                             swir2560::kCommonTable[1],
+                                             swir2560::kCommonTable[2],
+                                             swir2560::kCommonTable[3],
+                                             Sen(0x0720, 0x5F),
+                                             Sen(0x0740, 0x00),
+                                             Unknown(59),
+                                             swir2560::kCommonTable[12],
+                                             swir2560::kCommonTable[13],
+                                             swir2560::kCommonTable[14],
+                                             swir2560::kCommonTable[15],
+                                             swir2560::kCommonTable[16]};
+static_assert(PlacesOf(swir2560::kCommonTable) == swir2560::kCommonRows, "the common table's rows");
 static_assert(PlacesOf(kSetUp2560Short) == 70, "the short set-up table's rows");
 
 // The identity the start-up reads: 992 in ten bits, or 0x7E0 in eleven on
@@ -64,8 +67,8 @@ constexpr uint32_t kOverclockFrame10 = 861300000;
 // at 8 bits, the start-up going on past its single writes.
 constexpr Board Of2560(Board b, uint32_t narrowLine, uint32_t wideLine) {
   b.sensor = &k2560Sensor;
-  b.setUp = kSetUp2560;
-  b.setUpRows = static_cast<uint16_t>(std::size(kSetUp2560));
+  b.setUp = swir2560::kCommonTable;
+  b.setUpRows = static_cast<uint16_t>(std::size(swir2560::kCommonTable));
   b.checkValue = kSensorType;
   b.narrowLine = narrowLine;
   b.wideLine = wideLine;

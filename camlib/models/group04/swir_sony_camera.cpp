@@ -20,6 +20,7 @@
 #include "host/clock.h"
 #include "models/common/board_denoise.h"
 #include "models/common/powered_cooling.h"
+#include "models/common/swir_2560_sensor.h"
 #include "models/group04/swir_sony_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/board_checks.h"
@@ -168,8 +169,11 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // is a burst; a cancel or burst is released at once when software
   // triggers are accepted.
   HRESULT Trigger(uint16_t count) override {  // 23
+    if (d_.records)
+      return swir2560::Trigger(*this, Io(), Mixed(), count,
+                               d_.shortRestart ? swir2560::kRestartPlain : swir2560::kRestartFlushed);
     HRESULT hr;
-    if (count == 0) return d_.records ? RestartRecords(!d_.shortRestart, d_.shortRestart ? 10 : 20) : RestartPairs();
+    if (count == 0) return RestartPairs();
     hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
@@ -686,22 +690,6 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     host::SleepMs(10);
     if ((hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0)
       return hr;
-    host::SleepMs(10);
-    return S_OK;
-  }
-
-  // The same on the later board, the enable's switch (off for `offMs`) in
-  // one list, the frame memory flushed first where the board does.
-  HRESULT RestartRecords(bool flushFirst, uint16_t offMs) {
-    HRESULT hr;
-    if ((hr = CUsb::Pause(true)) < 0) return hr;
-    if (flushFirst) {
-      if ((hr = DdrFlush()) < 0) return hr;
-      host::SleepMs(10);
-    }
-    const RowList<4> rows(vantrel::Pause(10), Pair(ioboard::kSensorTrigger, 0), vantrel::Pause(offMs),
-                          Pair(ioboard::kSensorTrigger, 1));
-    if ((hr = SendBulkRows(*this, rows)) < 0 || (hr = DdrFlush()) < 0 || (hr = CUsb::Pause(false)) < 0) return hr;
     host::SleepMs(10);
     return S_OK;
   }
