@@ -39,21 +39,14 @@ constexpr swirsony::Board Board() {
 inline constexpr swirsony::Board kBoard = Board();
 
 inline constexpr Model kEntry =
-    Model(u"ATR3CMOS05240KMA", "atr3cmos05240kma")
+    swirsony::Camera2560(Model(u"ATR3CMOS05240KMA", "atr3cmos05240kma"))
         .Usb3(0x1548, 0x1549, u"ATR3CMOS05240KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
                f::kBlackLevel | f::kCg | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9)
         .Resolutions(kRes2560x2048at62)
         .Fan(1)
         .IoLines(3)
-        .PixelSize(3.45f)
-        .Mosaic(kMono)
         .Tec(true, 61)
-        .BlackLevel(6)
-        .Regions(8)
-        .MaxGain(1500)
-        .Exposure(15, 60000000, 10000)
         .Factory(SwirSonyFactory<kBoard>)
         .SimulatorOnly();
 

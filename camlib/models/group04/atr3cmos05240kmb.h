@@ -23,22 +23,15 @@ constexpr swirsony::Board Board() {
 }
 inline constexpr swirsony::Board kBoard = Board();
 
-inline constexpr Model kEntry = Model(u"ATR3CMOS05240KMB", "atr3cmos05240kmb")
+inline constexpr Model kEntry = swirsony::Camera2560(Model(u"ATR3CMOS05240KMB", "atr3cmos05240kmb"))
                                     .Usb3(0x1531, 0x1532, u"ATR3CMOS05240KMB(USB2.0)")
                                     .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kBlackLevel | f::kCg |
                                            f::kVariantAny | f::kPreciseFrameRate)
-                                    .Speed(9, 9)
                                     .Resolutions(kRes2560x2048at62)
                                     .Fan(1)
                                     .IoLines(4)
-                                    .PixelSize(3.45f)
-                                    .Mosaic(kMono)
                                     .Tec(true, 96)
                                     .TecTarget(50)
-                                    .BlackLevel(6)
-                                    .Regions(8)
-                                    .MaxGain(1500)
-                                    .Exposure(15, 60000000, 10000)
                                     .Factory(SwirSonyFactory<kBoard>)
                                     .SimulatorOnly();
 

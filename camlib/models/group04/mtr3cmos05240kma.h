@@ -30,19 +30,12 @@ inline constexpr swirsony::Board kBoard = Board();
 
 inline constexpr ResolutionRow kRes2560x2048at63[] = {{2560, 2048, 63, 1, 1}, {1280, 1024, 136, 2, 1}};
 
-inline constexpr Model kEntry = Model(u"MTR3CMOS05240KMA", "mtr3cmos05240kma")
+inline constexpr Model kEntry = swirsony::Camera2560(Model(u"MTR3CMOS05240KMA", "mtr3cmos05240kma"))
                                     .Usb3(0x1535, 0x1536, u"MTR3CMOS05240KMA(USB2.0)")
                                     .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 |
                                            f::kBlackLevel | f::kCg | f::kVariantAny | f::kPreciseFrameRate)
-                                    .Speed(9, 9)
                                     .Resolutions(kRes2560x2048at63)
                                     .IoLines(3)
-                                    .PixelSize(3.45f)
-                                    .Mosaic(kMono)
-                                    .BlackLevel(6)
-                                    .Regions(8)
-                                    .MaxGain(1500)
-                                    .Exposure(15, 60000000, 10000)
                                     .Factory(SwirSonyFactory<kBoard>)
                                     .SimulatorOnly();
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "models/common/entry_names.h"
 #include "models/common/swir_2560_sensor.h"
 #include "models/group04/swir_sony_sensor.h"
 
@@ -74,6 +75,19 @@ constexpr Board Of2560(Board b, uint32_t narrowLine, uint32_t wideLine) {
   b.wideLine = wideLine;
   b.lenientStartUp = true;
   return b;
+}
+
+// What the four cameras' entries share: nine speed levels, 3.45 um
+// monochrome pixels, a black level of 6, up to eight regions, gains to 15 x
+// and exposures of 15 us to 60 s (10 ms by default).
+constexpr entrynames::Model Camera2560(const entrynames::Model& m) {
+  return m.Speed(9, 9)
+      .PixelSize(3.45f)
+      .Mosaic(entrynames::kMono)
+      .BlackLevel(6)
+      .Regions(8)
+      .MaxGain(1500)
+      .Exposure(15, 60000000, 10000);
 }
 
 }  // namespace vantrel::swirsony
