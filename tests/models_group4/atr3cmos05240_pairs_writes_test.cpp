@@ -17,25 +17,18 @@ namespace {
 constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
 
 using swir2560::Exposure;
+using swir2560::kFlush;
+using swir2560::kList;
 using swir2560::Lengths;
 using swir2560::Line;
+using swir2560::P;
+using swir2560::Q;
 using swirrows::B;
 using swirrows::kHold;
 using swirrows::kRelease;
-constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
 constexpr Row I(uint16_t step) { return {'I', 0, step}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kList = {'L', 0, 0};
 constexpr uint16_t kCrop[4] = {0xA200, 0xA400, 0xA600, 0xA800};
-
-const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
-
-// The sensor (0x0600) and the board's enable (0xEC00) into trigger mode b.
-Rows Arm(uint16_t b) {
-  return {B(0x1002, 0x0C01), B(0x1002, 0x0001), B(0x1006, b), B(0x1004, 0x3029 + 2 * b),
-          B(0x1002, 0x0000), B(0xEC00, b),      kList,        P(5),
-          B(0x1002, 0x0C00)};
-}
+Rows Arm(uint16_t b) { return swir2560::Arm(b, false); }
 
 // The whole window, then its frame memory: 5,242,880 + 4104 = 5,246,984
 // bytes (0x501008), 512,000,000 / that - 1 = 96 frames of 503,710,464 bytes

@@ -13,26 +13,18 @@ namespace vantrel::test::cases {
 namespace {
 
 using swir2560::Exposure;
+using swir2560::kFlush;
+using swir2560::kRecords;
 using swir2560::Lengths;
 using swir2560::Line;
+using swir2560::P;
+using swir2560::Q;
 using swirrows::B;
 using swirrows::kHold;
 using swirrows::kRelease;
-constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
 constexpr Row Z(uint16_t on) { return {'Z', 0, on}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kRecords = {'K', 0, 0};
 constexpr uint16_t kCrop[4] = {0x0800, 0x0900, 0x0A00, 0x0B00};
-
-const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
-
-// The sensor (0x0600) and the board's enable (0xEC00) into trigger mode b,
-// the 5 ms a record of the list.
-Rows Arm(uint16_t b) {
-  return {B(0x1002, 0x0C01), B(0x1002, 0x0001), B(0x1006, b), B(0x1004, 0x3029 + 2 * b),
-          B(0x1002, 0x0000), B(0xEC00, b),      P(5),         B(0x1002, 0x0C00),
-          kRecords};
-}
+Rows Arm(uint16_t b) { return swir2560::Arm(b, true); }
 
 // The whole window's frame memory at 8 bits: 5,242,880 + 4096 = 5,246,976
 // bytes (0x501000), 96 frames of 503,709,696 bytes (0x1E060000); p / 16 +

@@ -16,6 +16,27 @@ using swirrows::B;
 using swirrows::kHold;
 using swirrows::kRelease;
 
+constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
+constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
+constexpr Row kList = {'L', 0, 0}, kRecords = {'K', 0, 0};
+
+inline const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
+
+// The sensor (0x0600) and the board's enable (0xEC00) into trigger mode b
+// inside a setting sequence: a pair list and 5 ms on the host, or one
+// record list with its 5 ms record.
+inline Rows Arm(uint16_t b, bool records) {
+  const Rows head = {B(0x1002, 0x0C01),         B(0x1002, 0x0001), B(0x1006, b),
+                     B(0x1004, 0x3029 + 2 * b), B(0x1002, 0x0000), B(0xEC00, b)};
+  Rows rows = head;
+  if (records) {
+    rows.insert(rows.end(), {P(5), B(0x1002, 0x0C00), kRecords});
+  } else {
+    rows.insert(rows.end(), {kList, P(5), B(0x1002, 0x0C00)});
+  }
+  return rows;
+}
+
 // clang-format off
 // The set-up table's known first eleven and last five of its 87 rows.
 inline const Rows kSetUp = {
