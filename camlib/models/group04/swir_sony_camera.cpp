@@ -290,12 +290,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     return SendPairRows(*this, rows);
   }
 
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
-    if (hr < 0) return hr;
-    if (!on) Pl().CallExpoProcBoth();
-    return S_OK;
-  }
+  HRESULT SetSequencerMode(int32_t on) override { return swir2560::SetSequencerMode(*this, Pl(), on); }  // 68
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
     if (!Tec()) return CSonyCmos::GetTecVoltage(voltage);
