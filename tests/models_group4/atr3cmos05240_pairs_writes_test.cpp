@@ -106,6 +106,18 @@ std::vector<Case> CasesOf(const Board& b) {
          {Open(), Size(0), SetRegister(0x1815, 0xE0), SetRegister(0x1816, b.idHigh[1])},
          {{"right identity", {Start(0)}, {Q(0x1815), Q(0x1815), Q(0x1816), Q(0x1816)}, Match::Ending}},
          Reader::Lists}}},
+      // A failing single write of the standby steps leaves the start-up
+      // going; one of the start table ends it (the stream never switched on).
+      {b.suite,
+       "StartUpFailures",
+       {{b.pid,
+         {Open(), Size(0)},
+         {{"sample width", {FailWrites(0x0200, 1), Start(0)}, swirrows::kStart, Match::Within}},
+         Reader::Lists},
+        {b.pid,
+         {Open(), Size(0)},
+         {{"start table", {FailWrites(0x1006, 1), Returns(kChipTimeout, Start(0))}, {B(0xEE00, 0)}, Match::Last}},
+         Reader::Lists}}},
       {b.suite,
        "Settings",
        {{b.pid,
