@@ -33,6 +33,7 @@ uint16_t ReadRegister(Device& d, uint16_t reg) {
   uint16_t cooled = 0;
   if (CoolingRead(d, reg, &cooled)) return cooled;
   if (LinkTrainingRead(d, reg, &cooled)) return cooled;
+  if (MosaicRead(d, reg, &cooled)) return cooled;
   if ((reg & 0xFF00) == 0xEA00) reg = static_cast<uint16_t>(0xEC00 | (reg & 0xFF));
   return d.registers[reg];
 }

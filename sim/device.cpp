@@ -212,6 +212,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   const auto sensor = static_cast<uint16_t>(d.config.bridgeBase + (reg & 0xFF) * 0x100u + (value >> 8));
   d.registers[sensor] = value & 0xFF;
   SensorWrite(d, sensor, value & 0xFF);
+  MosaicSensorWrite(d, static_cast<uint16_t>(sensor - d.config.bridgeBase), static_cast<uint8_t>(value & 0xFF));
   r.kind = VSIM_RECORD_SENSOR;
   r.index = sensor;
   r.value = value & 0xFF;

@@ -141,7 +141,10 @@ struct Device {
   bool stopping = false;
   std::thread worker;
   CcdState ccd;
-  CoolingState cooling;  // the cooled boards' sensor temperature
+  // A mosaic's sensors' own registers, kMosaicSensorBytes a sensor (mosaic.cpp).
+  std::vector<uint8_t> mosaicSensors;
+  uint32_t hdrPairFrames = 0;  // frames of pairs sent since the pairs began
+  CoolingState cooling;        // the cooled boards' sensor temperature
   LinkTraining training;
   HalfRowFrame halfRow;
   std::vector<std::pair<uint16_t, uint32_t>> controller;  // the controller's registers written
@@ -248,6 +251,13 @@ void SelfFramingWritten(Device& d, uint16_t reg, uint16_t value);
 bool FreeRunHolds(const Device& d);
 uint64_t FramePeriodUs(const Device& d);
 void HalfRowBegin(Device& d, const VsimConfig& geometry, uint32_t number);
+// A mosaic's boards (mosaic.cpp): a bridged write of sensor register `reg`
+// to the selected sensors, the sensors' types read, and the rendered frame
+// put in tile order (and marked as a pair's second frame).
+constexpr uint32_t kMosaicSensorBytes = 0x2000;
+void MosaicSensorWrite(Device& d, uint16_t reg, uint8_t value);
+bool MosaicRead(Device& d, uint16_t reg, uint16_t* value);
+void MosaicSendOrder(Device& d, const VsimConfig& geometry, std::vector<uint8_t>& frame);
 uint32_t HalfRowPiece(Device& d, uint8_t* out, uint32_t length);
 
 // The simulator's clock in microseconds (clock.cpp).

@@ -35,8 +35,12 @@
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group04/atr3cmos04190kmb.h"
+#include "models/group04/atr3cmos05240kma.h"
+#include "models/group04/atr3cmos05240kmb.h"
+#include "models/group04/atr3cmos05240kmc.h"
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/atr3cmos16780kmb.h"
+#include "models/group04/atr3cmos47190kma.h"
 #include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/atr3cmos61040kma.h"
 #include "models/group04/atr3cmos81170kma.h"
@@ -47,6 +51,7 @@
 #include "models/group04/atr3swir00330kmd.h"
 #include "models/group04/atr3swir01310kma.h"
 #include "models/group04/atr3swir03150kma.h"
+#include "models/group04/mtr3cmos05240kma.h"
 #include "models/group04/mtr3cmos61040kmb.h"
 #include "models/group04/mtr3cmos61040kpb.h"
 #include "models/group04/mtr3cmos83550kma.h"
@@ -77,6 +82,7 @@ namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
 namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
 namespace mtr3cmos83550kma = vantrel::group04::mtr3cmos83550kma;
 namespace a557060 = vantrel::group04::atr3cmos557060kma;
+namespace a47190 = vantrel::group04::atr3cmos47190kma;
 namespace atr3cmos04190kmb = vantrel::group04::atr3cmos04190kmb;
 
 // ATR3CMOS04190KMB's EEPROM from 0x48: the calibration block's marker, then
@@ -102,6 +108,10 @@ constexpr uint8_t kAtr3cmos04190kmbEeprom[] = {atr3cmos04190kmb::kMarker[0],
                                                0x3F};
 namespace atr3swir03150kma = vantrel::group04::atr3swir03150kma;
 namespace mtr3swir03150kma = vantrel::group04::mtr3swir03150kma;
+namespace atr3cmos05240kma = vantrel::group04::atr3cmos05240kma;
+namespace mtr3cmos05240kma = vantrel::group04::mtr3cmos05240kma;
+namespace atr3cmos05240kmb = vantrel::group04::atr3cmos05240kmb;
+namespace atr3cmos05240kmc = vantrel::group04::atr3cmos05240kmc;
 
 // A row of the table, built field by field.
 class ModelProfile {
@@ -463,6 +473,21 @@ class ModelProfile {
     return With([&](VsimConfig& c) { c.controllerWindow = window; });
   }
   // Frames as half-row units, their rows from board register `rows` once written.
+  // A mosaic of `tiles` x `tiles` sensors: the bridge writes the sensors
+  // selected in `select`, `index` names the one whose type `low` and `high`
+  // read; the frames come in pairs while `pairs` is non-zero.
+  constexpr ModelProfile Mosaic(uint8_t tiles, uint16_t select, uint16_t index, uint16_t low, uint16_t high,
+                                uint16_t type, uint16_t pairs) const {
+    return With([&](VsimConfig& c) {
+      c.mosaicTiles = tiles;
+      c.mosaicSelectRegister = select;
+      c.mosaicIndexRegister = index;
+      c.mosaicTypeRegisters[0] = low;
+      c.mosaicTypeRegisters[1] = high;
+      c.mosaicType = type;
+      c.hdrPairRegister = pairs;
+    });
+  }
   constexpr ModelProfile HalfRows(uint16_t rows) const {
     return With([&](VsimConfig& c) {
       c.halfRowStream = 1;
@@ -627,6 +652,13 @@ class ModelProfile {
     }
     out->plainFpgaWrites = c.plainFpgaWrites;
     out->board2630 = c.board2630;
+    out->mosaicTiles = c.mosaicTiles;
+    out->mosaicSelectRegister = c.mosaicSelectRegister;
+    out->mosaicIndexRegister = c.mosaicIndexRegister;
+    out->mosaicTypeRegisters[0] = c.mosaicTypeRegisters[0];
+    out->mosaicTypeRegisters[1] = c.mosaicTypeRegisters[1];
+    out->mosaicType = c.mosaicType;
+    out->hdrPairRegister = c.hdrPairRegister;
     out->product = product;
     out->vendor = vendor;
   }
@@ -691,13 +723,14 @@ constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
 // The output-line mode of the I/O unit that pulses the strobe with each frame.
 constexpr uint8_t kStrobeOutput = 2;
 
-// The short-wave-infrared 2048 x 1536 Sony sensor's boards: the chip and
-// the firmware word where the board keeps them, the sensor's identity its
-// start-up checks, the crop (units of 4), the sensor's line length (2
-// bytes from 0x02D8) and frame length (3 bytes from 0x02D4) at 74.25 MHz,
-// or the later board's 95.7825 MHz while 0x1F02 is set, its packed 12-bit
-// samples while its frame memory's format is, up to eight sensor regions a
-// frame (the mask at 0x0304, region i from 0x0320 + 8i); I/O ticks at 50 MHz.
+// The short-wave-infrared Sony sensors' boards (2048 x 1536 and 2560 x
+// 2048): the chip and the firmware word where the board keeps them, the
+// sensor's identity its start-up checks, the crop (units of 4), the
+// sensor's line length (2 bytes from 0x02D8) and frame length (3 bytes from
+// 0x02D4) at 74.25 MHz, or a later board's faster clock while 0x1F02 is
+// set, its packed 12-bit samples while its frame memory's format is, up to
+// eight sensor regions a frame (the mask at 0x0304, region i from 0x0320 +
+// 8i); I/O ticks at 50 MHz.
 template <const vantrel::modelrows::Model& kEntry, const vantrel::swirsony::Board& kBoard>
 constexpr ModelProfile SwirSony() {
   namespace ss = vantrel::swirsony;
@@ -705,25 +738,24 @@ constexpr ModelProfile SwirSony() {
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
   constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
   constexpr uint16_t kVersion = kBoard.checkFromVersion;
-  ModelProfile m =
-      SonyBoard(kRow.pid[0], kSecond.pid[0])
-          .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
-          .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
-          .Sensor(2048, 1536, true, 12)
-          .Trailer(68)
-          .Crop(kBoard.cropWidth, kBoard.cropHeight, 4)
-          .BulkTarget(vantrel::kBoardTarget)
-          .SensorTiming(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5), ss::sensor::kLineLength, 2,
-                        ss::sensor::kFrameLength, 3)
-          .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
-          .Gate(0)
-          .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, ss::kRegionLeftBias, ss::kRegionFarRow,
-                   ss::kLastRegionTail)
-          .Preset({kBoard.checkLow, kBoard.checkHigh}, {ss::kSensorCheckValue & 0xFF, ss::kSensorCheckValue >> 8});
+  ModelProfile m = SonyBoard(kRow.pid[0], kSecond.pid[0])
+                       .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
+                       .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
+                       .Sensor(kBoard.sensor->width, kBoard.sensor->height, true, 12)
+                       .Trailer(68)
+                       .Crop(kBoard.cropWidth, kBoard.cropHeight, 4)
+                       .BulkTarget(vantrel::kBoardTarget)
+                       .SensorTiming(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5), ss::sensor::kLineLength, 2,
+                                     ss::sensor::kFrameLength, 3)
+                       .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
+                       .Gate(0)
+                       .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, ss::kRegionLeftBias, ss::kRegionFarRow,
+                                ss::kLastRegionTail)
+                       .Preset({kBoard.checkLow, kBoard.checkHigh}, {kBoard.checkValue & 0xFF, kBoard.checkValue >> 8});
   if (kOpen.fpgaVersionRegister != 0xFE00) m = m.VersionWord(kOpen.fpgaVersionRegister, kVersion);
-  if (kBoard.records)
-    m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(ss::kFastLineMHz * 1000 + 0.5))
-            .PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
+  if (kBoard.records && kBoard.overclock)
+    m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
+  if (kBoard.records && kBoard.memoryByFormat) m = m.PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
   return m;
 }
 
@@ -734,6 +766,7 @@ constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
 constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};
 constexpr uint16_t k1920Modes[4][2] = {{1920, 1200}, {960, 600}, {0, 0}, {0, 0}};
 constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0}};
+constexpr uint16_t k7680Modes[4][2] = {{7680, 6144}, {3840, 3072}, {0, 0}, {0, 0}};
 
 // CMOS boards: board registers by request 0x0D, the sensor's by 0x0B, its
 // identifier read with the 3-byte form of request 0x0A, frames on endpoint 2,
@@ -1343,6 +1376,21 @@ constexpr ModelProfile kProfiles[] = {
         .VersionWord(0xFEFF, 0x0100).Sensor(8900, 9120, true, 16).SampleBitsAt(0x0200).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).LinkTraining(0x0100, 0x7B00).TrainedAs(1)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(0x1F70),
+    // ATR3CMOS47190KMA: chip 0x992A in board register 0xFFFF, the version byte and the word in
+    // 0xFEFF, nine 2560 x 2048 sensors of type 992 behind the bridge as one 7680 x 6144 picture
+    // (3840 x 3072 while 0x0400 = 1) sent tile by tile, the sensors 0x1F02 selects written, their
+    // types read by the index in 0x1F01 from 0x1415/0x1416; samples named in bits in 0x0200, frames
+    // in HDR pairs while 0x1F40 = 1, the links trained by 0x1F30 and reported in 0x1A00, lines of
+    // 74.25 MHz in the sensors' own registers, bulk records to the board, I/O ticks at 50 MHz, frames
+    // from 0xEE00 = 1 on, triggers fired at the dates written from 0x1F70 on.
+    SonyBoard(0x15BE, 0x15BF).Chip(VSIM_CHIP_BOARD, 0xFFFF, a47190::kChipId).Versions(56, 0)
+        .VersionWord(0xFEFF, 0x0101).Sensor(7680, 6144, true, 12).SampleBitsAt(a47190::reg::kSampleBits).Trailer(68)
+        .Gate(0).Modes(a47190::reg::kBinning, k7680Modes).BulkTarget(vantrel::kBoardTarget)
+        .Mosaic(3, a47190::reg::kSelect, a47190::reg::kSensorIndex, a47190::reg::kTypeLow, a47190::reg::kTypeHigh,
+                a47190::kSensorType, a47190::reg::kHdr)
+        .LinkTraining(a47190::reg::kTrain, a47190::reg::kTrained)
+        .SensorTiming(74250, a47190::sensor::kLineLength, 2, a47190::sensor::kFrameLength, 3)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(a47190::reg::kTimedHour),
     SwirSony<atr3swir03150kma::kEntry, vantrel::swirsony::kCooledBoard>(),
     SwirSony<mtr3swir03150kma::kEntry, vantrel::swirsony::kRecordBoard>(),
     // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
@@ -1350,6 +1398,10 @@ constexpr ModelProfile kProfiles[] = {
     // identifier's two bytes read from its registers 0x3107 and 0x3108.
     ModelProfile(0x1564).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
         .Preset({vantrel::sensorcb17::kChipHigh, vantrel::sensorcb17::kChipLow}, {0xCB, 0x17}).Board2630(),
+    SwirSony<atr3cmos05240kma::kEntry, atr3cmos05240kma::kBoard>(),
+    SwirSony<mtr3cmos05240kma::kEntry, mtr3cmos05240kma::kBoard>(),
+    SwirSony<atr3cmos05240kmb::kEntry, atr3cmos05240kmb::kBoard>(),
+    SwirSony<atr3cmos05240kmc::kEntry, atr3cmos05240kmc::kBoard>(),
 };
 // clang-format on
 

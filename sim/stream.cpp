@@ -172,6 +172,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
       }
       LongReadoutFooter(d, geometry, d.frame);
       CcdSendOrder(d, geometry, d.frame);
+      MosaicSendOrder(d, geometry, d.frame);
     }
     IoFrameLeaves(d);
     d.frameTimes.push_back(d.frameDueUs ? d.frameDueUs : NowUs());

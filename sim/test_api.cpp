@@ -94,6 +94,16 @@ int vsim_register(int id, uint16_t reg, uint16_t* value) {
   return 1;
 }
 
+int vsim_mosaic_register(int id, uint32_t sensor, uint16_t reg, uint8_t* value) {
+  Device* d = vsim::FindDevice(id);
+  if (!d || !value || reg >= vsim::kMosaicSensorBytes) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  const size_t at = size_t{sensor} * vsim::kMosaicSensorBytes + reg;
+  if (at >= d->mosaicSensors.size()) return 0;
+  *value = d->mosaicSensors[at];
+  return 1;
+}
+
 int vsim_set_register(int id, uint16_t reg, uint16_t value) {
   Device* d = vsim::FindDevice(id);
   if (!d) return 0;

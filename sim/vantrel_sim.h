@@ -368,6 +368,22 @@ typedef struct VsimConfig {
      shorter than the read asked and not a multiple of 16384 bytes ends with a
      zero-length read, as one that fills its last read does. */
   uint8_t board2630;
+  /* A mosaic of mosaicTiles x mosaicTiles sensors behind one board (0 = a
+     single sensor): a bridged write reaches every sensor whose bit board
+     register mosaicSelectRegister holds (bit i sensor i, tiles counted in
+     rows), each keeping its own registers; board registers
+     mosaicTypeRegisters read the low byte and the two high bits of the
+     type (mosaicType) of the sensor board register mosaicIndexRegister
+     names. A frame leaves as its tiles one after the other in tile-row
+     order, each tile's rows whole, then the trailer. While board register
+     hdrPairRegister is non-zero the frames come in pairs, the second with
+     the byte 5 before the frame's end set to 1 (0 = no pairs). */
+  uint8_t mosaicTiles;
+  uint16_t mosaicSelectRegister;
+  uint16_t mosaicIndexRegister;
+  uint16_t mosaicTypeRegisters[2];
+  uint16_t mosaicType;
+  uint16_t hdrPairRegister;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
@@ -457,6 +473,9 @@ VSIM_API uint32_t vsim_transcript(int id, VsimRecord* out, uint32_t max);
 VSIM_API void vsim_clear_transcript(int id);
 
 VSIM_API int vsim_register(int id, uint16_t reg, uint16_t* value);
+/* The register `reg` (the sensor's own address) of sensor `sensor` of a
+   mosaic; 0 when the device has no such sensor. */
+VSIM_API int vsim_mosaic_register(int id, uint32_t sensor, uint16_t reg, uint8_t* value);
 /* A board (FPGA) register written with requests 0x0D and 0x0E. */
 VSIM_API int vsim_fpga_register(int id, uint16_t reg, uint32_t* value);
 

@@ -218,8 +218,10 @@ HRESULT PutTrigger(BaseImpl& cam, int32_t value) {
     const bool anyTrigger = HasFlag(cam, modelflag::kTriggerSoftware | modelflag::kTriggerExternal);
     if (cam.pl && cam.cfg && cam.cfg->god && anyTrigger) cam.pl->ReapplyExpoTime();
     cam.SetDdrRealtime();
-    if (streaming) cam.device->SetTriggerMode();
-    return S_OK;
+    if (!streaming) return S_OK;
+    cam.device->triggerSwitchResult = S_OK;
+    cam.device->SetTriggerMode();
+    return cam.device->triggerSwitchResult;
   });
 }
 HRESULT GetTrigger(BaseImpl& cam, int32_t* value) {

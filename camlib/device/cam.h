@@ -225,6 +225,9 @@ class Cam {
   uint8_t triggerMode = 0;  // 0 video, 1 software, 2 external, 3 mixed
   uint8_t spareByte = 0;
   uint8_t triggerParam = 0;
+  // What the last trigger-mode switch (slot 22, which returns nothing)
+  // found wrong, for a model whose switch can fail; S_OK otherwise.
+  HRESULT triggerSwitchResult = S_OK;
   uint32_t noPacketTimeout = 0;  // milliseconds, 0 = off
   // Frames in a row whose read used up its whole restart budget on bad
   // blocks; 0 again after a whole frame (grab thread).

@@ -1,8 +1,9 @@
-// The short-wave-infrared 2048 x 1536 Sony-sensor cameras read several
+// The short-wave-infrared Sony-sensor cameras (2048 x 1536 and 2560 x 2048) read several
 // regions of their sensor in one frame: the frame is the regions' enclosing
 // rectangle, the scene inside each region and nothing between them. The
-// later board's overclock runs the sensor at 95.7825 MHz for 8-bit samples,
-// so its frames come faster: the simulated sensor's frame time follows.
+// later boards' overclock runs the sensor faster for 8-bit samples (95.7825
+// or 86.13 MHz), so its frames come faster: the simulated sensor's frame
+// time follows.
 #include <vector>
 
 #include "models_group2/group2_camera.h"
@@ -48,14 +49,22 @@ TEST_P(SwirSonyRegions, OneFrameCarriesEveryRegion) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, SwirSonyRegions, ::testing::Values(uint16_t{0x155E}, uint16_t{0x1562}));
+INSTANTIATE_TEST_SUITE_P(Boards, SwirSonyRegions,
+                         ::testing::Values(uint16_t{0x155E}, uint16_t{0x1562}, uint16_t{0x1548}, uint16_t{0x1535},
+                                           uint16_t{0x1531}, uint16_t{0x1533}));
 
-// The fastest precise rate at 74.25 MHz and at 95.7825 MHz, and the frame
-// time the simulated sensor takes at it (line and frame length as the model
-// programmed them): 742,500,000 / (1628 x 490) = 930, frames 10,000,000 /
-// 930 us apart; with the overclock 957,825,000 / (1628 x 490) = 1200.
-TEST(SwirSonyPace, OverclockRunsTheSensorFaster) {
-  CmosCamera cam(0x1562);
+// The fastest precise rate at 74.25 MHz and with the overclock, and the
+// frame time the simulated sensor takes at it (line and frame length as the
+// model programmed them), then with wide samples (the sensor's own clock).
+struct Pace {
+  uint16_t product;
+  int32_t plain, overclocked, wide;
+};
+class SwirSonyPace : public ::testing::TestWithParam<Pace> {};
+
+TEST_P(SwirSonyPace, OverclockRunsTheSensorFaster) {
+  const Pace& p = GetParam();
+  CmosCamera cam(p.product);
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
@@ -71,16 +80,23 @@ TEST(SwirSonyPace, OverclockRunsTheSensorFaster) {
     EXPECT_GE(frame, period - period / 100);
     EXPECT_LE(frame, period + period / 100);
   };
-  paceAtFastest(930);
+  paceAtFastest(p.plain);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, 1));
-  paceAtFastest(1200);
-  // Wide samples keep the sensor's own clock (and the wide samples' line, 800).
+  paceAtFastest(p.overclocked);
   // (Not streaming, the camera object leaves the switch to the next start;
   // the model's switch is called here.)
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12));
   cam.Dev().SetPixelFormat(NX_PIXELFORMAT_RAW12);
-  paceAtFastest(742500000 / (1628 * 800));
+  paceAtFastest(p.wide);
 }
+
+// MTR3SWIR03150KMA: 742,500,000 / (1628 x 490) = 930; at 95.7825 MHz
+// 957,825,000 / (1628 x 490) = 1200; wide samples' line 800.
+// MTR3CMOS05240KMA: 742,500,000 / (2140 x 550) = 630; at 86.13 MHz
+// 861,300,000 / (2140 x 550) = 731; wide samples' line 964.
+INSTANTIATE_TEST_SUITE_P(Boards, SwirSonyPace,
+                         ::testing::Values(Pace{0x1562, 930, 1200, 742500000 / (1628 * 800)},
+                                           Pace{0x1535, 630, 731, 742500000 / (2140 * 964)}));
 
 }  // namespace
 }  // namespace vantrel::test

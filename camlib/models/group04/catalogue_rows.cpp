@@ -8,11 +8,15 @@
 #include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos04190kma.h"
 #include "models/group04/atr3cmos04190kmb.h"
+#include "models/group04/atr3cmos05240kma.h"
+#include "models/group04/atr3cmos05240kmb.h"
+#include "models/group04/atr3cmos05240kmc.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/atr3cmos16780kmb.h"
 #include "models/group04/atr3cmos24500kpa.h"
 #include "models/group04/atr3cmos25940kma.h"
+#include "models/group04/atr3cmos47190kma.h"
 #include "models/group04/atr3cmos557060kma.h"
 #include "models/group04/atr3cmos61040kma.h"
 #include "models/group04/atr3cmos81170kma.h"
@@ -25,6 +29,7 @@
 #include "models/group04/atr3swir03150kma.h"
 #include "models/group04/model_names.h"
 #include "models/group04/mtr3cmos01840kma.h"
+#include "models/group04/mtr3cmos05240kma.h"
 #include "models/group04/mtr3cmos26210kma.h"
 #include "models/group04/mtr3cmos61040_kma_kpa.h"
 #include "models/group04/mtr3cmos61040kmb.h"
@@ -43,8 +48,6 @@ using namespace group04;
 constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes7680x6144at8[] = {{7680, 6144, 8, 1, 1}, {3840, 3072, 32, 2, 2}};
-constexpr ResolutionRow kRes2560x2048at63[] = {{2560, 2048, 63, 1, 1}, {1280, 1024, 136, 2, 1}};
 
 // clang-format off
 constexpr Model kModels[] = {
@@ -80,34 +83,11 @@ constexpr Model kModels[] = {
     group04::atr3swir00330kmb::kEntry,
     group04::atr3swir00330kmc::kEntry,
     group04::atr3swir00330kmd::kEntry,
-    Model(u"ATR3CMOS47190KMA", "atr3cmos47190kma").Usb3(0x15BE, 0x15BF, u"ATR3CMOS47190KMA(USB2.0)")
-        .Flags((kCooledBoard & ~f::kRoiHardware) | f::kRaw12 | f::kTriggerExternal | f::kCg | f::kVariantAny |
-               f::kPreciseFrameRate | f::kHeat)
-        .Speed(9, 9).Resolutions(kRes7680x6144at8).Fan(4).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-        .Tec(true, 62).TecTarget(50).HdrDefaults(2324, 1094, 3900).Heat(4, 4).MaxGain(3000)
-        .Exposure(15, 600000000, 10000).Factory(kNotBuiltYet),
-    Model(u"ATR3CMOS05240KMA", "atr3cmos05240kma").Usb3(0x1548, 0x1549, u"ATR3CMOS05240KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
-               f::kBlackLevel | f::kCg | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes2560x2048at62).Fan(1).IoLines(3).PixelSize(3.45f).Mosaic(kMono)
-        .Tec(true, 61).BlackLevel(6).Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000).Factory(kNotBuiltYet),
-    Model(u"MTR3CMOS05240KMA", "mtr3cmos05240kma").Usb3(0x1535, 0x1536, u"MTR3CMOS05240KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel | f::kCg |
-               f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes2560x2048at63).IoLines(3).PixelSize(3.45f).Mosaic(kMono).BlackLevel(6)
-        .Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000).Factory(kNotBuiltYet),
-    Model(u"ATR3CMOS05240KMB", "atr3cmos05240kmb").Usb3(0x1531, 0x1532, u"ATR3CMOS05240KMB(USB2.0)")
-        .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kBlackLevel | f::kCg | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes2560x2048at62).Fan(1).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-        .Tec(true, 96).TecTarget(50).BlackLevel(6).Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000)
-        .Factory(kNotBuiltYet),
-    Model(u"ATR3CMOS05240KMC", "atr3cmos05240kmc").Usb3(0x1533, 0x1534, u"ATR3CMOS05240KMC(USB2.0)")
-        .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kBlackLevel | f::kCg | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes2560x2048at62).Fan(1).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-        .Tec(true, 15).TecTarget(150).BlackLevel(6).Regions(8).MaxGain(1500).Exposure(15, 60000000, 10000)
-        .Factory(kNotBuiltYet),
+    atr3cmos47190kma::kEntry,
+    atr3cmos05240kma::kEntry,
+    mtr3cmos05240kma::kEntry,
+    atr3cmos05240kmb::kEntry,
+    atr3cmos05240kmc::kEntry,
     group04::ucmos02070kpa::kEntry,
 };
 // clang-format on

@@ -1,5 +1,7 @@
 // The camera of the short-wave-infrared 2048 x 1536 Sony sensor on either of
-// its two I/O-line boards (swir_sony_sensor.h): exposure, frame and line
+// its two I/O-line boards (swir_sony_sensor.h), and of its 2560 x 2048
+// sibling on four boards of the same two kinds (swir_sony_5240.h), which
+// describe what they do otherwise: exposure, frame and line
 // length on the sensor's bridged registers with the board's I/O timing
 // beside them, up to eight regions of the sensor in one frame, the
 // sensor's own trigger switch, the cooled board's TEC and fan.
@@ -8,7 +10,7 @@
 // counted from the sensor's far rows, and its frame length and shutter
 // follow a frame clock that the later board may run faster for 8-bit
 // samples; no rule of the I/O-line boards' descriptions holds these, and no
-// other camera has this sensor.
+// other camera has these sensors.
 #include <cmath>
 #include <iterator>
 
@@ -16,7 +18,9 @@
 #include "device/pl_base.h"
 #include "device/roi_list.h"
 #include "host/clock.h"
+#include "models/common/board_denoise.h"
 #include "models/common/powered_cooling.h"
+#include "models/common/swir_2560_sensor.h"
 #include "models/group04/swir_sony_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/board_checks.h"
@@ -32,16 +36,18 @@ constexpr uint8_t kSoftwareSource = 5;
 constexpr uint32_t kMaxRegions = 8;
 constexpr uint32_t kShutterLines = 52;        // the frame's lines beyond the exposure
 constexpr uint32_t kFrameMargin = 92;         // the frame's lines beyond the window
-constexpr uint32_t kBinnedFrame = 860;        // the binned readout's frame
 constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
 constexpr uint32_t kMinWidth = 128, kMinHeight = 8;
 constexpr double kLongestExposureUs = 60000000.0;
 constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
 // The cooled board's TEC and fan block.
-constexpr poweredcooling::TecBlock kCooling = {
-    cooled::kPower,  cooled::kFanOn, cooled::kTecSetUp, cooled::kTecLimit, cooled::kTecLimitValue,
-    cooled::kTecOff, false,          cooled::kFanOff};
+constexpr BoardTec kCooledTec = {cooled::kPower,    cooled::kFanOn,         cooled::kTecSetUp,
+                                 cooled::kTecLimit, cooled::kTecLimitValue, cooled::kTecOff,
+                                 cooled::kFanOff,   cooled::kTecTarget,     cooled::kTecVoltage};
+constexpr poweredcooling::TecBlock BlockOf(const BoardTec& t) {
+  return {t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, false, t.fanOff};
+}
 
 uint32_t Truncated(double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : v > 0 ? static_cast<uint32_t>(v) : 0; }
 
@@ -51,7 +57,14 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   static constexpr double kIoClockScale = kIoMHz;
 
   SwirSonyCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Board& board)
-      : SonyIoBoard<SwirSonyCamera>(board.io, model, cfg, path), d_(board) {}
+      : SonyIoBoard<SwirSonyCamera>(board.io, model, cfg, path),
+        d_(board),
+        line_(board.sensor->startLine),
+        baseLine_(board.sensor->startLine),
+        winW_(board.sensor->startWidth),
+        winH_(board.sensor->startHeight),
+        minFrame_(board.sensor->startMinFrame),
+        readoutFrame_(board.sensor->startTriggerFrame) {}
 
   // The trailer's stamps count the board's clock.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
@@ -61,7 +74,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   }
 
   uint32_t GetCaps() override {  // 3
-    const uint32_t cooled = d_.cooled ? devcap::kHwUsm | devcap::kDenoise : 0;
+    const uint32_t cooled = (d_.cooled ? devcap::kHwUsm : 0) | (d_.cooled || d_.boardDenoise ? devcap::kDenoise : 0);
     return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kSeqFollowsRate | cooled, 0, 0, true});
   }
 
@@ -77,7 +90,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     const uint32_t divisor = line_ * rate;
     uint32_t frame = divisor ? FrameClock() / divisor : 0;
     if (frame < minFrame_) frame = minFrame_;
-    if (d_.records) frame += frame & 1;
+    if (EvenFrame()) frame += frame & 1;
     readoutFrame_ = FrameOfWindow();
     uint32_t shutter = kShutterLines;
     if (v != 0 && v < frame - kShutterLines) {
@@ -85,7 +98,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     } else if (v != 0) {
       frame = v >= kLongestFrame - kShutterLines ? kLongestFrame : v + kShutterLines;
     }
-    if (d_.records) shutter += shutter & 1;
+    if (EvenShutter()) shutter += shutter & 1;
     const uint32_t o = Truncated(kIoMHz * d);
     const uint32_t r = Truncated(kIoMHz * (rate ? 10000000u / rate : 0));
     const uint32_t k = Truncated(line_ * kIoMHz * readoutFrame_ / m);
@@ -111,39 +124,43 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   }
 
   // In trigger mode the sensor and the board armed, two frames flushed out
-  // at a short exposure; in every mode the frame memory flushed.
+  // at a short exposure, exposure and gain sent again where the board does;
+  // in every mode the frame memory flushed.
   HRESULT StartStep() override {  // 19
     if (triggerMode) {
       HRESULT hr = ArmTrigger(1);
       if (hr < 0) return hr;
       Io().WriteTriggerSource(kSoftwareSource);
-      if ((hr = FlushBurst(false)) < 0 || (hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
+      const ExposeAgain e = d_.startExposes;
+      const bool afterBurst = e != ExposeAgain::kAfterSource;
+      const bool afterSource = e == ExposeAgain::kAfterSource || (e == ExposeAgain::kOfBoard && d_.records);
+      if ((hr = FlushBurst(false, afterBurst, d_.burstExposureUs)) < 0 ||
+          (hr = Io().SetTriggerSource(Io().triggerSource)) < 0)
+        return hr;
       host::SleepMs(10);
-      if (d_.records) Pl().CallExpoProcBoth();
+      if (afterSource) Pl().CallExpoProcBoth();
     }
     return DdrFlush();
   }
 
-  // The cooled board: the sample width with the frame memory held, then the
-  // line length for it.
+  // The sample width with the frame memory held, then the line length for
+  // it; the later board switches its faster clock for 8 bits too.
   void SetHighBitDepth(bool high) override {  // 20
-    if (d_.records) return;
-    const RowList<2> rows(Pair(ioboard::kFlushStrobe, 1), Pair(kSampleWidth, high ? 1 : 0));
-    SendPairRows(*this, rows);
-    Bandwidth(Pl().bandwidth, true);
-    host::SleepMs(1);
-    bWriteReg(ioboard::kFlushStrobe, 0);
+    if (!d_.records) {
+      const RowList<2> rows(Pair(ioboard::kFlushStrobe, 1), Pair(kSampleWidth, high ? 1 : 0));
+      SendPairRows(*this, rows);
+      Bandwidth(Pl().bandwidth, true);
+      host::SleepMs(1);
+      bWriteReg(ioboard::kFlushStrobe, 0);
+      return;
+    }
+    SwitchRecordWidth(high);
   }
 
-  // The later board: the same with the faster clock switched for 8 bits.
+  // The later board's models of more than two formats switch here.
   void SetPixelFormat(uint8_t format) override {  // 21
     if (!d_.records) return CSonyCmos::SetPixelFormat(format);
-    const RowList<2> rows(Pair(ioboard::kFlushStrobe, 1), Pair(kSampleWidth, HighBitDepth() ? 1 : 0));
-    SendBulkRows(*this, rows);
-    bWriteReg(kFastClock, FastClock() ? 1 : 0);
-    Bandwidth(Pl().bandwidth, true);
-    host::SleepMs(1);
-    bWriteReg(ioboard::kFlushStrobe, 0);
+    SwitchRecordWidth(HighBitDepth());
   }
 
   void SetTriggerMode() override { SwitchTrigger(); }  // 22
@@ -152,8 +169,11 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // is a burst; a cancel or burst is released at once when software
   // triggers are accepted.
   HRESULT Trigger(uint16_t count) override {  // 23
+    if (d_.records)
+      return swir2560::Trigger(*this, Io(), Mixed(), count,
+                               d_.shortRestart ? swir2560::kRestartPlain : swir2560::kRestartFlushed);
     HRESULT hr;
-    if (count == 0) return d_.records ? RestartRecords() : RestartPairs();
+    if (count == 0) return RestartPairs();
     hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
@@ -195,20 +215,20 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   }
 
   HRESULT SetTEC(int32_t on) override {  // 33
-    if (!d_.cooled) return CSonyCmos::SetTEC(on);
-    return poweredcooling::SetTec(*this, on != 0, kCooling);
+    if (!Tec()) return CSonyCmos::SetTEC(on);
+    return poweredcooling::SetTec(*this, on != 0, BlockOf(*Tec()));
   }
   HRESULT SetTECTarget(int32_t target) override {  // 34
-    if (!d_.cooled) return CSonyCmos::SetTECTarget(target);
+    if (!Tec()) return CSonyCmos::SetTECTarget(target);
     host::SleepMs(20);
-    return bWriteReg(cooled::kTecTarget, static_cast<uint16_t>(target));
+    return bWriteReg(Tec()->target, static_cast<uint16_t>(target));
   }
   // On: the fan runs; off: the block powered down.
   HRESULT SetFan(int32_t on) override {  // 35
-    if (!d_.cooled) return CSonyCmos::SetFan(on);
-    if (!on) return poweredcooling::PowerDown(*this, kCooling);
+    if (!Tec()) return CSonyCmos::SetFan(on);
+    if (!on) return poweredcooling::PowerDown(*this, BlockOf(*Tec()));
     host::SleepMs(20);
-    return bWriteReg(cooled::kFanOn, 0);
+    return bWriteReg(Tec()->fan, 0);
   }
 
   HRESULT SetCG(int32_t mode) override {  // 36
@@ -219,7 +239,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   HRESULT SetBlackLevel(uint16_t level) override { return WriteBlackLevel(level); }  // 37
 
   // The sensor's 12-bit count of eighths of a degree, latched first; the
-  // cooled board is told the tenths twice.
+  // cooled board is told the tenths twice, a board with an echo register once.
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
     HRESULT hr;
     const RegRow first = Sen(sen::kTemperatureLatch, sen::kLatchFirst);
@@ -233,6 +253,8 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     if (d_.cooled) {
       for (int i = 0; i < 2; ++i)
         if ((hr = bWriteReg(cooled::kTemperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
+    } else if (d_.temperatureEcho && (hr = bWriteReg(d_.temperatureEcho, static_cast<uint16_t>(e))) < 0) {
+      return hr;
     }
     if (tenths) *tenths = e;
     return S_OK;
@@ -254,8 +276,10 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     return bWriteReg(cooled::kSharpenSecond, v);
   }
 
-  // The board's denoise tables and the enable word, one pair list.
+  // The board's denoise tables and the enable word, one pair list (the
+  // later board's in one record list from 0x8100 on).
   HRESULT SetDenoise(int32_t strength) override {  // 56
+    if (d_.boardDenoise) return SendBoardDenoise(*this, static_cast<uint8_t>(strength), 0x8100, 0x8000);
     if (!d_.cooled) return CSonyCmos::SetDenoise(strength);
     int16_t t[64] = {}, g[25] = {};
     const int enable = CalcDenoiseTable(static_cast<uint8_t>(strength), t, g);
@@ -266,26 +290,21 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     return SendPairRows(*this, rows);
   }
 
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
-    if (hr < 0) return hr;
-    if (!on) Pl().CallExpoProcBoth();
-    return S_OK;
-  }
+  HRESULT SetSequencerMode(int32_t on) override { return swir2560::SetSequencerMode(*this, Pl(), on); }  // 68
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    if (!d_.cooled) return CSonyCmos::GetTecVoltage(voltage);
+    if (!Tec()) return CSonyCmos::GetTecVoltage(voltage);
     if (!voltage) return E_POINTER;
-    *voltage = bReadRegLatched(cooled::kTecVoltage);
+    *voltage = bReadRegLatched(Tec()->voltage);
     return S_OK;
   }
 
   HRESULT SetOverClock(uint32_t flag) override {  // 103
-    if (!d_.records) return CSonyCmos::SetOverClock(flag);
+    if (!Overclocks()) return CSonyCmos::SetOverClock(flag);
     if (!HighBitDepth()) bWriteReg(kFastClock, (flag & 0xFF) ? 1 : 0);
     return Bandwidth(Pl().bandwidth, true);
   }
-  uint32_t GetOverClockMax() override { return d_.records ? 1 : CSonyCmos::GetOverClockMax(); }  // 106
+  uint32_t GetOverClockMax() override { return Overclocks() ? 1 : CSonyCmos::GetOverClockMax(); }  // 106
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
@@ -328,33 +347,44 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // The sensor programmed from standby: the prelude, the set-up, the
   // readout of the resolution, the window, the start table and the black
   // level; then the sensor's identity where the firmware reports it.
+  // Where the board says so, a failing single write, readout or black level
+  // does not end the start-up.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr;
-    if (d_.records) host::SleepMs(10);
+    const auto fails = [this](HRESULT h) { return h < 0 && !d_.lenientStartUp; };
+    if (d_.records || d_.pauseFirst) host::SleepMs(10);
     const RegRow standby = Sen(sen::kStandby, 1);
-    if ((hr = bWriteReg(kSampleWidth, HighBitDepth() ? 1 : 0)) < 0 || (hr = bWriteReg(standby.reg, standby.value)) < 0)
+    if (fails(hr = bWriteReg(kSampleWidth, HighBitDepth() ? 1 : 0)) ||
+        fails(hr = bWriteReg(standby.reg, standby.value)))
       return hr;
-    if (d_.records && (hr = bWriteReg(kFastClock, FastClock() ? 1 : 0)) < 0) return hr;
+    if (Overclocks() && fails(hr = bWriteReg(kFastClock, FastClock() ? 1 : 0))) return hr;
     if (d_.records) {
       RowList<std::size(kPrelude) + 1> prelude;
       for (const RegRow& r : kPrelude) prelude.Add(r);
       prelude.Add(vantrel::Pause(kPreludeMs));
-      if ((hr = SendBulkRows(*this, prelude)) < 0 || (hr = SendBulkRows(*this, kSetUp)) < 0) return hr;
+      if ((hr = SendBulkRows(*this, prelude)) < 0 || (hr = SendBulkRows(*this, d_.setUp, d_.setUpRows)) < 0) return hr;
     } else {
       if ((hr = SendPairRows(*this, kPrelude)) < 0) return hr;
-      host::SleepMs(kPreludeMs);
-      if ((hr = SendPairRows(*this, kSetUp)) < 0) return hr;
+      if (!d_.pauseFirst) host::SleepMs(kPreludeMs);
+      if ((hr = SendPairRows(*this, d_.setUp, d_.setUpRows)) < 0) return hr;
     }
     const Readout& mode = kReadouts[Resolution() == 1 ? 1 : 0];
     const RowList<3> readout(mode.mask, mode.bin, Pair(d_.binnedReadout, mode.binned));
     if (d_.records) {
-      if ((hr = SendBulkRows(*this, readout)) < 0) return hr;
+      if (fails(hr = SendBulkRows(*this, readout))) return hr;
     } else {
       WriteEach(readout);
     }
     SetWindow(RowWidth(), RowHeight(), 0, 0);
-    if ((hr = d_.records ? SendBulkRows(*this, kStart) : WriteTable(kStart)) < 0) return hr;
-    if ((hr = WriteBlackLevel(Pl().blackLevel)) < 0) return hr;
+    if (d_.records) {
+      RowList<std::size(kStart) + 1> start;
+      for (const RegRow& r : kStart) start.Add(r);
+      start.Add(d_.startTail);
+      if ((hr = SendBulkRows(*this, start)) < 0) return hr;
+    } else if ((hr = WriteTable(kStart)) < 0) {
+      return hr;
+    }
+    if (fails(hr = WriteBlackLevel(Pl().blackLevel))) return hr;
     return CheckSensor();
   }
 
@@ -363,7 +393,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     const RegRow standby = Sen(sen::kStandby, 1);
     const HRESULT hr = bWriteReg(standby.reg, standby.value);
     if (!d_.cooled) return hr;
-    poweredcooling::PowerDown(*this, kCooling);
+    poweredcooling::PowerDown(*this, BlockOf(kCooledTec));
     return S_OK;
   }
 
@@ -402,11 +432,15 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     for (const RegRow& r : rows) bWriteReg(r.reg, r.value);
   }
 
-  bool FastClock() { return d_.records && Pl().overclock != 0 && !HighBitDepth(); }
-  double LineMHz() { return FastClock() ? kFastLineMHz : kLineMHz; }
-  uint32_t FrameClock() { return FastClock() ? kFastFrameClock10 : kFrameClock10; }
+  bool Overclocks() const { return d_.records && d_.overclock; }
+  bool FastClock() { return Overclocks() && Pl().overclock != 0 && !HighBitDepth(); }
+  double LineMHz() { return FastClock() ? d_.fastLineMHz : kLineMHz; }
+  uint32_t FrameClock() { return FastClock() ? d_.fastFrameClock10 : kFrameClock10; }
   TriggerFrameClock RateClock() { return {LineMHz(), FrameClock(), kLongestFrame, kLongestExposureUs}; }
-  uint32_t FrameOfWindow() { return Resolution() == 1 ? kBinnedFrame : winH_ + kFrameMargin; }
+  uint32_t FrameOfWindow() { return Resolution() == 1 ? d_.sensor->binnedFrame : winH_ + kFrameMargin; }
+  bool EvenFrame() const { return d_.evens == Evens::kOfBoard ? d_.records : d_.evens == Evens::kFrame; }
+  bool EvenShutter() const { return d_.evens == Evens::kOfBoard && d_.records; }
+  const BoardTec* Tec() const { return d_.tec ? d_.tec : d_.cooled ? &kCooledTec : nullptr; }
   bool Packed12() { return Pl().pixelFormat == NX_PIXELFORMAT_RAW12PACK; }
 
   HRESULT WriteBlackLevel(uint16_t level) {
@@ -423,7 +457,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     uint16_t a = 0, b = 0;
     bReadReg(d_.checkLow, &a);
     bReadReg(d_.checkHigh, &b);
-    return ((b & 3) << 8 | (a & 0xFF)) == kSensorCheckValue ? S_OK : kChipTimeout;
+    return ((b << 8 | (a & 0xFF)) & d_.checkMask) == d_.checkValue ? S_OK : kChipTimeout;
   }
 
   // The line length at `percent` of the bandwidth for the window, the
@@ -433,7 +467,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     SetDdrFrame(winW_, winH_);
     const bool binned = Resolution() == 1, high = HighBitDepth();
     if (Link())
-      baseLine_ = binned ? 489 : d_.records && Packed12() ? 598 : high ? 800 : 489;
+      baseLine_ = binned ? 489 : d_.records && Packed12() ? 598 : high ? d_.wideLine : d_.narrowLine;
     else
       baseLine_ = (binned ? 2762u : 5774u) * (high ? 2 : 1);
     line_ = LineAtBandwidth(baseLine_, percent & 0xFF);
@@ -524,6 +558,14 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
       bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>((q >> (shift + 22)) & 0xFFFF));
       return;
     }
+    if (!d_.memoryByFormat) {
+      // By bit depth: no format word, the frame in two transfer words.
+      SendBulkRows(*this, FrameMemory((HighBitDepth() ? 2 * p : p) + 4096));
+      const uint32_t e = (HighBitDepth() ? p >> 3 : p >> 4) + 4;
+      bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((e & 0x3F) << 8));
+      bWriteReg(ioboard::kPackets, static_cast<uint16_t>(e >> 6));
+      return;
+    }
     const uint8_t format = Pl().pixelFormat;
     const bool packed = Packed12();
     const uint32_t bytes = (packed ? (3 * p >> 1) : format == NX_PIXELFORMAT_RAW8 ? p : 2 * p) + 4096;
@@ -563,17 +605,32 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     return bWriteReg(done.reg, done.value);
   }
 
-  // Two frames triggered at a short exposure to flush the sensor, the burst
-  // count back, then the real exposure and gain again.
-  HRESULT FlushBurst(bool softwareWait) {
-    SetExpoTime(d_.burstExposureUs);
+  // Two frames triggered at a short exposure (`us`) to flush the sensor, the
+  // burst count back, then the real exposure and gain again when asked.
+  HRESULT FlushBurst(bool softwareWait, bool exposeAgain, uint32_t us) {
+    SetExpoTime(us);
     RowList<6> rows(Pair(ioboard::kTriggerCount, 2), Pair(ioboard::kSoftwarePulse, 0), Pair(ioboard::kSoftwarePulse, 1),
                     Pair(ioboard::kSoftwarePulse, 0));
     if (d_.records && softwareWait) rows.Add(vantrel::Pause(30));
     rows.Add(Pair(ioboard::kTriggerCount, Io().reg03));
     const HRESULT hr = Send(rows);
-    Pl().CallExpoProcBoth();
+    if (exposeAgain) Pl().CallExpoProcBoth();
     return hr;
+  }
+
+  // The burst's exposure when a trigger mode is entered.
+  uint32_t SwitchBurstUs() const { return d_.switchBurstUs ? d_.switchBurstUs : d_.burstExposureUs; }
+
+  // The later board's sample width (wide: `high`) with the frame memory
+  // held, its faster clock where it has one (for narrow samples), then the
+  // line length for it.
+  void SwitchRecordWidth(bool high) {
+    const RowList<2> rows(Pair(ioboard::kFlushStrobe, 1), Pair(kSampleWidth, high ? 1 : 0));
+    SendBulkRows(*this, rows);
+    if (Overclocks()) bWriteReg(kFastClock, !high && Pl().overclock != 0 ? 1 : 0);
+    Bandwidth(Pl().bandwidth, true);
+    host::SleepMs(1);
+    bWriteReg(ioboard::kFlushStrobe, 0);
   }
 
   // The stream held (the cooled board's legacy steps, the later board's
@@ -597,15 +654,15 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
       case 1:
         ArmTrigger(1);
         Io().SetTriggerSource(kSoftwareSource);
-        FlushBurst(true);
+        FlushBurst(d_.records && !d_.settlesAfterFlush, true, SwitchBurstUs());
         DdrFlush();
-        if (!d_.records) host::SleepMs(10);
+        if (!d_.records || d_.settlesAfterFlush) host::SleepMs(10);
         break;
       case 2:
         ArmTrigger(1);
         bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
         Io().WriteTriggerSource(kSoftwareSource);
-        FlushBurst(false);
+        FlushBurst(false, true, SwitchBurstUs());
         Io().SetTriggerSource(Io().triggerSource);
         DdrFlush();
         host::SleepMs(10);
@@ -632,22 +689,10 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     return S_OK;
   }
 
-  // The same on the later board, the enable's switch in one list.
-  HRESULT RestartRecords() {
-    HRESULT hr;
-    if ((hr = CUsb::Pause(true)) < 0 || (hr = DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-    const RowList<4> rows(vantrel::Pause(10), Pair(ioboard::kSensorTrigger, 0), vantrel::Pause(20),
-                          Pair(ioboard::kSensorTrigger, 1));
-    if ((hr = SendBulkRows(*this, rows)) < 0 || (hr = DdrFlush()) < 0 || (hr = CUsb::Pause(false)) < 0) return hr;
-    host::SleepMs(10);
-    return S_OK;
-  }
-
   const Board& d_;
-  uint32_t line_ = 489, baseLine_ = 489;
-  uint32_t winW_ = 2048, winH_ = 1536;
-  uint32_t minFrame_ = 1528, readoutFrame_ = 1528;
+  uint32_t line_, baseLine_;
+  uint32_t winW_, winH_;
+  uint32_t minFrame_, readoutFrame_;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "base/implcfg.h"
@@ -117,6 +118,34 @@ constexpr double kLineMHz = 74.25, kFastLineMHz = 95.7825;
 constexpr uint32_t kFrameClock10 = 742500000, kFastFrameClock10 = 957825000;
 constexpr double kIoMHz = 50.0;
 
+constexpr uint16_t kSensorCheckValue = 0x3E1;
+
+// The sensor's size, the binned readout's frame (lines) and what the camera
+// holds before its first start: line length, window, shortest and trigger
+// frame.
+struct SensorSize {
+  uint32_t width, height;
+  uint32_t binnedFrame;
+  uint32_t startLine, startWidth, startHeight, startMinFrame, startTriggerFrame;
+};
+inline constexpr SensorSize k2048Sensor = {2048, 1536, 860, 489, 2048, 1536, 1528, 1528};
+
+// Frame and shutter lengths made even: as the board does (the later board
+// both, the cooled one neither), none, or the frame length only.
+enum class Evens : uint8_t { kOfBoard, kNone, kFrame };
+// Where the start-up's trigger burst sends exposure and gain again: as the
+// board does (the later board after the burst and after the source, the
+// cooled one after the burst), after the burst only, or after the source only.
+enum class ExposeAgain : uint8_t { kOfBoard, kAfterBurst, kAfterSource };
+
+// A TEC block switched through its power register: the fan, drive and
+// limit (with the limit's value) set up before it is powered, the TEC's and
+// the fan's off registers, the target and the voltage (read latched).
+struct BoardTec {
+  uint16_t power, fan, drive, limit, limitValue, off, fanOff;
+  uint16_t target, voltage;
+};
+
 // What the two boards differ in.
 struct Board {
   SonyIoSensor io;  // the open's chip check and the sequencer's registers
@@ -138,8 +167,44 @@ struct Board {
   uint16_t temperatureLow, temperatureHigh;
   uint16_t readoutHigh;      // the readout time's high word
   uint32_t burstExposureUs;  // the short exposure of the trigger-flush burst
+
+  // What the boards of the 2560 x 2048 sensor (swir_sony_5240.h) do
+  // otherwise; the defaults are the two boards below.
+  const SensorSize* sensor = &k2048Sensor;
+  const RegRow* setUp = kSetUp;
+  uint16_t setUpRows = static_cast<uint16_t>(std::size(kSetUp));
+  RegRow startTail = Unknown(0);  // a row after the start table's (none)
+  // The identity read at start-up: (high << 8 | low) & checkMask.
+  uint16_t checkMask = 0x3FF, checkValue = kSensorCheckValue;
+  // The fast link's full-resolution line at 8 bits and at more.
+  uint32_t narrowLine = 489, wideLine = 800;
+  // The later board: the faster sensor clock there is (0x1F02), and a frame
+  // memory laid out by pixel format (0xEF00, packed samples, the transfer's
+  // third word) rather than by bit depth.
+  bool overclock = true;
+  double fastLineMHz = kFastLineMHz;
+  uint32_t fastFrameClock10 = kFastFrameClock10;
+  bool memoryByFormat = true;
+  Evens evens = Evens::kOfBoard;
+  // The burst's exposure when a trigger mode is entered (0: burstExposureUs).
+  uint32_t switchBurstUs = 0;
+  ExposeAgain startExposes = ExposeAgain::kOfBoard;
+  // The later board's software mode: its burst without the 30 ms, then 10 ms
+  // after the flush; and its restart (trigger 0) without the first flush, the
+  // enable off for 10 ms.
+  bool settlesAfterFlush = false, shortRestart = false;
+  // The cooled board waits its 10 ms before the start-up rather than after
+  // the four rows.
+  bool pauseFirst = false;
+  // The start-up goes on past a failing single write, readout or black level.
+  bool lenientStartUp = false;
+  // A TEC block of the later board's own (the cooled board's is its own
+  // block), the temperature told to the board in `temperatureEcho` (0: the
+  // cooled board's twice, else none), and the later board's denoise.
+  const BoardTec* tec = nullptr;
+  uint16_t temperatureEcho = 0;
+  bool boardDenoise = false;
 };
-constexpr uint16_t kSensorCheckValue = 0x3E1;
 
 constexpr SonyIoSensor IoOf(const BoardChipCheck& open, const SequencerRegs& sequencer) {
   SonyIoSensor s;

@@ -1,0 +1,38 @@
+// ATR3CMOS05240KMB: the cooled short-wave-infrared camera of the 2560 x 2048
+// Sony sensor (1280 x 1024 binned) on the cooled board that takes pair
+// lists (chip 0x992A), several regions a frame. Its set-up table is known
+// only in part: the camera runs against the simulator only. Description
+// data only.
+#pragma once
+
+#include "device/catalogue.h"
+#include "models/group04/model_names.h"
+#include "models/group04/swir_sony_5240.h"
+
+namespace vantrel::group04::atr3cmos05240kmb {
+
+// The cooled board at 74.25 MHz ticks: the full-resolution line 560 (976
+// wide), the sensor's identity 0x7E0 in eleven bits, frame and shutter
+// lengths as computed.
+constexpr swirsony::Board Board() {
+  swirsony::Board b = swirsony::Of2560(swirsony::kCooledBoard, 560, 976);
+  b.tickMHz = 74.25;
+  b.checkMask = 0x7FF;
+  b.checkValue = 0x7E0;
+  return b;
+}
+inline constexpr swirsony::Board kBoard = Board();
+
+inline constexpr Model kEntry = swirsony::Camera2560(Model(u"ATR3CMOS05240KMB", "atr3cmos05240kmb"))
+                                    .Usb3(0x1531, 0x1532, u"ATR3CMOS05240KMB(USB2.0)")
+                                    .Flags(kCooledBoard | f::kRaw12 | f::kTriggerExternal | f::kBlackLevel | f::kCg |
+                                           f::kVariantAny | f::kPreciseFrameRate)
+                                    .Resolutions(kRes2560x2048at62)
+                                    .Fan(1)
+                                    .IoLines(4)
+                                    .Tec(true, 96)
+                                    .TecTarget(50)
+                                    .Factory(SwirSonyFactory<kBoard>)
+                                    .SimulatorOnly();
+
+}  // namespace vantrel::group04::atr3cmos05240kmb

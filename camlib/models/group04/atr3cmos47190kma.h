@@ -1,0 +1,181 @@
+// ATR3CMOS47190KMA: the cooled short-wave-infrared camera whose 7680 x 6144
+// picture is a mosaic of nine 2560 x 2048 Sony sensors, three across and
+// three down (3840 x 3072 with every sensor binned by 2), read by one
+// board that writes every sensor it selects through its bridge, trains its
+// links to them at each start and sends the nine tiles one after the
+// other. Samples of 8 or 12 bits, and a high-dynamic-range format of two
+// gains whose frames come in pairs merged here. TEC, fan, heater, an
+// optional GPS receiver, triggers at dates, a sequencer and I/O lines. Its
+// common register table is known only in part: the camera runs against
+// the simulator only. Its camera is a class of its own
+// (atr3cmos47190kma.cpp).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/io_board.h"
+#include "models/common/register_program.h"
+#include "models/common/swir_2560_sensor.h"
+#include "models/group04/model_names.h"
+
+namespace vantrel {
+ICam* CreateAtr3cmos47190kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+}  // namespace vantrel
+
+namespace vantrel::group04::atr3cmos47190kma {
+
+// The board's registers.
+namespace reg {
+constexpr uint16_t kSampleBits = 0x0200;  // 8 or 12 bits a sample
+constexpr uint16_t kBinning = 0x0400;     // 1: the sensors binned
+// One tile's window: half its width, its height, and the board's two
+// readout words of the resolution.
+constexpr uint16_t kTileWidth = 0x0800, kTileHeight = 0x0900, kReadoutA = 0x0A00, kReadoutB = 0x0B00;
+constexpr uint16_t kStandby = 0x1002;      // the bridge's write of the sensors' standby (kStandbyValue)
+constexpr uint16_t kSensorIndex = 0x1F01;  // the sensor whose type 0x1415/0x1416 read
+constexpr uint16_t kSelect = 0x1F02;       // the sensors the bridge writes, a bit each
+constexpr uint16_t kTypeLow = 0x1415, kTypeHigh = 0x1416;
+constexpr uint16_t kTrain = 0x1F30;     // 1 starts the links' training
+constexpr uint16_t kTrained = 0x1A00;   // non-zero once the links are trained
+constexpr uint16_t kHdr = 0x1F40;       // 1: frames in two-gain pairs
+constexpr uint16_t kStreamOn = 0x1F41;  // 0 while the sensors are reprogrammed
+constexpr uint16_t kHdrPaired = 0x1F42;
+// Triggers at dates: the date (hour, minute, second, millisecond,
+// microsecond, day, month, year less 2000), the count, the entry's index
+// and the switch.
+constexpr uint16_t kTimedHour = 0x1F70, kTimedMinute = 0x1F71, kTimedSecond = 0x1F72, kTimedMilli = 0x1F73;
+constexpr uint16_t kTimedMicro = 0x1F74, kTimedDay = 0x1F75, kTimedMonth = 0x1F76, kTimedYear = 0x1F77;
+constexpr uint16_t kTimedCount = 0x1F78, kTimedIndex = 0x1F79, kTimedOn = 0x1F80;
+constexpr uint16_t kGps = 0x6F00;  // the receiver's kind; kNoGps without one
+constexpr uint16_t kRealtime = 0xB000;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
+// The I/O unit: exposure, trigger frame and frame period in 48 bits of
+// board ticks (high word first), the exposure's fixed 8 us.
+constexpr uint16_t kSensorTrigger = 0xEC00, kTriggerSource = 0xEC01, kBurst = 0xEC03, kPulse = 0xEC0A;
+constexpr uint16_t kExposureTop = 0xEC05, kExposureMid = 0xEC06, kExposureLow = 0xEC10;
+constexpr uint16_t kTriggerFrameTop = 0xEC24, kTriggerFrameMid = 0xEC0C, kTriggerFrameLow = 0xEC25;
+constexpr uint16_t kExposureOffset = 0xEC26;
+constexpr uint16_t kMixed = 0xEC29;
+constexpr uint16_t kPeriodTop = 0xEC35, kPeriodMid = 0xEC36, kPeriodLow = 0xEC38;
+constexpr uint16_t kSequencer = 0xEC50;
+constexpr uint16_t kStream = 0xEE00, kOutput = 0xFA00;
+// Cooling.
+constexpr uint16_t kTecVoltage = 0x4600;
+constexpr uint16_t kFanSpeed = 0x4C00;
+constexpr uint16_t kHeater = 0x4D00, kHeaterLevel = 0x4E00;
+}  // namespace reg
+
+// The sensors' registers by their 16-bit address (Sen()).
+namespace sensor {
+constexpr uint16_t kStandby = 0x0200;
+constexpr uint16_t kSetting = 0x020C;
+constexpr uint16_t kHold = 0x0234;  // kHoldOn around timing, gain and window updates
+constexpr uint8_t kHoldOn = 0x09, kHoldOff = 0x08;
+constexpr uint16_t kFrameLength = 0x02D4;  // 24 bits, low byte first
+constexpr uint16_t kLineLength = 0x02D8;   // 16 bits
+constexpr uint16_t kWindow = 0x0320;       // region 0: left, bottom, width, height, two bytes each
+constexpr uint16_t kHdrReadout = 0x0408;
+constexpr uint16_t kTriggerTiming = 0x0430;  // 0x29 + 2 x the trigger mode
+constexpr uint8_t kTriggerTimingBase = 0x29;
+constexpr uint16_t kShutter = 0x0440, kShutterSecond = 0x0444;  // 24 bits each
+constexpr uint16_t kTrigger = 0x0600;
+constexpr uint16_t kReadout = 0x0700;
+constexpr uint8_t kReadoutPlain = 0x01, kReadoutHdr = 0x41;
+constexpr uint16_t kConversionGain = 0x0710;
+constexpr uint16_t kGain = 0x0714, kGainSecond = 0x0716;  // 9 bits each
+constexpr uint16_t kAntiShutter = 0x0720, kAntiShutterSwitch = 0x0740;
+constexpr uint8_t kAntiShutterOn = 0x5F, kAntiShutterOff = 0x50;
+constexpr uint16_t kBlackLevel = 0x07C0;
+}  // namespace sensor
+
+constexpr uint16_t kChipId = 0x992A;
+constexpr uint16_t kNoGps = 0x9999;
+constexpr uint16_t kSensorType = 992;
+constexpr uint16_t kAllSensors = 0x1FF;
+constexpr uint32_t kSensors = 9, kTilesAcross = 3;
+constexpr uint16_t kStandbyValue = 0x0001;  // sensor 0x0200 = 1 over the bridge
+constexpr uint16_t kTrailerBytes = 68, kGpsTrailerBytes = 132;
+constexpr double kTickMHz = 74.21875;  // the trailer's tick counter
+constexpr double kLineMHz = 74.25;     // the sensors' line clock
+constexpr uint32_t kFrameClock10 = 742500000;
+constexpr double kBoardMHz = swir2560::kBoardClockMHz;
+// The board waits this many reads for its links, 50 ms apart.
+constexpr uint32_t kTrainingReads = 30, kTrainingPauseMs = 50;
+// The shortest frame in lines; the shutter's lines past the exposure.
+constexpr uint32_t kMinFrame = 2140, kShutterLines = 52, kLongestFrame = 0xFFFFFF;
+// The pair buffer of the HDR format: two 16-bit frames' worth of the
+// largest frame with the GPS trailer.
+constexpr uint32_t kPairBufferBytes = 94371972;
+// The two gains of the HDR format before any are set, in percent.
+constexpr uint16_t kHdrFirstGain = 100, kHdrSecondGain = 1800;
+// The exposure a trigger-mode switch trains the links at, and the bursts it
+// fires: software and external trigger.
+constexpr uint32_t kTrainingExposureUs = 50;
+constexpr uint16_t kSoftwareTrainingBurst = 20, kExternalTrainingBurst = 100;
+
+// The sensors' black level, by sensor in tile-row order.
+inline constexpr uint8_t kBlackLevels[kSensors] = {0x58, 0x5A, 0x57, 0x5A, 0x44, 0x58, 0x45, 0x38, 0x3A};
+
+// The rows before the common table, then its 10 ms.
+inline constexpr RegRow kPrelude[] = {Sen(0x0420, 0x50), Sen(0x0421, 0x16), Sen(0x0424, 0x56), Sen(0x0425, 0x58),
+                                      Pause(10)};
+
+// The start table after the resolution: the sensors' fixed settings, the
+// stream and the board's output on.
+inline constexpr RegRow kStart[] = {Sen(0x0630, 0x01), Sen(0x07C8, 0x6F), Sen(0x02DC, 0x01), Sen(0x02E3, 0x08),
+                                    Sen(0x02E6, 0x26), Sen(0x0404, 0x02), Sen(0x0426, 0x92), Sen(0x0430, 0x29),
+                                    Sen(0x0431, 0x00), Sen(0x0600, 0x00), Sen(0x063C, 0xC0), Sen(0x0644, 0x03),
+                                    Sen(0x0645, 0x04), {reg::kStream, 1}, {reg::kOutput, 1}};
+
+// The readout of each resolution: the sensors' region mask, binning and
+// readout word, then the board's binning.
+inline constexpr RegRow kReadouts[2][4] = {
+    {Sen(0x0304, 0x03), Sen(0x023C, 0x00), Sen(0x0400, 0x24), {reg::kBinning, 0}},
+    {Sen(0x0304, 0x00), Sen(0x023C, 0x00), Sen(0x0400, 0xAC), {reg::kBinning, 1}}};
+// The board's readout words of a tile by resolution.
+inline constexpr uint16_t kTileReadout[2][2] = {{2, 0x18}, {1, 0x0C}};
+// The sensors' window of the full resolution: from column 0, 2560 wide
+// (0x0AA0), its height the tile's and 8 rows.
+constexpr uint16_t kWindowWidth = 0x0AA0, kWindowTail = 8;
+
+// The fixed start timing every readout switch sends: line length 0x086C,
+// frame length 0x0A5C lines, shutter 128 lines, the trigger frame, the
+// anti-shutter on and the links' pattern.
+inline constexpr RegRow kStartTiming[] = {Sen(0x02D8, 0x6C), Sen(0x02D9, 0x08), Sen(0x02D4, 0x5C), Sen(0x02D5, 0x0A),
+                                          Sen(0x02D6, 0x00), Sen(0x0440, 0x80), Sen(0x0441, 0x00), Sen(0x0442, 0x00),
+                                          {0xEC24, 0x0000},  {0xEC0C, 0x002F},  {0xEC25, 0x6892},  Sen(0x0720, 0x5F),
+                                          Sen(0x0740, 0x00), Sen(0x0750, 0x07), Sen(0x0751, 0x03)};
+// Once the links are trained: the anti-shutter off and the links' data.
+inline constexpr RegRow kTrainedRows[] = {Sen(0x0720, 0x50), Sen(0x0740, 0x01), Sen(0x0750, 0x02)};
+constexpr uint16_t kFirstPushPauseMs = 50;
+
+// Fan speeds by level 1 to 4 (any higher level kFanOtherSpeed); heater
+// power by level 1 to 4 (any higher level as 1).
+inline constexpr uint16_t kFanSpeeds[4] = {450, 300, 150, 0};
+constexpr uint16_t kFanOtherSpeed = 150;
+inline constexpr uint16_t kHeatLevels[4] = {450, 350, 250, 150};
+
+inline constexpr ResolutionRow kResolutions[] = {{7680, 6144, 8, 1, 1}, {3840, 3072, 32, 2, 2}};
+
+inline constexpr Model kEntry = Model(u"ATR3CMOS47190KMA", "atr3cmos47190kma")
+                                    .Usb3(0x15BE, 0x15BF, u"ATR3CMOS47190KMA(USB2.0)")
+                                    .Flags((kCooledBoard & ~f::kRoiHardware) | f::kRaw12 | f::kTriggerExternal |
+                                           f::kCg | f::kVariantAny | f::kPreciseFrameRate | f::kHeat)
+                                    .Speed(9, 9)
+                                    .Resolutions(kResolutions)
+                                    .Fan(4)
+                                    .IoLines(4)
+                                    .PixelSize(3.45f)
+                                    .Mosaic(kMono)
+                                    .Tec(true, 62)
+                                    .TecTarget(50)
+                                    .HdrDefaults(2324, 1094, 3900)
+                                    .Heat(4, 4)
+                                    .MaxGain(3000)
+                                    .Exposure(15, 600000000, 10000)
+                                    .Factory(CreateAtr3cmos47190kma)
+                                    .SimulatorOnly();
+
+}  // namespace vantrel::group04::atr3cmos47190kma
