@@ -44,9 +44,6 @@ namespace {
 
 using namespace group04;
 
-// The factory of every row whose model has no camera object yet.
-constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
-
 // Resolution tables: width, height, nominal frame rate, binning ratio.
 
 // clang-format off
