@@ -207,6 +207,9 @@ TEST(Sensor294ARules, RectangleAlignedAndGrown) {
       {"all zero: the full row", {0, 0, 0, 0}, 0, false, 3704, 2778, 120, 1392, {0, 0, 3704, 2778}},
       // Left to 24, top to 4; 72 columns grow to 120, 492 rows to 1392.
       {"grown right and down", {100, 10, 150, 500}, 0, false, 3704, 2778, 120, 1392, {96, 8, 216, 1400}},
+      // 3704 and 2778 are no multiples of 24 and 4: the far edges stay on the row's.
+      {"far edges on the row's", {0, 0, 3704, 2778}, 0, false, 3704, 2778, 120, 1392, {0, 0, 3704, 2778}},
+      {"far edges past the row's", {24, 4, 3701, 2777}, 1, false, 3704, 2778, 120, 64, {24, 4, 3704, 2778}},
       // At the bottom edge the rows grow upwards.
       {"grown up", {4000, 2800, 4128, 2808}, 1, false, 4128, 2808, 120, 64, {3984, 2744, 4128, 2808}},
       // Binned: aligned to 8 and 4, no minimum.

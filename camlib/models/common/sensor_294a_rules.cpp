@@ -160,8 +160,14 @@ Window WindowOf(const WindowForm& form, uint16_t w, uint16_t h, uint16_t x, uint
 RECT NormalizeRect(RECT r, uint8_t res, bool triggerMode, int32_t width, int32_t height, int32_t minWidth,
                    int32_t minHeight) {
   if (triggerMode) return RECT{0, 0, 0, 0};
-  const RoiRule rule = {res < 2 ? 24 : 8, 4, 0x3, 0, 0, minWidth, minHeight, false};
-  NormalizeRoiRule(&r, rule, res, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  const RoiRule align = {res < 2 ? 24 : 8, 4, 0, 0, 0, 0, 0, false};
+  NormalizeRoiRule(&r, align, res, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  // A row whose width (or height) is no multiple of the alignment would
+  // have its far edge rounded past the sensor: it stays on the edge.
+  r.right = std::min(r.right, width);
+  r.bottom = std::min(r.bottom, height);
+  const RoiRule grow = {1, 1, 0x3, 0, 0, minWidth, minHeight, false};
+  NormalizeRoiRule(&r, grow, res, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
   return r;
 }
 

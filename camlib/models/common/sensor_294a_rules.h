@@ -110,7 +110,8 @@ Window WindowOf(const WindowForm& form, uint16_t w, uint16_t h, uint16_t x, uint
 
 // A rectangle aligned for resolution `res` of a `width` x `height` row:
 // rows to 4, columns to 24 in resolutions 0 and 1 (to 8 otherwise, where
-// nothing more is done); all zero is the full row; then at least
+// nothing more is done), a far edge no further than the row's; all zero
+// is the full row; then at least
 // `minWidth` x `minHeight`, grown away from the nearer edge. In trigger
 // mode the full frame (all zero).
 RECT NormalizeRect(RECT r, uint8_t res, bool triggerMode, int32_t width, int32_t height, int32_t minWidth,
