@@ -31,6 +31,9 @@ constexpr uint16_t kFirstBoardProducts[] = {
     0x1249, 0x124A,  // ATR3CMOS01760KPA
     0x1245, 0x1246,  // ATR3CMOS07040KMB
     0x1241, 0x1242,  // ATR3CMOS07040KPA
+    0x12CF, 0x12D0,  // ATR3CMOS45920KMA
+    0x11FD, 0x11FE,  // ATR3CMOS10290KPA
+    0x121A, 0x121B,  // ATR3CMOS10290KPA, second revision
 };
 
 template <size_t N>

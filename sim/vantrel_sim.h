@@ -358,6 +358,11 @@ typedef struct VsimConfig {
      above hold the exposure alone and a frame leaves every exposure and
      tail, both in ticks of frameTickKHz (0 = no tail). */
   uint16_t frameTailRegisters[2];
+  /* Sensors that count a long exposure's frame in thousands of lines: while
+     the 8-bit registers thousandsPairRegister and the one after it hold
+     0xE7 and 0x03, the frame length of the line pacing is a thousand times
+     the value programmed (0 = no such pair). */
+  uint16_t thousandsPairRegister;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

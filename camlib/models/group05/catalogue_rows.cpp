@@ -14,11 +14,14 @@
 #include "models/group05/atr3cmos09050kma_r2.h"
 #include "models/group05/atr3cmos09050kpa.h"
 #include "models/group05/atr3cmos09050kpa_r2.h"
+#include "models/group05/atr3cmos10290kpa.h"
+#include "models/group05/atr3cmos10290kpa_r2.h"
 #include "models/group05/atr3cmos16120kpa.h"
 #include "models/group05/atr3cmos16270kma.h"
 #include "models/group05/atr3cmos16270kpa.h"
 #include "models/group05/atr3cmos19850kma.h"
 #include "models/group05/atr3cmos19850kpa.h"
+#include "models/group05/atr3cmos45920kma.h"
 #include "models/group05/model_names.h"
 #include "usb/discovery.h"
 
@@ -33,10 +36,6 @@ constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 // Resolution tables of one model: width, height, nominal frame rate, binning
 // ratio.
 constexpr ResolutionRow kRes2748x2200at7[] = {{2748, 2200, 7, 1, 1}, {2748, 1092, 13, 1, 1}};
-constexpr ResolutionRow kRes8176x5616at8[] = {
-    {8176, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
-constexpr ResolutionRow kRes3704x2778at32[] = {
-    {3704, 2778, 32, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 95, 3, 1}};
 constexpr ResolutionRow kRes5280x3956at18[] = {{5280, 3956, 18, 1, 1},
                                                {3952, 3952, 18, 1, 1},
                                                {2640, 1978, 18, 2, 1},
@@ -65,16 +64,12 @@ constexpr Model CooledCcd(const Model& m) {
 
 // clang-format off
 // Flags of the model families of the group.
-constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
 constexpr uint64_t k2089 = kCmosRow | f::kRaw12 | f::kDdr | f::kCg;
 constexpr uint64_t k2594 = kCmosRow | f::kMono | f::kHighFullwell | f::kRaw16 | f::kDdr | f::kCg | f::kHeat |
                            f::kLowNoise;
 constexpr uint64_t kColour = ~f::kMono;
 
 // Limits shared by the models of one sensor.
-constexpr Model Cmos4592(const Model& m) {
-  return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
-}
 constexpr Model Cmos2089(const Model& m) {
   return CooledCmos(m).Speed(3, 3).PixelSize(3.3f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral).MaxGain(2000)
       .Exposure(100, 3600000000, 10000);
@@ -104,16 +99,11 @@ constexpr Model kModels[] = {
     atr3cmos09050kma_r2::kEntry,
     atr3cmos09050kpa::kEntry,
     atr3cmos09050kpa_r2::kEntry,
-    Cmos4592(Model(u"ATR3CMOS45920KMA", "atr3cmos45920kma").Usb3(0x12CF, 0x12D0, u"ATR3CMOS45920KMA(USB2.0)"))
-        .Flags(k4592 | f::kHeat).Resolutions(kRes8176x5616at8).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    atr3cmos45920kma::kEntry,
     Cmos4592(Model(u"ATR3CMOS45920KMA", "atr3cmos45920kma_r2").Usb3(0x143F, 0x1440, u"ATR3CMOS45920KMA(USB2.0)"))
         .Flags(k4592 | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa").Usb3(0x11FD, 0x11FE, u"ATR3CMOS10290KPA(USB2.0)"))
-        .Flags(k4592 & kColour).Resolutions(kRes3704x2778at32).Stills(4).Mosaic(kRGGB).Heat(0, 0).ConversionGain(1)
-        .Colour(kNeutral).Factory(kNotBuiltYet),
-    Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa_r2").Usb3(0x121A, 0x121B, u"ATR3CMOS10290KPA(USB2.0)"))
-        .Flags((k4592 & kColour) | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kRGGB).Colour(kNeutral)
-        .Factory(kNotBuiltYet),
+    atr3cmos10290kpa::kEntry,
+    atr3cmos10290kpa_r2::kEntry,
     Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa_r3").Usb3(0x1433, 0x1434, u"ATR3CMOS10290KPA(USB2.0)"))
         .Flags((k4592 & kColour) | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kRGGB).Colour(kNeutral)
         .Factory(kNotBuiltYet),
