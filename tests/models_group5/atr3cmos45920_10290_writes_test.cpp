@@ -8,7 +8,7 @@
 // ('B' rows up to the list's end 'L'); board registers are 'B'. A started
 // camera is at 8-bit samples in video mode on its USB 3 row unless a case
 // says otherwise.
-#include "models_group5/first_board_rows.h"
+#include "models_group5/sensor_294a_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -16,12 +16,6 @@ namespace {
 constexpr uint16_t kKma = 0x12CF, kKmaU2 = 0x12D0, kKpa = 0x11FD, kKpaU2 = 0x11FE, kKpa2 = 0x121A;
 const char kSuite[] = "Atr3cmos45920Writes";
 
-// Rows of a sensor pair list, in order.
-Rows Sen(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs) {
-  Rows out;
-  for (const auto& [reg, value] : pairs) out.push_back(S(reg, value));
-  return out;
-}
 // The same rows as one pair list (request 0xDA), ended by 'L'.
 Rows PairList(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs, bool ended = true) {
   Rows out;
@@ -63,27 +57,6 @@ Rows Line(uint16_t l) {
               {0x302B, 0}});
 }
 
-// The sensor's window list: columns a to b, first row c, rows cut d, the
-// row constant k and the row ends e and f.
-Rows SensorWindow(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint16_t k, uint32_t e, uint32_t f) {
-  return Sen({{0x3034, 0x00},
-              {0x3035, 0x01},
-              {0x3036, a & 0xFF},
-              {0x3037, (a >> 8) & 0x3F},
-              {0x3038, b & 0xFF},
-              {0x3039, (b >> 8) & 0x3F},
-              {0x30DD, 0x01},
-              {0x30E0, c & 0xFF},
-              {0x30E1, c >> 8},
-              {0x30DE, d & 0xFF},
-              {0x30DF, (d >> 8) & 0x3F},
-              {0x30E2, 0x00},
-              {0x312F, k},
-              {0x3130, e & 0xFF},
-              {0x3131, (e >> 8) & 0x1F},
-              {0x3132, f & 0xFF},
-              {0x3133, (f >> 8) & 0x1F}});
-}
 Rows Board(uint16_t w, uint16_t h, uint16_t setupH, uint16_t setupV) {
   return {B(0xA200, w), B(0xA400, h), B(0xA600, setupH), B(0xA800, setupV)};
 }

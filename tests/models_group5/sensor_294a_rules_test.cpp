@@ -57,6 +57,37 @@ TEST(Sensor294ARules, ExposureShutterFrameAndLongForm) {
   }
 }
 
+TEST(Sensor294ARules, LaterBoardsFrameAndShutter) {
+  const struct {
+    const char* name;
+    uint32_t micros;
+    int32_t line;
+    uint8_t res;
+    uint32_t height;
+    uint32_t shutter, frame;
+  } cases[] = {
+      // (480,000 + 1950) / 3900 = 123 lines; base 2808 / 2 + 75 = 1479.
+      {"pairs of rows", 10000, 3900, 0, 2808, 1356, 1479},
+      // Base 2160 / 2 + 50 = 1130: 1117 lines fit, 1118 stretch the frame by 12.
+      {"12 short of the base", 30715, 1320, 1, 2160, 13, 1130},
+      {"stretched", 30742, 1320, 1, 2160, 5, 1130},
+      // Binned by 2: 1080 + 172 and margin 7; by 3 a fixed 1182.
+      {"fewest lines", 1, 720, 2, 1080, 1248, 1252},
+      {"binned by 3", 1000000, 520, 3, 720, 7, 92320},
+      // No line length counts no lines: at least 4.
+      {"no line length", 1000, 0, 3, 720, 1178, 1182},
+      // 2^32 - 13 lines and more saturate the frame at 32 bits.
+      {"longest", 0xFFFFFFFFu, 48, 0, 2808, 5, 0xFFFFFFFFu},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Exposure e = LaterExposureOf(c.micros, c.line, c.res, c.height);
+    EXPECT_EQ(c.shutter, e.shutter);
+    EXPECT_EQ(c.frame, e.frame);
+    EXPECT_FALSE(e.longExposure);
+  }
+}
+
 TEST(Sensor294ARules, ExposureRowsInsideTheHold) {
   const Rows longForm = {{0x302B, 1},   {0x302C, 12}, {0x302D, 0}, {0x300E, 0xE7}, {0x300F, 0x03},
                          {0x30A9, 120}, {0x30AA, 0},  {0x30AB, 0}, {0x302B, 0}};

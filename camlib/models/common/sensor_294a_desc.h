@@ -2,10 +2,12 @@
 // first revision's chip word in 0xFFFF, the later one's in 0xFF00, both
 // with the version word from 0xFEFF but for the first-revision board that
 // never reports one. Other groups' cameras open the same ways.
-// Beside them the description of a camera of the line on the first board
+// Beside them the descriptions of a camera of the line on the first board
 // revision (single sensor registers through the board's I2C master, long
 // sensor lists as board pair lists, board registers one request each),
-// read by the family camera of sensor_294a.cpp, compiled once.
+// read by the family camera of sensor_294a.cpp, and on the later one (every
+// list one bulk list of records, the frame in the board's memory), read by
+// that of sensor_294a_later.cpp; each compiled once.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_294a_rules.h"
+#include "models/sonycmos/cooled_bulk_board.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::sensor294a {
@@ -83,6 +86,18 @@ struct Sensor294aDesc {
   const sensor294a::WindowForm* forms[4];     // by resolution, from the later boards on
   const sensor294a::WindowForm* oldForms[4];  // ... below them
 };
+
+// A camera of the line on the later board revision.
+struct Sensor294aLaterDesc {
+  CooledBulkBoard board;  // the open, the trailer's clock, the tail light's version
+  bool tecOffPause;       // 20 ms before the cooler's off write
+};
+
+ICam* NewSensor294aLaterCamera(const Sensor294aLaterDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                               const CamModel* model);
+
+template <const Sensor294aLaterDesc& kDescription>
+constexpr auto Sensor294aLaterFactory = DescribedModel<NewSensor294aLaterCamera, kDescription>;
 
 ICam* NewSensor294aCamera(const Sensor294aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);

@@ -16,12 +16,14 @@
 #include "models/group05/atr3cmos09050kpa_r2.h"
 #include "models/group05/atr3cmos10290kpa.h"
 #include "models/group05/atr3cmos10290kpa_r2.h"
+#include "models/group05/atr3cmos10290kpa_r3.h"
 #include "models/group05/atr3cmos16120kpa.h"
 #include "models/group05/atr3cmos16270kma.h"
 #include "models/group05/atr3cmos16270kpa.h"
 #include "models/group05/atr3cmos19850kma.h"
 #include "models/group05/atr3cmos19850kpa.h"
 #include "models/group05/atr3cmos45920kma.h"
+#include "models/group05/atr3cmos45920kma_r2.h"
 #include "models/group05/model_names.h"
 #include "usb/discovery.h"
 
@@ -100,13 +102,10 @@ constexpr Model kModels[] = {
     atr3cmos09050kpa::kEntry,
     atr3cmos09050kpa_r2::kEntry,
     atr3cmos45920kma::kEntry,
-    Cmos4592(Model(u"ATR3CMOS45920KMA", "atr3cmos45920kma_r2").Usb3(0x143F, 0x1440, u"ATR3CMOS45920KMA(USB2.0)"))
-        .Flags(k4592 | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
+    atr3cmos45920kma_r2::kEntry,
     atr3cmos10290kpa::kEntry,
     atr3cmos10290kpa_r2::kEntry,
-    Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa_r3").Usb3(0x1433, 0x1434, u"ATR3CMOS10290KPA(USB2.0)"))
-        .Flags((k4592 & kColour) | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kRGGB).Colour(kNeutral)
-        .Factory(kNotBuiltYet),
+    atr3cmos10290kpa_r3::kEntry,
     atr3cmos16270kma::kEntry,
     atr3cmos16270kma::kEntryR2,
     atr3cmos16270kpa::kEntry,
