@@ -21,21 +21,9 @@ Rows Exposure(uint32_t shs, uint32_t vmax) {
       {Sen({{0x300E, 0}, {0x300F, 0}, {0x302B, 1}, {0x302C, shs & 0xFF}, {0x302D, (shs >> 8) & 0xFF}, {0x302B, 0}}),
        {B(0x0500, Hi(vmax)), B(0x0600, Lo(vmax)), kBulk}});
 }
-Rows Gain(uint16_t code) {
-  return Join<Row>({Sen({{0x302B, 1}, {0x300A, code & 0xFF}, {0x300B, code >> 8}, {0x302B, 0}}), {kBulk}});
-}
-// The sensor's line length S three times over inside the hold.
-Rows SensorLine(uint16_t s) {
-  return Join<Row>({Sen({{0x302B, 1},
-                         {0x3084, s & 0xFF},
-                         {0x3085, s >> 8},
-                         {0x3086, s & 0xFF},
-                         {0x3087, s >> 8},
-                         {0x30AC, s & 0xFF},
-                         {0x30AD, s >> 8},
-                         {0x302B, 0}}),
-                    {kBulk}});
-}
+// The gain and the sensor's line length in one bulk list each.
+Rows BulkGain(uint16_t code) { return Join<Row>({Gain(code), {kBulk}}); }
+Rows SensorLine(uint16_t s) { return Join<Row>({Line(s), {kBulk}}); }
 
 // The frame memory: slots (0 in real time), slot bytes, memory bytes, the
 // packet words' rest and blocks.
@@ -232,9 +220,9 @@ const bool kAdded = AddCases({
     {kSuite,
      "Gain",
      {On(kKma, Started(0),
-         {{"100 %", {Option(NX_OPTION_CG, 0), Clear(), ExpoGain(100)}, Gain(0)},
-          {"20000 %", {ExpoGain(20000)}, Gain(0x7F5)},
-          {"200 % in high gain", {Option(NX_OPTION_CG, 1), Clear(), ExpoGain(200)}, Gain(0x600)},
+         {{"100 %", {Option(NX_OPTION_CG, 0), Clear(), ExpoGain(100)}, BulkGain(0)},
+          {"20000 %", {ExpoGain(20000)}, BulkGain(0x7F5)},
+          {"200 % in high gain", {Option(NX_OPTION_CG, 1), Clear(), ExpoGain(200)}, BulkGain(0x600)},
           {"conversion gain", {ConversionGain(0)}, Join<Row>({{S(0x3092, 0)}, {S(0x302B, 1)}}), Match::Leading}})}},
     // The board's line L (the colour cameras' columns of the line table) and
     // the sensor's S: 1280 or 2500 in resolutions 0 and 1, L in 2, 540 or

@@ -37,26 +37,6 @@ Rows Exposure(uint32_t shs, uint32_t vmax, bool longForm) {
               {0x30AB, (vmax >> 16) & 0x0F},
               {0x302B, 0}});
 }
-// The gain code (and the coarse step where the model writes one) inside
-// the hold.
-Rows Gain(uint16_t code, int step = -1) {
-  Rows out = Sen({{0x302B, 1}, {0x300A, code & 0xFF}, {0x300B, code >> 8}});
-  if (step >= 0) out.push_back(S(0x3012, static_cast<uint16_t>(step)));
-  out.push_back(S(0x302B, 0));
-  return out;
-}
-// The line length three times over inside the hold.
-Rows Line(uint16_t l) {
-  return Sen({{0x302B, 1},
-              {0x3084, l & 0xFF},
-              {0x3085, l >> 8},
-              {0x3086, l & 0xFF},
-              {0x3087, l >> 8},
-              {0x30AC, l & 0xFF},
-              {0x30AD, l >> 8},
-              {0x302B, 0}});
-}
-
 Rows Board(uint16_t w, uint16_t h, uint16_t setupH, uint16_t setupV) {
   return {B(0xA200, w), B(0xA400, h), B(0xA600, setupH), B(0xA800, setupV)};
 }

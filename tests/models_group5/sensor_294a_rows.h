@@ -16,6 +16,26 @@ inline Rows Sen(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs) {
   return out;
 }
 
+// The gain code (and the coarse step where the model writes one) inside
+// the hold.
+inline Rows Gain(uint16_t code, int step = -1) {
+  Rows out = Sen({{0x302B, 1}, {0x300A, code & 0xFF}, {0x300B, code >> 8}});
+  if (step >= 0) out.push_back(S(0x3012, static_cast<uint16_t>(step)));
+  out.push_back(S(0x302B, 0));
+  return out;
+}
+// The line length three times over inside the hold.
+inline Rows Line(uint16_t l) {
+  return Sen({{0x302B, 1},
+              {0x3084, l & 0xFF},
+              {0x3085, l >> 8},
+              {0x3086, l & 0xFF},
+              {0x3087, l >> 8},
+              {0x30AC, l & 0xFF},
+              {0x30AD, l >> 8},
+              {0x302B, 0}});
+}
+
 // The sensor's window list: columns a to b, first row c, rows cut d, the
 // row constant k and the row ends e and f.
 inline Rows SensorWindow(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint16_t k, uint32_t e, uint32_t f) {
