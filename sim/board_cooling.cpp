@@ -25,6 +25,7 @@ constexpr uint64_t kUsPerTenth = 100000;  // the sensor moves 1 degC a second
 constexpr uint16_t kCooledProducts[] = {
     0x12A9, 0x12AA, 0x15CE, 0x15CF, 0x157C, 0x157D, 0x15DB, 0x15DC, 0x14DF, 0x14E0,  // the later ATR3CMOS01760KMA
     0x1465, 0x1466,                                                                  // the later ATR3CMOS01760KPA
+    0x143F, 0x1440, 0x1433, 0x1434,  // the later ATR3CMOS45920KMA and ATR3CMOS10290KPA
 };
 constexpr uint16_t kFirstBoardProducts[] = {
     0x124D, 0x124E,  // ATR3CMOS01760KMA
@@ -33,6 +34,9 @@ constexpr uint16_t kFirstBoardProducts[] = {
     0x1241, 0x1242,  // ATR3CMOS07040KPA
     0x103A, 0x104E,  // ATR3CCD06050KMA (its 32-bit board)
     0x1039, 0x104D,  // ATR3CCD06050KPA
+    0x12CF, 0x12D0,  // ATR3CMOS45920KMA
+    0x11FD, 0x11FE,  // ATR3CMOS10290KPA
+    0x121A, 0x121B,  // ATR3CMOS10290KPA, second revision
 };
 
 template <size_t N>

@@ -123,7 +123,10 @@ uint64_t LowFirst(const Device& d, uint32_t reg, uint32_t bytes) {
 // programmed, from the board's 16-bit registers or the sensor's bytes.
 uint64_t FrameLines(const Device& d) {
   const VsimConfig& c = d.config;
-  if (c.frameLengthBytes) return LowFirst(d, c.frameLengthRegisters[0], c.frameLengthBytes);
+  const uint16_t pair = c.thousandsPairRegister;
+  const uint64_t scale =
+      pair && (d.registers[pair] & 0xFF) == 0xE7 && (d.registers[(pair + 1) & 0xFFFF] & 0xFF) == 0x03 ? 1000 : 1;
+  if (c.frameLengthBytes) return LowFirst(d, c.frameLengthRegisters[0], c.frameLengthBytes) * scale;
   return uint64_t{d.registers[c.frameLengthRegisters[0]]} << 16 | d.registers[c.frameLengthRegisters[1]];
 }
 uint64_t LineClocks(const Device& d) {

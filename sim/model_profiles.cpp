@@ -468,6 +468,11 @@ class ModelProfile {
       c.frameTickKHz = clockKHz;
     });
   }
+  // The sensor's frame length in thousands of lines while the pair from
+  // `reg` holds 0xE7, 0x03.
+  constexpr ModelProfile ThousandsPair(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.thousandsPairRegister = reg; });
+  }
   // The sensor controller's 32-bit registers behind the board window from `window` on.
   constexpr ModelProfile Controller(uint16_t window) const {
     return With([&](VsimConfig& c) { c.controllerWindow = window; });
@@ -635,6 +640,7 @@ class ModelProfile {
     out->frameTickKHz = c.frameTickKHz;
     out->frameTailRegisters[0] = c.frameTailRegisters[0];
     out->frameTailRegisters[1] = c.frameTailRegisters[1];
+    out->thousandsPairRegister = c.thousandsPairRegister;
     out->controllerWindow = c.controllerWindow;
     out->halfRowStream = c.halfRowStream;
     if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
@@ -763,6 +769,26 @@ constexpr uint16_t kNoModes[4][2] = {};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
 constexpr uint8_t kBinnedAtMode1[4] = {1, 2, 1, 1};
 constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
+
+// The 8176 x 5616 sensor's line on the first board revision: the sensor
+// over I2C (request 0x26) and pair lists (0xDA) in its own registers, the
+// board's window at 0xA200 (units of 8)/0xA400, 14-bit samples in 16 bits
+// while 0x0200 = 1; lines of 60 MHz (0x3084, the frame from 0x30A9), the
+// frame in thousands of lines while 0x300E/0x300F hold the long pair.
+constexpr ModelProfile Sensor294a(uint16_t product, uint16_t second, uint16_t version, bool mono) {
+  return ModelProfile(product, second)
+      .Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x294A)
+      .VersionWord(0xFEFF, version)
+      .Sensor(mono ? 8176 : 4128, mono ? 5616 : 2808, mono, 14)
+      .WideSamplesAt(0x0200)
+      .Crop(0xA200, 0xA400, 8)
+      .SensorLines(60.0, 0x3084, 0x30A9)
+      .ThousandsPair(0x300E);
+}
+// ... its every-row readout (mode 1) in units of 8, the others of 4, from board version 1024.
+constexpr uint8_t k294aUnits[4] = {4, 8, 4, 4};
+
 constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};
 constexpr uint16_t k1920Modes[4][2] = {{1920, 1200}, {960, 600}, {0, 0}, {0, 0}};
 constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0}};
@@ -1339,6 +1365,16 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1473, 0x1474).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x269A).Versions(56, 0x0110)
         .Sensor(5280, 3954, false, 12).Trailer(68).BulkTarget(0x02BA).Gate(0x0100).Crop(0x0800, 0x0900, 4)
         .Timing(36000, 0x0700, 0x0500, 0x0600),
+    // ATR3CMOS45920KMA: chip 0x294A in board register 0xFFFF, the version word 1024 in 0xFEFF, the
+    // 8176 x 5616 sensor over I2C and pair lists, the crop at 0xA200/0xA400 in units of 8 in its
+    // readout 1 (every row) and of 4 in the others, the 68-byte trailer; the sensor's lines of 60 MHz
+    // in its own registers, the frame counted in thousands past 16 bits of lines.
+    Sensor294a(0x12CF, 0x12D0, 0x0400, true).Trailer(68).CropUnitsByMode(0x2000, k294aUnits),
+    // ATR3CMOS10290KPA: the same chip word, a version word (0x0102) read only on request, the colour
+    // 3704 x 2778 readout, the crop in units of 8, 12 bytes after each frame.
+    Sensor294a(0x11FD, 0x11FE, 0x0102, false).Trailer(12),
+    // ATR3CMOS10290KPA's second revision: its board at version 1023, below the later forms.
+    Sensor294a(0x121A, 0x121B, 0x03FF, false).Trailer(12),
     // ATR3CMOS16120KPA: chip 0x071A in board register 0xFFFF, the colour 4944 x 3260 sensor on page 2
     // behind the bridge, the crop at 0xA200 (units of 8)/0xA400 whose rows include 12 leading ones, 12
     // bytes after each frame, lines of 54 MHz clocks (0x8000, frame length 0x4000/0x5000); the long

@@ -208,6 +208,11 @@ constexpr SonyProduct kProducts[] = {
     // MTR3CMOS11590KPA: lines of 48 MHz clocks.
     {0x156C, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
     {0x156D, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
+    // ATR3CMOS45920KMA and ATR3CMOS10290KPA, later board revision: lines of 48 MHz clocks.
+    {0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz},
+    {0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz},
+    {0x1433, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
+    {0x1434, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board.
     Described<0x585A, a08290kmc::kEntry>(false),
     Described<0x585A, a08290kmc::kEntry>(true),

@@ -384,6 +384,11 @@ typedef struct VsimConfig {
   uint16_t mosaicTypeRegisters[2];
   uint16_t mosaicType;
   uint16_t hdrPairRegister;
+  /* Sensors that count a long exposure's frame in thousands of lines: while
+     the 8-bit registers thousandsPairRegister and the one after it hold
+     0xE7 and 0x03, the frame length of the line pacing is a thousand times
+     the value programmed (0 = no such pair). */
+  uint16_t thousandsPairRegister;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

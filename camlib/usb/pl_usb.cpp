@@ -78,9 +78,10 @@ int UsbReadFrame(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffe
     return -1;
   }
   const int result = usb.UsbGrabFrame(frame->data, abort, bytes, UsbFrameTimeoutMs(usb, pl.expoMax), 0, nullptr);
-  if (result == 1 && consts.shortFocusTrailer)
+  if (result != 1 || !consts.trailerParsed) return result;
+  if (consts.shortFocusTrailer)
     ParseTrailerForm(frame->data + bytes, kShortFocusTrailer, consts.tickMHz, frame->info);
-  else if (result == 1)
+  else
     ParseTrailer(frame->data + bytes, consts.trailerBytes, consts.tickMHz, frame->info);
   return result;
 }

@@ -44,6 +44,7 @@ struct UsbModelConsts {
   bool legacyStart = true;      // bOpenUSB arguments
   bool selectInterface = false;
   bool shortFocusTrailer = false;  // the 68-byte trailer in its short focus form
+  bool trailerParsed = true;       // false: the trailer is read, never decoded
 };
 
 // Shared bodies of the contract.

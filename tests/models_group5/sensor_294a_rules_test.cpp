@@ -57,6 +57,37 @@ TEST(Sensor294ARules, ExposureShutterFrameAndLongForm) {
   }
 }
 
+TEST(Sensor294ARules, LaterBoardsFrameAndShutter) {
+  const struct {
+    const char* name;
+    uint32_t micros;
+    int32_t line;
+    uint8_t res;
+    uint32_t height;
+    uint32_t shutter, frame;
+  } cases[] = {
+      // (480,000 + 1950) / 3900 = 123 lines; base 2808 / 2 + 75 = 1479.
+      {"pairs of rows", 10000, 3900, 0, 2808, 1356, 1479},
+      // Base 2160 / 2 + 50 = 1130: 1117 lines fit, 1118 stretch the frame by 12.
+      {"12 short of the base", 30715, 1320, 1, 2160, 13, 1130},
+      {"stretched", 30742, 1320, 1, 2160, 5, 1130},
+      // Binned by 2: 1080 + 172 and margin 7; by 3 a fixed 1182.
+      {"fewest lines", 1, 720, 2, 1080, 1248, 1252},
+      {"binned by 3", 1000000, 520, 3, 720, 7, 92320},
+      // No line length counts no lines: at least 4.
+      {"no line length", 1000, 0, 3, 720, 1178, 1182},
+      // 2^32 - 13 lines and more saturate the frame at 32 bits.
+      {"longest", 0xFFFFFFFFu, 48, 0, 2808, 5, 0xFFFFFFFFu},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Exposure e = LaterExposureOf(c.micros, c.line, c.res, c.height);
+    EXPECT_EQ(c.shutter, e.shutter);
+    EXPECT_EQ(c.frame, e.frame);
+    EXPECT_FALSE(e.longExposure);
+  }
+}
+
 TEST(Sensor294ARules, ExposureRowsInsideTheHold) {
   const Rows longForm = {{0x302B, 1},   {0x302C, 12}, {0x302D, 0}, {0x300E, 0xE7}, {0x300F, 0x03},
                          {0x30A9, 120}, {0x30AA, 0},  {0x30AB, 0}, {0x302B, 0}};
@@ -207,6 +238,9 @@ TEST(Sensor294ARules, RectangleAlignedAndGrown) {
       {"all zero: the full row", {0, 0, 0, 0}, 0, false, 3704, 2778, 120, 1392, {0, 0, 3704, 2778}},
       // Left to 24, top to 4; 72 columns grow to 120, 492 rows to 1392.
       {"grown right and down", {100, 10, 150, 500}, 0, false, 3704, 2778, 120, 1392, {96, 8, 216, 1400}},
+      // 3704 and 2778 are no multiples of 24 and 4: the far edges stay on the row's.
+      {"far edges on the row's", {0, 0, 3704, 2778}, 0, false, 3704, 2778, 120, 1392, {0, 0, 3704, 2778}},
+      {"far edges past the row's", {24, 4, 3701, 2777}, 1, false, 3704, 2778, 120, 64, {24, 4, 3704, 2778}},
       // At the bottom edge the rows grow upwards.
       {"grown up", {4000, 2800, 4128, 2808}, 1, false, 4128, 2808, 120, 64, {3984, 2744, 4128, 2808}},
       // Binned: aligned to 8 and 4, no minimum.

@@ -219,15 +219,7 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
     return readouts[r < d_.readoutCount ? r : d_.readoutCount - 1];
   }
 
-  // The frame memory's strobe up around a FIFO reset.
-  void Flush() {
-    bWriteReg(reg::kFlushStrobe, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(30);
-    bWriteReg(reg::kFlushStrobe, 0);
-    host::SleepMs(1);
-  }
+  void Flush() { fc::FlushFrameMemory(*this); }
 
   // The board's packets of a line between the flush strobes: 512 bytes
   // (the rest in 8-byte units, a packet count of 16 bits), or on the later

@@ -30,6 +30,15 @@ HRESULT SetSplitHeat(CUsb& cam, uint16_t level) {
   return poweredcooling::SetHeatAt(cam, level, reg::kHeaterLevel, reg::kHeaterEnable);
 }
 
+void FlushFrameMemory(CUsb& cam) {
+  cam.bWriteReg(reg::kFlushStrobe, 1);
+  host::SleepMs(1);
+  cam.bFifoReset();
+  host::SleepMs(30);
+  cam.bWriteReg(reg::kFlushStrobe, 0);
+  host::SleepMs(1);
+}
+
 HRESULT SetRealtime(CUsb& cam, uint8_t on) { return cam.bWriteReg(reg::kRealtime, on); }
 
 }  // namespace vantrel::firstcooled

@@ -23,7 +23,8 @@ constexpr uint16_t kHeaterLevel = 0x4700;
 constexpr uint16_t kTemperature = 0x6000;
 constexpr uint16_t kLimit = 0xA000;
 constexpr uint16_t kFan = 0xB000;
-constexpr uint16_t kRealtime = 0xB600;  // 1: frames pass the memory at once
+constexpr uint16_t kFlushStrobe = 0xB200;  // the frame memory flushed while 1
+constexpr uint16_t kRealtime = 0xB600;     // 1: frames pass the memory at once
 constexpr uint16_t kDrive = 0xD000;
 constexpr uint16_t kFanOff = 0xE000;
 constexpr uint16_t kTecOff = 0xF000;
@@ -54,6 +55,9 @@ HRESULT Temperature(CSonyCmos& cam, int16_t* tenths);
 // levels 1 to 4 power it at kHeaterLevels (higher as 1) through 0x4700,
 // then enable it at 0x4500, whose result is returned.
 HRESULT SetSplitHeat(CUsb& cam, uint16_t level);
+// The later boards' frame-memory flush: the strobe (0xB200) up around a
+// FIFO reset, results not looked at.
+void FlushFrameMemory(CUsb& cam);
 // The flag's low byte to the real-time switch; the write's result.
 HRESULT SetRealtime(CUsb& cam, uint8_t on);
 

@@ -2,11 +2,24 @@
 // first revision's chip word in 0xFFFF, the later one's in 0xFF00, both
 // with the version word from 0xFEFF but for the first-revision board that
 // never reports one. Other groups' cameras open the same ways.
+// Beside them the descriptions of a camera of the line on the first board
+// revision (single sensor registers through the board's I2C master, long
+// sensor lists as board pair lists, board registers one request each),
+// read by the family camera of sensor_294a.cpp, and on the later one (every
+// list one bulk list of records, the frame in the board's memory), read by
+// that of sensor_294a_later.cpp; each compiled once.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "base/implcfg.h"
 #include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_294a_rules.h"
+#include "models/sonycmos/cooled_bulk_board.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::sensor294a {
 
@@ -17,4 +30,79 @@ constexpr BoardChipCheck kOpenFirst = {0xFFFF, kChipId, 100, 0, false, kVersionR
 constexpr BoardChipCheck kOpenLater = {0xFF00, kChipId, 100, 0, false, kVersionRegister};
 constexpr BoardChipCheck kOpenUnversioned = {0xFFFF, kChipId, 100, 0, false, 0};
 
+// The boards from this version on take their own window forms, 1024-byte
+// packets, the final start write and, on the 8176-column camera, flush
+// their frame memory and send the 68-byte trailer.
+constexpr uint16_t kLaterBoard = 1024;
+
+// The first revision's board registers.
+namespace firstreg {
+constexpr uint16_t kMode = 0x2000;          // the resolution's readout
+constexpr uint16_t kHighBitDepth = 0x0200;  // 1: samples deeper than 8 bits
+constexpr uint16_t kSetUp = 0xB400, kSetUpValue = 7;
+constexpr uint16_t kWindow[4] = {0xA200, 0xA400, 0xA600, 0xA800};  // width, height, set-up pair
+constexpr uint16_t kPacketRow = 0x5A00, kPacketsLow = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kFan = 0x0C00;
+constexpr uint16_t kStart = 0xEE00;
+}  // namespace firstreg
+
+// Sensor registers the cameras write singly.
+namespace sensorreg {
+constexpr uint16_t kStandby = 0x3000, kMaster = 0x3033, kClockSelect = 0x303C, kHighGain = 0x3092;
+constexpr uint16_t kStandbyA = 0x3A43, kStandbyB = 0x310B;
+constexpr uint8_t kMasterStopped = 0x30, kStandbyPowerUp = 0x12;
+}  // namespace sensorreg
+
+// The rows every camera of the line writes at its start: the reset (after
+// 50 ms), the clock list, the wake-up.
+inline constexpr RegRow kReset[] = {Pause(50), {0x3000, 0x13}, {0x3008, 0x00}, {0x3019, 0x00}};
+inline constexpr RegRow kClocks[] = {{0x31E8, 0x20}, {0x31E9, 0x01}, {0x3122, 0x02}, {0x3129, 0x90},
+                                     {0x312A, 0x02}, {0x311F, 0x00}, {0x3123, 0x00}, {0x3124, 0x00},
+                                     {0x3125, 0x01}, {0x3127, 0x02}, {0x312D, 0x02}};
+inline constexpr RegRow kWake[] = {Pause(20), {0x3000, 0x02}, {0x35E5, 0x92}, {0x35E5, 0x9A}, {0x3000, 0x00},
+                                   Pause(10), {0x3033, 0x20}, {0x3017, 0xA8}, Pause(100)};
+
 }  // namespace vantrel::sensor294a
+
+namespace vantrel {
+
+// A camera of the line on the first board revision.
+struct Sensor294aDesc {
+  SonyBoardSensor board;  // the open; the line length the camera starts with
+  // The 8176-column camera: resolution 0 reads every row, resolutions 0
+  // and 1 take each other's lines and settle alike, at least 4 lines of
+  // exposure, its own frame-memory flush from the later boards on, the
+  // packet count in two words and the trailer kept with the frame.
+  bool everyRow;
+  // The board's set-up as one table (no version read: the older forms).
+  bool setUpTable;
+  bool doublesInCg;  // the gain doubled in a conversion-gain mode
+  bool coarseGain;   // the gain's coarse steps of 2, 4 and 8 first
+  bool heater;
+  uint16_t startHeight;                       // the frame-length height before the first window
+  uint16_t minHeight[2];                      // the least window height of resolutions 0 and 1 (120 columns)
+  RowTable start;                             // the analogue and timing list
+  RowTable modes[4][2];                       // by resolution: the list at 8 bits and at high bit depth
+  const sensor294a::WindowForm* forms[4];     // by resolution, from the later boards on
+  const sensor294a::WindowForm* oldForms[4];  // ... below them
+};
+
+// A camera of the line on the later board revision.
+struct Sensor294aLaterDesc {
+  CooledBulkBoard board;  // the open, the trailer's clock, the tail light's version
+  bool tecOffPause;       // 20 ms before the cooler's off write
+};
+
+ICam* NewSensor294aLaterCamera(const Sensor294aLaterDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                               const CamModel* model);
+
+template <const Sensor294aLaterDesc& kDescription>
+constexpr auto Sensor294aLaterFactory = DescribedModel<NewSensor294aLaterCamera, kDescription>;
+
+ICam* NewSensor294aCamera(const Sensor294aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+template <const Sensor294aDesc& kDescription>
+constexpr auto Sensor294aFactory = DescribedModel<NewSensor294aCamera, kDescription>;
+
+}  // namespace vantrel

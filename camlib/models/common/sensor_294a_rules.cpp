@@ -40,6 +40,37 @@ Exposure ExposureOf(uint32_t micros, int32_t line, uint32_t minLines, const Fram
   return {f.margin, lines >= 0xFFF7 ? 0xFFFFu : lines + f.margin, false};
 }
 
+Exposure LaterExposureOf(uint32_t micros, int32_t line, uint8_t res, uint32_t height) {
+  const uint32_t lines = std::max(LinesHalfUp(micros, kLaterLineClockMHz, line), 4u);
+  struct Base {
+    uint32_t frame, margin;
+  };
+  const Base b = res == 0   ? Base{height / 2 + 75, 5}
+                 : res == 1 ? Base{height / 2 + 50, 5}
+                 : res == 2 ? Base{height + 172, 7}
+                            : Base{1182, 7};
+  constexpr uint32_t kStretch = 12;
+  if (lines < b.frame - kStretch) return {b.frame - lines, b.frame, false};
+  return {b.margin, lines >= 0xFFFFFFFFu - kStretch ? 0xFFFFFFFFu : lines + kStretch, false};
+}
+
+RowList<6> LaterShutterRows(uint32_t shutter) {
+  RowList<6> rows;
+  rows.Add(Row(kLongPair, 0));
+  rows.Add(Row(kLongPair + 1, 0));
+  rows.Add(Row(kHold, 1));
+  rows.Add(Row(kShutter, shutter & 0xFF));
+  rows.Add(Row(kShutter + 1, (shutter >> 8) & 0xFF));
+  rows.Add(Row(kHold, 0));
+  return rows;
+}
+
+uint32_t LaterSensorLineOf(uint8_t res, bool highBitDepth, uint32_t line) {
+  if (res == 2) return line;
+  if (res < 2) return highBitDepth ? 2500 : 1280;
+  return highBitDepth ? 960 : 540;
+}
+
 RowList<9> ExposureRows(const Exposure& e) {
   RowList<9> rows;
   rows.Add(Row(kHold, 1));
@@ -160,8 +191,14 @@ Window WindowOf(const WindowForm& form, uint16_t w, uint16_t h, uint16_t x, uint
 RECT NormalizeRect(RECT r, uint8_t res, bool triggerMode, int32_t width, int32_t height, int32_t minWidth,
                    int32_t minHeight) {
   if (triggerMode) return RECT{0, 0, 0, 0};
-  const RoiRule rule = {res < 2 ? 24 : 8, 4, 0x3, 0, 0, minWidth, minHeight, false};
-  NormalizeRoiRule(&r, rule, res, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  const RoiRule align = {res < 2 ? 24 : 8, 4, 0, 0, 0, 0, 0, false};
+  NormalizeRoiRule(&r, align, res, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  // A row whose width (or height) is no multiple of the alignment would
+  // have its far edge rounded past the sensor: it stays on the edge.
+  r.right = std::min(r.right, width);
+  r.bottom = std::min(r.bottom, height);
+  const RoiRule grow = {1, 1, 0x3, 0, 0, minWidth, minHeight, false};
+  NormalizeRoiRule(&r, grow, res, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
   return r;
 }
 

@@ -35,6 +35,18 @@ Exposure ExposureOf(uint32_t micros, int32_t line, uint32_t minLines, const Fram
 // The exposure's nine rows inside the register hold.
 RowList<9> ExposureRows(const Exposure& e);
 
+// The later boards' exposure: `micros` at `line` clocks of 48 MHz, at
+// least 4 lines, in a frame the board counts in 32 bits from a base by
+// resolution (`height` the window's) with a short margin; a longer exposure
+// stretches the frame to the lines + 12.
+constexpr uint32_t kLaterLineClockMHz = 48;
+Exposure LaterExposureOf(uint32_t micros, int32_t line, uint8_t res, uint32_t height);
+// Its sensor rows: the long-exposure pair cleared, the shutter held.
+RowList<6> LaterShutterRows(uint32_t shutter);
+// The sensor's own line length on the later boards: fixed by sample width
+// but in the 2 x 2 binned readout, which takes the board's `line`.
+uint32_t LaterSensorLineOf(uint8_t res, bool highBitDepth, uint32_t line);
+
 // The gain code of `percent` (100 = unity): doubled in a conversion-gain
 // mode when `doubled`; `coarse` sensors take factors of 2, 4 and 8 in the
 // coarse step first (the factor at most 160).
@@ -110,7 +122,8 @@ Window WindowOf(const WindowForm& form, uint16_t w, uint16_t h, uint16_t x, uint
 
 // A rectangle aligned for resolution `res` of a `width` x `height` row:
 // rows to 4, columns to 24 in resolutions 0 and 1 (to 8 otherwise, where
-// nothing more is done); all zero is the full row; then at least
+// nothing more is done), a far edge no further than the row's; all zero
+// is the full row; then at least
 // `minWidth` x `minHeight`, grown away from the nearer edge. In trigger
 // mode the full frame (all zero).
 RECT NormalizeRect(RECT r, uint8_t res, bool triggerMode, int32_t width, int32_t height, int32_t minWidth,

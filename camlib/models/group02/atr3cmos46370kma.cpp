@@ -203,12 +203,7 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
     host::SleepMs(10);
   }
 
-  void SetTriggerMode() override {  // 22
-    Trigger(triggerMode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    bFifoReset();
-    host::SleepMs(30);
-  }
+  void SetTriggerMode() override { SwitchGateReset(); }  // 22
 
   HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(*this, level); }   // 32
   HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }       // 33

@@ -15,6 +15,9 @@
 #include "models/group05/atr3cmos09050kma_r2.h"
 #include "models/group05/atr3cmos09050kpa.h"
 #include "models/group05/atr3cmos09050kpa_r2.h"
+#include "models/group05/atr3cmos10290kpa.h"
+#include "models/group05/atr3cmos10290kpa_r2.h"
+#include "models/group05/atr3cmos10290kpa_r3.h"
 #include "models/group05/atr3cmos16120kpa.h"
 #include "models/group05/atr3cmos16270kma.h"
 #include "models/group05/atr3cmos16270kpa.h"
@@ -23,6 +26,8 @@
 #include "models/group05/atr3cmos20890kpa.h"
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
+#include "models/group05/atr3cmos45920kma.h"
+#include "models/group05/atr3cmos45920kma_r2.h"
 #include "models/group05/model_names.h"
 #include "usb/discovery.h"
 
@@ -34,22 +39,8 @@ using namespace group05;
 // The factory of every row whose model has no camera object yet.
 constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
 
-// Resolution tables of one model: width, height, nominal frame rate, binning
-// ratio.
-constexpr ResolutionRow kRes8176x5616at8[] = {
-    {8176, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
-constexpr ResolutionRow kRes3704x2778at32[] = {
-    {3704, 2778, 32, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 95, 3, 1}};
-
 // clang-format off
-// Flags of the model families of the group.
-constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
-constexpr uint64_t kColour = ~f::kMono;
-
-// Limits shared by the models of one sensor.
-constexpr Model Cmos4592(const Model& m) {
-  return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
-}
+constexpr uint64_t kColour = ~f::kMono;  // the flags of a family's colour rows
 
 constexpr Model kModels[] = {
     atr3ccd06050::kEntryKma,
@@ -69,19 +60,11 @@ constexpr Model kModels[] = {
     atr3cmos09050kma_r2::kEntry,
     atr3cmos09050kpa::kEntry,
     atr3cmos09050kpa_r2::kEntry,
-    Cmos4592(Model(u"ATR3CMOS45920KMA", "atr3cmos45920kma").Usb3(0x12CF, 0x12D0, u"ATR3CMOS45920KMA(USB2.0)"))
-        .Flags(k4592 | f::kHeat).Resolutions(kRes8176x5616at8).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos4592(Model(u"ATR3CMOS45920KMA", "atr3cmos45920kma_r2").Usb3(0x143F, 0x1440, u"ATR3CMOS45920KMA(USB2.0)"))
-        .Flags(k4592 | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kMono).BlackLevel(1).Factory(kNotBuiltYet),
-    Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa").Usb3(0x11FD, 0x11FE, u"ATR3CMOS10290KPA(USB2.0)"))
-        .Flags(k4592 & kColour).Resolutions(kRes3704x2778at32).Stills(4).Mosaic(kRGGB).Heat(0, 0).ConversionGain(1)
-        .Colour(kNeutral).Factory(kNotBuiltYet),
-    Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa_r2").Usb3(0x121A, 0x121B, u"ATR3CMOS10290KPA(USB2.0)"))
-        .Flags((k4592 & kColour) | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kRGGB).Colour(kNeutral)
-        .Factory(kNotBuiltYet),
-    Cmos4592(Model(u"ATR3CMOS10290KPA", "atr3cmos10290kpa_r3").Usb3(0x1433, 0x1434, u"ATR3CMOS10290KPA(USB2.0)"))
-        .Flags((k4592 & kColour) | f::kHeat).Resolutions(kRes4128x2808at32).Mosaic(kRGGB).Colour(kNeutral)
-        .Factory(kNotBuiltYet),
+    atr3cmos45920kma::kEntry,
+    atr3cmos45920kma_r2::kEntry,
+    atr3cmos10290kpa::kEntry,
+    atr3cmos10290kpa_r2::kEntry,
+    atr3cmos10290kpa_r3::kEntry,
     atr3cmos16270kma::kEntry,
     atr3cmos16270kma::kEntryR2,
     atr3cmos16270kpa::kEntry,

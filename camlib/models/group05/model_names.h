@@ -110,5 +110,15 @@ constexpr Model Cmos2594(const Model& m) {
       .MaxGain(10000)
       .Exposure(100, 3600000000, 10000);
 }
+// The cooled 8176 x 5616 line (its 4128 x 2808 and colour 3704 x 2778
+// readouts too): 14-bit samples, three speed levels.
+inline constexpr uint64_t k4592 = kCmosRow | f::kMono | f::kRaw14 | f::kDdr | f::kCg;
+constexpr Model Cmos4592(const Model& m) {
+  return CooledCmos(m).Speed(2, 2).PixelSize(4.63f).Heat(4, 4).MaxGain(16000).Exposure(100, 1000000000, 10000);
+}
+inline constexpr ResolutionRow kRes8176x5616at8[] = {
+    {8176, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
+inline constexpr ResolutionRow kRes3704x2778at32[] = {
+    {3704, 2778, 32, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 95, 3, 1}};
 
 }  // namespace vantrel::group05

@@ -258,6 +258,13 @@ void SonyBulkBoardBase::SwitchGateSettled() {
   host::SleepMs(30);
 }
 
+void SonyBulkBoardBase::SwitchGateReset() {
+  Trigger(triggerMode ? 0 : 0xFFFF);
+  host::SleepMs(20);
+  bFifoReset();
+  host::SleepMs(30);
+}
+
 HRESULT SonyBulkBoardBase::WriteLight(uint16_t state) {
   if (state == 2) return E_NOTIMPL;
   return bWriteReg(cooledreg::kLight, state == 1 ? 1 : 0);

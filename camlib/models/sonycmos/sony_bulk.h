@@ -140,6 +140,8 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The same switch on the cooled boards: the frame count, 20 ms to settle,
   // the flush, then the FIFO reset again.
   void SwitchGateSettled();
+  // The same with the FIFO reset alone after the 20 ms, then 30 ms.
+  void SwitchGateReset();
   // The cooled boards' status and tail light: 1 on, 2 refused, else off.
   HRESULT WriteLight(uint16_t state);
   // A sensor register through the board's bridge as one single write.

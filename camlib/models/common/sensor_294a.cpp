@@ -1,0 +1,329 @@
+// The camera of the 8176 x 5616 Sony sensor's line on the first board
+// revision (sensor_294a_desc.h): single sensor registers through the
+// board's I2C master, the long lists as board pair lists, the sensor's
+// rules of sensor_294a_rules.h. Every trigger re-runs the whole start under
+// a flag and the frame read stops the stream again after the frame, so a
+// software trigger yields one frame. Compiled once; a model is its
+// description.
+#include <algorithm>
+#include <cstdint>
+
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/first_cooled_board.h"
+#include "models/common/sensor_294a_desc.h"
+#include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_board.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+namespace fc = firstcooled;
+namespace s294 = sensor294a;
+namespace br = sensor294a::firstreg;
+namespace sr = sensor294a::sensorreg;
+
+constexpr double kTickMHz = 100.0;                        // the trailer's time stamp clock
+constexpr uint16_t kLaterTrailer = 68, kOldTrailer = 12;  // bytes after a frame
+constexpr int32_t kMinWidth = 120;
+
+UsbModelConsts Consts() {
+  UsbModelConsts c = SonyBoardConsts(kOldTrailer);
+  c.chipId = s294::kChipId;
+  c.tickMHz = kTickMHz;
+  return c;
+}
+
+// The settle time of a start on USB 2.0, by settle row (0: the first
+// readout, and on the 8176-column camera its second too; 1: the colour
+// cameras' second; 2 and 3 the binned ones) and speed, at high bit depth
+// and at 8 bits.
+constexpr uint16_t kSettleMs[4][3][2] = {{{1800, 1300}, {1300, 600}, {900, 500}},
+                                         {{1000, 600}, {900, 600}, {600, 300}},
+                                         {{700, 300}, {300, 300}, {300, 300}},
+                                         {{300, 300}, {300, 300}, {300, 300}}};
+constexpr uint16_t kSettleFastMs = 300;
+
+class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
+ public:
+  // The trailer is read by the board's version (ReadFrame), not these.
+  static constexpr UsbModelConsts kUsb = SonyBoardConsts(kOldTrailer);
+
+  Sensor294aCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor294aDesc& d)
+      : SonyBoard(d.board, model, cfg, path), d_(d), usb_(Consts()), frameHeight_(d.startHeight) {}
+
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
+    UsbModelConsts c = usb_;
+    c.trailerBytes = Later() ? kLaterTrailer : kOldTrailer;
+    c.trailerRecorded = d_.everyRow;
+    c.trailerParsed = d_.everyRow;
+    const int result = UsbReadFrame(*this, *this, c, frame, width, height, abort);
+    // In trigger mode the stream stops after each frame; the next trigger
+    // starts it again.
+    if (result == 1 && triggerMode) StopStream();
+    return result;
+  }
+  void IspEnable() override { UsbIspEnable(*this, usb_); }  // PlBase 4
+
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    const s294::Exposure e = s294::ExposureOf(micros, lineLength_, d_.everyRow ? 4 : 1,
+                                              s294::FrameBaseOf(Resolution(), frameHeight_, d_.everyRow));
+    return Sensor(s294::ExposureRows(e));
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const s294::Gain g = s294::GainOf(gain, d_.doublesInCg && Pl().GetCG() != 0, d_.coarseGain);
+    return Sensor(s294::GainRows(g, d_.coarseGain));
+  }
+
+  using PlBase::SetSpeed;
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    const uint32_t line = s294::LineOf(level, Resolution(), Link(), HighBitDepth(), d_.everyRow);
+    lineLength_ = static_cast<int32_t>(line);
+    return Sensor(s294::LineRows(line));
+  }
+
+  void SetHighBitDepth(bool) override {  // 20
+    // The start reads the new format itself.
+    if (!triggerMode) Restart();
+  }
+
+  void SetTriggerMode() override {  // 22
+    StopStream(20);
+    host::SleepMs(30);
+    // A trigger starts the stream again.
+    if (!triggerMode) Restart(false);
+  }
+
+  // Each call yields one frame: the sensor started anew under the flag,
+  // which stays set after a failure so that a later start programs it.
+  HRESULT Trigger(uint16_t) override {  // 23
+    reinitialising_ = true;
+    HRESULT hr = bLegacyInit(0);
+    if (hr < 0 || (hr = DdrFlush()) < 0 || (hr = InitSensor()) < 0) return hr;
+    RewriteRoi();
+    host::SleepMs(10);
+    if ((hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
+    reinitialising_ = false;
+    return S_OK;
+  }
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    if (!rect) return S_OK;
+    const uint8_t res = Resolution();
+    *rect = s294::NormalizeRect(*rect, res, triggerMode != 0, static_cast<int32_t>(RowWidth()),
+                                static_cast<int32_t>(RowHeight()), kMinWidth, d_.minHeight[res ? 1 : 0]);
+    return S_OK;
+  }
+
+  HRESULT SetHeat(uint16_t level) override {  // 32
+    return d_.heater ? fc::SetSplitHeat(*this, level) : CSonyCmos::SetHeat(level);
+  }
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, fc::kTec); }  // 33
+  HRESULT SetTECTarget(int32_t t) override { return fc::SetTecTarget(*this, t); }                   // 34
+  HRESULT SetFan(int32_t level) override { return fc::SetFan(*this, level); }                       // 35
+
+  HRESULT SetCG(int32_t mode) override {  // 36
+    bWriteSonyI2C(sr::kHighGain, mode ? 1 : 0);
+    return Pl().CallExpoProcGain();
+  }
+
+  HRESULT SetBlackLevel(uint16_t v) override {  // 37
+    return bWriteSonyI2C(s294::kBlackLevelRegister, s294::BlackLevelByte(v, HighBitDepth()));
+  }
+
+  HRESULT GetTemperature(int16_t* t) override { return fc::Temperature(*this, t); }  // 38
+
+  HRESULT DdrFlush() override {  // 49
+    if (!d_.everyRow) return CUsb::DdrFlush();
+    // Older boards of the 8176-column camera have nothing to flush.
+    if (Later()) fc::FlushFrameMemory(*this);
+    return S_OK;
+  }
+
+  HRESULT SetRealtime(bool on) override { return fc::SetRealtime(*this, on ? 1 : 0); }  // 50
+
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    // The board that reports no version at the open is asked each time.
+    return Versioned() ? GetStoredFpgaVersion(*this, version) : SonyBoardBase::GetFpgaVersion(version);
+  }
+
+  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
+
+  // A still of another resolution than the preview's is read at its own
+  // size: the sensor started in the still's resolution (its whole frame) on
+  // the way in, in the preview's with its window again on the way out.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    const uint8_t target = StillTarget(res, entering);
+    if (target == Resolution()) return S_OK;
+    Pl().resolution = target;
+    const bool wasReinitialising = reinitialising_;
+    reinitialising_ = true;
+    bLegacyInit(0);
+    HRESULT hr = InitSensor();
+    if (!entering) RewriteRoi();
+    host::SleepMs(10);
+    DdrFlush();
+    if (hr >= 0) hr = bLegacyInit(3);
+    reinitialising_ = wasReinitialising;
+    return hr;
+  }
+
+  HRESULT Standby() override {  // ICam 195
+    bWriteReg(br::kFan, 0);
+    return bWriteSonyI2C(sr::kMaster, sr::kMasterStopped);
+  }
+
+ private:
+  bool Versioned() const { return d_.board.open.fpgaVersionRegister != 0; }
+  bool Later() const { return Versioned() && fpgaVersion >= s294::kLaterBoard; }
+
+  template <size_t N>
+  HRESULT Sensor(const RowList<N>& rows, ProgramEnd end = ProgramEnd::kStops) {
+    return Run(Program(ProgramTarget::kSensor, end, rows));
+  }
+  template <size_t N>
+  HRESULT Sensor(const RegRow (&rows)[N], ProgramEnd end = ProgramEnd::kStops) {
+    return Run(Program(ProgramTarget::kSensor, end, rows));
+  }
+
+  // The depth register the other way from the start's, the stream stopped,
+  // `pauseMs` on either side of the stop, the FIFO reset.
+  void StopStream(uint32_t pauseMs = 0) {
+    bWriteReg(br::kHighBitDepth, HighBitDepth() ? 0 : 1);
+    if (pauseMs) host::SleepMs(pauseMs);
+    bLegacyInit(0);
+    if (pauseMs) host::SleepMs(pauseMs);
+    bFifoReset();
+  }
+
+  // The sensor started again: the stream stopped first unless it is.
+  void Restart(bool stop = true) {
+    if (stop) bLegacyInit(0);
+    InitSensor();
+    RewriteRoi();
+    host::SleepMs(10);
+    DdrFlush();
+    bLegacyInit(3);
+  }
+
+  // The board's readout and sample width, then the sensor's reset.
+  HRESULT SetUpBoard() {
+    const uint8_t r = Resolution();
+    const uint16_t wide = HighBitDepth() ? 1 : 0;
+    if (d_.setUpTable) {
+      const RegRow rows[] = {vantrel::Pause(50),
+                             {br::kSetUp, br::kSetUpValue},
+                             {br::kMode, r},
+                             vantrel::Pause(10),
+                             {br::kHighBitDepth, wide}};
+      const HRESULT hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
+      if (hr < 0) return hr;
+      Sensor(s294::kReset, ProgramEnd::kEach);
+      return S_OK;
+    }
+    host::SleepMs(50);
+    HRESULT hr = S_OK;
+    if (d_.everyRow) {
+      // Its first two readouts are numbered the other way round.
+      if ((hr = bWriteReg(br::kMode, r < 2 ? 1 - r : r)) < 0) return hr;
+    } else {
+      if (!Later() && (hr = bWriteReg(br::kSetUp, br::kSetUpValue)) < 0) return hr;
+      bWriteReg(br::kMode, r);
+    }
+    host::SleepMs(10);
+    bWriteReg(br::kHighBitDepth, wide);
+    // On the 8176-column camera a failing reset row ends the list only.
+    hr = Sensor(s294::kReset, d_.everyRow ? ProgramEnd::kQuiet : ProgramEnd::kStops);
+    return hr < 0 ? hr : S_OK;
+  }
+
+  uint16_t SettleMs() {
+    if (Link()) return kSettleFastMs;
+    const uint8_t r = Resolution();
+    if (r > 3) return kSettleFastMs;
+    const uint8_t row = r == 1 && d_.everyRow ? 0 : r;
+    return kSettleMs[row][std::min<uint16_t>(Pl().speed, 2)][HighBitDepth() ? 0 : 1];
+  }
+
+  HRESULT InitSensor() {
+    // In software-trigger mode only a trigger programs the sensor.
+    if (triggerMode == 1 && !reinitialising_) return S_OK;
+    HRESULT hr = SetUpBoard();
+    if (hr < 0) return hr;
+    Pl().ApplyBlackLevel();
+    bWriteSonyI2C(sr::kHighGain, Pl().GetCG() ? 1 : 0);
+    bWriteSonyI2C(sr::kMaster, sr::kMasterStopped);
+    bWriteSonyI2C(sr::kClockSelect, 1);
+    if ((hr = SendPairRows(*this, s294::kClocks)) < 0) return hr;
+    if (!d_.setUpTable) host::SleepMs(10);
+    bWriteSonyI2C(sr::kStandby, sr::kStandbyPowerUp);
+    bWriteSonyI2C(sr::kStandbyA, 0);
+    bWriteSonyI2C(sr::kStandbyB, 0);
+    if ((hr = SendPairRows(*this, d_.start.rows, d_.start.count)) < 0) return hr;
+    WriteModeTable();
+    SetExpoTime(100);
+    Pl().CallExpoProcGain();
+    if ((hr = Sensor(s294::kWake)) < 0) return hr;
+    if (Later()) bWriteReg(br::kStart, 1);
+    Pl().CallExpoProcTime();
+    host::SleepMs(SettleMs());
+    return bWriteReg(br::kFan, Pl().fan);
+  }
+
+  // The resolution's list, then its whole frame as the window.
+  void WriteModeTable() {
+    const uint8_t r = Resolution();
+    if (r < 4) {
+      const RowTable& list = d_.modes[r][HighBitDepth() ? 1 : 0];
+      if (list.count) SendPairRows(*this, list.rows, list.count);
+    }
+    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  }
+
+  // The sensor's window list and the board's window of the resolution's
+  // form, the packet layout, then the speed again (and so the exposure).
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    frameHeight_ = h;
+    const uint8_t r = Resolution();
+    if (r < 4) {
+      const s294::Window win = s294::WindowOf(Later() ? *d_.forms[r] : *d_.oldForms[r], w, h, x, y);
+      if (win.sensor.size()) Sensor(win.sensor);
+      for (int i = 0; i < 4; ++i) bWriteReg(br::kWindow[i], win.board[i]);
+      WritePackets(win.packetWidth, win.packetHeight);
+    }
+    return Pl().SetSpeed(Pl().speed, true);
+  }
+
+  // A row in packets of 1024 bytes on the later boards, else 512; the
+  // packets of the frame in two words where the layout word has its own
+  // register, else in one beside it.
+  HRESULT WritePackets(uint32_t w, uint32_t h) {
+    const bool later = Later();
+    const s294::Packets p = s294::PacketsOf(static_cast<uint16_t>(w), HighBitDepth(), later);
+    const uint32_t packets = h * p.perRow;
+    if (!later && !d_.everyRow) {
+      bWriteReg(br::kPacketsLow, p.layout);
+      return bWriteReg(br::kPacketsHigh, static_cast<uint16_t>(packets & 0xFFFF));
+    }
+    bWriteReg(br::kPacketRow, p.layout);
+    bWriteReg(br::kPacketsLow, static_cast<uint16_t>(packets & 0xFFFF));
+    return bWriteReg(br::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+  }
+
+  const Sensor294aDesc& d_;
+  UsbModelConsts usb_;
+  uint16_t frameHeight_;         // the last window height, the frame's base
+  bool reinitialising_ = false;  // a trigger restarts the sensor in trigger mode
+};
+
+}  // namespace
+
+ICam* NewSensor294aCamera(const Sensor294aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Sensor294aCamera>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel
