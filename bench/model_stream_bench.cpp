@@ -6,7 +6,7 @@
 // streamed. The simulated sensor runs at the pace its model programs, or
 // unpaced.
 //
-//   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12|raw14|raw16] [rgb24|raw]
+//   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12|raw14|raw16|hdr12hl] [rgb24|raw]
 #include <dlfcn.h>
 #include <sys/resource.h>
 
@@ -69,10 +69,11 @@ int main(int argc, char** argv) {
   const double seconds = argc > 2 ? std::atof(argv[2]) : 5.0;
   const bool paced = !(argc > 3 && std::strcmp(argv[3], "unpaced") == 0);
   const char* format = argc > 4 ? argv[4] : "raw8";
-  const int32_t pixelFormat = std::strcmp(format, "raw12") == 0   ? NX_PIXELFORMAT_RAW12
-                              : std::strcmp(format, "raw14") == 0 ? NX_PIXELFORMAT_RAW14
-                              : std::strcmp(format, "raw16") == 0 ? NX_PIXELFORMAT_RAW16
-                                                                  : NX_PIXELFORMAT_RAW8;
+  const int32_t pixelFormat = std::strcmp(format, "raw12") == 0     ? NX_PIXELFORMAT_RAW12
+                              : std::strcmp(format, "raw14") == 0   ? NX_PIXELFORMAT_RAW14
+                              : std::strcmp(format, "raw16") == 0   ? NX_PIXELFORMAT_RAW16
+                              : std::strcmp(format, "hdr12hl") == 0 ? NX_PIXELFORMAT_HDR12HL
+                                                                    : NX_PIXELFORMAT_RAW8;
   // The pull hands out 24-bit RGB, or the sensor's samples (1 or 2 bytes).
   const bool rawPull = argc > 5 && std::strcmp(argv[5], "raw") == 0;
 

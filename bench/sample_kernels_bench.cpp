@@ -53,6 +53,12 @@ void BM_HdrMerge16(benchmark::State& s) {
   auto f = Noise<uint16_t>(kPixels, 65535), r = Noise<uint16_t>(kPixels, 65535);
   Run(s, kPixels * 4, [&] { pl::HdrMerge16At(Level(s), f.data(), r.data(), kPixels, 300, 1000, 30000); });
 }
+// A pair of the nine-sensor mosaic's full 7680 x 6144 frames.
+void BM_HdrMerge16Mosaic(benchmark::State& s) {
+  constexpr size_t kMosaic = size_t{7680} * 6144;
+  auto f = Noise<uint16_t>(kMosaic, 4095), r = Noise<uint16_t>(kMosaic, 4095);
+  Run(s, kMosaic * 4, [&] { pl::HdrMerge16At(Level(s), f.data(), r.data(), kMosaic, 128, 0, 2048); });
+}
 void BM_SubtractOffset16(benchmark::State& s) {
   auto f = Noise<uint16_t>(kPixels, 4095);
   Run(s, kPixels * 2, [&] { pl::SubtractOffsetAt<uint16_t>(Level(s), f.data(), kWidth, kHeight, 16); });
@@ -98,6 +104,7 @@ BENCHMARK(BM_FlatGain16)->Apply(Levels);
 BENCHMARK(BM_Convert16To8)->Apply(Levels);
 BENCHMARK(BM_Clamp16)->Apply(Levels);
 BENCHMARK(BM_HdrMerge16)->Apply(Levels);
+BENCHMARK(BM_HdrMerge16Mosaic)->Apply(Levels);
 BENCHMARK(BM_SubtractOffset16)->Apply(Levels);
 BENCHMARK(BM_ShiftSamples16)->Apply(Levels);
 BENCHMARK(BM_UsmCombine8)->Apply(Levels);

@@ -46,7 +46,16 @@ void MosaicSendOrder(Device& d, const VsimConfig& g, std::vector<uint8_t>& frame
     d.hdrPairFrames = 0;
     return;
   }
-  if (frame.size() >= 5) frame[frame.size() - 5] = (d.hdrPairFrames++ & 1) ? 1 : 0;
+  const bool second = (d.hdrPairFrames++ & 1) != 0;
+  if (frame.size() >= 5) frame[frame.size() - 5] = second ? 1 : 0;
+  // The second frame's gain shows as a quarter of the first's samples, so
+  // that a merge tells the two apart.
+  if (!second || bps != 2) return;
+  for (size_t i = 0; i + 1 < image; i += 2) {
+    const uint16_t v = static_cast<uint16_t>(frame[i] | frame[i + 1] << 8) >> 2;
+    frame[i] = static_cast<uint8_t>(v);
+    frame[i + 1] = static_cast<uint8_t>(v >> 8);
+  }
 }
 
 }  // namespace vsim

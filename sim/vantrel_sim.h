@@ -377,7 +377,8 @@ typedef struct VsimConfig {
      names. A frame leaves as its tiles one after the other in tile-row
      order, each tile's rows whole, then the trailer. While board register
      hdrPairRegister is non-zero the frames come in pairs, the second with
-     the byte 5 before the frame's end set to 1 (0 = no pairs). */
+     the byte 5 before the frame's end set to 1 and its 16-bit samples a
+     quarter of the first's (0 = no pairs). */
   uint8_t mosaicTiles;
   uint16_t mosaicSelectRegister;
   uint16_t mosaicIndexRegister;

@@ -25,6 +25,13 @@ constexpr RegRow Page(uint8_t page, uint8_t reg, uint8_t data) {
 constexpr RegRow Sen(uint16_t reg, uint8_t data) {
   return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), data);
 }
+// A value low byte first over `bytes` (1 to 4) of the sensor's 8-bit
+// registers from `reg`, the last one masked with `topMask`.
+constexpr WideRows SenWide(uint16_t reg, uint32_t value, uint8_t bytes = 3, uint16_t topMask = 0xFF) {
+  WideRows w = Wide(reg, value, bytes, topMask);
+  for (uint8_t i = 0; i < w.count; ++i) w.row[i] = Sen(w.row[i].reg, static_cast<uint8_t>(w.row[i].value));
+  return w;
+}
 
 // The sensor's registers on its pages: standby (page 2, 1 standby) and the
 // gain (page 4, nine bits, low byte first).

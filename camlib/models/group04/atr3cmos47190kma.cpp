@@ -61,7 +61,6 @@ constexpr uint32_t kPairMarkBack = 5;
 
 constexpr RegRow Board(uint16_t r, uint64_t value) { return {r, static_cast<uint16_t>(value & 0xFFFF)}; }
 RegRow Hold(bool on) { return Sen(sen::kHold, on ? sen::kHoldOn : sen::kHoldOff); }
-
 bool IsHdr(uint8_t format) { return format >= pl::kHdr8HL && format <= pl::kHdr14HL; }
 
 // Bytes a sample of the frame's format takes on the wire.
@@ -154,9 +153,9 @@ class Atr3cmos47190kma : public CSonyCmos, public PlUsb<Atr3cmos47190kma> {
     shutter += shutter & 1;
     const auto triggerFrame = static_cast<uint64_t>(line_ * clock * model::kMinFrame / model::kLineMHz);
     RowList<21> rows(Hold(true));
-    rows.Add(Wide(sen::kShutter, shutter, 3));
-    rows.Add(Wide(sen::kShutterSecond, shutter, 3));
-    rows.Add(Wide(sen::kFrameLength, frame, 3));
+    rows.Add(SenWide(sen::kShutter, shutter, 3));
+    rows.Add(SenWide(sen::kShutterSecond, shutter, 3));
+    rows.Add(SenWide(sen::kFrameLength, frame, 3));
     rows.Add(Hold(false));
     rows.Add(Board(reg::kExposureTop, exposure >> 32));
     rows.Add(Board(reg::kExposureMid, exposure >> 16));
@@ -469,10 +468,10 @@ class Atr3cmos47190kma : public CSonyCmos, public PlUsb<Atr3cmos47190kma> {
     if (index == 0) {
       const uint32_t tall = h + model::kWindowTail;
       rows.Add(Hold(true));
-      rows.Add(Wide(sen::kWindow, 0, 2));
-      rows.Add(Wide(sen::kWindow + 2, 0, 2));
-      rows.Add(Wide(sen::kWindow + 4, model::kWindowWidth, 2));
-      rows.Add(Wide(sen::kWindow + 6, tall, 2, 0x0F));
+      rows.Add(SenWide(sen::kWindow, 0, 2));
+      rows.Add(SenWide(sen::kWindow + 2, 0, 2));
+      rows.Add(SenWide(sen::kWindow + 4, model::kWindowWidth, 2));
+      rows.Add(SenWide(sen::kWindow + 6, tall, 2, 0x0F));
       rows.Add(Hold(false));
     }
     rows.Add(Board(reg::kTileWidth, w / 2));

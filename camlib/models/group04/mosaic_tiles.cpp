@@ -7,12 +7,14 @@ namespace vantrel::mosaic {
 
 void Place(uint8_t* frame, uint32_t frameBytes, const Layout& layout, Cursor& c, const uint8_t* data, uint32_t n) {
   const uint32_t bps = c.bytesPerSample ? c.bytesPerSample : 1;
+  if (!layout.tileWidth || !layout.tileHeight) return;
   uint32_t p = 0;
   while (p < n) {
-    const uint64_t index = uint64_t{c.column} + uint64_t{layout.tileWidth} * c.tileColumn +
+    const uint64_t index = uint64_t{layout.tileWidth} * c.tileColumn +
                            (uint64_t{layout.tileHeight} * c.tileRow + c.row) * layout.fullWidth;
-    const uint64_t at = index * bps;
-    const uint32_t rowLeft = c.column < layout.tileWidth ? (layout.tileWidth - c.column) * bps : 0;
+    const uint64_t at = index * bps + c.column;
+    const uint32_t rowBytes = layout.tileWidth * bps;
+    const uint32_t rowLeft = c.column < rowBytes ? rowBytes - c.column : 0;
     const uint32_t rest = n - p;
     const uint32_t take = rest <= rowLeft ? rest : rowLeft;
     if (at < frameBytes) {
@@ -21,7 +23,7 @@ void Place(uint8_t* frame, uint32_t frameBytes, const Layout& layout, Cursor& c,
     }
     p += take;
     if (rest <= rowLeft) {
-      c.column += take / bps;
+      c.column += take;
       return;
     }
     c.column = 0;

@@ -414,13 +414,6 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
 
  private:
   static RegRow Hold(bool on) { return Sen(sen::kHold, on ? sen::kHoldOn : sen::kHoldOff); }
-  // A value low byte first over the sensor's 8-bit registers from `reg`.
-  static WideRows SenWide(uint16_t reg, uint32_t value) {
-    WideRows w{};
-    w.count = 3;
-    for (uint8_t i = 0; i < 3; ++i) w.row[i] = Sen(static_cast<uint16_t>(reg + i), (value >> (8 * i)) & 0xFF);
-    return w;
-  }
 
   template <size_t N>
   HRESULT Send(const RowList<N>& rows) {
