@@ -18,7 +18,9 @@
 #include "models/group05/atr3cmos16270kma.h"
 #include "models/group05/atr3cmos16270kpa.h"
 #include "models/group05/atr3cmos19850kma.h"
+#include "models/group05/atr3cmos19850kma_r2.h"
 #include "models/group05/atr3cmos19850kpa.h"
+#include "models/group05/atr3cmos19850kpa_r2.h"
 #include "models/group05/model_names.h"
 #include "usb/discovery.h"
 
@@ -123,11 +125,9 @@ constexpr Model kModels[] = {
     atr3cmos16270kpa::kEntryR2,
     atr3cmos16120kpa::kEntry,
     atr3cmos19850kma::kEntry,
-    Cmos1985(Model(u"ATR3CMOS19850KMA", "atr3cmos19850kma_r2").Usb3(0x1445, 0x1446, u"ATR3CMOS19850KMA(USB2.0)"))
-        .Flags(k1985 | f::kHeat).Mosaic(kMono).Heat(4, 4).BlackLevel(1).Factory(kNotBuiltYet),
+    atr3cmos19850kma_r2::kEntry,
     atr3cmos19850kpa::kEntry,
-    Cmos1985(Model(u"ATR3CMOS19850KPA", "atr3cmos19850kpa_r2").Usb3(0x1443, 0x1444, u"ATR3CMOS19850KPA(USB2.0)"))
-        .Flags((k1985 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos19850kpa_r2::kEntry,
     Cmos2089(Model(u"ATR3CMOS20890KPA", "atr3cmos20890kpa").Usb3(0x1258, 0x1259, u"ATR3CMOS20890KPA(USB2.0)"))
         .Flags(k2089).Resolutions(kRes5280x3956at18).Factory(kNotBuiltYet),
     Cmos2089(Model(u"ATR3CMOS20890KPA", "atr3cmos20890kpa_r2").Usb3(0x1473, 0x1474, u"ATR3CMOS20890KPA(USB2.0)"))
