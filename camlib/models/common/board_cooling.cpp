@@ -32,7 +32,8 @@ HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
   }
   if (writes_ == Writes::kBulk) {
     static constexpr RegRow kDrive[] = {{reg::kFan, 0}, {reg::kTecDrive, 0}, {reg::kTecLimit, 0x30}};
-    if ((hr = SendBulkRows(usb, kDrive)) < 0) return hr;
+    const RegRow paced[] = {kDrive[0], Pause(drivePauseMs_), kDrive[1], Pause(drivePauseMs_), kDrive[2]};
+    if ((hr = drivePauseMs_ ? SendBulkRows(usb, paced) : SendBulkRows(usb, kDrive)) < 0) return hr;
   } else {
     if ((hr = usb.bWriteReg(reg::kFan, 0)) < 0) return Reported(hr);
     Settle();

@@ -30,9 +30,10 @@ class BoardCooling {
   // the camera's power switch.
   enum class Writes : uint8_t { kSingle, kBulk, kSettled, kPaced };
   // A board that `reportsFailures` has its TEC switch return the first
-  // failing single write instead of S_OK, the TEC then left unpowered.
-  explicit BoardCooling(Writes writes = Writes::kSingle, bool reportsFailures = false)
-      : writes_(writes), reports_(reportsFailures) {}
+  // failing single write instead of S_OK, the TEC then left unpowered. A
+  // bulk board may take `drivePauseMs` between the TEC drive's records.
+  explicit BoardCooling(Writes writes = Writes::kSingle, bool reportsFailures = false, uint16_t drivePauseMs = 0)
+      : writes_(writes), reports_(reportsFailures), drivePauseMs_(drivePauseMs) {}
 
   // Off: the TEC powered down. On: its drive set up, then powered. S_OK
   // whatever single writes report (unless the board reports failures); a
@@ -71,6 +72,7 @@ class BoardCooling {
 
   Writes writes_;
   bool reports_;
+  uint16_t drivePauseMs_;
   bool tecPower_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "models/group05/atr3cmos02300_kma_kpa.h"
 #include "models/group05/atr3cmos07040kmb.h"
 #include "models/group05/atr3cmos07040kpa.h"
+#include "models/group05/atr3cmos07040kpa_r2.h"
 #include "models/group05/atr3cmos08290kpb.h"
 #include "models/group05/atr3cmos09050kma.h"
 #include "models/group05/atr3cmos09050kma_r2.h"
@@ -99,8 +100,7 @@ constexpr Model kModels[] = {
     atr3cmos02300::kEntryKpa,
     atr3cmos07040kmb::kEntry,
     atr3cmos07040kpa::kEntry,
-    Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa_r2").Usb3(0x1441, 0x1442, u"ATR3CMOS07040KPA(USB2.0)"))
-        .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos07040kpa_r2::kEntry,
     atr3cmos08290kpb::kEntry,
     atr3cmos09050kma::kEntry,
     atr3cmos09050kma_r2::kEntry,
