@@ -170,7 +170,8 @@ const bool kAdded = AddCases({
         {"hdr", {ConversionGain(2)}, {Br(0x0710, 1), Br(0x0234, 1)}, Match::Leading},
         {"flush", {DdrFlush()}, {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0), P(1)}}}}}},
     // The TEC's drive in one list with the board's 10 ms pauses, then its
-    // power; off, 0x4500. The fan alone on; off, the block down. The
+    // power; off, 0x4500. A failing write of the switch is reported and
+    // leaves the TEC unpowered. The fan alone on; off, the block down. The
     // heater's power by level before its switch; a failing switch-off is
     // reported, since the heater may still be running. The temperature's
     // latch is one list while the TEC is unpowered.
@@ -183,6 +184,12 @@ const bool kAdded = AddCases({
          {Tec(1)},
          {B(0x4200, 0), B(0x4900, 0), P(10), B(0x4400, 0), P(10), B(0x4800, 48), kBulk, B(0x4200, 1)}},
         {"tec off", {Tec(0)}, {B(0x4200, 0), B(0x4500, 0)}},
+        {"tec off fails", {FailWrites(0x4500, 1), Returns(kFailed, Tec(0))}, {B(0x4200, 0)}},
+        {"tec power fails", {FailWrites(0x4200, 1), Returns(kFailed, Tec(1))}, {}},
+        {"left unpowered",
+         {{Op::Temperature, 0, 0, 0, 0, Want::Any}},
+         {B(0x4000, 0), P(1), B(0x4000, 0)},
+         Match::Leading},
         {"target", {TecTarget(-50)}, {P(20), B(0x4300, 0xFFCE)}},
         {"fan on", {Fan(1)}, {B(0x4900, 0)}},
         {"fan off", {Fan(0)}, {B(0x4200, 0), B(0x4A00, 0), B(0x4500, 0)}},

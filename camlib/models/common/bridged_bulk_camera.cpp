@@ -28,8 +28,8 @@ class BridgedBulkCamera : public SonyBulkBoard<BridgedBulkCamera> {
       : SonyBulkBoard(d.bulk, model, cfg, path),
         d_(d),
         usb_(CooledBulkConsts(d.board)),
-        cooling_(d.board.bulkCooling ? BoardCooling::Writes::kBulk : BoardCooling::Writes::kSingle, false,
-                 d.tecDrivePauseMs),
+        cooling_(d.board.bulkCooling ? BoardCooling::Writes::kBulk : BoardCooling::Writes::kSingle,
+                 d.tecReportsFailures, d.tecDrivePauseMs),
         frameBase_(d.fullHeight) {
     // The window starts as the whole frame, so that what is written before
     // the first start (the bit depth, the speed's frame memory) is defined.

@@ -71,7 +71,8 @@ struct BridgedBulkSensor {
   bool splitFrameMemory;        // the memory's size in a list, the packet words written one by one
   double lineTimeClock;         // the line-time query's clock (MHz); 0: no query
   RoiRule roi;
-  uint16_t tecDrivePauseMs = 0;  // the board's pause between the TEC drive's records
+  uint16_t tecDrivePauseMs = 0;     // the board's pause between the TEC drive's records
+  bool tecReportsFailures = false;  // the TEC switch returns a failing single write (the TEC left unpowered)
 };
 
 // The camera of such a sensor, opened through `path`.

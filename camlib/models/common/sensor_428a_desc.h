@@ -67,10 +67,11 @@ inline constexpr BridgedReadout kReadouts[] = {
 
 // The sensor on its board: `isp` the board's processor (white balance,
 // matrix) switched on; `tecDrivePauseMs` the board's pause between the TEC
-// drive's records. The cooling in bulk lists, the
+// drive's records; `tecReportsFailures` the TEC switch returns a failing
+// write, the TEC then left unpowered. The cooling in bulk lists, the
 // frame memory's size in a list and its packet words one by one. The
 // window rules: 16-pixel edges; the full readout also at least 64 x 64.
-constexpr BridgedBulkSensor OnBoard(bool isp, uint16_t tecDrivePauseMs) {
+constexpr BridgedBulkSensor OnBoard(bool isp, uint16_t tecDrivePauseMs, bool tecReportsFailures) {
   return {{kOpen, 100.41, isp, true, 0x420, false, 0, 0},
           {0, 64, 64, true, false, true, 2000, kFullHeight, 1},
           kFullWidth,
@@ -90,7 +91,8 @@ constexpr BridgedBulkSensor OnBoard(bool isp, uint16_t tecDrivePauseMs) {
           true,
           0.0,
           {16, 16, 0x1, kFullWidth, kFullHeight, 64, 64, false},
-          tecDrivePauseMs};
+          tecDrivePauseMs,
+          tecReportsFailures};
 }
 
 }  // namespace vantrel::sensor428a

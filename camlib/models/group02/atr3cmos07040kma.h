@@ -7,6 +7,6 @@
 
 namespace vantrel::atr3cmos07040kma {
 
-inline constexpr BridgedBulkSensor kSensor = sensor428a::OnBoard(false, 0);
+inline constexpr BridgedBulkSensor kSensor = sensor428a::OnBoard(false, 0, false);
 
 }  // namespace vantrel::atr3cmos07040kma
