@@ -1,6 +1,7 @@
 #include "models/common/cooled_5440_second.h"
 
 #include <iterator>
+#include <vector>
 
 #include "device/caps.h"
 #include "device/pl_base.h"
@@ -50,6 +51,20 @@ constexpr BulkRecord kRun[] = {BulkPause(1),  BridgeRecord(0x08, 0x01), Board(kL
                                BulkPause(1),  Board(kFlush, 0),         BulkPause(1),       Board(kGate, 1),
                                BulkPause(10), BridgeRecord(0x00, 0x10), Board(kLongRun, 1)};
 static_assert(std::size(kArm) == 8 && std::size(kRun) == 11, "the long readout's lists");
+
+// The start-up's rows after the sensor's set-up: its output on, then
+// (after the board's sample width) its levels and window rows cleared, and
+// its restart with the board's pauses into a running gate.
+constexpr BulkRecord kOutputOn = BridgeRecord(0x02, 0x00);
+constexpr BulkRecord kLevels[] = {BridgeRecord(0x08, 0x00), BridgeRecord(0x0D, 0x00), BridgeRecord(0x0E, 0x00),
+                                  BridgeRecord(0x0F, 0x00), BridgeRecord(0x10, 0x00), BridgeRecord(0x11, 0x00),
+                                  BridgeRecord(0x1A, 0x01), BridgeRecord(0x45, 0x01), BridgeRecord(0x6F, 0x00),
+                                  BridgeRecord(0x70, 0x00), BridgeRecord(0x71, 0x00), BridgeRecord(0x72, 0x00)};
+constexpr BulkRecord kRestart[] = {BridgeRecord(0x00, 0x02), BulkPause(5),
+                                   BridgeRecord(0x00, 0x00), BulkPause(25),
+                                   BridgeRecord(0x01, 0x11), Board(kGate, 0xFFFF)};
+static_assert(1 + std::size(sensor5440::kSetup) + 2 + std::size(kLevels) + std::size(kRestart) == 48,
+              "the start-up list has 48 records");
 
 template <size_t N>
 HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
@@ -246,15 +261,13 @@ HRESULT Cooled5440SecondBoard::GetFpgaVersion(uint16_t* version) {  // 146
 }
 
 HRESULT Cooled5440SecondBoard::StartUp() {
-  BulkList start(kBoardTarget);
-  start.B(kGate, 0);
-  for (const RegRow& r : sensor5440::kSetup) start.B(r.reg, r.value);
-  start.Bridge(0x02, 0x00).B(kHighBitDepth, HighBitDepth() ? 1 : 0).Bridge(0x08, 0x00);
-  for (uint16_t a = 0x0D; a <= 0x11; ++a) start.Bridge(a, 0x00);
-  start.Bridge(0x1A, 0x01).Bridge(0x45, 0x01);
-  for (uint16_t a = 0x6F; a <= 0x72; ++a) start.Bridge(a, 0x00);
-  start.Bridge(0x00, 0x02).Pause(5).Bridge(0x00, 0x00).Pause(25).Bridge(0x01, 0x11).B(kGate, 0xFFFF);
-  HRESULT hr = SendBulk(*this, start);
+  std::vector<BulkRecord> start = {Board(kGate, 0)};
+  for (const RegRow& r : sensor5440::kSetup) start.push_back(Board(r.reg, r.value));
+  start.push_back(kOutputOn);
+  start.push_back(Board(kHighBitDepth, HighBitDepth() ? 1 : 0));
+  start.insert(start.end(), std::begin(kLevels), std::end(kLevels));
+  start.insert(start.end(), std::begin(kRestart), std::end(kRestart));
+  HRESULT hr = SendBulk(*this, start.data(), start.size());
   if (hr < 0) return hr;
   WriteModeTable();
   if ((hr = SendWrite(0x0B, 1, kStartDone, true)) < 0) return hr;
