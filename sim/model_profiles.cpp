@@ -1375,6 +1375,16 @@ constexpr ModelProfile kProfiles[] = {
     Sensor294a(0x11FD, 0x11FE, 0x0102, false).Trailer(12),
     // ATR3CMOS10290KPA's second revision: its board at version 1023, below the later forms.
     Sensor294a(0x121A, 0x121B, 0x03FF, false).Trailer(12),
+    // ATR3CMOS19850KMA and ATR3CMOS19850KPA, second board generation: chip 0x183A in board register
+    // 0xFF00, the version word 0x0420 in 0xFE00, bulk records to the board, the crop at 0x0800 (units
+    // of 4)/0x0900, the gate in 0x0100, the 68-byte trailer, lines of 49 MHz clocks (0x0700, frame
+    // length 0x0500/0x0600).
+    SonyBoard(0x1445, 0x1446).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0420).Sensor(5440, 3648, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
+    SonyBoard(0x1443, 0x1444).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0420).Sensor(5440, 3648, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
     // ATR3CMOS16120KPA: chip 0x071A in board register 0xFFFF, the colour 4944 x 3260 sensor on page 2
     // behind the bridge, the crop at 0xA200 (units of 8)/0xA400 whose rows include 12 leading ones, 12
     // bytes after each frame, lines of 54 MHz clocks (0x8000, frame length 0x4000/0x5000); the long

@@ -152,6 +152,9 @@ constexpr SonyProduct kProducts[] = {
     // ATR3CMOS07040KMA: lines of 50 MHz clocks.
     {0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000},
     {0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000},
+    // The later ATR3CMOS07040KPA: the same sensor in colour.
+    {0x1441, 0x428A, 3200, 2200, 0, 12, 68, 50000},
+    {0x1442, 0x428A, 3200, 2200, 0, 12, 68, 50000},
     DescribedCg<a08290::kKma, a08290::kEntryKma>(false),
     DescribedCg<a08290::kKma, a08290::kEntryKma>(true),
     DescribedCg<a08290::kKpa, a08290::kEntryKpa>(false),

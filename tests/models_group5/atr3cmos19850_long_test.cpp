@@ -1,7 +1,8 @@
-// The long readout of the cooled 5440 x 3648 cameras' first board
-// generation: a single frame of 6 s, on the simulator's clock, leaves the
-// sensor armed in the long readout (0xB600 and 0xE600 on, one frame asked
-// for) and arrives whole with its trailer's frame number.
+// The long readout of the cooled 5440 x 3648 cameras' two board
+// generations: a single frame of 6 s, on the simulator's clock, leaves the
+// sensor armed in the long readout (on the first generation 0xB600 and
+// 0xE600 on, on the second 0x1F03 and 0x1F09; one frame asked for) and
+// arrives whole with its trailer's frame number.
 #include "device/front_buffer.h"
 #include "models_group2/group2_camera.h"
 
@@ -10,21 +11,33 @@ namespace {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
-constexpr uint16_t kKma = 0x11D2, kKpa = 0x1114;
+constexpr uint16_t kKma = 0x11D2, kKpa = 0x1114, kKmaR2 = 0x1445, kKpaR2 = 0x1443;
+constexpr uint32_t kW = 1824, kH = 1216;  // binned by 3
 
-// The last value the camera wrote to board register `reg` (-1: none).
+// The last value the camera wrote to board register `reg`, singly or in a
+// bulk list (-1: none).
 int32_t LastWrite(const CmosCamera& cam, uint16_t reg) {
   int32_t value = -1;
   for (const VsimRecord& r : cam.Records())
-    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B && r.index == reg) value = r.value;
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x22) && r.index == reg) value = r.value;
   return value;
 }
 
+// A board generation's registers: the long readout's run and arm, its
+// flush and the value the flush ends on, and the gate.
+struct LongBoard {
+  uint16_t product;
+  uint16_t run, arm, flush, flushEnd, gate;
+};
+constexpr LongBoard kBoards[] = {{kKma, 0xB600, 0xE600, 0xE800, 1, 0x0A00},
+                                 {kKpa, 0xB600, 0xE600, 0xE800, 1, 0x0A00},
+                                 {kKmaR2, 0x1F03, 0x1F09, 0xB200, 0, 0x0100},
+                                 {kKpaR2, 0x1F03, 0x1F09, 0xB200, 0, 0x0100}};
+
 TEST(Atr3cmos19850Long, SixSecondFrameInTheLongReadout) {
-  constexpr uint32_t kW = 1824, kH = 1216;  // binned by 3
-  for (uint16_t product : {kKma, kKpa}) {
-    SCOPED_TRACE(testing::Message() << std::hex << product);
-    CmosCamera cam(product);
+  for (const LongBoard& b : kBoards) {
+    SCOPED_TRACE(testing::Message() << std::hex << b.product);
+    CmosCamera cam(b.product);
     ASSERT_NE(nullptr, cam.handle);
     ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 3));
     ASSERT_EQ(S_OK, cam.Api()->StartCamera(3));
@@ -32,9 +45,10 @@ TEST(Atr3cmos19850Long, SixSecondFrameInTheLongReadout) {
     ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 6000000));
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Dev().Trigger(1));
-    EXPECT_EQ(1, LastWrite(cam, 0xB600));
-    EXPECT_EQ(1, LastWrite(cam, 0xE600));
-    EXPECT_EQ(1, LastWrite(cam, 0x0A00));
+    EXPECT_EQ(1, LastWrite(cam, b.run));
+    EXPECT_EQ(1, LastWrite(cam, b.arm));
+    EXPECT_EQ(b.flushEnd, LastWrite(cam, b.flush));
+    EXPECT_EQ(1, LastWrite(cam, b.gate));
     EXPECT_GE(vsim_frame_time_us(cam.id), 6000000u);
 
     std::vector<uint8_t> memory(kW * kH + 68 + 4096);
@@ -50,8 +64,8 @@ TEST(Atr3cmos19850Long, SixSecondFrameInTheLongReadout) {
     ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 1000));
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Dev().Trigger(1));
-    EXPECT_EQ(0, LastWrite(cam, 0xB600));
-    EXPECT_EQ(1, LastWrite(cam, 0x0A00));
+    EXPECT_EQ(0, LastWrite(cam, b.run));
+    EXPECT_EQ(1, LastWrite(cam, b.gate));
     cam.Api()->StopCamera();
   }
 }

@@ -24,26 +24,26 @@ void BoardCooling::Settle() const {
 
 HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
   SetPowered(usb, false);
-  usb.bWriteReg(reg::kPower, 0);
+  HRESULT hr = Reported(usb.bWriteReg(reg::kPower, 0));
+  if (hr < 0) return hr;
   if (!on) {
     if (writes_ == Writes::kPaced) host::SleepMs(10);
-    usb.bWriteReg(reg::kTecOff, 0);
-    return S_OK;
+    return Reported(usb.bWriteReg(reg::kTecOff, 0));
   }
   if (writes_ == Writes::kBulk) {
     static constexpr RegRow kDrive[] = {{reg::kFan, 0}, {reg::kTecDrive, 0}, {reg::kTecLimit, 0x30}};
-    const HRESULT hr = SendBulkRows(usb, kDrive);
-    if (hr < 0) return hr;
+    const RegRow paced[] = {kDrive[0], Pause(drivePauseMs_), kDrive[1], Pause(drivePauseMs_), kDrive[2]};
+    if ((hr = drivePauseMs_ ? SendBulkRows(usb, paced) : SendBulkRows(usb, kDrive)) < 0) return hr;
   } else {
-    if (usb.bWriteReg(reg::kFan, 0) < 0) return S_OK;
+    if ((hr = usb.bWriteReg(reg::kFan, 0)) < 0) return Reported(hr);
     Settle();
-    if (usb.bWriteReg(reg::kTecDrive, 0) < 0) return S_OK;
+    if ((hr = usb.bWriteReg(reg::kTecDrive, 0)) < 0) return Reported(hr);
     if (writes_ == Writes::kPaced) Settle();
-    if (usb.bWriteReg(reg::kTecLimit, 0x30) < 0) return S_OK;
+    if ((hr = usb.bWriteReg(reg::kTecLimit, 0x30)) < 0) return Reported(hr);
   }
   SetPowered(usb, true);
-  usb.bWriteReg(reg::kPower, 1);
-  return S_OK;
+  if ((hr = Reported(usb.bWriteReg(reg::kPower, 1))) < 0) SetPowered(usb, false);
+  return hr;
 }
 
 HRESULT BoardCooling::SetTecTarget(CUsb& usb, int32_t tenths) {

@@ -29,11 +29,15 @@ class BoardCooling {
   // limit 10 ms each and its switch-off 10 ms, and keep the TEC's state in
   // the camera's power switch.
   enum class Writes : uint8_t { kSingle, kBulk, kSettled, kPaced };
-  explicit BoardCooling(Writes writes = Writes::kSingle) : writes_(writes) {}
+  // A board that `reportsFailures` has its TEC switch return the first
+  // failing single write instead of S_OK, the TEC then left unpowered. A
+  // bulk board may take `drivePauseMs` between the TEC drive's records.
+  explicit BoardCooling(Writes writes = Writes::kSingle, bool reportsFailures = false, uint16_t drivePauseMs = 0)
+      : writes_(writes), reports_(reportsFailures), drivePauseMs_(drivePauseMs) {}
 
   // Off: the TEC powered down. On: its drive set up, then powered. S_OK
-  // whatever single writes report; a failed bulk drive is returned, the TEC
-  // left unpowered.
+  // whatever single writes report (unless the board reports failures); a
+  // failed bulk drive is returned, the TEC left unpowered.
   HRESULT SetTec(CSonyCmos& usb, bool on);
   HRESULT SetTecTarget(CUsb& usb, int32_t tenths);
   // Any level runs the fan; 0 also powers the TEC and its drive down, the
@@ -63,7 +67,12 @@ class BoardCooling {
     if (InSwitch()) usb.powerSwitch = on ? 1 : 0;
   }
 
+  // S_OK for a write whose failure the board does not report.
+  HRESULT Reported(HRESULT hr) const { return reports_ && hr < 0 ? hr : S_OK; }
+
   Writes writes_;
+  bool reports_;
+  uint16_t drivePauseMs_;
   bool tecPower_ = false;
 };
 

@@ -28,7 +28,8 @@ class BridgedBulkCamera : public SonyBulkBoard<BridgedBulkCamera> {
       : SonyBulkBoard(d.bulk, model, cfg, path),
         d_(d),
         usb_(CooledBulkConsts(d.board)),
-        cooling_(d.board.bulkCooling ? BoardCooling::Writes::kBulk : BoardCooling::Writes::kSingle),
+        cooling_(d.board.bulkCooling ? BoardCooling::Writes::kBulk : BoardCooling::Writes::kSingle,
+                 d.tecReportsFailures, d.tecDrivePauseMs),
         frameBase_(d.fullHeight) {
     // The window starts as the whole frame, so that what is written before
     // the first start (the bit depth, the speed's frame memory) is defined.
@@ -107,10 +108,8 @@ class BridgedBulkCamera : public SonyBulkBoard<BridgedBulkCamera> {
 
   HRESULT SetLEDState(uint16_t, uint16_t state, uint16_t) override { return WriteLight(state); }  // 26
 
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    const HRESULT hr = cooling_.SetHeat(*this, level);
-    return level == 0 ? S_OK : hr;
-  }
+  // A failing switch-off is reported: the heater may still be running.
+  HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(*this, level); }   // 32
   HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }       // 33
   HRESULT SetTECTarget(int32_t t) override { return cooling_.SetTecTarget(*this, t); }  // 34
   HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }      // 35

@@ -13,6 +13,7 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
+#include "models/common/model_entry.h"
 #include "models/common/sensor_rules.h"
 #include "models/sonycmos/cooled_bulk_board.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
@@ -70,10 +71,16 @@ struct BridgedBulkSensor {
   bool splitFrameMemory;        // the memory's size in a list, the packet words written one by one
   double lineTimeClock;         // the line-time query's clock (MHz); 0: no query
   RoiRule roi;
+  uint16_t tecDrivePauseMs = 0;     // the board's pause between the TEC drive's records
+  bool tecReportsFailures = false;  // the TEC switch returns a failing single write (the TEC left unpowered)
 };
 
 // The camera of such a sensor, opened through `path`.
 ICam* NewBridgedBulkCamera(const BridgedBulkSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                            const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const BridgedBulkSensor& kDescription>
+constexpr auto BridgedBulkFactory = DescribedModel<NewBridgedBulkCamera, kDescription>;
 
 }  // namespace vantrel

@@ -6,7 +6,9 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/cooled_5440_second.h"
 #include "models/common/long_exposure_camera.h"
+#include "models/common/sensor_5440.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -29,8 +31,7 @@ constexpr uint16_t SV(uint16_t a, uint8_t v) { return static_cast<uint16_t>((a &
 #define SENSOR(a, v) SR(a), SV(a, v)
 
 constexpr uint16_t kStartLine = 2320;
-constexpr uint16_t kShortTail = 20, kTrailer = 68, kTrailerVersion = 0x300;
-constexpr double kTickMHz = 118.8;
+constexpr uint16_t kTrailer = 68;
 
 constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 100, 30, false, kVersionRegister, false, false, 2000};
 constexpr SonyBoardSensor kBoard = {kOpen, 0, kTrailer, kStartLine};
@@ -123,9 +124,6 @@ constexpr uint16_t kT5[] = {kLongReadout, 0, SENSOR(0x08, 0x00), SENSOR(0x00, 0x
 
 #undef SENSOR
 
-// The mode program's sensor rows of modes 1 to 3: 0x03 to 0x07.
-constexpr uint8_t kModeRows[3][5] = {
-    {0x00, 0x54, 0x41, 0x00, 0x00}, {0x22, 0x19, 0x11, 0x50, 0x00}, {0x33, 0x2E, 0x18, 0x10, 0x00}};
 // The crop's left and top offsets of modes 1 to 3.
 constexpr uint16_t kCropOffsets[3][2] = {{20, 17}, {17, 15}, {11, 15}};
 
@@ -138,6 +136,40 @@ HRESULT Sensor(CUsb& cam, uint16_t a, uint8_t v) { return cam.bWriteReg(SR(a), S
 
 }  // namespace
 
+namespace cooled5440 {
+
+uint32_t ExposureLines(uint32_t micros, int32_t line, uint32_t clockMHz) {
+  const uint32_t n = LinesHalfUp(micros, clockMHz, line);
+  return n < 4 ? 4 : n;
+}
+
+Frame FrameOf(uint32_t lines, uint32_t length) {
+  if (lines < length - 15) return {length - lines, length};
+  return {15, lines >= 0xFFFFFFF0u ? 0xFFFFFFFFu : lines + 15};
+}
+
+uint32_t LineLength(uint16_t level, uint8_t res, bool fast, bool wide, uint32_t width) {
+  const uint32_t c = level < 4 ? kLines[level][res < 3 ? res : 3][fast][wide] : kLineOtherSpeed;
+  if (res != 0) return c;
+  const uint32_t line = 32 + static_cast<uint32_t>(static_cast<double>(width) / 5440.0 * c);
+  const uint32_t least = fast ? 720 : 7200;
+  return line < least ? least : line;
+}
+
+HRESULT WriteBlackLevel(CUsb& cam, bool wide, uint16_t level) {
+  const uint16_t b = wide ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level << 2);
+  return Sensor(cam, 0x45, static_cast<uint8_t>(b & 0xFF));
+}
+
+void SwitchTriggerMode(CSonyCmos& cam) {
+  cam.Trigger(cam.triggerMode ? 0 : 0xFFFF);
+  host::SleepMs(20);
+  cam.bFifoReset();
+  host::SleepMs(30);
+}
+
+}  // namespace cooled5440
+
 Cooled5440Board::Cooled5440Board(const Cooled5440Desc&, const CamModel* model, Implcfg* cfg, const char16_t* path)
     : LongExposureBoard(kBoard, model, cfg, path) {
   // Full size until the start writes one: the speed reads the width.
@@ -145,24 +177,17 @@ Cooled5440Board::Cooled5440Board(const Cooled5440Desc&, const CamModel* model, I
 }
 
 HRESULT Cooled5440Board::SetExpoTime(uint32_t micros) {  // 13
-  const auto line = static_cast<uint32_t>(lineLength_);
-  uint32_t n = 4;
-  if (line > 0) {
-    const uint64_t q = (uint64_t{micros} * 48 + line / 2) / line;
-    if (q <= 0xFFFFFFFFull && q >= 4) n = static_cast<uint32_t>(q);
-  }
+  uint32_t n = cooled5440::ExposureLines(micros, lineLength_, 48);
   const uint8_t res = Resolution();
-  uint32_t frame = res == 0 ? frameBase_ + 80u : res == 1 ? 2240u : res == 2 ? 3713u : 3744u;
   if (res >= 3 && n < 8) n = 8;
-  uint32_t shutter = 15;
-  if (n < frame - 15)
-    shutter = frame - n;
-  else
-    frame = n >= 0xFFFFFFF0u ? 0xFFFFFFFFu : n + 15;
-  const uint16_t pairs[] = {SR(0x0B),   SV(0x0B, static_cast<uint8_t>(shutter & 0xFF)),
-                            SR(0x0C),   SV(0x0C, static_cast<uint8_t>((shutter >> 8) & 0xFF)),
-                            kFrameHigh, static_cast<uint16_t>(frame >> 16),
-                            kFrameLow,  static_cast<uint16_t>(frame & 0xFFFF)};
+  const cooled5440::Frame f = cooled5440::FrameOf(n, res == 0   ? frameBase_ + 80u
+                                                     : res == 1 ? 2240u
+                                                     : res == 2 ? 3713u
+                                                                : 3744u);
+  const uint16_t pairs[] = {SR(0x0B),   SV(0x0B, static_cast<uint8_t>(f.shutter & 0xFF)),
+                            SR(0x0C),   SV(0x0C, static_cast<uint8_t>((f.shutter >> 8) & 0xFF)),
+                            kFrameHigh, static_cast<uint16_t>(f.length >> 16),
+                            kFrameLow,  static_cast<uint16_t>(f.length & 0xFFFF)};
   return bWriteRegBulk(sizeof pairs, pairs);
 }
 
@@ -175,15 +200,7 @@ HRESULT Cooled5440Board::SetExpoGain(uint16_t gain) {  // 14
 }
 
 HRESULT Cooled5440Board::SetSpeed(uint16_t level) {  // 16
-  const uint8_t res = Resolution();
-  const bool fast = Link(), wide = HighBitDepth();
-  const uint32_t c = level < 4 ? kLines[level][res < 3 ? res : 3][fast][wide] : kLineOtherSpeed;
-  uint32_t line = c;
-  if (res == 0) {
-    line = 32 + static_cast<uint32_t>(static_cast<double>(winW_) / 5440.0 * c);
-    const uint32_t least = fast ? 720 : 7200;
-    if (line < least) line = least;
-  }
+  const uint32_t line = cooled5440::LineLength(level, Resolution(), Link(), HighBitDepth(), winW_);
   lineLength_ = static_cast<int32_t>(line);
   return bWriteReg(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
 }
@@ -202,7 +219,7 @@ void Cooled5440Board::WriteModeTable() {
                               kHighBitDepth, depth};
     bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
   } else if (res <= 3) {
-    const uint8_t* v = kModeRows[res - 1];
+    const uint8_t* v = sensor5440::kBinnedReadouts[res - 1];
     const uint16_t table[] = {SR(0x03), SV(0x03, v[0]), SR(0x04), SV(0x04, v[1]), SR(0x05), SV(0x05, v[2]),
                               SR(0x06), SV(0x06, v[3]), SR(0x07), SV(0x07, v[4]), kMode,    res};
     bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
@@ -213,11 +230,7 @@ void Cooled5440Board::WriteModeTable() {
 }
 
 HRESULT Cooled5440Board::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  StoreWindow(w, h, x, y);
-  Trigger(0);
-  host::SleepMs(1);
-  bFifoReset();
-  host::SleepMs(1);
+  StopForWindow(w, h, x, y);
   const uint8_t res = Resolution();
   if (res == 0) {
     const uint16_t c = static_cast<uint16_t>((3648 - h) / 2);
@@ -257,40 +270,31 @@ void Cooled5440Board::SetHighBitDepth(bool high) {  // 20
   SetWindow(winW_, winH_, winX_, winY_);
 }
 
-void Cooled5440Board::SetTriggerMode() {  // 22
-  Trigger(triggerMode ? 0 : 0xFFFF);
-  host::SleepMs(20);
-  bFifoReset();
-  host::SleepMs(30);
+void Cooled5440Board::SetTriggerMode() { cooled5440::SwitchTriggerMode(*this); }  // 22
+
+HRESULT Cooled5440Board::StopPart(uint16_t n) {
+  HRESULT hr = S_OK;
+  if ((hr = List(*this, kT1)) < 0 || (hr = bFifoReset()) < 0 || (hr = List(*this, kT2)) < 0) return hr;
+  return n == 0xFFFF ? bWriteReg(kGate, 0xFFFF) : S_OK;
 }
 
-HRESULT Cooled5440Board::Flush() {
+HRESULT Cooled5440Board::StartLong() {
+  HRESULT hr = S_OK;
+  if ((hr = List(*this, kT3)) < 0 || (hr = bFifoReset()) < 0) return hr;
+  return List(*this, kT4);
+}
+
+HRESULT Cooled5440Board::EndLong() { return List(*this, kT5); }
+
+HRESULT Cooled5440Board::ReArm(uint16_t n) {
   HRESULT hr = bWriteReg(kGate, 0);
   if (hr < 0) return hr;
   host::SleepMs(1);
-  if ((hr = bFifoReset()) < 0) return hr;
-  return List(*this, kT2);
+  if ((hr = bFifoReset()) < 0 || (hr = List(*this, kT2)) < 0) return hr;
+  return bWriteReg(kGate, n);
 }
 
-HRESULT Cooled5440Board::Trigger(uint16_t n) {  // 23
-  const uint32_t t = EffectiveExposure();
-  HRESULT hr = S_OK;
-  if (n == 0 || n == 0xFFFF) {
-    if ((hr = List(*this, kT1)) < 0 || (hr = bFifoReset()) < 0 || (hr = List(*this, kT2)) < 0) return hr;
-    if (n == 0xFFFF && (hr = bWriteReg(kGate, 0xFFFF)) < 0) return hr;
-    SetLongExposure(false);
-  }
-  if (t > kLongExposureAboveUs) {
-    if (n != 1) return S_OK;
-    if ((hr = List(*this, kT3)) < 0 || (hr = bFifoReset()) < 0 || (hr = List(*this, kT4)) < 0) return hr;
-    SetLongExposure(true);
-    return S_OK;
-  }
-  if (LongExposure() && (hr = List(*this, kT5)) < 0) return hr;
-  if ((hr = Flush()) < 0 || (hr = bWriteReg(kGate, n)) < 0) return hr;
-  SetLongExposure(false);
-  return S_OK;
-}
+HRESULT Cooled5440Board::Trigger(uint16_t n) { return LongReadoutTrigger(n, *this); }  // 23
 
 // Aligned to 8 columns and 4 rows; the full resolution alone holds a
 // window of at least 240 x 240.
@@ -306,8 +310,7 @@ HRESULT Cooled5440Board::NormalizeRoi(RECT* rect) {  // 25
 HRESULT Cooled5440Board::SetFan(int32_t level) { return CSonyCmos::SetFan(level); }  // 35
 
 HRESULT Cooled5440Board::SetBlackLevel(uint16_t level) {  // 37
-  const uint16_t b = HighBitDepth() ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level << 2);
-  return Sensor(*this, 0x45, static_cast<uint8_t>(b & 0xFF));
+  return cooled5440::WriteBlackLevel(*this, HighBitDepth(), level);
 }
 
 HRESULT Cooled5440Board::DdrFlush() {  // 49
@@ -350,22 +353,9 @@ HRESULT Cooled5440Board::StandbySequence() {
   return SetFan(0);
 }
 
-int Cooled5440Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
-  if (!FrameOk(frame)) return -1;
-  uint32_t w = width, h = height;
-  FrameWindow(*frame, &w, &h);
-  uint32_t bytes = w * h;
-  if (SampleBits(frame->pixelFormat) > 8) bytes *= 2;
-  const bool trailer = fpgaVersion >= kTrailerVersion;
-  const uint16_t tail = trailer ? kTrailer : kShortTail;
-  const int result = GrabInto(frame, bytes, tail, abort);
-  if (result != 1) return result;
-  if (trailer) ParseTrailer(frame->data + bytes + tail, kTrailer, kTickMHz, frame->info);
-  return 1;
-}
-
 ICam* NewCooled5440Camera(const Cooled5440Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
+  if (desc.second) return MakeLongExposureCamera<Cooled5440SecondBoard>(desc, path, std::move(cfg), model);
   return MakeLongExposureCamera<Cooled5440Board>(desc, path, std::move(cfg), model);
 }
 

@@ -12,6 +12,32 @@
 
 namespace vantrel {
 
+// What both board generations of the line compute alike.
+namespace cooled5440 {
+
+// Exposure lines of `micros` at `line` clocks of `clockMHz`, rounded: at
+// least 4, and 4 when there is no line or the count passes 32 bits.
+uint32_t ExposureLines(uint32_t micros, int32_t line, uint32_t clockMHz);
+// The frame of `length` lines holding `lines`: the shutter counts from its
+// end while they fit 15 lines short of it; else the frame is stretched to
+// lines + 15 (at most all ones) behind a shutter of 15.
+struct Frame {
+  uint32_t shutter, length;
+};
+Frame FrameOf(uint32_t lines, uint32_t length);
+// The line of speed `level` in readout `res` on a fast link or not, at 8 or
+// more bits; in full resolution 32 + the window's share of it, at least 720
+// (7200 on USB 2.0).
+uint32_t LineLength(uint16_t level, uint8_t res, bool fast, bool wide, uint32_t width);
+// The black level in sensor register 0x45: four times the level at 8 bits,
+// a quarter of it at more.
+HRESULT WriteBlackLevel(CUsb& cam, bool wide, uint16_t level);
+// The switch of trigger mode: the stream stopped (trigger mode) or run
+// free (video), 20 ms, the FIFO reset, 30 ms.
+void SwitchTriggerMode(CSonyCmos& cam);
+
+}  // namespace cooled5440
+
 class Cooled5440Board : public LongExposureBoard {
  public:
   HRESULT SetExpoTime(uint32_t micros) override;       // 13
@@ -37,11 +63,24 @@ class Cooled5440Board : public LongExposureBoard {
 
   HRESULT StartUp();
   HRESULT StandbySequence();
-  int ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
+  int ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+    return ReadTrailedFrame(frame, width, height, abort, fpgaVersion >= kTrailerVersion, kTickMHz);
+  }
 
  private:
+  // Boards from this version end a frame in the trailer (frame number and
+  // ticks of 118.8 MHz), older ones in 20 bytes of their own.
+  static constexpr uint16_t kTrailerVersion = 0x300;
+  static constexpr double kTickMHz = 118.8;
+
   void WriteModeTable();
-  HRESULT Flush();
+
+  // The trigger's lists (LongReadoutTrigger).
+  friend class LongExposureBoard;
+  HRESULT StopPart(uint16_t n);
+  HRESULT StartLong();
+  HRESULT EndLong();
+  HRESULT ReArm(uint16_t n);
 
   uint16_t frameBase_ = 3728;  // the window height last written at full resolution, + 80 the frame
 };

@@ -1,9 +1,11 @@
 // The description of a model of the cooled line of the 5440 x 3648 Sony
-// sensor (chip 0x230B on the first board generation): read in full, in a
+// sensor (chip 0x230B on the first board generation, 0x183A on the second):
+// read in full, in a
 // 4096 x 2160 crop, binned by 2 (2736 x 1824) or by 3 (1824 x 1216), its
 // 8-bit registers behind the board's bridge. A single-frame trigger longer
 // than 5 s switches the sensor to its long-exposure readout. The family
-// camera (Cooled5440Camera, compiled once in cooled_5440.cpp) runs it.
+// camera (compiled once in cooled_5440.cpp) runs it on the board of its
+// generation.
 // Description data only.
 #pragma once
 
@@ -20,6 +22,14 @@ struct ICam;
 
 struct Cooled5440Desc {
   bool colour = false;  // the colour sensor: the same program, its rows' mosaic
+  // The second board generation (cooled_5440_second.h): bulk record lists,
+  // its own register map, frame memory, heater and tail light.
+  bool second = false;
+  // On the second generation: the depth switch restarts the speed and
+  // redraws the window where it was (so the window keeps its origin), and
+  // the FPGA version is read from the board anew when asked.
+  bool depthRedrawsWindow = false;
+  bool readsVersion = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/trace.h"
+#include "device/frame_trailer.h"
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr uint16_t kTemperature = firstcooled::reg::kTemperature;
 constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
 constexpr uint16_t kRealtimeEA00 = 0xEA00;
+constexpr uint16_t kTrailer = 68, kShortTail = 20;
 constexpr float kNoReading = -2732.0f, kAbsoluteZero = -2730.0f;
 
 }  // namespace
@@ -49,6 +51,14 @@ HRESULT LongExposureBoard::GetTemperature(int16_t* tenths) {  // 38
 }
 
 uint32_t LongExposureBoard::EffectiveExposure() { return Pl().CurExpoTime(); }
+
+void LongExposureBoard::StopForWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  StoreWindow(w, h, x, y);
+  Trigger(0);
+  host::SleepMs(1);
+  bFifoReset();
+  host::SleepMs(1);
+}
 
 HRESULT LongExposureBoard::WritePacketLayout(uint32_t w, uint32_t rows, bool highFirst) {
   const bool wide = HighBitDepth();
@@ -82,6 +92,20 @@ int LongExposureBoard::GrabInto(FrontBuffer* frame, uint32_t bytes, uint16_t tai
     return -1;
   }
   return UsbGrabFrame(frame->data, abort, total, UsbFrameTimeoutMs(*this, Pl().expoMax), 0, nullptr);
+}
+
+int LongExposureBoard::ReadTrailedFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort, bool trailer,
+                                        double tickMHz) {
+  if (!FrameOk(frame)) return -1;
+  uint32_t w = width, h = height;
+  FrameWindow(*frame, &w, &h);
+  uint32_t bytes = w * h;
+  if (SampleBits(frame->pixelFormat) > 8) bytes *= 2;
+  const uint16_t tail = trailer ? kTrailer : kShortTail;
+  const int result = GrabInto(frame, bytes, tail, abort);
+  if (result != 1) return result;
+  if (trailer) ParseTrailer(frame->data + bytes + tail, kTrailer, tickMHz, frame->info);
+  return 1;
 }
 
 void LongExposureBoard::SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32_t rowBytes) {

@@ -40,11 +40,39 @@ class LongExposureBoard : public SonyBoardBase {
     winX_ = x;
     winY_ = y;
   }
+  // A new window stored, the stream stopped (Trigger(0)) and the FIFO
+  // reset between pauses of 1 ms before its registers are written.
+  void StopForWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
   // A row of w pixels and E rows in the board's packets: 512-pixel packets
   // (256 at high bit depth) and the rest in 8-byte units; the tail word
   // first, then the packet count's words, low then high unless `highFirst`.
   // The last write's result.
   HRESULT WritePacketLayout(uint32_t w, uint32_t rows, bool highFirst);
+  // The trigger of n frames (0 stop, 0xFFFF video) of the boards whose
+  // long readout one frame starts, on `steps`' lists: for 0 and video
+  // `steps.StopPart(n)` (video then runs); above 5 s one frame
+  // `steps.StartLong()` and no other count is served; else the long
+  // readout ended first when on (`steps.EndLong()`), then
+  // `steps.ReArm(n)`. The first failure ends it, the flag then as it was.
+  template <class Steps>
+  HRESULT LongReadoutTrigger(uint16_t n, Steps& steps) {
+    const uint32_t t = EffectiveExposure();
+    HRESULT hr = S_OK;
+    if (n == 0 || n == 0xFFFF) {
+      if ((hr = steps.StopPart(n)) < 0) return hr;
+      SetLongExposure(false);
+    }
+    if (t > kLongExposureAboveUs) {
+      if (n != 1) return S_OK;
+      if ((hr = steps.StartLong()) < 0) return hr;
+      SetLongExposure(true);
+      return S_OK;
+    }
+    if (LongExposure() && (hr = steps.EndLong()) < 0) return hr;
+    if ((hr = steps.ReArm(n)) < 0) return hr;
+    SetLongExposure(false);
+    return S_OK;
+  }
   // A frame record the read can fill.
   static bool FrameOk(const FrontBuffer* frame);
   // The window the device sends: the device's rectangle when the record
@@ -54,6 +82,10 @@ class LongExposureBoard : public SonyBoardBase {
   // tail recorded); -1 when they do not fit behind its start, else the
   // transport's result.
   int GrabInto(FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort);
+  // A frame of the window read with its tail: the 68-byte trailer, its
+  // frame number and ticks of `tickMHz` taken, when `trailer`, else 20
+  // bytes that carry neither. 1 for a frame read.
+  int ReadTrailedFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort, bool trailer, double tickMHz);
   // Moves the frame's image start forward past `rows` leading rows of
   // `rowBytes` each.
   static void SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32_t rowBytes);

@@ -1,15 +1,12 @@
-// ATR3CMOS07040KMA's open: the chip identifier 0x428A polled in board
-// register 0xFF00 every 100 ms with a 30 ms pause after each miss, then the
-// FPGA version word. Description data only: the camera is in
-// atr3cmos07040kma.cpp.
+// ATR3CMOS07040KMA: the cooled monochrome 3200 x 2200 sensor of chip 0x428A
+// (sensor_428a_desc.h) without the board's processor. Description data
+// only: the camera is in atr3cmos07040kma.cpp.
 #pragma once
 
-#include "models/boards/io_board.h"
-#include "models/sonycmos/sony_bulk_sensor.h"
+#include "models/common/sensor_428a_desc.h"
 
 namespace vantrel::atr3cmos07040kma {
 
-inline constexpr uint16_t kChipRegister = 0xFF00, kChipId = 0x428A;
-inline constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 100, 30, false, bulkreg::kFpgaVersion, false};
+inline constexpr BridgedBulkSensor kSensor = sensor428a::OnBoard(false, 0, false);
 
 }  // namespace vantrel::atr3cmos07040kma

@@ -10,6 +10,7 @@
 #include "models/group05/atr3cmos02300_kma_kpa.h"
 #include "models/group05/atr3cmos07040kmb.h"
 #include "models/group05/atr3cmos07040kpa.h"
+#include "models/group05/atr3cmos07040kpa_r2.h"
 #include "models/group05/atr3cmos08290kpb.h"
 #include "models/group05/atr3cmos09050kma.h"
 #include "models/group05/atr3cmos09050kma_r2.h"
@@ -22,7 +23,9 @@
 #include "models/group05/atr3cmos16270kma.h"
 #include "models/group05/atr3cmos16270kpa.h"
 #include "models/group05/atr3cmos19850kma.h"
+#include "models/group05/atr3cmos19850kma_r2.h"
 #include "models/group05/atr3cmos19850kpa.h"
+#include "models/group05/atr3cmos19850kpa_r2.h"
 #include "models/group05/atr3cmos20890kpa.h"
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
@@ -36,12 +39,7 @@ namespace {
 
 using namespace group05;
 
-// The factory of every row whose model has no camera object yet.
-constexpr ModelFactory kNotBuiltYet = NoCameraObjectYet;
-
 // clang-format off
-constexpr uint64_t kColour = ~f::kMono;  // the flags of a family's colour rows
-
 constexpr Model kModels[] = {
     atr3ccd06050::kEntryKma,
     atr3ccd06050::kEntryKpa,
@@ -53,8 +51,7 @@ constexpr Model kModels[] = {
     atr3cmos02300::kEntryKpa,
     atr3cmos07040kmb::kEntry,
     atr3cmos07040kpa::kEntry,
-    Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa_r2").Usb3(0x1441, 0x1442, u"ATR3CMOS07040KPA(USB2.0)"))
-        .Flags((k1760 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos07040kpa_r2::kEntry,
     atr3cmos08290kpb::kEntry,
     atr3cmos09050kma::kEntry,
     atr3cmos09050kma_r2::kEntry,
@@ -71,11 +68,9 @@ constexpr Model kModels[] = {
     atr3cmos16270kpa::kEntryR2,
     atr3cmos16120kpa::kEntry,
     atr3cmos19850kma::kEntry,
-    Cmos1985(Model(u"ATR3CMOS19850KMA", "atr3cmos19850kma_r2").Usb3(0x1445, 0x1446, u"ATR3CMOS19850KMA(USB2.0)"))
-        .Flags(k1985 | f::kHeat).Mosaic(kMono).Heat(4, 4).BlackLevel(1).Factory(kNotBuiltYet),
+    atr3cmos19850kma_r2::kEntry,
     atr3cmos19850kpa::kEntry,
-    Cmos1985(Model(u"ATR3CMOS19850KPA", "atr3cmos19850kpa_r2").Usb3(0x1443, 0x1444, u"ATR3CMOS19850KPA(USB2.0)"))
-        .Flags((k1985 & kColour) | f::kHeat).Mosaic(kRGGB).Heat(4, 4).Colour(kNeutral).Factory(kNotBuiltYet),
+    atr3cmos19850kpa_r2::kEntry,
     atr3cmos20890kpa::kEntry,
     atr3cmos20890kpa::kEntryR2,
     atr3cmos25940kmb::kEntry,

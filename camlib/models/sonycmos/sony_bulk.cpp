@@ -155,13 +155,13 @@ HRESULT SonyBulkBoardBase::DdrFlush() {  // 49
   return S_OK;
 }
 
-void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t extraWords) {
-  DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
+uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                      uint32_t extraWords) {
+  DdrLayout d = DdrLayoutOf(width, height, highBitDepth);
   d.words += extraWords;
-  slots_ = d.slots;
   const uint64_t all = uint64_t{d.slots} * d.slotBytes;
-  BulkList list = List();
-  list.B(bulkreg::kSlots, Pl().realtime ? 0 : d.slots)
+  BulkList list(kBoardTarget);
+  list.B(bulkreg::kSlots, realtime ? 0 : d.slots)
       .B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
       .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16)
       .B(bulkreg::kMemoryBytesLow, static_cast<uint32_t>(all & 0xFFFF))
@@ -169,7 +169,12 @@ void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t ex
       .B(bulkreg::kPacketWords, (d.words % 64) << 8)
       .B(bulkreg::kPacketBlocksLow, (d.words / 64) & 0xFFFF)
       .B(bulkreg::kPacketBlocksHigh, (d.words / 64) >> 16);
-  SendBulk(*this, list);
+  SendBulk(cam, list);
+  return d.slots;
+}
+
+void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t extraWords) {
+  slots_ = SendDdrFrame(*this, width, height, HighBitDepth(), Pl().realtime != 0, extraWords);
 }
 
 DdrLayout SonyBulkBoardBase::SendDdrMemory(uint32_t width, uint32_t height) {
@@ -265,10 +270,12 @@ void SonyBulkBoardBase::SwitchGateReset() {
   host::SleepMs(30);
 }
 
-HRESULT SonyBulkBoardBase::WriteLight(uint16_t state) {
+HRESULT WriteStatusLight(CUsb& cam, uint16_t state) {
   if (state == 2) return E_NOTIMPL;
-  return bWriteReg(cooledreg::kLight, state == 1 ? 1 : 0);
+  return cam.bWriteReg(cooledreg::kLight, state == 1 ? 1 : 0);
 }
+
+HRESULT SonyBulkBoardBase::WriteLight(uint16_t state) { return WriteStatusLight(*this, state); }
 
 uint8_t SonyBulkBoardBase::ConversionGainMode() { return Pl().GetCG(); }
 

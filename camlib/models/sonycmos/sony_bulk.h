@@ -67,6 +67,14 @@ struct DdrLayout {
   uint32_t words;
 };
 DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth);
+// The frame memory for a w x h window in one bulk list: its slots (none in
+// real time), their size and the whole memory's, then the packet words
+// (`extraWords` more for a longer trailer); the slot count.
+uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                      uint32_t extraWords = 0);
+// The cooled boards' status and tail light (board 0x2000): 1 on, 2
+// refused, else off.
+HRESULT WriteStatusLight(CUsb& cam, uint16_t state);
 // The window rules of these cameras (full frame when all zero, minimum size).
 void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth, uint32_t fullHeight);
 
