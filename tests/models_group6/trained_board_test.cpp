@@ -114,5 +114,38 @@ TEST(TrainedBoard, TheVersionWordChoosesClocksTrailerAndCapabilities) {
   }
 }
 
+// The second form meters the level range itself: of the area a of the
+// metered rectangle trunc(a x 0.006) and the rest, in the level range's
+// list as the low and high halves of its 64-bit value (the rest above);
+// the other models send zeros there.
+TEST(TrainedBoard, LevelRangeCountsOfTheMeteredArea) {
+  const struct {
+    uint16_t product;
+    RECT rect;
+    uint32_t first, second;
+  } cases[] = {
+      {kRow, {0, 0, 2048, 2048}, 25165, 4194304 - 25165},  // 25165.824
+      {kRow, {0, 0, 0, 0}, 25165, 4194304 - 25165},        // the whole resolution
+      {kRow, {8, 4, 272, 36}, 50, 8448 - 50},              // 264 x 32: 50.688
+      {kKmc, {0, 0, 2048, 2048}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << "product 0x" << c.product << std::dec << ", " << c.rect.right);
+    CmosCamera cam(c.product);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    cam.Clear();
+    const uint16_t low[4] = {}, high[4] = {};
+    ASSERT_EQ(S_OK, cam.Dev().bWriteLevelRange(1, &c.rect, low, high));
+    uint16_t v[4] = {};
+    const uint16_t regs[4] = {0x4400, 0x4200, 0x4800, 0x4600};
+    for (int i = 0; i < 4; ++i) WritesOf(cam, regs[i], &v[i]);
+    EXPECT_EQ(c.first, uint32_t{v[0]} << 16 | v[1]);
+    EXPECT_EQ(c.second, uint32_t{v[2]} << 16 | v[3]);
+    cam.Api()->StopCamera();
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test

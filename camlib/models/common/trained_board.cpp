@@ -33,6 +33,7 @@ constexpr uint16_t kVersionCaps = 1024, kVersionDenoise = 1280;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kHdr = 2;
 constexpr float kPowerScale = 2.5012217f;  // one step of the 12-bit power reading
+constexpr double kLevelRangeShare = 0.006;
 
 constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
@@ -237,6 +238,15 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // The level range's counts over the metered area a: 0.6 % of it, and the
+  // rest.
+  void GetLevelRangeCounts(const RECT& r, uint32_t* first, uint32_t* second) override {
+    if (!d_.levelRangeCounts || !first || !second) return;
+    const uint32_t a = static_cast<uint32_t>(r.right - r.left) * static_cast<uint32_t>(r.bottom - r.top);
+    *first = static_cast<uint32_t>(a * kLevelRangeShare);
+    *second = a - *first;
+  }
 
   // 156: the rectangle (all zero: the whole frame of the resolution).
   HRESULT WriteRoi(const RECT* rect) override {

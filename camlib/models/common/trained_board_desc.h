@@ -188,6 +188,8 @@ struct TrainedBoardDesc {
   bool capsByVersion;
   // The open returns the version read's result (else 0).
   bool openReturnsRead;
+  // The board meters the level range itself and takes its two counts.
+  bool levelRangeCounts;
   const trainedboard::LineExtras* extras;
 };
 

@@ -1,8 +1,9 @@
 // MTR3CMOS04190KMA on the second-revision board, its second form: the
 // monochrome 2048 x 2048 sensor read in full or binned 2 x 2, regions in the
-// full mode with the board's level range off around their writes, the
-// training strobed with the sample-width flag, its clocks doubled on the
-// board versions 1071 to 1279 and a 2140-byte trailer from version 1536.
+// full mode with the board's level range off around their writes and its
+// counts over the metered area, the training strobed with the sample-width
+// flag, its clocks doubled on the board versions 1071 to 1279 and a
+// 2140-byte trailer from version 1536.
 // Description data; the camera is common/trained_board.cpp.
 #pragma once
 
@@ -24,6 +25,7 @@ inline constexpr TrainedBoardDesc kBoard = [] {
   d.strobeIsBitDepth = true;
   d.trainWaitMs = 2;
   d.capsByVersion = true;
+  d.levelRangeCounts = true;
   d.extras = &kExtrasLong;
   return d;
 }();
