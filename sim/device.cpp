@@ -34,6 +34,7 @@ Device::Device(const VsimConfig& c)
     }
   }
   if (c.gpsWord) registers[kGpsRegister] = c.gpsWord;
+  if (c.commitRegister) committed = registers;
   for (uint32_t i = 0; i < c.eepromBlockLength && i < sizeof(c.eepromBlock); ++i)
     eeprom[(c.eepromBlockAddress + i) & 0xFFFF] = c.eepromBlock[i];
   timed.calendarStartUs = NowUs();
@@ -59,8 +60,11 @@ VsimConfig CropGeometry(const Device& d) {
   if (GpsAnswers(c.gpsWord)) c.trailerBytes = kGpsTrailerBytes;
   const uint16_t version = c.versionRegister ? c.versionWord : c.boardVersion;
   if (c.shortTailBelowVersion && version < c.shortTailBelowVersion) c.trailerBytes = kShortTailBytes;
+  if (c.longTrailerBytes && version >= c.longTrailerFromVersion) c.trailerBytes = c.longTrailerBytes;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   Geometry2630(d, &c);
+  // The crop as the last commit took it, on boards that commit.
+  const std::vector<uint16_t>& taken = c.commitRegister ? d.committed : d.registers;
   if (c.bitDepthRegister) {
     const uint16_t depth = d.registers[c.bitDepthRegister];
     c.bytesPerPixel = depth && depth != c.bitDepthNarrowValue ? 2 : 1;
@@ -82,10 +86,12 @@ VsimConfig CropGeometry(const Device& d) {
   const uint32_t unit = c.modeRegister && mode < 4 && c.modeCropUnits[mode] ? c.modeCropUnits[mode]
                         : c.cropWidthUnit                                   ? c.cropWidthUnit
                                                                             : 1u;
-  const uint32_t width = d.registers[c.cropWidthRegister] * unit;
-  const uint32_t height = d.registers[c.cropHeightRegister];
+  const uint32_t width = taken[c.cropWidthRegister] * unit;
+  const uint32_t height = taken[c.cropHeightRegister];
   const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;
-  const uint32_t rowBin = c.modeRegister && mode < 4 && c.modeRowBinning[mode] > 1 ? c.modeRowBinning[mode] : 1;
+  uint32_t rowBin = c.modeRegister && mode < 4 && c.modeRowBinning[mode] > 1 ? c.modeRowBinning[mode] : 1;
+  const uint16_t code = c.binGateRegister ? d.registers[c.binCodeRegister] & 3 : 0;
+  if (c.binGateRegister && d.registers[c.binGateRegister] && c.binCodeRows[code] > 1) rowBin = c.binCodeRows[code];
   const uint16_t reduction = c.reductionRegister ? d.registers[c.reductionRegister] : 0;
   const uint32_t fh = 1u << (reduction & 3), fv = 1u << ((reduction >> 2) & 3);
   if (width && height && width <= 0xFFFF && height <= 0xFFFF) {
@@ -185,6 +191,20 @@ void SensorWrite(Device& d, uint16_t reg, uint16_t value) {
 
 }  // namespace
 
+namespace {
+
+// The commit takes the registers written before it, a gate written since
+// the last one among them.
+void Commit(Device& d) {
+  d.committed = d.registers;
+  if (!d.gatePending || !d.config.gateRegister) return;
+  d.gatePending = false;
+  d.gateFrames = d.registers[d.config.gateRegister];
+  d.changed.notify_all();
+}
+
+}  // namespace
+
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   CoolingBeforeWrite(d, reg);
   const uint16_t old = d.registers[reg];
@@ -196,10 +216,13 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   r.index = reg;
   r.value = value;
   d.Record(r);
-  if (d.config.gateRegister && reg == d.config.gateRegister) {
+  if (d.config.gateRegister && reg == d.config.gateRegister && d.config.commitRegister) {
+    d.gatePending = true;
+  } else if (d.config.gateRegister && reg == d.config.gateRegister) {
     d.gateFrames = value;
     d.changed.notify_all();
   }
+  if (d.config.commitRegister && reg == d.config.commitRegister) Commit(d);
   IoRegisterWritten(d, reg, old, value);
   LinkTrainingWritten(d, reg, value);
   SelfFramingWritten(d, reg, value);

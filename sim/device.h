@@ -104,6 +104,9 @@ struct Device {
   uint16_t maskWord = 0;
   Faults faults;
   std::vector<uint16_t> registers;
+  // The registers as the last commit took them (commitRegister boards).
+  std::vector<uint16_t> committed;
+  bool gatePending = false;  // the gate written since the last commit
   std::vector<uint32_t> fpga;
   std::vector<uint8_t> eeprom;
   std::vector<uint8_t> defect;

@@ -1,6 +1,6 @@
 // The boards that train their link to the sensor at each start-up: a write
-// of 1 to the training register begins a training, the first read of the
-// status register after it ends the attempt: failed (0), or, from the
+// of 1 (of any value on some boards) to the training register begins a
+// training, the first read of the status register after it ends the attempt: failed (0), or, from the
 // attempt the profile names on, busy (1) to as many reads as the profile
 // says and then trained (3, or the profile's own trained status; a board
 // trained at 1 reads 0 while busy).
@@ -9,7 +9,8 @@
 namespace vsim {
 
 void LinkTrainingWritten(Device& d, uint16_t reg, uint16_t value) {
-  if (!d.config.trainRegister || reg != d.config.trainRegister || value != 1) return;
+  if (!d.config.trainRegister || reg != d.config.trainRegister) return;
+  if (value != 1 && !d.config.trainOnAnyValue) return;
   d.training.pending = true;
 }
 

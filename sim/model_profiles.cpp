@@ -62,6 +62,10 @@
 #include "models/group05/atr3cmos09050kpa_r2.h"
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
+#include "models/group06/mtr3cmos04190kma_r2.h"
+#include "models/group06/mtr3cmos04190kma_r3.h"
+#include "models/group06/mtr3cmos04190kmb.h"
+#include "models/group06/mtr3cmos04190kmc.h"
 
 namespace vsim {
 namespace {
@@ -420,6 +424,33 @@ class ModelProfile {
       for (uint8_t i = 0; i < length && i < sizeof(c.eepromBlock); ++i) c.eepromBlock[i] = block[i];
     });
   }
+  // The training begins with any value written to its register, and reads
+  // busy (1) to `busyReads` reads before it reports trained.
+  constexpr ModelProfile TrainsOnAnyValue(uint8_t busyReads) const {
+    return With([&](VsimConfig& c) {
+      c.trainOnAnyValue = 1;
+      c.trainBusyReads = busyReads;
+    });
+  }
+  // The crop and the gate take effect when board register `reg` is written.
+  constexpr ModelProfile Commits(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.commitRegister = reg; });
+  }
+  // Frames end in a trailer of `bytes` from version word `version` on.
+  constexpr ModelProfile LongTrailerFrom(uint16_t version, uint16_t bytes) const {
+    return With([&](VsimConfig& c) {
+      c.longTrailerFromVersion = version;
+      c.longTrailerBytes = bytes;
+    });
+  }
+  // Rows binned by the code in `code` (its low two bits) while `gate` is set.
+  constexpr ModelProfile RowsBinnedByCode(uint16_t gate, uint16_t code, const uint8_t (&rows)[4]) const {
+    return With([&](VsimConfig& c) {
+      c.binGateRegister = gate;
+      c.binCodeRegister = code;
+      for (int i = 0; i < 4; ++i) c.binCodeRows[i] = rows[i];
+    });
+  }
   // The link reads `value` once trained (not 3).
   constexpr ModelProfile TrainedAs(uint16_t value) const {
     return With([&](VsimConfig& c) { c.trainedValue = value; });
@@ -665,6 +696,13 @@ class ModelProfile {
     out->mosaicTypeRegisters[1] = c.mosaicTypeRegisters[1];
     out->mosaicType = c.mosaicType;
     out->hdrPairRegister = c.hdrPairRegister;
+    out->trainOnAnyValue = c.trainOnAnyValue;
+    out->commitRegister = c.commitRegister;
+    out->longTrailerFromVersion = c.longTrailerFromVersion;
+    out->longTrailerBytes = c.longTrailerBytes;
+    out->binGateRegister = c.binGateRegister;
+    out->binCodeRegister = c.binCodeRegister;
+    for (int i = 0; i < 4; ++i) out->binCodeRows[i] = c.binCodeRows[i];
     out->product = product;
     out->vendor = vendor;
   }
@@ -963,6 +1001,37 @@ constexpr ModelProfile SwirBoard() {
       .BulkTarget(vantrel::kBoardTarget).SelfTimed(s::reg::kExposureHigh, s::reg::kExposureLow, s::reg::kFrameRate)
       .IoUnit(s::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(kBoard.ioMHz * 1000 + 0.5),
               vantrel::ioboard::kStream);
+}
+
+// The second-revision board of the monochrome 2048 x 2048 sensor: chip
+// 0x1200 in board register 0xFF00, version word 1024 in 0xFE00, the sensor
+// behind the bridge, the link trained through 0x7000 (any value) and 0x7E00
+// (1 to both transfers of the first read, then 3), the crop at 0xA200/0xA400 and the release at 0x7400
+// (0xFFFF free-running, 0 none, n a burst) taken at the commit 0x7200, the
+// crop's rows binned by the readout (0x8200, or the bin-or-skip code in
+// 0x8400 on the boards that have one), the description's long trailer from
+// version 1536 on.
+constexpr uint16_t kTrainedBoardVersion = 1024;
+constexpr uint8_t kBinCodeRows[4] = {2, 3, 4, 8};
+template <const vantrel::modelrows::Model& kEntry, const vantrel::TrainedBoardDesc& kBoard>
+constexpr ModelProfile TrainedBoard() {
+  namespace tb = vantrel::trainedboard;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  const ModelProfile m =
+      SonyBoard(kRow.pid[0], kSecond.pid[0])
+          .Chip(VSIM_CHIP_BOARD, tb::kChipRegister, tb::kChipId)
+          .Versions(0, kTrainedBoardVersion)
+          .Sensor(2048, 2048, true, (kRow.model.flag & vantrel::modelflag::kRaw16) ? 16 : 12)
+          .Trailer(kBoard.trailerBytes)
+          .LongTrailerFrom(1536, kBoard.longTrailerBytes)
+          .Crop(tb::kCropWidth, tb::kCropHeight, 1)
+          .LinkTraining(tb::kTrain, tb::kTrainState)
+          .TrainsOnAnyValue(2)
+          .Gate(tb::kRelease)
+          .Commits(tb::kCommit);
+  return kBoard.binSkipCodes ? m.RowsBinnedByCode(tb::kBinned, tb::kReadout, kBinCodeRows)
+                             : m.RowsBinnedByMode(tb::kBinned, kBinnedAtMode1);
 }
 
 constexpr ModelProfile kProfiles[] = {
@@ -1448,6 +1517,10 @@ constexpr ModelProfile kProfiles[] = {
     SwirSony<mtr3cmos05240kma::kEntry, mtr3cmos05240kma::kBoard>(),
     SwirSony<atr3cmos05240kmb::kEntry, atr3cmos05240kmb::kBoard>(),
     SwirSony<atr3cmos05240kmc::kEntry, atr3cmos05240kmc::kBoard>(),
+    TrainedBoard<vantrel::group06::mtr3cmos04190kmar2::kEntry, vantrel::group06::mtr3cmos04190kmar2::kBoard>(),
+    TrainedBoard<vantrel::group06::mtr3cmos04190kmar3::kEntry, vantrel::group06::mtr3cmos04190kmar3::kBoard>(),
+    TrainedBoard<vantrel::group06::mtr3cmos04190kmb::kEntry, vantrel::group06::mtr3cmos04190kmb::kBoard>(),
+    TrainedBoard<vantrel::group06::mtr3cmos04190kmc::kEntry, vantrel::group06::mtr3cmos04190kmc::kBoard>(),
 };
 // clang-format on
 

@@ -19,7 +19,8 @@ struct TrailerForm {
   uint16_t frameNumberBack;  // bytes before the end
   uint16_t ticksBack;
 };
-constexpr TrailerForm kTrailers[] = {{68, 20, 12}, {60, 4, 12}, {84, 36, 28}, {132, 84, 76}};
+constexpr TrailerForm kTrailers[] = {{68, 20, 12},  {60, 4, 12},        {84, 36, 28},
+                                     {132, 84, 76}, {2132, 2084, 2076}, {2140, 2092, 2084}};
 // The focus form also carries the board's luminance and focus value.
 constexpr uint16_t kFocusTrailerBytes = 84;
 // The short focus form keeps the basic trailer's size.

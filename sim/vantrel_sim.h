@@ -390,6 +390,26 @@ typedef struct VsimConfig {
      0xE7 and 0x03, the frame length of the line pacing is a thousand times
      the value programmed (0 = no such pair). */
   uint16_t thousandsPairRegister;
+  /* The second-revision boards' link training: any value written to
+     trainRegister begins a training, not only 1 (0 = only 1). */
+  uint8_t trainOnAnyValue;
+  /* A board that takes its settings at a commit (0 = none): the crop and
+     the gate registers written before a write of board register
+     commitRegister take effect with it; until the first commit they keep
+     their power-up values. */
+  uint16_t commitRegister;
+  /* Boards whose later FPGA versions end a frame in a longer trailer, the
+     68-byte trailer's frame number and ticks at its start (bytes 48 and
+     56): from version word longTrailerFromVersion on (versionWord, else
+     boardVersion) frames carry longTrailerBytes (0 = no such board). */
+  uint16_t longTrailerFromVersion;
+  uint16_t longTrailerBytes;
+  /* Rows binned by a code: while board register binGateRegister is
+     non-zero, the crop's height is divided by binCodeRows[the value of
+     binCodeRegister & 3] (0 = not modelled). */
+  uint16_t binGateRegister;
+  uint16_t binCodeRegister;
+  uint8_t binCodeRows[4];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

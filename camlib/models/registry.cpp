@@ -7,6 +7,7 @@
 #include "models/group03/catalogue_rows.h"
 #include "models/group04/catalogue_rows.h"
 #include "models/group05/catalogue_rows.h"
+#include "models/group06/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -24,7 +25,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 3", RowsOf(kGroup03Rows)},
     {"group 4", RowsOf(kGroup04Rows)},
     {"group 5", RowsOf(kGroup05Rows)},
-    {"group 6", {}},
+    {"group 6", RowsOf(kGroup06Rows)},
     {"group 7", {}},
     {"group 8", {}},
     {"group 9", {}},

@@ -152,6 +152,9 @@ class CUsb : public Cam {
   virtual HRESULT WriteRoi(const RECT*) { return 0; }                          // 156
   // The registers of the level range's 17 pairs; zeros where the board has none.
   virtual void GetLevelRangeDefaults(uint16_t registers[17]);  // 157
+  // The two counts of a board that meters the level range itself over the
+  // rectangle {left, top, right, bottom}; both stay 0 where it does not.
+  virtual void GetLevelRangeCounts(const RECT&, uint32_t*, uint32_t*) {}
   // Flash of the models that have it: busy state, a zone's size and the
   // device address of (zone, address), -1 for none; writes, reads and
   // erases at device addresses.

@@ -57,7 +57,13 @@ HRESULT CUsb::bWriteLevelRange(uint16_t mode, const RECT* roiRect, const uint16_
   value[10] = static_cast<uint16_t>(top);
   value[11] = static_cast<uint16_t>(right - left);
   value[12] = static_cast<uint16_t>(bottom - top);
-  const uint64_t scale = 0;  // models that meter in hardware supply it
+  // The counts of the models that meter in hardware, the second in the
+  // high half.
+  uint32_t first = 0, second = 0;
+  const RECT metered = {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
+                        static_cast<int32_t>(bottom)};
+  GetLevelRangeCounts(metered, &first, &second);
+  const uint64_t scale = uint64_t{second} << 32 | first;
   LevelRangeHook();
   value[13] = static_cast<uint16_t>(scale >> 16);
   value[14] = static_cast<uint16_t>(scale);

@@ -424,6 +424,19 @@ const std::vector<ModelCase> kGroup5Models = {
 INSTANTIATE_TEST_SUITE_P(Group5, ModelsStream, ::testing::ValuesIn(kGroup5Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 6: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup6Models = {
+    {"MTR3CMOS04190KMA_R2", 0x12AF}, {"MTR3CMOS04190KMA_R2_USB2", 0x12B0},
+    {"MTR3CMOS04190KMA_R3", 0x12D6}, {"MTR3CMOS04190KMA_R3_USB2", 0x12D7},
+    {"MTR3CMOS04190KMB", 0x12FA}, {"MTR3CMOS04190KMB_USB2", 0x12FB},
+    {"MTR3CMOS04190KMC", 0x12F4}, {"MTR3CMOS04190KMC_USB2", 0x12F5},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group6, ModelsStream, ::testing::ValuesIn(kGroup6Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -451,6 +464,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(std::begin(kGroup3Models), std::end(kGroup3Models));
   if (!owner) owner = first(kGroup4Models.data(), kGroup4Models.data() + kGroup4Models.size());
   if (!owner) owner = first(kGroup5Models.data(), kGroup5Models.data() + kGroup5Models.size());
+  if (!owner) owner = first(kGroup6Models.data(), kGroup6Models.data() + kGroup6Models.size());
   return owner && owner->product == row.product;
 }
 

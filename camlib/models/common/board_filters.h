@@ -43,4 +43,18 @@ constexpr RowList<kCount> DenoiseRows(const int16_t (&w)[64], const int16_t (&k)
   return rows;
 }
 
+// The same entries of both tables in another board's registers (`regs1d`
+// in the order of kRows1d, `regs2d` of kRows2d), without a control word.
+constexpr size_t kTableRows = std::size(kRows1d) + std::size(kRows2d);
+constexpr RowList<kTableRows> DenoiseRowsAt(const uint16_t (&regs1d)[std::size(kRows1d)],
+                                            const uint16_t (&regs2d)[std::size(kRows2d)], const int16_t (&w)[64],
+                                            const int16_t (&k)[25]) {
+  RowList<kTableRows> rows;
+  for (size_t i = 0; i < std::size(kRows1d); ++i)
+    rows.Add(RegRow{regs1d[i], static_cast<uint16_t>(w[kRows1d[i].index])});
+  for (size_t i = 0; i < std::size(kRows2d); ++i)
+    rows.Add(RegRow{regs2d[i], static_cast<uint16_t>(k[kRows2d[i].index])});
+  return rows;
+}
+
 }  // namespace vantrel::boardfilters

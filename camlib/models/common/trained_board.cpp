@@ -1,0 +1,419 @@
+// The camera of the second-revision board of the 2048 x 2048 sensor
+// (trained_board_desc.h): the link trained at every start, the window and
+// readout taken over by the commit register, exposure in lines of the line
+// extra and 560 clocks, the five-bit gain code, frames released through the
+// release register, the sequencer, the denoise tables and the power reading,
+// and every frame read with its trailer. Compiled once; a model is its
+// description.
+#include <cstdint>
+
+#include "base/trace.h"
+#include "device/frame_trailer.h"
+#include "device/front_buffer.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/board_filters.h"
+#include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
+#include "models/common/trained_board_desc.h"
+#include "models/sonycmos/sony_io_board.h"
+#include "usb/board_checks.h"
+#include "usb/impl_usb.h"
+#include "usb/venreq.h"
+
+namespace vantrel {
+namespace {
+
+namespace tb = trainedboard;
+
+constexpr uint16_t kVersionLongTrailer = 1536;
+// The trailer's frame number and tick counter, from its start.
+constexpr uint16_t kShortTrailerBytes = 68, kFrameNumberAt = 48, kTicksAt = 56;
+constexpr uint16_t kVersionCaps = 1024, kVersionDenoise = 1280;
+constexpr uint8_t kSoftwareSource = 5;
+constexpr uint8_t kHdr = 2;
+constexpr float kPowerScale = 2.5012217f;  // one step of the 12-bit power reading
+constexpr double kLevelRangeShare = 0.006;
+
+constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
+
+class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
+ public:
+  // The trailer and its clock are the description's (usb_), set at open.
+  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
+
+  TrainedBoardCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const TrainedBoardDesc& d)
+      : SonyIoBoard(d.io, model, cfg, path), d_(d), clockMHz_(d.clockMHz) {
+    usb_.trailerBytes = d.trailerBytes;
+    usb_.tickMHz = 2 * d.clockMHz;
+  }
+
+  // The chip check, the version word, then the clocks the version asks for.
+  HRESULT OpenUSB() override {  // PlBase 1
+    BoardChipCheck check = d_.io.open;
+    check.fpgaVersionRegister = 0;
+    HRESULT hr = OpenWithChipCheck(*this, check);
+    if (hr < 0) return hr;
+    hr = bReadReg(tb::kVersionRegister, &fpgaVersion);
+    if (d_.fastTo && fpgaVersion >= d_.fastFrom && fpgaVersion <= d_.fastTo) clockMHz_ = 2 * d_.clockMHz;
+    usb_.tickMHz = 2 * clockMHz_;
+    if (d_.longTrailerBytes && fpgaVersion >= kVersionLongTrailer) usb_.trailerBytes = d_.longTrailerBytes;
+    Io().clockScale = clockMHz_;
+    return d_.openReturnsRead ? hr : S_OK;
+  }
+  // The long trailers keep the 68-byte trailer's fields at their start.
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
+    const int result = UsbReadFrame(*this, *this, usb_, frame, width, height, abort);
+    const uint16_t t = usb_.trailerBytes;
+    if (result == 1 && t > kShortTrailerBytes) {
+      const TrailerForm form = {t, static_cast<uint16_t>(t - kFrameNumberAt), static_cast<uint16_t>(t - kTicksAt),
+                                false};
+      ParseTrailerForm(frame->data + CalcFrameBytes(*frame, width, height), form, usb_.tickMHz, frame->info);
+    }
+    return result;
+  }
+  void IspEnable() override {  // PlBase 4
+    LOG_DEBUG("%s = %s", "IspEnWB", "true");
+    bWriteReg(tb::kIspWb, 1);
+    LOG_DEBUG("%s = %s", "IspEnMatrix", "true");
+    bWriteReg(tb::kIspMatrix, 1);
+  }
+
+  uint32_t GetCaps() override {  // 3
+    if (!d_.capsByVersion) return BoardCapsOf(*this, {kIoBoardCaps});
+    const uint32_t caps = BoardCapsOf(*this, {0, kIoBoardCaps, kVersionCaps});
+    return fpgaVersion >= kVersionDenoise ? caps | devcap::kDenoise : caps;
+  }
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint32_t n = tb::ExposureLines(time, clockMHz_, extra_);
+    const uint32_t lines = n ? n : 1;
+    const RowList<2> rows(Row(tb::kLinesHigh, lines >> 16), Row(tb::kLinesLow, lines));
+    return SendPairRows(*this, rows);
+  }
+
+  // HDR keeps the code words fixed; the extra value follows the gain.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const tb::GainCodes g = tb::GainOf(gain);
+    const bool hdr = Pl().GetCG() == kHdr;
+    const RowList<4> rows(Row(tb::kGainCode, hdr ? tb::kHdrCode : tb::GainCodeWord(g.code)),
+                          Row(tb::kGainHigh, hdr ? tb::kHdrHigh : tb::GainHighWord(g.code)),
+                          Row(tb::kGainLow, hdr ? tb::kHdrLow : tb::GainLowWord(g.code)), Row(tb::kGainExtra, g.extra));
+    return SendPairRows(*this, rows);
+  }
+
+  // The packets of the stored window, then the line extra of the level.
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    WritePacketLayout(winW_, winH_);
+    extra_ = tb::LineExtraOf(*d_.extras, Link(), Resolution(), HighBitDepth(), level);
+    return bWriteReg(tb::kLineExtra, static_cast<uint16_t>(extra_));
+  }
+  using PlBase::SetSpeed;
+
+  // The frame memory held while the sample width and the line change.
+  void SetHighBitDepth(bool high) override {  // 20
+    bWriteReg(tb::kMemoryHold, 1);
+    bWriteReg(tb::kHighBitDepth, high ? 1 : 0);
+    Pl().SetSpeed(Pl().speed, true);
+    host::SleepMs(1);
+    bWriteReg(tb::kMemoryHold, 0);
+  }
+
+  // The stream stopped, the release and trigger registers of the stored
+  // mode, the memory flushed and the stream started again.
+  void SetTriggerMode() override {  // 22
+    bLegacyInit(0);
+    if (d_.triggerSwitchA) host::SleepMs(10);
+    if (triggerMode == 0) {
+      ReleaseFrames(0xFFFF);
+      bWriteReg(tb::kMixedTrigger, 0);
+      bWriteReg(tb::kSequencer, 0);
+      Pl().CallExpoProcBoth();
+    } else if (triggerMode == 1) {
+      ReleaseFrames(0);
+      Io().SetTriggerSource(kSoftwareSource);
+    } else if (triggerMode == 2) {
+      ReleaseFrames(0);
+      bWriteReg(tb::kMixedTrigger, Mixed() ? 1 : 0);
+    }
+    DdrFlush();
+    if (d_.triggerSwitchA) {
+      bLegacyInit(3);
+      host::SleepMs(10);
+    } else {
+      host::SleepMs(50);
+      bLegacyInit(3);
+    }
+  }
+
+  // 0xFFFF: frames run free; 0: the stream stopped and re-armed with the
+  // memory flushed; any other count a burst of that many frames.
+  HRESULT Trigger(uint16_t count) override {  // 23
+    HRESULT hr;
+    if (count == 0xFFFF) {
+      if ((hr = ReleaseFrames(0xFFFF)) < 0) return hr;
+      Pl().CallExpoProcBoth();
+      return S_OK;
+    }
+    if (count == 0) {
+      if ((hr = bLegacyInit(0)) < 0) return hr;
+      host::SleepMs(10);
+      if ((hr = bWriteReg(tb::kRelease, 0)) < 0 || (hr = bWriteReg(tb::kCommit, 1)) < 0) return hr;
+      Pl().CallExpoProcBoth();
+      if ((hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
+      host::SleepMs(10);
+      Pl().CallExpoProcBoth();
+      return S_OK;
+    }
+    return (hr = ReleaseFrames(count)) < 0 ? hr : S_OK;
+  }
+
+  // The models without regions keep the whole frame.
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    if (d_.startWindowProgram) {
+      NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
+      return S_OK;
+    }
+    return SonyIoBoardBase::NormalizeRoi(rect);
+  }
+
+  HRESULT SetBinSkipMode(int32_t skip) override {  // 31
+    if (!d_.binSkipCodes) return CSonyCmos::SetBinSkipMode(skip);
+    const uint8_t res = Resolution();
+    if (res < 1 || res > 4) return S_OK;
+    return bWriteReg(tb::kReadout, BinSkipCode(res, skip != 0));
+  }
+
+  HRESULT SetCG(int32_t mode) override {  // 36
+    bWriteReg(tb::kCgMode, static_cast<uint16_t>(mode & 0xFF));
+    return d_.cgGainOnly ? Pl().CallExpoProcGain() : Pl().CallExpoProcBoth();
+  }
+
+  HRESULT DdrFlush() override {  // 49
+    HRESULT hr = bWriteReg(tb::kMemoryHold, 1);
+    if (hr < 0) return hr;
+    host::SleepMs(1);
+    if ((hr = bFifoReset()) < 0) return hr;
+    host::SleepMs(30);
+    hr = bWriteReg(tb::kMemoryHold, 0);
+    host::SleepMs(1);
+    return hr < 0 ? hr : S_OK;
+  }
+
+  // The board keeps no real-time switch of its own.
+  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }  // 50
+
+  HRESULT SetDenoise(int32_t strength) override {  // 56
+    int16_t weights[64] = {}, kernel[25] = {};
+    CalcDenoiseTable(static_cast<uint8_t>(strength), weights, kernel);
+    return SendPairRows(*this, boardfilters::DenoiseRowsAt(kDenoise1d, kDenoise2d, weights, kernel));
+  }
+
+  HRESULT ResetTrigger() override {  // 57
+    if (!triggerMode) return bWriteReg(tb::kTriggerReset, 0);
+    bWriteReg(tb::kTriggerReset, 0);
+    return bWriteReg(tb::kTriggerReset, 1);
+  }
+
+  // The 12-bit reading of request 0x90 in its steps.
+  HRESULT GetPower(uint32_t* power) override {  // 65
+    if (!power) return E_POINTER;
+    uint8_t reply[2] = {};
+    const HRESULT hr = VenReq(Masked({kIn, tb::kPowerRequest, 0, 0}, maskWord), reply, 2, nullptr, true);
+    if (hr < 0) return hr;
+    const uint32_t raw = uint32_t{reply[0]} << 4 | reply[1] >> 4;
+    *power = static_cast<uint32_t>(static_cast<float>(raw) * kPowerScale);
+    return S_OK;
+  }
+
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    const uint32_t n = tb::ExposureLines(time, clockMHz_, extra_);
+    return WriteTable(RowList<3>(Row(tb::kSeqIndex, index), Row(tb::kSeqLinesHigh, n >> 16), Row(tb::kSeqLinesLow, n)));
+  }
+
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    const tb::SequencerGain g = tb::SequencerGainOf(gain);
+    return WriteTable(RowList<4>(Row(tb::kSeqIndex, index), Row(tb::kSeqGain, g.code + 1u), vantrel::Pause(1),
+                                 Row(tb::kSeqGainExtra, g.extra)));
+  }
+
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // The level range's counts over the metered area a: 0.6 % of it, and the
+  // rest.
+  void GetLevelRangeCounts(const RECT& r, uint32_t* first, uint32_t* second) override {
+    if (!d_.levelRangeCounts || !first || !second) return;
+    const uint32_t a = static_cast<uint32_t>(r.right - r.left) * static_cast<uint32_t>(r.bottom - r.top);
+    *first = static_cast<uint32_t>(a * kLevelRangeShare);
+    *second = a - *first;
+  }
+
+  // 156: the rectangle (all zero: the whole frame of the resolution).
+  HRESULT WriteRoi(const RECT* rect) override {
+    if (d_.startWindowProgram) return S_OK;
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+    return S_OK;
+  }
+
+  // The sample width, the link trained and committed, the resolution's
+  // window and readout, the board's processor off, the conversion gain; a
+  // start in trigger mode arms the board before the stream starts.
+  HRESULT SensorInit(uint32_t res) override {  // ICam 194
+    const uint16_t high = HighBitDepth() ? 1 : 0;
+    bWriteReg(tb::kHighBitDepth, high);
+    if (d_.startRegister) bWriteReg(d_.startRegister, d_.startValue);
+    HRESULT hr = TrainLink(d_.strobeIsBitDepth ? high : 1);
+    if (hr < 0) return hr;
+    bWriteReg(tb::kCommit, d_.strobeIsBitDepth ? high : 1);
+    const auto r = static_cast<uint8_t>(res);
+    if (d_.startWindowProgram) {
+      StartWindow(r);
+    } else {
+      SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+      WriteReadout(r);
+    }
+    bWriteReg(tb::kIspMatrix, 0);
+    bWriteReg(tb::kCgMode, Pl().GetCG());
+    bVenReq91();
+    if (triggerMode && d_.startArmsOneFrame) {
+      if ((hr = bWriteReg(tb::kRelease, 1)) < 0 || (hr = bWriteReg(tb::kCommit, 1)) < 0) return hr;
+      SetExpoTime(100);
+      host::SleepMs(50);
+      if ((hr = DdrFlush()) < 0) return hr;
+    } else if (triggerMode && (hr = Trigger(0)) < 0) {
+      return hr;
+    }
+    if (!d_.startArmsOneFrame) host::SleepMs(10);
+    return bWriteReg(tb::kStream, 1);
+  }
+
+  HRESULT Standby() override { return bWriteReg(tb::kGate, 0); }  // ICam 195
+
+ protected:
+  // The trigger switches are this board's own (SetTriggerMode, Trigger).
+  HRESULT SetSensorTrigger(uint8_t) override { return S_OK; }
+  void AfterTriggerSwitch(bool) override {}
+
+ private:
+  static constexpr uint16_t kDenoise1d[22] = {0xA000, 0xB200, 0xB400, 0xB600, 0xB800, 0xBA00, 0xBC00, 0xBE00,
+                                              0xC000, 0xC200, 0xC400, 0xC600, 0xC800, 0xCA00, 0xCC00, 0xCE00,
+                                              0xD000, 0xD200, 0xD400, 0xD600, 0xD800, 0xDA00};
+  static constexpr uint16_t kDenoise2d[6] = {0xDC00, 0xDE00, 0xF000, 0xF200, 0xF400, 0xF600};
+
+  // R frames released: the release register, taken over by the commit, then
+  // exposure and gain again; the first failure ends it.
+  HRESULT ReleaseFrames(uint16_t frames) {
+    HRESULT hr = bWriteReg(tb::kRelease, frames);
+    if (hr < 0 || (hr = bWriteReg(tb::kCommit, 1)) < 0) return hr;
+    Pl().CallExpoProcBoth();
+    return S_OK;
+  }
+
+  // Up to ten trainings: the state reads 3 once trained, 1 in its second
+  // stage (read once more). Some boards take a retry strobe before every
+  // training after the second.
+  HRESULT TrainLink(uint16_t strobe) {
+    uint16_t state = 0;
+    for (uint16_t attempt = 0; attempt < tb::kTrainings; ++attempt) {
+      bWriteReg(tb::kTrain, strobe);
+      host::SleepMs(d_.trainWaitMs);
+      state = 0;
+      bReadReg(tb::kTrainState, &state);
+      if (state == tb::kTrained || state == tb::kSecondStage) {
+        bWriteReg(tb::kAfterTraining, tb::kAfterTrainingValue);
+        host::SleepMs(2);
+        if (state == tb::kSecondStage) {
+          state = 0;
+          bReadReg(tb::kTrainState, &state);
+        }
+        if (state == tb::kTrained) return S_OK;
+      }
+      if (d_.retryStrobes && attempt >= 1 && attempt + 1 < tb::kTrainings) {
+        bWriteReg(tb::kTrainRetry, 1);
+        host::SleepMs(2);
+        bWriteReg(tb::kTrain, 1);
+      }
+    }
+    LOG_ERROR("%s: train state timeout, %hu", "InitSensor", state);
+    return kChipTimeout;
+  }
+
+  uint16_t BinSkipCode(uint8_t res, bool skip) const { return static_cast<uint16_t>(res - 1 + (skip ? 0 : 4)); }
+
+  // The readout of the resolution: binned modes by their bin-or-skip code
+  // on the boards that have one, else the resolution index.
+  void WriteReadout(uint8_t res) {
+    if (d_.binSkipCodes) {
+      const bool binned = res >= 1 && res <= 4;
+      bWriteReg(tb::kBinned, binned ? 1 : 0);
+      bWriteReg(tb::kReadout, binned ? BinSkipCode(res, Pl().skip != 0) : 0);
+      return;
+    }
+    bWriteReg(tb::kBinned, res);
+    bWriteReg(tb::kReadout, 0);
+  }
+
+  uint32_t BinOf(uint8_t res) const { return res < 5 && d_.bins[res] ? d_.bins[res] : 1; }
+
+  // The frame in the board's packets: by rows, or from some versions on as
+  // one stream.
+  void WritePacketLayout(uint32_t w, uint32_t h) {
+    const bool high = HighBitDepth();
+    const bool stream = d_.streamPacketsFrom && fpgaVersion >= d_.streamPacketsFrom;
+    const tb::Packets p = stream ? tb::StreamPackets(w, h, high) : tb::RowPackets(w, h, high);
+    bWriteReg(tb::kPacketTail, p.tail);
+    bWriteReg(tb::kPackets, static_cast<uint16_t>(p.count & 0xFFFF));
+    bWriteReg(tb::kPacketsHigh, static_cast<uint16_t>(p.count >> 16));
+  }
+
+  // The line follows the window (the speed again, which re-applies the
+  // exposure), then the commit and exposure and gain.
+  void TakeWindow() {
+    Pl().SetSpeed(Pl().speed, true);
+    host::SleepMs(100);
+    bWriteReg(tb::kCommit, 1);
+    Pl().CallExpoProcBoth();
+  }
+
+  // A window of w x h from (x, y), the sensor's rows f times the window's.
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+    winW_ = w;
+    winH_ = h;
+    const uint32_t f = BinOf(Resolution());
+    WriteTable(RowList<6>(Row(tb::kCropTop, d_.topIsHeight ? h : y), Row(tb::kCropHeight, f * h), Row(tb::kCropLeft, x),
+                          Row(tb::kCropWidth, w), Row(tb::kRowStart, f * y), Row(tb::kFrameRows, f * h + 12)));
+    TakeWindow();
+  }
+
+  // The whole window of the models without regions, binned by the flag in
+  // 0xA800, and the resolution's readout.
+  void StartWindow(uint8_t res) {
+    const uint32_t w = RowWidth(), h = RowHeight();
+    winW_ = w;
+    winH_ = h;
+    const bool binned = res != 0;
+    const uint32_t rows = binned ? 2 * h : h;
+    WriteTable(RowList<6>(Row(tb::kCropTop, binned ? 1 : 0), Row(tb::kCropHeight, rows), Row(tb::kCropLeft, 0),
+                          Row(tb::kCropWidth, w), Row(tb::kRowStart, 0), Row(tb::kFrameRows, rows + 8)));
+    TakeWindow();
+    bWriteReg(tb::kBinned, res);
+    bWriteReg(tb::kReadout, 0);
+  }
+
+  const TrainedBoardDesc& d_;
+  UsbModelConsts usb_ = SonyIoBoardConsts();
+  double clockMHz_;
+  uint32_t extra_ = 16;  // the line extra of the last speed
+  uint32_t winW_ = 2048, winH_ = 2048;
+};
+
+}  // namespace
+
+ICam* NewTrainedBoardCamera(const TrainedBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                            const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<TrainedBoardCamera>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel

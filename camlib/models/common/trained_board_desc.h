@@ -1,0 +1,202 @@
+// The second-revision board of the monochrome 2048 x 2048 sensor (chip
+// 0x1200): a board with I/O lines, a sequencer and a frame memory that trains
+// its link to the sensor at every start, takes the registers written before
+// its commit register at once, and releases frames through its release
+// register (0xFFFF free-running, 0 none, n a burst). Its registers, the
+// sensor's registers behind the board (board register 0x1000 + n), the pure
+// rules of its exposure, five-bit gain code, sequencer gain, packet layout
+// and line extras, and the description a model of this board is. The family
+// camera (TrainedBoardCamera, trained_board.cpp) reads the description.
+// Description data and pure rules only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
+
+namespace vantrel {
+
+namespace trainedboard {
+
+constexpr uint16_t kChipId = 0x1200;
+constexpr uint16_t kChipRegister = 0xFF00, kVersionRegister = 0xFE00;
+
+// Board registers.
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kGate = 0x0A00;  // 0 at the stop
+constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kFrameRows = 0x6200;
+constexpr uint16_t kTrainRetry = 0x6400, kTrain = 0x7000, kTrainState = 0x7E00;
+constexpr uint16_t kCommit = 0x7200;   // takes over the registers written before it
+constexpr uint16_t kRelease = 0x7400;  // 0xFFFF free-running, 0 none, n a burst of n
+constexpr uint16_t kLinesLow = 0x7600, kLinesHigh = 0x7C00;
+constexpr uint16_t kRowStart = 0x8000;
+constexpr uint16_t kBinned = 0x8200, kReadout = 0x8400;
+constexpr uint16_t kLineExtra = 0x8800;
+constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kCgMode = 0xAE00;
+constexpr uint16_t kTriggerReset = 0xE400;
+constexpr uint16_t kMemoryHold = 0xE800;  // 1 while the memory is flushed or the sample width changes
+constexpr uint16_t kMixedTrigger = 0xEC29;
+constexpr uint16_t kSeqGain = 0xEC40, kSeqLinesHigh = 0xEC41, kSeqLinesLow = 0xEC42, kSeqGainExtra = 0xEC43;
+constexpr uint16_t kSequencer = 0xEC50, kSeqIndex = 0xEC52;
+constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kIspMatrix = 0xF800, kIspWb = 0xFC00;
+constexpr uint16_t kPowerRequest = 0x90;  // vendor request of the power reading
+
+// The training state: trained, or in its second stage (asked once more).
+constexpr uint16_t kTrained = 3, kSecondStage = 1;
+constexpr uint16_t kTrainings = 10;
+
+// The sensor's registers through the board's bridge (board 0x1000 + n).
+constexpr uint16_t Sensor(uint16_t n) { return static_cast<uint16_t>(0x1000 + n); }
+constexpr uint16_t kGainCode = Sensor(0x0B), kGainHigh = Sensor(0x0A), kGainLow = Sensor(0x09);
+constexpr uint16_t kGainExtra = Sensor(0x07);
+constexpr uint16_t kAfterTraining = Sensor(0x41), kAfterTrainingValue = 0x3B32;
+
+// The line lasts the line extra and this many board clocks.
+constexpr uint32_t kLineBase = 560;
+// The open: chip 0x1200 in 0xFF00, polled 100 ms after each try, then the
+// version word from 0xFE00.
+constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 100, 0, false, kVersionRegister};
+// Regions: columns to 8, rows to 4, at least `minWidth` x 32 in the modes of
+// `mask`.
+constexpr RoiRule Roi(uint32_t mask, int32_t minWidth) { return {8, 4, mask, 0, 0, minWidth, 32, false}; }
+// The open and the region rule as the I/O-line boards' description holds them.
+constexpr SonyIoSensor IoOf(const RoiRule& roi) {
+  SonyIoSensor s;
+  s.open = kOpen;
+  s.roi = roi;
+  return s;
+}
+
+// Exposure lines: t x clock / (E + 560) + 0.5, truncated; 0 when it does not
+// fit 32 bits. The exposure register takes at least 1, the sequencer's not.
+constexpr uint32_t ExposureLines(uint32_t timeUs, double clockMHz, uint32_t extra) {
+  const double lines = double(timeUs) * clockMHz / double(extra + kLineBase) + 0.5;
+  return lines >= 4294967296.0 ? 0u : static_cast<uint32_t>(lines);
+}
+
+// The gain's step s = (g - 100) / 50, its five-bit code k and the extra
+// value d: s 0 gives k 1; up to 31 k = s; above, k 31 and d rising from
+// 0x89F1 by 0x400 a step up to 0xA9F1 at 40.
+struct GainCodes {
+  uint16_t code, extra;
+};
+constexpr uint32_t GainStep(uint16_t gain) { return gain > 100 ? (gain - 100u) / 50u : 0u; }
+constexpr GainCodes GainOf(uint16_t gain) {
+  const uint32_t s = GainStep(gain);
+  if (s == 0) return {1, 0x89F1};
+  if (s <= 31) return {static_cast<uint16_t>(s), 0x89F1};
+  if (s <= 40) return {31, static_cast<uint16_t>(0x400 * s + 0x9F1)};
+  return {31, 0xA9F1};
+}
+// The sensor's three code words; HDR keeps them fixed.
+constexpr uint16_t GainCodeWord(uint16_t k) { return static_cast<uint16_t>(0xB000 | (k << 4)); }
+constexpr uint16_t GainHighWord(uint16_t k) { return static_cast<uint16_t>(k >> 2); }
+constexpr uint16_t GainLowWord(uint16_t k) { return static_cast<uint16_t>(((k & 3) << 14) | 0x019E); }
+constexpr uint16_t kHdrCode = 0xB010, kHdrHigh = 4, kHdrLow = 0xC19E;
+
+// The sequencer's gain entry: the code a (written as a + 1) and the extra x.
+struct SequencerGain {
+  uint16_t code, extra;
+};
+constexpr SequencerGain SequencerGainOf(uint16_t gain) {
+  const uint32_t s = GainStep(gain);
+  const uint16_t a = s == 0 ? 2 : s <= 31 ? static_cast<uint16_t>(2 * s) : 62;
+  const uint16_t x = s <= 31 ? 34 : s <= 40 ? static_cast<uint16_t>(s + 2) : 42;
+  return {a, x};
+}
+
+// The frame in 512-byte USB packets: rows of w samples (256 two-byte ones
+// at high bit depth), the rest of a row in 8-byte units, a packet more per
+// row from 8 bytes of rest; or, as one stream, w x h samples and 64 bytes
+// (32 two-byte samples).
+struct Packets {
+  uint16_t tail;
+  uint32_t count;
+};
+constexpr Packets RowPackets(uint32_t w, uint32_t h, bool high) {
+  const uint32_t per = high ? 256 : 512, unit = high ? 4 : 8;
+  const uint32_t rest = w % per;
+  const uint32_t p = w / per + (rest >= unit ? 1 : 0);
+  return {static_cast<uint16_t>((rest / unit) << 8 | (w / per)), h * p};
+}
+constexpr Packets StreamPackets(uint32_t w, uint32_t h, bool high) {
+  const uint32_t per = high ? 256 : 512, unit = high ? 4 : 8;
+  const uint32_t n = w * h + (high ? 32 : 64);
+  return {static_cast<uint16_t>((n % per) / unit), n / per};
+}
+
+// The line extra E in board clocks by speed level (0 to 3, higher as 3):
+// one row on a fast link, else by mode (resolution index) and sample width.
+struct LineExtras {
+  uint16_t fast[4];
+  uint16_t slow[5][2][4];  // [mode][high bit depth][level]
+};
+constexpr uint16_t LineExtraOf(const LineExtras& t, bool fast, uint8_t mode, bool high, uint16_t level) {
+  const uint16_t s = level < 3 ? level : 3;
+  return fast ? t.fast[s] : t.slow[mode < 5 ? mode : 4][high ? 1 : 0][s];
+}
+
+}  // namespace trainedboard
+
+// How a model of the board differs from the others.
+struct TrainedBoardDesc {
+  // The board clock in MHz (the trailer's ticks run twice as fast), doubled
+  // for the version words from `fastFrom` to `fastTo` (0, 0: never).
+  double clockMHz;
+  uint16_t fastFrom, fastTo;
+  // The trailer's bytes, and the longer trailer from version 1536 (0: none).
+  uint16_t trailerBytes, longTrailerBytes;
+  // The open's chip check and the region rule (none for the models without
+  // regions: their rule is never asked).
+  SonyIoSensor io;
+  // The bin factor by resolution index (1 for the full one).
+  uint8_t bins[5];
+  // The training's strobe is the sample-width flag (else 1), each attempt
+  // waits `trainWaitMs`, and failed attempts after the first are retried
+  // through the retry strobe.
+  bool strobeIsBitDepth;
+  uint32_t trainWaitMs;
+  bool retryStrobes;
+  // The start-up's window program of the models without regions: frame
+  // rows 8 beyond the window, 0xA800 the binned flag.
+  bool startWindowProgram;
+  // 0xA800 takes the window's height instead of its top.
+  bool topIsHeight;
+  // A sensor row written after the sample width at every start (0: none).
+  uint16_t startRegister, startValue;
+  // Binned modes write 0x8200 = 1 and the bin-or-skip code to 0x8400.
+  bool binSkipCodes;
+  // From this version word on the frame's packets count as one stream
+  // (0: never).
+  uint16_t streamPacketsFrom;
+  // A start in trigger mode arms one frame with a short exposure and flushes
+  // the memory (else it re-arms as a zero trigger and pauses before the
+  // stream).
+  bool startArmsOneFrame;
+  // The trigger switch waits 10 ms after stopping the stream and restarts it
+  // before a 10 ms pause (else 50 ms before the restart).
+  bool triggerSwitchA;
+  // The conversion gain re-applies the gain alone (else exposure and gain).
+  bool cgGainOnly;
+  // The capability word from version 1024 (denoise from 1280), else always.
+  bool capsByVersion;
+  // The open returns the version read's result (else 0).
+  bool openReturnsRead;
+  // The board meters the level range itself and takes its two counts.
+  bool levelRangeCounts;
+  const trainedboard::LineExtras* extras;
+};
+
+ICam* NewTrainedBoardCamera(const TrainedBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                            const CamModel* model);
+
+template <const TrainedBoardDesc& kDescription>
+constexpr auto TrainedBoardFactory = DescribedModel<NewTrainedBoardCamera, kDescription>;
+
+}  // namespace vantrel

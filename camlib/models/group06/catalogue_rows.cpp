@@ -1,0 +1,31 @@
+// Catalogue rows of model group 6, in registration order, built at compile
+// time from one Model per camera, each followed by its USB 2.0 twin. Each row
+// names the factory of its model's camera object.
+#include "models/group06/catalogue_rows.h"
+
+#include "models/group06/model_names.h"
+#include "models/group06/mtr3cmos04190kma_r2.h"
+#include "models/group06/mtr3cmos04190kma_r3.h"
+#include "models/group06/mtr3cmos04190kmb.h"
+#include "models/group06/mtr3cmos04190kmc.h"
+
+namespace vantrel {
+namespace {
+
+using namespace group06;
+
+constexpr Model kModels[] = {
+    mtr3cmos04190kmar2::kEntry,
+    mtr3cmos04190kmar3::kEntry,
+    mtr3cmos04190kmb::kEntry,
+    mtr3cmos04190kmc::kEntry,
+};
+static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
+
+}  // namespace
+
+constexpr std::array<ModelSlot, kGroup06RowCount> kGroup06Rows = modelrows::BuildRows<kGroup06RowCount>(kModels);
+
+bool Group06SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
+
+}  // namespace vantrel

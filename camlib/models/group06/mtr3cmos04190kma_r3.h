@@ -1,0 +1,39 @@
+// MTR3CMOS04190KMA on the second-revision board, its second form: the
+// monochrome 2048 x 2048 sensor read in full or binned 2 x 2, regions in the
+// full mode with the board's level range off around their writes and its
+// counts over the metered area, the training strobed with the sample-width
+// flag, its clocks doubled on the board versions 1071 to 1279 and a
+// 2140-byte trailer from version 1536.
+// Description data; the camera is common/trained_board.cpp.
+#pragma once
+
+#include "models/common/trained_board_desc.h"
+#include "models/group06/model_names.h"
+
+namespace vantrel::group06::mtr3cmos04190kmar3 {
+
+inline constexpr TrainedBoardDesc kBoard = [] {
+  TrainedBoardDesc d{};
+  d.clockMHz = 25.0;
+  d.fastFrom = 1071;
+  d.fastTo = 1279;
+  d.trailerBytes = 68;
+  d.longTrailerBytes = 2140;
+  d.io = trainedboard::IoOf(trainedboard::Roi(1, 264));
+  d.bins[0] = 1;
+  d.bins[1] = 2;
+  d.strobeIsBitDepth = true;
+  d.trainWaitMs = 2;
+  d.capsByVersion = true;
+  d.levelRangeCounts = true;
+  d.extras = &kExtrasLong;
+  return d;
+}();
+
+inline constexpr Model kEntry =
+    Mono2048(Model(u"MTR3CMOS04190KMA", "mtr3cmos04190kma_r3").Usb3(0x12D6, 0x12D7, u"MTR3CMOS04190KMA(USB2.0)"))
+        .Flags(k2048Row | f::kRoiHardware | f::kMono16Range)
+        .Resolutions(kRes2048)
+        .Factory(TrainedBoardFactory<kBoard>);
+
+}  // namespace vantrel::group06::mtr3cmos04190kmar3

@@ -1,0 +1,80 @@
+// The catalogue rows of model group 6 as the product sheets give them: two
+// rows per model, in slot order right after group 5's, found by their
+// product identifiers, completed with the bit depth the sheets state.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "device/catalogue.h"
+#include "models/group01/catalogue_rows.h"
+#include "models/group02/catalogue_rows.h"
+#include "models/group03/catalogue_rows.h"
+#include "models/group04/catalogue_rows.h"
+#include "models/group05/catalogue_rows.h"
+#include "models/group06/catalogue_rows.h"
+
+namespace vantrel {
+namespace {
+
+constexpr size_t kBefore = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount + kGroup05RowCount;
+
+struct ModelValues {
+  const char16_t* name;
+  uint16_t pid, pid2;
+  uint64_t flag;  // the USB 3.0 row's, as the sheet gives it
+  uint32_t preview;
+  uint8_t skip, bitdepth;
+};
+// clang-format off
+constexpr ModelValues kModels[] = {
+    {u"MTR3CMOS04190KMA", 0x12AF, 0x12B0, 0x887182051, 2, 0, 12},
+    {u"MTR3CMOS04190KMA", 0x12D6, 0x12D7, 0x20887182059, 2, 0, 12},
+    {u"MTR3CMOS04190KMB", 0x12FA, 0x12FB, 0x887182079, 5, 1, 12},
+    {u"MTR3CMOS04190KMC", 0x12F4, 0x12F5, 0x887188059, 2, 0, 16},
+};
+// clang-format on
+static_assert(2 * std::size(kModels) == kGroup06RowCount, "two rows per model");
+
+TEST(Group6Rows, EachModelsTwoRowsInSlotOrder) {
+  for (size_t i = 0; i < kGroup06RowCount; ++i) {
+    const ModelValues& m = kModels[i / 2];
+    const bool usb2 = i % 2 == 1;
+    SCOPED_TRACE(testing::Message() << "row " << i + 1);
+    const ModelSlot& s = Catalogue().slot(kBefore + i);
+    ASSERT_TRUE(s.used());
+    EXPECT_EQ(s.pid[0], usb2 ? m.pid2 : m.pid);
+    EXPECT_EQ(FindModelSlot(s.pid[0]), &s);
+    EXPECT_EQ(s.model.flag, usb2 ? (m.flag & ~uint64_t{0x40}) | 0x100 : m.flag);
+    const std::u16string name = std::u16string(m.name) + (usb2 ? u"(USB2.0)" : u"");
+    EXPECT_EQ(std::u16string(s.model.name), name);
+    EXPECT_EQ(s.model.preview, m.preview);
+    EXPECT_EQ(s.defskip, m.skip);
+    EXPECT_EQ(s.bitdepth, m.bitdepth);
+    // What the four share.
+    EXPECT_EQ(s.model.maxspeed, 3u);
+    EXPECT_EQ(s.defspeed, 3u);
+    EXPECT_EQ(s.model.ioctrol, 4u);
+    EXPECT_EQ(s.model.xpixsz, 6.5f);
+    EXPECT_EQ(s.model.ypixsz, 6.5f);
+    EXPECT_EQ(s.modeByteA, 4);
+    EXPECT_EQ(s.gainMin, 100);
+    EXPECT_EQ(s.gainMax, 2100);
+    EXPECT_EQ(s.gainDef, 100);
+    EXPECT_EQ(s.expoMin, 150u);
+    EXPECT_EQ(s.expoMax, 60000000u);
+    EXPECT_EQ(s.expoDef, 10000u);
+    EXPECT_EQ(s.defcg, 0);
+    EXPECT_EQ(s.model.still, 0u);
+    ASSERT_NE(s.resTable, nullptr);
+    for (uint32_t r = 0; r < m.preview; ++r) {
+      EXPECT_EQ(s.resTable[r].fps, 22u) << r;
+      EXPECT_EQ(s.resTable[r].pitchDen, 1u) << r;
+      EXPECT_EQ(s.resTable[r].width * s.resTable[r].pitchNum, r == 2 ? 2040u : 2048u) << r;
+    }
+  }
+  // The internal names differ where the display names are shared.
+  EXPECT_NE(std::string(Catalogue().slot(kBefore).internalName), Catalogue().slot(kBefore + 2).internalName);
+}
+
+}  // namespace
+}  // namespace vantrel
