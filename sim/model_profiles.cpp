@@ -1521,6 +1521,11 @@ constexpr ModelProfile kProfiles[] = {
     TrainedBoard<vantrel::group06::mtr3cmos04190kmar3::kEntry, vantrel::group06::mtr3cmos04190kmar3::kBoard>(),
     TrainedBoard<vantrel::group06::mtr3cmos04190kmb::kEntry, vantrel::group06::mtr3cmos04190kmb::kBoard>(),
     TrainedBoard<vantrel::group06::mtr3cmos04190kmc::kEntry, vantrel::group06::mtr3cmos04190kmc::kBoard>(),
+    // MTR3CMOS02300KMA's later board: chip 0x174A in board register 0xFFFF, 68-byte trailer, crop at
+    // 0xA200 (units of 4)/0xA400, 50 MHz lines, I/O ticks at 50 MHz.
+    SonyBoard(0x14D2, 0x14D3).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0),
 };
 // clang-format on
 

@@ -33,10 +33,10 @@ constexpr ModelValues kModels[] = {
     {u"MTR3CMOS04190KMC", 0x12F4, 0x12F5, 0x887188059, 2, 0, 16},
 };
 // clang-format on
-static_assert(2 * std::size(kModels) == kGroup06RowCount, "two rows per model");
+static_assert(2 * std::size(kModels) <= kGroup06RowCount, "two rows per model");
 
 TEST(Group6Rows, EachModelsTwoRowsInSlotOrder) {
-  for (size_t i = 0; i < kGroup06RowCount; ++i) {
+  for (size_t i = 0; i < 2 * std::size(kModels); ++i) {
     const ModelValues& m = kModels[i / 2];
     const bool usb2 = i % 2 == 1;
     SCOPED_TRACE(testing::Message() << "row " << i + 1);
@@ -74,6 +74,39 @@ TEST(Group6Rows, EachModelsTwoRowsInSlotOrder) {
   }
   // The internal names differ where the display names are shared.
   EXPECT_NE(std::string(Catalogue().slot(kBefore).internalName), Catalogue().slot(kBefore + 2).internalName);
+}
+
+// MTR3CMOS02300KMA's later board revision: its two rows after the 2048 x
+// 2048 models', with the display name of the earlier revision.
+TEST(Group6Rows, Mtr3cmos02300kmaLaterBoardRows) {
+  for (const uint16_t pid : {uint16_t{0x14D2}, uint16_t{0x14D3}}) {
+    const bool usb2 = pid == 0x14D3;
+    SCOPED_TRACE(testing::Message() << std::hex << pid);
+    const ModelSlot* s = FindModelSlot(pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, usb2 ? 0x83082119u : 0x83082059u);
+    EXPECT_EQ(std::u16string(s->model.name), usb2 ? u"MTR3CMOS02300KMA(USB2.0)" : u"MTR3CMOS02300KMA");
+    EXPECT_EQ(s->model.maxspeed, 2u);
+    EXPECT_EQ(s->defspeed, 2u);
+    EXPECT_EQ(s->model.preview, 1u);
+    EXPECT_EQ(s->model.still, 0u);
+    EXPECT_EQ(s->model.xpixsz, 5.86f);
+    EXPECT_EQ(s->model.ypixsz, 5.86f);
+    EXPECT_EQ(s->modeByteA, 4);
+    EXPECT_EQ(s->bitdepth, 12);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainMax, 4800);
+    EXPECT_EQ(s->gainDef, 100);
+    EXPECT_EQ(s->expoMin, 15u);
+    EXPECT_EQ(s->expoMax, 15000000u);
+    EXPECT_EQ(s->expoDef, 2000u);
+    ASSERT_NE(s->resTable, nullptr);
+    EXPECT_EQ(s->resTable[0].width, 1920u);
+    EXPECT_EQ(s->resTable[0].height, 1200u);
+    EXPECT_EQ(s->resTable[0].fps, 164u);
+    EXPECT_EQ(s->resTable[0].pitchNum, 1u);
+    EXPECT_EQ(s->resTable[0].pitchDen, 1u);
+  }
 }
 
 }  // namespace

@@ -47,6 +47,17 @@ struct DepthRow {
   uint8_t page, reg, at8, at12;
 };
 
+// The line length a speed level picks, by sample width {8 bits, high}: on
+// a link faster than USB 2.0, on USB 2.0.
+struct SpeedLine {
+  uint16_t link[2], slow[2];
+};
+
+// The board registers a frame's packet layout goes to (0: none).
+struct PacketRegs {
+  uint16_t tail = ioboard::kPacketTail, packets = ioboard::kPackets, packetsHigh = ioboard::kPacketsHigh;
+};
+
 struct Io1920Sensor {
   SonyIoSensor io;              // open, hold register, window rule
   double clockMHz;              // the sensor's clock, the I/O part's ticks a microsecond too
@@ -86,6 +97,16 @@ struct Io1920Sensor {
   bool reexposeOnRestart = false;  // a re-armed trigger sends exposure and gain again
   bool windowSetsLine = false;     // a window write sets the line length and flushes the frame memory
   bool bandwidthAsAsked = false;   // the bandwidth reaches the precise rate only when asked
+  // The later board revision picks its line length by speed level instead
+  // of bandwidth: the level's line (levels past the table take
+  // `otherSpeed`); a window or sample-width change then runs the speed
+  // again, which sends the exposure again, and the sample width switches
+  // with the stream running. None: the bandwidth sets the line.
+  const SpeedLine* speedLines = nullptr;
+  uint8_t speedLevels = 0;
+  SpeedLine otherSpeed{};
+  bool readoutAsList = false;  // the readout rows as one pair list (its result not checked)
+  PacketRegs packetRegs{};
 };
 
 // The family camera running `sensor` (defined once, with the camera).

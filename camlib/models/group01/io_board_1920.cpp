@@ -105,17 +105,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   // registers follow it, they are programmed again with the sensor in
   // standby, and in trigger mode one frame is released at the new width.
   void SetHighBitDepth(bool) override {  // 20
+    if (d_.speedLines) return SwitchDepthRunning();
     if (!d_.depthRows) return SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
-    const bool d = HighBitDepth();
     bLegacyInit(0);
-    bWriteReg(kFlushStrobe, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(1);
-    RowList<kMostRows> rows(Reg(sen::kStandby, 1), RegRow{ioboard::kHighBitDepth, d});
-    AddDepthRows(rows, d);
-    rows.Add(Reg(sen::kStandby, 0));
-    SendPairRows(*this, rows);
+    HoldAndProgramDepth();
     Bandwidth(Pl().bandwidth, true);
     bWriteReg(kFlushStrobe, 0);
     if (triggerMode) {
@@ -166,6 +159,17 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     return static_cast<uint32_t>(FrameClock10() / (uint64_t{baseLine_ ? baseLine_ : 1} * 0xFFFFFFF5ull) + 1);
   }
 
+  // The line length of the speed level where the board picks it by level.
+  using PlBase::SetSpeed;
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    if (!d_.speedLines) return CSonyCmos::SetSpeed(level);
+    const SpeedLine& s = level < d_.speedLevels ? d_.speedLines[level] : d_.otherSpeed;
+    const unsigned high = HighBitDepth() ? 1 : 0;
+    minFrame_ = height_ + d_.frameMargin;
+    line_ = baseLine_ = Link() ? s.link[high] : s.slow[high];
+    return bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
+  }
+
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
     return Bandwidth(percent, apply || !d_.bandwidthAsAsked);
   }
@@ -201,7 +205,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
               static_cast<uint16_t>(RowWidth() - r.right), static_cast<uint16_t>(r.top));
-    Bandwidth(Pl().bandwidth, true);
+    if (!d_.speedLines) Bandwidth(Pl().bandwidth, true);
     return S_OK;
   }
 
@@ -278,6 +282,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
 
   // The readout rows: single writes, or one pair list with the reduction.
   void WriteReadout() {
+    if (d_.readoutAsList) {
+      SendPairRows(*this, d_.readout.rows, d_.readout.count);
+      return;
+    }
     if (!d_.reductions) {
       WriteTable(d_.readout.rows, d_.readout.count);
       return;
@@ -318,6 +326,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
         RegRow{ioboard::kCropTop, d_.cropTop});
     SendPairRows(*this, rows);
     SetDdrFrame(w, h);
+    if (d_.speedLines) {
+      Pl().SetSpeed(Pl().speed, true);
+      return;
+    }
     if (!d_.windowSetsLine) return;
     Bandwidth(Pl().bandwidth, false);
     DdrFlush();
@@ -363,9 +375,36 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const uint32_t bytes = w * h * (high ? 2 : 1) + d_.frameOverheadBytes;
     SendPairRows(*this, FrameMemory(bytes));
     const PacketLayout p = LayoutOf(d_.packets, w, h, high ? 2 : 1);
-    bWriteReg(ioboard::kPacketTail, p.tail);
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
-    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
+    const PacketRegs& r = d_.packetRegs;
+    if (r.tail) bWriteReg(r.tail, p.tail);
+    if (r.packets) bWriteReg(r.packets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    if (r.packetsHigh) bWriteReg(r.packetsHigh, static_cast<uint16_t>(p.packets >> 16));
+  }
+
+  // The frame memory held (its strobe raised, the FIFO reset) and the
+  // sensor's sample-width registers programmed in standby with the board's
+  // sample width; the strobe stays raised.
+  void HoldAndProgramDepth() {
+    const bool d = HighBitDepth();
+    bWriteReg(kFlushStrobe, 1);
+    host::SleepMs(1);
+    bFifoReset();
+    host::SleepMs(1);
+    RowList<kMostRows> rows(Reg(sen::kStandby, 1), RegRow{ioboard::kHighBitDepth, d});
+    AddDepthRows(rows, d);
+    rows.Add(Reg(sen::kStandby, 0));
+    SendPairRows(*this, rows);
+  }
+
+  // The later board's sample-width switch: the frame memory held and the
+  // FIFO reset while the sensor's sample-width registers change in standby,
+  // then the frame memory's layout and the speed (line and exposure) for
+  // the new width; the stream keeps running.
+  void SwitchDepthRunning() {
+    HoldAndProgramDepth();
+    SetDdrFrame(width_, height_);
+    Pl().SetSpeed(Pl().speed, true);
+    bWriteReg(kFlushStrobe, 0);
   }
 
   const Io1920Sensor& d_;
