@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint16_t kRow = 0x14D2, kRowUsb2 = 0x14D3;
 const char kSuite[] = "Mtr3cmos02300kmaR2Writes";
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 constexpr Row S(uint8_t page, uint8_t reg, uint8_t value) {
@@ -142,7 +143,18 @@ const bool kAdded = AddCases({
      {{kRow, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp(242, kTime2000), Match::Within}}, Reader::Lists},
       // USB 2.0 at level 2: 2852 clocks; 2000 us is 35 lines: shutter 1219; period 2852 x 1254.
       {kRowUsb2, {Open(), Size(0)},
-       {{"start-up", {Start(0)}, StartUp(2852, Time(1219, 1254, 99300, 2852)), Match::Within}}, Reader::Lists}}},
+       {{"start-up", {Start(0)}, StartUp(2852, Time(1219, 1254, 99300, 2852)), Match::Within}}, Reader::Lists},
+      // A failing sample-width write ends the start-up; a failed transfer is not in the
+      // transcript.
+      {kRow, {Open(), Size(0)},
+       {{"sample width fails", {FailWrites(0x0200, 1), Returns(kFailed, Start(0))},
+         {B(0x1002, 0x0001), S(2, 0x92, 0x10), S(2, 0x93, 0x02), S(2, 0x94, 0x10), S(2, 0x95, 0x02)}}},
+       Reader::Lists},
+      // The frame gate's failure is the start-up's: the stream is not started.
+      {kRow, {Open(), Size(0)},
+       {{"frame gate fails", {FailWrites(0x0A00, 1), Returns(kFailed, Start(0))},
+         {S(4, 0x58, 0x10), S(4, 0x59, 0x00), S(2, 0x00, 0x00)}, Match::Ending}},
+       Reader::Lists}}},
     {kSuite, "Settings",
      {{kRow, Started(0),
        {// 1 us past the fixed part: 50 ticks, trunc(50 / 242 + 0.5) = 0 lines, raised to 1.
@@ -161,6 +173,7 @@ const bool kAdded = AddCases({
         {"sequencer on", {SequencerMode(1)}, {B(0xEC50, 1)}},
         {"sequencer off", {SequencerMode(0)}, Join<Row>({{B(0xEC50, 0)}, kTime2000, kGain})},
         {"stream start in video mode", {StartStep()}, {B(0xEE00, 1)}},
+        {"caps", {Caps(0x30000003)}, {}},
         {"stop", {Stop()}, {B(0x1002, 0x0001), P(10)}, Match::Leading}},
        Reader::Lists}}},
     {kSuite, "Windows",
