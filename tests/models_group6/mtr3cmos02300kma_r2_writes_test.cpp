@@ -217,6 +217,10 @@ const bool kAdded = AddCases({
         {"stream start in trigger mode", {StartStep()},
          Join<Row>({TriggerList(1), {B(0xEC01, 5)}, Exposure(1236, 1254, 4300, 242), kPulse, kTime2000, kGain,
                     {B(0xEC01, 5), P(5)}, kFlush, {B(0xEE00, 1)}})},
+        // A failing dummy-exposure source does not end the stream start.
+        {"dummy source fails", {FailWrites(0xEC01, 1), StartStep()},
+         Join<Row>({TriggerList(1), Exposure(1236, 1254, 4300, 242), kPulse, kTime2000, kGain, {B(0xEC01, 5), P(5)},
+                    kFlush, {B(0xEE00, 1)}})},
         {"video", {TriggerMode(0)},
          Join<Row>({{Legacy(0), P(10)}, TriggerList(0), {B(0xEC29, 0), B(0xEC50, 0)}, kTime2000, kGain, kFlush,
                     {Legacy(3), P(10)}})}},

@@ -106,6 +106,10 @@ struct Io1920Sensor {
   uint8_t speedLevels = 0;
   SpeedLine otherSpeed{};
   bool readoutAsList = false;  // the readout rows as one pair list (its result not checked)
+  // A trigger-mode stream start goes on past a failing dummy-exposure
+  // source, dummy exposure or settings sent again (the pulse, the stored
+  // source and the flush still end it).
+  bool dummyExposureGoesOn = false;
   PacketRegs packetRegs{};
 };
 

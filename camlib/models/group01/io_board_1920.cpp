@@ -88,13 +88,13 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
 
   HRESULT StartStep() override {  // 19
     if (triggerMode) {
+      // The dummy exposure's source and time, and the settings sent again,
+      // end the step where the board says so.
+      const auto ends = [this](HRESULT hr) { return hr < 0 && !d_.dummyExposureGoesOn; };
       HRESULT hr = SetSensorTrigger(1);
-      if (hr >= 0) hr = Io().WriteTriggerSource(kSoftwareSource);
-      if (hr >= 0) hr = SetExpoTime(100);
-      if (hr >= 0) hr = SoftwarePulse();
-      if (hr >= 0) hr = Pl().CallExpoProcBoth();
-      if (hr >= 0) hr = Io().SetTriggerSource(Io().triggerSource);
-      if (hr < 0) return hr;
+      if (hr < 0 || ends(hr = Io().WriteTriggerSource(kSoftwareSource)) || ends(hr = SetExpoTime(100))) return hr;
+      if ((hr = SoftwarePulse()) < 0 || ends(hr = Pl().CallExpoProcBoth())) return hr;
+      if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
       host::SleepMs(5);
       if ((hr = DdrFlush()) < 0) return hr;
     }

@@ -48,6 +48,7 @@ inline constexpr Io1920Sensor kSensor = [] {
   s.speedLevels = static_cast<uint8_t>(std::size(kSpeedLines));
   s.otherSpeed = {{660, 660}, {660, 1320}};
   s.readoutAsList = true;
+  s.dummyExposureGoesOn = true;
   return s;
 }();
 
