@@ -1521,6 +1521,10 @@ constexpr ModelProfile kProfiles[] = {
     TrainedBoard<vantrel::group06::mtr3cmos04190kmar3::kEntry, vantrel::group06::mtr3cmos04190kmar3::kBoard>(),
     TrainedBoard<vantrel::group06::mtr3cmos04190kmb::kEntry, vantrel::group06::mtr3cmos04190kmb::kBoard>(),
     TrainedBoard<vantrel::group06::mtr3cmos04190kmc::kEntry, vantrel::group06::mtr3cmos04190kmc::kBoard>(),
+    // E3CMOS03540KPA: the C2630 board on the legacy protocol (revision 2), frames on endpoint 1 without
+    // trailer, the colour 2304 x 1536 8-bit sensor whose identifier's first byte (0xE2) reads from 0x3622.
+    ModelProfile(0x1239, 0x123A).Revision(0x0002).Endpoint(1).Sensor(2304, 1536, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x3622, 0x00E2).Board2630(),
 };
 // clang-format on
 

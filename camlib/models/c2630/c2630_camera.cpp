@@ -100,8 +100,10 @@ class C2630Camera : public C2630, public PlUsb<C2630Camera> {
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
   HRESULT Standby() override { return S_OK; }                     // ICam 195
 
-  HRESULT StillSwitch(uint32_t res, int32_t, int32_t) override {  // ICam 196
-    PlBase::resolution = static_cast<uint8_t>(res);
+  // The camera object names the still's resolution both ways: on the way
+  // back the preview's is restored.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    PlBase::resolution = still_.Target(PlBase::resolution, res, entering);
     bLegacyInit(kStopStep);
     InitSensor();
     return bLegacyInit(kStreamStep);
@@ -181,6 +183,7 @@ class C2630Camera : public C2630, public PlUsb<C2630Camera> {
   }
 
   const C2630Sensor& s_;
+  StillReturn still_;
   uint32_t line_;  // the line length of the speed, in sensor clocks
 };
 

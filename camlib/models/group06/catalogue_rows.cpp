@@ -3,6 +3,7 @@
 // names the factory of its model's camera object.
 #include "models/group06/catalogue_rows.h"
 
+#include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
@@ -15,10 +16,8 @@ namespace {
 using namespace group06;
 
 constexpr Model kModels[] = {
-    mtr3cmos04190kmar2::kEntry,
-    mtr3cmos04190kmar3::kEntry,
-    mtr3cmos04190kmb::kEntry,
-    mtr3cmos04190kmc::kEntry,
+    mtr3cmos04190kmar2::kEntry, mtr3cmos04190kmar3::kEntry, mtr3cmos04190kmb::kEntry,
+    mtr3cmos04190kmc::kEntry,   e3cmos03540kpa::kEntry,
 };
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
 
