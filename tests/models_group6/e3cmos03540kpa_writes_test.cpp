@@ -46,42 +46,38 @@ Rows Exposure(uint16_t line, uint32_t n, uint16_t frame) {
 // lines, frame 1600.
 const Rows kExposure30000 = Exposure(2500, 2880, 1600);
 
+// The chip's timing record as 27 pairs (low byte, then high): the high
+// bytes of the line and frame lengths and of words A to C cut to 4 bits, of
+// the blankings to 2.
+struct Record {
+  uint16_t width, xStart, height, yStart, line, hBlank, frame, vBlank, a, b, c, d, e;
+};
+Rows Timing(const Record& r) {
+  const auto pair = [](uint16_t reg, uint16_t v, uint16_t top) {
+    return Rows{{'W', reg, uint16_t(v & 0xFF)}, {'W', uint16_t(reg + 1), uint16_t(v >> 8 & top)}};
+  };
+  return Join<Row>({pair(0x2741, r.line, 0xF),
+                    pair(0x2743, r.hBlank, 0x3),
+                    pair(0x2745, r.frame, 0xF),
+                    pair(0x2747, r.vBlank, 0x3),
+                    pair(0x2749, r.a, 0xF),
+                    {{'W', 0x2710, 0x73}},
+                    pair(0x2711, r.b, 0xF),
+                    pair(0x2713, r.c, 0xF),
+                    pair(0x2715, r.d, 0xFF),
+                    pair(0x2717, r.e, 0xFF),
+                    pair(0x2720, r.xStart, 0xFF),
+                    pair(0x2722, r.yStart, 0xFF),
+                    pair(0x2724, r.width, 0xFF),
+                    pair(0x2726, r.height, 0xFF)});
+}
 // The window at the full size: the sensor's output 2304 + 8 = 0x908 by
-// 1536 + 4 = 0x604, then the chip's record {2304, 4, 1536, 2, line 2500,
-// 2500 - 2312 = 188, frame 1600, 1600 - 1540 = 60, 3, 50, 60, 10000,
-// 10020}, the high bytes of the lengths and of words A to C cut to 4 bits,
-// of the blankings to 2.
+// 1536 + 4 = 0x604, then the record {2304, 4, 1536, 2, line 2500, 2500 -
+// 2312 = 188, frame, frame - 1540, 3, 50, 60, 10000, 10020}.
 const Rows kOutputFull = {{'S', 0x3812, 0x00}, {'S', 0x3208, 0x09}, {'S', 0x3209, 0x08},
                           {'S', 0x320A, 0x06}, {'S', 0x320B, 0x04}, {'S', 0x3812, 0x30}};
 Rows TimingFull(uint16_t frame) {
-  const uint16_t vBlank = uint16_t(frame - 1540);
-  return {{'W', 0x2741, 0xC4},
-          {'W', 0x2742, 0x09},
-          {'W', 0x2743, 0xBC},
-          {'W', 0x2744, 0x00},
-          {'W', 0x2745, uint16_t(frame & 0xFF)},
-          {'W', 0x2746, uint16_t(frame >> 8 & 0xF)},
-          {'W', 0x2747, uint16_t(vBlank & 0xFF)},
-          {'W', 0x2748, uint16_t(vBlank >> 8 & 0x3)},
-          {'W', 0x2749, 0x03},
-          {'W', 0x274A, 0x00},
-          {'W', 0x2710, 0x73},
-          {'W', 0x2711, 0x32},
-          {'W', 0x2712, 0x00},
-          {'W', 0x2713, 0x3C},
-          {'W', 0x2714, 0x00},
-          {'W', 0x2715, 0x10},
-          {'W', 0x2716, 0x27},  // 10000
-          {'W', 0x2717, 0x24},
-          {'W', 0x2718, 0x27},  // 10020
-          {'W', 0x2720, 0x04},
-          {'W', 0x2721, 0x00},
-          {'W', 0x2722, 0x02},
-          {'W', 0x2723, 0x00},
-          {'W', 0x2724, 0x00},
-          {'W', 0x2725, 0x09},  // 2304
-          {'W', 0x2726, 0x00},
-          {'W', 0x2727, 0x06}};  // 1536
+  return Timing({2304, 4, 1536, 2, 2500, 188, frame, uint16_t(frame - 1540), 3, 50, 60, 10000, 10020});
 }
 // Binned: output 1152 + 4 = 0x484 by 768 + 4 = 0x304, the record {1152, 2,
 // 768, 2, 2500, 2500 - 1156 = 1344 (0x540: its high byte 5 cut to 1),
@@ -89,34 +85,7 @@ Rows TimingFull(uint16_t frame) {
 const Rows kOutputBinned = {{'S', 0x3812, 0x00}, {'S', 0x3208, 0x04}, {'S', 0x3209, 0x84},
                             {'S', 0x320A, 0x03}, {'S', 0x320B, 0x04}, {'S', 0x3812, 0x30}};
 Rows TimingBinned(uint16_t frame) {
-  const uint16_t vBlank = uint16_t(frame - 772);
-  return {{'W', 0x2741, 0xC4},
-          {'W', 0x2742, 0x09},
-          {'W', 0x2743, 0x40},
-          {'W', 0x2744, 0x01},
-          {'W', 0x2745, uint16_t(frame & 0xFF)},
-          {'W', 0x2746, uint16_t(frame >> 8 & 0xF)},
-          {'W', 0x2747, uint16_t(vBlank & 0xFF)},
-          {'W', 0x2748, uint16_t(vBlank >> 8 & 0x3)},
-          {'W', 0x2749, 0x03},
-          {'W', 0x274A, 0x00},
-          {'W', 0x2710, 0x73},
-          {'W', 0x2711, 0x14},
-          {'W', 0x2712, 0x00},
-          {'W', 0x2713, 0x1E},
-          {'W', 0x2714, 0x00},
-          {'W', 0x2715, 0x88},
-          {'W', 0x2716, 0x13},  // 5000
-          {'W', 0x2717, 0x9C},
-          {'W', 0x2718, 0x13},  // 5020
-          {'W', 0x2720, 0x02},
-          {'W', 0x2721, 0x00},
-          {'W', 0x2722, 0x02},
-          {'W', 0x2723, 0x00},
-          {'W', 0x2724, 0x80},
-          {'W', 0x2725, 0x04},  // 1152
-          {'W', 0x2726, 0x00},
-          {'W', 0x2727, 0x03}};  // 768
+  return Timing({1152, 2, 768, 2, 2500, 1344, frame, uint16_t(frame - 772), 3, 20, 30, 5000, 5020});
 }
 const Rows kStreamOn = {{'S', 0x3221, 0x06}, {'S', 0x0100, 0x01}};
 

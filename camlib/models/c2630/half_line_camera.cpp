@@ -17,7 +17,7 @@
 #include "models/c2630/c2630.h"
 #include "models/c2630/c2630_requests.h"
 #include "models/c2630/c2630_rules.h"
-#include "models/common/plain_open.h"
+#include "models/c2630/c2630_usb_camera.h"
 #include "models/common/sensor_rules.h"
 #include "usb/impl_usb.h"
 
@@ -32,9 +32,6 @@ using c2630req::kStreamStep;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-constexpr uint8_t kFrameEndpoint = 1;
-constexpr uint32_t kRequestSlots = 14;
-constexpr uint8_t kBlockPlan = 1;
 constexpr uint16_t kChipReadBytes = 3;
 // The identifier is given up once more than 2000 ms have passed (the poll
 // ends at its time-out or later).
@@ -47,30 +44,13 @@ constexpr uint16_t kWordA = 3;
 // Links that take the fast line lengths.
 constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
 
-constexpr UsbModelConsts HalfLineConsts() {
-  UsbModelConsts c;
-  c.trailerBytes = 0;
-  c.ispStages = ispstage::kWb | ispstage::kMatrix;
-  c.legacyStart = false;
-  return c;
-}
+using c2630usb::High;
+using c2630usb::Low;
 
-uint16_t High(uint32_t v) { return static_cast<uint16_t>((v >> 8) & 0xFF); }
-uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFF); }
-
-class HalfLineCamera : public C2630, public PlUsb<HalfLineCamera> {
+class HalfLineCamera : public C2630UsbCamera<HalfLineCamera> {
  public:
-  static constexpr UsbModelConsts kUsb = HalfLineConsts();
-
   HalfLineCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const HalfLineSensor& s)
-      : C2630(nullptr, kFrameEndpoint, model, cfg, path, kRequestSlots, kBlockPlan),
-        PlUsb(model, cfg),
-        s_(s),
-        line_(s.initialLine),
-        frame_(s.initialFrame) {}
-
-  HRESULT OpenUSB() override { return PlainOpen(*this); }     // PlBase 1
-  bool DeferDefectInit() override { return blockPlan != 0; }  // PlBase 6
+      : C2630UsbCamera(model, cfg, path), s_(s), line_(s.initialLine), frame_(s.initialFrame) {}
 
   // The line doubled for a long exposure serves this write only.
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
@@ -148,10 +128,7 @@ class HalfLineCamera : public C2630, public PlUsb<HalfLineCamera> {
     return {static_cast<uint16_t>(row ? row->width : 0), static_cast<uint16_t>(row ? row->height : 0)};
   }
 
-  HRESULT WriteChip(const RegProgram& p) {
-    return RunProgramWith(p, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWrite2630(reg, value); });
-  }
-  HRESULT WriteChipProgram() { return WriteChip(Program(T::kBoard, E::kStops, s_.chipProgram)); }
+  HRESULT WriteChipProgram() { return WriteBridge(Program(T::kBoard, E::kStops, s_.chipProgram)); }
 
   // The record as 27 pairs, the high bytes of the lengths and the first
   // words cut to the bits the chip holds; a failed write ends the list.
@@ -163,7 +140,7 @@ class HalfLineCamera : public C2630, public PlUsb<HalfLineCamera> {
                            Wide(ch::kWordD, t.wordD, 2), Wide(ch::kWordE, t.wordE, 2), Wide(ch::kXStart, t.xStart, 2),
                            Wide(ch::kYStart, t.yStart, 2), Wide(ch::kWidth, t.width, 2),
                            Wide(ch::kHeight, t.height, 2));
-    WriteChip(Program(T::kBoard, E::kQuiet, rows));
+    WriteBridge(Program(T::kBoard, E::kQuiet, rows));
   }
 
   // The sensor's output of w x h and the chip's record for it, from the
