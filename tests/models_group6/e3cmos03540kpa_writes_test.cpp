@@ -192,6 +192,10 @@ const bool kCases = AddCases({
          ExposureAt(kPidUsb2, 0, 0, {102000}, Exposure(25500, 960, 1600)),
      }},
     {kSuite, "Gain", {GainWrites()}},
+    // The board cuts no window: a region is the software's alone.
+    {kSuite,
+     "RegionSendsNothing",
+     {{kPid, Started(0), {{"region", {WriteRoi(64, 64, 704, 544)}, {}}}, Reader::Legacy2630}}},
     {kSuite,
      "StillSwitchHalvesAndRestoresTheExposure",
      {
