@@ -6,6 +6,8 @@
 // cuts no window: a region is the software's. Simulator-only.
 #pragma once
 
+#include <iterator>
+
 #include "models/c2630/bridge2630_sensor.h"
 #include "models/group06/model_names.h"
 
