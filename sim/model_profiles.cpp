@@ -1526,6 +1526,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14D2, 0x14D3).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0),
+    // E3CMOS03540KPA: the C2630 board on the legacy protocol (revision 2), frames on endpoint 1 without
+    // trailer, the colour 2304 x 1536 8-bit sensor whose identifier's first byte (0xE2) reads from 0x3622.
+    ModelProfile(0x1239, 0x123A).Revision(0x0002).Endpoint(1).Sensor(2304, 1536, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x3622, 0x00E2).Board2630(),
 };
 // clang-format on
 

@@ -109,5 +109,40 @@ TEST(Group6Rows, Mtr3cmos02300kmaLaterBoardRows) {
   }
 }
 
+// The bridge-chip colour camera's two rows: what the family's cameras share
+// (8-bit colour with a tone curve, stills at the preview sizes, no fan or
+// I/O lines, default speed the most, gain from 100) and its own values.
+TEST(Group6Rows, BridgeChipColourRows) {
+  for (const uint16_t pid : {0x1239, 0x123A}) {
+    SCOPED_TRACE(testing::Message() << "product " << pid);
+    const ModelSlot* s = FindModelSlot(pid);
+    ASSERT_NE(s, nullptr);
+    const bool usb2 = pid == 0x123A;
+    EXPECT_EQ(s->model.flag, usb2 ? 0x81000101u : 0x81000041u);
+    EXPECT_EQ(std::u16string(s->model.name), usb2 ? u"E3CMOS03540KPA(USB2.0)" : u"E3CMOS03540KPA");
+    EXPECT_EQ(s->bitdepth, 8);
+    EXPECT_EQ(s->model.preview, 2u);
+    EXPECT_EQ(s->model.still, 2u);
+    EXPECT_EQ(s->model.maxspeed, 2u);
+    EXPECT_EQ(s->defspeed, 2u);
+    EXPECT_EQ(s->model.ioctrol, 0u);
+    EXPECT_EQ(s->model.xpixsz, 2.5f);
+    EXPECT_EQ(s->defskip, 0);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainMax, 1500);
+    EXPECT_EQ(s->gainDef, 100);
+    EXPECT_EQ(s->expoMin, 20u);
+    EXPECT_EQ(s->expoMax, 680000u);
+    EXPECT_EQ(s->expoDef, 30000u);
+    ASSERT_NE(s->resTable, nullptr);
+    EXPECT_EQ(s->resTable[0].width, 2304u);
+    EXPECT_EQ(s->resTable[1].height, 768u);
+    EXPECT_EQ(s->curve, 1);
+    EXPECT_EQ(s->wbGain[0], 387u);
+    EXPECT_EQ(s->wbGain[2], 333u);
+    EXPECT_EQ(s->blockSize, usb2 ? 262144u : 524288u);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

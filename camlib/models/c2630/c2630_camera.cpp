@@ -14,7 +14,7 @@
 #include "models/c2630/c2630_requests.h"
 #include "models/c2630/c2630_rules.h"
 #include "models/c2630/c2630_sensor.h"
-#include "models/common/plain_open.h"
+#include "models/c2630/c2630_usb_camera.h"
 #include "models/common/sensor_rules.h"
 #include "usb/impl_usb.h"
 
@@ -29,11 +29,6 @@ using c2630req::kStreamStep;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-// The transport: the frames on endpoint 1, fourteen block reads in flight,
-// the family's block plan.
-constexpr uint8_t kFrameEndpoint = 1;
-constexpr uint32_t kRequestSlots = 14;
-constexpr uint8_t kBlockPlan = 1;
 // The sensor's output is the window and this margin; its corner's offset.
 constexpr uint16_t kOutputMargin = 4;
 constexpr uint16_t kOutputOffset = 2;
@@ -41,31 +36,13 @@ constexpr uint16_t kOutputOffset = 2;
 constexpr uint8_t kChipByteUnread = 0x51;
 constexpr uint16_t kChipReadBytes = 3;
 
-constexpr UsbModelConsts C2630Consts() {
-  UsbModelConsts c;
-  c.trailerBytes = 0;
-  c.ispStages = ispstage::kWb | ispstage::kMatrix;
-  c.legacyStart = false;
-  return c;
-}
+using c2630usb::High;
+using c2630usb::Low;
 
-uint16_t High(uint32_t v) { return static_cast<uint16_t>((v >> 8) & 0xFF); }
-uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFF); }
-
-class C2630Camera : public C2630, public PlUsb<C2630Camera> {
+class C2630Camera : public C2630UsbCamera<C2630Camera> {
  public:
-  static constexpr UsbModelConsts kUsb = C2630Consts();
-
   C2630Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const C2630Sensor& s)
-      : C2630(nullptr, kFrameEndpoint, model, cfg, path, kRequestSlots, kBlockPlan),
-        PlUsb(model, cfg),
-        s_(s),
-        line_(s.initialLine) {}
-
-  HRESULT OpenUSB() override { return PlainOpen(*this); }  // PlBase 1
-  // A camera of the block plan reads its defect table at the start rather
-  // than at the first open.
-  bool DeferDefectInit() override { return blockPlan != 0; }  // PlBase 6
+      : C2630UsbCamera(model, cfg, path), s_(s), line_(s.initialLine) {}
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const C2630Resolution& r = Res();
@@ -100,8 +77,10 @@ class C2630Camera : public C2630, public PlUsb<C2630Camera> {
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
   HRESULT Standby() override { return S_OK; }                     // ICam 195
 
-  HRESULT StillSwitch(uint32_t res, int32_t, int32_t) override {  // ICam 196
-    PlBase::resolution = static_cast<uint8_t>(res);
+  // The camera object names the still's resolution both ways: on the way
+  // back the preview's is restored.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    PlBase::resolution = still_.Target(PlBase::resolution, res, entering);
     bLegacyInit(kStopStep);
     InitSensor();
     return bLegacyInit(kStreamStep);
@@ -110,10 +89,6 @@ class C2630Camera : public C2630, public PlUsb<C2630Camera> {
  private:
   const C2630Resolution& Res() const { return s_.res[PlBase::resolution ? 1 : 0]; }
   const ResolutionRow* Row() { return ResolutionRowOf(Cam::model, PlBase::resolution); }
-
-  HRESULT WriteBridge(const RegProgram& p) {
-    return RunProgramWith(p, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWrite2630(reg, value); });
-  }
 
   // The first reply byte of a sensor register; a failed read leaves `byte`.
   void ReadChipByte(uint16_t reg, uint8_t* byte) {
@@ -181,6 +156,7 @@ class C2630Camera : public C2630, public PlUsb<C2630Camera> {
   }
 
   const C2630Sensor& s_;
+  StillReturn still_;
   uint32_t line_;  // the line length of the speed, in sensor clocks
 };
 

@@ -1,6 +1,7 @@
 #include "models/c2630/c2630_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace vantrel {
@@ -47,6 +48,52 @@ Cb17Gain Cb17GainOf(uint16_t percent) {
     }
   const double fine = (int32_t{percent} - s->from) / s->perFine;
   return {s->coarse, static_cast<uint16_t>(static_cast<int32_t>(fine + kFineZero) & 0xFF)};
+}
+
+namespace {
+
+constexpr uint32_t kMaxHalfLines = 4095;
+constexpr uint32_t kFrameHalfLines = 3194;
+constexpr uint16_t kFrameLines = 1600, kFrameMargin = 6;
+constexpr double kTicksPerHalfLineMicro = 240.0;
+
+uint32_t HalfLines(uint32_t micros, uint16_t line) {
+  const double n = std::trunc(micros * kTicksPerHalfLineMicro / line + 0.5);
+  return n >= 0 && n <= 4294967295.0 ? static_cast<uint32_t>(n) : 0;
+}
+
+struct CoarseStep {
+  uint16_t below;  // the first percent past the step
+  uint16_t from;
+  uint16_t coarse;
+  uint16_t span;  // percent x 100 a sixteenth of the step stands for
+};
+constexpr CoarseStep kCoarseSteps[] = {
+    {200, 100, 0x03, 625}, {400, 200, 0x07, 1250}, {800, 400, 0x0F, 2500}, {1600, 800, 0x1F, 5000}};
+constexpr uint16_t kFineOne = 0x10, kMostGain = 0x1F;
+
+}  // namespace
+
+HalfLineExposure HalfLineExposureOf(uint32_t micros, uint16_t line) {
+  HalfLineExposure x{line, HalfLines(micros, line), kFrameLines};
+  while (x.halfLines > kMaxHalfLines) {
+    const uint16_t doubled = static_cast<uint16_t>(x.line * 2);
+    if (doubled == 0) break;  // past 16 bits there is no longer line to use
+    x.line = doubled;
+    x.halfLines = HalfLines(micros, x.line);
+  }
+  if (x.halfLines < 1)
+    x.halfLines = 1;
+  else if (x.halfLines > kFrameHalfLines)
+    x.frame = static_cast<uint16_t>(x.halfLines / 2 + kFrameMargin);
+  return x;
+}
+
+CoarseFineGain CoarseFineGainOf(uint16_t percent) {
+  const uint16_t g = std::max<uint16_t>(percent, 100);
+  for (const CoarseStep& s : kCoarseSteps)
+    if (g < s.below) return {s.coarse, static_cast<uint16_t>(kFineOne + (g - s.from) * 100 / s.span)};
+  return {kMostGain, kMostGain};
 }
 
 }  // namespace vantrel

@@ -29,4 +29,23 @@ struct Cb17Gain {
 // above), each refined in its own fine steps.
 Cb17Gain Cb17GainOf(uint16_t percent);
 
+// A sensor exposed in half lines of `line` exposure-clock ticks (240 ticks a
+// microsecond, counted twice a line): the line used for this write alone
+// doubles until the count fits in 12 bits; the frame grows past 3194 half
+// lines to hold the exposure.
+struct HalfLineExposure {
+  uint16_t line;       // the line length of this write
+  uint32_t halfLines;  // at least 1
+  uint16_t frame;      // lines
+};
+HalfLineExposure HalfLineExposureOf(uint32_t micros, uint16_t line);
+
+// `percent`: a coarse step of x1, x2, x4 or x8 and a fine factor in
+// sixteenths of it (0x10 is x1).
+struct CoarseFineGain {
+  uint16_t coarse;
+  uint16_t fine;
+};
+CoarseFineGain CoarseFineGainOf(uint16_t percent);
+
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 // names the factory of its model's camera object.
 #include "models/group06/catalogue_rows.h"
 
+#include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
@@ -22,6 +23,7 @@ constexpr Model kModels[] = {
     mtr3cmos04190kmb::kEntry,
     mtr3cmos04190kmc::kEntry,
     mtr3cmos02300kmar2::kEntry,
+    e3cmos03540kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
