@@ -59,6 +59,8 @@ VsimConfig CropGeometry(const Device& d) {
   if (GpsAnswers(c.gpsWord)) c.trailerBytes = kGpsTrailerBytes;
   const uint16_t version = c.versionRegister ? c.versionWord : c.boardVersion;
   if (c.shortTailBelowVersion && version < c.shortTailBelowVersion) c.trailerBytes = kShortTailBytes;
+  if (c.trailerVersionTo && (version < c.trailerVersionFrom || version > c.trailerVersionTo))
+    c.trailerBytes = c.trailerOutsideBytes;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   Geometry2630(d, &c);
   if (c.bitDepthRegister) {

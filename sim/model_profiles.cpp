@@ -206,6 +206,15 @@ class ModelProfile {
   constexpr ModelProfile ShortTailBelow(uint16_t version) const {
     return With([&](VsimConfig& c) { c.shortTailBelowVersion = version; });
   }
+  // Trailers by FPGA version: `inside` from `from` to `to`, else `outside`.
+  constexpr ModelProfile TrailerByVersion(uint16_t from, uint16_t to, uint16_t inside, uint16_t outside) const {
+    return With([&](VsimConfig& c) {
+      c.trailerBytes = inside;
+      c.trailerVersionFrom = from;
+      c.trailerVersionTo = to;
+      c.trailerOutsideBytes = outside;
+    });
+  }
   constexpr ModelProfile Markers() const {
     return With([&](VsimConfig& c) { c.frameMarkers = 1; });
   }
@@ -641,6 +650,10 @@ class ModelProfile {
     out->frameTailRegisters[0] = c.frameTailRegisters[0];
     out->frameTailRegisters[1] = c.frameTailRegisters[1];
     out->thousandsPairRegister = c.thousandsPairRegister;
+    out->trailerVersionFrom = c.trailerVersionFrom;
+    out->trailerVersionTo = c.trailerVersionTo;
+    out->trailerOutsideBytes = c.trailerOutsideBytes;
+    out->chipMissReads = c.chipMissReads;
     out->controllerWindow = c.controllerWindow;
     out->halfRowStream = c.halfRowStream;
     if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
