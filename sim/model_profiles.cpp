@@ -62,6 +62,7 @@
 #include "models/group05/atr3cmos09050kpa_r2.h"
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
+#include "models/group07/mtr3cmos12290kma.h"
 
 namespace vsim {
 namespace {
@@ -1461,6 +1462,12 @@ constexpr ModelProfile kProfiles[] = {
     SwirSony<mtr3cmos05240kma::kEntry, mtr3cmos05240kma::kBoard>(),
     SwirSony<atr3cmos05240kmb::kEntry, atr3cmos05240kmb::kBoard>(),
     SwirSony<atr3cmos05240kmc::kEntry, atr3cmos05240kmc::kBoard>(),
+    // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines
+    // of 49.4 MHz.
+    SonyBoard(0x1201, 0x1202).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(4096, 3000, true, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(49400, 0x8000, 0x4000, 0x5000),
 };
 // clang-format on
 

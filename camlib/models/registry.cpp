@@ -7,6 +7,7 @@
 #include "models/group03/catalogue_rows.h"
 #include "models/group04/catalogue_rows.h"
 #include "models/group05/catalogue_rows.h"
+#include "models/group07/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -25,7 +26,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 4", RowsOf(kGroup04Rows)},
     {"group 5", RowsOf(kGroup05Rows)},
     {"group 6", {}},
-    {"group 7", {}},
+    {"group 7", RowsOf(kGroup07Rows)},
     {"group 8", {}},
     {"group 9", {}},
     {"group 10", {}},
