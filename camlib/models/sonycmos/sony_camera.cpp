@@ -26,6 +26,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   SonyCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const SonySensor& sensor)
       : SonyBoard(sensor.board, model, cfg, path),
+        base_(sensor),
         s_(&sensor),
         windowWidth_(sensor.fullWidth),
         windowHeight_(sensor.initialHeight ? sensor.initialHeight : sensor.fullHeight) {
@@ -33,11 +34,14 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   // The open; boards of the newer FPGA versions take the newer description
-  // from then on.
+  // from then on (written only when it changes: a reopen at a start leaves
+  // the description the settings read alone).
   HRESULT OpenUSB() override {  // PlBase 1
     const HRESULT hr = OpenBoard();
-    if (hr >= 0 && s_->newer && fpgaVersion >= s_->newerFrom && (!s_->newerTo || fpgaVersion <= s_->newerTo))
-      s_ = s_->newer;
+    if (hr < 0 || !base_.newer) return hr;
+    const bool newer = fpgaVersion >= base_.newerFrom && (!base_.newerTo || fpgaVersion <= base_.newerTo);
+    const SonySensor* chosen = newer ? base_.newer : &base_;
+    if (s_ != chosen) s_ = chosen;
     return hr;
   }
 
@@ -222,6 +226,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return RunSteps(steps, [this](const SonyStepRow& row) { return Step(row); });
   }
 
+  const SonySensor& base_;
   const SonySensor* s_;
   uint16_t windowWidth_, windowHeight_;
 };
