@@ -126,12 +126,15 @@ TEST(SonyUsb3Open, Variants) {
     ASSERT_NE(nullptr, cam.handle);
     cam.Dev().CloseUSB();
     cam.Clear();
-    if (c.failVersion) ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0xFEFF, 8));
+    if (c.failVersion) {
+      ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0xFEFF, 8));
+    }
     const HRESULT hr = OpenWithChipCheck(cam.Dev(), c.check);
-    if (c.result == S_OK)
+    if (c.result == S_OK) {
       EXPECT_EQ(S_OK, hr);
-    else
+    } else {
       EXPECT_LT(hr, 0);
+    }
     EXPECT_EQ(c.feature, Asked(cam, 0x10, 0));
     EXPECT_EQ(c.version, Asked(cam, 0x0A, 0xFEFF));
     const std::vector<uint64_t> reads = ChipReads(cam);
