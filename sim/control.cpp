@@ -38,6 +38,14 @@ uint16_t ReadRegister(Device& d, uint16_t reg) {
   return d.registers[reg];
 }
 
+// A read of the chip register while the sensor is still coming up (chipMissReads).
+bool LateChipRead(Device& d, uint16_t reg) {
+  const VsimConfig& c = d.config;
+  const uint16_t chip = c.chipRegister ? c.chipRegister : 0xFF00;
+  if (!c.chipMissReads || c.chipRead != VSIM_CHIP_BOARD || reg != chip) return false;
+  return d.chipReads++ < c.chipMissReads;
+}
+
 // Pairs of little-endian uint16 {register, value}, as the bulk lists carry them.
 void WritePairs(Device& d, const Request& q) {
   for (uint32_t i = 0; i + 4 <= q.length; i += 4)
@@ -220,6 +228,11 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x0A: {
       if (q.length == kSensorReadBytes) return SensorRead(d, q, transferred);
       if (q.length < 2) return kErrorGenFailure;
+      if (LateChipRead(d, q.index)) {
+        PutBig16(q.data, 0);
+        *transferred = 2;
+        return 0;
+      }
       PutBig16(q.data, ReadRegister(d, q.index));
       *transferred = 2;
       return 0;
@@ -305,7 +318,10 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x2F:
     case 0x30:
     case 0x36:
-    case 0x87:
+      break;
+    case 0x87:  // a new open: a late sensor comes up late again
+      d.chipReads = 0;
+      break;
     case 0x88:
     case 0x89:
     case 0x8A:

@@ -61,6 +61,8 @@ VsimConfig CropGeometry(const Device& d) {
   const uint16_t version = c.versionRegister ? c.versionWord : c.boardVersion;
   if (c.shortTailBelowVersion && version < c.shortTailBelowVersion) c.trailerBytes = kShortTailBytes;
   if (c.longTrailerBytes && version >= c.longTrailerFromVersion) c.trailerBytes = c.longTrailerBytes;
+  if (c.trailerVersionTo && (version < c.trailerVersionFrom || version > c.trailerVersionTo))
+    c.trailerBytes = c.trailerOutsideBytes;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   Geometry2630(d, &c);
   // The crop as the last commit took it, on boards that commit.

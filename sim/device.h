@@ -102,6 +102,7 @@ struct Device {
   bool open = false;
   bool alternateSelected = false;
   uint16_t maskWord = 0;
+  uint32_t chipReads = 0;  // reads of the chip register so far (chipMissReads)
   Faults faults;
   std::vector<uint16_t> registers;
   // The registers as the last commit took them (commitRegister boards).

@@ -66,6 +66,7 @@
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
+#include "models/group07/mtr3cmos12290kma.h"
 
 namespace vsim {
 namespace {
@@ -209,6 +210,15 @@ class ModelProfile {
   // The 20-byte tail while the version word is below `version`.
   constexpr ModelProfile ShortTailBelow(uint16_t version) const {
     return With([&](VsimConfig& c) { c.shortTailBelowVersion = version; });
+  }
+  // Trailers by FPGA version: `inside` from `from` to `to`, else `outside`.
+  constexpr ModelProfile TrailerByVersion(uint16_t from, uint16_t to, uint16_t inside, uint16_t outside) const {
+    return With([&](VsimConfig& c) {
+      c.trailerBytes = inside;
+      c.trailerVersionFrom = from;
+      c.trailerVersionTo = to;
+      c.trailerOutsideBytes = outside;
+    });
   }
   constexpr ModelProfile Markers() const {
     return With([&](VsimConfig& c) { c.frameMarkers = 1; });
@@ -672,6 +682,10 @@ class ModelProfile {
     out->frameTailRegisters[0] = c.frameTailRegisters[0];
     out->frameTailRegisters[1] = c.frameTailRegisters[1];
     out->thousandsPairRegister = c.thousandsPairRegister;
+    out->trailerVersionFrom = c.trailerVersionFrom;
+    out->trailerVersionTo = c.trailerVersionTo;
+    out->trailerOutsideBytes = c.trailerOutsideBytes;
+    out->chipMissReads = c.chipMissReads;
     out->controllerWindow = c.controllerWindow;
     out->halfRowStream = c.halfRowStream;
     if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
@@ -1530,6 +1544,12 @@ constexpr ModelProfile kProfiles[] = {
     // trailer, the colour 2304 x 1536 8-bit sensor whose identifier's first byte (0xE2) reads from 0x3622.
     ModelProfile(0x1239, 0x123A).Revision(0x0002).Endpoint(1).Sensor(2304, 1536, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x3622, 0x00E2).Board2630(),
+    // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines
+    // of 49.4 MHz.
+    SonyBoard(0x1201, 0x1202).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(4096, 3000, true, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(49400, 0x8000, 0x4000, 0x5000),
 };
 // clang-format on
 

@@ -94,6 +94,7 @@ uint32_t Open(const char* instance, void** out) {
       if (d->open || d->faults.busy) return kErrorAccessDenied;
       d->open = true;
       d->alternateSelected = false;
+      d->chipReads = 0;  // a late sensor comes up late again after every open
     }
     StartWorker(*d);
     *out = d;

@@ -410,6 +410,19 @@ typedef struct VsimConfig {
   uint16_t binGateRegister;
   uint16_t binCodeRegister;
   uint8_t binCodeRows[4];
+  /* Boards whose trailer follows the FPGA version word (versionWord, else
+     boardVersion): from trailerVersionFrom to trailerVersionTo frames carry
+     trailerBytes, at other versions trailerOutsideBytes (4: the bare tail,
+     52: a trailer without frame number or ticks). trailerVersionTo 0 = no
+     such board. */
+  uint16_t trailerVersionFrom;
+  uint16_t trailerVersionTo;
+  uint16_t trailerOutsideBytes;
+  /* A sensor that comes up late: after each open of the device (or its new
+     open, request 0x87) the first chipMissReads transfers reading the chip
+     register (VSIM_CHIP_BOARD) answer 0; a register read of the library is
+     two transfers (0 = it answers at once). */
+  uint16_t chipMissReads;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -8,6 +8,7 @@
 #include "models/group04/catalogue_rows.h"
 #include "models/group05/catalogue_rows.h"
 #include "models/group06/catalogue_rows.h"
+#include "models/group07/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -26,7 +27,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 4", RowsOf(kGroup04Rows)},
     {"group 5", RowsOf(kGroup05Rows)},
     {"group 6", RowsOf(kGroup06Rows)},
-    {"group 7", {}},
+    {"group 7", RowsOf(kGroup07Rows)},
     {"group 8", {}},
     {"group 9", {}},
     {"group 10", {}},

@@ -439,6 +439,16 @@ const std::vector<ModelCase> kGroup6Models = {
 INSTANTIATE_TEST_SUITE_P(Group6, ModelsStream, ::testing::ValuesIn(kGroup6Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 7: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup7Models = {
+    {"MTR3CMOS12290KMA", 0x1201}, {"MTR3CMOS12290KMA_USB2", 0x1202},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group7, ModelsStream, ::testing::ValuesIn(kGroup7Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -467,6 +477,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup4Models.data(), kGroup4Models.data() + kGroup4Models.size());
   if (!owner) owner = first(kGroup5Models.data(), kGroup5Models.data() + kGroup5Models.size());
   if (!owner) owner = first(kGroup6Models.data(), kGroup6Models.data() + kGroup6Models.size());
+  if (!owner) owner = first(kGroup7Models.data(), kGroup7Models.data() + kGroup7Models.size());
   return owner && owner->product == row.product;
 }
 

@@ -61,6 +61,8 @@ struct BoardChipCheck {
   // A board register written once the chip answered (0: none), 100 ms
   // before the FPGA version is read.
   uint16_t postOpenRegister = 0, postOpenValue = 0;
+  uint16_t secondId = 0;            // a second identifier the check accepts (0: none)
+  bool versionReadIgnored = false;  // the FPGA version read's failure does not fail the open
 };
 constexpr uint32_t kChipTimeoutMs = 2000;
 

@@ -34,12 +34,19 @@ HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, boo
   for (;;) {
     if (check.sleepBeforeMs) host::SleepMs(check.sleepBeforeMs);
     value = check.overI2c ? ReadSensorI2c(cam, check.reg) : ReadBoard(cam, check.reg);
-    if (value == check.id || (bypass && LogOn(kFlagBareOpen))) return S_OK;
+    if (value == check.id || (check.secondId && value == check.secondId) || (bypass && LogOn(kFlagBareOpen)))
+      return S_OK;
     if (host::TickCountMs() - start >= (check.timeoutMs ? check.timeoutMs : kChipTimeoutMs)) break;
-    LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx", where, value, check.id);
+    if (check.secondId)
+      LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx, 0x%04x", where, value, check.id, check.secondId);
+    else
+      LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx", where, value, check.id);
     if (check.sleepAfterMissMs) host::SleepMs(check.sleepAfterMissMs);
   }
-  LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", where, value, check.id);
+  if (check.secondId)
+    LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx, 0x%04x", where, value, check.id, check.secondId);
+  else
+    LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", where, value, check.id);
   return kChipTimeout;
 }
 
@@ -58,8 +65,9 @@ HRESULT OpenWithChipCheck(CUsb& cam, const BoardChipCheck& check) {
     cam.bWriteReg(check.postOpenRegister, check.postOpenValue);
     host::SleepMs(100);
   }
-  if (check.fpgaVersionRegister) return cam.bReadReg(check.fpgaVersionRegister, &cam.fpgaVersion);
-  return hr;
+  if (!check.fpgaVersionRegister) return hr;
+  const HRESULT read = cam.bReadReg(check.fpgaVersionRegister, &cam.fpgaVersion);
+  return check.versionReadIgnored ? S_OK : read;
 }
 
 HRESULT SendBulkRows(CSonyCmos& cam, const RegRow* rows, uint16_t count, uint16_t target) {

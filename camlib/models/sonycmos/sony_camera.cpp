@@ -26,88 +26,113 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   SonyCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const SonySensor& sensor)
       : SonyBoard(sensor.board, model, cfg, path),
-        s_(sensor),
+        base_(sensor),
+        s_(&sensor),
         windowWidth_(sensor.fullWidth),
-        windowHeight_(sensor.fullHeight) {
-    if (s_.frameMarkers) boardVersion = 1;  // frames carry markers until the board says otherwise
+        windowHeight_(sensor.initialHeight ? sensor.initialHeight : sensor.fullHeight) {
+    if (s_->frameMarkers) boardVersion = 1;  // frames carry markers until the board says otherwise
+  }
+
+  // The open; boards of the newer FPGA versions take the newer description
+  // from then on (written only when it changes: a reopen at a start leaves
+  // the description the settings read alone).
+  HRESULT OpenUSB() override {  // PlBase 1
+    const HRESULT hr = OpenBoard();
+    if (hr < 0 || !base_.newer) return hr;
+    const bool newer = fpgaVersion >= base_.newerFrom && (!base_.newerTo || fpgaVersion <= base_.newerTo);
+    const SonySensor* chosen = newer ? base_.newer : &base_;
+    if (s_ != chosen) s_ = chosen;
+    return hr;
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    return Write(s_.exposure.write, ExposureValues(s_.exposure, time, Resolution(), lineLength_, windowHeight_));
+    return Write(s_->exposure.write, ExposureValues(s_->exposure, time, Resolution(), lineLength_, windowHeight_));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return Write(s_.gain, GainValues(s_.gainRule, gain));
+    return Write(s_->gain, GainValues(s_->gainRule, gain));
   }
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    const SonyLine line = SonyLineLength(s_.speed, level, Resolution(), Link(), HighBitDepth(), windowWidth_);
+    const SonyLine line = SonyLineLength(s_->speed, level, Resolution(), Link(), HighBitDepth(), windowWidth_);
     lineLength_ = line.length;
     return bWriteReg(sonyreg::kLineLength, line.written);
   }
 
   void SetHighBitDepth(bool high) override {  // 20
-    if (!s_.depthSwitch[0].count) {
+    if (!s_->depthSwitch[0].count) {
       bWriteReg(sonyreg::kHighBitDepth, high ? 1 : 0);
       ReapplySpeed();
       return;
     }
     bLegacyInit(0);
-    Run(s_.depthSwitch[HighBitDepth() ? 1 : 0]);
+    Run(s_->depthSwitch[HighBitDepth() ? 1 : 0]);
     ReapplySpeed();
     bFifoReset();
     bLegacyInit(3);
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (s_.roiForm == SonyRoiForm::kEven) return SonyBoardBase::NormalizeRoi(rect);
-    if (s_.roiForm == SonyRoiForm::kEvenRowsThenRule) {
+    if (s_->roiForm == SonyRoiForm::kEven) return SonyBoardBase::NormalizeRoi(rect);
+    if (s_->roiForm == SonyRoiForm::kEvenRowsThenRule) {
       if (!rect) return S_OK;
       rect->top -= rect->top & 1;
       rect->bottom += rect->bottom & 1;
     }
-    NormalizeRoiRule(rect, s_.roi, Resolution(), RowWidth(), RowHeight());
+    NormalizeRoiRule(rect, s_->roi, Resolution(), RowWidth(), RowHeight());
     return S_OK;
   }
 
   HRESULT SetFan(int32_t on) override {  // 35
-    return s_.fan ? bWriteReg(sonyreg::kFan, on ? 1 : 0) : SonyBoardBase::SetFan(on);
+    return s_->fan ? bWriteReg(sonyreg::kFan, on ? 1 : 0) : SonyBoardBase::SetFan(on);
   }
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    if (s_.blackRule == SonyBlackRule::kNone) return SonyBoardBase::SetBlackLevel(level);
+    if (s_->blackRule == SonyBlackRule::kNone) return SonyBoardBase::SetBlackLevel(level);
     FieldValues v;
     v.value =
-        s_.blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth() ? static_cast<uint16_t>(level << 4) : level;
-    return Write(s_.black, v);
+        s_->blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth() ? static_cast<uint16_t>(level << 4) : level;
+    return Write(s_->black, v);
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    if (!s_.temperature) return SonyBoardBase::GetTemperature(temperature);
+    if (!s_->temperature) return SonyBoardBase::GetTemperature(temperature);
     uint16_t regs[6];
-    std::memcpy(regs, s_.temperature, sizeof(regs));
+    std::memcpy(regs, s_->temperature, sizeof(regs));
     return ReadSensorTemp(temperature, regs);
   }
 
-  HRESULT SensorInit(uint32_t) override { return Steps(s_.start); }
+  HRESULT WriteRoi(const RECT* rect) override {  // 156
+    const uint8_t res = Resolution();
+    if (res >= 32 || !(s_->rowsOppositeAt >> res & 1)) return SonyBoard::WriteRoi(rect);
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(s_->fullHeight - r.bottom));
+    return S_OK;
+  }
+
+  HRESULT SensorInit(uint32_t) override { return Steps(s_->start); }
 
   HRESULT Standby() override {
-    if (s_.stopSteps.count) return Steps(s_.stopSteps);
+    if (s_->stopSteps.count) return Steps(s_->stopSteps);
     const HRESULT hr = Gate(0);
-    return s_.stop.count ? Run(s_.stop) : hr;
+    return s_->stop.count ? Run(s_->stop) : hr;
   }
 
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
-    if (!s_.still.count) return SonyBoard::StillSwitch(res, entering, still);
+    if (!s_->still.count) return SonyBoard::StillSwitch(res, entering, still);
     Pl().resolution = StillTarget(res, entering);
-    return Steps(s_.still);
+    return Steps(s_->still);
   }
 
   // The frame between its two markers: a frame whose markers differ is not
   // delivered, and the grab loop goes on to the next one.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    if (!s_.frameMarkers) return SonyBoard::ReadFrame(frame, width, height, abort);
+    if (s_->frameRead)
+      return UsbReadFrame(*this, *this, FrameReadConsts(*s_->frameRead, fpgaVersion, kUsb), frame, width, height,
+                          abort);
+    if (!s_->frameMarkers) return SonyBoard::ReadFrame(frame, width, height, abort);
     const bool marked = boardVersion >= 1;
     if (!frame || !frame->buffer) return -1;
     frame->data = frame->buffer;
@@ -134,9 +159,9 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   // The window of w x h pixels at x, y, then the speed again.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    const FieldWrite& rows = s_.windows.count ? s_.windows[Resolution()] : s_.window;
+    const FieldWrite& rows = s_->windows.count ? s_->windows[Resolution()] : s_->window;
     if (!rows.count) return S_OK;
-    Write(rows, WindowValues(w, h, x, y, s_.fullHeight));
+    Write(rows, WindowValues(w, h, x, y, s_->fullHeight));
     windowWidth_ = w;
     windowHeight_ = h;
     return ReapplySpeed();
@@ -155,7 +180,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kResetHw:
         return ResetHW();
       case SonyStep::kChipCheck:
-        return s_.startCheck ? ChipCheck(*this, *s_.startCheck, "InitSensor", false) : S_OK;
+        return s_->startCheck ? ChipCheck(*this, *s_->startCheck, "InitSensor", false) : S_OK;
       case SonyStep::kReadout: {
         const HRESULT hr = Mode();
         return hr < 0 ? hr : ReapplySpeed();
@@ -169,7 +194,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kFlush:
         return S_OK;
       case SonyStep::kStartUp:
-        return Steps(s_.start);
+        return Steps(s_->start);
       case SonyStep::kProgramAt:
         return Run(Resolution() < 32 && (step.value >> Resolution() & 1) ? step.program : step.high);
       case SonyStep::kSpeed:
@@ -194,14 +219,15 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT Mode() {
     const uint8_t r = Resolution();
-    return r < s_.readoutCount ? Steps(s_.readouts[r]) : S_OK;
+    return r < s_->readoutCount ? Steps(s_->readouts[r]) : S_OK;
   }
 
   HRESULT Steps(const SonySteps& steps) {
     return RunSteps(steps, [this](const SonyStepRow& row) { return Step(row); });
   }
 
-  const SonySensor& s_;
+  const SonySensor& base_;
+  const SonySensor* s_;
   uint16_t windowWidth_, windowHeight_;
 };
 

@@ -18,6 +18,7 @@
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/sony_usb3_pattern.h"
 
 namespace vantrel {
 
@@ -316,6 +317,14 @@ struct SonySensor {
   // shorten the line (SonySpeed::narrowerBy); those beyond keep the last.
   const uint16_t* readoutWidths = nullptr;
   uint8_t readoutWidthCount = 0;
+  // The last FPGA version that takes `newer` (0: every version from
+  // newerFrom on).
+  uint16_t newerTo = 0;
+  // The frame read by FPGA version (null: the 4-byte tail or the markers).
+  const FrameRead* frameRead = nullptr;
+  // Bit r: at resolution r the sensor's rows run opposite to the image's,
+  // so a region's window starts fullHeight - bottom rows from the top.
+  uint32_t rowsOppositeAt = 0;
 };
 
 // The rules the family camera reads a description by (pure, in

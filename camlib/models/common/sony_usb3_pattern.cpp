@@ -1,0 +1,37 @@
+#include "models/common/sony_usb3_pattern.h"
+
+namespace vantrel {
+
+UsbModelConsts FrameReadConsts(const FrameRead& read, uint16_t version, UsbModelConsts base) {
+  const bool inRange = version >= read.versionFrom && version <= read.versionTo;
+  base.tickMHz = read.tickMHz;
+  base.shortFocusTrailer = false;
+  const auto set = [&base](uint16_t bytes, bool kept, bool decoded) {
+    base.trailerBytes = bytes;
+    base.trailerRecorded = kept;
+    base.trailerParsed = decoded;
+  };
+  switch (read.form) {
+    case FrameForm::kNoTrailer:
+      set(4, false, false);
+      break;
+    case FrameForm::kExtraByVersion:
+      set(inRange ? 60 : 4, false, false);
+      break;
+    case FrameForm::kTrailer68:
+      set(68, true, true);
+      break;
+    case FrameForm::kTrailer52:
+      set(52, true, false);
+      break;
+    case FrameForm::kTrailer60:
+      set(60, true, true);
+      break;
+    case FrameForm::kTrailer52or60:
+      set(inRange ? 60 : 52, true, inRange);
+      break;
+  }
+  return base;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,26 @@
+// Catalogue rows of model group 7, in registration order, built at compile
+// time from one Model per camera, each followed by its USB 2.0 twin.
+#include "models/group07/catalogue_rows.h"
+
+#include "models/group07/model_names.h"
+#include "models/group07/mtr3cmos12290kma.h"
+
+namespace vantrel {
+namespace {
+
+using namespace group07;
+
+// clang-format off
+constexpr Model kModels[] = {
+    mtr3cmos12290kma::kEntry,
+};
+// clang-format on
+static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");
+
+}  // namespace
+
+constexpr std::array<ModelSlot, kGroup07RowCount> kGroup07Rows = modelrows::BuildRows<kGroup07RowCount>(kModels);
+
+bool Group07SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
+
+}  // namespace vantrel

@@ -1,0 +1,200 @@
+// MTR3CMOS12290KMA's writes read from its documentation, apart from the
+// model's code: on the USB 3 row with the FPGA version word 0x0500 (a new
+// board: readout switch 0x2000, crop in 4-column units, 60 bytes after each
+// frame), 8-bit samples at speed 2 (line 684 clocks of 49.4 MHz) and the
+// default exposure of 10 ms, unless a case says otherwise. Every sensor
+// register is a bridged board row: 0x1000 + page, register << 8 | data.
+#include "support/model_cases.h"
+
+namespace vantrel::test::cases {
+namespace {
+
+constexpr uint16_t kUsb3 = 0x1201, kUsb2 = 0x1202;
+const char kSuite[] = "Mtr3cmos12290kmaWrites";
+
+constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
+constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
+// Sensor register r of page `page` with data d, through the bridge.
+constexpr Row Br(uint16_t page, uint8_t r, uint8_t d) { return B(0x1000 + page, r << 8 | d); }
+
+// The exposure's seven rows: hold, shutter SHS in three bytes (the top one
+// 4 bits), frame length VMAX high and low word, release.
+Rows Exposure(uint32_t shs, uint32_t vmax) {
+  return {Br(2, 0x08, 1),
+          Br(2, 0x8D, shs & 0xFF),
+          Br(2, 0x8E, shs >> 8 & 0xFF),
+          Br(2, 0x8F, shs >> 16 & 0x0F),
+          B(0x4000, vmax >> 16),
+          B(0x5000, vmax & 0xFFFF),
+          Br(2, 0x08, 0)};
+}
+// The gain code in 0.1 dB: low byte, bit 8, held.
+Rows Gain(uint16_t code) {
+  return {Br(2, 0x08, 1), Br(4, 0x04, code & 0xFF), Br(4, 0x05, code >> 8 & 1), Br(2, 0x08, 0)};
+}
+
+// The full frame's window w x h at x, y: the sensor's window 16 columns and
+// 8 rows larger, then the crop (w / 4, h, left 2, top 12 on a new board).
+Rows FullWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  const uint16_t sw = w + 16, sh = h + 8;
+  return {Br(5, 0x10, x & 0xFF),  Br(5, 0x11, x >> 8 & 0x1F),
+          Br(5, 0x12, y & 0xFF),  Br(5, 0x13, y >> 8 & 0x0F),
+          Br(5, 0x14, sw & 0xFF), Br(5, 0x15, sw >> 8 & 0x1F),
+          Br(5, 0x16, sh & 0xFF), Br(5, 0x17, sh >> 8 & 0x0F),
+          B(0xA200, w >> 2),      B(0xA400, h),
+          B(0xA600, 2),           B(0xA800, 12)};
+}
+// Binned, the crop alone: w / 4, h, (x + 8) / 4, y + 12.
+Rows BinnedWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  return {B(0xA200, w >> 2), B(0xA400, h), B(0xA600, (x + 8) >> 2), B(0xA800, y + 12)};
+}
+
+// 10 ms at 684 clocks: trunc(10000 x 49.4 / 684 + 0.5) = 722 lines.
+// Full window: V0 = 3000 + 54 = 3054, SHS = 3054 - 722 = 2332.
+const Rows kExposureFull10ms = Exposure(2332, 3054);
+// Binned: V0 = 1554 whatever the window, SHS = 1554 - 722 = 832.
+const Rows kExposureBinned10ms = Exposure(832, 1554);
+
+const Rows kSetup = {
+    Br(2, 0x01, 0xD0),    Br(2, 0x02, 0xAA),    Br(2, 0x0C, 0x01),    Br(2, 0x10, 0xE2),    Br(2, 0x16, 0x01),
+    Br(2, 0x18, 0x01),    Br(2, 0x79, 0x80),    Br(2, 0x90, 0x0A),    Br(2, 0x94, 0x0A),    Br(2, 0x98, 0x0A),
+    Br(2, 0x9E, 0x08),    Br(2, 0xA0, 0x06),    Br(2, 0xAF, 0x0C),    Br(3, 0x65, 0x40),    Br(3, 0x66, 0x00),
+    Br(4, 0x26, 0x03),    Br(7, 0x18, 0x78),    Br(7, 0x19, 0x0C),    Br(0x0F, 0x70, 0x1E), Br(0x0F, 0x71, 0x00),
+    Br(0x0F, 0x72, 0x67), Br(0x0F, 0x73, 0x01), Br(0x0F, 0x74, 0x1E), Br(0x0F, 0x75, 0x00), Br(0x0F, 0x76, 0x67),
+    Br(0x0F, 0x77, 0x01), Br(0x12, 0x02, 0x20), Br(0x12, 0x03, 0x55), Br(0x12, 0x17, 0x03), Br(0x12, 0x1E, 0x03),
+    Br(0x12, 0x3D, 0x24), Br(0x12, 0x40, 0x09), Br(0x12, 0x41, 0x6A), Br(0x12, 0x4A, 0xC0), Br(0x12, 0x56, 0x18),
+    Br(0x12, 0x94, 0x06),
+};
+
+// The mode table of the full frame on a new board, its whole window, the
+// speed again (line, then the exposure).
+const Rows kFullMode = Join<Row>({{B(0x2000, 0), Br(2, 0x0D, 0x00), Br(5, 0x00, 0x03)},
+                                  FullWindow(4096, 3000, 0, 0),
+                                  {B(0x8000, 684)},
+                                  kExposureFull10ms});
+const Rows kBinnedMode = Join<Row>({{B(0x2000, 1), Br(2, 0x0D, 0x11), Br(5, 0x00, 0x00)},
+                                    BinnedWindow(2048, 1500, 0, 0),
+                                    {B(0x8000, 684)},
+                                    kExposureBinned10ms});
+// Standby released, 25 ms, the gate closed, 10 ms, opened.
+const Rows kRelaunch = {Br(2, 0x00, 0x00), P(25), B(0x0A00, 0), P(10), B(0x0A00, 0xFFFF)};
+
+// (After 30 ms) the clock rows, the set-up, the depth, the output rows, the
+// mode and the relaunch.
+Rows StartRows(const Rows& mode) {
+  return Join<Row>({{Br(2, 0x89, 0x16), Br(2, 0x8A, 0x00), Br(2, 0x8B, 0x16), Br(2, 0x8C, 0x00)},
+                    kSetup,
+                    {B(0x0200, 0), Br(2, 0x05, 0x10), Br(2, 0x0E, 0x01), Br(2, 0x1C, 0x10), Br(4, 0x54, 0x00),
+                     Br(4, 0x55, 0x00), Br(4, 0x12, 0x09), Br(2, 0x36, 0xF0)},
+                    mode,
+                    kRelaunch});
+}
+
+// The line a speed level writes first.
+Camera Line(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t line) {
+  return {product,
+          {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
+          {{"speed", {SetSpeed(level)}, {B(0x8000, line)}, Match::Leading}}};
+}
+constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
+
+const bool kAdded = AddCases({
+    {kSuite, "StartUpFull", {StartUp(kUsb3, StartRows(kFullMode), 0)}},
+    {kSuite, "StartUpBinned", {StartUp(kUsb3, StartRows(kBinnedMode), 1)}},
+    {kSuite,
+     "Exposure",
+     {{kUsb3,
+       Started(),
+       {
+           {"10 ms", {ExpoTime(10000)}, kExposureFull10ms},
+           // 42000 us: 3033.3 + 0.5 -> 3033 lines, below 3054 - 20: SHS 21.
+           {"3033 lines", {ExpoTime(42000)}, Exposure(21, 3054)},
+           // 42009 us: 3033.98 + 0.5 -> 3034 lines, no longer below 3034: the
+           // frame is lines + 20 (3054 still) and SHS 20.
+           {"3034 lines", {ExpoTime(42009)}, Exposure(20, 3054)},
+           // 100 ms: 7222.2 + 0.5 -> 7222 lines, VMAX 7242.
+           {"100 ms", {ExpoTime(100000)}, Exposure(20, 7242)},
+           // 15 s: 1083333.3 + 0.5 -> 1083333 lines, VMAX 1083353 = 0x108899.
+           {"15 s", {ExpoTime(15000000)}, Exposure(20, 1083353)},
+           // Less than half a line: 1 line, SHS 3053.
+           {"0 us", {ExpoTime(0)}, Exposure(3053, 3054)},
+       }},
+      {kUsb3, Started(1), {{"binned 10 ms", {ExpoTime(10000)}, kExposureBinned10ms}}}}},
+    {kSuite,
+     "Gain",
+     {{kUsb3,
+       Started(),
+       {
+           {"100", {ExpoGain(100)}, Gain(0)},
+           // 200 x log10(10) = 200.
+           {"1000", {ExpoGain(1000)}, Gain(200)},
+           // 200 x log10(50) = 339.79 -> 339 = 0x153.
+           {"5000", {ExpoGain(5000)}, Gain(339)},
+       }}}},
+    {kSuite,
+     "Speed",
+     {
+         Line(kUsb3, 0, k8, 0, 1368),
+         Line(kUsb3, 0, k12, 0, 2520),
+         Line(kUsb3, 1, k12, 1, 900),
+         Line(kUsb3, 1, k8, 2, 684),
+         Line(kUsb3, 0, k12, 3, 684),
+         Line(kUsb2, 0, k8, 0, 12480),
+         // The slow link doubles every value at high bit depth.
+         Line(kUsb2, 0, k12, 0, 24960),
+         Line(kUsb2, 1, k8, 2, 3000),
+         Line(kUsb2, 1, k12, 1, 7800),
+         Line(kUsb2, 0, k12, 3, 1368),
+         Line(kUsb2, 0, k8, 3, 684),
+     }},
+    {kSuite,
+     "Window",
+     {
+         // The whole frame: the sensor's window at 0, 0 with 4112 x 3008.
+         WindowWrites(kUsb3, 0, {0, 0, 4096, 3000},
+                      Join<Row>({FullWindow(4096, 3000, 0, 0), {B(0x8000, 684)}, kExposureFull10ms})),
+         // 1280 x 1000 at 8, 16: the sensor's rows from 3000 - 1016 = 1984;
+         // V0 = 1000 + 54 = 1054, SHS = 1054 - 722 = 332.
+         WindowWrites(kUsb3, 0, {8, 16, 1288, 1016},
+                      Join<Row>({FullWindow(1280, 1000, 8, 1984), {B(0x8000, 684)}, Exposure(332, 1054)})),
+         // Binned: the crop at the region's own top; the frame stays 1554.
+         WindowWrites(kUsb3, 1, {16, 8, 1040, 520},
+                      Join<Row>({BinnedWindow(1024, 512, 16, 8), {B(0x8000, 684)}, kExposureBinned10ms})),
+     }},
+    {kSuite,
+     "Still",
+     {{kUsb3,
+       Started(),
+       {{"to binned",
+         {StillResolution(1, 1, 0)},
+         Join<Row>({{B(0x0A00, 0), P(10), B(0x0A00, 0), Br(2, 0x00, 0x01)}, kBinnedMode, kRelaunch})}}}}},
+    {kSuite, "Stop", {StopWrites(kUsb3, {B(0x0A00, 0), Br(2, 0x00, 0x01)})}},
+    {kSuite,
+     "Temperature",
+     {{kUsb3,
+       Started(),
+       {
+           // Latched by page-2 register 0x1D; raw 0 is 246.3 degrees.
+           {"raw 0",
+            {SetRegister(0x121E, 0), SetRegister(0x121F, 0), Temperature(2463)},
+            {Br(2, 0x1D, 1), Br(2, 0x1D, 0)}},
+           // raw 810 = 0x32A: (246.312 - 246.24) x 10 -> 0.
+           {"raw 810",
+            {SetRegister(0x121E, 0x2A), SetRegister(0x121F, 0x03), Temperature(0)},
+            {Br(2, 0x1D, 1), Br(2, 0x1D, 0)}},
+       }}}},
+});
+
+// Columns in 8s, rows in 4s; in the full frame at least 320 x 16, grown
+// away from the nearer edge; binned the aligned rectangle alone.
+const bool kRegions = AddRegions({{kSuite,
+                                   "Regions",
+                                   {{kUsb3, 0, {0, 0, 0, 0}, {0, 0, 4096, 3000}},
+                                    {kUsb3, 0, {4000, 0, 4040, 8}, {3720, 0, 4040, 16}},
+                                    {kUsb3, 0, {3, 5, 101, 37}, {0, 4, 320, 40}},
+                                    {kUsb3, 0, {100, 2990, 500, 2999}, {96, 2984, 504, 3000}},
+                                    {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 104, 40}},
+                                    {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
+
+}  // namespace
+}  // namespace vantrel::test::cases
