@@ -66,6 +66,7 @@
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
+#include "models/group06/mtr3cmos05010kma.h"
 
 namespace vsim {
 namespace {
@@ -1521,6 +1522,12 @@ constexpr ModelProfile kProfiles[] = {
     TrainedBoard<vantrel::group06::mtr3cmos04190kmar3::kEntry, vantrel::group06::mtr3cmos04190kmar3::kBoard>(),
     TrainedBoard<vantrel::group06::mtr3cmos04190kmb::kEntry, vantrel::group06::mtr3cmos04190kmb::kBoard>(),
     TrainedBoard<vantrel::group06::mtr3cmos04190kmc::kEntry, vantrel::group06::mtr3cmos04190kmc::kBoard>(),
+    // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
+    // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
+    // trailer; I/O ticks at 50 MHz.
+    SonyBoard(0x14B2, 0x14B3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
 };
 // clang-format on
 
