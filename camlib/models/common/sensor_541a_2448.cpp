@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/common/sensor_541a.h"
 #include "models/common/sensor_541a_2448_desc.h"
 #include "models/group02/io_board_7425.h"
 
@@ -23,20 +24,16 @@ namespace reg {
 constexpr uint16_t kReadoutMode = 0x0400;  // 1 in the reduced mode
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
 constexpr uint16_t kSkipMode = 0x0D00, kSkipGate = 0x0E00;
-constexpr uint16_t kThermometer = 0x1294;
 constexpr uint16_t kTimingOn = 0xEC32;
 }  // namespace reg
 
 // The sensor's registers behind the bridge.
 namespace sensor {
-constexpr uint16_t kStandby = 0x0200;
-constexpr uint16_t kStartHold = 0x0210;
+using sensor541a::kStandby;
 constexpr uint16_t kReadoutCode = 0x023C;
 constexpr uint16_t kCrop = 0x0304, kCropB = 0x0305;
 constexpr uint16_t kWindowLeft = 0x0320, kWindowTop = 0x0322, kWindowWidth = 0x0324, kWindowHeight = 0x0326;
 constexpr uint16_t kLineLength = board74::sensor::kLineLength;
-constexpr uint16_t kTriggerMode = 0x0600;
-constexpr uint16_t kThermometerLatch = 0x0796;
 }  // namespace sensor
 
 // The readout code: full, binned, skipped.
@@ -54,8 +51,11 @@ constexpr ModeRow kModeRows[] = {
 };
 
 // Out of standby, released, the board's timing on, the stream started.
-constexpr RegRow kStartList[] = {
-    Sen(sensor::kStandby, 0x00), Pause(10), Sen(sensor::kStartHold, 0x00), {reg::kTimingOn, 1}, {ioboard::kStream, 1}};
+constexpr RegRow kStartList[] = {Sen(sensor::kStandby, 0x00),
+                                 Pause(10),
+                                 Sen(sensor541a::kStartHold, 0x00),
+                                 {reg::kTimingOn, 1},
+                                 {ioboard::kStream, 1}};
 
 constexpr SonyIoSensor kSensor = [] {
   SonyIoSensor s = board7425::Sensor(kChipId, 0x34);
@@ -105,18 +105,8 @@ class Sensor541a2448Camera : public IoBoard7425Camera {
     return S_OK;
   }
 
-  // 38: the sensor's thermometer latched and released, its count read from
-  // the board: (raw - 51.784) x 160 / 21 tenths.
-  HRESULT GetTemperature(int16_t* temperature) override {
-    const RegRow latch = Sen(sensor::kThermometerLatch, 0x01), release = Sen(sensor::kThermometerLatch, 0x00);
-    HRESULT hr = this->bWriteReg(latch.reg, latch.value);
-    if (hr < 0 || (hr = this->bWriteReg(release.reg, release.value)) < 0) return hr;
-    uint16_t raw = 0;
-    if ((hr = this->bReadReg(reg::kThermometer, &raw)) < 0) return hr;
-    const double tenths = std::trunc((raw - 51.784) * 7.619047619047619);
-    if (temperature) *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0, 32767.0));
-    return S_OK;
-  }
+  // 38: the sensor's thermometer.
+  HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(*this, temperature); }
 
   // 156: the rectangle (all zero: the whole mode); the sensor counts its
   // columns from the right edge except where the board crops the skipped
@@ -142,20 +132,12 @@ class Sensor541a2448Camera : public IoBoard7425Camera {
     SendMode();
     Bandwidth(this->Pl().bandwidth, false);
     SetExpoTime(t);
-    const RegRow run = Sen(sensor::kStandby, 0x00), release = Sen(sensor::kStartHold, 0x00);
-    this->bWriteReg(run.reg, run.value);
-    host::SleepMs(10);
-    this->bWriteReg(release.reg, release.value);
+    sensor541a::RunAfterModeChange(*this);
     return this->DdrFlush();
   }
 
  protected:
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<7> rows(Sen(sensor::kStandby, 0x01), Sen(sensor::kStartHold, 0x01),
-                          Sen(sensor::kTriggerMode, on ? 0x0A : 0x00), Sen(sensor::kStandby, 0x00), vantrel::Pause(5),
-                          Sen(sensor::kStartHold, 0x00), RegRow{ioboard::kSensorTrigger, on});
-    return SendBulkRows(*this, rows);
-  }
+  HRESULT SetSensorTrigger(uint8_t on) override { return SendBulkRows(*this, sensor541a::TriggerSwitchRows(on)); }
 
   uint32_t SequencerTicks(uint32_t time) override { return board74::Ticks(time - Offset(time)); }
 
