@@ -251,6 +251,29 @@ const bool kCases = AddCases({
      "Thermometer",
      {// Raw 85: trunc((85 - 51.784) x 160 / 21) = 253 tenths.
       {kPid, Started(), {{"25.3 degC", {SetRegister(0x1294, 85), Temperature(253)}, {Br(0x0796, 1), Br(0x0796, 0)}}}}}},
+    {kSuite,
+     "StillSwitch",
+     {// Into the binned mode from the full frame: the sensor in standby, the
+      // mode list and its whole window, the line 300 at 100 %.
+      {kPid,
+       {Open(), Mode(0), Size(0), Start(0)},
+       {{"into the binned mode",
+         {StillResolution(1, 1, 0)},
+         Join<Row>({{Br(0x0200, 1), {'P', 0, 10}}, ModeList(true, 0x13), SensorWindow(0, 0, 1216, 1024, 27, 34)}),
+         Match::Within}}},
+      // The binned mode adds four pixels: 2000 us scaled by 1 / 4 to 500,
+      // less 3 us, 24,850 ticks.
+      {kPid,
+       {Open(), Mode(0), Size(0), Start(0)},
+       {{"exposure scaled", {StillResolution(1, 1, 0)}, {B(0xEC06, 24850)}, Match::Last}}},
+      // Skipping keeps the brightness: 2000 us less 3 us, 99,850 ticks.
+      {kPid,
+       Started(),
+       {{"exposure kept", {StillResolution(1, 1, 0)}, {B(0xEC06, 99850 & 0xFFFF)}, Match::Last},
+        {"out of standby",
+         {StillResolution(0, 0, 0)},
+         Join<Row>({{Br(0x0200, 0), {'P', 0, 10}, Br(0x0210, 0)}, kFlush}),
+         Match::FromFirst}}}}},
     {kSuite, "StopIsStandby", {StopWrites(kPid, {Br(0x0200, 1), {'P', 0, 10}})}},
     {kSuite, "Capabilities", {{kPid, {Open()}, {{"caps", {Caps(0x30000043)}, {}}}}}},
 });
