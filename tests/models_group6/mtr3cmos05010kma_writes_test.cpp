@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint16_t kPid = 0x14B2, kPidUsb2 = 0x14B3;
 const char kSuite[] = "Mtr3cmos05010kmaWrites";
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
 // Sensor register page:address = `value` through the bridge.
 constexpr Row Br(uint16_t reg, uint8_t value) {
@@ -160,6 +161,17 @@ const bool kCases = AddCases({
          {Start(1)},
          StartUpRows(ModeList(true, 0x13), SensorWindow(0, 0, 1216, 1024, 27, 34), FrameMemory8(1216, 1024), 300),
          Match::FromFirst}}}}},
+    {kSuite,
+     "FailedStartUp",
+     {// A failed sample-width write (not kept by the board) ends the
+      // start-up there, after the standby alone; a failed
+      // closing flush is the start-up's result too.
+      {kPid,
+       {Open(), Size(0)},
+       {{"sample width", {FailWrites(0x0200, 1), Returns(kFailed, Start(0))}, {Br(0x0200, 1)}}}},
+      {kPid,
+       {Open(), Size(0)},
+       {{"closing flush", {FailWrites(0xB200, 5), Returns(kFailed, Start(0))}, kRun, Match::Ending}}}}},
     {kSuite,
      "ExposureAtThePreciseRate",
      {{kPid,

@@ -80,7 +80,7 @@ class Sensor541a2448Camera : public IoBoard7425Camera {
  public:
   Sensor541a2448Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor541a2448Desc& desc)
       : IoBoard7425Camera(model, cfg, path, kBoard, startUp_),
-        startUp_{10, {desc.programs[0], desc.programs[1], desc.programs[2]}, Rows(kStartList)} {
+        startUp_{10, {desc.programs[0], desc.programs[1], desc.programs[2]}, Rows(kStartList), 0, true} {
     this->shutter_ = 10;
     this->readout_ = kFullHeight + 120;
   }

@@ -71,8 +71,8 @@ class IoBoard7425Camera : public IoBoard74Camera {
           (hr = this->Io().SetTriggerSource(this->Io().triggerSource)) < 0)
         return hr;
     }
-    this->DdrFlush();
-    return S_OK;
+    const HRESULT flush = this->DdrFlush();
+    return start_.flushIsResult ? flush : S_OK;
   }
 
  protected:
