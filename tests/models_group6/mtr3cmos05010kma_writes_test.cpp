@@ -225,6 +225,22 @@ const bool kCases = AddCases({
       // 742,500,000 / (1184 x 300) = 2090.
       {kPid, Started(1), {{"skipped rate", {MaxFrameRate(2090)}, {}}}}}},
     {kSuite,
+     "SampleWidthAndRealTime",
+     {{kPid,
+       Join<Step>({{Open(), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)}, Started()}),
+       {// 16-bit samples (opened for them): the sample width switched with the
+        // frame memory held while the FIFO resets; frames of
+        // 2 x 2448 x 2048 + 4096 bytes, 512,000,000 / 10,031,104 - 1 = 50
+        // slots; the line 934 at 100 %.
+        {"16-bit samples",
+         {HighBitDepth(1)},
+         {B(0xB200, 1), {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 1}, B(0x0200, 1), B(0xB600, 50)},
+         Match::Within},
+        {"16-bit line", {HighBitDepth(1)}, Line(934), Match::Within},
+        // Real time: no frame slots; off again, the 50 slots.
+        {"real time", {Realtime(1)}, {B(0xB600, 0)}, Match::Last},
+        {"real time off", {Realtime(0)}, {B(0xB600, 50)}, Match::Last}}}}},
+    {kSuite,
      "Windows",
      {// Full: the columns from the right edge, 2448 - 352 = 2096; 256 x 32
       // with (32 + 47) in eights, 72 rows.
