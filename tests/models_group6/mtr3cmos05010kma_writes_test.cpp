@@ -188,7 +188,13 @@ const bool kCases = AddCases({
         // 12 us, so 11: 1 line, 50 ticks, 550 ticks of offset.
         {"12 us triggered", {ExpoTime(12)}, Exposure(2209, 2210, 50, 550, kReadout, kLoop)},
         // 2000 us: trunc(1969 x 74.25 / 534 + 0.5) = 274 lines.
-        {"2000 us triggered", {ExpoTime(2000)}, Exposure(2210 - 274, 2210, 98450, 1550, kReadout, kLoop)}}}}},
+        {"2000 us triggered", {ExpoTime(2000)}, Exposure(2210 - 274, 2210, 98450, 1550, kReadout, kLoop)}}},
+      // The USB 2.0 row's reduced mode at 1 %: 2432 x 100 = 243,200, the line
+      // 0xFFFE; triggered, the offset trunc(65534 x 8 / 74.25 + 2.53) =
+      // 7063 us, 353,150 ticks, of which the board takes the low 16 bits.
+      {kPidUsb2,
+       {Open(), Size(1), Start(1), Bandwidth(1, 0), TriggerModeStored(1)},
+       {{"offset beyond 16 bits", {ExpoTime(10000)}, {B(0xEC26, 353150 & 0xFFFF)}, Match::Last}}}}},
     {kSuite,
      "GainAndSequencer",
      {{kPid,
