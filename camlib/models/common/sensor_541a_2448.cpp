@@ -127,13 +127,10 @@ class Sensor541a2448Camera : public IoBoard7425Camera {
     uint32_t t = this->Pl().CurExpoTime();
     const uint8_t target = still_.Target(this->Resolution(), res, entering);
     if (entering) t = static_cast<uint32_t>(uint64_t{t} * BinFactor(Mode()) / BinFactor(target));
-    this->Pl().resolution = target;
-    this->StandbySensor(10);
-    SendMode();
-    Bandwidth(this->Pl().bandwidth, false);
-    SetExpoTime(t);
-    sensor541a::RunAfterModeChange(*this);
-    return this->DdrFlush();
+    return this->SwitchMode(target, [&] {
+      SetExpoTime(t);
+      sensor541a::RunAfterModeChange(*this);
+    });
   }
 
  protected:

@@ -80,6 +80,20 @@ class IoBoard7425Camera : public IoBoard74Camera {
   // window of the mode.
   virtual void SendMode() = 0;
 
+  // A still's switch into mode `target`: the sensor in standby while the
+  // mode's list, window and line length are sent, then `resume` (the
+  // exposure, the sensor out of standby and what else the sensor needs);
+  // the frame memory flushed last, its result the switch's.
+  template <typename Resume>
+  HRESULT SwitchMode(uint8_t target, Resume&& resume) {
+    this->Pl().resolution = target;
+    this->StandbySensor(10);
+    SendMode();
+    this->Bandwidth(this->Pl().bandwidth, false);
+    resume();
+    return this->DdrFlush();
+  }
+
   // The frame the precise rate asks for (at least the shortest frame);
   // the shutter `lines` of exposure before its end, or, for a longer
   // exposure, the frame stretched to it behind the shortest shutter.

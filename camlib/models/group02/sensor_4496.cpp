@@ -118,17 +118,14 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
     uint32_t t = this->Pl().CurExpoTime();
     const uint8_t target = still_.Target(this->Resolution(), res, entering);
     if (entering) t = static_cast<uint32_t>(uint64_t{t} * BinFactor(Mode()) / BinFactor(target));
-    this->Pl().resolution = target;
-    this->StandbySensor(10);
-    SendMode();
-    Bandwidth(this->Pl().bandwidth, false);
-    if (d_.isp)
-      this->Pl().CallExpoProcBoth();
-    else
-      SetExpoTime(t);
-    sensor541a::RunAfterModeChange(*this);
-    if (d_.isp) this->IspEn(!(entering && raw));
-    return this->DdrFlush();
+    return this->SwitchMode(target, [&] {
+      if (d_.isp)
+        this->Pl().CallExpoProcBoth();
+      else
+        SetExpoTime(t);
+      sensor541a::RunAfterModeChange(*this);
+      if (d_.isp) this->IspEn(!(entering && raw));
+    });
   }
 
  protected:
