@@ -67,6 +67,7 @@
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
 #include "models/group07/mtr3cmos12290kma.h"
+#include "models/group06/mtr3cmos05010kma.h"
 
 namespace vsim {
 namespace {
@@ -1550,6 +1551,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1201, 0x1202).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
         .Sensor(4096, 3000, true, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
         .Timing(49400, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
+    // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
+    // trailer; I/O ticks at 50 MHz.
+    SonyBoard(0x14B2, 0x14B3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
 };
 // clang-format on
 

@@ -144,5 +144,40 @@ TEST(Group6Rows, BridgeChipColourRows) {
   }
 }
 
+// The monochrome 2448 x 2048 model's two rows: its own speeds, pixel, gain
+// and exposure ranges, two readout modes that are also its stills, skipping
+// by default, no I/O lines.
+TEST(Group6Rows, Mono2448Rows) {
+  for (const bool usb2 : {false, true}) {
+    SCOPED_TRACE(usb2 ? "USB 2.0" : "USB 3");
+    const ModelSlot* s = FindModelSlot(usb2 ? 0x14B3 : 0x14B2);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, usb2 ? 0x45083082539u : 0x45083082479u);
+    EXPECT_EQ(std::u16string(s->model.name), usb2 ? u"MTR3CMOS05010KMA(USB2.0)" : u"MTR3CMOS05010KMA");
+    EXPECT_EQ(s->model.maxspeed, 9u);
+    EXPECT_EQ(s->defspeed, 9u);
+    EXPECT_EQ(s->model.preview, 2u);
+    EXPECT_EQ(s->model.still, 2u);
+    EXPECT_EQ(s->model.ioctrol, 0u);
+    EXPECT_EQ(s->model.xpixsz, 2.74f);
+    EXPECT_EQ(s->modeByteA, 4);
+    EXPECT_EQ(s->defskip, 1);
+    EXPECT_EQ(s->bitdepth, 12);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->gainDef, 100);
+    EXPECT_EQ(s->expoMin, 12u);
+    EXPECT_EQ(s->expoMax, 15000000u);
+    EXPECT_EQ(s->expoDef, 2000u);
+    ASSERT_NE(s->resTable, nullptr);
+    EXPECT_EQ(s->resTable[0].width, 2448u);
+    EXPECT_EQ(s->resTable[0].height, 2048u);
+    EXPECT_EQ(s->resTable[0].fps, 63u);
+    EXPECT_EQ(s->resTable[1].width, 1216u);
+    EXPECT_EQ(s->resTable[1].height, 1024u);
+    EXPECT_EQ(s->resTable[1].fps, 208u);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -70,6 +70,9 @@ struct StartUp {
   // The board's ISP set up after the start list (Bayer code 4, this
   // demosaic method) on the colour boards; 0: none.
   uint16_t ispDemosaic = 0;
+  // The closing frame-memory flush's result is the start-up's (else the
+  // start-up succeeds whatever the flush gave).
+  bool flushIsResult = false;
 };
 
 }  // namespace board7425

@@ -71,14 +71,28 @@ class IoBoard7425Camera : public IoBoard74Camera {
           (hr = this->Io().SetTriggerSource(this->Io().triggerSource)) < 0)
         return hr;
     }
-    this->DdrFlush();
-    return S_OK;
+    const HRESULT flush = this->DdrFlush();
+    return start_.flushIsResult ? flush : S_OK;
   }
 
  protected:
   // The readout mode's sensor list (its result ignored), then the whole
   // window of the mode.
   virtual void SendMode() = 0;
+
+  // A still's switch into mode `target`: the sensor in standby while the
+  // mode's list, window and line length are sent, then `resume` (the
+  // exposure, the sensor out of standby and what else the sensor needs);
+  // the frame memory flushed last, its result the switch's.
+  template <typename Resume>
+  HRESULT SwitchMode(uint8_t target, Resume&& resume) {
+    this->Pl().resolution = target;
+    this->StandbySensor(10);
+    SendMode();
+    this->Bandwidth(this->Pl().bandwidth, false);
+    resume();
+    return this->DdrFlush();
+  }
 
   // The frame the precise rate asks for (at least the shortest frame);
   // the shutter `lines` of exposure before its end, or, for a longer

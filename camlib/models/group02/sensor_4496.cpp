@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "models/common/sensor_541a.h"
 #include "models/group02/io_board_7425.h"
 #include "models/group02/sensor_4496_desc.h"
 
@@ -90,18 +91,8 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
     return S_OK;
   }
 
-  // 38: the sensor's thermometer latched and released, its count read from
-  // the board: (raw - 51.784) x 160 / 21 tenths.
-  HRESULT GetTemperature(int16_t* temperature) override {
-    const RegRow latch = Sen(sensor::kThermometerLatch, 0x01), release = Sen(sensor::kThermometerLatch, 0x00);
-    HRESULT hr = this->bWriteReg(latch.reg, latch.value);
-    if (hr < 0 || (hr = this->bWriteReg(release.reg, release.value)) < 0) return hr;
-    uint16_t raw = 0;
-    if ((hr = this->bReadReg(reg::kThermometer, &raw)) < 0) return hr;
-    const double tenths = std::trunc((raw - 51.784) * 7.619047619047619);
-    if (temperature) *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0, 32767.0));
-    return S_OK;
-  }
+  // 38: the sensor's thermometer.
+  HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(*this, temperature); }
 
   // 64: the board's ISP words on a colour camera.
   WordList GetWordList() override { return d_.isp ? WordList{kIspWords, 2} : Base::GetWordList(); }
@@ -127,26 +118,18 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
     uint32_t t = this->Pl().CurExpoTime();
     const uint8_t target = still_.Target(this->Resolution(), res, entering);
     if (entering) t = static_cast<uint32_t>(uint64_t{t} * BinFactor(Mode()) / BinFactor(target));
-    this->Pl().resolution = target;
-    this->StandbySensor(10);
-    SendMode();
-    Bandwidth(this->Pl().bandwidth, false);
-    if (d_.isp)
-      this->Pl().CallExpoProcBoth();
-    else
-      SetExpoTime(t);
-    RunSensor();
-    if (d_.isp) this->IspEn(!(entering && raw));
-    return this->DdrFlush();
+    return this->SwitchMode(target, [&] {
+      if (d_.isp)
+        this->Pl().CallExpoProcBoth();
+      else
+        SetExpoTime(t);
+      sensor541a::RunAfterModeChange(*this);
+      if (d_.isp) this->IspEn(!(entering && raw));
+    });
   }
 
  protected:
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<7> rows(Sen(sensor::kStandby, 0x01), Sen(sensor::kStartHold, 0x01),
-                          Sen(sensor::kTriggerMode, on ? 0x0A : 0x00), Sen(sensor::kStandby, 0x00), vantrel::Pause(5),
-                          Sen(sensor::kStartHold, 0x00), RegRow{ioboard::kSensorTrigger, on});
-    return SendBulkRows(*this, rows);
-  }
+  HRESULT SetSensorTrigger(uint8_t on) override { return SendBulkRows(*this, sensor541a::TriggerSwitchRows(on)); }
 
   uint32_t SequencerTicks(uint32_t time) override { return board74::Ticks(time - Offset(time)); }
 
@@ -237,14 +220,6 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
                       Sen(sensor::kWindowTop + 1, (y >> 8) & 0x1F), Sen(sensor::kWindowWidth, cw & 0xFF),
                       Sen(sensor::kWindowWidth + 1, (cw >> 8) & 0x1F), Sen(sensor::kWindowHeight, ch & 0xFF),
                       Sen(sensor::kWindowHeight + 1, (ch >> 8) & 0x1F), more...);
-  }
-
-  // The sensor out of standby after a mode change: running, then released.
-  void RunSensor() {
-    const RegRow run = Sen(sensor::kStandby, 0x00), release = Sen(sensor::kStartHold, 0x00);
-    this->bWriteReg(run.reg, run.value);
-    host::SleepMs(10);
-    this->bWriteReg(release.reg, release.value);
   }
 
   // The line length at `percent` of the mode's full-speed line (its

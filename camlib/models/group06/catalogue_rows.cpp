@@ -10,6 +10,7 @@
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
+#include "models/group06/mtr3cmos05010kma.h"
 
 namespace vantrel {
 namespace {
@@ -24,6 +25,7 @@ constexpr Model kModels[] = {
     mtr3cmos04190kmc::kEntry,
     mtr3cmos02300kmar2::kEntry,
     e3cmos03540kpa::kEntry,
+    mtr3cmos05010kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
