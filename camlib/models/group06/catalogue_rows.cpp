@@ -4,6 +4,7 @@
 #include "models/group06/catalogue_rows.h"
 
 #include "models/group06/model_names.h"
+#include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
@@ -14,12 +15,15 @@ namespace {
 
 using namespace group06;
 
+// clang-format off
 constexpr Model kModels[] = {
     mtr3cmos04190kmar2::kEntry,
     mtr3cmos04190kmar3::kEntry,
     mtr3cmos04190kmb::kEntry,
     mtr3cmos04190kmc::kEntry,
+    mtr3cmos01310kmb::kEntry,
 };
+// clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
 
 }  // namespace
