@@ -21,6 +21,8 @@ constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row kList = {'L', 0, 0};
 constexpr Row kFifoReset = {'R', 0, 0};
 constexpr Row kVenReq91 = {'V', 0x0101, 0x0683};
+// The thermometer read, low byte first (two transfers a read).
+const Rows kThermometer = {{'Q', 0x0988, 0}, {'Q', 0x0988, 0}, {'Q', 0x0989, 0}, {'Q', 0x0989, 0}};
 constexpr Row Legacy(uint16_t step) { return {'I', 0, step}; }
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k16 = NX_PIXELFORMAT_RAW16;
 
@@ -186,6 +188,10 @@ const bool kAdded = AddCases({
         {"flush", {DdrFlush()}, kFlush},
         {"reset in video mode", {ResetTrigger()}, {B(0xE400, 0)}},
         {"caps", {Caps(0x3000002B)}, {}},
+        // (0x0400 x 0.3213 - 287.09) x 10 = 419.2; 0x0334: -236.2, truncated towards 0.
+        {"temperature", {SetRegister(0x0988, 0x00), SetRegister(0x0989, 0x04), Temperature(419)}, kThermometer},
+        {"temperature below 0", {SetRegister(0x0988, 0x34), SetRegister(0x0989, 0x03), Temperature(-236)},
+         kThermometer},
         {"real time", {Realtime(1)}, {B(0x5000, 0)}},
         // The slot count kept through real-time mode is written back.
         {"real time off", {Realtime(0)}, {B(0x5000, 512000000 / (1280 * 1024 + 4104) - 1)}},

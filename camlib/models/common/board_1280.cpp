@@ -27,7 +27,6 @@ namespace b = board1280;
 namespace mh = memoryhold;
 
 constexpr uint8_t kHdr = 2;
-constexpr uint32_t kMinWidth = 128;
 
 constexpr FrameMemoryRegs kMemory = {b::kSlots, b::kSlotBytesLow, b::kSlotBytesHigh, b::kMemoryBytesLow,
                                      b::kMemoryBytesHigh};
@@ -35,8 +34,8 @@ constexpr FrameMemoryRegs kMemory = {b::kSlots, b::kSlotBytesLow, b::kSlotBytesH
 constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
 // The chip check of the board (0x1200 in 0xFF00, then the version word) and
-// its windows of 8 x 4 steps, 128 x 32 at least.
-constexpr SonyIoSensor kIo = trainedboard::IoOf(trainedboard::Roi(kAllResolutions, kMinWidth));
+// its windows.
+constexpr SonyIoSensor kIo = trainedboard::IoOf(b::kRoi);
 
 class Board1280Camera : public SonyIoBoard<Board1280Camera> {
  public:

@@ -15,6 +15,7 @@
 #include "base/implcfg.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
 
 namespace vantrel {
 
@@ -47,6 +48,9 @@ constexpr uint16_t kShutter = Sensor(0x00B);  // four bytes, low first; the top 
 constexpr uint16_t kWindowStart = Sensor(0x016), kWindowRows = Sensor(0x017), kWindowRowsHigh = Sensor(0x018);
 constexpr uint16_t kGainA = Sensor(0x11F), kGainB = Sensor(0x120);
 constexpr uint16_t kRunning = 0x10;  // the standby register's value once the sensor runs
+
+// Windows: columns to 8, rows to 4, at least 128 x 32, in both resolutions.
+constexpr RoiRule kRoi = {8, 4, kAllResolutions, 0, 0, 128, 32, false};
 
 constexpr double kClockMHz = 50.0;
 constexpr double kTrailerMHz = 37.037;
