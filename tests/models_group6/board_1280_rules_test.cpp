@@ -4,6 +4,9 @@
 // region rule.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "device/frame_trailer.h"
 #include "models/common/board_1280_desc.h"
 
 namespace vantrel::board1280 {
@@ -100,6 +103,20 @@ TEST(Board1280Rules, Regions) {
     EXPECT_EQ(r.out.right, rect.right);
     EXPECT_EQ(r.out.bottom, rect.bottom);
   }
+}
+
+// The 68-byte trailer: the frame number 20 bytes before the end, the
+// 37.037 MHz counter 12 bytes before it; 37037 ticks are 1000 us.
+TEST(Board1280Rules, TrailerNumberAndTimeStamp) {
+  uint8_t trailer[68] = {};
+  const uint32_t number = 4242;
+  const uint64_t ticks = 37037;
+  std::memcpy(trailer + 68 - 20, &number, sizeof number);
+  std::memcpy(trailer + 68 - 12, &ticks, sizeof ticks);
+  FrameInfo info{};
+  ASSERT_TRUE(ParseTrailer(trailer + 68, 68, kTrailerMHz, info));
+  EXPECT_EQ(4242u, info.seq);
+  EXPECT_EQ(1000u, info.timestamp);
 }
 
 }  // namespace
