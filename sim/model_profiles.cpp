@@ -62,6 +62,7 @@
 #include "models/group05/atr3cmos09050kpa_r2.h"
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
+#include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
@@ -1557,6 +1558,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14B2, 0x14B3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz),
+    // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
+    // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
+    // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.
+    SonyBoard(0x132D, 0x132E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).Versions(0, 256).Sensor(1280, 1024, true, 16)
+        .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4),
 };
 // clang-format on
 

@@ -179,5 +179,33 @@ TEST(Group6Rows, Mono2448Rows) {
   }
 }
 
+// MTR3CMOS01310KMB: 1280 x 1024 at 9.76 um, 16-bit samples, two resolutions.
+TEST(Group6Rows, Mono1280Rows) {
+  for (const bool usb2 : {false, true}) {
+    SCOPED_TRACE(usb2 ? "USB 2.0 row" : "USB 3 row");
+    const ModelSlot* s = FindModelSlot(usb2 ? 0x132E : 0x132D);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, usb2 ? 0x887188519u : 0x887188459u);
+    EXPECT_EQ(std::u16string(s->model.name), usb2 ? u"MTR3CMOS01310KMB(USB2.0)" : u"MTR3CMOS01310KMB");
+    EXPECT_EQ(s->blockSize, usb2 ? 262144u : 524288u);
+    EXPECT_EQ(s->bitdepth, 16);
+    EXPECT_EQ(s->frameBytes, 2u * 1280 * 1024 + 16384);
+    EXPECT_EQ(s->model.maxspeed, 3u);
+    EXPECT_EQ(s->defspeed, 3u);
+    EXPECT_EQ(s->model.ioctrol, 4u);
+    EXPECT_EQ(s->model.xpixsz, 9.76f);
+    EXPECT_EQ(s->modeByteA, 4);
+    EXPECT_EQ(s->gainMax, 1600);
+    EXPECT_EQ(s->expoMin, 50u);
+    EXPECT_EQ(s->expoMax, 60000000u);
+    EXPECT_EQ(s->expoDef, 10000u);
+    EXPECT_EQ(s->model.still, 0u);
+    ASSERT_EQ(s->model.preview, 2u);
+    EXPECT_EQ(s->resTable[1].width, 640u);
+    EXPECT_EQ(s->resTable[1].height, 512u);
+    EXPECT_EQ(s->resTable[1].fps, 30u);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -13,13 +13,13 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_filters.h"
+#include "models/common/memory_hold_board.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/common/trained_board_desc.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/board_checks.h"
 #include "usb/impl_usb.h"
-#include "usb/venreq.h"
 
 namespace vantrel {
 namespace {
@@ -32,7 +32,6 @@ constexpr uint16_t kShortTrailerBytes = 68, kFrameNumberAt = 48, kTicksAt = 56;
 constexpr uint16_t kVersionCaps = 1024, kVersionDenoise = 1280;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kHdr = 2;
-constexpr float kPowerScale = 2.5012217f;  // one step of the 12-bit power reading
 constexpr double kLevelRangeShare = 0.006;
 
 constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
@@ -72,12 +71,7 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
     }
     return result;
   }
-  void IspEnable() override {  // PlBase 4
-    LOG_DEBUG("%s = %s", "IspEnWB", "true");
-    bWriteReg(tb::kIspWb, 1);
-    LOG_DEBUG("%s = %s", "IspEnMatrix", "true");
-    bWriteReg(tb::kIspMatrix, 1);
-  }
+  void IspEnable() override { memoryhold::EnableIsp(*this); }  // PlBase 4
 
   uint32_t GetCaps() override {  // 3
     if (!d_.capsByVersion) return BoardCapsOf(*this, {kIoBoardCaps});
@@ -111,13 +105,7 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
   using PlBase::SetSpeed;
 
   // The frame memory held while the sample width and the line change.
-  void SetHighBitDepth(bool high) override {  // 20
-    bWriteReg(tb::kMemoryHold, 1);
-    bWriteReg(tb::kHighBitDepth, high ? 1 : 0);
-    Pl().SetSpeed(Pl().speed, true);
-    host::SleepMs(1);
-    bWriteReg(tb::kMemoryHold, 0);
-  }
+  void SetHighBitDepth(bool high) override { memoryhold::SwitchSampleWidth(*this, Pl(), high); }  // 20
 
   // The stream stopped, the release and trigger registers of the stored
   // mode, the memory flushed and the stream started again.
@@ -189,16 +177,7 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
     return d_.cgGainOnly ? Pl().CallExpoProcGain() : Pl().CallExpoProcBoth();
   }
 
-  HRESULT DdrFlush() override {  // 49
-    HRESULT hr = bWriteReg(tb::kMemoryHold, 1);
-    if (hr < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = bFifoReset()) < 0) return hr;
-    host::SleepMs(30);
-    hr = bWriteReg(tb::kMemoryHold, 0);
-    host::SleepMs(1);
-    return hr < 0 ? hr : S_OK;
-  }
+  HRESULT DdrFlush() override { return memoryhold::FlushHeld(*this); }  // 49
 
   // The board keeps no real-time switch of its own.
   HRESULT SetRealtime(bool) override { return E_NOTIMPL; }  // 50
@@ -206,25 +185,12 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
   HRESULT SetDenoise(int32_t strength) override {  // 56
     int16_t weights[64] = {}, kernel[25] = {};
     CalcDenoiseTable(static_cast<uint8_t>(strength), weights, kernel);
-    return SendPairRows(*this, boardfilters::DenoiseRowsAt(kDenoise1d, kDenoise2d, weights, kernel));
+    return SendPairRows(*this,
+                        boardfilters::DenoiseRowsAt(memoryhold::kDenoise1d, memoryhold::kDenoise2d, weights, kernel));
   }
 
-  HRESULT ResetTrigger() override {  // 57
-    if (!triggerMode) return bWriteReg(tb::kTriggerReset, 0);
-    bWriteReg(tb::kTriggerReset, 0);
-    return bWriteReg(tb::kTriggerReset, 1);
-  }
-
-  // The 12-bit reading of request 0x90 in its steps.
-  HRESULT GetPower(uint32_t* power) override {  // 65
-    if (!power) return E_POINTER;
-    uint8_t reply[2] = {};
-    const HRESULT hr = VenReq(Masked({kIn, tb::kPowerRequest, 0, 0}, maskWord), reply, 2, nullptr, true);
-    if (hr < 0) return hr;
-    const uint32_t raw = uint32_t{reply[0]} << 4 | reply[1] >> 4;
-    *power = static_cast<uint32_t>(static_cast<float>(raw) * kPowerScale);
-    return S_OK;
-  }
+  HRESULT ResetTrigger() override { return memoryhold::ResetTrigger(*this, triggerMode != 0); }  // 57
+  HRESULT GetPower(uint32_t* power) override { return memoryhold::ReadPower(*this, power); }     // 65
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const uint32_t n = tb::ExposureLines(time, clockMHz_, extra_);
@@ -297,11 +263,6 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
   void AfterTriggerSwitch(bool) override {}
 
  private:
-  static constexpr uint16_t kDenoise1d[22] = {0xA000, 0xB200, 0xB400, 0xB600, 0xB800, 0xBA00, 0xBC00, 0xBE00,
-                                              0xC000, 0xC200, 0xC400, 0xC600, 0xC800, 0xCA00, 0xCC00, 0xCE00,
-                                              0xD000, 0xD200, 0xD400, 0xD600, 0xD800, 0xDA00};
-  static constexpr uint16_t kDenoise2d[6] = {0xDC00, 0xDE00, 0xF000, 0xF200, 0xF400, 0xF600};
-
   // R frames released: the release register, taken over by the commit, then
   // exposure and gain again; the first failure ends it.
   HRESULT ReleaseFrames(uint16_t frames) {

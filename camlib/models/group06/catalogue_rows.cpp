@@ -6,6 +6,7 @@
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
+#include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
@@ -26,6 +27,7 @@ constexpr Model kModels[] = {
     mtr3cmos02300kmar2::kEntry,
     e3cmos03540kpa::kEntry,
     mtr3cmos05010kma::kEntry,
+    mtr3cmos01310kmb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

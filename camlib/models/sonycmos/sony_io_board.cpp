@@ -52,18 +52,19 @@ HRESULT SonyIoBoardBase::WriteTable(const RegRow* rows, uint16_t count) {
 
 HRESULT SonyIoBoardBase::SetRealtime(bool on) {  // 50
   realtime_ = on;
-  return bWriteReg(ioboard::kSlots, on ? 0 : slots_);
+  return bWriteReg(memoryRegs_->slots, on ? 0 : slots_);
 }
 
 RowList<5> SonyIoBoardBase::FrameMemory(uint32_t bytes) {
   constexpr uint32_t kMemoryBytes = 512000000;
   slots_ = static_cast<uint16_t>(kMemoryBytes / (bytes ? bytes : 1) - 1);
   const uint32_t total = uint32_t{slots_} * bytes;
-  return RowList<5>(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
-                    RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(bytes & 0xFFF8)},
-                    RegRow{ioboard::kSlotBytesHigh, static_cast<uint16_t>(bytes >> 16)},
-                    RegRow{ioboard::kMemoryBytesLow, static_cast<uint16_t>(total & 0xFFFF)},
-                    RegRow{ioboard::kMemoryBytesHigh, static_cast<uint16_t>(total >> 16)});
+  const FrameMemoryRegs& r = *memoryRegs_;
+  return RowList<5>(RegRow{r.slots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
+                    RegRow{r.slotBytesLow, static_cast<uint16_t>(bytes & 0xFFF8)},
+                    RegRow{r.slotBytesHigh, static_cast<uint16_t>(bytes >> 16)},
+                    RegRow{r.memoryBytesLow, static_cast<uint16_t>(total & 0xFFFF)},
+                    RegRow{r.memoryBytesHigh, static_cast<uint16_t>(total >> 16)});
 }
 
 HRESULT SonyIoBoardBase::StandbySensor(uint32_t pauseMs) {

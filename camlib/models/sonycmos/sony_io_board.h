@@ -22,6 +22,14 @@
 
 namespace vantrel {
 
+// The frame memory's registers: the slot count, one slot's bytes (low,
+// high) and all slots' bytes (low, high).
+struct FrameMemoryRegs {
+  uint16_t slots, slotBytesLow, slotBytesHigh, memoryBytesLow, memoryBytesHigh;
+};
+constexpr FrameMemoryRegs kIoFrameMemory = {ioboard::kSlots, ioboard::kSlotBytesLow, ioboard::kSlotBytesHigh,
+                                            ioboard::kMemoryBytesLow, ioboard::kMemoryBytesHigh};
+
 class SonyIoBoardBase : public CSonyCmos {
  public:
   uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps}); }  // 3
@@ -159,6 +167,7 @@ class SonyIoBoardBase : public CSonyCmos {
   static constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
 
   const SonyIoSensor& sensor_;
+  const FrameMemoryRegs* memoryRegs_ = &kIoFrameMemory;  // where FrameMemory() and SetRealtime() write
   uint16_t slots_ = 0;
   bool realtime_ = false;
   uint8_t lastMode_ = 0;  // the trigger mode slot 22 saw last
