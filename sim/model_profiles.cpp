@@ -67,8 +67,8 @@
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
-#include "models/group07/mtr3cmos12290kma.h"
 #include "models/group06/mtr3cmos05010kma.h"
+#include "models/group07/mtr3cmos12290kma.h"
 
 namespace vsim {
 namespace {

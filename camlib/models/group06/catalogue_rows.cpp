@@ -5,8 +5,8 @@
 
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/model_names.h"
-#include "models/group06/mtr3cmos02300kma_r2.h"
 #include "models/group06/mtr3cmos01310kmb.h"
+#include "models/group06/mtr3cmos02300kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
