@@ -410,6 +410,9 @@ typedef struct VsimConfig {
   uint16_t binGateRegister;
   uint16_t binCodeRegister;
   uint8_t binCodeRows[4];
+  /* With longTrailerBytes: the version from which the board sends the
+     short trailer (trailerBytes) again (0 = no such bound). */
+  uint16_t longTrailerBelowVersion;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

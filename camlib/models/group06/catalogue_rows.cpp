@@ -8,18 +8,24 @@
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
+#include "models/group06/mtr3cmos10300kpa.h"
+#include "models/group06/mtr3cmos10300kpa_r2.h"
 
 namespace vantrel {
 namespace {
 
 using namespace group06;
 
+// clang-format off
 constexpr Model kModels[] = {
     mtr3cmos04190kmar2::kEntry,
     mtr3cmos04190kmar3::kEntry,
     mtr3cmos04190kmb::kEntry,
     mtr3cmos04190kmc::kEntry,
+    mtr3cmos10300kpa::kEntry,
+    mtr3cmos10300kpar2::kEntry,
 };
+// clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
 
 }  // namespace
