@@ -107,6 +107,8 @@ Camera ListedWindow(uint16_t product, int64_t res, std::initializer_list<int64_t
   return c;
 }
 
+constexpr HRESULT kNotFunctioning = static_cast<HRESULT>(0x8007001F);  // a write the board refused
+
 const std::vector<Step> kSetUp = Join<Step>({Started(0), {SetSpeed(0)}});
 
 // clang-format off
@@ -174,6 +176,48 @@ const bool kAdded = AddCases({
       {kSecondUsb2, {Open(), Size(0), Speed(0)},
        {{"start-up", {Start(0)}, Settled(1300, {B(0x0A00, 0xFFFF), B(0xEE00, 1)}), Match::Ending}},
        Reader::SonyLists}}},
+    {kSuite, "Switches",
+     {// The first revision starts the sensor again in the still's mode.
+      {kFirst, Started(0),
+       {{"still", {StillResolution(2, 1, 0)},
+         {S(0x3033, 0x30), P(50), B(0x2000, 2), P(10), B(0x0200, 0), P(50), S(0x3000, 0x13)}, Match::Within}},
+       Reader::SonyLists},
+      // The second closes the gate, puts the sensor in standby and writes
+      // the mode: mode 2's full 2768 x 2072 window has HS = 528, HE = 528 +
+      // 2768 + 88 = 3384, VS = 352 / 4 = 88, VC = 736 / 4 = 184.
+      {kSecond, Started(0),
+       {{"still", {StillResolution(2, 1, 0)},
+         Join<Row>({{S(0x3000, 1), B(0xAA00, 0), B(0xAC00, 0), B(0x2000, 2)}, kModeFull,
+                    Window(528, 3384, 88, 184, 0x10, 2134, 2118, 0xFF), BoardWindow(2768, 2072, 6, 14)}),
+         Match::Within}},
+       Reader::SonyLists},
+      {kSecond, Started(0),
+       {{"still's end", {StillResolution(5, 1, 0)}, {{'U', 0, 0}, S(0x3000, 0), P(50), B(0x0A00, 0xFFFF)}, Match::Ending}},
+       Reader::SonyLists},
+      // Mode 5 halves on the board before its list on the second revision,
+      // after it on the first.
+      {kSecond, Started(0),
+       {{"still at mode 5", {StillResolution(5, 1, 0)},
+         {S(0x3000, 1), B(0xAA00, 2), B(0xAC00, 2), B(0x2000, 5), S(0x3004, 0)}, Match::Within}},
+       Reader::SonyLists},
+      {kFirst, Started(0),
+       {{"still at mode 5", {StillResolution(5, 1, 0)},
+         Join<Row>({kModeFull, {B(0xAA00, 2), B(0xAC00, 2), S(0x3034, 0)}}), Match::Within}},
+       Reader::SonyLists},
+      {kSecond, Started(0),
+       {{"software trigger", {TriggerMode(1)}, {I(0), P(10), B(0x0A00, 0), I(3), P(30), kFifoReset}, Match::Leading},
+        {"video", {TriggerMode(0)}, {B(0x0A00, 0xFFFF), P(20), kFifoReset}, Match::Leading}},
+       Reader::SonyLists}}},
+    {kSuite, "StartEnds",
+     {// A refused step of the board list ends the start with its failure.
+      {kFirst, {Open(), Size(0), FailWrites(0x0200, 1)},
+       {{"board list", {Returns(kNotFunctioning, Start(0))}, {B(0x2000, 0)}, Match::FromFirst}}, Reader::SonyLists},
+      // So does a refused gate on the second revision: no final write.
+      {kSecond, {Open(), Size(0), FailWrites(0x0A00, 1)},
+       {{"gate", {Returns(kNotFunctioning, Start(0))}, {B(0xEE00, 0)}, Match::Last}}, Reader::SonyLists},
+      // The window's and the mode's writes are not checked.
+      {kFirst, {Open(), Size(0), FailWrites(0xA200, 1)},
+       {{"window", {Start(0)}, Settled(300, {B(0xEE00, 1)}), Match::Ending}}, Reader::SonyLists}}},
     {kSuite, "Windows",
      {// Mode 5, the full 1852 x 1404: HS = 48, HE = 48 + 3704 + 88 = 3840,
       // VS = 0, VC = 0, Q1 = 2870, Q2 = 2854; the board 463, 1404, 3, 3.
