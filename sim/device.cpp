@@ -60,7 +60,9 @@ VsimConfig CropGeometry(const Device& d) {
   if (GpsAnswers(c.gpsWord)) c.trailerBytes = kGpsTrailerBytes;
   const uint16_t version = c.versionRegister ? c.versionWord : c.boardVersion;
   if (c.shortTailBelowVersion && version < c.shortTailBelowVersion) c.trailerBytes = kShortTailBytes;
-  if (c.longTrailerBytes && version >= c.longTrailerFromVersion) c.trailerBytes = c.longTrailerBytes;
+  if (c.longTrailerBytes && version >= c.longTrailerFromVersion &&
+      (!c.longTrailerBelowVersion || version < c.longTrailerBelowVersion))
+    c.trailerBytes = c.longTrailerBytes;
   if (c.trailerVersionTo && (version < c.trailerVersionFrom || version > c.trailerVersionTo))
     c.trailerBytes = c.trailerOutsideBytes;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;

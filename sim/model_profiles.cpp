@@ -68,6 +68,8 @@
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
 #include "models/group06/mtr3cmos05010kma.h"
+#include "models/group06/mtr3cmos10300kpa.h"
+#include "models/group06/mtr3cmos10300kpa_r2.h"
 #include "models/group07/mtr3cmos12290kma.h"
 
 namespace vsim {
@@ -455,6 +457,10 @@ class ModelProfile {
       c.longTrailerBytes = bytes;
     });
   }
+  // ... and the short trailer again from version word `version` on.
+  constexpr ModelProfile LongTrailerBelow(uint16_t version) const {
+    return With([&](VsimConfig& c) { c.longTrailerBelowVersion = version; });
+  }
   // Rows binned by the code in `code` (its low two bits) while `gate` is set.
   constexpr ModelProfile RowsBinnedByCode(uint16_t gate, uint16_t code, const uint8_t (&rows)[4]) const {
     return With([&](VsimConfig& c) {
@@ -716,6 +722,7 @@ class ModelProfile {
     out->commitRegister = c.commitRegister;
     out->longTrailerFromVersion = c.longTrailerFromVersion;
     out->longTrailerBytes = c.longTrailerBytes;
+    out->longTrailerBelowVersion = c.longTrailerBelowVersion;
     out->binGateRegister = c.binGateRegister;
     out->binCodeRegister = c.binCodeRegister;
     for (int i = 0; i < 4; ++i) out->binCodeRows[i] = c.binCodeRows[i];
@@ -1048,6 +1055,36 @@ constexpr ModelProfile TrainedBoard() {
           .Commits(tb::kCommit);
   return kBoard.binSkipCodes ? m.RowsBinnedByCode(tb::kBinned, tb::kReadout, kBinCodeRows)
                              : m.RowsBinnedByMode(tb::kBinned, kBinnedAtMode1);
+}
+
+// The uncooled colour 3704 x 2808 camera of chip 0x294A in board register
+// 0xFFFF, the version word in 0xFEFF (0x0300: a new board), sensor lists
+// by request 0xDB in the sensor's own registers, the crop at 0xA200 (units
+// of 4)/0xA400, 12-bit samples in 16 bits while 0x0200 = 1, 52 bytes after
+// each frame but the description's longer trailer on version words 0x0300
+// to 0x0FFF. The first revision's lines of 54 MHz in the sensor (0x3084,
+// the frame from 0x30A9, in thousands of lines while 0x300E/0x300F hold
+// the long-exposure count); the second's on the board (0x8000, the frame
+// in 0x4000/0x5000) behind its gate 0x0A00.
+constexpr uint16_t kListedNewBoard = 0x0300;
+template <const vantrel::modelrows::Model& kEntry, const vantrel::Sensor294aListDesc& kSensor>
+constexpr ModelProfile Sensor294aList() {
+  namespace s294 = vantrel::sensor294a;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  const ModelProfile m = ModelProfile(kRow.pid[0], kSecond.pid[0])
+                             .Endpoint(1)
+                             .Chip(VSIM_CHIP_BOARD, 0xFFFF, s294::kChipId)
+                             .Versions(56, 0)
+                             .VersionWord(s294::kVersionRegister, kListedNewBoard)
+                             .Sensor(4096, 2808, false, 12)
+                             .WideSamplesAt(0x0200)
+                             .Crop(0xA200, 0xA400, 4)
+                             .Trailer(s294::kOldTrailerBytes)
+                             .LongTrailerFrom(s294::kNewBoardFrom, kSensor.newTrailerBytes)
+                             .LongTrailerBelow(s294::kNewBoardTo + 1);
+  if (kSensor.boardTimed) return m.Timing(54000, 0x8000, 0x4000, 0x5000).Gate(0x0A00);
+  return m.SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E);
 }
 
 constexpr ModelProfile kProfiles[] = {
@@ -1563,6 +1600,8 @@ constexpr ModelProfile kProfiles[] = {
     // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.
     SonyBoard(0x132D, 0x132E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).Versions(0, 256).Sensor(1280, 1024, true, 16)
         .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4),
+    Sensor294aList<vantrel::group06::mtr3cmos10300kpa::kEntry, vantrel::group06::mtr3cmos10300kpa::kSensor>(),
+    Sensor294aList<vantrel::group06::mtr3cmos10300kpar2::kEntry, vantrel::group06::mtr3cmos10300kpar2::kSensor>(),
 };
 // clang-format on
 

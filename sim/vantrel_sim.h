@@ -423,6 +423,9 @@ typedef struct VsimConfig {
      register (VSIM_CHIP_BOARD) answer 0; a register read of the library is
      two transfers (0 = it answers at once). */
   uint16_t chipMissReads;
+  /* With longTrailerBytes: the version from which the board sends the
+     short trailer (trailerBytes) again (0 = no such bound). */
+  uint16_t longTrailerBelowVersion;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -33,10 +33,12 @@ constexpr ModelValues kModels[] = {
     {u"MTR3CMOS04190KMC", 0x12F4, 0x12F5, 0x887188059, 2, 0, 16},
 };
 // clang-format on
-static_assert(2 * std::size(kModels) <= kGroup06RowCount, "two rows per model");
+// The second-revision board's models come first.
+constexpr size_t kTrainedRows = 2 * std::size(kModels);
+static_assert(kTrainedRows <= kGroup06RowCount, "two rows per model");
 
 TEST(Group6Rows, EachModelsTwoRowsInSlotOrder) {
-  for (size_t i = 0; i < 2 * std::size(kModels); ++i) {
+  for (size_t i = 0; i < kTrainedRows; ++i) {
     const ModelValues& m = kModels[i / 2];
     const bool usb2 = i % 2 == 1;
     SCOPED_TRACE(testing::Message() << "row " << i + 1);
@@ -205,6 +207,65 @@ TEST(Group6Rows, Mono1280Rows) {
     EXPECT_EQ(s->resTable[1].height, 512u);
     EXPECT_EQ(s->resTable[1].fps, 30u);
   }
+  }
+}
+
+// The uncooled colour 3704 x 2808 camera's two board revisions, right
+// after them: one display name, the sheet's flags words, six readouts.
+struct ColourValues {
+  uint16_t pid, pid2;
+  uint64_t flag;
+  uint32_t widths[6];  // the full-frame readouts differ by revision
+  uint8_t fps[6];
+};
+constexpr ColourValues kColour[] = {
+    {0x1330, 0x1331, 0x81042449, {3704, 4096, 2760, 2048, 1360, 1852}, {30, 40, 34, 65, 85, 65}},
+    {0x13C1, 0x13C2, 0x830C2449, {3712, 4096, 2768, 2048, 1360, 1856}, {30, 30, 34, 40, 85, 65}},
+};
+constexpr uint32_t kColourHeights[6] = {2808, 2160, 2072, 1080, 720, 1404};
+
+TEST(Group6Rows, ColourCameraRowsOfBothRevisions) {
+  for (size_t i = 0; i < 2 * std::size(kColour); ++i) {
+    const ColourValues& m = kColour[i / 2];
+    const bool usb2 = i % 2 == 1;
+    SCOPED_TRACE(testing::Message() << "row " << i + 1);
+    const ModelSlot& s = Catalogue().slot(kBefore + kTrainedRows + i);
+    ASSERT_TRUE(s.used());
+    EXPECT_EQ(s.pid[0], usb2 ? m.pid2 : m.pid);
+    EXPECT_EQ(FindModelSlot(s.pid[0]), &s);
+    EXPECT_EQ(s.model.flag, usb2 ? (m.flag & ~uint64_t{0x40}) | 0x100 : m.flag);
+    EXPECT_EQ(std::u16string(s.model.name), usb2 ? u"MTR3CMOS10300KPA(USB2.0)" : u"MTR3CMOS10300KPA");
+    EXPECT_EQ(s.model.preview, 6u);
+    EXPECT_EQ(s.model.still, 6u);
+    EXPECT_EQ(s.defres, 0);
+    EXPECT_EQ(s.model.maxspeed, 2u);
+    EXPECT_EQ(s.defspeed, 2u);
+    EXPECT_EQ(s.model.xpixsz, 4.63f);
+    EXPECT_EQ(s.modeByteA, 1);
+    EXPECT_NE(s.curve, 0);
+    EXPECT_EQ(s.gainMin, 100);
+    EXPECT_EQ(s.gainMax, 16000);
+    EXPECT_EQ(s.expoMin, 100u);
+    EXPECT_EQ(s.expoMax, 15000000u);
+    EXPECT_EQ(s.expoDef, 10000u);
+    EXPECT_EQ(s.deftectarget, 100);
+    EXPECT_EQ(s.wbGain[0], 517u);
+    EXPECT_EQ(s.wbGain[1], 256u);
+    EXPECT_EQ(s.wbGain[2], 432u);
+    EXPECT_EQ(s.colorMatrix[0], 1.636122);
+    EXPECT_EQ(s.colorMatrix[8], 1.508398);
+    EXPECT_EQ(s.bitdepth, 12);
+    EXPECT_EQ(s.frameBytes, 23019520u);
+    EXPECT_EQ(s.blockSize, usb2 ? 0x40000u : 0x80000u);
+    ASSERT_NE(s.resTable, nullptr);
+    for (uint32_t r = 0; r < 6; ++r) {
+      EXPECT_EQ(s.resTable[r].width, m.widths[r]) << r;
+      EXPECT_EQ(s.resTable[r].height, kColourHeights[r]) << r;
+      EXPECT_EQ(s.resTable[r].fps, m.fps[r]) << r;
+    }
+  }
+  EXPECT_NE(std::string(Catalogue().slot(kBefore + kTrainedRows).internalName),
+            Catalogue().slot(kBefore + kTrainedRows + 2).internalName);
 }
 
 }  // namespace

@@ -120,7 +120,10 @@ struct Step {
 // bridge register of request 0x51, 'F' the frame format {width, height},
 // 'I' a legacy step, 'E' the legacy finish, 'T' a query of the stopped
 // stream, 'Q' a transfer of a register read).
-enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs, SonyCcd, Legacy2630 };
+// SonyLists: the sensor's registers written alone or in a Sony I2C list
+// (request 0xDB) as 'S', 'L' at each such list's end, 'B' a board register,
+// 'R' the FIFO reset, 'I' a legacy step.
+enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs, SonyCcd, Legacy2630, SonyLists };
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {

@@ -36,14 +36,6 @@ UsbModelConsts Consts() {
   return c;
 }
 
-// The settle time of a start on USB 2.0, by settle row (0: the first
-// readout, and on the 8176-column camera its second too; 1: the colour
-// cameras' second; 2 and 3 the binned ones) and speed, at high bit depth
-// and at 8 bits.
-constexpr uint16_t kSettleMs[4][3][2] = {{{1800, 1300}, {1300, 600}, {900, 500}},
-                                         {{1000, 600}, {900, 600}, {600, 300}},
-                                         {{700, 300}, {300, 300}, {300, 300}},
-                                         {{300, 300}, {300, 300}, {300, 300}}};
 constexpr uint16_t kSettleFastMs = 300;
 
 class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
@@ -245,7 +237,9 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     const uint8_t r = Resolution();
     if (r > 3) return kSettleFastMs;
     const uint8_t row = r == 1 && d_.everyRow ? 0 : r;
-    return kSettleMs[row][std::min<uint16_t>(Pl().speed, 2)][HighBitDepth() ? 0 : 1];
+    // Settle rows: the first readout (on the 8176-column camera its second
+    // too), the colour cameras' second, then the binned ones.
+    return s294::Usb2SettleMs(row, Pl().speed, HighBitDepth());
   }
 
   HRESULT InitSensor() {

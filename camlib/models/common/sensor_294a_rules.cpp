@@ -24,7 +24,17 @@ constexpr uint32_t kLines[2][3][4][2] = {
      {{1200, 2400}, {1320, 2640}, {720, 720}, {520, 520}}},
 };
 
+// By settle row and speed: {high bit depth, 8-bit}.
+constexpr uint16_t kSettleMs[4][3][2] = {{{1800, 1300}, {1300, 600}, {900, 500}},
+                                         {{1000, 600}, {900, 600}, {600, 300}},
+                                         {{700, 300}, {300, 300}, {300, 300}},
+                                         {{300, 300}, {300, 300}, {300, 300}}};
+
 }  // namespace
+
+uint16_t Usb2SettleMs(uint8_t row, uint16_t speed, bool highBitDepth) {
+  return kSettleMs[std::min<unsigned>(row, 3)][std::min<uint16_t>(speed, 2)][highBitDepth ? 0 : 1];
+}
 
 FrameBase FrameBaseOf(uint8_t res, uint16_t height, bool fullRows) {
   if (res >= 2) return {1200, 8};
@@ -33,7 +43,10 @@ FrameBase FrameBaseOf(uint8_t res, uint16_t height, bool fullRows) {
 }
 
 Exposure ExposureOf(uint32_t micros, int32_t line, uint32_t minLines, const FrameBase& f) {
-  const uint32_t lines = std::max(LinesHalfUp(micros, kLineClockMHz, line), minLines);
+  return ExposureOfLines(std::max(LinesHalfUp(micros, kLineClockMHz, line), minLines), f);
+}
+
+Exposure ExposureOfLines(uint32_t lines, const FrameBase& f) {
   // Past 16 bits of lines the sensor counts its frame in thousands of lines.
   if (lines > 0xFFFF) return {f.margin, lines / 1000, true};
   if (lines < f.base - f.margin) return {f.base - lines, f.base, false};
@@ -61,6 +74,17 @@ RowList<6> LaterShutterRows(uint32_t shutter) {
   rows.Add(Row(kHold, 1));
   rows.Add(Row(kShutter, shutter & 0xFF));
   rows.Add(Row(kShutter + 1, (shutter >> 8) & 0xFF));
+  rows.Add(Row(kHold, 0));
+  return rows;
+}
+
+RowList<6> HeldShutterRows(uint32_t shutter) {
+  RowList<6> rows;
+  rows.Add(Row(kHold, 1));
+  rows.Add(Row(kShutter, shutter & 0xFF));
+  rows.Add(Row(kShutter + 1, (shutter >> 8) & 0xFF));
+  rows.Add(Row(kLongPair, 0));
+  rows.Add(Row(kLongPair + 1, 0));
   rows.Add(Row(kHold, 0));
   return rows;
 }

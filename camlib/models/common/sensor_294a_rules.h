@@ -32,6 +32,8 @@ struct Exposure {
 };
 // `micros` at `line` clocks a line, at least `minLines` lines.
 Exposure ExposureOf(uint32_t micros, int32_t line, uint32_t minLines, const FrameBase& f);
+// The same for an exposure already counted in `lines`.
+Exposure ExposureOfLines(uint32_t lines, const FrameBase& f);
 // The exposure's nine rows inside the register hold.
 RowList<9> ExposureRows(const Exposure& e);
 
@@ -43,6 +45,9 @@ constexpr uint32_t kLaterLineClockMHz = 48;
 Exposure LaterExposureOf(uint32_t micros, int32_t line, uint8_t res, uint32_t height);
 // Its sensor rows: the long-exposure pair cleared, the shutter held.
 RowList<6> LaterShutterRows(uint32_t shutter);
+// The shutter held with the long-exposure pair cleared, for boards that
+// count the frame themselves.
+RowList<6> HeldShutterRows(uint32_t shutter);
 // The sensor's own line length on the later boards: fixed by sample width
 // but in the 2 x 2 binned readout, which takes the board's `line`.
 uint32_t LaterSensorLineOf(uint8_t res, bool highBitDepth, uint32_t line);
@@ -66,6 +71,11 @@ constexpr uint16_t kBlackLevelRegister = 0x3042;
 // `res` (0 to 3, above as 3), by link and sample width; `swapFirstTwo` for
 // the 8176-column camera, whose resolutions 0 and 1 take each other's.
 uint32_t LineOf(uint16_t level, uint8_t res, bool usb3, bool highBitDepth, bool swapFirstTwo);
+// The settle time of a start on USB 2.0 in ms: by settle row (0: the
+// full readout, 1: the 4096 x 2160 one, 2: the 2 x 2 binned one, 3: any
+// other), speed (above 2 as 2) and sample width.
+uint16_t Usb2SettleMs(uint8_t row, uint16_t speed, bool highBitDepth);
+
 // The line length's eight rows inside the register hold.
 RowList<8> LineRows(uint32_t line);
 

@@ -12,6 +12,8 @@
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
 #include "models/group06/mtr3cmos05010kma.h"
+#include "models/group06/mtr3cmos10300kpa.h"
+#include "models/group06/mtr3cmos10300kpa_r2.h"
 
 namespace vantrel {
 namespace {
@@ -24,6 +26,8 @@ constexpr Model kModels[] = {
     mtr3cmos04190kmar3::kEntry,
     mtr3cmos04190kmb::kEntry,
     mtr3cmos04190kmc::kEntry,
+    mtr3cmos10300kpa::kEntry,
+    mtr3cmos10300kpar2::kEntry,
     mtr3cmos02300kmar2::kEntry,
     e3cmos03540kpa::kEntry,
     mtr3cmos05010kma::kEntry,

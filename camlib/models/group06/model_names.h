@@ -27,4 +27,21 @@ inline constexpr trainedboard::LineExtras kExtrasLong = {
     {1000, 500, 100, 0},
     {{{9000, 7000, 5200, 3600}, {20000, 15000, 12000, 9000}}, {{3968, 1984, 992, 16}, {7936, 3968, 1984, 992}}}};
 
+// The uncooled colour 3704 x 2808 camera on both its board revisions: 8-bit
+// and 12-bit frames, the board's processor, a window in hardware.
+inline constexpr uint64_t k10300Row =
+    f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw8 | f::kRaw12 | f::kIsp | f::kDdrAny;
+inline constexpr ColourData kColour10300 = {
+    {517, 256, 432}, {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587, -0.559986, 1.508398}};
+constexpr Model Colour10300(const Model& m) {
+  return m.Speed(2, 2)
+      .PixelSize(4.63f)
+      .Mosaic(kRGGB)
+      .Curve()
+      .MaxGain(16000)
+      .Exposure(100, 15000000, 10000)
+      .Colour(kColour10300)
+      .SimulatorOnly();
+}
+
 }  // namespace vantrel::group06
