@@ -207,7 +207,6 @@ TEST(Group6Rows, Mono1280Rows) {
     EXPECT_EQ(s->resTable[1].height, 512u);
     EXPECT_EQ(s->resTable[1].fps, 30u);
   }
-  }
 }
 
 // The uncooled colour 3704 x 2808 camera's two board revisions, right
