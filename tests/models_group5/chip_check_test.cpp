@@ -25,8 +25,10 @@ TEST(CooledChipCheck, GivesUpAfterItsLimit) {
     const uint64_t before = vsim_clock_us();
     EXPECT_EQ(kChipTimeout, ChipCheck(cam.Dev(), check, "OpenUSB", false));
     const uint64_t tookMs = (vsim_clock_us() - before) / 1000;
-    // The last try starts at the limit at the latest, one pause after it.
-    EXPECT_GE(tookMs, c.wantMs);
+    // The last try starts at the limit at the latest, one pause after it;
+    // the limit is counted in whole milliseconds of the library's tick from
+    // the millisecond the check began in, so up to one less has passed.
+    EXPECT_GE(tookMs + 1, c.wantMs);
     EXPECT_LT(tookMs, c.wantMs + 2 * 30);
   }
 }

@@ -39,8 +39,10 @@ TEST(SonyCcdChipPoll, GivesUpAfterItsLimit) {
     EXPECT_EQ(c.want, PollChipId32(*ccd, c.poll, host::TickCountMs(), "InitSensor"));
     UpdateLogFlags(c.bare, 0);
     const uint64_t tookMs = (vsim_clock_us() - before) / 1000;
-    // The last try starts at the limit at the latest, one pause after it.
-    EXPECT_GE(tookMs, c.wantMs);
+    // The last try starts at the limit at the latest, one pause after it;
+    // the limit is counted in whole milliseconds of the library's tick from
+    // the millisecond the check began in, so up to one less has passed.
+    EXPECT_GE(tookMs + 1, c.wantMs);
     EXPECT_LT(tookMs, c.wantMs + 2 * 30);
   }
 }

@@ -151,7 +151,9 @@ TEST(SonyUsb3Open, GivesUpAfterTwoSeconds) {
   const BoardChipCheck check = ChipOpen(0xFFFF, 0x1111, IdRhythm::kReadAtOnce, OpenFollowUp::kNone, 0x2222);
   const uint64_t before = vsim_clock_us();
   EXPECT_EQ(kChipTimeout, ChipCheck(cam.Dev(), check, "OpenUSB", false));
-  EXPECT_GE((vsim_clock_us() - before) / 1000, 2000u);
+  // Counted in whole milliseconds of the library's tick from the millisecond
+  // the check began in: up to one less has passed.
+  EXPECT_GE((vsim_clock_us() - before) / 1000 + 1, 2000u);
 }
 
 }  // namespace
