@@ -9,6 +9,7 @@
 #include "models/group05/catalogue_rows.h"
 #include "models/group06/catalogue_rows.h"
 #include "models/group07/catalogue_rows.h"
+#include "models/group08/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -28,7 +29,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 5", RowsOf(kGroup05Rows)},
     {"group 6", RowsOf(kGroup06Rows)},
     {"group 7", RowsOf(kGroup07Rows)},
-    {"group 8", {}},
+    {"group 8", RowsOf(kGroup08Rows)},
     {"group 9", {}},
     {"group 10", {}},
     {"group 11", {}},

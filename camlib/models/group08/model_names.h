@@ -1,0 +1,11 @@
+// The names a model entry of group 8 is written with
+// (models/common/entry_names.h). Description data only.
+#pragma once
+
+#include "models/common/entry_names.h"
+
+namespace vantrel::group08 {
+
+using namespace entrynames;
+
+}  // namespace vantrel::group08
