@@ -71,6 +71,7 @@
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
 #include "models/group07/mtr3cmos12290kma.h"
+#include "models/group08/mtr3cmos15620kpa.h"
 
 namespace vsim {
 namespace {
@@ -1602,6 +1603,11 @@ constexpr ModelProfile kProfiles[] = {
         .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4),
     Sensor294aList<vantrel::group06::mtr3cmos10300kpa::kEntry, vantrel::group06::mtr3cmos10300kpa::kSensor>(),
     Sensor294aList<vantrel::group06::mtr3cmos10300kpar2::kEntry, vantrel::group06::mtr3cmos10300kpar2::kSensor>(),
+    // MTR3CMOS15620KPA: chip 0x1254 in board register 0xFFFF, the colour 3952 x 3952 sensor behind the
+    // bridge, a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 36 MHz; its gate 0x0A00 is
+    // a switch (1 open), not a count of frames.
+    SonyBoard(0x128D, 0x128E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1254).Sensor(3952, 3952, false, 12).Trailer(60)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
 };
 // clang-format on
 

@@ -195,6 +195,8 @@ TEST(SonyRules, GainCodeByRule) {
       {SonyGainRule::kFraction, 0, 0x8000},   // gain 0: the least code
       {SonyGainRule::kNegativeReciprocal, 200, static_cast<uint16_t>(-1024)},
       {SonyGainRule::kNegativeReciprocal, 0, static_cast<uint16_t>(-204800)},  // taken as 1
+      {SonyGainRule::kFrom4095, 100, 0},
+      {SonyGainRule::kFrom4095, 3000, 3959},  // 4095 - 136 (136.5 truncated)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.percent);

@@ -456,6 +456,7 @@ INSTANTIATE_TEST_SUITE_P(Group7, ModelsStream, ::testing::ValuesIn(kGroup7Models
 // Model group 8: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup8Models = {
+    {"MTR3CMOS15620KPA", 0x128D}, {"MTR3CMOS15620KPA_USB2", 0x128E},
 };
 // clang-format on
 

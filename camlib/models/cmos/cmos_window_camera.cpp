@@ -160,6 +160,9 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kChipCheck:
       case SonyStep::kRunInGate:
       case SonyStep::kFan:
+      case SonyStep::kCgRegister:
+      case SonyStep::kCgTable:
+      case SonyStep::kIspSetup:
         break;
     }
     return S_OK;

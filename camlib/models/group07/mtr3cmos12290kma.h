@@ -111,33 +111,25 @@ inline constexpr RegRow kGateClosed[] = {{reg::kGate, 0}};
 inline constexpr RegRow kStandby[] = {P(kPage2, 0x00, 0x01)};
 inline constexpr RegRow kStillStop[] = {{reg::kGate, 0}, Pause(10), {reg::kGate, 0}, P(kPage2, 0x00, 0x01)};
 
-constexpr RegProgram Board(ProgramEnd end, const RegRow* rows, uint16_t n) {
-  return {ProgramTarget::kBoard, end, rows, n};
-}
-template <size_t N>
-constexpr RegProgram Board(ProgramEnd end, const RegRow (&rows)[N]) {
-  return Board(end, rows, static_cast<uint16_t>(N));
-}
-
 inline constexpr SonyStepRow kStart[] = {
-    RunStep(Board(ProgramEnd::kEach, kPause30)),
-    RunStep(Board(ProgramEnd::kStops, kPll), StepEnd::kStops),
-    RunStep(Board(ProgramEnd::kStops, kSetup), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kEach, kPause30)),
+    RunStep(BoardRows(ProgramEnd::kStops, kPll), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kStops, kSetup), StepEnd::kStops),
     DoStep(SonyStep::kBitDepth),
-    RunStep(Board(ProgramEnd::kStops, kOutput), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kStops, kOutput), StepEnd::kStops),
     DoStep(SonyStep::kMode),
-    RunStep(Board(ProgramEnd::kEach, kRelaunch)),
-    RunStep(Board(ProgramEnd::kStops, kGateOpen), StepEnd::kResult),
+    RunStep(BoardRows(ProgramEnd::kEach, kRelaunch)),
+    RunStep(BoardRows(ProgramEnd::kStops, kGateOpen), StepEnd::kResult),
 };
 inline constexpr SonyStepRow kStop[] = {
-    RunStep(Board(ProgramEnd::kEach, kGateClosed)),
-    RunStep(Board(ProgramEnd::kStops, kStandby), StepEnd::kResult),
+    RunStep(BoardRows(ProgramEnd::kEach, kGateClosed)),
+    RunStep(BoardRows(ProgramEnd::kStops, kStandby), StepEnd::kResult),
 };
 inline constexpr SonyStepRow kStill[] = {
-    RunStep(Board(ProgramEnd::kEach, kStillStop)),
+    RunStep(BoardRows(ProgramEnd::kEach, kStillStop)),
     DoStep(SonyStep::kMode),
-    RunStep(Board(ProgramEnd::kEach, kRelaunch)),
-    RunStep(Board(ProgramEnd::kStops, kGateOpen), StepEnd::kResult),
+    RunStep(BoardRows(ProgramEnd::kEach, kRelaunch)),
+    RunStep(BoardRows(ProgramEnd::kStops, kGateOpen), StepEnd::kResult),
 };
 
 // The readout modes, then the mode's whole window; the later boards switch
@@ -147,7 +139,7 @@ inline constexpr RegRow kBinnedMode[] = {P(kPage2, 0x0D, 0x11), P(kPage5, 0x00, 
 inline constexpr RegRow kNewFullMode[] = {{reg::kBinMode, 0}, P(kPage2, 0x0D, 0x00), P(kPage5, 0x00, 0x03)};
 inline constexpr RegRow kNewBinnedMode[] = {{reg::kBinMode, 1}, P(kPage2, 0x0D, 0x11), P(kPage5, 0x00, 0x00)};
 template <const RegRow* rows, uint16_t n>
-inline constexpr SonyStepRow kMode[] = {RunStep(Board(ProgramEnd::kEach, rows, n)), DoStep(SonyStep::kWindow)};
+inline constexpr SonyStepRow kMode[] = {RunStep(BoardRows(ProgramEnd::kEach, rows, n)), DoStep(SonyStep::kWindow)};
 inline constexpr SonySteps kReadouts[] = {SonySteps(kMode<kFullMode, 2>), SonySteps(kMode<kBinnedMode, 2>)};
 inline constexpr SonySteps kNewReadouts[] = {SonySteps(kMode<kNewFullMode, 3>), SonySteps(kMode<kNewBinnedMode, 3>)};
 

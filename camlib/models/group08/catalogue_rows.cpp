@@ -2,11 +2,25 @@
 // time from one Model per camera, each followed by its USB 2.0 twin.
 #include "models/group08/catalogue_rows.h"
 
+#include "models/group08/model_names.h"
+#include "models/group08/mtr3cmos15620kpa.h"
+
 namespace vantrel {
+namespace {
 
-// The group's models arrive with their headers; until then it has no row.
-constexpr std::array<ModelSlot, kGroup08RowCount> kGroup08Rows{};
+using namespace group08;
 
-bool Group08SimulatorOnly(const char*) { return false; }
+// clang-format off
+constexpr Model kModels[] = {
+    mtr3cmos15620kpa::kEntry,
+};
+// clang-format on
+static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");
+
+}  // namespace
+
+constexpr std::array<ModelSlot, kGroup08RowCount> kGroup08Rows = modelrows::BuildRows<kGroup08RowCount>(kModels);
+
+bool Group08SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
 
 }  // namespace vantrel

@@ -103,12 +103,25 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return ReadSensorTemp(temperature, regs);
   }
 
+  // The conversion gain: the board's register, and the sensor's table at
+  // the resolutions that take one.
+  HRESULT SetCG(int32_t mode) override {  // 36
+    if (!s_->cg) return SonyBoard::SetCG(mode);
+    const auto value = static_cast<uint8_t>(mode & 0xFF);
+    bWriteReg(s_->cg->boardRegister, value);
+    if (CgTableHere()) Run(value ? s_->cg->on : s_->cg->off);
+    return S_OK;
+  }
+
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const uint8_t res = Resolution();
-    if (res >= 32 || !(s_->rowsOppositeAt >> res & 1)) return SonyBoard::WriteRoi(rect);
+    const bool opposite = res < 32 && (s_->rowsOppositeAt >> res & 1);
+    const bool fromRight = res < 32 && (s_->columnsFromRightAt >> res & 1);
+    if (!opposite && !fromRight) return SonyBoard::WriteRoi(rect);
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(s_->fullHeight - r.bottom));
+    const auto x = static_cast<uint16_t>(fromRight ? static_cast<int32_t>(RowWidth()) - r.right : r.left);
+    const auto y = static_cast<uint16_t>(opposite ? s_->fullHeight - r.bottom : r.top);
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top), x, y);
     return S_OK;
   }
 
@@ -213,8 +226,19 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         return RunInGate(step.value != 0);
       case SonyStep::kFan:
         return bWriteReg(sonyreg::kFan, Pl().fan ? 1 : 0);
+      case SonyStep::kCgRegister:
+        return s_->cg ? bWriteReg(s_->cg->boardRegister, Pl().GetCG() ? 1 : 0) : S_OK;
+      case SonyStep::kCgTable:
+        return CgTableHere() ? Run(Pl().GetCG() ? s_->cg->on : s_->cg->off) : S_OK;
+      case SonyStep::kIspSetup:
+        return IspSetup(static_cast<uint16_t>(step.value >> 16), static_cast<uint16_t>(step.value & 0xFFFF));
     }
     return S_OK;
+  }
+
+  bool CgTableHere() {
+    const uint8_t r = Resolution();
+    return s_->cg && r < 32 && (s_->cg->tableAt >> r & 1);
   }
 
   HRESULT Mode() {

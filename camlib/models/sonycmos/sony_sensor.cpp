@@ -68,6 +68,8 @@ uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent) {
     }
     case SonyGainRule::kNegativeReciprocal:
       return static_cast<uint16_t>(-204800 / (percent ? int32_t{percent} : 1));
+    case SonyGainRule::kFrom4095:
+      return static_cast<uint16_t>(4095 - 409500 / (percent ? int32_t{percent} : 1));
   }
   return 0;
 }

@@ -160,6 +160,7 @@ enum class SonyGainRule : uint8_t {
   kOffset,              // OffsetGainCode
   kFraction,            // (1 - 100 / (1.2 g)) x 2048, truncated, at least -32768, as 16 bits
   kNegativeReciprocal,  // -204800 / g (g at least 1), as 16 bits
+  kFrom4095,            // 4095 - 409500 / g (g at least 1)
 };
 
 // The black level to the code written.
@@ -228,6 +229,9 @@ enum class SonyStep : uint8_t {
   kGateUnlessTrigger,  // opened unless in trigger mode
   kRunInGate,          // RunInGate, failing writes ending it when `value` is 1
   kFan,                // the fan from the pipeline's setting
+  kCgRegister,         // the conversion gain's board register: 1 unless LCG
+  kCgTable,            // the conversion-gain table of the pipeline's setting where the resolution takes one
+  kIspSetup,           // the board processor: Bayer phase `value` >> 16, demosaic `value` & 0xFFFF
 };
 enum class StepEnd : uint8_t {
   kGoesOn,  // a failure is ignored
@@ -254,12 +258,30 @@ constexpr SonyStepRow RunAtStep(uint32_t resolutions, const RegProgram& at, cons
 constexpr SonyStepRow DoStep(SonyStep step, StepEnd end = StepEnd::kGoesOn, uint32_t value = 0) {
   return {step, end, {}, {}, value};
 }
+// A program of board rows (bridged sensor rows among them).
+constexpr RegProgram BoardRows(ProgramEnd end, const RegRow* rows, uint16_t n) {
+  return {ProgramTarget::kBoard, end, rows, n};
+}
+template <size_t N>
+constexpr RegProgram BoardRows(ProgramEnd end, const RegRow (&rows)[N]) {
+  return BoardRows(end, rows, static_cast<uint16_t>(N));
+}
+
 struct SonySteps {
   const SonyStepRow* rows = nullptr;
   uint8_t count = 0;
   constexpr SonySteps() = default;
   template <size_t N>
   constexpr SonySteps(const SonyStepRow (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)) {}
+};
+
+// The conversion gain of a sensor that takes it (family slot 36): the
+// board's register with the setting's low byte, and at the resolutions of
+// mask `tableAt` the sensor's table, off in LCG and on otherwise.
+struct SonyCg {
+  uint16_t boardRegister;
+  uint32_t tableAt;
+  RegProgram off, on;
 };
 
 struct SonySensor {
@@ -325,6 +347,10 @@ struct SonySensor {
   // Bit r: at resolution r the sensor's rows run opposite to the image's,
   // so a region's window starts fullHeight - bottom rows from the top.
   uint32_t rowsOppositeAt = 0;
+  const SonyCg* cg = nullptr;  // none: the family's conversion gain
+  // Bit r: at resolution r a region's window offset is counted in columns
+  // from the image's right edge (the row's width - right).
+  uint32_t columnsFromRightAt = 0;
 };
 
 // The rules the family camera reads a description by (pure, in
