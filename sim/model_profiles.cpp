@@ -71,6 +71,7 @@
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
 #include "models/group07/mtr3cmos12290kma.h"
+#include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos15620kpa.h"
 
 namespace vsim {
@@ -1608,6 +1609,11 @@ constexpr ModelProfile kProfiles[] = {
     // a switch (1 open), not a count of frames.
     SonyBoard(0x128D, 0x128E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1254).Sensor(3952, 3952, false, 12).Trailer(60)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
+    // MTR3CMOS12310KPA: chip 0x577B in board register 0xFFFF, the colour 4048 x 3040 sensor on the I2C
+    // master (it times the frame itself), a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400; the
+    // board's gate is only closed at a stop.
+    SonyBoard(0x132B, 0x132C).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x577B).Sensor(4048, 3040, false, 12).Trailer(60)
+        .Crop(0xA200, 0xA400, 4).Gate(0),
 };
 // clang-format on
 

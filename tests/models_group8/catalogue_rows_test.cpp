@@ -17,54 +17,97 @@ std::string Narrow(const char16_t* text) {
   return out;
 }
 
-TEST(Group8Rows, Mtr3cmos15620kpa) {
-  const struct {
+// One colour model's sheet: its two rows and what they share.
+struct Sheet {
+  struct {
     uint16_t pid;
     const char* name;
     uint64_t flag;  // as the sheet gives it (completion may add implied bits)
-  } rows[] = {
-      {0x128D, "MTR3CMOS15620KPA", 0x85042049},
-      {0x128E, "MTR3CMOS15620KPA(USB2.0)", 0x85042109},
-  };
-  const double matrix[9] = {1.827384,  -0.596987, -0.230398, -0.394419, 1.95182,
-                            -0.557401, 0.122981,  -0.70321,  1.580229};
-  const ResolutionRow res[3] = {{3952, 3952, 17, 1, 1}, {1976, 1976, 56, 2, 1}, {1316, 1316, 67, 3, 1}};
-  for (const auto& r : rows) {
+  } rows[2];
+  const char* internalName;
+  uint8_t maxSpeed, defSpeed, previews, stills;
+  float pixel;
+  uint8_t mosaic, defCg;
+  uint16_t gainMax;
+  uint32_t expoMin, expoMax, expoDef;
+  uint32_t wb[3];
+  double matrix[9];
+  ResolutionRow res[3];
+};
+
+void ExpectSheet(const Sheet& sheet) {
+  for (const auto& r : sheet.rows) {
     SCOPED_TRACE(r.name);
     const ModelSlot* s = FindModelSlot(r.pid);
     ASSERT_NE(nullptr, s);
     EXPECT_EQ(r.name, Narrow(s->model.name));
-    EXPECT_STREQ("mtr3cmos15620kpa", s->internalName);
+    EXPECT_STREQ(sheet.internalName, s->internalName);
     EXPECT_EQ(r.flag, s->model.flag & r.flag);
     EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
-    EXPECT_EQ(3u, s->model.maxspeed);
-    EXPECT_EQ(3u, s->defspeed);
-    EXPECT_EQ(3u, s->model.preview);
-    EXPECT_EQ(3u, s->model.still);
-    EXPECT_FLOAT_EQ(3.3f, s->model.xpixsz);
-    EXPECT_FLOAT_EQ(3.3f, s->model.ypixsz);
-    EXPECT_EQ(1u, s->modeByteA);  // RGGB
+    EXPECT_EQ(sheet.maxSpeed, s->model.maxspeed);
+    EXPECT_EQ(sheet.defSpeed, s->defspeed);
+    EXPECT_EQ(sheet.previews, s->model.preview);
+    EXPECT_EQ(sheet.stills, s->model.still);
+    EXPECT_FLOAT_EQ(sheet.pixel, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(sheet.pixel, s->model.ypixsz);
+    EXPECT_EQ(sheet.mosaic, s->modeByteA);
     EXPECT_EQ(1u, s->curve);
-    EXPECT_EQ(1u, s->defcg);  // HCG
+    EXPECT_EQ(sheet.defCg, s->defcg);
     EXPECT_EQ(100u, s->gainMin);
-    EXPECT_EQ(3000u, s->gainMax);
+    EXPECT_EQ(sheet.gainMax, s->gainMax);
     EXPECT_EQ(100u, s->gainDef);
-    EXPECT_EQ(100u, s->expoMin);
-    EXPECT_EQ(15000000u, s->expoMax);
-    EXPECT_EQ(50000u, s->expoDef);
-    EXPECT_EQ(455u, s->wbGain[0]);
-    EXPECT_EQ(256u, s->wbGain[1]);
-    EXPECT_EQ(464u, s->wbGain[2]);
-    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(matrix[i], s->colorMatrix[i]) << i;
+    EXPECT_EQ(sheet.expoMin, s->expoMin);
+    EXPECT_EQ(sheet.expoMax, s->expoMax);
+    EXPECT_EQ(sheet.expoDef, s->expoDef);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sheet.wb[i], s->wbGain[i]) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(sheet.matrix[i], s->colorMatrix[i]) << i;
     ASSERT_NE(nullptr, s->resTable);
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(res[i].width, s->resTable[i].width);
-      EXPECT_EQ(res[i].height, s->resTable[i].height);
-      EXPECT_EQ(res[i].fps, s->resTable[i].fps);
-      EXPECT_EQ(res[i].pitchNum, s->resTable[i].pitchNum);
+    for (int i = 0; i < sheet.previews && i < 3; ++i) {
+      EXPECT_EQ(sheet.res[i].width, s->resTable[i].width);
+      EXPECT_EQ(sheet.res[i].height, s->resTable[i].height);
+      EXPECT_EQ(sheet.res[i].fps, s->resTable[i].fps);
+      EXPECT_EQ(sheet.res[i].pitchNum, s->resTable[i].pitchNum);  // the bin factor
     }
   }
-  EXPECT_TRUE(Group08SimulatorOnly("mtr3cmos15620kpa"));
+  EXPECT_TRUE(Group08SimulatorOnly(sheet.internalName));
+}
+
+TEST(Group8Rows, Mtr3cmos15620kpa) {
+  ExpectSheet({{{0x128D, "MTR3CMOS15620KPA", 0x85042049}, {0x128E, "MTR3CMOS15620KPA(USB2.0)", 0x85042109}},
+               "mtr3cmos15620kpa",
+               3,
+               3,
+               3,
+               3,
+               3.3f,
+               1,  // RGGB
+               1,  // HCG
+               3000,
+               100,
+               15000000,
+               50000,
+               {455, 256, 464},
+               {1.827384, -0.596987, -0.230398, -0.394419, 1.95182, -0.557401, 0.122981, -0.70321, 1.580229},
+               {{3952, 3952, 17, 1, 1}, {1976, 1976, 56, 2, 1}, {1316, 1316, 67, 3, 1}}});
+}
+
+TEST(Group8Rows, Mtr3cmos12310kpa) {
+  ExpectSheet({{{0x132B, "MTR3CMOS12310KPA", 0x81042449}, {0x132C, "MTR3CMOS12310KPA(USB2.0)", 0x81042509}},
+               "mtr3cmos12310kpa",
+               2,
+               2,
+               3,
+               3,
+               1.55f,
+               1,  // RGGB
+               0,
+               5000,
+               244,
+               15000000,
+               10000,
+               {508, 256, 409},
+               {1.666768, 0.013143, -0.679911, -0.448046, 2.009899, -0.561853, -0.346213, -0.252238, 1.598451},
+               {{4048, 3040, 16, 1, 1}, {2024, 1520, 50, 2, 1}, {1012, 760, 100, 4, 1}}});
 }
 
 }  // namespace

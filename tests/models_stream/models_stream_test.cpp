@@ -457,6 +457,7 @@ INSTANTIATE_TEST_SUITE_P(Group7, ModelsStream, ::testing::ValuesIn(kGroup7Models
 // clang-format off
 const std::vector<ModelCase> kGroup8Models = {
     {"MTR3CMOS15620KPA", 0x128D}, {"MTR3CMOS15620KPA_USB2", 0x128E},
+    {"MTR3CMOS12310KPA", 0x132B}, {"MTR3CMOS12310KPA_USB2", 0x132C},
 };
 // clang-format on
 

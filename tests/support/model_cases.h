@@ -123,7 +123,20 @@ struct Step {
 // SonyLists: the sensor's registers written alone or in a Sony I2C list
 // (request 0xDB) as 'S', 'L' at each such list's end, 'B' a board register,
 // 'R' the FIFO reset, 'I' a legacy step.
-enum class Reader : uint8_t { Sony, Board, SonyPairs, Pairs, Lists, SonyMarkedPairs, SonyCcd, Legacy2630, SonyLists };
+// SonyListsAndPairs: the same with the board's pair lists (request 0xDA)
+// too, their registers as 'D' and 'L' at each list's end.
+enum class Reader : uint8_t {
+  Sony,
+  Board,
+  SonyPairs,
+  Pairs,
+  Lists,
+  SonyMarkedPairs,
+  SonyCcd,
+  Legacy2630,
+  SonyLists,
+  SonyListsAndPairs,
+};
 
 // How a check's rows meet the transcript.
 enum class Match : uint8_t {

@@ -297,14 +297,17 @@ std::vector<StampedRow> Legacy2630Writes(const CmosCamera& cam) {
   return out;
 }
 
-std::vector<StampedRow> SonyListWrites(const CmosCamera& cam) {
+// With `pairs`, the board's pair lists too: 'D' rows, then 'L'.
+std::vector<StampedRow> SonyListWrites(const CmosCamera& cam, bool pairs = false) {
   std::vector<StampedRow> out;
   for (const VsimRecord& r : cam.Records()) {
     if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x26 || r.request == 0xDB))
       out.push_back({{'S', r.index, r.value}, r.timeUs});
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B) out.push_back({{'B', r.index, r.value}, r.timeUs});
+    if (pairs && r.kind == VSIM_RECORD_REGISTER && r.request == 0xDA)
+      out.push_back({{'D', r.index, r.value}, r.timeUs});
     if (r.kind != VSIM_RECORD_CONTROL) continue;
-    if (r.request == 0xDB) out.push_back({{'L', 0, 0}, r.timeUs});
+    if (r.request == 0xDB || (pairs && r.request == 0xDA)) out.push_back({{'L', 0, 0}, r.timeUs});
     if (r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
     if (r.request == 0x01) out.push_back({{'I', 0, r.value}, r.timeUs});
   }
@@ -313,6 +316,7 @@ std::vector<StampedRow> SonyListWrites(const CmosCamera& cam) {
 
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
   if (reader == Reader::SonyLists) return SonyListWrites(cam);
+  if (reader == Reader::SonyListsAndPairs) return SonyListWrites(cam, true);
   if (reader == Reader::Legacy2630) return Legacy2630Writes(cam);
   if (reader == Reader::Pairs) return PairListWrites(cam);
   if (reader == Reader::Lists) return ListWrites(cam);

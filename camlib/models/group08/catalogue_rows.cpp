@@ -3,6 +3,7 @@
 #include "models/group08/catalogue_rows.h"
 
 #include "models/group08/model_names.h"
+#include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos15620kpa.h"
 
 namespace vantrel {
@@ -13,6 +14,7 @@ using namespace group08;
 // clang-format off
 constexpr Model kModels[] = {
     mtr3cmos15620kpa::kEntry,
+    mtr3cmos12310kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");
