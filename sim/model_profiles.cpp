@@ -1595,6 +1595,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14B2, 0x14B3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz),
+    // MTR3CMOS12290KMB: the same board and chip with a 4096 x 3000 sensor (2048 x 1500 and 1024 x 750
+    // binned or skipped).
+    SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
     // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
     // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.
