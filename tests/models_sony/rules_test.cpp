@@ -195,6 +195,13 @@ TEST(SonyRules, GainCodeByRule) {
       {SonyGainRule::kFraction, 0, 0x8000},   // gain 0: the least code
       {SonyGainRule::kNegativeReciprocal, 200, static_cast<uint16_t>(-1024)},
       {SonyGainRule::kNegativeReciprocal, 0, static_cast<uint16_t>(-204800)},  // taken as 1
+      // The reciprocal's fraction kept until the difference is truncated:
+      // 2048 - 682.67 = 1365.33 and 2048 - 136.53 = 1911.47, one below the
+      // truncated reciprocal's codes.
+      {SonyGainRule::kReciprocalExact, 300, 1365},
+      {SonyGainRule::kReciprocalExact, 1500, 1911},
+      {SonyGainRule::kReciprocalExact, 100, 0},
+      {SonyGainRule::kReciprocalExact, 0, static_cast<uint16_t>(2048 - 204800)},  // taken as 1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.percent);

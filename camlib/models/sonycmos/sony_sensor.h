@@ -160,6 +160,7 @@ enum class SonyGainRule : uint8_t {
   kOffset,              // OffsetGainCode
   kFraction,            // (1 - 100 / (1.2 g)) x 2048, truncated, at least -32768, as 16 bits
   kNegativeReciprocal,  // -204800 / g (g at least 1), as 16 bits
+  kReciprocalExact,     // trunc(2048 - 204800 / g) in floating point (g at least 1), as 16 bits
 };
 
 // The black level to the code written.
