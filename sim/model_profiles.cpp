@@ -1591,10 +1591,21 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1201, 0x1202).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
         .Sensor(4096, 3000, true, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
         .Timing(49400, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS20220KPA: chip 0x1252 (or 0x1200) in board register 0xFFFF, FPGA version word 0x0500 in
+    // 0xFEFF (60 bytes after each frame from 0x0500 to 0x0FFF, else 4), the colour 5200 x 3888 sensor
+    // behind the bridge, crop at 0xA200 (units of 4 on those boards)/0xA400, lines of 72 MHz.
+    SonyBoard(0x1233, 0x1234).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
+        .Sensor(5200, 3888, false, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(72000, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
     // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
     // trailer; I/O ticks at 50 MHz.
     SonyBoard(0x14B2, 0x14B3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
+    // MTR3CMOS12290KMB: the same board and chip with a 4096 x 3000 sensor (2048 x 1500 and 1024 x 750
+    // binned or skipped).
+    SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the

@@ -58,5 +58,93 @@ TEST(Group7Rows, EveryFieldOfEachRow) {
   EXPECT_FALSE(Group07SimulatorOnly("mtr3cmos12290kma"));
 }
 
+TEST(Group7Rows, Mtr3cmos12290kmbRows) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x14B6, "MTR3CMOS12290KMB", 0x45083082479},
+      {0x14B7, "MTR3CMOS12290KMB(USB2.0)", 0x45083082539},
+  };
+  const uint32_t sizes[3][3] = {{4096, 3000, 28}, {2048, 1500, 100}, {1024, 750, 100}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos12290kmb", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(9u, s->model.maxspeed);
+    EXPECT_EQ(9u, s->defspeed);
+    EXPECT_EQ(3u, s->model.still);
+    EXPECT_EQ(1u, s->defskip);
+    EXPECT_FLOAT_EQ(2.74f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(2.74f, s->model.ypixsz);
+    EXPECT_EQ(4u, s->modeByteA);  // monochrome
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(12u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(2000u, s->expoDef);
+    ASSERT_NE(nullptr, s->resTable);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(sizes[i][0], s->resTable[i].width);
+      EXPECT_EQ(sizes[i][1], s->resTable[i].height);
+      EXPECT_EQ(sizes[i][2], s->resTable[i].fps);
+    }
+  }
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos12290kmb"));
+}
+
+TEST(Group7Rows, Mtr3cmos20220kpaRows) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x1233, "MTR3CMOS20220KPA", 0x81002041},
+      {0x1234, "MTR3CMOS20220KPA(USB2.0)", 0x81002101},
+  };
+  const uint32_t sizes[3][4] = {{5200, 3888, 6, 1}, {2592, 1944, 15, 2}, {1728, 1296, 30, 3}};
+  const double matrix[9] = {1.926617,  -0.440986, -0.485631, -0.37096, 2.223381,
+                            -0.852421, -0.032924, -0.576148, 1.609072};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos20220kpa", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(0u, s->model.flag & 0x10);  // colour
+    EXPECT_EQ(2u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(3u, s->model.still);
+    EXPECT_FLOAT_EQ(1.2f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(1.2f, s->model.ypixsz);
+    EXPECT_EQ(3u, s->modeByteA);  // GRBG
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(1500u, s->gainMax);
+    EXPECT_EQ(100u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(50000u, s->expoDef);
+    EXPECT_EQ(460u, s->wbGain[0]);
+    EXPECT_EQ(256u, s->wbGain[1]);
+    EXPECT_EQ(398u, s->wbGain[2]);
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(matrix[i], s->colorMatrix[i]);
+    ASSERT_NE(nullptr, s->resTable);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(sizes[i][0], s->resTable[i].width);
+      EXPECT_EQ(sizes[i][1], s->resTable[i].height);
+      EXPECT_EQ(sizes[i][2], s->resTable[i].fps);
+      EXPECT_EQ(sizes[i][3], s->resTable[i].pitchNum);
+    }
+  }
+  EXPECT_FALSE(Group07SimulatorOnly("mtr3cmos20220kpa"));
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -197,6 +197,13 @@ TEST(SonyRules, GainCodeByRule) {
       {SonyGainRule::kNegativeReciprocal, 0, static_cast<uint16_t>(-204800)},  // taken as 1
       {SonyGainRule::kFrom4095, 100, 0},
       {SonyGainRule::kFrom4095, 3000, 3959},  // 4095 - 136 (136.5 truncated)
+      // The reciprocal's fraction kept until the difference is truncated:
+      // 2048 - 682.67 = 1365.33 and 2048 - 136.53 = 1911.47, one below the
+      // truncated reciprocal's codes.
+      {SonyGainRule::kReciprocalExact, 300, 1365},
+      {SonyGainRule::kReciprocalExact, 1500, 1911},
+      {SonyGainRule::kReciprocalExact, 100, 0},
+      {SonyGainRule::kReciprocalExact, 0, static_cast<uint16_t>(2048 - 204800)},  // taken as 1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.percent);

@@ -447,6 +447,8 @@ INSTANTIATE_TEST_SUITE_P(Group6, ModelsStream, ::testing::ValuesIn(kGroup6Models
 // clang-format off
 const std::vector<ModelCase> kGroup7Models = {
     {"MTR3CMOS12290KMA", 0x1201}, {"MTR3CMOS12290KMA_USB2", 0x1202},
+    {"MTR3CMOS12290KMB", 0x14B6}, {"MTR3CMOS12290KMB_USB2", 0x14B7},
+    {"MTR3CMOS20220KPA", 0x1233}, {"MTR3CMOS20220KPA_USB2", 0x1234},
 };
 // clang-format on
 

@@ -4,6 +4,8 @@
 
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos12290kma.h"
+#include "models/group07/mtr3cmos12290kmb.h"
+#include "models/group07/mtr3cmos20220kpa.h"
 
 namespace vantrel {
 namespace {
@@ -13,6 +15,8 @@ using namespace group07;
 // clang-format off
 constexpr Model kModels[] = {
     mtr3cmos12290kma::kEntry,
+    mtr3cmos12290kmb::kEntry,
+    mtr3cmos20220kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

@@ -70,6 +70,8 @@ uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent) {
       return static_cast<uint16_t>(-204800 / (percent ? int32_t{percent} : 1));
     case SonyGainRule::kFrom4095:
       return static_cast<uint16_t>(4095 - 409500 / (percent ? int32_t{percent} : 1));
+    case SonyGainRule::kReciprocalExact:
+      return static_cast<uint16_t>(static_cast<int32_t>(2048.0 - 204800.0 / (percent ? percent : 1)));
   }
   return 0;
 }

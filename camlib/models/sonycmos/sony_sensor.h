@@ -161,6 +161,7 @@ enum class SonyGainRule : uint8_t {
   kFraction,            // (1 - 100 / (1.2 g)) x 2048, truncated, at least -32768, as 16 bits
   kNegativeReciprocal,  // -204800 / g (g at least 1), as 16 bits
   kFrom4095,            // 4095 - 409500 / g (g at least 1)
+  kReciprocalExact,     // trunc(2048 - 204800 / g) in floating point (g at least 1), as 16 bits
 };
 
 // The black level to the code written.

@@ -1,0 +1,200 @@
+// The camera of MTR3CMOS12290KMB's design (mtr3cmos12290kmb_design.h),
+// compiled once, running a model's description. It is a class of its own on
+// the 74.25 MHz board's family camera because its three readout modes crop
+// by rules of their own (the 4 x 4 mode read as 2 x 2 of twice the window,
+// its board offsets written after the list, the skipped modes cropped by
+// the board alone), its exposure counts from a sensor delay of 4 or 8 lines
+// in trigger mode and its line length carries no timing pairs. The rest
+// (trigger, sequencer, frame memory, precise rate, start-up) is the board's.
+#include <algorithm>
+#include <cmath>
+
+#include "models/common/mtr3cmos12290kmb_design.h"
+#include "models/common/sensor_541a.h"
+#include "models/group02/io_board_7425.h"
+
+namespace vantrel {
+namespace iodesign {
+namespace {
+
+constexpr double kClockMHz = board7425::kClockMHz;
+
+// Out of standby, the readout started, the board's timing on and the stream.
+constexpr RegRow kStartList[] = {Sen(sensor541a::kStandby, 0x00),
+                                 Pause(10),
+                                 Sen(sensor541a::kStartHold, 0x00),
+                                 {reg::kTimingOn, 1},
+                                 {ioboard::kStream, 1}};
+
+class IoDesignCamera : public IoBoard7425Camera {
+ public:
+  IoDesignCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoDesignDesc& desc)
+      : IoBoard7425Camera(model, cfg, path, *desc.board, startUp_),
+        d_(desc),
+        startUp_{10, {desc.programs[0], desc.programs[1], desc.programs[2]}, Rows(kStartList), 0, true} {
+    this->shutter_ = 10;
+    this->readout_ = desc.board->fullWidth + desc.margin;
+  }
+
+  // The exposure counts from a fixed offset (3 us; in trigger mode the
+  // sensor's delay), kept below it; the readout is the window's width +
+  // the margin at full resolution (the width, as the board takes it).
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const bool reduced = Mode() != 0;
+    this->readout_ = reduced ? d_.reducedLines : this->width_ + d_.margin;
+    const uint32_t offset = Offset(time);
+    const uint32_t t = time - offset;
+    this->FrameAndShutter(board74::ExposureLines(t, this->line_, kClockMHz), d_.shortestShutter[reduced]);
+    return SendBulkRows(
+        *this, this->ExposureRows(board74::Ticks(t), board74::Ticks(offset) & 0xFFFF, ioboard::kFramePeriodHigh));
+  }
+
+  // 31 (the new setting stored): the reduced mode's readout code (and in
+  // the 4 x 4 mode the board's summing), then the region again.
+  HRESULT SetBinSkipMode(int32_t) override {
+    const uint8_t mode = Mode();
+    const RegRow code = Sen(sensor::kReadoutCode, Code());
+    if (mode == 1) {
+      SendBulkRows(*this, RowList<2>(RegRow{reg::kSmallestMode, 0}, code));
+    } else if (mode == 2) {
+      SendBulkRows(*this, RowList<3>(code, RegRow{reg::kSmallestMode, 1}, RegRow{reg::kSmallestGate, Gate()}));
+    }
+    this->RewriteRoi();
+    return S_OK;
+  }
+
+  // 38: the sensor's thermometer.
+  HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(*this, temperature); }
+
+  // 156: the rectangle (all zero: the whole mode); the sensor counts its
+  // columns from the right edge except where the board crops a skipped mode.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
+    const int32_t x = Skipped() ? r.left : static_cast<int32_t>(this->RowWidth()) - r.right;
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
+    Bandwidth(this->Pl().bandwidth, true);
+    return S_OK;
+  }
+
+  // ICam 196: into a still's mode the exposure is scaled by the pixels the
+  // modes add, so the still keeps the preview's brightness.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+    uint32_t t = this->Pl().CurExpoTime();
+    const uint8_t target = still_.Target(this->Resolution(), res, entering);
+    const bool skip = this->Pl().skip != 0;
+    if (entering) t = static_cast<uint32_t>(uint64_t{t} * BinFactor(Mode(), skip) / BinFactor(ModeOf(target), skip));
+    return this->SwitchMode(target, [&] {
+      SetExpoTime(t);
+      sensor541a::RunAfterModeChange(*this);
+    });
+  }
+
+ protected:
+  HRESULT SetSensorTrigger(uint8_t on) override { return SendBulkRows(*this, sensor541a::TriggerSwitchRows(on)); }
+
+  uint32_t SequencerTicks(uint32_t time) override { return board74::Ticks(time - Offset(time)); }
+
+  // The readout mode's list (its result not looked at), then the mode's
+  // whole window.
+  void SendMode() override {
+    const uint8_t mode = Mode();
+    RowList<kModeListRows> list(Sen(sensor::kReadoutCode, Code()));
+    for (uint8_t i = 0; i < d_.modeRowCount; ++i) {
+      const ModeRow& m = d_.modeRows[i];
+      list.Add(Sen(m.reg, mode ? m.reduced : m.full));
+    }
+    list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : uint16_t{mode}});
+    list.Add(RegRow{reg::kSmallestMode, mode == 2 ? uint16_t{1} : uint16_t{0}});
+    list.Add(RegRow{reg::kSmallestGate, mode == 2 ? Gate() : uint16_t{0}});
+    SendBulkRows(*this, list);
+    SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
+  }
+
+  // Where the sensor crops it reads the window of WindowColumns() x
+  // WindowRows() (in the 4 x 4 mode from twice the offsets); at full
+  // resolution the board's offsets go in the same list, binned after it;
+  // skipping, the board alone crops.
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    this->width_ = w;
+    this->height_ = h;
+    const uint8_t mode = Mode();
+    const RegRow width{reg::kCropWidth, static_cast<uint16_t>(w >> 2)}, height{reg::kCropHeight, h};
+    const CropOffsets& c = d_.crop;
+    if (Skipped()) {
+      SendBulkRows(*this, RowList<4>(Sen(sensor::kCrop, 0x00), Sen(sensor::kCropB, 0x00), width, height));
+      this->bWriteReg(reg::kCropLeft, static_cast<uint16_t>((x >> 2) + c.skippedLeft[mode - 1]));
+      this->bWriteReg(reg::kCropTop, static_cast<uint16_t>(y + c.skippedTop[mode - 1]));
+    } else {
+      const uint32_t g = mode == 2 ? 2 : 1, sx = g * x, sy = g * y;
+      const uint32_t cw = WindowColumns(mode, w), ch = WindowRows(mode, h);
+      RowList<13> rows(Sen(sensor::kCrop, 0x03), Sen(sensor::kWindowLeft, sx & 0xFF),
+                       Sen(sensor::kWindowLeft + 1, (sx >> 8) & 0x1F), Sen(sensor::kWindowTop, sy & 0xFF),
+                       Sen(sensor::kWindowTop + 1, (sy >> 8) & 0x1F), Sen(sensor::kWindowWidth, cw & 0xFF),
+                       Sen(sensor::kWindowWidth + 1, (cw >> 8) & 0x1F), Sen(sensor::kWindowHeight, ch & 0xFF),
+                       Sen(sensor::kWindowHeight + 1, (ch >> 8) & 0x1F), width, height);
+      if (mode == 0) {
+        rows.Add(RegRow{reg::kCropLeft, c.fullLeft});
+        rows.Add(RegRow{reg::kCropTop, c.fullTop});
+        SendBulkRows(*this, rows);
+      } else {
+        SendBulkRows(*this, rows);
+        this->bWriteReg(reg::kCropLeft, c.binnedLeft[mode - 1]);
+        this->bWriteReg(reg::kCropTop, c.binnedTop[mode - 1]);
+      }
+    }
+    this->SetDdrFrame(w, h);
+    Bandwidth(this->Pl().bandwidth, false);
+    this->DdrFlush();
+  }
+
+  // The shortest frame for the mode and window, the frame memory, then the
+  // line length at `percent` of the mode's full-speed line, held; with
+  // `apply` the precise rate is reached again.
+  HRESULT Bandwidth(uint32_t percent, bool apply) override {
+    const uint8_t mode = Mode();
+    const bool reduced = mode != 0, high = this->HighBitDepth();
+    this->minFrame_ = Skipped() ? d_.reducedLines : (mode == 2 ? 2 * this->height_ : this->height_) + d_.margin;
+    this->SetDdrFrame(this->width_, this->height_);
+    const IoBoard74Desc& b = *d_.board;
+    this->baseLine_ = this->Link() ? b.linkLine[high][reduced] : b.slowLine[reduced] * (high ? 2u : 1u);
+    const uint32_t line = this->line_ = this->LineAtBandwidth(this->baseLine_, percent);
+    const RowList<4> rows(this->Bracket(true), Sen(board74::sensor::kLineLength, line & 0xFF),
+                          Sen(board74::sensor::kLineLength + 1, (line >> 8) & 0xFF), this->Bracket(false));
+    const HRESULT hr = SendBulkRows(*this, rows);
+    if (hr < 0) return hr;
+    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
+    return S_OK;
+  }
+
+ private:
+  static constexpr size_t kModeListRows = 32;
+
+  static uint8_t ModeOf(uint32_t res) { return static_cast<uint8_t>(std::min<uint32_t>(res, 2)); }
+  uint8_t Mode() { return ModeOf(this->Resolution()); }
+  bool Skipped() { return Mode() != 0 && this->Pl().skip; }
+  uint8_t Code() { return Mode() == 0 ? d_.codes.full : Skipped() ? d_.codes.skipped : d_.codes.binned; }
+  uint16_t Gate() { return Skipped() ? uint16_t{0} : d_.smallestGate; }
+
+  // The exposure's offset, below the exposure: 3 us, or in trigger mode the
+  // sensor's delay of 4 lines (8 in the reduced modes) and a fixed part.
+  uint32_t Offset(uint32_t time) {
+    const uint32_t lines = Mode() ? 8 : 4;
+    return board7425::Below(
+        this->triggerMode ? static_cast<uint32_t>(std::trunc(this->line_ * lines / kClockMHz + d_.offsetUs)) : 3, time);
+  }
+
+  const IoDesignDesc& d_;
+  board7425::StartUp startUp_;
+  StillReturn still_;
+};
+
+}  // namespace
+}  // namespace iodesign
+
+ICam* NewIoDesignCamera(const IoDesignDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                        const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<iodesign::IoDesignCamera>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel

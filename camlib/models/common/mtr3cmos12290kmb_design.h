@@ -1,0 +1,148 @@
+// The design of MTR3CMOS12290KMB, which later cameras of chip 0x541A's line
+// on the 74.25 MHz I/O-line board take over: every sensor and timing group
+// one bulk list to the board, the exposure timed by the board in I/O ticks
+// beside the sensor's shutter and frame, the frame and the board's frame
+// period from the precise rate, three readout modes (full, 2 x 2 and 4 x 4,
+// each binned or skipped), software triggers with a burst count and a
+// sequencer. A model of this design is an IoDesignDesc and a catalogue
+// entry; its camera (IoDesignCamera, mtr3cmos12290kmb_design.cpp) is
+// compiled once. Description data and pure rules only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/board7425.h"
+#include "models/boards/io_board.h"
+#include "models/common/catalogue_model.h"
+#include "models/common/model_entry.h"
+#include "models/common/register_program.h"
+
+namespace vantrel {
+namespace iodesign {
+
+constexpr uint16_t kChipId = 0x541A;  // in the board's 0xFF00
+
+// The board's registers (bulk records and single writes).
+namespace reg {
+constexpr uint16_t kReadoutMode = 0x0400;  // 0 full, 1 the 2 x 2 mode, 3 the 4 x 4 mode
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kSmallestMode = 0x0D00;  // 1 in the 4 x 4 mode
+constexpr uint16_t kSmallestGate = 0x0E00;  // the 4 x 4 mode's summing on the board
+constexpr uint16_t kTimingOn = 0xEC32;
+}  // namespace reg
+
+// The sensor's registers behind the bridge.
+namespace sensor {
+constexpr uint16_t kReadoutCode = 0x023C;
+constexpr uint16_t kCrop = 0x0304, kCropB = 0x0305;
+constexpr uint16_t kWindowLeft = 0x0320, kWindowTop = 0x0322, kWindowWidth = 0x0324, kWindowHeight = 0x0326;
+}  // namespace sensor
+
+// A readout mode's sensor row after the readout code: its value at full
+// resolution and in the reduced modes.
+struct ModeRow {
+  uint16_t reg;
+  uint8_t full, reduced;
+};
+
+// The readout codes: full resolution, the reduced modes binning and
+// skipping.
+struct ReadoutCodes {
+  uint8_t full = 0x00, binned = 0x10, skipped = 0x08;
+};
+
+// The pixels a mode adds into one (1 in every mode when skipping): what a
+// still's exposure is scaled by to keep the preview's brightness.
+constexpr uint32_t BinFactor(uint8_t mode, bool skip) { return skip || mode == 0 ? 1 : mode == 1 ? 4 : 16; }
+
+// Where the board crops: its left (added to x / 4 where the board alone
+// crops) and top (added to y there), in the full mode, the binned 2 x 2 and
+// 4 x 4 modes and the skipped 2 x 2 and 4 x 4 modes.
+struct CropOffsets {
+  uint16_t fullLeft = 2, fullTop = 0x44;
+  uint16_t binnedLeft[2] = {2, 0}, binnedTop[2] = {0x22, 0x0F};
+  uint16_t skippedLeft[2] = {2, 0}, skippedTop[2] = {34, 15};
+};
+
+// The sensor's window height for an image of `h` rows: full resolution
+// (h + 47) in eights, 2 x 2 binned (h + 23) in eights, 4 x 4 binned read as
+// 2 x 2 of twice the rows, ((h + 8) x 2 + 7) in eights.
+constexpr uint32_t WindowRows(uint8_t mode, uint32_t h) {
+  return mode == 0 ? (h + 47) & 0xFFF8 : mode == 1 ? (h + 23) & 0xFFF8 : ((h + 8) * 2 + 7) & 0xFFF8;
+}
+// Its width: 16 more, or in the 4 x 4 mode (w + 8) x 2.
+constexpr uint32_t WindowColumns(uint8_t mode, uint32_t w) { return mode == 2 ? (w + 8) * 2 : w + 16; }
+
+// A model of the design: the board (clock, sizes, line bases by link, depth
+// and mode), the sensor's three start-up programs, the mode rows, the
+// shortest shutter and the readout lines by mode.
+struct IoDesignDesc {
+  const IoBoard74Desc* board;
+  RowTable programs[3];
+  const ModeRow* modeRows;
+  uint8_t modeRowCount;
+  ReadoutCodes codes = {};
+  CropOffsets crop = {};
+  uint32_t shortestShutter[2] = {22, 36};  // full, reduced
+  uint32_t reducedLines = 1620;            // the reduced modes' readout and their skipped shortest frame
+  uint32_t margin = 120;                   // rows beyond the window in the shortest frame and the full readout
+  uint16_t smallestGate = 4;               // 0x0E00 in the binned 4 x 4 mode
+  double offsetUs = 2.53;                  // beyond the sensor's 4 lines (8 reduced) of delay in trigger mode
+};
+
+// The board of a model of the design: `sensor` at `w` x `h`, line bases at
+// 100 % by [high bit depth][reduced] on a fast link and by [reduced] on
+// USB 2.0 (doubled at high bit depth); the shortest frame and readout before
+// the first window are the full width + the margin.
+constexpr IoBoard74Desc Board(const SonyIoSensor& sensor, uint16_t w, uint16_t h, const uint16_t (&link)[2][2],
+                              const uint16_t (&slow)[2], uint32_t margin = 120, uint32_t reducedLines = 1620) {
+  IoBoard74Desc d = {true,
+                     sensor,
+                     w,
+                     h,
+                     link[0][0],
+                     22,
+                     margin,
+                     reducedLines,
+                     margin,
+                     reducedLines,
+                     {{link[0][0], link[0][1]}, {link[1][0], link[1][1]}},
+                     {slow[0], slow[1]},
+                     0,
+                     0,
+                     0,
+                     0,
+                     {{0, 0}, {0, 0}},
+                     nullptr,
+                     0};
+  d.binning = false;
+  d.rowPackets = true;
+  d.firstMinFrame = w + margin;
+  d = board7425::Board(d);
+  d.pulseFailureReported = false;  // a burst's software pulse is sent, its result not looked at
+  return d;
+}
+
+// The sensor's side: chip 0x541A in 0xFF00 polled 100 ms apart, the version
+// word in 0xFE00; the hold at 02:34; windows on 16 x 4 pixels, at least
+// 256 x 32.
+constexpr SonyIoSensor Sensor(uint16_t chip = kChipId) {
+  SonyIoSensor s = board7425::Sensor(chip, 0x34);
+  s.roi = board74::Sensor(chip).roi;
+  return s;
+}
+
+}  // namespace iodesign
+
+using iodesign::IoDesignDesc;
+
+// The design's camera running `desc` (defined once, with the camera).
+ICam* NewIoDesignCamera(const IoDesignDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                        const CamModel* model);
+
+template <const IoDesignDesc& kDescription>
+constexpr auto IoDesignFactory = DescribedModel<NewIoDesignCamera, kDescription>;
+
+}  // namespace vantrel

@@ -1,0 +1,64 @@
+// MTR3CMOS12290KMB: the monochrome 4096 x 3000 sensor of 2.74 um pixels
+// (chip 0x541A) at 74.25 MHz on the I/O-line board with frame memory: full
+// resolution, 2 x 2 and 4 x 4, each binned or skipped (skipping by
+// default); the exposure timed by the board, a precise frame rate, software
+// triggers with a burst count and an exposure and gain sequencer. Its second
+// program is known only by its length and some rows: the camera runs
+// against the simulator only. Description data; the design and its camera
+// are common/mtr3cmos12290kmb_design.*.
+#pragma once
+
+#include <iterator>
+
+#include "models/common/mtr3cmos12290kmb_design.h"
+#include "models/group07/model_names.h"
+
+namespace vantrel::group07::mtr3cmos12290kmb {
+
+namespace f = modelflag;
+using iodesign::ModeRow;
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {4096, 3000, 28, 1, 1}, {2048, 1500, 100, 2, 1}, {1024, 750, 100, 4, 1}};
+
+inline constexpr RegRow kClocks[] = {
+    Sen(0x0214, 0xF0), Sen(0x0215, 0xD2), Sen(0x0216, 0x80), Sen(0x0218, 0x18), Sen(0x0219, 0x03),
+    Sen(0x021B, 0x2A), Sen(0x041C, 0x80), Sen(0x041D, 0x05), Sen(0x041E, 0x34), Sen(0x041F, 0x01),
+    Sen(0x0420, 0x80), Sen(0x0421, 0x05), Sen(0x0422, 0x34), Sen(0x0423, 0x01), Sen(0x0424, 0x80),
+    Sen(0x0425, 0x14), Sen(0x0426, 0xB0), Sen(0x0427, 0x90), Pause(10),
+};
+// 125 sensor records in ascending chip order; the 122 between these are
+// not known here.
+inline constexpr RegRow kSetUp[] = {Sen(0x0204, 0xA8), Sen(0x0205, 0x02), Unknown(122), Sen(0x1C34, 0x0A)};
+inline constexpr RegRow kOutputs[] = {
+    Sen(0x02DC, 0x00), Sen(0x0400, 0x15), Sen(0x0404, 0x02), Sen(0x042B, 0x06), Sen(0x043C, 0x19),
+    Sen(0x043D, 0x00), Sen(0x0600, 0x00), Sen(0x0630, 0x01), Sen(0x063C, 0xC0), Sen(0x0644, 0x01),
+    Sen(0x0702, 0x08), Sen(0x07B4, 0x10), Sen(0x07B5, 0x00), Sen(0x0B04, 0x00),
+};
+
+inline constexpr ModeRow kModeRows[] = {
+    {0x02D0, 0x20, 0x10}, {0x02D1, 0x10, 0x08}, {0x02D2, 0x20, 0x10}, {0x02D3, 0x10, 0x08},
+    {0x02E2, 0x04, 0x08}, {0x02E3, 0x12, 0x20}, {0x02E5, 0x02, 0x04}, {0x02E6, 0x08, 0x10},
+    {0x043E, 0x33, 0x2B}, {0x0721, 0x51, 0xA9}, {0x0722, 0xB1, 0xB0}, {0x0746, 0x54, 0x2A},
+};
+
+// Lines at 100 % by [16-bit][reduced] on USB 3 and by [reduced] on USB 2.0.
+inline constexpr uint16_t kLinkLines[2][2] = {{842, 454}, {1584, 750}};
+inline constexpr uint16_t kSlowLines[2] = {9132, 4404};
+inline constexpr IoBoard74Desc kBoard = iodesign::Board(iodesign::Sensor(), 4096, 3000, kLinkLines, kSlowLines);
+
+inline constexpr IoDesignDesc kCamera = {
+    &kBoard, {Rows(kClocks), Rows(kSetUp), Rows(kOutputs)}, kModeRows, std::size(kModeRows)};
+
+// clang-format off
+inline constexpr Model kEntry =
+    Model(u"MTR3CMOS12290KMB", "mtr3cmos12290kmb").Usb3(0x14B6, 0x14B7, u"MTR3CMOS12290KMB(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 |
+               f::kTriggerSoftware | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
+               f::kLensPorts)
+        .Speed(9, 9).Resolutions(kResolutions).Stills(3).PixelSize(2.74f).Skipping()
+        .Mosaic(kMono).MaxGain(5000).Exposure(12, 15000000, 2000)
+        .Factory(IoDesignFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group07::mtr3cmos12290kmb
