@@ -18,6 +18,10 @@
 
 namespace vantrel {
 
+// The hook gives the identifier up once more than 2000 ms have passed,
+// whatever the start-up's limit.
+inline constexpr uint32_t kWindowChipTimeoutMs = 2001;
+
 template <class Camera>
 class BridgeWindowCamera : public C2630UsbCamera<Camera> {
  public:
@@ -55,7 +59,9 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
     this->bLegacyInit(c2630req::kSetupStep);
     WriteChipProgram();
     uint16_t last = 0;
-    if (steps_.waitsForChip && !this->WaitForChipId(chip_, false, &last)) {
+    ChipIdWait wait = chip_;
+    wait.timeoutMs = kWindowChipTimeoutMs;
+    if (steps_.waitsForChip && !this->WaitForChipId(wait, false, &last)) {
       C2630::TraceChipTimeout(chip_, "WriteRoi", last);
       this->bLegacyInit(c2630req::kStreamStep);
       return S_OK;
