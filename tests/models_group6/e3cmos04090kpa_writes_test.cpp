@@ -97,22 +97,14 @@ Camera Speeds(uint16_t pid, std::initializer_list<std::pair<int64_t, uint16_t>> 
 // 320 + 24 = 884; V = 450: 6638 lines give S 3, F 6641. No identifier
 // wait; lists C and D, 5 ms, the window, the end of list E without its
 // pause, the gain (100: code 0), step 3.
-const Rows kWindowHook = Join<Row>({kStopped,
-                                    Format(480, 320),
-                                    ChipProgram(1),
-                                    kWake,
-                                    kClock,
-                                    kAnalogue,
-                                    kCommon,
-                                    kMode,
-                                    {{'P', 0, 5}},
-                                    SensorWindowRows({1332, 504, 338, 540, 338, 18, 100, 884}),
-                                    ChipWindow(12, 30, 480, 320),
-                                    Line(696),
-                                    Shutter(3, 6641),
-                                    kStandbyOff,
-                                    kGain100,
-                                    kStreamOn});
+// The hook's rows from the format of a w x h window to its lists and the
+// 5 ms after them.
+Rows HookLists(uint16_t w, uint16_t h) {
+  return Join<Row>({Format(w, h), ChipProgram(1), kWake, kClock, kAnalogue, kCommon, kMode, {{'P', 0, 5}}});
+}
+const Rows kWindowHook =
+    Join<Row>({kStopped, HookLists(480, 320), SensorWindowRows({1332, 504, 338, 540, 338, 18, 100, 884}),
+               ChipWindow(12, 30, 480, 320), Line(696), Shutter(3, 6641), kStandbyOff, kGain100, kStreamOn});
 
 Camera Window(std::vector<Step> steps, Rows rows, Match match = Match::Whole) {
   return {kPid, Started(3), {{"window", std::move(steps), std::move(rows), match}}, Reader::Legacy2630};
@@ -168,15 +160,7 @@ const bool kCases = AddCases({
          Window({FailWrites(0x3429, 100), WriteRoi(240, 100, 720, 420)}, kWindowHook),
          // All zeros: the whole 1344 x 760 at offset 0.
          Window({WriteRoi(0, 0, 0, 0)},
-                Join<Row>({Format(1344, 760),
-                           ChipProgram(1),
-                           kWake,
-                           kClock,
-                           kAnalogue,
-                           kCommon,
-                           kMode,
-                           {{'P', 0, 5}},
-                           SensorWindowRows({708, 1368, 778, 440, 778, 18, 100, 1224})}),
+                Join<Row>({HookLists(1344, 760), SensorWindowRows({708, 1368, 778, 440, 778, 18, 100, 1224})}),
                 Match::Within),
      }},
     {kSuite,
