@@ -1585,6 +1585,12 @@ constexpr ModelProfile kProfiles[] = {
     // trailer, the colour 2304 x 1536 8-bit sensor whose identifier's first byte (0xE2) reads from 0x3622.
     ModelProfile(0x1239, 0x123A).Revision(0x0002).Endpoint(1).Sensor(2304, 1536, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x3622, 0x00E2).Board2630(),
+    // E3CMOS04090KPA and E3CMOS05040KPA: the same board, sensors of 2688 x 1520 (identifier 0x0608 in
+    // 0x3429) and 2592 x 1944 (its first byte 0x38 in 0x302E), each reply's first byte the high one.
+    ModelProfile(0x149B, 0x149C).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x3429, 0x0806).Board2630(),
+    ModelProfile(0x12AD, 0x12AE).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x302E, 0x0038).Board2630(),
     // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines
     // of 49.4 MHz.

@@ -49,5 +49,38 @@ TEST(HalfLineRules, GainEdges) {
   }
 }
 
+// The shutter-count sensor's rule where the transcripts do not reach: a
+// line of 0 and the frame's most.
+TEST(ShutterFrameRules, ExposureEdges) {
+  const struct {
+    uint32_t micros;
+    double clock;
+    uint16_t line;
+    uint32_t base;
+    uint8_t margin;
+    uint32_t lines, shutter, frame;
+  } rows[] = {
+      {70000, 66.0, 0, 1650, 3, 1, 1649, 1650},               // no line: a count that is no number is 0, then 1
+      {4294967295u, 66.0, 1, 1650, 3, 1, 1649, 1650},         // past 32 bits counts as 0
+      {23831113, 66.0, 1500, 1650, 3, 1048569, 3, 1048572},   // 1048569.0 + 3 fits
+      {23831250, 49.5, 275, 4500, 17, 4289625, 17, 0xFFFFF},  // past 0xFFFFF the most
+      {1000, 49.5, 275, 4500, 17, 180, 4320, 4500},
+  };
+  for (const auto& r : rows) {
+    const ShutterExposure x = ShutterExposureOf(r.micros, r.clock, r.line, r.base, r.margin);
+    EXPECT_EQ(r.lines, x.lines) << r.micros;
+    EXPECT_EQ(r.shutter, x.shutter) << r.micros;
+    EXPECT_EQ(r.frame, x.frame) << r.micros;
+  }
+}
+
+TEST(ShutterFrameRules, GainCodes) {
+  // trunc(log10(g / 100) x 66.67), 16 bits.
+  const struct {
+    uint16_t percent, code;
+  } rows[] = {{100, 0}, {101, 0}, {112, 3}, {5000, 113}, {50, 0xFFEC}, {0, 0xFF7B}};
+  for (const auto& r : rows) EXPECT_EQ(r.code, ShutterGainCode(r.percent)) << r.percent;
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -267,5 +267,51 @@ TEST(Group6Rows, ColourCameraRowsOfBothRevisions) {
             Catalogue().slot(kBefore + kTrainedRows + 2).internalName);
 }
 
+// The bridge-chip cameras of the shutter and frame-length sensors: the
+// family's shared row values and each model's own, both rows.
+TEST(Group6Rows, ShutterFrameBridgeRows) {
+  const struct {
+    uint16_t pid;
+    const char16_t* name;
+    uint64_t flag;
+    uint32_t preview, width0, wbRed, wbBlue, expoMin, expoDef;
+    float pixel;
+  } kRows[] = {
+      {0x149B, u"E3CMOS04090KPA", 0x85000049, 4, 2688, 447, 447, 200, 70000, 2.9f},
+      {0x12AD, u"E3CMOS05040KPA", 0x81000049, 2, 2592, 480, 406, 50, 50000, 2.0f},
+  };
+  for (const auto& m : kRows) {
+    for (const bool usb2 : {false, true}) {
+      const uint16_t pid = static_cast<uint16_t>(m.pid + (usb2 ? 1 : 0));
+      SCOPED_TRACE(testing::Message() << "product " << pid);
+      const ModelSlot* s = FindModelSlot(pid);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? (m.flag & ~uint64_t{0x40}) | 0x100 : m.flag);
+      EXPECT_EQ(std::u16string(s->model.name), std::u16string(m.name) + (usb2 ? u"(USB2.0)" : u""));
+      EXPECT_EQ(s->bitdepth, 8);
+      EXPECT_EQ(s->model.preview, m.preview);
+      EXPECT_EQ(s->model.still, m.preview);
+      EXPECT_EQ(s->model.maxspeed, 2u);
+      EXPECT_EQ(s->defspeed, 2u);
+      EXPECT_EQ(s->model.ioctrol, 0u);
+      EXPECT_EQ(s->model.xpixsz, m.pixel);
+      EXPECT_EQ(s->defskip, 0);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, 5000);
+      EXPECT_EQ(s->gainDef, 100);
+      EXPECT_EQ(s->expoMin, m.expoMin);
+      EXPECT_EQ(s->expoMax, 2000000u);
+      EXPECT_EQ(s->expoDef, m.expoDef);
+      ASSERT_NE(s->resTable, nullptr);
+      EXPECT_EQ(s->resTable[0].width, m.width0);
+      EXPECT_EQ(s->curve, 1);
+      EXPECT_EQ(s->wbGain[0], m.wbRed);
+      EXPECT_EQ(s->wbGain[1], 256u);
+      EXPECT_EQ(s->wbGain[2], m.wbBlue);
+      EXPECT_EQ(s->blockSize, usb2 ? 262144u : 524288u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

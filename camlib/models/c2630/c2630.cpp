@@ -19,6 +19,7 @@ constexpr uint32_t kStepWaitMs[] = {20, 10, 150};  // after steps 2, 3 and 4
 constexpr uint32_t kFinishWaitMs = 150;
 constexpr uint32_t kBulkStopPolls = 100;
 constexpr uint32_t kBulkStopPollMs = 10;
+constexpr uint16_t kChipReadBytes = 3;
 
 }  // namespace
 
@@ -74,6 +75,30 @@ void C2630::bLegacyFini() {  // 151
     return;
   }
   WaitForBulkStop();
+}
+
+bool C2630::WaitForChipId(const ChipIdWait& w, bool startUp, uint16_t* last) {
+  const bool any = startUp && w.named && LogOn(kFlagBareOpen);
+  const IdPoll poll = {w.id, 0, w.timeoutMs, w.sleepBeforeMs, w.sleepAfterMissMs};
+  uint16_t good = 0;
+  const auto read = [&](uint16_t* value) {
+    uint8_t reply[kChipReadBytes] = {};
+    const bool ok = VenReq({kIn, GetRegReadRequest(), 0, w.reg}, reply, kChipReadBytes, nullptr, true) >= 0;
+    const uint16_t id = ok ? static_cast<uint16_t>(reply[0] << 8 | reply[1]) : 0;
+    if (ok) good = id;
+    *last = w.named ? good : id;
+    *value = any ? w.id : static_cast<uint16_t>(id & w.mask);
+    if (startUp && w.named && *value != w.id)
+      LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx", "InitSensor", id, w.id);
+  };
+  return PollForId(poll, read, nullptr);
+}
+
+void C2630::TraceChipTimeout(const ChipIdWait& w, const char* caller, uint16_t last) {
+  if (w.named)
+    LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", caller, last, w.id);
+  else
+    LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", caller, last);
 }
 
 void C2630::WaitForBulkStop() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "models/c2630/bridge_window_desc.h"
 #include "models/cmos/cmos.h"
 
 namespace vantrel {
@@ -18,6 +19,13 @@ class C2630 : public CCmos {
   HRESULT bWrite2630(uint16_t reg, uint16_t value);
   // 1 when the board's block stream has stopped.
   uint8_t bIsBulkStop();
+  // The identifier polled as `w` tells: true when it showed; `last` the
+  // identifier its time-out traces. Only a start-up's named wait traces its
+  // mismatches and takes any identifier under the global flag 0x80000.
+  bool WaitForChipId(const ChipIdWait& w, bool startUp, uint16_t* last);
+  // The time-out's trace, naming `caller` (and the expected identifier when
+  // the wait is named).
+  static void TraceChipTimeout(const ChipIdWait& w, const char* caller, uint16_t last);
 
   HRESULT NormalizeRoi(RECT* rect) override;  // 25
   HRESULT SetRealtime(bool on) override;      // 50

@@ -57,10 +57,14 @@ constexpr uint32_t kFrameHalfLines = 3194;
 constexpr uint16_t kFrameLines = 1600, kFrameMargin = 6;
 constexpr double kTicksPerHalfLineMicro = 240.0;
 
-uint32_t HalfLines(uint32_t micros, uint16_t line) {
-  const double n = std::trunc(micros * kTicksPerHalfLineMicro / line + 0.5);
+// `micros` in lines of `line` ticks, `ticksPerMicro` a microsecond,
+// rounded; a count past 32 bits is 0.
+uint32_t RoundedLines(uint32_t micros, double ticksPerMicro, uint16_t line) {
+  const double n = std::trunc(micros * ticksPerMicro / line + 0.5);
   return n >= 0 && n <= 4294967295.0 ? static_cast<uint32_t>(n) : 0;
 }
+
+uint32_t HalfLines(uint32_t micros, uint16_t line) { return RoundedLines(micros, kTicksPerHalfLineMicro, line); }
 
 struct CoarseStep {
   uint16_t below;  // the first percent past the step
@@ -94,6 +98,32 @@ CoarseFineGain CoarseFineGainOf(uint16_t percent) {
   for (const CoarseStep& s : kCoarseSteps)
     if (g < s.below) return {s.coarse, static_cast<uint16_t>(kFineOne + (g - s.from) * 100 / s.span)};
   return {kMostGain, kMostGain};
+}
+
+namespace {
+
+constexpr uint32_t kMostFrame = 0xFFFFF;
+constexpr double kGainStepsPerDecade = 66.666666666666667;  // 20 dB / 0.3 dB
+
+}  // namespace
+
+ShutterExposure ShutterExposureOf(uint32_t micros, double clockMHz, uint16_t line, uint32_t base, uint8_t margin) {
+  ShutterExposure x{};
+  x.lines = std::max<uint32_t>(RoundedLines(micros, clockMHz, line), 1);
+  if (x.lines + uint64_t{margin} < base) {
+    x.frame = base;
+    x.shutter = base - x.lines;
+  } else {
+    x.shutter = margin;
+    x.frame = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{x.lines} + margin, kMostFrame));
+  }
+  return x;
+}
+
+uint16_t ShutterGainCode(uint16_t percent) {
+  // A zero counts as 1 %, which has a logarithm.
+  const double code = std::trunc(std::log10(std::max<uint16_t>(percent, 1) * 0.01) * kGainStepsPerDecade);
+  return static_cast<uint16_t>(static_cast<int32_t>(code));
 }
 
 }  // namespace vantrel

@@ -48,4 +48,17 @@ struct CoarseFineGain {
 };
 CoarseFineGain CoarseFineGainOf(uint16_t percent);
 
+// A sensor whose shutter counts back from the frame's end: `micros` in
+// lines of `line` ticks of `clockMHz` (rounded; 1 at least, a count past
+// 32 bits as 0); below `base` - `margin` lines the frame keeps its base
+// length and the shutter is the rest of it, else the shutter is the margin
+// and the frame grows to hold the exposure, to 0xFFFFF at most.
+struct ShutterExposure {
+  uint32_t lines, shutter, frame;
+};
+ShutterExposure ShutterExposureOf(uint32_t micros, double clockMHz, uint16_t line, uint32_t base, uint8_t margin);
+
+// `percent` in the same sensor's gain steps of 0.3 dB (100 is 0).
+uint16_t ShutterGainCode(uint16_t percent);
+
 }  // namespace vantrel

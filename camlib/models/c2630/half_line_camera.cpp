@@ -32,7 +32,6 @@ using c2630req::kStreamStep;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-constexpr uint16_t kChipReadBytes = 3;
 // The identifier is given up once more than 2000 ms have passed (the poll
 // ends at its time-out or later).
 constexpr uint32_t kChipTimeoutMs = 2001;
@@ -96,8 +95,8 @@ class HalfLineCamera : public C2630UsbCamera<HalfLineCamera> {
     bLegacyInit(kSetupStep);
     WriteChipProgram();
     uint16_t last = 0;
-    if (!WaitForChip(&last)) {
-      LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", "StillSwitch", last);
+    if (!WaitForChipId(Chip(), false, &last)) {
+      TraceChipTimeout(Chip(), "StillSwitch", last);
       return bLegacyInit(kStreamStep);
     }
     RunProgram(*this, Program(T::kSensor, E::kQuiet, s_.startup));
@@ -162,19 +161,10 @@ class HalfLineCamera : public C2630UsbCamera<HalfLineCamera> {
     WriteWindow(w, h);
   }
 
-  // The identifier register (its first reply byte the high byte) until the
-  // high byte is the expected one, for up to 2 s; `last` the identifier of
-  // the last read (0 when it failed).
-  bool WaitForChip(uint16_t* last) {
-    const IdPoll poll = {s_.chipIdHigh, 0, kChipTimeoutMs, s_.chipPollMs, 0};
-    const auto read = [&](uint16_t* high) {
-      uint8_t reply[kChipReadBytes] = {};
-      const bool ok =
-          VenReq({kIn, GetRegReadRequest(), 0, s_.chipIdRegister}, reply, kChipReadBytes, nullptr, true) >= 0;
-      *last = ok ? static_cast<uint16_t>(reply[0] << 8 | reply[1]) : 0;
-      *high = static_cast<uint16_t>(*last >> 8);
-    };
-    return PollForId(poll, read, nullptr);
+  // The identifier's high byte from its register, for up to 2 s.
+  ChipIdWait Chip() const {
+    return {
+        s_.chipIdRegister, static_cast<uint16_t>(s_.chipIdHigh << 8), 0xFF00, s_.chipPollMs, 0, kChipTimeoutMs, false};
   }
 
   HRESULT InitSensor() {
@@ -182,8 +172,8 @@ class HalfLineCamera : public C2630UsbCamera<HalfLineCamera> {
     HRESULT hr = Set2630Format(size.w, size.h);
     if (hr < 0 || (hr = bLegacyInit(kSetupStep)) < 0 || (hr = WriteChipProgram()) < 0) return hr;
     uint16_t last = 0;
-    if (!WaitForChip(&last)) {
-      LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", "InitSensor", last);
+    if (!WaitForChipId(Chip(), true, &last)) {
+      TraceChipTimeout(Chip(), "InitSensor", last);
       return kChipIdTimeout;
     }
     if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, s_.startup))) < 0) return hr;

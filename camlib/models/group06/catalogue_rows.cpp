@@ -4,6 +4,8 @@
 #include "models/group06/catalogue_rows.h"
 
 #include "models/group06/e3cmos03540kpa.h"
+#include "models/group06/e3cmos04090kpa.h"
+#include "models/group06/e3cmos05040kpa.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
@@ -32,6 +34,8 @@ constexpr Model kModels[] = {
     e3cmos03540kpa::kEntry,
     mtr3cmos05010kma::kEntry,
     mtr3cmos01310kmb::kEntry,
+    e3cmos04090kpa::kEntry,
+    e3cmos05040kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

@@ -1,0 +1,140 @@
+// The bridge-chip camera of the C2630 family whose sensor counts its
+// shutter back from the frame's end (shutter_frame_sensor.h): the plain
+// open; at each start-up the format, the 2630 chip's program, the
+// identifier, the sensor's lists and the window; exposure as shutter and
+// frame length, gain in 0.3 dB codes, line length by speed, conversion
+// gain where it has one; the window hook, region rule and still switch of
+// the family's windowed cameras. Compiled once; a model is its
+// description.
+#include <algorithm>
+#include <cstdint>
+
+#include "device/catalogue.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/c2630/bridge2630_sensor.h"
+#include "models/c2630/bridge_window_camera.h"
+#include "models/c2630/c2630_requests.h"
+#include "models/c2630/c2630_rules.h"
+#include "models/c2630/shutter_frame_sensor.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+namespace ss = sensorshutter;
+namespace ch = chip2630;
+using c2630req::kSetupStep;
+using T = ProgramTarget;
+using E = ProgramEnd;
+
+constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
+
+class ShutterFrameCamera : public BridgeWindowCamera<ShutterFrameCamera> {
+ public:
+  ShutterFrameCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const ShutterFrameSensor& s)
+      : BridgeWindowCamera(model, cfg, path, s.window, s.chip), s_(s), line_(s.initialLine), height_(s.initialHeight) {}
+
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    const ShutterFrame& fr = Res().frame;
+    const ShutterExposure x =
+        ShutterExposureOf(micros, s_.clockMHz, line_, fr.heightScale * uint32_t{height_} + fr.base, fr.margin);
+    const RowList rows(RegRow{ss::kHold, 1}, Wide(ss::kShutter, x.shutter, 3), Wide(ss::kFrameLength, x.frame, 3, 0x0F),
+                       RegRow{ss::kHold, 0});
+    return Sensor(rows);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const RowList rows(RegRow{ss::kHold, 1}, Wide(ss::kGain, ShutterGainCode(gain), 2, 0x07), RegRow{ss::kHold, 0});
+    return Sensor(rows);
+  }
+
+  // The line is written and kept for the exposure that follows.
+  HRESULT SetSpeed(uint16_t speed) override {  // 16
+    const bool fast = Cam::model && (Cam::model->flag & kFastLink) != 0;
+    line_ = Res().line[fast ? 0 : 1][std::min<uint16_t>(speed, 2)];
+    const RowList rows(RegRow{ss::kHold, 1}, Wide(ss::kLineLength, line_, 2), RegRow{ss::kHold, 0});
+    return Sensor(rows);
+  }
+  using PlBase::SetSpeed;
+
+  HRESULT SetCG(int32_t mode) override {  // 36
+    if (!s_.conversionGain) return E_NOTIMPL;
+    return bWriteSensor(ss::kConversionGain, (mode & 0xFF) ? 1 : 0);
+  }
+
+ private:
+  const ShutterResolution& Res() const {
+    return s_.res[std::min<uint8_t>(PlBase::resolution, static_cast<uint8_t>(s_.resolutionCount - 1))];
+  }
+  template <size_t N>
+  HRESULT Sensor(const RowList<N>& rows) {
+    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+  }
+  HRESULT Sensor(const RowTable& rows, E end = E::kStops) { return RunProgram(*this, Program(T::kSensor, end, rows)); }
+
+  HRESULT WriteChipProgram() override { return WriteBridge(Program(T::kBoard, E::kStops, s_.chipProgram)); }
+
+  void WriteWindowLists() override {
+    Sensor(s_.wake, E::kEach);
+    Sensor(s_.clock, E::kQuiet);
+    Sensor(s_.analogue, E::kQuiet);
+    if (Sensor(s_.common) >= 0 || !s_.windowJoinsLists) Sensor(Res().mode, E::kQuiet);
+    if (s_.windowPauseMs) host::SleepMs(s_.windowPauseMs);
+  }
+
+  void WriteWindowClosing() override { Sensor(s_.windowClosing, E::kQuiet); }
+
+  // The sensor's window (where the resolution has one) and the chip's,
+  // then the speed and the exposure again for the new height.
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    height_ = h;
+    const ShutterWindow& sw = Res().window;
+    if (sw.sensor) {
+      const uint32_t ys = uint32_t{sw.rowScale} * y + sw.row;
+      const uint32_t end = std::min<uint32_t>(ys + uint32_t{sw.rowScale} * h + sw.endMargin, sw.endMost);
+      const bool shielded = ys >= sw.shieldFrom;
+      const RowList rows(Wide(ss::kColumn, uint32_t{x} + sw.column, 2), Wide(ss::kWidth, w + ss::kWidthMargin, 2),
+                         Wide(ss::kHeightRows, uint32_t{h} + sw.heightMargin, 2), Wide(ss::kRow, ys, 2),
+                         Wide(ss::kRows, uint32_t{sw.rowScale} * h + sw.rowsMargin, 2),
+                         Wide(ss::kShieldP, shielded ? ss::kShieldPValue : 0, 2),
+                         Wide(ss::kShieldQ, shielded ? ss::kShieldQValue : 0, 2), Wide(ss::kEnd, end, 2));
+      RunProgram(*this, Program(T::kSensor, E::kQuiet, rows));
+    }
+    const uint32_t cx = sw.chipX + (sw.chipFollows ? x : 0), cy = sw.chipY + (sw.chipFollows ? y : 0);
+    const RowList chip(RegRow{ch::kWindowMode, ch::kWindowModeValue}, Wide(ch::kXStart, cx, 2),
+                       Wide(ch::kYStart, cy, 2), Wide(ch::kWidth, w, 2), Wide(ch::kHeight, h, 2));
+    WriteBridge(Program(T::kBoard, E::kQuiet, chip));
+    PlBase::SetSpeed(PlBase::speed, true);
+  }
+
+  // The format, the set-up step, the chip's program, the identifier, the
+  // sensor woken and programmed, the window, the closing list whose result
+  // is the start-up's.
+  HRESULT InitSensor() override {
+    const ResolutionRow* row = Row();
+    const uint16_t w = static_cast<uint16_t>(row ? row->width : 0), h = static_cast<uint16_t>(row ? row->height : 0);
+    HRESULT hr = Set2630Format(w, h);
+    if (hr < 0 || (hr = bLegacyInit(kSetupStep)) < 0 || (hr = WriteChipProgram()) < 0) return hr;
+    if (!CheckChip()) return kChipIdTimeout;
+    if ((hr = Sensor(s_.wake, s_.wakeChecked ? E::kStops : E::kEach)) < 0) return hr;
+    for (const RowTable* t : {&s_.clock, &s_.analogue, &s_.common})
+      if ((hr = Sensor(*t)) < 0) return hr;
+    Sensor(Res().mode, E::kQuiet);
+    SetWindow(w, h, 0, 0);
+    return Sensor(s_.closing);
+  }
+
+  const ShutterFrameSensor& s_;
+  uint16_t line_;    // the line length of the speed, in sensor clocks
+  uint16_t height_;  // the window's height, in rows
+};
+
+}  // namespace
+
+ICam* NewShutterFrameCamera(const ShutterFrameSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                            const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<ShutterFrameCamera>>(path, std::move(cfg), model, sensor);
+}
+
+}  // namespace vantrel
