@@ -3,6 +3,7 @@
 // names the factory of its model's camera object.
 #include "models/group06/catalogue_rows.h"
 
+#include "models/group06/atr3cmos45920kmb.h"
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
@@ -32,6 +33,7 @@ constexpr Model kModels[] = {
     e3cmos03540kpa::kEntry,
     mtr3cmos05010kma::kEntry,
     mtr3cmos01310kmb::kEntry,
+    atr3cmos45920kmb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
