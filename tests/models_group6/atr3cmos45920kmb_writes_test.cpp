@@ -236,6 +236,9 @@ const bool kAdded = AddCases({
         {"caps", {Caps(0x30020043)}, {}},
         {"version word", {ReadFpgaVersion(0x0100)}, {}}},
        Reader::SonyPairs},
+      // The full modes switch the conversion gain too.
+      {kPid, {Open(), Size(2)}, {{"conversion gain in a full mode", {ConversionGain(0)}, {S(0x3092, 0)}}},
+       Reader::SonyPairs},
       // Above 8 bits the level's quarter: 200 -> 50, 1023 -> 255.
       {kPid, {Open(), Size(7), Option(NX_OPTION_PIXEL_FORMAT, k12), Start(7)},
        {{"black level 200", {BlackLevel(200)}, {S(0x3042, 50)}},
@@ -272,6 +275,9 @@ const bool kAdded = AddCases({
                     {B(0xEC00, 1), B(0xEC03, 3)}, kFlush, {Z(0), P(10)}})},
         {"external", {TriggerParam(0), TriggerMode(2)},
          Join<Row>({{Z(1), P(10)}, kGateClosed, {B(0xEC29, 0)}, kFlush, {P(50), Z(0), P(10)}})},
+        // Software triggers mixed into the external ones.
+        {"external mixed", {TriggerParam(1), TriggerMode(2)},
+         Join<Row>({{Z(1), P(10)}, kGateClosed, {B(0xEC29, 1)}, kFlush, {P(50), Z(0), P(10)}})},
         {"video", {TriggerMode(0)},
          Join<Row>({{Z(1), P(10), S(0x3008, 0), B(0xEC00, 0)}, kFlush,
                     {B(0x0100, 0xFFFF), B(0xEC29, 0), B(0xEC50, 0), kUnknown}, kFlush, {P(50), Z(0), P(10)}})}},
