@@ -26,7 +26,8 @@ constexpr uint16_t kCooledProducts[] = {
     0x12A9, 0x12AA, 0x15CE, 0x15CF, 0x157C, 0x157D, 0x15DB, 0x15DC, 0x14DF, 0x14E0,  // the later ATR3CMOS01760KMA
     0x1465, 0x1466,                                                                  // the later ATR3CMOS01760KPA
     0x143F, 0x1440, 0x1433, 0x1434,  // the later ATR3CMOS45920KMA and ATR3CMOS10290KPA
-    0x1441, 0x1442,                                                                  // the later ATR3CMOS07040KPA
+    0x1441, 0x1442,                  // the later ATR3CMOS07040KPA
+    0x13FC, 0x13FD,                  // ATR3CMOS45920KMB
 };
 constexpr uint16_t kFirstBoardProducts[] = {
     0x124D, 0x124E,  // ATR3CMOS01760KMA

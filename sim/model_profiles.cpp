@@ -1417,6 +1417,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x15A4, 0x15A5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x492A).Sensor(8176, 5616, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ATR3CMOS45920KMB: chip 0x492A in board register 0xFF00 and the version byte 56, the bulk-list
+    // board of sony_bulk.cpp with an I/O unit ticking at 50 MHz; no frames before 0xEE00 = 1.
+    ModelProfile(0x13FC, 0x13FD).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x492A).Versions(56, 0x0100)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
     // MTR3CMOS26210KMA: chip 0x426A in board register 0xFF00 and the version byte, a monochrome
     // 5120 x 5120 sensor of 16-bit registers from board register 0x1000 on, bulk records to the
     // board, crop at 0x0800 (units of 4)/0x0900, the link trained through 0x1F11 and read trained

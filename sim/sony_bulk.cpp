@@ -27,6 +27,7 @@
 #include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group05/atr3cmos08290kpb.h"
+#include "models/group06/atr3cmos45920kmb.h"
 #include "models/sonycmos/sensor_2210.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 
@@ -87,6 +88,13 @@ constexpr SonyProduct DescribedIoCg(bool usb2) {
   return p;
 }
 
+// A row whose frames the board's line and frame lengths pace, in lines of
+// `kHz`.
+constexpr SonyProduct Lined(SonyProduct p, uint32_t kHz) {
+  p.lineClockKHz = kHz;
+  return p;
+}
+
 // The 24 MHz board of the 3840 x 2160 sensor: lines of its one clock.
 constexpr uint32_t k3840At24KHz = vantrel::board3840at24::kClockMHz * 1000;
 
@@ -112,6 +120,7 @@ namespace m12500kpa = vantrel::group03::mtr3cmos12500kpa;
 namespace a08290kmc = vantrel::group04::atr3cmos08290kmc;
 namespace a00560kma = vantrel::group04::atr3cmos00560kma;
 namespace a08290kpb = vantrel::group05::atr3cmos08290kpb;
+namespace a45920kmb = vantrel::group06::atr3cmos45920kmb;
 
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits (trailer, line clock in kHz)
@@ -222,6 +231,9 @@ constexpr SonyProduct kProducts[] = {
     // ATR3CMOS00560KMA: its whole width, down to a single binned line.
     Described<a00560kma::kOpen.id, a00560kma::kEntry>(false),
     Described<a00560kma::kOpen.id, a00560kma::kEntry>(true),
+    // ATR3CMOS45920KMB: lines of its 50 MHz clock.
+    Lined(Described<0x492A, a45920kmb::kEntry>(false), 50000),
+    Lined(Described<0x492A, a45920kmb::kEntry>(true), 50000),
 };
 
 const SonyProduct* Find(uint16_t product) {

@@ -315,3 +315,60 @@ TEST(Group6Rows, ShutterFrameBridgeRows) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// The cooled 8176 x 5616 camera: its sheet's flags words, eight readout
+// modes for preview and still, the cooler, fan and low-noise defaults.
+TEST(Group6Rows, Cooled8176Rows) {
+  constexpr ResolutionRow kModes[] = {{8176, 5616, 8, 1, 1},  {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},
+                                      {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1},
+                                      {2048, 1080, 64, 2, 1}, {1360, 720, 97, 3, 1}};
+  for (const bool usb2 : {false, true}) {
+    SCOPED_TRACE(usb2 ? "USB 2.0 row" : "USB 3 row");
+    const ModelSlot* s = FindModelSlot(usb2 ? 0x13FD : 0x13FC);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, usb2 ? 0x500875B2599u : 0x500875B24D9u);
+    EXPECT_EQ(std::u16string(s->model.name), usb2 ? u"ATR3CMOS45920KMB(USB2.0)" : u"ATR3CMOS45920KMB");
+    EXPECT_EQ(s->blockSize, usb2 ? 262144u : 524288u);
+    EXPECT_EQ(s->bitdepth, 12);
+    EXPECT_EQ(s->model.maxspeed, 2u);
+    EXPECT_EQ(s->defspeed, 2u);
+    EXPECT_EQ(s->model.maxfanspeed, 1u);
+    EXPECT_EQ(s->deffanspeed, 1u);
+    EXPECT_EQ(s->model.ioctrol, 4u);
+    EXPECT_EQ(s->model.xpixsz, 4.63f);
+    EXPECT_EQ(s->model.ypixsz, 4.63f);
+    EXPECT_EQ(s->modeByteA, 4);
+    EXPECT_EQ(s->curve, 0);
+    EXPECT_EQ(s->deflownoise, 1);
+    EXPECT_EQ(s->defcg, 1);
+    EXPECT_EQ(s->defblacklevel, 1);
+    EXPECT_EQ(s->deftec, 1);
+    EXPECT_EQ(s->deftectarget, 200);
+    EXPECT_EQ(s->tecTargetMin, -500);
+    EXPECT_EQ(s->tecTargetMax, 400);
+    EXPECT_EQ(s->levelA, 16);
+    EXPECT_EQ(s->levelPair[0], 16);
+    EXPECT_EQ(s->levelPair[1], 16);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainDef, 100);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->expoMin, 100u);
+    EXPECT_EQ(s->expoMax, 60000000u);
+    EXPECT_EQ(s->expoDef, 10000u);
+    EXPECT_EQ(s->defres, 0);
+    EXPECT_EQ(s->model.still, 8u);
+    ASSERT_EQ(s->model.preview, 8u);
+    for (uint32_t r = 0; r < 8; ++r) {
+      EXPECT_EQ(s->resTable[r].width, kModes[r].width) << r;
+      EXPECT_EQ(s->resTable[r].height, kModes[r].height) << r;
+      EXPECT_EQ(s->resTable[r].fps, kModes[r].fps) << r;
+      EXPECT_EQ(s->resTable[r].pitchNum, kModes[r].pitchNum) << r;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantrel

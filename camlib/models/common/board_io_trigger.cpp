@@ -162,18 +162,23 @@ HRESULT SendShutterAndTiming(CSonyCmos& cam, BulkList list, const Timing& t) {
   return SendBulk(cam, list);
 }
 
+RowList<8> SequencerTimingRows(uint32_t index, const Timing& t) {
+  auto word = [](uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); };
+  return RowList<8>(RegRow{kSequencerIndex, word(index)}, RegRow{kEntryExposureHigh, word(t.exposureTicks >> 16)},
+                    RegRow{kEntryExposureLow, word(t.exposureTicks)}, RegRow{kEntryShutter, word(t.shutter)},
+                    RegRow{kEntryFrameHigh, word(t.frame >> 16)}, RegRow{kEntryFrameLow, word(t.frame)},
+                    RegRow{kEntryShutterClocksHigh, word(t.shutterClocks >> 16)},
+                    RegRow{kEntryShutterClocksLow, word(t.shutterClocks)});
+}
+
 HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t) {
-  // clang-format off
-  const uint16_t table[] = {kSequencerIndex, static_cast<uint16_t>(index),
-                            kEntryExposureHigh, static_cast<uint16_t>(t.exposureTicks >> 16),
-                            kEntryExposureLow, static_cast<uint16_t>(t.exposureTicks & 0xFFFF),
-                            kEntryShutter, static_cast<uint16_t>(t.shutter),
-                            kEntryFrameHigh, static_cast<uint16_t>(t.frame >> 16),
-                            kEntryFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF),
-                            kEntryShutterClocksHigh, static_cast<uint16_t>(t.shutterClocks >> 16),
-                            kEntryShutterClocksLow, static_cast<uint16_t>(t.shutterClocks & 0xFFFF)};
-  // clang-format on
-  return cam.bWriteRegTable(table, sizeof table / sizeof table[0]);
+  const RowList<8> rows = SequencerTimingRows(index, t);
+  uint16_t table[2 * 8] = {};
+  for (uint16_t i = 0; i < rows.size(); ++i) {
+    table[2 * i] = rows.data()[i].reg;
+    table[2 * i + 1] = rows.data()[i].value;
+  }
+  return cam.bWriteRegTable(table, static_cast<uint16_t>(2 * rows.size()));
 }
 
 }  // namespace vantrel::boardio

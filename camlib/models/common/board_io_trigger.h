@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "host/clock.h"
+#include "models/common/register_program.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/io_usb.h"
 
@@ -115,6 +116,9 @@ void AddTimingRecords(BulkList& list, const Timing& t, uint16_t frameHigh = 0x05
 HRESULT SendShutterAndTiming(CSonyCmos& cam, BulkList list, const Timing& t);
 // An exposure of sequencer entry `index`, as single writes.
 HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t);
+// The same entry's rows ({register, value}, in the order they are written),
+// for boards that take them as one list.
+RowList<8> SequencerTimingRows(uint32_t index, const Timing& t);
 
 }  // namespace boardio
 }  // namespace vantrel

@@ -22,6 +22,7 @@
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group03/mtr3cmos25940_kma_kpa.h"
+#include "models/group03/mtr3cmos45920kpa.h"
 #include "models/group03/sensor_3536.h"
 
 namespace vantrel {
@@ -99,7 +100,7 @@ constexpr Model kModels[] = {
         .LowNoise().ConversionGain(1)
         .Colour({{517, 256, 432}, {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587,
                -0.559986, 1.508398}})
-        .MaxGain(5000).Exposure(100, 60000000, 10000).Factory(CreateMtr3cmos45920kpa).SimulatorOnly(),
+        .MaxGain(5000).Exposure(100, 60000000, 10000).Factory(Sensor492aFactory<group03::mtr3cmos45920kpa::kCamera>).SimulatorOnly(),
     group03::mtr3cmos08020kpb::kEntry,
     group03::mtr3cmos08290kmb_kpc::kEntryKmb,
     group03::mtr3cmos08290kmb_kpc::kEntryKpc,

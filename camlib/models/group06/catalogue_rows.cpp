@@ -3,6 +3,7 @@
 // names the factory of its model's camera object.
 #include "models/group06/catalogue_rows.h"
 
+#include "models/group06/atr3cmos45920kmb.h"
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/e3cmos04090kpa.h"
 #include "models/group06/e3cmos05040kpa.h"
@@ -36,6 +37,7 @@ constexpr Model kModels[] = {
     mtr3cmos01310kmb::kEntry,
     e3cmos04090kpa::kEntry,
     e3cmos05040kpa::kEntry,
+    atr3cmos45920kmb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

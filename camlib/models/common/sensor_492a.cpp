@@ -1,16 +1,19 @@
-// MTR3CMOS45920KPA: a colour 8176 x 5616 Sony sensor (chip 0x492A) on an
+// The family camera of the 8176 x 5616 Sony sensor of chip 0x492A on the
 // I/O-line board whose one 50 MHz clock counts the line length (HMAX, board
 // 0x0700), the exposure ticks and the frame timing of the I/O block. Its
 // eight resolutions are eight readout modes: full (0, 2 cropped, 4 at 16:9),
 // binned (1, 3, 5) and two small modes (6, 7) that the board alone crops.
-// The sensor is reached through the board's I2C master, mostly as pair
-// lists (request 0xDB). A still reads two frames and keeps the second. The
-// long analogue list and the full modes' lists are known only in part: the
-// camera runs against the simulator only.
-// A class of its own: eight readout modes sent as pair lists and two-frame
-// stills; its sensor shares only its register map (sensor_294a_regs.h) with
-// ATR3CMOS46370KMA and MTR3CMOS11590KPA, whose boards, modes and formulas
-// are otherwise, so no family camera reads the three.
+// The sensor is reached through the board's I2C master: as pair lists
+// (request 0xDB) beside board pair lists on one board, as bulk records
+// (request 0x22) that mix sensor and board registers on the other, which
+// also carries a TEC with fan and the sensor's low-noise readout
+// (sensor_492a_desc.h). A still reads two frames and keeps the second.
+// The long analogue list and the full modes' lists are known only in part:
+// the cameras run against the simulator only.
+// A family of its own: eight readout modes with their own window forms,
+// frame rules and two-frame stills; its sensor shares only its register
+// map (sensor_294a_regs.h) with the 0x294A cameras, whose boards, modes and
+// formulas are otherwise.
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -18,12 +21,14 @@
 #include "base/frame_info.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_cooling.h"
 #include "models/common/board_io_trigger.h"
+#include "models/common/powered_cooling.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_492a_desc.h"
+#include "models/common/sensor_492a_lists.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
-#include "models/group03/factories.h"
-#include "models/group03/mtr3cmos45920kpa.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/board_registers.h"
@@ -35,16 +40,18 @@ namespace {
 constexpr double kIoMHz = 50.0;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kModes = 8;
+// The bulk records' target of a sensor register.
+constexpr uint16_t kSensorTarget = 0x0120;
 constexpr uint32_t kCaps =
     devcap::kUart | devcap::kSequencer | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload;
-constexpr SonyBulkSensor kSensor = {kBoardTarget, 96, 64, false, false, true, 2320, 5616, 1};
+constexpr SonyBulkSensor kSensor = {kSensorTarget, 96, 64, false, false, true, 2320, 5616, 1};
 constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x492A, 100, 0, true, boardreg::kFpgaVersion, false, true};
 
-using mtr3cmos45920kpa::kAnalogueRows;
-using mtr3cmos45920kpa::kClockRows;
-using mtr3cmos45920kpa::kMode0, mtr3cmos45920kpa::kMode1, mtr3cmos45920kpa::kMode2, mtr3cmos45920kpa::kMode3;
-using mtr3cmos45920kpa::kMode4, mtr3cmos45920kpa::kMode5, mtr3cmos45920kpa::kMode6, mtr3cmos45920kpa::kMode7;
-using mtr3cmos45920kpa::kWakeTable, mtr3cmos45920kpa::kStartTable;
+using sensor492a::kAnalogueRows;
+using sensor492a::kClockRows;
+using sensor492a::kMode0, sensor492a::kMode1, sensor492a::kMode2, sensor492a::kMode3;
+using sensor492a::kMode4, sensor492a::kMode5, sensor492a::kMode6, sensor492a::kMode7;
+using sensor492a::kWakeTable, sensor492a::kStartTable;
 
 // The sensor window of the full and binned modes: column start past x,
 // column end past the width, row divisor and offset, the mode's rows, the
@@ -115,13 +122,52 @@ uint16_t GainCode(uint16_t gain) {
 uint16_t High16(uint64_t v) { return static_cast<uint16_t>((v >> 16) & 0xFFFF); }
 uint16_t Low16(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
-class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
+// The cooled board's TEC block: its power switch remembered and written
+// without settling pauses, the drive's limit 0x10; a failed set-up leaves
+// the TEC unpowered and is the switch's result.
+constexpr poweredcooling::TecBlock kTec = {poweredcooling::reg::kPower,
+                                           poweredcooling::reg::kFan,
+                                           poweredcooling::reg::kTecDrive,
+                                           poweredcooling::reg::kTecLimit,
+                                           0x10,
+                                           poweredcooling::reg::kTecOff,
+                                           true,
+                                           poweredcooling::reg::kFanOff,
+                                           false};
+
+// A list of {register, value} words (a pause register waits its value) as
+// records of one target.
+template <size_t N>
+void AddTable(BulkList& list, const uint16_t (&table)[N], bool sensor) {
+  for (size_t i = 0; i + 1 < N; i += 2) {
+    if (table[i] == sensor492a::kPause)
+      list.Pause(table[i + 1]);
+    else if (sensor)
+      list.S(table[i], table[i + 1]);
+    else
+      list.B(table[i], table[i + 1]);
+  }
+}
+template <typename Rows>
+void AddRows(BulkList& list, const Rows& rows, bool sensor) {
+  for (const RegRow& r : rows) {
+    if (r.reg == kUnknownRegister) continue;
+    if (r.reg == kPauseRegister)
+      list.Pause(r.value);
+    else if (sensor)
+      list.S(r.reg, r.value);
+    else
+      list.B(r.reg, r.value);
+  }
+}
+
+class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x492A, 100.0);
   static constexpr double kIoClockScale = kIoMHz;
 
-  Mtr3cmos45920kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoard(kSensor, model, cfg, path) {
+  Sensor492aCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor492aDesc& desc)
+      : SonyBulkBoard(kSensor, model, cfg, path), d_(desc) {
     winW_ = 8176;
   }
 
@@ -142,31 +188,26 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     const Timing t = TimingOf(micros);
     const uint64_t frameTicks = uint64_t{line_} * (uint64_t{t.rule.full} + t.frame + 2400);
     const uint64_t period = frameTicks > t.ticks ? frameTicks - t.ticks : 0;
-    using namespace mtr3cmos45920kpa;  // NOLINT: the board's frame and exposure words
-    const uint16_t board[] = {bulkreg::kFrameLengthHigh,
-                              High16(t.frame),
-                              bulkreg::kFrameLengthLow,
-                              Low16(t.frame),
-                              boardio::kExposureTicksHigh,
-                              High16(t.ticks),
-                              boardio::kExposureTicksLow,
-                              Low16(t.ticks),
-                              kShutterTicksHigh,
-                              High16(t.shutterTicks),
-                              kShutterTicksLow,
-                              Low16(t.shutterTicks),
-                              kPeriodTicksTop,
-                              static_cast<uint16_t>((period >> 32) & 0xFFFF),
-                              kPeriodTicksHigh,
-                              High16(period),
-                              kPeriodTicksLow,
-                              Low16(period)};
-    bWriteRegBulk(sizeof board, board);
+    using namespace sensor492a;  // NOLINT: the board's frame and exposure words
+    const RowList<9> board(
+        RegRow{bulkreg::kFrameLengthHigh, High16(t.frame)}, RegRow{bulkreg::kFrameLengthLow, Low16(t.frame)},
+        RegRow{boardio::kExposureTicksHigh, High16(t.ticks)}, RegRow{boardio::kExposureTicksLow, Low16(t.ticks)},
+        RegRow{kShutterTicksHigh, High16(t.shutterTicks)}, RegRow{kShutterTicksLow, Low16(t.shutterTicks)},
+        RegRow{kPeriodTicksTop, static_cast<uint16_t>((period >> 32) & 0xFFFF)},
+        RegRow{kPeriodTicksHigh, High16(period)}, RegRow{kPeriodTicksLow, Low16(period)});
     const RowList<6> sensor(
         RegRow{reg294a::kHold, 1}, RegRow{reg294a::kShutter, static_cast<uint16_t>(t.shutter & 0xFF)},
         RegRow{reg294a::kShutter + 1, static_cast<uint16_t>((t.shutter >> 8) & 0xFF)},
         RegRow{reg294a::kShutterClear, 0}, RegRow{reg294a::kShutterClear + 1, 0}, RegRow{reg294a::kHold, 0});
-    return SendSensorPairRows(*this, sensor);
+    if (!d_.records) {
+      SendPairRows(*this, board);
+      return SendSensorPairRows(*this, sensor);
+    }
+    BulkList list = List();
+    AddRows(list, sensor, true);
+    AddRows(list, board, false);
+    SendBulk(*this, list);
+    return d_.lowNoise ? WriteLowNoise(t.frame, t.rule.full) : S_OK;
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
@@ -174,20 +215,24 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     const RowList<4> rows(RegRow{reg294a::kHold, 1}, RegRow{reg294a::kGain, static_cast<uint16_t>(code & 0xFF)},
                           RegRow{reg294a::kGain + 1, static_cast<uint16_t>((code >> 8) & 0x07)},
                           RegRow{reg294a::kHold, 0});
-    return SendSensorPairRows(*this, rows);
+    return SendSensor(rows);
   }
 
   // The frame memory for the window, then the line length of the level on
   // the sensor and the board, then the gain again.
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFramePairs(winW_, winH_);
+    if (d_.records)
+      SetDdrFrameSplit(winW_, winH_);
+    else
+      SetDdrFramePairs(winW_, winH_);
     line_ = LineOf(level);
     const uint16_t lo = line_ & 0xFF, hi = (line_ >> 8) & 0xFF;
     using namespace reg294a;  // NOLINT: the held line timing
     const RowList<8> rows(RegRow{kHold, 1}, RegRow{kLineTimingA, lo}, RegRow{kLineTimingA + 1, hi},
                           RegRow{kLineTimingB, lo}, RegRow{kLineTimingB + 1, hi}, RegRow{kLineTimingC, lo},
                           RegRow{kLineTimingC + 1, hi}, RegRow{kHold, 0});
-    SendSensorPairRows(*this, rows);
+    const HRESULT hr = SendSensor(rows);
+    if (d_.records && hr < 0) return hr;
     bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     return Pl().CallExpoProcGain();
   }
@@ -199,14 +244,15 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
   }
 
   void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
+    Hold(true);
     host::SleepMs(10);
     if (triggerMode == 0) {
       bWriteSonyI2C(reg294a::kGlobalReset, 0);
       if (bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && DdrFlush() >= 0) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
       bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
+      HRESULT hr = bWriteReg(ioboard::kSequencer, 0);
+      if (!d_.pausesStream) hr = bWriteReg(ioboard::kSequencer, 0);
+      if (hr >= 0) Pl().CallExpoProcBoth();
     } else if (triggerMode == 1 || triggerMode == 2) {
       CloseGate();
       if (triggerMode == 1)
@@ -216,7 +262,7 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     }
     DdrFlush();
     host::SleepMs(50);
-    bLegacyInit(3);
+    Hold(false);
     host::SleepMs(10);
   }
 
@@ -240,8 +286,23 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     return S_OK;
   }
 
+  HRESULT SetTEC(int32_t on) override {  // 33
+    if (!d_.cooled) return CSonyCmos::SetTEC(on);
+    return poweredcooling::SetTec(*this, on != 0, kTec);
+  }
+  HRESULT SetTECTarget(int32_t target) override {  // 34
+    return d_.cooled ? cooling_.SetTecTarget(*this, target) : CSonyCmos::SetTECTarget(target);
+  }
+  // On: the fan runs; off: the TEC block powered down, the fan stopped.
+  HRESULT SetFan(int32_t level) override {  // 35
+    if (!d_.cooled) return CSonyCmos::SetFan(level);
+    if (!level) return poweredcooling::PowerDown(*this, kTec);
+    host::SleepMs(20);
+    return bWriteReg(kTec.fan, 0);
+  }
+
   HRESULT SetCG(int32_t mode) override {  // 36
-    if (!CgMode(Resolution())) return S_FALSE;
+    if (!d_.gainSwitchEveryMode && !CgMode(Resolution())) return S_FALSE;
     return bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
   }
 
@@ -254,6 +315,7 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
     if (!temperature) return E_POINTER;
+    if (d_.cooled) return cooling_.Temperature(*this, temperature);
     const float t = GetBoardTemp();
     if (t <= -2730.0f) return E_FAIL;
     *temperature = static_cast<int16_t>(std::trunc(t * 10.0f));
@@ -274,11 +336,16 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     entry.shutter = t.shutter;
     entry.exposureTicks = t.ticks;
     entry.shutterClocks = t.shutterTicks;
+    if (d_.records) return SendBulkRows(*this, boardio::SequencerTimingRows(index, entry));
     return boardio::SetSequencerTiming(*this, index, entry);
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     return boardio::SetSequencerGainCode(*this, index, GainCode(gain));
+  }
+
+  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
+    return d_.cooled ? poweredcooling::ReadTecVoltage(*this, voltage) : CSonyCmos::GetTecVoltage(voltage);
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
@@ -303,19 +370,20 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
       RowList<17> rows;
       rows.Add(RegRow{kWindowSwitchA, 0});
       rows.Add(RegRow{kWindowSwitchB, 1});
-      AddPair(rows, kColumnStart, xs);
-      AddPair(rows, kColumnEnd, xe);
+      // The records board masks the high bytes to the fields' bits.
+      const uint16_t six = d_.records ? 0x3F : 0xFF, five = d_.records ? 0x1F : 0xFF;
+      AddPair(rows, kColumnStart, xs, six);
+      AddPair(rows, kColumnEnd, xe, six);
       rows.Add(RegRow{kRowSwitch, 1});
-      AddPair(rows, kRowStart, yv);
-      AddPair(rows, kRowsCut, zv);
+      AddPair(rows, kRowStart, yv, 0xFF);
+      AddPair(rows, kRowsCut, zv, six);
       rows.Add(RegRow{kRowMode, 0});
       rows.Add(RegRow{kRowConstant, f.p});
-      AddPair(rows, kRowEndA, h + f.a);
-      AddPair(rows, kRowEndB, h + f.b);
-      SendSensorPairRows(*this, rows);
-      WriteCrop(w, h, f.h0, f.v0);
+      AddPair(rows, kRowEndA, h + f.a, five);
+      AddPair(rows, kRowEndB, h + f.b, five);
+      WriteWindow(rows, CropRows(w, h, f.h0, f.v0));
     } else if (m < kModes) {
-      WriteCrop(w, h, x / 4 + (m == 6 ? 2 : 1), y + 8);
+      WriteWindow(RowList<1>(), CropRows(w, h, x / 4 + (m == 6 ? 2 : 1), y + 8));
     }
     return ReapplySpeed();
   }
@@ -325,22 +393,40 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
   // sensor's start, the board's processor, the trigger gate, the stream.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr;
-    using mtr3cmos45920kpa::kPause;
+    using sensor492a::kPause;
     const uint16_t board[] = {kPause, 50, bulkreg::kReadout,      Resolution(),
                               kPause, 10, bulkreg::kHighBitDepth, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
-    if ((hr = bWriteRegTable(board, static_cast<uint16_t>(std::size(board)))) < 0) return hr;
-    if ((hr = bWriteSonyI2CTable(kWakeTable, static_cast<uint16_t>(std::size(kWakeTable)))) < 0) return hr;
-    if ((hr = SendSensorPairRows(*this, kClockRows)) < 0) return hr;
-    host::SleepMs(10);
+    if (d_.records) {
+      BulkList wake = List();
+      AddTable(wake, board, false);
+      AddTable(wake, kWakeTable, true);
+      if ((hr = SendBulk(*this, wake)) < 0) return hr;
+      BulkList clocks = List();
+      AddRows(clocks, kClockRows, true);
+      clocks.Pause(10);
+      if ((hr = SendBulk(*this, clocks)) < 0) return hr;
+    } else {
+      if ((hr = bWriteRegTable(board, static_cast<uint16_t>(std::size(board)))) < 0) return hr;
+      if ((hr = bWriteSonyI2CTable(kWakeTable, static_cast<uint16_t>(std::size(kWakeTable)))) < 0) return hr;
+      if ((hr = SendSensorPairRows(*this, kClockRows)) < 0) return hr;
+      host::SleepMs(10);
+    }
     if ((hr = bWriteSonyI2C(reg294a::kStandby, 0x12)) < 0 || (hr = bWriteSonyI2C(reg294a::kStandbyA, 0x00)) < 0 ||
         (hr = bWriteSonyI2C(reg294a::kStandbyB, 0x00)) < 0)
       return hr;
-    if ((hr = SendSensorPairRows(*this, kAnalogueRows)) < 0) return hr;
+    if ((hr = SendSensor(kAnalogueRows)) < 0) return hr;
     WriteModeTable();
     const uint8_t m = Resolution();
     bWriteSonyI2C(reg294a::kHighGain, !CgMode(m) || ConversionGainMode() != 0 ? 1 : 0);
-    if ((hr = bWriteSonyI2CTable(kStartTable, static_cast<uint16_t>(std::size(kStartTable)))) < 0) return hr;
-    if ((hr = IspSetup(4, 2)) < 0) return hr;
+    if (d_.records) {
+      BulkList start = List();
+      AddTable(start, kStartTable, true);
+      hr = SendBulk(*this, start);
+    } else {
+      hr = bWriteSonyI2CTable(kStartTable, static_cast<uint16_t>(std::size(kStartTable)));
+    }
+    if (hr < 0) return hr;
+    if (d_.ispSetUp && (hr = IspSetup(4, 2)) < 0) return hr;
     if (triggerMode == 0) {
       bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
     } else {
@@ -392,6 +478,23 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     return t;
   }
 
+  // The low-noise readout: the frame's lines past the mode's full frame
+  // (two's complement below it) in four registers and their high bytes in
+  // the next four, five fewer in a fifth pair (0 below five); all zero with
+  // low noise off.
+  HRESULT WriteLowNoise(uint32_t frame, uint32_t full) {
+    const uint32_t e = Pl().GetLowNoise() ? frame - full : 0;
+    const uint32_t less = e >= 5 ? e - 5 : 0;
+    const uint16_t lo = e & 0xFF, hi = (e >> 8) & 0xFF;
+    using namespace sensor492a;  // NOLINT: the low-noise registers
+    const RowList<10> rows(RegRow{kLowNoiseA, lo}, RegRow{kLowNoiseB, lo}, RegRow{kLowNoiseC, lo},
+                           RegRow{kLowNoiseD, lo}, RegRow{kLowNoiseA + 1, hi}, RegRow{kLowNoiseB + 1, hi},
+                           RegRow{kLowNoiseC + 1, hi}, RegRow{kLowNoiseD + 1, hi},
+                           RegRow{kLowNoiseShort, static_cast<uint16_t>(less & 0xFF)},
+                           RegRow{kLowNoiseShort + 1, static_cast<uint16_t>((less >> 8) & 0xFF)});
+    return SendSensor(rows);
+  }
+
   uint32_t LineOf(uint16_t level) {
     if (level > 2) return kOtherLine;
     const uint8_t m = Resolution();
@@ -406,32 +509,41 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
   // The brightness of a mode's pixel against the binned low-gain one.
   double Sensitivity(uint8_t m) { return FullMode(m) ? 1.125 : ConversionGainMode() != 0 ? 4.56 : 1.0; }
 
+  // Sensor rows as one list: records to the sensor, or a Sony pair list.
+  template <typename Rows>
+  HRESULT SendSensor(const Rows& rows) {
+    if (!d_.records) return SendSensorPairRows(*this, rows);
+    BulkList list = List();
+    AddRows(list, rows, true);
+    return SendBulk(*this, list);
+  }
+
   // The mode's list, then its whole window.
   void WriteModeTable() {
     switch (Resolution()) {
       case 0:
-        SendSensorPairRows(*this, kMode0);
+        SendSensor(kMode0);
         break;
       case 1:
-        SendSensorPairRows(*this, kMode1);
+        SendSensor(kMode1);
         break;
       case 2:
-        SendSensorPairRows(*this, kMode2.row);
+        SendSensor(kMode2.row);
         break;
       case 3:
-        SendSensorPairRows(*this, kMode3);
+        SendSensor(kMode3);
         break;
       case 4:
-        SendSensorPairRows(*this, kMode4);
+        SendSensor(kMode4);
         break;
       case 5:
-        SendSensorPairRows(*this, kMode5.row);
+        SendSensor(kMode5.row);
         break;
       case 6:
-        SendSensorPairRows(*this, kMode6);
+        SendSensor(kMode6);
         break;
       case 7:
-        SendSensorPairRows(*this, kMode7);
+        SendSensor(kMode7);
         break;
       default:
         break;  // no list beyond the eight modes
@@ -439,18 +551,36 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
-  void WriteCrop(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    bWriteReg(bulkreg::kCropWidth, static_cast<uint16_t>(w / 4));
-    bWriteReg(bulkreg::kCropHeight, static_cast<uint16_t>(h));
-    bWriteReg(bulkreg::kCropLeft, static_cast<uint16_t>(x));
-    bWriteReg(bulkreg::kCropTop, static_cast<uint16_t>(y));
+  static RowList<4> CropRows(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+    return RowList<4>(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)},
+                      RegRow{bulkreg::kCropHeight, static_cast<uint16_t>(h)},
+                      RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x)},
+                      RegRow{bulkreg::kCropTop, static_cast<uint16_t>(y)});
+  }
+  // The window's sensor rows and the board's crop: one list of records, or
+  // a sensor pair list (none without rows) and single board writes.
+  template <size_t N>
+  void WriteWindow(const RowList<N>& sensor, const RowList<4>& crop) {
+    if (d_.records) {
+      BulkList list = List();
+      AddRows(list, sensor, true);
+      AddRows(list, crop, false);
+      SendBulk(*this, list);
+      return;
+    }
+    if (sensor.size()) SendSensorPairRows(*this, sensor);
+    for (const RegRow& r : crop) bWriteReg(r.reg, r.value);
   }
 
-  // A value's low and high byte in two sensor registers.
-  static void AddPair(RowList<17>& rows, uint16_t reg, int32_t v) {
+  // A value's low and high byte in two sensor registers, the high byte
+  // masked to the field's bits (`highMask`).
+  static void AddPair(RowList<17>& rows, uint16_t reg, int32_t v, uint16_t highMask) {
     rows.Add(RegRow{reg, static_cast<uint16_t>(v & 0xFF)});
-    rows.Add(RegRow{static_cast<uint16_t>(reg + 1), static_cast<uint16_t>((v >> 8) & 0xFF)});
+    rows.Add(RegRow{static_cast<uint16_t>(reg + 1), static_cast<uint16_t>((v >> 8) & highMask)});
   }
+
+  // The stream held around a switch: paused, or the legacy steps.
+  HRESULT Hold(bool on) { return d_.pausesStream ? Pause(on) : bLegacyInit(on ? 0 : 3); }
 
   // The trigger gate closed: the frame counter stopped, the memory flushed,
   // the I/O block's trigger logic on; each step only after the last one
@@ -462,7 +592,7 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
   // A running burst stopped and the gate armed again for the stored count.
   HRESULT Rearm() {
     HRESULT hr;
-    if ((hr = bLegacyInit(0)) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
+    if ((hr = Hold(true)) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
         (hr = bWriteReg(bulkreg::kFrameCounter, 0xFFFF)) < 0)
       return hr;
     host::SleepMs(10);
@@ -470,22 +600,27 @@ class Mtr3cmos45920kpa : public SonyBulkBoard<Mtr3cmos45920kpa> {
         (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
       return hr;
     Io().SetIoReg03(Io().reg03);
-    DdrFlush();
-    bLegacyInit(3);
+    const HRESULT flushed = DdrFlush();
+    if (d_.pausesStream && flushed < 0) return flushed;
+    const HRESULT resumed = Hold(false);
+    if (d_.pausesStream && resumed < 0) return resumed;
     host::SleepMs(10);
     return S_OK;
   }
 
-  CIoUsb& Io() { return static_cast<ImplUsb<Mtr3cmos45920kpa>&>(*this); }
+  CIoUsb& Io() { return static_cast<ImplUsb<Sensor492aCamera>&>(*this); }
   bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
 
+  const Sensor492aDesc& d_;
+  BoardCooling cooling_{BoardCooling::Writes::kPaced};  // the TEC's target and the latched thermometer
   StillReturn still_;
 };
 
 }  // namespace
 
-ICam* CreateMtr3cmos45920kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos45920kpa>>(path, std::move(cfg), model);
+ICam* NewSensor492aCamera(const Sensor492aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Sensor492aCamera>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel
