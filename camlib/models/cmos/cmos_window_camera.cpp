@@ -160,6 +160,7 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kChipCheck:
       case SonyStep::kRunInGate:
       case SonyStep::kFan:
+      case SonyStep::kIspSetup:
         break;
     }
     return S_OK;

@@ -10,6 +10,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_temperature.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -57,7 +58,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const SonyLine line = SonyLineLength(s_->speed, level, Resolution(), Link(), HighBitDepth(), windowWidth_);
     lineLength_ = line.length;
-    return bWriteReg(sonyreg::kLineLength, line.written);
+    if (!s_->lineWrite.count) return bWriteReg(sonyreg::kLineLength, line.written);
+    FieldValues v;
+    v.line = line.written;
+    return Write(s_->lineWrite, v);
   }
 
   void SetHighBitDepth(bool high) override {  // 20
@@ -84,6 +88,14 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return S_OK;
   }
 
+  // A high conversion gain for any mode whose low byte is not 0.
+  HRESULT SetCG(int32_t mode) override {  // 36
+    if (!s_->conversionGain.count) return SonyBoardBase::SetCG(mode);
+    FieldValues v;
+    v.value = (mode & 0xFF) ? 1 : 0;
+    return Write(s_->conversionGain, v);
+  }
+
   HRESULT SetFan(int32_t on) override {  // 35
     return s_->fan ? bWriteReg(sonyreg::kFan, on ? 1 : 0) : SonyBoardBase::SetFan(on);
   }
@@ -97,6 +109,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    if (!s_->temperature && s_->boardThermometer) return ReadFamilyBoardTemperature(*this, temperature);
     if (!s_->temperature) return SonyBoardBase::GetTemperature(temperature);
     uint16_t regs[6];
     std::memcpy(regs, s_->temperature, sizeof(regs));
@@ -105,10 +118,13 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const uint8_t res = Resolution();
-    if (res >= 32 || !(s_->rowsOppositeAt >> res & 1)) return SonyBoard::WriteRoi(rect);
+    const bool rows = res < 32 && (s_->rowsOppositeAt >> res & 1);
+    const bool columns = res < 32 && (s_->columnsOppositeAt >> res & 1);
+    if (!rows && !columns) return SonyBoard::WriteRoi(rect);
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(s_->fullHeight - r.bottom));
+              static_cast<uint16_t>(columns ? s_->fullWidth - r.right : r.left),
+              static_cast<uint16_t>(rows ? s_->fullHeight - r.bottom : r.top));
     return S_OK;
   }
 
@@ -157,11 +173,14 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     });
   }
 
-  // The window of w x h pixels at x, y, then the speed again.
+  // The window of w x h pixels at x, y (and the board's crop after it),
+  // then the speed again.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     const FieldWrite& rows = s_->windows.count ? s_->windows[Resolution()] : s_->window;
     if (!rows.count) return S_OK;
-    Write(rows, WindowValues(w, h, x, y, s_->fullHeight));
+    const FieldValues v = WindowValues(w, h, x, y, s_->fullHeight);
+    Write(rows, v);
+    if (s_->crops.count) Write(s_->crops[Resolution()], v);
     windowWidth_ = w;
     windowHeight_ = h;
     return ReapplySpeed();
@@ -213,6 +232,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         return RunInGate(step.value != 0);
       case SonyStep::kFan:
         return bWriteReg(sonyreg::kFan, Pl().fan ? 1 : 0);
+      case SonyStep::kIspSetup:
+        return IspSetup(static_cast<uint16_t>(step.value >> 8), static_cast<uint16_t>(step.value & 0xFF));
     }
     return S_OK;
   }

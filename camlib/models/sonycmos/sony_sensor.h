@@ -76,6 +76,7 @@ enum class SonyField : uint8_t {
   kRealtimeOff,  // 1 while not in real time, else 0
   kArea8,        // the window's height x its width in units of 8 pixels
   kRowsLeftOut,  // the sensor's full height - the window's height
+  kLine,         // the line length in clocks as written with the setting
 };
 
 // A row whose value is its own value OR ((min(quantity x times + add, atMost)
@@ -150,6 +151,11 @@ struct SonyExposure {
   ByIndex<uint8_t> heightTimes;  // by resolution, in place of frameHeightTimes
   ShutterRule shutter{};
   FieldWrite write;
+  // Sensors whose frame length counts fewer lines than an exposure may
+  // need: while the lines are at least this many they are halved and the
+  // line length written with them (kLine) doubled; the line length kept for
+  // the next exposure stays as it was (0: never).
+  uint32_t halveFrom = 0;
 };
 
 // Gain in percent to the sensor's code.
@@ -228,6 +234,7 @@ enum class SonyStep : uint8_t {
   kGateUnlessTrigger,  // opened unless in trigger mode
   kRunInGate,          // RunInGate, failing writes ending it when `value` is 1
   kFan,                // the fan from the pipeline's setting
+  kIspSetup,           // the board ISP's set-up: Bayer phase `value` >> 8, demosaic method `value` & 0xFF
 };
 enum class StepEnd : uint8_t {
   kGoesOn,  // a failure is ignored
@@ -260,6 +267,8 @@ struct SonySteps {
   constexpr SonySteps() = default;
   template <size_t N>
   constexpr SonySteps(const SonyStepRow (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)) {}
+  // The first `n` rows of a table.
+  constexpr SonySteps(const SonyStepRow* table, uint8_t n) : rows(table), count(n) {}
 };
 
 struct SonySensor {
@@ -278,7 +287,7 @@ struct SonySensor {
   RoiRule roi{};
   FieldWrite window;            // none: no window in hardware
   ByIndex<FieldWrite> windows;  // by resolution, in place of `window`
-  ByIndex<FieldWrite> crops;    // by resolution, the board's crop after the window (CMOS boards)
+  ByIndex<FieldWrite> crops;    // by resolution, the board's crop after the window, its result not used
   uint16_t fullWidth = 0, fullHeight = 0;
   uint16_t initialHeight = 0;             // the window's height before the first (0: fullHeight)
   const uint16_t* temperature = nullptr;  // ReadSensorTemp's six words; none: the family's own
@@ -325,7 +334,28 @@ struct SonySensor {
   // Bit r: at resolution r the sensor's rows run opposite to the image's,
   // so a region's window starts fullHeight - bottom rows from the top.
   uint32_t rowsOppositeAt = 0;
+  // The rows that take the line length (kLine) in place of the board's
+  // line register (none: the board's register).
+  FieldWrite lineWrite;
+  // Bit r: at resolution r the sensor's columns run opposite to the
+  // image's, so a region's window starts fullWidth - right columns in.
+  uint32_t columnsOppositeAt = 0;
+  // The conversion-gain switch: its rows carry 1 for a high gain, 0 for a
+  // low one (kValue); none: the family's own.
+  FieldWrite conversionGain;
+  // The temperature is the board's thermometer (request 0x28), where
+  // `temperature` names none.
+  bool boardThermometer = false;
 };
+
+// `s` for the boards whose FPGA version is below `from` or above `to`, and
+// `newer` for those from `from` to `to` (0: every version from `from` on).
+constexpr SonySensor WithNewer(SonySensor s, const SonySensor& newer, uint16_t from, uint16_t to = 0) {
+  s.newer = &newer;
+  s.newerFrom = from;
+  s.newerTo = to;
+  return s;
+}
 
 // The rules the family camera reads a description by (pure, in
 // sony_sensor.cpp).
@@ -338,11 +368,13 @@ struct FieldValues {
   uint32_t shutter = 0, frame = 0, value = 0;
   uint32_t left = 0, top = 0, width = 0, height = 0, fullHeight = 0;
   uint32_t realtimeOff = 0, area8 = 0;
+  uint32_t line = 0;
   uint32_t Of(SonyField f) const;
 };
 
 // The shutter and frame length of an exposure of `timeUs` at resolution
-// `res` with a line of `lineLength` clocks and a window `windowHeight` high.
+// `res` with a line of `lineLength` clocks and a window `windowHeight` high,
+// and the line length written with them.
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
                            uint32_t windowHeight);
 // The gain's code.
