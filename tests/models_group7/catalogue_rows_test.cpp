@@ -58,5 +58,66 @@ TEST(Group7Rows, EveryFieldOfEachRow) {
   EXPECT_FALSE(Group07SimulatorOnly("mtr3cmos12290kma"));
 }
 
+// The colour cameras with a board ISP: rows by product identifier with
+// their sheet's fields, the colour data alike in both rows of a model.
+TEST(Group7Rows, ColourCamerasWithTheBoardIsp) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    const char* internal;
+    uint64_t flag;
+    uint32_t still;
+    float pixel;
+    uint8_t mosaic, cg;
+    uint32_t expoMin;
+    uint32_t res[2][3];  // width, height, frame rate
+    uint32_t wb[3];
+    double matrix[9];
+  } rows[] = {
+      // clang-format off
+      {0x11D0, "MTR3ISPM01560KPA", "mtr3ispm01560kpa", 0x1081042449, 2, 3.45f, 1, 0, 100,
+       {{1440, 1080, 160}, {720, 540, 320}}, {456, 256, 493},
+       {1.237851, -0.25444, 0.016588, -0.284764, 1.440001, -0.155237, 0.109099, -0.611869, 1.50277}},
+      {0x11D1, "MTR3ISPM01560KPA(USB2.0)", "mtr3ispm01560kpa", 0x1081042509, 2, 3.45f, 1, 0, 100,
+       {{1440, 1080, 160}, {720, 540, 320}}, {456, 256, 493},
+       {1.237851, -0.25444, 0.016588, -0.284764, 1.440001, -0.155237, 0.109099, -0.611869, 1.50277}},
+      // clang-format on
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ(r.internal, s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(2u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(r.still, s->model.still);
+    EXPECT_FLOAT_EQ(r.pixel, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(r.pixel, s->model.ypixsz);
+    EXPECT_EQ(r.mosaic, s->modeByteA);
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(r.cg, s->defcg);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(r.expoMin, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(10000u, s->expoDef);
+    const uint32_t count = r.res[1][0] ? 2 : 1;
+    EXPECT_EQ(count, s->model.preview);
+    ASSERT_NE(nullptr, s->resTable);
+    for (uint32_t i = 0; i < count; ++i) {
+      EXPECT_EQ(r.res[i][0], s->resTable[i].width);
+      EXPECT_EQ(r.res[i][1], s->resTable[i].height);
+      EXPECT_EQ(r.res[i][2], s->resTable[i].fps);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.wb[i], s->wbGain[i]);
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(r.matrix[i], s->colorMatrix[i]);
+    // The start-up programs are known in part.
+    EXPECT_TRUE(Group07SimulatorOnly(r.internal));
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
