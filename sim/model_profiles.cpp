@@ -1595,6 +1595,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x11D0, 0x11D1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x273A).VersionWord(0xFEFF, 0x0300)
         .Sensor(1440, 1080, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
         .Timing(49500, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM02070KPA: chip 0x334B in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF, the
+    // colour sensor over I2C in its own registers (line 0x3028, frame from 0x3024, 60 MHz), no gate,
+    // crop at 0xA200 (units of 4)/0xA400, 60-byte trailer.
+    ModelProfile(0x1304, 0x1305).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
+        .Sensor(1920, 1080, false, 10).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .SensorLines(60.0, 0x3028, 0x3024),
     // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
     // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
     // trailer; I/O ticks at 50 MHz.

@@ -448,6 +448,7 @@ INSTANTIATE_TEST_SUITE_P(Group6, ModelsStream, ::testing::ValuesIn(kGroup6Models
 const std::vector<ModelCase> kGroup7Models = {
     {"MTR3CMOS12290KMA", 0x1201}, {"MTR3CMOS12290KMA_USB2", 0x1202},
     {"MTR3ISPM01560KPA", 0x11D0}, {"MTR3ISPM01560KPA_USB2", 0x11D1},
+    {"MTR3ISPM02070KPA", 0x1304}, {"MTR3ISPM02070KPA_USB2", 0x1305},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3ispm01560kpa.h"
+#include "models/group07/mtr3ispm02070kpa.h"
 
 namespace vantrel {
 namespace {
@@ -15,6 +16,7 @@ using namespace group07;
 constexpr Model kModels[] = {
     mtr3cmos12290kma::kEntry,
     mtr3ispm01560kpa::kEntry,
+    mtr3ispm02070kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");
