@@ -7,7 +7,7 @@
 // and speed are held by 0x3001. The 93 rows of the analogue table and the 18
 // timing rows of the mode table are not known: nothing is sent in their
 // place.
-#include "support/model_cases.h"
+#include "models_group7/i2c_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -15,27 +15,12 @@ namespace {
 constexpr uint16_t kUsb3 = 0x1304, kUsb2 = 0x1305;
 const char kSuite[] = "Mtr3ispm02070kpaWrites";
 
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
-constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<uint16_t>(value)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
+using namespace i2c;
 
-// Held: SHS and VMAX in three bytes each (the top ones 4 bits), the line
-// length L in two.
-Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t line) {
-  return {S(0x3001, 1),
-          S(0x3050, shs & 0xFF),
-          S(0x3051, shs >> 8 & 0xFF),
-          S(0x3052, shs >> 16 & 0x0F),
-          S(0x3024, vmax & 0xFF),
-          S(0x3025, vmax >> 8 & 0xFF),
-          S(0x3026, vmax >> 16 & 0x0F),
-          S(0x3028, line & 0xFF),
-          S(0x3029, line >> 8 & 0xFF),
-          S(0x3001, 0)};
-}
+Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t line) { return i2c::Exposure(0x3024, 0x3028, shs, vmax, line); }
 // The 11-bit code in 0.3 dB.
-Rows Gain(uint16_t code) { return {S(0x3001, 1), S(0x3084, code & 0xFF), S(0x3085, code >> 8 & 0x07), S(0x3001, 0)}; }
-Rows Line(uint16_t line) { return {S(0x3001, 1), S(0x3028, line & 0xFF), S(0x3029, line >> 8), S(0x3001, 0)}; }
+Rows Gain(uint16_t code) { return i2c::Gain(0x3084, code); }
+Rows Line(uint16_t line) { return i2c::Line(0x3028, line); }
 
 // The window w x h at the sensor's x, y: doubled, with 5 columns and rows
 // before it, 24 columns and 10 rows more; then the board's crop w / 4, h
@@ -89,11 +74,6 @@ Camera Speed(uint16_t product, int64_t format, int64_t level, uint16_t line) {
           {{"speed", {SetSpeed(level)}, Line(line)}}};
 }
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k10 = NX_PIXELFORMAT_RAW10;
-
-// A temperature query that fails with `hr`.
-constexpr Step NoTemperature(HRESULT hr) {
-  return {Op::Temperature, 0, 0, 0, 0, Want::Equal, int64_t{1} << 32 | static_cast<uint32_t>(hr)};
-}
 
 const bool kAdded = AddCases({
     {kSuite, "StartUp", {StartUp(kUsb3, kStart)}},
@@ -174,18 +154,7 @@ const bool kAdded = AddCases({
            {"0x100", {ConversionGain(0x100)}, {B(0x8400, 0), S(0x3034, 0)}},
        }}}},
     {kSuite, "Stop", {StopWrites(kUsb3, {S(0x3002, 1), S(0x3000, 1)})}},
-    {kSuite,
-     "Temperature",
-     {{kUsb3,
-       Started(),
-       {
-           // The board's thermometer (request 0x28) reads 25.0 degrees.
-           {"board", {Temperature(250)}, {}},
-       }},
-      // A board that does not answer the request or its retry (on a camera
-      // not streaming, whose next requests of index 0 are the
-      // thermometer's): -273.2 degrees, no temperature.
-      {kUsb3, {Open()}, {{"no answer", {FailWrites(0, 2), NoTemperature(static_cast<HRESULT>(0x80004005))}, {}}}}}},
+    {kSuite, "Temperature", BoardThermometer(kUsb3)},
 });
 
 // Columns in 24s, rows in 4s, at least 120 x 64, grown away from the nearer

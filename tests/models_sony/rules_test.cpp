@@ -218,6 +218,7 @@ TEST(SonyRules, GainCodeByRule) {
     SonyGainRule rule;
     uint16_t percent;
     uint16_t code;
+    double factor = 1.0;  // the gain scaled first (the dB-step rules)
   } cases[] = {
       {SonyGainRule::kSteps01dB, 1000, 200},
       {SonyGainRule::kSteps03dB, 1000, 66},
@@ -227,10 +228,15 @@ TEST(SonyRules, GainCodeByRule) {
       {SonyGainRule::kFraction, 0, 0x8000},   // gain 0: the least code
       {SonyGainRule::kNegativeReciprocal, 200, static_cast<uint16_t>(-1024)},
       {SonyGainRule::kNegativeReciprocal, 0, static_cast<uint16_t>(-204800)},  // taken as 1
+      {SonyGainRule::kSteps03dB, 100, 14, 1.67},                               // 66.67 x log10(1.67) = 14.8
+      {SonyGainRule::kSteps03dB, 5000, 128, 1.67},                             // 66.67 x log10(83.5) = 128.1
+      {SonyGainRule::kSteps01dB, 100, 44, 1.67},                               // 200 x log10(1.67) = 44.5
+      {SonyGainRule::kSteps03dB, 0, 0, 1.67},                                  // gain 0: saturated, as 16 bits
+      {SonyGainRule::kReciprocal, 200, 1024, 1.67},                            // the other rules take no factor
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.percent);
-    EXPECT_EQ(c.code, SonyGainCode(c.rule, c.percent));
+    SCOPED_TRACE(testing::Message() << c.percent << " x " << c.factor);
+    EXPECT_EQ(c.code, SonyGainCode(c.rule, c.percent, c.factor));
   }
 }
 

@@ -13,52 +13,21 @@
 // are not known.
 #pragma once
 
+#include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
-#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group07::mtr3ispm02070kpa {
 
 namespace f = modelflag;
 namespace reg = sonyreg;
+using namespace sonyi2c;
 
 constexpr uint16_t kLaterFrom = 0x0500;
 constexpr uint16_t kWidth = 1920, kHeight = 1080;
-constexpr uint16_t kHold = 0x3001;
 constexpr uint16_t kLateStart = 0xEE00, kConversionGain = 0x8400;
 
 inline constexpr BoardChipCheck kOpen =
     ChipOpen(0xFFFF, 0x334B, IdRhythm::kWaitFirst, OpenFollowUp::kFeatureAndVersion, 0x334C);
-
-constexpr FieldRow S(FieldRow row) { return OnSensor(row); }
-inline constexpr FieldRow kHeld = S(Fixed({kHold, 0x01})), kReleased = S(Fixed({kHold, 0x00}));
-
-// Shutter and frame length in three bytes each (the top ones 4 bits), the
-// line in two.
-inline constexpr FieldRow kExposureRows[] = {
-    kHeld,
-    S(Field({0x3050, 0}, SonyField::kShutter, 0, 0xFF)),
-    S(Field({0x3051, 0}, SonyField::kShutter, 8, 0xFF)),
-    S(Field({0x3052, 0}, SonyField::kShutter, 16, 0x0F)),
-    S(Field({0x3024, 0}, SonyField::kFrameLength, 0, 0xFF)),
-    S(Field({0x3025, 0}, SonyField::kFrameLength, 8, 0xFF)),
-    S(Field({0x3026, 0}, SonyField::kFrameLength, 16, 0x0F)),
-    S(Field({0x3028, 0}, SonyField::kLine, 0, 0xFF)),
-    S(Field({0x3029, 0}, SonyField::kLine, 8, 0xFF)),
-    kReleased,
-};
-// The 11-bit code in 0.3 dB.
-inline constexpr FieldRow kGainRows[] = {
-    kHeld,
-    S(Field({0x3084, 0}, SonyField::kValue, 0, 0xFF)),
-    S(Field({0x3085, 0}, SonyField::kValue, 8, 0x07)),
-    kReleased,
-};
-inline constexpr FieldRow kLineRows[] = {
-    kHeld,
-    S(Field({0x3028, 0}, SonyField::kLine, 0, 0xFF)),
-    S(Field({0x3029, 0}, SonyField::kLine, 8, 0xFF)),
-    kReleased,
-};
 
 // The sensor counts its window in half pixels: 2 (x + 5), 2 (w + 24),
 // 2 (y + 5), 2 (h + 10); then the board's crop, each row alone.
@@ -72,13 +41,7 @@ inline constexpr FieldRow kWindowRows[] = {
     S(Field({0x3046, 0}, SonyField::kHeight, 0, 0xFF, 20, 1, 2)),
     S(Field({0x3047, 0}, SonyField::kHeight, 8, 0x1F, 20, 1, 2)),
 };
-inline constexpr FieldRow kCropRows[] = {
-    Field({reg::kCropWidth, 0}, SonyField::kWidth, 2, 0xFFFF),
-    Field({reg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
-    Fixed({reg::kCropLeft, 2}),
-    Fixed({reg::kCropTop, 2}),
-};
-inline constexpr FieldWrite kCrops[] = {FieldWrite(ProgramEnd::kEach, kCropRows)};
+inline constexpr FieldWrite kCrops[] = {FieldWrite(ProgramEnd::kEach, kFixedCropRows<2, 2>)};
 
 // 1 for a high conversion gain: the board's switch, then the sensor's,
 // whose result counts.
@@ -101,18 +64,6 @@ inline constexpr SpeedLines kLaterLines[] = {
 };
 inline constexpr SpeedLines kOtherLines = {{500}, {1000}, {500}, {500}};
 
-constexpr RegProgram Sensor(ProgramEnd end, const RegRow* rows, uint16_t n) {
-  return {ProgramTarget::kSensor, end, rows, n};
-}
-template <size_t N>
-constexpr RegProgram Sensor(ProgramEnd end, const RegRow (&rows)[N]) {
-  return Sensor(end, rows, static_cast<uint16_t>(N));
-}
-template <size_t N>
-constexpr RegProgram Board(ProgramEnd end, const RegRow (&rows)[N]) {
-  return {ProgramTarget::kBoard, end, rows, static_cast<uint16_t>(N)};
-}
-
 inline constexpr RegRow kReadoutSwitch[] = {Pause(100), {reg::kBinMode, 0}, Pause(10)};
 inline constexpr RegRow kStartTable[] = {{0x3008, 0x7F}, {0x3009, 0x00}, {0x300A, 0x5B}, {0x300B, 0x50}, {0x3114, 0x02},
                                          {0x3119, 0x00}, {0x311C, 0x9B}, {0x311D, 0x00}, {0x3804, 0x02}, {0x3807, 0x60},
@@ -127,9 +78,7 @@ inline constexpr RegRow kModeTable[] = {{0x3008, 0x7F}, {0x3009, 0x00}, {0x300A,
                                         {0x3031, 0x00}, {0x3032, 0x01}, {0x30D5, 0x02}, {0x3114, 0x02}, {0x3119, 0x00},
                                         {0x311C, 0x9B}, {0x311D, 0x00}, {0x3804, 0x02}, {0x3807, 0x60}, {0x3D01, 0x03},
                                         {0x3D04, 0x48}, {0x3D05, 0x09}, {0x3D0C, 0x01}, Unknown(18)};
-inline constexpr RegRow kRelease[] = {{0x3000, 0x00}, Pause(20), {0x3002, 0x00}};
 inline constexpr RegRow kLate[] = {{kLateStart, 1}};
-inline constexpr RegRow kStandby[] = {{0x3002, 0x01}, {0x3000, 0x01}, Pause(20)};
 // The board ISP: Bayer phase 1, demosaic method 1.
 constexpr uint32_t kIsp = 1u << 8 | 1u;
 
@@ -145,7 +94,7 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(SonyStep::kIspSetup, StepEnd::kStops, kIsp),
     RunStep(Board(ProgramEnd::kStops, kLate), StepEnd::kResult),
 };
-inline constexpr SonyStepRow kStop[] = {RunStep(Sensor(ProgramEnd::kQuiet, kStandby))};
+inline constexpr SonyStepRow kStop[] = {RunStep(Sensor(ProgramEnd::kQuiet, kStandbyOn))};
 
 inline constexpr FrameRead kFrames = {FrameForm::kTrailer60, 0x0200, 0x0FFF, 100.802};
 inline constexpr uint32_t kLeastLines[] = {6};
@@ -161,13 +110,13 @@ constexpr SonySensor Describe(double clockMHz, const SpeedLines (&lines)[3]) {
   s.exposure.frameHeightTimes = 2;
   s.exposure.frameMargin = 90;
   s.exposure.shutter = {6, 0, 6, 6};
-  s.exposure.write = FieldWrite(ProgramEnd::kStops, kExposureRows);
+  s.exposure.write = FieldWrite(ProgramEnd::kStops, kExposureRows<0x3024, 0x3028>);
   s.exposure.halveFrom = kHalveFrom;
   s.gainRule = SonyGainRule::kSteps03dB;
-  s.gain = FieldWrite(ProgramEnd::kStops, kGainRows);
+  s.gain = FieldWrite(ProgramEnd::kStops, kGainRows<0x3084>);
   s.speed.bySpeed = lines;
   s.speed.other = kOtherLines;
-  s.lineWrite = FieldWrite(ProgramEnd::kStops, kLineRows);
+  s.lineWrite = FieldWrite(ProgramEnd::kStops, kLineRows<0x3028>);
   s.roiForm = SonyRoiForm::kRule;
   s.roi = {24, 4, kAllResolutions, 0, 0, 120, 64, false};
   s.window = FieldWrite(ProgramEnd::kStops, kWindowRows);

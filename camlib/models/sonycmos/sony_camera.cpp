@@ -51,7 +51,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return Write(s_->gain, GainValues(s_->gainRule, gain));
+    const bool scaled = s_->gainFactorUnlessLcg != 0 && !Pl().IsLcg();
+    return Write(s_->gain, GainValues(s_->gainRule, gain, scaled ? s_->gainFactorUnlessLcg : 1.0));
   }
 
   using PlBase::SetSpeed;
@@ -84,7 +85,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       rect->top -= rect->top & 1;
       rect->bottom += rect->bottom & 1;
     }
-    NormalizeRoiRule(rect, s_->roi, Resolution(), RowWidth(), RowHeight());
+    NormalizeRoiRule(rect, s_->rois.count ? s_->rois[Resolution()] : s_->roi, Resolution(), RowWidth(), RowHeight());
     return S_OK;
   }
 
@@ -93,7 +94,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (!s_->conversionGain.count) return SonyBoardBase::SetCG(mode);
     FieldValues v;
     v.value = (mode & 0xFF) ? 1 : 0;
-    return Write(s_->conversionGain, v);
+    const HRESULT hr = Write(s_->conversionGain, v);
+    return s_->conversionGainReappliesGain ? Pl().CallExpoProcGain() : hr;
   }
 
   HRESULT SetFan(int32_t on) override {  // 35
@@ -103,8 +105,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     if (s_->blackRule == SonyBlackRule::kNone) return SonyBoardBase::SetBlackLevel(level);
     FieldValues v;
-    v.value =
-        s_->blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth() ? static_cast<uint16_t>(level << 4) : level;
+    v.value = level;
+    if (s_->blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth()) v.value = static_cast<uint16_t>(level << 4);
+    if (s_->blackRule == SonyBlackRule::kTwoUpAt8Bit)
+      v.value = HighBitDepth() ? level >> 2 : static_cast<uint16_t>(level << 2);
     return Write(s_->black, v);
   }
 

@@ -1,5 +1,7 @@
 #include "models/sonycmos/sony_sensor.h"
 
+#include <cmath>
+
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 
@@ -53,7 +55,21 @@ uint32_t FieldValues::Of(SonyField f) const {
   return 0;
 }
 
-uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent) {
+namespace {
+
+// trunc(steps x log10(factor x percent / 100)), saturated to 32 bits, as 16.
+uint16_t ScaledGainCode(double factor, uint16_t percent, double stepsPerDecade) {
+  double code = std::trunc(stepsPerDecade * std::log10(factor * 0.01 * percent));
+  if (!(code >= -2147483648.0)) code = -2147483648.0;
+  if (code > 2147483647.0) code = 2147483647.0;
+  return static_cast<uint16_t>(static_cast<int32_t>(code));
+}
+
+}  // namespace
+
+uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent, double factor) {
+  if (factor != 1.0 && rule == SonyGainRule::kSteps01dB) return ScaledGainCode(factor, percent, kGainSteps01dB);
+  if (factor != 1.0 && rule == SonyGainRule::kSteps03dB) return ScaledGainCode(factor, percent, kGainSteps03dB);
   switch (rule) {
     case SonyGainRule::kSteps01dB:
       return GainCode(percent, kGainSteps01dB);
@@ -123,9 +139,9 @@ FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
   return v;
 }
 
-FieldValues GainValues(SonyGainRule rule, uint16_t percent) {
+FieldValues GainValues(SonyGainRule rule, uint16_t percent, double factor) {
   FieldValues v;
-  v.value = SonyGainCode(rule, percent);
+  v.value = SonyGainCode(rule, percent, factor);
   return v;
 }
 

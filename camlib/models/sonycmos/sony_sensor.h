@@ -173,6 +173,7 @@ enum class SonyBlackRule : uint8_t {
   kNone,          // the family camera's own
   kRaw,           // the level as given
   kFourUpAt8Bit,  // 8-bit data carries the level four bits up
+  kTwoUpAt8Bit,   // 8-bit data carries the level two bits up, wider data two bits down
 };
 
 // Line lengths of one speed by resolution column (the last for any beyond
@@ -346,6 +347,15 @@ struct SonySensor {
   // The temperature is the board's thermometer (request 0x28), where
   // `temperature` names none.
   bool boardThermometer = false;
+  // The window's normalisation by resolution, in place of `roi`.
+  ByIndex<RoiRule> rois;
+  // Sensors whose gain code makes up for the high conversion gain: the gain
+  // is scaled by this factor before it is coded unless the conversion gain
+  // is low (0: never).
+  double gainFactorUnlessLcg = 0;
+  // After the conversion-gain rows the pipeline's gain is applied again,
+  // whose result the switch returns.
+  bool conversionGainReappliesGain = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
@@ -377,8 +387,8 @@ struct FieldValues {
 // and the line length written with them.
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
                            uint32_t windowHeight);
-// The gain's code.
-FieldValues GainValues(SonyGainRule rule, uint16_t percent);
+// The gain's code, of the gain scaled by `factor` (the rules in dB steps).
+FieldValues GainValues(SonyGainRule rule, uint16_t percent, double factor = 1.0);
 // A window of w x h at x, y on a sensor `fullHeight` high.
 FieldValues WindowValues(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint32_t fullHeight);
 
@@ -406,8 +416,9 @@ HRESULT RunSteps(const SonySteps& steps, Step&& step) {
   return 0;
 }
 
-// The sensor's gain code of `percent` under `rule`.
-uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent);
+// The sensor's gain code of `percent` under `rule`; the rules in dB steps
+// code the gain scaled by `factor`.
+uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent, double factor = 1.0);
 
 // Lines of an exposure of `timeUs` at resolution `res` with a line of
 // `lineLength` clocks, at least the resolution's least lines.
