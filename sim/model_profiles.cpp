@@ -1601,6 +1601,11 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1304, 0x1305).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
         .Sensor(1920, 1080, false, 10).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
         .SensorLines(60.0, 0x3028, 0x3024),
+    // MTR3ISPM08290KPA: chip 0x585C in board register 0xFFFF, the colour 3840 x 2160 sensor over I2C in
+    // its own registers (line 0x302C, frame from 0x3028, 74.25 MHz), no gate, crop at 0xA200 (units of
+    // 4)/0xA400, 60-byte trailer.
+    ModelProfile(0x1388, 0x1389).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).Sensor(3840, 2160, false, 12)
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
     // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
     // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
     // trailer; I/O ticks at 50 MHz.
