@@ -1607,6 +1607,23 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1233, 0x1234).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
         .Sensor(5200, 3888, false, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
         .Timing(72000, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM01560KPA: chip 0x273A in board register 0xFFFF, FPGA version word 0x0300 in 0xFEFF (60
+    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
+    // at 0xA200 (units of 8)/0xA400, lines of 49.5 MHz.
+    SonyBoard(0x11D0, 0x11D1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x273A).VersionWord(0xFEFF, 0x0300)
+        .Sensor(1440, 1080, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
+        .Timing(49500, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM02070KPA: chip 0x334B in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF, the
+    // colour sensor over I2C in its own registers (line 0x3028, frame from 0x3024, 60 MHz), no gate,
+    // crop at 0xA200 (units of 4)/0xA400, 60-byte trailer.
+    ModelProfile(0x1304, 0x1305).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
+        .Sensor(1920, 1080, false, 10).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .SensorLines(60.0, 0x3028, 0x3024),
+    // MTR3ISPM08290KPA: chip 0x585C in board register 0xFFFF, the colour 3840 x 2160 sensor over I2C in
+    // its own registers (line 0x302C, frame from 0x3028, 74.25 MHz), no gate, crop at 0xA200 (units of
+    // 4)/0xA400, 60-byte trailer.
+    ModelProfile(0x1388, 0x1389).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).Sensor(3840, 2160, false, 12)
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
     // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
     // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
     // trailer; I/O ticks at 50 MHz.

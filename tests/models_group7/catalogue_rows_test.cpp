@@ -146,5 +146,78 @@ TEST(Group7Rows, Mtr3cmos20220kpaRows) {
   EXPECT_FALSE(Group07SimulatorOnly("mtr3cmos20220kpa"));
 }
 
+// The colour cameras with a board ISP: rows by product identifier with
+// their sheet's fields, the colour data alike in both rows of a model.
+TEST(Group7Rows, ColourCamerasWithTheBoardIsp) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    const char* internal;
+    uint64_t flag;
+    uint32_t maxSpeed, still;
+    float pixel;
+    uint8_t mosaic, cg;
+    uint32_t expoMin;
+    uint32_t res[2][3];  // width, height, frame rate
+    uint32_t wb[3];
+    double matrix[9];
+  } rows[] = {
+      // clang-format off
+      {0x11D0, "MTR3ISPM01560KPA", "mtr3ispm01560kpa", 0x1081042449, 2, 2, 3.45f, 1, 0, 100,
+       {{1440, 1080, 160}, {720, 540, 320}}, {456, 256, 493},
+       {1.237851, -0.25444, 0.016588, -0.284764, 1.440001, -0.155237, 0.109099, -0.611869, 1.50277}},
+      {0x11D1, "MTR3ISPM01560KPA(USB2.0)", "mtr3ispm01560kpa", 0x1081042509, 2, 2, 3.45f, 1, 0, 100,
+       {{1440, 1080, 160}, {720, 540, 320}}, {456, 256, 493},
+       {1.237851, -0.25444, 0.016588, -0.284764, 1.440001, -0.155237, 0.109099, -0.611869, 1.50277}},
+      {0x1304, "MTR3ISPM02070KPA", "mtr3ispm02070kpa", 0x85041449, 2, 0, 5.8f, 2, 1, 14,
+       {{1920, 1080, 96}}, {486, 256, 450},
+       {1.211029, -0.4629, 0.251871, -0.188668, 1.084888, 0.10378, 0.154563, -0.67925, 1.524686}},
+      {0x1305, "MTR3ISPM02070KPA(USB2.0)", "mtr3ispm02070kpa", 0x85041509, 2, 0, 5.8f, 2, 1, 14,
+       {{1920, 1080, 96}}, {486, 256, 450},
+       {1.211029, -0.4629, 0.251871, -0.188668, 1.084888, 0.10378, 0.154563, -0.67925, 1.524686}},
+      {0x1388, "MTR3ISPM08290KPA", "mtr3ispm08290kpa", 0x85442449, 4, 2, 2.9f, 1, 1, 13,
+       {{3840, 2160, 45}, {1920, 1080, 60}}, {458, 256, 474},
+       {1.527978, -0.363361, -0.164617, -0.216553, 1.319565, -0.103012, 0.105034, -0.652, 1.546966}},
+      {0x1389, "MTR3ISPM08290KPA(USB2.0)", "mtr3ispm08290kpa", 0x85442509, 4, 2, 2.9f, 1, 1, 13,
+       {{3840, 2160, 45}, {1920, 1080, 60}}, {458, 256, 474},
+       {1.527978, -0.363361, -0.164617, -0.216553, 1.319565, -0.103012, 0.105034, -0.652, 1.546966}},
+      // clang-format on
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ(r.internal, s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(r.maxSpeed, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(r.still, s->model.still);
+    EXPECT_FLOAT_EQ(r.pixel, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(r.pixel, s->model.ypixsz);
+    EXPECT_EQ(r.mosaic, s->modeByteA);
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(r.cg, s->defcg);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(r.expoMin, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(10000u, s->expoDef);
+    const uint32_t count = r.res[1][0] ? 2 : 1;
+    EXPECT_EQ(count, s->model.preview);
+    ASSERT_NE(nullptr, s->resTable);
+    for (uint32_t i = 0; i < count; ++i) {
+      EXPECT_EQ(r.res[i][0], s->resTable[i].width);
+      EXPECT_EQ(r.res[i][1], s->resTable[i].height);
+      EXPECT_EQ(r.res[i][2], s->resTable[i].fps);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.wb[i], s->wbGain[i]);
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(r.matrix[i], s->colorMatrix[i]);
+    // The start-up programs are known in part.
+    EXPECT_TRUE(Group07SimulatorOnly(r.internal));
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

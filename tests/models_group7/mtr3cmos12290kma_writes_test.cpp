@@ -4,7 +4,7 @@
 // frame), 8-bit samples at speed 2 (line 684 clocks of 49.4 MHz) and the
 // default exposure of 10 ms, unless a case says otherwise. Every sensor
 // register is a bridged board row: 0x1000 + page, register << 8 | data.
-#include "support/model_cases.h"
+#include "models_group7/bridged_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -12,26 +12,7 @@ namespace {
 constexpr uint16_t kUsb3 = 0x1201, kUsb2 = 0x1202;
 const char kSuite[] = "Mtr3cmos12290kmaWrites";
 
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-// Sensor register r of page `page` with data d, through the bridge.
-constexpr Row Br(uint16_t page, uint8_t r, uint8_t d) { return B(0x1000 + page, r << 8 | d); }
-
-// The exposure's seven rows: hold, shutter SHS in three bytes (the top one
-// 4 bits), frame length VMAX high and low word, release.
-Rows Exposure(uint32_t shs, uint32_t vmax) {
-  return {Br(2, 0x08, 1),
-          Br(2, 0x8D, shs & 0xFF),
-          Br(2, 0x8E, shs >> 8 & 0xFF),
-          Br(2, 0x8F, shs >> 16 & 0x0F),
-          B(0x4000, vmax >> 16),
-          B(0x5000, vmax & 0xFFFF),
-          Br(2, 0x08, 0)};
-}
-// The gain code in 0.1 dB: low byte, bit 8, held.
-Rows Gain(uint16_t code) {
-  return {Br(2, 0x08, 1), Br(4, 0x04, code & 0xFF), Br(4, 0x05, code >> 8 & 1), Br(2, 0x08, 0)};
-}
+using namespace bridged;
 
 // The full frame's window w x h at x, y: the sensor's window 16 columns and
 // 8 rows larger, then the crop (w / 4, h, left 2, top 12 on a new board).
@@ -90,12 +71,6 @@ Rows StartRows(const Rows& mode) {
                     kRelaunch});
 }
 
-// The line a speed level writes first.
-Camera Line(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t line) {
-  return {product,
-          {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
-          {{"speed", {SetSpeed(level)}, {B(0x8000, line)}, Match::Leading}}};
-}
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 
 const bool kAdded = AddCases({
@@ -120,17 +95,7 @@ const bool kAdded = AddCases({
            {"0 us", {ExpoTime(0)}, Exposure(3053, 3054)},
        }},
       {kUsb3, Started(1), {{"binned 10 ms", {ExpoTime(10000)}, kExposureBinned10ms}}}}},
-    {kSuite,
-     "Gain",
-     {{kUsb3,
-       Started(),
-       {
-           {"100", {ExpoGain(100)}, Gain(0)},
-           // 200 x log10(10) = 200.
-           {"1000", {ExpoGain(1000)}, Gain(200)},
-           // 200 x log10(50) = 339.79 -> 339 = 0x153.
-           {"5000", {ExpoGain(5000)}, Gain(339)},
-       }}}},
+    {kSuite, "Gain", {{kUsb3, Started(), GainChecks()}}},
     {kSuite,
      "Speed",
      {
@@ -169,20 +134,7 @@ const bool kAdded = AddCases({
          {StillResolution(1, 1, 0)},
          Join<Row>({{B(0x0A00, 0), P(10), B(0x0A00, 0), Br(2, 0x00, 0x01)}, kBinnedMode, kRelaunch})}}}}},
     {kSuite, "Stop", {StopWrites(kUsb3, {B(0x0A00, 0), Br(2, 0x00, 0x01)})}},
-    {kSuite,
-     "Temperature",
-     {{kUsb3,
-       Started(),
-       {
-           // Latched by page-2 register 0x1D; raw 0 is 246.3 degrees.
-           {"raw 0",
-            {SetRegister(0x121E, 0), SetRegister(0x121F, 0), Temperature(2463)},
-            {Br(2, 0x1D, 1), Br(2, 0x1D, 0)}},
-           // raw 810 = 0x32A: (246.312 - 246.24) x 10 -> 0.
-           {"raw 810",
-            {SetRegister(0x121E, 0x2A), SetRegister(0x121F, 0x03), Temperature(0)},
-            {Br(2, 0x1D, 1), Br(2, 0x1D, 0)}},
-       }}}},
+    {kSuite, "Temperature", {{kUsb3, Started(), TemperatureChecks()}}},
 });
 
 // Columns in 8s, rows in 4s; in the full frame at least 320 x 16, grown

@@ -131,6 +131,38 @@ TEST(SonyRules, FrameLengthFixedOrFromTheWindowHeight) {
   EXPECT_EQ(12288, FieldValue(Field({0x5C00, 0}, SonyField::kArea8, 5, 0xFFFF), speed.area8).value);
 }
 
+// Lines the frame length cannot hold are halved, the line written with them
+// doubled each time, until below the bound; the line kept is the caller's.
+TEST(SonyRules, LongExposureHalvedWithItsLineDoubled) {
+  SonyExposure e;
+  e.rule = SonyLineRule::kRounded;
+  e.clockMHz = 1;
+  e.frameMargin = 100;
+  e.shutter = {6, 0, 6, 6};
+  e.halveFrom = 1000;
+  SonyExposure never = e;
+  never.halveFrom = 0;
+  const struct {
+    const SonyExposure* e;
+    uint32_t timeUs;  // lines at a line of one clock
+    uint32_t frame, shutter, line;
+  } cases[] = {
+      {&e, 50, 100, 50, 1},        // within the frame
+      {&e, 999, 1005, 6, 1},       // just below the bound
+      {&e, 1000, 506, 6, 2},       // 500 lines at twice the line
+      {&e, 4001, 506, 6, 8},       // 4001 -> 2000 -> 1000 -> 500
+      {&never, 4001, 4007, 6, 1},  // no bound: the lines as they are
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.timeUs);
+    const FieldValues v = ExposureValues(*c.e, c.timeUs, 0, 1, 0);
+    EXPECT_EQ(c.frame, v.frame);
+    EXPECT_EQ(c.shutter, v.shutter);
+    EXPECT_EQ(c.line, v.line);
+    EXPECT_EQ(c.line, v.Of(SonyField::kLine));
+  }
+}
+
 TEST(SonyRules, LineLengthByTableFifthsOfWidthAndHalving) {
   static constexpr SpeedLines kByRes[] = {{{9500, 7750}, {19000, 15000}, {4500, 5400}, {5250, 5400}}};
   static constexpr SpeedLines kFifths[] = {{{16}, {32}, {640}, {1120}}};
@@ -186,6 +218,7 @@ TEST(SonyRules, GainCodeByRule) {
     SonyGainRule rule;
     uint16_t percent;
     uint16_t code;
+    double factor = 1.0;  // the gain scaled first (the dB-step rules)
   } cases[] = {
       {SonyGainRule::kSteps01dB, 1000, 200},
       {SonyGainRule::kSteps03dB, 1000, 66},
@@ -204,10 +237,15 @@ TEST(SonyRules, GainCodeByRule) {
       {SonyGainRule::kReciprocalExact, 1500, 1911},
       {SonyGainRule::kReciprocalExact, 100, 0},
       {SonyGainRule::kReciprocalExact, 0, static_cast<uint16_t>(2048 - 204800)},  // taken as 1
+      {SonyGainRule::kSteps03dB, 100, 14, 1.67},                               // 66.67 x log10(1.67) = 14.8
+      {SonyGainRule::kSteps03dB, 5000, 128, 1.67},                             // 66.67 x log10(83.5) = 128.1
+      {SonyGainRule::kSteps01dB, 100, 44, 1.67},                               // 200 x log10(1.67) = 44.5
+      {SonyGainRule::kSteps03dB, 0, 0, 1.67},                                  // gain 0: saturated, as 16 bits
+      {SonyGainRule::kReciprocal, 200, 1024, 1.67},                            // the other rules take no factor
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.percent);
-    EXPECT_EQ(c.code, SonyGainCode(c.rule, c.percent));
+    SCOPED_TRACE(testing::Message() << c.percent << " x " << c.factor);
+    EXPECT_EQ(c.code, SonyGainCode(c.rule, c.percent, c.factor));
   }
 }
 

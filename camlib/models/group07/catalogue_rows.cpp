@@ -6,6 +6,9 @@
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos12290kmb.h"
 #include "models/group07/mtr3cmos20220kpa.h"
+#include "models/group07/mtr3ispm01560kpa.h"
+#include "models/group07/mtr3ispm02070kpa.h"
+#include "models/group07/mtr3ispm08290kpa.h"
 
 namespace vantrel {
 namespace {
@@ -17,6 +20,9 @@ constexpr Model kModels[] = {
     mtr3cmos12290kma::kEntry,
     mtr3cmos12290kmb::kEntry,
     mtr3cmos20220kpa::kEntry,
+    mtr3ispm01560kpa::kEntry,
+    mtr3ispm02070kpa::kEntry,
+    mtr3ispm08290kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

@@ -47,9 +47,9 @@ inline constexpr FieldRow kGainRows[] = {
 };
 
 // The full frame's sensor window is 16 columns and 8 rows larger than the
-// image; the board skips 8 columns and 12 rows of it. `shift`: the crop's
-// unit, `left`: the board's column skip in that unit.
-template <uint8_t shift, uint16_t left>
+// image; the board skips 8 columns and `top` (12) rows of it. `shift`: the
+// crop's unit, `left`: the board's column skip in that unit.
+template <uint8_t shift, uint16_t left, uint16_t top = 12>
 inline constexpr FieldRow kFullWindow[] = {
     Field(P(kPage5, 0x10, 0), SonyField::kLeft, 0, 0xFF),
     Field(P(kPage5, 0x11, 0), SonyField::kLeft, 8, 0x1F),
@@ -62,7 +62,7 @@ inline constexpr FieldRow kFullWindow[] = {
     Field({reg::kCropWidth, 0}, SonyField::kWidth, shift, 0xFFFF),
     Field({reg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
     Fixed({reg::kCropLeft, left}),
-    Fixed({reg::kCropTop, 12}),
+    Fixed({reg::kCropTop, top}),
 };
 // Binned, the board's crop alone.
 template <uint8_t shift>
@@ -182,13 +182,7 @@ constexpr SonySensor Describe(bool newBoard, const SonySteps (&readouts)[2]) {
 }
 
 inline constexpr SonySensor kNewSensor = Describe(true, kNewReadouts);
-inline constexpr SonySensor kSensor = [] {
-  SonySensor s = Describe(false, kReadouts);
-  s.newer = &kNewSensor;
-  s.newerFrom = kNewFrom;
-  s.newerTo = kNewTo;
-  return s;
-}();
+inline constexpr SonySensor kSensor = WithNewer(Describe(false, kReadouts), kNewSensor, kNewFrom, kNewTo);
 
 inline constexpr ResolutionRow kResolutions[] = {{4096, 3000, 24, 1, 1}, {2048, 1500, 47, 2, 1}};
 

@@ -137,7 +137,7 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(SonyStep::kCgRegister),
     DoStep(SonyStep::kCgTable, StepEnd::kStops),
     RunStep(BoardRows(ProgramEnd::kEach, kRun)),
-    DoStep(SonyStep::kIspSetup, StepEnd::kStops, uint32_t{kBayerPhase} << 16 | kDemosaic),
+    DoStep(SonyStep::kIspSetup, StepEnd::kStops, uint32_t{kBayerPhase} << 8 | kDemosaic),
     RunStep(BoardRows(ProgramEnd::kStops, kStreamOn), StepEnd::kResult),
 };
 inline constexpr SonyStepRow kStop[] = {

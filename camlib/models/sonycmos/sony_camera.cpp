@@ -10,6 +10,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_temperature.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -50,14 +51,18 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return Write(s_->gain, GainValues(s_->gainRule, gain));
+    const bool scaled = s_->gainFactorUnlessLcg != 0 && !Pl().IsLcg();
+    return Write(s_->gain, GainValues(s_->gainRule, gain, scaled ? s_->gainFactorUnlessLcg : 1.0));
   }
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const SonyLine line = SonyLineLength(s_->speed, level, Resolution(), Link(), HighBitDepth(), windowWidth_);
     lineLength_ = line.length;
-    return bWriteReg(sonyreg::kLineLength, line.written);
+    if (!s_->lineWrite.count) return bWriteReg(sonyreg::kLineLength, line.written);
+    FieldValues v;
+    v.line = line.written;
+    return Write(s_->lineWrite, v);
   }
 
   void SetHighBitDepth(bool high) override {  // 20
@@ -80,8 +85,25 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       rect->top -= rect->top & 1;
       rect->bottom += rect->bottom & 1;
     }
-    NormalizeRoiRule(rect, s_->roi, Resolution(), RowWidth(), RowHeight());
+    NormalizeRoiRule(rect, s_->rois.count ? s_->rois[Resolution()] : s_->roi, Resolution(), RowWidth(), RowHeight());
     return S_OK;
+  }
+
+  // The conversion gain: the board's register and the sensor's table at the
+  // resolutions that take one (`cg`), or rows carrying a high conversion gain
+  // for any mode whose low byte is not 0.
+  HRESULT SetCG(int32_t mode) override {  // 36
+    if (s_->cg) {
+      const auto value = static_cast<uint8_t>(mode & 0xFF);
+      bWriteReg(s_->cg->boardRegister, value);
+      if (CgTableHere()) Run(value ? s_->cg->on : s_->cg->off);
+      return S_OK;
+    }
+    if (!s_->conversionGain.count) return SonyBoardBase::SetCG(mode);
+    FieldValues v;
+    v.value = (mode & 0xFF) ? 1 : 0;
+    const HRESULT hr = Write(s_->conversionGain, v);
+    return s_->conversionGainReappliesGain ? Pl().CallExpoProcGain() : hr;
   }
 
   HRESULT SetFan(int32_t on) override {  // 35
@@ -91,37 +113,32 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     if (s_->blackRule == SonyBlackRule::kNone) return SonyBoardBase::SetBlackLevel(level);
     FieldValues v;
-    v.value =
-        s_->blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth() ? static_cast<uint16_t>(level << 4) : level;
+    v.value = level;
+    if (s_->blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth()) v.value = static_cast<uint16_t>(level << 4);
+    if (s_->blackRule == SonyBlackRule::kTwoUpAt8Bit)
+      v.value = HighBitDepth() ? level >> 2 : static_cast<uint16_t>(level << 2);
     return Write(s_->black, v);
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    if (!s_->temperature && s_->boardThermometer) return ReadFamilyBoardTemperature(*this, temperature);
     if (!s_->temperature) return SonyBoardBase::GetTemperature(temperature);
     uint16_t regs[6];
     std::memcpy(regs, s_->temperature, sizeof(regs));
     return ReadSensorTemp(temperature, regs);
   }
 
-  // The conversion gain: the board's register, and the sensor's table at
-  // the resolutions that take one.
-  HRESULT SetCG(int32_t mode) override {  // 36
-    if (!s_->cg) return SonyBoard::SetCG(mode);
-    const auto value = static_cast<uint8_t>(mode & 0xFF);
-    bWriteReg(s_->cg->boardRegister, value);
-    if (CgTableHere()) Run(value ? s_->cg->on : s_->cg->off);
-    return S_OK;
-  }
-
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const uint8_t res = Resolution();
-    const bool opposite = res < 32 && (s_->rowsOppositeAt >> res & 1);
+    const bool rows = res < 32 && (s_->rowsOppositeAt >> res & 1);
+    const bool columns = res < 32 && (s_->columnsOppositeAt >> res & 1);
     const bool fromRight = res < 32 && (s_->columnsFromRightAt >> res & 1);
-    if (!opposite && !fromRight) return SonyBoard::WriteRoi(rect);
+    if (!rows && !columns && !fromRight) return SonyBoard::WriteRoi(rect);
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    const auto x = static_cast<uint16_t>(fromRight ? static_cast<int32_t>(RowWidth()) - r.right : r.left);
-    const auto y = static_cast<uint16_t>(opposite ? s_->fullHeight - r.bottom : r.top);
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top), x, y);
+    const int32_t right = fromRight ? static_cast<int32_t>(RowWidth()) : columns ? s_->fullWidth : -1;
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(right >= 0 ? right - r.right : r.left),
+              static_cast<uint16_t>(rows ? s_->fullHeight - r.bottom : r.top));
     return S_OK;
   }
 
@@ -170,11 +187,14 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     });
   }
 
-  // The window of w x h pixels at x, y, then the speed again.
+  // The window of w x h pixels at x, y (and the board's crop after it),
+  // then the speed again.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     const FieldWrite& rows = s_->windows.count ? s_->windows[Resolution()] : s_->window;
     if (!rows.count) return S_OK;
-    Write(rows, WindowValues(w, h, x, y, s_->fullHeight));
+    const FieldValues v = WindowValues(w, h, x, y, s_->fullHeight);
+    Write(rows, v);
+    if (s_->crops.count) Write(s_->crops[Resolution()], v);
     windowWidth_ = w;
     windowHeight_ = h;
     return ReapplySpeed();
@@ -231,7 +251,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kCgTable:
         return CgTableHere() ? Run(Pl().GetCG() ? s_->cg->on : s_->cg->off) : S_OK;
       case SonyStep::kIspSetup:
-        return IspSetup(static_cast<uint16_t>(step.value >> 16), static_cast<uint16_t>(step.value & 0xFFFF));
+        return IspSetup(static_cast<uint16_t>(step.value >> 8), static_cast<uint16_t>(step.value & 0xFF));
     }
     return S_OK;
   }

@@ -1,5 +1,7 @@
 #include "models/sonycmos/sony_sensor.h"
 
+#include <cmath>
+
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 
@@ -45,13 +47,29 @@ uint32_t FieldValues::Of(SonyField f) const {
       return area8;
     case SonyField::kRowsLeftOut:
       return fullHeight - height;
+    case SonyField::kLine:
+      return line;
     case SonyField::kNone:
       break;
   }
   return 0;
 }
 
-uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent) {
+namespace {
+
+// trunc(steps x log10(factor x percent / 100)), saturated to 32 bits, as 16.
+uint16_t ScaledGainCode(double factor, uint16_t percent, double stepsPerDecade) {
+  double code = std::trunc(stepsPerDecade * std::log10(factor * 0.01 * percent));
+  if (!(code >= -2147483648.0)) code = -2147483648.0;
+  if (code > 2147483647.0) code = 2147483647.0;
+  return static_cast<uint16_t>(static_cast<int32_t>(code));
+}
+
+}  // namespace
+
+uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent, double factor) {
+  if (factor != 1.0 && rule == SonyGainRule::kSteps01dB) return ScaledGainCode(factor, percent, kGainSteps01dB);
+  if (factor != 1.0 && rule == SonyGainRule::kSteps03dB) return ScaledGainCode(factor, percent, kGainSteps03dB);
   switch (rule) {
     case SonyGainRule::kSteps01dB:
       return GainCode(percent, kGainSteps01dB);
@@ -112,19 +130,22 @@ SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool l
 
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
                            uint32_t windowHeight) {
-  const uint32_t n = SonyExposureLines(e, timeUs, res, lineLength);
+  uint32_t n = SonyExposureLines(e, timeUs, res, lineLength);
+  auto line = static_cast<uint32_t>(lineLength);
+  for (; e.halveFrom && n >= e.halveFrom; n >>= 1) line <<= 1;
   const uint32_t fixed = e.frameLines.count ? e.frameLines[res] : 0;
   const uint32_t times = e.heightTimes.count ? e.heightTimes[res] : e.frameHeightTimes;
   const FrameShutter fs = ApplyShutterRule(n, fixed ? fixed : windowHeight * times + e.frameMargin, e.shutter);
   FieldValues v;
   v.shutter = fs.shutter;
   v.frame = fs.frameLength;
+  v.line = line;
   return v;
 }
 
-FieldValues GainValues(SonyGainRule rule, uint16_t percent) {
+FieldValues GainValues(SonyGainRule rule, uint16_t percent, double factor) {
   FieldValues v;
-  v.value = SonyGainCode(rule, percent);
+  v.value = SonyGainCode(rule, percent, factor);
   return v;
 }
 

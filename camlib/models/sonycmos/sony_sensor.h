@@ -76,6 +76,7 @@ enum class SonyField : uint8_t {
   kRealtimeOff,  // 1 while not in real time, else 0
   kArea8,        // the window's height x its width in units of 8 pixels
   kRowsLeftOut,  // the sensor's full height - the window's height
+  kLine,         // the line length in clocks as written with the setting
 };
 
 // A row whose value is its own value OR ((min(quantity x times + add, atMost)
@@ -150,6 +151,11 @@ struct SonyExposure {
   ByIndex<uint8_t> heightTimes;  // by resolution, in place of frameHeightTimes
   ShutterRule shutter{};
   FieldWrite write;
+  // Sensors whose frame length counts fewer lines than an exposure may
+  // need: while the lines are at least this many they are halved and the
+  // line length written with them (kLine) doubled; the line length kept for
+  // the next exposure stays as it was (0: never).
+  uint32_t halveFrom = 0;
 };
 
 // Gain in percent to the sensor's code.
@@ -169,6 +175,7 @@ enum class SonyBlackRule : uint8_t {
   kNone,          // the family camera's own
   kRaw,           // the level as given
   kFourUpAt8Bit,  // 8-bit data carries the level four bits up
+  kTwoUpAt8Bit,   // 8-bit data carries the level two bits up, wider data two bits down
 };
 
 // Line lengths of one speed by resolution column (the last for any beyond
@@ -232,7 +239,7 @@ enum class SonyStep : uint8_t {
   kFan,                // the fan from the pipeline's setting
   kCgRegister,         // the conversion gain's board register: 1 unless LCG
   kCgTable,            // the conversion-gain table of the pipeline's setting where the resolution takes one
-  kIspSetup,           // the board processor: Bayer phase `value` >> 16, demosaic `value` & 0xFFFF
+  kIspSetup,           // the board processor: Bayer phase `value` >> 8, demosaic method `value` & 0xFF
 };
 enum class StepEnd : uint8_t {
   kGoesOn,  // a failure is ignored
@@ -274,6 +281,8 @@ struct SonySteps {
   constexpr SonySteps() = default;
   template <size_t N>
   constexpr SonySteps(const SonyStepRow (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)) {}
+  // The first `n` rows of a table.
+  constexpr SonySteps(const SonyStepRow* table, uint8_t n) : rows(table), count(n) {}
 };
 
 // The conversion gain of a sensor that takes it (family slot 36): the
@@ -301,7 +310,7 @@ struct SonySensor {
   RoiRule roi{};
   FieldWrite window;            // none: no window in hardware
   ByIndex<FieldWrite> windows;  // by resolution, in place of `window`
-  ByIndex<FieldWrite> crops;    // by resolution, the board's crop after the window (CMOS boards)
+  ByIndex<FieldWrite> crops;    // by resolution, the board's crop after the window, its result not used
   uint16_t fullWidth = 0, fullHeight = 0;
   uint16_t initialHeight = 0;             // the window's height before the first (0: fullHeight)
   const uint16_t* temperature = nullptr;  // ReadSensorTemp's six words; none: the family's own
@@ -352,7 +361,37 @@ struct SonySensor {
   // Bit r: at resolution r a region's window offset is counted in columns
   // from the image's right edge (the row's width - right).
   uint32_t columnsFromRightAt = 0;
+  // The rows that take the line length (kLine) in place of the board's
+  // line register (none: the board's register).
+  FieldWrite lineWrite;
+  // Bit r: at resolution r the sensor's columns run opposite to the
+  // image's, so a region's window starts fullWidth - right columns in.
+  uint32_t columnsOppositeAt = 0;
+  // The conversion-gain switch: its rows carry 1 for a high gain, 0 for a
+  // low one (kValue); none: the family's own.
+  FieldWrite conversionGain;
+  // The temperature is the board's thermometer (request 0x28), where
+  // `temperature` names none.
+  bool boardThermometer = false;
+  // The window's normalisation by resolution, in place of `roi`.
+  ByIndex<RoiRule> rois;
+  // Sensors whose gain code makes up for the high conversion gain: the gain
+  // is scaled by this factor before it is coded unless the conversion gain
+  // is low (0: never).
+  double gainFactorUnlessLcg = 0;
+  // After the conversion-gain rows the pipeline's gain is applied again,
+  // whose result the switch returns.
+  bool conversionGainReappliesGain = false;
 };
+
+// `s` for the boards whose FPGA version is below `from` or above `to`, and
+// `newer` for those from `from` to `to` (0: every version from `from` on).
+constexpr SonySensor WithNewer(SonySensor s, const SonySensor& newer, uint16_t from, uint16_t to = 0) {
+  s.newer = &newer;
+  s.newerFrom = from;
+  s.newerTo = to;
+  return s;
+}
 
 // The rules the family camera reads a description by (pure, in
 // sony_sensor.cpp).
@@ -365,15 +404,17 @@ struct FieldValues {
   uint32_t shutter = 0, frame = 0, value = 0;
   uint32_t left = 0, top = 0, width = 0, height = 0, fullHeight = 0;
   uint32_t realtimeOff = 0, area8 = 0;
+  uint32_t line = 0;
   uint32_t Of(SonyField f) const;
 };
 
 // The shutter and frame length of an exposure of `timeUs` at resolution
-// `res` with a line of `lineLength` clocks and a window `windowHeight` high.
+// `res` with a line of `lineLength` clocks and a window `windowHeight` high,
+// and the line length written with them.
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
                            uint32_t windowHeight);
-// The gain's code.
-FieldValues GainValues(SonyGainRule rule, uint16_t percent);
+// The gain's code, of the gain scaled by `factor` (the rules in dB steps).
+FieldValues GainValues(SonyGainRule rule, uint16_t percent, double factor = 1.0);
 // A window of w x h at x, y on a sensor `fullHeight` high.
 FieldValues WindowValues(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint32_t fullHeight);
 
@@ -401,8 +442,9 @@ HRESULT RunSteps(const SonySteps& steps, Step&& step) {
   return 0;
 }
 
-// The sensor's gain code of `percent` under `rule`.
-uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent);
+// The sensor's gain code of `percent` under `rule`; the rules in dB steps
+// code the gain scaled by `factor`.
+uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent, double factor = 1.0);
 
 // Lines of an exposure of `timeUs` at resolution `res` with a line of
 // `lineLength` clocks, at least the resolution's least lines.

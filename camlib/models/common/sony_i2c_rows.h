@@ -1,0 +1,82 @@
+// Rows that the Sony sensors on the later boards' I2C master share: the
+// register hold 0x3001 around grouped writes, the standby switches (0x3002
+// the master, 0x3000 standby) with the 20 ms the sensor takes, and the board
+// and sensor programs of a description's steps. Description data only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "models/sonycmos/sony_sensor.h"
+
+namespace vantrel::sonyi2c {
+
+constexpr uint16_t kHold = 0x3001;
+constexpr uint16_t kStandby = 0x3000, kMaster = 0x3002;
+
+// A setting's row on the sensor.
+constexpr FieldRow S(FieldRow row) { return OnSensor(row); }
+inline constexpr FieldRow kHeld = S(Fixed({kHold, 0x01})), kReleased = S(Fixed({kHold, 0x00}));
+
+// The exposure, held: the shutter in three bytes from 0x3050, the frame
+// length in three from `frame` (the top ones 4 bits), the line length the
+// exposure takes (kLine) in two from `line`.
+template <uint16_t frame, uint16_t line>
+inline constexpr FieldRow kExposureRows[] = {
+    kHeld,
+    S(Field({0x3050, 0}, SonyField::kShutter, 0, 0xFF)),
+    S(Field({0x3051, 0}, SonyField::kShutter, 8, 0xFF)),
+    S(Field({0x3052, 0}, SonyField::kShutter, 16, 0x0F)),
+    S(Field({frame, 0}, SonyField::kFrameLength, 0, 0xFF)),
+    S(Field({static_cast<uint16_t>(frame + 1), 0}, SonyField::kFrameLength, 8, 0xFF)),
+    S(Field({static_cast<uint16_t>(frame + 2), 0}, SonyField::kFrameLength, 16, 0x0F)),
+    S(Field({line, 0}, SonyField::kLine, 0, 0xFF)),
+    S(Field({static_cast<uint16_t>(line + 1), 0}, SonyField::kLine, 8, 0xFF)),
+    kReleased,
+};
+
+// The 11-bit gain code in two bytes from `low`, held.
+template <uint16_t low>
+inline constexpr FieldRow kGainRows[] = {
+    kHeld,
+    S(Field({low, 0}, SonyField::kValue, 0, 0xFF)),
+    S(Field({static_cast<uint16_t>(low + 1), 0}, SonyField::kValue, 8, 0x07)),
+    kReleased,
+};
+
+// The sensor's line length in two bytes, held.
+template <uint16_t low>
+inline constexpr FieldRow kLineRows[] = {
+    kHeld,
+    S(Field({low, 0}, SonyField::kLine, 0, 0xFF)),
+    S(Field({static_cast<uint16_t>(low + 1), 0}, SonyField::kLine, 8, 0xFF)),
+    kReleased,
+};
+
+// The board's crop after the sensor's window: the width in units of 4, the
+// height, fixed offsets; each row written alone.
+template <uint16_t left, uint16_t top>
+inline constexpr FieldRow kFixedCropRows[] = {
+    Field({sonyreg::kCropWidth, 0}, SonyField::kWidth, 2, 0xFFFF),
+    Field({sonyreg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
+    Fixed({sonyreg::kCropLeft, left}),
+    Fixed({sonyreg::kCropTop, top}),
+};
+
+// Into standby; out of it (the release).
+inline constexpr RegRow kStandbyOn[] = {{kMaster, 0x01}, {kStandby, 0x01}, Pause(20)};
+inline constexpr RegRow kRelease[] = {{kStandby, 0x00}, Pause(20), {kMaster, 0x00}};
+
+constexpr RegProgram Sensor(ProgramEnd end, const RegRow* rows, uint16_t n) {
+  return {ProgramTarget::kSensor, end, rows, n};
+}
+template <size_t N>
+constexpr RegProgram Sensor(ProgramEnd end, const RegRow (&rows)[N]) {
+  return Sensor(end, rows, static_cast<uint16_t>(N));
+}
+template <size_t N>
+constexpr RegProgram Board(ProgramEnd end, const RegRow (&rows)[N]) {
+  return {ProgramTarget::kBoard, end, rows, static_cast<uint16_t>(N)};
+}
+
+}  // namespace vantrel::sonyi2c

@@ -1,0 +1,51 @@
+// Transcript rows of the group's cameras whose sensor registers the board's
+// I2C master writes ('S'; the board's own 'B'), with the grouped writes held
+// by 0x3001, and the board's thermometer. Table data for the model runner.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "support/model_cases.h"
+
+namespace vantrel::test::cases::i2c {
+
+constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
+constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<uint16_t>(value)}; }
+constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
+
+// Held: SHS in three bytes from 0x3050 and VMAX in three from `frame` (the
+// top ones 4 bits), the line in two from `line`.
+inline Rows Exposure(uint16_t frame, uint16_t line, uint32_t shs, uint32_t vmax, uint32_t length) {
+  return {S(0x3001, 1),
+          S(0x3050, shs & 0xFF),
+          S(0x3051, shs >> 8 & 0xFF),
+          S(0x3052, shs >> 16 & 0x0F),
+          S(frame, vmax & 0xFF),
+          S(frame + 1, vmax >> 8 & 0xFF),
+          S(frame + 2, vmax >> 16 & 0x0F),
+          S(line, length & 0xFF),
+          S(line + 1, length >> 8 & 0xFF),
+          S(0x3001, 0)};
+}
+// The 11-bit gain code in two bytes from `low`, held.
+inline Rows Gain(uint16_t low, uint16_t code) {
+  return {S(0x3001, 1), S(low, code & 0xFF), S(low + 1, code >> 8 & 0x07), S(0x3001, 0)};
+}
+// The line in two bytes from `low`, held.
+inline Rows Line(uint16_t low, uint16_t length) {
+  return {S(0x3001, 1), S(low, length & 0xFF), S(low + 1, length >> 8), S(0x3001, 0)};
+}
+
+// The board's thermometer (request 0x28): 25.0 degrees on a started camera;
+// a board that answers neither the request nor its retry (on a camera only
+// opened, whose next requests of index 0 are the thermometer's) reads
+// -273.2 degrees: no temperature, E_FAIL.
+inline std::vector<Camera> BoardThermometer(uint16_t product) {
+  constexpr auto kFail = static_cast<uint32_t>(0x80004005);
+  const Step none = {Op::Temperature, 0, 0, 0, 0, Want::Equal, int64_t{1} << 32 | kFail};
+  return {{product, Started(), {{"board", {Temperature(250)}, {}}}},
+          {product, {Open()}, {{"no answer", {FailWrites(0, 2), none}, {}}}}};
+}
+
+}  // namespace vantrel::test::cases::i2c
