@@ -71,6 +71,7 @@
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
 #include "models/group07/mtr3cmos12290kma.h"
+#include "models/group07/mtr3cmos46370kma.h"
 
 namespace vsim {
 namespace {
@@ -1602,6 +1603,11 @@ constexpr ModelProfile kProfiles[] = {
         .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4),
     Sensor294aList<vantrel::group06::mtr3cmos10300kpa::kEntry, vantrel::group06::mtr3cmos10300kpa::kSensor>(),
     Sensor294aList<vantrel::group06::mtr3cmos10300kpar2::kEntry, vantrel::group06::mtr3cmos10300kpar2::kSensor>(),
+    // MTR3CMOS46370KMA: chip 0x492A in board register 0xFFFF, the monochrome 8256 x 5616 12-bit sensor
+    // over the board's I2C master, the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of
+    // 19.872 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00.
+    SonyBoard(0x12E6, 0x12E7).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::sensor8256::kChipId).Sensor(8256, 5616, true, 12)
+        .Trailer(68).Crop(0xA200, 0xA400, 4).Timing(19872, 0x8000, 0x4000, 0x5000),
 };
 // clang-format on
 
