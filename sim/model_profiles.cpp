@@ -70,6 +70,7 @@
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
+#include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos46370kma.h"
 
@@ -1608,6 +1609,13 @@ constexpr ModelProfile kProfiles[] = {
     // 19.872 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00.
     SonyBoard(0x12E6, 0x12E7).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::sensor8256::kChipId).Sensor(8256, 5616, true, 12)
         .Trailer(68).Crop(0xA200, 0xA400, 4).Timing(19872, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS07840KPA: chip 0x294A in board register 0xFFFF, feature byte 56, version word 0x0200 in
+    // 0xFEFF, the colour 2800 x 2800 14-bit sensor's lists by request 0xDB, the crop at 0xA200 (units
+    // of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame from 0x30A9, in
+    // thousands of lines while 0x300E/0x300F hold the long-exposure count).
+    ModelProfile(0x1314, 0x1315).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group07::mtr3cmos07840kpa::kChipId)
+        .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(2800, 2800, false, 14).WideSamplesAt(0x0200)
+        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
 };
 // clang-format on
 

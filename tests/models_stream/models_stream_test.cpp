@@ -448,6 +448,7 @@ INSTANTIATE_TEST_SUITE_P(Group6, ModelsStream, ::testing::ValuesIn(kGroup6Models
 const std::vector<ModelCase> kGroup7Models = {
     {"MTR3CMOS12290KMA", 0x1201}, {"MTR3CMOS12290KMA_USB2", 0x1202},
     {"MTR3CMOS46370KMA", 0x12E6}, {"MTR3CMOS46370KMA_USB2", 0x12E7},
+    {"MTR3CMOS07840KPA", 0x1314}, {"MTR3CMOS07840KPA_USB2", 0x1315},
 };
 // clang-format on
 

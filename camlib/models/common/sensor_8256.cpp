@@ -32,7 +32,6 @@ constexpr uint32_t kLeastLines = 4;
 constexpr ShutterRule kShutter = {12, 0, 12, 12};
 constexpr uint32_t kCropFrame = 1200;
 constexpr uint16_t kFlushStrobe = 0xB200, kRealtime = 0xB600, kStart = 0xEE00, kMode = 0x2000;
-constexpr uint16_t kPacketRow = 0x5A00, kPacketsLow = 0x5C00, kPacketsHigh = 0x5E00;
 constexpr uint16_t kHold = 0x302B, kShutterLow = 0x302C, kGainLow = 0x300A, kHighGain = 0x3092;
 constexpr uint16_t kStandby = 0x3000;
 
@@ -221,10 +220,7 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
   // 8 or 4 pixels beside them; the frame's packets in two words.
   void SetPacketLayout(uint16_t w, uint16_t h) {
     const s294::Packets p = s294::PacketsOf(w, HighBitDepth(), false);
-    const uint32_t packets = p.perRow * h;
-    bWriteReg(kPacketRow, p.layout);
-    bWriteReg(kPacketsLow, static_cast<uint16_t>(packets & 0xFFFF));
-    bWriteReg(kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    WritePackets(*this, p.layout, p.perRow * h);
   }
 
   const Sensor8256Desc& d_;

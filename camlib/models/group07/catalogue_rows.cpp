@@ -3,6 +3,7 @@
 #include "models/group07/catalogue_rows.h"
 
 #include "models/group07/model_names.h"
+#include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos46370kma.h"
 
@@ -15,6 +16,7 @@ using namespace group07;
 constexpr Model kModels[] = {
     mtr3cmos12290kma::kEntry,
     mtr3cmos46370kma::kEntry,
+    mtr3cmos07840kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");
