@@ -70,8 +70,7 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
   HRESULT SetExpoTime(uint32_t micros) override { return WriteExposure(micros); }  // 13
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const double code = (1.0 - 100.0 / std::max<uint16_t>(gain, 1)) * 2048.0;
-    const auto c = static_cast<uint32_t>(static_cast<int32_t>(std::max(code, -2147483648.0)));
+    const uint16_t c = sensor8256::GainCode(gain);
     const RegRow rows[] = {{kHold, 1},
                            {kGainLow, static_cast<uint16_t>(c & 0xFF)},
                            {kGainLow + 1, static_cast<uint16_t>((c >> 8) & 7)},

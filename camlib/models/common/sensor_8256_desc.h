@@ -27,6 +27,14 @@ constexpr uint8_t BlackLevelByte(uint16_t level, bool highBitDepth) {
 }
 constexpr uint16_t kBlackLevelRegister = 0x3042;
 
+// The gain of `percent` (100 = unity) to the sensor's code
+// trunc((1 - 100 / g) x 2048), of which the sensor takes 11 bits; a gain of
+// 0 is taken as 1.
+constexpr uint16_t GainCode(uint16_t percent) {
+  const double code = (1.0 - 100.0 / (percent ? percent : 1)) * 2048.0;
+  return static_cast<uint16_t>(static_cast<int32_t>(code) & 0x7FF);
+}
+
 }  // namespace vantrel::sensor8256
 
 namespace vantrel {
