@@ -7,7 +7,6 @@
 // sensitivities under the conversion gain, none of which the family
 // camera's rows describe.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "device/pl_base.h"
