@@ -70,9 +70,11 @@
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
+#include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos15620kpa.h"
+#include "models/group07/mtr3cmos46370kma.h"
 
 namespace vsim {
 namespace {
@@ -1652,6 +1654,18 @@ constexpr ModelProfile kProfiles[] = {
     // board's gate is only closed at a stop.
     SonyBoard(0x132B, 0x132C).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x577B).Sensor(4048, 3040, false, 12).Trailer(60)
         .Crop(0xA200, 0xA400, 4).Gate(0),
+    // MTR3CMOS46370KMA: chip 0x492A in board register 0xFFFF, the monochrome 8256 x 5616 12-bit sensor
+    // over the board's I2C master, the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of
+    // 19.872 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00.
+    SonyBoard(0x12E6, 0x12E7).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::sensor8256::kChipId).Sensor(8256, 5616, true, 12)
+        .Trailer(68).Crop(0xA200, 0xA400, 4).Timing(19872, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS07840KPA: chip 0x294A in board register 0xFFFF, feature byte 56, version word 0x0200 in
+    // 0xFEFF, the colour 2800 x 2800 14-bit sensor's lists by request 0xDB, the crop at 0xA200 (units
+    // of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame from 0x30A9, in
+    // thousands of lines while 0x300E/0x300F hold the long-exposure count).
+    ModelProfile(0x1314, 0x1315).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group07::mtr3cmos07840kpa::kChipId)
+        .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(2800, 2800, false, 14).WideSamplesAt(0x0200)
+        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
 };
 // clang-format on
 

@@ -59,6 +59,8 @@ constexpr PaceCase kModels[] = {
     {"GPCMOS02000KPA", 0x14D0},  // group 1
     // The board that times the exposure and the frame's tail after it.
     {"MTR3CMOS04160KPA", 0x156A},  // group 3
+    {"MTR3CMOS46370KMA", 0x12E6},  // group 7: the board's line and frame at 19.872 MHz
+    {"MTR3CMOS07840KPA", 0x1314},  // group 7: the sensor's line and frame at 54 MHz
 };
 
 class Pacing : public SimModels<PaceCase> {
@@ -171,6 +173,37 @@ TEST_P(LongExposure, FramesFollowTheExposure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, LongExposure, ::testing::ValuesIn(kLongExposureModels),
+                         [](const ::testing::TestParamInfo<PaceCase>& i) { return std::string(i.param.name); });
+
+// Sensors that count a frame past 65535 lines in thousands of lines: the
+// frame follows the exposure to within the thousand lines it drops.
+class ThousandLines : public Pacing {};
+
+constexpr PaceCase kThousandLinesModels[] = {
+    {"MTR3CMOS07840KPA", 0x1314},  // group 7: 54 MHz lines in the sensor
+};
+
+TEST_P(ThousandLines, FramesFollowTheExposure) {
+  const PaceCase& m = GetParam();
+  const HNerilux h = Open(m.product, false);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+  ASSERT_GT(resolutions, 0);
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, uint32_t(resolutions - 1)));
+  const uint16_t speed = uint16_t(L<HRESULT(HNerilux)>("Nerilux_get_MaxSpeed")(h));
+  auto frameTime = S<decltype(vsim_frame_time_us)>("vsim_frame_time_us");
+  // Below and past 65535 lines (at the fastest line of the smallest mode,
+  // 520 clocks: 0.63 s and 15 s).
+  for (uint32_t time : {500000u, 15000000u}) {
+    const uint64_t interval = Interval(h, time, speed, 1), programmed = frameTime(id_);
+    EXPECT_GE(programmed, time - time / 100) << "exposure " << time;
+    EXPECT_LE(programmed, time + time / 100) << "exposure " << time;
+    EXPECT_GE(interval, programmed - programmed / 100) << "exposure " << time;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ThousandLines, ::testing::ValuesIn(kThousandLinesModels),
                          [](const ::testing::TestParamInfo<PaceCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -283,10 +283,7 @@ class Sensor294aListCamera : public SonyBoard<Sensor294aListCamera> {
   // frame's packets in two words.
   HRESULT SetPacketLayout(uint16_t w, uint16_t h) {
     const s294::Packets p = s294::PacketsOf(w, HighBitDepth(), true);
-    const uint32_t packets = p.perRow * h;
-    bWriteReg(br::kPacketRow, p.layout);
-    bWriteReg(br::kPacketsLow, static_cast<uint16_t>(packets & 0xFFFF));
-    return bWriteReg(br::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    return WritePackets(*this, p.layout, p.perRow * h);
   }
 
   const Sensor294aListDesc& d_;

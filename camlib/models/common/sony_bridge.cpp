@@ -106,6 +106,13 @@ HRESULT SendSensorPairRows(CSonyCmos& cam, const RegRow* rows, uint16_t count) {
   return cam.bWriteSonyI2CBulk(static_cast<uint32_t>(pairs.size() * 2), pairs.data());
 }
 
+HRESULT WritePackets(CUsb& cam, uint16_t layout, uint32_t framePackets) {
+  constexpr uint16_t kPacketRow = 0x5A00, kPacketsLow = 0x5C00, kPacketsHigh = 0x5E00;
+  cam.bWriteReg(kPacketRow, layout);
+  cam.bWriteReg(kPacketsLow, static_cast<uint16_t>(framePackets & 0xFFFF));
+  return cam.bWriteReg(kPacketsHigh, static_cast<uint16_t>(framePackets >> 16));
+}
+
 uint32_t LinesHalfUp(uint32_t timeUs, uint32_t clockMHz, int32_t lineLength) {
   if (lineLength <= 0) return 0;
   const uint64_t lines =

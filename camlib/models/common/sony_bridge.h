@@ -63,6 +63,11 @@ HRESULT SendSensorPairRows(CSonyCmos& cam, const RegRow (&rows)[N]) {
   return SendSensorPairRows(cam, rows, static_cast<uint16_t>(N));
 }
 
+// The board's packet layout of a row (0x5A00: the rest << 8 | the whole
+// packets) and the frame's packets in two words (0x5C00 low, 0x5E00 high);
+// the last write's result.
+HRESULT WritePackets(CUsb& cam, uint16_t layout, uint32_t framePackets);
+
 // Lines of an exposure: (t x clock + floor(L / 2)) / L in 64 bits, 0 when L
 // is 0 or the count does not fit 32 bits.
 uint32_t LinesHalfUp(uint32_t timeUs, uint32_t clockMHz, int32_t lineLength);

@@ -22,6 +22,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/tone_curve.h"
 #include "models/group03/factories.h"
 #include "models/group03/mtr3cmos11590kpa.h"
 #include "models/sonycmos/sensor_294a_regs.h"
@@ -210,15 +211,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
 
   // The table's 2^bits points in blocks of 1024 to 0x2200 on.
   HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
-    if (!table) return E_POINTER;
-    const uint32_t points = 1u << std::min<uint32_t>(bits, 16);
-    for (uint32_t o = 0; o < points; o += 1024) {
-      const uint32_t n = std::min<uint32_t>(1024, points - o);
-      const HRESULT hr = VenReq({kOut, 0xD9, 0, static_cast<uint16_t>(0x2200 + o / 1024)},
-                                const_cast<uint16_t*>(table + o), n * 2, nullptr, true);
-      if (hr < 0) return hr;
-    }
-    return S_OK;
+    return SendCurveBlocks(*this, table, bits);
   }
 
   HRESULT ResetTrigger() override {  // 57

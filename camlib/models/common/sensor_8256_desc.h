@@ -1,0 +1,54 @@
+// The monochrome 8256 x 5616 Sony sensor (chip 0x492A) on its first board
+// version: single sensor registers through the board's I2C master, the long
+// mode lists as board pair lists (request 0xDA), the line in board register
+// 0x8000 and the frame in 0x4000/0x5000, the shutter in the sensor; full,
+// 2 x 2 binned and two small readouts the board cuts out. A description read
+// by the family camera of sensor_8256.cpp, compiled once; the black-level
+// byte is the rule the camera's later board version keeps.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/common/model_entry.h"
+#include "models/common/register_program.h"
+#include "models/common/sony_usb3_pattern.h"
+#include "models/sonycmos/sony_sensor.h"
+
+namespace vantrel::sensor8256 {
+
+constexpr uint16_t kChipId = 0x492A;
+
+// The black level (in the format's depth) to the sensor's byte in 10-bit
+// units: a quarter of it at high bit depth, four times it at 8 bits.
+constexpr uint8_t BlackLevelByte(uint16_t level, bool highBitDepth) {
+  return static_cast<uint8_t>((highBitDepth ? level >> 2 : uint32_t{level} * 4) & 0xFF);
+}
+constexpr uint16_t kBlackLevelRegister = 0x3042;
+
+// The gain of `percent` (100 = unity) to the sensor's code
+// trunc((1 - 100 / g) x 2048), of which the sensor takes 11 bits; a gain of
+// 0 is taken as 1.
+constexpr uint16_t GainCode(uint16_t percent) {
+  const double code = (1.0 - 100.0 / (percent ? percent : 1)) * 2048.0;
+  return static_cast<uint16_t>(static_cast<int32_t>(code) & 0x7FF);
+}
+
+}  // namespace vantrel::sensor8256
+
+namespace vantrel {
+
+struct Sensor8256Desc {
+  SonyBoardSensor board;  // the open; the line the camera starts with
+  RowTable modes[4];      // the readout modes' pair lists (beyond them mode 0's)
+  FrameRead frames;
+};
+
+ICam* NewSensor8256Camera(const Sensor8256Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+template <const Sensor8256Desc& kDescription>
+constexpr auto Sensor8256Factory = DescribedModel<NewSensor8256Camera, kDescription>;
+
+}  // namespace vantrel
