@@ -74,9 +74,5 @@ template <size_t N>
 constexpr RegProgram Sensor(ProgramEnd end, const RegRow (&rows)[N]) {
   return Sensor(end, rows, static_cast<uint16_t>(N));
 }
-template <size_t N>
-constexpr RegProgram Board(ProgramEnd end, const RegRow (&rows)[N]) {
-  return {ProgramTarget::kBoard, end, rows, static_cast<uint16_t>(N)};
-}
 
 }  // namespace vantrel::sonyi2c

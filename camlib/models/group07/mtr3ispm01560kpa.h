@@ -19,7 +19,6 @@ namespace vantrel::group07::mtr3ispm01560kpa {
 namespace f = modelflag;
 namespace reg = sonyreg;
 namespace m04 = mtr3cmos12290kma;
-using m04::Board;
 using m04::P;
 
 constexpr uint16_t kPage2 = 0x1002, kPage4 = 0x1004, kPage5 = 0x1005;
@@ -60,17 +59,17 @@ constexpr uint32_t kIsp = 4u << 8 | 2u;
 
 // The start; boards of the later versions take its last step too.
 inline constexpr SonyStepRow kStart[] = {
-    RunStep(Board(ProgramEnd::kStops, kStandby), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kStops, kStandby), StepEnd::kStops),
     DoStep(SonyStep::kBitDepth, StepEnd::kStops),
-    RunStep(Board(ProgramEnd::kStops, kClock), StepEnd::kStops),
-    RunStep(Board(ProgramEnd::kStops, kAnalogue), StepEnd::kStops),
-    RunStep(Board(ProgramEnd::kStops, kModeRows), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kStops, kClock), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kStops, kAnalogue), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kStops, kModeRows), StepEnd::kStops),
     DoStep(SonyStep::kMode),
-    RunStep(Board(ProgramEnd::kStops, kRunning), StepEnd::kStops),
-    RunStep(Board(ProgramEnd::kEach, m04::kGateClosed)),
-    RunStep(Board(ProgramEnd::kStops, m04::kGateOpen), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kStops, kRunning), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kEach, m04::kGateClosed)),
+    RunStep(BoardRows(ProgramEnd::kStops, m04::kGateOpen), StepEnd::kStops),
     DoStep(SonyStep::kIspSetup, StepEnd::kStops, kIsp),
-    RunStep(Board(ProgramEnd::kEach, kLate)),
+    RunStep(BoardRows(ProgramEnd::kEach, kLate)),
 };
 constexpr uint8_t kEarlyStartSteps = 10;
 
@@ -81,8 +80,8 @@ inline constexpr RegRow kBinnedRows[] = {P(kPage5, 0x00, 0x00), P(kPage2, 0x0D, 
 inline constexpr RegRow kFullSwitch[] = {{reg::kBinMode, 0}};
 inline constexpr RegRow kBinnedSwitch[] = {{reg::kBinMode, 1}};
 template <const RegRow (&rows)[2], const RegRow (&binning)[1]>
-inline constexpr SonyStepRow kMode[] = {RunStep(Board(ProgramEnd::kEach, rows)), DoStep(SonyStep::kWindow),
-                                        RunStep(Board(ProgramEnd::kEach, binning))};
+inline constexpr SonyStepRow kMode[] = {RunStep(BoardRows(ProgramEnd::kEach, rows)), DoStep(SonyStep::kWindow),
+                                        RunStep(BoardRows(ProgramEnd::kEach, binning))};
 inline constexpr SonySteps kReadouts[] = {SonySteps(kMode<kFullRows, kFullSwitch>),
                                           SonySteps(kMode<kBinnedRows, kBinnedSwitch>)};
 
@@ -91,10 +90,10 @@ inline constexpr SonySteps kReadouts[] = {SonySteps(kMode<kFullRows, kFullSwitch
 inline constexpr RegRow kStillStop[] = {{reg::kGate, 0}, {reg::kGate, 0}, P(kPage2, 0x00, 0x01)};
 inline constexpr RegRow kStillRun[] = {P(kPage2, 0x00, 0x00), Pause(30), {reg::kGate, 0}};
 inline constexpr SonyStepRow kStill[] = {
-    RunStep(Board(ProgramEnd::kEach, kStillStop)),
+    RunStep(BoardRows(ProgramEnd::kEach, kStillStop)),
     DoStep(SonyStep::kMode),
-    RunStep(Board(ProgramEnd::kEach, kStillRun)),
-    RunStep(Board(ProgramEnd::kStops, m04::kGateOpen), StepEnd::kResult),
+    RunStep(BoardRows(ProgramEnd::kEach, kStillRun)),
+    RunStep(BoardRows(ProgramEnd::kStops, m04::kGateOpen), StepEnd::kResult),
 };
 
 inline constexpr FrameRead kFrames = {FrameForm::kTrailer52or60, kLateFrom, kLateTo, 96.002};

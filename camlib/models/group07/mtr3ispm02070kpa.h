@@ -83,7 +83,7 @@ inline constexpr RegRow kLate[] = {{kLateStart, 1}};
 constexpr uint32_t kIsp = 1u << 8 | 1u;
 
 inline constexpr SonyStepRow kStart[] = {
-    RunStep(Board(ProgramEnd::kStops, kReadoutSwitch), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kStops, kReadoutSwitch), StepEnd::kStops),
     RunStep(Sensor(ProgramEnd::kStops, kStartTable), StepEnd::kStops),
     RunStep(Sensor(ProgramEnd::kStops, kAnalogue)),
     DoStep(SonyStep::kBitDepth),
@@ -92,7 +92,7 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(SonyStep::kWindow),
     RunStep(Sensor(ProgramEnd::kStops, kRelease), StepEnd::kStops),
     DoStep(SonyStep::kIspSetup, StepEnd::kStops, kIsp),
-    RunStep(Board(ProgramEnd::kStops, kLate), StepEnd::kResult),
+    RunStep(BoardRows(ProgramEnd::kStops, kLate), StepEnd::kResult),
 };
 inline constexpr SonyStepRow kStop[] = {RunStep(Sensor(ProgramEnd::kQuiet, kStandbyOn))};
 

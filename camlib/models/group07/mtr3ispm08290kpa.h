@@ -81,7 +81,7 @@ inline constexpr RegRow kBinnedTable[] = {
     {0x30D5, 0x02}, {0x3930, 0x66}, {0x3931, 0x00}, {0x3A4C, 0x39}, {0x3A4D, 0x01}, {0x3A4E, 0x14}, {0x3A50, 0x48},
     {0x3A51, 0x01}, {0x3E10, 0x10}, {0x4231, 0x18}, {0x493C, 0x23}, {0x4940, 0x23}};
 template <const RegRow (&binning)[1], const RegRow (&table)[19]>
-inline constexpr SonyStepRow kMode[] = {RunStep(Board(ProgramEnd::kEach, binning)),
+inline constexpr SonyStepRow kMode[] = {RunStep(BoardRows(ProgramEnd::kEach, binning)),
                                         RunStep(Sensor(ProgramEnd::kStops, table)), DoStep(SonyStep::kWindow)};
 inline constexpr SonySteps kReadouts[] = {SonySteps(kMode<kFullSwitch, kFullTable>),
                                           SonySteps(kMode<kBinnedSwitch, kBinnedTable>)};
@@ -104,7 +104,7 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(SonyStep::kMode),
     RunStep(Sensor(ProgramEnd::kStops, kRelease), StepEnd::kStops),
     DoStep(SonyStep::kIspSetup, StepEnd::kStops, kIsp),
-    RunStep(Board(ProgramEnd::kStops, kLate), StepEnd::kResult),
+    RunStep(BoardRows(ProgramEnd::kStops, kLate), StepEnd::kResult),
 };
 inline constexpr SonyStepRow kStop[] = {RunStep(Sensor(ProgramEnd::kStops, kStandbyOn), StepEnd::kResult)};
 inline constexpr SonyStepRow kStill[] = {
