@@ -15,7 +15,9 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
+#include "models/common/focus_drive.h"
 #include "models/common/model_entry.h"
+#include "models/common/packet_layout.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_usb3_pattern.h"
@@ -76,6 +78,7 @@ enum class SonyField : uint8_t {
   kRealtimeOff,  // 1 while not in real time, else 0
   kArea8,        // the window's height x its width in units of 8 pixels
   kRowsLeftOut,  // the sensor's full height - the window's height
+  kTopNegated,   // the window's top negated (a row counted back from an edge, with `add`)
 };
 
 // A row whose value is its own value OR ((min(quantity x times + add, atMost)
@@ -150,6 +153,7 @@ struct SonyExposure {
   ByIndex<uint8_t> heightTimes;  // by resolution, in place of frameHeightTimes
   ShutterRule shutter{};
   FieldWrite write;
+  ByIndex<uint32_t> frameLinesHigh;  // by resolution at high bit depth, in place of frameLines
 };
 
 // Gain in percent to the sensor's code.
@@ -228,6 +232,9 @@ enum class SonyStep : uint8_t {
   kGateUnlessTrigger,  // opened unless in trigger mode
   kRunInGate,          // RunInGate, failing writes ending it when `value` is 1
   kFan,                // the fan from the pipeline's setting
+  kLegacyStep,         // the legacy start's step `value`
+  kFifoReset,          // the board's FIFO reset
+  kExposureAgain,      // the pipeline's exposure again, forced
 };
 enum class StepEnd : uint8_t {
   kGoesOn,  // a failure is ignored
@@ -260,6 +267,13 @@ struct SonySteps {
   constexpr SonySteps() = default;
   template <size_t N>
   constexpr SonySteps(const SonyStepRow (&table)[N]) : rows(table), count(static_cast<uint8_t>(N)) {}
+};
+
+// The board registers the frame's packet layout goes to: its rule's tail
+// and packet count (the count's low 16 bits); their results are not used.
+struct SonyPackets {
+  PacketRule rule;
+  uint16_t tailRegister, countRegister;
 };
 
 struct SonySensor {
@@ -325,6 +339,19 @@ struct SonySensor {
   // Bit r: at resolution r the sensor's rows run opposite to the image's,
   // so a region's window starts fullHeight - bottom rows from the top.
   uint32_t rowsOppositeAt = 0;
+  // The window's normalisation by resolution, in place of `roi`.
+  ByIndex<RoiRule> rois;
+  // The windows at high bit depth by resolution, in place of `windows`.
+  ByIndex<FieldWrite> highWindows;
+  // The switch of the bit depth as steps, in place of depthSwitch.
+  SonySteps depthSteps;
+  // The frame's packet layout, written before each line length (null: none).
+  const SonyPackets* packets = nullptr;
+  // The family's board thermometer where there is no sensor thermometer.
+  bool boardThermometer = false;
+  // The board's light source and focus drive (null: none).
+  const BoardLight* light = nullptr;
+  const FocusDrive* focus = nullptr;
 };
 
 // The rules the family camera reads a description by (pure, in
@@ -343,8 +370,9 @@ struct FieldValues {
 
 // The shutter and frame length of an exposure of `timeUs` at resolution
 // `res` with a line of `lineLength` clocks and a window `windowHeight` high.
+// At high bit depth (`high`) the frame lines at high bit depth count.
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
-                           uint32_t windowHeight);
+                           uint32_t windowHeight, bool high = false);
 // The gain's code.
 FieldValues GainValues(SonyGainRule rule, uint16_t percent);
 // A window of w x h at x, y on a sensor `fullHeight` high.
