@@ -1589,6 +1589,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1201, 0x1202).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
         .Sensor(4096, 3000, true, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
         .Timing(49400, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS19850KMA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0500 on, else 4), crop at 0xA200 (units of 4)/0xA400, lines of 48 MHz.
+    SonyBoard(0x11DE, 0x11DF).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(5440, 3648, true, 12).TrailerByVersion(0x0500, 0xFFFF, 60, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(48000, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
     // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
     // trailer; I/O ticks at 50 MHz.

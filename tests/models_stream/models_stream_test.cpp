@@ -447,6 +447,7 @@ INSTANTIATE_TEST_SUITE_P(Group6, ModelsStream, ::testing::ValuesIn(kGroup6Models
 // clang-format off
 const std::vector<ModelCase> kGroup7Models = {
     {"MTR3CMOS12290KMA", 0x1201}, {"MTR3CMOS12290KMA_USB2", 0x1202},
+    {"MTR3CMOS19850KMA", 0x11DE}, {"MTR3CMOS19850KMA_USB2", 0x11DF},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos12290kma.h"
+#include "models/group07/mtr3cmos19850kma.h"
 
 namespace vantrel {
 namespace {
@@ -13,6 +14,7 @@ using namespace group07;
 // clang-format off
 constexpr Model kModels[] = {
     mtr3cmos12290kma::kEntry,
+    mtr3cmos19850kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");
