@@ -106,3 +106,38 @@ TEST(Group7Rows, Mtr3cmos19850kmaRows) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST(Group7Rows, Mtr3cmos06290kmaRow) {
+  const ModelSlot* s = FindModelSlot(0x136E);
+  ASSERT_NE(nullptr, s);
+  EXPECT_EQ("MTR3CMOS06290KMA", Narrow(s->model.name));
+  EXPECT_STREQ("mtr3cmos06290kma", s->internalName);
+  EXPECT_EQ(0x82083001419u, s->model.flag & 0x82083001419u);
+  EXPECT_EQ(0u, s->model.flag & 0x0C00000000000140u);  // no link bit: one row, no USB 2.0 twin
+  EXPECT_EQ(nullptr, FindModelSlot(0x136F));
+  EXPECT_EQ(2u, s->model.maxspeed);
+  EXPECT_EQ(2u, s->defspeed);
+  EXPECT_EQ(2u, s->model.preview);
+  EXPECT_EQ(2u, s->model.still);
+  EXPECT_FLOAT_EQ(2.4f, s->model.xpixsz);
+  EXPECT_EQ(4u, s->modeByteA);
+  EXPECT_EQ(100u, s->lightSourceMax);
+  EXPECT_EQ(100u, s->gainMin);
+  EXPECT_EQ(5000u, s->gainMax);
+  EXPECT_EQ(8u, s->expoMin);
+  EXPECT_EQ(15000000u, s->expoMax);
+  EXPECT_EQ(10000u, s->expoDef);
+  ASSERT_NE(nullptr, s->resTable);
+  EXPECT_EQ(3072u, s->resTable[0].width);
+  EXPECT_EQ(2048u, s->resTable[0].height);
+  EXPECT_EQ(1536u, s->resTable[1].width);
+  EXPECT_EQ(1024u, s->resTable[1].height);
+  EXPECT_EQ(60u, s->resTable[1].fps);
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos06290kma"));
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -448,6 +448,7 @@ INSTANTIATE_TEST_SUITE_P(Group6, ModelsStream, ::testing::ValuesIn(kGroup6Models
 const std::vector<ModelCase> kGroup7Models = {
     {"MTR3CMOS12290KMA", 0x1201}, {"MTR3CMOS12290KMA_USB2", 0x1202},
     {"MTR3CMOS19850KMA", 0x11DE}, {"MTR3CMOS19850KMA_USB2", 0x11DF},
+    {"MTR3CMOS06290KMA", 0x136E},
 };
 // clang-format on
 

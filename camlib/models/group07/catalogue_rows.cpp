@@ -3,6 +3,7 @@
 #include "models/group07/catalogue_rows.h"
 
 #include "models/group07/model_names.h"
+#include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos19850kma.h"
 
@@ -15,6 +16,7 @@ using namespace group07;
 constexpr Model kModels[] = {
     mtr3cmos12290kma::kEntry,
     mtr3cmos19850kma::kEntry,
+    mtr3cmos06290kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");
