@@ -90,12 +90,6 @@ Rows StartRows(const Rows& mode) {
                     kRelaunch});
 }
 
-// The line a speed level writes first.
-Camera Line(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t line) {
-  return {product,
-          {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
-          {{"speed", {SetSpeed(level)}, {B(0x8000, line)}, Match::Leading}}};
-}
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 
 const bool kAdded = AddCases({
@@ -134,18 +128,18 @@ const bool kAdded = AddCases({
     {kSuite,
      "Speed",
      {
-         Line(kUsb3, 0, k8, 0, 1368),
-         Line(kUsb3, 0, k12, 0, 2520),
-         Line(kUsb3, 1, k12, 1, 900),
-         Line(kUsb3, 1, k8, 2, 684),
-         Line(kUsb3, 0, k12, 3, 684),
-         Line(kUsb2, 0, k8, 0, 12480),
+         FirstLineWrite(kUsb3, 0, k8, 0, 1368),
+         FirstLineWrite(kUsb3, 0, k12, 0, 2520),
+         FirstLineWrite(kUsb3, 1, k12, 1, 900),
+         FirstLineWrite(kUsb3, 1, k8, 2, 684),
+         FirstLineWrite(kUsb3, 0, k12, 3, 684),
+         FirstLineWrite(kUsb2, 0, k8, 0, 12480),
          // The slow link doubles every value at high bit depth.
-         Line(kUsb2, 0, k12, 0, 24960),
-         Line(kUsb2, 1, k8, 2, 3000),
-         Line(kUsb2, 1, k12, 1, 7800),
-         Line(kUsb2, 0, k12, 3, 1368),
-         Line(kUsb2, 0, k8, 3, 684),
+         FirstLineWrite(kUsb2, 0, k12, 0, 24960),
+         FirstLineWrite(kUsb2, 1, k8, 2, 3000),
+         FirstLineWrite(kUsb2, 1, k12, 1, 7800),
+         FirstLineWrite(kUsb2, 0, k12, 3, 1368),
+         FirstLineWrite(kUsb2, 0, k8, 3, 684),
      }},
     {kSuite,
      "Window",

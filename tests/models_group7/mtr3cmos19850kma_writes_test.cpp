@@ -89,12 +89,6 @@ Rows StartRows(const Rows& mode, uint16_t depth = 0) {
                      B(0x0A00, 0), P(10), B(0x0A00, 0xFFFF)}});
 }
 
-// The line a speed level writes first.
-Camera Line(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t line) {
-  return {product,
-          {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
-          {{"speed", {SetSpeed(level)}, {B(0x8000, line)}, Match::Leading}}};
-}
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 
 const bool kAdded = AddCases({
@@ -138,19 +132,19 @@ const bool kAdded = AddCases({
     {kSuite,
      "Speed",
      {
-         Line(kUsb3, 0, k8, 0, 1440),
-         Line(kUsb3, 0, k12, 0, 2940),
-         Line(kUsb3, 1, k12, 2, 1050),
-         Line(kUsb3, 2, k8, 1, 360),
-         Line(kUsb3, 2, k12, 0, 870),
-         Line(kUsb3, 3, k12, 0, 420),
-         Line(kUsb3, 0, k12, 3, 736),
-         Line(kUsb2, 0, k8, 0, 14400),
+         FirstLineWrite(kUsb3, 0, k8, 0, 1440),
+         FirstLineWrite(kUsb3, 0, k12, 0, 2940),
+         FirstLineWrite(kUsb3, 1, k12, 2, 1050),
+         FirstLineWrite(kUsb3, 2, k8, 1, 360),
+         FirstLineWrite(kUsb3, 2, k12, 0, 870),
+         FirstLineWrite(kUsb3, 3, k12, 0, 420),
+         FirstLineWrite(kUsb3, 0, k12, 3, 736),
+         FirstLineWrite(kUsb2, 0, k8, 0, 14400),
          // The slow link doubles every value at high bit depth.
-         Line(kUsb2, 0, k12, 0, 28800),
-         Line(kUsb2, 1, k12, 1, 13680),
-         Line(kUsb2, 3, k8, 2, 840),
-         Line(kUsb2, 2, k12, 3, 1472),
+         FirstLineWrite(kUsb2, 0, k12, 0, 28800),
+         FirstLineWrite(kUsb2, 1, k12, 1, 13680),
+         FirstLineWrite(kUsb2, 3, k8, 2, 840),
+         FirstLineWrite(kUsb2, 2, k12, 3, 1472),
      }},
     {kSuite,
      "Window",

@@ -325,6 +325,14 @@ inline Camera SpeedWrites(uint16_t product, int64_t res, int64_t format, int64_t
           {{"speed", {SetSpeed(level)}, std::move(rows)}}};
 }
 
+// The same camera's speed level `level`: the line length (board register
+// 0x8000) it writes first.
+inline Camera FirstLineWrite(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t line) {
+  return {product,
+          {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
+          {{"speed", {SetSpeed(level)}, {{'B', 0x8000, line}}, Match::Leading}}};
+}
+
 // A speed level on a camera started at a resolution with a pixel format,
 // and the line time (board register 0x0700) it writes last.
 struct LineTimeRow {
