@@ -292,7 +292,7 @@ struct SonySensor {
   RoiRule roi{};
   FieldWrite window;            // none: no window in hardware
   ByIndex<FieldWrite> windows;  // by resolution, in place of `window`
-  ByIndex<FieldWrite> crops;    // by resolution, the board's crop after the window (CMOS boards)
+  ByIndex<FieldWrite> crops;    // by resolution, the board's crop after the window (its results not used)
   uint16_t fullWidth = 0, fullHeight = 0;
   uint16_t initialHeight = 0;             // the window's height before the first (0: fullHeight)
   const uint16_t* temperature = nullptr;  // ReadSensorTemp's six words; none: the family's own
