@@ -229,6 +229,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   if (d.config.commitRegister && reg == d.config.commitRegister) Commit(d);
   IoRegisterWritten(d, reg, old, value);
   LinkTrainingWritten(d, reg, value);
+  FocusDriveWritten(d, reg, old, value);
   SelfFramingWritten(d, reg, value);
   TimedTriggerWritten(d, reg);
   const VsimConfig& c = d.config;
@@ -263,9 +264,9 @@ uint32_t ProgrammedLines(const Device& d) {
 double ProgrammedGain(const Device& d) {
   const VsimConfig& c = d.config;
   const uint32_t reg = c.gainRegister;
-  if (!reg || !c.gainStepsPerDecade || reg + 1 >= d.registers.size()) return 1.0;
+  if (!reg || !c.gainStepsPerDecade || reg + 1 >= d.registers.size()) return LightFactor(d);
   const uint32_t code = (d.registers[reg] & 0xFFu) | (d.registers[reg + 1] & c.gainTopMask & 0xFFu) << 8;
-  return std::pow(10.0, double(code) / c.gainStepsPerDecade);
+  return std::pow(10.0, double(code) / c.gainStepsPerDecade) * LightFactor(d);
 }
 
 void DeviceDescriptor(const Device& d, uint8_t out[18]) {

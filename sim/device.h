@@ -234,6 +234,12 @@ int IoTriggerInput(Device& d, uint32_t line);
 // written (a training begun), and the status register read (true and its
 // value when `reg` is the status register of a training board).
 void LinkTrainingWritten(Device& d, uint16_t reg, uint16_t value);
+
+// The board's focus motor (focus_drive.cpp; lock held): a board register
+// written (a start pulse moves it), and how its light source lights the
+// scene (1 without one).
+void FocusDriveWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value);
+double LightFactor(const Device& d);
 bool LinkTrainingRead(Device& d, uint16_t reg, uint16_t* value);
 
 // The C2630 board (c2630.cpp; lock held): its own vendor requests (true

@@ -580,6 +580,20 @@ class ModelProfile {
     });
   }
   // Board registers `regs` read `values` from power-up.
+  // The board's focus motor and light source.
+  constexpr ModelProfile FocusDrive(uint16_t position, uint16_t move, uint16_t start) const {
+    return With([&](VsimConfig& c) {
+      c.focusPositionRegister = position;
+      c.focusMoveRegister = move;
+      c.focusStartRegister = start;
+    });
+  }
+  constexpr ModelProfile LightSource(uint16_t level, uint16_t on) const {
+    return With([&](VsimConfig& c) {
+      c.lightLevelRegister = level;
+      c.lightSwitchRegister = on;
+    });
+  }
   constexpr ModelProfile Preset(const uint16_t (&regs)[2], const uint16_t (&values)[2]) const {
     return With([&](VsimConfig& c) {
       for (int i = 0; i < 2; ++i) {
@@ -730,6 +744,11 @@ class ModelProfile {
     out->binGateRegister = c.binGateRegister;
     out->binCodeRegister = c.binCodeRegister;
     for (int i = 0; i < 4; ++i) out->binCodeRows[i] = c.binCodeRows[i];
+    out->focusPositionRegister = c.focusPositionRegister;
+    out->focusMoveRegister = c.focusMoveRegister;
+    out->focusStartRegister = c.focusStartRegister;
+    out->lightLevelRegister = c.lightLevelRegister;
+    out->lightSwitchRegister = c.lightSwitchRegister;
     out->product = product;
     out->vendor = vendor;
   }
@@ -1626,6 +1645,18 @@ constexpr ModelProfile kProfiles[] = {
     // 4)/0xA400, 60-byte trailer.
     ModelProfile(0x1388, 0x1389).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).Sensor(3840, 2160, false, 12)
         .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+    // MTR3CMOS19850KMA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0500 on, else 4), crop at 0xA200 (units of 4)/0xA400, lines of 48 MHz.
+    SonyBoard(0x11DE, 0x11DF).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(5440, 3648, true, 12).TrailerByVersion(0x0500, 0xFFFF, 60, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(48000, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS06290KMA: chip 0x230B in board register 0xFFFF, the 3072 x 2048 10-bit sensor over the
+    // board's I2C master, 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 43.2 MHz; its
+    // focus motor (position 0xBE00, move 0xC800, start 0xC000, polarity 1 in 0xCA00) and light source
+    // (level 0xBA00, switch 0xB900).
+    SonyBoard(0x136E, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Sensor(3072, 2048, true, 10).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000).FocusDrive(0xBE00, 0xC800, 0xC000)
+        .Preset({0xCA00, 0}, {1, 0}).LightSource(0xBA00, 0xB900),
     // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
     // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
     // trailer; I/O ticks at 50 MHz.

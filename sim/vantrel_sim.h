@@ -426,6 +426,20 @@ typedef struct VsimConfig {
   /* With longTrailerBytes: the version from which the board sends the
      short trailer (trailerBytes) again (0 = no such bound). */
   uint16_t longTrailerBelowVersion;
+  /* A focus motor the board drives (focusPositionRegister 0 = none): board
+     register focusPositionRegister holds its position in steps << 5 (0 to
+     2047 steps); a start pulse (focusStartRegister written 1 after 0) moves
+     it by bits 5-14 of focusMoveRegister, up while bit 15 is set, else
+     down, stopping at either end of its travel. */
+  uint16_t focusPositionRegister;
+  uint16_t focusMoveRegister;
+  uint16_t focusStartRegister;
+  /* A light source on the board (lightLevelRegister 0 = none): while board
+     register lightSwitchRegister is non-zero the scene is lit by the level
+     in lightLevelRegister over 1000 (at most 1), while it is 0 the scene is
+     dark. */
+  uint16_t lightLevelRegister;
+  uint16_t lightSwitchRegister;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

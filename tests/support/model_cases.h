@@ -84,6 +84,10 @@ enum class Op : uint8_t {
   IoSwitch,           // the I/O part's switch of line a set to b
   ReadFpgaVersion,    // the model's FPGA version query: the version, or the query's failure
   TecVoltage,         // the cooler's voltage: the reading, or the query's failure
+  LightSource,        // the light source at level a
+  FocusMove,          // the focus motor moved to position a
+  FocusRead,          // the focus motor's position, or the read's failure
+  FocusRecord,        // the focus-motor record's first field, or the export's failure
 };
 
 // How a step's result is checked.
@@ -261,6 +265,10 @@ constexpr Step WriteRoiN(int64_t count, int64_t width, int64_t height, int64_t p
 constexpr Step IoSwitch(int64_t line, int64_t on) { return {Op::IoSwitch, line, on}; }
 constexpr Step ReadFpgaVersion(int64_t version) { return {Op::ReadFpgaVersion, 0, 0, 0, 0, Want::Equal, version}; }
 constexpr Step TecVoltage(int64_t voltage) { return {Op::TecVoltage, 0, 0, 0, 0, Want::Equal, voltage}; }
+constexpr Step LightSource(int64_t level) { return {Op::LightSource, level}; }
+constexpr Step FocusMove(int64_t position) { return {Op::FocusMove, position}; }
+constexpr Step FocusRead(int64_t position) { return {Op::FocusRead, 0, 0, 0, 0, Want::Equal, position}; }
+constexpr Step FocusRecord(int64_t first) { return {Op::FocusRecord, 0, 0, 0, 0, Want::Equal, first}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.
@@ -328,6 +336,14 @@ inline Camera SpeedWrites(uint16_t product, int64_t res, int64_t format, int64_t
   return {product,
           {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
           {{"speed", {SetSpeed(level)}, std::move(rows)}}};
+}
+
+// The same camera's speed level `level`: the line length (board register
+// 0x8000) it writes first.
+inline Camera FirstLineWrite(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t line) {
+  return {product,
+          {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
+          {{"speed", {SetSpeed(level)}, {{'B', 0x8000, line}}, Match::Leading}}};
 }
 
 // A speed level on a camera started at a resolution with a pixel format,

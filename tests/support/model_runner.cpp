@@ -210,6 +210,20 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       const HRESULT hr = dev.GetTecVoltage(&voltage);
       return hr < 0 ? hr : voltage;
     }
+    case Op::LightSource:
+      return dev.SetLightSource(i32(s.a));
+    case Op::FocusMove:
+      return dev.SetFocusPos(i32(s.a));
+    case Op::FocusRead: {
+      int32_t position = -1;
+      const HRESULT hr = dev.GetFocusPos(&position);
+      return hr < 0 ? hr : position;
+    }
+    case Op::FocusRecord: {
+      int32_t record[7] = {-1};
+      const HRESULT hr = Nerilux_get_FocusMotor(cam.handle, reinterpret_cast<NxFocusMotor*>(record));
+      return hr < 0 ? hr : record[0];
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

@@ -153,6 +153,12 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
         return StillLine();
       case SonyStep::kFlush:
         return DdrFlush();
+      case SonyStep::kLegacyStep:
+        return bLegacyInit(static_cast<uint8_t>(step.value));
+      case SonyStep::kFifoReset:
+        return bFifoReset();
+      case SonyStep::kExposureAgain:
+        return Pl().ExpoProcTime(true);
       // The Sony boards' own steps have no meaning on these boards.
       case SonyStep::kProgramByDepth:
       case SonyStep::kBitDepth:

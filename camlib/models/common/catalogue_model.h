@@ -159,6 +159,7 @@ class Model {
       for (int i = 0; i < 3; ++i) m.s_.wbGain[i] = c.wb[i];
     });
   }
+  constexpr Model LightSource(uint16_t max) const { return With([&](Model& m) { m.s_.lightSourceMax = max; }); }
   constexpr Model MaxGain(uint16_t percent) const { return With([&](Model& m) { m.s_.gainMax = percent; }); }
   constexpr Model Exposure(uint32_t min, uint32_t max, uint32_t def) const {
     return With([&](Model& m) { m.s_.expoMin = min; m.s_.expoMax = max; m.s_.expoDef = def; });

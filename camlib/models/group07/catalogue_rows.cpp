@@ -3,9 +3,11 @@
 #include "models/group07/catalogue_rows.h"
 
 #include "models/group07/model_names.h"
+#include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos12290kmb.h"
+#include "models/group07/mtr3cmos19850kma.h"
 #include "models/group07/mtr3cmos20220kpa.h"
 #include "models/group07/mtr3cmos46370kma.h"
 #include "models/group07/mtr3ispm01560kpa.h"
@@ -27,6 +29,8 @@ constexpr Model kModels[] = {
     mtr3ispm08290kpa::kEntry,
     mtr3cmos46370kma::kEntry,
     mtr3cmos07840kpa::kEntry,
+    mtr3cmos19850kma::kEntry,
+    mtr3cmos06290kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

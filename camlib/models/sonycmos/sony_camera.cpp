@@ -47,7 +47,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    return Write(s_->exposure.write, ExposureValues(s_->exposure, time, Resolution(), lineLength_, windowHeight_));
+    return Write(s_->exposure.write,
+                 ExposureValues(s_->exposure, time, Resolution(), lineLength_, windowHeight_, HighBitDepth()));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
@@ -57,6 +58,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
+    if (s_->packets) {
+      const PacketLayout p = LayoutOf(s_->packets->rule, windowWidth_, windowHeight_, HighBitDepth() ? 2 : 1);
+      bWriteReg(s_->packets->tailRegister, p.tail);
+      bWriteReg(s_->packets->countRegister, static_cast<uint16_t>(p.packets));
+    }
     const SonyLine line = SonyLineLength(s_->speed, level, Resolution(), Link(), HighBitDepth(), windowWidth_);
     lineLength_ = line.length;
     if (!s_->lineWrite.count) return bWriteReg(sonyreg::kLineLength, line.written);
@@ -66,6 +72,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   void SetHighBitDepth(bool high) override {  // 20
+    if (s_->depthSteps.count) {
+      Steps(s_->depthSteps);
+      return;
+    }
     if (!s_->depthSwitch[0].count) {
       bWriteReg(sonyreg::kHighBitDepth, high ? 1 : 0);
       ReapplySpeed();
@@ -126,6 +136,26 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     uint16_t regs[6];
     std::memcpy(regs, s_->temperature, sizeof(regs));
     return ReadSensorTemp(temperature, regs);
+  }
+
+  HRESULT SetLightSource(int32_t level) override {  // 85
+    return s_->light ? SetBoardLight(*this, *s_->light, level) : SonyBoardBase::SetLightSource(level);
+  }
+
+  HRESULT SetFocusPos(int32_t position) override {  // 93
+    return s_->focus ? MoveFocus(*this, *s_->focus, position) : SonyBoardBase::SetFocusPos(position);
+  }
+
+  HRESULT GetFocusPos(int32_t* position) override {  // 94
+    return s_->focus ? ReadFocus(*this, *s_->focus, position) : SonyBoardBase::GetFocusPos(position);
+  }
+
+  // The focus-motor record: the drive's first field, the rest zero.
+  void QueryStartRecord(uint8_t record[28]) override {
+    PlBase::QueryStartRecord(record);
+    if (!s_->focus) return;
+    const uint32_t first = s_->focus->recordFirst;
+    for (int i = 0; i < 4; ++i) record[i] = static_cast<uint8_t>(first >> (8 * i));
   }
 
   HRESULT WriteRoi(const RECT* rect) override {  // 156
@@ -191,9 +221,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   // then the speed again.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     const FieldWrite& rows = s_->windows.count ? s_->windows[Resolution()] : s_->window;
-    if (!rows.count) return S_OK;
+    const FieldWrite& chosen = HighBitDepth() && s_->highWindows.count ? s_->highWindows[Resolution()] : rows;
+    if (!chosen.count) return S_OK;
     const FieldValues v = WindowValues(w, h, x, y, s_->fullHeight);
-    Write(rows, v);
+    Write(chosen, v);
     if (s_->crops.count) Write(s_->crops[Resolution()], v);
     windowWidth_ = w;
     windowHeight_ = h;
@@ -224,8 +255,9 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kSensorPoll:
       case SonyStep::kRequest:
       case SonyStep::kStillLine:
-      case SonyStep::kFlush:
         return S_OK;
+      case SonyStep::kFlush:
+        return DdrFlush();
       case SonyStep::kStartUp:
         return Steps(s_->start);
       case SonyStep::kProgramAt:
@@ -252,6 +284,13 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         return CgTableHere() ? Run(Pl().GetCG() ? s_->cg->on : s_->cg->off) : S_OK;
       case SonyStep::kIspSetup:
         return IspSetup(static_cast<uint16_t>(step.value >> 8), static_cast<uint16_t>(step.value & 0xFF));
+      case SonyStep::kLegacyStep:
+        return bLegacyInit(static_cast<uint8_t>(step.value));
+      case SonyStep::kFifoReset:
+        return bFifoReset();
+      case SonyStep::kExposureAgain:
+        LOG_DEBUG("%s", "CallExpoProcTime");
+        return Pl().ExpoProcTime(true);
     }
     return S_OK;
   }

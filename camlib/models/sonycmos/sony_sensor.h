@@ -15,7 +15,9 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
+#include "models/common/focus_drive.h"
 #include "models/common/model_entry.h"
+#include "models/common/packet_layout.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_usb3_pattern.h"
@@ -77,6 +79,7 @@ enum class SonyField : uint8_t {
   kArea8,        // the window's height x its width in units of 8 pixels
   kRowsLeftOut,  // the sensor's full height - the window's height
   kLine,         // the line length in clocks as written with the setting
+  kTopNegated,   // the window's top negated (a row counted back from an edge, with `add`)
 };
 
 // A row whose value is its own value OR ((min(quantity x times + add, atMost)
@@ -156,6 +159,7 @@ struct SonyExposure {
   // line length written with them (kLine) doubled; the line length kept for
   // the next exposure stays as it was (0: never).
   uint32_t halveFrom = 0;
+  ByIndex<uint32_t> frameLinesHigh;  // by resolution at high bit depth, in place of frameLines
 };
 
 // Gain in percent to the sensor's code.
@@ -240,6 +244,9 @@ enum class SonyStep : uint8_t {
   kCgRegister,         // the conversion gain's board register: 1 unless LCG
   kCgTable,            // the conversion-gain table of the pipeline's setting where the resolution takes one
   kIspSetup,           // the board processor: Bayer phase `value` >> 8, demosaic method `value` & 0xFF
+  kLegacyStep,         // the legacy start's step `value`
+  kFifoReset,          // the board's FIFO reset
+  kExposureAgain,      // the pipeline's exposure again, forced
 };
 enum class StepEnd : uint8_t {
   kGoesOn,  // a failure is ignored
@@ -292,6 +299,13 @@ struct SonyCg {
   uint16_t boardRegister;
   uint32_t tableAt;
   RegProgram off, on;
+};
+
+// The board registers the frame's packet layout goes to: its rule's tail
+// and packet count (the count's low 16 bits); their results are not used.
+struct SonyPackets {
+  PacketRule rule;
+  uint16_t tailRegister, countRegister;
 };
 
 struct SonySensor {
@@ -382,6 +396,15 @@ struct SonySensor {
   // After the conversion-gain rows the pipeline's gain is applied again,
   // whose result the switch returns.
   bool conversionGainReappliesGain = false;
+  // The windows at high bit depth by resolution, in place of `windows`.
+  ByIndex<FieldWrite> highWindows;
+  // The switch of the bit depth as steps, in place of depthSwitch.
+  SonySteps depthSteps;
+  // The frame's packet layout, written before each line length (null: none).
+  const SonyPackets* packets = nullptr;
+  // The board's light source and focus drive (null: none).
+  const BoardLight* light = nullptr;
+  const FocusDrive* focus = nullptr;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
@@ -410,9 +433,10 @@ struct FieldValues {
 
 // The shutter and frame length of an exposure of `timeUs` at resolution
 // `res` with a line of `lineLength` clocks and a window `windowHeight` high,
-// and the line length written with them.
+// and the line length written with them. At high bit depth (`high`) the
+// frame lines at high bit depth count.
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
-                           uint32_t windowHeight);
+                           uint32_t windowHeight, bool high = false);
 // The gain's code, of the gain scaled by `factor` (the rules in dB steps).
 FieldValues GainValues(SonyGainRule rule, uint16_t percent, double factor = 1.0);
 // A window of w x h at x, y on a sensor `fullHeight` high.
