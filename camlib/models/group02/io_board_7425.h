@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "models/boards/board7425.h"
@@ -100,13 +101,12 @@ class IoBoard7425Camera : public IoBoard74Camera {
   void FrameAndShutter(uint32_t lines, uint32_t shortest) {
     const uint64_t divisor = uint64_t{this->line_} * this->Pl().preciseRate;
     const uint64_t rate = divisor ? board7425::kFrameClock10 / divisor : 0;
-    uint32_t& frame = this->frame_;
-    frame = static_cast<uint32_t>(std::clamp<uint64_t>(rate, this->minFrame_, 0xFFFFFFFFu));
+    const uint32_t frame = static_cast<uint32_t>(std::clamp<uint64_t>(rate, this->minFrame_, 0xFFFFFFFFu));
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame,
               this->Pl().preciseRate.load(), this->line_, this->LoopTicks());
     const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(shortest, board74::kLongestFrame));
     this->shutter_ = fs.shutter;
-    frame = fs.frameLength;
+    this->frame_ = fs.frameLength;
   }
 
   // One exposure's rows: shutter and frame lines on the sensor, held; then
@@ -132,7 +132,10 @@ class IoBoard7425Camera : public IoBoard74Camera {
   static uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
   const board7425::StartUp& start_;
-  uint32_t readout_ = 0;  // readout lines: the board's frame period in trigger mode
+  // Readout lines: the board's frame period in trigger mode. Written by
+  // every exposure, which the host's thread and the grab thread may send
+  // at once (the camera takes no lock of its own).
+  std::atomic<uint32_t> readout_{0};
 };
 
 // The family camera on a board description and start-up known at compile
