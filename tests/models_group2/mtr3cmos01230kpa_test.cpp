@@ -10,6 +10,7 @@
 
 #include "camera/events.h"
 #include "group2_camera.h"
+#include "support/still_events.h"
 
 namespace vantrel::test {
 namespace {
@@ -403,28 +404,6 @@ TEST(Mtr3cmos01230kpa, StillSwitchesTheMode) {
 
 namespace vantrel::test {
 namespace {
-
-struct StillEvents {
-  std::mutex mutex;
-  std::condition_variable changed;
-  uint32_t images = 0, stills = 0, errors = 0;
-  static void On(uint32_t e, void* ctx) {
-    auto& self = *static_cast<StillEvents*>(ctx);
-    {
-      std::lock_guard<std::mutex> lock(self.mutex);
-      if (e == evt::kImage) ++self.images;
-      if (e == evt::kStillImage) ++self.stills;
-      if (e >= 0x80) ++self.errors;
-    }
-    self.changed.notify_all();
-  }
-  // A deadline for a still that never comes, not a measure of speed.
-  bool Wait(uint32_t StillEvents::*counter, uint32_t atLeast) {
-    std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(30), [&] { return this->*counter >= atLeast || errors; }) &&
-           !errors;
-  }
-};
 
 // A pull-mode host that pulls only stills: once its live frames hold every
 // back buffer, the pipeline thread waits for one, and each snap (a still in

@@ -194,6 +194,16 @@ const bool kCases = AddCases({
       // The USB 2.0 row at full resolution: line 9132.
       StartUp(kPidUsb2, StartUpRows(ModeList(0, false), FullWindow(0, 0, 4096, 3000), FrameMemory(4096, 3000), 9132))}},
     {kSuite,
+     "StartUpInTriggerMode",
+     {// After the run list, 20 ms, the sensor into trigger mode, the mixed
+      // trigger off, the stored source (software, 5); the flush ends it.
+      {kPid,
+       {Open(), Size(0), TriggerModeStored(1)},
+       {{"start-up",
+         {Start(0)},
+         Join<Row>({kRun, {P(20)}, SensorTrigger(true), {B(0xEC29, 0), B(0xEC01, 5)}, kFlush}),
+         Match::FromFirst}}}}},
+    {kSuite,
      "FailedStartUp",
      {// A failed sample-width write ends the start-up after the standby; a
       // failed closing flush is the start-up's result.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "base/trace.h"
@@ -57,22 +58,24 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     const uint32_t ticks = Ticks(t);
     const uint32_t loop = LoopTicks();
     const uint32_t lines = ExposureLines(t, line_, ClockMHz());
-    frame_ = RateFrame();
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame_, rate,
+    uint32_t frame = RateFrame(), shutter = 0;
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame, rate,
               line_, loop);
     const uint32_t longShutter = board_.longShutter[Binned()];
     const uint32_t margin = longShutter ? longShutter : Binned() ? board_.binnedShutterMargin : kFrameExtra;
     const uint32_t extra = longShutter ? longShutter : kFrameExtra;
-    if (lines < frame_ - (board_.later && !board_.floorInTest ? extra : margin)) {
-      shutter_ = frame_ - lines;
+    if (lines < frame - (board_.later && !board_.floorInTest ? extra : margin)) {
+      shutter = frame - lines;
     } else {
-      shutter_ = margin;
-      frame_ = lines >= kLongestFrame - extra ? kLongestFrame : lines + extra;
+      shutter = margin;
+      frame = lines >= kLongestFrame - extra ? kLongestFrame : lines + extra;
     }
-    RowList<21> rows(this->Bracket(true), SensorByte(sensor::kShutter, shutter_, 0),
-                     SensorByte(sensor::kShutter, shutter_, 1), SensorByte(sensor::kShutter, shutter_, 2),
-                     SensorByte(sensor::kFrameLength, frame_, 0), SensorByte(sensor::kFrameLength, frame_, 1),
-                     SensorByte(sensor::kFrameLength, frame_, 2), this->Bracket(false));
+    shutter_ = shutter;
+    frame_ = frame;
+    RowList<21> rows(this->Bracket(true), SensorByte(sensor::kShutter, shutter, 0),
+                     SensorByte(sensor::kShutter, shutter, 1), SensorByte(sensor::kShutter, shutter, 2),
+                     SensorByte(sensor::kFrameLength, frame, 0), SensorByte(sensor::kFrameLength, frame, 1),
+                     SensorByte(sensor::kFrameLength, frame, 2), this->Bracket(false));
     AddTiming(rows, ticks, Ticks(offset));
     if (!board_.later) {
       const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
@@ -445,7 +448,9 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   uint32_t width_ = board_.fullWidth, height_ = board_.fullHeight;
   uint32_t minFrame_ = board_.firstMinFrame ? board_.firstMinFrame : board_.fullHeight + board_.minFrameMargin;
   uint32_t baseLine_ = board_.firstBaseLine ? board_.firstBaseLine : board_.line;
-  uint32_t shutter_ = board74::kFrameExtra, frame_ = 0;
+  // The last exposure's shutter and frame lines: exposures come from the
+  // host's thread and the grab thread alike (no lock of the camera's own).
+  std::atomic<uint32_t> shutter_{board74::kFrameExtra}, frame_{0};
   uint8_t lastMode_ = 0;
 };
 

@@ -68,26 +68,15 @@ class IoDesignCamera : public IoBoard7425Camera {
 
   // 156: the rectangle (all zero: the whole mode); the sensor counts its
   // columns from the right edge except where the board crops a skipped mode.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
-    const int32_t x = Skipped() ? r.left : static_cast<int32_t>(this->RowWidth()) - r.right;
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
-    Bandwidth(this->Pl().bandwidth, true);
-    return S_OK;
-  }
+  HRESULT WriteRoi(const RECT* rect) override { return this->WriteWindowOf(rect, Skipped()); }
 
   // ICam 196: into a still's mode the exposure is scaled by the pixels the
   // modes add, so the still keeps the preview's brightness.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    uint32_t t = this->Pl().CurExpoTime();
-    const uint8_t target = still_.Target(this->Resolution(), res, entering);
     const bool skip = this->Pl().skip != 0;
-    if (entering) t = static_cast<uint32_t>(uint64_t{t} * BinFactor(Mode(), skip) / BinFactor(ModeOf(target), skip));
-    return this->SwitchMode(target, [&] {
-      SetExpoTime(t);
-      sensor541a::RunAfterModeChange(*this);
-    });
+    return this->SwitchStill(
+        res, entering, [skip](uint8_t r) { return BinFactor(ModeOf(r), skip); },
+        [this] { sensor541a::RunAfterModeChange(*this); });
   }
 
  protected:
@@ -186,7 +175,6 @@ class IoDesignCamera : public IoBoard7425Camera {
 
   const IoDesignDesc& d_;
   board7425::StartUp startUp_;
-  StillReturn still_;
 };
 
 }  // namespace

@@ -120,12 +120,13 @@ class Sensor1760Camera : public IoBoard74Camera {
         SendBulkRows(*this, ShortExposureRows(false, 0, 0));
       }
       const uint32_t lines = ExposureLines(t, this->line_);
-      this->frame_ = this->RateFrame();
-      LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", this->frame_,
+      uint32_t s = this->shutter_, f = this->RateFrame();
+      LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", f,
                 this->Pl().preciseRate.load(), this->line_, this->LoopTicks());
-      ShutterAndFrame(lines, this->shutter_, this->frame_);
+      ShutterAndFrame(lines, s, f);
+      this->shutter_ = s;
+      this->frame_ = f;
       if (this->triggerMode < kSelfTrigger) {
-        const uint32_t s = this->shutter_, f = this->frame_;
         using board74::SensorByte;
         namespace reg = board74::sensor;
         const RowList<8> rows(this->Bracket(true), SensorByte(reg::kShutter, s, 0), SensorByte(reg::kShutter, s, 1),

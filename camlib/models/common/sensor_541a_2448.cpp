@@ -111,26 +111,15 @@ class Sensor541a2448Camera : public IoBoard7425Camera {
   // 156: the rectangle (all zero: the whole mode); the sensor counts its
   // columns from the right edge except where the board crops the skipped
   // mode.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
-    const int32_t x = Skipped() ? r.left : static_cast<int32_t>(this->RowWidth()) - r.right;
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
-    Bandwidth(this->Pl().bandwidth, true);
-    return S_OK;
-  }
+  HRESULT WriteRoi(const RECT* rect) override { return this->WriteWindowOf(rect, Skipped()); }
 
   // ICam 196: the exposure scaled into the still's mode where the binned
   // mode adds four pixels into one, so the still keeps the preview's
   // brightness; on the way back the camera's own.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    uint32_t t = this->Pl().CurExpoTime();
-    const uint8_t target = still_.Target(this->Resolution(), res, entering);
-    if (entering) t = static_cast<uint32_t>(uint64_t{t} * BinFactor(Mode()) / BinFactor(target));
-    return this->SwitchMode(target, [&] {
-      SetExpoTime(t);
-      sensor541a::RunAfterModeChange(*this);
-    });
+    return this->SwitchStill(
+        res, entering, [this](uint8_t r) { return BinFactor(std::min<uint8_t>(r, 1)); },
+        [this] { sensor541a::RunAfterModeChange(*this); });
   }
 
  protected:
@@ -208,7 +197,6 @@ class Sensor541a2448Camera : public IoBoard7425Camera {
   }
 
   board7425::StartUp startUp_;
-  StillReturn still_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "models/boards/board7425.h"
@@ -94,19 +95,48 @@ class IoBoard7425Camera : public IoBoard74Camera {
     return this->DdrFlush();
   }
 
+  // The region `rect` (all zero: the mode's whole frame) as the window, its
+  // columns counted from the left edge when `fromLeft`, else from the right
+  // (where the sensor crops them); then the line length, reaching the
+  // precise rate again.
+  HRESULT WriteWindowOf(const RECT* rect, bool fromLeft) {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
+    const int32_t x = fromLeft ? r.left : static_cast<int32_t>(this->RowWidth()) - r.right;
+    this->SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                    static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
+    this->Bandwidth(this->Pl().bandwidth, true);
+    return S_OK;
+  }
+
+  // A still's switch into resolution `res` on the way in (the preview's
+  // again on the way out): on the way in the exposure is scaled by the
+  // pixels each resolution's bins add (`binFactor(resolution)`), so the
+  // still keeps the preview's brightness; the exposure is sent with the new
+  // mode's line, then `resume` (the sensor out of standby).
+  template <typename BinFactor, typename Resume>
+  HRESULT SwitchStill(uint32_t res, int32_t entering, BinFactor&& binFactor, Resume&& resume) {
+    uint32_t t = this->Pl().CurExpoTime();
+    const uint8_t from = this->Resolution();
+    const uint8_t target = stillReturn_.Target(from, res, entering);
+    if (entering) t = static_cast<uint32_t>(uint64_t{t} * binFactor(from) / binFactor(target));
+    return SwitchMode(target, [&] {
+      this->SetExpoTime(t);
+      resume();
+    });
+  }
+
   // The frame the precise rate asks for (at least the shortest frame);
   // the shutter `lines` of exposure before its end, or, for a longer
   // exposure, the frame stretched to it behind the shortest shutter.
   void FrameAndShutter(uint32_t lines, uint32_t shortest) {
     const uint64_t divisor = uint64_t{this->line_} * this->Pl().preciseRate;
     const uint64_t rate = divisor ? board7425::kFrameClock10 / divisor : 0;
-    uint32_t& frame = this->frame_;
-    frame = static_cast<uint32_t>(std::clamp<uint64_t>(rate, this->minFrame_, 0xFFFFFFFFu));
+    const uint32_t frame = static_cast<uint32_t>(std::clamp<uint64_t>(rate, this->minFrame_, 0xFFFFFFFFu));
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame,
               this->Pl().preciseRate.load(), this->line_, this->LoopTicks());
     const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(shortest, board74::kLongestFrame));
     this->shutter_ = fs.shutter;
-    frame = fs.frameLength;
+    this->frame_ = fs.frameLength;
   }
 
   // One exposure's rows: shutter and frame lines on the sensor, held; then
@@ -132,7 +162,11 @@ class IoBoard7425Camera : public IoBoard74Camera {
   static uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
   const board7425::StartUp& start_;
-  uint32_t readout_ = 0;  // readout lines: the board's frame period in trigger mode
+  StillReturn stillReturn_;
+  // Readout lines: the board's frame period in trigger mode. Written by
+  // every exposure, which the host's thread and the grab thread may send
+  // at once (the camera takes no lock of its own).
+  std::atomic<uint32_t> readout_{0};
 };
 
 // The family camera on a board description and start-up known at compile
