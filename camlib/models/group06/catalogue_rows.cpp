@@ -3,6 +3,7 @@
 // names the factory of its model's camera object.
 #include "models/group06/catalogue_rows.h"
 
+#include "models/group06/atr3cmos19850kmb_kpb.h"
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
@@ -32,6 +33,8 @@ constexpr Model kModels[] = {
     e3cmos03540kpa::kEntry,
     mtr3cmos05010kma::kEntry,
     mtr3cmos01310kmb::kEntry,
+    atr3cmos19850kmb::kEntry,
+    atr3cmos19850kmb::kEntryKpb,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
