@@ -351,6 +351,8 @@ const bool kCases = AddCases({
         {"target -50.0", {TecTarget(-500)}, {P(20), B(0x4300, 0x10000 - 500)}},
         {"fan on", {Fan(1)}, {P(20), B(0x4900, 0)}},
         {"fan off", {Fan(0)}, {P(20), B(0x4200, 0), P(20), B(0x4A00, 0), P(20), B(0x4500, 0)}},
+        // A failing fan-off write does not keep the cooler's off register.
+        {"fan off goes on", {FailWrites(0x4A00, 1), Fan(0)}, {P(20), B(0x4200, 0), P(40), B(0x4500, 0)}},
         {"temperature after the fan", {AnyTemperature()}, kWake}}}}},
     // A still in mode 1 from mode 2: the output held, the sensor in standby
     // (0:0x00 = 0x03), the mode's program and window; then the restart. The

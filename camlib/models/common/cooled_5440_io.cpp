@@ -50,9 +50,11 @@ constexpr uint8_t kRestartValue = 0x02, kStandbyValue = 0x03, kRunValue = 0x11;
 constexpr uint16_t kLeftBias[3] = {92, 48, 32};
 
 // The cooler's block: its drive and the limit of the catalogue's voltage,
-// a failing write reported and the block left unpowered.
+// a failing write reported and the block left unpowered; its power
+// register written without settling pauses, and a power-down that goes on
+// past a failing write.
 constexpr poweredcooling::TecBlock kTec = {cool::kPower,  cool::kFan, cool::kTecDrive, cool::kTecLimit, 11,
-                                           cool::kTecOff, true};
+                                           cool::kTecOff, true,       cool::kFanOff,   false,           true};
 
 // Buffers of the colour model's offset list.
 constexpr uint16_t kOffsets[2] = {0, 0};

@@ -12,11 +12,18 @@ namespace {
 
 constexpr uint16_t kPause = kPauseRegister;
 
+// The block's power switch, remembered by the camera.
+HRESULT WritePower(CSonyCmos& cam, uint16_t value, const TecBlock& block) {
+  if (block.settles) return cam.bWritePowerReg(value, block.power);
+  cam.powerSwitch = static_cast<uint8_t>(value);
+  return cam.bWriteReg(block.power, value);
+}
+
 }  // namespace
 
 HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block) {
   const bool report = block.reportsFailures;
-  HRESULT hr = cam.bWritePowerReg(0, block.power);
+  HRESULT hr = WritePower(cam, 0, block);
   if (report && hr < 0) return hr;
   if (!on) {
     host::SleepMs(20);
@@ -27,7 +34,7 @@ HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block) {
                             0,      kPause, 20,        block.limit, block.limitValue, kPause, 20};
   hr = cam.bWriteRegTable(drive, static_cast<uint16_t>(std::size(drive)));
   if (report && hr < 0) return hr;
-  hr = cam.bWritePowerReg(1, block.power);
+  hr = WritePower(cam, 1, block);
   if (!report) return S_OK;
   if (hr < 0) cam.powerSwitch = 0;  // the block did not power up
   return hr < 0 ? hr : S_OK;
@@ -35,7 +42,13 @@ HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block) {
 
 HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block) {
   host::SleepMs(20);
-  cam.bWritePowerReg(0, block.power);
+  WritePower(cam, 0, block);
+  if (block.powerDownGoesOn) {
+    host::SleepMs(20);
+    cam.bWriteReg(block.fanOff, 0);
+    host::SleepMs(20);
+    return cam.bWriteReg(block.off, 0);
+  }
   const uint16_t off[] = {kPause, 20, block.fanOff, 0, kPause, 20, block.off, 0};
   return cam.bWriteRegTable(off, static_cast<uint16_t>(std::size(off)));
 }

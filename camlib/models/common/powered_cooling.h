@@ -38,6 +38,12 @@ struct TecBlock {
   uint16_t off;
   bool reportsFailures;
   uint16_t fanOff = reg::kFanOff;  // written, after the block is unpowered, to stop the fan
+  // The power register written with CSonyCmos::bWritePowerReg's settling
+  // pauses; the boards without them write it alone.
+  bool settles = true;
+  // The power-down goes on past a failing write and gives the last one's
+  // result; else it ends at the first failure.
+  bool powerDownGoesOn = false;
 };
 inline constexpr TecBlock kTecBlock = {reg::kPower, reg::kFan, reg::kTecDrive, reg::kTecLimit, 48, reg::kTecOff, false};
 
