@@ -169,6 +169,19 @@ const bool kCases = AddCases({
                     kRestart,
                     {kU, B(0xEE00, 1)}}),
          Match::Within}}}}},
+    // A failing depth flag or stream write ends the start-up with its failure
+    // (a failed transfer is not in the transcript).
+    {kSuite,
+     "StartUpFailures",
+     {{kKmb,
+       {Open(), Size(2)},
+       {{"depth fails",
+         {FailWrites(0x0200, 1), Returns(kFailed, Start(2))},
+         {Br(0, 0x02, 0x00), kBulk},
+         Match::Ending}}},
+      {kKmb,
+       {Open(), Size(2)},
+       {{"stream fails", {FailWrites(0xEE00, 1), Returns(kFailed, Start(2))}, kRestart, Match::Ending}}}}},
     // A start in trigger mode leaves the gate on and takes the stored source
     // again, 5 ms, the flush.
     {kSuite,
@@ -342,8 +355,12 @@ const bool kCases = AddCases({
        {{"tec on", {Tec(1)}, kTecOn},
         {"temperature with the tec on", {SetRegister(0x4000, 0x00FA), Temperature(250)}, {}},
         {"no temperature at -3276.8", {SetRegister(0x4000, 0x8000), NoTemperature()}, {}},
+        {"cooler voltage", {SetRegister(0x4600, 11), TecVoltage(11)}, {}},
         {"tec off", {Tec(0)}, kTecOff},
         {"temperature with the tec off", {AnyTemperature()}, kWake},
+        // With the cooler off the voltage is latched first; a failing latch
+        // is no reading.
+        {"cooler voltage unread", {FailWrites(0x4600, 1), TecVoltage(0xFFFFFFFF)}, {}},
         {"tec on fails", {FailWrites(0x4400, 1), Returns(kFailed, Tec(1))}, {B(0x4200, 0), P(20), B(0x4900, 0)}},
         {"cooler left off", {AnyTemperature()}, kWake},
         {"tec on fails at its power", {FailWrites(0x4200, 1), Returns(kFailed, Tec(1))}, {}},

@@ -171,11 +171,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
     return SendBulk(*this, list);
   }
 
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    if (!voltage) return E_POINTER;
-    *voltage = bReadRegLatched(cool::kTecVoltage);
-    return S_OK;
-  }
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return poweredcooling::ReadTecVoltage(*this, voltage); }  // 83
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 

@@ -53,6 +53,12 @@ HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block) {
   return cam.bWriteRegTable(off, static_cast<uint16_t>(std::size(off)));
 }
 
+HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage, uint16_t reg) {
+  if (!voltage) return E_POINTER;
+  *voltage = cam.bReadRegLatched(reg);
+  return S_OK;
+}
+
 HRESULT SetHeat(CUsb& cam, uint16_t level) { return SetHeatAt(cam, level, reg::kHeaterLevel, reg::kHeater); }
 
 HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableReg, const uint16_t (&levels)[4]) {

@@ -56,6 +56,9 @@ HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block = kTecBlock);
 // The block unpowered, then the fan and the TEC off, with pauses before
 // each; the first failure or the last write's result.
 HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block = kTecBlock);
+// The TEC's voltage in `reg`, read latched: all ones when a latch write or
+// the read fails.
+HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage, uint16_t reg = reg::kTecVoltage);
 // Level 0 switches the heater off (S_OK whatever the write reports); 1 to
 // 4 set its power (4 the least), any other level counts as 1.
 HRESULT SetHeat(CUsb& cam, uint16_t level);

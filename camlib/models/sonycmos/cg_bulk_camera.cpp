@@ -11,6 +11,7 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/common/board_temperature.h"
+#include "models/common/powered_cooling.h"
 #include "models/common/sensor_rules.h"
 #include "models/sonycmos/cg_bulk_sensor.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -182,9 +183,7 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
     if (!d_.cooled) return Board::GetTecVoltage(voltage);
-    if (!voltage) return E_POINTER;
-    *voltage = bReadRegLatched(cooledreg::kTecVoltage);
-    return S_OK;
+    return poweredcooling::ReadTecVoltage(*this, voltage, cooledreg::kTecVoltage);
   }
   HRESULT SetTailLight(int32_t on) override {  // 121
     return d_.cooled ? WriteLight(static_cast<uint16_t>(on)) : Board::SetTailLight(on);
