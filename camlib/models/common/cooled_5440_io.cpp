@@ -56,7 +56,7 @@ constexpr uint16_t kLeftBias[3] = {92, 48, 32};
 constexpr poweredcooling::TecBlock kTec = {cool::kPower,  cool::kFan, cool::kTecDrive, cool::kTecLimit, 11,
                                            cool::kTecOff, true,       cool::kFanOff,   false,           true};
 
-// Buffers of the colour model's offset list.
+// The colour model's offset list: two zeros.
 constexpr uint16_t kOffsets[2] = {0, 0};
 
 constexpr SonyBulkSensor kBulk = {kBoardTarget, 256, 32, false, false, true, 690, 3648, 1};
