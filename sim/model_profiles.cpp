@@ -1668,6 +1668,17 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz),
+    // ATR3CMOS19850KMB and ATR3CMOS19850KPB: chip 0x183A in board register 0xFF00, the version byte
+    // after it, the version word in 0xFE00, bulk records to the board (the sensor behind its bridge),
+    // the crop at 0x0800 (units of 4)/0x0900, the output gate 0x0100, the 68-byte trailer, lines of
+    // 49.005 MHz (0x0700, frame length 0x0500/0x0600), the I/O unit's trigger at 0xEC00 on the same
+    // clock, no frames before 0xEE00.
+    SonyBoard(0x13F0, 0x13F1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100),
+    SonyBoard(0x13F2, 0x13F3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100),
     // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
     // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
     // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.

@@ -370,5 +370,62 @@ TEST(Group6Rows, Cooled8176Rows) {
   }
 }
 
+// The cooled 5440 x 3648 pair's four rows: what they share (three modes
+// and stills, fan, four I/O lines, cooler on at 20.0 degrees with a voltage
+// limit of 11, speed 9, gain to 5000 %, exposure 53 us to 60 s) and the
+// colour model's mosaic, curve and colour data; the USB 2.0 rows' blocks
+// half the size.
+TEST(Group6Rows, Cooled5440x3648PairRows) {
+  const struct {
+    uint16_t pid;
+    uint64_t flag;
+    const char16_t* name;
+    uint8_t mosaic;
+  } rows[] = {{0x13F0, 0x450831B24D9, u"ATR3CMOS19850KMB", 4},
+              {0x13F1, 0x450831B2599, u"ATR3CMOS19850KMB(USB2.0)", 4},
+              {0x13F2, 0x450831F24C9, u"ATR3CMOS19850KPB", 1},
+              {0x13F3, 0x450831F2589, u"ATR3CMOS19850KPB(USB2.0)", 1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << std::hex << r.pid);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, r.flag);
+    EXPECT_EQ(std::u16string(s->model.name), r.name);
+    EXPECT_EQ(s->modeByteA, r.mosaic);
+    EXPECT_EQ(s->curve, r.mosaic == 1 ? 1 : 0);
+    EXPECT_EQ(s->blockSize, r.flag & 0x40 ? 524288u : 262144u);
+    EXPECT_EQ(s->model.maxspeed, 9u);
+    EXPECT_EQ(s->defspeed, 9u);
+    EXPECT_EQ(s->model.preview, 3u);
+    EXPECT_EQ(s->model.still, 3u);
+    EXPECT_EQ(s->model.maxfanspeed, 1u);
+    EXPECT_EQ(s->deffanspeed, 1u);
+    EXPECT_EQ(s->model.ioctrol, 4u);
+    EXPECT_EQ(s->model.xpixsz, 2.4f);
+    EXPECT_EQ(s->bitdepth, 12);
+    EXPECT_EQ(s->deftec, 1);
+    EXPECT_EQ(s->deftectarget, 200);
+    EXPECT_EQ(s->levelA, 11);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->expoMin, 53u);
+    EXPECT_EQ(s->expoMax, 60000000u);
+    EXPECT_EQ(s->expoDef, 2000u);
+    ASSERT_NE(s->resTable, nullptr);
+    const uint32_t sizes[3][3] = {{5440, 3648, 15}, {2736, 1824, 50}, {1824, 1216, 61}};
+    for (uint32_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(s->resTable[i].width, sizes[i][0]) << i;
+      EXPECT_EQ(s->resTable[i].height, sizes[i][1]) << i;
+      EXPECT_EQ(s->resTable[i].fps, sizes[i][2]) << i;
+    }
+    if (r.mosaic == 1) {
+      EXPECT_EQ(s->wbGain[0], 502u);
+      EXPECT_EQ(s->wbGain[2], 436u);
+      EXPECT_DOUBLE_EQ(s->colorMatrix[7], -0.578624);
+    } else {
+      EXPECT_DOUBLE_EQ(s->colorMatrix[1], 0.0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -102,11 +102,15 @@ HRESULT ReadTemperatureRegister(CUsb& usb, uint16_t reg, int16_t* tenths, int16_
 
 }  // namespace
 
-HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths) {
+HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths, bool failedWakeFails) {
   if (!tenths) return E_POINTER;
-  if (!powered && usb.bWriteReg(reg, 0) >= 0) {
-    host::SleepMs(1);
-    if (usb.bWriteReg(reg, 0) >= 0) host::SleepMs(1);
+  if (!powered) {
+    HRESULT hr = usb.bWriteReg(reg, 0);
+    if (hr >= 0) {
+      host::SleepMs(1);
+      if ((hr = usb.bWriteReg(reg, 0)) >= 0) host::SleepMs(1);
+    }
+    if (hr < 0 && failedWakeFails) return E_FAIL;
   }
   return ReadTemperatureRegister(usb, reg, tenths);
 }

@@ -12,10 +12,10 @@ namespace vantrel {
 
 // The sensor temperature in a board register, in tenths of a degree: while
 // the TEC is unpowered the converter is woken first by two writes of 0 with
-// 1 ms after each (a failing write ends them, the reading goes on). E_FAIL
-// for a failed read or a value at or below absolute zero, the output then
-// unchanged.
-HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths);
+// 1 ms after each (a failing write ends them, the reading goes on, unless
+// the board's `failedWakeFails`: then no reading). E_FAIL for a failed read
+// or a value at or below absolute zero, the output then unchanged.
+HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths, bool failedWakeFails = false);
 
 class BoardCooling {
  public:

@@ -44,7 +44,8 @@ HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode, uint16_t counter) {
   return cam.bWriteReg(kGate, mode);
 }
 
-HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter, bool pulseFailureReported) {
+HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter, bool pulseFailureReported,
+                bool pulseAsPairs) {
   HRESULT hr;
   if (count == 0xFFFF) return (hr = RunFree(cam, counter)) < 0 ? hr : S_OK;
   if (count == 0) {
@@ -61,7 +62,8 @@ HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter, bo
   if ((hr = io.SetIoReg03(count)) < 0) return hr;
   if (io.triggerSource == kSoftwareSource || Mixed(cam)) {
     const BulkRecord pulse[] = {Board(kSoftwarePulse, 0), Board(kSoftwarePulse, 1), Board(kSoftwarePulse, 0)};
-    hr = SendBulk(cam, pulse, 3);
+    const uint16_t pairs[] = {kSoftwarePulse, 0, kSoftwarePulse, 1, kSoftwarePulse, 0};
+    hr = pulseAsPairs ? cam.bWriteRegBulk(sizeof pairs, pairs) : SendBulk(cam, pulse, 3);
     if (pulseFailureReported && hr < 0) return hr;
   }
   return S_OK;

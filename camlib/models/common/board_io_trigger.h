@@ -49,9 +49,10 @@ HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode, uint16_t counter = kFrameCounte
 // 0xFFFF runs free, 0 re-arms the gate, any other count is a burst that a
 // software pulse releases at once when the software source is chosen or
 // software triggers are mixed in (a failed pulse is the result only where
-// `pulseFailureReported`).
+// `pulseFailureReported`); boards that take the pulse as a pair list say
+// `pulseAsPairs`, the others take it as bulk records.
 HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter = kFrameCounter,
-                bool pulseFailureReported = false);  // Cam 23
+                bool pulseFailureReported = false, bool pulseAsPairs = false);  // Cam 23
 // The stored trigger mode on the board: video stops the sequencer and sends
 // exposure and gain again (boards that keep their timing through the switch
 // pass `reapplyInVideo` false); software trigger takes the software source;

@@ -34,9 +34,7 @@ constexpr SonyBoardSensor kBoard = {kOpen, 0, 68, kStartLine};
 // The whole frame until the start writes a window.
 constexpr uint16_t kFullWidth = 5440, kFullHeight = 3648;
 
-// The readout programs by mode: sensor 0x03 to 0x07 (full resolution its
-// own, the others the first generation's) and the board's mode number.
-constexpr uint8_t kFullReadout[5] = {0x00, 0x00, 0x03, 0x10, 0x00};
+// The board's mode number by readout mode.
 constexpr uint16_t kBoardModes[4] = {0, 3, 1, 2};
 // The crop's left and top bias by mode.
 constexpr uint16_t kCropBias[4][2] = {{92, 41}, {100, 15}, {48, 15}, {32, 15}};
@@ -119,7 +117,7 @@ HRESULT Cooled5440SecondBoard::SetSpeed(uint16_t level) {  // 16
 void Cooled5440SecondBoard::WriteModeTable() {
   const uint8_t res = Resolution();
   // Modes past the table read as the full resolution's program.
-  const uint8_t* v = res >= 1 && res <= 3 ? sensor5440::kBinnedReadouts[res - 1] : kFullReadout;
+  const uint8_t* v = res >= 1 && res <= 3 ? sensor5440::kBinnedReadouts[res - 1] : sensor5440::kFullReadout;
   BulkList list(kBoardTarget);
   for (uint8_t i = 0; i < 5; ++i) list.Bridge(0x03 + i, v[i]);
   list.B(kMode, res <= 3 ? kBoardModes[res] : 0).B(kHighBitDepth, HighBitDepth() ? 1 : 0);

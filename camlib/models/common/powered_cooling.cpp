@@ -12,8 +12,9 @@ namespace {
 
 constexpr uint16_t kPause = kPauseRegister;
 
+// The block's power switch, remembered by the camera.
 HRESULT WritePower(CSonyCmos& cam, uint16_t value, const TecBlock& block) {
-  if (block.settledPower) return cam.bWritePowerReg(value, block.power);
+  if (block.settles) return cam.bWritePowerReg(value, block.power);
   cam.powerSwitch = static_cast<uint8_t>(value);
   return cam.bWriteReg(block.power, value);
 }
@@ -42,13 +43,19 @@ HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block) {
 HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block) {
   host::SleepMs(20);
   WritePower(cam, 0, block);
+  if (block.powerDownGoesOn) {
+    host::SleepMs(20);
+    cam.bWriteReg(block.fanOff, 0);
+    host::SleepMs(20);
+    return cam.bWriteReg(block.off, 0);
+  }
   const uint16_t off[] = {kPause, 20, block.fanOff, 0, kPause, 20, block.off, 0};
   return cam.bWriteRegTable(off, static_cast<uint16_t>(std::size(off)));
 }
 
-HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage) {
+HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage, uint16_t reg) {
   if (!voltage) return E_POINTER;
-  *voltage = cam.bReadRegLatched(reg::kTecVoltage);
+  *voltage = cam.bReadRegLatched(reg);
   return S_OK;
 }
 

@@ -38,9 +38,12 @@ struct TecBlock {
   uint16_t off;
   bool reportsFailures;
   uint16_t fanOff = reg::kFanOff;  // written, after the block is unpowered, to stop the fan
-  // The power register takes CSonyCmos::bWritePowerReg's settling pauses;
-  // boards without them have the switch remembered and written at once.
-  bool settledPower = true;
+  // The power register written with CSonyCmos::bWritePowerReg's settling
+  // pauses; the boards without them write it alone.
+  bool settles = true;
+  // The power-down goes on past a failing write and gives the last one's
+  // result; else it ends at the first failure.
+  bool powerDownGoesOn = false;
 };
 inline constexpr TecBlock kTecBlock = {reg::kPower, reg::kFan, reg::kTecDrive, reg::kTecLimit, 48, reg::kTecOff, false};
 
@@ -53,9 +56,9 @@ HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block = kTecBlock);
 // The block unpowered, then the fan and the TEC off, with pauses before
 // each; the first failure or the last write's result.
 HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block = kTecBlock);
-// The TEC voltage: the power register's latched read (0xFFFFFFFF when a
-// latch write or the read fails).
-HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage);
+// The TEC's voltage in `reg`, read latched: all ones when a latch write or
+// the read fails.
+HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage, uint16_t reg = reg::kTecVoltage);
 // Level 0 switches the heater off (S_OK whatever the write reports); 1 to
 // 4 set its power (4 the least), any other level counts as 1.
 HRESULT SetHeat(CUsb& cam, uint16_t level);

@@ -25,8 +25,10 @@ constexpr RegRow kLevels[] = {
     Page(0, 0x6F, 0x00), Page(0, 0x70, 0x00), Page(0, 0x71, 0x00), Page(0, 0x72, 0x00),
 };
 
-// The readout programs of the 4096 x 2160 crop and of binning by 2 and by
-// 3: page 0 registers 0x03 to 0x07.
+// The readout program of the full resolution on the later boards, and
+// those of the 4096 x 2160 crop and of binning by 2 and by 3: page 0
+// registers 0x03 to 0x07.
+constexpr uint8_t kFullReadout[5] = {0x00, 0x00, 0x03, 0x10, 0x00};
 constexpr uint8_t kBinnedReadouts[3][5] = {
     {0x00, 0x54, 0x41, 0x00, 0x00}, {0x22, 0x19, 0x11, 0x50, 0x00}, {0x33, 0x2E, 0x18, 0x10, 0x00}};
 

@@ -182,7 +182,8 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
     return d_.cooled ? cooling_.SetFan(*this, level) : SonyBulkBoardBase::SetFan(level);
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    return d_.cooled ? poweredcooling::ReadTecVoltage(*this, voltage) : Board::GetTecVoltage(voltage);
+    if (!d_.cooled) return Board::GetTecVoltage(voltage);
+    return poweredcooling::ReadTecVoltage(*this, voltage, cooledreg::kTecVoltage);
   }
   HRESULT SetTailLight(int32_t on) override {  // 121
     return d_.cooled ? WriteLight(static_cast<uint16_t>(on)) : Board::SetTailLight(on);

@@ -1,0 +1,47 @@
+// The description of a cooled camera of the 5440 x 3648 sensor (chip
+// 0x183A) on the board with an I/O block: every sensor write through the
+// board's bridge in bulk record lists, lines of 49.005 MHz that follow the
+// bandwidth share, a precise frame rate, the board's exposure timing and
+// exposure sequencer, the frame memory sized from the window, triggers on
+// the I/O block and a cooler switched through its power register. The
+// family camera (compiled once in cooled_5440_io.cpp) reads it.
+// Description data only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/common/model_entry.h"
+#include "models/common/register_program.h"
+
+namespace vantrel {
+
+struct CamModel;
+struct ICam;
+
+struct Cooled5440IoDesc {
+  // The sensor's set-up (sent behind the held frame output) and its level
+  // rows (sent before its restart), as bridge rows.
+  RowTable setUp, levels;
+  // The readout program by mode (page 0 registers 0x03 to 0x07).
+  const uint8_t* readouts[3];
+  // The board's window top by mode, added to the window's own.
+  uint16_t topBias[3];
+  // The colour sensor: the board's processor set up at the start and off
+  // for a raw still, and its offset list of two zeros.
+  bool colour;
+  // The software trigger's pulse as hardware-bulk records; otherwise as a
+  // board pair list.
+  bool pulseAsRecords;
+};
+
+// The family camera running `desc` (defined once, with the camera).
+ICam* NewCooled5440IoCamera(const Cooled5440IoDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                            const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const Cooled5440IoDesc& kDescription>
+constexpr auto Cooled5440IoFactory = DescribedModel<NewCooled5440IoCamera, kDescription>;
+
+}  // namespace vantrel
