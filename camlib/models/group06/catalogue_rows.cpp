@@ -6,6 +6,8 @@
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/e3cmos04090kpa.h"
 #include "models/group06/e3cmos05040kpa.h"
+#include "models/group06/e3cmos05040kpb.h"
+#include "models/group06/e3cmos05040kpb_r2.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
@@ -36,6 +38,8 @@ constexpr Model kModels[] = {
     mtr3cmos01310kmb::kEntry,
     e3cmos04090kpa::kEntry,
     e3cmos05040kpa::kEntry,
+    e3cmos05040kpb::kEntry,
+    e3cmos05040kpbr2::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
