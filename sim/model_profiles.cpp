@@ -1616,6 +1616,13 @@ constexpr ModelProfile kProfiles[] = {
         .Chip(VSIM_CHIP_SENSOR, 0x3429, 0x0806).Board2630(),
     ModelProfile(0x12AD, 0x12AE).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x302E, 0x0038).Board2630(),
+    // E3CMOS05040KPB and its second sensor: the same board, 2592 x 1944 sensors of 16-bit values, the
+    // first of 8-bit addresses (0x18 the first byte of register 0x00), the second of identifier 0x0457 in
+    // register 0x0000.
+    ModelProfile(0x120F, 0x1210).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x0018).Board2630(),
+    ModelProfile(0x1375, 0x1376).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Board2630(),
     // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines
     // of 49.4 MHz.

@@ -313,6 +313,53 @@ TEST(Group6Rows, ShutterFrameBridgeRows) {
   }
 }
 
+// The bridge-chip cameras that read their sensor in full or reduced 2 x 2 or
+// 4 x 4, binned or skipped (skipped by default), under one display name:
+// each model's own values, both rows.
+TEST(Group6Rows, BinSkipBridgeRows) {
+  const struct {
+    uint16_t pid;
+    const char* internalName;
+    uint32_t maxSpeed, width2, gainMax, wbRed, wbBlue;
+    double matrix0;
+  } kRows[] = {
+      {0x120F, "e3cmos05040kpb", 6, 640, 300, 327, 356, 1.568188},
+      {0x1375, "e3cmos05040kpb_r2", 2, 648, 500, 457, 403, 1.921999},
+  };
+  for (const auto& m : kRows) {
+    for (const bool usb2 : {false, true}) {
+      const uint16_t pid = static_cast<uint16_t>(m.pid + (usb2 ? 1 : 0));
+      SCOPED_TRACE(testing::Message() << "product " << pid);
+      const ModelSlot* s = FindModelSlot(pid);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? 0x81000129u : 0x81000069u);
+      EXPECT_EQ(std::u16string(s->model.name), usb2 ? u"E3CMOS05040KPB(USB2.0)" : u"E3CMOS05040KPB");
+      EXPECT_STREQ(s->internalName, m.internalName);
+      EXPECT_EQ(s->bitdepth, 8);
+      EXPECT_EQ(s->model.preview, 3u);
+      EXPECT_EQ(s->model.still, 3u);
+      EXPECT_EQ(s->model.maxspeed, m.maxSpeed);
+      EXPECT_EQ(s->defspeed, m.maxSpeed);
+      EXPECT_EQ(s->model.xpixsz, 2.2f);
+      EXPECT_EQ(s->modeByteA, 1);  // the mosaic's order
+      EXPECT_EQ(s->defskip, 1);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, m.gainMax);
+      EXPECT_EQ(s->expoMin, 50u);
+      EXPECT_EQ(s->expoMax, 2000000u);
+      EXPECT_EQ(s->expoDef, 70000u);
+      ASSERT_NE(s->resTable, nullptr);
+      EXPECT_EQ(s->resTable[0].width, 2592u);
+      EXPECT_EQ(s->resTable[2].width, m.width2);
+      EXPECT_EQ(s->wbGain[0], m.wbRed);
+      EXPECT_EQ(s->wbGain[1], 256u);
+      EXPECT_EQ(s->wbGain[2], m.wbBlue);
+      EXPECT_DOUBLE_EQ(s->colorMatrix[0], m.matrix0);
+      EXPECT_EQ(s->blockSize, usb2 ? 262144u : 524288u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
 

@@ -83,4 +83,23 @@ inline const Rows kStreamOn = {{'I', 0, 3}};
 
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001F);
 
+// A camera started at resolution 1 switched to the still at resolution 0
+// and back: the stream stopped, `into` or `back`, the stream restarted.
+inline Camera StillSwitches(uint16_t pid, const Rows& into, const Rows& back) {
+  return {pid,
+          Started(1),
+          {{"into the still", {StillResolution(0, 1, 0)}, Join<Row>({kStopped, into, kStreamOn})},
+           {"back", {StillResolution(0, 0, 0)}, Join<Row>({kStopped, back, kStreamOn})}},
+          Reader::Legacy2630};
+}
+
+// A start-up at resolution 1 whose identifier register `reg` never answers:
+// the time-out after its last read.
+inline Camera ChipNeverAnswers(uint16_t pid, uint16_t reg) {
+  return {pid,
+          {Open(), Size(1), FailWrites(reg, 400)},
+          {{"start-up", {Returns(kTimeout, Start(1))}, {{'Q', reg, 0}}, Match::Ending}},
+          Reader::Legacy2630};
+}
+
 }  // namespace vantrel::test::cases::shutterframe

@@ -9,19 +9,11 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/c2630/chip2630_desc.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 
 namespace vantrel {
-
-// The 2630 chip's registers (pairs hold the low byte, then the high one).
-namespace chip2630 {
-inline constexpr uint16_t kLineLength = 0x2741, kHBlank = 0x2743, kFrameLength = 0x2745, kVBlank = 0x2747;
-inline constexpr uint16_t kWordA = 0x2749;
-inline constexpr uint16_t kWindowMode = 0x2710, kWindowModeValue = 0x73;
-inline constexpr uint16_t kWordB = 0x2711, kWordC = 0x2713, kWordD = 0x2715, kWordE = 0x2717;
-inline constexpr uint16_t kXStart = 0x2720, kYStart = 0x2722, kWidth = 0x2724, kHeight = 0x2726;
-}  // namespace chip2630
 
 // The sensor's registers the camera writes itself (16-bit addresses, 8-bit
 // values, wider quantities high byte first).
@@ -34,12 +26,6 @@ inline constexpr uint16_t kExposure = 0x3E01;  // half lines << 4, over 0x3E01/0
 inline constexpr uint16_t kCoarseGain = 0x3E08, kFineGain = 0x3E09;
 inline constexpr uint16_t kReadout = 0x3221, kReadoutValue = 0x06;
 }  // namespace sensorhalfline
-
-// The 2630 chip's timing record of a window: its size and corner, the line
-// and frame lengths with their blanking, and five words of the chip's own.
-struct Timing2630 {
-  uint16_t width, xStart, height, yStart, lineLength, hBlank, frameLength, vBlank, wordA, wordB, wordC, wordD, wordE;
-};
 
 // One resolution: the sensor's output margin past the window, the window's
 // corner on the chip, its timing words B to E, and the list the sensor takes

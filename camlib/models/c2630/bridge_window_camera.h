@@ -15,6 +15,7 @@
 #include "models/c2630/c2630_requests.h"
 #include "models/c2630/c2630_usb_camera.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/window_pending.h"
 
 namespace vantrel {
 
@@ -41,6 +42,7 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
     this->bLegacyInit(c2630req::kStopStep);
     InitSensor();
     PlBase::CallExpoProcGain();
+    WriteStillClosing();
     return this->bLegacyInit(c2630req::kStreamStep);
   }
 
@@ -91,8 +93,26 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
   virtual void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
   // The sensor's writes that end a window change.
   virtual void WriteWindowClosing() = 0;
+  // The sensor's writes after the gain of a still switch (none by default).
+  virtual void WriteStillClosing() {}
 
   const ResolutionRow* Row() const { return ResolutionRowOf(Cam::model, PlBase::resolution); }
+  struct Size {
+    uint16_t w, h;
+  };
+  // The current resolution's size.
+  Size ResolutionSize() const {
+    const ResolutionRow* row = Row();
+    return {static_cast<uint16_t>(row ? row->width : 0), static_cast<uint16_t>(row ? row->height : 0)};
+  }
+  // A start-up's first steps: the frame format of `size`, the set-up step,
+  // the chip's program, the identifier. The first failure's result; the
+  // identifier's time-out traced and reported as kChipIdTimeout.
+  HRESULT StartChip(const Size& size) {
+    HRESULT hr = this->Set2630Format(size.w, size.h);
+    if (hr < 0 || (hr = this->bLegacyInit(c2630req::kSetupStep)) < 0 || (hr = WriteChipProgram()) < 0) return hr;
+    return CheckChip() ? S_OK : kChipIdTimeout;
+  }
   // The start-up's identifier wait; a time-out traced.
   bool CheckChip() {
     uint16_t last = 0;
@@ -105,6 +125,18 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
   const BridgeWindowSteps& steps_;
   const ChipIdWait& chip_;
   StillReturn still_;
+};
+
+// A windowed camera whose window writer reads the bin/skip choice: the
+// switch marks the window pending, so the next start rewrites it.
+template <class Camera>
+class BinSkipWindowCamera : public BridgeWindowCamera<Camera> {
+ public:
+  HRESULT SetBinSkipMode(int32_t) override { return MarkWindowPending(*this); }  // 31
+
+ protected:
+  using BridgeWindowCamera<Camera>::BridgeWindowCamera;
+  bool Skipped() const { return PlBase::skip != 0; }
 };
 
 }  // namespace vantrel

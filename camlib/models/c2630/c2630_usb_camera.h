@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+#include "base/model_flags.h"
 #include "models/c2630/c2630.h"
+#include "models/c2630/chip2630_desc.h"
 #include "models/common/plain_open.h"
 #include "models/common/register_program.h"
 #include "usb/impl_usb.h"
@@ -26,6 +28,9 @@ constexpr UsbModelConsts Consts() {
   c.legacyStart = false;
   return c;
 }
+
+// The links that take a model's fast values (USB 3 and its later forms).
+inline constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
 
 inline uint16_t High(uint32_t v) { return static_cast<uint16_t>((v >> 8) & 0xFF); }
 inline uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFF); }
@@ -46,9 +51,36 @@ class C2630UsbCamera : public C2630, public PlUsb<Camera> {
       : C2630(nullptr, c2630usb::kFrameEndpoint, model, cfg, path, c2630usb::kRequestSlots, c2630usb::kBlockPlan),
         PlUsb<Camera>(model, cfg) {}
 
+  bool FastLink() const { return Cam::model && (Cam::model->flag & c2630usb::kFastLink) != 0; }
+
   // A program of the board's bridge registers (request 0x51).
   HRESULT WriteBridge(const RegProgram& p) {
     return RunProgramWith(p, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWrite2630(reg, value); });
+  }
+
+  // The chip's timing record as 27 pairs; `masked`: the high bytes of the
+  // lengths and the first words cut to the bits the chip holds. A failed
+  // write ends the list.
+  void WriteTiming2630(const Timing2630& t, bool masked) {
+    namespace ch = chip2630;
+    const uint16_t four = masked ? 0x0F : 0xFF, two = masked ? 0x03 : 0xFF;
+    const RowList<27> rows(Wide(ch::kLineLength, t.lineLength, 2, four), Wide(ch::kHBlank, t.hBlank, 2, two),
+                           Wide(ch::kFrameLength, t.frameLength, 2, four), Wide(ch::kVBlank, t.vBlank, 2, two),
+                           Wide(ch::kWordA, t.wordA, 2, four), RegRow{ch::kWindowMode, ch::kWindowModeValue},
+                           Wide(ch::kWordB, t.wordB, 2, four), Wide(ch::kWordC, t.wordC, 2, four),
+                           Wide(ch::kWordD, t.wordD, 2), Wide(ch::kWordE, t.wordE, 2), Wide(ch::kXStart, t.xStart, 2),
+                           Wide(ch::kYStart, t.yStart, 2), Wide(ch::kWidth, t.width, 2),
+                           Wide(ch::kHeight, t.height, 2));
+    WriteBridge(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
+  }
+
+  // The chip's window group alone: its mode, then the corner and size (9
+  // pairs). A failed write ends the list.
+  void WriteChipWindow(uint32_t x, uint32_t y, uint16_t w, uint16_t h) {
+    namespace ch = chip2630;
+    const RowList chip(RegRow{ch::kWindowMode, ch::kWindowModeValue}, Wide(ch::kXStart, x, 2), Wide(ch::kYStart, y, 2),
+                       Wide(ch::kWidth, w, 2), Wide(ch::kHeight, h, 2));
+    WriteBridge(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, chip));
   }
 };
 

@@ -24,7 +24,6 @@
 namespace vantrel {
 namespace {
 
-namespace ch = chip2630;
 namespace sh = sensorhalfline;
 using c2630req::kSetupStep;
 using c2630req::kStopStep;
@@ -40,8 +39,6 @@ constexpr uint32_t kChipTimeoutMs = 2001;
 constexpr uint16_t kOutputMarginY = 4;
 constexpr uint16_t kYStart = 2;
 constexpr uint16_t kWordA = 3;
-// Links that take the fast line lengths.
-constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
 
 using c2630usb::High;
 using c2630usb::Low;
@@ -72,7 +69,7 @@ class HalfLineCamera : public C2630UsbCamera<HalfLineCamera> {
 
   // The line is only kept: the exposure that follows writes it.
   HRESULT SetSpeed(uint16_t speed) override {  // 16
-    const bool fast = Cam::model && (Cam::model->flag & kFastLink) != 0;
+    const bool fast = FastLink();
     uint32_t line = speed < 2 ? s_.lineBySpeed[speed] : fast ? s_.lineBySpeed[2] : s_.lineFastUsb2;
     if (!fast && PlBase::resolution == 0) line = line * s_.fullSizeUsb2Tenths / 10;
     line_ = static_cast<uint16_t>(line);
@@ -129,19 +126,6 @@ class HalfLineCamera : public C2630UsbCamera<HalfLineCamera> {
 
   HRESULT WriteChipProgram() { return WriteBridge(Program(T::kBoard, E::kStops, s_.chipProgram)); }
 
-  // The record as 27 pairs, the high bytes of the lengths and the first
-  // words cut to the bits the chip holds; a failed write ends the list.
-  void WriteTiming(const Timing2630& t) {
-    const RowList<27> rows(Wide(ch::kLineLength, t.lineLength, 2, 0x0F), Wide(ch::kHBlank, t.hBlank, 2, 0x03),
-                           Wide(ch::kFrameLength, t.frameLength, 2, 0x0F), Wide(ch::kVBlank, t.vBlank, 2, 0x03),
-                           Wide(ch::kWordA, t.wordA, 2, 0x0F), RegRow{ch::kWindowMode, ch::kWindowModeValue},
-                           Wide(ch::kWordB, t.wordB, 2, 0x0F), Wide(ch::kWordC, t.wordC, 2, 0x0F),
-                           Wide(ch::kWordD, t.wordD, 2), Wide(ch::kWordE, t.wordE, 2), Wide(ch::kXStart, t.xStart, 2),
-                           Wide(ch::kYStart, t.yStart, 2), Wide(ch::kWidth, t.width, 2),
-                           Wide(ch::kHeight, t.height, 2));
-    WriteBridge(Program(T::kBoard, E::kQuiet, rows));
-  }
-
   // The sensor's output of w x h and the chip's record for it, from the
   // line and frame lengths the last exposure wrote.
   void WriteWindow(uint16_t w, uint16_t h) {
@@ -151,8 +135,9 @@ class HalfLineCamera : public C2630UsbCamera<HalfLineCamera> {
                             RegRow{sh::kOutputWidth + 1, Low(ow)}, RegRow{sh::kOutputHeight, High(oh)},
                             RegRow{sh::kOutputHeight + 1, Low(oh)}, RegRow{sh::kTimingHold, sh::kHoldOff});
     RunProgram(*this, Program(T::kSensor, E::kQuiet, output));
-    WriteTiming({w, r.xStart, h, kYStart, line_, static_cast<uint16_t>(line_ - ow), frame_,
-                 static_cast<uint16_t>(frame_ - oh), kWordA, r.words[0], r.words[1], r.words[2], r.words[3]});
+    WriteTiming2630({w, r.xStart, h, kYStart, line_, static_cast<uint16_t>(line_ - ow), frame_,
+                     static_cast<uint16_t>(frame_ - oh), kWordA, r.words[0], r.words[1], r.words[2], r.words[3]},
+                    true);
   }
 
   // The speed first, so that the record carries its line and frame length.

@@ -14,7 +14,6 @@
 #include "host/clock.h"
 #include "models/c2630/bridge2630_sensor.h"
 #include "models/c2630/bridge_window_camera.h"
-#include "models/c2630/c2630_requests.h"
 #include "models/c2630/c2630_rules.h"
 #include "models/c2630/shutter_frame_sensor.h"
 #include "usb/impl_usb.h"
@@ -23,12 +22,8 @@ namespace vantrel {
 namespace {
 
 namespace ss = sensorshutter;
-namespace ch = chip2630;
-using c2630req::kSetupStep;
 using T = ProgramTarget;
 using E = ProgramEnd;
-
-constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
 
 class ShutterFrameCamera : public BridgeWindowCamera<ShutterFrameCamera> {
  public:
@@ -51,7 +46,7 @@ class ShutterFrameCamera : public BridgeWindowCamera<ShutterFrameCamera> {
 
   // The line is written and kept for the exposure that follows.
   HRESULT SetSpeed(uint16_t speed) override {  // 16
-    const bool fast = Cam::model && (Cam::model->flag & kFastLink) != 0;
+    const bool fast = FastLink();
     line_ = Res().line[fast ? 0 : 1][std::min<uint16_t>(speed, 2)];
     const RowList rows(RegRow{ss::kHold, 1}, Wide(ss::kLineLength, line_, 2), RegRow{ss::kHold, 0});
     return Sensor(rows);
@@ -102,9 +97,7 @@ class ShutterFrameCamera : public BridgeWindowCamera<ShutterFrameCamera> {
       RunProgram(*this, Program(T::kSensor, E::kQuiet, rows));
     }
     const uint32_t cx = sw.chipX + (sw.chipFollows ? x : 0), cy = sw.chipY + (sw.chipFollows ? y : 0);
-    const RowList chip(RegRow{ch::kWindowMode, ch::kWindowModeValue}, Wide(ch::kXStart, cx, 2),
-                       Wide(ch::kYStart, cy, 2), Wide(ch::kWidth, w, 2), Wide(ch::kHeight, h, 2));
-    WriteBridge(Program(T::kBoard, E::kQuiet, chip));
+    WriteChipWindow(cx, cy, w, h);
     PlBase::SetSpeed(PlBase::speed, true);
   }
 
@@ -112,16 +105,14 @@ class ShutterFrameCamera : public BridgeWindowCamera<ShutterFrameCamera> {
   // sensor woken and programmed, the window, the closing list whose result
   // is the start-up's.
   HRESULT InitSensor() override {
-    const ResolutionRow* row = Row();
-    const uint16_t w = static_cast<uint16_t>(row ? row->width : 0), h = static_cast<uint16_t>(row ? row->height : 0);
-    HRESULT hr = Set2630Format(w, h);
-    if (hr < 0 || (hr = bLegacyInit(kSetupStep)) < 0 || (hr = WriteChipProgram()) < 0) return hr;
-    if (!CheckChip()) return kChipIdTimeout;
+    const Size size = ResolutionSize();
+    HRESULT hr = StartChip(size);
+    if (hr < 0) return hr;
     if ((hr = Sensor(s_.wake, s_.wakeChecked ? E::kStops : E::kEach)) < 0) return hr;
     for (const RowTable* t : {&s_.clock, &s_.analogue, &s_.common})
       if ((hr = Sensor(*t)) < 0) return hr;
     Sensor(Res().mode, E::kQuiet);
-    SetWindow(w, h, 0, 0);
+    SetWindow(size.w, size.h, 0, 0);
     return Sensor(s_.closing);
   }
 

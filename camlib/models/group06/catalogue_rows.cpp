@@ -8,6 +8,8 @@
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/e3cmos04090kpa.h"
 #include "models/group06/e3cmos05040kpa.h"
+#include "models/group06/e3cmos05040kpb.h"
+#include "models/group06/e3cmos05040kpb_r2.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
@@ -41,6 +43,8 @@ constexpr Model kModels[] = {
     atr3cmos45920kmb::kEntry,
     atr3cmos19850kmb::kEntry,
     atr3cmos19850kmb::kEntryKpb,
+    e3cmos05040kpb::kEntry,
+    e3cmos05040kpbr2::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

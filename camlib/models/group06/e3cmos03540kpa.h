@@ -9,19 +9,12 @@
 #include <iterator>
 
 #include "models/c2630/bridge2630_sensor.h"
+#include "models/c2630/chip2630_desc.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos03540kpa {
 
 // clang-format off
-// The 2630 chip's start-up program: 43 pairs, 0x275A = 1 its 33rd, the
-// block pulses and a 10 ms settle at its end.
-inline constexpr RegRow kChipProgram[] = {
-    {0x2705, 0x00}, {0x2706, 0x03}, {0x2705, 0x00}, {0x2780, 0x00}, {0x2781, 0x30}, {0x2782, 0x04},
-    Unknown(26),
-    {0x275A, 0x01},
-    Unknown(5),
-    {0x276C, 0x01}, {0x276C, 0x00}, {0x376C, 0x01}, {0x376C, 0x00}, Pause(10)};
 // The sensor's start-up list: 128 pairs, from its reset (30 ms) with the
 // stream off, the gain at x1 among them.
 inline constexpr RegRow kStartup[] = {
@@ -35,11 +28,10 @@ inline constexpr RegRow kBinning[] = {
     {0x3220, 0x14}, {0x3215, 0x31}, {0x3213, 0x04}, {0x3239, 0x03}, {0x5000, 0x46},
     {0x5901, 0x04}, {0x5900, 0xF2}, {0x3211, 0x04}, {0x303F, 0x82}};
 // clang-format on
-static_assert(std::size(kChipProgram) - 2 + 26 + 5 == 43, "the chip program's pairs");
 static_assert(std::size(kStartup) - 2 + 57 + 58 == 128, "the start-up list's pairs");
 
 inline constexpr HalfLineSensor kSensor = {
-    Rows(kChipProgram),
+    Rows(kChipProgram43<1>),
     0x3622,
     0xE2,
     50,

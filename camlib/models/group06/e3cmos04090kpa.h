@@ -8,20 +8,13 @@
 
 #include <iterator>
 
+#include "models/c2630/chip2630_desc.h"
 #include "models/c2630/shutter_frame_sensor.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos04090kpa {
 
 // clang-format off
-// The 2630 chip's start-up program: 70 pairs, 0x275A = 1 its 61st, the
-// block pulses at its end.
-inline constexpr RegRow kChipProgram[] = {
-    {0x2708, 0xF1}, {0x2709, 0xFF}, {0x270A, 0x02}, {0x2705, 0x00}, {0x2706, 0x03},
-    Unknown(55),
-    {0x275A, 0x01},
-    Unknown(5),
-    {0x276C, 0x01}, {0x276C, 0x00}, {0x376C, 0x01}, {0x376C, 0x00}};
 inline constexpr RegRow kWake[] = {{0x3002, 0x01}, {0x3000, 0x01}};
 // The sensor's clocks (list A).
 inline constexpr RegRow kClock[] = {
@@ -49,7 +42,6 @@ inline constexpr RegRow kReadout[] = {
 // rows.
 inline constexpr RegRow kClosing[] = {{0x3000, 0x00}, Pause(30), {0x3002, 0x00}, {0x37B0, 0x36}, Pause(20)};
 // clang-format on
-static_assert(std::size(kChipProgram) - 2 + 55 + 5 == 70, "the chip program's pairs");
 static_assert(std::size(kAnalogue) - 1 + 71 == 78, "list B's pairs");
 static_assert(std::size(kClock) == 26 && std::size(kCommon) == 10 && std::size(kReadout) == 21, "lists A, C, D");
 
@@ -63,7 +55,7 @@ inline constexpr ShutterFrameSensor kSensor = {
     66.0,
     2000,
     1520,
-    Rows(kChipProgram),
+    Rows(kChipProgram70<1>),
     {0x3429, 0x0608, 0xFFFF, 100, 0, 2000, true},
     Rows(kWake),
     false,

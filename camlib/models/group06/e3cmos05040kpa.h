@@ -8,20 +8,13 @@
 
 #include <iterator>
 
+#include "models/c2630/chip2630_desc.h"
 #include "models/c2630/shutter_frame_sensor.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos05040kpa {
 
 // clang-format off
-// The 2630 chip's start-up program: 70 pairs, 0x275A = 3 its 61st, the
-// block pulses at its end.
-inline constexpr RegRow kChipProgram[] = {
-    {0x2708, 0xF1}, {0x2709, 0xFF}, {0x270A, 0x02}, {0x2705, 0x00}, {0x2706, 0x03},
-    Unknown(55),
-    {0x275A, 0x03},
-    Unknown(5),
-    {0x276C, 0x01}, {0x276C, 0x00}, {0x376C, 0x01}, {0x376C, 0x00}};
 inline constexpr RegRow kWake[] = {{0x3002, 0x01}, {0x3000, 0x01}};
 // The sensor's clocks (list A).
 inline constexpr RegRow kClock[] = {
@@ -60,14 +53,13 @@ inline constexpr RegRow kReadoutBinned[] = {
 // Standby off, at the start-up's end and a window's.
 inline constexpr RegRow kClosing[] = {{0x3000, 0x00}, {0x3002, 0x00}};
 // clang-format on
-static_assert(std::size(kChipProgram) - 2 + 55 + 5 == 70, "the chip program's pairs");
 static_assert(std::size(kAnalogue) - 1 + 60 == 66, "list B's pairs");
 static_assert(std::size(kReadoutFull) == 37 && std::size(kReadoutBinned) == 45, "the readout lists");
 
 inline constexpr ShutterFrameSensor kSensor = {49.5,
                                                550,
                                                1944,
-                                               Rows(kChipProgram),
+                                               Rows(kChipProgram70<3>),
                                                {0x302E, 0x3800, 0xFF00, 100, 0, 2001, false},
                                                Rows(kWake),
                                                true,

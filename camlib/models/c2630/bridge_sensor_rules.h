@@ -1,0 +1,39 @@
+// The exposure, gain and line rules of two of the C2630 family's bridge-chip
+// sensors, also used by models of other groups: the sensor of 8-bit
+// addresses that exposes in rows of a clock factor, and the sensor of one
+// global gain register that exposes in line counts. Pure functions.
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel {
+
+// `micros` in rows of `line` pixel clocks at the clock factor `k`, rounded
+// to the nearest row; 0 when the line is 0 or the count passes 32 bits.
+uint32_t RowClockRows(uint32_t micros, uint32_t k, uint16_t line);
+
+// A gain in percent as the row-clock sensor's code: v = 12 x percent / 100
+// kept from 8 to 63, v / 2 + 64 from 64 to 126, else 12 (x1).
+uint16_t RowGainCode(uint32_t percent);
+
+// `micros` in lines of `line` clocks, `clockMHz` a microsecond, truncated.
+// A count past 16 bits is halved, and a copy of the line doubled, until it
+// fits; `line` is the line length then in force (the given one when no
+// halving was needed) and `lineChanged` tells that it must be written.
+struct LineCountExposure {
+  uint32_t lines;
+  uint16_t line;
+  bool lineChanged;
+};
+LineCountExposure LineCountExposureOf(uint32_t micros, uint16_t line, double clockMHz);
+
+// A gain in percent as the global gain register's value (single
+// precision, x = percent / 100): below 200 % 0x2000 + (x - 1) x 16.67
+// truncated, 0x2010 at 200 %, above it trunc(x x 32) x 128 + 16.
+uint16_t GlobalGainCode(uint16_t percent);
+
+// The line length of a speed factor `factor` (tenths) of the window's base
+// `base`, kept to 16 bits.
+uint16_t ScaledLineLength(uint16_t factor, uint16_t base);
+
+}  // namespace vantrel

@@ -1,0 +1,94 @@
+// The exposure, gain and line rules of the row-clock and global-gain
+// bridge-chip sensors at their edges, as tables from their documentation
+// (the library-level transcripts cover the ordinary values).
+#include <gtest/gtest.h>
+
+#include "models/c2630/bridge_sensor_rules.h"
+
+namespace vantrel {
+namespace {
+
+TEST(RowClockRules, ExposureRows) {
+  const struct {
+    uint32_t micros, k;
+    uint16_t line;
+    uint32_t rows;
+  } rows[] = {
+      {10000, 96, 3508, 274},       // (960000 + 1754) / 3508
+      {1, 3, 2, 2},                 // 1.5 rows round up
+      {1, 1, 3, 0},                 // a third of a row rounds down
+      {10000, 96, 0, 0},            // no line: no rows
+      {4000000000u, 96, 1, 0},      // 3.84e11 rows do not fit in 32 bits
+      {2000000, 96, 1848, 103896},  // past 16 bits: bits 16 to 19 go to the high register
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.micros << " us, k " << r.k << ", line " << r.line);
+    EXPECT_EQ(RowClockRows(r.micros, r.k, r.line), r.rows);
+  }
+}
+
+TEST(RowClockRules, GainCode) {
+  const struct {
+    uint32_t percent;
+    uint16_t code;
+  } rows[] = {
+      {66, 12},     // v = 7: below the fine range, x1
+      {67, 8},      // v = 8.04: the fine range's first
+      {100, 12},    // v = 12
+      {533, 63},    // v = 63.96: the fine range's last
+      {534, 96},    // v = 64.08: 64 / 2 + 64
+      {1058, 127},  // v = 126.96: 126 / 2 + 64
+      {1059, 12},   // v = 127.08: past the coarse range, x1
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.percent << " %");
+    EXPECT_EQ(RowGainCode(r.percent), r.code);
+  }
+}
+
+// lines = trunc(t x 191.325 / L); past 0xFFFF halved, the line doubled.
+TEST(GlobalGainRules, ExposureDoubling) {
+  const struct {
+    uint32_t micros;
+    uint16_t line;
+    uint32_t lines;
+    uint16_t usedLine;
+    bool changed;
+  } rows[] = {
+      {10000, 11760, 162, 11760, false},      // 162.69
+      {2000000, 11760, 32538, 11760, false},  // within 16 bits: the line stays
+      {1267388, 3700, 65535, 3700, false},    // 65535.5: the most without doubling
+      {1267389, 3700, 32768, 7400, true},     // 65536.05: halved once
+      {2000000, 3700, 51709, 7400, true},     // 103418 halved once
+      {2000000, 1000, 47831, 8000, true},     // 382650 halved three times
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.micros << " us at " << r.line);
+    const LineCountExposure x = LineCountExposureOf(r.micros, r.line, 191.325);
+    EXPECT_EQ(x.lines, r.lines);
+    EXPECT_EQ(x.line, r.usedLine);
+    EXPECT_EQ(x.lineChanged, r.changed);
+  }
+}
+
+TEST(GlobalGainRules, GainCode) {
+  const struct {
+    uint16_t percent, code;
+  } rows[] = {
+      {100, 0x2000},  // x1
+      {150, 0x2008},  // 0x2000 + trunc(0.5 x 16.67)
+      {199, 0x2010},  // 0x2000 + trunc(16.5)
+      {200, 0x2010},  // the step's own value
+      {201, 0x2010},  // trunc(64.32) x 128 + 16
+      {250, 0x2810},  // 80 x 128 + 16
+      {300, 0x3010},  // 96 x 128 + 16
+      {500, 0x5010},  // 160 x 128 + 16
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.percent << " %");
+    EXPECT_EQ(GlobalGainCode(r.percent), r.code);
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
