@@ -72,9 +72,9 @@
 #include "models/group06/mtr3cmos10300kpa_r2.h"
 #include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
+#include "models/group07/mtr3cmos46370kma.h"
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos15620kpa.h"
-#include "models/group07/mtr3cmos46370kma.h"
 
 namespace vsim {
 namespace {

@@ -237,11 +237,11 @@ TEST(SonyRules, GainCodeByRule) {
       {SonyGainRule::kReciprocalExact, 1500, 1911},
       {SonyGainRule::kReciprocalExact, 100, 0},
       {SonyGainRule::kReciprocalExact, 0, static_cast<uint16_t>(2048 - 204800)},  // taken as 1
-      {SonyGainRule::kSteps03dB, 100, 14, 1.67},                               // 66.67 x log10(1.67) = 14.8
-      {SonyGainRule::kSteps03dB, 5000, 128, 1.67},                             // 66.67 x log10(83.5) = 128.1
-      {SonyGainRule::kSteps01dB, 100, 44, 1.67},                               // 200 x log10(1.67) = 44.5
-      {SonyGainRule::kSteps03dB, 0, 0, 1.67},                                  // gain 0: saturated, as 16 bits
-      {SonyGainRule::kReciprocal, 200, 1024, 1.67},                            // the other rules take no factor
+      {SonyGainRule::kSteps03dB, 100, 14, 1.67},                                  // 66.67 x log10(1.67) = 14.8
+      {SonyGainRule::kSteps03dB, 5000, 128, 1.67},                                // 66.67 x log10(83.5) = 128.1
+      {SonyGainRule::kSteps01dB, 100, 44, 1.67},                                  // 200 x log10(1.67) = 44.5
+      {SonyGainRule::kSteps03dB, 0, 0, 1.67},                                     // gain 0: saturated, as 16 bits
+      {SonyGainRule::kReciprocal, 200, 1024, 1.67},                               // the other rules take no factor
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.percent << " x " << c.factor);
