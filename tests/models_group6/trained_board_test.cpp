@@ -133,6 +133,8 @@ TEST(TrainedBoard, LevelRangeCountsOfTheMeteredArea) {
       {kRow, {0, 0, 0, 0}, 25165, 4194304 - 25165},        // the whole resolution
       {kRow, {8, 4, 272, 36}, 50, 8448 - 50},              // 264 x 32: 50.688
       {kKmc, {0, 0, 2048, 2048}, 0, 0},
+      {0x12FE, {8, 4, 272, 36}, 50, 8448 - 50},  // the 44 frames-per-second boards meter it too
+      {0x12FC, {0, 0, 2048, 2048}, 25165, 4194304 - 25165},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << "product 0x" << c.product << std::dec << ", " << c.rect.right);
